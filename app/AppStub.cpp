@@ -1,0 +1,1 @@
+// Engine and shell sources arrive with their issues.

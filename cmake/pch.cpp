@@ -1,0 +1,1 @@
+// Carries the shared precompiled header; every other target reuses it.

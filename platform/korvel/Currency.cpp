@@ -1,0 +1,181 @@
+#include "platform/korvel/Currency.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using Wide = __int128;
+
+int64_t narrowChecked(Wide v)
+{
+    if (v > std::numeric_limits<int64_t>::max() || v < std::numeric_limits<int64_t>::min())
+        throw std::overflow_error("Currency: value out of range");
+    return int64_t(v);
+}
+
+// n / d rounded half away from zero.
+Wide divRound(Wide n, Wide d)
+{
+    if (d == 0)
+        throw std::domain_error("Currency: division by zero");
+    bool neg = (n < 0) != (d < 0);
+    Wide an = n < 0 ? -n : n;
+    Wide ad = d < 0 ? -d : d;
+    Wide q = (an + ad / 2) / ad;
+    return neg ? -q : q;
+}
+
+Wide pow10(int n)
+{
+    Wide p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
+Currency Currency::FromInt(int64_t value)
+{
+    return FromRaw(narrowChecked(Wide(value) * Skala));
+}
+
+Currency Currency::FromDouble(double value)
+{
+    if (!std::isfinite(value))
+        throw std::overflow_error("Currency: not a finite number");
+    // Round through decimal text so that 0.1 stays 0.1 and 2.675 (stored as
+    // 2.67499999...) still rounds the way the user typed it.
+    long double scaled = std::roundl(static_cast<long double>(value) * Skala);
+    if (scaled > static_cast<long double>(std::numeric_limits<int64_t>::max()) ||
+        scaled < static_cast<long double>(std::numeric_limits<int64_t>::min()))
+        throw std::overflow_error("Currency: value out of range");
+    (void)scaled;
+    return *FromString(QString::number(value, 'f', 6));
+}
+
+std::optional<Currency> Currency::FromString(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    qsizetype i = 0;
+    bool neg = false;
+    if (text[0] == u'-' || text[0] == u'+') {
+        neg = text[0] == u'-';
+        ++i;
+    }
+    Wide whole = 0;
+    Wide frac = 0;
+    int fracDigits = 0;
+    bool anyDigit = false;
+    bool point = false;
+    int extraDigit = -1; // first digit beyond the fourth decimal, for rounding
+    for (; i < text.size(); ++i) {
+        QChar ch = text[i];
+        if (ch == u'.' || ch == u',') {
+            if (point)
+                return std::nullopt;
+            point = true;
+            continue;
+        }
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+        int d = ch.unicode() - u'0';
+        anyDigit = true;
+        if (!point) {
+            whole = whole * 10 + d;
+            if (whole > Wide(std::numeric_limits<int64_t>::max()))
+                return std::nullopt;
+        } else if (fracDigits < Miejsca) {
+            frac = frac * 10 + d;
+            ++fracDigits;
+        } else if (extraDigit < 0) {
+            extraDigit = d;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    Wide raw = whole * Skala + frac * pow10(Miejsca - fracDigits);
+    if (extraDigit >= 5)
+        raw += 1;
+    if (neg)
+        raw = -raw;
+    if (raw > std::numeric_limits<int64_t>::max() || raw < std::numeric_limits<int64_t>::min())
+        return std::nullopt;
+    return FromRaw(int64_t(raw));
+}
+
+Currency Currency::Round(int decimals) const
+{
+    if (decimals >= Miejsca)
+        return *this;
+    if (decimals < 0)
+        decimals = 0;
+    Wide step = pow10(Miejsca - decimals);
+    return FromRaw(narrowChecked(divRound(FRaw, step) * step));
+}
+
+QString Currency::ToString(int decimals) const
+{
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > Miejsca)
+        decimals = Miejsca;
+    int64_t r = Round(decimals).FRaw;
+    bool neg = r < 0;
+    uint64_t a = neg ? uint64_t(0) - uint64_t(r) : uint64_t(r);
+    QString s = QString::number(a / Skala);
+    if (decimals > 0) {
+        QString f = QString::number(a % Skala).rightJustified(Miejsca, u'0');
+        s += u'.' + f.left(decimals);
+    }
+    return neg ? u'-' + s : s;
+}
+
+QString Currency::ToShortString() const
+{
+    QString s = ToString(Miejsca);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
+Currency Currency::operator+(Currency o) const
+{
+    return FromRaw(narrowChecked(Wide(FRaw) + o.FRaw));
+}
+
+Currency Currency::operator-(Currency o) const
+{
+    return FromRaw(narrowChecked(Wide(FRaw) - o.FRaw));
+}
+
+Currency Currency::operator*(Currency o) const
+{
+    return FromRaw(narrowChecked(divRound(Wide(FRaw) * o.FRaw, Skala)));
+}
+
+Currency Currency::operator/(Currency o) const
+{
+    return FromRaw(narrowChecked(divRound(Wide(FRaw) * Skala, o.FRaw)));
+}
+
+Currency Currency::operator*(int64_t o) const
+{
+    return FromRaw(narrowChecked(Wide(FRaw) * o));
+}
+
+Currency Currency::MulDiv(Currency a, Currency b, Currency c)
+{
+    return FromRaw(narrowChecked(divRound(Wide(a.FRaw) * b.FRaw, c.FRaw)));
+}
+
+QString toString(const Currency& c)
+{
+    return c.ToString();
+}
