@@ -1,5 +1,6 @@
 #include "platform/korvel/Currency.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -173,6 +174,12 @@ Currency Currency::operator*(int64_t o) const
 Currency Currency::MulDiv(Currency a, Currency b, Currency c)
 {
     return FromRaw(narrowChecked(divRound(Wide(a.FRaw) * b.FRaw, c.FRaw)));
+}
+
+Currency Currency::MulDiv(Currency a, Currency b, Currency c, int decimals)
+{
+    Wide step = pow10(Miejsca - std::clamp(decimals, 0, Miejsca));
+    return FromRaw(narrowChecked(divRound(Wide(a.FRaw) * b.FRaw, Wide(c.FRaw) * step) * step));
 }
 
 QString toString(const Currency& c)

@@ -57,6 +57,9 @@ public:
 
     // a * b / c in one step with a wide intermediate, rounded once.
     static Currency MulDiv(Currency a, Currency b, Currency c);
+    // The same rounded once to `decimals` (0 to 4) places: rounding the
+    // four-decimal result again would round twice and can lose a cent.
+    static Currency MulDiv(Currency a, Currency b, Currency c, int decimals);
 
 private:
     int64_t FRaw = 0;

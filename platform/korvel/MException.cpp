@@ -1,5 +1,7 @@
 #include "platform/korvel/MException.h"
 
+#include "platform/korvel/xTools.h"
+
 EMException::EMException(QString message, const std::exception* inner) : FMessage(std::move(message))
 {
     if (inner) {
@@ -30,4 +32,23 @@ void EMException::Assign(const EMException& source)
 void EMException::SetMessage(const QString& message)
 {
     FMessage = message;
+}
+
+void EMException::ShowNow() const
+{
+    QString text = MacMessage();
+    for (const QString& more : {MacDescription(), MacInnerMessage()})
+        if (!more.isEmpty() && more != text)
+            text += QStringLiteral("\n\n") + more;
+    static const int ikony[] = {TxTools::mbIconStop, TxTools::mbIconWarning, TxTools::mbIconInformation};
+    const int rodzaj = PodajRodzaj();
+    TxTools::MsgBox(text, PodajTytul(), TxTools::mbOK | ikony[rodzaj >= 0 && rodzaj <= 2 ? rodzaj : 0]);
+}
+
+void EMException::ShowExceptionNow(const std::exception& e)
+{
+    if (auto* m = dynamic_cast<const EMException*>(&e))
+        m->ShowNow();
+    else
+        EMException(QString::fromUtf8(e.what())).ShowNow();
 }

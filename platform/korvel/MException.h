@@ -5,7 +5,8 @@
 
 // Root of the system's exceptions. Windows read an error's texts and kind
 // through these virtual operations; plain std::exception is shown by what().
-class EMException : public std::exception {
+class EMException : public std::exception
+{
 public:
     explicit EMException(QString message = {}, const std::exception* inner = nullptr);
     ~EMException() override = default;
@@ -26,6 +27,13 @@ public:
     // itself is not kept, its life ends with the handler that caught it.
     const QString& MacInnerMessage() const { return FInnerMessage; }
     void SetMessage(const QString& message);
+
+    // Shows the error to the operator through TxTools::MsgBox (so a test or a
+    // batch run answers it): its title as the caption, message, description
+    // and inner message as the text, the icon by its kind.
+    void ShowNow() const;
+    // The same for any caught exception; others than the family show what().
+    static void ShowExceptionNow(const std::exception& e);
 
 protected:
     QString FMessage;

@@ -1,0 +1,109 @@
+#include "platform/korvel/DateTime.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace DateTime_detail
+{
+constexpr qint64 MsNaDobe = 86400000;
+
+qint64 DzienZero()
+{
+    static const qint64 day = QDate(1899, 12, 30).toJulianDay();
+    return day;
+}
+
+// Whole days from the epoch and milliseconds into that day, rounded to the
+// millisecond so that 0.9999999999 is midnight of the next day, not 23:59:59.999.
+void Rozloz(double value, qint64& days, qint64& ms)
+{
+    double whole = std::trunc(value);
+    ms = std::llround(std::fabs(value - whole) * MsNaDobe);
+    days = qint64(whole);
+    if (ms >= MsNaDobe) {
+        ms -= MsNaDobe;
+        days += 1;
+    }
+}
+
+double Zloz(qint64 days, qint64 ms)
+{
+    double frac = double(ms) / MsNaDobe;
+    return days >= 0 ? double(days) + frac : double(days) - frac;
+}
+} // namespace DateTime_detail
+
+namespace dtd = DateTime_detail;
+
+TDateTime TDateTime::FromQDateTime(const QDateTime& dt)
+{
+    return dt.isValid() ? FromQDateTime(dt.date(), dt.time()) : TDateTime();
+}
+
+TDateTime TDateTime::FromQDateTime(const QDate& d, const QTime& t)
+{
+    if (!d.isValid())
+        return TDateTime();
+    return TDateTime(
+        dtd::Zloz(d.toJulianDay() - dtd::DzienZero(), t.isValid() ? t.msecsSinceStartOfDay() : 0));
+}
+
+TDateTime TDateTime::FromQDate(const QDate& d)
+{
+    return d.isValid() ? TDateTime(double(d.toJulianDay() - dtd::DzienZero())) : TDateTime();
+}
+
+TDateTime TDateTime::EncodeDate(int year, int month, int day)
+{
+    return FromQDate(QDate(year, month, day));
+}
+
+TDateTime TDateTime::EncodeTime(int hour, int minute, int second, int msec)
+{
+    return TDateTime(double(((hour * 60 + minute) * 60 + second) * 1000 + msec) / dtd::MsNaDobe);
+}
+
+TDateTime TDateTime::Now()
+{
+    return FromQDateTime(QDateTime::currentDateTime());
+}
+
+TDateTime TDateTime::Today()
+{
+    return FromQDate(QDate::currentDate());
+}
+
+QDateTime TDateTime::ToQDateTime() const
+{
+    qint64 days, ms;
+    dtd::Rozloz(FValue, days, ms);
+    return QDateTime(QDate::fromJulianDay(dtd::DzienZero() + days), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+QDate TDateTime::ToQDate() const
+{
+    qint64 days, ms;
+    dtd::Rozloz(FValue, days, ms);
+    return QDate::fromJulianDay(dtd::DzienZero() + days);
+}
+
+QTime TDateTime::ToQTime() const
+{
+    qint64 days, ms;
+    dtd::Rozloz(FValue, days, ms);
+    return QTime::fromMSecsSinceStartOfDay(int(ms));
+}
+
+TDateTime TDateTime::Date() const
+{
+    qint64 days, ms;
+    dtd::Rozloz(FValue, days, ms);
+    return TDateTime(double(days));
+}
+
+TDateTime TDateTime::Time() const
+{
+    qint64 days, ms;
+    dtd::Rozloz(FValue, days, ms);
+    return TDateTime(double(ms) / dtd::MsNaDobe);
+}

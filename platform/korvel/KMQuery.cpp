@@ -1,0 +1,75 @@
+#include "platform/korvel/KMQuery.h"
+
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MSqlTekst.h"
+
+TKMQuery::TKMQuery() = default;
+
+TKMQuery::~TKMQuery() = default;
+
+void TKMQuery::SetSQL(const QString& sql)
+{
+    FSQL = sql;
+    // Parameters that the new text still names keep their values.
+    std::vector<std::unique_ptr<TMParam>> nowe;
+    for (const QString& nazwa : TMSqlTekst::NazwyParametrow(sql)) {
+        auto stary = std::find_if(FParams.begin(), FParams.end(), [&](const auto& p) {
+            return p && p->GetName().compare(nazwa, Qt::CaseInsensitive) == 0;
+        });
+        nowe.push_back(stary != FParams.end() ? std::move(*stary) : std::make_unique<TMParam>(nazwa));
+    }
+    FParams = std::move(nowe);
+}
+
+TMParam* TKMQuery::FindParam(const QString& name) const
+{
+    for (const auto& p : FParams) {
+        if (p->GetName().compare(name, Qt::CaseInsensitive) == 0)
+            return p.get();
+    }
+    return nullptr;
+}
+
+TMParam& TKMQuery::ParamByName(const QString& name)
+{
+    TMParam* p = FindParam(name);
+    if (!p)
+        throw EMException(QStringLiteral("Brak parametru zapytania :%1").arg(name));
+    return *p;
+}
+
+TMSqlPolaczenie& TKMQuery::WymagajPolaczenia() const
+{
+    if (!FPolaczenie)
+        throw EMException(QStringLiteral("Zapytanie nie jest powiązane z bazą danych"));
+    return *FPolaczenie;
+}
+
+QVariantMap TKMQuery::Wartosci() const
+{
+    QVariantMap wartosci;
+    for (const auto& p : FParams) {
+        if (!p->GetBound())
+            throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(p->GetName()));
+        wartosci.insert(p->GetName(), p->GetValue());
+    }
+    return wartosci;
+}
+
+void TKMQuery::WczytajDane()
+{
+    if (FOpenEmpty) {
+        WczytajPusty();
+        return;
+    }
+    auto kursor = WymagajPolaczenia().Otworz(FSQL, Wartosci());
+    WczytajZKursora(*kursor, FMaxRows);
+}
+
+qint64 TKMQuery::ExecSQL()
+{
+    return WymagajPolaczenia().Wykonaj(FSQL, Wartosci());
+}

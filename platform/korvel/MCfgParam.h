@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// One configuration parameter: a name and its value kept as one stored text.
+// Typed reads pass the stored text through DefaultDecode and typed writes pass
+// the text they make through DefaultEncode; a kind of parameter that keeps its
+// value in a range derives from this class and overrides those two (and, for a
+// kind whose typed forms differ, the typed accessors), and Clone.
+class TMCfgParam
+{
+public:
+    // How the configuration editor offers the value.
+    enum TMEditStyle { mesNone = 0, mesDrop = 1, mesUpDown = 2, mesButton = 3, mesCalendar = 4 };
+
+    TMCfgParam() = default;
+    TMCfgParam(QString name, QString value);
+    virtual ~TMCfgParam() = default;
+    // A copy of the same dynamic kind; every derived kind overrides it.
+    virtual std::unique_ptr<TMCfgParam> Clone() const;
+
+    const QString& GetName() const { return FName; }
+    void SetName(const QString& name) { FName = name; }
+    // Names compare without regard to letter case.
+    bool HasName(const QString& name) const;
+
+    // The stored text, unchanged, without decoding or encoding.
+    const QString& GetValue() const { return FValue; }
+    void SetValue(const QString& value) { FValue = value; }
+
+    virtual QString GetAsString() const;
+    virtual void SetAsString(const QString& value);
+    // A stored text that is not a number reads as 0; a fraction is truncated.
+    virtual int GetAsInteger() const;
+    virtual void SetAsInteger(int value);
+    // Floating values are for display and arithmetic of the editor; stored
+    // with a point and as many digits as it takes to read back the same value.
+    virtual double GetAsExtended() const;
+    virtual void SetAsExtended(double value);
+    virtual Currency GetAsCurrency() const;
+    virtual void SetAsCurrency(Currency value);
+    // Any form the date tools read (compact digits "20000101", ISO, dotted);
+    // written in the compact form to the second. No date reads as day 0.
+    virtual TDateTime GetAsDateTime() const;
+    virtual void SetAsDateTime(TDateTime value);
+    // Any non-zero number is true; written as "1" or "0".
+    virtual bool GetAsBoolean() const;
+    virtual void SetAsBoolean(bool value);
+
+    // Stored text -> text the typed reads parse. Identity here.
+    virtual QString DefaultDecode(QString stored) const;
+    // Text made by a typed write -> text to store. Identity here.
+    virtual QString DefaultEncode(QString value) const;
+
+    const QString& GetTitle() const { return FTitle; }
+    void SetTitle(const QString& title) { FTitle = title; }
+    int GetEditStyle() const { return FEditStyle; }
+    void SetEditStyle(int style) { FEditStyle = style; }
+    bool GetAllowEdit() const { return FAllowEdit; }
+    void SetAllowEdit(bool allow) { FAllowEdit = allow; }
+    // Most characters the editor accepts; 0 for no limit.
+    int GetEditLimit() const { return FEditLimit; }
+    void SetEditLimit(int limit) { FEditLimit = limit; }
+    bool GetVisible() const { return FVisible; }
+    void SetVisible(bool visible) { FVisible = visible; }
+    QStringList& GetDropList() { return FDropList; }
+    const QStringList& GetDropList() const { return FDropList; }
+    void SetDropList(const QStringList& items) { FDropList = items; }
+    // The catalogue number of the parameter, -1 when it has none.
+    int GetNumber() const { return FNumber; }
+    void SetNumber(int number) { FNumber = number; }
+    // Whether the value came from a store (configuration table, file) rather
+    // than from the default.
+    bool GetPresent() const { return FPresent; }
+    void SetPresent(bool present) { FPresent = present; }
+
+protected:
+    TMCfgParam(const TMCfgParam&) = default;
+    TMCfgParam& operator=(const TMCfgParam&) = default;
+
+private:
+    QString FName;
+    QString FValue;
+    QString FTitle;
+    QStringList FDropList;
+    int FEditStyle = mesNone;
+    int FEditLimit = 0;
+    int FNumber = -1;
+    bool FAllowEdit = true;
+    bool FVisible = true;
+    bool FPresent = false;
+};

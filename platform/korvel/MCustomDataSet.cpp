@@ -1,0 +1,383 @@
+#include "platform/korvel/MCustomDataSet.h"
+
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+
+#include <QObject>
+#include <algorithm>
+#include <numeric>
+
+TMCustomDataSet::TMCustomDataSet() : FFields(*this) {}
+
+TMCustomDataSet::~TMCustomDataSet()
+{
+    // Rows own their objects through the owner's hook, so the hook runs here
+    // too; an owner keeps what the hook uses alive until its data set is gone.
+    for (auto& w : FWiersze)
+        UsunDane(w);
+}
+
+void TMCustomDataSet::Open()
+{
+    Close();
+    try {
+        WczytajDane();
+    } catch (...) {
+        // No half-read rows are left behind a failed open.
+        Close();
+        throw;
+    }
+    FActive = true;
+    First();
+}
+
+void TMCustomDataSet::Close()
+{
+    for (auto& w : FWiersze)
+        UsunDane(w);
+    FWiersze.clear();
+    FUsuniete = 0;
+    FPozycja = -1;
+    FEof = FBof = true;
+    FActive = false;
+}
+
+void TMCustomDataSet::First()
+{
+    FPozycja = FWiersze.empty() ? -1 : 0;
+    FEof = FBof = FWiersze.empty();
+}
+
+void TMCustomDataSet::Next()
+{
+    if (FPozycja + 1 < GetCount()) {
+        ++FPozycja;
+        FBof = false;
+    } else {
+        FEof = true;
+    }
+}
+
+void TMCustomDataSet::Prior()
+{
+    if (FPozycja > 0) {
+        --FPozycja;
+        FEof = false;
+    } else {
+        FBof = true;
+    }
+}
+
+void TMCustomDataSet::Last()
+{
+    FPozycja = GetCount() - 1;
+    FEof = FBof = FWiersze.empty();
+}
+
+void TMCustomDataSet::SetPosition(int pozycja)
+{
+    if (pozycja < 0 || pozycja >= GetCount())
+        throw EMException(
+            QStringLiteral("Pozycja %1 poza zakresem danych (wierszy: %2)").arg(pozycja).arg(GetCount()));
+    FPozycja = pozycja;
+    FEof = FBof = false;
+}
+
+TMField& TMCustomDataSet::FieldByName(const QString& name) const
+{
+    TMField* pole = FFields.FindField(name);
+    if (!pole)
+        throw EMException(QStringLiteral("Brak pola %1").arg(name));
+    return *pole;
+}
+
+TMField* TMCustomDataSet::FindField(const QString& name) const
+{
+    return FFields.FindField(name);
+}
+
+TMCustomDataSet::TWiersz TMCustomDataSet::NowyWiersz() const
+{
+    TWiersz w;
+    for (int i = 0; i < FFields.GetWszystkich(); ++i)
+        w.Wartosci.append(QVariant());
+    w.Poprzednie = w.Wartosci;
+    w.Wstawiony = true;
+    return w;
+}
+
+void TMCustomDataSet::Append()
+{
+    FWiersze.push_back(NowyWiersz());
+    FPozycja = GetCount() - 1;
+    FEof = FBof = false;
+    FActive = true;
+}
+
+void TMCustomDataSet::Insert()
+{
+    const int gdzie = std::max(FPozycja, 0);
+    FWiersze.insert(FWiersze.begin() + gdzie, NowyWiersz());
+    FPozycja = gdzie;
+    FEof = FBof = false;
+    FActive = true;
+}
+
+void TMCustomDataSet::Delete()
+{
+    WymagajWiersza();
+    TWiersz& w = FWiersze[FPozycja];
+    if (!w.Wstawiony)
+        ++FUsuniete;
+    UsunDane(w);
+    FWiersze.erase(FWiersze.begin() + FPozycja);
+    if (FPozycja >= GetCount())
+        FPozycja = GetCount() - 1;
+    FEof = FBof = FWiersze.empty();
+}
+
+void TMCustomDataSet::Exchange(int a, int b)
+{
+    if (a < 0 || b < 0 || a >= GetCount() || b >= GetCount())
+        throw EMException(QStringLiteral("Pozycja poza zakresem danych"));
+    std::swap(FWiersze[a], FWiersze[b]);
+}
+
+bool TMCustomDataSet::GetUpdatesPending() const
+{
+    if (!FCachedUpdates)
+        return false;
+    return FUsuniete > 0 || std::any_of(FWiersze.begin(), FWiersze.end(),
+                                        [](const TWiersz& w) { return w.Wstawiony || w.Zmieniony; });
+}
+
+void TMCustomDataSet::ApplyUpdates()
+{
+    for (auto& w : FWiersze) {
+        w.Poprzednie = w.Wartosci;
+        w.Wstawiony = w.Zmieniony = false;
+    }
+    FUsuniete = 0;
+}
+
+bool TMCustomDataSet::GetIsRecordInserted() const
+{
+    return FPozycja >= 0 && FWiersze[FPozycja].Wstawiony;
+}
+
+bool TMCustomDataSet::GetIsRecordModified() const
+{
+    return FPozycja >= 0 && FWiersze[FPozycja].Zmieniony;
+}
+
+void TMCustomDataSet::EndUpdate()
+{
+    if (FUpdate > 0)
+        --FUpdate;
+}
+
+void TMCustomDataSet::EndScrollUpdate()
+{
+    if (FScrollUpdate > 0)
+        --FScrollUpdate;
+}
+
+void TMCustomDataSet::SetBookmark(bool on)
+{
+    WymagajWiersza();
+    FWiersze[FPozycja].Zaznaczony = on;
+}
+
+bool TMCustomDataSet::GetBookmark() const
+{
+    return FPozycja >= 0 && FWiersze[FPozycja].Zaznaczony;
+}
+
+int TMCustomDataSet::GetBookmarkCount() const
+{
+    return int(
+        std::count_if(FWiersze.begin(), FWiersze.end(), [](const TWiersz& w) { return w.Zaznaczony; }));
+}
+
+QList<int> TMCustomDataSet::GetBookmarkPositions() const
+{
+    QList<int> pozycje;
+    for (int i = 0; i < GetCount(); ++i) {
+        if (FWiersze[i].Zaznaczony)
+            pozycje.append(i);
+    }
+    return pozycje;
+}
+
+bool TMCustomDataSet::GotoFirstBookmark()
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (FWiersze[i].Zaznaczony) {
+            SetPosition(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TMCustomDataSet::GotoNextBookmark()
+{
+    for (int i = FPozycja + 1; i < GetCount(); ++i) {
+        if (FWiersze[i].Zaznaczony) {
+            SetPosition(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TMCustomDataSet::ClearBookmarks()
+{
+    for (auto& w : FWiersze)
+        w.Zaznaczony = false;
+}
+
+QObject* TMCustomDataSet::GetObject() const
+{
+    return FPozycja >= 0 ? FWiersze[FPozycja].Obiekt : nullptr;
+}
+
+void TMCustomDataSet::SetObject(QObject* obiekt)
+{
+    WymagajWiersza();
+    TWiersz& w = FWiersze[FPozycja];
+    if (w.Obiekt != obiekt)
+        UsunDane(w);
+    w.Obiekt = obiekt;
+}
+
+void TMCustomDataSet::QuickSort()
+{
+    if (!FOnCacheCurrentValue || !FOnCompareCurrentValue || GetCount() < 2)
+        return;
+    const int biezacy = FPozycja;
+    std::vector<int> kolejnosc(FWiersze.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [this](int a, int b) {
+        FPozycja = b;
+        FOnCacheCurrentValue();
+        FPozycja = a;
+        return FOnCompareCurrentValue() == 0;
+    });
+    std::vector<TWiersz> posortowane;
+    posortowane.reserve(FWiersze.size());
+    int nowaPozycja = 0;
+    for (int i = 0; i < int(kolejnosc.size()); ++i) {
+        if (kolejnosc[i] == biezacy)
+            nowaPozycja = i;
+        posortowane.push_back(std::move(FWiersze[kolejnosc[i]]));
+    }
+    FWiersze = std::move(posortowane);
+    FPozycja = biezacy >= 0 ? nowaPozycja : 0;
+    FEof = FBof = false;
+}
+
+int TMCustomDataSet::QuickFind()
+{
+    if (FWiersze.empty() || !FOnCompareCurrentValue)
+        return 1;
+    int od = 0;
+    int doIndeksu = GetCount() - 1;
+    int wynik = 1;
+    while (od <= doIndeksu) {
+        const int srodek = (od + doIndeksu) / 2;
+        SetPosition(srodek);
+        const int porownanie = FOnCompareCurrentValue();
+        if (porownanie == 1)
+            return 0;
+        if (porownanie == 0) {
+            wynik = -1;
+            od = srodek + 1;
+        } else {
+            wynik = 1;
+            doIndeksu = srodek - 1;
+        }
+    }
+    return wynik;
+}
+
+void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
+{
+    const int kolumn = kursor.GetLiczbaKolumn();
+    for (int i = 0; i < FFields.GetWszystkich(); ++i)
+        FFields.UstawWWyniku(i, false);
+    std::vector<int> mapa(kolumn);
+    for (int k = 0; k < kolumn; ++k) {
+        const QString nazwa = kursor.GetNazwaKolumny(k);
+        int indeks = FFields.Znajdz(nazwa);
+        if (indeks < 0)
+            indeks = FFields.DodajZWyniku(nazwa, kursor.GetTypKolumny(k)).GetIndex();
+        else if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
+            FFields.GetWszystkie(indeks).SetType(kursor.GetTypKolumny(k));
+        FFields.UstawWWyniku(indeks, true);
+        mapa[k] = indeks;
+    }
+    FFields.Przelicz();
+    QVariantList komorki;
+    while ((maxRows <= 0 || GetCount() < maxRows) && kursor.Nastepny(komorki)) {
+        TWiersz w = NowyWiersz();
+        w.Wstawiony = false;
+        for (int k = 0; k < kolumn && k < komorki.size(); ++k) {
+            const TMField& pole = FFields.GetWszystkie(mapa[k]);
+            w.Wartosci[mapa[k]] =
+                pole.GetType() == ftUnknown ? komorki[k] : TMField::DoTypu(komorki[k], pole.GetType());
+        }
+        w.Poprzednie = w.Wartosci;
+        FWiersze.push_back(std::move(w));
+    }
+}
+
+void TMCustomDataSet::WczytajPusty()
+{
+    for (int i = 0; i < FFields.GetWszystkich(); ++i)
+        FFields.UstawWWyniku(i, false);
+    FFields.Przelicz();
+}
+
+QVariant TMCustomDataSet::WartoscPola(int indeks, bool poprzednia) const
+{
+    if (FPozycja < 0)
+        return {};
+    const TWiersz& w = FWiersze[FPozycja];
+    const QVariantList& wartosci = poprzednia ? w.Poprzednie : w.Wartosci;
+    return indeks < wartosci.size() ? wartosci[indeks] : QVariant();
+}
+
+void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
+{
+    WymagajWiersza();
+    TWiersz& w = FWiersze[FPozycja];
+    while (w.Wartosci.size() <= indeks)
+        w.Wartosci.append(QVariant());
+    w.Wartosci[indeks] = wartosc;
+    if (!w.Wstawiony)
+        w.Zmieniony = true;
+}
+
+void TMCustomDataSet::PoDodaniuPola()
+{
+    for (auto& w : FWiersze) {
+        w.Wartosci.append(QVariant());
+        w.Poprzednie.append(QVariant());
+    }
+}
+
+void TMCustomDataSet::UsunDane(TWiersz& wiersz)
+{
+    QObject* obiekt = wiersz.Obiekt;
+    wiersz.Obiekt = nullptr;
+    if (obiekt && FOnDeleteData)
+        FOnDeleteData(obiekt);
+}
+
+void TMCustomDataSet::WymagajWiersza() const
+{
+    if (FPozycja < 0 || FPozycja >= GetCount())
+        throw EMException(QStringLiteral("Brak bieżącego wiersza danych"));
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/korvel/MFields.h"
+
+#include <QList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+class QObject;
+class TMField;
+class TMSqlKursor;
+
+// Rows held in memory with a current row, fields that read and write the
+// current row, marks (bookmarks), one object per row and an in-memory sort.
+// A derived class fills the rows (a query from its statement).
+//
+// Changes to cells are kept in memory. With cached updates on, the data set
+// remembers which rows changed until ApplyUpdates, and each row keeps the
+// values it was read with (the fields' previous values).
+class TMCustomDataSet
+{
+public:
+    // Sort and search hooks: the owner remembers the current row's key, then
+    // compares the current row with the remembered key: 0 the row comes
+    // first, 1 equal, 2 the remembered key comes first.
+    using TOnCacheCurrentValue = std::function<void()>;
+    using TOnCompareCurrentValue = std::function<int()>;
+    // Called with a row's object whenever the row's data is discarded.
+    using TOnDeleteData = std::function<void(QObject* obiekt)>;
+
+    TMCustomDataSet();
+    virtual ~TMCustomDataSet();
+    TMCustomDataSet(const TMCustomDataSet&) = delete;
+    TMCustomDataSet& operator=(const TMCustomDataSet&) = delete;
+
+    virtual void Open();
+    virtual void Close();
+    bool GetActive() const { return FActive; }
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    // True after Next on the last row, and at once when there is no row.
+    bool GetEof() const { return FEof; }
+    bool GetBof() const { return FBof; }
+    bool IsEmpty() const { return FWiersze.empty(); }
+    int GetCount() const { return int(FWiersze.size()); }
+    // -1 when there is no current row.
+    int GetPosition() const { return FPozycja; }
+    void SetPosition(int pozycja);
+    // Reads the remaining rows; rows are read whole at Open, so nothing is left.
+    void FetchAll() {}
+
+    TMFields& GetFields() { return FFields; }
+    const TMFields& GetFields() const { return FFields; }
+    // Raises EMException when the data set has no field of the name.
+    TMField& FieldByName(const QString& name) const;
+    TMField* FindField(const QString& name) const;
+
+    // A new empty row after the last one, made current.
+    void Append();
+    // A new empty row before the current one, made current.
+    void Insert();
+    // Removes the current row; the row after it (or the new last row) becomes current.
+    void Delete();
+    // Swaps two rows.
+    void Exchange(int a, int b);
+
+    void SetCachedUpdates(bool on) { FCachedUpdates = on; }
+    bool GetCachedUpdates() const { return FCachedUpdates; }
+    bool GetUpdatesPending() const;
+    // Takes the cached changes as done: the current values become the rows'
+    // read values and no change is pending any more.
+    void ApplyUpdates();
+    bool GetIsRecordInserted() const;
+    bool GetIsRecordModified() const;
+
+    // Brackets around bulk work; views of the data set wait for the outermost end.
+    void BeginUpdate() { ++FUpdate; }
+    void EndUpdate();
+    bool GetUpdating() const { return FUpdate > 0; }
+    void BeginScrollUpdate() { ++FScrollUpdate; }
+    void EndScrollUpdate();
+    bool GetScrollUpdating() const { return FScrollUpdate > 0; }
+
+    // Marked rows, visited in row order.
+    void SetBookmark(bool on = true);
+    bool GetBookmark() const;
+    int GetBookmarkCount() const;
+    QList<int> GetBookmarkPositions() const;
+    bool GotoFirstBookmark();
+    bool GotoNextBookmark();
+    void ClearBookmarks();
+
+    QObject* GetObject() const;
+    void SetObject(QObject* obiekt);
+    void SetOnDeleteData(TOnDeleteData handler) { FOnDeleteData = std::move(handler); }
+
+    void SetOnCacheCurrentValue(TOnCacheCurrentValue h) { FOnCacheCurrentValue = std::move(h); }
+    void SetOnCompareCurrentValue(TOnCompareCurrentValue h) { FOnCompareCurrentValue = std::move(h); }
+    const TOnCacheCurrentValue& GetOnCacheCurrentValue() const { return FOnCacheCurrentValue; }
+    const TOnCompareCurrentValue& GetOnCompareCurrentValue() const { return FOnCompareCurrentValue; }
+    // Stable sort of the rows through the two hooks; the current row stays current.
+    void QuickSort();
+    // Bisection over sorted rows with the compare hook, for the key the owner
+    // has set: 0 when a row with an equal key is current, negative when the
+    // key belongs after the row where the search stopped, positive when
+    // before it (also for an empty data set).
+    int QuickFind();
+
+protected:
+    // Fills the rows; called by Open after the old rows are gone.
+    virtual void WczytajDane() = 0;
+    // Rows from a cursor, at most maxRows of them (0 for all); columns are
+    // matched to fields by name, new fields are made for the others.
+    void WczytajZKursora(TMSqlKursor& kursor, int maxRows);
+    // No rows; only the declared fields are listed.
+    void WczytajPusty();
+
+private:
+    friend class TMField;
+    friend class TMFields;
+    struct TWiersz {
+        QVariantList Wartosci;
+        QVariantList Poprzednie; // as read, or as last applied
+        bool Wstawiony = false;
+        bool Zmieniony = false;
+        bool Zaznaczony = false;
+        QObject* Obiekt = nullptr;
+    };
+
+    QVariant WartoscPola(int indeks, bool poprzednia) const;
+    void UstawWartoscPola(int indeks, const QVariant& wartosc);
+    void PoDodaniuPola();
+    void UsunDane(TWiersz& wiersz);
+    void WymagajWiersza() const;
+    TWiersz NowyWiersz() const;
+
+    TMFields FFields;
+    std::vector<TWiersz> FWiersze;
+    int FPozycja = -1;
+    bool FEof = true;
+    bool FBof = true;
+    bool FActive = false;
+    bool FCachedUpdates = false;
+    int FUsuniete = 0;
+    int FUpdate = 0;
+    int FScrollUpdate = 0;
+    TOnDeleteData FOnDeleteData;
+    TOnCacheCurrentValue FOnCacheCurrentValue;
+    TOnCompareCurrentValue FOnCompareCurrentValue;
+};

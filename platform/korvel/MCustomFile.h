@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QFile;
+
+// A file opened by path with 64-bit byte positions. Bytes go in and out as
+// they are: code pages are the caller's business.
+class TMCustomFile
+{
+public:
+    TMCustomFile();
+    virtual ~TMCustomFile();
+    TMCustomFile(const TMCustomFile&) = delete;
+    TMCustomFile& operator=(const TMCustomFile&) = delete;
+
+    const QString& GetPath() const { return FPath; }
+    // Takes effect at the next Open.
+    void SetPath(const QString& path) { FPath = path; }
+    bool GetReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+
+    // Read-only: the file must exist. Otherwise opened for reading and
+    // writing, created when missing, its content kept; the position is 0.
+    // Raises EMException "Nie można otworzyć pliku ..." on failure.
+    void Open();
+    void Close();
+    bool GetActive() const;
+
+    qint64 GetSize() const;
+    qint64 GetPointer() const;
+    void SetPointer(qint64 position);
+
+    // Up to count bytes from the position; fewer at the end of the file.
+    QByteArray Read(qint64 count);
+    // Raises EMException when not every byte was written.
+    void Write(const QByteArray& bytes);
+
+protected:
+    QFile& Plik() const;
+    [[noreturn]] void BladPliku(const QString& what) const;
+
+private:
+    QString FPath;
+    bool FReadOnly = true;
+    std::unique_ptr<QFile> FFile;
+};

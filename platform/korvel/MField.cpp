@@ -1,0 +1,394 @@
+#include "platform/korvel/MField.h"
+
+#include "platform/korvel/MCustomDataSet.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace MField_detail
+{
+
+bool JestKwota(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<Currency>();
+}
+
+// The ISO forms both engines give back ("2024-01-31 13:05:09.123456" and
+// shorter); an invalid QDateTime for anything else.
+QDateTime CzytajIso(const QString& tekst)
+{
+    static const QRegularExpression wzor(QStringLiteral(
+        R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?\s*$)"));
+    const auto m = wzor.match(tekst);
+    if (!m.hasMatch())
+        return {};
+    const QDate data(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    QString ulamek = m.captured(7);
+    int ms = 0;
+    if (!ulamek.isEmpty()) {
+        ulamek = (ulamek + QStringLiteral("000")).left(4);
+        ms = (ulamek.toInt() + 5) / 10;
+    }
+    QTime czas(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!data.isValid() || !czas.isValid())
+        return {};
+    return QDateTime(data, czas).addMSecs(ms);
+}
+
+QString LiczbaBezZer(double v, int miejsca)
+{
+    QString t = QString::number(v, 'f', std::clamp(miejsca, 0, 15));
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+} // namespace MField_detail
+
+TMField::TMField(TMCustomDataSet& dataSet, int indeks) : FDataSet(dataSet), FIndeks(indeks) {}
+
+bool TMField::IsTheSameName(const QString& name) const
+{
+    return FName.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString TMField::ValidateName(const QString& name)
+{
+    const QString wynik = name.trimmed();
+    bool poprawna = !wynik.isEmpty();
+    for (QChar c : wynik)
+        poprawna = poprawna && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+    if (!poprawna)
+        throw EMException(QStringLiteral("Nieprawidłowa nazwa pola: \"%1\"").arg(name));
+    return wynik;
+}
+
+QVariant TMField::GetValue() const
+{
+    return FDataSet.WartoscPola(FIndeks, false);
+}
+
+void TMField::SetValue(const QVariant& value)
+{
+    FDataSet.UstawWartoscPola(FIndeks, FType == ftUnknown ? value : DoTypu(value, FType));
+}
+
+bool TMField::GetIsNull() const
+{
+    return CzyNull(GetValue());
+}
+
+int TMField::GetAsInteger() const
+{
+    return int(NaCalkowita(GetValue()));
+}
+
+int TMField::GetAsId() const
+{
+    const QVariant v = GetValue();
+    return CzyNull(v) ? -1 : int(NaCalkowita(v));
+}
+
+qint64 TMField::GetAsLargeInt() const
+{
+    return NaCalkowita(GetValue());
+}
+
+QString TMField::GetAsString() const
+{
+    return NaTekst(GetValue());
+}
+
+double TMField::GetAsExtended() const
+{
+    return NaZmiennoprzecinkowa(GetValue());
+}
+
+Currency TMField::GetAsCurrency() const
+{
+    return NaKwote(GetValue());
+}
+
+TDateTime TMField::GetAsDateTime() const
+{
+    return NaDateTime(GetValue());
+}
+
+bool TMField::GetAsBoolean() const
+{
+    return NaLogiczna(GetValue());
+}
+
+QString TMField::GetDisplayText()
+{
+    QString tekst = GetAsString();
+    if (FOnGetText)
+        FOnGetText(*this, tekst, true);
+    return tekst;
+}
+
+void TMField::SetAsInteger(int value)
+{
+    SetValue(qlonglong(value));
+}
+
+void TMField::SetAsString(const QString& value)
+{
+    SetValue(value);
+}
+
+void TMField::SetAsExtended(double value)
+{
+    SetValue(value);
+}
+
+void TMField::SetAsCurrency(Currency value)
+{
+    SetValue(QVariant::fromValue(value));
+}
+
+void TMField::SetAsDateTime(TDateTime value)
+{
+    SetValue(value.ToQDateTime());
+}
+
+void TMField::SetAsBoolean(bool value)
+{
+    SetValue(qlonglong(value ? 1 : 0));
+}
+
+void TMField::SetNull()
+{
+    FDataSet.UstawWartoscPola(FIndeks, QVariant());
+}
+
+QVariant TMField::GetPreviousValue() const
+{
+    return FDataSet.WartoscPola(FIndeks, true);
+}
+
+int TMField::GetPreviousInteger() const
+{
+    return int(NaCalkowita(GetPreviousValue()));
+}
+
+QString TMField::GetPreviousString() const
+{
+    return NaTekst(GetPreviousValue());
+}
+
+double TMField::GetPreviousExtended() const
+{
+    return NaZmiennoprzecinkowa(GetPreviousValue());
+}
+
+Currency TMField::GetPreviousCurrency() const
+{
+    return NaKwote(GetPreviousValue());
+}
+
+QString TMField::ToStringSQL(int maxLength) const
+{
+    const QVariant v = GetValue();
+    return CzyNull(v) ? QStringLiteral("null") : TxTools::ToDBField(NaTekst(v), maxLength);
+}
+
+QString TMField::ToIntegerSQL() const
+{
+    const QVariant v = GetValue();
+    const qint64 liczba = NaCalkowita(v);
+    return CzyNull(v) || liczba < 0 ? QStringLiteral("null") : QString::number(liczba);
+}
+
+QString TMField::ToExtendedSQL(int /*flaga*/, int miejsca) const
+{
+    const QVariant v = GetValue();
+    if (CzyNull(v))
+        return QStringLiteral("null");
+    if (MField_detail::JestKwota(v) || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::QString)
+        return NaKwote(v).ToShortString();
+    return MField_detail::LiczbaBezZer(NaZmiennoprzecinkowa(v), miejsca);
+}
+
+QString TMField::ToDateTimeSQL(int format) const
+{
+    const QVariant v = GetValue();
+    return CzyNull(v) ? QStringLiteral("null") : TdtTools::ToDBField(NaDateTime(v), format);
+}
+
+bool TMField::CzyNull(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+qint64 TMField::NaCalkowita(const QVariant& v)
+{
+    if (CzyNull(v))
+        return 0;
+    if (MField_detail::JestKwota(v))
+        return v.value<Currency>().Trunc();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return v.toLongLong();
+    case QMetaType::Double:
+        return qint64(std::trunc(v.toDouble()));
+    case QMetaType::QDateTime:
+        return qint64(std::trunc(NaDateTime(v).Value()));
+    default:
+        break;
+    }
+    const QString tekst = v.toString().trimmed();
+    bool ok = false;
+    const qint64 liczba = tekst.toLongLong(&ok);
+    if (ok)
+        return liczba;
+    const auto kwota = Currency::FromString(tekst);
+    return kwota ? kwota->Trunc() : 0;
+}
+
+QString TMField::NaTekst(const QVariant& v)
+{
+    if (CzyNull(v))
+        return {};
+    if (MField_detail::JestKwota(v))
+        return v.value<Currency>().ToShortString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.toString(dt.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                            : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+double TMField::NaZmiennoprzecinkowa(const QVariant& v)
+{
+    if (CzyNull(v))
+        return 0.0;
+    if (MField_detail::JestKwota(v))
+        return v.value<Currency>().ToDouble();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::Double:
+        return v.toDouble();
+    case QMetaType::QDateTime:
+        return NaDateTime(v).Value();
+    default:
+        break;
+    }
+    const auto kwota = Currency::FromString(v.toString());
+    if (kwota)
+        return kwota->ToDouble();
+    bool ok = false;
+    const double liczba = v.toString().trimmed().toDouble(&ok);
+    return ok ? liczba : 0.0;
+}
+
+Currency TMField::NaKwote(const QVariant& v)
+{
+    if (CzyNull(v))
+        return {};
+    if (MField_detail::JestKwota(v))
+        return v.value<Currency>();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return Currency::FromInt(v.toLongLong());
+    case QMetaType::Double:
+        return Currency::FromDouble(v.toDouble());
+    default:
+        break;
+    }
+    return Currency::FromString(v.toString()).value_or(Currency());
+}
+
+TDateTime TMField::NaDateTime(const QVariant& v)
+{
+    if (CzyNull(v))
+        return TDateTime::Null();
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return TDateTime::FromQDateTime(v.toDateTime());
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double:
+        return TDateTime(v.toDouble());
+    default:
+        break;
+    }
+    const QString tekst = NaTekst(v).trimmed();
+    if (tekst.isEmpty())
+        return TDateTime::Null();
+    const QDateTime dt = MField_detail::CzytajIso(tekst);
+    return dt.isValid() ? TDateTime::FromQDateTime(dt) : TdtTools::FromString(tekst);
+}
+
+bool TMField::NaLogiczna(const QVariant& v)
+{
+    if (CzyNull(v))
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed().toLower();
+        if (t == QLatin1String("t") || t == QLatin1String("true"))
+            return true;
+    }
+    return NaZmiennoprzecinkowa(v) != 0.0;
+}
+
+QVariant TMField::DoTypu(const QVariant& v, TMFieldType type)
+{
+    if (CzyNull(v))
+        return {};
+    switch (type) {
+    case ftInteger:
+        return qlonglong(NaCalkowita(v));
+    case ftBoolean:
+        return qlonglong(NaLogiczna(v) ? 1 : 0);
+    case ftCurrency:
+        return QVariant::fromValue(NaKwote(v));
+    case ftFloat:
+        return NaZmiennoprzecinkowa(v);
+    case ftString:
+        return NaTekst(v);
+    case ftDateTime: {
+        if (v.typeId() == QMetaType::QDateTime)
+            return v;
+        if (v.typeId() == QMetaType::QString) {
+            const QDateTime dt = MField_detail::CzytajIso(v.toString());
+            if (dt.isValid())
+                return dt;
+            // A text that is no date stays as it is rather than failing the whole read.
+            try {
+                return NaDateTime(v).ToQDateTime();
+            } catch (const EMException&) {
+                return v;
+            }
+        }
+        return NaDateTime(v).ToQDateTime();
+    }
+    case ftBlob:
+        return v.typeId() == QMetaType::QByteArray ? v : QVariant(NaTekst(v).toUtf8());
+    case ftUnknown:
+        break;
+    }
+    return v;
+}

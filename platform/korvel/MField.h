@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/MFieldType.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class TMCustomDataSet;
+
+// One column of a data set, read and written on the data set's current row.
+// Reads convert from whatever the cell holds; a field with a declared kind
+// also converts what is written to it into that kind.
+class TMField
+{
+public:
+    // Display text hook: (field, text to fill, true for display / false for editing).
+    using TOnGetText = std::function<void(TMField& pole, QString& tekst, bool wyswietlanie)>;
+
+    TMField(TMCustomDataSet& dataSet, int indeks);
+    TMField(const TMField&) = delete;
+    TMField& operator=(const TMField&) = delete;
+
+    const QString& GetName() const { return FName; }
+    void SetName(const QString& name) { FName = name; }
+    TMFieldType GetType() const { return FType; }
+    void SetType(TMFieldType type) { FType = type; }
+    int GetIndex() const { return FIndeks; }
+    TMCustomDataSet& GetDataSet() const { return FDataSet; }
+    // Names compare without regard to letter case and surrounding blanks.
+    bool IsTheSameName(const QString& name) const;
+    // The name trimmed; raises when it is empty or holds more than letters,
+    // digits and underscores.
+    static QString ValidateName(const QString& name);
+
+    // The cell on the current row; an invalid QVariant is SQL null.
+    QVariant GetValue() const;
+    void SetValue(const QVariant& value);
+
+    bool GetIsNull() const;
+    int GetAsInteger() const;        // null -> 0
+    int GetAsId() const;             // null -> -1
+    qint64 GetAsLargeInt() const;    // null -> 0
+    QString GetAsString() const;     // null -> ""
+    double GetAsExtended() const;    // null -> 0
+    Currency GetAsCurrency() const;  // null -> 0
+    TDateTime GetAsDateTime() const; // null -> TDateTime::Null()
+    bool GetAsBoolean() const;       // null -> false
+    QString GetDisplayText();
+
+    void SetAsInteger(int value);
+    void SetAsString(const QString& value);
+    void SetAsExtended(double value);
+    void SetAsCurrency(Currency value);
+    void SetAsDateTime(TDateTime value);
+    void SetAsBoolean(bool value);
+    void SetNull();
+
+    // The value the row had when it was read (or when changes were last applied).
+    QVariant GetPreviousValue() const;
+    int GetPreviousInteger() const;
+    QString GetPreviousString() const;
+    double GetPreviousExtended() const;
+    Currency GetPreviousCurrency() const;
+
+    // The value as an SQL literal; a null field gives "null".
+    QString ToStringSQL(int maxLength = -1) const; // quoted, cut to maxLength when 0 or more
+    QString ToIntegerSQL() const;                  // a negative id is null too
+    QString ToExtendedSQL(int flaga = 1, int miejsca = 10) const;
+    QString ToDateTimeSQL(int format = 10) const;
+
+    void SetOnGetText(TOnGetText handler) { FOnGetText = std::move(handler); }
+
+    // Conversions of one cell, shared with whoever holds cells (parameters, rows).
+    static bool CzyNull(const QVariant& v);
+    static qint64 NaCalkowita(const QVariant& v);
+    static QString NaTekst(const QVariant& v);
+    static double NaZmiennoprzecinkowa(const QVariant& v);
+    static Currency NaKwote(const QVariant& v);
+    static TDateTime NaDateTime(const QVariant& v);
+    static bool NaLogiczna(const QVariant& v);
+    // The cell in the canonical form of a kind (see TMFieldType); null stays null.
+    static QVariant DoTypu(const QVariant& v, TMFieldType type);
+
+private:
+    TMCustomDataSet& FDataSet;
+    int FIndeks;
+    QString FName;
+    TMFieldType FType = ftUnknown;
+    TOnGetText FOnGetText;
+};

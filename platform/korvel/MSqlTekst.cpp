@@ -1,0 +1,199 @@
+#include "platform/korvel/MSqlTekst.h"
+
+namespace MSqlTekst_detail
+{
+
+constexpr int DlugoscPoczatku = 512;
+
+bool PoczatekNazwy(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+bool ZnakNazwy(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// End (exclusive) of a quoted run that starts at `od` with `cudzyslow` and
+// doubles it inside; the rest of the text when it is never closed.
+int KoniecCytatu(const QString& s, int od, QChar cudzyslow)
+{
+    int i = od + 1;
+    while (i < s.size()) {
+        if (s[i] == cudzyslow) {
+            if (i + 1 < s.size() && s[i + 1] == cudzyslow) {
+                i += 2;
+                continue;
+            }
+            return i + 1;
+        }
+        ++i;
+    }
+    return s.size();
+}
+
+// End of a $tag$...$tag$ literal starting at `od`, or -1 when `od` does not
+// open one.
+int KoniecLiteraluDolarowego(const QString& s, int od)
+{
+    if (od > 0 && ZnakNazwy(s[od - 1]))
+        return -1;
+    int i = od + 1;
+    if (i < s.size() && PoczatekNazwy(s[i])) {
+        while (i < s.size() && ZnakNazwy(s[i]))
+            ++i;
+    }
+    if (i >= s.size() || s[i] != QLatin1Char('$'))
+        return -1;
+    const QString znacznik = s.mid(od, i - od + 1);
+    const int koniec = s.indexOf(znacznik, i + 1);
+    return koniec < 0 ? s.size() : koniec + znacznik.size();
+}
+
+} // namespace MSqlTekst_detail
+
+QList<TMSqlTekst::TKawalek> TMSqlTekst::Podziel(const QString& sql)
+{
+    using namespace MSqlTekst_detail;
+    QList<TKawalek> wynik;
+    const int n = sql.size();
+    int i = 0;
+    auto dodaj = [&](TRodzaj rodzaj, int od, int doIndeksu) {
+        wynik.append({rodzaj, sql.mid(od, doIndeksu - od)});
+        i = doIndeksu;
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        const QChar nastepny = i + 1 < n ? sql[i + 1] : QChar();
+        if (c.isSpace()) {
+            int j = i + 1;
+            while (j < n && sql[j].isSpace())
+                ++j;
+            dodaj(rsOdstep, i, j);
+        } else if (c == QLatin1Char('-') && nastepny == QLatin1Char('-')) {
+            int j = sql.indexOf(QLatin1Char('\n'), i);
+            dodaj(rsKomentarz, i, j < 0 ? n : j);
+        } else if (c == QLatin1Char('/') && nastepny == QLatin1Char('*')) {
+            int j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            dodaj(rsKomentarz, i, j < 0 ? n : j + 2);
+        } else if (c == QLatin1Char('\'')) {
+            dodaj(rsLiteral, i, KoniecCytatu(sql, i, c));
+        } else if (c == QLatin1Char('"')) {
+            dodaj(rsNazwa, i, KoniecCytatu(sql, i, c));
+        } else if (c == QLatin1Char('$') && KoniecLiteraluDolarowego(sql, i) > 0) {
+            dodaj(rsLiteral, i, KoniecLiteraluDolarowego(sql, i));
+        } else if (c == QLatin1Char(':') && nastepny == QLatin1Char(':')) {
+            // A PostgreSQL cast, not a parameter.
+            dodaj(rsZnak, i, i + 1);
+            dodaj(rsZnak, i, i + 1);
+        } else if (c == QLatin1Char(':') && PoczatekNazwy(nastepny)) {
+            int j = i + 1;
+            while (j < n && ZnakNazwy(sql[j]))
+                ++j;
+            dodaj(rsParametr, i, j);
+        } else if (PoczatekNazwy(c)) {
+            int j = i + 1;
+            while (j < n && ZnakNazwy(sql[j]))
+                ++j;
+            dodaj(rsSlowo, i, j);
+        } else if (c.isDigit()) {
+            int j = i + 1;
+            while (j < n && (sql[j].isDigit() || sql[j] == QLatin1Char('.')))
+                ++j;
+            dodaj(rsLiczba, i, j);
+        } else {
+            dodaj(rsZnak, i, i + 1);
+        }
+    }
+    return wynik;
+}
+
+QString TMSqlTekst::Zloz(const QList<TKawalek>& kawalki)
+{
+    QString wynik;
+    for (const auto& k : kawalki)
+        wynik += k.Tekst;
+    return wynik;
+}
+
+QStringList TMSqlTekst::NazwyParametrow(const QString& sql)
+{
+    QStringList nazwy;
+    for (const auto& k : Podziel(sql)) {
+        if (k.Rodzaj != rsParametr)
+            continue;
+        const QString nazwa = k.Tekst.mid(1);
+        if (!nazwy.contains(nazwa, Qt::CaseInsensitive))
+            nazwy.append(nazwa);
+    }
+    return nazwy;
+}
+
+QString TMSqlTekst::ZamienParametry(const QString& sql,
+                                    const std::function<QString(const QString&)>& znacznik)
+{
+    auto kawalki = Podziel(sql);
+    for (auto& k : kawalki) {
+        if (k.Rodzaj == rsParametr)
+            k.Tekst = znacznik(k.Tekst.mid(1));
+    }
+    return Zloz(kawalki);
+}
+
+QStringList TMSqlTekst::PodzielNaPolecenia(const QString& sql)
+{
+    QStringList polecenia;
+    QString biezace;
+    bool cosJest = false;
+    auto zamknij = [&] {
+        if (cosJest)
+            polecenia.append(biezace.trimmed());
+        biezace.clear();
+        cosJest = false;
+    };
+    for (const auto& k : Podziel(sql)) {
+        if (k.Rodzaj == rsZnak && k.Tekst == QLatin1String(";")) {
+            zamknij();
+            continue;
+        }
+        biezace += k.Tekst;
+        if (k.Rodzaj != rsOdstep && k.Rodzaj != rsKomentarz)
+            cosJest = true;
+    }
+    zamknij();
+    return polecenia;
+}
+
+bool TMSqlTekst::CzyWielePolecen(const QString& sql)
+{
+    return PodzielNaPolecenia(sql).size() > 1;
+}
+
+QString TMSqlTekst::PierwszeSlowo(const QString& sql)
+{
+    // Only the head of a statement is read: these run for every statement.
+    for (const auto& k : Podziel(sql.left(MSqlTekst_detail::DlugoscPoczatku))) {
+        if (k.Rodzaj == rsOdstep || k.Rodzaj == rsKomentarz || (k.Rodzaj == rsZnak && k.Tekst == "("))
+            continue;
+        return k.Rodzaj == rsSlowo ? k.Tekst.toLower() : QString();
+    }
+    return {};
+}
+
+QString TMSqlTekst::TabelaWstawiania(const QString& sql)
+{
+    QStringList znaczace;
+    for (const auto& k : Podziel(sql.left(MSqlTekst_detail::DlugoscPoczatku))) {
+        if (k.Rodzaj != rsOdstep && k.Rodzaj != rsKomentarz)
+            znaczace.append(k.Tekst);
+        if (znaczace.size() >= 5)
+            break;
+    }
+    if (znaczace.size() < 3 || znaczace[0].compare(QLatin1String("insert"), Qt::CaseInsensitive) != 0 ||
+        znaczace[1].compare(QLatin1String("into"), Qt::CaseInsensitive) != 0)
+        return {};
+    if (znaczace.size() >= 5 && znaczace[3] == QLatin1String("."))
+        return znaczace[2] + QLatin1Char('.') + znaczace[4];
+    return znaczace[2];
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+// Settings that the system kept in the registry, as INI files: the per-user
+// root ("Okna/Progress", "Wykazy/...") and the installation ("Instalacja/
+// ProgressDelay", database aliases). Keys use '/' where the registry used
+// '\'. TRELVO_SETTINGS_DIR, when set, puts both files into that folder.
+class Ustawienia
+{
+public:
+    static std::unique_ptr<QSettings> Uzytkownika();
+    static std::unique_ptr<QSettings> Instalacji();
+    // The registry path with '\' turned into '/'.
+    static QString Klucz(const QString& registryPath);
+};

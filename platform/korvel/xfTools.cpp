@@ -1,0 +1,106 @@
+#include "platform/korvel/xfTools.h"
+
+#include "platform/korvel/MException.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace xfTools_detail
+{
+// Drops the binary noise below 15 significant digits, so that a value
+// written 2.675 is treated as 2.675 and not 2.67499999999999982236431605997495353221893310546875.
+double BezSzumu(double x)
+{
+    return QString::number(x, 'g', 15).toDouble();
+}
+
+// Trailing zeros beyond `keep` decimals go, and the point with them when
+// nothing is kept.
+QString PrzytnijZera(QString text, int keep)
+{
+    qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return text;
+    qsizetype minEnd = point + (keep > 0 ? keep + 1 : 0);
+    qsizetype end = text.size();
+    while (end > minEnd && text[end - 1] == QLatin1Char('0'))
+        --end;
+    if (end == point + 1)
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+void SprawdzSkonczona(double value)
+{
+    if (!std::isfinite(value))
+        throw EMException(QStringLiteral("Wartość nie jest liczbą skończoną"));
+}
+} // namespace xfTools_detail
+
+double TxfTools::Round(double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals > 15)
+        return value;
+    const double scale = std::pow(10.0, decimals);
+    // std::round rounds halves away from zero.
+    return std::round(xfTools_detail::BezSzumu(value * scale)) / scale;
+}
+
+Currency TxfTools::Round(Currency value, int decimals)
+{
+    return value.Round(decimals);
+}
+
+QString TxfTools::ToString(double value, int decimals, int maxDecimals)
+{
+    xfTools_detail::SprawdzSkonczona(value);
+    const int places = std::max(decimals, maxDecimals);
+    double rounded = Round(value, places);
+    if (rounded == 0)
+        rounded = 0.0; // no "-0.00"
+    QString text = QString::number(rounded, 'f', places);
+    return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(text, decimals) : text;
+}
+
+QString TxfTools::ToString(Currency value, int decimals, int maxDecimals)
+{
+    const int places = std::min(std::max(decimals, maxDecimals), int(Currency::Miejsca));
+    QString text = value.ToString(places);
+    return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(text, decimals) : text;
+}
+
+std::optional<double> TxfTools::TryFromString(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double v = t.toDouble(&ok); // QString::toDouble is locale-independent
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+double TxfTools::FromString(const QString& text, int decimals)
+{
+    auto v = TryFromString(text);
+    if (!v)
+        throw EMException(QStringLiteral("Tekst '%1' nie jest poprawną liczbą").arg(text));
+    return decimals >= 0 ? Round(*v, decimals) : *v;
+}
+
+QString TxfTools::ToDBField(Currency value)
+{
+    return value.ToShortString();
+}
+
+QString TxfTools::ToDBField(double value, int minDecimals, int maxDecimals)
+{
+    return ToString(value, minDecimals, maxDecimals);
+}
+
+double TxfTools::FromDBField(const QString& text)
+{
+    return FromString(text);
+}

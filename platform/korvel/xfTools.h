@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+
+#include <QString>
+#include <optional>
+
+// Number helpers. Texts always use a point, whatever the workstation's
+// locale; reading also takes a comma.
+class TxfTools
+{
+public:
+    // Half away from zero; a double is first cleaned of binary noise at 15
+    // significant digits, so 2.675 rounds to 2.68 as written.
+    static double Round(double value, int decimals);
+    static Currency Round(Currency value, int decimals);
+
+    // With maxDecimals above decimals, trailing zeros beyond decimals are
+    // dropped ("1.5" for 1.5 with 1 and 10).
+    static QString ToString(double value, int decimals, int maxDecimals = -1);
+    static QString ToString(Currency value, int decimals, int maxDecimals = -1);
+
+    // Optional sign, digits, one '.' or ','; blanks around are ignored. A
+    // decimals of 0 or more rounds the result. Anything else raises
+    // EMException.
+    static double FromString(const QString& text, int decimals = -1);
+    // The same without raising: nullopt for a text that is not a number.
+    static std::optional<double> TryFromString(const QString& text);
+
+    // Number literals of SQL.
+    static QString ToDBField(Currency value);
+    static QString ToDBField(double value, int minDecimals = 1, int maxDecimals = 10);
+    // Reads what ToDBField wrote; raises EMException on anything else.
+    static double FromDBField(const QString& text);
+};

@@ -1,0 +1,126 @@
+#include "platform/qordb/QORBazaDanych.h"
+
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORDialekt.h"
+#include "platform/qordb/QORExceptionBase.h"
+
+#include <QDebug>
+
+TQORBazaDanych::TQORBazaDanych(int numerProgramu, const QString& wersjaProgramu, int /*tryb*/)
+    : FNumerProgramu(numerProgramu), FWersjaProgramu(wersjaProgramu)
+{
+}
+
+TQORBazaDanych::~TQORBazaDanych()
+{
+    Odlacz();
+}
+
+bool TQORBazaDanych::GetPolaczenieAktywne() const
+{
+    return FPolaczenie != nullptr;
+}
+
+TMSqlPolaczenie& TQORBazaDanych::GetPolaczenie() const
+{
+    if (!FPolaczenie)
+        throw EQORExceptionBase(0, nullptr, QStringLiteral("Brak połączenia z bazą danych."));
+    return *FPolaczenie;
+}
+
+std::recursive_mutex& TQORBazaDanych::GetBlokada() const
+{
+    return GetPolaczenie().GetBlokada();
+}
+
+void TQORBazaDanych::UstawObslugeLogu(TObslugaLogu obsluga)
+{
+    FObslugaLogu = std::move(obsluga);
+}
+
+void TQORBazaDanych::PowiazQuery(TKMQuery& query) const
+{
+    query.SetPolaczenie(&GetPolaczenie());
+}
+
+void TQORBazaDanych::ExecSQL(const QString& sql) const
+{
+    GetPolaczenie().Wykonaj(sql);
+}
+
+void TQORBazaDanych::ExecSQL(const QString& sql, const QVariantMap& parametry) const
+{
+    GetPolaczenie().Wykonaj(sql, parametry);
+}
+
+TDateTime TQORBazaDanych::PobierzCzasSerwera() const
+{
+    TKMQuery q;
+    PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select getdate() as Czas"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("Czas")).GetAsDateTime();
+}
+
+int TQORBazaDanych::PobierzAutoId() const
+{
+    return int(GetPolaczenie().GetOstatnieId());
+}
+
+QString TQORBazaDanych::ZamienTopNaLimit(const QString& sql)
+{
+    return TQORDialekt::ZamienTopNaLimit(sql);
+}
+
+bool TQORBazaDanych::GetCzyWTransakcji() const
+{
+    return GetPolaczenie().GetCzyWTransakcji();
+}
+
+void TQORBazaDanych::StartTransakcji() const
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (GetCzyWTransakcji())
+        throw EQORExceptionBase(0, nullptr, QStringLiteral("Transakcja na tym połączeniu jest już otwarta."));
+    GetPolaczenie().StartTransakcji();
+}
+
+void TQORBazaDanych::KoniecTransakcji() const
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (!GetCzyWTransakcji())
+        throw EQORExceptionBase(0, nullptr, QStringLiteral("Brak otwartej transakcji do zatwierdzenia."));
+    GetPolaczenie().KoniecTransakcji();
+}
+
+void TQORBazaDanych::WycofTransakcji() const
+{
+    // Rolling back what is already gone (the engine may have ended a failed
+    // transaction itself) is no error: the error path must not raise anew.
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (GetCzyWTransakcji())
+        GetPolaczenie().WycofTransakcji();
+}
+
+void TQORBazaDanych::ZastosujNowyWygladKontrolek(QWidget* /*okno*/, int /*podstyl*/) {}
+
+QString TQORBazaDanych::KontekstDump(const QString& tekst) const
+{
+    QStringList linie;
+    if (!tekst.isEmpty())
+        linie.append(tekst);
+    linie.append(QStringLiteral("Baza danych: %1, użytkownik: %2").arg(FNazwaBazy, FIdUzytkownika));
+    if (FPolaczenie)
+        linie.append(FPolaczenie->GetOstatniePolecenia());
+    return linie.join(QLatin1Char('\n'));
+}
+
+void TQORBazaDanych::LogujKomunikat(const QString& tekst) const
+{
+    if (FObslugaLogu)
+        FObslugaLogu(tekst);
+    else
+        qInfo().noquote() << tekst;
+}

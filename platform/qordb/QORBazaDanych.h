@@ -1,0 +1,154 @@
+#pragma once
+
+#include "platform/korvel/DateTime.h"
+#include "platform/qordb/QORUprawnienia.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QWidget;
+class TKMQuery;
+class TMConfig;
+class TMSqlPolaczenie;
+
+// The program's connection to its database: log-in, statements,
+// transactions, new ids, server time, the change log, configuration groups
+// and resources, and the logged-in user's rights and warehouses.
+//
+// A database name is looked up in the installation settings (group "Bazy"):
+// a name found there holds a libpq connection string of a PostgreSQL
+// database; any other name is the path of an SQLite file. Both report server
+// kind 3. Opening a database brings its schema up to date.
+//
+// One connection may serve two threads (the main window and the worker of
+// a run): every call runs under the connection's lock.
+class TQORBazaDanych
+{
+public:
+    // A log line of the connection (refused log-ins, LogujKomunikat).
+    using TObslugaLogu = std::function<void(const QString& tekst)>;
+    // The log-in window: shows itself for the connection, pre-filled with the
+    // database name and user id; it logs in through Zaloguj and leaves the
+    // connection active when the user got in.
+    using TOknoLogowania =
+        std::function<void(TQORBazaDanych& baza, const QString& polaczenie, const QString& identyfikator)>;
+
+    // numerProgramu tells the suite's programs apart (26 here); tryb is kept
+    // for the callers' sake.
+    TQORBazaDanych(int numerProgramu, const QString& wersjaProgramu, int tryb = 0);
+    ~TQORBazaDanych();
+    TQORBazaDanych(const TQORBazaDanych&) = delete;
+    TQORBazaDanych& operator=(const TQORBazaDanych&) = delete;
+
+    // --- connecting -------------------------------------------------------
+    // The database last logged into through the window, else the
+    // installation's default ("Instalacja/DomyslnaBaza"); may be empty.
+    QString WczytajDomyslnePolaczenie() const;
+    // Logs in through the window registered with UstawOknoLogowania; without
+    // one the connection stays inactive and a log line says why.
+    void Polacz(const QString& polaczenie, int tryb, const QString& identyfikator, const QString& haslo,
+                bool flaga = true);
+    // Logs in without a window. A refused log-in (unknown user, wrong or
+    // missing password, inactive account) leaves the connection inactive and
+    // writes one log line, never with the password; a database that cannot
+    // be opened raises.
+    void PolaczBezOkna(const QString& baza, const QString& identyfikator, const QString& haslo,
+                       bool flaga = true);
+    // The log-in itself: empty on success, else the reason it was refused.
+    // Raises when the database cannot be opened.
+    QString Zaloguj(const QString& baza, const QString& identyfikator, const QString& haslo);
+    bool GetPolaczenieAktywne() const;
+    void Odlacz();
+    void UstawObslugeLogu(TObslugaLogu obsluga);
+    static void UstawOknoLogowania(TOknoLogowania okno);
+
+    // A new database: the SQLite file is created (or an existing empty
+    // PostgreSQL database is given the schema). An existing database is
+    // brought up to date.
+    static void UtworzBaze(const QString& baza);
+    // True when the database does not exist yet or has no user.
+    static bool CzyBazaBezUzytkownikow(const QString& baza);
+    // The first user of a new database, with every permission; refused
+    // (raises) when the database has users already. Gives the user's id.
+    static int DodajUzytkownika(const QString& baza, const QString& identyfikator, const QString& haslo,
+                                const QString& nazwisko = {});
+
+    // --- the connection -----------------------------------------------------
+    const QString& GetNazwaBazy() const { return FNazwaBazy; }
+    // The logged-in user's log-in identifier.
+    const QString& GetIdUzytkownika() const { return FIdUzytkownika; }
+    // The logged-in user's row id (Uzytkownik.UzId) and role id; -1 when none.
+    int GetUzId() const { return FUzId; }
+    int GetRolaId() const { return FRolaId; }
+    // The number of this connection's session; change rows carry it.
+    int GetSesjaId() const { return FSesjaId; }
+    int NumerProgramu() const { return FNumerProgramu; }
+    const QString& GetWersjaProgramu() const { return FWersjaProgramu; }
+    // 3 for both engines: statements use ||, LIMIT and ANSI joins.
+    int RodzajSerwera() const { return 3; }
+    // The engine's connection; raises when not connected.
+    TMSqlPolaczenie& GetPolaczenie() const;
+    // Held around statements that must follow one another undisturbed by
+    // another thread (an insert and PobierzAutoId).
+    std::recursive_mutex& GetBlokada() const;
+
+    // --- statements -------------------------------------------------------
+    void PowiazQuery(TKMQuery& query) const;
+    void ExecSQL(const QString& sql) const;
+    void ExecSQL(const QString& sql, const QVariantMap& parametry) const;
+    TDateTime PobierzCzasSerwera() const;
+    // The id the calling thread's last insert on this connection generated.
+    int PobierzAutoId() const;
+    static QString ZamienTopNaLimit(const QString& sql);
+
+    // --- transactions (one per connection) --------------------------------
+    bool GetCzyWTransakcji() const;
+    void StartTransakcji() const;
+    void KoniecTransakcji() const;
+    void WycofTransakcji() const;
+
+    // --- change log, configuration, resources ------------------------------
+    void RejestrujZmiane(int akcja, const QString& tekst, int tabela, int id, int id2,
+                         const QString& tekst2) const;
+    // Each parameter of the set that the stored group holds takes the stored
+    // value (and its lock mark); stored parameters the set lacks are
+    // appended, in the order they were written.
+    void WczytajKonfiguracje(TMConfig& konfiguracja, const QString& grupa) const;
+    // The group becomes exactly the parameters of the set, in their order;
+    // a stored lock mark stays with its parameter.
+    void ZapiszKonfiguracje(const TMConfig& konfiguracja, const QString& grupa) const;
+    void WczytajKonfiguracjeZZasob(TMConfig& konfiguracja, int tabela, int id) const;
+    void ZapiszKonfiguracjeDoZasob(const TMConfig& konfiguracja, int tabela, int id) const;
+
+    // --- the logged-in user -------------------------------------------------
+    TQORUprawnienia GetUprawnienia() const { return FUprawnienia; }
+    int GetIleMagazynowUzytkownika() const { return int(FMagazyny.size()); }
+    int GetMagazynyUzytkownika(int i) const { return FMagazyny.value(i, -1); }
+
+    // --- windows and logging ----------------------------------------------
+    // The suite's control look; the platform's own look serves as it is.
+    static void ZastosujNowyWygladKontrolek(QWidget* okno, int podstyl);
+    // The last database operations, for an error report.
+    QString KontekstDump(const QString& tekst = {}) const;
+    void LogujKomunikat(const QString& tekst) const;
+
+private:
+    static std::unique_ptr<TMSqlPolaczenie> Otworz(const QString& baza, bool utworz);
+    void WczytajDaneUzytkownika();
+
+    int FNumerProgramu;
+    QString FWersjaProgramu;
+    std::unique_ptr<TMSqlPolaczenie> FPolaczenie;
+    QString FNazwaBazy;
+    QString FIdUzytkownika;
+    int FUzId = -1;
+    int FRolaId = -1;
+    int FSesjaId = -1;
+    TQORUprawnienia FUprawnienia;
+    QList<int> FMagazyny;
+    TObslugaLogu FObslugaLogu;
+};

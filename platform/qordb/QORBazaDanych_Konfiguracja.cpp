@@ -1,0 +1,138 @@
+#include "platform/qordb/QORBazaDanych.h"
+
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MCfgParams.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORTransakcja.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace QORBazaDanych_Konfiguracja_detail
+{
+
+QVariant IdLubNull(int id)
+{
+    return id < 0 ? QVariant() : QVariant(id);
+}
+
+// Puts the rows (name, value, lock) of the query into the set: a parameter
+// the set has takes the value, the others are appended in row order.
+void Wczytaj(TKMQuery& q, TMConfig& konfiguracja, const QString& poleNazwy, const QString& poleWartosci,
+             const QString& poleBlokady)
+{
+    for (q.Open(); !q.GetEof(); q.Next()) {
+        const QString nazwa = q.FieldByName(poleNazwy).GetAsString();
+        TMCfgParam* p = konfiguracja.FindParam(nazwa);
+        if (!p)
+            p = konfiguracja.AddParam(nazwa);
+        p->SetValue(q.FieldByName(poleWartosci).GetAsString());
+        p->SetPresent(true);
+        // A locked stored value comes read-only.
+        if (!poleBlokady.isEmpty() && q.FieldByName(poleBlokady).GetAsInteger() > 0)
+            p->SetAllowEdit(false);
+    }
+}
+
+// The parameters of the set, each name once (the first of equal names is
+// the one a load would fill).
+QList<const TMCfgParam*> Parametry(const TMConfig& konfiguracja)
+{
+    QList<const TMCfgParam*> wynik;
+    QSet<QString> nazwy;
+    const TMCfgParams& params = konfiguracja.GetParams();
+    for (int i = 0; i < params.GetCount(); ++i) {
+        const TMCfgParam* p = params.GetItem(i);
+        const QString klucz = p->GetName().toLower();
+        if (nazwy.contains(klucz))
+            continue;
+        nazwy.insert(klucz);
+        wynik.append(p);
+    }
+    return wynik;
+}
+
+} // namespace QORBazaDanych_Konfiguracja_detail
+
+void TQORBazaDanych::RejestrujZmiane(int akcja, const QString& tekst, int tabela, int id, int id2,
+                                     const QString& tekst2) const
+{
+    ExecSQL(QStringLiteral("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2) "
+                           "values (:SesjaId, getdate(), :Akcja, :Tabela, :Tekst, :TabId, :TabId2, :Tekst2)"),
+            {{QStringLiteral("SesjaId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(FSesjaId)},
+             {QStringLiteral("Akcja"), akcja},
+             {QStringLiteral("Tabela"), tabela},
+             {QStringLiteral("Tekst"), tekst},
+             {QStringLiteral("TabId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id)},
+             {QStringLiteral("TabId2"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id2)},
+             {QStringLiteral("Tekst2"), tekst2}});
+}
+
+void TQORBazaDanych::WczytajKonfiguracje(TMConfig& konfiguracja, const QString& grupa) const
+{
+    TKMQuery q;
+    PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select ParNazwa, ParWartosc, Blokada from Konfig where ParGrupa = :Grupa "
+                            "order by Kolejnosc, ParNazwa"));
+    q.ParamByName(QStringLiteral("Grupa")).SetAsString(grupa);
+    QORBazaDanych_Konfiguracja_detail::Wczytaj(q, konfiguracja, QStringLiteral("ParNazwa"),
+                                               QStringLiteral("ParWartosc"), QStringLiteral("Blokada"));
+}
+
+void TQORBazaDanych::ZapiszKonfiguracje(const TMConfig& konfiguracja, const QString& grupa) const
+{
+    TQORTransakcja transakcja(*this);
+    // Locks are set by whoever manages the database, not by the program:
+    // they stay with their parameters when the group is written again.
+    QHash<QString, int> blokady;
+    TKMQuery q;
+    PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select ParNazwa, Blokada from Konfig where ParGrupa = :Grupa and Blokada > 0"));
+    q.ParamByName(QStringLiteral("Grupa")).SetAsString(grupa);
+    for (q.Open(); !q.GetEof(); q.Next())
+        blokady.insert(q.FieldByName(QStringLiteral("ParNazwa")).GetAsString().toLower(),
+                       q.FieldByName(QStringLiteral("Blokada")).GetAsInteger());
+    ExecSQL(QStringLiteral("delete from Konfig where ParGrupa = :Grupa"), {{QStringLiteral("Grupa"), grupa}});
+    int kolejnosc = 0;
+    for (const TMCfgParam* p : QORBazaDanych_Konfiguracja_detail::Parametry(konfiguracja)) {
+        ExecSQL(QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc, Blokada) "
+                               "values (:Grupa, :Nazwa, :Wartosc, :Kolejnosc, :Blokada)"),
+                {{QStringLiteral("Grupa"), grupa},
+                 {QStringLiteral("Nazwa"), p->GetName()},
+                 {QStringLiteral("Wartosc"), p->GetValue()},
+                 {QStringLiteral("Kolejnosc"), ++kolejnosc},
+                 {QStringLiteral("Blokada"), blokady.value(p->GetName().toLower(), 0)}});
+    }
+    transakcja.Zatwierdz();
+}
+
+void TQORBazaDanych::WczytajKonfiguracjeZZasob(TMConfig& konfiguracja, int tabela, int id) const
+{
+    TKMQuery q;
+    PowiazQuery(q);
+    q.SetSQL(QStringLiteral(
+        "select Typ, Sciezka from Zasob where Tabela = :Tabela and Id = :Id order by ZasobId"));
+    q.ParamByName(QStringLiteral("Tabela")).SetAsInteger(tabela);
+    q.ParamByName(QStringLiteral("Id")).SetAsInteger(id);
+    QORBazaDanych_Konfiguracja_detail::Wczytaj(q, konfiguracja, QStringLiteral("Typ"),
+                                               QStringLiteral("Sciezka"), QString());
+}
+
+void TQORBazaDanych::ZapiszKonfiguracjeDoZasob(const TMConfig& konfiguracja, int tabela, int id) const
+{
+    TQORTransakcja transakcja(*this);
+    ExecSQL(QStringLiteral("delete from Zasob where Tabela = :Tabela and Id = :Id"),
+            {{QStringLiteral("Tabela"), tabela}, {QStringLiteral("Id"), id}});
+    for (const TMCfgParam* p : QORBazaDanych_Konfiguracja_detail::Parametry(konfiguracja)) {
+        ExecSQL(QStringLiteral(
+                    "insert into Zasob (Tabela, Id, Typ, Sciezka) values (:Tabela, :Id, :Typ, :Sciezka)"),
+                {{QStringLiteral("Tabela"), tabela},
+                 {QStringLiteral("Id"), id},
+                 {QStringLiteral("Typ"), p->GetName()},
+                 {QStringLiteral("Sciezka"), p->GetValue()}});
+    }
+    transakcja.Zatwierdz();
+}

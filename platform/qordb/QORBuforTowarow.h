@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+class TQORBazaDanych;
+
+// The goods of the database held in memory for the lookups of a run: loaded whole once, then refreshed with
+// the goods changed since. Shared by the threads of one program: a reader holds the buffer on one goods item
+// (ZablokujNaTowarze) while it reads that item, and releases it (Odblokuj) on every path.
+class TQORBuforTowarow
+{
+public:
+    // Percent 0..100 and a text; the receiver may raise to stop the load, which leaves the buffer as it was.
+    using TPostepBufora = std::function<void(int procent, const QString& tekst)>;
+
+    struct TTowar {
+        int TowId = -1;
+        QString Kod;
+        QString Nazwa;
+        QString CKU;
+    };
+
+    // Sort orders of a full load: by id, by main code, by name.
+    enum TSposobSortowania { ssId = 0, ssKod = 1, ssNazwa = 2 };
+
+    // The owner is kept for the callers' sake; the creator frees the buffer.
+    TQORBuforTowarow(QObject* owner, TQORBazaDanych* baza);
+    ~TQORBuforTowarow();
+    TQORBuforTowarow(const TQORBuforTowarow&) = delete;
+    TQORBuforTowarow& operator=(const TQORBuforTowarow&) = delete;
+
+    // Every active goods item, in the sort order.
+    bool WczytajWszystko(int sortowanie, const TPostepBufora& postep = {});
+    // The goods changed since the last load (a buffer never loaded is loaded whole). True when it ran.
+    bool WczytajZmiany(const TPostepBufora& postep = {});
+    // One goods item again, after its record was saved; the time is kept for the callers' sake.
+    void WczytajTowar(int towId, TDateTime czas = {});
+
+    int IleJestTowarow() const;
+    // Holds the buffer and positions it on the goods item; false when the buffer lacks it (held all the
+    // same).
+    bool ZablokujNaTowarze(int towId);
+    void Odblokuj();
+    // The goods item the buffer is held on.
+    const TTowar& PodajTowar() const;
+
+private:
+    struct TDane;
+    std::unique_ptr<TDane> FDane;
+    TQORBazaDanych* FBaza;
+};

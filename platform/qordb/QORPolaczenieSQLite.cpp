@@ -1,0 +1,540 @@
+#include "platform/qordb/QORPolaczenieSQLite.h"
+
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlTekst.h"
+#include "platform/qordb/QORDialekt.h"
+#include "platform/qordb/QORExceptionBase.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace QORPolaczenieSQLite_detail
+{
+
+constexpr int CzasOczekiwaniaMs = 10000;
+
+[[noreturn]] void Blad(sqlite3* baza, const QString& sql)
+{
+    throw EQORExceptionBase(
+        0, nullptr,
+        QStringLiteral("Błąd bazy danych: %1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(baza)), sql));
+}
+
+TMFieldType TypZDeklaracji(const char* deklaracja)
+{
+    if (!deklaracja)
+        return ftUnknown;
+    const QString d = QString::fromUtf8(deklaracja).toUpper();
+    if (d.contains(QLatin1String("BOOL")))
+        return ftBoolean;
+    if (d.contains(QLatin1String("INT")))
+        return ftInteger;
+    if (d.contains(QLatin1String("NUMERIC")) || d.contains(QLatin1String("DECIMAL")))
+        return ftCurrency;
+    if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) ||
+        d.contains(QLatin1String("DOUB")))
+        return ftFloat;
+    if (d.contains(QLatin1String("TIME")) || d.contains(QLatin1String("DATE")))
+        return ftDateTime;
+    if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BYTEA")))
+        return ftBlob;
+    return ftString;
+}
+
+TMFieldType TypZKlasy(int klasa)
+{
+    switch (klasa) {
+    case SQLITE_INTEGER:
+        return ftInteger;
+    case SQLITE_FLOAT:
+        return ftFloat;
+    case SQLITE_TEXT:
+        return ftString;
+    case SQLITE_BLOB:
+        return ftBlob;
+    default:
+        return ftUnknown;
+    }
+}
+
+QString Tekst(sqlite3_value* v)
+{
+    // The text first: the byte count is that of the text form.
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(tekst, sqlite3_value_bytes(v));
+}
+
+QVariant Wartosc(sqlite3_stmt* polecenie, int kolumna)
+{
+    switch (sqlite3_column_type(polecenie, kolumna)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(polecenie, kolumna));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(polecenie, kolumna);
+    case SQLITE_TEXT: {
+        const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(polecenie, kolumna));
+        return QString::fromUtf8(tekst, sqlite3_column_bytes(polecenie, kolumna));
+    }
+    case SQLITE_BLOB: {
+        const auto* dane = static_cast<const char*>(sqlite3_column_blob(polecenie, kolumna));
+        return QByteArray(dane, sqlite3_column_bytes(polecenie, kolumna));
+    }
+    default:
+        return {};
+    }
+}
+
+// Brings a stored value into the canonical form of its declared kind; a text
+// that does not fit the kind (a broken row) stays text rather than turn into 0.
+QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
+{
+    if (!v.isValid() || typ == ftUnknown || typ == ftString || typ == ftBlob)
+        return v;
+    if (v.typeId() == QMetaType::QString) {
+        const QVariant wynik = TMField::DoTypu(v, typ);
+        if (wynik.typeId() == QMetaType::QString)
+            return v;
+        if (typ == ftCurrency && !Currency::FromString(v.toString()))
+            return v;
+        return wynik;
+    }
+    return TMField::DoTypu(v, typ);
+}
+
+// Finalizes the statement whatever happens to the caller.
+class TPolecenie
+{
+public:
+    TPolecenie(sqlite3* baza, const QString& sql, const QVariantList& wartosci) : FBaza(baza)
+    {
+        const QByteArray tekst = sql.toUtf8();
+        if (sqlite3_prepare_v2(baza, tekst.constData(), int(tekst.size()), &FPolecenie, nullptr) != SQLITE_OK)
+            Blad(baza, sql);
+        for (int i = 0; i < wartosci.size(); ++i)
+            Wiaz(i + 1, wartosci[i], sql);
+    }
+    ~TPolecenie() { sqlite3_finalize(FPolecenie); }
+    TPolecenie(const TPolecenie&) = delete;
+    TPolecenie& operator=(const TPolecenie&) = delete;
+    sqlite3_stmt* Get() const { return FPolecenie; }
+
+private:
+    void Wiaz(int numer, const QVariant& v, const QString& sql)
+    {
+        int wynik = SQLITE_OK;
+        if (TMField::CzyNull(v)) {
+            wynik = sqlite3_bind_null(FPolecenie, numer);
+        } else if (v.metaType() == QMetaType::fromType<Currency>()) {
+            wynik = sqlite3_bind_double(FPolecenie, numer, v.value<Currency>().ToDouble());
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Bool:
+                wynik = sqlite3_bind_int64(FPolecenie, numer, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                wynik = sqlite3_bind_double(FPolecenie, numer, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray dane = v.toByteArray();
+                wynik = sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()),
+                                          SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
+                wynik = sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()),
+                                          SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (wynik != SQLITE_OK)
+            Blad(FBaza, sql);
+    }
+
+    sqlite3* FBaza;
+    sqlite3_stmt* FPolecenie = nullptr;
+};
+
+class TKursor : public TMSqlKursor
+{
+public:
+    TKursor(sqlite3* baza, const QString& sql, const QVariantList& wartosci)
+        : FBaza(baza), FSql(sql), FPolecenie(baza, sql, wartosci)
+    {
+        // The first row is read at once: columns without a declared kind
+        // (expressions) take the kind of their first value.
+        Krok();
+        sqlite3_stmt* p = FPolecenie.Get();
+        for (int k = 0; k < sqlite3_column_count(p); ++k) {
+            FNazwy.append(QString::fromUtf8(sqlite3_column_name(p, k)));
+            TMFieldType typ = TypZDeklaracji(sqlite3_column_decltype(p, k));
+            if (typ == ftUnknown && FJestWiersz)
+                typ = TypZKlasy(sqlite3_column_type(p, k));
+            FTypy.append(typ);
+        }
+    }
+    int GetLiczbaKolumn() const override { return int(FNazwy.size()); }
+    QString GetNazwaKolumny(int k) const override { return FNazwy.value(k); }
+    TMFieldType GetTypKolumny(int k) const override { return FTypy.value(k, ftUnknown); }
+    bool Nastepny(QVariantList& wiersz) override
+    {
+        if (FPierwszy)
+            FPierwszy = false;
+        else if (FJestWiersz)
+            Krok();
+        if (!FJestWiersz)
+            return false;
+        wiersz.clear();
+        for (int k = 0; k < FNazwy.size(); ++k)
+            wiersz.append(DoDeklaracji(Wartosc(FPolecenie.Get(), k), FTypy[k]));
+        return true;
+    }
+
+private:
+    void Krok()
+    {
+        const int wynik = sqlite3_step(FPolecenie.Get());
+        if (wynik != SQLITE_ROW && wynik != SQLITE_DONE)
+            Blad(FBaza, FSql);
+        FJestWiersz = wynik == SQLITE_ROW;
+    }
+
+    sqlite3* FBaza;
+    QString FSql;
+    TPolecenie FPolecenie;
+    QStringList FNazwy;
+    QList<TMFieldType> FTypy;
+    bool FJestWiersz = false;
+    bool FPierwszy = true;
+};
+
+// --- server functions the statements use -------------------------------------
+
+void FunkcjaGetdate(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    const QByteArray teraz =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    sqlite3_result_text(ctx, teraz.constData(), int(teraz.size()), SQLITE_TRANSIENT);
+}
+
+void FunkcjaSetNumberOnly(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    if (sqlite3_value_type(arg[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString cyfry;
+    for (QChar c : Tekst(arg[0])) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            cyfry += c;
+    }
+    const QByteArray wynik = cyfry.toUtf8();
+    sqlite3_result_text(ctx, wynik.constData(), int(wynik.size()), SQLITE_TRANSIENT);
+}
+
+void FunkcjaDatalength(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    if (sqlite3_value_type(arg[0]) == SQLITE_NULL)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_int(ctx, sqlite3_value_bytes(arg[0]));
+}
+
+// A LIKE pattern ('%', '_', "[...]") as a regular expression.
+QString WzorzecNaWyrazenie(const QString& wzorzec)
+{
+    QString wyr;
+    for (int i = 0; i < wzorzec.size(); ++i) {
+        const QChar c = wzorzec[i];
+        if (c == QLatin1Char('%')) {
+            wyr += QStringLiteral(".*");
+        } else if (c == QLatin1Char('_')) {
+            wyr += QLatin1Char('.');
+        } else if (c == QLatin1Char('[')) {
+            const int koniec = wzorzec.indexOf(QLatin1Char(']'), i + 1);
+            if (koniec < 0) {
+                wyr += QStringLiteral("\\[");
+                continue;
+            }
+            wyr += wzorzec.mid(i, koniec - i + 1);
+            i = koniec;
+        } else {
+            wyr += QRegularExpression::escape(QString(c));
+        }
+    }
+    return wyr;
+}
+
+// The position (from 1) where the pattern first matches, 0 when nowhere.
+void FunkcjaPatindex(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    if (sqlite3_value_type(arg[0]) == SQLITE_NULL || sqlite3_value_type(arg[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString wzorzec = Tekst(arg[0]);
+    const QString tekst = Tekst(arg[1]);
+    const bool gdziekolwiek = wzorzec.startsWith(QLatin1Char('%'));
+    if (gdziekolwiek)
+        wzorzec.remove(0, 1);
+    const QRegularExpression wyr(
+        QStringLiteral("\\A(?:") + WzorzecNaWyrazenie(wzorzec) + QStringLiteral(")\\z"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const int ostatnia = gdziekolwiek ? int(tekst.size()) : 0;
+    for (int i = 0; i <= ostatnia && i < std::max<int>(int(tekst.size()), 1); ++i) {
+        if (wyr.match(QStringView(tekst).mid(i)).hasMatch()) {
+            sqlite3_result_int(ctx, i + 1);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, 0);
+}
+
+QDateTime MomentZWartosci(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return {};
+    const QVariant dt = TMField::DoTypu(Tekst(v), ftDateTime);
+    return dt.typeId() == QMetaType::QDateTime ? dt.toDateTime() : QDateTime();
+}
+
+// Days as a number, so that the difference of two truncated moments is the
+// number of days between them, the one use the statements make of it.
+double NaDni(const QDateTime& dt)
+{
+    return double(dt.date().toJulianDay()) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+void FunkcjaDateTrunc(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    const QDateTime dt = MomentZWartosci(arg[1]);
+    if (!dt.isValid() || sqlite3_value_type(arg[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString pole = Tekst(arg[0]).toLower();
+    QDate d = dt.date();
+    QTime t = dt.time();
+    if (pole == QLatin1String("year")) {
+        d = QDate(d.year(), 1, 1);
+        t = QTime(0, 0);
+    } else if (pole == QLatin1String("quarter")) {
+        d = QDate(d.year(), (d.month() - 1) / 3 * 3 + 1, 1);
+        t = QTime(0, 0);
+    } else if (pole == QLatin1String("month")) {
+        d = QDate(d.year(), d.month(), 1);
+        t = QTime(0, 0);
+    } else if (pole == QLatin1String("week")) {
+        d = d.addDays(1 - d.dayOfWeek());
+        t = QTime(0, 0);
+    } else if (pole == QLatin1String("day")) {
+        t = QTime(0, 0);
+    } else if (pole == QLatin1String("hour")) {
+        t = QTime(t.hour(), 0);
+    } else if (pole == QLatin1String("minute")) {
+        t = QTime(t.hour(), t.minute());
+    } else if (pole == QLatin1String("second")) {
+        t = QTime(t.hour(), t.minute(), t.second());
+    }
+    sqlite3_result_double(ctx, NaDni(QDateTime(d, t)));
+}
+
+// A number is a span of days (a difference of truncated moments), a text a moment.
+void FunkcjaDatePart(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    const QString pole = Tekst(arg[0]).toLower();
+    const int klasa = sqlite3_value_type(arg[1]);
+    if (klasa == SQLITE_NULL || sqlite3_value_type(arg[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (klasa == SQLITE_INTEGER || klasa == SQLITE_FLOAT) {
+        const double dni = sqlite3_value_double(arg[1]);
+        const double calych = std::trunc(dni);
+        const double sekundy = std::round((dni - calych) * 86400.0 * 1000.0) / 1000.0;
+        double wynik = 0.0;
+        if (pole == QLatin1String("day"))
+            wynik = calych;
+        else if (pole == QLatin1String("hour"))
+            wynik = std::trunc(sekundy / 3600.0);
+        else if (pole == QLatin1String("minute"))
+            wynik = std::trunc(std::fmod(sekundy, 3600.0) / 60.0);
+        else if (pole == QLatin1String("second"))
+            wynik = std::fmod(sekundy, 60.0);
+        else if (pole == QLatin1String("epoch"))
+            wynik = dni * 86400.0;
+        sqlite3_result_double(ctx, wynik);
+        return;
+    }
+    const QDateTime dt = MomentZWartosci(arg[1]);
+    if (!dt.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    double wynik = 0.0;
+    if (pole == QLatin1String("year"))
+        wynik = d.year();
+    else if (pole == QLatin1String("quarter"))
+        wynik = (d.month() - 1) / 3 + 1;
+    else if (pole == QLatin1String("month"))
+        wynik = d.month();
+    else if (pole == QLatin1String("week"))
+        wynik = d.weekNumber();
+    else if (pole == QLatin1String("day"))
+        wynik = d.day();
+    else if (pole == QLatin1String("dow"))
+        wynik = d.dayOfWeek() % 7;
+    else if (pole == QLatin1String("isodow"))
+        wynik = d.dayOfWeek();
+    else if (pole == QLatin1String("doy"))
+        wynik = d.dayOfYear();
+    else if (pole == QLatin1String("hour"))
+        wynik = t.hour();
+    else if (pole == QLatin1String("minute"))
+        wynik = t.minute();
+    else if (pole == QLatin1String("second"))
+        wynik = t.second() + t.msec() / 1000.0;
+    else if (pole == QLatin1String("epoch"))
+        wynik = dt.toMSecsSinceEpoch() / 1000.0;
+    sqlite3_result_double(ctx, wynik);
+}
+
+} // namespace QORPolaczenieSQLite_detail
+
+TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
+{
+    if (!utworz && !QFileInfo::exists(sciezka))
+        throw EQORExceptionBase(0, nullptr, QStringLiteral("Baza danych \"%1\" nie istnieje.").arg(sciezka));
+    const int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (utworz ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(QFile::encodeName(sciezka).constData(), &FBaza, flagi, nullptr) != SQLITE_OK) {
+        const QString komunikat = FBaza ? QString::fromUtf8(sqlite3_errmsg(FBaza)) : QString();
+        sqlite3_close(FBaza);
+        FBaza = nullptr;
+        throw EQORExceptionBase(
+            0, nullptr, QStringLiteral("Nie można otworzyć bazy danych \"%1\": %2").arg(sciezka, komunikat));
+    }
+    sqlite3_busy_timeout(FBaza, QORPolaczenieSQLite_detail::CzasOczekiwaniaMs);
+    try {
+        // WAL lets the lists read while a record is being saved; NORMAL
+        // synchronisation is the usual pairing with it (a power cut may lose
+        // the last commits, never the file).
+        Wykonaj(QStringLiteral("PRAGMA journal_mode = WAL"));
+        Wykonaj(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
+        RejestrujFunkcje();
+    } catch (...) {
+        sqlite3_close(FBaza);
+        FBaza = nullptr;
+        throw;
+    }
+}
+
+TQORPolaczenieSQLite::~TQORPolaczenieSQLite()
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (FBaza && !sqlite3_get_autocommit(FBaza))
+        sqlite3_exec(FBaza, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(FBaza);
+}
+
+void TQORPolaczenieSQLite::RejestrujFunkcje()
+{
+    struct TFunkcja {
+        const char* Nazwa;
+        int Argumentow;
+        bool Deterministyczna;
+        void (*Wykonaj)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const TFunkcja funkcje[] = {
+        {"getdate", 0, false, QORPolaczenieSQLite_detail::FunkcjaGetdate},
+        {"SetNumberOnly", 1, true, QORPolaczenieSQLite_detail::FunkcjaSetNumberOnly},
+        {"datalength", 1, true, QORPolaczenieSQLite_detail::FunkcjaDatalength},
+        {"patindex", 2, true, QORPolaczenieSQLite_detail::FunkcjaPatindex},
+        {"date_trunc", 2, true, QORPolaczenieSQLite_detail::FunkcjaDateTrunc},
+        {"DATE_PART", 2, true, QORPolaczenieSQLite_detail::FunkcjaDatePart},
+    };
+    for (const auto& f : funkcje) {
+        const int flagi = SQLITE_UTF8 | (f.Deterministyczna ? SQLITE_DETERMINISTIC : 0);
+        if (sqlite3_create_function_v2(FBaza, f.Nazwa, f.Argumentow, flagi, nullptr, f.Wykonaj, nullptr,
+                                       nullptr, nullptr) != SQLITE_OK)
+            QORPolaczenieSQLite_detail::Blad(FBaza, QString::fromLatin1(f.Nazwa));
+    }
+}
+
+void TQORPolaczenieSQLite::StartTransakcji()
+{
+    // IMMEDIATE takes the write lock at once, so two writers wait for each
+    // other instead of failing half-way through.
+    Wykonaj(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+bool TQORPolaczenieSQLite::GetCzyWTransakcji()
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    return !sqlite3_get_autocommit(FBaza);
+}
+
+QString TQORPolaczenieSQLite::Przetlumacz(const QString& sql) const
+{
+    return TQORDialekt::DlaSQLite(TQORDialekt::ZamienTopNaLimit(sql));
+}
+
+std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const QString& sql,
+                                                                  const QVariantList& wartosci)
+{
+    return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(FBaza, sql, wartosci);
+}
+
+qint64 TQORPolaczenieSQLite::WykonajWSilniku(const QString& sql, const QVariantList& wartosci)
+{
+    QORPolaczenieSQLite_detail::TPolecenie polecenie(FBaza, sql, wartosci);
+    int wynik;
+    while ((wynik = sqlite3_step(polecenie.Get())) == SQLITE_ROW) {
+    }
+    if (wynik != SQLITE_DONE)
+        QORPolaczenieSQLite_detail::Blad(FBaza, sql);
+    const QString slowo = TMSqlTekst::PierwszeSlowo(sql);
+    const QString tabela = TMSqlTekst::TabelaWstawiania(sql);
+    if (!tabela.isEmpty() && sqlite3_changes(FBaza) > 0 && CzyTabelaZIdentyfikatorem(tabela))
+        UstawOstatnieId(sqlite3_last_insert_rowid(FBaza));
+    const bool zmienia = slowo == QLatin1String("insert") || slowo == QLatin1String("replace") ||
+                         slowo == QLatin1String("update") || slowo == QLatin1String("delete");
+    return zmienia ? sqlite3_changes64(FBaza) : 0;
+}
+
+// Every SQLite table has a row number, but only the tables whose id the
+// database gives (AUTOINCREMENT, as the schema writes them) report a new id,
+// as on the server: an insert into a table of program-given keys leaves the
+// last id alone. After an insert into such a table its counter row exists.
+bool TQORPolaczenieSQLite::CzyTabelaZIdentyfikatorem(const QString& tabela)
+{
+    const QString klucz = tabela.toLower();
+    auto znana = FTabeleZId.constFind(klucz);
+    if (znana != FTabeleZId.cend())
+        return *znana;
+    bool zId = false;
+    try {
+        QORPolaczenieSQLite_detail::TPolecenie licznik(
+            FBaza, QStringLiteral("select 1 from sqlite_sequence where lower(name) = ?1"), {klucz});
+        zId = sqlite3_step(licznik.Get()) == SQLITE_ROW;
+    } catch (const std::exception&) {
+        // No table has a counter yet: none gives ids.
+    }
+    FTabeleZId.insert(klucz, zId);
+    return zId;
+}
+
+QString TQORPolaczenieSQLite::Znacznik(int numer) const
+{
+    return QStringLiteral("?%1").arg(numer);
+}

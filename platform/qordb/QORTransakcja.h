@@ -1,0 +1,25 @@
+#pragma once
+
+class TQORBazaDanych;
+
+// A transaction for one piece of work. It opens a transaction only when
+// none is open; Zatwierdz commits that transaction, and leaving the scope
+// without Zatwierdz (an exception on its way) rolls it back. A transaction
+// the caller opened is neither committed nor rolled back here: the caller
+// decides.
+class TQORTransakcja
+{
+public:
+    explicit TQORTransakcja(const TQORBazaDanych& baza);
+    ~TQORTransakcja();
+    TQORTransakcja(const TQORTransakcja&) = delete;
+    TQORTransakcja& operator=(const TQORTransakcja&) = delete;
+
+    void Zatwierdz();
+    // True when this guard opened the transaction.
+    bool GetWlasna() const { return FWlasna; }
+
+private:
+    const TQORBazaDanych& FBaza;
+    bool FWlasna = false;
+};

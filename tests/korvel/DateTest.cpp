@@ -1,0 +1,82 @@
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/dtTools.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+TEST(TDateTime, KeepsTheDayArithmeticOfStoredValues)
+{
+    struct Case {
+        double value;
+        const char* text; // format 10
+    } cases[] = {
+        {0.0, "1899-12-30 00:00:00.000"},
+        {1.5, "1899-12-31 12:00:00.000"},
+        {-1.25, "1899-12-29 06:00:00.000"}, // before the epoch the fraction still runs forward
+        {36526.0, "2000-01-01 00:00:00.000"},
+        {45000.999999999, "2023-03-16 00:00:00.000"}, // rounds to midnight, not 23:59:59.999
+        {45000.0 + 49509.123 / 86400, "2023-03-15 13:45:09.123"},
+    };
+    for (const auto& c : cases) {
+        const TDateTime v(c.value);
+        EXPECT_EQ(TdtTools::ToString(v, TdtTools::dtfDBDateTime), QLatin1String(c.text)) << c.value;
+        EXPECT_NEAR(TdtTools::FromString(QLatin1String(c.text)).Value(), v.Value(), 1e-8) << c.text;
+        EXPECT_NEAR(TDateTime::FromQDateTime(v.ToQDateTime()).Value(), v.Value(), 1e-8) << c.value;
+    }
+    EXPECT_EQ(TDateTime(-1.25).Date().Value(), -1.0);
+    EXPECT_EQ(TDateTime(45000.75).Date().Value(), 45000.0);
+    EXPECT_EQ(TDateTime::EncodeDate(2000, 1, 1).Value(), 36526.0);
+}
+
+TEST(TdtTools, WritesEachFormatAndReadsThemBack)
+{
+    const TDateTime v = TDateTime::EncodeDate(2024, 2, 29) + TDateTime::EncodeTime(7, 5, 9, 40).Value();
+    struct Case {
+        int format;
+        const char* text;
+    } cases[] = {
+        {TdtTools::dtfDate, "2024-02-29"},
+        {TdtTools::dtfTime, "07:05:09"},
+        {TdtTools::dtfDateTime, "2024-02-29 07:05:09"},
+        {TdtTools::dtfDBDate, "2024-02-29 00:00:00.000"},
+        {TdtTools::dtfDBDateTime, "2024-02-29 07:05:09.040"},
+        {TdtTools::dtfCompact, "20240229070509"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TdtTools::ToString(v, c.format), QLatin1String(c.text)) << c.format;
+
+    // The stored compact form cut to eight characters, the catalogue's
+    // defaults and the display forms all read back.
+    struct Read {
+        const char* text;
+        const char* asDbDateTime;
+    } reads[] = {
+        {"20000101", "2000-01-01 00:00:00.000"},
+        {" 20240229070509 ", "2024-02-29 07:05:09.000"},
+        {"202402290705", "2024-02-29 07:05:00.000"},
+        {"2024-2-9", "2024-02-09 00:00:00.000"},
+        {"2024-02-29T07:05:09.5", "2024-02-29 07:05:09.500"},
+        {"29.02.2024 07:05", "2024-02-29 07:05:00.000"},
+    };
+    for (const auto& r : reads)
+        EXPECT_EQ(TdtTools::ToString(TdtTools::FromString(QLatin1String(r.text)), TdtTools::dtfDBDateTime),
+                  QLatin1String(r.asDbDateTime))
+            << r.text;
+    for (const char* bad : {"", "2024", "20240230", "2024-13-01", "abc", "2024-02-29 25:00", "123456789"})
+        EXPECT_THROW(TdtTools::FromString(QLatin1String(bad)), EMException) << bad;
+}
+
+TEST(TdtTools, DbFieldsAreQuotedIsoLiteralsAndDatesCompareByDay)
+{
+    const TDateTime v = TDateTime::EncodeDate(2024, 5, 6) + 0.75;
+    EXPECT_EQ(TdtTools::ToDBField(v), "'2024-05-06 18:00:00.000'");
+    EXPECT_EQ(TdtTools::ToDBField(v, TdtTools::dtfDBDate), "'2024-05-06 00:00:00.000'");
+    EXPECT_EQ(TdtTools::ToDBField(v, TdtTools::dtfCompact), "'20240506180000'");
+
+    EXPECT_EQ(TdtTools::DateCompare(v, v.Date()), 0);
+    EXPECT_LT(TdtTools::DateCompare(v, v + 0.3), 0);
+    EXPECT_GT(TdtTools::DateCompare(v + 1, v), 0);
+    EXPECT_EQ(TdtTools::Date(v).Value(), v.Date().Value());
+    EXPECT_EQ(TdtTools::Date().ToQDate(), QDate::currentDate());
+}

@@ -1,0 +1,80 @@
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MExeVersion.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/desTools.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class UstawieniaWKatalogu : public ::testing::Test
+{
+protected:
+    void SetUp() override { qputenv("TRELVO_SETTINGS_DIR", FDir.path().toUtf8()); }
+    void TearDown() override { qunsetenv("TRELVO_SETTINGS_DIR"); }
+    void UstawKlucz(const QString& key)
+    {
+        Ustawienia::Instalacji()->setValue(TdesTools::UstawienieKlucza, key);
+    }
+    QTemporaryDir FDir;
+};
+
+TEST_F(UstawieniaWKatalogu, UserAndInstallationSettingsLiveInTheGivenFolder)
+{
+    Ustawienia::Uzytkownika()->setValue(Ustawienia::Klucz(QStringLiteral("Okna\\Progress/Lewy")), 120);
+    Ustawienia::Instalacji()->setValue(QStringLiteral("Instalacja/ProgressDelay"), 500);
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Okna/Progress/Lewy")).toInt(), 120);
+    EXPECT_EQ(Ustawienia::Instalacji()->value(QStringLiteral("Instalacja/ProgressDelay")).toInt(), 500);
+    EXPECT_FALSE(Ustawienia::Uzytkownika()->contains(QStringLiteral("Instalacja/ProgressDelay")));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(UstawieniaWKatalogu, DesNeedsTheInstallationKeyAndReadsBackOnlyUnderTheSameKey)
+{
+    TdesTools anna(QStringLiteral("anna"));
+    try {
+        anna.EncryptToStr(QStringLiteral("tajne"));
+        FAIL() << "enciphered without a key";
+    } catch (const EMException& e) {
+        EXPECT_TRUE(e.MacMessage().contains("Instalacja/KluczDES")) << e.what();
+    }
+    EXPECT_THROW(anna.DecryptFromStr(QStringLiteral("AAAA")), EMException);
+
+    UstawKlucz(QStringLiteral("klucz instalacji żółć"));
+    for (const QString& secret : {QString(), QStringLiteral("hasło;z spacją "), QString(40, 'x')}) {
+        const QString stored = anna.EncryptToStr(secret);
+        EXPECT_FALSE(stored.contains(';') || stored.contains(' ')) << stored.toStdString();
+        EXPECT_NE(stored, anna.EncryptToStr(secret)) << "a new IV each time";
+        bool ok = false;
+        EXPECT_EQ(anna.DecryptFromStr(stored, &ok), secret);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(TdesTools(QStringLiteral("jan")).DecryptFromStr(stored, &ok), QString());
+        EXPECT_FALSE(ok) << "another user's key";
+    }
+    const QString stored = anna.EncryptToStr(QStringLiteral("tajne"));
+    bool ok = true;
+    anna.DecryptFromStr(QStringLiteral("nie;szyfr"), &ok);
+    EXPECT_FALSE(ok);
+    UstawKlucz(QStringLiteral("inny klucz"));
+    anna.DecryptFromStr(stored, &ok);
+    EXPECT_FALSE(ok) << "another installation key";
+
+    // A documented key text serves only as the default of its setting.
+    TdesTools ftp(QStringLiteral("anna"), QStringLiteral("Instalacja/KluczFtp"), QStringLiteral("domyślny"));
+    const QString underDefault = ftp.EncryptToStr(QStringLiteral("x"));
+    Ustawienia::Instalacji()->setValue(QStringLiteral("Instalacja/KluczFtp"), QStringLiteral("własny"));
+    ftp.DecryptFromStr(underDefault, &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(TMExeVersion, GivesTheVersionTheProgramSetOrTheBuiltOne)
+{
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QString());
+    EXPECT_FALSE(TMExeVersion::GetFileVersion().isEmpty());
+    QCoreApplication::setApplicationVersion(QStringLiteral("7.1.2"));
+    EXPECT_EQ(TMExeVersion::GetFileVersion(), "7.1.2");
+    QCoreApplication::setApplicationVersion(before);
+}

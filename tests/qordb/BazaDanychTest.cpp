@@ -1,0 +1,423 @@
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORSkrotHasla.h"
+#include "platform/qordb/QORTransakcja.h"
+#include "tests/support/BazaTest.h"
+
+#include <QDateTime>
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+class BazaDanych : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().ExecSQL(QStringLiteral("create table Proba (ProbaId integer not null primary key, Tekst text, "
+                                      "Kwota numeric(15,4), Czas timestamp)"));
+    }
+
+    int Ile(const QString& tabela)
+    {
+        return Otworz(QStringLiteral("select count(*) as Ile from ") + tabela)
+            ->FieldByName("Ile")
+            .GetAsInteger();
+    }
+
+    void WstawProbe(int id, const QString& tekst = {})
+    {
+        Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                       {{QStringLiteral("Id"), id}, {QStringLiteral("Tekst"), tekst}});
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(BazaDanych);
+
+// Quotes, backslashes, semicolons and NULs stay text whichever way they
+// reach a statement; only the NULs go, as no text column keeps them.
+TEST_P(BazaDanych, TekstyZeZnakamiSpecjalnymiSaLiteralami)
+{
+    const QStringList teksty{
+        QStringLiteral("O'Brien"),
+        QStringLiteral("a\\b\\'c\\"),
+        QStringLiteral("x'); drop table Proba; --"),
+        QStringLiteral("zażółć gęślą jaźń"),
+        QStringLiteral("tab\tnowa\r\nlinia"),
+        QStringLiteral("przed") + QChar(0) + QStringLiteral("po"),
+        QStringLiteral("\"cudzysłów\" % _ [a] :param ?1 $1"),
+        QString(),
+    };
+    for (int i = 0; i < teksty.size(); ++i) {
+        Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (%1, %2)")
+                           .arg(i)
+                           .arg(TxTools::ToDBField(teksty[i])));
+        WstawProbe(100 + i, teksty[i]);
+    }
+    ASSERT_EQ(Ile(QStringLiteral("Proba")), 2 * teksty.size());
+    for (int i = 0; i < teksty.size(); ++i) {
+        QString oczekiwany = teksty[i];
+        oczekiwany.remove(QChar(0));
+        for (int id : {i, 100 + i}) {
+            auto q = Otworz(QStringLiteral("select Tekst from Proba where ProbaId = :Id"), {{"Id", id}});
+            EXPECT_EQ(q->FieldByName("Tekst").GetAsString(), oczekiwany) << "wiersz " << id;
+            // The value also finds its own row as a bound condition.
+            auto w = Otworz(QStringLiteral("select count(*) as Ile from Proba where Tekst = :T"),
+                            {{"T", teksty[i]}});
+            EXPECT_EQ(w->FieldByName("Ile").GetAsInteger(), 2) << "wiersz " << id;
+        }
+    }
+}
+
+TEST_P(BazaDanych, KwotyIDatyWracajaBezZmian)
+{
+    const Currency duza = *Currency::FromString(u"99999999999.9999");
+    const Currency mala = *Currency::FromString(u"-0.0001");
+    const QDateTime czas(QDate(2024, 2, 29), QTime(13, 5, 9, 123));
+    Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Kwota, Czas) values (1, :Kwota, :Czas)"),
+                   {{QStringLiteral("Kwota"), QVariant::fromValue(duza)}, {QStringLiteral("Czas"), czas}});
+    Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Kwota) values (2, :Kwota)"),
+                   {{QStringLiteral("Kwota"), QVariant::fromValue(mala)}});
+    auto q = Otworz(QStringLiteral("select Kwota, Czas from Proba order by ProbaId"));
+    EXPECT_EQ(q->FieldByName("Kwota").GetAsCurrency(), duza);
+    EXPECT_EQ(q->FieldByName("Kwota").GetAsString(), QStringLiteral("99999999999.9999"));
+    EXPECT_EQ(q->FieldByName("Czas").GetAsDateTime().ToQDateTime(), czas);
+    EXPECT_EQ(q->FieldByName("Czas").GetAsString(), QStringLiteral("2024-02-29 13:05:09.123"));
+    q->Next();
+    EXPECT_EQ(q->FieldByName("Kwota").GetAsCurrency(), mala);
+    EXPECT_TRUE(q->FieldByName("Czas").GetIsNull());
+    // A date compares with a stored date-time on both engines.
+    auto d = Otworz(
+        QStringLiteral("select count(*) as Ile from Proba where Czas >= '2024-02-29' and Czas < :Jutro"),
+        {{"Jutro", QDateTime(QDate(2024, 3, 1), QTime(0, 0))}});
+    EXPECT_EQ(d->FieldByName("Ile").GetAsInteger(), 1);
+}
+
+// A transaction of its own: a failure half-way rolls back what was written
+// and the error reaches the caller.
+TEST_P(BazaDanych, WlasnaTransakcjaPoBledzieNieZostawiaWierszy)
+{
+    EXPECT_THROW(
+        {
+            TQORTransakcja transakcja(Baza());
+            EXPECT_TRUE(transakcja.GetWlasna());
+            WstawProbe(1);
+            WstawProbe(2);
+            WstawProbe(1); // the same key again
+            transakcja.Zatwierdz();
+        },
+        EQORExceptionBase);
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    EXPECT_EQ(Ile(QStringLiteral("Proba")), 0);
+    // The error report names the statements that led to the failure.
+    EXPECT_TRUE(Baza().KontekstDump().contains(QStringLiteral("insert into Proba")));
+
+    {
+        TQORTransakcja transakcja(Baza());
+        WstawProbe(3);
+        transakcja.Zatwierdz();
+    }
+    EXPECT_EQ(Ile(QStringLiteral("Proba")), 1);
+}
+
+// Inside the caller's transaction the guard neither commits nor rolls back,
+// and a failed statement spoils only itself on both engines.
+TEST_P(BazaDanych, TransakcjaWywolujacegoZostajeNietknieta)
+{
+    Baza().StartTransakcji();
+    WstawProbe(1);
+    {
+        TQORTransakcja transakcja(Baza());
+        EXPECT_FALSE(transakcja.GetWlasna());
+        WstawProbe(2);
+        transakcja.Zatwierdz();
+    }
+    EXPECT_TRUE(Baza().GetCzyWTransakcji());
+    try {
+        TQORTransakcja transakcja(Baza());
+        WstawProbe(1);
+        transakcja.Zatwierdz();
+        ADD_FAILURE() << "powtórzony klucz przeszedł";
+    } catch (const EQORExceptionBase& e) {
+        EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("insert into Proba")));
+    }
+    EXPECT_TRUE(Baza().GetCzyWTransakcji());
+    WstawProbe(3);
+    EXPECT_THROW(Baza().StartTransakcji(), EQORExceptionBase);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(QStringLiteral("Proba")), 3);
+
+    Baza().StartTransakcji();
+    WstawProbe(4);
+    Baza().WycofTransakcji();
+    EXPECT_EQ(Ile(QStringLiteral("Proba")), 3);
+    EXPECT_THROW(Baza().KoniecTransakcji(), EQORExceptionBase);
+}
+
+TEST_P(BazaDanych, KonfiguracjaWracaJakZapisana)
+{
+    TMConfig zapis;
+    zapis.AddParam(QStringLiteral("ParPierwszy"), QStringLiteral("1"));
+    zapis.AddParam(QStringLiteral("ParDrugi"), QStringLiteral("zażółć 'x' \\ ;"));
+    zapis.AddParam(QStringLiteral("ParTrzeci"), QString());
+    zapis.AddParam(QStringLiteral("parpierwszy"), QStringLiteral("drugi raz ta sama nazwa"));
+    Baza().ZapiszKonfiguracje(zapis, QStringLiteral("TRELVO"));
+    TMConfig inna;
+    inna.AddParam(QStringLiteral("ParPierwszy"), QStringLiteral("inna grupa"));
+    Baza().ZapiszKonfiguracje(inna, QStringLiteral("Inna"));
+
+    // Parameters the set has take the stored values; the others are
+    // appended in the order they were written.
+    TMConfig odczyt;
+    odczyt.AddParam(QStringLiteral("ParDrugi"), QStringLiteral("stary"));
+    odczyt.AddParam(QStringLiteral("ParBrak"), QStringLiteral("bez zmian"));
+    Baza().WczytajKonfiguracje(odczyt, QStringLiteral("TRELVO"));
+    const TMCfgParams& p = odczyt.GetParams();
+    ASSERT_EQ(p.GetCount(), 4);
+    const QStringList nazwy{p.GetItem(0)->GetName(), p.GetItem(1)->GetName(), p.GetItem(2)->GetName(),
+                            p.GetItem(3)->GetName()};
+    EXPECT_EQ(nazwy, (QStringList{"ParDrugi", "ParBrak", "ParPierwszy", "ParTrzeci"}));
+    EXPECT_EQ(odczyt.ParamByName("ParDrugi").GetValue(), zapis.ParamByName("ParDrugi").GetValue());
+    EXPECT_EQ(odczyt.ParamByName("ParPierwszy").GetValue(), QStringLiteral("1"));
+    EXPECT_EQ(odczyt.ParamByName("ParTrzeci").GetValue(), QString());
+    EXPECT_EQ(odczyt.ParamByName("ParBrak").GetValue(), QStringLiteral("bez zmian"));
+    EXPECT_TRUE(odczyt.ParamByName("ParDrugi").GetPresent());
+    EXPECT_FALSE(odczyt.ParamByName("ParBrak").GetPresent());
+
+    // A group written again holds only what was written; a lock set on a
+    // stored value stays and comes back as read-only.
+    Baza().ExecSQL(
+        QStringLiteral("update Konfig set Blokada = 1 where ParGrupa = 'TRELVO' and ParNazwa = 'ParDrugi'"));
+    TMConfig krotszy;
+    krotszy.AddParam(QStringLiteral("ParDrugi"), QStringLiteral("nowy"));
+    Baza().ZapiszKonfiguracje(krotszy, QStringLiteral("TRELVO"));
+    TMConfig ponownie;
+    Baza().WczytajKonfiguracje(ponownie, QStringLiteral("TRELVO"));
+    ASSERT_EQ(ponownie.GetParams().GetCount(), 1);
+    EXPECT_EQ(ponownie.ParamByName("ParDrugi").GetValue(), QStringLiteral("nowy"));
+    EXPECT_FALSE(ponownie.ParamByName("ParDrugi").GetAllowEdit());
+    TMConfig pustaGrupa;
+    Baza().WczytajKonfiguracje(pustaGrupa, QStringLiteral("BrakGrupy"));
+    EXPECT_EQ(pustaGrupa.GetParams().GetCount(), 0);
+    TMConfig innaOdczyt;
+    Baza().WczytajKonfiguracje(innaOdczyt, QStringLiteral("Inna"));
+    EXPECT_EQ(innaOdczyt.ParamByName("ParPierwszy").GetValue(), QStringLiteral("inna grupa"));
+}
+
+TEST_P(BazaDanych, KonfiguracjaWZasobieZastepujePoprzednia)
+{
+    TMConfig pierwsza;
+    pierwsza.AddParam(QStringLiteral("Zakladka"), QStringLiteral("1"));
+    pierwsza.AddParam(QStringLiteral("Ikony"), QStringLiteral("a;b"));
+    Baza().ZapiszKonfiguracjeDoZasob(pierwsza, 1067, 5);
+    Baza().ZapiszKonfiguracjeDoZasob(pierwsza, 1067, 6);
+    TMConfig druga;
+    druga.AddParam(QStringLiteral("Ikony"), QStringLiteral("c"));
+    Baza().ZapiszKonfiguracjeDoZasob(druga, 1067, 5);
+
+    TMConfig odczyt;
+    Baza().WczytajKonfiguracjeZZasob(odczyt, 1067, 5);
+    ASSERT_EQ(odczyt.GetParams().GetCount(), 1);
+    EXPECT_EQ(odczyt.ParamByName("Ikony").GetValue(), QStringLiteral("c"));
+    TMConfig innyUzytkownik;
+    Baza().WczytajKonfiguracjeZZasob(innyUzytkownik, 1067, 6);
+    EXPECT_EQ(innyUzytkownik.GetParams().GetCount(), 2);
+    TMConfig nic;
+    Baza().WczytajKonfiguracjeZZasob(nic, 1067, 7);
+    EXPECT_EQ(nic.GetParams().GetCount(), 0);
+}
+
+TEST_P(BazaDanych, NoweIdToIdWstawionegoWiersza)
+{
+    auto idMagazynu = [&](const QString& nazwa) {
+        return Otworz(QStringLiteral("select MagId from Magazyn where Nazwa = :N"), {{"N", nazwa}})
+            ->FieldByName("MagId")
+            .GetAsInteger();
+    };
+    Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Magazyn nr 1')"));
+    const int pierwszy = Baza().PobierzAutoId();
+    EXPECT_EQ(pierwszy, idMagazynu(QStringLiteral("Magazyn nr 1")));
+    Baza().ExecSQL(QStringLiteral("insert into public.Magazyn (Nazwa) values (:N)"), {{"N", "Magazyn nr 2"}});
+    const int drugi = Baza().PobierzAutoId();
+    EXPECT_GT(drugi, pierwszy);
+    EXPECT_EQ(drugi, idMagazynu(QStringLiteral("Magazyn nr 2")));
+    // Statements other than inserts leave the last id as it was.
+    Baza().ExecSQL(QStringLiteral("update Magazyn set Nazwa = Nazwa"));
+    WstawProbe(1);
+    EXPECT_EQ(Baza().PobierzAutoId(), drugi);
+    // An insert of several rows gives the id of the last one.
+    Baza().ExecSQL(
+        QStringLiteral("insert into Magazyn (Nazwa) select Nazwa || ' kopia' from Magazyn order by MagId"));
+    EXPECT_EQ(Baza().PobierzAutoId(), idMagazynu(QStringLiteral("Magazyn nr 2 kopia")));
+}
+
+TEST_P(BazaDanych, CzasSerweraIRejestracjaZmian)
+{
+    const double teraz = TDateTime::Now().Value();
+    EXPECT_NEAR(Baza().PobierzCzasSerwera().Value(), teraz, 60.0 / 86400.0);
+
+    Baza().RejestrujZmiane(204, QStringLiteral("stara -> nowa 'cena'"), 9, 17, -1, QString());
+    auto q =
+        Otworz(QStringLiteral("select ZmId, SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2 from Zmiana"));
+    ASSERT_EQ(q->GetCount(), 1);
+    EXPECT_EQ(q->FieldByName("SesjaId").GetAsInteger(), Baza().GetSesjaId());
+    EXPECT_GE(Baza().GetSesjaId(), 0);
+    EXPECT_EQ(q->FieldByName("Akcja").GetAsInteger(), 204);
+    EXPECT_EQ(q->FieldByName("Tabela").GetAsInteger(), 9);
+    EXPECT_EQ(q->FieldByName("Tekst").GetAsString(), QStringLiteral("stara -> nowa 'cena'"));
+    EXPECT_EQ(q->FieldByName("TabId").GetAsId(), 17);
+    EXPECT_EQ(q->FieldByName("TabId2").GetAsId(), -1);
+    EXPECT_NEAR(q->FieldByName("Czas").GetAsDateTime().Value(), teraz, 60.0 / 86400.0);
+    EXPECT_EQ(Baza().PobierzAutoId(), q->FieldByName("ZmId").GetAsInteger());
+}
+
+TEST_P(BazaDanych, TopDzialaNaObuSilnikach)
+{
+    for (const char* nazwa : {"B", "A", "C"})
+        Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:N)"), {{"N", nazwa}});
+    auto q = Otworz(QStringLiteral("select top 2 Nazwa from Magazyn order by Nazwa"));
+    EXPECT_EQ(q->GetCount(), 2);
+    auto p = Otworz(
+        QStringLiteral("select M.Nazwa, (select top 1 M2.Nazwa from Magazyn M2 where M2.Nazwa > M.Nazwa "
+                       "order by M2.Nazwa) as Nastepny from Magazyn M order by M.Nazwa"));
+    QStringList nastepne;
+    for (; !p->GetEof(); p->Next())
+        nastepne << p->FieldByName("Nastepny").GetAsString();
+    EXPECT_EQ(nastepne, (QStringList{"B", "C", ""}));
+}
+
+// The functions the statements call by their server names answer the same
+// on both engines.
+TEST_P(BazaDanych, FunkcjeSerwera)
+{
+    const QDateTime dzis(QDate::currentDate(), QTime(0, 0));
+    Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst, Czas) values (1, 'ab;c', :Czas)"),
+                   {{QStringLiteral("Czas"), dzis.addDays(-3).addSecs(23 * 3600 + 59 * 60)}});
+    auto q = Otworz(QStringLiteral(
+        "select SetNumberOnly('PL 123-45-67') as Nip, datalength(SetNumberOnly('12-3')) as Dl, "
+        "patindex('%;%', Tekst) as P1, patindex('%x%', Tekst) as P2, patindex('a_;%', Tekst) as P3, "
+        "DATE_PART('day', date_trunc('day', getdate()) - date_trunc('day', Czas)) as Dni, "
+        "cast(getdate() as date) as Dzis, SetNumberOnly(null) as Pusty "
+        "from public.Proba where Czas < getdate()"));
+    ASSERT_EQ(q->GetCount(), 1);
+    EXPECT_EQ(q->FieldByName("Nip").GetAsString(), QStringLiteral("1234567"));
+    EXPECT_EQ(q->FieldByName("Dl").GetAsInteger(), 3);
+    EXPECT_EQ(q->FieldByName("P1").GetAsInteger(), 3);
+    EXPECT_EQ(q->FieldByName("P2").GetAsInteger(), 0);
+    EXPECT_EQ(q->FieldByName("P3").GetAsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("Dni").GetAsInteger(), 3);
+    EXPECT_EQ(q->FieldByName("Dzis").GetAsDateTime().ToQDateTime().date(), QDate::currentDate());
+    EXPECT_TRUE(q->FieldByName("Pusty").GetIsNull());
+}
+
+TEST_P(BazaDanych, LogowanieSprawdzaHaslo)
+{
+    EXPECT_TRUE(Baza().GetPolaczenieAktywne());
+    EXPECT_EQ(Baza().GetIdUzytkownika(), TestDatabase::Uzytkownik());
+    EXPECT_EQ(Baza().GetNazwaBazy(), Db().Nazwa());
+    EXPECT_TRUE(Baza().GetUprawnienia().Contains(0));
+    EXPECT_TRUE(Baza().GetUprawnienia().Contains(TQORUprawnienia::NajwyzszyKod));
+    EXPECT_EQ(Baza().GetIleMagazynowUzytkownika(), 0);
+
+    Baza().ExecSQL(
+        QStringLiteral("insert into Uzytkownik (Identyfikator, HasloSkrot, Aktywny) "
+                       "values ('NIEAKTYWNY', :Skrot, 0)"),
+        {{QStringLiteral("Skrot"), TQORSkrotHasla::Utworz(QStringLiteral("Sekretne-Haslo-9"), 1000)}});
+    Baza().ExecSQL(QStringLiteral(
+        "insert into Uzytkownik (Identyfikator, Haslo) values ('BEZSKROTU', 'Sekretne-Haslo-9')"));
+    Baza().ExecSQL(QStringLiteral("insert into PowiazanieUz (UzId, RodzajPow, Id) values (:Uz, 2000, 7)"),
+                   {{QStringLiteral("Uz"), Baza().GetUzId()}});
+
+    struct Odmowa {
+        QString Id;
+        QString Haslo;
+        QString Powod;
+    };
+    const QList<Odmowa> odmowy{
+        {TestDatabase::Uzytkownik(), QStringLiteral("zle-haslo"),
+         QStringLiteral("nieprawidłowy identyfikator")},
+        {TestDatabase::Uzytkownik(), QString(), QStringLiteral("nie podano hasła")},
+        {QStringLiteral("NIKT"), TestDatabase::Haslo(), QStringLiteral("nieprawidłowy identyfikator")},
+        {QStringLiteral("  "), TestDatabase::Haslo(), QStringLiteral("nie podano identyfikatora")},
+        {QStringLiteral("NIEAKTYWNY"), QStringLiteral("Sekretne-Haslo-9"), QStringLiteral("nieaktywne")},
+        {QStringLiteral("BEZSKROTU"), QStringLiteral("Sekretne-Haslo-9"),
+         QStringLiteral("nieprawidłowy identyfikator")},
+    };
+    for (const auto& o : odmowy) {
+        TQORBazaDanych baza(26, QStringLiteral("1.0"));
+        QStringList log;
+        baza.UstawObslugeLogu([&](const QString& linia) { log << linia; });
+        baza.PolaczBezOkna(Db().Nazwa(), o.Id, o.Haslo);
+        EXPECT_FALSE(baza.GetPolaczenieAktywne()) << o.Id.toStdString();
+        ASSERT_EQ(log.size(), 1) << o.Id.toStdString();
+        EXPECT_TRUE(log[0].contains(o.Powod)) << log[0].toStdString();
+        EXPECT_TRUE(log[0].startsWith(QStringLiteral("Odmowa połączenia z bazą danych")));
+        if (!o.Haslo.isEmpty()) {
+            EXPECT_FALSE(log[0].contains(o.Haslo)) << log[0].toStdString();
+        }
+    }
+
+    TQORBazaDanych baza(26, QStringLiteral("1.0"));
+    QStringList log;
+    baza.UstawObslugeLogu([&](const QString& linia) { log << linia; });
+    baza.PolaczBezOkna(Db().Nazwa(), QStringLiteral(" TEST "), TestDatabase::Haslo());
+    EXPECT_TRUE(baza.GetPolaczenieAktywne());
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(baza.GetIleMagazynowUzytkownika(), 1);
+    EXPECT_EQ(baza.GetMagazynyUzytkownika(0), 7);
+    EXPECT_NE(baza.GetSesjaId(), Baza().GetSesjaId());
+    baza.Odlacz();
+    EXPECT_FALSE(baza.GetPolaczenieAktywne());
+    EXPECT_THROW(baza.ExecSQL(QStringLiteral("select 1")), EQORExceptionBase);
+
+    // The first-user step is closed once the database has a user.
+    EXPECT_FALSE(TQORBazaDanych::CzyBazaBezUzytkownikow(Db().Nazwa()));
+    EXPECT_THROW(
+        TQORBazaDanych::DodajUzytkownika(Db().Nazwa(), QStringLiteral("INTRUZ"), QStringLiteral("x")),
+        EQORExceptionBase);
+}
+
+// The worker thread of a run shares the main window's connection: each
+// thread's statements stay whole and each gets the ids of its own inserts.
+TEST_P(BazaDanych, DwaWatkiNaJednymPolaczeniu)
+{
+    constexpr int IleWierszy = 40;
+    std::atomic<int> bledy{0};
+    auto praca = [&](int watek) {
+        try {
+            for (int i = 0; i < IleWierszy; ++i) {
+                const QString nazwa = QStringLiteral("W%1_%2").arg(watek).arg(i);
+                Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:N)"), {{"N", nazwa}});
+                const int id = Baza().PobierzAutoId();
+                TKMQuery q;
+                Baza().PowiazQuery(q);
+                q.SetSQL(QStringLiteral("select Nazwa from Magazyn where MagId = :Id"));
+                q.ParamByName(QStringLiteral("Id")).SetAsInteger(id);
+                q.Open();
+                if (q.FieldByName(QStringLiteral("Nazwa")).GetAsString() != nazwa)
+                    ++bledy;
+            }
+        } catch (const std::exception&) {
+            ++bledy;
+        }
+    };
+    std::thread pierwszy(praca, 1);
+    std::thread drugi(praca, 2);
+    pierwszy.join();
+    drugi.join();
+    EXPECT_EQ(bledy.load(), 0);
+    EXPECT_EQ(Ile(QStringLiteral("Magazyn")), 2 * IleWierszy);
+}
+
+} // namespace

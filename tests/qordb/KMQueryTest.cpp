@@ -1,0 +1,185 @@
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// An in-memory table as the record modules use one: declared fields,
+// opened empty, cached updates on.
+class TabelaWPamieci : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        q.GetFields().Add(QStringLiteral("Id"), ftInteger);
+        q.GetFields().Add(QStringLiteral("Nazwa"), ftString);
+        q.GetFields().Add(QStringLiteral("Cena"), ftCurrency);
+        q.SetOpenEmpty(true);
+        q.SetCachedUpdates(true);
+        q.Open();
+    }
+    void Dodaj(int id, const QString& nazwa)
+    {
+        q.Append();
+        q.FieldByName(QStringLiteral("Id")).SetAsInteger(id);
+        q.FieldByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
+    }
+    TKMQuery q;
+};
+
+TEST_F(TabelaWPamieci, ZmianyOczekujaDoZastosowania)
+{
+    EXPECT_EQ(q.GetCount(), 0);
+    EXPECT_TRUE(q.GetEof());
+    EXPECT_FALSE(q.GetUpdatesPending());
+    q.Append();
+    EXPECT_TRUE(q.FieldByName("Id").GetIsNull());
+    EXPECT_EQ(q.FieldByName("Id").GetAsId(), -1);
+    // A field of a declared kind keeps what is written in that kind.
+    q.FieldByName("id").SetAsString(QStringLiteral(" 12 "));
+    EXPECT_EQ(q.FieldByName("Id").GetValue().typeId(), QMetaType::LongLong);
+    q.FieldByName("Cena").SetAsString(QStringLiteral("1,5"));
+    EXPECT_EQ(q.FieldByName("Cena").GetAsCurrency(), *Currency::FromString(u"1.5"));
+    EXPECT_TRUE(q.GetIsRecordInserted());
+    EXPECT_TRUE(q.GetUpdatesPending());
+
+    q.ApplyUpdates();
+    EXPECT_FALSE(q.GetUpdatesPending());
+    q.FieldByName("Id").SetAsInteger(13);
+    EXPECT_TRUE(q.GetIsRecordModified());
+    EXPECT_EQ(q.FieldByName("Id").GetPreviousInteger(), 12);
+    EXPECT_EQ(q.FieldByName("Id").GetAsInteger(), 13);
+    q.ApplyUpdates();
+    q.Delete();
+    EXPECT_EQ(q.GetCount(), 0);
+    EXPECT_TRUE(q.GetUpdatesPending());
+
+    EXPECT_THROW(q.FieldByName("Brak"), EMException);
+    EXPECT_EQ(q.FindField("Brak"), nullptr);
+}
+
+TEST_F(TabelaWPamieci, ZakladkiIObiektyWierszy)
+{
+    for (int i = 0; i < 5; ++i)
+        Dodaj(i, QString::number(i));
+    QList<QObject*> usuniete;
+    q.SetOnDeleteData([&](QObject* o) {
+        usuniete << o;
+        delete o;
+    });
+    q.SetPosition(1);
+    q.SetBookmark();
+    q.SetObject(new QObject);
+    q.SetPosition(3);
+    q.SetBookmark();
+    q.SetObject(new QObject);
+    EXPECT_EQ(q.GetBookmarkCount(), 2);
+    EXPECT_EQ(q.GetBookmarkPositions(), (QList<int>{1, 3}));
+    ASSERT_TRUE(q.GotoFirstBookmark());
+    EXPECT_EQ(q.GetPosition(), 1);
+    ASSERT_TRUE(q.GotoNextBookmark());
+    EXPECT_EQ(q.GetPosition(), 3);
+    EXPECT_FALSE(q.GotoNextBookmark());
+
+    q.SetPosition(1);
+    q.Delete();
+    EXPECT_EQ(usuniete.size(), 1);
+    EXPECT_EQ(q.GetPosition(), 1);
+    EXPECT_EQ(q.FieldByName("Id").GetAsInteger(), 2);
+    q.Close();
+    EXPECT_EQ(usuniete.size(), 2);
+}
+
+TEST_F(TabelaWPamieci, SortowanieIWyszukiwaniePrzezZdarzenia)
+{
+    for (int id : {5, 3, 9, 1, 7})
+        Dodaj(id, QStringLiteral("n%1").arg(id));
+    q.SetPosition(2); // id 9 stays current after the sort
+    int klucz = 0;
+    q.SetOnCacheCurrentValue([&] { klucz = q.FieldByName("Id").GetAsInteger(); });
+    q.SetOnCompareCurrentValue([&] {
+        const int id = q.FieldByName("Id").GetAsInteger();
+        return id < klucz ? 0 : id == klucz ? 1 : 2;
+    });
+    q.QuickSort();
+    EXPECT_EQ(q.FieldByName("Id").GetAsInteger(), 9);
+    QList<int> kolejnosc;
+    for (q.First(); !q.GetEof(); q.Next())
+        kolejnosc << q.FieldByName("Id").GetAsInteger();
+    EXPECT_EQ(kolejnosc, (QList<int>{1, 3, 5, 7, 9}));
+
+    klucz = 7;
+    EXPECT_EQ(q.QuickFind(), 0);
+    EXPECT_EQ(q.FieldByName("Id").GetAsInteger(), 7);
+    klucz = 4; // between 3 and 5
+    const int wynik = q.QuickFind();
+    const int tu = q.FieldByName("Id").GetAsInteger();
+    EXPECT_TRUE((wynik < 0 && tu == 3) || (wynik > 0 && tu == 5)) << wynik << " " << tu;
+}
+
+TEST_F(TabelaWPamieci, WartosciJakoLiteralySQL)
+{
+    Dodaj(-1, QStringLiteral("O'Brien"));
+    EXPECT_EQ(q.FieldByName("Nazwa").ToStringSQL(), QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(q.FieldByName("Nazwa").ToStringSQL(3), QStringLiteral("'O''B'"));
+    EXPECT_EQ(q.FieldByName("Id").ToIntegerSQL(), QStringLiteral("null"));
+    EXPECT_EQ(q.FieldByName("Cena").ToExtendedSQL(1, 10), QStringLiteral("null"));
+    q.FieldByName("Id").SetAsInteger(42);
+    q.FieldByName("Cena").SetAsCurrency(*Currency::FromString(u"-1234.5"));
+    EXPECT_EQ(q.FieldByName("Id").ToIntegerSQL(), QStringLiteral("42"));
+    EXPECT_EQ(q.FieldByName("Cena").ToExtendedSQL(1, 10), QStringLiteral("-1234.5"));
+    q.FieldByName("Nazwa").SetNull();
+    EXPECT_EQ(q.FieldByName("Nazwa").ToStringSQL(), QStringLiteral("null"));
+}
+
+class ZapytanieNaBazie : public ::testing::Test
+{
+protected:
+    TestDatabase db;
+};
+
+TEST_F(ZapytanieNaBazie, ParametryPolaIOtwieranieZnowu)
+{
+    db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('A'), ('B'), ('C')"));
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    q.SetSQL(
+        QStringLiteral("select MagId, Nazwa from Magazyn where Nazwa >= :Od or Nazwa = :od order by Nazwa"));
+    EXPECT_EQ(q.GetParamCount(), 1);
+    EXPECT_THROW(q.Open(), EMException); // no value given yet
+    EXPECT_THROW(q.ParamByName(QStringLiteral("Brak")), EMException);
+    q.ParamByName(QStringLiteral("OD")).SetAsString(QStringLiteral("B"));
+    q.Open();
+    EXPECT_EQ(q.GetCount(), 2);
+    EXPECT_EQ(q.FieldByName("MagId").GetType(), ftInteger);
+
+    // The parameter keeps its value when the text keeps it; a display hook
+    // given to a result field survives a reopen.
+    int wywolan = 0;
+    q.FieldByName("Nazwa").SetOnGetText([&](TMField&, QString& tekst, bool) {
+        ++wywolan;
+        tekst = QStringLiteral("<") + tekst + QStringLiteral(">");
+    });
+    q.SetSQL(QStringLiteral("select Nazwa from Magazyn where Nazwa >= :Od order by Nazwa"));
+    q.SetMaxRows(1);
+    q.Open();
+    EXPECT_EQ(q.GetCount(), 1);
+    EXPECT_EQ(q.FieldByName("Nazwa").GetDisplayText(), QStringLiteral("<B>"));
+    EXPECT_EQ(wywolan, 1);
+    EXPECT_EQ(q.FindField(QStringLiteral("MagId")), nullptr);
+    EXPECT_EQ(q.GetFields().GetCount(), 1);
+
+    TKMQuery niepowiazane;
+    niepowiazane.SetSQL(QStringLiteral("select 1"));
+    EXPECT_THROW(niepowiazane.Open(), EMException);
+}
+
+} // namespace

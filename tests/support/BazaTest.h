@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/support/TestDatabase.h"
+
+#include <QVariantMap>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TKMQuery;
+class TQORBazaDanych;
+
+// A test that runs once on each engine: TEST_P(Zestaw, ...) with a fresh
+// database per test, and TRELVO_NA_OBU_SILNIKACH(Zestaw) once per suite.
+// The PostgreSQL run is skipped when TRELVO_TEST_PG is not set.
+class BazaTest : public ::testing::TestWithParam<TSilnikBazy>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TestDatabase& Db() { return *FDb; }
+    TQORBazaDanych& Baza() { return FDb->Baza(); }
+    // A query on the test's connection, opened with the parameters given.
+    std::unique_ptr<TKMQuery> Otworz(const QString& sql, const QVariantMap& parametry = {});
+
+private:
+    std::unique_ptr<TestDatabase> FDb;
+};
+
+std::string NazwaSilnika(const ::testing::TestParamInfo<TSilnikBazy>& info);
+
+#define TRELVO_NA_OBU_SILNIKACH(Zestaw)                                                                      \
+    INSTANTIATE_TEST_SUITE_P(Silniki, Zestaw,                                                                \
+                             ::testing::Values(TSilnikBazy::SQLite, TSilnikBazy::PostgreSQL), NazwaSilnika)
