@@ -59,8 +59,6 @@ const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, Aktywny f
 
 } // namespace QORBuforTowarow_detail
 
-using namespace QORBuforTowarow_detail;
-
 TQORBuforTowarow::TQORBuforTowarow(QObject* /*owner*/, TQORBazaDanych* baza)
     : FDane(std::make_unique<TDane>()), FBaza(baza)
 {
@@ -74,22 +72,22 @@ bool TQORBuforTowarow::WczytajWszystko(int sortowanie, const TPostepBufora& post
     TKMQuery q;
     FBaza->PowiazQuery(q);
     q.SetForwardOnly(true);
-    q.SetSQL(Kolumny + QStringLiteral(" where Aktywny <> 0"));
+    q.SetSQL(QORBuforTowarow_detail::Kolumny + QStringLiteral(" where Aktywny <> 0"));
     q.Open();
     // Built aside and swapped in at the end, so a stopped load leaves the buffer as it was.
     std::vector<TTowar> towary;
     towary.reserve(q.GetCount());
     const int ile = q.GetCount();
     for (; !q.GetEof(); q.Next()) {
-        towary.push_back(Towar(q));
+        towary.push_back(QORBuforTowarow_detail::Towar(q));
         if (postep && (towary.size() % 1000 == 0 || int(towary.size()) == ile))
             postep(ile > 0 ? int(towary.size() * 100 / ile) : 100,
                    QStringLiteral("%1 / %2").arg(towary.size()).arg(ile));
     }
-    Sortuj(towary, sortowanie);
+    QORBuforTowarow_detail::Sortuj(towary, sortowanie);
     QMutexLocker blokada(&FDane->Blokada);
     FDane->Towary = std::move(towary);
-    Indeksuj(FDane->Towary, FDane->Pozycje);
+    QORBuforTowarow_detail::Indeksuj(FDane->Towary, FDane->Pozycje);
     FDane->Sortowanie = sortowanie;
     FDane->CzasWczytania = czas;
     FDane->Wczytany = true;
@@ -115,14 +113,14 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
     FBaza->PowiazQuery(q);
     q.SetForwardOnly(true);
     // Changes stamped within the second of the last load are read again rather than missed.
-    q.SetSQL(Kolumny + QStringLiteral(" where Zmiana >= :Od"));
+    q.SetSQL(QORBuforTowarow_detail::Kolumny + QStringLiteral(" where Zmiana >= :Od"));
     q.ParamByName(QStringLiteral("Od")).SetAsDateTime(odCzasu - 1.0 / 86400.0);
     q.Open();
     std::vector<TTowar> zmienione;
     std::vector<int> usuniete;
     for (; !q.GetEof(); q.Next()) {
         if (q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0)
-            zmienione.push_back(Towar(q));
+            zmienione.push_back(QORBuforTowarow_detail::Towar(q));
         else
             usuniete.push_back(q.FieldByName(QStringLiteral("TowId")).GetAsInteger());
     }
@@ -133,7 +131,7 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
     if (!usuniete.empty()) {
         const QSet<int> doUsuniecia(usuniete.begin(), usuniete.end());
         std::erase_if(towary, [&](const TTowar& t) { return doUsuniecia.contains(t.TowId); });
-        Indeksuj(towary, FDane->Pozycje);
+        QORBuforTowarow_detail::Indeksuj(towary, FDane->Pozycje);
     }
     for (auto& t : zmienione) {
         const auto it = FDane->Pozycje.constFind(t.TowId);
@@ -142,8 +140,8 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
         else
             towary.push_back(std::move(t));
     }
-    Sortuj(towary, sortowanie);
-    Indeksuj(towary, FDane->Pozycje);
+    QORBuforTowarow_detail::Sortuj(towary, sortowanie);
+    QORBuforTowarow_detail::Indeksuj(towary, FDane->Pozycje);
     FDane->CzasWczytania = czas;
     FDane->Biezacy = -1;
     return true;
@@ -154,7 +152,7 @@ void TQORBuforTowarow::WczytajTowar(int towId, TDateTime /*czas*/)
     TKMQuery q;
     FBaza->PowiazQuery(q);
     q.SetForwardOnly(true);
-    q.SetSQL(Kolumny + QStringLiteral(" where TowId = :TowId"));
+    q.SetSQL(QORBuforTowarow_detail::Kolumny + QStringLiteral(" where TowId = :TowId"));
     q.ParamByName(QStringLiteral("TowId")).SetAsInteger(towId);
     q.Open();
     const bool aktywny = !q.GetEof() && q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0;
@@ -162,15 +160,15 @@ void TQORBuforTowarow::WczytajTowar(int towId, TDateTime /*czas*/)
     auto& towary = FDane->Towary;
     const auto it = FDane->Pozycje.constFind(towId);
     if (aktywny && it != FDane->Pozycje.constEnd())
-        towary[it.value()] = Towar(q);
+        towary[it.value()] = QORBuforTowarow_detail::Towar(q);
     else if (aktywny)
-        towary.push_back(Towar(q));
+        towary.push_back(QORBuforTowarow_detail::Towar(q));
     else if (it != FDane->Pozycje.constEnd())
         towary.erase(towary.begin() + it.value());
     else
         return;
-    Sortuj(towary, FDane->Sortowanie);
-    Indeksuj(towary, FDane->Pozycje);
+    QORBuforTowarow_detail::Sortuj(towary, FDane->Sortowanie);
+    QORBuforTowarow_detail::Indeksuj(towary, FDane->Pozycje);
     FDane->Biezacy = -1;
 }
 

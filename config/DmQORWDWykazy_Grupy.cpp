@@ -1,0 +1,172 @@
+// Loading the configuration groups from Konfig, the parameters made at run time and the single rows the
+// module reads or writes itself.
+
+#include "config/DmQORWDWykazy.h"
+
+#include "config/TabeleParametrowDodatkowych.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+namespace DmQORWDWykazy_Grupy_detail
+{
+
+// The first value of one Konfig row, or no value when the row is missing.
+std::optional<QString> WartoscKonfig(const TQORBazaDanych& baza, const QString& grupa, const QString& nazwa)
+{
+    TKMQuery zapytanie;
+    baza.PowiazQuery(zapytanie);
+    zapytanie.SetForwardOnly(true);
+    zapytanie.SetMaxRows(1);
+    zapytanie.SetSQL(
+        QStringLiteral("/* Odczyt parametrow konfiguracji */\n"
+                       "select ParWartosc from Konfig where ParGrupa = :Grupa and ParNazwa = :Nazwa"));
+    zapytanie.ParamByName(QStringLiteral("Grupa")).SetAsString(grupa);
+    zapytanie.ParamByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
+    zapytanie.Open();
+    if (zapytanie.GetEof())
+        return std::nullopt;
+    return zapytanie.FieldByName(QStringLiteral("ParWartosc")).GetAsString();
+}
+
+bool CzyJeden(const std::optional<QString>& wartosc)
+{
+    bool ok = false;
+    return wartosc && wartosc->trimmed().toInt(&ok, 10) == 1 && ok;
+}
+
+} // namespace DmQORWDWykazy_Grupy_detail
+
+void TDmQORWDWykazy::WczytajGrupe(TMConfig& skladnik, const QString& grupa)
+{
+    TMConfig zapisane;
+    Baza->WczytajKonfiguracje(zapisane, grupa);
+    for (int i = 0; i < skladnik.GetParams().GetCount(); ++i) {
+        TMCfgParam* parametr = skladnik.GetParams().GetItem(i);
+        const TMCfgParam* zapisany = zapisane.FindParam(parametr->GetName());
+        if (zapisany == nullptr)
+            continue;
+        // Copied as text: the stored value is read through the parameter's own decoding when it is asked for.
+        parametr->SetValue(zapisany->GetValue());
+        parametr->SetPresent(true);
+        // The connection delivers a locked stored value read-only. A lock is never lifted by a later load:
+        // the parameter stays read-only, in the plain style, until the module is built again.
+        if (!zapisany->GetAllowEdit()) {
+            parametr->SetEditStyle(TMCfgParam::mesNone);
+            parametr->SetAllowEdit(false);
+        }
+    }
+}
+
+void TDmQORWDWykazy::WczytajWszystkieGrupy()
+{
+    DataOstatniegoBO = TDateTime();
+    DataOstatniegoBOUstalona = false;
+    CzasWczytaniaKonfiguracji = TDateTime::Now();
+    if (FPomocnicy[pwKontrolaCentralna] != nullptr)
+        if (const auto odswiez = PobierzRejestracje(pwKontrolaCentralna).Odswiez)
+            odswiez(FPomocnicy[pwKontrolaCentralna], *this);
+    DodajParametryUrzadzen();
+    DodajParametryReplKth();
+    DodajParametryReplTow();
+    DodajParametryReplDok();
+    DodajParametryArtPola();
+    // Helpers that exist read their settings again; none is made here.
+    for (TPomocnikWykazow rodzaj : {pwInwentaryzator, pwUstawieniaEtykiet, pwDrukarka,
+                                    pwUstawieniaTypowDokQorvana, pwUstawieniaTypowDokQorEDI})
+        if (FPomocnicy[rodzaj] != nullptr)
+            if (const auto odswiez = PobierzRejestracje(rodzaj).Odswiez)
+                odswiez(FPomocnicy[rodzaj], *this);
+    for (TSkladnikKonfiguracji s :
+         {sWykazy, sZakupy, sSprzedaz, sTalvoprint, sFirma, sCentrala, sInne, sPartie, sKsiegowosc,
+          sUrzadzenia, sReplKth, sReplTow, sReplDok, sArtPola, sProdukcja, sNaprStanCenMag})
+        WczytajGrupe(Skladnik(s), TKatalogParametrow::NazwaGrupy(s));
+    if (PodajParametr(577)->GetAsInteger() == 1)
+        UstawPoziomyCenFifrano();
+}
+
+void TDmQORWDWykazy::DodajParametryDodatkowe(TMConfig& skladnik, bool (*zrodlo)(int, TParametrDodatkowy&),
+                                             bool przycinac)
+{
+    TParametrDodatkowy opis;
+    for (int indeks = 0; zrodlo(indeks, opis); ++indeks) {
+        const QString nazwa = przycinac ? opis.Nazwa.trimmed() : opis.Nazwa;
+        if (nazwa.isEmpty() || skladnik.FindParam(nazwa) != nullptr)
+            continue;
+        TMCfgParam* parametr = skladnik.GetParams().Add(nazwa, opis.Wartosc);
+        parametr->SetTitle(przycinac ? opis.Tytul.trimmed() : opis.Tytul);
+        parametr->SetAllowEdit(false);
+        parametr->SetEditStyle(TMCfgParam::mesDrop);
+        parametr->SetDropList(opis.Lista);
+    }
+}
+
+void TDmQORWDWykazy::DodajParametryReplKth()
+{
+    DodajParametryDodatkowe(CfgReplKth, &TTabeleParametrowDodatkowych::OpcjaReplikacjiKontrahentow, true);
+}
+
+void TDmQORWDWykazy::DodajParametryReplTow()
+{
+    DodajParametryDodatkowe(CfgReplTow, &TTabeleParametrowDodatkowych::PoleReplikacjiTowarow, true);
+}
+
+void TDmQORWDWykazy::DodajParametryReplDok()
+{
+    DodajParametryDodatkowe(CfgReplDok, &TTabeleParametrowDodatkowych::EksportTypuDokumentu, false);
+}
+
+void TDmQORWDWykazy::DodajParametryArtPola()
+{
+    DodajParametryDodatkowe(CfgArtPola, &TTabeleParametrowDodatkowych::PoleArtykulu, true);
+}
+
+void TDmQORWDWykazy::DodajParametryUrzadzen()
+{
+    // The drivers are loaded by the program that hosts the module; this tool loads none, and the parameters
+    // they describe join CfgUrzadzenia once driver lists exist.
+    if (ListaSterownikow == nullptr)
+        return;
+}
+
+bool TDmQORWDWykazy::CzyZmienionoAsortymenty(TDateTime& czasOstatniegoSprawdzenia)
+{
+    if (PodajParametr(71)->GetAsInteger() == 0) {
+        czasOstatniegoSprawdzenia = TDateTime();
+        return true;
+    }
+    const TDateTime czasSerwera = Baza->PobierzCzasSerwera();
+    TDateTime stempel;
+    if (const auto tekst = DmQORWDWykazy_Grupy_detail::WartoscKonfig(
+            *Baza, QStringLiteral("ZmianyKonfiguracji"), QStringLiteral("Asortymenty")))
+        // A stamp that does not read as a moment counts as a change made now, so the list reloads.
+        stempel = TdtTools::TryFromString(*tekst).value_or(czasSerwera);
+    const bool zmiana = czasOstatniegoSprawdzenia.Value() < 0.1 || czasOstatniegoSprawdzenia <= stempel;
+    // One second back, so a stamp written within the second of this look still counts at the next one.
+    czasOstatniegoSprawdzenia = czasSerwera - 1.0 / 86400.0;
+    return zmiana;
+}
+
+void TDmQORWDWykazy::UstawPoziomyCenFifrano()
+{
+    if (DmQORWDWykazy_Grupy_detail::WartoscKonfig(*Baza, QStringLiteral("Fifrano"),
+                                                  QStringLiteral("UstawionoPoziomyCen")))
+        return;
+    Baza->ExecSQL(QStringLiteral("update Konfig set ParWartosc = '2' where ParGrupa = 'Inne' and ParNazwa in "
+                                 "('PoziomCenNaMWZak', 'PoziomCenNaRecepturze', 'PoziomCenNaStracie')"));
+    Baza->ExecSQL(QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) "
+                                 "values ('Fifrano', 'UstawionoPoziomyCen', '1')"));
+    WczytajGrupe(CfgInne, TKatalogParametrow::NazwaGrupy(sInne));
+}
+
+bool TDmQORWDWykazy::CzyFidrexOnline()
+{
+    if (DmQORWDWykazy_Grupy_detail::CzyJeden(DmQORWDWykazy_Grupy_detail::WartoscKonfig(
+            *Baza, QStringLiteral("BrenvoPomin"), QStringLiteral("FidrexOnlinePomin"))))
+        return false;
+    return DmQORWDWykazy_Grupy_detail::CzyJeden(DmQORWDWykazy_Grupy_detail::WartoscKonfig(
+        *Baza, QStringLiteral("Brenvo"), QStringLiteral("FidrexOnline")));
+}

@@ -1,0 +1,152 @@
+// The catalogue of the configuration module: building its groups, their translation and the lookup by number.
+
+#include "config/DmQORWDWykazy.h"
+
+#include "config/QORParametrDaty.h"
+#include "config/QORParametrGodziny.h"
+#include "config/QORParametrId.h"
+#include "config/QORParametrKwoty.h"
+#include "config/QORParametrRoli.h"
+#include "config/QORParametrTekstu.h"
+#include "config/QORParametrZakresu.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
+
+namespace DmQORWDWykazy_Parametry_detail
+{
+
+std::unique_ptr<TMCfgParam> UtworzParametr(const TParametrKatalogu& wiersz, const TDmQORWDWykazy& wykazy)
+{
+    QString nazwa = QString::fromUtf8(wiersz.Nazwa);
+    QString wartosc = QString::fromUtf8(wiersz.Wartosc);
+    switch (wiersz.Rodzaj) {
+    case rpZakres:
+        return std::make_unique<TQORParametrZakresu>(nazwa, wartosc,
+                                                     *TKatalogParametrow::Zakres(wiersz.Numer));
+    case rpId:
+        return std::make_unique<TQORParametrId>(nazwa, wartosc);
+    case rpIdMagazynuZmO:
+        return std::make_unique<TQORParametrId>(nazwa, wartosc, &wykazy);
+    case rpDataZDomyslna2006:
+        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdZDomyslna,
+                                                  TDateTime::EncodeDate(2006, 1, 2));
+    case rpDataZDomyslna2050:
+        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdZDomyslna,
+                                                  TDateTime::EncodeDate(2050, 1, 1));
+    case rpDataOpcjonalna:
+        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdOpcjonalna);
+    case rpDataOkresu:
+        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdOdRoku2000);
+    case rpGodzina:
+        return std::make_unique<TQORParametrGodziny>(nazwa, wartosc);
+    case rpKwota:
+        return std::make_unique<TQORParametrKwoty>(nazwa, wartosc);
+    case rpTekstPrzyciety:
+        return std::make_unique<TQORParametrTekstu>(nazwa, wartosc);
+    case rpNrSklepu:
+        return std::make_unique<TQORParametrRoli>(nazwa, wartosc, TQORParametrRoli::rrNrSklepu, wykazy);
+    case rpStanowiskaKasix7:
+        return std::make_unique<TQORParametrRoli>(nazwa, wartosc, TQORParametrRoli::rrStanowiskaKasix7,
+                                                  wykazy);
+    case rpStanowiskaDromix:
+        return std::make_unique<TQORParametrRoli>(nazwa, wartosc, TQORParametrRoli::rrStanowiskaDromix,
+                                                  wykazy);
+    case rpZwykly:
+        break;
+    }
+    return std::make_unique<TMCfgParam>(nazwa, wartosc);
+}
+
+} // namespace DmQORWDWykazy_Parametry_detail
+
+TMConfig& TDmQORWDWykazy::Skladnik(TSkladnikKonfiguracji skladnik)
+{
+    return const_cast<TMConfig&>(std::as_const(*this).Skladnik(skladnik));
+}
+
+const TMConfig& TDmQORWDWykazy::Skladnik(TSkladnikKonfiguracji skladnik) const
+{
+    const TMConfig* skladniki[LiczbaSkladnikowKonfiguracji] = {
+        &CfgWykazy,   &CfgZakupy,     &CfgSprzedaz,   &CfgFirma,          &CfgInne,    &CfgKsiegowosc,
+        &CfgCentrala, &CfgTalvoprint, &CfgUrzadzenia, &CfgReplKth,        &CfgReplTow, &CfgArtPola,
+        &CfgPartie,   &CfgReplDok,    &CfgProdukcja,  &CfgNaprStanCenMag,
+    };
+    return *skladniki[skladnik];
+}
+
+void TDmQORWDWykazy::ZbudujKatalog()
+{
+    for (int s = 0; s < LiczbaSkladnikowKonfiguracji; ++s)
+        Skladnik(TSkladnikKonfiguracji(s))
+            .SetName(TKatalogParametrow::NazwaSkladnika(TSkladnikKonfiguracji(s)));
+    for (const auto& wiersz : TKatalogParametrow::Parametry()) {
+        auto parametr = DmQORWDWykazy_Parametry_detail::UtworzParametr(wiersz, *this);
+        parametr->SetTitle(QString::fromUtf8(wiersz.Tytul));
+        parametr->SetEditStyle(wiersz.StylEdycji);
+        parametr->SetAllowEdit(wiersz.EdycjaTekstu);
+        parametr->SetEditLimit(wiersz.LimitEdycji);
+        parametr->SetNumber(wiersz.Numer);
+        if (wiersz.Lista != nullptr)
+            parametr->SetDropList(QString::fromUtf8(wiersz.Lista).split(QLatin1Char('\n')));
+        Skladnik(wiersz.Skladnik).GetParams().Add(std::move(parametr));
+    }
+}
+
+// Translation of the catalogue: every title, drop list and (for the company's sample data) value whose key
+// the translation holds replaces the catalogue's text. A translated drop list keeps the stored indexes'
+// meaning only when it keeps the number and order of entries; that is the translation's business.
+void TDmQORWDWykazy::TlumaczKatalog()
+{
+    const QString sekcja = QStringLiteral("QorWyDok_DQorWDWy");
+    for (const auto& blok : TKatalogParametrow::BlokiTlumaczenia()) {
+        TMCfgParam* parametr = Skladnik(blok.Skladnik).FindParam(QString::fromLatin1(blok.Nazwa));
+        if (parametr == nullptr)
+            continue;
+        const QString klucz = QString::fromLatin1(blok.Klucz);
+        switch (blok.Rodzaj) {
+        case TBlokTlumaczenia::btTytul:
+            parametr->SetTitle(TMLgTools::GetString(sekcja, klucz, parametr->GetTitle()));
+            break;
+        case TBlokTlumaczenia::btLista:
+            parametr->SetDropList(
+                TMLgTools::GetString(sekcja, klucz, parametr->GetDropList().join(QLatin1Char('\n')))
+                    .split(QLatin1Char('\n')));
+            break;
+        case TBlokTlumaczenia::btWartosc:
+            parametr->SetValue(TMLgTools::GetString(sekcja, klucz, parametr->GetValue()));
+            break;
+        }
+    }
+}
+
+TMCfgParam* TDmQORWDWykazy::ParametrWgNumeru(int numer, bool wymagany) const
+{
+    TSkladnikKonfiguracji skladnik = sWykazy;
+    QString nazwa;
+    const bool znany = TKatalogParametrow::PodajNazwe(numer, skladnik, nazwa) && !nazwa.trimmed().isEmpty();
+    if (wymagany) {
+        if (!znany)
+            throw EQORWDError(2008);
+        return &Skladnik(skladnik).ParamByName(nazwa);
+    }
+    return znany ? Skladnik(skladnik).FindParam(nazwa) : nullptr;
+}
+
+TMCfgParam* TDmQORWDWykazy::PodajParametr(int numer, bool wymagany)
+{
+    const bool wZakresie = numer >= 0 && numer < TKatalogParametrow::LiczbaNumerow;
+    if (wZakresie) {
+        if (!PamiecParametrow) {
+            PamiecParametrow = std::make_unique<std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow>>();
+            PamiecParametrow->fill(nullptr);
+        }
+        if (TMCfgParam* p = (*PamiecParametrow)[numer])
+            return p;
+    }
+    TMCfgParam* parametr = ParametrWgNumeru(numer, wymagany);
+    // Parameters are never removed from their groups, so a cached pointer stays valid for the module's life.
+    if (parametr != nullptr && wZakresie)
+        (*PamiecParametrow)[numer] = parametr;
+    return parametr;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <span>
+
+// The sixteen configuration groups of the configuration module, in the order the module holds them.
+enum TSkladnikKonfiguracji : quint8 {
+    sWykazy,
+    sZakupy,
+    sSprzedaz,
+    sFirma,
+    sInne,
+    sKsiegowosc,
+    sCentrala,
+    sTalvoprint,
+    sUrzadzenia,
+    sReplKth,
+    sReplTow,
+    sArtPola,
+    sPartie,
+    sReplDok,
+    sProdukcja,
+    sNaprStanCenMag,
+    LiczbaSkladnikowKonfiguracji
+};
+
+// How a parameter reads its stored text; each kind but rpZwykly brings odd stored values into its range.
+enum TRodzajParametru : quint8 {
+    rpZwykly,            // the text as stored (drop-list indexes included: the list's display clamps them)
+    rpZakres,            // a whole number held in the range of its TZakresParametru row
+    rpId,                // a record id, -1 for none
+    rpIdMagazynuZmO,     // a warehouse id; none reads as the user's default warehouse
+    rpDataZDomyslna2006, // a compact date; none or unreadable reads as 2 January 2006
+    rpDataZDomyslna2050, // a compact date; none or unreadable reads as 1 January 2050
+    rpDataOpcjonalna,    // a compact date, day 0 when none is set
+    rpDataOkresu,        // a compact date not before 1 January 2000
+    rpGodzina,           // minutes after midnight, shown as HH:MM
+    rpKwota,             // an amount, never negative
+    rpTekstPrzyciety,    // a text read without surrounding blanks
+    rpNrSklepu,          // the shop number, bounded by the chain the installation belongs to
+    rpStanowiskaKasix7,  // Kasix 7 workstations working through files
+    rpStanowiskaDromix,  // Dromix workstations working through files
+};
+
+// One parameter of the catalogue: every setting exists with these values before anything is read from the
+// database.
+struct TParametrKatalogu {
+    qint16 Numer;
+    TSkladnikKonfiguracji Skladnik;
+    quint8 StylEdycji; // TMCfgParam::TMEditStyle
+    bool EdycjaTekstu;
+    quint8 LimitEdycji; // 0: no limit
+    TRodzajParametru Rodzaj;
+    const char* Nazwa;
+    const char* Wartosc;
+    const char* Tytul;
+    const char* Lista; // drop-list items separated by '\n', nullptr when the parameter has no list
+};
+
+// Range of an rpZakres parameter. A stored text that is no number reads as Domyslna before it is bounded.
+struct TZakresParametru {
+    qint16 Numer;
+    int Min;
+    int Max;
+    int Domyslna;
+    bool Przycinac;      // blanks around the number are allowed
+    bool WszystkieFormy; // the text form is bounded too, not only the integer
+    int Krok;            // the value is rounded to a multiple of it
+};
+
+// One lookup of the catalogue's translation: the translated text of the key replaces the parameter's title,
+// drop list or value. A parameter its group lacks is skipped.
+struct TBlokTlumaczenia {
+    enum TRodzaj : quint8 { btTytul, btLista, btWartosc };
+    TSkladnikKonfiguracji Skladnik;
+    TRodzaj Rodzaj;
+    const char* Nazwa;
+    const char* Klucz;
+};
+
+class TKatalogParametrow
+{
+public:
+    // Numbers 0 .. LiczbaNumerow - 1 are handed out by PodajParametr.
+    static constexpr int LiczbaNumerow = 775;
+
+    static std::span<const TParametrKatalogu> Parametry();
+    // nullptr for a number that has no range row.
+    static const TZakresParametru* Zakres(int numer);
+
+    // Group and name of a number; false for a number the table does not know. The name of 150 is a
+    // translated text.
+    static bool PodajNazwe(int numer, TSkladnikKonfiguracji& skladnik, QString& nazwa);
+
+    // The translation keys of the catalogue, in the order of lookup.
+    static std::span<const TBlokTlumaczenia> BlokiTlumaczenia();
+
+    // The group name stored in Konfig.ParGrupa.
+    static QString NazwaGrupy(TSkladnikKonfiguracji skladnik);
+    // The component's own name ("CfgWykazy"), used for translation keys and messages.
+    static QString NazwaSkladnika(TSkladnikKonfiguracji skladnik);
+};

@@ -1,0 +1,162 @@
+#include "framework/StawkaVat.h"
+
+#include "framework/Liczby.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
+
+#include <algorithm>
+
+namespace StawkaVat_detail
+{
+
+constexpr Currency Jeden = Currency::FromRaw(1 * Currency::Skala);
+
+const QString Sekcja = QStringLiteral("QorWyDok_UQorVat");
+
+int Ogranicz(int stawka)
+{
+    return std::clamp(stawka, StawkaZwolniona, StawkaNajwyzsza);
+}
+
+// t = rate / 10000, exact in four decimals; 0 for no VAT.
+Currency Ulamek(int stawka)
+{
+    return Currency::FromRaw(std::max(Ogranicz(stawka), 0));
+}
+
+} // namespace StawkaVat_detail
+
+QString FormatujStawkeVat(int stawka, bool zeZnakiemProcentu)
+{
+    stawka = StawkaVat_detail::Ogranicz(stawka);
+    if (stawka == StawkaZwolniona)
+        return TMLgTools::GetString(StawkaVat_detail::Sekcja, QStringLiteral("return"), QStringLiteral("ZW"));
+    // Hundredths of a percent are exactly the raw value of the percent / 100.
+    QString tekst = FormatujDziesietnie(Currency::FromRaw(int64_t(stawka) * 100), 0, 2);
+    return zeZnakiemProcentu ? tekst + QStringLiteral(" %") : tekst;
+}
+
+int ZamienTekstNaStawkeVat(const QString& tekst, bool ulamkoweStawki)
+{
+    QString t = tekst;
+    t.remove(u'%');
+    qsizetype poczatek = 0;
+    while (poczatek < t.size() && t[poczatek].unicode() <= u' ')
+        ++poczatek;
+    t = t.mid(poczatek);
+
+    const QString etykieta = TMLgTools::GetString(StawkaVat_detail::Sekcja,
+                                                  QStringLiteral("ifstrncmpistrc_str"), QStringLiteral("ZW"));
+    if (t.left(2).compare(etykieta.left(2), Qt::CaseInsensitive) == 0)
+        return StawkaZwolniona;
+
+    Currency v;
+    try {
+        v = CzytajLiczbe(t, ulamkoweStawki ? 1 : 0);
+    } catch (const std::exception& e) {
+        throw EQORWDError(2401, &e);
+    } catch (...) {
+        throw EQORWDError(2401);
+    }
+    // The reader gives at most one decimal, so v * 100 is a whole number of
+    // hundredths already: no epsilon is needed against binary noise.
+    if (v < -StawkaVat_detail::Jeden || v > Currency::FromInt(101))
+        throw EQORWDError(2401);
+    const int64_t r = (v * Currency::FromInt(100)).Round(0).Trunc();
+    if (r < StawkaZwolniona || r > StawkaNajwyzsza)
+        throw EQORWDError(2401);
+    return int(r);
+}
+
+int PobierzStawkeVatZPola(const TMField& pole)
+{
+    return pole.GetIsNull() ? 0 : StawkaVat_detail::Ogranicz(pole.GetAsInteger());
+}
+
+int PobierzPoprzedniaStawkeVatZPola(const TMField& pole)
+{
+    const QVariant poprzednia = pole.GetPreviousValue();
+    return TMField::CzyNull(poprzednia) ? 0 : StawkaVat_detail::Ogranicz(pole.GetPreviousInteger());
+}
+
+// Stored as given: the clamping is the readers' business.
+void UstawStawkeVatWPolu(TMField& pole, int stawka)
+{
+    pole.SetAsInteger(stawka);
+}
+
+int NormalizujStawkeVat(int stawka)
+{
+    return stawka == StawkaZwolniona ? 0 : stawka;
+}
+
+Currency ObliczBrutto(int stawka, Currency netto, int miejsca)
+{
+    const Currency t = StawkaVat_detail::Ulamek(stawka);
+    return PomnozPodziel(netto, StawkaVat_detail::Jeden + t, StawkaVat_detail::Jeden, miejsca);
+}
+
+Currency ObliczNetto(int stawka, Currency brutto, int miejsca)
+{
+    const Currency t = StawkaVat_detail::Ulamek(stawka);
+    return PomnozPodziel(brutto, StawkaVat_detail::Jeden, StawkaVat_detail::Jeden + t, miejsca);
+}
+
+Currency ObliczVatOdNetto(int stawka, Currency netto, int miejsca)
+{
+    const Currency t = StawkaVat_detail::Ulamek(stawka);
+    return PomnozPodziel(netto, t, StawkaVat_detail::Jeden, miejsca);
+}
+
+Currency ObliczVatOdBrutto(int stawka, Currency brutto, int miejsca)
+{
+    const Currency t = StawkaVat_detail::Ulamek(stawka);
+    return PomnozPodziel(brutto, t, StawkaVat_detail::Jeden + t, miejsca);
+}
+
+Currency PrzeliczCeneNaInnaStawke(int staraStawka, int nowaStawka, bool wlaczone, Currency cenaNetto)
+{
+    if (!wlaczone || NormalizujStawkeVat(staraStawka) == NormalizujStawkeVat(nowaStawka) ||
+        cenaNetto.IsZero())
+        return cenaNetto;
+    return ObliczNetto(nowaStawka, ObliczBrutto(staraStawka, cenaNetto, 2));
+}
+
+Currency ZaokraglijNettoPrzezBrutto(int stawka, Currency cenaNetto)
+{
+    if (StawkaVat_detail::Ulamek(stawka).IsZero())
+        return cenaNetto.Round(2);
+    return ObliczNetto(stawka, ObliczBrutto(stawka, cenaNetto, 2));
+}
+
+void ObliczWartoscNettoIVat(Currency& wartoscNetto, Currency& wartoscVat, int stawka, Currency ilosc,
+                            Currency cenaNetto, bool wgBrutto, bool dwaMiejsca)
+{
+    // Six decimals do not fit the four of the fixed-point type, so in that
+    // mode every step works on the values times 100 at four decimals, which is
+    // the same rounding, and the results are brought back at the end.
+    const int64_t skala = dwaMiejsca ? 1 : 100;
+    const int miejsca = dwaMiejsca ? 2 : 4;
+    const Currency jeden = StawkaVat_detail::Jeden;
+    const Currency t = StawkaVat_detail::Ulamek(stawka);
+    const Currency cena = PomnozPodziel(cenaNetto, Currency::FromInt(skala), jeden);
+
+    Currency jednostkowa; // gross or net unit price, as the mode says
+    Currency vatJednostkowy;
+    if (wgBrutto) {
+        jednostkowa = PomnozPodziel(cena, jeden + t, jeden, miejsca);
+        vatJednostkowy = PomnozPodziel(jednostkowa, t, jeden + t, miejsca);
+    } else {
+        jednostkowa = cena.Round(miejsca);
+        vatJednostkowy = PomnozPodziel(jednostkowa, t, jeden, miejsca);
+    }
+    const Currency vat = PomnozPodziel(vatJednostkowy, ilosc, jeden, miejsca);
+    // The VAT is a whole number of steps, so taking it off after rounding the
+    // product is the same as rounding the difference.
+    Currency netto = PomnozPodziel(jednostkowa, ilosc, jeden, miejsca);
+    if (wgBrutto)
+        netto -= vat;
+    wartoscNetto = PomnozPodziel(netto, jeden, Currency::FromInt(skala));
+    wartoscVat = PomnozPodziel(vat, jeden, Currency::FromInt(skala));
+}
