@@ -1,0 +1,208 @@
+#include "framework/DmQORElement.h"
+
+#include "framework/OknoEdycjiElementu.h"
+#include "framework/QORWDError.h"
+#include "framework/RejestrFabryk.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
+
+namespace DmQORElement_detail
+{
+
+TRejestrFabryk<TDmQORElement::TFabrykaFormularza>& Fabryki()
+{
+    static TRejestrFabryk<TDmQORElement::TFabrykaFormularza> fabryki;
+    return fabryki;
+}
+
+} // namespace DmQORElement_detail
+
+namespace DmQORElement_detail
+{
+
+// The record's query keeps its changes in memory; the record writes them with SQL of its own.
+std::unique_ptr<TKMQuery> NoweZapytanie()
+{
+    auto zapytanie = std::make_unique<TKMQuery>();
+    zapytanie->SetCachedUpdates(true);
+    return zapytanie;
+}
+
+} // namespace DmQORElement_detail
+
+TDmQORElement::TDmQORElement(QObject* owner, TDmQORWDWykazy* wykazy)
+    : TDmQORWDBase(owner, wykazy), Query(DmQORElement_detail::NoweZapytanie())
+{
+}
+
+TDmQORElement::TDmQORElement(QObject* owner, TQORBazaDanych* baza)
+    : TDmQORWDBase(owner, baza), Query(DmQORElement_detail::NoweZapytanie())
+{
+}
+
+TDmQORElement::~TDmQORElement() = default;
+
+void TDmQORElement::PoKonstrukcji()
+{
+    Nowy();
+    TDmQORWDBase::PoKonstrukcji();
+}
+
+void TDmQORElement::PrzedZniszczeniem()
+{
+    Zamknij();
+    TDmQORWDBase::PrzedZniszczeniem();
+}
+
+int TDmQORElement::PodajId()
+{
+    return CzyNowy() ? -1 : Query->FieldByName(PodajNazwePolaId()).GetAsInteger();
+}
+
+std::unique_ptr<TOknoEdycjiElementu> TDmQORElement::UtworzFormularz()
+{
+    const TFabrykaFormularza fabryka = DmQORElement_detail::Fabryki().Znajdz(typeid(*this));
+    if (!fabryka)
+        throw EMException(QStringLiteral("Brak okna edycji dla tego rodzaju obiektu"));
+    return fabryka(*this);
+}
+
+bool TDmQORElement::CzySaZmiany()
+{
+    return Query->GetUpdatesPending();
+}
+
+void TDmQORElement::PrzygotujZapytanieKopiiSklepu()
+{
+    throw EQORWDError(2032);
+}
+
+bool TDmQORElement::CzyNowy()
+{
+    return Query->FieldByName(PodajNazwePolaId()).GetIsNull();
+}
+
+bool TDmQORElement::CzyZmieniony()
+{
+    return CzyNowy() || CzySaZmiany();
+}
+
+void TDmQORElement::Zamknij()
+{
+    PrzedZamknieciem();
+    Query->Close();
+}
+
+void TDmQORElement::Otworz(bool pusta)
+{
+    Zamknij();
+    PodajBazeDanych()->PowiazQuery(*Query);
+    Query->SetOpenEmpty(pusta);
+}
+
+void TDmQORElement::Nowy()
+{
+    IdSklepu = -1;
+    IdKopii = -1;
+    CzasWczytania = TDateTime();
+    // A new record needs no SQL: the declared fields and one empty row are the record.
+    Otworz(true);
+    Query->Open();
+    Query->Append();
+    PoOtwarciu(true, -1);
+}
+
+void TDmQORElement::Wczytaj(int id)
+{
+    Otworz(false);
+    IdSklepu = -1;
+    IdKopii = -1;
+    try {
+        PrzygotujZapytanie(id);
+        CzasWczytania = PodajBazeDanych()->PobierzCzasSerwera();
+        Query->Open();
+        if (Query->IsEmpty())
+            throw EQORWDError(2001);
+        PoOtwarciu(false, id);
+    } catch (...) {
+        Nowy();
+        throw;
+    }
+}
+
+void TDmQORElement::WczytajKopieSklepu(int idSklepu, int idKopii, bool jakoNowy)
+{
+    Otworz(false);
+    IdSklepu = idSklepu;
+    IdKopii = idKopii;
+    try {
+        if (IdSklepu < 0)
+            throw EQORWDError(2034);
+        PrzygotujZapytanieKopiiSklepu();
+        CzasWczytania = PodajBazeDanych()->PobierzCzasSerwera();
+        Query->Open();
+        if (Query->IsEmpty())
+            throw EQORWDError(2031);
+        PoWczytaniuKopiiSklepu(jakoNowy);
+        if (jakoNowy) {
+            IdSklepu = -1;
+            IdKopii = -1;
+            Query->FieldByName(PodajNazwePolaId()).SetNull();
+        }
+    } catch (...) {
+        Nowy();
+        throw;
+    }
+}
+
+int TDmQORElement::Zapisz()
+{
+    if (CzyKopiaSklepu())
+        throw EQORWDError(2033);
+    int id = -1;
+    {
+        // Opens a transaction only when the caller has none, and rolls it back unless it commits.
+        TQORTransakcja transakcja(*PodajBazeDanych());
+        if (CzyNowy()) {
+            id = Dodaj();
+        } else {
+            id = PodajId();
+            Aktualizuj(id);
+        }
+        transakcja.Zatwierdz();
+    }
+    TMField& poleId = Query->FieldByName(PodajNazwePolaId());
+    if (poleId.GetIsNull())
+        poleId.SetAsInteger(id);
+    return id;
+}
+
+bool TDmQORElement::Edycja(bool bezZapisu)
+{
+    std::unique_ptr<TOknoEdycjiElementu> okno = UtworzFormularz();
+    okno->UstawBezZapisu(bezZapisu);
+    okno->WczytajUstawienia();
+    okno->DostosujWszystkieKontrolki();
+    if (!bezZapisu && !okno->CzyMoznaEdytowac())
+        return false;
+    const bool wynik = okno->ShowModal() == 1;
+    okno->ZapiszUstawienia();
+    return wynik;
+}
+
+bool TDmQORElement::Edytuj()
+{
+    return Edycja(false);
+}
+
+bool TDmQORElement::EdytujBezZapisu()
+{
+    return Edycja(true);
+}
+
+void TDmQORElement::ZarejestrujFormularz(const std::type_info& rodzaj, TFabrykaFormularza fabryka)
+{
+    DmQORElement_detail::Fabryki().Zarejestruj(rodzaj, std::move(fabryka));
+}

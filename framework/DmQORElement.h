@@ -1,0 +1,83 @@
+#pragma once
+
+#include "framework/DmQORWDBase.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+class TKMQuery;
+class TOknoEdycjiElementu;
+
+// Base of every single-record module. It holds one record in `Query`: a new record not stored yet (null id
+// column), a stored record read by its id, or a read-only copy that a shop sent to the head office. The base
+// fixes the order of the steps, the transaction and the failures; a derived record gives the SQL, the
+// defaults, the insert and the update.
+//
+// Build it with `Utworz`, which starts it holding a new empty record.
+class TDmQORElement : public TDmQORWDBase
+{
+public:
+    TDmQORElement(QObject* owner, TDmQORWDWykazy* wykazy);
+    TDmQORElement(QObject* owner, TQORBazaDanych* baza);
+    ~TDmQORElement() override;
+
+    void PoKonstrukcji() override;
+    void PrzedZniszczeniem() override;
+
+    // -1 for a new record.
+    virtual int PodajId();
+    // The record's edit window; the base asks the factory registered for this kind of record.
+    virtual std::unique_ptr<TOknoEdycjiElementu> UtworzFormularz();
+    virtual QString PodajNazwePolaId() = 0;
+    virtual bool CzySaZmiany();
+    // Puts into `Query` the SELECT of the record with this id.
+    virtual void PrzygotujZapytanie(int id) = 0;
+    // Runs just before the query is closed.
+    virtual void PrzedZamknieciem() {}
+    // After the query was opened: (true, -1) fills a new record's defaults, (false, id) reads further rows.
+    virtual void PoOtwarciu(bool nowy, int id) = 0;
+    // Inserts the record with SQL of its own; gives the new id.
+    virtual int Dodaj() = 0;
+    virtual void Aktualizuj(int id) = 0;
+    // Kinds of records that shops replicate to the head office give the SELECT of the copy.
+    virtual void PrzygotujZapytanieKopiiSklepu();
+    virtual void PoWczytaniuKopiiSklepu(bool jakoNowy) {}
+    // Edits in the edit window, which saves; true when it closed with OK.
+    virtual bool Edytuj();
+    // Edits in the edit window, which only checks; the caller saves.
+    virtual bool EdytujBezZapisu();
+
+    bool CzyNowy();
+    bool CzyZmieniony();
+    bool CzyKopiaSklepu() const { return IdSklepu >= 0; }
+
+    void Nowy();
+    // Raises 2001 when there is no such record; after any failure the module holds a new record.
+    void Wczytaj(int id);
+    // With `jakoNowy` the copy becomes a new own record that `Zapisz` inserts.
+    void WczytajKopieSklepu(int idSklepu, int idKopii, bool jakoNowy);
+    // Inserts or updates in its own transaction, or inside the caller's, which it leaves to the caller.
+    int Zapisz();
+
+    using TFabrykaFormularza = std::function<std::unique_ptr<TOknoEdycjiElementu>(TDmQORElement& element)>;
+    // The window library registers the edit window of each kind of record.
+    static void ZarejestrujFormularz(const std::type_info& rodzaj, TFabrykaFormularza fabryka);
+    template <class T> static void ZarejestrujFormularz(TFabrykaFormularza fabryka)
+    {
+        ZarejestrujFormularz(typeid(T), std::move(fabryka));
+    }
+
+    const std::unique_ptr<TKMQuery> Query;
+    int IdSklepu = -1;
+    int IdKopii = -1;
+    // The server's time taken just before the record's row was read; 0 for a new record.
+    TDateTime CzasWczytania;
+
+private:
+    void Zamknij();
+    void Otworz(bool pusta);
+    bool Edycja(bool bezZapisu);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+class QString;
+class TMacSetOfCoords;
+
+// What a list module needs of its list window. The list windows of the window library implement it, so
+// the list modules open them without linking widgets.
+class TOknoWykazu
+{
+public:
+    virtual ~TOknoWykazu() = default;
+    // Placement, options and the first load.
+    virtual void Przygotuj(bool pierwszy) = 0;
+    // The modal result: 1 OK, 2 Cancel, 12 all.
+    virtual int ShowModal() = 0;
+    virtual void ZapiszUstawienia() = 0;
+    // The caption of the "all" choice; an empty text keeps the window's own.
+    virtual void UstawTekstWszystko(const QString& tekst) = 0;
+    // Whether OK is allowed with no row marked (marking modes).
+    virtual void UstawMoznaPusty(bool moznaPusty) = 0;
+    // The rows marked by key (first key, id).
+    virtual TMacSetOfCoords& PodajZaznaczone() = 0;
+    virtual void UstawBlokady(const TMacSetOfCoords& zablokowane, const TMacSetOfCoords& zaznaczone) = 0;
+    virtual void ZastosujBlokady() = 0;
+    virtual bool CzyMoznaZaznaczac() = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QPixmap;
+class TDmQORWDWykazy;
+
+// What a long operation sees of the progress shown for it. The operation runs in a worker thread: texts are
+// posted without waiting, the percentage is kept as the latest value, and code that must run in the window
+// thread (a question to the user) is handed over with `WykonajWWatkuOkna`, the worker waiting for it.
+class TPostep
+{
+public:
+    virtual ~TPostep() = default;
+    virtual void UstawTekst1(const QString& tekst) = 0;
+    virtual void UstawTekst2(const QString& tekst) = 0;
+    virtual void UstawTekst3(const QString& tekst) = 0;
+    // 0 to 100 shows the bar; any other value hides it and shows line 3 instead.
+    virtual void UstawProcent(int procent) = 0;
+    // Whether the user asked to stop.
+    virtual bool CzyPrzerwac() = 0;
+    // Runs the code in the window thread and returns when it has run; an error of the code is raised here.
+    // While the user stops the operation the wait ends with `EQORPrzerwanie`.
+    virtual void WykonajWWatkuOkna(const std::function<void()>& kod) = 0;
+};
+
+using TOperacjaZPostepem = std::function<void(TPostep& postep)>;
+
+// The way long operations are shown; the window library installs the progress window here. Without one an
+// operation runs in the calling thread with its progress ignored.
+using TWykonawcaPostepu =
+    std::function<bool(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, const QList<QPixmap>* obrazki,
+                       const TOperacjaZPostepem& operacja)>;
+void UstawWykonawcePostepu(TWykonawcaPostepu wykonawca);
+
+// Runs a long operation behind the progress window. True when it ended by itself; false when the user stopped
+// it or the window was refused; an error of the operation is raised again in the caller. Every call has its
+// own window and worker, also one made from inside a running operation.
+bool WykonajZPostepem(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, const QList<QPixmap>* obrazki,
+                      const TOperacjaZPostepem& operacja);

@@ -1,0 +1,521 @@
+#include "framework/ui/FmQORProgress.h"
+
+#include "framework/DmQORWDBase.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/ui/FmQORStatusListyUrzadzenSerKas.h"
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/DmQORDBGraphEnvResources.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+namespace FmQORProgress_detail
+{
+
+// Process-wide, main thread only.
+int OpoznieniePostepu = -1;
+qint64 CzasZamknieciaPostepu = 0;
+int LewyPostepu = -1;
+int GornyPostepu = -1;
+
+const QString KluczOkna = QStringLiteral("Okna\\Progress");
+const QString Sekcja = QStringLiteral("QorWyDok_FQORPrgr");
+
+qint64 Teraz()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// Waits while letting queued calls and timers run, but not the user's input: a worker waiting for the
+// window thread (a question, a nested run) must not wait for us.
+void Czekaj(int ms)
+{
+    QEventLoop petla;
+    QTimer::singleShot(ms, &petla, &QEventLoop::quit);
+    petla.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The screen cursor is the hourglass while a run lasts, and comes back whatever happens.
+class TKursorOczekiwania
+{
+public:
+    TKursorOczekiwania()
+    {
+        const QCursor* kursor = QApplication::overrideCursor();
+        if (kursor == nullptr || kursor->shape() != Qt::WaitCursor) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            FZmieniony = true;
+        }
+    }
+    ~TKursorOczekiwania()
+    {
+        if (FZmieniony)
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool FZmieniony = false;
+};
+
+int SzerokoscTekstu(const QLabel* etykieta)
+{
+    return etykieta->fontMetrics().horizontalAdvance(etykieta->text());
+}
+
+} // namespace FmQORProgress_detail
+
+TFmQORProgress::TFmQORProgress(QWidget* owner, TDmQORWDWykazy* wykazy, TOperacjaZPostepem operacja,
+                               TKrokTimera krok, bool mozliwePrzerwanie)
+    : TFmQORWDDlgBase(owner), CzasStartu(FmQORProgress_detail::Teraz()), MoznaPrzerwac(mozliwePrzerwanie),
+      Wykazy(wykazy), Operacja(std::move(operacja)), KrokTimera(std::move(krok))
+{
+    setWindowTitle(TMLgTools::GetString(FmQORProgress_detail::Sekcja, QStringLiteral("Caption"),
+                                        QStringLiteral("Czekaj na zakończenie operacji...")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    UstawRamkeStala();
+    setCursor(Qt::WaitCursor);
+    setFixedSize(465, 82);
+
+    QWidget* obszar = PodajObszar();
+    PanImage = new QFrame(obszar);
+    PanImage->setObjectName(QStringLiteral("PanImage"));
+    PanImage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanImage->setGeometry(8, 8, 63, 47);
+    Image = new QLabel(PanImage);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setScaledContents(true);
+    Image->setGeometry(PanImage->contentsRect());
+    Lbl1 = new QLabel(obszar);
+    Lbl1->setObjectName(QStringLiteral("Lbl1"));
+    Lbl1->move(80, 4);
+    Lbl2 = new QLabel(obszar);
+    Lbl2->setObjectName(QStringLiteral("Lbl2"));
+    Lbl2->move(80, 20);
+    Lbl3 = new QLabel(obszar);
+    Lbl3->setObjectName(QStringLiteral("Lbl3"));
+    Lbl3->move(80, 36);
+    PrBar = new QProgressBar(obszar);
+    PrBar->setObjectName(QStringLiteral("PrBar"));
+    PrBar->setRange(0, 100);
+    PrBar->setTextVisible(false);
+    PrBar->setGeometry(80, 40, 376, 15);
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(150);
+    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+
+    StatBar->AddButton(QStringLiteral("Przerwij"), QStringLiteral("Przerwij"),
+                       QKeySequence(Qt::CTRL | Qt::Key_P));
+    StatBar->AddButton(QStringLiteral("StatusDump"), QStringLiteral("StatusDump"),
+                       QKeySequence(Qt::CTRL | Qt::Key_D), false);
+    const char* const nazwy[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "Przerwij", "StatusDump"};
+    for (int i = 0; i < 6; ++i) {
+        TMStatusButton& przycisk = StatBar->ButtonByName(QString::fromLatin1(nazwy[i]));
+        przycisk.SetText(
+            TMLgTools::GetString(FmQORProgress_detail::Sekcja,
+                                 QStringLiteral("StatBarButtons1Text_%1").arg(i + 1, 5, 10, QLatin1Char('0')),
+                                 przycisk.GetText()));
+    }
+    Thread.SetProcedure([this](TMThread&) { ThreadProcedure(); });
+}
+
+TFmQORProgress::~TFmQORProgress()
+{
+    Timer->stop();
+    // The worker may still be running when a step of the run failed; it must end before the window goes.
+    Thread.SetAlive(false);
+    while (Thread.GetAlive())
+        FmQORProgress_detail::Czekaj(10);
+}
+
+void TFmQORProgress::Zainstaluj()
+{
+    UstawWykonawcePostepu(&TFmQORProgress::WykonajWOknie);
+}
+
+void TFmQORProgress::ZapomnijOpoznieniePostepu()
+{
+    FmQORProgress_detail::OpoznieniePostepu = -1;
+}
+
+int TFmQORProgress::WczytajOpoznieniePostepu()
+{
+    if (FmQORProgress_detail::OpoznieniePostepu >= 0)
+        return FmQORProgress_detail::OpoznieniePostepu;
+    FmQORProgress_detail::OpoznieniePostepu = 4;
+    auto instalacja = Ustawienia::Instalacji();
+    bool ok = false;
+    const int wartosc =
+        instalacja->value(QStringLiteral("Instalacja/ProgressDelay")).toString().trimmed().toInt(&ok);
+    if (ok && wartosc >= 0)
+        FmQORProgress_detail::OpoznieniePostepu = std::min(wartosc, 60);
+    return FmQORProgress_detail::OpoznieniePostepu;
+}
+
+void TFmQORProgress::Wyslij(int rodzaj, const QString& tekst)
+{
+    auto wiadomosc = std::make_unique<TQORProgressMessage>();
+    wiadomosc->Rodzaj = rodzaj;
+    wiadomosc->Tekst = tekst;
+    Queue.Put(std::move(wiadomosc));
+}
+
+void TFmQORProgress::UstawTekst1(const QString& tekst)
+{
+    Wyslij(0, tekst);
+}
+
+void TFmQORProgress::UstawTekst2(const QString& tekst)
+{
+    Wyslij(1, tekst);
+}
+
+void TFmQORProgress::UstawTekst3(const QString& tekst)
+{
+    Wyslij(2, tekst);
+}
+
+void TFmQORProgress::UstawProcent(int procent)
+{
+    FProcent.store(procent);
+}
+
+bool TFmQORProgress::CzyPrzerwac()
+{
+    return KrokTimera ? Przerwano : Thread.GetShouldEnd();
+}
+
+void TFmQORProgress::WykonajWWatkuOkna(const std::function<void()>& kod)
+{
+    if (QThread::currentThread() == thread()) {
+        kod();
+        return;
+    }
+    auto zadanie = std::make_shared<TQORProgressMessage::TZadanie>();
+    zadanie->Kod = kod;
+    auto wiadomosc = std::make_unique<TQORProgressMessage>();
+    wiadomosc->Rodzaj = 4;
+    wiadomosc->Zadanie = zadanie;
+    Queue.Put(std::move(wiadomosc));
+    while (!zadanie->Wykonano.load()) {
+        if (Thread.GetShouldEnd())
+            throw EQORPrzerwanie();
+        QThread::msleep(50);
+    }
+    if (zadanie->Blad)
+        std::rethrow_exception(zadanie->Blad);
+}
+
+void TFmQORProgress::ThreadProcedure()
+{
+    OperacjaTrwa = true;
+    // Message boxes of the operation show in the window thread, over this window; a stop ends the wait.
+    TDmQORDBGraphEnvResources::BeginMsgBoxSynchronizationForCurrentThread(
+        [this](const QString& tekst, const QString& tytul, int flagi) {
+            int wynik = 0;
+            WykonajWWatkuOkna([&] { wynik = TxTools::MsgBox(tekst, tytul, flagi); });
+            return wynik;
+        });
+    try {
+        if (Operacja)
+            Operacja(*this);
+    } catch (...) {
+        TDmQORDBGraphEnvResources::EndMsgBoxSynchronizationForCurrentThread();
+        throw;
+    }
+    TDmQORDBGraphEnvResources::EndMsgBoxSynchronizationForCurrentThread();
+    OperacjaTrwa = false;
+}
+
+void TFmQORProgress::ObsluzKolejke()
+{
+    const QString przed[3] = {Lbl1->text(), Lbl2->text(), Lbl3->text()};
+    QString teksty[3] = {przed[0], przed[1], przed[2]};
+    std::unique_ptr<TQORProgressMessage> wiadomosc;
+    while (Queue.GetAny(wiadomosc)) {
+        if (wiadomosc->Rodzaj == 4) {
+            auto& zadanie = *wiadomosc->Zadanie;
+            try {
+                zadanie.Kod();
+            } catch (...) {
+                // The worker asked for the code; it gets the error and ends with it.
+                zadanie.Blad = std::current_exception();
+            }
+            zadanie.Wykonano = true;
+        } else if (wiadomosc->Rodzaj >= 0 && wiadomosc->Rodzaj <= 2) {
+            teksty[wiadomosc->Rodzaj] = wiadomosc->Tekst;
+        }
+    }
+    QLabel* const etykiety[3] = {Lbl1, Lbl2, Lbl3};
+    for (int i = 0; i < 3; ++i)
+        if (teksty[i] != przed[i]) {
+            etykiety[i]->setText(teksty[i]);
+            etykiety[i]->adjustSize();
+        }
+
+    int potrzebna =
+        std::max(FmQORProgress_detail::SzerokoscTekstu(Lbl1), FmQORProgress_detail::SzerokoscTekstu(Lbl2));
+    const int procent = FProcent.load();
+    if (procent != FPokazanyProcent) {
+        FPokazanyProcent = procent;
+        if (procent < 0 || procent > 100) {
+            potrzebna = std::max(potrzebna, FmQORProgress_detail::SzerokoscTekstu(Lbl3));
+            PrBar->hide();
+            Lbl3->show();
+        } else {
+            PrBar->setValue(procent);
+            Lbl3->hide();
+            PrBar->show();
+        }
+    }
+
+    if (isVisible() && !Ukryte) {
+        // The window only ever widens, so the lines do not make it jump about.
+        const QRect ekran = screen() != nullptr ? screen()->geometry() : QRect(0, 0, 1024, 768);
+        const int ramka = frameGeometry().width() - width();
+        const int szerokosc = std::min(Lbl1->x() + potrzebna + PanImage->x() + ramka, ekran.width());
+        if (szerokosc > frameGeometry().width()) {
+            setFixedWidth(szerokosc - ramka);
+            if (x() + szerokosc > ekran.x() + ekran.width())
+                move(ekran.x() + ekran.width() - szerokosc, y());
+        }
+        PrBar->setFixedWidth(width() - PrBar->x() - PanImage->x());
+    }
+}
+
+void TFmQORProgress::TimerTimer()
+{
+    Timer->stop();
+    try {
+        if (Ukryte && FmQORProgress_detail::Teraz() > CzasStartu + qint64(WczytajOpoznieniePostepu()) * 1000)
+            Odkryj();
+        if (!Ukryte) {
+            ++NumerKlatki;
+            if (NumerKlatki < 0 || NumerKlatki >= Obrazki.size())
+                NumerKlatki = 0;
+            if (NumerKlatki < Obrazki.size())
+                Image->setPixmap(Obrazki.at(NumerKlatki));
+        }
+        ObsluzKolejke();
+        if (KrokTimera) {
+            bool koniec = false;
+            KrokTimera(*this, koniec);
+            if (koniec) {
+                TDmQORDBGraphEnvResources::OnAnyUserActivity();
+                Zakonczono = true;
+            }
+        } else if (!Thread.GetAlive()) {
+            TDmQORDBGraphEnvResources::OnAnyUserActivity();
+            Zakonczono = true;
+        }
+    } catch (const std::exception& blad) {
+        Thread.SetAlive(false);
+        PokazBlad(blad);
+        while (Thread.GetAlive())
+            FmQORProgress_detail::Czekaj(10);
+        TDmQORDBGraphEnvResources::OnAnyUserActivity();
+        Zakonczono = true;
+        UstawWynikModalny(2);
+        return;
+    }
+    if (Zakonczono) {
+        UstawWynikModalny(Przerwano ? 2 : 1);
+        // An open status window keeps this one open; it closes on a later tick.
+        if (isVisible())
+            Timer->start();
+    } else {
+        Timer->start();
+    }
+}
+
+void TFmQORProgress::Ukryj()
+{
+    ZapamietanaSzerokosc = width();
+    ZapamietanaWysokosc = height();
+    Ukryte = true;
+    setWindowOpacity(0.0);
+}
+
+void TFmQORProgress::Odkryj()
+{
+    Ukryte = false;
+    setWindowOpacity(1.0);
+    setFixedSize(ZapamietanaSzerokosc, ZapamietanaWysokosc);
+}
+
+void TFmQORProgress::ModyfikujPrzyciski(TMStatusButtonBar* bar)
+{
+    if (TMStatusButton* przerwij = bar->FindButton(QStringLiteral("Przerwij"))) {
+        przerwij->SetVisible(MoznaPrzerwac);
+        przerwij->SetEnabled(MoznaPrzerwac && !Przerwano);
+    }
+    TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
+}
+
+bool TFmQORProgress::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
+{
+    if (przycisk->HasName(QStringLiteral("Przerwij"))) {
+        if (!MoznaPrzerwac || Ukryte)
+            return false;
+        Przerwano = true;
+        Thread.SetAlive(false);
+        UstawStanKontrolek();
+        return true;
+    }
+    if (przycisk->HasName(QStringLiteral("StatusDump"))) {
+        if (Ukryte)
+            return false;
+        // The dump opens on the second press within 3 seconds, so a stray key does not open it.
+        if (Wykazy == nullptr || FmQORProgress_detail::Teraz() > CzasZrzutu + 3000) {
+            CzasZrzutu = FmQORProgress_detail::Teraz();
+        } else {
+            CzasZrzutu = 0;
+            PokazZrzut();
+        }
+        return true;
+    }
+    return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+}
+
+void TFmQORProgress::PokazZrzut()
+{
+    TDmQORWDBase* modul = TDmQORWDBase::ModulWykazow(Wykazy);
+    if (modul == nullptr)
+        return;
+    TQORBazaDanych* baza = modul->PodajBazeDanych();
+    PokazStatus(TMLgTools::GetString(FmQORProgress_detail::Sekcja, QStringLiteral("TFmQORStPokaz"),
+                                     QStringLiteral("Ostatnie operacje bazodanowe")),
+                [this, baza](TFmQORStatusListyUrzadzenSerKas*, QString& tekst) {
+                    tekst = baza->KontekstDump();
+                    baza->LogujKomunikat(
+                        TMLgTools::GetString(FmQORProgress_detail::Sekcja, QStringLiteral("str"),
+                                             QStringLiteral("Zrzut ostatnich operacji bazodanowych podczas "
+                                                            "wykonywania:\r\n \"")) +
+                        Lbl1->text() + QStringLiteral("\"\r\n") + tekst);
+                });
+}
+
+bool TFmQORProgress::FormCloseQuery()
+{
+    return Zakonczono && FmQORStatusListyUrzadzenSerKas == nullptr;
+}
+
+void TFmQORProgress::PrzygotujDoPokazania(const QList<QPixmap>* obrazki)
+{
+    if (obrazki != nullptr)
+        Obrazki = *obrazki;
+    else if (TDmQORWDBase* modul = TDmQORWDBase::ModulWykazow(Wykazy))
+        Obrazki = modul->PodajKlatkiPostepu();
+    Lbl1->clear();
+    Lbl2->clear();
+    Lbl3->clear();
+    Lbl3->show();
+    PrBar->setValue(0);
+    PrBar->hide();
+    FPokazanyProcent = -1;
+}
+
+bool TFmQORProgress::WykonajWOknie(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie,
+                                   const QList<QPixmap>* obrazki, const TOperacjaZPostepem& operacja)
+{
+    if (!operacja)
+        return true;
+    const int opoznienie = WczytajOpoznieniePostepu();
+    auto okno = std::make_unique<TFmQORProgress>(nullptr, wykazy, operacja, TKrokTimera(), mozliwePrzerwanie);
+    okno->Queue.Clear();
+    okno->Thread.SetAlive(true);
+    FmQORProgress_detail::TKursorOczekiwania kursor;
+
+    bool pokazac = true;
+    // A window that closed less than a second ago makes the next one show at once.
+    if (okno->CzasStartu > FmQORProgress_detail::CzasZamknieciaPostepu + 1000) {
+        do {
+            if (!okno->Thread.GetAlive()) {
+                pokazac = false;
+                break;
+            }
+            okno->ObsluzKolejke();
+            FmQORProgress_detail::Czekaj(50);
+        } while (FmQORProgress_detail::Teraz() <= okno->CzasStartu + qint64(opoznienie) * 1000);
+    }
+
+    bool wynik = true;
+    if (pokazac) {
+        okno->PrzygotujDoPokazania(obrazki);
+        if (FmQORProgress_detail::LewyPostepu >= 0 && FmQORProgress_detail::GornyPostepu >= 0)
+            okno->move(FmQORProgress_detail::LewyPostepu, FmQORProgress_detail::GornyPostepu);
+        else
+            okno->WczytajUstawienia(FmQORProgress_detail::KluczOkna);
+        okno->DostosujWszystkieKontrolki();
+        okno->Timer->start();
+        FmQORStatusListyUrzadzenSerKas = nullptr;
+        wynik = okno->ShowModal() == 1;
+        if (!okno->Ukryte) {
+            if (okno->x() != FmQORProgress_detail::LewyPostepu ||
+                okno->y() != FmQORProgress_detail::GornyPostepu) {
+                FmQORProgress_detail::LewyPostepu = okno->x();
+                FmQORProgress_detail::GornyPostepu = okno->y();
+                okno->ZapiszUstawienia(FmQORProgress_detail::KluczOkna);
+            }
+        }
+        okno->Timer->stop();
+        if (!okno->Ukryte)
+            FmQORProgress_detail::CzasZamknieciaPostepu = FmQORProgress_detail::Teraz();
+        okno->Thread.SetAlive(false);
+        while (okno->Thread.GetAlive())
+            FmQORProgress_detail::Czekaj(100);
+    }
+
+    if (std::exception_ptr blad = okno->Thread.GetExitError()) {
+        try {
+            std::rethrow_exception(blad);
+        } catch (const EQORPrzerwanie&) {
+            // A stop that unwound the operation is no error to report.
+            wynik = false;
+        }
+    }
+    if (okno->OperacjaTrwa)
+        wynik = false;
+    return wynik;
+}
+
+bool TFmQORProgress::WykonajZPostepemWTimerze(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, int interwal,
+                                              const TKrokTimera& krok, const QList<QPixmap>* obrazki)
+{
+    if (!krok)
+        return true;
+    WczytajOpoznieniePostepu();
+    interwal = std::clamp(interwal, 10, 5000);
+    FmQORProgress_detail::TKursorOczekiwania kursor;
+    auto okno =
+        std::make_unique<TFmQORProgress>(nullptr, wykazy, TOperacjaZPostepem(), krok, mozliwePrzerwanie);
+    okno->PrzygotujDoPokazania(obrazki);
+    okno->Timer->setInterval(interwal);
+    okno->Queue.Clear();
+    okno->WczytajUstawienia(FmQORProgress_detail::KluczOkna);
+    okno->DostosujWszystkieKontrolki();
+    // The first steps run unseen; the timer shows the window once the delay has passed.
+    if (okno->CzasStartu > FmQORProgress_detail::CzasZamknieciaPostepu + 1000)
+        okno->Ukryj();
+    okno->Timer->start();
+    FmQORStatusListyUrzadzenSerKas = nullptr;
+    const bool wynik = okno->ShowModal() == 1;
+    okno->ZapiszUstawienia(FmQORProgress_detail::KluczOkna);
+    okno->Timer->stop();
+    if (!okno->Ukryte)
+        FmQORProgress_detail::CzasZamknieciaPostepu = FmQORProgress_detail::Teraz();
+    return wynik;
+}

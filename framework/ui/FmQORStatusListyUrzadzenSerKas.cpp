@@ -1,0 +1,91 @@
+#include "framework/ui/FmQORStatusListyUrzadzenSerKas.h"
+
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TFmQORStatusListyUrzadzenSerKas* FmQORStatusListyUrzadzenSerKas = nullptr;
+
+TFmQORStatusListyUrzadzenSerKas::TFmQORStatusListyUrzadzenSerKas(QWidget* owner,
+                                                                 TPodajTekstStatusu podajTekst)
+    : TFmQORWDDlgBase(owner), PodajTekst(std::move(podajTekst))
+{
+    const QString sekcja = QStringLiteral("QorWyDok_FQorSUSK");
+    setWindowTitle(TMLgTools::GetString(sekcja, QStringLiteral("Caption"), QStringLiteral("Status")));
+    setMinimumSize(250, 150);
+    resize(250, 150);
+
+    MemStatus = new QPlainTextEdit(PodajObszar());
+    MemStatus->setObjectName(QStringLiteral("MemStatus"));
+    MemStatus->setReadOnly(true);
+    MemStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont czcionka(QStringLiteral("Courier New"));
+    czcionka.setStyleHint(QFont::Monospace);
+    czcionka.setPointSize(9);
+    MemStatus->setFont(czcionka);
+    auto* uklad = new QVBoxLayout(PodajObszar());
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(MemStatus);
+
+    StatBar->AddButton(QStringLiteral("Wyjscie"), QStringLiteral("Wyjście"), QKeySequence(Qt::Key_Escape));
+    StatBar->AddButton(QStringLiteral("Odswiez"), QStringLiteral("Odśwież"), QKeySequence(Qt::Key_F8));
+    const char* const nazwy[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "Wyjscie", "Odswiez"};
+    for (int i = 0; i < 6; ++i) {
+        TMStatusButton& przycisk = StatBar->ButtonByName(QString::fromLatin1(nazwy[i]));
+        przycisk.SetText(TMLgTools::GetString(
+            sekcja, QStringLiteral("StatBarButtons1Text_%1").arg(i + 1, 5, 10, QLatin1Char('0')),
+            przycisk.GetText()));
+    }
+    FmQORStatusListyUrzadzenSerKas = this;
+}
+
+TFmQORStatusListyUrzadzenSerKas::~TFmQORStatusListyUrzadzenSerKas()
+{
+    if (FmQORStatusListyUrzadzenSerKas == this)
+        FmQORStatusListyUrzadzenSerKas = nullptr;
+}
+
+void TFmQORStatusListyUrzadzenSerKas::DostosujKontrolke(QWidget* kontrolka)
+{
+    if (kontrolka == MemStatus) {
+        QString tekst;
+        if (PodajTekst)
+            PodajTekst(this, tekst);
+        MemStatus->setPlainText(tekst);
+    }
+    TFmQORWDDlgBase::DostosujKontrolke(kontrolka);
+}
+
+bool TFmQORStatusListyUrzadzenSerKas::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
+                                                     bool akcjaDozwolona)
+{
+    if (przycisk->HasName(QStringLiteral("Wyjscie"))) {
+        if (!akcjaDozwolona)
+            return false;
+        UstawWynikModalny(2);
+        return true;
+    }
+    if (przycisk->HasName(QStringLiteral("Odswiez"))) {
+        if (!akcjaDozwolona)
+            return false;
+        DostosujKontrolke(MemStatus);
+        return true;
+    }
+    return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+}
+
+void PokazStatus(const QString& tytul, TPodajTekstStatusu podajTekst)
+{
+    const QString klucz = QStringLiteral("Okna\\StatusOperacji");
+    TFmQORStatusListyUrzadzenSerKas okno(nullptr, std::move(podajTekst));
+    okno.setWindowTitle(tytul);
+    okno.WczytajUstawienia(klucz);
+    okno.DostosujWszystkieKontrolki();
+    okno.ShowModal();
+    okno.ZapiszUstawienia(klucz);
+}

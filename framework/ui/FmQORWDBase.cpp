@@ -1,0 +1,521 @@
+#include "framework/ui/FmQORWDBase.h"
+
+#include "platform/korvel/MException.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QThread>
+
+namespace FmQORWDBase_detail
+{
+
+QRect Ekran(const QWidget* okno)
+{
+    const QScreen* ekran = okno->screen() != nullptr ? okno->screen() : QGuiApplication::primaryScreen();
+    return ekran != nullptr ? ekran->geometry() : QRect(0, 0, 1024, 768);
+}
+
+// Settings keep integers as text; anything else counts as a missing value.
+std::optional<int> Liczba(const QSettings& rejestr, const QString& nazwa)
+{
+    const QVariant wartosc = rejestr.value(nazwa);
+    if (!wartosc.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const int liczba = wartosc.toString().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(liczba) : std::nullopt;
+}
+
+// Sets a window's flag for one task and gives it back its earlier value afterwards, also on an error.
+class TFlagaNaCzas
+{
+public:
+    explicit TFlagaNaCzas(bool& flaga) : FFlaga(flaga), FPoprzednia(flaga) { FFlaga = true; }
+    ~TFlagaNaCzas() { FFlaga = FPoprzednia; }
+    TFlagaNaCzas(const TFlagaNaCzas&) = delete;
+    TFlagaNaCzas& operator=(const TFlagaNaCzas&) = delete;
+
+private:
+    bool& FFlaga;
+    bool FPoprzednia;
+};
+
+bool CzySiatka(const QWidget* kontrolka)
+{
+    return qobject_cast<const QAbstractItemView*>(kontrolka) != nullptr;
+}
+
+} // namespace FmQORWDBase_detail
+
+TFmQORWDBase::TFmQORWDBase(QWidget* owner) : QDialog(owner)
+{
+    QFont czcionka(QStringLiteral("Arial"));
+    czcionka.setPointSize(10);
+    setFont(czcionka);
+    TrwaSkalowanie = true;
+    TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
+    TrwaSkalowanie = false;
+    // The dialog keys must be seen before the focused control; the status-button bar, created later,
+    // filters first and takes its shortcuts, this filter handles what the bar leaves.
+    qApp->installEventFilter(this);
+    FZmianaFokusu = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nowa) {
+        if (nowa == nullptr || nowa->window() != window() || !isVisible())
+            return;
+        try {
+            UstawStanKontrolek();
+        } catch (const std::exception& blad) {
+            PokazBlad(blad);
+        }
+    });
+}
+
+TFmQORWDBase::~TFmQORWDBase()
+{
+    disconnect(FZmianaFokusu);
+    qApp->removeEventFilter(this);
+}
+
+void TFmQORWDBase::UstawRamkeStala()
+{
+    FRozciagalne = false;
+    setSizeGripEnabled(false);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+}
+
+void TFmQORWDBase::UstawStanKontrolek()
+{
+    if (TFmQORWDBase* gospodarz = Gospodarz())
+        gospodarz->UstawStanKontrolek();
+}
+
+void TFmQORWDBase::ObsluzWyjscieZSiatki(bool& mozna, QWidget* siatka, bool naprzod)
+{
+    if (TFmQORWDBase* pod = ZnajdzPodformularz(siatka))
+        pod->ObsluzWyjscieZSiatki(mozna, siatka, naprzod);
+}
+
+bool TFmQORWDBase::ObsluzPrzejscie(QWidget* kontrolka, bool naprzod)
+{
+    if (TFmQORWDBase* pod = ZnajdzPodformularz(kontrolka))
+        return pod->ObsluzPrzejscie(kontrolka, naprzod);
+    return false;
+}
+
+void TFmQORWDBase::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia)
+{
+    if (TFmQORWDBase* pod = ZnajdzPodformularz(kontrolka))
+        pod->PodajTekstKontrolki(tekst, kontrolka, doWyswietlenia);
+}
+
+void TFmQORWDBase::AkceptujKontrolke(QWidget* kontrolka)
+{
+    if (TFmQORWDBase* pod = ZnajdzPodformularz(kontrolka))
+        pod->AkceptujKontrolke(kontrolka);
+}
+
+void TFmQORWDBase::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
+{
+    if (TFmQORWDBase* pod = ZnajdzPodformularz(kontrolka))
+        pod->ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+}
+
+void TFmQORWDBase::DostosujKontrolke(QWidget* kontrolka)
+{
+    if (TFmQORWDBase* pod = ZnajdzPodformularz(kontrolka))
+        pod->DostosujKontrolke(kontrolka);
+}
+
+void TFmQORWDBase::ModyfikujPrzyciski(TMStatusButtonBar* bar)
+{
+    for (TFmQORWDBase* pod : Podformularze())
+        pod->ModyfikujPrzyciski(bar);
+}
+
+bool TFmQORWDBase::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
+{
+    for (TFmQORWDBase* pod : Podformularze())
+        if (pod->ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona))
+            return true;
+    return false;
+}
+
+void TFmQORWDBase::WczytajWlasneUstawienia(QSettings&, const QString&) {}
+
+void TFmQORWDBase::ZapiszWlasneUstawienia(QSettings&, const QString&) {}
+
+void TFmQORWDBase::AkceptujWszystkieKontrolki()
+{
+    if (TFmQORWDBase* gospodarz = Gospodarz()) {
+        gospodarz->AkceptujWszystkieKontrolki();
+        return;
+    }
+    FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
+    FmQORWDBase_detail::TFlagaNaCzas wszystkie(AkceptacjaWszystkich);
+    for (QWidget* kontrolka : KontrolkiWKolejnosci()) {
+        // Grids take their values through their own editors.
+        if (FmQORWDBase_detail::CzySiatka(kontrolka))
+            continue;
+        try {
+            if (kontrolka == PodajAktywnaKontrolke())
+                ZatwierdzDate(kontrolka);
+            AkceptujKontrolke(kontrolka);
+        } catch (...) {
+            PokazKontrolke(kontrolka);
+            throw;
+        }
+    }
+}
+
+void TFmQORWDBase::DostosujWszystkieKontrolki()
+{
+    if (TFmQORWDBase* gospodarz = Gospodarz()) {
+        gospodarz->DostosujWszystkieKontrolki();
+        return;
+    }
+    {
+        FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
+        for (QWidget* kontrolka : KontrolkiWKolejnosci())
+            DostosujKontrolke(kontrolka);
+    }
+    UstawStanKontrolek();
+}
+
+bool TFmQORWDBase::WczytajUstawienia(const QString& klucz, QList<int>* lista)
+{
+    const QRect ekran = FmQORWDBase_detail::Ekran(this);
+    int szerokosc = width();
+    int wysokosc = height();
+    if (FRozciagalne) {
+        szerokosc = std::clamp(szerokosc, 0, ekran.width());
+        wysokosc = std::clamp(wysokosc, 0, ekran.height());
+    }
+    int lewy = ekran.x() + (ekran.width() - szerokosc) / 2;
+    int gorny = ekran.y() + (ekran.height() - wysokosc) / 2;
+    bool zmaksymalizowane = false;
+    bool wynik = false;
+
+    auto rejestr = Ustawienia::Uzytkownika();
+    const QString grupa = Ustawienia::Klucz(klucz);
+    rejestr->beginGroup(grupa);
+    const bool jest = !rejestr->allKeys().isEmpty();
+    if (jest) {
+        if (lista != nullptr) {
+            lista->clear();
+            for (int i = 1;; ++i) {
+                const std::optional<int> p =
+                    FmQORWDBase_detail::Liczba(*rejestr, QStringLiteral("Param%1").arg(i));
+                if (!p)
+                    break;
+                lista->append(*p);
+            }
+        }
+        if (const std::optional<int> m = FmQORWDBase_detail::Liczba(*rejestr, QStringLiteral("Maximized"))) {
+            zmaksymalizowane = *m != 0;
+            wynik = zmaksymalizowane;
+        }
+        const std::optional<int> l = FmQORWDBase_detail::Liczba(*rejestr, QStringLiteral("Left"));
+        const std::optional<int> t = FmQORWDBase_detail::Liczba(*rejestr, QStringLiteral("Top"));
+        if (l && t) {
+            if (FRozciagalne) {
+                const std::optional<int> w = FmQORWDBase_detail::Liczba(*rejestr, QStringLiteral("Width"));
+                const std::optional<int> h = FmQORWDBase_detail::Liczba(*rejestr, QStringLiteral("Height"));
+                if (w && h) {
+                    szerokosc = std::clamp(*w, 0, ekran.width());
+                    wysokosc = std::clamp(*h, 0, ekran.height());
+                }
+            }
+            lewy = std::max(ekran.x(), std::min(*l, ekran.x() + ekran.width() - szerokosc));
+            gorny = std::max(ekran.y(), std::min(*t, ekran.y() + ekran.height() - wysokosc));
+            wynik = true;
+        }
+    }
+    rejestr->endGroup();
+    if (jest)
+        WczytajWlasneUstawienia(*rejestr, grupa);
+
+    if (FRozciagalne) {
+        resize(szerokosc, wysokosc);
+        move(lewy, gorny);
+        setWindowState(zmaksymalizowane ? (windowState() | Qt::WindowMaximized)
+                                        : (windowState() & ~Qt::WindowMaximized));
+    } else {
+        move(lewy, gorny);
+    }
+    return wynik;
+}
+
+void TFmQORWDBase::ZapiszUstawienia(const QString& klucz, const QList<int>* lista)
+{
+    auto rejestr = Ustawienia::Uzytkownika();
+    const QString grupa = Ustawienia::Klucz(klucz);
+    rejestr->beginGroup(grupa);
+    if (lista != nullptr) {
+        // The value just after the last is always removed, so a shorter list reads back exactly.
+        for (int i = 1;; ++i) {
+            const QString nazwa = QStringLiteral("Param%1").arg(i);
+            rejestr->remove(nazwa);
+            if (i > lista->size())
+                break;
+            rejestr->setValue(nazwa, lista->at(i - 1));
+        }
+    }
+    rejestr->remove(QStringLiteral("Maximized"));
+    if (FRozciagalne)
+        rejestr->setValue(QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
+    // A maximised window keeps its last normal bounds.
+    if (!isMaximized() && !isMinimized()) {
+        rejestr->setValue(QStringLiteral("Left"), x());
+        rejestr->setValue(QStringLiteral("Top"), y());
+        rejestr->remove(QStringLiteral("Width"));
+        rejestr->remove(QStringLiteral("Height"));
+        if (FRozciagalne) {
+            rejestr->setValue(QStringLiteral("Width"), width());
+            rejestr->setValue(QStringLiteral("Height"), height());
+        }
+    }
+    rejestr->endGroup();
+    ZapiszWlasneUstawienia(*rejestr, grupa);
+    rejestr->sync();
+    if (rejestr->status() != QSettings::NoError)
+        throw EMException(QStringLiteral("Nie można zapisać ustawień okna (%1)").arg(klucz));
+}
+
+void TFmQORWDBase::PokazKontrolke(QWidget* kontrolka)
+{
+    if (kontrolka == nullptr)
+        return;
+    // Every tab page on the way up becomes current, so the control can be seen and focused.
+    QWidget* dziecko = kontrolka;
+    for (QWidget* rodzic = kontrolka->parentWidget(); rodzic != nullptr; rodzic = rodzic->parentWidget()) {
+        if (auto* zakladki = qobject_cast<QTabWidget*>(rodzic)) {
+            const int indeks = zakladki->indexOf(dziecko);
+            if (indeks >= 0) {
+                if (!zakladki->isTabVisible(indeks))
+                    return;
+                zakladki->setCurrentIndex(indeks);
+            }
+        }
+        if (rodzic == window())
+            break;
+        dziecko = rodzic;
+    }
+    if (kontrolka->isEnabled() && kontrolka->focusPolicy() != Qt::NoFocus)
+        kontrolka->setFocus(Qt::OtherFocusReason);
+}
+
+void TFmQORWDBase::PrzejdzDoKontrolki(bool naprzod)
+{
+    QWidget* okno = window();
+    QWidget* start = okno->focusWidget() != nullptr ? okno->focusWidget() : okno;
+    QWidget* w = start;
+    do {
+        w = naprzod ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != okno && w->window() == okno && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->isEnabled() && w->isVisibleTo(okno)) {
+            w->setFocus(naprzod ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    } while (w != start);
+}
+
+bool TFmQORWDBase::KliknijPrzycisk(QAbstractButton* przycisk)
+{
+    if (przycisk == nullptr || !przycisk->isEnabled())
+        return false;
+    przycisk->setDown(true);
+    przycisk->repaint();
+    QThread::msleep(100);
+    przycisk->setDown(false);
+    przycisk->click();
+    return przycisk->property("Tag").toInt() != 0;
+}
+
+void TFmQORWDBase::ZatwierdzAktywnaKontrolke()
+{
+    QWidget* kontrolka = PodajAktywnaKontrolke();
+    if (kontrolka == nullptr || FmQORWDBase_detail::CzySiatka(kontrolka) || AktualizacjaKontrolek)
+        return;
+    FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
+    ZatwierdzDate(kontrolka);
+    AkceptujKontrolke(kontrolka);
+    DostosujKontrolke(kontrolka);
+}
+
+TFmQORWDBase* TFmQORWDBase::ZnajdzPodformularz(QWidget* kontrolka)
+{
+    if (kontrolka == nullptr || kontrolka == this)
+        return nullptr;
+    TFmQORWDBase* wynik = nullptr;
+    for (QWidget* w = kontrolka->parentWidget(); w != nullptr && w != this; w = w->parentWidget())
+        if (auto* pod = dynamic_cast<TFmQORWDBase*>(w))
+            wynik = pod;
+    return wynik;
+}
+
+QWidget* TFmQORWDBase::PodajAktywnaKontrolke() const
+{
+    return window()->focusWidget();
+}
+
+void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
+{
+    auto* kontrolka = qobject_cast<QWidget*>(sender);
+    if (AktualizacjaKontrolek || kontrolka == nullptr)
+        return;
+    FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
+    try {
+        // A field the user left shows its text from the beginning.
+        if (auto* edycja = qobject_cast<QLineEdit*>(kontrolka);
+            edycja != nullptr && edycja != PodajAktywnaKontrolke() && edycja->isEnabled() &&
+            (edycja->cursorPosition() > 0 || edycja->hasSelectedText()))
+            edycja->setCursorPosition(0);
+        if (!FmQORWDBase_detail::CzySiatka(kontrolka)) {
+            try {
+                AkceptujKontrolke(kontrolka);
+            } catch (...) {
+                DostosujKontrolke(kontrolka);
+                UstawStanKontrolek();
+                PokazKontrolke(kontrolka);
+                throw;
+            }
+        }
+        DostosujKontrolke(kontrolka);
+        UstawStanKontrolek();
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
+}
+
+void TFmQORWDBase::PowiazZmiane(QWidget* kontrolka)
+{
+    auto zmiana = [this, kontrolka] { ZmianaKontrolki(kontrolka); };
+    if (auto* c = qobject_cast<QComboBox*>(kontrolka))
+        connect(c, &QComboBox::activated, this, zmiana);
+    else if (auto* d = qobject_cast<QDateTimeEdit*>(kontrolka))
+        connect(d, &QDateTimeEdit::editingFinished, this, zmiana);
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(kontrolka))
+        connect(s, &QAbstractSpinBox::editingFinished, this, zmiana);
+    else if (auto* e = qobject_cast<QLineEdit*>(kontrolka))
+        connect(e, &QLineEdit::editingFinished, this, zmiana);
+    else if (auto* b = qobject_cast<QAbstractButton*>(kontrolka))
+        connect(b, &QAbstractButton::clicked, this, zmiana);
+}
+
+bool TFmQORWDBase::ObsluzKlawiszDialogowy(QKeyEvent* klawisz)
+{
+    if (klawisz->modifiers() & Qt::AltModifier)
+        return false;
+    switch (klawisz->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return (klawisz->modifiers() & Qt::ControlModifier) != 0;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // Arrows never move the focus by themselves: that is the previous- and next-field commands' work.
+        return qobject_cast<QAbstractButton*>(PodajAktywnaKontrolke()) != nullptr;
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_F4:
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_F9:
+    case Qt::Key_F10:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFmQORWDBase::PokazBlad(const std::exception& blad)
+{
+    // While the message shows, the control that lost the focus must not take its value a second time.
+    FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
+    EMException::ShowExceptionNow(blad);
+}
+
+QList<QWidget*> TFmQORWDBase::KontrolkiWKolejnosci() const
+{
+    QList<QWidget*> wynik;
+    QWidget* okno = const_cast<TFmQORWDBase*>(this);
+    for (QWidget* w = okno->nextInFocusChain(); w != okno && w != nullptr; w = w->nextInFocusChain())
+        if (okno->isAncestorOf(w))
+            wynik.append(w);
+    return wynik;
+}
+
+QList<TFmQORWDBase*> TFmQORWDBase::Podformularze() const
+{
+    QList<TFmQORWDBase*> wynik;
+    for (QWidget* w : KontrolkiWKolejnosci()) {
+        auto* pod = dynamic_cast<TFmQORWDBase*>(w);
+        if (pod == nullptr || !pod->isVisibleTo(const_cast<TFmQORWDBase*>(this)))
+            continue;
+        TFmQORWDBase* najblizszy = nullptr;
+        for (QWidget* r = pod->parentWidget(); r != nullptr && najblizszy == nullptr; r = r->parentWidget())
+            najblizszy = dynamic_cast<TFmQORWDBase*>(r);
+        if (najblizszy == this)
+            wynik.append(pod);
+    }
+    return wynik;
+}
+
+TFmQORWDBase* TFmQORWDBase::Gospodarz() const
+{
+    if (isWindow())
+        return nullptr;
+    for (QWidget* r = parentWidget(); r != nullptr; r = r->parentWidget())
+        if (auto* gospodarz = dynamic_cast<TFmQORWDBase*>(r))
+            return gospodarz;
+    return nullptr;
+}
+
+void TFmQORWDBase::ZatwierdzDate(QWidget* kontrolka)
+{
+    // A date being typed counts only once the picker has read its text.
+    if (auto* data = qobject_cast<QDateTimeEdit*>(kontrolka))
+        data->interpretText();
+}
+
+bool TFmQORWDBase::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (zdarzenie->type() != QEvent::KeyPress || !obiekt->isWidgetType() || !isWindow())
+        return false;
+    auto* widget = static_cast<QWidget*>(obiekt);
+    if (widget->window() != this)
+        return false;
+    QWidget* fokus = focusWidget();
+    if (widget != (fokus != nullptr ? fokus : this))
+        return false;
+    return ObsluzKlawiszDialogowy(static_cast<QKeyEvent*>(zdarzenie));
+}
+
+void TFmQORWDBase::changeEvent(QEvent* zdarzenie)
+{
+    // An embedded window takes the look of its host.
+    if (zdarzenie->type() == QEvent::ParentChange && parentWidget() != nullptr)
+        TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
+    QDialog::changeEvent(zdarzenie);
+}
+
+void TFmQORWDBase::keyPressEvent(QKeyEvent* klawisz)
+{
+    // Enter and Esc act only through the status-button bar, never as the dialog's own accept and reject.
+    QWidget::keyPressEvent(klawisz);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QAbstractButton;
+class QSettings;
+class TMStatusButton;
+class TMStatusButtonBar;
+
+// Root of every window of the shared modules: dialogs, edit windows, list windows and panels embedded in
+// another window. It keeps the window's placement per user, moves values between controls and data through
+// one protocol (`AkceptujKontrolke` takes a control's value, `DostosujKontrolke` shows the data in it),
+// routes the dialog keys to the status-button bar and forwards per-control work to embedded sub-windows.
+//
+// Errors of the control protocol are exceptions; the handlers bound to the controls show them and leave the
+// window open, since an exception must not cross the event loop.
+class TFmQORWDBase : public QDialog
+{
+public:
+    explicit TFmQORWDBase(QWidget* owner = nullptr);
+    ~TFmQORWDBase() override;
+
+    virtual bool CzySkalowac() { return true; }
+    virtual void UstawStanKontrolek();
+    virtual void ObsluzWyjscieZSiatki(bool& mozna, QWidget* siatka, bool naprzod);
+    virtual bool ObsluzPrzejscie(QWidget* kontrolka, bool naprzod);
+    virtual void AkceptujWszystkieKontrolki();
+    virtual void DostosujWszystkieKontrolki();
+    // Hooks after the placement was read or written; `klucz` is the full group below the per-user root.
+    virtual void WczytajWlasneUstawienia(QSettings& rejestr, const QString& klucz);
+    virtual void ZapiszWlasneUstawienia(QSettings& rejestr, const QString& klucz);
+    virtual void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia);
+    // Raises when the control holds a value the data does not accept.
+    virtual void AkceptujKontrolke(QWidget* kontrolka);
+    virtual void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl);
+    virtual void DostosujKontrolke(QWidget* kontrolka);
+    virtual void ModyfikujPrzyciski(TMStatusButtonBar* bar);
+    virtual bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona);
+
+    // Placement under the per-user key (for example "Okna\Progress") and the caller's integers; true when a
+    // placement was stored. Without a stored placement the window is centred on the screen.
+    bool WczytajUstawienia(const QString& klucz, QList<int>* lista = nullptr);
+    void ZapiszUstawienia(const QString& klucz, const QList<int>* lista = nullptr);
+
+    void PokazKontrolke(QWidget* kontrolka);
+    void PrzejdzDoKontrolki(bool naprzod);
+    // Clicks a tool button from code as the user would; false for a missing or disabled button, else
+    // whether the button's "Tag" property is not zero.
+    bool KliknijPrzycisk(QAbstractButton* przycisk);
+    void ZatwierdzAktywnaKontrolke();
+    TFmQORWDBase* ZnajdzPodformularz(QWidget* kontrolka);
+    QWidget* PodajAktywnaKontrolke() const;
+    bool CzyTrwaSkalowanie() const { return TrwaSkalowanie; }
+    // Whether the user may resize the window: only such a window keeps its size and maximised state.
+    bool CzyRozciagalne() const { return FRozciagalne; }
+
+    // The handler of the controls' change, exit and click events: takes the control's value and shows the
+    // data again; an invalid value is shown, the stored value comes back and the control keeps the focus.
+    void ZmianaKontrolki(QObject* sender);
+    // Binds `ZmianaKontrolki` to the event by which a control of this kind reports a new value.
+    void PowiazZmiane(QWidget* kontrolka);
+
+protected:
+    // Windows with a fixed border call this when they are built.
+    void UstawRamkeStala();
+    // The dialog keys (arrows, Tab, F2 to F10) before the focused control sees them; true when consumed.
+    virtual bool ObsluzKlawiszDialogowy(QKeyEvent* klawisz);
+    // Shows an error raised inside an event of this window; the window stays open.
+    void PokazBlad(const std::exception& blad);
+    // Every control of the window in tab order, those of nested containers and sub-windows included.
+    QList<QWidget*> KontrolkiWKolejnosci() const;
+    // Direct embedded sub-windows, visible, in tab order.
+    QList<TFmQORWDBase*> Podformularze() const;
+    TFmQORWDBase* Gospodarz() const;
+
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* klawisz) override;
+    void changeEvent(QEvent* zdarzenie) override;
+
+    bool AktualizacjaKontrolek = false;
+    bool AkceptacjaWszystkich = false;
+    bool TrwaSkalowanie = false;
+
+private:
+    static void ZatwierdzDate(QWidget* kontrolka);
+
+    bool FRozciagalne = true;
+    QMetaObject::Connection FZmianaFokusu;
+};

@@ -1,0 +1,260 @@
+#include "framework/ui/FmQORWDDlgBase.h"
+
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/DmQORDBGraphEnvResources.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace FmQORWDDlgBase_detail
+{
+
+const char* const NawigacjaPola[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter"};
+
+// A memo as the dialog sees it: its text, caret, selection and whether it takes Return itself.
+struct TMemo {
+    QString Tekst;
+    int Kursor = 0;
+    bool Zaznaczenie = false;
+    bool BierzeEnter = true;
+};
+
+std::optional<TMemo> Memo(QWidget* kontrolka)
+{
+    if (auto* p = qobject_cast<QPlainTextEdit*>(kontrolka))
+        return TMemo{p->toPlainText(), p->textCursor().selectionStart(), p->textCursor().hasSelection(),
+                     !p->isReadOnly()};
+    if (auto* t = qobject_cast<QTextEdit*>(kontrolka))
+        return TMemo{t->toPlainText(), t->textCursor().selectionStart(), t->textCursor().hasSelection(),
+                     !t->isReadOnly()};
+    return std::nullopt;
+}
+
+bool CzyEdytorSiatki(const QWidget* kontrolka)
+{
+    for (const QWidget* w = kontrolka != nullptr ? kontrolka->parentWidget() : nullptr; w != nullptr;
+         w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w) != nullptr)
+            return true;
+    return false;
+}
+
+bool CzyZnakKoncaLinii(QChar znak)
+{
+    return znak == u'\r' || znak == u'\n' || znak == QChar::ParagraphSeparator;
+}
+
+} // namespace FmQORWDDlgBase_detail
+
+TFmQORWDDlgBase::TFmQORWDDlgBase(QWidget* owner) : TFmQORWDBase(owner)
+{
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    FObszar = new QWidget(this);
+    FObszar->setObjectName(QStringLiteral("Obszar"));
+    uklad->addWidget(FObszar, 1);
+    StatBar = new TMStatusButtonBar(this);
+    uklad->addWidget(StatBar);
+    StatBar->SetOnButtonClick(
+        [this](TMStatusButton* przycisk, bool& handled) { StatBarButtonClick(przycisk, handled); });
+
+    const QString sekcja = QStringLiteral("QorWyDok_FQorWDDg");
+    const QString teksty[] = {QStringLiteral("Poprz. pole"), QStringLiteral("Nast. pole"),
+                              QStringLiteral("Zatw. pole"), QStringLiteral("Zatw. pole")};
+    const QKeySequence skroty[] = {QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down),
+                                   QKeySequence(Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Return)};
+    for (int i = 0; i < 4; ++i)
+        StatBar->AddButton(
+            QString::fromLatin1(FmQORWDDlgBase_detail::NawigacjaPola[i]),
+            TMLgTools::GetString(sekcja,
+                                 QStringLiteral("StatBarButtons1Text_%1").arg(i + 1, 5, 10, QLatin1Char('0')),
+                                 teksty[i]),
+            skroty[i], false);
+}
+
+TFmQORWDDlgBase::~TFmQORWDDlgBase() = default;
+
+bool TFmQORWDDlgBase::AnulujPrzyWylogowaniu()
+{
+    UstawWynikModalny(2);
+    return true;
+}
+
+bool TFmQORWDDlgBase::CzyMoznaKontynuowac()
+{
+    return !TDmQORDBGraphEnvResources::AutoLogoutInProgress();
+}
+
+void TFmQORWDDlgBase::UstawStanKontrolek()
+{
+    StatBar->BeginUpdate();
+    try {
+        for (const char* nazwa : FmQORWDDlgBase_detail::NawigacjaPola)
+            if (TMStatusButton* przycisk = StatBar->FindButton(QString::fromLatin1(nazwa))) {
+                przycisk->SetEnabled(true);
+                przycisk->SetVisible(false);
+            }
+        ModyfikujPrzyciski(StatBar);
+    } catch (...) {
+        StatBar->EndUpdate();
+        throw;
+    }
+    StatBar->EndUpdate();
+}
+
+bool TFmQORWDDlgBase::CzyKontrolkaMaKlawiature(QWidget* kontrolka) const
+{
+    if (auto* c = qobject_cast<QComboBox*>(kontrolka))
+        return c->view() != nullptr && c->view()->isVisible();
+    if (auto* d = qobject_cast<QDateTimeEdit*>(kontrolka))
+        return d->calendarPopup() && d->calendarWidget() != nullptr && d->calendarWidget()->isVisible();
+    return false;
+}
+
+void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled)
+{
+    handled = false;
+    try {
+        bool nawigacja = true;
+        bool enter = true;
+        bool ogolnieDozwolone = true;
+        bool akcjaDozwolona = true;
+        QWidget* aktywna = PodajAktywnaKontrolke();
+        const bool naprzod = przycisk->HasName(QStringLiteral("NextCtrl"));
+        const bool ruchPola = naprzod || przycisk->HasName(QStringLiteral("PrevCtrl"));
+        std::optional<FmQORWDDlgBase_detail::TMemo> memo = FmQORWDDlgBase_detail::Memo(aktywna);
+
+        if (aktywna == nullptr) {
+            // Nothing has the focus: every command and move is open.
+        } else if (CzyKontrolkaMaKlawiature(aktywna)) {
+            nawigacja = enter = ogolnieDozwolone = akcjaDozwolona = false;
+        } else if (qobject_cast<QTreeView*>(aktywna) != nullptr) {
+            nawigacja = false;
+        } else if (FmQORWDDlgBase_detail::CzyEdytorSiatki(aktywna)) {
+            // A cell being edited keeps the keys of the window's commands.
+            nawigacja = false;
+            akcjaDozwolona = false;
+        } else if (auto* siatka = qobject_cast<QAbstractItemView*>(aktywna)) {
+            // A grid moves between its own rows and lets the focus go only at its first or last row.
+            if (ruchPola) {
+                const int wiersze =
+                    siatka->model() != nullptr ? siatka->model()->rowCount(siatka->rootIndex()) : 0;
+                const int wiersz = siatka->currentIndex().row();
+                nawigacja = wiersze < 1 || (!naprzod && wiersz <= 0) || (naprzod && wiersz >= wiersze - 1);
+                if (nawigacja)
+                    ObsluzWyjscieZSiatki(nawigacja, siatka, naprzod);
+            }
+        } else if (memo) {
+            nawigacja = !memo->Zaznaczenie;
+            enter = !memo->BierzeEnter;
+        }
+
+        if (ruchPola) {
+            if (!nawigacja)
+                return;
+            if (aktywna != nullptr && ObsluzPrzejscie(aktywna, naprzod)) {
+                handled = true;
+                return;
+            }
+            if (memo) {
+                // The caret leaves a memo only from its first line upwards and from its last line downwards.
+                const QString& tekst = memo->Tekst;
+                for (int i = 0; i < tekst.size(); ++i)
+                    if (FmQORWDDlgBase_detail::CzyZnakKoncaLinii(tekst.at(i)) &&
+                        (naprzod ? i >= memo->Kursor : i < memo->Kursor))
+                        return;
+            }
+            ZatwierdzAktywnaKontrolke();
+            PrzejdzDoKontrolki(naprzod);
+            handled = true;
+        } else if (przycisk->HasName(QStringLiteral("Enter")) ||
+                   przycisk->HasName(QStringLiteral("CtrlEnter"))) {
+            if (!enter)
+                return;
+            handled = true;
+            const bool ctrl = przycisk->HasName(QStringLiteral("CtrlEnter"));
+            bool przejdzDalej = !ctrl;
+            ObsluzEnter(aktywna != nullptr ? aktywna : this, przejdzDalej, ctrl);
+            if (przejdzDalej) {
+                ZatwierdzAktywnaKontrolke();
+                PrzejdzDoKontrolki(true);
+            }
+        } else {
+            handled = ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+        }
+    } catch (const std::exception& blad) {
+        // The key of a failed command is spent: it must not reach the control and fail a second time.
+        handled = true;
+        PokazBlad(blad);
+    }
+}
+
+int TFmQORWDDlgBase::ShowModal()
+{
+    // While a log-out is under way no new window may show; the caller takes it for a cancelled one.
+    if (!TDmQORDBGraphEnvResources::WaitForAppRestoreBeforeShowingModalForm(this, {}) ||
+        !CzyMoznaKontynuowac())
+        return 2;
+    if (CzyRejestrowacOknoModalne())
+        TDmQORDBGraphEnvResources::OnModalFormShow(this, {}, {}, {}, {});
+    FWynikModalny = 0;
+    try {
+        UstawStanKontrolek();
+        exec();
+    } catch (...) {
+        TDmQORDBGraphEnvResources::OnModalFormHide(this);
+        throw;
+    }
+    TDmQORDBGraphEnvResources::OnModalFormHide(this);
+    return FWynikModalny;
+}
+
+void TFmQORWDDlgBase::UstawWynikModalny(int wynik)
+{
+    FWynikModalny = wynik;
+    if (wynik == 0)
+        return;
+    if (!isVisible())
+        return;
+    if (!CloseQuery()) {
+        FWynikModalny = 0;
+        return;
+    }
+    QDialog::done(wynik);
+}
+
+bool TFmQORWDDlgBase::FormCloseQuery()
+{
+    return true;
+}
+
+bool TFmQORWDDlgBase::CloseQuery()
+{
+    if (CzyZamykacPrzyWylogowaniu() && TDmQORDBGraphEnvResources::AutoLogoutInProgress())
+        return true;
+    return FormCloseQuery();
+}
+
+void TFmQORWDDlgBase::done(int wynik)
+{
+    UstawWynikModalny(wynik == QDialog::Rejected ? 2 : wynik);
+}
+
+void TFmQORWDDlgBase::reject()
+{
+    UstawWynikModalny(2);
+}
+
+void TFmQORWDDlgBase::accept()
+{
+    UstawWynikModalny(1);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/ui/FmQORWDBase.h"
+
+class QWidget;
+class TMStatusButton;
+class TMStatusButtonBar;
+
+// Base of every modal window: the status-button bar at the bottom, whose buttons carry the window's
+// commands and shortcuts, keyboard moves between fields through four hidden buttons of that bar, and a
+// modal show that takes part in the automatic log-out.
+class TFmQORWDDlgBase : public TFmQORWDBase
+{
+public:
+    explicit TFmQORWDDlgBase(QWidget* owner = nullptr);
+    ~TFmQORWDDlgBase() override;
+
+    virtual bool CzyRejestrowacOknoModalne() { return true; }
+    virtual bool CzyZamykacPrzyWylogowaniu() { return true; }
+    virtual bool AnulujPrzyWylogowaniu();
+    virtual bool CzyMoznaKontynuowac();
+
+    void UstawStanKontrolek() override;
+
+    // The bar's click event, for clicks and shortcuts alike; `handled` tells whether the window acted.
+    void StatBarButtonClick(TMStatusButton* przycisk, bool& handled);
+
+    // Shows the window modally and gives its modal result: 1 OK, 2 Cancel, other codes as the window set.
+    int ShowModal();
+    // Sets the modal result; the window closes when its close query allows it.
+    void UstawWynikModalny(int wynik);
+    int PodajWynikModalny() const { return FWynikModalny; }
+    // Whether the window may close now; the base allows it. `CloseQuery` adds the log-out rule.
+    virtual bool FormCloseQuery();
+    bool CloseQuery();
+
+    TMStatusButtonBar* PodajStatBar() const { return StatBar; }
+    // The area above the bar that derived windows fill.
+    QWidget* PodajObszar() const { return FObszar; }
+
+    void done(int wynik) override;
+    void reject() override;
+    void accept() override;
+
+protected:
+    TMStatusButtonBar* StatBar;
+
+private:
+    bool CzyKontrolkaMaKlawiature(QWidget* kontrolka) const;
+
+    QWidget* FObszar;
+    int FWynikModalny = 0;
+};

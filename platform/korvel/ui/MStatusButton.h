@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <QToolButton>
+
+class TMStatusButtonBar;
+
+// One command of a status-button bar: a caption, a shortcut and its visible and enabled states. The
+// object name is the button's name, by which windows address it; the shortcut works also while the
+// button is hidden, as long as it is enabled.
+class TMStatusButton : public QToolButton
+{
+public:
+    TMStatusButton(TMStatusButtonBar* bar, const QString& name, const QString& text,
+                   const QKeySequence& shortCut);
+
+    TMStatusButtonBar* GetBar() const { return FBar; }
+    QString GetName() const { return objectName(); }
+    // Names compare without regard to letter case.
+    bool HasName(const QString& name) const;
+
+    QString GetText() const { return FText; }
+    void SetText(const QString& text);
+    bool GetEnabled() const { return isEnabled(); }
+    void SetEnabled(bool enabled);
+    // The button's own state, whether or not its bar is on screen.
+    bool GetVisible() const { return !isHidden(); }
+    void SetVisible(bool visible);
+
+    QKeySequence GetShortCut() const { return FShortCut; }
+    void SetShortCut(const QKeySequence& shortCut);
+    // The shortcut as the button shows it; the shortcut's own text unless set.
+    QString GetShortCutText() const;
+    void SetShortCutText(const QString& text);
+
+    // Any value a window keeps with the button.
+    int GetTag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+    // Runs the bar's click event for this button, as a click or the shortcut does; true when handled.
+    bool DoClick();
+
+private:
+    void Odswiez();
+
+    TMStatusButtonBar* FBar;
+    QString FText;
+    QKeySequence FShortCut;
+    QString FShortCutText;
+    int FTag = 0;
+};

@@ -1,0 +1,108 @@
+#include "platform/korvel/ui/MStatusButtonBar.h"
+
+#include "platform/korvel/MException.h"
+#include "platform/korvel/ui/MStatusButton.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+
+TMStatusButtonBar::TMStatusButtonBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatBar"));
+    FLayout = new QHBoxLayout(this);
+    FLayout->setContentsMargins(2, 0, 2, 0);
+    FLayout->setSpacing(4);
+    FLayout->addStretch(1);
+    setFixedHeight(21);
+    // Shortcuts must reach the bar before the focused control sees the key, as a dialog key would.
+    qApp->installEventFilter(this);
+}
+
+TMStatusButtonBar::~TMStatusButtonBar()
+{
+    qApp->removeEventFilter(this);
+}
+
+TMStatusButton* TMStatusButtonBar::AddButton(const QString& name, const QString& text,
+                                             const QKeySequence& shortCut, bool visible)
+{
+    auto* button = new TMStatusButton(this, name, text, shortCut);
+    FLayout->insertWidget(FLayout->count() - 1, button);
+    button->setVisible(visible);
+    FButtons.append(button);
+    return button;
+}
+
+TMStatusButton* TMStatusButtonBar::FindButton(const QString& name) const
+{
+    for (TMStatusButton* button : FButtons)
+        if (button->HasName(name))
+            return button;
+    return nullptr;
+}
+
+TMStatusButton& TMStatusButtonBar::ButtonByName(const QString& name) const
+{
+    TMStatusButton* button = FindButton(name);
+    if (button == nullptr)
+        throw EMException(QStringLiteral("Brak przycisku %1").arg(name));
+    return *button;
+}
+
+bool TMStatusButtonBar::DoButtonClick(TMStatusButton* button)
+{
+    if (button == nullptr || !button->isEnabled() || !FOnButtonClick)
+        return false;
+    bool handled = false;
+    FOnButtonClick(button, handled);
+    return handled;
+}
+
+void TMStatusButtonBar::BeginUpdate()
+{
+    if (FUpdateCount++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TMStatusButtonBar::EndUpdate()
+{
+    if (FUpdateCount > 0 && --FUpdateCount == 0)
+        setUpdatesEnabled(true);
+}
+
+TMStatusButton* TMStatusButtonBar::FindShortCut(QKeyCombination key) const
+{
+    for (TMStatusButton* button : FButtons) {
+        const QKeySequence& shortCut = button->GetShortCut();
+        if (button->isEnabled() && shortCut.count() == 1 && shortCut[0] == key)
+            return button;
+    }
+    return nullptr;
+}
+
+bool TMStatusButtonBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    // A key travels up from the focused control when it is ignored; it is offered to the buttons once,
+    // when it reaches the control that has the focus in this bar's window.
+    QWidget* okno = window();
+    if (widget->window() != okno || !isVisibleTo(okno))
+        return false;
+    QWidget* fokus = okno->focusWidget();
+    if (widget != (fokus != nullptr ? fokus : okno))
+        return false;
+    auto* klawisz = static_cast<QKeyEvent*>(event);
+    Qt::KeyboardModifiers modyfikatory = klawisz->modifiers() & ~Qt::KeypadModifier;
+    int kod = klawisz->key();
+    if (kod == Qt::Key_Enter)
+        kod = Qt::Key_Return;
+    if (kod == Qt::Key_Backtab) {
+        kod = Qt::Key_Tab;
+        modyfikatory |= Qt::ShiftModifier;
+    }
+    TMStatusButton* button = FindShortCut(QKeyCombination(modyfikatory, static_cast<Qt::Key>(kod)));
+    return button != nullptr && DoButtonClick(button);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class QHBoxLayout;
+class QKeyCombination;
+class QKeySequence;
+class TMStatusButton;
+
+// The row of commands at the bottom of a window. Buttons are found by name, never by position. A click
+// and a button's shortcut raise the same event, which answers whether the window acted on the button; a
+// key the event leaves unhandled goes on to the focused control.
+class TMStatusButtonBar : public QWidget
+{
+public:
+    using TOnButtonClick = std::function<void(TMStatusButton* button, bool& handled)>;
+
+    explicit TMStatusButtonBar(QWidget* parent);
+    ~TMStatusButtonBar() override;
+
+    TMStatusButton* AddButton(const QString& name, const QString& text, const QKeySequence& shortCut,
+                              bool visible = true);
+    // Null when the bar has no button of that name (letter case does not matter).
+    TMStatusButton* FindButton(const QString& name) const;
+    // Raises when the bar has no button of that name.
+    TMStatusButton& ButtonByName(const QString& name) const;
+    int GetCount() const { return static_cast<int>(FButtons.size()); }
+    TMStatusButton* GetButton(int index) const { return FButtons.value(index); }
+
+    void SetOnButtonClick(TOnButtonClick handler) { FOnButtonClick = std::move(handler); }
+    bool DoButtonClick(TMStatusButton* button);
+
+    // Brackets a run of changes to the buttons so the bar repaints once.
+    void BeginUpdate();
+    void EndUpdate();
+
+    // The first enabled button whose shortcut is this key, hidden buttons included; null when none.
+    TMStatusButton* FindShortCut(QKeyCombination key) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHBoxLayout* FLayout;
+    QList<TMStatusButton*> FButtons;
+    TOnButtonClick FOnButtonClick;
+    int FUpdateCount = 0;
+};

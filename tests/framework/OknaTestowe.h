@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/korvel/xTools.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Helpers of the window tests: settings in a folder of the tests, keys sent where the user's keys go, code
+// run inside a modal window's loop, and message boxes answered and recorded.
+namespace OknaTestowe
+{
+
+// Window placement goes to a temporary folder, never to the user's own settings.
+inline void UstawKatalogUstawien()
+{
+    static std::unique_ptr<QTemporaryDir> katalog;
+    if (!qEnvironmentVariableIsEmpty("TRELVO_SETTINGS_DIR"))
+        return;
+    katalog = std::make_unique<QTemporaryDir>();
+    qputenv("TRELVO_SETTINGS_DIR", katalog->path().toUtf8());
+}
+
+// A key as the user presses it: to the control that has the focus in the window.
+inline void Klawisz(QWidget* okno, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier)
+{
+    QWidget* cel = okno->window()->focusWidget() != nullptr ? okno->window()->focusWidget() : okno->window();
+    QTest::keyClick(cel, klawisz, modyfikatory);
+}
+
+// Runs the action once a visible window of the type is on screen (inside its modal loop); the action is
+// dropped when no such window shows within the time given.
+template <class T> void PodczasOkna(std::function<void(T&)> akcja, int limitMs = 10000)
+{
+    auto start = std::make_shared<qint64>(QDateTime::currentMSecsSinceEpoch());
+    auto krok = std::make_shared<std::function<void()>>();
+    *krok = [akcja, krok, start, limitMs] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* okno = dynamic_cast<T*>(w);
+                okno != nullptr && okno->isVisible() && okno->windowOpacity() > 0) {
+                akcja(*okno);
+                *krok = nullptr;
+                return;
+            }
+        if (QDateTime::currentMSecsSinceEpoch() - *start < limitMs)
+            QTimer::singleShot(10, *krok);
+        else
+            *krok = nullptr;
+    };
+    QTimer::singleShot(0, *krok);
+}
+
+// Answers every message box with the next planned answer (or the box's default once they run out) and
+// keeps what was asked; the previous answerer comes back at the end.
+class TOdpowiedzi
+{
+public:
+    struct TPytanie {
+        QString Tekst;
+        QString Tytul;
+        int Flagi;
+    };
+    explicit TOdpowiedzi(std::vector<int> odpowiedzi = {}) : FOdpowiedzi(std::move(odpowiedzi))
+    {
+        FPoprzednia =
+            TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+                Pytania.push_back({tekst, tytul, flagi});
+                if (FNastepna < FOdpowiedzi.size())
+                    return FOdpowiedzi[FNastepna++];
+                return TxTools::DomyslnaOdpowiedz(flagi);
+            });
+    }
+    ~TOdpowiedzi() { TxTools::UstawObslugeMsgBox(FPoprzednia); }
+    TOdpowiedzi(const TOdpowiedzi&) = delete;
+    TOdpowiedzi& operator=(const TOdpowiedzi&) = delete;
+
+    std::vector<TPytanie> Pytania;
+
+private:
+    std::vector<int> FOdpowiedzi;
+    size_t FNastepna = 0;
+    TxTools::TObslugaMsgBox FPoprzednia;
+};
+
+} // namespace OknaTestowe
