@@ -1,70 +1,22 @@
-#include "app/DziennikPracy.h"
 #include "app/KodyWyjscia.h"
 #include "app/NowaBaza.h"
-#include "app/ParametryWywolania.h"
-#include "platform/korvel/MExeVersion.h"
-#include "platform/qordb/QORBazaDanych.h"
+#include "app/ui/FmAWDBase.h"
+#include "app/ui/FmAWDDlgBase.h"
+#include "app/ui/frm_main.h"
+#include "platform/korvel/MException.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
-
-namespace {
-
-// The start as far as the program is built today: connect, write the start
-// lines, check an unattended run's action and file, close.
-int Uruchom(const QStringList& argumenty)
-{
-    const TParametryWywolania p = TParametryWywolania::Wczytaj(argumenty);
-    const TDziennikPracy log;
-    auto loguj = [&log](const QString& tekst) { log.Dopisz(tekst); };
-
-    TQORBazaDanych baza(26, TMExeVersion::GetFileVersion(), 0);
-    baza.UstawObslugeLogu(loguj);
-    try {
-        if (p.WywolanieBaza.isEmpty() && p.WywolanieId.isEmpty()) {
-            TFmQORLogowanie::Zarejestruj();
-            baza.Polacz(baza.WczytajDomyslnePolaczenie(), 3, QString(), QString(), true);
-        } else {
-            baza.PolaczBezOkna(p.WywolanieBaza, p.WywolanieId, p.WywolanieHaslo, true);
-        }
-    } catch (const std::exception& e) {
-        loguj(QStringLiteral("Błąd połączenia z bazą danych: ") + QString::fromUtf8(e.what()));
-        return KodOdmowaPolaczenia;
-    }
-    if (!baza.GetPolaczenieAktywne())
-        return KodOdmowaPolaczenia;
-
-    loguj(QStringLiteral("//") + QString(70, u'-'));
-    loguj(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
-    int kod = KodSukces;
-    if (p.TrybWsadowy) {
-        loguj(p.ParametryBezHasla());
-        if (p.WywolanieTypAkcji.toUpper() != QLatin1String("IMPKON")) {
-            loguj(QStringLiteral("Nieznany typ akcji"));
-            kod = KodBlednaAkcjaLubPlik;
-        } else if (!QFileInfo(p.WywolaniePlik).exists()) {
-            loguj(QStringLiteral("Wskazany plik nie istnieje"));
-            kod = KodBlednaAkcjaLubPlik;
-        }
-    } else {
-        loguj(QStringLiteral("Uruchomiono ręcznie. Baza=%1;  Id=%2").arg(baza.GetNazwaBazy(), baza.GetIdUzytkownika()));
-    }
-    baza.Odlacz();
-    return kod;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Aktualizacja bazy towarów/kontrahentów Qorvana 7"));
+    QApplication::setApplicationDisplayName(
+        QStringLiteral("Aktualizacja bazy towarów/kontrahentów Qorvana 7"));
     QStringList argumenty = QApplication::arguments();
     argumenty.removeFirst();
 
@@ -73,5 +25,20 @@ int main(int argc, char** argv)
         QTextStream wyjscie(stdout);
         return NowaBaza::Wykonaj(argumenty, wejscie, wyjscie);
     }
-    return Uruchom(argumenty);
+
+    TFmQORLogowanie::Zarejestruj();
+    try {
+        Tfrm_main okno(argumenty);
+        okno.UstawKoniecAplikacji(true);
+        // The tool's two bases exist from the start like its other forms; they are never shown.
+        TFmAWDBase bazaOkien;
+        TFmAWDDlgBase bazaDialogow;
+        okno.show();
+        const int wynik = app.exec();
+        return okno.PodajKodWyjscia() != 0 ? okno.PodajKodWyjscia() : wynik;
+    } catch (const std::exception& blad) {
+        // Nothing could be set up, not even the run log: standard error is all that is left.
+        std::fprintf(stderr, "%s\n", blad.what());
+        return KodBladPrzebiegu;
+    }
 }

@@ -1,1 +1,0 @@
-// Engine and shell sources arrive with their issues.

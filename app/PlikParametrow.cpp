@@ -1,0 +1,90 @@
+#include "app/PlikParametrow.h"
+
+#include "app/engine/KodowanieTekstu.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MFile.h"
+
+#include "platform/korvel/MException.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace PlikParametrow_detail
+{
+
+// Spaces and control characters both go, as a hand-edited file may carry tabs.
+QString Przytnij(const QString& tekst)
+{
+    qsizetype poczatek = 0;
+    qsizetype koniec = tekst.size();
+    while (poczatek < koniec && tekst.at(poczatek).unicode() <= u' ')
+        ++poczatek;
+    while (koniec > poczatek && tekst.at(koniec - 1).unicode() <= u' ')
+        --koniec;
+    return tekst.mid(poczatek, koniec - poczatek);
+}
+
+const QString PrzedrostekNazwyPliku = u"ParNazwaPliku"_s;
+
+} // namespace PlikParametrow_detail
+
+using namespace PlikParametrow_detail;
+
+bool TPlikParametrow::CzyNazwaPliku(const QString& nazwaParametru)
+{
+    return nazwaParametru.startsWith(PrzedrostekNazwyPliku);
+}
+
+QString TPlikParametrow::NazwaPliku(const QString& sciezka)
+{
+    const qsizetype separator = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
+    return sciezka.mid(separator + 1);
+}
+
+QByteArray TPlikParametrow::Linia(const QString& nazwa, const QString& wartosc)
+{
+    const QString tekst =
+        nazwa.leftJustified(SzerokoscNazwy, u' ') + (CzyNazwaPliku(nazwa) ? NazwaPliku(wartosc) : wartosc);
+    return TKodowanieTekstu::Koduj(tekst, TKodowanieTekstu::StronaWindows);
+}
+
+bool TPlikParametrow::RozbierzLinie(const QString& linia, const QString& katalogProgramu, QString& nazwa,
+                                    QString& wartosc)
+{
+    if (linia.size() < SzerokoscNazwy)
+        return false;
+    nazwa = Przytnij(linia.left(KolumnyNazwy));
+    wartosc = Przytnij(linia.mid(KolumnyNazwy, KolumnyWartosci));
+    if (CzyNazwaPliku(nazwa))
+        wartosc = QDir(katalogProgramu).filePath(NazwaPliku(wartosc));
+    return true;
+}
+
+void TPlikParametrow::Zapisz(const QString& sciezka, const TMConfig& opcje)
+{
+    QSaveFile plik(sciezka);
+    bool dobrze = plik.open(QIODevice::WriteOnly);
+    const TMCfgParams& parametry = opcje.GetParams();
+    for (int i = 0; dobrze && i < parametry.GetCount(); ++i) {
+        const TMCfgParam* p = parametry.GetItem(i);
+        const QByteArray linia = Linia(p->GetName(), p->GetValue()) + "\r\n";
+        dobrze = plik.write(linia) == linia.size();
+    }
+    if (!dobrze || !plik.commit())
+        throw EMException(u"Nie można zapisać pliku %1"_s.arg(sciezka));
+}
+
+void TPlikParametrow::Wczytaj(TMFile& plik, TMConfig& opcje, const QString& katalogProgramu)
+{
+    QByteArray bajty;
+    while (plik.GetPointer() < plik.GetSize() && plik.ReadLine(bajty)) {
+        QString nazwa;
+        QString wartosc;
+        if (RozbierzLinie(TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows), katalogProgramu,
+                          nazwa, wartosc))
+            opcje.GetParams().Add(nazwa, wartosc);
+    }
+}

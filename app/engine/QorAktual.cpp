@@ -1,0 +1,244 @@
+#include "app/engine/QorAktual.h"
+
+#include "app/engine/ObslugaPracy.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MFile.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+TQorAktual::TQorAktual(TQORBazaDanych* baza, TDmQORWDWykazy* wykazy, TObslugaPracy& obsluga,
+                       const TOpcjeUruchomienia& opcje)
+    : FBazaDanych(baza), FWykazy(wykazy), FObsluga(obsluga), FOpcje(opcje), FOdRekordu(opcje.BiezacyOdLinii),
+      FDoRekordu(opcje.BiezacyDoLinii)
+{
+}
+
+TQorAktual::~TQorAktual()
+{
+    // The starter frees the worker only after the run, but a thread object
+    // must never die under a running thread.
+    wait();
+    ZamknijPliki();
+}
+
+int TQorAktual::PodajStan() const
+{
+    QMutexLocker blokada(&FSekcja);
+    return FStan;
+}
+
+void TQorAktual::UstawStan(int stan)
+{
+    QMutexLocker blokada(&FSekcja);
+    FStan = stan;
+}
+
+void TQorAktual::Uruchom(int tryb, const QString& tytul)
+{
+    FTrybPracy = tryb;
+    UstawStan(StanPraca);
+    if (tryb == ImportTowarow || tryb == ImportKontrahentow || tryb == ImportAsortymentow)
+        FPrzerwanePrzezOperatora = false;
+    start();
+    FObsluga.Czekaj(*this, tytul);
+}
+
+void TQorAktual::UstawUkladImportu(int rodzajRekordu, const QString& separator, const QStringList& mapaPol,
+                                   bool trybWsadowy, const QStringList& opisyStawekVat)
+{
+    FTrybWsadowy = trybWsadowy;
+    FMapaPolPliku = mapaPol;
+    FOpisyStawekVat = opisyStawekVat;
+    FSeparator = separator;
+    FKwalifikator = FOpcje.BiezacyKwalifikator == 0   ? QChar(u'"')
+                    : FOpcje.BiezacyKwalifikator == 1 ? QChar(u'\'')
+                                                      : QChar();
+    FStronaPliku = FOpcje.BiezacyPlType;
+    FNajwyzszyKodPola = -1;
+    FLiczbaPol = rodzajRekordu == RekordTowaru ? 79 : 115;
+    FTrybPracy = rodzajRekordu == RekordTowaru ? ImportTowarow : ImportKontrahentow;
+    FMapaPol.assign(size_t(FLiczbaPol), 0);
+    if (FRodzajPliku == PlikWlasny) {
+        const std::vector<int>& flagi =
+            rodzajRekordu == RekordTowaru ? FOpcje.PolaPlikuTow : FOpcje.PolaPlikuKontr;
+        for (size_t i = 0; i < FMapaPol.size() && i < flagi.size(); ++i)
+            FMapaPol[i] = flagi[i];
+        return;
+    }
+    for (const QString& wpis : FMapaPolPliku) {
+        bool ok = false;
+        const int kod = wpis.left(3).toInt(&ok);
+        // A code that is no number fails at the first record, with the run's
+        // error path; here it only stays out of the map.
+        if (!ok || kod < 0 || kod >= FLiczbaPol)
+            continue;
+        FNajwyzszyKodPola = std::max(FNajwyzszyKodPola, kod);
+        FMapaPol[size_t(kod)] = 1;
+    }
+}
+
+void TQorAktual::UruchomImport(int rodzajRekordu, int, const QString& separator, const QStringList& mapaPol,
+                               bool trybWsadowy, const QStringList& opisyStawekVat)
+{
+    UstawUkladImportu(rodzajRekordu, separator, mapaPol, trybWsadowy, opisyStawekVat);
+    UtworzZapytanie();
+    Uruchom(FTrybPracy, rodzajRekordu == RekordTowaru ? u"Postęp aktualizacji towarów"_s
+                                                      : u"Postęp aktualizacji kontrahentów"_s);
+}
+
+void TQorAktual::UruchomEksport(int rodzajRekordu)
+{
+    FStronaPliku = 0;
+    UtworzZapytanie();
+    if (rodzajRekordu == RekordTowaru)
+        Uruchom(EksportTowarow, u"Postęp eksportu towarów"_s);
+    else
+        Uruchom(EksportKontrahentow, u"Postęp eksportu kontrahentów"_s);
+}
+
+void TQorAktual::UruchomImportAsortymentow()
+{
+    FStronaPliku = FOpcje.BiezacyPlType;
+    Uruchom(ImportAsortymentow, u"Postęp aktualizacji asortymentów"_s);
+}
+
+void TQorAktual::UruchomEksportAsortymentow()
+{
+    Uruchom(EksportAsortymentow, u"Postęp eksportu asortymentów"_s);
+}
+
+bool TQorAktual::CzyWTleGlownym() const
+{
+    return QThread::currentThread() == thread();
+}
+
+void TQorAktual::Dziennik(const QString& tekst)
+{
+    QMutexLocker blokada(&FSekcja);
+    FObsluga.Dziennik(tekst);
+}
+
+// Runs a step in the thread that created the worker (the main thread):
+// directly when already there, else through its event queue.
+void TQorAktual::WGlownymWatku(std::function<void()> krok, Qt::ConnectionType rodzaj)
+{
+    if (CzyWTleGlownym())
+        krok();
+    else
+        QMetaObject::invokeMethod(this, std::move(krok), rodzaj);
+}
+
+void TQorAktual::PokazWOknie(int nr, const QString& tekst, int wartosc, int stan)
+{
+    try {
+        FObsluga.Komunikat(nr, tekst, wartosc, stan);
+    } catch (const std::exception& e) {
+        // A progress view that fails must not end the run; its error is logged.
+        Dziennik(QString::fromUtf8(e.what()));
+    }
+}
+
+void TQorAktual::WyslijKomunikat(int nr, const QString& tekst, int wartosc, int stan)
+{
+    {
+        QMutexLocker blokada(&FSekcjaPozycji);
+        ++FPokolenie;
+    }
+    WGlownymWatku([this, nr, tekst, wartosc, stan] { PokazWOknie(nr, tekst, wartosc, stan); },
+                  Qt::QueuedConnection);
+}
+
+void TQorAktual::WyslijPozycje(int pozycja)
+{
+    int pokolenie = 0;
+    {
+        QMutexLocker blokada(&FSekcjaPozycji);
+        FPozycja = pozycja;
+        if (FPozycjaWDrodze)
+            return;
+        FPozycjaWDrodze = true;
+        pokolenie = FPokolenie;
+    }
+    WGlownymWatku(
+        [this, pokolenie] {
+            int biezaca = 0;
+            {
+                QMutexLocker blokada(&FSekcjaPozycji);
+                FPozycjaWDrodze = false;
+                if (pokolenie != FPokolenie)
+                    return;
+                biezaca = FPozycja;
+            }
+            PokazWOknie(3, {}, biezaca, 2);
+        },
+        Qt::QueuedConnection);
+}
+
+void TQorAktual::DodajKomunikat(int nr, const QString& tekst, int wartosc, int stan)
+{
+    const bool pozycja = nr == 3 && stan == 2;
+    if (!FTrybWsadowy) {
+        if (pozycja)
+            WyslijPozycje(wartosc);
+        else
+            WyslijKomunikat(nr, tekst, wartosc, stan);
+        SprawdzCzyPrzerwac();
+    }
+    if (pozycja || tekst == u"Numer aktualnego rekordu "_s)
+        return;
+    QString linia = tekst;
+    if (nr == 1 && stan == 2)
+        linia += u' ' + QString::number(wartosc);
+    else if (nr == 3 && stan == 4)
+        linia += QString::number(wartosc);
+    else if (stan == 1)
+        linia += u"Błąd"_s;
+    else if (stan == 0)
+        linia += u"Ok"_s;
+    Dziennik(linia);
+}
+
+void TQorAktual::PokazPostep(int pozycja)
+{
+    if (!FTrybWsadowy)
+        DodajKomunikat(3, {}, pozycja, 2);
+}
+
+int TQorAktual::PokazKomunikat(const QString& tekst, const QString& tytul, int flagi)
+{
+    int odpowiedz = 0;
+    if (!FTrybWsadowy && flagi != -1) {
+        std::exception_ptr blad;
+        auto pytaj = [&] {
+            try {
+                odpowiedz = FObsluga.Pytanie(tekst, tytul, flagi);
+            } catch (...) {
+                blad = std::current_exception();
+            }
+        };
+        WGlownymWatku(pytaj, Qt::BlockingQueuedConnection);
+        if (blad)
+            std::rethrow_exception(blad);
+    }
+    Dziennik(tekst);
+    return odpowiedz;
+}
+
+void TQorAktual::SprawdzCzyPrzerwac()
+{
+    if (FPrzerwanoNaZyczenie || FWSciezceBledu || PodajStan() != StanPrzerwij)
+        return;
+    const bool import =
+        FTrybPracy == ImportTowarow || FTrybPracy == ImportKontrahentow || FTrybPracy == ImportAsortymentow;
+    const int odpowiedz = PokazKomunikat(import ? u"Czy na pewno chcesz przerwać aktualizację?"_s
+                                                : u"Czy na pewno chcesz przerwać eksport?"_s,
+                                         u"Przerwano..."_s, 292);
+    if (odpowiedz != 7) {
+        FPrzerwanoNaZyczenie = true;
+        throw EMException(u"Przerwa na życzenie użytkownika"_s);
+    }
+    UstawStan(StanPraca);
+}

@@ -1,0 +1,311 @@
+#pragma once
+
+#include "app/engine/DbfCtrl.h"
+#include "app/engine/OpcjeUruchomienia.h"
+#include "app/engine/StanBuf.h"
+#include "app/engine/StanRec.h"
+#include "platform/korvel/Currency.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TDmQORWDWykazy;
+class TKMQuery;
+class TMFile;
+class TObslugaPracy;
+class TQORBazaDanych;
+struct TAdres;
+struct TKarta;
+struct TKodDod;
+struct TSkladnikAkcyzy;
+
+// The worker of one import or export run. It runs headless in its own thread:
+// options come in through TOpcjeUruchomienia, questions, progress and log
+// lines go out through TObslugaPracy, counters and the skipped-records file
+// are its results. One worker serves one run.
+class TQorAktual : public QThread
+{
+public:
+    enum TTrybPracy {
+        ImportTowarow = 0,
+        EksportTowarow = 1,
+        ImportKontrahentow = 2,
+        EksportKontrahentow = 3,
+        ImportAsortymentow = 4,
+        EksportAsortymentow = 5,
+    };
+    enum TRodzajPliku { PlikWlasny = 0, PlikZSeparatorem = 1, PlikStalejSzerokosci = 2, PlikDbf = 3 };
+    static constexpr int StanPraca = 0;
+    static constexpr int StanKoniec = 1;
+    static constexpr int StanPrzerwij = 2;
+    static constexpr int LiczbaSlotow = 116;
+    static constexpr int RekordTowaru = 1;
+    static constexpr int DoKoncaPliku = 999999;
+    static constexpr int MaksAdresow = 100;
+
+    struct TLiczniki {
+        int DodaneTowary = 0;
+        int PoprawioneTowary = 0;
+        int PominieteTowary = 0;
+        int DodaneAsortymenty = 0;
+        int PoprawioneAsortymenty = 0;
+        int DodaneArtykuly = 0;
+        int DodaneJednostki = 0;
+        int DodaneStawkiVat = 0;
+        int DodaneKategorie = 0;
+        int DodaneGrupyAkcyzowe = 0;
+        int DodaneParametry = 0;
+        int DodaneFormatyKodowWazonych = 0;
+        int DodaniKontrahenci = 0;
+        int PoprawieniKontrahenci = 0;
+        int PominieciKontrahenci = 0;
+    };
+
+    // baza and wykazy are the main window's connection and configuration
+    // module (not owned; only the runs that reach the database need them).
+    TQorAktual(TQORBazaDanych* baza, TDmQORWDWykazy* wykazy, TObslugaPracy& obsluga,
+               const TOpcjeUruchomienia& opcje = {});
+    ~TQorAktual() override;
+
+    const TOpcjeUruchomienia& Opcje() const { return FOpcje; }
+
+    // Files of a run (main thread, before the start). False when the run
+    // cannot go on; the reason has been shown (logged in batch mode).
+    bool OtworzPlikImportuTowarow(int rodzajPliku);
+    bool OtworzPlikImportuKontrahentow(int rodzajPliku);
+    bool OtworzPodanyPlikImportu(int rodzajPliku, int rodzajRekordu, const QString& nazwa);
+    bool OtworzPlikImportuAsortymentow();
+    bool OtworzPlikEksportuTowarow();
+    bool OtworzPlikEksportuKontrahentow();
+    bool OtworzPlikEksportuAsortymentow();
+    void ZamknijPliki();
+    int PodajRodzajPliku() const { return FRodzajPliku; }
+    QString PodajPlikPominietych() const;
+
+    // Starts: each configures the run, starts the thread and returns once the
+    // starter's TObslugaPracy::Czekaj has returned (the run is over).
+    void UruchomImport(int rodzajRekordu, int rodzajPliku, const QString& separator,
+                       const QStringList& mapaPol, bool trybWsadowy, const QStringList& opisyStawekVat);
+    void UruchomEksport(int rodzajRekordu);
+    void UruchomImportAsortymentow();
+    void UruchomEksportAsortymentow();
+    // The layout part of UruchomImport: slot count, slot map, separator, field
+    // list and VAT descriptions, without starting anything.
+    void UstawUkladImportu(int rodzajRekordu, const QString& separator, const QStringList& mapaPol,
+                           bool trybWsadowy, const QStringList& opisyStawekVat);
+
+    // Run state (0 running, 1 finished, 2 stop requested), from either thread.
+    int PodajStan() const;
+    void UstawStan(int stan);
+    int PodajTrybPracy() const { return FTrybPracy; }
+    bool CzyPrzerwanoNaZyczenie() const { return FPrzerwanoNaZyczenie; }
+    // The error that ended the run, empty when it ended well.
+    const QString& PodajBladPracy() const { return FBladPracy; }
+    const TLiczniki& PodajLiczniki() const { return FLiczniki; }
+
+    // Progress and messages of the worker's thread.
+    void DodajKomunikat(int nr, const QString& tekst, int wartosc, int stan);
+    void PokazPostep(int pozycja);
+    // A message box (not in batch mode, not with flags -1) and a log line;
+    // the answer, 0 when no box was shown.
+    int PokazKomunikat(const QString& tekst, const QString& tytul, int flagi);
+    void SprawdzCzyPrzerwac();
+    // Records of the input; a text input is left at the first record of the range.
+    int PoliczRekordy();
+
+    // Record reader. The input is decoded from its code page as it is read,
+    // so every text below is already the program's text.
+    int RozbijLinieNaPola(QString linia);
+    // The next record of a delimited, fixed-width or dBase input as one
+    // own-format line; empty when there is no record at this place (an empty
+    // or comment line, a deleted dBase record, the end of the input: see
+    // CzyKoniecWejscia), after which a loop goes on with the next record
+    // number. nrRekordu counts dBase records from 0.
+    QString WczytajRekord(int nrRekordu);
+    // The next line of a text input; false at its end.
+    bool WczytajLinie(QString& linia);
+    // Whether the input has no further record: every record loop ends here,
+    // whatever its counters say.
+    bool CzyKoniecWejscia() const { return FKoniecWejscia; }
+    const QString& PodajPole(int kod) const { return FPola[size_t(kod)]; }
+    int PodajLicznikPol() const { return FLicznikPol; }
+    void UstawLicznikPol(int licznik) { FLicznikPol = licznik; }
+    int PodajNajwyzszyKodPola() const { return FNajwyzszyKodPola; }
+    const std::vector<int>& PodajMapePol() const { return FMapaPol; }
+    // Faults of single fields of the current record (an unknown VAT
+    // description, a number that is no number), to be reported with it; the
+    // reader empties the list at every record.
+    const QStringList& PodajBledyPol() const { return FBledyPol; }
+    void WyczyscBledyPol() { FBledyPol.clear(); }
+
+    // Field converters: each takes the next TAB-separated field off the front
+    // of an own-format line.
+    void PominPole(QString& linia);
+    QString PobierzPoleTekstowe(QString& linia);
+    // Empty field: the default (integers) or 0 (numbers). A field that is no
+    // number gives nothing and is noted in PodajBledyPol, so that the caller
+    // keeps the stored value.
+    std::optional<int> PobierzPoleCalkowite(QString& linia, int domyslna);
+    std::optional<Currency> PobierzPoleLiczbowe(QString& linia);
+    // A point or a comma serves as the decimal separator, whatever the locale;
+    // empty gives 0, a text that is no number nothing.
+    static std::optional<Currency> PodajLiczbeZTekstu(const QString& tekst);
+
+    // Composite fields: "(" values joined by "|" ")" joined by ",".
+    static int PoliczElementyPola(const QString& pole);
+    static int RozbierzSkladnikiAkcyzy(const QString& pole, std::vector<TSkladnikAkcyzy>& pozycje,
+                                       int oczekiwane);
+    // The short names come trimmed; cutting them to the till's length is the
+    // goods import's, which holds the short-name module.
+    static int RozbierzKodyDodatkowe(const QString& pole, std::vector<TKodDod>& pozycje, int oczekiwane);
+    static int RozbierzAdresy(const QString& pole, std::vector<TAdres>& pozycje);
+    static int RozbierzKarty(const QString& pole, std::vector<TKarta>& pozycje, int oczekiwane);
+    // Whether the dBase input has every field the field list names; shows
+    // "W importowanym pliku brak pola: " with the first missing one.
+    bool SprawdzPolaPlikuDbf();
+
+    // Skipped records of the worker's thread; the result is always 0.
+    int ZapiszPominietyTowar(const QString& powod, bool licz);
+    int ZapiszPominietegoKontrahenta(const QString& powod, bool licz);
+    void UstawBiezacyTowar(const QString& kod, const QString& nazwa);
+    void UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa);
+
+protected:
+    void run() override;
+    // The run's body: dispatch on the run mode; every error ends here, is
+    // logged and shown, and the state becomes 1.
+    void Execute();
+
+private:
+    QString KatalogProgramu() const;
+    QString WybierzPlikDialogiem(bool doZapisu, const QString& filtr, const QString& nazwa);
+    bool WybierzIstniejacyPlik(const QString& filtr, QString& nazwa);
+    bool OtworzPlikImportu(int rodzajPliku, QString& nazwa, bool towary);
+    bool OtworzWejscie(bool dbf, const QString& nazwa, const QString& bladOtwarcia);
+    bool UtworzPlikPominietych(bool towary, const QString& nazwaWejscia);
+    bool OtworzPlikEksportu(QString& nazwa);
+    void UtworzZapytanie();
+    bool CzytajSurowaLinie(QByteArray& linia);
+    void Uruchom(int tryb, const QString& tytul);
+    bool CzyWTleGlownym() const;
+    void WyslijKomunikat(int nr, const QString& tekst, int wartosc, int stan);
+    void WyslijPozycje(int pozycja);
+    void WGlownymWatku(std::function<void()> krok, Qt::ConnectionType rodzaj);
+    void PokazWOknie(int nr, const QString& tekst, int wartosc, int stan);
+    void Dziennik(const QString& tekst);
+
+    bool WczytajRekordZSeparatorem();
+    bool WczytajRekordStalejSzerokosci();
+    bool WczytajRekordTekstowy(bool staleSzerokosci);
+    bool WczytajRekordDBF(int nrRekordu);
+    QString PobierzPoleZSeparatorem(QString& linia);
+    QString PobierzPoleOSzerokosci(QString& linia, int szerokosc);
+    void ZapiszWartosc(int kod, const QString& wartosc);
+    void MapujStawkeVat();
+    QString ZdejmijKwalifikator(const QString& wartosc) const;
+    static int KodZWpisu(const QString& wpis, int od);
+    void NotujBladPola(int kod, const QString& opis);
+    static QString Przytnij(QStringView tekst);
+    int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
+                        int& licznik);
+
+    // Steps of the runs.
+    void WykonajImportTowarow();
+    void WykonajEksportTowarow();
+    void WykonajImportKontrahentow();
+    void WykonajEksportKontrahentow();
+    void WykonajImportAsortymentow();
+    void WykonajEksportAsortymentow();
+    void PolaczZBaza();
+    void KrokPolaczenia();
+    void KrokBuforaTowarow();
+    void KrokBuforaNIP(int liczbaKontrahentow);
+    void KrokWstepnegoPrzegladania(const QString& etykietaLiczby, bool zakresRekordow);
+    void KrokZamykania(bool import, bool zakonczKrok);
+    void Podsumowanie(const std::vector<std::pair<QString, int>>& pary);
+    void PodsumowanieTowarow(bool poBledzie);
+    void PodsumowanieKontrahentow();
+    void ObsluzBladPracy(const QString& blad);
+
+    // Operations that the goods, contractor and assortment imports and
+    // exports provide (QorAktual_Operacje.cpp).
+    bool CzyJestBuforNIP() const;
+    int ZaladujListeKontrahentow(int filtrRodzaju);
+    void ZbudujBuforNIP();
+    int ZaladujListeTowarow(int filtrTowarow);
+    int ZaladujListeAsortymentow(bool sortujPoNazwie);
+    void ImportujTowary();
+    void EksportujTowary();
+    void ImportujKontrahentow();
+    void EksportujKontrahentow();
+    void ImportujAsortymenty();
+    void EksportujAsortymenty();
+
+    TQORBazaDanych* FBazaDanych;
+    TDmQORWDWykazy* FWykazy;
+    TObslugaPracy& FObsluga;
+    TOpcjeUruchomienia FOpcje;
+
+    // Run control; FStan only under FSekcja.
+    mutable QMutex FSekcja;
+    int FStan = StanKoniec;
+    int FTrybPracy = ImportTowarow;
+    bool FTrybWsadowy = false;
+    bool FPrzerwanoNaZyczenie = false;
+    bool FPrzerwanePrzezOperatora = false;
+    bool FWSciezceBledu = false;
+    QString FBladPracy;
+
+    // Position updates are sent as the latest value: one in flight at a time,
+    // dropped when a newer line has been sent since.
+    QMutex FSekcjaPozycji;
+    int FPozycja = 0;
+    int FPokolenie = 0;
+    bool FPozycjaWDrodze = false;
+
+    // Files.
+    std::unique_ptr<TMFile> FPlikWej;
+    std::unique_ptr<TMFile> FPlikWyj;
+    std::unique_ptr<TMFile> FPlikPominietych;
+    DbfCtrl FDbf;
+    QString FSciezkaPominietych;
+    int FRodzajPliku = PlikWlasny;
+    bool FKoniecWejscia = false;
+
+    // Layout of the input.
+    int FLiczbaPol = 0;
+    std::array<QString, LiczbaSlotow> FPola;
+    std::vector<int> FMapaPol;
+    int FNajwyzszyKodPola = -1;
+    QStringList FMapaPolPliku;
+    QStringList FOpisyStawekVat;
+    QString FSeparator;
+    QChar FKwalifikator;
+    int FLicznikPol = 0;
+    int FStronaPliku = 0;
+    QStringList FBledyPol;
+
+    int FOdRekordu = 1;
+    int FDoRekordu = DoKoncaPliku;
+    int FLiczbaRekordow = 0;
+
+    // Identity of the current record, for the skipped-records lines.
+    QString FKodTowaru;
+    QString FNazwaTowaru;
+    QString FKluczKontrahenta;
+    QString FNazwaKontrahenta;
+
+    TLiczniki FLiczniki;
+    std::unique_ptr<TKMQuery> FZapytanie;
+    StanRec FStanRec;
+    StanBuf FStany;
+    StanBuf FStanyMin;
+    StanBuf FStanyMax;
+};

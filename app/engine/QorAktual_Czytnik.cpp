@@ -1,0 +1,332 @@
+#include "app/engine/KodowanieTekstu.h"
+#include "app/engine/QorAktual.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MFile.h"
+
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_Czytnik_detail
+{
+
+constexpr int KodNazwyTowaru = 1;
+constexpr int KodTypuTowaru = 3;
+constexpr int KodStawkiVat = 24;
+constexpr int KodStatusuTowaru = 78;
+constexpr int KodNazwyKontrahenta = 0;
+constexpr int KodDostawcy = 17;
+constexpr int KodSklepu = 20;
+constexpr int KodAktywnegoKontrahenta = 46;
+constexpr int DlugoscOpisuStawki = 15;
+
+bool CzyKomentarz(QByteArrayView linia)
+{
+    return linia.startsWith('#') || linia.startsWith("//");
+}
+
+int DoPostepu(qint64 wartosc)
+{
+    return int(std::min<qint64>(wartosc, INT_MAX));
+}
+
+} // namespace QorAktual_Czytnik_detail
+
+using namespace QorAktual_Czytnik_detail;
+
+QString TQorAktual::Przytnij(QStringView tekst)
+{
+    qsizetype od = 0;
+    qsizetype do_ = tekst.size();
+    while (od < do_ && tekst[od].unicode() <= 32)
+        ++od;
+    while (do_ > od && tekst[do_ - 1].unicode() <= 32)
+        --do_;
+    return tekst.mid(od, do_ - od).toString();
+}
+
+bool TQorAktual::CzytajSurowaLinie(QByteArray& linia)
+{
+    if (!FPlikWej || FKoniecWejscia)
+        return false;
+    const bool poczatek = FPlikWej->GetPointer() == 0;
+    if (!FPlikWej->ReadLine(linia)) {
+        FKoniecWejscia = true;
+        return false;
+    }
+    // A UTF-8 file saved with a byte-order mark would otherwise carry it into
+    // the first field of its first record.
+    if (poczatek && FStronaPliku == TKodowanieTekstu::StronaUtf8 && linia.startsWith("\xEF\xBB\xBF"))
+        linia.remove(0, 3);
+    return true;
+}
+
+bool TQorAktual::WczytajLinie(QString& linia)
+{
+    QByteArray surowa;
+    if (!CzytajSurowaLinie(surowa)) {
+        linia.clear();
+        return false;
+    }
+    linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
+    return true;
+}
+
+int TQorAktual::PoliczRekordy()
+{
+    if (FRodzajPliku == PlikDbf)
+        return FDbf.PodajLiczbeRekordow();
+    if (!FPlikWej)
+        return 0;
+    FPlikWej->SetPointer(0);
+    FKoniecWejscia = false;
+    int liczba = 0;
+    qint64 poczatekZakresu = 0;
+    QByteArray linia;
+    for (;;) {
+        const qint64 pozycja = FPlikWej->GetPointer();
+        PokazPostep(DoPostepu(pozycja));
+        if (liczba < FOdRekordu)
+            poczatekZakresu = pozycja;
+        if (!CzytajSurowaLinie(linia))
+            break;
+        if (!linia.isEmpty() && !CzyKomentarz(linia))
+            ++liczba;
+    }
+    FPlikWej->SetPointer(poczatekZakresu);
+    FKoniecWejscia = false;
+    return liczba;
+}
+
+int TQorAktual::RozbijLinieNaPola(QString linia)
+{
+    FLicznikPol = 0;
+    FBledyPol.clear();
+    if (FTrybPracy != ImportTowarow && FTrybPracy != ImportKontrahentow)
+        return 1;
+    int slot = 0;
+    while (slot < FLiczbaPol) {
+        FPola[size_t(slot++)] = PobierzPoleTekstowe(linia);
+        if (linia.isEmpty())
+            break;
+    }
+    for (; slot < FLiczbaPol; ++slot)
+        FPola[size_t(slot)].clear();
+    return FLicznikPol + 1;
+}
+
+QString TQorAktual::WczytajRekord(int nrRekordu)
+{
+    for (int i = 0; i < FLiczbaPol; ++i)
+        FPola[size_t(i)].clear();
+    FBledyPol.clear();
+    FLicznikPol = 0;
+    bool brak = true;
+    switch (FRodzajPliku) {
+    case PlikZSeparatorem:
+        brak = WczytajRekordZSeparatorem();
+        break;
+    case PlikStalejSzerokosci:
+        brak = WczytajRekordStalejSzerokosci();
+        break;
+    case PlikDbf:
+        brak = WczytajRekordDBF(nrRekordu);
+        break;
+    default:
+        break;
+    }
+    if (brak)
+        return {};
+    if (FLiczbaPol == 79)
+        MapujStawkeVat();
+    QString wynik;
+    for (int i = 0; i <= FNajwyzszyKodPola; ++i) {
+        // A TAB inside a value would shift every later field of the line.
+        QString pole = FPola[size_t(i)];
+        pole.replace(u'\t', u' ');
+        wynik += pole;
+        wynik += u'\t';
+    }
+    return wynik;
+}
+
+int TQorAktual::KodZWpisu(const QString& wpis, int od)
+{
+    bool ok = false;
+    const int liczba = wpis.mid(od, 3).toInt(&ok);
+    if (!ok || liczba < 0)
+        throw EMException(u"Błędny opis kolumny pliku: „%1”"_s.arg(wpis));
+    return liczba;
+}
+
+bool TQorAktual::WczytajRekordZSeparatorem()
+{
+    return WczytajRekordTekstowy(false);
+}
+
+bool TQorAktual::WczytajRekordStalejSzerokosci()
+{
+    return WczytajRekordTekstowy(true);
+}
+
+bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
+{
+    QString linia;
+    if (!WczytajLinie(linia) || linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
+        return true;
+    for (const QString& wpis : FMapaPolPliku) {
+        const int kod = KodZWpisu(wpis, 0);
+        // Every entry's width is read, a dropped column's too.
+        const QString wartosc = staleSzerokosci ? PobierzPoleOSzerokosci(linia, KodZWpisu(wpis, 3))
+                                                : PobierzPoleZSeparatorem(linia);
+        if (kod < FLiczbaPol)
+            ZapiszWartosc(kod, ZdejmijKwalifikator(Przytnij(wartosc)));
+    }
+    return false;
+}
+
+bool TQorAktual::WczytajRekordDBF(int nrRekordu)
+{
+    if (nrRekordu >= FDbf.PodajLiczbeRekordow()) {
+        FKoniecWejscia = true;
+        return true;
+    }
+    FDbf.WczytajRekord(nrRekordu);
+    if (FDbf.CzyUsuniety())
+        return true;
+    for (const QString& wpis : FMapaPolPliku) {
+        const int kod = KodZWpisu(wpis, 0);
+        if (kod >= FLiczbaPol) {
+            ++FLicznikPol;
+            continue;
+        }
+        const QString wartosc =
+            TKodowanieTekstu::Dekoduj(FDbf.PodajPole(Przytnij(QStringView(wpis).mid(3, 20))), FStronaPliku);
+        ZapiszWartosc(kod, ZdejmijKwalifikator(Przytnij(wartosc)));
+    }
+    return false;
+}
+
+QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
+{
+    if (linia.isEmpty())
+        return {};
+    ++FLicznikPol;
+    const qsizetype dlugoscSeparatora = FSeparator.size();
+    auto odetnijDoSeparatora = [&](qsizetype od) {
+        const qsizetype p = FSeparator.isEmpty() ? -1 : linia.indexOf(FSeparator, od);
+        if (p < 0)
+            linia.clear();
+        else
+            linia.remove(0, p + dlugoscSeparatora);
+    };
+    if (FKwalifikator.isNull() || linia[0] != FKwalifikator) {
+        const qsizetype p = FSeparator.isEmpty() ? -1 : linia.indexOf(FSeparator);
+        QString wartosc = p < 0 ? linia : Przytnij(QStringView(linia).left(p));
+        odetnijDoSeparatora(0);
+        return wartosc;
+    }
+    // A qualified column: a doubled qualifier inside stands for one, the
+    // next single one closes the value. The value keeps its enclosing
+    // qualifiers, which the caller takes off like those of the other kinds.
+    QString tresc;
+    for (qsizetype i = 1; i < linia.size(); ++i) {
+        if (linia[i] != FKwalifikator) {
+            tresc += linia[i];
+            continue;
+        }
+        if (i + 1 < linia.size() && linia[i + 1] == FKwalifikator) {
+            tresc += FKwalifikator;
+            ++i;
+            continue;
+        }
+        odetnijDoSeparatora(i + 1);
+        return FKwalifikator + tresc + FKwalifikator;
+    }
+    // No closing qualifier: nothing of the column is a value.
+    odetnijDoSeparatora(1);
+    return {};
+}
+
+QString TQorAktual::PobierzPoleOSzerokosci(QString& linia, int szerokosc)
+{
+    if (linia.isEmpty())
+        return {};
+    ++FLicznikPol;
+    QString wartosc = Przytnij(QStringView(linia).left(szerokosc));
+    linia.remove(0, qsizetype(szerokosc) + FSeparator.size());
+    return wartosc;
+}
+
+QString TQorAktual::ZdejmijKwalifikator(const QString& wartosc) const
+{
+    if (FKwalifikator.isNull() || !wartosc.startsWith(FKwalifikator))
+        return wartosc;
+    QString wynik = wartosc.mid(1);
+    if (!wynik.isEmpty() && wynik.endsWith(FKwalifikator))
+        wynik.chop(1);
+    return wynik;
+}
+
+void TQorAktual::ZapiszWartosc(int kod, const QString& wartosc)
+{
+    QString& slot = FPola[size_t(kod)];
+    const bool towary = FLiczbaPol == 79;
+    const bool nazwa = towary ? kod == KodNazwyTowaru : kod == KodNazwyKontrahenta;
+    if (nazwa) {
+        slot = slot.isEmpty() ? wartosc : slot + u' ' + wartosc;
+        return;
+    }
+    if (towary && kod == KodTypuTowaru) {
+        const std::pair<const QString*, const char*> typy[] = {
+            {&FOpcje.PoleTypTowarZwy, "0"},        {&FOpcje.PoleTypTowarPra, "11"},
+            {&FOpcje.PoleTypTowarPal, "12"},       {&FOpcje.PoleTypTowarKar, "13"},
+            {&FOpcje.PoleTypTowarWin, "14"},       {&FOpcje.PoleTypTowarZestaw, "15"},
+            {&FOpcje.PoleTypTowarReceptura, "16"}, {&FOpcje.PoleTypOpakowanie, "1"},
+            {&FOpcje.PoleTypUsluga, "2"},          {&FOpcje.PoleTypPrepaid, "3"},
+        };
+        slot = u"0"_s;
+        for (const auto& [tekst, typ] : typy) {
+            if (wartosc == *tekst) {
+                slot = QString::fromLatin1(typ);
+                break;
+            }
+        }
+        return;
+    }
+    const bool status = towary ? kod == KodStatusuTowaru : kod == KodAktywnegoKontrahenta;
+    if (status) {
+        const QString& aktywny = towary ? FOpcje.PoleAktywnyTow : FOpcje.PoleAktywnyKontr;
+        const QString& usuniety = towary ? FOpcje.PoleUsunietyTow : FOpcje.PoleUsunietyKontr;
+        slot = wartosc != aktywny && wartosc == usuniety ? u"0"_s : u"1"_s;
+        return;
+    }
+    if (!towary && kod >= KodDostawcy && kod <= KodSklepu) {
+        const QString* tak[] = {&FOpcje.PoleDostawca, &FOpcje.PoleOdbiorca, &FOpcje.PoleProducent,
+                                &FOpcje.PoleSklep};
+        slot = wartosc == *tak[kod - KodDostawcy] ? u"1"_s : u"0"_s;
+        return;
+    }
+    slot = wartosc;
+}
+
+void TQorAktual::MapujStawkeVat()
+{
+    QString& slot = FPola[KodStawkiVat];
+    for (const QString& opis : FOpisyStawekVat) {
+        if (QStringView(opis).mid(2, DlugoscOpisuStawki) != slot)
+            continue;
+        const QString kod = opis.left(2).trimmed();
+        slot = kod == u"-1"_s ? kod : kod + u"00"_s;
+        return;
+    }
+    // Without a VAT column the file says nothing of the rate: the standard
+    // one applies. A rate the file names but no description knows is a fault
+    // of the record, not a reason to take 23%.
+    if (FMapaPol[KodStawkiVat] == 0) {
+        slot = u"2300"_s;
+        return;
+    }
+    NotujBladPola(KodStawkiVat, u"nieznany opis stawki VAT „%1”"_s.arg(slot));
+    slot.clear();
+}

@@ -1,0 +1,76 @@
+#include "app/engine/QorAktual.h"
+#include "platform/korvel/MException.h"
+
+// The operations of the runs that the goods, contractor and assortment
+// imports and exports bring. Until each arrives its run ends here with a
+// clear message instead of reporting work that was never done; a module that
+// brings one removes it from this file.
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_Operacje_detail
+{
+
+[[noreturn]] void Niedostepne(const QString& co)
+{
+    throw EMException(u"%1: ta funkcja nie jest jeszcze dostępna w programie."_s.arg(co));
+}
+
+} // namespace QorAktual_Operacje_detail
+
+using namespace QorAktual_Operacje_detail;
+
+bool TQorAktual::CzyJestBuforNIP() const
+{
+    return false;
+}
+
+int TQorAktual::ZaladujListeKontrahentow(int)
+{
+    Niedostepne(u"Lista kontrahentów"_s);
+}
+
+void TQorAktual::ZbudujBuforNIP()
+{
+    Niedostepne(u"Bufor NIP-ów"_s);
+}
+
+int TQorAktual::ZaladujListeTowarow(int)
+{
+    Niedostepne(u"Lista towarów"_s);
+}
+
+int TQorAktual::ZaladujListeAsortymentow(bool)
+{
+    Niedostepne(u"Lista asortymentów"_s);
+}
+
+void TQorAktual::ImportujTowary()
+{
+    Niedostepne(u"Import towarów"_s);
+}
+
+void TQorAktual::EksportujTowary()
+{
+    Niedostepne(u"Eksport towarów"_s);
+}
+
+void TQorAktual::ImportujKontrahentow()
+{
+    Niedostepne(u"Import kontrahentów"_s);
+}
+
+void TQorAktual::EksportujKontrahentow()
+{
+    Niedostepne(u"Eksport kontrahentów"_s);
+}
+
+void TQorAktual::ImportujAsortymenty()
+{
+    Niedostepne(u"Import asortymentów"_s);
+}
+
+void TQorAktual::EksportujAsortymenty()
+{
+    Niedostepne(u"Eksport asortymentów"_s);
+}

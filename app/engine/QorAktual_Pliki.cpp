@@ -1,0 +1,260 @@
+#include "app/engine/KodowanieTekstu.h"
+#include "app/engine/ObslugaPracy.h"
+#include "app/engine/QorAktual.h"
+#include "platform/korvel/MFile.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_Pliki_detail
+{
+
+const QString FiltrTekstowy = u"Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*"_s;
+const QString FiltrDbf = u"Pliki DBF (*.dbf)|*.dbf|Wszystkie pliki (*.*)|*"_s;
+
+QString BladOtwarcia(const QString& nazwa)
+{
+    return u"Błąd otwarcia pliku %1\nByć może plik jest używany przez inną aplikację"_s.arg(nazwa);
+}
+
+// The input's file name without its extension; "lista.txt.txt" gives "lista",
+// since the name is cut at the first place where the extension occurs.
+QString NazwaBazowa(const QString& sciezka)
+{
+    const QString nazwa = QFileInfo(sciezka).fileName();
+    const qsizetype kropka = nazwa.lastIndexOf(u'.');
+    if (kropka < 0)
+        return nazwa;
+    return nazwa.left(nazwa.indexOf(nazwa.mid(kropka)));
+}
+
+// Where a skipped-records file goes when the program's folder takes none.
+QString KatalogZapasowy()
+{
+    const QString katalog = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(katalog);
+    return katalog;
+}
+
+} // namespace QorAktual_Pliki_detail
+
+using namespace QorAktual_Pliki_detail;
+
+QString TQorAktual::KatalogProgramu() const
+{
+    return FOpcje.KatalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : FOpcje.KatalogProgramu;
+}
+
+QString TQorAktual::PodajPlikPominietych() const
+{
+    return FSciezkaPominietych;
+}
+
+QString TQorAktual::WybierzPlikDialogiem(bool doZapisu, const QString& filtr, const QString& nazwa)
+{
+    const QFileInfo info(nazwa);
+    QString katalog = nazwa.isEmpty() ? QString() : info.path();
+    if (katalog.isEmpty() || !QDir(katalog).exists())
+        katalog = KatalogProgramu();
+    return FObsluga.WybierzPlik(doZapisu, filtr, katalog, info.fileName());
+}
+
+bool TQorAktual::OtworzPlikImportuTowarow(int rodzajPliku)
+{
+    return OtworzPlikImportu(rodzajPliku, FOpcje.NazwaPlikuImportuTow, true);
+}
+
+bool TQorAktual::OtworzPlikImportuKontrahentow(int rodzajPliku)
+{
+    return OtworzPlikImportu(rodzajPliku, FOpcje.NazwaPlikuImportuKontr, false);
+}
+
+bool TQorAktual::OtworzPlikImportu(int rodzajPliku, QString& nazwa, bool towary)
+{
+    FRodzajPliku = rodzajPliku;
+    const bool dbf = rodzajPliku == PlikDbf;
+    if (!WybierzIstniejacyPlik(dbf ? FiltrDbf : FiltrTekstowy, nazwa))
+        return false;
+    if (!OtworzWejscie(dbf, nazwa, BladOtwarcia(nazwa)))
+        return false;
+    return UtworzPlikPominietych(towary, nazwa);
+}
+
+bool TQorAktual::OtworzPlikImportuAsortymentow()
+{
+    QString& nazwa = FOpcje.NazwaPlikuImportuAsort;
+    return WybierzIstniejacyPlik(FiltrTekstowy, nazwa) && OtworzWejscie(false, nazwa, BladOtwarcia(nazwa));
+}
+
+bool TQorAktual::WybierzIstniejacyPlik(const QString& filtr, QString& nazwa)
+{
+    for (;;) {
+        const QString wybrany = WybierzPlikDialogiem(false, filtr, nazwa);
+        if (wybrany.isEmpty())
+            return false;
+        nazwa = wybrany;
+        if (QFileInfo(nazwa).isFile())
+            return true;
+        PokazKomunikat(u"Plik "_s + nazwa + u" nie istnieje"_s, u"UWAGA"_s, 0);
+    }
+}
+
+bool TQorAktual::OtworzPodanyPlikImportu(int rodzajPliku, int rodzajRekordu, const QString& nazwa)
+{
+    FRodzajPliku = rodzajPliku;
+    (rodzajRekordu == RekordTowaru ? FOpcje.NazwaPlikuImportuTow : FOpcje.NazwaPlikuImportuKontr) = nazwa;
+    if (!QFileInfo(nazwa).isFile()) {
+        PokazKomunikat(u"Plik %1 nie istnieje"_s.arg(nazwa), u"UWAGA"_s, 0);
+        return false;
+    }
+    if (!OtworzWejscie(rodzajPliku == PlikDbf, nazwa, BladOtwarcia(nazwa)))
+        return false;
+    return UtworzPlikPominietych(rodzajRekordu == RekordTowaru, nazwa);
+}
+
+bool TQorAktual::OtworzWejscie(bool dbf, const QString& nazwa, const QString& bladOtwarcia)
+{
+    FKoniecWejscia = false;
+    try {
+        if (dbf) {
+            if (FDbf.Otworz(nazwa, true))
+                return true;
+            // A refused table says why; a missing file was reported before.
+            if (!FDbf.PodajBlad().isEmpty())
+                PokazKomunikat(FDbf.PodajBlad(), u"UWAGA"_s, 0);
+            return false;
+        }
+        auto plik = std::make_unique<TMFile>();
+        plik->SetPath(nazwa);
+        plik->SetReadOnly(true);
+        plik->Open();
+        plik->SetPointer(0);
+        FPlikWej = std::move(plik);
+        return true;
+    } catch (const std::exception&) {
+        PokazKomunikat(bladOtwarcia, u"UWAGA"_s, 0);
+        return false;
+    }
+}
+
+bool TQorAktual::UtworzPlikPominietych(bool towary, const QString& nazwaWejscia)
+{
+    const QDate dzis = QDate::currentDate();
+    const QString nazwa =
+        u"%1_z_%2_%3-%4-%5.TXT"_s.arg(towary ? u"POMINIETE"_s : u"POMINIECI"_s, NazwaBazowa(nazwaWejscia))
+            .arg(dzis.day(), 2, 10, QChar(u'0'))
+            .arg(dzis.month(), 2, 10, QChar(u'0'))
+            .arg(dzis.year(), 4, 10, QChar(u'0'));
+    const QString zapasowy = KatalogZapasowy();
+    QString katalog = KatalogProgramu();
+    for (;;) {
+        try {
+            auto plik = std::make_unique<TMFile>();
+            plik->SetPath(QDir(katalog).filePath(nazwa));
+            plik->SetReadOnly(false);
+            plik->Open();
+            plik->SetPointer(0);
+            plik->SetEof();
+            FSciezkaPominietych = plik->GetPath();
+            FPlikPominietych = std::move(plik);
+            return true;
+        } catch (const std::exception&) {
+            if (QDir(katalog) == QDir(zapasowy))
+                return false;
+            PokazKomunikat(u"Nie udało się utworzyć pliku %1.TXT na %2\nPlik zostanie utworzony na %3"_s.arg(
+                               towary ? u"POMINIETE"_s : u"POMINIECI"_s, QDir::toNativeSeparators(katalog),
+                               QDir::toNativeSeparators(zapasowy)),
+                           u"UWAGA"_s, 0);
+            katalog = zapasowy;
+        }
+    }
+}
+
+bool TQorAktual::OtworzPlikEksportuTowarow()
+{
+    return OtworzPlikEksportu(FOpcje.NazwaPlikuEksportuTow);
+}
+
+bool TQorAktual::OtworzPlikEksportuKontrahentow()
+{
+    return OtworzPlikEksportu(FOpcje.NazwaPlikuEksportuKontr);
+}
+
+bool TQorAktual::OtworzPlikEksportuAsortymentow()
+{
+    return OtworzPlikEksportu(FOpcje.NazwaPlikuEksportuAsort);
+}
+
+bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
+{
+    const QString wybrany = WybierzPlikDialogiem(true, {}, nazwa);
+    if (wybrany.isEmpty())
+        return false;
+    nazwa = wybrany;
+    if (QFileInfo::exists(nazwa))
+        QFile::remove(nazwa);
+    try {
+        auto plik = std::make_unique<TMFile>();
+        plik->SetPath(nazwa);
+        plik->SetReadOnly(false);
+        plik->Open();
+        plik->SetPointer(0);
+        // A file that could not be deleted must not keep its old tail.
+        plik->SetEof();
+        FPlikWyj = std::move(plik);
+        return true;
+    } catch (const std::exception&) {
+        PokazKomunikat(BladOtwarcia(nazwa), u"UWAGA"_s, 0);
+        return false;
+    }
+}
+
+void TQorAktual::ZamknijPliki()
+{
+    FPlikWej.reset();
+    FPlikWyj.reset();
+    FPlikPominietych.reset();
+    if (FRodzajPliku == PlikDbf)
+        FDbf.Zamknij();
+}
+
+void TQorAktual::UstawBiezacyTowar(const QString& kod, const QString& nazwa)
+{
+    FKodTowaru = kod;
+    FNazwaTowaru = nazwa;
+}
+
+void TQorAktual::UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa)
+{
+    FKluczKontrahenta = nip;
+    FNazwaKontrahenta = nazwa;
+}
+
+int TQorAktual::ZapiszPominietyTowar(const QString& powod, bool licz)
+{
+    return ZapiszPominiety(FKodTowaru, FNazwaTowaru, powod, licz, FLiczniki.PominieteTowary);
+}
+
+int TQorAktual::ZapiszPominietegoKontrahenta(const QString& powod, bool licz)
+{
+    return ZapiszPominiety(FKluczKontrahenta, FNazwaKontrahenta, powod, licz, FLiczniki.PominieciKontrahenci);
+}
+
+int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
+                                int& licznik)
+{
+    if (FPrzerwanoNaZyczenie || !FPlikPominietych)
+        return 0;
+    if (licz)
+        ++licznik;
+    const QString linia = klucz + u" | "_s + nazwa + u" | "_s + powod;
+    FPlikPominietych->WriteLine(TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows));
+    PokazKomunikat(linia, {}, -1);
+    return 0;
+}

@@ -1,0 +1,247 @@
+#include "app/engine/Adres.h"
+#include "app/engine/DbfCtrl.h"
+#include "app/engine/Karta.h"
+#include "app/engine/KatalogPol.h"
+#include "app/engine/KodDod.h"
+#include "app/engine/QorAktual.h"
+#include "app/engine/SkladnikAkcyzy.h"
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_Pola_detail
+{
+
+// The next TAB-separated field off the front of the line; a line without a
+// TAB is one field.
+QString OdetnijPole(QString& linia)
+{
+    const qsizetype tab = linia.indexOf(u'\t');
+    QString pole;
+    if (tab < 0) {
+        pole = linia;
+        linia.clear();
+    } else {
+        pole = linia.left(tab);
+        linia.remove(0, tab + 1);
+    }
+    return pole;
+}
+
+// One item "(" values joined by "|" ")" off the front of the text: the first
+// n - 1 values end at a "|", the last at a ")". False when a delimiter is missing.
+bool OdetnijPozycje(QString& tekst, int liczbaWartosci, QStringList& wartosci)
+{
+    wartosci.clear();
+    if (!tekst.startsWith(u'('))
+        return false;
+    tekst.remove(0, 1);
+    for (int k = 0; k < liczbaWartosci; ++k) {
+        const qsizetype p = tekst.indexOf(k + 1 < liczbaWartosci ? u'|' : u')');
+        if (p < 0)
+            return false;
+        wartosci << tekst.left(p);
+        tekst.remove(0, p + 1);
+    }
+    return true;
+}
+
+// Items of the shared form: values trimmed, items separated by a "," with any
+// blanks after it; stops after `maks` items or at the end of the text.
+int RozbierzPozycje(const QString& pole, int liczbaWartosci, int maks, std::vector<QStringList>& pozycje,
+                    QString (*przytnij)(QStringView))
+{
+    pozycje.clear();
+    QString tekst = przytnij(pole);
+    QStringList wartosci;
+    for (;;) {
+        if (!OdetnijPozycje(tekst, liczbaWartosci, wartosci))
+            return -1;
+        for (QString& w : wartosci)
+            w = przytnij(w);
+        pozycje.push_back(wartosci);
+        if (!tekst.isEmpty()) {
+            const qsizetype przecinek = tekst.indexOf(u',');
+            if (przecinek >= 0) {
+                tekst.remove(0, przecinek + 1);
+                qsizetype od = 0;
+                while (od < tekst.size() && tekst[od].unicode() <= 32)
+                    ++od;
+                tekst.remove(0, od);
+            }
+        }
+        if (int(pozycje.size()) == maks || tekst.isEmpty())
+            return int(pozycje.size());
+    }
+}
+
+// A whole number of an extra code: empty is 0, anything else not a 32-bit
+// integer fails the field.
+bool LiczbaKodu(const QString& tekst, int& wynik)
+{
+    if (tekst.isEmpty()) {
+        wynik = 0;
+        return true;
+    }
+    bool ok = false;
+    wynik = tekst.toInt(&ok);
+    return ok;
+}
+
+} // namespace QorAktual_Pola_detail
+
+using namespace QorAktual_Pola_detail;
+
+void TQorAktual::NotujBladPola(int kod, const QString& opis)
+{
+    const int rodzaj = FLiczbaPol == TKatalogPol::LiczbaPolTowarow ? TKatalogPol::RodzajTowary : 1;
+    FBledyPol << u"Pole %1 „%2”: %3"_s.arg(TKatalogPol::KodPola(kod), TKatalogPol::NazwaPola(rodzaj, kod),
+                                           opis);
+}
+
+void TQorAktual::PominPole(QString& linia)
+{
+    OdetnijPole(linia);
+    ++FLicznikPol;
+}
+
+QString TQorAktual::PobierzPoleTekstowe(QString& linia)
+{
+    if (linia.isEmpty())
+        return {};
+    // Only a field ended by a TAB counts, so a line of n fields leaves the
+    // counter at n - 1; the record reader relies on that.
+    if (linia.contains(u'\t'))
+        ++FLicznikPol;
+    return OdetnijPole(linia);
+}
+
+std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna)
+{
+    const int kod = FLicznikPol++;
+    const QString tekst = Przytnij(OdetnijPole(linia));
+    if (tekst.isEmpty())
+        return domyslna;
+    bool ok = false;
+    const int wartosc = tekst.toInt(&ok);
+    if (!ok) {
+        NotujBladPola(kod, u"„%1” nie jest liczbą całkowitą"_s.arg(tekst));
+        return std::nullopt;
+    }
+    return wartosc;
+}
+
+std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
+{
+    const int kod = FLicznikPol++;
+    const QString tekst = OdetnijPole(linia);
+    const std::optional<Currency> wartosc = PodajLiczbeZTekstu(tekst);
+    if (!wartosc)
+        NotujBladPola(kod, u"„%1” nie jest liczbą"_s.arg(Przytnij(tekst)));
+    return wartosc;
+}
+
+std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(const QString& tekst)
+{
+    const QString liczba = Przytnij(tekst);
+    if (liczba.isEmpty())
+        return Currency();
+    return Currency::FromString(liczba);
+}
+
+int TQorAktual::PoliczElementyPola(const QString& pole)
+{
+    const QString tekst = Przytnij(pole);
+    if (tekst.isEmpty())
+        return 0;
+    if (!tekst.startsWith(u'(') || !tekst.endsWith(u')'))
+        return -1;
+    return int(tekst.count(u"),("_s)) + 1;
+}
+
+int TQorAktual::RozbierzSkladnikiAkcyzy(const QString& pole, std::vector<TSkladnikAkcyzy>& pozycje,
+                                        int oczekiwane)
+{
+    std::vector<QStringList> wartosci;
+    const int wynik = RozbierzPozycje(pole, 6, oczekiwane, wartosci, &Przytnij);
+    pozycje.clear();
+    for (const QStringList& w : wartosci)
+        pozycje.push_back({w[0], w[1], w[2], w[3], w[4], w[5]});
+    return wynik;
+}
+
+int TQorAktual::RozbierzKarty(const QString& pole, std::vector<TKarta>& pozycje, int oczekiwane)
+{
+    std::vector<QStringList> wartosci;
+    const int wynik = RozbierzPozycje(pole, 8, oczekiwane, wartosci, &Przytnij);
+    pozycje.clear();
+    for (const QStringList& w : wartosci)
+        pozycje.push_back({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]});
+    return wynik;
+}
+
+int TQorAktual::RozbierzAdresy(const QString& pole, std::vector<TAdres>& pozycje)
+{
+    std::vector<QStringList> wartosci;
+    const int wynik = RozbierzPozycje(pole, 14, MaksAdresow, wartosci, &Przytnij);
+    pozycje.clear();
+    for (const QStringList& w : wartosci) {
+        TAdres a;
+        a.Nazwa = w[0];
+        a.Ulica = w[1];
+        a.NrDomu = w[2];
+        a.NrLokalu = w[3];
+        a.Miasto = w[4];
+        a.KodPocztowy = w[5];
+        a.Poczta = w[6];
+        a.Wojewodztwo = w[7];
+        a.Powiat = w[8];
+        a.Gmina = w[9];
+        a.Fax = w[10];
+        a.Telefon = w[11];
+        a.Email = w[12];
+        a.Komentarz = w[13];
+        pozycje.push_back(a);
+    }
+    return wynik;
+}
+
+int TQorAktual::RozbierzKodyDodatkowe(const QString& pole, std::vector<TKodDod>& pozycje, int oczekiwane)
+{
+    pozycje.clear();
+    QString tekst = Przytnij(pole);
+    QStringList w;
+    for (;;) {
+        if (!OdetnijPozycje(tekst, 6, w))
+            return -1;
+        TKodDod kod;
+        kod.Kod = Przytnij(w[0]);
+        kod.Subsys = Przytnij(w[1]);
+        kod.Skrot = Przytnij(w[2]);
+        int ilosc = 0;
+        // The quantity is written as a whole number; a fraction fails the field.
+        if (!LiczbaKodu(Przytnij(w[3]), kod.PrefPLU) || !LiczbaKodu(Przytnij(w[4]), ilosc) ||
+            !LiczbaKodu(Przytnij(w[5]), kod.PoziomCen))
+            return -1;
+        kod.IleWKodzie = Currency::FromInt(ilosc);
+        pozycje.push_back(kod);
+        if (tekst.startsWith(u','))
+            tekst.remove(0, 1);
+        if (int(pozycje.size()) == oczekiwane || tekst.isEmpty())
+            return int(pozycje.size());
+    }
+}
+
+bool TQorAktual::SprawdzPolaPlikuDbf()
+{
+    for (const QString& wpis : FMapaPolPliku) {
+        const QString nazwa = Przytnij(QStringView(wpis).mid(3, 20));
+        bool jest = false;
+        for (int i = 0; i < FDbf.PodajLiczbePol() && !jest; ++i)
+            jest = FDbf.PodajNazwePola(i).compare(nazwa, Qt::CaseInsensitive) == 0;
+        if (!jest) {
+            PokazKomunikat(u"W importowanym pliku brak pola: "_s + nazwa, u"Błąd"_s, 0);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,280 @@
+#include "app/engine/QorAktual.h"
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MFile.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <climits>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_Praca_detail
+{
+
+const QString NumerRekordu = u"Numer aktualnego rekordu "_s;
+
+// A step of the error path must not keep the next ones from running.
+void BezBledu(const std::function<void()>& krok)
+{
+    try {
+        krok();
+    } catch (...) {
+    }
+}
+
+} // namespace QorAktual_Praca_detail
+
+using namespace QorAktual_Praca_detail;
+
+void TQorAktual::UtworzZapytanie()
+{
+    if (!FBazaDanych)
+        return;
+    FZapytanie = std::make_unique<TKMQuery>();
+    FBazaDanych->PowiazQuery(*FZapytanie);
+}
+
+void TQorAktual::run()
+{
+    Execute();
+}
+
+void TQorAktual::Execute()
+{
+    FOdRekordu = FOpcje.BiezacyOdLinii;
+    FDoRekordu = FOpcje.BiezacyDoLinii;
+    FBladPracy.clear();
+    FWSciezceBledu = false;
+    try {
+        switch (FTrybPracy) {
+        case ImportTowarow:
+            WykonajImportTowarow();
+            break;
+        case EksportTowarow:
+            WykonajEksportTowarow();
+            break;
+        case ImportKontrahentow:
+            WykonajImportKontrahentow();
+            break;
+        case EksportKontrahentow:
+            WykonajEksportKontrahentow();
+            break;
+        case ImportAsortymentow:
+            WykonajImportAsortymentow();
+            break;
+        case EksportAsortymentow:
+            WykonajEksportAsortymentow();
+            break;
+        default:
+            throw EMException(u"Nieznany rodzaj pracy %1."_s.arg(FTrybPracy));
+        }
+    } catch (const EMException& e) {
+        ObsluzBladPracy(e.MacMessage());
+    } catch (const std::exception& e) {
+        ObsluzBladPracy(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ObsluzBladPracy(u"Nieznany błąd"_s);
+    }
+    // Whatever happened above, the progress window may now close.
+    UstawStan(StanKoniec);
+}
+
+void TQorAktual::ObsluzBladPracy(const QString& blad)
+{
+    FBladPracy = blad.isEmpty() ? u"Nieznany błąd"_s : blad;
+    // No stop question on the way out: the run is ending anyway.
+    FWSciezceBledu = true;
+    const bool import =
+        FTrybPracy == ImportTowarow || FTrybPracy == ImportKontrahentow || FTrybPracy == ImportAsortymentow;
+    if (!FPrzerwanoNaZyczenie)
+        BezBledu([&] { DodajKomunikat(2, {}, 100, 1); });
+    BezBledu([&] {
+        DodajKomunikat(1, import ? u"zamykanie pliku importu"_s : u"zamykanie pliku eksportu"_s, 100, 4);
+    });
+    ZamknijPliki();
+    if (FTrybPracy != EksportTowarow && FTrybPracy != EksportAsortymentow)
+        BezBledu([&] { DodajKomunikat(2, {}, 100, 0); });
+    BezBledu([&] {
+        if (FTrybPracy == ImportTowarow)
+            PodsumowanieTowarow(true);
+        else if (FTrybPracy == ImportKontrahentow)
+            PodsumowanieKontrahentow();
+        else if (FTrybPracy == ImportAsortymentow)
+            Podsumowanie({{u"Liczba dodanych asortymentów "_s, FLiczniki.DodaneAsortymenty}});
+    });
+    BezBledu([&] { PokazKomunikat(FBladPracy, u"BŁĄD"_s, 0); });
+}
+
+void TQorAktual::Podsumowanie(const std::vector<std::pair<QString, int>>& pary)
+{
+    for (const auto& [etykieta, licznik] : pary) {
+        DodajKomunikat(1, etykieta, 100, 3);
+        DodajKomunikat(3, {}, licznik, 4);
+    }
+}
+
+void TQorAktual::PodsumowanieTowarow(bool poBledzie)
+{
+    Podsumowanie({
+        {u"Liczba dodanych towarów "_s, FLiczniki.DodaneTowary},
+        {u"Liczba poprawionych towarów "_s, FLiczniki.PoprawioneTowary},
+        {u"Liczba pominiętych towarów "_s, FLiczniki.PominieteTowary},
+        {u"Liczba dodanych asortymentów"_s, FLiczniki.DodaneAsortymenty},
+        {poBledzie ? u"Liczba dodanych artykułów"_s : u"Liczba dodanych artykulów"_s,
+         FLiczniki.DodaneArtykuly},
+        {u"Liczba dodanych jednostek"_s, FLiczniki.DodaneJednostki},
+        {u"Liczba dodanych stawek"_s, FLiczniki.DodaneStawkiVat},
+        {u"Liczba dodanych kategorii"_s, FLiczniki.DodaneKategorie},
+        {u"Liczba dodanych parametrów"_s, FLiczniki.DodaneParametry},
+        {u"Liczba dodanych formatów kodów ważonych"_s, FLiczniki.DodaneFormatyKodowWazonych},
+        {u"Liczba dodanych grup akcyzowych"_s, FLiczniki.DodaneGrupyAkcyzowe},
+    });
+}
+
+void TQorAktual::PodsumowanieKontrahentow()
+{
+    Podsumowanie({
+        {u"Liczba dodanych kontrahentów "_s, FLiczniki.DodaniKontrahenci},
+        {u"Liczba poprawionych kontrahentów "_s, FLiczniki.PoprawieniKontrahenci},
+        {u"Liczba pominiętych kontrahentów "_s, FLiczniki.PominieciKontrahenci},
+    });
+}
+
+void TQorAktual::PolaczZBaza()
+{
+    DodajKomunikat(1, u"łączenie z bazą Qorvana"_s, 100, 4);
+    if (!FWykazy)
+        throw EMException(u"Brak połączenia z bazą danych."_s);
+    FWykazy->WczytajWszystkieGrupy();
+}
+
+void TQorAktual::KrokPolaczenia()
+{
+    PolaczZBaza();
+    DodajKomunikat(2, {}, 100, 0);
+}
+
+void TQorAktual::KrokBuforaTowarow()
+{
+    if (FOpcje.BuforTowarowZaladowany && *FOpcje.BuforTowarowZaladowany)
+        return;
+    DodajKomunikat(1, u"przygotowanie bufora towarów"_s, 100, 4);
+    FWykazy->WczytajBuforTowarow(false, 0);
+    DodajKomunikat(2, {}, 100, 0);
+    if (FOpcje.BuforTowarowZaladowany)
+        *FOpcje.BuforTowarowZaladowany = true;
+}
+
+void TQorAktual::KrokBuforaNIP(int liczbaKontrahentow)
+{
+    if (CzyJestBuforNIP())
+        return;
+    DodajKomunikat(1, u"przygotowanie bufora NIP-ów"_s, liczbaKontrahentow, 2);
+    ZbudujBuforNIP();
+    DodajKomunikat(2, {}, 100, 0);
+}
+
+void TQorAktual::KrokWstepnegoPrzegladania(const QString& etykietaLiczby, bool zakresRekordow)
+{
+    const qint64 rozmiar =
+        FRodzajPliku == PlikDbf ? FDbf.PodajLiczbeRekordow() : (FPlikWej ? FPlikWej->GetSize() : 0);
+    DodajKomunikat(1, u"Wstępne przeglądanie pliku"_s, int(std::min<qint64>(rozmiar, INT_MAX)), 2);
+    if (!zakresRekordow)
+        FOdRekordu = 1;
+    const int liczba = PoliczRekordy();
+    if (zakresRekordow) {
+        // A range that reaches past the input ends with it.
+        if (FDoRekordu == DoKoncaPliku || FDoRekordu > liczba)
+            FDoRekordu = liczba;
+        FLiczbaRekordow = std::max(0, FDoRekordu - FOdRekordu + 1);
+    } else {
+        FDoRekordu = liczba;
+        FLiczbaRekordow = liczba;
+    }
+    DodajKomunikat(2, {}, 100, 0);
+    DodajKomunikat(1, etykietaLiczby, 100, 3);
+    DodajKomunikat(3, {}, FLiczbaRekordow, 4);
+    DodajKomunikat(1, NumerRekordu, 100, 3);
+}
+
+void TQorAktual::KrokZamykania(bool import, bool zakonczKrok)
+{
+    DodajKomunikat(1, import ? u"zamykanie pliku importu"_s : u"zamykanie pliku eksportu"_s, 100, 4);
+    ZamknijPliki();
+    if (zakonczKrok)
+        DodajKomunikat(2, {}, 100, 0);
+}
+
+void TQorAktual::WykonajImportTowarow()
+{
+    KrokPolaczenia();
+    KrokBuforaTowarow();
+    if (!CzyJestBuforNIP())
+        KrokBuforaNIP(ZaladujListeKontrahentow(-1));
+    KrokWstepnegoPrzegladania(u"Liczba rekordów do przetworzenia "_s, true);
+    ImportujTowary();
+    KrokZamykania(true, true);
+    PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
+    PodsumowanieTowarow(false);
+}
+
+void TQorAktual::WykonajEksportTowarow()
+{
+    KrokPolaczenia();
+    KrokBuforaTowarow();
+    const int filtr = FOpcje.RBTowaryAktywneEksp ? 0 : (FOpcje.RBTowaryUsunieteEksp ? 10 : 11);
+    DodajKomunikat(1, u"eksport bazy towarów"_s, ZaladujListeTowarow(filtr), 2);
+    EksportujTowary();
+    KrokZamykania(false, true);
+    PokazKomunikat(u"Eksport zakończono"_s, u"Koniec"_s, 0);
+}
+
+void TQorAktual::WykonajImportKontrahentow()
+{
+    PolaczZBaza();
+    const int liczbaKontrahentow = ZaladujListeKontrahentow(2);
+    DodajKomunikat(2, {}, 100, 0);
+    KrokBuforaNIP(liczbaKontrahentow);
+    KrokWstepnegoPrzegladania(u"Ilość rekordów do przetworzenia "_s, true);
+    ImportujKontrahentow();
+    DodajKomunikat(2, {}, 100, 0);
+    KrokZamykania(true, true);
+    PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
+    PodsumowanieKontrahentow();
+}
+
+void TQorAktual::WykonajEksportKontrahentow()
+{
+    KrokPolaczenia();
+    const int filtr = FOpcje.RBKontrahenciAktywniEksp ? 0 : (FOpcje.RBKontrahenciUsunieciEksp ? 1 : 2);
+    DodajKomunikat(1, u"eksport bazy kontrahentów"_s, ZaladujListeKontrahentow(filtr), 2);
+    EksportujKontrahentow();
+    DodajKomunikat(2, {}, 100, 0);
+    KrokZamykania(false, true);
+    PokazKomunikat(u"Eksport zakończono"_s, u"Koniec"_s, 0);
+}
+
+void TQorAktual::WykonajImportAsortymentow()
+{
+    KrokPolaczenia();
+    ZaladujListeAsortymentow(false);
+    // The record range belongs to the goods and contractor files: an
+    // assortment file is read from its first line.
+    KrokWstepnegoPrzegladania(u"Liczba rekordów do przetworzenia "_s, false);
+    ImportujAsortymenty();
+    KrokZamykania(true, true);
+    PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
+    Podsumowanie({{u"Liczba dodanych asortymentów "_s, FLiczniki.DodaneAsortymenty},
+                  {u"Liczba poprawionych asortymentów "_s, FLiczniki.PoprawioneAsortymenty}});
+}
+
+void TQorAktual::WykonajEksportAsortymentow()
+{
+    KrokPolaczenia();
+    DodajKomunikat(1, u"eksport asortymentów"_s, ZaladujListeAsortymentow(true), 2);
+    EksportujAsortymenty();
+    KrokZamykania(false, false);
+    PokazKomunikat(u"Eksport zakończono"_s, u"Koniec"_s, 0);
+}

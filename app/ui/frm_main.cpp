@@ -1,0 +1,587 @@
+#include "app/ui/frm_main.h"
+
+#include "app/DziennikPracy.h"
+#include "app/KodyWyjscia.h"
+#include "app/engine/OpcjeUruchomienia.h"
+#include "app/engine/QorAktual.h"
+#include "app/ui/FmFKInfo.h"
+#include "app/ui/LProgressView.h"
+#include "app/ui/OpcjaOkna.h"
+#include "app/ui/frm_progress.h"
+#include "config/DmQORWDWykazy.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MExeVersion.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFile.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/DmQORDBGraphEnvResources.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace frm_main_detail
+{
+
+const QString Akcja = u"IMPKON"_s;
+constexpr int RekordKontrahenta = 2;
+
+// The three-digit field code at the head of a field-list entry; -1 when there is none.
+int KodPola(const QString& wpis)
+{
+    bool ok = false;
+    const int kod = wpis.left(3).toInt(&ok);
+    return ok ? kod : -1;
+}
+
+bool JestKod(const QStringList& mapa, int kod)
+{
+    return std::any_of(mapa.cbegin(), mapa.cend(),
+                       [kod](const QString& wpis) { return KodPola(wpis) == kod; });
+}
+
+// Older settings wrote two-digit field codes.
+void TrzyCyfry(QStringList& mapa)
+{
+    for (QString& wpis : mapa)
+        if (wpis.size() >= 3 && !wpis.at(2).isDigit())
+            wpis.prepend(u'0');
+}
+
+QString TekstBledu(const std::exception& blad)
+{
+    if (auto* m = dynamic_cast<const EMException*>(&blad))
+        return m->MacMessage();
+    return QString::fromUtf8(blad.what());
+}
+
+} // namespace frm_main_detail
+
+using namespace frm_main_detail;
+
+Tfrm_main::Tfrm_main(const QStringList& argumenty, const QString& katalogProgramu, QWidget* owner)
+    : QMainWindow(owner),
+      FKatalogProgramu(katalogProgramu.isEmpty() ? TDziennikPracy::KatalogDomyslny() : katalogProgramu)
+{
+    ZbudujOkno();
+    frm_progress = new Tfrm_progress(this);
+    TimerUkryj = new QTimer(this);
+    TimerUkryj->setObjectName(u"TimerUkryj"_s);
+    TimerUkryj->setInterval(50);
+    connect(TimerUkryj, &QTimer::timeout, this, [this] { TimerUkryjTimer(); });
+    ZbudujTabeleOpcji();
+
+    TDmQORDBGraphEnvResources::CreateGlobalResources();
+    TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
+    ZamykanieBezPytania = false;
+    BazaDanych = std::make_unique<TQORBazaDanych>(26, TMExeVersion::GetFileVersion(), 0);
+    // Refused log-ins and the connection's own messages belong in the run log; never with a password.
+    BazaDanych->UstawObslugeLogu([this](const QString& tekst) { PokazKomunikat(tekst, {}, -1); });
+    WczytajParametryWywolania(argumenty);
+    FormCreate();
+}
+
+Tfrm_main::~Tfrm_main()
+{
+    TDmQORDBGraphEnvResources::DestroyGlobalResources();
+    // The list is built on the configuration module, so it goes first.
+    ListaMagazynow.reset();
+    Wykazy.reset();
+    PlikParametrowOdczyt.reset();
+    if (BazaDanych) {
+        BazaDanych->Odlacz();
+        BazaDanych.reset();
+    }
+    PlikLogu.reset();
+    if (FObslugaMsgBox)
+        TxTools::UstawObslugeMsgBox(FPoprzedniaObsluga);
+}
+
+void Tfrm_main::FormCreate()
+{
+    BuforTowarowWczytany = false;
+}
+
+void Tfrm_main::WczytajParametryWywolania(const QStringList& argumenty)
+{
+    PlikLogu = std::make_unique<TDziennikPracy>(FKatalogProgramu);
+    Wywolanie = TParametryWywolania::Wczytaj(argumenty);
+    if (Wywolanie.TrybWsadowy && !FObslugaMsgBox) {
+        // Unattended, nobody can answer a box: whatever a module would show goes to the run log, and the
+        // box's default button answers it.
+        FPoprzedniaObsluga =
+            TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString&, int flagi) {
+                PokazKomunikat(tekst, {}, -1);
+                return TxTools::DomyslnaOdpowiedz(flagi);
+            });
+        FObslugaMsgBox = true;
+    }
+}
+
+const QString& Tfrm_main::PodajSciezkeLogu() const
+{
+    return PlikLogu->Sciezka();
+}
+
+int Tfrm_main::PokazKomunikat(const QString& tekst, const QString& tytul, int flagi)
+{
+    int odpowiedz = 0;
+    if (!Wywolanie.TrybWsadowy && flagi != -1)
+        odpowiedz = TxTools::MsgBox(tekst, tytul, flagi);
+    if (PlikLogu)
+        PlikLogu->Dopisz(tekst);
+    return Wywolanie.TrybWsadowy ? 0 : odpowiedz;
+}
+
+void Tfrm_main::PokazBlad(const std::exception& blad)
+{
+    PokazKomunikat(TekstBledu(blad), u"BŁĄD"_s, -1);
+    if (!Wywolanie.TrybWsadowy)
+        EMException::ShowExceptionNow(blad);
+}
+
+void Tfrm_main::ZamknijSam(int kodWyjscia)
+{
+    ZamykanieBezPytania = true;
+    FKodWyjscia = kodWyjscia;
+    // A close asked for during the first show takes effect once the show has returned.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void Tfrm_main::showEvent(QShowEvent* zdarzenie)
+{
+    QMainWindow::showEvent(zdarzenie);
+    if (FPokazano)
+        return;
+    FPokazano = true;
+    FormShow();
+}
+
+void Tfrm_main::Polacz()
+{
+    if (Wywolanie.WywolanieBaza.isEmpty() && Wywolanie.WywolanieId.isEmpty())
+        BazaDanych->Polacz(BazaDanych->WczytajDomyslnePolaczenie(), 3, QString(), QString(), true);
+    else
+        BazaDanych->PolaczBezOkna(Wywolanie.WywolanieBaza, Wywolanie.WywolanieId, Wywolanie.WywolanieHaslo,
+                                  true);
+}
+
+void Tfrm_main::Przygotuj()
+{
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, BazaDanych.get());
+    Wykazy->WczytajWszystkieGrupy();
+    UnikalnoscNIP = Wykazy->PodajParametr(45)->GetAsInteger() != 0;
+    // Both only show the database's settings.
+    cb_unikalnoscNIP->setChecked(UnikalnoscNIP);
+    cb_unikalnoscNIP->setEnabled(false);
+    CBPoprawnoscNIP->setCurrentIndex(Wykazy->PodajParametr(46)->GetAsInteger());
+    MapaPolTow.clear();
+    MapaPolKontr.clear();
+    OpisyStawekVAT.clear();
+    ListaMagazynow = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, Wykazy.get());
+    ListaMagazynow->Wczytaj();
+    if (Wykazy->CzyCentrala()) {
+        JestSklepInternetowy = CzySklepInternetowy();
+    } else {
+        cb_AutoCKU->setChecked(false);
+        cb_AutoCKU->setEnabled(false);
+        JestSklepInternetowy = CzySklepShoperSkonfigurowany();
+    }
+    StratyMiesaWgSprzedazy = Wykazy->PodajParametr(79)->GetAsInteger();
+    setWindowTitle(u"Import/Eksport bazy towarów/kontrahentów ("_s + BazaDanych->GetNazwaBazy() + u')');
+    // Rising precedence: built-in defaults, the defaults file, the database's group.
+    UstawOpcjeDomyslne();
+    WczytajPlikDomyslny();
+    WczytajOpcjeZBazy();
+    PoprawMapyPol();
+}
+
+void Tfrm_main::PoprawMapyPol()
+{
+    if (TypPlikuTow != 0) {
+        TrzyCyfry(MapaPolTow);
+        if (!JestKod(MapaPolTow, 1) && RBPominTowarBezNazwy->isChecked())
+            RBDodajTowarZNazwaAuto->setChecked(true);
+        if (!JestKod(MapaPolTow, 78))
+            RBTowaryWszystkie->setChecked(true);
+    } else if (PolaPlikuTow.GetCount() > 78 && PolaPlikuTow.GetValues(78) == 0) {
+        RBTowaryWszystkie->setChecked(true);
+    }
+    if (TypPlikuKontr != 0) {
+        TrzyCyfry(MapaPolKontr);
+        if (!JestKod(MapaPolKontr, 46))
+            RBKontrahenciWszyscy->setChecked(true);
+    } else if (PolaPlikuKontr.GetCount() > 46 && PolaPlikuKontr.GetValues(46) == 0) {
+        RBKontrahenciWszyscy->setChecked(true);
+    }
+}
+
+void Tfrm_main::FormShow()
+{
+    ZamykanieBezPytania = true;
+    bool bladStartu = false;
+    try {
+        Polacz();
+        if (!BazaDanych->GetPolaczenieAktywne()) {
+            ZamknijSam(KodOdmowaPolaczenia);
+            return;
+        }
+        ZamykanieBezPytania = false;
+        Przygotuj();
+    } catch (const std::exception& blad) {
+        ZamykanieBezPytania = true;
+        bladStartu = true;
+        PokazBlad(blad);
+    }
+    const bool polaczono = BazaDanych->GetPolaczenieAktywne();
+    if (!polaczono)
+        ZamknijSam(KodOdmowaPolaczenia);
+
+    PokazKomunikat(u"//"_s + QString(70, u'-'), {}, -1);
+    PokazKomunikat(QDate::currentDate().toString(u"dd-MM-yyyy"_s), {}, -1);
+    if (!polaczono)
+        return;
+    if (Wywolanie.TrybWsadowy) {
+        // An unattended run must not go on from a half-made start, nor wait for anyone.
+        if (bladStartu)
+            ZamknijSam(KodBladPrzebiegu);
+        else
+            StartWsadowy();
+        return;
+    }
+    PokazKomunikat(u"Uruchomiono ręcznie. Baza=%1;  Id=%2"_s.arg(BazaDanych->GetNazwaBazy(),
+                                                                 BazaDanych->GetIdUzytkownika()),
+                   {}, -1);
+}
+
+void Tfrm_main::StartWsadowy()
+{
+    PokazKomunikat(Wywolanie.ParametryBezHasla(), {}, 0);
+    const char16_t* blad = nullptr;
+    if (Wywolanie.WywolanieTypAkcji.toUpper() != Akcja)
+        blad = u"Nieznany typ akcji";
+    else if (Wywolanie.WywolaniePlik.isEmpty())
+        blad = u"Nie podano pliku importu";
+    else if (!QFileInfo(Wywolanie.WywolaniePlik).isFile())
+        blad = u"Wskazany plik nie istnieje";
+    if (blad != nullptr) {
+        PokazKomunikat(QString::fromUtf16(blad), {}, 0);
+        ZamknijSam(KodBlednaAkcjaLubPlik);
+        return;
+    }
+    TimerUkryj->start();
+}
+
+void Tfrm_main::TimerUkryjTimer()
+{
+    if (!isVisible())
+        return;
+    TimerUkryj->stop();
+    hide();
+    int kod = KodSukces;
+    if (Wywolanie.WywolanieTypAkcji.toUpper() == Akcja) {
+        NazwaPlikuImportuKontr = Wywolanie.WywolaniePlik;
+        kod = ImportujKontrahentow();
+    }
+    ZamknijSam(kod);
+}
+
+void Tfrm_main::FormCloseQuery(bool& CanClose)
+{
+    if (ZamykanieBezPytania) {
+        CanClose = true;
+        return;
+    }
+    CanClose =
+        TxTools::MsgBox(u"Czy na pewno chcesz zamknąć program ?"_s, windowTitle(),
+                        TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2) == TxTools::idYes;
+    if (CanClose)
+        ZapiszOpcjeWBazie();
+}
+
+void Tfrm_main::closeEvent(QCloseEvent* zdarzenie)
+{
+    bool mozna = true;
+    try {
+        FormCloseQuery(mozna);
+    } catch (const std::exception& blad) {
+        // The options were not saved: the window stays, so nothing is lost unseen.
+        mozna = false;
+        PokazBlad(blad);
+    }
+    if (!mozna) {
+        zdarzenie->ignore();
+        return;
+    }
+    zdarzenie->accept();
+    if (FKoniecAplikacji)
+        QCoreApplication::exit(FKodWyjscia);
+}
+
+namespace frm_main_detail
+{
+
+// Online-shop settings are single values of table Konfig; nullopt when there is no row.
+std::optional<QString> WartoscKonfig(TQORBazaDanych& baza, const QString& grupa, const QString& nazwa)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select ParWartosc from Konfig where ParGrupa = :Grupa and ParNazwa = :Nazwa"_s);
+    q.ParamByName(u"Grupa"_s).SetAsString(grupa);
+    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldByName(u"ParWartosc"_s).GetAsString();
+}
+
+} // namespace frm_main_detail
+
+bool Tfrm_main::CzySklepShoperSkonfigurowany()
+{
+    try {
+        // Only whether the shop's password is set matters here; its value goes nowhere.
+        for (const QString& nazwa : {u"AdresWWWSklepu"_s, u"Login"_s, u"Haslo"_s}) {
+            const std::optional<QString> wartosc = WartoscKonfig(*BazaDanych, u"ShoperKonfiguracja"_s, nazwa);
+            if (!wartosc || wartosc->isEmpty())
+                return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool Tfrm_main::CzySklepInternetowy()
+{
+    if (CzySklepShoperSkonfigurowany())
+        return true;
+    try {
+        const std::optional<QString> wartosc =
+            WartoscKonfig(*BazaDanych, u"ReplTow"_s, u"WysylacNaSklepInternetowy"_s);
+        return wartosc && wartosc->trimmed().toInt() > 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+// --- commands ---------------------------------------------------------------------------------------------
+
+void Tfrm_main::ZapisDoBazyClick()
+{
+    try {
+        ZapiszOpcjeWBazie();
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
+}
+
+void Tfrm_main::EksportDoPlikuTrelvoClick()
+{
+    try {
+        EksportujOpcjeDoPliku();
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
+}
+
+void Tfrm_main::ImportZPlikuTrelvoClick()
+{
+    try {
+        ImportujOpcjeZPliku();
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
+}
+
+void Tfrm_main::Informacja1Click()
+{
+    try {
+        PokazInformacjeOProgramie(u"Import/Eksport"_s, u"elementów bazy Qorvana"_s,
+                                  TMExeVersion::GetFileVersion(), 12, 12);
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
+}
+
+void Tfrm_main::ImportKontrMenuClick()
+{
+    ImportujKontrahentow();
+}
+
+bool Tfrm_main::SprawdzStrukturePliku(int rodzajRekordu, int typPliku, const QString& separator,
+                                      const QStringList& mapaPol)
+{
+    if (typPliku == TQorAktual::PlikWlasny)
+        return true;
+    QString blad;
+    if (mapaPol.isEmpty()) {
+        blad = u"Nie zdefiniowano listy pól"_s;
+    } else if (typPliku == TQorAktual::PlikZSeparatorem && separator.isEmpty()) {
+        blad = u"Nie zdefiniowano separatora"_s;
+    } else if (typPliku == TQorAktual::PlikStalejSzerokosci || typPliku == TQorAktual::PlikDbf) {
+        for (const QString& wpis : mapaPol)
+            if (wpis.mid(3).trimmed().isEmpty()) {
+                blad = typPliku == TQorAktual::PlikDbf ? u"Nie zdefiniowano nazwy pola"_s
+                                                       : u"Nie zdefiniowano szerokości pola"_s;
+                break;
+            }
+    }
+    if (blad.isEmpty() && rodzajRekordu == TQorAktual::RekordTowaru && JestKod(mapaPol, 24))
+        for (const QString& opis : OpisyStawekVAT)
+            if (opis.mid(2, 15).trimmed().isEmpty()) {
+                blad = u"Nie zdefiniowano opisu stawki VAT"_s;
+                break;
+            }
+    if (blad.isEmpty())
+        return true;
+    PokazKomunikat(blad, u"BŁĄD"_s, TxTools::mbOK);
+    return false;
+}
+
+int Tfrm_main::ImportujKontrahentow()
+{
+    const bool wsadowy = Wywolanie.TrybWsadowy != 0;
+    try {
+        if (!SprawdzStrukturePliku(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr))
+            return KodBladPrzebiegu;
+        BiezacyKwalifikator = KwalifikatorTekstuKontr;
+        ZnakKwalifikatora = BiezacyKwalifikator == 0   ? QChar(u'"')
+                            : BiezacyKwalifikator == 1 ? QChar(u'\'')
+                                                       : QChar();
+        BiezacyOdLinii = OdLiniiKontr;
+        BiezacyDoLinii = DoLiniiKontr;
+        BiezacyPlType = PlTypeKontr;
+
+        TOpcjeUruchomienia opcje;
+        opcje.BiezacyOdLinii = BiezacyOdLinii;
+        opcje.BiezacyDoLinii = BiezacyDoLinii;
+        opcje.BiezacyPlType = BiezacyPlType;
+        opcje.BiezacyKwalifikator = BiezacyKwalifikator;
+        for (auto [cel, zrodlo] : {std::pair{&opcje.PolaPlikuTow, &PolaPlikuTow},
+                                   std::pair{&opcje.PolaPlikuKontr, &PolaPlikuKontr}}) {
+            cel->clear();
+            for (int i = 0; i < zrodlo->GetCount(); ++i)
+                cel->push_back(zrodlo->GetValues(i));
+        }
+        opcje.PoleAktywnyTow = PoleAktywnyTow;
+        opcje.PoleUsunietyTow = PoleUsunietyTow;
+        opcje.PoleTypTowarZwy = PoleTypTowarZwy;
+        opcje.PoleTypTowarPra = PoleTypTowarPra;
+        opcje.PoleTypTowarPal = PoleTypTowarPal;
+        opcje.PoleTypTowarKar = PoleTypTowarKar;
+        opcje.PoleTypTowarWin = PoleTypTowarWin;
+        opcje.PoleTypTowarZestaw = PoleTypTowarZestaw;
+        opcje.PoleTypTowarReceptura = PoleTypTowarReceptura;
+        opcje.PoleTypOpakowanie = PoleTypOpakowanie;
+        opcje.PoleTypUsluga = PoleTypUsluga;
+        opcje.PoleTypPrepaid = PoleTypPrepaid;
+        opcje.PoleAktywnyKontr = PoleAktywnyKontr;
+        opcje.PoleUsunietyKontr = PoleUsunietyKontr;
+        opcje.PoleDostawca = PoleDostawca;
+        opcje.PoleOdbiorca = PoleOdbiorca;
+        opcje.PoleProducent = PoleProducent;
+        opcje.PoleSklep = PoleSklep;
+        opcje.RBTowaryAktywneEksp = RBTowaryAktywneEksp->isChecked();
+        opcje.RBTowaryUsunieteEksp = RBTowaryUsunieteEksp->isChecked();
+        opcje.RBKontrahenciAktywniEksp = RBKontrahenciAktywniEksp->isChecked();
+        opcje.RBKontrahenciUsunieciEksp = RBKontrahenciUsunieciEksp->isChecked();
+        opcje.NazwaPlikuImportuTow = NazwaPlikuImportuTow;
+        opcje.NazwaPlikuImportuKontr = NazwaPlikuImportuKontr;
+        opcje.NazwaPlikuEksportuTow = NazwaPlikuEksportuTow;
+        opcje.NazwaPlikuEksportuKontr = NazwaPlikuEksportuKontr;
+        opcje.KatalogProgramu = FKatalogProgramu;
+        opcje.BuforTowarowZaladowany = &BuforTowarowWczytany;
+
+        TQorAktual praca(BazaDanych.get(), Wykazy.get(), *this, opcje);
+        const bool otwarty =
+            wsadowy ? praca.OtworzPodanyPlikImportu(TypPlikuKontr, RekordKontrahenta, NazwaPlikuImportuKontr)
+                    : praca.OtworzPlikImportuKontrahentow(TypPlikuKontr);
+        NazwaPlikuImportuKontr = praca.Opcje().NazwaPlikuImportuKontr;
+        if (!otwarty)
+            return KodBlednaAkcjaLubPlik;
+        praca.UruchomImport(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr, wsadowy, {});
+        frm_progress->tlp->Wyczysc();
+        return praca.PodajBladPracy().isEmpty() ? KodSukces : KodBladPrzebiegu;
+    } catch (const std::exception& blad) {
+        frm_progress->tlp->Wyczysc();
+        PokazBlad(blad);
+        return KodBladPrzebiegu;
+    }
+}
+
+void Tfrm_main::ObsluzBar(int zakladka, TMStatusButton* przycisk, bool& handled)
+{
+    if (PageControl->currentIndex() != zakladka)
+        return;
+    if (przycisk->HasName(u"Wyjscie"_s)) {
+        handled = true;
+        close();
+    } else if (zakladka == 2 && przycisk->HasName(u"Import"_s)) {
+        handled = true;
+        ImportKontrMenuClick();
+    }
+}
+
+void Tfrm_main::MStatusButtonBar1ButtonClick(TMStatusButton* przycisk, bool& handled)
+{
+    ObsluzBar(0, przycisk, handled);
+}
+
+void Tfrm_main::MStatusButtonBar2ButtonClick(TMStatusButton* przycisk, bool& handled)
+{
+    ObsluzBar(1, przycisk, handled);
+}
+
+void Tfrm_main::MStatusButtonBar4ButtonClick(TMStatusButton* przycisk, bool& handled)
+{
+    ObsluzBar(2, przycisk, handled);
+}
+
+void Tfrm_main::MStatusButtonBar5ButtonClick(TMStatusButton* przycisk, bool& handled)
+{
+    ObsluzBar(3, przycisk, handled);
+}
+
+// --- what a run needs of the window ---------------------------------------------------------------------
+
+int Tfrm_main::Pytanie(const QString& tekst, const QString& tytul, int flagi)
+{
+    return TxTools::MsgBox(tekst, tytul, flagi);
+}
+
+void Tfrm_main::Komunikat(int nr, const QString& tekst, int wartosc, int stan)
+{
+    frm_progress->tlp->AddMessage(nr, tekst, stan, wartosc);
+}
+
+void Tfrm_main::Dziennik(const QString& tekst)
+{
+    if (PlikLogu)
+        PlikLogu->Dopisz(tekst);
+}
+
+QString Tfrm_main::WybierzPlik(bool doZapisu, const QString& filtr, const QString& katalog,
+                               const QString& nazwa)
+{
+    return Wybierz(doZapisu, filtr, katalog, nazwa);
+}
+
+void Tfrm_main::Czekaj(TQorAktual& praca, const QString& tytul)
+{
+    frm_progress->Pokaz(praca, tytul, Wywolanie.TrybWsadowy != 0);
+}

@@ -1,0 +1,204 @@
+#include "app/PlikParametrow.h"
+#include "app/ui/frm_main.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MFile.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+// The stores of the options: the defaults file, parameter files the operator chooses, and the group
+// "TRELVO" of the connected database.
+
+namespace frm_main_Pliki_detail
+{
+
+const QString FiltrKonfiguracji = u"Pliki konfiguracji Trelvoa (Trelvo*.cfg)|*.cfg|Wszystkie pliki (*.*)|*"_s;
+const QString GrupaOpcji = u"TRELVO"_s;
+
+void BladOtwarcia(const QString& sciezka)
+{
+    TxTools::MsgBox(u"Błąd otwarcia pliku "_s + sciezka +
+                        u"\nByć może plik jest używany przez inną aplikację"_s,
+                    u"UWAGA"_s, TxTools::mbOK);
+}
+
+// The folder part of a stored path, whichever separator it was written with; empty when it has none.
+QString Katalog(const QString& sciezka)
+{
+    const QString nazwa = TPlikParametrow::NazwaPliku(sciezka);
+    return sciezka.left(std::max<qsizetype>(0, sciezka.size() - nazwa.size() - 1));
+}
+
+// "Opis (*.x)|*.x|..." of the stored filters as Qt's "Opis (*.x);;...".
+QString FiltrQt(const QString& filtr)
+{
+    const QStringList czesci = filtr.split(u'|');
+    QStringList wynik;
+    for (qsizetype i = 0; i + 1 < czesci.size(); i += 2) {
+        QString opis = czesci.at(i);
+        const qsizetype nawias = opis.lastIndexOf(u'(');
+        if (nawias > 0)
+            opis = opis.left(nawias).trimmed();
+        wynik.append(opis + u" ("_s + QString(czesci.at(i + 1)).replace(u';', u' ') + u')');
+    }
+    return wynik.join(u";;"_s);
+}
+
+} // namespace frm_main_Pliki_detail
+
+using namespace frm_main_Pliki_detail;
+
+QString Tfrm_main::Wybierz(bool doZapisu, const QString& filtr, const QString& katalog, const QString& nazwa)
+{
+    const QString filtrQt = FiltrQt(filtr);
+    if (WyborPliku)
+        return WyborPliku(doZapisu, filtrQt, katalog, nazwa);
+    const QString poczatek = QDir(katalog).filePath(nazwa);
+    // Overwriting is asked by the program itself, in its own words.
+    return doZapisu ? QFileDialog::getSaveFileName(this, {}, poczatek, filtrQt, nullptr,
+                                                   QFileDialog::DontConfirmOverwrite)
+                    : QFileDialog::getOpenFileName(this, {}, poczatek, filtrQt);
+}
+
+void Tfrm_main::ZamknijPlikOdczytu()
+{
+    PlikParametrowOdczyt.reset();
+}
+
+namespace frm_main_Pliki_detail
+{
+
+// A parameter file open at its start: read-only, or for writing and emptied; none, after the message,
+// when it cannot be opened.
+std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu)
+{
+    try {
+        auto plik = std::make_unique<TMFile>();
+        plik->SetPath(sciezka);
+        plik->SetReadOnly(!doZapisu);
+        plik->Open();
+        plik->SetPointer(0);
+        if (doZapisu)
+            plik->SetEof();
+        return plik;
+    } catch (const std::exception&) {
+        BladOtwarcia(sciezka);
+        return nullptr;
+    }
+}
+
+} // namespace frm_main_Pliki_detail
+
+bool Tfrm_main::OtworzPlikDomyslny()
+{
+    const QString sciezka = QDir::current().filePath(u"TrelvoDef.cfg"_s);
+    if (!QFileInfo(sciezka).isFile())
+        return false;
+    PlikParametrowOdczyt = OtworzPlik(sciezka, false);
+    return PlikParametrowOdczyt != nullptr;
+}
+
+void Tfrm_main::CzytajOtwartyPlik()
+{
+    try {
+        TMConfig opcje;
+        MapaPolTow.clear();
+        MapaPolKontr.clear();
+        TPlikParametrow::Wczytaj(*PlikParametrowOdczyt, opcje, FKatalogProgramu);
+        if (opcje.GetParams().GetCount() > 0)
+            UstawOpcje(opcje);
+    } catch (...) {
+        ZamknijPlikOdczytu();
+        throw;
+    }
+    ZamknijPlikOdczytu();
+}
+
+void Tfrm_main::WczytajPlikDomyslny()
+{
+    if (OtworzPlikDomyslny())
+        CzytajOtwartyPlik();
+}
+
+bool Tfrm_main::OtworzPlikParametrow()
+{
+    QString katalog = Katalog(NazwaPlikuKonfiguracji);
+    QString nazwa = TPlikParametrow::NazwaPliku(NazwaPlikuKonfiguracji);
+    if (katalog.isEmpty() || !QDir(katalog).exists())
+        katalog = QDir::currentPath();
+    for (;;) {
+        const QString wybrany = Wybierz(false, FiltrKonfiguracji, katalog, nazwa);
+        if (wybrany.isEmpty())
+            return false;
+        NazwaPlikuKonfiguracji = wybrany;
+        if (QFileInfo(wybrany).isFile())
+            break;
+        TxTools::MsgBox(u"Plik "_s + wybrany + u" nie istnieje"_s, u"UWAGA"_s, TxTools::mbOK);
+    }
+    PlikParametrowOdczyt = OtworzPlik(NazwaPlikuKonfiguracji, false);
+    return PlikParametrowOdczyt != nullptr;
+}
+
+void Tfrm_main::ImportujOpcjeZPliku()
+{
+    if (OtworzPlikParametrow())
+        CzytajOtwartyPlik();
+}
+
+bool Tfrm_main::UtworzPlikParametrow()
+{
+    QString katalog = Katalog(NazwaPlikuKonfiguracji);
+    if (katalog.isEmpty() || !QDir(katalog).exists())
+        katalog = FKatalogProgramu;
+    const QString wybrany =
+        Wybierz(true, FiltrKonfiguracji, katalog, TPlikParametrow::NazwaPliku(NazwaPlikuKonfiguracji));
+    if (wybrany.isEmpty())
+        return false;
+    NazwaPlikuKonfiguracji = wybrany;
+    if (QFileInfo::exists(wybrany) &&
+        TxTools::MsgBox(u"Plik o podanej nazwie już istnieje. Czy nadpisać go"_s, u"Uwaga"_s, 292) !=
+            TxTools::idYes)
+        return false;
+    return true;
+}
+
+void Tfrm_main::ZapiszPlikParametrow(TMConfig& opcje)
+{
+    if (opcje.GetParams().GetCount() == 0 || !UtworzPlikParametrow())
+        return;
+    try {
+        TPlikParametrow::Zapisz(NazwaPlikuKonfiguracji, opcje);
+    } catch (const std::exception&) {
+        BladOtwarcia(NazwaPlikuKonfiguracji);
+    }
+}
+
+void Tfrm_main::EksportujOpcjeDoPliku()
+{
+    TMConfig opcje;
+    ZbierzOpcje(opcje);
+    ZapiszPlikParametrow(opcje);
+}
+
+void Tfrm_main::ZapiszOpcjeWBazie()
+{
+    if (!BazaDanych || !BazaDanych->GetPolaczenieAktywne())
+        return;
+    TMConfig opcje;
+    ZbierzOpcje(opcje);
+    BazaDanych->ZapiszKonfiguracje(opcje, GrupaOpcji);
+}
+
+void Tfrm_main::WczytajOpcjeZBazy()
+{
+    TMConfig opcje;
+    ZbierzOpcje(opcje);
+    BazaDanych->WczytajKonfiguracje(opcje, GrupaOpcji);
+    if (opcje.GetParams().GetCount() > 0)
+        UstawOpcje(opcje);
+}

@@ -1,0 +1,137 @@
+#include "app/ui/frm_progress.h"
+
+#include "app/engine/ObslugaPracy.h"
+#include "app/engine/QorAktual.h"
+#include "app/ui/LProgressView.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace frm_progress_detail
+{
+
+// Batch mode shows nothing, so the wait needs no window: the base's event loop until the thread ends.
+class TCzekanieBezOkna : public TObslugaPracy
+{
+public:
+    int Pytanie(const QString&, const QString&, int) override { return 0; }
+    void Komunikat(int, const QString&, int, int) override {}
+    void Dziennik(const QString&) override {}
+};
+
+} // namespace frm_progress_detail
+
+Tfrm_progress::Tfrm_progress(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(u"frm_progress"_s);
+    setWindowTitle(u"Postęp aktualizacji"_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(345, 340);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(8, 41, 8, 8);
+    tlp = new TLProgressView(this);
+    uklad->addWidget(tlp, 1);
+    auto* dol = new QHBoxLayout;
+    button = new QPushButton(u"Przerwij"_s, this);
+    button->setObjectName(u"button"_s);
+    button->setFixedSize(75, 26);
+    button->setAutoDefault(false);
+    dol->addStretch();
+    dol->addWidget(button);
+    dol->addStretch();
+    uklad->addLayout(dol);
+
+    timer = new QTimer(this);
+    timer->setObjectName(u"timer"_s);
+    timer->setInterval(200);
+    connect(timer, &QTimer::timeout, this, [this] { timerTimer(); });
+    connect(button, &QPushButton::clicked, this, [this] { buttonClick(); });
+}
+
+void Tfrm_progress::Pokaz(TQorAktual& praca, const QString& tytul, bool trybWsadowy)
+{
+    setWindowTitle(tytul);
+    FPraca = &praca;
+    FTrybWsadowy = trybWsadowy;
+    if (trybWsadowy) {
+        frm_progress_detail::TCzekanieBezOkna czekanie;
+        czekanie.Czekaj(praca, tytul);
+    } else {
+        exec();
+    }
+    timer->stop();
+    FPraca = nullptr;
+}
+
+void Tfrm_progress::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    FormShow();
+}
+
+void Tfrm_progress::FormShow()
+{
+    timer->start();
+    button->setText(u"Przerwij"_s);
+    button->setEnabled(true);
+}
+
+void Tfrm_progress::timerTimer()
+{
+    if (FPraca == nullptr)
+        return;
+    const int stan = FPraca->PodajStan();
+    if (stan == TQorAktual::StanKoniec) {
+        timer->stop();
+        button->setText(u"Zamknij"_s);
+        button->setEnabled(true);
+    }
+    // The operator declined the stop: the run goes on and may be stopped again.
+    if (stan == TQorAktual::StanPraca && !button->isEnabled()) {
+        button->setText(u"Przerwij"_s);
+        button->setEnabled(true);
+    }
+    tlp->CheckMessages();
+}
+
+void Tfrm_progress::buttonClick()
+{
+    if (FPraca == nullptr)
+        return;
+    if (FPraca->PodajStan() == TQorAktual::StanPraca) {
+        FPraca->UstawStan(TQorAktual::StanPrzerwij);
+        button->setText(u"Czekaj"_s);
+        button->setEnabled(false);
+    }
+    if (FPraca->PodajStan() == TQorAktual::StanKoniec)
+        close();
+}
+
+bool Tfrm_progress::FormCloseQuery()
+{
+    return FPraca == nullptr || FPraca->PodajStan() == TQorAktual::StanKoniec;
+}
+
+void Tfrm_progress::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (!FormCloseQuery()) {
+        zdarzenie->ignore();
+        return;
+    }
+    // The last lines may have come after the last tick.
+    tlp->CheckMessages();
+    QDialog::closeEvent(zdarzenie);
+}
+
+void Tfrm_progress::reject()
+{
+    if (FormCloseQuery())
+        QDialog::reject();
+}

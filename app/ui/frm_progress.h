@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTimer;
+class TLProgressView;
+class TQorAktual;
+
+// The window the operator watches while a run works in its thread: the run's steps and counters, the
+// button that asks for a stop ("Przerwij", then "Czekaj" until the run answers) and, once the run has
+// ended, "Zamknij". It cannot be closed while the run goes on. One window serves every run of the program.
+class Tfrm_progress : public QDialog
+{
+public:
+    explicit Tfrm_progress(QWidget* owner = nullptr);
+
+    // Shows the running worker modally and returns once the run has ended and the window was closed. In
+    // batch mode nothing is shown: it only waits for the run's end.
+    void Pokaz(TQorAktual& praca, const QString& tytul, bool trybWsadowy);
+
+    void FormShow();
+    void timerTimer();
+    void buttonClick();
+    bool FormCloseQuery();
+
+    QPushButton* button;
+    TLProgressView* tlp;
+    QTimer* timer;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void reject() override;
+
+private:
+    TQorAktual* FPraca = nullptr;
+    bool FTrybWsadowy = false;
+};

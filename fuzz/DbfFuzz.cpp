@@ -1,0 +1,65 @@
+// Any bytes as a dBase III table: the reader either refuses the table or
+// reads every record it reports, through the control and through the
+// worker's record reader, without a crash, a read past the table or an
+// endless loop.
+#include "app/engine/DbfCtrl.h"
+#include "app/engine/KatalogPol.h"
+#include "app/engine/ObslugaCicha.h"
+#include "app/engine/QorAktual.h"
+#include "platform/korvel/MException.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+
+namespace
+{
+
+QTemporaryDir* Katalog = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Katalog = new QTemporaryDir;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
+{
+    const QString sciezka = Katalog->filePath(QStringLiteral("wejscie.dbf"));
+    {
+        QFile plik(sciezka);
+        plik.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        plik.write(reinterpret_cast<const char*>(dane), qint64(rozmiar));
+    }
+    DbfCtrl dbf;
+    if (!dbf.Otworz(sciezka))
+        return 0;
+    QStringList mapa;
+    for (int i = 0; i < dbf.PodajLiczbePol(); ++i)
+        mapa << TKatalogPol::KodPola(i % 80) + dbf.PodajNazwePola(i);
+    for (int n = 0; n < dbf.PodajLiczbeRekordow(); ++n) {
+        dbf.WczytajRekord(n);
+        dbf.CzyUsuniety();
+        for (int i = 0; i < dbf.PodajLiczbePol(); ++i)
+            dbf.PodajPole(dbf.PodajNazwePola(i));
+    }
+
+    TObslugaCicha obsluga;
+    TOpcjeUruchomienia opcje;
+    opcje.KatalogProgramu = Katalog->path();
+    opcje.BiezacyPlType = rozmiar % 2 ? 1 : 7;
+    TQorAktual praca(nullptr, nullptr, obsluga, opcje);
+    if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikDbf, TQorAktual::RekordTowaru, sciezka))
+        return 0;
+    praca.UstawUkladImportu(TQorAktual::RekordTowaru, {}, mapa, true, {QStringLiteral("2323")});
+    praca.SprawdzPolaPlikuDbf();
+    const int rekordy = praca.PoliczRekordy();
+    for (int nr = 0; !praca.CzyKoniecWejscia(); ++nr) {
+        if (nr > rekordy)
+            __builtin_trap(); // the end of the table must be seen
+        praca.WczytajRekord(nr);
+    }
+    return 0;
+}

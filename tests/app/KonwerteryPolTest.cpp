@@ -1,0 +1,152 @@
+#include "app/engine/Adres.h"
+#include "app/engine/Karta.h"
+#include "app/engine/KodDod.h"
+#include "app/engine/QorAktual.h"
+#include "app/engine/SkladnikAkcyzy.h"
+#include "tests/app/ObslugaTestowa.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace KonwerteryPolTest_detail
+{
+
+struct Praca {
+    TObslugaTestowa obsluga;
+    TQorAktual praca{nullptr, nullptr, obsluga};
+    Praca() { praca.UstawUkladImportu(TQorAktual::RekordTowaru, QStringLiteral(";"), {}, false, {}); }
+};
+
+} // namespace KonwerteryPolTest_detail
+
+using namespace KonwerteryPolTest_detail;
+
+TEST(KonwerteryPol, TextFieldsAndTheFieldCounter)
+{
+    Praca p;
+    QString linia = QStringLiteral("a\tb");
+    EXPECT_EQ(p.praca.PobierzPoleTekstowe(linia), "a");
+    EXPECT_EQ(p.praca.PodajLicznikPol(), 1);
+    EXPECT_EQ(p.praca.PobierzPoleTekstowe(linia), "b");
+    EXPECT_EQ(p.praca.PodajLicznikPol(), 1); // the last field is not counted
+    EXPECT_EQ(linia, "");
+    EXPECT_EQ(p.praca.PobierzPoleTekstowe(linia), "");
+    p.praca.PominPole(linia);
+    EXPECT_EQ(p.praca.PodajLicznikPol(), 2);
+    linia = QStringLiteral(" x \ty");
+    p.praca.PominPole(linia);
+    EXPECT_EQ(linia, "y");
+}
+
+TEST(KonwerteryPol, NumbersWithPointOrCommaAndFaultsNoted)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    Praca p;
+    QString linia = QStringLiteral(" 42 \t12.5\t\tabc\t1,5\t1.5\t-0,25\t1.234,5\t\t9999999999999999");
+    EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, -1), 42);
+    EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, -1), std::nullopt);
+    EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, 2300), 2300);
+    EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, 0), std::nullopt);
+    EXPECT_EQ(p.praca.PobierzPoleLiczbowe(linia), Currency::FromRaw(15000));
+    EXPECT_EQ(p.praca.PobierzPoleLiczbowe(linia), Currency::FromRaw(15000));
+    EXPECT_EQ(p.praca.PobierzPoleLiczbowe(linia), Currency::FromRaw(-2500));
+    EXPECT_EQ(p.praca.PobierzPoleLiczbowe(linia), std::nullopt);
+    EXPECT_EQ(p.praca.PobierzPoleLiczbowe(linia), Currency());
+    EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, 0), std::nullopt);
+    EXPECT_EQ(p.praca.PodajLicznikPol(), 10);
+    const QStringList bledy = p.praca.PodajBledyPol();
+    ASSERT_EQ(bledy.size(), 4);
+    EXPECT_EQ(bledy[0], QStringLiteral("Pole 001 „Nazwa towaru”: „12.5” nie jest liczbą całkowitą"));
+    EXPECT_EQ(bledy[2], QStringLiteral("Pole 007 „Opis2”: „1.234,5” nie jest liczbą"));
+    EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral(" 3 ")), Currency::FromInt(3));
+    EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral("1e3")), std::nullopt);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(KonwerteryPol, CountsItemsOfCompositeFields)
+{
+    const struct {
+        const char* pole;
+        int liczba;
+    } przypadki[] = {
+        {"", 0}, {"  ", 0}, {"(a|b)", 1}, {"(a),(b),(c)", 3}, {"a),(b)", -1}, {"(a),(b", -1}, {"(a), (b)", 1},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TQorAktual::PoliczElementyPola(QString::fromUtf8(p.pole)), p.liczba) << p.pole;
+}
+
+TEST(KonwerteryPol, ParsesExciseCardsAndAddresses)
+{
+    std::vector<TSkladnikAkcyzy> akcyza;
+    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QStringLiteral(" ( a | b |c| d |e | f ) "), akcyza, 1), 1);
+    EXPECT_EQ(akcyza[0].KodCN, "a");
+    EXPECT_EQ(akcyza[0].KodGrupy, "f");
+    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QStringLiteral("(a|b|c|d|e)"), akcyza, 1), -1);
+    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QStringLiteral("(a|b|c|d|e|f|g)"), akcyza, 1), 1);
+    EXPECT_EQ(akcyza[0].KodGrupy, "f|g");
+    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QString(), akcyza, 1), -1);
+    // Two items joined by a comma and a blank: counted as one, so the excise
+    // parser stops after one while the address parser reads on.
+    const QString dwa = QStringLiteral("(1|2|3|4|5|6), (a|b|c|d|e|f)");
+    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(dwa, akcyza, 1), 1);
+    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(dwa, akcyza, 2), 2);
+    EXPECT_EQ(akcyza[1].KodCN, "a");
+
+    std::vector<TKarta> karty;
+    EXPECT_EQ(
+        TQorAktual::RozbierzKarty(QStringLiteral("(9010|20091305|20101231|0|||Opis1|Opis2),(211533|20090924|"
+                                                 "20101231|0|||Opis1|)"),
+                                  karty, 2),
+        2);
+    EXPECT_EQ(karty[0].WaznaOd, "20091305");
+    EXPECT_EQ(karty[0].Opis2, "Opis2");
+    EXPECT_EQ(karty[1].KodKarty, "211533");
+
+    std::vector<TAdres> adresy;
+    const QString adres =
+        QStringLiteral("(Adres 1|Polna|12|3|Warszawa|00-001|Poczta|mazowieckie|Powiat|Gmina|fax|"
+                       "tel|mail|uwagi)");
+    ASSERT_EQ(TQorAktual::RozbierzAdresy(adres, adresy), 1);
+    const TAdres& a = adresy[0];
+    EXPECT_EQ(QStringList({a.Nazwa, a.Ulica, a.NrDomu, a.NrLokalu, a.Miasto, a.KodPocztowy, a.Poczta,
+                           a.Wojewodztwo, a.Powiat, a.Gmina, a.Fax, a.Telefon, a.Email, a.Komentarz}),
+              QStringList({"Adres 1", "Polna", "12", "3", "Warszawa", "00-001", "Poczta", "mazowieckie",
+                           "Powiat", "Gmina", "fax", "tel", "mail", "uwagi"}));
+    QStringList sto;
+    for (int i = 0; i < 101; ++i)
+        sto << adres;
+    EXPECT_EQ(TQorAktual::RozbierzAdresy(sto.join(u','), adresy), TQorAktual::MaksAdresow);
+    EXPECT_EQ(TQorAktual::RozbierzAdresy(QStringLiteral("(a|b)"), adresy), -1);
+}
+
+TEST(KonwerteryPol, ParsesExtraCodes)
+{
+    std::vector<TKodDod> kody;
+    EXPECT_EQ(
+        TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("( 590 | 1 | Mleko ||2|3)(591||x|12|1|0)"), kody, 5),
+        2);
+    EXPECT_EQ(kody[0].Kod, "590");
+    EXPECT_EQ(kody[0].Skrot, "Mleko");
+    EXPECT_EQ(kody[0].PrefPLU, 0); // empty
+    EXPECT_EQ(kody[0].IleWKodzie, Currency::FromInt(2));
+    EXPECT_EQ(kody[1].Subsys, "");
+    EXPECT_EQ(kody[1].PrefPLU, 12);
+    EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|2|3|4|5|6),(7|8|9|1|2|3)"), kody, 1), 1);
+    EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|2|3|4|1.5|6)"), kody, 1), -1);
+    EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|2|3|4|5|6), (7|8|9|1|2|3)"), kody, 2), -1);
+}
+
+TEST(KonwerteryPol, DbaseLayoutNamingAMissingFieldIsRefused)
+{
+    QTemporaryDir katalog;
+    TObslugaTestowa obsluga;
+    TOpcjeUruchomienia opcje;
+    opcje.KatalogProgramu = katalog.path();
+    TQorAktual praca(nullptr, nullptr, obsluga, opcje);
+    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikDbf, TQorAktual::RekordTowaru,
+                                              QStringLiteral(TRELVO_TEST_DATA "/towary_852.dbf")));
+    praca.UstawUkladImportu(TQorAktual::RekordTowaru, {}, {"000kod", "079CENY", "001NAZWA"}, false, {});
+    EXPECT_FALSE(praca.SprawdzPolaPlikuDbf());
+    EXPECT_EQ(obsluga.Pytania, QStringList{QStringLiteral("Błąd: W importowanym pliku brak pola: CENY")});
+}

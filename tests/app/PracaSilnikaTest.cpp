@@ -1,0 +1,146 @@
+#include "app/engine/QorAktual.h"
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MException.h"
+#include "tests/app/ObslugaTestowa.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace PracaSilnikaTest_detail
+{
+
+// A run whose body only reports progress, as a long pre-count does, until it
+// is stopped.
+class TPracaPostepu : public TQorAktual
+{
+public:
+    using TQorAktual::TQorAktual;
+    QString Wynik;
+
+protected:
+    void run() override
+    {
+        try {
+            DodajKomunikat(1, QStringLiteral("Wstępne przeglądanie pliku"), 1000, 2);
+            for (int i = 0; i < 50'000'000; ++i)
+                PokazPostep(i);
+            Wynik = QStringLiteral("koniec");
+        } catch (const EMException& e) {
+            Wynik = e.MacMessage();
+        }
+        UstawStan(StanKoniec);
+    }
+};
+
+struct Uruchomienie {
+    QTemporaryDir katalog;
+    TObslugaTestowa obsluga;
+    TOpcjeUruchomienia opcje;
+    std::unique_ptr<TQorAktual> praca;
+
+    void ImportTowarow(bool wsadowy)
+    {
+        opcje.KatalogProgramu = katalog.path();
+        const QString plik = katalog.filePath(QStringLiteral("towary.txt"));
+        ZapiszBajty(plik, "1;a\r\n");
+        praca = std::make_unique<TQorAktual>(nullptr, nullptr, obsluga, opcje);
+        ASSERT_TRUE(praca->OtworzPodanyPlikImportu(TQorAktual::PlikZSeparatorem, 1, plik));
+        praca->UruchomImport(1, TQorAktual::PlikZSeparatorem, QStringLiteral(";"), {"000", "001"}, wsadowy,
+                             {});
+    }
+};
+
+} // namespace PracaSilnikaTest_detail
+
+using namespace PracaSilnikaTest_detail;
+
+TEST(PracaSilnika, AFailedRunEndsFinishedWithItsErrorPathLogged)
+{
+    for (bool wsadowy : {false, true}) {
+        Uruchomienie u;
+        u.ImportTowarow(wsadowy);
+        TQorAktual& p = *u.praca;
+        EXPECT_EQ(p.PodajStan(), TQorAktual::StanKoniec);
+        EXPECT_EQ(p.PodajBladPracy(), QStringLiteral("Brak połączenia z bazą danych."));
+        const QStringList log = u.obsluga.Linie();
+        const QStringList poczatek = {"łączenie z bazą Qorvana",  "Błąd", "zamykanie pliku importu", "Ok",
+                                      "Liczba dodanych towarów ", "0"};
+        EXPECT_EQ(log.mid(0, poczatek.size()), poczatek);
+        EXPECT_TRUE(log.contains(QStringLiteral("Liczba dodanych artykułów")));
+        EXPECT_EQ(log.last(), QStringLiteral("Brak połączenia z bazą danych."));
+        if (wsadowy) {
+            EXPECT_TRUE(u.obsluga.Komunikaty.empty());
+            EXPECT_TRUE(u.obsluga.Pytania.isEmpty());
+        } else {
+            ASSERT_GE(u.obsluga.Komunikaty.size(), 4u);
+            EXPECT_EQ(u.obsluga.Komunikaty[0].Tekst, QStringLiteral("łączenie z bazą Qorvana"));
+            EXPECT_EQ(u.obsluga.Komunikaty[1].Stan, 1);
+            EXPECT_EQ(u.obsluga.Pytania, QStringList{QStringLiteral("BŁĄD: Brak połączenia z bazą danych.")});
+        }
+        // The run closed its files: the skipped-records file takes no more lines.
+        p.ZapiszPominietyTowar(QStringLiteral("po pracy"), true);
+        EXPECT_EQ(p.PodajLiczniki().PominieteTowary, 0);
+    }
+}
+
+TEST(PracaSilnika, StopQuestionDeclinedThenConfirmed)
+{
+    TObslugaTestowa obsluga;
+    TPracaPostepu praca(nullptr, nullptr, obsluga);
+    int pytanie = 0;
+    obsluga.Odpowiedz = [&](const QString&, const QString&, int flagi) {
+        EXPECT_EQ(flagi, 292);
+        return ++pytanie == 1 ? 7 : 6;
+    };
+    // The operator presses "Przerwij" whenever a position shows while running.
+    obsluga.PoKomunikacie = [&](const TObslugaTestowa::TKomunikat& k) {
+        if (k.Nr == 3 && praca.PodajStan() == TQorAktual::StanPraca)
+            praca.UstawStan(TQorAktual::StanPrzerwij);
+    };
+    praca.UstawStan(TQorAktual::StanPraca);
+    praca.start();
+    obsluga.Czekaj(praca, {});
+    EXPECT_EQ(praca.Wynik, QStringLiteral("Przerwa na życzenie użytkownika"));
+    EXPECT_TRUE(praca.CzyPrzerwanoNaZyczenie());
+    EXPECT_EQ(obsluga.Pytania,
+              QStringList(2, QStringLiteral("Przerwano...: Czy na pewno chcesz przerwać aktualizację?")));
+    EXPECT_EQ(praca.PodajStan(), TQorAktual::StanKoniec);
+    // Position updates travel as the latest value, not one event each.
+    EXPECT_LT(obsluga.Komunikaty.size(), 100000u);
+}
+
+TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
+{
+    TestDatabase db;
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &db.Baza());
+    QTemporaryDir katalog;
+    bool buforZaladowany = false;
+    TOpcjeUruchomienia opcje;
+    opcje.KatalogProgramu = katalog.path();
+    opcje.BuforTowarowZaladowany = &buforZaladowany;
+
+    TObslugaTestowa pierwsza;
+    {
+        TQorAktual praca(&db.Baza(), wykazy.get(), pierwsza, opcje);
+        const QString plik = katalog.filePath(QStringLiteral("towary.txt"));
+        ZapiszBajty(plik, "1\r\n");
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikZSeparatorem, 1, plik));
+        praca.UruchomImport(1, TQorAktual::PlikZSeparatorem, QStringLiteral(";"), {"000"}, true, {});
+        EXPECT_EQ(praca.PodajStan(), TQorAktual::StanKoniec);
+        EXPECT_EQ(praca.PodajBladPracy(),
+                  QStringLiteral("Lista kontrahentów: ta funkcja nie jest jeszcze dostępna w programie."));
+    }
+    EXPECT_TRUE(buforZaladowany);
+    EXPECT_EQ(pierwsza.Linie().mid(0, 5),
+              QStringList({"łączenie z bazą Qorvana", "Ok", "przygotowanie bufora towarów", "Ok", "Błąd"}));
+
+    // The goods buffer loads once while the program runs.
+    TObslugaTestowa druga;
+    TQorAktual eksport(&db.Baza(), wykazy.get(), druga, opcje);
+    eksport.UruchomEksport(1);
+    EXPECT_EQ(eksport.PodajBladPracy(),
+              QStringLiteral("Lista towarów: ta funkcja nie jest jeszcze dostępna w programie."));
+    EXPECT_EQ(druga.Linie().mid(0, 3), QStringList({"łączenie z bazą Qorvana", "Ok", "Błąd"}));
+    EXPECT_EQ(druga.Linie().mid(3, 1), QStringList{"zamykanie pliku eksportu"});
+}

@@ -1,0 +1,715 @@
+#include "app/ui/frm_main.h"
+#include "app/KodyWyjscia.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Answers the message boxes in the order a test expects and records every box asked.
+class Odpowiedzi
+{
+public:
+    Odpowiedzi()
+    {
+        FPoprzednia =
+            TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+                Zadane << tytul + u": "_s + tekst;
+                return Kolejka.isEmpty() ? TxTools::DomyslnaOdpowiedz(flagi) : Kolejka.takeFirst();
+            });
+    }
+    ~Odpowiedzi() { TxTools::UstawObslugeMsgBox(FPoprzednia); }
+
+    QStringList Zadane;
+    QList<int> Kolejka;
+
+private:
+    TxTools::TObslugaMsgBox FPoprzednia;
+};
+
+using TPary = QList<std::pair<QString, QString>>;
+
+TPary Pary(const TMConfig& opcje)
+{
+    TPary pary;
+    for (int i = 0; i < opcje.GetParams().GetCount(); ++i) {
+        const TMCfgParam* p = opcje.GetParams().GetItem(i);
+        pary.append({p->GetName(), p->GetValue()});
+    }
+    return pary;
+}
+
+class OknoGlowneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FDb = std::make_unique<TestDatabase>();
+        FPoprzedniKatalog = QDir::currentPath();
+        QDir::setCurrent(FRoboczy.path());
+    }
+
+    void TearDown() override
+    {
+        FOkno.reset();
+        QDir::setCurrent(FPoprzedniKatalog);
+    }
+
+    QString Cpar(const QString& dalej = {}, const QString& haslo = TestDatabase::Haslo())
+    {
+        return u"-cpar=\"Baza=%1;Id=%2;Haslo=%3%4\""_s.arg(FDb->Nazwa(), TestDatabase::Uzytkownik(), haslo,
+                                                           dalej);
+    }
+
+    Tfrm_main& Uruchom(const QStringList& argumenty = {})
+    {
+        FOkno.reset();
+        FOkno = std::make_unique<Tfrm_main>(argumenty.isEmpty() ? QStringList{Cpar()} : argumenty,
+                                            FProgram.path());
+        FOkno->show();
+        QCoreApplication::processEvents();
+        return *FOkno;
+    }
+
+    // The texts of the run log, without their times.
+    QStringList Log()
+    {
+        QFile plik(QDir(FProgram.path()).filePath(u"Trelvop_Log.txt"_s));
+        if (!plik.open(QIODevice::ReadOnly))
+            return {};
+        QStringList teksty;
+        for (const QString& linia : QString::fromUtf8(plik.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts))
+            teksty.append(linia.section(u'\t', 1));
+        return teksty;
+    }
+
+    template <class T> T* K(const QString& nazwa)
+    {
+        T* kontrolka = FOkno->findChild<T*>(nazwa);
+        EXPECT_NE(kontrolka, nullptr) << nazwa.toStdString();
+        return kontrolka;
+    }
+
+    void Zastosuj(const TPary& pary)
+    {
+        TMConfig opcje;
+        for (const auto& [nazwa, wartosc] : pary)
+            opcje.AddParam(nazwa, wartosc);
+        FOkno->UstawOpcje(opcje);
+    }
+
+    TPary Zbierz()
+    {
+        TMConfig opcje;
+        FOkno->ZbierzOpcje(opcje);
+        return Pary(opcje);
+    }
+
+    QString Wartosc(const QString& klucz)
+    {
+        for (const auto& [nazwa, wartosc] : Zbierz())
+            if (nazwa == klucz)
+                return wartosc;
+        ADD_FAILURE() << "brak klucza " << klucz.toStdString();
+        return {};
+    }
+
+    void Konfig(const QString& nazwa, const QString& wartosc, const QString& grupa = u"TRELVO"_s)
+    {
+        FDb->Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:G, :N, :W)"_s,
+                            {{u"G"_s, grupa}, {u"N"_s, nazwa}, {u"W"_s, wartosc}});
+    }
+
+    int WierszeTrelvo()
+    {
+        TKMQuery q;
+        FDb->Baza().PowiazQuery(q);
+        q.SetSQL(u"select count(*) as Ile from Konfig where ParGrupa = 'TRELVO'"_s);
+        q.Open();
+        return q.FieldByName(u"Ile"_s).GetAsInteger();
+    }
+
+    // A closing the window asked for itself takes effect once the events are processed.
+    bool Zamkniete()
+    {
+        return QTest::qWaitFor([this] { return !FOkno->isVisible(); }, 5000);
+    }
+
+    Odpowiedzi FOdpowiedzi;
+    QTemporaryDir FProgram;
+    QTemporaryDir FRoboczy;
+    QString FPoprzedniKatalog;
+    std::unique_ptr<TestDatabase> FDb;
+    std::unique_ptr<Tfrm_main> FOkno;
+};
+
+TEST_F(OknoGlowneTest, StartsSilentlyWithItsTabsAndControlsAndLogsTheStart)
+{
+    FDb->Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('A')"_s);
+    FDb->Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('B')"_s);
+    Tfrm_main& okno = Uruchom();
+
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(okno.windowTitle(), u"Import/Eksport bazy towarów/kontrahentów ("_s + FDb->Nazwa() + u')');
+    auto* zakladki = K<QTabWidget>(u"PageControl"_s);
+    ASSERT_EQ(zakladki->count(), 4);
+    EXPECT_EQ(zakladki->tabText(0), u"Import towarów"_s);
+    EXPECT_EQ(zakladki->tabText(1), u"Eksport towarów"_s);
+    EXPECT_EQ(zakladki->tabText(2), u"Import kontrahentów"_s);
+    EXPECT_EQ(zakladki->tabText(3), u"Eksport kontrahentów"_s);
+    for (const char* nazwa : {"cb_akttow",
+                              "cb_nowetowary",
+                              "cb_noweasortymenty",
+                              "cb_noweartykuly",
+                              "cb_nowejednostki",
+                              "cb_nowestawki",
+                              "cb_nowekategorie",
+                              "cb_noweparametry",
+                              "cb_nowekodywazone",
+                              "cb_akceptujKodyWlasneEAN",
+                              "EdWybMag2StanMag",
+                              "EdWybMag2StanMin",
+                              "EdWybMag2StanMax",
+                              "CBSumowanieStanow",
+                              "cb_importStanowUjemnych",
+                              "cb_formatujJM",
+                              "cb_KodyZaczynajaceSieOdZera",
+                              "cb_KodyZawierajaceLitery",
+                              "cb_SprawdzajCyfreKontrolnaWEAN",
+                              "EdKodyKrotkie",
+                              "UpDownMinDlugoscKodu",
+                              "UpDownMaxDlugoscKodu",
+                              "EdMinDlugoscKodu",
+                              "EdMaxDlugoscKodu",
+                              "cb_KodyWazone",
+                              "cb_PrzywrocUsuniety",
+                              "cb_AutoCKU",
+                              "cb_poziomCenyZakupuImp",
+                              "cb_poziomCenSprzedazyImp",
+                              "cb_poziomCenyZakupuEksp",
+                              "cb_poziomCenSprzedazyEksp",
+                              "cb_eksportBezCen",
+                              "cb_eksportBezMarz",
+                              "cb_eksportBezKategorii",
+                              "cb_eksportBezKodow",
+                              "cb_eksportStanowMag",
+                              "cb_eksportStanowMinMax",
+                              "RBPominTowarZTaSamaNazwa",
+                              "RBDodajTowarZTaSamaNazwa",
+                              "RBDodajJakoKodDodatkowy",
+                              "RBPominTowarBezNazwy",
+                              "RBDodajTowarZNazwaAuto",
+                              "RBDodajTowarBezNazwy",
+                              "RBPominTowarBezKodu",
+                              "RBDodajKodWlasny",
+                              "RBPytajOKodTowaru",
+                              "RBTowaryWszystkie",
+                              "RBTowaryAktywne",
+                              "RBTowaryUsuniete",
+                              "RBTowaryWszystkieEksp",
+                              "RBTowaryAktywneEksp",
+                              "RBTowaryUsunieteEksp",
+                              "CBArtykuly",
+                              "cb_SzukajTezPoKodachDod",
+                              "cb_aktkontr",
+                              "cb_nowykontr",
+                              "rb_dodajKontrBezNIPu",
+                              "rb_pominKontrBezNIPu",
+                              "cb_unikalnoscNIP",
+                              "CBTypIdentyfikacjiKontrahenta",
+                              "CBPoprawnoscNIP",
+                              "rb_dodajKontrBezNIPuJesliInnyAdres",
+                              "rb_PominBoTakiNIPJuzJest",
+                              "rb_DodajChociazTakiNIPJuzJest",
+                              "rb_DodajJesliMaInnyAdres",
+                              "cb_dostawca",
+                              "cb_odbiorca",
+                              "cb_producent",
+                              "cb_sklep",
+                              "cb_odbiorcaPlatnik",
+                              "cb_dostawcaPlatnik",
+                              "RBKontrahenciWszyscy",
+                              "RBKontrahenciAktywni",
+                              "RBKontrahenciUsunieci",
+                              "cb_gdyOdbiorca",
+                              "cb_gdyDostawca",
+                              "cb_gdyProducent",
+                              "cb_gdySklep",
+                              "cb_gdyStaly",
+                              "cb_gdyKontaktyStale",
+                              "cb_gdyKontaktyTymczasowe",
+                              "cb_gdyZnamyNIP",
+                              "cb_gdyNieZnamyNIPu",
+                              "cb_gdyZakladPracyChr",
+                              "cb_gdyNieZakladPracyChr",
+                              "cb_wysylajOsobyUprawnione",
+                              "RBKontrahenciWszyscyEksp",
+                              "RBKontrahenciAktywniEksp",
+                              "RBKontrahenciUsunieciEksp",
+                              "MStatusButtonBar1",
+                              "MStatusButtonBar2",
+                              "MStatusButtonBar4",
+                              "MStatusButtonBar5",
+                              "MainMenu1",
+                              "TimerUkryj"})
+        EXPECT_NE(okno.findChild<QObject*>(QString::fromLatin1(nazwa)), nullptr) << nazwa;
+
+    // The database decides the NIP settings; the controls only show them.
+    EXPECT_FALSE(K<QCheckBox>(u"cb_unikalnoscNIP"_s)->isEnabled());
+    // Not a head office: no automatic CKU.
+    EXPECT_FALSE(K<QCheckBox>(u"cb_AutoCKU"_s)->isEnabled());
+    EXPECT_EQ(K<QLineEdit>(u"EdWybMag2StanMag"_s)->text(), u"0 z 2"_s);
+    EXPECT_EQ(K<QLineEdit>(u"EdMaxDlugoscKodu"_s)->text(), u"13 znaków"_s);
+    EXPECT_EQ(K<QLineEdit>(u"EdMinDlugoscKodu"_s)->text(), u"1 znak"_s);
+    EXPECT_EQ(okno.NazwaPlikuImportuTow, QDir(FRoboczy.path()).filePath(u"TOWARY_I.txt"_s));
+
+    EXPECT_EQ(Log(), (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
+                                  u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa())}));
+    EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty()) << FOdpowiedzi.Zadane.join(u'\n').toStdString();
+}
+
+TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWithCode2)
+{
+    // A database name without a user id still connects silently, and is refused.
+    const QStringList wywolania = {Cpar({}, u"Zle-Haslo-7Q"_s), Cpar({}, QString()),
+                                   u"-cpar=\"Baza=%1;Haslo=%2\""_s.arg(FDb->Nazwa(), TestDatabase::Haslo())};
+    for (const QString& wywolanie : wywolania) {
+        Tfrm_main& okno = Uruchom({wywolanie});
+        EXPECT_TRUE(Zamkniete());
+        EXPECT_EQ(okno.PodajKodWyjscia(), KodOdmowaPolaczenia);
+        EXPECT_FALSE(okno.BazaDanych->GetPolaczenieAktywne());
+    }
+    const QStringList log = Log();
+    ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
+    for (const QString& linia : log) {
+        EXPECT_TRUE(linia.startsWith(u"Odmowa połączenia"_s)) << linia.toStdString();
+        EXPECT_FALSE(linia.contains(u"Zle-Haslo-7Q"_s));
+        EXPECT_FALSE(linia.contains(TestDatabase::Haslo()));
+    }
+    EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
+    EXPECT_EQ(WierszeTrelvo(), 0);
+}
+
+TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
+{
+    QFile istniejacy(QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s));
+    ASSERT_TRUE(istniejacy.open(QIODevice::WriteOnly));
+    istniejacy.close();
+    struct Przypadek {
+        QString akcja;
+        QString plik;
+        QString linia;
+    } przypadki[] = {
+        // Only the first failed check is reported.
+        {u"EKSPORT"_s, u"brak.txt"_s, u"Nieznany typ akcji"_s},
+        {u"IMPKON"_s, u"brak.txt"_s, u"Wskazany plik nie istnieje"_s},
+        {u"IMPKON"_s, FRoboczy.path(), u"Wskazany plik nie istnieje"_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        QFile::remove(QDir(FProgram.path()).filePath(u"Trelvop_Log.txt"_s));
+        Tfrm_main& okno = Uruchom({u"TEST"_s, Cpar(u";TypAkcji=%1;Plik=%2"_s.arg(p.akcja, p.plik))});
+        EXPECT_TRUE(Zamkniete());
+        EXPECT_EQ(okno.PodajKodWyjscia(), KodBlednaAkcjaLubPlik);
+        const QStringList log = Log();
+        ASSERT_EQ(log.size(), 4) << log.join(u'\n').toStdString();
+        EXPECT_EQ(log.at(2),
+                  u"Baza=%1;Id=TEST;Haslo=;TypAkcji=%2;Plik=%3"_s.arg(FDb->Nazwa(), p.akcja, p.plik));
+        EXPECT_EQ(log.at(3), p.linia);
+        EXPECT_FALSE(log.join(u'\n').contains(TestDatabase::Haslo()));
+    }
+    EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
+    EXPECT_EQ(WierszeTrelvo(), 0);
+}
+
+TEST_F(OknoGlowneTest, BatchRunHidesTheWindowRunsTheImportAndReportsItsOutcome)
+{
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    QFile wejscie(plik);
+    ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
+    wejscie.write("naglowek\r\n");
+    wejscie.close();
+    Tfrm_main& okno = Uruchom({Cpar(u";TypAkcji=impkon;Plik=%1"_s.arg(plik))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return okno.PodajKodWyjscia() != 0; }, 20000));
+    EXPECT_TRUE(Zamkniete());
+    EXPECT_EQ(okno.NazwaPlikuImportuKontr, plik);
+    const QString log = Log().join(u'\n');
+    EXPECT_TRUE(log.contains(u"zamykanie pliku importu"_s)) << log.toStdString();
+    // Until the contractor import exists the engine ends the run with its message, and the scheduler learns
+    // of a failed run.
+    EXPECT_EQ(okno.PodajKodWyjscia(), KodBladPrzebiegu);
+    EXPECT_TRUE(log.contains(u"nie jest jeszcze dostępna"_s)) << log.toStdString();
+    EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
+}
+
+TEST_F(OknoGlowneTest, DefaultsCollectIntoTheFixedKeysAndTheVatDescriptions)
+{
+    for (int stawka : {2300, 800, -1})
+        FDb->Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, stawka}});
+    Uruchom();
+    const TPary pary = Zbierz();
+    ASSERT_EQ(pary.size(), 259 + 3);
+    EXPECT_EQ(pary.first().first, u"ParNazwaPlikuImportuTow"_s);
+    EXPECT_EQ(pary.last().first, u"ParPoleUsunietyKontr"_s);
+    QMap<QString, QString> mapa;
+    QStringList klucze;
+    for (const auto& [nazwa, wartosc] : pary) {
+        EXPECT_FALSE(mapa.contains(nazwa)) << nazwa.toStdString();
+        mapa.insert(nazwa, wartosc);
+        klucze.append(nazwa);
+    }
+    const std::pair<const char*, const char*> oczekiwane[] = {
+        {"ParIloscPolTow", "0"},         {"ParIloscPolKontr", "0"},
+        {"ParIloscOpisowVAT", "3"},      {"ParOpisVAT0", "23"},
+        {"ParOpisVAT1", "08"},           {"ParOpisVAT2", "-1"},
+        {"ParSeparatorTow", "tab"},      {"ParSeparatorKontr", "tab"},
+        {"ParOdLiniiTow", "2"},          {"ParDoLiniiTow", "999999"},
+        {"ParTowarBezKodu", "2"},        {"ParJakieTowaryEksp", "2"},
+        {"ParJacyKontrahenciEksp", "2"}, {"ParMaxDlKodu", "13"},
+        {"ParKodyKrotkie", "10000"},     {"ParImportStanow", ""},
+        {"ParSumowanieStanow", "0"},     {"ParPominKontrBezNIPu", "1"},
+        {"ParDodajKontrBezNIPu", "0"},   {"ParUstawOdbiorce", "1"},
+        {"ParUstawSklep", "0"},          {"ParStatusTowaru", "1"},
+        {"ParNumeryRej", "1"},           {"ParPoleTypTowarPra", "11"},
+        {"ParActivePageIndex", "0"},     {"ParDodajKontrBezNIPuJesliInnyAdres", "0"},
+    };
+    for (const auto& [klucz, wartosc] : oczekiwane)
+        EXPECT_EQ(mapa.value(QString::fromLatin1(klucz), u"<brak>"_s), QString::fromUtf8(wartosc)) << klucz;
+    // The order is the writing order.
+    EXPECT_LT(klucze.indexOf(u"ParKategorie"_s), klucze.indexOf(u"ParKodyDodatkowe"_s));
+    EXPECT_EQ(klucze.indexOf(u"ParOpisVAT0"_s), klucze.indexOf(u"ParIloscOpisowVAT"_s) + 1);
+    // Goods field 72 (online shop) is off without a configured shop.
+    EXPECT_EQ(FOkno->PolaPlikuTow.GetCount(), 79);
+    EXPECT_EQ(FOkno->PolaPlikuTow.GetValues(72), 0);
+    EXPECT_EQ(FOkno->PolaPlikuKontr.GetCount(), 115);
+}
+
+TEST_F(OknoGlowneTest, ApplyingTakesEachKeyByItsRules)
+{
+    for (int i = 0; i < 3; ++i)
+        FDb->Baza().ExecSQL(u"insert into Magazyn (Nazwa) values (:N)"_s, {{u"N"_s, u"M%1"_s.arg(i)}});
+    for (int stawka : {2300, 800, -1})
+        FDb->Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, stawka}});
+    Tfrm_main& o = Uruchom();
+
+    Zastosuj({{u"ParImportStanow"_s, u"3#1#"_s}});
+    EXPECT_EQ(o.ImportStanow.Values(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(K<QLineEdit>(u"EdWybMag2StanMag"_s)->text(), u"2 z 3"_s);
+    EXPECT_TRUE(K<QCheckBox>(u"cb_importStanowUjemnych"_s)->isEnabled());
+    EXPECT_TRUE(K<QComboBox>(u"CBSumowanieStanow"_s)->isEnabled());
+    // An id that is no number ends the key: the ids before it stay, the counter keeps its text.
+    Zastosuj({{u"ParImportStanowMin"_s, u"4#x#5"_s}});
+    EXPECT_EQ(o.ImportStanowMin.Values(), (std::vector<int>{4}));
+    EXPECT_EQ(K<QLineEdit>(u"EdWybMag2StanMin"_s)->text(), u"0 z 3"_s);
+    Zastosuj({{u"ParImportStanow"_s, QString()}});
+    EXPECT_EQ(o.ImportStanow.GetCount(), 0);
+    EXPECT_FALSE(K<QCheckBox>(u"cb_importStanowUjemnych"_s)->isEnabled());
+    EXPECT_FALSE(K<QComboBox>(u"CBSumowanieStanow"_s)->isEnabled());
+
+    Zastosuj({{u"ParMinDlKodu"_s, u"15"_s}, {u"ParMaxDlKodu"_s, u"10"_s}});
+    EXPECT_EQ(K<QSpinBox>(u"UpDownMinDlugoscKodu"_s)->value(), 10);
+    EXPECT_EQ(K<QLineEdit>(u"EdMinDlugoscKodu"_s)->text(), u"10 znaków"_s);
+    EXPECT_EQ(K<QLineEdit>(u"EdMaxDlugoscKodu"_s)->text(), u"10 znaków"_s);
+    Zastosuj({{u"ParMinDlKodu"_s, u"3"_s}, {u"ParMaxDlKodu"_s, u"25"_s}});
+    EXPECT_EQ(K<QSpinBox>(u"UpDownMaxDlugoscKodu"_s)->value(), 20);
+    EXPECT_EQ(K<QLineEdit>(u"EdMinDlugoscKodu"_s)->text(), u"3 znaki"_s);
+
+    Zastosuj({{u"ParPlTypeTow"_s, u"9"_s},
+              {u"ParKwalifikatorTekstuTow"_s, u"5"_s},
+              {u"ParFormatCen"_s, u"-1"_s},
+              {u"ParPlTypeKontr"_s, u"7"_s}});
+    EXPECT_EQ(o.PlTypeTow, 0);
+    EXPECT_EQ(o.PlTypeKontr, 7);
+    EXPECT_EQ(o.KwalifikatorTekstuTow, 2);
+    EXPECT_EQ(o.FormatCen, 0);
+    for (const auto& [zapisany, separator] : {std::pair{u"tab"_s, u"\t"_s}, std::pair{u"spac"_s, u" "_s},
+                                              std::pair{u";"_s, u";"_s}, std::pair{QString(), QString()}}) {
+        Zastosuj({{u"ParSeparatorTow"_s, zapisany}});
+        EXPECT_EQ(o.SeparatorTow, separator) << zapisany.toStdString();
+    }
+
+    Zastosuj({{u"ParPoleTow0"_s, u"001Nazwa"_s},
+              {u"ParPoleTow1"_s, u"002Skrot"_s},
+              {u"ParPoleTow5"_s, u"024VAT"_s},
+              {u"ParPoleTow80"_s, u"099X"_s},
+              {u"ParIloscPolTow"_s, u"10"_s}});
+    EXPECT_EQ(o.MapaPolTow, (QStringList{u"001Nazwa"_s, u"002Skrot"_s, u"024VAT"_s}));
+    // Applying the same set twice does not double the map.
+    Zastosuj(Zbierz());
+    EXPECT_EQ(o.MapaPolTow.size(), 3);
+
+    Zastosuj({{u"ParIloscOpisowVAT"_s, u"3"_s},
+              {u"ParOpisVAT0"_s, u"23VAT23"_s},
+              {u"ParOpisVAT1"_s, u"07X"_s},
+              {u"ParOpisVAT2"_s, u"-1zw"_s}});
+    EXPECT_EQ(o.OpisyStawekVAT, (QStringList{u"23VAT23"_s, u"08"_s, u"-1zw"_s}));
+    // A count far beyond the keys must not stall.
+    Zastosuj({{u"ParIloscOpisowVAT"_s, u"2000000000"_s}, {u"ParOpisVAT0"_s, u"08osiem"_s}});
+    EXPECT_EQ(o.OpisyStawekVAT.at(1), u"08osiem"_s);
+
+    // The kinds: a key the set lacks unchecks its box; the payer boxes follow theirs.
+    Zastosuj({{u"ParUstawProducenta"_s, u"1"_s}});
+    for (const char* nazwa :
+         {"cb_dostawca", "cb_odbiorca", "cb_sklep", "cb_odbiorcaPlatnik", "cb_dostawcaPlatnik"})
+        EXPECT_FALSE(K<QCheckBox>(QString::fromLatin1(nazwa))->isChecked()) << nazwa;
+    EXPECT_TRUE(K<QCheckBox>(u"cb_producent"_s)->isChecked());
+    EXPECT_FALSE(K<QCheckBox>(u"cb_dostawcaPlatnik"_s)->isEnabled());
+    EXPECT_FALSE(K<QCheckBox>(u"cb_odbiorcaPlatnik"_s)->isEnabled());
+
+    Zastosuj({{u"ParDodajKontrBezNIPu"_s, u"1"_s}, {u"ParPominKontrBezNIPu"_s, u"1"_s}});
+    EXPECT_TRUE(K<QRadioButton>(u"rb_dodajKontrBezNIPu"_s)->isChecked());
+    EXPECT_FALSE(K<QRadioButton>(u"rb_pominKontrBezNIPu"_s)->isChecked());
+    Zastosuj({{u"ParDodajKontrBezNIPu"_s, u"0"_s}, {u"ParPominKontrBezNIPu"_s, u"0"_s}});
+    EXPECT_TRUE(K<QRadioButton>(u"rb_dodajKontrBezNIPuJesliInnyAdres"_s)->isChecked());
+    EXPECT_FALSE(K<QRadioButton>(u"rb_dodajKontrBezNIPu"_s)->isChecked());
+
+    Zastosuj({{u"ParTowarBezKodu"_s, u"3"_s}});
+    for (const QString& zle : {u"4"_s, u"x"_s}) {
+        Zastosuj({{u"ParTowarBezKodu"_s, zle}});
+        EXPECT_TRUE(K<QRadioButton>(u"RBPytajOKodTowaru"_s)->isChecked()) << zle.toStdString();
+    }
+
+    Zastosuj(
+        {{u"ParTypPlikuTow"_s, u"0"_s}, {u"ParPoleTypTowarPra"_s, u"P"_s}, {u"ParPoleAktywnyTow"_s, u"T"_s}});
+    EXPECT_EQ(o.PoleTypTowarPra, u"11"_s);
+    EXPECT_EQ(o.PoleAktywnyTow, u"T"_s);
+    Zastosuj({{u"ParTypPlikuTow"_s, u"1"_s}, {u"ParPoleTypTowarPra"_s, u"P"_s}});
+    EXPECT_EQ(o.PoleTypTowarPra, u"P"_s);
+
+    for (const auto& [zapisane, flaga] :
+         {std::pair{u"1"_s, 1}, std::pair{u"0.7"_s, 0}, std::pair{u"2,9"_s, 2}, std::pair{u"x"_s, 2}}) {
+        Zastosuj({{u"ParIloscGlSkladnikaKalk"_s, zapisane}});
+        EXPECT_EQ(o.PolaPlikuTow.GetValues(63), flaga) << zapisane.toStdString();
+    }
+    Zastosuj({{u"ParNumeryRej"_s, u"0"_s}, {u"ParHasloImport"_s, u"0"_s}, {u"ParHasloEksport"_s, u"0"_s}});
+    EXPECT_EQ(o.PolaPlikuKontr.GetValues(44), 0);
+    EXPECT_EQ(o.PolaPlikuKontr.GetValues(49), 0);
+    EXPECT_EQ(o.PolaPlikuKontr.GetValues(58), 0);
+    EXPECT_EQ(o.PolaPlikuKontr.GetValues(45), 1);
+
+    // A combo index outside the items leaves no choice, and is collected so; keys match in their case.
+    Zastosuj({{u"ParArtykulyEdycja"_s, u"7"_s}, {u"paraktualtow"_s, u"0"_s}});
+    EXPECT_EQ(Wartosc(u"ParArtykulyEdycja"_s), u"-1"_s);
+    EXPECT_TRUE(K<QCheckBox>(u"cb_akttow"_s)->isChecked());
+}
+
+TEST_F(OknoGlowneTest, OptionsRoundTripThroughAParameterFileAndTheGroup)
+{
+    for (int stawka : {2300, 800, -1})
+        FDb->Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, stawka}});
+    Tfrm_main& o = Uruchom();
+    const QDir program(FProgram.path());
+
+    // Every option away from its default.
+    for (QCheckBox* pole : o.findChildren<QCheckBox*>())
+        if (pole->objectName() != u"cb_unikalnoscNIP"_s)
+            pole->setChecked(!pole->isChecked());
+    for (QComboBox* lista : o.findChildren<QComboBox*>())
+        if (lista->objectName() != u"CBPoprawnoscNIP"_s)
+            lista->setCurrentIndex(lista->count() - 1);
+    for (const char* nazwa :
+         {"RBDodajJakoKodDodatkowy", "RBDodajTowarBezNazwy", "RBPytajOKodTowaru", "RBTowaryUsuniete",
+          "RBTowaryWszystkieEksp", "rb_dodajKontrBezNIPuJesliInnyAdres", "rb_DodajChociazTakiNIPJuzJest",
+          "RBKontrahenciUsunieci", "RBKontrahenciWszyscyEksp"})
+        K<QRadioButton>(QString::fromLatin1(nazwa))->setChecked(true);
+    K<QSpinBox>(u"UpDownMinDlugoscKodu"_s)->setValue(5);
+    K<QSpinBox>(u"UpDownMaxDlugoscKodu"_s)->setValue(9);
+    K<QLineEdit>(u"EdKodyKrotkie"_s)->setText(u"777"_s);
+    K<QTabWidget>(u"PageControl"_s)->setCurrentIndex(3);
+    o.ImportStanow.Add(3);
+    o.ImportStanow.Add(1);
+    o.ImportStanowMax.Add(2);
+    o.PolaPlikuTow.SetValues(63, 0);
+    o.PolaPlikuTow.SetValues(78, 0);
+    o.PolaPlikuKontr.SetValues(44, 0);
+    o.MapaPolTow = {u"001Nazwa"_s, u"078Status"_s, u"024Stawka ł"_s};
+    o.MapaPolKontr = {u"000Nazwa"_s};
+    o.OpisyStawekVAT = {u"23VAT 23%"_s, u"08osiem"_s, u"-1zw"_s};
+    o.PlTypeTow = 7;
+    o.TypPlikuTow = 2;
+    o.SeparatorTow = u";"_s;
+    o.SeparatorKontr = u" "_s;
+    o.KwalifikatorTekstuTow = 1;
+    o.FormatCen = 1;
+    o.OdLiniiTow = 5;
+    o.DoLiniiKontr = 50;
+    o.PoleTypTowarKar = u"K"_s;
+    o.PoleSklep = u"S"_s;
+    o.NazwaPlikuImportuTow = program.filePath(u"A.txt"_s);
+    o.NazwaPlikuEksportuTow = program.filePath(u"B.txt"_s);
+    o.NazwaPlikuImportuKontr = program.filePath(u"C.txt"_s);
+    o.NazwaPlikuEksportuKontr = program.filePath(u"D.txt"_s);
+    o.NazwaPlikuKonfiguracji = program.filePath(u"Trelvo.cfg"_s);
+    const TPary zmienione = Zbierz();
+
+    const QString plik = program.filePath(u"Moje.cfg"_s);
+    o.WyborPliku = [&](bool, const QString&, const QString&, const QString&) { return plik; };
+    o.EksportDoPlikuTrelvoClick();
+    QFile zapisany(plik);
+    ASSERT_TRUE(zapisany.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linie = zapisany.readAll().split('\n');
+    ASSERT_EQ(linie.size(), zmienione.size() + 1);
+    for (qsizetype i = 0; i + 1 < linie.size(); ++i) {
+        EXPECT_GE(linie.at(i).size(), 36) << linie.at(i).constData();
+        EXPECT_TRUE(linie.at(i).startsWith(zmienione.at(i).first.toLatin1()));
+    }
+    EXPECT_TRUE(linie.at(0).endsWith(" A.txt\r"));
+
+    o.UstawOpcjeDomyslne();
+    ASSERT_NE(Zbierz(), zmienione);
+    o.ImportZPlikuTrelvoClick();
+    EXPECT_EQ(Zbierz(), zmienione);
+    EXPECT_EQ(o.NazwaPlikuKonfiguracji, program.filePath(u"Trelvo.cfg"_s));
+
+    // Closing with Yes stores the group, which the next start applies over the defaults.
+    FOdpowiedzi.Kolejka = {TxTools::idYes};
+    EXPECT_TRUE(o.close());
+    EXPECT_GT(WierszeTrelvo(), 259);
+    Uruchom();
+    EXPECT_EQ(Zbierz(), zmienione);
+    EXPECT_EQ(FOdpowiedzi.Zadane.size(), 1);
+}
+
+TEST_F(OknoGlowneTest, ClosingAsksAndNoKeepsTheWindowAndSavesNothing)
+{
+    Tfrm_main& o = Uruchom();
+    FOdpowiedzi.Kolejka = {TxTools::idNo};
+    EXPECT_FALSE(o.close());
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_EQ(WierszeTrelvo(), 0);
+    ASSERT_EQ(FOdpowiedzi.Zadane.size(), 1);
+    EXPECT_EQ(FOdpowiedzi.Zadane.first(), o.windowTitle() + u": Czy na pewno chcesz zamknąć program ?"_s);
+
+    // "&Zapis" stores the group without closing.
+    o.findChild<QAction*>(u"ZapisDoBazy"_s)->trigger();
+    EXPECT_GT(WierszeTrelvo(), 0);
+    EXPECT_TRUE(o.isVisible());
+}
+
+TEST_F(OknoGlowneTest, DefaultsFileIsOverriddenByTheGroupAtStart)
+{
+    QFile def(QDir(FRoboczy.path()).filePath(u"TrelvoDef.cfg"_s));
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    def.write(QByteArray("ParAktualTow").leftJustified(35, ' ') + "0\r\n");
+    def.write(QByteArray("ParNoweTowary").leftJustified(35, ' ') + "0\r\n");
+    def.close();
+    Konfig(u"ParNoweTowary"_s, u"1"_s);
+    Uruchom();
+    EXPECT_FALSE(K<QCheckBox>(u"cb_akttow"_s)->isChecked());
+    EXPECT_TRUE(K<QCheckBox>(u"cb_nowetowary"_s)->isChecked());
+    EXPECT_TRUE(K<QCheckBox>(u"cb_noweasortymenty"_s)->isChecked());
+}
+
+TEST_F(OknoGlowneTest, FieldMapsOfOlderSettingsAreMendedAtStart)
+{
+    Konfig(u"ParTypPlikuTow"_s, u"1"_s);
+    Konfig(u"ParPoleTow0"_s, u"02Skrot"_s);
+    Konfig(u"ParPoleTow1"_s, u"9"_s);
+    Konfig(u"ParPoleTow2"_s, u"123x"_s);
+    Konfig(u"ParJakieTowary"_s, u"2"_s);
+    Tfrm_main& o = Uruchom();
+    EXPECT_EQ(o.MapaPolTow, (QStringList{u"002Skrot"_s, u"9"_s, u"123x"_s}));
+    // No name field: goods without a name get an automatic one; no status field: all goods.
+    EXPECT_TRUE(K<QRadioButton>(u"RBDodajTowarZNazwaAuto"_s)->isChecked());
+    EXPECT_TRUE(K<QRadioButton>(u"RBTowaryWszystkie"_s)->isChecked());
+
+    FOkno.reset();
+    FDb->Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'TRELVO'"_s);
+    Konfig(u"ParTypPlikuTow"_s, u"1"_s);
+    Konfig(u"ParPoleTow0"_s, u"001Nazwa"_s);
+    Konfig(u"ParPoleTow1"_s, u"078Status"_s);
+    Konfig(u"ParJakieTowary"_s, u"2"_s);
+    Uruchom();
+    EXPECT_TRUE(K<QRadioButton>(u"RBTowaryAktywne"_s)->isChecked());
+    EXPECT_TRUE(K<QRadioButton>(u"RBPominTowarBezNazwy"_s)->isChecked());
+}
+
+TEST_F(OknoGlowneTest, ExportAsksBeforeOverwritingAndNoLeavesTheFile)
+{
+    Tfrm_main& o = Uruchom();
+    const QString plik = QDir(FProgram.path()).filePath(u"Istniejacy.cfg"_s);
+    QFile istniejacy(plik);
+    ASSERT_TRUE(istniejacy.open(QIODevice::WriteOnly));
+    istniejacy.write(QByteArray(100000, 'x'));
+    istniejacy.close();
+    o.WyborPliku = [&](bool doZapisu, const QString& filtr, const QString&, const QString&) {
+        EXPECT_TRUE(doZapisu);
+        EXPECT_TRUE(filtr.contains(u"(*.cfg)"_s)) << filtr.toStdString();
+        return plik;
+    };
+    FOdpowiedzi.Kolejka = {TxTools::idNo};
+    o.EksportDoPlikuTrelvoClick();
+    EXPECT_EQ(QFileInfo(plik).size(), 100000);
+    ASSERT_EQ(FOdpowiedzi.Zadane.size(), 1);
+    EXPECT_EQ(FOdpowiedzi.Zadane.first(), u"Uwaga: Plik o podanej nazwie już istnieje. Czy nadpisać go"_s);
+
+    FOdpowiedzi.Kolejka = {TxTools::idYes};
+    o.EksportDoPlikuTrelvoClick();
+    ASSERT_TRUE(istniejacy.open(QIODevice::ReadOnly));
+    const QByteArray tresc = istniejacy.readAll();
+    EXPECT_LT(tresc.size(), 100000);
+    EXPECT_FALSE(tresc.contains('x' + QByteArray(10, 'x')));
+    EXPECT_TRUE(tresc.startsWith("ParNazwaPlikuImportuTow"));
+}
+
+TEST_F(OknoGlowneTest, OnlineShopCountsAsConfiguredOnlyWithAllThreeSettings)
+{
+    Tfrm_main& o = Uruchom();
+    EXPECT_FALSE(o.CzySklepShoperSkonfigurowany());
+    EXPECT_FALSE(o.CzySklepInternetowy());
+    Konfig(u"AdresWWWSklepu"_s, u"sklep.example"_s, u"ShoperKonfiguracja"_s);
+    Konfig(u"Login"_s, u"u"_s, u"ShoperKonfiguracja"_s);
+    Konfig(u"Haslo"_s, QString(), u"ShoperKonfiguracja"_s);
+    EXPECT_FALSE(o.CzySklepShoperSkonfigurowany());
+    FDb->Baza().ExecSQL(u"update Konfig set ParWartosc = 'x' where ParNazwa = 'Haslo'"_s);
+    EXPECT_TRUE(o.CzySklepShoperSkonfigurowany());
+    EXPECT_TRUE(o.CzySklepInternetowy());
+    FDb->Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'ShoperKonfiguracja'"_s);
+    Konfig(u"WysylacNaSklepInternetowy"_s, u"1"_s, u"ReplTow"_s);
+    EXPECT_TRUE(o.CzySklepInternetowy());
+}
+
+TEST_F(OknoGlowneTest, FileStructureCheckNamesTheFirstFault)
+{
+    Tfrm_main& o = Uruchom();
+    o.OpisyStawekVAT = {u"23 VAT"_s, u"08"_s};
+    struct Przypadek {
+        int rekord, typ;
+        QString separator;
+        QStringList mapa;
+        QString blad;
+    } przypadki[] = {
+        {1, 0, {}, {}, {}},
+        {1, 1, u";"_s, {}, u"Nie zdefiniowano listy pól"_s},
+        {2, 1, {}, {u"001"_s}, u"Nie zdefiniowano separatora"_s},
+        {1, 2, {}, {u"001  5"_s, u"012"_s}, u"Nie zdefiniowano szerokości pola"_s},
+        {2, 3, {}, {u"000NAZWA"_s, u"001"_s}, u"Nie zdefiniowano nazwy pola"_s},
+        {1, 1, u";"_s, {u"001"_s, u"024"_s}, u"Nie zdefiniowano opisu stawki VAT"_s},
+        {2, 1, u";"_s, {u"001"_s, u"024"_s}, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        FOdpowiedzi.Zadane.clear();
+        EXPECT_EQ(o.SprawdzStrukturePliku(p.rekord, p.typ, p.separator, p.mapa), p.blad.isEmpty());
+        EXPECT_EQ(FOdpowiedzi.Zadane, p.blad.isEmpty() ? QStringList() : QStringList{u"BŁĄD: "_s + p.blad});
+    }
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "app/ui/frm_progress.h"
+#include "app/engine/QorAktual.h"
+#include "app/ui/LProgressView.h"
+#include "tests/app/ObslugaTestowa.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QStringList Wiersze(const TLProgressView& widok)
+{
+    QStringList wiersze;
+    for (int i = 0; i < widok.topLevelItemCount(); ++i)
+        wiersze.append(widok.topLevelItem(i)->text(0) + u'|' + widok.topLevelItem(i)->text(1));
+    return wiersze;
+}
+
+TEST(frm_progress, StopIsAskedForThenDeclinedAndTheEndTurnsTheButtonIntoZamknij)
+{
+    TObslugaTestowa obsluga;
+    TQorAktual praca(nullptr, nullptr, obsluga);
+    praca.UstawStan(TQorAktual::StanPraca);
+    Tfrm_progress okno;
+    bool sprawdzono = false;
+    QTimer::singleShot(0, &okno, [&] {
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(okno.windowTitle(), u"Postęp aktualizacji kontrahentów"_s);
+        EXPECT_EQ(okno.button->text(), u"Przerwij"_s);
+        // While the run goes on the window cannot be closed, by its box or by Esc.
+        okno.close();
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        EXPECT_TRUE(okno.isVisible());
+
+        okno.button->click();
+        EXPECT_EQ(praca.PodajStan(), TQorAktual::StanPrzerwij);
+        EXPECT_EQ(okno.button->text(), u"Czekaj"_s);
+        EXPECT_FALSE(okno.button->isEnabled());
+        okno.buttonClick();
+        EXPECT_EQ(praca.PodajStan(), TQorAktual::StanPrzerwij);
+
+        // The operator answered No to the run's question: within a tick the stop can be asked for again.
+        praca.UstawStan(TQorAktual::StanPraca);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->isEnabled(); }, 1000));
+        EXPECT_EQ(okno.button->text(), u"Przerwij"_s);
+
+        okno.tlp->AddMessage(1, u"Wstępne przeglądanie pliku"_s, 2, 200);
+        okno.tlp->AddMessage(3, {}, 2, 50);
+        okno.tlp->AddMessage(3, {}, 2, 100);
+        // Positions show as the share of the step's total, the latest one only.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.tlp->topLevelItemCount() == 1; }, 1000));
+        EXPECT_EQ(okno.tlp->topLevelItem(0)->text(1), u"50%"_s);
+        okno.tlp->AddMessage(2, {}, 0, 100);
+        okno.tlp->AddMessage(1, u"Liczba dodanych kontrahentów "_s, 3, 100);
+        okno.tlp->AddMessage(3, {}, 4, 17);
+        okno.tlp->AddMessage(1, u"zamykanie pliku importu"_s, 4, 100);
+        okno.tlp->AddMessage(2, {}, 1, 100);
+        praca.UstawStan(TQorAktual::StanKoniec);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->text() == u"Zamknij"_s; }, 1000));
+        EXPECT_EQ(Wiersze(*okno.tlp),
+                  (QStringList{u"Wstępne przeglądanie pliku|Ok"_s, u"Liczba dodanych kontrahentów |17"_s,
+                               u"zamykanie pliku importu|Błąd"_s}));
+        // Nothing closes by itself outside batch mode.
+        QTest::qWait(250);
+        EXPECT_TRUE(okno.isVisible());
+        sprawdzono = true;
+        okno.button->click();
+    });
+    okno.Pokaz(praca, u"Postęp aktualizacji kontrahentów"_s, false);
+    EXPECT_TRUE(sprawdzono);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_FALSE(okno.timer->isActive());
+
+    okno.tlp->Wyczysc();
+    EXPECT_EQ(okno.tlp->topLevelItemCount(), 0);
+}
+
+TEST(frm_progress, RunFinishedBeforeTheFirstTickShowsZamknijAndClosesByTheSystemBox)
+{
+    TObslugaTestowa obsluga;
+    TQorAktual praca(nullptr, nullptr, obsluga);
+    praca.UstawStan(TQorAktual::StanKoniec);
+    Tfrm_progress okno;
+    QTimer::singleShot(0, &okno, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->text() == u"Zamknij"_s; }, 1000));
+        okno.close();
+    });
+    okno.Pokaz(praca, u"Postęp eksportu towarów"_s, false);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+} // namespace

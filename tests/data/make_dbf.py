@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the small dBase III tables the engine tests read.
+
+Run from anywhere: python3 tests/data/make_dbf.py. Uses the standard library
+only. Each table is built byte by byte so that the damaged ones can break
+exactly one rule of the format.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def header(count, header_len, record_len):
+    # version 3, last update 2026-03-05, record count, header and record length
+    return struct.pack('<B3BIHH20x', 3, 126, 3, 5, count, header_len, record_len)
+
+
+def descriptor(name, kind, length, decimals=0):
+    raw = name.encode('ascii')
+    assert len(raw) <= 10
+    return raw.ljust(11, b'\0') + kind.encode('ascii') + b'\0' * 4 + bytes([length, decimals]) + b'\0' * 14
+
+
+def table(fields, records, encoding, eof=True, pad_header=0):
+    """fields: (name, kind, length); records: (deleted, values...)."""
+    record_len = 1 + sum(f[2] for f in fields)
+    body = b''.join(descriptor(*f) for f in fields) + b'\r' + b'\0' * pad_header
+    out = bytearray(header(len(records), 32 + len(body), record_len) + body)
+    for deleted, *values in records:
+        rec = bytearray(b'*' if deleted else b' ')
+        for (name, kind, length), value in zip(fields, values):
+            raw = value.encode(encoding)
+            # numbers stand right-aligned, everything else left-aligned
+            rec += raw.rjust(length) if kind == 'N' else raw.ljust(length)
+        assert len(rec) == record_len
+        out += rec
+    if eof:
+        out += b'\x1a'
+    return bytes(out)
+
+
+def write(name, data):
+    with open(os.path.join(HERE, name), 'wb') as f:
+        f.write(data)
+
+
+GOODS_FIELDS = [('KOD', 'C', 13), ('NAZWA', 'C', 30), ('CENA', 'N', 10), ('VAT', 'C', 6),
+                ('DATA', 'D', 8), ('AKTYWNY', 'L', 1)]
+GOODS = [
+    (False, '5901234567898', 'Żółta łódź ĄĆĘŁŃÓŚŹŻ', '12.50', '23%', '20260305', 'T'),
+    (True, '5901234567899', 'Usunięty towar', '1.00', '23%', '20260305', 'F'),
+    (False, '2000000000015', 'Śliwki węgierki', '7.99', '8%', '20260101', 'T'),
+    (False, '2000000000022', 'ąćęłńóśźż', '0.10', 'zw', '', 'F'),
+]
+
+
+def main():
+    # Goods in the Latin II code page, one record deleted, with the end mark.
+    write('towary_852.dbf', table(GOODS_FIELDS, GOODS, 'cp852'))
+    # The same goods in Windows-1250, written without the end-of-file mark.
+    write('towary_1250_bez_eof.dbf', table(GOODS_FIELDS, GOODS, 'cp1250', eof=False))
+    # Field names in small letters and zero-filled space after the descriptors.
+    write('kontrahenci.dbf', table([('nazwa', 'C', 20), ('nip', 'C', 13)],
+                                   [(False, 'Hurtownia Łęg', '526-104-08-28'),
+                                    (False, 'Sklep Ósemka', '')], 'cp1250', pad_header=64))
+
+    good = table(GOODS_FIELDS, GOODS[:1], 'cp1250')
+    # Damaged tables, each breaking one rule.
+    write('zly_dlugosc_rekordu_0.dbf', good[:10] + struct.pack('<H', 0) + good[12:])
+    write('zly_za_dlugi_rekord.dbf', good[:10] + struct.pack('<H', 5001) + good[12:])
+    write('zly_krotki_naglowek.dbf', good[:8] + struct.pack('<H', 32) + good[10:])
+    write('zly_obciety_naglowek.dbf', good[:70])
+    write('zly_pola_dluzsze_niz_rekord.dbf', good[:10] + struct.pack('<H', 20) + good[12:])
+    # A header length of 0xFFFF: read as a signed number it would be -1.
+    write('zly_naglowek_ffff.dbf', good[:8] + struct.pack('<H', 0xFFFF) + good[10:])
+    many = [('P%d' % i, 'C', 1) for i in range(101)]
+    write('zly_za_duzo_pol.dbf', table(many, [(False,) + ('x',) * 101], 'ascii'))
+
+
+if __name__ == '__main__':
+    main()
