@@ -1,6 +1,6 @@
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_main.h"
-#include "config/QORStawkiVat.h"
+#include "framework/QORStawkiVat.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MCfgParam.h"

@@ -26,7 +26,7 @@ bool JestZnakiem(const TKawalki& k, int i, char znak)
     return i >= 0 && i < k.size() && k[i].Rodzaj == TMSqlTekst::rsZnak && k[i].Tekst == QLatin1Char(znak);
 }
 
-// The next piece that means something, from i on; k.size() when none.
+// The next token that means something, from i on; k.size() when none.
 int Nastepny(const TKawalki& k, int i)
 {
     while (i < k.size() && Nieznaczacy(k[i]))
@@ -34,7 +34,7 @@ int Nastepny(const TKawalki& k, int i)
     return i;
 }
 
-// The previous piece that means something, from i back; -1 when none.
+// The previous token that means something, from i back; -1 when none.
 int Poprzedni(const TKawalki& k, int i)
 {
     while (i >= 0 && Nieznaczacy(k[i]))
@@ -61,7 +61,7 @@ QString TQORDialekt::ZamienTopNaLimit(const QString& sql)
 {
     QORDialekt_detail::TKawalki k = TMSqlTekst::Podziel(sql);
     // One open scope per parenthesis level (and one for the statement); the
-    // limit of a select goes after the last piece of its scope.
+    // limit of a select goes after the last token of its scope.
     struct TZakres {
         QString Limit;
         int Ostatni = -1;

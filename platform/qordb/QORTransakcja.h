@@ -2,7 +2,7 @@
 
 class TQORBazaDanych;
 
-// A transaction for one piece of work. It opens a transaction only when
+// A transaction for one unit of work. It opens a transaction only when
 // none is open; Zatwierdz commits that transaction, and leaving the scope
 // without Zatwierdz (an exception on its way) rolls it back. A transaction
 // the caller opened is neither committed nor rolled back here: the caller

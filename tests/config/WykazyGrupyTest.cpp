@@ -1,7 +1,7 @@
 // Loading the configuration groups from Konfig: stored values over the catalogue, odd values brought into
 // range, locks, the run-time parameters, and the single rows the module reads itself.
 
-#include "config/ZmianyKonfiguracji.h"
+#include "framework/ZmianyKonfiguracji.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"

@@ -1,7 +1,7 @@
 // Change stamps: written as the server's time, read back as a moment; inside a caller's transaction the
 // caller decides.
 
-#include "config/ZmianyKonfiguracji.h"
+#include "framework/ZmianyKonfiguracji.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/config/WykazyTest.h"

@@ -1,4 +1,4 @@
-#include "config/QORStawkiVat.h"
+#include "framework/QORStawkiVat.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"

@@ -1,6 +1,6 @@
-#include "config/QORStawkiVat.h"
+#include "framework/QORStawkiVat.h"
 
-#include "config/ZmianyKonfiguracji.h"
+#include "framework/ZmianyKonfiguracji.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"

@@ -1,4 +1,4 @@
-#include "config/ZmianyKonfiguracji.h"
+#include "framework/ZmianyKonfiguracji.h"
 
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
