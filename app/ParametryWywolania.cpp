@@ -1,6 +1,9 @@
 #include "app/ParametryWywolania.h"
 
-namespace {
+#include "platform/korvel/xTools.h"
+
+namespace
+{
 
 QString wartoscCpar(const QString& argument)
 {
@@ -42,7 +45,7 @@ TParametryWywolania TParametryWywolania::Wczytaj(const QStringList& argumenty)
         {"TypAkcji=", &TParametryWywolania::WywolanieTypAkcji},
         {"Plik=", &TParametryWywolania::WywolaniePlik},
     };
-    const QStringList elementy = p.ParametryWywolania.split(u';');
+    const QStringList elementy = TxTools::ParseLineFields(p.ParametryWywolania, u';');
     for (const QString& surowy : elementy) {
         const QString element = surowy.trimmed();
         for (const Klucz& k : klucze) {
@@ -62,7 +65,7 @@ TParametryWywolania TParametryWywolania::Wczytaj(const QStringList& argumenty)
 
 QString TParametryWywolania::ParametryBezHasla() const
 {
-    QStringList elementy = ParametryWywolania.split(u';');
+    QStringList elementy = TxTools::ParseLineFields(ParametryWywolania, u';');
     for (QString& element : elementy) {
         const QString przyciety = element.trimmed();
         if (przyciety.startsWith(QLatin1String("Haslo=")))

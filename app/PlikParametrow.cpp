@@ -1,4 +1,5 @@
 #include "app/PlikParametrow.h"
+#include "platform/korvel/xTools.h"
 
 #include "app/engine/KodowanieTekstu.h"
 #include "platform/korvel/MCfgParam.h"
@@ -14,18 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace PlikParametrow_detail
 {
-
-// Spaces and control characters both go, as a hand-edited file may carry tabs.
-QString Przytnij(const QString& tekst)
-{
-    qsizetype poczatek = 0;
-    qsizetype koniec = tekst.size();
-    while (poczatek < koniec && tekst.at(poczatek).unicode() <= u' ')
-        ++poczatek;
-    while (koniec > poczatek && tekst.at(koniec - 1).unicode() <= u' ')
-        --koniec;
-    return tekst.mid(poczatek, koniec - poczatek);
-}
 
 const QString PrzedrostekNazwyPliku = u"ParNazwaPliku"_s;
 
@@ -56,8 +45,8 @@ bool TPlikParametrow::RozbierzLinie(const QString& linia, const QString& katalog
 {
     if (linia.size() < SzerokoscNazwy)
         return false;
-    nazwa = Przytnij(linia.left(KolumnyNazwy));
-    wartosc = Przytnij(linia.mid(KolumnyNazwy, KolumnyWartosci));
+    nazwa = TxTools::Trim(linia.left(KolumnyNazwy));
+    wartosc = TxTools::Trim(linia.mid(KolumnyNazwy, KolumnyWartosci));
     if (CzyNazwaPliku(nazwa))
         wartosc = QDir(katalogProgramu).filePath(NazwaPliku(wartosc));
     return true;

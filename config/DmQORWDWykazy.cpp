@@ -165,7 +165,6 @@ TDmQORWDWykazy::~TDmQORWDWykazy()
     BuforTowarow = nullptr;
     for (int i = pwDaneLogistyczne; i < LiczbaPomocnikowWykazow; ++i)
         ZwolnijPomocnika(TPomocnikWykazow(i));
-    PamiecParametrow.reset();
 }
 
 void TDmQORWDWykazy::ZwolnijPomocnika(TPomocnikWykazow rodzaj)

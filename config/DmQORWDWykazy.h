@@ -176,6 +176,12 @@ public:
                             const QColor& tlo = Qt::white) const;
     // The named picture of the element pictures, or a null pixmap.
     QPixmap PodajObrazElementu(const QString& nazwa) const;
+    // The framework's element edit windows ask for their icon through the base.
+    void RysujIkoneElementu(QLabel* obraz, const QString& nazwa, const QColor& tlo,
+                            const QString& nakladka) override
+    {
+        UstawObrazElementu(obraz, nazwa, nakladka, tlo);
+    }
 
     // The date of the latest opening balance over all warehouses, 0 when there is none.
     TDateTime PodajDateOstatniegoBO();
@@ -291,6 +297,8 @@ private:
     void ZbudujKatalog();
     void TlumaczKatalog();
     void ZwolnijPomocnika(TPomocnikWykazow rodzaj);
+    // Stored values over the present ones, locked values read-only.
+    void PrzepiszZapisane(TMConfig& skladnik, const TMConfig& zapisane);
     void DodajParametryDodatkowe(TMConfig& skladnik, bool (*zrodlo)(int, struct TParametrDodatkowy&),
                                  bool przycinac);
     void WczytajBuforTowarowWPostepie(TPostep* postep, bool zmiany, bool* wynik);
@@ -307,5 +315,5 @@ private:
     TDateTime DataOstatniegoBO;
     bool DataOstatniegoBOUstalona = false;
     std::unique_ptr<QLockFile> BlokadaPlikowLokalnych;
-    std::unique_ptr<std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow>> PamiecParametrow;
+    std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow> PamiecParametrow{};
 };

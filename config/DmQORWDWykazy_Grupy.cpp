@@ -11,27 +11,12 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <map>
+
 namespace DmQORWDWykazy_Grupy_detail
 {
 
 // The first value of one Konfig row, or no value when the row is missing.
-std::optional<QString> WartoscKonfig(const TQORBazaDanych& baza, const QString& grupa, const QString& nazwa)
-{
-    TKMQuery zapytanie;
-    baza.PowiazQuery(zapytanie);
-    zapytanie.SetForwardOnly(true);
-    zapytanie.SetMaxRows(1);
-    zapytanie.SetSQL(
-        QStringLiteral("/* Odczyt parametrow konfiguracji */\n"
-                       "select ParWartosc from Konfig where ParGrupa = :Grupa and ParNazwa = :Nazwa"));
-    zapytanie.ParamByName(QStringLiteral("Grupa")).SetAsString(grupa);
-    zapytanie.ParamByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
-    zapytanie.Open();
-    if (zapytanie.GetEof())
-        return std::nullopt;
-    return zapytanie.FieldByName(QStringLiteral("ParWartosc")).GetAsString();
-}
-
 bool CzyJeden(const std::optional<QString>& wartosc)
 {
     bool ok = false;
@@ -44,6 +29,11 @@ void TDmQORWDWykazy::WczytajGrupe(TMConfig& skladnik, const QString& grupa)
 {
     TMConfig zapisane;
     Baza->WczytajKonfiguracje(zapisane, grupa);
+    PrzepiszZapisane(skladnik, zapisane);
+}
+
+void TDmQORWDWykazy::PrzepiszZapisane(TMConfig& skladnik, const TMConfig& zapisane)
+{
     for (int i = 0; i < skladnik.GetParams().GetCount(); ++i) {
         TMCfgParam* parametr = skladnik.GetParams().GetItem(i);
         const TMCfgParam* zapisany = zapisane.FindParam(parametr->GetName());
@@ -80,10 +70,18 @@ void TDmQORWDWykazy::WczytajWszystkieGrupy()
         if (FPomocnicy[rodzaj] != nullptr)
             if (const auto odswiez = PobierzRejestracje(rodzaj).Odswiez)
                 odswiez(FPomocnicy[rodzaj], *this);
+    // Several components share one stored group ("Inne" holds three, "Sprzedaz" two); each group is read
+    // once.
+    std::map<QString, TMConfig> zapisane;
     for (TSkladnikKonfiguracji s :
          {sWykazy, sZakupy, sSprzedaz, sTalvoprint, sFirma, sCentrala, sInne, sPartie, sKsiegowosc,
-          sUrzadzenia, sReplKth, sReplTow, sReplDok, sArtPola, sProdukcja, sNaprStanCenMag})
-        WczytajGrupe(Skladnik(s), TKatalogParametrow::NazwaGrupy(s));
+          sUrzadzenia, sReplKth, sReplTow, sReplDok, sArtPola, sProdukcja, sNaprStanCenMag}) {
+        const QString grupa = TKatalogParametrow::NazwaGrupy(s);
+        auto [grupaZapisana, nowa] = zapisane.try_emplace(grupa);
+        if (nowa)
+            Baza->WczytajKonfiguracje(grupaZapisana->second, grupa);
+        PrzepiszZapisane(Skladnik(s), grupaZapisana->second);
+    }
     if (PodajParametr(577)->GetAsInteger() == 1)
         UstawPoziomyCenFifrano();
 }
@@ -140,8 +138,8 @@ bool TDmQORWDWykazy::CzyZmienionoAsortymenty(TDateTime& czasOstatniegoSprawdzeni
     }
     const TDateTime czasSerwera = Baza->PobierzCzasSerwera();
     TDateTime stempel;
-    if (const auto tekst = DmQORWDWykazy_Grupy_detail::WartoscKonfig(
-            *Baza, QStringLiteral("ZmianyKonfiguracji"), QStringLiteral("Asortymenty")))
+    if (const auto tekst = Baza->WczytajWartoscKonfiguracji(QStringLiteral("ZmianyKonfiguracji"),
+                                                            QStringLiteral("Asortymenty")))
         // A stamp that does not read as a moment counts as a change made now, so the list reloads.
         stempel = TdtTools::TryFromString(*tekst).value_or(czasSerwera);
     const bool zmiana = czasOstatniegoSprawdzenia.Value() < 0.1 || czasOstatniegoSprawdzenia <= stempel;
@@ -152,8 +150,7 @@ bool TDmQORWDWykazy::CzyZmienionoAsortymenty(TDateTime& czasOstatniegoSprawdzeni
 
 void TDmQORWDWykazy::UstawPoziomyCenFifrano()
 {
-    if (DmQORWDWykazy_Grupy_detail::WartoscKonfig(*Baza, QStringLiteral("Fifrano"),
-                                                  QStringLiteral("UstawionoPoziomyCen")))
+    if (Baza->WczytajWartoscKonfiguracji(QStringLiteral("Fifrano"), QStringLiteral("UstawionoPoziomyCen")))
         return;
     Baza->ExecSQL(QStringLiteral("update Konfig set ParWartosc = '2' where ParGrupa = 'Inne' and ParNazwa in "
                                  "('PoziomCenNaMWZak', 'PoziomCenNaRecepturze', 'PoziomCenNaStracie')"));
@@ -164,9 +161,9 @@ void TDmQORWDWykazy::UstawPoziomyCenFifrano()
 
 bool TDmQORWDWykazy::CzyFidrexOnline()
 {
-    if (DmQORWDWykazy_Grupy_detail::CzyJeden(DmQORWDWykazy_Grupy_detail::WartoscKonfig(
-            *Baza, QStringLiteral("BrenvoPomin"), QStringLiteral("FidrexOnlinePomin"))))
+    if (DmQORWDWykazy_Grupy_detail::CzyJeden(Baza->WczytajWartoscKonfiguracji(
+            QStringLiteral("BrenvoPomin"), QStringLiteral("FidrexOnlinePomin"))))
         return false;
-    return DmQORWDWykazy_Grupy_detail::CzyJeden(DmQORWDWykazy_Grupy_detail::WartoscKonfig(
-        *Baza, QStringLiteral("Brenvo"), QStringLiteral("FidrexOnline")));
+    return DmQORWDWykazy_Grupy_detail::CzyJeden(
+        Baza->WczytajWartoscKonfiguracji(QStringLiteral("Brenvo"), QStringLiteral("FidrexOnline")));
 }

@@ -136,17 +136,11 @@ TMCfgParam* TDmQORWDWykazy::ParametrWgNumeru(int numer, bool wymagany) const
 TMCfgParam* TDmQORWDWykazy::PodajParametr(int numer, bool wymagany)
 {
     const bool wZakresie = numer >= 0 && numer < TKatalogParametrow::LiczbaNumerow;
-    if (wZakresie) {
-        if (!PamiecParametrow) {
-            PamiecParametrow = std::make_unique<std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow>>();
-            PamiecParametrow->fill(nullptr);
-        }
-        if (TMCfgParam* p = (*PamiecParametrow)[numer])
-            return p;
-    }
+    if (wZakresie && PamiecParametrow[numer] != nullptr)
+        return PamiecParametrow[numer];
     TMCfgParam* parametr = ParametrWgNumeru(numer, wymagany);
     // Parameters are never removed from their groups, so a cached pointer stays valid for the module's life.
     if (parametr != nullptr && wZakresie)
-        (*PamiecParametrow)[numer] = parametr;
+        PamiecParametrow[numer] = parametr;
     return parametr;
 }

@@ -241,6 +241,11 @@ int TDmQORWDWykazy::PodajDomyslnyMagazynUzytkownika(bool docelowyMM) const
 
 bool TDmQORWDWykazy::PodajMagazynyUzytkownika(TMacSetOfIntegers* magazyny) const
 {
+    const bool ograniczony =
+        ParametrWgNumeru(58)->GetAsInteger() != 0 && Baza->GetIleMagazynowUzytkownika() > 0;
+    // The warehouses themselves are read only for a caller that wants the set.
+    if (magazyny == nullptr)
+        return ograniczony;
     TMacSetOfIntegers wszystkie;
     TKMQuery zapytanie;
     Baza->PowiazQuery(zapytanie);
@@ -248,19 +253,14 @@ bool TDmQORWDWykazy::PodajMagazynyUzytkownika(TMacSetOfIntegers* magazyny) const
     zapytanie.SetSQL(QStringLiteral("select MagId from Magazyn order by MagId"));
     for (zapytanie.Open(); !zapytanie.GetEof(); zapytanie.Next())
         wszystkie.Add(zapytanie.FieldByName(QStringLiteral("MagId")).GetAsInteger());
-    zapytanie.Close();
-    const bool ograniczony =
-        ParametrWgNumeru(58)->GetAsInteger() != 0 && Baza->GetIleMagazynowUzytkownika() > 0;
-    if (magazyny != nullptr) {
-        magazyny->Clear();
-        if (ograniczony) {
-            // An assignment to a warehouse that no longer exists gives the user nothing.
-            for (int i = 0; i < Baza->GetIleMagazynowUzytkownika(); ++i)
-                if (wszystkie.Contains(Baza->GetMagazynyUzytkownika(i)))
-                    magazyny->Add(Baza->GetMagazynyUzytkownika(i));
-        } else {
-            *magazyny = wszystkie;
-        }
+    magazyny->Clear();
+    if (ograniczony) {
+        // An assignment to a warehouse that no longer exists gives the user nothing.
+        for (int i = 0; i < Baza->GetIleMagazynowUzytkownika(); ++i)
+            if (wszystkie.Contains(Baza->GetMagazynyUzytkownika(i)))
+                magazyny->Add(Baza->GetMagazynyUzytkownika(i));
+    } else {
+        *magazyny = wszystkie;
     }
     return ograniczony;
 }

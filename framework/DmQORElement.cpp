@@ -17,11 +17,6 @@ TRejestrFabryk<TDmQORElement::TFabrykaFormularza>& Fabryki()
     return fabryki;
 }
 
-} // namespace DmQORElement_detail
-
-namespace DmQORElement_detail
-{
-
 // The record's query keeps its changes in memory; the record writes them with SQL of its own.
 std::unique_ptr<TKMQuery> NoweZapytanie()
 {

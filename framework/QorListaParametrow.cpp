@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-TQorListaParametrow::~TQorListaParametrow()
-{
-    Wyczysc();
-}
-
 void TQorListaParametrow::Wyczysc()
 {
     FParametry.clear();
@@ -14,14 +9,13 @@ void TQorListaParametrow::Wyczysc()
 
 void TQorListaParametrow::Dodaj(const QString& nazwa, int wartosc)
 {
-    FParametry.push_back(std::make_unique<TQorParametr>(TQorParametr{nazwa, wartosc}));
+    FParametry.push_back({nazwa, wartosc});
 }
 
 void TQorListaParametrow::Wstaw(const QString& nazwa, int wartosc, int indeks)
 {
     Q_ASSERT(indeks >= 0 && indeks <= PodajIlosc());
-    FParametry.insert(FParametry.begin() + indeks,
-                      std::make_unique<TQorParametr>(TQorParametr{nazwa, wartosc}));
+    FParametry.insert(FParametry.begin() + indeks, {nazwa, wartosc});
 }
 
 int TQorListaParametrow::PodajIlosc() const
@@ -31,20 +25,20 @@ int TQorListaParametrow::PodajIlosc() const
 
 void TQorListaParametrow::PodajNazwe(int indeks, QString& nazwa) const
 {
-    nazwa = FParametry.at(indeks)->Nazwa;
+    nazwa = FParametry.at(indeks).Nazwa;
 }
 
 void TQorListaParametrow::PodajWartosc(int indeks, int& wartosc) const
 {
-    wartosc = FParametry.at(indeks)->Wartosc;
+    wartosc = FParametry.at(indeks).Wartosc;
 }
 
 int TQorListaParametrow::PodajIndeks(int wartosc) const
 {
     int wynik = -1;
-    for (const auto& parametr : FParametry) {
+    for (const TQorParametr& parametr : FParametry) {
         ++wynik;
-        if (parametr->Wartosc == wartosc)
+        if (parametr.Wartosc == wartosc)
             break;
     }
     return wynik;
@@ -52,7 +46,7 @@ int TQorListaParametrow::PodajIndeks(int wartosc) const
 
 void TQorListaParametrow::Sortuj()
 {
-    std::sort(FParametry.begin(), FParametry.end(), [](const auto& a, const auto& b) {
-        return QString::compare(a->Nazwa, b->Nazwa, Qt::CaseSensitive) < 0;
+    std::sort(FParametry.begin(), FParametry.end(), [](const TQorParametr& a, const TQorParametr& b) {
+        return QString::compare(a.Nazwa, b.Nazwa, Qt::CaseSensitive) < 0;
     });
 }

@@ -3,19 +3,13 @@
 #include "framework/QorParametr.h"
 
 #include <QString>
-#include <deque>
-#include <memory>
+#include <vector>
 
 // Texts of a pick list with the numbers they stand for, in the order the combo box shows them: filled,
 // sorted by text, given a default entry in front, and asked which index a number has.
 class TQorListaParametrow
 {
 public:
-    TQorListaParametrow() = default;
-    ~TQorListaParametrow();
-    TQorListaParametrow(const TQorListaParametrow&) = delete;
-    TQorListaParametrow& operator=(const TQorListaParametrow&) = delete;
-
     void Wyczysc();
     void Dodaj(const QString& nazwa, int wartosc);
     // The index must lie between 0 and the count.
@@ -30,5 +24,5 @@ public:
     void Sortuj();
 
 private:
-    std::deque<std::unique_ptr<TQorParametr>> FParametry;
+    std::vector<TQorParametr> FParametry;
 };

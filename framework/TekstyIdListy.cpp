@@ -12,22 +12,10 @@ namespace TekstyIdListy_detail
 
 const QString ZnacznikListy = QStringLiteral("QOR7_Lista");
 
-// Spaces and every control character go from both ends.
-QString Przytnij(const QString& tekst)
-{
-    qsizetype poczatek = 0;
-    qsizetype koniec = tekst.size();
-    while (poczatek < koniec && tekst.at(poczatek).unicode() <= 32)
-        ++poczatek;
-    while (koniec > poczatek && tekst.at(koniec - 1).unicode() <= 32)
-        --koniec;
-    return tekst.mid(poczatek, koniec - poczatek);
-}
-
 int Liczba(const QString& tekst)
 {
     bool ok = false;
-    const int liczba = Przytnij(tekst).toInt(&ok, 10);
+    const int liczba = TxTools::Trim(tekst).toInt(&ok, 10);
     return ok ? liczba : -1;
 }
 
@@ -54,14 +42,12 @@ bool TekstListyNaZbiorId(const QString& tekst, const QString& rodzaj, TMacSetOfI
     blad.clear();
     idy.Clear();
     static const QRegularExpression koniecLinii(QStringLiteral("\r\n|\r|\n"));
-    const QStringList linie = TekstyIdListy_detail::Przytnij(tekst).split(koniecLinii);
+    const QStringList linie = TxTools::Trim(tekst).split(koniecLinii);
     if (linie.size() < 2)
         blad = TekstyIdListy_detail::Tekst("AOpisBle_00001", "Zły format danych");
-    else if (TekstyIdListy_detail::Przytnij(linie.at(0)).toUpper() !=
-             TekstyIdListy_detail::ZnacznikListy.toUpper())
+    else if (TxTools::Trim(linie.at(0)).toUpper() != TekstyIdListy_detail::ZnacznikListy.toUpper())
         blad = TekstyIdListy_detail::Tekst("AOpisBle_00001", "Zły format danych");
-    else if (TekstyIdListy_detail::Przytnij(linie.at(1)).toUpper() !=
-             TekstyIdListy_detail::Przytnij(rodzaj).toUpper())
+    else if (TxTools::Trim(linie.at(1)).toUpper() != TxTools::Trim(rodzaj).toUpper())
         blad = TekstyIdListy_detail::Tekst("AOpisBle_00002", "Zły rodzaj danych");
     else
         for (qsizetype i = 2; i < linie.size(); ++i) {
@@ -70,13 +56,13 @@ bool TekstListyNaZbiorId(const QString& tekst, const QString& rodzaj, TMacSetOfI
                 break;
             idy.Add(id);
         }
-    return TekstyIdListy_detail::Przytnij(blad).isEmpty();
+    return TxTools::Trim(blad).isEmpty();
 }
 
 bool TekstNaZbiorId(TMacSetOfIntegers& idy, const QString& tekst)
 {
     idy.Clear();
-    const QString przyciety = TekstyIdListy_detail::Przytnij(tekst);
+    const QString przyciety = TxTools::Trim(tekst);
     if (przyciety.isEmpty())
         return false;
     for (const QString& pole : TxTools::ParseLineFields(przyciety, QLatin1Char(';'))) {

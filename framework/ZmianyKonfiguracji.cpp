@@ -1,12 +1,9 @@
 #include "framework/ZmianyKonfiguracji.h"
 
-#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
-#include "platform/korvel/MParam.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "platform/qordb/QORTransakcja.h"
 
 namespace ZmianyKonfiguracji_detail
 {
@@ -15,27 +12,8 @@ const QString Grupa = QStringLiteral("ZmianyKonfiguracji");
 
 void ZapiszStempel(TQORBazaDanych& baza, const QString& nazwa)
 {
-    const QString czas = TdtTools::ToString(baza.PobierzCzasSerwera(), TdtTools::dtfCompact);
-    TQORTransakcja transakcja(baza);
-    TKMQuery zapytanie;
-    baza.PowiazQuery(zapytanie);
-    zapytanie.SetForwardOnly(true);
-    zapytanie.SetSQL(
-        QStringLiteral("select ParWartosc from Konfig where ParGrupa = :Grupa and ParNazwa = :Nazwa"));
-    zapytanie.ParamByName(QStringLiteral("Grupa")).SetAsString(Grupa);
-    zapytanie.ParamByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
-    zapytanie.Open();
-    const bool jest = !zapytanie.GetEof();
-    zapytanie.Close();
-    zapytanie.SetSQL(jest ? QStringLiteral("update Konfig set ParWartosc = :Wartosc "
-                                           "where ParGrupa = :Grupa and ParNazwa = :Nazwa")
-                          : QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) "
-                                           "values (:Grupa, :Nazwa, :Wartosc)"));
-    zapytanie.ParamByName(QStringLiteral("Grupa")).SetAsString(Grupa);
-    zapytanie.ParamByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
-    zapytanie.ParamByName(QStringLiteral("Wartosc")).SetAsString(czas);
-    zapytanie.ExecSQL();
-    transakcja.Zatwierdz();
+    baza.ZapiszWartoscKonfiguracji(Grupa, nazwa,
+                                   TdtTools::ToString(baza.PobierzCzasSerwera(), TdtTools::dtfCompact));
 }
 
 } // namespace ZmianyKonfiguracji_detail

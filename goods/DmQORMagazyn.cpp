@@ -1,5 +1,6 @@
 #include "goods/DmQORMagazyn.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -41,24 +42,26 @@ bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
 
 const QString UsunCenySp = u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = ''"_s;
 
+void DodajPola(TKMQuery& q)
+{
+    q.GetFields().Add(u"MagId"_s, ftInteger);
+    q.GetFields().Add(u"Nazwa"_s, ftString);
+    q.GetFields().Add(u"Numer"_s, ftInteger);
+    q.GetFields().Add(u"CenySp"_s, ftString);
+}
+
 } // namespace DmQORMagazyn_detail
 
 using namespace DmQORMagazyn_detail;
 
 TDmQORMagazyn::TDmQORMagazyn(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORElement(owner, wykazy)
 {
-    Query->GetFields().Add(u"MagId"_s, ftInteger);
-    Query->GetFields().Add(u"Nazwa"_s, ftString);
-    Query->GetFields().Add(u"Numer"_s, ftInteger);
-    Query->GetFields().Add(u"CenySp"_s, ftString);
+    DodajPola(*Query);
 }
 
 TDmQORMagazyn::TDmQORMagazyn(QObject* owner, TQORBazaDanych* baza) : TDmQORElement(owner, baza)
 {
-    Query->GetFields().Add(u"MagId"_s, ftInteger);
-    Query->GetFields().Add(u"Nazwa"_s, ftString);
-    Query->GetFields().Add(u"Numer"_s, ftInteger);
-    Query->GetFields().Add(u"CenySp"_s, ftString);
+    DodajPola(*Query);
 }
 
 QString TDmQORMagazyn::PodajNazwe()
@@ -196,7 +199,7 @@ void DodajStanyMagazynu(TQORBazaDanych& baza, int magId)
 
 void DodajStanyMagazynu(TDmQORWDWykazy* wykazy, int magId)
 {
-    DodajStanyMagazynu(*TDmQORWDBase::ModulWykazow(wykazy)->PodajBazeDanych(), magId);
+    DodajStanyMagazynu(*wykazy->Baza, magId);
 }
 
 void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax)

@@ -161,10 +161,19 @@ bool DbfCtrl::CzyUsuniety() const
 
 QByteArray DbfCtrl::PodajPole(const QString& nazwa) const
 {
-    const auto it = FIndeksPol.constFind(nazwa.toLower());
-    if (it == FIndeksPol.constEnd() || FRekord.isEmpty())
+    return PodajPole(IndeksPola(nazwa)).toByteArray();
+}
+
+int DbfCtrl::IndeksPola(const QString& nazwa) const
+{
+    return FIndeksPol.value(nazwa.toLower(), -1);
+}
+
+QByteArrayView DbfCtrl::PodajPole(int n) const
+{
+    if (n < 0 || n >= int(FPola.size()) || FRekord.isEmpty())
         return {};
-    const Pole& pole = FPola[size_t(*it)];
+    const Pole& pole = FPola[size_t(n)];
     const char* poczatek = FRekord.constData() + pole.Przesuniecie;
-    return QByteArray(poczatek, int(qstrnlen(poczatek, uint(pole.Dlugosc))));
+    return QByteArrayView(poczatek, qstrnlen(poczatek, uint(pole.Dlugosc)));
 }

@@ -42,6 +42,12 @@ public:
     // Bytes of the named field (any letter case) in the record last read, cut
     // at the first zero byte; empty when the table has no such field.
     QByteArray PodajPole(const QString& nazwa) const;
+    // The number of the named field (any letter case), -1 when there is none;
+    // a reader looks a name up once and then reads by number at every record.
+    int IndeksPola(const QString& nazwa) const;
+    // Field n of the record last read, as PodajPole; valid until the next
+    // record is read. Empty for n outside the fields.
+    QByteArrayView PodajPole(int n) const;
 
 private:
     struct Pole {

@@ -2,8 +2,8 @@
 
 #include "app/engine/ObslugaPracy.h"
 
-// For runs whose messages nobody reads (measurements, fuzzing): no question
-// is answered, no line kept.
+// For runs whose messages nobody reads (measurements, fuzzing, the wait of a
+// batch run): no question is answered, no line kept.
 class TObslugaCicha : public TObslugaPracy
 {
 public:

@@ -1,4 +1,5 @@
 #include "app/engine/QorAktual.h"
+#include "platform/korvel/xTools.h"
 
 #include "app/engine/ObslugaPracy.h"
 #include "platform/korvel/KMQuery.h"
@@ -61,6 +62,16 @@ void TQorAktual::UstawUkladImportu(int rodzajRekordu, const QString& separator, 
     FLiczbaPol = rodzajRekordu == RekordTowaru ? 79 : 115;
     FTrybPracy = rodzajRekordu == RekordTowaru ? ImportTowarow : ImportKontrahentow;
     FMapaPol.assign(size_t(FLiczbaPol), 0);
+    FKolumny.clear();
+    for (const QString& wpis : FMapaPolPliku) {
+        auto numer = [&wpis](int od) {
+            bool ok = false;
+            const int n = QStringView(wpis).mid(od, 3).toInt(&ok);
+            return ok && n >= 0 ? n : -1;
+        };
+        FKolumny.push_back({numer(0), numer(3), TxTools::Trim(QStringView(wpis).mid(3, 20))});
+    }
+    UstalPolaDbf();
     if (FRodzajPliku == PlikWlasny) {
         const std::vector<int>& flagi =
             rodzajRekordu == RekordTowaru ? FOpcje.PolaPlikuTow : FOpcje.PolaPlikuKontr;
@@ -68,15 +79,13 @@ void TQorAktual::UstawUkladImportu(int rodzajRekordu, const QString& separator, 
             FMapaPol[i] = flagi[i];
         return;
     }
-    for (const QString& wpis : FMapaPolPliku) {
-        bool ok = false;
-        const int kod = wpis.left(3).toInt(&ok);
+    for (const TKolumna& k : FKolumny) {
         // A code that is no number fails at the first record, with the run's
         // error path; here it only stays out of the map.
-        if (!ok || kod < 0 || kod >= FLiczbaPol)
+        if (k.Kod < 0 || k.Kod >= FLiczbaPol)
             continue;
-        FNajwyzszyKodPola = std::max(FNajwyzszyKodPola, kod);
-        FMapaPol[size_t(kod)] = 1;
+        FNajwyzszyKodPola = std::max(FNajwyzszyKodPola, k.Kod);
+        FMapaPol[size_t(k.Kod)] = 1;
     }
 }
 

@@ -210,9 +210,9 @@ private:
     void ZapiszWartosc(int kod, const QString& wartosc);
     void MapujStawkeVat();
     QString ZdejmijKwalifikator(const QString& wartosc) const;
-    static int KodZWpisu(const QString& wpis, int od);
+    void UstalPolaDbf();
+    int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
-    static QString Przytnij(QStringView tekst);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                         int& licznik);
 
@@ -285,6 +285,16 @@ private:
     std::vector<int> FMapaPol;
     int FNajwyzszyKodPola = -1;
     QStringList FMapaPolPliku;
+    // The field list's entries, read once when the layout is set rather than
+    // again at every record. A number is -1 where the entry has none: the
+    // first record that needs it reports the entry.
+    struct TKolumna {
+        int Kod = -1;
+        int Szerokosc = -1;
+        QString NazwaPolaDbf;
+        int IndeksPolaDbf = -1;
+    };
+    std::vector<TKolumna> FKolumny;
     QStringList FOpisyStawekVat;
     QString FSeparator;
     QChar FKwalifikator;

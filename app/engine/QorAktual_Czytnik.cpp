@@ -2,6 +2,7 @@
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
+#include "platform/korvel/xTools.h"
 
 #include <climits>
 
@@ -33,17 +34,6 @@ int DoPostepu(qint64 wartosc)
 } // namespace QorAktual_Czytnik_detail
 
 using namespace QorAktual_Czytnik_detail;
-
-QString TQorAktual::Przytnij(QStringView tekst)
-{
-    qsizetype od = 0;
-    qsizetype do_ = tekst.size();
-    while (od < do_ && tekst[od].unicode() <= 32)
-        ++od;
-    while (do_ > od && tekst[do_ - 1].unicode() <= 32)
-        --do_;
-    return tekst.mid(od, do_ - od).toString();
-}
 
 bool TQorAktual::CzytajSurowaLinie(QByteArray& linia)
 {
@@ -150,13 +140,17 @@ QString TQorAktual::WczytajRekord(int nrRekordu)
     return wynik;
 }
 
-int TQorAktual::KodZWpisu(const QString& wpis, int od)
+int TQorAktual::WymaganyNumer(int numer, size_t wpis) const
 {
-    bool ok = false;
-    const int liczba = wpis.mid(od, 3).toInt(&ok);
-    if (!ok || liczba < 0)
-        throw EMException(u"Błędny opis kolumny pliku: „%1”"_s.arg(wpis));
-    return liczba;
+    if (numer < 0)
+        throw EMException(u"Błędny opis kolumny pliku: „%1”"_s.arg(FMapaPolPliku[qsizetype(wpis)]));
+    return numer;
+}
+
+void TQorAktual::UstalPolaDbf()
+{
+    for (TKolumna& k : FKolumny)
+        k.IndeksPolaDbf = FDbf.IndeksPola(k.NazwaPolaDbf);
 }
 
 bool TQorAktual::WczytajRekordZSeparatorem()
@@ -174,13 +168,14 @@ bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
     QString linia;
     if (!WczytajLinie(linia) || linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
         return true;
-    for (const QString& wpis : FMapaPolPliku) {
-        const int kod = KodZWpisu(wpis, 0);
+    for (size_t i = 0; i < FKolumny.size(); ++i) {
+        const int kod = WymaganyNumer(FKolumny[i].Kod, i);
         // Every entry's width is read, a dropped column's too.
-        const QString wartosc = staleSzerokosci ? PobierzPoleOSzerokosci(linia, KodZWpisu(wpis, 3))
-                                                : PobierzPoleZSeparatorem(linia);
+        const QString wartosc = staleSzerokosci
+                                    ? PobierzPoleOSzerokosci(linia, WymaganyNumer(FKolumny[i].Szerokosc, i))
+                                    : PobierzPoleZSeparatorem(linia);
         if (kod < FLiczbaPol)
-            ZapiszWartosc(kod, ZdejmijKwalifikator(Przytnij(wartosc)));
+            ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));
     }
     return false;
 }
@@ -194,15 +189,15 @@ bool TQorAktual::WczytajRekordDBF(int nrRekordu)
     FDbf.WczytajRekord(nrRekordu);
     if (FDbf.CzyUsuniety())
         return true;
-    for (const QString& wpis : FMapaPolPliku) {
-        const int kod = KodZWpisu(wpis, 0);
+    for (size_t i = 0; i < FKolumny.size(); ++i) {
+        const int kod = WymaganyNumer(FKolumny[i].Kod, i);
         if (kod >= FLiczbaPol) {
             ++FLicznikPol;
             continue;
         }
         const QString wartosc =
-            TKodowanieTekstu::Dekoduj(FDbf.PodajPole(Przytnij(QStringView(wpis).mid(3, 20))), FStronaPliku);
-        ZapiszWartosc(kod, ZdejmijKwalifikator(Przytnij(wartosc)));
+            TKodowanieTekstu::Dekoduj(FDbf.PodajPole(FKolumny[i].IndeksPolaDbf), FStronaPliku);
+        ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));
     }
     return false;
 }
@@ -222,7 +217,7 @@ QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
     };
     if (FKwalifikator.isNull() || linia[0] != FKwalifikator) {
         const qsizetype p = FSeparator.isEmpty() ? -1 : linia.indexOf(FSeparator);
-        QString wartosc = p < 0 ? linia : Przytnij(QStringView(linia).left(p));
+        QString wartosc = p < 0 ? linia : TxTools::Trim(QStringView(linia).left(p));
         odetnijDoSeparatora(0);
         return wartosc;
     }
@@ -253,7 +248,7 @@ QString TQorAktual::PobierzPoleOSzerokosci(QString& linia, int szerokosc)
     if (linia.isEmpty())
         return {};
     ++FLicznikPol;
-    QString wartosc = Przytnij(QStringView(linia).left(szerokosc));
+    QString wartosc = TxTools::Trim(QStringView(linia).left(szerokosc));
     linia.remove(0, qsizetype(szerokosc) + FSeparator.size());
     return wartosc;
 }

@@ -42,6 +42,19 @@ QString KatalogZapasowy()
     return katalog;
 }
 
+// A run's file, open at its start: read-only, or for writing and emptied.
+// Raises when it cannot be opened.
+std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu)
+{
+    auto plik = std::make_unique<TMFile>();
+    plik->SetPath(sciezka);
+    plik->SetReadOnly(!doZapisu);
+    plik->Open();
+    if (doZapisu)
+        plik->SetEof();
+    return plik;
+}
+
 } // namespace QorAktual_Pliki_detail
 
 using namespace QorAktual_Pliki_detail;
@@ -123,19 +136,16 @@ bool TQorAktual::OtworzWejscie(bool dbf, const QString& nazwa, const QString& bl
     FKoniecWejscia = false;
     try {
         if (dbf) {
-            if (FDbf.Otworz(nazwa, true))
+            if (FDbf.Otworz(nazwa, true)) {
+                UstalPolaDbf();
                 return true;
+            }
             // A refused table says why; a missing file was reported before.
             if (!FDbf.PodajBlad().isEmpty())
                 PokazKomunikat(FDbf.PodajBlad(), u"UWAGA"_s, 0);
             return false;
         }
-        auto plik = std::make_unique<TMFile>();
-        plik->SetPath(nazwa);
-        plik->SetReadOnly(true);
-        plik->Open();
-        plik->SetPointer(0);
-        FPlikWej = std::move(plik);
+        FPlikWej = OtworzPlik(nazwa, false);
         return true;
     } catch (const std::exception&) {
         PokazKomunikat(bladOtwarcia, u"UWAGA"_s, 0);
@@ -151,20 +161,15 @@ bool TQorAktual::UtworzPlikPominietych(bool towary, const QString& nazwaWejscia)
             .arg(dzis.day(), 2, 10, QChar(u'0'))
             .arg(dzis.month(), 2, 10, QChar(u'0'))
             .arg(dzis.year(), 4, 10, QChar(u'0'));
-    const QString zapasowy = KatalogZapasowy();
     QString katalog = KatalogProgramu();
     for (;;) {
         try {
-            auto plik = std::make_unique<TMFile>();
-            plik->SetPath(QDir(katalog).filePath(nazwa));
-            plik->SetReadOnly(false);
-            plik->Open();
-            plik->SetPointer(0);
-            plik->SetEof();
-            FSciezkaPominietych = plik->GetPath();
-            FPlikPominietych = std::move(plik);
+            FPlikPominietych = OtworzPlik(QDir(katalog).filePath(nazwa), true);
+            FSciezkaPominietych = FPlikPominietych->GetPath();
             return true;
         } catch (const std::exception&) {
+            // The user's data folder is made only when the program's folder failed.
+            const QString zapasowy = KatalogZapasowy();
             if (QDir(katalog) == QDir(zapasowy))
                 return false;
             PokazKomunikat(u"Nie udało się utworzyć pliku %1.TXT na %2\nPlik zostanie utworzony na %3"_s.arg(
@@ -200,14 +205,8 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
     if (QFileInfo::exists(nazwa))
         QFile::remove(nazwa);
     try {
-        auto plik = std::make_unique<TMFile>();
-        plik->SetPath(nazwa);
-        plik->SetReadOnly(false);
-        plik->Open();
-        plik->SetPointer(0);
-        // A file that could not be deleted must not keep its old tail.
-        plik->SetEof();
-        FPlikWyj = std::move(plik);
+        // Emptied: a file that could not be deleted must not keep its old tail.
+        FPlikWyj = OtworzPlik(nazwa, true);
         return true;
     } catch (const std::exception&) {
         PokazKomunikat(BladOtwarcia(nazwa), u"UWAGA"_s, 0);

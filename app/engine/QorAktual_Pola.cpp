@@ -5,6 +5,7 @@
 #include "app/engine/KodDod.h"
 #include "app/engine/QorAktual.h"
 #include "app/engine/SkladnikAkcyzy.h"
+#include "platform/korvel/xTools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,7 +119,7 @@ QString TQorAktual::PobierzPoleTekstowe(QString& linia)
 std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna)
 {
     const int kod = FLicznikPol++;
-    const QString tekst = Przytnij(OdetnijPole(linia));
+    const QString tekst = TxTools::Trim(OdetnijPole(linia));
     if (tekst.isEmpty())
         return domyslna;
     bool ok = false;
@@ -136,13 +137,13 @@ std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
     const QString tekst = OdetnijPole(linia);
     const std::optional<Currency> wartosc = PodajLiczbeZTekstu(tekst);
     if (!wartosc)
-        NotujBladPola(kod, u"„%1” nie jest liczbą"_s.arg(Przytnij(tekst)));
+        NotujBladPola(kod, u"„%1” nie jest liczbą"_s.arg(TxTools::Trim(tekst)));
     return wartosc;
 }
 
 std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(const QString& tekst)
 {
-    const QString liczba = Przytnij(tekst);
+    const QString liczba = TxTools::Trim(tekst);
     if (liczba.isEmpty())
         return Currency();
     return Currency::FromString(liczba);
@@ -150,7 +151,7 @@ std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(const QString& tekst)
 
 int TQorAktual::PoliczElementyPola(const QString& pole)
 {
-    const QString tekst = Przytnij(pole);
+    const QString tekst = TxTools::Trim(pole);
     if (tekst.isEmpty())
         return 0;
     if (!tekst.startsWith(u'(') || !tekst.endsWith(u')'))
@@ -162,7 +163,7 @@ int TQorAktual::RozbierzSkladnikiAkcyzy(const QString& pole, std::vector<TSkladn
                                         int oczekiwane)
 {
     std::vector<QStringList> wartosci;
-    const int wynik = RozbierzPozycje(pole, 6, oczekiwane, wartosci, &Przytnij);
+    const int wynik = RozbierzPozycje(pole, 6, oczekiwane, wartosci, &TxTools::Trim);
     pozycje.clear();
     for (const QStringList& w : wartosci)
         pozycje.push_back({w[0], w[1], w[2], w[3], w[4], w[5]});
@@ -172,7 +173,7 @@ int TQorAktual::RozbierzSkladnikiAkcyzy(const QString& pole, std::vector<TSkladn
 int TQorAktual::RozbierzKarty(const QString& pole, std::vector<TKarta>& pozycje, int oczekiwane)
 {
     std::vector<QStringList> wartosci;
-    const int wynik = RozbierzPozycje(pole, 8, oczekiwane, wartosci, &Przytnij);
+    const int wynik = RozbierzPozycje(pole, 8, oczekiwane, wartosci, &TxTools::Trim);
     pozycje.clear();
     for (const QStringList& w : wartosci)
         pozycje.push_back({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]});
@@ -182,7 +183,7 @@ int TQorAktual::RozbierzKarty(const QString& pole, std::vector<TKarta>& pozycje,
 int TQorAktual::RozbierzAdresy(const QString& pole, std::vector<TAdres>& pozycje)
 {
     std::vector<QStringList> wartosci;
-    const int wynik = RozbierzPozycje(pole, 14, MaksAdresow, wartosci, &Przytnij);
+    const int wynik = RozbierzPozycje(pole, 14, MaksAdresow, wartosci, &TxTools::Trim);
     pozycje.clear();
     for (const QStringList& w : wartosci) {
         TAdres a;
@@ -208,19 +209,19 @@ int TQorAktual::RozbierzAdresy(const QString& pole, std::vector<TAdres>& pozycje
 int TQorAktual::RozbierzKodyDodatkowe(const QString& pole, std::vector<TKodDod>& pozycje, int oczekiwane)
 {
     pozycje.clear();
-    QString tekst = Przytnij(pole);
+    QString tekst = TxTools::Trim(pole);
     QStringList w;
     for (;;) {
         if (!OdetnijPozycje(tekst, 6, w))
             return -1;
         TKodDod kod;
-        kod.Kod = Przytnij(w[0]);
-        kod.Subsys = Przytnij(w[1]);
-        kod.Skrot = Przytnij(w[2]);
+        kod.Kod = TxTools::Trim(w[0]);
+        kod.Subsys = TxTools::Trim(w[1]);
+        kod.Skrot = TxTools::Trim(w[2]);
         int ilosc = 0;
         // The quantity is written as a whole number; a fraction fails the field.
-        if (!LiczbaKodu(Przytnij(w[3]), kod.PrefPLU) || !LiczbaKodu(Przytnij(w[4]), ilosc) ||
-            !LiczbaKodu(Przytnij(w[5]), kod.PoziomCen))
+        if (!LiczbaKodu(TxTools::Trim(w[3]), kod.PrefPLU) || !LiczbaKodu(TxTools::Trim(w[4]), ilosc) ||
+            !LiczbaKodu(TxTools::Trim(w[5]), kod.PoziomCen))
             return -1;
         kod.IleWKodzie = Currency::FromInt(ilosc);
         pozycje.push_back(kod);
@@ -233,8 +234,8 @@ int TQorAktual::RozbierzKodyDodatkowe(const QString& pole, std::vector<TKodDod>&
 
 bool TQorAktual::SprawdzPolaPlikuDbf()
 {
-    for (const QString& wpis : FMapaPolPliku) {
-        const QString nazwa = Przytnij(QStringView(wpis).mid(3, 20));
+    for (const TKolumna& k : FKolumny) {
+        const QString& nazwa = k.NazwaPolaDbf;
         bool jest = false;
         for (int i = 0; i < FDbf.PodajLiczbePol() && !jest; ++i)
             jest = FDbf.PodajNazwePola(i).compare(nazwa, Qt::CaseInsensitive) == 0;

@@ -332,31 +332,13 @@ void Tfrm_main::closeEvent(QCloseEvent* zdarzenie)
         QCoreApplication::exit(FKodWyjscia);
 }
 
-namespace frm_main_detail
-{
-
-// Online-shop settings are single values of table Konfig; nullopt when there is no row.
-std::optional<QString> WartoscKonfig(TQORBazaDanych& baza, const QString& grupa, const QString& nazwa)
-{
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select ParWartosc from Konfig where ParGrupa = :Grupa and ParNazwa = :Nazwa"_s);
-    q.ParamByName(u"Grupa"_s).SetAsString(grupa);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    return q.FieldByName(u"ParWartosc"_s).GetAsString();
-}
-
-} // namespace frm_main_detail
-
 bool Tfrm_main::CzySklepShoperSkonfigurowany()
 {
     try {
         // Only whether the shop's password is set matters here; its value goes nowhere.
         for (const QString& nazwa : {u"AdresWWWSklepu"_s, u"Login"_s, u"Haslo"_s}) {
-            const std::optional<QString> wartosc = WartoscKonfig(*BazaDanych, u"ShoperKonfiguracja"_s, nazwa);
+            const std::optional<QString> wartosc =
+                BazaDanych->WczytajWartoscKonfiguracji(u"ShoperKonfiguracja"_s, nazwa);
             if (!wartosc || wartosc->isEmpty())
                 return false;
         }
@@ -372,7 +354,7 @@ bool Tfrm_main::CzySklepInternetowy()
         return true;
     try {
         const std::optional<QString> wartosc =
-            WartoscKonfig(*BazaDanych, u"ReplTow"_s, u"WysylacNaSklepInternetowy"_s);
+            BazaDanych->WczytajWartoscKonfiguracji(u"ReplTow"_s, u"WysylacNaSklepInternetowy"_s);
         return wartosc && wartosc->trimmed().toInt() > 0;
     } catch (...) {
         return false;
@@ -460,9 +442,6 @@ int Tfrm_main::ImportujKontrahentow()
         if (!SprawdzStrukturePliku(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr))
             return KodBladPrzebiegu;
         BiezacyKwalifikator = KwalifikatorTekstuKontr;
-        ZnakKwalifikatora = BiezacyKwalifikator == 0   ? QChar(u'"')
-                            : BiezacyKwalifikator == 1 ? QChar(u'\'')
-                                                       : QChar();
         BiezacyOdLinii = OdLiniiKontr;
         BiezacyDoLinii = DoLiniiKontr;
         BiezacyPlType = PlTypeKontr;

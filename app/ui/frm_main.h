@@ -6,7 +6,6 @@
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
-#include <QChar>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -136,7 +135,6 @@ public:
     QStringList MapaPolTow;
     QStringList MapaPolKontr;
     QStringList OpisyStawekVAT;
-    QChar ZnakKwalifikatora;
     int BiezacyKwalifikator = 0;
     std::unique_ptr<TMFile> PlikParametrowOdczyt;
     bool JestSklepInternetowy = false;

@@ -723,9 +723,7 @@ void Tfrm_main::UstawOpcje(TMConfig& opcje)
         ZastosujOpcje(opcje, u"ParTypPlikuTow"_s);
         ZastosujOpcje(opcje, u"ParTypPlikuKontr"_s);
         ZastosujOpcje(opcje, u"ParSeparatorTow"_s);
-        SeparatorTow = DekodujSeparator(SeparatorTow);
         ZastosujOpcje(opcje, u"ParSeparatorKontr"_s);
-        SeparatorKontr = DekodujSeparator(SeparatorKontr);
         ZastosujOpcje(opcje, u"ParKwalifikatorTekstuTow"_s);
         if (KwalifikatorTekstuTow < 0 || KwalifikatorTekstuTow > 2)
             KwalifikatorTekstuTow = 2;

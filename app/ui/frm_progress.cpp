@@ -1,6 +1,6 @@
 #include "app/ui/frm_progress.h"
 
-#include "app/engine/ObslugaPracy.h"
+#include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "app/ui/LProgressView.h"
 
@@ -11,20 +11,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace frm_progress_detail
-{
-
-// Batch mode shows nothing, so the wait needs no window: the base's event loop until the thread ends.
-class TCzekanieBezOkna : public TObslugaPracy
-{
-public:
-    int Pytanie(const QString&, const QString&, int) override { return 0; }
-    void Komunikat(int, const QString&, int, int) override {}
-    void Dziennik(const QString&) override {}
-};
-
-} // namespace frm_progress_detail
 
 Tfrm_progress::Tfrm_progress(QWidget* owner) : QDialog(owner)
 {
@@ -61,7 +47,8 @@ void Tfrm_progress::Pokaz(TQorAktual& praca, const QString& tytul, bool trybWsad
     FPraca = &praca;
     FTrybWsadowy = trybWsadowy;
     if (trybWsadowy) {
-        frm_progress_detail::TCzekanieBezOkna czekanie;
+        // Batch mode shows nothing, so the wait needs no window: the base's event loop until the thread ends.
+        TObslugaCicha czekanie;
         czekanie.Czekaj(praca, tytul);
     } else {
         exec();

@@ -33,24 +33,15 @@ TFmQORFormularzElementu::TFmQORFormularzElementu(QWidget* owner, TDmQORElement* 
     Image->setGeometry(8, 8, 32, 32);
     Image->setScaledContents(true);
 
-    StatBar->AddButton(QStringLiteral("OK"),
-                       FmQORFormularzElementu_detail::Tekst("StatBarButtons1Text_00001", "Zapis i wyjście"),
-                       QKeySequence(Qt::Key_F2));
-    StatBar->AddButton(QStringLiteral("Zastosuj"),
-                       FmQORFormularzElementu_detail::Tekst("StatBarButtons1Text_00002", "Tylko zapis"),
+    StatBar->AddButton(QStringLiteral("OK"), QStringLiteral("Zapis i wyjście"), QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(QStringLiteral("Zastosuj"), QStringLiteral("Tylko zapis"),
                        QKeySequence(Qt::SHIFT | Qt::Key_F2));
-    StatBar->AddButton(
-        QStringLiteral("Anuluj"),
-        FmQORFormularzElementu_detail::Tekst("StatBarButtons1Text_00003", "Wyjście bez zapisu"),
-        QKeySequence(Qt::Key_Escape));
-    const char* const nazwy[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter"};
-    const char* const idy[] = {"StatBarButtons1Text_00004", "StatBarButtons1Text_00005",
-                               "StatBarButtons1Text_00006", "StatBarButtons1Text_00007"};
-    for (int i = 0; i < 4; ++i) {
-        TMStatusButton& przycisk = StatBar->ButtonByName(QString::fromLatin1(nazwy[i]));
-        przycisk.SetText(TMLgTools::GetString(FmQORFormularzElementu_detail::Sekcja,
-                                              QString::fromLatin1(idy[i]), przycisk.GetText()));
-    }
+    StatBar->AddButton(QStringLiteral("Anuluj"), QStringLiteral("Wyjście bez zapisu"),
+                       QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(
+        FmQORFormularzElementu_detail::Sekcja,
+        QStringList{QStringLiteral("OK"), QStringLiteral("Zastosuj"), QStringLiteral("Anuluj")} +
+            PrzyciskiPol());
 }
 
 TFmQORFormularzElementu::~TFmQORFormularzElementu() = default;

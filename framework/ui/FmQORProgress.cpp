@@ -121,14 +121,9 @@ TFmQORProgress::TFmQORProgress(QWidget* owner, TDmQORWDWykazy* wykazy, TOperacja
                        QKeySequence(Qt::CTRL | Qt::Key_P));
     StatBar->AddButton(QStringLiteral("StatusDump"), QStringLiteral("StatusDump"),
                        QKeySequence(Qt::CTRL | Qt::Key_D), false);
-    const char* const nazwy[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "Przerwij", "StatusDump"};
-    for (int i = 0; i < 6; ++i) {
-        TMStatusButton& przycisk = StatBar->ButtonByName(QString::fromLatin1(nazwy[i]));
-        przycisk.SetText(
-            TMLgTools::GetString(FmQORProgress_detail::Sekcja,
-                                 QStringLiteral("StatBarButtons1Text_%1").arg(i + 1, 5, 10, QLatin1Char('0')),
-                                 przycisk.GetText()));
-    }
+    PrzetlumaczPrzyciski(FmQORProgress_detail::Sekcja,
+                         PrzyciskiPol() +
+                             QStringList{QStringLiteral("Przerwij"), QStringLiteral("StatusDump")});
     Thread.SetProcedure([this](TMThread&) { ThreadProcedure(); });
 }
 

@@ -34,13 +34,8 @@ TFmQORStatusListyUrzadzenSerKas::TFmQORStatusListyUrzadzenSerKas(QWidget* owner,
 
     StatBar->AddButton(QStringLiteral("Wyjscie"), QStringLiteral("Wyjście"), QKeySequence(Qt::Key_Escape));
     StatBar->AddButton(QStringLiteral("Odswiez"), QStringLiteral("Odśwież"), QKeySequence(Qt::Key_F8));
-    const char* const nazwy[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "Wyjscie", "Odswiez"};
-    for (int i = 0; i < 6; ++i) {
-        TMStatusButton& przycisk = StatBar->ButtonByName(QString::fromLatin1(nazwy[i]));
-        przycisk.SetText(TMLgTools::GetString(
-            sekcja, QStringLiteral("StatBarButtons1Text_%1").arg(i + 1, 5, 10, QLatin1Char('0')),
-            przycisk.GetText()));
-    }
+    PrzetlumaczPrzyciski(sekcja,
+                         PrzyciskiPol() + QStringList{QStringLiteral("Wyjscie"), QStringLiteral("Odswiez")});
     FmQORStatusListyUrzadzenSerKas = this;
 }
 

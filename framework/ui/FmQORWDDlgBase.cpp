@@ -17,8 +17,6 @@
 namespace FmQORWDDlgBase_detail
 {
 
-const char* const NawigacjaPola[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter"};
-
 // A memo as the dialog sees it: its text, caret, selection and whether it takes Return itself.
 struct TMemo {
     QString Tekst;
@@ -67,21 +65,33 @@ TFmQORWDDlgBase::TFmQORWDDlgBase(QWidget* owner) : TFmQORWDBase(owner)
     StatBar->SetOnButtonClick(
         [this](TMStatusButton* przycisk, bool& handled) { StatBarButtonClick(przycisk, handled); });
 
-    const QString sekcja = QStringLiteral("QorWyDok_FQorWDDg");
     const QString teksty[] = {QStringLiteral("Poprz. pole"), QStringLiteral("Nast. pole"),
                               QStringLiteral("Zatw. pole"), QStringLiteral("Zatw. pole")};
     const QKeySequence skroty[] = {QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down),
                                    QKeySequence(Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Return)};
-    for (int i = 0; i < 4; ++i)
-        StatBar->AddButton(
-            QString::fromLatin1(FmQORWDDlgBase_detail::NawigacjaPola[i]),
-            TMLgTools::GetString(sekcja,
-                                 QStringLiteral("StatBarButtons1Text_%1").arg(i + 1, 5, 10, QLatin1Char('0')),
-                                 teksty[i]),
-            skroty[i], false);
+    for (int i = 0; i < PrzyciskiPol().size(); ++i)
+        StatBar->AddButton(PrzyciskiPol().at(i), teksty[i], skroty[i], false);
+    PrzetlumaczPrzyciski(QStringLiteral("QorWyDok_FQorWDDg"), PrzyciskiPol());
 }
 
 TFmQORWDDlgBase::~TFmQORWDDlgBase() = default;
+
+const QStringList& TFmQORWDDlgBase::PrzyciskiPol()
+{
+    static const QStringList nazwy = {QStringLiteral("PrevCtrl"), QStringLiteral("NextCtrl"),
+                                      QStringLiteral("Enter"), QStringLiteral("CtrlEnter")};
+    return nazwy;
+}
+
+void TFmQORWDDlgBase::PrzetlumaczPrzyciski(const QString& sekcja, const QStringList& nazwy)
+{
+    for (int i = 0; i < nazwy.size(); ++i) {
+        TMStatusButton& przycisk = StatBar->ButtonByName(nazwy.at(i));
+        przycisk.SetText(TMLgTools::GetString(
+            sekcja, QStringLiteral("StatBarButtons1Text_%1").arg(i + 1, 5, 10, QLatin1Char('0')),
+            przycisk.GetText()));
+    }
+}
 
 bool TFmQORWDDlgBase::AnulujPrzyWylogowaniu()
 {
@@ -98,8 +108,8 @@ void TFmQORWDDlgBase::UstawStanKontrolek()
 {
     StatBar->BeginUpdate();
     try {
-        for (const char* nazwa : FmQORWDDlgBase_detail::NawigacjaPola)
-            if (TMStatusButton* przycisk = StatBar->FindButton(QString::fromLatin1(nazwa))) {
+        for (const QString& nazwa : PrzyciskiPol())
+            if (TMStatusButton* przycisk = StatBar->FindButton(nazwa)) {
                 przycisk->SetEnabled(true);
                 przycisk->SetVisible(false);
             }

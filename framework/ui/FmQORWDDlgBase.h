@@ -2,6 +2,8 @@
 
 #include "framework/ui/FmQORWDBase.h"
 
+#include <QStringList>
+
 class QWidget;
 class TMStatusButton;
 class TMStatusButtonBar;
@@ -43,6 +45,12 @@ public:
     void accept() override;
 
 protected:
+    // The bar's hidden buttons that move between fields, in the order of their texts.
+    static const QStringList& PrzyciskiPol();
+    // Gives the named buttons of the bar their translated texts from the window's section: the n-th name
+    // takes the id "StatBarButtons1Text_0000n", with the button's present text as the default.
+    void PrzetlumaczPrzyciski(const QString& sekcja, const QStringList& nazwy);
+
     TMStatusButtonBar* StatBar;
 
 private:

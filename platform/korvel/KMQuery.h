@@ -36,8 +36,7 @@ public:
     void SetMaxRows(int maxRows) { FMaxRows = maxRows; }
     int GetMaxRows() const { return FMaxRows; }
     // Rows are held in memory either way; kept for the callers' sake.
-    void SetForwardOnly(bool on) { FForwardOnly = on; }
-    bool GetForwardOnly() const { return FForwardOnly; }
+    void SetForwardOnly(bool /*on*/) {}
 
     // Runs the statement without reading rows; gives the rows changed.
     qint64 ExecSQL();
@@ -53,6 +52,5 @@ private:
     std::vector<std::unique_ptr<TMParam>> FParams;
     TMSqlPolaczenie* FPolaczenie = nullptr;
     bool FOpenEmpty = false;
-    bool FForwardOnly = false;
     int FMaxRows = 0;
 };

@@ -100,8 +100,7 @@ TMField* TMCustomDataSet::FindField(const QString& name) const
 TMCustomDataSet::TWiersz TMCustomDataSet::NowyWiersz() const
 {
     TWiersz w;
-    for (int i = 0; i < FFields.GetWszystkich(); ++i)
-        w.Wartosci.append(QVariant());
+    w.Wartosci.resize(FFields.GetWszystkich());
     w.Poprzednie = w.Wartosci;
     w.Wstawiony = true;
     return w;

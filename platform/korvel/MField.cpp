@@ -4,9 +4,10 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace MField_detail
@@ -15,40 +16,6 @@ namespace MField_detail
 bool JestKwota(const QVariant& v)
 {
     return v.metaType() == QMetaType::fromType<Currency>();
-}
-
-// The ISO forms both engines give back ("2024-01-31 13:05:09.123456" and
-// shorter); an invalid QDateTime for anything else.
-QDateTime CzytajIso(const QString& tekst)
-{
-    static const QRegularExpression wzor(QStringLiteral(
-        R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?\s*$)"));
-    const auto m = wzor.match(tekst);
-    if (!m.hasMatch())
-        return {};
-    const QDate data(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    QString ulamek = m.captured(7);
-    int ms = 0;
-    if (!ulamek.isEmpty()) {
-        ulamek = (ulamek + QStringLiteral("000")).left(4);
-        ms = (ulamek.toInt() + 5) / 10;
-    }
-    QTime czas(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-    if (!data.isValid() || !czas.isValid())
-        return {};
-    return QDateTime(data, czas).addMSecs(ms);
-}
-
-QString LiczbaBezZer(double v, int miejsca)
-{
-    QString t = QString::number(v, 'f', std::clamp(miejsca, 0, 15));
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 
 } // namespace MField_detail
@@ -215,7 +182,8 @@ QString TMField::ToExtendedSQL(int /*flaga*/, int miejsca) const
         return QStringLiteral("null");
     if (MField_detail::JestKwota(v) || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::QString)
         return NaKwote(v).ToShortString();
-    return MField_detail::LiczbaBezZer(NaZmiennoprzecinkowa(v), miejsca);
+    // Up to miejsca decimals, trailing zeros dropped.
+    return TxfTools::ToString(NaZmiennoprzecinkowa(v), 0, std::clamp(miejsca, 0, 15));
 }
 
 QString TMField::ToDateTimeSQL(int format) const
@@ -335,11 +303,10 @@ TDateTime TMField::NaDateTime(const QVariant& v)
     default:
         break;
     }
+    // The date tools read the ISO forms both engines give back
+    // ("2024-01-31 13:05:09.123456" and shorter) and the system's own forms.
     const QString tekst = NaTekst(v).trimmed();
-    if (tekst.isEmpty())
-        return TDateTime::Null();
-    const QDateTime dt = MField_detail::CzytajIso(tekst);
-    return dt.isValid() ? TDateTime::FromQDateTime(dt) : TdtTools::FromString(tekst);
+    return tekst.isEmpty() ? TDateTime::Null() : TdtTools::FromString(tekst);
 }
 
 bool TMField::NaLogiczna(const QVariant& v)
@@ -373,9 +340,6 @@ QVariant TMField::DoTypu(const QVariant& v, TMFieldType type)
         if (v.typeId() == QMetaType::QDateTime)
             return v;
         if (v.typeId() == QMetaType::QString) {
-            const QDateTime dt = MField_detail::CzytajIso(v.toString());
-            if (dt.isValid())
-                return dt;
             // A text that is no date stays as it is rather than failing the whole read.
             try {
                 return NaDateTime(v).ToQDateTime();

@@ -59,9 +59,7 @@ QString TMSqlPolaczenie::Przygotuj(const QString& sql, const QVariantMap& parame
 
 void TMSqlPolaczenie::Zapamietaj(const QString& sql)
 {
-    QString zapis = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")) + QLatin1Char(' ') +
-                    sql.simplified().left(MSqlPolaczenie_detail::NajdluzszyZapis);
-    FOstatniePolecenia.append(zapis);
+    FOstatniePolecenia.append({QDateTime::currentMSecsSinceEpoch(), sql});
     while (FOstatniePolecenia.size() > MSqlPolaczenie_detail::IlePolecenWPamieci)
         FOstatniePolecenia.removeFirst();
 }
@@ -120,7 +118,11 @@ void TMSqlPolaczenie::UstawOstatnieId(qint64 id)
 QStringList TMSqlPolaczenie::GetOstatniePolecenia() const
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    return FOstatniePolecenia;
+    QStringList zapisy;
+    for (const TPolecenie& p : FOstatniePolecenia)
+        zapisy.append(QDateTime::fromMSecsSinceEpoch(p.Czas).toString(QStringLiteral("HH:mm:ss.zzz")) +
+                      QLatin1Char(' ') + p.Sql.simplified().left(MSqlPolaczenie_detail::NajdluzszyZapis));
+    return zapisy;
 }
 
 QString TMSqlPolaczenie::TekstParametru(const QVariant& wartosc)

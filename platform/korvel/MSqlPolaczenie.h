@@ -66,10 +66,15 @@ protected:
     void UstawOstatnieId(qint64 id);
 
 private:
+    struct TPolecenie {
+        qint64 Czas; // ms since the epoch
+        QString Sql;
+    };
     QString Przygotuj(const QString& sql, const QVariantMap& parametry, QVariantList& wartosci);
     void Zapamietaj(const QString& sql);
 
     mutable std::recursive_mutex FBlokada;
     QHash<void*, qint64> FOstatnieId;
-    QStringList FOstatniePolecenia;
+    // Kept as run and written out only for a report: every statement passes here.
+    QList<TPolecenie> FOstatniePolecenia;
 };

@@ -1,5 +1,7 @@
 #include "platform/korvel/MSqlTekst.h"
 
+#include <algorithm>
+
 namespace MSqlTekst_detail
 {
 
@@ -51,19 +53,25 @@ int KoniecLiteraluDolarowego(const QString& s, int od)
     return koniec < 0 ? s.size() : koniec + znacznik.size();
 }
 
-} // namespace MSqlTekst_detail
-
-QList<TMSqlTekst::TKawalek> TMSqlTekst::Podziel(const QString& sql)
+bool Znaczacy(const TMSqlTekst::TKawalek& k)
 {
-    using namespace MSqlTekst_detail;
-    QList<TKawalek> wynik;
+    return k.Rodzaj != TMSqlTekst::rsOdstep && k.Rodzaj != TMSqlTekst::rsKomentarz;
+}
+
+// The pieces from the start of the text until `dosc` (asked after each step)
+// has what its caller needs: the checks made on every statement read only
+// its first few words.
+template <typename TDosc> QList<TMSqlTekst::TKawalek> Podziel(const QString& sql, TDosc dosc)
+{
+    using enum TMSqlTekst::TRodzaj;
+    QList<TMSqlTekst::TKawalek> wynik;
     const int n = sql.size();
     int i = 0;
-    auto dodaj = [&](TRodzaj rodzaj, int od, int doIndeksu) {
+    auto dodaj = [&](TMSqlTekst::TRodzaj rodzaj, int od, int doIndeksu) {
         wynik.append({rodzaj, sql.mid(od, doIndeksu - od)});
         i = doIndeksu;
     };
-    while (i < n) {
+    while (i < n && !dosc(wynik)) {
         const QChar c = sql[i];
         const QChar nastepny = i + 1 < n ? sql[i + 1] : QChar();
         if (c.isSpace()) {
@@ -109,6 +117,13 @@ QList<TMSqlTekst::TKawalek> TMSqlTekst::Podziel(const QString& sql)
     return wynik;
 }
 
+} // namespace MSqlTekst_detail
+
+QList<TMSqlTekst::TKawalek> TMSqlTekst::Podziel(const QString& sql)
+{
+    return MSqlTekst_detail::Podziel(sql, [](const QList<TKawalek>&) { return false; });
+}
+
 QString TMSqlTekst::Zloz(const QList<TKawalek>& kawalki)
 {
     QString wynik;
@@ -133,6 +148,9 @@ QStringList TMSqlTekst::NazwyParametrow(const QString& sql)
 QString TMSqlTekst::ZamienParametry(const QString& sql,
                                     const std::function<QString(const QString&)>& znacznik)
 {
+    // Every statement passes here on its way to an engine.
+    if (!sql.contains(QLatin1Char(':')))
+        return sql;
     auto kawalki = Podziel(sql);
     for (auto& k : kawalki) {
         if (k.Rodzaj == rsParametr)
@@ -143,6 +161,13 @@ QString TMSqlTekst::ZamienParametry(const QString& sql,
 
 QStringList TMSqlTekst::PodzielNaPolecenia(const QString& sql)
 {
+    // Every statement passes here: one without a semicolon or a comment is
+    // itself the only statement, or none when it is blank.
+    if (!sql.contains(QLatin1Char(';')) && !sql.contains(QLatin1String("--")) &&
+        !sql.contains(QLatin1String("/*"))) {
+        const QString polecenie = sql.trimmed();
+        return polecenie.isEmpty() ? QStringList() : QStringList{polecenie};
+    }
     QStringList polecenia;
     QString biezace;
     bool cosJest = false;
@@ -158,34 +183,35 @@ QStringList TMSqlTekst::PodzielNaPolecenia(const QString& sql)
             continue;
         }
         biezace += k.Tekst;
-        if (k.Rodzaj != rsOdstep && k.Rodzaj != rsKomentarz)
+        if (MSqlTekst_detail::Znaczacy(k))
             cosJest = true;
     }
     zamknij();
     return polecenia;
 }
 
-bool TMSqlTekst::CzyWielePolecen(const QString& sql)
-{
-    return PodzielNaPolecenia(sql).size() > 1;
-}
-
 QString TMSqlTekst::PierwszeSlowo(const QString& sql)
 {
-    // Only the head of a statement is read: these run for every statement.
-    for (const auto& k : Podziel(sql.left(MSqlTekst_detail::DlugoscPoczatku))) {
-        if (k.Rodzaj == rsOdstep || k.Rodzaj == rsKomentarz || (k.Rodzaj == rsZnak && k.Tekst == "("))
-            continue;
-        return k.Rodzaj == rsSlowo ? k.Tekst.toLower() : QString();
-    }
-    return {};
+    // Only the head of a statement is read, up to its first word: these run
+    // for every statement.
+    auto poczatek = [](const TKawalek& k) { return !MSqlTekst_detail::Znaczacy(k) || k.Tekst == "("; };
+    const auto kawalki =
+        MSqlTekst_detail::Podziel(sql.left(MSqlTekst_detail::DlugoscPoczatku), [&](const QList<TKawalek>& k) {
+            return !k.isEmpty() && !poczatek(k.last());
+        });
+    if (kawalki.isEmpty() || poczatek(kawalki.last()))
+        return {};
+    return kawalki.last().Rodzaj == rsSlowo ? kawalki.last().Tekst.toLower() : QString();
 }
 
 QString TMSqlTekst::TabelaWstawiania(const QString& sql)
 {
     QStringList znaczace;
-    for (const auto& k : Podziel(sql.left(MSqlTekst_detail::DlugoscPoczatku))) {
-        if (k.Rodzaj != rsOdstep && k.Rodzaj != rsKomentarz)
+    for (const auto& k :
+         MSqlTekst_detail::Podziel(sql.left(MSqlTekst_detail::DlugoscPoczatku), [](const QList<TKawalek>& k) {
+             return std::count_if(k.begin(), k.end(), MSqlTekst_detail::Znaczacy) >= 5;
+         })) {
+        if (MSqlTekst_detail::Znaczacy(k))
             znaczace.append(k.Tekst);
         if (znaczace.size() >= 5)
             break;

@@ -38,8 +38,6 @@ public:
     // Statements of a script, split at the semicolons that end them; blank
     // statements are left out.
     static QStringList PodzielNaPolecenia(const QString& sql);
-    // True when the text holds more than one statement.
-    static bool CzyWielePolecen(const QString& sql);
     // The first word of the statement, lower case ("select", "insert", ...).
     static QString PierwszeSlowo(const QString& sql);
     // The table an "insert into" writes, as written ("public.Towar",

@@ -27,9 +27,10 @@ public:
     static TDateTime FromString(const QString& text, int format = dtfCompact);
     // The same without raising: nullopt for a text that is not a date.
     static std::optional<TDateTime> TryFromString(const QString& text);
-    // An SQL literal, quoted: format 9 the day at midnight, any other format
-    // the full date and time. Written as ISO text, so it compares right with
-    // SQLite's text date-times and reads as a PostgreSQL timestamp.
+    // An SQL literal, quoted: formats 0, 1 and 9 the day at midnight, 13 the
+    // compact digits, any other format the full date and time. The ISO forms
+    // compare right with SQLite's text date-times and read as PostgreSQL
+    // timestamps.
     static QString ToDBField(TDateTime value, int format = dtfDBDateTime);
     // Negative, 0 or positive as a's day is before, the same as or after b's.
     static int DateCompare(TDateTime a, TDateTime b);

@@ -156,6 +156,17 @@ QStringList TxTools::ParseLineFields(const QString& text, QChar separator)
     return text.split(separator, Qt::KeepEmptyParts);
 }
 
+QString TxTools::Trim(QStringView text)
+{
+    qsizetype od = 0;
+    qsizetype do_ = text.size();
+    while (od < do_ && text[od].unicode() <= 32)
+        ++od;
+    while (do_ > od && text[do_ - 1].unicode() <= 32)
+        --do_;
+    return text.mid(od, do_ - od).toString();
+}
+
 bool TxTools::ContainsStr(const QString& text, const QString& part, bool ignoreCase)
 {
     return text.contains(part, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <optional>
 
@@ -53,6 +54,9 @@ public:
     void ParseLineFields(QStringList& out, QChar separator) const;
     static QStringList ParseLineFields(const QString& text, QChar separator);
 
+    // Blanks and control characters (codes up to 32) cut from both ends: hand-edited and fixed-width files
+    // carry tabs and padding that QString::trimmed() would leave.
+    static QString Trim(QStringView text);
     static bool ContainsStr(const QString& text, const QString& part, bool ignoreCase = false);
     static bool ContainsChar(const QString& text, QChar ch);
     // Negative, 0 or positive as a is before, equal to or after b.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QWidget;
 class TKMQuery;
@@ -81,9 +82,8 @@ public:
     const QString& GetNazwaBazy() const { return FNazwaBazy; }
     // The logged-in user's log-in identifier.
     const QString& GetIdUzytkownika() const { return FIdUzytkownika; }
-    // The logged-in user's row id (Uzytkownik.UzId) and role id; -1 when none.
+    // The logged-in user's row id (Uzytkownik.UzId); -1 when none.
     int GetUzId() const { return FUzId; }
-    int GetRolaId() const { return FRolaId; }
     // The number of this connection's session; change rows carry it.
     int GetSesjaId() const { return FSesjaId; }
     int NumerProgramu() const { return FNumerProgramu; }
@@ -121,6 +121,10 @@ public:
     // The group becomes exactly the parameters of the set, in their order;
     // a stored lock mark stays with its parameter.
     void ZapiszKonfiguracje(const TMConfig& konfiguracja, const QString& grupa) const;
+    // One stored value of a group; nullopt when the group has no such row.
+    std::optional<QString> WczytajWartoscKonfiguracji(const QString& grupa, const QString& nazwa) const;
+    // Stores one value, adding its row when missing; the rest of the group stays as it is.
+    void ZapiszWartoscKonfiguracji(const QString& grupa, const QString& nazwa, const QString& wartosc) const;
     void WczytajKonfiguracjeZZasob(TMConfig& konfiguracja, int tabela, int id) const;
     void ZapiszKonfiguracjeDoZasob(const TMConfig& konfiguracja, int tabela, int id) const;
 
@@ -146,7 +150,6 @@ private:
     QString FNazwaBazy;
     QString FIdUzytkownika;
     int FUzId = -1;
-    int FRolaId = -1;
     int FSesjaId = -1;
     TQORUprawnienia FUprawnienia;
     QList<int> FMagazyny;

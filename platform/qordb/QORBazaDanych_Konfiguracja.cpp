@@ -109,6 +109,37 @@ void TQORBazaDanych::ZapiszKonfiguracje(const TMConfig& konfiguracja, const QStr
     transakcja.Zatwierdz();
 }
 
+std::optional<QString> TQORBazaDanych::WczytajWartoscKonfiguracji(const QString& grupa,
+                                                                  const QString& nazwa) const
+{
+    TKMQuery q;
+    PowiazQuery(q);
+    q.SetMaxRows(1);
+    q.SetSQL(QStringLiteral("select ParWartosc from Konfig where ParGrupa = :Grupa and ParNazwa = :Nazwa"));
+    q.ParamByName(QStringLiteral("Grupa")).SetAsString(grupa);
+    q.ParamByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldByName(QStringLiteral("ParWartosc")).GetAsString();
+}
+
+void TQORBazaDanych::ZapiszWartoscKonfiguracji(const QString& grupa, const QString& nazwa,
+                                               const QString& wartosc) const
+{
+    TQORTransakcja transakcja(*this);
+    const bool jest = WczytajWartoscKonfiguracji(grupa, nazwa).has_value();
+    ExecSQL(
+        jest ? QStringLiteral(
+                   "update Konfig set ParWartosc = :Wartosc where ParGrupa = :Grupa and ParNazwa = :Nazwa")
+             : QStringLiteral(
+                   "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:Grupa, :Nazwa, :Wartosc)"),
+        {{QStringLiteral("Grupa"), grupa},
+         {QStringLiteral("Nazwa"), nazwa},
+         {QStringLiteral("Wartosc"), wartosc}});
+    transakcja.Zatwierdz();
+}
+
 void TQORBazaDanych::WczytajKonfiguracjeZZasob(TMConfig& konfiguracja, int tabela, int id) const
 {
     TKMQuery q;

@@ -114,8 +114,7 @@ QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikato
     auto polaczenie = Otworz(baza, false);
     TKMQuery q;
     q.SetPolaczenie(polaczenie.get());
-    q.SetSQL(
-        QStringLiteral("select UzId, HasloSkrot, Aktywny, Rola from Uzytkownik where Identyfikator = :Id"));
+    q.SetSQL(QStringLiteral("select UzId, HasloSkrot, Aktywny from Uzytkownik where Identyfikator = :Id"));
     q.ParamByName(QStringLiteral("Id")).SetAsString(id);
     q.Open();
     const QString skrot = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("HasloSkrot")).GetAsString();
@@ -130,7 +129,6 @@ QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikato
     FNazwaBazy = baza;
     FIdUzytkownika = id;
     FUzId = q.FieldByName(QStringLiteral("UzId")).GetAsId();
-    FRolaId = q.FieldByName(QStringLiteral("Rola")).GetAsId();
     try {
         WczytajDaneUzytkownika();
         std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
@@ -180,7 +178,7 @@ void TQORBazaDanych::Odlacz()
     FPolaczenie.reset();
     FNazwaBazy.clear();
     FIdUzytkownika.clear();
-    FUzId = FRolaId = FSesjaId = -1;
+    FUzId = FSesjaId = -1;
     FUprawnienia.Clear();
     FMagazyny.clear();
 }

@@ -59,6 +59,9 @@ int Zamkniecie(const TKawalki& k, int i)
 
 QString TQORDialekt::ZamienTopNaLimit(const QString& sql)
 {
+    // Every statement passes here; one without the word needs no reading.
+    if (!sql.contains(QLatin1String("top"), Qt::CaseInsensitive))
+        return sql;
     QORDialekt_detail::TKawalki k = TMSqlTekst::Podziel(sql);
     // One open scope per parenthesis level (and one for the statement); the
     // limit of a select goes after the last token of its scope.
@@ -131,6 +134,9 @@ QString TQORDialekt::ZamienTopNaLimit(const QString& sql)
 
 QString TQORDialekt::DlaSQLite(const QString& sql)
 {
+    if (!sql.contains(QLatin1String("public."), Qt::CaseInsensitive) &&
+        !sql.contains(QLatin1String("cast"), Qt::CaseInsensitive))
+        return sql;
     QORDialekt_detail::TKawalki k = TMSqlTekst::Podziel(sql);
     for (int i = 0; i < k.size(); ++i) {
         if (QORDialekt_detail::JestSlowem(k, i, "public") && QORDialekt_detail::JestZnakiem(k, i + 1, '.') &&

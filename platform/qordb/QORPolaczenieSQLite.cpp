@@ -3,6 +3,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlTekst.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
 
@@ -218,10 +219,10 @@ private:
 
 // --- server functions the statements use -------------------------------------
 
+// In the form bound date-times take, so that the two compare as text.
 void FunkcjaGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const QByteArray teraz =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    const QByteArray teraz = TMSqlPolaczenie::TekstParametru(QDateTime::currentDateTime()).toUtf8();
     sqlite3_result_text(ctx, teraz.constData(), int(teraz.size()), SQLITE_TRANSIENT);
 }
 
@@ -231,12 +232,7 @@ void FunkcjaSetNumberOnly(sqlite3_context* ctx, int, sqlite3_value** arg)
         sqlite3_result_null(ctx);
         return;
     }
-    QString cyfry;
-    for (QChar c : Tekst(arg[0])) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            cyfry += c;
-    }
-    const QByteArray wynik = cyfry.toUtf8();
+    const QByteArray wynik = TxTools::DelAnyOtherChar(Tekst(arg[0]), QStringLiteral("0123456789")).toUtf8();
     sqlite3_result_text(ctx, wynik.constData(), int(wynik.size()), SQLITE_TRANSIENT);
 }
 
@@ -504,9 +500,11 @@ qint64 TQORPolaczenieSQLite::WykonajWSilniku(const QString& sql, const QVariantL
     if (wynik != SQLITE_DONE)
         QORPolaczenieSQLite_detail::Blad(FBaza, sql);
     const QString slowo = TMSqlTekst::PierwszeSlowo(sql);
-    const QString tabela = TMSqlTekst::TabelaWstawiania(sql);
-    if (!tabela.isEmpty() && sqlite3_changes(FBaza) > 0 && CzyTabelaZIdentyfikatorem(tabela))
-        UstawOstatnieId(sqlite3_last_insert_rowid(FBaza));
+    if (slowo == QLatin1String("insert") && sqlite3_changes(FBaza) > 0) {
+        const QString tabela = TMSqlTekst::TabelaWstawiania(sql);
+        if (!tabela.isEmpty() && CzyTabelaZIdentyfikatorem(tabela))
+            UstawOstatnieId(sqlite3_last_insert_rowid(FBaza));
+    }
     const bool zmienia = slowo == QLatin1String("insert") || slowo == QLatin1String("replace") ||
                          slowo == QLatin1String("update") || slowo == QLatin1String("delete");
     return zmienia ? sqlite3_changes64(FBaza) : 0;

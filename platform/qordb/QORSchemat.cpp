@@ -46,7 +46,7 @@ bool JestPostgres(TMSqlPolaczenie& p)
 
 } // namespace QORSchemat_detail
 
-QString TQORSchemat::DlaSilnika(const QString& skrypt, int /*rodzajSerwera*/, bool postgres)
+QString TQORSchemat::DlaSilnika(const QString& skrypt, bool postgres)
 {
     QString tekst = skrypt;
     return tekst.replace(QStringLiteral("@ID@"),
@@ -100,7 +100,7 @@ void TQORSchemat::Aktualizuj(TMSqlPolaczenie& polaczenie)
             if (it.key() <= wersja)
                 continue;
             polaczenie.Wykonaj(DlaSilnika(
-                QORSchemat_detail::Czytaj(QORSchemat_detail::Katalog + QLatin1Char('/') + it.value()), 3,
+                QORSchemat_detail::Czytaj(QORSchemat_detail::Katalog + QLatin1Char('/') + it.value()),
                 postgres));
             polaczenie.Wykonaj(
                 QStringLiteral("insert into WersjaBazy (Wersja, Skrypt, Czas) values (:Wersja, :Skrypt, "

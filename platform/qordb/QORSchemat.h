@@ -19,5 +19,5 @@ public:
     // The number of the newest script the database has had; 0 for a new one.
     static int WersjaBazy(TMSqlPolaczenie& polaczenie);
     // A script's text with the engine's id column put in place of @ID@.
-    static QString DlaSilnika(const QString& skrypt, int rodzajSerwera, bool postgres);
+    static QString DlaSilnika(const QString& skrypt, bool postgres);
 };

@@ -220,6 +220,12 @@ TEST_F(WykazyPomocnicy, IkonaElementu)
     wykazy->UstawObrazElementu(&etykieta, QStringLiteral("Nieznany"), QString(), Qt::white);
     EXPECT_EQ(etykieta.pixmap().size(), QSize(50, 40));
     wykazy->UstawObrazElementu(nullptr, QStringLiteral("Towar"), QString(), Qt::white);
+
+    // The element edit windows reach the icon through the framework's base of the module.
+    TDmQORWDBase& baza = *wykazy;
+    baza.RysujIkoneElementu(&etykieta, QStringLiteral("Towar"), Qt::yellow,
+                            QStringLiteral("ElementUsuniety"));
+    EXPECT_EQ(etykieta.pixmap().toImage(), ikona);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/framework/TestLiczb.h"
 #include "tests/framework/TestoweModuly.h"
 #include "tests/support/BazaTest.h"
 
@@ -11,7 +12,7 @@ namespace DmQORElementTest
 
 using TestoweModuly::TDmTestJm;
 
-using TestoweModuly::KodBledu;
+using TestLiczb::KodBledu;
 
 class DmQORElement : public TestoweModuly::BazaZJednostkami
 {

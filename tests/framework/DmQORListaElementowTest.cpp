@@ -5,6 +5,7 @@
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/framework/TestLiczb.h"
 #include "tests/framework/TestoweModuly.h"
 #include "tests/support/BazaTest.h"
 
@@ -18,7 +19,7 @@ namespace DmQORListaElementowTest
 using TestoweModuly::TDmTestJm;
 using TestoweModuly::TDmTestListaJm;
 
-using TestoweModuly::KodBledu;
+using TestLiczb::KodBledu;
 
 // The list windows come with their own windows later; the pickers are driven here by a window that plays
 // back what a user would do in it (move to a row, mark rows, close with a result).

@@ -88,7 +88,7 @@ private:
 class FormularzElementu : public TestoweModuly::BazaZJednostkami
 {
 protected:
-    static void SetUpTestSuite() { OknaTestowe::UstawKatalogUstawien(); }
+    static void SetUpTestSuite() { UstawKatalogUstawien(); }
     void SetUp() override
     {
         BazaZJednostkami::SetUp();

@@ -93,7 +93,7 @@ private:
 class OknaBazowe : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { OknaTestowe::UstawKatalogUstawien(); }
+    static void SetUpTestSuite() { UstawKatalogUstawien(); }
     void SetUp() override
     {
         okno.show();
@@ -247,7 +247,7 @@ TEST_F(OknaBazowe, KliknieciePrzyciskuZKodu)
 class UstawieniaOkien : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { OknaTestowe::UstawKatalogUstawien(); }
+    static void SetUpTestSuite() { UstawKatalogUstawien(); }
     void Zapisz(const QString& klucz, std::initializer_list<std::pair<const char*, QVariant>> wartosci)
     {
         auto rejestr = Ustawienia::Uzytkownika();

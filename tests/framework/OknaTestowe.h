@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestDatabase.h"
+
 #include "platform/korvel/xTools.h"
 
 #include <QApplication>
@@ -17,16 +19,6 @@
 // run inside a modal window's loop, and message boxes answered and recorded.
 namespace OknaTestowe
 {
-
-// Window placement goes to a temporary folder, never to the user's own settings.
-inline void UstawKatalogUstawien()
-{
-    static std::unique_ptr<QTemporaryDir> katalog;
-    if (!qEnvironmentVariableIsEmpty("TRELVO_SETTINGS_DIR"))
-        return;
-    katalog = std::make_unique<QTemporaryDir>();
-    qputenv("TRELVO_SETTINGS_DIR", katalog->path().toUtf8());
-}
 
 // A key as the user presses it: to the control that has the focus in the window.
 inline void Klawisz(QWidget* okno, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier)

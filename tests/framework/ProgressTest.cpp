@@ -34,7 +34,7 @@ class Progress : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        OknaTestowe::UstawKatalogUstawien();
+        UstawKatalogUstawien();
         TFmQORProgress::Zainstaluj();
     }
     static void TearDownTestSuite() { UstawWykonawcePostepu({}); }

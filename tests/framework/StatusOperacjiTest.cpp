@@ -12,7 +12,7 @@ namespace StatusOperacjiTest
 class StatusOperacji : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { OknaTestowe::UstawKatalogUstawien(); }
+    static void SetUpTestSuite() { UstawKatalogUstawien(); }
 };
 
 TEST_F(StatusOperacji, OdswiezanieZamykanieIPolozenie)

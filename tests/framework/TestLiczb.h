@@ -6,7 +6,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-// Helpers of the tests of numbers, VAT rates and price modifiers.
+// Helpers of the tests of numbers, VAT rates and price modifiers; the error-code probe serves every
+// framework test.
 namespace TestLiczb
 {
 
@@ -16,12 +17,14 @@ inline Currency L(const char* tekst)
     return *Currency::FromString(QString::fromUtf8(tekst));
 }
 
-// The code of the EQORWDError the call raises, 0 when it returns.
-template <class F> int KodBledu(F&& wywolanie)
+// The code of the EQORWDError the call raises, 0 when it returns; the error's extra text when asked.
+template <class F> int KodBledu(F&& wywolanie, QString* tekstDodatkowy = nullptr)
 {
     try {
         wywolanie();
     } catch (const EQORWDError& e) {
+        if (tekstDodatkowy != nullptr)
+            *tekstDodatkowy = e.PodajTekstDodatkowy();
         return e.MacCode();
     }
     return 0;

@@ -39,18 +39,6 @@ int LiczbaWierszy(TQORBazaDanych& baza, const QString& sql)
     return q.GetFields().GetField(0)->GetAsInteger();
 }
 
-int KodBledu(const std::function<void()>& krok, QString* tekstDodatkowy)
-{
-    try {
-        krok();
-    } catch (const EQORWDError& blad) {
-        if (tekstDodatkowy != nullptr)
-            *tekstDodatkowy = blad.PodajTekstDodatkowy();
-        return blad.MacCode();
-    }
-    return 0;
-}
-
 QString NazwaJednostki(TQORBazaDanych& baza, int id)
 {
     TKMQuery q;

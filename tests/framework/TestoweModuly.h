@@ -6,7 +6,6 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QString>
-#include <functional>
 
 class TKMQuery;
 
@@ -17,8 +16,6 @@ namespace TestoweModuly
 
 void UtworzTabele(TQORBazaDanych& baza, TSilnikBazy silnik);
 int LiczbaWierszy(TQORBazaDanych& baza, const QString& sql);
-// The code of the data-layer error the step raises (0 when it raises none), and its extra text.
-int KodBledu(const std::function<void()>& krok, QString* tekstDodatkowy = nullptr);
 QString NazwaJednostki(TQORBazaDanych& baza, int id);
 
 // A fresh database on each engine with the tables of units.

@@ -17,15 +17,6 @@ namespace TestDatabase_detail
 
 // The settings of every test of the process live in one temporary folder,
 // unless the caller chose one.
-void UstawKatalogUstawien()
-{
-    static std::unique_ptr<QTemporaryDir> katalog;
-    if (!qEnvironmentVariableIsEmpty("TRELVO_SETTINGS_DIR"))
-        return;
-    katalog = std::make_unique<QTemporaryDir>();
-    qputenv("TRELVO_SETTINGS_DIR", katalog->path().toUtf8());
-}
-
 QString SerwerTestowy()
 {
     return qEnvironmentVariable("TRELVO_TEST_PG");
@@ -38,9 +29,18 @@ bool TestDatabase::PostgresDostepny()
     return !TestDatabase_detail::SerwerTestowy().isEmpty();
 }
 
+void UstawKatalogUstawien()
+{
+    static std::unique_ptr<QTemporaryDir> katalog;
+    if (!qEnvironmentVariableIsEmpty("TRELVO_SETTINGS_DIR"))
+        return;
+    katalog = std::make_unique<QTemporaryDir>();
+    qputenv("TRELVO_SETTINGS_DIR", katalog->path().toUtf8());
+}
+
 TestDatabase::TestDatabase(TSilnikBazy silnik) : FSilnik(silnik)
 {
-    TestDatabase_detail::UstawKatalogUstawien();
+    UstawKatalogUstawien();
     static std::atomic<int> licznik{0};
     if (silnik == TSilnikBazy::SQLite) {
         FKatalog = std::make_unique<QTemporaryDir>();

@@ -8,6 +8,10 @@ class TQORBazaDanych;
 
 enum class TSilnikBazy { SQLite, PostgreSQL };
 
+// Points the user and installation settings at a temporary folder for the
+// whole test program, unless the caller chose one already.
+void UstawKatalogUstawien();
+
 // A fresh database with the schema and one logged-in user, through the same
 // TQORBazaDanych the program uses: an SQLite file in a temporary folder, or
 // (when TRELVO_TEST_PG holds a libpq connection string of a running server)
