@@ -21,9 +21,10 @@ bool TDziennikPracy::Dopisz(const QString& tekst) const
     return plik.write(bajty) == bajty.size();
 }
 
-QString TDziennikPracy::KatalogDomyslny()
+QString TDziennikPracy::KatalogDomyslny(const QString& katalogProgramu)
 {
-    const QString programu = QCoreApplication::applicationDirPath();
+    const QString programu =
+        katalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : katalogProgramu;
     QFileInfo info(programu);
     if (!programu.isEmpty() && info.isDir() && info.isWritable())
         return programu;

@@ -5,20 +5,22 @@
 // The run log "Trelvop_Log.txt": one line per message, time of day, TAB,
 // text, CR LF; only ever appended. The file is opened and closed for every
 // line so that other programs can read it while a run goes on.
-class TDziennikPracy {
+class TDziennikPracy
+{
 public:
     static constexpr const char* NazwaPliku = "Trelvop_Log.txt";
 
     // The log lives in the program's folder when that is writable, else in
     // the user's data folder.
-    explicit TDziennikPracy(const QString& katalog = KatalogDomyslny());
+    explicit TDziennikPracy(const QString& katalog = KatalogDomyslny(QString()));
 
     // Appends one line; false when the file cannot be written.
     bool Dopisz(const QString& tekst) const;
     const QString& Sciezka() const { return FSciezka; }
 
-    // The program's folder when writable, else the user's data folder.
-    static QString KatalogDomyslny();
+    // The program's folder (given, or the executable's) when writable, else
+    // the user's data folder.
+    static QString KatalogDomyslny(const QString& katalogProgramu = {});
 
 private:
     QString FSciezka;

@@ -2,6 +2,7 @@
 #include "app/DziennikPracy.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,17 @@ TEST(ParametryWywolania, LogLineNeverCarriesThePassword)
     EXPECT_FALSE(linia.contains("s3cr"));
     EXPECT_FALSE(linia.contains("=x"));
     EXPECT_EQ(linia, "Baza=d;Id=u; Haslo=;et ;Haslo=;TypAkcji=IMPKON");
+}
+
+TEST(DziennikPracy, LogFolderFallsBackToTheUserDataFolder)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(TDziennikPracy::KatalogDomyslny(dir.path()), dir.path());
+    // A program folder that cannot take the log (here: none at all) sends it to the user's data folder.
+    const QString zapasowy = TDziennikPracy::KatalogDomyslny(dir.filePath(QStringLiteral("brak")));
+    EXPECT_NE(zapasowy, dir.filePath(QStringLiteral("brak")));
+    EXPECT_TRUE(QFileInfo(zapasowy).isDir());
+    EXPECT_TRUE(TDziennikPracy(zapasowy).Dopisz(QStringLiteral("x")));
 }
 
 TEST(DziennikPracy, AppendsTimeTabTextCrLf)
