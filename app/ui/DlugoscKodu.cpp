@@ -39,3 +39,10 @@ QValidator::State TDlugoscKodu::validate(QString& tekst, int&) const
         return tekst.trimmed().isEmpty() ? QValidator::Intermediate : QValidator::Invalid;
     return wartosc >= minimum() && wartosc <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
+
+void TDlugoscKodu::stepBy(int kroki)
+{
+    QSpinBox::stepBy(kroki);
+    if (PoKliknieciu)
+        PoKliknieciu();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSpinBox>
+#include <functional>
 
 class QLineEdit;
 
@@ -12,6 +13,9 @@ public:
     TDlugoscKodu(QWidget* rodzic, const QString& nazwa, const QString& nazwaEdycji);
 
     QLineEdit* Edycja() const { return lineEdit(); }
+    // Runs after a step by the arrows, the keys or the wheel: the operator's click, not a value set by code.
+    std::function<void()> PoKliknieciu;
+    void stepBy(int kroki) override;
     // "1 znak", "2 znaki" ... "4 znaków": the Polish plural of the count.
     static QString Tekst(int dlugosc);
 

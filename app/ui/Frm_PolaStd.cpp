@@ -1,6 +1,8 @@
 #include "app/ui/Frm_PolaStd.h"
 
 #include "app/engine/KatalogPol.h"
+#include "app/ui/WygladPol.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -18,11 +20,9 @@ using namespace Qt::StringLiterals;
 namespace Frm_PolaStd_detail
 {
 
-constexpr int WierszSklepuInternetowego = 72;
+using namespace WygladPol;
+
 constexpr int WierszStrat = 73;
-const QColor Czerwony(255, 0, 0);
-const QColor Czarny(0, 0, 0);
-const QColor Srebrny(192, 192, 192);
 
 // The grid's cells, asked of the window's handlers.
 class ModelPolStd : public QAbstractTableModel
@@ -110,10 +110,7 @@ TFrm_PolaStd::TFrm_PolaStd(QWidget* owner, TMacListOfIntegers& flagi, int rodzaj
     naglowek->setObjectName(u"HeaderPolaStd"_s);
     naglowek->resizeSection(0, 290);
     naglowek->resizeSection(1, 50);
-    // The header is painted in the menu colour.
-    QPalette paleta = naglowek->palette();
-    paleta.setColor(QPalette::Button, palette().color(QPalette::Window));
-    naglowek->setPalette(paleta);
+    WygladPol::KolorNaglowka(naglowek, this);
     uklad->addWidget(GridPol);
 
     MStatusButtonBar1 = new TMStatusButtonBar(this);
@@ -217,8 +214,14 @@ void TFrm_PolaStd::MStatusButtonBar1ButtonClick(TMStatusButton* przycisk, bool& 
 {
     obsluzony = true;
     if (przycisk->HasName(u"Zapisz"_s)) {
-        if (ZapiszOpcje)
-            ZapiszOpcje();
+        try {
+            if (ZapiszOpcje)
+                ZapiszOpcje();
+        } catch (const std::exception& blad) {
+            // The flags are already the caller's; the failed save is shown and may be tried again.
+            EMException::ShowExceptionNow(blad);
+            return;
+        }
         accept();
     } else if (przycisk->HasName(u"Wyjscie"_s)) {
         reject();
@@ -241,6 +244,5 @@ void TFrm_PolaStd::showEvent(QShowEvent* zdarzenie)
 void TFrm_PolaStd::changeEvent(QEvent* zdarzenie)
 {
     QDialog::changeEvent(zdarzenie);
-    if (zdarzenie->type() == QEvent::ParentChange && parentWidget())
-        TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
+    WygladPol::PoZmianieRodzica(this, zdarzenie);
 }

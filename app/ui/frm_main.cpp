@@ -6,6 +6,7 @@
 #include "app/engine/QorAktual.h"
 #include "app/ui/FmFKInfo.h"
 #include "app/ui/LProgressView.h"
+#include "app/ui/MapaPol.h"
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_progress.h"
 #include "config/DmQORWDWykazy.h"
@@ -38,21 +39,8 @@ namespace frm_main_detail
 {
 
 const QString Akcja = u"IMPKON"_s;
-constexpr int RekordKontrahenta = 2;
 
-// The three-digit field code at the head of a field-list entry; -1 when there is none.
-int KodPola(const QString& wpis)
-{
-    bool ok = false;
-    const int kod = wpis.left(3).toInt(&ok);
-    return ok ? kod : -1;
-}
-
-bool JestKod(const QStringList& mapa, int kod)
-{
-    return std::any_of(mapa.cbegin(), mapa.cend(),
-                       [kod](const QString& wpis) { return KodPola(wpis) == kod; });
-}
+using MapaPol::JestKod;
 
 // Older settings wrote two-digit field codes.
 void TrzyCyfry(QStringList& mapa)
@@ -328,6 +316,8 @@ void Tfrm_main::closeEvent(QCloseEvent* zdarzenie)
         return;
     }
     zdarzenie->accept();
+    if (FPokazano && !Wywolanie.TrybWsadowy)
+        ZapiszPolozenie();
     if (FKoniecAplikacji)
         QCoreApplication::exit(FKodWyjscia);
 }
@@ -359,181 +349,6 @@ bool Tfrm_main::CzySklepInternetowy()
     } catch (...) {
         return false;
     }
-}
-
-// --- commands ---------------------------------------------------------------------------------------------
-
-void Tfrm_main::ZapisDoBazyClick()
-{
-    try {
-        ZapiszOpcjeWBazie();
-    } catch (const std::exception& blad) {
-        PokazBlad(blad);
-    }
-}
-
-void Tfrm_main::EksportDoPlikuTrelvoClick()
-{
-    try {
-        EksportujOpcjeDoPliku();
-    } catch (const std::exception& blad) {
-        PokazBlad(blad);
-    }
-}
-
-void Tfrm_main::ImportZPlikuTrelvoClick()
-{
-    try {
-        ImportujOpcjeZPliku();
-    } catch (const std::exception& blad) {
-        PokazBlad(blad);
-    }
-}
-
-void Tfrm_main::Informacja1Click()
-{
-    try {
-        PokazInformacjeOProgramie(u"Import/Eksport"_s, u"elementów bazy Qorvana"_s,
-                                  TMExeVersion::GetFileVersion(), 12, 12);
-    } catch (const std::exception& blad) {
-        PokazBlad(blad);
-    }
-}
-
-void Tfrm_main::ImportKontrMenuClick()
-{
-    ImportujKontrahentow();
-}
-
-bool Tfrm_main::SprawdzStrukturePliku(int rodzajRekordu, int typPliku, const QString& separator,
-                                      const QStringList& mapaPol)
-{
-    if (typPliku == TQorAktual::PlikWlasny)
-        return true;
-    QString blad;
-    if (mapaPol.isEmpty()) {
-        blad = u"Nie zdefiniowano listy pól"_s;
-    } else if (typPliku == TQorAktual::PlikZSeparatorem && separator.isEmpty()) {
-        blad = u"Nie zdefiniowano separatora"_s;
-    } else if (typPliku == TQorAktual::PlikStalejSzerokosci || typPliku == TQorAktual::PlikDbf) {
-        for (const QString& wpis : mapaPol)
-            if (wpis.mid(3).trimmed().isEmpty()) {
-                blad = typPliku == TQorAktual::PlikDbf ? u"Nie zdefiniowano nazwy pola"_s
-                                                       : u"Nie zdefiniowano szerokości pola"_s;
-                break;
-            }
-    }
-    if (blad.isEmpty() && rodzajRekordu == TQorAktual::RekordTowaru && JestKod(mapaPol, 24))
-        for (const QString& opis : OpisyStawekVAT)
-            if (opis.mid(2, 15).trimmed().isEmpty()) {
-                blad = u"Nie zdefiniowano opisu stawki VAT"_s;
-                break;
-            }
-    if (blad.isEmpty())
-        return true;
-    PokazKomunikat(blad, u"BŁĄD"_s, TxTools::mbOK);
-    return false;
-}
-
-int Tfrm_main::ImportujKontrahentow()
-{
-    const bool wsadowy = Wywolanie.TrybWsadowy != 0;
-    try {
-        if (!SprawdzStrukturePliku(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr))
-            return KodBladPrzebiegu;
-        BiezacyKwalifikator = KwalifikatorTekstuKontr;
-        BiezacyOdLinii = OdLiniiKontr;
-        BiezacyDoLinii = DoLiniiKontr;
-        BiezacyPlType = PlTypeKontr;
-
-        TOpcjeUruchomienia opcje;
-        opcje.BiezacyOdLinii = BiezacyOdLinii;
-        opcje.BiezacyDoLinii = BiezacyDoLinii;
-        opcje.BiezacyPlType = BiezacyPlType;
-        opcje.BiezacyKwalifikator = BiezacyKwalifikator;
-        for (auto [cel, zrodlo] : {std::pair{&opcje.PolaPlikuTow, &PolaPlikuTow},
-                                   std::pair{&opcje.PolaPlikuKontr, &PolaPlikuKontr}}) {
-            cel->clear();
-            for (int i = 0; i < zrodlo->GetCount(); ++i)
-                cel->push_back(zrodlo->GetValues(i));
-        }
-        opcje.PoleAktywnyTow = PoleAktywnyTow;
-        opcje.PoleUsunietyTow = PoleUsunietyTow;
-        opcje.PoleTypTowarZwy = PoleTypTowarZwy;
-        opcje.PoleTypTowarPra = PoleTypTowarPra;
-        opcje.PoleTypTowarPal = PoleTypTowarPal;
-        opcje.PoleTypTowarKar = PoleTypTowarKar;
-        opcje.PoleTypTowarWin = PoleTypTowarWin;
-        opcje.PoleTypTowarZestaw = PoleTypTowarZestaw;
-        opcje.PoleTypTowarReceptura = PoleTypTowarReceptura;
-        opcje.PoleTypOpakowanie = PoleTypOpakowanie;
-        opcje.PoleTypUsluga = PoleTypUsluga;
-        opcje.PoleTypPrepaid = PoleTypPrepaid;
-        opcje.PoleAktywnyKontr = PoleAktywnyKontr;
-        opcje.PoleUsunietyKontr = PoleUsunietyKontr;
-        opcje.PoleDostawca = PoleDostawca;
-        opcje.PoleOdbiorca = PoleOdbiorca;
-        opcje.PoleProducent = PoleProducent;
-        opcje.PoleSklep = PoleSklep;
-        opcje.RBTowaryAktywneEksp = RBTowaryAktywneEksp->isChecked();
-        opcje.RBTowaryUsunieteEksp = RBTowaryUsunieteEksp->isChecked();
-        opcje.RBKontrahenciAktywniEksp = RBKontrahenciAktywniEksp->isChecked();
-        opcje.RBKontrahenciUsunieciEksp = RBKontrahenciUsunieciEksp->isChecked();
-        opcje.NazwaPlikuImportuTow = NazwaPlikuImportuTow;
-        opcje.NazwaPlikuImportuKontr = NazwaPlikuImportuKontr;
-        opcje.NazwaPlikuEksportuTow = NazwaPlikuEksportuTow;
-        opcje.NazwaPlikuEksportuKontr = NazwaPlikuEksportuKontr;
-        opcje.KatalogProgramu = FKatalogProgramu;
-        opcje.BuforTowarowZaladowany = &BuforTowarowWczytany;
-
-        TQorAktual praca(BazaDanych.get(), Wykazy.get(), *this, opcje);
-        const bool otwarty =
-            wsadowy ? praca.OtworzPodanyPlikImportu(TypPlikuKontr, RekordKontrahenta, NazwaPlikuImportuKontr)
-                    : praca.OtworzPlikImportuKontrahentow(TypPlikuKontr);
-        NazwaPlikuImportuKontr = praca.Opcje().NazwaPlikuImportuKontr;
-        if (!otwarty)
-            return KodBlednaAkcjaLubPlik;
-        praca.UruchomImport(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr, wsadowy, {});
-        frm_progress->tlp->Wyczysc();
-        return praca.PodajBladPracy().isEmpty() ? KodSukces : KodBladPrzebiegu;
-    } catch (const std::exception& blad) {
-        frm_progress->tlp->Wyczysc();
-        PokazBlad(blad);
-        return KodBladPrzebiegu;
-    }
-}
-
-void Tfrm_main::ObsluzBar(int zakladka, TMStatusButton* przycisk, bool& handled)
-{
-    if (PageControl->currentIndex() != zakladka)
-        return;
-    if (przycisk->HasName(u"Wyjscie"_s)) {
-        handled = true;
-        close();
-    } else if (zakladka == 2 && przycisk->HasName(u"Import"_s)) {
-        handled = true;
-        ImportKontrMenuClick();
-    }
-}
-
-void Tfrm_main::MStatusButtonBar1ButtonClick(TMStatusButton* przycisk, bool& handled)
-{
-    ObsluzBar(0, przycisk, handled);
-}
-
-void Tfrm_main::MStatusButtonBar2ButtonClick(TMStatusButton* przycisk, bool& handled)
-{
-    ObsluzBar(1, przycisk, handled);
-}
-
-void Tfrm_main::MStatusButtonBar4ButtonClick(TMStatusButton* przycisk, bool& handled)
-{
-    ObsluzBar(2, przycisk, handled);
-}
-
-void Tfrm_main::MStatusButtonBar5ButtonClick(TMStatusButton* przycisk, bool& handled)
-{
-    ObsluzBar(3, przycisk, handled);
 }
 
 // --- what a run needs of the window ---------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ParametryWywolania.h"
+#include "app/engine/OpcjeUruchomienia.h"
+#include "app/ui/StrukturaPliku.h"
 #include "app/engine/ObslugaPracy.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/MacListOfIntegers.h"
@@ -29,6 +31,7 @@ class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
 class TQORBazaDanych;
+class TQorAktual;
 class Tfrm_progress;
 struct TOpcjaOkna;
 
@@ -96,13 +99,41 @@ public:
     void EksportDoPlikuTrelvoClick();
     void ImportZPlikuTrelvoClick();
     void Informacja1Click();
+    void ImportTowMenuClick();
+    void EksportTowMenuClick();
+    void ImportAsortymentowMenuClick();
+    void EksportAsortymentowMenuClick();
+    void StrukturaplikuImportuTowMenuClick();
     void ImportKontrMenuClick();
+    void EksportKontrMenuClick();
+    void StrukturaplikuImportuKontrMenuClick();
     bool SprawdzStrukturePliku(int rodzajRekordu, int typPliku, const QString& separator,
                                const QStringList& mapaPol);
     void MStatusButtonBar1ButtonClick(TMStatusButton* przycisk, bool& handled);
     void MStatusButtonBar2ButtonClick(TMStatusButton* przycisk, bool& handled);
     void MStatusButtonBar4ButtonClick(TMStatusButton* przycisk, bool& handled);
     void MStatusButtonBar5ButtonClick(TMStatusButton* przycisk, bool& handled);
+
+    // --- options that depend on each other or on the input file's structure -----------------------------
+    void RBPominTowarBezNazwyClick();
+    void RBTowaryAktywneClick();
+    void RBTowaryUsunieteClick();
+    void RBKontrahenciAktywniClick();
+    void RBKontrahenciUsunieciClick();
+    void UpDownMinDlugoscKoduClick();
+    void UpDownMaxDlugoscKoduClick();
+    void SBWybMag2StanMagClick();
+    void SBWybMag2StanMinClick();
+    void SBWybMag2StanMaxClick();
+    void cb_nowykontrClick();
+    void cb_odbiorcaClick();
+    void cb_dostawcaClick();
+    void cb_gdyKontaktyStaleClick();
+    void cb_gdyKontaktyTymczasoweClick();
+    void cb_gdyZnamyNIPClick();
+    void cb_gdyNieZnamyNIPuClick();
+    void cb_gdyZakladPracyChrClick();
+    void cb_gdyNieZakladPracyChrClick();
 
     // --- TObslugaPracy: what a run needs of the window ----------------------------------------------------
     int Pytanie(const QString& tekst, const QString& tytul, int flagi) override;
@@ -191,6 +222,7 @@ public:
     QCheckBox *cb_akttow, *cb_nowetowary, *cb_noweasortymenty, *cb_noweartykuly, *cb_nowejednostki,
         *cb_nowestawki, *cb_nowekategorie, *cb_noweparametry, *cb_nowekodywazone, *cb_akceptujKodyWlasneEAN;
     QLineEdit *EdWybMag2StanMag, *EdWybMag2StanMin, *EdWybMag2StanMax;
+    QAbstractButton *SBWybMag2StanMag, *SBWybMag2StanMin, *SBWybMag2StanMax;
     QComboBox* CBSumowanieStanow;
     QCheckBox *cb_importStanowUjemnych, *cb_formatujJM, *cb_KodyZaczynajaceSieOdZera,
         *cb_KodyZawierajaceLitery, *cb_SprawdzajCyfreKontrolnaWEAN;
@@ -242,7 +274,23 @@ private:
     void PokazBlad(const std::exception& blad);
     // The contractor import of the menu and of a batch run; the exit code it earns.
     int ImportujKontrahentow();
+    // One run: the worker is made on the window's options, opens its file and runs; it is freed and the
+    // progress view emptied whatever happens. The exit code the run earns.
+    int Uruchom(const std::function<bool(TQorAktual&)>& otworz, const std::function<void(TQorAktual&)>& start);
+    TOpcjeUruchomienia OpcjeUruchomienia();
+    TStrukturaPliku::TOtoczenie OtoczenieStruktury(bool towary);
+    // Rule 2 of the status choices: a file without the status field cannot tell active from deleted.
+    void SprawdzWyborStatusu(bool towary, QAbstractButton* klikniety);
+    void WybierzMagazyny(TMacSetOfIntegers& zbior, QLineEdit* licznik);
+    // Rule 7: of each pair of export conditions one stays ticked.
+    void ZachowajJedenZPary(QCheckBox* klikniety, QCheckBox* drugi);
+    void PowiazReguly();
+    // Placement of the window: centred at a size that shows the widest tab whole, unless the user's is
+    // stored.
+    void UstawPolozenie();
+    void ZapiszPolozenie();
     void ObsluzBar(int zakladka, TMStatusButton* przycisk, bool& handled);
+    void DodajPrzyciskiBarow();
 
     const TOpcjaOkna* ZnajdzOpcje(const QString& klucz) const;
     bool ZastosujOpcje(TMConfig& opcje, const QString& klucz);

@@ -1,5 +1,6 @@
 #include "app/ui/DlugoscKodu.h"
 #include "app/ui/frm_main.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
@@ -13,7 +14,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +85,23 @@ QLineEdit* Licznik(QWidget* rodzic, const QString& nazwa)
     return licznik;
 }
 
+// A warehouse counter with its caption on the left and the button that chooses the warehouses on the right.
+QLineEdit* Magazyny(QWidget* rodzic, QBoxLayout* uklad, const QString& opis, const QString& nazwa,
+                    QAbstractButton*& przycisk)
+{
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(new QLabel(opis, rodzic));
+    QLineEdit* licznik = Licznik(rodzic, u"EdWybMag2"_s + nazwa);
+    wiersz->addWidget(licznik, 1);
+    auto* wybor = Nazwany(new QToolButton(rodzic), u"SBWybMag2"_s + nazwa);
+    wybor->setText(u"..."_s);
+    wybor->setToolTip(u"Wybierz magazyny"_s);
+    wiersz->addWidget(wybor);
+    uklad->addLayout(wiersz);
+    przycisk = wybor;
+    return licznik;
+}
+
 // A tab's options scroll when they do not fit the fixed window; its bar stays at the bottom.
 QWidget* Zakladka(QWidget* zawartosc, TMStatusButtonBar*& bar, const QString& nazwaBara, QWidget* rodzic)
 {
@@ -118,8 +143,8 @@ void Tfrm_main::ZbudujOkno()
 {
     setObjectName(u"frm_main"_s);
     setWindowTitle(u"Import/Eksport bazy towarów/kontrahentów"_s);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QFont czcionka(u"MS Sans Serif"_s);
     czcionka.setPixelSize(14);
     setFont(czcionka);
@@ -139,7 +164,7 @@ void Tfrm_main::ZbudujOkno()
         u"Eksport kontrahentów"_s);
     setCentralWidget(PageControl);
 
-    MStatusButtonBar4->AddButton(u"Import"_s, u"Import"_s, QKeySequence(Qt::Key_F2));
+    DodajPrzyciskiBarow();
     const std::pair<TMStatusButtonBar*, void (Tfrm_main::*)(TMStatusButton*, bool&)> bary[] = {
         {MStatusButtonBar1, &Tfrm_main::MStatusButtonBar1ButtonClick},
         {MStatusButtonBar2, &Tfrm_main::MStatusButtonBar2ButtonClick},
@@ -153,8 +178,71 @@ void Tfrm_main::ZbudujOkno()
         });
     }
     ZbudujMenu();
-    // The client area of the form; a tab whose options do not fit scrolls.
-    setFixedSize(639, 549 + menuBar()->sizeHint().height());
+    PowiazReguly();
+    UstawPolozenie();
+}
+
+namespace frm_main_Okno_detail
+{
+
+const QString KluczOkna = u"Okna\\frm_main"_s;
+
+std::optional<int> Liczba(const QSettings& rejestr, const QString& nazwa)
+{
+    bool ok = false;
+    const int n = rejestr.value(nazwa).toString().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+} // namespace frm_main_Okno_detail
+
+void Tfrm_main::UstawPolozenie()
+{
+    // The widest and the tallest tab shown whole, with the tab row, the bar and the menu around them.
+    QSize tresc;
+    for (int i = 0; i < PageControl->count(); ++i) {
+        const auto* strona = PageControl->widget(i);
+        const auto* przewijanie = strona->findChild<QScrollArea*>();
+        QSize s = przewijanie->widget()->sizeHint();
+        s.rheight() += strona->findChild<TMStatusButtonBar*>()->sizeHint().height();
+        tresc = tresc.expandedTo(s);
+    }
+    const int ramka = 2 * PageControl->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    QSize rozmiar(tresc.width() + ramka,
+                  tresc.height() + ramka + PageControl->tabBar()->sizeHint().height() + menuBar()->sizeHint().height());
+    const QScreen* ekran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect obszar = ekran != nullptr ? ekran->availableGeometry() : QRect(0, 0, 1024, 768);
+    rozmiar = rozmiar.boundedTo(obszar.size());
+    QPoint miejsce(obszar.x() + (obszar.width() - rozmiar.width()) / 2,
+                   obszar.y() + (obszar.height() - rozmiar.height()) / 2);
+
+    auto rejestr = Ustawienia::Uzytkownika();
+    rejestr->beginGroup(Ustawienia::Klucz(KluczOkna));
+    const std::optional<int> l = Liczba(*rejestr, u"Left"_s);
+    const std::optional<int> t = Liczba(*rejestr, u"Top"_s);
+    const std::optional<int> w = Liczba(*rejestr, u"Width"_s);
+    const std::optional<int> h = Liczba(*rejestr, u"Height"_s);
+    rejestr->endGroup();
+    if (l && t && w && h) {
+        rozmiar = QSize(*w, *h).boundedTo(obszar.size()).expandedTo(QSize(200, 150));
+        miejsce = QPoint(std::clamp(*l, obszar.x(), obszar.x() + obszar.width() - rozmiar.width()),
+                         std::clamp(*t, obszar.y(), obszar.y() + obszar.height() - rozmiar.height()));
+    }
+    resize(rozmiar);
+    move(miejsce);
+}
+
+void Tfrm_main::ZapiszPolozenie()
+{
+    if (isMaximized() || isMinimized())
+        return;
+    auto rejestr = Ustawienia::Uzytkownika();
+    rejestr->beginGroup(Ustawienia::Klucz(KluczOkna));
+    rejestr->setValue(u"Left"_s, x());
+    rejestr->setValue(u"Top"_s, y());
+    rejestr->setValue(u"Width"_s, width());
+    rejestr->setValue(u"Height"_s, height());
+    rejestr->endGroup();
 }
 
 void Tfrm_main::ZbudujMenu()
@@ -167,8 +255,18 @@ void Tfrm_main::ZbudujMenu()
         a->setObjectName(nazwa);
         connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
     };
+    QMenu* towary = MainMenu1->addMenu(u"&Towary"_s);
+    akcja(towary, u"EksportTowMenu"_s, u"&Eksport"_s, &Tfrm_main::EksportTowMenuClick);
+    akcja(towary, u"ImportTowMenu"_s, u"&Import towarów"_s, &Tfrm_main::ImportTowMenuClick);
+    akcja(towary, u"StrukturaplikuImportuTowMenu"_s, u"&Struktura pliku importu"_s,
+          &Tfrm_main::StrukturaplikuImportuTowMenuClick);
+    akcja(towary, u"ImportAsortymentowMenu"_s, u"Import asortymentów"_s, &Tfrm_main::ImportAsortymentowMenuClick);
+    akcja(towary, u"EksportAsortymentowMenu"_s, u"Eksport asortymentow"_s, &Tfrm_main::EksportAsortymentowMenuClick);
     QMenu* kontrahenci = MainMenu1->addMenu(u"&Kontrahenci"_s);
+    akcja(kontrahenci, u"EksportKontrMenu"_s, u"&Eksport"_s, &Tfrm_main::EksportKontrMenuClick);
     akcja(kontrahenci, u"ImportKontrMenu"_s, u"&Import"_s, &Tfrm_main::ImportKontrMenuClick);
+    akcja(kontrahenci, u"StrukturaplikuImportuKontrMenu"_s, u"&Struktura pliku importu"_s,
+          &Tfrm_main::StrukturaplikuImportuKontrMenuClick);
     QMenu* konfiguracja = MainMenu1->addMenu(u"K&onfiguracja"_s);
     akcja(konfiguracja, u"ZapisDoBazy"_s, u"&Zapis"_s, &Tfrm_main::ZapisDoBazyClick);
     akcja(konfiguracja, u"EksportDoPlikuTrelvo"_s, u"&Eksport do pliku"_s,
@@ -195,11 +293,9 @@ QWidget* Tfrm_main::ZbudujImportTowarow()
     cb_akceptujKodyWlasneEAN =
         Pole(strona, lewa, u"cb_akceptujKodyWlasneEAN"_s, u"Akceptuj kody własne EAN"_s);
 
-    EdWybMag2StanMag = ZOpisem(strona, lewa, u"Importuj stany:"_s, Licznik(strona, u"EdWybMag2StanMag"_s));
-    EdWybMag2StanMin =
-        ZOpisem(strona, lewa, u"Importuj stany min.:"_s, Licznik(strona, u"EdWybMag2StanMin"_s));
-    EdWybMag2StanMax =
-        ZOpisem(strona, lewa, u"Importuj stany maks.:"_s, Licznik(strona, u"EdWybMag2StanMax"_s));
+    EdWybMag2StanMag = Magazyny(strona, lewa, u"Importuj stany:"_s, u"StanMag"_s, SBWybMag2StanMag);
+    EdWybMag2StanMin = Magazyny(strona, lewa, u"Importuj stany min.:"_s, u"StanMin"_s, SBWybMag2StanMin);
+    EdWybMag2StanMax = Magazyny(strona, lewa, u"Importuj stany maks.:"_s, u"StanMax"_s, SBWybMag2StanMax);
     CBSumowanieStanow =
         Lista(strona, u"CBSumowanieStanow"_s,
               {u"zmień na stan ost. pozycji tow. w pliku"_s, u"zmień na sumę stanów tow. w pliku"_s,

@@ -1,3 +1,4 @@
+#include "app/ui/KodyStawekVat.h"
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_main.h"
 #include "framework/QORStawkiVat.h"
@@ -579,10 +580,10 @@ void Tfrm_main::WczytajOpisyStawek()
         return;
     TQORStawkiVat stawki;
     stawki.WczytajZBazy(*BazaDanych);
-    for (int i = 0; i < stawki.PodajLiczbe(); ++i) {
-        const int stawka = stawki.PodajStawke(i);
-        OpisyStawekVAT.append(stawka == -1 ? u"-1"_s : u"%1"_s.arg(stawka / 100, 2, 10, QChar(u'0')));
-    }
+    const TKodyStawekVat kody = TKodyStawekVat::Zbuduj(stawki);
+    OpisyStawekVAT = kody.Kody;
+    if (!kody.Pominiete.isEmpty())
+        PokazKomunikat(kody.Komunikat(), {}, -1);
 }
 
 void Tfrm_main::UstawOpcjeDomyslne()
@@ -722,8 +723,11 @@ void Tfrm_main::UstawOpcje(TMConfig& opcje)
             PlTypeKontr = 0;
         ZastosujOpcje(opcje, u"ParTypPlikuTow"_s);
         ZastosujOpcje(opcje, u"ParTypPlikuKontr"_s);
-        ZastosujOpcje(opcje, u"ParSeparatorTow"_s);
-        ZastosujOpcje(opcje, u"ParSeparatorKontr"_s);
+        // A separator the set does not carry is decoded as it is held.
+        if (!ZastosujOpcje(opcje, u"ParSeparatorTow"_s))
+            SeparatorTow = DekodujSeparator(SeparatorTow);
+        if (!ZastosujOpcje(opcje, u"ParSeparatorKontr"_s))
+            SeparatorKontr = DekodujSeparator(SeparatorKontr);
         ZastosujOpcje(opcje, u"ParKwalifikatorTekstuTow"_s);
         if (KwalifikatorTekstuTow < 0 || KwalifikatorTekstuTow > 2)
             KwalifikatorTekstuTow = 2;

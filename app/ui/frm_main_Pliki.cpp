@@ -1,5 +1,8 @@
 #include "app/PlikParametrow.h"
+#include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_main.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/xTools.h"
@@ -199,6 +202,30 @@ void Tfrm_main::WczytajOpcjeZBazy()
     TMConfig opcje;
     ZbierzOpcje(opcje);
     BazaDanych->WczytajKonfiguracje(opcje, GrupaOpcji);
+    // A field map or the VAT descriptions are one unit: the group's, when it holds the list, must not be
+    // completed by the tail of a longer list read before it.
+    TMCfgParams& parametry = opcje.GetParams();
+    for (const TOpcjaOkna& o : FOpcje) {
+        if (o.Rodzaj != TOpcjaOkna::ListaTekstow)
+            continue;
+        auto czyWpis = [&o](const QString& nazwa) {
+            if (!nazwa.startsWith(o.Podstawa, Qt::CaseInsensitive) || nazwa.size() == o.Podstawa.size())
+                return false;
+            bool liczba = false;
+            nazwa.mid(o.Podstawa.size()).toInt(&liczba);
+            return liczba;
+        };
+        bool zGrupy = false;
+        for (int i = 0; i < parametry.GetCount() && !zGrupy; ++i) {
+            const TMCfgParam* p = parametry.GetItem(i);
+            zGrupy = p->GetPresent() && (czyWpis(p->GetName()) || p->GetName().compare(o.Klucz, Qt::CaseInsensitive) == 0);
+        }
+        if (!zGrupy)
+            continue;
+        for (int i = parametry.GetCount() - 1; i >= 0; --i)
+            if (!parametry.GetItem(i)->GetPresent() && czyWpis(parametry.GetItem(i)->GetName()))
+                parametry.Delete(i);
+    }
     if (opcje.GetParams().GetCount() > 0)
         UstawOpcje(opcje);
 }
