@@ -1,4 +1,5 @@
 #include "app/ui/Frm_PolaStd.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -104,4 +105,22 @@ TEST(Frm_PolaStd, SaveStoresTheOptionsAndExitKeepsTheToggles)
     okno.MStatusButtonBar1->ButtonByName(QStringLiteral("Zapisz")).DoClick();
     EXPECT_EQ(zapisy, 1);
     EXPECT_EQ(okno.result(), QDialog::Accepted);
+}
+
+TEST(Frm_PolaStd, AFailedSaveIsShownAndTheWindowStaysOpen)
+{
+    TMacListOfIntegers flagi = Flagi(115);
+    TFrm_PolaStd okno(nullptr, flagi, 1);
+    QStringList pokazane;
+    const TxTools::TObslugaMsgBox poprzednia =
+        TxTools::UstawObslugeMsgBox([&pokazane](const QString& tekst, const QString&, int) {
+            pokazane << tekst;
+            return TxTools::idOK;
+        });
+    okno.ZapiszOpcje = [] { throw EMException(QStringLiteral("Zapis nie powiódł się")); };
+    okno.show();
+    okno.MStatusButtonBar1->FindButton(QStringLiteral("Zapisz"))->DoClick();
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(pokazane, QStringList{QStringLiteral("Zapis nie powiódł się")});
 }
