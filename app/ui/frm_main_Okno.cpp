@@ -120,19 +120,34 @@ QWidget* Zakladka(QWidget* zawartosc, TMStatusButtonBar*& bar, const QString& na
 
 const QStringList NettoBrutto = {u"Netto"_s, u"Brutto"_s};
 
-struct TDwieKolumny {
+struct TKolumny {
     QWidget* Strona;
     QVBoxLayout* Lewa;
     QVBoxLayout* Prawa;
+    // Only where two columns would make the tab taller than the screen.
+    QVBoxLayout* Trzecia;
 };
 
-TDwieKolumny DwieKolumny()
+TKolumny Kolumny(bool trzy)
 {
-    TDwieKolumny k{new QWidget, new QVBoxLayout, new QVBoxLayout};
+    TKolumny k{new QWidget, new QVBoxLayout, new QVBoxLayout, trzy ? new QVBoxLayout : nullptr};
     auto* kolumny = new QHBoxLayout(k.Strona);
-    kolumny->addLayout(k.Lewa, 1);
-    kolumny->addLayout(k.Prawa, 1);
+    for (QVBoxLayout* kolumna : {k.Lewa, k.Prawa, k.Trzecia})
+        if (kolumna != nullptr) {
+            kolumna->setSpacing(4);
+            kolumny->addLayout(kolumna, 1);
+        }
     return k;
+}
+
+// A group whose caption is too long for one line: the caption wraps inside the group.
+QGroupBox* GrupaZOpisem(QWidget* rodzic, QBoxLayout* uklad, const QString& opis)
+{
+    QGroupBox* grupa = Grupa(rodzic, uklad, {});
+    auto* etykieta = new QLabel(opis, grupa);
+    etykieta->setWordWrap(true);
+    grupa->layout()->addWidget(etykieta);
+    return grupa;
 }
 
 } // namespace frm_main_Okno_detail
@@ -279,7 +294,7 @@ void Tfrm_main::ZbudujMenu()
 
 QWidget* Tfrm_main::ZbudujImportTowarow()
 {
-    const auto [strona, lewa, prawa] = DwieKolumny();
+    const auto [strona, lewa, prawa, trzecia] = Kolumny(true);
 
     cb_akttow = Pole(strona, lewa, u"cb_akttow"_s, u"Aktualizacja towarów"_s);
     cb_nowetowary = Pole(strona, lewa, u"cb_nowetowary"_s, u"Dodawanie nowych towarów"_s);
@@ -329,31 +344,35 @@ QWidget* Tfrm_main::ZbudujImportTowarow()
     cb_SzukajTezPoKodachDod =
         Pole(strona, prawa, u"cb_SzukajTezPoKodachDod"_s, u"Szukaj towarów również po kodach dodatkowych"_s);
 
-    QGroupBox* g = Grupa(strona, prawa, u"Towar z nazwą istniejącą w bazie:"_s);
+    prawa->addStretch();
+
+    QGroupBox* g = Grupa(strona, trzecia, u"Towar z nazwą istniejącą w bazie:"_s);
     RBPominTowarZTaSamaNazwa = Radio(g, u"RBPominTowarZTaSamaNazwa"_s, u"Pomiń"_s);
     RBDodajTowarZTaSamaNazwa = Radio(g, u"RBDodajTowarZTaSamaNazwa"_s, u"Dodaj jako nowy"_s);
     RBDodajJakoKodDodatkowy = Radio(g, u"RBDodajJakoKodDodatkowy"_s, u"Dodaj jako kod dodatkowy"_s);
-    g = Grupa(strona, prawa, u"Towar bez nazwy"_s);
+    g = Grupa(strona, trzecia, u"Towar bez nazwy"_s);
     RBPominTowarBezNazwy = Radio(g, u"RBPominTowarBezNazwy"_s, u"Pomiń"_s);
     RBDodajTowarZNazwaAuto = Radio(g, u"RBDodajTowarZNazwaAuto"_s, u"Dodaj z nazwą \"automatyczną\""_s);
     RBDodajTowarBezNazwy = Radio(g, u"RBDodajTowarBezNazwy"_s, u"Pytaj o nazwę"_s);
-    g = Grupa(strona, prawa, u"Towar bez kodu"_s);
+    g = Grupa(strona, trzecia, u"Towar bez kodu"_s);
     RBPominTowarBezKodu = Radio(g, u"RBPominTowarBezKodu"_s, u"Pomiń"_s);
     RBDodajKodWlasny = Radio(g, u"RBDodajKodWlasny"_s, u"Dodaj z kodem własnym"_s);
     RBPytajOKodTowaru = Radio(g, u"RBPytajOKodTowaru"_s, u"Pytaj o kod"_s);
-    g = Grupa(strona, prawa, u"Importuj towary"_s);
+    g = Grupa(strona, trzecia, u"Importuj towary"_s);
     RBTowaryWszystkie = Radio(g, u"RBTowaryWszystkie"_s, u"Wszystkie"_s);
     RBTowaryAktywne = Radio(g, u"RBTowaryAktywne"_s, u"Aktywne"_s);
     RBTowaryUsuniete = Radio(g, u"RBTowaryUsuniete"_s, u"Usunięte"_s);
 
-    prawa->addWidget(new QLabel(u"Co robić z towarami artykułu gdy dodajemy nowy towar lub zmieniamy jeden z "
+    auto* artykuly = new QLabel(u"Co robić z towarami artykułu gdy dodajemy nowy towar lub zmieniamy jeden z "
                                 "towarów artykułu:"_s,
-                                strona));
+                                strona);
+    artykuly->setWordWrap(true);
+    trzecia->addWidget(artykuly);
     CBArtykuly =
         Lista(strona, u"CBArtykuly"_s,
               {u"Nie rób nic"_s, u"Nadpisz ich dane danymi z pliku"_s, u"Nadpisz dane z pliku ich danymi"_s});
-    prawa->addWidget(CBArtykuly);
-    prawa->addStretch();
+    trzecia->addWidget(CBArtykuly);
+    trzecia->addStretch();
     return strona;
 }
 
@@ -383,7 +402,7 @@ QWidget* Tfrm_main::ZbudujEksportTowarow()
 
 QWidget* Tfrm_main::ZbudujImportKontrahentow()
 {
-    const auto [strona, lewa, prawa] = DwieKolumny();
+    const auto [strona, lewa, prawa, trzecia] = Kolumny(false);
 
     cb_aktkontr = Pole(strona, lewa, u"cb_aktkontr"_s, u"Aktualizacja kontrahentów"_s);
     cb_nowykontr = Pole(strona, lewa, u"cb_nowykontr"_s, u"Dodawanie nowych kontrahentów"_s);
@@ -405,9 +424,9 @@ QWidget* Tfrm_main::ZbudujImportKontrahentow()
         Radio(g, u"rb_DodajJesliMaInnyAdres"_s, u"Dodaj kontrahenta, jeśli ma inny adres"_s);
     lewa->addStretch();
 
-    g = Grupa(strona, prawa,
-              u"Jeśli wszystkie pola: 'Dostawca', 'Odbiorca', 'Producent', 'Sklep' są puste, to ustaw "
-              "kontrahenta jako:"_s);
+    g = GrupaZOpisem(strona, prawa,
+                     u"Jeśli wszystkie pola: 'Dostawca', 'Odbiorca', 'Producent', 'Sklep' są puste, to ustaw "
+                     "kontrahenta jako:"_s);
     auto* rodzaje = static_cast<QBoxLayout*>(g->layout());
     cb_dostawca = Pole(g, rodzaje, u"cb_dostawca"_s, u"Dostawcę"_s);
     cb_odbiorca = Pole(g, rodzaje, u"cb_odbiorca"_s, u"Odbiorcę"_s);

@@ -1,0 +1,511 @@
+#include "app/KodyWyjscia.h"
+#include "app/ui/LProgressView.h"
+#include "app/ui/frm_StrukturaPlikuKontr.h"
+#include "app/ui/frm_StrukturaPlikuTow.h"
+#include "app/ui/frm_main.h"
+#include "app/ui/frm_progress.h"
+#include "framework/DmQORListaElementow.h"
+#include "framework/OknoWykazu.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MacListOfIntegers.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using OknaTestowe::PodczasOkna;
+using OknaTestowe::TOdpowiedzi;
+
+namespace frm_mainAkcjeTest_detail
+{
+
+struct TWybor {
+    bool DoZapisu;
+    QString Filtr;
+};
+
+class AkcjeOknaGlownego : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FDb = std::make_unique<TestDatabase>();
+        FPoprzedniKatalog = QDir::currentPath();
+        QDir::setCurrent(FRoboczy.path());
+    }
+    void TearDown() override
+    {
+        FOkno.reset();
+        QDir::setCurrent(FPoprzedniKatalog);
+    }
+
+    Tfrm_main& Uruchom(const QString& dalej = {})
+    {
+        FOkno.reset();
+        const QString cpar =
+            u"-cpar=\"Baza=%1;Id=%2;Haslo=%3%4\""_s.arg(FDb->Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo(), dalej);
+        FOkno = std::make_unique<Tfrm_main>(QStringList{cpar}, FProgram.path());
+        FOkno->WyborPliku = [this](bool doZapisu, const QString& filtr, const QString&, const QString&) {
+            Wybory.push_back({doZapisu, filtr});
+            return Odpowiedz;
+        };
+        FOkno->show();
+        QCoreApplication::processEvents();
+        return *FOkno;
+    }
+
+    template <class T> T* K(const QString& nazwa)
+    {
+        T* kontrolka = FOkno->findChild<T*>(nazwa);
+        EXPECT_NE(kontrolka, nullptr) << nazwa.toStdString();
+        return kontrolka;
+    }
+
+    void Konfig(const QString& nazwa, const QString& wartosc)
+    {
+        FDb->Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('TRELVO', :N, :W)"_s,
+                            {{u"N"_s, nazwa}, {u"W"_s, wartosc}});
+    }
+
+    // A key as the operator presses it on the given tab.
+    void Klawisz(int zakladka, Qt::Key klawisz)
+    {
+        FOkno->PageControl->setCurrentIndex(zakladka);
+        FOkno->activateWindow();
+        FOkno->PageControl->currentWidget()->setFocus();
+        OknaTestowe::Klawisz(FOkno->PageControl->currentWidget(), klawisz);
+    }
+
+    QStringList Log()
+    {
+        QFile plik(QDir(FProgram.path()).filePath(u"Trelvop_Log.txt"_s));
+        if (!plik.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(plik.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    }
+
+    TOdpowiedzi FOdpowiedzi;
+    std::vector<TWybor> Wybory;
+    QString Odpowiedz;
+    QTemporaryDir FProgram;
+    QTemporaryDir FRoboczy;
+    QString FPoprzedniKatalog;
+    std::unique_ptr<TestDatabase> FDb;
+    std::unique_ptr<Tfrm_main> FOkno;
+};
+
+// Stands for the warehouse list window: marks the given ids, or cancels.
+class TOknoMagazynow : public TOknoWykazu
+{
+public:
+    static inline std::optional<std::vector<int>> Wybor;
+
+    void Przygotuj(bool) override {}
+    int ShowModal() override
+    {
+        if (!Wybor)
+            return 2;
+        FZaznaczone.Clear();
+        for (int id : *Wybor)
+            FZaznaczone.Add(-1, id);
+        return 1;
+    }
+    void ZapiszUstawienia() override {}
+    void UstawTekstWszystko(const QString&) override {}
+    void UstawMoznaPusty(bool) override {}
+    TMacSetOfCoords& PodajZaznaczone() override { return FZaznaczone; }
+    void UstawBlokady(const TMacSetOfCoords&, const TMacSetOfCoords&) override {}
+    void ZastosujBlokady() override {}
+    bool CzyMoznaZaznaczac() override { return true; }
+
+private:
+    TMacSetOfCoords FZaznaczone;
+};
+
+} // namespace frm_mainAkcjeTest_detail
+
+using namespace frm_mainAkcjeTest_detail;
+
+TEST_F(AkcjeOknaGlownego, EachBarActsOnlyOnItsOwnTabAndFindsButtonsByName)
+{
+    Tfrm_main& o = Uruchom();
+    o.PolaPlikuTow.SetValues(14, 0);
+    // Cancelled dialogs: the worker is freed and nothing runs.
+    Klawisz(0, Qt::Key_F2);
+    Klawisz(1, Qt::Key_F2);
+    Klawisz(2, Qt::Key_F2);
+    Klawisz(3, Qt::Key_F2);
+    Klawisz(0, Qt::Key_F7);
+    Klawisz(1, Qt::Key_F7);
+    ASSERT_EQ(Wybory.size(), 6u);
+    EXPECT_FALSE(Wybory[0].DoZapisu); // goods import
+    EXPECT_TRUE(Wybory[1].DoZapisu);  // goods export
+    EXPECT_FALSE(Wybory[2].DoZapisu); // contractor import
+    EXPECT_TRUE(Wybory[3].DoZapisu);  // contractor export
+    EXPECT_FALSE(Wybory[4].DoZapisu); // assortment import
+    EXPECT_TRUE(Wybory[5].DoZapisu);  // assortment export
+
+    // A button of another tab's bar is left alone; the name is found whatever its letter case.
+    TMStatusButton* eksport = o.MStatusButtonBar2->FindButton(u"Eksport"_s);
+    bool obsluzony = false;
+    o.PageControl->setCurrentIndex(0);
+    o.MStatusButtonBar2ButtonClick(eksport, obsluzony);
+    EXPECT_FALSE(obsluzony);
+    EXPECT_EQ(Wybory.size(), 6u);
+    bool otwarto = false;
+    PodczasOkna<Tfrm_StrukturaPlikuTow>([&otwarto](Tfrm_StrukturaPlikuTow& okno) {
+        otwarto = true;
+        okno.reject();
+    });
+    o.MStatusButtonBar1ButtonClick(o.MStatusButtonBar4->FindButton(u"Strukturapliku"_s), obsluzony);
+    EXPECT_TRUE(obsluzony);
+    EXPECT_TRUE(otwarto);
+    EXPECT_TRUE(FOdpowiedzi.Pytania.empty());
+}
+
+TEST_F(AkcjeOknaGlownego, TheStructureCheckStopsAtItsFirstFailureAndNoWorkerIsMade)
+{
+    Tfrm_main& o = Uruchom();
+    const struct {
+        int typ;
+        QString separator;
+        QStringList mapa;
+        QStringList opisy;
+        QString blad;
+    } przypadki[] = {
+        {1, u";"_s, {}, {}, u"Nie zdefiniowano listy pól"_s},
+        {1, QString(), {u"000"_s}, {}, u"Nie zdefiniowano separatora"_s},
+        {2, QString(), {u"00013"_s, u"012"_s}, {}, u"Nie zdefiniowano szerokości pola"_s},
+        {3, QString(), {u"000KOD"_s, u"001 "_s}, {}, u"Nie zdefiniowano nazwy pola"_s},
+        {1, u";"_s, {u"000"_s, u"024"_s}, {u"23A"_s, u"08"_s}, u"Nie zdefiniowano opisu stawki VAT"_s},
+        {2, QString(), {}, {}, u"Nie zdefiniowano listy pól"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.blad.toStdString());
+        FOdpowiedzi.Pytania.clear();
+        o.TypPlikuTow = p.typ;
+        o.SeparatorTow = p.separator;
+        o.MapaPolTow = p.mapa;
+        o.OpisyStawekVAT = p.opisy;
+        Klawisz(0, Qt::Key_F2);
+        ASSERT_EQ(FOdpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(FOdpowiedzi.Pytania[0].Tekst, p.blad);
+        EXPECT_EQ(FOdpowiedzi.Pytania[0].Tytul, u"BŁĄD"_s);
+        EXPECT_EQ(FOdpowiedzi.Pytania[0].Flagi, 0);
+    }
+    EXPECT_TRUE(Wybory.empty());
+
+    // The own format is not checked; its flag 014 asks about the preferred till numbers, and No stops.
+    o.TypPlikuTow = 0;
+    o.MapaPolTow.clear();
+    o.PolaPlikuTow.SetValues(14, 1);
+    {
+        TOdpowiedzi nie({TxTools::idNo});
+        Klawisz(0, Qt::Key_F2);
+        ASSERT_EQ(nie.Pytania.size(), 1u);
+        EXPECT_TRUE(nie.Pytania[0].Tekst.startsWith(u"Dodanie/aktualizacja pola PrefPLU"_s));
+        EXPECT_TRUE(nie.Pytania[0].Tekst.endsWith(u"\r\nCzy kontynuować?"_s));
+        EXPECT_EQ(nie.Pytania[0].Tytul, u"Uwaga"_s);
+        EXPECT_EQ(nie.Pytania[0].Flagi, 36);
+    }
+    EXPECT_TRUE(Wybory.empty());
+    o.PolaPlikuTow.SetValues(14, 0);
+    Klawisz(0, Qt::Key_F2);
+    EXPECT_EQ(Wybory.size(), 1u);
+    // A delimited list with 014 asks too; Yes goes on to the file.
+    o.TypPlikuTow = 1;
+    o.SeparatorTow = u";"_s;
+    o.MapaPolTow = {u"000"_s, u"014"_s};
+    TOdpowiedzi tak({TxTools::idYes});
+    Klawisz(0, Qt::Key_F2);
+    EXPECT_EQ(tak.Pytania.size(), 1u);
+    EXPECT_EQ(Wybory.size(), 2u);
+}
+
+TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards)
+{
+    Tfrm_main& o = Uruchom();
+    o.TypPlikuTow = 1;
+    o.SeparatorTow = u";"_s;
+    o.MapaPolTow = {u"000"_s, u"001"_s, u"079"_s};
+    o.OdLiniiTow = 1;
+    Odpowiedz = QStringLiteral(TRELVO_TEST_DATA "/towary_srednik.txt");
+    bool zamknieto = false;
+    PodczasOkna<Tfrm_progress>([&zamknieto](Tfrm_progress& postep) {
+        // The run ends on its own; the operator then closes the window.
+        QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000);
+        zamknieto = true;
+        postep.button->click();
+    });
+    Klawisz(0, Qt::Key_F2);
+    EXPECT_TRUE(zamknieto);
+    ASSERT_EQ(Wybory.size(), 1u);
+    EXPECT_EQ(o.NazwaPlikuImportuTow, Odpowiedz);
+    EXPECT_EQ(o.BiezacyOdLinii, 1);
+    // The progress view is emptied for the next run.
+    EXPECT_EQ(o.frm_progress->tlp->topLevelItemCount(), 0);
+}
+
+TEST_F(AkcjeOknaGlownego, OptionRulesHoldWhileTheOperatorEdits)
+{
+    Tfrm_main& o = Uruchom();
+    // Code lengths: clamped against each other, worded by the count.
+    o.UpDownMinDlugoscKodu->setValue(5);
+    o.UpDownMaxDlugoscKodu->setValue(5);
+    o.UpDownMaxDlugoscKodu->stepBy(-1);
+    EXPECT_EQ(o.UpDownMaxDlugoscKodu->value(), 5);
+    EXPECT_EQ(o.EdMaxDlugoscKodu->text(), u"5 znaków"_s);
+    o.UpDownMinDlugoscKodu->stepBy(1);
+    EXPECT_EQ(o.UpDownMinDlugoscKodu->value(), 5);
+    for (auto [n, tekst] : {std::pair{1, u"1 znak"_s}, std::pair{2, u"2 znaki"_s}, std::pair{3, u"3 znaki"_s},
+                            std::pair{4, u"4 znaków"_s}}) {
+        o.UpDownMinDlugoscKodu->setValue(n);
+        EXPECT_EQ(o.EdMinDlugoscKodu->text(), tekst);
+    }
+
+    // Each pair of export conditions keeps one box ticked.
+    o.cb_gdyKontaktyTymczasowe->setChecked(false);
+    o.cb_gdyKontaktyStale->click();
+    EXPECT_FALSE(o.cb_gdyKontaktyStale->isChecked());
+    EXPECT_TRUE(o.cb_gdyKontaktyTymczasowe->isChecked());
+    o.cb_gdyKontaktyTymczasowe->click();
+    EXPECT_TRUE(o.cb_gdyKontaktyStale->isChecked());
+    for (auto [a, b] : {std::pair{o.cb_gdyZnamyNIP, o.cb_gdyNieZnamyNIPu},
+                        std::pair{o.cb_gdyNieZakladPracyChr, o.cb_gdyZakladPracyChr}}) {
+        b->setChecked(false);
+        a->click();
+        EXPECT_TRUE(b->isChecked());
+    }
+
+    // Without new contractors there is nothing to decide for them.
+    o.rb_dodajKontrBezNIPu->setChecked(true);
+    o.rb_DodajJesliMaInnyAdres->setChecked(true);
+    o.cb_nowykontr->setChecked(true);
+    o.cb_nowykontr->click();
+    EXPECT_TRUE(o.rb_pominKontrBezNIPu->isChecked());
+    EXPECT_TRUE(o.rb_PominBoTakiNIPJuzJest->isChecked());
+    for (QRadioButton* rb : {o.rb_pominKontrBezNIPu, o.rb_dodajKontrBezNIPu, o.rb_dodajKontrBezNIPuJesliInnyAdres,
+                             o.rb_PominBoTakiNIPJuzJest, o.rb_DodajChociazTakiNIPJuzJest, o.rb_DodajJesliMaInnyAdres})
+        EXPECT_FALSE(rb->isEnabled());
+    o.cb_nowykontr->click();
+    EXPECT_TRUE(o.rb_dodajKontrBezNIPu->isEnabled());
+    EXPECT_TRUE(o.rb_pominKontrBezNIPu->isChecked());
+    o.cb_odbiorca->setChecked(true);
+    o.cb_odbiorca->click();
+    EXPECT_FALSE(o.cb_odbiorcaPlatnik->isEnabled());
+    o.cb_dostawca->setChecked(true);
+    o.cb_dostawca->click();
+    EXPECT_FALSE(o.cb_dostawcaPlatnik->isEnabled());
+
+    // A file that cannot tell active from deleted goes back to all, with the message.
+    o.TypPlikuTow = 1;
+    o.MapaPolTow = {u"000"_s};
+    o.RBTowaryUsuniete->click();
+    EXPECT_TRUE(o.RBTowaryWszystkie->isChecked());
+    ASSERT_EQ(FOdpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(FOdpowiedzi.Pytania[0].Tekst,
+              u"Struktura pliku importu towarów nie pozwala na odróżnianie towarów aktywnych i usuniętych"_s);
+    EXPECT_EQ(FOdpowiedzi.Pytania[0].Tytul, u"BŁĄD"_s);
+    o.MapaPolTow = {u"000"_s, u"078"_s};
+    o.RBTowaryAktywne->click();
+    EXPECT_TRUE(o.RBTowaryAktywne->isChecked());
+    o.TypPlikuKontr = 0;
+    o.PolaPlikuKontr.SetValues(46, 0);
+    o.RBKontrahenciAktywni->click();
+    EXPECT_TRUE(o.RBKontrahenciWszyscy->isChecked());
+    EXPECT_EQ(FOdpowiedzi.Pytania.size(), 2u);
+    EXPECT_TRUE(FOdpowiedzi.Pytania[1].Tekst.startsWith(u"Struktura pliku importu kontrahentów"_s));
+    o.PolaPlikuKontr.SetValues(46, 1);
+    o.RBKontrahenciUsunieci->click();
+    EXPECT_TRUE(o.RBKontrahenciUsunieci->isChecked());
+
+    // Goods without the name field cannot be skipped for lacking a name.
+    o.RBPominTowarBezNazwy->click();
+    EXPECT_TRUE(o.RBDodajTowarZNazwaAuto->isChecked());
+    o.MapaPolTow.append(u"001"_s);
+    o.RBPominTowarBezNazwy->click();
+    EXPECT_TRUE(o.RBPominTowarBezNazwy->isChecked());
+}
+
+TEST_F(AkcjeOknaGlownego, TheWarehouseChoiceShowsItsCountAndSwitchesTheStockField)
+{
+    for (const char* nazwa : {"A", "B", "C"})
+        FDb->Baza().ExecSQL(u"insert into Magazyn (Nazwa) values (:N)"_s, {{u"N"_s, QString::fromLatin1(nazwa)}});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>(
+        [](TDmQORListaElementow&, int) { return std::make_unique<TOknoMagazynow>(); });
+    Tfrm_main& o = Uruchom();
+    EXPECT_EQ(o.EdWybMag2StanMag->text(), u"0 z 3"_s);
+    TOknoMagazynow::Wybor = std::vector<int>{1, 3};
+    o.SBWybMag2StanMag->click();
+    EXPECT_EQ(o.EdWybMag2StanMag->text(), u"2 z 3"_s);
+    EXPECT_EQ(o.PolaPlikuTow.GetValues(30), 1);
+    EXPECT_TRUE(o.cb_importStanowUjemnych->isEnabled());
+    EXPECT_TRUE(o.CBSumowanieStanow->isEnabled());
+    // The minimum changes neither controls nor the flag; a cancelled choice keeps the set.
+    TOknoMagazynow::Wybor = std::vector<int>{2};
+    o.SBWybMag2StanMin->click();
+    EXPECT_EQ(o.EdWybMag2StanMin->text(), u"1 z 3"_s);
+    TOknoMagazynow::Wybor.reset();
+    o.SBWybMag2StanMag->click();
+    EXPECT_EQ(o.EdWybMag2StanMag->text(), u"2 z 3"_s);
+    TOknoMagazynow::Wybor = std::vector<int>{};
+    o.SBWybMag2StanMag->click();
+    EXPECT_EQ(o.EdWybMag2StanMag->text(), u"0 z 3"_s);
+    EXPECT_EQ(o.PolaPlikuTow.GetValues(30), 0);
+    EXPECT_FALSE(o.cb_importStanowUjemnych->isEnabled());
+    EXPECT_FALSE(o.CBSumowanieStanow->isEnabled());
+    TOknoMagazynow::Wybor.reset();
+}
+
+TEST_F(AkcjeOknaGlownego, StructureWindowsHandBackOnOkOnlyAndForceTheChoicesTheFileCannotSupport)
+{
+    Tfrm_main& o = Uruchom();
+    o.RBPominTowarBezNazwy->setChecked(true);
+    o.RBTowaryAktywne->setChecked(true);
+    // "Wyjście": nothing changes, not even the line range.
+    PodczasOkna<Tfrm_StrukturaPlikuTow>([](Tfrm_StrukturaPlikuTow& okno) {
+        okno.CBTypPliku->setCurrentIndex(3);
+        okno.MStatusButtonBarStrukturaPliku->FindButton(u"Wyjscie"_s)->DoClick();
+    });
+    Klawisz(0, Qt::Key_F6);
+    EXPECT_EQ(o.TypPlikuTow, 0);
+    EXPECT_EQ(o.OdLiniiTow, 2);
+    EXPECT_TRUE(o.RBTowaryAktywne->isChecked());
+
+    // OK: a delimited file with a typed separator, Latin II, its own texts; no name and no status field.
+    PodczasOkna<Tfrm_StrukturaPlikuTow>([](Tfrm_StrukturaPlikuTow& okno) {
+        okno.CBTypPliku->setCurrentIndex(1);
+        okno.rbInny->click();
+        okno.EdInnySeparator->setText(u"|"_s);
+        okno.CBPolskieZnaki->setCurrentIndex(4);
+        okno.MEOdLinii->setText(u"3"_s);
+        okno.EdPoleAktywny->setText(u"A"_s);
+        okno.EdPoleUsuniety->setText(u"U"_s);
+        okno.EdycjeWartosci[1]->setText(u"prasa"_s);
+        okno.MStatusButtonBarStrukturaPliku->FindButton(u"Akceptuj"_s)->DoClick();
+    });
+    Klawisz(0, Qt::Key_F6);
+    EXPECT_EQ(o.TypPlikuTow, 1);
+    EXPECT_EQ(o.SeparatorTow, u"|"_s);
+    EXPECT_EQ(o.PlTypeTow, 7);
+    EXPECT_EQ(o.OdLiniiTow, 3);
+    EXPECT_EQ(o.BiezacyOdLinii, 3);
+    EXPECT_EQ(o.PoleAktywnyTow, u"A"_s);
+    EXPECT_EQ(o.PoleTypTowarPra, u"prasa"_s);
+    EXPECT_TRUE(o.RBDodajTowarZNazwaAuto->isChecked());
+    EXPECT_TRUE(o.RBTowaryWszystkie->isChecked());
+
+    // The own format: its fixed values; the status choice follows the own-format flag.
+    o.RBTowaryUsuniete->setChecked(true);
+    o.PolaPlikuTow.SetValues(78, 1);
+    PodczasOkna<Tfrm_StrukturaPlikuTow>([](Tfrm_StrukturaPlikuTow& okno) {
+        okno.CBTypPliku->setCurrentIndex(0);
+        okno.MStatusButtonBarStrukturaPliku->FindButton(u"Akceptuj"_s)->DoClick();
+    });
+    Klawisz(0, Qt::Key_F6);
+    EXPECT_EQ(o.TypPlikuTow, 0);
+    EXPECT_EQ(o.SeparatorTow, u"|"_s);
+    EXPECT_EQ(o.PoleAktywnyTow, u"1"_s);
+    EXPECT_EQ(o.PoleTypTowarPra, u"11"_s);
+    EXPECT_TRUE(o.RBTowaryUsuniete->isChecked());
+
+    // Contractors: a dBase table without field 046 takes all contractors.
+    o.RBKontrahenciAktywni->setChecked(true);
+    PodczasOkna<Tfrm_StrukturaPlikuKontr>([](Tfrm_StrukturaPlikuKontr& okno) {
+        okno.CBTypPliku->setCurrentIndex(3);
+        okno.EdycjeWartosci[3]->setText(u"S"_s);
+        okno.MStatusButtonBarStrukturaPliku->FindButton(u"Akceptuj"_s)->DoClick();
+    });
+    Klawisz(2, Qt::Key_F6);
+    EXPECT_EQ(o.TypPlikuKontr, 3);
+    EXPECT_EQ(o.SeparatorKontr, u"\t"_s);
+    EXPECT_EQ(o.PoleSklep, u"S"_s);
+    EXPECT_TRUE(o.RBKontrahenciWszyscy->isChecked());
+    EXPECT_FALSE(o.RBKontrahenciAktywni->isChecked());
+}
+
+TEST_F(AkcjeOknaGlownego, TheGroupsFieldMapReplacesTheDefaultsFilesWholeAndAHeldSeparatorIsDecoded)
+{
+    QFile def(QDir(FRoboczy.path()).filePath(u"TrelvoDef.cfg"_s));
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    for (const auto& [klucz, wartosc] : {std::pair{"ParTypPlikuTow", "1"}, std::pair{"ParIloscPolTow", "4"},
+                                         std::pair{"ParPoleTow0", "003"}, std::pair{"ParPoleTow1", "004"},
+                                         std::pair{"ParPoleTow2", "003"}, std::pair{"ParPoleTow3", "004"},
+                                         std::pair{"ParIloscPolKontr", "1"}, std::pair{"ParPoleKontr0", "000"}})
+        def.write(QByteArray(klucz).leftJustified(35, ' ') + wartosc + "\r\n");
+    def.close();
+    Konfig(u"ParIloscPolTow"_s, u"2"_s);
+    Konfig(u"ParPoleTow0"_s, u"005"_s);
+    Konfig(u"ParPoleTow1"_s, u"006"_s);
+    Tfrm_main& o = Uruchom();
+    EXPECT_EQ(o.MapaPolTow, (QStringList{u"005"_s, u"006"_s}));
+    // A list the group does not hold comes from the file.
+    EXPECT_EQ(o.MapaPolKontr, QStringList{u"000"_s});
+
+    // A separator the option set does not carry is decoded as it is held.
+    o.SeparatorTow = u"tab"_s;
+    o.SeparatorKontr = u"spac"_s;
+    TMConfig opcje;
+    opcje.AddParam(u"ParTypPlikuTow"_s, u"1"_s);
+    o.UstawOpcje(opcje);
+    EXPECT_EQ(o.SeparatorTow, u"\t"_s);
+    EXPECT_EQ(o.SeparatorKontr, u" "_s);
+}
+
+TEST_F(AkcjeOknaGlownego, BatchStructureRefusalGoesToTheLogOnlyAndEndsWithTheRunsCode)
+{
+    Konfig(u"ParTypPlikuKontr"_s, u"1"_s);
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    QFile wejscie(plik);
+    ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
+    wejscie.close();
+    Tfrm_main& o = Uruchom(u";TypAkcji=IMPKON;Plik=%1"_s.arg(plik));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.PodajKodWyjscia() != 0; }, 20000));
+    EXPECT_EQ(o.PodajKodWyjscia(), KodBladPrzebiegu);
+    EXPECT_TRUE(Log().join(u'\n').contains(u"Nie zdefiniowano listy pól"_s));
+    EXPECT_TRUE(FOdpowiedzi.Pytania.empty());
+    EXPECT_TRUE(Wybory.empty());
+}
+
+TEST_F(AkcjeOknaGlownego, TheWindowOpensCentredShowingTheWidestTabWholeThenKeepsTheUsersPlacement)
+{
+    Tfrm_main& o = Uruchom();
+    const QRect ekran = o.screen()->availableGeometry();
+    if (ekran.width() < 1024 || ekran.height() < 768)
+        GTEST_SKIP() << "ekran mniejszy niż 1024×768";
+    for (int i = 0; i < o.PageControl->count(); ++i) {
+        o.PageControl->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        auto* przewijanie = o.PageControl->widget(i)->findChild<QScrollArea*>();
+        EXPECT_LE(przewijanie->widget()->sizeHint().width(), przewijanie->viewport()->width()) << i;
+        EXPECT_LE(przewijanie->widget()->sizeHint().height(), przewijanie->viewport()->height()) << i;
+    }
+    EXPECT_LE(std::abs(o.frameGeometry().center().x() - ekran.center().x()), 20);
+
+    o.move(ekran.x() + 10, ekran.y() + 20);
+    o.resize(700, 600);
+    o.ZamykanieBezPytania = true;
+    o.close();
+    Tfrm_main& drugie = Uruchom();
+    EXPECT_EQ(drugie.size(), QSize(700, 600));
+    EXPECT_EQ(drugie.pos(), QPoint(ekran.x() + 10, ekran.y() + 20));
+}
