@@ -1,5 +1,7 @@
 #include "app/KodyWyjscia.h"
 #include "app/ui/LProgressView.h"
+#include "app/ui/SiatkaEdycji.h"
+#include "app/ui/frm_Pola.h"
 #include "app/ui/frm_StrukturaPlikuKontr.h"
 #include "app/ui/frm_StrukturaPlikuTow.h"
 #include "app/ui/frm_main.h"
@@ -7,7 +9,9 @@
 #include "framework/DmQORListaElementow.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfCoords.h"
@@ -427,6 +431,28 @@ TEST_F(AkcjeOknaGlownego, StructureWindowsHandBackOnOkOnlyAndForceTheChoicesTheF
     EXPECT_EQ(o.PoleAktywnyTow, u"1"_s);
     EXPECT_EQ(o.PoleTypTowarPra, u"11"_s);
     EXPECT_TRUE(o.RBTowaryUsuniete->isChecked());
+
+    // The field-list editor hands its list back and saves the group on its own "Akceptuj", whatever closes
+    // the structure window then.
+    PodczasOkna<Tfrm_StrukturaPlikuTow>([](Tfrm_StrukturaPlikuTow& okno) {
+        okno.CBTypPliku->setCurrentIndex(1);
+        PodczasOkna<Tfrm_Pola>([](Tfrm_Pola& edytor) {
+            edytor.GridWyboru->setCurrentIndex(edytor.GridWyboru->model()->index(0, 0));
+            edytor.SBDodajClick();
+            edytor.MStatusButtonBarPola->FindButton(u"Zapisz"_s)->DoClick();
+        });
+        okno.MStatusButtonBarStrukturaPliku->FindButton(u"Pola"_s)->DoClick();
+        okno.MStatusButtonBarStrukturaPliku->FindButton(u"Wyjscie"_s)->DoClick();
+    });
+    Klawisz(0, Qt::Key_F6);
+    EXPECT_EQ(o.MapaPolTow, QStringList{u"000"_s});
+    EXPECT_EQ(o.TypPlikuTow, 0);
+    TKMQuery q;
+    FDb->Baza().PowiazQuery(q);
+    q.SetSQL(u"select ParWartosc from Konfig where ParGrupa = 'TRELVO' and ParNazwa = 'ParPoleTow0'"_s);
+    q.Open();
+    ASSERT_FALSE(q.GetEof());
+    EXPECT_EQ(q.FieldByName(u"ParWartosc"_s).GetAsString(), u"000"_s);
 
     // Contractors: a dBase table without field 046 takes all contractors.
     o.RBKontrahenciAktywni->setChecked(true);
