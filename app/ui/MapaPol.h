@@ -7,6 +7,10 @@
 namespace MapaPol
 {
 
+// The record kinds a field list describes.
+inline constexpr int RekordTowaru = 1;
+inline constexpr int RekordKontrahenta = 2;
+
 // The field codes the shell's rules look for.
 inline constexpr int PoleNazwaTowaru = 1;
 inline constexpr int PolePrefPLU = 14;

@@ -26,9 +26,6 @@ namespace frm_main_Akcje_detail
 
 using namespace MapaPol;
 
-constexpr int RekordTowaru = TQorAktual::RekordTowaru;
-constexpr int RekordKontrahenta = 2;
-
 int Flaga(const TMacListOfIntegers& flagi, int pole)
 {
     return pole < flagi.GetCount() ? flagi.GetValues(pole) : 0;
@@ -73,37 +70,6 @@ void Tfrm_main::Informacja1Click()
     } catch (const std::exception& blad) {
         PokazBlad(blad);
     }
-}
-
-bool Tfrm_main::SprawdzStrukturePliku(int rodzajRekordu, int typPliku, const QString& separator,
-                                      const QStringList& mapaPol)
-{
-    if (typPliku == TQorAktual::PlikWlasny)
-        return true;
-    QString blad;
-    if (mapaPol.isEmpty()) {
-        blad = u"Nie zdefiniowano listy pól"_s;
-    } else if (typPliku == TQorAktual::PlikZSeparatorem && separator.isEmpty()) {
-        blad = u"Nie zdefiniowano separatora"_s;
-    } else if (typPliku == TQorAktual::PlikStalejSzerokosci || typPliku == TQorAktual::PlikDbf) {
-        for (const QString& wpis : mapaPol)
-            if (wpis.mid(3).trimmed().isEmpty()) {
-                blad = typPliku == TQorAktual::PlikDbf ? u"Nie zdefiniowano nazwy pola"_s
-                                                       : u"Nie zdefiniowano szerokości pola"_s;
-                break;
-            }
-    }
-    if (blad.isEmpty() && rodzajRekordu == RekordTowaru && JestKod(mapaPol, PoleStawkaVat))
-        for (const QString& opis : OpisyStawekVAT)
-            if (opis.mid(2, 15).trimmed().isEmpty()) {
-                blad = u"Nie zdefiniowano opisu stawki VAT"_s;
-                break;
-            }
-    if (blad.isEmpty())
-        return true;
-    // Unattended, the refusal goes to the run log only.
-    PokazKomunikat(blad, u"BŁĄD"_s, TxTools::mbOK);
-    return false;
 }
 
 TOpcjeUruchomienia Tfrm_main::OpcjeUruchomienia()
@@ -197,31 +163,6 @@ void Tfrm_main::ImportTowMenuClick()
         },
         [&](TQorAktual& praca) {
             praca.UruchomImport(RekordTowaru, TypPlikuTow, SeparatorTow, MapaPolTow, wsadowy, OpisyStawekVAT);
-        });
-}
-
-void Tfrm_main::ImportKontrMenuClick()
-{
-    ImportujKontrahentow();
-}
-
-int Tfrm_main::ImportujKontrahentow()
-{
-    if (!SprawdzStrukturePliku(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr))
-        return KodBladPrzebiegu;
-    BiezacyKwalifikator = KwalifikatorTekstuKontr;
-    BiezacyOdLinii = OdLiniiKontr;
-    BiezacyDoLinii = DoLiniiKontr;
-    BiezacyPlType = PlTypeKontr;
-    const bool wsadowy = Wywolanie.TrybWsadowy != 0;
-    return Uruchom(
-        [&](TQorAktual& praca) {
-            return wsadowy
-                       ? praca.OtworzPodanyPlikImportu(TypPlikuKontr, RekordKontrahenta, NazwaPlikuImportuKontr)
-                       : praca.OtworzPlikImportuKontrahentow(TypPlikuKontr);
-        },
-        [&](TQorAktual& praca) {
-            praca.UruchomImport(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr, wsadowy, {});
         });
 }
 
