@@ -29,7 +29,8 @@ inline int KodPola(const QString& wpis)
 
 inline bool JestKod(const QStringList& mapa, int kod)
 {
-    return std::any_of(mapa.cbegin(), mapa.cend(), [kod](const QString& wpis) { return KodPola(wpis) == kod; });
+    return std::any_of(mapa.cbegin(), mapa.cend(),
+                       [kod](const QString& wpis) { return KodPola(wpis) == kod; });
 }
 
 } // namespace MapaPol

@@ -161,11 +161,13 @@ void TStrukturaPliku::Zbuduj()
     status->addRow(LbAktywny, EdPoleAktywny);
     status->addRow(LbUsuniety, EdPoleUsuniety);
 
-    GrupaWartosci = towary ? Nazwany(new QGroupBox(u"Wartości pola \"Typ towaru\""_s, panel), u"GBPoleTypTowaru"_s)
-                           : Nazwany(new QGroupBox(u"Wartości pól"_s, panel), u"GBPolaTypKontr"_s);
+    GrupaWartosci =
+        towary ? Nazwany(new QGroupBox(u"Wartości pola \"Typ towaru\""_s, panel), u"GBPoleTypTowaru"_s)
+               : Nazwany(new QGroupBox(u"Wartości pól"_s, panel), u"GBPolaTypKontr"_s);
     auto* wartosci = new QFormLayout(GrupaWartosci);
     for (const TWartosc& w : Wartosci(FRodzaj)) {
-        auto* etykieta = Nazwany(new QLabel(QString::fromUtf16(w.Opis), GrupaWartosci), QString::fromUtf16(w.Etykieta));
+        auto* etykieta =
+            Nazwany(new QLabel(QString::fromUtf16(w.Opis), GrupaWartosci), QString::fromUtf16(w.Etykieta));
         auto* pole = Nazwany(new QLineEdit(GrupaWartosci), QString::fromUtf16(w.Pole));
         wartosci->addRow(etykieta, pole);
         EtykietyWartosci.append(etykieta);
@@ -218,7 +220,8 @@ void TStrukturaPliku::Zbuduj()
     MStatusButtonBarStrukturaPliku->AddButton(u"Akceptuj"_s, u"Akceptuj"_s, QKeySequence(Qt::Key_F2));
     MStatusButtonBarStrukturaPliku->AddButton(u"Pola"_s, u"Pola"_s, QKeySequence(Qt::Key_F3));
     if (towary)
-        MStatusButtonBarStrukturaPliku->AddButton(u"OpisStawekVAT"_s, u"Opis VAT"_s, QKeySequence(Qt::Key_F4));
+        MStatusButtonBarStrukturaPliku->AddButton(u"OpisStawekVAT"_s, u"Opis VAT"_s,
+                                                  QKeySequence(Qt::Key_F4));
     MStatusButtonBarStrukturaPliku->AddButton(u"Wyjscie"_s, u"Wyjście"_s, QKeySequence(Qt::Key_Escape));
     MStatusButtonBarStrukturaPliku->SetOnButtonClick([this](TMStatusButton* przycisk, bool& obsluzony) {
         MStatusButtonBarStrukturaPlikuButtonClick(przycisk, obsluzony);
@@ -240,8 +243,8 @@ void TStrukturaPliku::Wypelnij(const TOpcje& opcje)
 {
     {
         const QSignalBlocker blokada(CBTypPliku);
-        CBTypPliku->setCurrentIndex(opcje.TypPliku >= 0 && opcje.TypPliku < CBTypPliku->count() ? opcje.TypPliku
-                                                                                               : -1);
+        CBTypPliku->setCurrentIndex(
+            opcje.TypPliku >= 0 && opcje.TypPliku < CBTypPliku->count() ? opcje.TypPliku : -1);
     }
     CBTypPlikuChange();
     MEOdLinii->setText(QString::number(opcje.OdLinii));
@@ -492,7 +495,8 @@ void TStrukturaPliku::MStatusButtonBarStrukturaPlikuButtonClick(TMStatusButton* 
     if (przycisk->HasName(u"Akceptuj"_s)) {
         obsluzony = true;
         if (CBTypPliku->currentIndex() != PlikWlasny && EdPoleAktywny->text() == EdPoleUsuniety->text()) {
-            TxTools::MsgBox(u"Pola 'Aktywny' i 'Usunięty' nie mogą być takie same"_s, u"BŁĄD"_s, TxTools::mbOK);
+            TxTools::MsgBox(u"Pola 'Aktywny' i 'Usunięty' nie mogą być takie same"_s, u"BŁĄD"_s,
+                            TxTools::mbOK);
             return;
         }
         accept();

@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QPalette>
 
-// What the tool's field windows share of their look: the caption colours of the catalogue rows and the headers
-// painted in the menu colour.
+// What the tool's field windows share of their look: the caption colours of the catalogue rows and the
+// headers painted in the menu colour.
 namespace WygladPol
 {
 

@@ -3,9 +3,9 @@
 #include "app/engine/KatalogPol.h"
 #include "app/ui/SiatkaEdycji.h"
 #include "app/ui/WygladPol.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -63,7 +63,7 @@ public:
     QVariant headerData(int, Qt::Orientation kierunek, int rola) const override
     {
         return kierunek == Qt::Horizontal && rola == Qt::DisplayRole ? QVariant(u"Lista interpretacji pól"_s)
-                                                                      : QVariant();
+                                                                     : QVariant();
     }
 
 private:
@@ -80,10 +80,7 @@ public:
         beginResetModel();
         endResetModel();
     }
-    void OdswiezWiersze(int od, int doWiersza)
-    {
-        emit dataChanged(index(od, 0), index(doWiersza, 1));
-    }
+    void OdswiezWiersze(int od, int doWiersza) { emit dataChanged(index(od, 0), index(doWiersza, 1)); }
 
     int rowCount(const QModelIndex& rodzic) const override
     {
@@ -160,7 +157,8 @@ Tfrm_Pola::Tfrm_Pola(QWidget* owner, const QStringList& nazwyPol, QStringList& l
     auto* przyciski = new QVBoxLayout;
     przyciski->addStretch();
     SBDodaj = Przycisk(this, u"SBDodaj"_s, {}, u"Dodaj pole"_s, QStyle::SP_ArrowRight);
-    SBNieInterpretowane = Przycisk(this, u"SBNieInterpretowane"_s, u"p.n.i."_s, u"Dodaj pole nie interpretowane"_s);
+    SBNieInterpretowane =
+        Przycisk(this, u"SBNieInterpretowane"_s, u"p.n.i."_s, u"Dodaj pole nie interpretowane"_s);
     SBUsun = Przycisk(this, u"SBUsun"_s, {}, u"Usuń pole"_s, QStyle::SP_ArrowLeft);
     SBWGore = Przycisk(this, u"SBWGore"_s, {}, u"Przesuń w górę"_s, QStyle::SP_ArrowUp);
     SBWDol = Przycisk(this, u"SBWDol"_s, {}, u"Przesuń w dół"_s, QStyle::SP_ArrowDown);
@@ -267,7 +265,8 @@ void Tfrm_Pola::GridWyboruCellClick(const QModelIndex& komorka)
 bool Tfrm_Pola::CzyMoznaDodac(int r) const
 {
     // Only the goods row of the online shop depends on a setting; the contractor row 072 does not.
-    return !(FRodzaj == TKatalogPol::RodzajTowary && r == WierszSklepuInternetowego && !FJestSklepInternetowy);
+    return !(FRodzaj == TKatalogPol::RodzajTowary && r == WierszSklepuInternetowego &&
+             !FJestSklepInternetowy);
 }
 
 void Tfrm_Pola::GridWyboruSelectCell(int r)
@@ -402,7 +401,8 @@ void Tfrm_Pola::MStatusButtonBarPolaButtonClick(TMStatusButton* przycisk, bool& 
         return;
     GridUzytkownika->ZatwierdzEdytor();
     if (FRodzaj == TKatalogPol::RodzajTowary &&
-        std::none_of(FKopia.cbegin(), FKopia.cend(), [](const QString& wpis) { return wpis.left(3) == u"000"_s; })) {
+        std::none_of(FKopia.cbegin(), FKopia.cend(),
+                     [](const QString& wpis) { return wpis.left(3) == u"000"_s; })) {
         TxTools::MsgBox(u"Nie wskazano pola z kodem towaru"_s, u"UWAGA"_s, TxTools::mbOK);
         return;
     }

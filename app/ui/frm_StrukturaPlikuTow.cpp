@@ -1,6 +1,7 @@
 #include "app/ui/frm_StrukturaPlikuTow.h"
 
-Tfrm_StrukturaPlikuTow::Tfrm_StrukturaPlikuTow(const TOpcje& opcje, const TOtoczenie& otoczenie, QWidget* owner)
+Tfrm_StrukturaPlikuTow::Tfrm_StrukturaPlikuTow(const TOpcje& opcje, const TOtoczenie& otoczenie,
+                                               QWidget* owner)
     : TStrukturaPliku(RodzajTowary, opcje, otoczenie, owner)
 {
 }

@@ -369,9 +369,9 @@ int Tfrm_main::ImportujKontrahentow()
     const bool wsadowy = Wywolanie.TrybWsadowy != 0;
     return Uruchom(
         [&](TQorAktual& praca) {
-            return wsadowy
-                       ? praca.OtworzPodanyPlikImportu(TypPlikuKontr, RekordKontrahenta, NazwaPlikuImportuKontr)
-                       : praca.OtworzPlikImportuKontrahentow(TypPlikuKontr);
+            return wsadowy ? praca.OtworzPodanyPlikImportu(TypPlikuKontr, RekordKontrahenta,
+                                                           NazwaPlikuImportuKontr)
+                           : praca.OtworzPlikImportuKontrahentow(TypPlikuKontr);
         },
         [&](TQorAktual& praca) {
             praca.UruchomImport(RekordKontrahenta, TypPlikuKontr, SeparatorKontr, MapaPolKontr, wsadowy, {});

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ParametryWywolania.h"
+#include "app/engine/ObslugaPracy.h"
 #include "app/engine/OpcjeUruchomienia.h"
 #include "app/ui/StrukturaPliku.h"
-#include "app/engine/ObslugaPracy.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -276,7 +276,8 @@ private:
     int ImportujKontrahentow();
     // One run: the worker is made on the window's options, opens its file and runs; it is freed and the
     // progress view emptied whatever happens. The exit code the run earns.
-    int Uruchom(const std::function<bool(TQorAktual&)>& otworz, const std::function<void(TQorAktual&)>& start);
+    int Uruchom(const std::function<bool(TQorAktual&)>& otworz,
+                const std::function<void(TQorAktual&)>& start);
     TOpcjeUruchomienia OpcjeUruchomienia();
     TStrukturaPliku::TOtoczenie OtoczenieStruktury(bool towary);
     // Rule 2 of the status choices: a file without the status field cannot tell active from deleted.

@@ -220,9 +220,9 @@ void Tfrm_main::StrukturaplikuImportuTowMenuClick()
     opcje.FormatCen = FormatCen;
     opcje.PoleAktywny = PoleAktywnyTow;
     opcje.PoleUsuniety = PoleUsunietyTow;
-    opcje.Wartosci = {PoleTypTowarZwy,    PoleTypTowarPra,        PoleTypTowarPal,   PoleTypTowarKar,
-                      PoleTypTowarWin,    PoleTypTowarZestaw,     PoleTypTowarReceptura,
-                      PoleTypOpakowanie,  PoleTypUsluga,          PoleTypPrepaid};
+    opcje.Wartosci = {PoleTypTowarZwy, PoleTypTowarPra,    PoleTypTowarPal,       PoleTypTowarKar,
+                      PoleTypTowarWin, PoleTypTowarZestaw, PoleTypTowarReceptura, PoleTypOpakowanie,
+                      PoleTypUsluga,   PoleTypPrepaid};
     Tfrm_StrukturaPlikuTow okno(opcje, OtoczenieStruktury(true));
     if (okno.exec() != QDialog::Accepted)
         return;
@@ -236,9 +236,9 @@ void Tfrm_main::StrukturaplikuImportuTowMenuClick()
     FormatCen = w.FormatCen;
     PoleAktywnyTow = w.PoleAktywny;
     PoleUsunietyTow = w.PoleUsuniety;
-    QString* typy[] = {&PoleTypTowarZwy,   &PoleTypTowarPra,       &PoleTypTowarPal, &PoleTypTowarKar,
-                       &PoleTypTowarWin,   &PoleTypTowarZestaw,    &PoleTypTowarReceptura,
-                       &PoleTypOpakowanie, &PoleTypUsluga,         &PoleTypPrepaid};
+    QString* typy[] = {&PoleTypTowarZwy, &PoleTypTowarPra,    &PoleTypTowarPal,       &PoleTypTowarKar,
+                       &PoleTypTowarWin, &PoleTypTowarZestaw, &PoleTypTowarReceptura, &PoleTypOpakowanie,
+                       &PoleTypUsluga,   &PoleTypPrepaid};
     for (int i = 0; i < 10; ++i)
         *typy[i] = w.Wartosci.value(i);
 
@@ -247,8 +247,9 @@ void Tfrm_main::StrukturaplikuImportuTowMenuClick()
         RBDodajTowarZNazwaAuto->setFocus();
     }
     if (!RBTowaryWszystkie->isChecked()) {
-        const bool brakStatusu = TypPlikuTow != TQorAktual::PlikWlasny ? !JestKod(MapaPolTow, PoleStatusTowaru)
-                                                                       : Flaga(PolaPlikuTow, PoleStatusTowaru) == 0;
+        const bool brakStatusu = TypPlikuTow != TQorAktual::PlikWlasny
+                                     ? !JestKod(MapaPolTow, PoleStatusTowaru)
+                                     : Flaga(PolaPlikuTow, PoleStatusTowaru) == 0;
         if (brakStatusu) {
             RBTowaryWszystkie->setChecked(true);
             RBTowaryWszystkie->setFocus();
@@ -321,7 +322,8 @@ void Tfrm_main::DodajPrzyciskiBarow()
 {
     TMStatusButtonBar* bary[] = {MStatusButtonBar1, MStatusButtonBar2, MStatusButtonBar4, MStatusButtonBar5};
     for (const TPrzyciskBara& p : PrzyciskiBarow)
-        bary[p.Zakladka]->AddButton(QString::fromUtf16(p.Nazwa), QString::fromUtf16(p.Tekst), QKeySequence(p.Klawisz));
+        bary[p.Zakladka]->AddButton(QString::fromUtf16(p.Nazwa), QString::fromUtf16(p.Tekst),
+                                    QKeySequence(p.Klawisz));
 }
 
 void Tfrm_main::ObsluzBar(int zakladka, TMStatusButton* przycisk, bool& handled)

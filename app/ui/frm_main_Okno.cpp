@@ -8,17 +8,17 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QTabWidget>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
@@ -158,8 +158,8 @@ void Tfrm_main::ZbudujOkno()
 {
     setObjectName(u"frm_main"_s);
     setWindowTitle(u"Import/Eksport bazy towarów/kontrahentów"_s);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QFont czcionka(u"MS Sans Serif"_s);
     czcionka.setPixelSize(14);
     setFont(czcionka);
@@ -223,8 +223,8 @@ void Tfrm_main::UstawPolozenie()
         tresc = tresc.expandedTo(s);
     }
     const int ramka = 2 * PageControl->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
-    QSize rozmiar(tresc.width() + ramka,
-                  tresc.height() + ramka + PageControl->tabBar()->sizeHint().height() + menuBar()->sizeHint().height());
+    QSize rozmiar(tresc.width() + ramka, tresc.height() + ramka + PageControl->tabBar()->sizeHint().height() +
+                                             menuBar()->sizeHint().height());
     const QScreen* ekran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect obszar = ekran != nullptr ? ekran->availableGeometry() : QRect(0, 0, 1024, 768);
     rozmiar = rozmiar.boundedTo(obszar.size());
@@ -275,8 +275,10 @@ void Tfrm_main::ZbudujMenu()
     akcja(towary, u"ImportTowMenu"_s, u"&Import towarów"_s, &Tfrm_main::ImportTowMenuClick);
     akcja(towary, u"StrukturaplikuImportuTowMenu"_s, u"&Struktura pliku importu"_s,
           &Tfrm_main::StrukturaplikuImportuTowMenuClick);
-    akcja(towary, u"ImportAsortymentowMenu"_s, u"Import asortymentów"_s, &Tfrm_main::ImportAsortymentowMenuClick);
-    akcja(towary, u"EksportAsortymentowMenu"_s, u"Eksport asortymentow"_s, &Tfrm_main::EksportAsortymentowMenuClick);
+    akcja(towary, u"ImportAsortymentowMenu"_s, u"Import asortymentów"_s,
+          &Tfrm_main::ImportAsortymentowMenuClick);
+    akcja(towary, u"EksportAsortymentowMenu"_s, u"Eksport asortymentow"_s,
+          &Tfrm_main::EksportAsortymentowMenuClick);
     QMenu* kontrahenci = MainMenu1->addMenu(u"&Kontrahenci"_s);
     akcja(kontrahenci, u"EksportKontrMenu"_s, u"&Eksport"_s, &Tfrm_main::EksportKontrMenuClick);
     akcja(kontrahenci, u"ImportKontrMenu"_s, u"&Import"_s, &Tfrm_main::ImportKontrMenuClick);

@@ -218,7 +218,8 @@ void Tfrm_main::WczytajOpcjeZBazy()
         bool zGrupy = false;
         for (int i = 0; i < parametry.GetCount() && !zGrupy; ++i) {
             const TMCfgParam* p = parametry.GetItem(i);
-            zGrupy = p->GetPresent() && (czyWpis(p->GetName()) || p->GetName().compare(o.Klucz, Qt::CaseInsensitive) == 0);
+            zGrupy = p->GetPresent() &&
+                     (czyWpis(p->GetName()) || p->GetName().compare(o.Klucz, Qt::CaseInsensitive) == 0);
         }
         if (!zGrupy)
             continue;

@@ -63,10 +63,11 @@ void Tfrm_main::SprawdzWyborStatusu(bool towary, QAbstractButton* klikniety)
         return;
     if (!klikniety->isChecked())
         return;
-    TxTools::MsgBox(towary ? u"Struktura pliku importu towarów nie pozwala na odróżnianie towarów aktywnych i "
-                             "usuniętych"_s
-                           : u"Struktura pliku importu kontrahentów nie pozwala na odróżnianie kontrahentów "
-                             "aktywnych i usuniętych"_s,
+    TxTools::MsgBox(towary
+                        ? u"Struktura pliku importu towarów nie pozwala na odróżnianie towarów aktywnych i "
+                          "usuniętych"_s
+                        : u"Struktura pliku importu kontrahentów nie pozwala na odróżnianie kontrahentów "
+                          "aktywnych i usuniętych"_s,
                     u"BŁĄD"_s, TxTools::mbOK);
     if (towary) {
         RBTowaryWszystkie->setChecked(true);
@@ -147,8 +148,9 @@ void Tfrm_main::cb_nowykontrClick()
         rb_pominKontrBezNIPu->setChecked(true);
         rb_PominBoTakiNIPJuzJest->setChecked(true);
     }
-    for (QRadioButton* rb : {rb_pominKontrBezNIPu, rb_dodajKontrBezNIPu, rb_dodajKontrBezNIPuJesliInnyAdres,
-                             rb_PominBoTakiNIPJuzJest, rb_DodajChociazTakiNIPJuzJest, rb_DodajJesliMaInnyAdres})
+    for (QRadioButton* rb :
+         {rb_pominKontrBezNIPu, rb_dodajKontrBezNIPu, rb_dodajKontrBezNIPuJesliInnyAdres,
+          rb_PominBoTakiNIPJuzJest, rb_DodajChociazTakiNIPJuzJest, rb_DodajJesliMaInnyAdres})
         rb->setEnabled(dodawanie);
 }
 

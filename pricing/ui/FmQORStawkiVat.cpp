@@ -171,7 +171,8 @@ void TFmQORStawkiVat::UstawSiatke()
 
 void TFmQORStawkiVat::UstawWierszPozniej(int wiersz)
 {
-    QMetaObject::invokeMethod(this, [this, wiersz] { UstawWiersz(wiersz); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, wiersz] { UstawWiersz(wiersz); }, Qt::QueuedConnection);
 }
 
 void TFmQORStawkiVat::UstawWiersz(int wiersz)
@@ -216,9 +217,10 @@ bool TFmQORStawkiVat::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwo
         UstawWynikModalny(2);
         return true;
     }
-    if (TxTools::MsgBox(Tekst(u"ifmrYesTxToolsMsgBox"_s, u"Czy na pewno chcesz zmienić aktualny zestaw stawek VAT?"_s),
-                        Tekst(u"ifmrYesTxToolsMsgBox_00001"_s, u"UWAGA: zmiana stawek VAT"_s),
-                        TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
+    if (TxTools::MsgBox(
+            Tekst(u"ifmrYesTxToolsMsgBox"_s, u"Czy na pewno chcesz zmienić aktualny zestaw stawek VAT?"_s),
+            Tekst(u"ifmrYesTxToolsMsgBox_00001"_s, u"UWAGA: zmiana stawek VAT"_s),
+            TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
         return true;
     // A failed write raises to the bar's handler, which shows it; the window stays open with the edits.
     Stawki.ZapiszDoBazy(*FWykazy.PodajBazeDanych());
@@ -264,7 +266,8 @@ void TFmQORStawkiVat::GrStawkiAcceptText(int r, const QString& tekst)
         return;
     }
     const TMCfgParam* ulamkowe = FWykazy.PodajParametr(ParametrUlamkoweStawkiVat);
-    const int stawka = ZamienTekstNaStawkeVat(przyciety, ulamkowe != nullptr && ulamkowe->GetAsInteger() != 0);
+    const int stawka =
+        ZamienTekstNaStawkeVat(przyciety, ulamkowe != nullptr && ulamkowe->GetAsInteger() != 0);
     if (r < n && Stawki.PodajStawke(r) == stawka)
         return;
     if (Stawki.CzyZawiera(stawka)) {

@@ -190,11 +190,26 @@ TEST(Frm_Pola, ListMadeHereIsReadIntoTheRightSlots)
         QString separator;
         QString plik;
     } przypadki[] = {
-        {"delimited", TQorAktual::PlikZSeparatorem, "", "123;pomin;Mleko\r\n",
-         {{0, {}}, {79, {}}, {1, {}}}, u";"_s, {}},
-        {"fixed width", TQorAktual::PlikStalejSzerokosci, "Szerokosc", "12345xxMleko     \r\n",
-         {{0, u"5"_s}, {79, u"2"_s}, {1, u"10"_s}}, {}, {}},
-        {"dBase", TQorAktual::PlikDbf, "Nazwa", {}, {{0, u"KOD"_s}, {1, u"NAZWA"_s}}, {},
+        {"delimited",
+         TQorAktual::PlikZSeparatorem,
+         "",
+         "123;pomin;Mleko\r\n",
+         {{0, {}}, {79, {}}, {1, {}}},
+         u";"_s,
+         {}},
+        {"fixed width",
+         TQorAktual::PlikStalejSzerokosci,
+         "Szerokosc",
+         "12345xxMleko     \r\n",
+         {{0, u"5"_s}, {79, u"2"_s}, {1, u"10"_s}},
+         {},
+         {}},
+        {"dBase",
+         TQorAktual::PlikDbf,
+         "Nazwa",
+         {},
+         {{0, u"KOD"_s}, {1, u"NAZWA"_s}},
+         {},
          QStringLiteral(TRELVO_TEST_DATA "/towary_852.dbf")},
     };
     for (const auto& p : przypadki) {

@@ -25,8 +25,8 @@ namespace StrukturaPlikuTest_detail
 
 using TOpcje = TStrukturaPliku::TOpcje;
 
-const QStringList TypyWlasne = {u"0"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s,
-                                u"15"_s, u"16"_s, u"1"_s, u"2"_s, u"3"_s};
+const QStringList TypyWlasne = {u"0"_s,  u"11"_s, u"12"_s, u"13"_s, u"14"_s,
+                                u"15"_s, u"16"_s, u"1"_s,  u"2"_s,  u"3"_s};
 
 TOpcje OpcjeTowarow(int typ)
 {
@@ -107,7 +107,8 @@ TEST(StrukturaPliku, EveryFileKindOfBothWindowsSetsTheControlsAndGivesBackItsOpt
             EXPECT_EQ(okno->GBZnaczeniaPolaStatus->isEnabled(), !wlasny);
             EXPECT_EQ(okno->GrupaWartosci->isEnabled(), !wlasny);
             EXPECT_EQ(okno->CBPolskieZnaki->currentText(), u"UTF-8"_s);
-            EXPECT_EQ(okno->MStatusButtonBarStrukturaPliku->FindButton(u"OpisStawekVAT"_s) != nullptr, towary);
+            EXPECT_EQ(okno->MStatusButtonBarStrukturaPliku->FindButton(u"OpisStawekVAT"_s) != nullptr,
+                      towary);
             if (wlasny)
                 EXPECT_TRUE(okno->rbTabulator->isChecked());
             else if (!dbf)
@@ -161,7 +162,8 @@ TEST(StrukturaPliku, TheSeparatorButtonFollowsTheStoredTextAndOkStoresTheChoice)
         auto* wybrany = okno.findChild<QRadioButton*>(QString::fromLatin1(p.wybrany));
         EXPECT_TRUE(wybrany->isChecked());
         if (p.typ != 3)
-            EXPECT_EQ(okno.EdInnySeparator->text(), p.wybrany == std::string("rbInny") ? p.zapisany : QString());
+            EXPECT_EQ(okno.EdInnySeparator->text(),
+                      p.wybrany == std::string("rbInny") ? p.zapisany : QString());
         EXPECT_EQ(okno.PodajWynik().Separator, p.wynik);
     }
     // A typed separator of another kind; a dBase table keeps the stored one.

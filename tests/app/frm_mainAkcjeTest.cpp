@@ -11,8 +11,8 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/MField.h"
 #include "platform/korvel/MConfig.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -28,8 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -65,8 +65,8 @@ protected:
     Tfrm_main& Uruchom(const QString& dalej = {})
     {
         FOkno.reset();
-        const QString cpar =
-            u"-cpar=\"Baza=%1;Id=%2;Haslo=%3%4\""_s.arg(FDb->Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo(), dalej);
+        const QString cpar = u"-cpar=\"Baza=%1;Id=%2;Haslo=%3%4\""_s.arg(
+            FDb->Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo(), dalej);
         FOkno = std::make_unique<Tfrm_main>(QStringList{cpar}, FProgram.path());
         FOkno->WyborPliku = [this](bool doZapisu, const QString& filtr, const QString&, const QString&) {
             Wybory.push_back({doZapisu, filtr});
@@ -86,8 +86,9 @@ protected:
 
     void Konfig(const QString& nazwa, const QString& wartosc)
     {
-        FDb->Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('TRELVO', :N, :W)"_s,
-                            {{u"N"_s, nazwa}, {u"W"_s, wartosc}});
+        FDb->Baza().ExecSQL(
+            u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('TRELVO', :N, :W)"_s,
+            {{u"N"_s, nazwa}, {u"W"_s, wartosc}});
     }
 
     // A key as the operator presses it on the given tab.
@@ -307,8 +308,9 @@ TEST_F(AkcjeOknaGlownego, OptionRulesHoldWhileTheOperatorEdits)
     o.cb_nowykontr->click();
     EXPECT_TRUE(o.rb_pominKontrBezNIPu->isChecked());
     EXPECT_TRUE(o.rb_PominBoTakiNIPJuzJest->isChecked());
-    for (QRadioButton* rb : {o.rb_pominKontrBezNIPu, o.rb_dodajKontrBezNIPu, o.rb_dodajKontrBezNIPuJesliInnyAdres,
-                             o.rb_PominBoTakiNIPJuzJest, o.rb_DodajChociazTakiNIPJuzJest, o.rb_DodajJesliMaInnyAdres})
+    for (QRadioButton* rb :
+         {o.rb_pominKontrBezNIPu, o.rb_dodajKontrBezNIPu, o.rb_dodajKontrBezNIPuJesliInnyAdres,
+          o.rb_PominBoTakiNIPJuzJest, o.rb_DodajChociazTakiNIPJuzJest, o.rb_DodajJesliMaInnyAdres})
         EXPECT_FALSE(rb->isEnabled());
     o.cb_nowykontr->click();
     EXPECT_TRUE(o.rb_dodajKontrBezNIPu->isEnabled());
@@ -353,7 +355,8 @@ TEST_F(AkcjeOknaGlownego, OptionRulesHoldWhileTheOperatorEdits)
 TEST_F(AkcjeOknaGlownego, TheWarehouseChoiceShowsItsCountAndSwitchesTheStockField)
 {
     for (const char* nazwa : {"A", "B", "C"})
-        FDb->Baza().ExecSQL(u"insert into Magazyn (Nazwa) values (:N)"_s, {{u"N"_s, QString::fromLatin1(nazwa)}});
+        FDb->Baza().ExecSQL(u"insert into Magazyn (Nazwa) values (:N)"_s,
+                            {{u"N"_s, QString::fromLatin1(nazwa)}});
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>(
         [](TDmQORListaElementow&, int) { return std::make_unique<TOknoMagazynow>(); });
     Tfrm_main& o = Uruchom();
@@ -473,10 +476,10 @@ TEST_F(AkcjeOknaGlownego, TheGroupsFieldMapReplacesTheDefaultsFilesWholeAndAHeld
 {
     QFile def(QDir(FRoboczy.path()).filePath(u"TrelvoDef.cfg"_s));
     ASSERT_TRUE(def.open(QIODevice::WriteOnly));
-    for (const auto& [klucz, wartosc] : {std::pair{"ParTypPlikuTow", "1"}, std::pair{"ParIloscPolTow", "4"},
-                                         std::pair{"ParPoleTow0", "003"}, std::pair{"ParPoleTow1", "004"},
-                                         std::pair{"ParPoleTow2", "003"}, std::pair{"ParPoleTow3", "004"},
-                                         std::pair{"ParIloscPolKontr", "1"}, std::pair{"ParPoleKontr0", "000"}})
+    for (const auto& [klucz, wartosc] :
+         {std::pair{"ParTypPlikuTow", "1"}, std::pair{"ParIloscPolTow", "4"}, std::pair{"ParPoleTow0", "003"},
+          std::pair{"ParPoleTow1", "004"}, std::pair{"ParPoleTow2", "003"}, std::pair{"ParPoleTow3", "004"},
+          std::pair{"ParIloscPolKontr", "1"}, std::pair{"ParPoleKontr0", "000"}})
         def.write(QByteArray(klucz).leftJustified(35, ' ') + wartosc + "\r\n");
     def.close();
     Konfig(u"ParIloscPolTow"_s, u"2"_s);

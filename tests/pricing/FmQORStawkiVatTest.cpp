@@ -168,7 +168,8 @@ TEST_P(OknoStawekVat, WithoutRightOneOrWithGoodsOfTheHeadOfficeOnlyBrowses)
         EXPECT_FALSE(okno->CzyEdycjaDozwolona());
         EXPECT_EQ(Wiersze(*okno), (QStringList{u"23 %"_s, u"8 %"_s, u"ZW"_s}));
         EXPECT_FALSE(okno->PodajStatBar()->FindButton(u"OK"_s)->GetEnabled());
-        EXPECT_FALSE(okno->GrStawki->model()->flags(okno->GrStawki->model()->index(0, 0)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(okno->GrStawki->model()->flags(okno->GrStawki->model()->index(0, 0)) &
+                     Qt::ItemIsEditable);
         okno->GrStawkiAcceptText(0, u"5"_s);
         EXPECT_EQ(okno->Stawki.PodajLiczbe(), 3);
     };
