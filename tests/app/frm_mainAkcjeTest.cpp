@@ -15,6 +15,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -517,6 +518,9 @@ TEST_F(AkcjeOknaGlownego, BatchStructureRefusalGoesToTheLogOnlyAndEndsWithTheRun
 
 TEST_F(AkcjeOknaGlownego, TheWindowOpensCentredShowingTheWidestTabWholeThenKeepsTheUsersPlacement)
 {
+    // Windows closed by earlier tests may have stored theirs.
+    auto usunPolozenie = [] { Ustawienia::Uzytkownika()->remove(Ustawienia::Klucz(u"Okna\\frm_main"_s)); };
+    usunPolozenie();
     Tfrm_main& o = Uruchom();
     const QRect ekran = o.screen()->availableGeometry();
     if (ekran.width() < 1024 || ekran.height() < 768)
@@ -537,4 +541,5 @@ TEST_F(AkcjeOknaGlownego, TheWindowOpensCentredShowingTheWidestTabWholeThenKeeps
     Tfrm_main& drugie = Uruchom();
     EXPECT_EQ(drugie.size(), QSize(700, 600));
     EXPECT_EQ(drugie.pos(), QPoint(ekran.x() + 10, ekran.y() + 20));
+    usunPolozenie();
 }
