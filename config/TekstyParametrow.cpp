@@ -813,11 +813,6 @@ const QHash<TKlucz, const TTekstyParametru*>& Indeks()
 
 } // namespace TekstyParametrow_detail
 
-std::span<const TTekstyParametru> TTekstyParametrow::Wiersze()
-{
-    return TekstyParametrow_detail::Wiersze;
-}
-
 const TTekstyParametru* TTekstyParametrow::Znajdz(TSkladnikKonfiguracji skladnik, const char* nazwa)
 {
     const auto& indeks = TekstyParametrow_detail::Indeks();
@@ -834,7 +829,8 @@ QString TTekstyParametrow::TekstListy(const QStringList& lista)
 QStringList TTekstyParametrow::ListaZTekstu(const QString& tekst)
 {
     static const QRegularExpression koniecLinii(QStringLiteral("\\r\\n|\\n|\\r"));
-    QStringList lista = tekst.split(koniecLinii);
+    QStringList lista =
+        tekst.contains(QLatin1Char('\r')) ? tekst.split(koniecLinii) : tekst.split(QLatin1Char('\n'));
     if (!lista.isEmpty() && lista.constLast().isEmpty())
         lista.removeLast();
     return lista;

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <span>
 
 // Where a catalogue text comes from: the wording the system's catalogue quotes, or our own where it quotes
 // none (a plain title from the parameter's meaning, a list whose entries follow the stored values).
@@ -26,8 +25,6 @@ struct TTekstyParametru {
 class TTekstyParametrow
 {
 public:
-    // Every parameter of the catalogue, in catalogue order.
-    static std::span<const TTekstyParametru> Wiersze();
     // nullptr for a parameter the table does not hold.
     static const TTekstyParametru* Znajdz(TSkladnikKonfiguracji skladnik, const char* nazwa);
 
