@@ -117,6 +117,11 @@ public:
     TMConfig& Skladnik(TSkladnikKonfiguracji skladnik);
     const TMConfig& Skladnik(TSkladnikKonfiguracji skladnik) const;
 
+    // The translation pass of the catalogue's titles, drop lists and sample values, run by the constructor.
+    // Each lookup takes the present text as its default, so running it again after the loaded language
+    // changed translates the texts the groups hold now.
+    void TlumaczKatalog();
+
     // --- Loading the groups ---
     // Reloads the whole configuration from Konfig: run-time parameters first, then every group in a fixed
     // order.
@@ -295,7 +300,6 @@ public:
 private:
     static TRejestracjaPomocnika PobierzRejestracje(TPomocnikWykazow rodzaj);
     void ZbudujKatalog();
-    void TlumaczKatalog();
     void ZwolnijPomocnika(TPomocnikWykazow rodzaj);
     // Stored values over the present ones, locked values read-only.
     void PrzepiszZapisane(TMConfig& skladnik, const TMConfig& zapisane);

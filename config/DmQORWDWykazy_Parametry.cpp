@@ -9,6 +9,7 @@
 #include "config/QORParametrRoli.h"
 #include "config/QORParametrTekstu.h"
 #include "config/QORParametrZakresu.h"
+#include "config/TekstyParametrow.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
@@ -82,20 +83,25 @@ void TDmQORWDWykazy::ZbudujKatalog()
             .SetName(TKatalogParametrow::NazwaSkladnika(TSkladnikKonfiguracji(s)));
     for (const auto& wiersz : TKatalogParametrow::Parametry()) {
         auto parametr = DmQORWDWykazy_Parametry_detail::UtworzParametr(wiersz, *this);
-        parametr->SetTitle(QString::fromUtf8(wiersz.Tytul));
+        // Every catalogue row has its texts; the tables are checked against each other by the tests.
+        if (const TTekstyParametru* teksty = TTekstyParametrow::Znajdz(wiersz.Skladnik, wiersz.Nazwa)) {
+            parametr->SetTitle(QString::fromUtf8(teksty->Tytul));
+            if (teksty->Lista != nullptr)
+                parametr->SetDropList(TTekstyParametrow::ListaZTekstu(QString::fromUtf8(teksty->Lista)));
+        }
         parametr->SetEditStyle(wiersz.StylEdycji);
         parametr->SetAllowEdit(wiersz.EdycjaTekstu);
         parametr->SetEditLimit(wiersz.LimitEdycji);
         parametr->SetNumber(wiersz.Numer);
-        if (wiersz.Lista != nullptr)
-            parametr->SetDropList(QString::fromUtf8(wiersz.Lista).split(QLatin1Char('\n')));
         Skladnik(wiersz.Skladnik).GetParams().Add(std::move(parametr));
     }
 }
 
 // Translation of the catalogue: every title, drop list and (for the company's sample data) value whose key
-// the translation holds replaces the catalogue's text. A translated drop list keeps the stored indexes'
-// meaning only when it keeps the number and order of entries; that is the translation's business.
+// the translation holds replaces the present text, which is the default of the lookup. A translated drop list
+// replaces the whole list, so it keeps the stored indexes' meaning only when it keeps the number and order of
+// entries; that is the translation's business. Texts stay QString throughout: a translation into a language
+// outside the Polish code page keeps every letter.
 void TDmQORWDWykazy::TlumaczKatalog()
 {
     const QString sekcja = QStringLiteral("QorWyDok_DQorWDWy");
@@ -109,9 +115,8 @@ void TDmQORWDWykazy::TlumaczKatalog()
             parametr->SetTitle(TMLgTools::GetString(sekcja, klucz, parametr->GetTitle()));
             break;
         case TBlokTlumaczenia::btLista:
-            parametr->SetDropList(
-                TMLgTools::GetString(sekcja, klucz, parametr->GetDropList().join(QLatin1Char('\n')))
-                    .split(QLatin1Char('\n')));
+            parametr->SetDropList(TTekstyParametrow::ListaZTekstu(
+                TMLgTools::GetString(sekcja, klucz, TTekstyParametrow::TekstListy(parametr->GetDropList()))));
             break;
         case TBlokTlumaczenia::btWartosc:
             parametr->SetValue(TMLgTools::GetString(sekcja, klucz, parametr->GetValue()));

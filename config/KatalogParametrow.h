@@ -53,9 +53,7 @@ struct TParametrKatalogu {
     quint8 LimitEdycji; // 0: no limit
     TRodzajParametru Rodzaj;
     const char* Nazwa;
-    const char* Wartosc;
-    const char* Tytul;
-    const char* Lista; // drop-list items separated by '\n', nullptr when the parameter has no list
+    const char* Wartosc; // the title and drop list are in TTekstyParametrow
 };
 
 // Range of an rpZakres parameter. A stored text that is no number reads as Domyslna before it is bounded.
@@ -93,7 +91,9 @@ public:
     // translated text.
     static bool PodajNazwe(int numer, TSkladnikKonfiguracji& skladnik, QString& nazwa);
 
-    // The translation keys of the catalogue, in the order of lookup.
+    // The translation keys of the catalogue, in the order of lookup: the first key series group by group,
+    // then the later one. No parameter has two keys of one kind and no key serves two parameters, so the
+    // order changes no result.
     static std::span<const TBlokTlumaczenia> BlokiTlumaczenia();
 
     // The group name stored in Konfig.ParGrupa.

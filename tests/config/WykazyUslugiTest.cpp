@@ -5,6 +5,8 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
