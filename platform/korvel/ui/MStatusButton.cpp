@@ -2,6 +2,8 @@
 
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
+#include <QMenu>
+
 TMStatusButton::TMStatusButton(TMStatusButtonBar* bar, const QString& name, const QString& text,
                                const QKeySequence& shortCut)
     : QToolButton(bar), FBar(bar), FText(text), FShortCut(shortCut)
@@ -57,6 +59,17 @@ void TMStatusButton::SetShortCutText(const QString& text)
 bool TMStatusButton::DoClick()
 {
     return FBar != nullptr && FBar->DoButtonClick(this);
+}
+
+void TMStatusButton::DoPopupMenu(QMenu* menu)
+{
+    if (menu == nullptr)
+        return;
+    QPoint punkt = mapToGlobal(QPoint(0, 0));
+    punkt.ry() -= menu->sizeHint().height();
+    if (punkt.y() < 0)
+        punkt = mapToGlobal(QPoint(0, height()));
+    menu->popup(punkt);
 }
 
 void TMStatusButton::Odswiez()
