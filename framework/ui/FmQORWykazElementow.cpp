@@ -212,7 +212,7 @@ void TFmQORWykazElementow::Przygotuj(bool wczytaj)
         FLista->PierwszeWczytanie = false;
         // The window still opens, empty, with the error shown once; the user can refresh or close.
         FLista->OtworzPusta();
-        Odswiez(false);
+        DostosujWszystkieKontrolki();
         EMException::ShowExceptionNow(blad);
     }
     FLista->PierwszeWczytanie = false;
@@ -530,6 +530,10 @@ void TFmQORWykazElementow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     });
     TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
     OznaczPrzyciskEnter();
+    // The window is never narrower than its shown buttons, whose captions change with the mode.
+    const int potrzebna = bar->minimumSizeHint().width();
+    if (minimumWidth() < potrzebna)
+        setMinimumWidth(potrzebna);
 }
 
 bool TFmQORWykazElementow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,

@@ -149,7 +149,20 @@ TFmQORWykazZwykly::TFmQORWykazZwykly(QWidget* owner, TDmQORListaElementow* lista
         TMLgTools::GetString(sekcja, QStringLiteral("StatBarButtonsKontekstText"), kontekstKol.GetText()));
 }
 
-TFmQORWykazZwykly::~TFmQORWykazZwykly() = default;
+TFmQORWykazZwykly::~TFmQORWykazZwykly()
+{
+    // Closing the dialog moves the focus and repaints: the grids must not call into this half-destroyed
+    // window.
+    GrDane->OnExit = nullptr;
+    GrDane->OnSelectCell = nullptr;
+    GrDane->OnTopLeftChanged = nullptr;
+    GrDane->SetDataSet(nullptr);
+    GrDane->GetModel().OnGetColors = nullptr;
+    GrDane->GetModel().OnGetCheckState = nullptr;
+    GrDane->GetModel().OnGetGraphicNames = nullptr;
+    GrZnajdz->OnGetText = nullptr;
+    GrZnajdz->OnGetColors = nullptr;
+}
 
 void TFmQORWykazZwykly::UstawZrodloZnakowPomijanych(TZrodloZnakowPomijanych zrodlo)
 {

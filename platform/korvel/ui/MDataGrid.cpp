@@ -123,8 +123,12 @@ void TMDataGrid::SetRow(int row)
     TMCustomDataSet* d = GetDataSet();
     if (d == nullptr || row < 0 || row >= FModel->rowCount())
         return;
+    const bool zmiana = row != GetRow();
     d->SetPosition(row);
     FollowDataSet();
+    // A row set from code is a change of cell as a click would make it.
+    if (zmiana && OnSelectCell)
+        OnSelectCell(currentIndex().column(), row);
 }
 
 int TMDataGrid::GetTopRow() const

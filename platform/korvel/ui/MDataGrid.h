@@ -43,6 +43,7 @@ public:
     // The grid's row becomes the data set's current row.
     void FollowDataSet();
     int GetRow() const;
+    // Moves the data set and the grid to the row; a new row raises OnSelectCell.
     void SetRow(int row);
     int GetTopRow() const;
     void SetTopRow(int row);

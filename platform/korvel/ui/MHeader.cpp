@@ -237,12 +237,17 @@ void TMHeader::Apply()
 {
     const bool applying = FApplying;
     FApplying = true;
-    if (FModel->columnCount() != FSections->GetCount())
+    if (count() != FSections->GetCount())
         static_cast<MHeader_detail::TModelTytulow*>(FModel)->Reset();
     else
         headerDataChanged(Qt::Horizontal, 0, std::max(0, FSections->GetCount() - 1));
     int sortowana = -1;
     bool rosnaco = true;
+    QStringList nazwy;
+    for (int i = 0; i < FSections->GetCount(); ++i)
+        nazwy << FSections->GetItem(i)->GetName();
+    const bool zmianaKolumn = nazwy != FNazwyKolumn;
+    FNazwyKolumn = nazwy;
     for (int i = 0; i < FSections->GetCount(); ++i) {
         const TMSection* s = FSections->GetItem(i);
         setSectionHidden(i, !s->GetVisible());
@@ -258,8 +263,8 @@ void TMHeader::Apply()
     for (const auto& view : FViews) {
         if (view == nullptr)
             continue;
-        if (auto* model = dynamic_cast<TMColumnModel*>(view->model());
-            model != nullptr && model->columnCount() != FSections->GetCount())
+        // The grid's columns are read again when the sections were added, removed or moved.
+        if (auto* model = dynamic_cast<TMColumnModel*>(view->model()); model != nullptr && zmianaKolumn)
             model->ColumnsChanged();
         for (int i = 0; i < FSections->GetCount(); ++i) {
             const TMSection* s = FSections->GetItem(i);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -124,5 +125,7 @@ private:
     QList<QPointer<QAbstractItemView>> FViews;
     TOnSectionClick FOnSectionClick;
     bool FApplying = false;
+    // The section names the grids were last given, in order.
+    QStringList FNazwyKolumn;
     int FPressedSection = -1;
 };

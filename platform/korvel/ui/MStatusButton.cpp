@@ -76,4 +76,6 @@ void TMStatusButton::Odswiez()
 {
     const QString skrot = GetShortCutText();
     setText(skrot.isEmpty() ? FText : skrot + QLatin1Char(' ') + FText);
+    // The caption is never cut: the window is as wide as its shown buttons need.
+    setMinimumWidth(sizeHint().width());
 }
