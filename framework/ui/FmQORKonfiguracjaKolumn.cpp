@@ -198,7 +198,10 @@ TFmQORKonfiguracjaKolumn::TFmQORKonfiguracjaKolumn(QWidget* owner) : TFmQORWDDlg
     ukladOpcji->addWidget(EdTimeout, 3, 1, Qt::AlignLeft);
     ukladOpcji->addWidget(LblRozszerzoneWarunkiLiczbowe, 4, 0);
     ukladOpcji->addWidget(CbRozszerzoneWarunkiLiczbowe, 4, 1);
-    ukladOpcji->setColumnStretch(1, 1);
+    // The labels are long for the fixed width: they wrap rather than being cut.
+    for (QLabel* l : {LblWyszukiwarka, LblTimeout, LblRozszerzoneWarunkiLiczbowe})
+        l->setWordWrap(true);
+    ukladOpcji->setColumnStretch(0, 1);
     PanStareOpcje->hide();
     uklad->addWidget(PanStareOpcje);
     for (QWidget* w : {static_cast<QWidget*>(CbWyszukiwarka), static_cast<QWidget*>(EdTimeout),
@@ -231,6 +234,18 @@ TFmQORKonfiguracjaKolumn::~TFmQORKonfiguracjaKolumn() = default;
 void TFmQORKonfiguracjaKolumn::resizeEvent(QResizeEvent* zdarzenie)
 {
     TFmQORWDDlgBase::resizeEvent(zdarzenie);
+    DopasujKolumne();
+}
+
+void TFmQORKonfiguracjaKolumn::showEvent(QShowEvent* zdarzenie)
+{
+    TFmQORWDDlgBase::showEvent(zdarzenie);
+    DopasujKolumne();
+}
+
+void TFmQORKonfiguracjaKolumn::DopasujKolumne()
+{
+    // The one column takes the grid's whole width.
     if (TMSection* s = HdKolumny->GetSections().GetItem(0))
         s->SetWidth(std::max(100, GrKolumny->viewport()->width()));
 }

@@ -62,8 +62,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
+    void DopasujKolumne();
     void ZmienWidocznosc(int wiersz, bool widoczna);
 };
 

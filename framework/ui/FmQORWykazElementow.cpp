@@ -1006,9 +1006,8 @@ void TFmQORWykazElementow::FPFiltryKontekstoweGetFilterInfo(int indeks, bool& je
     jest = true;
     const bool tekstowy = filtr.Rodzaj == 0;
     const TQORPolaFiltrowane& pola = tekstowy ? filtr.PolaTekstowe : filtr.PolaLiczbowe;
-    skrot = QStringLiteral("%1 %2")
-                .arg(tekstowy ? QStringLiteral("Tekst:") : QStringLiteral("Liczby:"))
-                .arg(pola.SpiszWybrane().join(QStringLiteral(", ")));
+    // The filter's own summary belongs to the filter dialogs; until then the kind names it.
+    skrot = tekstowy ? QStringLiteral("Tekst") : QStringLiteral("Liczby");
     kolumny = pola.SpiszWybrane().join(QStringLiteral(", "));
     podpowiedz = (tekstowy ? Tekst(QStringLiteral("TFmQORWyFPFiltryATxtHint_00004"),
                                    QStringLiteral("Szukanie tekstu, wybrano kolumn "))

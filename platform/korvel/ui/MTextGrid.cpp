@@ -30,11 +30,6 @@ public:
                 FGrid.OnGetText(c, r, tekst);
             return tekst;
         }
-        if (role == Qt::TextAlignmentRole) {
-            if (const TMSection* s = FHeader->GetSections().GetItem(c))
-                return int(s->GetAlignment());
-            return {};
-        }
         if (role == Qt::CheckStateRole) {
             if (!CzyWybor(c, r))
                 return {};
