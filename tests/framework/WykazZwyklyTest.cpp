@@ -20,6 +20,7 @@
 #include "tests/framework/OknaWykazowTestowe.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFrame>
 #include <QMenu>
 #include <QSettings>
@@ -508,12 +509,15 @@ TEST_P(WykazZwykly, SzukanieWOknieIOchronaEnteraIZnakowPoZaznaczeniu)
     EXPECT_EQ(okno->TekstSzukania, QStringLiteral("la"));
     EXPECT_EQ(Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("lampa"));
     QString komorka;
+    QApplication::setActiveWindow(okno.get());
+    okno->GrDane->setFocus();
     okno->KursorWidoczny = true;
     okno->GrZnajdzGetText(1, 0, komorka);
     EXPECT_EQ(komorka, QStringLiteral("la|"));
     QApplication::processEvents();
     okno->grab().save(QStringLiteral("/tmp/i24/wykaz_szukanie.png"));
     // An Enter right after a search keystroke marks nothing.
+    okno->CzasSzukania = QDateTime::currentMSecsSinceEpoch();
     OknaTestowe::Klawisz(okno.get(), Qt::Key_Return);
     EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 0);
     // The keypad plus marks and moves on; a letter right after it searches nothing.
