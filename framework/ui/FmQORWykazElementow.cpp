@@ -927,17 +927,8 @@ void TFmQORWykazElementow::ZaznaczWszystkie()
     if (!CzyMoznaZaznaczac() || CzyZaznaczaniePojedyncze())
         return;
     ZaznaczWWalce([this] {
-        TKMQuery& q = *FLista->Query;
-        const int biezacy = FLista->PodajPozycje();
         FZaznaczone.Clear();
-        for (q.First(); q.GetActive() && !q.GetEof(); q.Next()) {
-            int k = -1;
-            int id = -1;
-            if (FLista->PodajKlucz(k, id))
-                FZaznaczone.Add(k, id);
-        }
-        if (biezacy >= 0)
-            FLista->UstawPozycje(biezacy);
+        DlaKluczyWierszy([this](int k, int id) { FZaznaczone.Add(k, id); });
         ZastosujBlokady();
     });
 }
@@ -957,18 +948,12 @@ void TFmQORWykazElementow::OdwrocZaznaczenie()
     if (!CzyMoznaZaznaczac() || CzyZaznaczaniePojedyncze())
         return;
     ZaznaczWWalce([this] {
-        TKMQuery& q = *FLista->Query;
-        const int biezacy = FLista->PodajPozycje();
         TMacSetOfCoords nowe(200);
-        for (q.First(); q.GetActive() && !q.GetEof(); q.Next()) {
-            int k = -1;
-            int id = -1;
-            if (FLista->PodajKlucz(k, id) && !FZaznaczone.Contains(k, id))
+        DlaKluczyWierszy([&](int k, int id) {
+            if (!FZaznaczone.Contains(k, id))
                 nowe.Add(k, id);
-        }
+        });
         FZaznaczone = nowe;
-        if (biezacy >= 0)
-            FLista->UstawPozycje(biezacy);
         ZastosujBlokady();
     });
 }
@@ -986,8 +971,26 @@ void TFmQORWykazElementow::ZaznaczTylkoBiezacy()
 
 void TFmQORWykazElementow::OdswiezStan(bool)
 {
-    TFmQORWDBase::UstawStanKontrolek();
     UstawStanKontrolek();
+}
+
+void TFmQORWykazElementow::DlaKluczyWierszy(const std::function<void(int pierwszyKlucz, int id)>& akcja)
+{
+    TKMQuery& q = *FLista->Query;
+    const int biezacy = FLista->PodajPozycje();
+    ZZamknieciem(
+        [&] {
+            for (q.First(); q.GetActive() && !q.GetEof(); q.Next()) {
+                int k = -1;
+                int id = -1;
+                if (FLista->PodajKlucz(k, id))
+                    akcja(k, id);
+            }
+        },
+        [&] {
+            if (biezacy >= 0)
+                FLista->UstawPozycje(biezacy);
+        });
 }
 
 // --- context filters ---------------------------------------------------------------------------------
@@ -1138,18 +1141,13 @@ void TFmQORWykazElementow::DrukujListe(bool szablon, int cel, QString* plik)
             }
             if (FPozycjeWydruku) {
                 TKMQuery& q = *FLista->Query;
-                const int biezacy = FLista->PodajPozycje();
                 q.BeginScrollUpdate();
                 ZZamknieciem(
                     [&] {
-                        for (q.First(); !q.GetEof(); q.Next()) {
-                            int k = -1;
-                            int id = -1;
-                            if (FLista->PodajKlucz(k, id) && FZaznaczone.Contains(k, id))
+                        DlaKluczyWierszy([&](int k, int id) {
+                            if (FZaznaczone.Contains(k, id))
                                 FPozycjeWydruku->Add(q.GetPosition());
-                        }
-                        if (biezacy >= 0)
-                            FLista->UstawPozycje(biezacy);
+                        });
                     },
                     [&] { q.EndScrollUpdate(); });
                 const QString nl = QStringLiteral("\r\n");

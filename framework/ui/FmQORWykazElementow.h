@@ -198,6 +198,8 @@ protected:
     void AkcjaZMenu(bool (TFmQORWykazElementow::*dostepna)(), bool (TFmQORWykazElementow::*mozna)(),
                     bool (TFmQORWykazElementow::*akcja)());
     void ZaznaczWWalce(const std::function<void()>& operacja);
+    // Walks the rows that have a key; the list's current row comes back after the walk.
+    void DlaKluczyWierszy(const std::function<void(int pierwszyKlucz, int id)>& akcja);
     void DrukujZMenu(bool szablon, int cel);
     void EksportNaEmail(int cel);
     // Runs a menu or panel action; errors are shown, a silent stop passes.
