@@ -443,6 +443,11 @@ bool TFmQORWDBase::ObsluzKlawiszDialogowy(QKeyEvent* klawisz)
     }
 }
 
+std::optional<int> TFmQORWDBase::LiczbaZRejestru(const QSettings& rejestr, const QString& nazwa)
+{
+    return FmQORWDBase_detail::Liczba(rejestr, nazwa);
+}
+
 void TFmQORWDBase::PokazBlad(const std::exception& blad)
 {
     // While the message shows, the control that lost the focus must not take its value a second time.

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <optional>
 
 class QAbstractButton;
 class QSettings;
@@ -41,6 +42,8 @@ public:
     // Placement under the per-user key (for example "Okna\Progress") and the caller's integers; true when a
     // placement was stored. Without a stored placement the window is centred on the screen.
     bool WczytajUstawienia(const QString& klucz, QList<int>* lista = nullptr);
+    // A stored whole number (what the registry kept as a DWORD); nullopt when missing or not a number.
+    static std::optional<int> LiczbaZRejestru(const QSettings& rejestr, const QString& nazwa);
     void ZapiszUstawienia(const QString& klucz, const QList<int>* lista = nullptr);
 
     void PokazKontrolke(QWidget* kontrolka);

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/DateTime.h"
 
+#include <QChar>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     void Odblokuj();
     // The goods item the buffer is held on.
     const TTowar& PodajTowar() const;
+
+    // The collation value of a character, by which lists sort texts (TQORPorownanieTekstow).
+    static int WartoscZnakuDoPorownania(QChar znak);
 
 private:
     struct TDane;

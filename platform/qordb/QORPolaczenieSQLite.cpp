@@ -1,4 +1,5 @@
 #include "platform/qordb/QORPolaczenieSQLite.h"
+#include "platform/qordb/QORPorownanieTekstow.h"
 
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -465,6 +466,7 @@ void TQORPolaczenieSQLite::RejestrujFunkcje()
                                        nullptr, nullptr) != SQLITE_OK)
             QORPolaczenieSQLite_detail::Blad(FBaza, QString::fromLatin1(f.Nazwa));
     }
+    TQORPorownanieTekstow::ZarejestrujWSQLite(FBaza);
 }
 
 void TQORPolaczenieSQLite::StartTransakcji()

@@ -2,6 +2,8 @@
 
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
+#include <QMenu>
+
 TMStatusButton::TMStatusButton(TMStatusButtonBar* bar, const QString& name, const QString& text,
                                const QKeySequence& shortCut)
     : QToolButton(bar), FBar(bar), FText(text), FShortCut(shortCut)
@@ -59,8 +61,21 @@ bool TMStatusButton::DoClick()
     return FBar != nullptr && FBar->DoButtonClick(this);
 }
 
+void TMStatusButton::DoPopupMenu(QMenu* menu)
+{
+    if (menu == nullptr)
+        return;
+    QPoint punkt = mapToGlobal(QPoint(0, 0));
+    punkt.ry() -= menu->sizeHint().height();
+    if (punkt.y() < 0)
+        punkt = mapToGlobal(QPoint(0, height()));
+    menu->popup(punkt);
+}
+
 void TMStatusButton::Odswiez()
 {
     const QString skrot = GetShortCutText();
     setText(skrot.isEmpty() ? FText : skrot + QLatin1Char(' ') + FText);
+    // The caption is never cut: the window is as wide as its shown buttons need.
+    setMinimumWidth(sizeHint().width());
 }

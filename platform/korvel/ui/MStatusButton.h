@@ -4,6 +4,7 @@
 #include <QString>
 #include <QToolButton>
 
+class QMenu;
 class TMStatusButtonBar;
 
 // One command of a status-button bar: a caption, a shortcut and its visible and enabled states. The
@@ -40,6 +41,8 @@ public:
 
     // Runs the bar's click event for this button, as a click or the shortcut does; true when handled.
     bool DoClick();
+    // Pops the menu up at the button, above it when the bar stands at the bottom of its window.
+    void DoPopupMenu(QMenu* menu);
 
 private:
     void Odswiez();

@@ -1,0 +1,56 @@
+#include "framework/ui/WydrukWykazu.h"
+#include "framework/ui/PocztaWykazu.h"
+
+#include "platform/korvel/MException.h"
+
+namespace WydrukWykazu
+{
+
+namespace
+{
+struct TModul {
+    TDrukujLubEksportujTabele Drukuj;
+    TFlagaEksportuEmail Flaga;
+};
+TModul& Modul()
+{
+    static TModul modul;
+    return modul;
+}
+TPocztaWykazu::TFabryka& FabrykaPoczty()
+{
+    static TPocztaWykazu::TFabryka fabryka;
+    return fabryka;
+}
+} // namespace
+
+void Zarejestruj(TDrukujLubEksportujTabele drukuj, TFlagaEksportuEmail flaga)
+{
+    Modul() = {std::move(drukuj), std::move(flaga)};
+}
+
+QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, const QString& podtytul,
+                                 const TWywolania& wywolania, int ileWierszy, int cel, const QString& klucz)
+{
+    if (!Modul().Drukuj)
+        throw EMException(QStringLiteral("Moduł wydruków nie jest dostępny"));
+    return Modul().Drukuj(wykazy, tytul, podtytul, wywolania, ileWierszy, cel, klucz);
+}
+
+void UstawEksportEmail(TDmQORWDWykazy* wykazy, bool eksportEmail)
+{
+    if (Modul().Flaga)
+        Modul().Flaga(wykazy, eksportEmail);
+}
+
+} // namespace WydrukWykazu
+
+void TPocztaWykazu::UstawFabryke(TFabryka fabryka)
+{
+    WydrukWykazu::FabrykaPoczty() = std::move(fabryka);
+}
+
+std::unique_ptr<TPocztaWykazu> TPocztaWykazu::Utworz(TDmQORWDWykazy* wykazy)
+{
+    return WydrukWykazu::FabrykaPoczty() ? WydrukWykazu::FabrykaPoczty()(wykazy) : nullptr;
+}

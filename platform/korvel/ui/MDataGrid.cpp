@@ -1,0 +1,240 @@
+#include "platform/korvel/ui/MDataGrid.h"
+
+#include "platform/korvel/MCustomDataSet.h"
+#include "platform/korvel/ui/MHeader.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace MDataGrid_detail
+{
+
+// The character a key gives to a list, as the typed-character event knows it; null for none.
+QChar ZnakKlawisza(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers m = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (event->key() == Qt::Key_Backspace && m == Qt::NoModifier)
+        return QChar(8);
+    if (event->key() == Qt::Key_V && m == Qt::ControlModifier)
+        return QChar(22);
+    if ((m & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+        return {};
+    const QString tekst = event->text();
+    if (tekst.size() != 1 || tekst.at(0).unicode() < 32 || tekst.at(0).unicode() == 127)
+        return {};
+    return tekst.at(0);
+}
+
+} // namespace MDataGrid_detail
+
+TMDataGrid::TMDataGrid(QWidget* parent, TMHeader* header) : QTableView(parent)
+{
+    setObjectName(QStringLiteral("GrDane"));
+    FModel = new TMDataSetModel(this, header);
+    setModel(FModel);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // The selection stays visible while another control has the focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+    SetStyle(1);
+    header->Attach(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (OnTopLeftChanged)
+            OnTopLeftChanged();
+    });
+}
+
+void TMDataGrid::SetDataSet(TMCustomDataSet* dataSet)
+{
+    FModel->SetDataSet(dataSet);
+    FollowDataSet();
+}
+
+void TMDataGrid::SetStyle(int style)
+{
+    FStyle = style;
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(style == 2 ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TMDataGrid::EndUpdate()
+{
+    const bool koniec = FModel->GetUpdating();
+    FModel->EndUpdate();
+    if (koniec && !FModel->GetUpdating())
+        FollowDataSet();
+}
+
+void TMDataGrid::Reload()
+{
+    if (FModel->GetUpdating())
+        return;
+    FModel->Reload();
+    FollowDataSet();
+}
+
+void TMDataGrid::FollowDataSet()
+{
+    TMCustomDataSet* d = GetDataSet();
+    const int wiersz = d != nullptr && FModel->rowCount() > 0 ? d->GetPosition() : -1;
+    FSynchronizacja = true;
+    if (wiersz < 0) {
+        setCurrentIndex({});
+    } else {
+        int kolumna = currentIndex().column();
+        if (kolumna < 0 || isColumnHidden(kolumna))
+            kolumna = std::max(0, FModel->GetHeader()->GetVisibleSection(0));
+        const QModelIndex i = FModel->index(wiersz, kolumna);
+        if (FStyle == 2) {
+            selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+            QItemSelection zaznaczenie;
+            for (int r : d->GetBookmarkPositions())
+                zaznaczenie.select(FModel->index(r, 0), FModel->index(r, FModel->columnCount() - 1));
+            selectionModel()->select(zaznaczenie, QItemSelectionModel::ClearAndSelect);
+        } else {
+            selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+        }
+        scrollTo(i);
+    }
+    FSynchronizacja = false;
+    viewport()->update();
+}
+
+int TMDataGrid::GetRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void TMDataGrid::SetRow(int row)
+{
+    TMCustomDataSet* d = GetDataSet();
+    if (d == nullptr || row < 0 || row >= FModel->rowCount())
+        return;
+    const bool zmiana = row != GetRow();
+    d->SetPosition(row);
+    FollowDataSet();
+    // A row set from code is a change of cell as a click would make it.
+    if (zmiana && OnSelectCell)
+        OnSelectCell(currentIndex().column(), row);
+}
+
+int TMDataGrid::GetTopRow() const
+{
+    return std::max(0, rowAt(0));
+}
+
+void TMDataGrid::SetTopRow(int row)
+{
+    verticalScrollBar()->setValue(row);
+}
+
+int TMDataGrid::GetVisibleRowCount() const
+{
+    const int wysokosc = verticalHeader()->defaultSectionSize();
+    return wysokosc > 0 ? std::max(1, viewport()->height() / wysokosc) : 1;
+}
+
+void TMDataGrid::InvalidateRow(int row)
+{
+    FModel->RefreshRow(row);
+}
+
+void TMDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (FSynchronizacja || !current.isValid())
+        return;
+    TMCustomDataSet* d = GetDataSet();
+    if (d != nullptr && current.row() < d->GetCount() && d->GetPosition() != current.row())
+        d->SetPosition(current.row());
+    if (OnSelectCell && (current.row() != previous.row() || !previous.isValid()))
+        OnSelectCell(current.column(), current.row());
+}
+
+void TMDataGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    TMCustomDataSet* d = GetDataSet();
+    if (FStyle != 2 || FSynchronizacja || d == nullptr || FModel->GetUpdating())
+        return;
+    // The chosen rows are the data set's marks.
+    const int biezacy = d->GetPosition();
+    for (const QModelIndex& i : deselected.indexes())
+        if (i.column() == 0 && i.row() < d->GetCount()) {
+            d->SetPosition(i.row());
+            d->SetBookmark(false);
+        }
+    for (const QModelIndex& i : selected.indexes())
+        if (i.column() == 0 && i.row() < d->GetCount()) {
+            d->SetPosition(i.row());
+            d->SetBookmark(true);
+        }
+    if (biezacy >= 0 && biezacy < d->GetCount())
+        d->SetPosition(biezacy);
+}
+
+void TMDataGrid::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = false;
+    if (OnKeyDown)
+        OnKeyDown(event, handled);
+    if (handled) {
+        event->accept();
+        return;
+    }
+    const QChar znak = MDataGrid_detail::ZnakKlawisza(event);
+    const bool spacja = znak == u' ';
+    if (!znak.isNull() && (!spacja || !OnCanProcessKeyDown || !OnCanProcessKeyDown(Qt::Key_Space))) {
+        bool zuzyty = false;
+        if (OnKeyPress)
+            OnKeyPress(znak, zuzyty);
+        // A character never starts the view's own search: lists search their own way.
+        event->accept();
+        if (zuzyty || !spacja)
+            return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TMDataGrid::Klik(QMouseEvent* event, bool podwojny)
+{
+    if (!OnCellClick)
+        return;
+    const QModelIndex i = indexAt(event->position().toPoint());
+    OnCellClick(i.isValid() ? i.column() : -1, i.isValid() ? i.row() : -1, event->globalPosition().toPoint(),
+                event->button(), event->modifiers(), podwojny);
+}
+
+void TMDataGrid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::RightButton)
+        Klik(event, false);
+}
+
+void TMDataGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Klik(event, true);
+}
+
+void TMDataGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    if (OnExit)
+        OnExit();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/korvel/ui/MDataSetModel.h"
+
+#include <QTableView>
+#include <functional>
+
+class TMCustomDataSet;
+class TMHeader;
+
+// A grid over a data set, its columns the sections of a shared header (TMHeader), its rows read on
+// demand through TMDataSetModel: the grid holds the same few widgets over 10 rows or 10,000. The grid's
+// row follows the data set's current row and moves it. Style 1 selects whole rows, style 2 many rows,
+// which become the data set's marked rows.
+class TMDataGrid : public QTableView
+{
+public:
+    // Key events as the window sees them; `handled` stops the grid's own handling.
+    using TOnKeyDown = std::function<void(QKeyEvent* key, bool& handled)>;
+    // A typed character (8 Backspace, 22 Ctrl+V included); `handled` consumes it.
+    using TOnKeyPress = std::function<void(QChar key, bool& handled)>;
+    // Whether the grid itself handles the key (asked for the space bar).
+    using TOnCanProcessKeyDown = std::function<bool(int key)>;
+    using TOnCellClick = std::function<void(int column, int row, QPoint global, Qt::MouseButton button,
+                                            Qt::KeyboardModifiers shift, bool doubleClick)>;
+    using TOnSelectCell = std::function<void(int column, int row)>;
+    using TOnEvent = std::function<void()>;
+
+    TMDataGrid(QWidget* parent, TMHeader* header);
+
+    TMDataSetModel& GetModel() const { return *FModel; }
+    // Binds the grid to the data set, or detaches it (null).
+    void SetDataSet(TMCustomDataSet* dataSet);
+    TMCustomDataSet* GetDataSet() const { return FModel->GetDataSet(); }
+    void SetStyle(int style);
+    int GetStyle() const { return FStyle; }
+
+    // While updating the grid has no rows and paints nothing of the data set.
+    void BeginUpdate() { FModel->BeginUpdate(); }
+    void EndUpdate();
+    // The rows were read again: the grid shows them and goes to the data set's current row.
+    void Reload();
+    // The grid's row becomes the data set's current row.
+    void FollowDataSet();
+    int GetRow() const;
+    // Moves the data set and the grid to the row; a new row raises OnSelectCell.
+    void SetRow(int row);
+    int GetTopRow() const;
+    void SetTopRow(int row);
+    int GetVisibleRowCount() const;
+    void InvalidateRow(int row);
+
+    TOnKeyDown OnKeyDown;
+    TOnKeyPress OnKeyPress;
+    TOnCanProcessKeyDown OnCanProcessKeyDown;
+    TOnCellClick OnCellClick;
+    TOnSelectCell OnSelectCell;
+    TOnEvent OnTopLeftChanged;
+    TOnEvent OnExit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    void Klik(QMouseEvent* event, bool podwojny);
+
+    TMDataSetModel* FModel;
+    int FStyle = 1;
+    bool FSynchronizacja = false;
+};

@@ -1,0 +1,98 @@
+#include "platform/korvel/ui/MFilterPanel.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+namespace MFilterPanel_detail
+{
+constexpr int Odstep = 3;
+constexpr int WysokoscPrzycisku = 22;
+} // namespace MFilterPanel_detail
+
+TMFilterPanel::TMFilterPanel(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+QToolButton* TMFilterPanel::GetFilterButton(int index) const
+{
+    return FButtons.value(index);
+}
+
+QToolButton* TMFilterPanel::GetCloseButton(int index) const
+{
+    return FCloseButtons.value(index);
+}
+
+void TMFilterPanel::AdjustFilterButtons()
+{
+    qDeleteAll(FButtons);
+    qDeleteAll(FCloseButtons);
+    FButtons.clear();
+    FCloseButtons.clear();
+    for (int n = 0; OnGetFilterInfo; ++n) {
+        bool jest = false;
+        QString skrot;
+        QString kolumny;
+        QString podpowiedz;
+        OnGetFilterInfo(n, jest, skrot, kolumny, podpowiedz);
+        if (!jest)
+            break;
+        auto* przycisk = new QToolButton(this);
+        przycisk->setObjectName(QStringLiteral("Filtr%1").arg(n));
+        przycisk->setText(kolumny.isEmpty() ? skrot
+                                            : skrot + QStringLiteral(" [") + kolumny + QLatin1Char(']'));
+        przycisk->setToolTip(podpowiedz);
+        przycisk->setFocusPolicy(Qt::NoFocus);
+        przycisk->setFixedHeight(MFilterPanel_detail::WysokoscPrzycisku);
+        auto* zamknij = new QToolButton(this);
+        zamknij->setObjectName(QStringLiteral("ZamknijFiltr%1").arg(n));
+        zamknij->setText(QStringLiteral("×"));
+        zamknij->setToolTip(FCloseHint);
+        zamknij->setFocusPolicy(Qt::NoFocus);
+        zamknij->setAutoRaise(true);
+        zamknij->setFixedSize(MFilterPanel_detail::WysokoscPrzycisku, MFilterPanel_detail::WysokoscPrzycisku);
+        // The click may remove the filter and rebuild the buttons: it runs after the button's own event.
+        connect(przycisk, &QToolButton::clicked, this,
+                [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, false); }); });
+        connect(zamknij, &QToolButton::clicked, this,
+                [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, true); }); });
+        przycisk->show();
+        zamknij->show();
+        FButtons.append(przycisk);
+        FCloseButtons.append(zamknij);
+    }
+    Rozmiesc();
+}
+
+void TMFilterPanel::Klik(int index, bool closeMark)
+{
+    if (OnFilterClick)
+        OnFilterClick(index, closeMark);
+}
+
+void TMFilterPanel::Rozmiesc()
+{
+    using namespace MFilterPanel_detail;
+    const int szerokosc = std::max(width(), 100);
+    int x = Odstep;
+    int y = Odstep;
+    for (int i = 0; i < FButtons.size(); ++i) {
+        QToolButton* p = FButtons.at(i);
+        const int w = std::min(p->sizeHint().width(), szerokosc - 2 * Odstep - WysokoscPrzycisku);
+        if (x > Odstep && x + w + WysokoscPrzycisku > szerokosc - Odstep) {
+            x = Odstep;
+            y += WysokoscPrzycisku + Odstep;
+        }
+        p->setGeometry(x, y, w, WysokoscPrzycisku);
+        FCloseButtons.at(i)->move(x + w, y);
+        x += w + WysokoscPrzycisku + 2 * Odstep;
+    }
+    FNeededHeight = FButtons.isEmpty() ? 0 : y + WysokoscPrzycisku + Odstep;
+}
+
+void TMFilterPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Rozmiesc();
+}

@@ -1,0 +1,533 @@
+#include "framework/DmQORListaElementow.h"
+#include "framework/QORKolumnaTabeli.h"
+#include "framework/QORListaDanychKolumnyTabeli.h"
+#include "framework/QORListaKolumnTabeli.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/ui/PocztaWykazu.h"
+#include "framework/ui/UstawieniaWykazow.h"
+#include "framework/ui/WydrukWykazu.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MFilterPanel.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/framework/OknaWykazowTestowe.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFrame>
+#include <QMenu>
+#include <QSettings>
+#include <QThread>
+#include <QToolButton>
+#include <thread>
+
+using namespace OknaWykazowTestowe;
+
+namespace
+{
+
+const QStringList Jednostki = {QStringLiteral("szt"), QStringLiteral("kg"), QStringLiteral("litr")};
+
+class WykazZwykly : public TestoweModuly::BazaZJednostkami
+{
+protected:
+    void SetUp() override
+    {
+        BazaZJednostkami::SetUp();
+        if (IsSkipped())
+            return;
+        Ustawienia::Uzytkownika()->remove(QStringLiteral("Wykazy"));
+        UstawieniaWykazow::Opcje() = {};
+        Zarejestruj();
+        TDmJmWykazu::NowaNazwa.clear();
+        Lista = TDmQORWDBase::Utworz<TDmListaJmWykazu>(nullptr, &Baza());
+    }
+    void TearDown() override
+    {
+        Lista.reset();
+        BazaZJednostkami::TearDown();
+    }
+
+    std::unique_ptr<TFmJmWykazu> Okno(int tryb, bool pokaz = true)
+    {
+        auto okno = std::make_unique<TFmJmWykazu>(nullptr, Lista.get(), tryb);
+        okno->Przygotuj(true);
+        if (pokaz) {
+            okno->show();
+            QApplication::setActiveWindow(okno.get());
+            okno->GrDane->setFocus();
+            okno->UstawStanKontrolek();
+        }
+        return okno;
+    }
+
+    static TMStatusButton& Przycisk(TFmJmWykazu& okno, const char* nazwa)
+    {
+        return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa));
+    }
+
+    TDmQORWDBase::TModul<TDmListaJmWykazu> Lista;
+};
+
+TEST_P(WykazZwykly, PrzyciskiWKazdymTrybieNaPustejIPelnejLiscie)
+{
+    struct TOczekiwane {
+        int Tryb;
+        bool Pelna;
+        bool OkWidoczny;
+        bool OkWlaczony;
+        const char* Anuluj;
+        bool WszystkoWidoczny;
+        const char* Ins;
+        bool InsWlaczony;
+        const char* Del;
+        bool DelWlaczony;
+        const char* Enter; // the button that shows ", Enter"
+    };
+    const TOczekiwane przypadki[] = {
+        {0, false, false, true, "Powrót", false, "Dodaj", false, "Usuń", false, ""},
+        {0, true, false, true, "Powrót", false, "Dodaj", false, "Usuń", true, "Szczegoly"},
+        {1, false, true, false, "Bez wyboru", false, "Dodaj", false, "Usuń", false, ""},
+        {1, true, true, true, "Bez wyboru", false, "Dodaj", false, "Usuń", true, "OK"},
+        {2, false, true, false, "Anuluj", true, "Dodaj", false, "Usuń", false, ""},
+        {2, true, true, true, "Anuluj", true, "Dodaj", false, "Usuń", true, "OK"},
+        {3, false, true, false, "Bez wyboru", false, "Dodaj", false, "Usuń", false, ""},
+        {3, true, true, true, "Bez wyboru", false, "Dodaj", false, "Usuń", true, "OK"},
+        {4, true, true, true, "Bez wyboru", true, "Dodaj", false, "Usuń", true, "OK"},
+        {5, false, true, false, "Anuluj", false, "Zaznacz wszystko", true, "Odznacz wszystko", true, ""},
+        {5, true, true, false, "Anuluj", false, "Zaznacz wszystko", true, "Odznacz wszystko", true, ""},
+        {6, true, true, false, "Anuluj", false, "Zaznacz wszystko", false, "Odznacz wszystko", false, ""},
+    };
+    for (const bool pelna : {false, true})
+        for (const TOczekiwane& p : przypadki) {
+            if (p.Pelna != pelna)
+                continue;
+            SCOPED_TRACE(testing::Message() << "tryb " << p.Tryb << (p.Pelna ? " pełna" : " pusta"));
+            if (pelna && Lista->PodajIlosc() == 0 &&
+                TestoweModuly::LiczbaWierszy(Baza(), QStringLiteral("select count(*) from TestJm")) == 0)
+                DodajJednostki(Baza(), Jednostki);
+            auto okno = Okno(p.Tryb);
+            okno->Usuwanie = true;
+            okno->UstawStanKontrolek();
+            TMStatusButton& ok = Przycisk(*okno, "OK");
+            EXPECT_EQ(ok.GetVisible(), p.OkWidoczny);
+            EXPECT_EQ(ok.GetEnabled(), p.OkWlaczony);
+            EXPECT_EQ(Przycisk(*okno, "Anuluj").GetText(), QString::fromUtf8(p.Anuluj));
+            EXPECT_EQ(Przycisk(*okno, "Wszystko").GetVisible(), p.WszystkoWidoczny);
+            EXPECT_EQ(Przycisk(*okno, "Ins").GetText(), QString::fromUtf8(p.Ins));
+            EXPECT_EQ(Przycisk(*okno, "Ins").GetEnabled(), p.InsWlaczony);
+            EXPECT_EQ(Przycisk(*okno, "Del").GetText(), QString::fromUtf8(p.Del));
+            EXPECT_EQ(Przycisk(*okno, "Del").GetEnabled(), p.DelWlaczony);
+            EXPECT_EQ(Przycisk(*okno, "Szczegoly").GetEnabled(), p.Pelna);
+            EXPECT_EQ(Przycisk(*okno, "Odswiez").GetText(), QStringLiteral("Odśwież"));
+            for (const char* nazwa : {"OK", "Szczegoly"}) {
+                const bool znak =
+                    Przycisk(*okno, nazwa).GetShortCutText().endsWith(QStringLiteral(", Enter"));
+                EXPECT_EQ(znak, QString::fromLatin1(nazwa) == QString::fromLatin1(p.Enter)) << nazwa;
+            }
+        }
+}
+
+TEST_P(WykazZwykly, PierwszyEnterZaznaczaDrugiWybieraAWszystkoDajeDwanascie)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(5);
+    okno->GrDane->SetRow(1);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Return);
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 1);
+    EXPECT_TRUE(okno->CzyBiezacyZaznaczony());
+    EXPECT_TRUE(Przycisk(*okno, "OK").GetShortCutText().endsWith(QStringLiteral(", Enter")));
+    EXPECT_EQ(okno->PodajWynikModalny(), 0);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Return);
+    EXPECT_EQ(okno->PodajWynikModalny(), TDmQORListaElementow::WynikOK);
+
+    auto wybor = Okno(2);
+    OknaTestowe::Klawisz(wybor.get(), Qt::Key_F3);
+    EXPECT_EQ(wybor->PodajWynikModalny(), TDmQORListaElementow::WynikWszystkie);
+
+    // Mode 6 marks nothing by Enter.
+    auto zablokowane = Okno(6);
+    OknaTestowe::Klawisz(zablokowane.get(), Qt::Key_Return);
+    EXPECT_EQ(zablokowane->PodajZaznaczone().GetCount(), 0);
+    EXPECT_EQ(zablokowane->PodajWynikModalny(), 0);
+}
+
+TEST_P(WykazZwykly, PickerOtwieraOknoListyIZwracaWybranyElement)
+{
+    DodajJednostki(Baza(), Jednostki);
+    OknaTestowe::PodczasOkna<TFmJmWykazu>([](TFmJmWykazu& okno) {
+        okno.GrDane->SetRow(2);
+        okno.GrDane->setFocus();
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+    });
+    int id = -1;
+    ASSERT_TRUE(Lista->WybierzElement(nullptr, &id));
+    EXPECT_EQ(TestoweModuly::NazwaJednostki(Baza(), id), QStringLiteral("litr"));
+}
+
+TEST_P(WykazZwykly, DodanieUsuniecieIBladElementuWOknie)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(0);
+    okno->Dodawanie = true;
+    okno->Usuwanie = true;
+    okno->UstawStanKontrolek();
+
+    TDmJmWykazu::NowaNazwa = QStringLiteral("paleta");
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Insert);
+    ASSERT_EQ(Lista->PodajIlosc(), 4);
+    EXPECT_EQ(Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("paleta"));
+    EXPECT_EQ(okno->GrDane->GetRow(), Lista->PodajPozycje());
+
+    // Deleting the current element keeps the row index.
+    okno->GrDane->SetRow(1);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Delete);
+    ASSERT_EQ(Lista->PodajIlosc(), 3);
+    EXPECT_EQ(Lista->PodajPozycje(), 1);
+    EXPECT_EQ(Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("litr"));
+
+    // A save the database refuses shows its error once and leaves the window and the list as they were.
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    TDmJmWykazu::NowaNazwa = TestoweModuly::TDmTestJm::NazwaBledna;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Insert);
+    EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(okno->CzyZajety());
+    EXPECT_EQ(TestoweModuly::LiczbaWierszy(Baza(), QStringLiteral("select count(*) from TestJm")), 3);
+}
+
+TEST_P(WykazZwykly, ZaznaczeniaPrzetrwajaPrzeladowanieISortowanieAWymuszoneZostaja)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(5);
+    TMacSetOfCoords blokady;
+    blokady.Add(-1, 3);
+    TMacSetOfCoords obecne;
+    obecne.Add(-1, 3);
+    okno->UstawBlokady(blokady, obecne);
+    okno->GrDane->SetRow(0);
+    okno->ZaznaczBiezacy(true);
+    okno->OdznaczWszystkie();
+    EXPECT_TRUE(okno->PodajZaznaczone().Contains(-1, 3));
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 1);
+    okno->GrDane->SetRow(1);
+    okno->ZaznaczBiezacy(true);
+    okno->Odswiez(true);
+    EXPECT_TRUE(okno->PodajZaznaczone().Contains(-1, 2));
+    EXPECT_TRUE(okno->PodajZaznaczone().Contains(-1, 3));
+    EXPECT_EQ(Lista->PodajId(), 2) << "the current element stays current";
+
+    // Sorting by name puts "kg" first; its mark goes with it.
+    okno->HeaderSectionClick(okno->Header->GetSections().Find(QStringLiteral("Nazwa")), Qt::LeftButton, {});
+    EXPECT_EQ(Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("kg"));
+    EXPECT_EQ(Lista->PodajPozycje(), 0);
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 2);
+    EXPECT_TRUE(okno->CzyBiezacyZaznaczony());
+}
+
+TEST_P(WykazZwykly, NieudanePierwszeWczytanieOtwieraPustaListeZJednymKomunikatem)
+{
+    Lista->BlednaTabela = true;
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    auto okno = Okno(0);
+    EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(Lista->PodajIlosc(), 0);
+    EXPECT_TRUE(Lista->Query->GetActive());
+    EXPECT_FALSE(Lista->PierwszeWczytanie);
+    EXPECT_FALSE(okno->CzyZajety());
+    // Refresh tries again.
+    Lista->BlednaTabela = false;
+    DodajJednostki(Baza(), Jednostki);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_F8);
+    EXPECT_EQ(Lista->PodajIlosc(), 3);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 3);
+}
+
+TEST_P(WykazZwykly, SiatkaCzytaWierszeNaZadanieIMaTeSameKontrolkiDlaDziesieciuIDziesieciuTysiecy)
+{
+    QStringList dziesiec;
+    for (int i = 0; i < 10; ++i)
+        dziesiec << QStringLiteral("j%1").arg(i);
+    DodajJednostki(Baza(), dziesiec);
+    auto male = Okno(0);
+    const qsizetype kontrolkiMalej = male->findChildren<QWidget*>().size();
+    EXPECT_EQ(male->WierszeWTrakcieWczytania, 0) << "the grid has no rows while the list loads";
+
+    Baza().StartTransakcji();
+    for (int i = 10; i < 10000; ++i)
+        Baza().ExecSQL(QStringLiteral("insert into TestJm (Nazwa) values (:N)"),
+                       {{QStringLiteral("N"), QStringLiteral("j%1").arg(i)}});
+    Baza().KoniecTransakcji();
+    auto duze = Okno(0);
+    QApplication::processEvents();
+    EXPECT_EQ(duze->GrDane->model()->rowCount(), 10000);
+    EXPECT_EQ(duze->findChildren<QWidget*>().size(), kontrolkiMalej);
+    duze->GrDane->GetModel().CellsRead = 0;
+    duze->GrDane->grab();
+    EXPECT_GT(duze->GrDane->GetModel().CellsRead, 0);
+    EXPECT_LT(duze->GrDane->GetModel().CellsRead, 400) << "painting reads only the visible rows";
+}
+
+TEST_P(WykazZwykly, ZwolnienieWatkuDopasowujePanelWWatkuGlownym)
+{
+    auto okno = Okno(0);
+    okno->WatkiDopasowania.clear();
+    std::thread watek([&] {
+        ASSERT_TRUE(okno->Zajmij(false, 1001));
+        EXPECT_FALSE(okno->Zajmij(false, 0) && (okno->Zwolnij(0), true)) << "another owner waits";
+        okno->Zwolnij(1001);
+    });
+    watek.join();
+    QApplication::processEvents();
+    ASSERT_EQ(okno->WatkiDopasowania.size(), 1);
+    EXPECT_EQ(okno->WatkiDopasowania.first(), QThread::currentThread());
+}
+
+// --- printing ----------------------------------------------------------------------------------------------
+
+struct TDrukarkaTestowa {
+    int Wywolan = 0;
+    int Wierszy = -1;
+    QList<int> Szerokosci;
+    QList<bool> Flagi;
+    TDrukarkaTestowa()
+    {
+        WydrukWykazu::Zarejestruj(
+            [this](TDmQORWDWykazy*, const QString&, const QString&, const WydrukWykazu::TWywolania& w,
+                   int ile, int cel, const QString&) {
+                ++Wywolan;
+                Wierszy = ile;
+                TQORListaDanychKolumnyTabeli dane;
+                TQORListaKolumnTabeli kolumny;
+                w.PrzygotujKolumnyWydruku(dane, kolumny, cel);
+                Szerokosci.clear();
+                for (int i = 0; i < kolumny.PodajIlosc(); ++i)
+                    Szerokosci << kolumny.PodajKolumne(i)->Szerokosc;
+                return QStringLiteral("/tmp/wykaz.pdf");
+            },
+            [this](TDmQORWDWykazy*, bool flaga) { Flagi << flaga; });
+    }
+    ~TDrukarkaTestowa() { WydrukWykazu::Zarejestruj({}, {}); }
+};
+
+TEST_P(WykazZwykly, WydrukPytaOZaznaczoneIWywolujeHakiRazNaKazdejDrodze)
+{
+    TDrukarkaTestowa drukarka;
+    {
+        auto pusta = Okno(0);
+        OknaTestowe::TOdpowiedzi nie({TxTools::idNo});
+        pusta->PMIDrukujNaDrukarce->trigger();
+        ASSERT_EQ(nie.Pytania.size(), 1u);
+        EXPECT_EQ(nie.Pytania[0].Tekst, QStringLiteral("Lista jest pusta. Czy drukować?"));
+        EXPECT_EQ(drukarka.Wywolan, 0);
+        EXPECT_EQ(pusta->IlePrzed, 1);
+        EXPECT_EQ(pusta->IlePo, 1);
+    }
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(5);
+    okno->Header->GetSections().Find(QStringLiteral("Nazwa"))->SetWidth(100);
+    okno->Header->GetSections().Add(QStringLiteral("Precyzja"), QStringLiteral("Precyzja"), 200);
+    okno->GrDane->SetRow(1);
+    okno->ZaznaczBiezacy(true);
+    struct TPrzypadek {
+        int Odpowiedz;
+        int Wierszy; // -1: nothing printed
+    };
+    for (const TPrzypadek& p : {TPrzypadek{TxTools::idYes, 1}, {TxTools::idNo, 3}, {TxTools::idCancel, -1}}) {
+        drukarka.Wierszy = -1;
+        OknaTestowe::TOdpowiedzi odpowiedzi({p.Odpowiedz});
+        okno->PMIDrukujNaDrukarce->trigger();
+        EXPECT_EQ(drukarka.Wierszy, p.Wierszy) << p.Odpowiedz;
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.startsWith(QStringLiteral(
+            "Lista zawiera elementów: 3\r\nZaznaczono elementów: 1\r\nCzy drukować tylko zaznaczone ?")));
+    }
+    EXPECT_EQ(drukarka.Szerokosci, (QList<int>{25, 25, 50}));
+    EXPECT_EQ(okno->IlePrzed, 3);
+    EXPECT_EQ(okno->IlePo, 3);
+    EXPECT_FALSE(okno->CzyZajety());
+
+    // The e-mail flag is set around the export and cleared also when it is declined.
+    drukarka.Flagi.clear();
+    OknaTestowe::TOdpowiedzi anuluj({TxTools::idCancel});
+    okno->PMIDrukujEksportPdfNaEmail->trigger();
+    EXPECT_EQ(drukarka.Flagi, (QList<bool>{true, false}));
+    EXPECT_EQ(okno->IlePrzed, okno->IlePo);
+}
+
+class TPocztaTestowa : public TPocztaWykazu
+{
+public:
+    bool CzyWysyla() const override { return Wysyla; }
+    void WstepnieFormatujWiadomosc() override {}
+    bool OdczytajKonfiguracje(bool) override { return true; }
+    void UstawTypDokumentu(const QString& t) override { Typ = t; }
+    void UstawTemat(const QString&) override {}
+    void UstawTresc(const QString&) override {}
+    void UstawAdresKontrahenta(int) override {}
+    void DodajZalacznik(const QString& p) override { Zalacznik = p; }
+    void WyslijEmail() override { ++Wyslano; }
+    static inline bool Wysyla = false;
+    static inline QString Typ;
+    static inline QString Zalacznik;
+    static inline int Wyslano = 0;
+};
+
+TEST_P(WykazZwykly, EksportNaEmailIOknoNieZamykaSiePodczasWysylania)
+{
+    TDrukarkaTestowa drukarka;
+    TPocztaWykazu::UstawFabryke([](TDmQORWDWykazy*) { return std::make_unique<TPocztaTestowa>(); });
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(0);
+    TPocztaWykazu::UstawFabryke({});
+    okno->PMIDrukujEksportPdfNaEmail->trigger();
+    EXPECT_EQ(TPocztaTestowa::Wyslano, 1);
+    EXPECT_EQ(TPocztaTestowa::Typ, QStringLiteral("Wykaz jednostek"));
+    EXPECT_EQ(TPocztaTestowa::Zalacznik, QStringLiteral("/tmp/wykaz.pdf"));
+
+    TPocztaTestowa::Wysyla = true;
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Escape);
+    EXPECT_TRUE(okno->isVisible());
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+              QStringLiteral("Aktywne okno wysyłania wiadomości Email, zamknij okno wiadomości."));
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, QStringLiteral("Uwaga"));
+    TPocztaTestowa::Wysyla = false;
+}
+
+// --- context filters ---------------------------------------------------------------------------------------
+
+TEST_P(WykazZwykly, PasekFiltrowPodpowiedzWysokoscIUsuniecie)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(0);
+    EXPECT_EQ(okno->PanFiltryKontekstowe->height(), 2);
+    auto filtr = std::make_unique<TQORFiltrKontekstowy>(0);
+    for (int i = 0; i < 5; ++i)
+        filtr->PolaTekstowe.Dodaj(QStringLiteral("P%1").arg(i), QStringLiteral("Pole %1").arg(i), i < 2);
+    Lista->FiltryKontekstowe.push_back(std::move(filtr));
+    bool jest = false;
+    QString skrot, kolumny, podpowiedz;
+    okno->FPFiltryKontekstoweGetFilterInfo(0, jest, skrot, kolumny, podpowiedz);
+    EXPECT_TRUE(jest);
+    EXPECT_EQ(podpowiedz, QStringLiteral("Szukanie tekstu, wybrano kolumn 2 z dostępnych 5"));
+    // Nothing is read while the window is busy.
+    okno->Zajmij(true, 0);
+    okno->FPFiltryKontekstoweGetFilterInfo(0, jest, skrot, kolumny, podpowiedz);
+    EXPECT_FALSE(jest);
+    okno->Zwolnij(0);
+    EXPECT_GT(okno->PanFiltryKontekstowe->height(), 2);
+
+    for (int i = 0; i < 300; ++i)
+        Lista->FiltryKontekstowe.push_back(std::make_unique<TQORFiltrKontekstowy>(1));
+    okno->DopasujPanelFiltrow();
+    EXPECT_EQ(okno->PanFiltryKontekstowe->height(), 240);
+
+    QApplication::processEvents();
+    okno->grab().save(QStringLiteral("/tmp/i24/wykaz_filtry.png"));
+    const int wczytan = Lista->IleWczytan;
+    Lista->FiltryKontekstowe.resize(1);
+    okno->DopasujPanelFiltrow();
+    okno->FPFiltryKontekstowe->GetCloseButton(0)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Lista->FiltryKontekstowe.empty());
+    EXPECT_EQ(Lista->IleWczytan, wczytan + 1);
+    EXPECT_EQ(okno->PanFiltryKontekstowe->height(), 2);
+}
+
+TEST_P(WykazZwykly, WylaczonyPrzyciskNieDzialaAniKliknieciemAniSkrotemAniDoClick)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(0);
+    okno->Usuwanie = true;
+    okno->UstawStanKontrolek();
+    TMStatusButton& del = Przycisk(*okno, "Del");
+    del.SetEnabled(false);
+    EXPECT_FALSE(del.DoClick());
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Delete);
+    del.click();
+    EXPECT_EQ(TestoweModuly::LiczbaWierszy(Baza(), QStringLiteral("select count(*) from TestJm")), 3);
+    // "Kolumny" is enabled by right 156, which the first user has.
+    EXPECT_TRUE(Przycisk(*okno, "Kolumny").GetEnabled());
+}
+
+TEST_P(WykazZwykly, SortowanieKliknieciemIKlawiszemCtrlCyfra)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(0);
+    EXPECT_EQ(Lista->PoleSortowania, QStringLiteral("JMId")) << "the first clickable section sorts";
+    TMSection* nazwa = okno->Header->GetSections().Find(QStringLiteral("Nazwa"));
+    EXPECT_EQ(nazwa->GetImageIndex(), 2);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(Lista->PoleSortowania, QStringLiteral("Nazwa"));
+    EXPECT_TRUE(Lista->Rosnaco);
+    EXPECT_EQ(nazwa->GetSecondImageIndex(), 10);
+    okno->HeaderSectionClick(nazwa, Qt::LeftButton, {});
+    EXPECT_FALSE(Lista->Rosnaco);
+    EXPECT_EQ(nazwa->GetSecondImageIndex(), 11);
+    Lista->UstawPozycje(0);
+    EXPECT_EQ(Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("szt"));
+    const int wczytan = Lista->IleWczytan;
+    okno->HeaderSectionClick(nazwa, Qt::RightButton, {});
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(Lista->IleWczytan, wczytan) << "no third section, no right-button sort";
+
+    // The sort and the columns come back with the window.
+    nazwa->SetWidth(333);
+    okno->ZapiszUstawienia();
+    auto drugie = Okno(0);
+    EXPECT_EQ(Lista->PoleSortowania, QStringLiteral("Nazwa"));
+    EXPECT_FALSE(Lista->Rosnaco);
+    EXPECT_EQ(drugie->Header->GetSections().Find(QStringLiteral("Nazwa"))->GetWidth(), 333);
+    drugie->resize(640, 300);
+
+    QApplication::processEvents();
+    drugie->grab().save(QStringLiteral("/tmp/i24/wykaz_zwykly.png"));
+}
+
+TEST_P(WykazZwykly, SzukanieWOknieIOchronaEnteraIZnakowPoZaznaczeniu)
+{
+    DodajJednostki(Baza(), {QStringLiteral("Łata"), QStringLiteral("lampa"), QStringLiteral("Las"),
+                            QStringLiteral("ławka"), QStringLiteral("młot")});
+    UstawieniaWykazow::Opcje().WyszukiwanieWSortowanejKolumnie = true;
+    auto okno = Okno(5);
+    okno->HeaderSectionClick(okno->Header->GetSections().Find(QStringLiteral("Nazwa")), Qt::LeftButton, {});
+    ASSERT_EQ(okno->KolumnaSzukania, 1);
+    EXPECT_TRUE(okno->GrZnajdz->isVisible());
+    // Wait out the guard after the marks' last refresh.
+    okno->CzasOdswiezeniaStanu = 0;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_L);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_A);
+    EXPECT_EQ(okno->TekstSzukania, QStringLiteral("la"));
+    EXPECT_EQ(Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("lampa"));
+    QString komorka;
+    QApplication::setActiveWindow(okno.get());
+    okno->GrDane->setFocus();
+    okno->KursorWidoczny = true;
+    okno->GrZnajdzGetText(1, 0, komorka);
+    EXPECT_EQ(komorka, QStringLiteral("la|"));
+    QApplication::processEvents();
+    okno->grab().save(QStringLiteral("/tmp/i24/wykaz_szukanie.png"));
+    // An Enter right after a search keystroke marks nothing.
+    okno->CzasSzukania = QDateTime::currentMSecsSinceEpoch();
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Return);
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 0);
+    // The keypad plus marks and moves on; a letter right after it searches nothing.
+    okno->CzasSzukania = 0;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 1);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_M);
+    EXPECT_TRUE(okno->TekstSzukania.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, WykazZwykly, ::testing::Values(TSilnikBazy::SQLite), NazwaSilnika);
+
+} // namespace
