@@ -6,10 +6,12 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
 #include <QList>
+#include <QSettings>
 #include <QStringList>
 
 // A contractor test on both engines: the configuration module on the test's connection, records made on it,
@@ -20,16 +22,33 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
+        if (IsSkipped())
+            return;
         FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
     }
     void TearDown() override
     {
         TUslugiKontrahenta::Przywroc();
+        auto ustawienia = Ustawienia::Instalacji();
+        for (const char* klucz : {"Instalacja/CentralaSieci", "Instalacja/LiczbaSklepowSieci"})
+            ustawienia->remove(QString::fromLatin1(klucz));
         FWykazy.reset();
         BazaTest::TearDown();
     }
 
     TDmQORWDWykazy* Wykazy() { return FWykazy.get(); }
+    // The configuration of a chain of `sklepy` shops: the head office, or (numer above 0) that shop.
+    void UstawSiec(bool centrala, int sklepy, int numer)
+    {
+        {
+            auto ustawienia = Ustawienia::Instalacji();
+            ustawienia->setValue(QStringLiteral("Instalacja/CentralaSieci"), centrala);
+            ustawienia->setValue(QStringLiteral("Instalacja/LiczbaSklepowSieci"), sklepy);
+        }
+        Baza().ZapiszWartoscKonfiguracji(QStringLiteral("Firma"), QStringLiteral("NrSklepu"), QString::number(numer));
+        FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        FWykazy->WczytajWszystkieGrupy();
+    }
     TDmQORWDBase::TModul<TDmQORKontrahent> Nowy(TDmQORWDWykazy* wykazy = nullptr)
     {
         return TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy ? wykazy : Wykazy());
