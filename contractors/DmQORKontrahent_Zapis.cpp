@@ -101,7 +101,8 @@ QVariantMap TDmQORKontrahent::WartosciWiersza(bool nowy) const
                                                                                          : pole.GetValue();
             break;
         case ftCurrency:
-            v = pole.GetIsNull() ? QVariant() : QVariant::fromValue(pole.GetAsCurrency());
+            // A copy from a shop may hold nulls here; the row reads them as 0 anyway.
+            v = QVariant::fromValue(pole.GetAsCurrency());
             break;
         default:
             v = k == kAkwId || k == kKontrKrajId ? IdLubNull(pole) : QVariant(pole.GetAsInteger());
@@ -312,9 +313,10 @@ void TDmQORKontrahent::Aktualizuj(int id)
     }
 
     if (o >= 0) {
-        if (o == 0 && CzyOsoba())
+        // The person's kind changes only where its Osoba line was written.
+        if (osobaZapisana && o == 0 && CzyOsoba())
             uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 82, -1);
-        else if (o != 0 && !CzyOsoba())
+        else if (osobaZapisana && o != 0 && !CzyOsoba())
             uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 83, -1);
         if (TypyOsob) {
             TMacSetOfIntegers zapisane, zCentrali;
