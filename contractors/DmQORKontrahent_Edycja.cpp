@@ -60,26 +60,29 @@ bool TDmQORKontrahent::Edytuj()
         }
     }
 
-    if (!CzyRegulyRabatowe())
-        return TDmQORElement::Edytuj();
-
+    // Without discount rules only the contractor window opens, and it never asks to be replaced.
+    const bool regulyRabatowe = CzyRegulyRabatowe();
     bool pierwsze = true;
     bool zapisanoWczesniej = false;
     for (;;) {
-        std::unique_ptr<TOknoKontrahenta> okno = UtworzOkno(TrybStalegoKlienta);
+        const bool stalyKlient = regulyRabatowe && TrybStalegoKlienta;
+        std::unique_ptr<TOknoKontrahenta> okno = UtworzOkno(stalyKlient);
         if (zapisanoWczesniej)
             okno->UstawZastosowano();
         okno->WczytajUstawienia();
         okno->DostosujWszystkieKontrolki();
-        if (!pierwsze && !TrybStalegoKlienta)
+        if (!okno->CzyMoznaEdytowac())
+            return false;
+        if (!pierwsze && !stalyKlient)
             okno->PokazZakladkeOdbiorcy();
         DanePobraneZRejestrow = false;
         const int wynik = okno->ShowModal();
         okno->ZapiszUstawienia();
+        // A save made in any window of the edit counts for the whole edit.
         if (okno->CzyZastosowano())
             zapisanoWczesniej = true;
         okno.reset();
-        if (wynik != TOknoKontrahenta::WynikZmianaOkna)
+        if (!regulyRabatowe || wynik != TOknoKontrahenta::WynikZmianaOkna)
             return wynik == 1 || zapisanoWczesniej;
         pierwsze = false;
     }
