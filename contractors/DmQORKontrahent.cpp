@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/OknoKontrahenta.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/MException.h"
@@ -10,6 +11,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
@@ -623,6 +625,78 @@ bool TDmQORKontrahent::CzyRegulyRabatowe()
     return Wykazy->PodajParametr(576)->GetAsInteger() != 0;
 }
 
+void TDmQORKontrahent::WypelnijDanymiFirmy(int kontrId)
+{
+    Nowy();
+    const auto firma = [this](int numer) { return Wykazy->PodajParametr(numer)->GetAsString().trimmed(); };
+    UstawNazwa(firma(384) + u' ' + firma(385));
+    UstawNaPrzelewie1(firma(384));
+    UstawNaPrzelewie2(firma(385));
+    UstawSkrot(QString());
+    UstawKontrKrajId(Wykazy->PodajParametr(407)->GetAsInteger());
+    UstawWojewodztwo(firma(402));
+    UstawPowiat(firma(403));
+    UstawGmina(firma(404));
+    struct TPoleFirmy {
+        TKolumna Kolumna;
+        int Parametr;
+    };
+    for (const TPoleFirmy& p : {TPoleFirmy{kUlica, 386}, {kNrDomu, 392}, {kNrLokalu, 393}, {kKod, 387},
+                                {kMiasto, 388}, {kTelefon, 390}, {kFax, 391}, {kEMail, 389}, {kBank, 394},
+                                {kKonto, 395}, {kNIP, 396}})
+        UstawTekst(p.Kolumna, firma(p.Parametr));
+    UstawStaly(1);
+    UstawProducent(false);
+    UstawSklep(false);
+    const int nrSklepu = Wykazy->PodajParametr(397)->GetAsInteger();
+    if (nrSklepu > 0)
+        UstawNrSklepu(nrSklepu);
+    UstawDostawca(false);
+    UstawRabatDost(Currency());
+    UstawFormaPlatDost(0);
+    UstawTermPlatDost(0);
+    UstawCzasRealZam(1);
+    UstawKwotyZakupu(2);
+    UstawCenyZakupu(2);
+    UstawOdbiorca(false);
+    UstawRabatOdb(Currency());
+    UstawFormaPlatOdb(0);
+    UstawTermPlatOdb(0);
+    UstawPracownik(false);
+    UstawPowiazanyUzId(-1);
+    UstawTypDokOdbiorcy(0);
+    UstawPodmiotPowiazany(false);
+    UstawRodzajPodmiotu(0);
+    UstawDomyslnyRodzajZobowDost(0);
+    UstawDomyslnyRodzajZobowOdb(0);
+    UstawMaxKredyt(Currency());
+    UstawMaxPoTermPlat(-1);
+    UstawNrAnalityki(QString());
+    UstawKodKontr(QString());
+    UstawZakPracChron(false);
+    UstawAktywny(true);
+
+    if (kontrId >= 0) {
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select Tekst from KontrOpis where KontrId = :KontrId and Znaczenie = 7"_s);
+        q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+        q.Open();
+        const QString numer = q.IsEmpty() ? QString() : q.FieldByName(u"Tekst"_s).GetAsString().trimmed();
+        QString konto, bank;
+        if (TUslugiKontrahenta::Biezace().BankiKrajeIWaluty->ZnajdzKontoFirmy(Wykazy, numer, konto, bank)) {
+            UstawKonto(konto);
+            UstawBank(bank);
+        }
+    }
+    if (PodajNrSklepu() > 0) {
+        int sklepId = -1;
+        QString nazwa, nrObcy;
+        SzukajSklepuONumerze(Wykazy, PodajNrSklepu(), -1, false, sklepId, nazwa, nrObcy);
+        UstawOpis(92, nrObcy);
+    }
+}
+
 QString TDmQORKontrahent::PodajTekstRol() const
 {
     QString role;
@@ -723,13 +797,18 @@ void TDmQORKontrahent::UstawRezerwe2(bool blokada, int licznik)
     Pole(kRezerwa2).SetAsString(ZlozTekstRezerwy2(blokada, licznik));
 }
 
+void TDmQORKontrahent::OdczytajRezerwe2(bool& blokada, int& licznik) const
+{
+    OdczytajTekstRezerwy2(Tekst(kRezerwa2).trimmed(), blokada, licznik);
+}
+
 bool TDmQORKontrahent::CzyBlokadaDostawcy() const
 {
     if (!CzySiecSklepow() && !CzyBazaSklepu())
         return false;
     bool blokada = false;
     int licznik = 0;
-    OdczytajTekstRezerwy2(Tekst(kRezerwa2).trimmed(), blokada, licznik);
+    OdczytajRezerwe2(blokada, licznik);
     return blokada;
 }
 
@@ -740,7 +819,7 @@ void TDmQORKontrahent::UstawBlokadeDostawcy(bool v)
         return;
     bool blokada = false;
     int licznik = 0;
-    OdczytajTekstRezerwy2(Tekst(kRezerwa2).trimmed(), blokada, licznik);
+    OdczytajRezerwe2(blokada, licznik);
     UstawRezerwe2(v, licznik);
 }
 
@@ -748,7 +827,7 @@ int TDmQORKontrahent::PodajLicznikArtykulow() const
 {
     bool blokada = false;
     int licznik = 0;
-    OdczytajTekstRezerwy2(Tekst(kRezerwa2).trimmed(), blokada, licznik);
+    OdczytajRezerwe2(blokada, licznik);
     return licznik;
 }
 
@@ -756,7 +835,7 @@ void TDmQORKontrahent::UstawLicznikArtykulow(int v)
 {
     bool blokada = false;
     int licznik = 0;
-    OdczytajTekstRezerwy2(Tekst(kRezerwa2).trimmed(), blokada, licznik);
+    OdczytajRezerwe2(blokada, licznik);
     if (v == licznik)
         return;
     UstawRezerwe2(blokada, v);

@@ -243,6 +243,9 @@ public:
     QString PodajNaPrzelewie1ZNazwy() const;
     QString PodajNaPrzelewie2ZNazwy() const;
     bool CzyRegulyRabatowe();
+    // Starts a new record filled with the own firm's data (configuration group "Firma"); with a contractor id
+    // of 0 or more, that contractor's chosen own bank account (its description 7).
+    void WypelnijDanymiFirmy(int kontrId);
     // "P", "D", "O", "R" by role and "S(number/serial)" for a shop.
     QString PodajTekstRol() const;
     // A role or the shop's identity changed since the record was read.
@@ -329,6 +332,7 @@ private:
     void UstawOpisLiczbe(int kod, int v);
     int Rezerwa1(int TUstawieniaRezerwy1::*ustawienie) const;
     void UstawRezerwe1(int TUstawieniaRezerwy1::*ustawienie, int v);
+    void OdczytajRezerwe2(bool& blokada, int& licznik) const;
     void UstawRezerwe2(bool blokada, int licznik);
     bool CzySiecSklepow() const;
     bool CzyBazaSklepu() const;

@@ -280,7 +280,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
                 int licznikZapisany = 0, licznik = 0;
                 OdczytajTekstRezerwy2(q.FieldByName(u"Rezerwa2"_s).GetAsString().trimmed(), blokadaZapisana,
                                       licznikZapisany);
-                OdczytajTekstRezerwy2(Tekst(kRezerwa2).trimmed(), blokada, licznik);
+                OdczytajRezerwe2(blokada, licznik);
                 if (licznik != licznikZapisany)
                     UstawRezerwe2(blokada, licznikZapisany);
             }

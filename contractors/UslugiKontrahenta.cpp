@@ -48,6 +48,7 @@ public:
         nazwa.clear();
         return -1;
     }
+    bool ZnajdzKontoFirmy(TDmQORWDWykazy*, const QString&, QString&, QString&) override { return false; }
     void ZapiszRabaty(TDmQORKontrahent&, int) override {}
     void ZapiszKontaLoj(TDmQORKontrahent&, int) override {}
     void OdswiezKarteKontrahenta(TDmQORWDWykazy*, int) override {}

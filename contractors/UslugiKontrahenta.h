@@ -33,6 +33,8 @@ public:
     virtual void ZapiszKontaBankowe(TDmQORKontrahent& kontrahent, int id) = 0;
     // The country with this code: its id and name, or -1 and an empty name.
     virtual int ZnajdzKrajWgKodu(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa) = 0;
+    // The own bank account with this number (an empty number: the default account): its number and bank.
+    virtual bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank) = 0;
 };
 
 // Price schedules and pricing: the contractor's discounts on producers' and chosen goods.

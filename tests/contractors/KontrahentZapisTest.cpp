@@ -442,6 +442,44 @@ TEST_P(KontrahentZapisTest, ShopCopyReadAsNewSavesAsANewContractorWithTheShopsDa
     EXPECT_FALSE(k->CzySaZmiany());
 }
 
+TEST_P(KontrahentZapisTest, OwnFirmFillTakesTheConfigurationTheChosenAccountAndTheShopsOutsideNumber)
+{
+    auto uslugi = TUslugiTestowe::Zainstaluj();
+    auto sklep = Nowy();
+    sklep->UstawNazwa(u"Sklep"_s);
+    sklep->UstawSklep(true);
+    sklep->UstawNrSklepu(2);
+    sklep->UstawOpis(92, u"SK-02"_s);
+    sklep->Zapisz();
+    const int odbiorca = DodajFirme(u"Odbiorca"_s);
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:Id, 7, ' 22 2222 ')"_s,
+                   {{u"Id"_s, odbiorca}});
+    UstawSiec(false, 5, 2);
+    for (const auto& [numer, wartosc] : {std::pair{384, u" Hurtownia "_s}, {385, u"Północ"_s}, {386, u"Polna"_s},
+                                         {392, u"3"_s}, {396, u"5250001009"_s}, {402, u"Mazowieckie"_s}})
+        Wykazy()->PodajParametr(numer)->SetAsString(wartosc);
+
+    auto k = Nowy();
+    k->UstawTelefon(u"stary"_s);
+    k->WypelnijDanymiFirmy(odbiorca);
+    EXPECT_TRUE(k->CzyNowy());
+    EXPECT_EQ(k->PodajNazwa(), u"Hurtownia Północ"_s);
+    EXPECT_EQ(k->PodajNaPrzelewie1(), u"Hurtownia"_s);
+    EXPECT_EQ(k->PodajTelefon(), Wykazy()->PodajParametr(390)->GetAsString().trimmed());
+    EXPECT_EQ(k->PodajUliceZNumerem(), u"Polna 3"_s);
+    EXPECT_EQ(k->PodajNIP(), u"5250001009"_s);
+    EXPECT_EQ(k->PodajWojewodztwo(), u"Mazowieckie"_s);
+    EXPECT_EQ(k->PodajKonto(), u"22 2222"_s);
+    EXPECT_EQ(k->PodajBank(), u"Bank 22 2222"_s);
+    EXPECT_EQ(k->PodajNrSklepu(), 2);
+    EXPECT_FALSE(k->CzySklep());
+    EXPECT_EQ(k->PodajOpis(92), u"SK-02"_s);
+    EXPECT_EQ(k->PodajMaxPoTermPlat(), -1);
+
+    k->WypelnijDanymiFirmy(-1);
+    EXPECT_EQ(k->PodajKonto(), Wykazy()->PodajParametr(395)->GetAsString().trimmed());
+}
+
 TEST_P(KontrahentZapisTest, ParameterValuesFollowTheGroupsThatApply)
 {
     const int p0 = DodajParametr(0);

@@ -51,6 +51,12 @@ public:
         nazwa = kod;
         return kod == QStringLiteral("PL") ? 616 : -1;
     }
+    bool ZnajdzKontoFirmy(TDmQORWDWykazy*, const QString& numer, QString& konto, QString& bank) override
+    {
+        konto = numer.isEmpty() ? QStringLiteral("11 1111") : numer;
+        bank = QStringLiteral("Bank ") + konto;
+        return true;
+    }
     void ZapiszRabaty(TDmQORKontrahent&, int) override { Loguj(QStringLiteral("ZapiszRabaty")); }
     void ZapiszKontaLoj(TDmQORKontrahent&, int) override { Loguj(QStringLiteral("ZapiszKontaLoj")); }
     void OdswiezKarteKontrahenta(TDmQORWDWykazy*, int) override { Loguj(QStringLiteral("OdswiezKarteKontrahenta")); }
