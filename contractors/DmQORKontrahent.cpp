@@ -632,7 +632,6 @@ void TDmQORKontrahent::WypelnijDanymiFirmy(int kontrId)
     UstawNazwa(firma(384) + u' ' + firma(385));
     UstawNaPrzelewie1(firma(384));
     UstawNaPrzelewie2(firma(385));
-    UstawSkrot(QString());
     UstawKontrKrajId(Wykazy->PodajParametr(407)->GetAsInteger());
     UstawWojewodztwo(firma(402));
     UstawPowiat(firma(403));
@@ -645,36 +644,10 @@ void TDmQORKontrahent::WypelnijDanymiFirmy(int kontrId)
                                 {kMiasto, 388}, {kTelefon, 390}, {kFax, 391}, {kEMail, 389}, {kBank, 394},
                                 {kKonto, 395}, {kNIP, 396}})
         UstawTekst(p.Kolumna, firma(p.Parametr));
-    UstawStaly(1);
-    UstawProducent(false);
-    UstawSklep(false);
+    // Everything else is a new record's default: a permanent, active contractor of no role, not a shop.
     const int nrSklepu = Wykazy->PodajParametr(397)->GetAsInteger();
     if (nrSklepu > 0)
         UstawNrSklepu(nrSklepu);
-    UstawDostawca(false);
-    UstawRabatDost(Currency());
-    UstawFormaPlatDost(0);
-    UstawTermPlatDost(0);
-    UstawCzasRealZam(1);
-    UstawKwotyZakupu(2);
-    UstawCenyZakupu(2);
-    UstawOdbiorca(false);
-    UstawRabatOdb(Currency());
-    UstawFormaPlatOdb(0);
-    UstawTermPlatOdb(0);
-    UstawPracownik(false);
-    UstawPowiazanyUzId(-1);
-    UstawTypDokOdbiorcy(0);
-    UstawPodmiotPowiazany(false);
-    UstawRodzajPodmiotu(0);
-    UstawDomyslnyRodzajZobowDost(0);
-    UstawDomyslnyRodzajZobowOdb(0);
-    UstawMaxKredyt(Currency());
-    UstawMaxPoTermPlat(-1);
-    UstawNrAnalityki(QString());
-    UstawKodKontr(QString());
-    UstawZakPracChron(false);
-    UstawAktywny(true);
 
     if (kontrId >= 0) {
         TKMQuery q;

@@ -68,8 +68,13 @@ QString AktualizujKontrahenta(bool zOsoba)
     return sql + u"    Zmiana = getdate()\r\nwhere KontrId = :KontrId"_s;
 }
 
-const QString AktualizujZOsoba = AktualizujKontrahenta(true);
-const QString AktualizujBezOsoby = AktualizujKontrahenta(false);
+// Built once, on first use: the two texts stay the same for the cache of prepared statements.
+const QString& AktualizacjaKontrahenta(bool zOsoba)
+{
+    static const QString zOsobaSql = AktualizujKontrahenta(true);
+    static const QString bezOsobySql = AktualizujKontrahenta(false);
+    return zOsoba ? zOsobaSql : bezOsobySql;
+}
 
 const QString WstawOpis = u"insert into KontrOpis (KontrId, Znaczenie, Tekst)\r\nvalues (:KontrId, :Znaczenie, :Tekst)"_s;
 
@@ -301,7 +306,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
     wiersz.insert(u"KontrId"_s, id);
     if (osobaZapisana)
         wiersz.insert(u"Osoba"_s, *osobaZapisana);
-    baza.ExecSQL(osobaZapisana ? AktualizujZOsoba : AktualizujBezOsoby, wiersz);
+    baza.ExecSQL(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
 
     if (QOpisy->GetActive()) {
         baza.ExecSQL(u"delete from KontrOpis\r\n"
