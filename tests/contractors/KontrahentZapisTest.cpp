@@ -2,6 +2,7 @@
 #include "tests/contractors/UslugiTestowe.h"
 
 #include "framework/QORWDError.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <gtest/gtest.h>
