@@ -1,0 +1,364 @@
+#pragma once
+
+#include "contractors/UstawieniaKontrahenta.h"
+#include "framework/DmQORElement.h"
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class TDmQORWDWykazy;
+class TKMQuery;
+class TMacSetOfIntegers;
+class TMField;
+class TOknoKontrahenta;
+
+// One contractor (table Kontrahent): a supplier, recipient, producer, shop, employee or private person,
+// with its coded descriptions (KontrOpis), contact persons (Osoba), person types (KthTypOs), parameter
+// values (KthWartosc) and, for one of the chain's shops, its Sklep row. Loaded by id or as a shop's copy,
+// changed through its accessors and saved in one transaction with the change registrations the shops
+// replicate from.
+class TDmQORKontrahent : public TDmQORElement
+{
+public:
+    // Table kind of contractor rows in the change log.
+    static constexpr int TabelaZmian = 4;
+    // Meaning codes that belong to the record; codes from here up belong to other parts of the suite.
+    static constexpr int MaksZnaczenie = 9999;
+    static constexpr int MaksDlugoscOpisu = 255;
+    // The program number under which the suite's other program saves without checks (and changes only what
+    // the head office manages in a shop's database).
+    static constexpr int ProgramCentralny = 6;
+
+    // Columns of the record's query, in the order of its field list.
+    enum TKolumna : int {
+        kKontrId, kAkwId, kNazwa, kNaPrzelewie1, kNaPrzelewie2, kSkrot, kUlica, kKod, kMiasto, kTelefon, kFax,
+        kEMail, kBank, kKonto, kNIP, kStaly, kDostawca, kRabatDost, kFormaPlatDost, kTermPlatDost, kCzasRealZam,
+        kProducent, kOdbiorca, kRabatOdb, kFormaPlatOdb, kTermPlatOdb, kMaxKredyt, kMaxPoTermPlat, kKodKarty,
+        kKartaAktywna, kTermWaznKarty, kPoziomRabatu, kNrAnalityki, kKodKontr, kZakPracChron, kAktywny,
+        kRezerwa1, kRezerwa2, kSklepId, kNrSklepu, kNrSeryjny, kOstImport, kWymImport, kDataBO,
+        kKolejnyWDniuBO, kPelnyImport, kOstEksport, kPotwEksport, kMagId, kRola, kKCStatus, kKrajId,
+        kIndeksCentr, kKontrKrajId, kPoczta, kNrDomu, kNrLokalu, kOpcje, kKodKraju, kPlatnik, kOsoba,
+        kPowiazanyUzId, kPracownik, kTypDokOdbiorcy, kAutoAktualizacja, kPodmiotPowiazany, kRodzajPodmiotu,
+        LiczbaKolumn
+    };
+
+    TDmQORKontrahent(QObject* owner, TDmQORWDWykazy* wykazy);
+    ~TDmQORKontrahent() override;
+
+    // --- element hooks ---
+    std::unique_ptr<TOknoEdycjiElementu> UtworzFormularz() override;
+    QString PodajNazwePolaId() override { return QStringLiteral("KontrId"); }
+    bool CzySaZmiany() override;
+    void PrzygotujZapytanie(int id) override;
+    void PrzedZamknieciem() override;
+    void PoOtwarciu(bool nowy, int id) override;
+    int Dodaj() override;
+    void Aktualizuj(int id) override;
+    void PrzygotujZapytanieKopiiSklepu() override;
+    void PoWczytaniuKopiiSklepu(bool jakoNowy) override;
+    bool Edytuj() override;
+
+    // The contractor window (or, with `stalyKlient`, the regular-customer window) of a record; the window
+    // library registers it.
+    using TFabrykaOkna = std::function<std::unique_ptr<TOknoKontrahenta>(TDmQORKontrahent&, bool stalyKlient)>;
+    static void ZarejestrujOkno(TFabrykaOkna fabryka);
+
+    TMField& Pole(TKolumna kolumna) const { return *FPola[kolumna]; }
+    static QString NazwaKolumny(TKolumna kolumna);
+
+    // --- plain text columns (written trimmed) ---
+    QString PodajNazwa() const { return Tekst(kNazwa); }
+    void UstawNazwa(const QString& v) { UstawTekst(kNazwa, v); }
+    QString PodajNaPrzelewie1() const { return Tekst(kNaPrzelewie1); }
+    void UstawNaPrzelewie1(const QString& v) { UstawTekst(kNaPrzelewie1, v); }
+    QString PodajNaPrzelewie2() const { return Tekst(kNaPrzelewie2); }
+    void UstawNaPrzelewie2(const QString& v) { UstawTekst(kNaPrzelewie2, v); }
+    QString PodajSkrot() const { return Tekst(kSkrot); }
+    void UstawSkrot(const QString& v) { UstawTekst(kSkrot, v); }
+    QString PodajUlica() const { return Tekst(kUlica); }
+    void UstawUlica(const QString& v) { UstawTekst(kUlica, v); }
+    QString PodajKod() const { return Tekst(kKod); }
+    void UstawKod(const QString& v) { UstawTekst(kKod, v); }
+    QString PodajMiasto() const { return Tekst(kMiasto); }
+    void UstawMiasto(const QString& v) { UstawTekst(kMiasto, v); }
+    QString PodajNrDomu() const { return Tekst(kNrDomu); }
+    void UstawNrDomu(const QString& v) { UstawTekst(kNrDomu, v); }
+    QString PodajNrLokalu() const { return Tekst(kNrLokalu); }
+    void UstawNrLokalu(const QString& v) { UstawTekst(kNrLokalu, v); }
+    QString PodajPoczta() const { return Tekst(kPoczta); }
+    void UstawPoczta(const QString& v) { UstawTekst(kPoczta, v); }
+    QString PodajTelefon() const { return Tekst(kTelefon); }
+    void UstawTelefon(const QString& v) { UstawTekst(kTelefon, v); }
+    QString PodajFax() const { return Tekst(kFax); }
+    void UstawFax(const QString& v) { UstawTekst(kFax, v); }
+    QString PodajEMail() const { return Tekst(kEMail); }
+    void UstawEMail(const QString& v) { UstawTekst(kEMail, v); }
+    QString PodajBank() const { return Tekst(kBank); }
+    void UstawBank(const QString& v) { UstawTekst(kBank, v); }
+    QString PodajKonto() const { return Tekst(kKonto); }
+    void UstawKonto(const QString& v) { UstawTekst(kKonto, v); }
+    QString PodajNIP() const { return Tekst(kNIP); }
+    void UstawNIP(const QString& v) { UstawTekst(kNIP, v); }
+    QString PodajNrAnalityki() const { return Tekst(kNrAnalityki); }
+    void UstawNrAnalityki(const QString& v) { UstawTekst(kNrAnalityki, v); }
+    QString PodajKodKontr() const { return Tekst(kKodKontr); }
+    void UstawKodKontr(const QString& v) { UstawTekst(kKodKontr, v); }
+    QString PodajNrSeryjny() const { return Tekst(kNrSeryjny); }
+    void UstawNrSeryjny(const QString& v) { UstawTekst(kNrSeryjny, v); }
+    QString PodajKodKarty() const { return Tekst(kKodKarty); }
+
+    // --- description texts ---
+    QString PodajWojewodztwo() { return PodajOpis(115); }
+    void UstawWojewodztwo(const QString& v) { UstawOpis(115, v); }
+    QString PodajPowiat() { return PodajOpis(116); }
+    void UstawPowiat(const QString& v) { UstawOpis(116, v); }
+    QString PodajGmina() { return PodajOpis(117); }
+    void UstawGmina(const QString& v) { UstawOpis(117, v); }
+    QString PodajPesel() { return PodajOpis(139); }
+    void UstawPesel(const QString& v) { UstawOpis(139, v); }
+
+    // --- integers, flags and ids ---
+    int PodajStaly() const;
+    void UstawStaly(int v);
+    // A negative value (personal data forgotten) reads as a natural person; writing leaves it alone.
+    bool CzyOsoba() const;
+    void UstawOsoba(bool v);
+    bool CzyOsobaZapomniana() const;
+    bool CzyProducent() const { return Flaga(kProducent); }
+    void UstawProducent(bool v) { UstawFlage(kProducent, v); }
+    // An external head-office system that manages suppliers (recipients) keeps the flag: 0 for a new record,
+    // the stored value for a loaded one.
+    bool CzyDostawca() const { return Flaga(kDostawca); }
+    void UstawDostawca(bool v);
+    bool CzyOdbiorca() const { return Flaga(kOdbiorca); }
+    void UstawOdbiorca(bool v);
+    bool CzyZakPracChron() const { return Flaga(kZakPracChron); }
+    void UstawZakPracChron(bool v) { UstawFlage(kZakPracChron, v); }
+    bool CzyAktywny() const { return Flaga(kAktywny); }
+    void UstawAktywny(bool v) { UstawFlage(kAktywny, v); }
+    bool CzyDostawcaPlatnikiem() { return !PodajOpis(124).isEmpty(); }
+    void UstawDostawcaPlatnikiem(bool v) { UstawOpisFlage(124, v); }
+    bool CzyOdbiorcaPlatnikiem() { return !PodajOpis(123).isEmpty(); }
+    void UstawOdbiorcaPlatnikiem(bool v) { UstawOpisFlage(123, v); }
+    bool CzyNaliczaOplateCukrowa();
+    void UstawNaliczaOplateCukrowa(bool v) { UstawOpisFlage(152, v); }
+    bool CzyRozliczacPelnyVATMPP();
+    void UstawRozliczacPelnyVATMPP(bool v) { UstawOpisFlage(142, v); }
+    bool CzyPochodzenieKontr() { return !PodajOpis(126).isEmpty(); }
+
+    // Fractions clamped into 0..0.9999; writing the value already stored writes nothing.
+    Currency PodajRabatDost() const { return Rabat(kRabatDost); }
+    void UstawRabatDost(Currency v) { UstawRabat(kRabatDost, v); }
+    Currency PodajRabatOdb() const { return Rabat(kRabatOdb); }
+    void UstawRabatOdb(Currency v) { UstawRabat(kRabatOdb, v); }
+    int PodajFormaPlatDost() const { return NieUjemna(kFormaPlatDost); }
+    void UstawFormaPlatDost(int v);
+    int PodajFormaPlatOdb() const { return NieUjemna(kFormaPlatOdb); }
+    void UstawFormaPlatOdb(int v);
+    int PodajTermPlatDost() const { return WZakresie(kTermPlatDost, 0, 9999); }
+    void UstawTermPlatDost(int v) { UstawWZakresie(kTermPlatDost, v, 0, 9999); }
+    int PodajTermPlatOdb() const { return WZakresie(kTermPlatOdb, 0, 9999); }
+    void UstawTermPlatOdb(int v) { UstawWZakresie(kTermPlatOdb, v, 0, 9999); }
+    int PodajCzasRealZam() const { return WZakresie(kCzasRealZam, 1, 9999); }
+    void UstawCzasRealZam(int v) { UstawWZakresie(kCzasRealZam, v, 1, 9999); }
+    int PodajMaxPoTermPlat() const { return WZakresie(kMaxPoTermPlat, -1, 9999); }
+    void UstawMaxPoTermPlat(int v) { UstawWZakresie(kMaxPoTermPlat, v, -1, 9999); }
+    // An amount with 2 decimals, negative read as 0; raises 2006 beyond the amount limit.
+    Currency PodajMaxKredyt() const;
+    void UstawMaxKredyt(Currency v);
+    int PodajDomyslnyRodzajZobowDost() { return OpisLiczba(136); }
+    void UstawDomyslnyRodzajZobowDost(int v) { UstawOpisLiczbe(136, v); }
+    int PodajDomyslnyRodzajZobowOdb() { return OpisLiczba(137); }
+    void UstawDomyslnyRodzajZobowOdb(int v) { UstawOpisLiczbe(137, v); }
+    int PodajPriorytetRozdzialuStanu();
+    void UstawPriorytetRozdzialuStanu(int v);
+    int PodajOkresRozliczeniowy();
+    void UstawOkresRozliczeniowy(int dlugosc);
+    int PodajRodzajOkresuRozliczeniowego();
+    void UstawRodzajOkresuRozliczeniowego(int rodzaj);
+
+    // --- description-backed columns ---
+    bool CzyPracownik() const;
+    void UstawPracownik(bool v) { UstawJedynke(kPracownik, v); }
+    bool CzyPodmiotPowiazany() const;
+    void UstawPodmiotPowiazany(bool v) { UstawJedynke(kPodmiotPowiazany, v); }
+    int PodajRodzajPodmiotu() const;
+    void UstawRodzajPodmiotu(int v);
+    // 0..8; any other stored value reads as 0.
+    int PodajTypDokOdbiorcy() const;
+    void UstawTypDokOdbiorcy(int v);
+    bool CzyAutoAktualizacja() const;
+    void UstawAutoAktualizacja(bool v);
+
+    // --- ids ---
+    void UstawAkwId(int v) { UstawIdKolumny(kAkwId, v); }
+    int PodajMagId() const { return IdKolumny(kMagId); }
+    void UstawMagId(int v) { UstawIdKolumny(kMagId, v); }
+    int PodajRola() const;
+    void UstawRola(int v);
+    int PodajKrajId() const { return IdKolumny(kKrajId); }
+    void UstawKrajId(int v) { UstawIdKolumny(kKrajId, v); }
+    int PodajKontrKrajId() const { return IdKolumny(kKontrKrajId); }
+    void UstawKontrKrajId(int v) { UstawIdKolumny(kKontrKrajId, v); }
+    int PodajPowiazanyUzId() const { return IdKolumny(kPowiazanyUzId); }
+    void UstawPowiazanyUzId(int v) { UstawIdKolumny(kPowiazanyUzId, v); }
+    bool CzySaKolumnyNowejCentrali() const { return true; }
+    bool CzyJestKrajId() const { return true; }
+
+    // --- shop ---
+    int PodajNrSklepu() const;
+    void UstawNrSklepu(int v);
+    bool CzySklep() const;
+    void UstawSklep(bool v);
+    // -1 when the contractor is no shop or is new.
+    int PodajIdSklepu();
+    bool CzyBylImport() const;
+    TDateTime PodajOstImport() const;
+    TDateTime PodajOstEksport() const;
+    TDateTime PodajPotwEksport() const;
+    bool CzyBylEksport() const;
+    TDateTime PodajWymImport() const;
+    void UstawWymImport(TDateTime data);
+    bool PodajBilansOtwarcia(TDateTime& data, int& kolejny) const;
+    bool CzyPelnyImport() const;
+    void UstawPelnyImport(bool v);
+
+    // --- contact persons ---
+    int PodajLiczbeOsobKontaktowych() const { return int(OsobyKontaktowe.size()); }
+    QString PodajOsobeKontaktowa(int indeks) const { return OsobyKontaktowe.value(indeks); }
+    // The position in the sorted list, -1 for an empty name; a name already there is not added again.
+    int DodajOsobeKontaktowa(const QString& nazwisko);
+    void UsunOsobeKontaktowa(int indeks);
+
+    // --- composites ---
+    QString PodajAdres() const;
+    QString PodajUliceZNumerem() const;
+    QString PodajNaPrzelewie1ZNazwy() const;
+    QString PodajNaPrzelewie2ZNazwy() const;
+    bool CzyRegulyRabatowe();
+    // Starts a new record filled with the own firm's data (configuration group "Firma"); with a contractor id
+    // of 0 or more, that contractor's chosen own bank account (its description 7).
+    void WypelnijDanymiFirmy(int kontrId);
+    // "P", "D", "O", "R" by role and "S(number/serial)" for a shop.
+    QString PodajTekstRol() const;
+    // A role or the shop's identity changed since the record was read.
+    bool CzyZmienioneRole() const;
+
+    // --- descriptions (codes 0..9999) ---
+    void OtworzOpisy();
+    // The trimmed text of the code, empty when there is none.
+    QString PodajOpis(int kod);
+    // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
+    void UstawOpis(int kod, const QString& tekst);
+
+    // --- packed settings ---
+    int PodajKwotyZakupu() const;
+    void UstawKwotyZakupu(int v);
+    int PodajCenyZakupu() const;
+    void UstawCenyZakupu(int v);
+    int PodajPrzeliczanieVatWStawkach() const;
+    void UstawPrzeliczanieVatWStawkach(int v);
+    int PodajKwotySprzedazy() const;
+    void UstawKwotySprzedazy(int v);
+    int PodajMetodeWprPozDokDost() const;
+    void UstawMetodeWprPozDokDost(int v);
+    int PodajPoziomCenSprzedazy() const;
+    void UstawPoziomCenSprzedazy(int v);
+    // Only a chain's databases know the block; only the head office (or program 6 in a shop) changes it.
+    bool CzyBlokadaDostawcy() const;
+    void UstawBlokadeDostawcy(bool v);
+    int PodajLicznikArtykulow() const;
+    void UstawLicznikArtykulow(int v);
+
+    // --- person types ---
+    void WczytajTypyOsob(bool wymus);
+    int PodajLiczbeTypowOsob();
+    int PodajTypOsoby(int indeks);
+    void KopiujTypyOsob(TMacSetOfIntegers& typy);
+    void DodajTypOsoby(int typOsId);
+    void UsunTypOsoby(int typOsId);
+    void UsunTypyOsob();
+
+    // --- parameter values (key: 0 shop parameters, 1 regular-customer parameters) ---
+    TMacSetOfIntegers& PodajWartosciParametrow(int klucz);
+    void WczytajWartosciParametrow(int klucz);
+    void ZwolnijWartosciParametrow();
+    void ZapiszWartosciParametrow(int id, bool bezUsuwania);
+
+    // State the windows and the register checks set.
+    bool TrybStalegoKlienta = false;
+    bool DanePobraneZRejestrow = false;
+    bool ZmianaLicznikaArtykulow = false;
+    bool ZapomnijPrzyZapisie = false;
+    bool CzyWczytaniUzytkownicy = false;
+    bool CzyZmienieniUzytkownicy = false;
+    bool RejestrujStatusVat = false;
+    QString BladStatusuVat;
+    bool RejestrujStatusVatUE = false;
+    QString BladStatusuVatUE;
+    bool RejestrujImportZRejestrow = false;
+    int WynikImportuZRejestrow = -1;
+    QString BladImportuZRejestrow;
+    // The consents granted in the window (the window's set), their form and date.
+    TMacSetOfIntegers* ZgodyUdzielone = nullptr;
+    int FormaZgod = 0;
+    TDateTime DataZgod;
+
+    const std::unique_ptr<TKMQuery> QOpisy;
+
+private:
+    QString Tekst(TKolumna k) const;
+    void UstawTekst(TKolumna k, const QString& v);
+    bool Flaga(TKolumna k) const;
+    void UstawFlage(TKolumna k, bool v);
+    void UstawFlageCentrali(TKolumna k, bool v, bool zarzadzana);
+    int IdKolumny(TKolumna k) const;
+    void UstawIdKolumny(TKolumna k, int v);
+    int NieUjemna(TKolumna k) const;
+    int WZakresie(TKolumna k, int od, int do_) const;
+    void UstawWZakresie(TKolumna k, int v, int od, int do_);
+    Currency Rabat(TKolumna k) const;
+    void UstawRabat(TKolumna k, Currency v);
+    void UstawJedynke(TKolumna k, bool v);
+    void UstawOpisFlage(int kod, bool v);
+    int OpisLiczba(int kod);
+    void UstawOpisLiczbe(int kod, int v);
+    int Rezerwa1(int TUstawieniaRezerwy1::*ustawienie) const;
+    void UstawRezerwe1(int TUstawieniaRezerwy1::*ustawienie, int v);
+    void OdczytajRezerwe2(bool& blokada, int& licznik) const;
+    void UstawRezerwe2(bool blokada, int licznik);
+    bool CzySiecSklepow() const;
+    bool CzyBazaSklepu() const;
+
+    // The registered window of the kind; raises when the window library registered none.
+    std::unique_ptr<TOknoKontrahenta> UtworzOkno(bool stalyKlient);
+
+    // The save's shared steps.
+    QVariantMap WartosciWiersza(bool nowy) const;
+    // Raises 2839 for a contractor without a name, 2860 for a shop whose number another shop has.
+    void SprawdzPrzedZapisem(int pomijanySklep);
+    void ZapiszPowiazania(int id, bool nowy);
+    void AktualizujWierszSklepu(int id);
+    void ZapiszOpisyZPamieci(int id, bool nowy);
+    void ZapiszOsobyKontaktowe(int id);
+    void DodajWierszSklepu(int id);
+    void ZapiszOpisKolumny(int id, int kod, const QString& tekst);
+
+    std::array<TMField*, LiczbaKolumn> FPola{};
+    QStringList OsobyKontaktowe;
+    QString OsobyKontaktoweWczytane;
+    std::unique_ptr<TMacSetOfIntegers> TypyOsob;
+    std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
+    std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
+};
+
+// Empties the set and fills it with the person types of the contractor (shop id -1), or of the contractor's
+// copy in that shop, as head-office type ids; gives the count.
+int PobierzTypyOsobKontrahenta(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, int kontrId, int sklepId);

@@ -1,0 +1,365 @@
+// Loading a contractor: its statements, the hooks around opening and closing, its descriptions, person types
+// and parameter values.
+#include "contractors/DmQORKontrahent.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/UslugiKontrahenta.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+void TDmQORKontrahent::PrzygotujZapytanie(int id)
+{
+    Query->SetSQL(u"select K.*,\r\n"
+                  "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
+                  " as PowiazanyUzId,\r\n"
+                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
+                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
+                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
+                  " as PodmiotPowiazany,\r\n"
+                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
+                  " as RodzajPodmiotu,\r\n"
+                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
+                  " as TypDokOdbiorcy,\r\n"
+                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
+                  " as AutoAktualizacja,\r\n"
+                  " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
+                  " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
+                  " S.PotwEksport\r\n"
+                  "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"
+                  "where K.KontrId = :Id"_s);
+    Query->ParamByName(u"Id"_s).SetAsInteger(id);
+}
+
+void TDmQORKontrahent::PrzygotujZapytanieKopiiSklepu()
+{
+    Query->SetSQL(u"select SK.*,\r\n"
+                  " (select SKO.Tekst from SklepKontrOpis SKO\r\n"
+                  "  where SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId and SKO.Znaczenie = 140)"
+                  " as Pracownik,\r\n"
+                  " (select SKO.Tekst from SklepKontrOpis SKO\r\n"
+                  "  where SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId and SKO.Znaczenie = 145)"
+                  " as PodmiotPowiazany,\r\n"
+                  " (select SKO.Tekst from SklepKontrOpis SKO\r\n"
+                  "  where SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId and SKO.Znaczenie = 146)"
+                  " as RodzajPodmiotu,\r\n"
+                  " (select SKO.Tekst from SklepKontrOpis SKO\r\n"
+                  "  where SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId and SKO.Znaczenie = 141)"
+                  " as TypDokOdbiorcy,\r\n"
+                  " (select SKO.Tekst from SklepKontrOpis SKO\r\n"
+                  "  where SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId and SKO.Znaczenie = 143)"
+                  " as AutoAktualizacja,\r\n"
+                  " (select SKO.Tekst from SklepKontrOpis SKO\r\n"
+                  "  where SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId and SKO.Znaczenie = 151)"
+                  " as NrKlenvar\r\n"
+                  " from SklepKontr SK\r\n"
+                  " where SK.SklepId = :Sklep and SK.SklepKontrId = :Kopia"_s);
+    Query->ParamByName(u"Sklep"_s).SetAsInteger(IdSklepu);
+    Query->ParamByName(u"Kopia"_s).SetAsInteger(IdKopii);
+}
+
+void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
+{
+    ZwolnijWartosciParametrow();
+    OsobyKontaktowe.clear();
+    OsobyKontaktoweWczytane.clear();
+    QOpisy->Close();
+    if (nowy) {
+        UstawAkwId(-1);
+        for (TKolumna k : {kNazwa, kSkrot, kUlica, kKod, kMiasto, kTelefon, kFax, kEMail, kBank, kKonto, kNIP,
+                           kNaPrzelewie1, kNaPrzelewie2})
+            UstawTekst(k, QString());
+        UstawStaly(1);
+        UstawProducent(false);
+        UstawDostawca(false);
+        UstawRabatDost(Currency());
+        UstawFormaPlatDost(0);
+        UstawTermPlatDost(0);
+        UstawCzasRealZam(1);
+        UstawKwotyZakupu(2);
+        UstawCenyZakupu(2);
+        UstawOdbiorca(false);
+        UstawRabatOdb(Currency());
+        UstawFormaPlatOdb(0);
+        UstawTermPlatOdb(0);
+        UstawMaxKredyt(Currency());
+        UstawMaxPoTermPlat(-1);
+        UstawKontrKrajId(-1);
+        UstawPracownik(false);
+        UstawPodmiotPowiazany(false);
+        UstawRodzajPodmiotu(0);
+        UstawPowiazanyUzId(-1);
+        UstawNrAnalityki(QString());
+        UstawKodKontr(QString());
+        UstawZakPracChron(false);
+        UstawAktywny(true);
+        UstawSklep(false);
+        Pole(kRezerwa2).SetAsString(QString());
+        UstawTypDokOdbiorcy(0);
+    } else {
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select distinct Nazwisko from Osoba where KontrId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            DodajOsobeKontaktowa(q.FieldByName(u"Nazwisko"_s).GetAsString());
+        OsobyKontaktoweWczytane = OsobyKontaktowe.join(u"\r\n"_s);
+    }
+    ZmianaLicznikaArtykulow = false;
+}
+
+void TDmQORKontrahent::PoWczytaniuKopiiSklepu(bool jakoNowy)
+{
+    Pole(kSklepId).SetNull();
+    const TMField* kodKraju = Query->FindField(u"KodKraju"_s);
+    if (kodKraju != nullptr && !kodKraju->GetIsNull()) {
+        QString nazwa;
+        UstawKontrKrajId(TUslugiKontrahenta::Biezace().BankiKrajeIWaluty->ZnajdzKrajWgKodu(
+            Wykazy, kodKraju->GetAsString().trimmed(), nazwa));
+    }
+    if (jakoNowy) {
+        // Read while the shop's ids are still known, so that the save inserts the shop's rows as its own.
+        OtworzOpisy();
+        WczytajTypyOsob(true);
+    }
+}
+
+void TDmQORKontrahent::PrzedZamknieciem()
+{
+    ZapomnijPrzyZapisie = false;
+    ZmianaLicznikaArtykulow = false;
+    TypyOsob.reset();
+    TypyOsobWczytane.reset();
+    ZwolnijWartosciParametrow();
+    OsobyKontaktowe.clear();
+    OsobyKontaktoweWczytane.clear();
+    QOpisy->Close();
+    TDmQORElement::PrzedZamknieciem();
+}
+
+// --- descriptions ---
+
+void TDmQORKontrahent::OtworzOpisy()
+{
+    if (QOpisy->GetActive())
+        return;
+    PodajBazeDanych()->PowiazQuery(*QOpisy);
+    QOpisy->SetOpenEmpty(false);
+    if (CzyKopiaSklepu()) {
+        QOpisy->SetSQL(u"select Znaczenie, Tekst from SklepKontrOpis\r\n"
+                       "where SklepId = :Sklep\r\n"
+                       "and   SklepKontrId = :Kopia\r\n"
+                       "and   Znaczenie <= 9999"_s);
+        QOpisy->ParamByName(u"Sklep"_s).SetAsInteger(IdSklepu);
+        QOpisy->ParamByName(u"Kopia"_s).SetAsInteger(IdKopii);
+    } else if (CzyNowy()) {
+        QOpisy->SetSQL(QString());
+        QOpisy->SetOpenEmpty(true);
+    } else {
+        QOpisy->SetSQL(u"select Znaczenie, Tekst from KontrOpis\r\n"
+                       "where KontrId = :Id\r\n"
+                       "and   Znaczenie <= 9999"_s);
+        QOpisy->ParamByName(u"Id"_s).SetAsInteger(PodajId());
+    }
+    QOpisy->Open();
+    QOpisy->FetchAll();
+}
+
+QString TDmQORKontrahent::PodajOpis(int kod)
+{
+    if (kod > MaksZnaczenie)
+        return QString();
+    OtworzOpisy();
+    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
+        if (QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger() == kod)
+            return QOpisy->FieldByName(u"Tekst"_s).GetAsString().trimmed();
+    return QString();
+}
+
+void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)
+{
+    if (kod > MaksZnaczenie || kod == 10)
+        return;
+    QString t = tekst.trimmed();
+    if (t.size() > MaksDlugoscOpisu)
+        t = t.left(MaksDlugoscOpisu).trimmed();
+    OtworzOpisy();
+    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
+        if (QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger() != kod)
+            continue;
+        TMField& pole = QOpisy->FieldByName(u"Tekst"_s);
+        if (t.isEmpty())
+            QOpisy->Delete();
+        else if (pole.GetAsString() != t)
+            pole.SetAsString(t);
+        return;
+    }
+    if (t.isEmpty())
+        return;
+    QOpisy->Append();
+    QOpisy->FieldByName(u"Znaczenie"_s).SetAsInteger(kod);
+    QOpisy->FieldByName(u"Tekst"_s).SetAsString(t);
+}
+
+// --- person types ---
+
+int PobierzTypyOsobKontrahenta(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, int kontrId, int sklepId)
+{
+    typy.Clear();
+    if (kontrId < 0)
+        return 0;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    if (sklepId < 0) {
+        q.SetSQL(u"select TypOsId from KthTypOs where KontrId = :KontrId"_s);
+    } else {
+        // A copy's types as head-office types; a shop's own type without a head-office counterpart is left out.
+        q.SetSQL(u"select STO.TypOsId from SklepTypOs STO, SklepKthTypOs SKTO\r\n"
+                 "where STO.SklepId = SKTO.SklepId and STO.SklepTypOsId = SKTO.SklepTypOsId\r\n"
+                 "and   SKTO.SklepId = :SklepId\r\n"
+                 "and   SKTO.SklepKontrId = :KontrId\r\n"
+                 "and   STO.TypOsId is not null\r\n"_s);
+        q.ParamByName(u"SklepId"_s).SetAsInteger(sklepId);
+    }
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        typy.Add(q.FieldByName(u"TypOsId"_s).GetAsInteger());
+    return typy.GetCount();
+}
+
+void TDmQORKontrahent::WczytajTypyOsob(bool wymus)
+{
+    if (TypyOsob && TypyOsobWczytane && !wymus)
+        return;
+    if (!TypyOsob)
+        TypyOsob = std::make_unique<TMacSetOfIntegers>();
+    if (!TypyOsobWczytane)
+        TypyOsobWczytane = std::make_unique<TMacSetOfIntegers>();
+    TypyOsob->Clear();
+    TypyOsobWczytane->Clear();
+    if (CzyKopiaSklepu())
+        PobierzTypyOsobKontrahenta(Wykazy, *TypyOsob, IdKopii, IdSklepu);
+    else if (!CzyNowy())
+        PobierzTypyOsobKontrahenta(Wykazy, *TypyOsob, PodajId(), -1);
+    *TypyOsobWczytane = *TypyOsob;
+}
+
+int TDmQORKontrahent::PodajLiczbeTypowOsob()
+{
+    WczytajTypyOsob(false);
+    return TypyOsob->GetCount();
+}
+
+int TDmQORKontrahent::PodajTypOsoby(int indeks)
+{
+    WczytajTypyOsob(false);
+    return indeks >= 0 && indeks < TypyOsob->GetCount() ? TypyOsob->GetValues(indeks) : -1;
+}
+
+void TDmQORKontrahent::KopiujTypyOsob(TMacSetOfIntegers& typy)
+{
+    WczytajTypyOsob(false);
+    typy = *TypyOsob;
+}
+
+void TDmQORKontrahent::DodajTypOsoby(int typOsId)
+{
+    WczytajTypyOsob(false);
+    TypyOsob->Add(typOsId);
+}
+
+void TDmQORKontrahent::UsunTypOsoby(int typOsId)
+{
+    WczytajTypyOsob(false);
+    TypyOsob->Remove(typOsId);
+}
+
+void TDmQORKontrahent::UsunTypyOsob()
+{
+    WczytajTypyOsob(false);
+    TypyOsob->Clear();
+}
+
+// --- parameter values ---
+
+TMacSetOfIntegers& TDmQORKontrahent::PodajWartosciParametrow(int klucz)
+{
+    if (!WartosciParametrow || !WartosciParametrow->contains(klucz))
+        WczytajWartosciParametrow(klucz);
+    return *WartosciParametrow->at(klucz);
+}
+
+void TDmQORKontrahent::WczytajWartosciParametrow(int klucz)
+{
+    if (!WartosciParametrow)
+        WartosciParametrow = std::make_unique<std::map<int, std::unique_ptr<TMacSetOfIntegers>>>();
+    auto& zbior = (*WartosciParametrow)[klucz];
+    if (!zbior)
+        zbior = std::make_unique<TMacSetOfIntegers>();
+    zbior->Clear();
+    if (CzyNowy() || CzyKopiaSklepu())
+        return;
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select W.KPWId from KthWartosc W, KthParWartosc PW, KthParam P \r\n"
+             " where W.KPWId = PW.KPWId and P.KthParId = PW.KthParId and KontrId = :KontrId\r\n"
+             " and P.Wymagany = :Klucz\r\n"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(PodajId());
+    q.ParamByName(u"Klucz"_s).SetAsInteger(klucz);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        zbior->Add(q.FieldByName(u"KPWId"_s).GetAsInteger());
+}
+
+void TDmQORKontrahent::ZwolnijWartosciParametrow()
+{
+    WartosciParametrow.reset();
+}
+
+void TDmQORKontrahent::ZapiszWartosciParametrow(int id, bool bezUsuwania)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    const bool grupa[2] = {CzySklep(), TUslugiKontrahenta::Biezace().KontaLojalnosciowe->CzyJestAktywneKontoLoj(*this)};
+    // Allowed values of the applying groups: value id -> parameter id.
+    std::map<int, int> parametrWartosci;
+    if (grupa[0] || grupa[1]) {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select KPWId, KthParId from KthParWartosc\r\n"
+                 "where exists (select KthParId from KthParam\r\n"
+                 "              where KthParId = KthParWartosc.KthParId\r\n"
+                 "              and   (Wymagany = :Grupa0 or Wymagany = :Grupa1))\r\n"_s);
+        q.ParamByName(u"Grupa0"_s).SetAsInteger(grupa[0] ? 0 : -1);
+        q.ParamByName(u"Grupa1"_s).SetAsInteger(grupa[1] ? 1 : -1);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            parametrWartosci.emplace(q.FieldByName(u"KPWId"_s).GetAsInteger(),
+                                     q.FieldByName(u"KthParId"_s).GetAsInteger());
+    }
+    TMacSetOfIntegers zapisaneParametry;
+    for (int klucz = 0; klucz < 2; ++klucz) {
+        const TMacSetOfIntegers* zbior = nullptr;
+        if (WartosciParametrow && WartosciParametrow->contains(klucz))
+            zbior = WartosciParametrow->at(klucz).get();
+        if (!bezUsuwania && (zbior != nullptr || !grupa[klucz]))
+            baza.ExecSQL(u"delete from KthWartosc where KontrId = :KontrId\r\n"
+                         " and KPWId in (select PW.KPWId from KthParWartosc PW, KthParam P"
+                         " where P.KthParId = PW.KthParId and P.Wymagany = :Klucz)\r\n"_s,
+                         {{u"KontrId"_s, id}, {u"Klucz"_s, klucz}});
+        if (zbior == nullptr)
+            continue;
+        for (int wartosc : zbior->Values()) {
+            const auto it = parametrWartosci.find(wartosc);
+            if (it == parametrWartosci.end() || !zapisaneParametry.Add(it->second))
+                continue;
+            baza.ExecSQL(u"insert into KthWartosc (KontrId, KPWId)\r\nvalues (:KontrId, :KPWId)\r\n"_s,
+                         {{u"KontrId"_s, id}, {u"KPWId"_s, wartosc}});
+        }
+    }
+}

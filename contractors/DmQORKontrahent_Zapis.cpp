@@ -1,0 +1,454 @@
+// Saving a contractor: the insert and the update that the element base runs inside the save's transaction.
+#include "contractors/DmQORKontrahent.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/SzukanieKontrahentow.h"
+#include "contractors/UslugiKontrahenta.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <mutex>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORKontrahent_Zapis_detail
+{
+
+// Columns the insert and the update write from the record, in the order of the row.
+const TDmQORKontrahent::TKolumna KolumnyWiersza[] = {
+    TDmQORKontrahent::kAkwId,        TDmQORKontrahent::kNazwa,         TDmQORKontrahent::kNaPrzelewie1,
+    TDmQORKontrahent::kNaPrzelewie2, TDmQORKontrahent::kSkrot,         TDmQORKontrahent::kUlica,
+    TDmQORKontrahent::kNrDomu,       TDmQORKontrahent::kNrLokalu,      TDmQORKontrahent::kKod,
+    TDmQORKontrahent::kPoczta,       TDmQORKontrahent::kMiasto,        TDmQORKontrahent::kTelefon,
+    TDmQORKontrahent::kFax,          TDmQORKontrahent::kEMail,         TDmQORKontrahent::kBank,
+    TDmQORKontrahent::kKonto,        TDmQORKontrahent::kNIP,           TDmQORKontrahent::kStaly,
+    TDmQORKontrahent::kDostawca,     TDmQORKontrahent::kRabatDost,     TDmQORKontrahent::kFormaPlatDost,
+    TDmQORKontrahent::kTermPlatDost, TDmQORKontrahent::kCzasRealZam,   TDmQORKontrahent::kProducent,
+    TDmQORKontrahent::kOdbiorca,     TDmQORKontrahent::kRabatOdb,      TDmQORKontrahent::kFormaPlatOdb,
+    TDmQORKontrahent::kTermPlatOdb,  TDmQORKontrahent::kMaxKredyt,     TDmQORKontrahent::kMaxPoTermPlat,
+    TDmQORKontrahent::kNrAnalityki,  TDmQORKontrahent::kKodKontr,      TDmQORKontrahent::kZakPracChron,
+    TDmQORKontrahent::kAktywny,      TDmQORKontrahent::kRezerwa1,      TDmQORKontrahent::kRezerwa2,
+    TDmQORKontrahent::kIndeksCentr,  TDmQORKontrahent::kKontrKrajId,
+};
+
+const QString WstawKontrahenta =
+    u"insert into Kontrahent (\r\n"
+    " AkwId, Nazwa, NaPrzelewie1, NaPrzelewie2, Skrot,\r\n"
+    " Ulica, NrDomu, NrLokalu, Kod, Poczta, Miasto, Telefon, Fax, EMail, Bank, Konto,\r\n"
+    " NIP, Staly, Osoba, Dostawca, RabatDost, FormaPlatDost, TermPlatDost, CzasRealZam, Producent,\r\n"
+    " Odbiorca, RabatOdb, FormaPlatOdb, TermPlatOdb, MaxKredyt, MaxPoTermPlat,\r\n"
+    " KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu,\r\n"
+    " NrAnalityki, KodKontr, ZakPracChron, Aktywny, Rezerwa1, Rezerwa2, IndeksCentr, KontrKrajId, Zmiana)\r\n"
+    "values (\r\n"
+    " :AkwId, :Nazwa, :NaPrzelewie1, :NaPrzelewie2, :Skrot,\r\n"
+    " :Ulica, :NrDomu, :NrLokalu, :Kod, :Poczta, :Miasto, :Telefon, :Fax, :EMail, :Bank, :Konto,\r\n"
+    " :NIP, :Staly, :Osoba, :Dostawca, :RabatDost, :FormaPlatDost, :TermPlatDost, :CzasRealZam, :Producent,\r\n"
+    " :Odbiorca, :RabatOdb, :FormaPlatOdb, :TermPlatOdb, :MaxKredyt, :MaxPoTermPlat,\r\n"
+    " '', 0, getdate(), 0,\r\n"
+    " :NrAnalityki, :KodKontr, :ZakPracChron, :Aktywny, :Rezerwa1, :Rezerwa2, :IndeksCentr, :KontrKrajId,"
+    " getdate())"_s;
+
+// The update of the row, with or without its Osoba line.
+QString AktualizujKontrahenta(bool zOsoba)
+{
+    QString sql = u"update Kontrahent\r\nset AkwId = :AkwId,\r\n"_s;
+    for (const TDmQORKontrahent::TKolumna k : KolumnyWiersza) {
+        if (k == TDmQORKontrahent::kAkwId)
+            continue;
+        if (k == TDmQORKontrahent::kDostawca && zOsoba)
+            sql += u"    Osoba = :Osoba,\r\n"_s;
+        const QString nazwa = TDmQORKontrahent::NazwaKolumny(k);
+        sql += u"    "_s + nazwa + u" = :"_s + nazwa + u",\r\n"_s;
+    }
+    return sql + u"    Zmiana = getdate()\r\nwhere KontrId = :KontrId"_s;
+}
+
+// Built once, on first use: the two texts stay the same for the cache of prepared statements.
+const QString& AktualizacjaKontrahenta(bool zOsoba)
+{
+    static const QString zOsobaSql = AktualizujKontrahenta(true);
+    static const QString bezOsobySql = AktualizujKontrahenta(false);
+    return zOsoba ? zOsobaSql : bezOsobySql;
+}
+
+const QString WstawOpis = u"insert into KontrOpis (KontrId, Znaczenie, Tekst)\r\nvalues (:KontrId, :Znaczenie, :Tekst)"_s;
+
+// Codes the insert writes from the record's columns, never from its cached descriptions.
+bool KodZKolumny(int kod)
+{
+    return kod == 10 || kod == 140 || kod == 141 || kod == 143 || kod == 145 || kod == 146;
+}
+
+QVariant IdLubNull(const TMField& pole)
+{
+    return pole.GetIsNull() || pole.GetAsInteger() < 0 ? QVariant() : QVariant(pole.GetAsInteger());
+}
+
+} // namespace DmQORKontrahent_Zapis_detail
+
+using namespace DmQORKontrahent_Zapis_detail;
+
+QVariantMap TDmQORKontrahent::WartosciWiersza(bool nowy) const
+{
+    QVariantMap wartosci;
+    for (const TKolumna k : KolumnyWiersza) {
+        const TMField& pole = Pole(k);
+        QVariant v;
+        switch (pole.GetType()) {
+        case ftString:
+            // A new row's transfer-name lines are never null.
+            v = pole.GetIsNull() && nowy && (k == kNaPrzelewie1 || k == kNaPrzelewie2) ? QVariant(QString())
+                                                                                         : pole.GetValue();
+            break;
+        case ftCurrency:
+            // A copy from a shop may hold nulls here; the row reads them as 0 anyway.
+            v = QVariant::fromValue(pole.GetAsCurrency());
+            break;
+        default:
+            v = k == kAkwId || k == kKontrKrajId ? IdLubNull(pole) : QVariant(pole.GetAsInteger());
+        }
+        wartosci.insert(NazwaKolumny(k), v);
+    }
+    return wartosci;
+}
+
+void TDmQORKontrahent::SprawdzPrzedZapisem(int pomijanySklep)
+{
+    if (PodajNazwa().trimmed().isEmpty())
+        throw EQORWDError(2839);
+    if (!CzySklep())
+        return;
+    int sklepId = -1;
+    QString nazwa, nrObcy;
+    if (SzukajSklepuONumerze(Wykazy, PodajNrSklepu(), pomijanySklep, false, sklepId, nazwa, nrObcy))
+        throw EQORWDError(2860);
+}
+
+void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
+        const int kod = QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger();
+        const QString tekst = QOpisy->FieldByName(u"Tekst"_s).GetAsString().trimmed();
+        if (kod > MaksZnaczenie || kod == 10 || (nowy && KodZKolumny(kod)) || tekst.isEmpty())
+            continue;
+        baza.ExecSQL(WstawOpis, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
+    }
+}
+
+void TDmQORKontrahent::ZapiszOsobyKontaktowe(int id)
+{
+    for (const QString& nazwisko : std::as_const(OsobyKontaktowe)) {
+        const QString n = nazwisko.trimmed();
+        if (!n.isEmpty())
+            PodajBazeDanych()->ExecSQL(u"insert into Osoba (KontrId, Nazwisko) values (:KontrId, :Nazwisko)"_s,
+                                       {{u"KontrId"_s, id}, {u"Nazwisko"_s, n}});
+    }
+}
+
+void TDmQORKontrahent::DodajWierszSklepu(int id)
+{
+    PodajBazeDanych()->ExecSQL(
+        u"insert into Sklep (SklepId, NrSklepu, NrSeryjny, WymImport, PelnyImport, MagId, Rola, KrajId)\r\n"
+        "values (:SklepId, :NrSklepu, :NrSeryjny, null, 1, :MagId, :Rola, :KrajId)"_s,
+        {{u"SklepId"_s, id},
+         {u"NrSklepu"_s, PodajNrSklepu()},
+         {u"NrSeryjny"_s, Pole(kNrSeryjny).GetValue()},
+         {u"MagId"_s, IdLubNull(Pole(kMagId))},
+         {u"Rola"_s, IdLubNull(Pole(kRola))},
+         {u"KrajId"_s, IdLubNull(Pole(kKrajId))}});
+}
+
+void TDmQORKontrahent::ZapiszOpisKolumny(int id, int kod, const QString& tekst)
+{
+    PodajBazeDanych()->ExecSQL(WstawOpis, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
+}
+
+void TDmQORKontrahent::ZapiszPowiazania(int id, bool nowy)
+{
+    TUslugiKontrahenta& uslugi = TUslugiKontrahenta::Biezace();
+    uslugi.UzytkownicySklepu->ZapiszUzytkownikowSklepu(*this, id);
+    if (WartosciParametrow)
+        ZapiszWartosciParametrow(id, nowy);
+    if (CzyZmienieniUzytkownicy)
+        uslugi.UzytkownicySklepu->ZapiszOpiekunow(*this, id);
+    const bool zmienionyUzytkownik =
+        nowy ? PodajPowiazanyUzId() > 0 : Pole(kPowiazanyUzId).GetPreviousValue() != Pole(kPowiazanyUzId).GetValue();
+    if (zmienionyUzytkownik)
+        uslugi.UzytkownicySklepu->ZapiszPowiazanegoUzytkownika(*this, id);
+}
+
+int TDmQORKontrahent::Dodaj()
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    TUslugiKontrahenta& uslugi = TUslugiKontrahenta::Biezace();
+    if (baza.NumerProgramu() != ProgramCentralny) {
+        ZapomnijPrzyZapisie = false;
+        SprawdzPrzedZapisem(-1);
+    }
+
+    const bool osoba = CzyOsoba();
+    QVariantMap wiersz = WartosciWiersza(true);
+    wiersz.insert(u"Osoba"_s, osoba ? QVariant(1) : QVariant());
+    int id = -1;
+    {
+        // The new id is the connection's last insert: nothing of another thread may come between.
+        std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
+        baza.ExecSQL(WstawKontrahenta, wiersz);
+        id = baza.PobierzAutoId();
+    }
+
+    if (QOpisy->GetActive())
+        ZapiszOpisyZPamieci(id, true);
+
+    if (osoba) {
+        uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 81, -1);
+        if (TypyOsob)
+            for (int typ : TypyOsob->Values()) {
+                baza.ExecSQL(u"insert into KthTypOs (KontrId, TypOsId) values (:KontrId, :TypOsId)"_s,
+                             {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
+                uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 84, typ);
+            }
+        if (ZgodyUdzielone != nullptr && !ZapomnijPrzyZapisie && TypyOsob && TypyOsob->GetCount() > 0)
+            uslugi.ZgodyIDaneOsobowe->ZapiszZgody(*this, id, true);
+    }
+
+    ZapiszOsobyKontaktowe(id);
+    uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
+    uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
+    uslugi.ListyIDialogi->ZapiszNumeryRej(*this, id, true);
+    if (CzySklep())
+        DodajWierszSklepu(id);
+    ZapiszPowiazania(id, true);
+
+    if (CzyPracownik())
+        ZapiszOpisKolumny(id, 140, u"1"_s);
+    if (CzyPodmiotPowiazany())
+        ZapiszOpisKolumny(id, 145, u"1"_s);
+    if (PodajRodzajPodmiotu() > 0)
+        ZapiszOpisKolumny(id, 146, QString::number(PodajRodzajPodmiotu()));
+    if (!Pole(kAutoAktualizacja).GetIsNull())
+        ZapiszOpisKolumny(id, 143, Tekst(kAutoAktualizacja));
+
+    uslugi.CennikiIRabaty->ZapiszRabaty(*this, id);
+    uslugi.Platnicy->ZapiszKontrahentowPlatnika(*this, id);
+    uslugi.BankiKrajeIWaluty->ZapiszKontaBankowe(*this, id);
+    if (PodajTypDokOdbiorcy() >= 1)
+        ZapiszOpisKolumny(id, 141, QString::number(PodajTypDokOdbiorcy()));
+
+    baza.RejestrujZmiane(301, PodajTekstRol(), TabelaZmian, id, -1, QString());
+    if (!CzyAktywny())
+        baza.RejestrujZmiane(302, QString(), TabelaZmian, id, -1, QString());
+    if (osoba)
+        baza.RejestrujZmiane(312, QString(), TabelaZmian, id, -1, QString());
+
+    uslugi.Sprawdzenia->RejestrujSprawdzenia(*this, id);
+    if (ZapomnijPrzyZapisie)
+        uslugi.ZgodyIDaneOsobowe->ZapomnijOsobe(Wykazy, id);
+    return id;
+}
+
+void TDmQORKontrahent::Aktualizuj(int id)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    TUslugiKontrahenta& uslugi = TUslugiKontrahenta::Biezace();
+
+    // A: a shop's database leaves alone what the head office manages; B: the head office's own program in a
+    // shop's database changes only that.
+    bool a = false, b = false;
+    if (baza.NumerProgramu() != ProgramCentralny) {
+        SprawdzPrzedZapisem(id);
+        a = CzyBazaSklepu();
+    } else {
+        b = CzyBazaSklepu();
+    }
+
+    // Values others may have changed since the record was read win over the record's.
+    int o = 0;
+    QString zapisanaNazwa;
+    {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select Osoba, Nazwa, Rezerwa2 from Kontrahent where KontrId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.Open();
+        if (!q.IsEmpty()) {
+            o = q.FieldByName(u"Osoba"_s).GetAsInteger();
+            zapisanaNazwa = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+            if (!ZmianaLicznikaArtykulow) {
+                bool blokadaZapisana = false, blokada = false;
+                int licznikZapisany = 0, licznik = 0;
+                OdczytajTekstRezerwy2(q.FieldByName(u"Rezerwa2"_s).GetAsString().trimmed(), blokadaZapisana,
+                                      licznikZapisany);
+                OdczytajRezerwe2(blokada, licznik);
+                if (licznik != licznikZapisany)
+                    UstawRezerwe2(blokada, licznikZapisany);
+            }
+        }
+    }
+
+    if (o < 0) {
+        ZapomnijPrzyZapisie = true;
+        if (uslugi.ZgodyIDaneOsobowe->CzyNazwaZapomniana(Wykazy, zapisanaNazwa))
+            UstawTekst(kNazwa, zapisanaNazwa);
+    }
+
+    // 1, -1 or null as written; nothing when the Osoba line is left out.
+    std::optional<QVariant> osobaZapisana;
+    if (o >= 0 && !a)
+        osobaZapisana = ZapomnijPrzyZapisie ? QVariant(-1) : CzyOsoba() ? QVariant(1) : QVariant();
+    QVariantMap wiersz = WartosciWiersza(false);
+    wiersz.insert(u"KontrId"_s, id);
+    if (osobaZapisana)
+        wiersz.insert(u"Osoba"_s, *osobaZapisana);
+    baza.ExecSQL(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
+
+    if (QOpisy->GetActive()) {
+        baza.ExecSQL(u"delete from KontrOpis\r\n"
+                     "where KontrId = :KontrId\r\n"
+                     "and   Znaczenie <= 9999\r\n"
+                     "and   Znaczenie <> 10\r\n"_s,
+                     {{u"KontrId"_s, id}});
+        ZapiszOpisyZPamieci(id, false);
+    }
+
+    if (o >= 0) {
+        // The person's kind changes only where its Osoba line was written.
+        if (osobaZapisana && o == 0 && CzyOsoba())
+            uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 82, -1);
+        else if (osobaZapisana && o != 0 && !CzyOsoba())
+            uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 83, -1);
+        if (TypyOsob) {
+            TMacSetOfIntegers zapisane, zCentrali;
+            PobierzTypyOsobKontrahenta(Wykazy, zapisane, id, -1);
+            if (a || b)
+                uslugi.ListyIDialogi->PobierzTypyOsobZCentrali(Wykazy, zCentrali, 2);
+            const auto pominiety = [&](int typ) {
+                return (a && zCentrali.Contains(typ)) || (b && !zCentrali.Contains(typ));
+            };
+            for (int typ : zapisane.Values())
+                if (!pominiety(typ) && !TypyOsob->Contains(typ)) {
+                    baza.ExecSQL(u"delete from KthTypOs\r\nwhere KontrId = :KontrId\r\nand   TypOsId = :TypOsId\r\n"_s,
+                                 {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
+                    uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 85, typ);
+                }
+            for (int typ : TypyOsob->Values())
+                if (!pominiety(typ) && !zapisane.Contains(typ)) {
+                    baza.ExecSQL(u"insert into KthTypOs (KontrId, TypOsId)\r\nvalues (:KontrId, :TypOsId)"_s,
+                                 {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
+                    uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 84, typ);
+                }
+        }
+        if (!ZapomnijPrzyZapisie && ZgodyUdzielone != nullptr)
+            uslugi.ZgodyIDaneOsobowe->ZapiszZgody(*this, id, false);
+    }
+
+    baza.ExecSQL(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
+    ZapiszOsobyKontaktowe(id);
+    uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
+    uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
+    uslugi.ListyIDialogi->ZapiszNumeryRej(*this, id, false);
+
+    AktualizujWierszSklepu(id);
+
+    ZapiszPowiazania(id, false);
+    struct TKolumnaOpisu {
+        TKolumna Kolumna;
+        int Kod;
+    };
+    for (const TKolumnaOpisu& ko : {TKolumnaOpisu{kPracownik, 140}, TKolumnaOpisu{kPodmiotPowiazany, 145},
+                                    TKolumnaOpisu{kRodzajPodmiotu, 146}, TKolumnaOpisu{kTypDokOdbiorcy, 141},
+                                    TKolumnaOpisu{kAutoAktualizacja, 143}}) {
+        const TMField& pole = Pole(ko.Kolumna);
+        if (pole.GetAsString() == pole.GetPreviousString())
+            continue;
+        baza.ExecSQL(u"delete from KontrOpis where KontrId = :KontrId and Znaczenie = :Znaczenie"_s,
+                     {{u"KontrId"_s, id}, {u"Znaczenie"_s, ko.Kod}});
+        QString tekst;
+        switch (ko.Kod) {
+        case 140:
+        case 145:
+            tekst = pole.GetAsString() == u"1"_s ? u"1"_s : QString();
+            break;
+        case 146:
+            tekst = PodajRodzajPodmiotu() != 0 ? QString::number(PodajRodzajPodmiotu()) : QString();
+            break;
+        case 141:
+            tekst = PodajTypDokOdbiorcy() >= 1 ? pole.GetAsString().trimmed() : QString();
+            break;
+        default:
+            tekst = pole.GetAsString();
+        }
+        if (!tekst.isEmpty())
+            ZapiszOpisKolumny(id, ko.Kod, tekst);
+    }
+
+    uslugi.Platnicy->ZapiszKontrahentowPlatnika(*this, id);
+    uslugi.BankiKrajeIWaluty->ZapiszKontaBankowe(*this, id);
+    uslugi.CennikiIRabaty->ZapiszRabaty(*this, id);
+
+    baza.RejestrujZmiane(304, QString(), TabelaZmian, id, -1, QString());
+    if (Pole(kAktywny).GetPreviousInteger() != Pole(kAktywny).GetAsInteger())
+        baza.RejestrujZmiane(CzyAktywny() ? 303 : 302, QString(), TabelaZmian, id, -1, QString());
+    if (CzyZmienioneRole())
+        baza.RejestrujZmiane(305, PodajTekstRol(), TabelaZmian, id, -1, QString());
+    if (osobaZapisana)
+        baza.RejestrujZmiane(osobaZapisana->isNull() ? 313 : osobaZapisana->toInt() < 0 ? 314 : 312, QString(),
+                             TabelaZmian, id, -1, QString());
+    if (Pole(kNazwa).GetPreviousString().trimmed() != PodajNazwa().trimmed())
+        baza.RejestrujZmiane(306, QString(), TabelaZmian, id, -1, QString());
+    if (Pole(kNIP).GetPreviousString().trimmed() != PodajNIP().trimmed())
+        baza.RejestrujZmiane(307, QString(), TabelaZmian, id, -1, QString());
+    if (Pole(kAutoAktualizacja).GetPreviousValue() != Pole(kAutoAktualizacja).GetValue())
+        baza.RejestrujZmiane(316, QString(), TabelaZmian, id, -1, QString());
+
+    uslugi.Sprawdzenia->RejestrujSprawdzenia(*this, id);
+    if (ZapomnijPrzyZapisie)
+        uslugi.ZgodyIDaneOsobowe->ZapomnijOsobe(Wykazy, id);
+}
+
+void TDmQORKontrahent::AktualizujWierszSklepu(int id)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    bool jestWiersz = false;
+    {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select SklepId from Sklep where SklepId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.Open();
+        jestWiersz = !q.IsEmpty();
+    }
+    if (CzySklep() && !jestWiersz) {
+        DodajWierszSklepu(id);
+    } else if (CzySklep()) {
+        baza.ExecSQL(u"update Sklep set\r\n"
+                     " MagId = :MagId,\r\n"
+                     " Rola = :Rola,\r\n"
+                     " KrajId = :KrajId,\r\n"
+                     " NrSklepu = :NrSklepu,\r\n"
+                     " NrSeryjny = :NrSeryjny,\r\n"
+                     " WymImport = :WymImport,\r\n"
+                     " PelnyImport = :PelnyImport\r\n"
+                     "where SklepId = :SklepId"_s,
+                     {{u"MagId"_s, IdLubNull(Pole(kMagId))},
+                      {u"Rola"_s, IdLubNull(Pole(kRola))},
+                      {u"KrajId"_s, IdLubNull(Pole(kKrajId))},
+                      {u"NrSklepu"_s, PodajNrSklepu()},
+                      {u"NrSeryjny"_s, Pole(kNrSeryjny).GetValue()},
+                      {u"WymImport"_s, Pole(kWymImport).GetValue()},
+                      {u"PelnyImport"_s, Pole(kPelnyImport).GetAsInteger()},
+                      {u"SklepId"_s, id}});
+    } else if (jestWiersz) {
+        try {
+            baza.ExecSQL(u"delete from Sklep where SklepId = :Id"_s, {{u"Id"_s, id}});
+        } catch (const std::exception& blad) {
+            throw EQORWDError(2882, &blad);
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#include "contractors/SzukanieKontrahentow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+bool SzukajSklepuONumerze(TDmQORWDWykazy* wykazy, int numer, int pominiety, bool tylkoAktywne, int& sklepId,
+                          QString& nazwa, QString& nrObcy)
+{
+    sklepId = -1;
+    nazwa.clear();
+    nrObcy.clear();
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select S.SklepId, K.Nazwa,\r\n"
+             "(select KO.Tekst from KontrOpis KO where KO.KontrId = K.KontrId and KO.Znaczenie = 92 limit 1)"
+             " as NrObcySklepu\r\n"
+             "from Sklep S, Kontrahent K\r\n"
+             "where S.SklepId = K.KontrId and S.NrSklepu = :Numer\r\n"
+             "and   (:Pominiety < 0 or S.SklepId <> :Pominiety)\r\n"
+             "and   (:TylkoAktywne = 0 or K.Aktywny <> 0)\r\n"
+             "order by S.SklepId limit 1"_s);
+    q.ParamByName(u"Numer"_s).SetAsInteger(numer);
+    q.ParamByName(u"Pominiety"_s).SetAsInteger(pominiety);
+    q.ParamByName(u"TylkoAktywne"_s).SetAsInteger(tylkoAktywne ? 1 : 0);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    sklepId = q.FieldByName(u"SklepId"_s).GetAsInteger();
+    nazwa = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+    nrObcy = q.FieldByName(u"NrObcySklepu"_s).GetAsString().trimmed();
+    return true;
+}
+
+bool SzukajSklepuZMagazynem(TDmQORWDWykazy* wykazy, int magId, int pominiety, int& sklepId, QString& nazwa,
+                            bool& nieaktywny)
+{
+    sklepId = -1;
+    nazwa.clear();
+    nieaktywny = false;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select S.SklepId, K.Nazwa, K.Aktywny\r\n"
+             "from Sklep S, Kontrahent K\r\n"
+             "where S.SklepId = K.KontrId and S.MagId = :MagId\r\n"
+             "and   (:Pominiety < 0 or S.SklepId <> :Pominiety)\r\n"
+             "order by S.SklepId limit 1"_s);
+    q.ParamByName(u"MagId"_s).SetAsInteger(magId);
+    q.ParamByName(u"Pominiety"_s).SetAsInteger(pominiety);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    sklepId = q.FieldByName(u"SklepId"_s).GetAsInteger();
+    nazwa = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+    nieaktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() == 0;
+    return true;
+}
+
+bool PobierzOsobeIAktywnoscKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int sklepId, bool& osoba,
+                                       bool& zapomniana, bool& nieaktywny)
+{
+    osoba = zapomniana = nieaktywny = false;
+    if (kontrId < 0)
+        return false;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    if (sklepId < 0) {
+        q.SetSQL(u"select Osoba, Aktywny from Kontrahent where KontrId = :KontrId"_s);
+    } else {
+        q.SetSQL(u"select Osoba, Aktywny from SklepKontr where SklepId = :SklepId and SklepKontrId = :KontrId"_s);
+        q.ParamByName(u"SklepId"_s).SetAsInteger(sklepId);
+    }
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    const int stan = q.FieldByName(u"Osoba"_s).GetAsInteger();
+    osoba = stan != 0;
+    zapomniana = stan < 0;
+    nieaktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() == 0;
+    return true;
+}

@@ -1,0 +1,130 @@
+#include "contractors/UslugiKontrahenta.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
+
+
+using namespace Qt::StringLiterals;
+
+namespace UslugiKontrahenta_detail
+{
+
+// The objects these services save (registration numbers, bank accounts, discounts, loyalty accounts, payer
+// lists, linked users) come with their own modules; until those are installed the record has none to save.
+class TBrakObiektow : public TListyIDialogiKontrahentow,
+                      public TBankiKrajeIWaluty,
+                      public TCennikiIRabaty,
+                      public TKontaLojalnosciowe,
+                      public TUzytkownicySklepu,
+                      public TPlatnicyKontrahenta,
+                      public TSprawdzeniaKontrahenta,
+                      public TKontrolaCentralnaKontrahentow
+{
+public:
+    void ZapiszNumeryRej(TDmQORKontrahent&, int, bool) override {}
+    int PobierzTypyOsobZCentrali(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, int tryb) override
+    {
+        typy.Clear();
+        TKMQuery q;
+        wykazy->Baza->PowiazQuery(q);
+        q.SetSQL(u"select TypOsId from TypOs\r\n"
+                 "where CentrTypOsId is not null\r\n"
+                 "and   (:Tryb not in (0, 1) or (:Tryb = 0 and Aktywny <> 0) or (:Tryb = 1 and Aktywny = 0))"_s);
+        q.ParamByName(u"Tryb"_s).SetAsInteger(tryb);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            typy.Add(q.FieldByName(u"TypOsId"_s).GetAsInteger());
+        return typy.GetCount();
+    }
+    void ZapiszKontaBankowe(TDmQORKontrahent&, int) override {}
+    int ZnajdzKrajWgKodu(TDmQORWDWykazy*, const QString&, QString& nazwa) override
+    {
+        nazwa.clear();
+        return -1;
+    }
+    bool ZnajdzKontoFirmy(TDmQORWDWykazy*, const QString&, QString&, QString&) override { return false; }
+    void ZapiszRabaty(TDmQORKontrahent&, int) override {}
+    void ZapiszKontaLoj(TDmQORKontrahent&, int) override {}
+    void OdswiezKarteKontrahenta(TDmQORWDWykazy*, int) override {}
+    bool CzyJestAktywneKontoLoj(TDmQORKontrahent&) override { return false; }
+    void ZapiszUzytkownikowSklepu(TDmQORKontrahent&, int) override {}
+    void ZapiszOpiekunow(TDmQORKontrahent&, int) override {}
+    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent&, int) override {}
+    void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
+    void RejestrujSprawdzenia(TDmQORKontrahent&, int) override {}
+    bool CzyZarzadzaDostawcami(TDmQORWDWykazy*) override { return false; }
+    bool CzyZarzadzaOdbiorcami(TDmQORWDWykazy*) override { return false; }
+};
+
+// Person events are written; consents need the consent module, and no replacement texts of forgotten names
+// are configured without it.
+class TZdarzeniaOsob : public TZgodyIDaneOsobowe
+{
+public:
+    void ZapiszZdarzenieOsoby(TDmQORWDWykazy* wykazy, int id, int akcja, int typOsId) override
+    {
+        const TQORBazaDanych& baza = *wykazy->Baza;
+        baza.ExecSQL(u"insert into ZdarzOs (KontrId, Kiedy, UzId, Akcja, TypOsId, Zmiana)\r\n"
+                     "values (:KontrId, getdate(), :UzId, :Akcja, :TypOsId, getdate())"_s,
+                     {{u"KontrId"_s, id},
+                      {u"UzId"_s, baza.GetUzId() < 0 ? QVariant() : QVariant(baza.GetUzId())},
+                      {u"Akcja"_s, akcja},
+                      {u"TypOsId"_s, typOsId < 0 ? QVariant() : QVariant(typOsId)}});
+    }
+    void ZapiszZgody(TDmQORKontrahent&, int, bool) override {}
+    bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa.trimmed().isEmpty(); }
+    bool ZapomnijOsobe(TDmQORWDWykazy* wykazy, int id) override
+    {
+        const TQORBazaDanych& baza = *wykazy->Baza;
+        TQORTransakcja transakcja(baza);
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select Osoba from Kontrahent where KontrId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.Open();
+        if (q.IsEmpty())
+            return false;
+        if (q.FieldByName(u"Osoba"_s).GetAsInteger() >= 0) {
+            baza.ExecSQL(u"update Kontrahent set Osoba = -1, Zmiana = getdate() where KontrId = :Id"_s,
+                         {{u"Id"_s, id}});
+            ZapiszZdarzenieOsoby(wykazy, id, 113, -1);
+        }
+        transakcja.Zatwierdz();
+        return true;
+    }
+};
+
+TUslugiKontrahenta Domyslne()
+{
+    auto brak = std::make_shared<TBrakObiektow>();
+    TUslugiKontrahenta u;
+    u.ListyIDialogi = brak;
+    u.BankiKrajeIWaluty = brak;
+    u.CennikiIRabaty = brak;
+    u.KontaLojalnosciowe = brak;
+    u.ZgodyIDaneOsobowe = std::make_shared<TZdarzeniaOsob>();
+    u.UzytkownicySklepu = brak;
+    u.Platnicy = brak;
+    u.Sprawdzenia = brak;
+    u.KontrolaCentralna = brak;
+    return u;
+}
+
+} // namespace UslugiKontrahenta_detail
+
+TUslugiKontrahenta& TUslugiKontrahenta::Biezace()
+{
+    static TUslugiKontrahenta uslugi = UslugiKontrahenta_detail::Domyslne();
+    return uslugi;
+}
+
+void TUslugiKontrahenta::Przywroc()
+{
+    Biezace() = UslugiKontrahenta_detail::Domyslne();
+}
