@@ -175,6 +175,11 @@ void TDmQORListaKodowWazonych::OdswiezUstawienia()
 {
     if (Wykazy == nullptr)
         return;
+    // A reload reads every group from the database and so takes longer than a millisecond: asking at
+    // most once a millisecond misses none.
+    if (OdOstatniegoSprawdzenia.isValid() && OdOstatniegoSprawdzenia.elapsed() < 1)
+        return;
+    OdOstatniegoSprawdzenia.start();
     const TDateTime wczytanie = Wykazy->PodajCzasWczytaniaKonfiguracji();
     if (wczytanie.Value() < CzasUstawien.Value())
         return;

@@ -4,6 +4,7 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <map>
@@ -120,6 +121,8 @@ private:
 
     TUstawieniaKodow Ustawienia;
     TDateTime CzasUstawien;
+    // Asking the configuration module reads the clock in local time, too slow to do for every code.
+    QElapsedTimer OdOstatniegoSprawdzenia;
     std::map<int, QString> NazwyJednostek;
     std::vector<TSzablon> FSzablony;
     bool SzablonyAktualne = false;
