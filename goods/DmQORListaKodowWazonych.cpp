@@ -175,14 +175,11 @@ void TDmQORListaKodowWazonych::OdswiezUstawienia()
 {
     if (Wykazy == nullptr)
         return;
-    // A reload reads every group from the database and so takes longer than a millisecond: asking at
-    // most once a millisecond misses none.
-    if (OdOstatniegoSprawdzenia.isValid() && OdOstatniegoSprawdzenia.elapsed() < 1)
+    const TDateTime znacznik = Wykazy->PodajZnacznikWczytaniaKonfiguracji();
+    if (CzasUstawien.Value() != 0 && znacznik.Value() == ZnacznikWczytania.Value())
         return;
-    OdOstatniegoSprawdzenia.start();
-    const TDateTime wczytanie = Wykazy->PodajCzasWczytaniaKonfiguracji();
-    if (wczytanie.Value() < CzasUstawien.Value())
-        return;
+    // A changed stamp means the groups were loaded since the settings were last read.
+    ZnacznikWczytania = znacznik;
     CzasUstawien = TDateTime::Now();
     auto p = [this](int numer, int domyslna) {
         const TMCfgParam* parametr = Wykazy->PodajParametr(numer, false);

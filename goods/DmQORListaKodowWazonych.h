@@ -4,7 +4,6 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <map>
@@ -121,8 +120,9 @@ private:
 
     TUstawieniaKodow Ustawienia;
     TDateTime CzasUstawien;
-    // Asking the configuration module reads the clock in local time, too slow to do for every code.
-    QElapsedTimer OdOstatniegoSprawdzenia;
+    // The configuration module's load stamp the settings were last read at: comparing it costs no clock
+    // reading, which every code would otherwise pay.
+    TDateTime ZnacznikWczytania;
     std::map<int, QString> NazwyJednostek;
     std::vector<TSzablon> FSzablony;
     bool SzablonyAktualne = false;
