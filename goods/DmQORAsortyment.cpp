@@ -7,6 +7,7 @@
 #include "framework/QORWDError.h"
 #include "framework/ZmianyKonfiguracji.h"
 #include "goods/DmQORListaAsortymentow.h"
+#include "goods/NazwySlownikow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -393,13 +394,10 @@ bool TDmQORAsortyment::CzyMoznaZmieniacWskaznikZapasu()
 
 bool TDmQORAsortyment::ZnajdzPoNazwie(int& asId, const QString& nazwa, int pomijaneId)
 {
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select AsId from Asort where Nazwa = :Nazwa and AsId <> :Id order by AsId limit 1"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa.trimmed());
-    q.ParamByName(u"Id"_s).SetAsInteger(pomijaneId);
-    q.Open();
-    asId = q.IsEmpty() ? -1 : q.FieldByName(u"AsId"_s).GetAsInteger();
+    asId = ZnajdzIdPoNazwie(
+        *PodajBazeDanych(),
+        u"select AsId from Asort where Nazwa = :Nazwa and AsId <> :Id order by AsId limit 1"_s, nazwa,
+        pomijaneId);
     return asId >= 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORWDError.h"
+#include "goods/NazwySlownikow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -155,13 +156,8 @@ void TDmQORJednostka::Aktualizuj(int id)
 
 int ZnajdzIdJednostki(TQORBazaDanych& baza, const QString& nazwa, int pomijaneId)
 {
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select JMId from JM where Nazwa = :Nazwa and JMId <> :Id"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa.trimmed());
-    q.ParamByName(u"Id"_s).SetAsInteger(pomijaneId);
-    q.Open();
-    return q.IsEmpty() ? -1 : q.FieldByName(u"JMId"_s).GetAsInteger();
+    return ZnajdzIdPoNazwie(baza, u"select JMId from JM where Nazwa = :Nazwa and JMId <> :Id"_s, nazwa,
+                            pomijaneId);
 }
 
 int ZnajdzIdJednostki(TDmQORWDWykazy* wykazy, const QString& nazwa, int pomijaneId)

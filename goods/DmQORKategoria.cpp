@@ -5,6 +5,7 @@
 #include "framework/ZmianyKonfiguracji.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
+#include "goods/NazwySlownikow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -165,13 +166,10 @@ void TDmQORKategoria::ZapiszZasoby(int katId)
 
 bool TDmQORKategoria::ZnajdzKategorieONazwie(int& katId, const QString& nazwa, int pomijaneId)
 {
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select KatId from Kategoria where Nazwa = :Nazwa and KatId <> :Id order by KatId limit 1"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa.trimmed());
-    q.ParamByName(u"Id"_s).SetAsInteger(pomijaneId);
-    q.Open();
-    katId = q.IsEmpty() ? -1 : q.FieldByName(u"KatId"_s).GetAsInteger();
+    katId = ZnajdzIdPoNazwie(
+        *PodajBazeDanych(),
+        u"select KatId from Kategoria where Nazwa = :Nazwa and KatId <> :Id order by KatId limit 1"_s, nazwa,
+        pomijaneId);
     return katId >= 0;
 }
 

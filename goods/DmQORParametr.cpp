@@ -2,6 +2,7 @@
 
 #include "framework/QORWDError.h"
 #include "framework/ZmianyKonfiguracji.h"
+#include "goods/NazwySlownikow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -160,14 +161,11 @@ void TDmQORParametr::SprawdzNazwe(int pomijaneId)
     const QString nazwa = PodajNazwe().trimmed();
     if (nazwa.isEmpty())
         throw EQORWDError(2873);
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select ParId from Parametr where Nazwa = :Nazwa and ParId <> :Id"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
-    q.ParamByName(u"Id"_s).SetAsInteger(pomijaneId);
-    q.Open();
-    if (!q.IsEmpty())
-        throw EQORWDError(2874, nullptr, q.FieldByName(u"ParId"_s).GetAsString());
+    const int inny = ZnajdzIdPoNazwie(*PodajBazeDanych(),
+                                      u"select ParId from Parametr where Nazwa = :Nazwa and ParId <> :Id"_s,
+                                      nazwa, pomijaneId);
+    if (inny >= 0)
+        throw EQORWDError(2874, nullptr, QString::number(inny));
     if (!CzyZakres() && PodajLiczbeWartosci() == 0)
         throw EQORWDError(2875);
 }
