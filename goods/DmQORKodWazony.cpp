@@ -3,7 +3,6 @@
 #include "framework/QORWDError.h"
 #include "framework/ZmianyKonfiguracji.h"
 #include "goods/DmQORListaJednostek.h"
-#include "goods/NazwySlownikow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -211,9 +210,13 @@ QString TDmQORKodWazony::PodajMaske()
 
 int TDmQORKodWazony::CzyPrefiksZajety(int prefix, int id)
 {
-    return ZnajdzIdPoNazwie(*PodajBazeDanych(),
-                            u"select KWId from KodWazony where Prefix = :Nazwa and KWId <> :Id"_s,
-                            QString::number(prefix), id);
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select KWId from KodWazony where Prefix = :Prefix and KWId <> :Id"_s);
+    q.ParamByName(u"Prefix"_s).SetAsInteger(prefix);
+    q.ParamByName(u"Id"_s).SetAsInteger(id);
+    q.Open();
+    return q.IsEmpty() ? -1 : q.FieldByName(u"KWId"_s).GetAsInteger();
 }
 
 void TDmQORKodWazony::PrzygotujZapytanie(int id)
