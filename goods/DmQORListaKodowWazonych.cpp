@@ -664,7 +664,7 @@ bool CzyKonfiguracjaShoperKompletna(TDmQORWDWykazy* wykazy)
     q.Open();
     if (q.IsEmpty())
         return false;
-    for (const QString pole : {u"LoginShoper"_s, u"Haslo"_s, u"AdresWWWSklepu"_s})
+    for (const QString& pole : {u"LoginShoper"_s, u"Haslo"_s, u"AdresWWWSklepu"_s})
         if (q.FieldByName(pole).GetAsString().trimmed().isEmpty())
             return false;
     return true;
