@@ -140,6 +140,9 @@ public:
     bool CzyFidrexOnline();
     // The moment of the last load, never later than now.
     TDateTime PodajCzasWczytaniaKonfiguracji();
+    // The moment of the last load as it was taken, without reading the clock: for callers that only ask
+    // whether a load happened since they last looked, many times a second.
+    TDateTime PodajZnacznikWczytaniaKonfiguracji() const { return CzasWczytaniaKonfiguracji; }
 
     // --- Role of the installation ---
     // Head office of a chain; `liczbaSklepow` receives the chain's number of shops. With `wymagany` a

@@ -199,3 +199,40 @@ const TQORBuforTowarow::TTowar& TQORBuforTowarow::PodajTowar() const
         throw EMException(QStringLiteral("Bufor towarów nie jest ustawiony na towarze"));
     return FDane->Towary[FDane->Biezacy];
 }
+
+void TQORBuforTowarow::WypelnijIlosciKodow(const int* idy, int* towary, int* dodatkowe, int* opakowania,
+                                           int* uslugi, int* wazone, int ile, int* wysylane)
+{
+    for (int* tablica : {towary, dodatkowe, opakowania, uslugi, wazone, wysylane})
+        std::fill(tablica, tablica + ile, 0);
+    if (ile <= 0)
+        return;
+    // One grouped reading for every assortment: the tree asks for all of them at once.
+    TKMQuery q;
+    FBaza->PowiazQuery(q);
+    q.SetForwardOnly(true);
+    q.SetSQL(QStringLiteral(
+        "select T.AsId,\r\n"
+        " sum(case when T.TypTowaru in (1, 2) then 0 else 1 end) as Towary,\r\n"
+        " sum(case when T.TypTowaru = 1 then 1 else 0 end) as Opakowania,\r\n"
+        " sum(case when T.TypTowaru = 2 then 1 else 0 end) as Uslugi,\r\n"
+        " sum(case when T.Kod like '%?%' then 1 else 0 end) as Wazone,\r\n"
+        " (select count(*) from KodDod KD, Towar T2\r\n"
+        "  where KD.TowId = T2.TowId and T2.AsId = T.AsId and T2.Aktywny <> 0) as Dodatkowe\r\n"
+        "from Towar T\r\n"
+        "where T.Aktywny <> 0 and T.AsId is not null\r\n"
+        "group by T.AsId"));
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+        const int asId = q.FieldByName(QStringLiteral("AsId")).GetAsInteger();
+        const int* miejsce = std::lower_bound(idy, idy + ile, asId);
+        if (miejsce == idy + ile || *miejsce != asId)
+            continue;
+        const auto i = miejsce - idy;
+        towary[i] = q.FieldByName(QStringLiteral("Towary")).GetAsInteger();
+        dodatkowe[i] = q.FieldByName(QStringLiteral("Dodatkowe")).GetAsInteger();
+        opakowania[i] = q.FieldByName(QStringLiteral("Opakowania")).GetAsInteger();
+        uslugi[i] = q.FieldByName(QStringLiteral("Uslugi")).GetAsInteger();
+        wazone[i] = q.FieldByName(QStringLiteral("Wazone")).GetAsInteger();
+    }
+}

@@ -50,6 +50,10 @@ public:
     void Odblokuj();
     // The goods item the buffer is held on.
     const TTowar& PodajTowar() const;
+    // Per assortment of the ascending ids (ile of them), the active goods' numbers: goods, extra codes,
+    // packages, services, weighed codes and goods sent to the online shop. Each array has ile places.
+    void WypelnijIlosciKodow(const int* idy, int* towary, int* dodatkowe, int* opakowania, int* uslugi,
+                             int* wazone, int ile, int* wysylane);
 
     // The collation value of a character, by which lists sort texts (TQORPorownanieTekstow).
     static int WartoscZnakuDoPorownania(QChar znak);

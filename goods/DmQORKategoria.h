@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/DmQORElement.h"
+
+#include <QString>
+
+class TDmQORListaParametrow;
+class TDmQORParametr;
+class TDmQORWDWykazy;
+class TMacSetOfIntegers;
+class TQORBazaDanych;
+
+// One goods category (table Kategoria) with its description parameters in the category's order and their
+// default values (KatParam), the parameter whose listed values are an article's sizes and the format of
+// automatic goods codes (both in Zasob, kind 1012).
+class TDmQORKategoria : public TDmQORElement
+{
+public:
+    static constexpr int TabelaZmian = 1;
+    static constexpr int ZasobKategorii = 1012;
+
+    TDmQORKategoria(QObject* owner, TDmQORWDWykazy* wykazy);
+    TDmQORKategoria(QObject* owner, TQORBazaDanych* baza);
+    ~TDmQORKategoria() override;
+
+    QString PodajNazwe();
+    void UstawNazwe(const QString& nazwa);
+    // Created on first use and loaded for a saved category; its rows, their order and their WartDom are
+    // what the next save writes. Dropped at every load.
+    TDmQORListaParametrow* PodajListeParametrow();
+    // Only a list parameter of the category is taken; anything else keeps the previous one (a negative id
+    // clears it).
+    void UstawParametrRozmiaru(int parId);
+    // -1 unless the parameter is still a list parameter of the category.
+    int PodajParametrRozmiaru();
+    // The size parameter's record, kept for the life of this object; null without a list parameter.
+    TDmQORParametr* PodajRekordParametruRozmiaru();
+    QString PodajFormatKodu() const { return FormatKodu; }
+    void UstawFormatKodu(const QString& format) { FormatKodu = format; }
+
+    // The parameters gapless in list order, each once, with defaults kept within the parameter's values.
+    void ZapiszParametry(int katId);
+    // Rewrites both attribute rows, "Format" and "ParRozmiar", also when empty.
+    void ZapiszZasoby(int katId);
+    bool ZnajdzKategorieONazwie(int& katId, const QString& nazwa, int pomijaneId);
+
+    QString PodajNazwePolaId() override { return QStringLiteral("KatId"); }
+    void PrzygotujZapytanie(int id) override;
+    void PrzedZamknieciem() override;
+    void PoOtwarciu(bool nowy, int id) override;
+    int Dodaj() override;
+    void Aktualizuj(int id) override;
+
+    // The first goods item of the category: its id and trimmed name.
+    static bool ZnajdzTowarKategorii(TQORBazaDanych& baza, int katId, int& towId, QString& nazwa);
+    // Refused with 2879 (naming a goods item) while goods belong to the category.
+    static void UsunKategorie(TQORBazaDanych& baza, int katId);
+    // Gives every goods item exactly the parameter values of its category: values of parameters the
+    // category lacks go, missing ones come with the category's default. One transaction per parameter.
+    static void UzgodnijWartosciParametrowTowarow(TDmQORWDWykazy* wykazy);
+    static void UzgodnijWartosciParametrowTowarow(TQORBazaDanych& baza);
+    // Keeps in the parameter set only those that every category of the set links; gives how many went.
+    static int OgraniczDoWspolnychParametrow(TQORBazaDanych& baza, TMacSetOfIntegers& parametry,
+                                             const TMacSetOfIntegers& kategorie);
+
+    int ParametrRozmiaru = -1;
+    QString FormatKodu;
+
+private:
+    void Zapisano(int kodZmiany, int katId, bool nowa);
+
+    TModul<TDmQORListaParametrow> ListaParametrow;
+    TModul<TDmQORParametr> RekordParametruRozmiaru;
+};
