@@ -31,6 +31,8 @@ TQORBuforTowarow::TTowar Towar(const TKMQuery& q)
     t.Kod = q.FieldByName(QStringLiteral("Kod")).GetAsString();
     t.Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString();
     t.CKU = q.FieldByName(QStringLiteral("CKU")).GetAsString();
+    const TMField& kat = q.FieldByName(QStringLiteral("KatId"));
+    t.KatId = kat.GetIsNull() ? -1 : kat.GetAsInteger();
     return t;
 }
 
@@ -55,7 +57,7 @@ void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
         pozycje.insert(towary[i].TowId, i);
 }
 
-const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, Aktywny from Towar");
+const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, KatId, Aktywny from Towar");
 
 } // namespace QORBuforTowarow_detail
 
@@ -198,4 +200,13 @@ const TQORBuforTowarow::TTowar& TQORBuforTowarow::PodajTowar() const
     if (FDane->Biezacy < 0)
         throw EMException(QStringLiteral("Bufor towarów nie jest ustawiony na towarze"));
     return FDane->Towary[FDane->Biezacy];
+}
+
+void TQORBuforTowarow::SpiszSlownikTowId2KatId(TSlownikTowKat& slownik) const
+{
+    QMutexLocker blokada(&FDane->Blokada);
+    slownik.clear();
+    slownik.reserve(FDane->Towary.size());
+    for (const TTowar& t : FDane->Towary)
+        slownik.emplace_back(t.TowId, t.KatId);
 }
