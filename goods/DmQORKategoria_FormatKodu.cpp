@@ -5,7 +5,7 @@
 #include "goods/DaneTowaruKodu.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaParametrow.h"
-#include "goods/KodKontrahenta.h"
+#include "goods/Producenci.h"
 #include "goods/KodyKreskowe.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
@@ -219,7 +219,7 @@ QString TDmQORKategoria::UtworzKodTowaru(TDaneTowaruKodu& towar, int licznik, QS
             const int producent = towar.PodajProducenta();
             if (producent != -1) {
                 if (producent != producentId) {
-                    kodProducenta = PodajKodKontrahenta(Wykazy, producent);
+                    kodProducenta = PodajKodProducenta(Wykazy, producent);
                     producentId = producent;
                 }
                 wartosc = kodProducenta.trimmed();

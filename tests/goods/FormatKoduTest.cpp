@@ -3,7 +3,7 @@
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
-#include "goods/KodKontrahenta.h"
+#include "goods/Producenci.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
@@ -39,12 +39,14 @@ protected:
         SlownikiTest::SetUp();
         if (IsSkipped())
             return;
-        ZarejestrujKodKontrahenta([this](TDmQORWDWykazy*, int id) {
+        TProducenci producenci;
+        producenci.PodajKod = [this](TDmQORWDWykazy*, int id) {
             ++Odczyty;
             if (!Kody.contains(id))
                 throw EQORWDError(2001);
             return Kody.at(id);
-        });
+        };
+        ZarejestrujProducentow(producenci);
         Poprzedni = TxTools::UstawObslugeMsgBox([this](const QString&, const QString&, int) {
             ++Ostrzezenia;
             return TxTools::idOK;
@@ -63,7 +65,7 @@ protected:
     void TearDown() override
     {
         Kategoria.reset();
-        ZarejestrujKodKontrahenta({});
+        ZarejestrujProducentow({});
         TxTools::UstawObslugeMsgBox(Poprzedni);
         SlownikiTest::TearDown();
     }
