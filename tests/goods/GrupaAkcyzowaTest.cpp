@@ -1,5 +1,6 @@
 #include "framework/QORWDError.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORListaGrupAkcyzowych.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCustomDataSet.h"
@@ -162,6 +163,38 @@ TEST_P(GrupaAkcyzowaTest, RatesAreSavedAsADifferenceByDay)
     }
     g->Zapisz();
     EXPECT_TRUE(Stawki(id).isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(GrupaAkcyzowaTest, ListSortsByUnitThenNameAndRefusesOtherFields)
+{
+    struct Grupa {
+        const char16_t* kod;
+        const char16_t* nazwa;
+        const char16_t* jm;
+    };
+    for (const Grupa& g : {Grupa{u"1", u"Wino", u"hl"}, {u"2", u"Piwo", u"hl"}, {u"3", u"Olej", u"kg"}}) {
+        auto r = Nowa();
+        r->UstawKod(QString::fromUtf16(g.kod));
+        r->UstawNazwe(QString::fromUtf16(g.nazwa));
+        r->UstawAkcJM(QString::fromUtf16(g.jm));
+        r->Zapisz();
+    }
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaGrupAkcyzowych>(nullptr, false, &Wykazy());
+    EXPECT_FALSE(lista->CzyPoleSortowania(u"OpcjeWzoru"_s));
+    lista->UstawPoleSortowania(u"akcjm"_s);
+    lista->UstawKierunekSortowania(false);
+    lista->Wczytaj();
+    QStringList nazwy;
+    for (int i = 0; i < lista->PodajIlosc(); ++i) {
+        lista->UstawPozycje(i);
+        nazwy << lista->PodajOpis();
+    }
+    EXPECT_EQ(nazwy, (QStringList{u"Olej"_s, u"Piwo"_s, u"Wino"_s}));
 }
 
 } // namespace
