@@ -469,7 +469,7 @@ QString TDmQORGrupa::PodajOpisFiltra()
             kategoria->Wczytaj(Kategorie.GetValues(0));
             wynik = kategoria->PodajNazwe();
         } catch (const std::exception&) {
-            wynik = u"<k???>"_s;
+            wynik = u"<k?\?\?>"_s;
         }
     } else if (Kategorie.GetCount() > 1)
         wynik = grupa::LiczbaKategorii(Kategorie.GetCount());
@@ -506,7 +506,7 @@ QString TDmQORGrupa::PodajOpisFiltra()
         } catch (const std::exception&) {
             if (!wynik.isEmpty())
                 wynik += u", "_s;
-            wynik += u"<p???>"_s;
+            wynik += u"<p?\?\?>"_s;
             break;
         }
     }
