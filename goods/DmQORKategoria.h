@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class TDaneTowaruKodu;
 class TDmQORListaParametrow;
 class TDmQORParametr;
 class TDmQORWDWykazy;
@@ -35,8 +36,15 @@ public:
     int PodajParametrRozmiaru();
     // The size parameter's record, kept for the life of this object; null without a list parameter.
     TDmQORParametr* PodajRekordParametruRozmiaru();
-    QString PodajFormatKodu() const { return FormatKodu; }
-    void UstawFormatKodu(const QString& format) { FormatKodu = format; }
+    // The code format as the user writes it (digits, letter runs for the parameters in the category's
+    // order, "@" producer code, "$" article id, "!" article counter, a final "#" check digit); stored with
+    // the parameters by id. A refusal raises 2413 and keeps the stored format.
+    QString PodajFormatKodu();
+    void UstawFormatKodu(const QString& format, bool ostrzegaj = false);
+    // The code of a new goods item by the format; the kept producer pair saves reading one producer's
+    // code for each goods item of a run.
+    QString UtworzKodTowaru(TDaneTowaruKodu& towar, int licznik, QString& kod, int& producentId,
+                            QString& kodProducenta);
 
     // The parameters gapless in list order, each once, with defaults kept within the parameter's values.
     void ZapiszParametry(int katId);

@@ -94,6 +94,20 @@ public:
     int ZbierzUzyteNumery(TMacSetOfIntegers& numery, const QString& poczatek, int koncowe, int zmienne,
                           int cyfry);
 
+    // Typed beginning -> template code ("?" for the variable part): cut to a template's prefix and constant
+    // part, or numbered with the next free number (modes 0 to 4 as the goods card, the import dialog and
+    // the goods list use them).
+    bool UzupelnijKodWazony(QString& kod, int tryb, int* prefiks = nullptr, int najmniejszy = 1);
+    // The position, in the unit list sorted by name, of the unit a prefix's template proposes.
+    int PodajPozycjeJednostkiFormatu(int prefiks);
+    // A full code from a template code and a value; false, the code unchanged, for no template or a value
+    // that does not fit; false with the code built when the extra check digit cannot be computed.
+    bool ZbudujKodWazony(QString& kod, Currency wartosc);
+    QString PodajKodKrotki(const QString& kod);
+    bool NormalizujKod28(QString& kod);
+    // Codes beginning with 28 are normalised when the database switches it on.
+    void UstawNormalizacjeKodow28(bool wlaczona) { Normalizacja28 = wlaczona; }
+
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
                            TQORPolaFiltrowane& liczbowe) override;
     bool CzyPoleSortowania(const QString& nazwa) override;
@@ -126,6 +140,7 @@ private:
     std::map<int, QString> NazwyJednostek;
     std::vector<TSzablon> FSzablony;
     bool SzablonyAktualne = false;
+    bool Normalizacja28 = false;
 };
 
 // The numbering settings of the e-shop integrations; false (and the defaults) when Konfig is empty.

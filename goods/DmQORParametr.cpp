@@ -113,12 +113,178 @@ QString TDmQORParametr::PodajTekstWartosci(int indeks)
 
 void TDmQORParametr::DodajWartosc(const QString& tekst)
 {
-    int numer = 1;
-    for (int i = 0; i < PodajLiczbeWartosci(); ++i)
-        numer = std::max(numer, PodajWartosc(i) + 1);
+    if (CzyZakres() || !QWartosci->GetActive())
+        return;
+    TMacSetOfIntegers zajete;
+    PodajWartosci(zajete);
+    int numer = 0;
+    while (zajete.Contains(numer))
+        ++numer;
     QWartosci->Append();
     QWartosci->FieldByName(u"Wartosc"_s).SetAsInteger(numer);
-    QWartosci->FieldByName(u"Tekst"_s).SetAsString(tekst.trimmed().left(40).trimmed());
+    QWartosci->FieldByName(u"Tekst"_s).SetAsString(NormalizujTekst(tekst));
+}
+
+void TDmQORParametr::UstawWartosc(int indeks, int wartosc)
+{
+    if (indeks < 0 || indeks >= PodajLiczbeWartosci())
+        return;
+    for (int i = 0; i < PodajLiczbeWartosci(); ++i)
+        if (i != indeks && PodajWartosc(i) == wartosc)
+            throw EQORWDError(2871);
+    QWartosci->SetPosition(indeks);
+    QWartosci->FieldByName(u"Wartosc"_s).SetAsInteger(wartosc);
+}
+
+void TDmQORParametr::UstawTekstWartosci(int indeks, const QString& tekst)
+{
+    if (indeks < 0 || indeks >= PodajLiczbeWartosci())
+        return;
+    const QString nowy = NormalizujTekst(tekst);
+    for (int i = 0; i < PodajLiczbeWartosci(); ++i)
+        if (i != indeks && PodajTekstWartosci(i).trimmed().compare(nowy, Qt::CaseInsensitive) == 0)
+            throw EQORWDError(2872);
+    QWartosci->SetPosition(indeks);
+    QWartosci->FieldByName(u"Tekst"_s).SetAsString(nowy);
+}
+
+void TDmQORParametr::ZamienWartosci(int a, int b)
+{
+    const int ile = PodajLiczbeWartosci();
+    if (a != b && a >= 0 && b >= 0 && a < ile && b < ile)
+        QWartosci->Exchange(a, b);
+}
+
+void TDmQORParametr::UsunWartosc(int indeks)
+{
+    if (indeks < 0 || indeks >= PodajLiczbeWartosci())
+        return;
+    QWartosci->SetPosition(indeks);
+    QWartosci->Delete();
+}
+
+int TDmQORParametr::ZnajdzWartosc(int wartosc, QString& tekst)
+{
+    for (int i = 0; i < PodajLiczbeWartosci(); ++i)
+        if (PodajWartosc(i) == wartosc) {
+            tekst = PodajTekstWartosci(i).trimmed();
+            return i;
+        }
+    tekst.clear();
+    return -1;
+}
+
+QString TDmQORParametr::NormalizujTekst(const QString& tekst)
+{
+    return tekst.trimmed().left(40).trimmed();
+}
+
+void TDmQORParametr::PoprawWybor(TMacSetOfIntegers& wybor)
+{
+    if (CzyZakres()) {
+        int od = wybor.GetCount() > 0 ? wybor.GetValues(0) : PodajWartMin();
+        int doo = wybor.GetCount() > 0 ? wybor.GetValues(wybor.GetCount() - 1) : PodajWartMax();
+        od = std::max(od, PodajWartMin());
+        doo = std::min(doo, PodajWartMax());
+        wybor.Clear();
+        if (od <= doo) {
+            wybor.Add(od);
+            wybor.Add(doo);
+        }
+        return;
+    }
+    TMacSetOfIntegers listowane;
+    PodajWartosci(listowane);
+    for (int i = wybor.GetCount() - 1; i >= 0; --i)
+        if (!listowane.Contains(wybor.GetValues(i)))
+            wybor.Remove(wybor.GetValues(i));
+}
+
+bool TDmQORParametr::ZnajdzParametrONazwie(const QString& nazwa, int pomijaneId, int& id)
+{
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select ParId from Parametr where Nazwa = :Nazwa and ParId <> :Pomijane"_s);
+    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa.trimmed());
+    q.ParamByName(u"Pomijane"_s).SetAsInteger(pomijaneId);
+    q.Open();
+    id = q.IsEmpty() ? -1 : q.FieldByName(u"ParId"_s).GetAsInteger();
+    return id >= 0;
+}
+
+int TDmQORParametr::PodajWartosciDomyslneKategorii(std::map<int, int>& domyslne)
+{
+    domyslne.clear();
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetForwardOnly(true);
+    q.SetSQL(u"select KatId, WartDom from KatParam where ParId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
+    q.Open();
+    for (; !q.GetEof(); q.Next())
+        domyslne.emplace(q.FieldByName(u"KatId"_s).GetAsInteger(), q.FieldByName(u"WartDom"_s).GetAsInteger());
+    return int(domyslne.size());
+}
+
+bool TDmQORParametr::ZnajdzTowarZNiepoprawnaWartoscia(int& towId, int& wartosc)
+{
+    towId = -1;
+    wartosc = 0;
+    if (CzyNowy())
+        return false;
+    std::map<int, int> kategorie;
+    PodajWartosciDomyslneKategorii(kategorie);
+    TMacSetOfIntegers listowane;
+    PodajWartosci(listowane);
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetForwardOnly(true);
+    QString sql = u"select TW.Wartosc, TW.TowId, T.KatId from TowWartosc TW, Towar T\r\n"
+                  "where T.TowId = TW.TowId and TW.ParId = :Id"_s;
+    QVariantMap parametry{{u"Id"_s, PodajId()}};
+    if (CzyZakres()) {
+        sql += u" and (TW.Wartosc < :Min or TW.Wartosc > :Max)"_s;
+        q.SetSQL(sql);
+        q.ParamByName(u"Min"_s).SetAsInteger(PodajWartMin());
+        q.ParamByName(u"Max"_s).SetAsInteger(PodajWartMax());
+    } else if (listowane.GetCount() > 0) {
+        // The statement names at most 255 numbers; the check below covers the rest.
+        QStringList nazwy;
+        for (int i = 0; i < std::min(listowane.GetCount(), 255); ++i)
+            nazwy << u":W%1"_s.arg(i);
+        sql += u" and TW.Wartosc not in ("_s + nazwy.join(u", "_s) + u')';
+        q.SetSQL(sql);
+        for (int i = 0; i < nazwy.size(); ++i)
+            q.ParamByName(nazwy[i].mid(1)).SetAsInteger(listowane.GetValues(i));
+    } else
+        q.SetSQL(sql);
+    q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+        TMField& kat = q.FieldByName(u"KatId"_s);
+        if (kat.GetIsNull() || !kategorie.contains(kat.GetAsInteger()))
+            continue;
+        const int w = q.FieldByName(u"Wartosc"_s).GetAsInteger();
+        if (!CzyZakres() && listowane.Contains(w))
+            continue;
+        towId = q.FieldByName(u"TowId"_s).GetAsInteger();
+        wartosc = w;
+        return true;
+    }
+    return false;
+}
+
+bool TDmQORParametr::ZnajdzKategorieParametru(TQORBazaDanych& baza, int parId, int& katId, QString& nazwa)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select K.KatId, K.Nazwa from KatParam KP, Kategoria K\r\n"
+             "where KP.ParId = :Id and K.KatId = KP.KatId order by K.KatId limit 1"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(parId);
+    q.Open();
+    katId = q.IsEmpty() ? -1 : q.FieldByName(u"KatId"_s).GetAsInteger();
+    nazwa = q.IsEmpty() ? QString() : q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+    return katId >= 0;
 }
 
 void TDmQORParametr::PodajWartosci(TMacSetOfIntegers& wartosci)
@@ -161,26 +327,48 @@ void TDmQORParametr::SprawdzNazwe(int pomijaneId)
     const QString nazwa = PodajNazwe().trimmed();
     if (nazwa.isEmpty())
         throw EQORWDError(2873);
-    const int inny = ZnajdzIdPoNazwie(*PodajBazeDanych(),
-                                      u"select ParId from Parametr where Nazwa = :Nazwa and ParId <> :Id"_s,
-                                      nazwa, pomijaneId);
-    if (inny >= 0)
+    int inny = -1;
+    if (ZnajdzParametrONazwie(nazwa, pomijaneId, inny))
         throw EQORWDError(2874, nullptr, QString::number(inny));
     if (!CzyZakres() && PodajLiczbeWartosci() == 0)
         throw EQORWDError(2875);
+    if (PodajWartMax() < PodajWartMin())
+        Query->FieldByName(u"WartMax"_s).SetAsInteger(PodajWartMin());
 }
 
-void TDmQORParametr::ZapiszWartosci(int id)
+void TDmQORParametr::ZapiszWartosci(int id, bool poprawDomyslne)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    baza.ExecSQL(u"delete from ParWartosc where ParId = :Id"_s, {{u"Id"_s, id}});
-    for (int i = 0; i < PodajLiczbeWartosci(); ++i)
+    if (poprawDomyslne)
+        baza.ExecSQL(u"delete from ParWartosc where ParId = :Id"_s, {{u"Id"_s, id}});
+    TMacSetOfIntegers zapisane;
+    int pozycja = 1;
+    for (int i = 0; i < PodajLiczbeWartosci(); ++i) {
+        const int wartosc = PodajWartosc(i);
+        if (!zapisane.Add(wartosc))
+            continue;
         baza.ExecSQL(u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) "
                      "values (:Id, :Wartosc, :Kolejnosc, :Tekst)"_s,
                      {{u"Id"_s, id},
-                      {u"Wartosc"_s, PodajWartosc(i)},
-                      {u"Kolejnosc"_s, i + 1},
+                      {u"Wartosc"_s, wartosc},
+                      {u"Kolejnosc"_s, pozycja++},
                       {u"Tekst"_s, PodajTekstWartosci(i)}});
+    }
+    if (poprawDomyslne) {
+        // Read whole before the first correction is written.
+        std::map<int, int> domyslne;
+        PodajWartosciDomyslneKategorii(domyslne);
+        for (const auto& [katId, stara] : domyslne) {
+            int nowa = stara;
+            if (CzyZakres())
+                nowa = std::clamp(stara, PodajWartMin(), PodajWartMax());
+            else if (zapisane.GetCount() > 0 && !zapisane.Contains(stara))
+                nowa = zapisane.GetValues(0);
+            if (nowa != stara)
+                baza.ExecSQL(u"update KatParam set WartDom = :Wartosc where KatId = :KatId and ParId = :Id"_s,
+                             {{u"Wartosc"_s, nowa}, {u"KatId"_s, katId}, {u"Id"_s, id}});
+        }
+    }
     ZapiszCzasZmianyKategoriiIParametrow(baza);
 }
 
@@ -199,7 +387,7 @@ int TDmQORParametr::Dodaj()
                       {u"WartMax"_s, PodajWartMax()}});
         id = baza.PobierzAutoId();
     }
-    ZapiszWartosci(id);
+    ZapiszWartosci(id, false);
     return id;
 }
 
@@ -213,24 +401,19 @@ void TDmQORParametr::Aktualizuj(int id)
                                 {u"WartMin"_s, PodajWartMin()},
                                 {u"WartMax"_s, PodajWartMax()},
                                 {u"Id"_s, id}});
-    ZapiszWartosci(id);
+    ZapiszWartosci(id, true);
 }
 
 void UsunParametr(TQORBazaDanych& baza, int id)
 {
     TQORTransakcja transakcja(baza);
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select K.KatId, K.Nazwa from KatParam KP, Kategoria K\r\n"
-             "where KP.ParId = :Id and K.KatId = KP.KatId order by K.KatId limit 1"_s);
-    q.ParamByName(u"Id"_s).SetAsInteger(id);
-    q.Open();
-    if (!q.IsEmpty())
-        throw EQORWDError(2876, nullptr,
-                          u'[' + q.FieldByName(u"KatId"_s).GetAsString() + u"] "_s +
-                              q.FieldByName(u"Nazwa"_s).GetAsString().trimmed());
+    int katId = -1;
+    QString nazwa;
+    if (TDmQORParametr::ZnajdzKategorieParametru(baza, id, katId, nazwa))
+        throw EQORWDError(2876, nullptr, u'[' + QString::number(katId) + u"] "_s + nazwa);
     const QVariantMap parametry{{u"Id"_s, id}};
     baza.ExecSQL(u"delete from TowWartosc where ParId = :Id"_s, parametry);
+    baza.ExecSQL(u"delete from GrWartosc where ParId = :Id"_s, parametry);
     baza.ExecSQL(u"delete from ParWartosc where ParId = :Id"_s, parametry);
     baza.ExecSQL(u"delete from Parametr where ParId = :Id"_s, parametry);
     ZapiszCzasZmianyKategoriiIParametrow(baza);

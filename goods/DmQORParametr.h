@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class TDmQORWDWykazy;
@@ -34,10 +35,29 @@ public:
     // 0 for an index outside the list.
     int PodajWartosc(int indeks);
     QString PodajTekstWartosci(int indeks);
-    // Appends a value under the lowest number above every number in use.
+    // Appends a value under the lowest free number from 0 up; its text is not compared with the others.
     void DodajWartosc(const QString& tekst);
+    // 2871 when another value holds the number.
+    void UstawWartosc(int indeks, int wartosc);
+    // 2872 when another value has the same text (trimmed, letter case ignored).
+    void UstawTekstWartosci(int indeks, const QString& tekst);
+    void ZamienWartosci(int a, int b);
+    void UsunWartosc(int indeks);
+    // The index of the first value with the number and its trimmed text; -1 and empty when none.
+    int ZnajdzWartosc(int wartosc, QString& tekst);
     // Clears the set and puts every listed number into it.
     void PodajWartosci(TMacSetOfIntegers& wartosci);
+    // A range choice becomes its two ends clamped into the bounds (empty when they cross); a list choice
+    // keeps only the listed numbers.
+    void PoprawWybor(TMacSetOfIntegers& wybor);
+    static QString NormalizujTekst(const QString& tekst);
+
+    bool ZnajdzParametrONazwie(const QString& nazwa, int pomijaneId, int& id);
+    // Category id -> its default of this parameter (the first row of a category counts).
+    int PodajWartosciDomyslneKategorii(std::map<int, int>& domyslne);
+    // A goods item of a linked category whose stored value does not fit the definition as edited.
+    bool ZnajdzTowarZNiepoprawnaWartoscia(int& towId, int& wartosc);
+    static bool ZnajdzKategorieParametru(TQORBazaDanych& baza, int parId, int& katId, QString& nazwa);
 
     QString PodajNazwePolaId() override { return QStringLiteral("ParId"); }
     void PrzygotujZapytanie(int id) override;
@@ -51,9 +71,9 @@ public:
 
 private:
     void SprawdzNazwe(int pomijaneId);
-    void ZapiszWartosci(int id);
+    void ZapiszWartosci(int id, bool poprawDomyslne);
 };
 
-// Deletes the parameter with its listed values; refused with 2876 (naming the category) while a category
+// Deletes the parameter with its listed values and the goods' and goods groups' values; refused with 2876 (naming the category) while a category
 // links it. In the caller's transaction or one of its own.
 void UsunParametr(TQORBazaDanych& baza, int id);

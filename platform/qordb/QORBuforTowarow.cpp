@@ -31,6 +31,8 @@ TQORBuforTowarow::TTowar Towar(const TKMQuery& q)
     t.Kod = q.FieldByName(QStringLiteral("Kod")).GetAsString();
     t.Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString();
     t.CKU = q.FieldByName(QStringLiteral("CKU")).GetAsString();
+    const TMField& kat = q.FieldByName(QStringLiteral("KatId"));
+    t.KatId = kat.GetIsNull() ? -1 : kat.GetAsInteger();
     return t;
 }
 
@@ -55,7 +57,7 @@ void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
         pozycje.insert(towary[i].TowId, i);
 }
 
-const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, Aktywny from Towar");
+const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, KatId, Aktywny from Towar");
 
 } // namespace QORBuforTowarow_detail
 
@@ -235,4 +237,13 @@ void TQORBuforTowarow::WypelnijIlosciKodow(const int* idy, int* towary, int* dod
         uslugi[i] = q.FieldByName(QStringLiteral("Uslugi")).GetAsInteger();
         wazone[i] = q.FieldByName(QStringLiteral("Wazone")).GetAsInteger();
     }
+}
+
+void TQORBuforTowarow::SpiszSlownikTowId2KatId(TSlownikTowKat& slownik) const
+{
+    QMutexLocker blokada(&FDane->Blokada);
+    slownik.clear();
+    slownik.reserve(FDane->Towary.size());
+    for (const TTowar& t : FDane->Towary)
+        slownik.emplace_back(t.TowId, t.KatId);
 }

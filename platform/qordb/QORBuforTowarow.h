@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -25,7 +26,10 @@ public:
         QString Kod;
         QString Nazwa;
         QString CKU;
+        int KatId = -1;
     };
+    // Goods id -> category id (-1 for none), in the buffer's order.
+    using TSlownikTowKat = std::vector<std::pair<int, int>>;
 
     // Sort orders of a full load: by id, by main code, by name.
     enum TSposobSortowania { ssId = 0, ssKod = 1, ssNazwa = 2 };
@@ -57,6 +61,9 @@ public:
 
     // The collation value of a character, by which lists sort texts (TQORPorownanieTekstow).
     static int WartoscZnakuDoPorownania(QChar znak);
+
+    // Every buffered goods item with its category, read from memory.
+    void SpiszSlownikTowId2KatId(TSlownikTowKat& slownik) const;
 
 private:
     struct TDane;

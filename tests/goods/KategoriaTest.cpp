@@ -85,7 +85,7 @@ TEST_P(KategoriaTest, SavesParametersGaplessOnceWithDefaultsWithinTheirValues)
 
     const int id =
         Dodaj(u"  Odzież "_s, {{wzrost, 150}, {kolor, 7}, {wzrost, 3}, {waga, -1000}, {pusta, 42}});
-    EXPECT_EQ(Zapisane(id), (QStringList{u"%1@1=100"_s.arg(wzrost), u"%1@2=1"_s.arg(kolor),
+    EXPECT_EQ(Zapisane(id), (QStringList{u"%1@1=100"_s.arg(wzrost), u"%1@2=0"_s.arg(kolor),
                                          u"%1@3=5"_s.arg(waga), u"%1@4=42"_s.arg(pusta)}));
     EXPECT_EQ(Zmiany(1), QStringList{u"181:%1:Odzież"_s.arg(id)});
     EXPECT_TRUE(
@@ -105,7 +105,7 @@ TEST_P(KategoriaTest, SavesParametersGaplessOnceWithDefaultsWithinTheirValues)
     lista.UsunWiersz();
     k->Zapisz();
     EXPECT_EQ(Zapisane(id),
-              (QStringList{u"%1@1=1"_s.arg(kolor), u"%1@2=100"_s.arg(wzrost), u"%1@3=5"_s.arg(waga)}));
+              (QStringList{u"%1@1=0"_s.arg(kolor), u"%1@2=100"_s.arg(wzrost), u"%1@3=5"_s.arg(waga)}));
     EXPECT_EQ(Zmiany(1).last(), u"183:%1:Odzież"_s.arg(id));
 
     // A save without the list asked for leaves the parameters alone.
@@ -174,7 +174,7 @@ TEST_P(KategoriaTest, DeleteRefusedWhileGoodsBelongAndValuesAligned)
 {
     const int kolor = Lista(u"Kolor"_s, {u"czerwony"_s, u"zielony"_s});
     const int wzrost = Zakres(u"Wzrost"_s, 0, 100);
-    const int id = Dodaj(u"Odzież"_s, {{kolor, 2}, {wzrost, 50}});
+    const int id = Dodaj(u"Odzież"_s, {{kolor, 1}, {wzrost, 50}});
     const int towar = DodajTowar(u"1"_s, {{u"Nazwa"_s, u" Koszula "_s}, {u"KatId"_s, id}});
     const int obcy = DodajTowar(u"2"_s);
     Baza().ExecSQL(u"insert into TowWartosc (TowId, ParId, Wartosc) values (:T, :P, 1)"_s,
@@ -200,7 +200,7 @@ TEST_P(KategoriaTest, DeleteRefusedWhileGoodsBelongAndValuesAligned)
         return w;
     };
     EXPECT_EQ(wartosci(),
-              (QStringList{u"%1/%2=2"_s.arg(towar).arg(kolor), u"%1/%2=50"_s.arg(towar).arg(wzrost)}));
+              (QStringList{u"%1/%2=1"_s.arg(towar).arg(kolor), u"%1/%2=50"_s.arg(towar).arg(wzrost)}));
 
     Baza().ExecSQL(u"update Towar set KatId = NULL"_s);
     TDmQORKategoria::UsunKategorie(Baza(), id);

@@ -1,0 +1,143 @@
+#include "framework/QORWDError.h"
+#include "goods/DmQORArtykul.h"
+#include "goods/Producenci.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/goods/SlownikiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class ArtykulTest : public SlownikiTest
+{
+protected:
+    void SetUp() override
+    {
+        SlownikiTest::SetUp();
+        if (IsSkipped())
+            return;
+        TProducenci producenci;
+        producenci.PodajLicznikArtykulow = [this](TDmQORWDWykazy*, int id) { return Liczniki.at(id); };
+        producenci.UstawLicznikArtykulow = [this](TDmQORWDWykazy*, int id, int licznik) { Liczniki.at(id) = licznik; };
+        ZarejestrujProducentow(producenci);
+    }
+    void TearDown() override
+    {
+        ZarejestrujProducentow({});
+        SlownikiTest::TearDown();
+    }
+
+    TDmQORWDBase::TModul<TDmQORArtykul> Nowy() { return TDmQORWDBase::Utworz<TDmQORArtykul>(nullptr, &Wykazy()); }
+
+    QString Numeracja(int artId)
+    {
+        auto q = Otworz(u"select Sciezka from Zasob where Tabela = 1041 and Typ = 'ArtCnt' and Id = :I"_s,
+                        {{u"I"_s, artId}});
+        return q->IsEmpty() ? u"<brak>"_s : q->FieldByName(u"Sciezka"_s).GetAsString();
+    }
+
+    std::map<int, int> Liczniki;
+};
+
+TRELVO_NA_OBU_SILNIKACH(ArtykulTest);
+
+TEST_P(ArtykulTest, AddsFromTheMaximumOrARunningIdRetryingOnce)
+{
+    int nastepne = -1;
+    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"A"_s, -1), 1);
+    EXPECT_EQ(nastepne, 2);
+    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"B"_s, 7), 2);
+    // A running id that is taken falls back to the maximum once.
+    nastepne = 1;
+    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"C"_s, -1), 3);
+    EXPECT_EQ(nastepne, 4);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where GlownyTowId is null"_s), 2);
+
+    auto a = Nowy();
+    a->UstawNazwe(u"  "_s + QString(130, u'x'));
+    EXPECT_EQ(a->PodajNazwe(), QString(120, u'x'));
+    a->UstawNazwe(u" Bluza "_s);
+    const int id = a->Zapisz();
+    EXPECT_EQ(id, 4);
+    EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, -1), id);
+    EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, id), -1);
+
+    const int towar = DodajTowar(u"T1"_s, {{u"ArtId"_s, id}});
+    DodajTowar(u"T2"_s, {{u"ArtId"_s, 1}});
+    EXPECT_EQ(SlownikiTest::KodBledu([&] { UsunArtykul(Baza(), id); }), 2930);
+    a->Wczytaj(id);
+    TMacSetOfIntegers towary;
+    a->OtworzListeTowarow(&towary);
+    EXPECT_EQ(towary.Values(), std::vector<int>{towar});
+    a->OdlaczTowar(towar + 1);
+    a->OdlaczTowar(towar);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId is not null"_s), 1);
+    UsunArtykul(Baza(), id);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I"_s, {{u"I"_s, id}}), 0);
+}
+
+TEST_P(ArtykulTest, ProducerNumberingMovesBetweenCounters)
+{
+    Liczniki = {{10, 5}, {20, 2}};
+    auto a = Nowy();
+    a->UstawNazwe(u"Bluza"_s);
+    const int id = a->Zapisz();
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1041, :I, 'ArtCnt', '5;10')"_s,
+                   {{u"I"_s, id}});
+    a->Wczytaj(id);
+    EXPECT_EQ(a->NumerUProducenta, 5);
+    EXPECT_EQ(a->ProducentId, 10);
+    a->UstawProducenta(20);
+    a->UstawProducenta(20);
+    EXPECT_EQ(Liczniki, (std::map<int, int>{{10, 4}, {20, 3}}));
+    EXPECT_EQ(a->NumerUProducenta, 3);
+    EXPECT_EQ(Numeracja(id), u"3;20"_s);
+
+    // The counter has moved on meanwhile: it keeps its value.
+    Liczniki[20] = 7;
+    a->UstawProducenta(10);
+    EXPECT_EQ(Liczniki, (std::map<int, int>{{10, 5}, {20, 7}}));
+    a->UstawProducenta(-1);
+    EXPECT_EQ(Liczniki[10], 4);
+    EXPECT_EQ(Numeracja(id), u"<brak>"_s);
+    EXPECT_EQ(a->ProducentId, -1);
+
+    int numer = 0, producent = 0;
+    for (const QString& tekst : {u"5"_s, u"0;3"_s, u"4;-2"_s, u"x;3"_s}) {
+        EXPECT_FALSE(RozbierzNumeracjeArtykulu(tekst, numer, producent));
+        EXPECT_EQ(numer, 0);
+    }
+    EXPECT_TRUE(RozbierzNumeracjeArtykulu(u" 4 ; 9 "_s, numer, producent));
+    EXPECT_EQ(ZlozNumeracjeArtykulu(numer, producent), u"4;9"_s);
+
+    // Not a shop: never from head office.
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1041, :I, 'CentrArtId', '3')"_s,
+                   {{u"I"_s, id}});
+    EXPECT_FALSE(CzyArtykulZCentrali(&Wykazy(), id));
+}
+
+TEST(ArtykulNazwy, SizesSplitOffAndJoinBack)
+{
+    bool zaczynaSie = false;
+    EXPECT_EQ(WyodrebnijRozmiar(u"Bluza"_s, u" BLUZA XL "_s, zaczynaSie), u"XL"_s);
+    EXPECT_TRUE(zaczynaSie);
+    EXPECT_EQ(WyodrebnijRozmiar(u"Bluza"_s, u"Koszula XL"_s, zaczynaSie), QString());
+    EXPECT_FALSE(zaczynaSie);
+    EXPECT_EQ(WyodrebnijRozmiar(u"Bluza"_s, u"Blu"_s, zaczynaSie), QString());
+    EXPECT_FALSE(zaczynaSie);
+    EXPECT_EQ(WyodrebnijRozmiar(QString(), u"Żółw M"_s, zaczynaSie), u"Żółw M"_s);
+    EXPECT_TRUE(zaczynaSie);
+    EXPECT_EQ(ZlozNazweTowaru(u" Bluza "_s, u" XL"_s), u"Bluza XL"_s);
+    EXPECT_EQ(ZlozNazweTowaru(u"Bluza"_s, QString()), u"Bluza"_s);
+    EXPECT_EQ(ZlozNazweTowaru(QString(), u"XL"_s), u"XL"_s);
+}
+
+} // namespace
