@@ -6,6 +6,7 @@
 #include "platform/korvel/MSqlTekst.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QThread>
 
 namespace MSqlPolaczenie_detail
@@ -37,24 +38,107 @@ private:
 
 TMSqlPolaczenie::~TMSqlPolaczenie() = default;
 
-QString TMSqlPolaczenie::Przygotuj(const QString& sql, const QVariantMap& parametry, QVariantList& wartosci)
+namespace MSqlPolaczenie_detail
 {
-    QHash<QString, QVariant> wgNazwy;
-    for (auto it = parametry.cbegin(); it != parametry.cend(); ++it)
-        wgNazwy.insert(it.key().toLower(), it.value());
+
+bool CzyTrwale(const QString& slowo)
+{
+    // Statements that read and write rows run again and again; the rest
+    // (transactions, schema, settings) seldom, and some are not preparable
+    // on every engine.
+    static const QStringList trwale{QStringLiteral("select"), QStringLiteral("insert"),
+                                    QStringLiteral("update"), QStringLiteral("delete"),
+                                    QStringLiteral("with"),   QStringLiteral("replace"),
+                                    QStringLiteral("values")};
+    return trwale.contains(slowo);
+}
+
+} // namespace MSqlPolaczenie_detail
+
+TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
+{
+    TCzesc czesc;
+    czesc.Zrodlo = sql;
     QHash<QString, int> numery;
-    return TMSqlTekst::ZamienParametry(Przetlumacz(sql), [&](const QString& nazwa) {
+    czesc.Tekst = TMSqlTekst::ZamienParametry(Przetlumacz(sql), [&](const QString& nazwa) {
         const QString klucz = nazwa.toLower();
         auto numer = numery.constFind(klucz);
         if (numer == numery.cend()) {
-            auto wartosc = wgNazwy.constFind(klucz);
-            if (wartosc == wgNazwy.cend())
-                throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
-            wartosci.append(*wartosc);
-            numer = numery.insert(klucz, wartosci.size());
+            czesc.Nazwy.append(nazwa);
+            numer = numery.insert(klucz, int(czesc.Nazwy.size()));
         }
         return Znacznik(*numer);
     });
+    czesc.Slowo = TMSqlTekst::PierwszeSlowo(czesc.Tekst);
+    if (czesc.Slowo == QLatin1String("insert"))
+        czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
+    return czesc;
+}
+
+std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QString& sql, bool podziel)
+{
+    auto& teksty = podziel ? FTekstyDoWykonania : FTekstyDoOtwarcia;
+    auto znany = teksty.constFind(sql);
+    if (znany != teksty.cend())
+        return *znany;
+    auto czesci = std::make_shared<TCzesci>();
+    if (podziel) {
+        for (const QString& polecenie : TMSqlTekst::PodzielNaPolecenia(sql))
+            czesci->append(Przygotuj(polecenie));
+    } else {
+        czesci->append(Przygotuj(sql));
+    }
+    // Texts built anew each time (rare: values are bound) must not grow this for ever.
+    if (teksty.size() >= 4 * std::max(FLimitPolecen, 64))
+        teksty.clear();
+    teksty.insert(sql, czesci);
+    return czesci;
+}
+
+QVariantList TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const QVariantMap& parametry)
+{
+    QVariantList wartosci;
+    wartosci.reserve(czesc.Nazwy.size());
+    for (const QString& nazwa : czesc.Nazwy) {
+        auto wartosc = parametry.constFind(nazwa);
+        if (wartosc == parametry.cend()) {
+            for (auto it = parametry.cbegin(); it != parametry.cend(); ++it) {
+                if (it.key().compare(nazwa, Qt::CaseInsensitive) == 0) {
+                    wartosc = it;
+                    break;
+                }
+            }
+        }
+        if (wartosc == parametry.cend())
+            throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
+        wartosci.append(*wartosc);
+    }
+    return wartosci;
+}
+
+std::shared_ptr<TMSqlPolecenie> TMSqlPolaczenie::Polecenie(const TCzesc& czesc)
+{
+    auto nowe = [&](bool trwale) {
+        std::shared_ptr<TMSqlPolecenie> p = NowePolecenie();
+        p->Tekst = czesc.Tekst;
+        p->Slowo = czesc.Slowo;
+        p->Tabela = czesc.Tabela;
+        p->Trwale = trwale;
+        return p;
+    };
+    if (!MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo))
+        return nowe(false);
+    auto wpis = FPolecenia.find(czesc.Tekst);
+    if (wpis != FPolecenia.end()) {
+        wpis->Uzyte = ++FLicznikUzyc;
+        // The same text read again while its rows are still being read.
+        return wpis->Polecenie->WUzyciu ? nowe(false) : wpis->Polecenie;
+    }
+    while (FPolecenia.size() >= FLimitPolecen)
+        UsunNajstarsze();
+    auto p = nowe(true);
+    FPolecenia.insert(czesc.Tekst, {p, ++FLicznikUzyc});
+    return p;
 }
 
 void TMSqlPolaczenie::Zapamietaj(const QString& sql)
@@ -67,25 +151,88 @@ void TMSqlPolaczenie::Zapamietaj(const QString& sql)
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const QVariantMap& parametry)
 {
     std::unique_lock<std::recursive_mutex> blokada(FBlokada);
+    WyslijKolejkeWSilniku();
     Zapamietaj(sql);
-    QVariantList wartosci;
-    const QString tekst = Przygotuj(sql, parametry, wartosci);
-    auto kursor = OtworzWSilniku(tekst, wartosci);
+    const auto czesci = Czesci(sql, false);
+    const TCzesc& czesc = czesci->first();
+    auto kursor = OtworzWSilniku(Polecenie(czesc), Wartosci(czesc, parametry));
     return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(std::move(blokada), std::move(kursor));
+}
+
+qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const QVariantMap& parametry)
+{
+    // What is queued runs before anything else, unless it is to be undone.
+    if (czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort"))
+        PorzucKolejkeWSilniku();
+    else
+        WyslijKolejkeWSilniku();
+    Zapamietaj(czesc.Zrodlo);
+    const QVariantList wartosci = Wartosci(czesc, parametry);
+    const qint64 zmienione = WykonajWSilniku(*Polecenie(czesc), wartosci);
+    if (czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
+        czesc.Slowo == QLatin1String("drop"))
+        WyczyscPolecenia();
+    return zmienione;
 }
 
 qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const QVariantMap& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    const QStringList polecenia = TMSqlTekst::PodzielNaPolecenia(sql);
+    const auto czesci = Czesci(sql, true);
     qint64 zmienione = 0;
-    for (const QString& polecenie : polecenia) {
-        Zapamietaj(polecenie);
-        QVariantList wartosci;
-        const QString tekst = Przygotuj(polecenie, parametry, wartosci);
-        zmienione += WykonajWSilniku(tekst, wartosci);
-    }
+    for (const TCzesc& czesc : *czesci)
+        zmienione += WykonajCzesc(czesc, parametry);
     return zmienione;
+}
+
+void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const QVariantMap& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto czesci = Czesci(sql, true);
+    for (const TCzesc& czesc : *czesci) {
+        const QVariantList wartosci = Wartosci(czesc, parametry);
+        auto p = Polecenie(czesc);
+        if (KolejkujWSilniku(p, wartosci))
+            Zapamietaj(czesc.Zrodlo);
+        else
+            WykonajCzesc(czesc, parametry);
+    }
+}
+
+void TMSqlPolaczenie::WyslijKolejke()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijKolejkeWSilniku();
+}
+
+void TMSqlPolaczenie::SetLimitPolecen(int limit)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    FLimitPolecen = std::max(limit, 1);
+    while (FPolecenia.size() > FLimitPolecen)
+        UsunNajstarsze();
+}
+
+void TMSqlPolaczenie::UsunNajstarsze()
+{
+    auto najstarszy = std::min_element(FPolecenia.begin(), FPolecenia.end(),
+                                       [](const TWpis& a, const TWpis& b) { return a.Uzyte < b.Uzyte; });
+    ZwolnijWSilniku(*najstarszy->Polecenie);
+    FPolecenia.erase(najstarszy);
+}
+
+int TMSqlPolaczenie::GetIlePolecen() const
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return int(FPolecenia.size());
+}
+
+void TMSqlPolaczenie::WyczyscPolecenia()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    for (TWpis& wpis : FPolecenia)
+        ZwolnijWSilniku(*wpis.Polecenie);
+    FPolecenia.clear();
 }
 
 void TMSqlPolaczenie::StartTransakcji()
@@ -95,6 +242,14 @@ void TMSqlPolaczenie::StartTransakcji()
 
 void TMSqlPolaczenie::KoniecTransakcji()
 {
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    try {
+        WyslijKolejkeWSilniku();
+    } catch (...) {
+        // Committing the rest would keep a record half-written.
+        WycofTransakcji();
+        throw;
+    }
     Wykonaj(QStringLiteral("COMMIT"));
 }
 
