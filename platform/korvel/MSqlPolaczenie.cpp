@@ -12,7 +12,6 @@
 namespace MSqlPolaczenie_detail
 {
 
-constexpr int IlePolecenWPamieci = 20;
 constexpr int NajdluzszyZapis = 400;
 
 // Keeps the connection locked for as long as the caller reads the rows; the
@@ -72,6 +71,10 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
     czesc.Slowo = TMSqlTekst::PierwszeSlowo(czesc.Tekst);
     if (czesc.Slowo == QLatin1String("insert"))
         czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
+    czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo);
+    czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
+    czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
+                           czesc.Slowo == QLatin1String("drop");
     return czesc;
 }
 
@@ -126,26 +129,29 @@ std::shared_ptr<TMSqlPolecenie> TMSqlPolaczenie::Polecenie(const TCzesc& czesc)
         p->Trwale = trwale;
         return p;
     };
-    if (!MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo))
+    if (!czesc.Trwale)
         return nowe(false);
-    auto wpis = FPolecenia.find(czesc.Tekst);
-    if (wpis != FPolecenia.end()) {
-        wpis->Uzyte = ++FLicznikUzyc;
-        // The same text read again while its rows are still being read.
-        return wpis->Polecenie->WUzyciu ? nowe(false) : wpis->Polecenie;
+    std::shared_ptr<TMSqlPolecenie> p = czesc.Znane.lock();
+    if (!p || !p->Trwale) {
+        p = FPolecenia.value(czesc.Tekst);
+        if (!p) {
+            while (FPolecenia.size() >= FLimitPolecen)
+                UsunNajstarsze();
+            p = nowe(true);
+            FPolecenia.insert(czesc.Tekst, p);
+        }
+        czesc.Znane = p;
     }
-    while (FPolecenia.size() >= FLimitPolecen)
-        UsunNajstarsze();
-    auto p = nowe(true);
-    FPolecenia.insert(czesc.Tekst, {p, ++FLicznikUzyc});
-    return p;
+    p->Uzyte = ++FLicznikUzyc;
+    // The same text read again while its rows are still being read.
+    return p->WUzyciu ? nowe(false) : p;
 }
 
 void TMSqlPolaczenie::Zapamietaj(const QString& sql)
 {
-    FOstatniePolecenia.append({QDateTime::currentMSecsSinceEpoch(), sql});
-    while (FOstatniePolecenia.size() > MSqlPolaczenie_detail::IlePolecenWPamieci)
-        FOstatniePolecenia.removeFirst();
+    FOstatniePolecenia[FNastepnePolecenie] = {QDateTime::currentMSecsSinceEpoch(), sql};
+    FNastepnePolecenie = (FNastepnePolecenie + 1) % IlePolecenWPamieci;
+    FIlePolecenWPamieci = std::min(FIlePolecenWPamieci + 1, IlePolecenWPamieci);
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const QVariantMap& parametry)
@@ -162,15 +168,14 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const Q
 qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const QVariantMap& parametry)
 {
     // What is queued runs before anything else, unless it is to be undone.
-    if (czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort"))
+    if (czesc.Wycofuje)
         PorzucKolejkeWSilniku();
     else
         WyslijKolejkeWSilniku();
     Zapamietaj(czesc.Zrodlo);
     const QVariantList wartosci = Wartosci(czesc, parametry);
     const qint64 zmienione = WykonajWSilniku(*Polecenie(czesc), wartosci);
-    if (czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
-        czesc.Slowo == QLatin1String("drop"))
+    if (czesc.ZmieniaSchemat)
         WyczyscPolecenia();
     return zmienione;
 }
@@ -216,8 +221,9 @@ void TMSqlPolaczenie::SetLimitPolecen(int limit)
 void TMSqlPolaczenie::UsunNajstarsze()
 {
     auto najstarszy = std::min_element(FPolecenia.begin(), FPolecenia.end(),
-                                       [](const TWpis& a, const TWpis& b) { return a.Uzyte < b.Uzyte; });
-    ZwolnijWSilniku(*najstarszy->Polecenie);
+                                       [](const auto& a, const auto& b) { return a->Uzyte < b->Uzyte; });
+    (*najstarszy)->Trwale = false;
+    ZwolnijWSilniku(**najstarszy);
     FPolecenia.erase(najstarszy);
 }
 
@@ -230,8 +236,10 @@ int TMSqlPolaczenie::GetIlePolecen() const
 void TMSqlPolaczenie::WyczyscPolecenia()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    for (TWpis& wpis : FPolecenia)
-        ZwolnijWSilniku(*wpis.Polecenie);
+    for (const auto& p : std::as_const(FPolecenia)) {
+        p->Trwale = false;
+        ZwolnijWSilniku(*p);
+    }
     FPolecenia.clear();
 }
 
@@ -274,9 +282,12 @@ QStringList TMSqlPolaczenie::GetOstatniePolecenia() const
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     QStringList zapisy;
-    for (const TPolecenie& p : FOstatniePolecenia)
+    for (int i = 0; i < FIlePolecenWPamieci; ++i) {
+        const int k = (FNastepnePolecenie - FIlePolecenWPamieci + i + IlePolecenWPamieci) % IlePolecenWPamieci;
+        const TPolecenie& p = FOstatniePolecenia[k];
         zapisy.append(QDateTime::fromMSecsSinceEpoch(p.Czas).toString(QStringLiteral("HH:mm:ss.zzz")) +
                       QLatin1Char(' ') + p.Sql.simplified().left(MSqlPolaczenie_detail::NajdluzszyZapis));
+    }
     return zapisy;
 }
 

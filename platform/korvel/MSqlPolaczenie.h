@@ -24,6 +24,7 @@ public:
     QString Tabela;        // the table an insert writes; empty for other statements
     bool Trwale = false;   // kept by the connection for later runs
     bool WUzyciu = false;  // a cursor is reading its rows
+    quint64 Uzyte = 0;     // when last run, for letting go of the least used
 };
 
 // A connection to one database as the data sets use it. Every value reaches
@@ -134,12 +135,14 @@ private:
         QStringList Nazwy;   // the parameters, in the order of their markers
         QString Slowo;
         QString Tabela;
+        bool Trwale;          // worth keeping prepared
+        bool Wycofuje;        // a rollback: what is queued is dropped
+        bool ZmieniaSchemat;  // the kept statements go after it
+        // The kept statement last found for it, so that a run of a known
+        // text looks up only the text.
+        mutable std::weak_ptr<TMSqlPolecenie> Znane;
     };
     using TCzesci = QList<TCzesc>;
-    struct TWpis {
-        std::shared_ptr<TMSqlPolecenie> Polecenie;
-        quint64 Uzyte;
-    };
 
     std::shared_ptr<const TCzesci> Czesci(const QString& sql, bool podziel);
     TCzesc Przygotuj(const QString& sql) const;
@@ -151,13 +154,17 @@ private:
 
     mutable std::recursive_mutex FBlokada;
     QHash<void*, qint64> FOstatnieId;
-    // Kept as run and written out only for a report: every statement passes here.
-    QList<TPolecenie> FOstatniePolecenia;
+    // Kept as run and written out only for a report: every statement passes
+    // here, so they go round a fixed ring.
+    static constexpr int IlePolecenWPamieci = 20;
+    TPolecenie FOstatniePolecenia[IlePolecenWPamieci];
+    int FIlePolecenWPamieci = 0;
+    int FNastepnePolecenie = 0;
     // Texts as given, cut into their statements (Otworz does not cut).
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;
     // Prepared statements by final text.
-    QHash<QString, TWpis> FPolecenia;
+    QHash<QString, std::shared_ptr<TMSqlPolecenie>> FPolecenia;
     quint64 FLicznikUzyc = 0;
     int FLimitPolecen = 256;
 };

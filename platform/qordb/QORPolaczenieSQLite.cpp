@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <cmath>
+#include <optional>
 #include <vector>
 #include <sqlite3.h>
 
@@ -137,6 +139,8 @@ public:
 
     QStringList Nazwy;
     QList<TMFieldType> TypyDeklarowane;
+    // Whether an insert reports its new id; unknown until its first row.
+    std::optional<bool> ZId;
 
 private:
     sqlite3_stmt* FPolecenie = nullptr;
@@ -202,7 +206,11 @@ private:
                 break;
             }
             default: {
-                const QByteArray& tekst = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(v).toUtf8());
+                // Texts, the most common values, skip the general conversion.
+                const auto* t = v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())
+                                                                 : nullptr;
+                const QByteArray& tekst = FBufory.emplace_back(
+                    t && !t->contains(QChar(0)) ? t->toUtf8() : TMSqlPolaczenie::TekstParametru(v).toUtf8());
                 wynik =
                     sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()), SQLITE_STATIC);
                 break;
@@ -216,7 +224,7 @@ private:
     sqlite3* FBaza;
     const QString& FSql;
     sqlite3_stmt* FPolecenie;
-    std::vector<QByteArray> FBufory;
+    QVarLengthArray<QByteArray, 8> FBufory;
 };
 
 class TKursor : public TMSqlKursor
@@ -552,8 +560,13 @@ qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const QV
         }
     }
     const QString& slowo = polecenie.Slowo;
-    if (!polecenie.Tabela.isEmpty() && sqlite3_changes(FBaza) > 0 && CzyTabelaZIdentyfikatorem(polecenie.Tabela))
-        UstawOstatnieId(sqlite3_last_insert_rowid(FBaza));
+    if (!polecenie.Tabela.isEmpty() && sqlite3_changes(FBaza) > 0) {
+        auto& zId = static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie).ZId;
+        if (!zId)
+            zId = CzyTabelaZIdentyfikatorem(polecenie.Tabela);
+        if (*zId)
+            UstawOstatnieId(sqlite3_last_insert_rowid(FBaza));
+    }
     const bool zmienia = slowo == QLatin1String("insert") || slowo == QLatin1String("replace") ||
                          slowo == QLatin1String("update") || slowo == QLatin1String("delete");
     return zmienia ? sqlite3_changes64(FBaza) : 0;
