@@ -102,9 +102,8 @@ struct SQLite {
     }
 };
 
-void SQLiteWstawienieNasze(benchmark::State& stan)
+void WstawienieNasze(benchmark::State& stan, TQORBazaDanych& baza)
 {
-    TQORBazaDanych& baza = *SQLite::Get().Baza;
     baza.ExecSQL(QStringLiteral("delete from Wstawienie"));
     baza.StartTransakcji();
     qint64 i = 0;
@@ -114,6 +113,11 @@ void SQLiteWstawienieNasze(benchmark::State& stan)
                                      {QStringLiteral("Cena"), QVariant::fromValue(Currency::FromRaw(i * 125))}});
     }
     baza.KoniecTransakcji();
+}
+
+void SQLiteWstawienieNasze(benchmark::State& stan)
+{
+    WstawienieNasze(stan, *SQLite::Get().Baza);
 }
 BENCHMARK(SQLiteWstawienieNasze)->Repetitions(5);
 
@@ -230,16 +234,7 @@ struct Postgres {
 
 void PostgresWstawienieNasze(benchmark::State& stan)
 {
-    TQORBazaDanych& baza = *Postgres::Get().Baza;
-    baza.ExecSQL(QStringLiteral("delete from Wstawienie"));
-    baza.StartTransakcji();
-    qint64 i = 0;
-    for (auto _ : stan) {
-        baza.ExecSQL(SqlWstawienia, {{QStringLiteral("Id"), ++i},
-                                     {QStringLiteral("Kod"), KodWiersza(i)},
-                                     {QStringLiteral("Cena"), QVariant::fromValue(Currency::FromRaw(i * 125))}});
-    }
-    baza.KoniecTransakcji();
+    WstawienieNasze(stan, *Postgres::Get().Baza);
 }
 
 void PostgresWstawienieSurowe(benchmark::State& stan)
