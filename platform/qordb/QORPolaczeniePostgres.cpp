@@ -459,7 +459,10 @@ void TQORPolaczeniePostgres::ZwolnijWSilniku(TMSqlPolecenie& polecenie)
     auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
     if (p.Przygotowane)
         FDoZwolnienia.append(p.Nazwa);
+    // A queued write may still run it: then under a new name, as the old
+    // one waits to be let go of.
     p.Przygotowane = false;
+    p.Nazwa.clear();
 }
 
 QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)

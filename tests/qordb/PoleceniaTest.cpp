@@ -177,6 +177,21 @@ TEST_P(Polecenia, KolejkaWysylanaPrzedOdczytemIZatwierdzeniem)
     EXPECT_EQ(Ile(), 300);
 }
 
+// A statement let go of while a queued write still needs it.
+TEST_P(Polecenia, KolejkaPrzezyjeZwolnieniePolecenia)
+{
+    Polaczenie().SetLimitPolecen(1);
+    Baza().StartTransakcji();
+    Wstaw(1);
+    WstawWKolejce(2);
+    Baza().ExecSQLWKolejce(QStringLiteral("update Proba set Tekst = :T where ProbaId = :Id"),
+                           {{QStringLiteral("T"), QStringLiteral("u")}, {QStringLiteral("Id"), 1}});
+    WstawWKolejce(3);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(), 3);
+    EXPECT_EQ(Tekst(1), QStringLiteral("u"));
+}
+
 // A queued write that fails raises at the next statement with its own text;
 // the writes queued with it are undone, those before stay, and a commit that
 // meets such a failure rolls everything back.
