@@ -8,11 +8,47 @@ target_link_libraries(trelvo_pch PUBLIC Qt6::Widgets)
 target_precompile_headers(trelvo_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
 set_target_properties(trelvo_pch PROPERTIES UNITY_BUILD OFF)
 
+# A source that compiles only because a unity batch put another source's
+# includes before it breaks every build without batching. With this option
+# the target check_standalone compiles each source on its own, for its
+# syntax only, with the shared precompiled header: a fraction of a second
+# build without batching.
+option(TRELVO_CHECK_STANDALONE "Add the target check_standalone" OFF)
+if(TRELVO_CHECK_STANDALONE)
+  add_custom_target(check_standalone)
+endif()
+
+function(_trelvo_standalone target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  set(check ${target}_standalone)
+  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${sources})
+  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF
+    CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only)
+  target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  target_compile_options(${check} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS>)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if(libs)
+    target_link_libraries(${check} PRIVATE ${libs})
+  endif()
+  target_precompile_headers(${check} REUSE_FROM trelvo_pch)
+  add_dependencies(check_standalone ${check})
+endfunction()
+
 function(_trelvo_common target)
   target_compile_options(${target} PRIVATE ${TRELVO_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_precompile_headers(${target} REUSE_FROM trelvo_pch)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 12)
+  if(TRELVO_CHECK_STANDALONE)
+    # Deferred: the target's own libraries come after this call (a deferred
+    # call reads its arguments when it runs, hence the name baked in here).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _trelvo_standalone [[${target}]])")
+  endif()
 endfunction()
 
 # Library name from the folder: platform/korvel -> korvel, framework/ui -> framework_ui.
@@ -46,9 +82,14 @@ function(trelvo_library)
   _trelvo_common(${name})
 endfunction()
 
+# Each test program runs as this many CTest tests, each a share of its cases
+# (GoogleTest's sharding), so the suite spreads over every core while a
+# program still makes its database templates once per share.
+set(TRELVO_TEST_SHARDS 4 CACHE STRING "CTest tests per test program")
+
 # trelvo_test(NAME name [DEPENDS targets...] [ENVIRONMENT VAR=value...])
 # One test executable of every source in the calling folder, registered with
-# CTest as one test; windows run offscreen.
+# CTest as TRELVO_TEST_SHARDS tests (name/1 .. name/N); windows run offscreen.
 function(trelvo_test)
   cmake_parse_arguments(ARG "" "NAME" "DEPENDS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -63,10 +104,14 @@ function(trelvo_test)
   _trelvo_common(${target})
   target_compile_definitions(${target} PRIVATE
     TRELVO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  add_test(NAME ${ARG_NAME} COMMAND ${target})
-  set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
-    TIMEOUT 900)
+  foreach(shard RANGE 1 ${TRELVO_TEST_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${ARG_NAME}/${shard} COMMAND ${target})
+    set_tests_properties(${ARG_NAME}/${shard} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TRELVO_TEST_SHARDS};GTEST_SHARD_INDEX=${index};${ARG_ENVIRONMENT}"
+      LABELS ${ARG_NAME}
+      TIMEOUT 900)
+  endforeach()
 endfunction()
 
 # trelvo_benchmark(NAME name SOURCES files... [DEPENDS targets...])

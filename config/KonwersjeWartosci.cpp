@@ -5,10 +5,12 @@
 namespace KonwersjeWartosci_detail
 {
 
-// Seconds of the time of day, rounded so that a value stored as a fraction of a day reads back exactly.
+// Whole seconds of the time of day, the fraction dropped. Rounding to the
+// millisecond first lets a value stored as a fraction of a day read back
+// exactly (13:45:50 is 49549.99999... seconds as a double).
 int SekundyDnia(TDateTime czas)
 {
-    return int(std::lround(czas.Time().Value() * 86400.0)) % 86400;
+    return int(std::llround(czas.Time().Value() * 86400000.0) / 1000) % 86400;
 }
 
 } // namespace KonwersjeWartosci_detail

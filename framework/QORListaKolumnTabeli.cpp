@@ -56,6 +56,9 @@ bool TQORListaKolumnTabeli::Uzgodnij(const TQORListaDanychKolumnyTabeli& dostepn
 
 int TQORListaKolumnTabeli::Kopiuj(const TQORListaKolumnTabeli& zrodlo)
 {
+    // Emptying first would lose the columns when a list is given itself.
+    if (&zrodlo == this)
+        return PodajIlosc();
     Wyczysc();
     for (int k = 0; k < zrodlo.PodajIlosc(); ++k) {
         const TQORKolumnaTabeli* z = zrodlo.PodajKolumne(k);

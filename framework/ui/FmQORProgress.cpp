@@ -235,12 +235,11 @@ void TFmQORProgress::ThreadProcedure()
     OperacjaTrwa = false;
 }
 
-void TFmQORProgress::ObsluzKolejke()
+void TFmQORProgress::ObsluzKolejke(bool zTekstami)
 {
     const QString przed[3] = {Lbl1->text(), Lbl2->text(), Lbl3->text()};
     QString teksty[3] = {przed[0], przed[1], przed[2]};
-    std::unique_ptr<TQORProgressMessage> wiadomosc;
-    while (Queue.GetAny(wiadomosc)) {
+    auto obsluz = [&](std::unique_ptr<TQORProgressMessage> wiadomosc) {
         if (wiadomosc->Rodzaj == 4) {
             auto& zadanie = *wiadomosc->Zadanie;
             try {
@@ -250,10 +249,24 @@ void TFmQORProgress::ObsluzKolejke()
                 zadanie.Blad = std::current_exception();
             }
             zadanie.Wykonano = true;
+        } else if (!zTekstami) {
+            FOdlozone.push_back(std::move(wiadomosc));
         } else if (wiadomosc->Rodzaj >= 0 && wiadomosc->Rodzaj <= 2) {
             teksty[wiadomosc->Rodzaj] = wiadomosc->Tekst;
         }
+    };
+    if (zTekstami) {
+        while (!FOdlozone.empty()) {
+            auto wiadomosc = std::move(FOdlozone.front());
+            FOdlozone.pop_front();
+            obsluz(std::move(wiadomosc));
+        }
     }
+    std::unique_ptr<TQORProgressMessage> wiadomosc;
+    while (Queue.GetAny(wiadomosc))
+        obsluz(std::move(wiadomosc));
+    if (!zTekstami)
+        return;
     QLabel* const etykiety[3] = {Lbl1, Lbl2, Lbl3};
     for (int i = 0; i < 3; ++i)
         if (teksty[i] != przed[i]) {
@@ -442,7 +455,7 @@ bool TFmQORProgress::WykonajWOknie(TDmQORWDWykazy* wykazy, bool mozliwePrzerwani
                 pokazac = false;
                 break;
             }
-            okno->ObsluzKolejke();
+            okno->ObsluzKolejke(false);
             FmQORProgress_detail::Czekaj(50);
         } while (FmQORProgress_detail::Teraz() <= okno->CzasStartu + qint64(opoznienie) * 1000);
     }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPixmap>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -78,7 +79,9 @@ public:
 
 private:
     void TimerTimer();
-    void ObsluzKolejke();
+    // Without texts only the code the worker waits for runs; its texts stay
+    // queued for the window's first tick, which starts from blank labels.
+    void ObsluzKolejke(bool zTekstami = true);
     void Ukryj();
     void Odkryj();
     void ThreadProcedure();
@@ -104,6 +107,7 @@ private:
     std::atomic<int> FProcent{-1};
     int FPokazanyProcent = -1;
     TMQueue<std::unique_ptr<TQORProgressMessage>> Queue;
+    std::deque<std::unique_ptr<TQORProgressMessage>> FOdlozone;
     // Last, so it is destroyed first: the worker uses the members above until it has ended.
     TMThread Thread;
 };

@@ -73,3 +73,8 @@ qint64 TKMQuery::ExecSQL()
 {
     return WymagajPolaczenia().Wykonaj(FSQL, Wartosci());
 }
+
+void TKMQuery::ExecSQLWKolejce()
+{
+    WymagajPolaczenia().WykonajWKolejce(FSQL, Wartosci());
+}

@@ -40,6 +40,9 @@ public:
 
     // Runs the statement without reading rows; gives the rows changed.
     qint64 ExecSQL();
+    // Runs a write whose result nobody reads, possibly later, with others in
+    // one exchange (TMSqlPolaczenie::WykonajWKolejce).
+    void ExecSQLWKolejce();
 
 protected:
     void WczytajDane() override;

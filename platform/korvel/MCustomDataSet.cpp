@@ -320,7 +320,10 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     FFields.Przelicz();
     QVariantList komorki;
     while ((maxRows <= 0 || GetCount() < maxRows) && kursor.Nastepny(komorki)) {
-        TWiersz w = NowyWiersz();
+        // Built apart from NowyWiersz: a row shared with its previous values
+        // would be copied at the first cell.
+        TWiersz w;
+        w.Wartosci.resize(FFields.GetWszystkich());
         w.Wstawiony = false;
         for (int k = 0; k < kolumn && k < komorki.size(); ++k) {
             const TMField& pole = FFields.GetWszystkie(mapa[k]);

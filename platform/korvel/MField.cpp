@@ -24,7 +24,8 @@ TMField::TMField(TMCustomDataSet& dataSet, int indeks) : FDataSet(dataSet), FInd
 
 bool TMField::IsTheSameName(const QString& name) const
 {
-    return FName.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    // Views: every field lookup by name passes here.
+    return QStringView(FName).trimmed().compare(QStringView(name).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 QString TMField::ValidateName(const QString& name)
@@ -325,6 +326,12 @@ QVariant TMField::DoTypu(const QVariant& v, TMFieldType type)
 {
     if (CzyNull(v))
         return {};
+    // Every value read passes here, mostly in its kind already.
+    const int typ = v.typeId();
+    if ((type == ftInteger && typ == QMetaType::LongLong) || (type == ftString && typ == QMetaType::QString) ||
+        (type == ftFloat && typ == QMetaType::Double) ||
+        (type == ftCurrency && v.metaType() == QMetaType::fromType<Currency>()))
+        return v;
     switch (type) {
     case ftInteger:
         return qlonglong(NaCalkowita(v));

@@ -6,12 +6,12 @@
 #include "platform/korvel/MSqlTekst.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QThread>
 
 namespace MSqlPolaczenie_detail
 {
 
-constexpr int IlePolecenWPamieci = 20;
 constexpr int NajdluzszyZapis = 400;
 
 // Keeps the connection locked for as long as the caller reads the rows; the
@@ -37,55 +37,210 @@ private:
 
 TMSqlPolaczenie::~TMSqlPolaczenie() = default;
 
-QString TMSqlPolaczenie::Przygotuj(const QString& sql, const QVariantMap& parametry, QVariantList& wartosci)
+namespace MSqlPolaczenie_detail
 {
-    QHash<QString, QVariant> wgNazwy;
-    for (auto it = parametry.cbegin(); it != parametry.cend(); ++it)
-        wgNazwy.insert(it.key().toLower(), it.value());
+
+bool CzyTrwale(const QString& slowo)
+{
+    // Statements that read and write rows run again and again; the rest
+    // (transactions, schema, settings) seldom, and some are not preparable
+    // on every engine.
+    static const QStringList trwale{QStringLiteral("select"), QStringLiteral("insert"),
+                                    QStringLiteral("update"), QStringLiteral("delete"),
+                                    QStringLiteral("with"),   QStringLiteral("replace"),
+                                    QStringLiteral("values")};
+    return trwale.contains(slowo);
+}
+
+} // namespace MSqlPolaczenie_detail
+
+TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
+{
+    TCzesc czesc;
+    czesc.Zrodlo = sql;
     QHash<QString, int> numery;
-    return TMSqlTekst::ZamienParametry(Przetlumacz(sql), [&](const QString& nazwa) {
+    czesc.Tekst = TMSqlTekst::ZamienParametry(Przetlumacz(sql), [&](const QString& nazwa) {
         const QString klucz = nazwa.toLower();
         auto numer = numery.constFind(klucz);
         if (numer == numery.cend()) {
-            auto wartosc = wgNazwy.constFind(klucz);
-            if (wartosc == wgNazwy.cend())
-                throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
-            wartosci.append(*wartosc);
-            numer = numery.insert(klucz, wartosci.size());
+            czesc.Nazwy.append(nazwa);
+            numer = numery.insert(klucz, int(czesc.Nazwy.size()));
         }
         return Znacznik(*numer);
     });
+    czesc.Slowo = TMSqlTekst::PierwszeSlowo(czesc.Tekst);
+    if (czesc.Slowo == QLatin1String("insert"))
+        czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
+    czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo);
+    czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
+    czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
+                           czesc.Slowo == QLatin1String("drop");
+    return czesc;
+}
+
+std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QString& sql, bool podziel)
+{
+    auto& teksty = podziel ? FTekstyDoWykonania : FTekstyDoOtwarcia;
+    auto znany = teksty.constFind(sql);
+    if (znany != teksty.cend())
+        return *znany;
+    auto czesci = std::make_shared<TCzesci>();
+    if (podziel) {
+        for (const QString& polecenie : TMSqlTekst::PodzielNaPolecenia(sql))
+            czesci->append(Przygotuj(polecenie));
+    } else {
+        czesci->append(Przygotuj(sql));
+    }
+    // Texts built anew each time (rare: values are bound) must not grow this for ever.
+    if (teksty.size() >= 4 * std::max(FLimitPolecen, 64))
+        teksty.clear();
+    teksty.insert(sql, czesci);
+    return czesci;
+}
+
+QVariantList TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const QVariantMap& parametry)
+{
+    QVariantList wartosci;
+    wartosci.reserve(czesc.Nazwy.size());
+    for (const QString& nazwa : czesc.Nazwy) {
+        auto wartosc = parametry.constFind(nazwa);
+        if (wartosc == parametry.cend()) {
+            for (auto it = parametry.cbegin(); it != parametry.cend(); ++it) {
+                if (it.key().compare(nazwa, Qt::CaseInsensitive) == 0) {
+                    wartosc = it;
+                    break;
+                }
+            }
+        }
+        if (wartosc == parametry.cend())
+            throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
+        wartosci.append(*wartosc);
+    }
+    return wartosci;
+}
+
+std::shared_ptr<TMSqlPolecenie> TMSqlPolaczenie::Polecenie(const TCzesc& czesc)
+{
+    auto nowe = [&](bool trwale) {
+        std::shared_ptr<TMSqlPolecenie> p = NowePolecenie();
+        p->Tekst = czesc.Tekst;
+        p->Slowo = czesc.Slowo;
+        p->Tabela = czesc.Tabela;
+        p->Trwale = trwale;
+        return p;
+    };
+    if (!czesc.Trwale)
+        return nowe(false);
+    std::shared_ptr<TMSqlPolecenie> p = czesc.Znane.lock();
+    if (!p || !p->Trwale) {
+        p = FPolecenia.value(czesc.Tekst);
+        if (!p) {
+            while (FPolecenia.size() >= FLimitPolecen)
+                UsunNajstarsze();
+            p = nowe(true);
+            FPolecenia.insert(czesc.Tekst, p);
+        }
+        czesc.Znane = p;
+    }
+    p->Uzyte = ++FLicznikUzyc;
+    // The same text read again while its rows are still being read.
+    return p->WUzyciu ? nowe(false) : p;
 }
 
 void TMSqlPolaczenie::Zapamietaj(const QString& sql)
 {
-    FOstatniePolecenia.append({QDateTime::currentMSecsSinceEpoch(), sql});
-    while (FOstatniePolecenia.size() > MSqlPolaczenie_detail::IlePolecenWPamieci)
-        FOstatniePolecenia.removeFirst();
+    FOstatniePolecenia[FNastepnePolecenie] = {QDateTime::currentMSecsSinceEpoch(), sql};
+    FNastepnePolecenie = (FNastepnePolecenie + 1) % IlePolecenWPamieci;
+    FIlePolecenWPamieci = std::min(FIlePolecenWPamieci + 1, IlePolecenWPamieci);
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const QVariantMap& parametry)
 {
     std::unique_lock<std::recursive_mutex> blokada(FBlokada);
+    WyslijKolejkeWSilniku();
     Zapamietaj(sql);
-    QVariantList wartosci;
-    const QString tekst = Przygotuj(sql, parametry, wartosci);
-    auto kursor = OtworzWSilniku(tekst, wartosci);
+    const auto czesci = Czesci(sql, false);
+    const TCzesc& czesc = czesci->first();
+    auto kursor = OtworzWSilniku(Polecenie(czesc), Wartosci(czesc, parametry));
     return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(std::move(blokada), std::move(kursor));
+}
+
+qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const QVariantMap& parametry)
+{
+    // What is queued runs before anything else, unless it is to be undone.
+    if (czesc.Wycofuje)
+        PorzucKolejkeWSilniku();
+    else
+        WyslijKolejkeWSilniku();
+    Zapamietaj(czesc.Zrodlo);
+    const QVariantList wartosci = Wartosci(czesc, parametry);
+    const qint64 zmienione = WykonajWSilniku(*Polecenie(czesc), wartosci);
+    if (czesc.ZmieniaSchemat)
+        WyczyscPolecenia();
+    return zmienione;
 }
 
 qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const QVariantMap& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    const QStringList polecenia = TMSqlTekst::PodzielNaPolecenia(sql);
+    const auto czesci = Czesci(sql, true);
     qint64 zmienione = 0;
-    for (const QString& polecenie : polecenia) {
-        Zapamietaj(polecenie);
-        QVariantList wartosci;
-        const QString tekst = Przygotuj(polecenie, parametry, wartosci);
-        zmienione += WykonajWSilniku(tekst, wartosci);
-    }
+    for (const TCzesc& czesc : *czesci)
+        zmienione += WykonajCzesc(czesc, parametry);
     return zmienione;
+}
+
+void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const QVariantMap& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto czesci = Czesci(sql, true);
+    for (const TCzesc& czesc : *czesci) {
+        const QVariantList wartosci = Wartosci(czesc, parametry);
+        auto p = Polecenie(czesc);
+        if (KolejkujWSilniku(p, wartosci))
+            Zapamietaj(czesc.Zrodlo);
+        else
+            WykonajCzesc(czesc, parametry);
+    }
+}
+
+void TMSqlPolaczenie::WyslijKolejke()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijKolejkeWSilniku();
+}
+
+void TMSqlPolaczenie::SetLimitPolecen(int limit)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    FLimitPolecen = std::max(limit, 1);
+    while (FPolecenia.size() > FLimitPolecen)
+        UsunNajstarsze();
+}
+
+void TMSqlPolaczenie::UsunNajstarsze()
+{
+    auto najstarszy = std::min_element(FPolecenia.begin(), FPolecenia.end(),
+                                       [](const auto& a, const auto& b) { return a->Uzyte < b->Uzyte; });
+    (*najstarszy)->Trwale = false;
+    ZwolnijWSilniku(**najstarszy);
+    FPolecenia.erase(najstarszy);
+}
+
+int TMSqlPolaczenie::GetIlePolecen() const
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return int(FPolecenia.size());
+}
+
+void TMSqlPolaczenie::WyczyscPolecenia()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    for (const auto& p : std::as_const(FPolecenia)) {
+        p->Trwale = false;
+        ZwolnijWSilniku(*p);
+    }
+    FPolecenia.clear();
 }
 
 void TMSqlPolaczenie::StartTransakcji()
@@ -95,6 +250,14 @@ void TMSqlPolaczenie::StartTransakcji()
 
 void TMSqlPolaczenie::KoniecTransakcji()
 {
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    try {
+        WyslijKolejkeWSilniku();
+    } catch (...) {
+        // Committing the rest would keep a record half-written.
+        WycofTransakcji();
+        throw;
+    }
     Wykonaj(QStringLiteral("COMMIT"));
 }
 
@@ -119,9 +282,12 @@ QStringList TMSqlPolaczenie::GetOstatniePolecenia() const
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     QStringList zapisy;
-    for (const TPolecenie& p : FOstatniePolecenia)
+    for (int i = 0; i < FIlePolecenWPamieci; ++i) {
+        const int k = (FNastepnePolecenie - FIlePolecenWPamieci + i + IlePolecenWPamieci) % IlePolecenWPamieci;
+        const TPolecenie& p = FOstatniePolecenia[k];
         zapisy.append(QDateTime::fromMSecsSinceEpoch(p.Czas).toString(QStringLiteral("HH:mm:ss.zzz")) +
                       QLatin1Char(' ') + p.Sql.simplified().left(MSqlPolaczenie_detail::NajdluzszyZapis));
+    }
     return zapisy;
 }
 

@@ -11,6 +11,22 @@
 
 class TMSqlKursor;
 
+// One statement as an engine has prepared it. The connection keeps these per
+// final text (after the dialect's rewriting, markers in place), so a
+// statement run again is neither cut into pieces nor parsed by the engine.
+class TMSqlPolecenie
+{
+public:
+    virtual ~TMSqlPolecenie() = default;
+
+    QString Tekst;         // as the engine runs it: markers in place of the ":name"s
+    QString Slowo;         // its first word, lower case
+    QString Tabela;        // the table an insert writes; empty for other statements
+    bool Trwale = false;   // kept by the connection for later runs
+    bool WUzyciu = false;  // a cursor is reading its rows
+    quint64 Uzyte = 0;     // when last run, for letting go of the least used
+};
+
 // A connection to one database as the data sets use it. Every value reaches
 // the engine as a bound parameter: statements carry ":name" markers and the
 // values come in a map (names compare without regard to letter case).
@@ -21,6 +37,24 @@ class TMSqlKursor;
 // statements to follow one another undisturbed (an insert and its new id)
 // holds GetBlokada() around them. The id of the last insert is kept per
 // calling thread, so two threads that insert at once each get their own.
+//
+// Statements that read or write rows are prepared once and kept (the least
+// recently used go first when more than GetLimitPolecen() are kept); the
+// kept statements go after any statement that changes the schema, and with
+// the connection.
+//
+// Queued writes: WykonajWKolejce is for inserts, updates and deletes whose
+// result nobody reads (change registrations, stock, notes, link rows).
+// Inside a transaction an engine that can (PostgreSQL) holds them and sends
+// them together, without waiting for each: before any other statement runs
+// (a read, a savepoint, the commit), and when many are waiting. A queued
+// statement that fails raises there, at the next statement, with its own
+// text; every statement the queue held since it was last sent is then undone,
+// and a commit that meets the failure rolls the transaction back. A rollback
+// drops what is waiting. A queued insert does not report its new id. Where
+// the engine cannot queue (SQLite, or outside a transaction) the statement
+// runs at once. Opt in only where no later statement depends on the queued
+// one's effect being seen in between.
 class TMSqlPolaczenie
 {
 public:
@@ -34,6 +68,10 @@ public:
     // Runs one statement, or each statement of a text that holds several,
     // and gives the number of rows changed.
     qint64 Wykonaj(const QString& sql, const QVariantMap& parametry = {});
+    // Runs a write whose result nobody reads, possibly later (see above).
+    void WykonajWKolejce(const QString& sql, const QVariantMap& parametry = {});
+    // Sends the queued writes now; raises when one failed.
+    void WyslijKolejke();
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
     qint64 GetOstatnieId() const;
@@ -55,13 +93,33 @@ public:
     // The last statements run (time and text, values left out), oldest first.
     QStringList GetOstatniePolecenia() const;
 
+    // How many prepared statements the connection keeps.
+    int GetLimitPolecen() const { return FLimitPolecen; }
+    void SetLimitPolecen(int limit);
+    int GetIlePolecen() const;
+    // Lets go of every kept statement.
+    void WyczyscPolecenia();
+
 protected:
-    // The engine's share: one statement whose markers have already been
-    // replaced by Znacznik(1), Znacznik(2), ... for the values in that order.
-    // Called with the lock held.
-    virtual std::unique_ptr<TMSqlKursor> OtworzWSilniku(const QString& sql, const QVariantList& wartosci) = 0;
-    virtual qint64 WykonajWSilniku(const QString& sql, const QVariantList& wartosci) = 0;
+    // The engine's share. A statement comes from NowePolecenie with its text
+    // and marks filled in by the connection; the engine prepares it when it
+    // first runs it. Values are given in the order of the markers
+    // Znacznik(1), Znacznik(2), ... Called with the lock held.
+    virtual std::unique_ptr<TMSqlPolecenie> NowePolecenie() = 0;
+    virtual std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                                        const QVariantList& wartosci) = 0;
+    virtual qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci) = 0;
     virtual QString Znacznik(int numer) const = 0;
+    // A kept statement the connection lets go of.
+    virtual void ZwolnijWSilniku(TMSqlPolecenie& /*polecenie*/) {}
+    // Queued writes: false when the engine runs the statement at once instead.
+    virtual bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& /*polecenie*/,
+                                  const QVariantList& /*wartosci*/)
+    {
+        return false;
+    }
+    virtual void WyslijKolejkeWSilniku() {}
+    virtual void PorzucKolejkeWSilniku() {}
     // Engines report the id an insert generated through this.
     void UstawOstatnieId(qint64 id);
 
@@ -70,11 +128,43 @@ private:
         qint64 Czas; // ms since the epoch
         QString Sql;
     };
-    QString Przygotuj(const QString& sql, const QVariantMap& parametry, QVariantList& wartosci);
+    // One statement of a text, cut and rewritten once.
+    struct TCzesc {
+        QString Zrodlo;      // as written, for the record of statements run
+        QString Tekst;       // as the engine runs it
+        QStringList Nazwy;   // the parameters, in the order of their markers
+        QString Slowo;
+        QString Tabela;
+        bool Trwale;          // worth keeping prepared
+        bool Wycofuje;        // a rollback: what is queued is dropped
+        bool ZmieniaSchemat;  // the kept statements go after it
+        // The kept statement last found for it, so that a run of a known
+        // text looks up only the text.
+        mutable std::weak_ptr<TMSqlPolecenie> Znane;
+    };
+    using TCzesci = QList<TCzesc>;
+
+    std::shared_ptr<const TCzesci> Czesci(const QString& sql, bool podziel);
+    TCzesc Przygotuj(const QString& sql) const;
+    static QVariantList Wartosci(const TCzesc& czesc, const QVariantMap& parametry);
+    std::shared_ptr<TMSqlPolecenie> Polecenie(const TCzesc& czesc);
+    void UsunNajstarsze();
+    qint64 WykonajCzesc(const TCzesc& czesc, const QVariantMap& parametry);
     void Zapamietaj(const QString& sql);
 
     mutable std::recursive_mutex FBlokada;
     QHash<void*, qint64> FOstatnieId;
-    // Kept as run and written out only for a report: every statement passes here.
-    QList<TPolecenie> FOstatniePolecenia;
+    // Kept as run and written out only for a report: every statement passes
+    // here, so they go round a fixed ring.
+    static constexpr int IlePolecenWPamieci = 20;
+    TPolecenie FOstatniePolecenia[IlePolecenWPamieci];
+    int FIlePolecenWPamieci = 0;
+    int FNastepnePolecenie = 0;
+    // Texts as given, cut into their statements (Otworz does not cut).
+    QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
+    QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;
+    // Prepared statements by final text.
+    QHash<QString, std::shared_ptr<TMSqlPolecenie>> FPolecenia;
+    quint64 FLicznikUzyc = 0;
+    int FLimitPolecen = 256;
 };

@@ -55,6 +55,11 @@ void TQORBazaDanych::ExecSQL(const QString& sql, const QVariantMap& parametry) c
     GetPolaczenie().Wykonaj(sql, parametry);
 }
 
+void TQORBazaDanych::ExecSQLWKolejce(const QString& sql, const QVariantMap& parametry) const
+{
+    GetPolaczenie().WykonajWKolejce(sql, parametry);
+}
+
 TDateTime TQORBazaDanych::PobierzCzasSerwera() const
 {
     TKMQuery q;

@@ -31,6 +31,32 @@ enum : Oid {
 };
 
 const char* const PunktZapisu = "trelvo_polecenie";
+// Queued writes go to the server together once this many wait.
+constexpr size_t DlugoscKolejki = 256;
+
+// A statement as the server knows it: by a name once it has been prepared.
+class TPolecenie : public TMSqlPolecenie
+{
+public:
+    QByteArray Nazwa;
+    bool Przygotowane = false;
+    // The parameter kinds it was prepared with; values of other kinds run
+    // it unprepared, so the server reads them as before.
+    std::vector<Oid> Typy;
+    // The text the server runs (an insert that reports its id has RETURNING added).
+    QByteArray TekstSerwera;
+    bool ZnanyTekstSerwera = false;
+    bool ZwracaId = false;
+};
+
+// One statement of an exchange: prepared first when Przygotuj, run by name
+// when Nazwane.
+struct TZadanie {
+    TPolecenie* Polecenie;
+    const TParametry* Parametry;
+    bool Przygotuj;
+    bool Nazwane;
+};
 
 [[noreturn]] void Blad(const QString& komunikat, const QString& sql)
 {
@@ -70,6 +96,7 @@ public:
         }
     }
     int Ile() const { return int(FDane.size()); }
+    const std::vector<Oid>& GetTypy() const { return FTypy; }
     const Oid* Typy() const { return FTypy.data(); }
     const char* const* Wartosci() const { return FWskazniki.data(); }
     const int* Dlugosci() const { return FDlugosci.data(); }
@@ -195,10 +222,10 @@ private:
     int FWiersz = 0;
 };
 
-struct TZwolnij {
-    void operator()(PGresult* wynik) const { PQclear(wynik); }
-};
-using TWynik = std::unique_ptr<PGresult, TZwolnij>;
+void TZwolnij::operator()(PGresult* wynik) const
+{
+    PQclear(wynik);
+}
 
 void BezKomunikatow(void*, const char*) {}
 
@@ -236,6 +263,7 @@ TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczeni
 
 TQORPolaczeniePostgres::~TQORPolaczeniePostgres()
 {
+    // The server forgets the prepared statements with the connection.
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
     PQfinish(FPolaczenie);
 }
@@ -252,57 +280,116 @@ QString TQORPolaczeniePostgres::Przetlumacz(const QString& sql) const
     return TQORDialekt::ZamienTopNaLimit(sql);
 }
 
-PGresult* TQORPolaczeniePostgres::Uruchom(const QString& sql, const QVariantList& wartosci)
+QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPolecenie& polecenie,
+                                                                      const QORPolaczeniePostgres_detail::TParametry& parametry)
 {
-    const QByteArray tekst = sql.toUtf8();
-    PGresult* wynik = nullptr;
+    auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
+    if (p.TekstSerwera.isEmpty())
+        p.TekstSerwera = p.Tekst.toUtf8();
+    QORPolaczeniePostgres_detail::TZadanie z{&p, &parametry, false, false};
+    if (!p.Trwale)
+        return z;
+    if (!p.Przygotowane) {
+        if (p.Nazwa.isEmpty())
+            p.Nazwa = QByteArrayLiteral("trelvo_") + QByteArray::number(++FNumerPolecenia);
+        p.Typy = parametry.GetTypy();
+        // Marked at once, so the same statement twice in one exchange is
+        // prepared once; a failed preparation takes the mark back.
+        p.Przygotowane = true;
+        z.Przygotuj = true;
+    }
+    z.Nazwane = p.Typy == parametry.GetTypy();
+    return z;
+}
+
+void TQORPolaczeniePostgres::Wyslij(const QORPolaczeniePostgres_detail::TZadanie& z)
+{
+    const auto& par = *z.Parametry;
+    if (z.Przygotuj)
+        PQsendPrepare(FPolaczenie, z.Polecenie->Nazwa.constData(), z.Polecenie->TekstSerwera.constData(),
+                      par.Ile(), par.Typy());
+    if (z.Nazwane)
+        PQsendQueryPrepared(FPolaczenie, z.Polecenie->Nazwa.constData(), par.Ile(), par.Wartosci(),
+                            par.Dlugosci(), par.Formaty(), 0);
+    else
+        PQsendQueryParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), par.Ile(), par.Typy(),
+                          par.Wartosci(), par.Dlugosci(), par.Formaty(), 0);
+}
+
+PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const QVariantList& wartosci)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    ZwolnijOdlozone();
+    const TParametry parametry(wartosci);
+    TZadanie z = Zadanie(polecenie, parametry);
     // Statements that steer the transaction itself run as they are.
     static const QStringList sterujace{QStringLiteral("begin"),    QStringLiteral("commit"),
                                        QStringLiteral("rollback"), QStringLiteral("end"),
                                        QStringLiteral("abort"),    QStringLiteral("savepoint"),
                                        QStringLiteral("release")};
-    if (PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
-        !sterujace.contains(TMSqlTekst::PierwszeSlowo(sql))) {
-        wynik = UruchomZaPunktemZapisu(tekst, wartosci);
-    } else {
-        const QORPolaczeniePostgres_detail::TParametry p(wartosci);
-        wynik = PQexecParams(FPolaczenie, tekst.constData(), p.Ile(), p.Typy(), p.Wartosci(), p.Dlugosci(),
-                             p.Formaty(), 0);
+    if (PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS && !sterujace.contains(polecenie.Slowo)) {
+        auto wyniki = ZaPunktemZapisu({z});
+        return wyniki.front().release();
     }
-    if (!QORPolaczeniePostgres_detail::Udany(wynik)) {
-        const QString komunikat = wynik ? QString::fromUtf8(PQresultErrorMessage(wynik))
-                                        : QString::fromUtf8(PQerrorMessage(FPolaczenie));
-        PQclear(wynik);
-        QORPolaczeniePostgres_detail::Blad(komunikat, sql);
+    if (z.Przygotuj) {
+        TWynik przygotowanie(PQprepare(FPolaczenie, z.Polecenie->Nazwa.constData(),
+                                       z.Polecenie->TekstSerwera.constData(), parametry.Ile(), parametry.Typy()));
+        if (!Udany(przygotowanie.get())) {
+            z.Polecenie->Przygotowane = false;
+            Blad(KomunikatBledu(przygotowanie.get()), polecenie.Tekst);
+        }
     }
-    return wynik;
+    TWynik wynik(z.Nazwane ? PQexecPrepared(FPolaczenie, z.Polecenie->Nazwa.constData(), parametry.Ile(),
+                                            parametry.Wartosci(), parametry.Dlugosci(), parametry.Formaty(), 0)
+                           : PQexecParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), parametry.Ile(),
+                                          parametry.Typy(), parametry.Wartosci(), parametry.Dlugosci(),
+                                          parametry.Formaty(), 0));
+    if (!Udany(wynik.get()))
+        Blad(KomunikatBledu(wynik.get()), polecenie.Tekst);
+    return wynik.release();
 }
 
-// The savepoint, the statement and the release go to the server in one
-// exchange; only a failure costs a second one, to roll back to the savepoint.
-PGresult* TQORPolaczeniePostgres::UruchomZaPunktemZapisu(const QByteArray& sql, const QVariantList& wartosci)
+QString TQORPolaczeniePostgres::KomunikatBledu(PGresult* wynik) const
 {
-    const QByteArray zaloz = QByteArray("SAVEPOINT ") + QORPolaczeniePostgres_detail::PunktZapisu;
-    const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + QORPolaczeniePostgres_detail::PunktZapisu;
-    const QORPolaczeniePostgres_detail::TParametry p(wartosci);
+    return wynik ? QString::fromUtf8(PQresultErrorMessage(wynik)) : QString::fromUtf8(PQerrorMessage(FPolaczenie));
+}
+
+// The savepoint, the statements and the release go to the server in one
+// exchange; only a failure costs a second one, to roll back to the savepoint,
+// so a failed statement spoils nothing before it. Gives the result of each
+// statement, or raises with the first failure.
+std::vector<QORPolaczeniePostgres_detail::TWynik>
+TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
+    const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
     if (PQenterPipelineMode(FPolaczenie) != 1)
-        QORPolaczeniePostgres_detail::Blad(QString::fromUtf8(PQerrorMessage(FPolaczenie)),
-                                           QString::fromUtf8(sql));
+        Blad(QString::fromUtf8(PQerrorMessage(FPolaczenie)), zadania.front().Polecenie->Tekst);
     PQsendQueryParams(FPolaczenie, zaloz.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQsendQueryParams(FPolaczenie, sql.constData(), p.Ile(), p.Typy(), p.Wartosci(), p.Dlugosci(),
-                      p.Formaty(), 0);
+    // Which command's result belongs to which statement (-1: the preparation).
+    std::vector<int> czyje{-1};
+    for (size_t i = 0; i < zadania.size(); ++i) {
+        Wyslij(zadania[i]);
+        if (zadania[i].Przygotuj)
+            czyje.push_back(-1 - int(i) - 1);
+        czyje.push_back(int(i));
+    }
     PQsendQueryParams(FPolaczenie, zwolnij.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    czyje.push_back(-1);
     PQpipelineSync(FPolaczenie);
+
     // Each command ends with a null result; the sync ends the exchange.
-    QORPolaczeniePostgres_detail::TWynik wyniki[3];
-    int polecenie = 0;
+    const size_t polecen = czyje.size();
+    std::vector<TWynik> wyniki(polecen);
+    size_t polecenie = 0;
     bool pierwszy = true;
     for (;;) {
         PGresult* r = PQgetResult(FPolaczenie);
         if (!r) {
             ++polecenie;
             pierwszy = true;
-            if (PQstatus(FPolaczenie) != CONNECTION_OK || polecenie > 3)
+            if (PQstatus(FPolaczenie) != CONNECTION_OK || polecenie > polecen)
                 break;
             continue;
         }
@@ -310,7 +397,7 @@ PGresult* TQORPolaczeniePostgres::UruchomZaPunktemZapisu(const QByteArray& sql, 
             PQclear(r);
             break;
         }
-        if (pierwszy && polecenie < 3) {
+        if (pierwszy && polecenie < polecen) {
             wyniki[polecenie].reset(r);
             pierwszy = false;
         } else {
@@ -318,14 +405,64 @@ PGresult* TQORPolaczeniePostgres::UruchomZaPunktemZapisu(const QByteArray& sql, 
         }
     }
     PQexitPipelineMode(FPolaczenie);
-    PGresult* wynik = wyniki[1].release();
-    if (!QORPolaczeniePostgres_detail::Udany(wynik) && PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
-        PQclear(PQexec(
-            FPolaczenie,
-            (QByteArray("ROLLBACK TO SAVEPOINT ") + QORPolaczeniePostgres_detail::PunktZapisu).constData()));
+
+    std::vector<TWynik> wynikiZadan(zadania.size());
+    QString blad;
+    QString bledneSql;
+    for (size_t k = 0; k < polecen; ++k) {
+        const int kto = czyje[k];
+        PGresult* r = wyniki[k].get();
+        const bool udany = Udany(r);
+        if (kto < -1 && !udany)
+            zadania[size_t(-kto - 2)].Polecenie->Przygotowane = false;
+        if (!udany && blad.isEmpty() && !(r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED)) {
+            blad = KomunikatBledu(r);
+            bledneSql = kto >= 0 ? zadania[size_t(kto)].Polecenie->Tekst
+                        : kto < -1 ? zadania[size_t(-kto - 2)].Polecenie->Tekst
+                                   : zadania.front().Polecenie->Tekst;
+        }
+        if (kto >= 0)
+            wynikiZadan[size_t(kto)] = std::move(wyniki[k]);
+    }
+    if (blad.isEmpty())
+        return wynikiZadan;
+    if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
+        PQclear(PQexec(FPolaczenie, (QByteArray("ROLLBACK TO SAVEPOINT ") + PunktZapisu).constData()));
         PQclear(PQexec(FPolaczenie, zwolnij.constData()));
     }
-    return wynik;
+    Blad(blad, bledneSql);
+}
+
+PGresult* TQORPolaczeniePostgres::UruchomJednorazowo(const QString& sql, const QVariantList& wartosci)
+{
+    QORPolaczeniePostgres_detail::TPolecenie polecenie;
+    polecenie.Tekst = sql;
+    polecenie.Slowo = TMSqlTekst::PierwszeSlowo(sql);
+    return Uruchom(polecenie, wartosci);
+}
+
+void TQORPolaczeniePostgres::ZwolnijOdlozone()
+{
+    // Left for later inside a transaction: a failure there would spoil it,
+    // and an unused statement costs the server only a little memory.
+    if (FDoZwolnienia.isEmpty() || PQtransactionStatus(FPolaczenie) != PQTRANS_IDLE)
+        return;
+    QByteArray tekst;
+    for (const QByteArray& nazwa : std::as_const(FDoZwolnienia))
+        tekst += QByteArrayLiteral("DEALLOCATE ") + nazwa + ';';
+    FDoZwolnienia.clear();
+    PQclear(PQexec(FPolaczenie, tekst.constData()));
+}
+
+void TQORPolaczeniePostgres::ZwolnijWSilniku(TMSqlPolecenie& polecenie)
+{
+    auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
+    if (p.Przygotowane)
+        FDoZwolnienia.append(p.Nazwa);
+    // A queued write may still run it: then under a new name, as the old
+    // one waits to be let go of.
+    p.Przygotowane = false;
+    p.Nazwa.clear();
 }
 
 QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
@@ -334,11 +471,11 @@ QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
     auto znana = FKolumnyId.constFind(klucz);
     if (znana != FKolumnyId.cend())
         return *znana;
-    QORPolaczeniePostgres_detail::TWynik wynik(
-        Uruchom(QStringLiteral("select to_regclass($1) is not null, "
-                               "(select a.attname from pg_attribute a where a.attrelid = to_regclass($1) "
-                               "and a.attidentity <> '' and a.attnum > 0 and not a.attisdropped limit 1)"),
-                {tabela}));
+    QORPolaczeniePostgres_detail::TWynik wynik(UruchomJednorazowo(
+        QStringLiteral("select to_regclass($1) is not null, "
+                       "(select a.attname from pg_attribute a where a.attrelid = to_regclass($1) "
+                       "and a.attidentity <> '' and a.attnum > 0 and not a.attisdropped limit 1)"),
+        {tabela}));
     const bool istnieje = PQntuples(wynik.get()) == 1 && QByteArray(PQgetvalue(wynik.get(), 0, 0)) == "t";
     const QString kolumna = istnieje && !PQgetisnull(wynik.get(), 0, 1)
                                 ? QString::fromUtf8(PQgetvalue(wynik.get(), 0, 1))
@@ -349,28 +486,85 @@ QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
     return kolumna;
 }
 
-std::unique_ptr<TMSqlKursor> TQORPolaczeniePostgres::OtworzWSilniku(const QString& sql,
-                                                                    const QVariantList& wartosci)
+std::unique_ptr<TMSqlPolecenie> TQORPolaczeniePostgres::NowePolecenie()
 {
-    return std::make_unique<QORPolaczeniePostgres_detail::TKursor>(Uruchom(sql, wartosci));
+    return std::make_unique<QORPolaczeniePostgres_detail::TPolecenie>();
 }
 
-qint64 TQORPolaczeniePostgres::WykonajWSilniku(const QString& sql, const QVariantList& wartosci)
+std::unique_ptr<TMSqlKursor> TQORPolaczeniePostgres::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                                                    const QVariantList& wartosci)
 {
-    QString tekst = sql;
-    QString kolumnaId;
-    const QString tabela = TMSqlTekst::TabelaWstawiania(sql);
-    if (!tabela.isEmpty() && !QORPolaczeniePostgres_detail::MaReturning(sql)) {
-        kolumnaId = KolumnaIdentyfikatora(tabela);
-        if (!kolumnaId.isEmpty())
+    // An insert read as rows runs as written, without the id it would report.
+    if (!polecenie->Tabela.isEmpty())
+        return std::make_unique<QORPolaczeniePostgres_detail::TKursor>(UruchomJednorazowo(polecenie->Tekst, wartosci));
+    return std::make_unique<QORPolaczeniePostgres_detail::TKursor>(Uruchom(*polecenie, wartosci));
+}
+
+// An insert into a table whose ids the server gives reports the new id:
+// RETURNING is added to its text once, when the statement first runs.
+void TQORPolaczeniePostgres::UstalTekstSerwera(TMSqlPolecenie& polecenie)
+{
+    auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
+    if (p.ZnanyTekstSerwera)
+        return;
+    QString tekst = p.Tekst;
+    bool znany = true;
+    p.ZwracaId = false;
+    if (!p.Tabela.isEmpty() && !QORPolaczeniePostgres_detail::MaReturning(p.Tekst)) {
+        const QString kolumnaId = KolumnaIdentyfikatora(p.Tabela);
+        znany = FKolumnyId.contains(p.Tabela.toLower());
+        if (!kolumnaId.isEmpty()) {
             tekst += QStringLiteral("\nRETURNING ") + kolumnaId;
+            p.ZwracaId = true;
+        }
     }
-    QORPolaczeniePostgres_detail::TWynik wynik(Uruchom(tekst, wartosci));
-    if (!kolumnaId.isEmpty() && PQntuples(wynik.get()) > 0) {
+    p.TekstSerwera = tekst.toUtf8();
+    p.ZnanyTekstSerwera = znany;
+}
+
+qint64 TQORPolaczeniePostgres::WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci)
+{
+    UstalTekstSerwera(polecenie);
+    QORPolaczeniePostgres_detail::TWynik wynik(Uruchom(polecenie, wartosci));
+    if (static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(polecenie).ZwracaId && PQntuples(wynik.get()) > 0) {
         const int ostatni = PQntuples(wynik.get()) - 1;
         UstawOstatnieId(QByteArray(PQgetvalue(wynik.get(), ostatni, 0)).toLongLong());
     }
     return QByteArray(PQcmdTuples(wynik.get())).toLongLong();
+}
+
+bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                              const QVariantList& wartosci)
+{
+    const QString& slowo = polecenie->Slowo;
+    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS ||
+        (slowo != QLatin1String("insert") && slowo != QLatin1String("update") &&
+         slowo != QLatin1String("delete")))
+        return false;
+    UstalTekstSerwera(*polecenie);
+    FKolejka.push_back({polecenie, std::make_unique<QORPolaczeniePostgres_detail::TParametry>(wartosci)});
+    if (FKolejka.size() >= QORPolaczeniePostgres_detail::DlugoscKolejki)
+        WyslijKolejkeWSilniku();
+    return true;
+}
+
+void TQORPolaczeniePostgres::WyslijKolejkeWSilniku()
+{
+    if (FKolejka.empty())
+        return;
+    const auto kolejka = std::move(FKolejka);
+    FKolejka.clear();
+    ZwolnijOdlozone();
+    std::vector<QORPolaczeniePostgres_detail::TZadanie> zadania;
+    zadania.reserve(kolejka.size());
+    for (const auto& w : kolejka)
+        zadania.push_back(Zadanie(*w.Polecenie, *w.Parametry));
+    ZaPunktemZapisu(zadania);
+}
+
+void TQORPolaczeniePostgres::PorzucKolejkeWSilniku()
+{
+    FKolejka.clear();
 }
 
 QString TQORPolaczeniePostgres::Znacznik(int numer) const

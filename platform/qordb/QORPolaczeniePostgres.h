@@ -2,15 +2,30 @@
 
 #include "platform/korvel/MSqlPolaczenie.h"
 
+#include <QByteArrayList>
 #include <QHash>
+#include <memory>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
+
+namespace QORPolaczeniePostgres_detail
+{
+class TParametry;
+struct TZadanie;
+struct TZwolnij {
+    void operator()(pg_result* wynik) const;
+};
+using TWynik = std::unique_ptr<pg_result, TZwolnij>;
+} // namespace QORPolaczeniePostgres_detail
 
 // A database on a PostgreSQL server, reached with a libpq connection string.
 // It behaves as the embedded database does where the two engines differ:
 // a failed statement inside a transaction spoils only itself (it runs
 // behind a savepoint), and an insert reports the id it generated.
+// Kept statements are prepared on the server under names of their own;
+// queued writes go in libpq's pipeline mode, many to one exchange.
 class TQORPolaczeniePostgres : public TMSqlPolaczenie
 {
 public:
@@ -23,16 +38,39 @@ public:
     QString Przetlumacz(const QString& sql) const override;
 
 protected:
-    std::unique_ptr<TMSqlKursor> OtworzWSilniku(const QString& sql, const QVariantList& wartosci) override;
-    qint64 WykonajWSilniku(const QString& sql, const QVariantList& wartosci) override;
+    std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
+    std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                                const QVariantList& wartosci) override;
+    qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci) override;
     QString Znacznik(int numer) const override;
+    void ZwolnijWSilniku(TMSqlPolecenie& polecenie) override;
+    bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const QVariantList& wartosci) override;
+    void WyslijKolejkeWSilniku() override;
+    void PorzucKolejkeWSilniku() override;
 
 private:
+    struct TWKolejce {
+        std::shared_ptr<TMSqlPolecenie> Polecenie;
+        std::unique_ptr<QORPolaczeniePostgres_detail::TParametry> Parametry;
+    };
+
     // The statement's result, or raises with the server's message.
-    pg_result* Uruchom(const QString& sql, const QVariantList& wartosci);
-    pg_result* UruchomZaPunktemZapisu(const QByteArray& sql, const QVariantList& wartosci);
+    pg_result* Uruchom(TMSqlPolecenie& polecenie, const QVariantList& wartosci);
+    pg_result* UruchomJednorazowo(const QString& sql, const QVariantList& wartosci);
+    QORPolaczeniePostgres_detail::TZadanie Zadanie(TMSqlPolecenie& polecenie,
+                                                   const QORPolaczeniePostgres_detail::TParametry& parametry);
+    void Wyslij(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
+    std::vector<QORPolaczeniePostgres_detail::TWynik>
+    ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania);
+    QString KomunikatBledu(pg_result* wynik) const;
+    void UstalTekstSerwera(TMSqlPolecenie& polecenie);
+    void ZwolnijOdlozone();
     QString KolumnaIdentyfikatora(const QString& tabela);
 
     pg_conn* FPolaczenie = nullptr;
     QHash<QString, QString> FKolumnyId;
+    qint64 FNumerPolecenia = 0;
+    // Prepared statements the server may forget once no transaction is open.
+    QByteArrayList FDoZwolnienia;
+    std::vector<TWKolejce> FKolejka;
 };

@@ -11,7 +11,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <cmath>
+#include <optional>
+#include <vector>
 #include <sqlite3.h>
 
 namespace QORPolaczenieSQLite_detail
@@ -107,25 +110,80 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
     return TMField::DoTypu(v, typ);
 }
 
-// Finalizes the statement whatever happens to the caller.
-class TPolecenie
+// A prepared statement; kept ones are prepared for long use. The names and
+// declared kinds of its columns are read once.
+class TPolecenie : public TMSqlPolecenie
 {
 public:
-    TPolecenie(sqlite3* baza, const QString& sql, const QVariantList& wartosci) : FBaza(baza)
-    {
-        const QByteArray tekst = sql.toUtf8();
-        if (sqlite3_prepare_v2(baza, tekst.constData(), int(tekst.size()), &FPolecenie, nullptr) != SQLITE_OK)
-            Blad(baza, sql);
-        for (int i = 0; i < wartosci.size(); ++i)
-            Wiaz(i + 1, wartosci[i], sql);
-    }
-    ~TPolecenie() { sqlite3_finalize(FPolecenie); }
+    TPolecenie() = default;
+    ~TPolecenie() override { sqlite3_finalize(FPolecenie); }
     TPolecenie(const TPolecenie&) = delete;
     TPolecenie& operator=(const TPolecenie&) = delete;
-    sqlite3_stmt* Get() const { return FPolecenie; }
+
+    sqlite3_stmt* Przygotowane(sqlite3* baza)
+    {
+        if (!FPolecenie) {
+            const QByteArray tekst = Tekst.toUtf8();
+            if (sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
+                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(FPolecenie);
+                FPolecenie = nullptr;
+                Blad(baza, Tekst);
+            }
+            for (int k = 0; k < sqlite3_column_count(FPolecenie); ++k) {
+                Nazwy.append(QString::fromUtf8(sqlite3_column_name(FPolecenie, k)));
+                TypyDeklarowane.append(TypZDeklaracji(sqlite3_column_decltype(FPolecenie, k)));
+            }
+        }
+        return FPolecenie;
+    }
+
+    QStringList Nazwy;
+    QList<TMFieldType> TypyDeklarowane;
+    // Whether an insert reports its new id; unknown until its first row.
+    std::optional<bool> ZId;
 
 private:
-    void Wiaz(int numer, const QVariant& v, const QString& sql)
+    sqlite3_stmt* FPolecenie = nullptr;
+};
+
+// One run of a statement: binds the values and leaves the statement reset
+// and unbound whatever happens to the caller. Texts are bound without a copy,
+// so their bytes live here for as long as the run.
+class TUruchomienie
+{
+public:
+    TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const QVariantList& wartosci)
+        : FBaza(baza), FSql(polecenie.Tekst), FPolecenie(polecenie.Przygotowane(baza))
+    {
+        FBufory.reserve(wartosci.size());
+        try {
+            for (int i = 0; i < wartosci.size(); ++i)
+                Wiaz(i + 1, wartosci[i]);
+        } catch (...) {
+            sqlite3_clear_bindings(FPolecenie);
+            throw;
+        }
+    }
+    ~TUruchomienie()
+    {
+        sqlite3_reset(FPolecenie);
+        sqlite3_clear_bindings(FPolecenie);
+    }
+    TUruchomienie(const TUruchomienie&) = delete;
+    TUruchomienie& operator=(const TUruchomienie&) = delete;
+    sqlite3_stmt* Get() const { return FPolecenie; }
+    // True for a row, false at the end.
+    bool Krok()
+    {
+        const int wynik = sqlite3_step(FPolecenie);
+        if (wynik != SQLITE_ROW && wynik != SQLITE_DONE)
+            Blad(FBaza, FSql);
+        return wynik == SQLITE_ROW;
+    }
+
+private:
+    void Wiaz(int numer, const QVariant& v)
     {
         int wynik = SQLITE_OK;
         if (TMField::CzyNull(v)) {
@@ -144,75 +202,69 @@ private:
                 wynik = sqlite3_bind_double(FPolecenie, numer, v.toDouble());
                 break;
             case QMetaType::QByteArray: {
-                const QByteArray dane = v.toByteArray();
-                wynik = sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()),
-                                          SQLITE_TRANSIENT);
+                const QByteArray& dane = FBufory.emplace_back(v.toByteArray());
+                wynik = sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
                 break;
             }
             default: {
-                const QByteArray tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
-                wynik = sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()),
-                                          SQLITE_TRANSIENT);
+                // Texts, the most common values, skip the general conversion.
+                const auto* t = v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())
+                                                                 : nullptr;
+                const QByteArray& tekst = FBufory.emplace_back(
+                    t && !t->contains(QChar(0)) ? t->toUtf8() : TMSqlPolaczenie::TekstParametru(v).toUtf8());
+                wynik =
+                    sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()), SQLITE_STATIC);
                 break;
             }
             }
         }
         if (wynik != SQLITE_OK)
-            Blad(FBaza, sql);
+            Blad(FBaza, FSql);
     }
 
     sqlite3* FBaza;
-    sqlite3_stmt* FPolecenie = nullptr;
+    const QString& FSql;
+    sqlite3_stmt* FPolecenie;
+    QVarLengthArray<QByteArray, 8> FBufory;
 };
 
 class TKursor : public TMSqlKursor
 {
 public:
-    TKursor(sqlite3* baza, const QString& sql, const QVariantList& wartosci)
-        : FBaza(baza), FSql(sql), FPolecenie(baza, sql, wartosci)
+    TKursor(sqlite3* baza, std::shared_ptr<TPolecenie> polecenie, const QVariantList& wartosci)
+        : FPolecenie(std::move(polecenie)), FUruchomienie(baza, *FPolecenie, wartosci)
     {
         // The first row is read at once: columns without a declared kind
         // (expressions) take the kind of their first value.
-        Krok();
-        sqlite3_stmt* p = FPolecenie.Get();
-        for (int k = 0; k < sqlite3_column_count(p); ++k) {
-            FNazwy.append(QString::fromUtf8(sqlite3_column_name(p, k)));
-            TMFieldType typ = TypZDeklaracji(sqlite3_column_decltype(p, k));
-            if (typ == ftUnknown && FJestWiersz)
-                typ = TypZKlasy(sqlite3_column_type(p, k));
-            FTypy.append(typ);
+        FJestWiersz = FUruchomienie.Krok();
+        FPolecenie->WUzyciu = true;
+        FTypy = FPolecenie->TypyDeklarowane;
+        for (int k = 0; k < FTypy.size(); ++k) {
+            if (FTypy[k] == ftUnknown && FJestWiersz)
+                FTypy[k] = TypZKlasy(sqlite3_column_type(FUruchomienie.Get(), k));
         }
     }
-    int GetLiczbaKolumn() const override { return int(FNazwy.size()); }
-    QString GetNazwaKolumny(int k) const override { return FNazwy.value(k); }
+    ~TKursor() override { FPolecenie->WUzyciu = false; }
+    int GetLiczbaKolumn() const override { return int(FTypy.size()); }
+    QString GetNazwaKolumny(int k) const override { return FPolecenie->Nazwy.value(k); }
     TMFieldType GetTypKolumny(int k) const override { return FTypy.value(k, ftUnknown); }
     bool Nastepny(QVariantList& wiersz) override
     {
         if (FPierwszy)
             FPierwszy = false;
         else if (FJestWiersz)
-            Krok();
+            FJestWiersz = FUruchomienie.Krok();
         if (!FJestWiersz)
             return false;
         wiersz.clear();
-        for (int k = 0; k < FNazwy.size(); ++k)
-            wiersz.append(DoDeklaracji(Wartosc(FPolecenie.Get(), k), FTypy[k]));
+        for (int k = 0; k < FTypy.size(); ++k)
+            wiersz.append(DoDeklaracji(Wartosc(FUruchomienie.Get(), k), FTypy[k]));
         return true;
     }
 
 private:
-    void Krok()
-    {
-        const int wynik = sqlite3_step(FPolecenie.Get());
-        if (wynik != SQLITE_ROW && wynik != SQLITE_DONE)
-            Blad(FBaza, FSql);
-        FJestWiersz = wynik == SQLITE_ROW;
-    }
-
-    sqlite3* FBaza;
-    QString FSql;
-    TPolecenie FPolecenie;
-    QStringList FNazwy;
+    std::shared_ptr<TPolecenie> FPolecenie;
+    TUruchomienie FUruchomienie;
     QList<TMFieldType> FTypy;
     bool FJestWiersz = false;
     bool FPierwszy = true;
@@ -439,6 +491,8 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
 TQORPolaczenieSQLite::~TQORPolaczenieSQLite()
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    // The kept statements go before the file is closed.
+    WyczyscPolecenia();
     if (FBaza && !sqlite3_get_autocommit(FBaza))
         sqlite3_exec(FBaza, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(FBaza);
@@ -487,24 +541,32 @@ QString TQORPolaczenieSQLite::Przetlumacz(const QString& sql) const
     return TQORDialekt::DlaSQLite(TQORDialekt::ZamienTopNaLimit(sql));
 }
 
-std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const QString& sql,
-                                                                  const QVariantList& wartosci)
+std::unique_ptr<TMSqlPolecenie> TQORPolaczenieSQLite::NowePolecenie()
 {
-    return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(FBaza, sql, wartosci);
+    return std::make_unique<QORPolaczenieSQLite_detail::TPolecenie>();
 }
 
-qint64 TQORPolaczenieSQLite::WykonajWSilniku(const QString& sql, const QVariantList& wartosci)
+std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                                                  const QVariantList& wartosci)
 {
-    QORPolaczenieSQLite_detail::TPolecenie polecenie(FBaza, sql, wartosci);
-    int wynik;
-    while ((wynik = sqlite3_step(polecenie.Get())) == SQLITE_ROW) {
+    return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
+        FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);
+}
+
+qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci)
+{
+    {
+        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(
+            FBaza, static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie), wartosci);
+        while (uruchomienie.Krok()) {
+        }
     }
-    if (wynik != SQLITE_DONE)
-        QORPolaczenieSQLite_detail::Blad(FBaza, sql);
-    const QString slowo = TMSqlTekst::PierwszeSlowo(sql);
-    if (slowo == QLatin1String("insert") && sqlite3_changes(FBaza) > 0) {
-        const QString tabela = TMSqlTekst::TabelaWstawiania(sql);
-        if (!tabela.isEmpty() && CzyTabelaZIdentyfikatorem(tabela))
+    const QString& slowo = polecenie.Slowo;
+    if (!polecenie.Tabela.isEmpty() && sqlite3_changes(FBaza) > 0) {
+        auto& zId = static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie).ZId;
+        if (!zId)
+            zId = CzyTabelaZIdentyfikatorem(polecenie.Tabela);
+        if (*zId)
             UstawOstatnieId(sqlite3_last_insert_rowid(FBaza));
     }
     const bool zmienia = slowo == QLatin1String("insert") || slowo == QLatin1String("replace") ||
@@ -524,9 +586,10 @@ bool TQORPolaczenieSQLite::CzyTabelaZIdentyfikatorem(const QString& tabela)
         return *znana;
     bool zId = false;
     try {
-        QORPolaczenieSQLite_detail::TPolecenie licznik(
-            FBaza, QStringLiteral("select 1 from sqlite_sequence where lower(name) = ?1"), {klucz});
-        zId = sqlite3_step(licznik.Get()) == SQLITE_ROW;
+        QORPolaczenieSQLite_detail::TPolecenie licznik;
+        licznik.Tekst = QStringLiteral("select 1 from sqlite_sequence where lower(name) = ?1");
+        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, licznik, {klucz});
+        zId = uruchomienie.Krok();
     } catch (const std::exception&) {
         // No table has a counter yet: none gives ids.
     }

@@ -22,8 +22,10 @@ public:
     QString Przetlumacz(const QString& sql) const override;
 
 protected:
-    std::unique_ptr<TMSqlKursor> OtworzWSilniku(const QString& sql, const QVariantList& wartosci) override;
-    qint64 WykonajWSilniku(const QString& sql, const QVariantList& wartosci) override;
+    std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
+    std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                                const QVariantList& wartosci) override;
+    qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci) override;
     QString Znacznik(int numer) const override;
 
 private:

@@ -73,6 +73,9 @@ TEST(KonwersjeWartosci, MinutySekundyITeksty)
         ZamienCzasNaMinuty(TDateTime::EncodeDate(2024, 5, 1) + TDateTime::EncodeTime(13, 45, 50).Value()),
         825);
     EXPECT_EQ(ZamienCzasNaSekundy(TDateTime::EncodeTime(1, 2, 3)), 3723);
+    // Seconds and their fractions are dropped, never rounded up.
+    EXPECT_EQ(ZamienCzasNaMinuty(TDateTime::EncodeTime(13, 45, 59, 600)), 825);
+    EXPECT_EQ(ZamienCzasNaSekundy(TDateTime::EncodeTime(13, 45, 59, 600)), 49559);
 
     EXPECT_EQ(PrzytnijTekst(QStringLiteral("   abcdef"), 3), QStringLiteral("abc"));
     EXPECT_EQ(PrzytnijTekst(QStringLiteral("   abcdef"), -1), QString());

@@ -116,6 +116,10 @@ TEST_F(KolumnyTabeli, KopiowanieUkladu)
     // The copy is independent of its source.
     a->UsunPodsumowanie();
     EXPECT_NE(kolumny.PodajKolumne(0)->Podsumowanie, nullptr);
+    // A list copied onto itself keeps its columns.
+    EXPECT_EQ(kolumny.Kopiuj(kolumny), 2);
+    ASSERT_EQ(kolumny.PodajIlosc(), 2);
+    EXPECT_EQ(kolumny.PodajKolumne(1)->TytulKolumny, QStringLiteral("Kod towaru"));
 }
 
 } // namespace KolumnyTabeliTest

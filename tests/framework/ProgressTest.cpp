@@ -123,6 +123,26 @@ TEST_F(Progress, PostepWidocznyWOknie)
     EXPECT_TRUE(Ustawienia::Uzytkownika()->contains(QStringLiteral("Okna/Progress/Left")));
 }
 
+// A caption set once, while the window still waits out the delay, is what
+// the window shows when it appears.
+TEST_F(Progress, TekstSprzedOpoznieniaWidocznyPoPokazaniu)
+{
+    QTest::qWait(1100);
+    UstawOpoznienie(QStringLiteral("1"));
+    std::atomic<bool> sprawdzone{false};
+    QString pokazany;
+    OknaTestowe::PodczasOkna<TFmQORProgress>([&](TFmQORProgress& okno) {
+        QTest::qWaitFor([&] { return !okno.Lbl1->text().isEmpty(); });
+        pokazany = okno.Lbl1->text();
+        sprawdzone = true;
+    });
+    EXPECT_TRUE(WykonajZPostepem(nullptr, true, nullptr, [&](TPostep& p) {
+        p.UstawTekst1(QStringLiteral("Ładowanie listy"));
+        CzekajNa(sprawdzone);
+    }));
+    EXPECT_EQ(pokazany, QStringLiteral("Ładowanie listy"));
+}
+
 TEST_F(Progress, KrotkaOperacjaBezOknaANastepnaPokazujeSieOdRazu)
 {
     QTest::qWait(1100);

@@ -1,4 +1,5 @@
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"

@@ -2,11 +2,13 @@
 
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <atomic>
@@ -15,12 +17,94 @@
 namespace TestDatabase_detail
 {
 
-// The settings of every test of the process live in one temporary folder,
-// unless the caller chose one.
 QString SerwerTestowy()
 {
     return qEnvironmentVariable("TRELVO_TEST_PG");
 }
+
+void ZarejestrujBazeSerwera(const QString& nazwa)
+{
+    Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/") + nazwa,
+                                       SerwerTestowy() + QStringLiteral(" dbname=") + nazwa);
+}
+
+// Copying the template's files is the quicker way for a small database
+// (servers before 15 know only that way).
+QString StrategiaKopii(TMSqlPolaczenie& serwer)
+{
+    TKMQuery wersja;
+    wersja.SetPolaczenie(&serwer);
+    wersja.SetSQL(QStringLiteral("select current_setting('server_version_num') as Wersja"));
+    wersja.Open();
+    return wersja.FieldByName(QStringLiteral("Wersja")).GetAsInteger() >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY")
+                                                                                 : QString();
+}
+
+// The schema and the test user are made once per test program and engine,
+// the way a new database is made (UtworzBaze, then DodajUzytkownika); every
+// test then gets a copy of its own. Nothing a test does reaches the template.
+class TSzablon
+{
+public:
+    static TSzablon& Get()
+    {
+        static TSzablon szablon;
+        return szablon;
+    }
+
+    // The file every SQLite test copies.
+    const QString& PlikSQLite()
+    {
+        if (FPlik.isEmpty()) {
+            FKatalog = std::make_unique<QTemporaryDir>();
+            const QString plik = FKatalog->filePath(QStringLiteral("szablon.sqlite"));
+            Wypelnij(plik);
+            FPlik = plik;
+        }
+        return FPlik;
+    }
+
+    // The database every PostgreSQL test is created from, and how to copy it.
+    const QString& BazaSerwera(TMSqlPolaczenie& serwer)
+    {
+        if (FBazaSerwera.isEmpty()) {
+            FStrategia = StrategiaKopii(serwer);
+            const QString nazwa = QStringLiteral("trelvo_szablon_%1").arg(QCoreApplication::applicationPid());
+            serwer.Wykonaj(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nazwa));
+            serwer.Wykonaj(QStringLiteral("CREATE DATABASE %1%2").arg(nazwa, FStrategia));
+            ZarejestrujBazeSerwera(nazwa);
+            Wypelnij(nazwa);
+            FBazaSerwera = nazwa;
+        }
+        return FBazaSerwera;
+    }
+    const QString& Strategia() const { return FStrategia; }
+
+private:
+    TSzablon() = default;
+    ~TSzablon()
+    {
+        if (FBazaSerwera.isEmpty())
+            return;
+        try {
+            TQORPolaczeniePostgres serwer(SerwerTestowy());
+            serwer.Wykonaj(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(FBazaSerwera));
+        } catch (const std::exception&) {
+            // The throwaway cluster goes away with its folder anyway.
+        }
+    }
+    static void Wypelnij(const QString& baza)
+    {
+        TQORBazaDanych::UtworzBaze(baza);
+        TQORBazaDanych::DodajUzytkownika(baza, TestDatabase::Uzytkownik(), TestDatabase::Haslo(),
+                                         QStringLiteral("Użytkownik testów"));
+    }
+
+    std::unique_ptr<QTemporaryDir> FKatalog;
+    QString FPlik;
+    QString FBazaSerwera;
+    QString FStrategia;
+};
 
 } // namespace TestDatabase_detail
 
@@ -42,32 +126,25 @@ TestDatabase::TestDatabase(TSilnikBazy silnik) : FSilnik(silnik)
 {
     UstawKatalogUstawien();
     static std::atomic<int> licznik{0};
+    auto& szablon = TestDatabase_detail::TSzablon::Get();
     if (silnik == TSilnikBazy::SQLite) {
         FKatalog = std::make_unique<QTemporaryDir>();
         FNazwa = FKatalog->filePath(QStringLiteral("baza.sqlite"));
+        if (!QFile::copy(szablon.PlikSQLite(), FNazwa) ||
+            !QFile::setPermissions(FNazwa, QFile::ReadOwner | QFile::WriteOwner))
+            throw std::runtime_error("nie można skopiować bazy wzorcowej testów");
     } else {
         if (!PostgresDostepny())
             throw std::runtime_error("TRELVO_TEST_PG nie jest ustawione");
         FBazaSerwera =
             QStringLiteral("trelvo_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++licznik);
         TQORPolaczeniePostgres serwer(TestDatabase_detail::SerwerTestowy());
-        // Copying the template's files is the quicker way for a small
-        // database (servers before 15 know only that way).
-        TKMQuery wersja;
-        wersja.SetPolaczenie(&serwer);
-        wersja.SetSQL(QStringLiteral("select current_setting('server_version_num') as Wersja"));
-        wersja.Open();
-        const bool kopiaPlikow = wersja.FieldByName(QStringLiteral("Wersja")).GetAsInteger() >= 150000;
+        const QString wzor = szablon.BazaSerwera(serwer);
         serwer.Wykonaj(
-            QStringLiteral("CREATE DATABASE %1%2")
-                .arg(FBazaSerwera, kopiaPlikow ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3").arg(FBazaSerwera, wzor, szablon.Strategia()));
         FNazwa = FBazaSerwera;
-        Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/") + FNazwa,
-                                           TestDatabase_detail::SerwerTestowy() + QStringLiteral(" dbname=") +
-                                               FBazaSerwera);
+        TestDatabase_detail::ZarejestrujBazeSerwera(FNazwa);
     }
-    TQORBazaDanych::UtworzBaze(FNazwa);
-    TQORBazaDanych::DodajUzytkownika(FNazwa, Uzytkownik(), Haslo(), QStringLiteral("Użytkownik testów"));
     FBaza = NowePolaczenie();
 }
 

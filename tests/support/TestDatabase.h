@@ -15,7 +15,10 @@ void UstawKatalogUstawien();
 // A fresh database with the schema and one logged-in user, through the same
 // TQORBazaDanych the program uses: an SQLite file in a temporary folder, or
 // (when TRELVO_TEST_PG holds a libpq connection string of a running server)
-// a new PostgreSQL database that is dropped again at the end. The database
+// a new PostgreSQL database that is dropped again at the end. Both are
+// copies of a template made once per test program and engine (the file is
+// copied; the server creates the database from the template), so a test
+// pays for neither the schema scripts nor the password hash. The database
 // name is registered in the installation settings, which the tests keep in
 // a temporary folder of their own (TRELVO_SETTINGS_DIR).
 class TestDatabase

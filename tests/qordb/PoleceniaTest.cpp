@@ -1,0 +1,235 @@
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORTransakcja.h"
+#include "tests/support/BazaTest.h"
+
+namespace
+{
+
+class Polecenia : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().ExecSQL(QStringLiteral("create table Proba (ProbaId integer not null primary key, Tekst text)"));
+    }
+    TMSqlPolaczenie& Polaczenie() { return Baza().GetPolaczenie(); }
+    void Wstaw(int id, const QString& tekst = QStringLiteral("x"))
+    {
+        Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                       {{QStringLiteral("Id"), id}, {QStringLiteral("Tekst"), tekst}});
+    }
+    void WstawWKolejce(int id, const QString& tekst = QStringLiteral("q"))
+    {
+        Baza().ExecSQLWKolejce(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                               {{QStringLiteral("Id"), id}, {QStringLiteral("Tekst"), tekst}});
+    }
+    int Ile()
+    {
+        return Otworz(QStringLiteral("select count(*) as Ile from Proba"))->FieldByName("Ile").GetAsInteger();
+    }
+    QString Tekst(int id)
+    {
+        return Otworz(QStringLiteral("select Tekst from Proba where ProbaId = :Id"), {{QStringLiteral("Id"), id}})
+            ->FieldByName("Tekst")
+            .GetAsString();
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(Polecenia);
+
+// A statement run again reuses what was prepared, whatever the letter case
+// of its parameter names, and the store of statements stays within its bound.
+TEST_P(Polecenia, PrzygotowaneRazNaTekst)
+{
+    Polaczenie().WyczyscPolecenia();
+    Wstaw(1, QStringLiteral("a"));
+    const int poPierwszym = Polaczenie().GetIlePolecen();
+    EXPECT_EQ(poPierwszym, 1);
+    Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                   {{QStringLiteral("id"), 2}, {QStringLiteral("TEKST"), QStringLiteral("b")}});
+    Wstaw(3, QString());
+    EXPECT_EQ(Polaczenie().GetIlePolecen(), poPierwszym);
+    EXPECT_EQ(Tekst(2), QStringLiteral("b"));
+    EXPECT_EQ(Tekst(3), QString());
+
+    // The least recently used go first; a statement let go of is prepared anew.
+    Polaczenie().SetLimitPolecen(3);
+    for (int i = 0; i < 5; ++i) {
+        auto q = Otworz(QStringLiteral("select ProbaId + %1 as Wynik from Proba where ProbaId = :Id").arg(i),
+                        {{QStringLiteral("Id"), 1}});
+        EXPECT_EQ(q->FieldByName("Wynik").GetAsInteger(), 1 + i);
+    }
+    EXPECT_EQ(Polaczenie().GetIlePolecen(), 3);
+    for (int i = 0; i < 5; ++i) {
+        auto q = Otworz(QStringLiteral("select ProbaId + %1 as Wynik from Proba where ProbaId = :Id").arg(i),
+                        {{QStringLiteral("Id"), 3}});
+        EXPECT_EQ(q->FieldByName("Wynik").GetAsInteger(), 3 + i);
+    }
+    EXPECT_EQ(Polaczenie().GetIlePolecen(), 3);
+    EXPECT_THROW(Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                                {{QStringLiteral("Id"), 9}}),
+                 EMException);
+}
+
+// A changed table is read with its new columns: the prepared statements go
+// with the change.
+TEST_P(Polecenia, ZmianaSchematuCzysciPrzygotowane)
+{
+    Wstaw(1);
+    EXPECT_EQ(Otworz(QStringLiteral("select * from Proba"))->GetFields().GetCount(), 2);
+    Baza().ExecSQL(QStringLiteral("alter table Proba add column Dodatkowa integer"));
+    EXPECT_EQ(Polaczenie().GetIlePolecen(), 0);
+    auto q = Otworz(QStringLiteral("select * from Proba"));
+    EXPECT_EQ(q->GetFields().GetCount(), 3);
+    EXPECT_TRUE(q->FieldByName("Dodatkowa").GetIsNull());
+}
+
+// The same statement read again while its first rows are still being read.
+TEST_P(Polecenia, TenSamTekstWCzasieCzytania)
+{
+    for (int i = 1; i <= 3; ++i)
+        Wstaw(i);
+    const QString sql = QStringLiteral("select ProbaId from Proba where ProbaId >= :Od order by ProbaId");
+    auto kursor = Polaczenie().Otworz(sql, {{QStringLiteral("Od"), 1}});
+    QVariantList wiersz;
+    ASSERT_TRUE(kursor->Nastepny(wiersz));
+    EXPECT_EQ(wiersz.value(0).toInt(), 1);
+    EXPECT_EQ(Otworz(sql, {{QStringLiteral("Od"), 3}})->GetCount(), 1);
+    ASSERT_TRUE(kursor->Nastepny(wiersz));
+    EXPECT_EQ(wiersz.value(0).toInt(), 2);
+    kursor.reset();
+    EXPECT_EQ(Otworz(sql, {{QStringLiteral("Od"), 2}})->GetCount(), 2);
+}
+
+// A prepared statement that fails reports the statement, never its values,
+// and runs again with other values, inside a transaction and outside.
+TEST_P(Polecenia, BladPrzygotowanegoIPonowneUzycie)
+{
+    Wstaw(1);
+    for (bool wTransakcji : {false, true}) {
+        if (wTransakcji)
+            Baza().StartTransakcji();
+        try {
+            Wstaw(1, QStringLiteral("tajne-ABC"));
+            ADD_FAILURE() << "powtórzony klucz przeszedł";
+        } catch (const EQORExceptionBase& e) {
+            EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("insert into Proba")));
+            EXPECT_FALSE(e.MacMessage().contains(QStringLiteral("tajne-ABC")));
+        }
+        Wstaw(wTransakcji ? 3 : 2);
+        if (wTransakcji)
+            Baza().KoniecTransakcji();
+    }
+    EXPECT_EQ(Ile(), 3);
+    EXPECT_FALSE(Baza().KontekstDump().contains(QStringLiteral("tajne-ABC")));
+    // A statement the server cannot prepare raises each time and spoils nothing.
+    Baza().StartTransakcji();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(Baza().ExecSQL(QStringLiteral("update Brak set X = :X"), {{QStringLiteral("X"), 1}}),
+                     EQORExceptionBase);
+    Wstaw(4);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(), 4);
+}
+
+// Queued writes are seen by the next read and kept by the commit; a rollback
+// drops them.
+TEST_P(Polecenia, KolejkaWysylanaPrzedOdczytemIZatwierdzeniem)
+{
+    {
+        TQORTransakcja transakcja(Baza());
+        for (int i = 1; i <= 300; ++i)
+            WstawWKolejce(i);
+        EXPECT_EQ(Ile(), 300);
+        WstawWKolejce(301);
+        Baza().ExecSQLWKolejce(QStringLiteral("update Proba set Tekst = :T where ProbaId = :Id"),
+                               {{QStringLiteral("T"), QStringLiteral("zmieniony")}, {QStringLiteral("Id"), 2}});
+        transakcja.Zatwierdz();
+    }
+    EXPECT_EQ(Ile(), 301);
+    EXPECT_EQ(Tekst(2), QStringLiteral("zmieniony"));
+
+    Baza().StartTransakcji();
+    WstawWKolejce(400);
+    Baza().WycofTransakcji();
+    EXPECT_EQ(Ile(), 301);
+
+    // Outside a transaction a queued write runs at once.
+    WstawWKolejce(500);
+    EXPECT_EQ(Ile(), 302);
+    EXPECT_TRUE(Baza().KontekstDump().contains(QStringLiteral("insert into Proba")));
+
+    TKMQuery q;
+    Baza().PowiazQuery(q);
+    q.SetSQL(QStringLiteral("delete from Proba where ProbaId > :Od"));
+    q.ParamByName(QStringLiteral("Od")).SetAsInteger(300);
+    Baza().StartTransakcji();
+    q.ExecSQLWKolejce();
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(), 300);
+}
+
+// A statement let go of while a queued write still needs it.
+TEST_P(Polecenia, KolejkaPrzezyjeZwolnieniePolecenia)
+{
+    Polaczenie().SetLimitPolecen(1);
+    Baza().StartTransakcji();
+    Wstaw(1);
+    WstawWKolejce(2);
+    Baza().ExecSQLWKolejce(QStringLiteral("update Proba set Tekst = :T where ProbaId = :Id"),
+                           {{QStringLiteral("T"), QStringLiteral("u")}, {QStringLiteral("Id"), 1}});
+    WstawWKolejce(3);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(), 3);
+    EXPECT_EQ(Tekst(1), QStringLiteral("u"));
+}
+
+// A queued write that fails raises at the next statement with its own text;
+// the writes queued with it are undone, those before stay, and a commit that
+// meets such a failure rolls everything back.
+TEST_P(Polecenia, BladWKolejce)
+{
+    Baza().StartTransakcji();
+    Wstaw(1);
+    try {
+        // SQLite runs a queued write at once: there the failure comes at the call.
+        WstawWKolejce(2);
+        WstawWKolejce(1, QStringLiteral("tajne-XYZ")); // the same key again
+        WstawWKolejce(3);
+        Ile();
+        ADD_FAILURE() << "powtórzony klucz przeszedł";
+    } catch (const EQORExceptionBase& e) {
+        EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("insert into Proba")));
+        EXPECT_FALSE(e.MacMessage().contains(QStringLiteral("tajne-XYZ")));
+    }
+    // The transaction goes on from a sound state.
+    EXPECT_EQ(Tekst(1), QStringLiteral("x"));
+    Wstaw(4);
+    EXPECT_TRUE(Baza().GetCzyWTransakcji());
+    Baza().WycofTransakcji();
+    EXPECT_EQ(Ile(), 0);
+
+    try {
+        TQORTransakcja transakcja(Baza());
+        Wstaw(10);
+        WstawWKolejce(11);
+        WstawWKolejce(10);
+        transakcja.Zatwierdz();
+        ADD_FAILURE() << "powtórzony klucz przeszedł";
+    } catch (const EQORExceptionBase& e) {
+        EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("insert into Proba")));
+    }
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    EXPECT_EQ(Ile(), 0);
+}
+
+} // namespace
