@@ -364,6 +364,12 @@ TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
         EXPECT_EQ(log.at(3), p.linia);
         EXPECT_FALSE(log.join(u'\n').contains(TestDatabase::Haslo()));
     }
+    // A run's question (an input that cannot be opened) takes the default answer and leaves the one line the
+    // run writes itself.
+    const int linie = int(Log().size());
+    EXPECT_EQ(FOkno->Pytanie(u"Błąd otwarcia pliku"_s, u"UWAGA"_s, TxTools::mbYesNo | TxTools::mbDefButton2),
+              TxTools::idNo);
+    EXPECT_EQ(Log().size(), linie);
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
     EXPECT_EQ(WierszeTrelvo(), 0);
 }
