@@ -212,10 +212,8 @@ bool TQORBazaDanych::Odlacz()
         // A connection that broke down still has to let go, but the session
         // left open is reported, not passed over.
         zamknieta = false;
-        const auto* wlasny = dynamic_cast<const EMException*>(&blad);
         LogujKomunikat(QStringLiteral("Nie udało się zamknąć sesji %1 w bazie danych \"%2\": %3")
-                           .arg(QString::number(FSesjaId), FNazwaBazy,
-                                wlasny ? wlasny->MacMessage() : QString::fromUtf8(blad.what())));
+                           .arg(QString::number(FSesjaId), FNazwaBazy, QString::fromUtf8(blad.what())));
     }
     FPolaczenie.reset();
     FNazwaBazy.clear();
