@@ -2,6 +2,8 @@
 // caller decides.
 
 #include "framework/ZmianyKonfiguracji.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/config/WykazyTest.h"
