@@ -35,6 +35,12 @@ int Wykonaj(const QStringList& argumenty, QTextStream& wejscie, QTextStream& wyj
         wyjscie << "Nie podano hasła na standardowym wejściu.\n";
         return KodBlednaAkcjaLubPlik;
     }
+    // The unattended line splits its items at ";" and ends at a quote: such a password could never log in.
+    if (haslo.contains(u';') || haslo.contains(u'"')) {
+        wyjscie << "Hasło nie może zawierać znaków ; ani \": wywołanie nienadzorowane (-cpar) dzieli przy nich "
+                   "parametry. Podaj inne hasło.\n";
+        return KodBlednaAkcjaLubPlik;
+    }
     try {
         TQORBazaDanych::UtworzBaze(baza);
         if (!TQORBazaDanych::CzyBazaBezUzytkownikow(baza)) {

@@ -29,6 +29,9 @@ int main(int argc, char** argv)
     TFmQORLogowanie::Zarejestruj();
     try {
         Tfrm_main okno(argumenty);
+        // A command line refused as it was read has been logged already; no window is shown for it.
+        if (okno.PodajKodWyjscia() != 0)
+            return okno.PodajKodWyjscia();
         okno.UstawKoniecAplikacji(true);
         // The tool's two bases exist from the start like its other forms; they are never shown.
         TFmAWDBase bazaOkien;

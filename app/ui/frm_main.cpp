@@ -28,10 +28,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
+#include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +50,28 @@ void TrzyCyfry(QStringList& mapa)
     for (QString& wpis : mapa)
         if (wpis.size() >= 3 && !wpis.at(2).isDigit())
             wpis.prepend(u'0');
+}
+
+// Why the batch input cannot be read as a file; empty for a regular file (a link counts as its target).
+// A FIFO or a device would hold the run forever or read endlessly.
+QString BladPlikuWsadowego(const QString& sciezka)
+{
+    struct stat dane {};
+    if (sciezka.isEmpty())
+        return u"Nie podano pliku importu"_s;
+    if (::stat(QFile::encodeName(sciezka).constData(), &dane) != 0)
+        return u"Wskazany plik nie istnieje"_s;
+    if (S_ISREG(dane.st_mode))
+        return {};
+    if (S_ISDIR(dane.st_mode))
+        return u"Wskazany plik jest katalogiem"_s;
+    if (S_ISFIFO(dane.st_mode))
+        return u"Wskazany plik jest potokiem (FIFO)"_s;
+    if (S_ISCHR(dane.st_mode) || S_ISBLK(dane.st_mode))
+        return u"Wskazany plik jest urządzeniem"_s;
+    if (S_ISSOCK(dane.st_mode))
+        return u"Wskazany plik jest gniazdem"_s;
+    return u"Wskazany plik nie jest zwykłym plikiem"_s;
 }
 
 QString TekstBledu(const std::exception& blad)
@@ -86,17 +110,20 @@ Tfrm_main::Tfrm_main(const QStringList& argumenty, const QString& katalogProgram
 Tfrm_main::~Tfrm_main()
 {
     TDmQORDBGraphEnvResources::DestroyGlobalResources();
-    // The list is built on the configuration module, so it goes first.
-    ListaMagazynow.reset();
-    Wykazy.reset();
     PlikParametrowOdczyt.reset();
-    if (BazaDanych) {
-        BazaDanych->Odlacz();
-        BazaDanych.reset();
-    }
+    ZwolnijPolaczenie();
+    BazaDanych.reset();
     PlikLogu.reset();
     if (FObslugaMsgBox)
         TxTools::UstawObslugeMsgBox(FPoprzedniaObsluga);
+}
+
+bool Tfrm_main::ZwolnijPolaczenie()
+{
+    // The list is built on the configuration module, so it goes first; both before the connection they use.
+    ListaMagazynow.reset();
+    Wykazy.reset();
+    return !BazaDanych || BazaDanych->Odlacz();
 }
 
 void Tfrm_main::FormCreate()
@@ -108,6 +135,15 @@ void Tfrm_main::WczytajParametryWywolania(const QStringList& argumenty)
 {
     PlikLogu = std::make_unique<TDziennikPracy>(FKatalogProgramu);
     Wywolanie = TParametryWywolania::Wczytaj(argumenty);
+    if (!Wywolanie.BledyWywolania.isEmpty()) {
+        // A line that cannot run as given ends the start before any connection: nobody would answer a
+        // window, and guessing what the scheduler meant could import the wrong file into the wrong database.
+        LogujPoczatek();
+        for (const QString& blad : Wywolanie.BledyWywolania)
+            PokazKomunikat(blad, {}, -1);
+        ZamykanieBezPytania = true;
+        FKodWyjscia = Wywolanie.KodBleduWywolania;
+    }
     if (Wywolanie.TrybWsadowy && !FObslugaMsgBox) {
         // Unattended, nobody can answer a box: whatever a module would show goes to the run log, and the
         // box's default button answers it.
@@ -218,9 +254,19 @@ void Tfrm_main::PoprawMapyPol()
     }
 }
 
+void Tfrm_main::LogujPoczatek()
+{
+    PokazKomunikat(u"//"_s + QString(70, u'-'), {}, -1);
+    PokazKomunikat(QDate::currentDate().toString(u"dd-MM-yyyy"_s), {}, -1);
+}
+
 void Tfrm_main::FormShow()
 {
     ZamykanieBezPytania = true;
+    if (!Wywolanie.BledyWywolania.isEmpty()) {
+        ZamknijSam(FKodWyjscia);
+        return;
+    }
     bool bladStartu = false;
     try {
         Polacz();
@@ -239,8 +285,7 @@ void Tfrm_main::FormShow()
     if (!polaczono)
         ZamknijSam(KodOdmowaPolaczenia);
 
-    PokazKomunikat(u"//"_s + QString(70, u'-'), {}, -1);
-    PokazKomunikat(QDate::currentDate().toString(u"dd-MM-yyyy"_s), {}, -1);
+    LogujPoczatek();
     if (!polaczono)
         return;
     if (Wywolanie.TrybWsadowy) {
@@ -259,15 +304,11 @@ void Tfrm_main::FormShow()
 void Tfrm_main::StartWsadowy()
 {
     PokazKomunikat(Wywolanie.ParametryBezHasla(), {}, 0);
-    const char16_t* blad = nullptr;
-    if (Wywolanie.WywolanieTypAkcji.toUpper() != Akcja)
-        blad = u"Nieznany typ akcji";
-    else if (Wywolanie.WywolaniePlik.isEmpty())
-        blad = u"Nie podano pliku importu";
-    else if (!QFileInfo(Wywolanie.WywolaniePlik).isFile())
-        blad = u"Wskazany plik nie istnieje";
-    if (blad != nullptr) {
-        PokazKomunikat(QString::fromUtf16(blad), {}, 0);
+    const QString blad = Wywolanie.WywolanieTypAkcji.toUpper() != Akcja
+                             ? u"Nieznany typ akcji"_s
+                             : BladPlikuWsadowego(Wywolanie.WywolaniePlik);
+    if (!blad.isEmpty()) {
+        PokazKomunikat(blad, {}, 0);
         ZamknijSam(KodBlednaAkcjaLubPlik);
         return;
     }
@@ -285,6 +326,9 @@ void Tfrm_main::TimerUkryjTimer()
         NazwaPlikuImportuKontr = Wywolanie.WywolaniePlik;
         kod = ImportujKontrahentow();
     }
+    // The session is closed here, while the exit code can still tell the scheduler that it was not.
+    if (!ZwolnijPolaczenie() && kod == KodSukces)
+        kod = KodBladPrzebiegu;
     ZamknijSam(kod);
 }
 
@@ -413,6 +457,9 @@ bool Tfrm_main::SprawdzStrukturePliku(int rodzajRekordu, int typPliku, const QSt
 
 int Tfrm_main::Pytanie(const QString& tekst, const QString& tytul, int flagi)
 {
+    // Unattended, the run logs its own message: the box's default button answers without a second line.
+    if (Wywolanie.TrybWsadowy)
+        return TxTools::DomyslnaOdpowiedz(flagi);
     return TxTools::MsgBox(tekst, tytul, flagi);
 }
 

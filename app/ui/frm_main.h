@@ -268,6 +268,10 @@ private:
 
     void Polacz();
     void Przygotuj();
+    // The separator and date lines that open each start in the run log.
+    void LogujPoczatek();
+    // Frees the modules that use the connection and closes the session; false when it could not be closed.
+    bool ZwolnijPolaczenie();
     void StartWsadowy();
     // Closes by the program's own decision: no question, no saving, the exit code for the scheduler.
     void ZamknijSam(int kodWyjscia);

@@ -23,7 +23,10 @@ class TMSqlPolaczenie;
 // A database name is looked up in the installation settings (group "Bazy"):
 // a name found there holds a libpq connection string of a PostgreSQL
 // database; any other name is the path of an SQLite file. Both report server
-// kind 3. Opening a database brings its schema up to date.
+// kind 3. A log-in only reads until the password has been checked: a
+// database without the program's version table is refused untouched, and an
+// older schema is brought up to date once the user got in. Only UtworzBaze
+// gives a database the schema.
 //
 // One connection may serve two threads (the main window and the worker of
 // a run): every call runs under the connection's lock.
@@ -60,18 +63,22 @@ public:
     void PolaczBezOkna(const QString& baza, const QString& identyfikator, const QString& haslo,
                        bool flaga = true);
     // The log-in itself: empty on success, else the reason it was refused.
-    // Raises when the database cannot be opened.
+    // Raises when the database cannot be opened or is not the program's.
     QString Zaloguj(const QString& baza, const QString& identyfikator, const QString& haslo);
     bool GetPolaczenieAktywne() const;
-    void Odlacz();
+    // Ends the session and lets the connection go. False, and a log line,
+    // when the session could not be closed (the database stayed locked).
+    bool Odlacz();
     void UstawObslugeLogu(TObslugaLogu obsluga);
     static void UstawOknoLogowania(TOknoLogowania okno);
 
     // A new database: the SQLite file is created (or an existing empty
-    // PostgreSQL database is given the schema). An existing database is
-    // brought up to date.
+    // PostgreSQL database is given the schema). An existing database of the
+    // program is brought up to date; one holding another program's tables
+    // is refused.
     static void UtworzBaze(const QString& baza);
-    // True when the database does not exist yet or has no user.
+    // True when the database is the program's and has no user yet; raises
+    // when it does not exist or is not the program's.
     static bool CzyBazaBezUzytkownikow(const QString& baza);
     // The first user of a new database, with every permission; refused
     // (raises) when the database has users already. Gives the user's id.
@@ -147,7 +154,12 @@ public:
     void LogujKomunikat(const QString& tekst) const;
 
 private:
+    // With utworz the database is created or brought up to date; without,
+    // it is only read until the caller decides more.
     static std::unique_ptr<TMSqlPolaczenie> Otworz(const QString& baza, bool utworz);
+    // What the program changes in a database it may write to: the journal
+    // mode and the schema scripts it lacks.
+    static void PrzygotujDoZapisu(TMSqlPolaczenie& polaczenie);
     void WczytajDaneUzytkownika();
 
     int FNumerProgramu;

@@ -12,7 +12,6 @@
 #include "platform/qordb/QORSkrotHasla.h"
 #include "platform/qordb/QORTransakcja.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 namespace QORBazaDanych_Logowanie_detail
@@ -64,8 +63,39 @@ std::unique_ptr<TMSqlPolaczenie> TQORBazaDanych::Otworz(const QString& baza, boo
         polaczenie = std::make_unique<TQORPolaczeniePostgres>(parametry);
     else
         polaczenie = std::make_unique<TQORPolaczenieSQLite>(baza, utworz);
-    TQORSchemat::Aktualizuj(*polaczenie);
+    // Until then only reads: a database of another program, or a file that
+    // is none, is refused exactly as it was found.
+    bool nasza = false;
+    bool pusta = false;
+    try {
+        nasza = TQORSchemat::CzyBazaProgramu(*polaczenie);
+        pusta = !nasza && utworz && TQORSchemat::CzyPusta(*polaczenie);
+    } catch (const EMException& blad) {
+        throw EQORExceptionBase(
+            0, &blad,
+            QStringLiteral("Nie można odczytać bazy danych \"%1\": plik nie jest bazą danych albo jest "
+                           "uszkodzony.")
+                .arg(baza));
+    }
+    if (!nasza && !pusta)
+        throw EQORExceptionBase(
+            0, nullptr,
+            utworz ? QStringLiteral("Baza danych \"%1\" zawiera tabele innego programu: nie utworzono w niej "
+                                    "schematu.")
+                         .arg(baza)
+                   : QStringLiteral("Baza danych \"%1\" nie jest bazą tego programu (brak tabeli WersjaBazy): "
+                                    "nie zmieniono jej.")
+                         .arg(baza));
+    if (utworz)
+        PrzygotujDoZapisu(*polaczenie);
     return polaczenie;
+}
+
+void TQORBazaDanych::PrzygotujDoZapisu(TMSqlPolaczenie& polaczenie)
+{
+    if (auto* sqlite = dynamic_cast<TQORPolaczenieSQLite*>(&polaczenie))
+        sqlite->WlaczWAL();
+    TQORSchemat::Aktualizuj(polaczenie);
 }
 
 void TQORBazaDanych::UstawOknoLogowania(TOknoLogowania okno)
@@ -124,11 +154,16 @@ QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikato
         return QStringLiteral("nieprawidłowy identyfikator lub hasło");
     if (q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() == 0)
         return QStringLiteral("konto użytkownika jest nieaktywne");
+    const int uzId = q.FieldByName(QStringLiteral("UzId")).GetAsId();
+    q.Close();
 
+    // Only a user who got in may have the database changed: its journal
+    // mode, the scripts an older schema lacks, the session row.
+    PrzygotujDoZapisu(*polaczenie);
     FPolaczenie = std::move(polaczenie);
     FNazwaBazy = baza;
     FIdUzytkownika = id;
-    FUzId = q.FieldByName(QStringLiteral("UzId")).GetAsId();
+    FUzId = uzId;
     try {
         WczytajDaneUzytkownika();
         std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
@@ -163,17 +198,22 @@ void TQORBazaDanych::WczytajDaneUzytkownika()
         FMagazyny.append(q.FieldByName(QStringLiteral("Id")).GetAsInteger());
 }
 
-void TQORBazaDanych::Odlacz()
+bool TQORBazaDanych::Odlacz()
 {
     if (!FPolaczenie)
-        return;
+        return true;
+    bool zamknieta = true;
     try {
         WycofTransakcji();
         if (FSesjaId >= 0)
             ExecSQL(QStringLiteral("update Sesja set Koniec = getdate() where SesjaId = :SesjaId"),
                     {{QStringLiteral("SesjaId"), FSesjaId}});
-    } catch (const std::exception&) {
-        // A connection that broke down still has to let go.
+    } catch (const std::exception& blad) {
+        // A connection that broke down still has to let go, but the session
+        // left open is reported, not passed over.
+        zamknieta = false;
+        LogujKomunikat(QStringLiteral("Nie udało się zamknąć sesji %1 w bazie danych \"%2\": %3")
+                           .arg(QString::number(FSesjaId), FNazwaBazy, QString::fromUtf8(blad.what())));
     }
     FPolaczenie.reset();
     FNazwaBazy.clear();
@@ -181,6 +221,7 @@ void TQORBazaDanych::Odlacz()
     FUzId = FSesjaId = -1;
     FUprawnienia.Clear();
     FMagazyny.clear();
+    return zamknieta;
 }
 
 void TQORBazaDanych::UtworzBaze(const QString& baza)
@@ -190,8 +231,6 @@ void TQORBazaDanych::UtworzBaze(const QString& baza)
 
 bool TQORBazaDanych::CzyBazaBezUzytkownikow(const QString& baza)
 {
-    if (QORBazaDanych_Logowanie_detail::ParametryPostgres(baza).isEmpty() && !QFileInfo::exists(baza))
-        return true;
     auto polaczenie = Otworz(baza, false);
     return QORBazaDanych_Logowanie_detail::IluUzytkownikow(*polaczenie) == 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/qordb/QORExceptionBase.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QVarLengthArray>
@@ -458,12 +459,27 @@ void FunkcjaDatePart(sqlite3_context* ctx, int, sqlite3_value** arg)
     sqlite3_result_double(ctx, wynik);
 }
 
+// A new database file is made readable by its owner only before SQLite
+// opens it: its -wal and -shm files take the same mode. An empty file given
+// for a new database is narrowed likewise.
+void UtworzPlikWlasciciela(const QString& sciezka)
+{
+    constexpr QFile::Permissions TylkoWlasciciel = QFile::ReadOwner | QFile::WriteOwner;
+    QFile plik(sciezka);
+    if (plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, TylkoWlasciciel))
+        return;
+    if (QFileInfo(sciezka).isFile() && QFileInfo(sciezka).size() == 0)
+        plik.setPermissions(TylkoWlasciciel);
+}
+
 } // namespace QORPolaczenieSQLite_detail
 
 TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
 {
     if (!utworz && !QFileInfo::exists(sciezka))
         throw EQORExceptionBase(0, nullptr, QStringLiteral("Baza danych \"%1\" nie istnieje.").arg(sciezka));
+    if (utworz)
+        QORPolaczenieSQLite_detail::UtworzPlikWlasciciela(sciezka);
     const int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (utworz ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(QFile::encodeName(sciezka).constData(), &FBaza, flagi, nullptr) != SQLITE_OK) {
         const QString komunikat = FBaza ? QString::fromUtf8(sqlite3_errmsg(FBaza)) : QString();
@@ -474,10 +490,9 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
     }
     sqlite3_busy_timeout(FBaza, QORPolaczenieSQLite_detail::CzasOczekiwaniaMs);
     try {
-        // WAL lets the lists read while a record is being saved; NORMAL
-        // synchronisation is the usual pairing with it (a power cut may lose
-        // the last commits, never the file).
-        Wykonaj(QStringLiteral("PRAGMA journal_mode = WAL"));
+        // These hold for this connection only and write nothing to the file.
+        // NORMAL synchronisation is the usual pairing with WAL (a power cut
+        // may lose the last commits, never the file).
         Wykonaj(QStringLiteral("PRAGMA synchronous = NORMAL"));
         Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
         RejestrujFunkcje();
@@ -486,6 +501,13 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         FBaza = nullptr;
         throw;
     }
+}
+
+void TQORPolaczenieSQLite::WlaczWAL()
+{
+    // WAL lets the lists read while a record is being saved. Asking for it
+    // when the file has it already changes nothing.
+    Wykonaj(QStringLiteral("PRAGMA journal_mode = WAL"));
 }
 
 TQORPolaczenieSQLite::~TQORPolaczenieSQLite()

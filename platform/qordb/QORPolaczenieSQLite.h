@@ -6,15 +6,21 @@
 
 struct sqlite3;
 
-// The embedded database: one SQLite file in WAL mode with foreign keys on.
-// The server functions the statements use are registered on every
-// connection, and the statements pass the dialect rules on their way in.
+// The embedded database: one SQLite file with foreign keys on, in WAL mode
+// once the program may write to it. The server functions the statements use
+// are registered on every connection, and the statements pass the dialect
+// rules on their way in.
 class TQORPolaczenieSQLite : public TMSqlPolaczenie
 {
 public:
-    // With utworz a missing file is created; otherwise a missing file raises.
+    // With utworz a missing file is created, readable by its owner only (it
+    // will hold the password hashes); otherwise a missing file raises.
+    // Opening writes nothing to an existing file.
     TQORPolaczenieSQLite(const QString& sciezka, bool utworz);
     ~TQORPolaczenieSQLite() override;
+
+    // Switches the file to WAL mode (kept in the file), unless it is there already.
+    void WlaczWAL();
 
     void StartTransakcji() override;
     bool GetCzyWTransakcji() override;

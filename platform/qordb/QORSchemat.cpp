@@ -2,6 +2,7 @@
 
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace QORSchemat_detail
 {
@@ -42,6 +44,24 @@ QString Czytaj(const QString& sciezka)
 bool JestPostgres(TMSqlPolaczenie& p)
 {
     return dynamic_cast<TQORPolaczeniePostgres*>(&p) != nullptr;
+}
+
+// The number of tables of the database's own schema (all of them, or the
+// one named, in lower case), read from the engine's catalogue.
+int IleTabel(TMSqlPolaczenie& p, const QString& nazwa = {})
+{
+    TKMQuery q;
+    q.SetPolaczenie(&p);
+    const QString warunek = nazwa.isEmpty() ? QString() : QStringLiteral(" and lower(%1) = :Nazwa");
+    q.SetSQL(JestPostgres(p) ? QStringLiteral("select count(*) as Ile from pg_catalog.pg_tables "
+                                              "where schemaname = current_schema()") +
+                                   warunek.arg(QStringLiteral("tablename"))
+                             : QStringLiteral("select count(*) as Ile from sqlite_master where type = 'table'") +
+                                   warunek.arg(QStringLiteral("name")));
+    if (!nazwa.isEmpty())
+        q.ParamByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
+    q.Open();
+    return q.FieldByName(QStringLiteral("Ile")).GetAsInteger();
 }
 
 } // namespace QORSchemat_detail
@@ -77,13 +97,24 @@ int TQORSchemat::WersjaBazy(TMSqlPolaczenie& polaczenie)
     }
 }
 
-void TQORSchemat::Aktualizuj(TMSqlPolaczenie& polaczenie)
+bool TQORSchemat::CzyBazaProgramu(TMSqlPolaczenie& polaczenie)
+{
+    return QORSchemat_detail::IleTabel(polaczenie, QStringLiteral("wersjabazy")) > 0;
+}
+
+bool TQORSchemat::CzyPusta(TMSqlPolaczenie& polaczenie)
+{
+    return QORSchemat_detail::IleTabel(polaczenie) == 0;
+}
+
+void TQORSchemat::Aktualizuj(TMSqlPolaczenie& polaczenie, int doWersji)
 {
     std::lock_guard<std::recursive_mutex> blokada(polaczenie.GetBlokada());
     const bool postgres = QORSchemat_detail::JestPostgres(polaczenie);
     // A quick look first: a database that is up to date needs no write lock.
     const auto skrypty = QORSchemat_detail::Skrypty();
-    if (!skrypty.isEmpty() && WersjaBazy(polaczenie) >= skrypty.lastKey())
+    const int docelowa = std::min(doWersji, skrypty.isEmpty() ? 0 : skrypty.lastKey());
+    if (!skrypty.isEmpty() && WersjaBazy(polaczenie) >= docelowa)
         return;
     polaczenie.StartTransakcji();
     try {
@@ -97,7 +128,7 @@ void TQORSchemat::Aktualizuj(TMSqlPolaczenie& polaczenie)
         const int wersja = WersjaBazy(polaczenie);
         bool zmieniona = false;
         for (auto it = skrypty.cbegin(); it != skrypty.cend(); ++it) {
-            if (it.key() <= wersja)
+            if (it.key() <= wersja || it.key() > docelowa)
                 continue;
             polaczenie.Wykonaj(DlaSilnika(
                 QORSchemat_detail::Czytaj(QORSchemat_detail::Katalog + QLatin1Char('/') + it.value()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 
 class TMSqlPolaczenie;
 
@@ -12,8 +13,14 @@ class TMSqlPolaczenie;
 class TQORSchemat
 {
 public:
-    // Runs the scripts the database lacks; raises when one fails.
-    static void Aktualizuj(TMSqlPolaczenie& polaczenie);
+    // Runs the scripts the database lacks, up to the given number; raises
+    // when one fails.
+    static void Aktualizuj(TMSqlPolaczenie& polaczenie, int doWersji = std::numeric_limits<int>::max());
+    // Whether the database keeps the program's version table; only reads,
+    // so a foreign database is told apart without being touched.
+    static bool CzyBazaProgramu(TMSqlPolaczenie& polaczenie);
+    // Whether the database holds no table at all; only reads.
+    static bool CzyPusta(TMSqlPolaczenie& polaczenie);
     // The number of the newest script the program knows.
     static int NajnowszaWersja();
     // The number of the newest script the database has had; 0 for a new one.

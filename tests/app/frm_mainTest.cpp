@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -71,6 +73,7 @@ protected:
     void TearDown() override
     {
         FOkno.reset();
+        TQORBazaDanych::UstawOknoLogowania({});
         QDir::setCurrent(FPoprzedniKatalog);
     }
 
@@ -80,11 +83,15 @@ protected:
                                                            dalej);
     }
 
+    // Without arguments the window starts as an operator starts it: through the log-in window, played here
+    // by the test's user.
     Tfrm_main& Uruchom(const QStringList& argumenty = {})
     {
         FOkno.reset();
-        FOkno = std::make_unique<Tfrm_main>(argumenty.isEmpty() ? QStringList{Cpar()} : argumenty,
-                                            FProgram.path());
+        TQORBazaDanych::UstawOknoLogowania([this](TQORBazaDanych& baza, const QString&, const QString&) {
+            baza.Zaloguj(FDb->Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo());
+        });
+        FOkno = std::make_unique<Tfrm_main>(argumenty, FProgram.path());
         FOkno->show();
         QCoreApplication::processEvents();
         return *FOkno;
@@ -137,6 +144,15 @@ protected:
     {
         FDb->Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:G, :N, :W)"_s,
                             {{u"G"_s, grupa}, {u"N"_s, nazwa}, {u"W"_s, wartosc}});
+    }
+
+    int Ile(const QString& tabela)
+    {
+        TKMQuery q;
+        FDb->Baza().PowiazQuery(q);
+        q.SetSQL(u"select count(*) as Ile from "_s + tabela);
+        q.Open();
+        return q.FieldByName(u"Ile"_s).GetAsInteger();
     }
 
     int WierszeTrelvo()
@@ -289,9 +305,12 @@ TEST_F(OknoGlowneTest, StartsSilentlyWithItsTabsAndControlsAndLogsTheStart)
 
 TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWithCode2)
 {
-    // A database name without a user id still connects silently, and is refused.
-    const QStringList wywolania = {Cpar({}, u"Zle-Haslo-7Q"_s), Cpar({}, QString()),
-                                   u"-cpar=\"Baza=%1;Haslo=%2\""_s.arg(FDb->Nazwa(), TestDatabase::Haslo())};
+    const QString dalej = u";TypAkcji=IMPKON;Plik=KONTR_I.txt"_s;
+    const int sesje = Ile(u"Sesja"_s);
+    // The third line lacks the user id: refused as read, without a connection.
+    const QStringList wywolania = {
+        Cpar(dalej, u"Zle-Haslo-7Q"_s), Cpar(dalej, QString()),
+        u"-cpar=\"Baza=%1;Haslo=%2%3\""_s.arg(FDb->Nazwa(), TestDatabase::Haslo(), dalej)};
     for (const QString& wywolanie : wywolania) {
         Tfrm_main& okno = Uruchom({wywolanie});
         EXPECT_TRUE(Zamkniete());
@@ -299,14 +318,18 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
         EXPECT_FALSE(okno.BazaDanych->GetPolaczenieAktywne());
     }
     const QStringList log = Log();
-    ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
+    ASSERT_EQ(log.size(), 5) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith(u"Odmowa połączenia"_s)) << log[0].toStdString();
+    EXPECT_TRUE(log[1].startsWith(u"Odmowa połączenia"_s)) << log[1].toStdString();
+    EXPECT_EQ(log.mid(2), (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
+                                       u"Brak parametru Id= w wywołaniu -cpar"_s}));
     for (const QString& linia : log) {
-        EXPECT_TRUE(linia.startsWith(u"Odmowa połączenia"_s)) << linia.toStdString();
         EXPECT_FALSE(linia.contains(u"Zle-Haslo-7Q"_s));
         EXPECT_FALSE(linia.contains(TestDatabase::Haslo()));
     }
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
     EXPECT_EQ(WierszeTrelvo(), 0);
+    EXPECT_EQ(Ile(u"Sesja"_s), sesje);
 }
 
 TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
@@ -314,6 +337,8 @@ TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
     QFile istniejacy(QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s));
     ASSERT_TRUE(istniejacy.open(QIODevice::WriteOnly));
     istniejacy.close();
+    const QString fifo = QDir(FRoboczy.path()).filePath(u"potok"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Przypadek {
         QString akcja;
         QString plik;
@@ -322,7 +347,10 @@ TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
         // Only the first failed check is reported.
         {u"EKSPORT"_s, u"brak.txt"_s, u"Nieznany typ akcji"_s},
         {u"IMPKON"_s, u"brak.txt"_s, u"Wskazany plik nie istnieje"_s},
-        {u"IMPKON"_s, FRoboczy.path(), u"Wskazany plik nie istnieje"_s},
+        // A folder, a device or a FIFO is no input: a FIFO would hold the run until someone writes to it.
+        {u"IMPKON"_s, FRoboczy.path(), u"Wskazany plik jest katalogiem"_s},
+        {u"IMPKON"_s, u"/dev/null"_s, u"Wskazany plik jest urządzeniem"_s},
+        {u"IMPKON"_s, fifo, u"Wskazany plik jest potokiem (FIFO)"_s},
     };
     for (const Przypadek& p : przypadki) {
         QFile::remove(QDir(FProgram.path()).filePath(u"Trelvop_Log.txt"_s));
@@ -336,6 +364,12 @@ TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
         EXPECT_EQ(log.at(3), p.linia);
         EXPECT_FALSE(log.join(u'\n').contains(TestDatabase::Haslo()));
     }
+    // A run's question (an input that cannot be opened) takes the default answer and leaves the one line the
+    // run writes itself.
+    const int linie = int(Log().size());
+    EXPECT_EQ(FOkno->Pytanie(u"Błąd otwarcia pliku"_s, u"UWAGA"_s, TxTools::mbYesNo | TxTools::mbDefButton2),
+              TxTools::idNo);
+    EXPECT_EQ(Log().size(), linie);
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
     EXPECT_EQ(WierszeTrelvo(), 0);
 }

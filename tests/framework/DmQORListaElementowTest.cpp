@@ -21,11 +21,21 @@ using TestoweModuly::TDmTestListaJm;
 
 using TestLiczb::KodBledu;
 
+// What the last window went through; the window itself is gone once the picker returns.
+struct TSladOkna {
+    int Tryb = -1;
+    int IlePrzygotowan = 0;
+    int IleZapisow = 0;
+};
+
 // The list windows come with their own windows later; the pickers are driven here by a window that plays
 // back what a user would do in it (move to a row, mark rows, close with a result).
 class TOknoOdtwarzane : public TOknoWykazu
 {
 public:
+    explicit TOknoOdtwarzane(TSladOkna& slad) : FSlad(slad) {}
+    ~TOknoOdtwarzane() override { FSlad = {Tryb, IlePrzygotowan, IleZapisow}; }
+
     std::function<int(TOknoOdtwarzane&)> Uzytkownik;
     int Tryb = -1;
     QString TekstWszystko;
@@ -44,6 +54,9 @@ public:
     void UstawBlokady(const TMacSetOfCoords&, const TMacSetOfCoords&) override {}
     void ZastosujBlokady() override {}
     bool CzyMoznaZaznaczac() override { return MoznaZaznaczac; }
+
+private:
+    TSladOkna& FSlad;
 };
 
 class DmQORListaElementow : public TestoweModuly::BazaZJednostkami
@@ -59,10 +72,9 @@ protected:
                            {{QStringLiteral("N"), QString::fromUtf8(nazwa)}});
         lista = TDmQORWDBase::Utworz<TDmTestListaJm>(nullptr, &Baza());
         TDmQORListaElementow::ZarejestrujOkno<TDmTestListaJm>([this](TDmQORListaElementow&, int tryb) {
-            auto okno = std::make_unique<TOknoOdtwarzane>();
+            auto okno = std::make_unique<TOknoOdtwarzane>(ostatnie);
             okno->Tryb = tryb;
             okno->Uzytkownik = Uzytkownik;
-            ostatnie = okno.get();
             return okno;
         });
     }
@@ -80,7 +92,7 @@ protected:
 
     TDmQORWDBase::TModul<TDmTestListaJm> lista;
     std::function<int(TOknoOdtwarzane&)> Uzytkownik;
-    TOknoOdtwarzane* ostatnie = nullptr;
+    TSladOkna ostatnie;
 };
 
 TEST_P(DmQORListaElementow, PozycjeListyPustejIWczytanej)
@@ -201,7 +213,7 @@ TEST_P(DmQORListaElementow, WybieranieWOknie)
     int indeks = -5;
     int id = -5;
     EXPECT_TRUE(lista->WybierzElement(&indeks, &id));
-    EXPECT_EQ(ostatnie->Tryb, int(TDmQORListaElementow::TrybWyboruJednego));
+    EXPECT_EQ(ostatnie.Tryb, int(TDmQORListaElementow::TrybWyboruJednego));
     EXPECT_EQ(indeks, 1);
     EXPECT_EQ(id, id1);
 
@@ -236,8 +248,8 @@ TEST_P(DmQORListaElementow, WybieranieWOknie)
     EXPECT_EQ(idy.Values(), (std::vector<int>{std::min(id1, id2), std::max(id1, id2)}));
     EXPECT_EQ(lista->WybierzElementy(&indeksy, nullptr), 3);
     EXPECT_EQ(indeksy.Values(), std::vector<int>({1, 2, 3}));
-    EXPECT_EQ(ostatnie->IlePrzygotowan, 1);
-    EXPECT_EQ(ostatnie->IleZapisow, 1);
+    EXPECT_EQ(ostatnie.IlePrzygotowan, 1);
+    EXPECT_EQ(ostatnie.IleZapisow, 1);
 }
 
 TEST_P(DmQORListaElementow, ZaznaczanieIdentyfikatorow)

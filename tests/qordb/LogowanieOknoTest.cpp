@@ -25,12 +25,20 @@ void Zaloguj(QWidget& okno)
     okno.findChild<QPushButton*>(QStringLiteral("BtnZaloguj"))->click();
 }
 
-TEST(OknoLogowania, NowaBazaDostajePierwszegoUzytkownika)
+TEST(OknoLogowania, BazaBezUzytkownikowDostajePierwszego)
 {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("nowa.sqlite"));
     TQORBazaDanych baza(26, QStringLiteral("1.0"));
     TFmQORLogowanie okno(baza, sciezka, QStringLiteral("ADMIN"));
+    // The window creates no database: that is the command line's step.
+    Wpisz(okno, "EdHaslo", QStringLiteral("tajne-1"));
+    Zaloguj(okno);
+    EXPECT_FALSE(okno.GetTrybZakladania());
+    EXPECT_TRUE(okno.GetKomunikat().contains(QStringLiteral("nie istnieje")));
+    EXPECT_FALSE(QFile::exists(sciezka));
+
+    TQORBazaDanych::UtworzBaze(sciezka);
     Wpisz(okno, "EdHaslo", QStringLiteral("tajne-1"));
     Zaloguj(okno);
     EXPECT_TRUE(okno.GetTrybZakladania());
@@ -41,7 +49,7 @@ TEST(OknoLogowania, NowaBazaDostajePierwszegoUzytkownika)
     Wpisz(okno, "EdHasloPowtorz", QStringLiteral("tajne-2"));
     Zaloguj(okno);
     EXPECT_TRUE(okno.GetKomunikat().contains(QStringLiteral("różni się")));
-    EXPECT_FALSE(QFile::exists(sciezka));
+    EXPECT_TRUE(TQORBazaDanych::CzyBazaBezUzytkownikow(sciezka));
 
     Wpisz(okno, "EdHaslo", QStringLiteral("tajne-1"));
     Wpisz(okno, "EdHasloPowtorz", QStringLiteral("tajne-1"));

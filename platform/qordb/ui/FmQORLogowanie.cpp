@@ -97,7 +97,6 @@ bool TFmQORLogowanie::ZalozPierwszegoUzytkownika(const QString& baza, const QStr
         PokazKomunikat(QStringLiteral("Powtórzone hasło różni się od hasła. Wpisz oba jeszcze raz."));
         return false;
     }
-    TQORBazaDanych::UtworzBaze(baza);
     TQORBazaDanych::DodajUzytkownika(baza, identyfikator, haslo);
     return true;
 }

@@ -9,9 +9,9 @@ class TQORBazaDanych;
 
 // The log-in window. It logs in through the connection it was given and
 // closes with OK only when the user got in; a refusal is shown in the
-// window and the password is typed again. A database that has no user yet
-// (a new embedded database) gets its first user here: the window asks for
-// the password twice and creates the user before logging in.
+// window and the password is typed again. A database of the program that
+// has no user yet gets its first user here: the window asks for the password
+// twice and creates the user before logging in. It creates no database.
 class TFmQORLogowanie : public QDialog
 {
     Q_OBJECT

@@ -1,0 +1,168 @@
+#include "app/KodyWyjscia.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The program runs from a folder of its own, so that its run log lands there and nowhere else.
+class UruchomienieNienadzorowane : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Katalog = new QTemporaryDir;
+        Program = QDir(Katalog->path()).filePath(u"trelvo"_s);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), Program));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Katalog;
+        Katalog = nullptr;
+    }
+
+    struct TWynik {
+        int Kod = -1;
+        qint64 Ms = 0;
+        QStringList Log;
+    };
+
+    // Runs the program until it ends by itself; the run log's new lines without their times.
+    TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {})
+    {
+        QFile log(QDir(Katalog->path()).filePath(u"Trelvop_Log.txt"_s));
+        const qint64 przed = log.exists() ? log.size() : 0;
+        QProcess proces;
+        QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
+        otoczenie.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        otoczenie.remove(u"TRELVO_HASLO"_s);
+        if (!hasloZOtoczenia.isEmpty())
+            otoczenie.insert(u"TRELVO_HASLO"_s, hasloZOtoczenia);
+        proces.setProcessEnvironment(otoczenie);
+        proces.setProcessChannelMode(QProcess::ForwardedChannels);
+        QElapsedTimer czas;
+        czas.start();
+        proces.start(Program, argumenty);
+        TWynik wynik;
+        if (!proces.waitForFinished(60000)) {
+            proces.kill();
+            proces.waitForFinished();
+            ADD_FAILURE() << "the start waited: " << argumenty.join(u' ').toStdString();
+            return wynik;
+        }
+        wynik.Ms = czas.elapsed();
+        wynik.Kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
+        if (log.open(QIODevice::ReadOnly)) {
+            log.seek(przed);
+            for (const QString& linia : QString::fromUtf8(log.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts))
+                wynik.Log.append(linia);
+        }
+        return wynik;
+    }
+
+    int OtwarteSesje()
+    {
+        TKMQuery q;
+        FDb.Baza().PowiazQuery(q);
+        q.SetSQL(u"select count(*) as Ile from Sesja where Koniec is null"_s);
+        q.Open();
+        return q.FieldByName(u"Ile"_s).GetAsInteger();
+    }
+
+    static QTemporaryDir* Katalog;
+    static QString Program;
+    TestDatabase FDb;
+    QTemporaryDir FRoboczy;
+};
+
+QTemporaryDir* UruchomienieNienadzorowane::Katalog = nullptr;
+QString UruchomienieNienadzorowane::Program;
+
+TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogLine)
+{
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    QFile wejscie(plik);
+    ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
+    wejscie.write("Nazwa\tNIP\r\n");
+    wejscie.close();
+    const QString fifo = QDir(FRoboczy.path()).filePath(u"potok"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString baza = FDb.Nazwa();
+    const QString haslo = TestDatabase::Haslo();
+    const QString falszywyWpis = u"x\n23:59:59\tImport zakończony pomyślnie, dodano 500 kontrahentów"_s;
+    auto cpar = [&](const QString& linia) { return u"-cpar=\"%1\""_s.arg(linia); };
+
+    struct Przypadek {
+        QStringList argumenty;
+        int kod;
+        QString linia;
+        QString hasloZOtoczenia = {};
+    } przypadki[] = {
+        {{cpar(u"Baza=;Id=TEST;Haslo=%1;TypAkcji=IMPKON;Plik=%2"_s.arg(haslo, plik))},
+         KodOdmowaPolaczenia,
+         u"Pusty parametr Baza= w wywołaniu -cpar"_s},
+        {{cpar(u"Baza=%1;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, plik))},
+         KodOdmowaPolaczenia,
+         u"Brak parametru Id= w wywołaniu -cpar"_s},
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=;Plik=%3"_s.arg(baza, haslo, plik))},
+         KodBlednaAkcjaLubPlik,
+         u"Pusty parametr TypAkcji= w wywołaniu -cpar"_s},
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik="_s.arg(baza, haslo))},
+         KodBlednaAkcjaLubPlik,
+         u"Pusty parametr Plik= w wywołaniu -cpar"_s},
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=a\"b;TypAkcji=IMPKON;Plik=%2"_s.arg(baza, plik))},
+         KodBlednaAkcjaLubPlik,
+         u"Cudzysłów wewnątrz parametrów -cpar"_s},
+        {{cpar(u"Baza=%1;Id=TEST;Id=INNY;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, plik))},
+         KodOdmowaPolaczenia,
+         u"Parametr Id= podano w wywołaniu -cpar więcej niż raz"_s},
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, plik)),
+          u"Plik=%1-cpar"_s.arg(plik)},
+         KodOdmowaPolaczenia,
+         u"Parametry -cpar podano w więcej niż jednym argumencie wywołania"_s},
+        // A well-formed line: refused by the database, then by the kind of file.
+        {{cpar(u"Baza=%1;Id=%2;Haslo=zle;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, falszywyWpis, plik))},
+         KodOdmowaPolaczenia,
+         u"Odmowa połączenia z bazą danych"_s},
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, fifo))},
+         KodBlednaAkcjaLubPlik,
+         u"Wskazany plik jest potokiem (FIFO)"_s},
+        // The password from the environment logs in: the run gets as far as the file.
+        {{cpar(u"Baza=%1;Id=TEST;TypAkcji=IMPKON;Plik=%2"_s.arg(baza, FRoboczy.path()))},
+         KodBlednaAkcjaLubPlik,
+         u"Wskazany plik jest katalogiem"_s,
+         haslo},
+    };
+    for (const Przypadek& p : przypadki) {
+        const std::string opis = p.argumenty.join(u' ').toStdString();
+        const TWynik wynik = Uruchom(p.argumenty, p.hasloZOtoczenia);
+        EXPECT_EQ(wynik.Kod, p.kod) << opis;
+        EXPECT_LT(wynik.Ms, 20000) << opis;
+        EXPECT_TRUE(std::any_of(wynik.Log.cbegin(), wynik.Log.cend(),
+                                [&](const QString& linia) { return linia.contains(p.linia); }))
+            << opis << "\n" << wynik.Log.join(u'\n').toStdString();
+        for (const QString& linia : wynik.Log) {
+            // One entry a line, each with its time; no value passes for an entry of its own.
+            EXPECT_TRUE(linia.contains(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d\\t"_s))) << linia.toStdString();
+            EXPECT_FALSE(linia.contains(haslo)) << linia.toStdString();
+            EXPECT_FALSE(linia.contains(u"a\"b"_s)) << linia.toStdString();
+        }
+    }
+    // Only the test's own connection keeps a session open.
+    EXPECT_EQ(OtwarteSesje(), 1);
+}
+
+} // namespace
