@@ -87,11 +87,14 @@ endfunction()
 # program still makes its database templates once per share.
 set(TRELVO_TEST_SHARDS 4 CACHE STRING "CTest tests per test program")
 
-# trelvo_test(NAME name [DEPENDS targets...] [ENVIRONMENT VAR=value...])
+# trelvo_test(NAME name [TIMEOUT seconds] [DEPENDS targets...] [ENVIRONMENT VAR=value...])
 # One test executable of every source in the calling folder, registered with
 # CTest as TRELVO_TEST_SHARDS tests (name/1 .. name/N); windows run offscreen.
 function(trelvo_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "DEPENDS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 900)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources MATCHES "\\.cpp")
@@ -110,7 +113,7 @@ function(trelvo_test)
     set_tests_properties(${ARG_NAME}/${shard} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TRELVO_TEST_SHARDS};GTEST_SHARD_INDEX=${index};${ARG_ENVIRONMENT}"
       LABELS ${ARG_NAME}
-      TIMEOUT 900)
+      TIMEOUT ${ARG_TIMEOUT})
   endforeach()
 endfunction()
 
