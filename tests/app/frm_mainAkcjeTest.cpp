@@ -60,15 +60,25 @@ protected:
     void TearDown() override
     {
         FOkno.reset();
+        TQORBazaDanych::UstawOknoLogowania({});
         QDir::setCurrent(FPoprzedniKatalog);
     }
 
+    // Without a run the window starts as an operator starts it: through the log-in window, played here by
+    // the test's user. A run is started unattended, as a scheduler starts it.
     Tfrm_main& Uruchom(const QString& dalej = {})
     {
         FOkno.reset();
-        const QString cpar = u"-cpar=\"Baza=%1;Id=%2;Haslo=%3%4\""_s.arg(
-            FDb->Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo(), dalej);
-        FOkno = std::make_unique<Tfrm_main>(QStringList{cpar}, FProgram.path());
+        QStringList argumenty;
+        if (dalej.isEmpty()) {
+            TQORBazaDanych::UstawOknoLogowania([this](TQORBazaDanych& baza, const QString&, const QString&) {
+                baza.Zaloguj(FDb->Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo());
+            });
+        } else {
+            argumenty.append(u"-cpar=\"Baza=%1;Id=%2;Haslo=%3%4\""_s.arg(
+                FDb->Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo(), dalej));
+        }
+        FOkno = std::make_unique<Tfrm_main>(argumenty, FProgram.path());
         FOkno->WyborPliku = [this](bool doZapisu, const QString& filtr, const QString&, const QString&) {
             Wybory.push_back({doZapisu, filtr});
             return Odpowiedz;

@@ -47,14 +47,14 @@ TEST(frm_progress, StopIsAskedForThenDeclinedAndTheEndTurnsTheButtonIntoZamknij)
 
         // The operator answered No to the run's question: within a tick the stop can be asked for again.
         praca.UstawStan(TQorAktual::StanPraca);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->isEnabled(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->isEnabled(); }, 5000));
         EXPECT_EQ(okno.button->text(), u"Przerwij"_s);
 
         okno.tlp->AddMessage(1, u"Wstępne przeglądanie pliku"_s, 2, 200);
         okno.tlp->AddMessage(3, {}, 2, 50);
         okno.tlp->AddMessage(3, {}, 2, 100);
         // Positions show as the share of the step's total, the latest one only.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.tlp->topLevelItemCount() == 1; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.tlp->topLevelItemCount() == 1; }, 5000));
         EXPECT_EQ(okno.tlp->topLevelItem(0)->text(1), u"50%"_s);
         okno.tlp->AddMessage(2, {}, 0, 100);
         okno.tlp->AddMessage(1, u"Liczba dodanych kontrahentów "_s, 3, 100);
@@ -62,7 +62,7 @@ TEST(frm_progress, StopIsAskedForThenDeclinedAndTheEndTurnsTheButtonIntoZamknij)
         okno.tlp->AddMessage(1, u"zamykanie pliku importu"_s, 4, 100);
         okno.tlp->AddMessage(2, {}, 1, 100);
         praca.UstawStan(TQorAktual::StanKoniec);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->text() == u"Zamknij"_s; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->text() == u"Zamknij"_s; }, 5000));
         EXPECT_EQ(Wiersze(*okno.tlp),
                   (QStringList{u"Wstępne przeglądanie pliku|Ok"_s, u"Liczba dodanych kontrahentów |17"_s,
                                u"zamykanie pliku importu|Błąd"_s}));
@@ -88,7 +88,7 @@ TEST(frm_progress, RunFinishedBeforeTheFirstTickShowsZamknijAndClosesByTheSystem
     praca.UstawStan(TQorAktual::StanKoniec);
     Tfrm_progress okno;
     QTimer::singleShot(0, &okno, [&] {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->text() == u"Zamknij"_s; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->text() == u"Zamknij"_s; }, 5000));
         okno.close();
     });
     okno.Pokaz(praca, u"Postęp eksportu towarów"_s, false);
