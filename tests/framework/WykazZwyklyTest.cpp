@@ -7,6 +7,7 @@
 #include "framework/ui/UstawieniaWykazow.h"
 #include "framework/ui/WydrukWykazu.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MFilterPanel.h"

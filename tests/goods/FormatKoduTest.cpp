@@ -7,6 +7,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/SlownikiTest.h"
 
 #include <gtest/gtest.h>
