@@ -209,7 +209,15 @@ Tfrm_Pola::Tfrm_Pola(QWidget* owner, const QStringList& nazwyPol, QStringList& l
     TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
 }
 
-Tfrm_Pola::~Tfrm_Pola() = default;
+// The models read the window's working copy: they go while the window is still whole, so no view asks
+// them for rows of a half-destroyed window.
+Tfrm_Pola::~Tfrm_Pola()
+{
+    GridWyboru->setModel(nullptr);
+    GridUzytkownika->setModel(nullptr);
+    delete FModelWyboru;
+    delete FModelUzytkownika;
+}
 
 void Tfrm_Pola::UstawSekcje(const QString& nazwa, bool aktywna)
 {

@@ -12,6 +12,9 @@ class TMStatusButtonBar;
 // button is hidden, as long as it is enabled.
 class TMStatusButton : public QToolButton
 {
+    // Found by findChild<TMStatusButton*>, which needs the class's own meta-object.
+    Q_OBJECT
+
 public:
     TMStatusButton(TMStatusButtonBar* bar, const QString& name, const QString& text,
                    const QKeySequence& shortCut);

@@ -14,6 +14,10 @@ class TMStatusButton;
 // key the event leaves unhandled goes on to the focused control.
 class TMStatusButtonBar : public QWidget
 {
+    // Windows find their bars with findChild<TMStatusButtonBar*>: without its own meta-object any widget
+    // would match.
+    Q_OBJECT
+
 public:
     using TOnButtonClick = std::function<void(TMStatusButton* button, bool& handled)>;
 
