@@ -108,7 +108,13 @@ Tfrm_OpisStawek::Tfrm_OpisStawek(QWidget* owner, QStringList& lista, TDmQORWDWyk
     TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
 }
 
-Tfrm_OpisStawek::~Tfrm_OpisStawek() = default;
+// The model reads the window's working copy: it goes while the window is still whole, so the view never
+// asks it for rows of a half-destroyed window.
+Tfrm_OpisStawek::~Tfrm_OpisStawek()
+{
+    GridOpisVAT->setModel(nullptr);
+    delete FModel;
+}
 
 void Tfrm_OpisStawek::FormShow()
 {
