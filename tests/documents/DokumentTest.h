@@ -5,9 +5,11 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
+#include <QSettings>
 #include <QVariantMap>
 
 // A document test on both engines: the configuration module on the test's connection and a warehouse that is
@@ -29,6 +31,9 @@ protected:
     }
     void TearDown() override
     {
+        auto ustawienia = Ustawienia::Instalacji();
+        for (const char* klucz : {"Instalacja/CentralaSieci", "Instalacja/LiczbaSklepowSieci"})
+            ustawienia->remove(QString::fromLatin1(klucz));
         FWykazy.reset();
         BazaTest::TearDown();
     }
@@ -60,6 +65,19 @@ protected:
     void UstawParametr(const QString& grupa, const QString& nazwa, const QString& wartosc)
     {
         Baza().ZapiszWartoscKonfiguracji(grupa, nazwa, wartosc);
+        FWykazy->WczytajWszystkieGrupy();
+    }
+
+    // The configuration of a chain of `sklepy` shops: the head office, or (numer above 0) that shop.
+    void UstawSiec(bool centrala, int sklepy, int numer)
+    {
+        {
+            auto ustawienia = Ustawienia::Instalacji();
+            ustawienia->setValue(QStringLiteral("Instalacja/CentralaSieci"), centrala);
+            ustawienia->setValue(QStringLiteral("Instalacja/LiczbaSklepowSieci"), sklepy);
+        }
+        Baza().ZapiszWartoscKonfiguracji(QStringLiteral("Firma"), QStringLiteral("NrSklepu"), QString::number(numer));
+        FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
         FWykazy->WczytajWszystkieGrupy();
     }
 
