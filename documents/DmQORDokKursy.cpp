@@ -29,13 +29,7 @@ TDmQORDokKursy::~TDmQORDokKursy()
 
 void TDmQORDokKursy::Otworz(const QString& sql, const QVariantMap& parametry, bool pusty)
 {
-    QKursy->Close();
-    PodajBazeDanych()->PowiazQuery(*QKursy);
-    QKursy->SetOpenEmpty(pusty);
-    QKursy->SetSQL(sql);
-    for (auto it = parametry.cbegin(); it != parametry.cend(); ++it)
-        QKursy->ParamByName(it.key()).SetValue(it.value());
-    QKursy->Open();
+    OtworzZapytanie(*PodajBazeDanych(), *QKursy, sql, parametry, pusty);
     FIndeks.clear();
     for (QKursy->First(); !QKursy->GetEof(); QKursy->Next()) {
         const int znaczenie = QKursy->FieldByName(u"Znaczenie"_s).GetAsInteger();

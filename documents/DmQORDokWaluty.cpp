@@ -28,13 +28,7 @@ TDmQORDokWaluty::~TDmQORDokWaluty()
 
 void TDmQORDokWaluty::Otworz(const QString& sql, const QVariantMap& parametry, bool pusty)
 {
-    QWaluty->Close();
-    PodajBazeDanych()->PowiazQuery(*QWaluty);
-    QWaluty->SetOpenEmpty(pusty);
-    QWaluty->SetSQL(sql);
-    for (auto it = parametry.cbegin(); it != parametry.cend(); ++it)
-        QWaluty->ParamByName(it.key()).SetValue(it.value());
-    QWaluty->Open();
+    OtworzZapytanie(*PodajBazeDanych(), *QWaluty, sql, parametry, pusty);
 }
 
 void TDmQORDokWaluty::Wczytaj(int dokId)

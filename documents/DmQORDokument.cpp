@@ -8,6 +8,7 @@
 #include "documents/DmQORNumeryDokumentow.h"
 #include "documents/NumeryDokumentow.h"
 #include "documents/RegulyTypowDokumentu.h"
+#include "documents/WartosciSql.h"
 #include "framework/Liczby.h"
 #include "framework/OknoEdycjiElementu.h"
 #include "framework/QORRabatKontrahenta.h"
@@ -26,7 +27,6 @@ namespace DmQORDokument_detail
 
 // Texts of these meanings and above are not document texts.
 constexpr int PierwszeZnaczenieObce = 1000;
-constexpr int DlugoscTekstu = 255;
 
 // The record's fields, in the order of the resource, with their types.
 struct TPoleRekordu {
@@ -173,12 +173,12 @@ Currency TDmQORDokument::Kwota(int kwota) const
 {
     const bool platnosc = kwota == kDoZaplaty || kwota == kZaplaconoWKasie || kwota == kZaplacono ||
                           kwota == kZaplaconoPodatek;
-    return PobierzKwoteZPola(Pole(pKwoty + kwota), platnosc ? 2 : FPrecyzjaKwot);
+    return PobierzKwoteZPola(PoleKwoty(kwota), platnosc ? 2 : FPrecyzjaKwot);
 }
 
 void TDmQORDokument::UstawKwote(int kwota, Currency x)
 {
-    UstawKwoteWPolu(Pole(pKwoty + kwota), x);
+    UstawKwoteWPolu(PoleKwoty(kwota), x);
 }
 
 int TDmQORDokument::PodajUzId()
@@ -348,7 +348,7 @@ void TDmQORDokument::UstawRabatProc(Currency wartosc)
 
 Currency TDmQORDokument::PodajKwota10JakoKurs()
 {
-    return PobierzKursZPola(Pole(pKwoty + kKwota1 + 9));
+    return PobierzKursZPola(PoleKwoty(kKwota1 + 9));
 }
 
 int TDmQORDokument::PodajParam(int numer)
@@ -541,9 +541,7 @@ void TDmQORDokument::UstawTekst(int znaczenie, const QString& tekst)
 {
     if (znaczenie >= PierwszeZnaczenieObce)
         return;
-    QString t = tekst.trimmed();
-    if (t.size() > DlugoscTekstu)
-        t = t.left(DlugoscTekstu).trimmed();
+    const QString t = PrzytnijTekstDokumentu(tekst);
     OtworzTeksty();
     for (QTeksty->First(); !QTeksty->GetEof(); QTeksty->Next()) {
         if (QTeksty->FieldByName(u"Znaczenie"_s).GetAsInteger() != znaczenie)

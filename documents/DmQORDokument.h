@@ -261,6 +261,7 @@ private:
     };
 
     TMField& Pole(int pole) const { return *FPola[pole]; }
+    TMField& PoleKwoty(int kwota) const { return *FPola[int(pKwoty) + kwota]; }
     int Id(int pole) const;
     void UstawId(int pole, int id);
     TDateTime Data(int pole) const;

@@ -6,6 +6,7 @@
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/NaglowekDokumentu.h"
 #include "documents/RegulyTypowDokumentu.h"
+#include "documents/WartosciSql.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -198,12 +199,12 @@ void TDmQORDokument::WypelnijNaglowek(TQORNaglowekNowegoDok& n, bool dodawanie, 
     n.PoziomCen = Pole(pPoziomCen).GetAsInteger();
     n.RabatProc = Pole(pRabatProc).GetAsCurrency();
     for (int k = kNetto; k <= kZaplaconoWKasie; ++k)
-        n.Kwoty[k] = Pole(pKwoty + k).GetAsCurrency();
-    n.Zaplacono = Pole(pKwoty + kZaplacono).GetAsCurrency();
-    n.ZaplaconoPodatek = Pole(pKwoty + kZaplaconoPodatek).GetAsCurrency();
+        n.Kwoty[k] = PoleKwoty(k).GetAsCurrency();
+    n.Zaplacono = PoleKwoty(kZaplacono).GetAsCurrency();
+    n.ZaplaconoPodatek = PoleKwoty(kZaplaconoPodatek).GetAsCurrency();
     n.ZapiszZaplacono = true;
     for (int i = 0; i < 12; ++i)
-        n.KwotyTypu[i] = Pole(pKwoty + kKwota1 + i).GetAsCurrency();
+        n.KwotyTypu[i] = PoleKwoty(kKwota1 + i).GetAsCurrency();
     for (int i = 0; i < 6; ++i)
         n.Parametry[i] = PodajParam(i + 1);
     n.EksportFK = Pole(pEksportFK).GetAsInteger();
@@ -242,9 +243,7 @@ void TDmQORDokument::ZapiszTeksty(int dokId, bool nowy)
         const int z = QTeksty->FieldByName(u"Znaczenie"_s).GetAsInteger();
         if (z > 999 || z == ZnaczeniePomijane)
             continue;
-        QString t = QTeksty->FieldByName(u"Tekst"_s).GetAsString().trimmed();
-        if (t.size() > 255)
-            t = t.left(255).trimmed();
+        const QString t = PrzytnijTekstDokumentu(QTeksty->FieldByName(u"Tekst"_s).GetAsString());
         if (t.isEmpty())
             continue;
         const QVariantMap p{{u"Dok"_s, dokId}, {u"Znaczenie"_s, z}, {u"Tekst"_s, t}};

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORKasa.h"
 #include "documents/DmQORKontoBankowe.h"
+#include "documents/FormatNumeru.h"
 #include "documents/TypyNumerow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -15,18 +16,6 @@
 #include <QDate>
 
 using namespace Qt::StringLiterals;
-
-namespace DmQORNumeryDokumentow_detail
-{
-
-QString Cyfry(int wartosc, int szerokosc)
-{
-    return QString::number(wartosc).rightJustified(szerokosc, u'0');
-}
-
-} // namespace DmQORNumeryDokumentow_detail
-
-using namespace DmQORNumeryDokumentow_detail;
 
 TDmQORNumeryDokumentow::TDmQORNumeryDokumentow(QObject* owner, TDmQORWDWykazy* wykazy)
     : TDmQORWDBase(owner, wykazy), DSNumery(std::make_unique<TKMQuery>())
@@ -210,6 +199,8 @@ QString TDmQORNumeryDokumentow::ZbudujNumer(const QString& formatWej, const QStr
             if (litera != u'N' && litera != u'L' && litera != u'P' && litera != u'S')
                 continue;
         }
+        if (DopiszDateNumeru(litera, dzien, wynik))
+            continue;
         switch (litera.unicode()) {
         case u'N':
             wynik += Cyfry(numerN, szerokosc);
@@ -228,18 +219,6 @@ QString TDmQORNumeryDokumentow::ZbudujNumer(const QString& formatWej, const QStr
             if (numerKasy != -1)
                 wynik += QString::number(numerKasy);
             break;
-        case u'R':
-            wynik += QString::number(dzien.year());
-            break;
-        case u'r':
-            wynik += Cyfry(dzien.year() % 100, 2);
-            break;
-        case u'M':
-            wynik += Cyfry(dzien.month(), 2);
-            break;
-        case u'D':
-            wynik += Cyfry(dzien.day(), 2);
-            break;
         case u'X':
             wynik += sufiks;
             break;
@@ -250,9 +229,6 @@ QString TDmQORNumeryDokumentow::ZbudujNumer(const QString& formatWej, const QStr
         case u'Z':
             opis.CzyTekstUzytkownika = true;
             zastepowalny = true;
-            break;
-        case u'\\':
-            wynik += u'\\';
             break;
         default:
             break;

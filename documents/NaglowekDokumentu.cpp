@@ -53,6 +53,14 @@ void DodajPowiazanie(TQORBazaDanych& baza, const QString& sql, int dokId, int id
         baza.ExecSQL(sql, {{u"Dok"_s, dokId}, {u"Id"_s, id}});
 }
 
+// The one-row link of the table is deleted and written again when its id is set; the table name is one of
+// the fixed names above, never outside input.
+void ZastapPowiazanie(TQORBazaDanych& baza, const QString& tabela, const QString& sqlDodaj, int dokId, int id)
+{
+    baza.ExecSQL(u"delete from %1 where DokId = :Dok"_s.arg(tabela), {{u"Dok"_s, dokId}});
+    DodajPowiazanie(baza, sqlDodaj, dokId, id);
+}
+
 const QString SqlKasa = u"insert into DokKasa (DokId, KasaId) values (:Dok, :Id)"_s;
 const QString SqlKontr = u"insert into DokKontr (DokId, KontrId) values (:Dok, :Id)"_s;
 const QString SqlPlatnik = u"insert into DokDodKth (DokId, Znaczenie, KontrId) values (:Dok, 1, :Id)"_s;
@@ -181,23 +189,16 @@ void AktualizujNaglowekDokumentu(TDmQORWDWykazy* wykazy, TQORNaglowekNowegoDok& 
     parametry.insert(u"DokIdAkt"_s, dokId);
     baza.ExecSQL(sql, parametry);
     const QVariantMap id{{u"Dok"_s, dokId}};
-    if (naglowek.ZapiszKase) {
-        baza.ExecSQL(u"delete from DokKasa where DokId = :Dok"_s, id);
-        DodajPowiazanie(baza, SqlKasa, dokId, naglowek.KasaId);
-    }
+    if (naglowek.ZapiszKase)
+        ZastapPowiazanie(baza, u"DokKasa"_s, SqlKasa, dokId, naglowek.KasaId);
     if (naglowek.ZapiszKontrahenta) {
-        baza.ExecSQL(u"delete from DokKontr where DokId = :Dok"_s, id);
-        DodajPowiazanie(baza, SqlKontr, dokId, naglowek.KontrId);
+        ZastapPowiazanie(baza, u"DokKontr"_s, SqlKontr, dokId, naglowek.KontrId);
         baza.ExecSQL(u"delete from DokDodKth where DokId = :Dok and Znaczenie = 1"_s, id);
         if (naglowek.PlatnikId != naglowek.KontrId)
             DodajPowiazanie(baza, SqlPlatnik, dokId, naglowek.PlatnikId);
     }
-    if (naglowek.ZapiszKonto) {
-        baza.ExecSQL(u"delete from DokKontoBankowe where DokId = :Dok"_s, id);
-        DodajPowiazanie(baza, SqlKonto, dokId, naglowek.KBId);
-    }
-    if (naglowek.ZapiszPoprzedni) {
-        baza.ExecSQL(u"delete from Zaleznosc where DokId = :Dok"_s, id);
-        DodajPowiazanie(baza, SqlPoprzedni, dokId, naglowek.PoprzedniDokId);
-    }
+    if (naglowek.ZapiszKonto)
+        ZastapPowiazanie(baza, u"DokKontoBankowe"_s, SqlKonto, dokId, naglowek.KBId);
+    if (naglowek.ZapiszPoprzedni)
+        ZastapPowiazanie(baza, u"Zaleznosc"_s, SqlPoprzedni, dokId, naglowek.PoprzedniDokId);
 }

@@ -1,6 +1,7 @@
 #include "documents/NumeracjaPartii.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/FormatNumeru.h"
 #include "documents/UslugiSieci.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -98,33 +99,20 @@ QString ZbudujNumerPartii(TDmQORWDWykazy* wykazy, const QString& formatWej, int 
                 continue;
             }
         }
+        if (DopiszDateNumeru(litera, dzien, wynik))
+            continue;
         switch (litera.unicode()) {
         case u'N':
-            wynik += QString::number(licznik).rightJustified(szerokosc, u'0');
+            wynik += Cyfry(licznik, szerokosc);
             break;
         case u'L':
-            wynik += QString::number(drugi).rightJustified(szerokosc, u'0');
+            wynik += Cyfry(drugi, szerokosc);
             break;
         case u'K':
             wynik += QString(kodTowaru).remove(u'?').rightJustified(szerokosc, u'0');
             break;
         case u'S':
-            wynik += QString::number(numerSklepu()).rightJustified(szerokosc, u'0');
-            break;
-        case u'R':
-            wynik += QString::number(dzien.year());
-            break;
-        case u'r':
-            wynik += QString::number(dzien.year() % 100).rightJustified(2, u'0');
-            break;
-        case u'M':
-            wynik += QString::number(dzien.month()).rightJustified(2, u'0');
-            break;
-        case u'D':
-            wynik += QString::number(dzien.day()).rightJustified(2, u'0');
-            break;
-        case u'\\':
-            wynik += u'\\';
+            wynik += Cyfry(numerSklepu(), szerokosc);
             break;
         default:
             break;

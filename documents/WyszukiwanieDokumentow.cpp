@@ -1,6 +1,7 @@
 #include "documents/WyszukiwanieDokumentow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/WartosciSql.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -14,17 +15,11 @@ using namespace Qt::StringLiterals;
 namespace WyszukiwanieDokumentow_detail
 {
 
-constexpr int DlugoscTekstu = 255;
-
 // The first column of the first row, -1 when none or null.
 int PierwszyId(TQORBazaDanych& baza, const QString& sql, const QVariantMap& parametry)
 {
     TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(sql);
-    for (auto it = parametry.cbegin(); it != parametry.cend(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.Open();
+    OtworzZapytanie(baza, q, sql, parametry);
     return q.IsEmpty() ? -1 : q.GetFields().GetField(0)->GetAsId();
 }
 
@@ -72,9 +67,7 @@ bool ZapiszTekstDokumentu(TDmQORWDWykazy* wykazy, int dokId, int znaczenie, cons
         return false;
     TQORBazaDanych& baza = *wykazy->Baza;
     // Cut as the document record cuts its texts: the column keeps 255 characters.
-    QString nowy = tekst.trimmed();
-    if (nowy.size() > DlugoscTekstu)
-        nowy = nowy.left(DlugoscTekstu).trimmed();
+    const QString nowy = PrzytnijTekstDokumentu(tekst);
     TQORTransakcja transakcja(baza);
     const QVariantMap klucz{{u"Dok"_s, dokId}, {u"Znaczenie"_s, znaczenie}};
     TKMQuery q;

@@ -117,8 +117,9 @@ TEST(TypyNumerow, NumberingTypeOfADocument)
         int numer = -1;
         EXPECT_EQ(TypNumeruDokumentu(p.Typ, p.Opcja1, p.Opcja2, p.Opcja3, p.Opcja5, p.FormaPlat, numer), p.Jest)
             << p.Typ;
-        if (p.Jest)
+        if (p.Jest) {
             EXPECT_EQ(numer, p.Numer) << p.Typ << " " << p.Opcja1 << " " << p.Opcja2 << " " << p.Opcja3;
+        }
     }
 }
 
