@@ -102,6 +102,16 @@ bool TQORSchemat::CzyBazaProgramu(TMSqlPolaczenie& polaczenie)
     return QORSchemat_detail::IleTabel(polaczenie, QStringLiteral("wersjabazy")) > 0;
 }
 
+bool TQORSchemat::CzyJestTabela(TMSqlPolaczenie& polaczenie, const QString& nazwa)
+{
+    return QORSchemat_detail::IleTabel(polaczenie, nazwa.toLower()) > 0;
+}
+
+bool TQORSchemat::CzyPostgres(TMSqlPolaczenie& polaczenie)
+{
+    return QORSchemat_detail::JestPostgres(polaczenie);
+}
+
 bool TQORSchemat::CzyPusta(TMSqlPolaczenie& polaczenie)
 {
     return QORSchemat_detail::IleTabel(polaczenie) == 0;

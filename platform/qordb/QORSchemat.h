@@ -21,6 +21,11 @@ public:
     static bool CzyBazaProgramu(TMSqlPolaczenie& polaczenie);
     // Whether the database holds no table at all; only reads.
     static bool CzyPusta(TMSqlPolaczenie& polaczenie);
+    // Whether the database has the table (its name in any letter case); only reads the catalogue, so a
+    // missing table spoils no transaction.
+    static bool CzyJestTabela(TMSqlPolaczenie& polaczenie, const QString& nazwa);
+    // Whether the connection is a PostgreSQL server's: statements that lock rows differ.
+    static bool CzyPostgres(TMSqlPolaczenie& polaczenie);
     // The number of the newest script the program knows.
     static int NajnowszaWersja();
     // The number of the newest script the database has had; 0 for a new one.

@@ -1,0 +1,281 @@
+-- Documents: the header row with its amounts and options, the one-row links
+-- (cash desk, contractor, payer and extra contractors, bank account, previous
+-- document), texts, exchange rates and per-currency amounts, settlements,
+-- the numbering counters, and the copies of shop documents that head office
+-- keeps. A -1 id in memory is a missing link row or a NULL here.
+
+-- Dok was started with the configuration module; these are its further columns.
+ALTER TABLE Dok ADD COLUMN UzId INTEGER;
+ALTER TABLE Dok ADD COLUMN DataDod TIMESTAMP;
+ALTER TABLE Dok ADD COLUMN DataPom TIMESTAMP;
+ALTER TABLE Dok ADD COLUMN Opcja1 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Opcja2 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Opcja3 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Opcja4 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Opcja5 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Opcja6 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Opcja7 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Opcja8 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN CenyZakBrutto INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN CenySpBrutto INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN FormaPlat INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN TerminPlat INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN PoziomCen INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE Dok ADD COLUMN RabatProc NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Netto NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Podatek NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN NettoUslugi NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN PodatekUslugi NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN NettoDet NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN PodatekDet NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN NettoDetUslugi NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN PodatekDetUslugi NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN NettoMag NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN PodatekMag NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN NettoMagUslugi NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN PodatekMagUslugi NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Razem NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN DoZaplaty NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN ZaplaconoWKasie NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Zaplacono NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN ZaplaconoPodatek NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota1 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota2 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota3 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota4 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota5 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota6 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota7 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota8 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota9 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota10 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota11 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Kwota12 NUMERIC(15,4) NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Param1 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Param2 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Param3 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Param4 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Param5 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN Param6 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Dok ADD COLUMN EksportFK INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX DokData ON Dok (Data, KolejnyWDniu);
+
+CREATE TABLE DokKasa (
+    DokId INTEGER NOT NULL PRIMARY KEY,
+    KasaId INTEGER NOT NULL
+);
+
+CREATE TABLE DokKontr (
+    DokId INTEGER NOT NULL PRIMARY KEY,
+    KontrId INTEGER NOT NULL
+);
+CREATE INDEX DokKontrKontrId ON DokKontr (KontrId);
+
+-- Znaczenie 1 is the payer, 1000..9999 the extra contractors.
+CREATE TABLE DokDodKth (
+    DokId INTEGER NOT NULL,
+    Znaczenie INTEGER NOT NULL,
+    KontrId INTEGER NOT NULL,
+    PRIMARY KEY (DokId, Znaczenie, KontrId)
+);
+
+CREATE TABLE DokKontoBankowe (
+    DokId INTEGER NOT NULL,
+    KBId INTEGER NOT NULL,
+    PRIMARY KEY (DokId, KBId)
+);
+
+-- The previous document; a pre-correction document points to its correction.
+CREATE TABLE Zaleznosc (
+    DokId INTEGER NOT NULL,
+    PoprzedniDokId INTEGER NOT NULL,
+    PRIMARY KEY (DokId, PoprzedniDokId)
+);
+CREATE INDEX ZaleznoscPoprzedni ON Zaleznosc (PoprzedniDokId);
+
+CREATE TABLE TekstDok (
+    DokId INTEGER NOT NULL,
+    Znaczenie INTEGER NOT NULL,
+    Tekst VARCHAR(255) NOT NULL,
+    PRIMARY KEY (DokId, Znaczenie)
+);
+
+-- Znaczenie 0: currency of the amounts, 1: of foreign costs, 2: of domestic costs.
+CREATE TABLE DokKurs (
+    DokId INTEGER NOT NULL,
+    Znaczenie INTEGER NOT NULL,
+    WalId INTEGER,
+    Kurs NUMERIC(15,4),
+    Data TIMESTAMP,
+    NrTabeli VARCHAR(60)
+);
+CREATE INDEX DokKursDokId ON DokKurs (DokId, Znaczenie);
+
+CREATE TABLE DokWaluta (
+    DokId INTEGER NOT NULL,
+    WalId INTEGER,
+    WalKwota NUMERIC(15,4),
+    Kurs NUMERIC(15,4),
+    DokKwota NUMERIC(15,4)
+);
+CREATE INDEX DokWalutaDokId ON DokWaluta (DokId);
+
+-- What a settling document (DokId) settles of other documents.
+CREATE TABLE Rozlicza (
+    DokId INTEGER NOT NULL,
+    Kolejnosc INTEGER NOT NULL,
+    RozliczanyDokId INTEGER NOT NULL,
+    Rozliczenie NUMERIC(15,4),
+    RozliczeniePodatku NUMERIC(15,4),
+    PRIMARY KEY (DokId, Kolejnosc)
+);
+CREATE INDEX RozliczaRozliczany ON Rozlicza (RozliczanyDokId);
+
+-- One counter and format per numbering type; 1001 numbers new lots.
+CREATE TABLE NumDok (
+    TypNumeru INTEGER NOT NULL PRIMARY KEY,
+    Licznik INTEGER NOT NULL DEFAULT 0,
+    Format VARCHAR(100)
+);
+
+-- The suffix a document number takes for the bank account (\X).
+ALTER TABLE KontoBankowe ADD COLUMN Sufix VARCHAR(20);
+
+-- Copies of shop documents at head office, keyed by the shop and the shop's
+-- own ids; DokId is the head-office document (type 65) that points to one.
+CREATE TABLE SklepDok (
+    SklepId INTEGER NOT NULL,
+    SklepDokId INTEGER NOT NULL,
+    DokId INTEGER,
+    SklepUzId INTEGER,
+    SklepMagId INTEGER,
+    SklepKasaId INTEGER,
+    SklepKontrId INTEGER,
+    SklepPlatnikId INTEGER,
+    SklepKBId INTEGER,
+    CentrEksportFK INTEGER NOT NULL DEFAULT 0,
+    UzId INTEGER,
+    MagId INTEGER,
+    KasaId INTEGER,
+    Data TIMESTAMP,
+    KolejnyWDniu INTEGER,
+    DataDod TIMESTAMP,
+    DataPom TIMESTAMP,
+    NrDok VARCHAR(60),
+    TypDok INTEGER NOT NULL,
+    Aktywny INTEGER NOT NULL DEFAULT 1,
+    Opcja1 INTEGER NOT NULL DEFAULT 0,
+    Opcja2 INTEGER NOT NULL DEFAULT 0,
+    Opcja3 INTEGER NOT NULL DEFAULT 0,
+    Opcja4 INTEGER NOT NULL DEFAULT 0,
+    Opcja5 INTEGER NOT NULL DEFAULT 0,
+    Opcja6 INTEGER NOT NULL DEFAULT 0,
+    Opcja7 INTEGER NOT NULL DEFAULT 0,
+    Opcja8 INTEGER NOT NULL DEFAULT 0,
+    CenyZakBrutto INTEGER NOT NULL DEFAULT 0,
+    CenySpBrutto INTEGER NOT NULL DEFAULT 0,
+    FormaPlat INTEGER NOT NULL DEFAULT 0,
+    TerminPlat INTEGER NOT NULL DEFAULT 0,
+    PoziomCen INTEGER NOT NULL DEFAULT 1,
+    RabatProc NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Netto NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Podatek NUMERIC(15,4) NOT NULL DEFAULT 0,
+    NettoUslugi NUMERIC(15,4) NOT NULL DEFAULT 0,
+    PodatekUslugi NUMERIC(15,4) NOT NULL DEFAULT 0,
+    NettoDet NUMERIC(15,4) NOT NULL DEFAULT 0,
+    PodatekDet NUMERIC(15,4) NOT NULL DEFAULT 0,
+    NettoDetUslugi NUMERIC(15,4) NOT NULL DEFAULT 0,
+    PodatekDetUslugi NUMERIC(15,4) NOT NULL DEFAULT 0,
+    NettoMag NUMERIC(15,4) NOT NULL DEFAULT 0,
+    PodatekMag NUMERIC(15,4) NOT NULL DEFAULT 0,
+    NettoMagUslugi NUMERIC(15,4) NOT NULL DEFAULT 0,
+    PodatekMagUslugi NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Razem NUMERIC(15,4) NOT NULL DEFAULT 0,
+    DoZaplaty NUMERIC(15,4) NOT NULL DEFAULT 0,
+    ZaplaconoWKasie NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Zaplacono NUMERIC(15,4) NOT NULL DEFAULT 0,
+    ZaplaconoPodatek NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota1 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota2 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota3 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota4 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota5 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota6 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota7 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota8 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota9 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota10 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota11 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Kwota12 NUMERIC(15,4) NOT NULL DEFAULT 0,
+    Param1 INTEGER NOT NULL DEFAULT 0,
+    Param2 INTEGER NOT NULL DEFAULT 0,
+    Param3 INTEGER NOT NULL DEFAULT 0,
+    Param4 INTEGER NOT NULL DEFAULT 0,
+    Param5 INTEGER NOT NULL DEFAULT 0,
+    Param6 INTEGER NOT NULL DEFAULT 0,
+    EksportFK INTEGER NOT NULL DEFAULT 0,
+    Zmiana TIMESTAMP,
+    PRIMARY KEY (SklepId, SklepDokId)
+);
+CREATE INDEX SklepDokDokId ON SklepDok (DokId);
+
+CREATE TABLE SklepTekstDok (
+    SklepId INTEGER NOT NULL,
+    SklepDokId INTEGER NOT NULL,
+    Znaczenie INTEGER NOT NULL,
+    Tekst VARCHAR(255) NOT NULL,
+    PRIMARY KEY (SklepId, SklepDokId, Znaczenie)
+);
+
+CREATE TABLE SklepDokDodKth (
+    SklepId INTEGER NOT NULL,
+    SklepDokId INTEGER NOT NULL,
+    Znaczenie INTEGER NOT NULL,
+    KontrId INTEGER NOT NULL,
+    PRIMARY KEY (SklepId, SklepDokId, Znaczenie, KontrId)
+);
+
+CREATE TABLE SklepZaleznosc (
+    SklepId INTEGER NOT NULL,
+    SklepDokId INTEGER NOT NULL,
+    PoprzedniSklepId INTEGER NOT NULL,
+    PoprzedniSklepDokId INTEGER NOT NULL,
+    PRIMARY KEY (SklepId, SklepDokId, PoprzedniSklepId, PoprzedniSklepDokId)
+);
+
+-- A shop's currencies mapped to head office's currency dictionary.
+CREATE TABLE SklepWaluta (
+    SklepId INTEGER NOT NULL,
+    SklepWalId INTEGER NOT NULL,
+    WalId INTEGER,
+    PRIMARY KEY (SklepId, SklepWalId)
+);
+
+CREATE TABLE SklepDokKurs (
+    SklepId INTEGER NOT NULL,
+    SklepDokId INTEGER NOT NULL,
+    Znaczenie INTEGER NOT NULL,
+    SklepWalId INTEGER,
+    Kurs NUMERIC(15,4),
+    Data TIMESTAMP,
+    NrTabeli VARCHAR(60)
+);
+CREATE INDEX SklepDokKursDok ON SklepDokKurs (SklepId, SklepDokId);
+
+CREATE TABLE SklepDokWaluta (
+    SklepId INTEGER NOT NULL,
+    SklepDokId INTEGER NOT NULL,
+    SklepWalId INTEGER,
+    WalKwota NUMERIC(15,4),
+    Kurs NUMERIC(15,4),
+    DokKwota NUMERIC(15,4)
+);
+CREATE INDEX SklepDokWalutaDok ON SklepDokWaluta (SklepId, SklepDokId);
+
+-- The shops' own bank accounts mapped to head office's.
+CREATE TABLE SklepKontoBankowe (
+    SklepId INTEGER NOT NULL,
+    SklepKBId INTEGER NOT NULL,
+    KBId INTEGER,
+    PRIMARY KEY (SklepId, SklepKBId)
+);

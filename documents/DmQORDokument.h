@@ -1,0 +1,300 @@
+#pragma once
+
+#include "framework/DmQORElement.h"
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class TDmQORDokKursy;
+class TDmQORDokWaluty;
+class TDmQORListaDokumentowNastepnych;
+class TDmQORListaDokumentowRozliczanych;
+class TKMQuery;
+class TMField;
+class TMacSetOfIntegers;
+struct TQORNaglowekNowegoDok;
+
+// Data a caller attaches to a document that has no column of its own.
+class TQORDodatkoweDaneDok
+{
+};
+
+// What saving a new document of its type does to goods prices and the contractor's goods lists.
+struct TSkutkiZapisuDokumentu {
+    bool ModyfikujeCeneMag = false;
+    bool LiczPozycjeRodzaju0 = false;
+    bool AktualizujCeneEw = false;
+    bool PomijajUjemne = false;
+    bool DopiszDostawcy = false;
+    bool DopiszOdbiorcy = false;
+};
+
+// One trade document: its Dok row with the values of its one-row links, its texts, and parts made on first
+// request (rates, per-currency amounts, settled and following documents, the shop replica, extra
+// contractors). Loading another row frees the parts, so they always belong to the row loaded.
+class TDmQORDokument : public TDmQORElement
+{
+public:
+    using TZmianaNumeru = std::function<void(TDmQORDokument& dokument)>;
+
+    TDmQORDokument(QObject* owner, TDmQORWDWykazy* wykazy);
+    ~TDmQORDokument() override;
+
+    void PoKonstrukcji() override;
+    void PrzedZniszczeniem() override;
+
+    // --- Overrides of the element base ---
+    // A document has no element edit window.
+    std::unique_ptr<TOknoEdycjiElementu> UtworzFormularz() override;
+    QString PodajNazwePolaId() override { return QStringLiteral("DokId"); }
+    void PrzygotujZapytanie(int id) override;
+    void PrzedZamknieciem() override;
+    void PoOtwarciu(bool nowy, int id) override;
+    int Dodaj() override;
+    void Aktualizuj(int id) override;
+    void PrzygotujZapytanieKopiiSklepu() override;
+    void PoWczytaniuKopiiSklepu(bool jakoNowy) override;
+
+    // --- Fields ---
+    int PodajUzId();
+    void UstawUzId(int id);
+    int PodajMagId();
+    void UstawMagId(int id);
+    TDateTime PodajDate();
+    void UstawDate(TDateTime data);
+    int PodajKolejnyWDniu();
+    TDateTime PodajDateDod();
+    void UstawDateDod(TDateTime data);
+    TDateTime PodajDatePom();
+    void UstawDatePom(TDateTime data);
+    QString PodajNrDok();
+    void UstawNrDok(const QString& numer);
+    int PodajTypDok();
+    void UstawTypDok(int typ);
+    bool CzyAktywny();
+    void UstawAktywny(bool aktywny);
+
+    int PodajOpcja1() { return Opcja(1); }
+    int PodajOpcja2() { return Opcja(2); }
+    int PodajOpcja3() { return Opcja(3); }
+    int PodajOpcja4() { return Opcja(4); }
+    int PodajOpcja5() { return Opcja(5); }
+    int PodajOpcja6() { return Opcja(6); }
+    int PodajOpcja7() { return Opcja(7); }
+    int PodajOpcja8() { return Opcja(8); }
+    void UstawOpcja1(int w) { UstawOpcje(1, w); }
+    void UstawOpcja2(int w) { UstawOpcje(2, w); }
+    void UstawOpcja3(int w) { UstawOpcje(3, w); }
+    void UstawOpcja4(int w) { UstawOpcje(4, w); }
+    void UstawOpcja5(int w) { UstawOpcje(5, w); }
+    void UstawOpcja6(int w) { UstawOpcje(6, w); }
+    void UstawOpcja7(int w) { UstawOpcje(7, w); }
+    void UstawOpcja8(int w) { UstawOpcje(8, w); }
+    void UstawOpcja1Flaga(bool f) { UstawOpcje(1, f ? 1 : 0); }
+    void UstawOpcja2Flaga(bool f) { UstawOpcje(2, f ? 1 : 0); }
+    void UstawOpcja3Flaga(bool f) { UstawOpcje(3, f ? 1 : 0); }
+    void UstawOpcja4Flaga(bool f) { UstawOpcje(4, f ? 1 : 0); }
+    void UstawOpcja7Flaga(bool f) { UstawOpcje(7, f ? 1 : 0); }
+    void UstawOpcja8Flaga(bool f) { UstawOpcje(8, f ? 1 : 0); }
+    // Limited readers: the stored option within the range, else the value given.
+    int PodajOpcja1Faktury() { return OpcjaWZakresie(1, 1, 0); }
+    int PodajOpcja1Bin() { return OpcjaWZakresie(1, 1, 0); }
+    int PodajOpcja1Do4() { return OpcjaWZakresie(1, 4, 0); }
+    int PodajOpcja1Do7() { return OpcjaWZakresie(1, 7, 0); }
+    int PodajOpcja1Do8() { return OpcjaWZakresie(1, 8, 0); }
+    int PodajOpcja1Kasy() { return Opcja(1); }
+    void UstawOpcja1Kasy(int w) { UstawOpcje(1, w); }
+    int PodajOpcja2Do4() { return OpcjaWZakresie(2, 4, 4); }
+    int PodajOpcja4Do2() { return OpcjaWZakresie(4, 2, 0); }
+    bool CzyOpcja1() { return Opcja(1) != 0; }
+    bool CzyOpcja2() { return Opcja(2) != 0; }
+    bool CzyOpcja3() { return Opcja(3) != 0; }
+    bool CzyOpcja4() { return Opcja(4) != 0; }
+
+    bool CzyCenyZakBrutto();
+    void UstawCenyZakBrutto(bool brutto);
+    bool CzyCenySpBrutto();
+    void UstawCenySpBrutto(bool brutto);
+    int PodajFormePlat();
+    void UstawFormePlat(int forma);
+    int PodajTerminPlat();
+    void UstawTerminPlat(int dni);
+    int PodajPoziomCen();
+    void UstawPoziomCen(int poziom);
+    Currency PodajRabatProc();
+    void UstawRabatProc(Currency rabat);
+
+    // Amounts: 4 decimals when work with lots was in force at construction, else 2; the payments always 2.
+    Currency PodajNetto() { return Kwota(kNetto); }
+    Currency PodajPodatek() { return Kwota(kPodatek); }
+    Currency PodajNettoUslugi() { return Kwota(kNettoUslugi); }
+    Currency PodajPodatekUslugi() { return Kwota(kPodatekUslugi); }
+    Currency PodajNettoDet() { return Kwota(kNettoDet); }
+    Currency PodajPodatekDet() { return Kwota(kPodatekDet); }
+    Currency PodajNettoDetUslugi() { return Kwota(kNettoDetUslugi); }
+    Currency PodajPodatekDetUslugi() { return Kwota(kPodatekDetUslugi); }
+    Currency PodajNettoMag() { return Kwota(kNettoMag); }
+    Currency PodajPodatekMag() { return Kwota(kPodatekMag); }
+    Currency PodajNettoMagUslugi() { return Kwota(kNettoMagUslugi); }
+    Currency PodajPodatekMagUslugi() { return Kwota(kPodatekMagUslugi); }
+    Currency PodajRazem() { return Kwota(kRazem); }
+    Currency PodajDoZaplaty() { return Kwota(kDoZaplaty); }
+    Currency PodajZaplaconoWKasie() { return Kwota(kZaplaconoWKasie); }
+    Currency PodajZaplacono() { return Kwota(kZaplacono); }
+    Currency PodajZaplaconoPodatek() { return Kwota(kZaplaconoPodatek); }
+    void UstawNetto(Currency x) { UstawKwote(kNetto, x); }
+    void UstawPodatek(Currency x) { UstawKwote(kPodatek, x); }
+    void UstawNettoUslugi(Currency x) { UstawKwote(kNettoUslugi, x); }
+    void UstawPodatekUslugi(Currency x) { UstawKwote(kPodatekUslugi, x); }
+    void UstawNettoDet(Currency x) { UstawKwote(kNettoDet, x); }
+    void UstawPodatekDet(Currency x) { UstawKwote(kPodatekDet, x); }
+    void UstawNettoDetUslugi(Currency x) { UstawKwote(kNettoDetUslugi, x); }
+    void UstawPodatekDetUslugi(Currency x) { UstawKwote(kPodatekDetUslugi, x); }
+    void UstawNettoMag(Currency x) { UstawKwote(kNettoMag, x); }
+    void UstawPodatekMag(Currency x) { UstawKwote(kPodatekMag, x); }
+    void UstawNettoMagUslugi(Currency x) { UstawKwote(kNettoMagUslugi, x); }
+    void UstawPodatekMagUslugi(Currency x) { UstawKwote(kPodatekMagUslugi, x); }
+    void UstawRazem(Currency x) { UstawKwote(kRazem, x); }
+    void UstawDoZaplaty(Currency x) { UstawKwote(kDoZaplaty, x); }
+    void UstawZaplaconoWKasie(Currency x) { UstawKwote(kZaplaconoWKasie, x); }
+    void UstawZaplacono(Currency x) { UstawKwote(kZaplacono, x); }
+    void UstawZaplaconoPodatek(Currency x) { UstawKwote(kZaplaconoPodatek, x); }
+    // Kwota1..Kwota12 by number.
+    Currency PodajKwota(int numer) { return Kwota(kKwota1 + numer - 1); }
+    void UstawKwota(int numer, Currency x) { UstawKwote(kKwota1 + numer - 1, x); }
+    Currency PodajKwota6() { return PodajKwota(6); }
+    Currency PodajKwota11() { return PodajKwota(11); }
+    Currency PodajKwota12() { return PodajKwota(12); }
+    void UstawKwota6(Currency x) { UstawKwota(6, x); }
+    void UstawKwota11(Currency x) { UstawKwota(11, x); }
+    void UstawKwota12(Currency x) { UstawKwota(12, x); }
+    // Kwota10 read as an exchange rate: 4 decimals, not negative.
+    Currency PodajKwota10JakoKurs();
+    // Param1..Param6 by number.
+    int PodajParam(int numer);
+    void UstawParam(int numer, int wartosc);
+    int PodajParam1() { return PodajParam(1); }
+    int PodajParam5() { return PodajParam(5); }
+    void UstawEksportFK(int wartosc);
+
+    int PodajKasaId();
+    void UstawKasaId(int id);
+    int PodajKontrId();
+    void UstawKontrId(int id);
+    // A save writes back the payer that was loaded.
+    int PodajPlatnikId();
+    int PodajPoprzedniDokId();
+    void UstawPoprzedniDokId(int id);
+    int PodajKBId();
+    void UstawKBId(int id);
+
+    // --- Other operations ---
+    // Whether the number comes from the user's text; importers set their number only then.
+    bool CzyNumerGotowy() const { return FNumeryUzytkownika; }
+    bool CzyRabatMozeBycUjemny();
+    bool CzyNarzutZamiastRabatu();
+    QString PodajTekst(int znaczenie);
+    void UstawTekst(int znaczenie, const QString& tekst);
+    // Text 119: 0 empty, 2 "0", else 1.
+    int PodajStanTekstu119();
+    // Contractor ids of the DokDodKth rows 1000..9999; none for a shop's copy without ids.
+    TMacSetOfIntegers* PodajDodatkowychKontrahentow();
+    TDmQORDokKursy* PodajKursy();
+    TDmQORDokWaluty* PodajWaluty();
+    TDmQORListaDokumentowRozliczanych* PodajDokumentyRozliczane();
+    TDmQORListaDokumentowNastepnych* PodajDokumentyNastepne();
+    TQORDodatkoweDaneDok* PodajDodatkoweDane();
+
+    // Number proposal of a new document, shown through the notification.
+    void OdswiezProponowanyNumer();
+    void UstawNrDokZPropozycji(const QString& numer);
+    TZmianaNumeru PrzyZmianieNumeru;
+
+    // --- Checks and preparation of a save ---
+    // 2841 without author, 2842 without warehouse, 2945 inside the closed period; `poprzedniaData` is the
+    // stored date of an update, zero for an insert.
+    void SprawdzPrzedZapisem(TDateTime poprzedniaData);
+    void UzupelnijDaty();
+    TSkutkiZapisuDokumentu PodajSkutkiZapisu();
+    void WypelnijNaglowek(TQORNaglowekNowegoDok& naglowek, bool dodawanie, int zapisanyPoprzedniDokId,
+                          TDateTime zapisanaData);
+    void ZapiszTeksty(int dokId, bool nowy);
+    void ZapiszDodatkowychKontrahentow(int dokId, bool nowy);
+
+    // --- Register markings ---
+    QString PodajOznaczeniaDokumentu();
+    bool CzyPodmiotPowiazany();
+    bool CzyFakturaLubParagonZNip();
+    bool CzyWymagaGrupGTU();
+
+    // --- Lookups and payments ---
+    int PodajSklepMagazynu();
+    Currency PodajZaplaconoLacznie();
+    Currency PodajZaplaconoPodatekLacznie(bool odswiez);
+    Currency PodajDoZaplatyPodatek();
+    TDmQORDokument* PodajDokumentSklepu();
+
+    // 0 normal; 1 and 2 for the lot FIFO correction; 9 for the group price or VAT change.
+    int Tryb = 0;
+
+private:
+    enum TPole : int {
+        pZmiana, pUzId, pMagId, pData, pKolejnyWDniu, pDataDod, pDataPom, pNrDok, pTypDok, pAktywny,
+        pOpcja1, pOpcja8 = pOpcja1 + 7,
+        pCenyZakBrutto, pCenySpBrutto, pFormaPlat, pTerminPlat, pPoziomCen, pRabatProc,
+        pKwoty,
+        pParam1 = pKwoty + 29, pParam6 = pParam1 + 5,
+        pEksportFK, pKasaId, pKontrId, pPlatnikId, pPoprzedniDokId, pKBId,
+        pSklepUzId, pSklepMagId, pSklepKasaId, pSklepKontrId, pSklepPlatnikId, pPoprzedniSklepId,
+        pPoprzedniSklepDokId, pCentrEksportFK, pSklepKBId, pWskTypDok,
+        LiczbaPol
+    };
+    // Amounts, in the order of pKwoty.
+    enum TKwota : int {
+        kNetto, kPodatek, kNettoUslugi, kPodatekUslugi, kNettoDet, kPodatekDet, kNettoDetUslugi,
+        kPodatekDetUslugi, kNettoMag, kPodatekMag, kNettoMagUslugi, kPodatekMagUslugi, kRazem, kDoZaplaty,
+        kZaplaconoWKasie, kZaplacono, kZaplaconoPodatek, kKwota1, kKwota12 = kKwota1 + 11
+    };
+
+    TMField& Pole(int pole) const { return *FPola[pole]; }
+    TMField& PoleKwoty(int kwota) const { return *FPola[int(pKwoty) + kwota]; }
+    int Id(int pole) const;
+    void UstawId(int pole, int id);
+    TDateTime Data(int pole) const;
+    void UstawDatePola(int pole, TDateTime data);
+    int Opcja(int numer) const;
+    void UstawOpcje(int numer, int wartosc);
+    int OpcjaWZakresie(int numer, int maks, int poza) const;
+    Currency Kwota(int kwota) const;
+    void UstawKwote(int kwota, Currency x);
+    void OtworzTeksty();
+    void ZwolnijCzesci();
+    bool CzyKontrahentPowiazanyWgPowiazan(int kontrId);
+
+    std::array<TMField*, LiczbaPol> FPola{};
+    const std::unique_ptr<TKMQuery> QTeksty;
+
+    int FKolejnyDoNadania = -1;
+    int FPrecyzjaKwot = 2;
+    int FNarzutZamiastRabatu = -1;
+    std::unique_ptr<TMacSetOfIntegers> FDodatkowiKontrahenci;
+    bool FDodatkowiKontrahenciZbudowani = false;
+    QString FNumerOczekujacy;
+    bool FNumeryUzytkownika = true;
+    TModul<TDmQORDokWaluty> FWaluty;
+    TModul<TDmQORDokKursy> FKursy;
+    TModul<TDmQORListaDokumentowRozliczanych> FRozliczane;
+    TModul<TDmQORListaDokumentowNastepnych> FNastepne;
+    TModul<TDmQORDokument> FDokumentSklepu;
+    bool FDokumentSklepuSzukany = false;
+    bool FZaplaconoPodatekPamietany = false;
+    Currency FZaplaconoPodatek;
+    std::unique_ptr<TQORDodatkoweDaneDok> FDodatkoweDane;
+};
+
+// Whether documents of the type update the goods' registered purchase price (parameter 112 given).
+bool CzyTypAktualizujeCeneZakupu(int typ, int poziomCen, int typyDostawAktualizujacychCeneEw);

@@ -1,0 +1,343 @@
+#include "documents/DmQORDokument.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "documents/DmQORDokKursy.h"
+#include "documents/DmQORDokWaluty.h"
+#include "documents/DmQORListaDokumentowRozliczanych.h"
+#include "documents/NaglowekDokumentu.h"
+#include "documents/RegulyTypowDokumentu.h"
+#include "documents/WartosciSql.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QHash>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORDokument_Zapis_detail
+{
+
+// Text meanings the text save neither writes nor deletes.
+constexpr int ZnaczeniePomijane = 39;
+
+bool Jest(std::initializer_list<int> typy, int typ)
+{
+    return std::find(typy.begin(), typy.end(), typ) != typy.end();
+}
+
+// How DataDod and DataPom follow the document date, by type.
+enum TDataZTypu { Zawsze, BezZmian, ChybaStan1, ChybaOpcja1 };
+struct TDatyTypu {
+    std::initializer_list<int> Typy;
+    TDataZTypu DataDod;
+    TDataZTypu DataPom;
+};
+const TDatyTypu DatyTypow[] = {
+    {{2}, ChybaStan1, BezZmian},
+    {{3, 6}, ChybaStan1, Zawsze},
+    {{9}, ChybaStan1, ChybaOpcja1},
+    {{10, 23}, Zawsze, ChybaOpcja1},
+    {{15, 27, 36, 37, 40, 48, 71, 72, 90, 91, 120, 121}, BezZmian, Zawsze},
+    {{24, 31, 32, 33, 34, 35, 38, 39, 49, 50, 56, 57, 58, 61, 62, 65, 86, 87, 94, 95, 96, 97, 98, 101, 102, 103, 104,
+      105, 106, 107, 108, 109, 110, 114, 116, 127, 128},
+     BezZmian, BezZmian},
+};
+
+} // namespace DmQORDokument_Zapis_detail
+
+using namespace DmQORDokument_Zapis_detail;
+
+bool CzyTypAktualizujeCeneZakupu(int typ, int poziomCen, int typyDostawAktualizujacychCeneEw)
+{
+    if (typ == 9)
+        return typyDostawAktualizujacychCeneEw != 0;
+    if (typ == 16)
+        return poziomCen == 5;
+    return Jest({1, 2, 3, 25, 26, 78, 81, 85, 86, 87, 88, 91, 114, 127, 128}, typ);
+}
+
+void TDmQORDokument::SprawdzPrzedZapisem(TDateTime poprzedniaData)
+{
+    if (PodajUzId() == -1)
+        throw EQORWDError(2841);
+    if (PodajMagId() == -1)
+        throw EQORWDError(2842);
+    const TDateTime data = PodajDate();
+    const bool aktualizacja = poprzedniaData.Value() >= 0.1;
+    bool mozeNadpisac = false;
+    bool wOkresie = SprawdzOkresZamkniety(Wykazy, mozeNadpisac, true, data);
+    if (!wOkresie && aktualizacja)
+        wOkresie = SprawdzOkresZamkniety(Wykazy, mozeNadpisac, false, poprzedniaData);
+    if (!wOkresie)
+        return;
+    const int typ = PodajTypDok();
+    const bool fifo = Wykazy->PodajParametr(577)->GetAsInteger() != 0;
+    bool wolno = mozeNadpisac;
+    if (!wolno && CzyTypDozwolonyWOkresieZamknietym(typ))
+        wolno = true;
+    if (wolno && fifo && !CzyTypDozwolonyPrzyFifoWOkresieZamknietym(typ))
+        wolno = false;
+    if (!wolno && fifo && typ == 16 &&
+        data.Date() == Wykazy->PodajParametr(772)->GetAsDateTime().Date())
+        wolno = true;
+    if (!wolno && aktualizacja && (typ == 998 || typ == 24 || ((typ == 49 || typ == 125) && !CzyOpcja4())))
+        wolno = true;
+    if (!wolno)
+        throw EQORWDError(2945);
+}
+
+void TDmQORDokument::UzupelnijDaty()
+{
+    const int typ = PodajTypDok();
+    const TDateTime data = PodajDate();
+    TDataZTypu dod = Zawsze;
+    TDataZTypu pom = Zawsze;
+    for (const TDatyTypu& d : DatyTypow) {
+        if (Jest(d.Typy, typ)) {
+            dod = d.DataDod;
+            pom = d.DataPom;
+            break;
+        }
+    }
+    auto czyUstawic = [&](TDataZTypu regula) {
+        switch (regula) {
+        case Zawsze:
+            return true;
+        case ChybaStan1:
+            return PodajStanTekstu119() != 1;
+        case ChybaOpcja1:
+            return !CzyOpcja1();
+        case BezZmian:
+            break;
+        }
+        return false;
+    };
+    if (czyUstawic(dod))
+        UstawDateDod(data);
+    if (czyUstawic(pom))
+        UstawDatePom(data);
+    if (PodajDateDod().Value() < 0.1)
+        UstawDateDod(data);
+    if (PodajDatePom().Value() < 0.1)
+        UstawDatePom(data);
+}
+
+TSkutkiZapisuDokumentu TDmQORDokument::PodajSkutkiZapisu()
+{
+    TSkutkiZapisuDokumentu s;
+    const int typ = PodajTypDok();
+    auto parametr = [&](int numer) { return Wykazy->PodajParametr(numer)->GetAsInteger(); };
+    s.LiczPozycjeRodzaju0 = Jest({2, 3, 9}, typ) && PodajStanTekstu119() == 2;
+    s.AktualizujCeneEw = CzyTypAktualizujeCeneZakupu(typ, PodajPoziomCen(), parametr(112)) && parametr(113) != 0 &&
+                         (!s.LiczPozycjeRodzaju0 || parametr(170) == 0);
+    if (typ == 1) {
+        s.ModyfikujeCeneMag = true;
+        s.PomijajUjemne = parametr(157) == 0;
+    } else if (Jest({2, 3, 81, 85, 86, 87, 91, 114, 127, 128}, typ)) {
+        s.ModyfikujeCeneMag = true;
+        s.DopiszDostawcy = true;
+    } else if (typ == 4 || typ == 82) {
+        s.ModyfikujeCeneMag = parametr(154) != 0;
+    } else if (Jest({5, 6, 7, 33, 40, 49, 80}, typ)) {
+        s.DopiszOdbiorcy = true;
+    } else if (typ == 9 || typ == 12) {
+        s.ModyfikujeCeneMag = true;
+    } else if (typ == 16) {
+        const int poziom = PodajPoziomCen();
+        const int remanent = parametr(158);
+        s.ModyfikujeCeneMag = (poziom == 5 && remanent >= 1) || (poziom == 6 && remanent == 2);
+        s.PomijajUjemne = true;
+    } else if (Jest({25, 78, 88}, typ)) {
+        s.ModyfikujeCeneMag = true;
+        s.PomijajUjemne = true;
+    } else if (typ == 26) {
+        s.ModyfikujeCeneMag = true;
+        s.PomijajUjemne = parametr(155) == 0;
+    } else if (typ == 27) {
+        s.ModyfikujeCeneMag = parametr(156) != 0;
+    }
+    return s;
+}
+
+void TDmQORDokument::WypelnijNaglowek(TQORNaglowekNowegoDok& n, bool dodawanie, int zapisanyPoprzedniDokId,
+                                      TDateTime zapisanaData)
+{
+    n.UzId = PodajUzId();
+    n.ZapiszAutora = dodawanie || Tryb == 0 || Tryb == 9;
+    n.MagId = PodajMagId();
+    n.Data = PodajDate();
+    n.DataDod = PodajDateDod();
+    if (dodawanie)
+        n.KolejnyWDniu = -1;
+    else
+        n.KolejnyWDniu = zapisanaData.Date() == PodajDate() ? PodajKolejnyWDniu() : -1;
+    n.NadajKolejny = PodajKolejnyWDniu() < 0;
+    n.DataPom = PodajDatePom();
+    n.ZapiszDatePom = true;
+    n.NrDok = PodajNrDok().trimmed();
+    n.TekstNumeru = dodawanie ? FNumerOczekujacy : QString();
+    n.NumerujAutomatycznie = dodawanie;
+    n.ZapiszNumer = true;
+    n.TypDok = PodajTypDok();
+    n.Aktywny = CzyAktywny();
+    n.ZapiszTypIAktywnosc = true;
+    for (int i = 0; i < 8; ++i)
+        n.Opcje[i] = Opcja(i + 1);
+    n.ZapiszOpcje1 = true;
+    n.CenyZakBrutto = CzyCenyZakBrutto();
+    n.CenySpBrutto = CzyCenySpBrutto();
+    n.ZapiszGrupe = true;
+    n.FormaPlat = Pole(pFormaPlat).GetAsInteger();
+    n.TerminPlat = Pole(pTerminPlat).GetAsInteger();
+    n.PoziomCen = Pole(pPoziomCen).GetAsInteger();
+    n.RabatProc = Pole(pRabatProc).GetAsCurrency();
+    for (int k = kNetto; k <= kZaplaconoWKasie; ++k)
+        n.Kwoty[k] = PoleKwoty(k).GetAsCurrency();
+    n.Zaplacono = PoleKwoty(kZaplacono).GetAsCurrency();
+    n.ZaplaconoPodatek = PoleKwoty(kZaplaconoPodatek).GetAsCurrency();
+    n.ZapiszZaplacono = true;
+    for (int i = 0; i < 12; ++i)
+        n.KwotyTypu[i] = PoleKwoty(kKwota1 + i).GetAsCurrency();
+    for (int i = 0; i < 6; ++i)
+        n.Parametry[i] = PodajParam(i + 1);
+    n.EksportFK = Pole(pEksportFK).GetAsInteger();
+    n.ZapiszEksportFK = true;
+    n.KasaId = PodajKasaId();
+    n.KontrId = PodajKontrId();
+    n.PlatnikId = PodajPlatnikId();
+    n.KBId = PodajKBId();
+    n.PoprzedniDokId = PodajPoprzedniDokId();
+    n.ZapiszKase = dodawanie || Tryb == 0;
+    n.ZapiszKontrahenta = n.ZapiszKase;
+    n.ZapiszKonto = n.ZapiszKase;
+    n.ZapiszPoprzedni = dodawanie || (Tryb == 0 && n.PoprzedniDokId != zapisanyPoprzedniDokId);
+}
+
+void TDmQORDokument::ZapiszTeksty(int dokId, bool nowy)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    QHash<int, QString> zapisane;
+    if (!nowy) {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select Znaczenie, Tekst from TekstDok where DokId = :Dok and Znaczenie <= 999 and Znaczenie <> :Pomijane"_s);
+        q.ParamByName(u"Dok"_s).SetAsInteger(dokId);
+        q.ParamByName(u"Pomijane"_s).SetAsInteger(ZnaczeniePomijane);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next()) {
+            const int z = q.FieldByName(u"Znaczenie"_s).GetAsInteger();
+            if (!zapisane.contains(z))
+                zapisane.insert(z, q.FieldByName(u"Tekst"_s).GetAsString());
+        }
+    }
+    QSet<int> doUsuniecia(zapisane.keyBegin(), zapisane.keyEnd());
+    OtworzTeksty();
+    for (QTeksty->First(); !QTeksty->GetEof(); QTeksty->Next()) {
+        const int z = QTeksty->FieldByName(u"Znaczenie"_s).GetAsInteger();
+        if (z > 999 || z == ZnaczeniePomijane)
+            continue;
+        const QString t = PrzytnijTekstDokumentu(QTeksty->FieldByName(u"Tekst"_s).GetAsString());
+        if (t.isEmpty())
+            continue;
+        const QVariantMap p{{u"Dok"_s, dokId}, {u"Znaczenie"_s, z}, {u"Tekst"_s, t}};
+        if (zapisane.contains(z)) {
+            doUsuniecia.remove(z);
+            if (zapisane.value(z) != t)
+                baza.ExecSQL(u"update TekstDok set Tekst = :Tekst where DokId = :Dok and Znaczenie = :Znaczenie"_s, p);
+        } else {
+            baza.ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:Dok, :Znaczenie, :Tekst)"_s, p);
+            zapisane.insert(z, t);
+        }
+    }
+    for (int z : doUsuniecia)
+        baza.ExecSQL(u"delete from TekstDok where DokId = :Dok and Znaczenie = :Znaczenie"_s,
+                     {{u"Dok"_s, dokId}, {u"Znaczenie"_s, z}});
+}
+
+void TDmQORDokument::ZapiszDodatkowychKontrahentow(int dokId, bool nowy)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    if (!nowy)
+        baza.ExecSQL(u"delete from DokDodKth where DokId = :Dok and Znaczenie >= 1000 and Znaczenie <= 9999"_s,
+                     {{u"Dok"_s, dokId}});
+    const TMacSetOfIntegers* zbior = FDodatkowiKontrahenci.get();
+    for (int i = 0; zbior != nullptr && i < zbior->GetCount() && 1000 + i <= 9999; ++i)
+        baza.ExecSQL(u"insert into DokDodKth (DokId, Znaczenie, KontrId) values (:Dok, :Znaczenie, :Kontr)"_s,
+                     {{u"Dok"_s, dokId}, {u"Znaczenie"_s, 1000 + i}, {u"Kontr"_s, zbior->GetValues(i)}});
+}
+
+// The lines, the VAT breakdown, the rules and the payment details join the save when they exist; until then
+// a save writes the header, its links, texts, extra contractors, rates, per-currency amounts and settlements.
+int TDmQORDokument::Dodaj()
+{
+    SprawdzPrzedZapisem(TDateTime());
+    UzupelnijDaty();
+    TQORNaglowekNowegoDok naglowek;
+    WypelnijNaglowek(naglowek, true, -1, TDateTime());
+    const int id = DodajNaglowekDokumentu(Wykazy, naglowek);
+    Pole(pKolejnyWDniu).SetAsInteger(naglowek.KolejnyWDniu);
+    Pole(pNrDok).SetAsString(naglowek.NrDok);
+    if (QTeksty->GetActive())
+        ZapiszTeksty(id, true);
+    if (FDodatkowiKontrahenciZbudowani)
+        ZapiszDodatkowychKontrahentow(id, true);
+    if (FWaluty)
+        FWaluty->Zapisz(id, true);
+    if (FKursy)
+        FKursy->Zapisz(id, true);
+    if (FRozliczane)
+        FRozliczane->Zapisz(id, CzyAktywny(), true, true, false);
+    PodajBazeDanych()->RejestrujZmiane(401, PodajNrDok(), 3, id, -1, {});
+    return id;
+}
+
+void TDmQORDokument::Aktualizuj(int id)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select D.Aktywny, D.Data, (select PoprzedniDokId from Zaleznosc Z where Z.DokId = D.DokId limit 1) "
+             "as PoprzedniDokId from Dok D where D.DokId = :Dok"_s);
+    q.ParamByName(u"Dok"_s).SetAsInteger(id);
+    q.Open();
+    if (q.IsEmpty())
+        throw EQORWDError(2001);
+    const bool zapisanyAktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
+    const TDateTime zapisanaData = q.FieldByName(u"Data"_s).GetAsDateTime();
+    const int zapisanyPoprzedni = q.FieldByName(u"PoprzedniDokId"_s).GetAsId();
+    if (Tryb == 0 || Tryb == 9) {
+        SprawdzPrzedZapisem(zapisanaData);
+        UzupelnijDaty();
+    }
+    TQORNaglowekNowegoDok naglowek;
+    WypelnijNaglowek(naglowek, false, zapisanyPoprzedni, zapisanaData);
+    AktualizujNaglowekDokumentu(Wykazy, naglowek, id);
+    if (naglowek.NadajKolejny)
+        Pole(pKolejnyWDniu).SetAsInteger(naglowek.KolejnyWDniu);
+    if (Tryb == 9)
+        return;
+    if (Tryb == 0) {
+        if (QTeksty->GetActive())
+            ZapiszTeksty(id, false);
+        if (FDodatkowiKontrahenciZbudowani)
+            ZapiszDodatkowychKontrahentow(id, false);
+    }
+    if (FWaluty)
+        FWaluty->Zapisz(id, false);
+    if (FKursy)
+        FKursy->Zapisz(id, false);
+    if (Tryb == 0 && (FRozliczane || CzyAktywny() != zapisanyAktywny))
+        PodajDokumentyRozliczane()->Zapisz(id, CzyAktywny(), false, true, zapisanyAktywny);
+    baza.RejestrujZmiane(404, PodajNrDok(), 3, id, -1, {});
+    if (CzyAktywny() && !zapisanyAktywny)
+        baza.RejestrujZmiane(403, {}, 3, id, -1, {});
+    else if (!CzyAktywny() && zapisanyAktywny)
+        baza.RejestrujZmiane(402, {}, 3, id, -1, {});
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+
+class TDmQORWDWykazy;
+class TMacSetOfIntegers;
+
+// Rules that answer a question about a document from its type code and options alone, so that a list row or
+// a lot movement can ask them without loading the document.
+
+// The base type of a stored TypDok: the parked marker (10000) removed, anything outside 1..999 read as 999.
+// True when the marker was set.
+bool RozdzielTypDokumentu(int wartosc, int& typ);
+// Invoice kinds 3..5 of supplier invoices (Opcja1 limited to 0..7).
+bool CzyRodzajFaktury3Do5(int rodzaj);
+// Types a user may save into the closed accounting period anyway.
+bool CzyTypDozwolonyWOkresieZamknietym(int typ);
+// The same while FIFO prices are warehouse prices.
+bool CzyTypDozwolonyPrzyFifoWOkresieZamknietym(int typ);
+
+// The kind of lot movement a document makes, 0..18; 0 is none.
+int PodajRodzajRuchuPartii(int typ, int opcja1, int opcja4);
+// The right a user needs for the type (16 lets into every type); for type 8 either right 30 or 27 will do.
+int PodajUprawnienieTypuDokumentu(int typ, int opcja1);
+bool CzyUprawnionyDoTypuDokumentu(TDmQORWDWykazy* wykazy, int typ, int opcja1);
+// True when the date lies on or before the end of the closed period. `mozeNadpisac` tells whether the
+// user may still save there. `odczytajPonownie` reads the stored end again and refreshes the parameter.
+bool SprawdzOkresZamkniety(TDmQORWDWykazy* wykazy, bool& mozeNadpisac, bool odczytajPonownie, TDateTime data);
+// The earliest receipt day an invoice issued on the day may cover.
+TDateTime PodajNajwczesniejszaDateParagonuDoFaktury(TDateTime data);
+// Adds the text meanings that hold copies of the contractor's (or the payer's) data.
+void PodajZnaczeniaDanychKontrahenta(TMacSetOfIntegers& znaczenia, bool platnik);
+// Appends a register marking, ";" between markings.
+void DopiszOznaczenie(QString& lista, const QString& kod);
