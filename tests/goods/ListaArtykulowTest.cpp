@@ -1,3 +1,4 @@
+#include "framework/Postep.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORListaArtykulow.h"
@@ -5,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaFiltrowane.h"
 #include "tests/goods/SlownikiTest.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,17 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// The third line of a progress window is all the list writes.
+struct TekstyPostepu : TPostep {
+    QStringList Teksty3;
+    void UstawTekst1(const QString&) override {}
+    void UstawTekst2(const QString&) override {}
+    void UstawTekst3(const QString& tekst) override { Teksty3 << tekst; }
+    void UstawProcent(int) override {}
+    bool CzyPrzerwac() override { return false; }
+    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+};
 
 class ListaArtykulowTest : public SlownikiTest
 {
@@ -90,7 +103,11 @@ TEST_P(ListaArtykulowTest, EveryArticleIsListedWithTheValuesOfOneOfItsGoods)
     const QStringList kolumny{u"ArtNazwa"_s, u"CenaEw"_s,  u"CenaDet"_s, u"Stawka"_s,
                               u"Marza"_s,    u"MarzaEf"_s, u"JM"_s,      u"Kategoria"_s};
     auto lista = Lista();
+    TekstyPostepu postep;
+    lista->UstawOknoPostepu(&postep);
     lista->Wczytaj();
+    lista->UstawOknoPostepu(nullptr);
+    EXPECT_EQ(postep.Teksty3, QStringList{u"artykuły: 4"_s});
     EXPECT_EQ(Teksty(*lista, kolumny), (QStringList{
                                            u"Bluza|8.00|12.30|23 %|25.00|25.00|0.001 kg|Odzież"_s,
                                            u"Adidasy|0.00|10.00|0 %||||"_s,
@@ -151,6 +168,8 @@ TEST_P(ListaArtykulowTest, SortsByTheBufferCodesAndHidesPurchasePricesWithoutRig
         {u"Kategoria", true, 3, {tani, drogi, pusty}},
     };
     auto lista = Lista();
+    EXPECT_TRUE(lista->PolaTekstowe->CzyTakiePoleJestDostepne(u"ArtNazwa"_s));
+    EXPECT_TRUE(lista->PolaLiczbowe->CzyTakiePoleJestDostepne(u"ArtId"_s));
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(QString::fromUtf16(p.pole).toStdString());
         lista->UstawPoleSortowania(QString::fromUtf16(p.pole));
