@@ -405,3 +405,27 @@ bool CzyTowarBezAutoEtykiet(TDmQORWDWykazy* wykazy, int towId)
     q.Open();
     return !q.IsEmpty() && q.FieldByName(u"BezAutoEtykiet"_s).GetAsInteger() != 0;
 }
+
+namespace DmQORListaAsortymentow_detail
+{
+
+bool MaPrawoDoPoziomu(TDmQORWDWykazy* wykazy, bool podasortyment)
+{
+    const TQORUprawnienia prawa = wykazy->PodajBazeDanych()->GetUprawnienia();
+    return prawa.Contains(7) || prawa.Contains(podasortyment ? 134 : 133);
+}
+
+} // namespace DmQORListaAsortymentow_detail
+
+bool CzyWolnoPrzeniesc(TDmQORWDWykazy* wykazy, const TQORAsTreeNode* wezel)
+{
+    if (wezel == nullptr || (wezel->Rodzaj != TQORAsTreeNode::Galaz && wezel->Rodzaj != TQORAsTreeNode::Lisc))
+        return true;
+    const bool podasortyment = wezel->Rodzic != nullptr && wezel->Rodzic->Rodzaj != TQORAsTreeNode::Korzen;
+    return drzewo::MaPrawoDoPoziomu(wykazy, podasortyment);
+}
+
+bool CzyWolnoPrzeniescDo(TDmQORWDWykazy* wykazy, const TQORAsTreeNode* cel)
+{
+    return drzewo::MaPrawoDoPoziomu(wykazy, cel != nullptr && cel->Rodzaj != TQORAsTreeNode::Korzen);
+}

@@ -72,3 +72,8 @@ void ZapewnijDomyslnyAsortyment(TDmQORWDWykazy* wykazy);
 // The deleted assortment is no longer remembered as the default.
 void ZapomnijDomyslnyAsortyment(int asId);
 bool CzyTowarBezAutoEtykiet(TDmQORWDWykazy* wykazy, int towId);
+// Moving an assortment in the tree: a top-level one needs right 133, a sub-assortment 134, either of them
+// also 7; other nodes move freely.
+bool CzyWolnoPrzeniesc(TDmQORWDWykazy* wykazy, const TQORAsTreeNode* wezel);
+// Placing under another assortment needs right 134, at the top level 133, either of them also 7.
+bool CzyWolnoPrzeniescDo(TDmQORWDWykazy* wykazy, const TQORAsTreeNode* cel);

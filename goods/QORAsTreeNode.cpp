@@ -1,7 +1,10 @@
 #include "goods/QORAsTreeNode.h"
 
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+
+#include <algorithm>
 
 TQORAsTreeNode::TQORAsTreeNode(bool rozwiniety)
     : Nazwa(TMLgTools::GetString(QStringLiteral("QorWyDok_DQorLiAs"), QStringLiteral("FNazwa"),
@@ -102,5 +105,148 @@ TQORAsTreeNode* TQORAsTreeNode::ZnajdzWezel(int id)
     for (const auto& d : Dzieci)
         if (TQORAsTreeNode* w = d->ZnajdzWezel(id))
             return w;
+    return nullptr;
+}
+
+void TQORAsTreeNode::UstawRozwiniecie(bool rozwiniety)
+{
+    if (Rodzaj == PseudoGalaz)
+        return;
+    Rozwiniety = rozwiniety;
+    for (const auto& d : Dzieci)
+        d->UstawRozwiniecie(rozwiniety);
+}
+
+bool TQORAsTreeNode::CzyMaPotomka(int id, bool bezposrednio) const
+{
+    if (id < 0 || (Rodzaj != Korzen && Rodzaj != Galaz))
+        return false;
+    for (const auto& d : Dzieci) {
+        if (d->Rodzaj == PseudoGalaz)
+            continue;
+        if (d->Id == id || (!bezposrednio && d->CzyMaPotomka(id, false)))
+            return true;
+    }
+    return false;
+}
+
+bool TQORAsTreeNode::CzyMaPrzodka(int id, bool bezposrednio) const
+{
+    for (const TQORAsTreeNode* w = Rodzic; w != nullptr && w->Rodzaj != Korzen; w = w->Rodzic) {
+        if (w->Id == id)
+            return true;
+        if (bezposrednio)
+            break;
+    }
+    return false;
+}
+
+void TQORAsTreeNode::PrzeliczZaznaczenie(const TMacSetOfCoords& zaznaczone)
+{
+    if (Rodzaj == Lisc || Rodzaj == PseudoGalaz) {
+        StanZaznaczenia = zaznaczone.Contains(-1, Id) ? StanZaznaczony : StanNiezaznaczony;
+        PrzeliczZaznaczenieWGore();
+        return;
+    }
+    StanZaznaczenia = StanNieobliczony;
+    for (const auto& d : Dzieci)
+        d->PrzeliczZaznaczenie(zaznaczone);
+    if (StanZaznaczenia == StanNieobliczony)
+        StanZaznaczenia = StanCzesciowy;
+}
+
+void TQORAsTreeNode::PrzeliczZaznaczenieWGore()
+{
+    for (const TQORAsTreeNode* w = this; w->Rodzic != nullptr && w->StanZaznaczenia != StanNieobliczony;
+         w = w->Rodzic) {
+        int& stanRodzica = w->Rodzic->StanZaznaczenia;
+        if (stanRodzica == StanCzesciowy)
+            return;
+        stanRodzica = stanRodzica == StanNieobliczony || stanRodzica == w->StanZaznaczenia
+                          ? w->StanZaznaczenia
+                          : StanCzesciowy;
+    }
+}
+
+bool TQORAsTreeNode::Zaznacz(TMacSetOfCoords& zaznaczone, bool zaznacz)
+{
+    if (Rodzaj == Lisc || Rodzaj == PseudoGalaz) {
+        if (zaznaczone.Contains(-1, Id) == zaznacz)
+            return false;
+        if (zaznacz)
+            zaznaczone.Add(-1, Id);
+        else
+            zaznaczone.Remove(-1, Id);
+        return true;
+    }
+    bool zmiana = false;
+    for (const auto& d : Dzieci)
+        zmiana = d->Zaznacz(zaznaczone, zaznacz) || zmiana;
+    return zmiana;
+}
+
+void TQORAsTreeNode::SumujZaznaczone(TIlosci& sumy) const
+{
+    constexpr size_t WysylaneDoSklepu = 5;
+    if (StanZaznaczenia == StanZaznaczony) {
+        for (size_t i = 0; i < sumy.size(); ++i)
+            sumy[i] += Ilosci[i];
+    } else if (StanZaznaczenia == StanNiezaznaczony) {
+        sumy[WysylaneDoSklepu] += Ilosci[WysylaneDoSklepu];
+    } else {
+        for (const auto& d : Dzieci)
+            d->SumujZaznaczone(sumy);
+    }
+}
+
+int TQORAsTreeNode::PodajZgodnoscNazwy(const QString& tekst) const
+{
+    if (Rodzaj == Korzen || Rodzaj == PseudoGalaz)
+        return 0;
+    const QString nazwa = Nazwa.toUpper();
+    const QString szukany = tekst.toUpper();
+    const qsizetype ile = std::min(nazwa.size(), szukany.size());
+    qsizetype i = 0;
+    while (i < ile && nazwa[i] == szukany[i])
+        ++i;
+    return int(i);
+}
+
+void TQORAsTreeNode::PodajNajdluzszaZgodnosc(int& dlugosc, const QString& tekst) const
+{
+    dlugosc = std::max(dlugosc, PodajZgodnoscNazwy(tekst));
+    if (dlugosc >= tekst.size()) {
+        dlugosc = int(tekst.size());
+        return;
+    }
+    if (Rodzaj == Korzen || Rodzaj == Galaz)
+        for (const auto& d : Dzieci)
+            d->PodajNajdluzszaZgodnosc(dlugosc, tekst);
+}
+
+TQORAsTreeNode* TQORAsTreeNode::SzukajNazwy(const TQORAsTreeNode*& start, const QString& tekst, bool wPrzod)
+{
+    if ((Rodzaj != Korzen && Rodzaj != Galaz) || Dzieci.empty() || tekst.isEmpty())
+        return nullptr;
+    // Tested when no start is pending; the start itself only ends the waiting.
+    auto sprawdz = [&](TQORAsTreeNode* d) {
+        if (start == nullptr && d->PodajZgodnoscNazwy(tekst) == tekst.size())
+            return true;
+        if (d == start)
+            start = nullptr;
+        return false;
+    };
+    const int ile = PodajLiczbeDzieci();
+    for (int k = 0; k < ile; ++k) {
+        TQORAsTreeNode* d = Dzieci[wPrzod ? k : ile - 1 - k].get();
+        if (d->Rodzaj == PseudoGalaz)
+            continue;
+        if (wPrzod && sprawdz(d))
+            return d;
+        if (TQORAsTreeNode* w = d->SzukajNazwy(start, tekst, wPrzod))
+            return w;
+        if (!wPrzod && sprawdz(d))
+            return d;
+    }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class TMacSetOfCoords;
 class TMacSetOfIntegers;
 
 // A node of the assortment tree: the root (kind 0, id -1), a branch (1), a leaf (2) or the pseudo-branch
@@ -33,6 +34,35 @@ public:
     void ZbierzRozwiniete(TMacSetOfIntegers& idy) const;
     int ZbierzPotomkow(TMacSetOfIntegers& wszystkie, TMacSetOfIntegers* ukryte) const;
     TQORAsTreeNode* ZnajdzWezel(int id);
+
+    // Mark states of the tree panel's cell-marking mode.
+    enum : int { StanNieobliczony = 0, StanCzesciowy = 1, StanZaznaczony = 2, StanNiezaznaczony = 3 };
+
+    // The node and all its descendants; a pseudo-branch keeps its own flag.
+    void UstawRozwiniecie(bool rozwiniety);
+    // Among the children (pseudo-branches aside), or with bezposrednio off among all descendants.
+    bool CzyMaPotomka(int id, bool bezposrednio) const;
+    // The parent, or with bezposrednio off any ancestor; the root is never matched.
+    bool CzyMaPrzodka(int id, bool bezposrednio) const;
+    // The marked set holds (-1, id) pairs of leaves and pseudo-branches; a branch's own goods are marked
+    // through its pseudo-branch.
+    void PrzeliczZaznaczenie(const TMacSetOfCoords& zaznaczone);
+    void PrzeliczZaznaczenieWGore();
+    // True when the set changed.
+    bool Zaznacz(TMacSetOfCoords& zaznaczone, bool zaznacz);
+    // Adds the counts of the marked part of the subtree; the online-shop total also takes the unmarked
+    // subtrees met on the way. Run after PrzeliczZaznaczenie.
+    void SumujZaznaczone(TIlosci& sumy) const;
+
+    // Name search without regard to letter case: the number of leading characters the name shares with
+    // the text (0 for the root and pseudo-branches).
+    int PodajZgodnoscNazwy(const QString& tekst) const;
+    // Raises dlugosc to the longest agreement in the subtree, at most the text's length.
+    void PodajNajdluzszaZgodnosc(int& dlugosc, const QString& tekst) const;
+    // The next node (pre-order forward, reverse pre-order backward) whose name begins with the text,
+    // beginning just past `start` (from the beginning when none); no wrapping around. `start` is cleared
+    // once met, so a start still set afterwards was not in the subtree.
+    TQORAsTreeNode* SzukajNazwy(const TQORAsTreeNode*& start, const QString& tekst, bool wPrzod);
 
     int Id = -1;
     QString Nazwa;

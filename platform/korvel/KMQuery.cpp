@@ -1,5 +1,6 @@
 #include "platform/korvel/KMQuery.h"
 
+#include "platform/korvel/KMQueryLink.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -65,7 +66,7 @@ void TKMQuery::WczytajDane()
         WczytajPusty();
         return;
     }
-    auto kursor = WymagajPolaczenia().Otworz(FSQL, Wartosci());
+    auto kursor = FLink ? FLink->Otworz(FSQL, Wartosci()) : WymagajPolaczenia().Otworz(FSQL, Wartosci());
     WczytajZKursora(*kursor, FMaxRows);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class TKMQueryLink;
 class TMParam;
 class TMSqlPolaczenie;
 
@@ -29,6 +30,9 @@ public:
 
     void SetPolaczenie(TMSqlPolaczenie* polaczenie) { FPolaczenie = polaczenie; }
     TMSqlPolaczenie* GetPolaczenie() const { return FPolaczenie; }
+    // Rows are read from the link instead of the connection while one is set.
+    void SetLink(TKMQueryLink* link) { FLink = link; }
+    TKMQueryLink* GetLink() const { return FLink; }
 
     void SetOpenEmpty(bool on) { FOpenEmpty = on; }
     bool GetOpenEmpty() const { return FOpenEmpty; }
@@ -54,6 +58,7 @@ private:
     QString FSQL;
     std::vector<std::unique_ptr<TMParam>> FParams;
     TMSqlPolaczenie* FPolaczenie = nullptr;
+    TKMQueryLink* FLink = nullptr;
     bool FOpenEmpty = false;
     int FMaxRows = 0;
 };

@@ -3,8 +3,12 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPorownanieTekstow.h"
+#include "platform/qordb/QORWarunkiListyTowarow.h"
 
 #include <QHash>
 #include <QMutex>
@@ -19,6 +23,8 @@ struct TQORBuforTowarow::TDane {
     bool Wczytany = false;
     TDateTime CzasWczytania;
     int Biezacy = -1;
+    // The goods columns the article rows read; learnt once from the table.
+    QStringList KolumnyArtykulow;
 };
 
 namespace QORBuforTowarow_detail
@@ -58,6 +64,121 @@ void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
 }
 
 const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, KatId, Aktywny from Towar");
+
+// Rows already in memory, handed out once.
+class TKursorWierszy : public TMSqlKursor
+{
+public:
+    QStringList Nazwy;
+    std::vector<TMFieldType> Typy;
+    std::vector<QVariantList> Wiersze;
+
+    int GetLiczbaKolumn() const override { return int(Nazwy.size()); }
+    QString GetNazwaKolumny(int kolumna) const override { return Nazwy[kolumna]; }
+    TMFieldType GetTypKolumny(int kolumna) const override { return Typy[kolumna]; }
+    bool Nastepny(QVariantList& wiersz) override
+    {
+        if (FNastepny >= Wiersze.size())
+            return false;
+        wiersz = std::move(Wiersze[FNastepny++]);
+        return true;
+    }
+
+private:
+    size_t FNastepny = 0;
+};
+
+struct TKolumnaTowaru {
+    const char16_t* Nazwa;
+    TMFieldType Typ;
+};
+// The goods values of an article row. The goods table of an older schema may lack some; those read null.
+constexpr TKolumnaTowaru KolumnyTowaruArtykulu[] = {
+    {u"Stawka", ftInteger},   {u"CenaEw", ftCurrency},  {u"CenaDet", ftCurrency}, {u"CenaHurt", ftCurrency},
+    {u"CenaNoc", ftCurrency}, {u"CenaDod", ftCurrency}, {u"Marza", ftCurrency},   {u"OpcjaMarzy", ftInteger},
+    {u"Indeks1", ftString},   {u"Indeks2", ftString},   {u"Opis1", ftString},     {u"Opis2", ftString},
+    {u"Opis3", ftString},     {u"Opis4", ftString},
+};
+
+// The sort codes of the article rows and the columns they sort by; the gross codes sort by the net price
+// with its VAT rate.
+struct TSortowanieArtykulow {
+    int Kod;
+    const char16_t* Kolumna;
+    bool Brutto = false;
+};
+constexpr TSortowanieArtykulow SortowaniaArtykulow[] = {
+    {0, u"ArtId"},           {1, u"Asortyment"},     {2, u"JM"},
+    {3, u"Kategoria"},       {4, u"ArtNazwa"},       {9, u"Indeks1"},
+    {10, u"Indeks2"},        {14, u"Opis1"},         {15, u"Opis2"},
+    {16, u"Opis3"},          {17, u"Opis4"},         {18, u"NazwaProducenta"},
+    {19, u"Marza"},          {20, u"MarzaEf"},       {29, u"CenaEw"},
+    {30, u"CenaDet"},        {31, u"CenaDet", true}, {32, u"CenaHurt"},
+    {33, u"CenaHurt", true}, {34, u"CenaNoc"},       {35, u"CenaNoc", true},
+    {36, u"CenaDod"},        {37, u"CenaDod", true}, {41, u"Stawka"},
+};
+
+int Indeks(const QStringList& nazwy, const char16_t* nazwa)
+{
+    return int(nazwy.indexOf(QString::fromUtf16(nazwa)));
+}
+
+double Liczba(const QVariant& v)
+{
+    return TMField::NaZmiennoprzecinkowa(v);
+}
+
+// The key a row sorts by: null, a number or a text.
+QVariant KluczSortowania(const TKursorWierszy& k, const QVariantList& w, const TSortowanieArtykulow& s)
+{
+    const QString kolumna = QString::fromUtf16(s.Kolumna);
+    if (kolumna == u"MarzaEf") {
+        // Both forms of the effective margin grow with the ratio of the sale and the purchase price.
+        const QVariant ew = w.value(Indeks(k.Nazwy, u"CenaEw"));
+        const QVariant det = w.value(Indeks(k.Nazwy, u"CenaDet"));
+        if (TMField::CzyNull(ew) || TMField::CzyNull(det) || Liczba(ew) < 0.01 || Liczba(det) < 0.01)
+            return {};
+        return Liczba(det) / Liczba(ew);
+    }
+    const QVariant v = w.value(Indeks(k.Nazwy, s.Kolumna));
+    if (!s.Brutto || TMField::CzyNull(v))
+        return v;
+    const int stawka = int(TMField::NaCalkowita(w.value(Indeks(k.Nazwy, u"Stawka"))));
+    return Liczba(v) * (1.0 + std::max(0, stawka) / 10000.0);
+}
+
+int Porownaj(const QVariant& a, const QVariant& b)
+{
+    const bool pustyA = TMField::CzyNull(a), pustyB = TMField::CzyNull(b);
+    if (pustyA || pustyB)
+        return int(pustyB) - int(pustyA);
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+        return TQORPorownanieTekstow::Porownaj(TMField::NaTekst(a), TMField::NaTekst(b));
+    const double x = Liczba(a), y = Liczba(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+void SortujArtykuly(TKursorWierszy& k, int kod, bool rosnaco)
+{
+    const auto* s = std::find_if(std::begin(SortowaniaArtykulow), std::end(SortowaniaArtykulow),
+                                 [kod](const TSortowanieArtykulow& x) { return x.Kod == kod; });
+    if (s == std::end(SortowaniaArtykulow))
+        s = std::begin(SortowaniaArtykulow);
+    const int id = Indeks(k.Nazwy, u"ArtId");
+    std::vector<std::pair<QVariant, QVariantList>> wiersze;
+    wiersze.reserve(k.Wiersze.size());
+    for (QVariantList& w : k.Wiersze)
+        wiersze.emplace_back(KluczSortowania(k, w, *s), std::move(w));
+    std::stable_sort(wiersze.begin(), wiersze.end(), [&](const auto& a, const auto& b) {
+        const int r = Porownaj(a.first, b.first);
+        if (r != 0)
+            return rosnaco ? r < 0 : r > 0;
+        return TMField::NaCalkowita(a.second.value(id)) < TMField::NaCalkowita(b.second.value(id));
+    });
+    k.Wiersze.clear();
+    for (auto& w : wiersze)
+        k.Wiersze.push_back(std::move(w.second));
+}
 
 } // namespace QORBuforTowarow_detail
 
@@ -246,4 +367,134 @@ void TQORBuforTowarow::SpiszSlownikTowId2KatId(TSlownikTowKat& slownik) const
     slownik.reserve(FDane->Towary.size());
     for (const TTowar& t : FDane->Towary)
         slownik.emplace_back(t.TowId, t.KatId);
+}
+
+std::unique_ptr<TMSqlKursor> TQORBuforTowarow::Otworz(const QString& sql, const QVariantMap& parametry)
+{
+    auto* warunki =
+        static_cast<TQORWarunkiListyTowarow*>(parametry.value(QStringLiteral("Warunki")).value<void*>());
+    if (sql.trimmed().compare(QStringLiteral(":Warunki"), Qt::CaseInsensitive) != 0 || warunki == nullptr)
+        throw EMException(
+            QStringLiteral("Bufor towarów odpowiada tylko na zapytanie :Warunki z adresem warunków"));
+    return OtworzListe(*warunki);
+}
+
+std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowarow& warunki)
+{
+    namespace d = QORBuforTowarow_detail;
+    warunki.PozycjaOdnalezionego = -1;
+    // The goods rows of the goods list come with that list; only the article mode is answered here.
+    if (!warunki.WierszNaArtykul)
+        throw EMException(QStringLiteral("Bufor towarów nie zna tego trybu listy"));
+    QStringList kolumnyTowaru;
+    {
+        QMutexLocker blokada(&FDane->Blokada);
+        kolumnyTowaru = FDane->KolumnyArtykulow;
+    }
+    if (kolumnyTowaru.isEmpty()) {
+        TKMQuery q;
+        FBaza->PowiazQuery(q);
+        q.SetSQL(QStringLiteral("select * from Towar limit 0"));
+        q.Open();
+        for (const d::TKolumnaTowaru& k : d::KolumnyTowaruArtykulu) {
+            const QString nazwa = QString::fromUtf16(k.Nazwa);
+            kolumnyTowaru << (q.FindField(nazwa) != nullptr ? QStringLiteral("T.") + nazwa
+                                                            : QStringLiteral("null as ") + nazwa);
+        }
+        kolumnyTowaru << (q.FindField(QStringLiteral("Producent")) != nullptr
+                              ? QStringLiteral(
+                                    "(select P.Nazwa from Kontrahent P where P.KontrId = T.Producent)")
+                              : QStringLiteral("null"));
+        QMutexLocker blokada(&FDane->Blokada);
+        FDane->KolumnyArtykulow = kolumnyTowaru;
+    }
+    const QString producent = kolumnyTowaru.takeLast();
+    TKMQuery q;
+    FBaza->PowiazQuery(q);
+    q.SetSQL(QStringLiteral(
+                 "select A.ArtId, A.ArtNazwa, %1, 0 as MarzaEf,\r\n"
+                 "  J.Nazwa as JM, J.Precyzja, S.Nazwa as Asortyment, K.Nazwa as Kategoria, %2 as "
+                 "NazwaProducenta\r\n"
+                 "from Artykul A\r\n"
+                 "left join Towar T on T.TowId = coalesce(\r\n"
+                 "  (select T1.TowId from Towar T1 where T1.TowId = A.GlownyTowId and T1.ArtId = A.ArtId and "
+                 "T1.Aktywny <> 0),\r\n"
+                 "  (select min(T2.TowId) from Towar T2 where T2.ArtId = A.ArtId and T2.Aktywny <> 0))\r\n"
+                 "left join JM J on J.JMId = T.JMId\r\n"
+                 "left join Asort S on S.AsId = T.AsId\r\n"
+                 "left join Kategoria K on K.KatId = T.KatId")
+                 .arg(kolumnyTowaru.join(QStringLiteral(", ")), producent) +
+             (warunki.FiltrArtykulu >= 0 ? QStringLiteral("\r\nwhere A.ArtId = :Artykul") : QString()));
+    if (warunki.FiltrArtykulu >= 0)
+        q.ParamByName(QStringLiteral("Artykul")).SetAsInteger(warunki.FiltrArtykulu);
+    q.Open();
+    auto kursor = std::make_unique<d::TKursorWierszy>();
+    // Named as the list knows them, whatever letter case the engine reports.
+    static const QStringList Nazwy = [] {
+        QStringList n{QStringLiteral("ArtId"),     QStringLiteral("ArtNazwa"),
+                      QStringLiteral("MarzaEf"),   QStringLiteral("JM"),
+                      QStringLiteral("Precyzja"),  QStringLiteral("Asortyment"),
+                      QStringLiteral("Kategoria"), QStringLiteral("NazwaProducenta")};
+        for (const d::TKolumnaTowaru& k : d::KolumnyTowaruArtykulu)
+            n << QString::fromUtf16(k.Nazwa);
+        return n;
+    }();
+    for (int i = 0; i < q.GetFields().GetCount(); ++i) {
+        const TMField* pole = q.GetFields().GetField(i);
+        const auto nazwa = std::find_if(Nazwy.begin(), Nazwy.end(),
+                                        [&](const QString& n) { return pole->IsTheSameName(n); });
+        kursor->Nazwy << (nazwa != Nazwy.end() ? *nazwa : pole->GetName());
+        const auto* towaru = std::find_if(
+            std::begin(d::KolumnyTowaruArtykulu), std::end(d::KolumnyTowaruArtykulu),
+            [&](const d::TKolumnaTowaru& k) { return pole->IsTheSameName(QString::fromUtf16(k.Nazwa)); });
+        // Columns that read null throughout carry no type of their own.
+        kursor->Typy.push_back(towaru != std::end(d::KolumnyTowaruArtykulu) ? towaru->Typ : pole->GetType());
+    }
+    kursor->Wiersze.reserve(q.GetCount());
+    for (q.First(); !q.GetEof(); q.Next()) {
+        QVariantList wiersz;
+        wiersz.reserve(kursor->Nazwy.size());
+        for (int i = 0; i < q.GetFields().GetCount(); ++i)
+            wiersz << q.GetFields().GetField(i)->GetValue();
+        kursor->Wiersze.push_back(std::move(wiersz));
+    }
+    d::SortujArtykuly(*kursor, warunki.KodSortowania, warunki.Rosnaco);
+    if (warunki.IdDoOdnalezienia >= 0) {
+        const int id = d::Indeks(kursor->Nazwy, u"ArtId");
+        for (int i = 0; i < int(kursor->Wiersze.size()); ++i)
+            if (TMField::NaCalkowita(kursor->Wiersze[i].value(id)) == warunki.IdDoOdnalezienia) {
+                warunki.PozycjaOdnalezionego = i;
+                break;
+            }
+    }
+    if (warunki.Postep)
+        warunki.Postep(QStringLiteral("artykuły: %1").arg(kursor->Wiersze.size()));
+    return kursor;
+}
+
+bool TQORBuforTowarow::WyliczDostepnePolaFiltrowaniaKontekstowego(bool artykuly, int indeks, QString& nazwa,
+                                                                  QString& opis, int& typ, bool& wybrane)
+{
+    struct TPoleFiltru {
+        const char16_t* Nazwa;
+        const char16_t* Opis;
+        int Typ;
+        bool Wybrane;
+    };
+    static constexpr TPoleFiltru PolaArtykulow[] = {
+        {u"ArtNazwa", u"Nazwa artykułu", 0, true}, {u"Indeks1", u"Indeks 1", 0, false},
+        {u"Indeks2", u"Indeks 2", 0, false},       {u"Opis1", u"Opis 1", 0, false},
+        {u"Opis2", u"Opis 2", 0, false},           {u"Opis3", u"Opis 3", 0, false},
+        {u"Opis4", u"Opis 4", 0, false},           {u"NazwaProducenta", u"Producent", 0, false},
+        {u"Asortyment", u"Asortyment", 0, false},  {u"Kategoria", u"Kategoria", 0, false},
+        {u"ArtId", u"Id artykułu", 1, false},
+    };
+    if (!artykuly || indeks < 0 || indeks >= int(std::size(PolaArtykulow)))
+        return false;
+    const TPoleFiltru& p = PolaArtykulow[indeks];
+    nazwa = QString::fromUtf16(p.Nazwa);
+    opis = QString::fromUtf16(p.Opis);
+    typ = p.Typ;
+    wybrane = p.Wybrane;
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/KMQueryLink.h"
 
 #include <QChar>
 #include <QString>
@@ -11,11 +12,15 @@
 
 class QObject;
 class TQORBazaDanych;
+struct TQORWarunkiListyTowarow;
 
 // The goods of the database held in memory for the lookups of a run: loaded whole once, then refreshed with
 // the goods changed since. Shared by the threads of one program: a reader holds the buffer on one goods item
 // (ZablokujNaTowarze) while it reads that item, and releases it (Odblokuj) on every path.
-class TQORBuforTowarow
+//
+// Linked to a list's query (TKMQuery::SetLink), it answers the statement ":Warunki" whose parameter
+// "Warunki" carries the address of a TQORWarunkiListyTowarow.
+class TQORBuforTowarow : public TKMQueryLink
 {
 public:
     // Percent 0..100 and a text; the receiver may raise to stop the load, which leaves the buffer as it was.
@@ -36,7 +41,7 @@ public:
 
     // The owner is kept for the callers' sake; the creator frees the buffer.
     TQORBuforTowarow(QObject* owner, TQORBazaDanych* baza);
-    ~TQORBuforTowarow();
+    ~TQORBuforTowarow() override;
     TQORBuforTowarow(const TQORBuforTowarow&) = delete;
     TQORBuforTowarow& operator=(const TQORBuforTowarow&) = delete;
 
@@ -64,6 +69,17 @@ public:
 
     // Every buffered goods item with its category, read from memory.
     void SpiszSlownikTowId2KatId(TSlownikTowKat& slownik) const;
+
+    // A linked list query. The article mode (one row per article) lists every article, with or without
+    // goods: its id and name and the values of one of its active goods (the main one when it is among
+    // them, else the lowest id), in the order of the request's sort code. The position of the id to
+    // locate is written back into the request.
+    std::unique_ptr<TMSqlKursor> Otworz(const QString& sql, const QVariantMap& parametry) override;
+    std::unique_ptr<TMSqlKursor> OtworzListe(TQORWarunkiListyTowarow& warunki);
+    // The fields a list may offer to its context filter, one per index from 0; false past the last. Type 0
+    // is a text field, 1 a number.
+    static bool WyliczDostepnePolaFiltrowaniaKontekstowego(bool artykuly, int indeks, QString& nazwa,
+                                                           QString& opis, int& typ, bool& wybrane);
 
 private:
     struct TDane;

@@ -5,15 +5,29 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/SlownikiTest.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <QSettings>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// The installation belongs to a chain of shops while this lives.
+struct SiecSklepow {
+    explicit SiecSklepow(int sklepy) { Ustawienia::Instalacji()->setValue(Klucz, sklepy); }
+    ~SiecSklepow() { Ustawienia::Instalacji()->remove(Klucz); }
+    SiecSklepow(const SiecSklepow&) = delete;
+    SiecSklepow& operator=(const SiecSklepow&) = delete;
+    inline static const QString Klucz = u"Instalacja/LiczbaSklepowSieci"_s;
+};
 
 class GrupaAkcyzowaTest : public SlownikiTest
 {
@@ -121,6 +135,39 @@ TEST_P(GrupaAkcyzowaTest, RefusesInTheirOrderAndLeavesNothingWritten)
     Baza().ExecSQL(u"delete from TowAkcyza"_s);
     UsunGrupeAkcyzowa(&Wykazy(), id);
     EXPECT_EQ(Liczba(u"select count(*) from TabelaAkcyzowa"_s), 0);
+}
+
+TEST_P(GrupaAkcyzowaTest, HeadOfficeGroupIsGuardedOnlyInAShopOutsideProgramSix)
+{
+    const int piwo = Dodaj(u"P"_s, u"Piwo"_s);
+    Baza().ExecSQL(u"update GrupaAkcyzowa set CentrGrAkcId = 1 where GrAkcId = :I"_s, {{u"I"_s, piwo}});
+    // Shop 2 of a chain of 3; the installation's role is read when a configuration module is made.
+    const SiecSklepow siec(3);
+    Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"2"_s);
+    auto sklep = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    sklep->WczytajWszystkieGrupy();
+    int numer = 0;
+    ASSERT_TRUE(sklep->PodajNumerSklepu(numer, false));
+    auto g = TDmQORWDBase::Utworz<TDmQORGrupaAkcyzowa>(nullptr, sklep.get());
+    g->Wczytaj(piwo);
+    g->UstawNazwe(u"Piwo jasne"_s);
+    EXPECT_EQ(KodBledu([&] { g->Zapisz(); }), 2951);
+    EXPECT_EQ(KodBledu([&] { UsunGrupeAkcyzowa(sklep.get(), piwo); }), 2951);
+    EXPECT_EQ(Liczba(u"select count(*) from GrupaAkcyzowa where Nazwa = 'Piwo'"_s), 1);
+
+    // The same shop, reached by program 6, changes and deletes it.
+    TQORBazaDanych program6(6, u"1.0"_s);
+    program6.PolaczBezOkna(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo());
+    ASSERT_TRUE(program6.GetPolaczenieAktywne());
+    auto wykazy6 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &program6);
+    wykazy6->WczytajWszystkieGrupy();
+    auto g6 = TDmQORWDBase::Utworz<TDmQORGrupaAkcyzowa>(nullptr, wykazy6.get());
+    g6->Wczytaj(piwo);
+    g6->UstawNazwe(u"Piwo jasne"_s);
+    g6->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from GrupaAkcyzowa where Nazwa = 'Piwo jasne'"_s), 1);
+    UsunGrupeAkcyzowa(wykazy6.get(), piwo);
+    EXPECT_EQ(Liczba(u"select count(*) from GrupaAkcyzowa"_s), 0);
 }
 
 TEST_P(GrupaAkcyzowaTest, RatesAreSavedAsADifferenceByDay)

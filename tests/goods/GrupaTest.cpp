@@ -127,6 +127,12 @@ TEST_P(GrupaTest, ParameterValuesTakeTheLowestFreeNumberAndSaveGapless)
         EXPECT_EQ(e.MacCode(), 2874);
         EXPECT_TRUE(e.MacDescription().endsWith(u"Id = "_s + QString::number(id)));
     }
+    // A blank name comes before a list without values.
+    auto pusty = Nowy<TDmQORParametr>();
+    pusty->UstawNazwe(u"  "_s);
+    EXPECT_EQ(KodBledu([&] { pusty->Zapisz(); }), 2873);
+    pusty->UstawNazwe(u"Wzór"_s);
+    EXPECT_EQ(KodBledu([&] { pusty->Zapisz(); }), 2875);
     EXPECT_EQ(Liczba(u"select count(*) from Parametr"_s), 1);
 }
 
@@ -303,6 +309,13 @@ TEST_P(GrupaTest, SummaryCountsCategoriesInPolishAndMarksMissingOnes)
     g->Wczytaj(id);
     EXPECT_EQ(g->PodajLiczbeKategorii(), 0);
     EXPECT_EQ(g->PodajOpisFiltra(), u"<p???>"_s);
+
+    // A category deleted elsewhere after it was chosen.
+    const int znika = Kategoria(u"Znika"_s, {});
+    auto brak = Nowy<TDmQORGrupa>();
+    brak->UstawKategorie(Zbior({znika}));
+    Baza().ExecSQL(u"delete from Kategoria where KatId = :K"_s, {{u"K"_s, znika}});
+    EXPECT_EQ(brak->PodajOpisFiltra(), u"<k?\?\?>"_s);
 }
 
 TEST_P(GrupaTest, ExcludedGoodsFollowOwnValuesThenCategoryDefaults)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORDodWartosciWynikuListyTowarow.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TQORFiltrKontekstowy;
+
+// The request of a goods or article list to the goods buffer. The list fills it completely before each load
+// and passes it by address as the query parameter "Warunki"; the buffer reads it and writes back the
+// position of the id to locate. Sets given by pointer belong to the list.
+struct TQORWarunkiListyTowarow {
+    // Reports a text of a long load.
+    using TPostep = std::function<void(const QString& tekst)>;
+
+    quint64 KolumnyWyniku = 0; // bit set of the result's column numbers
+    bool FiltrAsortymentow = false;
+    TMacSetOfIntegers Asortymenty{0};
+    const TMacSetOfIntegers* Kategorie = nullptr;
+    const TMacSetOfIntegers* TylkoTowary = nullptr;
+    const TMacSetOfIntegers* TowaryDostawcy = nullptr;
+    const TMacSetOfIntegers* TowaryOdbiorcy = nullptr;
+    int IdProducenta = -1;
+    const TMacSetOfIntegers* ProducenciWybrani = nullptr;
+    const TMacSetOfIntegers* BezTowarow = nullptr;
+    const TMacSetOfIntegers* TowaryWgParametrow = nullptr;
+    int Tryb = 0;
+    bool DlaUrzadzen = false;
+    bool TylkoCentralne = false;
+    // Kinds shown.
+    bool PokazZwykle = false;
+    bool PokazPrase = false;
+    bool PokazPaliwa = false;
+    bool PokazKartony = false;
+    bool PokazWinietki = false;
+    bool PokazZestawy = false;
+    bool PokazReceptury = false;
+    // Groups of kinds chosen.
+    bool Opakowania = false;
+    bool Uslugi = false;
+    bool Przedplaty = false;
+    const std::vector<std::unique_ptr<TQORFiltrKontekstowy>>* FiltryKontekstowe = nullptr;
+    bool CenyBrutto = false;
+    bool FiltrVat = false;
+    int StawkaVat = 0;
+    // One row per article (the article list) instead of one per goods item.
+    bool WierszNaArtykul = false;
+    int FiltrArtykulu = -1;
+    double ParametrLiczbowy = 0;
+    int FiltrUkrycNaKasie = 0;
+    int FiltrStatusuZam = 0;
+    int FiltrPodzielonejPlatnosci = 0;
+    int FiltrAplikacjiMagazynowej = 0;
+    int FiltrCenyOtwartej = 0;
+    bool TylkoNowosci = false;
+    bool TylkoWysylaneDoSklepu = false;
+    int FiltrAktywnychWSklepie = 0;
+    bool Uprawnienie282 = false;
+    bool Uprawnienie209 = false;
+    QString GrupaGTU;
+    TQORDodWartosciWynikuListyTowarow DodWartosci;
+    int IdDoOdnalezienia = -1;
+    // Written by the buffer: the row of IdDoOdnalezienia, -1 when the result lacks it.
+    int PozycjaOdnalezionego = -1;
+    int KodSortowania = 0;
+    bool Rosnaco = true;
+    TPostep Postep;
+};
