@@ -251,6 +251,11 @@ public:
     // A role or the shop's identity changed since the record was read.
     bool CzyZmienioneRole() const;
 
+    // Another active contractor with the digits of this tax id: the first in id order, or the first whose
+    // name equals `nazwa` (ignoring case); `liczba` counts them all. A saved record whose tax id is unchanged
+    // (trimmed, any case) is not searched.
+    bool ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, int& liczba);
+
     // --- descriptions (codes 0..9999) ---
     void OtworzOpisy();
     // The trimmed text of the code, empty when there is none.
