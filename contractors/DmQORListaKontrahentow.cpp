@@ -36,13 +36,6 @@ const char16_t* const PolaSortowania[] = {
     u"PodatnikNonUE",
 };
 
-// The text of the contractor's description of this code.
-QString Opis(int kod)
-{
-    return u"(select KO.Tekst from KontrOpis KO where KO.KontrId = K.KontrId and KO.Znaczenie = %1 limit 1)"_s.arg(
-        kod);
-}
-
 QString Istnieje(int kod, const QString& tekst = {})
 {
     return u"exists (select KO.KontrId from KontrOpis KO where KO.KontrId = K.KontrId and KO.Znaczenie = %1%2)"_s.arg(
@@ -197,7 +190,7 @@ QString TDmQORListaKontrahentow::Kolumny() const
         {117, u"Gmina"}, {116, u"Powiat"}, {115, u"Wojewodztwo"}, {5, u"Wiek"}, {119, u"DataUrodzenia"},
         {141, u"TypDokOdbiorcy"}};
     for (const auto& [kod, nazwa] : opisy)
-        k += u" "_s + d::Opis(kod) + u" as "_s + QString::fromUtf16(nazwa) + u",\r\n"_s;
+        k += u" O.%1,\r\n"_s.arg(QString::fromUtf16(nazwa));
     if (PowiazanieZTowarem == 0 && TowarId >= 0)
         k += u" (select D.CenaZak from Dostawca D where D.KontrId = K.KontrId and D.TowId = :TowarId) as ZDO,\r\n"
              " (select D.RabatOdWart from Dostawca D where D.KontrId = K.KontrId and D.TowId = :TowarId) as ZmianaZDO,\r\n"
@@ -209,21 +202,33 @@ QString TDmQORListaKontrahentow::Kolumny() const
              " (select KPW.KPWId %1 as KPWId%2,\r\n"_s.arg(z, QString::number(p));
     }
     if (d::Parametr(Wykazy, 522, false))
-        k += u" "_s + d::Opis(125) + u" as NrSeryjnyCentraliPV,\r\n"_s;
-    k += u" "_s + d::Opis(126) + u" as PochodzenieKthSklepInt,\r\n"_s;
-    k += u" "_s + d::Opis(136) + u" as DomyslneZobowDost,\r\n "_s + d::Opis(137) + u" as DomyslneZobowOdb,\r\n"_s;
-    k += u" coalesce("_s + d::Opis(130) + u", '1') as PodatnikVat,\r\n coalesce("_s + d::Opis(127) +
-         u", '1') as PodatnikUE,\r\n coalesce("_s + d::Opis(129) + u", '1') as PodatnikNonUE,\r\n"_s;
-    k += u" "_s + d::Opis(144) + u" as DataWykresleniaVat,\r\n"_s;
+        k += u" O.NrSeryjnyCentraliPV,\r\n"_s;
+    k += u" O.PochodzenieKthSklepInt, O.DomyslneZobowDost, O.DomyslneZobowOdb,\r\n"
+         " coalesce(O.PodatnikVat, '1') as PodatnikVat, coalesce(O.PodatnikUE, '1') as PodatnikUE,\r\n"
+         " coalesce(O.PodatnikNonUE, '1') as PodatnikNonUE, O.DataWykresleniaVat,\r\n"_s;
     // A check older than a week is stale; the eight digits compare as the date they spell.
     if (d::Parametr(Wykazy, 96, true))
-        k += u" coalesce((select case when datalength(SetNumberOnly(KO.Tekst)) <> 8 then '2'\r\n"
-             "   when SetNumberOnly(KO.Tekst) >= :Diff7Od then '1' else '0' end\r\n"
-             "   from KontrOpis KO where KO.KontrId = K.KontrId and KO.Znaczenie = 133 limit 1), '2') as Diff7,\r\n"_s;
+        k += u" case when O.SprawdzenieVat is null or datalength(SetNumberOnly(O.SprawdzenieVat)) <> 8 then '2'\r\n"
+             "   when SetNumberOnly(O.SprawdzenieVat) >= :Diff7Od then '1' else '0' end as Diff7,\r\n"_s;
     else
         k += u" '2' as Diff7,\r\n"_s;
+    // The descriptions of every row in one pass over KontrOpis rather than a lookup per column and row.
+    const std::pair<int, const char16_t*> kolumnyOpisow[] = {
+        {117, u"Gmina"}, {116, u"Powiat"}, {115, u"Wojewodztwo"}, {5, u"Wiek"}, {119, u"DataUrodzenia"},
+        {141, u"TypDokOdbiorcy"}, {125, u"NrSeryjnyCentraliPV"}, {126, u"PochodzenieKthSklepInt"},
+        {136, u"DomyslneZobowDost"}, {137, u"DomyslneZobowOdb"}, {130, u"PodatnikVat"}, {127, u"PodatnikUE"},
+        {129, u"PodatnikNonUE"}, {144, u"DataWykresleniaVat"}, {133, u"SprawdzenieVat"}};
+    QStringList przestawienie, kody;
+    for (const auto& [kod, nazwa] : kolumnyOpisow) {
+        przestawienie << u"max(case when Znaczenie = %1 then Tekst end) as %2"_s.arg(QString::number(kod),
+                                                                                      QString::fromUtf16(nazwa));
+        kody << QString::number(kod);
+    }
     k += u" K.EMail, K.Telefon\r\n"
-         "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"_s;
+         "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"
+         "left outer join (select KontrId,\r\n "_s +
+         przestawienie.join(u",\r\n "_s) + u"\r\n from KontrOpis where Znaczenie in ("_s + kody.join(u", "_s) +
+         u")\r\n group by KontrId) O on (O.KontrId = K.KontrId)\r\n"_s;
     return k;
 }
 
@@ -380,17 +385,17 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
     sql += u"\r\norder by "_s;
     const QString kierunek = Rosnaco ? u" asc"_s : u" desc"_s;
     if (PoleSortowania.compare(u"Adres"_s, Qt::CaseInsensitive) == 0)
-        sql += u"Miasto"_s + kierunek + u", Ulica"_s + kierunek + u", KontrId asc"_s;
+        sql += u"Miasto"_s + kierunek + u", Ulica"_s + kierunek + u", K.KontrId asc"_s;
     else if (PoleSortowania.compare(u"PodatnikVat"_s, Qt::CaseInsensitive) == 0)
-        sql += u"PodatnikVat"_s + kierunek + u", DataWykresleniaVat"_s + kierunek + u", KontrId asc"_s;
+        sql += u"PodatnikVat"_s + kierunek + u", DataWykresleniaVat"_s + kierunek + u", K.KontrId asc"_s;
     else if (PoleSortowania.startsWith(u"KPWTekst"_s, Qt::CaseInsensitive) && CzyPoleSortowania(PoleSortowania))
-        sql += u"KPWKolejnosc"_s + PoleSortowania.mid(8).trimmed() + kierunek + u", KontrId asc"_s;
+        sql += u"KPWKolejnosc"_s + PoleSortowania.mid(8).trimmed() + kierunek + u", K.KontrId asc"_s;
     else if (PoleSortowania.compare(u"KontrId"_s, Qt::CaseInsensitive) == 0)
-        sql += u"KontrId"_s + kierunek;
+        sql += u"K.KontrId"_s + kierunek;
     else if (!PoleSortowania.isEmpty() && CzyPoleSortowania(PoleSortowania))
-        sql += PoleSortowania + kierunek + u", KontrId asc"_s;
+        sql += PoleSortowania + kierunek + u", K.KontrId asc"_s;
     else
-        sql += u"KontrId asc"_s;
+        sql += u"K.KontrId asc"_s;
 
     Query->SetSQL(sql);
     if (sql.contains(u":TowarId"_s))
