@@ -251,12 +251,65 @@ public:
     // A role or the shop's identity changed since the record was read.
     bool CzyZmienioneRole() const;
 
+    // Another active contractor with the digits of this tax id: the first in id order, or the first whose
+    // name equals `nazwa` (ignoring case); `liczba` counts them all. A saved record whose tax id is unchanged
+    // (trimmed, any case) is not searched.
+    bool ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, int& liczba);
+
     // --- descriptions (codes 0..9999) ---
     void OtworzOpisy();
     // The trimmed text of the code, empty when there is none.
     QString PodajOpis(int kod);
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
+
+    // --- typed descriptions ---
+    // Code 113: the finished-products warehouse (-1 none) and whether no issue document follows a plan.
+    int PodajMagazynProducenta();
+    void UstawMagazynProducenta(int magId);
+    bool CzyPomijacWydaniePoProdukcji();
+    void UstawPomijanieWydaniaPoProdukcji(bool v);
+    // Code 114: five card numbers, -1 when not set.
+    int PodajNrHaliCC() { return NumerKartyHurtowej(0); }
+    void UstawNrHaliCC(int v) { UstawNumerKartyHurtowej(0, v); }
+    int PodajNrKlientaCC() { return NumerKartyHurtowej(1); }
+    void UstawNrKlientaCC(int v) { UstawNumerKartyHurtowej(1, v); }
+    int PodajNrHaliDelivery() { return NumerKartyHurtowej(2); }
+    void UstawNrHaliDelivery(int v) { UstawNumerKartyHurtowej(2, v); }
+    int PodajNrKlientaDelivery() { return NumerKartyHurtowej(3); }
+    void UstawNrKlientaDelivery(int v) { UstawNumerKartyHurtowej(3, v); }
+    int PodajNrHaliDoZamowien() { return NumerKartyHurtowej(4); }
+    void UstawNrHaliDoZamowien(int v) { UstawNumerKartyHurtowej(4, v); }
+    // Code 118: one digit per position, 0 by default; all defaults store nothing.
+    int PodajOpcje(int pozycja);
+    void UstawOpcje(int pozycja, int wartosc);
+    // Field b of additional address a (0..99): code 7999 + 20a + b, nothing beyond code 9999.
+    QString PodajPoleAdresu(int adres, int pole);
+    void UstawPoleAdresu(int adres, int pole, const QString& tekst);
+    bool CzyBlokadaSprzedazy() { return PodajOpis(131) == QStringLiteral("1"); }
+    void UstawBlokadaSprzedazy(bool v) { UstawOpisFlage(131, v); }
+    // Code 130: 0 not registered, 1 active (also when absent or unreadable), 2 exempt.
+    int PodajStatusPodatnikaVat();
+    void UstawStatusPodatnikaVat(int v) { UstawOpis(130, QString::number(v)); }
+    bool CzyCzynnyPodatnikUE() { return PodajOpis(127) != QStringLiteral("0"); }
+    void UstawCzynnyPodatnikUE(bool v) { UstawOpis(127, v ? QString() : QStringLiteral("0")); }
+    bool CzyCzynnyPodatnikNonUE() { return PodajOpis(129) != QStringLiteral("0"); }
+    void UstawCzynnyPodatnikNonUE(bool v) { UstawOpis(129, v ? QString() : QStringLiteral("0")); }
+    bool CzyPotwierdzenieWSAD() { return PodajOpis(132) == QStringLiteral("1"); }
+    void UstawPotwierdzenieWSAD(bool v) { UstawOpisFlage(132, v); }
+    // Set by the register import when it took over a status.
+    bool OdswiezonoStatusVat = false;
+    bool OdswiezonoStatusVatUE = false;
+    bool CzyOdswiezonoStatusyPodatnika() const { return OdswiezonoStatusVat || OdswiezonoStatusVatUE; }
+    // Code 12. At head office the earliest date any shop recorded wins, with that shop; no date: today.
+    struct TPierwszaTransakcja {
+        bool MoznaZmienic = false;
+        bool Widoczna = false;
+        QString NazwaSklepu;
+        int NrSklepu = 0;
+        int SklepId = -1;
+    };
+    TDateTime PodajDatePierwszejTransakcji(TPierwszaTransakcja& info);
 
     // --- packed settings ---
     int PodajKwotyZakupu() const;
@@ -329,6 +382,8 @@ private:
     void UstawJedynke(TKolumna k, bool v);
     void UstawOpisFlage(int kod, bool v);
     int OpisLiczba(int kod);
+    int NumerKartyHurtowej(int pole);
+    void UstawNumerKartyHurtowej(int pole, int v);
     void UstawOpisLiczbe(int kod, int v);
     int Rezerwa1(int TUstawieniaRezerwy1::*ustawienie) const;
     void UstawRezerwe1(int TUstawieniaRezerwy1::*ustawienie, int v);
@@ -358,6 +413,13 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
 };
+
+// Code 100: "NWTW" blocks new goods, "NWPR" new press items, joined by ";".
+QString ZlozBlokadyNowychTowarowIPrasy(bool towary, bool prasa);
+void OdczytajBlokadyNowychTowarowIPrasy(const QString& tekst, bool& towary, bool& prasa);
+// A date as the eight digits of a description ("yyyyMMdd"), empty below 0.1; and back, 0 when unreadable.
+QString DataNaTekstOpisu(TDateTime data);
+TDateTime TekstOpisuNaDate(const QString& tekst);
 
 // Empties the set and fills it with the person types of the contractor (shop id -1), or of the contractor's
 // copy in that shop, as head-office type ids; gives the count.

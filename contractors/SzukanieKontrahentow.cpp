@@ -1,6 +1,9 @@
 #include "contractors/SzukanieKontrahentow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/ListyLiczb.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -83,4 +86,71 @@ bool PobierzOsobeIAktywnoscKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int 
     zapomniana = stan < 0;
     nieaktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() == 0;
     return true;
+}
+
+namespace SzukanieKontrahentow_detail
+{
+
+QString Cyfry(const QString& tekst)
+{
+    return TxTools::DelAnyOtherChar(tekst, u"0123456789"_s);
+}
+
+} // namespace SzukanieKontrahentow_detail
+
+int PorownajCyfryNIP(const QString& a, const QString& b)
+{
+    namespace d = SzukanieKontrahentow_detail;
+    return QString::compare(d::Cyfry(a), d::Cyfry(b), Qt::CaseInsensitive);
+}
+
+bool ZnajdzKontrahentowPoNIP(TDmQORWDWykazy* wykazy, const QString& nip, int& liczba, bool tylkoAktywne,
+                             TMacSetOfIntegers& ids)
+{
+    liczba = 0;
+    if (nip.trimmed().isEmpty())
+        return false;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select KontrId from Kontrahent\r\n"
+             "where NIP <> ''\r\n"_s +
+             (tylkoAktywne ? u"and Aktywny <> 0 \r\n"_s : QString()) +
+             u"and SetNumberOnly(NIP) = :Klucz\r\n"
+             "order by KontrId"_s);
+    q.ParamByName(u"Klucz"_s).SetAsString(SzukanieKontrahentow_detail::Cyfry(nip));
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) {
+        ids.Add(q.FieldByName(u"KontrId"_s).GetAsInteger());
+        ++liczba;
+    }
+    return liczba > 0;
+}
+
+void PodajNumerySklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& sklepy, TMacSetOfIntegers& numery)
+{
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select NrSklepu from Sklep\r\n"
+             "where SklepId in("_s +
+             FormatujListeLiczb(sklepy, 1, 16, false) + u")\r\n"_s);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        numery.Add(q.FieldByName(u"NrSklepu"_s).GetAsInteger());
+}
+
+bool PodajIdSklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& numery, TMacSetOfIntegers& sklepy,
+                    TMacSetOfIntegers& brakujace)
+{
+    brakujace = numery;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select SklepId, NrSklepu from Sklep\r\n"
+             "where NrSklepu in("_s +
+             FormatujListeLiczb(numery, 1, 16, false) + u")\r\n"_s);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) {
+        brakujace.Remove(q.FieldByName(u"NrSklepu"_s).GetAsInteger());
+        sklepy.Add(q.FieldByName(u"SklepId"_s).GetAsInteger());
+    }
+    return sklepy.GetCount() > 0;
 }

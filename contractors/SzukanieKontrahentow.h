@@ -17,3 +17,18 @@ bool SzukajSklepuZMagazynem(TDmQORWDWykazy* wykazy, int magId, int pominiety, in
 // The contractor (shop id -1) or a shop's copy of one: a natural person, forgotten, inactive.
 bool PobierzOsobeIAktywnoscKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int sklepId, bool& osoba,
                                        bool& zapomniana, bool& nieaktywny);
+
+class TMacSetOfIntegers;
+
+// The digits of two tax ids compared as texts: negative, 0 or positive.
+int PorownajCyfryNIP(const QString& a, const QString& b);
+// Adds to `ids` (not cleared) every contractor whose tax id has the digits of `nip`, in id order; true when
+// one was found. An empty tax id finds nothing.
+bool ZnajdzKontrahentowPoNIP(TDmQORWDWykazy* wykazy, const QString& nip, int& liczba, bool tylkoAktywne,
+                             TMacSetOfIntegers& ids);
+// Adds the numbers of the listed shops to `numery` (not cleared).
+void PodajNumerySklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& sklepy, TMacSetOfIntegers& numery);
+// Adds the ids of the shops of these numbers to `sklepy`; `brakujace` ends as the numbers of no shop. True
+// when a shop was found.
+bool PodajIdSklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& numery, TMacSetOfIntegers& sklepy,
+                    TMacSetOfIntegers& brakujace);

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/SprawdzeniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -23,7 +24,6 @@ class TBrakObiektow : public TListyIDialogiKontrahentow,
                       public TKontaLojalnosciowe,
                       public TUzytkownicySklepu,
                       public TPlatnicyKontrahenta,
-                      public TSprawdzeniaKontrahenta,
                       public TKontrolaCentralnaKontrahentow
 {
 public:
@@ -57,7 +57,6 @@ public:
     void ZapiszOpiekunow(TDmQORKontrahent&, int) override {}
     void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent&, int) override {}
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
-    void RejestrujSprawdzenia(TDmQORKontrahent&, int) override {}
     bool CzyZarzadzaDostawcami(TDmQORWDWykazy*) override { return false; }
     bool CzyZarzadzaOdbiorcami(TDmQORWDWykazy*) override { return false; }
 };
@@ -111,7 +110,7 @@ TUslugiKontrahenta Domyslne()
     u.ZgodyIDaneOsobowe = std::make_shared<TZdarzeniaOsob>();
     u.UzytkownicySklepu = brak;
     u.Platnicy = brak;
-    u.Sprawdzenia = brak;
+    u.Sprawdzenia = std::make_shared<TRejestracjaSprawdzen>();
     u.KontrolaCentralna = brak;
     return u;
 }

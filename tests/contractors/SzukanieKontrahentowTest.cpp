@@ -1,6 +1,7 @@
 #include "tests/contractors/KontrahentTest.h"
 
 #include "contractors/SzukanieKontrahentow.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,77 @@ TEST_P(SzukanieKontrahentowTest, PersonTypesAddedAndRemovedAgainAreNoChange)
     EXPECT_TRUE(k->CzySaZmiany());
     k->UsunTypOsoby(typ);
     EXPECT_FALSE(k->CzySaZmiany());
+}
+
+TEST_P(SzukanieKontrahentowTest, DuplicateTaxIdsByDigitsWithPreferredName)
+{
+    auto dodaj = [&](const QString& nazwa, const QString& nip, bool aktywny = true) {
+        auto k = Nowy();
+        k->UstawNazwa(nazwa);
+        k->UstawNIP(nip);
+        k->UstawAktywny(aktywny);
+        return k->Zapisz();
+    };
+    const int a = dodaj(u"Alfa"_s, u"526-000-12-46"_s);
+    const int b = dodaj(u"Beta"_s, u"PL 5260001246"_s);
+    dodaj(u"Gamma"_s, u"5260001246"_s, false);
+    dodaj(u"Delta"_s, u"5260001247"_s);
+
+    auto k = Nowy();
+    k->UstawNazwa(u"Nowy"_s);
+    k->UstawNIP(u" 526 000 12 46 "_s);
+    int id = 0, liczba = 0;
+    QString nazwa = u" beta "_s;
+    ASSERT_TRUE(k->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba));
+    EXPECT_EQ(id, b);
+    EXPECT_EQ(nazwa, u"Beta"_s);
+    EXPECT_EQ(liczba, 2);
+    nazwa = u"Inny"_s;
+    ASSERT_TRUE(k->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba));
+    EXPECT_EQ(id, a);
+    EXPECT_EQ(liczba, 2);
+    k->UstawNIP(u"  "_s);
+    EXPECT_FALSE(k->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba));
+    EXPECT_EQ(id, -1);
+
+    // A saved record is searched again only when its tax id changed beyond blanks and case.
+    auto zapisany = Nowy();
+    zapisany->Wczytaj(a);
+    zapisany->UstawNIP(u" 526-000-12-46"_s);
+    EXPECT_FALSE(zapisany->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba));
+    zapisany->UstawNIP(u"5260001246"_s);
+    ASSERT_TRUE(zapisany->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba));
+    EXPECT_EQ(id, b);
+    EXPECT_EQ(liczba, 1);
+
+    TMacSetOfIntegers ids;
+    EXPECT_TRUE(ZnajdzKontrahentowPoNIP(Wykazy(), u"PL526-000-1246"_s, liczba, true, ids));
+    EXPECT_EQ(liczba, 2);
+    EXPECT_EQ(ids.Values(), (std::vector<int>{a, b}));
+    EXPECT_TRUE(ZnajdzKontrahentowPoNIP(Wykazy(), u"5260001246"_s, liczba, false, ids));
+    EXPECT_EQ(liczba, 3);
+    EXPECT_FALSE(ZnajdzKontrahentowPoNIP(Wykazy(), u" "_s, liczba, true, ids));
+    EXPECT_EQ(liczba, 0);
+    EXPECT_LT(PorownajCyfryNIP(u"PL-12"_s, u"13"_s), 0);
+    EXPECT_EQ(PorownajCyfryNIP(u"1-2 3"_s, u"DE123"_s), 0);
+}
+
+TEST_P(SzukanieKontrahentowTest, ShopNumbersAndIdsTranslate)
+{
+    const int s1 = DodajSklep(u"S1"_s, 1, 1, true);
+    const int s2 = DodajSklep(u"S2"_s, 2, 2, true);
+    TMacSetOfIntegers numery, sklepy, brakujace;
+    for (int n : {1, 2, 9})
+        numery.Add(n);
+    ASSERT_TRUE(PodajIdSklepow(Wykazy(), numery, sklepy, brakujace));
+    // A shop's row has its contractor's id.
+    EXPECT_EQ(sklepy.Values(), (std::vector<int>{s1, s2}));
+    EXPECT_EQ(brakujace.Values(), std::vector<int>{9});
+
+    TMacSetOfIntegers znalezione;
+    znalezione.Add(50);
+    PodajNumerySklepow(Wykazy(), sklepy, znalezione);
+    EXPECT_EQ(znalezione.Values(), (std::vector<int>{1, 2, 50}));
 }
 
 } // namespace

@@ -1,0 +1,236 @@
+#include "contractors/DefinicjaPolaczeniaFtp.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Kodowanie.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/aesTools.h"
+#include "platform/korvel/desTools.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace DefinicjaPolaczeniaFtp_detail
+{
+
+constexpr int DomyslnyCzas = 10000;
+// Lines written before passwords moved to the installation's key file were enciphered under this key text;
+// they are read only to be written anew at the next save.
+const QString DawnyKluczDES = u"KOV: lustro żagli brzegów"_s;
+
+bool BezpiecznyBajt(uchar b)
+{
+    static const QByteArray znaki = QByteArrayLiteral("!#$%&()*+,-./:<=>?[]^_{|}@");
+    static const QByteArray polskie = QByteArrayLiteral(
+        "\x8C\x8F\x9C\x9F\xA3\xA5\xAF\xB3\xB9\xBF\xC6\xCA\xD1\xD3\xE6\xEA\xF1\xF3");
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || znaki.contains(char(b)) ||
+           polskie.contains(char(b));
+}
+
+int Cyfra16(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+int Liczba(const QString& pole, int brak)
+{
+    bool ok = false;
+    const int v = pole.toInt(&ok);
+    return ok ? v : brak;
+}
+
+QString OdczytajHaslo(const QString& zapis, const QString& uzytkownik, QString* blad)
+{
+    if (zapis.isEmpty())
+        return {};
+    bool ok = false;
+    QString haslo;
+    try {
+        haslo = TaesTools::CzyZaszyfrowany(zapis)
+                    ? TaesTools(uzytkownik).DecryptFromStr(zapis, &ok)
+                    : TdesTools(uzytkownik, QString::fromLatin1(TdesTools::UstawienieKlucza), DawnyKluczDES)
+                          .DecryptFromStr(zapis, &ok);
+    } catch (const EMException& e) {
+        if (blad)
+            *blad = u"Nie można odczytać hasła połączenia FTP: %1"_s.arg(e.MacMessage());
+        return {};
+    }
+    if (!ok && blad)
+        *blad = u"Nie można odczytać hasła połączenia FTP: zostało zaszyfrowane innym kluczem albo zapis jest "
+                "uszkodzony. Wpisz hasło ponownie."_s;
+    return ok ? haslo : QString();
+}
+
+} // namespace DefinicjaPolaczeniaFtp_detail
+
+QString ZakodujZnakiSpecjalne(const QString& tekst)
+{
+    namespace d = DefinicjaPolaczeniaFtp_detail;
+    QByteArray wynik;
+    for (char c : Kodowanie::Utf8NaAnsi(tekst.toUtf8())) {
+        if (d::BezpiecznyBajt(uchar(c)))
+            wynik += c;
+        else
+            wynik += '\\' + QByteArray(1, c).toHex().toUpper();
+    }
+    return QString::fromUtf8(Kodowanie::AnsiNaUtf8(wynik));
+}
+
+QString OdkodujZnakiSpecjalne(const QString& tekst)
+{
+    namespace d = DefinicjaPolaczeniaFtp_detail;
+    const QByteArray ansi = Kodowanie::Utf8NaAnsi(tekst.toUtf8());
+    QByteArray wynik;
+    for (qsizetype i = 0; i < ansi.size(); ++i) {
+        if (ansi[i] == '\\' && i + 2 < ansi.size() && d::Cyfra16(ansi[i + 1]) >= 0 && d::Cyfra16(ansi[i + 2]) >= 0) {
+            wynik += char(d::Cyfra16(ansi[i + 1]) * 16 + d::Cyfra16(ansi[i + 2]));
+            i += 2;
+        } else {
+            wynik += ansi[i];
+        }
+    }
+    return QString::fromUtf8(Kodowanie::AnsiNaUtf8(wynik));
+}
+
+bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& port, bool& pasywny,
+                                   QString& uzytkownik, QString& haslo, int& czasOczekiwania, QString* bladHasla)
+{
+    namespace d = DefinicjaPolaczeniaFtp_detail;
+    serwer.clear();
+    port = -1;
+    pasywny = false;
+    uzytkownik.clear();
+    haslo.clear();
+    czasOczekiwania = d::DomyslnyCzas;
+    if (bladHasla)
+        bladHasla->clear();
+    QStringList pola = TxTools::ParseLineFields(linia.trimmed(), u';');
+    for (QString& p : pola)
+        p = p.trimmed();
+    if (pola.size() > 0)
+        serwer = OdkodujZnakiSpecjalne(pola[0]).trimmed();
+    if (pola.size() > 1)
+        port = std::max(d::Liczba(pola[1], -1), -1);
+    if (pola.size() > 2)
+        pasywny = d::Liczba(pola[2], 0) != 0;
+    if (pola.size() > 3)
+        uzytkownik = OdkodujZnakiSpecjalne(pola[3]).trimmed();
+    if (pola.size() > 4)
+        haslo = d::OdczytajHaslo(pola[4], uzytkownik, bladHasla);
+    if (pola.size() > 5) {
+        czasOczekiwania = d::Liczba(pola[5], d::DomyslnyCzas);
+        if (czasOczekiwania < 0)
+            czasOczekiwania = d::DomyslnyCzas;
+    }
+    return pola.size() >= 5 && !serwer.isEmpty();
+}
+
+QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasywny, int czasOczekiwania,
+                                     const QString& haslo, const QString& uzytkownik)
+{
+    const QString uz = uzytkownik.trimmed();
+    return QStringList{ZakodujZnakiSpecjalne(serwer.trimmed()),
+                       QString::number(port),
+                       pasywny ? u"1"_s : u"0"_s,
+                       ZakodujZnakiSpecjalne(uz),
+                       TaesTools(uz).EncryptToStr(haslo.trimmed()),
+                       QString::number(czasOczekiwania)}
+        .join(u';');
+}
+
+bool WczytajUstawieniaEksportuFtp(TDmQORWDWykazy* wykazy, int kontrId, QString& sterownik, QString& katalogZdalny,
+                                  QString& katalogLokalny, QString& definicja)
+{
+    sterownik.clear();
+    katalogZdalny.clear();
+    katalogLokalny.clear();
+    definicja.clear();
+    if (kontrId <= 0)
+        return false;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select Tekst, Znaczenie from KontrOpis where\r\n"
+             " KontrId = :KontrId\r\n"
+             " and Znaczenie in (106, 107, 108, 109)\r\n"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    bool uzyteczna = false;
+    for (q.First(); !q.GetEof(); q.Next()) {
+        const QString tekst = q.FieldByName(u"Tekst"_s).GetAsString();
+        switch (q.FieldByName(u"Znaczenie"_s).GetAsInteger()) {
+        case 106: {
+            definicja = tekst;
+            QString serwer, uzytkownik, haslo;
+            int port = -1, czas = 0;
+            bool pasywny = false;
+            uzyteczna = WczytajDefinicjePolaczeniaFtp(tekst, serwer, port, pasywny, uzytkownik, haslo, czas) &&
+                        !serwer.trimmed().isEmpty() && !uzytkownik.trimmed().isEmpty() &&
+                        !haslo.trimmed().isEmpty();
+            break;
+        }
+        case 107: katalogLokalny = tekst.trimmed(); break;
+        case 108: katalogZdalny = tekst.trimmed(); break;
+        case 109: sterownik = tekst.trimmed(); break;
+        default: break;
+        }
+    }
+    return uzyteczna && !katalogLokalny.isEmpty() && !katalogZdalny.isEmpty();
+}
+
+QString OczyscNazweKatalogu(const QString& katalog)
+{
+    QString t = katalog.trimmed();
+    while (t.startsWith(u'.') || t.startsWith(u'\\'))
+        t = t.mid(1).trimmed();
+    while (t.endsWith(u'\\'))
+        t = t.chopped(1).trimmed();
+    return t;
+}
+
+bool CzyKatalogPodrzednyEdi(const QString& katalog, QString* blad)
+{
+    const QString t = katalog.trimmed();
+    bool dobry = !t.startsWith(u'/') && !t.startsWith(u'\\') && !t.contains(u':');
+    for (const QString& segment : t.split(QRegularExpression(u"[\\\\/]"_s)))
+        dobry = dobry && segment.trimmed() != u"."_s && segment.trimmed() != u".."_s;
+    if (!dobry && blad)
+        *blad = u"Katalog \"%1\" musi być podkatalogiem katalogu EDI: nie może zaczynać się od dysku ani "
+                "katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s.arg(t);
+    return dobry;
+}
+
+bool SciezkaWKataloguEdi(const QString& katalogEdi, const QString& podkatalog, QString& sciezka, QString* blad)
+{
+    sciezka.clear();
+    if (!CzyKatalogPodrzednyEdi(podkatalog, blad))
+        return false;
+    const auto kanoniczna = [](const QString& p) {
+        const QString k = QFileInfo(p).canonicalFilePath();
+        return k.isEmpty() ? QDir::cleanPath(QFileInfo(p).absoluteFilePath()) : k;
+    };
+    const QString korzen = kanoniczna(katalogEdi);
+    QString wzgledna = podkatalog.trimmed();
+    wzgledna.replace(u'\\', u'/');
+    const QString wynik = kanoniczna(QDir(korzen).filePath(wzgledna));
+    if (wynik != korzen && !wynik.startsWith(korzen.endsWith(u'/') ? korzen : korzen + u'/')) {
+        if (blad)
+            *blad = u"Katalog \"%1\" leży poza katalogiem EDI \"%2\"."_s.arg(podkatalog.trimmed(), katalogEdi);
+        return false;
+    }
+    sciezka = wynik;
+    return true;
+}

@@ -1,0 +1,53 @@
+#include "contractors/DmQORKontrahent.h"
+
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+bool TDmQORKontrahent::ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, int& liczba)
+{
+    const QString preferowana = nazwa.trimmed();
+    id = -1;
+    nazwa.clear();
+    liczba = 0;
+    const QString nip = PodajNIP().trimmed();
+    if (nip.isEmpty())
+        return false;
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    const bool nowy = CzyNowy();
+    if (!nowy) {
+        TKMQuery zapisany;
+        baza.PowiazQuery(zapisany);
+        zapisany.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
+        zapisany.ParamByName(u"Id"_s).SetAsInteger(PodajId());
+        zapisany.Open();
+        if (!zapisany.IsEmpty() && zapisany.FieldByName(u"NIP"_s).GetAsString().trimmed().toUpper() == nip.toUpper())
+            return false;
+    }
+    // Only the digits count, compared by the server so that only the duplicates come back.
+    const QString klucz = TxTools::DelAnyOtherChar(nip, u"0123456789"_s);
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select KontrId, Nazwa from Kontrahent\r\n"
+             "where Aktywny <> 0\r\n"
+             "and   NIP <> ''\r\n"
+             "and   SetNumberOnly(NIP) = :Klucz\r\n"_s +
+             (nowy ? QString() : u"and   KontrId <> :Id\r\n"_s) + u"order by KontrId\r\n"_s);
+    q.ParamByName(u"Klucz"_s).SetAsString(klucz);
+    if (!nowy)
+        q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) {
+        const QString nazwaWiersza = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+        if (liczba == 0 || (!nazwaWiersza.isEmpty() && nazwaWiersza.compare(preferowana, Qt::CaseInsensitive) == 0)) {
+            id = q.FieldByName(u"KontrId"_s).GetAsInteger();
+            nazwa = nazwaWiersza;
+        }
+        ++liczba;
+    }
+    return liczba > 0;
+}

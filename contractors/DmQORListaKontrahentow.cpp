@@ -1,0 +1,480 @@
+#include "contractors/DmQORListaKontrahentow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/KartyLojKontrahenta.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaFiltrowane.h"
+#include "platform/qordb/QORUprawnienia.h"
+
+#include <QDate>
+#include <QStringList>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORListaKontrahentow_detail
+{
+
+const QString Sekcja = u"QorWyDok_DQorLiKo"_s;
+const QString I = u"\r\nand   "_s;
+
+const char16_t* const PolaSortowania[] = {
+    u"KontrId",  u"Nazwa",     u"Skrot",         u"Staly",        u"Osoba",       u"Dostawca",
+    u"Odbiorca", u"NIP",       u"NrSklepu",      u"NazwaKraju",   u"KontrNazwaKraju", u"NrSeryjny",
+    u"KodKarty", u"NrAnalityki", u"KodKontr",    u"Adres",        u"Ulica",       u"NrDomu",
+    u"NrLokalu", u"Poczta",    u"Gmina",         u"Powiat",       u"Miasto",      u"Wojewodztwo",
+    u"Rezerwa2", u"Wiek",      u"DataUrodzenia", u"EMail",        u"Telefon",     u"Zmiana",
+    u"Bank",     u"Konto",     u"Kod",           u"PochodzenieKthSklepInt", u"PodatnikVat", u"PodatnikUE",
+    u"PodatnikNonUE",
+};
+
+QString Istnieje(int kod, const QString& tekst = {})
+{
+    return u"exists (select KO.KontrId from KontrOpis KO where KO.KontrId = K.KontrId and KO.Znaczenie = %1%2)"_s.arg(
+        QString::number(kod), tekst.isEmpty() ? QString() : u" and KO.Tekst = '%1'"_s.arg(tekst));
+}
+
+QString NieIstnieje(int kod, const QString& tekst = {})
+{
+    return u"not "_s + Istnieje(kod, tekst);
+}
+
+// Ids written as decimal numbers, 16 on a line.
+QString ListaLiczb(const std::vector<int>& liczby, const QString& wciecie)
+{
+    QString wynik;
+    for (std::size_t i = 0; i < liczby.size(); ++i) {
+        if (i > 0)
+            wynik += i % 16 == 0 ? u",\r\n"_s + wciecie : u", "_s;
+        wynik += QString::number(liczby[i]);
+    }
+    return wynik;
+}
+
+bool Parametr(TDmQORWDWykazy* wykazy, int numer, bool domyslny)
+{
+    const TMCfgParam* p = wykazy ? wykazy->PodajParametr(numer, false) : nullptr;
+    return p ? p->GetAsInteger() != 0 : domyslny;
+}
+
+} // namespace DmQORListaKontrahentow_detail
+
+namespace listaKth = DmQORListaKontrahentow_detail;
+
+TDmQORListaKontrahentow::TDmQORListaKontrahentow(QObject* owner, bool bezBuforowania, TDmQORWDWykazy* wykazy)
+    : TDmQORListaElementow(owner, wykazy, bezBuforowania), FiltrPodatnika(std::make_unique<TMacSetOfIntegers>()),
+      KolumnyParametrow(std::make_unique<TMacSetOfIntegers>())
+{
+    for (const char* pole : {"KontrId", "Staly", "Osoba", "Dostawca", "Odbiorca", "Producent", "Aktywny", "SklepId",
+                             "NrSklepu"})
+        Query->GetFields().Add(QString::fromLatin1(pole), ftInteger);
+    for (const char* pole :
+         {"Zmiana", "Nazwa", "Skrot", "NIP", "KodKarty", "Rezerwa2", "Bank", "Konto", "NrSeryjny", "NazwaKraju",
+          "KontrNazwaKraju", "Kod", "Ulica", "Miasto", "NrAnalityki", "KodKontr", "NrDomu", "NrLokalu", "Poczta",
+          "Gmina", "Powiat", "Wojewodztwo", "Wiek", "DataUrodzenia", "TypDokOdbiorcy", "PochodzenieKthSklepInt",
+          "DomyslneZobowDost", "DomyslneZobowOdb", "PodatnikVat", "PodatnikUE", "PodatnikNonUE",
+          "DataWykresleniaVat", "Diff7", "EMail", "Telefon"})
+        Query->GetFields().Add(QString::fromLatin1(pole), ftString);
+    UstawPelnyFiltrPodatnika();
+}
+
+TDmQORListaKontrahentow::~TDmQORListaKontrahentow() = default;
+
+void TDmQORListaKontrahentow::UstawRodzajListy(int rodzaj)
+{
+    RodzajListy = rodzaj;
+    PokazDostawcow = rodzaj == 0 || rodzaj == 1 || rodzaj == 3;
+    PokazStalychKlientow = rodzaj == 0 || rodzaj == 2 || rodzaj == 3 || rodzaj == 4;
+    PokazOdbiorcow = rodzaj == 0 || rodzaj == 2 || rodzaj == 3;
+    PokazProducentow = rodzaj == 0 || rodzaj == 5;
+    PokazSklepy = rodzaj == 0 || rodzaj == 6;
+    PokazPozostalych = rodzaj == 0;
+    PokazZNumeremCentraliPelvino = rodzaj == 0;
+    PokazOdbiorcowSklepuInternetowego = rodzaj == 0;
+    PokazOdbiorcowPlatnikow = rodzaj == 7;
+    PokazDostawcowPlatnikow = rodzaj == 8;
+    PokazPracownikow = rodzaj == 9;
+}
+
+void TDmQORListaKontrahentow::UstawTylkoStali(bool tylko)
+{
+    PokazStalych = true;
+    PokazTymczasowych = PokazUmowy = PokazZatwierdzonychWCentrali = PokazUmowyCentrali = !tylko;
+}
+
+void TDmQORListaKontrahentow::UstawPelnyFiltrPodatnika()
+{
+    FiltrPodatnika->Clear();
+    for (int i = 0; i < 8; ++i)
+        FiltrPodatnika->Add(i);
+}
+
+int TDmQORListaKontrahentow::PodajFiltrOsob()
+{
+    return PodajBazeDanych()->GetUprawnienia().Contains(268) ? FiltrOsob : 1;
+}
+
+bool TDmQORListaKontrahentow::CzyMoznaZmienicFiltrOsob()
+{
+    return PodajBazeDanych()->GetUprawnienia().Contains(268) && CzyZmianaFiltruOsob;
+}
+
+void TDmQORListaKontrahentow::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
+                                                 TQORPolaFiltrowane&)
+{
+    rodzajFiltru = 0;
+    const auto tekst = [](const char16_t* id, const char16_t* domyslny) {
+        return TMLgTools::GetString(listaKth::Sekcja, QString::fromUtf16(id), QString::fromUtf16(domyslny));
+    };
+    tekstowe.Dodaj(u"Nazwa"_s, tekst(u"zDosAPolaTekDodajDostrue_00003", u"Nazwa kontrahenta"), true);
+    tekstowe.Dodaj(u"Skrot"_s, tekst(u"zDosAPolaTekDodajDostrue_00004", u"Nazwa skrócona"), true);
+    tekstowe.Dodaj(u"NIP"_s, u"NIP"_s);
+    tekstowe.Dodaj(u"NrAnalityki"_s, tekst(u"zDosAPolaTekDodajDostrue_00005", u"Nr analityki"), true);
+    tekstowe.Dodaj(u"EMail"_s, u"EMail"_s);
+    tekstowe.Dodaj(u"Telefon"_s, u"Telefon"_s);
+    tekstowe.Dodaj(u"KodKontr"_s, tekst(u"DosAPolaTekDodajDosfalse_00007", u"Kod kontrahenta"));
+    tekstowe.Dodaj(u"KodKarty"_s, tekst(u"DosAPolaTekDodajDosfalse_00008", u"Kod karty st. klienta"));
+    for (const char* pole : {"Bank", "Konto", "Ulica", "NrDomu", "NrLokalu", "Kod", "Poczta", "Miasto"})
+        tekstowe.Dodaj(QString::fromLatin1(pole), QString::fromLatin1(pole));
+    tekstowe.Dodaj(u"Gmina"_s, tekst(u"DosAPolaTekDodajDosfalse_00009", u"Gmina"));
+    tekstowe.Dodaj(u"Powiat"_s, tekst(u"DosAPolaTekDodajDosfalse_00010", u"Powiat"));
+    tekstowe.Dodaj(u"Wojewodztwo"_s, tekst(u"DosAPolaTekDodajDosfalse_00011", u"Województwo"));
+    tekstowe.Dodaj(u"KontrNazwaKraju"_s, tekst(u"DosAPolaTekDodajDosfalse_00012", u"Nazwa kraju"));
+    tekstowe.Dodaj(u"NazwaKraju"_s, tekst(u"SpiszDosAPolaTekDodajDos_00001", u"Nazwa kraju sklepu"));
+}
+
+bool TDmQORListaKontrahentow::CzyPoleSortowania(const QString& nazwa)
+{
+    for (const char16_t* pole : listaKth::PolaSortowania)
+        if (nazwa.compare(QString::fromUtf16(pole), Qt::CaseInsensitive) == 0)
+            return true;
+    QString bezSpacji = nazwa;
+    bezSpacji.remove(u' ');
+    if (bezSpacji.startsWith(u"KPWTekst"_s, Qt::CaseInsensitive)) {
+        bool ok = false;
+        const int parametr = bezSpacji.mid(8).toInt(&ok);
+        return ok && KolumnyParametrow->Contains(parametr);
+    }
+    return false;
+}
+
+void TDmQORListaKontrahentow::UstawPoleSortowania(const QString& nazwa)
+{
+    for (const char16_t* pole : listaKth::PolaSortowania)
+        if (nazwa.compare(QString::fromUtf16(pole), Qt::CaseInsensitive) == 0)
+            return TDmQORListaElementow::UstawPoleSortowania(QString::fromUtf16(pole));
+    QString bezSpacji = nazwa;
+    bezSpacji.remove(u' ');
+    TDmQORListaElementow::UstawPoleSortowania(CzyPoleSortowania(bezSpacji) ? u"KPWTekst"_s + bezSpacji.mid(8)
+                                                                            : nazwa);
+}
+
+QString TDmQORListaKontrahentow::Kolumny() const
+{
+    namespace d = listaKth;
+    QString k = u"select K.KontrId, K.Zmiana, K.Nazwa, K.Skrot, K.NIP, K.KodKarty, K.Staly, K.Osoba, K.Dostawca,\r\n"
+                " K.Odbiorca, K.Producent, K.Aktywny, K.Rezerwa2, K.Bank, K.Konto,\r\n"
+                " S.SklepId, S.NrSklepu, S.NrSeryjny,\r\n"
+                " (select KR.Nazwa from Kraj KR where KR.KrajId = S.KrajId) as NazwaKraju,\r\n"
+                " (select KR.Nazwa from Kraj KR where KR.KrajId = K.KontrKrajId) as KontrNazwaKraju,\r\n"
+                " K.Kod, K.Ulica, K.Miasto, K.NrAnalityki, K.KodKontr, K.NrDomu, K.NrLokalu, K.Poczta,\r\n"_s;
+    const std::pair<int, const char16_t*> opisy[] = {
+        {117, u"Gmina"}, {116, u"Powiat"}, {115, u"Wojewodztwo"}, {5, u"Wiek"}, {119, u"DataUrodzenia"},
+        {141, u"TypDokOdbiorcy"}};
+    for (const auto& [kod, nazwa] : opisy)
+        k += u" O.%1,\r\n"_s.arg(QString::fromUtf16(nazwa));
+    if (PowiazanieZTowarem == 0 && TowarId >= 0)
+        k += u" (select D.CenaZak from Dostawca D where D.KontrId = K.KontrId and D.TowId = :TowarId) as ZDO,\r\n"
+             " (select D.RabatOdWart from Dostawca D where D.KontrId = K.KontrId and D.TowId = :TowarId) as ZmianaZDO,\r\n"
+             " (select D.Narzucany from Dostawca D where D.KontrId = K.KontrId and D.TowId = :TowarId) as Narzucany,\r\n"_s;
+    for (int p : KolumnyParametrow->Values()) {
+        const QString z = u"from KthParWartosc KPW join KthWartosc KW on KW.KPWId = KPW.KPWId "
+                          "where KPW.KthParId = %1 and KW.KontrId = K.KontrId order by KPW.Kolejnosc limit 1)"_s.arg(p);
+        k += u" (select KPW.Tekst %1 as KPWTekst%2,\r\n (select KPW.Kolejnosc %1 as KPWKolejnosc%2,\r\n"
+             " (select KPW.KPWId %1 as KPWId%2,\r\n"_s.arg(z, QString::number(p));
+    }
+    if (d::Parametr(Wykazy, 522, false))
+        k += u" O.NrSeryjnyCentraliPV,\r\n"_s;
+    k += u" O.PochodzenieKthSklepInt, O.DomyslneZobowDost, O.DomyslneZobowOdb,\r\n"
+         " coalesce(O.PodatnikVat, '1') as PodatnikVat, coalesce(O.PodatnikUE, '1') as PodatnikUE,\r\n"
+         " coalesce(O.PodatnikNonUE, '1') as PodatnikNonUE, O.DataWykresleniaVat,\r\n"_s;
+    // A check older than a week is stale; the eight digits compare as the date they spell.
+    if (d::Parametr(Wykazy, 96, true))
+        k += u" case when O.SprawdzenieVat is null or datalength(SetNumberOnly(O.SprawdzenieVat)) <> 8 then '2'\r\n"
+             "   when SetNumberOnly(O.SprawdzenieVat) >= :Diff7Od then '1' else '0' end as Diff7,\r\n"_s;
+    else
+        k += u" '2' as Diff7,\r\n"_s;
+    // The descriptions of every row in one pass over KontrOpis rather than a lookup per column and row.
+    const std::pair<int, const char16_t*> kolumnyOpisow[] = {
+        {117, u"Gmina"}, {116, u"Powiat"}, {115, u"Wojewodztwo"}, {5, u"Wiek"}, {119, u"DataUrodzenia"},
+        {141, u"TypDokOdbiorcy"}, {125, u"NrSeryjnyCentraliPV"}, {126, u"PochodzenieKthSklepInt"},
+        {136, u"DomyslneZobowDost"}, {137, u"DomyslneZobowOdb"}, {130, u"PodatnikVat"}, {127, u"PodatnikUE"},
+        {129, u"PodatnikNonUE"}, {144, u"DataWykresleniaVat"}, {133, u"SprawdzenieVat"}};
+    QStringList przestawienie, kody;
+    for (const auto& [kod, nazwa] : kolumnyOpisow) {
+        przestawienie << u"max(case when Znaczenie = %1 then Tekst end) as %2"_s.arg(QString::number(kod),
+                                                                                      QString::fromUtf16(nazwa));
+        kody << QString::number(kod);
+    }
+    k += u" K.EMail, K.Telefon\r\n"
+         "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"
+         "left outer join (select KontrId,\r\n "_s +
+         przestawienie.join(u",\r\n "_s) + u"\r\n from KontrOpis where Znaczenie in ("_s + kody.join(u", "_s) +
+         u")\r\n group by KontrId) O on (O.KontrId = K.KontrId)\r\n"_s;
+    return k;
+}
+
+QString TDmQORListaKontrahentow::WarunekRodzajow() const
+{
+    namespace d = listaKth;
+    const QString kontoLoj = u"exists (select KontoId from KontoLoj where KontrId = K.KontrId and Aktywne <> 0)"_s;
+    const QString sklep = u"exists (select SklepId from Sklep where SklepId = K.KontrId)"_s;
+    QStringList w;
+    if (PokazDostawcow)
+        w << u"(K.Dostawca <> 0)"_s;
+    if (PokazStalychKlientow)
+        w << (StaliKlienciWgKoduKarty ? u"(K.KodKarty is not null and K.KodKarty <> '')"_s : u"("_s + kontoLoj + u")"_s);
+    if (PokazOdbiorcow)
+        w << u"(K.Odbiorca <> 0)"_s;
+    if (PokazProducentow)
+        w << u"(K.Producent <> 0)"_s;
+    if (PokazSklepy)
+        w << sklep;
+    if (PokazPracownikow)
+        w << d::Istnieje(140, u"1"_s);
+    if (PokazPozostalych)
+        w << u"(K.Dostawca = 0 and not "_s + kontoLoj + u" and K.Odbiorca = 0 and K.Producent = 0 and "_s +
+                 d::NieIstnieje(140, u"1"_s) + u" and not "_s + sklep + u")"_s;
+    if (PokazOdbiorcowPlatnikow)
+        w << u"(K.Odbiorca <> 0 and "_s + d::Istnieje(123) + u")"_s;
+    if (PokazDostawcowPlatnikow)
+        w << u"(K.Dostawca <> 0 and "_s + d::Istnieje(124) + u")"_s;
+    if (PokazZNumeremCentraliPelvino)
+        w << d::Istnieje(125);
+    if (PokazOdbiorcowSklepuInternetowego)
+        w << u"(K.Odbiorca <> 0 and "_s + d::Istnieje(126) + u")"_s;
+    return w.join(u" or\r\n       "_s);
+}
+
+QString TDmQORListaKontrahentow::WarunekStatusuVat()
+{
+    namespace d = listaKth;
+    const auto& f = *FiltrPodatnika;
+    QStringList czesci;
+    if (f.Contains(0) && f.Contains(1) && f.Contains(2) && f.Contains(3))
+        return u"("_s + d::NieIstnieje(130) + u" or "_s + d::Istnieje(130) + u")"_s;
+    if (f.Contains(0) && f.Contains(1))
+        czesci << d::NieIstnieje(130, u"0"_s);
+    else {
+        if (f.Contains(0))
+            czesci << u"("_s + d::Istnieje(130, u"1"_s) + u" or "_s + d::NieIstnieje(130) + u")"_s;
+        if (f.Contains(1))
+            czesci << d::Istnieje(130, u"2"_s);
+    }
+    if (f.Contains(2))
+        czesci << u"("_s + d::Istnieje(130, u"0"_s) + u" and "_s + d::NieIstnieje(144) + u")"_s;
+    if (f.Contains(3))
+        czesci << d::Istnieje(144);
+    return czesci.join(u" or "_s);
+}
+
+namespace DmQORListaKontrahentow_detail
+{
+QString WarunekCzynnego(const TMacSetOfIntegers& f, int czynny, int nieczynny, int kod)
+{
+    if (f.Contains(czynny) && f.Contains(nieczynny))
+        return u"("_s + Istnieje(kod) + u" or "_s + NieIstnieje(kod) + u")"_s;
+    if (f.Contains(czynny))
+        return u"("_s + Istnieje(kod, u"1"_s) + u" or "_s + NieIstnieje(kod) + u")"_s;
+    if (f.Contains(nieczynny))
+        return Istnieje(kod, u"0"_s);
+    return {};
+}
+} // namespace DmQORListaKontrahentow_detail
+
+QString TDmQORListaKontrahentow::WarunekStatusuUE()
+{
+    return listaKth::WarunekCzynnego(*FiltrPodatnika, 4, 5, 127);
+}
+
+QString TDmQORListaKontrahentow::WarunekStatusuNonUE()
+{
+    return listaKth::WarunekCzynnego(*FiltrPodatnika, 6, 7, 129);
+}
+
+void TDmQORListaKontrahentow::UtworzZapytanie()
+{
+    namespace d = listaKth;
+    bool pusta = false;
+    QString sql = OznaczZapytanie ? u"/* Wczytywanie kontrahentow */\r\n"_s : QString();
+    sql += Kolumny();
+    sql += FiltrAktywnosci == 0 ? u"where K.Aktywny <> 0"_s
+                                : (FiltrAktywnosci == 1 ? u"where K.Aktywny = 0"_s : u"where K.Aktywny = K.Aktywny"_s);
+    if (OgraniczenieDoId) {
+        if (OgraniczenieDoId->GetCount() == 0)
+            pusta = true;
+        else if (OgraniczenieDoId->GetCount() <= MaksIdWZapytaniu)
+            sql += d::I + u"K.KontrId in ("_s + d::ListaLiczb(OgraniczenieDoId->Values(), QString(18, u' ')) + u")"_s;
+    }
+    std::map<int, std::vector<int>> wartosci;
+    for (const auto& [kpwId, parametr] : FiltrWartosciParametrow)
+        wartosci[parametr].push_back(kpwId);
+    for (const auto& [parametr, ids] : wartosci)
+        sql += d::I + u"exists (select KontrId from KthWartosc where KontrId = K.KontrId and KPWId in (\r\n "_s +
+               d::ListaLiczb(ids, u" "_s) + u"))"_s;
+
+    const bool jakisRodzaj = PokazDostawcow || PokazStalychKlientow || PokazOdbiorcow || PokazProducentow ||
+                             PokazPracownikow || PokazSklepy || PokazPozostalych || PokazOdbiorcowPlatnikow ||
+                             PokazDostawcowPlatnikow || PokazZNumeremCentraliPelvino ||
+                             PokazOdbiorcowSklepuInternetowego;
+    const bool stale[] = {PokazTymczasowych, PokazStalych, PokazUmowy, PokazZatwierdzonychWCentrali, PokazUmowyCentrali};
+    const bool jakiesStale = std::any_of(std::begin(stale), std::end(stale), [](bool b) { return b; });
+    if (!jakisRodzaj || !jakiesStale) {
+        pusta = true;
+    } else {
+        const bool wszystkieRodzaje = PokazDostawcow && PokazStalychKlientow && PokazOdbiorcow && PokazProducentow &&
+                                      PokazPracownikow && PokazSklepy && PokazPozostalych && PokazOdbiorcowPlatnikow &&
+                                      PokazDostawcowPlatnikow && PokazZNumeremCentraliPelvino;
+        if (!wszystkieRodzaje)
+            sql += d::I + u"("_s + WarunekRodzajow() + u")"_s;
+        if (!std::all_of(std::begin(stale), std::end(stale), [](bool b) { return b; })) {
+            std::vector<int> wartosciStale;
+            for (int i = 0; i < 5; ++i)
+                if (stale[i])
+                    wartosciStale.push_back(i);
+            sql += d::I + u"K.Staly in ("_s + d::ListaLiczb(wartosciStale, QString()) + u")"_s;
+        }
+    }
+    if (OgraniczenieDoSklepowOpiekuna && Wykazy && Wykazy->CzyCentrala(false)) {
+        sql += d::I + u"K.KontrId not in (select SklepId from Sklep"_s;
+        if (!SklepyOpiekuna.empty())
+            sql += u" where SklepId not in("_s + d::ListaLiczb(SklepyOpiekuna, QString()) + u")"_s;
+        sql += u")"_s;
+    }
+    if (TowarId >= 0) {
+        const QString tabela = PowiazanieZTowarem == 2 || PowiazanieZTowarem == 3 ? u"Odbiorca"_s : u"Dostawca"_s;
+        const QString nie = PowiazanieZTowarem == 1 || PowiazanieZTowarem == 3 ? u"not "_s : QString();
+        sql += d::I + u"K.KontrId %1in (select KontrId from %2 where TowId = :TowarId)"_s.arg(nie, tabela);
+    }
+    if (ZmienioneOd.Value() > 0)
+        sql += d::I + u"K.Zmiana >= :ZmienioneOd"_s;
+    const int osoby = PodajFiltrOsob();
+    if (osoby == 0)
+        sql += d::I + u"(K.Osoba is not null and K.Osoba <> 0)"_s;
+    else if (osoby == 1)
+        sql += d::I + u"((K.Osoba is null or K.Osoba = 0) or "_s + d::Istnieje(130, u"1"_s) + u" or "_s +
+               d::Istnieje(130, u"2"_s) + u" or "_s + d::NieIstnieje(130) + u")"_s;
+    if (UkryjNiezarejestrowanychVat)
+        sql += d::I + d::NieIstnieje(130, u"0"_s);
+    if (FiltrPodatnika->GetCount() < 8) {
+        QStringList grupy;
+        for (const QString& g : {WarunekStatusuVat(), WarunekStatusuUE(), WarunekStatusuNonUE()})
+            if (!g.isEmpty())
+                grupy << g;
+        if (!grupy.isEmpty())
+            sql += u"\r\nand ("_s + grupy.join(u" or "_s) + u"\r\n) "_s;
+    }
+    sql += u"\r\norder by "_s;
+    const QString kierunek = Rosnaco ? u" asc"_s : u" desc"_s;
+    if (PoleSortowania.compare(u"Adres"_s, Qt::CaseInsensitive) == 0)
+        sql += u"Miasto"_s + kierunek + u", Ulica"_s + kierunek + u", K.KontrId asc"_s;
+    else if (PoleSortowania.compare(u"PodatnikVat"_s, Qt::CaseInsensitive) == 0)
+        sql += u"PodatnikVat"_s + kierunek + u", DataWykresleniaVat"_s + kierunek + u", K.KontrId asc"_s;
+    else if (PoleSortowania.startsWith(u"KPWTekst"_s, Qt::CaseInsensitive) && CzyPoleSortowania(PoleSortowania))
+        sql += u"KPWKolejnosc"_s + PoleSortowania.mid(8).trimmed() + kierunek + u", K.KontrId asc"_s;
+    else if (PoleSortowania.compare(u"KontrId"_s, Qt::CaseInsensitive) == 0)
+        sql += u"K.KontrId"_s + kierunek;
+    else if (!PoleSortowania.isEmpty() && CzyPoleSortowania(PoleSortowania))
+        sql += PoleSortowania + kierunek + u", K.KontrId asc"_s;
+    else
+        sql += u"K.KontrId asc"_s;
+
+    Query->SetSQL(sql);
+    if (sql.contains(u":TowarId"_s))
+        Query->ParamByName(u"TowarId"_s).SetAsInteger(TowarId);
+    if (sql.contains(u":ZmienioneOd"_s))
+        Query->ParamByName(u"ZmienioneOd"_s).SetAsDateTime(ZmienioneOd);
+    if (sql.contains(u":Diff7Od"_s)) {
+        const QDate dzis = PodajBazeDanych()->PobierzCzasSerwera().ToQDate();
+        Query->ParamByName(u"Diff7Od"_s).SetAsString(dzis.addDays(-7).toString(u"yyyyMMdd"_s));
+    }
+    Query->SetOpenEmpty(pusta);
+}
+
+QString TDmQORListaKontrahentow::PodajOpis()
+{
+    return Query->FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+}
+
+void TDmQORListaKontrahentow::PrzepiszElement(TDmQORElement& element)
+{
+    auto& k = static_cast<TDmQORKontrahent&>(element);
+    const std::pair<const char16_t*, QString> teksty[] = {
+        {u"Nazwa", k.PodajNazwa()},     {u"Skrot", k.PodajSkrot()},   {u"NIP", k.PodajNIP()},
+        {u"Kod", k.PodajKod()},         {u"Ulica", k.PodajUlica()},   {u"NrDomu", k.PodajNrDomu()},
+        {u"NrLokalu", k.PodajNrLokalu()}, {u"Poczta", k.PodajPoczta()}, {u"Gmina", k.PodajGmina()},
+        {u"Powiat", k.PodajPowiat()},   {u"Miasto", k.PodajMiasto()}, {u"Wojewodztwo", k.PodajWojewodztwo()},
+        {u"NrAnalityki", k.PodajNrAnalityki()}, {u"KodKontr", k.PodajKodKontr()}, {u"Bank", k.PodajBank()},
+        {u"Konto", k.PodajKonto()}};
+    for (const auto& [pole, tekst] : teksty)
+        Query->FieldByName(QString::fromUtf16(pole)).SetAsString(tekst);
+    Query->FieldByName(u"Staly"_s).SetAsInteger(k.PodajStaly());
+    Query->FieldByName(u"Osoba"_s).SetAsInteger(k.CzyOsobaZapomniana() ? -1 : (k.CzyOsoba() ? 1 : 0));
+    Query->FieldByName(u"Dostawca"_s).SetAsInteger(k.CzyDostawca() ? 1 : 0);
+    Query->FieldByName(u"Odbiorca"_s).SetAsInteger(k.CzyOdbiorca() ? 1 : 0);
+    Query->FieldByName(u"Aktywny"_s).SetAsInteger(k.CzyAktywny() ? 1 : 0);
+    Query->FieldByName(u"TypDokOdbiorcy"_s).SetAsString(QString::number(k.PodajTypDokOdbiorcy()));
+}
+
+void TDmQORListaKontrahentow::PoOtwarciu(bool pelne)
+{
+    TDmQORListaElementow::PoOtwarciu(pelne);
+    if (!OgraniczenieDoId || OgraniczenieDoId->GetCount() <= MaksIdWZapytaniu)
+        return;
+    // The statement had no id list: the rows outside the set go now, from the last up.
+    for (int i = Query->GetCount() - 1; i >= 0; --i) {
+        Query->SetPosition(i);
+        if (!OgraniczenieDoId->Contains(Query->FieldByName(u"KontrId"_s).GetAsInteger()))
+            Query->Delete();
+    }
+    Query->First();
+}
+
+TDmQORWDBase::TModul<TDmQORElement> TDmQORListaKontrahentow::UtworzElement(TDmQORElement*)
+{
+    auto k = Utworz<TDmQORKontrahent>(nullptr, Wykazy);
+    switch (RodzajListy) {
+    case 1:
+    case 3: k->UstawDostawca(true); break;
+    case 2: k->UstawOdbiorca(true); break;
+    case 5: k->UstawProducent(true); break;
+    case 6: k->UstawSklep(true); break;
+    case 4: {
+        const TQORUprawnienia prawa = PodajBazeDanych()->GetUprawnienia();
+        if (prawa.Contains(83) || prawa.Contains(294) || prawa.Contains(15))
+            k->UstawOdbiorca(true);
+        k->TrybStalegoKlienta = true;
+        break;
+    }
+    default: break;
+    }
+    return k;
+}
+
+void TDmQORListaKontrahentow::UsunElement(int id)
+{
+    DezaktywujKontrahenta(Wykazy, id);
+}
+
+void TDmQORListaKontrahentow::PrzywrocElement(int id)
+{
+    AktywujKontrahenta(Wykazy, id);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "framework/DmQORListaElementow.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+
+class TDmQORWDWykazy;
+class TMacSetOfIntegers;
+
+// The contractor list: the switches of the kinds, `Staly` values, status, persons, taxpayer groups,
+// parameter values, supervised shops and the goods relation decide which contractors it loads. The list
+// window (registered by the window library) shows it and edits the switches.
+class TDmQORListaKontrahentow : public TDmQORListaElementow
+{
+public:
+    TDmQORListaKontrahentow(QObject* owner, bool bezBuforowania, TDmQORWDWykazy* wykazy);
+    ~TDmQORListaKontrahentow() override;
+
+    // Sets the kind switches of a list kind (0 all, 1 suppliers, 2 recipients and regular customers, ...).
+    void UstawRodzajListy(int rodzaj);
+    void UstawTylkoStali(bool tylko);
+    void UstawPelnyFiltrPodatnika();
+    // Without right 268 the user sees firms only and cannot change that.
+    int PodajFiltrOsob();
+    bool CzyMoznaZmienicFiltrOsob();
+
+    void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe, TQORPolaFiltrowane& liczbowe) override;
+    bool CzyPoleSortowania(const QString& nazwa) override;
+    void UstawPoleSortowania(const QString& nazwa) override;
+    void UtworzZapytanie() override;
+    QString PodajRodzaj() override { return QStringLiteral("Kontrahent"); }
+    QString PodajNazwePolaId() override { return QStringLiteral("KontrId"); }
+    QString PodajOpis() override;
+    void PrzepiszElement(TDmQORElement& element) override;
+    void PoOtwarciu(bool pelne) override;
+    TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
+    void UsunElement(int id) override;
+    void PrzywrocElement(int id) override;
+
+    // Groups of the taxpayer filter; each may be empty.
+    QString WarunekStatusuVat();
+    QString WarunekStatusuUE();
+    QString WarunekStatusuNonUE();
+
+    int FiltrAktywnosci = 0;
+    bool CzyZmianaFiltruAktywnosci = true;
+    bool PokazDostawcow = true;
+    bool PokazStalychKlientow = true;
+    bool StaliKlienciWgKoduKarty = false;
+    bool PokazOdbiorcow = true;
+    bool PokazProducentow = true;
+    bool PokazSklepy = true;
+    bool PokazPozostalych = true;
+    bool PokazPracownikow = true;
+    bool PokazTymczasowych = true;
+    bool PokazStalych = true;
+    bool PokazUmowy = true;
+    bool PokazZatwierdzonychWCentrali = true;
+    bool PokazUmowyCentrali = true;
+    bool OgraniczenieDoSklepowOpiekuna = false;
+    bool PokazOdbiorcowPlatnikow = false;
+    bool PokazDostawcowPlatnikow = false;
+    bool PokazZNumeremCentraliPelvino = false;
+    bool PokazOdbiorcowSklepuInternetowego = false;
+    bool UkryjNiezarejestrowanychVat = false;
+    // Not owned; an empty set lists nothing.
+    const TMacSetOfIntegers* OgraniczenieDoId = nullptr;
+    const std::unique_ptr<TMacSetOfIntegers> FiltrPodatnika;
+    // Chosen value id (KPWId) -> its parameter id (KthParId).
+    std::map<int, int> FiltrWartosciParametrow;
+    const std::unique_ptr<TMacSetOfIntegers> KolumnyParametrow;
+    int RodzajListy = 0;
+    int TowarId = -1;
+    TDateTime ZmienioneOd;
+    int FiltrOsob = 2;
+    bool CzyZmianaFiltruOsob = true;
+    int PowiazanieZTowarem = 0;
+    bool OznaczZapytanie = false;
+    bool CzyTworzenieDokumentu = false;
+    int KontrIdDokumentu = -1;
+    // The shops the logged-in user supervises, when the list is restricted to them.
+    std::vector<int> SklepyOpiekuna;
+
+    // Above this many ids the restriction is applied to the loaded rows instead of the statement.
+    static constexpr int MaksIdWZapytaniu = 255;
+
+private:
+    QString Kolumny() const;
+    QString WarunekRodzajow() const;
+};

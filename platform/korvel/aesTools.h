@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// AES-256-GCM enciphering of short secrets kept in text stores (FTP passwords). The key is 32 random bytes
+// in a file of the installation that only its owner may read, made at the first enciphering; the caller's
+// text (such as the user name) is bound in as authenticated data, so a secret moved under another user
+// does not decipher.
+class TaesTools
+{
+public:
+    // The installation setting that names the key file; empty: "klucz-szyfrowania.bin" beside the
+    // installation's settings file.
+    static constexpr const char* UstawieniePliku = "Instalacja/PlikKluczaSzyfrowania";
+    // Every enciphered text begins with it, so the reader tells it from older forms.
+    static constexpr const char* Przedrostek = "A1:";
+
+    explicit TaesTools(QString boundText = {});
+
+    // The prefix and letters, digits, '+', '/' and '=' (no ';', no blanks); a new random nonce at every
+    // call. Raises EMException when the key file cannot be read or made.
+    QString EncryptToStr(const QString& text) const;
+    // The text EncryptToStr was given; ok tells whether the text deciphered under this key and bound text
+    // (an empty text on failure). Raises EMException when the key file cannot be read.
+    QString DecryptFromStr(const QString& text, bool* ok = nullptr) const;
+
+    static bool CzyZaszyfrowany(const QString& text);
+    static QString SciezkaKlucza();
+
+private:
+    // With utworz a missing key file is made.
+    static QByteArray Klucz(bool utworz);
+
+    QString FBoundText;
+};

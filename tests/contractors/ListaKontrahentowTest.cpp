@@ -1,0 +1,231 @@
+#include "tests/contractors/KontrahentTest.h"
+
+#include "contractors/DmQORListaKontrahentow.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class ListaKontrahentowTest : public KontrahentBazaTest
+{
+protected:
+    int Dodaj(const QString& nazwa, const std::function<void(TDmQORKontrahent&)>& ustaw = {})
+    {
+        auto k = Nowy();
+        k->UstawNazwa(nazwa);
+        if (ustaw)
+            ustaw(*k);
+        return k->Zapisz();
+    }
+    void SetUp() override
+    {
+        KontrahentBazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        Dostawca = Dodaj(u"Dostawca"_s, [](TDmQORKontrahent& k) { k.UstawDostawca(true); });
+        Odbiorca = Dodaj(u"Odbiorca"_s, [](TDmQORKontrahent& k) { k.UstawOdbiorca(true); k.UstawStaly(0); });
+        Producent = Dodaj(u"Producent"_s, [](TDmQORKontrahent& k) { k.UstawProducent(true); k.UstawStaly(2); });
+        Sklep = Dodaj(u"Sklep"_s, [](TDmQORKontrahent& k) { k.UstawSklep(true); k.UstawNrSklepu(5); });
+        Pracownik = Dodaj(u"Pracownik"_s, [](TDmQORKontrahent& k) { k.UstawPracownik(true); });
+        Klient = Dodaj(u"Klient"_s);
+        Baza().ExecSQL(u"insert into KontoLoj (KontrId, Aktywne) values (:Id, 1)"_s, {{u"Id"_s, Klient}});
+        Inny = Dodaj(u"Inny"_s);
+        Usuniety = Dodaj(u"Usunięty"_s, [](TDmQORKontrahent& k) { k.UstawAktywny(false); });
+        FLista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
+    }
+    void TearDown() override
+    {
+        FLista.reset();
+        KontrahentBazaTest::TearDown();
+    }
+    TDmQORListaKontrahentow& Lista() { return *FLista; }
+    QList<int> Wiersze(const QString& pole = u"KontrId"_s)
+    {
+        Lista().Wczytaj();
+        QList<int> ids;
+        for (Lista().Query->First(); !Lista().Query->GetEof(); Lista().Query->Next())
+            ids << Lista().Query->FieldByName(pole).GetAsInteger();
+        return ids;
+    }
+    QStringList Teksty(const QString& pole)
+    {
+        Lista().Wczytaj();
+        QStringList t;
+        for (Lista().Query->First(); !Lista().Query->GetEof(); Lista().Query->Next())
+            t << Lista().Query->FieldByName(pole).GetAsString();
+        return t;
+    }
+
+    int Dostawca = 0, Odbiorca = 0, Producent = 0, Sklep = 0, Pracownik = 0, Klient = 0, Inny = 0, Usuniety = 0;
+
+private:
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FLista;
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListaKontrahentowTest);
+
+TEST_P(ListaKontrahentowTest, KindsStatusAndStalyValues)
+{
+    EXPECT_EQ(Wiersze(), (QList<int>{Dostawca, Odbiorca, Producent, Sklep, Pracownik, Klient, Inny}));
+
+    struct {
+        int rodzaj;
+        QList<int> oczekiwane;
+    } rodzaje[] = {
+        {0, {Dostawca, Odbiorca, Producent, Sklep, Klient, Inny}},
+        {1, {Dostawca}},
+        {2, {Odbiorca, Klient}},
+        {5, {Producent}},
+        {6, {Sklep}},
+        {9, {Pracownik}},
+        {10, {}},
+    };
+    for (const auto& r : rodzaje) {
+        Lista().UstawRodzajListy(r.rodzaj);
+        EXPECT_EQ(Wiersze(), r.oczekiwane) << r.rodzaj;
+    }
+
+    Lista().UstawRodzajListy(0);
+    Lista().UstawTylkoStali(true);
+    EXPECT_EQ(Wiersze(), (QList<int>{Dostawca, Sklep, Klient, Inny}));
+    Lista().UstawTylkoStali(false);
+    Lista().FiltrAktywnosci = 1;
+    EXPECT_EQ(Wiersze(), QList<int>{Usuniety});
+    Lista().FiltrAktywnosci = 2;
+    EXPECT_EQ(Wiersze().size(), 7);
+}
+
+TEST_P(ListaKontrahentowTest, IdRestrictionInStatementAndAfterOpen)
+{
+    TMacSetOfIntegers ids;
+    Lista().OgraniczenieDoId = &ids;
+    EXPECT_TRUE(Wiersze().isEmpty());
+
+    ids.Add(Odbiorca);
+    ids.Add(Inny);
+    ids.Add(Usuniety);
+    EXPECT_EQ(Wiersze(), (QList<int>{Odbiorca, Inny}));
+
+    // Beyond 255 ids the rows are filtered once loaded.
+    for (int i = 0; i < 300; ++i)
+        ids.Add(100000 + i);
+    EXPECT_EQ(Wiersze(), (QList<int>{Odbiorca, Inny}));
+    // Seventeen ids run over two lines of the statement.
+    TMacSetOfIntegers siedemnascie;
+    for (int i = 0; i < 16; ++i)
+        siedemnascie.Add(200000 + i);
+    siedemnascie.Add(Producent);
+    Lista().OgraniczenieDoId = &siedemnascie;
+    EXPECT_EQ(Wiersze(), QList<int>{Producent});
+}
+
+TEST_P(ListaKontrahentowTest, ParameterValuesGoodsRelationAndPersons)
+{
+    Baza().ExecSQL(u"insert into KthParWartosc (KthParId, Kolejnosc, Tekst) values (1, 1, 'A')"_s);
+    const int a = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into KthParWartosc (KthParId, Kolejnosc, Tekst) values (1, 2, 'B')"_s);
+    const int b = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into KthParWartosc (KthParId, Kolejnosc, Tekst) values (2, 1, 'X')"_s);
+    const int x = Baza().PobierzAutoId();
+    for (auto [kontr, kpw] : {std::pair{Dostawca, a}, std::pair{Odbiorca, b}, std::pair{Odbiorca, x},
+                              std::pair{Inny, x}})
+        Baza().ExecSQL(u"insert into KthWartosc (KontrId, KPWId) values (:K, :W)"_s, {{u"K"_s, kontr}, {u"W"_s, kpw}});
+    Lista().FiltrWartosciParametrow = {{a, 1}, {b, 1}};
+    EXPECT_EQ(Wiersze(), (QList<int>{Dostawca, Odbiorca}));
+    Lista().FiltrWartosciParametrow[x] = 2;
+    EXPECT_EQ(Wiersze(), QList<int>{Odbiorca});
+    Lista().FiltrWartosciParametrow.clear();
+
+    Lista().KolumnyParametrow->Add(1);
+    Lista().UstawPoleSortowania(u"kpwtekst 1"_s);
+    Lista().UstawKierunekSortowania(false);
+    const QList<int> wgWartosci = Wiersze();
+    EXPECT_LT(wgWartosci.indexOf(Odbiorca), wgWartosci.indexOf(Dostawca));
+    EXPECT_EQ(wgWartosci.size(), 7);
+
+    Lista().UstawPoleSortowania(QString());
+    Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId, CenaZak) values (:K, 7, 2.5)"_s, {{u"K"_s, Producent}});
+    Baza().ExecSQL(u"insert into Odbiorca (KontrId, TowId) values (:K, 7)"_s, {{u"K"_s, Klient}});
+    Lista().TowarId = 7;
+    EXPECT_EQ(Wiersze(), QList<int>{Producent});
+    Lista().PowiazanieZTowarem = 2;
+    EXPECT_EQ(Wiersze(), QList<int>{Klient});
+    Lista().PowiazanieZTowarem = 1;
+    EXPECT_FALSE(Wiersze().contains(Producent));
+    Lista().TowarId = -1;
+
+    Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId in (:A, :B)"_s,
+                   {{u"A"_s, Inny}, {u"B"_s, Klient}});
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 130, '0')"_s, {{u"K"_s, Klient}});
+    Lista().FiltrOsob = 0;
+    const bool prawo268 = Baza().GetUprawnienia().Contains(268);
+    // Without right 268 only firms, and persons that are VAT taxpayers or have no status, are listed.
+    const QList<int> oczekiwane = prawo268 ? QList<int>{Klient, Inny}
+                                           : QList<int>{Dostawca, Odbiorca, Producent, Sklep, Pracownik, Inny};
+    EXPECT_EQ(Wiersze(), oczekiwane);
+}
+
+TEST_P(ListaKontrahentowTest, TaxpayerGroupsAndCheckFreshness)
+{
+    const QDate dzis = Baza().PobierzCzasSerwera().ToQDate();
+    const std::pair<int, QString> sprawdzenia[] = {{Dostawca, dzis.addDays(-7).toString(u"yyyyMMdd"_s)},
+                                                   {Odbiorca, dzis.addDays(-8).toString(u"yyyyMMdd"_s)},
+                                                   {Producent, u"2024-1"_s}};
+    for (const auto& [id, tekst] : sprawdzenia)
+        Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 133, :T)"_s,
+                       {{u"K"_s, id}, {u"T"_s, tekst}});
+    Lista().UstawPoleSortowania(u"KontrId"_s);
+    // Fresh, stale, malformed, then none.
+    EXPECT_EQ(Teksty(u"Diff7"_s).mid(0, 4), (QStringList{u"1"_s, u"0"_s, u"2"_s, u"2"_s}));
+
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 130, '0')"_s, {{u"K"_s, Sklep}});
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 130, '2')"_s, {{u"K"_s, Klient}});
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 127, '0')"_s, {{u"K"_s, Inny}});
+    struct {
+        std::vector<int> opcje;
+        QList<int> oczekiwane;
+    } przypadki[] = {
+        {{2}, {Sklep}},
+        {{1}, {Klient}},
+        {{5}, {Inny}},
+        {{0, 1, 2, 3, 4}, {Dostawca, Odbiorca, Producent, Sklep, Pracownik, Klient, Inny}},
+        {{4}, {Dostawca, Odbiorca, Producent, Sklep, Pracownik, Klient}},
+        // The groups are alternatives: a contractor without a non-EU status passes the second one.
+        {{4, 6}, {Dostawca, Odbiorca, Producent, Sklep, Pracownik, Klient, Inny}},
+    };
+    for (const auto& p : przypadki) {
+        Lista().FiltrPodatnika->Clear();
+        for (int o : p.opcje)
+            Lista().FiltrPodatnika->Add(o);
+        EXPECT_EQ(Wiersze(), p.oczekiwane) << p.opcje.size();
+    }
+    Lista().UstawPelnyFiltrPodatnika();
+    Lista().UkryjNiezarejestrowanychVat = true;
+    EXPECT_FALSE(Wiersze().contains(Sklep));
+}
+
+TEST_P(ListaKontrahentowTest, SortingStaysOnKnownColumns)
+{
+    Baza().ExecSQL(u"update Kontrahent set Miasto = 'B', Ulica = 'x' where KontrId = :K"_s, {{u"K"_s, Producent}});
+    Baza().ExecSQL(u"update Kontrahent set Miasto = 'B', Ulica = 'y' where KontrId = :K"_s, {{u"K"_s, Inny}});
+    Baza().ExecSQL(u"update Kontrahent set Miasto = 'A' where KontrId <> :A and KontrId <> :B"_s,
+                   {{u"A"_s, Producent}, {u"B"_s, Inny}});
+    EXPECT_TRUE(Lista().CzyPoleSortowania(u"nazwa"_s));
+    EXPECT_FALSE(Lista().CzyPoleSortowania(u"Nazwa; delete from Kontrahent"_s));
+    EXPECT_FALSE(Lista().CzyPoleSortowania(u"KPWTekst 12"_s));
+    Lista().UstawPoleSortowania(u"adres"_s);
+    Lista().UstawKierunekSortowania(false);
+    EXPECT_EQ(Wiersze().mid(0, 3), (QList<int>{Inny, Producent, Dostawca}));
+
+    Lista().UstawPoleSortowania(u"Nazwa; delete from Kontrahent"_s);
+    Lista().UstawKierunekSortowania(true);
+    EXPECT_EQ(Wiersze().size(), 7);
+    EXPECT_EQ(Wiersze().first(), Dostawca);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "tests/contractors/KontrahentTest.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class OpisyKontrahentaTest : public KontrahentBazaTest
+{
+};
+
+TRELVO_NA_OBU_SILNIKACH(OpisyKontrahentaTest);
+
+TEST_P(OpisyKontrahentaTest, TypedCodesPackAndUnpack)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Opisy"_s);
+    struct {
+        const char* opis;
+        std::function<void(TDmQORKontrahent&)> zmiana;
+        int kod;
+        QString tekst;
+    } przypadki[] = {
+        {"114 one field", [](TDmQORKontrahent& r) { r.UstawOpis(114, u"5;;7"_s); r.UstawNrHaliDoZamowien(9); }, 114,
+         u"5;;7;;9"_s},
+        {"114 all unset", [](TDmQORKontrahent& r) { r.UstawOpis(114, u"5"_s); r.UstawNrHaliCC(-1); }, 114,
+         u";;;;"_s},
+        {"118 position 2", [](TDmQORKontrahent& r) { r.UstawOpcje(2, 1); }, 118, u"001"_s},
+        {"118 back to defaults", [](TDmQORKontrahent& r) { r.UstawOpcje(2, 0); }, 118, QString()},
+        {"113 switch alone", [](TDmQORKontrahent& r) { r.UstawPomijanieWydaniaPoProdukcji(true); }, 113, u";1"_s},
+        {"113 warehouse kept with switch", [](TDmQORKontrahent& r) { r.UstawMagazynProducenta(12); }, 113,
+         u"12;1"_s},
+        {"113 switch off", [](TDmQORKontrahent& r) { r.UstawPomijanieWydaniaPoProdukcji(false); }, 113, u"12"_s},
+        {"127 yes deletes", [](TDmQORKontrahent& r) { r.UstawOpis(127, u"0"_s); r.UstawCzynnyPodatnikUE(true); }, 127,
+         QString()},
+        {"129 no", [](TDmQORKontrahent& r) { r.UstawCzynnyPodatnikNonUE(false); }, 129, u"0"_s},
+        {"131 block", [](TDmQORKontrahent& r) { r.UstawBlokadaSprzedazy(true); }, 131, u"1"_s},
+        {"132 off deletes", [](TDmQORKontrahent& r) { r.UstawPotwierdzenieWSAD(true); r.UstawPotwierdzenieWSAD(false); },
+         132, QString()},
+        {"address 99 field 16", [](TDmQORKontrahent& r) { r.UstawPoleAdresu(99, 16, u"Odbiorca"_s); }, 9995,
+         u"Odbiorca"_s},
+        {"address 0 field 1", [](TDmQORKontrahent& r) { r.UstawPoleAdresu(0, 1, u"Adres 1"_s); }, 8000, u"Adres 1"_s},
+        {"address 100 ignored", [](TDmQORKontrahent& r) { r.UstawPoleAdresu(100, 1, u"x"_s); }, 9999, QString()},
+        {"address -1 ignored", [](TDmQORKontrahent& r) { r.UstawPoleAdresu(-1, 20, u"x"_s); }, 7999, QString()},
+        {"code 10 never written", [](TDmQORKontrahent& r) { r.UstawOpis(10, u"x"_s); }, 10, QString()},
+        {"300 characters cut", [](TDmQORKontrahent& r) { r.UstawOpis(74, QString(254, u'a') + u" b"_s + QString(44, u'c')); },
+         74, QString(254, u'a')},
+    };
+    for (const auto& p : przypadki) {
+        p.zmiana(*k);
+        EXPECT_EQ(k->PodajOpis(p.kod), p.tekst) << p.opis;
+    }
+    EXPECT_EQ(k->PodajNrHaliCC(), -1);
+    EXPECT_EQ(k->PodajMagazynProducenta(), 12);
+    EXPECT_FALSE(k->CzyPomijacWydaniePoProdukcji());
+    EXPECT_TRUE(k->CzyCzynnyPodatnikUE());
+    EXPECT_FALSE(k->CzyCzynnyPodatnikNonUE());
+    EXPECT_EQ(k->PodajPoleAdresu(99, 16), u"Odbiorca"_s);
+    EXPECT_EQ(k->PodajPoleAdresu(100, 1), QString());
+    EXPECT_EQ(k->PodajStatusPodatnikaVat(), 1);
+    k->UstawOpis(130, u"abc"_s);
+    EXPECT_EQ(k->PodajStatusPodatnikaVat(), 1);
+    k->UstawStatusPodatnikaVat(2);
+    EXPECT_EQ(k->PodajStatusPodatnikaVat(), 2);
+
+    // Written by the insert and read back.
+    const int id = k->Zapisz();
+    auto r = Nowy();
+    r->Wczytaj(id);
+    EXPECT_EQ(r->PodajOpis(114), u";;;;"_s);
+    EXPECT_EQ(r->PodajOpis(9995), u"Odbiorca"_s);
+    EXPECT_EQ(r->PodajNrHaliDoZamowien(), -1);
+    EXPECT_EQ(r->PodajOpis(74), QString(254, u'a'));
+
+    bool towary = false, prasa = false;
+    EXPECT_EQ(ZlozBlokadyNowychTowarowIPrasy(true, true), u"NWTW;NWPR"_s);
+    EXPECT_EQ(ZlozBlokadyNowychTowarowIPrasy(false, true), u"NWPR"_s);
+    OdczytajBlokadyNowychTowarowIPrasy(u"x;NWPR"_s, towary, prasa);
+    EXPECT_FALSE(towary);
+    EXPECT_TRUE(prasa);
+    EXPECT_EQ(DataNaTekstOpisu(TDateTime::EncodeDate(2024, 2, 29)), u"20240229"_s);
+    EXPECT_EQ(DataNaTekstOpisu(TDateTime()), QString());
+    EXPECT_EQ(TekstOpisuNaDate(u"2024-02"_s).Value(), 0.0);
+}
+
+TEST_P(OpisyKontrahentaTest, FirstTransactionDateAtHeadOfficeIsTheEarliestShopCopy)
+{
+    UstawSiec(true, 2, 0);
+    auto dodajSklep = [&](const QString& nazwa, int numer) {
+        auto s = Nowy();
+        s->UstawNazwa(nazwa);
+        s->UstawSklep(true);
+        s->UstawNrSklepu(numer);
+        return s->Zapisz();
+    };
+    const int s1 = dodajSklep(u"Sklep 1"_s, 1);
+    const int s2 = dodajSklep(u"Sklep 2"_s, 2);
+    auto k = Nowy();
+    k->UstawNazwa(u"Klient"_s);
+    k->UstawOpis(12, u"20240301"_s);
+    const int id = k->Zapisz();
+    k->Wczytaj(id);
+
+    TDmQORKontrahent::TPierwszaTransakcja info;
+    EXPECT_EQ(k->PodajDatePierwszejTransakcji(info).ToQDate(), QDate(2024, 3, 1));
+    EXPECT_TRUE(info.MoznaZmienic);
+
+    int kopia = 500;
+    for (auto [sklep, data] : {std::pair{s1, u"20240210"_s}, std::pair{s2, u"20240115"_s}, std::pair{s1, u"zle"_s}}) {
+        ++kopia;
+        Baza().ExecSQL(u"insert into SklepKontr (SklepId, SklepKontrId, KontrId, Nazwa) values (:S, :K, :Id, 'k')"_s,
+                       {{u"S"_s, sklep}, {u"K"_s, kopia}, {u"Id"_s, id}});
+        Baza().ExecSQL(u"insert into SklepKontrOpis (SklepId, SklepKontrId, Znaczenie, Tekst) values (:S, :K, 12, :T)"_s,
+                       {{u"S"_s, sklep}, {u"K"_s, kopia}, {u"T"_s, data}});
+    }
+    EXPECT_EQ(k->PodajDatePierwszejTransakcji(info).ToQDate(), QDate(2024, 1, 15));
+    EXPECT_FALSE(info.MoznaZmienic);
+    EXPECT_TRUE(info.Widoczna);
+    EXPECT_EQ(info.SklepId, s2);
+    EXPECT_EQ(info.NrSklepu, 2);
+    EXPECT_EQ(info.NazwaSklepu, u"Sklep 2"_s);
+
+    auto bezDaty = Nowy();
+    bezDaty->UstawNazwa(u"Bez daty"_s);
+    bezDaty->Wczytaj(bezDaty->Zapisz());
+    EXPECT_EQ(bezDaty->PodajDatePierwszejTransakcji(info).ToQDate(), QDate::currentDate());
+    EXPECT_TRUE(info.MoznaZmienic);
+}
+
+} // namespace
