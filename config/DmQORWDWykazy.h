@@ -375,6 +375,13 @@ public:
     void CfgWykazyParamsArtykulySetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgWykazyParamsArtykulyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
                                        TDateTime& d);
+    void CfgInneParamsImportZKolektoraTypEDIGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsImportZKolektoraTypEDISetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList(TMCfgParam& p);
+    void CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgParam& p);
+    void CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p);
+    void CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                  double& e, TDateTime& d);
     // The configured name of Talvoprint's additional payment form; the caller's default name comes in `nazwa`.
     bool PodajNazweDodatkowejFormyPlatnosci(QString& nazwa);
 
@@ -604,3 +611,8 @@ private:
 
 // The latest settled day (the newest day of DzienRozl with a status other than 0), 0 when none is settled.
 TDateTime PodajOstatniDzienRozliczony(TDmQORWDWykazy& wykazy);
+
+// How stock is valued: 2 purchase prices by lots, 1 FIFO prices, 0 warehouse prices; and the name of that
+// valuation (`tekst` names the warehouse prices when it is not empty).
+int PodajMetodeCenMagazynowych(TDmQORWDWykazy& wykazy);
+QString PodajNazweCenMagazynowych(TDmQORWDWykazy& wykazy, const QString& tekst);

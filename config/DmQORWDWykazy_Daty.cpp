@@ -430,6 +430,17 @@ std::optional<TDateTime> DataZmianyDoOdczytu(TMCfgParam* parametr, TDateTime odn
     return TdtTools::Date(v);
 }
 
+// The module's one query of the VAT-change services, made on first use and kept for the module's life.
+TKMQuery& ZapytanieZmianyStawek(TDmQORWDWykazy& w)
+{
+    if (!w.ZapytanieDatyZmianyVat) {
+        w.ZapytanieDatyZmianyVat = std::make_unique<TKMQuery>();
+        w.Baza->PowiazQuery(*w.ZapytanieDatyZmianyVat);
+        w.ZapytanieDatyZmianyVat->SetForwardOnly(true);
+    }
+    return *w.ZapytanieDatyZmianyVat;
+}
+
 // Closes the shared query on every path: the next call opens it with its own statement.
 struct TZamknij {
     TKMQuery& Zapytanie;
@@ -443,12 +454,7 @@ bool TDmQORWDWykazy::PodajPozycjeZmianyStawekVat(int towId, int magId, double* c
     const auto v = DataZmianyDoOdczytu(DataZmianyStawekVat, dataOdniesienia);
     if (!v)
         return false;
-    if (!ZapytanieDatyZmianyVat) {
-        ZapytanieDatyZmianyVat = std::make_unique<TKMQuery>();
-        Baza->PowiazQuery(*ZapytanieDatyZmianyVat);
-        ZapytanieDatyZmianyVat->SetForwardOnly(true);
-    }
-    TKMQuery& q = *ZapytanieDatyZmianyVat;
+    TKMQuery& q = ZapytanieZmianyStawek(*this);
     TZamknij zamknij{q};
     q.SetSQL(QStringLiteral("select D.MagId, PD.Stawka, PD.CenaPoRab as CenaZak, PD.CenaDet "
                             "from PozDok PD join Dok D on PD.DokId = D.DokId "
@@ -481,12 +487,7 @@ int TDmQORWDWykazy::PodajStawkiZmianyStawekVat(TMacIntegerIndex& indeks, int mag
     const auto v = DataZmianyDoOdczytu(DataZmianyStawekVat, dataOdniesienia);
     if (!v)
         return 0;
-    if (!ZapytanieDatyZmianyVat) {
-        ZapytanieDatyZmianyVat = std::make_unique<TKMQuery>();
-        Baza->PowiazQuery(*ZapytanieDatyZmianyVat);
-        ZapytanieDatyZmianyVat->SetForwardOnly(true);
-    }
-    TKMQuery& q = *ZapytanieDatyZmianyVat;
+    TKMQuery& q = ZapytanieZmianyStawek(*this);
     TZamknij zamknij{q};
     q.SetSQL(QStringLiteral("select D.MagId, PD.TowId, PD.Stawka from PozDok PD join Dok D on PD.DokId = D.DokId "
                             "where PD.TypPoz = 4 and D.Data = :Data and D.Aktywny <> 0 and D.TypDok = 100 "

@@ -127,15 +127,16 @@ void TDmQORWDWykazy::CfgWykazyParamsPierwszyKodWazonySetText(TMCfgParam& p, cons
     OgraniczonySetText(p, tekst, 1, 99999999);
 }
 
+// The last weighed code keeps the first one's range; neither is checked against the other.
 void TDmQORWDWykazy::CfgWykazyParamsOstatniKodWazonyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                            double& f, double& e, TDateTime& d)
 {
-    OgraniczonyDecode(p, rodzaj, 1, 99999999, t, i, f, e, d);
+    CfgWykazyParamsPierwszyKodWazonyDecode(p, rodzaj, t, i, f, e, d);
 }
 
-void TDmQORWDWykazy::CfgWykazyParamsOstatniKodWazonySetText(TMCfgParam& p, const QString& tekst, int)
+void TDmQORWDWykazy::CfgWykazyParamsOstatniKodWazonySetText(TMCfgParam& p, const QString& tekst, int indeks)
 {
-    OgraniczonySetText(p, tekst, 1, 99999999);
+    CfgWykazyParamsPierwszyKodWazonySetText(p, tekst, indeks);
 }
 
 void TDmQORWDWykazy::CfgWykazyParamsOffsetPLUDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,

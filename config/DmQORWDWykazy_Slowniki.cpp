@@ -11,6 +11,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -449,6 +450,77 @@ void TDmQORWDWykazy::CfgTalvoprintParamsTalvoprintDodFPlatDecode(const TMCfgPara
             wynik += c;
     const int limit = p.GetEditLimit() > 0 ? p.GetEditLimit() : 10;
     t = wynik.trimmed().left(limit).trimmed();
+}
+
+// --- EDI converter, lot profile and the price level of stock-taking ---
+
+void TDmQORWDWykazy::CfgInneParamsImportZKolektoraTypEDIGetText(TMCfgParam& p, QString& tekst, bool)
+{
+    tekst = p.GetValue().trimmed();
+}
+
+void TDmQORWDWykazy::CfgInneParamsImportZKolektoraTypEDISetText(TMCfgParam& p, const QString& tekst, int)
+{
+    p.SetValue(tekst.trimmed());
+}
+
+void TDmQORWDWykazy::CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList(TMCfgParam& p)
+{
+    // The converters come from the device-driver list given to the module; this tool is given none.
+    p.GetDropList().clear();
+}
+
+void TDmQORWDWykazy::CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgParam& p)
+{
+    // Profiles exist only where work with lots is in force, which no schema of this system has yet.
+    p.GetDropList().clear();
+}
+
+int PodajMetodeCenMagazynowych(TDmQORWDWykazy& wykazy)
+{
+    if (wykazy.CzyPracaZPartiami())
+        return 2;
+    return wykazy.PodajParametr(577)->GetAsInteger() == 1 ? 1 : 0;
+}
+
+QString PodajNazweCenMagazynowych(TDmQORWDWykazy& wykazy, const QString& tekst)
+{
+    const QString sekcja = QStringLiteral("QorWyDok_UQorOpcD");
+    switch (PodajMetodeCenMagazynowych(wykazy)) {
+    case 1:
+        return TMLgTools::GetString(sekcja, QStringLiteral("return_00195"), QStringLiteral("ceny FIFO (wg fifrano.exe)"));
+    case 2:
+        return TMLgTools::GetString(sekcja, QStringLiteral("return_00196"), QStringLiteral("ceny zakupu wg partii"));
+    default:
+        return !tekst.isEmpty() ? tekst
+                                : TMLgTools::GetString(sekcja, QStringLiteral("return_00194"),
+                                                       QStringLiteral("ceny magazynowe"));
+    }
+}
+
+void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p)
+{
+    QStringList& lista = p.GetDropList();
+    if (lista.size() > 6)
+        lista[6] = PodajNazweCenMagazynowych(*this, lista[6]);
+    if (CzyPracaZPartiami() && lista.size() >= 8)
+        lista.removeAt(7);
+}
+
+void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                              double& f, double& e, TDateTime& d)
+{
+    if (rodzaj != TMCfgParam::mftInteger) {
+        p.DefaultDecode(rodzaj, t, i, f, e, d);
+        return;
+    }
+    bool ok = false;
+    i = p.GetValue().toInt(&ok);
+    if (!ok)
+        i = 0;
+    // FIFO prices are not offered with lots: their place is taken by the lots' purchase prices.
+    if (i == 7 && CzyPracaZPartiami())
+        i = 6;
 }
 
 bool TDmQORWDWykazy::PodajNazweDodatkowejFormyPlatnosci(QString& nazwa)

@@ -54,6 +54,7 @@ const TMetoda<void (W::*)(TMCfgParam&, QString&, bool)> GetText[] = {
     METODA(CfgWykazyParamsJMWazoneGetText),
     METODA(CfgWykazyParamsDomyslnaStawkaGetText),
     METODA(CfgFirmaParamsWojewodztwoGetText),
+    METODA(CfgInneParamsImportZKolektoraTypEDIGetText),
 };
 
 const TMetoda<void (W::*)(TMCfgParam&, const QString&, int)> SetText[] = {
@@ -87,6 +88,7 @@ const TMetoda<void (W::*)(TMCfgParam&, const QString&, int)> SetText[] = {
     METODA(CfgFirmaParamsBankSetText),
     METODA(CfgFirmaParamsKontoSetText),
     METODA(CfgWykazyParamsArtykulySetText),
+    METODA(CfgInneParamsImportZKolektoraTypEDISetText),
 };
 
 const TMetoda<void (W::*)(const TMCfgParam&, int, QString&, int&, double&, double&, TDateTime&)> Decode[] = {
@@ -137,6 +139,7 @@ const TMetoda<void (W::*)(const TMCfgParam&, int, QString&, int&, double&, doubl
     METODA(CfgSprzedazParamsSprzedazRolaKasjeraDecode),
     METODA(CfgTalvoprintParamsTalvoprintDodFPlatDecode),
     METODA(CfgWykazyParamsArtykulyDecode),
+    METODA(CfgInneParamsPoziomCenNaRemanencieDecode),
 };
 
 const TMetoda<void (W::*)(TMCfgParam&, int, const QString&, int, double, double, TDateTime)> Encode[] = {
@@ -179,6 +182,9 @@ const TMetoda<void (W::*)(TMCfgParam&, bool&)> BtnClick[] = {
 const TMetoda<void (W::*)(TMCfgParam&)> PrepareDropList[] = {
     METODA(CfgWykazyParamsDomyslnaStawkaPrepareDropList),
     METODA(CfgFirmaParamsWojewodztwoPrepareDropList),
+    METODA(CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList),
+    METODA(CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList),
+    METODA(CfgInneParamsPoziomCenNaRemanenciePrepareDropList),
 };
 
 const TMetoda<void (W::*)(TMCfgParam&, TDateTime&)> PrepareCalendar[] = {
@@ -353,6 +359,11 @@ const TZdarzeniaParametrow::TPowiazanie Wiersze[] = {
     {395, "CfgFirmaParamsKontoSetText"},
     {360, "CfgTalvoprintParamsTalvoprintDodFPlatDecode"},
     {67, "CfgWykazyParamsArtykulySetText CfgWykazyParamsArtykulyDecode"},
+    {593, "CfgInneParamsImportZKolektoraTypEDIGetText CfgInneParamsImportZKolektoraTypEDISetText "
+          "CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList"},
+    {97, "CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList"},
+    {562, "CfgParamsReadOnlyDropGetText CfgParamsReadOnlyDropSetText CfgInneParamsPoziomCenNaRemanenciePrepareDropList "
+          "CfgInneParamsPoziomCenNaRemanencieDecode"},
     // Times of day.
     {698, "CfgInneParamsGodzinaZamknieciaDniaDecode CfgInneParamsGodzinaZamknieciaDniaEncode"},
     {699, "CfgInneParamsGodzinaZamknieciaDniaDecode CfgInneParamsGodzinaZamknieciaDniaEncode"},

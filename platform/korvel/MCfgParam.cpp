@@ -7,6 +7,25 @@
 #include <cmath>
 #include <limits>
 
+namespace
+{
+// The outputs of one OnDecode call.
+struct TOdczyt {
+    QString Tekst;
+    int Calkowita = 0;
+    double Zmienna = 0;
+    double Rozszerzona = 0;
+    TDateTime DataCzas;
+};
+
+TOdczyt Odczyt(const TMCfgParam& p, int kind)
+{
+    TOdczyt w;
+    p.OnDecode(p, kind, w.Tekst, w.Calkowita, w.Zmienna, w.Rozszerzona, w.DataCzas);
+    return w;
+}
+} // namespace
+
 TMCfgParam::TMCfgParam(QString name, QString value) : FName(std::move(name)), FValue(std::move(value)) {}
 
 std::unique_ptr<TMCfgParam> TMCfgParam::Clone() const
@@ -128,12 +147,7 @@ QString TMCfgParam::GetAsString() const
 {
     if (!OnDecode)
         return DefaultDecode(FValue);
-    QString t;
-    int i = 0;
-    double f = 0, e = 0;
-    TDateTime d;
-    OnDecode(*this, mftString, t, i, f, e, d);
-    return t;
+    return Odczyt(*this, mftString).Tekst;
 }
 
 void TMCfgParam::SetAsString(const QString& value)
@@ -145,12 +159,7 @@ int TMCfgParam::GetAsInteger() const
 {
     if (!OnDecode)
         return DefaultInteger();
-    QString t;
-    int i = 0;
-    double f = 0, e = 0;
-    TDateTime d;
-    OnDecode(*this, mftInteger, t, i, f, e, d);
-    return i;
+    return Odczyt(*this, mftInteger).Calkowita;
 }
 
 void TMCfgParam::SetAsInteger(int value)
@@ -162,12 +171,7 @@ double TMCfgParam::GetAsExtended() const
 {
     if (!OnDecode)
         return DefaultExtended();
-    QString t;
-    int i = 0;
-    double f = 0, e = 0;
-    TDateTime d;
-    OnDecode(*this, mftExtended, t, i, f, e, d);
-    return e;
+    return Odczyt(*this, mftExtended).Rozszerzona;
 }
 
 void TMCfgParam::SetAsExtended(double value)
@@ -194,12 +198,7 @@ TDateTime TMCfgParam::GetAsDateTime() const
 {
     if (!OnDecode)
         return DefaultDateTime();
-    QString t;
-    int i = 0;
-    double f = 0, e = 0;
-    TDateTime d;
-    OnDecode(*this, mftDateTime, t, i, f, e, d);
-    return d;
+    return Odczyt(*this, mftDateTime).DataCzas;
 }
 
 void TMCfgParam::SetAsDateTime(TDateTime value)

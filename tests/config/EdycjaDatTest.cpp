@@ -5,7 +5,6 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacIntegerIndex.h"
 #include "platform/korvel/dtTools.h"
-#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/config/WykazyTest.h"
 
@@ -25,19 +24,6 @@ QString Kompakt(TDateTime d)
 class EdycjaDat : public WykazyTest
 {
 protected:
-    void SetUp() override
-    {
-        WykazyTest::SetUp();
-        Poprzednia = TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& c, int f) {
-            Komunikaty.push_back(c + QLatin1Char('|') + t + QLatin1Char('|') + QString::number(f));
-            return 1;
-        });
-    }
-    void TearDown() override
-    {
-        TxTools::UstawObslugeMsgBox(Poprzednia);
-        WykazyTest::TearDown();
-    }
     void DodajWartosciPoczatkowe(const QString& tabela, TDateTime data)
     {
         Baza().ExecSQL(QStringLiteral("insert into %1 (TypRap, Data, Aktywny) values (1, :Data, 1)").arg(tabela),
@@ -46,8 +32,8 @@ protected:
     static TDateTime Dzis(int przesuniecie = 0) { return TDateTime(TdtTools::Date().Value() + przesuniecie); }
     static void Wybierz(TMCfgParam& p, TDateTime d) { p.OnSetDateTime(p, d); }
 
-    std::vector<QString> Komunikaty;
-    TxTools::TObslugaMsgBox Poprzednia;
+    ZapisKomunikatow Zapis;
+    std::vector<QString>& Komunikaty = Zapis.Komunikaty;
 };
 TRELVO_NA_OBU_SILNIKACH(EdycjaDat);
 

@@ -6,7 +6,6 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MCfgGrid.h"
-#include "platform/korvel/xTools.h"
 #include "tests/config/WykazyTest.h"
 
 #include <QLineEdit>
@@ -23,16 +22,11 @@ protected:
     void SetUp() override
     {
         WykazyTest::SetUp();
-        Poprzednia = TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& c, int f) {
-            Komunikaty.push_back(c + QLatin1Char('|') + t + QLatin1Char('|') + QString::number(f));
-            return 1;
-        });
         Wykazy = Utworz();
     }
     void TearDown() override
     {
         Wykazy.reset();
-        TxTools::UstawObslugeMsgBox(Poprzednia);
         WykazyTest::TearDown();
     }
     TMCfgParam& P(int numer) { return *Wykazy->PodajParametr(numer); }
@@ -44,8 +38,8 @@ protected:
     }
 
     TModul Wykazy;
-    std::vector<QString> Komunikaty;
-    TxTools::TObslugaMsgBox Poprzednia;
+    ZapisKomunikatow Zapis;
+    std::vector<QString>& Komunikaty = Zapis.Komunikaty;
 };
 TRELVO_NA_OBU_SILNIKACH(EdycjaParametrow);
 
@@ -317,8 +311,7 @@ TEST_P(EdycjaParametrow, ServiceAddressesOnlyWhereTheServiceApplies)
     Wykazy.reset();
     UstawieniaInstalacji u({{QStringLiteral("Instalacja/CentralaSieci"), true}});
     Wykazy = Utworz();
-    if (!Wykazy->CzyCentralneCenniki())
-        GTEST_SKIP() << "central price lists need more than the head-office role here";
+    ASSERT_TRUE(Wykazy->CzyCentralneCenniki());
     const QString dlugi = QStringLiteral(" ") + QString(254, QLatin1Char('a')) + QStringLiteral(" b") +
                           QString(50, QLatin1Char('c'));
     P(484).SetText(dlugi, -1);

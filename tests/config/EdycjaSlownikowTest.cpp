@@ -9,7 +9,6 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfCoords.h"
-#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/config/WykazyTest.h"
 #include "tests/framework/TestoweModuly.h"
@@ -55,6 +54,16 @@ protected:
                     ++Utworzone;
                     return new TDmTestListaJm(nullptr, w.Baza);
                 });
+        // Countries: the same rows, with a code that is empty for the second.
+        TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORListaElementow>(
+            pwListaKrajow, [](TDmQORWDWykazy& w) -> TDmQORListaElementow* {
+                auto* lista = new TDmTestListaJm(nullptr, w.Baza);
+                lista->OnUtworzZapytanie = [](TDmQORListaElementow&, TKMQuery& q) {
+                    q.SetSQL(QStringLiteral("select JMId, Nazwa, case when JMId = 2 then '' else upper(Nazwa) end "
+                                            "as Kod from TestJm order by JMId"));
+                };
+                return lista;
+            });
         TDmQORListaElementow::ZarejestrujOkno<TDmTestListaJm>([this](TDmQORListaElementow& lista, int) {
             ++Okna;
             return std::make_unique<TOknoWyboru>([this, &lista](TOknoWyboru& okno) {
@@ -65,18 +74,13 @@ protected:
                 return Wynik;
             });
         });
-        Poprzednia = TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& c, int f) {
-            Komunikaty.push_back(c + QLatin1Char('|') + t + QLatin1Char('|') + QString::number(f));
-            return 1;
-        });
         Wykazy = Utworz();
     }
     void TearDown() override
     {
         Wykazy.reset();
-        TxTools::UstawObslugeMsgBox(Poprzednia);
         TDmQORListaElementow::ZarejestrujOkno<TDmTestListaJm>({});
-        for (TPomocnikWykazow rodzaj : {pwListaJednostek, pwListaMagazynow})
+        for (TPomocnikWykazow rodzaj : {pwListaJednostek, pwListaMagazynow, pwListaKrajow})
             TDmQORWDWykazy::ZarejestrujPomocnika(rodzaj, {});
         TDmQORWDWykazy::UstawNazweKontrahenta({});
         WykazyTest::TearDown();
@@ -96,8 +100,8 @@ protected:
     int Wynik = TDmQORListaElementow::WynikOK;
     int StartoweId = -100;
     std::vector<QString> Tryby;
-    std::vector<QString> Komunikaty;
-    TxTools::TObslugaMsgBox Poprzednia;
+    ZapisKomunikatow Zapis;
+    std::vector<QString>& Komunikaty = Zapis.Komunikaty;
 };
 TRELVO_NA_OBU_SILNIKACH(EdycjaSlownikow);
 
@@ -153,6 +157,20 @@ TEST_P(EdycjaSlownikow, ChoicesGoThroughTheListModes)
     EXPECT_EQ(Okna, okna + 1);
     EXPECT_EQ(StartoweId, 2);
     EXPECT_EQ(P(240).GetValue(), "1");
+}
+
+TEST_P(EdycjaSlownikow, CountrySetsItsCodeWhenItHasOne)
+{
+    P(408).SetValue(QStringLiteral("PL"));
+    Wybor = 1;
+    EXPECT_TRUE(Klik(407));
+    EXPECT_EQ(P(407).GetValue(), "1");
+    EXPECT_EQ(P(407).GetText(true), "kg");
+    EXPECT_EQ(P(408).GetValue(), "KG");
+    Wybor = 2;
+    EXPECT_TRUE(Klik(407));
+    EXPECT_EQ(P(407).GetValue(), "2");
+    EXPECT_EQ(P(408).GetValue(), "KG") << "an empty code leaves the code as it was";
 }
 
 TEST_P(EdycjaSlownikow, WeighedUnitsAreStoredAsJoinedIds)
@@ -232,6 +250,32 @@ TEST_P(EdycjaSlownikow, DefaultRateAndVoivodeshipLists)
     EXPECT_EQ(w.GetValue(), " śląskie");
     w.SetText(QStringLiteral("  "), 0);
     EXPECT_EQ(w.GetValue(), "");
+}
+
+TEST_P(EdycjaSlownikow, DropListsAreBuiltWhenTheyOpen)
+{
+    TMCfgParam& poziom = P(562);
+    ASSERT_EQ(poziom.GetDropList().size(), 8);
+    poziom.OnPrepareDropList(poziom);
+    EXPECT_EQ(poziom.GetDropList()[6], "ceny magazynowe");
+    P(577).SetValue(QStringLiteral("1"));
+    poziom.OnPrepareDropList(poziom);
+    EXPECT_EQ(poziom.GetDropList()[6], "ceny FIFO (wg fifrano.exe)");
+    EXPECT_EQ(poziom.GetDropList().size(), 8) << "the FIFO entry stays without lots";
+    poziom.SetValue(QStringLiteral("7"));
+    EXPECT_EQ(poziom.GetAsInteger(), 7);
+    poziom.SetValue(QStringLiteral("x"));
+    EXPECT_EQ(poziom.GetAsInteger(), 0);
+
+    TMCfgParam& profil = P(97);
+    profil.OnPrepareDropList(profil);
+    EXPECT_TRUE(profil.GetDropList().isEmpty()) << "no lots, no profiles";
+
+    TMCfgParam& edi = P(593);
+    edi.OnPrepareDropList(edi);
+    EXPECT_TRUE(edi.GetDropList().isEmpty());
+    edi.SetText(QStringLiteral("  Konwerter A "), -1);
+    EXPECT_EQ(edi.GetValue(), "Konwerter A");
 }
 
 TEST_P(EdycjaSlownikow, LegacyNamesPointToTheirNewPlaces)
