@@ -11,11 +11,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLockFile;
 class QPixmap;
 class TKMQuery;
+class TDmQORListaElementow;
+class TMacIntegerIndex;
 class TMacSetOfIntegers;
 class TMCfgParam;
 class TPostep;
@@ -121,6 +124,284 @@ public:
     // Each lookup takes the present text as its default, so running it again after the loaded language
     // changed translates the texts the groups hold now.
     void TlumaczKatalog();
+
+    // --- Editing handlers of the parameters, bound to their events by name (ZdarzeniaParametrow) ---
+    // The drop lists, numbers and counts many parameters share.
+    void CfgParamsReadOnlyDropGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgParamsReadOnlyDropSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgParamsUpDownBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgParamsUpDownSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgParamsIntGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgParamsIntSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgParamsIleDniDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                               TDateTime& d);
+    void CfgParamsIleDniEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f, double e,
+                               TDateTime d);
+    void CfgParamsIleDniGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgZakres_1_999_Decode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                                TDateTime& d);
+    void CfgSprzedazParamsSprzedazRozliczacMinutDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                       double& f, double& e, TDateTime& d);
+    void CfgSprzedazParamsSprzedazCzasNaReklamacjeDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                         double& f, double& e, TDateTime& d);
+    void CfgSprzedazParamsSprzedazIleDniTermPlatnNaWydrFaktDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                  int& i, double& f, double& e, TDateTime& d);
+    void CfgInneParamsUslugaZamkDniaOpoznienieRozliczaniaDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                int& i, double& f, double& e, TDateTime& d);
+    void CfgPartieParamsUslugaZamkDniaOpoznienieRozliczaniaGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsPoIluMinutachInfoOBrakuPolaczeniazKKDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                   int& i, double& f, double& e, TDateTime& d);
+    // The largest number of `limit` digits; 999999999 for a limit outside 1..8.
+    static int PodajMaksimumZakresu(int limit);
+    void CfgZSKZakresOd1Decode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                               TDateTime& d);
+    void CfgZSKZakresOd1Encode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f, double e,
+                               TDateTime d);
+    void CfgZSKZakresOd1GetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgZSKZakresOd1SetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgZSKZakresOd1BtnClick(TMCfgParam& p, bool& wDol);
+    void CfgParamsRabatKthDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                                 TDateTime& d);
+    void CfgParamsRabatKthGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgParamsRabatKthSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgParamsRabatKthBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgParamsMarginesZmianDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                      double& e, TDateTime& d);
+    void CfgParamsMarginesZmianGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgParamsMarginesZmianSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgParamsMarginesZmianBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgParamsKwotaDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                              TDateTime& d);
+    void CfgParamsKwotaGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgParamsKwotaSetText(TMCfgParam& p, const QString& tekst, int indeks);
+
+    // Numeric parameters with handlers of their own.
+    void CfgWykazyParamsDniHistoriiDostawDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                double& e, TDateTime& d);
+    void CfgWykazyParamsDniHistoriiDostawEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f,
+                                                double e, TDateTime d);
+    void CfgWykazyParamsOkresObslugiHZCDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                              double& e, TDateTime& d);
+    void CfgWykazyParamsOkresObslugiHZCEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f,
+                                              double e, TDateTime d);
+    void CfgWykazyParamsOkresObslugiHZCSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsDomyslnieDniNowosciTowaruDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                        double& f, double& e, TDateTime& d);
+    void CfgWykazyParamsDomyslnieDniNowosciTowaruEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
+                                                        double f, double e, TDateTime d);
+    void CfgWykazyParamsDomyslnieDniNowosciTowaruSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsDomyslnieDniNowosciTowaruBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgZakupyParamsZakupyPodatekVatRRDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                 double& f, double& e, TDateTime& d);
+    void CfgZakupyParamsZakupyPodatekVatRRGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgZakupyParamsZakupyPodatekVatRRSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgZakupyParamsZakupyPodatekVatRRBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgFirmaParamsNrSklepuDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                                      TDateTime& d);
+    void CfgFirmaParamsNrSklepuGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgCentralaParamsKonsolaZamRapSprzedIloscDniDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                            double& f, double& e, TDateTime& d);
+    void CfgCentralaParamsIleSklepowWidoczneNaCentrDokGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgCentralaParamsIleSklepowWidoczneNaCentrDokBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgWykazyParamsPoIluMinutachInfoOBrakuPolaczeniazKKGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgCentralaParamsNarzucacSklepomCzasAlarmuReplikacjiGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgSprzedazParamsSprzedazIleDniTermPlatnNaWydrFaktGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsMaxRozmiarZdjeciaReklamacjiDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                        double& f, double& e, TDateTime& d);
+    void CfgInneParamsMaxRozmiarZdjeciaReklamacjiEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
+                                                        double f, double e, TDateTime d);
+    void CfgInneParamsMaxRozmiarZdjeciaReklamacjiGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsIleDniRaportySzybkieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                 double& e, TDateTime& d);
+    void CfgUrzadzeniaParamsZSKLiczbaKasOfflineDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                      double& f, double& e, TDateTime& d);
+    void CfgUrzadzeniaParamsZSKLiczbaKasOfflineGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgUrzadzeniaParamsZSKLiczbaKasOfflineBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgCentralaParamsJQorReplKlientOdstepPolaczenDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                             double& f, double& e, TDateTime& d);
+    void CfgCentralaParamsJQorReplKlientOdstepPolaczenSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    // "h:m:s" or "m:s" as "hh:mm:ss" with its seconds and time of day; 00:15:00 for anything else.
+    static void ZamienTekstNaOdstepCzasu(QString& tekst, int& sekundy, TDateTime& czas);
+
+    // Codes and formats.
+    void CfgParamsKodKreskowyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                                    TDateTime& d);
+    void CfgParamsMinKodKreskowyEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f, double e,
+                                       TDateTime d);
+    void CfgParamsMaxKodKreskowyEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f, double e,
+                                       TDateTime d);
+    void CfgParamsIleZnakowGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgParamsPrefixKoduWlasnegoDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                           double& e, TDateTime& d);
+    void CfgWykazyParamsGKTPrefixKoduWlasnegoDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                    double& f, double& e, TDateTime& d);
+    void CfgParamsPierwszyKodWlasnyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                          double& e, TDateTime& d);
+    void CfgParamsPierwszyKodWlasnySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsPierwszyKodWazonyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                double& e, TDateTime& d);
+    void CfgWykazyParamsPierwszyKodWazonySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsOstatniKodWazonyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                               double& e, TDateTime& d);
+    void CfgWykazyParamsOstatniKodWazonySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsOffsetPLUDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                        double& e, TDateTime& d);
+    void CfgWykazyParamsOffsetPLUGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsOffsetPLUSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsOffsetPLUBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgWykazyParamsMaxIloscWOpakZbKoduDodDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                     double& f, double& e, TDateTime& d);
+    void CfgWykazyParamsMaxIloscWOpakZbKoduDodEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
+                                                     double f, double e, TDateTime d);
+    void CfgWykazyParamsMaxIloscWOpakZbKoduDodGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsMaxIloscWOpakZbKoduDodSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsMaxIloscWOpakZbKoduDodBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgCentralaParamsPrefixCKUDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                          double& e, TDateTime& d);
+    void CfgInneParamsTekstyDodatkoweDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                            double& e, TDateTime& d);
+    void CfgInneParamsTekstyDodatkoweSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsJPKSeparatorSekcjiBNrDokDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                     double& f, double& e, TDateTime& d);
+    void CfgInneParamsJPKSeparatorSekcjiBNrDokEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
+                                                     double f, double e, TDateTime d);
+    void CfgCentralaParamsURLTalvexowGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgCentralaParamsURLTalvexowSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsURLRavilowGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsURLRavilowSetText(TMCfgParam& p, const QString& tekst, int indeks);
+
+    // Dates and times of day.
+    void CfgInneParamsGodzinaZamknieciaDniaDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                  double& f, double& e, TDateTime& d);
+    void CfgInneParamsGodzinaZamknieciaDniaEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f,
+                                                  double e, TDateTime d);
+
+    // Dates: the dated family with its fallback dates, the closed periods with their checks, optional dates,
+    // the accounting period and the VAT-change date.
+    void CfgSprzedazParamsZbijanieSpDetOdDatyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgSprzedazParamsZbijanieSpDetOdDatyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                    double& e, TDateTime& d);
+    void CfgSprzedazParamsZbijanieSpDetOdDatyPrepareCalendar(TMCfgParam& p, TDateTime& data);
+    void CfgSprzedazParamsZbijanieSpDetOdDatySetDateTime(TMCfgParam& p, TDateTime data);
+    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                             double& f, double& e, TDateTime& d);
+    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyPrepareCalendar(TMCfgParam& p, TDateTime& data);
+    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatySetDateTime(TMCfgParam& p, TDateTime data);
+    void CfgInneParamsDomyslnaDataWaznosciKartyKontrGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsDomyslnaDataWaznosciKartyKontrDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                           double& f, double& e, TDateTime& d);
+    void CfgInneParamsDomyslnaDataWaznosciKartyKontrPrepareCalendar(TMCfgParam& p, TDateTime& data);
+    void CfgInneParamsDomyslnaDataWaznosciKartyKontrSetDateTime(TMCfgParam& p, TDateTime data);
+    void CfgInneParamsDataKPKWSklepRapKasowyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsDataKPKWSklepRapKasowyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                   double& e, TDateTime& d);
+    void CfgInneParamsDataKPKWSklepRapKasowyPrepareCalendar(TMCfgParam& p, TDateTime& data);
+    void CfgInneParamsDataKPKWSklepRapKasowySetDateTime(TMCfgParam& p, TDateTime data);
+    void CfgInneParamsOkresZamknietyNieDoRuszeniaGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgPartieParamsOkresZamknietyNieDoRuszeniaSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsOkresZamknietyNieDoRuszeniaDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                        double& f, double& e, TDateTime& d);
+    void CfgInneParamsOkresZamknietyNieDoRuszeniaPrepareCalendar(TMCfgParam& p, TDateTime& data);
+    void CfgInneParamsOkresZamknietyNieDoRuszeniaSetDateTime(TMCfgParam& p, TDateTime data);
+    void CfgCentralaParamsReplikacjaOdDatyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgCentralaParamsReplikacjaOdDatySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsReplikacjaOdDatyPrepareCalendar(TMCfgParam& p, TDateTime& data);
+    void CfgFirmaParamsDataUrodzeniaGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgFirmaParamsDataUrodzeniaSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgFirmaParamsDataUrodzeniaPrepareCalendar(TMCfgParam& p, TDateTime& data);
+    void CfgKsiegowoscParamsKoniecOkresuZamknietegoGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgKsiegowoscParamsKoniecOkresuZamknietegoSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsDataZmianyStawekVATDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                double& e, TDateTime& d);
+    void CfgInneParamsDataZmianyStawekVATBtnClick(TMCfgParam& p, bool& zaakceptowano);
+
+    // The date of the latest opening values of the cash report, 0 when there are none.
+    TDateTime PodajDateWartosciPoczatkowychRaportu();
+    // The VAT rate and prices of a goods item on the VAT-change document (the given warehouse's line first,
+    // else the first line); false when the mechanism is off, the reference date is on or after the change,
+    // or no line is found.
+    bool PodajPozycjeZmianyStawekVat(int towId, int magId, double* cenaDet, double* cenaZak, qint16* stawka,
+                                     TDateTime dataOdniesienia = TDateTime());
+    // Every goods item's rate on the VAT-change documents; the number of goods in the index.
+    int PodajStawkiZmianyStawekVat(TMacIntegerIndex& indeks, int magId, TDateTime dataOdniesienia = TDateTime());
+    // The dialog of the VAT-change date: the date it gives (0 for the mechanism off) when accepted.
+    using TDialogDatyZmianyStawekVat = std::function<bool(TDmQORWDWykazy&, TDateTime& data)>;
+    static void UstawDialogDatyZmianyStawekVat(TDialogDatyZmianyStawekVat dialog);
+
+    // Dictionary choices: ids of warehouses, units, assortments, countries and contractors shown by name and
+    // chosen in their list windows; the default VAT rate, the voivodeship, legacy role, bank and account names,
+    // the additional payment form's name and the joining of goods into articles.
+    void CfgWykazyParamsDomyslnyIdDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                         double& e, TDateTime& d);
+    void CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                               double& e, TDateTime& d);
+    void CfgProdukcjaParamsProdukcjaMagazynDrugiEtapDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                           double& f, double& e, TDateTime& d);
+    void CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                              double& f, double& e, TDateTime& d);
+    void CfgWykazyParamsDomyslnyMagazynGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgProdukcjaParamsProdukcjaMagazynDrugiEtapGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsDomyslnyAsortymentGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsDomyslnaJMGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgFirmaParamsKrajGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgParamsKthGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsDomyslnyMagazynBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgProdukcjaParamsProdukcjaMagazynDrugiEtapBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgSprzedazParamsZbijanieSpDetDoMagazynuBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgWykazyParamsDomyslnyAsortymentBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgWykazyParamsDomyslnaJMBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgInneParamsJMSumowanaBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgFirmaParamsKrajBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgWykazyParamsJMWazoneGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsJMWazoneBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgWykazyParamsDomyslnaStawkaGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsDomyslnaStawkaSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsDomyslnaStawkaPrepareDropList(TMCfgParam& p);
+    void CfgFirmaParamsWojewodztwoGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgFirmaParamsWojewodztwoSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgFirmaParamsWojewodztwoPrepareDropList(TMCfgParam& p);
+    void CfgWykazyParamsRolaUzytkownikaDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                              double& e, TDateTime& d);
+    void CfgWykazyParamsRolaUzytkownika1SetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSprzedazParamsSprzedazRolaKasjeraDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                    double& f, double& e, TDateTime& d);
+    void CfgSprzedazParamsSprzedazRolaKasjera1SetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgFirmaParamsBankSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgFirmaParamsKontoSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgTalvoprintParamsTalvoprintDodFPlatDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                     double& f, double& e, TDateTime& d);
+    void CfgWykazyParamsArtykulySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsArtykulyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+                                       TDateTime& d);
+    void CfgInneParamsImportZKolektoraTypEDIGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsImportZKolektoraTypEDISetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList(TMCfgParam& p);
+    void CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgParam& p);
+    void CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p);
+    void CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
+                                                  double& e, TDateTime& d);
+    // The configured name of Talvoprint's additional payment form; the caller's default name comes in `nazwa`.
+    bool PodajNazweDodatkowejFormyPlatnosci(QString& nazwa);
+
+    // The name of a contractor by id, nullopt when none can be loaded; the contractors' module registers it.
+    using TNazwaKontrahenta = std::function<std::optional<QString>(TDmQORWDWykazy&, int id)>;
+    static void UstawNazweKontrahenta(TNazwaKontrahenta zrodlo);
+    // A dictionary list the module keeps (warehouses, units, assortments, countries, contractors to choose
+    // from), registered by its module as a TDmQORListaElementow. For a choice a failed load frees the list and
+    // passes on; for a display it is swallowed and the unloaded list kept.
+    TDmQORListaElementow* PodajSlownik(TPomocnikWykazow rodzaj, bool doWyboru);
+    // The list's description of the entry with the id: "?" when it has none, empty for an id below 0.
+    QString PodajNazweZeSlownika(TPomocnikWykazow rodzaj, int id);
+
+    // Seams to the modules above: the head office's setting of the fixed document texts when it replicates
+    // them to this shop (none otherwise), and the working-mode dialog of workstations (kind 1 Kasix 7,
+    // 0 Dromix; true when accepted, the dialog storing the parameter itself).
+    using TStaleTekstyZCentrali = std::function<std::optional<int>(TDmQORWDWykazy&)>;
+    using TDialogTrybuPracyStanowisk = std::function<bool(TDmQORWDWykazy&, int rodzaj)>;
+    static void UstawStaleTekstyZCentrali(TStaleTekstyZCentrali zrodlo);
+    static void UstawDialogTrybuPracyStanowisk(TDialogTrybuPracyStanowisk dialog);
 
     // --- Loading the groups ---
     // Reloads the whole configuration from Konfig: run-time parameters first, then every group in a fixed
@@ -297,6 +578,9 @@ public:
     TMCfgParam* DataZmianyStawekVat = nullptr;
     // Query of the VAT-rate change checks, made by them on first use.
     std::unique_ptr<TKMQuery> ZapytanieDatyZmianyVat;
+    // The contractor shown last by its id: read again only for another id.
+    int IdPokazanegoKontrahenta = -1;
+    std::optional<QString> NazwaPokazanegoKontrahenta;
     // Number of parameters of CfgUrzadzenia in the catalogue (drivers add theirs after them).
     int LiczbaParametrowUrzadzen = 0;
 
@@ -324,3 +608,11 @@ private:
     std::unique_ptr<QLockFile> BlokadaPlikowLokalnych;
     std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow> PamiecParametrow{};
 };
+
+// The latest settled day (the newest day of DzienRozl with a status other than 0), 0 when none is settled.
+TDateTime PodajOstatniDzienRozliczony(TDmQORWDWykazy& wykazy);
+
+// How stock is valued: 2 purchase prices by lots, 1 FIFO prices, 0 warehouse prices; and the name of that
+// valuation (`tekst` names the warehouse prices when it is not empty).
+int PodajMetodeCenMagazynowych(TDmQORWDWykazy& wykazy);
+QString PodajNazweCenMagazynowych(TDmQORWDWykazy& wykazy, const QString& tekst);

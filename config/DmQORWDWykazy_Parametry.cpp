@@ -2,22 +2,20 @@
 
 #include "config/DmQORWDWykazy.h"
 
-#include "config/QORParametrDaty.h"
-#include "config/QORParametrGodziny.h"
-#include "config/QORParametrId.h"
-#include "config/QORParametrKwoty.h"
-#include "config/QORParametrRoli.h"
-#include "config/QORParametrTekstu.h"
 #include "config/QORParametrZakresu.h"
 #include "config/TekstyParametrow.h"
+#include "config/ZdarzeniaParametrow.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
+
+#include <algorithm>
 
 namespace DmQORWDWykazy_Parametry_detail
 {
 
-std::unique_ptr<TMCfgParam> UtworzParametr(const TParametrKatalogu& wiersz, const TDmQORWDWykazy& wykazy)
+std::unique_ptr<TMCfgParam> UtworzParametr(const TParametrKatalogu& wiersz)
 {
     QString nazwa = QString::fromUtf8(wiersz.Nazwa);
     QString wartosc = QString::fromUtf8(wiersz.Wartosc);
@@ -25,34 +23,6 @@ std::unique_ptr<TMCfgParam> UtworzParametr(const TParametrKatalogu& wiersz, cons
     case rpZakres:
         return std::make_unique<TQORParametrZakresu>(nazwa, wartosc,
                                                      *TKatalogParametrow::Zakres(wiersz.Numer));
-    case rpId:
-        return std::make_unique<TQORParametrId>(nazwa, wartosc);
-    case rpIdMagazynuZmO:
-        return std::make_unique<TQORParametrId>(nazwa, wartosc, &wykazy);
-    case rpDataZDomyslna2006:
-        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdZDomyslna,
-                                                  TDateTime::EncodeDate(2006, 1, 2));
-    case rpDataZDomyslna2050:
-        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdZDomyslna,
-                                                  TDateTime::EncodeDate(2050, 1, 1));
-    case rpDataOpcjonalna:
-        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdOpcjonalna);
-    case rpDataOkresu:
-        return std::make_unique<TQORParametrDaty>(nazwa, wartosc, TQORParametrDaty::rdOdRoku2000);
-    case rpGodzina:
-        return std::make_unique<TQORParametrGodziny>(nazwa, wartosc);
-    case rpKwota:
-        return std::make_unique<TQORParametrKwoty>(nazwa, wartosc);
-    case rpTekstPrzyciety:
-        return std::make_unique<TQORParametrTekstu>(nazwa, wartosc);
-    case rpNrSklepu:
-        return std::make_unique<TQORParametrRoli>(nazwa, wartosc, TQORParametrRoli::rrNrSklepu, wykazy);
-    case rpStanowiskaKasix7:
-        return std::make_unique<TQORParametrRoli>(nazwa, wartosc, TQORParametrRoli::rrStanowiskaKasix7,
-                                                  wykazy);
-    case rpStanowiskaDromix:
-        return std::make_unique<TQORParametrRoli>(nazwa, wartosc, TQORParametrRoli::rrStanowiskaDromix,
-                                                  wykazy);
     case rpZwykly:
         break;
     }
@@ -82,7 +52,17 @@ void TDmQORWDWykazy::ZbudujKatalog()
         Skladnik(TSkladnikKonfiguracji(s))
             .SetName(TKatalogParametrow::NazwaSkladnika(TSkladnikKonfiguracji(s)));
     for (const auto& wiersz : TKatalogParametrow::Parametry()) {
-        auto parametr = DmQORWDWykazy_Parametry_detail::UtworzParametr(wiersz, *this);
+        const QStringList zdarzenia = TZdarzeniaParametrow::NazwyDlaParametru(wiersz.Numer, wiersz.StylEdycji);
+        // A parameter whose handlers decode and encode it keeps its range there, not in a kind of its own.
+        const bool zHandlerami = std::any_of(zdarzenia.begin(), zdarzenia.end(), [](const QString& n) {
+            return n.endsWith(QLatin1String("Decode")) || n.endsWith(QLatin1String("Encode"));
+        });
+        auto parametr = zHandlerami ? std::make_unique<TMCfgParam>(QString::fromUtf8(wiersz.Nazwa),
+                                                                   QString::fromUtf8(wiersz.Wartosc))
+                                    : DmQORWDWykazy_Parametry_detail::UtworzParametr(wiersz);
+        for (const QString& nazwa : zdarzenia)
+            if (!TZdarzeniaParametrow::Powiaz(*this, *parametr, nazwa))
+                throw EMException(QStringLiteral("Brak metody %1 parametru %2").arg(nazwa).arg(wiersz.Numer));
         // Every catalogue row has its texts; the tables are checked against each other by the tests.
         if (const TTekstyParametru* teksty = TTekstyParametrow::Znajdz(wiersz.Skladnik, wiersz.Nazwa)) {
             parametr->SetTitle(QString::fromUtf8(teksty->Tytul));

@@ -25,22 +25,11 @@ enum TSkladnikKonfiguracji : quint8 {
     LiczbaSkladnikowKonfiguracji
 };
 
-// How a parameter reads its stored text; each kind but rpZwykly brings odd stored values into its range.
+// How a parameter without decoding handlers reads its stored text; each kind but rpZwykly brings odd stored
+// values into its range. Parameters with handlers (ZdarzeniaParametrow) are plain and keep their range there.
 enum TRodzajParametru : quint8 {
-    rpZwykly,            // the text as stored (drop-list indexes included: the list's display clamps them)
-    rpZakres,            // a whole number held in the range of its TZakresParametru row
-    rpId,                // a record id, -1 for none
-    rpIdMagazynuZmO,     // a warehouse id; none reads as the user's default warehouse
-    rpDataZDomyslna2006, // a compact date; none or unreadable reads as 2 January 2006
-    rpDataZDomyslna2050, // a compact date; none or unreadable reads as 1 January 2050
-    rpDataOpcjonalna,    // a compact date, day 0 when none is set
-    rpDataOkresu,        // a compact date not before 1 January 2000
-    rpGodzina,           // minutes after midnight, shown as HH:MM
-    rpKwota,             // an amount, never negative
-    rpTekstPrzyciety,    // a text read without surrounding blanks
-    rpNrSklepu,          // the shop number, bounded by the chain the installation belongs to
-    rpStanowiskaKasix7,  // Kasix 7 workstations working through files
-    rpStanowiskaDromix,  // Dromix workstations working through files
+    rpZwykly, // the text as stored (drop-list indexes included: the list's display clamps them)
+    rpZakres, // a whole number held in the range of its TZakresParametru row
 };
 
 // One parameter of the catalogue: every setting exists with these values before anything is read from the

@@ -7,6 +7,25 @@
 #include <cmath>
 #include <limits>
 
+namespace
+{
+// The outputs of one OnDecode call.
+struct TOdczyt {
+    QString Tekst;
+    int Calkowita = 0;
+    double Zmienna = 0;
+    double Rozszerzona = 0;
+    TDateTime DataCzas;
+};
+
+TOdczyt Odczyt(const TMCfgParam& p, int kind)
+{
+    TOdczyt w;
+    p.OnDecode(p, kind, w.Tekst, w.Calkowita, w.Zmienna, w.Rozszerzona, w.DataCzas);
+    return w;
+}
+} // namespace
+
 TMCfgParam::TMCfgParam(QString name, QString value) : FName(std::move(name)), FValue(std::move(value)) {}
 
 std::unique_ptr<TMCfgParam> TMCfgParam::Clone() const
@@ -29,17 +48,77 @@ QString TMCfgParam::DefaultEncode(QString value) const
     return value;
 }
 
-QString TMCfgParam::GetAsString() const
+void TMCfgParam::DefaultDecode(int kind, QString& text, int& integer, double& floating, double& extended,
+                               TDateTime& dateTime) const
 {
-    return DefaultDecode(FValue);
+    switch (kind) {
+    case mftString:
+        text = DefaultDecode(FValue);
+        break;
+    case mftInteger:
+        integer = DefaultInteger();
+        break;
+    case mftFloat:
+        floating = DefaultExtended();
+        break;
+    case mftExtended:
+        extended = DefaultExtended();
+        break;
+    case mftDateTime:
+        dateTime = DefaultDateTime();
+        break;
+    }
 }
 
-void TMCfgParam::SetAsString(const QString& value)
+void TMCfgParam::DefaultEncode(int kind, const QString& text, int integer, double floating, double extended,
+                               TDateTime dateTime)
 {
-    FValue = DefaultEncode(value);
+    switch (kind) {
+    case mftString:
+        FValue = DefaultEncode(text);
+        break;
+    case mftInteger:
+        FValue = DefaultEncode(QString::number(integer));
+        break;
+    case mftFloat:
+    case mftExtended:
+        // The C form, with a point, whatever the locale: the stored text must read back on any machine.
+        FValue = DefaultEncode(
+            QString::number(kind == mftFloat ? floating : extended, 'f', QLocale::FloatingPointShortest));
+        break;
+    case mftDateTime:
+        FValue = DefaultEncode(TdtTools::ToString(dateTime, TdtTools::dtfCompact));
+        break;
+    }
 }
 
-int TMCfgParam::GetAsInteger() const
+void TMCfgParam::Encode(int kind, const QString& text, int integer, double floating, double extended,
+                        TDateTime dateTime)
+{
+    if (OnEncode)
+        OnEncode(*this, kind, text, integer, floating, extended, dateTime);
+    else
+        DefaultEncode(kind, text, integer, floating, extended, dateTime);
+}
+
+QString TMCfgParam::GetText(bool display)
+{
+    if (!OnGetText)
+        return GetAsString();
+    QString text;
+    OnGetText(*this, text, display);
+    return text;
+}
+
+void TMCfgParam::SetText(const QString& text, int index)
+{
+    if (OnSetText)
+        OnSetText(*this, text, index);
+    else
+        SetAsString(text);
+}
+
+int TMCfgParam::DefaultInteger() const
 {
     const QString text = DefaultDecode(FValue).trimmed();
     bool ok = false;
@@ -53,39 +132,78 @@ int TMCfgParam::GetAsInteger() const
     return int(std::trunc(*d));
 }
 
+double TMCfgParam::DefaultExtended() const
+{
+    // Either separator reads: values typed or kept by older installations may carry a comma.
+    return TxfTools::TryFromString(DefaultDecode(FValue)).value_or(0.0);
+}
+
+TDateTime TMCfgParam::DefaultDateTime() const
+{
+    return TdtTools::TryFromString(DefaultDecode(FValue)).value_or(TDateTime());
+}
+
+QString TMCfgParam::GetAsString() const
+{
+    if (!OnDecode)
+        return DefaultDecode(FValue);
+    return Odczyt(*this, mftString).Tekst;
+}
+
+void TMCfgParam::SetAsString(const QString& value)
+{
+    Encode(mftString, value, 0, 0, 0, TDateTime());
+}
+
+int TMCfgParam::GetAsInteger() const
+{
+    if (!OnDecode)
+        return DefaultInteger();
+    return Odczyt(*this, mftInteger).Calkowita;
+}
+
 void TMCfgParam::SetAsInteger(int value)
 {
-    FValue = DefaultEncode(QString::number(value));
+    Encode(mftInteger, QString(), value, 0, 0, TDateTime());
 }
 
 double TMCfgParam::GetAsExtended() const
 {
-    return TxfTools::TryFromString(DefaultDecode(FValue)).value_or(0.0);
+    if (!OnDecode)
+        return DefaultExtended();
+    return Odczyt(*this, mftExtended).Rozszerzona;
 }
 
 void TMCfgParam::SetAsExtended(double value)
 {
-    FValue = DefaultEncode(QString::number(value, 'f', QLocale::FloatingPointShortest));
+    Encode(mftExtended, QString(), 0, value, value, TDateTime());
 }
 
 Currency TMCfgParam::GetAsCurrency() const
 {
+    if (OnDecode)
+        return Currency::FromDouble(GetAsExtended());
     return Currency::FromString(DefaultDecode(FValue)).value_or(Currency());
 }
 
 void TMCfgParam::SetAsCurrency(Currency value)
 {
-    FValue = DefaultEncode(value.ToShortString());
+    if (OnEncode)
+        SetAsExtended(value.ToDouble());
+    else
+        FValue = DefaultEncode(value.ToShortString());
 }
 
 TDateTime TMCfgParam::GetAsDateTime() const
 {
-    return TdtTools::TryFromString(DefaultDecode(FValue)).value_or(TDateTime());
+    if (!OnDecode)
+        return DefaultDateTime();
+    return Odczyt(*this, mftDateTime).DataCzas;
 }
 
 void TMCfgParam::SetAsDateTime(TDateTime value)
 {
-    FValue = DefaultEncode(TdtTools::ToString(value, TdtTools::dtfCompact));
+    Encode(mftDateTime, QString(), 0, 0, 0, value);
 }
 
 bool TMCfgParam::GetAsBoolean() const

@@ -5,18 +5,47 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // One configuration parameter: a name and its value kept as one stored text.
-// Typed reads pass the stored text through DefaultDecode and typed writes pass
-// the text they make through DefaultEncode; a kind of parameter that keeps its
-// value in a range derives from this class and overrides those two (and, for a
-// kind whose typed forms differ, the typed accessors), and Clone.
+// Typed reads go through the OnDecode event when one is bound, else through the
+// default conversion of the asked kind; typed writes likewise through OnEncode.
+// The editor asks OnGetText for a cell's text and hands an entry to OnSetText.
+// A kind of parameter that keeps its value in a range may instead derive from
+// this class and override the text conversions (and the typed accessors), and
+// Clone.
 class TMCfgParam
 {
 public:
     // How the configuration editor offers the value.
     enum TMEditStyle { mesNone = 0, mesDrop = 1, mesUpDown = 2, mesButton = 3, mesCalendar = 4 };
+    // The forms in which a value is asked for or given.
+    enum TMFieldType { mftString = 0, mftInteger = 1, mftFloat = 2, mftExtended = 3, mftDateTime = 4 };
+
+    // text (out), display flag: true for the cell's shown text, false for the text an edit starts with.
+    using TOnGetText = std::function<void(TMCfgParam&, QString&, bool)>;
+    // text entered, index of the chosen drop-list item (outside the list when none was chosen).
+    using TOnSetText = std::function<void(TMCfgParam&, const QString&, int)>;
+    // asked kind; outputs text, integer, floating, extended, date and time.
+    using TOnDecode = std::function<void(const TMCfgParam&, int, QString&, int&, double&, double&, TDateTime&)>;
+    // given kind; inputs text, integer, floating, extended, date and time.
+    using TOnEncode = std::function<void(TMCfgParam&, int, const QString&, int, double, double, TDateTime)>;
+    // up-down: false for the up arrow, true for the down arrow; button: set to whether a dialog was accepted.
+    using TOnBtnClick = std::function<void(TMCfgParam&, bool&)>;
+    using TOnPrepareDropList = std::function<void(TMCfgParam&)>;
+    // the date the calendar opens on (in: the calendar's own starting date).
+    using TOnPrepareCalendar = std::function<void(TMCfgParam&, TDateTime&)>;
+    using TOnSetDateTime = std::function<void(TMCfgParam&, TDateTime)>;
+
+    TOnGetText OnGetText;
+    TOnSetText OnSetText;
+    TOnDecode OnDecode;
+    TOnEncode OnEncode;
+    TOnBtnClick OnBtnClick;
+    TOnPrepareDropList OnPrepareDropList;
+    TOnPrepareCalendar OnPrepareCalendar;
+    TOnSetDateTime OnSetDateTime;
 
     TMCfgParam() = default;
     TMCfgParam(QString name, QString value);
@@ -56,6 +85,17 @@ public:
     virtual QString DefaultDecode(QString stored) const;
     // Text made by a typed write -> text to store. Identity here.
     virtual QString DefaultEncode(QString value) const;
+    // The package's own conversion of one kind, for handlers that treat only some kinds themselves: fills the
+    // asked kind's output from the stored text, or stores the given kind's input.
+    void DefaultDecode(int kind, QString& text, int& integer, double& floating, double& extended,
+                       TDateTime& dateTime) const;
+    void DefaultEncode(int kind, const QString& text, int integer, double floating, double extended,
+                       TDateTime dateTime);
+
+    // The text of the editor's cell: OnGetText when bound, else the text form of the value.
+    QString GetText(bool display);
+    // An entry of the editor: OnSetText when bound, else stored as the text form.
+    void SetText(const QString& text, int index = -1);
 
     const QString& GetTitle() const { return FTitle; }
     void SetTitle(const QString& title) { FTitle = title; }
@@ -84,6 +124,12 @@ protected:
     TMCfgParam& operator=(const TMCfgParam&) = default;
 
 private:
+    int DefaultInteger() const;
+    double DefaultExtended() const;
+    TDateTime DefaultDateTime() const;
+    void Encode(int kind, const QString& text, int integer, double floating, double extended,
+                TDateTime dateTime);
+
     QString FName;
     QString FValue;
     QString FTitle;

@@ -119,3 +119,14 @@ TDateTime TdtTools::Date(TDateTime value)
 {
     return value.Date();
 }
+
+QString TdtTools::ToDayOfWeekNamePl(TDateTime value, bool skrot)
+{
+    static const char* const nazwy[] = {"poniedziałek", "wtorek", "środa", "czwartek",
+                                        "piątek",       "sobota", "niedziela"};
+    static const char* const skroty[] = {"pon", "wt", "śr", "czw", "pt", "sob", "nd"};
+    const int dzien = value.ToQDate().dayOfWeek(); // 1 Monday .. 7 Sunday
+    if (dzien < 1 || dzien > 7)
+        return {};
+    return QString::fromUtf8(skrot ? skroty[dzien - 1] : nazwy[dzien - 1]);
+}

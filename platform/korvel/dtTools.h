@@ -34,6 +34,8 @@ public:
     static QString ToDBField(TDateTime value, int format = dtfDBDateTime);
     // Negative, 0 or positive as a's day is before, the same as or after b's.
     static int DateCompare(TDateTime a, TDateTime b);
+    // The Polish name of the weekday ("poniedziałek"); with `skrot` its three-letter form ("pon").
+    static QString ToDayOfWeekNamePl(TDateTime value, bool skrot = false);
     // Today.
     static TDateTime Date();
     // The day of value, without the time of day.

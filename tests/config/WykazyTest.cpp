@@ -59,3 +59,16 @@ UstawieniaInstalacji::~UstawieniaInstalacji()
     for (const QString& klucz : FKlucze)
         ustawienia->remove(klucz);
 }
+
+ZapisKomunikatow::ZapisKomunikatow()
+{
+    FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& c, int f) {
+        Komunikaty.push_back(c + QLatin1Char('|') + t + QLatin1Char('|') + QString::number(f));
+        return 1;
+    });
+}
+
+ZapisKomunikatow::~ZapisKomunikatow()
+{
+    TxTools::UstawObslugeMsgBox(FPoprzednia);
+}

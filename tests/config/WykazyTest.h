@@ -3,8 +3,11 @@
 #include "config/DmQORWDWykazy.h"
 #include "tests/support/BazaTest.h"
 
+#include "platform/korvel/xTools.h"
+
 #include <QVariantMap>
 #include <optional>
+#include <vector>
 
 // A configuration module on a fresh database of each engine, with helpers for the rows of Konfig.
 class WykazyTest : public BazaTest
@@ -27,4 +30,16 @@ public:
 
 private:
     QStringList FKlucze;
+};
+
+// Answers every message box of one test with its first button and keeps "caption|text|flags" of each.
+class ZapisKomunikatow
+{
+public:
+    ZapisKomunikatow();
+    ~ZapisKomunikatow();
+    std::vector<QString> Komunikaty;
+
+private:
+    TxTools::TObslugaMsgBox FPoprzednia;
 };

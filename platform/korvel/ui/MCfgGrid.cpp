@@ -1,0 +1,275 @@
+#include "platform/korvel/ui/MCfgGrid.h"
+
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MCfgParams.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MException.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+TMCfgGrid::TMCfgGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setColumnCount(2);
+    setHorizontalHeaderLabels({QStringLiteral("Parametr"), QStringLiteral("Wartość")});
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EdytujWiersz(row); });
+}
+
+template <class F> bool TMCfgGrid::Wykonaj(F&& dzialanie)
+{
+    try {
+        dzialanie();
+        return true;
+    } catch (const std::exception& e) {
+        EMException::ShowExceptionNow(e);
+    }
+    return false;
+}
+
+void TMCfgGrid::SetConfig(TMConfig* config)
+{
+    ZamknijEdytor();
+    FConfig = config;
+    FWiersze.clear();
+    if (config != nullptr)
+        for (int i = 0; i < config->GetParams().GetCount(); ++i)
+            if (TMCfgParam* p = config->GetParams().GetItem(i); p->GetVisible())
+                FWiersze.push_back(p);
+    setRowCount(int(FWiersze.size()));
+    for (int row = 0; row < rowCount(); ++row) {
+        setItem(row, 0, new QTableWidgetItem(FWiersze[row]->GetTitle()));
+        setItem(row, 1, new QTableWidgetItem);
+    }
+    Odswiez();
+}
+
+TMCfgParam* TMCfgGrid::RowToParam(int row) const
+{
+    return row >= 0 && row < int(FWiersze.size()) ? FWiersze[row] : nullptr;
+}
+
+void TMCfgGrid::Odswiez()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        OdswiezWiersz(row);
+}
+
+void TMCfgGrid::OdswiezWiersz(int row)
+{
+    QString tekst;
+    // A display handler that fails leaves the cell empty rather than stopping the whole grid.
+    try {
+        tekst = FWiersze[row]->GetText(true);
+    } catch (const std::exception&) {
+    }
+    item(row, 1)->setText(tekst);
+}
+
+bool TMCfgGrid::EdytujWiersz(int row)
+{
+    if (row < 0)
+        row = currentRow();
+    TMCfgParam* p = RowToParam(row);
+    if (p == nullptr)
+        return false;
+    ZamknijEdytor();
+    const int styl = p->GetEditStyle();
+    // A locked parameter comes plain and not typed: nothing to edit.
+    if (styl == TMCfgParam::mesNone && !p->GetAllowEdit())
+        return false;
+    setCurrentCell(row, 1);
+    FWierszEdycji = row;
+    FEdytor = new QWidget;
+    FEdytor->setObjectName(QStringLiteral("Edytor"));
+    auto* uklad = new QHBoxLayout(FEdytor);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    auto przycisk = [&](const QString& nazwa, const QString& tekst, auto slot) {
+        auto* b = new QToolButton(FEdytor);
+        b->setObjectName(nazwa);
+        b->setText(tekst);
+        connect(b, &QToolButton::clicked, this, slot);
+        uklad->addWidget(b);
+    };
+    if (styl == TMCfgParam::mesDrop) {
+        FLista = new QComboBox(FEdytor);
+        FLista->setObjectName(QStringLiteral("ListaRozwijana"));
+        if (!Wykonaj([&] {
+                if (p->OnPrepareDropList)
+                    p->OnPrepareDropList(*p);
+            })) {
+            ZamknijEdytor();
+            return false;
+        }
+        FLista->addItems(p->GetDropList());
+        FLista->setEditable(p->GetAllowEdit());
+        uklad->addWidget(FLista);
+        connect(FLista, qOverload<int>(&QComboBox::activated), this, &TMCfgGrid::WybranoZListy);
+    } else {
+        FTekst = new QLineEdit(FEdytor);
+        FTekst->setObjectName(QStringLiteral("EdytorTekstu"));
+        FTekst->setReadOnly(!p->GetAllowEdit());
+        if (p->GetEditLimit() > 0)
+            FTekst->setMaxLength(p->GetEditLimit());
+        uklad->addWidget(FTekst);
+        connect(FTekst, &QLineEdit::returnPressed, this, &TMCfgGrid::ZatwierdzEdycje);
+        if (styl == TMCfgParam::mesUpDown) {
+            przycisk(QStringLiteral("StrzalkaWGore"), QStringLiteral("▲"), [this] { Strzalka(false); });
+            przycisk(QStringLiteral("StrzalkaWDol"), QStringLiteral("▼"), [this] { Strzalka(true); });
+        } else if (styl == TMCfgParam::mesButton) {
+            przycisk(QStringLiteral("Przycisk"), QStringLiteral("..."), [this] { Przycisk(); });
+        } else if (styl == TMCfgParam::mesCalendar) {
+            przycisk(QStringLiteral("PrzyciskKalendarza"), QStringLiteral("..."), [this] { PokazKalendarz(); });
+        }
+    }
+    UstawTekstEdytora();
+    setCellWidget(row, 1, FEdytor);
+    FEdytor->setFocus();
+    return true;
+}
+
+void TMCfgGrid::UstawTekstEdytora()
+{
+    TMCfgParam* p = RowToParam(FWierszEdycji);
+    QString tekst;
+    Wykonaj([&] { tekst = p->GetText(false); });
+    if (FTekst != nullptr)
+        FTekst->setText(tekst);
+    if (FLista != nullptr) {
+        if (FLista->isEditable())
+            FLista->setEditText(tekst);
+        else
+            FLista->setCurrentIndex(FLista->findText(tekst));
+    }
+}
+
+bool TMCfgGrid::ZatwierdzEdycje()
+{
+    TMCfgParam* p = RowToParam(FWierszEdycji);
+    if (p == nullptr)
+        return false;
+    if (FTekst != nullptr && !FTekst->isReadOnly()) {
+        const QString tekst = FTekst->text();
+        if (!Wykonaj([&] { p->SetText(tekst, -1); }))
+            return false;
+    } else if (FLista != nullptr && FLista->isEditable()) {
+        // A typed text that names an item counts as choosing it.
+        const QString tekst = FLista->currentText();
+        const int indeks = FLista->findText(tekst);
+        if (!Wykonaj([&] { p->SetText(tekst, indeks); }))
+            return false;
+    }
+    ZamknijEdytor();
+    return true;
+}
+
+void TMCfgGrid::AnulujEdycje()
+{
+    ZamknijEdytor();
+}
+
+void TMCfgGrid::WybranoZListy(int index)
+{
+    TMCfgParam* p = RowToParam(FWierszEdycji);
+    const QString tekst = FLista->itemText(index);
+    if (Wykonaj([&] { p->SetText(tekst, index); }))
+        ZamknijEdytor();
+}
+
+void TMCfgGrid::Strzalka(bool wDol)
+{
+    TMCfgParam* p = RowToParam(FWierszEdycji);
+    Wykonaj([&] {
+        bool wDolFlaga = wDol;
+        if (p->OnBtnClick)
+            p->OnBtnClick(*p, wDolFlaga);
+        else
+            p->SetAsInteger(p->GetAsInteger() + (wDol ? -1 : 1));
+    });
+    Odswiez();
+    UstawTekstEdytora();
+}
+
+void TMCfgGrid::Przycisk()
+{
+    TMCfgParam* p = RowToParam(FWierszEdycji);
+    bool zaakceptowano = false;
+    Wykonaj([&] {
+        if (p->OnBtnClick)
+            p->OnBtnClick(*p, zaakceptowano);
+    });
+    Odswiez();
+    UstawTekstEdytora();
+}
+
+void TMCfgGrid::PokazKalendarz()
+{
+    TMCfgParam* p = RowToParam(FWierszEdycji);
+    TDateTime data;
+    const bool otwarty = Wykonaj([&] {
+        data = p->GetAsDateTime();
+        if (int(data.Value()) <= 0)
+            data = TDateTime::Today();
+        if (p->OnPrepareCalendar)
+            p->OnPrepareCalendar(*p, data);
+    });
+    if (!otwarty)
+        return;
+    auto* kalendarz = new QCalendarWidget(FEdytor);
+    kalendarz->setObjectName(QStringLiteral("Kalendarz"));
+    kalendarz->setWindowFlags(Qt::Popup);
+    kalendarz->setSelectedDate(data.ToQDate());
+    connect(kalendarz, &QCalendarWidget::clicked, this, [this, p, kalendarz](QDate wybrana) {
+        kalendarz->close();
+        const TDateTime d = TDateTime::FromQDate(wybrana);
+        Wykonaj([&] {
+            if (p->OnSetDateTime)
+                p->OnSetDateTime(*p, d);
+            else
+                p->SetAsDateTime(d);
+        });
+        Odswiez();
+        UstawTekstEdytora();
+    });
+    kalendarz->move(FEdytor->mapToGlobal(QPoint(0, FEdytor->height())));
+    kalendarz->show();
+}
+
+void TMCfgGrid::ZamknijEdytor()
+{
+    if (FEdytor == nullptr)
+        return;
+    const int row = FWierszEdycji;
+    FEdytor = nullptr;
+    FTekst = nullptr;
+    FLista = nullptr;
+    FWierszEdycji = -1;
+    removeCellWidget(row, 1);
+    Odswiez();
+}
+
+void TMCfgGrid::keyPressEvent(QKeyEvent* event)
+{
+    // An Enter that closed an editor comes up from it; only one typed on the grid itself opens the next.
+    if (FEdytor == nullptr && hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                               event->key() == Qt::Key_F2)) {
+        EdytujWiersz();
+        return;
+    }
+    if (FEdytor != nullptr && event->key() == Qt::Key_Escape) {
+        AnulujEdycje();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QTableWidget>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class TMCfgParam;
+class TMConfig;
+
+// The parameter editor: one row per visible parameter of a configuration, its title and the text its
+// OnGetText handler shows. An edit opens in the value cell in the parameter's style: a drop list, a number
+// with arrows, a cell with a button, a date with a calendar, or plain text. Errors of the handlers are shown
+// and the value stays as it was.
+class TMCfgGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit TMCfgGrid(QWidget* parent = nullptr);
+
+    void SetConfig(TMConfig* config);
+    TMConfig* GetConfig() const { return FConfig; }
+    // nullptr for a row outside the grid.
+    TMCfgParam* RowToParam(int row) const;
+    // Shows every row's text again, after a handler changed values of other parameters.
+    void Odswiez();
+
+    // Opens the editor of a row (the current row when -1); a read-only parameter opens none.
+    bool EdytujWiersz(int row = -1);
+    // Takes the editor's typed text; the editor stays open when a handler refuses it with an error.
+    bool ZatwierdzEdycje();
+    void AnulujEdycje();
+    // The open editor's widget (nullptr when none is open); its controls are named "EdytorTekstu",
+    // "ListaRozwijana", "StrzalkaWGore", "StrzalkaWDol", "Przycisk", "PrzyciskKalendarza" and "Kalendarz".
+    QWidget* Edytor() const { return FEdytor; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Runs a handler; an error is shown and reported as false.
+    template <class F> bool Wykonaj(F&& dzialanie);
+    void OdswiezWiersz(int row);
+    void Strzalka(bool wDol);
+    void Przycisk();
+    void PokazKalendarz();
+    void WybranoZListy(int index);
+    void ZamknijEdytor();
+    void UstawTekstEdytora();
+
+    TMConfig* FConfig = nullptr;
+    std::vector<TMCfgParam*> FWiersze;
+    QWidget* FEdytor = nullptr;
+    QLineEdit* FTekst = nullptr;
+    QComboBox* FLista = nullptr;
+    int FWierszEdycji = -1;
+};
