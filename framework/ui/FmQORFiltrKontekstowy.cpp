@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace FmQORFiltrKontekstowy_detail
@@ -73,6 +74,7 @@ TFmQORFiltrKontekstowy::TFmQORFiltrKontekstowy(TFmQORFiltryKontekstowe* dialog, 
     EdTekst = new QLineEdit(this);
     EdTekst->setObjectName(QStringLiteral("EdTekst"));
     PowiazZmiane(EdTekst);
+    EdTekst->installEventFilter(this);
     LblOpisZakres = etykieta(QStringLiteral("LblOpisZakres"), Tekst(QStringLiteral("LblOpisZCaption"), QStringLiteral("Szukaj wartości:")));
     CbWar1 = lista(QStringLiteral("CbWar1"), Wpisy(QStringLiteral("CbWar1Items"), Operatory));
     LblWartMin = etykieta(QStringLiteral("LblWartMin"), Tekst(QStringLiteral("LblWartMCaption"), QStringLiteral("od")));
@@ -131,6 +133,24 @@ TFmQORFiltrKontekstowy::TFmQORFiltrKontekstowy(TFmQORFiltryKontekstowe* dialog, 
 TFmQORFiltrKontekstowy::~TFmQORFiltrKontekstowy()
 {
     FDialog->UsunWiersz(this);
+}
+
+void TFmQORFiltrKontekstowy::PolozKursorZaTekstem()
+{
+    if (FDialog->ZnacznikKursora != EdTekst || FFiltr->Rodzaj != 0 || !EdTekst->hasSelectedText())
+        return;
+    EdTekst->deselect();
+    EdTekst->end(false);
+    FDialog->ZnacznikKursora = nullptr;
+}
+
+bool TFmQORFiltrKontekstowy::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The edit selects its text when it takes the focus; a text taken over from typing in the list keeps
+    // the caret after it instead, once.
+    if (obiekt == EdTekst && zdarzenie->type() == QEvent::FocusIn && FDialog->ZnacznikKursora == EdTekst)
+        QTimer::singleShot(0, this, [this] { PolozKursorZaTekstem(); });
+    return TFmQORWDBase::eventFilter(obiekt, zdarzenie);
 }
 
 bool TFmQORFiltrKontekstowy::CzyRozszerzone() const
@@ -265,11 +285,7 @@ void TFmQORFiltrKontekstowy::DostosujKontrolke(QWidget* kontrolka)
     const TQORFiltrowanieLiczb& l = FFiltr->FiltrowanieLiczb;
     if (kontrolka == EdTekst) {
         EdTekst->setText(FFiltr->FiltrowanieTekstu.GetSekwencja());
-        if (FDialog->ZnacznikKursora == EdTekst && FFiltr->Rodzaj == 0) {
-            EdTekst->deselect();
-            EdTekst->end(false);
-            FDialog->ZnacznikKursora = nullptr;
-        }
+        PolozKursorZaTekstem();
     } else if (kontrolka == CbWar1 || kontrolka == CbWar2) {
         const int op = kontrolka == CbWar1 ? l.Operator1 : l.Operator2;
         static_cast<QComboBox*>(kontrolka)->setCurrentIndex(TQORFiltrowanieLiczb::CzyOperator(op) ? op : 0);

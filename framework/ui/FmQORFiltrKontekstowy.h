@@ -52,8 +52,12 @@ public:
     QLineEdit* EdGdzie;
     QToolButton* SbGdzie;
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
     bool CzyRozszerzone() const;
+    void PolozKursorZaTekstem();
 
     std::unique_ptr<TQORFiltrKontekstowy> FFiltr;
     TFmQORFiltryKontekstowe* FDialog;

@@ -105,6 +105,7 @@ TEST_P(FiltryKontekstowe, OKZostawiaWierszeZWarunkiemIListaSieFiltruje)
         EXPECT_EQ(okno.Wiersze().at(0)->EdTekst->text(), QStringLiteral("ło"));
         // A new row from "Dodaj filtr", applied in its popup, then left without a condition.
         PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            Kliknij(popup, "Wszystkie");
             Kliknij(popup, "OK");
         });
         Kliknij(okno, "Dodaj");
@@ -137,7 +138,7 @@ TEST_P(FiltryKontekstowe, OtwarcieDlaIndeksuTekstuIKolumny)
             ASSERT_EQ(okno.Wiersze().size(), 1);
             QLineEdit* tekst = okno.Wiersze().at(0)->EdTekst;
             EXPECT_EQ(tekst->text(), QStringLiteral("lit"));
-            EXPECT_FALSE(tekst->hasSelectedText());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !tekst->hasSelectedText(); }, 2000));
             EXPECT_EQ(tekst->cursorPosition(), 3);
             Kliknij(okno, "Anuluj");
         },
@@ -179,13 +180,20 @@ TEST_P(FiltryKontekstowe, UsuwaniePytaTylkoOWierszZWarunkiem)
         okno.UstawStanKontrolek();
         EXPECT_FALSE(usun.GetEnabled());
         PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>(
-            [](TFmQORTypIKolumnyFiltraKontekstowego& popup) { Kliknij(popup, "OK"); });
+            [](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+                Kliknij(popup, "Wszystkie");
+                Kliknij(popup, "OK");
+            });
         Kliknij(okno, "Dodaj");
         ASSERT_EQ(okno.Wiersze().size(), 2);
         // The empty new row goes without a question.
         okno.PokazKontrolke(okno.Wiersze().at(1)->PodajPierwszaKontrolke());
         usun.DoClick();
         EXPECT_EQ(okno.Wiersze().size(), 1);
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            Kliknij(popup, "Wszystkie");
+            Kliknij(popup, "OK");
+        });
         Kliknij(okno, "Dodaj");
         // Answered No: the row with a condition stays.
         okno.PokazKontrolke(okno.Wiersze().at(0)->EdTekst);
