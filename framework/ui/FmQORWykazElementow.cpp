@@ -2,6 +2,7 @@
 
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
+#include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/PocztaWykazu.h"
@@ -56,6 +57,9 @@ using namespace FmQORWykazElementow_detail;
 TFmQORWykazElementow::TFmQORWykazElementow(QWidget* owner, TDmQORListaElementow* lista, int tryb)
     : TFmQORWDDlgBase(owner), FLista(lista), FTryb(tryb)
 {
+    // Lists edit their filters through the dialog once any list window exists.
+    static const bool filtry = (TFmQORFiltryKontekstowe::Zarejestruj(), true);
+    Q_UNUSED(filtry);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
 
@@ -1009,8 +1013,7 @@ void TFmQORWykazElementow::FPFiltryKontekstoweGetFilterInfo(int indeks, bool& je
     jest = true;
     const bool tekstowy = filtr.Rodzaj == 0;
     const TQORPolaFiltrowane& pola = tekstowy ? filtr.PolaTekstowe : filtr.PolaLiczbowe;
-    // The filter's own summary belongs to the filter dialogs; until then the kind names it.
-    skrot = tekstowy ? QStringLiteral("Tekst") : QStringLiteral("Liczby");
+    skrot = filtr.SkrotUstawien();
     kolumny = pola.SpiszWybrane().join(QStringLiteral(", "));
     podpowiedz = (tekstowy ? Tekst(QStringLiteral("TFmQORWyFPFiltryATxtHint_00004"),
                                    QStringLiteral("Szukanie tekstu, wybrano kolumn "))

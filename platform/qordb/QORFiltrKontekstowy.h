@@ -1,23 +1,57 @@
 #pragma once
 
+#include "platform/qordb/QORFiltrowanieLiczb.h"
+#include "platform/qordb/QORFiltrowanieTekstu.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
+#include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
 // One context filter of a list: a text search (kind 0) or a number search (kind 1) over chosen columns.
-// The list module owns its filters; the filter panel and dialog edit them.
+// The list module owns its filters; the filter panel and dialog edit copies of them.
 class TQORFiltrKontekstowy
 {
 public:
     using TLista = std::vector<std::unique_ptr<TQORFiltrKontekstowy>>;
+    // Text to put before and after the comparison of one column, for columns that need a sub-query.
+    using TWarunekPola = std::function<void(QString& przed, QString& po, const QString& pole)>;
 
     explicit TQORFiltrKontekstowy(int rodzaj = 0) : Rodzaj(rodzaj) {}
 
     static int IleFiltrow(const TLista& lista) { return static_cast<int>(lista.size()); }
+    static TQORFiltrKontekstowy* KolejnyFiltr(const TLista& lista, int indeks);
     static void WyczyscFiltry(TLista& lista) { lista.clear(); }
+    static void UsunFiltr(TLista& lista, int indeks);
+    // A new filter of the list, on the list's columns, with the source's choice and conditions.
+    static TQORFiltrKontekstowy& DodajFiltr(TLista& lista, const TQORPolaFiltrowane& tekstowe,
+                                            const TQORPolaFiltrowane& liczbowe, const TQORFiltrKontekstowy& zrodlo);
+
+    // The available columns come from the list's sets; the chosen columns, the text and the comparisons
+    // from the source, or the list's default choice and no conditions without one.
+    void SkopiujDaneZ(const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
+                      const TQORFiltrKontekstowy* zrodlo);
+    // Whether the filter restricts anything: a text to look for, or at least one comparison.
+    bool CzyJestCos() const;
+    // One line on the condition: the text looked for, or the comparisons ("> 5 lub <= 2").
+    QString SkrotUstawien() const;
+
+    // Appends the conditions of the filters that hold one, each on its own line, opening the where clause
+    // or continuing it. Columns come only from the list's sets: a chosen name the list does not offer is
+    // skipped. Typed texts reach the statement as quoted literals, with "%" and "_" matching themselves,
+    // and the Polish letters compared without regard to case on both engines.
+    static void DodajWarunkiSQL(const TLista& lista, QString& sql, bool nowyWhere,
+                                const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
+                                const TWarunekPola& warunekPola = {});
 
     int Rodzaj;
     TQORPolaFiltrowane PolaTekstowe;
     TQORPolaFiltrowane PolaLiczbowe;
+    TQORFiltrowanieTekstu FiltrowanieTekstu;
+    TQORFiltrowanieLiczb FiltrowanieLiczb;
+
+private:
+    QString Warunek(const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
+                    const TWarunekPola& warunekPola) const;
 };

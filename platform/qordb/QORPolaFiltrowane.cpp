@@ -1,14 +1,42 @@
 #include "platform/qordb/QORPolaFiltrowane.h"
 
+#include <algorithm>
+
 void TQORPolaFiltrowane::Wyczysc()
 {
     FPola.clear();
 }
 
-void TQORPolaFiltrowane::Dodaj(const QString& nazwa, const QString& opis, bool wybrane)
+void TQORPolaFiltrowane::Dodaj(const QString& nazwa, const QString& opis, bool wybrane, const QString& wyrazenie)
 {
     if (Znajdz(nazwa) < 0)
-        FPola.push_back({nazwa.trimmed(), opis, wybrane});
+        FPola.push_back({nazwa.trimmed(), opis, wybrane, wyrazenie.trimmed()});
+}
+
+void TQORPolaFiltrowane::KopiujWybrane(const TQORPolaFiltrowane& zrodlo)
+{
+    for (TPole& p : FPola)
+        p.Wybrane = zrodlo.GetWybrane(zrodlo.Znajdz(p.Nazwa));
+}
+
+void TQORPolaFiltrowane::WyczyscWybrane()
+{
+    for (TPole& p : FPola)
+        p.Wybrane = false;
+}
+
+bool TQORPolaFiltrowane::WybierzTakiePole(const QString& nazwa, bool wybrane)
+{
+    const int i = Znajdz(nazwa);
+    SetWybrane(i, wybrane);
+    return i >= 0;
+}
+
+QString TQORPolaFiltrowane::GetWyrazenie(int indeks) const
+{
+    if (indeks < 0 || indeks >= GetIleDostepnych())
+        return QString();
+    return FPola[indeks].Wyrazenie.isEmpty() ? FPola[indeks].Nazwa : FPola[indeks].Wyrazenie;
 }
 
 void TQORPolaFiltrowane::Kopiuj(const TQORPolaFiltrowane& zrodlo)
@@ -50,6 +78,15 @@ int TQORPolaFiltrowane::Znajdz(const QString& nazwa) const
         if (FPola[i].Nazwa.compare(szukana, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+QString TQORPolaFiltrowane::SpiszWybraneOpisy() const
+{
+    QStringList opisy;
+    for (const TPole& p : FPola)
+        if (p.Wybrane)
+            opisy.append(p.Opis.isEmpty() ? p.Nazwa : p.Opis);
+    return opisy.join(QStringLiteral(", "));
 }
 
 QStringList TQORPolaFiltrowane::SpiszWybrane() const

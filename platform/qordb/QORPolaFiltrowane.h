@@ -9,14 +9,22 @@ class TQORPolaFiltrowane
 {
 public:
     void Wyczysc();
-    // Adds an available column; a name already present is left as it is.
-    void Dodaj(const QString& nazwa, const QString& opis, bool wybrane = false);
+    // Adds an available column; a name already present is left as it is. The expression, when given, is
+    // what a filter compares in place of the column's name.
+    void Dodaj(const QString& nazwa, const QString& opis, bool wybrane = false, const QString& wyrazenie = {});
     void Kopiuj(const TQORPolaFiltrowane& zrodlo);
+    // Takes only the chosen flags of the columns both sets have; the own columns stay as they are.
+    void KopiujWybrane(const TQORPolaFiltrowane& zrodlo);
+    void WyczyscWybrane();
+    // Chooses (or un-chooses) the column of that name; false when there is none.
+    bool WybierzTakiePole(const QString& nazwa, bool wybrane);
 
     int GetIleDostepnych() const { return static_cast<int>(FPola.size()); }
     int GetIleWybranych() const;
     QString GetNazwa(int indeks) const;
     QString GetOpis(int indeks) const;
+    // What a filter compares for the column: its expression, or its name.
+    QString GetWyrazenie(int indeks) const;
     bool GetWybrane(int indeks) const;
     void SetWybrane(int indeks, bool wybrane);
     // Names compare without regard to letter case and surrounding blanks.
@@ -24,12 +32,15 @@ public:
     bool CzyTakiePoleJestDostepne(const QString& nazwa) const { return Znajdz(nazwa) >= 0; }
     // The names of the chosen columns, in order.
     QStringList SpiszWybrane() const;
+    // The descriptions of the chosen columns, joined for a one-line display.
+    QString SpiszWybraneOpisy() const;
 
 private:
     struct TPole {
         QString Nazwa;
         QString Opis;
         bool Wybrane = false;
+        QString Wyrazenie;
     };
     std::vector<TPole> FPola;
 };

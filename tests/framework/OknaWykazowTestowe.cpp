@@ -4,6 +4,7 @@
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 
 #include <QThread>
@@ -30,9 +31,10 @@ void TDmListaJmWykazu::UtworzZapytanie()
             ? TQORPorownanieTekstow::WyrazenieSortowania(*PodajBazeDanych(), QStringLiteral("Nazwa"))
             : QStringLiteral("JMId");
     const QString kierunek = Rosnaco ? QStringLiteral(" asc") : QStringLiteral(" desc");
-    Query->SetSQL(
-        QStringLiteral("select JMId, Nazwa from %1 order by %2%3, JMId")
-            .arg(BlednaTabela ? QStringLiteral("BrakTabeli") : QStringLiteral("TestJm"), kolumna, kierunek));
+    QString sql = QStringLiteral("select JMId, Nazwa from %1\r\n")
+                      .arg(BlednaTabela ? QStringLiteral("BrakTabeli") : QStringLiteral("TestJm"));
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, true, *PolaTekstowe, *PolaLiczbowe);
+    Query->SetSQL(sql + QStringLiteral("order by %1%2, JMId").arg(kolumna, kierunek));
 }
 
 TDmQORWDBase::TModul<TDmQORElement> TDmListaJmWykazu::UtworzElement(TDmQORElement* wzor)

@@ -1,0 +1,166 @@
+#include "platform/qordb/QORFiltrKontekstowy.h"
+
+#include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
+
+#include <QStringList>
+
+namespace QORFiltrKontekstowy_detail
+{
+
+const char* const Operatory[] = {"", ">", ">=", "<", "<=", "=", "<>"};
+
+// Both sides of a text comparison pass through the same expression, so they fold alike on either engine:
+// upper() folds the ASCII letters everywhere, the replacements the Polish ones, which SQLite's upper() and
+// a PostgreSQL database with the C locale leave alone.
+QString Zloz(const QString& wyrazenie)
+{
+    static const QString male = QStringLiteral("ąćęłńóśźż");
+    static const QString duze = QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
+    QString wynik = wyrazenie;
+    for (int i = 0; i < male.size(); ++i)
+        wynik = QStringLiteral("replace(%1, '%2', '%3')").arg(wynik, male.at(i), duze.at(i));
+    return QStringLiteral("upper(") + wynik + QLatin1Char(')');
+}
+
+// A LIKE pattern that finds the text anywhere, its own "%", "_" and "\" escaped by "\".
+QString Wzorzec(const QString& tekst)
+{
+    QString wynik;
+    for (const QChar znak : tekst) {
+        if (znak == u'%' || znak == u'_' || znak == u'\\')
+            wynik += u'\\';
+        wynik += znak;
+    }
+    return QLatin1Char('%') + wynik + QLatin1Char('%');
+}
+
+QString Porownanie(const QString& wyrazenie, int op, double wartosc)
+{
+    return wyrazenie + QLatin1Char(' ') + QLatin1String(Operatory[op]) + QLatin1Char(' ') +
+           TxfTools::ToDBField(wartosc, 0, 4);
+}
+
+QString Obramuj(const QString& warunek, const QString& pole, const TQORFiltrKontekstowy::TWarunekPola& warunekPola)
+{
+    QString przed;
+    QString po;
+    if (warunekPola)
+        warunekPola(przed, po, pole);
+    return przed + warunek + po;
+}
+
+} // namespace QORFiltrKontekstowy_detail
+
+TQORFiltrKontekstowy* TQORFiltrKontekstowy::KolejnyFiltr(const TLista& lista, int indeks)
+{
+    return indeks >= 0 && indeks < IleFiltrow(lista) ? lista[size_t(indeks)].get() : nullptr;
+}
+
+void TQORFiltrKontekstowy::UsunFiltr(TLista& lista, int indeks)
+{
+    if (indeks >= 0 && indeks < IleFiltrow(lista))
+        lista.erase(lista.begin() + indeks);
+}
+
+TQORFiltrKontekstowy& TQORFiltrKontekstowy::DodajFiltr(TLista& lista, const TQORPolaFiltrowane& tekstowe,
+                                                       const TQORPolaFiltrowane& liczbowe,
+                                                       const TQORFiltrKontekstowy& zrodlo)
+{
+    auto filtr = std::make_unique<TQORFiltrKontekstowy>(zrodlo.Rodzaj);
+    filtr->SkopiujDaneZ(tekstowe, liczbowe, &zrodlo);
+    lista.push_back(std::move(filtr));
+    return *lista.back();
+}
+
+void TQORFiltrKontekstowy::SkopiujDaneZ(const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
+                                        const TQORFiltrKontekstowy* zrodlo)
+{
+    PolaTekstowe.Kopiuj(tekstowe);
+    PolaLiczbowe.Kopiuj(liczbowe);
+    if (zrodlo == nullptr) {
+        FiltrowanieTekstu = {};
+        FiltrowanieLiczb = {};
+        return;
+    }
+    Rodzaj = zrodlo->Rodzaj;
+    PolaTekstowe.KopiujWybrane(zrodlo->PolaTekstowe);
+    PolaLiczbowe.KopiujWybrane(zrodlo->PolaLiczbowe);
+    FiltrowanieTekstu = zrodlo->FiltrowanieTekstu;
+    FiltrowanieLiczb = zrodlo->FiltrowanieLiczb;
+}
+
+bool TQORFiltrKontekstowy::CzyJestCos() const
+{
+    if (Rodzaj == 0)
+        return !FiltrowanieTekstu.GetSekwencja().isEmpty();
+    return TQORFiltrowanieLiczb::CzyOperator(FiltrowanieLiczb.Operator1) ||
+           TQORFiltrowanieLiczb::CzyOperator(FiltrowanieLiczb.Operator2);
+}
+
+QString TQORFiltrKontekstowy::SkrotUstawien() const
+{
+    using namespace QORFiltrKontekstowy_detail;
+    if (Rodzaj == 0)
+        return FiltrowanieTekstu.GetSekwencja();
+    const TQORFiltrowanieLiczb& l = FiltrowanieLiczb;
+    QStringList czesci;
+    if (TQORFiltrowanieLiczb::CzyOperator(l.Operator1))
+        czesci << QLatin1String(Operatory[l.Operator1]) + QLatin1Char(' ') + TxfTools::ToString(l.Wartosc1, 0, 4);
+    if (TQORFiltrowanieLiczb::CzyOperator(l.Operator2))
+        czesci << QLatin1String(Operatory[l.Operator2]) + QLatin1Char(' ') + TxfTools::ToString(l.Wartosc2, 0, 4);
+    return czesci.join(l.Lub ? QStringLiteral(" lub ") : QStringLiteral(" i "));
+}
+
+QString TQORFiltrKontekstowy::Warunek(const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
+                                      const TWarunekPola& warunekPola) const
+{
+    using namespace QORFiltrKontekstowy_detail;
+    if (!CzyJestCos())
+        return QString();
+    const bool tekst = Rodzaj == 0;
+    const TQORPolaFiltrowane& wlasne = tekst ? PolaTekstowe : PolaLiczbowe;
+    const TQORPolaFiltrowane& listy = tekst ? tekstowe : liczbowe;
+    QStringList warunki;
+    for (const QString& nazwa : wlasne.SpiszWybrane()) {
+        const int indeks = listy.Znajdz(nazwa);
+        if (indeks < 0)
+            continue;
+        const QString wyrazenie = listy.GetWyrazenie(indeks);
+        QString warunek;
+        if (tekst) {
+            warunek = Zloz(wyrazenie) + QStringLiteral(" like ") +
+                      Zloz(TxTools::ToDBField(Wzorzec(FiltrowanieTekstu.GetSekwencja()))) +
+                      QStringLiteral(" escape '\\'");
+        } else {
+            const TQORFiltrowanieLiczb& l = FiltrowanieLiczb;
+            QStringList porownania;
+            if (TQORFiltrowanieLiczb::CzyOperator(l.Operator1))
+                porownania << Porownanie(wyrazenie, l.Operator1, l.Wartosc1);
+            if (TQORFiltrowanieLiczb::CzyOperator(l.Operator2))
+                porownania << Porownanie(wyrazenie, l.Operator2, l.Wartosc2);
+            warunek = QLatin1Char('(') + porownania.join(l.Lub ? QStringLiteral(" or ") : QStringLiteral(" and ")) +
+                      QLatin1Char(')');
+        }
+        warunki << Obramuj(warunek, listy.GetNazwa(indeks), warunekPola);
+    }
+    if (warunki.isEmpty())
+        return QString();
+    return QLatin1Char('(') + warunki.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+void TQORFiltrKontekstowy::DodajWarunkiSQL(const TLista& lista, QString& sql, bool nowyWhere,
+                                           const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
+                                           const TWarunekPola& warunekPola)
+{
+    bool pierwszy = nowyWhere;
+    for (const auto& filtr : lista) {
+        const QString warunek = filtr->Warunek(tekstowe, liczbowe, warunekPola);
+        if (warunek.isEmpty())
+            continue;
+        if (!sql.isEmpty() && !sql.endsWith(QLatin1Char('\n')))
+            sql += QStringLiteral("\r\n");
+        sql += (pierwszy ? QStringLiteral("where ") : QStringLiteral("and ")) + warunek + QStringLiteral("\r\n");
+        pierwszy = false;
+    }
+}

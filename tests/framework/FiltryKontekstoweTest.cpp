@@ -1,0 +1,276 @@
+#include "framework/DmQORListaElementow.h"
+#include "framework/ui/FmQORFiltrKontekstowy.h"
+#include "framework/ui/FmQORFiltryKontekstowe.h"
+#include "framework/ui/FmQORTypIKolumnyFiltraKontekstowego.h"
+#include "framework/ui/MEditor.h"
+#include "framework/ui/UstawieniaWykazow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/framework/OknaWykazowTestowe.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+
+using namespace OknaWykazowTestowe;
+using namespace OknaTestowe;
+
+namespace
+{
+
+class FiltryKontekstowe : public TestoweModuly::BazaZJednostkami
+{
+protected:
+    void SetUp() override
+    {
+        BazaZJednostkami::SetUp();
+        if (IsSkipped())
+            return;
+        Ustawienia::Uzytkownika()->remove(QStringLiteral("Wykazy"));
+        UstawieniaWykazow::Opcje() = {};
+        TFmQORFiltryKontekstowe::Zarejestruj();
+        DodajJednostki(Baza(), {QStringLiteral("sztuka"), QStringLiteral("kilogram"), QStringLiteral("Łokieć"),
+                                QStringLiteral("litr")});
+        Lista = TDmQORWDBase::Utworz<TDmListaJmWykazu>(nullptr, &Baza());
+        Lista->UstalDostepnePola();
+    }
+    void TearDown() override
+    {
+        Lista.reset();
+        BazaZJednostkami::TearDown();
+    }
+
+    TQORFiltrKontekstowy& Dodaj(int rodzaj, const QString& tekst, int op1 = 0, double w1 = 0)
+    {
+        TQORFiltrKontekstowy wzor(rodzaj);
+        wzor.SkopiujDaneZ(*Lista->PolaTekstowe, *Lista->PolaLiczbowe, nullptr);
+        wzor.Rodzaj = rodzaj;
+        wzor.PolaTekstowe.SetWybrane(0, true);
+        wzor.PolaLiczbowe.SetWybrane(0, true);
+        wzor.FiltrowanieTekstu.SetSekwencja(tekst);
+        wzor.FiltrowanieLiczb.Operator1 = op1;
+        wzor.FiltrowanieLiczb.Wartosc1 = w1;
+        return TQORFiltrKontekstowy::DodajFiltr(Lista->FiltryKontekstowe, *Lista->PolaTekstowe,
+                                                *Lista->PolaLiczbowe, wzor);
+    }
+
+    // Opens the dialog through the list and runs the action inside it.
+    bool Edytuj(std::function<void(TFmQORFiltryKontekstowe&)> akcja, const QString& tekst = {},
+                int indeks = -1)
+    {
+        PodczasOkna<TFmQORFiltryKontekstowe>(std::move(akcja));
+        return Lista->EdytujFiltryKontekstowe(QStringLiteral("Jm"), false, tekst, indeks);
+    }
+
+    static void Kliknij(TFmQORWDDlgBase& okno, const char* przycisk)
+    {
+        okno.PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).DoClick();
+    }
+    static void Wpisz(TFmQORFiltrKontekstowy& wiersz, QLineEdit* pole, const QString& tekst)
+    {
+        pole->setText(tekst);
+        wiersz.ZmianaKontrolki(pole);
+    }
+
+    QStringList Nazwy()
+    {
+        Lista->Wczytaj();
+        QStringList wynik;
+        for (int i = 0; i < Lista->PodajIlosc(); ++i) {
+            Lista->UstawPozycje(i);
+            wynik << Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString();
+        }
+        return wynik;
+    }
+
+    TDmQORWDBase::TModul<TDmListaJmWykazu> Lista;
+};
+
+INSTANTIATE_TEST_SUITE_P(SQLite, FiltryKontekstowe, ::testing::Values(TSilnikBazy::SQLite), NazwaSilnika);
+
+TEST_P(FiltryKontekstowe, OKZostawiaWierszeZWarunkiemIListaSieFiltruje)
+{
+    Dodaj(0, QStringLiteral("ło"));
+    Dodaj(0, QString());
+    Dodaj(1, QString(), 2, 2);
+    int wierszy = 0;
+    ASSERT_TRUE(Edytuj([&](TFmQORFiltryKontekstowe& okno) {
+        wierszy = okno.Wiersze().size();
+        EXPECT_EQ(okno.Wiersze().at(0)->EdTekst->text(), QStringLiteral("ło"));
+        // A new row from "Dodaj filtr", applied in its popup, then left without a condition.
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            Kliknij(popup, "Wszystkie");
+            Kliknij(popup, "OK");
+        });
+        Kliknij(okno, "Dodaj");
+        EXPECT_EQ(okno.Wiersze().size(), 3);
+        Kliknij(okno, "OK");
+    }));
+    EXPECT_EQ(wierszy, 2);
+    ASSERT_EQ(Lista->FiltryKontekstowe.size(), 2u);
+    EXPECT_EQ(Lista->FiltryKontekstowe[0]->SkrotUstawien(), QStringLiteral("ło"));
+    EXPECT_EQ(Lista->FiltryKontekstowe[1]->SkrotUstawien(), QStringLiteral(">= 2"));
+    // "ło" in either case ("kilogram" has "lo", not "ło"), and an id of 2 or more.
+    EXPECT_EQ(Nazwy(), QStringList{QStringLiteral("Łokieć")});
+}
+
+TEST_P(FiltryKontekstowe, OtwarcieDlaIndeksuTekstuIKolumny)
+{
+    Dodaj(0, QStringLiteral("sz"));
+    Dodaj(1, QString());
+    // The filter asked for gets a row and the focus, though it holds no condition.
+    Edytuj(
+        [](TFmQORFiltryKontekstowe& okno) {
+            EXPECT_EQ(okno.Wiersze().size(), 2);
+            EXPECT_EQ(okno.PodajBiezacyFiltr(), okno.Wiersze().at(1));
+            Kliknij(okno, "Anuluj");
+        },
+        QString(), 1);
+    // A typed text replaces the text filter's own, and the caret goes after it.
+    Edytuj(
+        [](TFmQORFiltryKontekstowe& okno) {
+            ASSERT_EQ(okno.Wiersze().size(), 1);
+            QLineEdit* tekst = okno.Wiersze().at(0)->EdTekst;
+            EXPECT_EQ(tekst->text(), QStringLiteral("lit"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !tekst->hasSelectedText(); }, 2000));
+            EXPECT_EQ(tekst->cursorPosition(), 3);
+            Kliknij(okno, "Anuluj");
+        },
+        QStringLiteral("lit"));
+    // A sort column no filter chooses: one more row of its kind with that column alone.
+    Lista->UstawPoleSortowania(QStringLiteral("JMId"));
+    PodczasOkna<TFmQORFiltryKontekstowe>([](TFmQORFiltryKontekstowe& okno) {
+        ASSERT_EQ(okno.Wiersze().size(), 2);
+        const TQORFiltrKontekstowy& f = okno.Wiersze().at(1)->Filtr();
+        EXPECT_EQ(f.Rodzaj, 1);
+        EXPECT_EQ(f.PolaLiczbowe.SpiszWybrane(), QStringList{QStringLiteral("JMId")});
+        EXPECT_EQ(okno.PodajBiezacyFiltr(), okno.Wiersze().at(1));
+        Kliknij(okno, "Anuluj");
+    });
+    Lista->EdytujFiltryKontekstowe(QStringLiteral("Jm"), true, QString(), -1);
+}
+
+TEST_P(FiltryKontekstowe, AnulujTrzymaFiltryIZapisujePolozenie)
+{
+    Dodaj(0, QStringLiteral("kg"));
+    EXPECT_FALSE(Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        Wpisz(*okno.Wiersze().at(0), okno.Wiersze().at(0)->EdTekst, QStringLiteral("  inny  "));
+        EXPECT_EQ(okno.Wiersze().at(0)->Filtr().FiltrowanieTekstu.GetSekwencja(), QStringLiteral("inny"));
+        Kliknij(okno, "Anuluj");
+    }));
+    EXPECT_EQ(Lista->FiltryKontekstowe.at(0)->SkrotUstawien(), QStringLiteral("kg"));
+    auto rejestr = Ustawienia::Uzytkownika();
+    EXPECT_FALSE(rejestr->childKeys().isEmpty() && rejestr->childGroups().isEmpty());
+    rejestr->beginGroup(QStringLiteral("Wykazy/Jm/Filtry"));
+    EXPECT_FALSE(rejestr->childKeys().isEmpty());
+}
+
+TEST_P(FiltryKontekstowe, UsuwaniePytaTylkoOWierszZWarunkiem)
+{
+    Dodaj(0, QStringLiteral("kg"));
+    TOdpowiedzi odpowiedzi({7});
+    Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        TMStatusButton& usun = okno.PodajStatBar()->ButtonByName(QStringLiteral("Usun"));
+        okno.UstawStanKontrolek();
+        EXPECT_FALSE(usun.GetEnabled());
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>(
+            [](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+                Kliknij(popup, "Wszystkie");
+                Kliknij(popup, "OK");
+            });
+        Kliknij(okno, "Dodaj");
+        ASSERT_EQ(okno.Wiersze().size(), 2);
+        // The empty new row goes without a question.
+        okno.PokazKontrolke(okno.Wiersze().at(1)->PodajPierwszaKontrolke());
+        usun.DoClick();
+        EXPECT_EQ(okno.Wiersze().size(), 1);
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            Kliknij(popup, "Wszystkie");
+            Kliknij(popup, "OK");
+        });
+        Kliknij(okno, "Dodaj");
+        // Answered No: the row with a condition stays.
+        okno.PokazKontrolke(okno.Wiersze().at(0)->EdTekst);
+        usun.DoClick();
+        EXPECT_EQ(okno.Wiersze().size(), 2);
+        Kliknij(okno, "Anuluj");
+    });
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, QStringLiteral("Czy usunąć filtr \"kg\"?"));
+    EXPECT_EQ(odpowiedzi.Pytania[0].Flagi, 36);
+}
+
+TEST_P(FiltryKontekstowe, WarunkiLiczbowe)
+{
+    Dodaj(1, QString(), 5, 3);
+    TOdpowiedzi odpowiedzi;
+    Edytuj([&](TFmQORFiltryKontekstowe& okno) {
+        TFmQORFiltrKontekstowy& w = *okno.Wiersze().at(0);
+        // Range mode: "od" gives ">=", an empty "do" no second condition.
+        EXPECT_TRUE(w.CbWar1->isHidden());
+        Wpisz(w, w.MEdWar1, QStringLiteral("10"));
+        EXPECT_EQ(w.Filtr().SkrotUstawien(), QStringLiteral(">= 10"));
+        // A text that is no number is refused; the old value stays and the dialog stays open.
+        Wpisz(w, w.MEdWar1, QStringLiteral("dziesięć"));
+        EXPECT_EQ(w.Filtr().SkrotUstawien(), QStringLiteral(">= 10"));
+        EXPECT_EQ(w.MEdWar1->text(), QStringLiteral("10"));
+        w.MEdWar2->setText(QStringLiteral("x"));
+        Kliknij(okno, "OK");
+        EXPECT_TRUE(okno.isVisible());
+        Wpisz(w, w.MEdWar2, QString());
+        Wpisz(w, w.MEdWar1, QString());
+        EXPECT_FALSE(w.Filtr().CzyJestCos());
+        EXPECT_DOUBLE_EQ(w.Filtr().FiltrowanieLiczb.Wartosc1, 10);
+        Kliknij(okno, "Anuluj");
+    });
+    EXPECT_EQ(odpowiedzi.Pytania.size(), 2u);
+
+    UstawieniaWykazow::Opcje().RozszerzoneWarunkiLiczbowe = true;
+    Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        TFmQORFiltrKontekstowy& w = *okno.Wiersze().at(0);
+        EXPECT_FALSE(w.CbWar1->isHidden());
+        EXPECT_TRUE(w.MEdWar2->isReadOnly());
+        w.CbWar2->setCurrentIndex(4);
+        w.ZmianaKontrolki(w.CbWar2);
+        EXPECT_FALSE(w.MEdWar2->isReadOnly());
+        Wpisz(w, w.MEdWar2, QStringLiteral("1"));
+        w.CbDrugi->setCurrentIndex(1);
+        w.ZmianaKontrolki(w.CbDrugi);
+        w.CbDrugi->setCurrentIndex(2);
+        w.ZmianaKontrolki(w.CbDrugi);
+        EXPECT_EQ(w.Filtr().SkrotUstawien(), QStringLiteral("= 3 lub <= 1"));
+        Kliknij(okno, "OK");
+    });
+    EXPECT_EQ(Nazwy(), (QStringList{QStringLiteral("sztuka"), QStringLiteral("Łokieć")}));
+}
+
+TEST_P(FiltryKontekstowe, KolumnyDomyslneTrwajaPoRezygnacji)
+{
+    Lista->PolaTekstowe->Dodaj(QStringLiteral("Opis"), QStringLiteral("Opis"), false);
+    Dodaj(0, QStringLiteral("kg"));
+    Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            EXPECT_EQ(popup.GrTree->count(), 6);
+            Kliknij(popup, "Zadne");
+            popup.UstawStanKontrolek();
+            EXPECT_FALSE(popup.PodajStatBar()->ButtonByName(QStringLiteral("OK")).GetEnabled());
+            Kliknij(popup, "OK");
+            EXPECT_EQ(popup.PodajWynikModalny(), 0);
+            popup.UstawZaznaczenie(5, true);
+            Kliknij(popup, "ZapiszJakoDomyslne");
+            Kliknij(popup, "Anuluj");
+        });
+        okno.Wiersze().at(0)->WybierzTypIKolumny();
+        EXPECT_EQ(okno.Wiersze().at(0)->Filtr().PolaTekstowe.SpiszWybrane(), QStringList{QStringLiteral("Nazwa")});
+        Kliknij(okno, "Anuluj");
+    });
+    EXPECT_EQ(Lista->PolaTekstowe->SpiszWybrane(), QStringList{QStringLiteral("Opis")});
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
+#include "tests/support/BazaTest.h"
+
+#include <QStringList>
+
+namespace
+{
+
+class FiltrKontekstowy : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().ExecSQL(QStringLiteral("create table Proba (ProbaId integer not null primary key, Nazwa varchar(40), "
+                                      "Opis varchar(40), Ilosc numeric(15,4))"));
+        const QStringList nazwy{QStringLiteral("ŁÓDŹ centrum"), QStringLiteral("O'Brien"),
+                                QStringLiteral("rabat 50%"),     QStringLiteral("rabat 500"),
+                                QStringLiteral("a_b"),           QStringLiteral("axb"),
+                                QStringLiteral("c:\\dane"),      QStringLiteral("x; drop table Proba")};
+        for (int i = 0; i < nazwy.size(); ++i)
+            Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Nazwa, Opis, Ilosc) values (:Id, :N, :O, :I)"),
+                           {{QStringLiteral("Id"), i + 1},
+                            {QStringLiteral("N"), nazwy[i]},
+                            {QStringLiteral("O"), QStringLiteral("tajne")},
+                            {QStringLiteral("I"), i + 1}});
+        Tekstowe.Dodaj(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), true);
+        Liczbowe.Dodaj(QStringLiteral("Ilosc"), QStringLiteral("Ilość"), true);
+    }
+
+    // Ids of the rows the filters let through.
+    QList<int> Wynik(const TQORFiltrKontekstowy::TLista& filtry)
+    {
+        QString sql = QStringLiteral("select ProbaId from Proba\r\n");
+        TQORFiltrKontekstowy::DodajWarunkiSQL(filtry, sql, true, Tekstowe, Liczbowe);
+        sql += QStringLiteral("order by ProbaId");
+        auto q = Otworz(sql);
+        QList<int> idy;
+        for (q->First(); !q->GetEof(); q->Next())
+            idy << q->FieldByName(QStringLiteral("ProbaId")).GetAsInteger();
+        return idy;
+    }
+
+    TQORFiltrKontekstowy::TLista Tekst(const QString& sekwencja)
+    {
+        TQORFiltrKontekstowy wzor(0);
+        wzor.SkopiujDaneZ(Tekstowe, Liczbowe, nullptr);
+        wzor.FiltrowanieTekstu.SetSekwencja(sekwencja);
+        TQORFiltrKontekstowy::TLista lista;
+        TQORFiltrKontekstowy::DodajFiltr(lista, Tekstowe, Liczbowe, wzor);
+        return lista;
+    }
+
+    TQORPolaFiltrowane Tekstowe;
+    TQORPolaFiltrowane Liczbowe;
+};
+
+TRELVO_NA_OBU_SILNIKACH(FiltrKontekstowy);
+
+// Typed texts stay texts: quotes, wildcards, backslashes and semicolons match only themselves, and the
+// Polish letters match whatever their case on both engines.
+TEST_P(FiltrKontekstowy, TekstSzukanyDoslownieBezWzgleduNaWielkoscLiter)
+{
+    const struct {
+        QString Tekst;
+        QList<int> Idy;
+    } przypadki[] = {
+        {QStringLiteral("łódź"), {1}},
+        {QStringLiteral("Łódź CENTRUM"), {1}},
+        {QStringLiteral("o'b"), {2}},
+        {QStringLiteral("%"), {3}},
+        {QStringLiteral("50%"), {3}},
+        {QStringLiteral("a_b"), {5}},
+        {QStringLiteral("_"), {5}},
+        {QStringLiteral(":\\d"), {7}},
+        {QStringLiteral("; drop"), {8}},
+        {QStringLiteral("rabat"), {3, 4}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Wynik(Tekst(p.Tekst)), p.Idy) << p.Tekst.toStdString();
+    EXPECT_EQ(Wynik({}).size(), 8);
+}
+
+TEST_P(FiltrKontekstowy, LiczbyDwaWarunkiIKilkaFiltrow)
+{
+    TQORFiltrKontekstowy wzor(1);
+    wzor.SkopiujDaneZ(Tekstowe, Liczbowe, nullptr);
+    wzor.Rodzaj = 1;
+    wzor.FiltrowanieLiczb = {1, 5, true, 4, 2};
+    EXPECT_EQ(wzor.SkrotUstawien(), QStringLiteral("> 5 lub <= 2"));
+    TQORFiltrKontekstowy::TLista lista;
+    TQORFiltrKontekstowy::DodajFiltr(lista, Tekstowe, Liczbowe, wzor);
+    EXPECT_EQ(Wynik(lista), (QList<int>{1, 2, 6, 7, 8}));
+
+    wzor.FiltrowanieLiczb = {2, 2.5, false, 3, 7};
+    EXPECT_EQ(wzor.SkrotUstawien(), QStringLiteral(">= 2.5 i < 7"));
+    lista.clear();
+    TQORFiltrKontekstowy::DodajFiltr(lista, Tekstowe, Liczbowe, wzor);
+    EXPECT_EQ(Wynik(lista), (QList<int>{3, 4, 5, 6}));
+    // Filters add up: every one must hold.
+    auto tekst = Tekst(QStringLiteral("rabat"));
+    lista.push_back(std::move(tekst.front()));
+    EXPECT_EQ(Wynik(lista), (QList<int>{3, 4}));
+}
+
+// A column the list does not offer never reaches the statement, whatever the filter's copy says.
+TEST_P(FiltrKontekstowy, TylkoKolumnyListy)
+{
+    TQORFiltrKontekstowy wzor(0);
+    TQORPolaFiltrowane obce;
+    obce.Dodaj(QStringLiteral("Opis"), QString(), true);
+    wzor.SkopiujDaneZ(obce, Liczbowe, nullptr);
+    wzor.FiltrowanieTekstu.SetSekwencja(QStringLiteral("tajne"));
+    TQORFiltrKontekstowy::TLista lista;
+    lista.push_back(std::make_unique<TQORFiltrKontekstowy>(wzor));
+    QString sql;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(lista, sql, true, Tekstowe, Liczbowe);
+    EXPECT_TRUE(sql.isEmpty());
+    EXPECT_EQ(Wynik(lista).size(), 8);
+}
+
+} // namespace
