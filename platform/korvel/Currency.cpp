@@ -53,7 +53,13 @@ Currency Currency::FromDouble(double value)
     if (scaled > static_cast<long double>(std::numeric_limits<int64_t>::max()) ||
         scaled < static_cast<long double>(std::numeric_limits<int64_t>::min()))
         throw std::overflow_error("Currency: value out of range");
-    (void)scaled;
+    // Most stored amounts are within a hair of a whole number of ten-thousandths;
+    // their decimal text (six places) rounds to that number, so the text is
+    // needed only for the rest.
+    const double skalowana = value * Skala;
+    const double najblizsza = std::nearbyint(skalowana);
+    if (std::fabs(skalowana - najblizsza) < 1e-3 && std::fabs(najblizsza) < 1e15)
+        return FromRaw(int64_t(najblizsza));
     return *FromString(QString::number(value, 'f', 6));
 }
 

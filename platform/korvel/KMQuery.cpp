@@ -7,6 +7,26 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MSqlTekst.h"
 
+namespace KMQuery_detail
+{
+
+// The query's own parameters serve as the values, without a copy per run.
+class TParametryZapytania : public TMSqlParametry
+{
+public:
+    explicit TParametryZapytania(const TKMQuery& query) : FQuery(query) {}
+    const QVariant* Znajdz(const QString& nazwa) const override
+    {
+        const TMParam* p = FQuery.FindParam(nazwa);
+        return p ? &p->GetValue() : nullptr;
+    }
+
+private:
+    const TKMQuery& FQuery;
+};
+
+} // namespace KMQuery_detail
+
 TKMQuery::TKMQuery() = default;
 
 TKMQuery::~TKMQuery() = default;
@@ -49,15 +69,12 @@ TMSqlPolaczenie& TKMQuery::WymagajPolaczenia() const
     return *FPolaczenie;
 }
 
-QVariantMap TKMQuery::Wartosci() const
+void TKMQuery::SprawdzWartosci() const
 {
-    QVariantMap wartosci;
     for (const auto& p : FParams) {
         if (!p->GetBound())
             throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(p->GetName()));
-        wartosci.insert(p->GetName(), p->GetValue());
     }
-    return wartosci;
 }
 
 void TKMQuery::WczytajDane()
@@ -66,16 +83,32 @@ void TKMQuery::WczytajDane()
         WczytajPusty();
         return;
     }
-    auto kursor = FLink ? FLink->Otworz(FSQL, Wartosci()) : WymagajPolaczenia().Otworz(FSQL, Wartosci());
+    if (FLink) {
+        // A link is no engine: it takes the values by name.
+        SprawdzWartosci();
+        QVariantMap wartosci;
+        for (const auto& p : FParams)
+            wartosci.insert(p->GetName(), p->GetValue());
+        auto kursor = FLink->Otworz(FSQL, wartosci);
+        WczytajZKursora(*kursor, FMaxRows);
+        return;
+    }
+    TMSqlPolaczenie& polaczenie = WymagajPolaczenia();
+    SprawdzWartosci();
+    auto kursor = polaczenie.Otworz(FSQL, KMQuery_detail::TParametryZapytania(*this));
     WczytajZKursora(*kursor, FMaxRows);
 }
 
 qint64 TKMQuery::ExecSQL()
 {
-    return WymagajPolaczenia().Wykonaj(FSQL, Wartosci());
+    TMSqlPolaczenie& polaczenie = WymagajPolaczenia();
+    SprawdzWartosci();
+    return polaczenie.Wykonaj(FSQL, KMQuery_detail::TParametryZapytania(*this));
 }
 
 void TKMQuery::ExecSQLWKolejce()
 {
-    WymagajPolaczenia().WykonajWKolejce(FSQL, Wartosci());
+    TMSqlPolaczenie& polaczenie = WymagajPolaczenia();
+    SprawdzWartosci();
+    polaczenie.WykonajWKolejce(FSQL, KMQuery_detail::TParametryZapytania(*this));
 }

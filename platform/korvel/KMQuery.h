@@ -53,7 +53,8 @@ protected:
 
 private:
     TMSqlPolaczenie& WymagajPolaczenia() const;
-    QVariantMap Wartosci() const;
+    // Raises for a parameter without a value, before anything runs.
+    void SprawdzWartosci() const;
 
     QString FSQL;
     std::vector<std::unique_ptr<TMParam>> FParams;

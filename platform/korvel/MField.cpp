@@ -24,8 +24,7 @@ TMField::TMField(TMCustomDataSet& dataSet, int indeks) : FDataSet(dataSet), FInd
 
 bool TMField::IsTheSameName(const QString& name) const
 {
-    // Views: every field lookup by name passes here.
-    return QStringView(FName).trimmed().compare(QStringView(name).trimmed(), Qt::CaseInsensitive) == 0;
+    return IsTheSameTrimmedName(QStringView(name).trimmed());
 }
 
 QString TMField::ValidateName(const QString& name)

@@ -24,13 +24,25 @@ public:
     TMField& operator=(const TMField&) = delete;
 
     const QString& GetName() const { return FName; }
-    void SetName(const QString& name) { FName = name; }
+    void SetName(const QString& name)
+    {
+        FName = name;
+        FNazwaPorownania = name.trimmed();
+    }
     TMFieldType GetType() const { return FType; }
     void SetType(TMFieldType type) { FType = type; }
     int GetIndex() const { return FIndeks; }
     TMCustomDataSet& GetDataSet() const { return FDataSet; }
     // Names compare without regard to letter case and surrounding blanks.
     bool IsTheSameName(const QString& name) const;
+    // The same for a name already trimmed: a lookup trims once for all fields.
+    bool IsTheSameTrimmedName(QStringView name) const
+    {
+        // Letter case folds one unit for one, so names of other lengths
+        // differ; a name mostly comes in the case it was declared in.
+        return name.size() == FNazwaPorownania.size() &&
+               (name == FNazwaPorownania || QStringView(FNazwaPorownania).compare(name, Qt::CaseInsensitive) == 0);
+    }
     // The name trimmed; raises when it is empty or holds more than letters,
     // digits and underscores.
     static QString ValidateName(const QString& name);
@@ -88,6 +100,7 @@ private:
     TMCustomDataSet& FDataSet;
     int FIndeks;
     QString FName;
+    QString FNazwaPorownania; // trimmed
     TMFieldType FType = ftUnknown;
     TOnGetText FOnGetText;
 };

@@ -45,8 +45,9 @@ TMField* TMFields::GetField(int i) const
 
 TMField* TMFields::FindField(const QString& name) const
 {
+    const QStringView szukana = QStringView(name).trimmed();
     for (int i : FWidoczne) {
-        if (FWpisy[i]->Pole->IsTheSameName(name))
+        if (FWpisy[i]->Pole->IsTheSameTrimmedName(szukana))
             return FWpisy[i]->Pole.get();
     }
     return nullptr;
@@ -64,8 +65,9 @@ TMField& TMFields::GetWszystkie(int i) const
 
 int TMFields::Znajdz(const QString& name) const
 {
+    const QStringView szukana = QStringView(name).trimmed();
     for (int i = 0; i < GetWszystkich(); ++i) {
-        if (FWpisy[i]->Pole->IsTheSameName(name))
+        if (FWpisy[i]->Pole->IsTheSameTrimmedName(szukana))
             return i;
     }
     return -1;

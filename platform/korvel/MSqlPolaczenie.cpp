@@ -33,6 +33,27 @@ private:
     std::unique_ptr<TMSqlKursor> FKursor;
 };
 
+// Values given in a map: a name as written first, then regardless of case.
+class TMapaParametrow : public TMSqlParametry
+{
+public:
+    explicit TMapaParametrow(const QVariantMap& mapa) : FMapa(mapa) {}
+    const QVariant* Znajdz(const QString& nazwa) const override
+    {
+        auto wartosc = FMapa.constFind(nazwa);
+        if (wartosc != FMapa.cend())
+            return &*wartosc;
+        for (auto it = FMapa.cbegin(); it != FMapa.cend(); ++it) {
+            if (it.key().compare(nazwa, Qt::CaseInsensitive) == 0)
+                return &*it;
+        }
+        return nullptr;
+    }
+
+private:
+    const QVariantMap& FMapa;
+};
+
 } // namespace MSqlPolaczenie_detail
 
 TMSqlPolaczenie::~TMSqlPolaczenie() = default;
@@ -98,21 +119,13 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QS
     return czesci;
 }
 
-QVariantList TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const QVariantMap& parametry)
+QVariantList TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
     QVariantList wartosci;
     wartosci.reserve(czesc.Nazwy.size());
     for (const QString& nazwa : czesc.Nazwy) {
-        auto wartosc = parametry.constFind(nazwa);
-        if (wartosc == parametry.cend()) {
-            for (auto it = parametry.cbegin(); it != parametry.cend(); ++it) {
-                if (it.key().compare(nazwa, Qt::CaseInsensitive) == 0) {
-                    wartosc = it;
-                    break;
-                }
-            }
-        }
-        if (wartosc == parametry.cend())
+        const QVariant* wartosc = parametry.Znajdz(nazwa);
+        if (!wartosc)
             throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
         wartosci.append(*wartosc);
     }
@@ -156,6 +169,11 @@ void TMSqlPolaczenie::Zapamietaj(const QString& sql)
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const QVariantMap& parametry)
 {
+    return Otworz(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const TMSqlParametry& parametry)
+{
     std::unique_lock<std::recursive_mutex> blokada(FBlokada);
     WyslijKolejkeWSilniku();
     Zapamietaj(sql);
@@ -165,7 +183,7 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const Q
     return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(std::move(blokada), std::move(kursor));
 }
 
-qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const QVariantMap& parametry)
+qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
     // What is queued runs before anything else, unless it is to be undone.
     if (czesc.Wycofuje)
@@ -182,6 +200,11 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const QVariantMap& par
 
 qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const QVariantMap& parametry)
 {
+    return Wykonaj(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const TMSqlParametry& parametry)
+{
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     const auto czesci = Czesci(sql, true);
     qint64 zmienione = 0;
@@ -191,6 +214,11 @@ qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const QVariantMap& parametry
 }
 
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const QVariantMap& parametry)
+{
+    WykonajWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     const auto czesci = Czesci(sql, true);

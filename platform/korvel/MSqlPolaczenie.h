@@ -11,6 +11,17 @@
 
 class TMSqlKursor;
 
+// The values of a statement's ":name" parameters as a caller holds them, so
+// that a caller with its own list (a query's parameters) need not copy them
+// into a map for every run.
+class TMSqlParametry
+{
+public:
+    virtual ~TMSqlParametry() = default;
+    // The value of the name (letter case ignored); nullptr when there is none.
+    virtual const QVariant* Znajdz(const QString& nazwa) const = 0;
+};
+
 // One statement as an engine has prepared it. The connection keeps these per
 // final text (after the dialect's rewriting, markers in place), so a
 // statement run again is neither cut into pieces nor parsed by the engine.
@@ -65,11 +76,14 @@ public:
 
     // Runs a statement that gives rows.
     std::unique_ptr<TMSqlKursor> Otworz(const QString& sql, const QVariantMap& parametry = {});
+    std::unique_ptr<TMSqlKursor> Otworz(const QString& sql, const TMSqlParametry& parametry);
     // Runs one statement, or each statement of a text that holds several,
     // and gives the number of rows changed.
     qint64 Wykonaj(const QString& sql, const QVariantMap& parametry = {});
+    qint64 Wykonaj(const QString& sql, const TMSqlParametry& parametry);
     // Runs a write whose result nobody reads, possibly later (see above).
     void WykonajWKolejce(const QString& sql, const QVariantMap& parametry = {});
+    void WykonajWKolejce(const QString& sql, const TMSqlParametry& parametry);
     // Sends the queued writes now; raises when one failed.
     void WyslijKolejke();
     // The id the last insert of the calling thread generated; -1 when it has
@@ -146,10 +160,10 @@ private:
 
     std::shared_ptr<const TCzesci> Czesci(const QString& sql, bool podziel);
     TCzesc Przygotuj(const QString& sql) const;
-    static QVariantList Wartosci(const TCzesc& czesc, const QVariantMap& parametry);
+    static QVariantList Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry);
     std::shared_ptr<TMSqlPolecenie> Polecenie(const TCzesc& czesc);
     void UsunNajstarsze();
-    qint64 WykonajCzesc(const TCzesc& czesc, const QVariantMap& parametry);
+    qint64 WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry);
     void Zapamietaj(const QString& sql);
 
     mutable std::recursive_mutex FBlokada;

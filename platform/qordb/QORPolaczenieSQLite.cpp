@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 #include <sqlite3.h>
 
@@ -240,8 +241,10 @@ public:
         FJestWiersz = FUruchomienie.Krok();
         FPolecenie->WUzyciu = true;
         FTypy = FPolecenie->TypyDeklarowane;
+        // Read through a const view: the list is shared with the statement
+        // and is copied only where a kind is filled in.
         for (int k = 0; k < FTypy.size(); ++k) {
-            if (FTypy[k] == ftUnknown && FJestWiersz)
+            if (std::as_const(FTypy)[k] == ftUnknown && FJestWiersz)
                 FTypy[k] = TypZKlasy(sqlite3_column_type(FUruchomienie.Get(), k));
         }
     }
@@ -258,6 +261,7 @@ public:
         if (!FJestWiersz)
             return false;
         wiersz.clear();
+        wiersz.reserve(FTypy.size());
         for (int k = 0; k < FTypy.size(); ++k)
             wiersz.append(DoDeklaracji(Wartosc(FUruchomienie.Get(), k), FTypy[k]));
         return true;
@@ -480,7 +484,10 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         throw EQORExceptionBase(0, nullptr, QStringLiteral("Baza danych \"%1\" nie istnieje.").arg(sciezka));
     if (utworz)
         QORPolaczenieSQLite_detail::UtworzPlikWlasciciela(sciezka);
-    const int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (utworz ? SQLITE_OPEN_CREATE : 0);
+    // Every use of the handle is under the connection's own lock (a cursor
+    // keeps it while it reads), so the engine's lock per call would only
+    // repeat it.
+    const int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (utworz ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(QFile::encodeName(sciezka).constData(), &FBaza, flagi, nullptr) != SQLITE_OK) {
         const QString komunikat = FBaza ? QString::fromUtf8(sqlite3_errmsg(FBaza)) : QString();
         sqlite3_close(FBaza);

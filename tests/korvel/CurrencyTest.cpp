@@ -1,6 +1,8 @@
 #include "platform/korvel/Currency.h"
 
+#include <QString>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Currency, ParsesAndRoundsHalfAwayFromZero)
 {
@@ -32,4 +34,26 @@ TEST(Currency, ArithmeticRoundsOnceAndRefusesOverflow)
     EXPECT_THROW(c("1") / Currency(), std::domain_error);
     EXPECT_THROW(Currency::FromRaw(INT64_MAX) + c("1"), std::overflow_error);
     EXPECT_EQ(c("1.5000").ToShortString(), "1.5");
+}
+
+TEST(Currency, FromDoubleRoundsAsItsSixPlaceText)
+{
+    // Amounts read back from the database come as doubles: whole
+    // ten-thousandths, values a hair off them, halves at the fifth place and
+    // large amounts must all round as their decimal text does.
+    std::vector<double> wartosci{0.0,    -0.0,        0.1,         2.675,        1.00005,       -1.00005,
+                                 0.00004999, 0.00005, -0.00005,    123.45675,   1e10 + 0.0001, -98765432.1234,
+                                 1e14 + 0.5, 9e14,     0.1 + 0.2,   1.0 / 3.0,   -2.0 / 3.0};
+    for (int i = -20000; i <= 20000; i += 7) {
+        wartosci.push_back(i * 0.0125);
+        wartosci.push_back(i / 10000.0);
+        wartosci.push_back(i / 100000.0);
+        wartosci.push_back(i * 1234.56789);
+    }
+    for (double v : wartosci) {
+        const auto tekst = Currency::FromString(QString::number(v, 'f', 6));
+        ASSERT_TRUE(tekst.has_value()) << v;
+        EXPECT_EQ(Currency::FromDouble(v).Raw(), tekst->Raw()) << QString::number(v, 'g', 17).toStdString();
+    }
+    EXPECT_THROW(Currency::FromDouble(1e30), std::overflow_error);
 }

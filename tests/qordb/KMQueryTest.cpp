@@ -64,6 +64,12 @@ TEST_F(TabelaWPamieci, ZmianyOczekujaDoZastosowania)
 
     EXPECT_THROW(q.FieldByName("Brak"), EMException);
     EXPECT_EQ(q.FindField("Brak"), nullptr);
+    // Names match whatever their letter case (Polish letters too) and blanks around them.
+    TMField* ilosc = q.GetFields().Add(QStringLiteral(" Ilość "), ftCurrency);
+    EXPECT_EQ(q.FindField(QStringLiteral("ILOŚĆ")), ilosc);
+    EXPECT_EQ(q.FindField(QStringLiteral("\tilość")), ilosc);
+    EXPECT_EQ(q.FindField(QStringLiteral(" cENA ")), &q.FieldByName("Cena"));
+    EXPECT_EQ(q.FindField(QStringLiteral("Ilosc")), nullptr);
 }
 
 TEST_F(TabelaWPamieci, ZakladkiIObiektyWierszy)
