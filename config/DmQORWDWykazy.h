@@ -444,6 +444,10 @@ public:
 
     // --- Goods buffer ---
     TQORBuforTowarow* PodajBuforTowarow() const { return BuforTowarow; }
+    // A head office that exchanges with its shops over modems.
+    bool CentralaNaModemach = false;
+    // Data exchange with an external head-office system is switched on.
+    bool WymianaZCentrala = false;
     // Loads the whole buffer; behind the progress window when asked, where stopping raises the silent abort.
     void WczytajBuforTowarow(bool zPostepem, int sortowanie);
     // Loads what changed since the buffer's last load.

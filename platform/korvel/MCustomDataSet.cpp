@@ -37,7 +37,7 @@ void TMCustomDataSet::Close()
     for (auto& w : FWiersze)
         UsunDane(w);
     FWiersze.clear();
-    FUsuniete = 0;
+    FUsunieteWiersze.clear();
     FPozycja = -1;
     FEof = FBof = true;
     FActive = false;
@@ -128,7 +128,7 @@ void TMCustomDataSet::Delete()
     WymagajWiersza();
     TWiersz& w = FWiersze[FPozycja];
     if (!w.Wstawiony)
-        ++FUsuniete;
+        FUsunieteWiersze.push_back(w.Poprzednie);
     UsunDane(w);
     FWiersze.erase(FWiersze.begin() + FPozycja);
     if (FPozycja >= GetCount())
@@ -147,7 +147,7 @@ bool TMCustomDataSet::GetUpdatesPending() const
 {
     if (!FCachedUpdates)
         return false;
-    return FUsuniete > 0 || std::any_of(FWiersze.begin(), FWiersze.end(),
+    return !FUsunieteWiersze.empty() || std::any_of(FWiersze.begin(), FWiersze.end(),
                                         [](const TWiersz& w) { return w.Wstawiony || w.Zmieniony; });
 }
 
@@ -157,7 +157,7 @@ void TMCustomDataSet::ApplyUpdates()
         w.Poprzednie = w.Wartosci;
         w.Wstawiony = w.Zmieniony = false;
     }
-    FUsuniete = 0;
+    FUsunieteWiersze.clear();
 }
 
 bool TMCustomDataSet::GetIsRecordInserted() const

@@ -75,6 +75,11 @@ public:
     // Takes the cached changes as done: the current values become the rows'
     // read values and no change is pending any more.
     void ApplyUpdates();
+    // The values as read of the rows deleted since they were read (rows
+    // appended and deleted again are not there), in the order of deletion;
+    // a field's index (TMField::GetIndex) picks its value. Kept until
+    // ApplyUpdates or Close.
+    const std::vector<QVariantList>& GetDeletedRows() const { return FUsunieteWiersze; }
     bool GetIsRecordInserted() const;
     bool GetIsRecordModified() const;
 
@@ -146,10 +151,36 @@ private:
     bool FBof = true;
     bool FActive = false;
     bool FCachedUpdates = false;
-    int FUsuniete = 0;
+    std::vector<QVariantList> FUsunieteWiersze;
     int FUpdate = 0;
     int FScrollUpdate = 0;
     TOnDeleteData FOnDeleteData;
     TOnCacheCurrentValue FOnCacheCurrentValue;
     TOnCompareCurrentValue FOnCompareCurrentValue;
+};
+
+// Brackets a walk over the rows (BeginScrollUpdate / EndScrollUpdate), closed also when an error passes.
+class TMPrzegladanieDanych
+{
+public:
+    explicit TMPrzegladanieDanych(TMCustomDataSet& dane) : FDane(dane) { FDane.BeginScrollUpdate(); }
+    ~TMPrzegladanieDanych() { FDane.EndScrollUpdate(); }
+    TMPrzegladanieDanych(const TMPrzegladanieDanych&) = delete;
+    TMPrzegladanieDanych& operator=(const TMPrzegladanieDanych&) = delete;
+
+private:
+    TMCustomDataSet& FDane;
+};
+
+// Brackets changes of the rows (BeginUpdate / EndUpdate), closed also when an error passes.
+class TMZmianaDanych
+{
+public:
+    explicit TMZmianaDanych(TMCustomDataSet& dane) : FDane(dane) { FDane.BeginUpdate(); }
+    ~TMZmianaDanych() { FDane.EndUpdate(); }
+    TMZmianaDanych(const TMZmianaDanych&) = delete;
+    TMZmianaDanych& operator=(const TMZmianaDanych&) = delete;
+
+private:
+    TMCustomDataSet& FDane;
 };

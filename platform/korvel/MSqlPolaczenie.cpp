@@ -165,6 +165,7 @@ void TMSqlPolaczenie::Zapamietaj(const QString& sql)
     FOstatniePolecenia[FNastepnePolecenie] = {QDateTime::currentMSecsSinceEpoch(), sql};
     FNastepnePolecenie = (FNastepnePolecenie + 1) % IlePolecenWPamieci;
     FIlePolecenWPamieci = std::min(FIlePolecenWPamieci + 1, IlePolecenWPamieci);
+    ++FLiczbaPolecen;
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const QVariantMap& parametry)

@@ -106,6 +106,8 @@ public:
     static QString TekstParametru(const QVariant& wartosc);
     // The last statements run (time and text, values left out), oldest first.
     QStringList GetOstatniePolecenia() const;
+    // How many statements the connection has run or queued since it was opened.
+    qint64 GetLiczbaPolecen() const { return FLiczbaPolecen; }
 
     // How many prepared statements the connection keeps.
     int GetLimitPolecen() const { return FLimitPolecen; }
@@ -174,6 +176,7 @@ private:
     TPolecenie FOstatniePolecenia[IlePolecenWPamieci];
     int FIlePolecenWPamieci = 0;
     int FNastepnePolecenie = 0;
+    qint64 FLiczbaPolecen = 0;
     // Texts as given, cut into their statements (Otworz does not cut).
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;

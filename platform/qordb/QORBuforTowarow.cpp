@@ -272,6 +272,13 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
 
 void TQORBuforTowarow::WczytajTowar(int towId, TDateTime /*czas*/)
 {
+    {
+        // A buffer never loaded reads every goods item on its first load: an import saving goods one by one
+        // asks nothing of the database here.
+        QMutexLocker blokada(&FDane->Blokada);
+        if (!FDane->Wczytany)
+            return;
+    }
     TKMQuery q;
     FBaza->PowiazQuery(q);
     q.SetForwardOnly(true);

@@ -1,0 +1,96 @@
+// Saving goods through one goods record, as an import does: 100,000 new goods with two extra codes each, then
+// 100,000 updates of a retail price and a name. Prints saves per second and statements per save.
+
+#include "config/DmQORWDWykazy.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr int LiczbaTowarow = 100000;
+
+struct Srodowisko {
+    QTemporaryDir Katalog;
+    std::unique_ptr<TQORBazaDanych> Baza;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
+    TDmQORWDBase::TModul<TDmQORTowar> Towar;
+    std::vector<int> Zapisane;
+
+    Srodowisko()
+    {
+        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
+        const QString nazwa = Katalog.filePath(QStringLiteral("towary.sqlite"));
+        TQORBazaDanych::UtworzBaze(nazwa);
+        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
+        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values ('Ogólny')"));
+        Baza->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt', 0)"));
+        Baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Sklep')"));
+        Baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Hurtownia')"));
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
+        Towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy.get());
+    }
+    qint64 Polecenia() const { return Baza->GetPolaczenie().GetLiczbaPolecen(); }
+};
+
+Srodowisko& Dane()
+{
+    static Srodowisko srodowisko;
+    return srodowisko;
+}
+
+void Liczniki(benchmark::State& stan, qint64 polecenia)
+{
+    stan.counters["zapisy/s"] = benchmark::Counter(double(stan.iterations()), benchmark::Counter::kIsRate);
+    stan.counters["polecenia/zapis"] = double(polecenia) / double(stan.iterations());
+}
+
+void NoweTowary(benchmark::State& stan)
+{
+    Srodowisko& s = Dane();
+    TDmQORTowar& t = *s.Towar;
+    int nr = 0;
+    const qint64 przed = s.Polecenia();
+    for (auto _ : stan) {
+        ++nr;
+        const QString kod = QStringLiteral("59%1").arg(nr, 11, 10, QLatin1Char('0'));
+        t.Nowy();
+        t.UstawKod(kod);
+        t.UstawNazwe(QStringLiteral("Towar ") + kod);
+        t.UstawSkrot(QStringLiteral("T") + QString::number(nr));
+        t.UstawCeneEw(Currency::FromInt(nr % 100 + 1));
+        t.UstawCeneDet(Currency::FromInt(nr % 100 + 2));
+        t.DodajKodDod(QStringLiteral("A") + kod, QStringLiteral("A") + QString::number(nr));
+        t.DodajKodDod(QStringLiteral("B") + kod, QStringLiteral("B") + QString::number(nr));
+        s.Zapisane.push_back(t.Zapisz());
+    }
+    Liczniki(stan, s.Polecenia() - przed);
+}
+BENCHMARK(NoweTowary)->Iterations(LiczbaTowarow)->Unit(benchmark::kMicrosecond);
+
+void ZmianyCenyINazwy(benchmark::State& stan)
+{
+    Srodowisko& s = Dane();
+    TDmQORTowar& t = *s.Towar;
+    size_t i = 0;
+    const qint64 przed = s.Polecenia();
+    for (auto _ : stan) {
+        const int id = s.Zapisane[i++ % s.Zapisane.size()];
+        t.Wczytaj(id);
+        t.UstawCeneDet(t.PodajCeneDet() + Currency::FromInt(1));
+        t.UstawNazwe(QStringLiteral("Zmieniony ") + QString::number(i));
+        t.Zapisz();
+    }
+    Liczniki(stan, s.Polecenia() - przed);
+}
+BENCHMARK(ZmianyCenyINazwy)->Iterations(LiczbaTowarow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

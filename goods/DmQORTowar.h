@@ -1,0 +1,346 @@
+#pragma once
+
+#include "framework/DmQORElement.h"
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <array>
+#include <memory>
+
+class TDmQORWDWykazy;
+class TDmQORListaKodowWazonych;
+class TKMQuery;
+class TMField;
+class TMacSetOfIntegers;
+class TQORBazaDanych;
+
+// One goods item (table Towar) with its extra codes (KodDod), stock per warehouse (Istw), parameter values,
+// add-ons and integration parameters. A new record holds the configured defaults read once at construction;
+// one instance serves any number of goods items in turn (an import keeps one for a whole run). `Zapisz`
+// checks the goods, then inserts it or updates it from the differences to the values as loaded, registering
+// each change and marking the goods for the tills and, on a head office, for the shops.
+class TDmQORTowar : public TDmQORElement
+{
+public:
+    static constexpr int TabelaZmian = 9;
+
+    // Columns of the record's query, in the order of its field list.
+    enum TKolumna : int {
+        kTowId, kAsId, kJMId, kKatId, kProducent, kNazwa, kSkrot, kKod, kSubsysKoduGlownego, kTypTowaru,
+        kIndeks1, kIndeks2, kOpis1, kOpis2, kOpis3, kOpis4, kTermWazn, kMarza, kHurtRabat, kNocNarzut,
+        kOpcjaMarzy, kOpcjaRabatu, kOpcjaNarzutu, kCenaEw, kCenaDet, kCenaHurt, kCenaNoc, kCenaDod,
+        kCenaOtwarta, kPoziomCen, kPrefPLU, kStawka, kIleWZgrzewce, kIleWCalosci, kKodZgrzewki, kAktywny,
+        kZmiana, kOpakId, kIleWOpak, kTandem, kWaga, kSzerokosc, kWysokosc, kGlebokosc, kCKU, kKodCN,
+        kBlokDostawcow, kBlokCenyZak, kBlokCenSp, kBlokZmian, kRezerwa1, kRezerwa2, kArtId, kNrDrukarki,
+        kSledzPartii, kKCStatus, kKCCenySp, kObslugaPartii, kAkcyzowy, kPrzeznaczenie, kUkrycNaKasie,
+        kNrDrukarek, kStatusZam, kKodGlownyCentralny, kNowoscOd, kNowoscPrzez, kWysylacNaSklepInternetowy,
+        kMinCenaSp, kGrupaGTU, kLokalizacja, kKrajIdPochodzenia, kNazwaBotaniczna, kZywnosc,
+        LiczbaKolumn
+    };
+
+    TDmQORTowar(QObject* owner, TDmQORWDWykazy* wykazy);
+    ~TDmQORTowar() override;
+
+    void PoKonstrukcji() override;
+
+    // --- element hooks ---
+    QString PodajNazwePolaId() override { return QStringLiteral("TowId"); }
+    bool CzySaZmiany() override;
+    void PrzygotujZapytanie(int id) override;
+    void PrzedZamknieciem() override;
+    void PoOtwarciu(bool nowy, int id) override;
+    int Dodaj() override;
+    void Aktualizuj(int id) override;
+
+    // The SELECT of one goods row (the id as given: a number or a parameter) for an engine kind.
+    static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
+
+    TMField& Pole(TKolumna k) const { return *FPola[k]; }
+    static QString NazwaKolumny(TKolumna k);
+
+    // --- checks before saving ---
+    // 0 when the goods may be saved, else the first failing error code with its message. Writes the trimmed
+    // main code back and may add the goods number of a weighed main code as an extra code.
+    int SprawdzPoprawnosc(QString& komunikat);
+    // Raises the code of SprawdzPoprawnosc; on success drops parameter values the category does not have.
+    void SprawdzPrzedZapisem();
+    // Lent by a caller that has the list loaded already; never freed by the record.
+    TDmQORListaKodowWazonych* ListaKodowWazonych = nullptr;
+
+    // --- ids ---
+    int PodajAsId() const { return Id(kAsId); }
+    void UstawAsId(int v) { UstawId(kAsId, v); }
+    int PodajArtId() const { return Id(kArtId); }
+    void UstawArtId(int v) { UstawId(kArtId, v); }
+    int PodajJMId() const { return Id(kJMId); }
+    void UstawJMId(int v);
+    int PodajKatId() const { return Id(kKatId); }
+    void UstawKatId(int v) { UstawId(kKatId, v); }
+    int PodajProducenta() const { return Id(kProducent); }
+    void UstawProducenta(int v) { UstawId(kProducent, v); }
+    int PodajKrajIdPochodzenia() const { return Id(kKrajIdPochodzenia); }
+    void UstawKrajIdPochodzenia(int v) { UstawId(kKrajIdPochodzenia, v); }
+    int PodajOpakId() const { return Id(kOpakId); }
+    void UstawOpakId(int v);
+    bool PodajTandem() const;
+    void UstawTandem(bool v);
+    Currency PodajIleWOpak() const;
+    void UstawIleWOpak(Currency v);
+
+    // --- texts ---
+    QString PodajNazwe() const;
+    void UstawNazwe(const QString& v);
+    QString PodajSkrot() const;
+    void UstawSkrot(const QString& v);
+    void WyczyscSkrot();
+    QString PodajKod() const;
+    void UstawKod(const QString& v);
+    QString PodajSubsysKoduGlownego() const;
+    void UstawSubsysKoduGlownego(const QString& v);
+    QString PodajIndeks1() const;
+    void UstawIndeks1(const QString& v);
+    QString PodajIndeks2() const;
+    void UstawIndeks2(const QString& v);
+    QString PodajOpis(int nr) const;
+    void UstawOpis(int nr, const QString& v);
+    QString PodajCKU() const;
+    void UstawCKU(const QString& v);
+    QString PodajKodCN() const;
+    void UstawKodCN(const QString& v);
+    QString PodajGrupeGTU() const;
+    void UstawGrupeGTU(const QString& v);
+    QString PodajLokalizacje() const;
+    void UstawLokalizacje(const QString& v);
+    QString PodajNazweBotaniczna() const;
+    void UstawNazweBotaniczna(const QString& v);
+
+    // --- whole numbers and flags ---
+    int PodajTypTowaru() const;
+    void UstawTypTowaru(int v);
+    int PodajTermWazn() const;
+    void UstawTermWazn(int v);
+    int PodajAkcyzowy() const;
+    void UstawAkcyzowy(int v);
+    bool CzyPrzeznaczenieUE() const;
+    void UstawPrzeznaczenieUE(bool v);
+    bool CzyPrzeznaczeniePozaUE() const;
+    void UstawPrzeznaczeniePozaUE(bool v);
+    int PodajJakieZmianyCen() const;
+    void UstawJakieZmianyCen(int v);
+    bool CzyWysylacNaUrzadzenia() const;
+    void UstawWysylacNaUrzadzenia(bool v);
+    int PodajPrefPLU() const;
+    void UstawPrefPLU(int v);
+    bool CzyUstawionaStawka() const;
+    int PodajStawke() const;
+    int PodajPoprzedniaStawke() const;
+    void UstawStawke(int v);
+    bool PodajAktywny() const;
+    void UstawAktywny(bool v);
+    int PodajWage() const { return NieUjemna(kWaga); }
+    void UstawWage(int v) { UstawNieUjemna(kWaga, v); }
+    int PodajSzerokosc() const { return NieUjemna(kSzerokosc); }
+    void UstawSzerokosc(int v) { UstawNieUjemna(kSzerokosc, v); }
+    int PodajWysokosc() const { return NieUjemna(kWysokosc); }
+    void UstawWysokosc(int v) { UstawNieUjemna(kWysokosc, v); }
+    int PodajGlebokosc() const { return NieUjemna(kGlebokosc); }
+    void UstawGlebokosc(int v) { UstawNieUjemna(kGlebokosc, v); }
+    int PodajStatusZam() const;
+    void UstawStatusZam(int v);
+    int PodajNrDrukarki() const;
+    void UstawNrDrukarki(int v);
+    int PodajUkrycNaKasie() const;
+    void UstawUkrycNaKasie(int v);
+    int PodajSledzPartii() const;
+    void UstawSledzPartii(int v);
+    int PodajProfilPartii() const;
+    void UstawProfilPartii(int v);
+    int PodajNowoscPrzez() const;
+    void UstawNowoscPrzez(int v);
+    bool PodajWysylacNaSklepInternetowy() const;
+    void UstawWysylacNaSklepInternetowy(bool v);
+    bool CzyZywnosc() const;
+    void UstawZywnosc(bool v);
+    // Head-office locks count only for central goods (a CKU) in a shop's database.
+    bool CzyBlokadaDostawcow() const { return Blokada(kBlokDostawcow); }
+    void UstawBlokadeDostawcow(bool v) { UstawJedenZero(kBlokDostawcow, v); }
+    bool CzyBlokadaCenyZak() const { return Blokada(kBlokCenyZak); }
+    void UstawBlokadeCenyZak(bool v) { UstawJedenZero(kBlokCenyZak, v); }
+    bool CzyBlokadaCenSp() const { return Blokada(kBlokCenSp); }
+    void UstawBlokadeCenSp(bool v) { UstawJedenZero(kBlokCenSp, v); }
+    bool CzyBlokadaZmian() const { return Blokada(kBlokZmian); }
+    void UstawBlokadeZmian(bool v) { UstawJedenZero(kBlokZmian, v); }
+
+    // --- prices, quantities, dates ---
+    Currency PodajCeneEw() const { return Cena(kCenaEw); }
+    void UstawCeneEw(Currency v) { UstawCene(kCenaEw, v); }
+    Currency PodajCeneDet() const { return Cena(kCenaDet); }
+    void UstawCeneDet(Currency v) { UstawCene(kCenaDet, v); }
+    Currency PodajCeneHurt() const { return Cena(kCenaHurt); }
+    void UstawCeneHurt(Currency v) { UstawCene(kCenaHurt, v); }
+    Currency PodajCeneNoc() const { return Cena(kCenaNoc); }
+    void UstawCeneNoc(Currency v) { UstawCene(kCenaNoc, v); }
+    Currency PodajCeneDod() const { return Cena(kCenaDod); }
+    void UstawCeneDod(Currency v) { UstawCene(kCenaDod, v); }
+    Currency PodajIleWZgrzewce() const;
+    void UstawIleWZgrzewce(Currency v);
+    Currency PodajIleWCalosci() const;
+    void UstawIleWCalosci(Currency v);
+    bool CzyUstawionaMinCenaSp() const;
+    Currency PodajMinCeneSp() const;
+    void UstawMinCeneSp(Currency v);
+    TDateTime PodajZmiane() const;
+    TDateTime PodajNowoscOd() const;
+    void UstawNowoscOd(TDateTime v);
+
+    // --- margin, wholesale discount, night mark-up (fractions, in the configured forms) ---
+    Currency PodajMarze() const;
+    void UstawMarze(Currency v);
+    Currency PodajHurtRabat() const;
+    void UstawHurtRabat(Currency v);
+    Currency PodajHurtRabatWFormieMarzy() const;
+    void UstawHurtRabatWFormieMarzy(Currency v);
+    Currency PodajNocNarzut() const;
+    void UstawNocNarzut(Currency v);
+    Currency PodajNocNarzutWFormieMarzy() const;
+    void UstawNocNarzutWFormieMarzy(Currency v);
+
+    // --- kitchen printers (NrDrukarek and NrDrukarki) ---
+    bool PodajNumeryDrukarek(TMacSetOfIntegers& numery) const;
+    void UstawNumeryDrukarek(const TMacSetOfIntegers& numery);
+    void DodajNrDrukarki(int nr);
+    void UsunNrDrukarki(int nr);
+    bool CzyNrDrukarki(int nr) const;
+
+    // --- packed texts ---
+    int PodajSkladowanie() const;
+    void UstawSkladowanie(int v);
+    Currency PodajIleNaPalecie() const;
+    void UstawIleNaPalecie(Currency v);
+    QString PodajKodNaZamowieniach() const;
+    void UstawKodNaZamowieniach(const QString& v);
+    Currency PodajUbytki() const;
+    void UstawUbytki(Currency v);
+    Currency PodajRabatNaKasach() const;
+    void UstawRabatNaKasach(Currency v);
+    Currency PodajMinRabatZReki() const;
+    void UstawMinRabatZReki(Currency v);
+    Currency PodajMaxRabatZReki() const;
+    void UstawMaxRabatZReki(Currency v);
+    // The code on orders stays only while it is one of the extra codes (taken with their letters).
+    void DopasujKodNaZamowieniach();
+
+    // --- extra codes (goods kinds 0 and 3 only) ---
+    void WczytajKodyDod();
+    int PodajLiczbeKodowDod();
+    QString PodajKodDod(int i);
+    QString PodajSkrotKoduDod(int i);
+    QString PodajSubsysKoduDod(int i);
+    int PodajPrefPLUKoduDod(int i);
+    int PodajPoziomCenKoduDod(int i);
+    Currency PodajIleWKodzie(int i);
+    int ZnajdzKodDod(const QString& kod);
+    // The index of the existing or new code; -1 for an empty code or another goods kind.
+    int DodajKodDod(const QString& kod, const QString& skrot);
+    void UstawSkrotKoduDod(int i, const QString& skrot, bool sprawdz);
+    void UstawSubsysKoduDod(int i, const QString& subsys);
+    void UstawPrefPLUKoduDod(int i, int v, bool sprawdz);
+    void UstawPoziomCenKoduDod(int i, int v, bool sprawdz);
+    void UstawIleWKodzie(int i, bool sprawdz, Currency v);
+    void UsunKodDod(int i, bool sprawdz);
+    bool CzyKodDodZapisany(int i);
+    bool CzyKodDodWyslany(int i);
+    // Raises 2933 for a code the head office gave the goods.
+    void SprawdzCzyKodDodCentralny(int i);
+
+    // --- stock per warehouse ---
+    void WczytajStany();
+
+    // The price flag and the data flag for the tills, from the columns' previous values.
+    void PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne) const;
+
+    const std::unique_ptr<TKMQuery> QStany;
+    const std::unique_ptr<TKMQuery> QDodKody;
+    const std::unique_ptr<TKMQuery> QWartosci;
+    const std::unique_ptr<TKMQuery> QDodatki;
+    const std::unique_ptr<TKMQuery> QIntParam;
+
+    bool MarzeZAsortymentu = false;
+    bool ZmienionyKCStatus = false;
+    bool ZmienioneKCCenySp = false;
+    int IndeksDomyslnegoProfiluPartii = -1;
+
+    // The configuration read once, at construction.
+    struct TKonfiguracja {
+        bool CenyOdCenyZak = false;
+        bool SprzedazKontenerow = false;
+        int DomyslnyAsortyment = -1;
+        int DomyslnaJM = -1;
+        QString DomyslnaStawka;
+        bool UlamkoweStawki = false;
+        Currency DomyslnyRabatNaKasach;
+        QString PrefixCKU;
+        bool AutomatycznePLU = false;
+        bool BlokadaSkrotu = false;
+        bool BlokadaStawki = false;
+        int RachunekMarzy = 0;
+        int RachunekRabatu = 0;
+        int RachunekNarzutu = 0;
+        int DomyslnieCenaOtwarta = 0;
+        bool WysNaKasyNowyTowar = true;
+    };
+    const TKonfiguracja& PodajKonfiguracje() const { return Konfiguracja; }
+
+private:
+    int Id(TKolumna k) const;
+    void UstawId(TKolumna k, int v);
+    int NieUjemna(TKolumna k) const;
+    void UstawNieUjemna(TKolumna k, int v);
+    void UstawJedenZero(TKolumna k, bool v);
+    bool Blokada(TKolumna k) const;
+    QString Tekst(TKolumna k) const;
+    void UstawTekst(TKolumna k, const QString& v);
+    Currency Cena(TKolumna k) const;
+    void UstawCene(TKolumna k, Currency v);
+    Currency Modyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa) const;
+    void UstawModyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa, Currency v);
+    void UstawRezerwe2(int czesc, Currency v);
+    bool CzyBazaSklepu() const;
+    bool CzyCentralaSieci() const;
+    bool CzyWymianaZCentrala() const;
+    // Moves the extra codes to a row; false (nothing to do) for another goods kind or a bad index.
+    bool NaKodzieDod(int i);
+    int WybierzProfilPartii();
+
+    // The save's shared steps.
+    void ZapiszNotatkiKolumn(int id, bool nowy);
+    void DodajKodyDod(int id);
+    void ZapiszKodyDod(int id, bool naKasach, bool& zmianyCen, bool& zmianyInne);
+    void ZapiszStany(int id, bool nowy);
+    void ZapiszDodatki(int id, bool nowy);
+    void ZapiszWartosci(int id, bool nowy);
+    void ZapiszIntParam(int id, bool nowy);
+    void ZapiszOpakowanie(int id, bool nowy);
+    void OznaczProducenta();
+    void RejestrujZmianeStawki(int id);
+    // The registrations that follow the VAT rate's: lot profile, GTU group and prices.
+    void RejestrujZmianyPoStawce(int id);
+    void WstawKodDod(int id, int kolejnosc);
+    QVariantMap WartosciKolumn(const TKolumna* kolumny, int ile) const;
+    // A number in a change text: no fixed decimals, at most four.
+    static QString TekstLiczby(Currency v);
+    void Rejestruj(int akcja, const QString& tekst, int id) const;
+
+    std::array<TMField*, LiczbaKolumn> FPola{};
+    TKonfiguracja Konfiguracja;
+    TDmQORWDBase::TModul<TDmQORListaKodowWazonych> FListaKodowWazonych;
+};
+
+// True when the goods has a till link that was sent (FlagaExp not -1).
+bool CzyTowarJestNaKasach(TQORBazaDanych& baza, int towId);
+
+// Whether a code added locally, where the head office manages goods, has an allowed form; a refused one
+// shows a warning when asked to.
+bool SprawdzKodLokalny(const QString& kod, bool pokazKomunikat);

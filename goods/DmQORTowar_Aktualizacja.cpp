@@ -1,0 +1,389 @@
+// Updating a stored goods item from the differences to its values as loaded: the row, the change texts, the
+// locks of goods on tills, the dependent rows and the till and shop flags.
+#include "goods/DmQORTowar.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Liczby.h"
+#include "framework/QORWDError.h"
+#include "framework/StawkaVat.h"
+#include "goods/RezerwyTowaru.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
+
+#include <QHash>
+#include <QStringList>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORTowar_Aktualizacja_detail
+{
+
+using T = TDmQORTowar;
+
+// One assignment of the update's statement; a conditional one is written only when its column changed.
+struct TPrzypisanie {
+    T::TKolumna Kolumna;
+    bool Warunkowe;
+};
+
+// The assignments in the order of the statement.
+const TPrzypisanie Przypisania[] = {
+    {T::kArtId, false},         {T::kAsId, true},           {T::kJMId, true},
+    {T::kKatId, true},          {T::kProducent, false},     {T::kNazwa, true},
+    {T::kAktywny, true},        {T::kKod, true},            {T::kSubsysKoduGlownego, true},
+    {T::kKodGlownyCentralny, true}, {T::kTypTowaru, true},  {T::kSkrot, true},
+    {T::kStawka, true},         {T::kIndeks1, false},       {T::kIndeks2, false},
+    {T::kOpis1, false},         {T::kOpis2, false},         {T::kOpis3, false},
+    {T::kOpis4, false},         {T::kTermWazn, false},      {T::kMarza, false},
+    {T::kHurtRabat, false},     {T::kNocNarzut, false},     {T::kOpcjaMarzy, false},
+    {T::kOpcjaRabatu, false},   {T::kOpcjaNarzutu, false},  {T::kCenaEw, false},
+    {T::kCenaDet, false},       {T::kCenaHurt, false},      {T::kCenaNoc, false},
+    {T::kCenaDod, false},       {T::kCenaOtwarta, false},   {T::kPoziomCen, true},
+    {T::kPrefPLU, false},       {T::kIleWZgrzewce, false},  {T::kIleWCalosci, false},
+    {T::kWaga, false},          {T::kSzerokosc, false},     {T::kWysokosc, false},
+    {T::kGlebokosc, false},     {T::kCKU, false},           {T::kKodCN, false},
+    {T::kBlokDostawcow, false}, {T::kBlokCenyZak, false},   {T::kBlokCenSp, false},
+    {T::kBlokZmian, false},     {T::kRezerwa1, false},      {T::kRezerwa2, false},
+    {T::kSledzPartii, false},   {T::kObslugaPartii, false}, {T::kNrDrukarki, false},
+    {T::kAkcyzowy, false},      {T::kPrzeznaczenie, false}, {T::kUkrycNaKasie, false},
+    {T::kStatusZam, false},     {T::kNowoscOd, false},      {T::kNowoscPrzez, false},
+    {T::kWysylacNaSklepInternetowy, false}, {T::kMinCenaSp, false}, {T::kGrupaGTU, false},
+    {T::kKrajIdPochodzenia, false}, {T::kZywnosc, false},
+};
+constexpr int LiczbaPrzypisan = int(std::size(Przypisania));
+
+// The statement for a set of written conditional columns (bit i: the i-th conditional assignment); each text is
+// built once, so each stays one prepared statement of the connection.
+const QString& TekstAktualizacji(quint32 maska)
+{
+    static std::mutex blokada;
+    static QHash<quint32, QString> teksty;
+    std::lock_guard<std::mutex> zamek(blokada);
+    auto it = teksty.constFind(maska);
+    if (it != teksty.constEnd())
+        return it.value();
+    QString sql = u"update Towar set\r\n"_s;
+    int bit = 0;
+    for (const TPrzypisanie& p : Przypisania) {
+        if (p.Warunkowe && !(maska & (1u << bit++)))
+            continue;
+        const QString nazwa = T::NazwaKolumny(p.Kolumna);
+        sql += u"    "_s + (p.Kolumna == T::kPrefPLU ? u"PrefPlu"_s : nazwa) + u" = :"_s + nazwa + u",\r\n"_s;
+    }
+    sql += u"    Zmiana = getdate(),\r\n    ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s;
+    return teksty.insert(maska, sql).value();
+}
+
+bool ZmienionyTekst(const TMField& p)
+{
+    return p.GetAsString() != p.GetPreviousString();
+}
+
+bool ZmienionaLiczba(const TMField& p)
+{
+    return p.GetAsInteger() != p.GetPreviousInteger();
+}
+
+bool ZmienionaKwota(const TMField& p)
+{
+    return p.GetAsCurrency() != p.GetPreviousCurrency();
+}
+
+int PoprzednieId(const TMField& p)
+{
+    return p.GetWasNull() ? -1 : p.GetPreviousInteger();
+}
+
+int BiezaceId(const TMField& p)
+{
+    return p.GetIsNull() ? -1 : p.GetAsInteger();
+}
+
+QString NazwaTypu(int typ)
+{
+    static const char* const nazwy[] = {"'towar'", "'opakowanie'", "'usługa'", "'PrePaid'"};
+    return typ >= 0 && typ <= 3 ? QString::fromUtf8(nazwy[typ]) : QString::number(typ);
+}
+
+QString Wyrownaj(int stawka)
+{
+    return QString::number(stawka).leftJustified(4, u' ');
+}
+
+
+} // namespace DmQORTowar_Aktualizacja_detail
+
+using namespace DmQORTowar_Aktualizacja_detail;
+
+void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne) const
+{
+    zmianyCen = false;
+    for (TKolumna c : {kCenaDet, kCenaHurt, kCenaNoc, kCenaDod})
+        zmianyCen = zmianyCen || ZmienionaKwota(Pole(c));
+    zmianyInne = ZmienionaLiczba(Pole(kAsId)) || ZmienionaLiczba(Pole(kJMId)) ||
+                 ZmienionaLiczba(Pole(kCenaOtwarta)) || ZmienionaLiczba(Pole(kTandem)) ||
+                 (ZmienionaLiczba(Pole(kOpakId)) && PodajTandem());
+    for (TKolumna t : {kSkrot, kOpis1, kOpis2, kOpis3, kOpis4, kNazwa})
+        zmianyInne = zmianyInne || ZmienionyTekst(Pole(t));
+    for (TKolumna l : {kStawka, kTermWazn, kAkcyzowy, kPrzeznaczenie, kUkrycNaKasie})
+        zmianyInne = zmianyInne || ZmienionaLiczba(Pole(l));
+    zmianyInne = zmianyInne || ZmienionaKwota(Pole(kMinCenaSp)) ||
+                 !(Pole(kIleWCalosci).GetAsCurrency() - Pole(kIleWCalosci).GetPreviousCurrency()).Round(3).IsZero();
+    if (zmianyCen && zmianyInne)
+        return;
+    const TRezerwa2 stara = RozbierzRezerwe2(Pole(kRezerwa2).GetPreviousString());
+    const TRezerwa2 nowa = RozbierzRezerwe2(Pole(kRezerwa2).GetAsString());
+    for (int i = 1; i < 4; ++i)
+        if (!(nowa[i] - stara[i]).Round(4).IsZero()) {
+            zmianyCen = zmianyInne = true;
+            return;
+        }
+}
+
+void TDmQORTowar::Aktualizuj(int id)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    SprawdzPrzedZapisem();
+    DopasujKodNaZamowieniach();
+    bool zmianyCen = false, zmianyInne = false;
+    PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne);
+    const bool naKasach = CzyTowarJestNaKasach(baza, id);
+    Rejestruj(204, QString(), id);
+    const bool skladnikiZestawu = ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
+
+    auto zablokuj = [&](bool blokada) {
+        if (naKasach && blokada)
+            throw EQORWDError(2820);
+    };
+    auto zIdNaId = [&](int akcja, TKolumna k) {
+        Rejestruj(akcja, u"z "_s + QString::number(PoprzednieId(Pole(k))) + u" na "_s +
+                             QString::number(BiezaceId(Pole(k))), id);
+    };
+
+    // Which conditional columns are written, with their locks and registrations in the statement's order.
+    quint32 maska = 0;
+    int bit = 0;
+    for (const TPrzypisanie& p : Przypisania) {
+        if (!p.Warunkowe)
+            continue;
+        const TMField& pole = Pole(p.Kolumna);
+        // A null id and 0 are different values.
+        const bool zmiana = pole.GetType() == ftString
+                                ? ZmienionyTekst(pole)
+                                : ZmienionaLiczba(pole) || pole.GetIsNull() != pole.GetWasNull();
+        if (zmiana) {
+            switch (p.Kolumna) {
+            case kAsId: zIdNaId(208, kAsId); break;
+            case kJMId: zIdNaId(209, kJMId); break;
+            case kKatId: zIdNaId(210, kKatId); break;
+            case kNazwa: Rejestruj(206, QString(), id); break;
+            case kAktywny: Rejestruj(PodajAktywny() ? 203 : 202, QString(), id); break;
+            case kKod:
+                zablokuj(true);
+                Rejestruj(214, u"z '"_s + pole.GetPreviousString() + u"' na '"_s + pole.GetAsString() + u"'"_s, id);
+                break;
+            case kTypTowaru:
+                zablokuj(true);
+                Rejestruj(205, u"z "_s + NazwaTypu(pole.GetPreviousInteger()) + u" na "_s +
+                                   NazwaTypu(pole.GetAsInteger()), id);
+                break;
+            case kSkrot:
+                zablokuj(Konfiguracja.BlokadaSkrotu);
+                Rejestruj(207, PodajSkrot(), id);
+                break;
+            case kStawka: zablokuj(Konfiguracja.BlokadaStawki); RejestrujZmianeStawki(id); break;
+            case kPoziomCen: Rejestruj(CzyWysylacNaUrzadzenia() ? 218 : 219, QString(), id); break;
+            default: break;
+            }
+            maska |= 1u << bit;
+        }
+        ++bit;
+        if (p.Kolumna == kStawka)
+            RejestrujZmianyPoStawce(id);
+    }
+
+    QVariantMap wartosci;
+    for (const TPrzypisanie& p : Przypisania)
+        wartosci.insert(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).GetValue());
+    wartosci.insert(u"TowId"_s, id);
+    try {
+        baza.ExecSQL(TekstAktualizacji(maska), wartosci);
+    } catch (const std::exception& e) {
+        throw EQORWDError(2007, &e);
+    }
+
+    // The dependent rows.
+    OznaczProducenta();
+    ZapiszOpakowanie(id, false);
+    ZapiszNotatkiKolumn(id, false);
+    ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
+    ZapiszStany(id, false);
+    if (zmianyCen || zmianyInne)
+        baza.ExecSQLWKolejce(zmianyCen && zmianyInne ? u"update KasTow set ZmianyCen = 1, ZmianyInne = 1\r\nwhere TowId = :TowId"_s
+                             : zmianyCen             ? u"update KasTow set ZmianyCen = 1\r\nwhere TowId = :TowId"_s
+                                                     : u"update KasTow set ZmianyInne = 1\r\nwhere TowId = :TowId"_s,
+                             {{u"TowId"_s, id}});
+    ZapiszDodatki(id, false);
+    ZapiszWartosci(id, false);
+    ZapiszIntParam(id, false);
+    if (skladnikiZestawu)
+        baza.ExecSQLWKolejce(u"update SkladnikWzorca set Zmiana = getdate() where TowIdWzorca = :TowId"_s,
+                             {{u"TowId"_s, id}});
+    if (CzyCentralaSieci())
+        baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
+                             {{u"TowId"_s, id}});
+    if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
+        bufor->WczytajTowar(id, TDateTime());
+}
+
+void TDmQORTowar::RejestrujZmianeStawki(int id)
+{
+    const int stara = PodajPoprzedniaStawke();
+    const int nowa = PodajStawke();
+    if (!CzyWymianaZCentrala()) {
+        Rejestruj(102, u"z "_s + FormatujStawkeVat(stara, false) + u" na "_s + FormatujStawkeVat(nowa, false), id);
+        return;
+    }
+    TMConfig kody;
+    PodajBazeDanych()->WczytajKonfiguracje(kody, u"WymianaDanychStawkiVAT"_s);
+    QString kodStary, kodNowy;
+    for (int i = 0; i < kody.GetParams().GetCount(); ++i) {
+        const TMCfgParam& p = *kody.GetParams().GetItem(i);
+        if (p.GetName() == QString::number(stara))
+            kodStary = p.GetAsString();
+        else if (p.GetName() == QString::number(nowa))
+            kodNowy = p.GetAsString();
+    }
+    PodajBazeDanych()->RejestrujZmiane(102, u"Z;"_s + PodajIndeks1() + u";"_s + kodStary + u";"_s + kodNowy,
+                                       TabelaZmian, id, -1, Wyrownaj(stara) + u";"_s + Wyrownaj(nowa) + u";Z;R"_s);
+}
+
+void TDmQORTowar::RejestrujZmianyPoStawce(int id)
+{
+    if (ZmienionaLiczba(Pole(kObslugaPartii)))
+        Rejestruj(226, QString::number(Pole(kObslugaPartii).GetPreviousInteger()) + u" -> "_s +
+                           QString::number(Pole(kObslugaPartii).GetAsInteger()), id);
+    if (ZmienionyTekst(Pole(kGrupaGTU)))
+        Rejestruj(232, Pole(kGrupaGTU).GetPreviousString() + u" -> "_s + Pole(kGrupaGTU).GetAsString(), id);
+    // Old prices (notes row 2) come with goods record B; with none read nothing differs.
+    auto cena = [&](int akcja, Currency stara, Currency nowa) {
+        if (stara != nowa)
+            Rejestruj(akcja, u"z "_s + TekstLiczby(stara) + u" na "_s + TekstLiczby(nowa) + u" netto"_s, id);
+    };
+    cena(211, PobierzPoprzedniaKwoteZPola(Pole(kCenaEw), 2), PobierzKwoteZPola(Pole(kCenaEw), 2));
+    auto wgPola = [&](int akcja, TKolumna k) {
+        cena(akcja, Pole(k).GetPreviousCurrency().Round(4), Pole(k).GetAsCurrency().Round(4));
+    };
+    wgPola(213, kCenaDet);
+    if (Konfiguracja.CenyOdCenyZak) {
+        wgPola(223, kCenaHurt);
+        wgPola(224, kCenaNoc);
+    }
+    wgPola(225, kCenaDod);
+}
+
+void TDmQORTowar::ZapiszKodyDod(int id, bool naKasach, bool& zmianyCen, bool& zmianyInne)
+{
+    if (!QDodKody->GetActive())
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    TKMQuery& kody = *QDodKody;
+
+    // Stored codes deleted from the list: a code still on a till stays, silently.
+    const int iKod = kody.FieldByName(u"Kod"_s).GetIndex();
+    const int iKolejnosc = kody.FieldByName(u"Kolejnosc"_s).GetIndex();
+    for (const QVariantList& usuniety : kody.GetDeletedRows()) {
+        const QString kod = usuniety.value(iKod).toString();
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select count(*) as Wyslany from KasTow\r\nwhere KodWyslany = :Kod\r\nand   FlagaExp <> -1"_s);
+        q.ParamByName(u"Kod"_s).SetAsString(kod.trimmed());
+        q.Open();
+        if (q.FieldByName(u"Wyslany"_s).GetAsInteger() > 0)
+            continue;
+        baza.ExecSQL(u"delete from KodDod where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
+                     {{u"TowId"_s, id}, {u"Kolejnosc"_s, usuniety.value(iKolejnosc)}});
+        Rejestruj(217, kod, id);
+    }
+
+    TMacSetOfIntegers numery;
+    QHash<QString, int> zapisane; // code (trimmed, upper case) -> till links that use it
+    {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select Kolejnosc, Kod,\r\n"
+                 " (select count(*) from KasTow\r\n"
+                 "  where KodWyslany = KodDod.Kod\r\n"
+                 "  and   FlagaExp <> -1) as Wyslany\r\n"
+                 "from KodDod\r\n"
+                 "where TowId = :TowId\r\n"_s);
+        q.ParamByName(u"TowId"_s).SetAsInteger(id);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next()) {
+            numery.Add(q.FieldByName(u"Kolejnosc"_s).GetAsInteger());
+            zapisane.insert(q.FieldByName(u"Kod"_s).GetAsString().trimmed().toUpper(),
+                            q.FieldByName(u"Wyslany"_s).GetAsInteger());
+        }
+    }
+
+    int numer = 1;
+    TMField& skrot = kody.FieldByName(u"Skrot"_s);
+    TMField& subsys = kody.FieldByName(u"SubsysKoduDod"_s);
+    TMField& poziom = kody.FieldByName(u"PoziomCen"_s);
+    TMField& ile = kody.FieldByName(u"IleWKodzie"_s);
+    TMField& centralny = kody.FieldByName(u"KodCentralny"_s);
+    for (kody.First(); !kody.GetEof(); kody.Next()) {
+        const QString kod = kody.FieldByName(u"Kod"_s).GetAsString();
+        const QString klucz = kod.trimmed().toUpper();
+        if (kody.GetIsRecordModified()) {
+            const bool wyslany = naKasach && zapisane.value(klucz, 0) > 0;
+            QString sql = u"update KodDod set\r\n PrefPLU = :PrefPLU"_s;
+            QVariantMap p{{u"TowId"_s, id},
+                          {u"Kolejnosc"_s, kody.FieldByName(u"Kolejnosc"_s).GetValue()},
+                          {u"PrefPLU"_s, kody.FieldByName(u"PrefPLU"_s).GetValue()}};
+            if (!(wyslany && Konfiguracja.BlokadaSkrotu) &&
+                skrot.GetAsString().trimmed() != skrot.GetPreviousString().trimmed()) {
+                sql += u",\r\n Skrot = :Skrot"_s;
+                p.insert(u"Skrot"_s, skrot.GetValue());
+                zmianyInne = true;
+            }
+            if (subsys.GetAsString().trimmed() != subsys.GetPreviousString().trimmed()) {
+                sql += u",\r\n SubsysKoduDod = :SubsysKoduDod"_s;
+                p.insert(u"SubsysKoduDod"_s, subsys.GetValue());
+            }
+            if (ZmienionaLiczba(poziom)) {
+                sql += u",\r\n PoziomCen = :PoziomCen"_s;
+                p.insert(u"PoziomCen"_s, poziom.GetValue());
+                zmianyInne = zmianyCen = true;
+            }
+            if (!wyslany && ile.GetAsCurrency().Round(3) != ile.GetPreviousCurrency().Round(3)) {
+                sql += u",\r\n IleWKodzie = :IleWKodzie"_s;
+                p.insert(u"IleWKodzie"_s, ile.GetValue());
+                zmianyInne = true;
+            }
+            if (ZmienionaLiczba(centralny)) {
+                sql += u", \r\n KodCentralny = :KodCentralny"_s;
+                p.insert(u"KodCentralny"_s, centralny.GetValue());
+                zmianyInne = true;
+            }
+            baza.ExecSQLWKolejce(sql + u"\r\nwhere TowId = :TowId\r\nand   Kolejnosc = :Kolejnosc\r\n"_s, p);
+            Rejestruj(216, kod, id);
+        } else if (kody.GetIsRecordInserted()) {
+            if (zapisane.contains(klucz))
+                continue;
+            while (numery.Contains(numer))
+                ++numer;
+            numery.Add(numer);
+            WstawKodDod(id, numer);
+            kody.FieldByName(u"Kolejnosc"_s).SetAsInteger(numer);
+        }
+    }
+    kody.ApplyUpdates();
+}

@@ -1,0 +1,261 @@
+// Extra codes of a goods item: the in-memory list the saves write, and the rules around codes on tills.
+#include "goods/DmQORTowar.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Liczby.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORTowar_KodyDod_detail
+{
+
+const QString WczytanieKodow =
+    u"select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,\r\n"
+    " (select count(*) from KasTow\r\n"
+    "  where KodWyslany = KodDod.Kod\r\n"
+    "  and   FlagaExp <> -1) as Wyslany\r\n"
+    "from KodDod\r\n"
+    "where TowId = :TowId\r\n"
+    "order by Kolejnosc asc"_s;
+
+// Brackets a walk over the rows; closed also when an error passes.
+
+
+} // namespace DmQORTowar_KodyDod_detail
+
+using namespace DmQORTowar_KodyDod_detail;
+
+void TDmQORTowar::WczytajKodyDod()
+{
+    if (QDodKody->GetActive())
+        return;
+    PodajBazeDanych()->PowiazQuery(*QDodKody);
+    if (CzyNowy()) {
+        QDodKody->SetSQL(QString());
+        QDodKody->SetOpenEmpty(true);
+    } else {
+        QDodKody->SetOpenEmpty(false);
+        QDodKody->SetSQL(WczytanieKodow);
+        QDodKody->ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+    }
+    QDodKody->Open();
+}
+
+bool TDmQORTowar::NaKodzieDod(int i)
+{
+    const int typ = PodajTypTowaru();
+    if (i < 0 || (typ != 0 && typ != 3))
+        return false;
+    WczytajKodyDod();
+    if (i >= QDodKody->GetCount())
+        return false;
+    QDodKody->SetPosition(i);
+    return QDodKody->GetPosition() == i;
+}
+
+int TDmQORTowar::PodajLiczbeKodowDod()
+{
+    const int typ = PodajTypTowaru();
+    if (typ != 0 && typ != 3)
+        return 0;
+    WczytajKodyDod();
+    return QDodKody->GetCount();
+}
+
+QString TDmQORTowar::PodajKodDod(int i)
+{
+    return NaKodzieDod(i) ? QDodKody->FieldByName(u"Kod"_s).GetAsString().trimmed() : QString();
+}
+
+QString TDmQORTowar::PodajSkrotKoduDod(int i)
+{
+    return NaKodzieDod(i) ? QDodKody->FieldByName(u"Skrot"_s).GetAsString().trimmed() : QString();
+}
+
+QString TDmQORTowar::PodajSubsysKoduDod(int i)
+{
+    return NaKodzieDod(i) ? QDodKody->FieldByName(u"SubsysKoduDod"_s).GetAsString().trimmed() : QString();
+}
+
+int TDmQORTowar::PodajPrefPLUKoduDod(int i)
+{
+    return NaKodzieDod(i) ? std::clamp(QDodKody->FieldByName(u"PrefPLU"_s).GetAsInteger(), 0, 999999) : 0;
+}
+
+int TDmQORTowar::PodajPoziomCenKoduDod(int i)
+{
+    if (!NaKodzieDod(i))
+        return 1;
+    const int v = QDodKody->FieldByName(u"PoziomCen"_s).GetAsInteger();
+    return v >= 2 && v <= 4 ? v : 1;
+}
+
+Currency TDmQORTowar::PodajIleWKodzie(int i)
+{
+    if (!NaKodzieDod(i))
+        return Currency::FromInt(1);
+    const Currency v = PobierzIloscZPola(QDodKody->FieldByName(u"IleWKodzie"_s), false);
+    return v > Currency() ? v : Currency::FromInt(1);
+}
+
+int TDmQORTowar::ZnajdzKodDod(const QString& kod)
+{
+    const QString szukany = kod.trimmed().toUpper();
+    if (szukany.isEmpty() || PodajLiczbeKodowDod() == 0)
+        return -1;
+    TMPrzegladanieDanych przegladanie(*QDodKody);
+    const TMField& pole = QDodKody->FieldByName(u"Kod"_s);
+    for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next())
+        if (pole.GetAsString().trimmed().toUpper() == szukany)
+            return QDodKody->GetPosition();
+    return -1;
+}
+
+int TDmQORTowar::DodajKodDod(const QString& kod, const QString& skrot)
+{
+    const QString k = kod.trimmed();
+    const int typ = PodajTypTowaru();
+    if (k.isEmpty() || (typ != 0 && typ != 3))
+        return -1;
+    const int istniejacy = ZnajdzKodDod(k);
+    if (istniejacy >= 0)
+        return istniejacy;
+    TMZmianaDanych zmiana(*QDodKody);
+    QDodKody->Append();
+    QDodKody->FieldByName(u"Kod"_s).SetAsString(k);
+    // The short-name module that builds names from the goods name comes with goods record B.
+    QDodKody->FieldByName(u"Skrot"_s).SetAsString(skrot.trimmed());
+    QDodKody->FieldByName(u"PoziomCen"_s).SetAsInteger(1);
+    QDodKody->FieldByName(u"PrefPLU"_s).SetAsInteger(0);
+    QDodKody->FieldByName(u"IleWKodzie"_s).SetAsCurrency(Currency::FromInt(1));
+    return QDodKody->GetPosition();
+}
+
+void TDmQORTowar::UstawSkrotKoduDod(int i, const QString& skrot, bool sprawdz)
+{
+    if (!NaKodzieDod(i))
+        return;
+    TMZmianaDanych zmiana(*QDodKody);
+    if (sprawdz)
+        SprawdzCzyKodDodCentralny(i);
+    QDodKody->FieldByName(u"Skrot"_s).SetAsString(skrot.trimmed());
+}
+
+void TDmQORTowar::UstawSubsysKoduDod(int i, const QString& subsys)
+{
+    if (!NaKodzieDod(i))
+        return;
+    // Whether the goods has this code subsystem is for the code-subsystem lists, read on first use; until
+    // one is read the text stands as given.
+    const QString t = subsys.trimmed();
+    TMZmianaDanych zmiana(*QDodKody);
+    if (t.isEmpty())
+        QDodKody->FieldByName(u"SubsysKoduDod"_s).SetNull();
+    else
+        QDodKody->FieldByName(u"SubsysKoduDod"_s).SetAsString(t);
+}
+
+void TDmQORTowar::UstawPrefPLUKoduDod(int i, int v, bool sprawdz)
+{
+    if (!NaKodzieDod(i))
+        return;
+    TMZmianaDanych zmiana(*QDodKody);
+    if (sprawdz)
+        SprawdzCzyKodDodCentralny(i);
+    QDodKody->FieldByName(u"PrefPLU"_s).SetAsInteger(std::clamp(v, 0, 999999));
+}
+
+void TDmQORTowar::UstawPoziomCenKoduDod(int i, int v, bool sprawdz)
+{
+    if (!NaKodzieDod(i))
+        return;
+    TMZmianaDanych zmiana(*QDodKody);
+    if (sprawdz)
+        SprawdzCzyKodDodCentralny(i);
+    QDodKody->FieldByName(u"PoziomCen"_s).SetAsInteger(v >= 1 && v <= 4 ? v : 1);
+}
+
+void TDmQORTowar::UstawIleWKodzie(int i, bool sprawdz, Currency v)
+{
+    if (!NaKodzieDod(i))
+        return;
+    TMZmianaDanych zmiana(*QDodKody);
+    if (sprawdz)
+        SprawdzCzyKodDodCentralny(i);
+    UstawIloscWPolu(QDodKody->FieldByName(u"IleWKodzie"_s), v > Currency() ? v : Currency::FromInt(1));
+}
+
+void TDmQORTowar::UsunKodDod(int i, bool sprawdz)
+{
+    if (!NaKodzieDod(i))
+        return;
+    TMZmianaDanych zmiana(*QDodKody);
+    if (sprawdz)
+        SprawdzCzyKodDodCentralny(i);
+    QDodKody->Delete();
+}
+
+bool TDmQORTowar::CzyKodDodZapisany(int i)
+{
+    return NaKodzieDod(i) && !QDodKody->GetIsRecordInserted();
+}
+
+bool TDmQORTowar::CzyKodDodWyslany(int i)
+{
+    return NaKodzieDod(i) && !QDodKody->GetIsRecordInserted() &&
+           QDodKody->FieldByName(u"Wyslany"_s).GetAsInteger() > 0;
+}
+
+void TDmQORTowar::SprawdzCzyKodDodCentralny(int i)
+{
+    if (CzyNowy() || !CzyWymianaZCentrala())
+        return;
+    const std::optional<QString> zarzadzane =
+        PodajBazeDanych()->WczytajWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s);
+    if (!zarzadzane || zarzadzane->trimmed().toInt() == 0)
+        return;
+    if (!NaKodzieDod(i))
+        return;
+    const QString kod = QDodKody->FieldByName(u"Kod"_s).GetAsString();
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select TypKodu from KodDod\r\nwhere TowId = :TowId\r\nand   Kod = :Kod\r\n"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+    q.ParamByName(u"Kod"_s).SetAsString(kod);
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName(u"TypKodu"_s).GetAsInteger() == -1)
+        throw EQORWDError(2933, nullptr, kod.trimmed());
+}
+
+bool CzyTowarJestNaKasach(TQORBazaDanych& baza, int towId)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select top 1 KasaId from KasTow\r\nwhere TowId = :TowId and FlagaExp <> -1"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool SprawdzKodLokalny(const QString& kod, bool pokazKomunikat)
+{
+    const QString k = kod.trimmed();
+    const bool dozwolony = k.size() < 7 || (k.size() == 8 && (k.startsWith(u'2') || k.startsWith(u'0'))) ||
+                           (k.size() == 13 && k.startsWith(u"20"_s));
+    if (!dozwolony && pokazKomunikat)
+        TxTools::MsgBox(
+            u"Na sklepie można dopisywać tylko kody EAN13 zaczynające się od \"20\",\r\n"
+            "EAN8 zaczynające się od \"2\" lub \"0\", oraz kody poniżej 7 znaków.\r\n"
+            "Wpisany kod \""_s + k + u"\" nie spełnia tych warunków.\r\n"_s,
+            u"Niedozwolony kod lokalny."_s, 48);
+    return dozwolony;
+}

@@ -1,0 +1,151 @@
+// The checks a goods item passes before it is written, in their fixed order.
+#include "goods/DmQORTowar.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORTowar_Sprawdzanie_detail
+{
+
+bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(sql);
+    q.ParamByName(u"Id"_s).SetAsInteger(id);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+} // namespace DmQORTowar_Sprawdzanie_detail
+
+using namespace DmQORTowar_Sprawdzanie_detail;
+
+int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
+{
+    komunikat.clear();
+    if (PodajNazwe().trimmed().isEmpty())
+        return 2840;
+    if (!CzyUstawionaStawka())
+        return 2815;
+    if (PodajKod().trimmed().isEmpty())
+        return 2816;
+
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    // A list lent by the caller serves as it is; else the record loads one for its whole life, so an import
+    // does not read the weighed-code templates again for every goods item.
+    if (ListaKodowWazonych == nullptr) {
+        if (!FListaKodowWazonych) {
+            FListaKodowWazonych = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy);
+            FListaKodowWazonych->Wczytaj();
+        }
+    }
+    TDmQORListaKodowWazonych& lista = ListaKodowWazonych ? *ListaKodowWazonych : *FListaKodowWazonych;
+    const bool nowy = CzyNowy();
+    const int wlasneId = nowy ? -1 : PodajId();
+
+    const QString cku = PodajCKU().trimmed();
+    if (!cku.isEmpty() && Wykazy->CzyCentrala(false)) {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select top 1 TowId, Nazwa, Aktywny from Towar\r\nwhere CKU = :CKU\r\nand   TowId <> :TowId"_s);
+        q.ParamByName(u"CKU"_s).SetAsString(cku);
+        q.ParamByName(u"TowId"_s).SetAsInteger(wlasneId);
+        q.Open();
+        if (!q.IsEmpty()) {
+            komunikat = u"CKU '"_s + cku + u"' jest już używany przez "_s +
+                        (q.FieldByName(u"Aktywny"_s).GetAsInteger() == 0 ? u"usunięty "_s : QString()) +
+                        u"towar ["_s + QString::number(q.FieldByName(u"TowId"_s).GetAsInteger()) + u"]: "_s +
+                        q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+            return 2857;
+        }
+    }
+    if (!JestWiersz(baza, u"select AsId from Asort where AsId = :Id"_s, PodajAsId()))
+        return 2813;
+    if (!JestWiersz(baza, u"select JMId from JM where JMId = :Id"_s, PodajJMId()))
+        return 2814;
+    // The short-name checks (form and uniqueness) belong to the short-name module of goods record B.
+    if (PodajOpakId() >= 0 &&
+        !JestWiersz(baza, u"select Aktywny from Towar where TowId = :Id and Aktywny <> 0"_s, PodajOpakId()))
+        return 2818;
+
+    auto znajdz = [&](const QString& kod, QString& tekst) {
+        int towId = -1;
+        bool aktywny = false;
+        const int wynik = lista.ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, tekst,
+                                                  aktywny);
+        return wynik != 0 && (nowy || towId != wlasneId);
+    };
+
+    QString kod = PodajKod();
+    const int rodzaj = lista.RozkodujKodWazony(kod, nullptr, false, false, true, nullptr);
+    if (rodzaj == TDmQORListaKodowWazonych::KodBledny) {
+        komunikat = PodajKod();
+        return 2894;
+    }
+    const int typ = PodajTypTowaru();
+    if (rodzaj != TDmQORListaKodowWazonych::KodNieWazony && typ != 0)
+        return 2821;
+    if (znajdz(kod, komunikat))
+        return 2822;
+    komunikat.clear();
+    Pole(kKod).SetAsString(kod);
+
+    if (typ != 0 && typ != 3)
+        return 0;
+    // Only codes that are read need checking; a list never opened holds no new codes.
+    if (!QDodKody->GetActive())
+        return 0;
+    const int ile = PodajLiczbeKodowDod();
+    for (int i = 0; i < ile; ++i) {
+        QString e = PodajKodDod(i);
+        const int r = lista.RozkodujKodWazony(e, nullptr, false, false, true, nullptr);
+        if (r != TDmQORListaKodowWazonych::KodNieWazony) {
+            komunikat = PodajKodDod(i);
+            return r == TDmQORListaKodowWazonych::KodBledny ? 2895 : 2827;
+        }
+        if (e == kod) {
+            komunikat = e;
+            return 2828;
+        }
+        if (znajdz(e, komunikat))
+            return 2830;
+        komunikat.clear();
+    }
+    return 0;
+}
+
+void TDmQORTowar::SprawdzPrzedZapisem()
+{
+    QString komunikat;
+    if (const int kod = SprawdzPoprawnosc(komunikat); kod != 0)
+        throw EQORWDError(kod, nullptr, komunikat);
+    if (!QWartosci->GetActive())
+        return;
+    TMacSetOfIntegers parametry;
+    if (PodajKatId() >= 0) {
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
+        q.ParamByName(u"KatId"_s).SetAsInteger(PodajKatId());
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            parametry.Add(q.FieldByName(u"ParId"_s).GetAsInteger());
+    }
+    const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
+    QWartosci->First();
+    while (!QWartosci->GetEof()) {
+        if (parametry.Contains(parId.GetAsInteger()))
+            QWartosci->Next();
+        else
+            QWartosci->Delete();
+    }
+}

@@ -1,0 +1,318 @@
+// Inserting a new goods item, and the dependent rows the insert and the update share.
+#include "goods/DmQORTowar.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Liczby.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORMagazyn.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/xfTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
+
+#include <QStringList>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORTowar_Zapis_detail
+{
+
+using T = TDmQORTowar;
+
+// Columns of the goods row the insert writes, in the order of its statement; KodZgrzewki is written empty.
+const T::TKolumna KolumnyWstawiania[] = {
+    T::kAsId, T::kArtId, T::kJMId, T::kKatId, T::kProducent, T::kNazwa, T::kSkrot, T::kKod,
+    T::kSubsysKoduGlownego, T::kKodGlownyCentralny, T::kTypTowaru, T::kIndeks1, T::kIndeks2, T::kOpis1,
+    T::kOpis2, T::kOpis3, T::kOpis4, T::kTermWazn, T::kMarza, T::kHurtRabat, T::kNocNarzut, T::kOpcjaMarzy,
+    T::kOpcjaRabatu, T::kOpcjaNarzutu, T::kCenaEw, T::kCenaDet, T::kCenaHurt, T::kCenaNoc, T::kCenaDod,
+    T::kCenaOtwarta, T::kPoziomCen, T::kPrefPLU, T::kStawka, T::kIleWZgrzewce, T::kIleWCalosci,
+    T::kKodZgrzewki, T::kAktywny, T::kWaga, T::kSzerokosc, T::kWysokosc, T::kGlebokosc, T::kCKU, T::kKodCN,
+    T::kBlokDostawcow, T::kBlokCenyZak, T::kBlokCenSp, T::kBlokZmian, T::kRezerwa1, T::kRezerwa2,
+    T::kSledzPartii, T::kObslugaPartii, T::kNrDrukarki, T::kAkcyzowy, T::kPrzeznaczenie, T::kUkrycNaKasie,
+    T::kStatusZam, T::kNowoscOd, T::kNowoscPrzez, T::kWysylacNaSklepInternetowy, T::kMinCenaSp, T::kGrupaGTU,
+    T::kKrajIdPochodzenia, T::kZywnosc,
+};
+
+QString TekstWstawienia()
+{
+    QStringList kolumny, wartosci;
+    for (const T::TKolumna k : KolumnyWstawiania) {
+        const QString nazwa = T::NazwaKolumny(k);
+        kolumny << nazwa;
+        wartosci << (k == T::kKodZgrzewki ? u"''"_s : u":"_s + nazwa);
+    }
+    kolumny << u"Zmiana"_s << u"ZmianaIstotna"_s;
+    wartosci << u"getdate()"_s << u"getdate()"_s;
+    return u"insert into Towar ("_s + kolumny.join(u", "_s) + u")\r\nvalues ("_s + wartosci.join(u",\r\n "_s) +
+           u")"_s;
+}
+
+const QString WstawienieKoduDod =
+    u"insert into KodDod (TowId, Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, "
+    "KodCentralny)\r\n"
+    "values (:TowId, :Kolejnosc, :Skrot, :Kod, :SubsysKoduDod, :PoziomCen, :PrefPLU, :IleWKodzie, :KodCentralny)"_s;
+
+const QString WstawNotatke =
+    u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii)\r\nvalues (:TowId, :Kolejnosc, :Tekst, 0)"_s;
+
+
+QVariant Wartosc(const TKMQuery& q, const QString& pole)
+{
+    return q.FieldByName(pole).GetValue();
+}
+
+} // namespace DmQORTowar_Zapis_detail
+
+using namespace DmQORTowar_Zapis_detail;
+
+QString TDmQORTowar::TekstLiczby(Currency v)
+{
+    return TxfTools::ToString(v, 0, 4);
+}
+
+void TDmQORTowar::Rejestruj(int akcja, const QString& tekst, int id) const
+{
+    PodajBazeDanych()->RejestrujZmiane(akcja, tekst, TabelaZmian, id, -1, QString());
+}
+
+QVariantMap TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile) const
+{
+    QVariantMap wartosci;
+    for (int i = 0; i < ile; ++i)
+        if (kolumny[i] != kKodZgrzewki)
+            wartosci.insert(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).GetValue());
+    return wartosci;
+}
+
+int TDmQORTowar::Dodaj()
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    SprawdzPrzedZapisem();
+    DopasujKodNaZamowieniach();
+
+    static const QString wstawienie = TekstWstawienia();
+    int id = -1;
+    {
+        // The new id is the connection's last insert: nothing of another thread may come between.
+        std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
+        try {
+            baza.ExecSQL(wstawienie, WartosciKolumn(KolumnyWstawiania, int(std::size(KolumnyWstawiania))));
+        } catch (const std::exception& e) {
+            throw EQORWDError(2007, &e);
+        }
+        id = baza.PobierzAutoId();
+    }
+
+    OznaczProducenta();
+    if (Konfiguracja.AutomatycznePLU && PodajPrefPLU() < 1 && id <= 999999) {
+        UstawPrefPLU(id);
+        baza.ExecSQLWKolejce(u"update Towar set PrefPLU = :PrefPLU\r\nwhere TowId = :TowId"_s,
+                             {{u"PrefPLU"_s, PodajPrefPLU()}, {u"TowId"_s, id}});
+    }
+    ZapiszOpakowanie(id, true);
+    ZapiszNotatkiKolumn(id, true);
+    DodajKodyDod(id);
+    ZapiszStany(id, true);
+    ZapiszDodatki(id, true);
+    ZapiszWartosci(id, true);
+    ZapiszIntParam(id, true);
+    if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
+        bufor->WczytajTowar(id, TDateTime());
+
+    Rejestruj(201, PodajSkrot(), id);
+    if (Pole(kPoziomCen).GetAsInteger() != 0)
+        Rejestruj(219, QString(), id);
+    if (!PodajAktywny())
+        Rejestruj(202, QString(), id);
+    return id;
+}
+
+void TDmQORTowar::OznaczProducenta()
+{
+    const int kontrId = PodajProducenta();
+    if (kontrId < 0)
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select Producent from Kontrahent where KontrId = :KontrId"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(u"Producent"_s).GetAsInteger() != 0)
+        return;
+    baza.ExecSQL(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
+                 {{u"KontrId"_s, kontrId}});
+    // Contractors' changes go to their own table of the change log.
+    baza.RejestrujZmiane(305, u"+P"_s, 4, kontrId, -1, QString());
+}
+
+void TDmQORTowar::ZapiszOpakowanie(int id, bool nowy)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    if (!nowy)
+        baza.ExecSQLWKolejce(u"delete from Powiazanie where TowId = :TowId"_s, {{u"TowId"_s, id}});
+    if (PodajOpakId() < 0)
+        return;
+    baza.ExecSQLWKolejce(
+        u"insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem)\r\nvalues (:TowId, :OpakId, :IleWOpak, :Tandem)"_s,
+        {{u"TowId"_s, id},
+         {u"OpakId"_s, PodajOpakId()},
+         {u"IleWOpak"_s, QVariant::fromValue(PodajIleWOpak().Round(4))},
+         {u"Tandem"_s, PodajTandem() ? 1 : 0}});
+}
+
+void TDmQORTowar::ZapiszNotatkiKolumn(int id, bool nowy)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    const std::pair<TKolumna, int> notatki[] = {{kNrDrukarek, 29}, {kLokalizacja, 142}, {kNazwaBotaniczna, 144}};
+    for (const auto& [kolumna, kolejnosc] : notatki) {
+        const TMField& pole = Pole(kolumna);
+        const QString tekst = pole.GetAsString().left(255);
+        if (nowy) {
+            if (tekst.isEmpty())
+                continue;
+        } else {
+            if (pole.GetAsString() == pole.GetPreviousString())
+                continue;
+            baza.ExecSQLWKolejce(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
+                                 {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}});
+        }
+        baza.ExecSQLWKolejce(WstawNotatke, {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}, {u"Tekst"_s, tekst}});
+    }
+}
+
+void TDmQORTowar::WstawKodDod(int id, int kolejnosc)
+{
+    const TKMQuery& q = *QDodKody;
+    PodajBazeDanych()->ExecSQLWKolejce(WstawienieKoduDod,
+                                       {{u"TowId"_s, id},
+                                        {u"Kolejnosc"_s, kolejnosc},
+                                        {u"Skrot"_s, Wartosc(q, u"Skrot"_s)},
+                                        {u"Kod"_s, Wartosc(q, u"Kod"_s)},
+                                        {u"SubsysKoduDod"_s, Wartosc(q, u"SubsysKoduDod"_s)},
+                                        {u"PoziomCen"_s, Wartosc(q, u"PoziomCen"_s)},
+                                        {u"PrefPLU"_s, Wartosc(q, u"PrefPLU"_s)},
+                                        {u"IleWKodzie"_s, Wartosc(q, u"IleWKodzie"_s)},
+                                        {u"KodCentralny"_s, Wartosc(q, u"KodCentralny"_s)}});
+    Rejestruj(215, q.FieldByName(u"Kod"_s).GetAsString(), id);
+}
+
+void TDmQORTowar::DodajKodyDod(int id)
+{
+    const int typ = PodajTypTowaru();
+    if ((typ != 0 && typ != 3) || !QDodKody->GetActive())
+        return;
+    TMPrzegladanieDanych przegladanie(*QDodKody);
+    int numer = 0;
+    for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next())
+        WstawKodDod(id, ++numer);
+}
+
+void TDmQORTowar::ZapiszStany(int id, bool nowy)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    DodajStanyTowaru(baza, id, PodajCeneEw(), Currency(), Currency());
+    if (!QStany->GetActive() || (!nowy && !QStany->GetUpdatesPending()))
+        return;
+    TMPrzegladanieDanych przegladanie(*QStany);
+    TMField& cena = QStany->FieldByName(u"CenaMag"_s);
+    TMField& stanMin = QStany->FieldByName(u"StanMin"_s);
+    TMField& stanMax = QStany->FieldByName(u"StanMax"_s);
+    for (QStany->First(); !QStany->GetEof(); QStany->Next()) {
+        const int magId = QStany->FieldByName(u"MagId"_s).GetAsInteger();
+        bool zmianaCeny = true, zmianaLimitow = true;
+        if (nowy) {
+            if (cena.GetIsNull())
+                UstawCeneWPolu(cena, PodajCeneEw());
+            if (stanMin.GetIsNull())
+                UstawIloscWPolu(stanMin, Currency());
+            if (stanMax.GetIsNull())
+                UstawIloscWPolu(stanMax, Currency());
+        } else {
+            const Currency stara = cena.GetPreviousCurrency().Round(4), nowa = cena.GetAsCurrency().Round(4);
+            zmianaCeny = stara != nowa;
+            zmianaLimitow = stanMin.GetPreviousCurrency().Round(3) != stanMin.GetAsCurrency().Round(3) ||
+                            stanMax.GetPreviousCurrency().Round(3) != stanMax.GetAsCurrency().Round(3);
+            if (zmianaCeny)
+                Rejestruj(212,
+                          u"MagId = "_s + QString::number(magId) + u", z "_s + TekstLiczby(stara) + u" na "_s +
+                              TekstLiczby(nowa) + u" netto"_s,
+                          id);
+        }
+        if (!zmianaCeny && !zmianaLimitow)
+            continue;
+        QVariantMap p{{u"MagId"_s, magId}, {u"TowId"_s, id}};
+        QStringList przypisania;
+        if (zmianaCeny) {
+            przypisania << u" CenaMag = :CenaMag"_s;
+            p.insert(u"CenaMag"_s, cena.GetValue());
+        }
+        if (zmianaLimitow) {
+            przypisania << u" StanMin = :StanMin"_s << u" StanMax = :StanMax"_s;
+            p.insert(u"StanMin"_s, stanMin.GetValue());
+            p.insert(u"StanMax"_s, stanMax.GetValue());
+        }
+        baza.ExecSQLWKolejce(u"update Istw set\r\n"_s + przypisania.join(u",\r\n"_s) +
+                                 u"\r\nwhere MagId = :MagId\r\nand   TowId = :TowId"_s,
+                             p);
+    }
+}
+
+void TDmQORTowar::ZapiszDodatki(int id, bool nowy)
+{
+    if (!QDodatki->GetActive())
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    if (!nowy)
+        baza.ExecSQLWKolejce(u"delete from TowDodatek where TowId = :TowId"_s, {{u"TowId"_s, id}});
+    TMPrzegladanieDanych przegladanie(*QDodatki);
+    int numer = 0;
+    const TKMQuery& q = *QDodatki;
+    for (QDodatki->First(); !QDodatki->GetEof(); QDodatki->Next())
+        baza.ExecSQLWKolejce(
+            u"insert into TowDodatek (TowId, Kolejnosc, DodTowId, Ilosc, Cena, Domyslny, Obowiazkowy, Param1)\r\n"
+            "values (:TowId, :Kolejnosc, :DodTowId, :Ilosc, :Cena, :Domyslny, :Obowiazkowy, :Param1)"_s,
+            {{u"TowId"_s, id},
+             {u"Kolejnosc"_s, ++numer},
+             {u"DodTowId"_s, Wartosc(q, u"DodTowId"_s)},
+             {u"Ilosc"_s, Wartosc(q, u"Ilosc"_s)},
+             {u"Cena"_s, Wartosc(q, u"Cena"_s)},
+             {u"Domyslny"_s, Wartosc(q, u"Domyslny"_s)},
+             {u"Obowiazkowy"_s, Wartosc(q, u"Obowiazkowy"_s)},
+             {u"Param1"_s, Wartosc(q, u"Param1"_s)}});
+}
+
+void TDmQORTowar::ZapiszWartosci(int id, bool nowy)
+{
+    if (!QWartosci->GetActive())
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    if (!nowy)
+        baza.ExecSQLWKolejce(u"delete from TowWartosc where TowId = :TowId"_s, {{u"TowId"_s, id}});
+    for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
+        baza.ExecSQLWKolejce(u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
+                             {{u"TowId"_s, id},
+                              {u"ParId"_s, QWartosci->FieldByName(u"ParId"_s).GetAsInteger()},
+                              {u"Wartosc"_s, QWartosci->FieldByName(u"Wartosc"_s).GetAsInteger()}});
+}
+
+void TDmQORTowar::ZapiszIntParam(int id, bool nowy)
+{
+    if (!QIntParam->GetActive())
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    if (!nowy)
+        baza.ExecSQLWKolejce(u"delete from TowIntParam where TowId = :TowId"_s, {{u"TowId"_s, id}});
+    TMPrzegladanieDanych przegladanie(*QIntParam);
+    for (QIntParam->First(); !QIntParam->GetEof(); QIntParam->Next()) {
+        if (QIntParam->FieldByName(u"Param"_s).GetAsInteger() == 0)
+            continue;
+        baza.ExecSQLWKolejce(u"insert into TowIntParam (TowId, Znaczenie, Param)\r\nvalues (:TowId, :Znaczenie, :Param)"_s,
+                             {{u"TowId"_s, id},
+                              {u"Znaczenie"_s, Wartosc(*QIntParam, u"Znaczenie"_s)},
+                              {u"Param"_s, Wartosc(*QIntParam, u"Param"_s)}});
+    }
+}

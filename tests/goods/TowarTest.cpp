@@ -1,0 +1,650 @@
+#include "config/DmQORWDWykazy.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORTowar.h"
+#include "goods/UsuwanieTowaru.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/BazaTest.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+Currency Kwota(const char* tekst)
+{
+    return *Currency::FromString(QString::fromLatin1(tekst));
+}
+
+} // namespace
+
+// A goods record on a fresh database of each engine: one assortment, one unit and two warehouses, the
+// configuration module rebuilt whenever the chain role or a parameter changes.
+class TowarTest : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Ogólny')"_s);
+        AsId = Baza().PobierzAutoId();
+        Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+        JMId = Baza().PobierzAutoId();
+        for (const char* nazwa : {"Sklep", "Hurtownia"})
+            Baza().ExecSQL(u"insert into Magazyn (Nazwa) values (:N)"_s, {{u"N"_s, QString::fromLatin1(nazwa)}});
+        Parametr(u"DomyslnyAsortyment"_s, QString::number(AsId));
+        Parametr(u"DomyslnaJM"_s, QString::number(JMId));
+    }
+    void TearDown() override
+    {
+        FTowar.reset();
+        FWykazy.reset();
+        auto ustawienia = Ustawienia::Instalacji();
+        ustawienia->remove(u"Instalacja/CentralaSieci"_s);
+        ustawienia->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+        BazaTest::TearDown();
+    }
+
+    // Writes a parameter of the goods-lists group and rebuilds the configuration module and the record.
+    void Parametr(const QString& nazwa, const QString& wartosc)
+    {
+        Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, nazwa, wartosc);
+        Odbuduj();
+    }
+    void UstawCentrale(bool centrala)
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, centrala);
+        Odbuduj();
+    }
+    void UstawNumerSklepu(int numer)
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, numer > 0 ? 5 : 0);
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, QString::number(numer));
+        Odbuduj();
+    }
+    void Odbuduj()
+    {
+        FTowar.reset();
+        FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        FWykazy->WczytajWszystkieGrupy();
+        FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, FWykazy.get());
+    }
+
+    TDmQORTowar& T() { return *FTowar; }
+    TDmQORWDWykazy& Wykazy() { return *FWykazy; }
+
+    // A valid new goods item saved with the code and name given.
+    int Zapisany(const QString& kod, const std::function<void(TDmQORTowar&)>& ustaw = {})
+    {
+        T().Nowy();
+        T().UstawKod(kod);
+        T().UstawNazwe(u"Towar "_s + kod);
+        T().UstawSkrot(kod);
+        if (ustaw)
+            ustaw(T());
+        return T().Zapisz();
+    }
+    int Liczba(const QString& sql, const QVariantMap& p = {})
+    {
+        return Otworz(sql, p)->GetFields().GetField(0)->GetAsInteger();
+    }
+    QString Tekst(const QString& sql, const QVariantMap& p = {})
+    {
+        auto q = Otworz(sql, p);
+        return q->IsEmpty() ? u"<brak>"_s : q->GetFields().GetField(0)->GetAsString();
+    }
+    // The goods' change rows as "action" or "action:text", oldest first.
+    QStringList Zmiany(int id)
+    {
+        auto q = Otworz(u"select Akcja, Tekst from Zmiana where Tabela = 9 and TabId = :Id order by ZmId"_s,
+                        {{u"Id"_s, id}});
+        QStringList wynik;
+        for (q->First(); !q->GetEof(); q->Next()) {
+            const QString tekst = q->FieldByName(u"Tekst"_s).GetAsString();
+            wynik << QString::number(q->FieldByName(u"Akcja"_s).GetAsInteger()) +
+                         (tekst.isEmpty() ? QString() : u":"_s + tekst);
+        }
+        return wynik;
+    }
+    void WyczyscZmiany() { Baza().ExecSQL(u"delete from Zmiana"_s); }
+    static int KodBledu(const std::function<void()>& wywolanie, QString* tekst = nullptr)
+    {
+        try {
+            wywolanie();
+        } catch (const EQORWDError& e) {
+            if (tekst)
+                *tekst = e.PodajTekstDodatkowy();
+            return e.MacCode();
+        }
+        return 0;
+    }
+    void NaKasie(int towId, const QString& kod, int flagaExp)
+    {
+        Baza().ExecSQL(u"insert into KasTow (KasaId, TowId, KodWyslany, FlagaExp) values (1, :T, :K, :F)"_s,
+                       {{u"T"_s, towId}, {u"K"_s, kod}, {u"F"_s, flagaExp}});
+    }
+    QString FlagiKas(int towId)
+    {
+        return Tekst(u"select ZmianyCen || '/' || ZmianyInne from KasTow where TowId = :T"_s, {{u"T"_s, towId}});
+    }
+
+    int AsId = -1;
+    int JMId = -1;
+
+private:
+    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
+    TDmQORWDBase::TModul<TDmQORTowar> FTowar;
+};
+
+TRELVO_NA_OBU_SILNIKACH(TowarTest);
+
+TEST_P(TowarTest, NowyTowarMaDomyslneZKonfiguracji)
+{
+    EXPECT_EQ(T().PodajId(), -1);
+    EXPECT_TRUE(T().CzyNowy());
+    EXPECT_EQ(T().PodajNazwePolaId(), u"TowId"_s);
+    EXPECT_EQ(T().PodajAsId(), AsId);
+    EXPECT_EQ(T().PodajJMId(), JMId);
+    EXPECT_TRUE(T().PodajAktywny());
+    EXPECT_EQ(T().PodajIleNaPalecie(), Currency::FromInt(1));
+    EXPECT_TRUE(T().CzyPrzeznaczenieUE());
+    EXPECT_TRUE(T().CzyPrzeznaczeniePozaUE());
+    EXPECT_EQ(T().PodajStawke(), 2300);
+    EXPECT_TRUE(T().CzyWysylacNaUrzadzenia());
+    EXPECT_EQ(T().PodajJakieZmianyCen(), 0);
+    EXPECT_EQ(T().PodajKatId(), -1);
+
+    Parametr(u"DomyslnieCenaOtwarta"_s, u"2"_s);
+    EXPECT_EQ(T().PodajJakieZmianyCen(), 2);
+    Parametr(u"DomyslnieCenaOtwarta"_s, u"7"_s);
+    EXPECT_EQ(T().PodajJakieZmianyCen(), 0);
+    Parametr(u"DomyslnaStawka"_s, u"abc"_s);
+    EXPECT_FALSE(T().CzyUstawionaStawka());
+}
+
+TEST_P(TowarTest, WczytanieBrakujacegoDajeBladINowyTowar)
+{
+    const int id = Zapisany(u"111"_s);
+    T().Wczytaj(id);
+    EXPECT_FALSE(T().CzyNowy());
+    EXPECT_EQ(T().PodajKod(), u"111"_s);
+    T().UstawNazwe(u"Zmieniona"_s);
+    EXPECT_EQ(KodBledu([&] { T().Wczytaj(id + 100); }), 2001);
+    EXPECT_TRUE(T().CzyNowy());
+    EXPECT_EQ(T().PodajNazwe(), QString());
+    EXPECT_EQ(T().PodajAsId(), AsId);
+    EXPECT_EQ(T().PodajStawke(), 2300);
+}
+
+TEST_P(TowarTest, ZapytanieOdczytuWedlugRodzajuSerwera)
+{
+    const QString ansi = TDmQORTowar::TekstZapytania(u"7"_s, 5, false);
+    EXPECT_TRUE(ansi.contains(u"from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)\r\nwhere T.TowId = 7"_s));
+    EXPECT_FALSE(ansi.contains(u"KCStatus"_s));
+    const QString stara = TDmQORTowar::TekstZapytania(u"7"_s, 4, true);
+    EXPECT_TRUE(stara.endsWith(u"where T.TowId *= P.TowId\r\nand   T.TowId = 7"_s));
+    EXPECT_TRUE(stara.contains(u"and Kolejnosc = 10) as KCStatus,\r\n"_s));
+}
+
+TEST_P(TowarTest, AkcesoryTrzymajaRegulyKolumn)
+{
+    TDmQORTowar& t = T();
+    struct TPrzypadek {
+        const char* Opis;
+        std::function<void()> Ustaw;
+        std::function<QString()> Odczyt;
+        QString Oczekiwane;
+    };
+    const QString opis70 = QString(59, u'a') + u' ' + QString(10, u'b');
+    TMacSetOfIntegers numery;
+    const std::vector<TPrzypadek> przypadki = {
+        {"TermWazn 1500", [&] { t.UstawTermWazn(1500); }, [&] { return QString::number(t.PodajTermWazn()); }, u"999"_s},
+        {"TermWazn -3", [&] { t.UstawTermWazn(-3); }, [&] { return t.Pole(TDmQORTowar::kTermWazn).GetAsString(); }, u"0"_s},
+        {"NrDrukarki 12", [&] { t.UstawNrDrukarki(12); }, [&] { return QString::number(t.PodajNrDrukarki()); }, u"10"_s},
+        {"NrDrukarki 0", [&] { t.UstawNrDrukarki(0); },
+         [&] { return t.Pole(TDmQORTowar::kNrDrukarki).GetIsNull() ? u"null"_s : u"?"_s; }, u"null"_s},
+        {"NrDrukarek 3,x,12,3",
+         [&] { t.Pole(TDmQORTowar::kNrDrukarek).SetAsString(u"3,x,12,3"_s); },
+         [&] {
+             t.PodajNumeryDrukarek(numery);
+             return QString::number(numery.GetCount()) + u":"_s + QString::number(numery.GetValues(0));
+         },
+         u"1:3"_s},
+        {"pusty NrDrukarek z NrDrukarki 4",
+         [&] {
+             t.Pole(TDmQORTowar::kNrDrukarek).SetAsString(QString());
+             t.UstawNrDrukarki(4);
+         },
+         [&] { return t.CzyNrDrukarki(4) ? u"4"_s : u"-"_s; }, u"4"_s},
+        {"usuniecie ostatniej drukarki", [&] { t.UsunNrDrukarki(4); },
+         [&] {
+             return t.Pole(TDmQORTowar::kNrDrukarek).GetAsString() + u"|"_s +
+                    (t.Pole(TDmQORTowar::kNrDrukarki).GetIsNull() ? u"null"_s : u"?"_s);
+         },
+         u"|null"_s},
+        {"Opis1 70 znakow", [&] { t.UstawOpis(1, opis70); }, [&] { return QString::number(t.PodajOpis(1).size()); }, u"59"_s},
+        {"Indeks2", [&] { t.UstawIndeks2(u"12.34,5 "_s); }, [&] { return t.PodajIndeks2(); }, u"12.34.5"_s},
+        {"KodCN", [&] { t.UstawKodCN(u" 12 34-5a"_s); }, [&] { return t.PodajKodCN(); }, u"12345"_s},
+        {"OpakId 5", [&] { t.UstawOpakId(5); },
+         [&] { return t.Pole(TDmQORTowar::kTandem).GetAsString() + u"/"_s + t.PodajIleWOpak().ToShortString(); },
+         u"1/1"_s},
+        {"IleWOpak tandemu", [&] { t.UstawIleWOpak(Kwota("6")); }, [&] { return t.PodajIleWOpak().ToShortString(); }, u"1"_s},
+        {"OpakId -1", [&] { t.UstawOpakId(-1); },
+         [&] { return QString::number(t.PodajOpakId()) + u"/"_s + t.Pole(TDmQORTowar::kTandem).GetAsString(); },
+         u"-1/1"_s},
+        {"PrefPLU", [&] { t.UstawPrefPLU(1234567); }, [&] { return QString::number(t.PodajPrefPLU()); }, u"999999"_s},
+        {"CenaOtwarta 5", [&] { t.UstawJakieZmianyCen(5); }, [&] { return t.Pole(TDmQORTowar::kCenaOtwarta).GetAsString(); }, u"0"_s},
+        {"Przeznaczenie UE off", [&] { t.UstawPrzeznaczenieUE(false); },
+         [&] { return t.Pole(TDmQORTowar::kPrzeznaczenie).GetAsString(); }, u"2"_s},
+        {"min rabat ponad max", [&] { t.UstawMinRabatZReki(Kwota("0.3")); },
+         [&] { return t.PodajMinRabatZReki().ToShortString() + u"/"_s + t.PodajMaxRabatZReki().ToShortString(); },
+         u"0.3/0.3"_s},
+        {"max rabat ponizej min", [&] { t.UstawMaxRabatZReki(Kwota("0.1")); },
+         [&] { return t.PodajMinRabatZReki().ToShortString() + u"/"_s + t.PodajMaxRabatZReki().ToShortString(); },
+         u"0.1/0.1"_s},
+        {"ubytki 1.5", [&] { t.Pole(TDmQORTowar::kRezerwa2).SetAsString(u"1.5;0;0;0"_s); },
+         [&] { return t.PodajUbytki().ToShortString(); }, u"0.9999"_s},
+        {"skladowanie 7", [&] { t.UstawSkladowanie(7); }, [&] { return QString::number(t.PodajSkladowanie()); }, u"2"_s},
+        {"cena ujemna", [&] { t.Pole(TDmQORTowar::kCenaDet).SetAsCurrency(Kwota("-3")); },
+         [&] { return t.PodajCeneDet().ToShortString(); }, u"0"_s},
+        {"MinCenaSp 0", [&] { t.UstawMinCeneSp(Currency()); }, [&] { return t.CzyUstawionaMinCenaSp() ? u"tak"_s : u"nie"_s; }, u"nie"_s},
+        {"NowoscOd z godzina", [&] { t.UstawNowoscOd(TDateTime(45000.75)); },
+         [&] { return QString::number(t.PodajNowoscOd().Value()); }, u"45000"_s},
+        {"NowoscOd 0.05", [&] { t.UstawNowoscOd(TDateTime(0.05)); },
+         [&] { return t.Pole(TDmQORTowar::kNowoscOd).GetIsNull() ? u"null"_s : u"?"_s; }, u"null"_s},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        p.Ustaw();
+        EXPECT_EQ(p.Odczyt(), p.Oczekiwane) << p.Opis;
+    }
+}
+
+TEST_P(TowarTest, MarzaWFormieKonfiguracji)
+{
+    // Margins are configured in the mark-up form ("od 100"); a stored margin form is converted on reading.
+    Parametr(u"RachunekMarzy"_s, u"1"_s);
+    T().Pole(TDmQORTowar::kMarza).SetAsCurrency(Kwota("0.2"));
+    T().Pole(TDmQORTowar::kOpcjaMarzy).SetAsInteger(0);
+    EXPECT_EQ(T().PodajMarze(), Kwota("0.25"));
+    // The same value in the configured form writes nothing; another one writes it with its form.
+    T().UstawMarze(Kwota("0.25"));
+    EXPECT_EQ(T().Pole(TDmQORTowar::kOpcjaMarzy).GetAsInteger(), 0);
+    T().UstawMarze(Kwota("0.3"));
+    EXPECT_EQ(T().Pole(TDmQORTowar::kOpcjaMarzy).GetAsInteger(), 1);
+    EXPECT_EQ(T().Pole(TDmQORTowar::kMarza).GetAsCurrency(), Kwota("0.3"));
+}
+
+TEST_P(TowarTest, BlokadyCentraliTylkoWSklepieDlaTowaruZCKU)
+{
+    T().UstawBlokadeCenSp(true);
+    EXPECT_FALSE(T().CzyBlokadaCenSp());
+    UstawNumerSklepu(3);
+    T().UstawBlokadeCenSp(true);
+    EXPECT_FALSE(T().CzyBlokadaCenSp());
+    T().UstawCKU(u" C1 "_s);
+    EXPECT_TRUE(T().CzyBlokadaCenSp());
+    EXPECT_FALSE(T().CzyBlokadaZmian());
+}
+
+TEST_P(TowarTest, SprawdzenieDajePierwszyBladWKolejnosci)
+{
+    const int inny = Zapisany(u"200"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"201"_s, u"D"_s); });
+    const int opakowanie = Zapisany(u"300"_s);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId = :T"_s, {{u"T"_s, opakowanie}});
+
+    struct TPrzypadek {
+        const char* Opis;
+        std::function<void(TDmQORTowar&)> Ustaw;
+        int Kod;
+        QString Komunikat;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {"ważny", [](TDmQORTowar&) {}, 0, {}},
+        {"nazwa z odstępów", [](TDmQORTowar& t) { t.UstawNazwe(u"  "_s); t.Pole(TDmQORTowar::kStawka).SetNull(); t.UstawKod({}); }, 2840, {}},
+        {"bez stawki i kodu", [](TDmQORTowar& t) { t.Pole(TDmQORTowar::kStawka).SetNull(); t.UstawKod({}); }, 2815, {}},
+        {"bez kodu", [](TDmQORTowar& t) { t.UstawKod(u" "_s); }, 2816, {}},
+        {"bez asortymentu", [](TDmQORTowar& t) { t.UstawAsId(-1); }, 2813, {}},
+        {"brak jednostki", [](TDmQORTowar& t) { t.UstawJMId(9999); }, 2814, {}},
+        {"opakowanie usunięte", [&](TDmQORTowar& t) { t.UstawOpakId(opakowanie); }, 2818, {}},
+        {"kod główny innego", [](TDmQORTowar& t) { t.Pole(TDmQORTowar::kKod).SetAsString(u"200"_s); }, 2822,
+         u"Kod 200 jest kodem głównym towaru ["_s},
+        {"kod dodatkowy jako główny", [](TDmQORTowar& t) { t.UstawKod(u"201"_s); }, 2822,
+         u"Kod 201 jest kodem dodatkowym towaru ["_s},
+        {"kod dodatkowy = główny", [](TDmQORTowar& t) { t.DodajKodDod(u"100"_s, {}); }, 2828, u"100"_s},
+        {"kod dodatkowy innego", [](TDmQORTowar& t) { t.DodajKodDod(u"201"_s, {}); }, 2830,
+         u"Kod 201 jest kodem dodatkowym towaru ["_s},
+    };
+    (void)inny;
+    for (const TPrzypadek& p : przypadki) {
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().Pole(TDmQORTowar::kKod).SetAsString(u" 100 "_s);
+        p.Ustaw(T());
+        QString komunikat;
+        EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), p.Kod) << p.Opis;
+        EXPECT_TRUE(komunikat.startsWith(p.Komunikat)) << p.Opis << " " << komunikat.toStdString();
+    }
+    // The trimmed main code was written back although an extra-code rule failed afterwards.
+    EXPECT_EQ(T().Pole(TDmQORTowar::kKod).GetAsString(), u"100"_s);
+}
+
+TEST_P(TowarTest, CKUUnikalneTylkoWCentrali)
+{
+    const int pierwszy = Zapisany(u"1"_s, [](TDmQORTowar& t) { t.UstawCKU(u"C1"_s); });
+    Zapisany(u"2"_s, [](TDmQORTowar& t) { t.UstawCKU(u"C1"_s); });
+    UstawCentrale(true);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId = :T"_s, {{u"T"_s, pierwszy}});
+    T().UstawNazwe(u"Trzeci"_s);
+    T().UstawKod(u"3"_s);
+    T().UstawCKU(u"C1"_s);
+    QString komunikat;
+    EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2857);
+    EXPECT_EQ(komunikat, u"CKU 'C1' jest już używany przez usunięty towar [%1]: Towar 1"_s.arg(pierwszy));
+    QString tekst;
+    EXPECT_EQ(KodBledu([&] { T().Zapisz(); }, &tekst), 2857);
+    EXPECT_EQ(tekst, komunikat);
+}
+
+TEST_P(TowarTest, DodanieZapisujeWierszKodyStanyIRejestracje)
+{
+    Baza().ExecSQL(u"update Magazyn set Nazwa = Nazwa"_s);
+    const int id = Zapisany(u"5900000000001"_s, [](TDmQORTowar& t) {
+        t.UstawCeneEw(Kwota("2.5"));
+        t.UstawCeneDet(Kwota("4"));
+        t.UstawWysylacNaUrzadzenia(false);
+        t.Pole(TDmQORTowar::kKodZgrzewki).SetAsString(u"ZZZ"_s);
+        t.DodajKodDod(u"501"_s, u"Pierwszy"_s);
+        t.DodajKodDod(u"502"_s, u"Drugi"_s);
+        t.UstawLokalizacje(u"Regał 4"_s);
+    });
+    EXPECT_FALSE(T().CzyNowy());
+    EXPECT_EQ(T().PodajId(), id);
+    const QVariantMap t{{u"T"_s, id}};
+    EXPECT_EQ(Tekst(u"select KodZgrzewki from Towar where TowId = :T"_s, t), QString());
+    EXPECT_EQ(Tekst(u"select Kod || '/' || Nazwa || '/' || PoziomCen || '/' || Stawka from Towar where TowId = :T"_s, t),
+              u"5900000000001/Towar 5900000000001/1/2300"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where TowId = :T and Zmiana is not null and ZmianaIstotna is not null"_s, t), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and CenaMag = 2.5 and StanMag = 0"_s, t), 2);
+    EXPECT_EQ(Tekst(u"select Kod || '/' || Skrot from KodDod where TowId = :T and Kolejnosc = 1"_s, t), u"501/Pierwszy"_s);
+    EXPECT_EQ(Tekst(u"select Kod from KodDod where TowId = :T and Kolejnosc = 2"_s, t), u"502"_s);
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 142"_s, t), u"Regał 4"_s);
+    EXPECT_EQ(Zmiany(id), (QStringList{u"215:501"_s, u"215:502"_s, u"201:5900000000001"_s, u"219"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from Powiazanie"_s), 0);
+
+    // Packaging and services carry no extra codes.
+    const int usluga = Zapisany(u"601"_s, [](TDmQORTowar& t) {
+        t.DodajKodDod(u"602"_s, {});
+        t.UstawTypTowaru(2);
+        t.UstawAktywny(false);
+    });
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where TowId = :T"_s, {{u"T"_s, usluga}}), 0);
+    EXPECT_EQ(Zmiany(usluga), (QStringList{u"201:601"_s, u"202"_s}));
+}
+
+TEST_P(TowarTest, AutomatycznePLUIOpakowanie)
+{
+    Parametr(u"AutomatycznePLU"_s, u"1"_s);
+    Parametr(u"SprzedazKontenerowWKasix7"_s, u"1"_s);
+    const int butelka = Zapisany(u"701"_s);
+    const int id = Zapisany(u"702"_s, [&](TDmQORTowar& t) {
+        t.UstawOpakId(butelka);
+        t.UstawIleWOpak(Kwota("6"));
+    });
+    EXPECT_EQ(Liczba(u"select PrefPLU from Towar where TowId = :T"_s, {{u"T"_s, id}}), id);
+    EXPECT_EQ(Tekst(u"select OpakId || '/' || IleWOpak || '/' || Tandem from Powiazanie where TowId = :T"_s, {{u"T"_s, id}})
+                  .replace(u".0000"_s, QString()),
+              u"%1/6/1"_s.arg(butelka));
+}
+
+TEST_P(TowarTest, NieudaneWstawienieTo2007ICalkowityWycofanie)
+{
+    Baza().ExecSQL(u"create unique index TowarCKUUnikalne on Towar (CKU)"_s);
+    Zapisany(u"1"_s, [](TDmQORTowar& t) { t.UstawCKU(u"X"_s); });
+    WyczyscZmiany();
+    const int towarow = Liczba(u"select count(*) from Towar"_s);
+    T().Nowy();
+    T().UstawKod(u"2"_s);
+    T().UstawNazwe(u"Drugi"_s);
+    T().UstawCKU(u"X"_s);
+    T().DodajKodDod(u"22"_s, {});
+    try {
+        T().Zapisz();
+        FAIL() << "zapis przeszedł";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2007);
+        EXPECT_FALSE(e.MacInnerMessage().isEmpty());
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), towarow);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana"_s), 0);
+    EXPECT_TRUE(T().CzyNowy());
+}
+
+// Updates from a stored goods item (retail price 5, on one till): the change made, the registrations after
+// 204, the till flags (ZmianyCen/ZmianyInne) afterwards and the error raised.
+TEST_P(TowarTest, AktualizacjaRejestrujeZmianyIZnaczyKasy)
+{
+    struct TPrzypadek {
+        const char* Opis;
+        int FlagaExp;
+        std::function<void(TDmQORTowar&)> Zmien;
+        QStringList Zmiany;
+        QString Kasy;
+        int Blad;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {"bez zmian", 0, [](TDmQORTowar&) {}, {u"204"_s}, u"0/0"_s, 0},
+        {"cena detaliczna", 0, [](TDmQORTowar& t) { t.UstawCeneDet(Kwota("6.5")); },
+         {u"204"_s, u"213:z 5 na 6.5 netto"_s}, u"1/0"_s, 0},
+        {"cena o 0.0001", 0, [](TDmQORTowar& t) { t.UstawCeneDet(Kwota("5.0001")); },
+         {u"204"_s, u"213:z 5 na 5.0001 netto"_s}, u"1/0"_s, 0},
+        {"cena ewidencyjna w groszach ta sama", 0, [](TDmQORTowar& t) { t.UstawCeneEw(Kwota("1.234")); },
+         {u"204"_s}, u"0/0"_s, 0},
+        {"cena ewidencyjna", 0, [](TDmQORTowar& t) { t.UstawCeneEw(Kwota("1.5")); },
+         {u"204"_s, u"211:z 1.23 na 1.5 netto"_s}, u"0/0"_s, 0},
+        {"cena hurtowa bez rejestracji", 0, [](TDmQORTowar& t) { t.UstawCeneHurt(Kwota("3")); }, {u"204"_s}, u"1/0"_s, 0},
+        {"nazwa", 0, [](TDmQORTowar& t) { t.UstawNazwe(u"Nowa"_s); }, {u"204"_s, u"206"_s}, u"0/1"_s, 0},
+        {"typ na usługę poza kasą", -1, [](TDmQORTowar& t) { t.UstawTypTowaru(2); },
+         {u"204"_s, u"205:z 'towar' na 'usługa'"_s}, u"0/0"_s, 0},
+        {"stawka poza kasą", -1, [](TDmQORTowar& t) { t.UstawStawke(800); },
+         {u"204"_s, u"102:z 23 na 8"_s}, u"0/1"_s, 0},
+        {"kod poza kasą", -1, [](TDmQORTowar& t) { t.UstawKod(u"802"_s); },
+         {u"204"_s, u"214:z '801' na '802'"_s}, u"0/0"_s, 0},
+        {"kod na kasie", 0, [](TDmQORTowar& t) { t.UstawKod(u"802"_s); }, {}, u"0/0"_s, 2820},
+        {"typ na kasie", 0, [](TDmQORTowar& t) { t.UstawTypTowaru(3); }, {}, u"0/0"_s, 2820},
+        {"skrót na kasie z blokadą", 0, [](TDmQORTowar& t) { t.UstawSkrot(u"NOWY"_s); }, {}, u"0/0"_s, 2820},
+        {"stawka na kasie z blokadą", 0, [](TDmQORTowar& t) { t.UstawStawke(800); }, {}, u"0/0"_s, 2820},
+        {"niewysyłany", 0, [](TDmQORTowar& t) { t.UstawWysylacNaUrzadzenia(false); },
+         {u"204"_s, u"219"_s}, u"0/0"_s, 0},
+        {"usunięty", 0, [](TDmQORTowar& t) { t.UstawAktywny(false); }, {u"204"_s, u"202"_s}, u"0/0"_s, 0},
+        {"rabat na kasach", 0, [](TDmQORTowar& t) { t.UstawRabatNaKasach(Kwota("0.05")); }, {u"204"_s}, u"1/1"_s, 0},
+        {"ubytki", 0, [](TDmQORTowar& t) { t.UstawUbytki(Kwota("0.05")); }, {u"204"_s}, u"0/0"_s, 0},
+        {"grupa GTU i profil", 0, [](TDmQORTowar& t) { t.UstawGrupeGTU(u"GTU_01"_s); },
+         {u"204"_s, u"232: -> GTU_01"_s}, u"0/0"_s, 0},
+        {"ilość w całości o 0.0004", 0, [](TDmQORTowar& t) { t.Pole(TDmQORTowar::kIleWCalosci).SetAsCurrency(Kwota("0.0004")); },
+         {u"204"_s}, u"0/0"_s, 0},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        const int id = Zapisany(u"801"_s, [](TDmQORTowar& t) {
+            t.UstawCeneDet(Kwota("5"));
+            t.UstawCeneEw(Kwota("1.231"));
+        });
+        NaKasie(id, u"801"_s, p.FlagaExp);
+        WyczyscZmiany();
+        T().Wczytaj(id);
+        p.Zmien(T());
+        EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), p.Blad) << p.Opis;
+        EXPECT_EQ(Zmiany(id), p.Zmiany) << p.Opis;
+        EXPECT_EQ(FlagiKas(id), p.Kasy) << p.Opis;
+        // The next case starts on a fresh goods item with the same code.
+        Baza().ExecSQL(u"update Towar set Kod = 'stary' where TowId = :T"_s, {{u"T"_s, id}});
+        Baza().ExecSQL(u"delete from KasTow"_s);
+    }
+}
+
+TEST_P(TowarTest, AktualizacjaPiszeWierszIStempleSklepow)
+{
+    const int id = Zapisany(u"901"_s, [](TDmQORTowar& t) { t.UstawCeneDet(Kwota("5")); });
+    Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId) values (1, :T)"_s, {{u"T"_s, id}});
+    T().Wczytaj(id);
+    T().Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from SklepFlagi where ZmianaIstotna is not null"_s), 0);
+
+    UstawCentrale(true);
+    T().Wczytaj(id);
+    T().UstawOpis(2, u"opis"_s);
+    T().UstawCeneEw(Kwota("1.5"));
+    T().Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from SklepFlagi where ZmianaIstotna is not null"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where TowId = :T and Opis2 = 'opis' and CenaEw = 1.5"_s,
+                     {{u"T"_s, id}}),
+              1);
+    // Every stock row took nothing of the change: stock prices are the warehouses' own.
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T"_s, {{u"T"_s, id}}), 2);
+}
+
+TEST_P(TowarTest, WymianaZCentralaKodujeStawki)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"WymianaDanychStawkiVAT"_s, u"2300"_s, u"A"_s);
+    Parametr(u"BlokadaStawki"_s, u"0"_s);
+    Wykazy().WymianaZCentrala = true;
+    const int id = Zapisany(u"902"_s, [](TDmQORTowar& t) { t.UstawIndeks1(u"IX"_s); });
+    WyczyscZmiany();
+    T().Wczytaj(id);
+    T().UstawStawke(800);
+    T().Zapisz();
+    EXPECT_EQ(Zmiany(id), (QStringList{u"204"_s, u"102:Z;IX;A;"_s}));
+    EXPECT_EQ(Tekst(u"select Tekst2 from Zmiana where Akcja = 102"_s), u"2300;800 ;Z;R"_s);
+}
+
+// Extra codes of a stored goods item: gaps filled, codes on tills kept, duplicates not written.
+TEST_P(TowarTest, KodyDodatkoweAktualizacji)
+{
+    const int id = Zapisany(u"903"_s, [](TDmQORTowar& t) {
+        for (const char* k : {"911", "912", "913"})
+            t.DodajKodDod(QString::fromLatin1(k), QString::fromLatin1(k));
+    });
+    Baza().ExecSQL(u"delete from KodDod where TowId = :T and Kolejnosc = 2"_s, {{u"T"_s, id}});
+    NaKasie(id, u"913"_s, 0);
+    WyczyscZmiany();
+
+    T().Wczytaj(id);
+    ASSERT_EQ(T().PodajLiczbeKodowDod(), 2);
+    EXPECT_TRUE(T().CzyKodDodWyslany(1));
+    EXPECT_FALSE(T().CzyKodDodWyslany(0));
+    // A sent code under the short-name lock keeps its quantity and short name; its PLU is written.
+    T().UstawSkrotKoduDod(1, u"ZMIANA"_s, false);
+    T().UstawIleWKodzie(1, false, Kwota("3"));
+    T().UstawPrefPLUKoduDod(1, 77, false);
+    EXPECT_EQ(T().DodajKodDod(u" 911 "_s, {}), 0);
+    T().DodajKodDod(u"921"_s, {});
+    T().DodajKodDod(u"922"_s, {});
+    T().Zapisz();
+    const QVariantMap t{{u"T"_s, id}};
+    EXPECT_EQ(Tekst(u"select Skrot || '/' || IleWKodzie || '/' || PrefPLU from KodDod where TowId = :T and Kod = '913'"_s, t)
+                  .replace(u".0000"_s, QString()),
+              u"913/1/77"_s);
+    EXPECT_EQ(Tekst(u"select Kolejnosc from KodDod where TowId = :T and Kod = '921'"_s, t), u"2"_s);
+    EXPECT_EQ(Tekst(u"select Kolejnosc from KodDod where TowId = :T and Kod = '922'"_s, t), u"4"_s);
+    EXPECT_EQ(Zmiany(id), (QStringList{u"204"_s, u"216:913"_s, u"215:921"_s, u"215:922"_s}));
+    // Changing the price level of a code flags the till for both.
+    EXPECT_EQ(FlagiKas(id), u"0/0"_s);
+
+    WyczyscZmiany();
+    T().Wczytaj(id);
+    T().UstawPoziomCenKoduDod(0, 2, false);
+    const int e3 = T().ZnajdzKodDod(u"913"_s);
+    T().UsunKodDod(e3, false);
+    T().UsunKodDod(T().ZnajdzKodDod(u"921"_s), false);
+    T().Zapisz();
+    EXPECT_EQ(FlagiKas(id), u"1/1"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where TowId = :T and Kod = '913'"_s, t), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where TowId = :T and Kod = '921'"_s, t), 0);
+    EXPECT_EQ(Zmiany(id), (QStringList{u"204"_s, u"217:921"_s, u"216:911"_s}));
+}
+
+TEST_P(TowarTest, KodLokalny)
+{
+    const std::pair<const char*, bool> przypadki[] = {
+        {"123456", true},        {"1234567", false},       {"21234567", true}, {"01234567", true},
+        {"31234567", false},     {"2012345678901", true},  {"2112345678901", false},
+        {"123456789012", false}, {"  123456  ", true},
+    };
+    for (const auto& [kod, dozwolony] : przypadki)
+        EXPECT_EQ(SprawdzKodLokalny(QString::fromLatin1(kod), false), dozwolony) << kod;
+}
+
+TEST_P(TowarTest, UsuwanieOdmawiaIZerujeTylkoAktywny)
+{
+    const int id = Zapisany(u"904"_s, [](TDmQORTowar& t) { t.UstawCKU(u"C9"_s); });
+    const QVariantMap t{{u"T"_s, id}};
+    WyczyscZmiany();
+
+    // Stock rounded to 3 decimals counts; a service is never checked.
+    Baza().ExecSQL(u"update Istw set StanMag = -0.0004 where TowId = :T"_s, t);
+    Baza().ExecSQL(u"update Istw set BlokadaMag = 2 where TowId = :T and MagId = (select max(MagId) from Magazyn)"_s, t);
+    EXPECT_EQ(KodBledu([&] { DezaktywujTowarBezStanow(&Wykazy(), id); }), 2867);
+    Baza().ExecSQL(u"update Istw set BlokadaMag = 0 where TowId = :T"_s, t);
+
+    Baza().ExecSQL(u"insert into Wzorzec (TypWzorca, Nazwa) values (1, 'Przesunięcie')"_s);
+    Baza().ExecSQL(u"insert into PozWz (WzId, TowId) values (:W, :T)"_s,
+                   {{u"W"_s, Baza().PobierzAutoId()}, {u"T"_s, id}});
+    EXPECT_EQ(KodBledu([&] { DezaktywujTowarBezStanow(&Wykazy(), id); }), 2963);
+    Baza().ExecSQL(u"delete from PozWz"_s);
+
+    UstawNumerSklepu(2);
+    EXPECT_EQ(KodBledu([&] { DezaktywujTowarBezStanow(&Wykazy(), id); }), 2868);
+    UstawNumerSklepu(0);
+    EXPECT_EQ(Zmiany(id), QStringList());
+
+    const QString przed = Tekst(u"select Nazwa || '/' || Kod || '/' || CenaDet from Towar where TowId = :T"_s, t);
+    DezaktywujTowarBezStanow(&Wykazy(), id);
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), 0);
+    EXPECT_EQ(Tekst(u"select Nazwa || '/' || Kod || '/' || CenaDet from Towar where TowId = :T"_s, t), przed);
+    PrzywrocTowar(&Wykazy(), id);
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), 1);
+    EXPECT_EQ(Zmiany(id), (QStringList{u"202"_s, u"203"_s}));
+}
+
+TEST_P(TowarTest, SprawdzoneSklepyDotyczaTylkoTegoTowaru)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"Centrala"_s, u"UsuwanieTowaruZCKUZeStanemWSklepach"_s, u"2"_s);
+    UstawCentrale(true);
+    const int sklepowyMag = Liczba(u"select max(MagId) from Magazyn"_s);
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values ('Sklep 7', 1)"_s);
+    const int sklep = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu, MagId) values (:S, 7, :M)"_s,
+                   {{u"S"_s, sklep}, {u"M"_s, sklepowyMag}});
+    const int a = Zapisany(u"905"_s);
+    const int b = Zapisany(u"906"_s);
+    for (int id : {a, b}) {
+        Baza().ExecSQL(u"update Istw set StanMag = 5 where TowId = :T and MagId = :M"_s, {{u"T"_s, id}, {u"M"_s, sklepowyMag}});
+        Baza().ExecSQL(u"insert into SklepTowar (SklepId, SklepTowId, TowId) values (:S, :T, :T)"_s, {{u"S"_s, sklep}, {u"T"_s, id}});
+        Baza().ExecSQL(u"insert into SklepIstw (SklepId, SklepTowId, StanMag) values (:S, :T, 5)"_s, {{u"S"_s, sklep}, {u"T"_s, id}});
+    }
+    QStringList pytania;
+    auto poprzedni = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        pytania << tekst;
+        return 6;
+    });
+    SprawdzStanTowaruWSklepach(&Wykazy(), a);
+    ASSERT_EQ(pytania.size(), 1);
+    EXPECT_TRUE(pytania[0].contains(u"nr 7 Sklep 7.\r\n"_s));
+    // The question about goods A does not let goods B past the shop's warehouse.
+    EXPECT_EQ(KodBledu([&] { DezaktywujTowarBezStanow(&Wykazy(), b); }), 2867);
+    SprawdzStanTowaruWSklepach(&Wykazy(), a);
+    DezaktywujTowarBezStanow(&Wykazy(), a);
+    TxTools::UstawObslugeMsgBox(poprzedni);
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, a}}), 0);
+}
