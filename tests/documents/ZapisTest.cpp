@@ -1,4 +1,5 @@
 #include "documents/NaglowekDokumentu.h"
+#include "documents/RegulyTypowDokumentu.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -104,6 +105,28 @@ TEST_P(ZapisTest, ClosedPeriodCorrectionsByTypeAndSetting)
     d->UstawTypDok(5);
     d->UstawDate(KoniecOkresu + 10);
     EXPECT_EQ(Odmowa(*d, wOkresie), 2945);
+}
+
+TEST_P(ZapisTest, RightsOfTypesAndTheStoredEndOfTheClosedPeriod)
+{
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj <> 27"_s);
+    const std::unique_ptr<TQORBazaDanych> kasjer = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, kasjer.get());
+    EXPECT_TRUE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 8, 0));
+    EXPECT_TRUE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 21, 0));
+    EXPECT_FALSE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 5, 0));
+    EXPECT_FALSE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 999, 0));
+    EXPECT_TRUE(CzyUprawnionyDoTypuDokumentu(Wykazy(), 999, 0));
+
+    // Without a stored row re-reading ends the closed period at the zero date.
+    bool mozeNadpisac = false;
+    const TDateTime dzien = TDateTime::EncodeDate(1999, 6, 1);
+    EXPECT_TRUE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, false, dzien));
+    EXPECT_FALSE(mozeNadpisac);
+    EXPECT_FALSE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, true, dzien));
+    Baza().ZapiszWartoscKonfiguracji(u"Ksiegowosc"_s, u"KoniecOkresuZamknietego"_s, u"20240131"_s);
+    EXPECT_TRUE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, true, KoniecOkresu));
+    EXPECT_FALSE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, false, KoniecOkresu + 1));
 }
 
 TEST_P(ZapisTest, DatesFollowTheDocumentDateByType)
