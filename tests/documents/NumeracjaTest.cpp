@@ -171,6 +171,21 @@ TEST_P(NumeracjaTest, RegisterAndAccountOfTheDocumentEnterTheNumber)
     EXPECT_EQ(wynik, u"--1"_s);
 }
 
+TEST_P(NumeracjaTest, WithoutWarehouseCountersTheGlobalOnesServeAlone)
+{
+    Baza().ExecSQL(u"drop table NumMag"_s);
+    Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (3, 7, 'X/\\L/\\N')"_s);
+    QString wynik;
+    TWynikNumeru opis;
+    // A transaction of the caller stays usable: the missing table is learnt from the catalogue.
+    Baza().StartTransakcji();
+    Numery().PodajNumerTypu(3, wynik, {}, Magazyn(), -1, DzienNumerow, -1, true, opis);
+    Baza().KoniecTransakcji();
+    EXPECT_FALSE(Numery().CzyNumeracjaWMagazynach());
+    EXPECT_EQ(wynik, u"X/1/8"_s);
+    EXPECT_EQ(Licznik(3), 8);
+}
+
 TEST_P(NumeracjaTest, ConcurrentReservationsNeverShareANumber)
 {
     Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (3, 0, '\\N')"_s);
