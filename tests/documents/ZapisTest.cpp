@@ -84,11 +84,11 @@ TEST_P(ZapisTest, ClosedPeriodCorrectionsByTypeAndSetting)
     };
     const TDateTime wOkresie = TDateTime::EncodeDate(2024, 1, 15);
     const Przypadek przypadki[] = {
-        {false, false, 5, 0, wOkresie, false, 2945},     {false, false, 14, 0, wOkresie, false, 0},
-        {true, true, 5, 0, wOkresie, false, 2945},       {true, true, 31, 0, wOkresie, false, 0},
-        {false, true, 16, 0, KoniecOkresu, false, 0},    {false, true, 16, 0, wOkresie, false, 2945},
-        {false, false, 49, 0, wOkresie, true, 0},        {false, false, 49, 0, wOkresie, false, 2945},
-        {false, false, 49, 1, wOkresie, true, 2945},     {false, false, 5, 0, KoniecOkresu + 1, false, 0},
+        {false, false, 5, 0, wOkresie, false, 2945},  {false, false, 14, 0, wOkresie, false, 0},
+        {true, true, 5, 0, wOkresie, false, 2945},    {true, true, 31, 0, wOkresie, false, 0},
+        {false, true, 16, 0, KoniecOkresu, false, 0}, {false, true, 16, 0, wOkresie, false, 2945},
+        {false, false, 49, 0, wOkresie, true, 0},     {false, false, 49, 0, wOkresie, false, 2945},
+        {false, false, 49, 1, wOkresie, true, 2945},  {false, false, 5, 0, KoniecOkresu + 1, false, 0},
     };
     for (const Przypadek& p : przypadki) {
         TDmQORWDWykazy* wykazy = p.Prawo ? Wykazy() : wykazyBezPrawa.get();
@@ -140,8 +140,8 @@ TEST_P(ZapisTest, DatesFollowTheDocumentDateByType)
         TDateTime DataDod, DataPom;
     };
     const Przypadek przypadki[] = {
-        {2, 0, u"1"_s, inny, inny}, {2, 0, QString(), dzien, inny}, {10, 1, QString(), dzien, inny},
-        {10, 0, QString(), dzien, dzien}, {31, 0, QString(), inny, inny}, {15, 0, QString(), inny, dzien},
+        {2, 0, u"1"_s, inny, inny},        {2, 0, QString(), dzien, inny}, {10, 1, QString(), dzien, inny},
+        {10, 0, QString(), dzien, dzien},  {31, 0, QString(), inny, inny}, {15, 0, QString(), inny, dzien},
         {200, 0, QString(), dzien, dzien},
     };
     for (const Przypadek& p : przypadki) {
