@@ -46,12 +46,13 @@ void TDmQORDokKursy::Wczytaj(int dokId)
 
 void TDmQORDokKursy::WczytajKopieSklepu(int sklepId, int sklepDokId)
 {
-    Otworz(u"select SDK.*, (select WalId from SklepWaluta SW where SW.SklepId = SDK.SklepId and SW.SklepWalId = "
-           "SDK.SklepWalId) as WalId from SklepDokKurs SDK\r\n"
-           "where SDK.SklepId = :Sklep\r\n"
-           "and   SDK.SklepDokId = :Dok\r\n"
-           "order by SDK.SklepId, SDK.SklepDokId, SDK.Znaczenie"_s,
-           {{u"Sklep"_s, sklepId}, {u"Dok"_s, sklepDokId}}, false);
+    Otworz(
+        u"select SDK.*, (select WalId from SklepWaluta SW where SW.SklepId = SDK.SklepId and SW.SklepWalId = "
+        "SDK.SklepWalId) as WalId from SklepDokKurs SDK\r\n"
+        "where SDK.SklepId = :Sklep\r\n"
+        "and   SDK.SklepDokId = :Dok\r\n"
+        "order by SDK.SklepId, SDK.SklepDokId, SDK.Znaczenie"_s,
+        {{u"Sklep"_s, sklepId}, {u"Dok"_s, sklepDokId}}, false);
 }
 
 void TDmQORDokKursy::OtworzPuste()

@@ -33,17 +33,19 @@ void TDmQORDokWaluty::Otworz(const QString& sql, const QVariantMap& parametry, b
 
 void TDmQORDokWaluty::Wczytaj(int dokId)
 {
-    Otworz(u"select * from DokWaluta\r\nwhere DokId = :Dok\r\norder by WalId asc"_s, {{u"Dok"_s, dokId}}, false);
+    Otworz(u"select * from DokWaluta\r\nwhere DokId = :Dok\r\norder by WalId asc"_s, {{u"Dok"_s, dokId}},
+           false);
 }
 
 void TDmQORDokWaluty::WczytajKopieSklepu(int sklepId, int sklepDokId)
 {
-    Otworz(u"select SDW.*, (select WalId from SklepWaluta SW where SW.SklepId = SDW.SklepId and SW.SklepWalId = "
-           "SDW.SklepWalId) as WalId from SklepDokWaluta SDW\r\n"
-           "where SDW.SklepId = :Sklep\r\n"
-           "and   SDW.SklepDokId = :Dok\r\n"
-           "order by SDW.SklepId asc, SDW.SklepWalId asc"_s,
-           {{u"Sklep"_s, sklepId}, {u"Dok"_s, sklepDokId}}, false);
+    Otworz(
+        u"select SDW.*, (select WalId from SklepWaluta SW where SW.SklepId = SDW.SklepId and SW.SklepWalId = "
+        "SDW.SklepWalId) as WalId from SklepDokWaluta SDW\r\n"
+        "where SDW.SklepId = :Sklep\r\n"
+        "and   SDW.SklepDokId = :Dok\r\n"
+        "order by SDW.SklepId asc, SDW.SklepWalId asc"_s,
+        {{u"Sklep"_s, sklepId}, {u"Dok"_s, sklepDokId}}, false);
 }
 
 void TDmQORDokWaluty::OtworzPuste()

@@ -36,27 +36,31 @@ struct TPoleRekordu {
 
 std::vector<TPoleRekordu> PolaRekordu()
 {
-    std::vector<TPoleRekordu> p = {{"DokId", ftInteger},        {"UzId", ftInteger},    {"MagId", ftInteger},
-                                   {"Data", ftDateTime},        {"KolejnyWDniu", ftInteger},
-                                   {"DataDod", ftDateTime},     {"DataPom", ftDateTime}, {"NrDok", ftString},
-                                   {"TypDok", ftInteger},       {"Aktywny", ftInteger}};
-    static const char* opcje[] = {"Opcja1", "Opcja2", "Opcja3", "Opcja4", "Opcja5", "Opcja6", "Opcja7", "Opcja8"};
+    std::vector<TPoleRekordu> p = {
+        {"DokId", ftInteger},        {"UzId", ftInteger},     {"MagId", ftInteger},    {"Data", ftDateTime},
+        {"KolejnyWDniu", ftInteger}, {"DataDod", ftDateTime}, {"DataPom", ftDateTime}, {"NrDok", ftString},
+        {"TypDok", ftInteger},       {"Aktywny", ftInteger}};
+    static const char* opcje[] = {"Opcja1", "Opcja2", "Opcja3", "Opcja4",
+                                  "Opcja5", "Opcja6", "Opcja7", "Opcja8"};
     for (const char* o : opcje)
         p.push_back({o, ftInteger});
     for (const char* n : {"CenyZakBrutto", "CenySpBrutto", "FormaPlat", "TerminPlat", "PoziomCen"})
         p.push_back({n, ftInteger});
-    for (const char* n : {"RabatProc", "Netto", "Podatek", "NettoUslugi", "PodatekUslugi", "NettoDet", "PodatekDet",
-                          "NettoDetUslugi", "PodatekDetUslugi", "NettoMag", "PodatekMag", "NettoMagUslugi",
-                          "PodatekMagUslugi", "Razem", "DoZaplaty", "ZaplaconoWKasie", "Zaplacono", "Kwota1",
-                          "Kwota2", "Kwota3", "Kwota4", "Kwota5", "Kwota6", "Kwota7", "Kwota8", "Kwota9", "Kwota10",
-                          "Kwota11", "Kwota12"})
+    for (const char* n : {"RabatProc",        "Netto",    "Podatek",    "NettoUslugi",
+                          "PodatekUslugi",    "NettoDet", "PodatekDet", "NettoDetUslugi",
+                          "PodatekDetUslugi", "NettoMag", "PodatekMag", "NettoMagUslugi",
+                          "PodatekMagUslugi", "Razem",    "DoZaplaty",  "ZaplaconoWKasie",
+                          "Zaplacono",        "Kwota1",   "Kwota2",     "Kwota3",
+                          "Kwota4",           "Kwota5",   "Kwota6",     "Kwota7",
+                          "Kwota8",           "Kwota9",   "Kwota10",    "Kwota11",
+                          "Kwota12"})
         p.push_back({n, ftCurrency});
     for (const char* n : {"Param1", "Param2", "Param3", "Param4", "Param5", "Param6", "EksportFK"})
         p.push_back({n, ftInteger});
     p.push_back({"Zmiana", ftDateTime});
-    for (const char* n : {"KasaId", "KontrId", "PoprzedniDokId", "SklepUzId", "SklepMagId", "SklepKasaId",
-                          "SklepKontrId", "SklepPlatnikId", "PoprzedniSklepId", "PoprzedniSklepDokId",
-                          "CentrEksportFK", "SklepKBId"})
+    for (const char* n :
+         {"KasaId", "KontrId", "PoprzedniDokId", "SklepUzId", "SklepMagId", "SklepKasaId", "SklepKontrId",
+          "SklepPlatnikId", "PoprzedniSklepId", "PoprzedniSklepDokId", "CentrEksportFK", "SklepKBId"})
         p.push_back({n, ftInteger});
     p.push_back({"WskTypDok", ftString});
     p.push_back({"PlatnikId", ftInteger});
@@ -68,16 +72,16 @@ std::vector<TPoleRekordu> PolaRekordu()
 // The names behind the record's field references, in their order.
 QStringList NazwyOdwolan()
 {
-    QStringList n{u"Zmiana"_s, u"UzId"_s, u"MagId"_s, u"Data"_s, u"KolejnyWDniu"_s, u"DataDod"_s, u"DataPom"_s,
-                  u"NrDok"_s, u"TypDok"_s, u"Aktywny"_s};
+    QStringList n{u"Zmiana"_s,  u"UzId"_s,    u"MagId"_s, u"Data"_s,   u"KolejnyWDniu"_s,
+                  u"DataDod"_s, u"DataPom"_s, u"NrDok"_s, u"TypDok"_s, u"Aktywny"_s};
     for (int i = 1; i <= 8; ++i)
         n << u"Opcja%1"_s.arg(i);
     n << u"CenyZakBrutto"_s << u"CenySpBrutto"_s << u"FormaPlat"_s << u"TerminPlat"_s << u"PoziomCen"_s
       << u"RabatProc"_s;
-    n << u"Netto"_s << u"Podatek"_s << u"NettoUslugi"_s << u"PodatekUslugi"_s << u"NettoDet"_s << u"PodatekDet"_s
-      << u"NettoDetUslugi"_s << u"PodatekDetUslugi"_s << u"NettoMag"_s << u"PodatekMag"_s << u"NettoMagUslugi"_s
-      << u"PodatekMagUslugi"_s << u"Razem"_s << u"DoZaplaty"_s << u"ZaplaconoWKasie"_s << u"Zaplacono"_s
-      << u"ZaplaconoPodatek"_s;
+    n << u"Netto"_s << u"Podatek"_s << u"NettoUslugi"_s << u"PodatekUslugi"_s << u"NettoDet"_s
+      << u"PodatekDet"_s << u"NettoDetUslugi"_s << u"PodatekDetUslugi"_s << u"NettoMag"_s << u"PodatekMag"_s
+      << u"NettoMagUslugi"_s << u"PodatekMagUslugi"_s << u"Razem"_s << u"DoZaplaty"_s << u"ZaplaconoWKasie"_s
+      << u"Zaplacono"_s << u"ZaplaconoPodatek"_s;
     for (int i = 1; i <= 12; ++i)
         n << u"Kwota%1"_s.arg(i);
     for (int i = 1; i <= 6; ++i)
@@ -171,8 +175,8 @@ int TDmQORDokument::OpcjaWZakresie(int numer, int maks, int poza) const
 
 Currency TDmQORDokument::Kwota(int kwota) const
 {
-    const bool platnosc = kwota == kDoZaplaty || kwota == kZaplaconoWKasie || kwota == kZaplacono ||
-                          kwota == kZaplaconoPodatek;
+    const bool platnosc =
+        kwota == kDoZaplaty || kwota == kZaplaconoWKasie || kwota == kZaplacono || kwota == kZaplaconoPodatek;
     return PobierzKwoteZPola(PoleKwoty(kwota), platnosc ? 2 : FPrecyzjaKwot);
 }
 
@@ -433,11 +437,13 @@ bool TDmQORDokument::CzyNarzutZamiastRabatu()
 
 void TDmQORDokument::PrzygotujZapytanie(int id)
 {
-    QString sql = u"select D.*, DKS.KasaId, Z.PoprzedniDokId, DKH.KontrId , (select KontrId from DokDodKth DDK "
-                  "where D.DokId = DDK.DokId and DDK.Znaczenie = 1) as PlatnikId"_s;
+    QString sql =
+        u"select D.*, DKS.KasaId, Z.PoprzedniDokId, DKH.KontrId , (select KontrId from DokDodKth DDK "
+        "where D.DokId = DDK.DokId and DDK.Znaczenie = 1) as PlatnikId"_s;
     if (Wykazy->CzyCentrala())
         sql += u",\r\n (select min(TypDok) from SklepDok where DokId = :Id) as WskTypDok"_s;
-    sql += u"\r\n, (select DKB.KBId from DokKontoBankowe DKB where DKB.DokId = D.DokId order by DKB.KBId limit 1) "
+    sql += u"\r\n, (select DKB.KBId from DokKontoBankowe DKB where DKB.DokId = D.DokId order by DKB.KBId "
+           u"limit 1) "
            "as KBId \r\n"
            "from Dok D\r\n"
            "     left outer join Zaleznosc Z on (D.DokId = Z.DokId)\r\n"
@@ -520,7 +526,8 @@ void TDmQORDokument::OtworzTeksty()
         QTeksty->SetSQL({});
     } else {
         QTeksty->SetOpenEmpty(false);
-        QTeksty->SetSQL(u"select Znaczenie, Tekst from TekstDok\r\nwhere DokId = :Dok\r\nand   Znaczenie <= 999"_s);
+        QTeksty->SetSQL(
+            u"select Znaczenie, Tekst from TekstDok\r\nwhere DokId = :Dok\r\nand   Znaczenie <= 999"_s);
         QTeksty->ParamByName(u"Dok"_s).SetAsInteger(PodajId());
     }
     QTeksty->Open();
@@ -583,7 +590,8 @@ TMacSetOfIntegers* TDmQORDokument::PodajDodatkowychKontrahentow()
             q.ParamByName(u"Sklep"_s).SetAsInteger(IdSklepu);
             q.ParamByName(u"Dok"_s).SetAsInteger(IdKopii);
         } else {
-            q.SetSQL(u"select KontrId from DokDodKth where DokId = :Dok and Znaczenie >= 1000 and Znaczenie <= 9999"_s);
+            q.SetSQL(
+                u"select KontrId from DokDodKth where DokId = :Dok and Znaczenie >= 1000 and Znaczenie <= 9999"_s);
             q.ParamByName(u"Dok"_s).SetAsInteger(PodajId());
         }
         q.Open();
@@ -654,9 +662,9 @@ void TDmQORDokument::OdswiezProponowanyNumer()
         return;
     QString numer = PodajNrDok();
     TWynikNumeru opis;
-    PodajNumeryDokumentow(Wykazy)->PodajNumerDokumentu(numer, FNumerOczekujacy, PodajMagId(), PodajKasaId(),
-                                                       PodajDate(), PodajTypDok(), Opcja(1), Opcja(2), Opcja(3),
-                                                       Opcja(5), PodajFormePlat(), PodajKBId(), false, opis);
+    PodajNumeryDokumentow(Wykazy)->PodajNumerDokumentu(
+        numer, FNumerOczekujacy, PodajMagId(), PodajKasaId(), PodajDate(), PodajTypDok(), Opcja(1), Opcja(2),
+        Opcja(3), Opcja(5), PodajFormePlat(), PodajKBId(), false, opis);
     FNumeryUzytkownika = opis.CzyTekstUzytkownika;
     UstawNrDokZPropozycji(WstawNumerSystemowy(numer, -1, opis.PozycjaP, opis.SzerokoscP));
 }

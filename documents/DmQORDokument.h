@@ -166,10 +166,28 @@ public:
     // Kwota1..Kwota12 by number.
     Currency PodajKwota(int numer) { return Kwota(kKwota1 + numer - 1); }
     void UstawKwota(int numer, Currency x) { UstawKwote(kKwota1 + numer - 1, x); }
+    Currency PodajKwota1() { return PodajKwota(1); }
+    Currency PodajKwota2() { return PodajKwota(2); }
+    Currency PodajKwota3() { return PodajKwota(3); }
+    Currency PodajKwota4() { return PodajKwota(4); }
+    Currency PodajKwota5() { return PodajKwota(5); }
     Currency PodajKwota6() { return PodajKwota(6); }
+    Currency PodajKwota7() { return PodajKwota(7); }
+    Currency PodajKwota8() { return PodajKwota(8); }
+    Currency PodajKwota9() { return PodajKwota(9); }
+    Currency PodajKwota10() { return PodajKwota(10); }
     Currency PodajKwota11() { return PodajKwota(11); }
     Currency PodajKwota12() { return PodajKwota(12); }
+    void UstawKwota1(Currency x) { UstawKwota(1, x); }
+    void UstawKwota2(Currency x) { UstawKwota(2, x); }
+    void UstawKwota3(Currency x) { UstawKwota(3, x); }
+    void UstawKwota4(Currency x) { UstawKwota(4, x); }
+    void UstawKwota5(Currency x) { UstawKwota(5, x); }
     void UstawKwota6(Currency x) { UstawKwota(6, x); }
+    void UstawKwota7(Currency x) { UstawKwota(7, x); }
+    void UstawKwota8(Currency x) { UstawKwota(8, x); }
+    void UstawKwota9(Currency x) { UstawKwota(9, x); }
+    void UstawKwota10(Currency x) { UstawKwota(10, x); }
     void UstawKwota11(Currency x) { UstawKwota(11, x); }
     void UstawKwota12(Currency x) { UstawKwota(12, x); }
     // Kwota10 read as an exchange rate: 4 decimals, not negative.
@@ -179,6 +197,12 @@ public:
     void UstawParam(int numer, int wartosc);
     int PodajParam1() { return PodajParam(1); }
     int PodajParam5() { return PodajParam(5); }
+    void UstawParam1(int w) { UstawParam(1, w); }
+    void UstawParam2(int w) { UstawParam(2, w); }
+    void UstawParam3(int w) { UstawParam(3, w); }
+    void UstawParam4(int w) { UstawParam(4, w); }
+    void UstawParam5(int w) { UstawParam(5, w); }
+    void UstawParam6(int w) { UstawParam(6, w); }
     void UstawEksportFK(int wartosc);
 
     int PodajKasaId();
@@ -243,21 +267,66 @@ public:
 
 private:
     enum TPole : int {
-        pZmiana, pUzId, pMagId, pData, pKolejnyWDniu, pDataDod, pDataPom, pNrDok, pTypDok, pAktywny,
-        pOpcja1, pOpcja8 = pOpcja1 + 7,
-        pCenyZakBrutto, pCenySpBrutto, pFormaPlat, pTerminPlat, pPoziomCen, pRabatProc,
+        pZmiana,
+        pUzId,
+        pMagId,
+        pData,
+        pKolejnyWDniu,
+        pDataDod,
+        pDataPom,
+        pNrDok,
+        pTypDok,
+        pAktywny,
+        pOpcja1,
+        pOpcja8 = pOpcja1 + 7,
+        pCenyZakBrutto,
+        pCenySpBrutto,
+        pFormaPlat,
+        pTerminPlat,
+        pPoziomCen,
+        pRabatProc,
         pKwoty,
-        pParam1 = pKwoty + 29, pParam6 = pParam1 + 5,
-        pEksportFK, pKasaId, pKontrId, pPlatnikId, pPoprzedniDokId, pKBId,
-        pSklepUzId, pSklepMagId, pSklepKasaId, pSklepKontrId, pSklepPlatnikId, pPoprzedniSklepId,
-        pPoprzedniSklepDokId, pCentrEksportFK, pSklepKBId, pWskTypDok,
+        pParam1 = pKwoty + 29,
+        pParam6 = pParam1 + 5,
+        pEksportFK,
+        pKasaId,
+        pKontrId,
+        pPlatnikId,
+        pPoprzedniDokId,
+        pKBId,
+        pSklepUzId,
+        pSklepMagId,
+        pSklepKasaId,
+        pSklepKontrId,
+        pSklepPlatnikId,
+        pPoprzedniSklepId,
+        pPoprzedniSklepDokId,
+        pCentrEksportFK,
+        pSklepKBId,
+        pWskTypDok,
         LiczbaPol
     };
     // Amounts, in the order of pKwoty.
     enum TKwota : int {
-        kNetto, kPodatek, kNettoUslugi, kPodatekUslugi, kNettoDet, kPodatekDet, kNettoDetUslugi,
-        kPodatekDetUslugi, kNettoMag, kPodatekMag, kNettoMagUslugi, kPodatekMagUslugi, kRazem, kDoZaplaty,
-        kZaplaconoWKasie, kZaplacono, kZaplaconoPodatek, kKwota1, kKwota12 = kKwota1 + 11
+        kNetto,
+        kPodatek,
+        kNettoUslugi,
+        kPodatekUslugi,
+        kNettoDet,
+        kPodatekDet,
+        kNettoDetUslugi,
+        kPodatekDetUslugi,
+        kNettoMag,
+        kPodatekMag,
+        kNettoMagUslugi,
+        kPodatekMagUslugi,
+        kRazem,
+        kDoZaplaty,
+        kZaplaconoWKasie,
+        kZaplacono,
+        kZaplaconoPodatek,
+        kKwota1,
+        kKwota12 = kKwota1 + 11
     };
 
     TMField& Pole(int pole) const { return *FPola[pole]; }

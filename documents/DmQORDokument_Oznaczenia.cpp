@@ -29,7 +29,7 @@ QString TDmQORDokument::PodajOznaczeniaDokumentu()
         if (rodzaj == 2 || rodzaj == 5)
             DopiszOznaczenie(wynik, u"MK"_s);
         else if (rodzaj == 7 && (typ == 32 || (PorownajZDokladnoscia(2, -PodajDoZaplaty(), ProgMPP) >= 0 &&
-                                                !PodajKwota6().IsZero())))
+                                               !PodajKwota6().IsZero())))
             DopiszOznaczenie(wynik, u"MPP"_s);
     }
     if (typ == 33 && PodajOpcja1Do8() == 6 && PorownajZDokladnoscia(2, PodajDoZaplaty(), ProgMPP) >= 0 &&

@@ -40,19 +40,20 @@ using namespace DmQORDokument_Sklep_detail;
 
 void TDmQORDokument::PrzygotujZapytanieKopiiSklepu()
 {
-    Query->SetSQL(u"select SD.*, SK.KontrId, SZ.PoprzedniSklepId, SZ.PoprzedniSklepDokId, PSD.DokId as "
-                  "PoprzedniDokId,\r\n"
-                  " (select KontrId from SklepKontr where SklepId = SD.SklepId and SklepKontrId = SD.SklepPlatnikId)"
-                  " as PlatnikId,\r\n"
-                  " (select KBId from SklepKontoBankowe where SklepId = SD.SklepId and SklepKBId = SD.SklepKBId)"
-                  " as KBId\r\n"
-                  "from (SklepDok SD left outer join SklepKontr SK on (SK.SklepId = SD.SklepId and "
-                  "SK.SklepKontrId = SD.SklepKontrId))\r\n"
-                  "     left outer join SklepZaleznosc SZ on (SZ.SklepId = SD.SklepId and SZ.SklepDokId = "
-                  "SD.SklepDokId)\r\n"
-                  "     left outer join SklepDok PSD on (PSD.SklepId = SZ.PoprzedniSklepId and PSD.SklepDokId = "
-                  "SZ.PoprzedniSklepDokId)\r\n"
-                  "where SD.SklepId = :Sklep and SD.SklepDokId = :Dok"_s);
+    Query->SetSQL(
+        u"select SD.*, SK.KontrId, SZ.PoprzedniSklepId, SZ.PoprzedniSklepDokId, PSD.DokId as "
+        "PoprzedniDokId,\r\n"
+        " (select KontrId from SklepKontr where SklepId = SD.SklepId and SklepKontrId = SD.SklepPlatnikId)"
+        " as PlatnikId,\r\n"
+        " (select KBId from SklepKontoBankowe where SklepId = SD.SklepId and SklepKBId = SD.SklepKBId)"
+        " as KBId\r\n"
+        "from (SklepDok SD left outer join SklepKontr SK on (SK.SklepId = SD.SklepId and "
+        "SK.SklepKontrId = SD.SklepKontrId))\r\n"
+        "     left outer join SklepZaleznosc SZ on (SZ.SklepId = SD.SklepId and SZ.SklepDokId = "
+        "SD.SklepDokId)\r\n"
+        "     left outer join SklepDok PSD on (PSD.SklepId = SZ.PoprzedniSklepId and PSD.SklepDokId = "
+        "SZ.PoprzedniSklepDokId)\r\n"
+        "where SD.SklepId = :Sklep and SD.SklepDokId = :Dok"_s);
     Query->ParamByName(u"Sklep"_s).SetAsInteger(IdSklepu);
     Query->ParamByName(u"Dok"_s).SetAsInteger(IdKopii);
 }
@@ -80,15 +81,18 @@ Currency TDmQORDokument::PodajZaplaconoLacznie()
     if (Wykazy->CzyCentrala()) {
         TQORBazaDanych& baza = *PodajBazeDanych();
         if (!CzyNowy() && !CzyKopiaSklepu() && PodajTypDok() == 15 && CzyOpcja4())
-            wynik = (wynik + Suma(baza,
-                                  u"select sum(Zaplacono) as ZaplaconoWSklepach\r\nfrom SklepDok where DokId = :Dok\r\n"
-                                  "and  TypDok = 15\r\nand  Aktywny <> 0"_s,
-                                  PodajId()))
-                        .Round(2);
+            wynik =
+                (wynik +
+                 Suma(baza,
+                      u"select sum(Zaplacono) as ZaplaconoWSklepach\r\nfrom SklepDok where DokId = :Dok\r\n"
+                      "and  TypDok = 15\r\nand  Aktywny <> 0"_s,
+                      PodajId()))
+                    .Round(2);
         else if (CzyKopiaSklepu())
-            wynik = (wynik + Suma(baza, u"select sum(R.Rozliczenie) as Zaplacono\r\n"_s + RozliczeniaWskaznika,
-                                  PodajId()))
-                        .Round(2);
+            wynik =
+                (wynik + Suma(baza, u"select sum(R.Rozliczenie) as Zaplacono\r\n"_s + RozliczeniaWskaznika,
+                              PodajId()))
+                    .Round(2);
     }
     return wynik;
 }
@@ -102,9 +106,10 @@ Currency TDmQORDokument::PodajZaplaconoPodatekLacznie(bool odswiez)
     if (Wykazy->PodajNumerSklepu(numerSklepu, false))
         wynik = (wynik + PodajKwota11()).Round(2);
     if (Wykazy->CzyCentrala() && CzyKopiaSklepu())
-        wynik = (wynik + Suma(*PodajBazeDanych(),
-                              u"select sum(R.RozliczeniePodatku) as ZaplaconoPodatek\r\n"_s + RozliczeniaWskaznika,
-                              PodajId()))
+        wynik = (wynik +
+                 Suma(*PodajBazeDanych(),
+                      u"select sum(R.RozliczeniePodatku) as ZaplaconoPodatek\r\n"_s + RozliczeniaWskaznika,
+                      PodajId()))
                     .Round(2);
     FZaplaconoPodatek = wynik;
     FZaplaconoPodatekPamietany = true;

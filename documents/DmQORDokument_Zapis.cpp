@@ -45,9 +45,10 @@ const TDatyTypu DatyTypow[] = {
     {{9}, ChybaStan1, ChybaOpcja1},
     {{10, 23}, Zawsze, ChybaOpcja1},
     {{15, 27, 36, 37, 40, 48, 71, 72, 90, 91, 120, 121}, BezZmian, Zawsze},
-    {{24, 31, 32, 33, 34, 35, 38, 39, 49, 50, 56, 57, 58, 61, 62, 65, 86, 87, 94, 95, 96, 97, 98, 101, 102, 103, 104,
-      105, 106, 107, 108, 109, 110, 114, 116, 127, 128},
-     BezZmian, BezZmian},
+    {{24, 31, 32, 33, 34,  35,  38,  39,  49,  50,  56,  57,  58,  61,  62,  65,  86,  87, 94,
+      95, 96, 97, 98, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 114, 116, 127, 128},
+     BezZmian,
+     BezZmian},
 };
 
 } // namespace DmQORDokument_Zapis_detail
@@ -84,8 +85,7 @@ void TDmQORDokument::SprawdzPrzedZapisem(TDateTime poprzedniaData)
         wolno = true;
     if (wolno && fifo && !CzyTypDozwolonyPrzyFifoWOkresieZamknietym(typ))
         wolno = false;
-    if (!wolno && fifo && typ == 16 &&
-        data.Date() == Wykazy->PodajParametr(772)->GetAsDateTime().Date())
+    if (!wolno && fifo && typ == 16 && data.Date() == Wykazy->PodajParametr(772)->GetAsDateTime().Date())
         wolno = true;
     if (!wolno && aktualizacja && (typ == 998 || typ == 24 || ((typ == 49 || typ == 125) && !CzyOpcja4())))
         wolno = true;
@@ -135,8 +135,8 @@ TSkutkiZapisuDokumentu TDmQORDokument::PodajSkutkiZapisu()
     const int typ = PodajTypDok();
     auto parametr = [&](int numer) { return Wykazy->PodajParametr(numer)->GetAsInteger(); };
     s.LiczPozycjeRodzaju0 = Jest({2, 3, 9}, typ) && PodajStanTekstu119() == 2;
-    s.AktualizujCeneEw = CzyTypAktualizujeCeneZakupu(typ, PodajPoziomCen(), parametr(112)) && parametr(113) != 0 &&
-                         (!s.LiczPozycjeRodzaju0 || parametr(170) == 0);
+    s.AktualizujCeneEw = CzyTypAktualizujeCeneZakupu(typ, PodajPoziomCen(), parametr(112)) &&
+                         parametr(113) != 0 && (!s.LiczPozycjeRodzaju0 || parametr(170) == 0);
     if (typ == 1) {
         s.ModyfikujeCeneMag = true;
         s.PomijajUjemne = parametr(157) == 0;
@@ -227,7 +227,8 @@ void TDmQORDokument::ZapiszTeksty(int dokId, bool nowy)
     if (!nowy) {
         TKMQuery q;
         baza.PowiazQuery(q);
-        q.SetSQL(u"select Znaczenie, Tekst from TekstDok where DokId = :Dok and Znaczenie <= 999 and Znaczenie <> :Pomijane"_s);
+        q.SetSQL(
+            u"select Znaczenie, Tekst from TekstDok where DokId = :Dok and Znaczenie <= 999 and Znaczenie <> :Pomijane"_s);
         q.ParamByName(u"Dok"_s).SetAsInteger(dokId);
         q.ParamByName(u"Pomijane"_s).SetAsInteger(ZnaczeniePomijane);
         q.Open();
@@ -250,9 +251,11 @@ void TDmQORDokument::ZapiszTeksty(int dokId, bool nowy)
         if (zapisane.contains(z)) {
             doUsuniecia.remove(z);
             if (zapisane.value(z) != t)
-                baza.ExecSQL(u"update TekstDok set Tekst = :Tekst where DokId = :Dok and Znaczenie = :Znaczenie"_s, p);
+                baza.ExecSQL(
+                    u"update TekstDok set Tekst = :Tekst where DokId = :Dok and Znaczenie = :Znaczenie"_s, p);
         } else {
-            baza.ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:Dok, :Znaczenie, :Tekst)"_s, p);
+            baza.ExecSQL(
+                u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:Dok, :Znaczenie, :Tekst)"_s, p);
             zapisane.insert(z, t);
         }
     }
@@ -265,8 +268,9 @@ void TDmQORDokument::ZapiszDodatkowychKontrahentow(int dokId, bool nowy)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (!nowy)
-        baza.ExecSQL(u"delete from DokDodKth where DokId = :Dok and Znaczenie >= 1000 and Znaczenie <= 9999"_s,
-                     {{u"Dok"_s, dokId}});
+        baza.ExecSQL(
+            u"delete from DokDodKth where DokId = :Dok and Znaczenie >= 1000 and Znaczenie <= 9999"_s,
+            {{u"Dok"_s, dokId}});
     const TMacSetOfIntegers* zbior = FDodatkowiKontrahenci.get();
     for (int i = 0; zbior != nullptr && i < zbior->GetCount() && 1000 + i <= 9999; ++i)
         baza.ExecSQL(u"insert into DokDodKth (DokId, Znaczenie, KontrId) values (:Dok, :Znaczenie, :Kontr)"_s,
@@ -303,8 +307,9 @@ void TDmQORDokument::Aktualizuj(int id)
     TQORBazaDanych& baza = *PodajBazeDanych();
     TKMQuery q;
     baza.PowiazQuery(q);
-    q.SetSQL(u"select D.Aktywny, D.Data, (select PoprzedniDokId from Zaleznosc Z where Z.DokId = D.DokId limit 1) "
-             "as PoprzedniDokId from Dok D where D.DokId = :Dok"_s);
+    q.SetSQL(
+        u"select D.Aktywny, D.Data, (select PoprzedniDokId from Zaleznosc Z where Z.DokId = D.DokId limit 1) "
+        "as PoprzedniDokId from Dok D where D.DokId = :Dok"_s);
     q.ParamByName(u"Dok"_s).SetAsInteger(id);
     q.Open();
     if (q.IsEmpty())

@@ -21,15 +21,16 @@ TDmQORListaDokumentowRozliczanych::TDmQORListaDokumentowRozliczanych(QObject* ow
 
 void TDmQORListaDokumentowRozliczanych::UtworzZapytanie()
 {
-    Query->SetSQL(u"select "_s + KolumnyDokumentu() +
-                  u", R.Kolejnosc, R.Rozliczenie, coalesce(R.RozliczeniePodatku, 0.0) as RozliczeniePodatku\r\n"
-                  "from Rozlicza R, Dok D\r\nwhere R.DokId = :Dok\r\nand   D.DokId = R.RozliczanyDokId\r\n"
-                  "order by R.Kolejnosc"_s);
+    Query->SetSQL(
+        u"select "_s + KolumnyDokumentu() +
+        u", R.Kolejnosc, R.Rozliczenie, coalesce(R.RozliczeniePodatku, 0.0) as RozliczeniePodatku\r\n"
+        "from Rozlicza R, Dok D\r\nwhere R.DokId = :Dok\r\nand   D.DokId = R.RozliczanyDokId\r\n"
+        "order by R.Kolejnosc"_s);
     Query->ParamByName(u"Dok"_s).SetAsInteger(IdDokumentu());
 }
 
 void TDmQORListaDokumentowRozliczanych::DodajRozliczenie(int rozliczanyDokId, Currency rozliczenie,
-                                                        Currency rozliczeniePodatku)
+                                                         Currency rozliczeniePodatku)
 {
     Query->Append();
     Query->FieldByName(u"DokId"_s).SetAsInteger(rozliczanyDokId);
@@ -67,21 +68,23 @@ void TDmQORListaDokumentowRozliczanych::Zapisz(int dokId, bool aktywny, bool now
         bool zgodne = q.GetCount() == wiersze.size();
         int i = 0;
         for (q.First(); zgodne && !q.GetEof(); q.Next(), ++i)
-            zgodne = q.FieldByName(u"RozliczanyDokId"_s).GetAsInteger() == wiersze[i].Id &&
-                     PorownajLiczby(2, q.FieldByName(u"Rozliczenie"_s).GetAsCurrency(), wiersze[i].Kwota) == 0 &&
-                     PorownajLiczby(2, q.FieldByName(u"RozliczeniePodatku"_s).GetAsCurrency(),
-                                    wiersze[i].Podatek) == 0;
+            zgodne =
+                q.FieldByName(u"RozliczanyDokId"_s).GetAsInteger() == wiersze[i].Id &&
+                PorownajLiczby(2, q.FieldByName(u"Rozliczenie"_s).GetAsCurrency(), wiersze[i].Kwota) == 0 &&
+                PorownajLiczby(2, q.FieldByName(u"RozliczeniePodatku"_s).GetAsCurrency(),
+                               wiersze[i].Podatek) == 0;
         if (zgodne)
             return;
     }
     if (!nowy)
         baza.ExecSQL(u"delete from Rozlicza where DokId = :Dok"_s, {{u"Dok"_s, dokId}});
     for (int i = 0; i < wiersze.size(); ++i)
-        baza.ExecSQL(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie, RozliczeniePodatku)"
-                     " values (:Dok, :Kolejnosc, :Rozliczany, :Kwota, :Podatek)"_s,
-                     {{u"Dok"_s, dokId},
-                      {u"Kolejnosc"_s, i + 1},
-                      {u"Rozliczany"_s, wiersze[i].Id},
-                      {u"Kwota"_s, KwotaDoBazy(wiersze[i].Kwota)},
-                      {u"Podatek"_s, KwotaDoBazy(wiersze[i].Podatek)}});
+        baza.ExecSQL(
+            u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie, RozliczeniePodatku)"
+            " values (:Dok, :Kolejnosc, :Rozliczany, :Kwota, :Podatek)"_s,
+            {{u"Dok"_s, dokId},
+             {u"Kolejnosc"_s, i + 1},
+             {u"Rozliczany"_s, wiersze[i].Id},
+             {u"Kwota"_s, KwotaDoBazy(wiersze[i].Kwota)},
+             {u"Podatek"_s, KwotaDoBazy(wiersze[i].Podatek)}});
 }

@@ -53,9 +53,9 @@ void TDmQORNumeryDokumentow::DSNumeryFieldsTypNumeruGetText(TMField& pole, QStri
 }
 
 void TDmQORNumeryDokumentow::PodajNumerDokumentu(QString& wynik, const QString& tekst, int magId, int kasaId,
-                                                 TDateTime data, int typDok, int opcja1, int opcja2, int opcja3,
-                                                 int opcja5, int formaPlat, int kbId, bool rezerwuj,
-                                                 TWynikNumeru& opis)
+                                                 TDateTime data, int typDok, int opcja1, int opcja2,
+                                                 int opcja3, int opcja5, int formaPlat, int kbId,
+                                                 bool rezerwuj, TWynikNumeru& opis)
 {
     opis = TWynikNumeru();
     int typNumeru = -1;
@@ -132,8 +132,8 @@ void TDmQORNumeryDokumentow::PodajNumerTypu(int typNumeru, QString& wynik, const
             transakcja->Zatwierdz();
         }
     }
-    wynik = ZbudujNumer(format, tekst, licznik + 1, licznikMag + 1, PodajNumerKasy(kasaId), PodajSufiksKonta(kbId),
-                        data, opis);
+    wynik = ZbudujNumer(format, tekst, licznik + 1, licznikMag + 1, PodajNumerKasy(kasaId),
+                        PodajSufiksKonta(kbId), data, opis);
 }
 
 int TDmQORNumeryDokumentow::PodajNumerKasy(int kasaId)
@@ -163,8 +163,8 @@ QString TDmQORNumeryDokumentow::PodajSufiksKonta(int kbId)
     }
 }
 
-QString TDmQORNumeryDokumentow::ZbudujNumer(const QString& formatWej, const QString& tekst, int numerN, int numerL,
-                                            int numerKasy, const QString& sufiks, TDateTime data,
+QString TDmQORNumeryDokumentow::ZbudujNumer(const QString& formatWej, const QString& tekst, int numerN,
+                                            int numerL, int numerKasy, const QString& sufiks, TDateTime data,
                                             TWynikNumeru& opis)
 {
     opis.PozycjaP = -1;

@@ -25,7 +25,8 @@ struct TWynikNumeru {
 class TDmQORNumeryDokumentow : public TDmQORWDBase
 {
 public:
-    // Numbering types from this code on belong to others (1001: lot numbers); the counter operations leave them.
+    // Numbering types from this code on belong to others (1001: lot numbers); the counter operations leave
+    // them.
     static constexpr int PierwszyObcyTyp = 1000;
 
     TDmQORNumeryDokumentow(QObject* owner, TDmQORWDWykazy* wykazy);
@@ -34,8 +35,8 @@ public:
     // The number of a document; `wynik` keeps the caller's value when the type is not numbered and `tekst` is
     // blank.
     void PodajNumerDokumentu(QString& wynik, const QString& tekst, int magId, int kasaId, TDateTime data,
-                             int typDok, int opcja1, int opcja2, int opcja3, int opcja5, int formaPlat, int kbId,
-                             bool rezerwuj, TWynikNumeru& opis);
+                             int typDok, int opcja1, int opcja2, int opcja3, int opcja5, int formaPlat,
+                             int kbId, bool rezerwuj, TWynikNumeru& opis);
     void PodajNumerTypu(int typNumeru, QString& wynik, const QString& tekst, int magId, int kasaId,
                         TDateTime data, int kbId, bool rezerwuj, TWynikNumeru& opis);
     // Expands a format: \N global counter, \L warehouse counter, \S shop, \P place of the id, \k register,

@@ -15,9 +15,10 @@
 using namespace Qt::StringLiterals;
 
 const std::array<const char*, 15> KolumnyKwotNaglowka = {
-    "Netto",    "Podatek",        "NettoUslugi", "PodatekUslugi",  "NettoDet",
-    "PodatekDet", "NettoDetUslugi", "PodatekDetUslugi", "NettoMag", "PodatekMag",
-    "NettoMagUslugi", "PodatekMagUslugi", "Razem", "DoZaplaty", "ZaplaconoWKasie"};
+    "Netto",    "Podatek",    "NettoUslugi",    "PodatekUslugi",
+    "NettoDet", "PodatekDet", "NettoDetUslugi", "PodatekDetUslugi",
+    "NettoMag", "PodatekMag", "NettoMagUslugi", "PodatekMagUslugi",
+    "Razem",    "DoZaplaty",  "ZaplaconoWKasie"};
 
 namespace NaglowekDokumentu_detail
 {
@@ -141,9 +142,9 @@ int DodajNaglowekDokumentu(TDmQORWDWykazy* wykazy, TQORNaglowekNowegoDok& naglow
     TWynikNumeru opis;
     if (naglowek.NumerujAutomatycznie)
         PodajNumeryDokumentow(wykazy)->PodajNumerDokumentu(
-            naglowek.NrDok, naglowek.TekstNumeru, naglowek.MagId, naglowek.KasaId, naglowek.Data, naglowek.TypDok,
-            naglowek.Opcje[0], naglowek.Opcje[1], naglowek.Opcje[2], naglowek.Opcje[4], naglowek.FormaPlat,
-            naglowek.KBId, true, opis);
+            naglowek.NrDok, naglowek.TekstNumeru, naglowek.MagId, naglowek.KasaId, naglowek.Data,
+            naglowek.TypDok, naglowek.Opcje[0], naglowek.Opcje[1], naglowek.Opcje[2], naglowek.Opcje[4],
+            naglowek.FormaPlat, naglowek.KBId, true, opis);
     const auto kolumny = Kolumny(naglowek, true);
     QStringList nazwy;
     QStringList znaczniki;
@@ -156,7 +157,7 @@ int DodajNaglowekDokumentu(TDmQORWDWykazy* wykazy, TQORNaglowekNowegoDok& naglow
         // The new id is the connection's last insert: nothing of another thread may come between.
         std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
         baza.ExecSQL(u"insert into Dok (%1, Zmiana)\r\nvalues (%2, getdate())"_s.arg(nazwy.join(u", "_s),
-                                                                                    znaczniki.join(u", "_s)),
+                                                                                     znaczniki.join(u", "_s)),
                      Parametry(kolumny));
         id = baza.PobierzAutoId();
     }

@@ -33,8 +33,8 @@ struct TQORNaglowekNowegoDok {
     bool ZapiszOpcje1 = true;
     bool CenyZakBrutto = false;
     bool CenySpBrutto = false;
-    // Opcja2..8, the price flags, payment, price level, discount, the amounts up to ZaplaconoWKasie, Kwota1..12
-    // and Param1..6.
+    // Opcja2..8, the price flags, payment, price level, discount, the amounts up to ZaplaconoWKasie,
+    // Kwota1..12 and Param1..6.
     bool ZapiszGrupe = true;
     int FormaPlat = 0;
     int TerminPlat = 0;

@@ -59,8 +59,8 @@ void ZapiszLicznikPartii(TDmQORWDWykazy* wykazy, int licznik)
     transakcja.Zatwierdz();
 }
 
-QString ZbudujNumerPartii(TDmQORWDWykazy* wykazy, const QString& formatWej, int licznik, int drugi, TDateTime data,
-                          const QString& kodTowaru, int magId)
+QString ZbudujNumerPartii(TDmQORWDWykazy* wykazy, const QString& formatWej, int licznik, int drugi,
+                          TDateTime data, const QString& kodTowaru, int magId)
 {
     const QString format = formatWej.trimmed();
     const QDate dzien = data.ToQDate();

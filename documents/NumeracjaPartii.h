@@ -15,6 +15,7 @@ inline constexpr int TypNumeruPartii = 1001;
 // True when the format is set (lots are numbered).
 bool OdczytajNumeracjePartii(TDmQORWDWykazy* wykazy, QString& format, int& licznik, bool* jest = nullptr);
 void ZapiszLicznikPartii(TDmQORWDWykazy* wykazy, int licznik);
-// Expands a lot format: \N counter, \L second value, \K goods code, \S shop, \R \r \M \D date, \\ a backslash.
-QString ZbudujNumerPartii(TDmQORWDWykazy* wykazy, const QString& format, int licznik, int drugi, TDateTime data,
-                          const QString& kodTowaru, int magId);
+// Expands a lot format: \N counter, \L second value, \K goods code, \S shop, \R \r \M \D date, \\ a
+// backslash.
+QString ZbudujNumerPartii(TDmQORWDWykazy* wykazy, const QString& format, int licznik, int drugi,
+                          TDateTime data, const QString& kodTowaru, int magId);

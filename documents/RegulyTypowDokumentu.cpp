@@ -4,6 +4,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -30,8 +31,8 @@ struct TRuchTypu {
     std::initializer_list<int> Typy;
 };
 const TRuchTypu RuchyTypow[] = {
-    {0, {13, 15, 17, 18, 19, 22, 29, 36, 48, 51, 52, 53, 54, 59, 60, 70, 79, 115, 119, 120, 121, 122, 123, 124, 126,
-         982, 998, 999}},
+    {0, {13, 15, 17, 18,  19,  22,  29,  36,  48,  51,  52,  53,  54,  59,
+         60, 70, 79, 115, 119, 120, 121, 122, 123, 124, 126, 982, 998, 999}},
     {1, {14}},
     {2, {16}},
     {3, {2, 3, 9, 27, 81, 91}},
@@ -153,7 +154,8 @@ bool CzyUprawnionyDoTypuDokumentu(TDmQORWDWykazy* wykazy, int typ, int opcja1)
 
 bool SprawdzOkresZamkniety(TDmQORWDWykazy* wykazy, bool& mozeNadpisac, bool odczytajPonownie, TDateTime data)
 {
-    mozeNadpisac = !wykazy->CzyPracaZPartiami() && wykazy->Baza->GetUprawnienia().Contains(PrawoWszystkichTypow);
+    mozeNadpisac =
+        !wykazy->CzyPracaZPartiami() && wykazy->Baza->GetUprawnienia().Contains(PrawoWszystkichTypow);
     TMCfgParam* parametr = wykazy->PodajParametr(772);
     TDateTime koniec = parametr->GetAsDateTime().Date();
     if (odczytajPonownie) {

@@ -31,7 +31,8 @@ QString PrzytnijTekstDokumentu(const QString& tekst)
     return t.size() > dlugosc ? t.left(dlugosc).trimmed() : t;
 }
 
-void OtworzZapytanie(TQORBazaDanych& baza, TKMQuery& q, const QString& sql, const QVariantMap& parametry, bool pusty)
+void OtworzZapytanie(TQORBazaDanych& baza, TKMQuery& q, const QString& sql, const QVariantMap& parametry,
+                     bool pusty)
 {
     q.Close();
     baza.PowiazQuery(q);

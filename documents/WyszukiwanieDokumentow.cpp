@@ -23,7 +23,8 @@ int PierwszyId(TQORBazaDanych& baza, const QString& sql, const QVariantMap& para
     return q.IsEmpty() ? -1 : q.GetFields().GetField(0)->GetAsId();
 }
 
-// Of several linked documents the lowest id is taken, so the answer does not depend on the engine's row order.
+// Of several linked documents the lowest id is taken, so the answer does not depend on the engine's row
+// order.
 int PowiazanyDokument(TDmQORWDWykazy* wykazy, bool tylkoAktywne, int sklepId, int dokId, bool korekta)
 {
     if (dokId < 0)
@@ -80,10 +81,12 @@ bool ZapiszTekstDokumentu(TDmQORWDWykazy* wykazy, int dokId, int znaczenie, cons
     const bool zmiana = byl ? q.FieldByName(u"Tekst"_s).GetAsString().trimmed() != nowy : !nowy.isEmpty();
     if (zmiana) {
         if (byl)
-            baza.ExecSQL(u"delete from TekstDok\r\nwhere DokId = :Dok\r\nand   Znaczenie = :Znaczenie"_s, klucz);
+            baza.ExecSQL(u"delete from TekstDok\r\nwhere DokId = :Dok\r\nand   Znaczenie = :Znaczenie"_s,
+                         klucz);
         if (!nowy.isEmpty())
-            baza.ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst)\r\nvalues (:Dok, :Znaczenie, :Tekst)"_s,
-                         {{u"Dok"_s, dokId}, {u"Znaczenie"_s, znaczenie}, {u"Tekst"_s, nowy}});
+            baza.ExecSQL(
+                u"insert into TekstDok (DokId, Znaczenie, Tekst)\r\nvalues (:Dok, :Znaczenie, :Tekst)"_s,
+                {{u"Dok"_s, dokId}, {u"Znaczenie"_s, znaczenie}, {u"Tekst"_s, nowy}});
         baza.ExecSQL(u"update Dok set Zmiana = getdate() where DokId = :Dok"_s, {{u"Dok"_s, dokId}});
         if (rejestrujZmiane)
             baza.RejestrujZmiane(406, QString::number(znaczenie), 3, dokId, -1, {});
@@ -102,7 +105,8 @@ bool WczytajTekstDokumentu(TDmQORWDWykazy* wykazy, int sklepId, int dokId, int z
     if (sklepId < 0) {
         q.SetSQL(u"select Tekst from TekstDok\r\nwhere DokId = :Dok and Znaczenie = :Znaczenie\r\n"_s);
     } else {
-        q.SetSQL(u"select Tekst from SklepTekstDok\r\nwhere SklepId = :Sklep and SklepDokId = :Dok and Znaczenie = "
+        q.SetSQL(u"select Tekst from SklepTekstDok\r\nwhere SklepId = :Sklep and SklepDokId = :Dok and "
+                 u"Znaczenie = "
                  ":Znaczenie\r\n"_s);
         q.ParamByName(u"Sklep"_s).SetAsInteger(sklepId);
     }
@@ -120,12 +124,13 @@ bool ZnajdzRepliceDokumentu(TDmQORWDWykazy* wykazy, TReplikaDokumentu& replika, 
     replika = TReplikaDokumentu();
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select SD.SklepId, SD.SklepDokId, SD.SklepKontrId, SK.KontrId, SD.SklepPlatnikId,\r\n"
-             "(select KontrId from SklepKontr where SklepId = SD.SklepId and SklepKontrId = SD.SklepPlatnikId) as "
-             "PlatnikId\r\n"
-             "from SklepDok SD left outer join SklepKontr SK on (SK.SklepId = SD.SklepId and SK.SklepKontrId = "
-             "SD.SklepKontrId)\r\n"
-             "where SD.DokId = :Dok"_s);
+    q.SetSQL(
+        u"select SD.SklepId, SD.SklepDokId, SD.SklepKontrId, SK.KontrId, SD.SklepPlatnikId,\r\n"
+        "(select KontrId from SklepKontr where SklepId = SD.SklepId and SklepKontrId = SD.SklepPlatnikId) as "
+        "PlatnikId\r\n"
+        "from SklepDok SD left outer join SklepKontr SK on (SK.SklepId = SD.SklepId and SK.SklepKontrId = "
+        "SD.SklepKontrId)\r\n"
+        "where SD.DokId = :Dok"_s);
     q.ParamByName(u"Dok"_s).SetAsInteger(dokId);
     q.Open();
     if (!q.IsEmpty()) {

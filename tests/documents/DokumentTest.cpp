@@ -1,9 +1,9 @@
+#include "tests/documents/DokumentTest.h"
 #include "documents/DmQORDokKursy.h"
 #include "documents/DmQORListaDokumentowNastepnych.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
-#include "tests/documents/DokumentTest.h"
 
 using namespace Qt::StringLiterals;
 
@@ -136,7 +136,8 @@ TEST_P(DokumentTest, ALoadIsOneStatementAndPartsFollowTheRowLoaded)
     const int b = Zapisany(5);
     Baza().ExecSQL(u"insert into DokDodKth (DokId, Znaczenie, KontrId) values (:A, 1000, :K)"_s,
                    {{u"A"_s, a}, {u"K"_s, kontr}});
-    Baza().ExecSQL(u"insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (:B, 0, 7, 4.5)"_s, {{u"B"_s, b}});
+    Baza().ExecSQL(u"insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (:B, 0, 7, 4.5)"_s,
+                   {{u"B"_s, b}});
     auto d = Nowy();
     EXPECT_EQ(PoleceniaDokumentow([&] { d->Wczytaj(a); }), 1);
     EXPECT_EQ(d->PodajDodatkowychKontrahentow()->GetCount(), 1);

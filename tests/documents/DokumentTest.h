@@ -76,7 +76,8 @@ protected:
             ustawienia->setValue(QStringLiteral("Instalacja/CentralaSieci"), centrala);
             ustawienia->setValue(QStringLiteral("Instalacja/LiczbaSklepowSieci"), sklepy);
         }
-        Baza().ZapiszWartoscKonfiguracji(QStringLiteral("Firma"), QStringLiteral("NrSklepu"), QString::number(numer));
+        Baza().ZapiszWartoscKonfiguracji(QStringLiteral("Firma"), QStringLiteral("NrSklepu"),
+                                         QString::number(numer));
         FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
         FWykazy->WczytajWszystkieGrupy();
     }

@@ -90,7 +90,8 @@ TEST_P(NumeracjaTest, FormatsExpandWithCountersDateRegisterAndUserText)
     };
     for (const Przypadek& p : przypadki) {
         TWynikNumeru opis;
-        EXPECT_EQ(Numery().ZbudujNumer(p.Format, p.Tekst, p.N, p.L, p.Kasa, u"SFX"_s, DzienNumerow, opis), p.Numer)
+        EXPECT_EQ(Numery().ZbudujNumer(p.Format, p.Tekst, p.N, p.L, p.Kasa, u"SFX"_s, DzienNumerow, opis),
+                  p.Numer)
             << p.Format.toStdString();
         EXPECT_EQ(opis.CzyTekstUzytkownika, p.TekstUzytkownika) << p.Format.toStdString();
         EXPECT_EQ(opis.PozycjaP, p.PozycjaP) << p.Format.toStdString();
@@ -100,7 +101,8 @@ TEST_P(NumeracjaTest, FormatsExpandWithCountersDateRegisterAndUserText)
 
 TEST(WstawNumerSystemowy, PutsTheIdOrQuestionMarksAtThePlace)
 {
-    EXPECT_EQ(WstawNumerSystemowy(u"DOK/2024"_s, -1, 3, 5), u"DOK?????" "/2024"_s);
+    EXPECT_EQ(WstawNumerSystemowy(u"DOK/2024"_s, -1, 3, 5), u"DOK?????"
+                                                            "/2024"_s);
     EXPECT_EQ(WstawNumerSystemowy(u"DOK/2024"_s, 123, 3, 5), u"DOK00123/2024"_s);
     EXPECT_EQ(WstawNumerSystemowy(u"AB"_s, 7, 10, 0), u"AB7"_s);
     EXPECT_EQ(WstawNumerSystemowy(u"AB"_s, -1, 1, 0), u"A?B"_s);
@@ -134,7 +136,8 @@ TEST_P(NumeracjaTest, ThePlaceOfTheIdIsFilledAfterTheInsert)
     Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (3, -5, 'DOK\\5P/\\R')"_s);
     QStringList propozycje;
     auto d = NowyPZ(&propozycje);
-    EXPECT_EQ(d->PodajNrDok(), u"DOK?????" "/2024"_s);
+    EXPECT_EQ(d->PodajNrDok(), u"DOK?????"
+                               "/2024"_s);
     const int id = d->Zapisz();
     const QString oczekiwany = u"DOK%1/2024"_s.arg(id, 5, 10, QChar(u'0'));
     EXPECT_EQ(d->PodajNrDok(), oczekiwany);
@@ -169,6 +172,21 @@ TEST_P(NumeracjaTest, RegisterAndAccountOfTheDocumentEnterTheNumber)
     // A device or account that cannot be read leaves its escape empty.
     Numery().PodajNumerTypu(3, wynik, {}, -1, kasa + 100, DzienNumerow, konto + 100, false, opis);
     EXPECT_EQ(wynik, u"--1"_s);
+}
+
+TEST_P(NumeracjaTest, WithoutWarehouseCountersTheGlobalOnesServeAlone)
+{
+    Baza().ExecSQL(u"drop table NumMag"_s);
+    Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (3, 7, 'X/\\L/\\N')"_s);
+    QString wynik;
+    TWynikNumeru opis;
+    // A transaction of the caller stays usable: the missing table is learnt from the catalogue.
+    Baza().StartTransakcji();
+    Numery().PodajNumerTypu(3, wynik, {}, Magazyn(), -1, DzienNumerow, -1, true, opis);
+    Baza().KoniecTransakcji();
+    EXPECT_FALSE(Numery().CzyNumeracjaWMagazynach());
+    EXPECT_EQ(wynik, u"X/1/8"_s);
+    EXPECT_EQ(Licznik(3), 8);
 }
 
 TEST_P(NumeracjaTest, ConcurrentReservationsNeverShareANumber)

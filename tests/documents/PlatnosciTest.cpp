@@ -108,7 +108,8 @@ TEST_P(PlatnosciTest, RegisterMarkings)
     // A related party by the contractor's own description.
     Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('K')"_s);
     const int kontr = Baza().PobierzAutoId();
-    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 145, '1')"_s, {{u"K"_s, kontr}});
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 145, '1')"_s,
+                   {{u"K"_s, kontr}});
     d->UstawKontrId(kontr);
     EXPECT_EQ(d->PodajOznaczeniaDokumentu(), u"TP"_s);
     // The copy in the document's text wins; without a payer of its own the payer's copy (252) is read.

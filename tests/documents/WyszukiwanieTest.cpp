@@ -15,9 +15,10 @@ protected:
     // A shop's copy of shop 1, its contractor 50 unmapped, pointing to the document `dokId`.
     void DodajKopie(int sklepDokId, int dokId, int typ = 33)
     {
-        Baza().ExecSQL(u"insert into SklepDok (SklepId, SklepDokId, DokId, SklepKontrId, TypDok, Podatek, NrDok) "
-                       "values (1, :S, :D, 50, :T, 23, 'S/1')"_s,
-                       {{u"S"_s, sklepDokId}, {u"D"_s, dokId < 0 ? QVariant() : QVariant(dokId)}, {u"T"_s, typ}});
+        Baza().ExecSQL(
+            u"insert into SklepDok (SklepId, SklepDokId, DokId, SklepKontrId, TypDok, Podatek, NrDok) "
+            "values (1, :S, :D, 50, :T, 23, 'S/1')"_s,
+            {{u"S"_s, sklepDokId}, {u"D"_s, dokId < 0 ? QVariant() : QVariant(dokId)}, {u"T"_s, typ}});
     }
     int Zmiany(int akcja)
     {
@@ -39,7 +40,8 @@ TEST_P(WyszukiwanieTest, OneTextIsWrittenOnlyWhenItChanges)
     EXPECT_TRUE(ZapiszTekstDokumentu(Wykazy(), id, 5, QString(), false));
     EXPECT_EQ(Zmiany(406), 1);
     EXPECT_EQ(Liczba(u"select count(*) from TekstDok where DokId = :Id"_s, {{u"Id"_s, id}}), 0);
-    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :Id and Zmiana is not null"_s, {{u"Id"_s, id}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :Id and Zmiana is not null"_s, {{u"Id"_s, id}}),
+              1);
     // Longer than the column: cut as the record cuts.
     EXPECT_TRUE(ZapiszTekstDokumentu(Wykazy(), id, 6, QString(300, u'y'), false));
     QString tekst;
@@ -117,9 +119,10 @@ TEST(RozbierzDateITekst, SplitsADateAndAText)
 TEST_P(WyszukiwanieTest, RatesOfOneMeaningReadAndWriteAsOne)
 {
     const int id = Zapisany(33);
-    Baza().ExecSQL(u"insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values "
-                   "(:Id, 0, 3, 4.12345, null, '   '), (:Id, 0, 4, 9, null, 'X'), (:Id, 1, 5, 2, :Data, ' T/1 ')"_s,
-                   {{u"Id"_s, id}, {u"Data"_s, TDateTime::EncodeDate(2024, 3, 5).ToQDateTime()}});
+    Baza().ExecSQL(
+        u"insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values "
+        "(:Id, 0, 3, 4.12345, null, '   '), (:Id, 0, 4, 9, null, 'X'), (:Id, 1, 5, 2, :Data, ' T/1 ')"_s,
+        {{u"Id"_s, id}, {u"Data"_s, TDateTime::EncodeDate(2024, 3, 5).ToQDateTime()}});
     auto d = Nowy();
     d->Wczytaj(id);
     TDmQORDokKursy* kursy = d->PodajKursy();
@@ -145,8 +148,9 @@ TEST_P(WyszukiwanieTest, AShopsUnmappedCurrencyReadsMinusOneAndIsWrittenNull)
 {
     DodajKopie(7, -1);
     Baza().ExecSQL(u"insert into SklepWaluta (SklepId, SklepWalId, WalId) values (1, 1, 11)"_s);
-    Baza().ExecSQL(u"insert into SklepDokWaluta (SklepId, SklepDokId, SklepWalId, WalKwota, Kurs, DokKwota) values "
-                   "(1, 7, 1, 10.005, 4.5, 45.02), (1, 7, 2, 1, 1, 1)"_s);
+    Baza().ExecSQL(
+        u"insert into SklepDokWaluta (SklepId, SklepDokId, SklepWalId, WalKwota, Kurs, DokKwota) values "
+        "(1, 7, 1, 10.005, 4.5, 45.02), (1, 7, 2, 1, 1, 1)"_s);
     Baza().ExecSQL(u"insert into SklepDokKurs (SklepId, SklepDokId, Znaczenie, SklepWalId, Kurs) values "
                    "(1, 7, 0, 2, 3)"_s);
     auto d = Nowy();
@@ -161,8 +165,10 @@ TEST_P(WyszukiwanieTest, AShopsUnmappedCurrencyReadsMinusOneAndIsWrittenNull)
     const int id = Zapisany(33);
     waluty->Zapisz(id, true);
     d->PodajKursy()->Zapisz(id, false);
-    EXPECT_EQ(Liczba(u"select count(*) from DokWaluta where DokId = :Id and WalId is null"_s, {{u"Id"_s, id}}), 1);
-    EXPECT_EQ(Liczba(u"select count(*) from DokKurs where DokId = :Id and WalId is null"_s, {{u"Id"_s, id}}), 1);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from DokWaluta where DokId = :Id and WalId is null"_s, {{u"Id"_s, id}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from DokKurs where DokId = :Id and WalId is null"_s, {{u"Id"_s, id}}),
+              1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "documents/NaglowekDokumentu.h"
+#include "documents/RegulyTypowDokumentu.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -83,11 +84,11 @@ TEST_P(ZapisTest, ClosedPeriodCorrectionsByTypeAndSetting)
     };
     const TDateTime wOkresie = TDateTime::EncodeDate(2024, 1, 15);
     const Przypadek przypadki[] = {
-        {false, false, 5, 0, wOkresie, false, 2945},     {false, false, 14, 0, wOkresie, false, 0},
-        {true, true, 5, 0, wOkresie, false, 2945},       {true, true, 31, 0, wOkresie, false, 0},
-        {false, true, 16, 0, KoniecOkresu, false, 0},    {false, true, 16, 0, wOkresie, false, 2945},
-        {false, false, 49, 0, wOkresie, true, 0},        {false, false, 49, 0, wOkresie, false, 2945},
-        {false, false, 49, 1, wOkresie, true, 2945},     {false, false, 5, 0, KoniecOkresu + 1, false, 0},
+        {false, false, 5, 0, wOkresie, false, 2945},  {false, false, 14, 0, wOkresie, false, 0},
+        {true, true, 5, 0, wOkresie, false, 2945},    {true, true, 31, 0, wOkresie, false, 0},
+        {false, true, 16, 0, KoniecOkresu, false, 0}, {false, true, 16, 0, wOkresie, false, 2945},
+        {false, false, 49, 0, wOkresie, true, 0},     {false, false, 49, 0, wOkresie, false, 2945},
+        {false, false, 49, 1, wOkresie, true, 2945},  {false, false, 5, 0, KoniecOkresu + 1, false, 0},
     };
     for (const Przypadek& p : przypadki) {
         TDmQORWDWykazy* wykazy = p.Prawo ? Wykazy() : wykazyBezPrawa.get();
@@ -106,6 +107,28 @@ TEST_P(ZapisTest, ClosedPeriodCorrectionsByTypeAndSetting)
     EXPECT_EQ(Odmowa(*d, wOkresie), 2945);
 }
 
+TEST_P(ZapisTest, RightsOfTypesAndTheStoredEndOfTheClosedPeriod)
+{
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj <> 27"_s);
+    const std::unique_ptr<TQORBazaDanych> kasjer = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, kasjer.get());
+    EXPECT_TRUE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 8, 0));
+    EXPECT_TRUE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 21, 0));
+    EXPECT_FALSE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 5, 0));
+    EXPECT_FALSE(CzyUprawnionyDoTypuDokumentu(wykazy.get(), 999, 0));
+    EXPECT_TRUE(CzyUprawnionyDoTypuDokumentu(Wykazy(), 999, 0));
+
+    // Without a stored row re-reading ends the closed period at the zero date.
+    bool mozeNadpisac = false;
+    const TDateTime dzien = TDateTime::EncodeDate(1999, 6, 1);
+    EXPECT_TRUE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, false, dzien));
+    EXPECT_FALSE(mozeNadpisac);
+    EXPECT_FALSE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, true, dzien));
+    Baza().ZapiszWartoscKonfiguracji(u"Ksiegowosc"_s, u"KoniecOkresuZamknietego"_s, u"20240131"_s);
+    EXPECT_TRUE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, true, KoniecOkresu));
+    EXPECT_FALSE(SprawdzOkresZamkniety(wykazy.get(), mozeNadpisac, false, KoniecOkresu + 1));
+}
+
 TEST_P(ZapisTest, DatesFollowTheDocumentDateByType)
 {
     const TDateTime dzien = TDateTime::EncodeDate(2024, 3, 5);
@@ -117,8 +140,8 @@ TEST_P(ZapisTest, DatesFollowTheDocumentDateByType)
         TDateTime DataDod, DataPom;
     };
     const Przypadek przypadki[] = {
-        {2, 0, u"1"_s, inny, inny}, {2, 0, QString(), dzien, inny}, {10, 1, QString(), dzien, inny},
-        {10, 0, QString(), dzien, dzien}, {31, 0, QString(), inny, inny}, {15, 0, QString(), inny, dzien},
+        {2, 0, u"1"_s, inny, inny},        {2, 0, QString(), dzien, inny}, {10, 1, QString(), dzien, inny},
+        {10, 0, QString(), dzien, dzien},  {31, 0, QString(), inny, inny}, {15, 0, QString(), inny, dzien},
         {200, 0, QString(), dzien, dzien},
     };
     for (const Przypadek& p : przypadki) {
