@@ -1,6 +1,6 @@
 #include "documents/DmQORDokument.h"
 
-#include "documents/PodmiotPowiazany.h"
+#include "contractors/SprawdzeniaKontrahenta.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "framework/Liczby.h"
 
