@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -119,7 +120,9 @@ void SQLiteWstawienieNasze(benchmark::State& stan)
 {
     WstawienieNasze(stan, *SQLite::Get().Baza);
 }
-BENCHMARK(SQLiteWstawienieNasze)->Repetitions(5);
+// Both inserts write as many rows per run: the cost of a row grows with the table.
+constexpr int WstawienNaPowtorzenie = 50000;
+BENCHMARK(SQLiteWstawienieNasze)->Repetitions(5)->Iterations(WstawienNaPowtorzenie);
 
 void SQLiteWstawienieSurowe(benchmark::State& stan)
 {
@@ -143,7 +146,7 @@ void SQLiteWstawienieSurowe(benchmark::State& stan)
     sqlite3_finalize(p);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
-BENCHMARK(SQLiteWstawienieSurowe)->Repetitions(5);
+BENCHMARK(SQLiteWstawienieSurowe)->Repetitions(5)->Iterations(WstawienNaPowtorzenie);
 
 void SQLiteOdczytNasz(benchmark::State& stan)
 {
@@ -347,7 +350,13 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of ours and of the reference take turns, so that a change
+    // in the machine's load falls on both alike.
+    std::vector<char*> argumenty(argv, argv + argc);
+    char przeplot[] = "--benchmark_enable_random_interleaving=true";
+    argumenty.insert(argumenty.begin() + 1, przeplot);
+    int ile = int(argumenty.size());
+    benchmark::Initialize(&ile, argumenty.data());
     Sprawozdanie sprawozdanie;
     benchmark::RunSpecifiedBenchmarks(&sprawozdanie);
     std::printf("\nnasz czas / odniesienie:\n");

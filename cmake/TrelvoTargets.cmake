@@ -3,10 +3,19 @@
 
 set(TRELVO_WARNINGS -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
 
-add_library(trelvo_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-target_link_libraries(trelvo_pch PUBLIC Qt6::Widgets)
+# Two shared precompiled headers: trelvo_pch_core (standard library, Qt Core)
+# for the libraries without windows, trelvo_pch (the same and the common
+# widget headers) for the window libraries (folders named ui), tests,
+# benchmarks and the program. Each source loads its whole header, so a
+# smaller one is cheaper for the many sources that need no widgets.
+foreach(pch trelvo_pch_core trelvo_pch)
+  add_library(${pch} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  # Linked as the users link, so the header is built with their definitions.
+  target_link_libraries(${pch} PUBLIC Qt6::Widgets)
+  set_target_properties(${pch} PROPERTIES UNITY_BUILD OFF)
+endforeach()
+target_precompile_headers(trelvo_pch_core PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
 target_precompile_headers(trelvo_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
-set_target_properties(trelvo_pch PROPERTIES UNITY_BUILD OFF)
 
 # A source that compiles only because a unity batch put another source's
 # includes before it breaks every build without batching. With this option
@@ -35,14 +44,22 @@ function(_trelvo_standalone target)
   if(libs)
     target_link_libraries(${check} PRIVATE ${libs})
   endif()
-  target_precompile_headers(${check} REUSE_FROM trelvo_pch)
+  get_target_property(pch ${target} TRELVO_PCH)
+  target_precompile_headers(${check} REUSE_FROM ${pch})
   add_dependencies(check_standalone ${check})
 endfunction()
 
+# _trelvo_common(target [CORE]): CORE for a library without windows.
 function(_trelvo_common target)
+  if(ARGV1 STREQUAL "CORE")
+    set(pch trelvo_pch_core)
+  else()
+    set(pch trelvo_pch)
+  endif()
   target_compile_options(${target} PRIVATE ${TRELVO_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_precompile_headers(${target} REUSE_FROM trelvo_pch)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  set_target_properties(${target} PROPERTIES TRELVO_PCH ${pch})
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 12)
   if(TRELVO_CHECK_STANDALONE)
     # Deferred: the target's own libraries come after this call (a deferred
@@ -79,7 +96,11 @@ function(trelvo_library)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${ARG_DEPENDS})
-  _trelvo_common(${name})
+  if(name MATCHES "(^|_)ui$")
+    _trelvo_common(${name})
+  else()
+    _trelvo_common(${name} CORE)
+  endif()
 endfunction()
 
 # Each test program runs as this many CTest tests, each a share of its cases

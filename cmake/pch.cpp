@@ -1,1 +1,1 @@
-// Carries the shared precompiled header; every other target reuses it.
+// Carries a shared precompiled header; the other targets reuse it.
