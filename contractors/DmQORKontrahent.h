@@ -263,6 +263,12 @@ public:
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
 
+    // Hooks of the bank-account list: a removed or changed account that is the record's own number (blanks
+    // aside, or when not checked) clears Bank and Konto; accounts from the VAT white list need a VAT taxpayer
+    // with a NIP.
+    void PoZmianieKontaBankowego(bool sprawdz, const QString& numer);
+    bool CzyMozeMiecKontoZWykazuVat();
+
     // The text a document keeps of this contractor under a meaning code; empty for a code it has none for.
     QString PodajTekstDoDokumentu(int kod);
 
