@@ -263,6 +263,15 @@ public:
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
 
+    // Hooks of the bank-account list: a removed or changed account that is the record's own number (blanks
+    // aside, or when not checked) clears Bank and Konto; accounts from the VAT white list need a VAT taxpayer
+    // with a NIP.
+    void PoZmianieKontaBankowego(bool sprawdz, const QString& numer);
+    bool CzyMozeMiecKontoZWykazuVat();
+
+    // The text a document keeps of this contractor under a meaning code; empty for a code it has none for.
+    QString PodajTekstDoDokumentu(int kod);
+
     // --- typed descriptions ---
     // Code 113: the finished-products warehouse (-1 none) and whether no issue document follows a plan.
     int PodajMagazynProducenta();
@@ -413,6 +422,11 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
 };
+
+// Two texts trimmed and joined by one blank, each with its label; an empty one is left out with its label.
+QString UtworzTekstNipTelefon(const QString& nip, const QString& telefon);
+QString UtworzTekstPeselTelefon(const QString& pesel, const QString& telefon);
+QString PolaczTekstySpacja(const QString& a, const QString& b);
 
 // Code 100: "NWTW" blocks new goods, "NWPR" new press items, joined by ";".
 QString ZlozBlokadyNowychTowarowIPrasy(bool towary, bool prasa);

@@ -221,3 +221,21 @@ TDateTime TekstOpisuNaDate(const QString& tekst)
     const QDate data = QDate::fromString(tekst.trimmed(), u"yyyyMMdd"_s);
     return data.isValid() ? TDateTime::FromQDate(data) : TDateTime();
 }
+
+void TDmQORKontrahent::PoZmianieKontaBankowego(bool sprawdz, const QString& numer)
+{
+    if (sprawdz) {
+        QString a = numer, b = PodajKonto();
+        a.remove(u' ');
+        b.remove(u' ');
+        if (TxTools::Compare(a, b, true) != 0)
+            return;
+    }
+    UstawBank(QString());
+    UstawKonto(QString());
+}
+
+bool TDmQORKontrahent::CzyMozeMiecKontoZWykazuVat()
+{
+    return PodajOpis(130) != u"0"_s && !PodajNIP().trimmed().isEmpty();
+}

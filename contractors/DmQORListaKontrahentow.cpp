@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/KartyLojKontrahenta.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -10,6 +11,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -84,6 +86,13 @@ TDmQORListaKontrahentow::TDmQORListaKontrahentow(QObject* owner, bool bezBuforow
           "DataWykresleniaVat", "Diff7", "EMail", "Telefon"})
         Query->GetFields().Add(QString::fromLatin1(pole), ftString);
     UstawPelnyFiltrPodatnika();
+    for (const char* pole : {"Dostawca", "Odbiorca", "Staly", "Osoba", "Rezerwa2", "DataUrodzenia",
+                             "PochodzenieKthSklepInt", "DomyslneZobowDost", "DomyslneZobowOdb", "PodatnikVat",
+                             "PodatnikUE", "PodatnikNonUE"})
+        Query->FieldByName(QString::fromLatin1(pole))
+            .SetOnGetText([this, nazwa = QString::fromLatin1(pole)](TMField&, QString& tekst, bool) {
+                tekst = TekstKolumny(nazwa);
+            });
 }
 
 TDmQORListaKontrahentow::~TDmQORListaKontrahentow() = default;
@@ -407,6 +416,119 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
         Query->ParamByName(u"Diff7Od"_s).SetAsString(dzis.addDays(-7).toString(u"yyyyMMdd"_s));
     }
     Query->SetOpenEmpty(pusta);
+}
+
+QString TDmQORListaKontrahentow::PodajTekstStatusuPodatnika(int status)
+{
+    switch (status) {
+    case 0: return u"niezarejestrowany"_s;
+    case 1: return u"czynny"_s;
+    case 2: return u"zwolniony"_s;
+    case 3: return u"wykreslony"_s;
+    default: return {};
+    }
+}
+
+QString TDmQORListaKontrahentow::TekstKolumny(const QString& pole)
+{
+    namespace d = listaKth;
+    const auto tekst = [](const char16_t* id, const char16_t* domyslny) {
+        return TMLgTools::GetString(d::Sekcja, QString::fromUtf16(id), QString::fromUtf16(domyslny));
+    };
+    const auto pusty = [this](const QString& nazwa) {
+        const TMField* p = Query->FindField(nazwa);
+        return !p || p->GetAsString().trimmed().isEmpty();
+    };
+    if (pole == u"Adres"_s) {
+        // The statement never fills the column: it is made of the row's address columns.
+        if (const TMField* a = Query->FindField(pole); a && !a->GetIsNull())
+            return a->GetAsString();
+        const TMField* miasto = Query->FindField(u"Miasto"_s);
+        const TMField* ulica = Query->FindField(u"Ulica"_s);
+        QString adres = miasto ? miasto->GetAsString().trimmed() : QString();
+        // The record stores a missing street as an empty text.
+        if (!ulica || ulica->GetAsString().trimmed().isEmpty())
+            return adres;
+        adres += u", "_s + ulica->GetAsString().trimmed();
+        if (!pusty(u"NrDomu"_s))
+            adres += u" "_s + Query->FieldByName(u"NrDomu"_s).GetAsString().trimmed();
+        if (!pusty(u"NrLokalu"_s))
+            adres += u"/"_s + Query->FieldByName(u"NrLokalu"_s).GetAsString().trimmed();
+        return adres;
+    }
+    const TMField& f = Query->FieldByName(pole);
+    const bool bezNulla = pole == u"Dostawca"_s || pole == u"Odbiorca"_s || pole == u"Staly"_s ||
+                          pole == u"DataUrodzenia"_s || pole == u"PochodzenieKthSklepInt"_s;
+    if (f.GetIsNull() && bezNulla)
+        return {};
+    const QString wartosc = f.GetAsString().trimmed();
+    if (pole == u"Dostawca"_s || pole == u"Odbiorca"_s)
+        return f.GetAsInteger() != 0 ? tekst(u"Text_00001", u"tak") : tekst(u"Text", u"nie");
+    if (pole == u"Staly"_s) {
+        switch (f.GetAsInteger()) {
+        case 0: return tekst(u"Text_00002", u"tymczasowy");
+        case 1: return tekst(u"Text_00003", u"stały");
+        case 2: return tekst(u"Text_00004", u"umowa");
+        case 3: return tekst(u"TDmQORLiQueryFieText", u"centrala zatwierdzony");
+        case 4: return tekst(u"TDmQORLiQueryFieText_00001", u"centrala umowa");
+        default: return {};
+        }
+    }
+    if (pole == u"Osoba"_s) {
+        const int osoba = f.GetIsNull() ? 0 : f.GetAsInteger();
+        return osoba == 0 ? tekst(u"TDmQORLiQueryFieText_00005", u"firma")
+                          : (osoba < 0 ? tekst(u"TDmQORLiQueryFieText_00006", u"(osoba fizyczna)")
+                                       : tekst(u"TDmQORLiQueryFieText_00007", u"osoba fizyczna"));
+    }
+    if (pole == u"Rezerwa2"_s) {
+        int liczbaSklepow = 0, numer = 0;
+        bool blokada = false;
+        int licznik = 0;
+        if (Wykazy && (Wykazy->CzyCentrala(false, liczbaSklepow) || Wykazy->PodajNumerSklepu(numer, false)))
+            OdczytajTekstRezerwy2(wartosc, blokada, licznik);
+        return blokada ? tekst(u"Text_00005", u"TAK") : tekst(u"Text_00006", u"nie");
+    }
+    if (pole == u"DataUrodzenia"_s) {
+        const TDateTime data = TekstOpisuNaDate(wartosc);
+        return data.IsNull() ? QString() : TdtTools::ToString(data, TdtTools::dtfDate);
+    }
+    if (pole == u"PochodzenieKthSklepInt"_s)
+        return wartosc.isEmpty() ? QString()
+                                 : TMLgTools::GetString(u"QorWyDok_DQorKont"_s, u"NazwaPocreturn_00001"_s,
+                                                        u"Sklep internetowy"_s);
+    if (pole == u"DomyslneZobowDost"_s || pole == u"DomyslneZobowOdb"_s) {
+        const bool dost = pole == u"DomyslneZobowDost"_s;
+        if (pusty(dost ? u"Dostawca"_s : u"Odbiorca"_s) ||
+            Query->FieldByName(dost ? u"Dostawca"_s : u"Odbiorca"_s).GetAsInteger() == 0)
+            return {};
+        bool ok = true;
+        const int rodzaj = wartosc.isEmpty() ? 0 : wartosc.toInt(&ok);
+        static const char16_t* const idyDost[] = {u"TDmQORLiQueryFieText_00002", u"TDmQORLiQueryFieText_00003",
+                                                  u"TDmQORLiQueryFieText_00004", u"TDmQORLiQueryFieText_00008"};
+        static const char16_t* const idyOdb[] = {u"TDmQORLiQueryFieText_00009", u"TDmQORLiQueryFieText_00010",
+                                                 u"TDmQORLiQueryFieText_00011", u"TDmQORLiQueryFieText_00012"};
+        static const char16_t* const opisy[] = {u"zwykła płatność", u"mechanizmem podzielonej płatności",
+                                                u"pytać, domyślnie zwykła płatność",
+                                                u"pytać, domyślnie mechanizmem podzielonej płatności"};
+        if (!ok || rodzaj < 0 || rodzaj > 3)
+            return {};
+        return tekst((dost ? idyDost : idyOdb)[rodzaj], opisy[rodzaj]);
+    }
+    if (pole == u"PodatnikVat"_s) {
+        if (wartosc.isEmpty() || wartosc == u"1"_s)
+            return PodajTekstStatusuPodatnika(1);
+        if (wartosc == u"2"_s)
+            return PodajTekstStatusuPodatnika(2);
+        if (wartosc == u"0"_s)
+            return PodajTekstStatusuPodatnika(pusty(u"DataWykresleniaVat"_s) ? 0 : 3);
+        return {};
+    }
+    if (pole == u"PodatnikUE"_s || pole == u"PodatnikNonUE"_s) {
+        if (wartosc.isEmpty() || wartosc == u"1"_s)
+            return PodajTekstStatusuPodatnika(1);
+        return wartosc == u"0"_s ? PodajTekstStatusuPodatnika(0) : QString();
+    }
+    return f.GetAsString();
 }
 
 QString TDmQORListaKontrahentow::PodajOpis()

@@ -40,6 +40,11 @@ public:
     void UsunElement(int id) override;
     void PrzywrocElement(int id) override;
 
+    // "niezarejestrowany", "czynny", "zwolniony", "wykreslony" for 0 to 3, else empty.
+    static QString PodajTekstStatusuPodatnika(int status);
+    // The text a column of the current row shows (codes and raw descriptions put into words).
+    QString TekstKolumny(const QString& pole);
+
     // Groups of the taxpayer filter; each may be empty.
     QString WarunekStatusuVat();
     QString WarunekStatusuUE();

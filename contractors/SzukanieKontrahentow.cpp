@@ -154,3 +154,38 @@ bool PodajIdSklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& numery, TMa
     }
     return sklepy.GetCount() > 0;
 }
+
+QString PobierzNazweINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip)
+{
+    nip.clear();
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select Nazwa, NIP from Kontrahent where KontrId = :KontrId limit 1"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    nip = q.FieldByName(u"NIP"_s).GetAsString();
+    return q.FieldByName(u"Nazwa"_s).GetAsString();
+}
+
+QString PodajPrefiksKrajuNIP(const QString& nip)
+{
+    const auto litera = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    return nip.size() >= 2 && litera(nip[0]) && litera(nip[1]) ? nip.left(2) : QString();
+}
+
+QString PodajNipKontrahentaHurvo(TDmQORWDWykazy* wykazy)
+{
+    return wykazy->Baza->WczytajWartoscKonfiguracji(u"HurvoSrvKK"_s, u"NIP_Kont_Hurvo"_s).value_or(QString());
+}
+
+int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy)
+{
+    const QString nip = PodajNipKontrahentaHurvo(wykazy);
+    if (nip.trimmed().isEmpty())
+        return -1;
+    TMacSetOfIntegers ids;
+    int liczba = 0;
+    return ZnajdzKontrahentowPoNIP(wykazy, nip, liczba, true, ids) ? ids.GetValues(0) : -1;
+}

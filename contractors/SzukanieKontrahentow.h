@@ -32,3 +32,12 @@ void PodajNumerySklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& sklepy,
 // when a shop was found.
 bool PodajIdSklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& numery, TMacSetOfIntegers& sklepy,
                     TMacSetOfIntegers& brakujace);
+
+// The contractor's name and NIP as stored; both empty when there is no such contractor.
+QString PobierzNazweINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip);
+// The first two characters of a tax number when both are letters A to Z, else empty.
+QString PodajPrefiksKrajuNIP(const QString& nip);
+// The NIP of the contractor standing for the wholesale chain (configuration "HurvoSrvKK"/"NIP_Kont_Hurvo"),
+// and the first active contractor with its digits (-1 when none or none configured).
+QString PodajNipKontrahentaHurvo(TDmQORWDWykazy* wykazy);
+int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy);

@@ -3,6 +3,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>

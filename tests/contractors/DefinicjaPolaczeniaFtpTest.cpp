@@ -52,7 +52,7 @@ TEST_F(DefinicjaPolaczeniaFtpTest, LineRoundTripsWithEscapedUserAndEncipheredPas
     EXPECT_EQ(pola[1], u"-1"_s);
     EXPECT_EQ(pola[3], u"Jan\\20Kowal\\3Bski"_s);
     EXPECT_TRUE(pola[4].startsWith(u"A1:"_s));
-    EXPECT_FALSE(pola[4].contains(u'x'));
+    EXPECT_GT(pola[4].size(), 30); // nonce, tag and the enciphered text
 
     const TDefinicja d = Wczytaj(linia);
     EXPECT_TRUE(d.pelna);

@@ -229,3 +229,46 @@ TEST_P(ListaKontrahentowTest, SortingStaysOnKnownColumns)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(ListaKontrahentowTest, ColumnTextsOfRows)
+{
+    Baza().ExecSQL(u"update Kontrahent set Staly = 7, Osoba = -1, Ulica = 'Polna', NrDomu = ' ', NrLokalu = '4', "
+                   "Miasto = 'Łódź' where KontrId = :K"_s,
+                   {{u"K"_s, Inny}});
+    Baza().ExecSQL(u"update Kontrahent set Miasto = 'Gdańsk', NrDomu = '5' where KontrId = :K"_s, {{u"K"_s, Dostawca}});
+    for (auto [kontr, kod, tekst] : {std::tuple{Dostawca, 136, u"1"_s}, std::tuple{Odbiorca, 136, u"1"_s},
+                                     std::tuple{Sklep, 130, u"0"_s}, std::tuple{Sklep, 144, u"20240101"_s},
+                                     std::tuple{Klient, 130, u"0"_s}, std::tuple{Pracownik, 119, u"19800215"_s}})
+        Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, :Z, :T)"_s,
+                       {{u"K"_s, kontr}, {u"Z"_s, kod}, {u"T"_s, tekst}});
+    Lista().Wczytaj();
+    auto tekst = [&](int id, const QString& pole) {
+        EXPECT_TRUE(Lista().ZnajdzElement(id, -1));
+        return Lista().Query->FieldByName(pole).GetDisplayText();
+    };
+    EXPECT_EQ(tekst(Inny, u"Staly"_s), QString());
+    EXPECT_EQ(tekst(Inny, u"Osoba"_s), u"(osoba fizyczna)"_s);
+    EXPECT_EQ(tekst(Odbiorca, u"Osoba"_s), u"firma"_s);
+    EXPECT_EQ(tekst(Odbiorca, u"Staly"_s), u"tymczasowy"_s);
+    EXPECT_EQ(tekst(Dostawca, u"Dostawca"_s), u"tak"_s);
+    EXPECT_EQ(tekst(Odbiorca, u"Dostawca"_s), u"nie"_s);
+    EXPECT_EQ(tekst(Dostawca, u"DomyslneZobowDost"_s), u"mechanizmem podzielonej płatności"_s);
+    EXPECT_EQ(tekst(Odbiorca, u"DomyslneZobowDost"_s), QString());
+    EXPECT_EQ(tekst(Sklep, u"PodatnikVat"_s), u"wykreslony"_s);
+    EXPECT_EQ(tekst(Klient, u"PodatnikVat"_s), u"niezarejestrowany"_s);
+    EXPECT_EQ(tekst(Dostawca, u"PodatnikVat"_s), u"czynny"_s);
+    EXPECT_EQ(tekst(Dostawca, u"PodatnikUE"_s), u"czynny"_s);
+    EXPECT_EQ(tekst(Pracownik, u"DataUrodzenia"_s), u"1980-02-15"_s);
+    // No chain: the supplier block always reads "nie".
+    Baza().ExecSQL(u"update Kontrahent set Rezerwa2 = 'BlokDost' where KontrId = :K"_s, {{u"K"_s, Dostawca}});
+    Lista().Wczytaj();
+    EXPECT_EQ(tekst(Dostawca, u"Rezerwa2"_s), u"nie"_s);
+    EXPECT_EQ(Lista().TekstKolumny(u"Adres"_s), u"Gdańsk"_s);
+    ASSERT_TRUE(Lista().ZnajdzElement(Inny, -1));
+    EXPECT_EQ(Lista().TekstKolumny(u"Adres"_s), u"Łódź, Polna/4"_s);
+}
+
+} // namespace

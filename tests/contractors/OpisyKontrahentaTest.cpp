@@ -131,3 +131,49 @@ TEST_P(OpisyKontrahentaTest, FirstTransactionDateAtHeadOfficeIsTheEarliestShopCo
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(OpisyKontrahentaTest, DocumentTextsByMeaningCode)
+{
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('DE', 'Niemcy')"_s);
+    const int kraj = Baza().PobierzAutoId();
+    auto k = Nowy();
+    k->UstawNazwa(u"Firma"_s);
+    k->UstawNIP(u"5260001246"_s);
+    k->UstawKonto(u"PL61109010140000071219812874"_s);
+    k->UstawNrDomu(u"12"_s);
+    k->UstawEMail(u"   "_s);
+    k->UstawPesel(u"80021512345"_s);
+    k->UstawTelefon(u"22 123"_s);
+    k->UstawKontrKrajId(kraj);
+    k->UstawPodmiotPowiazany(true);
+    struct {
+        int kod;
+        QString tekst;
+    } przypadki[] = {
+        {3, u"Firma"_s},
+        {5, u"NIP: 5260001246 Tel: 22 123"_s},
+        {6, u"PL61109010140000071219812874"_s},
+        {145, u"12"_s},
+        {153, u"Niemcy"_s},
+        {174, u"DE"_s},
+        {182, QString()},
+        {211, u"PESEL: 80021512345 Tel: 22 123"_s},
+        {251, u"1"_s},
+        {7, QString()},
+        {155, QString()},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(k->PodajTekstDoDokumentu(p.kod), p.tekst) << p.kod;
+    k->UstawTelefon(QString());
+    EXPECT_EQ(k->PodajTekstDoDokumentu(5), u"NIP: 5260001246"_s);
+    k->UstawEMail(u" a@b.pl "_s);
+    EXPECT_EQ(k->PodajTekstDoDokumentu(182), u"EMail: a@b.pl"_s);
+    k->UstawKontrKrajId(0);
+    EXPECT_EQ(k->PodajTekstDoDokumentu(153), QString());
+    EXPECT_EQ(PolaczTekstySpacja(u" "_s, u" b "_s), u"b"_s);
+}
+
+} // namespace

@@ -157,4 +157,45 @@ TEST_P(SzukanieKontrahentowTest, ShopNumbersAndIdsTranslate)
     EXPECT_EQ(znalezione.Values(), (std::vector<int>{1, 2, 50}));
 }
 
+TEST_P(SzukanieKontrahentowTest, NameNipPrefixAndWholesaleContractor)
+{
+    EXPECT_EQ(PodajIdKontrahentaHurvo(Wykazy()), -1);
+    auto k = Nowy();
+    k->UstawNazwa(u"Hurt"_s);
+    k->UstawNIP(u"PL 526-000-12-46"_s);
+    const int id = k->Zapisz();
+    QString nip;
+    EXPECT_EQ(PobierzNazweINipKontrahenta(Wykazy(), id, nip), u"Hurt"_s);
+    EXPECT_EQ(nip, u"PL 526-000-12-46"_s);
+    EXPECT_EQ(PobierzNazweINipKontrahenta(Wykazy(), 999999, nip), QString());
+    EXPECT_EQ(nip, QString());
+    Baza().ZapiszWartoscKonfiguracji(u"HurvoSrvKK"_s, u"NIP_Kont_Hurvo"_s, u"5260001246"_s);
+    EXPECT_EQ(PodajIdKontrahentaHurvo(Wykazy()), id);
+    for (auto [tekst, prefiks] : {std::pair{u"PL123"_s, u"PL"_s}, std::pair{u"de1"_s, u"de"_s},
+                                  std::pair{u"1PL"_s, QString()}, std::pair{u"P"_s, QString()},
+                                  std::pair{u"P1"_s, QString()}})
+        EXPECT_EQ(PodajPrefiksKrajuNIP(tekst), prefiks) << tekst.toStdString();
+}
+
+TEST_P(SzukanieKontrahentowTest, BankAccountHooksKeepTheRecordConsistent)
+{
+    auto k = Nowy();
+    k->UstawBank(u"Bank"_s);
+    k->UstawKonto(u"61 1090 1014"_s);
+    k->PoZmianieKontaBankowego(true, u"99 1090 1014"_s);
+    EXPECT_EQ(k->PodajKonto(), u"61 1090 1014"_s);
+    k->PoZmianieKontaBankowego(true, u"6110901014"_s);
+    EXPECT_EQ(k->PodajKonto(), QString());
+    EXPECT_EQ(k->PodajBank(), QString());
+    k->UstawKonto(u"1"_s);
+    k->PoZmianieKontaBankowego(false, u"2"_s);
+    EXPECT_EQ(k->PodajKonto(), QString());
+
+    EXPECT_FALSE(k->CzyMozeMiecKontoZWykazuVat());
+    k->UstawNIP(u"5260001246"_s);
+    EXPECT_TRUE(k->CzyMozeMiecKontoZWykazuVat());
+    k->UstawOpis(130, u"0"_s);
+    EXPECT_FALSE(k->CzyMozeMiecKontoZWykazuVat());
+}
+
 } // namespace
