@@ -9,6 +9,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORUprawnienia.h"
