@@ -66,8 +66,8 @@ void NoweTowary(benchmark::State& stan)
         t.UstawSkrot(QStringLiteral("T") + QString::number(nr));
         t.UstawCeneEw(Currency::FromInt(nr % 100 + 1));
         t.UstawCeneDet(Currency::FromInt(nr % 100 + 2));
-        t.DodajKodDod(QStringLiteral("A") + kod, QStringLiteral("A") + QString::number(nr));
-        t.DodajKodDod(QStringLiteral("B") + kod, QStringLiteral("B") + QString::number(nr));
+        t.DodajKodDod(QStringLiteral("71%1").arg(nr, 10, 10, QLatin1Char('0')), QStringLiteral("A%1").arg(nr));
+        t.DodajKodDod(QStringLiteral("72%1").arg(nr, 10, 10, QLatin1Char('0')), QStringLiteral("B%1").arg(nr));
         s.Zapisane.push_back(t.Zapisz());
     }
     Liczniki(stan, s.Polecenia() - przed);

@@ -255,8 +255,13 @@ public:
     // Raises 2933 for a code the head office gave the goods.
     void SprawdzCzyKodDodCentralny(int i);
 
-    // --- stock per warehouse ---
+    // --- stock per warehouse (the warehouses the user may see) ---
     void WczytajStany();
+    // 0 for a negative id or a warehouse without a row.
+    Currency PodajStanMagazynu(int magId, bool zBlokada);
+    Currency PodajCeneMag(int magId);
+    // Never below the goods' purchase price.
+    Currency PodajMaksCeneMag();
 
     // The price flag and the data flag for the tills, from the columns' previous values.
     void PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne) const;

@@ -648,3 +648,25 @@ TEST_P(TowarTest, SprawdzoneSklepyDotyczaTylkoTegoTowaru)
     TxTools::UstawObslugeMsgBox(poprzedni);
     EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, a}}), 0);
 }
+
+TEST_P(TowarTest, StanyMagazynowePiszaTylkoZmiany)
+{
+    const int id = Zapisany(u"950"_s, [](TDmQORTowar& t) { t.UstawCeneEw(Kwota("5")); });
+    const QVariantMap t{{u"T"_s, id}};
+    Baza().ExecSQL(u"update Istw set StanMax = 10, StanMag = 3, BlokadaMag = 1 where TowId = :T"_s, t);
+    const int mag = Liczba(u"select min(MagId) from Magazyn"_s);
+    WyczyscZmiany();
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajStanMagazynu(mag, true), Kwota("4"));
+    EXPECT_EQ(T().PodajStanMagazynu(-1, true), Currency());
+    EXPECT_EQ(T().PodajMaksCeneMag(), Kwota("5"));
+    for (T().QStany->First(); !T().QStany->GetEof(); T().QStany->Next()) {
+        T().QStany->FieldByName(u"StanMax"_s).SetAsCurrency(Kwota("10.0004"));
+        if (T().QStany->FieldByName(u"MagId"_s).GetAsInteger() == mag)
+            T().QStany->FieldByName(u"CenaMag"_s).SetAsCurrency(Kwota("5.0001"));
+    }
+    T().Zapisz();
+    EXPECT_EQ(Zmiany(id), (QStringList{u"204"_s, u"212:MagId = %1, z 5 na 5.0001 netto"_s.arg(mag)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and StanMax = 10"_s, t), 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and CenaMag = 5.0001"_s, t), 1);
+}

@@ -1,0 +1,89 @@
+// Stock of a goods item per warehouse, as the record shows and edits it.
+#include "goods/DmQORTowar.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Liczby.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QStringList>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+void TDmQORTowar::WczytajStany()
+{
+    if (QStany->GetActive())
+        return;
+    TMacSetOfIntegers magazyny;
+    if (!Wykazy->PodajMagazynyUzytkownika(&magazyny))
+        magazyny.Clear();
+    while (magazyny.GetCount() > 255)
+        magazyny.Remove(magazyny.GetValues(magazyny.GetCount() - 1));
+    QString warunek;
+    if (magazyny.GetCount() > 0) {
+        QStringList znaczniki;
+        for (int i = 0; i < magazyny.GetCount(); ++i)
+            znaczniki << u":M%1"_s.arg(i);
+        warunek = u"M.MagId in ("_s + znaczniki.join(u", "_s) + u")\r\n"_s;
+    }
+    PodajBazeDanych()->PowiazQuery(*QStany);
+    QStany->SetOpenEmpty(false);
+    QString sql;
+    if (CzyNowy()) {
+        sql = u"select M.MagId, M.Nazwa\r\nfrom Magazyn M\r\n"_s;
+        if (!warunek.isEmpty())
+            sql += u"where "_s + warunek;
+    } else {
+        // The goods condition belongs to the join, so a warehouse without a stock row is listed too.
+        sql = u"select M.MagId, M.Nazwa, I.StanMag, I.BlokadaMag, I.CenaMag, I.StanMin, I.StanMax\r\n"
+              "from Magazyn M left outer join Istw I on (M.MagId = I.MagId and I.TowId = :TowId)\r\n"_s;
+        if (!warunek.isEmpty())
+            sql += u"where "_s + warunek;
+    }
+    QStany->SetSQL(sql + u"order by M.Nazwa asc"_s);
+    if (!CzyNowy())
+        QStany->ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+    for (int i = 0; i < magazyny.GetCount(); ++i)
+        QStany->ParamByName(u"M%1"_s.arg(i)).SetAsInteger(magazyny.GetValues(i));
+    QStany->Open();
+}
+
+Currency TDmQORTowar::PodajStanMagazynu(int magId, bool zBlokada)
+{
+    if (magId < 0)
+        return Currency();
+    WczytajStany();
+    TMPrzegladanieDanych przegladanie(*QStany);
+    Currency stan;
+    for (QStany->First(); !QStany->GetEof(); QStany->Next())
+        if (QStany->FieldByName(u"MagId"_s).GetAsId() == magId) {
+            stan = QStany->FieldByName(u"StanMag"_s).GetAsCurrency();
+            if (zBlokada)
+                stan += PobierzIloscZPola(QStany->FieldByName(u"BlokadaMag"_s), false);
+        }
+    return stan.Round(3);
+}
+
+Currency TDmQORTowar::PodajCeneMag(int magId)
+{
+    WczytajStany();
+    TMPrzegladanieDanych przegladanie(*QStany);
+    for (QStany->First(); !QStany->GetEof(); QStany->Next())
+        if (QStany->FieldByName(u"MagId"_s).GetAsId() == magId)
+            return PobierzCeneZPola(QStany->FieldByName(u"CenaMag"_s));
+    return Currency();
+}
+
+Currency TDmQORTowar::PodajMaksCeneMag()
+{
+    WczytajStany();
+    TMPrzegladanieDanych przegladanie(*QStany);
+    Currency cena;
+    for (QStany->First(); !QStany->GetEof(); QStany->Next())
+        cena = std::max(cena, PobierzCeneZPola(QStany->FieldByName(u"CenaMag"_s)));
+    return std::max(cena, PodajCeneEw());
+}
