@@ -3,6 +3,7 @@
 #include "app/ui/FmAWDBase.h"
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/frm_main.h"
+#include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     }
 
     TFmQORLogowanie::Zarejestruj();
+    TFmQORFiltryKontekstowe::Zarejestruj();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.

@@ -223,19 +223,8 @@ void TFmQORDataZCzasem::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 
 bool TFmQORDataZCzasem::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
 {
-    if (przycisk->HasName(QStringLiteral("OK"))) {
-        if (!akcjaDozwolona)
-            return false;
-        AkceptujWszystkieKontrolki();
-        UstawWynikModalny(1);
-        return true;
-    }
-    if (przycisk->HasName(QStringLiteral("Anuluj"))) {
-        if (!akcjaDozwolona)
-            return false;
-        UstawWynikModalny(2);
-        return true;
-    }
+    if (const std::optional<bool> wynik = ObsluzOKIAnuluj(przycisk, akcjaDozwolona))
+        return *wynik;
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 

@@ -53,21 +53,17 @@ TFmQORFiltryKontekstowe::TFmQORFiltryKontekstowe(TDmQORListaElementow& lista) : 
                        false);
     StatBar->AddButton(QStringLiteral("Dodaj"), QStringLiteral("Dodaj filtr"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     StatBar->AddButton(QStringLiteral("Usun"), QStringLiteral("Usuń filtr"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    const std::pair<QString, QString> teksty[] = {
-        {QStringLiteral("PrevCtrl"), QStringLiteral("StatBarButtonsPrevCtrlText")},
-        {QStringLiteral("NextCtrl"), QStringLiteral("StatBarButtonsNextCtrlText")},
-        {QStringLiteral("Enter"), QStringLiteral("StatBarButtonsEnterText")},
-        {QStringLiteral("CtrlEnter"), QStringLiteral("StatBarButtonsCtrlEnteText")},
-        {QStringLiteral("OK"), QStringLiteral("StatBarButtonsOKText")},
-        {QStringLiteral("Anuluj"), QStringLiteral("StatBarButtonsAnulujText")},
-        {QStringLiteral("WyborTypuIPol"), QStringLiteral("StatBarButtonsWyborTypText")},
-        {QStringLiteral("Dodaj"), QStringLiteral("StatBarButtonsDodajText")},
-        {QStringLiteral("Usun"), QStringLiteral("StatBarButtonsUsunText")},
-    };
-    for (const auto& [nazwa, id] : teksty) {
-        TMStatusButton& b = StatBar->ButtonByName(nazwa);
-        b.SetText(Tekst(id, b.GetText()));
-    }
+    PrzetlumaczPrzyciski(Sekcja, {
+                                     {"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                                     {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                                     {"Enter", "StatBarButtonsEnterText"},
+                                     {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                                     {"OK", "StatBarButtonsOKText"},
+                                     {"Anuluj", "StatBarButtonsAnulujText"},
+                                     {"WyborTypuIPol", "StatBarButtonsWyborTypText"},
+                                     {"Dodaj", "StatBarButtonsDodajText"},
+                                     {"Usun", "StatBarButtonsUsunText"},
+                                 });
 }
 
 TFmQORFiltryKontekstowe::~TFmQORFiltryKontekstowe()

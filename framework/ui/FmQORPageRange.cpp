@@ -139,19 +139,8 @@ void TFmQORPageRange::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool c
 
 bool TFmQORPageRange::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
 {
-    if (przycisk->HasName(QStringLiteral("OK"))) {
-        if (!akcjaDozwolona)
-            return false;
-        AkceptujWszystkieKontrolki();
-        UstawWynikModalny(1);
-        return true;
-    }
-    if (przycisk->HasName(QStringLiteral("Anuluj"))) {
-        if (!akcjaDozwolona)
-            return false;
-        UstawWynikModalny(2);
-        return true;
-    }
+    if (const std::optional<bool> wynik = ObsluzOKIAnuluj(przycisk, akcjaDozwolona))
+        return *wynik;
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 

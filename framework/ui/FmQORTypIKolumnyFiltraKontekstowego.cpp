@@ -65,21 +65,17 @@ TFmQORTypIKolumnyFiltraKontekstowego::TFmQORTypIKolumnyFiltraKontekstowego() : T
                        QKeySequence(Qt::Key_F3));
     StatBar->AddButton(QStringLiteral("Wszystkie"), QStringLiteral("Zazn. wsz."), QKeySequence(Qt::Key_Insert));
     StatBar->AddButton(QStringLiteral("Zadne"), QStringLiteral("Odzn. wsz."), QKeySequence(Qt::Key_Delete));
-    const std::pair<QString, QString> teksty[] = {
-        {QStringLiteral("PrevCtrl"), QStringLiteral("StatBarButtonsPrevCtrlText_00001")},
-        {QStringLiteral("NextCtrl"), QStringLiteral("StatBarButtonsNextCtrlText_00001")},
-        {QStringLiteral("Enter"), QStringLiteral("StatBarButtonsEnterText_00001")},
-        {QStringLiteral("CtrlEnter"), QStringLiteral("StatBarButtonsCtrlEnteText_00001")},
-        {QStringLiteral("OK"), QStringLiteral("StatBarButtonsOKText_00001")},
-        {QStringLiteral("Anuluj"), QStringLiteral("StatBarButtonsAnulujText_00001")},
-        {QStringLiteral("ZapiszJakoDomyslne"), QStringLiteral("StatBarButtonsZapiszJaText_00001")},
-        {QStringLiteral("Wszystkie"), QStringLiteral("StatBarButtonsWszystkiText_00001")},
-        {QStringLiteral("Zadne"), QStringLiteral("StatBarButtonsZadneText_00001")},
-    };
-    for (const auto& [nazwa, id] : teksty) {
-        TMStatusButton& b = StatBar->ButtonByName(nazwa);
-        b.SetText(Tekst(id, b.GetText()));
-    }
+    PrzetlumaczPrzyciski(Sekcja, {
+                                     {"PrevCtrl", "StatBarButtonsPrevCtrlText_00001"},
+                                     {"NextCtrl", "StatBarButtonsNextCtrlText_00001"},
+                                     {"Enter", "StatBarButtonsEnterText_00001"},
+                                     {"CtrlEnter", "StatBarButtonsCtrlEnteText_00001"},
+                                     {"OK", "StatBarButtonsOKText_00001"},
+                                     {"Anuluj", "StatBarButtonsAnulujText_00001"},
+                                     {"ZapiszJakoDomyslne", "StatBarButtonsZapiszJaText_00001"},
+                                     {"Wszystkie", "StatBarButtonsWszystkiText_00001"},
+                                     {"Zadne", "StatBarButtonsZadneText_00001"},
+                                 });
 }
 
 bool TFmQORTypIKolumnyFiltraKontekstowego::Wykonaj(TQORFiltrKontekstowy& filtr, TQORPolaFiltrowane& tekstowe,

@@ -93,6 +93,28 @@ void TFmQORWDDlgBase::PrzetlumaczPrzyciski(const QString& sekcja, const QStringL
     }
 }
 
+void TFmQORWDDlgBase::PrzetlumaczPrzyciski(const QString& sekcja,
+                                          std::initializer_list<std::pair<const char*, const char*>> idy)
+{
+    for (const auto& [nazwa, id] : idy) {
+        TMStatusButton& przycisk = StatBar->ButtonByName(QString::fromLatin1(nazwa));
+        przycisk.SetText(TMLgTools::GetString(sekcja, QString::fromLatin1(id), przycisk.GetText()));
+    }
+}
+
+std::optional<bool> TFmQORWDDlgBase::ObsluzOKIAnuluj(TMStatusButton* przycisk, bool akcjaDozwolona)
+{
+    const bool ok = przycisk->HasName(QStringLiteral("OK"));
+    if (!ok && !przycisk->HasName(QStringLiteral("Anuluj")))
+        return std::nullopt;
+    if (!akcjaDozwolona)
+        return false;
+    if (ok)
+        AkceptujWszystkieKontrolki();
+    UstawWynikModalny(ok ? 1 : 2);
+    return true;
+}
+
 bool TFmQORWDDlgBase::AnulujPrzyWylogowaniu()
 {
     UstawWynikModalny(2);

@@ -3,6 +3,9 @@
 #include "framework/ui/FmQORWDBase.h"
 
 #include <QStringList>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 class QWidget;
 class TMStatusButton;
@@ -50,6 +53,11 @@ protected:
     // Gives the named buttons of the bar their translated texts from the window's section: the n-th name
     // takes the id "StatBarButtons1Text_0000n", with the button's present text as the default.
     void PrzetlumaczPrzyciski(const QString& sekcja, const QStringList& nazwy);
+    // The same with an id of its own for each button: pairs of (button, text id).
+    void PrzetlumaczPrzyciski(const QString& sekcja, std::initializer_list<std::pair<const char*, const char*>> idy);
+    // "OK" takes every control's value and closes with OK, "Anuluj" closes with Cancel, each only when asked
+    // to act; nullopt for any other button.
+    std::optional<bool> ObsluzOKIAnuluj(TMStatusButton* przycisk, bool akcjaDozwolona);
 
     TMStatusButtonBar* StatBar;
 

@@ -2,7 +2,6 @@
 
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
-#include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/PocztaWykazu.h"
@@ -57,9 +56,6 @@ using namespace FmQORWykazElementow_detail;
 TFmQORWykazElementow::TFmQORWykazElementow(QWidget* owner, TDmQORListaElementow* lista, int tryb)
     : TFmQORWDDlgBase(owner), FLista(lista), FTryb(tryb)
 {
-    // Lists edit their filters through the dialog once any list window exists.
-    static const bool filtry = (TFmQORFiltryKontekstowe::Zarejestruj(), true);
-    Q_UNUSED(filtry);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
 

@@ -227,15 +227,8 @@ void TFmQOREdycjaFiltru::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 
 bool TFmQOREdycjaFiltru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
 {
-    if (przycisk->HasName(QStringLiteral("OK")) || przycisk->HasName(QStringLiteral("Anuluj"))) {
-        if (!akcjaDozwolona)
-            return false;
-        const bool ok = przycisk->HasName(QStringLiteral("OK"));
-        if (ok)
-            AkceptujWszystkieKontrolki();
-        UstawWynikModalny(ok ? 1 : 2);
-        return true;
-    }
+    if (const std::optional<bool> wynik = ObsluzOKIAnuluj(przycisk, akcjaDozwolona))
+        return *wynik;
     if (przycisk->HasName(QStringLiteral("Wszystko")) || przycisk->HasName(QStringLiteral("Zadne"))) {
         if (Parametr.CzyZakres())
             return false;

@@ -42,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        TDmQORListaElementow::UstawEdycjeFiltrow({});
         Lista.reset();
         BazaZJednostkami::TearDown();
     }

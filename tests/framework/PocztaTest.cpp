@@ -1,0 +1,413 @@
+#include "framework/DmQorMail.h"
+#include "framework/Postep.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/support/BazaTest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace OknaTestowe;
+
+namespace
+{
+
+// A throwaway certificate authority and a server certificate for 127.0.0.1, made with openssl.
+struct TCertyfikaty {
+    explicit TCertyfikaty(const QString& katalog) : Katalog(katalog)
+    {
+        auto openssl = [&](const QStringList& argumenty) {
+            QProcess p;
+            p.setWorkingDirectory(Katalog);
+            p.start(QStringLiteral("openssl"), argumenty);
+            return p.waitForFinished(20000) && p.exitCode() == 0;
+        };
+        QFile rozszerzenia(Katalog + QStringLiteral("/san.cnf"));
+        rozszerzenia.open(QIODevice::WriteOnly);
+        rozszerzenia.write("subjectAltName=IP:127.0.0.1\n");
+        rozszerzenia.close();
+        const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+        Gotowe = openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+                         QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                                     QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                                     QStringLiteral("-subj"), QStringLiteral("/CN=Test CA")}) &&
+                 openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+                         QStringList{QStringLiteral("-keyout"), QStringLiteral("obcy.key"), QStringLiteral("-out"),
+                                     QStringLiteral("obcy.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                                     QStringLiteral("-subj"), QStringLiteral("/CN=Obce CA")}) &&
+                 openssl(QStringList{QStringLiteral("req")} + ec +
+                         QStringList{QStringLiteral("-keyout"), QStringLiteral("serwer.key"), QStringLiteral("-out"),
+                                     QStringLiteral("serwer.csr"), QStringLiteral("-subj"),
+                                     QStringLiteral("/CN=127.0.0.1")}) &&
+                 openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                          QStringLiteral("serwer.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                          QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                          QStringLiteral("-out"), QStringLiteral("serwer.pem"), QStringLiteral("-days"),
+                          QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("san.cnf")});
+    }
+    QString Plik(const char* nazwa) const { return Katalog + QLatin1Char('/') + QString::fromLatin1(nazwa); }
+    QString Katalog;
+    bool Gotowe = false;
+};
+
+// The test server of tests/data/poczta, started for one test; its log holds one JSON object a line.
+class TSerwer
+{
+public:
+    TSerwer(const TCertyfikaty& c, const QString& tryb) : FLog(c.Plik("log.jsonl"))
+    {
+        QFile::remove(FLog);
+        FProces.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(TRELVO_TEST_DATA "/poczta/serwer_smtp.py"), QStringLiteral("--log"), FLog,
+                       QStringLiteral("--cert"), c.Plik("serwer.pem"), QStringLiteral("--key"), c.Plik("serwer.key"),
+                       QStringLiteral("--tryb"), tryb});
+        if (FProces.waitForReadyRead(15000))
+            Port = FProces.readLine().trimmed().toInt();
+    }
+    ~TSerwer()
+    {
+        FProces.closeWriteChannel();
+        if (!FProces.waitForFinished(5000))
+            FProces.kill();
+        FProces.waitForFinished(2000);
+    }
+    QList<QJsonObject> Zdarzenia() const
+    {
+        QFile f(FLog);
+        QList<QJsonObject> wynik;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& linia : f.readAll().split('\n'))
+                if (!linia.trimmed().isEmpty())
+                    wynik << QJsonDocument::fromJson(linia).object();
+        return wynik;
+    }
+    int Port = 0;
+
+private:
+    QString FLog;
+    QProcess FProces;
+};
+
+class TUslugiTestowe : public TUslugiPoczty
+{
+public:
+    int EksportPDFNaEmail() override { return Tryb; }
+    int EksportEmailOknoWiadomosci() override { return 0; }
+    bool OdczytajKonfiguracjeEmail(TKontoEmail& konto) override
+    {
+        konto = Konto;
+        return !Konto.Login.isEmpty();
+    }
+    bool PokazKonfiguracje() override { return false; }
+    QString PodajPodpisEmail() override { return QStringLiteral("Pozdrawiam\nSklep"); }
+    bool PokazWiadomoscEmail(QString&, QString&) override { return true; }
+    bool WybierzKontrahenta(int& id) override
+    {
+        id = 7;
+        return true;
+    }
+    void PodajKontrahenta(int id, QString& email, QString& nazwa) override
+    {
+        email = id == 7 ? Adres : QString();
+        nazwa = QStringLiteral("Kontrahent %1").arg(id);
+    }
+    void EdytujKontrahenta(int) override {}
+
+    int Tryb = 0;
+    TKontoEmail Konto;
+    QString Adres = QStringLiteral("odbiorca@example.com");
+};
+
+// The hand-over of the mail-program route, held until the test lets it go.
+class TProgramTestowy : public TProgramPocztowy
+{
+public:
+    bool Znajdz() override { return true; }
+    bool Uruchom() override { return true; }
+    bool Przekaz(const TWiadomosc& w) override
+    {
+        Otrzymane = w;
+        while (!Puszczony.load())
+            QThread::msleep(5);
+        return Wynik;
+    }
+    static inline std::atomic<bool> Puszczony{true};
+    static inline bool Wynik = true;
+    static inline TWiadomosc Otrzymane;
+};
+
+class Poczta : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        UstawKatalogUstawien();
+        Uslugi = std::make_shared<TUslugiTestowe>();
+        TDmQorMail::UstawUslugi(Uslugi);
+        TDmQorMail::UstawProgramPocztowy([] { return std::make_unique<TProgramTestowy>(); });
+        Katalog = std::make_unique<QTemporaryDir>();
+        Cert = std::make_unique<TCertyfikaty>(Katalog->path());
+        ASSERT_TRUE(Cert->Gotowe);
+        Ustawienia::Instalacji()->setValue(QStringLiteral("Instalacja/PlikCAPoczty"), Cert->Plik("ca.pem"));
+        Uslugi->Konto = {QStringLiteral("jan.nowak@example.com"), QStringLiteral("tajne"), QStringLiteral("127.0.0.1"),
+                         0, 0, 3, 5, QStringLiteral("Jan Żółć"), true, QStringLiteral("kopia@example.com")};
+        Mail = std::make_unique<TDmQorMail>(nullptr, &Baza());
+        Mail->LimitPolaczeniaMs = 3000;
+    }
+    void TearDown() override
+    {
+        Mail.reset();
+        TDmQorMail::UstawUslugi(nullptr);
+        BazaTest::TearDown();
+    }
+
+    QString Zalacznik(const QString& nazwa, const QByteArray& tresc)
+    {
+        const QString sciezka = Katalog->filePath(nazwa);
+        QFile f(sciezka);
+        f.open(QIODevice::WriteOnly);
+        f.write(tresc);
+        return sciezka;
+    }
+
+    // Prepares a message as every owner does and sends it.
+    void Wyslij(int port, const QStringList& zalaczniki, const QString& temat = QStringLiteral("Faktura łódź"))
+    {
+        Uslugi->Konto.Port = port;
+        Mail->WstepnieFormatujWiadomosc();
+        Mail->OdczytajKonfiguracje(false);
+        Mail->UstawTypDokumentu(QStringLiteral("PDF"));
+        Mail->UstawTemat(temat);
+        Mail->UstawTresc(QStringLiteral("Zażółć gęślą jaźń"));
+        Mail->UstawAdresKontrahenta(-1);
+        for (const QString& z : zalaczniki)
+            Mail->DodajZalacznik(z);
+        Mail->WyslijEmail();
+    }
+
+    QStringList Notatki()
+    {
+        auto q = Otworz(QStringLiteral("select Tekst, Tekst2 from Zmiana where Akcja = 770 order by ZmId"));
+        QStringList wynik;
+        for (q->First(); !q->GetEof(); q->Next())
+            wynik << q->FieldByName(QStringLiteral("Tekst")).GetAsString() + QLatin1Char('|') +
+                         q->FieldByName(QStringLiteral("Tekst2")).GetAsString();
+        return wynik;
+    }
+
+    std::shared_ptr<TUslugiTestowe> Uslugi;
+    std::unique_ptr<QTemporaryDir> Katalog;
+    std::unique_ptr<TCertyfikaty> Cert;
+    std::unique_ptr<TDmQorMail> Mail;
+};
+
+INSTANTIATE_TEST_SUITE_P(SQLite, Poczta, ::testing::Values(TSilnikBazy::SQLite), NazwaSilnika);
+
+TEST_P(Poczta, WysylkaPrzezSTARTTLS)
+{
+    TSerwer serwer(*Cert, QStringLiteral("starttls"));
+    ASSERT_GT(serwer.Port, 0);
+    const QString pdf = Zalacznik(QStringLiteral("Zestawienie żółte.pdf"), QByteArray("%PDF-1.4\x00\x01", 10));
+    const QString xls = Zalacznik(QStringLiteral("lista.xls"), "xls");
+    TOdpowiedzi odpowiedzi;
+    Wyslij(serwer.Port, {pdf, xls}, QStringLiteral("Faktura łódź\r\nBcc: obcy@example.com"));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, QStringLiteral("Email wysłany poprawnie."));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(xls));
+
+    const QList<QJsonObject> z = serwer.Zdarzenia();
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z[0][u"zdarzenie"].toString(), QStringLiteral("logowanie"));
+    EXPECT_TRUE(z[0][u"tls"].toBool());
+    EXPECT_EQ(z[0][u"login"].toString(), QStringLiteral("jan.nowak@example.com"));
+    const QJsonObject m = z[1];
+    EXPECT_TRUE(m[u"tls"].toBool());
+    EXPECT_EQ(m[u"ehlo"].toString(), QStringLiteral("jan.nowak"));
+    EXPECT_EQ(m[u"od"].toString(), QStringLiteral("jan.nowak@example.com"));
+    EXPECT_EQ(m[u"do"].toVariant().toStringList(),
+              (QStringList{QStringLiteral("odbiorca@example.com"), QStringLiteral("kopia@example.com")}));
+    const QJsonObject n = m[u"naglowki"].toObject();
+    // A line break in the subject never starts a header of its own; the blind copy is in the envelope only.
+    EXPECT_EQ(n[u"Subject"].toString(), QStringLiteral("Faktura łódź  Bcc: obcy@example.com"));
+    EXPECT_FALSE(n.contains(u"Bcc"));
+    EXPECT_EQ(n[u"To"].toString(), QStringLiteral("odbiorca@example.com"));
+    EXPECT_TRUE(n[u"From"].toString().startsWith(QStringLiteral("Jan Żółć")));
+    const QJsonArray czesci = m[u"czesci"].toArray();
+    ASSERT_EQ(czesci.size(), 3);
+    EXPECT_EQ(czesci[0][u"typ"].toString(), QStringLiteral("text/plain"));
+    EXPECT_EQ(czesci[0][u"kodowanie"].toString(), QStringLiteral("iso-8859-2"));
+    EXPECT_EQ(czesci[0][u"tresc"].toString().trimmed(), QStringLiteral("Zażółć gęślą jaźń\n\nPozdrawiam\nSklep"));
+    EXPECT_EQ(czesci[1][u"plik"].toString(), QStringLiteral("Zestawienie żółte.pdf"));
+    EXPECT_EQ(czesci[1][u"tresc"].toString().toLatin1(), QByteArray("%PDF-1.4\x00\x01", 10));
+    EXPECT_EQ(czesci[2][u"plik"].toString(), QStringLiteral("lista.xls"));
+
+    const QStringList notatki = Notatki();
+    ASSERT_EQ(notatki.size(), 1);
+    EXPECT_TRUE(notatki[0].startsWith(QStringLiteral("Odbiorca KontrId = 7 Qor Eb|Temat: Faktura łódź")));
+    EXPECT_TRUE(notatki[0].contains(QStringLiteral("TypDok: PDF  Email: odbiorca@example.com  Data/czas wysłania: ")));
+}
+
+// Failures: no note, 2961 shown, the files deleted all the same.
+TEST_P(Poczta, BledyPolaczeniaDajaBlad2961)
+{
+    struct TPrzypadek {
+        const char* Opis;
+        QString Tryb;
+        QString CA;
+        bool LogowanieWidziane;
+    };
+    const TPrzypadek przypadki[] = {
+        {"server without STARTTLS", QStringLiteral("bez-tls"), Cert->Plik("ca.pem"), false},
+        {"foreign CA", QStringLiteral("starttls"), Cert->Plik("obcy.pem"), false},
+        {"TLS 1.1 only", QStringLiteral("tls11"), Cert->Plik("ca.pem"), false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        TSerwer serwer(*Cert, p.Tryb);
+        ASSERT_GT(serwer.Port, 0);
+        Ustawienia::Instalacji()->setValue(QStringLiteral("Instalacja/PlikCAPoczty"), p.CA);
+        const QString plik = Zalacznik(QStringLiteral("a.pdf"), "x");
+        TOdpowiedzi odpowiedzi;
+        Wyslij(serwer.Port, {plik});
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u) << p.Opis;
+        EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(QStringLiteral("Błąd wysyłania wiadomości Email"))) << p.Opis;
+        EXPECT_FALSE(QFile::exists(plik)) << p.Opis;
+        for (const QJsonObject& z : serwer.Zdarzenia())
+            EXPECT_NE(z[u"zdarzenie"].toString(), QStringLiteral("logowanie")) << p.Opis;
+    }
+    EXPECT_TRUE(Notatki().isEmpty());
+}
+
+TEST_P(Poczta, PrzerwanieILimitPolaczenia)
+{
+    // A server that takes the connection and never greets.
+    const int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t dlugosc = sizeof adres;
+    ASSERT_EQ(bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ASSERT_EQ(listen(gniazdo, 4), 0);
+    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
+    std::unique_ptr<int, void (*)(int*)> zamknij(new int(gniazdo), [](int* g) {
+        close(*g);
+        delete g;
+    });
+    Uslugi->Konto.Port = ntohs(adres.sin_port);
+    Mail->OdczytajKonfiguracje(false);
+    Mail->UstawOdbiorcow(QStringLiteral("odbiorca@example.com"));
+    Mail->LimitPolaczeniaMs = 500;
+    QElapsedTimer czas;
+    czas.start();
+    try {
+        Mail->WyslijSMTP(nullptr);
+        ADD_FAILURE();
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2961);
+    }
+    EXPECT_LT(czas.elapsed(), 5000);
+
+    struct TPrzerwany : TPostep {
+        void UstawTekst1(const QString&) override {}
+        void UstawTekst2(const QString&) override {}
+        void UstawTekst3(const QString&) override {}
+        void UstawProcent(int) override {}
+        bool CzyPrzerwac() override { return true; }
+        void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+    } przerwany;
+    Mail->LimitPolaczeniaMs = 20000;
+    czas.restart();
+    EXPECT_THROW(Mail->WyslijSMTP(&przerwany), EQORWDError);
+    EXPECT_LT(czas.elapsed(), 5000);
+    EXPECT_FALSE(Mail->Wyslano);
+}
+
+TEST_P(Poczta, PustyOdbiorcaIPrzerwanaPreparacja)
+{
+    Uslugi->Adres.clear();
+    Mail->BezKomunikatow = true;
+    const QString plik = Zalacznik(QStringLiteral("a.pdf"), "x");
+    Mail->UstawAdresKontrahenta(7);
+    Mail->DodajZalacznik(plik);
+    Mail->WyslijEmail();
+    EXPECT_FALSE(QFile::exists(plik));
+    EXPECT_FALSE(Mail->Przerwano);
+
+    Mail->BezKomunikatow = false;
+    Uslugi->Konto = {};
+    TOdpowiedzi odpowiedzi;
+    Wyslij(1, {});
+    QStringList teksty;
+    for (const auto& p : odpowiedzi.Pytania)
+        teksty << p.Tekst;
+    EXPECT_EQ(teksty, (QStringList{QStringLiteral("Brak zapisanej konfiguracji dla poczty e-mail."),
+                                   QStringLiteral("Błąd odczytu konfiguracji dla poczty Email."),
+                                   QStringLiteral("Email nie został wysłany!")}));
+}
+
+TEST_P(Poczta, ProgramPocztowyJedenNaRaz)
+{
+    Uslugi->Tryb = 2;
+    TProgramTestowy::Puszczony = false;
+    const QString pierwszy = Zalacznik(QStringLiteral("1.pdf"), "1");
+    const QString drugi = Zalacznik(QStringLiteral("2.pdf"), "2");
+    TOdpowiedzi odpowiedzi;
+    Wyslij(0, {pierwszy});
+    EXPECT_TRUE(Mail->CzyWysyla());
+    Wyslij(0, {drugi});
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+              QStringLiteral("Jednocześnie może być otwarte tylko jedno okno wysyłania wiadomości."));
+    TProgramTestowy::Puszczony = true;
+    Mail->CzekajNaWyslanie();
+    EXPECT_FALSE(QFile::exists(pierwszy));
+    EXPECT_TRUE(QFile::exists(drugi));
+    EXPECT_EQ(TProgramTestowy::Otrzymane.Zalaczniki, QStringList{pierwszy});
+    EXPECT_FALSE(TProgramTestowy::Otrzymane.OknoWiadomosci);
+    const QStringList notatki = Notatki();
+    ASSERT_EQ(notatki.size(), 1);
+    EXPECT_TRUE(notatki[0].startsWith(QStringLiteral("Odbiorca KontrId = 7 O Eb|")));
+    EXPECT_TRUE(notatki[0].contains(QStringLiteral("Email: SMTP:odbiorca@example.com")));
+
+    // A hand-over the program refuses registers nothing.
+    TProgramTestowy::Wynik = false;
+    Wyslij(0, {drugi});
+    Mail->CzekajNaWyslanie();
+    TProgramTestowy::Wynik = true;
+    EXPECT_EQ(Notatki().size(), 1);
+}
+
+TEST(KatalogTymczasowy, TylkoWlasciciel)
+{
+    const QString katalog = PodajKatalogTymczasowy();
+    EXPECT_TRUE(katalog.endsWith(QDir::separator()));
+    struct stat s {};
+    ASSERT_EQ(stat(QFile::encodeName(katalog).constData(), &s), 0);
+    EXPECT_EQ(s.st_uid, getuid());
+    EXPECT_EQ(s.st_mode & 0777, 0700u);
+}
+
+} // namespace
