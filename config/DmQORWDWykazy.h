@@ -142,10 +142,6 @@ public:
                                 TDateTime& d);
     void CfgSprzedazParamsSprzedazRozliczacMinutDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                        double& f, double& e, TDateTime& d);
-    void CfgSprzedazParamsSprzedazCzasNaReklamacjeDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                         double& f, double& e, TDateTime& d);
-    void CfgSprzedazParamsSprzedazIleDniTermPlatnNaWydrFaktDecode(const TMCfgParam& p, int rodzaj, QString& t,
-                                                                  int& i, double& f, double& e, TDateTime& d);
     void CfgInneParamsUslugaZamkDniaOpoznienieRozliczaniaDecode(const TMCfgParam& p, int rodzaj, QString& t,
                                                                 int& i, double& f, double& e, TDateTime& d);
     void CfgPartieParamsUslugaZamkDniaOpoznienieRozliczaniaGetText(TMCfgParam& p, QString& tekst, bool pokaz);
@@ -157,7 +153,6 @@ public:
                                TDateTime& d);
     void CfgZSKZakresOd1Encode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f, double e,
                                TDateTime d);
-    void CfgZSKZakresOd1GetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgZSKZakresOd1SetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgZSKZakresOd1BtnClick(TMCfgParam& p, bool& wDol);
     void CfgParamsRabatKthDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
@@ -184,7 +179,6 @@ public:
                                               double& e, TDateTime& d);
     void CfgWykazyParamsOkresObslugiHZCEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f,
                                               double e, TDateTime d);
-    void CfgWykazyParamsOkresObslugiHZCSetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgWykazyParamsDomyslnieDniNowosciTowaruDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                         double& f, double& e, TDateTime& d);
     void CfgWykazyParamsDomyslnieDniNowosciTowaruEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
@@ -202,14 +196,9 @@ public:
     void CfgCentralaParamsKonsolaZamRapSprzedIloscDniDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                             double& f, double& e, TDateTime& d);
     void CfgCentralaParamsIleSklepowWidoczneNaCentrDokGetText(TMCfgParam& p, QString& tekst, bool pokaz);
-    void CfgCentralaParamsIleSklepowWidoczneNaCentrDokBtnClick(TMCfgParam& p, bool& wDol);
     void CfgWykazyParamsPoIluMinutachInfoOBrakuPolaczeniazKKGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgCentralaParamsNarzucacSklepomCzasAlarmuReplikacjiGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgSprzedazParamsSprzedazIleDniTermPlatnNaWydrFaktGetText(TMCfgParam& p, QString& tekst, bool pokaz);
-    void CfgInneParamsMaxRozmiarZdjeciaReklamacjiDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                        double& f, double& e, TDateTime& d);
-    void CfgInneParamsMaxRozmiarZdjeciaReklamacjiEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
-                                                        double f, double e, TDateTime d);
     void CfgInneParamsMaxRozmiarZdjeciaReklamacjiGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgInneParamsIleDniRaportySzybkieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                                  double& e, TDateTime& d);
@@ -233,27 +222,20 @@ public:
     void CfgParamsIleZnakowGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgParamsPrefixKoduWlasnegoDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                            double& e, TDateTime& d);
-    void CfgWykazyParamsGKTPrefixKoduWlasnegoDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                    double& f, double& e, TDateTime& d);
     void CfgParamsPierwszyKodWlasnyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                           double& e, TDateTime& d);
     void CfgParamsPierwszyKodWlasnySetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgWykazyParamsPierwszyKodWazonyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                                 double& e, TDateTime& d);
     void CfgWykazyParamsPierwszyKodWazonySetText(TMCfgParam& p, const QString& tekst, int indeks);
-    void CfgWykazyParamsOstatniKodWazonyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
-                                               double& e, TDateTime& d);
-    void CfgWykazyParamsOstatniKodWazonySetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgWykazyParamsOffsetPLUDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                         double& e, TDateTime& d);
-    void CfgWykazyParamsOffsetPLUGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgWykazyParamsOffsetPLUSetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgWykazyParamsOffsetPLUBtnClick(TMCfgParam& p, bool& wDol);
     void CfgWykazyParamsMaxIloscWOpakZbKoduDodDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                      double& f, double& e, TDateTime& d);
     void CfgWykazyParamsMaxIloscWOpakZbKoduDodEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
                                                      double f, double e, TDateTime d);
-    void CfgWykazyParamsMaxIloscWOpakZbKoduDodGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgWykazyParamsMaxIloscWOpakZbKoduDodSetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgWykazyParamsMaxIloscWOpakZbKoduDodBtnClick(TMCfgParam& p, bool& wDol);
     void CfgCentralaParamsPrefixCKUDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
@@ -283,16 +265,9 @@ public:
                                                     double& e, TDateTime& d);
     void CfgSprzedazParamsZbijanieSpDetOdDatyPrepareCalendar(TMCfgParam& p, TDateTime& data);
     void CfgSprzedazParamsZbijanieSpDetOdDatySetDateTime(TMCfgParam& p, TDateTime data);
-    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
-    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                             double& f, double& e, TDateTime& d);
-    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyPrepareCalendar(TMCfgParam& p, TDateTime& data);
-    void CfgCentralaParamsDokReplikZamNaCentrZamOdDatySetDateTime(TMCfgParam& p, TDateTime data);
     void CfgInneParamsDomyslnaDataWaznosciKartyKontrGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgInneParamsDomyslnaDataWaznosciKartyKontrDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                            double& f, double& e, TDateTime& d);
-    void CfgInneParamsDomyslnaDataWaznosciKartyKontrPrepareCalendar(TMCfgParam& p, TDateTime& data);
-    void CfgInneParamsDomyslnaDataWaznosciKartyKontrSetDateTime(TMCfgParam& p, TDateTime data);
     void CfgInneParamsDataKPKWSklepRapKasowyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgInneParamsDataKPKWSklepRapKasowyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                                    double& e, TDateTime& d);
@@ -336,12 +311,7 @@ public:
                                          double& e, TDateTime& d);
     void CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                                double& e, TDateTime& d);
-    void CfgProdukcjaParamsProdukcjaMagazynDrugiEtapDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                           double& f, double& e, TDateTime& d);
-    void CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                              double& f, double& e, TDateTime& d);
     void CfgWykazyParamsDomyslnyMagazynGetText(TMCfgParam& p, QString& tekst, bool pokaz);
-    void CfgProdukcjaParamsProdukcjaMagazynDrugiEtapGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgWykazyParamsDomyslnyAsortymentGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgWykazyParamsDomyslnaJMGetText(TMCfgParam& p, QString& tekst, bool pokaz);
     void CfgFirmaParamsKrajGetText(TMCfgParam& p, QString& tekst, bool pokaz);
@@ -372,7 +342,6 @@ public:
     void CfgFirmaParamsKontoSetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgTalvoprintParamsTalvoprintDodFPlatDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                      double& f, double& e, TDateTime& d);
-    void CfgWykazyParamsArtykulySetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgWykazyParamsArtykulyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
                                        TDateTime& d);
     void CfgInneParamsImportZKolektoraTypEDIGetText(TMCfgParam& p, QString& tekst, bool pokaz);

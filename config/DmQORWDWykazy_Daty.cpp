@@ -103,30 +103,6 @@ void TDmQORWDWykazy::CfgSprzedazParamsZbijanieSpDetOdDatySetDateTime(TMCfgParam&
     p.SetValue(DoZapisu(data));
 }
 
-void TDmQORWDWykazy::CfgCentralaParamsDokReplikZamNaCentrZamOdDatyDecode(const TMCfgParam& p, int rodzaj,
-                                                                         QString& t, int& i, double& f,
-                                                                         double& e, TDateTime& d)
-{
-    CfgSprzedazParamsZbijanieSpDetOdDatyDecode(p, rodzaj, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgCentralaParamsDokReplikZamNaCentrZamOdDatyGetText(TMCfgParam& p, QString& tekst,
-                                                                          bool pokaz)
-{
-    CfgSprzedazParamsZbijanieSpDetOdDatyGetText(p, tekst, pokaz);
-}
-
-void TDmQORWDWykazy::CfgCentralaParamsDokReplikZamNaCentrZamOdDatyPrepareCalendar(TMCfgParam& p,
-                                                                                  TDateTime& data)
-{
-    data = p.GetAsDateTime();
-}
-
-void TDmQORWDWykazy::CfgCentralaParamsDokReplikZamNaCentrZamOdDatySetDateTime(TMCfgParam& p, TDateTime data)
-{
-    p.SetValue(DoZapisu(data));
-}
-
 void TDmQORWDWykazy::CfgInneParamsDomyslnaDataWaznosciKartyKontrDecode(const TMCfgParam& p, int, QString& t,
                                                                        int& i, double& f, double& e,
                                                                        TDateTime& d)
@@ -139,16 +115,6 @@ void TDmQORWDWykazy::CfgInneParamsDomyslnaDataWaznosciKartyKontrGetText(TMCfgPar
 {
     const TDateTime data = p.GetAsDateTime();
     tekst = pokaz ? ZDniemTygodnia(data) : TdtTools::ToString(data, TdtTools::dtfDate);
-}
-
-void TDmQORWDWykazy::CfgInneParamsDomyslnaDataWaznosciKartyKontrPrepareCalendar(TMCfgParam& p, TDateTime& data)
-{
-    data = p.GetAsDateTime();
-}
-
-void TDmQORWDWykazy::CfgInneParamsDomyslnaDataWaznosciKartyKontrSetDateTime(TMCfgParam& p, TDateTime data)
-{
-    p.SetValue(DoZapisu(data));
 }
 
 void TDmQORWDWykazy::CfgInneParamsDataKPKWSklepRapKasowyDecode(const TMCfgParam& p, int, QString& t, int& i,

@@ -103,20 +103,6 @@ void TDmQORWDWykazy::CfgSprzedazParamsSprzedazRozliczacMinutDecode(const TMCfgPa
     LicznikDecode(p, 0, 999, t, i, f, e, d);
 }
 
-void TDmQORWDWykazy::CfgSprzedazParamsSprzedazCzasNaReklamacjeDecode(const TMCfgParam& p, int rodzaj,
-                                                                     QString& t, int& i, double& f, double& e,
-                                                                     TDateTime& d)
-{
-    CfgSprzedazParamsSprzedazRozliczacMinutDecode(p, rodzaj, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgSprzedazParamsSprzedazIleDniTermPlatnNaWydrFaktDecode(const TMCfgParam& p, int rodzaj,
-                                                                              QString& t, int& i, double& f,
-                                                                              double& e, TDateTime& d)
-{
-    CfgSprzedazParamsSprzedazRozliczacMinutDecode(p, rodzaj, t, i, f, e, d);
-}
-
 void TDmQORWDWykazy::CfgInneParamsUslugaZamkDniaOpoznienieRozliczaniaDecode(const TMCfgParam& p, int rodzaj,
                                                                             QString& t, int& i, double& f,
                                                                             double& e, TDateTime& d)
@@ -171,11 +157,6 @@ void TDmQORWDWykazy::CfgZSKZakresOd1Encode(TMCfgParam& p, int rodzaj, const QStr
     if (rodzaj == TMCfgParam::mftInteger)
         i = Ogranicz(i, 1, PodajMaksimumZakresu(p.GetEditLimit()));
     p.DefaultEncode(rodzaj, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgZSKZakresOd1GetText(TMCfgParam& p, QString& tekst, bool)
-{
-    tekst = QString::number(p.GetAsInteger());
 }
 
 void TDmQORWDWykazy::CfgZSKZakresOd1SetText(TMCfgParam& p, const QString& tekst, int)

@@ -99,12 +99,6 @@ void TDmQORWDWykazy::CfgParamsPrefixKoduWlasnegoDecode(const TMCfgParam& p, int 
     ZakresDecode(p, rodzaj, 200, 209, false, 0, t, i, f, e, d);
 }
 
-void TDmQORWDWykazy::CfgWykazyParamsGKTPrefixKoduWlasnegoDecode(const TMCfgParam& p, int rodzaj, QString& t,
-                                                                int& i, double& f, double& e, TDateTime& d)
-{
-    CfgParamsPrefixKoduWlasnegoDecode(p, rodzaj, t, i, f, e, d);
-}
-
 void TDmQORWDWykazy::CfgParamsPierwszyKodWlasnyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                       double& f, double& e, TDateTime& d)
 {
@@ -127,27 +121,10 @@ void TDmQORWDWykazy::CfgWykazyParamsPierwszyKodWazonySetText(TMCfgParam& p, cons
     OgraniczonySetText(p, tekst, 1, 99999999);
 }
 
-// The last weighed code keeps the first one's range; neither is checked against the other.
-void TDmQORWDWykazy::CfgWykazyParamsOstatniKodWazonyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                           double& f, double& e, TDateTime& d)
-{
-    CfgWykazyParamsPierwszyKodWazonyDecode(p, rodzaj, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgWykazyParamsOstatniKodWazonySetText(TMCfgParam& p, const QString& tekst, int indeks)
-{
-    CfgWykazyParamsPierwszyKodWazonySetText(p, tekst, indeks);
-}
-
 void TDmQORWDWykazy::CfgWykazyParamsOffsetPLUDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                     double& f, double& e, TDateTime& d)
 {
     OgraniczonyDecode(p, rodzaj, 1, 99999, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgWykazyParamsOffsetPLUGetText(TMCfgParam& p, QString& tekst, bool)
-{
-    tekst = QString::number(p.GetAsInteger());
 }
 
 void TDmQORWDWykazy::CfgWykazyParamsOffsetPLUSetText(TMCfgParam& p, const QString& tekst, int)
@@ -177,11 +154,6 @@ void TDmQORWDWykazy::CfgWykazyParamsMaxIloscWOpakZbKoduDodEncode(TMCfgParam& p, 
     if (rodzaj == TMCfgParam::mftInteger)
         i = Ogranicz(i, 1, 999999999);
     p.DefaultEncode(rodzaj, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgWykazyParamsMaxIloscWOpakZbKoduDodGetText(TMCfgParam& p, QString& tekst, bool)
-{
-    tekst = QString::number(p.GetAsInteger());
 }
 
 void TDmQORWDWykazy::CfgWykazyParamsMaxIloscWOpakZbKoduDodSetText(TMCfgParam& p, const QString& tekst, int)

@@ -67,12 +67,6 @@ void TDmQORWDWykazy::CfgWykazyParamsOkresObslugiHZCEncode(TMCfgParam& p, int rod
     p.DefaultEncode(rodzaj, t, i, f, e, d);
 }
 
-void TDmQORWDWykazy::CfgWykazyParamsOkresObslugiHZCSetText(TMCfgParam& p, const QString& tekst, int indeks)
-{
-    // The same rule as the counts limited by the cell: empty changes nothing, no number keeps the value.
-    CfgZSKZakresOd1SetText(p, tekst, indeks);
-}
-
 void TDmQORWDWykazy::CfgWykazyParamsDomyslnieDniNowosciTowaruDecode(const TMCfgParam& p, int rodzaj, QString& t,
                                                                     int& i, double& f, double& e, TDateTime& d)
 {
@@ -175,11 +169,6 @@ void TDmQORWDWykazy::CfgCentralaParamsIleSklepowWidoczneNaCentrDokGetText(TMCfgP
     tekst = v != 0 ? QString::number(v) : Tekst("TDmQORWDCfgCentrText", "0 - widoczne wszystkie sklepy");
 }
 
-void TDmQORWDWykazy::CfgCentralaParamsIleSklepowWidoczneNaCentrDokBtnClick(TMCfgParam& p, bool& wDol)
-{
-    CfgParamsUpDownBtnClick(p, wDol);
-}
-
 void TDmQORWDWykazy::CfgWykazyParamsPoIluMinutachInfoOBrakuPolaczeniazKKGetText(TMCfgParam& p, QString& tekst,
                                                                                  bool pokaz)
 {
@@ -207,18 +196,6 @@ void TDmQORWDWykazy::CfgSprzedazParamsSprzedazIleDniTermPlatnNaWydrFaktGetText(T
     const int v = p.GetAsInteger();
     tekst = v == 0 && pokaz ? Tekst("TDmQORWDCfgSprzeText_00001", "0 - szukanie faktur podczas wydruku wyłączone")
                             : QString::number(v);
-}
-
-void TDmQORWDWykazy::CfgInneParamsMaxRozmiarZdjeciaReklamacjiDecode(const TMCfgParam& p, int rodzaj, QString& t,
-                                                                    int& i, double& f, double& e, TDateTime& d)
-{
-    CfgParamsIleDniDecode(p, rodzaj, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgInneParamsMaxRozmiarZdjeciaReklamacjiEncode(TMCfgParam& p, int rodzaj, const QString& t,
-                                                                    int i, double f, double e, TDateTime d)
-{
-    CfgParamsIleDniEncode(p, rodzaj, t, i, f, e, d);
 }
 
 void TDmQORWDWykazy::CfgInneParamsMaxRozmiarZdjeciaReklamacjiGetText(TMCfgParam& p, QString& tekst, bool pokaz)

@@ -105,26 +105,7 @@ void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, 
     Wypelnij(PodajDomyslnyMagazynUzytkownika(false), t, i, f, e, d);
 }
 
-void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaMagazynDrugiEtapDecode(const TMCfgParam& p, int rodzaj,
-                                                                       QString& t, int& i, double& f, double& e,
-                                                                       TDateTime& d)
-{
-    CfgWykazyParamsDomyslnyIdDecode(p, rodzaj, t, i, f, e, d);
-}
-
-void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapDecode(const TMCfgParam& p, int rodzaj,
-                                                                          QString& t, int& i, double& f,
-                                                                          double& e, TDateTime& d)
-{
-    CfgWykazyParamsDomyslnyIdDecode(p, rodzaj, t, i, f, e, d);
-}
-
 void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagazynGetText(TMCfgParam& p, QString& tekst, bool)
-{
-    tekst = PodajNazweZeSlownika(pwListaMagazynow, p.GetAsInteger());
-}
-
-void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaMagazynDrugiEtapGetText(TMCfgParam& p, QString& tekst, bool)
 {
     tekst = PodajNazweZeSlownika(pwListaMagazynow, p.GetAsInteger());
 }
@@ -538,11 +519,6 @@ bool TDmQORWDWykazy::PodajNazweDodatkowejFormyPlatnosci(QString& nazwa)
     }
     nazwa = bezDwukropka(nazwa);
     return false;
-}
-
-void TDmQORWDWykazy::CfgWykazyParamsArtykulySetText(TMCfgParam& p, const QString& tekst, int indeks)
-{
-    CfgParamsReadOnlyDropSetText(p, tekst, indeks);
 }
 
 void TDmQORWDWykazy::CfgWykazyParamsArtykulyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
