@@ -3,7 +3,9 @@
 #include "app/ui/FmAWDBase.h"
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/frm_main.h"
+#include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
+#include "goods/SlownikiKonfiguracji.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
 
@@ -29,6 +31,8 @@ int main(int argc, char** argv)
 
     TFmQORLogowanie::Zarejestruj();
     TFmQORFiltryKontekstowe::Zarejestruj();
+    ZarejestrujSlownikiKonfiguracji();
+    ZarejestrujSlownikiKonfiguracjiKontrahentow();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.

@@ -12,13 +12,19 @@
 class UstawieniaWKatalogu : public ::testing::Test
 {
 protected:
-    void SetUp() override { qputenv("TRELVO_SETTINGS_DIR", FDir.path().toUtf8()); }
-    void TearDown() override { qunsetenv("TRELVO_SETTINGS_DIR"); }
+    void SetUp() override
+    {
+        FPoprzedni = qgetenv("TRELVO_SETTINGS_DIR");
+        qputenv("TRELVO_SETTINGS_DIR", FDir.path().toUtf8());
+    }
+    // The process's own folder comes back, so later tests never reach the user's real settings.
+    void TearDown() override { qputenv("TRELVO_SETTINGS_DIR", FPoprzedni); }
     void UstawKlucz(const QString& key)
     {
         Ustawienia::Instalacji()->setValue(TdesTools::UstawienieKlucza, key);
     }
     QTemporaryDir FDir;
+    QByteArray FPoprzedni;
 };
 
 TEST_F(UstawieniaWKatalogu, UserAndInstallationSettingsLiveInTheGivenFolder)

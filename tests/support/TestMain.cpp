@@ -1,5 +1,7 @@
-// One main for every test binary: windows need a QApplication, and tests
-// run offscreen unless the caller chose a platform.
+// One main for every test binary: windows need a QApplication, tests run offscreen unless the caller
+// chose a platform, and settings live in a temporary folder of the process's own.
+#include "tests/support/TestDatabase.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Every test program, and every shard of it, keeps its settings in a folder of its own from the first
+    // test on: tests without a database write settings too, and must never meet another process's.
+    UstawKatalogUstawien();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,46 @@
+#include "tests/contractors/KontrahentTest.h"
+
+#include "contractors/SlownikiKonfiguracjiKontrahentow.h"
+#include "platform/korvel/MCfgParam.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class SlownikiKonfiguracjiKontrahentowTest : public KontrahentBazaTest
+{
+protected:
+    void SetUp() override
+    {
+        KontrahentBazaTest::SetUp();
+        ZarejestrujSlownikiKonfiguracjiKontrahentow();
+    }
+    void TearDown() override
+    {
+        TDmQORWDWykazy::ZarejestrujPomocnika(pwListaKontrahentowProdukcji, {});
+        TDmQORWDWykazy::UstawNazweKontrahenta({});
+        KontrahentBazaTest::TearDown();
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(SlownikiKonfiguracjiKontrahentowTest);
+
+// The production contractor parameter shows the stored contractor through the record, "?" for one gone.
+TEST_P(SlownikiKonfiguracjiKontrahentowTest, ContractorParameterShowsTheRecordsName)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Piekarnia Łódź"_s);
+    const int id = k->Zapisz();
+
+    TMCfgParam& p = *Wykazy()->PodajParametr(743);
+    p.SetValue(QString::number(id));
+    EXPECT_EQ(p.GetText(true), u"Piekarnia Łódź"_s);
+    p.SetValue(QString::number(id + 1000));
+    EXPECT_EQ(p.GetText(true), u"?"_s);
+    EXPECT_NE(Wykazy()->PodajSlownik(pwListaKontrahentowProdukcji, false), nullptr);
+}
+
+} // namespace
