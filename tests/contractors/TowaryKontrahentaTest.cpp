@@ -5,11 +5,15 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QTime>
 #include <QStringList>
 #include <exception>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -111,7 +115,7 @@ TEST_P(TowaryKontrahentaTest, RecipientLinksKeepTheRoleFlagAndStamps)
     const int t1 = Towar(), t2 = Towar(), t3 = Towar();
     WyczyscStemple();
 
-    DodajTowarOdbiorcy(Wykazy(), k, {});
+    DodajTowarOdbiorcy(Wykazy(), k, TMacSetOfIntegers());
     EXPECT_EQ(Flaga(u"Odbiorca"_s, k), 0);
     EXPECT_FALSE(Ostemplowany(k));
 
