@@ -20,14 +20,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-TMacSetOfIntegers Zbior(std::initializer_list<int> wartosci)
-{
-    TMacSetOfIntegers z;
-    for (int w : wartosci)
-        z.Add(w);
-    return z;
-}
-
 QList<int> Lista(const TMacSetOfIntegers& z) { return QList<int>(z.Values().begin(), z.Values().end()); }
 
 class ZarzadzaniePrzezCentrale : public TKontrolaCentralnaKontrahentow
