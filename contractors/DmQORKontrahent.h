@@ -270,6 +270,8 @@ public:
     bool UstawOpiekunow(const TMacSetOfIntegers& opiekunowie);
     void ZapiszOpiekunow(int kontrId);
     void ZapiszPowiazanegoUzytkownika(int kontrId);
+    // A saved shop whose role differs from the one stored in its shop row.
+    bool CzyZmienionoRoleSklepu();
 
     // --- descriptions (codes 0..9999) ---
     void OtworzOpisy();

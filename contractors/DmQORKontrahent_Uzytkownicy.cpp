@@ -133,3 +133,13 @@ void TDmQORKontrahent::ZapiszPowiazanegoUzytkownika(int kontrId)
     if (PodajPowiazanyUzId() > 0)
         WstawPowiazanieUz(baza, PodajPowiazanyUzId(), kontrId, PowiazanieUzytkownik);
 }
+
+bool TDmQORKontrahent::CzyZmienionoRoleSklepu()
+{
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select Rola from Sklep where SklepId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(PodajIdSklepu());
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(u"Rola"_s).GetAsInteger() != PodajRola();
+}

@@ -1,5 +1,6 @@
 #include "tests/contractors/KontrahentTest.h"
 
+#include "contractors/SzukanieKontrahentow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QList>
@@ -98,6 +99,31 @@ TEST_P(UzytkownicySklepuTest, CaretakersAndLinkedUser)
     wczytany->UstawPowiazanyUzId(-1);
     wczytany->ZapiszPowiazanegoUzytkownika(id);
     EXPECT_EQ(PowiazaniaUz(id, 2004), 0);
+}
+
+TEST_P(UzytkownicySklepuTest, ShopSerialNumberAndRoleChecks)
+{
+    auto sklep = Nowy();
+    sklep->UstawNazwa(u"Sklep Łódź"_s);
+    const int id = sklep->Zapisz();
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu, NrSeryjny, Rola) values (:Id, 1, 'X7', 2)"_s,
+                   {{u"Id"_s, id}});
+    auto inny = Nowy();
+    inny->UstawNazwa(u"Sklep Opole"_s);
+    const int innyId = inny->Zapisz();
+
+    QString komunikat;
+    EXPECT_TRUE(CzyIstniejeSklepONrSeryjnym(Wykazy(), u"X7"_s, innyId, komunikat));
+    EXPECT_EQ(komunikat, u"Nazwa: Sklep Łódź\r\nNr seryjny bazy sklepu: X7"_s);
+    EXPECT_FALSE(CzyIstniejeSklepONrSeryjnym(Wykazy(), u"X7"_s, id, komunikat));
+    EXPECT_TRUE(komunikat.isEmpty());
+
+    auto wczytany = Nowy();
+    wczytany->Wczytaj(id);
+    EXPECT_FALSE(wczytany->CzyZmienionoRoleSklepu());
+    wczytany->UstawRola(3);
+    EXPECT_TRUE(wczytany->CzyZmienionoRoleSklepu());
+    EXPECT_FALSE(inny->CzyZmienionoRoleSklepu());
 }
 
 } // namespace
