@@ -4,6 +4,7 @@
 #include "framework/DmQORElement.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QString>
 #include <QStringList>
@@ -256,6 +257,22 @@ public:
     // (trimmed, any case) is not searched.
     bool ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, int& liczba);
 
+    // --- shop users, caretakers and the linked user ---
+    // The users who may work in the shop as read or last confirmed; read once, only at a head office with shops.
+    void WczytajUzytkownikowSklepu();
+    void PodajZaladowanychUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy) const;
+    void UstawZaladowanychUzytkownikowSklepu(const TMacSetOfIntegers& uzytkownicy);
+    // Links of users that left the shop stay as inactive rows, so that a user added back is reactivated.
+    void ZapiszUzytkownikowSklepu(int sklepId);
+    void WczytajOpiekunow();
+    int PodajLiczbeOpiekunow();
+    // True when the set differed; the save then rewrites the caretakers.
+    bool UstawOpiekunow(const TMacSetOfIntegers& opiekunowie);
+    void ZapiszOpiekunow(int kontrId);
+    void ZapiszPowiazanegoUzytkownika(int kontrId);
+    // A saved shop whose role differs from the one stored in its shop row.
+    bool CzyZmienionoRoleSklepu();
+
     // --- descriptions (codes 0..9999) ---
     void OtworzOpisy();
     // The trimmed text of the code, empty when there is none.
@@ -361,6 +378,9 @@ public:
     bool ZapomnijPrzyZapisie = false;
     bool CzyWczytaniUzytkownicy = false;
     bool CzyZmienieniUzytkownicy = false;
+    TMacSetOfIntegers Opiekunowie;
+    bool CzyWczytaniUzytkownicySklepu = false;
+    TMacSetOfIntegers UzytkownicySklepu;
     bool RejestrujStatusVat = false;
     QString BladStatusuVat;
     bool RejestrujStatusVatUE = false;

@@ -5,6 +5,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -188,4 +189,24 @@ int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy)
     TMacSetOfIntegers ids;
     int liczba = 0;
     return ZnajdzKontrahentowPoNIP(wykazy, nip, liczba, true, ids) ? ids.GetValues(0) : -1;
+}
+
+bool CzyIstniejeSklepONrSeryjnym(TDmQORWDWykazy* wykazy, const QString& nrSeryjny, int kontrId, QString& komunikat)
+{
+    komunikat.clear();
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"SELECT K.Nazwa, S.NrSeryjny FROM Sklep S INNER JOIN Kontrahent K ON S.SklepId = K.KontrId"
+             " WHERE NrSeryjny = :NrSeryjny and K.KontrId <> :KontrId LIMIT 1"_s);
+    q.ParamByName(u"NrSeryjny"_s).SetAsString(nrSeryjny);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    const QString sekcja = u"QorWyDok_DQorKont"_s;
+    komunikat = TMLgTools::GetString(sekcja, u"TDmQORKoCzyIstniASklep"_s, u"Nazwa: "_s)
+        + q.FieldByName(u"Nazwa"_s).GetAsString()
+        + TMLgTools::GetString(sekcja, u"TDmQORKoCzyIstniASklep_00001"_s, u"\r\nNr seryjny bazy sklepu: "_s)
+        + q.FieldByName(u"NrSeryjny"_s).GetAsString();
+    return true;
 }

@@ -41,3 +41,6 @@ QString PodajPrefiksKrajuNIP(const QString& nip);
 // and the first active contractor with its digits (-1 when none or none configured).
 QString PodajNipKontrahentaHurvo(TDmQORWDWykazy* wykazy);
 int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy);
+
+// Another contractor's shop with this database serial number; `komunikat` names it and its serial number.
+bool CzyIstniejeSklepONrSeryjnym(TDmQORWDWykazy* wykazy, const QString& nrSeryjny, int kontrId, QString& komunikat);

@@ -53,9 +53,9 @@ public:
     void ZapiszKontaLoj(TDmQORKontrahent&, int) override {}
     void OdswiezKarteKontrahenta(TDmQORWDWykazy*, int) override {}
     bool CzyJestAktywneKontoLoj(TDmQORKontrahent&) override { return false; }
-    void ZapiszUzytkownikowSklepu(TDmQORKontrahent&, int) override {}
-    void ZapiszOpiekunow(TDmQORKontrahent&, int) override {}
-    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent&, int) override {}
+    void ZapiszUzytkownikowSklepu(TDmQORKontrahent& k, int id) override { k.ZapiszUzytkownikowSklepu(id); }
+    void ZapiszOpiekunow(TDmQORKontrahent& k, int id) override { k.ZapiszOpiekunow(id); }
+    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override { k.ZapiszPowiazanegoUzytkownika(id); }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
     bool CzyZarzadzaDostawcami(TDmQORWDWykazy*) override { return false; }
     bool CzyZarzadzaOdbiorcami(TDmQORWDWykazy*) override { return false; }

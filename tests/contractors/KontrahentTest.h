@@ -4,6 +4,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/Ustawienia.h"
@@ -13,6 +14,15 @@
 #include <QList>
 #include <QSettings>
 #include <QStringList>
+#include <initializer_list>
+
+inline TMacSetOfIntegers Zbior(std::initializer_list<int> wartosci)
+{
+    TMacSetOfIntegers z;
+    for (int w : wartosci)
+        z.Add(w);
+    return z;
+}
 
 // A contractor test on both engines: the configuration module on the test's connection, records made on it,
 // and the services put back to their defaults after each test.

@@ -1,0 +1,475 @@
+#include "contractors/TowaryKontrahenta.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "config/ListyLiczb.h"
+#include "contractors/UslugiKontrahenta.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int AkcjaZmianyRol = 305;
+constexpr int TabelaKontrahentow = 4;
+// Above this many members a set is not written into an "in" list.
+constexpr int NajwiecejWLiscie = 255;
+constexpr int DostawcyBezListy = 250;
+
+const TQORBazaDanych& Baza(TDmQORWDWykazy* wykazy) { return *wykazy->Baza; }
+
+// Every row's id (skipping nulls) goes into the set; returns the set's count.
+int WczytajIdentyfikatory(TDmQORWDWykazy* wykazy, const QString& sql, const QVariantMap& parametry,
+                          TMacSetOfIntegers& towary)
+{
+    towary.Clear();
+    TKMQuery q;
+    Baza(wykazy).PowiazQuery(q);
+    q.SetSQL(sql);
+    for (auto it = parametry.begin(); it != parametry.end(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+        const TMField& pole = *q.GetFields().GetField(0);
+        if (!pole.GetIsNull())
+            towary.Add(pole.GetAsInteger());
+    }
+    return towary.GetCount();
+}
+
+// The contractor's role flag (Odbiorca, Dostawca or Producent); nullopt when there is no such contractor.
+std::optional<int> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId)
+{
+    TKMQuery q;
+    Baza(wykazy).PowiazQuery(q);
+    q.SetSQL(u"select "_s + kolumna + u" from Kontrahent where KontrId = :K"_s);
+    q.ParamByName(u"K"_s).SetAsInteger(kontrId);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.GetFields().GetField(0)->GetAsInteger();
+}
+
+void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst)
+{
+    Baza(wykazy).ExecSQL(u"update Kontrahent set "_s + kolumna + u" = 1, Zmiana = getdate() where KontrId = :K"_s,
+                         {{u"K"_s, kontrId}});
+    Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, tekst, TabelaKontrahentow, kontrId, -1, QString());
+}
+
+void OstemplujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
+{
+    Baza(wykazy).ExecSQL(u"update Kontrahent set Zmiana = getdate() where KontrId = :K"_s, {{u"K"_s, kontrId}});
+}
+
+void OstemplujTowar(TDmQORWDWykazy* wykazy, int towId)
+{
+    Baza(wykazy).ExecSQL(u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = :T"_s,
+                         {{u"T"_s, towId}});
+}
+
+void OstemplujTowarWSklepach(TDmQORWDWykazy* wykazy, int towId)
+{
+    Baza(wykazy).ExecSQL(u"update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+                         "where TowId = :T"_s,
+                         {{u"T"_s, towId}});
+}
+
+bool CzyCentralaZeSklepami(TDmQORWDWykazy* wykazy)
+{
+    int liczbaSklepow = 0;
+    return wykazy->CzyCentrala(false, liczbaSklepow) && liczbaSklepow > 0;
+}
+
+bool CzyBazaSklepu(TDmQORWDWykazy* wykazy)
+{
+    int numer = 0;
+    return wykazy->PodajNumerSklepu(numer, false) && numer > 0;
+}
+
+// What the recipient and supplier links have in common: the link table and the contractor's flag share
+// its name, and an external head-office system may own the flag.
+struct TRolaPowiazania {
+    QString Tabela;
+    QString TekstRejestracji;
+    bool (TKontrolaCentralnaKontrahentow::*ZarzadzanaZCentrali)(TDmQORWDWykazy*);
+};
+
+const TRolaPowiazania Odbiorca{u"Odbiorca"_s, u"+O"_s, &TKontrolaCentralnaKontrahentow::CzyZarzadzaOdbiorcami};
+const TRolaPowiazania Dostawca{u"Dostawca"_s, u"+D"_s, &TKontrolaCentralnaKontrahentow::CzyZarzadzaDostawcami};
+
+int PobierzPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId, TMacSetOfIntegers& towary)
+{
+    return WczytajIdentyfikatory(wykazy, u"select TowId from "_s + rola.Tabela + u" where KontrId = :K"_s,
+                                 {{u"K"_s, kontrId}}, towary);
+}
+
+template <typename Wstaw>
+void DodajPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId,
+                     const TMacSetOfIntegers& towary, Wstaw wstaw)
+{
+    TQORTransakcja transakcja(Baza(wykazy));
+    TMacSetOfIntegers obecne;
+    PobierzPowiazania(wykazy, rola, kontrId, obecne);
+    bool dodano = false;
+    for (int i = 0; i < towary.GetCount(); ++i) {
+        const int towId = towary.GetValues(i);
+        if (obecne.Contains(towId))
+            continue;
+        wstaw(towId);
+        OstemplujTowar(wykazy, towId);
+        dodano = true;
+    }
+    // The flag follows the goods asked for, not the rows inserted: goods all linked already still make
+    // an unmarked contractor a recipient or supplier.
+    bool oznaczyc = false;
+    if (towary.GetCount() > 0 && !(TUslugiKontrahenta::Biezace().KontrolaCentralna.get()->*rola.ZarzadzanaZCentrali)(wykazy)) {
+        const auto flaga = FlagaRoli(wykazy, rola.Tabela, kontrId);
+        oznaczyc = flaga && *flaga == 0;
+    }
+    if (oznaczyc)
+        OznaczRole(wykazy, rola.Tabela, kontrId, rola.TekstRejestracji);
+    else if (dodano)
+        OstemplujKontrahenta(wykazy, kontrId);
+    transakcja.Zatwierdz();
+}
+
+// The role flag stays as it is when the last link goes: the contractor keeps its role.
+void UsunPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId, const TMacSetOfIntegers& towary)
+{
+    TQORTransakcja transakcja(Baza(wykazy));
+    TMacSetOfIntegers obecne;
+    PobierzPowiazania(wykazy, rola, kontrId, obecne);
+    bool usunieto = false;
+    for (int i = 0; i < towary.GetCount(); ++i) {
+        const int towId = towary.GetValues(i);
+        if (!obecne.Contains(towId))
+            continue;
+        Baza(wykazy).ExecSQL(u"delete from "_s + rola.Tabela + u" where KontrId = :K and TowId = :T"_s,
+                             {{u"K"_s, kontrId}, {u"T"_s, towId}});
+        OstemplujTowar(wykazy, towId);
+        usunieto = true;
+    }
+    if (usunieto)
+        OstemplujKontrahenta(wykazy, kontrId);
+    transakcja.Zatwierdz();
+}
+
+// Changes the producer of the goods in `zmieniane`, stamping each goods and, at a head office with shops,
+// its shop rows; returns whether anything changed.
+bool ZmienProducenta(TDmQORWDWykazy* wykazy, const QVariant& producent, const QList<int>& zmieniane,
+                     bool centralaZeSklepami)
+{
+    for (int towId : zmieniane) {
+        Baza(wykazy).ExecSQL(u"update Towar set Producent = :P, Zmiana = getdate(), ZmianaIstotna = getdate() "
+                             "where TowId = :T"_s,
+                             {{u"P"_s, producent}, {u"T"_s, towId}});
+        if (centralaZeSklepami)
+            OstemplujTowarWSklepach(wykazy, towId);
+    }
+    return !zmieniane.isEmpty();
+}
+
+// The goods of `towary` that are (`jegoTowary`) or are not the producer's goods now.
+QList<int> TowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, bool jegoTowary)
+{
+    TMacSetOfIntegers obecne;
+    PobierzTowaryProducenta(wykazy, kontrId, obecne);
+    QList<int> wybrane;
+    for (int towId : towary.Values())
+        if (obecne.Contains(towId) == jegoTowary)
+            wybrane << towId;
+    return wybrane;
+}
+
+} // namespace
+
+int PobierzTowaryOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary)
+{
+    return PobierzPowiazania(wykazy, Odbiorca, kontrId, towary);
+}
+
+void DodajTowarOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
+{
+    DodajPowiazania(wykazy, Odbiorca, kontrId, towary, [&](int towId) {
+        Baza(wykazy).ExecSQL(u"insert into Odbiorca (KontrId, TowId, Zamowil)\r\nvalues (:K, :T, 0.0)"_s,
+                             {{u"K"_s, kontrId}, {u"T"_s, towId}});
+    });
+}
+
+void UsunTowarOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
+{
+    UsunPowiazania(wykazy, Odbiorca, kontrId, towary);
+}
+
+int PobierzTowaryDostawcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary)
+{
+    return PobierzPowiazania(wykazy, Dostawca, kontrId, towary);
+}
+
+void DodajTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, int dokId)
+{
+    const QString cena = dokId > 0
+        ? u"(select CenaPoRab from PozDok where DokId = :D and TowId = :T order by Kolejnosc desc limit 1)"_s
+        : u"CenaEw"_s;
+    const QString sql = u"insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart)\r\n"
+                        "select :K, :T, "_s + cena + u", 0.0\r\nfrom Towar where TowId = :T"_s;
+    DodajPowiazania(wykazy, Dostawca, kontrId, towary, [&](int towId) {
+        QVariantMap parametry{{u"K"_s, kontrId}, {u"T"_s, towId}};
+        if (dokId > 0)
+            parametry.insert(u"D"_s, dokId);
+        Baza(wykazy).ExecSQL(sql, parametry);
+    });
+}
+
+void UsunTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
+{
+    UsunPowiazania(wykazy, Dostawca, kontrId, towary);
+}
+
+void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
+{
+    if (kontrId < 0)
+        return;
+    TQORTransakcja transakcja(Baza(wykazy));
+    const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
+    if (flaga && *flaga == 0)
+        OznaczRole(wykazy, u"Producent"_s, kontrId, u"+P"_s);
+    transakcja.Zatwierdz();
+}
+
+int PobierzTowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary, bool* jestProducentem)
+{
+    towary.Clear();
+    if (kontrId < 0)
+        return 0;
+    const int liczba = WczytajIdentyfikatory(wykazy, u"select TowId from Towar where Producent = :K"_s,
+                                             {{u"K"_s, kontrId}}, towary);
+    if (jestProducentem) {
+        const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
+        *jestProducentem = flaga && *flaga != 0;
+    }
+    return liczba;
+}
+
+void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
+{
+    const bool centralaZeSklepami = CzyCentralaZeSklepami(wykazy);
+    TQORTransakcja transakcja(Baza(wykazy));
+    bool zmiana = ZmienProducenta(wykazy, kontrId, TowaryProducenta(wykazy, kontrId, towary, false),
+                                  centralaZeSklepami);
+    bool nieoznaczony = false;
+    if (towary.GetCount() > 0) {
+        const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
+        nieoznaczony = flaga && *flaga == 0;
+        zmiana = zmiana || nieoznaczony;
+    }
+    if (zmiana) {
+        Baza(wykazy).ExecSQL(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :K"_s,
+                             {{u"K"_s, kontrId}});
+        if (nieoznaczony)
+            Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, u"+P"_s, TabelaKontrahentow, kontrId, -1, QString());
+    }
+    transakcja.Zatwierdz();
+}
+
+void UsunProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
+{
+    const bool centralaZeSklepami = CzyCentralaZeSklepami(wykazy);
+    TQORTransakcja transakcja(Baza(wykazy));
+    if (ZmienProducenta(wykazy, QVariant(), TowaryProducenta(wykazy, kontrId, towary, true), centralaZeSklepami))
+        OstemplujKontrahenta(wykazy, kontrId);
+    transakcja.Zatwierdz();
+}
+
+int PobierzTowaryZablokowaneUDostawcy(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary)
+{
+    return WczytajIdentyfikatory(wykazy,
+                                 u"select SND.TowId from SklepNarzDost SND, SklepFlagi SF\r\n"
+                                 "where SND.SklepId = SF.SklepId and SF.SklepId = :S\r\n"
+                                 "and   SND.TowId = SF.TowId\r\n"
+                                 "and   SF.BlokDostawcow <> 0\r\n"
+                                 "and   SND.KontrId = :K"_s,
+                                 {{u"S"_s, sklepId}, {u"K"_s, kontrId}}, towary);
+}
+
+void NarzucDostawceTowarom(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
+{
+    const TQORBazaDanych& baza = Baza(wykazy);
+    TQORTransakcja transakcja(baza);
+    TMacSetOfIntegers weSklepie;
+    WczytajIdentyfikatory(wykazy, u"select TowId from SklepFlagi where SklepId = :S order by SklepId, TowId"_s,
+                          {{u"S"_s, sklepId}}, weSklepie);
+    TMacSetOfIntegers narzucone;
+    PobierzTowaryZablokowaneUDostawcy(sklepId, wykazy, kontrId, narzucone);
+    for (int i = 0; i < towary.GetCount(); ++i) {
+        const int towId = towary.GetValues(i);
+        if (narzucone.Contains(towId))
+            continue;
+        const QVariantMap st{{u"S"_s, sklepId}, {u"T"_s, towId}};
+        if (weSklepie.Contains(towId))
+            baza.ExecSQL(u"update SklepFlagi set BlokDostawcow = 1, Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+                         "where SklepId = :S and TowId = :T"_s,
+                         st);
+        else
+            baza.ExecSQL(u"insert into SklepFlagi (SklepId, TowId, BlokDostawcow, BlokCenyZak, BlokCenSp, BlokZmian, "
+                         "Zmiana, ZmianaIstotna, ZmianaTylkoCen)\r\n"
+                         "values (:S, :T, 1, 0, 0, 0, getdate(), getdate(), getdate())"_s,
+                         st);
+        baza.ExecSQL(u"insert into SklepNarzDost (SklepId, TowId, KontrId)\r\nvalues (:S, :T, :K)"_s,
+                     {{u"S"_s, sklepId}, {u"T"_s, towId}, {u"K"_s, kontrId}});
+        OstemplujTowar(wykazy, towId);
+    }
+    transakcja.Zatwierdz();
+}
+
+void UsunNarzuconegoDostawce(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, bool zdejmijBlokade,
+                             const TMacSetOfIntegers& towary)
+{
+    const TQORBazaDanych& baza = Baza(wykazy);
+    TQORTransakcja transakcja(baza);
+    TMacSetOfIntegers narzucone;
+    PobierzTowaryZablokowaneUDostawcy(sklepId, wykazy, kontrId, narzucone);
+    for (int i = 0; i < towary.GetCount(); ++i) {
+        const int towId = towary.GetValues(i);
+        if (!narzucone.Contains(towId))
+            continue;
+        const QVariantMap st{{u"S"_s, sklepId}, {u"T"_s, towId}};
+        baza.ExecSQL(u"delete from SklepNarzDost\r\nwhere SklepId = :S\r\nand   TowId = :T\r\nand   KontrId = :K"_s,
+                     {{u"S"_s, sklepId}, {u"T"_s, towId}, {u"K"_s, kontrId}});
+        if (zdejmijBlokade)
+            baza.ExecSQL(u"update SklepFlagi set BlokDostawcow = 0\r\n"
+                         "where SklepId = :S\r\nand   TowId = :T\r\n"
+                         "and   not exists\r\n"
+                         "(select KontrId from SklepNarzDost\r\n where SklepId = :S\r\n and   TowId = :T)"_s,
+                         st);
+        baza.ExecSQL(u"update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+                     "where SklepId = :S\r\nand TowId = :T"_s,
+                     st);
+        OstemplujTowar(wykazy, towId);
+    }
+    transakcja.Zatwierdz();
+}
+
+int PobierzTowaryZBlokadaDostawcow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& towary, const TMacSetOfIntegers* filtr)
+{
+    towary.Clear();
+    if (!CzyBazaSklepu(wykazy))
+        return 0;
+    TKMQuery q;
+    Baza(wykazy).PowiazQuery(q);
+    q.SetForwardOnly(true);
+    // A code of blanks only is no central code, as a comparison that ignores trailing blanks would have it.
+    QString sql = u"-- towary centralne z blokada dostawcow\r\n"
+                  "select TowId from Towar\r\n"
+                  "where trim(CKU) <> '' and BlokDostawcow <> 0\r\n"_s;
+    if (filtr && (filtr->GetCount() == 0))
+        q.SetOpenEmpty(true);
+    else if (filtr && filtr->GetCount() <= NajwiecejWLiscie)
+        sql += u"and   TowId in (\r\n"_s + FormatujListeLiczb(*filtr, 1, 16, true) + u")\r\n"_s;
+    q.SetSQL(sql + u"order by TowId"_s);
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+        const int towId = q.FieldByName(u"TowId"_s).GetAsInteger();
+        if (!filtr || filtr->Contains(towId))
+            towary.Add(towId);
+    }
+    return towary.GetCount();
+}
+
+int PobierzTowaryDostepneDlaDostawcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary)
+{
+    towary.Clear();
+    const bool bazaSklepu = CzyBazaSklepu(wykazy);
+    TKMQuery q;
+    Baza(wykazy).PowiazQuery(q);
+    q.SetSQL(u"select TowId, CKU, BlokDostawcow,\r\n"
+             " (select KontrId from Dostawca where TowId = Towar.TowId and KontrId = :K) as JestTowaremDostawcy\r\n"
+             "from Towar\r\n"
+             "order by TowId"_s);
+    q.ParamByName(u"K"_s).SetAsInteger(kontrId);
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+        // A central goods with a supplier block is offered to a supplier only when it is its goods already.
+        const bool zablokowany = bazaSklepu && !q.FieldByName(u"CKU"_s).GetAsString().trimmed().isEmpty()
+            && q.FieldByName(u"BlokDostawcow"_s).GetAsInteger() != 0
+            && q.FieldByName(u"JestTowaremDostawcy"_s).GetIsNull();
+        if (!zablokowany)
+            towary.Add(q.FieldByName(u"TowId"_s).GetAsInteger());
+    }
+    return towary.GetCount();
+}
+
+int PobierzTowaryDostawcow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& dostawcy, TMacSetOfIntegers& towary)
+{
+    towary.Clear();
+    if ((dostawcy.GetCount() == 0))
+        return 0;
+    if (dostawcy.GetCount() < DostawcyBezListy)
+        return WczytajIdentyfikatory(wykazy,
+                                     u"select distinct(TowId) from Dostawca \r\n where KontrId in ("_s
+                                         + FormatujListeLiczb(dostawcy, 1, 16, true) + u")"_s,
+                                     {}, towary);
+    TKMQuery q;
+    Baza(wykazy).PowiazQuery(q);
+    q.SetSQL(u"select TowId, KontrId from Dostawca"_s);
+    q.Open();
+    for (; !q.GetEof(); q.Next())
+        if (dostawcy.Contains(q.FieldByName(u"KontrId"_s).GetAsInteger()))
+            towary.Add(q.FieldByName(u"TowId"_s).GetAsInteger());
+    return towary.GetCount();
+}
+
+int PobierzTowaryDostawcyZeSklepu(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary)
+{
+    return WczytajIdentyfikatory(wykazy,
+                                 u"select ST.TowId from SklepTowar ST, SklepDost SD, SklepKontr SK\r\n"
+                                 "where ST.SklepId = :S\r\n"
+                                 "and   SD.SklepId = :S\r\n"
+                                 "and   SK.SklepId = :S\r\n"
+                                 "and   ST.SklepTowId = SD.SklepTowId\r\n"
+                                 "and   SD.SklepKontrId = SK.SklepKontrId\r\n"
+                                 "and   SK.KontrId = :K"_s,
+                                 {{u"S"_s, sklepId}, {u"K"_s, kontrId}}, towary);
+}
+
+int PobierzTowaryDostawcyZeSklepow(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary)
+{
+    return WczytajIdentyfikatory(wykazy,
+                                 u"select ST.TowId from SklepTowar ST, SklepDost SD, SklepKontr SK\r\n"
+                                 "where ST.SklepId = SD.SklepId and ST.SklepTowId = SD.SklepTowId\r\n"
+                                 "and   SD.SklepId = SK.SklepId and SD.SklepKontrId = SK.SklepKontrId\r\n"
+                                 "and   SK.KontrId = :K"_s,
+                                 {{u"K"_s, kontrId}}, towary);
+}
+
+int PobierzTowaryZKontraktowKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary,
+                                        TDateTime data)
+{
+    towary.Clear();
+    TKMQuery q;
+    Baza(wykazy).PowiazQuery(q);
+    q.SetSQL(u"select distinct(PD.TowId) as TowId from PozDok PD, Dok D, DokKontr DK \r\n"
+             "where PD.DokId = D.DokId and D.DokId = DK.DokId \r\n"
+             "and   D.Aktywny <> 0 and D.TypDok in (87, 86) \r\n"
+             "and   DK.KontrId = :K\r\n"
+             "and   D.DataDod <= :Data\r\n"
+             "and   D.DataPom >= :Data\r\n"_s);
+    q.ParamByName(u"K"_s).SetAsInteger(kontrId);
+    q.ParamByName(u"Data"_s).SetAsDateTime(data);
+    q.Open();
+    for (; !q.GetEof(); q.Next())
+        if (!q.FieldByName(u"TowId"_s).GetIsNull())
+            towary.Add(q.FieldByName(u"TowId"_s).GetAsInteger());
+    return towary.GetCount();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/korvel/dtTools.h"
+
+class TDmQORWDWykazy;
+class TMacSetOfIntegers;
+
+// The goods a contractor receives, supplies or produces, kept both as link rows and as the contractor's
+// role flags, and the suppliers head office imposes on goods in its shops. Each writer works in a
+// transaction of its own unless the caller has one open; changed goods and contractors are stamped so
+// that the change travels to shops and tills.
+
+int PobierzTowaryOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary);
+void DodajTowarOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
+void UsunTowarOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
+
+int PobierzTowaryDostawcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary);
+// With `dokId` above 0 the purchase price is that of the document's last line of the goods (null when
+// the document has none), else the goods' record price.
+void DodajTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, int dokId);
+void UsunTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
+
+void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId);
+int PobierzTowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary,
+                            bool* jestProducentem = nullptr);
+void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
+void UsunProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
+
+int PobierzTowaryZablokowaneUDostawcy(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary);
+void NarzucDostawceTowarom(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
+// With `zdejmijBlokade` the shop's block of a goods is lifted once no imposed supplier is left on it.
+void UsunNarzuconegoDostawce(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, bool zdejmijBlokade,
+                             const TMacSetOfIntegers& towary);
+int PobierzTowaryZBlokadaDostawcow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& towary,
+                                   const TMacSetOfIntegers* filtr = nullptr);
+int PobierzTowaryDostepneDlaDostawcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary);
+int PobierzTowaryDostawcow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& dostawcy, TMacSetOfIntegers& towary);
+int PobierzTowaryDostawcyZeSklepu(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary);
+int PobierzTowaryDostawcyZeSklepow(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary);
+int PobierzTowaryZKontraktowKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary,
+                                        TDateTime data);
