@@ -390,9 +390,10 @@ public:
     bool CzyFidrexOnline();
     // The moment of the last load, never later than now.
     TDateTime PodajCzasWczytaniaKonfiguracji();
-    // The moment of the last load as it was taken, without reading the clock: for callers that only ask
-    // whether a load happened since they last looked, many times a second.
-    TDateTime PodajZnacznikWczytaniaKonfiguracji() const { return CzasWczytaniaKonfiguracji; }
+    // A number that changes with every load, without reading the clock: for callers that only ask whether a
+    // load happened since they last looked, many times a second. Two loads within one tick of the clock
+    // still give two numbers.
+    quint64 PodajZnacznikWczytaniaKonfiguracji() const { return LicznikWczytanKonfiguracji; }
 
     // --- Role of the installation ---
     // Head office of a chain; `liczbaSklepow` receives the chain's number of shops. With `wymagany` a
@@ -576,6 +577,7 @@ private:
     std::unique_ptr<QStringList> NazwyOstatnichZlecen;
     QString OpisOstatnichZlecen;
     TDateTime CzasWczytaniaKonfiguracji;
+    quint64 LicznikWczytanKonfiguracji = 0;
     TDateTime DataOstatniegoBO;
     bool DataOstatniegoBOUstalona = false;
     std::unique_ptr<QLockFile> BlokadaPlikowLokalnych;

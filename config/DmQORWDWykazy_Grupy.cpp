@@ -56,6 +56,7 @@ void TDmQORWDWykazy::WczytajWszystkieGrupy()
     DataOstatniegoBO = TDateTime();
     DataOstatniegoBOUstalona = false;
     CzasWczytaniaKonfiguracji = TDateTime::Now();
+    ++LicznikWczytanKonfiguracji;
     if (FPomocnicy[pwKontrolaCentralna] != nullptr)
         if (const auto odswiez = PobierzRejestracje(pwKontrolaCentralna).Odswiez)
             odswiez(FPomocnicy[pwKontrolaCentralna], *this);

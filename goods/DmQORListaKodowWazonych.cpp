@@ -175,8 +175,8 @@ void TDmQORListaKodowWazonych::OdswiezUstawienia()
 {
     if (Wykazy == nullptr)
         return;
-    const TDateTime znacznik = Wykazy->PodajZnacznikWczytaniaKonfiguracji();
-    if (CzasUstawien.Value() != 0 && znacznik.Value() == ZnacznikWczytania.Value())
+    const quint64 znacznik = Wykazy->PodajZnacznikWczytaniaKonfiguracji();
+    if (CzasUstawien.Value() != 0 && znacznik == ZnacznikWczytania)
         return;
     // A changed stamp means the groups were loaded since the settings were last read.
     ZnacznikWczytania = znacznik;

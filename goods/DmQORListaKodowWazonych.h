@@ -136,7 +136,7 @@ private:
     TDateTime CzasUstawien;
     // The configuration module's load stamp the settings were last read at: comparing it costs no clock
     // reading, which every code would otherwise pay.
-    TDateTime ZnacznikWczytania;
+    quint64 ZnacznikWczytania = 0;
     std::map<int, QString> NazwyJednostek;
     std::vector<TSzablon> FSzablony;
     bool SzablonyAktualne = false;

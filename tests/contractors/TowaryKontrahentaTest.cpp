@@ -32,31 +32,6 @@ public:
 class TowaryKontrahentaTest : public KontrahentBazaTest
 {
 protected:
-    void SetUp() override
-    {
-        KontrahentBazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        // The goods and document modules own these columns; a database built without them gets the least
-        // this unit reads.
-        ZapewnijKolumne(u"Towar"_s, u"Producent"_s, u"INTEGER"_s);
-        ZapewnijKolumne(u"Towar"_s, u"BlokDostawcow"_s, u"INTEGER"_s);
-        Baza().ExecSQL(u"CREATE TABLE IF NOT EXISTS PozDok (DokId INTEGER NOT NULL, TowId INTEGER, "
-                       "CenaPoRab NUMERIC(15,4))"_s);
-        ZapewnijKolumne(u"PozDok"_s, u"Kolejnosc"_s, u"INTEGER"_s);
-        Baza().ExecSQL(u"CREATE TABLE IF NOT EXISTS DokKontr (DokId INTEGER NOT NULL PRIMARY KEY, "
-                       "KontrId INTEGER NOT NULL)"_s);
-        ZapewnijKolumne(u"Dok"_s, u"DataDod"_s, u"TIMESTAMP"_s);
-        ZapewnijKolumne(u"Dok"_s, u"DataPom"_s, u"TIMESTAMP"_s);
-    }
-    void ZapewnijKolumne(const QString& tabela, const QString& kolumna, const QString& typ)
-    {
-        try {
-            Otworz(u"select "_s + kolumna + u" from "_s + tabela + u" where 1 = 0"_s);
-        } catch (const std::exception&) {
-            Baza().ExecSQL(u"ALTER TABLE "_s + tabela + u" ADD COLUMN "_s + kolumna + u" "_s + typ);
-        }
-    }
     int Kontrahent(const QString& nazwa = u"Hurtownia Wisła"_s)
     {
         auto k = Nowy();
