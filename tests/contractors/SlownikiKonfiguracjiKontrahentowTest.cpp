@@ -18,11 +18,12 @@ protected:
         KontrahentBazaTest::SetUp();
         ZarejestrujSlownikiKonfiguracjiKontrahentow();
     }
+    // The module frees its list through its registration, so it goes first.
     void TearDown() override
     {
+        KontrahentBazaTest::TearDown();
         TDmQORWDWykazy::ZarejestrujPomocnika(pwListaKontrahentowProdukcji, {});
         TDmQORWDWykazy::UstawNazweKontrahenta({});
-        KontrahentBazaTest::TearDown();
     }
 };
 

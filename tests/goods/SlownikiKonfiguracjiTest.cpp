@@ -18,11 +18,12 @@ protected:
         SlownikiTest::SetUp();
         ZarejestrujSlownikiKonfiguracji();
     }
+    // The module frees its lists through their registration, so it goes first.
     void TearDown() override
     {
+        SlownikiTest::TearDown();
         for (auto rodzaj : {pwListaJednostek, pwListaAsortymentow, pwListaMagazynow})
             TDmQORWDWykazy::ZarejestrujPomocnika(rodzaj, {});
-        SlownikiTest::TearDown();
     }
 };
 
