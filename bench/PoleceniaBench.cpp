@@ -13,6 +13,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
+#include "platform/qordb/QORTransakcja.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -103,17 +104,41 @@ struct SQLite {
     }
 };
 
+// A statement run again and again as the records run theirs: a query whose
+// parameters are set for each row.
 void WstawienieNasze(benchmark::State& stan, TQORBazaDanych& baza)
 {
     baza.ExecSQL(QStringLiteral("delete from Wstawienie"));
-    baza.StartTransakcji();
+    TQORTransakcja transakcja(baza);
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(SqlWstawienia);
+    TMParam& id = q.ParamByName(QStringLiteral("Id"));
+    TMParam& kod = q.ParamByName(QStringLiteral("Kod"));
+    TMParam& cena = q.ParamByName(QStringLiteral("Cena"));
+    qint64 i = 0;
+    for (auto _ : stan) {
+        id.SetAsLargeInt(++i);
+        kod.SetAsString(KodWiersza(i));
+        cena.SetAsCurrency(Currency::FromRaw(i * 125));
+        q.ExecSQL();
+    }
+    transakcja.Zatwierdz();
+}
+
+// The same insert with its values in a map built for every row, as a
+// one-off statement is written; shown for comparison, without a limit.
+void WstawienieZMapa(benchmark::State& stan, TQORBazaDanych& baza)
+{
+    baza.ExecSQL(QStringLiteral("delete from Wstawienie"));
+    TQORTransakcja transakcja(baza);
     qint64 i = 0;
     for (auto _ : stan) {
         baza.ExecSQL(SqlWstawienia, {{QStringLiteral("Id"), ++i},
                                      {QStringLiteral("Kod"), KodWiersza(i)},
                                      {QStringLiteral("Cena"), QVariant::fromValue(Currency::FromRaw(i * 125))}});
     }
-    baza.KoniecTransakcji();
+    transakcja.Zatwierdz();
 }
 
 void SQLiteWstawienieNasze(benchmark::State& stan)
@@ -123,6 +148,12 @@ void SQLiteWstawienieNasze(benchmark::State& stan)
 // Both inserts write as many rows per run: the cost of a row grows with the table.
 constexpr int WstawienNaPowtorzenie = 50000;
 BENCHMARK(SQLiteWstawienieNasze)->Repetitions(5)->Iterations(WstawienNaPowtorzenie);
+
+void SQLiteWstawienieZMapa(benchmark::State& stan)
+{
+    WstawienieZMapa(stan, *SQLite::Get().Baza);
+}
+BENCHMARK(SQLiteWstawienieZMapa)->Repetitions(5)->Iterations(WstawienNaPowtorzenie);
 
 void SQLiteWstawienieSurowe(benchmark::State& stan)
 {
@@ -330,8 +361,11 @@ void Stosunek(const Sprawozdanie& s, const char* co, const std::string& nasze, c
     if (a == s.Czasy.end() || b == s.Czasy.end() || b->second <= 0)
         return;
     const double stosunek = a->second / b->second;
-    std::printf("%-42s %6.2f  (limit %.1f) %s\n", co, stosunek, limit,
-                stosunek <= limit ? "OK" : "PRZEKROCZONY");
+    if (limit <= 0)
+        std::printf("%-42s %6.2f\n", co, stosunek);
+    else
+        std::printf("%-42s %6.2f  (limit %.1f) %s\n", co, stosunek, limit,
+                    stosunek <= limit ? "OK" : "PRZEKROCZONY");
 }
 
 } // namespace
@@ -362,6 +396,8 @@ int main(int argc, char** argv)
     std::printf("\nnasz czas / odniesienie:\n");
     Stosunek(sprawozdanie, "SQLite: wstawienie / surowe sqlite3", "SQLiteWstawienieNasze", "SQLiteWstawienieSurowe",
              1.5);
+    Stosunek(sprawozdanie, "SQLite: wstawienie z mapą / surowe sqlite3", "SQLiteWstawienieZMapa",
+             "SQLiteWstawienieSurowe", 0);
     Stosunek(sprawozdanie, "SQLite: odczyt 5 pól / surowe sqlite3", "SQLiteOdczytNasz", "SQLiteOdczytSurowy", 2.0);
     Stosunek(sprawozdanie, "PostgreSQL: wstawienie / PQexecPrepared", "PostgresWstawienieNasze",
              "PostgresWstawienieSurowe", 1.1);

@@ -20,6 +20,14 @@ public:
         const TMParam* p = FQuery.FindParam(nazwa);
         return p ? &p->GetValue() : nullptr;
     }
+    // The query's parameters come from the same text in the same order, so
+    // the numer-th is nearly always the one (as written: compared exactly).
+    const QVariant* Znajdz(const QString& nazwa, int numer) const override
+    {
+        if (numer < FQuery.GetParamCount() && FQuery.GetParam(numer).GetName() == nazwa)
+            return &FQuery.GetParam(numer).GetValue();
+        return Znajdz(nazwa);
+    }
 
 private:
     const TKMQuery& FQuery;

@@ -192,11 +192,6 @@ QString TMField::ToDateTimeSQL(int format) const
     return CzyNull(v) ? QStringLiteral("null") : TdtTools::ToDBField(NaDateTime(v), format);
 }
 
-bool TMField::CzyNull(const QVariant& v)
-{
-    return !v.isValid() || v.isNull();
-}
-
 qint64 TMField::NaCalkowita(const QVariant& v)
 {
     if (CzyNull(v))

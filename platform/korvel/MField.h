@@ -87,7 +87,7 @@ public:
     void SetOnGetText(TOnGetText handler) { FOnGetText = std::move(handler); }
 
     // Conversions of one cell, shared with whoever holds cells (parameters, rows).
-    static bool CzyNull(const QVariant& v);
+    static bool CzyNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
     static qint64 NaCalkowita(const QVariant& v);
     static QString NaTekst(const QVariant& v);
     static double NaZmiennoprzecinkowa(const QVariant& v);

@@ -4,7 +4,19 @@
 
 void TMParam::SetValue(const QVariant& value)
 {
-    FValue = value.isNull() ? QVariant() : value;
+    if (value.isNull())
+        FValue.clear();
+    else
+        FValue = value;
+    FBound = true;
+}
+
+void TMParam::SetValue(QVariant&& value)
+{
+    if (value.isNull())
+        FValue.clear();
+    else
+        FValue = std::move(value);
     FBound = true;
 }
 

@@ -20,6 +20,7 @@ public:
     const QVariant& GetValue() const { return FValue; }
 
     void SetValue(const QVariant& value);
+    void SetValue(QVariant&& value);
     void SetAsString(const QString& value) { SetValue(value); }
     void SetAsInteger(int value) { SetValue(qlonglong(value)); }
     void SetAsLargeInt(qint64 value) { SetValue(qlonglong(value)); }

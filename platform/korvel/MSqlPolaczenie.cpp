@@ -119,15 +119,16 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QS
     return czesci;
 }
 
-QVariantList TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry)
+TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
-    QVariantList wartosci;
+    TMSqlWartosci wartosci;
     wartosci.reserve(czesc.Nazwy.size());
-    for (const QString& nazwa : czesc.Nazwy) {
-        const QVariant* wartosc = parametry.Znajdz(nazwa);
+    for (int numer = 0; numer < czesc.Nazwy.size(); ++numer) {
+        const QString& nazwa = czesc.Nazwy[numer];
+        const QVariant* wartosc = parametry.Znajdz(nazwa, numer);
         if (!wartosc)
             throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
-        wartosci.append(*wartosc);
+        wartosci.append(wartosc);
     }
     return wartosci;
 }
@@ -192,7 +193,7 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     else
         WyslijKolejkeWSilniku();
     Zapamietaj(czesc.Zrodlo);
-    const QVariantList wartosci = Wartosci(czesc, parametry);
+    const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
     const qint64 zmienione = WykonajWSilniku(*Polecenie(czesc), wartosci);
     if (czesc.ZmieniaSchemat)
         WyczyscPolecenia();
@@ -224,7 +225,7 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& 
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     const auto czesci = Czesci(sql, true);
     for (const TCzesc& czesc : *czesci) {
-        const QVariantList wartosci = Wartosci(czesc, parametry);
+        const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
         auto p = Polecenie(czesc);
         if (KolejkujWSilniku(p, wartosci))
             Zapamietaj(czesc.Zrodlo);

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVarLengthArray>
 #include <memory>
 #include <mutex>
 
@@ -20,7 +21,15 @@ public:
     virtual ~TMSqlParametry() = default;
     // The value of the name (letter case ignored); nullptr when there is none.
     virtual const QVariant* Znajdz(const QString& nazwa) const = 0;
+    // The same, told that the name is the statement's numer-th (from 0): a
+    // holder that keeps its values in the statement's order finds it there.
+    virtual const QVariant* Znajdz(const QString& nazwa, int /*numer*/) const { return Znajdz(nazwa); }
 };
+
+// The values of one run, in the order of the statement's markers. They point
+// into the caller's parameters, which outlive the run, so a run copies no
+// value before the engine converts it.
+using TMSqlWartosci = QVarLengthArray<const QVariant*, 16>;
 
 // One statement as an engine has prepared it. The connection keeps these per
 // final text (after the dialect's rewriting, markers in place), so a
@@ -91,6 +100,10 @@ public:
     qint64 GetOstatnieId() const;
 
     virtual void StartTransakcji();
+    // A transaction that is undone as a whole when any of its statements
+    // fails (the unit of work of a save): an engine may then spare the
+    // protection of each statement on its own (see TQORPolaczeniePostgres).
+    virtual void StartTransakcjiCalosciowej() { StartTransakcji(); }
     void KoniecTransakcji();
     void WycofTransakcji();
     virtual bool GetCzyWTransakcji() = 0;
@@ -123,14 +136,14 @@ protected:
     // Znacznik(1), Znacznik(2), ... Called with the lock held.
     virtual std::unique_ptr<TMSqlPolecenie> NowePolecenie() = 0;
     virtual std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                                        const QVariantList& wartosci) = 0;
-    virtual qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci) = 0;
+                                                        const TMSqlWartosci& wartosci) = 0;
+    virtual qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci) = 0;
     virtual QString Znacznik(int numer) const = 0;
     // A kept statement the connection lets go of.
     virtual void ZwolnijWSilniku(TMSqlPolecenie& /*polecenie*/) {}
     // Queued writes: false when the engine runs the statement at once instead.
     virtual bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& /*polecenie*/,
-                                  const QVariantList& /*wartosci*/)
+                                  const TMSqlWartosci& /*wartosci*/)
     {
         return false;
     }
@@ -162,7 +175,7 @@ private:
 
     std::shared_ptr<const TCzesci> Czesci(const QString& sql, bool podziel);
     TCzesc Przygotuj(const QString& sql) const;
-    static QVariantList Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry);
+    static TMSqlWartosci Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry);
     std::shared_ptr<TMSqlPolecenie> Polecenie(const TCzesc& czesc);
     void UsunNajstarsze();
     qint64 WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry);

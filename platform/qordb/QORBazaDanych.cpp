@@ -92,6 +92,14 @@ void TQORBazaDanych::StartTransakcji() const
     GetPolaczenie().StartTransakcji();
 }
 
+void TQORBazaDanych::StartTransakcjiCalosciowej() const
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (GetCzyWTransakcji())
+        throw EQORExceptionBase(0, nullptr, QStringLiteral("Transakcja na tym połączeniu jest już otwarta."));
+    GetPolaczenie().StartTransakcjiCalosciowej();
+}
+
 void TQORBazaDanych::KoniecTransakcji() const
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());

@@ -121,6 +121,8 @@ public:
     // --- transactions (one per connection) --------------------------------
     bool GetCzyWTransakcji() const;
     void StartTransakcji() const;
+    // A transaction undone as a whole on any failure (TQORTransakcja's).
+    void StartTransakcjiCalosciowej() const;
     void KoniecTransakcji() const;
     void WycofTransakcji() const;
 

@@ -70,7 +70,7 @@ struct TZadanie {
 class TParametry
 {
 public:
-    explicit TParametry(const QVariantList& wartosci)
+    explicit TParametry(const TMSqlWartosci& wartosci)
     {
         const int n = int(wartosci.size());
         FDane.resize(n);
@@ -79,7 +79,7 @@ public:
         FFormaty.resize(n, 0);
         FTypy.resize(n, 0);
         for (int i = 0; i < n; ++i) {
-            const QVariant& v = wartosci[i];
+            const QVariant& v = *wartosci[i];
             if (TMField::CzyNull(v))
                 continue;
             if (v.typeId() == QMetaType::QByteArray) {
@@ -268,6 +268,20 @@ TQORPolaczeniePostgres::~TQORPolaczeniePostgres()
     PQfinish(FPolaczenie);
 }
 
+void TQORPolaczeniePostgres::StartTransakcji()
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    TMSqlPolaczenie::StartTransakcji();
+    FCalosciowa = false;
+}
+
+void TQORPolaczeniePostgres::StartTransakcjiCalosciowej()
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    TMSqlPolaczenie::StartTransakcji();
+    FCalosciowa = true;
+}
+
 bool TQORPolaczeniePostgres::GetCzyWTransakcji()
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
@@ -316,7 +330,7 @@ void TQORPolaczeniePostgres::Wyslij(const QORPolaczeniePostgres_detail::TZadanie
                           par.Wartosci(), par.Dlugosci(), par.Formaty(), 0);
 }
 
-PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const QVariantList& wartosci)
+PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
     using namespace QORPolaczeniePostgres_detail;
     ZwolnijOdlozone();
@@ -327,7 +341,15 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const QVari
                                        QStringLiteral("rollback"), QStringLiteral("end"),
                                        QStringLiteral("abort"),    QStringLiteral("savepoint"),
                                        QStringLiteral("release")};
-    if (PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS && !sterujace.contains(polecenie.Slowo)) {
+    const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
+    const bool sterujaca = sterujace.contains(polecenie.Slowo);
+    // A commit of a transaction a failed statement broke would end it as a
+    // rollback that reports success: it is refused and the rest undone.
+    if (stan == PQTRANS_INERROR && (polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end"))) {
+        PQclear(PQexec(FPolaczenie, "ROLLBACK"));
+        Blad(QStringLiteral("Transakcja została przerwana błędem jednego z jej poleceń i wycofana."), polecenie.Tekst);
+    }
+    if (stan == PQTRANS_INTRANS && !sterujaca && !FCalosciowa) {
         auto wyniki = ZaPunktemZapisu({z});
         return wyniki.front().release();
     }
@@ -433,7 +455,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     Blad(blad, bledneSql);
 }
 
-PGresult* TQORPolaczeniePostgres::UruchomJednorazowo(const QString& sql, const QVariantList& wartosci)
+PGresult* TQORPolaczeniePostgres::UruchomJednorazowo(const QString& sql, const TMSqlWartosci& wartosci)
 {
     QORPolaczeniePostgres_detail::TPolecenie polecenie;
     polecenie.Tekst = sql;
@@ -471,11 +493,12 @@ QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
     auto znana = FKolumnyId.constFind(klucz);
     if (znana != FKolumnyId.cend())
         return *znana;
+    const QVariant nazwa(tabela);
     QORPolaczeniePostgres_detail::TWynik wynik(UruchomJednorazowo(
         QStringLiteral("select to_regclass($1) is not null, "
                        "(select a.attname from pg_attribute a where a.attrelid = to_regclass($1) "
                        "and a.attidentity <> '' and a.attnum > 0 and not a.attisdropped limit 1)"),
-        {tabela}));
+        {&nazwa}));
     const bool istnieje = PQntuples(wynik.get()) == 1 && QByteArray(PQgetvalue(wynik.get(), 0, 0)) == "t";
     const QString kolumna = istnieje && !PQgetisnull(wynik.get(), 0, 1)
                                 ? QString::fromUtf8(PQgetvalue(wynik.get(), 0, 1))
@@ -492,7 +515,7 @@ std::unique_ptr<TMSqlPolecenie> TQORPolaczeniePostgres::NowePolecenie()
 }
 
 std::unique_ptr<TMSqlKursor> TQORPolaczeniePostgres::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                                                    const QVariantList& wartosci)
+                                                                    const TMSqlWartosci& wartosci)
 {
     // An insert read as rows runs as written, without the id it would report.
     if (!polecenie->Tabela.isEmpty())
@@ -522,7 +545,7 @@ void TQORPolaczeniePostgres::UstalTekstSerwera(TMSqlPolecenie& polecenie)
     p.ZnanyTekstSerwera = znany;
 }
 
-qint64 TQORPolaczeniePostgres::WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci)
+qint64 TQORPolaczeniePostgres::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
     UstalTekstSerwera(polecenie);
     QORPolaczeniePostgres_detail::TWynik wynik(Uruchom(polecenie, wartosci));
@@ -534,7 +557,7 @@ qint64 TQORPolaczeniePostgres::WykonajWSilniku(TMSqlPolecenie& polecenie, const 
 }
 
 bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                              const QVariantList& wartosci)
+                                              const TMSqlWartosci& wartosci)
 {
     const QString& slowo = polecenie->Slowo;
     if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS ||

@@ -23,7 +23,9 @@ using TWynik = std::unique_ptr<pg_result, TZwolnij>;
 // A database on a PostgreSQL server, reached with a libpq connection string.
 // It behaves as the embedded database does where the two engines differ:
 // a failed statement inside a transaction spoils only itself (it runs
-// behind a savepoint), and an insert reports the id it generated.
+// behind a savepoint), and an insert reports the id it generated. A
+// transaction undone as a whole on a failure (StartTransakcjiCalosciowej)
+// spares the savepoints, which cost the server as much as a short insert.
 // Kept statements are prepared on the server under names of their own;
 // queued writes go in libpq's pipeline mode, many to one exchange.
 class TQORPolaczeniePostgres : public TMSqlPolaczenie
@@ -33,6 +35,8 @@ public:
     explicit TQORPolaczeniePostgres(const QString& parametryPolaczenia);
     ~TQORPolaczeniePostgres() override;
 
+    void StartTransakcji() override;
+    void StartTransakcjiCalosciowej() override;
     bool GetCzyWTransakcji() override;
     int RodzajSerwera() const override { return 3; }
     QString Przetlumacz(const QString& sql) const override;
@@ -40,11 +44,11 @@ public:
 protected:
     std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
     std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                                const QVariantList& wartosci) override;
-    qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci) override;
+                                                const TMSqlWartosci& wartosci) override;
+    qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci) override;
     QString Znacznik(int numer) const override;
     void ZwolnijWSilniku(TMSqlPolecenie& polecenie) override;
-    bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const QVariantList& wartosci) override;
+    bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const TMSqlWartosci& wartosci) override;
     void WyslijKolejkeWSilniku() override;
     void PorzucKolejkeWSilniku() override;
 
@@ -55,8 +59,8 @@ private:
     };
 
     // The statement's result, or raises with the server's message.
-    pg_result* Uruchom(TMSqlPolecenie& polecenie, const QVariantList& wartosci);
-    pg_result* UruchomJednorazowo(const QString& sql, const QVariantList& wartosci);
+    pg_result* Uruchom(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci);
+    pg_result* UruchomJednorazowo(const QString& sql, const TMSqlWartosci& wartosci);
     QORPolaczeniePostgres_detail::TZadanie Zadanie(TMSqlPolecenie& polecenie,
                                                    const QORPolaczeniePostgres_detail::TParametry& parametry);
     void Wyslij(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
@@ -68,6 +72,9 @@ private:
     QString KolumnaIdentyfikatora(const QString& tabela);
 
     pg_conn* FPolaczenie = nullptr;
+    // The open transaction is undone as a whole on a failure: its statements
+    // run without a savepoint each.
+    bool FCalosciowa = false;
     QHash<QString, QString> FKolumnyId;
     qint64 FNumerPolecenia = 0;
     // Prepared statements the server may forget once no transaction is open.

@@ -155,13 +155,13 @@ private:
 class TUruchomienie
 {
 public:
-    TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const QVariantList& wartosci)
+    TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const TMSqlWartosci& wartosci)
         : FBaza(baza), FSql(polecenie.Tekst), FPolecenie(polecenie.Przygotowane(baza))
     {
         FBufory.reserve(wartosci.size());
         try {
             for (int i = 0; i < wartosci.size(); ++i)
-                Wiaz(i + 1, wartosci[i]);
+                Wiaz(i + 1, *wartosci[i]);
         } catch (...) {
             sqlite3_clear_bindings(FPolecenie);
             throw;
@@ -209,11 +209,13 @@ private:
                 break;
             }
             default: {
-                // Texts, the most common values, skip the general conversion.
-                const auto* t = v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())
-                                                                 : nullptr;
-                const QByteArray& tekst = FBufory.emplace_back(
-                    t && !t->contains(QChar(0)) ? t->toUtf8() : TMSqlPolaczenie::TekstParametru(v).toUtf8());
+                // Texts, the most common values, skip the general conversion;
+                // a NUL character is the only one whose UTF-8 holds a zero byte.
+                QByteArray& tekst = FBufory.emplace_back();
+                if (v.typeId() == QMetaType::QString)
+                    tekst = static_cast<const QString*>(v.constData())->toUtf8();
+                if (v.typeId() != QMetaType::QString || tekst.contains('\0'))
+                    tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
                 wynik =
                     sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()), SQLITE_STATIC);
                 break;
@@ -233,7 +235,7 @@ private:
 class TKursor : public TMSqlKursor
 {
 public:
-    TKursor(sqlite3* baza, std::shared_ptr<TPolecenie> polecenie, const QVariantList& wartosci)
+    TKursor(sqlite3* baza, std::shared_ptr<TPolecenie> polecenie, const TMSqlWartosci& wartosci)
         : FPolecenie(std::move(polecenie)), FUruchomienie(baza, *FPolecenie, wartosci)
     {
         // The first row is read at once: columns without a declared kind
@@ -576,13 +578,13 @@ std::unique_ptr<TMSqlPolecenie> TQORPolaczenieSQLite::NowePolecenie()
 }
 
 std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                                                  const QVariantList& wartosci)
+                                                                  const TMSqlWartosci& wartosci)
 {
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
         FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);
 }
 
-qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci)
+qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
     {
         QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(
@@ -617,7 +619,8 @@ bool TQORPolaczenieSQLite::CzyTabelaZIdentyfikatorem(const QString& tabela)
     try {
         QORPolaczenieSQLite_detail::TPolecenie licznik;
         licznik.Tekst = QStringLiteral("select 1 from sqlite_sequence where lower(name) = ?1");
-        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, licznik, {klucz});
+        const QVariant nazwa(klucz);
+        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, licznik, {&nazwa});
         zId = uruchomienie.Krok();
     } catch (const std::exception&) {
         // No table has a counter yet: none gives ids.

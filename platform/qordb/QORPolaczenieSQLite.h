@@ -30,8 +30,8 @@ public:
 protected:
     std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
     std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                                const QVariantList& wartosci) override;
-    qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const QVariantList& wartosci) override;
+                                                const TMSqlWartosci& wartosci) override;
+    qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci) override;
     QString Znacznik(int numer) const override;
 
 private:

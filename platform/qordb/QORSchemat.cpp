@@ -52,12 +52,13 @@ int IleTabel(TMSqlPolaczenie& p, const QString& nazwa = {})
 {
     TKMQuery q;
     q.SetPolaczenie(&p);
-    const QString warunek = nazwa.isEmpty() ? QString() : QStringLiteral(" and lower(%1) = :Nazwa");
-    q.SetSQL(JestPostgres(p) ? QStringLiteral("select count(*) as Ile from pg_catalog.pg_tables "
-                                              "where schemaname = current_schema()") +
-                                   warunek.arg(QStringLiteral("tablename"))
-                             : QStringLiteral("select count(*) as Ile from sqlite_master where type = 'table'") +
-                                   warunek.arg(QStringLiteral("name")));
+    const bool postgres = JestPostgres(p);
+    QString sql = postgres ? QStringLiteral("select count(*) as Ile from pg_catalog.pg_tables "
+                                            "where schemaname = current_schema()")
+                           : QStringLiteral("select count(*) as Ile from sqlite_master where type = 'table'");
+    if (!nazwa.isEmpty())
+        sql += postgres ? QStringLiteral(" and lower(tablename) = :Nazwa") : QStringLiteral(" and lower(name) = :Nazwa");
+    q.SetSQL(sql);
     if (!nazwa.isEmpty())
         q.ParamByName(QStringLiteral("Nazwa")).SetAsString(nazwa);
     q.Open();

@@ -8,7 +8,7 @@
 TQORTransakcja::TQORTransakcja(const TQORBazaDanych& baza) : FBaza(baza)
 {
     if (!FBaza.GetCzyWTransakcji()) {
-        FBaza.StartTransakcji();
+        FBaza.StartTransakcjiCalosciowej();
         FWlasna = true;
     }
 }

@@ -6,7 +6,9 @@ class TQORBazaDanych;
 // none is open; Zatwierdz commits that transaction, and leaving the scope
 // without Zatwierdz (an exception on its way) rolls it back. A transaction
 // the caller opened is neither committed nor rolled back here: the caller
-// decides.
+// decides. What it opens is undone as a whole on a failure, so a caller
+// that means to go on after a failed statement inside it opens a
+// transaction of its own (TQORBazaDanych::StartTransakcji).
 class TQORTransakcja
 {
 public:

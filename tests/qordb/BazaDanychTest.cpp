@@ -165,6 +165,34 @@ TEST_P(BazaDanych, TransakcjaWywolujacegoZostajeNietknieta)
     EXPECT_THROW(Baza().KoniecTransakcji(), EQORExceptionBase);
 }
 
+// The guard's own transaction is undone as a whole when a statement fails,
+// and on the server a commit after a failure that was caught inside never
+// reports success for the work the failure undid.
+TEST_P(BazaDanych, TransakcjaStraznikaWycofanaCalaPoBledzie)
+{
+    WstawProbe(1);
+    try {
+        TQORTransakcja transakcja(Baza());
+        WstawProbe(2);
+        WstawProbe(1);
+        transakcja.Zatwierdz();
+        ADD_FAILURE() << "powtórzony klucz przeszedł";
+    } catch (const EQORExceptionBase&) {
+    }
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    EXPECT_EQ(Ile(QStringLiteral("Proba")), 1);
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        return;
+    {
+        TQORTransakcja transakcja(Baza());
+        WstawProbe(3);
+        EXPECT_THROW(WstawProbe(1), EQORExceptionBase);
+        EXPECT_THROW(transakcja.Zatwierdz(), EQORExceptionBase);
+    }
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    EXPECT_EQ(Ile(QStringLiteral("Proba")), 1);
+}
+
 TEST_P(BazaDanych, KonfiguracjaWracaJakZapisana)
 {
     TMConfig zapis;
