@@ -7,6 +7,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/CertyfikatyTestowe.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,45 +31,6 @@ using namespace OknaTestowe;
 
 namespace
 {
-
-// A throwaway certificate authority and a server certificate for 127.0.0.1, made with openssl.
-struct TCertyfikaty {
-    explicit TCertyfikaty(const QString& katalog) : Katalog(katalog)
-    {
-        auto openssl = [&](const QStringList& argumenty) {
-            QProcess p;
-            p.setWorkingDirectory(Katalog);
-            p.start(QStringLiteral("openssl"), argumenty);
-            return p.waitForFinished(20000) && p.exitCode() == 0;
-        };
-        QFile rozszerzenia(Katalog + QStringLiteral("/san.cnf"));
-        rozszerzenia.open(QIODevice::WriteOnly);
-        rozszerzenia.write("subjectAltName=IP:127.0.0.1\n");
-        rozszerzenia.close();
-        const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-        Gotowe = openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
-                                     QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                                     QStringLiteral("-subj"), QStringLiteral("/CN=Test CA")}) &&
-                 openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("obcy.key"), QStringLiteral("-out"),
-                                     QStringLiteral("obcy.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                                     QStringLiteral("-subj"), QStringLiteral("/CN=Obce CA")}) &&
-                 openssl(QStringList{QStringLiteral("req")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("serwer.key"), QStringLiteral("-out"),
-                                     QStringLiteral("serwer.csr"), QStringLiteral("-subj"),
-                                     QStringLiteral("/CN=127.0.0.1")}) &&
-                 openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                          QStringLiteral("serwer.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
-                          QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
-                          QStringLiteral("-out"), QStringLiteral("serwer.pem"), QStringLiteral("-days"),
-                          QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("san.cnf")});
-    }
-    QString Plik(const char* nazwa) const { return Katalog + QLatin1Char('/') + QString::fromLatin1(nazwa); }
-    QString Katalog;
-    bool Gotowe = false;
-};
 
 // The test server of tests/data/poczta, started for one test; its log holds one JSON object a line.
 class TSerwer
