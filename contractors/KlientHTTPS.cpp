@@ -1,9 +1,9 @@
 #include "contractors/KlientHTTPS.h"
 
+#include "framework/PolaczenieCurl.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/Ustawienia.h"
 
-#include <QFile>
 #include <QSettings>
 #include <curl/curl.h>
 #include <memory>
@@ -18,12 +18,6 @@ size_t Zapisz(char* dane, size_t rozmiar, size_t ile, void* cel)
 {
     static_cast<QByteArray*>(cel)->append(dane, qsizetype(rozmiar * ile));
     return rozmiar * ile;
-}
-
-int Postep(void* dane, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    const auto* czy = static_cast<const std::function<bool()>*>(dane);
-    return (*czy && (*czy)()) ? 1 : 0;
 }
 
 } // namespace KlientHTTPS_detail
@@ -55,8 +49,6 @@ TKlientHTTPS::TOdpowiedz TKlientHTTPS::Wykonaj(const QString& adres, const QList
                                                const QByteArray* tresc) const
 {
     using namespace KlientHTTPS_detail;
-    static const bool init = (curl_global_init(CURL_GLOBAL_DEFAULT), true);
-    Q_UNUSED(init);
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         throw std::runtime_error("curl_easy_init");
@@ -64,15 +56,8 @@ TKlientHTTPS::TOdpowiedz TKlientHTTPS::Wykonaj(const QString& adres, const QList
     const QByteArray url = adres.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray ca = QFile::encodeName(FUstawienia.PlikCA);
-    if (!ca.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(FUstawienia.LimitPolaczeniaMs));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(FUstawienia.LimitCalkowityMs));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    UstawPolaczenieCurl(c, FUstawienia.PlikCA, FUstawienia.LimitPolaczeniaMs, FUstawienia.LimitCalkowityMs,
+                        &FCzyPrzerwac);
     curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> lista(nullptr, &curl_slist_free_all);
@@ -86,9 +71,6 @@ TKlientHTTPS::TOdpowiedz TKlientHTTPS::Wykonaj(const QString& adres, const QList
     TOdpowiedz odpowiedz;
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Zapisz);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &odpowiedz.Tresc);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Postep);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &FCzyPrzerwac);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     char blad[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, blad);
     const CURLcode wynik = curl_easy_perform(c);

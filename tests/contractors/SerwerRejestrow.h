@@ -2,12 +2,11 @@
 
 #include "platform/korvel/Ustawienia.h"
 #include "tests/support/CertyfikatyTestowe.h"
+#include "tests/support/SerwerTestowy.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,25 +17,16 @@
 class TSerwerRejestrow
 {
 public:
-    explicit TSerwerRejestrow(const char* certyfikat = "serwer")
-        : Certyfikaty(Katalog.path()), FLog(Certyfikaty.Plik("log.jsonl"))
+    explicit TSerwerRejestrow(const char* certyfikat = "serwer") : Certyfikaty(Katalog.path())
     {
         if (!Certyfikaty.Gotowe)
             return;
-        const QString nazwa = QString::fromLatin1(certyfikat);
-        FProces.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(TRELVO_TEST_DATA "/rejestry/serwer_rejestrow.py"), QStringLiteral("--log"), FLog,
-                       QStringLiteral("--cert"), Certyfikaty.Katalog + u'/' + nazwa + QStringLiteral(".pem"),
-                       QStringLiteral("--key"), Certyfikaty.Katalog + u'/' + nazwa + QStringLiteral(".key")});
-        if (FProces.waitForReadyRead(15000))
-            Port = FProces.readLine().trimmed().toInt();
-    }
-    ~TSerwerRejestrow()
-    {
-        FProces.closeWriteChannel();
-        if (!FProces.waitForFinished(5000))
-            FProces.kill();
-        FProces.waitForFinished(2000);
+        const QString nazwa = Certyfikaty.Katalog + u'/' + QString::fromLatin1(certyfikat);
+        Serwer = std::make_unique<TSerwerTestowy>(QStringLiteral(TRELVO_TEST_DATA "/rejestry/serwer_rejestrow.py"),
+                                                  Certyfikaty.Plik("log.jsonl"),
+                                                  QStringList{QStringLiteral("--cert"), nazwa + QStringLiteral(".pem"),
+                                                              QStringLiteral("--key"), nazwa + QStringLiteral(".key")});
+        Port = Serwer->Port;
     }
     QString Adres(const QString& sciezka) const
     {
@@ -60,16 +50,7 @@ public:
     {
         Ustawienia::Instalacji()->remove(QStringLiteral("Rejestry"));
     }
-    QList<QJsonObject> Zdarzenia() const
-    {
-        QFile f(FLog);
-        QList<QJsonObject> wynik;
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& linia : f.readAll().split('\n'))
-                if (!linia.trimmed().isEmpty())
-                    wynik << QJsonDocument::fromJson(linia).object();
-        return wynik;
-    }
+    QList<QJsonObject> Zdarzenia() const { return Serwer ? Serwer->Zdarzenia() : QList<QJsonObject>(); }
     // The paths asked, in order, as "GUS:Zaloguj", "VIES", "TIN", "CEIDG" or "WL:<path>"; a refused request as
     // "ODRZUCONE:<reason>".
     QStringList Zapytania() const
@@ -99,13 +80,16 @@ public:
         }
         return wynik;
     }
-    void WyczyscLog() const { QFile::remove(FLog); }
+    void WyczyscLog() const
+    {
+        if (Serwer)
+            QFile::remove(Serwer->PlikLogu());
+    }
 
     QTemporaryDir Katalog;
     TCertyfikaty Certyfikaty;
     int Port = 0;
 
 private:
-    QString FLog;
-    QProcess FProces;
+    std::unique_ptr<TSerwerTestowy> Serwer;
 };

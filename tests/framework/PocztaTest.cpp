@@ -8,6 +8,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/CertyfikatyTestowe.h"
+#include "tests/support/SerwerTestowy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,41 +34,15 @@ namespace
 {
 
 // The test server of tests/data/poczta, started for one test; its log holds one JSON object a line.
-class TSerwer
+class TSerwer : public TSerwerTestowy
 {
 public:
-    TSerwer(const TCertyfikaty& c, const QString& tryb) : FLog(c.Plik("log.jsonl"))
+    TSerwer(const TCertyfikaty& c, const QString& tryb)
+        : TSerwerTestowy(QStringLiteral(TRELVO_TEST_DATA "/poczta/serwer_smtp.py"), c.Plik("log.jsonl"),
+                         {QStringLiteral("--cert"), c.Plik("serwer.pem"), QStringLiteral("--key"), c.Plik("serwer.key"),
+                          QStringLiteral("--tryb"), tryb})
     {
-        QFile::remove(FLog);
-        FProces.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(TRELVO_TEST_DATA "/poczta/serwer_smtp.py"), QStringLiteral("--log"), FLog,
-                       QStringLiteral("--cert"), c.Plik("serwer.pem"), QStringLiteral("--key"), c.Plik("serwer.key"),
-                       QStringLiteral("--tryb"), tryb});
-        if (FProces.waitForReadyRead(15000))
-            Port = FProces.readLine().trimmed().toInt();
     }
-    ~TSerwer()
-    {
-        FProces.closeWriteChannel();
-        if (!FProces.waitForFinished(5000))
-            FProces.kill();
-        FProces.waitForFinished(2000);
-    }
-    QList<QJsonObject> Zdarzenia() const
-    {
-        QFile f(FLog);
-        QList<QJsonObject> wynik;
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& linia : f.readAll().split('\n'))
-                if (!linia.trimmed().isEmpty())
-                    wynik << QJsonDocument::fromJson(linia).object();
-        return wynik;
-    }
-    int Port = 0;
-
-private:
-    QString FLog;
-    QProcess FProces;
 };
 
 class TUslugiTestowe : public TUslugiPoczty
