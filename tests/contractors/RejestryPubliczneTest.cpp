@@ -5,6 +5,8 @@
 #include "contractors/QORKonfImpKontr.h"
 #include "contractors/WeryfikacjaNIP.h"
 #include "framework/QORPrzerwanie.h"
+#include "platform/korvel/aesTools.h"
+#include "platform/korvel/desTools.h"
 #include "tests/contractors/KontrahentTest.h"
 #include "tests/contractors/SerwerRejestrow.h"
 
@@ -81,6 +83,21 @@ TEST_P(KonfImpKontrTest, AccessDataAreStoredEncipheredAndReadBack)
     Zapisz(u"GUS_KluczUzytk"_s, u"A1:nieczytelne"_s);
     PodajSkonfigurowaneRejestry(Wykazy(), rejestry);
     EXPECT_EQ(rejestry.GetCount(), 0);
+}
+
+TEST_P(KonfImpKontrTest, AccessDataInTheOlderDesFormAreReadAndWrittenAnewWithAesGcm)
+{
+    Ustawienia::Instalacji()->setValue(QString::fromLatin1(TdesTools::UstawienieKlucza), u"stary klucz"_s);
+    Zapisz(u"GUS_KluczUzytk"_s, TdesTools(u"GUS_KluczUzytk"_s).EncryptToStr(u"klucz-des"_s));
+    TQORKonfImpKontr k(Wykazy());
+    EXPECT_EQ(k.PodajKluczGUS(), u"klucz-des"_s);
+    k.Zapisz();
+    Ustawienia::Instalacji()->remove(QString::fromLatin1(TdesTools::UstawienieKlucza));
+    const QString zapisany = Tekst(u"select ParWartosc from Konfig where ParGrupa = 'QORImportKontr' and "
+                                   "ParNazwa = 'GUS_KluczUzytk'"_s);
+    EXPECT_TRUE(TaesTools::CzyZaszyfrowany(zapisany)) << zapisany.toStdString();
+    TQORKonfImpKontr odczyt(Wykazy());
+    EXPECT_EQ(odczyt.PodajKluczGUS(), u"klucz-des"_s);
 }
 
 TEST_P(KonfImpKontrTest, MalformedValuesFallBackAsTheGroupReadsThem)
