@@ -28,6 +28,8 @@ class TDmQORNumeryDokumentow;
 class TQORBuforTowarow;
 class TQORDaneLogistyczne;
 class TQORDaneWojewodztwa;
+class TQORDaneImpKontrahenta;
+class TQORKonfImpDaneKontr;
 class TQORListaSterownikow;
 class TQORSchowek;
 class TQORUstawieniaTypowDokEDI_QorEDI;
@@ -448,6 +450,13 @@ public:
 
     // The date of the latest opening balance over all warehouses, 0 when there is none.
     TDateTime PodajDateOstatniegoBO();
+
+    // The voivodeship names of the dictionary group "Dane_wojewodztwa", in their order.
+    QStringList PodajNazwyWojewodztw() const;
+
+    // The public-register fetch, assigned by the program that offers it; while it is empty the register
+    // functions are not offered.
+    std::function<void(TQORDaneImpKontrahenta& dane, TQORKonfImpDaneKontr& konfiguracja)> PobierzDaneRejestru;
 
     // --- Helpers made on first use ---
     void* PodajPomocnika(TPomocnikWykazow rodzaj);

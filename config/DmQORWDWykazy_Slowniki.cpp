@@ -326,8 +326,13 @@ void TDmQORWDWykazy::CfgFirmaParamsWojewodztwoSetText(TMCfgParam& p, const QStri
 
 void TDmQORWDWykazy::CfgFirmaParamsWojewodztwoPrepareDropList(TMCfgParam& p)
 {
+    p.SetDropList(QStringList{QString()} + PodajNazwyWojewodztw());
+}
+
+QStringList TDmQORWDWykazy::PodajNazwyWojewodztw() const
+{
     // The names are the values of the dictionary group, joined and split at ";".
-    QStringList nazwy{QString()};
+    QStringList nazwy;
     TMConfig grupa;
     Baza->WczytajKonfiguracje(grupa, QStringLiteral("Dane_wojewodztwa"));
     QString wszystkie;
@@ -336,7 +341,7 @@ void TDmQORWDWykazy::CfgFirmaParamsWojewodztwoPrepareDropList(TMCfgParam& p)
     for (const QString& n : wszystkie.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (!n.trimmed().isEmpty())
             nazwy << n.trimmed();
-    p.SetDropList(nazwy);
+    return nazwy;
 }
 
 // --- Legacy names ---

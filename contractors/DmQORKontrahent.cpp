@@ -1,5 +1,7 @@
 #include "contractors/DmQORKontrahent.h"
 
+#include "contractors/DmQORListaKontBankowychKontr.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "contractors/OknoKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
@@ -180,6 +182,15 @@ TDmQORKontrahent::TDmQORKontrahent(QObject* owner, TDmQORWDWykazy* wykazy)
 }
 
 TDmQORKontrahent::~TDmQORKontrahent() = default;
+
+TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
+{
+    if (!FKontaBankowe) {
+        FKontaBankowe = std::make_unique<TDmQORListaKontBankowychKontr>(PodajWykazy(), CzyNowy() ? -1 : PodajId());
+        FKontaBankowe->Wczytaj();
+    }
+    return *FKontaBankowe;
+}
 
 QString TDmQORKontrahent::NazwaKolumny(TKolumna k)
 {

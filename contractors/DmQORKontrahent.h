@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+class TDmQORListaKontBankowychKontr;
 class TDmQORWDWykazy;
 class TKMQuery;
 class TMacSetOfIntegers;
@@ -280,6 +281,10 @@ public:
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
 
+    // The contractor's bank accounts, active and inactive, read on first use; the save writes them.
+    TDmQORListaKontBankowychKontr& PodajListeKontBankowych();
+    TDmQORListaKontBankowychKontr* ListaKontBankowych() const { return FKontaBankowe.get(); }
+
     // Hooks of the bank-account list: a removed or changed account that is the record's own number (blanks
     // aside, or when not checked) clears Bank and Konto; accounts from the VAT white list need a VAT taxpayer
     // with a NIP.
@@ -441,6 +446,7 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsob;
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
+    std::unique_ptr<TDmQORListaKontBankowychKontr> FKontaBankowe;
 };
 
 // Two texts trimmed and joined by one blank, each with its label; an empty one is left out with its label.

@@ -2,6 +2,8 @@
 // and the regular-customer window.
 #include "contractors/DmQORKontrahent.h"
 
+#include "config/DmQORWDWykazy.h"
+
 #include "contractors/OknoKontrahenta.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/QORPrzerwanie.h"
@@ -22,12 +24,12 @@ QString TekstOkna(const char* id, const QString& domyslny)
 }
 
 // "WPV / CEIDG / GUS / VIES", the two middle ones when their access is configured.
-QString ListaRejestrow(TRejestryPubliczne& rejestry)
+QString ListaRejestrow(TRejestryPubliczne& rejestry, TDmQORWDWykazy* wykazy)
 {
     QString lista = u"WPV"_s;
-    if (rejestry.CzyRejestrDostepny(0))
+    if (rejestry.CzyRejestrDostepny(wykazy, 0))
         lista += u" / "_s + TekstOkna("TDmQORKoPokazForrodzaje_00003", u"CEIDG"_s);
-    if (rejestry.CzyRejestrDostepny(1))
+    if (rejestry.CzyRejestrDostepny(wykazy, 1))
         lista += u" / "_s + TekstOkna("TDmQORKoPokazForrodzaje_00004", u"GUS"_s);
     return lista + u" / "_s + TekstOkna("TDmQORKoPokazForrodzaje_00005", u"VIES"_s);
 }
@@ -39,7 +41,7 @@ using namespace DmQORKontrahent_Edycja_detail;
 bool TDmQORKontrahent::Edytuj()
 {
     const std::shared_ptr<TRejestryPubliczne> rejestry = TUslugiKontrahenta::Biezace().RejestryPubliczne;
-    if (CzyNowy() && rejestry && PodajBazeDanych()->GetUprawnienia().Contains(PrawoRejestrow) &&
+    if (CzyNowy() && rejestry && PodajWykazy()->PobierzDaneRejestru && PodajBazeDanych()->GetUprawnienia().Contains(PrawoRejestrow) &&
         !(CzyRegulyRabatowe() && TrybStalegoKlienta)) {
         QString nip = PodajNIP();
         if (nip.isEmpty()) {
@@ -47,7 +49,7 @@ bool TDmQORKontrahent::Edytuj()
                 rejestry->PodajNIP(TekstOkna("rifTFmQORFiPokaztpktxtIm_00002", u"Nowy kontrahent - podaj NIP"_s),
                                    TekstOkna("rifTFmQORFiPokaztpktxtIm_00003",
                                          u"Dane kontrahenta zostaną automatycznie wyszukane w "_s) +
-                                       ListaRejestrow(*rejestry));
+                                       ListaRejestrow(*rejestry, PodajWykazy()));
             if (!podany)
                 return false;
             nip = *podany;

@@ -1,6 +1,7 @@
 // Loading a contractor: its statements, the hooks around opening and closing, its descriptions, person types
 // and parameter values.
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/UslugiKontrahenta.h"
@@ -65,6 +66,8 @@ void TDmQORKontrahent::PrzygotujZapytanieKopiiSklepu()
 void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
 {
     ZwolnijWartosciParametrow();
+    // The accounts belong to the record read before; they are read again on first use.
+    FKontaBankowe.reset();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();

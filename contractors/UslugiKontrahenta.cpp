@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/SprawdzeniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -42,7 +43,11 @@ public:
             typy.Add(q.FieldByName(u"TypOsId"_s).GetAsInteger());
         return typy.GetCount();
     }
-    void ZapiszKontaBankowe(TDmQORKontrahent&, int) override {}
+    void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override
+    {
+        if (k.ListaKontBankowych())
+            k.ListaKontBankowych()->Zapisz(id);
+    }
     int ZnajdzKrajWgKodu(TDmQORWDWykazy*, const QString&, QString& nazwa) override
     {
         nazwa.clear();

@@ -107,7 +107,7 @@ public:
 };
 
 // Looking a new contractor up in public registers before its window opens; a program that has such a
-// lookup installs it.
+// lookup installs it, and the edit offers it while the configuration module's register fetch is assigned.
 class TRejestryPubliczne
 {
 public:
@@ -115,7 +115,7 @@ public:
     // Asks for the tax id (caption, note); nullopt when the operator cancels.
     virtual std::optional<QString> PodajNIP(const QString& tytul, const QString& uwaga) = 0;
     // Which registers have their access settings: 0 the business register, 1 the statistics office.
-    virtual bool CzyRejestrDostepny(int rejestr) = 0;
+    virtual bool CzyRejestrDostepny(TDmQORWDWykazy* wykazy, int rejestr) = 0;
     // Fetches and merges the register data into the record; false: the record must not be edited now.
     virtual bool PobierzDaneKontrahentaZRejestrow(TDmQORKontrahent& kontrahent, const QString& nip) = 0;
 };

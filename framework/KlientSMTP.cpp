@@ -1,5 +1,7 @@
 #include "framework/KlientSMTP.h"
 
+#include "framework/PolaczenieCurl.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -68,17 +70,6 @@ QByteArray Adres(const QString& adres)
     return "<" + JednaLinia(adres.trimmed()).toUtf8() + ">";
 }
 
-struct TKontekst {
-    KlientSMTP_detail::TKontekst* self = nullptr;
-    std::function<bool()> CzyPrzerwac;
-};
-
-int Postep(void* dane, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    auto* czy = static_cast<std::function<bool()>*>(dane);
-    return (*czy && (*czy)()) ? 1 : 0;
-}
-
 } // namespace KlientSMTP_detail
 
 QString TKlientSMTP::NazwaPowitania(const QString& login)
@@ -99,8 +90,6 @@ int TKlientSMTP::SkutecznyTrybTLS(const TUstawienia& u)
 void TKlientSMTP::Wyslij(const TUstawienia& u, const TWiadomosc& w, const TCzyPrzerwac& czyPrzerwac)
 {
     using namespace KlientSMTP_detail;
-    static const bool init = (curl_global_init(CURL_GLOBAL_DEFAULT), true);
-    Q_UNUSED(init);
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         throw std::runtime_error("curl_easy_init");
@@ -112,12 +101,8 @@ void TKlientSMTP::Wyslij(const TUstawienia& u, const TWiadomosc& w, const TCzyPr
                            ehlo.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_USE_SSL, tryb == 0 ? CURLUSESSL_NONE : tryb == 1 ? CURLUSESSL_TRY : CURLUSESSL_ALL);
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray ca = QFile::encodeName(u.PlikCA);
-    if (!ca.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    std::function<bool()> przerwij = czyPrzerwac;
+    UstawPolaczenieCurl(c, u.PlikCA, u.LimitPolaczeniaMs, u.LimitCalkowityMs, &przerwij);
     const QByteArray login = u.Uwierzytelnianie == 2 ? NazwaPowitania(u.Login).toUtf8() : u.Login.toUtf8();
     const QByteArray haslo = u.Haslo.toUtf8();
     if (u.Uwierzytelnianie != 1) {
@@ -126,9 +111,6 @@ void TKlientSMTP::Wyslij(const TUstawienia& u, const TWiadomosc& w, const TCzyPr
         if (u.Uwierzytelnianie == 2)
             curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
     }
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(u.LimitPolaczeniaMs));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(u.LimitCalkowityMs));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
 
     const QByteArray od = Adres(w.Nadawca);
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, od.constData());
@@ -176,10 +158,6 @@ void TKlientSMTP::Wyslij(const TUstawienia& u, const TWiadomosc& w, const TCzyPr
     }
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
 
-    std::function<bool()> przerwij = czyPrzerwac;
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Postep);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &przerwij);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     char blad[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, blad);
     const CURLcode wynik = curl_easy_perform(c);

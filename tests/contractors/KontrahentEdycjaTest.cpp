@@ -66,7 +66,7 @@ struct TRejestry : TRejestryPubliczne {
         Pytania << tytul << uwaga;
         return Odpowiedz;
     }
-    bool CzyRejestrDostepny(int rejestr) override { return rejestr == 1; }
+    bool CzyRejestrDostepny(TDmQORWDWykazy*, int rejestr) override { return rejestr == 1; }
     bool PobierzDaneKontrahentaZRejestrow(TDmQORKontrahent& k, const QString& nip) override
     {
         Pobrano = k.DanePobraneZRejestrow && nip == k.PodajNIP();
@@ -103,8 +103,13 @@ TEST_P(KontrahentEdycjaTest, WithoutARegisterLookupANewContractorOpensItsWindowA
     EXPECT_TRUE(k->Edytuj());
     EXPECT_EQ(Scenariusz.Okna, QStringList{u"K"_s});
 
+    // The lookup is offered only while the register fetch is assigned.
     auto rejestry = std::make_shared<TRejestry>();
     TUslugiKontrahenta::Biezace().RejestryPubliczne = rejestry;
+    Scenariusz = {{1}, {}, {}};
+    EXPECT_TRUE(k->Edytuj());
+    EXPECT_TRUE(rejestry->Pytania.isEmpty());
+    Wykazy()->PobierzDaneRejestru = [](TQORDaneImpKontrahenta&, TQORKonfImpDaneKontr&) {};
     Scenariusz = {};
     EXPECT_FALSE(k->Edytuj());
     EXPECT_EQ(rejestry->Pytania.value(0), u"Nowy kontrahent - podaj NIP"_s);
@@ -146,6 +151,7 @@ TEST_P(KontrahentEdycjaTest, DiscountRulesSwitchWindowsAndASaveInTheFirstStillCo
     // A regular customer under discount rules is never asked for a tax id.
     auto rejestry = std::make_shared<TRejestry>();
     TUslugiKontrahenta::Biezace().RejestryPubliczne = rejestry;
+    Wykazy()->PobierzDaneRejestru = [](TQORDaneImpKontrahenta&, TQORKonfImpDaneKontr&) {};
     Scenariusz = {{1}, {}, {}};
     k->TrybStalegoKlienta = true;
     EXPECT_TRUE(k->Edytuj());

@@ -7,6 +7,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/CertyfikatyTestowe.h"
+#include "tests/support/SerwerTestowy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,81 +33,16 @@ using namespace OknaTestowe;
 namespace
 {
 
-// A throwaway certificate authority and a server certificate for 127.0.0.1, made with openssl.
-struct TCertyfikaty {
-    explicit TCertyfikaty(const QString& katalog) : Katalog(katalog)
-    {
-        auto openssl = [&](const QStringList& argumenty) {
-            QProcess p;
-            p.setWorkingDirectory(Katalog);
-            p.start(QStringLiteral("openssl"), argumenty);
-            return p.waitForFinished(20000) && p.exitCode() == 0;
-        };
-        QFile rozszerzenia(Katalog + QStringLiteral("/san.cnf"));
-        rozszerzenia.open(QIODevice::WriteOnly);
-        rozszerzenia.write("subjectAltName=IP:127.0.0.1\n");
-        rozszerzenia.close();
-        const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-        Gotowe = openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
-                                     QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                                     QStringLiteral("-subj"), QStringLiteral("/CN=Test CA")}) &&
-                 openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("obcy.key"), QStringLiteral("-out"),
-                                     QStringLiteral("obcy.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                                     QStringLiteral("-subj"), QStringLiteral("/CN=Obce CA")}) &&
-                 openssl(QStringList{QStringLiteral("req")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("serwer.key"), QStringLiteral("-out"),
-                                     QStringLiteral("serwer.csr"), QStringLiteral("-subj"),
-                                     QStringLiteral("/CN=127.0.0.1")}) &&
-                 openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                          QStringLiteral("serwer.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
-                          QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
-                          QStringLiteral("-out"), QStringLiteral("serwer.pem"), QStringLiteral("-days"),
-                          QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("san.cnf")});
-    }
-    QString Plik(const char* nazwa) const { return Katalog + QLatin1Char('/') + QString::fromLatin1(nazwa); }
-    QString Katalog;
-    bool Gotowe = false;
-};
-
 // The test server of tests/data/poczta, started for one test; its log holds one JSON object a line.
-class TSerwer
+class TSerwer : public TSerwerTestowy
 {
 public:
-    TSerwer(const TCertyfikaty& c, const QString& tryb) : FLog(c.Plik("log.jsonl"))
+    TSerwer(const TCertyfikaty& c, const QString& tryb)
+        : TSerwerTestowy(QStringLiteral(TRELVO_TEST_DATA "/poczta/serwer_smtp.py"), c.Plik("log.jsonl"),
+                         {QStringLiteral("--cert"), c.Plik("serwer.pem"), QStringLiteral("--key"), c.Plik("serwer.key"),
+                          QStringLiteral("--tryb"), tryb})
     {
-        QFile::remove(FLog);
-        FProces.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(TRELVO_TEST_DATA "/poczta/serwer_smtp.py"), QStringLiteral("--log"), FLog,
-                       QStringLiteral("--cert"), c.Plik("serwer.pem"), QStringLiteral("--key"), c.Plik("serwer.key"),
-                       QStringLiteral("--tryb"), tryb});
-        if (FProces.waitForReadyRead(15000))
-            Port = FProces.readLine().trimmed().toInt();
     }
-    ~TSerwer()
-    {
-        FProces.closeWriteChannel();
-        if (!FProces.waitForFinished(5000))
-            FProces.kill();
-        FProces.waitForFinished(2000);
-    }
-    QList<QJsonObject> Zdarzenia() const
-    {
-        QFile f(FLog);
-        QList<QJsonObject> wynik;
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& linia : f.readAll().split('\n'))
-                if (!linia.trimmed().isEmpty())
-                    wynik << QJsonDocument::fromJson(linia).object();
-        return wynik;
-    }
-    int Port = 0;
-
-private:
-    QString FLog;
-    QProcess FProces;
 };
 
 class TUslugiTestowe : public TUslugiPoczty

@@ -1,0 +1,628 @@
+#include "contractors/DmQORPrzetwarzanieImpDanychKontr.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
+#include "goods/DmQORBank.h"
+#include "contractors/FormularzKontrahenta.h"
+#include "contractors/OknoMemo.h"
+#include "contractors/QORKonfImpKontr.h"
+#include "contractors/SzukanieKontrahentow.h"
+#include "contractors/UslugiKontrahenta.h"
+#include "framework/Postep.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QMutex>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORPrzetwarzanieImpDanychKontr_detail
+{
+
+constexpr int PrawoImportu = 151;
+constexpr int PrawoStatusuVat = 243;
+
+const char16_t* const SlowaStatusu[] = {u"NIEZAREJESTROWANY", u"CZYNNY", u"ZWOLNIONY"};
+
+QString SlowoStatusu(const QString& kod)
+{
+    bool ok = false;
+    const int v = kod.toInt(&ok);
+    return ok && v >= 0 && v <= 2 ? QString::fromUtf16(SlowaStatusu[v]) : QString();
+}
+
+QMutex BlokadaFabryki;
+TFormularzKontrahenta::TFabryka Fabryka;
+
+// The window's answers when no window library registered them: every group may be changed, and an account
+// is checked with the list itself.
+class TFormularzDomyslny : public TFormularzKontrahenta
+{
+public:
+    explicit TFormularzDomyslny(TDmQORKontrahent& k) : K(k) {}
+    bool CzyGrupaEdytowalna(int) override { return true; }
+    bool CzyMoznaStatusVat() override { return true; }
+    bool CzyMoznaVIES() override { return true; }
+    bool SprawdzKontoWWykazie(const QString& numer, const QString& nip, QString& komunikat) override
+    {
+        TDateTime data;
+        const TDateTime teraz = K.PodajWykazy()->Baza->PobierzCzasSerwera();
+        return SprawdzKontoNIP(K.PodajWykazy(), nip, numer, komunikat, data, teraz) ||
+               WyszukajWlascicielaKonta(K, numer, komunikat, teraz);
+    }
+
+private:
+    TDmQORKontrahent& K;
+};
+
+} // namespace DmQORPrzetwarzanieImpDanychKontr_detail
+
+using namespace DmQORPrzetwarzanieImpDanychKontr_detail;
+
+void TFormularzKontrahenta::Zarejestruj(TFabryka fabryka)
+{
+    QMutexLocker blokada(&BlokadaFabryki);
+    Fabryka = std::move(fabryka);
+}
+
+std::unique_ptr<TFormularzKontrahenta> TFormularzKontrahenta::Utworz(TDmQORKontrahent& kontrahent)
+{
+    TFabryka fabryka;
+    {
+        QMutexLocker blokada(&BlokadaFabryki);
+        fabryka = Fabryka;
+    }
+    if (fabryka)
+        if (auto formularz = fabryka(kontrahent))
+            return formularz;
+    return std::make_unique<TFormularzDomyslny>(kontrahent);
+}
+
+// The register's accounts and the contractor's, as the comparison and the merge see them.
+struct TDmQORPrzetwarzanieImpDanychKontr::TKonta {
+    QStringList Rejestr;
+    TDmQORListaKontBankowychKontr* Lista = nullptr;
+    int Domyslne = -1;
+    QString Konto;
+    QString Bank;
+    bool CzyWRejestrze(const QString& numer) const { return Rejestr.contains(TylkoCyfry(numer)); }
+};
+
+TDmQORPrzetwarzanieImpDanychKontr::TDmQORPrzetwarzanieImpDanychKontr(TDmQORWDWykazy* wykazy,
+                                                                     TDmQORKontrahent* kontrahent)
+    : Wykazy(kontrahent ? kontrahent->PodajWykazy() : wykazy), Kontrahent(kontrahent)
+{
+}
+
+TDmQORPrzetwarzanieImpDanychKontr::~TDmQORPrzetwarzanieImpDanychKontr() = default;
+
+TFormularzKontrahenta& TDmQORPrzetwarzanieImpDanychKontr::PodajFormularz()
+{
+    if (!Formularz)
+        Formularz = TFormularzKontrahenta::Utworz(*Kontrahent);
+    return *Formularz;
+}
+
+TQORKonfImpKontr& TDmQORPrzetwarzanieImpDanychKontr::PodajKonfiguracje()
+{
+    if (!Konfiguracja)
+        Konfiguracja = std::make_unique<TQORKonfImpKontr>(Wykazy);
+    return *Konfiguracja;
+}
+
+bool TDmQORPrzetwarzanieImpDanychKontr::Importuj(const QString& nip, const QString& tekstDodatkowy)
+{
+    if (nip.trimmed().size() < 3) {
+        const QString tekst = u"Została podana błędna wartość numeru NIP dla kontrahenta."_s;
+        const QString tytul = u"Błąd numeru NIP"_s;
+        if (OnKomunikat)
+            OnKomunikat(tytul, tekst);
+        else
+            TxTools::MsgBox(tekst, tytul, 48);
+        return false;
+    }
+    Dane.Wyczysc();
+    Dane.NIP = nip;
+    Dane.TekstDodatkowy = tekstDodatkowy;
+    Dane.KodKraju = PodajPrefiksKrajuNIP(nip.trimmed());
+    TQORKonfImpKontr& k = PodajKonfiguracje();
+    k.Wczytaj();
+    KonfiguracjaDanych.Wyczysc();
+    KonfiguracjaDanych.TokenCEIDG = k.TokenCEIDG;
+    KonfiguracjaDanych.KluczGUS = k.KluczGUS;
+    KonfiguracjaDanych.DuzeLitery = k.DuzeLitery;
+    KonfiguracjaDanych.Priorytet = k.Priorytet;
+    KonfiguracjaDanych.Tryb = TQORKonfImpDaneKontr::tDaneWgNIP;
+    KonfiguracjaDanych.Kolejnosc = {k.PodajKolejnosc(0), k.PodajKolejnosc(1)};
+    TekstPostepu = u"Pobieranie danych z serwera CEIDG/GUS/VIES/WPV"_s;
+    return Pobierz() && PrzetworzDane();
+}
+
+bool TDmQORPrzetwarzanieImpDanychKontr::Pobierz()
+{
+    return WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { WykonajPobieranie(&postep); });
+}
+
+void TDmQORPrzetwarzanieImpDanychKontr::WykonajPobieranie(TPostep* postep)
+{
+    if (postep) {
+        KonfiguracjaDanych.CzyPrzerwac = [postep] { return postep->CzyPrzerwac(); };
+        postep->UstawTekst1(TekstPostepu);
+    }
+    if (Wykazy->PobierzDaneRejestru)
+        Wykazy->PobierzDaneRejestru(Dane, KonfiguracjaDanych);
+    KonfiguracjaDanych.CzyPrzerwac = {};
+}
+
+bool TDmQORPrzetwarzanieImpDanychKontr::WyszukajKonto(const QString& konto, QString& komunikat,
+                                                      TDateTime dataZapytania)
+{
+    Dane.Wyczysc();
+    Dane.Bledy.clear();
+    Dane.KodKomunikatuGUS.clear();
+    Dane.NumerRachunku = konto;
+    Dane.DataZapytania = dataZapytania;
+    KonfiguracjaDanych.Wyczysc();
+    KonfiguracjaDanych.Tryb = TQORKonfImpDaneKontr::tWlascicielKonta;
+    TekstPostepu = u"Sprawdzenie konta bankowego"_s;
+    if (!Pobierz())
+        return false;
+    if (!Dane.Znaleziono) {
+        komunikat = Dane.Bledy;
+        return false;
+    }
+    const QString nip = Kontrahent ? Kontrahent->PodajNIP() : QString();
+    if (nip.trimmed().isEmpty()) {
+        komunikat = u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP "_s + Dane.NIP;
+        return false;
+    }
+    return TylkoCyfry(nip).compare(TylkoCyfry(Dane.NIP), Qt::CaseInsensitive) == 0;
+}
+
+bool TDmQORPrzetwarzanieImpDanychKontr::SprawdzKonto(const QString& nip, const QString& konto, QString& komunikat,
+                                                     TDateTime& dataWyniku, TDateTime dataZapytania)
+{
+    dataWyniku = TDateTime();
+    Dane.Wyczysc();
+    Dane.Bledy.clear();
+    Dane.KodKomunikatuGUS.clear();
+    Dane.NIP = nip;
+    Dane.NumerRachunku = konto;
+    Dane.DataZapytania = dataZapytania;
+    KonfiguracjaDanych.Wyczysc();
+    KonfiguracjaDanych.Tryb = TQORKonfImpDaneKontr::tKontoNIP;
+    TekstPostepu = u"Sprawdzenie konta bankowego"_s;
+    if (!Pobierz())
+        return false;
+    komunikat = Dane.Bledy;
+    return Dane.Znaleziono;
+}
+
+int TDmQORPrzetwarzanieImpDanychKontr::PodajIdBanku(const QString& numer)
+{
+    const QString cyfry = TylkoCyfry(numer);
+    return cyfry.size() < 10 ? -1 : ZnajdzBankWgNumeruRozliczeniowego(Wykazy, cyfry.mid(2, 8));
+}
+
+void TDmQORPrzetwarzanieImpDanychKontr::OznaczNieudanyImport(TDateTime teraz)
+{
+    TDmQORKontrahent& k = *Kontrahent;
+    if (k.CzyNowy()) {
+        const QString data = DataNaTekstOpisu(teraz);
+        k.UstawOpis(130, u"0"_s);
+        k.UstawOpis(133, data);
+        k.WynikImportuZRejestrow = 0;
+        k.UstawOpis(127, u"0"_s);
+        k.UstawOpis(134, data);
+        k.UstawOpis(129, u"0"_s);
+        k.UstawOpis(135, data);
+    }
+    k.BladStatusuVat = Dane.Bledy;
+    k.RejestrujStatusVat = true;
+    k.BladImportuZRejestrow = Dane.Bledy;
+    k.RejestrujImportZRejestrow = true;
+}
+
+QString TDmQORPrzetwarzanieImpDanychKontr::SlowaRejestrow() const
+{
+    if (KonfiguracjaDanych.KluczGUS.isEmpty())
+        return u"CEIDG"_s;
+    if (KonfiguracjaDanych.TokenCEIDG.isEmpty())
+        return u"GUS"_s;
+    return u"CEIDG / GUS"_s;
+}
+
+bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
+{
+    const QString rejestry = SlowaRejestrow();
+    const QString vies = Dane.KodKraju.isEmpty() ? QString() : u" / VIES"_s;
+    if (Dane.Bledy.isEmpty() || FormularzOtwarty) {
+        QString tekst = (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
+                        u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
+        if (Dane.KodKomunikatuGUS == u"4"_s)
+            tekst += u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s;
+        else if (!Dane.KodKomunikatuGUS.isEmpty())
+            tekst += u"\n\nKod komunikatu serwera GUS: \n\""_s + Dane.KodKomunikatuGUS + u"\"\n"_s;
+        TxTools::MsgBox(tekst, u"Nie znaleziono kontrahenta."_s, 48);
+        return Kontrahent->CzyNowy();
+    }
+    const QString tekst = u"Nie udał się import danych kontrahenta z serwera "_s + rejestry + vies +
+                          u"\nBłędy: \n\n"_s + Dane.Bledy +
+                          u"\n\nCzy otworzyć teraz pusty formularz kontrahenta aby uzupełnić dane ręcznie?"_s;
+    return TxTools::MsgBox(tekst, u"Błąd podczas importu danych."_s, 52) == 6 && Kontrahent->CzyNowy();
+}
+
+bool TDmQORPrzetwarzanieImpDanychKontr::CzyGrupa(int grupa)
+{
+    return PodajFormularz().CzyGrupaEdytowalna(grupa);
+}
+
+int TDmQORPrzetwarzanieImpDanychKontr::ZnajdzKraj()
+{
+    int id = -1;
+    QString tekst;
+    if (!Dane.KodKrajuSiedziby.isEmpty())
+        id = TUslugiKontrahenta::Biezace().BankiKrajeIWaluty->ZnajdzKrajWgKodu(Wykazy, Dane.KodKrajuSiedziby, tekst);
+    if (id <= 0 && !Dane.NazwaKrajuSiedziby.isEmpty())
+        id = ZnajdzKrajWgNazwy(Wykazy, Dane.NazwaKrajuSiedziby, tekst);
+    return id;
+}
+
+int PorownajDane(const QString& wProgramie, const QString& pobrane, const QString& etykieta, bool porownujPuste,
+                 bool dokladnie, QStringList& etykiety, QStringList& pobraneWartosci, QStringList& wartosciProgramu)
+{
+    if (pobrane.isEmpty() && !porownujPuste)
+        return 1;
+    const bool rozne = dokladnie ? wProgramie != pobrane : TxTools::Compare(wProgramie, pobrane, true) != 0;
+    if (!rozne)
+        return 1;
+    etykiety << etykieta;
+    pobraneWartosci << pobrane;
+    wartosciProgramu << wProgramie;
+    return 0;
+}
+
+void TDmQORPrzetwarzanieImpDanychKontr::SprawdzKontaSpozaRejestru(TKonta& konta)
+{
+    KontaSprawdzone.clear();
+    for (const TKontoBankoweKontr& wiersz : konta.Lista->Wiersze()) {
+        if (konta.CzyWRejestrze(wiersz.Numer))
+            continue;
+        TQORDaneImpNumerRachunku r;
+        r.Numer = TylkoCyfry(wiersz.Numer);
+        r.NIP = Dane.NIP;
+        r.Przypisany = PodajFormularz().SprawdzKontoWWykazie(r.Numer, r.NIP, r.Komunikat);
+        KontaSprawdzone << r;
+    }
+    KontaSprawdzoneWypelnione = true;
+}
+
+void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r, int& dodane, int& zaktualizowane,
+                                                      int& niewykazane)
+{
+    const int kontrId = Kontrahent->PodajId();
+    for (const QString& numer : konta.Rejestr) {
+        int kbkId = -1;
+        if (CzyNowyNumerKontaKontrahenta(Wykazy, kontrId, numer, kbkId)) {
+            ++dodane;
+            continue;
+        }
+        for (const TKontoBankoweKontr& w : konta.Lista->Wiersze())
+            if (w.KBKId == kbkId && (w.BankId != PodajIdBanku(numer) || !w.WykazVat))
+                ++zaktualizowane;
+    }
+    SprawdzKontaSpozaRejestru(konta);
+    const auto potwierdzone = [&](const TKontoBankoweKontr& w) {
+        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.Numer);
+        return konta.CzyWRejestrze(w.Numer) || (s && s->Przypisany);
+    };
+    QList<TKontoBankoweKontr>& wiersze = konta.Lista->Wiersze();
+    if (konta.Domyslne >= 0) {
+        bool zastap = false;
+        if (potwierdzone(wiersze[konta.Domyslne])) {
+            konta.Konto = wiersze[konta.Domyslne].Numer;
+            konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
+        } else
+            zastap = true;
+        for (const TKontoBankoweKontr& w : wiersze) {
+            if (!potwierdzone(w) && (w.WykazVat || w.Domyslne))
+                ++niewykazane;
+            else if (w.Aktywne && zastap) {
+                konta.Konto = w.Numer;
+                konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(w.Numer));
+                zastap = false;
+            }
+        }
+    } else {
+        if (wiersze.isEmpty() && !konta.Rejestr.isEmpty())
+            konta.Konto = konta.Rejestr.first();
+        else
+            for (const TKontoBankoweKontr& w : wiersze)
+                if (w.Aktywne && potwierdzone(w)) {
+                    konta.Konto = w.Numer;
+                    break;
+                }
+        konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
+    }
+    PorownajDane(Kontrahent->PodajKonto(), konta.Konto, u"Konto"_s, false, true, r.Etykiety, r.Pobrane, r.Programowe);
+    PorownajDane(Kontrahent->PodajBank(), konta.Bank, u"Bank"_s, false, true, r.Etykiety, r.Pobrane, r.Programowe);
+}
+
+void TDmQORPrzetwarzanieImpDanychKontr::ScalKonta(TKonta& konta)
+{
+    TDmQORListaKontBankowychKontr& lista = *konta.Lista;
+    QList<TKontoBankoweKontr>& wiersze = lista.Wiersze();
+    for (const QString& numer : konta.Rejestr) {
+        const int bank = PodajIdBanku(numer);
+        if (lista.CzyNumerUnikalny(numer, -1)) {
+            TKontoBankoweKontr nowe;
+            nowe.Numer = numer;
+            nowe.BankId = bank;
+            nowe.NazwaBanku = PodajNazweBanku(Wykazy, bank);
+            nowe.WykazVat = true;
+            lista.DodajWiersz(nowe);
+            continue;
+        }
+        for (TKontoBankoweKontr& w : wiersze) {
+            if (TylkoCyfry(w.Numer) != TylkoCyfry(numer))
+                continue;
+            if (w.BankId != bank) {
+                w.BankId = bank;
+                w.NazwaBanku = PodajNazweBanku(Wykazy, bank);
+                w.Zmienione = true;
+            }
+            if (!w.WykazVat) {
+                w.WykazVat = true;
+                w.Zmienione = true;
+            }
+        }
+    }
+    if (!KontaSprawdzoneWypelnione)
+        SprawdzKontaSpozaRejestru(konta);
+    const auto potwierdzone = [&](const TKontoBankoweKontr& w) {
+        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.Numer);
+        return konta.CzyWRejestrze(w.Numer) || (s && s->Przypisany);
+    };
+    bool zastap = false;
+    bool zmienionoKonto = false;
+    const int domyslne = lista.PodajDomyslneKonto();
+    if (domyslne >= 0 && !potwierdzone(wiersze[domyslne]))
+        zastap = true;
+    else if (domyslne >= 0) {
+        konta.Konto = wiersze[domyslne].Numer;
+        konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
+        if (Kontrahent->PodajKonto().trimmed().isEmpty()) {
+            if (konta.Konto.isEmpty())
+                zastap = true;
+            else
+                zmienionoKonto = true;
+        }
+    } else
+        zastap = true;
+    for (int i = 0; i < wiersze.size(); ++i) {
+        TKontoBankoweKontr& w = wiersze[i];
+        if (!potwierdzone(w)) {
+            if (w.Domyslne || w.WykazVat)
+                w.Zmienione = true;
+            w.Domyslne = false;
+            w.WykazVat = false;
+        } else if (zastap && w.Aktywne) {
+            lista.UstawDomyslnyWiersz(i);
+            w.Zmienione = true;
+            konta.Konto = w.Numer;
+            konta.Bank = w.NazwaBanku;
+            zastap = false;
+            zmienionoKonto = true;
+        } else if (!w.WykazVat) {
+            w.WykazVat = true;
+            w.Zmienione = true;
+        }
+    }
+    if (zmienionoKonto) {
+        if (!konta.Konto.isEmpty()) {
+            Kontrahent->UstawKonto(konta.Konto);
+            Kontrahent->UstawBank(QString());
+        }
+        if (!konta.Bank.isEmpty())
+            Kontrahent->UstawBank(konta.Bank);
+    }
+    Kontrahent->RejestrujImportZRejestrow = true;
+    Kontrahent->WynikImportuZRejestrow = 1;
+}
+
+bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
+{
+    if (!Kontrahent)
+        return false;
+    TDmQORKontrahent& k = *Kontrahent;
+    const TQORUprawnienia prawa = Wykazy->Baza->GetUprawnienia();
+    const bool mozeImport = prawa.Contains(PrawoImportu);
+    const bool mozeVat = prawa.Contains(PrawoStatusuVat);
+    const TDateTime teraz = Wykazy->Baza->PobierzCzasSerwera();
+    k.BladStatusuVat.clear();
+    k.BladStatusuVatUE.clear();
+    k.BladImportuZRejestrow.clear();
+    KontaSprawdzone.clear();
+    KontaSprawdzoneWypelnione = false;
+
+    if (!Dane.Znaleziono) {
+        OznaczNieudanyImport(teraz);
+        return NieZnaleziono();
+    }
+    if (KonfiguracjaDanych.DuzeLitery)
+        Dane.ZamienNaDuzeLitery();
+
+    const bool nowy = k.CzyNowy();
+    const int krajId = ZnajdzKraj();
+    TKonta konta;
+    for (const QString& r : Dane.Rachunki.split(u';', Qt::SkipEmptyParts))
+        if (!TylkoCyfry(r).isEmpty())
+            konta.Rejestr << TylkoCyfry(r);
+    konta.Rejestr.sort();
+    konta.Lista = &k.PodajListeKontBankowych();
+    konta.Domyslne = konta.Lista->PodajDomyslneKonto();
+
+    bool zastosuj = true;
+    if (!nowy) {
+        TRoznice r;
+        int dodane = 0, zaktualizowane = 0, niewykazane = 0;
+        const auto porownaj = [&](const QString& program, const QString& pobrane, const QString& etykieta,
+                                  bool puste = false, bool dokladnie = true) {
+            PorownajDane(program, pobrane, etykieta, puste, dokladnie, r.Etykiety, r.Pobrane, r.Programowe);
+        };
+        if (CzyGrupa(0))
+            porownaj(k.PodajNazwa(), Dane.Nazwa, u"Nazwa"_s);
+        if (CzyGrupa(3)) {
+            porownaj(k.PodajUlica(), Dane.Ulica, u"Ulica"_s);
+            porownaj(k.PodajMiasto(), Dane.Miasto, u"Miasto"_s);
+            porownaj(k.PodajKod(), Dane.KodPocztowy, u"Kod pocztowy"_s);
+            porownaj(k.PodajPoczta(), Dane.Poczta, u"Poczta"_s);
+            porownaj(k.PodajNrDomu(), Dane.NrDomu, u"Nr budynku"_s);
+            porownaj(k.PodajNrLokalu(), Dane.NrLokalu, u"Nr lokalu"_s, true);
+            porownaj(k.PodajGmina(), Dane.Gmina, u"Gmina"_s);
+            porownaj(k.PodajPowiat(), Dane.Powiat, u"Powiat"_s);
+            porownaj(k.PodajWojewodztwo(), Dane.Wojewodztwo, u"Wojewodztwo"_s, false, false);
+            if (krajId > 0)
+                porownaj(QString::number(k.PodajKontrKrajId()), QString::number(krajId), u"KrajId"_s);
+        }
+        if (CzyGrupa(6))
+            porownaj(k.PodajEMail(), Dane.EMail, u"Email"_s);
+        if (CzyGrupa(5))
+            porownaj(k.PodajFax(), Dane.Fax, u"Fax"_s);
+        if (CzyGrupa(4))
+            porownaj(k.PodajTelefon(), Dane.Telefon, u"Telefon"_s);
+        if (CzyGrupa(2))
+            porownaj(k.PodajSkrot(), Dane.Skrot, u"Skrot"_s);
+        if (CzyGrupa(7))
+            PorownajKonta(konta, r, dodane, zaktualizowane, niewykazane);
+        if (PodajFormularz().CzyMoznaStatusVat() && CzyGrupa(55) && Dane.StatusVat >= 0)
+            porownaj(SlowoStatusu(k.PodajOpis(130)), SlowoStatusu(QString::number(Dane.StatusVat)),
+                     u"Czynny podatnik VAT"_s);
+        if (PodajFormularz().CzyMoznaVIES() && CzyGrupa(56) && Dane.CzynnyVatUE >= 0)
+            porownaj(k.PodajOpis(127) != u"0"_s ? u"TAK"_s : u"NIE"_s, Dane.CzynnyVatUE >= 1 ? u"TAK"_s : u"NIE"_s,
+                     u"Czynny podatnik VAT UE"_s);
+
+        QString tekst;
+        for (int i = 0; i < r.Etykiety.size(); ++i)
+            tekst += u"\r\n"_s + r.Etykiety[i] + u":\r\n  \""_s + r.Programowe[i] + u"\"\r\n  \""_s + r.Pobrane[i] +
+                     u"\"\r\n"_s;
+        const auto licznik = [&](const QString& opis, int liczba) {
+            if (liczba > 0)
+                tekst += u"\r\n"_s + opis + QString::number(liczba) + u"\r\n"_s;
+        };
+        licznik(u"Tyle dodano nowych kont bankowych: "_s, dodane);
+        licznik(u"Tyle aktualizowano kont bankowych: "_s, zaktualizowane);
+        licznik(u"Tyle kont bankowych NIEWYKAZANYCH w Wykazie podatnika VAT: "_s, niewykazane);
+        if (mozeImport) {
+            if (tekst.isEmpty()) {
+                TxTools::MsgBox(u"Dane kontrahenta są aktualne, aktualizacja nie jest konieczna."_s,
+                                u"Import danych kontrahenta"_s, 64);
+                zastosuj = false;
+            } else
+                zastosuj = PokazTekstWOknieMemo(u"Rożnice w danych kontrahenta"_s,
+                                                u"Rożnice w danych kontrahenta: (dane w programie / dane importowane)\r\n"_s +
+                                                    tekst,
+                                                u"Aktualizuj dane na formularzu"_s);
+        } else
+            zastosuj = !tekst.isEmpty();
+    }
+    if (!zastosuj)
+        return false;
+
+    const auto wolno = [&](int grupa) { return nowy || CzyGrupa(grupa); };
+    if (mozeImport) {
+        if (wolno(0) && !Dane.Nazwa.isEmpty())
+            k.UstawNazwa(Dane.Nazwa);
+        if (wolno(2) && !Dane.Skrot.isEmpty())
+            k.UstawSkrot(Dane.Skrot);
+        if (wolno(3)) {
+            if (!Dane.Ulica.isEmpty())
+                k.UstawUlica(Dane.Ulica);
+            if (!Dane.Miasto.isEmpty())
+                k.UstawMiasto(Dane.Miasto);
+            if (!Dane.KodPocztowy.isEmpty())
+                k.UstawKod(Dane.KodPocztowy);
+            if (!Dane.Poczta.isEmpty())
+                k.UstawPoczta(Dane.Poczta);
+            if (!Dane.NrDomu.isEmpty())
+                k.UstawNrDomu(Dane.NrDomu);
+            k.UstawNrLokalu(Dane.NrLokalu);
+            if (!Dane.Gmina.isEmpty())
+                k.UstawGmina(Dane.Gmina);
+            if (!Dane.Powiat.isEmpty())
+                k.UstawPowiat(Dane.Powiat);
+            if (!Dane.Wojewodztwo.isEmpty() && TxTools::Compare(k.PodajWojewodztwo(), Dane.Wojewodztwo, true) != 0) {
+                QString nazwa = Dane.Wojewodztwo;
+                for (const QString& w : Wykazy->PodajNazwyWojewodztw())
+                    if (TxTools::Compare(w, Dane.Wojewodztwo, true) == 0) {
+                        nazwa = w;
+                        break;
+                    }
+                k.UstawWojewodztwo(nazwa);
+            }
+            if (krajId > 0)
+                k.UstawKontrKrajId(krajId);
+        }
+        if (wolno(6) && !Dane.EMail.isEmpty())
+            k.UstawEMail(Dane.EMail);
+        if (wolno(5) && !Dane.Fax.isEmpty())
+            k.UstawFax(Dane.Fax);
+        if (wolno(4) && !Dane.Telefon.isEmpty())
+            k.UstawTelefon(Dane.Telefon);
+        if (nowy || (CzyGrupa(7) && !konta.Rejestr.isEmpty()))
+            ScalKonta(konta);
+    }
+    if (mozeVat && Dane.StatusVat >= 0 && wolno(55)) {
+        k.UstawOpis(130, Dane.StatusVat <= 2 ? QString::number(Dane.StatusVat) : QString());
+        k.UstawOpis(133, DataNaTekstOpisu(teraz));
+        k.UstawOpis(144, int(Dane.DataStatusuVat.Value()) != 0 ? DataNaTekstOpisu(Dane.DataStatusuVat) : QString());
+        k.RejestrujStatusVat = true;
+        k.OdswiezonoStatusVat = true;
+    }
+    if (mozeVat) {
+        if (Dane.CzynnyVatUE >= 0 && wolno(56)) {
+            k.UstawOpis(127, Dane.CzynnyVatUE == 0 ? u"0"_s : QString());
+            k.UstawOpis(134, DataNaTekstOpisu(teraz));
+            k.UstawCzynnyPodatnikNonUE(false);
+            k.RejestrujStatusVatUE = true;
+            k.OdswiezonoStatusVatUE = true;
+        } else if (nowy || CzyGrupa(56) || CzyGrupa(57)) {
+            if (Dane.OdpowiedzVIES)
+                k.BladStatusuVatUE = Dane.WynikVIES;
+            if (wolno(56))
+                k.UstawOpis(127, u"0"_s);
+            if (wolno(57))
+                k.UstawOpis(129, u"0"_s);
+            k.RejestrujStatusVatUE = true;
+        }
+    }
+    if (mozeVat && !Dane.ZnalezionoWWykazie && wolno(55)) {
+        k.UstawOpis(130, u"0"_s);
+        k.RejestrujStatusVat = true;
+    }
+    return true;
+}
+
+bool ImportujDaneKontrahenta(TDmQORKontrahent& kontrahent, const QString& nip, const QString& tekstDodatkowy,
+                             bool oknoOtwarte)
+{
+    TDmQORPrzetwarzanieImpDanychKontr modul(nullptr, &kontrahent);
+    modul.FormularzOtwarty = oknoOtwarte;
+    return modul.Importuj(nip, tekstDodatkowy);
+}
+
+bool WyszukajWlascicielaKonta(TDmQORKontrahent& kontrahent, const QString& konto, QString& komunikat,
+                              TDateTime dataZapytania)
+{
+    TDmQORPrzetwarzanieImpDanychKontr modul(nullptr, &kontrahent);
+    return modul.WyszukajKonto(konto, komunikat, dataZapytania);
+}
+
+bool SprawdzKontoNIP(TDmQORWDWykazy* wykazy, const QString& nip, const QString& konto, QString& komunikat,
+                     TDateTime& dataWyniku, TDateTime dataZapytania)
+{
+    TDmQORPrzetwarzanieImpDanychKontr modul(wykazy, nullptr);
+    return modul.SprawdzKonto(nip, konto, komunikat, dataWyniku, dataZapytania);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TDmQORKontrahent;
+
+// What the register-data processing asks of the contractor window without showing it: which field groups the
+// operator may change (0 name, 2 short name, 3 address, 4 telephone, 5 fax, 6 e-mail, 7 bank accounts, 55 VAT
+// status, 56 active EU VAT taxpayer, 57 active non-EU taxpayer), whether the VAT states may be set, and the
+// check of one account in the VAT taxpayers' list. The window library registers the window's answers; without
+// it every group may be changed and the account is checked with the list itself.
+class TFormularzKontrahenta
+{
+public:
+    virtual ~TFormularzKontrahenta() = default;
+    virtual bool CzyGrupaEdytowalna(int grupa) = 0;
+    virtual bool CzyMoznaStatusVat() = 0;
+    virtual bool CzyMoznaVIES() = 0;
+    // Whether the list assigns the account to the NIP (or names the contractor its owner), with the message.
+    virtual bool SprawdzKontoWWykazie(const QString& numer, const QString& nip, QString& komunikat) = 0;
+
+    using TFabryka = std::function<std::unique_ptr<TFormularzKontrahenta>(TDmQORKontrahent&)>;
+    static void Zarejestruj(TFabryka fabryka);
+    static std::unique_ptr<TFormularzKontrahenta> Utworz(TDmQORKontrahent& kontrahent);
+};

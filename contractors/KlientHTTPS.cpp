@@ -1,0 +1,83 @@
+#include "contractors/KlientHTTPS.h"
+
+#include "framework/PolaczenieCurl.h"
+#include "framework/QORPrzerwanie.h"
+#include "platform/korvel/Ustawienia.h"
+
+#include <QSettings>
+#include <curl/curl.h>
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace KlientHTTPS_detail
+{
+
+size_t Zapisz(char* dane, size_t rozmiar, size_t ile, void* cel)
+{
+    static_cast<QByteArray*>(cel)->append(dane, qsizetype(rozmiar * ile));
+    return rozmiar * ile;
+}
+
+} // namespace KlientHTTPS_detail
+
+TKlientHTTPS::TUstawienia TKlientHTTPS::WczytajUstawienia()
+{
+    const auto s = Ustawienia::Instalacji();
+    TUstawienia u;
+    const auto tekst = [&](const char* klucz, const QString& domyslny) {
+        return s->value(u"Rejestry/"_s + QString::fromLatin1(klucz), domyslny).toString().trimmed();
+    };
+    u.AdresGUS = tekst("AdresGUS", u"https://wyszukiwarkaregon.stat.gov.pl/wsBIR/UslugaBIRzewnPubl.svc"_s);
+    u.AdresVIES = tekst("AdresVIES", u"https://ec.europa.eu/taxation_customs/vies/services/checkVatService"_s);
+    u.AdresTIN = tekst("AdresTIN", u"https://ec.europa.eu/taxation_customs/tin/services/checkTinService"_s);
+    u.AdresCEIDG = tekst("AdresCEIDG", u"https://dane.biznes.gov.pl/api/ceidg/v1/wpis"_s);
+    u.AdresWykazuVAT = tekst("AdresWykazuVAT", u"https://wl-api.mf.gov.pl/"_s);
+    u.PlikCA = tekst("PlikCA", QString());
+    u.LimitPolaczeniaMs = s->value(u"Rejestry/LimitPolaczeniaMs"_s, 10000).toInt();
+    u.LimitCalkowityMs = s->value(u"Rejestry/LimitCalkowityMs"_s, 30000).toInt();
+    return u;
+}
+
+TKlientHTTPS::TKlientHTTPS(TUstawienia ustawienia, std::function<bool()> czyPrzerwac)
+    : FUstawienia(std::move(ustawienia)), FCzyPrzerwac(std::move(czyPrzerwac))
+{
+}
+
+TKlientHTTPS::TOdpowiedz TKlientHTTPS::Wykonaj(const QString& adres, const QList<QByteArray>& naglowki,
+                                               const QByteArray* tresc) const
+{
+    using namespace KlientHTTPS_detail;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        throw std::runtime_error("curl_easy_init");
+    CURL* c = curl.get();
+    const QByteArray url = adres.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    UstawPolaczenieCurl(c, FUstawienia.PlikCA, FUstawienia.LimitPolaczeniaMs, FUstawienia.LimitCalkowityMs,
+                        &FCzyPrzerwac);
+    curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> lista(nullptr, &curl_slist_free_all);
+    for (const QByteArray& n : naglowki)
+        lista.reset(curl_slist_append(lista.release(), n.constData()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista.get());
+    if (tresc) {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, tresc->constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(tresc->size()));
+    }
+    TOdpowiedz odpowiedz;
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Zapisz);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &odpowiedz.Tresc);
+    char blad[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, blad);
+    const CURLcode wynik = curl_easy_perform(c);
+    if (wynik == CURLE_ABORTED_BY_CALLBACK)
+        throw EQORPrzerwanie();
+    if (wynik != CURLE_OK)
+        throw std::runtime_error(blad[0] != 0 ? blad : curl_easy_strerror(wynik));
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &odpowiedz.Status);
+    return odpowiedz;
+}
