@@ -10,6 +10,7 @@
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_progress.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/ui/RejestryPubliczneOkna.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -208,6 +209,7 @@ void Tfrm_main::Przygotuj()
 {
     Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, BazaDanych.get());
     Wykazy->WczytajWszystkieGrupy();
+    TRejestryPubliczneOkna::Zainstaluj(Wykazy.get());
     UnikalnoscNIP = Wykazy->PodajParametr(45)->GetAsInteger() != 0;
     // Both only show the database's settings.
     cb_unikalnoscNIP->setChecked(UnikalnoscNIP);
