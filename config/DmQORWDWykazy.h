@@ -28,6 +28,7 @@ class TDmQORNumeryDokumentow;
 class TQORBuforTowarow;
 class TQORDaneLogistyczne;
 class TQORDaneWojewodztwa;
+class TQORKontrolaCentralna;
 class TQORListaSterownikow;
 class TQORSchowek;
 class TQORUstawieniaTypowDokEDI_QorEDI;
@@ -365,7 +366,7 @@ public:
     QString PodajNazweZeSlownika(TPomocnikWykazow rodzaj, int id);
 
     // Seams to the modules above: the head office's setting of the fixed document texts when it replicates
-    // them to this shop (none otherwise), and the working-mode dialog of workstations (kind 1 Kasix 7,
+    // them to this shop (none otherwise; without a source set, this shop's head-office commands answer), and the working-mode dialog of workstations (kind 1 Kasix 7,
     // 0 Dromix; true when accepted, the dialog storing the parameter itself).
     using TStaleTekstyZCentrali = std::function<std::optional<int>(TDmQORWDWykazy&)>;
     using TDialogTrybuPracyStanowisk = std::function<bool(TDmQORWDWykazy&, int rodzaj)>;
@@ -459,6 +460,10 @@ public:
     TQORDaneWojewodztwa* PodajDaneWojewodztw()
     {
         return static_cast<TQORDaneWojewodztwa*>(PodajPomocnika(pwDaneWojewodztw));
+    }
+    TQORKontrolaCentralna* PodajKontroleCentralna()
+    {
+        return static_cast<TQORKontrolaCentralna*>(PodajPomocnika(pwKontrolaCentralna));
     }
     TQORUstawieniaTypowDokEDI_Qorvana* PodajUstawieniaTypowDokEDI()
     {

@@ -5,6 +5,7 @@
 #include "config/DmQORWDWykazy.h"
 
 #include "config/EdycjaParametrow.h"
+#include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/xTools.h"
@@ -17,10 +18,23 @@ using namespace EdycjaParametrow;
 
 namespace
 {
-TDmQORWDWykazy::TStaleTekstyZCentrali& StaleTekstyZCentrali()
+TDmQORWDWykazy::TStaleTekstyZCentrali& ZastepczeStaleTekstyZCentrali()
 {
     static TDmQORWDWykazy::TStaleTekstyZCentrali zrodlo;
     return zrodlo;
+}
+
+// Head office's value of the fixed document texts while it replicates them to this shop, from its commands
+// read afresh at each call; a source set in their place answers instead.
+std::optional<int> StaleTekstyZCentrali(TDmQORWDWykazy& wykazy)
+{
+    if (ZastepczeStaleTekstyZCentrali())
+        return ZastepczeStaleTekstyZCentrali()(wykazy);
+    TQORPoleceniaCentraliDlaSklepu polecenia(&wykazy);
+    polecenia.Wczytaj();
+    if (!polecenia.StaleTekstyDokZCentrali)
+        return std::nullopt;
+    return polecenia.StaleTekstyDokParamZCentrali;
 }
 
 // The integer of an untrimmed stored text (0 when it is no number) brought into a range; other kinds default.
@@ -50,7 +64,7 @@ void OgraniczonySetText(TMCfgParam& p, const QString& tekst, int min, int max)
 
 void TDmQORWDWykazy::UstawStaleTekstyZCentrali(TStaleTekstyZCentrali zrodlo)
 {
-    StaleTekstyZCentrali() = std::move(zrodlo);
+    ZastepczeStaleTekstyZCentrali() = std::move(zrodlo);
 }
 
 void TDmQORWDWykazy::CfgParamsKodKreskowyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
@@ -187,16 +201,16 @@ void TDmQORWDWykazy::CfgInneParamsTekstyDodatkoweDecode(const TMCfgParam& p, int
 {
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     int nrSklepu = 0;
-    if (rodzaj == TMCfgParam::mftInteger && StaleTekstyZCentrali() && PodajNumerSklepu(nrSklepu, false))
-        if (const auto zCentrali = StaleTekstyZCentrali()(*this))
+    if (rodzaj == TMCfgParam::mftInteger && PodajNumerSklepu(nrSklepu, false))
+        if (const auto zCentrali = StaleTekstyZCentrali(*this))
             i = *zCentrali;
 }
 
 void TDmQORWDWykazy::CfgInneParamsTekstyDodatkoweSetText(TMCfgParam& p, const QString& tekst, int indeks)
 {
     int nrSklepu = 0;
-    if (StaleTekstyZCentrali() && PodajNumerSklepu(nrSklepu, false))
-        if (const auto zCentrali = StaleTekstyZCentrali()(*this)) {
+    if (PodajNumerSklepu(nrSklepu, false))
+        if (const auto zCentrali = StaleTekstyZCentrali(*this)) {
             TxTools::MsgBox(Tekst("str_00076", "W centrali jest włączona replikacja Stałych tekstów dodatkowych "
                                                "dokumentów.\n") +
                                 Tekst("str_00077", "W takim przypadku parametr \"Teksty dodatkowe\" można "
