@@ -4,6 +4,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
