@@ -244,6 +244,13 @@ public:
     void CfgInneParamsTekstyDodatkoweDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                             double& e, TDateTime& d);
     void CfgInneParamsTekstyDodatkoweSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    // Settings a chain's head office imposes on its shops: in a shop they read as the head office's commands.
+    void CfgFirmaParamsNaliczaniePktLojWCentraliDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                       double& f, double& e, TDateTime& d);
+    void CfgFirmaParamsNaliczaniePktLojWCentraliSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsStratyMiesaWgSprzedazyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                     double& f, double& e, TDateTime& d);
+    void CfgWykazyParamsStratyMiesaWgSprzedazySetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgInneParamsJPKSeparatorSekcjiBNrDokDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                      double& f, double& e, TDateTime& d);
     void CfgInneParamsJPKSeparatorSekcjiBNrDokEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,

@@ -268,4 +268,44 @@ TEST_P(KontrolaCentralna, StaleTekstySklepuZPolecenCentrali)
     EXPECT_EQ(p->GetAsInteger(), 1) << "each read asks the commands afresh";
 }
 
+TEST_P(KontrolaCentralna, ParametryNarzucaneSklepowi)
+{
+    Zapisz(QStringLiteral("Wykazy"), QStringLiteral("StratyMiesaWgSprzedazy"), QStringLiteral("0"));
+    Zapisz(QStringLiteral("Firma"), QStringLiteral("NaliczaniePktLojWCentrali"), QStringLiteral("1"));
+    {
+        // Not a shop: what is stored counts.
+        auto wykazy = Utworz();
+        wykazy->WczytajWszystkieGrupy();
+        EXPECT_EQ(wykazy->PodajParametr(79)->GetAsInteger(), 0);
+        EXPECT_EQ(wykazy->PodajParametr(399)->GetAsInteger(), 1);
+    }
+    UstawieniaInstalacji u({{QStringLiteral("Instalacja/LiczbaSklepowSieci"), 5}});
+    Zapisz(QStringLiteral("Firma"), QStringLiteral("NrSklepu"), QStringLiteral("2"));
+    auto wykazy = Utworz();
+    wykazy->WczytajWszystkieGrupy();
+    TMCfgParam* straty = wykazy->PodajParametr(79);
+    TMCfgParam* punkty = wykazy->PodajParametr(399);
+    // A missing command imposes the losses; loyalty points follow head office, which does not compute them.
+    EXPECT_EQ(straty->GetAsInteger(), 1);
+    EXPECT_EQ(punkty->GetAsInteger(), 0);
+    ZapisKomunikatow komunikaty;
+    straty->SetText(QString(), 0);
+    EXPECT_EQ(straty->GetValue(), QStringLiteral("1"));
+    punkty->SetText(QString(), 1);
+    EXPECT_EQ(punkty->GetValue(), QStringLiteral("0"));
+    ASSERT_EQ(komunikaty.Komunikaty.size(), 2u);
+    EXPECT_EQ(komunikaty.Komunikaty[0], QStringLiteral("Blokada dla sklepu w sieci|Centrala narzuca wartość tego "
+                                                       "parametru|64"));
+    EXPECT_EQ(komunikaty.Komunikaty[1],
+              QStringLiteral("UWAGA!|Parametr: Naliczanie punktów lojalnościowych w centrali jest ustawiany w "
+                             "centrali i narzucany w trakcie replikacji.\nNie można go ustawiać na sklepie.|48"));
+
+    // Every read asks the commands again.
+    ZapiszPolecenie(QStringLiteral("NarzucacSklepomStraty"), QStringLiteral("0"));
+    ZapiszPolecenie(QStringLiteral("NaliczaniePktLojWCentrali"), QStringLiteral("1"));
+    straty->SetValue(QStringLiteral("0"));
+    EXPECT_EQ(straty->GetAsInteger(), 0);
+    EXPECT_EQ(punkty->GetAsInteger(), 1);
+}
+
 } // namespace
