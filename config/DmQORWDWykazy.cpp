@@ -2,6 +2,10 @@
 
 #include "config/DmQORWDWykazy.h"
 
+#include "config/QORKontrolaCentralna.h"
+#include "config/QORListaSterownikow.h"
+#include "config/QORUstawieniaTypowDokEDI_QorEDI.h"
+#include "config/QORUstawieniaTypowDokEDI_Qorvana.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -19,7 +23,38 @@
 namespace DmQORWDWykazy_detail
 {
 
+// The head-office control and the EDI document-type settings are this module's own; every other helper is
+// registered by the module it belongs to.
+template <class T>
+TDmQORWDWykazy::TRejestracjaPomocnika Wlasny(std::function<T*(TDmQORWDWykazy&)> utworz,
+                                             std::function<void(T&, TDmQORWDWykazy&)> wczytaj)
+{
+    TDmQORWDWykazy::TRejestracjaPomocnika r;
+    r.Utworz = [utworz](TDmQORWDWykazy& w) -> void* { return utworz(w); };
+    r.Odswiez = [wczytaj](void* p, TDmQORWDWykazy& w) { wczytaj(*static_cast<T*>(p), w); };
+    r.Usun = [](void* p) { delete static_cast<T*>(p); };
+    return r;
+}
+
+template <class T>
+TDmQORWDWykazy::TRejestracjaPomocnika UstawieniaEdi()
+{
+    auto r = Wlasny<T>([](TDmQORWDWykazy&) { return new T; },
+                       [](T& u, TDmQORWDWykazy& w) { u.WczytajUstawienia(w); });
+    r.Wczytaj = r.Odswiez;
+    return r;
+}
+
 struct TRejestr {
+    TRejestr()
+    {
+        // Made in reset state with the module and loaded by each reload of the groups.
+        Pomocnicy[pwKontrolaCentralna] = Wlasny<TQORKontrolaCentralna>(
+            [](TDmQORWDWykazy& w) { return new TQORKontrolaCentralna(&w); },
+            [](TQORKontrolaCentralna& k, TDmQORWDWykazy&) { k.Wczytaj(); });
+        Pomocnicy[pwUstawieniaTypowDokQorvana] = UstawieniaEdi<TQORUstawieniaTypowDokEDI_Qorvana>();
+        Pomocnicy[pwUstawieniaTypowDokQorEDI] = UstawieniaEdi<TQORUstawieniaTypowDokEDI_QorEDI>();
+    }
     QMutex Blokada;
     std::array<TDmQORWDWykazy::TRejestracjaPomocnika, LiczbaPomocnikowWykazow> Pomocnicy;
     std::function<void()> ZerujAsortymenty;
@@ -105,6 +140,7 @@ TDmQORWDWykazy::TDmQORWDWykazy(QObject* owner, TQORListaSterownikow* listaSterow
 {
     // Whatever was built before a failure is released here, since the destructor does not run then.
     try {
+        UstawJezykSterownikow(listaSterownikow);
         ZbudujKatalog();
         TlumaczKatalog();
         if (Rejestr().ZerujAsortymenty)

@@ -30,6 +30,7 @@ class TQORDaneLogistyczne;
 class TQORDaneWojewodztwa;
 class TQORDaneImpKontrahenta;
 class TQORKonfImpDaneKontr;
+class TQORKontrolaCentralna;
 class TQORListaSterownikow;
 class TQORSchowek;
 class TQORUstawieniaTypowDokEDI_QorEDI;
@@ -245,6 +246,13 @@ public:
     void CfgInneParamsTekstyDodatkoweDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                             double& e, TDateTime& d);
     void CfgInneParamsTekstyDodatkoweSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    // Settings a chain's head office imposes on its shops: in a shop they read as the head office's commands.
+    void CfgFirmaParamsNaliczaniePktLojWCentraliDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                       double& f, double& e, TDateTime& d);
+    void CfgFirmaParamsNaliczaniePktLojWCentraliSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgWykazyParamsStratyMiesaWgSprzedazyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                     double& f, double& e, TDateTime& d);
+    void CfgWykazyParamsStratyMiesaWgSprzedazySetText(TMCfgParam& p, const QString& tekst, int indeks);
     void CfgInneParamsJPKSeparatorSekcjiBNrDokDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
                                                      double& f, double& e, TDateTime& d);
     void CfgInneParamsJPKSeparatorSekcjiBNrDokEncode(TMCfgParam& p, int rodzaj, const QString& t, int i,
@@ -367,7 +375,7 @@ public:
     QString PodajNazweZeSlownika(TPomocnikWykazow rodzaj, int id);
 
     // Seams to the modules above: the head office's setting of the fixed document texts when it replicates
-    // them to this shop (none otherwise), and the working-mode dialog of workstations (kind 1 Kasix 7,
+    // them to this shop (none otherwise; without a source set, this shop's head-office commands answer), and the working-mode dialog of workstations (kind 1 Kasix 7,
     // 0 Dromix; true when accepted, the dialog storing the parameter itself).
     using TStaleTekstyZCentrali = std::function<std::optional<int>(TDmQORWDWykazy&)>;
     using TDialogTrybuPracyStanowisk = std::function<bool(TDmQORWDWykazy&, int rodzaj)>;
@@ -468,6 +476,10 @@ public:
     TQORDaneWojewodztwa* PodajDaneWojewodztw()
     {
         return static_cast<TQORDaneWojewodztwa*>(PodajPomocnika(pwDaneWojewodztw));
+    }
+    TQORKontrolaCentralna* PodajKontroleCentralna()
+    {
+        return static_cast<TQORKontrolaCentralna*>(PodajPomocnika(pwKontrolaCentralna));
     }
     TQORUstawieniaTypowDokEDI_Qorvana* PodajUstawieniaTypowDokEDI()
     {

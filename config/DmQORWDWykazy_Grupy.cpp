@@ -3,6 +3,9 @@
 
 #include "config/DmQORWDWykazy.h"
 
+#include "config/ParametrySterownika.h"
+#include "config/QORListaSterownikow.h"
+#include "config/QORSterownik.h"
 #include "config/TabeleParametrowDodatkowych.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -125,10 +128,14 @@ void TDmQORWDWykazy::DodajParametryArtPola()
 
 void TDmQORWDWykazy::DodajParametryUrzadzen()
 {
-    // The drivers are loaded by the program that hosts the module; this tool loads none, and the parameters
-    // they describe join CfgUrzadzenia once driver lists exist.
+    // The drivers are loaded by the program that hosts the module; this tool hands over none.
     if (ListaSterownikow == nullptr)
         return;
+    UstawJezykSterownikow(ListaSterownikow);
+    for (TQORSterownik* s : *ListaSterownikow)
+        if (s != nullptr && (s->PodajRodzaj() == 1 || s->PodajRodzaj() == 2 || s->PodajRodzaj() == 6 ||
+                             s->PodajRodzaj() == 11))
+            DodajParametrySterownika(s, CfgUrzadzenia, 102);
 }
 
 bool TDmQORWDWykazy::CzyZmienionoAsortymenty(TDateTime& czasOstatniegoSprawdzenia)

@@ -5,6 +5,7 @@
 #include "config/DmQORWDWykazy.h"
 
 #include "config/EdycjaParametrow.h"
+#include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/xTools.h"
@@ -17,10 +18,34 @@ using namespace EdycjaParametrow;
 
 namespace
 {
-TDmQORWDWykazy::TStaleTekstyZCentrali& StaleTekstyZCentrali()
+TDmQORWDWykazy::TStaleTekstyZCentrali& ZastepczeStaleTekstyZCentrali()
 {
     static TDmQORWDWykazy::TStaleTekstyZCentrali zrodlo;
     return zrodlo;
+}
+
+// The head office's commands of this shop, read afresh; none when the database is no shop of a chain.
+std::optional<TQORPoleceniaCentraliDlaSklepu> PoleceniaSklepu(TDmQORWDWykazy& wykazy)
+{
+    int nrSklepu = 0;
+    if (!wykazy.PodajNumerSklepu(nrSklepu, false))
+        return std::nullopt;
+    TQORPoleceniaCentraliDlaSklepu polecenia(&wykazy);
+    polecenia.Wczytaj();
+    return polecenia;
+}
+
+// Head office's value of the fixed document texts while it replicates them to this shop, from its commands
+// read afresh at each call; a source set in their place answers instead.
+std::optional<int> StaleTekstyZCentrali(TDmQORWDWykazy& wykazy)
+{
+    if (ZastepczeStaleTekstyZCentrali())
+        return ZastepczeStaleTekstyZCentrali()(wykazy);
+    TQORPoleceniaCentraliDlaSklepu polecenia(&wykazy);
+    polecenia.Wczytaj();
+    if (!polecenia.StaleTekstyDokZCentrali)
+        return std::nullopt;
+    return polecenia.StaleTekstyDokParamZCentrali;
 }
 
 // The integer of an untrimmed stored text (0 when it is no number) brought into a range; other kinds default.
@@ -50,7 +75,7 @@ void OgraniczonySetText(TMCfgParam& p, const QString& tekst, int min, int max)
 
 void TDmQORWDWykazy::UstawStaleTekstyZCentrali(TStaleTekstyZCentrali zrodlo)
 {
-    StaleTekstyZCentrali() = std::move(zrodlo);
+    ZastepczeStaleTekstyZCentrali() = std::move(zrodlo);
 }
 
 void TDmQORWDWykazy::CfgParamsKodKreskowyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
@@ -187,22 +212,68 @@ void TDmQORWDWykazy::CfgInneParamsTekstyDodatkoweDecode(const TMCfgParam& p, int
 {
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     int nrSklepu = 0;
-    if (rodzaj == TMCfgParam::mftInteger && StaleTekstyZCentrali() && PodajNumerSklepu(nrSklepu, false))
-        if (const auto zCentrali = StaleTekstyZCentrali()(*this))
+    if (rodzaj == TMCfgParam::mftInteger && PodajNumerSklepu(nrSklepu, false))
+        if (const auto zCentrali = StaleTekstyZCentrali(*this))
             i = *zCentrali;
 }
 
 void TDmQORWDWykazy::CfgInneParamsTekstyDodatkoweSetText(TMCfgParam& p, const QString& tekst, int indeks)
 {
     int nrSklepu = 0;
-    if (StaleTekstyZCentrali() && PodajNumerSklepu(nrSklepu, false))
-        if (const auto zCentrali = StaleTekstyZCentrali()(*this)) {
+    if (PodajNumerSklepu(nrSklepu, false))
+        if (const auto zCentrali = StaleTekstyZCentrali(*this)) {
             TxTools::MsgBox(Tekst("str_00076", "W centrali jest włączona replikacja Stałych tekstów dodatkowych "
                                                "dokumentów.\n") +
                                 Tekst("str_00077", "W takim przypadku parametr \"Teksty dodatkowe\" można "
                                                    "ustawiać tylko w centrali."),
                             Tekst("TxToolsMsgBoxstrc_str_00002", "UWAGA!"), 48);
             indeks = *zCentrali;
+        }
+    CfgParamsReadOnlyDropSetText(p, tekst, indeks);
+}
+
+void TDmQORWDWykazy::CfgFirmaParamsNaliczaniePktLojWCentraliDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                   int& i, double& f, double& e, TDateTime& d)
+{
+    if (rodzaj == TMCfgParam::mftInteger)
+        if (const auto polecenia = PoleceniaSklepu(*this)) {
+            i = polecenia->NaliczaniePktLojWCentrali ? 1 : 0;
+            return;
+        }
+    p.DefaultDecode(rodzaj, t, i, f, e, d);
+}
+
+void TDmQORWDWykazy::CfgFirmaParamsNaliczaniePktLojWCentraliSetText(TMCfgParam& p, const QString& tekst,
+                                                                    int indeks)
+{
+    if (indeks > 0)
+        if (const auto polecenia = PoleceniaSklepu(*this)) {
+            TxTools::MsgBox(Tekst("TDmQORWDCfgFirmastr", "Parametr: ") + p.GetTitle() +
+                                Tekst("WDCfgFirmastrSenderTitle",
+                                      " jest ustawiany w centrali i narzucany w trakcie replikacji.\n") +
+                                Tekst("TDmQORWDCfgFirmastr_00001", "Nie można go ustawiać na sklepie."),
+                            Tekst("rmaTxToolsMsgBoxstrc_str", "UWAGA!"), 48);
+            indeks = polecenia->NaliczaniePktLojWCentrali ? 1 : 0;
+        }
+    CfgParamsReadOnlyDropSetText(p, tekst, indeks);
+}
+
+void TDmQORWDWykazy::CfgWykazyParamsStratyMiesaWgSprzedazyDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                 int& i, double& f, double& e, TDateTime& d)
+{
+    p.DefaultDecode(rodzaj, t, i, f, e, d);
+    if (rodzaj == TMCfgParam::mftInteger && i == 0)
+        if (const auto polecenia = PoleceniaSklepu(*this); polecenia && polecenia->NarzucacSklepomStraty)
+            i = 1;
+}
+
+void TDmQORWDWykazy::CfgWykazyParamsStratyMiesaWgSprzedazySetText(TMCfgParam& p, const QString& tekst, int indeks)
+{
+    if (indeks == 0)
+        if (const auto polecenia = PoleceniaSklepu(*this); polecenia && polecenia->NarzucacSklepomStraty) {
+            TxTools::MsgBox(Tekst("MWDCfgWykazTxToolsMsgBox", "Centrala narzuca wartość tego parametru"),
+                            Tekst("MWDCfgWykazTxToolsMsgBox_00001", "Blokada dla sklepu w sieci"), 64);
+            indeks = 1;
         }
     CfgParamsReadOnlyDropSetText(p, tekst, indeks);
 }

@@ -3,6 +3,7 @@
 #include "app/ui/FmAWDBase.h"
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/frm_main.h"
+#include "config/ui/OknaKonfiguracji.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "goods/SlownikiKonfiguracji.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     TFmQORLogowanie::Zarejestruj();
     TFmQORFiltryKontekstowe::Zarejestruj();
     ZarejestrujSlownikiKonfiguracji();
+    ZarejestrujOknaKonfiguracji();
     ZarejestrujSlownikiKonfiguracjiKontrahentow();
     try {
         Tfrm_main okno(argumenty);

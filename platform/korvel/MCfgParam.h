@@ -117,6 +117,9 @@ public:
     // Whether the value came from a store (configuration table, file) rather
     // than from the default.
     bool GetPresent() const { return FPresent; }
+    // A whole number the owner of the parameter keeps with it (a driver's mark of the parameter).
+    int GetTag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
     void SetPresent(bool present) { FPresent = present; }
 
 protected:
@@ -137,6 +140,7 @@ private:
     int FEditStyle = mesNone;
     int FEditLimit = 0;
     int FNumber = -1;
+    int FTag = 0;
     bool FAllowEdit = true;
     bool FVisible = true;
     bool FPresent = false;

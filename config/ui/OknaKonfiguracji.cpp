@@ -1,0 +1,19 @@
+#include "config/ui/OknaKonfiguracji.h"
+
+#include "config/QORWalidatorParametru.h"
+#include "config/ui/FmQORDataZmianyStawekVAT.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+void ZarejestrujOknaKonfiguracji()
+{
+    ZarejestrujDialogDatyZmianyStawekVAT();
+    TQORWalidatorParametru::UstawWyborKatalogu([](QString& sciezka) {
+        const QString wybrana = QFileDialog::getExistingDirectory(nullptr, QString(), sciezka);
+        if (wybrana.isEmpty())
+            return false;
+        sciezka = QDir::toNativeSeparators(wybrana);
+        return true;
+    });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the windows the configuration module opens through its seams: the VAT-change date dialog and the
+// folder chooser of typed parameters. The program calls it once at start.
+void ZarejestrujOknaKonfiguracji();
