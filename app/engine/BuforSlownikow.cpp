@@ -44,81 +44,64 @@ TBuforSlownikow::TBuforSlownikow(TDmQORWDWykazy* wykazy) : Wykazy(wykazy) {}
 
 TBuforSlownikow::~TBuforSlownikow() = default;
 
+namespace BuforSlownikow_detail
+{
+
+// Creates the list and the record on first use, loads the list (again) and
+// rebuilds its index.
+template <class TLista, class TRekord>
+void Wczytaj(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TLista>& lista, TDmQORWDBase::TModul<TRekord>& rekord,
+             TIndeksNazw* indeks, const QString& kolumna = {})
+{
+    if (!lista)
+        lista = TDmQORWDBase::Utworz<TLista>(nullptr, false, wykazy);
+    if (!rekord)
+        rekord = TDmQORWDBase::Utworz<TRekord>(nullptr, wykazy);
+    lista->Wczytaj();
+    if (indeks)
+        indeks->Zbuduj(*lista, kolumna);
+}
+
+} // namespace BuforSlownikow_detail
+
+using BuforSlownikow_detail::Wczytaj;
+
 void TBuforSlownikow::WczytajAsortymenty()
 {
-    if (!ListaAsortymentow)
-        ListaAsortymentow = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, Wykazy);
-    if (!Asortyment)
-        Asortyment = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, Wykazy);
-    ListaAsortymentow->Wczytaj();
-    Asortymenty.Zbuduj(*ListaAsortymentow);
+    Wczytaj(Wykazy, ListaAsortymentow, Asortyment, &Asortymenty);
 }
 
 void TBuforSlownikow::WczytajArtykuly()
 {
-    if (!ListaArtykulow)
-        ListaArtykulow = TDmQORWDBase::Utworz<TDmQORListaArtykulow>(nullptr, false, Wykazy);
-    if (!Artykul)
-        Artykul = TDmQORWDBase::Utworz<TDmQORArtykul>(nullptr, Wykazy);
-    ListaArtykulow->Wczytaj();
-    Artykuly.Zbuduj(*ListaArtykulow);
+    Wczytaj(Wykazy, ListaArtykulow, Artykul, &Artykuly);
 }
 
 void TBuforSlownikow::WczytajJednostki()
 {
-    if (!ListaJednostek)
-        ListaJednostek = TDmQORWDBase::Utworz<TDmQORListaJednostek>(nullptr, false, Wykazy);
-    if (!Jednostka)
-        Jednostka = TDmQORWDBase::Utworz<TDmQORJednostka>(nullptr, Wykazy);
-    ListaJednostek->Wczytaj();
-    Jednostki.Zbuduj(*ListaJednostek);
+    Wczytaj(Wykazy, ListaJednostek, Jednostka, &Jednostki);
 }
 
 void TBuforSlownikow::WczytajKategorie()
 {
-    if (!ListaKategorii)
-        ListaKategorii = TDmQORWDBase::Utworz<TDmQORListaKategorii>(nullptr, false, Wykazy);
-    if (!Kategoria)
-        Kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, Wykazy);
-    ListaKategorii->Wczytaj();
-    Kategorie.Zbuduj(*ListaKategorii);
+    Wczytaj(Wykazy, ListaKategorii, Kategoria, &Kategorie);
 }
 
 void TBuforSlownikow::WczytajParametry()
 {
-    if (!ListaParametrow)
-        ListaParametrow = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy);
-    if (!Parametr)
-        Parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, Wykazy);
-    ListaParametrow->Wczytaj();
-    Parametry.Zbuduj(*ListaParametrow);
+    Wczytaj(Wykazy, ListaParametrow, Parametr, &Parametry);
 }
 
 void TBuforSlownikow::WczytajGrupyAkcyzowe()
 {
-    if (!ListaGrupAkcyzowych)
-        ListaGrupAkcyzowych = TDmQORWDBase::Utworz<TDmQORListaGrupAkcyzowych>(nullptr, false, Wykazy);
-    if (!GrupaAkcyzowa)
-        GrupaAkcyzowa = TDmQORWDBase::Utworz<TDmQORGrupaAkcyzowa>(nullptr, Wykazy);
-    ListaGrupAkcyzowych->Wczytaj();
-    GrupyAkcyzowe.Zbuduj(*ListaGrupAkcyzowych, QStringLiteral("Kod"));
+    Wczytaj(Wykazy, ListaGrupAkcyzowych, GrupaAkcyzowa, &GrupyAkcyzowe, QStringLiteral("Kod"));
 }
 
 void TBuforSlownikow::WczytajMagazyny()
 {
-    if (!ListaMagazynow)
-        ListaMagazynow = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, Wykazy);
-    if (!Magazyn)
-        Magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy);
-    ListaMagazynow->Wczytaj();
-    Magazyny.Zbuduj(*ListaMagazynow);
+    Wczytaj(Wykazy, ListaMagazynow, Magazyn, &Magazyny);
 }
 
 void TBuforSlownikow::WczytajKodyWazone()
 {
-    if (!ListaKodowWazonych)
-        ListaKodowWazonych = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy);
-    if (!KodWazony)
-        KodWazony = TDmQORWDBase::Utworz<TDmQORKodWazony>(nullptr, Wykazy);
-    ListaKodowWazonych->Wczytaj();
+    Wczytaj(Wykazy, ListaKodowWazonych, KodWazony, nullptr);
 }

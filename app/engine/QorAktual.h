@@ -461,6 +461,8 @@ private:
     int FLiczbaAsortymentow = 0;
 
     QString NazwaZListy(const QHash<int, QString>& nazwy, int id) const;
+    struct TOpisSlownika;
+    int ZnajdzLubDodaj(const TOpisSlownika& slownik, const QString& nazwa, int biezacyId);
     // One line of an own file: a TAB, CR or LF inside a field becomes a blank,
     // and the record is named in the log.
     void ZapiszLinieEksportu(QStringList pola, const QString& rekord);
@@ -473,6 +475,10 @@ private:
     void UstalSkrot(TDmQORTowar& towar);
     // Validation with numbered short names; false when they ran out.
     bool SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komunikat);
+    // The option of the step, the short name and the validation shared by
+    // adding and updating; false when the record was skipped.
+    bool PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji, int& kod,
+                              QString& komunikat);
     int FMinDlugoscSkrotu = 0;
     int FMaxDlugoscSkrotu = 0;
     StanRec FStanRec;

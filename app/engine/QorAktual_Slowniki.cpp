@@ -36,6 +36,17 @@ struct TSlownik {
 
 using namespace QorAktual_Slowniki_detail;
 
+// A dictionary whose missing entries the import may add.
+struct TQorAktual::TOpisSlownika {
+    // Loads the list: always, or only when not loaded yet.
+    std::function<void(bool zawsze)> Wczytaj;
+    std::function<TSlownik()> Slownik;
+    QString Opcja;
+    QString Brak;
+    std::function<bool()> Zapisz;
+    int& Licznik;
+};
+
 TBuforSlownikow& TQorAktual::Slowniki()
 {
     if (!FSlowniki)
@@ -71,103 +82,88 @@ int ZnajdzWSlowniku(const TSlownik& s, const QString& nazwa, int biezacyId)
 
 } // namespace QorAktual_Slowniki_detail
 
-int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
+int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int biezacyId)
 {
     if (nazwa.isEmpty())
         return -1;
-    TBuforSlownikow& b = Slowniki();
     try {
-        if (!b.ListaAsortymentow || !b.Asortyment)
-            b.WczytajAsortymenty();
-        TDmQORAsortyment& r = *b.Asortyment;
-        const int id = ZnajdzWSlowniku({b.Asortymenty, r, [&] { return r.PodajNazwe(); },
-                                        [&](const QString& n) { r.UstawNazwe(n); }, true},
-                                       nazwa, biezacyId);
+        s.Wczytaj(false);
+        const TSlownik slownik = s.Slownik();
+        const int id = ZnajdzWSlowniku(slownik, nazwa, biezacyId);
         if (id > 0)
             return id;
-        if (!FOpcje.Opcja(u"ParNoweAsortymenty"_s, true)) {
-            ZapiszPominietyTowar(u"Nie ma takiego asortymentu"_s, false);
+        if (!FOpcje.Opcja(s.Opcja, true)) {
+            ZapiszPominietyTowar(s.Brak, false);
             return -1;
         }
+        TDmQORElement& r = slownik.Rekord;
         r.Nowy();
-        r.UstawNazwe(nazwa);
-        if (!ZapiszAsortyment(r))
+        slownik.UstawNazwe(nazwa);
+        if (!s.Zapisz())
             return -1;
         const int nowy = r.PodajId();
-        b.WczytajAsortymenty();
-        ++FLiczniki.DodaneAsortymenty;
+        s.Wczytaj(true);
+        ++s.Licznik;
         return nowy;
     } catch (...) {
         if (FPrzerwanePrzezOperatora)
             throw;
         return -1;
     }
+}
+
+int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
+{
+    TBuforSlownikow& b = Slowniki();
+    return ZnajdzLubDodaj(
+        {[&](bool zawsze) {
+             if (zawsze || !b.ListaAsortymentow || !b.Asortyment)
+                 b.WczytajAsortymenty();
+         },
+         [&] {
+             TDmQORAsortyment& r = *b.Asortyment;
+             return TSlownik{b.Asortymenty, r, [&r] { return r.PodajNazwe(); },
+                             [&r](const QString& n) { r.UstawNazwe(n); }, true};
+         },
+         u"ParNoweAsortymenty"_s, u"Nie ma takiego asortymentu"_s, [&] { return ZapiszAsortyment(*b.Asortyment); },
+         FLiczniki.DodaneAsortymenty},
+        nazwa, biezacyId);
 }
 
 int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
 {
-    if (nazwa.isEmpty())
-        return -1;
     TBuforSlownikow& b = Slowniki();
-    try {
-        if (!b.ListaArtykulow || !b.Artykul)
-            b.WczytajArtykuly();
-        TDmQORArtykul& r = *b.Artykul;
-        const int id = ZnajdzWSlowniku({b.Artykuly, r, [&] { return r.PodajNazwe(); },
-                                        [&](const QString& n) { r.UstawNazwe(n); }, true},
-                                       nazwa, biezacyId);
-        if (id > 0)
-            return id;
-        if (!FOpcje.Opcja(u"ParNoweArtykuly"_s, true)) {
-            ZapiszPominietyTowar(u"Nie ma takiego artykulu"_s, false);
-            return -1;
-        }
-        r.Nowy();
-        r.UstawNazwe(nazwa);
-        if (!ZapiszArtykul(r))
-            return -1;
-        const int nowy = r.PodajId();
-        b.WczytajArtykuly();
-        ++FLiczniki.DodaneArtykuly;
-        return nowy;
-    } catch (...) {
-        if (FPrzerwanePrzezOperatora)
-            throw;
-        return -1;
-    }
+    return ZnajdzLubDodaj(
+        {[&](bool zawsze) {
+             if (zawsze || !b.ListaArtykulow || !b.Artykul)
+                 b.WczytajArtykuly();
+         },
+         [&] {
+             TDmQORArtykul& r = *b.Artykul;
+             return TSlownik{b.Artykuly, r, [&r] { return r.PodajNazwe(); },
+                             [&r](const QString& n) { r.UstawNazwe(n); }, true};
+         },
+         u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s, [&] { return ZapiszArtykul(*b.Artykul); },
+         FLiczniki.DodaneArtykuly},
+        nazwa, biezacyId);
 }
 
 int TQorAktual::ZnajdzKategorie(const QString& nazwa, int biezacyId)
 {
-    if (nazwa.isEmpty())
-        return -1;
     TBuforSlownikow& b = Slowniki();
-    try {
-        if (!b.ListaKategorii || !b.Kategoria)
-            b.WczytajKategorie();
-        TDmQORKategoria& r = *b.Kategoria;
-        const int id = ZnajdzWSlowniku({b.Kategorie, r, [&] { return r.PodajNazwe(); },
-                                        [&](const QString& n) { r.UstawNazwe(n); }, false},
-                                       nazwa, biezacyId);
-        if (id > 0)
-            return id;
-        if (!FOpcje.Opcja(u"ParNoweKategorie"_s, true)) {
-            ZapiszPominietyTowar(u"Nie ma takiej kategorii"_s, false);
-            return -1;
-        }
-        r.Nowy();
-        r.UstawNazwe(nazwa);
-        if (!ZapiszKategorie(r))
-            return -1;
-        const int nowy = r.PodajId();
-        b.WczytajKategorie();
-        ++FLiczniki.DodaneKategorie;
-        return nowy;
-    } catch (...) {
-        if (FPrzerwanePrzezOperatora)
-            throw;
-        return -1;
-    }
+    return ZnajdzLubDodaj(
+        {[&](bool zawsze) {
+             if (zawsze || !b.ListaKategorii || !b.Kategoria)
+                 b.WczytajKategorie();
+         },
+         [&] {
+             TDmQORKategoria& r = *b.Kategoria;
+             return TSlownik{b.Kategorie, r, [&r] { return r.PodajNazwe(); },
+                             [&r](const QString& n) { r.UstawNazwe(n); }, false};
+         },
+         u"ParNoweKategorie"_s, u"Nie ma takiej kategorii"_s, [&] { return ZapiszKategorie(*b.Kategoria); },
+         FLiczniki.DodaneKategorie},
+        nazwa, biezacyId);
 }
 
 void TQorAktual::UjednolicJednostke(QString& nazwa)

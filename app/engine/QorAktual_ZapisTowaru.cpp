@@ -161,19 +161,27 @@ bool TQorAktual::SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komuni
     return true;
 }
 
-bool TQorAktual::DodajTowar(TDmQORTowar& towar)
+bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji, int& kod,
+                                      QString& komunikat)
 {
-    if (!FOpcje.Opcja(u"ParNoweTowary"_s, true)) {
-        ZapiszPominietyTowar(u"Towaru o tym kodzie nie ma w bazie"_s, true);
+    if (!FOpcje.Opcja(opcja, true)) {
+        ZapiszPominietyTowar(bezOpcji, true);
         return false;
     }
     UstalSkrot(towar);
-    int kod = 0;
-    QString komunikat;
     if (!SprawdzZeSkrotami(towar, kod, komunikat)) {
         ZapiszPominietyTowar(u"Błąd nadania unikalnej nazwy skróconej"_s, true);
         return false;
     }
+    return true;
+}
+
+bool TQorAktual::DodajTowar(TDmQORTowar& towar)
+{
+    int kod = 0;
+    QString komunikat;
+    if (!PrzygotujZapisTowaru(towar, u"ParNoweTowary"_s, u"Towaru o tym kodzie nie ma w bazie"_s, kod, komunikat))
+        return false;
     while (kod != 0) {
         if (komunikat.isEmpty()) {
             const bool bezNazwy = towar.PodajNazwe().isEmpty();
@@ -210,17 +218,10 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
 
 bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
 {
-    if (!FOpcje.Opcja(u"ParAktualTow"_s, true)) {
-        ZapiszPominietyTowar(u"Towar o tym kodzie już jest w bazie"_s, true);
-        return false;
-    }
-    UstalSkrot(towar);
     int kod = 0;
     QString komunikat;
-    if (!SprawdzZeSkrotami(towar, kod, komunikat)) {
-        ZapiszPominietyTowar(u"Błąd nadania unikalnej nazwy skróconej"_s, true);
+    if (!PrzygotujZapisTowaru(towar, u"ParAktualTow"_s, u"Towar o tym kodzie już jest w bazie"_s, kod, komunikat))
         return false;
-    }
     if (kod != 0) {
         komunikat = kod == 2828 ? komunikat + u" Kod główny pokrywa się z kodem dodatkowym"_s
                                 : u"%1. Nr błędu: %2"_s.arg(komunikat).arg(kod);
