@@ -233,6 +233,7 @@ public:
     int ZnajdzKategorie(const QString& nazwa, int biezacyId);
     int ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod);
     int ZnajdzMagazyn(const QString& nazwa, int biezacyId);
+    int ZnajdzKraj(const QString& nazwa, int biezacyId);
     // True when the rate is missing and was not added.
     bool SprawdzStawkeVat(qint16 stawka);
     // A weighed code template ("21" + constant digits + "?"s).
@@ -252,6 +253,12 @@ public:
     int PodajNumerWartosci(int parId, const QString& tekst);
     // The dictionary records of the run, as the last look-up left them.
     TDmQORArtykul* PodajArtykul();
+
+    // --- Goods change check (QorAktual_RoznicaTowaru.cpp) ---
+    // Whether the goods after the import's changes differs from the goods as
+    // loaded in a value the check compares; names, short names, indexes,
+    // descriptions and extra codes without regard to letter case.
+    bool CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary);
 
     // --- Goods write steps (QorAktual_ZapisTowaru.cpp) ---
     // True when the goods was saved.

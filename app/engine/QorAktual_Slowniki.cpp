@@ -12,7 +12,9 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <functional>
@@ -228,6 +230,36 @@ int TQorAktual::ZnajdzMagazyn(const QString& nazwa, int biezacyId)
         if (id > 0)
             return id;
         ZapiszPominietegoKontrahenta(u"W bazie nie ma takiego magazynu"_s, false);
+        return -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int TQorAktual::ZnajdzKraj(const QString& nazwa, int biezacyId)
+{
+    if (nazwa.isEmpty())
+        return -1;
+    TBuforSlownikow& b = Slowniki();
+    try {
+        if (!b.KrajeWczytane) {
+            TKMQuery& q = Zapytanie();
+            q.SetSQL(u"select KrajId, Nazwa from Kraj order by KrajId"_s);
+            q.Open();
+            for (q.First(); !q.GetEof(); q.Next()) {
+                const QString klucz = TIndeksNazw::Klucz(q.FieldByName(u"Nazwa"_s).GetAsString().trimmed());
+                if (!b.Kraje.contains(klucz))
+                    b.Kraje.insert(klucz, q.FieldByName(u"KrajId"_s).GetAsInteger());
+            }
+            q.Close();
+            b.KrajeWczytane = true;
+        }
+        const int id = b.Kraje.value(TIndeksNazw::Klucz(nazwa), -1);
+        if (biezacyId > 0 && id == biezacyId)
+            return biezacyId;
+        if (id > 0)
+            return id;
+        ZapiszPominietegoKontrahenta(u"W bazie nie ma takiego kraju"_s, false);
         return -1;
     } catch (...) {
         return -1;

@@ -190,4 +190,19 @@ TEST_P(SlownikiImportu, AMissingVatRateIsAddedUnderItsOption)
     EXPECT_TRUE(bezDodawania.SprawdzStawkeVat(1300));
 }
 
+TEST_P(SlownikiImportu, WarehousesAndCountriesAreFoundButNeverAdded)
+{
+    const int mag = Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"sklep"_s}});
+    const int kraj = Wstaw(u"Kraj"_s, {{u"Kod"_s, u"DE"_s}, {u"Nazwa"_s, u"niemcy"_s}});
+    TQorAktual& p = Praca();
+    EXPECT_EQ(p.ZnajdzMagazyn(u"SKLEP"_s, mag), mag);
+    EXPECT_EQ(Nazwa(u"Magazyn"_s, u"MagId"_s, mag), u"SKLEP"_s);
+    EXPECT_EQ(p.ZnajdzKraj(u"Niemcy"_s, kraj), kraj);
+    EXPECT_EQ(Nazwa(u"Kraj"_s, u"KrajId"_s, kraj), u"niemcy"_s);
+    EXPECT_EQ(p.ZnajdzMagazyn(u"Hurtownia"_s, -1), -1);
+    EXPECT_EQ(p.ZnajdzKraj(u"Francja"_s, -1), -1);
+    EXPECT_EQ(Dziennik(u"W bazie nie ma takiego magazynu"_s).size(), 1);
+    EXPECT_EQ(Dziennik(u"W bazie nie ma takiego kraju"_s).size(), 1);
+}
+
 TRELVO_NA_OBU_SILNIKACH(SlownikiImportu);

@@ -4,6 +4,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -161,3 +162,40 @@ TEST_P(ZapisTowaruSilnika, GoodsAreAddedOnlyUnderTheirOptionAndCountedOnce)
 }
 
 TRELVO_NA_OBU_SILNIKACH(ZapisTowaruSilnika);
+
+TEST_P(ZapisTowaruSilnika, TheChangeCheckComparesNamesWithoutLetterCaseAndOtherTextsExactly)
+{
+    const int jm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
+    auto zapisany = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    zapisany->UstawKod(u"5900000000017"_s);
+    zapisany->UstawNazwe(u"Chleb żytni"_s);
+    zapisany->UstawOpis(1, u"Opis"_s);
+    zapisany->UstawKodNaZamowieniach(u"abc"_s);
+    zapisany->UstawAsId(Liczba(u"select AsId from Asort where Nazwa = 'Pieczywo'"_s));
+    zapisany->UstawJMId(jm);
+    const int id = zapisany->Zapisz();
+
+    const struct {
+        const char* opis;
+        std::function<void(TDmQORTowar&)> zmiana;
+        bool rozni;
+    } przypadki[] = {
+        {"nothing", [](TDmQORTowar&) {}, false},
+        {"name case", [](TDmQORTowar& t) { t.UstawNazwe(u"CHLEB ŻYTNI"_s); }, false},
+        {"name", [](TDmQORTowar& t) { t.UstawNazwe(u"Chleb razowy"_s); }, true},
+        {"description case", [](TDmQORTowar& t) { t.UstawOpis(1, u"OPIS"_s); }, false},
+        {"order code case", [](TDmQORTowar& t) { t.UstawKodNaZamowieniach(u"ABC"_s); }, true},
+        {"price", [](TDmQORTowar& t) { t.UstawCeneDet(Currency::FromInt(3)); }, true},
+        {"kitchen printer", [](TDmQORTowar& t) { t.DodajNrDrukarki(2); }, true},
+    };
+    TQorAktual& p = Praca();
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        auto stary = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+        auto nowy = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+        stary->Wczytaj(id);
+        nowy->Wczytaj(id);
+        c.zmiana(*nowy);
+        EXPECT_EQ(p.CzyTowarSieRozni(*nowy, *stary), c.rozni);
+    }
+}
