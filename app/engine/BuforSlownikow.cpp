@@ -50,8 +50,8 @@ namespace BuforSlownikow_detail
 // Creates the list and the record on first use, loads the list (again) and
 // rebuilds its index.
 template <class TLista, class TRekord>
-void Wczytaj(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TLista>& lista, TDmQORWDBase::TModul<TRekord>& rekord,
-             TIndeksNazw* indeks, const QString& kolumna = {})
+void Wczytaj(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TLista>& lista,
+             TDmQORWDBase::TModul<TRekord>& rekord, TIndeksNazw* indeks, const QString& kolumna = {})
 {
     if (!lista)
         lista = TDmQORWDBase::Utworz<TLista>(nullptr, false, wykazy);

@@ -209,7 +209,8 @@ public:
     // Field readers that note in `zmiana` a value that differs from the
     // current one of an existing record; a field the run does not take is
     // dropped and gives an empty text or 0.
-    QString PobierzPoleTekstoweZeZmiana(QString& linia, const QString& biezaca, int slot, bool nowy, int& zmiana);
+    QString PobierzPoleTekstoweZeZmiana(QString& linia, const QString& biezaca, int slot, bool nowy,
+                                        int& zmiana);
     int PobierzPoleCalkowiteZeZmiana(QString& linia, int biezaca, int slot, bool nowy, int& zmiana,
                                      int domyslna);
     Currency PobierzPoleLiczboweZeZmiana(QString& linia, int slot, int& zmiana, bool nowy, Currency biezaca);

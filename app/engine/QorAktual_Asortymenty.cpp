@@ -71,7 +71,8 @@ void TQorAktual::EksportujAsortymenty()
     b.Asortyment.reset();
 }
 
-void TQorAktual::EksportujPodrzedneAsortymenty(const QString& prefiks, const QString& nazwaRodzica, int idRodzica)
+void TQorAktual::EksportujPodrzedneAsortymenty(const QString& prefiks, const QString& nazwaRodzica,
+                                               int idRodzica)
 {
     TKMQuery q;
     Baza().PowiazQuery(q);
@@ -91,8 +92,8 @@ void TQorAktual::EksportujPodrzedneAsortymenty(const QString& prefiks, const QSt
         FOdwiedzoneAsortymenty.insert(id);
         asortyment.Wczytaj(id);
         const QString nazwa = asortyment.PodajNazwe();
-        FPlikWyj->WriteLine(
-            TKodowanieTekstu::Koduj(prefiks + nazwaRodzica + Strzalka + nazwa, TKodowanieTekstu::StronaWindows));
+        FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(prefiks + nazwaRodzica + Strzalka + nazwa,
+                                                    TKodowanieTekstu::StronaWindows));
         EksportujPodrzedneAsortymenty(prefiks, nazwa, id);
     }
 }
@@ -108,6 +109,9 @@ void TQorAktual::ImportujAsortymenty()
     FLiczniki.DodaneAsortymenty = 0;
     FLiczniki.PoprawioneAsortymenty = 0;
     UstawBiezacyTowar({}, {});
+    // From the first line: the pre-count's comment lines are names here.
+    if (FPlikWej)
+        FPlikWej->SetPointer(0);
 
     // A new top-level or child assortment; its id, 0 when the operator skipped it.
     auto dodaj = [&](const QString& nazwa, int rodzic) {
@@ -170,8 +174,8 @@ void TQorAktual::ImportujAsortymenty()
         asortyment.UstawRodzica(rodzic);
         asortyment.Zapisz();
         ++FLiczniki.PoprawioneAsortymenty;
-        ZapiszPominietyTowar(u"Zmiana rodzica asortymentu "_s + Cudzyslow(asortyment.PodajNazwe()) + u" z "_s +
-                                 Cudzyslow(nazwaStarego) + u" na "_s + Cudzyslow(nazwaRodzica),
+        ZapiszPominietyTowar(u"Zmiana rodzica asortymentu "_s + Cudzyslow(asortyment.PodajNazwe()) +
+                                 u" z "_s + Cudzyslow(nazwaStarego) + u" na "_s + Cudzyslow(nazwaRodzica),
                              false);
     }
 }

@@ -20,35 +20,120 @@ namespace QorAktual_EksportKontrahentow_detail
 {
 
 const QStringList Naglowki = {
-    u"Nazwa"_s, u"NIP"_s, u"Skrót"_s, u"Ulica"_s, u"Kod pocztowy"_s, u"Poczta"_s, u"Miasto"_s, u"Województwo"_s,
-    u"Powiat"_s, u"Gmina"_s, u"Nr domu"_s, u"Nr lokalu"_s, u"Telefon"_s, u"Fax"_s, u"Email"_s, u"Nazwa banku"_s,
-    u"Konto"_s, u"Dostawca"_s, u"Odbiorca"_s, u"Producent"_s, u"Sklep"_s, u"*Rodzaj kontaktów*"_s,
-    u"Numer analityki"_s, u"Kod kontrahenta"_s, u"Zakład pracy chronionej"_s, u"Na przelewie 1"_s,
-    u"Na przelewie 2"_s, u"Ceny zakupu na fakturach"_s, u"Kwoty zakupu na fakturach"_s,
-    u"Metoda wprow. poz. dok. dostawy"_s, u"Przeliczać VAT w każdej stawce"_s, u"Rabat u dostawcy"_s,
-    u"Forma płatności dost."_s, u"Termin płatności dost."_s, u"Czas realizacji zamówienia"_s,
-    u"Rabat dla odbiorcy"_s, u"Forma płatności odbiorcy"_s, u"Termin płatności odbiorcy"_s,
-    u"Maksymalny kredyt"_s, u"Maksymalne przekroczenie terminu płatn."_s, u"Domyślny poziom cen sprzedaży"_s,
-    u"Kwoty sprzedaży na fakturach"_s, u"*Okres rozliczeniowy*"_s, u"*Konto Lojalnosciowe i karty klienta*"_s,
-    u"*Numery rejestracyjne*"_s, u"*Osoby uprawnione*"_s, u"Aktywny"_s, u"Import SerwerFTP"_s,
-    u"Import UserID "_s, u"Import Hasło"_s, u"Import Katalog zdalny"_s, u"Import Katalog lokalny"_s,
-    u"Import Port"_s, u"Import Tryb pasywny"_s, u"Import Sterownik EDI"_s, u"Import Timeout"_s,
-    u"Eksport SerwerFTP"_s, u"Eksport UserID "_s, u"Eksport Hasło"_s, u"Eksport Katalog zdalny"_s,
-    u"Eksport Katalog lokalny"_s, u"Eksport Port"_s, u"Eksport Tryb pasywny"_s, u"Eksport Sterownik EDI"_s,
-    u"Eksport Timeout"_s, u"Kraj"_s, u"Sklep Kraj"_s, u"Sklep magazyn"_s, u"Nasze konto"_s,
-    u"Całkowita blokada dostaw na sklepach"_s, u"Wiek"_s, u"Numer sklepu w sieci"_s,
-    u"Numer seryjny bazy sklepu"_s, u"Rola sklepu"_s, u"Rodzaj wysyłki"_s, u"Kurier"_s, u"Czy za pobraniem"_s,
-    u"Nr rozliczeniowy"_s, u"Nr Przesyłki"_s, u"Koszt dostawy"_s, u"Koszt pobrania"_s, u"Kod kraju"_s,
-    u"Osoba kontaktowa"_s, u"Telefon kontaktowy"_s, u"Email kontaktowy"_s, u"Komentarz"_s, u"Uwagi"_s,
-    u"Notatki"_s, u"Typ dok. realizującego zamówienie"_s, u"*Adresy*"_s, u"Magazyn produktów gotowych"_s,
-    u"Tworzyć dokument wydanie po zakończeniu planu produkcji"_s, u"Odbiorca Płatnik"_s, u"Dostawca Płatnik"_s,
-    u"NIP płatnika tego kontrahenta"_s, u"*NIP-y odbiorców tego płatnika*"_s,
-    u"*NIP-y dostawców tego płatnika*"_s, u"Data urodzenia"_s, u"*Opcje*"_s, u"Pochodzenie kontrahenta"_s,
-    u"PESEL"_s, u"Pracownik"_s, u"Czynny podatnik VAT"_s, u"Data sprawdzenia statusu VAT"_s,
-    u"Czynny podatnik UE"_s, u"Data sprawdzenia statusu UE"_s, u"Czynny podatnik non UE"_s,
-    u"Data sprawdzenia statusu non UE"_s, u"Domyślne zobowiązania dostawcy"_s,
-    u"Domyślne zobowiązania odbiorcy"_s, u"Potwierdzenie wywozu przez organ celny"_s,
-    u"Całkowita blokada sprzedaży na sklepach"_s, u"Osoba fizyczna"_s, u"*Typy osób fizycznych*"_s,
+    u"Nazwa"_s,
+    u"NIP"_s,
+    u"Skrót"_s,
+    u"Ulica"_s,
+    u"Kod pocztowy"_s,
+    u"Poczta"_s,
+    u"Miasto"_s,
+    u"Województwo"_s,
+    u"Powiat"_s,
+    u"Gmina"_s,
+    u"Nr domu"_s,
+    u"Nr lokalu"_s,
+    u"Telefon"_s,
+    u"Fax"_s,
+    u"Email"_s,
+    u"Nazwa banku"_s,
+    u"Konto"_s,
+    u"Dostawca"_s,
+    u"Odbiorca"_s,
+    u"Producent"_s,
+    u"Sklep"_s,
+    u"*Rodzaj kontaktów*"_s,
+    u"Numer analityki"_s,
+    u"Kod kontrahenta"_s,
+    u"Zakład pracy chronionej"_s,
+    u"Na przelewie 1"_s,
+    u"Na przelewie 2"_s,
+    u"Ceny zakupu na fakturach"_s,
+    u"Kwoty zakupu na fakturach"_s,
+    u"Metoda wprow. poz. dok. dostawy"_s,
+    u"Przeliczać VAT w każdej stawce"_s,
+    u"Rabat u dostawcy"_s,
+    u"Forma płatności dost."_s,
+    u"Termin płatności dost."_s,
+    u"Czas realizacji zamówienia"_s,
+    u"Rabat dla odbiorcy"_s,
+    u"Forma płatności odbiorcy"_s,
+    u"Termin płatności odbiorcy"_s,
+    u"Maksymalny kredyt"_s,
+    u"Maksymalne przekroczenie terminu płatn."_s,
+    u"Domyślny poziom cen sprzedaży"_s,
+    u"Kwoty sprzedaży na fakturach"_s,
+    u"*Okres rozliczeniowy*"_s,
+    u"*Konto Lojalnosciowe i karty klienta*"_s,
+    u"*Numery rejestracyjne*"_s,
+    u"*Osoby uprawnione*"_s,
+    u"Aktywny"_s,
+    u"Import SerwerFTP"_s,
+    u"Import UserID "_s,
+    u"Import Hasło"_s,
+    u"Import Katalog zdalny"_s,
+    u"Import Katalog lokalny"_s,
+    u"Import Port"_s,
+    u"Import Tryb pasywny"_s,
+    u"Import Sterownik EDI"_s,
+    u"Import Timeout"_s,
+    u"Eksport SerwerFTP"_s,
+    u"Eksport UserID "_s,
+    u"Eksport Hasło"_s,
+    u"Eksport Katalog zdalny"_s,
+    u"Eksport Katalog lokalny"_s,
+    u"Eksport Port"_s,
+    u"Eksport Tryb pasywny"_s,
+    u"Eksport Sterownik EDI"_s,
+    u"Eksport Timeout"_s,
+    u"Kraj"_s,
+    u"Sklep Kraj"_s,
+    u"Sklep magazyn"_s,
+    u"Nasze konto"_s,
+    u"Całkowita blokada dostaw na sklepach"_s,
+    u"Wiek"_s,
+    u"Numer sklepu w sieci"_s,
+    u"Numer seryjny bazy sklepu"_s,
+    u"Rola sklepu"_s,
+    u"Rodzaj wysyłki"_s,
+    u"Kurier"_s,
+    u"Czy za pobraniem"_s,
+    u"Nr rozliczeniowy"_s,
+    u"Nr Przesyłki"_s,
+    u"Koszt dostawy"_s,
+    u"Koszt pobrania"_s,
+    u"Kod kraju"_s,
+    u"Osoba kontaktowa"_s,
+    u"Telefon kontaktowy"_s,
+    u"Email kontaktowy"_s,
+    u"Komentarz"_s,
+    u"Uwagi"_s,
+    u"Notatki"_s,
+    u"Typ dok. realizującego zamówienie"_s,
+    u"*Adresy*"_s,
+    u"Magazyn produktów gotowych"_s,
+    u"Tworzyć dokument wydanie po zakończeniu planu produkcji"_s,
+    u"Odbiorca Płatnik"_s,
+    u"Dostawca Płatnik"_s,
+    u"NIP płatnika tego kontrahenta"_s,
+    u"*NIP-y odbiorców tego płatnika*"_s,
+    u"*NIP-y dostawców tego płatnika*"_s,
+    u"Data urodzenia"_s,
+    u"*Opcje*"_s,
+    u"Pochodzenie kontrahenta"_s,
+    u"PESEL"_s,
+    u"Pracownik"_s,
+    u"Czynny podatnik VAT"_s,
+    u"Data sprawdzenia statusu VAT"_s,
+    u"Czynny podatnik UE"_s,
+    u"Data sprawdzenia statusu UE"_s,
+    u"Czynny podatnik non UE"_s,
+    u"Data sprawdzenia statusu non UE"_s,
+    u"Domyślne zobowiązania dostawcy"_s,
+    u"Domyślne zobowiązania odbiorcy"_s,
+    u"Potwierdzenie wywozu przez organ celny"_s,
+    u"Całkowita blokada sprzedaży na sklepach"_s,
+    u"Osoba fizyczna"_s,
+    u"*Typy osób fizycznych*"_s,
     u"Podmiot powiązany"_s,
 };
 
@@ -78,8 +163,12 @@ QString DataKontrahenta(TDateTime data)
 
 QString NazwaDokumentu(int rodzaj)
 {
-    static const QStringList Nazwy = {u"WZ"_s, u"Paragon / WZ-ka paragonowa"_s, u"MW w cenach sprzedaży"_s,
-                                      u"MW w cenach zakupu"_s, u"Faktura Sprzedaży"_s, u"Faktura Pro forma"_s};
+    static const QStringList Nazwy = {u"WZ"_s,
+                                      u"Paragon / WZ-ka paragonowa"_s,
+                                      u"MW w cenach sprzedaży"_s,
+                                      u"MW w cenach zakupu"_s,
+                                      u"Faktura Sprzedaży"_s,
+                                      u"Faktura Pro forma"_s};
     return rodzaj >= 0 && rodzaj < Nazwy.size() ? Nazwy.at(rodzaj) : QString();
 }
 
@@ -120,7 +209,8 @@ bool TQorAktual::CzyWybranyKontrahent(TDmQORKontrahent& k, int kontaLoj)
         return false;
     // 5. Sheltered workshop.
     const bool zpch = k.CzyZakPracChron();
-    return (zpch && o.Opcja(u"ParGdyZakladPrChr"_s, true)) || (!zpch && o.Opcja(u"ParGdyNieZakladPrChr"_s, true));
+    return (zpch && o.Opcja(u"ParGdyZakladPrChr"_s, true)) ||
+           (!zpch && o.Opcja(u"ParGdyNieZakladPrChr"_s, true));
 }
 
 QString TQorAktual::NazwaZListy(const QHash<int, QString>& nazwy, int id) const
@@ -137,8 +227,9 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
       << k.PodajMiasto() << k.PodajWojewodztwo().trimmed() << k.PodajPowiat().trimmed()
       << k.PodajGmina().trimmed() << k.PodajNrDomu() << k.PodajNrLokalu() << k.PodajTelefon() << k.PodajFax()
       << k.PodajEMail() << k.PodajBank() << k.PodajKonto() << Flaga(k.CzyDostawca()) << Flaga(k.CzyOdbiorca())
-      << Flaga(k.CzyProducent()) << Liczba(k.PodajNrSklepu()) << Liczba(k.PodajStaly()) << k.PodajNrAnalityki()
-      << k.PodajKodKontr() << Flaga(k.CzyZakPracChron()) << k.PodajNaPrzelewie1() << k.PodajNaPrzelewie2();
+      << Flaga(k.CzyProducent()) << Liczba(k.PodajNrSklepu()) << Liczba(k.PodajStaly())
+      << k.PodajNrAnalityki() << k.PodajKodKontr() << Flaga(k.CzyZakPracChron()) << k.PodajNaPrzelewie1()
+      << k.PodajNaPrzelewie2();
     // 027 to 030: the document settings of the option text.
     const QString tekstOpcji = k.Pole(TDmQORKontrahent::kRezerwa1).GetAsString();
     TUstawieniaRezerwy1 u;
@@ -147,8 +238,9 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
     p << Liczba(u.CenyZakupu) << Liczba(u.KwotyZakupu) << Liczba(u.MetodaWprowadzania)
       << Liczba(u.PrzeliczanieVat);
     p << PlikWlasny::Real(k.PodajRabatDost() * 100) << Liczba(k.PodajFormaPlatDost())
-      << Liczba(k.PodajTermPlatDost()) << Liczba(k.PodajCzasRealZam()) << PlikWlasny::Real(k.PodajRabatOdb() * 100)
-      << Liczba(k.PodajFormaPlatOdb()) << Liczba(k.PodajTermPlatOdb()) << PlikWlasny::Real(k.PodajMaxKredyt())
+      << Liczba(k.PodajTermPlatDost()) << Liczba(k.PodajCzasRealZam())
+      << PlikWlasny::Real(k.PodajRabatOdb() * 100) << Liczba(k.PodajFormaPlatOdb())
+      << Liczba(k.PodajTermPlatOdb()) << PlikWlasny::Real(k.PodajMaxKredyt())
       << Liczba(k.PodajMaxPoTermPlat()) << Liczba(u.PoziomCen) << Liczba(u.KwotySprzedazy);
     // 042 settlement period.
     int rodzaj = 0;
@@ -233,7 +325,8 @@ QString TQorAktual::KontaLojalnoscioweKontrahenta(int kontrId)
     q.Open();
     std::vector<std::pair<int, Currency>> konta;
     for (q.First(); !q.GetEof(); q.Next())
-        konta.emplace_back(q.FieldByName(u"KontoId"_s).GetAsInteger(), q.FieldByName(u"Stan"_s).GetAsCurrency());
+        konta.emplace_back(q.FieldByName(u"KontoId"_s).GetAsInteger(),
+                           q.FieldByName(u"Stan"_s).GetAsCurrency());
     q.Close();
     QStringList grupy;
     for (const auto& [kontoId, stan] : konta) {
@@ -251,10 +344,10 @@ QString TQorAktual::KontaLojalnoscioweKontrahenta(int kontrId)
             auto data = [&](const QString& pole) {
                 return DataKontrahenta(k.FieldByName(pole).GetAsDateTime());
             };
-            karty << u"(%1|%2|%3|%4|%5|%6|%7|%8)"_s.arg(tekst(u"KodKarty"_s), data(u"WaznaOd"_s),
-                                                      data(u"WaznaDo"_s), data(u"Uniewazniono"_s),
-                                                      Liczba(k.FieldByName(u"TypKarty"_s).GetAsInteger()),
-                                                      tekst(u"Posiadacz"_s), tekst(u"Opis1"_s), tekst(u"Opis2"_s));
+            karty << u"(%1|%2|%3|%4|%5|%6|%7|%8)"_s.arg(
+                tekst(u"KodKarty"_s), data(u"WaznaOd"_s), data(u"WaznaDo"_s), data(u"Uniewazniono"_s),
+                Liczba(k.FieldByName(u"TypKarty"_s).GetAsInteger()), tekst(u"Posiadacz"_s), tekst(u"Opis1"_s),
+                tekst(u"Opis2"_s));
         }
         k.Close();
         grupa += karty.isEmpty() ? u"()"_s : karty.join(u',');

@@ -125,7 +125,8 @@ void TQorAktual::ZapiszNotatkeTowaru(int towId, const QString& tekst, int pozycj
     QVariantMap wiersz = klucz;
     wiersz.insert(u"Tekst"_s, tekst);
     Baza().ExecSQL(
-        u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:TowId, :Poz, :Tekst, 0)"_s, wiersz);
+        u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:TowId, :Poz, :Tekst, 0)"_s,
+        wiersz);
     transakcja.Zatwierdz();
 }
 
@@ -224,8 +225,9 @@ void TQorAktual::DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar liter
 void TQorAktual::UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId)
 {
     TQORTransakcja transakcja(Baza());
-    Baza().ExecSQL(u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s,
-                   {{u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, KluczPlatnika(litera, platnikId)}});
+    Baza().ExecSQL(
+        u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s,
+        {{u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, KluczPlatnika(litera, platnikId)}});
     transakcja.Zatwierdz();
 }
 
@@ -237,8 +239,9 @@ void TQorAktual::PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKonto
     if (noweKontoId > 0)
         Baza().ExecSQL(u"delete from PowKontLoj where NoweKontoId = :Nowe and RodzajPow = 0"_s,
                        {{u"Nowe"_s, noweKontoId}});
-    Baza().ExecSQL(u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:Nowe, 0, :Stare)"_s,
-                   {{u"Nowe"_s, noweKontoId}, {u"Stare"_s, stare}});
+    Baza().ExecSQL(
+        u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:Nowe, 0, :Stare)"_s,
+        {{u"Nowe"_s, noweKontoId}, {u"Stare"_s, stare}});
 }
 
 bool TQorAktual::CzyIstniejeTypOsoby(int typOsId)

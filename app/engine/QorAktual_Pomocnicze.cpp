@@ -89,9 +89,9 @@ void TQorAktual::PrzygotujBuforNIP()
         if (nip.isEmpty()) {
             kontrahent->Wczytaj(id);
             const QString adres = kontrahent->PodajAdres();
-            const bool jest = std::any_of(FAdresyBezNIP.cbegin(), FAdresyBezNIP.cend(), [&](const QString& a) {
-                return a.compare(adres, Qt::CaseInsensitive) == 0;
-            });
+            const bool jest =
+                std::any_of(FAdresyBezNIP.cbegin(), FAdresyBezNIP.cend(),
+                            [&](const QString& a) { return a.compare(adres, Qt::CaseInsensitive) == 0; });
             if (!jest)
                 FAdresyBezNIP.append(adres);
             continue;
@@ -110,8 +110,9 @@ int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip) const
 {
     if (nip.isEmpty())
         return -1;
-    const auto it = std::lower_bound(FBuforNIP.cbegin(), FBuforNIP.cend(), nip,
-                                     [](const auto& wpis, const QString& klucz) { return wpis.first < klucz; });
+    const auto it =
+        std::lower_bound(FBuforNIP.cbegin(), FBuforNIP.cend(), nip,
+                         [](const auto& wpis, const QString& klucz) { return wpis.first < klucz; });
     return it != FBuforNIP.cend() && it->first == nip ? it->second : -1;
 }
 

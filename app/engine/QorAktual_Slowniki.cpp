@@ -117,55 +117,52 @@ int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int
 int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
 {
     TBuforSlownikow& b = Slowniki();
-    return ZnajdzLubDodaj(
-        {[&](bool zawsze) {
-             if (zawsze || !b.ListaAsortymentow || !b.Asortyment)
-                 b.WczytajAsortymenty();
-         },
-         [&] {
-             TDmQORAsortyment& r = *b.Asortyment;
-             return TSlownik{b.Asortymenty, r, [&r] { return r.PodajNazwe(); },
-                             [&r](const QString& n) { r.UstawNazwe(n); }, true};
-         },
-         u"ParNoweAsortymenty"_s, u"Nie ma takiego asortymentu"_s, [&] { return ZapiszAsortyment(*b.Asortyment); },
-         FLiczniki.DodaneAsortymenty},
-        nazwa, biezacyId);
+    return ZnajdzLubDodaj({[&](bool zawsze) {
+                               if (zawsze || !b.ListaAsortymentow || !b.Asortyment)
+                                   b.WczytajAsortymenty();
+                           },
+                           [&] {
+                               TDmQORAsortyment& r = *b.Asortyment;
+                               return TSlownik{b.Asortymenty, r, [&r] { return r.PodajNazwe(); },
+                                               [&r](const QString& n) { r.UstawNazwe(n); }, true};
+                           },
+                           u"ParNoweAsortymenty"_s, u"Nie ma takiego asortymentu"_s,
+                           [&] { return ZapiszAsortyment(*b.Asortyment); }, FLiczniki.DodaneAsortymenty},
+                          nazwa, biezacyId);
 }
 
 int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
 {
     TBuforSlownikow& b = Slowniki();
-    return ZnajdzLubDodaj(
-        {[&](bool zawsze) {
-             if (zawsze || !b.ListaArtykulow || !b.Artykul)
-                 b.WczytajArtykuly();
-         },
-         [&] {
-             TDmQORArtykul& r = *b.Artykul;
-             return TSlownik{b.Artykuly, r, [&r] { return r.PodajNazwe(); },
-                             [&r](const QString& n) { r.UstawNazwe(n); }, true};
-         },
-         u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s, [&] { return ZapiszArtykul(*b.Artykul); },
-         FLiczniki.DodaneArtykuly},
-        nazwa, biezacyId);
+    return ZnajdzLubDodaj({[&](bool zawsze) {
+                               if (zawsze || !b.ListaArtykulow || !b.Artykul)
+                                   b.WczytajArtykuly();
+                           },
+                           [&] {
+                               TDmQORArtykul& r = *b.Artykul;
+                               return TSlownik{b.Artykuly, r, [&r] { return r.PodajNazwe(); },
+                                               [&r](const QString& n) { r.UstawNazwe(n); }, true};
+                           },
+                           u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s,
+                           [&] { return ZapiszArtykul(*b.Artykul); }, FLiczniki.DodaneArtykuly},
+                          nazwa, biezacyId);
 }
 
 int TQorAktual::ZnajdzKategorie(const QString& nazwa, int biezacyId)
 {
     TBuforSlownikow& b = Slowniki();
-    return ZnajdzLubDodaj(
-        {[&](bool zawsze) {
-             if (zawsze || !b.ListaKategorii || !b.Kategoria)
-                 b.WczytajKategorie();
-         },
-         [&] {
-             TDmQORKategoria& r = *b.Kategoria;
-             return TSlownik{b.Kategorie, r, [&r] { return r.PodajNazwe(); },
-                             [&r](const QString& n) { r.UstawNazwe(n); }, false};
-         },
-         u"ParNoweKategorie"_s, u"Nie ma takiej kategorii"_s, [&] { return ZapiszKategorie(*b.Kategoria); },
-         FLiczniki.DodaneKategorie},
-        nazwa, biezacyId);
+    return ZnajdzLubDodaj({[&](bool zawsze) {
+                               if (zawsze || !b.ListaKategorii || !b.Kategoria)
+                                   b.WczytajKategorie();
+                           },
+                           [&] {
+                               TDmQORKategoria& r = *b.Kategoria;
+                               return TSlownik{b.Kategorie, r, [&r] { return r.PodajNazwe(); },
+                                               [&r](const QString& n) { r.UstawNazwe(n); }, false};
+                           },
+                           u"ParNoweKategorie"_s, u"Nie ma takiej kategorii"_s,
+                           [&] { return ZapiszKategorie(*b.Kategoria); }, FLiczniki.DodaneKategorie},
+                          nazwa, biezacyId);
 }
 
 void TQorAktual::UjednolicJednostke(QString& nazwa)
@@ -224,9 +221,9 @@ int TQorAktual::ZnajdzMagazyn(const QString& nazwa, int biezacyId)
         if (!b.ListaMagazynow || !b.Magazyn)
             b.WczytajMagazyny();
         TDmQORMagazyn& r = *b.Magazyn;
-        const int id = ZnajdzWSlowniku({b.Magazyny, r, [&] { return r.PodajNazwe(); },
-                                        [&](const QString& n) { r.UstawNazwe(n); }, true},
-                                       nazwa, biezacyId);
+        const int id = ZnajdzWSlowniku(
+            {b.Magazyny, r, [&] { return r.PodajNazwe(); }, [&](const QString& n) { r.UstawNazwe(n); }, true},
+            nazwa, biezacyId);
         if (id > 0)
             return id;
         ZapiszPominietegoKontrahenta(u"W bazie nie ma takiego magazynu"_s, false);

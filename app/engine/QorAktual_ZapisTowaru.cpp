@@ -78,23 +78,26 @@ bool TQorAktual::ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul,
 
 bool TQorAktual::ZapiszAsortyment(TDmQORAsortyment& asortyment)
 {
-    return ZapiszZPoprawkami(asortyment, u"Nie mozna dodać asortymentu"_s,
-                             u"Najprawdopodobniej nazwa asortymentu nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
-                             u"Zignorować ten asortyment? Jesteś pewny?"_s);
+    return ZapiszZPoprawkami(
+        asortyment, u"Nie mozna dodać asortymentu"_s,
+        u"Najprawdopodobniej nazwa asortymentu nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
+        u"Zignorować ten asortyment? Jesteś pewny?"_s);
 }
 
 bool TQorAktual::ZapiszArtykul(TDmQORArtykul& artykul)
 {
-    return ZapiszZPoprawkami(artykul, u"Nie można dodać artykułu"_s,
-                             u"Najprawdopodobniej nazwa artykułu nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
-                             u"Zignorować ten artykuł? Jesteś pewny?"_s);
+    return ZapiszZPoprawkami(
+        artykul, u"Nie można dodać artykułu"_s,
+        u"Najprawdopodobniej nazwa artykułu nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
+        u"Zignorować ten artykuł? Jesteś pewny?"_s);
 }
 
 bool TQorAktual::ZapiszKategorie(TDmQORKategoria& kategoria)
 {
-    return ZapiszZPoprawkami(kategoria, u"Nie można dodać kategorii"_s,
-                             u"Najprawdopodobniej nazwa kategorii nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
-                             u"Zignorować tę kategorię? Jesteś pewny?"_s);
+    return ZapiszZPoprawkami(
+        kategoria, u"Nie można dodać kategorii"_s,
+        u"Najprawdopodobniej nazwa kategorii nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
+        u"Zignorować tę kategorię? Jesteś pewny?"_s);
 }
 
 bool TQorAktual::ZapiszGrupeAkcyzowa(TDmQORGrupaAkcyzowa& grupa)
@@ -161,8 +164,8 @@ bool TQorAktual::SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komuni
     return true;
 }
 
-bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji, int& kod,
-                                      QString& komunikat)
+bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji,
+                                      int& kod, QString& komunikat)
 {
     if (!FOpcje.Opcja(opcja, true)) {
         ZapiszPominietyTowar(bezOpcji, true);
@@ -180,7 +183,8 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
 {
     int kod = 0;
     QString komunikat;
-    if (!PrzygotujZapisTowaru(towar, u"ParNoweTowary"_s, u"Towaru o tym kodzie nie ma w bazie"_s, kod, komunikat))
+    if (!PrzygotujZapisTowaru(towar, u"ParNoweTowary"_s, u"Towaru o tym kodzie nie ma w bazie"_s, kod,
+                              komunikat))
         return false;
     while (kod != 0) {
         if (komunikat.isEmpty()) {
@@ -220,7 +224,8 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
 {
     int kod = 0;
     QString komunikat;
-    if (!PrzygotujZapisTowaru(towar, u"ParAktualTow"_s, u"Towar o tym kodzie już jest w bazie"_s, kod, komunikat))
+    if (!PrzygotujZapisTowaru(towar, u"ParAktualTow"_s, u"Towar o tym kodzie już jest w bazie"_s, kod,
+                              komunikat))
         return false;
     if (kod != 0) {
         komunikat = kod == 2828 ? komunikat + u" Kod główny pokrywa się z kodem dodatkowym"_s

@@ -82,7 +82,8 @@ TEST_P(AsortymentySilnika, TheTreeIsExportedDepthFirstAndImportedBackUnchanged)
     const QByteArray plik = Eksportuj();
     EXPECT_TRUE(plik.contains("A\r\nA -> B\r\nB -> C\r\nD\r\n")) << plik.constData();
     EXPECT_TRUE(QFile(katalog.filePath(u"asortymenty.txt"_s)).permissions().testFlag(QFileDevice::ReadOwner));
-    EXPECT_FALSE(QFile(katalog.filePath(u"asortymenty.txt"_s)).permissions().testFlag(QFileDevice::ReadOther));
+    EXPECT_FALSE(
+        QFile(katalog.filePath(u"asortymenty.txt"_s)).permissions().testFlag(QFileDevice::ReadOther));
     EXPECT_EQ(obsluga.Linie().filter(u"Ok"_s).size(), 2);
 
     const QStringList drzewo = Drzewo();
@@ -94,12 +95,12 @@ TEST_P(AsortymentySilnika, TheTreeIsExportedDepthFirstAndImportedBackUnchanged)
 
 TEST_P(AsortymentySilnika, AnImportBuildsTheTreeAddingMissingParentsFirst)
 {
-    const TQorAktual::TLiczniki l = Importuj("\r\n  b -> C  \r\na -> B\r\nD\r\n\r\nD -> e -> f\r\n");
-    QStringList oczekiwane{u">a"_s, u"a>b"_s, u"b>C"_s, u">D"_s, u"D>e -> f"_s};
+    const TQorAktual::TLiczniki l = Importuj("#1\r\n  b -> C  \r\na -> B\r\nD\r\n\r\nD -> e -> f\r\n");
+    QStringList oczekiwane{u">#1"_s, u">a"_s, u"a>b"_s, u"b>C"_s, u">D"_s, u"D>e -> f"_s};
     oczekiwane.sort();
     EXPECT_EQ(Drzewo(), oczekiwane);
     // b was added at the top and then moved under a.
-    EXPECT_EQ(l.DodaneAsortymenty, 5);
+    EXPECT_EQ(l.DodaneAsortymenty, 6);
     EXPECT_EQ(l.PoprawioneAsortymenty, 1);
     EXPECT_EQ(Dziennik(u"Zmiana rodzica asortymentu \"b\" z \"\" na \"a\""_s).size(), 1);
 }

@@ -7,8 +7,8 @@
 #include "tests/app/SilnikBazy.h"
 
 #include <QLocale>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -18,8 +18,11 @@ TEST(UstawSeparatorDziesietny, ACommaSystemCutsTrailingZerosAPointSystemKeepsThe
         const char* wartosc;
         const char* przecinek;
         const char* kropka;
-    } przypadki[] = {{"12.5", "12,5", "12.500000"}, {"3", "3,0", "3.000000"}, {"0", "0,0", "0.000000"},
-                     {"-1.25", "-1,25", "-1.250000"}, {"0.0125", "0,0125", "0.012500"}};
+    } przypadki[] = {{"12.5", "12,5", "12.500000"},
+                     {"3", "3,0", "3.000000"},
+                     {"0", "0,0", "0.000000"},
+                     {"-1.25", "-1,25", "-1.250000"},
+                     {"0.0125", "0,0125", "0.012500"}};
     const QLocale przed;
     for (const auto& p : przypadki) {
         const Currency v = *Currency::FromString(QString::fromLatin1(p.wartosc));
@@ -76,7 +79,8 @@ protected:
         k->UstawOpis(61, u"1"_s);
         k->UstawOpis(62, u"0"_s);
         k->UstawPoleAdresu(0, 1, u"Magazyn"_s);
-        k->UstawOpis(1, ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, true, 5000, u"tajne"_s, u"jan"_s));
+        k->UstawOpis(1,
+                     ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, true, 5000, u"tajne"_s, u"jan"_s));
         k->DodajOsobeKontaktowa(u"Anna"_s);
         k->DodajOsobeKontaktowa(u"Piotr"_s);
         k->Pole(TDmQORKontrahent::kRezerwa1).SetAsString(u"ZakPrzedRb;ZakPoRb;SprzBrutto;PozSpHurt"_s);

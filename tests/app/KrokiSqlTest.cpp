@@ -14,8 +14,8 @@ class KrokiSql : public SilnikBazy
 protected:
     void Stan(int towId, int magId, const char* stan)
     {
-        Wstaw(u"Istw"_s, {{u"TowId"_s, towId}, {u"MagId"_s, magId}, {u"StanMag"_s, QString::fromLatin1(stan)}},
-              false);
+        Wstaw(u"Istw"_s,
+              {{u"TowId"_s, towId}, {u"MagId"_s, magId}, {u"StanMag"_s, QString::fromLatin1(stan)}}, false);
     }
     QString StanMag(int towId, int magId)
     {

@@ -9,7 +9,10 @@ using namespace Qt::StringLiterals;
 TEST(ZostawCyfry, KeepsDigitsAndTheCapitalO)
 {
     const std::pair<const char16_t*, const char16_t*> przypadki[] = {
-        {u"PL 526-10-40-828", u"5261040828"}, {u"NO 123", u"O123"}, {u"abc no", u""}, {u"---", u""},
+        {u"PL 526-10-40-828", u"5261040828"},
+        {u"NO 123", u"O123"},
+        {u"abc no", u""},
+        {u"---", u""},
         {u"0o0", u"00"},
     };
     for (const auto& [wejscie, wynik] : przypadki) {
@@ -81,8 +84,11 @@ TEST_P(PomocniczeImportu, AuthorisedPersonsAreReplacedOnlyByAWellFormedField)
         QStringList osoby;
         bool blad;
     } przypadki[] = {
-        {u"(A|B)", {u"A"_s, u"B"_s}, false}, {u"()", {}, false},          {u"A|B", {u"X"_s}, true},
-        {u"(A|B", {u"X"_s}, true},           {u"(A||B)", {u"A"_s, u"B"_s}, false},
+        {u"(A|B)", {u"A"_s, u"B"_s}, false},
+        {u"()", {}, false},
+        {u"A|B", {u"X"_s}, true},
+        {u"(A|B", {u"X"_s}, true},
+        {u"(A||B)", {u"A"_s, u"B"_s}, false},
     };
     int bledy = 0;
     for (const auto& p : przypadki) {

@@ -132,8 +132,9 @@ TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
                   QStringLiteral("Import towarów: ta funkcja nie jest jeszcze dostępna w programie."));
     }
     EXPECT_TRUE(buforZaladowany);
-    EXPECT_EQ(pierwsza.Linie().mid(0, 6), QStringList({"łączenie z bazą Qorvana", "Ok", "przygotowanie bufora towarów",
-                                                       "Ok", "przygotowanie bufora NIP-ów 0", "Ok"}));
+    EXPECT_EQ(pierwsza.Linie().mid(0, 6),
+              QStringList({"łączenie z bazą Qorvana", "Ok", "przygotowanie bufora towarów", "Ok",
+                           "przygotowanie bufora NIP-ów 0", "Ok"}));
 
     // The goods buffer loads once while the program runs.
     TObslugaTestowa druga;

@@ -55,8 +55,9 @@ int SilnikBazy::Wstaw(const QString& tabela, const QVariantMap& kolumny, bool zI
         nazwy << it.key();
         parametry << u':' + it.key();
     }
-    Baza().ExecSQL(u"insert into %1 (%2) values (%3)"_s.arg(tabela, nazwy.join(u", "_s), parametry.join(u", "_s)),
-                   kolumny);
+    Baza().ExecSQL(
+        u"insert into %1 (%2) values (%3)"_s.arg(tabela, nazwy.join(u", "_s), parametry.join(u", "_s)),
+        kolumny);
     return zId ? Baza().PobierzAutoId() : 0;
 }
 

@@ -33,8 +33,9 @@ protected:
 TEST(UjednolicJednostke, SpellingsTakeTheirStandardFormOthersStayAsTheyAre)
 {
     const std::pair<const char16_t*, const char16_t*> przypadki[] = {
-        {u"Szt.", u"szt"},  {u"KG.", u"kg"},  {u"Metry", u"m"},   {u"MB", u"m.b."}, {u"litr", u"l"},
-        {u"Komplety", u"kpl."}, {u"Op.", u"opak"}, {u"karton", u"karton"}, {u"Karton", u"Karton"},
+        {u"Szt.", u"szt"}, {u"KG.", u"kg"},        {u"Metry", u"m"},
+        {u"MB", u"m.b."},  {u"litr", u"l"},        {u"Komplety", u"kpl."},
+        {u"Op.", u"opak"}, {u"karton", u"karton"}, {u"Karton", u"Karton"},
     };
     for (const auto& [wejscie, wynik] : przypadki) {
         QString nazwa = QString::fromUtf16(wejscie);

@@ -19,10 +19,8 @@ TEST(UnikalnaNazwaSkrocona, NumberedVariantsFitTheLengthsAndRunOutAfter28)
         int licznik;
         const char* wynik;
     } przypadki[] = {
-        {0, 20, "Chleb", 1, "Chleb 1"},
-        {10, 20, "ab", 1, "ab        1"},
-        {0, 8, "abcdefgh", 12, "abcde 12"},
-        {0, 8, "abcdef", 3, "abcdef 3"},
+        {0, 20, "Chleb", 1, "Chleb 1"},     {10, 20, "ab", 1, "ab        1"},
+        {0, 8, "abcdefgh", 12, "abcde 12"}, {0, 8, "abcdef", 3, "abcdef 3"},
         {0, 8, "abcdefg", 28, "abcde 28"},
     };
     for (const auto& p : przypadki) {
@@ -85,11 +83,13 @@ TEST_P(ZapisTowaruSilnika, AFailedDictionarySaveAsksUntilIgnored)
     EXPECT_FALSE(Praca().ZapiszAsortyment(*a));
     // Save, box, window, question (Retry), save, box, window, question (Ignore).
     EXPECT_EQ(obsluga.LiczbaEdycji, 2);
-    EXPECT_EQ(obsluga.Pytania.filter(u"Nie mozna dodać asortymentu: Najprawdopodobniej nazwa asortymentu nie "
-                                     "jest unikalna.\r\nSpróbuj ją poprawić."_s)
+    EXPECT_EQ(obsluga.Pytania
+                  .filter(u"Nie mozna dodać asortymentu: Najprawdopodobniej nazwa asortymentu nie "
+                          "jest unikalna.\r\nSpróbuj ją poprawić."_s)
                   .size(),
               2);
-    EXPECT_EQ(obsluga.Pytania.filter(u"Nie poprawiasz?: Zignorować ten asortyment? Jesteś pewny?"_s).size(), 2);
+    EXPECT_EQ(obsluga.Pytania.filter(u"Nie poprawiasz?: Zignorować ten asortyment? Jesteś pewny?"_s).size(),
+              2);
     EXPECT_EQ(Liczba(u"select count(*) from Asort where Nazwa = 'Pieczywo'"_s), 1);
 }
 
