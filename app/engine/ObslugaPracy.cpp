@@ -1,6 +1,7 @@
 #include "app/engine/ObslugaPracy.h"
 
 #include "app/engine/QorAktual.h"
+#include "framework/DmQORElement.h"
 
 #include <QEventLoop>
 
@@ -9,6 +10,11 @@ TObslugaPracy::~TObslugaPracy() = default;
 QString TObslugaPracy::WybierzPlik(bool, const QString&, const QString&, const QString&)
 {
     return {};
+}
+
+bool TObslugaPracy::Edytuj(TDmQORElement& element)
+{
+    return element.Edytuj();
 }
 
 void TObslugaPracy::Czekaj(TQorAktual& praca, const QString&)

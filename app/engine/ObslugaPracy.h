@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TDmQORElement;
 class TQorAktual;
 
 // What a run needs of the one who started it: the main window, the batch
@@ -25,6 +26,10 @@ public:
     // the operator cancelled.
     virtual QString WybierzPlik(bool doZapisu, const QString& filtr, const QString& katalog,
                                 const QString& nazwa);
+    // A record's edit window, which saves; true when it closed with OK. The
+    // worker waits for it. The default opens the window the record's kind
+    // registered.
+    virtual bool Edytuj(TDmQORElement& element);
     // Shows the running worker (the modal progress window) and returns once
     // it may be freed, that is after the run state became 1. The default
     // waits in an event loop, which also delivers the worker's calls.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+
 #include <QString>
 #include <vector>
 
@@ -55,8 +58,37 @@ struct TOpcjeUruchomienia {
     // Folder of the skipped-records files; empty means the program's folder.
     QString KatalogProgramu;
 
+    // Every option of the main window by its key ("ParNoweAsortymenty",
+    // "ParEksportBezCen", ...), as the parameter file keeps them: the run
+    // reads its choices here, never from the window's controls.
+    TMConfig ZestawOpcji;
+
     // The program-wide flag that the goods buffer is loaded: it outlives the
     // worker, so the buffer loads once while the program runs. Not owned;
     // null means "not loaded" for every run.
     bool* BuforTowarowZaladowany = nullptr;
+    // The online-shop link is configured (the main window's flag).
+    bool JestSklepInternetowy = false;
+
+    // An option of the set: "1" is on; a missing key gives the default.
+    bool Opcja(const QString& klucz, bool domyslna) const
+    {
+        const TMCfgParam* p = ZestawOpcji.FindParam(klucz);
+        return p ? p->GetValue().trimmed() == QStringLiteral("1") : domyslna;
+    }
+    int Liczba(const QString& klucz, int domyslna) const
+    {
+        const TMCfgParam* p = ZestawOpcji.FindParam(klucz);
+        bool ok = false;
+        const int n = p ? p->GetValue().trimmed().toInt(&ok) : 0;
+        return ok ? n : domyslna;
+    }
+    // Sets an option of the set (tests, the batch start).
+    void UstawOpcje(const QString& klucz, const QString& wartosc)
+    {
+        if (TMCfgParam* p = ZestawOpcji.FindParam(klucz))
+            p->SetValue(wartosc);
+        else
+            ZestawOpcji.AddParam(klucz, wartosc);
+    }
 };

@@ -1,7 +1,9 @@
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/xTools.h"
 
+#include "app/engine/BuforSlownikow.h"
 #include "app/engine/ObslugaPracy.h"
+#include "framework/DmQORListaElementow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"

@@ -4,9 +4,12 @@
 #include "app/engine/OpcjeUruchomienia.h"
 #include "app/engine/StanBuf.h"
 #include "app/engine/StanRec.h"
+#include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
 
+#include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -16,8 +19,20 @@
 #include <optional>
 #include <vector>
 
+class TDmQORAsortyment;
+class TDmQORArtykul;
+class TDmQORElement;
+class TDmQORGrupaAkcyzowa;
+class TDmQORKategoria;
+class TDmQORKontrahent;
+class TDmQORListaAsortymentow;
+class TDmQORListaElementow;
+class TDmQORParametr;
+class TDmQORTowar;
 class TDmQORWDWykazy;
 class TKMQuery;
+class TMacSetOfIntegers;
+struct TBuforSlownikow;
 class TMFile;
 class TObslugaPracy;
 class TQORBazaDanych;
@@ -177,6 +192,124 @@ public:
     void UstawBiezacyTowar(const QString& kod, const QString& nazwa);
     void UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa);
 
+    // --- Look-up and field helpers of the imports ---
+    // Keeps the decimal digits and the capital letter O, in their order.
+    static void ZostawCyfry(QString& tekst);
+    // The NIP buffer and the addresses of contractors without a NIP, from the
+    // run's contractor list.
+    void PrzygotujBuforNIP();
+    // The contractor of a NIP reduced by ZostawCyfry; -1 when none.
+    int ZnajdzKontrahentaPoNIP(const QString& nip) const;
+    // Whether a contractor without a NIP has this one-line address.
+    bool CzyJestAdresBezNIP(const QString& adres) const;
+    // The goods of exactly this name (letter case included); -1 when none.
+    int ZnajdzTowarPoNazwie(const QString& nazwa);
+    // The loyalty account of a card code; -1 when none.
+    int ZnajdzKontoPoKodzieKarty(const QString& kod);
+    // Field readers that note in `zmiana` a value that differs from the
+    // current one of an existing record; a field the run does not take is
+    // dropped and gives an empty text or 0.
+    QString PobierzPoleTekstoweZeZmiana(QString& linia, const QString& biezaca, int slot, bool nowy,
+                                        int& zmiana);
+    int PobierzPoleCalkowiteZeZmiana(QString& linia, int biezaca, int slot, bool nowy, int& zmiana,
+                                     int domyslna);
+    Currency PobierzPoleLiczboweZeZmiana(QString& linia, int slot, int& zmiana, bool nowy, Currency biezaca);
+    // A shop's database keeps the locked fields of an existing record.
+    bool CzyMoznaZmienicPole(TDmQORElement& element, int pole, const TMacSetOfIntegers& zablokowane);
+    // The address from slots 3 to 11; the record's one-line address.
+    QString UstawAdresKontrahenta(TDmQORKontrahent& kontrahent);
+    // Field 045 "(Osoba_1|...|Osoba_n)": replaces the contact persons; a
+    // malformed field is reported and changes nothing.
+    void UstawOsobyUprawnione(TDmQORKontrahent& kontrahent, const QString& pole);
+
+    // --- Dictionary look-ups of the imports (QorAktual_Slowniki.cpp) ---
+    // Each gives the id of the first entry of the dictionary's list whose
+    // name equals the given one without regard to letter case, adds a missing
+    // one when the run's option allows it, else reports it (uncounted) and
+    // gives -1.
+    int ZnajdzAsortyment(const QString& nazwa, int biezacyId);
+    int ZnajdzArtykul(const QString& nazwa, int biezacyId);
+    static void UjednolicJednostke(QString& nazwa);
+    int ZnajdzJednostke(const QString& nazwa, int biezacyId);
+    int ZnajdzKategorie(const QString& nazwa, int biezacyId);
+    int ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod);
+    int ZnajdzMagazyn(const QString& nazwa, int biezacyId);
+    int ZnajdzKraj(const QString& nazwa, int biezacyId);
+    // True when the rate is missing and was not added.
+    bool SprawdzStawkeVat(qint16 stawka);
+    // A weighed code template ("21" + constant digits + "?"s).
+    bool SprawdzKodWazony(const QString& kod);
+    // The file's parameter of a category: name, whether it is a range, its
+    // listed values (in file order) or its bounds.
+    struct TParametrPliku {
+        QString Nazwa;
+        bool Zakres = false;
+        QStringList Wartosci;
+        int WartMin = 0;
+        int WartMax = 0;
+    };
+    int ZnajdzParametr(const TParametrPliku& parametr);
+    // The number a listed value of a stored parameter has, by its text; -1
+    // when none (after ZnajdzParametr every value of the file has one).
+    int PodajNumerWartosci(int parId, const QString& tekst);
+    // The dictionary records of the run, as the last look-up left them.
+    TDmQORArtykul* PodajArtykul();
+
+    // --- Goods change check (QorAktual_RoznicaTowaru.cpp) ---
+    // Whether the goods after the import's changes differs from the goods as
+    // loaded in a value the check compares; names, short names, indexes,
+    // descriptions and extra codes without regard to letter case.
+    bool CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary);
+
+    // --- Goods write steps (QorAktual_ZapisTowaru.cpp) ---
+    // True when the goods was saved.
+    bool DodajTowar(TDmQORTowar& towar);
+    bool AktualizujTowar(TDmQORTowar& towar);
+    bool ZapiszAsortyment(TDmQORAsortyment& asortyment);
+    bool ZapiszArtykul(TDmQORArtykul& artykul);
+    bool ZapiszKategorie(TDmQORKategoria& kategoria);
+    bool ZapiszGrupeAkcyzowa(TDmQORGrupaAkcyzowa& grupa);
+    // 0 with the next numbered variant of the base in `wynik`; -1 when the
+    // numbers are used up. The counter starts at 1 for each goods record.
+    int UnikalnaNazwaSkrocona(QString& wynik, const QString& baza, int& licznik);
+    // Short names: the lengths of the short-name settings (0: no bound) and
+    // the name a text gives.
+    void UstawDlugosciSkrotu(int minimum, int maksimum);
+    QString UtworzSkrot(const QString& tekst) const;
+    // Opens an edit window in the main thread and waits for it.
+    bool EdytujWGlownymWatku(TDmQORElement& element);
+
+    // --- Engine SQL steps (QorAktual_KrokiSql.cpp) ---
+    bool UstawStanMagazynowy(int towId, int magId, Currency stan);
+    bool UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc);
+    // 0 not found, 1 by its main code, 2 by an extra code.
+    int ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny);
+    bool CzyTowarWyslanyNaKase(int towId);
+    void ZapiszNotatkeTowaru(int towId, const QString& tekst, int pozycja);
+    QString PodajNotatkeTowaru(int towId, int pozycja);
+    // Link kind 1 supplier, 2 recipient.
+    QString PodajNIPPlatnika(int kontrId, int rodzaj);
+    QStringList PodajNIPyKontrahentowPlatnika(int platnikId, QChar litera);
+    bool PodajPlatnika(int kontrId, QChar litera, int& platnikId);
+    void PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera);
+    void DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar litera);
+    void UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId);
+    void PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId);
+    bool CzyIstniejeTypOsoby(int typOsId);
+
+    // --- Contractor export (QorAktual_EksportKontrahentow.cpp) ---
+    static const QStringList& NaglowkiKontrahentow();
+    // The export's choice of a contractor with that many card accounts.
+    bool CzyWybranyKontrahent(TDmQORKontrahent& kontrahent, int kontaLoj);
+    // The 115 fields of the contractor's line; countries and warehouses by id.
+    QStringList PolaKontrahenta(TDmQORKontrahent& kontrahent, const QHash<int, QString>& kraje,
+                                const QHash<int, QString>& magazyny);
+    QString KontaLojalnoscioweKontrahenta(int kontrId);
+
+    // --- Assortment import and export (QorAktual_Asortymenty.cpp) ---
+    int ZnajdzAsortymentPoNazwie(const QString& nazwa);
+    void EksportujPodrzedneAsortymenty(const QString& prefiks, const QString& nazwaRodzica, int idRodzica);
+
 protected:
     void run() override;
     // The run's body: dispatch on the run mode; every error ends here, is
@@ -191,6 +324,9 @@ private:
     bool OtworzWejscie(bool dbf, const QString& nazwa, const QString& bladOtwarcia);
     bool UtworzPlikPominietych(bool towary, const QString& nazwaWejscia);
     bool OtworzPlikEksportu(QString& nazwa);
+    // "POMINIETE.TXT" of the assortment import in the program's folder,
+    // emptied; without it the import goes on unreported.
+    void UtworzRaportAsortymentow();
     void UtworzZapytanie();
     bool CzytajSurowaLinie(QByteArray& linia);
     void Uruchom(int tryb, const QString& tytul);
@@ -314,6 +450,45 @@ private:
 
     TLiczniki FLiczniki;
     std::unique_ptr<TKMQuery> FZapytanie;
+    TKMQuery& Zapytanie();
+    TDmQORWDWykazy& Wykazy() const;
+    TQORBazaDanych& Baza() const;
+
+    // Look-ups' state.
+    bool FJestBuforNIP = false;
+    std::vector<std::pair<QString, int>> FBuforNIP;
+    QStringList FAdresyBezNIP;
+    std::unique_ptr<TBuforSlownikow> FSlowniki;
+    TBuforSlownikow& Slowniki();
+    // Goods and warehouses whose level summing mode 1 has met in this run.
+    QSet<std::pair<int, int>> FStanyUstawione;
+    // Assortments met by the export, so that a stored cycle ends.
+    QSet<int> FOdwiedzoneAsortymenty;
+    TDmQORWDBase::TModul<TDmQORListaElementow> FListaKontrahentow;
+    TDmQORWDBase::TModul<TDmQORListaElementow> FListaTowarow;
+    int FLiczbaAsortymentow = 0;
+
+    QString NazwaZListy(const QHash<int, QString>& nazwy, int id) const;
+    struct TOpisSlownika;
+    int ZnajdzLubDodaj(const TOpisSlownika& slownik, const QString& nazwa, int biezacyId);
+    // One line of an own file: a TAB, CR or LF inside a field becomes a blank,
+    // and the record is named in the log.
+    void ZapiszLinieEksportu(QStringList pola, const QString& rekord);
+    // The save-with-correction loop of a dictionary entry.
+    bool ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul, const QString& tekst,
+                           const QString& pytanie);
+    // Abort, Retry, Ignore after a refused edit: true for Retry, false for
+    // Ignore; Abort raises.
+    bool PytajCzyPonowic(const QString& pytanie);
+    void UstalSkrot(TDmQORTowar& towar);
+    // Validation with numbered short names; false when they ran out.
+    bool SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komunikat);
+    // The option of the step, the short name and the validation shared by
+    // adding and updating; false when the record was skipped.
+    bool PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji, int& kod,
+                              QString& komunikat);
+    int FMinDlugoscSkrotu = 0;
+    int FMaxDlugoscSkrotu = 0;
     StanRec FStanRec;
     StanBuf FStany;
     StanBuf FStanyMin;

@@ -20,29 +20,9 @@ namespace QorAktual_Operacje_detail
 
 using namespace QorAktual_Operacje_detail;
 
-bool TQorAktual::CzyJestBuforNIP() const
-{
-    return false;
-}
-
-int TQorAktual::ZaladujListeKontrahentow(int)
-{
-    Niedostepne(u"Lista kontrahentów"_s);
-}
-
-void TQorAktual::ZbudujBuforNIP()
-{
-    Niedostepne(u"Bufor NIP-ów"_s);
-}
-
 int TQorAktual::ZaladujListeTowarow(int)
 {
     Niedostepne(u"Lista towarów"_s);
-}
-
-int TQorAktual::ZaladujListeAsortymentow(bool)
-{
-    Niedostepne(u"Lista asortymentów"_s);
 }
 
 void TQorAktual::ImportujTowary()
@@ -58,19 +38,4 @@ void TQorAktual::EksportujTowary()
 void TQorAktual::ImportujKontrahentow()
 {
     Niedostepne(u"Import kontrahentów"_s);
-}
-
-void TQorAktual::EksportujKontrahentow()
-{
-    Niedostepne(u"Eksport kontrahentów"_s);
-}
-
-void TQorAktual::ImportujAsortymenty()
-{
-    Niedostepne(u"Import asortymentów"_s);
-}
-
-void TQorAktual::EksportujAsortymenty()
-{
-    Niedostepne(u"Eksport asortymentów"_s);
 }

@@ -16,6 +16,7 @@ namespace QorAktual_Pliki_detail
 {
 
 const QString FiltrTekstowy = u"Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*"_s;
+const QString FiltrEksportu = u"pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*"_s;
 const QString FiltrDbf = u"Pliki DBF (*.dbf)|*.dbf|Wszystkie pliki (*.*)|*"_s;
 
 QString BladOtwarcia(const QString& nazwa)
@@ -198,19 +199,35 @@ bool TQorAktual::OtworzPlikEksportuAsortymentow()
 
 bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
 {
-    const QString wybrany = WybierzPlikDialogiem(true, {}, nazwa);
+    QString wybrany = WybierzPlikDialogiem(true, FiltrEksportu, nazwa);
     if (wybrany.isEmpty())
         return false;
+    // The dialog's default extension.
+    if (QFileInfo(wybrany).suffix().isEmpty())
+        wybrany += u".txt"_s;
     nazwa = wybrany;
     if (QFileInfo::exists(nazwa))
         QFile::remove(nazwa);
     try {
         // Emptied: a file that could not be deleted must not keep its old tail.
         FPlikWyj = OtworzPlik(nazwa, true);
+        // An export may carry passwords (the contractors' FTP connections).
+        QFile::setPermissions(nazwa, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return true;
     } catch (const std::exception&) {
         PokazKomunikat(BladOtwarcia(nazwa), u"UWAGA"_s, 0);
         return false;
+    }
+}
+
+void TQorAktual::UtworzRaportAsortymentow()
+{
+    try {
+        FPlikPominietych = OtworzPlik(QDir(KatalogProgramu()).filePath(u"POMINIETE.TXT"_s), true);
+        FSciezkaPominietych = FPlikPominietych->GetPath();
+    } catch (const std::exception&) {
+        FPlikPominietych.reset();
+        PokazKomunikat(u"Nie udało się utworzyć pliku POMINIETE.TXT"_s, u"UWAGA"_s, 0);
     }
 }
 

@@ -275,6 +275,6 @@ void TQorAktual::WykonajEksportAsortymentow()
     KrokPolaczenia();
     DodajKomunikat(1, u"eksport asortymentów"_s, ZaladujListeAsortymentow(true), 2);
     EksportujAsortymenty();
-    KrokZamykania(false, false);
+    KrokZamykania(false, true);
     PokazKomunikat(u"Eksport zakończono"_s, u"Koniec"_s, 0);
 }

@@ -113,6 +113,8 @@ TOpcjeUruchomienia Tfrm_main::OpcjeUruchomienia()
     opcje.NazwaPlikuEksportuKontr = NazwaPlikuEksportuKontr;
     opcje.KatalogProgramu = FKatalogProgramu;
     opcje.BuforTowarowZaladowany = &BuforTowarowWczytany;
+    opcje.JestSklepInternetowy = JestSklepInternetowy;
+    ZbierzOpcje(opcje.ZestawOpcji);
     return opcje;
 }
 

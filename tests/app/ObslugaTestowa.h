@@ -25,6 +25,9 @@ public:
     QStringList Pliki;
     std::function<int(const QString& tekst, const QString& tytul, int flagi)> Odpowiedz;
     std::function<void(const TKomunikat&)> PoKomunikacie;
+    // Stands for a record's edit window: false unless set (the window cancelled).
+    std::function<bool(TDmQORElement&)> Edycja;
+    int LiczbaEdycji = 0;
 
     int Pytanie(const QString& tekst, const QString& tytul, int flagi) override
     {
@@ -41,6 +44,11 @@ public:
     {
         QMutexLocker blokada(&FBlokada);
         FLinie << tekst;
+    }
+    bool Edytuj(TDmQORElement& element) override
+    {
+        ++LiczbaEdycji;
+        return Edycja ? Edycja(element) : false;
     }
     QString WybierzPlik(bool, const QString&, const QString&, const QString&) override
     {

@@ -129,11 +129,12 @@ TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
         praca.UruchomImport(1, TQorAktual::PlikZSeparatorem, QStringLiteral(";"), {"000"}, true, {});
         EXPECT_EQ(praca.PodajStan(), TQorAktual::StanKoniec);
         EXPECT_EQ(praca.PodajBladPracy(),
-                  QStringLiteral("Lista kontrahentów: ta funkcja nie jest jeszcze dostępna w programie."));
+                  QStringLiteral("Import towarów: ta funkcja nie jest jeszcze dostępna w programie."));
     }
     EXPECT_TRUE(buforZaladowany);
-    EXPECT_EQ(pierwsza.Linie().mid(0, 5),
-              QStringList({"łączenie z bazą Qorvana", "Ok", "przygotowanie bufora towarów", "Ok", "Błąd"}));
+    EXPECT_EQ(pierwsza.Linie().mid(0, 6),
+              QStringList({"łączenie z bazą Qorvana", "Ok", "przygotowanie bufora towarów", "Ok",
+                           "przygotowanie bufora NIP-ów 0", "Ok"}));
 
     // The goods buffer loads once while the program runs.
     TObslugaTestowa druga;

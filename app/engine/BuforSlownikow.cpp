@@ -1,0 +1,107 @@
+#include "app/engine/BuforSlownikow.h"
+
+#include "goods/DmQORArtykul.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORJednostka.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORKodWazony.h"
+#include "goods/DmQORListaArtykulow.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaGrupAkcyzowych.h"
+#include "goods/DmQORListaJednostek.h"
+#include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORMagazyn.h"
+#include "goods/DmQORParametr.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+
+void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
+{
+    FNazwy.clear();
+    FKlucze.clear();
+    FIdy.clear();
+    const int ile = lista.PodajIlosc();
+    FIdy.reserve(ile);
+    // A later row never replaces an earlier one: the list's order decides.
+    auto pierwszy = [](QHash<QString, int>& indeks, const QString& klucz, int wiersz) {
+        if (!indeks.contains(klucz))
+            indeks.insert(klucz, wiersz);
+    };
+    for (int i = 0; i < ile; ++i) {
+        lista.UstawPozycje(i);
+        FIdy.append(lista.PodajId());
+        pierwszy(FNazwy, Klucz(lista.PodajOpis()), i);
+        if (!kolumna.isEmpty())
+            pierwszy(FKlucze, Klucz(lista.Query->FieldByName(kolumna).GetAsString().trimmed()), i);
+    }
+}
+
+TBuforSlownikow::TBuforSlownikow(TDmQORWDWykazy* wykazy) : Wykazy(wykazy) {}
+
+TBuforSlownikow::~TBuforSlownikow() = default;
+
+namespace BuforSlownikow_detail
+{
+
+// Creates the list and the record on first use, loads the list (again) and
+// rebuilds its index.
+template <class TLista, class TRekord>
+void Wczytaj(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TLista>& lista,
+             TDmQORWDBase::TModul<TRekord>& rekord, TIndeksNazw* indeks, const QString& kolumna = {})
+{
+    if (!lista)
+        lista = TDmQORWDBase::Utworz<TLista>(nullptr, false, wykazy);
+    if (!rekord)
+        rekord = TDmQORWDBase::Utworz<TRekord>(nullptr, wykazy);
+    lista->Wczytaj();
+    if (indeks)
+        indeks->Zbuduj(*lista, kolumna);
+}
+
+} // namespace BuforSlownikow_detail
+
+using BuforSlownikow_detail::Wczytaj;
+
+void TBuforSlownikow::WczytajAsortymenty()
+{
+    Wczytaj(Wykazy, ListaAsortymentow, Asortyment, &Asortymenty);
+}
+
+void TBuforSlownikow::WczytajArtykuly()
+{
+    Wczytaj(Wykazy, ListaArtykulow, Artykul, &Artykuly);
+}
+
+void TBuforSlownikow::WczytajJednostki()
+{
+    Wczytaj(Wykazy, ListaJednostek, Jednostka, &Jednostki);
+}
+
+void TBuforSlownikow::WczytajKategorie()
+{
+    Wczytaj(Wykazy, ListaKategorii, Kategoria, &Kategorie);
+}
+
+void TBuforSlownikow::WczytajParametry()
+{
+    Wczytaj(Wykazy, ListaParametrow, Parametr, &Parametry);
+}
+
+void TBuforSlownikow::WczytajGrupyAkcyzowe()
+{
+    Wczytaj(Wykazy, ListaGrupAkcyzowych, GrupaAkcyzowa, &GrupyAkcyzowe, QStringLiteral("Kod"));
+}
+
+void TBuforSlownikow::WczytajMagazyny()
+{
+    Wczytaj(Wykazy, ListaMagazynow, Magazyn, &Magazyny);
+}
+
+void TBuforSlownikow::WczytajKodyWazone()
+{
+    Wczytaj(Wykazy, ListaKodowWazonych, KodWazony, nullptr);
+}

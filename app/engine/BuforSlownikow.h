@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/DmQORWDBase.h"
+#include "framework/QORStawkiVat.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+class TDmQORArtykul;
+class TDmQORAsortyment;
+class TDmQORGrupaAkcyzowa;
+class TDmQORJednostka;
+class TDmQORKategoria;
+class TDmQORKodWazony;
+class TDmQORListaArtykulow;
+class TDmQORListaAsortymentow;
+class TDmQORListaElementow;
+class TDmQORListaGrupAkcyzowych;
+class TDmQORListaJednostek;
+class TDmQORListaKategorii;
+class TDmQORListaKodowWazonych;
+class TDmQORListaMagazynow;
+class TDmQORListaParametrow;
+class TDmQORMagazyn;
+class TDmQORParametr;
+class TDmQORWDWykazy;
+
+// Names of one dictionary list, folded for a comparison without regard to
+// letter case (Polish letters included), each to the first row that bears it.
+// A look-up then costs one hash probe instead of a record read per row, and
+// still finds the entry the list's order puts first.
+class TIndeksNazw
+{
+public:
+    // From the list's rows as loaded; `kolumna` names the column of the
+    // second key (the excise groups' codes), empty for none.
+    void Zbuduj(TDmQORListaElementow& lista, const QString& kolumna = {});
+    // The first row of the name (or of the second key); -1 when none.
+    int Wiersz(const QString& nazwa) const { return FNazwy.value(Klucz(nazwa), -1); }
+    int WierszKlucza(const QString& klucz) const { return FKlucze.value(Klucz(klucz), -1); }
+    int Id(int wiersz) const { return FIdy.value(wiersz, -1); }
+    static QString Klucz(const QString& nazwa) { return nazwa.toCaseFolded(); }
+    static bool TaSamaNazwa(const QString& a, const QString& b) { return Klucz(a) == Klucz(b); }
+
+private:
+    QHash<QString, int> FNazwy;
+    QHash<QString, int> FKlucze;
+    QList<int> FIdy;
+};
+
+// The dictionaries of one import run: each list loaded once, its name index,
+// and one record to read, rename and add entries with.
+struct TBuforSlownikow {
+    explicit TBuforSlownikow(TDmQORWDWykazy* wykazy);
+    ~TBuforSlownikow();
+
+    TDmQORWDWykazy* Wykazy;
+    TDmQORWDBase::TModul<TDmQORListaAsortymentow> ListaAsortymentow;
+    TDmQORWDBase::TModul<TDmQORAsortyment> Asortyment;
+    TIndeksNazw Asortymenty;
+    TDmQORWDBase::TModul<TDmQORListaArtykulow> ListaArtykulow;
+    TDmQORWDBase::TModul<TDmQORArtykul> Artykul;
+    TIndeksNazw Artykuly;
+    TDmQORWDBase::TModul<TDmQORListaJednostek> ListaJednostek;
+    TDmQORWDBase::TModul<TDmQORJednostka> Jednostka;
+    TIndeksNazw Jednostki;
+    TDmQORWDBase::TModul<TDmQORListaKategorii> ListaKategorii;
+    TDmQORWDBase::TModul<TDmQORKategoria> Kategoria;
+    TIndeksNazw Kategorie;
+    TDmQORWDBase::TModul<TDmQORListaParametrow> ListaParametrow;
+    TDmQORWDBase::TModul<TDmQORParametr> Parametr;
+    TIndeksNazw Parametry;
+    TDmQORWDBase::TModul<TDmQORListaGrupAkcyzowych> ListaGrupAkcyzowych;
+    TDmQORWDBase::TModul<TDmQORGrupaAkcyzowa> GrupaAkcyzowa;
+    TIndeksNazw GrupyAkcyzowe;
+    TDmQORWDBase::TModul<TDmQORListaMagazynow> ListaMagazynow;
+    TDmQORWDBase::TModul<TDmQORMagazyn> Magazyn;
+    TIndeksNazw Magazyny;
+    TDmQORWDBase::TModul<TDmQORListaKodowWazonych> ListaKodowWazonych;
+    TDmQORWDBase::TModul<TDmQORKodWazony> KodWazony;
+    std::unique_ptr<TQORStawkiVat> StawkiVat;
+    // Countries by folded name, each to the first id; read once per run.
+    QHash<QString, int> Kraje;
+    bool KrajeWczytane = false;
+
+    // Each loads its list (again) and rebuilds its index.
+    void WczytajAsortymenty();
+    void WczytajArtykuly();
+    void WczytajJednostki();
+    void WczytajKategorie();
+    void WczytajParametry();
+    void WczytajGrupyAkcyzowe();
+    void WczytajMagazyny();
+    void WczytajKodyWazone();
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+// Text forms of the fields of the own goods and contractor files.
+namespace PlikWlasny
+{
+
+// The system's decimal separator: "%Lf" text (six decimals and a point)
+// gets a comma and loses its trailing zeros but one when the locale's
+// separator is a comma; any other separator leaves it as it is.
+void UstawSeparatorDziesietny(QString& tekst);
+// Real: "%Lf" of the value passed through UstawSeparatorDziesietny.
+QString Real(Currency wartosc);
+// Always a point and exactly that many decimals ("%.4Lf", "%.2Lf").
+QString Stala(Currency wartosc, int miejsca);
+// "%04d%02d%02d" of the date's day.
+QString Data8(TDateTime data);
+// A TAB, CR or LF inside a text would break the line's layout: each becomes
+// a blank. True when something was replaced.
+bool OczyscTekst(QString& tekst);
+
+} // namespace PlikWlasny

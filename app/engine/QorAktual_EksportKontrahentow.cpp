@@ -1,0 +1,406 @@
+#include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PlikWlasny.h"
+#include "app/engine/QorAktual.h"
+
+#include "contractors/DefinicjaPolaczeniaFtp.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
+#include "framework/DmQORListaElementow.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFile.h"
+#include "platform/korvel/MParam.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_EksportKontrahentow_detail
+{
+
+const QStringList Naglowki = {
+    u"Nazwa"_s,
+    u"NIP"_s,
+    u"Skrót"_s,
+    u"Ulica"_s,
+    u"Kod pocztowy"_s,
+    u"Poczta"_s,
+    u"Miasto"_s,
+    u"Województwo"_s,
+    u"Powiat"_s,
+    u"Gmina"_s,
+    u"Nr domu"_s,
+    u"Nr lokalu"_s,
+    u"Telefon"_s,
+    u"Fax"_s,
+    u"Email"_s,
+    u"Nazwa banku"_s,
+    u"Konto"_s,
+    u"Dostawca"_s,
+    u"Odbiorca"_s,
+    u"Producent"_s,
+    u"Sklep"_s,
+    u"*Rodzaj kontaktów*"_s,
+    u"Numer analityki"_s,
+    u"Kod kontrahenta"_s,
+    u"Zakład pracy chronionej"_s,
+    u"Na przelewie 1"_s,
+    u"Na przelewie 2"_s,
+    u"Ceny zakupu na fakturach"_s,
+    u"Kwoty zakupu na fakturach"_s,
+    u"Metoda wprow. poz. dok. dostawy"_s,
+    u"Przeliczać VAT w każdej stawce"_s,
+    u"Rabat u dostawcy"_s,
+    u"Forma płatności dost."_s,
+    u"Termin płatności dost."_s,
+    u"Czas realizacji zamówienia"_s,
+    u"Rabat dla odbiorcy"_s,
+    u"Forma płatności odbiorcy"_s,
+    u"Termin płatności odbiorcy"_s,
+    u"Maksymalny kredyt"_s,
+    u"Maksymalne przekroczenie terminu płatn."_s,
+    u"Domyślny poziom cen sprzedaży"_s,
+    u"Kwoty sprzedaży na fakturach"_s,
+    u"*Okres rozliczeniowy*"_s,
+    u"*Konto Lojalnosciowe i karty klienta*"_s,
+    u"*Numery rejestracyjne*"_s,
+    u"*Osoby uprawnione*"_s,
+    u"Aktywny"_s,
+    u"Import SerwerFTP"_s,
+    u"Import UserID "_s,
+    u"Import Hasło"_s,
+    u"Import Katalog zdalny"_s,
+    u"Import Katalog lokalny"_s,
+    u"Import Port"_s,
+    u"Import Tryb pasywny"_s,
+    u"Import Sterownik EDI"_s,
+    u"Import Timeout"_s,
+    u"Eksport SerwerFTP"_s,
+    u"Eksport UserID "_s,
+    u"Eksport Hasło"_s,
+    u"Eksport Katalog zdalny"_s,
+    u"Eksport Katalog lokalny"_s,
+    u"Eksport Port"_s,
+    u"Eksport Tryb pasywny"_s,
+    u"Eksport Sterownik EDI"_s,
+    u"Eksport Timeout"_s,
+    u"Kraj"_s,
+    u"Sklep Kraj"_s,
+    u"Sklep magazyn"_s,
+    u"Nasze konto"_s,
+    u"Całkowita blokada dostaw na sklepach"_s,
+    u"Wiek"_s,
+    u"Numer sklepu w sieci"_s,
+    u"Numer seryjny bazy sklepu"_s,
+    u"Rola sklepu"_s,
+    u"Rodzaj wysyłki"_s,
+    u"Kurier"_s,
+    u"Czy za pobraniem"_s,
+    u"Nr rozliczeniowy"_s,
+    u"Nr Przesyłki"_s,
+    u"Koszt dostawy"_s,
+    u"Koszt pobrania"_s,
+    u"Kod kraju"_s,
+    u"Osoba kontaktowa"_s,
+    u"Telefon kontaktowy"_s,
+    u"Email kontaktowy"_s,
+    u"Komentarz"_s,
+    u"Uwagi"_s,
+    u"Notatki"_s,
+    u"Typ dok. realizującego zamówienie"_s,
+    u"*Adresy*"_s,
+    u"Magazyn produktów gotowych"_s,
+    u"Tworzyć dokument wydanie po zakończeniu planu produkcji"_s,
+    u"Odbiorca Płatnik"_s,
+    u"Dostawca Płatnik"_s,
+    u"NIP płatnika tego kontrahenta"_s,
+    u"*NIP-y odbiorców tego płatnika*"_s,
+    u"*NIP-y dostawców tego płatnika*"_s,
+    u"Data urodzenia"_s,
+    u"*Opcje*"_s,
+    u"Pochodzenie kontrahenta"_s,
+    u"PESEL"_s,
+    u"Pracownik"_s,
+    u"Czynny podatnik VAT"_s,
+    u"Data sprawdzenia statusu VAT"_s,
+    u"Czynny podatnik UE"_s,
+    u"Data sprawdzenia statusu UE"_s,
+    u"Czynny podatnik non UE"_s,
+    u"Data sprawdzenia statusu non UE"_s,
+    u"Domyślne zobowiązania dostawcy"_s,
+    u"Domyślne zobowiązania odbiorcy"_s,
+    u"Potwierdzenie wywozu przez organ celny"_s,
+    u"Całkowita blokada sprzedaży na sklepach"_s,
+    u"Osoba fizyczna"_s,
+    u"*Typy osób fizycznych*"_s,
+    u"Podmiot powiązany"_s,
+};
+
+QString Flaga(bool v)
+{
+    return v ? u"1"_s : u"0"_s;
+}
+
+QString Liczba(int v)
+{
+    return QString::number(v);
+}
+
+int LiczbaOpisu(const QString& opis, int domyslna)
+{
+    bool ok = false;
+    const int n = opis.trimmed().toInt(&ok);
+    return ok ? n : domyslna;
+}
+
+// A date field of the contractor file: the zero date is "0".
+QString DataKontrahenta(TDateTime data)
+{
+    const QString tekst = PlikWlasny::Data8(data);
+    return tekst == u"18991230"_s ? u"0"_s : tekst;
+}
+
+QString NazwaDokumentu(int rodzaj)
+{
+    static const QStringList Nazwy = {u"WZ"_s,
+                                      u"Paragon / WZ-ka paragonowa"_s,
+                                      u"MW w cenach sprzedaży"_s,
+                                      u"MW w cenach zakupu"_s,
+                                      u"Faktura Sprzedaży"_s,
+                                      u"Faktura Pro forma"_s};
+    return rodzaj >= 0 && rodzaj < Nazwy.size() ? Nazwy.at(rodzaj) : QString();
+}
+
+QString WNawiasach(const QStringList& elementy)
+{
+    return elementy.isEmpty() ? QString() : u'(' + elementy.join(u'|') + u')';
+}
+
+} // namespace QorAktual_EksportKontrahentow_detail
+
+using namespace QorAktual_EksportKontrahentow_detail;
+
+const QStringList& TQorAktual::NaglowkiKontrahentow()
+{
+    return Naglowki;
+}
+
+bool TQorAktual::CzyWybranyKontrahent(TDmQORKontrahent& k, int kontaLoj)
+{
+    const TOpcjeUruchomienia& o = FOpcje;
+    // 1. Status, as the list's own mode chose it.
+    if ((o.RBKontrahenciUsunieciEksp && k.CzyAktywny()) || (o.RBKontrahenciAktywniEksp && !k.CzyAktywny()))
+        return false;
+    // 2. Kind.
+    if (!((k.CzyOdbiorca() && o.Opcja(u"ParGdyOdbiorca"_s, true)) ||
+          (k.CzyDostawca() && o.Opcja(u"ParGdyDostawca"_s, true)) ||
+          (k.CzyProducent() && o.Opcja(u"ParGdyProducent"_s, true)) ||
+          (k.CzySklep() && o.Opcja(u"ParGdySklep"_s, true)) ||
+          (!k.PodajKodKarty().isEmpty() && o.Opcja(u"ParGdyStaly"_s, true))))
+        return false;
+    // 3. Contacts.
+    if (!((k.CzyAktywny() && kontaLoj > 0 && o.Opcja(u"ParGdyKontaktyStale"_s, true)) ||
+          (kontaLoj == 0 && o.Opcja(u"ParGdyKontaktyTymczasowe"_s, true))))
+        return false;
+    // 4. Tax number, as stored.
+    const bool nip = !k.PodajNIP().isEmpty();
+    if (!((nip && o.Opcja(u"ParGdyZnamyNIP"_s, true)) || (!nip && o.Opcja(u"ParGdyNieZnamyNIPu"_s, true))))
+        return false;
+    // 5. Sheltered workshop.
+    const bool zpch = k.CzyZakPracChron();
+    return (zpch && o.Opcja(u"ParGdyZakladPrChr"_s, true)) ||
+           (!zpch && o.Opcja(u"ParGdyNieZakladPrChr"_s, true));
+}
+
+QString TQorAktual::NazwaZListy(const QHash<int, QString>& nazwy, int id) const
+{
+    return id > 0 ? nazwy.value(id) : QString();
+}
+
+QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QString>& kraje,
+                                        const QHash<int, QString>& magazyny)
+{
+    QStringList p;
+    p.reserve(115);
+    p << k.PodajNazwa() << k.PodajNIP() << k.PodajSkrot() << k.PodajUlica() << k.PodajKod() << k.PodajPoczta()
+      << k.PodajMiasto() << k.PodajWojewodztwo().trimmed() << k.PodajPowiat().trimmed()
+      << k.PodajGmina().trimmed() << k.PodajNrDomu() << k.PodajNrLokalu() << k.PodajTelefon() << k.PodajFax()
+      << k.PodajEMail() << k.PodajBank() << k.PodajKonto() << Flaga(k.CzyDostawca()) << Flaga(k.CzyOdbiorca())
+      << Flaga(k.CzyProducent()) << Liczba(k.PodajNrSklepu()) << Liczba(k.PodajStaly())
+      << k.PodajNrAnalityki() << k.PodajKodKontr() << Flaga(k.CzyZakPracChron()) << k.PodajNaPrzelewie1()
+      << k.PodajNaPrzelewie2();
+    // 027 to 030: the document settings of the option text.
+    const QString tekstOpcji = k.Pole(TDmQORKontrahent::kRezerwa1).GetAsString();
+    TUstawieniaRezerwy1 u;
+    if (!tekstOpcji.isEmpty())
+        u = OdczytajTekstRezerwy1(tekstOpcji);
+    p << Liczba(u.CenyZakupu) << Liczba(u.KwotyZakupu) << Liczba(u.MetodaWprowadzania)
+      << Liczba(u.PrzeliczanieVat);
+    p << PlikWlasny::Real(k.PodajRabatDost() * 100) << Liczba(k.PodajFormaPlatDost())
+      << Liczba(k.PodajTermPlatDost()) << Liczba(k.PodajCzasRealZam())
+      << PlikWlasny::Real(k.PodajRabatOdb() * 100) << Liczba(k.PodajFormaPlatOdb())
+      << Liczba(k.PodajTermPlatOdb()) << PlikWlasny::Real(k.PodajMaxKredyt())
+      << Liczba(k.PodajMaxPoTermPlat()) << Liczba(u.PoziomCen) << Liczba(u.KwotySprzedazy);
+    // 042 settlement period.
+    int rodzaj = 0;
+    int dlugosc = 0;
+    OdczytajOkresRozliczeniowy(k.PodajOpis(102), rodzaj, dlugosc);
+    p << (rodzaj == 1 ? Liczba(dlugosc) + u'd' : rodzaj == 2 ? Liczba(dlugosc) + u'm' : QString());
+    // 043 card accounts, 044 registration numbers.
+    p << KontaLojalnoscioweKontrahenta(k.PodajId()) << QString();
+    // 045 persons.
+    QStringList osoby;
+    if (FOpcje.Opcja(u"ParWysylajOsobyUpr"_s, true))
+        for (int i = 0; i < k.PodajLiczbeOsobKontaktowych(); ++i)
+            osoby << k.PodajOsobeKontaktowa(i);
+    p << WNawiasach(osoby) << Flaga(k.CzyAktywny());
+    // 047 to 064: the two FTP connections with their folders and drivers.
+    auto ftp = [&](int kodDefinicji, int zdalny, int lokalny, int sterownik) {
+        QString serwer, uzytkownik, haslo;
+        int port = -1;
+        bool pasywny = false;
+        int czas = 10000;
+        const QString definicja = k.PodajOpis(kodDefinicji);
+        if (!definicja.isEmpty())
+            WczytajDefinicjePolaczeniaFtp(definicja, serwer, port, pasywny, uzytkownik, haslo, czas);
+        p << serwer << uzytkownik << haslo << k.PodajOpis(zdalny).trimmed() << k.PodajOpis(lokalny).trimmed()
+          << Liczba(port) << Flaga(pasywny) << k.PodajOpis(sterownik).trimmed() << Liczba(czas);
+    };
+    ftp(1, 3, 2, 4);
+    ftp(106, 108, 107, 109);
+    p << NazwaZListy(kraje, k.PodajKontrKrajId()) << NazwaZListy(kraje, k.PodajKrajId())
+      << NazwaZListy(magazyny, k.PodajMagId()) << k.PodajOpis(7).trimmed() << Flaga(k.CzyBlokadaDostawcy())
+      << k.PodajOpis(5).trimmed() << Liczba(k.PodajNrSklepu()) << k.PodajNrSeryjny()
+      << Liczba(k.PodajRola() >= 0 && k.PodajRola() <= 3 ? k.PodajRola() : 0);
+    for (int kod = 63; kod <= 76; ++kod)
+        p << k.PodajOpis(kod).trimmed();
+    p << NazwaDokumentu(LiczbaOpisu(k.PodajOpis(77), -1));
+    // 089 additional addresses.
+    const int adresy = LiczbaOpisu(k.PodajOpis(61), 0);
+    QString pole;
+    if (adresy > 0) {
+        static constexpr int Czesci[] = {1, 2, 14, 15, 4, 3, 13, 10, 11, 12, 5, 6, 7, 8};
+        QStringList pozycje;
+        for (int a = 0; a < adresy; ++a) {
+            QStringList czesci;
+            for (const int b : Czesci)
+                czesci << k.PodajOpis(7999 + 20 * a + b).trimmed();
+            pozycje << u'(' + czesci.join(u'|') + u')';
+        }
+        pole = Liczba(LiczbaOpisu(k.PodajOpis(62), 0) + 1) + u';' + pozycje.join(u',');
+    }
+    p << pole << NazwaZListy(magazyny, k.PodajMagazynProducenta())
+      << Flaga(!k.CzyPomijacWydaniePoProdukcji());
+    const bool odbiorcaPlatnik = k.CzyOdbiorcaPlatnikiem();
+    const bool dostawcaPlatnik = k.CzyDostawcaPlatnikiem();
+    QString nipPlatnika = PodajNIPPlatnika(k.PodajId(), 2);
+    if (nipPlatnika.isEmpty())
+        nipPlatnika = PodajNIPPlatnika(k.PodajId(), 1);
+    p << Flaga(odbiorcaPlatnik) << Flaga(dostawcaPlatnik) << nipPlatnika
+      << (odbiorcaPlatnik ? WNawiasach(PodajNIPyKontrahentowPlatnika(k.PodajId(), u'O')) : QString())
+      << (dostawcaPlatnik ? WNawiasach(PodajNIPyKontrahentowPlatnika(k.PodajId(), u'D')) : QString());
+    const QString opcjeOsoby = k.PodajOpis(118);
+    p << k.PodajOpis(119).trimmed()
+      << (!opcjeOsoby.isEmpty() && opcjeOsoby.at(0).isDigit() ? QString(opcjeOsoby.at(0)) : u"0"_s)
+      << k.PodajOpis(126).trimmed() << k.PodajOpis(139).trimmed() << Flaga(k.CzyPracownik())
+      << Liczba(LiczbaOpisu(k.PodajOpis(130), 1)) << k.PodajOpis(133).trimmed()
+      << Flaga(k.CzyCzynnyPodatnikUE()) << k.PodajOpis(134).trimmed() << Flaga(k.CzyCzynnyPodatnikNonUE())
+      << k.PodajOpis(135).trimmed() << Liczba(LiczbaOpisu(k.PodajOpis(136), 0))
+      << Liczba(LiczbaOpisu(k.PodajOpis(137), 0)) << Flaga(k.CzyPotwierdzenieWSAD())
+      << Flaga(k.CzyBlokadaSprzedazy()) << Flaga(k.CzyOsoba());
+    QStringList typy;
+    for (int i = 0; i < k.PodajLiczbeTypowOsob(); ++i)
+        typy << Liczba(k.PodajTypOsoby(i));
+    p << WNawiasach(typy) << Flaga(k.CzyPodmiotPowiazany());
+    return p;
+}
+
+QString TQorAktual::KontaLojalnoscioweKontrahenta(int kontrId)
+{
+    // The accounts first: the cards are read per account on the same query.
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select KontoId, Stan from KontoLoj where KontrId = :Id order by KontoId"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
+    q.Open();
+    std::vector<std::pair<int, Currency>> konta;
+    for (q.First(); !q.GetEof(); q.Next())
+        konta.emplace_back(q.FieldByName(u"KontoId"_s).GetAsInteger(),
+                           q.FieldByName(u"Stan"_s).GetAsCurrency());
+    q.Close();
+    QStringList grupy;
+    for (const auto& [kontoId, stan] : konta) {
+        if (kontoId <= 0)
+            continue;
+        QString grupa = u"(-1|"_s + PlikWlasny::Stala(stan, 3) + u");"_s;
+        TKMQuery& k = Zapytanie();
+        k.SetSQL(u"select KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
+                 "from KartaLoj where KontoId = :Id order by KartaId"_s);
+        k.ParamByName(u"Id"_s).SetAsInteger(kontoId);
+        k.Open();
+        QStringList karty;
+        for (k.First(); !k.GetEof(); k.Next()) {
+            auto tekst = [&](const QString& pole) { return k.FieldByName(pole).GetAsString(); };
+            auto data = [&](const QString& pole) {
+                return DataKontrahenta(k.FieldByName(pole).GetAsDateTime());
+            };
+            karty << u"(%1|%2|%3|%4|%5|%6|%7|%8)"_s.arg(
+                tekst(u"KodKarty"_s), data(u"WaznaOd"_s), data(u"WaznaDo"_s), data(u"Uniewazniono"_s),
+                Liczba(k.FieldByName(u"TypKarty"_s).GetAsInteger()), tekst(u"Posiadacz"_s), tekst(u"Opis1"_s),
+                tekst(u"Opis2"_s));
+        }
+        k.Close();
+        grupa += karty.isEmpty() ? u"()"_s : karty.join(u',');
+        grupy << grupa;
+    }
+    return grupy.join(u',');
+}
+
+void TQorAktual::ZapiszLinieEksportu(QStringList pola, const QString& rekord)
+{
+    bool oczyszczony = false;
+    for (QString& pole : pola)
+        oczyszczony |= PlikWlasny::OczyscTekst(pole);
+    if (oczyszczony)
+        Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord);
+    FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(pola.join(u'\t'), TKodowanieTekstu::StronaWindows));
+}
+
+void TQorAktual::EksportujKontrahentow()
+{
+    // Names of countries and warehouses, read once for the whole export.
+    QHash<int, QString> kraje;
+    QHash<int, QString> magazyny;
+    {
+        TKMQuery& q = Zapytanie();
+        q.SetSQL(u"select KrajId, Nazwa from Kraj"_s);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            kraje.insert(q.FieldByName(u"KrajId"_s).GetAsInteger(), q.FieldByName(u"Nazwa"_s).GetAsString());
+        q.Close();
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, &Wykazy());
+        lista->Wczytaj();
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            magazyny.insert(lista->PodajId(), lista->PodajOpis());
+        }
+    }
+    auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+    FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(Naglowki.join(u'\t'), TKodowanieTekstu::StronaWindows));
+    TDmQORListaElementow& lista = *FListaKontrahentow;
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        PokazPostep(i);
+        lista.UstawPozycje(i);
+        kontrahent->Wczytaj(lista.PodajId());
+        TKMQuery& q = Zapytanie();
+        q.SetSQL(u"select count(*) as Ile from KontoLoj where KontrId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(kontrahent->PodajId());
+        q.Open();
+        const int konta = q.FieldByName(u"Ile"_s).GetAsInteger();
+        q.Close();
+        if (!CzyWybranyKontrahent(*kontrahent, konta))
+            continue;
+        ZapiszLinieEksportu(PolaKontrahenta(*kontrahent, kraje, magazyny),
+                            kontrahent->PodajNIP() + u" | "_s + kontrahent->PodajNazwa());
+    }
+}

@@ -1,0 +1,260 @@
+#include "app/engine/QorAktual.h"
+
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_KrokiSql_detail
+{
+
+// Payer links of contractors among the resource rows.
+constexpr int ZasobPlatnika = 1096;
+
+QString KluczPlatnika(QChar litera, int platnikId)
+{
+    return QString(litera) + QString::number(platnikId);
+}
+
+} // namespace QorAktual_KrokiSql_detail
+
+using namespace QorAktual_KrokiSql_detail;
+
+bool TQorAktual::UstawStanMagazynowy(int towId, int magId, Currency stan)
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select StanMag from Istw where TowId = :TowId and MagId = :MagId"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.ParamByName(u"MagId"_s).SetAsInteger(magId);
+    q.Open();
+    const Currency biezacy = q.GetEof() ? Currency() : q.FieldByName(u"StanMag"_s).GetAsCurrency();
+    q.Close();
+    Currency nowy = stan;
+    switch (FOpcje.Liczba(u"ParSumowanieStanow"_s, 0)) {
+    case 1: {
+        // Summed over the records of the file: the first record of a goods
+        // item and warehouse replaces the stored level, later ones add to it.
+        // A record may list several warehouses, so the pair is the key.
+        const std::pair<int, int> klucz{towId, magId};
+        if (FStanyUstawione.contains(klucz))
+            nowy = stan + biezacy;
+        else
+            FStanyUstawione.insert(klucz);
+        break;
+    }
+    case 2:
+        nowy = stan + biezacy;
+        break;
+    default:
+        break;
+    }
+    if (nowy == biezacy)
+        return false;
+    TQORTransakcja transakcja(Baza());
+    Baza().ExecSQL(u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
+                   {{u"Stan"_s, QVariant::fromValue(nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+    transakcja.Zatwierdz();
+    return true;
+}
+
+bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc)
+{
+    const QString kolumna = maks ? u"StanMax"_s : u"StanMin"_s;
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select %1 from Istw where TowId = :TowId and MagId = :MagId"_s.arg(kolumna));
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.ParamByName(u"MagId"_s).SetAsInteger(magId);
+    q.Open();
+    const Currency biezacy = q.GetEof() ? Currency() : q.FieldByName(kolumna).GetAsCurrency();
+    q.Close();
+    if (wartosc == biezacy)
+        return false;
+    TQORTransakcja transakcja(Baza());
+    Baza().ExecSQL(u"update Istw set %1 = :Stan where TowId = :TowId and MagId = :MagId"_s.arg(kolumna),
+                   {{u"Stan"_s, QVariant::fromValue(wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+    transakcja.Zatwierdz();
+    return true;
+}
+
+int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select TowId from Towar where Kod = :Kod"_s);
+    q.ParamByName(u"Kod"_s).SetAsString(kod);
+    q.Open();
+    if (!q.GetEof()) {
+        towId = q.FieldByName(u"TowId"_s).GetAsInteger();
+        kodGlowny = kod;
+        q.Close();
+        return 1;
+    }
+    q.Close();
+    q.SetSQL(u"select T.TowId, T.Kod from KodDod D join Towar T on T.TowId = D.TowId where D.Kod = :Kod"_s);
+    q.ParamByName(u"Kod"_s).SetAsString(kod);
+    q.Open();
+    const bool jest = !q.GetEof();
+    if (jest) {
+        towId = q.FieldByName(u"TowId"_s).GetAsInteger();
+        kodGlowny = q.FieldByName(u"Kod"_s).GetAsString();
+    }
+    q.Close();
+    return jest ? 2 : 0;
+}
+
+bool TQorAktual::CzyTowarWyslanyNaKase(int towId)
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select count(*) as Ile from KasTow where TowId = :TowId and FlagaExp <> -1"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.Open();
+    const bool wynik = q.FieldByName(u"Ile"_s).GetAsInteger() > 0;
+    q.Close();
+    return wynik;
+}
+
+void TQorAktual::ZapiszNotatkeTowaru(int towId, const QString& tekst, int pozycja)
+{
+    // Together, so that a failed insert does not leave the row deleted.
+    TQORTransakcja transakcja(Baza());
+    const QVariantMap klucz{{u"TowId"_s, towId}, {u"Poz"_s, pozycja}};
+    Baza().ExecSQL(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Poz"_s, klucz);
+    QVariantMap wiersz = klucz;
+    wiersz.insert(u"Tekst"_s, tekst);
+    Baza().ExecSQL(
+        u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:TowId, :Poz, :Tekst, 0)"_s,
+        wiersz);
+    transakcja.Zatwierdz();
+}
+
+QString TQorAktual::PodajNotatkeTowaru(int towId, int pozycja)
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select Tekst from Notatki where TowId = :TowId and Kolejnosc = :Poz"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.ParamByName(u"Poz"_s).SetAsInteger(pozycja);
+    q.Open();
+    const QString wynik = q.GetEof() ? QString() : q.FieldByName(u"Tekst"_s).GetAsString();
+    q.Close();
+    return wynik;
+}
+
+bool TQorAktual::PodajPlatnika(int kontrId, QChar litera, int& platnikId)
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela and Id = :Id"_s);
+    q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
+    q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
+    q.Open();
+    bool jest = false;
+    for (q.First(); !q.GetEof(); q.Next()) {
+        QString typ = q.FieldByName(u"Typ"_s).GetAsString();
+        if (!typ.contains(litera))
+            continue;
+        ZostawCyfry(typ);
+        typ.remove(u'O');
+        bool ok = false;
+        const int id = typ.toInt(&ok);
+        platnikId = ok ? id : -1;
+        jest = true;
+    }
+    q.Close();
+    return jest;
+}
+
+QString TQorAktual::PodajNIPPlatnika(int kontrId, int rodzaj)
+{
+    int platnikId = -1;
+    if (!PodajPlatnika(kontrId, rodzaj == 1 ? u'D' : u'O', platnikId) || platnikId < 0)
+        return {};
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(platnikId);
+    q.Open();
+    const QString nip = q.GetEof() ? QString() : q.FieldByName(u"NIP"_s).GetAsString();
+    q.Close();
+    return nip;
+}
+
+QStringList TQorAktual::PodajNIPyKontrahentowPlatnika(int platnikId, QChar litera)
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select K.NIP from Zasob Z join Kontrahent K on K.KontrId = Z.Id "
+             "where Z.Tabela = :Tabela and Z.Typ = :Typ order by Z.ZasobId"_s);
+    q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
+    q.ParamByName(u"Typ"_s).SetAsString(KluczPlatnika(litera, platnikId));
+    q.Open();
+    QStringList nipy;
+    for (q.First(); !q.GetEof(); q.Next()) {
+        const QString nip = q.FieldByName(u"NIP"_s).GetAsString();
+        if (!nip.isEmpty())
+            nipy << nip;
+    }
+    q.Close();
+    return nipy;
+}
+
+void TQorAktual::PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera)
+{
+    kontrahenci.Clear();
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select Id from Zasob where Tabela = :Tabela and Typ = :Typ"_s);
+    q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
+    q.ParamByName(u"Typ"_s).SetAsString(KluczPlatnika(litera, platnikId));
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        kontrahenci.Add(q.FieldByName(u"Id"_s).GetAsInteger());
+    q.Close();
+}
+
+void TQorAktual::DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar litera)
+{
+    // One row of its own: the contractor's other links (as recipient and as
+    // supplier) stay as they are.
+    const QVariantMap wiersz{
+        {u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, KluczPlatnika(litera, platnikId)}};
+    TQORTransakcja transakcja(Baza());
+    Baza().ExecSQL(u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s, wiersz);
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (:Tabela, :Id, :Typ, '')"_s, wiersz);
+    transakcja.Zatwierdz();
+}
+
+void TQorAktual::UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId)
+{
+    TQORTransakcja transakcja(Baza());
+    Baza().ExecSQL(
+        u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s,
+        {{u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, KluczPlatnika(litera, platnikId)}});
+    transakcja.Zatwierdz();
+}
+
+void TQorAktual::PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId)
+{
+    const int stare = ZnajdzKontoPoKodzieKarty(kodKarty);
+    if (stare <= 0)
+        return;
+    if (noweKontoId > 0)
+        Baza().ExecSQL(u"delete from PowKontLoj where NoweKontoId = :Nowe and RodzajPow = 0"_s,
+                       {{u"Nowe"_s, noweKontoId}});
+    Baza().ExecSQL(
+        u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:Nowe, 0, :Stare)"_s,
+        {{u"Nowe"_s, noweKontoId}, {u"Stare"_s, stare}});
+}
+
+bool TQorAktual::CzyIstniejeTypOsoby(int typOsId)
+{
+    try {
+        TKMQuery& q = Zapytanie();
+        q.SetSQL(u"select TypOsId from TypOs where TypOsId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(typOsId);
+        q.Open();
+        const bool jest = !q.GetEof();
+        q.Close();
+        return jest;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,256 @@
+#include "app/engine/QorAktual.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "framework/DmQORElement.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TKMQuery& TQorAktual::Zapytanie()
+{
+    if (!FZapytanie)
+        UtworzZapytanie();
+    if (!FZapytanie)
+        throw EMException(u"Brak połączenia z bazą danych."_s);
+    FZapytanie->Close();
+    return *FZapytanie;
+}
+
+TDmQORWDWykazy& TQorAktual::Wykazy() const
+{
+    if (!FWykazy)
+        throw EMException(u"Brak połączenia z bazą danych."_s);
+    return *FWykazy;
+}
+
+TQORBazaDanych& TQorAktual::Baza() const
+{
+    if (!FBazaDanych)
+        throw EMException(u"Brak połączenia z bazą danych."_s);
+    return *FBazaDanych;
+}
+
+void TQorAktual::ZostawCyfry(QString& tekst)
+{
+    tekst.removeIf([](QChar c) { return !(c.isDigit() && c.unicode() < 128) && c != u'O'; });
+}
+
+bool TQorAktual::CzyJestBuforNIP() const
+{
+    return FJestBuforNIP;
+}
+
+int TQorAktual::ZaladujListeKontrahentow(int filtrRodzaju)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, &Wykazy());
+    // -1 (the goods import) and 2 list every contractor, whatever its status.
+    lista->FiltrAktywnosci = filtrRodzaju < 0 ? 2 : filtrRodzaju;
+    lista->Wczytaj();
+    FListaKontrahentow = std::move(lista);
+    return FListaKontrahentow->PodajIlosc();
+}
+
+void TQorAktual::ZbudujBuforNIP()
+{
+    PrzygotujBuforNIP();
+}
+
+void TQorAktual::PrzygotujBuforNIP()
+{
+    FJestBuforNIP = true;
+    FBuforNIP.clear();
+    FAdresyBezNIP.clear();
+    if (!FListaKontrahentow)
+        ZaladujListeKontrahentow(2);
+    TDmQORListaElementow& lista = *FListaKontrahentow;
+    auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+    const int ile = lista.PodajIlosc();
+    for (int i = 0; i < ile; ++i) {
+        PokazPostep(i);
+        lista.UstawPozycje(i);
+        const int id = lista.PodajId();
+        TKMQuery& q = Zapytanie();
+        q.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.Open();
+        if (q.GetEof())
+            continue;
+        QString nip = q.FieldByName(u"NIP"_s).GetAsString();
+        q.Close();
+        if (nip.isEmpty()) {
+            kontrahent->Wczytaj(id);
+            const QString adres = kontrahent->PodajAdres();
+            const bool jest =
+                std::any_of(FAdresyBezNIP.cbegin(), FAdresyBezNIP.cend(),
+                            [&](const QString& a) { return a.compare(adres, Qt::CaseInsensitive) == 0; });
+            if (!jest)
+                FAdresyBezNIP.append(adres);
+            continue;
+        }
+        ZostawCyfry(nip);
+        if (!nip.isEmpty())
+            FBuforNIP.emplace_back(nip, id);
+    }
+    // One order serves the sort and the search. Of two contractors with one
+    // NIP the first of the list stays found.
+    std::stable_sort(FBuforNIP.begin(), FBuforNIP.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip) const
+{
+    if (nip.isEmpty())
+        return -1;
+    const auto it =
+        std::lower_bound(FBuforNIP.cbegin(), FBuforNIP.cend(), nip,
+                         [](const auto& wpis, const QString& klucz) { return wpis.first < klucz; });
+    return it != FBuforNIP.cend() && it->first == nip ? it->second : -1;
+}
+
+bool TQorAktual::CzyJestAdresBezNIP(const QString& adres) const
+{
+    return std::any_of(FAdresyBezNIP.cbegin(), FAdresyBezNIP.cend(),
+                       [&](const QString& a) { return a.compare(adres, Qt::CaseInsensitive) == 0; });
+}
+
+int TQorAktual::ZnajdzTowarPoNazwie(const QString& nazwa)
+{
+    // An equality on a bound value finds a name with apostrophes or
+    // wildcards as it is; the engine's own comparison may ignore letter case,
+    // so the exact one decides among the rows.
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select TowId, Nazwa from Towar where Nazwa = :Nazwa"_s);
+    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
+    q.Open();
+    int wynik = -1;
+    for (q.First(); !q.GetEof() && wynik < 0; q.Next())
+        if (q.FieldByName(u"Nazwa"_s).GetAsString() == nazwa)
+            wynik = q.FieldByName(u"TowId"_s).GetAsInteger();
+    q.Close();
+    return wynik;
+}
+
+int TQorAktual::ZnajdzKontoPoKodzieKarty(const QString& kod)
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select KontoId from KartaLoj where KodKarty = :Kod"_s);
+    q.ParamByName(u"Kod"_s).SetAsString(kod);
+    q.Open();
+    const int wynik = q.GetEof() ? -1 : q.FieldByName(u"KontoId"_s).GetAsInteger();
+    q.Close();
+    return wynik;
+}
+
+namespace QorAktual_Pomocnicze_detail
+{
+
+bool CzyZPliku(const std::vector<int>& mapa, int slot)
+{
+    return slot >= 0 && size_t(slot) < mapa.size() && mapa[size_t(slot)] == 1;
+}
+
+} // namespace QorAktual_Pomocnicze_detail
+
+using namespace QorAktual_Pomocnicze_detail;
+
+QString TQorAktual::PobierzPoleTekstoweZeZmiana(QString& linia, const QString& biezaca, int slot, bool nowy,
+                                                int& zmiana)
+{
+    if (!nowy && !CzyZPliku(FMapaPol, slot)) {
+        PominPole(linia);
+        return {};
+    }
+    const QString wartosc = PobierzPoleTekstowe(linia);
+    if (!nowy && zmiana == 0 && wartosc != biezaca)
+        ++zmiana;
+    return wartosc;
+}
+
+int TQorAktual::PobierzPoleCalkowiteZeZmiana(QString& linia, int biezaca, int slot, bool nowy, int& zmiana,
+                                             int domyslna)
+{
+    if (!nowy && !CzyZPliku(FMapaPol, slot)) {
+        PominPole(linia);
+        return 0;
+    }
+    // A field that is no number keeps the current value; its fault is noted.
+    const int wartosc = PobierzPoleCalkowite(linia, domyslna).value_or(biezaca);
+    if (!nowy && zmiana == 0 && wartosc != biezaca)
+        zmiana = 1;
+    return wartosc;
+}
+
+Currency TQorAktual::PobierzPoleLiczboweZeZmiana(QString& linia, int slot, int& zmiana, bool nowy,
+                                                 Currency biezaca)
+{
+    if (!nowy && !CzyZPliku(FMapaPol, slot)) {
+        PominPole(linia);
+        return {};
+    }
+    const Currency wartosc = PobierzPoleLiczbowe(linia).value_or(biezaca);
+    if (!nowy && zmiana == 0 && wartosc != biezaca)
+        zmiana = 1;
+    return wartosc;
+}
+
+bool TQorAktual::CzyMoznaZmienicPole(TDmQORElement& element, int pole, const TMacSetOfIntegers& zablokowane)
+{
+    if (element.CzyNowy())
+        return true;
+    int numer = 0;
+    if (!Wykazy().PodajNumerSklepu(numer, false))
+        return true;
+    return !zablokowane.Contains(pole);
+}
+
+QString TQorAktual::UstawAdresKontrahenta(TDmQORKontrahent& k)
+{
+    k.UstawUlica(FPola[3]);
+    k.UstawKod(FPola[4]);
+    k.UstawPoczta(FPola[5]);
+    k.UstawMiasto(FPola[6]);
+    k.UstawWojewodztwo(FPola[7]);
+    k.UstawPowiat(FPola[8]);
+    k.UstawGmina(FPola[9]);
+    k.UstawNrDomu(FPola[10]);
+    k.UstawNrLokalu(FPola[11]);
+    return k.PodajAdres();
+}
+
+void TQorAktual::UstawOsobyUprawnione(TDmQORKontrahent& k, const QString& pole)
+{
+    static constexpr int MaksOsob = 2000;
+    const QString blad = u"Błąd w polu osób uprawnionych do odbioru faktury"_s;
+    if (!pole.startsWith(u'(')) {
+        ZapiszPominietegoKontrahenta(blad, false);
+        return;
+    }
+    QStringList osoby;
+    QString reszta = pole.mid(1);
+    while (!reszta.isEmpty() && osoby.size() < MaksOsob) {
+        qsizetype koniec = reszta.indexOf(u'|');
+        if (koniec < 0)
+            koniec = reszta.indexOf(u')');
+        if (koniec < 0) {
+            // No closing parenthesis: the field is cut.
+            ZapiszPominietegoKontrahenta(blad, false);
+            return;
+        }
+        osoby << reszta.left(koniec);
+        reszta.remove(0, koniec + 1);
+    }
+    for (int i = k.PodajLiczbeOsobKontaktowych() - 1; i >= 0; --i)
+        k.UsunOsobeKontaktowa(i);
+    for (const QString& osoba : osoby)
+        if (!osoba.isEmpty())
+            k.DodajOsobeKontaktowa(osoba);
+}

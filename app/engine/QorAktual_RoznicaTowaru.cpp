@@ -1,0 +1,105 @@
+#include "app/engine/QorAktual.h"
+
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+#include <functional>
+
+namespace QorAktual_RoznicaTowaru_detail
+{
+
+bool RozneTeksty(const QString& a, const QString& b)
+{
+    return a.toCaseFolded() != b.toCaseFolded();
+}
+
+} // namespace QorAktual_RoznicaTowaru_detail
+
+using namespace QorAktual_RoznicaTowaru_detail;
+
+bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
+{
+    using TPorownanie = std::function<bool(TDmQORTowar & t, TDmQORTowar & s)>;
+    auto tekst = [](QString (TDmQORTowar::*p)() const) {
+        return TPorownanie([p](TDmQORTowar& t, TDmQORTowar& s) { return RozneTeksty((t.*p)(), (s.*p)()); });
+    };
+    auto dokladnie = [](auto p) {
+        return TPorownanie([p](TDmQORTowar& t, TDmQORTowar& s) { return (t.*p)() != (s.*p)(); });
+    };
+    // In the order of the check; the first difference ends it.
+    const TPorownanie porownania[] = {
+        tekst(&TDmQORTowar::PodajNazwe),
+        tekst(&TDmQORTowar::PodajSkrot),
+        dokladnie(&TDmQORTowar::PodajTypTowaru),
+        tekst(&TDmQORTowar::PodajIndeks1),
+        tekst(&TDmQORTowar::PodajIndeks2),
+        [](TDmQORTowar& t, TDmQORTowar& s) {
+            for (int nr = 1; nr <= 4; ++nr)
+                if (RozneTeksty(t.PodajOpis(nr), s.PodajOpis(nr)))
+                    return true;
+            return false;
+        },
+        dokladnie(&TDmQORTowar::PodajIleWZgrzewce),
+        dokladnie(&TDmQORTowar::PodajIleWCalosci),
+        dokladnie(&TDmQORTowar::PodajTermWazn),
+        dokladnie(&TDmQORTowar::PodajPrefPLU),
+        dokladnie(&TDmQORTowar::PodajMarze),
+        dokladnie(&TDmQORTowar::PodajHurtRabat),
+        dokladnie(&TDmQORTowar::PodajNocNarzut),
+        dokladnie(&TDmQORTowar::PodajCeneEw),
+        dokladnie(&TDmQORTowar::PodajCeneDet),
+        dokladnie(&TDmQORTowar::PodajCeneHurt),
+        dokladnie(&TDmQORTowar::PodajCeneNoc),
+        dokladnie(&TDmQORTowar::PodajCeneDod),
+        dokladnie(&TDmQORTowar::PodajJakieZmianyCen),
+        [](TDmQORTowar& t, TDmQORTowar& s) { return qint16(t.PodajStawke()) != qint16(s.PodajStawke()); },
+        dokladnie(&TDmQORTowar::PodajAsId),
+        dokladnie(&TDmQORTowar::PodajArtId),
+        dokladnie(&TDmQORTowar::PodajJMId),
+        dokladnie(&TDmQORTowar::PodajKatId),
+        dokladnie(&TDmQORTowar::PodajAktywny),
+        dokladnie(&TDmQORTowar::PodajKodNaZamowieniach),
+        dokladnie(&TDmQORTowar::PodajRabatNaKasach),
+        [](TDmQORTowar& t, TDmQORTowar& s) {
+            TMacSetOfIntegers a(100);
+            TMacSetOfIntegers b(100);
+            t.PodajNumeryDrukarek(a);
+            s.PodajNumeryDrukarek(b);
+            return a.Values() != b.Values();
+        },
+        dokladnie(&TDmQORTowar::PodajWage),
+        dokladnie(&TDmQORTowar::PodajSzerokosc),
+        dokladnie(&TDmQORTowar::PodajWysokosc),
+        dokladnie(&TDmQORTowar::PodajGlebokosc),
+        dokladnie(&TDmQORTowar::PodajSkladowanie),
+        dokladnie(&TDmQORTowar::PodajIleNaPalecie),
+        dokladnie(&TDmQORTowar::PodajMinRabatZReki),
+        dokladnie(&TDmQORTowar::PodajMaxRabatZReki),
+        dokladnie(&TDmQORTowar::CzyWysylacNaUrzadzenia),
+        dokladnie(&TDmQORTowar::PodajUkrycNaKasie),
+        dokladnie(&TDmQORTowar::PodajStatusZam),
+        dokladnie(&TDmQORTowar::PodajSubsysKoduGlownego),
+        dokladnie(&TDmQORTowar::CzyPrzeznaczenieUE),
+        dokladnie(&TDmQORTowar::CzyPrzeznaczeniePozaUE),
+        dokladnie(&TDmQORTowar::PodajKodCN),
+        dokladnie(&TDmQORTowar::PodajAkcyzowy),
+        [](TDmQORTowar& t, TDmQORTowar& s) {
+            const int ile = t.PodajLiczbeKodowDod();
+            if (ile != s.PodajLiczbeKodowDod())
+                return true;
+            for (int i = 0; i < ile; ++i)
+                if (RozneTeksty(t.PodajKodDod(i), s.PodajKodDod(i)) ||
+                    RozneTeksty(t.PodajSubsysKoduDod(i), s.PodajSubsysKoduDod(i)) ||
+                    RozneTeksty(t.PodajSkrotKoduDod(i), s.PodajSkrotKoduDod(i)) ||
+                    t.PodajPrefPLUKoduDod(i) != s.PodajPrefPLUKoduDod(i) ||
+                    t.PodajPoziomCenKoduDod(i) != s.PodajPoziomCenKoduDod(i) ||
+                    t.PodajIleWKodzie(i) != s.PodajIleWKodzie(i))
+                    return true;
+            return false;
+        },
+    };
+    for (const TPorownanie& rozne : porownania)
+        if (rozne(nowy, stary))
+            return true;
+    return false;
+}

@@ -1,0 +1,418 @@
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/QorAktual.h"
+
+#include "framework/QORStawkiVat.h"
+#include "goods/DmQORArtykul.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORJednostka.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORKodWazony.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORMagazyn.h"
+#include "goods/DmQORParametr.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_Slowniki_detail
+{
+
+// What one name look-up needs of its dictionary.
+struct TSlownik {
+    TIndeksNazw& Indeks;
+    TDmQORElement& Rekord;
+    std::function<QString()> PodajNazwe;
+    std::function<void(const QString&)> UstawNazwe;
+    // Rename on a difference of letter case alone.
+    bool Przemianuj;
+};
+
+} // namespace QorAktual_Slowniki_detail
+
+using namespace QorAktual_Slowniki_detail;
+
+// A dictionary whose missing entries the import may add.
+struct TQorAktual::TOpisSlownika {
+    // Loads the list: always, or only when not loaded yet.
+    std::function<void(bool zawsze)> Wczytaj;
+    std::function<TSlownik()> Slownik;
+    QString Opcja;
+    QString Brak;
+    std::function<bool()> Zapisz;
+    int& Licznik;
+};
+
+TBuforSlownikow& TQorAktual::Slowniki()
+{
+    if (!FSlowniki)
+        FSlowniki = std::make_unique<TBuforSlownikow>(&Wykazy());
+    return *FSlowniki;
+}
+
+TDmQORArtykul* TQorAktual::PodajArtykul()
+{
+    return FSlowniki ? FSlowniki->Artykul.get() : nullptr;
+}
+
+namespace QorAktual_Slowniki_detail
+{
+
+// Steps 1 to 3 of a name look-up: the current entry when it bears the name
+// (renamed to the file's spelling where asked), else the first of the list.
+int ZnajdzWSlowniku(const TSlownik& s, const QString& nazwa, int biezacyId)
+{
+    if (biezacyId > 0) {
+        s.Rekord.Wczytaj(biezacyId);
+        const QString zapisana = s.PodajNazwe();
+        if (TIndeksNazw::TaSamaNazwa(zapisana, nazwa)) {
+            if (s.Przemianuj && zapisana != nazwa) {
+                s.UstawNazwe(nazwa);
+                s.Rekord.Zapisz();
+            }
+            return biezacyId;
+        }
+    }
+    return s.Indeks.Id(s.Indeks.Wiersz(nazwa));
+}
+
+} // namespace QorAktual_Slowniki_detail
+
+int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int biezacyId)
+{
+    if (nazwa.isEmpty())
+        return -1;
+    try {
+        s.Wczytaj(false);
+        const TSlownik slownik = s.Slownik();
+        const int id = ZnajdzWSlowniku(slownik, nazwa, biezacyId);
+        if (id > 0)
+            return id;
+        if (!FOpcje.Opcja(s.Opcja, true)) {
+            ZapiszPominietyTowar(s.Brak, false);
+            return -1;
+        }
+        TDmQORElement& r = slownik.Rekord;
+        r.Nowy();
+        slownik.UstawNazwe(nazwa);
+        if (!s.Zapisz())
+            return -1;
+        const int nowy = r.PodajId();
+        s.Wczytaj(true);
+        ++s.Licznik;
+        return nowy;
+    } catch (...) {
+        if (FPrzerwanePrzezOperatora)
+            throw;
+        return -1;
+    }
+}
+
+int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
+{
+    TBuforSlownikow& b = Slowniki();
+    return ZnajdzLubDodaj({[&](bool zawsze) {
+                               if (zawsze || !b.ListaAsortymentow || !b.Asortyment)
+                                   b.WczytajAsortymenty();
+                           },
+                           [&] {
+                               TDmQORAsortyment& r = *b.Asortyment;
+                               return TSlownik{b.Asortymenty, r, [&r] { return r.PodajNazwe(); },
+                                               [&r](const QString& n) { r.UstawNazwe(n); }, true};
+                           },
+                           u"ParNoweAsortymenty"_s, u"Nie ma takiego asortymentu"_s,
+                           [&] { return ZapiszAsortyment(*b.Asortyment); }, FLiczniki.DodaneAsortymenty},
+                          nazwa, biezacyId);
+}
+
+int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
+{
+    TBuforSlownikow& b = Slowniki();
+    return ZnajdzLubDodaj({[&](bool zawsze) {
+                               if (zawsze || !b.ListaArtykulow || !b.Artykul)
+                                   b.WczytajArtykuly();
+                           },
+                           [&] {
+                               TDmQORArtykul& r = *b.Artykul;
+                               return TSlownik{b.Artykuly, r, [&r] { return r.PodajNazwe(); },
+                                               [&r](const QString& n) { r.UstawNazwe(n); }, true};
+                           },
+                           u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s,
+                           [&] { return ZapiszArtykul(*b.Artykul); }, FLiczniki.DodaneArtykuly},
+                          nazwa, biezacyId);
+}
+
+int TQorAktual::ZnajdzKategorie(const QString& nazwa, int biezacyId)
+{
+    TBuforSlownikow& b = Slowniki();
+    return ZnajdzLubDodaj({[&](bool zawsze) {
+                               if (zawsze || !b.ListaKategorii || !b.Kategoria)
+                                   b.WczytajKategorie();
+                           },
+                           [&] {
+                               TDmQORKategoria& r = *b.Kategoria;
+                               return TSlownik{b.Kategorie, r, [&r] { return r.PodajNazwe(); },
+                                               [&r](const QString& n) { r.UstawNazwe(n); }, false};
+                           },
+                           u"ParNoweKategorie"_s, u"Nie ma takiej kategorii"_s,
+                           [&] { return ZapiszKategorie(*b.Kategoria); }, FLiczniki.DodaneKategorie},
+                          nazwa, biezacyId);
+}
+
+void TQorAktual::UjednolicJednostke(QString& nazwa)
+{
+    static const std::pair<QStringList, QString> Formy[] = {
+        {{u"kg"_s, u"kg."_s}, u"kg"_s},
+        {{u"szt"_s, u"szt."_s}, u"szt"_s},
+        {{u"m"_s, u"m."_s, u"metr"_s, u"metry"_s}, u"m"_s},
+        {{u"m.b."_s, u"m.b"_s, u"mb"_s, u"mb."_s}, u"m.b."_s},
+        {{u"l"_s, u"l."_s, u"litr"_s, u"litry"_s}, u"l"_s},
+        {{u"kompl"_s, u"kompl."_s, u"komp"_s, u"komp."_s, u"komplet"_s, u"komplety"_s}, u"kpl."_s},
+        {{u"opak"_s, u"opak."_s, u"op"_s, u"op."_s, u"opakowanie"_s, u"opakowania"_s}, u"opak"_s},
+    };
+    const QString male = nazwa.toLower();
+    for (const auto& [pisownie, forma] : Formy)
+        if (pisownie.contains(male)) {
+            nazwa = forma;
+            return;
+        }
+}
+
+int TQorAktual::ZnajdzJednostke(const QString& nazwa, int biezacyId)
+{
+    if (nazwa.isEmpty())
+        return -1;
+    // Unlike its kin this look-up lets every failure reach the import.
+    TBuforSlownikow& b = Slowniki();
+    if (!b.ListaJednostek || !b.Jednostka)
+        b.WczytajJednostki();
+    TDmQORJednostka& r = *b.Jednostka;
+    const int id = ZnajdzWSlowniku(
+        {b.Jednostki, r, [&] { return r.PodajNazwe(); }, [&](const QString& n) { r.UstawNazwe(n); }, true},
+        nazwa, biezacyId);
+    if (id > 0)
+        return id;
+    if (!FOpcje.Opcja(u"ParNoweJednostki"_s, true)) {
+        ZapiszPominietyTowar(u"Nie ma takiej jednostki"_s, false);
+        return -1;
+    }
+    r.Nowy();
+    r.UstawNazwe(nazwa);
+    r.UstawPrecyzje(nazwa == u"szt."_s ? 0 : 3);
+    r.Zapisz();
+    const int nowy = r.PodajId();
+    b.WczytajJednostki();
+    ++FLiczniki.DodaneJednostki;
+    return nowy;
+}
+
+int TQorAktual::ZnajdzMagazyn(const QString& nazwa, int biezacyId)
+{
+    if (nazwa.isEmpty())
+        return -1;
+    TBuforSlownikow& b = Slowniki();
+    try {
+        if (!b.ListaMagazynow || !b.Magazyn)
+            b.WczytajMagazyny();
+        TDmQORMagazyn& r = *b.Magazyn;
+        const int id = ZnajdzWSlowniku(
+            {b.Magazyny, r, [&] { return r.PodajNazwe(); }, [&](const QString& n) { r.UstawNazwe(n); }, true},
+            nazwa, biezacyId);
+        if (id > 0)
+            return id;
+        ZapiszPominietegoKontrahenta(u"W bazie nie ma takiego magazynu"_s, false);
+        return -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int TQorAktual::ZnajdzKraj(const QString& nazwa, int biezacyId)
+{
+    if (nazwa.isEmpty())
+        return -1;
+    TBuforSlownikow& b = Slowniki();
+    try {
+        if (!b.KrajeWczytane) {
+            TKMQuery& q = Zapytanie();
+            q.SetSQL(u"select KrajId, Nazwa from Kraj order by KrajId"_s);
+            q.Open();
+            for (q.First(); !q.GetEof(); q.Next()) {
+                const QString klucz = TIndeksNazw::Klucz(q.FieldByName(u"Nazwa"_s).GetAsString().trimmed());
+                if (!b.Kraje.contains(klucz))
+                    b.Kraje.insert(klucz, q.FieldByName(u"KrajId"_s).GetAsInteger());
+            }
+            q.Close();
+            b.KrajeWczytane = true;
+        }
+        const int id = b.Kraje.value(TIndeksNazw::Klucz(nazwa), -1);
+        if (biezacyId > 0 && id == biezacyId)
+            return biezacyId;
+        if (id > 0)
+            return id;
+        ZapiszPominietegoKontrahenta(u"W bazie nie ma takiego kraju"_s, false);
+        return -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
+{
+    if (nazwa.isEmpty() || kod.isEmpty())
+        return -1;
+    TBuforSlownikow& b = Slowniki();
+    try {
+        if (!b.ListaGrupAkcyzowych || !b.GrupaAkcyzowa)
+            b.WczytajGrupyAkcyzowe();
+        const TIndeksNazw& indeks = b.GrupyAkcyzowe;
+        const int poNazwie = indeks.Wiersz(nazwa);
+        const int poKodzie = indeks.WierszKlucza(kod);
+        if (poNazwie >= 0 || poKodzie >= 0) {
+            // The first row that matches either decides, as a walk of the list would.
+            if (poNazwie == poKodzie)
+                return indeks.Id(poNazwie);
+            ZapiszPominietyTowar(u"Para: Nazwa i Kod grupy akcyzowej jest niepoprawna"_s, false);
+            return -1;
+        }
+        TDmQORGrupaAkcyzowa& r = *b.GrupaAkcyzowa;
+        r.Nowy();
+        r.UstawNazwe(nazwa);
+        r.UstawKod(kod);
+        if (!ZapiszGrupeAkcyzowa(r))
+            return -1;
+        const int nowy = r.PodajId();
+        b.WczytajGrupyAkcyzowe();
+        ++FLiczniki.DodaneGrupyAkcyzowe;
+        return nowy;
+    } catch (...) {
+        if (FPrzerwanePrzezOperatora)
+            throw;
+        return -1;
+    }
+}
+
+bool TQorAktual::SprawdzStawkeVat(qint16 stawka)
+{
+    TBuforSlownikow& b = Slowniki();
+    if (!b.StawkiVat) {
+        b.StawkiVat = std::make_unique<TQORStawkiVat>();
+        b.StawkiVat->WczytajZBazy(Baza());
+    }
+    for (int i = 0; i < b.StawkiVat->PodajLiczbe(); ++i)
+        if (qint16(b.StawkiVat->PodajStawke(i)) == stawka)
+            return false;
+    if (!FOpcje.Opcja(u"ParNoweStawki"_s, true)) {
+        ZapiszPominietyTowar(u"Nie ma takiej stawki"_s, false);
+        return true;
+    }
+    b.StawkiVat->DodajStawke(stawka);
+    b.StawkiVat->ZapiszDoBazy(Baza());
+    b.StawkiVat->WczytajZBazy(Baza());
+    ++FLiczniki.DodaneStawkiVat;
+    return false;
+}
+
+bool TQorAktual::SprawdzKodWazony(const QString& kod)
+{
+    try {
+        bool ok = false;
+        const int prefiks = kod.left(2).toInt(&ok);
+        if (!ok || kod.size() < 2 || !kod.at(0).isDigit() || !kod.at(1).isDigit())
+            return false;
+        const int stala = int(kod.indexOf(u'?')) + 1 - 3;
+        TBuforSlownikow& b = Slowniki();
+        b.WczytajKodyWazone();
+        TDmQORListaKodowWazonych& lista = *b.ListaKodowWazonych;
+        TDmQORKodWazony& r = *b.KodWazony;
+        const int ile = lista.PodajIlosc();
+        for (int i = 0; i < ile; ++i) {
+            lista.UstawPozycje(i);
+            r.Wczytaj(lista.PodajId());
+            if (r.PodajPrefix() == prefiks && r.PodajCzescStala() == stala)
+                return true;
+        }
+        if (!FOpcje.Opcja(u"ParNoweKodyWazone"_s, true)) {
+            ZapiszPominietyTowar(u"Nie ma takiego kodu ważonego"_s, false);
+            return false;
+        }
+        r.Nowy();
+        r.UstawNazwe(u"KW typ "_s + QString::number(ile + 1));
+        r.UstawPrefix(prefiks);
+        r.UstawCzescStala(stala);
+        r.UstawWartoscWKodzie(false);
+        r.UstawDodatkowaKontrole(false);
+        r.Zapisz();
+        lista.Wczytaj();
+        ++FLiczniki.DodaneFormatyKodowWazonych;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
+{
+    if (plik.Nazwa.isEmpty())
+        return -1;
+    TBuforSlownikow& b = Slowniki();
+    b.WczytajParametry();
+    TDmQORParametr& r = *b.Parametr;
+    const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
+    if (id > 0) {
+        r.Wczytaj(id);
+        if (r.CzyZakres() != plik.Zakres) {
+            ZapiszPominietyTowar(u"Istniejący parametr ma inny typ"_s, false);
+            return -1;
+        }
+    } else {
+        if (!FOpcje.Opcja(u"ParNoweParametry"_s, true)) {
+            ZapiszPominietyTowar(u"Nie ma takiego parametru"_s, false);
+            return -1;
+        }
+        r.Nowy();
+        r.UstawNazwe(plik.Nazwa);
+        r.UstawZakres(plik.Zakres);
+    }
+    if (plik.Zakres) {
+        r.UstawWartMin(plik.WartMin);
+        r.UstawWartMax(plik.WartMax);
+    } else {
+        // Goods hold values by their numbers: a stored value keeps its number
+        // and stays even when the file no longer lists it; a new text is
+        // appended with a number of its own.
+        for (const QString& tekst : plik.Wartosci) {
+            bool jest = false;
+            for (int i = 0; i < r.PodajLiczbeWartosci() && !jest; ++i)
+                jest = r.PodajTekstWartosci(i) == tekst;
+            if (!jest)
+                r.DodajWartosc(tekst);
+        }
+    }
+    r.Zapisz();
+    const int wynik = r.PodajId();
+    b.WczytajParametry();
+    if (id <= 0)
+        ++FLiczniki.DodaneParametry;
+    return wynik;
+}
+
+int TQorAktual::PodajNumerWartosci(int parId, const QString& tekst)
+{
+    TBuforSlownikow& b = Slowniki();
+    if (!b.Parametr)
+        b.WczytajParametry();
+    TDmQORParametr& r = *b.Parametr;
+    if (r.PodajId() != parId)
+        r.Wczytaj(parId);
+    for (int i = 0; i < r.PodajLiczbeWartosci(); ++i)
+        if (r.PodajTekstWartosci(i) == tekst)
+            return r.PodajWartosc(i);
+    return -1;
+}

@@ -1,0 +1,248 @@
+#include "app/engine/ObslugaPracy.h"
+#include "app/engine/QorAktual.h"
+
+#include "framework/DmQORElement.h"
+#include "goods/DmQORArtykul.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MException.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_ZapisTowaru_detail
+{
+
+// Message box flags and answers.
+constexpr int Wykrzyknik = 48;
+constexpr int PrzerwijPonowZignoruj = 2 + 32 + 512;
+constexpr int Przerwij = 3;
+constexpr int Ponow = 4;
+
+const QString NiePoprawiasz = u"Nie poprawiasz?"_s;
+const QString ZignorowacTowar = u"Zignorować ten towar? Jesteś pewny?"_s;
+const QString NieMoznaZapisac = u"Nie można zapisać towaru"_s;
+
+} // namespace QorAktual_ZapisTowaru_detail
+
+using namespace QorAktual_ZapisTowaru_detail;
+
+bool TQorAktual::EdytujWGlownymWatku(TDmQORElement& element)
+{
+    bool wynik = false;
+    std::exception_ptr blad;
+    WGlownymWatku(
+        [&] {
+            try {
+                wynik = FObsluga.Edytuj(element);
+            } catch (...) {
+                blad = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (blad)
+        std::rethrow_exception(blad);
+    return wynik;
+}
+
+bool TQorAktual::PytajCzyPonowic(const QString& pytanie)
+{
+    const int odpowiedz = PokazKomunikat(pytanie, NiePoprawiasz, PrzerwijPonowZignoruj);
+    if (odpowiedz == Przerwij) {
+        FPrzerwanePrzezOperatora = true;
+        throw EMException(u"Aktualizacja przerwana przez operatora"_s);
+    }
+    // Ignore is the default, and the answer of a run nobody watches.
+    return odpowiedz == Ponow;
+}
+
+bool TQorAktual::ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul, const QString& tekst,
+                                   const QString& pytanie)
+{
+    for (;;) {
+        try {
+            element.Zapisz();
+            return true;
+        } catch (const std::exception&) {
+        }
+        PokazKomunikat(tekst, tytul, Wykrzyknik);
+        if (EdytujWGlownymWatku(element))
+            continue;
+        if (!PytajCzyPonowic(pytanie))
+            return false;
+    }
+}
+
+bool TQorAktual::ZapiszAsortyment(TDmQORAsortyment& asortyment)
+{
+    return ZapiszZPoprawkami(
+        asortyment, u"Nie mozna dodać asortymentu"_s,
+        u"Najprawdopodobniej nazwa asortymentu nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
+        u"Zignorować ten asortyment? Jesteś pewny?"_s);
+}
+
+bool TQorAktual::ZapiszArtykul(TDmQORArtykul& artykul)
+{
+    return ZapiszZPoprawkami(
+        artykul, u"Nie można dodać artykułu"_s,
+        u"Najprawdopodobniej nazwa artykułu nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
+        u"Zignorować ten artykuł? Jesteś pewny?"_s);
+}
+
+bool TQorAktual::ZapiszKategorie(TDmQORKategoria& kategoria)
+{
+    return ZapiszZPoprawkami(
+        kategoria, u"Nie można dodać kategorii"_s,
+        u"Najprawdopodobniej nazwa kategorii nie jest unikalna.\r\nSpróbuj ją poprawić."_s,
+        u"Zignorować tę kategorię? Jesteś pewny?"_s);
+}
+
+bool TQorAktual::ZapiszGrupeAkcyzowa(TDmQORGrupaAkcyzowa& grupa)
+{
+    return ZapiszZPoprawkami(
+        grupa, u"Nie można dodać grupy akcyzowej"_s,
+        u"Najprawdopodobniej nazwa lub kod grupy akcyzowej nie są unikalne.\r\nSpróbuj je poprawić."_s,
+        u"Zignorować tę grupę akcyzową? Jesteś pewny?"_s);
+}
+
+void TQorAktual::UstawDlugosciSkrotu(int minimum, int maksimum)
+{
+    FMinDlugoscSkrotu = minimum;
+    FMaxDlugoscSkrotu = maksimum;
+}
+
+QString TQorAktual::UtworzSkrot(const QString& tekst) const
+{
+    return FMaxDlugoscSkrotu > 0 ? tekst.left(FMaxDlugoscSkrotu) : tekst;
+}
+
+int TQorAktual::UnikalnaNazwaSkrocona(QString& wynik, const QString& baza, int& licznik)
+{
+    const int n = licznik++;
+    if (licznik == 30)
+        return -1;
+    QString przyrostek = u' ' + QString::number(n);
+    QString nazwa = baza;
+    if (nazwa.size() + przyrostek.size() < FMinDlugoscSkrotu)
+        przyrostek.prepend(QString(FMinDlugoscSkrotu + 1 - (nazwa.size() + przyrostek.size()), u' '));
+    if (FMaxDlugoscSkrotu > 0 && nazwa.size() + przyrostek.size() > FMaxDlugoscSkrotu)
+        nazwa.insert(std::max<qsizetype>(0, FMaxDlugoscSkrotu - przyrostek.size()), przyrostek);
+    else
+        nazwa += przyrostek;
+    if (FMaxDlugoscSkrotu > 0)
+        nazwa.truncate(FMaxDlugoscSkrotu);
+    wynik = UtworzSkrot(nazwa);
+    return 0;
+}
+
+void TQorAktual::UstalSkrot(TDmQORTowar& towar)
+{
+    towar.UstawSkrot(UtworzSkrot(towar.PodajSkrot()));
+}
+
+bool TQorAktual::SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komunikat)
+{
+    static constexpr int SkrotNieUnikalny = 2819;
+    const QString baza = towar.PodajSkrot();
+    int licznik = 1;
+    kod = towar.SprawdzPoprawnosc(komunikat);
+    while (kod == SkrotNieUnikalny) {
+        QString wariant;
+        if (UnikalnaNazwaSkrocona(wariant, baza, licznik) != 0)
+            return false;
+        for (int i = 0; i < towar.PodajLiczbeKodowDod(); ++i)
+            if (towar.PodajSkrotKoduDod(i) == wariant) {
+                towar.UsunKodDod(i, false);
+                break;
+            }
+        towar.UstawSkrot(wariant);
+        kod = towar.SprawdzPoprawnosc(komunikat);
+    }
+    return true;
+}
+
+bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji,
+                                      int& kod, QString& komunikat)
+{
+    if (!FOpcje.Opcja(opcja, true)) {
+        ZapiszPominietyTowar(bezOpcji, true);
+        return false;
+    }
+    UstalSkrot(towar);
+    if (!SprawdzZeSkrotami(towar, kod, komunikat)) {
+        ZapiszPominietyTowar(u"Błąd nadania unikalnej nazwy skróconej"_s, true);
+        return false;
+    }
+    return true;
+}
+
+bool TQorAktual::DodajTowar(TDmQORTowar& towar)
+{
+    int kod = 0;
+    QString komunikat;
+    if (!PrzygotujZapisTowaru(towar, u"ParNoweTowary"_s, u"Towaru o tym kodzie nie ma w bazie"_s, kod,
+                              komunikat))
+        return false;
+    while (kod != 0) {
+        if (komunikat.isEmpty()) {
+            const bool bezNazwy = towar.PodajNazwe().isEmpty();
+            const bool bezKodu = towar.PodajKod().isEmpty();
+            komunikat = bezNazwy && bezKodu ? u"Brak nazwy i kodu towaru"_s
+                        : bezNazwy          ? u"Brak nazwy towaru"_s
+                        : bezKodu           ? u"Brak kodu towaru"_s
+                                            : komunikat;
+        }
+        PokazKomunikat(komunikat, NieMoznaZapisac, Wykrzyknik);
+        if (!EdytujWGlownymWatku(towar) && !PytajCzyPonowic(ZignorowacTowar)) {
+            ZapiszPominietyTowar(u"Błąd dodania do bazy (użytkownik zrezygnował)"_s, true);
+            return false;
+        }
+        komunikat.clear();
+        kod = towar.SprawdzPoprawnosc(komunikat);
+    }
+    for (;;) {
+        try {
+            towar.Zapisz();
+            ++FLiczniki.DodaneTowary;
+            return true;
+        } catch (const std::exception&) {
+            // Each failed attempt is reported; the record counts as skipped
+            // only when it is not saved in the end.
+            ZapiszPominietyTowar(u"Błąd dodania towaru"_s, false);
+        }
+        if (!EdytujWGlownymWatku(towar) && !PytajCzyPonowic(ZignorowacTowar))
+            break;
+    }
+    ZapiszPominietyTowar(u"Błąd dodania do bazy"_s, true);
+    return false;
+}
+
+bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
+{
+    int kod = 0;
+    QString komunikat;
+    if (!PrzygotujZapisTowaru(towar, u"ParAktualTow"_s, u"Towar o tym kodzie już jest w bazie"_s, kod,
+                              komunikat))
+        return false;
+    if (kod != 0) {
+        komunikat = kod == 2828 ? komunikat + u" Kod główny pokrywa się z kodem dodatkowym"_s
+                                : u"%1. Nr błędu: %2"_s.arg(komunikat).arg(kod);
+        PokazKomunikat(komunikat, NieMoznaZapisac, Wykrzyknik);
+        ZapiszPominietyTowar(u"Błąd zapisu towaru: "_s + komunikat, true);
+        return false;
+    }
+    for (;;) {
+        try {
+            towar.Zapisz();
+            return true;
+        } catch (const std::exception&) {
+        }
+        if (!EdytujWGlownymWatku(towar) && !PytajCzyPonowic(ZignorowacTowar))
+            break;
+    }
+    ZapiszPominietyTowar(u"Błąd zapisu towaru"_s, true);
+    return false;
+}

@@ -1,0 +1,135 @@
+#include "goods/DmQORAsortyment.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/SilnikBazy.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class AsortymentySilnika : public SilnikBazy
+{
+protected:
+    int Dodaj(const QString& nazwa, int rodzic = -1)
+    {
+        auto a = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, &Wykazy());
+        a->UstawNazwe(nazwa);
+        a->UstawRodzica(rodzic);
+        return a->Zapisz();
+    }
+    // Names of the assortments other than those the database starts with.
+    QStringList Drzewo()
+    {
+        QStringList linie;
+        auto q = Otworz(u"select A.Nazwa, P.Nazwa as Rodzic from Asort A "
+                        "left join Zasob Z on Z.Tabela = 1052 and Z.Id = A.AsId and Z.Typ = 'TREE_PARENT' "
+                        "left join Asort P on Z.Sciezka = "_s +
+                        (Db().Silnik() == TSilnikBazy::SQLite ? u"P.AsId"_s : u"cast(P.AsId as varchar)"_s) +
+                        u" order by A.Nazwa"_s);
+        for (q->First(); !q->GetEof(); q->Next()) {
+            const QString nazwa = q->FieldByName(u"Nazwa"_s).GetAsString();
+            if (!FPoczatkowe.contains(nazwa))
+                linie << q->FieldByName(u"Rodzic"_s).GetAsString() + u">"_s + nazwa;
+        }
+        linie.sort();
+        return linie;
+    }
+    void SetUp() override
+    {
+        SilnikBazy::SetUp();
+        if (IsSkipped())
+            return;
+        auto q = Otworz(u"select Nazwa from Asort"_s);
+        for (q->First(); !q->GetEof(); q->Next())
+            FPoczatkowe << q->FieldByName(u"Nazwa"_s).GetAsString();
+    }
+    QByteArray Eksportuj()
+    {
+        const QString plik = katalog.filePath(u"asortymenty"_s);
+        obsluga.Pliki << plik;
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        EXPECT_TRUE(praca.OtworzPlikEksportuAsortymentow());
+        praca.UruchomEksportAsortymentow();
+        EXPECT_EQ(praca.PodajBladPracy(), QString());
+        return CzytajBajty(plik + u".txt"_s);
+    }
+    TQorAktual::TLiczniki Importuj(const QByteArray& tresc)
+    {
+        const QString plik = katalog.filePath(u"wejscie.txt"_s);
+        ZapiszBajty(plik, tresc);
+        obsluga.Pliki << plik;
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        EXPECT_TRUE(praca.OtworzPlikImportuAsortymentow());
+        praca.UruchomImportAsortymentow();
+        EXPECT_EQ(praca.PodajBladPracy(), QString());
+        return praca.PodajLiczniki();
+    }
+    QStringList FPoczatkowe;
+};
+
+} // namespace
+
+TEST_P(AsortymentySilnika, TheTreeIsExportedDepthFirstAndImportedBackUnchanged)
+{
+    const int a = Dodaj(u"A"_s);
+    const int b = Dodaj(u"B"_s, a);
+    Dodaj(u"C"_s, b);
+    Dodaj(u"D"_s);
+    const QByteArray plik = Eksportuj();
+    EXPECT_TRUE(plik.contains("A\r\nA -> B\r\nB -> C\r\nD\r\n")) << plik.constData();
+    EXPECT_TRUE(QFile(katalog.filePath(u"asortymenty.txt"_s)).permissions().testFlag(QFileDevice::ReadOwner));
+    EXPECT_FALSE(
+        QFile(katalog.filePath(u"asortymenty.txt"_s)).permissions().testFlag(QFileDevice::ReadOther));
+    EXPECT_EQ(obsluga.Linie().filter(u"Ok"_s).size(), 2);
+
+    const QStringList drzewo = Drzewo();
+    const TQorAktual::TLiczniki l = Importuj(plik);
+    EXPECT_EQ(l.DodaneAsortymenty, 0);
+    EXPECT_EQ(l.PoprawioneAsortymenty, 0);
+    EXPECT_EQ(Drzewo(), drzewo);
+}
+
+TEST_P(AsortymentySilnika, AnImportBuildsTheTreeAddingMissingParentsFirst)
+{
+    const TQorAktual::TLiczniki l = Importuj("#1\r\n  b -> C  \r\na -> B\r\nD\r\n\r\nD -> e -> f\r\n");
+    QStringList oczekiwane{u">#1"_s, u">a"_s, u"a>b"_s, u"b>C"_s, u">D"_s, u"D>e -> f"_s};
+    oczekiwane.sort();
+    EXPECT_EQ(Drzewo(), oczekiwane);
+    // b was added at the top and then moved under a.
+    EXPECT_EQ(l.DodaneAsortymenty, 6);
+    EXPECT_EQ(l.PoprawioneAsortymenty, 1);
+    EXPECT_EQ(Dziennik(u"Zmiana rodzica asortymentu \"b\" z \"\" na \"a\""_s).size(), 1);
+}
+
+TEST_P(AsortymentySilnika, AnAssortmentIsNeverPutUnderItsOwnDescendant)
+{
+    const int a = Dodaj(u"A"_s);
+    const int b = Dodaj(u"B"_s, a);
+    Dodaj(u"C"_s, b);
+    const QStringList drzewo = Drzewo();
+    const TQorAktual::TLiczniki l = Importuj("C -> A\r\na -> a\r\n");
+    EXPECT_EQ(l.PoprawioneAsortymenty, 0);
+    EXPECT_EQ(Drzewo(), drzewo);
+    EXPECT_EQ(Dziennik(u"Asortyment \"C\" nie może być rodzicem asortymentu \"A\""_s).size(), 1);
+    EXPECT_EQ(Dziennik(u"Asortyment \"a\" nie może być rodzicem asortymentu \"a\""_s).size(), 1);
+}
+
+TEST_P(AsortymentySilnika, AStoredCycleEndsTheExport)
+{
+    const int a = Dodaj(u"A"_s);
+    const int b = Dodaj(u"B"_s, a);
+    const int c = Dodaj(u"C"_s, b);
+    Dodaj(u"D"_s);
+    // B and C point at each other, as a damaged database may hold them.
+    Baza().ExecSQL(u"update Zasob set Sciezka = :C where Tabela = 1052 and Id = :B"_s,
+                   {{u"C"_s, QString::number(c)}, {u"B"_s, b}});
+    const QByteArray plik = Eksportuj();
+    EXPECT_TRUE(plik.contains("A\r\n")) << plik.constData();
+    EXPECT_TRUE(plik.contains("D\r\n"));
+}
+
+TRELVO_NA_OBU_SILNIKACH(AsortymentySilnika);

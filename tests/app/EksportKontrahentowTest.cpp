@@ -1,0 +1,228 @@
+#include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PlikWlasny.h"
+#include "contractors/DefinicjaPolaczeniaFtp.h"
+#include "contractors/DmQORKontrahent.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/SilnikBazy.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+TEST(UstawSeparatorDziesietny, ACommaSystemCutsTrailingZerosAPointSystemKeepsThem)
+{
+    const struct {
+        const char* wartosc;
+        const char* przecinek;
+        const char* kropka;
+    } przypadki[] = {{"12.5", "12,5", "12.500000"},
+                     {"3", "3,0", "3.000000"},
+                     {"0", "0,0", "0.000000"},
+                     {"-1.25", "-1,25", "-1.250000"},
+                     {"0.0125", "0,0125", "0.012500"}};
+    const QLocale przed;
+    for (const auto& p : przypadki) {
+        const Currency v = *Currency::FromString(QString::fromLatin1(p.wartosc));
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        EXPECT_EQ(PlikWlasny::Real(v), QString::fromLatin1(p.przecinek));
+        EXPECT_EQ(PlikWlasny::Stala(v, 2), v.ToString(2));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(PlikWlasny::Real(v), QString::fromLatin1(p.kropka));
+    }
+    QLocale::setDefault(przed);
+}
+
+namespace
+{
+
+class EksportKontrahentow : public SilnikBazy
+{
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(FLocale);
+        SilnikBazy::TearDown();
+    }
+
+    TDmQORWDBase::TModul<TDmQORKontrahent> Nowy(const QString& nazwa, const QString& nip)
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+        k->UstawNazwa(nazwa);
+        k->UstawNIP(nip);
+        k->UstawOdbiorca(true);
+        k->UstawAktywny(true);
+        return k;
+    }
+
+    // Three contractors: a full one, a bare one and an inactive supplier.
+    void Zasiej()
+    {
+        const int kraj = Wstaw(u"Kraj"_s, {{u"Kod"_s, u"PL"_s}, {u"Nazwa"_s, u"Polska"_s}});
+        auto platnik = Nowy(u"Płatnik SA"_s, u"999-000-11-22"_s);
+        const int platnikId = platnik->Zapisz();
+
+        auto k = Nowy(u"Hurtownia \"Ząb\""_s, u"PL 526-10-40-828"_s);
+        k->UstawSkrot(u"Ząb"_s);
+        k->UstawUlica(u"Polna"_s);
+        k->UstawKod(u"00-950"_s);
+        k->UstawMiasto(u"Łódź"_s);
+        k->UstawWojewodztwo(u"łódzkie"_s);
+        k->UstawDostawca(true);
+        k->UstawRabatDost(*Currency::FromString(u"0.05"_s));
+        k->UstawMaxKredyt(Currency::FromInt(1500));
+        k->UstawKontrKrajId(kraj);
+        k->UstawOpis(102, u"2;6"_s);
+        k->UstawOpis(77, u"4"_s);
+        k->UstawOpis(61, u"1"_s);
+        k->UstawOpis(62, u"0"_s);
+        k->UstawPoleAdresu(0, 1, u"Magazyn"_s);
+        k->UstawOpis(1,
+                     ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, true, 5000, u"tajne"_s, u"jan"_s));
+        k->DodajOsobeKontaktowa(u"Anna"_s);
+        k->DodajOsobeKontaktowa(u"Piotr"_s);
+        k->Pole(TDmQORKontrahent::kRezerwa1).SetAsString(u"ZakPrzedRb;ZakPoRb;SprzBrutto;PozSpHurt"_s);
+        const int id = k->Zapisz();
+        Praca().DodajPowiazaniePlatnika(id, platnikId, u'O');
+        const int konto = Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, id}, {u"Stan"_s, u"12.5"_s}});
+        Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, konto},
+                              {u"KodKarty"_s, u"211533"_s},
+                              {u"WaznaOd"_s, u"2009-09-24 00:00:00"_s},
+                              {u"TypKarty"_s, 1},
+                              {u"Posiadacz"_s, u"Anna"_s}});
+
+        Nowy(u"Goły"_s, QString())->Zapisz();
+        auto nieaktywny = Nowy(u"Dawny"_s, u"111"_s);
+        nieaktywny->UstawAktywny(false);
+        nieaktywny->Zapisz();
+    }
+
+    QByteArray Eksportuj()
+    {
+        const QString plik = katalog.filePath(u"kontr_%1.txt"_s.arg(++FNumer));
+        obsluga.Pliki << plik;
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        EXPECT_TRUE(praca.OtworzPlikEksportuKontrahentow());
+        praca.UruchomEksport(2);
+        EXPECT_EQ(praca.PodajBladPracy(), QString());
+        return CzytajBajty(plik);
+    }
+
+    // The data lines read back into the 115 slots of the contractor reader.
+    std::vector<QStringList> Odczytaj(const QByteArray& plik)
+    {
+        TQorAktual czytnik(nullptr, nullptr, obsluga, opcje);
+        czytnik.UstawUkladImportu(2, {}, {}, false, {});
+        std::vector<QStringList> linie;
+        QList<QByteArray> surowe = plik.split('\n');
+        surowe.removeLast();
+        for (qsizetype i = 1; i < surowe.size(); ++i) {
+            czytnik.RozbijLinieNaPola(TKodowanieTekstu::Dekoduj(surowe[i].chopped(1), 0));
+            QStringList pola;
+            for (int kod = 0; kod < 115; ++kod)
+                pola << czytnik.PodajPole(kod);
+            linie.push_back(pola);
+        }
+        return linie;
+    }
+
+    static QByteArray Wzor(const QString& nazwa)
+    {
+        return CzytajBajty(QStringLiteral(TRELVO_TEST_DATA "/eksport/") + nazwa);
+    }
+
+    QLocale FLocale;
+    int FNumer = 0;
+};
+
+} // namespace
+
+TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
+{
+    Zasiej();
+    for (const auto& [locale, wzor] :
+         {std::pair{QLocale(QLocale::Polish, QLocale::Poland), u"kontrahenci_przecinek.txt"_s},
+          std::pair{QLocale(QLocale::English, QLocale::UnitedStates), u"kontrahenci_kropka.txt"_s}}) {
+        QLocale::setDefault(locale);
+        const QByteArray plik = Eksportuj();
+        if (qEnvironmentVariableIsSet("TRELVO_ZAPISZ_WZORY"))
+            ZapiszBajty(QStringLiteral(TRELVO_TEST_DATA "/eksport/") + wzor, plik);
+        EXPECT_EQ(plik, Wzor(wzor)) << plik.constData();
+
+        const QList<QByteArray> linie = plik.split('\n');
+        EXPECT_EQ(linie.first().count('\t'), 114);
+        EXPECT_TRUE(linie.first().startsWith("Nazwa\tNIP\t"));
+        std::map<QString, QStringList> pola;
+        for (const QStringList& p : Odczytaj(plik))
+            pola[p[0]] = p;
+        ASSERT_EQ(pola.size(), 4u);
+        const QStringList& z = pola[u"Hurtownia \"Ząb\""_s];
+        EXPECT_EQ(z[0], u"Hurtownia \"Ząb\""_s);
+        EXPECT_EQ(z[27], u"1"_s);
+        EXPECT_EQ(z[40], u"2"_s);
+        EXPECT_EQ(z[41], u"1"_s);
+        EXPECT_EQ(z[42], u"6m"_s);
+        EXPECT_EQ(z[43], u"(-1|12.500);(211533|20090924|0|0|1|Anna||)"_s);
+        EXPECT_EQ(z[45], u"(Anna|Piotr)"_s);
+        EXPECT_EQ(z[47], u"ftp.example.pl"_s);
+        EXPECT_EQ(z[48], u"jan"_s);
+        EXPECT_EQ(z[49], u"tajne"_s);
+        EXPECT_EQ(z[65], u"Polska"_s);
+        EXPECT_EQ(z[88], u"Faktura Sprzedaży"_s);
+        EXPECT_TRUE(z[89].startsWith(u"1;(Magazyn|"_s));
+        EXPECT_EQ(z[94], u"999-000-11-22"_s);
+        const bool przecinek = locale.decimalPoint() == u","_s;
+        EXPECT_EQ(z[31], przecinek ? u"5,0"_s : u"5.000000"_s);
+        EXPECT_EQ(z[38], przecinek ? u"1500,0"_s : u"1500.000000"_s);
+        const QStringList& g = pola[u"Goły"_s];
+        EXPECT_EQ(QStringList(g.mid(27, 4)), (QStringList{u"2"_s, u"2"_s, u"2"_s, u"2"_s}));
+        EXPECT_EQ(g[52], u"-1"_s);
+        EXPECT_EQ(g[55], u"10000"_s);
+        EXPECT_EQ(g[102], u"1"_s);
+        EXPECT_EQ(g[104], u"1"_s);
+        EXPECT_EQ(g[91], u"1"_s);
+        for (int kod : {42, 43, 44, 45, 89, 95, 96, 113})
+            EXPECT_EQ(g[kod], QString()) << kod;
+    }
+    // Passwords travel in the file, so it is its owner's alone, and never reach the log.
+    const QFile plik(katalog.filePath(u"kontr_1.txt"_s));
+    EXPECT_FALSE(plik.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    EXPECT_TRUE(Dziennik(u"tajne"_s).isEmpty());
+}
+
+TEST_P(EksportKontrahentow, TheChoiceStepsPickContractors)
+{
+    Zasiej();
+    auto nazwy = [&] {
+        QStringList wynik;
+        for (const QStringList& p : Odczytaj(Eksportuj()))
+            wynik << p[0];
+        wynik.sort();
+        return wynik;
+    };
+    opcje.RBKontrahenciAktywniEksp = true;
+    EXPECT_EQ(nazwy(), (QStringList{u"Goły"_s, u"Hurtownia \"Ząb\""_s, u"Płatnik SA"_s}));
+    opcje.RBKontrahenciAktywniEksp = false;
+    opcje.UstawOpcje(u"ParGdyNieZnamyNIPu"_s, u"0"_s);
+    EXPECT_EQ(nazwy(), (QStringList{u"Dawny"_s, u"Hurtownia \"Ząb\""_s, u"Płatnik SA"_s}));
+    opcje.UstawOpcje(u"ParGdyKontaktyTymczasowe"_s, u"0"_s);
+    EXPECT_EQ(nazwy(), QStringList{u"Hurtownia \"Ząb\""_s});
+    for (const QString& klucz :
+         {u"ParGdyOdbiorca"_s, u"ParGdyDostawca"_s, u"ParGdyProducent"_s, u"ParGdySklep"_s, u"ParGdyStaly"_s})
+        opcje.UstawOpcje(klucz, u"0"_s);
+    EXPECT_EQ(nazwy(), QStringList());
+}
+
+TEST_P(EksportKontrahentow, ABreakInsideATextBecomesABlankAndIsLogged)
+{
+    auto k = Nowy(u"Dwa\twiersze\r\nnazwy"_s, u"1"_s);
+    k->Zapisz();
+    const QByteArray plik = Eksportuj();
+    EXPECT_EQ(plik.count("\r\n"), 2);
+    EXPECT_TRUE(plik.contains("\r\nDwa wiersze  nazwy\t1\t"));
+    EXPECT_EQ(Dziennik(u"Znaki tabulacji i końca wiersza"_s).size(), 1);
+}
+
+TRELVO_NA_OBU_SILNIKACH(EksportKontrahentow);

@@ -1,0 +1,164 @@
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/SilnikBazy.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class KrokiSql : public SilnikBazy
+{
+protected:
+    void Stan(int towId, int magId, const char* stan)
+    {
+        Wstaw(u"Istw"_s,
+              {{u"TowId"_s, towId}, {u"MagId"_s, magId}, {u"StanMag"_s, QString::fromLatin1(stan)}}, false);
+    }
+    QString StanMag(int towId, int magId)
+    {
+        return Currency::FromString(Tekst(u"select StanMag from Istw where TowId = :T and MagId = :M"_s,
+                                          {{u"T"_s, towId}, {u"M"_s, magId}}))
+            .value_or(Currency::FromInt(-1))
+            .ToShortString();
+    }
+    int Kontrahent(const QString& nip)
+    {
+        return Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"K "_s + nip}, {u"NIP"_s, nip}});
+    }
+};
+
+} // namespace
+
+TEST_P(KrokiSql, StockLevelsFollowTheSummingMode)
+{
+    // Stored 5, then two records of the goods and warehouse with 5 and 3.
+    const struct {
+        int tryb;
+        const char* wynik;
+        bool pierwszaZmiana;
+    } przypadki[] = {{0, "3", false}, {1, "8", false}, {2, "13", true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tryb);
+        opcje.UstawOpcje(u"ParSumowanieStanow"_s, QString::number(p.tryb));
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        const int towId = 100 + p.tryb;
+        Stan(towId, 1, "5");
+        EXPECT_EQ(praca.UstawStanMagazynowy(towId, 1, Currency::FromInt(5)), p.pierwszaZmiana);
+        EXPECT_TRUE(praca.UstawStanMagazynowy(towId, 1, Currency::FromInt(3)));
+        EXPECT_EQ(StanMag(towId, 1), QString::fromLatin1(p.wynik));
+    }
+}
+
+TEST_P(KrokiSql, SummingOverTheFileCountsEachWarehouseOfAGoodsItemApart)
+{
+    opcje.UstawOpcje(u"ParSumowanieStanow"_s, u"1"_s);
+    Stan(7, 1, "10");
+    Stan(7, 2, "10");
+    // One record lists both warehouses, a second one adds to both.
+    Praca().UstawStanMagazynowy(7, 1, Currency::FromInt(2));
+    Praca().UstawStanMagazynowy(7, 2, Currency::FromInt(4));
+    Praca().UstawStanMagazynowy(7, 1, Currency::FromInt(1));
+    Praca().UstawStanMagazynowy(7, 2, Currency::FromInt(1));
+    EXPECT_EQ(StanMag(7, 1), u"3"_s);
+    EXPECT_EQ(StanMag(7, 2), u"5"_s);
+}
+
+TEST_P(KrokiSql, AnEqualLevelWritesNothing)
+{
+    Stan(8, 1, "5");
+    Wstaw(u"Istw"_s, {{u"TowId"_s, 8}, {u"MagId"_s, 2}, {u"StanMin"_s, 2}}, false);
+    EXPECT_FALSE(Praca().UstawStanMagazynowy(8, 1, Currency::FromInt(5)));
+    EXPECT_FALSE(Praca().UstawStanMinMax(8, 2, false, Currency::FromInt(2)));
+    EXPECT_TRUE(Praca().UstawStanMinMax(8, 2, true, Currency::FromInt(9)));
+    EXPECT_EQ(Liczba(u"select StanMax from Istw where TowId = 8 and MagId = 2"_s), 9);
+}
+
+TEST_P(KrokiSql, AMainCodeIsFoundBeforeAnExtraCode)
+{
+    const int a = Wstaw(u"Towar"_s, {{u"Kod"_s, u"111"_s}, {u"Nazwa"_s, u"A"_s}});
+    const int b = Wstaw(u"Towar"_s, {{u"Kod"_s, u"900"_s}, {u"Nazwa"_s, u"B"_s}});
+    Wstaw(u"KodDod"_s, {{u"TowId"_s, b}, {u"Kod"_s, u"111"_s}}, false);
+    Wstaw(u"KodDod"_s, {{u"TowId"_s, b}, {u"Kod"_s, u"222"_s}}, false);
+    int id = -1;
+    QString glowny;
+    EXPECT_EQ(Praca().ZnajdzTowarPoKodzie(u"111"_s, id, glowny), 1);
+    EXPECT_EQ(id, a);
+    EXPECT_EQ(glowny, u"111"_s);
+    EXPECT_EQ(Praca().ZnajdzTowarPoKodzie(u"222"_s, id, glowny), 2);
+    EXPECT_EQ(id, b);
+    EXPECT_EQ(glowny, u"900"_s);
+    EXPECT_EQ(Praca().ZnajdzTowarPoKodzie(u"333"_s, id, glowny), 0);
+}
+
+TEST_P(KrokiSql, NotesRowsAreReplacedAndKeepTheirText)
+{
+    const QString tekst = u"Chleb 'Wiejski'; drop table Towar"_s;
+    Praca().ZapiszNotatkeTowaru(5, u"stary"_s, 135);
+    Praca().ZapiszNotatkeTowaru(5, tekst, 135);
+    EXPECT_EQ(Praca().PodajNotatkeTowaru(5, 135), tekst);
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where TowId = 5"_s), 1);
+    EXPECT_EQ(Praca().PodajNotatkeTowaru(5, 136), QString());
+}
+
+TEST_P(KrokiSql, TillRowsCountUnlessMarkedMinusOne)
+{
+    Wstaw(u"KasTow"_s, {{u"KasaId"_s, 1}, {u"TowId"_s, 3}, {u"FlagaExp"_s, -1}}, false);
+    EXPECT_FALSE(Praca().CzyTowarWyslanyNaKase(3));
+    Wstaw(u"KasTow"_s, {{u"KasaId"_s, 2}, {u"TowId"_s, 3}, {u"FlagaExp"_s, 0}}, false);
+    EXPECT_TRUE(Praca().CzyTowarWyslanyNaKase(3));
+}
+
+TEST_P(KrokiSql, PayerLinksOfBothKindsLiveSideBySide)
+{
+    const int k = Kontrahent(u"111"_s);
+    const int odbiorca = Kontrahent(u"222"_s);
+    const int platnikO = Kontrahent(u"PL 333"_s);
+    const int platnikD = Kontrahent(QString());
+    TQorAktual& p = Praca();
+    p.DodajPowiazaniePlatnika(k, platnikO, u'O');
+    p.DodajPowiazaniePlatnika(odbiorca, platnikO, u'O');
+    p.DodajPowiazaniePlatnika(k, platnikD, u'D');
+    int id = -1;
+    ASSERT_TRUE(p.PodajPlatnika(k, u'O', id));
+    EXPECT_EQ(id, platnikO);
+    ASSERT_TRUE(p.PodajPlatnika(k, u'D', id));
+    EXPECT_EQ(id, platnikD);
+    EXPECT_EQ(p.PodajNIPPlatnika(k, 2), u"PL 333"_s);
+    EXPECT_EQ(p.PodajNIPPlatnika(k, 1), QString());
+    EXPECT_EQ(p.PodajNIPyKontrahentowPlatnika(platnikO, u'O'), (QStringList{u"111"_s, u"222"_s}));
+    TMacSetOfIntegers kontrahenci;
+    p.PodajKontrahentowPlatnika(kontrahenci, platnikO, u'O');
+    EXPECT_EQ(kontrahenci.GetCount(), 2);
+    p.UsunPowiazaniePlatnika(u'O', platnikO, k);
+    EXPECT_FALSE(p.PodajPlatnika(k, u'O', id));
+    EXPECT_TRUE(p.PodajPlatnika(k, u'D', id));
+
+    Wstaw(u"Zasob"_s, {{u"Tabela"_s, 1096}, {u"Id"_s, odbiorca + 100}, {u"Typ"_s, u"O"_s}});
+    EXPECT_TRUE(p.PodajPlatnika(odbiorca + 100, u'O', id));
+    EXPECT_EQ(id, -1);
+}
+
+TEST_P(KrokiSql, ANewLoyaltyAccountIsLinkedToTheCardsOldOne)
+{
+    const int stare = Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, 1}});
+    Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, stare}, {u"KodKarty"_s, u"12'3"_s}});
+    Praca().PowiazKontoLojalnosciowe(u"12'3"_s, 50);
+    Praca().PowiazKontoLojalnosciowe(u"12'3"_s, 50);
+    Praca().PowiazKontoLojalnosciowe(u"999"_s, 51);
+    EXPECT_EQ(Liczba(u"select count(*) from PowKontLoj"_s), 1);
+    EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj where NoweKontoId = 50"_s), stare);
+}
+
+TEST_P(KrokiSql, APersonTypeExistsOrNot)
+{
+    const int typ = Wstaw(u"TypOs"_s, {{u"Nazwa"_s, u"Klient"_s}});
+    EXPECT_TRUE(Praca().CzyIstniejeTypOsoby(typ));
+    EXPECT_FALSE(Praca().CzyIstniejeTypOsoby(typ + 1));
+    TQorAktual bezBazy(nullptr, nullptr, obsluga, opcje);
+    EXPECT_FALSE(bezBazy.CzyIstniejeTypOsoby(typ));
+}
+
+TRELVO_NA_OBU_SILNIKACH(KrokiSql);
