@@ -233,6 +233,8 @@ void TDmQORTowar::Aktualizuj(int id)
     ZapiszDodatki(id, false);
     ZapiszWartosci(id, false);
     ZapiszIntParam(id, false);
+    ZapiszDostawcow(id, false);
+    ZapiszOdbiorcow(id, false);
     if (skladnikiZestawu)
         baza.ExecSQLWKolejce(u"update SkladnikWzorca set Zmiana = getdate() where TowIdWzorca = :TowId"_s,
                              {{u"TowId"_s, id}});

@@ -118,6 +118,8 @@ int TDmQORTowar::Dodaj()
     ZapiszStany(id, true);
     ZapiszDodatki(id, true);
     ZapiszWartosci(id, true);
+    ZapiszDostawcow(id, true);
+    ZapiszOdbiorcow(id, true);
     ZapiszIntParam(id, true);
     if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
         bufor->WczytajTowar(id, TDateTime());
@@ -305,7 +307,8 @@ void TDmQORTowar::ZapiszIntParam(int id, bool nowy)
         return;
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (!nowy)
-        baza.ExecSQLWKolejce(u"delete from TowIntParam where TowId = :TowId"_s, {{u"TowId"_s, id}});
+        // Only the meanings the record reads: rows under other codes belong to others and stay.
+        baza.ExecSQLWKolejce(u"delete from TowIntParam where TowId = :TowId and Znaczenie <= 9"_s, {{u"TowId"_s, id}});
     TMPrzegladanieDanych przegladanie(*QIntParam);
     for (QIntParam->First(); !QIntParam->GetEof(); QIntParam->Next()) {
         if (QIntParam->FieldByName(u"Param"_s).GetAsInteger() == 0)
