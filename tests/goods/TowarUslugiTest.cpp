@@ -1,6 +1,10 @@
 #include "tests/goods/TowarTest.h"
 
 #include "contractors/DmQORListaKontrahentow.h"
+#include "framework/OknoEdycjiElementu.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORJednostka.h"
+#include "goods/DmQORKategoria.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QLocale>
@@ -436,4 +440,73 @@ TEST_P(TowarUslugiTest, DostawcyIOdbiorcyTowaru)
     // The recipient with a fixed price keeps its link.
     EXPECT_EQ(Liczba(u"select KontrId from Odbiorca where TowId = :T"_s, {{u"T"_s, id}}), zCena);
     EXPECT_EQ(Liczba(u"select count(*) from Odbiorca where TowId = :T"_s, {{u"T"_s, id}}), 1);
+}
+
+namespace
+{
+
+// The user of an edit window: OK saves the record, Cancel leaves it.
+class OknoUzytkownika : public TOknoEdycjiElementu
+{
+public:
+    OknoUzytkownika(TDmQORElement& element, bool ok) : Element(element), Ok(ok) {}
+    void UstawBezZapisu(bool) override {}
+    void WczytajUstawienia() override {}
+    void ZapiszUstawienia() override {}
+    void DostosujWszystkieKontrolki() override {}
+    bool CzyMoznaEdytowac() override { return true; }
+    int ShowModal() override
+    {
+        if (!Ok)
+            return 2;
+        Element.Zapisz();
+        return 1;
+    }
+
+private:
+    TDmQORElement& Element;
+    bool Ok;
+};
+
+template <class T> struct OknoTestowe {
+    explicit OknoTestowe(bool& ok)
+    {
+        TDmQORElement::ZarejestrujFormularz<T>(
+            [&ok](TDmQORElement& e) { return std::make_unique<OknoUzytkownika>(e, ok); });
+    }
+    ~OknoTestowe() { TDmQORElement::ZarejestrujFormularz<T>({}); }
+};
+
+} // namespace
+
+TEST_P(TowarUslugiTest, NowaJednostkaIKategoriaZOknaTowaru)
+{
+    bool ok = false;
+    OknoTestowe<TDmQORJednostka> oknoJednostki(ok);
+    OknoTestowe<TDmQORKategoria> oknoKategorii(ok);
+    QStringList zdarzenia;
+    T().PrzedNowaJednostka = [&](TDmQORTowar&, TDmQORJednostka& j) {
+        j.UstawNazwe(u"kg"_s);
+        zdarzenia << u"przed"_s;
+    };
+    T().PoNowejJednostce = [&](TDmQORTowar&, TDmQORJednostka&) { zdarzenia << u"po"_s; };
+    EXPECT_FALSE(T().DodajNowaJednostke());
+    EXPECT_EQ(T().PodajJMId(), JMId);
+    ok = true;
+    EXPECT_TRUE(T().DodajNowaJednostke());
+    EXPECT_EQ(T().PodajNazweJednostki(), u"kg"_s);
+    EXPECT_EQ(zdarzenia, (QStringList{u"przed"_s, u"przed"_s, u"po"_s}));
+
+    Parametr(u"PrzydzialKategoriiDoAsortymentow"_s, u"1"_s);
+    int numer = 0;
+    T().PrzedNowaKategoria = [&numer](TDmQORTowar&, TDmQORKategoria& k) { k.UstawNazwe(u"Soki %1"_s.arg(++numer)); };
+    EXPECT_TRUE(T().DodajNowaKategorie(false));
+    EXPECT_EQ(T().PodajKatId(), -1);
+    EXPECT_TRUE(T().DodajNowaKategorie(true));
+    const int katId = T().PodajKatId();
+    EXPECT_EQ(Tekst(u"select Nazwa from Kategoria where KatId = :K"_s, {{u"K"_s, katId}}), u"Soki 2"_s);
+    // The assortment now lists the new category among those it allows.
+    auto asortyment = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, &Wykazy());
+    asortyment->Wczytaj(AsId);
+    EXPECT_TRUE(asortyment->PodajPrzydzialKategorii()->CzyDozwolona(katId));
 }
