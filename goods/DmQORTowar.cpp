@@ -195,6 +195,7 @@ void TDmQORTowar::PrzygotujZapytanie(int id)
 
 void TDmQORTowar::PrzedZamknieciem()
 {
+    ResetujAtrybutyNotatek(false);
     FDostawcy.reset();
     FOdbiorcy.reset();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()})
@@ -205,6 +206,7 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
 {
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
+    ResetujAtrybutyNotatek(nowy);
     FDostawcy.reset();
     FOdbiorcy.reset();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()}) {

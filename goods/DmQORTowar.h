@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TDmQORArtykul;
 class TDmQORAsortyment;
@@ -335,6 +336,48 @@ public:
     void QCKUCacheCurrentValue(TKMQuery& q);
     void QCKUCompareCurrentValue(TKMQuery& q, int& wynik);
 
+    // --- attributes kept in numbered notes rows: each read on first use (nothing for a new goods item) and
+    // written back by the save only when read or set ---
+    void WczytajKoszty();
+    Currency PodajKosztTransportu();
+    void UstawKosztTransportu(Currency v);
+    Currency PodajKosztPrzechowywania();
+    void UstawKosztPrzechowywania(Currency v);
+    Currency PodajKosztyInne();
+    void UstawKosztyInne(Currency v);
+    bool CzyDanieNaWage();
+    void UstawDanieNaWage(bool v);
+    bool CzyPodlegaOO();
+    void UstawPodlegaOO(bool v);
+    bool CzyPodlegaMPP();
+    void UstawPodlegaMPP(bool v);
+    bool CzyPytacOWyslanieNaDrukarki();
+    void UstawPytacOWyslanieNaDrukarki(bool v);
+    bool CzyAktywnyWSklepieInt();
+    void UstawAktywnyWSklepieInt(bool v);
+    bool CzyKodGlownyJakoEANSklepInt();
+    void UstawKodGlownyJakoEANSklepInt(bool v);
+    // The two numbers are clamped by their setters (0-100, 0-5), which change only the value held: the
+    // windows read them first.
+    int PodajSerwisGastro();
+    void UstawSerwisGastro(int v);
+    int PodajKolejnoscWydruku();
+    void UstawKolejnoscWydruku(int v);
+    QString PodajUwagiDoDostaw();
+    void UstawUwagiDoDostaw(const QString& v);
+    QString PodajZdjecie();
+    void UstawZdjecie(const QString& v);
+    QString PodajNazweSklepInter();
+    void UstawNazweSklepInter(const QString& v);
+    TDateTime PodajWyprzedazDo();
+    void UstawWyprzedazDo(TDateTime v);
+    // 0 none, 1 unverified, 2 verified; after OznaczZweryfikowany every save writes a new time stamp.
+    int PodajStanWeryfikacji();
+    void OznaczZweryfikowany();
+    void WczytajStalaCeneZestawu();
+    bool CzyStalaCenaZestawu();
+    void OdswiezStalaCeneZestawu();
+
     // --- names from the dictionaries; "<błąd odczytu>" (precision 3) when the entry cannot be read ---
     QString PodajNazweAsortymentu();
     QString PodajNazweArtykulu();
@@ -425,6 +468,28 @@ private:
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;
 
+    template <class T> struct TAtrybut {
+        T Wartosc{};
+        bool Wczytany = false;
+    };
+    struct TAtrybutyNotatek {
+        TAtrybut<std::array<Currency, 3>> Koszty;
+        TAtrybut<bool> DanieNaWage, PodlegaOO, PodlegaMPP, PytacODrukarki, KodGlownyJakoEAN, StalaCenaZestawu;
+        TAtrybut<bool> AktywnyWSklepieInt{true, false};
+        TAtrybut<int> SerwisGastro, KolejnoscWydruku, Weryfikacja;
+        TAtrybut<int> Wiersz136{-1, false};
+        TAtrybut<QString> UwagiDoDostaw, Zdjecie, NazwaSklepInter;
+        TAtrybut<TDateTime> WyprzedazDo;
+        bool StempelWeryfikacji = false;
+    };
+    // The cached value, read from its row once; a new goods item reads nothing.
+    template <class T, class F> T& Atrybut(TAtrybut<T>& a, int kolejnosc, F zTekstu);
+    std::optional<QString> CzytajWierszNotatek(int kolejnosc);
+    // Resets the cache; a new goods item starts with its groups read.
+    void ResetujAtrybutyNotatek(bool nowy);
+    void ZapiszAtrybutyNotatek(int id, bool nowy);
+    // Deletes the row when asked, then inserts the text when one is given.
+    void ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const std::optional<QVariant>& tekst);
     struct TPoleceniaCentrali {
         QString SpecjalneBlokady;
         bool KodyEAN = true;
@@ -438,13 +503,14 @@ private:
     TDmQORJednostka& Jednostka();
     TDmQORMarzownik& Marzownik(int rodzaj);
     Currency ZaokraglijCene(int rodzaj, Currency cena, Currency cenaZak);
-    // The costs kept in notes rows join here; none while they are not kept.
+    // Transport, storage and other costs.
     Currency PodajKosztyDodatkowe();
     // The notes text joins here; a text never loaded writes nothing.
     void ZapiszTekstNotatek(int id);
 
     std::array<TMField*, LiczbaKolumn> FPola{};
     TPoleceniaCentrali FPolecenia;
+    TAtrybutyNotatek FNotatki;
     QString FCKUBiezacy;
     TDmQORWDBase::TModul<TDmQORJednostka> FJednostka;
     TDmQORWDBase::TModul<TDmQORAsortyment> FAsortyment;

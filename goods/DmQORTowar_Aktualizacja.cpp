@@ -222,6 +222,7 @@ void TDmQORTowar::Aktualizuj(int id)
     // The dependent rows.
     OznaczProducenta();
     ZapiszOpakowanie(id, false);
+    ZapiszAtrybutyNotatek(id, false);
     ZapiszNotatkiKolumn(id, false);
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
     ZapiszStany(id, false);

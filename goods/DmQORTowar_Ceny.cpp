@@ -22,11 +22,6 @@ Currency TDmQORTowar::ZaokraglijCene(int rodzaj, Currency cena, Currency cenaZak
     return Marzownik(rodzaj).ZaokraglijCene(PodajStawke(), cena, cenaZak);
 }
 
-Currency TDmQORTowar::PodajKosztyDodatkowe()
-{
-    return Currency();
-}
-
 Currency TDmQORTowar::PodajCeneZakZKosztami()
 {
     return PodajCeneEw() + PodajKosztyDodatkowe();

@@ -113,6 +113,7 @@ int TDmQORTowar::Dodaj()
                              {{u"PrefPLU"_s, PodajPrefPLU()}, {u"TowId"_s, id}});
     }
     ZapiszOpakowanie(id, true);
+    ZapiszAtrybutyNotatek(id, true);
     ZapiszNotatkiKolumn(id, true);
     DodajKodyDod(id);
     ZapiszStany(id, true);
@@ -173,17 +174,20 @@ void TDmQORTowar::ZapiszNotatkiKolumn(int id, bool nowy)
     for (const auto& [kolumna, kolejnosc] : notatki) {
         const TMField& pole = Pole(kolumna);
         const QString tekst = pole.GetAsString().left(255);
-        if (nowy) {
-            if (tekst.isEmpty())
-                continue;
-        } else {
-            if (pole.GetAsString() == pole.GetPreviousString())
-                continue;
-            baza.ExecSQLWKolejce(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
-                                 {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}});
-        }
-        baza.ExecSQLWKolejce(WstawNotatke, {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}, {u"Tekst"_s, tekst}});
+        if (nowy ? tekst.isEmpty() : pole.GetAsString() == pole.GetPreviousString())
+            continue;
+        ZapiszWierszNotatek(id, kolejnosc, !nowy, tekst);
     }
+}
+
+void TDmQORTowar::ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const std::optional<QVariant>& tekst)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    if (usun)
+        baza.ExecSQLWKolejce(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
+                             {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}});
+    if (tekst)
+        baza.ExecSQLWKolejce(WstawNotatke, {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}, {u"Tekst"_s, *tekst}});
 }
 
 void TDmQORTowar::WstawKodDod(int id, int kolejnosc)
