@@ -1,0 +1,135 @@
+#include "tests/goods/TowarTest.h"
+
+#include "platform/korvel/dtTools.h"
+
+#include <functional>
+
+// Goods attributes kept in numbered notes rows.
+class TowarNotatkiTest : public TowarTest
+{
+protected:
+    void Wiersz(int id, int kolejnosc, const QString& tekst)
+    {
+        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, :K, :X, 0)"_s,
+                       {{u"T"_s, id}, {u"K"_s, kolejnosc}, {u"X"_s, tekst}});
+    }
+    // The goods' notes rows as "row=text", in row order.
+    QStringList Wiersze(int id)
+    {
+        auto q = Otworz(u"select Kolejnosc, Tekst from Notatki where TowId = :T order by Kolejnosc"_s, {{u"T"_s, id}});
+        QStringList wynik;
+        for (q->First(); !q->GetEof(); q->Next())
+            wynik << QString::number(q->FieldByName(u"Kolejnosc"_s).GetAsInteger()) + u"="_s +
+                         q->FieldByName(u"Tekst"_s).GetAsString();
+        return wynik;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(TowarNotatkiTest);
+
+TEST_P(TowarNotatkiTest, NowyTowarZapisujeTylkoDomyslneWiersze)
+{
+    const int zwykly = Zapisany(u"901"_s);
+    EXPECT_EQ(Wiersze(zwykly), QStringList{u"136=0"_s});
+    const int wSklepie = Zapisany(u"902"_s, [](TDmQORTowar& t) { t.UstawWysylacNaSklepInternetowy(true); });
+    EXPECT_EQ(Wiersze(wSklepie), (QStringList{u"136=0"_s, u"138=1"_s}));
+}
+
+TEST_P(TowarNotatkiTest, OdczytWierszy)
+{
+    struct Przypadek {
+        int kolejnosc;
+        QString tekst;
+        std::function<QString(TDmQORTowar&)> odczyt;
+        QString wynik;
+    };
+    const auto weryfikacja = [](TDmQORTowar& t) { return QString::number(t.PodajStanWeryfikacji()); };
+    const auto stalaCena = [](TDmQORTowar& t) { return QString::number(t.CzyStalaCenaZestawu()); };
+    const Przypadek przypadki[] = {
+        {143, u"1"_s, weryfikacja, u"1"_s},
+        {143, u"20240131130509"_s, weryfikacja, u"2"_s},
+        {143, u"2024"_s, weryfikacja, u"0"_s},
+        {143, u"1a"_s, weryfikacja, u"0"_s},
+        {131, u"1;1"_s, stalaCena, u"1"_s},
+        {131, u"1;0"_s, stalaCena, u"0"_s},
+        {131, u"0;1"_s, stalaCena, u"0"_s},
+        {131, u"1"_s, stalaCena, u"0"_s},
+        {130, u" 1 "_s, [](TDmQORTowar& t) { return QString::number(t.CzyDanieNaWage()); }, u"1"_s},
+        {140, u"x"_s, [](TDmQORTowar& t) { return QString::number(t.CzyPodlegaMPP()); }, u"0"_s},
+        {28, u"150"_s, [](TDmQORTowar& t) { return QString::number(t.PodajSerwisGastro()); }, u"150"_s},
+        {25, u"1.5"_s, [](TDmQORTowar& t) { return t.PodajKosztPrzechowywania().ToString(4); }, u"1.5000"_s},
+        {1, u"  pod rampą  "_s, [](TDmQORTowar& t) { return t.PodajUwagiDoDostaw(); }, u"pod rampą"_s},
+        {137, u"20250301"_s,
+         [](TDmQORTowar& t) { return TdtTools::ToString(t.PodajWyprzedazDo(), TdtTools::dtfCompact); },
+         u"20250301000000"_s},
+    };
+    const int id = Zapisany(u"903"_s);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE((QString::number(p.kolejnosc) + u" "_s + p.tekst).toStdString());
+        Baza().ExecSQL(u"delete from Notatki where TowId = :T"_s, {{u"T"_s, id}});
+        Wiersz(id, p.kolejnosc, p.tekst);
+        T().Wczytaj(id);
+        EXPECT_EQ(p.odczyt(T()), p.wynik);
+    }
+}
+
+TEST_P(TowarNotatkiTest, ZapisTylkoOdczytanychIUstawionych)
+{
+    const int id = Zapisany(u"904"_s);
+    Baza().ExecSQL(u"delete from Notatki where TowId = :T"_s, {{u"T"_s, id}});
+    Wiersz(id, 135, u"Nazwa w sklepie"_s);
+    Wiersz(id, 138, u"1"_s);
+    Wiersz(id, 28, u"150"_s);
+    Wiersz(id, 137, u"20250301"_s);
+
+    // Untouched groups keep their rows; an unchanged read writes them back as they were.
+    T().Wczytaj(id);
+    T().UstawNazwe(u"Inna"_s);
+    T().Zapisz();
+    EXPECT_EQ(Wiersze(id), (QStringList{u"28=150"_s, u"135=Nazwa w sklepie"_s, u"137=20250301"_s, u"138=1"_s}));
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajSerwisGastro(), 150);
+    T().Zapisz();
+    EXPECT_EQ(Wiersze(id).first(), u"28=150"_s);
+
+    T().Wczytaj(id);
+    T().UstawKosztTransportu(Kwota("0.0001"));
+    T().UstawKosztPrzechowywania(Kwota("-0.0001"));
+    T().UstawUwagiDoDostaw(QString(250, u'a') + u"      "_s + QString(50, u'b'));
+    T().PodajSerwisGastro();
+    T().UstawSerwisGastro(-5); // read first: 0 deletes the row
+    T().UstawKolejnoscWydruku(7); // set without reading: not written
+    T().UstawWyprzedazDo(TDateTime::EncodeDate(2025, 4, 1)); // order status is not clearance
+    T().UstawNazweSklepInter(u"Nowa"_s);  // not sent to the web shop: the stored name stays
+    T().UstawAktywnyWSklepieInt(true);    // deleted and not written back
+    T().UstawDanieNaWage(true);
+    T().Zapisz();
+    EXPECT_EQ(Wiersze(id), (QStringList{u"1="_s + QString(250, u'a'), u"24=0.0001"_s, u"25=-0.0001"_s,
+                                        u"130=1"_s, u"135=Nazwa w sklepie"_s}));
+}
+
+TEST_P(TowarNotatkiTest, WeryfikacjaStemplemCzasu)
+{
+    const int id = Zapisany(u"905"_s);
+    Wiersz(id, 143, u"1"_s);
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajStanWeryfikacji(), 1);
+    T().OznaczZweryfikowany();
+    T().Zapisz();
+    EXPECT_EQ(T().PodajStanWeryfikacji(), 1);
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 143"_s, {{u"T"_s, id}}).size(), 14);
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajStanWeryfikacji(), 2);
+}
+
+TEST_P(TowarNotatkiTest, KosztyWCenieZakupu)
+{
+    Parametr(u"RachunekMarzy"_s, u"0"_s);
+    T().UstawStawke(0);
+    T().UstawCeneEw(Kwota("7"));
+    T().UstawKosztTransportu(Kwota("0.5"));
+    T().UstawKosztyInne(Kwota("0.5"));
+    T().UstawMarze(Kwota("0.2"));
+    EXPECT_EQ(T().PodajCeneZakZKosztami(), Kwota("8"));
+    EXPECT_EQ(T().WyliczCeneDetWgMarzy(), Kwota("10"));
+}
