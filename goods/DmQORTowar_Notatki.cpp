@@ -361,10 +361,10 @@ void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
     const bool stary = !nowy;
     const auto liczba = [](int v) { return v > 0 ? std::optional<QVariant>(QString::number(v)) : std::nullopt; };
     const auto tekst = [](const QString& v) { return v.isEmpty() ? std::nullopt : std::optional<QVariant>(v); };
-    // A flag's row is deleted on an update, or on an insert when the flag is clear.
+    // A goods item just inserted has no rows to delete: only an update deletes first.
     const auto flaga = [&](const TAtrybut<bool>& f, int wiersz) {
         if (f.Wczytany)
-            ZapiszWierszNotatek(id, wiersz, stary || !f.Wartosc, n::Jedynka(f.Wartosc));
+            ZapiszWierszNotatek(id, wiersz, stary, n::Jedynka(f.Wartosc));
     };
 
     if (a.SerwisGastro.Wczytany)
@@ -374,13 +374,13 @@ void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
         ZapiszWierszNotatek(id, n::wKolejnoscWydruku, stary, liczba(a.KolejnoscWydruku.Wartosc));
     if (a.WyprzedazDo.Wczytany) {
         const bool jest = std::floor(a.WyprzedazDo.Wartosc.Value()) != 0;
-        ZapiszWierszNotatek(id, n::wWyprzedazDo, stary || !jest,
+        ZapiszWierszNotatek(id, n::wWyprzedazDo, stary,
                             jest && PodajStatusZam() == 3
                                 ? std::optional<QVariant>(TdtTools::ToString(a.WyprzedazDo.Wartosc, TdtTools::dtfCompact).left(8))
                                 : std::nullopt);
     }
     if (a.Wiersz136.Wczytany)
-        ZapiszWierszNotatek(id, n::wWiersz136, stary || a.Wiersz136.Wartosc < 0,
+        ZapiszWierszNotatek(id, n::wWiersz136, stary,
                             a.Wiersz136.Wartosc >= 0 ? std::optional<QVariant>(QString::number(a.Wiersz136.Wartosc))
                                                      : std::nullopt);
     flaga(a.PodlegaOO, n::wPodlegaOO);
