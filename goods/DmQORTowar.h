@@ -374,6 +374,12 @@ public:
     // 0 none, 1 unverified, 2 verified; after OznaczZweryfikowany every save writes a new time stamp.
     int PodajStanWeryfikacji();
     void OznaczZweryfikowany();
+    // The notes text, trimmed, at most 25500 characters in 100 rows; the gastronomy attributes text at most
+    // 2550 characters in rows 12 to 21, kept as typed unless cut.
+    QString PodajNotatki();
+    void UstawNotatki(const QString& v);
+    QString PodajAtrybutyGastro();
+    void UstawAtrybutyGastro(const QString& v);
     void WczytajStalaCeneZestawu();
     bool CzyStalaCenaZestawu();
     void OdswiezStalaCeneZestawu();
@@ -478,7 +484,7 @@ private:
         TAtrybut<bool> AktywnyWSklepieInt{true, false};
         TAtrybut<int> SerwisGastro, KolejnoscWydruku, Weryfikacja;
         TAtrybut<int> Wiersz136{-1, false};
-        TAtrybut<QString> UwagiDoDostaw, Zdjecie, NazwaSklepInter;
+        TAtrybut<QString> UwagiDoDostaw, Zdjecie, NazwaSklepInter, Notatki, AtrybutyGastro;
         TAtrybut<TDateTime> WyprzedazDo;
         bool StempelWeryfikacji = false;
     };
@@ -505,8 +511,9 @@ private:
     Currency ZaokraglijCene(int rodzaj, Currency cena, Currency cenaZak);
     // Transport, storage and other costs.
     Currency PodajKosztyDodatkowe();
-    // The notes text joins here; a text never loaded writes nothing.
-    void ZapiszTekstNotatek(int id);
+    // The save steps of the two long texts; a text never read or set writes nothing.
+    void ZapiszWierszeNotatek(int id, bool nowy);
+    void ZapiszAtrybutyGastro(int id, bool nowy);
 
     std::array<TMField*, LiczbaKolumn> FPola{};
     TPoleceniaCentrali FPolecenia;
@@ -527,6 +534,11 @@ private:
 void WczytajParamIntegracji(TDmQORTowar& towar);
 int PodajParamIntegracji(TDmQORTowar& towar, int znaczenie);
 void UstawParamIntegracji(TDmQORTowar& towar, int znaczenie, int wartosc);
+
+// The stored notes text of any goods item.
+QString WczytajNotatkiTowaru(TDmQORWDWykazy* wykazy, int towId);
+// The notes row of a chunk of the notes text: 0, 22, 31, 32, then 34 to 129; false from chunk 100 on.
+bool PodajWierszCzesciNotatek(int indeks, int& wiersz);
 
 // The stored minimum and maximum stock of a goods in a warehouse (0 without a row); false, without asking
 // the database, for a negative id.

@@ -2,6 +2,7 @@
 // only for the groups read or set, so loading and saving goods for lists and imports stays cheap.
 #include "goods/DmQORTowar.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -127,7 +128,7 @@ void TDmQORTowar::ResetujAtrybutyNotatek(bool nowy)
         f->Wczytany = true;
     for (auto* l : {&a.SerwisGastro, &a.KolejnoscWydruku, &a.Weryfikacja, &a.Wiersz136})
         l->Wczytany = true;
-    for (auto* t : {&a.UwagiDoDostaw, &a.Zdjecie, &a.NazwaSklepInter})
+    for (auto* t : {&a.UwagiDoDostaw, &a.Zdjecie, &a.NazwaSklepInter, &a.Notatki, &a.AtrybutyGastro})
         t->Wczytany = true;
     a.Koszty.Wczytany = true;
 }
@@ -353,6 +354,123 @@ void TDmQORTowar::OdswiezStalaCeneZestawu()
     WczytajStalaCeneZestawu();
 }
 
+// --- long texts ---
+
+namespace DmQORTowar_Notatki_detail
+{
+
+constexpr int DlugoscWiersza = 255;
+constexpr int CzesciNotatek = 100;
+constexpr int CzesciGastro = 10;
+constexpr int PierwszyWierszGastro = 12;
+const QString WierszeNotatek = u"(Kolejnosc in (0, 22, 31, 32) or (Kolejnosc >= 34 and Kolejnosc <= 129))"_s;
+const QString WierszeGastro = u"Kolejnosc >= 12\r\nand   Kolejnosc <= 21"_s;
+
+QString Zlaczone(TKMQuery& q)
+{
+    QString tekst;
+    const TMField& pole = q.FieldByName(u"Tekst"_s);
+    for (q.First(); !q.GetEof(); q.Next())
+        tekst += pole.GetAsString();
+    return tekst;
+}
+
+// Cut to the limit and then trimmed; a text within it stays as it is.
+QString Uciety(const QString& tekst, int limit)
+{
+    return tekst.size() > limit ? tekst.left(limit).trimmed() : tekst;
+}
+
+} // namespace DmQORTowar_Notatki_detail
+
+bool PodajWierszCzesciNotatek(int indeks, int& wiersz)
+{
+    static constexpr int pierwsze[] = {0, 22, 31, 32};
+    if (indeks >= 0 && indeks < 4)
+        wiersz = pierwsze[indeks];
+    else if (indeks >= 4 && indeks < n::CzesciNotatek)
+        wiersz = indeks + 30;
+    else
+        wiersz = 129;
+    return indeks >= 0 && indeks < n::CzesciNotatek;
+}
+
+QString WczytajNotatkiTowaru(TDmQORWDWykazy* wykazy, int towId)
+{
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select Tekst from Notatki\r\nwhere TowId = :TowId\r\nand "_s + n::WierszeNotatek + u"\r\norder by Kolejnosc asc"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.Open();
+    return n::Zlaczone(q).trimmed();
+}
+
+QString TDmQORTowar::PodajNotatki()
+{
+    auto& notatki = FNotatki.Notatki;
+    if (!notatki.Wczytany) {
+        if (!CzyNowy())
+            notatki.Wartosc = WczytajNotatkiTowaru(Wykazy, PodajId());
+        notatki.Wczytany = true;
+    }
+    return notatki.Wartosc;
+}
+
+void TDmQORTowar::UstawNotatki(const QString& v)
+{
+    FNotatki.Notatki = {n::Uciety(v.trimmed(), n::CzesciNotatek * n::DlugoscWiersza), true};
+}
+
+QString TDmQORTowar::PodajAtrybutyGastro()
+{
+    auto& gastro = FNotatki.AtrybutyGastro;
+    if (!gastro.Wczytany) {
+        if (!CzyNowy()) {
+            TKMQuery q;
+            PodajBazeDanych()->PowiazQuery(q);
+            q.SetSQL(u"select Tekst, Kolejnosc from Notatki\r\nwhere TowId = :TowId\r\nand   "_s + n::WierszeGastro +
+                     u"\r\norder by Kolejnosc"_s);
+            q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+            q.Open();
+            // Rows longer than one chunk must not carry the text beyond its own rows on the next save.
+            gastro.Wartosc = n::Uciety(n::Zlaczone(q), n::CzesciGastro * n::DlugoscWiersza);
+        }
+        gastro.Wczytany = true;
+    }
+    return gastro.Wartosc;
+}
+
+void TDmQORTowar::UstawAtrybutyGastro(const QString& v)
+{
+    PodajAtrybutyGastro();
+    FNotatki.AtrybutyGastro.Wartosc = n::Uciety(v, n::CzesciGastro * n::DlugoscWiersza);
+}
+
+void TDmQORTowar::ZapiszWierszeNotatek(int id, bool nowy)
+{
+    if (!FNotatki.Notatki.Wczytany)
+        return;
+    if (!nowy)
+        PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand "_s + n::WierszeNotatek,
+                                           {{u"TowId"_s, id}});
+    const QString tekst = FNotatki.Notatki.Wartosc.trimmed();
+    int wiersz = 0;
+    for (int k = 0; PodajWierszCzesciNotatek(k, wiersz) && k * n::DlugoscWiersza < tekst.size(); ++k)
+        ZapiszWierszNotatek(id, wiersz, false, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+}
+
+void TDmQORTowar::ZapiszAtrybutyGastro(int id, bool nowy)
+{
+    if (!FNotatki.AtrybutyGastro.Wczytany)
+        return;
+    if (!nowy)
+        PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand   "_s + n::WierszeGastro,
+                                           {{u"TowId"_s, id}});
+    const QString& tekst = FNotatki.AtrybutyGastro.Wartosc;
+    for (int k = 0; k < n::CzesciGastro && k * n::DlugoscWiersza < tekst.size(); ++k)
+        ZapiszWierszNotatek(id, n::PierwszyWierszGastro + k, false, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+}
+
 // --- writing back ---
 
 void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
@@ -367,6 +485,7 @@ void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
             ZapiszWierszNotatek(id, wiersz, stary, n::Jedynka(f.Wartosc));
     };
 
+    ZapiszAtrybutyGastro(id, nowy);
     if (a.SerwisGastro.Wczytany)
         ZapiszWierszNotatek(id, n::wSerwisGastro, stary, liczba(a.SerwisGastro.Wartosc));
     flaga(a.DanieNaWage, n::wDanieNaWage);
@@ -399,6 +518,7 @@ void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
                 ZapiszWierszNotatek(id, n::wKosztTransportu + i, false, TxfTools::ToDBField(koszt.ToDouble(), 0, 4));
         }
     }
+    ZapiszWierszeNotatek(id, nowy);
     if (ZmienionyKCStatus)
         ZapiszWierszNotatek(id, n::wKCStatus, stary, Pole(kKCStatus).GetValue());
     if (ZmienioneKCCenySp)

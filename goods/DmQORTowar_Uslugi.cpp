@@ -153,10 +153,6 @@ void TDmQORTowar::ZapiszSameNotatki()
     const int id = PodajId();
     TQORTransakcja transakcja(baza);
     Rejestruj(206, QString(), id);
-    ZapiszTekstNotatek(id);
+    ZapiszWierszeNotatek(id, false);
     transakcja.Zatwierdz();
-}
-
-void TDmQORTowar::ZapiszTekstNotatek(int)
-{
 }

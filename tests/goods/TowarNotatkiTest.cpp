@@ -2,6 +2,7 @@
 
 #include "platform/korvel/dtTools.h"
 
+#include <algorithm>
 #include <functional>
 
 // Goods attributes kept in numbered notes rows.
@@ -132,4 +133,64 @@ TEST_P(TowarNotatkiTest, KosztyWCenieZakupu)
     T().UstawMarze(Kwota("0.2"));
     EXPECT_EQ(T().PodajCeneZakZKosztami(), Kwota("8"));
     EXPECT_EQ(T().WyliczCeneDetWgMarzy(), Kwota("10"));
+}
+
+TEST_P(TowarNotatkiTest, NotatkiWCzesciachPo255Znakow)
+{
+    struct Przypadek {
+        int dlugosc;
+        int wierszy;
+        int ostatni;
+    };
+    const Przypadek przypadki[] = {{255, 1, 0}, {256, 2, 22}, {1021, 5, 34}, {25500, 100, 129}, {30000, 100, 129}};
+    const int id = Zapisany(u"906"_s);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.dlugosc);
+        T().Wczytaj(id);
+        T().UstawNotatki(u"  "_s + QString(p.dlugosc, u'x') + u"  "_s);
+        T().ZapiszSameNotatki();
+        EXPECT_EQ(Liczba(u"select count(*) from Notatki where TowId = :T and Kolejnosc <> 136"_s, {{u"T"_s, id}}),
+                  p.wierszy);
+        EXPECT_EQ(Liczba(u"select max(Kolejnosc) from Notatki where TowId = :T and Kolejnosc <> 136"_s, {{u"T"_s, id}}),
+                  p.ostatni);
+        EXPECT_EQ(WczytajNotatkiTowaru(&Wykazy(), id).size(), std::min(p.dlugosc, 25500));
+    }
+    // Chunks join as stored: a blank at the end of one stays between them.
+    Baza().ExecSQL(u"delete from Notatki where TowId = :T"_s, {{u"T"_s, id}});
+    Wiersz(id, 22, u"dalej "_s);
+    Wiersz(id, 0, u" Początek "_s);
+    Wiersz(id, 24, u"1.5"_s);
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajNotatki(), u"Początek dalej"_s);
+    T().UstawNotatki(QString());
+    T().Zapisz();
+    EXPECT_EQ(Wiersze(id), QStringList{u"24=1.5"_s});
+    EXPECT_EQ(Zmiany(id).count(u"206"_s), 5);
+}
+
+TEST_P(TowarNotatkiTest, AtrybutyGastroWWierszach12Do21)
+{
+    const int id = Zapisany(u"907"_s, [](TDmQORTowar& t) { t.UstawNotatki(u"Notatka nowego"_s); });
+    EXPECT_EQ(Wiersze(id), (QStringList{u"0=Notatka nowego"_s, u"136=0"_s}));
+    T().Wczytaj(id);
+    T().UstawAtrybutyGastro(u" ostre "_s);
+    T().Zapisz();
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 12"_s, {{u"T"_s, id}}), u" ostre "_s);
+
+    T().Wczytaj(id);
+    T().UstawAtrybutyGastro(QString(2549, u'g') + u"   "_s + QString(48, u'h'));
+    EXPECT_EQ(T().PodajAtrybutyGastro(), QString(2549, u'g'));
+
+    // Stored rows longer than a chunk (a file only SQLite lets through) never spill over the rows of other
+    // attributes.
+    if (GetParam() != TSilnikBazy::SQLite)
+        return;
+    Baza().ExecSQL(u"delete from Notatki where TowId = :T"_s, {{u"T"_s, id}});
+    for (int wiersz = 12; wiersz <= 21; ++wiersz)
+        Wiersz(id, wiersz, QString(300, u'z'));
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajAtrybutyGastro().size(), 2550);
+    T().Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where TowId = :T"_s, {{u"T"_s, id}}), 10);
+    EXPECT_EQ(Liczba(u"select max(Kolejnosc) from Notatki where TowId = :T"_s, {{u"T"_s, id}}), 21);
 }
