@@ -9,6 +9,7 @@
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORMarzownik.h"
+#include "goods/QORTowStareCeny.h"
 #include "goods/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"

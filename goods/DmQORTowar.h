@@ -17,6 +17,8 @@ class TDmQORJednostka;
 class TDmQORKategoria;
 class TDmQORListaKontrahentow;
 class TDmQORWDWykazy;
+class TQORTowStaraCenaZak;
+class TQORTowStareCeny;
 class TDmQORListaKodowWazonych;
 class TDmQORMarzownik;
 class TKMQuery;
@@ -380,6 +382,11 @@ public:
     void UstawNotatki(const QString& v);
     QString PodajAtrybutyGastro();
     void UstawAtrybutyGastro(const QString& v);
+    // The regular prices a promotion replaced (rows 2 and 4), read once; freed when the record reopens.
+    TQORTowStareCeny& PodajStareCeny();
+    TQORTowStaraCenaZak& PodajStaraCeneZak();
+    void ZwolnijStareCeny();
+    void ZwolnijStaraCeneZak();
     void WczytajStalaCeneZestawu();
     bool CzyStalaCenaZestawu();
     void OdswiezStalaCeneZestawu();
@@ -518,6 +525,8 @@ private:
     std::array<TMField*, LiczbaKolumn> FPola{};
     TPoleceniaCentrali FPolecenia;
     TAtrybutyNotatek FNotatki;
+    std::unique_ptr<TQORTowStareCeny> FStareCeny;
+    std::unique_ptr<TQORTowStaraCenaZak> FStaraCenaZak;
     QString FCKUBiezacy;
     TDmQORWDBase::TModul<TDmQORJednostka> FJednostka;
     TDmQORWDBase::TModul<TDmQORAsortyment> FAsortyment;

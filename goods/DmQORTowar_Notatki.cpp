@@ -3,6 +3,7 @@
 #include "goods/DmQORTowar.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "goods/QORTowStareCeny.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -115,8 +116,40 @@ template <class T, class F> T& TDmQORTowar::Atrybut(TAtrybut<T>& a, int kolejnos
     return a.Wartosc;
 }
 
+TQORTowStareCeny& TDmQORTowar::PodajStareCeny()
+{
+    if (!FStareCeny) {
+        FStareCeny = std::make_unique<TQORTowStareCeny>();
+        if (!CzyNowy())
+            FStareCeny->Wczytaj(Wykazy, PodajId());
+    }
+    return *FStareCeny;
+}
+
+TQORTowStaraCenaZak& TDmQORTowar::PodajStaraCeneZak()
+{
+    if (!FStaraCenaZak) {
+        FStaraCenaZak = std::make_unique<TQORTowStaraCenaZak>();
+        if (!CzyNowy())
+            FStaraCenaZak->Wczytaj(Wykazy, PodajId());
+    }
+    return *FStaraCenaZak;
+}
+
+void TDmQORTowar::ZwolnijStareCeny()
+{
+    FStareCeny.reset();
+}
+
+void TDmQORTowar::ZwolnijStaraCeneZak()
+{
+    FStaraCenaZak.reset();
+}
+
 void TDmQORTowar::ResetujAtrybutyNotatek(bool nowy)
 {
+    ZwolnijStareCeny();
+    ZwolnijStaraCeneZak();
     TAtrybutyNotatek& a = FNotatki;
     a = TAtrybutyNotatek();
     a.Wiersz136.Wartosc = 0;

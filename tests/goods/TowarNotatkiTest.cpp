@@ -1,5 +1,6 @@
 #include "tests/goods/TowarTest.h"
 
+#include "goods/QORTowStareCeny.h"
 #include "platform/korvel/dtTools.h"
 
 #include <algorithm>
@@ -193,4 +194,75 @@ TEST_P(TowarNotatkiTest, AtrybutyGastroWWierszach12Do21)
     T().Zapisz();
     EXPECT_EQ(Liczba(u"select count(*) from Notatki where TowId = :T"_s, {{u"T"_s, id}}), 10);
     EXPECT_EQ(Liczba(u"select max(Kolejnosc) from Notatki where TowId = :T"_s, {{u"T"_s, id}}), 21);
+}
+
+TEST(StareCenyTowaru, TekstyRekordow)
+{
+    struct Przypadek {
+        const char* tekst;
+        bool wynik;
+        int harmId;
+        bool znacznikC;
+        const char *det, *hurt, *dod, *noc;
+    };
+    const Przypadek przypadki[] = {
+        {"12;c;1.5;2;;x", true, 12, true, "1.5", "2", "0", "0"},
+        {"abc;C;1", false, -1, false, "0", "0", "0", "0"},
+        {"-5;C;3", false, -5, false, "0", "0", "0", "0"},
+        {"  7  ", true, 7, false, "0", "0", "0", "0"},
+        {"7;S;10", true, 7, false, "10", "0", "0", "0"},
+        {"8;S;-3;4", true, 8, false, "0", "4", "0", "0"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        TQORTowStareCeny c;
+        EXPECT_EQ(c.WczytajZTekstu(QString::fromLatin1(p.tekst)), p.wynik);
+        EXPECT_EQ(c.HarmId, p.harmId);
+        EXPECT_EQ(c.ZnacznikC, p.znacznikC);
+        EXPECT_EQ(c.CenaDet, Kwota(p.det));
+        EXPECT_EQ(c.CenaHurt, Kwota(p.hurt));
+        EXPECT_EQ(c.CenaDod, Kwota(p.dod));
+        EXPECT_EQ(c.CenaNoc, Kwota(p.noc));
+    }
+    TQORCenyNaMod m;
+    EXPECT_TRUE(m.WczytajZTekstu(u"9;;2.5;-1;4"_s));
+    EXPECT_TRUE(m.BrakCenyDet);
+    EXPECT_EQ(m.CenaHurt, Kwota("2.5"));
+    EXPECT_FALSE(m.BrakCenyDod);
+    EXPECT_EQ(m.CenaDod, Currency());
+    EXPECT_EQ(m.CenaNoc, Kwota("4"));
+
+    TQORTowStareCeny c;
+    QString tekst;
+    EXPECT_FALSE(c.PodajTekst(tekst));
+    c.WczytajZTekstu(u"12;c;1.5;2;;x"_s);
+    EXPECT_TRUE(c.PodajTekst(tekst));
+    TQORTowStareCeny z;
+    EXPECT_TRUE(z.WczytajZTekstu(tekst));
+    EXPECT_EQ(z.CenaHurt, Kwota("2"));
+    EXPECT_TRUE(z.ZnacznikC);
+}
+
+TEST_P(TowarNotatkiTest, StareCenyWWierszachTowaru)
+{
+    UstawCentrale(true);
+    const int id = Zapisany(u"908"_s);
+    Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId) values (1, :T)"_s, {{u"T"_s, id}});
+    Wiersz(id, 4, u"3;S;2.5"_s);
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajStaraCeneZak().CenaEw, Kwota("2.5"));
+    EXPECT_FALSE(T().PodajStareCeny().CzyPoprawne());
+
+    TQORTowStareCeny ceny;
+    ceny.WczytajZTekstu(u"5;C;10;9;8;7"_s);
+    ceny.Zapisz(&Wykazy(), id, true);
+    EXPECT_NE(Tekst(u"select ZmianaTylkoCen from SklepFlagi where TowId = :T"_s, {{u"T"_s, id}}), QString());
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajStareCeny().CenaNoc, Kwota("7"));
+
+    // An empty record only deletes the row; a goods id below 0 writes nothing.
+    TQORTowStaraCenaZak().Zapisz(&Wykazy(), id, false);
+    TQORTowStareCeny().Zapisz(&Wykazy(), -1, false);
+    EXPECT_EQ(Wiersze(id).filter(u"="_s).count(), 2);
+    EXPECT_FALSE(TQORTowStaraCenaZak().Wczytaj(&Wykazy(), id));
 }
