@@ -92,16 +92,7 @@ namespace n = DmQORTowar_Notatki_detail;
 
 std::optional<QString> TDmQORTowar::CzytajWierszNotatek(int kolejnosc)
 {
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select Tekst from Notatki\r\nwhere TowId = :TowId\r\nand   Kolejnosc = :Kolejnosc"_s);
-    q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
-    q.ParamByName(u"Kolejnosc"_s).SetAsInteger(kolejnosc);
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    q.First();
-    return q.FieldByName(u"Tekst"_s).GetAsString();
+    return CzytajWierszNotatekTowaru(*PodajBazeDanych(), PodajId(), kolejnosc);
 }
 
 template <class T, class F> T& TDmQORTowar::Atrybut(TAtrybut<T>& a, int kolejnosc, F zTekstu)

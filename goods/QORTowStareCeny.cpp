@@ -32,10 +32,12 @@ QStringList Pola(const QString& tekst)
     return pola;
 }
 
-int Id(const QString& pole)
+// The fields of a text and its entry id from the first of them (-1 when none or no number).
+int Pola(const QString& tekst, QStringList& pola)
 {
+    pola = Pola(tekst);
     bool ok = false;
-    const int id = pole.toInt(&ok);
+    const int id = pola.isEmpty() ? -1 : pola[0].toInt(&ok);
     return ok ? id : -1;
 }
 
@@ -85,10 +87,8 @@ bool TQORStareCenyTowaru::PodajTekst(QString& tekst) const
 bool TQORStareCenyTowaru::WczytajZTekstu(const QString& tekst)
 {
     Wyczysc();
-    const QStringList pola = sc::Pola(tekst);
-    if (pola.isEmpty())
-        return false;
-    HarmId = sc::Id(pola[0]);
+    QStringList pola;
+    HarmId = sc::Pola(tekst, pola);
     if (HarmId < 0)
         return false;
     if (pola.size() > 1)
@@ -102,16 +102,7 @@ bool TQORStareCenyTowaru::WczytajZTekstu(const QString& tekst)
 bool TQORStareCenyTowaru::Wczytaj(TDmQORWDWykazy* wykazy, int towId)
 {
     Wyczysc();
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select Tekst from Notatki\r\nwhere TowId = :TowId\r\nand   Kolejnosc = :Kolejnosc"_s);
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.ParamByName(u"Kolejnosc"_s).SetAsInteger(Wiersz);
-    q.Open();
-    if (q.IsEmpty())
-        return false;
-    q.First();
-    const QString tekst = q.FieldByName(u"Tekst"_s).GetAsString().trimmed();
+    const QString tekst = CzytajWierszNotatekTowaru(*wykazy->Baza, towId, Wiersz).value_or(QString()).trimmed();
     return !tekst.isEmpty() && WczytajZTekstu(tekst);
 }
 
@@ -139,13 +130,25 @@ void TQORStareCenyTowaru::Zapisz(TDmQORWDWykazy* wykazy, int towId, bool oznaczZ
     transakcja.Zatwierdz();
 }
 
+std::optional<QString> CzytajWierszNotatekTowaru(const TQORBazaDanych& baza, int towId, int kolejnosc)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select Tekst from Notatki\r\nwhere TowId = :TowId\r\nand   Kolejnosc = :Kolejnosc"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.ParamByName(u"Kolejnosc"_s).SetAsInteger(kolejnosc);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    q.First();
+    return q.FieldByName(u"Tekst"_s).GetAsString();
+}
+
 bool TQORCenyNaMod::WczytajZTekstu(const QString& tekst)
 {
     Wyczysc();
-    const QStringList pola = sc::Pola(tekst);
-    if (pola.isEmpty())
-        return false;
-    HarmId = sc::Id(pola[0]);
+    QStringList pola;
+    HarmId = sc::Pola(tekst, pola);
     if (HarmId < 0)
         return false;
     const std::pair<Currency*, bool*> ceny[] = {

@@ -3,9 +3,14 @@
 #include "platform/korvel/Currency.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class TDmQORWDWykazy;
+class TQORBazaDanych;
+
+// One numbered notes row of a goods item (the first the server returns); nullopt without one.
+std::optional<QString> CzytajWierszNotatekTowaru(const TQORBazaDanych& baza, int towId, int kolejnosc);
 
 // The regular prices a promotion (a price-change schedule entry) replaced, kept in one notes row of the
 // goods as "entry id;C or S;price;...": row 2 the four sale prices, row 4 the purchase price. A record with
