@@ -1,9 +1,15 @@
 #include "goods/DmQORTowar.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "framework/StawkaVat.h"
+#include "goods/DmQORArtykul.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORJednostka.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORMarzownik.h"
+#include "goods/QORTowStareCeny.h"
 #include "goods/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -118,6 +124,13 @@ TDmQORTowar::TDmQORTowar(QObject* owner, TDmQORWDWykazy* wykazy)
 {
     for (int k = 0; k < LiczbaKolumn; ++k)
         FPola[k] = Query->GetFields().Add(QString::fromLatin1(Kolumny[k].Nazwa), Kolumny[k].Typ);
+    for (const QString& ilosc : {u"StanMag"_s, u"BlokadaMag"_s, u"StanMin"_s, u"StanMax"_s})
+        QStany->FieldByName(ilosc).SetOnGetText(
+            [this](TMField& pole, QString& tekst, bool wyswietlanie) { QStanyFieldsIloscGetText(pole, tekst, wyswietlanie); });
+    QStany->FieldByName(u"CenaMag"_s)
+        .SetOnGetText([this](TMField& pole, QString& tekst, bool wyswietlanie) {
+            QStanyFieldsCenaMagGetText(pole, tekst, wyswietlanie);
+        });
     MarzeZAsortymentu = Parametr(wykazy, 91) != 0;
     Konfiguracja.CenyOdCenyZak = Parametr(wykazy, 4) != 0;
     Konfiguracja.SprzedazKontenerow = Parametr(wykazy, 82) != 0;
@@ -183,6 +196,9 @@ void TDmQORTowar::PrzygotujZapytanie(int id)
 
 void TDmQORTowar::PrzedZamknieciem()
 {
+    ResetujAtrybutyNotatek(false);
+    FDostawcy.reset();
+    FOdbiorcy.reset();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()})
         q->Close();
 }
@@ -191,6 +207,9 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
 {
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
+    ResetujAtrybutyNotatek(nowy);
+    FDostawcy.reset();
+    FOdbiorcy.reset();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()}) {
         q->Close();
         PodajBazeDanych()->PowiazQuery(*q);
@@ -267,6 +286,9 @@ bool TDmQORTowar::CzySaZmiany()
 {
     for (TKMQuery* q : {QStany.get(), QDodKody.get(), QDodatki.get(), QIntParam.get()})
         if (q->GetActive() && q->GetUpdatesPending())
+            return true;
+    for (const auto* lista : {FDostawcy.get(), FOdbiorcy.get()})
+        if (lista && lista->Query->GetUpdatesPending())
             return true;
     return Query->GetUpdatesPending();
 }

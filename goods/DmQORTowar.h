@@ -7,10 +7,20 @@
 #include <QString>
 #include <QVariantMap>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class TDmQORArtykul;
+class TDmQORAsortyment;
+class TDmQORJednostka;
+class TDmQORKategoria;
+class TDmQORListaKontrahentow;
 class TDmQORWDWykazy;
+class TQORTowStaraCenaZak;
+class TQORTowStareCeny;
 class TDmQORListaKodowWazonych;
+class TDmQORMarzownik;
 class TKMQuery;
 class TMField;
 class TMacSetOfIntegers;
@@ -262,6 +272,133 @@ public:
     Currency PodajCeneMag(int magId);
     // Never below the goods' purchase price.
     Currency PodajMaksCeneMag();
+    Currency PodajStanLaczny();
+    Currency PodajBlokadeLaczna();
+    // Both 0 for a negative id or a warehouse without a row.
+    void PodajStanMinMax(int magId, Currency& stanMin, Currency& stanMax);
+
+    // Texts of the stock grid: quantities need right 26 (the locked quantity shows always), warehouse
+    // prices right 13; typed text without the right is ignored. Parsing errors 2405 and 2406 pass on.
+    void QStanyFieldsIloscGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QStanyFieldsIloscSetText(TMField& pole, const QString& tekst);
+    void QStanyFieldsCenaMagGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QStanyFieldsCenaMagSetText(TMField& pole, const QString& tekst);
+
+    // --- head-office commands for a shop (read once per record; the permissive defaults elsewhere) ---
+    // Marked read only when the read succeeds, so a failed read is raised again by every later call.
+    void WczytajPoleceniaCentrali();
+    QString PodajSpecjalneBlokadyWSklepie();
+    bool CzyWolnoDodawacKodyEAN();
+    bool CzyWolnoDodawacKodyWazone();
+    bool CzyWolnoDodawacKodyInne();
+    // Only for central goods (a CKU).
+    bool CzyStratyNarzuconePrzezCentrale();
+
+    // --- prices from margins, rounded by the price-ending tables ---
+    Currency PodajCeneZakZKosztami();
+    // The retail price the margin gives on the purchase price with costs; nothing is written.
+    Currency WyliczCeneDetWgMarzy();
+    // Kind of change 1 to 6 (see the window): which prices follow, as the user's rights 68, 90-92 allow.
+    void PrzeliczCeny(int rodzaj);
+    // The assortment's positive margin, wholesale discount and night mark-up, then prices as kind 3.
+    void UstawWgAsortymentu();
+
+    // Opens a detail query of the goods: empty for a new goods item, else its statement with the goods id
+    // bound to :TowId. Nothing happens while it is open.
+    void OtworzSzczegoly(TKMQuery& q, const QString& sql);
+
+    // --- category parameter values (TowWartosc), loaded on first use ---
+    void WczytajWartosciParametrow();
+    // False and 0 without a row for the parameter.
+    bool ZnajdzWartoscParametru(int parId, int& wartosc);
+    int PodajWartoscParametru(int parId);
+    void UstawWartoscParametru(int parId, int wartosc);
+    void UsunWartosciSpozaZbioru(const TMacSetOfIntegers& parametry);
+    void PodajParametryZWartoscia(TMacSetOfIntegers& parametry);
+
+    // --- suppliers (Dostawca) and recipients (Odbiorca), made on first use; the save reconciles them ---
+    TDmQORListaKontrahentow* PodajListeDostawcow();
+    TDmQORListaKontrahentow* PodajListeOdbiorcow();
+
+    // --- a new unit or category made on the spot from the goods' window ---
+    using TZdarzenieJednostki = std::function<void(TDmQORTowar& towar, TDmQORJednostka& jednostka)>;
+    using TZdarzenieKategorii = std::function<void(TDmQORTowar& towar, TDmQORKategoria& kategoria)>;
+    TZdarzenieJednostki PrzedNowaJednostka;
+    TZdarzenieJednostki PoNowejJednostce;
+    TZdarzenieKategorii PrzedNowaKategoria;
+    TZdarzenieKategorii PoNowejKategorii;
+    bool DodajNowaJednostke();
+    bool DodajNowaKategorie(bool nadajTowarowi);
+
+    // --- CKU codes ---
+    // The prefix and the lowest free six-digit number above the first unbroken run from 1; empty when
+    // none is left below 999999.
+    QString ZnajdzWolnyKodCKU();
+    // Sort handlers of a query of CKU codes: trimmed, ignoring letter case.
+    void QCKUCacheCurrentValue(TKMQuery& q);
+    void QCKUCompareCurrentValue(TKMQuery& q, int& wynik);
+
+    // --- attributes kept in numbered notes rows: each read on first use (nothing for a new goods item) and
+    // written back by the save only when read or set ---
+    void WczytajKoszty();
+    Currency PodajKosztTransportu();
+    void UstawKosztTransportu(Currency v);
+    Currency PodajKosztPrzechowywania();
+    void UstawKosztPrzechowywania(Currency v);
+    Currency PodajKosztyInne();
+    void UstawKosztyInne(Currency v);
+    bool CzyDanieNaWage();
+    void UstawDanieNaWage(bool v);
+    bool CzyPodlegaOO();
+    void UstawPodlegaOO(bool v);
+    bool CzyPodlegaMPP();
+    void UstawPodlegaMPP(bool v);
+    bool CzyPytacOWyslanieNaDrukarki();
+    void UstawPytacOWyslanieNaDrukarki(bool v);
+    bool CzyAktywnyWSklepieInt();
+    void UstawAktywnyWSklepieInt(bool v);
+    bool CzyKodGlownyJakoEANSklepInt();
+    void UstawKodGlownyJakoEANSklepInt(bool v);
+    // The two numbers are clamped by their setters (0-100, 0-5), which change only the value held: the
+    // windows read them first.
+    int PodajSerwisGastro();
+    void UstawSerwisGastro(int v);
+    int PodajKolejnoscWydruku();
+    void UstawKolejnoscWydruku(int v);
+    QString PodajUwagiDoDostaw();
+    void UstawUwagiDoDostaw(const QString& v);
+    QString PodajZdjecie();
+    void UstawZdjecie(const QString& v);
+    QString PodajNazweSklepInter();
+    void UstawNazweSklepInter(const QString& v);
+    TDateTime PodajWyprzedazDo();
+    void UstawWyprzedazDo(TDateTime v);
+    // 0 none, 1 unverified, 2 verified; after OznaczZweryfikowany every save writes a new time stamp.
+    int PodajStanWeryfikacji();
+    void OznaczZweryfikowany();
+    // The notes text, trimmed, at most 25500 characters in 100 rows; the gastronomy attributes text at most
+    // 2550 characters in rows 12 to 21, kept as typed unless cut.
+    QString PodajNotatki();
+    void UstawNotatki(const QString& v);
+    QString PodajAtrybutyGastro();
+    void UstawAtrybutyGastro(const QString& v);
+    // The regular prices a promotion replaced (rows 2 and 4), read once; freed when the record reopens.
+    TQORTowStareCeny& PodajStareCeny();
+    TQORTowStaraCenaZak& PodajStaraCeneZak();
+    void ZwolnijStareCeny();
+    void ZwolnijStaraCeneZak();
+    void WczytajStalaCeneZestawu();
+    bool CzyStalaCenaZestawu();
+    void OdswiezStalaCeneZestawu();
+
+    // --- names from the dictionaries; "<błąd odczytu>" (precision 3) when the entry cannot be read ---
+    QString PodajNazweAsortymentu();
+    QString PodajNazweArtykulu();
+    QString PodajNazweJednostki();
+    int PodajPrecyzjeJednostki();
+
+    // Saves the notes text of a stored goods item on its own, in the caller's transaction or its own.
+    void ZapiszSameNotatki();
 
     // The price flag and the data flag for the tills, from the columns' previous values.
     void PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne) const;
@@ -315,6 +452,8 @@ private:
     bool CzyBazaSklepu() const;
     bool CzyCentralaSieci() const;
     bool CzyWymianaZCentrala() const;
+    bool Prawo(int prawo) const;
+    Currency SumaStanow(const QString& pole);
     // Moves the extra codes to a row; false (nothing to do) for another goods kind or a bad index.
     bool NaKodzieDod(int i);
     int WybierzProfilPartii();
@@ -327,6 +466,10 @@ private:
     void ZapiszDodatki(int id, bool nowy);
     void ZapiszWartosci(int id, bool nowy);
     void ZapiszIntParam(int id, bool nowy);
+    void ZapiszDostawcow(int id, bool nowy);
+    void ZapiszOdbiorcow(int id, bool nowy);
+    TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista, int rodzaj);
+    bool NaWartosciParametru(int parId);
     void ZapiszOpakowanie(int id, bool nowy);
     void OznaczProducenta();
     void RejestrujZmianeStawki(int id);
@@ -338,13 +481,85 @@ private:
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;
 
+    template <class T> struct TAtrybut {
+        T Wartosc{};
+        bool Wczytany = false;
+    };
+    struct TAtrybutyNotatek {
+        TAtrybut<std::array<Currency, 3>> Koszty;
+        TAtrybut<bool> DanieNaWage, PodlegaOO, PodlegaMPP, PytacODrukarki, KodGlownyJakoEAN, StalaCenaZestawu;
+        TAtrybut<bool> AktywnyWSklepieInt{true, false};
+        TAtrybut<int> SerwisGastro, KolejnoscWydruku, Weryfikacja;
+        TAtrybut<int> Wiersz136{-1, false};
+        TAtrybut<QString> UwagiDoDostaw, Zdjecie, NazwaSklepInter, Notatki, AtrybutyGastro;
+        TAtrybut<TDateTime> WyprzedazDo;
+        bool StempelWeryfikacji = false;
+    };
+    // The cached value, read from its row once; a new goods item reads nothing.
+    template <class T, class F> T& Atrybut(TAtrybut<T>& a, int kolejnosc, F zTekstu);
+    std::optional<QString> CzytajWierszNotatek(int kolejnosc);
+    // Resets the cache; a new goods item starts with its groups read.
+    void ResetujAtrybutyNotatek(bool nowy);
+    void ZapiszAtrybutyNotatek(int id, bool nowy);
+    // Deletes the row when asked, then inserts the text when one is given.
+    void ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const std::optional<QVariant>& tekst);
+    struct TPoleceniaCentrali {
+        QString SpecjalneBlokady;
+        bool KodyEAN = true;
+        bool KodyWazone = true;
+        bool KodyInne = true;
+        bool NarzuconeStraty = false;
+        bool Wczytane = false;
+    };
+    // 0 when no name applies, 1 when the record holds the entry, -1 when it cannot be read.
+    int WczytajSlownik(TDmQORElement& slownik, TKolumna kolumna);
+    TDmQORJednostka& Jednostka();
+    TDmQORMarzownik& Marzownik(int rodzaj);
+    Currency ZaokraglijCene(int rodzaj, Currency cena, Currency cenaZak);
+    // Transport, storage and other costs.
+    Currency PodajKosztyDodatkowe();
+    // The save steps of the two long texts; a text never read or set writes nothing.
+    void ZapiszWierszeNotatek(int id, bool nowy);
+    void ZapiszAtrybutyGastro(int id, bool nowy);
+
     std::array<TMField*, LiczbaKolumn> FPola{};
+    TPoleceniaCentrali FPolecenia;
+    TAtrybutyNotatek FNotatki;
+    std::unique_ptr<TQORTowStareCeny> FStareCeny;
+    std::unique_ptr<TQORTowStaraCenaZak> FStaraCenaZak;
+    QString FCKUBiezacy;
+    TDmQORWDBase::TModul<TDmQORJednostka> FJednostka;
+    TDmQORWDBase::TModul<TDmQORAsortyment> FAsortyment;
+    TDmQORWDBase::TModul<TDmQORArtykul> FArtykul;
+    std::array<TDmQORWDBase::TModul<TDmQORMarzownik>, 3> FMarzowniki;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FDostawcy;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FOdbiorcy;
     TKonfiguracja Konfiguracja;
     TDmQORWDBase::TModul<TDmQORListaKodowWazonych> FListaKodowWazonych;
 };
 
+// Integration parameters of the goods (TowIntParam) under meaning codes 0 to 9; other codes read 0 and
+// are never written. A value of 0 is no row.
+void WczytajParamIntegracji(TDmQORTowar& towar);
+int PodajParamIntegracji(TDmQORTowar& towar, int znaczenie);
+void UstawParamIntegracji(TDmQORTowar& towar, int znaczenie, int wartosc);
+
+// The stored notes text of any goods item.
+QString WczytajNotatkiTowaru(TDmQORWDWykazy* wykazy, int towId);
+// The notes row of a chunk of the notes text: 0, 22, 31, 32, then 34 to 129; false from chunk 100 on.
+bool PodajWierszCzesciNotatek(int indeks, int& wiersz);
+
+// The stored minimum and maximum stock of a goods in a warehouse (0 without a row); false, without asking
+// the database, for a negative id.
+bool PodajStanMinMaxZBazy(TDmQORWDWykazy* wykazy, int magId, int towId, Currency& stanMin, Currency& stanMax);
+
 // True when the goods has a till link that was sent (FlagaExp not -1).
 bool CzyTowarJestNaKasach(TQORBazaDanych& baza, int towId);
+
+// Whether the user may add goods (right 12) and press goods (right 78) under the head office's special
+// locks ("NWTW", "NWPR").
+bool CzyWolnoBezZnacznikaNWTW(TDmQORWDWykazy* wykazy, const QString& specjalneBlokady);
+bool CzyWolnoBezZnacznikaNWPR(TDmQORWDWykazy* wykazy, const QString& specjalneBlokady);
 
 // Whether a code added locally, where the head office manages goods, has an allowed form; a refused one
 // shows a warning when asked to.

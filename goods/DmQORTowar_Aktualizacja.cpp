@@ -222,6 +222,7 @@ void TDmQORTowar::Aktualizuj(int id)
     // The dependent rows.
     OznaczProducenta();
     ZapiszOpakowanie(id, false);
+    ZapiszAtrybutyNotatek(id, false);
     ZapiszNotatkiKolumn(id, false);
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
     ZapiszStany(id, false);
@@ -233,6 +234,8 @@ void TDmQORTowar::Aktualizuj(int id)
     ZapiszDodatki(id, false);
     ZapiszWartosci(id, false);
     ZapiszIntParam(id, false);
+    ZapiszDostawcow(id, false);
+    ZapiszOdbiorcow(id, false);
     if (skladnikiZestawu)
         baza.ExecSQLWKolejce(u"update SkladnikWzorca set Zmiana = getdate() where TowIdWzorca = :TowId"_s,
                              {{u"TowId"_s, id}});

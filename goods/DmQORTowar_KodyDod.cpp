@@ -36,18 +36,7 @@ using namespace DmQORTowar_KodyDod_detail;
 
 void TDmQORTowar::WczytajKodyDod()
 {
-    if (QDodKody->GetActive())
-        return;
-    PodajBazeDanych()->PowiazQuery(*QDodKody);
-    if (CzyNowy()) {
-        QDodKody->SetSQL(QString());
-        QDodKody->SetOpenEmpty(true);
-    } else {
-        QDodKody->SetOpenEmpty(false);
-        QDodKody->SetSQL(WczytanieKodow);
-        QDodKody->ParamByName(u"TowId"_s).SetAsInteger(PodajId());
-    }
-    QDodKody->Open();
+    OtworzSzczegoly(*QDodKody, WczytanieKodow);
 }
 
 bool TDmQORTowar::NaKodzieDod(int i)

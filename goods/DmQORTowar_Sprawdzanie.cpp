@@ -140,12 +140,5 @@ void TDmQORTowar::SprawdzPrzedZapisem()
         for (q.First(); !q.GetEof(); q.Next())
             parametry.Add(q.FieldByName(u"ParId"_s).GetAsInteger());
     }
-    const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
-    QWartosci->First();
-    while (!QWartosci->GetEof()) {
-        if (parametry.Contains(parId.GetAsInteger()))
-            QWartosci->Next();
-        else
-            QWartosci->Delete();
-    }
+    UsunWartosciSpozaZbioru(parametry);
 }

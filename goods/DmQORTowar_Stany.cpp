@@ -87,3 +87,93 @@ Currency TDmQORTowar::PodajMaksCeneMag()
         cena = std::max(cena, PobierzCeneZPola(QStany->FieldByName(u"CenaMag"_s)));
     return std::max(cena, PodajCeneEw());
 }
+
+Currency TDmQORTowar::SumaStanow(const QString& pole)
+{
+    WczytajStany();
+    TMPrzegladanieDanych przegladanie(*QStany);
+    const TMField& wartosc = QStany->FieldByName(pole);
+    Currency suma;
+    for (QStany->First(); !QStany->GetEof(); QStany->Next())
+        suma += wartosc.GetAsCurrency();
+    return suma;
+}
+
+Currency TDmQORTowar::PodajStanLaczny()
+{
+    return SumaStanow(u"StanMag"_s);
+}
+
+Currency TDmQORTowar::PodajBlokadeLaczna()
+{
+    return SumaStanow(u"BlokadaMag"_s);
+}
+
+void TDmQORTowar::PodajStanMinMax(int magId, Currency& stanMin, Currency& stanMax)
+{
+    stanMin = stanMax = Currency();
+    if (magId < 0)
+        return;
+    WczytajStany();
+    TMPrzegladanieDanych przegladanie(*QStany);
+    for (QStany->First(); !QStany->GetEof(); QStany->Next())
+        if (QStany->FieldByName(u"MagId"_s).GetAsId() == magId) {
+            stanMin = PobierzIloscZPola(QStany->FieldByName(u"StanMin"_s), false);
+            stanMax = PobierzIloscZPola(QStany->FieldByName(u"StanMax"_s), false);
+        }
+}
+
+bool TDmQORTowar::Prawo(int prawo) const
+{
+    return PodajBazeDanych()->GetUprawnienia().Contains(prawo);
+}
+
+void TDmQORTowar::QStanyFieldsIloscGetText(TMField& pole, QString& tekst, bool wyswietlanie)
+{
+    const bool blokada = pole.IsTheSameName(u"BlokadaMag"_s);
+    if (!blokada && !Prawo(26)) {
+        tekst.clear();
+        return;
+    }
+    const bool ujemna = blokada || pole.IsTheSameName(u"StanMag"_s);
+    tekst = FormatujIlosc(PodajPrecyzjeJednostki(), wyswietlanie, PobierzIloscZPola(pole, ujemna));
+}
+
+void TDmQORTowar::QStanyFieldsIloscSetText(TMField& pole, const QString& tekst)
+{
+    if (!Prawo(26))
+        return;
+    const Currency ilosc = ZamienTekstNaIlosc(tekst, PodajPrecyzjeJednostki(), false);
+    UstawIloscWPolu(pole, ilosc < Currency() ? Currency() : ilosc);
+}
+
+void TDmQORTowar::QStanyFieldsCenaMagGetText(TMField& pole, QString& tekst, bool wyswietlanie)
+{
+    tekst = Prawo(13) ? FormatujCene(wyswietlanie, PobierzCeneZPola(pole)) : QString();
+}
+
+void TDmQORTowar::QStanyFieldsCenaMagSetText(TMField& pole, const QString& tekst)
+{
+    // A price the user may not see is not changed by typing either.
+    if (!Prawo(13))
+        return;
+    UstawCeneWPolu(pole, ZamienTekstNaCene(tekst));
+}
+
+bool PodajStanMinMaxZBazy(TDmQORWDWykazy* wykazy, int magId, int towId, Currency& stanMin, Currency& stanMax)
+{
+    stanMin = stanMax = Currency();
+    if (magId < 0 || towId < 0)
+        return false;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select StanMin, StanMax from Istw\r\nwhere TowId = :TowId and MagId = :MagId"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.ParamByName(u"MagId"_s).SetAsInteger(magId);
+    q.Open();
+    if (!q.IsEmpty()) {
+        stanMin = PobierzIloscZPola(q.FieldByName(u"StanMin"_s), false);
+        stanMax = PobierzIloscZPola(q.FieldByName(u"StanMax"_s), false);
+    }
+    return true;
+}

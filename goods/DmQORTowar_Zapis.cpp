@@ -113,11 +113,14 @@ int TDmQORTowar::Dodaj()
                              {{u"PrefPLU"_s, PodajPrefPLU()}, {u"TowId"_s, id}});
     }
     ZapiszOpakowanie(id, true);
+    ZapiszAtrybutyNotatek(id, true);
     ZapiszNotatkiKolumn(id, true);
     DodajKodyDod(id);
     ZapiszStany(id, true);
     ZapiszDodatki(id, true);
     ZapiszWartosci(id, true);
+    ZapiszDostawcow(id, true);
+    ZapiszOdbiorcow(id, true);
     ZapiszIntParam(id, true);
     if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
         bufor->WczytajTowar(id, TDateTime());
@@ -171,17 +174,20 @@ void TDmQORTowar::ZapiszNotatkiKolumn(int id, bool nowy)
     for (const auto& [kolumna, kolejnosc] : notatki) {
         const TMField& pole = Pole(kolumna);
         const QString tekst = pole.GetAsString().left(255);
-        if (nowy) {
-            if (tekst.isEmpty())
-                continue;
-        } else {
-            if (pole.GetAsString() == pole.GetPreviousString())
-                continue;
-            baza.ExecSQLWKolejce(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
-                                 {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}});
-        }
-        baza.ExecSQLWKolejce(WstawNotatke, {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}, {u"Tekst"_s, tekst}});
+        if (nowy ? tekst.isEmpty() : pole.GetAsString() == pole.GetPreviousString())
+            continue;
+        ZapiszWierszNotatek(id, kolejnosc, !nowy, tekst);
     }
+}
+
+void TDmQORTowar::ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const std::optional<QVariant>& tekst)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    if (usun)
+        baza.ExecSQLWKolejce(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
+                             {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}});
+    if (tekst)
+        baza.ExecSQLWKolejce(WstawNotatke, {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}, {u"Tekst"_s, *tekst}});
 }
 
 void TDmQORTowar::WstawKodDod(int id, int kolejnosc)
@@ -305,7 +311,8 @@ void TDmQORTowar::ZapiszIntParam(int id, bool nowy)
         return;
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (!nowy)
-        baza.ExecSQLWKolejce(u"delete from TowIntParam where TowId = :TowId"_s, {{u"TowId"_s, id}});
+        // Only the meanings the record reads: rows under other codes belong to others and stay.
+        baza.ExecSQLWKolejce(u"delete from TowIntParam where TowId = :TowId and Znaczenie <= 9"_s, {{u"TowId"_s, id}});
     TMPrzegladanieDanych przegladanie(*QIntParam);
     for (QIntParam->First(); !QIntParam->GetEof(); QIntParam->Next()) {
         if (QIntParam->FieldByName(u"Param"_s).GetAsInteger() == 0)

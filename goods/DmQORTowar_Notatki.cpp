@@ -1,0 +1,562 @@
+// Attributes of a goods item kept as numbered rows of Notatki: read one row on first use, written back
+// only for the groups read or set, so loading and saving goods for lists and imports stays cheap.
+#include "goods/DmQORTowar.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "goods/QORTowStareCeny.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/xfTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORTowar_Notatki_detail
+{
+
+enum TWiersz : int {
+    wUwagiDoDostaw = 1, wZdjecie = 3, wKCStatus = 10, wKCCenySp = 11, wKosztTransportu = 24,
+    wSerwisGastro = 28, wDanieNaWage = 130, wStalaCenaZestawu = 131, wKolejnoscWydruku = 134,
+    wNazwaSklepInter = 135, wWiersz136 = 136, wWyprzedazDo = 137, wAktywnyWSklepieInt = 138, wPodlegaOO = 139,
+    wPodlegaMPP = 140, wPytacODrukarki = 141, wWeryfikacja = 143, wKodGlownyJakoEAN = 145,
+};
+
+int Liczba(const QString& tekst, int domyslna = 0)
+{
+    bool ok = false;
+    const int n = tekst.toInt(&ok);
+    return ok ? n : domyslna;
+}
+
+bool Flaga(const QString& tekst)
+{
+    return Liczba(tekst.trimmed()) != 0;
+}
+
+bool FlagaJakZapisana(const QString& tekst)
+{
+    return Liczba(tekst) != 0;
+}
+
+int LiczbaJakZapisana(const QString& tekst)
+{
+    return Liczba(tekst);
+}
+
+QString Przyciety(const QString& tekst)
+{
+    return tekst.trimmed();
+}
+
+// Trimmed, cut to one row and trimmed again, so blanks at the cut go too.
+QString TekstWiersza(const QString& tekst)
+{
+    return tekst.trimmed().left(255).trimmed();
+}
+
+TDateTime Data(const QString& tekst)
+{
+    const int n = Liczba(tekst.trimmed(), -1);
+    const auto data = TdtTools::TryFromString(QString::number(n));
+    return data ? TdtTools::Date(*data) : TDateTime();
+}
+
+int StanWeryfikacji(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    if (t.size() == 1 && Liczba(t) == 1)
+        return 1;
+    if (t.size() == 14 && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return 2;
+    return 0;
+}
+
+bool StalaCena(const QString& tekst)
+{
+    return !tekst.isEmpty() && tekst[0] == u'1' && tekst.size() > 2 && tekst[2] == u'1';
+}
+
+std::optional<QVariant> Jedynka(bool flaga)
+{
+    return flaga ? std::optional<QVariant>(u"1"_s) : std::nullopt;
+}
+
+} // namespace DmQORTowar_Notatki_detail
+
+namespace n = DmQORTowar_Notatki_detail;
+
+std::optional<QString> TDmQORTowar::CzytajWierszNotatek(int kolejnosc)
+{
+    return CzytajWierszNotatekTowaru(*PodajBazeDanych(), PodajId(), kolejnosc);
+}
+
+template <class T, class F> T& TDmQORTowar::Atrybut(TAtrybut<T>& a, int kolejnosc, F zTekstu)
+{
+    if (a.Wczytany)
+        return a.Wartosc;
+    if (!CzyNowy()) {
+        const std::optional<QString> tekst = CzytajWierszNotatek(kolejnosc);
+        a.Wartosc = tekst ? zTekstu(*tekst) : T{};
+    }
+    a.Wczytany = true;
+    return a.Wartosc;
+}
+
+TQORTowStareCeny& TDmQORTowar::PodajStareCeny()
+{
+    if (!FStareCeny) {
+        FStareCeny = std::make_unique<TQORTowStareCeny>();
+        if (!CzyNowy())
+            FStareCeny->Wczytaj(Wykazy, PodajId());
+    }
+    return *FStareCeny;
+}
+
+TQORTowStaraCenaZak& TDmQORTowar::PodajStaraCeneZak()
+{
+    if (!FStaraCenaZak) {
+        FStaraCenaZak = std::make_unique<TQORTowStaraCenaZak>();
+        if (!CzyNowy())
+            FStaraCenaZak->Wczytaj(Wykazy, PodajId());
+    }
+    return *FStaraCenaZak;
+}
+
+void TDmQORTowar::ZwolnijStareCeny()
+{
+    FStareCeny.reset();
+}
+
+void TDmQORTowar::ZwolnijStaraCeneZak()
+{
+    FStaraCenaZak.reset();
+}
+
+void TDmQORTowar::ResetujAtrybutyNotatek(bool nowy)
+{
+    ZwolnijStareCeny();
+    ZwolnijStaraCeneZak();
+    TAtrybutyNotatek& a = FNotatki;
+    a = TAtrybutyNotatek();
+    a.Wiersz136.Wartosc = 0;
+    if (!nowy)
+        return;
+    // A new goods item holds its defaults as read: the save writes what they call for.
+    for (auto* f : {&a.DanieNaWage, &a.PodlegaOO, &a.PodlegaMPP, &a.PytacODrukarki, &a.KodGlownyJakoEAN,
+                    &a.AktywnyWSklepieInt})
+        f->Wczytany = true;
+    for (auto* l : {&a.SerwisGastro, &a.KolejnoscWydruku, &a.Weryfikacja, &a.Wiersz136})
+        l->Wczytany = true;
+    for (auto* t : {&a.UwagiDoDostaw, &a.Zdjecie, &a.NazwaSklepInter, &a.Notatki, &a.AtrybutyGastro})
+        t->Wczytany = true;
+    a.Koszty.Wczytany = true;
+}
+
+// --- costs ---
+
+void TDmQORTowar::WczytajKoszty()
+{
+    auto& koszty = FNotatki.Koszty;
+    if (koszty.Wczytany)
+        return;
+    if (!CzyNowy()) {
+        std::array<Currency, 3> wartosci{};
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select Tekst, Kolejnosc from Notatki\r\nwhere TowId = :TowId\r\nand   Kolejnosc in (24, 25, 26)\r\n"
+                 "order by Kolejnosc"_s);
+        q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next()) {
+            const QString tekst = q.FieldByName(u"Tekst"_s).GetAsString();
+            const int i = q.FieldByName(u"Kolejnosc"_s).GetAsInteger() - n::wKosztTransportu;
+            if (!tekst.isEmpty() && i >= 0 && i < 3)
+                wartosci[i] = Currency::FromDouble(TxfTools::FromDBField(tekst)).Round(4);
+        }
+        koszty.Wartosc = wartosci;
+    }
+    koszty.Wczytany = true;
+}
+
+Currency TDmQORTowar::PodajKosztTransportu()
+{
+    WczytajKoszty();
+    return FNotatki.Koszty.Wartosc[0];
+}
+
+void TDmQORTowar::UstawKosztTransportu(Currency v)
+{
+    WczytajKoszty();
+    FNotatki.Koszty.Wartosc[0] = v;
+}
+
+Currency TDmQORTowar::PodajKosztPrzechowywania()
+{
+    WczytajKoszty();
+    return FNotatki.Koszty.Wartosc[1];
+}
+
+void TDmQORTowar::UstawKosztPrzechowywania(Currency v)
+{
+    WczytajKoszty();
+    FNotatki.Koszty.Wartosc[1] = v;
+}
+
+Currency TDmQORTowar::PodajKosztyInne()
+{
+    WczytajKoszty();
+    return FNotatki.Koszty.Wartosc[2];
+}
+
+void TDmQORTowar::UstawKosztyInne(Currency v)
+{
+    WczytajKoszty();
+    FNotatki.Koszty.Wartosc[2] = v;
+}
+
+Currency TDmQORTowar::PodajKosztyDodatkowe()
+{
+    return PodajKosztTransportu() + PodajKosztPrzechowywania() + PodajKosztyInne();
+}
+
+// --- flags, numbers, texts ---
+
+bool TDmQORTowar::CzyDanieNaWage()
+{
+    return Atrybut(FNotatki.DanieNaWage, n::wDanieNaWage, n::Flaga);
+}
+
+void TDmQORTowar::UstawDanieNaWage(bool v)
+{
+    CzyDanieNaWage();
+    FNotatki.DanieNaWage.Wartosc = v;
+}
+
+bool TDmQORTowar::CzyPodlegaOO()
+{
+    return Atrybut(FNotatki.PodlegaOO, n::wPodlegaOO, n::Flaga);
+}
+
+void TDmQORTowar::UstawPodlegaOO(bool v)
+{
+    CzyPodlegaOO();
+    FNotatki.PodlegaOO.Wartosc = v;
+}
+
+bool TDmQORTowar::CzyPodlegaMPP()
+{
+    return Atrybut(FNotatki.PodlegaMPP, n::wPodlegaMPP, n::Flaga);
+}
+
+void TDmQORTowar::UstawPodlegaMPP(bool v)
+{
+    CzyPodlegaMPP();
+    FNotatki.PodlegaMPP.Wartosc = v;
+}
+
+bool TDmQORTowar::CzyPytacOWyslanieNaDrukarki()
+{
+    return Atrybut(FNotatki.PytacODrukarki, n::wPytacODrukarki, n::Flaga);
+}
+
+void TDmQORTowar::UstawPytacOWyslanieNaDrukarki(bool v)
+{
+    CzyPytacOWyslanieNaDrukarki();
+    FNotatki.PytacODrukarki.Wartosc = v;
+}
+
+bool TDmQORTowar::CzyAktywnyWSklepieInt()
+{
+    return Atrybut(FNotatki.AktywnyWSklepieInt, n::wAktywnyWSklepieInt, n::FlagaJakZapisana);
+}
+
+void TDmQORTowar::UstawAktywnyWSklepieInt(bool v)
+{
+    FNotatki.AktywnyWSklepieInt = {v, true};
+}
+
+bool TDmQORTowar::CzyKodGlownyJakoEANSklepInt()
+{
+    return Atrybut(FNotatki.KodGlownyJakoEAN, n::wKodGlownyJakoEAN, n::FlagaJakZapisana);
+}
+
+void TDmQORTowar::UstawKodGlownyJakoEANSklepInt(bool v)
+{
+    FNotatki.KodGlownyJakoEAN = {v, true};
+}
+
+int TDmQORTowar::PodajSerwisGastro()
+{
+    return Atrybut(FNotatki.SerwisGastro, n::wSerwisGastro, n::LiczbaJakZapisana);
+}
+
+void TDmQORTowar::UstawSerwisGastro(int v)
+{
+    FNotatki.SerwisGastro.Wartosc = std::clamp(v, 0, 100);
+}
+
+int TDmQORTowar::PodajKolejnoscWydruku()
+{
+    return Atrybut(FNotatki.KolejnoscWydruku, n::wKolejnoscWydruku, n::LiczbaJakZapisana);
+}
+
+void TDmQORTowar::UstawKolejnoscWydruku(int v)
+{
+    FNotatki.KolejnoscWydruku.Wartosc = std::clamp(v, 0, 5);
+}
+
+QString TDmQORTowar::PodajUwagiDoDostaw()
+{
+    return Atrybut(FNotatki.UwagiDoDostaw, n::wUwagiDoDostaw, n::Przyciety);
+}
+
+void TDmQORTowar::UstawUwagiDoDostaw(const QString& v)
+{
+    FNotatki.UwagiDoDostaw = {n::TekstWiersza(v), true};
+}
+
+QString TDmQORTowar::PodajZdjecie()
+{
+    return Atrybut(FNotatki.Zdjecie, n::wZdjecie, n::Przyciety);
+}
+
+void TDmQORTowar::UstawZdjecie(const QString& v)
+{
+    FNotatki.Zdjecie = {n::TekstWiersza(v), true};
+}
+
+QString TDmQORTowar::PodajNazweSklepInter()
+{
+    return Atrybut(FNotatki.NazwaSklepInter, n::wNazwaSklepInter, n::Przyciety);
+}
+
+void TDmQORTowar::UstawNazweSklepInter(const QString& v)
+{
+    FNotatki.NazwaSklepInter = {n::TekstWiersza(v), true};
+}
+
+TDateTime TDmQORTowar::PodajWyprzedazDo()
+{
+    return Atrybut(FNotatki.WyprzedazDo, n::wWyprzedazDo, n::Data);
+}
+
+void TDmQORTowar::UstawWyprzedazDo(TDateTime v)
+{
+    PodajWyprzedazDo();
+    FNotatki.WyprzedazDo.Wartosc = v;
+}
+
+int TDmQORTowar::PodajStanWeryfikacji()
+{
+    return Atrybut(FNotatki.Weryfikacja, n::wWeryfikacja, n::StanWeryfikacji);
+}
+
+void TDmQORTowar::OznaczZweryfikowany()
+{
+    FNotatki.StempelWeryfikacji = true;
+}
+
+void TDmQORTowar::WczytajStalaCeneZestawu()
+{
+    Atrybut(FNotatki.StalaCenaZestawu, n::wStalaCenaZestawu, n::StalaCena);
+}
+
+bool TDmQORTowar::CzyStalaCenaZestawu()
+{
+    WczytajStalaCeneZestawu();
+    return FNotatki.StalaCenaZestawu.Wartosc;
+}
+
+void TDmQORTowar::OdswiezStalaCeneZestawu()
+{
+    FNotatki.StalaCenaZestawu = {};
+    WczytajStalaCeneZestawu();
+}
+
+// --- long texts ---
+
+namespace DmQORTowar_Notatki_detail
+{
+
+constexpr int DlugoscWiersza = 255;
+constexpr int CzesciNotatek = 100;
+constexpr int CzesciGastro = 10;
+constexpr int PierwszyWierszGastro = 12;
+const QString WierszeNotatek = u"(Kolejnosc in (0, 22, 31, 32) or (Kolejnosc >= 34 and Kolejnosc <= 129))"_s;
+const QString WierszeGastro = u"Kolejnosc >= 12\r\nand   Kolejnosc <= 21"_s;
+
+QString Zlaczone(TKMQuery& q)
+{
+    QString tekst;
+    const TMField& pole = q.FieldByName(u"Tekst"_s);
+    for (q.First(); !q.GetEof(); q.Next())
+        tekst += pole.GetAsString();
+    return tekst;
+}
+
+// Cut to the limit and then trimmed; a text within it stays as it is.
+QString Uciety(const QString& tekst, int limit)
+{
+    return tekst.size() > limit ? tekst.left(limit).trimmed() : tekst;
+}
+
+} // namespace DmQORTowar_Notatki_detail
+
+bool PodajWierszCzesciNotatek(int indeks, int& wiersz)
+{
+    static constexpr int pierwsze[] = {0, 22, 31, 32};
+    if (indeks >= 0 && indeks < 4)
+        wiersz = pierwsze[indeks];
+    else if (indeks >= 4 && indeks < n::CzesciNotatek)
+        wiersz = indeks + 30;
+    else
+        wiersz = 129;
+    return indeks >= 0 && indeks < n::CzesciNotatek;
+}
+
+QString WczytajNotatkiTowaru(TDmQORWDWykazy* wykazy, int towId)
+{
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select Tekst from Notatki\r\nwhere TowId = :TowId\r\nand "_s + n::WierszeNotatek + u"\r\norder by Kolejnosc asc"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.Open();
+    return n::Zlaczone(q).trimmed();
+}
+
+QString TDmQORTowar::PodajNotatki()
+{
+    auto& notatki = FNotatki.Notatki;
+    if (!notatki.Wczytany) {
+        if (!CzyNowy())
+            notatki.Wartosc = WczytajNotatkiTowaru(Wykazy, PodajId());
+        notatki.Wczytany = true;
+    }
+    return notatki.Wartosc;
+}
+
+void TDmQORTowar::UstawNotatki(const QString& v)
+{
+    FNotatki.Notatki = {n::Uciety(v.trimmed(), n::CzesciNotatek * n::DlugoscWiersza), true};
+}
+
+QString TDmQORTowar::PodajAtrybutyGastro()
+{
+    auto& gastro = FNotatki.AtrybutyGastro;
+    if (!gastro.Wczytany) {
+        if (!CzyNowy()) {
+            TKMQuery q;
+            PodajBazeDanych()->PowiazQuery(q);
+            q.SetSQL(u"select Tekst, Kolejnosc from Notatki\r\nwhere TowId = :TowId\r\nand   "_s + n::WierszeGastro +
+                     u"\r\norder by Kolejnosc"_s);
+            q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+            q.Open();
+            // Rows longer than one chunk must not carry the text beyond its own rows on the next save.
+            gastro.Wartosc = n::Uciety(n::Zlaczone(q), n::CzesciGastro * n::DlugoscWiersza);
+        }
+        gastro.Wczytany = true;
+    }
+    return gastro.Wartosc;
+}
+
+void TDmQORTowar::UstawAtrybutyGastro(const QString& v)
+{
+    PodajAtrybutyGastro();
+    FNotatki.AtrybutyGastro.Wartosc = n::Uciety(v, n::CzesciGastro * n::DlugoscWiersza);
+}
+
+void TDmQORTowar::ZapiszWierszeNotatek(int id, bool nowy)
+{
+    if (!FNotatki.Notatki.Wczytany)
+        return;
+    if (!nowy)
+        PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand "_s + n::WierszeNotatek,
+                                           {{u"TowId"_s, id}});
+    const QString tekst = FNotatki.Notatki.Wartosc.trimmed();
+    int wiersz = 0;
+    for (int k = 0; PodajWierszCzesciNotatek(k, wiersz) && k * n::DlugoscWiersza < tekst.size(); ++k)
+        ZapiszWierszNotatek(id, wiersz, false, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+}
+
+void TDmQORTowar::ZapiszAtrybutyGastro(int id, bool nowy)
+{
+    if (!FNotatki.AtrybutyGastro.Wczytany)
+        return;
+    if (!nowy)
+        PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand   "_s + n::WierszeGastro,
+                                           {{u"TowId"_s, id}});
+    const QString& tekst = FNotatki.AtrybutyGastro.Wartosc;
+    for (int k = 0; k < n::CzesciGastro && k * n::DlugoscWiersza < tekst.size(); ++k)
+        ZapiszWierszNotatek(id, n::PierwszyWierszGastro + k, false, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+}
+
+// --- writing back ---
+
+void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
+{
+    TAtrybutyNotatek& a = FNotatki;
+    const bool stary = !nowy;
+    const auto liczba = [](int v) { return v > 0 ? std::optional<QVariant>(QString::number(v)) : std::nullopt; };
+    const auto tekst = [](const QString& v) { return v.isEmpty() ? std::nullopt : std::optional<QVariant>(v); };
+    // A goods item just inserted has no rows to delete: only an update deletes first.
+    const auto flaga = [&](const TAtrybut<bool>& f, int wiersz) {
+        if (f.Wczytany)
+            ZapiszWierszNotatek(id, wiersz, stary, n::Jedynka(f.Wartosc));
+    };
+
+    ZapiszAtrybutyGastro(id, nowy);
+    if (a.SerwisGastro.Wczytany)
+        ZapiszWierszNotatek(id, n::wSerwisGastro, stary, liczba(a.SerwisGastro.Wartosc));
+    flaga(a.DanieNaWage, n::wDanieNaWage);
+    if (a.KolejnoscWydruku.Wczytany)
+        ZapiszWierszNotatek(id, n::wKolejnoscWydruku, stary, liczba(a.KolejnoscWydruku.Wartosc));
+    if (a.WyprzedazDo.Wczytany) {
+        const bool jest = std::floor(a.WyprzedazDo.Wartosc.Value()) != 0;
+        ZapiszWierszNotatek(id, n::wWyprzedazDo, stary,
+                            jest && PodajStatusZam() == 3
+                                ? std::optional<QVariant>(TdtTools::ToString(a.WyprzedazDo.Wartosc, TdtTools::dtfCompact).left(8))
+                                : std::nullopt);
+    }
+    if (a.Wiersz136.Wczytany)
+        ZapiszWierszNotatek(id, n::wWiersz136, stary,
+                            a.Wiersz136.Wartosc >= 0 ? std::optional<QVariant>(QString::number(a.Wiersz136.Wartosc))
+                                                     : std::nullopt);
+    flaga(a.PodlegaOO, n::wPodlegaOO);
+    flaga(a.PodlegaMPP, n::wPodlegaMPP);
+    if (a.StempelWeryfikacji)
+        ZapiszWierszNotatek(id, n::wWeryfikacja, stary,
+                            TdtTools::ToString(PodajBazeDanych()->PobierzCzasSerwera(), TdtTools::dtfCompact));
+    flaga(a.PytacODrukarki, n::wPytacODrukarki);
+    if (a.Koszty.Wczytany) {
+        if (stary)
+            PodajBazeDanych()->ExecSQLWKolejce(
+                u"delete from Notatki\r\nwhere TowId = :TowId\r\nand   Kolejnosc in (24, 25, 26)"_s, {{u"TowId"_s, id}});
+        for (int i = 0; i < 3; ++i) {
+            const Currency koszt = a.Koszty.Wartosc[i];
+            if (koszt != Currency())
+                ZapiszWierszNotatek(id, n::wKosztTransportu + i, false, TxfTools::ToDBField(koszt.ToDouble(), 0, 4));
+        }
+    }
+    ZapiszWierszeNotatek(id, nowy);
+    if (ZmienionyKCStatus)
+        ZapiszWierszNotatek(id, n::wKCStatus, stary, Pole(kKCStatus).GetValue());
+    if (ZmienioneKCCenySp)
+        ZapiszWierszNotatek(id, n::wKCCenySp, stary, Pole(kKCCenySp).GetValue());
+    if (a.UwagiDoDostaw.Wczytany)
+        ZapiszWierszNotatek(id, n::wUwagiDoDostaw, stary, tekst(a.UwagiDoDostaw.Wartosc.trimmed()));
+    if (a.Zdjecie.Wczytany)
+        ZapiszWierszNotatek(id, n::wZdjecie, stary, tekst(a.Zdjecie.Wartosc.trimmed()));
+    // A web-shop name outlives switching the web shop off: nothing is touched then.
+    const bool sklepInternetowy = PodajWysylacNaSklepInternetowy();
+    if (a.NazwaSklepInter.Wczytany && sklepInternetowy)
+        ZapiszWierszNotatek(id, n::wNazwaSklepInter, stary, tekst(a.NazwaSklepInter.Wartosc.trimmed()));
+    if (a.AktywnyWSklepieInt.Wczytany)
+        ZapiszWierszNotatek(id, n::wAktywnyWSklepieInt, stary, n::Jedynka(a.AktywnyWSklepieInt.Wartosc && sklepInternetowy));
+    if (a.KodGlownyJakoEAN.Wczytany)
+        ZapiszWierszNotatek(id, n::wKodGlownyJakoEAN, stary, n::Jedynka(a.KodGlownyJakoEAN.Wartosc && sklepInternetowy));
+}

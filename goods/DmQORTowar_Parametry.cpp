@@ -1,0 +1,303 @@
+// Category parameter values, integration parameters, suppliers and recipients of a goods item, and the
+// unit or category made for it on the spot.
+#include "goods/DmQORTowar.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/TowaryKontrahenta.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORJednostka.h"
+#include "goods/DmQORKategoria.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+void TDmQORTowar::OtworzSzczegoly(TKMQuery& q, const QString& sql)
+{
+    if (q.GetActive())
+        return;
+    PodajBazeDanych()->PowiazQuery(q);
+    if (CzyNowy()) {
+        q.SetSQL(QString());
+        q.SetOpenEmpty(true);
+    } else {
+        q.SetOpenEmpty(false);
+        q.SetSQL(sql);
+        q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+    }
+    q.Open();
+}
+
+void TDmQORTowar::WczytajWartosciParametrow()
+{
+    OtworzSzczegoly(*QWartosci, u"select ParId, Wartosc\r\nfrom TowWartosc\r\nwhere TowId = :TowId\r\norder by ParId asc"_s);
+}
+
+bool TDmQORTowar::NaWartosciParametru(int parId)
+{
+    WczytajWartosciParametrow();
+    const TMField& pole = QWartosci->FieldByName(u"ParId"_s);
+    for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
+        if (pole.GetAsInteger() == parId)
+            return true;
+    return false;
+}
+
+bool TDmQORTowar::ZnajdzWartoscParametru(int parId, int& wartosc)
+{
+    wartosc = 0;
+    if (!NaWartosciParametru(parId))
+        return false;
+    wartosc = QWartosci->FieldByName(u"Wartosc"_s).GetAsInteger();
+    return true;
+}
+
+int TDmQORTowar::PodajWartoscParametru(int parId)
+{
+    int wartosc = 0;
+    ZnajdzWartoscParametru(parId, wartosc);
+    return wartosc;
+}
+
+void TDmQORTowar::UstawWartoscParametru(int parId, int wartosc)
+{
+    if (!NaWartosciParametru(parId)) {
+        QWartosci->Append();
+        QWartosci->FieldByName(u"ParId"_s).SetAsInteger(parId);
+    }
+    QWartosci->FieldByName(u"Wartosc"_s).SetAsInteger(wartosc);
+}
+
+void TDmQORTowar::UsunWartosciSpozaZbioru(const TMacSetOfIntegers& parametry)
+{
+    WczytajWartosciParametrow();
+    const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
+    QWartosci->First();
+    while (!QWartosci->GetEof()) {
+        if (parametry.Contains(parId.GetAsInteger()))
+            QWartosci->Next();
+        else
+            QWartosci->Delete();
+    }
+}
+
+void TDmQORTowar::PodajParametryZWartoscia(TMacSetOfIntegers& parametry)
+{
+    parametry.Clear();
+    WczytajWartosciParametrow();
+    const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
+    for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
+        parametry.Add(parId.GetAsInteger());
+}
+
+void WczytajParamIntegracji(TDmQORTowar& towar)
+{
+    TKMQuery& q = *towar.QIntParam;
+    if (q.GetActive())
+        return;
+    towar.OtworzSzczegoly(q, u"select Znaczenie, Param from TowIntParam\r\nwhere TowId = :TowId\r\nand   Znaczenie <= 9"_s);
+    q.FetchAll();
+}
+
+namespace DmQORTowar_detail
+{
+
+// Makes the row of the meaning current; false when there is none.
+bool NaZnaczeniu(TDmQORTowar& towar, int znaczenie)
+{
+    WczytajParamIntegracji(towar);
+    TKMQuery& q = *towar.QIntParam;
+    const TMField& pole = q.FieldByName(u"Znaczenie"_s);
+    for (q.First(); !q.GetEof(); q.Next())
+        if (pole.GetAsInteger() == znaczenie)
+            return true;
+    return false;
+}
+
+} // namespace DmQORTowar_detail
+
+int PodajParamIntegracji(TDmQORTowar& towar, int znaczenie)
+{
+    if (znaczenie >= 10 || !DmQORTowar_detail::NaZnaczeniu(towar, znaczenie))
+        return 0;
+    return towar.QIntParam->FieldByName(u"Param"_s).GetAsInteger();
+}
+
+void UstawParamIntegracji(TDmQORTowar& towar, int znaczenie, int wartosc)
+{
+    if (znaczenie >= 10)
+        return;
+    TKMQuery& q = *towar.QIntParam;
+    if (DmQORTowar_detail::NaZnaczeniu(towar, znaczenie)) {
+        if (wartosc != 0)
+            q.FieldByName(u"Param"_s).SetAsInteger(wartosc);
+        else
+            q.Delete();
+    } else if (wartosc != 0) {
+        q.Append();
+        q.FieldByName(u"Znaczenie"_s).SetAsInteger(znaczenie);
+        q.FieldByName(u"Param"_s).SetAsInteger(wartosc);
+    }
+}
+
+TDmQORListaKontrahentow* TDmQORTowar::ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
+                                                        int rodzaj)
+{
+    if (lista)
+        return lista.get();
+    lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
+    lista->FiltrAktywnosci = 0;
+    lista->UstawRodzajListy(rodzaj);
+    lista->UstawTylkoStali(false);
+    lista->UstawPoleSortowania(u"Nazwa"_s);
+    lista->UstawKierunekSortowania(true);
+    if (CzyNowy()) {
+        lista->OtworzPusta();
+    } else {
+        lista->TowarId = PodajId();
+        lista->PowiazanieZTowarem = rodzaj == 1 ? 0 : 2;
+        lista->Wczytaj();
+    }
+    return lista.get();
+}
+
+TDmQORListaKontrahentow* TDmQORTowar::PodajListeDostawcow()
+{
+    return ListaKontrahentow(FDostawcy, 1);
+}
+
+TDmQORListaKontrahentow* TDmQORTowar::PodajListeOdbiorcow()
+{
+    return ListaKontrahentow(FOdbiorcy, 2);
+}
+
+bool TDmQORTowar::DodajNowaJednostke()
+{
+    auto jednostka = TDmQORWDBase::Utworz<TDmQORJednostka>(nullptr, Wykazy);
+    jednostka->Nowy();
+    if (PrzedNowaJednostka)
+        PrzedNowaJednostka(*this, *jednostka);
+    if (!jednostka->Edytuj())
+        return false;
+    UstawJMId(jednostka->PodajId());
+    if (PoNowejJednostce)
+        PoNowejJednostce(*this, *jednostka);
+    return true;
+}
+
+bool TDmQORTowar::DodajNowaKategorie(bool nadajTowarowi)
+{
+    auto asortyment = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, Wykazy);
+    auto kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, Wykazy);
+    kategoria->Nowy();
+    if (PrzedNowaKategoria)
+        PrzedNowaKategoria(*this, *kategoria);
+    if (!kategoria->Edytuj())
+        return false;
+    const TMCfgParam* przydzial = Wykazy->PodajParametr(70, false);
+    if (PodajAsId() >= 0 && przydzial && przydzial->GetAsInteger() != 0) {
+        asortyment->Wczytaj(PodajAsId());
+        TQORPrzydzialKategoriiDoAsortymentu* kategorie = asortyment->PodajPrzydzialKategorii();
+        TMacSetOfIntegers zbior;
+        kategorie->PodajKategorie(zbior);
+        zbior.Add(kategoria->PodajId());
+        kategorie->UstawKategorie(zbior);
+        asortyment->Zapisz();
+    }
+    if (nadajTowarowi)
+        UstawKatId(kategoria->PodajId());
+    if (PoNowejKategorii)
+        PoNowejKategorii(*this, *kategoria);
+    return true;
+}
+
+namespace DmQORTowar_detail
+{
+
+// The contractor ids the rows of a list carry.
+TMacSetOfIntegers IdKontrahentow(TDmQORListaKontrahentow& lista)
+{
+    TMacSetOfIntegers ids;
+    TKMQuery& q = *lista.Query;
+    if (!q.GetActive())
+        return ids;
+    const TMField& pole = q.FieldByName(u"KontrId"_s);
+    for (q.First(); !q.GetEof(); q.Next())
+        if (!pole.GetIsNull())
+            ids.Add(pole.GetAsInteger());
+    return ids;
+}
+
+} // namespace DmQORTowar_detail
+
+void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
+{
+    if (!FDostawcy)
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    TMacSetOfIntegers zapisani;
+    if (!nowy) {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select KontrId from Dostawca where TowId = :TowId"_s);
+        q.ParamByName(u"TowId"_s).SetAsInteger(id);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            zapisani.Add(q.FieldByName(u"KontrId"_s).GetAsInteger());
+    }
+    TMacSetOfIntegers towar;
+    towar.Add(id);
+    const TMacSetOfIntegers lista = DmQORTowar_detail::IdKontrahentow(*FDostawcy);
+    for (int i = 0; i < lista.GetCount(); ++i) {
+        const int kontrId = lista.GetValues(i);
+        // A contractor who supplies the goods is active again.
+        baza.ExecSQL(u"update Kontrahent set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = :KontrId and Aktywny = 0"_s,
+                     {{u"KontrId"_s, kontrId}});
+        if (!zapisani.Remove(kontrId))
+            DodajTowarDostawcy(Wykazy, kontrId, towar, -1);
+    }
+    for (int i = 0; i < zapisani.GetCount(); ++i)
+        UsunTowarDostawcy(Wykazy, zapisani.GetValues(i), towar);
+}
+
+void TDmQORTowar::ZapiszOdbiorcow(int id, bool nowy)
+{
+    if (!FOdbiorcy)
+        return;
+    TMacSetOfIntegers zapisani, zachowani;
+    if (!nowy) {
+        const auto parametr = [this](int numer) {
+            const TMCfgParam* p = Wykazy->PodajParametr(numer, false);
+            return p && p->GetAsInteger() != 0;
+        };
+        const bool rabatTowaru = parametr(227), stalaCena = parametr(228);
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select KontrId, RabatTow, StalaCena from Odbiorca where TowId = :TowId"_s);
+        q.ParamByName(u"TowId"_s).SetAsInteger(id);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next()) {
+            const int kontrId = q.FieldByName(u"KontrId"_s).GetAsInteger();
+            zapisani.Add(kontrId);
+            // A fixed price or a goods discount the sale honours keeps the link.
+            const bool maCene = q.FieldByName(u"StalaCena"_s).GetAsCurrency() != Currency();
+            const bool maRabat = q.FieldByName(u"RabatTow"_s).GetAsCurrency() != Currency();
+            if ((stalaCena && maCene) || (rabatTowaru && maRabat))
+                zachowani.Add(kontrId);
+        }
+    }
+    TMacSetOfIntegers towar;
+    towar.Add(id);
+    const TMacSetOfIntegers lista = DmQORTowar_detail::IdKontrahentow(*FOdbiorcy);
+    for (int i = 0; i < lista.GetCount(); ++i)
+        if (!zapisani.Remove(lista.GetValues(i)))
+            DodajTowarOdbiorcy(Wykazy, lista.GetValues(i), towar);
+    for (int i = 0; i < zapisani.GetCount(); ++i)
+        if (!zachowani.Contains(zapisani.GetValues(i)))
+            UsunTowarOdbiorcy(Wykazy, zapisani.GetValues(i), towar);
+}
