@@ -82,6 +82,7 @@ void TDmQORPozycjeDok::Wczytaj()
         } else if (FDokument->PodajId() >= 0) {
             WczytajWiersze(u"select * from PozDok\r\nwhere DokId = :Dok\r\norder by NrPozycji"_s,
                            {{u"Dok"_s, FDokument->PodajId()}});
+            WczytajPartieISrozliczenia(FDokument->PodajId());
         }
     } else if (OnPrzygotujZapytanie) {
         WczytajWiersze(OnPrzygotujZapytanie(*this), {});
@@ -173,6 +174,50 @@ void TDmQORPozycjeDok::WczytajWiersze(const QString& sql, const QVariantMap& par
         Q_UNUSED(jestTowId);
         p.JestNettoIPodatek = !nettoNull && !podatekNull;
         FLinie.push_back(std::move(linia));
+    }
+}
+
+// The lots the lines define and the lots they settle are read with the lines, once: a save compares the
+// lines' lot data with what is stored and would otherwise take the stored lots for removed ones.
+void TDmQORPozycjeDok::WczytajPartieISrozliczenia(int dokId)
+{
+    if (FLinie.empty())
+        return;
+    QHash<int, TLinia*> linie;
+    for (const auto& l : FLinie)
+        if (!linie.contains(l->W.Kolejnosc))
+            linie.insert(l->W.Kolejnosc, l.get());
+    auto dane = [](TLinia* l) -> TQORDodatkoweDanePozycji& {
+        if (!l->D)
+            l->D = std::make_unique<TQORDodatkoweDanePozycji>();
+        return *l->D;
+    };
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    std::lock_guard blokada(polaczenie.GetBlokada());
+    QVariantList w;
+    {
+        auto kursor = polaczenie.Otworz(
+            u"select Kolejnosc, TypPartii, Cecha1, Cecha2, DataWazn from Partia where DokId = :Dok"_s,
+            {{u"Dok"_s, dokId}});
+        while (kursor->Nastepny(w)) {
+            TLinia* l = linie.value(int(TMField::NaCalkowita(w[0])));
+            if (!l)
+                continue;
+            TQORDodatkoweDanePozycji& d = dane(l);
+            d.TypPartii = int(TMField::NaCalkowita(w[1]));
+            d.Cecha1 = TMField::NaTekst(w[2]).trimmed();
+            d.Cecha2 = TMField::NaTekst(w[3]).trimmed();
+            d.DataWazn = TMField::CzyNull(w[4]) ? TDateTime() : TMField::NaDateTime(w[4]);
+        }
+    }
+    auto kursor = polaczenie.Otworz(u"select RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie\r\n"
+                                    "from RozliczeniePartii where RozDokId = :Dok"_s,
+                                    {{u"Dok"_s, dokId}});
+    while (kursor->Nastepny(w)) {
+        TLinia* l = linie.value(int(TMField::NaCalkowita(w[0])));
+        if (l)
+            dane(l).DodajRozliczenie(int(TMField::NaCalkowita(w[1])), int(TMField::NaCalkowita(w[2])),
+                                     TMField::NaKwote(w[3]));
     }
 }
 

@@ -206,6 +206,7 @@ private:
     void ZamknijLinie();
     void WczytajWiersze(const QString& sql, const QVariantMap& parametry);
     void UstalLicznik();
+    void WczytajPartieISrozliczenia(int dokId);
     // Checks the values of a line before they replace the current ones (2006 beyond the limit).
     void ZapiszWartosci(const TWartosciPozycji& w);
     TWartosciPozycji& Kopia();
