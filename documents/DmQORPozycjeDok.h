@@ -218,8 +218,16 @@ private:
     void DodajZmianyStanowZBazy(int dokId, bool odwrotnie);
     void ZapiszZmianyStanow(int magId, TMacSetOfIntegers& towary);
     void OznaczZmianeTowarow(const TMacSetOfIntegers& towary);
+    // A goods item's purchase price, stock and warehouse price before the document; all 0 without a row.
+    struct TStanTowaru {
+        Currency CenaEw;
+        Currency StanMag;
+        Currency CenaMag;
+        bool JestTowar = false;
+    };
     void AktualizujCenyZakupuLinii(const std::vector<int>& linieTowaru, int magId, bool cenaZakupuDozwolona,
-                                   bool pomijajUjemne, bool centrala, bool liczPozycjeRodzaju0);
+                                   bool pomijajUjemne, bool centrala, bool liczPozycjeRodzaju0,
+                                   const TStanTowaru* stan);
 
     TDmQORDokument* const FDokument;
     std::vector<std::unique_ptr<TLinia>> FLinie;

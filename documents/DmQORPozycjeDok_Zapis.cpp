@@ -533,7 +533,7 @@ void TDmQORPozycjeDok::AktualizujCenyZakupu(int magId, bool cenaZakupuDozwolona,
         if (FLinie[i]->W.TowId == t)
             linieTowaru.push_back(i);
     AktualizujCenyZakupuLinii(linieTowaru, magId, cenaZakupuDozwolona, pomijajUjemne, centrala,
-                              liczPozycjeRodzaju0);
+                              liczPozycjeRodzaju0, nullptr);
 }
 
 void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bool centrala, bool pomijajUjemne,
@@ -542,24 +542,52 @@ void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bo
     // Each goods item once, on its lines in line order.
     std::vector<int> kolejnoscTowarow;
     std::unordered_map<int, std::vector<int>> linieTowarow;
+    TMacSetOfIntegers towary;
     for (int i = 0; i < int(FLinie.size()); ++i) {
         auto [it, nowy] = linieTowarow.try_emplace(FLinie[i]->W.TowId);
-        if (nowy)
+        if (nowy) {
             kolejnoscTowarow.push_back(FLinie[i]->W.TowId);
+            towary.Add(FLinie[i]->W.TowId);
+        }
         it->second.push_back(i);
+    }
+    if (towary.GetCount() == 0)
+        return;
+    // The stock before this document, of all its goods in one read: one query instead of one per goods item.
+    QHash<int, TStanTowaru> stany;
+    {
+        QString sql = u"select T.TowId, T.CenaEw, I.StanMag, I.CenaMag\r\n"
+                      "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = :Mag)\r\n"
+                      "where T.TowId >= :Od and T.TowId <= :Do\r\n"_s;
+        QVariantMap parametry{{u"Mag"_s, magId},
+                              {u"Od"_s, towary.GetValues(0)},
+                              {u"Do"_s, towary.GetValues(towary.GetCount() - 1)}};
+        OgraniczDoTowarow(sql, parametry, towary, u"T.TowId"_s);
+        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+        std::lock_guard blokada(polaczenie.GetBlokada());
+        auto kursor = polaczenie.Otworz(sql, parametry);
+        QVariantList w;
+        while (kursor->Nastepny(w)) {
+            const int towId = int(TMField::NaCalkowita(w[0]));
+            if (towary.Contains(towId))
+                stany.insert(towId, {Cena(TMField::NaKwote(w[1])), TMField::NaKwote(w[2]).Round(3),
+                                     Cena(TMField::NaKwote(w[3])), true});
+        }
     }
     const int biezaca = FBiezaca;
     for (int towId : kolejnoscTowarow) {
         const bool dozwolona = aktualizujCeneEw && !(zablokowane && zablokowane->Contains(towId));
+        const auto it = stany.constFind(towId);
+        const TStanTowaru brak;
         AktualizujCenyZakupuLinii(linieTowarow[towId], magId, dozwolona, pomijajUjemne, centrala,
-                                  liczPozycjeRodzaju0);
+                                  liczPozycjeRodzaju0, it != stany.constEnd() ? &*it : &brak);
     }
     FBiezaca = biezaca;
 }
 
 void TDmQORPozycjeDok::AktualizujCenyZakupuLinii(const std::vector<int>& linieTowaru, int magId,
                                                  bool cenaZakupuDozwolona, bool pomijajUjemne, bool centrala,
-                                                 bool liczPozycjeRodzaju0)
+                                                 bool liczPozycjeRodzaju0, const TStanTowaru* stan)
 {
     if (linieTowaru.empty())
         return;
@@ -569,17 +597,23 @@ void TDmQORPozycjeDok::AktualizujCenyZakupuLinii(const std::vector<int>& linieTo
     bool wczytany = false;
     Currency e, s, m, m0;
     auto wczytaj = [&] {
-        TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
-        std::lock_guard blokada(polaczenie.GetBlokada());
-        auto kursor = polaczenie.Otworz(u"select T.CenaEw, I.StanMag, I.CenaMag\r\n"
-                                        "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = :Mag)\r\n"
-                                        "where T.TowId = :Tow"_s,
-                                        {{u"Mag"_s, magId}, {u"Tow"_s, t}});
-        QVariantList w;
-        if (kursor->Nastepny(w)) {
-            e = Cena(TMField::NaKwote(w[0]));
-            s = TMField::NaKwote(w[1]).Round(3);
-            m = Cena(TMField::NaKwote(w[2]));
+        if (stan) {
+            e = stan->CenaEw;
+            s = stan->StanMag;
+            m = stan->CenaMag;
+        } else {
+            TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+            std::lock_guard blokada(polaczenie.GetBlokada());
+            auto kursor = polaczenie.Otworz(u"select T.CenaEw, I.StanMag, I.CenaMag\r\n"
+                                            "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = :Mag)\r\n"
+                                            "where T.TowId = :Tow"_s,
+                                            {{u"Mag"_s, magId}, {u"Tow"_s, t}});
+            QVariantList w;
+            if (kursor->Nastepny(w)) {
+                e = Cena(TMField::NaKwote(w[0]));
+                s = TMField::NaKwote(w[1]).Round(3);
+                m = Cena(TMField::NaKwote(w[2]));
+            }
         }
         m0 = m;
         wczytany = true;
@@ -625,7 +659,9 @@ void TDmQORPozycjeDok::AktualizujCenyZakupuLinii(const std::vector<int>& linieTo
     const bool zmianaMag = wczytany && !(m - m0).Round(4).IsZero();
     bool zmianaEw = false;
     if (n > Currency()) {
-        if (!wczytany) {
+        if (!wczytany && stan) {
+            e = stan->JestTowar ? stan->CenaEw : n;
+        } else if (!wczytany) {
             TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
             std::lock_guard blokada(polaczenie.GetBlokada());
             auto kursor =
