@@ -1,5 +1,5 @@
-// A receipt of 10,000 lines, each of its own goods item: saved new, re-saved unchanged, re-saved with one line
-// changed, and its totals recomputed. SQLite always; PostgreSQL when TRELVO_TEST_PG holds a server's
+// A receipt of 10,000 lines, each of its own goods item: saved new, re-saved unchanged, re-saved with one
+// line changed, and its totals recomputed. SQLite always; PostgreSQL when TRELVO_TEST_PG holds a server's
 // connection string. Prints the time of each and the statements it ran.
 
 #include "config/DmQORWDWykazy.h"
@@ -66,8 +66,9 @@ struct Srodowisko {
         Magazyn = Baza->PobierzAutoId();
         Baza->StartTransakcji();
         for (int i = 0; i < LiczbaPozycji; ++i) {
-            Baza->ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa, CenaEw) values (:K, :N, 1)"),
-                          {{QStringLiteral("K"), QString::number(i)}, {QStringLiteral("N"), QString::number(i)}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into Towar (Kod, Nazwa, CenaEw) values (:K, :N, 1)"),
+                {{QStringLiteral("K"), QString::number(i)}, {QStringLiteral("N"), QString::number(i)}});
             Towary.push_back(Baza->PobierzAutoId());
             Baza->ExecSQLWKolejce(QStringLiteral("insert into Istw (MagId, TowId, StanMag, CenaMag) "
                                                  "values (:M, :T, 5, 1)"),

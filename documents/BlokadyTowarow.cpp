@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-void OgraniczDoTowarow(QString& sql, QVariantMap& parametry, const TMacSetOfIntegers& towary, const QString& kolumna)
+void OgraniczDoTowarow(QString& sql, QVariantMap& parametry, const TMacSetOfIntegers& towary,
+                       const QString& kolumna)
 {
     if (towary.GetCount() >= 256)
         return;
@@ -23,7 +24,8 @@ void OgraniczDoTowarow(QString& sql, QVariantMap& parametry, const TMacSetOfInte
         parametry.insert(nazwa, towary.GetValues(i));
     }
     // An empty set gives no rows.
-    sql += znaczniki.isEmpty() ? u"and   1 = 0\r\n"_s : u"and   "_s + kolumna + u" in ("_s + znaczniki.join(u", "_s) + u")\r\n"_s;
+    sql += znaczniki.isEmpty() ? u"and   1 = 0\r\n"_s
+                               : u"and   "_s + kolumna + u" in ("_s + znaczniki.join(u", "_s) + u")\r\n"_s;
 }
 
 int SzukajTowarowZBlokadaDostawcow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& wynik,

@@ -13,11 +13,11 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/MLgTools.h"
-#include "platform/korvel/dtTools.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QHash>
@@ -304,8 +304,9 @@ QString TDmQORDokument::PodajUwageDoRejestru()
 {
     if (!Jest({5, 33, 40}, PodajTypDok()))
         return {};
-    return TMLgTools::GetString(u"QorWyDok_DQorDok"_s, u"TDmQORDoKomentarstr_00001"_s,
-                                u"Parametr \"Blokada sprzedaży poniżej ceny zakupu - wybór ceny zakupu\":"_s) +
+    return TMLgTools::GetString(
+               u"QorWyDok_DQorDok"_s, u"TDmQORDoKomentarstr_00001"_s,
+               u"Parametr \"Blokada sprzedaży poniżej ceny zakupu - wybór ceny zakupu\":"_s) +
            QString::number(Wykazy->PodajParametr(263)->GetAsInteger());
 }
 
@@ -345,7 +346,8 @@ int TDmQORDokument::Dodaj()
     if (FPozycje) {
         const TSkutkiZapisuDokumentu skutki = PodajSkutkiZapisu();
         if (skutki.ModyfikujeCeneMag)
-            OdswiezCenyZakupu(skutki.LiczPozycjeRodzaju0, skutki.PomijajUjemne, skutki.AktualizujCeneEw, centrala);
+            OdswiezCenyZakupu(skutki.LiczPozycjeRodzaju0, skutki.PomijajUjemne, skutki.AktualizujCeneEw,
+                              centrala);
         FPozycje->ZapiszPozycje(id, 1, -1, false);
         if (skutki.DopiszDostawcy)
             FPozycje->DopiszTowaryDostawcy();
@@ -374,13 +376,15 @@ void TDmQORDokument::Aktualizuj(int id)
     if (Tryb == 0 || Tryb == 9) {
         TKMQuery q;
         baza.PowiazQuery(q);
-        q.SetSQL(u"select D.Aktywny, D.MagId, D.Data, D.NrDok, D.TypDok,\r\n"
-                 " (select PoprzedniDokId from Zaleznosc where DokId = D.DokId limit 1) as PoprzedniDokId,\r\n"
-                 " (select Tekst from TekstDok where DokId = D.DokId and Znaczenie = 119) as PoprzWDrodze,\r\n"
-                 " (select KontrId from DokKontr where DokId = D.DokId) as PoprzKontrId,\r\n"
-                 " (select KontrId from DokDodKth where DokId = D.DokId and Znaczenie = 1 limit 1) as PoprzPlatnikId,\r\n"
-                 " (select min(KBId) from DokKontoBankowe where DokId = D.DokId) as PoprzKBId\r\n"
-                 "from Dok D where D.DokId = :Dok"_s);
+        q.SetSQL(
+            u"select D.Aktywny, D.MagId, D.Data, D.NrDok, D.TypDok,\r\n"
+            " (select PoprzedniDokId from Zaleznosc where DokId = D.DokId limit 1) as PoprzedniDokId,\r\n"
+            " (select Tekst from TekstDok where DokId = D.DokId and Znaczenie = 119) as PoprzWDrodze,\r\n"
+            " (select KontrId from DokKontr where DokId = D.DokId) as PoprzKontrId,\r\n"
+            " (select KontrId from DokDodKth where DokId = D.DokId and Znaczenie = 1 limit 1) as "
+            "PoprzPlatnikId,\r\n"
+            " (select min(KBId) from DokKontoBankowe where DokId = D.DokId) as PoprzKBId\r\n"
+            "from Dok D where D.DokId = :Dok"_s);
         q.ParamByName(u"Dok"_s).SetAsInteger(id);
         q.Open();
         if (q.IsEmpty())
@@ -397,10 +401,10 @@ void TDmQORDokument::Aktualizuj(int id)
         zapisanyPlatnik = q.FieldByName(u"PoprzPlatnikId"_s).GetAsId();
         zapisaneKB = q.FieldByName(u"PoprzKBId"_s).GetAsId();
     }
-    const bool zmienionyNaglowek = zapisanaData.Date() != PodajDate().Date() || zapisanyNr != PodajNrDok().trimmed() ||
-                                   zapisanyAktywny != CzyAktywny() || zapisanyMag != PodajMagId() ||
-                                   zapisanyTyp != PodajTypDok() || zapisanyKontr != PodajKontrId() ||
-                                   zapisanyPlatnik != PodajPlatnikId() || zapisaneKB != PodajKBId();
+    const bool zmienionyNaglowek =
+        zapisanaData.Date() != PodajDate().Date() || zapisanyNr != PodajNrDok().trimmed() ||
+        zapisanyAktywny != CzyAktywny() || zapisanyMag != PodajMagId() || zapisanyTyp != PodajTypDok() ||
+        zapisanyKontr != PodajKontrId() || zapisanyPlatnik != PodajPlatnikId() || zapisaneKB != PodajKBId();
     if (Tryb == 0 || Tryb == 9) {
         SprawdzPrzedZapisem(zapisanaData);
         UzupelnijDaty();

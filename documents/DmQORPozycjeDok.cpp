@@ -97,16 +97,36 @@ void TDmQORPozycjeDok::WczytajWiersze(const QString& sql, const QVariantMap& par
     std::lock_guard blokada(polaczenie.GetBlokada());
     std::unique_ptr<TMSqlKursor> kursor = polaczenie.Otworz(sql, parametry);
     enum TKol {
-        kDokId, kKolejnosc, kTowId, kSklepTowId, kTypPoz, kIloscPlus, kIloscMinus, kIleWZgrzewce, kPoziomCen,
-        kMetoda, kCenaDomyslna, kCenaPrzedRab, kRabatProc, kCenaPoRab, kWartosc, kCenaDet, kCenaMag, kStawka,
-        kTypTowaru, kNetto, kPodatek, kInna
+        kDokId,
+        kKolejnosc,
+        kTowId,
+        kSklepTowId,
+        kTypPoz,
+        kIloscPlus,
+        kIloscMinus,
+        kIleWZgrzewce,
+        kPoziomCen,
+        kMetoda,
+        kCenaDomyslna,
+        kCenaPrzedRab,
+        kRabatProc,
+        kCenaPoRab,
+        kWartosc,
+        kCenaDet,
+        kCenaMag,
+        kStawka,
+        kTypTowaru,
+        kNetto,
+        kPodatek,
+        kInna
     };
-    static const QStringList nazwy = {u"dokid"_s,       u"kolejnosc"_s,  u"towid"_s,        u"sklepTowId"_s.toLower(),
-                                      u"typpoz"_s,      u"iloscplus"_s,  u"iloscminus"_s,   u"ilewzgrzewce"_s,
-                                      u"poziomcen"_s,   u"metoda"_s,     u"cenadomyslna"_s, u"cenaprzedrab"_s,
-                                      u"rabatproc"_s,   u"cenaporab"_s,  u"wartosc"_s,      u"cenadet"_s,
-                                      u"cenamag"_s,     u"stawka"_s,     u"typtowaru"_s,    u"netto"_s,
-                                      u"podatek"_s};
+    static const QStringList nazwy = {
+        u"dokid"_s,     u"kolejnosc"_s, u"towid"_s,        u"sklepTowId"_s.toLower(),
+        u"typpoz"_s,    u"iloscplus"_s, u"iloscminus"_s,   u"ilewzgrzewce"_s,
+        u"poziomcen"_s, u"metoda"_s,    u"cenadomyslna"_s, u"cenaprzedrab"_s,
+        u"rabatproc"_s, u"cenaporab"_s, u"wartosc"_s,      u"cenadet"_s,
+        u"cenamag"_s,   u"stawka"_s,    u"typtowaru"_s,    u"netto"_s,
+        u"podatek"_s};
     const bool zPartiami = Wykazy && Wykazy->CzyPracaZPartiami();
     std::vector<int> kolumny;
     QStringList inne;
@@ -135,28 +155,62 @@ void TDmQORPozycjeDok::WczytajWiersze(const QString& sql, const QVariantMap& par
                 p.BezDokId = pusta;
                 p.DokId = calk(-1);
                 break;
-            case kKolejnosc: p.Kolejnosc = calk(0); break;
+            case kKolejnosc:
+                p.Kolejnosc = calk(0);
+                break;
             case kTowId:
                 // A shop copy maps the goods id through SklepTowar; the later column is that one.
                 p.TowId = calk(-1);
                 jestTowId = true;
                 break;
-            case kSklepTowId: p.SklepTowId = calk(-1); break;
-            case kTypPoz: p.TypPoz = calk(0); break;
-            case kIloscPlus: p.IloscPlus = kwota().Round(3); break;
-            case kIloscMinus: p.IloscMinus = kwota().Round(3); break;
-            case kIleWZgrzewce: p.IleWZgrzewce = kwota().Round(3); break;
-            case kPoziomCen: p.PoziomCen = calk(1); break;
-            case kMetoda: p.Metoda = calk(0); break;
-            case kCenaDomyslna: p.CenaDomyslna = kwota(); break;
-            case kCenaPrzedRab: p.CenaPrzedRab = kwota(); break;
-            case kRabatProc: p.RabatProc = kwota(); break;
-            case kCenaPoRab: p.CenaPoRab = kwota(); break;
-            case kWartosc: p.Wartosc = kwota(); break;
-            case kCenaDet: p.CenaDet = kwota(); break;
-            case kCenaMag: p.CenaMag = kwota(); break;
-            case kStawka: p.Stawka = calk(0); break;
-            case kTypTowaru: p.TypTowaru = calk(0); break;
+            case kSklepTowId:
+                p.SklepTowId = calk(-1);
+                break;
+            case kTypPoz:
+                p.TypPoz = calk(0);
+                break;
+            case kIloscPlus:
+                p.IloscPlus = kwota().Round(3);
+                break;
+            case kIloscMinus:
+                p.IloscMinus = kwota().Round(3);
+                break;
+            case kIleWZgrzewce:
+                p.IleWZgrzewce = kwota().Round(3);
+                break;
+            case kPoziomCen:
+                p.PoziomCen = calk(1);
+                break;
+            case kMetoda:
+                p.Metoda = calk(0);
+                break;
+            case kCenaDomyslna:
+                p.CenaDomyslna = kwota();
+                break;
+            case kCenaPrzedRab:
+                p.CenaPrzedRab = kwota();
+                break;
+            case kRabatProc:
+                p.RabatProc = kwota();
+                break;
+            case kCenaPoRab:
+                p.CenaPoRab = kwota();
+                break;
+            case kWartosc:
+                p.Wartosc = kwota();
+                break;
+            case kCenaDet:
+                p.CenaDet = kwota();
+                break;
+            case kCenaMag:
+                p.CenaMag = kwota();
+                break;
+            case kStawka:
+                p.Stawka = calk(0);
+                break;
+            case kTypTowaru:
+                p.TypTowaru = calk(0);
+                break;
             case kNetto:
                 nettoNull = pusta;
                 p.Netto = kwota();
@@ -405,8 +459,8 @@ void TDmQORPozycjeDok::ZapiszWartosci(const TWartosciPozycji& w)
 int TDmQORPozycjeDok::Dokumentu(int pole) const
 {
     // Without a document a free set of lines may carry the document's columns.
-    static const char* const nazwy[] = {"typdok", "opcja1", "opcja3", "opcja4", "opcja5", "param2",
-                                        "cenyzakbrutto", "cenyspbrutto"};
+    static const char* const nazwy[] = {"typdok", "opcja1", "opcja3",        "opcja4",
+                                        "opcja5", "param2", "cenyzakbrutto", "cenyspbrutto"};
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
         return pole == 0 ? 14 : (pole == 7 ? 1 : 0);
     const QVariant v = FLinie[FBiezaca]->KolumnyDokumentu.value(QString::fromLatin1(nazwy[pole]));
@@ -464,7 +518,8 @@ bool TDmQORPozycjeDok::CzyCenyDokumentuBrutto() const
     const int typ = PodajTypDok();
     if (TypWsrod(typ, {6, 7, 80}))
         return PodajOpcja1() != 0 ? CzyCenyZakBrutto() : CzyCenySpBrutto();
-    if (TypWsrod(typ, {5, 8, 18, 19, 20, 21, 22, 24, 28, 33, 34, 35, 36, 37, 38, 40, 48, 49, 59, 60, 66, 75, 76, 119, 125}))
+    if (TypWsrod(typ, {5,  8,  18, 19, 20, 21, 22, 24, 28, 33, 34,  35, 36,
+                       37, 38, 40, 48, 49, 59, 60, 66, 75, 76, 119, 125}))
         return CzyCenySpBrutto();
     // A stock-taking prices at the line's own level: sale prices up to 4, purchase prices above.
     if (TypWsrod(typ, {14, 16, 17}))
@@ -654,8 +709,8 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPozycji(bool sprawdzDlugosc)
         for (const auto& [x, y] : it->second) {
             if (x <= 0 || y <= 0)
                 continue;
-            const QString para = (tekst.isEmpty() ? QString() : u"|"_s) + QString::number(x) + u';' +
-                                 QString::number(y);
+            const QString para =
+                (tekst.isEmpty() ? QString() : u"|"_s) + QString::number(x) + u';' + QString::number(y);
             if (tekst.size() + para.size() > DlugoscPowiazan) {
                 // Dropping pairs would lose the relations silently: the save is refused, naming the line.
                 if (sprawdzDlugosc)

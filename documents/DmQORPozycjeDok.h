@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <map>
@@ -162,8 +163,8 @@ public:
                               Currency iloscMinus);
     void UstawIlosciWOpakowaniach(Currency cenaOpakowania, Currency wielkosc, Currency opakowaniaPlus,
                                   Currency rabat, Currency opakowaniaMinus);
-    void UstawCenyZRabatem(int wariant, Currency cenaPrzed, Currency cenaPo, Currency rabat, Currency iloscPlus,
-                           Currency wielkosc, Currency iloscMinus);
+    void UstawCenyZRabatem(int wariant, Currency cenaPrzed, Currency cenaPo, Currency rabat,
+                           Currency iloscPlus, Currency wielkosc, Currency iloscMinus);
     void UstawCenePrzedRabatem(Currency cenaPrzed, Currency iloscPlus, Currency rabat, Currency wielkosc,
                                Currency iloscMinus);
     void UstawCeneIWartosc(Currency cenaPrzed, Currency wartosc, Currency iloscPlus, Currency wielkosc,
@@ -241,4 +242,7 @@ private:
     // Stock change per goods item, in the order the goods came.
     QList<std::pair<int, Currency>> FZmianyStanow;
     QHash<int, int> FIndeksZmianStanow;
+    // Goods known to have a stock row in the warehouse, from the purchase-price refresh of this save.
+    QSet<int> FZeStanem;
+    int FMagazynZeStanem = -1;
 };

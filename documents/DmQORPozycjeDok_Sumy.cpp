@@ -110,13 +110,15 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
     const bool opcja3 = dok->CzyOpcja3();
     const bool opcja4 = dok->CzyOpcja4();
 
-    // Which prices the document shows, and whether VAT at sale (Vs) and purchase (Vz) prices comes from values.
+    // Which prices the document shows, and whether VAT at sale (Vs) and purchase (Vz) prices comes from
+    // values.
     bool sprzedaz = false;
     bool vs = true;
     bool vz = true;
     if (TypWsrod(T, {1, 2, 3, 4, 26, 27, 30, 47, 50, 81, 82, 85, 86, 87, 91, 114, 127, 128})) {
         vs = opcja3;
-    } else if (TypWsrod(T, {5, 8, 20, 21, 22, 24, 28, 33, 34, 35, 36, 37, 38, 40, 48, 49, 59, 60, 66, 75, 76, 119, 125})) {
+    } else if (TypWsrod(T, {5,  8,  20, 21, 22, 24, 28, 33, 34, 35,  36, 37,
+                            38, 40, 48, 49, 59, 60, 66, 75, 76, 119, 125})) {
         sprzedaz = true;
     } else if (TypWsrod(T, {6, 7, 80})) {
         sprzedaz = opcja1 == 0;
@@ -147,7 +149,8 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
         postep->UstawProcent(procentOd);
 
     const bool kontynuacja = pierwszaPozycja > 0;
-    TRozbicie rozbicie(pelny && !kontynuacja ? QList<TWierszRozbicia>() : CzesciDokumentu().PodajRozbicie(*dok));
+    TRozbicie rozbicie(pelny && !kontynuacja ? QList<TWierszRozbicia>()
+                                             : CzesciDokumentu().PodajRozbicie(*dok));
     TRozbicie uslugi;
     TRozbicie mpp;
     TSuma mag, magUslugi, sA, sB, sC, sD, sE, sF;
@@ -233,7 +236,8 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
             }
             opakMag = (opakMag + magP.Netto).Round(mm);
         }
-        if (pelny && TypWsrod(T, {4, 5, 33, 34, 35, 49, 2, 26, 81, 91}) && PodajTekstPozycji(46) == QStringLiteral("1"))
+        if (pelny && TypWsrod(T, {4, 5, 33, 34, 35, 49, 2, 26, 81, 91}) &&
+            PodajTekstPozycji(46) == QStringLiteral("1"))
             mpp.Dodaj(stawka, dokP, detP, 2);
         mag.Dodaj(magP, mm);
         if (towarUslugowy)
@@ -273,20 +277,40 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
 
     // Every value is known before any is written: a total beyond what a field holds changes nothing.
     QList<std::pair<int, Currency>> pola; // Kwota number (1..12) or a negative field code, and the value
-    enum { fNetto = -1, fPodatek = -2, fNettoDet = -3, fPodatekDet = -4, fNettoUslugi = -5, fPodatekUslugi = -6,
-           fNettoDetUslugi = -7, fPodatekDetUslugi = -8, fNettoMag = -9, fPodatekMag = -10,
-           fNettoMagUslugi = -11, fPodatekMagUslugi = -12 };
+    enum {
+        fNetto = -1,
+        fPodatek = -2,
+        fNettoDet = -3,
+        fPodatekDet = -4,
+        fNettoUslugi = -5,
+        fPodatekUslugi = -6,
+        fNettoDetUslugi = -7,
+        fPodatekDetUslugi = -8,
+        fNettoMag = -9,
+        fPodatekMag = -10,
+        fNettoMagUslugi = -11,
+        fPodatekMagUslugi = -12
+    };
     auto stara = [&](int pole) -> Currency {
         switch (pole) {
-        case fNettoUslugi: return dok->PodajNettoUslugi();
-        case fPodatekUslugi: return dok->PodajPodatekUslugi();
-        case fNettoDetUslugi: return dok->PodajNettoDetUslugi();
-        case fPodatekDetUslugi: return dok->PodajPodatekDetUslugi();
-        case fNettoMag: return dok->PodajNettoMag();
-        case fPodatekMag: return dok->PodajPodatekMag();
-        case fNettoMagUslugi: return dok->PodajNettoMagUslugi();
-        case fPodatekMagUslugi: return dok->PodajPodatekMagUslugi();
-        default: return pole > 0 ? dok->PodajKwota(pole) : Currency();
+        case fNettoUslugi:
+            return dok->PodajNettoUslugi();
+        case fPodatekUslugi:
+            return dok->PodajPodatekUslugi();
+        case fNettoDetUslugi:
+            return dok->PodajNettoDetUslugi();
+        case fPodatekDetUslugi:
+            return dok->PodajPodatekDetUslugi();
+        case fNettoMag:
+            return dok->PodajNettoMag();
+        case fPodatekMag:
+            return dok->PodajPodatekMag();
+        case fNettoMagUslugi:
+            return dok->PodajNettoMagUslugi();
+        case fPodatekMagUslugi:
+            return dok->PodajPodatekMagUslugi();
+        default:
+            return pole > 0 ? dok->PodajKwota(pole) : Currency();
         }
     };
     // With a first line above 0 most fields add to what the document holds.
@@ -363,19 +387,45 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
 
     for (const auto& [pole, x] : pola) {
         switch (pole) {
-        case fNetto: dok->UstawNetto(x); break;
-        case fPodatek: dok->UstawPodatek(x); break;
-        case fNettoDet: dok->UstawNettoDet(x); break;
-        case fPodatekDet: dok->UstawPodatekDet(x); break;
-        case fNettoUslugi: dok->UstawNettoUslugi(x); break;
-        case fPodatekUslugi: dok->UstawPodatekUslugi(x); break;
-        case fNettoDetUslugi: dok->UstawNettoDetUslugi(x); break;
-        case fPodatekDetUslugi: dok->UstawPodatekDetUslugi(x); break;
-        case fNettoMag: dok->UstawNettoMag(x); break;
-        case fPodatekMag: dok->UstawPodatekMag(x); break;
-        case fNettoMagUslugi: dok->UstawNettoMagUslugi(x); break;
-        case fPodatekMagUslugi: dok->UstawPodatekMagUslugi(x); break;
-        default: dok->UstawKwota(pole, x); break;
+        case fNetto:
+            dok->UstawNetto(x);
+            break;
+        case fPodatek:
+            dok->UstawPodatek(x);
+            break;
+        case fNettoDet:
+            dok->UstawNettoDet(x);
+            break;
+        case fPodatekDet:
+            dok->UstawPodatekDet(x);
+            break;
+        case fNettoUslugi:
+            dok->UstawNettoUslugi(x);
+            break;
+        case fPodatekUslugi:
+            dok->UstawPodatekUslugi(x);
+            break;
+        case fNettoDetUslugi:
+            dok->UstawNettoDetUslugi(x);
+            break;
+        case fPodatekDetUslugi:
+            dok->UstawPodatekDetUslugi(x);
+            break;
+        case fNettoMag:
+            dok->UstawNettoMag(x);
+            break;
+        case fPodatekMag:
+            dok->UstawPodatekMag(x);
+            break;
+        case fNettoMagUslugi:
+            dok->UstawNettoMagUslugi(x);
+            break;
+        case fPodatekMagUslugi:
+            dok->UstawPodatekMagUslugi(x);
+            break;
+        default:
+            dok->UstawKwota(pole, x);
+            break;
         }
     }
     const int biezaca = PodajNumerPozycji();

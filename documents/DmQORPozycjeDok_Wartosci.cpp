@@ -55,9 +55,9 @@ void TDmQORPozycjeDok::PodajWartosciPozycji(Currency& netto, Currency& podatek, 
     PodajWartosciPozycjiWTrybie(netto, podatek, tryb, rodzajCeny);
 }
 
-void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& podatek, int tryb, int rodzajCeny,
-                                                   bool zmienCene, Currency cena, bool zmienWartosc,
-                                                   Currency wartosc)
+void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& podatek, int tryb,
+                                                   int rodzajCeny, bool zmienCene, Currency cena,
+                                                   bool zmienWartosc, Currency wartosc)
 {
     const bool partie = Wykazy && Wykazy->CzyPracaZPartiami();
     const int typDok = PodajTypDok();
@@ -77,18 +77,42 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
     Currency q;
     Currency p;
     switch (rodzajCeny) {
-    case 0: q = PodajIlosc(); p = PodajCenePoRab(); break;
-    case 1: q = PodajIlosc(); p = PodajCeneDet(); break;
-    case 2: q = PodajIlosc(); p = PodajCeneMag(); break;
-    case 3: q = PodajIloscPlus(); p = PodajCenePoRab(); break;
-    case 4: q = PodajIloscPlus(); p = PodajCeneDet(); break;
+    case 0:
+        q = PodajIlosc();
+        p = PodajCenePoRab();
+        break;
+    case 1:
+        q = PodajIlosc();
+        p = PodajCeneDet();
+        break;
+    case 2:
+        q = PodajIlosc();
+        p = PodajCeneMag();
+        break;
+    case 3:
+        q = PodajIloscPlus();
+        p = PodajCenePoRab();
+        break;
+    case 4:
+        q = PodajIloscPlus();
+        p = PodajCeneDet();
+        break;
     case 5:
         q = PodajIloscPlus();
         p = partie && metoda == 7 && typDok == 16 ? PodajCenePrzedRab() : PodajCeneMag();
         break;
-    case 6: q = PodajIloscMinus(); p = PodajCenePoRab(); break;
-    case 7: q = PodajIloscMinus(); p = PodajCeneDet(); break;
-    default: q = PodajIloscMinus(); p = PodajCeneMag(); break;
+    case 6:
+        q = PodajIloscMinus();
+        p = PodajCenePoRab();
+        break;
+    case 7:
+        q = PodajIloscMinus();
+        p = PodajCeneDet();
+        break;
+    default:
+        q = PodajIloscMinus();
+        p = PodajCeneMag();
+        break;
     }
     Currency v = PodajWartosc();
     if (zmienCene)
@@ -294,7 +318,8 @@ void TDmQORPozycjeDok::UstawCenyZRabatem(int wariant, Currency cenaPrzed, Curren
         cenaPrzed = r.Modyfikator.PodniesCeneNetto(stawka, cenaPo);
     } else if (wariant == 2) {
         const Currency grosz = Currency::FromRaw(100);
-        r.Modyfikator.WyliczZCen(nullptr, std::max(cenaPrzed.Round(2), grosz), std::max(cenaPo.Round(2), grosz));
+        r.Modyfikator.WyliczZCen(nullptr, std::max(cenaPrzed.Round(2), grosz),
+                                 std::max(cenaPo.Round(2), grosz));
     } else {
         cenaPo = r.Modyfikator.ObnizCeneNetto(stawka, cenaPrzed);
     }
@@ -330,7 +355,8 @@ void TDmQORPozycjeDok::UstawCeneIWartosc(Currency cenaPrzed, Currency wartosc, C
     ZapiszWartosci(k);
 }
 
-void TDmQORPozycjeDok::UstawObieCeny(Currency cenaPrzed, Currency iloscPlus, Currency iloscMinus, Currency cenaPo)
+void TDmQORPozycjeDok::UstawObieCeny(Currency cenaPrzed, Currency iloscPlus, Currency iloscMinus,
+                                     Currency cenaPo)
 {
     TWartosciPozycji& k = Kopia();
     k.IleWZgrzewce = Currency();
@@ -362,8 +388,9 @@ Currency TDmQORPozycjeDok::PodajCeneMagTowaru(int towId, int magId)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     std::lock_guard blokada(polaczenie.GetBlokada());
-    auto kursor = polaczenie.Otworz(QStringLiteral("select CenaMag from Istw where MagId = :Mag and TowId = :Tow"),
-                                    {{QStringLiteral("Mag"), magId}, {QStringLiteral("Tow"), towId}});
+    auto kursor =
+        polaczenie.Otworz(QStringLiteral("select CenaMag from Istw where MagId = :Mag and TowId = :Tow"),
+                          {{QStringLiteral("Mag"), magId}, {QStringLiteral("Tow"), towId}});
     QVariantList w;
     if (!kursor->Nastepny(w) || TMField::CzyNull(w[0]))
         return Currency();

@@ -57,13 +57,18 @@ Currency ZmianaStanuLinii(int typPoz, int typTowaru, Currency plus, Currency min
     plus = plus.Round(3);
     minus = minus.Round(3);
     switch (typPoz) {
-    case 0: return liczRodzaj0 ? plus - minus : Currency();
+    case 0:
+        return liczRodzaj0 ? plus - minus : Currency();
     case 1:
     case 2:
-    case 3: return plus - minus;
-    case 4: return minus - plus;
-    case 7: return -minus;
-    default: return {};
+    case 3:
+        return plus - minus;
+    case 4:
+        return minus - plus;
+    case 7:
+        return -minus;
+    default:
+        return {};
     }
 }
 
@@ -97,18 +102,24 @@ QVariantMap WartosciLinii(const TWartosciPozycji& p, int dokId, int nrPozycji)
             {u"IleWZgrzewce"_s, k(p.IleWZgrzewce)}};
 }
 
-const QString InsLinie =
-    u"insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, IloscMinus, PoziomCen, Metoda,\r\n"
-    " CenaDomyslna, CenaPrzedRab, RabatProc, CenaPoRab, Wartosc, CenaDet, CenaMag, Stawka, TypTowaru, IleWZgrzewce)\r\n"
-    "values (:DokId, :Kolejnosc, :NrPozycji, :TowId, :TypPoz, :IloscPlus, :IloscMinus, :PoziomCen, :Metoda,\r\n"
-    " :CenaDomyslna, :CenaPrzedRab, :RabatProc, :CenaPoRab, :Wartosc, :CenaDet, :CenaMag, :Stawka, :TypTowaru,\r\n"
-    " :IleWZgrzewce)"_s;
+const QString InsLinie = u"insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, "
+                         u"IloscMinus, PoziomCen, Metoda,\r\n"
+                         " CenaDomyslna, CenaPrzedRab, RabatProc, CenaPoRab, Wartosc, CenaDet, CenaMag, "
+                         "Stawka, TypTowaru, IleWZgrzewce)\r\n"
+                         "values (:DokId, :Kolejnosc, :NrPozycji, :TowId, :TypPoz, :IloscPlus, :IloscMinus, "
+                         ":PoziomCen, :Metoda,\r\n"
+                         " :CenaDomyslna, :CenaPrzedRab, :RabatProc, :CenaPoRab, :Wartosc, :CenaDet, "
+                         ":CenaMag, :Stawka, :TypTowaru,\r\n"
+                         " :IleWZgrzewce)"_s;
 
 QString UpdLinie(bool nullowanieNettoPodatek)
 {
-    return u"update PozDok set NrPozycji = :NrPozycji, TowId = :TowId, TypPoz = :TypPoz, IloscPlus = :IloscPlus,\r\n"
-           " IloscMinus = :IloscMinus, PoziomCen = :PoziomCen, Metoda = :Metoda, CenaDomyslna = :CenaDomyslna,\r\n"
-           " CenaPrzedRab = :CenaPrzedRab, RabatProc = :RabatProc, CenaPoRab = :CenaPoRab, Wartosc = :Wartosc,\r\n"
+    return u"update PozDok set NrPozycji = :NrPozycji, TowId = :TowId, TypPoz = :TypPoz, IloscPlus = "
+           u":IloscPlus,\r\n"
+           " IloscMinus = :IloscMinus, PoziomCen = :PoziomCen, Metoda = :Metoda, CenaDomyslna = "
+           ":CenaDomyslna,\r\n"
+           " CenaPrzedRab = :CenaPrzedRab, RabatProc = :RabatProc, CenaPoRab = :CenaPoRab, Wartosc = "
+           ":Wartosc,\r\n"
            " CenaDet = :CenaDet, CenaMag = :CenaMag,\r\n"_s +
            (nullowanieNettoPodatek ? u" Netto = null,\r\n Podatek = null,\r\n"_s : QString()) +
            u" Stawka = :Stawka, TypTowaru = :TypTowaru, IleWZgrzewce = :IleWZgrzewce\r\n"
@@ -123,10 +134,11 @@ bool LiniaZmieniona(const TZapisanaLinia& z, const TWartosciPozycji& p, int nrPo
     return s.TowId != p.TowId || nrZapisany != nrPozycji || s.TypPoz != p.TypPoz ||
            Rozne(s.IloscPlus, p.IloscPlus) || Rozne(s.IloscMinus, p.IloscMinus) ||
            std::clamp(s.PoziomCen, 1, 7) != std::clamp(p.PoziomCen, 1, 7) ||
-           std::clamp(s.Metoda, 0, 10) != std::clamp(p.Metoda, 0, 10) || Rozne(s.CenaDomyslna, p.CenaDomyslna) ||
-           Rozne(s.CenaPrzedRab, p.CenaPrzedRab) || Rozne(s.RabatProc, p.RabatProc) ||
-           Rozne(s.CenaPoRab, p.CenaPoRab) || Rozne(s.Wartosc, p.Wartosc) || Rozne(s.CenaDet, p.CenaDet) ||
-           Rozne(s.CenaMag, p.CenaMag) || stawka(s.Stawka) != stawka(p.Stawka) ||
+           std::clamp(s.Metoda, 0, 10) != std::clamp(p.Metoda, 0, 10) ||
+           Rozne(s.CenaDomyslna, p.CenaDomyslna) || Rozne(s.CenaPrzedRab, p.CenaPrzedRab) ||
+           Rozne(s.RabatProc, p.RabatProc) || Rozne(s.CenaPoRab, p.CenaPoRab) ||
+           Rozne(s.Wartosc, p.Wartosc) || Rozne(s.CenaDet, p.CenaDet) || Rozne(s.CenaMag, p.CenaMag) ||
+           stawka(s.Stawka) != stawka(p.Stawka) ||
            (s.TypTowaru >= 0 && s.TypTowaru <= 3 ? s.TypTowaru : 0) !=
                (p.TypTowaru >= 0 && p.TypTowaru <= 3 ? p.TypTowaru : 0) ||
            Rozne(s.IleWZgrzewce, p.IleWZgrzewce);
@@ -170,13 +182,15 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         for (const TQORTekstPoz& t : zapisaneTeksty) {
             const auto it = linie.constFind(t.Kolejnosc);
             if (it != linie.constEnd()) {
-                if (FTeksty && PodajTekstPozycjiZListy(*FTeksty, t.Kolejnosc, t.Znaczenie).trimmed().isEmpty())
+                if (FTeksty &&
+                    PodajTekstPozycjiZListy(*FTeksty, t.Kolejnosc, t.Znaczenie).trimmed().isEmpty())
                     baza.ExecSQLWKolejce(
                         u"delete from TekstPoz\r\nwhere DokId = :Dok\r\nand   Kolejnosc = :Kol\r\nand   Znaczenie = :Zn"_s,
                         {{u"Dok"_s, dokId}, {u"Kol"_s, t.Kolejnosc}, {u"Zn"_s, t.Znaczenie}});
             } else if (!byl || t.Kolejnosc != ostatniUsuniety) {
-                baza.ExecSQLWKolejce(u"delete from TekstPoz\r\nwhere DokId = :Dok\r\nand   Kolejnosc = :Kol"_s,
-                                     {{u"Dok"_s, dokId}, {u"Kol"_s, t.Kolejnosc}});
+                baza.ExecSQLWKolejce(
+                    u"delete from TekstPoz\r\nwhere DokId = :Dok\r\nand   Kolejnosc = :Kol"_s,
+                    {{u"Dok"_s, dokId}, {u"Kol"_s, t.Kolejnosc}});
                 ostatniUsuniety = t.Kolejnosc;
                 byl = true;
             }
@@ -202,9 +216,12 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         auto kursor = polaczenie.Otworz(
             u"select PD.*,\r\n"
             " P.TypPartii, P.TowId as TowIdWPartii, P.Pozostalo, P.Cecha1, P.Cecha2, P.DataWazn,\r\n"
-            " (select min(RozDokId) from RozliczeniePartii where PrtDokId = PD.DokId and PrtKolejnosc = PD.Kolejnosc) as SaRozliczenia,\r\n"
-            " (select sum(Rozliczenie) from RozliczeniePartii where PrtDokId = PD.DokId and PrtKolejnosc = PD.Kolejnosc) as SumaRozliczen\r\n"
-            "from PozDok PD left outer join Partia P on (PD.DokId = P.DokId and PD.Kolejnosc = P.Kolejnosc)\r\n"
+            " (select min(RozDokId) from RozliczeniePartii where PrtDokId = PD.DokId and PrtKolejnosc = "
+            "PD.Kolejnosc) as SaRozliczenia,\r\n"
+            " (select sum(Rozliczenie) from RozliczeniePartii where PrtDokId = PD.DokId and PrtKolejnosc = "
+            "PD.Kolejnosc) as SumaRozliczen\r\n"
+            "from PozDok PD left outer join Partia P on (PD.DokId = P.DokId and PD.Kolejnosc = "
+            "P.Kolejnosc)\r\n"
             "where PD.DokId = :Dok\r\n"
             "order by PD.DokId, PD.Kolejnosc"_s,
             {{u"Dok"_s, dokId}});
@@ -216,7 +233,9 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         }
         QVariantList w;
         while (kursor->Nastepny(w)) {
-            auto v = [&](const char* nazwa) -> const QVariant& { return w[kol.value(QString::fromLatin1(nazwa))]; };
+            auto v = [&](const char* nazwa) -> const QVariant& {
+                return w[kol.value(QString::fromLatin1(nazwa))];
+            };
             auto calk = [&](const char* nazwa, int brak) {
                 const QVariant& x = v(nazwa);
                 return TMField::CzyNull(x) ? brak : int(TMField::NaCalkowita(x));
@@ -292,14 +311,15 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         if (!l.D || l.D->TypPartii == -1 || l.W.TowId < 0)
             continue;
         Currency q = l.W.IloscPlus.Round(3) - l.W.IloscMinus.Round(3);
-        const QVariantMap wartosci{
-            {u"DokId"_s, dokId},
-            {u"Kolejnosc"_s, l.W.Kolejnosc},
-            {u"TypPartii"_s, l.D->TypPartii},
-            {u"TowId"_s, l.W.TowId},
-            {u"Cecha1"_s, l.D->Cecha1.trimmed()},
-            {u"Cecha2"_s, l.D->Cecha2.trimmed()},
-            {u"DataWazn"_s, l.D->DataWazn.Value() < 0.1 ? QVariant() : QVariant::fromValue(l.D->DataWazn.Date())}};
+        const QVariantMap wartosci{{u"DokId"_s, dokId},
+                                   {u"Kolejnosc"_s, l.W.Kolejnosc},
+                                   {u"TypPartii"_s, l.D->TypPartii},
+                                   {u"TowId"_s, l.W.TowId},
+                                   {u"Cecha1"_s, l.D->Cecha1.trimmed()},
+                                   {u"Cecha2"_s, l.D->Cecha2.trimmed()},
+                                   {u"DataWazn"_s, l.D->DataWazn.Value() < 0.1
+                                                       ? QVariant()
+                                                       : QVariant::fromValue(l.D->DataWazn.Date())}};
         const auto it = mapaZapisanych.constFind(l.W.Kolejnosc);
         bool wstaw = it == mapaZapisanych.constEnd();
         if (!wstaw) {
@@ -318,7 +338,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
                 if (zmiana) {
                     QVariantMap u = wartosci;
                     u.insert(u"Pozostalo"_s, QVariant::fromValue(q));
-                    baza.ExecSQLWKolejce(u"update Partia set TypPartii = :TypPartii, TowId = :TowId, Pozostalo = :Pozostalo,\r\n"
+                    baza.ExecSQLWKolejce(u"update Partia set TypPartii = :TypPartii, TowId = :TowId, "
+                                         u"Pozostalo = :Pozostalo,\r\n"
                                          " Cecha1 = :Cecha1, Cecha2 = :Cecha2, DataWazn = :DataWazn\r\n"
                                          "where DokId = :DokId and Kolejnosc = :Kolejnosc"_s,
                                          u);
@@ -328,9 +349,11 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         if (wstaw) {
             QVariantMap u = wartosci;
             u.insert(u"Pozostalo"_s, QVariant::fromValue(q));
-            baza.ExecSQLWKolejce(u"insert into Partia (DokId, Kolejnosc, TypPartii, TowId, Pozostalo, Cecha1, Cecha2, DataWazn)\r\n"
-                                 "values (:DokId, :Kolejnosc, :TypPartii, :TowId, :Pozostalo, :Cecha1, :Cecha2, :DataWazn)"_s,
-                                 u);
+            baza.ExecSQLWKolejce(
+                u"insert into Partia (DokId, Kolejnosc, TypPartii, TowId, Pozostalo, Cecha1, Cecha2, "
+                u"DataWazn)\r\n"
+                "values (:DokId, :Kolejnosc, :TypPartii, :TowId, :Pozostalo, :Cecha1, :Cecha2, :DataWazn)"_s,
+                u);
         }
     }
 
@@ -360,7 +383,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
             }
         }
         if (byly)
-            baza.ExecSQLWKolejce(u"delete from RozliczeniePartii where RozDokId = :Dok"_s, {{u"Dok"_s, dokId}});
+            baza.ExecSQLWKolejce(u"delete from RozliczeniePartii where RozDokId = :Dok"_s,
+                                 {{u"Dok"_s, dokId}});
     }
     for (const auto& l : FLinie) {
         if (!l->D || l->D->PodajLiczbeRozliczen() == 0 || l->W.TowId < 0)
@@ -371,7 +395,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
             const int prtKol = l->D->PodajPrtKolejnoscRozliczenia(r);
             // A settlement lowers the lot's remainder; taking one back raises it.
             dodajZmianePozostalo(prtDok, prtKol, -ilosc);
-            baza.ExecSQLWKolejce(u"insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie)\r\n"
+            baza.ExecSQLWKolejce(u"insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, "
+                                 u"PrtKolejnosc, Rozliczenie)\r\n"
                                  "values (:Dok, :Kol, :PrtDok, :PrtKol, :Ilosc)"_s,
                                  {{u"Dok"_s, dokId},
                                   {u"Kol"_s, l->W.Kolejnosc},
@@ -400,11 +425,12 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         if (zPartia[i] || !z.JestPartia)
             continue;
         if (z.SaRozliczenia >= 0)
-            throw EQORWDError(2045, nullptr,
-                              TMLgTools::GetString(Sekcja, u"str_00001"_s, u"id dokumentu rozliczającego: "_s) +
-                                  QString::number(z.SaRozliczenia) +
-                                  TMLgTools::GetString(Sekcja, u"str_00002"_s, u", id towaru: "_s) +
-                                  QString::number(z.TowIdWPartii));
+            throw EQORWDError(
+                2045, nullptr,
+                TMLgTools::GetString(Sekcja, u"str_00001"_s, u"id dokumentu rozliczającego: "_s) +
+                    QString::number(z.SaRozliczenia) +
+                    TMLgTools::GetString(Sekcja, u"str_00002"_s, u", id towaru: "_s) +
+                    QString::number(z.TowIdWPartii));
         baza.ExecSQLWKolejce(u"delete from Partia where DokId = :DokId and Kolejnosc = :Kolejnosc"_s,
                              {{u"DokId"_s, dokId}, {u"Kolejnosc"_s, z.W.Kolejnosc}});
     }
@@ -426,7 +452,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
                 continue;
             bool jest = false;
             const QString zapisany = PodajTekstPozycjiZListy(zapisaneTeksty, kolejnosc, znaczenie, &jest);
-            const QVariantMap w{{u"Dok"_s, dokId}, {u"Kol"_s, kolejnosc}, {u"Zn"_s, znaczenie}, {u"Tekst"_s, tekst}};
+            const QVariantMap w{
+                {u"Dok"_s, dokId}, {u"Kol"_s, kolejnosc}, {u"Zn"_s, znaczenie}, {u"Tekst"_s, tekst}};
             if (!jest)
                 baza.ExecSQLWKolejce(u"insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst)\r\n"
                                      "values (:Dok, :Kol, :Zn, :Tekst)\r\n"_s,
@@ -447,6 +474,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         CzesciDokumentu().RozliczDokumentPoZapisie(*dok, dokId, magId, typ, partie ? &zmienione : nullptr);
     FZmianyStanow.clear();
     FIndeksZmianStanow.clear();
+    FZeStanem.clear();
+    FMagazynZeStanem = -1;
     FBiezaca = biezaca < int(FLinie.size()) ? biezaca : int(FLinie.size()) - 1;
 }
 
@@ -497,13 +526,15 @@ void TDmQORPozycjeDok::ZapiszZmianyStanow(int magId, TMacSetOfIntegers& towary)
             continue;
         towary.Add(towId);
         // A goods item without a stock row in the warehouse gets one, as the goods record makes them, so that
-        // the change is not lost.
-        baza.ExecSQLWKolejce(u"insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
-                             "select CAST(:MagId AS INTEGER), TowId, 0.0, 0.0, CenaEw, 0.0, 0.0\r\n"
-                             "from Towar\r\n"
-                             "where TowId = :TowId\r\n"
-                             "and   not exists (select 1 from Istw where MagId = :MagId and TowId = :TowId)"_s,
-                             {{u"MagId"_s, magId}, {u"TowId"_s, towId}});
+        // the change is not lost. Rows the purchase-price refresh has just read need no check.
+        if (magId != FMagazynZeStanem || !FZeStanem.contains(towId))
+            baza.ExecSQLWKolejce(
+                u"insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
+                "select CAST(:MagId AS INTEGER), TowId, 0.0, 0.0, CenaEw, 0.0, 0.0\r\n"
+                "from Towar\r\n"
+                "where TowId = :TowId\r\n"
+                "and   not exists (select 1 from Istw where MagId = :MagId and TowId = :TowId)"_s,
+                {{u"MagId"_s, magId}, {u"TowId"_s, towId}});
         baza.ExecSQLWKolejce(u"update Istw set\r\n"
                              " StanMag = StanMag + :ZmianaStanu\r\n"
                              "where MagId = :MagId and TowId = :TowId"_s,
@@ -536,8 +567,9 @@ void TDmQORPozycjeDok::AktualizujCenyZakupu(int magId, bool cenaZakupuDozwolona,
                               liczPozycjeRodzaju0, nullptr);
 }
 
-void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bool centrala, bool pomijajUjemne,
-                                         bool aktualizujCeneEw, const TMacSetOfIntegers* zablokowane)
+void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bool centrala,
+                                         bool pomijajUjemne, bool aktualizujCeneEw,
+                                         const TMacSetOfIntegers* zablokowane)
 {
     // Each goods item once, on its lines in line order.
     std::vector<int> kolejnoscTowarow;
@@ -555,6 +587,8 @@ void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bo
         return;
     // The stock before this document, of all its goods in one read: one query instead of one per goods item.
     QHash<int, TStanTowaru> stany;
+    FZeStanem.clear();
+    FMagazynZeStanem = magId;
     {
         QString sql = u"select T.TowId, T.CenaEw, I.StanMag, I.CenaMag\r\n"
                       "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = :Mag)\r\n"
@@ -569,9 +603,12 @@ void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bo
         QVariantList w;
         while (kursor->Nastepny(w)) {
             const int towId = int(TMField::NaCalkowita(w[0]));
-            if (towary.Contains(towId))
-                stany.insert(towId, {Cena(TMField::NaKwote(w[1])), TMField::NaKwote(w[2]).Round(3),
-                                     Cena(TMField::NaKwote(w[3])), true});
+            if (!towary.Contains(towId))
+                continue;
+            stany.insert(towId, {Cena(TMField::NaKwote(w[1])), TMField::NaKwote(w[2]).Round(3),
+                                 Cena(TMField::NaKwote(w[3])), true});
+            if (!TMField::CzyNull(w[2]))
+                FZeStanem.insert(towId);
         }
     }
     const int biezaca = FBiezaca;
@@ -604,10 +641,11 @@ void TDmQORPozycjeDok::AktualizujCenyZakupuLinii(const std::vector<int>& linieTo
         } else {
             TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
             std::lock_guard blokada(polaczenie.GetBlokada());
-            auto kursor = polaczenie.Otworz(u"select T.CenaEw, I.StanMag, I.CenaMag\r\n"
-                                            "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = :Mag)\r\n"
-                                            "where T.TowId = :Tow"_s,
-                                            {{u"Mag"_s, magId}, {u"Tow"_s, t}});
+            auto kursor = polaczenie.Otworz(
+                u"select T.CenaEw, I.StanMag, I.CenaMag\r\n"
+                "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = :Mag)\r\n"
+                "where T.TowId = :Tow"_s,
+                {{u"Mag"_s, magId}, {u"Tow"_s, t}});
             QVariantList w;
             if (kursor->Nastepny(w)) {
                 e = Cena(TMField::NaKwote(w[0]));
@@ -675,7 +713,8 @@ void TDmQORPozycjeDok::AktualizujCenyZakupuLinii(const std::vector<int>& linieTo
     if (zmianaMag) {
         if (m.Abs() > LimitZapisu)
             throw EQORWDError(2006);
-        const QString tekst = TMLgTools::GetString(Sekcja, u"str_00003"_s, u"MagId = "_s) + QString::number(magId) +
+        const QString tekst = TMLgTools::GetString(Sekcja, u"str_00003"_s, u"MagId = "_s) +
+                              QString::number(magId) +
                               TMLgTools::GetString(Sekcja, u"str_00004"_s, u", z "_s) + cenaTekst(m0) +
                               TMLgTools::GetString(Sekcja, u"str_00005"_s, u" na "_s) + cenaTekst(m) +
                               TMLgTools::GetString(Sekcja, u"str_00006"_s, u" netto"_s);

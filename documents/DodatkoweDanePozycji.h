@@ -23,7 +23,10 @@ public:
     {
         return CzyRozliczenie(i) ? Rozliczenia[i].PrtKolejnosc : -1;
     }
-    Currency PodajIloscRozliczenia(int i) const { return CzyRozliczenie(i) ? Rozliczenia[i].Ilosc : Currency(); }
+    Currency PodajIloscRozliczenia(int i) const
+    {
+        return CzyRozliczenie(i) ? Rozliczenia[i].Ilosc : Currency();
+    }
     void DodajRozliczenie(int prtDokId, int prtKolejnosc, Currency ilosc)
     {
         Rozliczenia.append({prtDokId, prtKolejnosc, ilosc});

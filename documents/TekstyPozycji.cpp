@@ -124,8 +124,8 @@ int WczytajTekstyPozycji(TListaTekstowPozycji& lista, TDmQORWDWykazy* wykazy, in
         const int znaczenie = int(TMField::NaCalkowita(w[1]));
         const QString tekst = PrzytnijTekstPozycji(TMField::NaTekst(w[2]));
         // Rows come sorted: appending keeps the list in order without a search.
-        if (!lista.isEmpty() && (lista.last().Kolejnosc > kolejnosc ||
-                                 (lista.last().Kolejnosc == kolejnosc && lista.last().Znaczenie >= znaczenie)))
+        if (!lista.isEmpty() && (lista.last().Kolejnosc > kolejnosc || (lista.last().Kolejnosc == kolejnosc &&
+                                                                        lista.last().Znaczenie >= znaczenie)))
             UstawTekstPozycjiWLiscie(lista, kolejnosc, znaczenie, zostawPuste, tekst);
         else if (!tekst.isEmpty() || zostawPuste)
             lista.append(TQORTekstPoz{kolejnosc, znaczenie, tekst});

@@ -15,7 +15,8 @@ struct TQORTekstPoz {
 // The texts of a document's lines, sorted by line key and then by meaning, one text per pair.
 using TListaTekstowPozycji = QList<TQORTekstPoz>;
 
-// Search modes of SzukajTekstuPozycji: the exact pair, any text of the key, the first and the last of the key.
+// Search modes of SzukajTekstuPozycji: the exact pair, any text of the key, the first and the last of the
+// key.
 enum TTrybSzukaniaTekstu { stDokladnie = 0, stDowolnyKlucza = 1, stPierwszyKlucza = 2, stOstatniKlucza = 3 };
 
 // Binary search between low and high (inclusive). Not found: the index is where the pair belongs.

@@ -359,7 +359,8 @@ TEST_P(PozycjeTest, GtuGroupsListAndRefreshByDocumentRule)
         r->UstawRazem(K(razem));
         Linia(*r->PodajPozycje(), a, "1", "1");
         r->PodajPozycje()->OdswiezGrupyGTU();
-        EXPECT_EQ(r->PodajPozycje()->PodajGrupyGTU(), QString::fromLatin1(razem) == u"450"_s ? u"12"_s : QString())
+        EXPECT_EQ(r->PodajPozycje()->PodajGrupyGTU(),
+                  QString::fromLatin1(razem) == u"450"_s ? u"12"_s : QString())
             << razem;
     }
 }
@@ -379,10 +380,13 @@ TEST_P(PozycjeTest, SaveWritesOnlyDifferencesInOneTransaction)
     p.UstawPozycje(1);
     p.UstawTekstPozycji(7, u"a"_s);
     const int id = d->Zapisz();
-    EXPECT_EQ(Liczba(u"select count(distinct NrPozycji) from PozDok where DokId = :D and NrPozycji between 1 and 3"_s,
-                     {{u"D"_s, id}}),
-              3);
-    EXPECT_EQ(Liczba(u"select count(*) from TekstDok where DokId = :D and Znaczenie = 39"_s, {{u"D"_s, id}}), 0);
+    EXPECT_EQ(
+        Liczba(
+            u"select count(distinct NrPozycji) from PozDok where DokId = :D and NrPozycji between 1 and 3"_s,
+            {{u"D"_s, id}}),
+        3);
+    EXPECT_EQ(Liczba(u"select count(*) from TekstDok where DokId = :D and Znaczenie = 39"_s, {{u"D"_s, id}}),
+              0);
     EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 401 and TabId = :D"_s, {{u"D"_s, id}}), 1);
     EXPECT_EQ(czesci->Rozliczenia, 1);
 
@@ -425,7 +429,8 @@ TEST_P(PozycjeTest, StockMovesByRelativeUpdatesAndFollowsTheWarehouse)
     Linia(*d->PodajPozycje(), tow, "10", "5");
     const int id = d->Zapisz();
     auto stan = [&](int mag) {
-        return Kwota(u"select StanMag from Istw where MagId = :M and TowId = :T"_s, {{u"M"_s, mag}, {u"T"_s, tow}});
+        return Kwota(u"select StanMag from Istw where MagId = :M and TowId = :T"_s,
+                     {{u"M"_s, mag}, {u"T"_s, tow}});
     };
     EXPECT_EQ(stan(Magazyn()), K("20"));
     EXPECT_EQ(Kwota(u"select CenaMag from Istw where MagId = :M and TowId = :T"_s,
@@ -466,9 +471,10 @@ TEST_P(PozycjeTest, ASettledLotLineCannotGoAndTheSaveLeavesNothing)
         EXPECT_EQ(Liczba(u"select count(*) from Partia where DokId = :D"_s, {{u"D"_s, id}}), 1);
     }
     const int rozliczajacy = Zapisany(5);
-    Baza().ExecSQL(u"insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie) "
-                   "values (:R, 1, :D, 1, 4)"_s,
-                   {{u"R"_s, rozliczajacy}, {u"D"_s, id}});
+    Baza().ExecSQL(
+        u"insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie) "
+        "values (:R, 1, :D, 1, 4)"_s,
+        {{u"R"_s, rozliczajacy}, {u"D"_s, id}});
     auto w = Wczytany(id);
     w->PodajPozycje()->UsunPozycje();
     try {
@@ -485,7 +491,8 @@ TEST_P(PozycjeTest, ASettledLotLineCannotGoAndTheSaveLeavesNothing)
 
 TEST_P(PozycjeTest, LockedPurchasePricesAreFoundOnlyOutsideTheBandInAShop)
 {
-    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa, CKU, CenaEw, BlokCenyZak) values ('K', 'T', 'C1', 10, 1)"_s);
+    Baza().ExecSQL(
+        u"insert into Towar (Kod, Nazwa, CKU, CenaEw, BlokCenyZak) values ('K', 'T', 'C1', 10, 1)"_s);
     const int tow = Baza().PobierzAutoId();
     Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesProcBlokCenyZak"_s, u"5"_s);
     Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesPLNBlokCenyZak"_s, u"0.20"_s);
