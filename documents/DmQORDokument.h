@@ -253,6 +253,9 @@ public:
     void ZapiszTeksty(int dokId, bool nowy);
     void ZapiszDodatkowychKontrahentow(int dokId, bool nowy);
     void UstawTekstGrupGTU();
+    // Writes only the warehouse prices of the lines (with `zPozycjami`) and the warehouse totals of the row,
+    // after the lots' FIFO prices were corrected; a change time below 0.1 stamps the server's time.
+    void ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmiany);
     QString PodajOpisDoRejestru();
     QString PodajUwageDoRejestru();
 
@@ -351,7 +354,8 @@ private:
     void ZwolnijCzesci();
     bool CzyKontrahentPowiazanyWgPowiazan(int kontrId);
     // The stock, warehouse-price and purchase-price effects of the lines, before they are written.
-    void OdswiezCenyZakupu(bool liczPozycjeRodzaju0, bool pomijajUjemne, bool aktualizujCeneEw, bool centrala);
+    void OdswiezCenyZakupu(bool liczPozycjeRodzaju0, bool pomijajUjemne, bool aktualizujCeneEw,
+                           bool centrala);
 
     std::array<TMField*, LiczbaPol> FPola{};
     const std::unique_ptr<TKMQuery> QTeksty;

@@ -310,6 +310,66 @@ QString TDmQORDokument::PodajUwageDoRejestru()
            QString::number(Wykazy->PodajParametr(263)->GetAsInteger());
 }
 
+void TDmQORDokument::ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmiany)
+{
+    if (CzyNowy() || CzyKopiaSklepu() || !CzyAktywny())
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    const bool wlasna = !baza.GetCzyWTransakcji();
+    if (wlasna)
+        baza.StartTransakcji();
+    try {
+        const int id = PodajId();
+        if (zPozycjami) {
+            TDmQORPozycjeDok* pozycje = PodajPozycje();
+            for (int i = 0; i < pozycje->PodajLiczbePozycji(); ++i) {
+                pozycje->UstawPozycje(i);
+                baza.ExecSQLWKolejce(
+                    u"update PozDok set CenaMag = :Cena\r\nwhere DokId = :Dok\r\nand   Kolejnosc = :Kol"_s,
+                    {{u"Cena"_s, KwotaDoBazy(pozycje->PodajCeneMag())},
+                     {u"Dok"_s, id},
+                     {u"Kol"_s, pozycje->PodajKolejnosc()}});
+            }
+        }
+        QList<std::pair<QString, Currency>> pola{{u"NettoMag"_s, PodajNettoMag()},
+                                                 {u"PodatekMag"_s, PodajPodatekMag()},
+                                                 {u"NettoMagUslugi"_s, PodajNettoMagUslugi()},
+                                                 {u"PodatekMagUslugi"_s, PodajPodatekMagUslugi()}};
+        const int typ = PodajTypDok();
+        QList<int> kwoty;
+        if (typ == 16 || typ == 17) {
+            kwoty = {5, 6, 11, 12};
+            if (Wykazy->CzyPracaZPartiami() && PodajPoziomCen() == 6)
+                kwoty += {1, 2, 7, 8};
+        } else if (typ == 82) {
+            kwoty = {5, 6};
+        } else if (typ == 20) {
+            kwoty = {11};
+        }
+        for (int k : kwoty)
+            pola.append({u"Kwota"_s + QString::number(k), PodajKwota(k)});
+        QString sql = u"update Dok\r\nset "_s;
+        QVariantMap parametry{{u"Dok"_s, id}};
+        for (const auto& [nazwa, x] : pola) {
+            sql += nazwa + u" = :"_s + nazwa + u",\r\n    "_s;
+            parametry.insert(nazwa, KwotaDoBazy(x));
+        }
+        if (czasZmiany.Value() < 0.1) {
+            sql += u"Zmiana = getdate()"_s;
+        } else {
+            sql += u"Zmiana = :Zmiana"_s;
+            parametry.insert(u"Zmiana"_s, DataDoBazy(czasZmiany));
+        }
+        baza.ExecSQL(sql + u"\r\nwhere DokId = :Dok"_s, parametry);
+        if (wlasna)
+            baza.KoniecTransakcji();
+    } catch (...) {
+        if (wlasna)
+            baza.WycofTransakcji();
+        throw;
+    }
+}
+
 void TDmQORDokument::OdswiezCenyZakupu(bool liczPozycjeRodzaju0, bool pomijajUjemne, bool aktualizujCeneEw,
                                        bool centrala)
 {

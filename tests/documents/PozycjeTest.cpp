@@ -510,3 +510,32 @@ TEST_P(PozycjeTest, LockedPurchasePricesAreFoundOnlyOutsideTheBandInAShop)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(PozycjeTest, WarehouseValuesAreRewrittenOnlyForAnActiveDocument)
+{
+    const int tow = Towar();
+    for (bool aktywny : {true, false}) {
+        auto d = Dokument(16);
+        d->UstawAktywny(aktywny);
+        Linia(*d->PodajPozycje(), tow, "1", "1", 0);
+        const int id = d->Zapisz();
+        auto w = Wczytany(id);
+        w->PodajPozycje()->UstawPozycje(0);
+        w->PodajPozycje()->UstawCeneMag(K("3.5"));
+        w->UstawNettoMag(K("3.5"));
+        w->UstawKwota5(K("2"));
+        w->UstawKwota1(K("9"));
+        w->ZapiszWartosciMagazynowe(true, TDateTime());
+        const QVariantMap p{{u"D"_s, id}};
+        EXPECT_EQ(Kwota(u"select CenaMag from PozDok where DokId = :D"_s, p),
+                  aktywny ? K("3.5") : Currency());
+        EXPECT_EQ(Kwota(u"select NettoMag from Dok where DokId = :D"_s, p), aktywny ? K("3.5") : Currency());
+        EXPECT_EQ(Kwota(u"select Kwota5 from Dok where DokId = :D"_s, p), aktywny ? K("2") : Currency());
+        EXPECT_EQ(Kwota(u"select Kwota1 from Dok where DokId = :D"_s, p), Currency()) << "lots are off";
+    }
+}
+
+} // namespace
