@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DodatkoweDanePozycji.h"
+#include "documents/LiniaPozycji.h"
 #include "documents/ZbiorTypow.h"
 #include "framework/Liczby.h"
 #include "framework/QORRabatKontrahenta.h"
@@ -17,13 +18,6 @@
 #include <mutex>
 
 using namespace Qt::StringLiterals;
-
-struct TDmQORPozycjeDok::TLinia {
-    TWartosciPozycji W;
-    std::unique_ptr<TQORDodatkoweDanePozycji> D;
-    // Columns a free set of lines carries from its documents (TypDok, Opcja1, ...).
-    QHash<QString, QVariant> KolumnyDokumentu;
-};
 
 namespace DmQORPozycjeDok_detail
 {

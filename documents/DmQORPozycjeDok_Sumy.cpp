@@ -2,6 +2,7 @@
 #include "documents/CzesciDokumentu.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "documents/LiniaPozycji.h"
 #include "documents/ZbiorTypow.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"

@@ -1,6 +1,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "documents/LiniaPozycji.h"
 #include "framework/Liczby.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/StawkaVat.h"

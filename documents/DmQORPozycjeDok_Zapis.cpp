@@ -4,6 +4,7 @@
 #include "documents/CzesciDokumentu.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "documents/LiniaPozycji.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarginesZmianyCen.h"
