@@ -6,6 +6,7 @@
 #include "documents/DmQORListaDokumentowNastepnych.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORNumeryDokumentow.h"
+#include "documents/DmQORPozycjeDok.h"
 #include "documents/NumeryDokumentow.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "documents/WartosciSql.h"
@@ -460,6 +461,7 @@ void TDmQORDokument::ZwolnijCzesci()
     FKursy.reset();
     FRozliczane.reset();
     FNastepne.reset();
+    FPozycje.reset();
     FDokumentSklepu.reset();
     FDokumentSklepuSzukany = false;
     FDodatkowiKontrahenci.reset();
@@ -625,6 +627,15 @@ TDmQORDokWaluty* TDmQORDokument::PodajWaluty()
             FWaluty->Wczytaj(PodajId());
     }
     return FWaluty.get();
+}
+
+TDmQORPozycjeDok* TDmQORDokument::PodajPozycje()
+{
+    if (!FPozycje) {
+        FPozycje = Utworz<TDmQORPozycjeDok>(nullptr, this, Wykazy);
+        FPozycje->Wczytaj();
+    }
+    return FPozycje.get();
 }
 
 TDmQORListaDokumentowRozliczanych* TDmQORDokument::PodajDokumentyRozliczane()

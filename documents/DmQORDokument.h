@@ -13,6 +13,7 @@ class TDmQORDokKursy;
 class TDmQORDokWaluty;
 class TDmQORListaDokumentowNastepnych;
 class TDmQORListaDokumentowRozliczanych;
+class TDmQORPozycjeDok;
 class TKMQuery;
 class TMField;
 class TMacSetOfIntegers;
@@ -231,6 +232,9 @@ public:
     TDmQORDokWaluty* PodajWaluty();
     TDmQORListaDokumentowRozliczanych* PodajDokumentyRozliczane();
     TDmQORListaDokumentowNastepnych* PodajDokumentyNastepne();
+    // The lines, loaded on the first request.
+    TDmQORPozycjeDok* PodajPozycje();
+    bool CzySaPozycje() const { return FPozycje != nullptr; }
     TQORDodatkoweDaneDok* PodajDodatkoweDane();
 
     // Number proposal of a new document, shown through the notification.
@@ -248,6 +252,12 @@ public:
                           TDateTime zapisanaData);
     void ZapiszTeksty(int dokId, bool nowy);
     void ZapiszDodatkowychKontrahentow(int dokId, bool nowy);
+    void UstawTekstGrupGTU();
+    // Writes only the warehouse prices of the lines (with `zPozycjami`) and the warehouse totals of the row,
+    // after the lots' FIFO prices were corrected; a change time below 0.1 stamps the server's time.
+    void ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmiany);
+    QString PodajOpisDoRejestru();
+    QString PodajUwageDoRejestru();
 
     // --- Register markings ---
     QString PodajOznaczeniaDokumentu();
@@ -343,6 +353,9 @@ private:
     void OtworzTeksty();
     void ZwolnijCzesci();
     bool CzyKontrahentPowiazanyWgPowiazan(int kontrId);
+    // The stock, warehouse-price and purchase-price effects of the lines, before they are written.
+    void OdswiezCenyZakupu(bool liczPozycjeRodzaju0, bool pomijajUjemne, bool aktualizujCeneEw,
+                           bool centrala);
 
     std::array<TMField*, LiczbaPol> FPola{};
     const std::unique_ptr<TKMQuery> QTeksty;
@@ -359,6 +372,7 @@ private:
     TModul<TDmQORListaDokumentowRozliczanych> FRozliczane;
     TModul<TDmQORListaDokumentowNastepnych> FNastepne;
     TModul<TDmQORDokument> FDokumentSklepu;
+    TModul<TDmQORPozycjeDok> FPozycje;
     bool FDokumentSklepuSzukany = false;
     bool FZaplaconoPodatekPamietany = false;
     Currency FZaplaconoPodatek;

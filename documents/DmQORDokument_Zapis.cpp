@@ -1,9 +1,11 @@
 #include "documents/DmQORDokument.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/CzesciDokumentu.h"
 #include "documents/DmQORDokKursy.h"
 #include "documents/DmQORDokWaluty.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
+#include "documents/DmQORPozycjeDok.h"
 #include "documents/NaglowekDokumentu.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "documents/WartosciSql.h"
@@ -12,8 +14,10 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QHash>
@@ -277,12 +281,111 @@ void TDmQORDokument::ZapiszDodatkowychKontrahentow(int dokId, bool nowy)
                      {{u"Dok"_s, dokId}, {u"Znaczenie"_s, 1000 + i}, {u"Kontr"_s, zbior->GetValues(i)}});
 }
 
-// The lines, the VAT breakdown, the rules and the payment details join the save when they exist; until then
-// a save writes the header, its links, texts, extra contractors, rates, per-currency amounts and settlements.
+void TDmQORDokument::UstawTekstGrupGTU()
+{
+    if (CzyWymagaGrupGTU())
+        UstawTekst(235, PodajPozycje()->PodajGrupyGTU());
+    else if (QTeksty->GetActive())
+        UstawTekst(235, QString());
+}
+
+QString TDmQORDokument::PodajOpisDoRejestru()
+{
+    auto data = [](TDateTime d) { return TdtTools::ToString(d, TdtTools::dtfCompact).trimmed().left(8); };
+    QString opis = QString::number(PodajTypDok());
+    const QString skrot = CzesciDokumentu().SkrotTypuDokumentu(PodajTypDok()).trimmed();
+    if (!skrot.isEmpty())
+        opis += u'(' + skrot + u')';
+    return opis + u"/'"_s + PodajNrDok() + u"'/"_s + data(PodajDate()) + u'/' + data(PodajDateDod()) + u'/' +
+           data(PodajDatePom());
+}
+
+QString TDmQORDokument::PodajUwageDoRejestru()
+{
+    if (!Jest({5, 33, 40}, PodajTypDok()))
+        return {};
+    return TMLgTools::GetString(
+               u"QorWyDok_DQorDok"_s, u"TDmQORDoKomentarstr_00001"_s,
+               u"Parametr \"Blokada sprzedaży poniżej ceny zakupu - wybór ceny zakupu\":"_s) +
+           QString::number(Wykazy->PodajParametr(263)->GetAsInteger());
+}
+
+void TDmQORDokument::ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmiany)
+{
+    if (CzyNowy() || CzyKopiaSklepu() || !CzyAktywny())
+        return;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    const bool wlasna = !baza.GetCzyWTransakcji();
+    if (wlasna)
+        baza.StartTransakcji();
+    try {
+        const int id = PodajId();
+        if (zPozycjami) {
+            TDmQORPozycjeDok* pozycje = PodajPozycje();
+            for (int i = 0; i < pozycje->PodajLiczbePozycji(); ++i) {
+                pozycje->UstawPozycje(i);
+                baza.ExecSQLWKolejce(
+                    u"update PozDok set CenaMag = :Cena\r\nwhere DokId = :Dok\r\nand   Kolejnosc = :Kol"_s,
+                    {{u"Cena"_s, KwotaDoBazy(pozycje->PodajCeneMag())},
+                     {u"Dok"_s, id},
+                     {u"Kol"_s, pozycje->PodajKolejnosc()}});
+            }
+        }
+        QList<std::pair<QString, Currency>> pola{{u"NettoMag"_s, PodajNettoMag()},
+                                                 {u"PodatekMag"_s, PodajPodatekMag()},
+                                                 {u"NettoMagUslugi"_s, PodajNettoMagUslugi()},
+                                                 {u"PodatekMagUslugi"_s, PodajPodatekMagUslugi()}};
+        const int typ = PodajTypDok();
+        QList<int> kwoty;
+        if (typ == 16 || typ == 17) {
+            kwoty = {5, 6, 11, 12};
+            if (Wykazy->CzyPracaZPartiami() && PodajPoziomCen() == 6)
+                kwoty += {1, 2, 7, 8};
+        } else if (typ == 82) {
+            kwoty = {5, 6};
+        } else if (typ == 20) {
+            kwoty = {11};
+        }
+        for (int k : kwoty)
+            pola.append({u"Kwota"_s + QString::number(k), PodajKwota(k)});
+        QString sql = u"update Dok\r\nset "_s;
+        QVariantMap parametry{{u"Dok"_s, id}};
+        for (const auto& [nazwa, x] : pola) {
+            sql += nazwa + u" = :"_s + nazwa + u",\r\n    "_s;
+            parametry.insert(nazwa, KwotaDoBazy(x));
+        }
+        if (czasZmiany.Value() < 0.1) {
+            sql += u"Zmiana = getdate()"_s;
+        } else {
+            sql += u"Zmiana = :Zmiana"_s;
+            parametry.insert(u"Zmiana"_s, DataDoBazy(czasZmiany));
+        }
+        baza.ExecSQL(sql + u"\r\nwhere DokId = :Dok"_s, parametry);
+        if (wlasna)
+            baza.KoniecTransakcji();
+    } catch (...) {
+        if (wlasna)
+            baza.WycofTransakcji();
+        throw;
+    }
+}
+
+void TDmQORDokument::OdswiezCenyZakupu(bool liczPozycjeRodzaju0, bool pomijajUjemne, bool aktualizujCeneEw,
+                                       bool centrala)
+{
+    TMacSetOfIntegers zablokowane;
+    if (aktualizujCeneEw)
+        FPozycje->PodajTowaryZBlokadaCenZakupu(zablokowane, false);
+    FPozycje->OdswiezCenyZakupu(PodajMagId(), liczPozycjeRodzaju0, centrala, pomijajUjemne, aktualizujCeneEw,
+                                &zablokowane);
+}
+
 int TDmQORDokument::Dodaj()
 {
+    const bool centrala = Wykazy->CzyCentrala();
     SprawdzPrzedZapisem(TDateTime());
     UzupelnijDaty();
+    UstawTekstGrupGTU();
     TQORNaglowekNowegoDok naglowek;
     WypelnijNaglowek(naglowek, true, -1, TDateTime());
     const int id = DodajNaglowekDokumentu(Wykazy, naglowek);
@@ -292,34 +395,80 @@ int TDmQORDokument::Dodaj()
         ZapiszTeksty(id, true);
     if (FDodatkowiKontrahenciZbudowani)
         ZapiszDodatkowychKontrahentow(id, true);
+    CzesciDokumentu().ZapiszRozbicieIReguly(*this, id, true);
     if (FWaluty)
         FWaluty->Zapisz(id, true);
     if (FKursy)
         FKursy->Zapisz(id, true);
+    CzesciDokumentu().ZapiszSzczegolyPlatnosci(*this, id, true);
     if (FRozliczane)
         FRozliczane->Zapisz(id, CzyAktywny(), true, true, false);
-    PodajBazeDanych()->RejestrujZmiane(401, PodajNrDok(), 3, id, -1, {});
+    if (FPozycje) {
+        const TSkutkiZapisuDokumentu skutki = PodajSkutkiZapisu();
+        if (skutki.ModyfikujeCeneMag)
+            OdswiezCenyZakupu(skutki.LiczPozycjeRodzaju0, skutki.PomijajUjemne, skutki.AktualizujCeneEw,
+                              centrala);
+        FPozycje->ZapiszPozycje(id, 1, -1, false);
+        if (skutki.DopiszDostawcy)
+            FPozycje->DopiszTowaryDostawcy();
+        if (skutki.DopiszOdbiorcy)
+            FPozycje->DopiszTowaryOdbiorcy();
+    }
+    PodajBazeDanych()->RejestrujZmiane(401, PodajOpisDoRejestru(), 3, id, -1, PodajUwageDoRejestru());
     return id;
 }
 
 void TDmQORDokument::Aktualizuj(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(
-        u"select D.Aktywny, D.Data, (select PoprzedniDokId from Zaleznosc Z where Z.DokId = D.DokId limit 1) "
-        "as PoprzedniDokId from Dok D where D.DokId = :Dok"_s);
-    q.ParamByName(u"Dok"_s).SetAsInteger(id);
-    q.Open();
-    if (q.IsEmpty())
-        throw EQORWDError(2001);
-    const bool zapisanyAktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
-    const TDateTime zapisanaData = q.FieldByName(u"Data"_s).GetAsDateTime();
-    const int zapisanyPoprzedni = q.FieldByName(u"PoprzedniDokId"_s).GetAsId();
+    const bool centrala = Wykazy->CzyCentrala();
+    // The row as stored; modes 1 and 2 take the document's own state.
+    bool zapisanyAktywny = CzyAktywny();
+    int zapisanyMag = PodajMagId();
+    TDateTime zapisanaData = PodajDate();
+    int zapisanyPoprzedni = PodajPoprzedniDokId();
+    QString zapisanyNr = PodajNrDok().trimmed();
+    int zapisanyTyp = PodajTypDok();
+    bool wDrodze = false;
+    int zapisanyKontr = PodajKontrId();
+    int zapisanyPlatnik = PodajPlatnikId();
+    int zapisaneKB = PodajKBId();
+    if (Tryb == 0 || Tryb == 9) {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(
+            u"select D.Aktywny, D.MagId, D.Data, D.NrDok, D.TypDok,\r\n"
+            " (select PoprzedniDokId from Zaleznosc where DokId = D.DokId limit 1) as PoprzedniDokId,\r\n"
+            " (select Tekst from TekstDok where DokId = D.DokId and Znaczenie = 119) as PoprzWDrodze,\r\n"
+            " (select KontrId from DokKontr where DokId = D.DokId) as PoprzKontrId,\r\n"
+            " (select KontrId from DokDodKth where DokId = D.DokId and Znaczenie = 1 limit 1) as "
+            "PoprzPlatnikId,\r\n"
+            " (select min(KBId) from DokKontoBankowe where DokId = D.DokId) as PoprzKBId\r\n"
+            "from Dok D where D.DokId = :Dok"_s);
+        q.ParamByName(u"Dok"_s).SetAsInteger(id);
+        q.Open();
+        if (q.IsEmpty())
+            throw EQORWDError(2001);
+        zapisanyAktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
+        zapisanyMag = q.FieldByName(u"MagId"_s).GetAsId();
+        zapisanaData = TDateTime(q.FieldByName(u"Data"_s).GetAsDateTime().Date());
+        zapisanyPoprzedni = q.FieldByName(u"PoprzedniDokId"_s).GetAsId();
+        zapisanyNr = q.FieldByName(u"NrDok"_s).GetAsString().trimmed();
+        zapisanyTyp = q.FieldByName(u"TypDok"_s).GetAsInteger();
+        wDrodze = q.FieldByName(u"PoprzWDrodze"_s).GetAsString().trimmed() == u"0"_s;
+        const TMField& kontr = q.FieldByName(u"PoprzKontrId"_s);
+        zapisanyKontr = kontr.GetIsNull() ? 0 : kontr.GetAsInteger();
+        zapisanyPlatnik = q.FieldByName(u"PoprzPlatnikId"_s).GetAsId();
+        zapisaneKB = q.FieldByName(u"PoprzKBId"_s).GetAsId();
+    }
+    const bool zmienionyNaglowek =
+        zapisanaData.Date() != PodajDate().Date() || zapisanyNr != PodajNrDok().trimmed() ||
+        zapisanyAktywny != CzyAktywny() || zapisanyMag != PodajMagId() || zapisanyTyp != PodajTypDok() ||
+        zapisanyKontr != PodajKontrId() || zapisanyPlatnik != PodajPlatnikId() || zapisaneKB != PodajKBId();
     if (Tryb == 0 || Tryb == 9) {
         SprawdzPrzedZapisem(zapisanaData);
         UzupelnijDaty();
+        UstawTekstGrupGTU();
     }
     TQORNaglowekNowegoDok naglowek;
     WypelnijNaglowek(naglowek, false, zapisanyPoprzedni, zapisanaData);
@@ -334,13 +483,48 @@ void TDmQORDokument::Aktualizuj(int id)
         if (FDodatkowiKontrahenciZbudowani)
             ZapiszDodatkowychKontrahentow(id, false);
     }
+    CzesciDokumentu().ZapiszRozbicieIReguly(*this, id, false);
+    CzesciDokumentu().ZapiszSzczegolyPlatnosci(*this, id, false);
     if (FWaluty)
         FWaluty->Zapisz(id, false);
     if (FKursy)
         FKursy->Zapisz(id, false);
-    if (Tryb == 0 && (FRozliczane || CzyAktywny() != zapisanyAktywny))
-        PodajDokumentyRozliczane()->Zapisz(id, CzyAktywny(), false, true, zapisanyAktywny);
-    baza.RejestrujZmiane(404, PodajNrDok(), 3, id, -1, {});
+    const bool zmianaAktywnosci = CzyAktywny() != zapisanyAktywny;
+    if (Tryb == 0 && (FRozliczane || zmianaAktywnosci))
+        PodajDokumentyRozliczane()->Zapisz(id, CzyAktywny(), false, zmienionyNaglowek, zapisanyAktywny);
+    if ((Tryb == 0 || Tryb == 2) && (FPozycje || zmianaAktywnosci || zapisanyMag != PodajMagId())) {
+        TDmQORPozycjeDok* pozycje = PodajPozycje();
+        if (Jest({2, 3, 9}, PodajTypDok()) && wDrodze && PodajStanTekstu119() != 2) {
+            const bool cenaEw = Wykazy->PodajParametr(170)->GetAsInteger() != 0;
+            OdswiezCenyZakupu(false, false, cenaEw, centrala);
+        }
+        pozycje->ZapiszPozycje(id, zapisanyAktywny ? 6 : 5, zapisanyMag, zmienionyNaglowek);
+    }
+    baza.RejestrujZmiane(404, PodajOpisDoRejestru(), 3, id, -1, {});
+    auto rejestruj = [&](int akcja, const char* idPoczatku, const char* idSrodka, const QString& poczatek,
+                         int stary, int nowy) {
+        const QString sekcja = u"QorWyDok_DQorDok"_s;
+        baza.RejestrujZmiane(akcja,
+                             TMLgTools::GetString(sekcja, QString::fromLatin1(idPoczatku), poczatek) +
+                                 QString::number(stary) +
+                                 TMLgTools::GetString(sekcja, QString::fromLatin1(idSrodka), u" na "_s) +
+                                 QString::number(nowy),
+                             3, id, -1, {});
+    };
+    const int kontr = PodajKontrId();
+    if (kontr != zapisanyKontr && (kontr > 0 || zapisanyKontr > 0))
+        rejestruj(414, "TDmQORDoZmienStastr_00003", "QORDoZmienStastrAnsiStri_00003", u"KontrId z "_s,
+                  zapisanyKontr, kontr);
+    const int platnik = PodajPlatnikId();
+    if (zapisanyPlatnik > 0 && platnik != zapisanyPlatnik)
+        rejestruj(415, "TDmQORDoZmienStastr_00005", "QORDoZmienStastrAnsiStri_00005", u"KontrId z "_s,
+                  zapisanyPlatnik, platnik);
+    else if (zapisanyPlatnik == -1 && platnik != -1 && platnik != zapisanyKontr)
+        rejestruj(415, "TDmQORDoZmienStastr_00004", "QORDoZmienStastrAnsiStri_00004", u"KontrId z "_s,
+                  zapisanyKontr, platnik);
+    const int kb = PodajKBId();
+    if (kb != zapisaneKB && (kb > 0 || zapisaneKB > 0))
+        rejestruj(416, "TDmQORDoZmienStastr_00002", "QORDoZmienStastrAnsiStri", u"KBId z "_s, zapisaneKB, kb);
     if (CzyAktywny() && !zapisanyAktywny)
         baza.RejestrujZmiane(403, {}, 3, id, -1, {});
     else if (!CzyAktywny() && zapisanyAktywny)

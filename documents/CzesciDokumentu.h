@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class TDmQORDokument;
+class TMacSetOfIntegers;
+
+// One VAT rate of a document's breakdown: the amounts at document prices and at retail prices.
+struct TWierszRozbicia {
+    int Stawka = 0;
+    Currency Netto;
+    Currency Podatek;
+    Currency NettoDet;
+    Currency PodatekDet;
+};
+
+// The companions of a document that live in their own modules (the VAT breakdown, the rules, the
+// payment-form details, the type symbols) and the lot settlement run after the lines are saved. The
+// document and its lines reach them only through this interface; the program installs the real one at
+// start, and until then every operation does nothing.
+class TCzesciDokumentu
+{
+public:
+    virtual ~TCzesciDokumentu() = default;
+
+    // The short symbol of a document type ("PZ", "FAKT_ODB"); empty when unknown.
+    virtual QString SkrotTypuDokumentu(int /*typ*/) { return {}; }
+    // The document's VAT breakdown as it is held now, rows in descending order of the rate.
+    virtual QList<TWierszRozbicia> PodajRozbicie(TDmQORDokument& /*dokument*/) { return {}; }
+    // Replaces the document's breakdown in memory; it is written when the document is saved.
+    virtual void UstawRozbicie(TDmQORDokument& /*dokument*/, const QList<TWierszRozbicia>& /*wiersze*/) {}
+    // The breakdown and the rules, written inside the document's save.
+    virtual void ZapiszRozbicieIReguly(TDmQORDokument& /*dokument*/, int /*dokId*/, bool /*nowy*/) {}
+    // The payment-form details, written inside the document's save.
+    virtual void ZapiszSzczegolyPlatnosci(TDmQORDokument& /*dokument*/, int /*dokId*/, bool /*nowy*/) {}
+    // Settles the saved lines against lots and deliveries; `zmienione` holds the keys of the updated
+    // lines, or is null.
+    virtual void RozliczDokumentPoZapisie(TDmQORDokument& /*dokument*/, int /*dokId*/, int /*magId*/,
+                                          int /*typ*/, const TMacSetOfIntegers* /*zmienione*/)
+    {
+    }
+};
+
+// The installed companions; a do-nothing set until one is installed.
+TCzesciDokumentu& CzesciDokumentu();
+// Installs the companions (null: back to the do-nothing set).
+void UstawCzesciDokumentu(std::shared_ptr<TCzesciDokumentu> czesci);

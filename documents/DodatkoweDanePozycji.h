@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QList>
+#include <QString>
+
+// What a document line carries beyond its PozDok row: the lot it defines (TypPartii -1: none), the lots of
+// other lines it settles, and the values other modules keep with the line.
+class TQORDodatkoweDanePozycji
+{
+public:
+    struct TRozliczenie {
+        int PrtDokId = -1;
+        int PrtKolejnosc = -1;
+        Currency Ilosc;
+    };
+
+    int PodajLiczbeRozliczen() const { return int(Rozliczenia.size()); }
+    int PodajPrtDokIdRozliczenia(int i) const { return CzyRozliczenie(i) ? Rozliczenia[i].PrtDokId : -1; }
+    int PodajPrtKolejnoscRozliczenia(int i) const
+    {
+        return CzyRozliczenie(i) ? Rozliczenia[i].PrtKolejnosc : -1;
+    }
+    Currency PodajIloscRozliczenia(int i) const
+    {
+        return CzyRozliczenie(i) ? Rozliczenia[i].Ilosc : Currency();
+    }
+    void DodajRozliczenie(int prtDokId, int prtKolejnosc, Currency ilosc)
+    {
+        Rozliczenia.append({prtDokId, prtKolejnosc, ilosc});
+    }
+    void UstawWartoscDodatkowa(Currency wartosc)
+    {
+        WartoscDodatkowa = wartosc;
+        JestWartoscDodatkowa = true;
+    }
+
+    QList<TRozliczenie> Rozliczenia;
+    Currency WartoscDodatkowa;
+    bool JestWartoscDodatkowa = false;
+    int Id1 = -1;
+    int Id2 = -1;
+    Currency Wartosci[5];
+    int TypPartii = -1;
+    QString Cecha1;
+    QString Cecha2;
+    TDateTime DataWazn;
+
+private:
+    bool CzyRozliczenie(int i) const { return i >= 0 && i < Rozliczenia.size(); }
+};

@@ -1,0 +1,541 @@
+#include "documents/CzesciDokumentu.h"
+#include "documents/DmQORPozycjeDok.h"
+#include "documents/DodatkoweDanePozycji.h"
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "tests/documents/DokumentTest.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+Currency K(const char* tekst)
+{
+    return *Currency::FromString(QString::fromLatin1(tekst));
+}
+
+class PozycjeTest : public DokumentBazaTest
+{
+protected:
+    int Towar(const char* cenaEw = "0", const QString& gtu = {})
+    {
+        Baza().ExecSQL(u"insert into Towar (Kod, Nazwa, CenaEw, GrupaGTU) values ('K', 'T', :C, :G)"_s,
+                       {{u"C"_s, QVariant::fromValue(K(cenaEw))}, {u"G"_s, gtu}});
+        return Baza().PobierzAutoId();
+    }
+    void Stan(int magId, int towId, const char* stan, const char* cena)
+    {
+        Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag, CenaMag) values (:M, :T, :S, :C)"_s,
+                       {{u"M"_s, magId},
+                        {u"T"_s, towId},
+                        {u"S"_s, QVariant::fromValue(K(stan))},
+                        {u"C"_s, QVariant::fromValue(K(cena))}});
+    }
+    // A line of goods kind 0 at the rate, quantity in and price.
+    static void Linia(TDmQORPozycjeDok& p, int towId, const char* ilosc, const char* cena, int typPoz = 1,
+                      int stawka = 2300)
+    {
+        p.DodajPozycje(towId);
+        p.UstawTypPoz(typPoz);
+        p.UstawStawke(stawka);
+        p.UstawIlosciICene(K(cena), K(ilosc), Currency());
+    }
+    TDmQORWDBase::TModul<TDmQORDokument> Dokument(int typ)
+    {
+        auto d = Nowy();
+        d->UstawTypDok(typ);
+        return d;
+    }
+    TDmQORWDBase::TModul<TDmQORDokument> Wczytany(int id)
+    {
+        auto d = Nowy();
+        d->Wczytaj(id);
+        return d;
+    }
+    Currency Kwota(const QString& sql, const QVariantMap& p = {})
+    {
+        return Otworz(sql, p)->GetFields().GetField(0)->GetAsCurrency();
+    }
+    qint64 Polecenia() { return Baza().GetPolaczenie().GetLiczbaPolecen(); }
+    QStringList OstatniePolecenia(qint64 od)
+    {
+        QStringList p = Baza().GetPolaczenie().GetOstatniePolecenia();
+        return p.mid(std::max<qsizetype>(0, p.size() - (Polecenia() - od)));
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(PozycjeTest);
+
+TEST_P(PozycjeTest, KeysFollowTheCounterAndRepairRepeatsBeforeASave)
+{
+    const int tow = Towar();
+    auto d = Dokument(2);
+    for (int i = 0; i < 7; ++i)
+        Linia(*d->PodajPozycje(), tow, "1", "1");
+    const int id = d->Zapisz();
+    auto w = Wczytany(id);
+    TDmQORPozycjeDok& p = *w->PodajPozycje();
+    p.DodajPozycje(tow);
+    EXPECT_EQ(p.PodajKolejnosc(), 8);
+    p.UsunPozycje();
+    p.DodajPozycje(tow);
+    EXPECT_EQ(p.PodajKolejnosc(), 9);
+    auto z = Wczytany(id);
+    z->PodajPozycje()->DodajPozycje(tow);
+    EXPECT_EQ(z->PodajPozycje()->PodajKolejnosc(), 8);
+
+    // Keys 3, 3, 0, 5 stored by another program.
+    const int inny = Zapisany(2);
+    for (int k : {3, 3, 0, 5})
+        Baza().ExecSQL(u"insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId) values (:D, :K, :N, :T)"_s,
+                       {{u"D"_s, inny}, {u"K"_s, k}, {u"N"_s, k == 0 ? 3 : (k == 5 ? 4 : 1)}, {u"T"_s, tow}});
+    auto r = Wczytany(inny);
+    TDmQORPozycjeDok& q = *r->PodajPozycje();
+    q.UporzadkujKolejnosci();
+    QList<int> klucze;
+    for (int i = 0; i < q.PodajLiczbePozycji(); ++i) {
+        q.UstawPozycje(i);
+        klucze.append(q.PodajKolejnosc());
+    }
+    EXPECT_EQ(klucze, (QList<int>{3, 6, 7, 5}));
+    EXPECT_THROW(q.UstawPozycje(4), EQORWDError);
+}
+
+TEST_P(PozycjeTest, DocumentImposesRatesByTypeAndParam2)
+{
+    struct {
+        int typ, param2, opcja1;
+        bool narzuca;
+        int stawka;
+    } przypadki[] = {
+        {2, 12300, 0, true, 2300}, {2, 19950, 0, true, 9900}, {2, 9999, 0, false, 0},
+        {33, 0, 4, true, 0},       {33, 0, 8, true, -1},      {33, 0, 1, false, 0},
+    };
+    for (const auto& c : przypadki) {
+        auto d = Dokument(c.typ);
+        d->UstawParam2(c.param2);
+        d->UstawOpcja1(c.opcja1);
+        d->UstawCenySpBrutto(true);
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        int stawka = 77;
+        EXPECT_EQ(p.PodajStawkeDokumentu(stawka), c.narzuca) << c.typ << " " << c.param2;
+        if (c.narzuca)
+            EXPECT_EQ(stawka, c.stawka);
+        if (c.typ == 33 && c.opcja1 == 4)
+            EXPECT_FALSE(p.CzyCenySpBrutto());
+    }
+}
+
+TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
+{
+    TListaTekstowPozycji lista;
+    UstawTekstPozycjiWLiscie(lista, 3, 5, false, u"  a  "_s);
+    EXPECT_EQ(PodajTekstPozycjiZListy(lista, 3, 5), u"a"_s);
+    UstawTekstPozycjiWLiscie(lista, 3, 5, false, QString(300, u'x'));
+    EXPECT_EQ(PodajTekstPozycjiZListy(lista, 3, 5).size(), 255);
+    UstawTekstPozycjiWLiscie(lista, 3, 5, false, {});
+    EXPECT_TRUE(lista.isEmpty());
+    for (auto [k, z] : {std::pair(2, 1), std::pair(2, 4), std::pair(2, 9), std::pair(5, 1)})
+        UstawTekstPozycjiWLiscie(lista, k, z, false, u"t"_s);
+    int indeks = -1;
+    EXPECT_TRUE(SzukajTekstuPozycji(lista, 2, 0, stPierwszyKlucza, 0, 3, indeks));
+    EXPECT_EQ(indeks, 0);
+    EXPECT_TRUE(SzukajTekstuPozycji(lista, 2, 0, stOstatniKlucza, 0, 3, indeks));
+    EXPECT_EQ(indeks, 2);
+    EXPECT_FALSE(SzukajTekstuPozycji(lista, 2, 5, stDokladnie, 0, 3, indeks));
+    EXPECT_EQ(indeks, 2);
+    int a = 0, b = 0;
+    EXPECT_FALSE(RozbierzParyLiczb(u"12;x"_s, a, b));
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, -1);
+
+    const int tow = Towar();
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    Linia(p, tow, "1", "1");
+    p.UstawTekstPozycji(22, u"1;5|2;7"_s);
+    p.UstawTekstPozycji(23, u"|3;9|0;5|x;1|7;8;9"_s);
+    Linia(p, tow, "1", "1");
+    p.UstawTekstPozycji(23, u"4;4"_s);
+    p.WczytajPowiazaniaPozycji();
+    p.UstawPozycje(0);
+    using TPary = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(*p.PodajPowiazaniaPozycji(false), (TPary{{1, 5}, {2, 7}, {3, 9}, {7, 8}}));
+    p.UstawPozycje(1);
+    EXPECT_TRUE(p.PodajPowiazaniaPozycji(false)->empty());
+
+    // 43 pairs of seven characters less the last bar: 300 characters, 255 in text 22 and 45 in 23.
+    TPary& pary = *p.PodajPowiazaniaPozycji(true);
+    for (int i = 0; i < 43; ++i)
+        pary.emplace_back(1000 + i, 1);
+    p.ZapiszPowiazaniaPozycji();
+    p.UstawPozycje(1);
+    EXPECT_EQ(p.PodajTekstPozycji(22).size(), 255);
+    EXPECT_EQ(p.PodajTekstPozycji(23).size(), 45);
+    EXPECT_TRUE(p.PodajTekstPozycji(24).isEmpty());
+
+    // Relations that do not fit their ten texts refuse the save, naming the line, and nothing is stored.
+    for (int i = 0; i < 400; ++i)
+        pary.emplace_back(2000 + i, 1);
+    try {
+        d->Zapisz();
+        FAIL() << "zapisano";
+    } catch (const EQORWDError& e) {
+        EXPECT_TRUE(e.PodajTekstDodatkowy().contains(u"nr 2"_s)) << e.PodajTekstDodatkowy().toStdString();
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Dok"_s), 0);
+}
+
+TEST_P(PozycjeTest, LineValuesBySetterKindAndMode)
+{
+    const int tow = Towar();
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    Linia(p, tow, "3", "1.236");
+    struct {
+        int tryb;
+        const char* netto;
+        const char* vat;
+    } tryby[] = {{2, "3.72", "0.86"}, {0, "3.72", "0.87"}};
+    for (const auto& t : tryby) {
+        Currency n, v;
+        p.PodajWartosciPozycjiWTrybie(n, v, t.tryb, 0);
+        EXPECT_EQ(n, K(t.netto)) << t.tryb;
+        EXPECT_EQ(v, K(t.vat)) << t.tryb;
+    }
+    Linia(p, tow, "2", "10");
+    Currency n, v;
+    p.PodajWartosciPozycjiWTrybie(n, v, 3, 0);
+    EXPECT_EQ(n, K("20"));
+    EXPECT_EQ(v, K("4.6"));
+    // 3 packs of 12 at 24 a pack.
+    p.UstawIlosciWOpakowaniach(K("24"), K("12"), K("3"), Currency(), Currency());
+    EXPECT_EQ(p.PodajIloscPlus(), K("36"));
+    EXPECT_EQ(p.PodajCenePoRab(), K("2"));
+    p.PodajWartosciPozycjiWTrybie(n, v, 2, 3);
+    EXPECT_EQ(n, K("72"));
+
+    p.UstawIlosciICeny(K("9"), K("2"), K("0.1"), Currency());
+    EXPECT_EQ(p.PodajCenePrzedRab(), K("10"));
+    EXPECT_EQ(p.PodajWartosc(), K("18"));
+    EXPECT_EQ(p.PodajMetode(), 1);
+    p.UstawIlosciICeny(K("9"), K("2"), K("-0.2"), Currency());
+    EXPECT_EQ(p.PodajCenePrzedRab(), K("9")) << "type 2 allows no mark-up";
+    UstawParametr(u"Sprzedaz"_s, u"NaFakturzeNarzutZamiastRabatu"_s, u"1"_s);
+    auto f = Dokument(33);
+    TDmQORPozycjeDok& q = *f->PodajPozycje();
+    Linia(q, tow, "2", "9");
+    q.UstawIlosciICeny(K("9"), K("2"), K("-0.2"), Currency());
+    EXPECT_EQ(q.PodajWartosciWiersza().RabatProc, K("-0.2"));
+    EXPECT_EQ(q.PodajCenePrzedRab(), K("7.5"));
+    f->UstawCenySpBrutto(true);
+    q.UstawCeneIWartosc(K("8.13"), K("10"), K("1"), Currency(), Currency());
+    EXPECT_EQ(q.PodajCenePoRab(), K("8.1301"));
+
+    // A value beyond what a field holds changes nothing of the line.
+    const TWartosciPozycji przed = q.PodajWartosciWiersza();
+    EXPECT_THROW(q.UstawIlosciICene(K("100000000"), K("100000"), Currency()), EQORWDError);
+    EXPECT_EQ(q.PodajIloscPlus(), przed.IloscPlus);
+    EXPECT_EQ(q.PodajCenePoRab(), przed.CenaPoRab);
+    EXPECT_EQ(q.PodajMetode(), przed.Metoda);
+}
+
+// Records what the lines hand to the document's companions.
+struct CzesciZapisujace : TCzesciDokumentu {
+    QList<TWierszRozbicia> Rozbicie;
+    int Rozliczenia = 0;
+    QList<TWierszRozbicia> PodajRozbicie(TDmQORDokument&) override { return Rozbicie; }
+    void UstawRozbicie(TDmQORDokument&, const QList<TWierszRozbicia>& w) override { Rozbicie = w; }
+    void RozliczDokumentPoZapisie(TDmQORDokument&, int, int, int, const TMacSetOfIntegers*) override
+    {
+        ++Rozliczenia;
+    }
+};
+
+struct PostepPrzerywany : TPostep {
+    void UstawTekst1(const QString&) override {}
+    void UstawTekst2(const QString&) override {}
+    void UstawTekst3(const QString&) override {}
+    void UstawProcent(int) override {}
+    bool CzyPrzerwac() override { return true; }
+    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+};
+
+TEST_P(PozycjeTest, TotalsRecomputeVatPerRateAndWriteAllOrNothing)
+{
+    auto czesci = std::make_shared<CzesciZapisujace>();
+    UstawCzesciDokumentu(czesci);
+    const int tow = Towar();
+    // Type 33, net prices, three lines of (0.33, 0.08): 0.99 at 23 % is 0.23, not the summed 0.24.
+    for (const char* p585 : {"1", "0"}) {
+        UstawParametr(u"Inne"_s, u"PrzeliczacVatWStawkach"_s, QString::fromLatin1(p585));
+        auto d = Dokument(33);
+        d->UstawCenySpBrutto(false);
+        for (int i = 0; i < 3; ++i)
+            Linia(*d->PodajPozycje(), tow, "1", "0.33");
+        d->PodajPozycje()->PrzeliczSumy();
+        EXPECT_EQ(d->PodajNetto(), K("0.99"));
+        EXPECT_EQ(d->PodajPodatek(), K(p585[0] == '1' ? "0.23" : "0.24")) << p585;
+        ASSERT_EQ(czesci->Rozbicie.size(), 1);
+        EXPECT_EQ(czesci->Rozbicie[0].Podatek, d->PodajPodatek());
+    }
+    UstawParametr(u"Inne"_s, u"PrzeliczacVatWStawkach"_s, u"1"_s);
+    // Gross prices from the value: four lines of (0.06, 0.01) give the gross 0.28, VAT 0.05 and net 0.23.
+    {
+        auto d = Dokument(33);
+        d->UstawCenySpBrutto(true);
+        for (int i = 0; i < 4; ++i)
+            Linia(*d->PodajPozycje(), tow, "1", "0.0569");
+        d->PodajPozycje()->PrzeliczSumy();
+        EXPECT_EQ(d->PodajPodatek(), K("0.05"));
+        EXPECT_EQ(d->PodajNetto(), K("0.23"));
+    }
+    // A stock-taking's shortage goes to the negative sum.
+    {
+        auto d = Dokument(16);
+        d->UstawOpcja4(1);
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        p.DodajPozycje(tow);
+        p.UstawStawke(2300);
+        p.UstawIlosciICene(K("2"), K("10"), K("12"));
+        p.UstawCeneMag(K("1"));
+        p.PrzeliczSumy();
+        EXPECT_EQ(d->PodajKwota1(), K("-4"));
+        EXPECT_EQ(d->PodajKwota2(), K("-0.92"));
+        EXPECT_EQ(d->PodajKwota7(), Currency());
+        EXPECT_EQ(d->PodajNetto(), K("20"));
+        // The warehouse-only pass rewrites the warehouse fields and nothing else.
+        d->UstawNetto(K("1"));
+        d->UstawKwota1(K("5"));
+        p.UstawCeneMag(K("2"));
+        p.PrzeliczSumy(true);
+        EXPECT_EQ(d->PodajNetto(), K("1"));
+        EXPECT_EQ(d->PodajKwota1(), K("5"));
+        EXPECT_EQ(d->PodajNettoMag(), K("20"));
+        EXPECT_EQ(d->PodajKwota5(), K("-4"));
+
+        // A stop leaves the amounts as they were.
+        Linia(p, tow, "1", "1");
+        PostepPrzerywany stop;
+        d->UstawNettoMag(K("3"));
+        EXPECT_THROW(p.PrzeliczSumy(false, &stop, 0, 0, 100), EQORPrzerwanie);
+        EXPECT_EQ(d->PodajNettoMag(), K("3"));
+    }
+    // Type 19 computes line values from the value but its totals per unit: each follows its own rule.
+    {
+        auto d = Dokument(19);
+        d->UstawOpcja4(1);
+        d->UstawCenySpBrutto(false);
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        Linia(p, tow, "3", "1.236");
+        Currency n, v;
+        p.PodajWartosciPozycji(n, v, 0);
+        EXPECT_EQ(v, K("0.86"));
+        p.PrzeliczSumy();
+        EXPECT_EQ(d->PodajPodatek(), K("0.87"));
+    }
+    UstawCzesciDokumentu(nullptr);
+}
+
+TEST_P(PozycjeTest, GtuGroupsListAndRefreshByDocumentRule)
+{
+    const int a = Towar("0", u"12"_s);
+    const int b = Towar("0", u"01"_s);
+    const int c = Towar();
+    auto d = Dokument(33);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    for (int t : {a, c, b, a})
+        Linia(p, t, "1", "1");
+    p.OdswiezGrupyGTU();
+    EXPECT_EQ(p.PodajGrupyGTU(), u"01,12"_s);
+
+    for (const char* razem : {"450", "450.01"}) {
+        auto r = Dokument(21);
+        r->UstawTekst(120, u"1234567890"_s);
+        r->UstawRazem(K(razem));
+        Linia(*r->PodajPozycje(), a, "1", "1");
+        r->PodajPozycje()->OdswiezGrupyGTU();
+        EXPECT_EQ(r->PodajPozycje()->PodajGrupyGTU(),
+                  QString::fromLatin1(razem) == u"450"_s ? u"12"_s : QString())
+            << razem;
+    }
+}
+
+TEST_P(PozycjeTest, SaveWritesOnlyDifferencesInOneTransaction)
+{
+    auto czesci = std::make_shared<CzesciZapisujace>();
+    UstawCzesciDokumentu(czesci);
+    const int tow = Towar();
+    auto d = Dokument(5);
+    d->UstawKontrId(5);
+    d->UstawTekst(39, u"nie"_s);
+    d->UstawTekst(1, u"opis"_s);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    for (int i = 0; i < 3; ++i)
+        Linia(p, tow, "1", "2", 0);
+    p.UstawPozycje(1);
+    p.UstawTekstPozycji(7, u"a"_s);
+    const int id = d->Zapisz();
+    EXPECT_EQ(
+        Liczba(
+            u"select count(distinct NrPozycji) from PozDok where DokId = :D and NrPozycji between 1 and 3"_s,
+            {{u"D"_s, id}}),
+        3);
+    EXPECT_EQ(Liczba(u"select count(*) from TekstDok where DokId = :D and Znaczenie = 39"_s, {{u"D"_s, id}}),
+              0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 401 and TabId = :D"_s, {{u"D"_s, id}}), 1);
+    EXPECT_EQ(czesci->Rozliczenia, 1);
+
+    // An unchanged re-save writes no line or text; one changed text is one statement more.
+    auto w = Wczytany(id);
+    w->PodajPozycje();
+    qint64 od = Polecenia();
+    w->Zapisz();
+    const qint64 bezZmian = Polecenia() - od;
+    auto z = Wczytany(id);
+    TDmQORPozycjeDok& q = *z->PodajPozycje();
+    q.UstawPozycje(1);
+    q.UstawTekstPozycji(7, u"b"_s);
+    od = Polecenia();
+    z->Zapisz();
+    EXPECT_EQ(Polecenia() - od, bezZmian + 1);
+    const QStringList polecenia = OstatniePolecenia(od);
+    EXPECT_EQ(polecenia.filter(u"update TekstPoz"_s).size(), 1) << polecenia.join(u'\n').toStdString();
+    EXPECT_TRUE(polecenia.filter(u"PozDok ("_s).isEmpty() && polecenia.filter(u"update PozDok"_s).isEmpty());
+
+    // Contractor change and deactivation are registered.
+    z->UstawKontrId(7);
+    z->UstawAktywny(false);
+    z->Zapisz();
+    EXPECT_EQ(Tekst(u"select Tekst from Zmiana where Akcja = 414 and TabId = :D"_s, {{u"D"_s, id}}),
+              u"KontrId z 5 na 7"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 402 and TabId = :D"_s, {{u"D"_s, id}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 404 and TabId = :D"_s, {{u"D"_s, id}}), 3);
+    UstawCzesciDokumentu(nullptr);
+}
+
+TEST_P(PozycjeTest, StockMovesByRelativeUpdatesAndFollowsTheWarehouse)
+{
+    Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Drugi')"_s);
+    const int drugi = Baza().PobierzAutoId();
+    const int tow = Towar("4");
+    Stan(Magazyn(), tow, "10", "4");
+    auto d = Dokument(2);
+    d->UstawMagId(Magazyn());
+    Linia(*d->PodajPozycje(), tow, "10", "5");
+    const int id = d->Zapisz();
+    auto stan = [&](int mag) {
+        return Kwota(u"select StanMag from Istw where MagId = :M and TowId = :T"_s,
+                     {{u"M"_s, mag}, {u"T"_s, tow}});
+    };
+    EXPECT_EQ(stan(Magazyn()), K("20"));
+    EXPECT_EQ(Kwota(u"select CenaMag from Istw where MagId = :M and TowId = :T"_s,
+                    {{u"M"_s, Magazyn()}, {u"T"_s, tow}}),
+              K("4.5"));
+    EXPECT_EQ(Kwota(u"select CenaEw from Towar where TowId = :T"_s, {{u"T"_s, tow}}), K("5"));
+    EXPECT_EQ(Tekst(u"select Tekst from Zmiana where Akcja = 212 and TabId = :T"_s, {{u"T"_s, tow}}),
+              QStringLiteral("MagId = %1, z 4 na 4.5 netto").arg(Magazyn()));
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 211 and TabId = :T"_s, {{u"T"_s, tow}}), 1);
+
+    // Another warehouse: the stock leaves the first at once and, lacking a stock row, the second gets one.
+    auto w = Wczytany(id);
+    w->UstawMagId(drugi);
+    w->PodajPozycje();
+    w->Zapisz();
+    EXPECT_EQ(stan(Magazyn()), K("10"));
+    EXPECT_EQ(stan(drugi), K("10"));
+    // Re-saved unchanged: nothing moves.
+    auto z = Wczytany(id);
+    z->PodajPozycje();
+    z->Zapisz();
+    EXPECT_EQ(stan(drugi), K("10"));
+}
+
+TEST_P(PozycjeTest, ASettledLotLineCannotGoAndTheSaveLeavesNothing)
+{
+    const int tow = Towar();
+    auto d = Dokument(2);
+    Linia(*d->PodajPozycje(), tow, "10", "1");
+    d->PodajPozycje()->PodajDodatkoweDane()->TypPartii = 0;
+    const int id = d->Zapisz();
+    EXPECT_EQ(Kwota(u"select Pozostalo from Partia where DokId = :D"_s, {{u"D"_s, id}}), K("10"));
+    // Re-saved, the lot stays: the lines bring their lot rows with them.
+    {
+        auto w = Wczytany(id);
+        w->PodajPozycje();
+        w->Zapisz();
+        EXPECT_EQ(Liczba(u"select count(*) from Partia where DokId = :D"_s, {{u"D"_s, id}}), 1);
+    }
+    const int rozliczajacy = Zapisany(5);
+    Baza().ExecSQL(
+        u"insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie) "
+        "values (:R, 1, :D, 1, 4)"_s,
+        {{u"R"_s, rozliczajacy}, {u"D"_s, id}});
+    auto w = Wczytany(id);
+    w->PodajPozycje()->UsunPozycje();
+    try {
+        w->Zapisz();
+        FAIL() << "zapisano";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2045);
+        EXPECT_TRUE(e.PodajTekstDodatkowy().contains(u"id dokumentu rozliczającego: "_s +
+                                                     QString::number(rozliczajacy)));
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from PozDok where DokId = :D"_s, {{u"D"_s, id}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Partia where DokId = :D"_s, {{u"D"_s, id}}), 1);
+}
+
+TEST_P(PozycjeTest, LockedPurchasePricesAreFoundOnlyOutsideTheBandInAShop)
+{
+    Baza().ExecSQL(
+        u"insert into Towar (Kod, Nazwa, CKU, CenaEw, BlokCenyZak) values ('K', 'T', 'C1', 10, 1)"_s);
+    const int tow = Baza().PobierzAutoId();
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesProcBlokCenyZak"_s, u"5"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesPLNBlokCenyZak"_s, u"0.20"_s);
+    auto zablokowane = [&](const char* cena, bool margines) {
+        auto d = Dokument(2);
+        Linia(*d->PodajPozycje(), tow, "1", cena);
+        TMacSetOfIntegers s;
+        return d->PodajPozycje()->PodajTowaryZBlokadaCenZakupu(s, margines);
+    };
+    EXPECT_EQ(zablokowane("10.71", true), 0) << "not a shop";
+    UstawSiec(false, 2, 1);
+    EXPECT_EQ(zablokowane("10.70", true), 0);
+    EXPECT_EQ(zablokowane("10.71", true), 1);
+    EXPECT_EQ(zablokowane("1", false), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(PozycjeTest, WarehouseValuesAreRewrittenOnlyForAnActiveDocument)
+{
+    const int tow = Towar();
+    for (bool aktywny : {true, false}) {
+        auto d = Dokument(16);
+        d->UstawAktywny(aktywny);
+        Linia(*d->PodajPozycje(), tow, "1", "1", 0);
+        const int id = d->Zapisz();
+        auto w = Wczytany(id);
+        w->PodajPozycje()->UstawPozycje(0);
+        w->PodajPozycje()->UstawCeneMag(K("3.5"));
+        w->UstawNettoMag(K("3.5"));
+        w->UstawKwota5(K("2"));
+        w->UstawKwota1(K("9"));
+        w->ZapiszWartosciMagazynowe(true, TDateTime());
+        const QVariantMap p{{u"D"_s, id}};
+        EXPECT_EQ(Kwota(u"select CenaMag from PozDok where DokId = :D"_s, p),
+                  aktywny ? K("3.5") : Currency());
+        EXPECT_EQ(Kwota(u"select NettoMag from Dok where DokId = :D"_s, p), aktywny ? K("3.5") : Currency());
+        EXPECT_EQ(Kwota(u"select Kwota5 from Dok where DokId = :D"_s, p), aktywny ? K("2") : Currency());
+        EXPECT_EQ(Kwota(u"select Kwota1 from Dok where DokId = :D"_s, p), Currency()) << "lots are off";
+    }
+}
+
+} // namespace
