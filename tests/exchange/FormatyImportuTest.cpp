@@ -8,6 +8,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
+#include "tests/exchange/Wydruk.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include "tests/exchange/Wydruk.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
