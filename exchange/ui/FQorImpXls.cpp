@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,8 +90,10 @@ TFQorImpXls::TFQorImpXls(QWidget* owner, TDmQORWDWykazy* wykazy, TImportXls::TOb
 {
     setObjectName(QStringLiteral("FQorImpXls"));
     setWindowTitle(Tekst(QStringLiteral("Caption"), QStringLiteral("Import Excel")));
+    // The positions are those of the design font; a wider font moves the columns apart alike.
+    FSkala = std::max(1.0, QFontMetrics(font()).horizontalAdvance(QStringLiteral("Numer pierwszego wiersza")) / 150.0);
     Zbuduj();
-    resize(837, 506 + StatBar->sizeHint().height());
+    resize(X(837), 506 + StatBar->sizeHint().height());
     setMinimumSize(820, 430);
 }
 
@@ -110,7 +113,7 @@ QLabel* TFQorImpXls::Etykieta(QWidget* rodzic, const char* nazwa, const QString&
     const bool tlumaczony = id == nullptr || *id != '\0';
     l->setText(tlumaczony ? Tekst(id ? QLatin1String(id) : FQorImpXls_detail::IdTekstu(nazwa, "Caption"), tekst)
                           : tekst);
-    l->move(x, y);
+    l->move(X(x), y);
     l->adjustSize();
     Etykiety.insert(l->objectName(), l);
     return l;
@@ -120,7 +123,7 @@ QLineEdit* TFQorImpXls::Pole(QWidget* rodzic, const char* nazwa, int x, int y, i
 {
     auto* e = new QLineEdit(rodzic);
     e->setObjectName(QLatin1String(nazwa));
-    e->setGeometry(x, y, szerokosc, 24);
+    e->setGeometry(X(x), y, szerokosc < 100 ? szerokosc : X(szerokosc), 24);
     PowiazZmiane(e);
     return e;
 }
@@ -130,7 +133,7 @@ QCheckBox* TFQorImpXls::Brutto(QWidget* rodzic, const char* nazwa, int x, int y,
     auto* c = new QCheckBox(rodzic);
     c->setObjectName(QLatin1String(nazwa));
     c->setText(Tekst(id ? QLatin1String(id) : FQorImpXls_detail::IdTekstu(nazwa, "Caption"), QStringLiteral("Brutto")));
-    c->setGeometry(x, y, 70, 20);
+    c->setGeometry(X(x), y, X(70), 20);
     PolaBrutto.insert(c->objectName(), c);
     return c;
 }
@@ -278,23 +281,23 @@ void TFQorImpXls::ZbudujTowar(QWidget* strona)
     pTop->setFixedHeight(65);
     auto* pSzablon = new QWidget(pTop);
     pSzablon->setObjectName(QStringLiteral("PSzablon"));
-    pSzablon->setGeometry(0, 0, 168, 65);
+    pSzablon->setGeometry(0, 0, X(168), 65);
     Etykieta(pSzablon, "LNazSzablon", QStringLiteral("Nazwa formatu"), 2, 5);
     ENazSzablon = Pole(pSzablon, "ENazSzablon", 2, 30, 145);
     auto* pFormat = new QWidget(pTop);
     pFormat->setObjectName(QStringLiteral("PFormat"));
-    pFormat->setGeometry(168, 0, 560, 65);
+    pFormat->setGeometry(X(168), 0, X(580), 65);
     Etykieta(pFormat, "LArkusz", QStringLiteral("Arkusz"), 6, 5);
     CbArkusz = new QComboBox(pFormat);
     CbArkusz->setObjectName(QStringLiteral("CbArkusz"));
-    CbArkusz->setGeometry(140, 2, 160, 24);
+    CbArkusz->setGeometry(X(140), 2, X(160), 24);
     PowiazZmiane(CbArkusz);
     Etykieta(pFormat, "LRowStart", QStringLiteral("Numer pierwszego wiersza"), 319, 5);
     ERow = Pole(pFormat, "ERow", 480, 2);
     Etykieta(pFormat, "LWeryfiTow", QStringLiteral("Weryfikacja towaru po"), 6, 33);
     CbWeryfiTow = new QComboBox(pFormat);
     CbWeryfiTow->setObjectName(QStringLiteral("CbWeryfiTow"));
-    CbWeryfiTow->setGeometry(140, 30, 160, 24);
+    CbWeryfiTow->setGeometry(X(140), 30, X(160), 24);
     CbWeryfiTow->addItems(Tekst(QStringLiteral("CbWeryfiItems"), QStringLiteral("Kod kreskowy\r\nSWW")).split(QStringLiteral("\r\n")));
     PowiazZmiane(CbWeryfiTow);
     Etykieta(pFormat, "LRowStop", QStringLiteral("Numer ostatniego wiersza"), 319, 33);
@@ -309,7 +312,7 @@ void TFQorImpXls::ZbudujTowar(QWidget* strona)
     srodek->setSpacing(0);
     auto* pLeft = new QWidget(pan);
     pLeft->setObjectName(QStringLiteral("PLeft"));
-    pLeft->setFixedWidth(169);
+    pLeft->setFixedWidth(X(169));
     GrFormatList = SiatkaFormatow(pLeft, HFormatList, "HFormatList", "HsFormat", "GrFormatList",
                                   "HFormatLSectionsHsFormatTitle", 0);
     srodek->addWidget(pLeft);
@@ -317,9 +320,9 @@ void TFQorImpXls::ZbudujTowar(QWidget* strona)
     SbFormatPola = new QScrollArea(pan);
     SbFormatPola->setObjectName(QStringLiteral("SbFormatPola"));
     SbFormatPola->setFrameShape(QFrame::NoFrame);
-    auto* pola = new QWidget;
+    auto* pola = new QWidget(SbFormatPola);
     pola->setObjectName(QStringLiteral("PolaTowaru"));
-    pola->setMinimumSize(665, 415);
+    pola->setMinimumSize(X(665), 415);
     auto* naglowek = Etykieta(pola, "LLiniaTow", QStringLiteral("Identyfikatory kolumn"), 3, 3);
     QFont pogrubiona = naglowek->font();
     pogrubiona.setBold(true);
@@ -385,7 +388,7 @@ void TFQorImpXls::ZbudujTowar(QWidget* strona)
 
     PanCennikProd = new QWidget(pola);
     PanCennikProd->setObjectName(QStringLiteral("PanCennikProd"));
-    PanCennikProd->setGeometry(0, 218, 660, 80);
+    PanCennikProd->setGeometry(0, 218, X(660), 80);
     struct TCennik {
         const char* Etykieta;
         const char* Tekst;
@@ -442,7 +445,7 @@ void TFQorImpXls::ZbudujKontrahent(QWidget* strona)
     Etykieta(pTop, "LKontrArkusz", QStringLiteral("Arkusz"), 175, 3);
     CbArkuszKontr = new QComboBox(pTop);
     CbArkuszKontr->setObjectName(QStringLiteral("CbArkuszKontr"));
-    CbArkuszKontr->setGeometry(175, 25, 146, 24);
+    CbArkuszKontr->setGeometry(X(175), 25, X(146), 24);
     PowiazZmiane(CbArkuszKontr);
     uklad->addWidget(pTop);
 
@@ -453,7 +456,7 @@ void TFQorImpXls::ZbudujKontrahent(QWidget* strona)
     centrum->setContentsMargins(0, 0, 0, 0);
     auto* pLeft = new QWidget(pCenter);
     pLeft->setObjectName(QStringLiteral("PLeftKontr"));
-    pLeft->setFixedWidth(161);
+    pLeft->setFixedWidth(X(161));
     GrFormatKontr = SiatkaFormatow(pLeft, HFormatKontr, "HFormatKontr", "FormatKontr", "GrFormatKontr",
                                    "HFormatKSectionsFormatKoTitle", 1);
     centrum->addWidget(pLeft);
@@ -474,7 +477,7 @@ void TFQorImpXls::ZbudujKontrahent(QWidget* strona)
     for (auto [l, w] : {std::pair{pomocKom, 341}, std::pair{pomocKol, 227}}) {
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: grey"));
-        l->setGeometry(l->x(), l->y(), w, 34);
+        l->setGeometry(l->x(), l->y(), X(w), 34);
     }
     Etykieta(info, "LRowStartKontr", QStringLiteral("Numer pierwszego wiersza"), 5, 105, "LRowStarCaption_00001");
     ERowKontr = Pole(info, "ERowKontr", 212, 102);
@@ -503,12 +506,12 @@ void TFQorImpXls::ZbudujWykazTowar(QWidget* strona)
     Etykieta(pTop, "LblArkuszWykTow", QStringLiteral("Arkusz"), 200, 5, "LblArkusCaption_00001");
     CbArkuszWykTow = new QComboBox(pTop);
     CbArkuszWykTow->setObjectName(QStringLiteral("CbArkuszWykTow"));
-    CbArkuszWykTow->setGeometry(200, 25, 150, 24);
+    CbArkuszWykTow->setGeometry(X(200), 25, X(150), 24);
     PowiazZmiane(CbArkuszWykTow);
     Etykieta(pTop, "LblWyszukiwanie", QStringLiteral("Wyszukiwanie towaru według"), 370, 5, "LblWyszuCaption_00001");
     CbSzukajWykTow = new QComboBox(pTop);
     CbSzukajWykTow->setObjectName(QStringLiteral("CbSzukajWykTow"));
-    CbSzukajWykTow->setGeometry(370, 25, 170, 24);
+    CbSzukajWykTow->setGeometry(X(370), 25, X(170), 24);
     CbSzukajWykTow->addItems(Tekst(QStringLiteral("CbSzukajItems_00001"),
                                    QStringLiteral("Kod kreskowy\r\nSWW\r\nPKWiU\r\nKod CN"))
                                  .split(QStringLiteral("\r\n")));
@@ -518,7 +521,7 @@ void TFQorImpXls::ZbudujWykazTowar(QWidget* strona)
     CbSzukajTezKodyDod = new QCheckBox(pTop);
     CbSzukajTezKodyDod->setObjectName(QStringLiteral("CbSzukajTezKodyDod"));
     CbSzukajTezKodyDod->setText(Tekst(QStringLiteral("CbSzukajCaption"), QStringLiteral("Uwzględnij kody dodatkowe")));
-    CbSzukajTezKodyDod->move(546, 29);
+    CbSzukajTezKodyDod->move(X(546), 29);
     CbSzukajTezKodyDod->adjustSize();
     PowiazZmiane(CbSzukajTezKodyDod);
     uklad->addWidget(pTop);
@@ -529,7 +532,7 @@ void TFQorImpXls::ZbudujWykazTowar(QWidget* strona)
     centrum->setContentsMargins(0, 0, 0, 0);
     auto* pLeft = new QWidget(pCenter);
     pLeft->setObjectName(QStringLiteral("PanLeftFormaty"));
-    pLeft->setFixedWidth(160);
+    pLeft->setFixedWidth(X(160));
     GrFormatWykTow = SiatkaFormatow(pLeft, HFormatWykTow, "HFormatWykTow", "Format", "GrFormatWykTow",
                                     "HFormatWSectionsFormatTitle_00001", 2);
     centrum->addWidget(pLeft);
@@ -566,7 +569,7 @@ void TFQorImpXls::ZbudujWykazTowar(QWidget* strona)
                            220, 48, "LblPomocCaption_00001");
     pomoc->setWordWrap(true);
     pomoc->setStyleSheet(QStringLiteral("color: grey"));
-    pomoc->setGeometry(220, 48, 240, 64);
+    pomoc->setGeometry(X(220), 48, X(240), 64);
     uklad->addWidget(pCenter, 1);
 
     auto* pBottom = new QWidget(strona);

@@ -118,6 +118,7 @@ private:
                                const char* nazwaSekcji, const char* nazwa, const char* idTytulu, int rodzaj);
     QTableView* Podglad(QWidget* rodzic, const char* nazwa, bool rozmiary);
     QString Tekst(const QString& id, const QString& domyslny) const;
+    int X(int x) const { return int(x * FSkala + 0.5); }
 
     QComboBox* ListaArkuszy() const;
     QLineEdit* PoleWierszaOd() const;
@@ -180,6 +181,7 @@ private:
     bool Czyszczenie = false;
     bool CzyszczenieNazwy = false;
     std::unique_ptr<TSkoroszyt> Skoroszyt;
+    double FSkala = 1;
 
     QTabWidget* PCImport = nullptr;
     QWidget* TsTowar = nullptr;
