@@ -231,7 +231,7 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
             TDaneSkoroszytu::TKomorka k;
             k.Kolumna = kolumna;
             k.Styl = uint16_t(std::min(a.value(QLatin1String("s")).toUInt(), 65535u));
-            const QString typ = a.value(QLatin1String("t")).toString();
+            const QStringView typ = a.value(QLatin1String("t"));
             QString v;
             bool jestV = false;
             bool jestIs = false;

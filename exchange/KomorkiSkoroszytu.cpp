@@ -27,12 +27,14 @@ QString TKomorkiSkoroszytu::PodajTekstKomorki(const TSkoroszyt& skoroszyt, int a
 {
     if (wiersz < 1 || kolumna < 1)
         return {};
-    const QString format = skoroszyt.FormatKomorki(arkusz, wiersz, kolumna);
-    if (CzyFormatDaty(format))
-        tryb = Data;
-    if (format.contains(u'%'))
-        tryb = Procent;
-    const TWartoscKomorki wartosc = skoroszyt.Wartosc(arkusz, wiersz, kolumna);
+    QString format;
+    const TWartoscKomorki wartosc = skoroszyt.Wartosc(arkusz, wiersz, kolumna, format);
+    if (format != QLatin1String("General")) {
+        if (CzyFormatDaty(format))
+            tryb = Data;
+        if (format.contains(u'%'))
+            tryb = Procent;
+    }
     switch (tryb) {
     case Liczba: {
         const QString tekst = PodajTekstWartosci(wartosc);

@@ -91,8 +91,16 @@ int TSkoroszyt::KolumnaKomorki(int arkusz, int wiersz, int k) const
 
 TWartoscKomorki TSkoroszyt::Wartosc(int arkusz, int wiersz, int kolumna) const
 {
+    QString format;
+    return Wartosc(arkusz, wiersz, kolumna, format);
+}
+
+TWartoscKomorki TSkoroszyt::Wartosc(int arkusz, int wiersz, int kolumna, QString& formatLiczby) const
+{
+    static const QString ogolny = QStringLiteral("General");
     TWartoscKomorki wynik;
     const TDaneSkoroszytu::TKomorka* k = Komorka(arkusz, wiersz, kolumna);
+    formatLiczby = k && k->Styl < FDane.FormatyStylow.size() ? FDane.FormatyStylow[k->Styl] : ogolny;
     if (!k)
         return wynik;
     wynik.Rodzaj = TWartoscKomorki::TRodzaj(k->Rodzaj);

@@ -26,6 +26,8 @@ public:
     // The column of the k-th stored cell of the row (k from 1); 0 outside.
     int KolumnaKomorki(int arkusz, int wiersz, int k) const;
     TWartoscKomorki Wartosc(int arkusz, int wiersz, int kolumna) const;
+    // The value and the number-format text of a cell in one look-up.
+    TWartoscKomorki Wartosc(int arkusz, int wiersz, int kolumna, QString& formatLiczby) const;
     // The number-format text the cell is shown with; "General" for a cell without a style or not stored.
     QString FormatKomorki(int arkusz, int wiersz, int kolumna) const;
     // A value's date-time in the workbook's own date system, as days since 1899-12-30.
