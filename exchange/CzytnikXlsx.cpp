@@ -80,7 +80,7 @@ QHash<QString, QPair<QString, QString>> Relacje(QuaZip& zip, const QString& czes
     TCzesc r(zip, nazwa);
     if (!r.Jest())
         return wynik;
-    while (!r.Xml.atEnd()) {
+    while (!r.Xml.atEnd() && !r.Xml.hasError()) {
         if (r.Xml.readNext() == QXmlStreamReader::StartElement && r.Xml.name() == u"Relationship") {
             const auto a = r.Xml.attributes();
             wynik.insert(a.value(QLatin1String("Id")).toString(),
@@ -97,7 +97,7 @@ QString TekstElementu(QXmlStreamReader& x)
     QString wynik;
     const QString nazwa = x.name().toString();
     int pominiecie = 0;
-    while (!x.atEnd()) {
+    while (!x.atEnd() && !x.hasError()) {
         const auto t = x.readNext();
         if (t == QXmlStreamReader::StartElement) {
             if (x.name() == u"rPh")
@@ -148,7 +148,7 @@ void CzytajWspolneTeksty(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dan
     TCzesc c(zip, nazwa);
     if (!c.Jest())
         return;
-    while (!c.Xml.atEnd()) {
+    while (!c.Xml.atEnd() && !c.Xml.hasError()) {
         if (c.Xml.readNext() == QXmlStreamReader::StartElement && c.Xml.name() == u"si")
             dane.Teksty << TekstElementu(c.Xml);
     }
@@ -162,7 +162,7 @@ void CzytajStyle(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane)
         return;
     QHash<int, QString> wlasne;
     bool wCellXfs = false;
-    while (!c.Xml.atEnd()) {
+    while (!c.Xml.atEnd() && !c.Xml.hasError()) {
         const auto t = c.Xml.readNext();
         if (t == QXmlStreamReader::StartElement) {
             const auto a = c.Xml.attributes();
@@ -191,7 +191,7 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
     const int liczbaWspolnych = int(dane.Teksty.size());
     int numerWiersza = 0;
     int numerKolumny = 0;
-    while (!x.atEnd()) {
+    while (!x.atEnd() && !x.hasError()) {
         const auto t = x.readNext();
         if (t != QXmlStreamReader::StartElement)
             continue;
@@ -236,7 +236,7 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
             bool jestV = false;
             bool jestIs = false;
             QString napisIs;
-            while (!x.atEnd()) {
+            while (!x.atEnd() && !x.hasError()) {
                 const auto u = x.readNext();
                 if (u == QXmlStreamReader::StartElement) {
                     if (x.name() == u"v") {
@@ -335,7 +335,7 @@ void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
         TCzesc c(zip, skoroszyt);
         if (!c.Jest())
             BladXlsx(QStringLiteral("Brak części %1 skoroszytu.").arg(skoroszyt));
-        while (!c.Xml.atEnd()) {
+        while (!c.Xml.atEnd() && !c.Xml.hasError()) {
             if (c.Xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             const auto a = c.Xml.attributes();

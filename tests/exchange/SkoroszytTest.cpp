@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "tests/exchange/Wydruk.h"
 
@@ -187,6 +189,54 @@ TEST(KomorkiSkoroszytu, CellReferences)
         EXPECT_EQ(k, p.Kolumna) << p.Tekst.toStdString();
         EXPECT_EQ(w, p.Wiersz) << p.Tekst.toStdString();
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Damaged copies of every test workbook (bytes changed, cut short, blocks repeated) either open or end in
+// the reader's error; reading every cell of what opens never fails.
+TEST(Skoroszyt, DamagedFilesEndInTheOpeningError)
+{
+    QRandomGenerator los(40);
+    const QDir katalog(QStringLiteral(TRELVO_TEST_DATA "/skoroszyty"));
+    int bledow = 0;
+    for (const QString& nazwa : katalog.entryList({u"*.xls"_s, u"*.xlsx"_s})) {
+        QFile f(katalog.filePath(nazwa));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray wzor = f.readAll();
+        for (int i = 0; i < 400; ++i) {
+            QByteArray plik = wzor;
+            switch (i % 3) {
+            case 0:
+                for (int z = 0; z < 1 + i % 8; ++z)
+                    plik[los.bounded(int(plik.size()))] = char(los.bounded(256));
+                break;
+            case 1:
+                plik.truncate(los.bounded(int(plik.size())));
+                break;
+            default: {
+                const int od = los.bounded(int(plik.size()));
+                plik.insert(los.bounded(int(plik.size())), plik.mid(od, 64));
+                break;
+            }
+            }
+            TSkoroszyt s;
+            try {
+                s.OtworzDane(plik);
+            } catch (const EMException&) {
+                ++bledow;
+                continue;
+            }
+            for (int a = 1; a <= s.IleArkuszy(); ++a)
+                for (int w = 1; w <= s.IleWierszy(a); ++w)
+                    for (int k = 1; k <= s.IleKomorekWiersza(a, w); ++k)
+                        TKomorkiSkoroszytu::PodajTekstKomorki(s, a, w, s.KolumnaKomorki(a, w, k), 2, 1);
+        }
+    }
+    EXPECT_GT(bledow, 0);
 }
 
 } // namespace
