@@ -8,6 +8,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
+#include "tests/exchange/WpisyFormatow.h"
 #include "tests/exchange/Wydruk.h"
 
 #include <gtest/gtest.h>
@@ -49,16 +50,7 @@ protected:
         Baza().ZapiszKonfiguracjeDoZasob(k, 1093, nr);
     }
 
-    // The stored entry as "name=value" lines in stored order.
-    QStringList Wpis(int nr)
-    {
-        QStringList wynik;
-        auto q = Otworz(u"select Typ, Sciezka from Zasob where Tabela = 1093 and Id = :Id order by ZasobId"_s,
-                        {{u"Id"_s, nr}});
-        for (q->First(); !q->GetEof(); q->Next())
-            wynik << q->FieldByName(u"Typ"_s).GetAsString() + u'=' + q->FieldByName(u"Sciezka"_s).GetAsString();
-        return wynik;
-    }
+    QStringList Wpis(int nr) { return WpisFormatu(Baza(), nr); }
 
     static QStringList Nazwy(const QList<FormatImportu>& lista)
     {

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/exchange/WpisyFormatow.h"
 #include "tests/exchange/Wydruk.h"
 
 #include <gtest/gtest.h>
@@ -106,15 +107,7 @@ protected:
         return wynik;
     }
 
-    QStringList Wpis(int nr)
-    {
-        QStringList wynik;
-        auto q = Otworz(u"select Typ, Sciezka from Zasob where Tabela = 1093 and Id = :Id order by ZasobId"_s,
-                        {{u"Id"_s, nr}});
-        for (q->First(); !q->GetEof(); q->Next())
-            wynik << q->FieldByName(u"Typ"_s).GetAsString() + u'=' + q->FieldByName(u"Sciezka"_s).GetAsString();
-        return wynik;
-    }
+    QStringList Wpis(int nr) { return WpisFormatu(Baza(), nr); }
     using BazaTest::Otworz;
 
     TDmQORWDWykazy& Wykazy() { return *FWykazy; }
