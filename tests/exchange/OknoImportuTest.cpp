@@ -425,3 +425,36 @@ TEST(ImportXls, EntriesAnswerWhetherSomethingWasFound)
 }
 
 } // namespace
+
+namespace
+{
+
+// Storing all formats must not move the current format: the entries show it and deleting acts on it.
+TEST_P(OknoImportuTest, SettingTheDefaultKeepsTheShownFormatCurrent)
+{
+    TFormatyImportu formaty(Baza());
+    ASSERT_TRUE(formaty.WczytajFormaty());
+    for (const QString& nazwa : {u"A"_s, u"B"_s}) {
+        FormatImportu f = TFormatyImportu::NowyFormat();
+        f.Nazwa = nazwa;
+        f.Typ = u"Kontr"_s;
+        f.NrFormatu = int(formaty.Formaty.size()) + 1;
+        formaty.Formaty.append(f);
+    }
+    formaty.ZapiszFormaty();
+
+    TFQorImpXls& okno = Otworz(1);
+    auto* siatka = K<TMTextGrid>("GrFormatKontr");
+    siatka->OnSelectCell(0, 0);
+    EXPECT_EQ(K<QLineEdit>("ENazSzablonKontr")->text(), u"A"_s);
+    Klik("UstawJakoDomyslny");
+    EXPECT_EQ(okno.PodajNrBiezacegoFormatu(), 1);
+    Klik("UsunFormat");
+    EXPECT_EQ(Wpis(1), (QStringList{u"Nazwa=B"_s, u"Typ=Kontr"_s, u"KodowanieImp=0"_s}));
+    EXPECT_TRUE(Wpis(2).isEmpty());
+    // The default mark went with the deleted format: the window opens again without a current format.
+    Otworz(1);
+    EXPECT_EQ(FOkno->PodajNrBiezacegoFormatu(), -1);
+}
+
+} // namespace
