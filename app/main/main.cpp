@@ -5,6 +5,7 @@
 #include "app/ui/frm_main.h"
 #include "config/ui/OknaKonfiguracji.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
+#include "exchange/ui/FQorImpXls.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "goods/SlownikiKonfiguracji.h"
 #include "platform/korvel/MException.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     ZarejestrujSlownikiKonfiguracji();
     ZarejestrujOknaKonfiguracji();
     ZarejestrujSlownikiKonfiguracjiKontrahentow();
+    TFQorImpXls::Zarejestruj();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.
