@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 
+#include "config/FormyPlatnosci.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"

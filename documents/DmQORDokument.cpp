@@ -6,6 +6,9 @@
 #include "documents/DmQORListaDokumentowNastepnych.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORNumeryDokumentow.h"
+#include "documents/DmQORRegulyDok.h"
+#include "documents/DmQORRozbicieDok.h"
+#include "documents/DmQORSzczegFPlatDok.h"
 #include "documents/NumeryDokumentow.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "documents/WartosciSql.h"
@@ -461,6 +464,9 @@ void TDmQORDokument::ZwolnijCzesci()
     FRozliczane.reset();
     FNastepne.reset();
     FDokumentSklepu.reset();
+    FRozbicie.reset();
+    FSzczegFPlat.reset();
+    FReguly.reset();
     FDokumentSklepuSzukany = false;
     FDodatkowiKontrahenci.reset();
     FDodatkowiKontrahenciZbudowani = false;

@@ -13,14 +13,23 @@ class TDmQORDokKursy;
 class TDmQORDokWaluty;
 class TDmQORListaDokumentowNastepnych;
 class TDmQORListaDokumentowRozliczanych;
+class TDmQORRegulyDok;
+class TDmQORRozbicieDok;
+class TDmQORSzczegFPlatDok;
 class TKMQuery;
 class TMField;
 class TMacSetOfIntegers;
+class TQORPozycjeParagonow;
 struct TQORNaglowekNowegoDok;
 
 // Data a caller attaches to a document that has no column of its own.
 class TQORDodatkoweDaneDok
 {
+public:
+    TQORDodatkoweDaneDok();
+    ~TQORDodatkoweDaneDok();
+    // What the receipts taken onto the document still offer; made by `TDmQORDokument::PodajPozycjeParagonow`.
+    std::unique_ptr<TQORPozycjeParagonow> PozycjeParagonow;
 };
 
 // What saving a new document of its type does to goods prices and the contractor's goods lists.
@@ -232,6 +241,15 @@ public:
     TDmQORListaDokumentowRozliczanych* PodajDokumentyRozliczane();
     TDmQORListaDokumentowNastepnych* PodajDokumentyNastepne();
     TQORDodatkoweDaneDok* PodajDodatkoweDane();
+    // The VAT breakdown, the payment-detail texts and the rules, made and loaded on first request.
+    TDmQORRozbicieDok* PodajRozbicieDok();
+    TDmQORSzczegFPlatDok* PodajSzczegFPlatDok();
+    TDmQORRegulyDok* PodajRegulyDok();
+    // Writes those of the three that were made, inside the save's open transaction; `nowy` when the document
+    // row was just inserted (nothing stored to delete).
+    void ZapiszOpisyDokumentu(int dokId, bool nowy);
+    // The receipt links of the document's extra data, made empty for this document on first request.
+    TQORPozycjeParagonow* PodajPozycjeParagonow();
 
     // Number proposal of a new document, shown through the notification.
     void OdswiezProponowanyNumer();
@@ -359,6 +377,9 @@ private:
     TModul<TDmQORListaDokumentowRozliczanych> FRozliczane;
     TModul<TDmQORListaDokumentowNastepnych> FNastepne;
     TModul<TDmQORDokument> FDokumentSklepu;
+    TModul<TDmQORRozbicieDok> FRozbicie;
+    TModul<TDmQORSzczegFPlatDok> FSzczegFPlat;
+    TModul<TDmQORRegulyDok> FReguly;
     bool FDokumentSklepuSzukany = false;
     bool FZaplaconoPodatekPamietany = false;
     Currency FZaplaconoPodatek;

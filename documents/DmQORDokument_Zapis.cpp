@@ -83,7 +83,7 @@ void TDmQORDokument::SprawdzPrzedZapisem(TDateTime poprzedniaData)
     bool wolno = mozeNadpisac;
     if (!wolno && CzyTypDozwolonyWOkresieZamknietym(typ))
         wolno = true;
-    if (wolno && fifo && !CzyTypDozwolonyPrzyFifoWOkresieZamknietym(typ))
+    if (wolno && fifo && !CzyTypDozwolonyPrzyRozliczeniuFifo(typ))
         wolno = false;
     if (!wolno && fifo && typ == 16 && data.Date() == Wykazy->PodajParametr(772)->GetAsDateTime().Date())
         wolno = true;
@@ -296,6 +296,7 @@ int TDmQORDokument::Dodaj()
         FWaluty->Zapisz(id, true);
     if (FKursy)
         FKursy->Zapisz(id, true);
+    ZapiszOpisyDokumentu(id, true);
     if (FRozliczane)
         FRozliczane->Zapisz(id, CzyAktywny(), true, true, false);
     PodajBazeDanych()->RejestrujZmiane(401, PodajNrDok(), 3, id, -1, {});
@@ -338,6 +339,7 @@ void TDmQORDokument::Aktualizuj(int id)
         FWaluty->Zapisz(id, false);
     if (FKursy)
         FKursy->Zapisz(id, false);
+    ZapiszOpisyDokumentu(id, false);
     if (Tryb == 0 && (FRozliczane || CzyAktywny() != zapisanyAktywny))
         PodajDokumentyRozliczane()->Zapisz(id, CzyAktywny(), false, true, zapisanyAktywny);
     baza.RejestrujZmiane(404, PodajNrDok(), 3, id, -1, {});

@@ -4,6 +4,7 @@
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/frm_main.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
+#include "documents/BuforyStanowMag.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "goods/SlownikiKonfiguracji.h"
 #include "platform/korvel/MException.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     TFmQORFiltryKontekstowe::Zarejestruj();
     ZarejestrujSlownikiKonfiguracji();
     ZarejestrujSlownikiKonfiguracjiKontrahentow();
+    ZarejestrujBuforyStanowMag();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.
