@@ -611,26 +611,12 @@ TMacSetOfIntegers* TDmQORDokument::PodajDodatkowychKontrahentow()
 
 TDmQORDokKursy* TDmQORDokument::PodajKursy()
 {
-    if (!FKursy) {
-        FKursy = Utworz<TDmQORDokKursy>(nullptr, Wykazy);
-        if (CzyKopiaSklepu())
-            FKursy->WczytajKopieSklepu(IdSklepu, IdKopii);
-        else if (!CzyNowy())
-            FKursy->Wczytaj(PodajId());
-    }
-    return FKursy.get();
+    return Czesc(FKursy);
 }
 
 TDmQORDokWaluty* TDmQORDokument::PodajWaluty()
 {
-    if (!FWaluty) {
-        FWaluty = Utworz<TDmQORDokWaluty>(nullptr, Wykazy);
-        if (CzyKopiaSklepu())
-            FWaluty->WczytajKopieSklepu(IdSklepu, IdKopii);
-        else if (!CzyNowy())
-            FWaluty->Wczytaj(PodajId());
-    }
-    return FWaluty.get();
+    return Czesc(FWaluty);
 }
 
 TDmQORListaDokumentowRozliczanych* TDmQORDokument::PodajDokumentyRozliczane()

@@ -361,6 +361,19 @@ private:
     void OtworzTeksty();
     void ZwolnijCzesci();
     bool CzyKontrahentPowiazanyWgPowiazan(int kontrId);
+    // A part of the document made on first request and loaded: a shop's copy by its shop ids, a saved document
+    // by its id, with `nowyTez` a new one's too (id -1).
+    template <class T> T* Czesc(TModul<T>& czesc, bool nowyTez = false)
+    {
+        if (!czesc) {
+            czesc = Utworz<T>(nullptr, Wykazy);
+            if (CzyKopiaSklepu())
+                czesc->WczytajKopieSklepu(IdSklepu, IdKopii);
+            else if (nowyTez || !CzyNowy())
+                czesc->Wczytaj(PodajId());
+        }
+        return czesc.get();
+    }
 
     std::array<TMField*, LiczbaPol> FPola{};
     const std::unique_ptr<TKMQuery> QTeksty;

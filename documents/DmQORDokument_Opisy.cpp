@@ -10,38 +10,17 @@ TQORDodatkoweDaneDok::~TQORDodatkoweDaneDok() = default;
 
 TDmQORRozbicieDok* TDmQORDokument::PodajRozbicieDok()
 {
-    if (!FRozbicie) {
-        FRozbicie = Utworz<TDmQORRozbicieDok>(nullptr, Wykazy);
-        if (CzyKopiaSklepu())
-            FRozbicie->WczytajKopieSklepu(IdSklepu, IdKopii);
-        else if (!CzyNowy())
-            FRozbicie->Wczytaj(PodajId());
-    }
-    return FRozbicie.get();
+    return Czesc(FRozbicie);
 }
 
 TDmQORSzczegFPlatDok* TDmQORDokument::PodajSzczegFPlatDok()
 {
-    if (!FSzczegFPlat) {
-        FSzczegFPlat = Utworz<TDmQORSzczegFPlatDok>(nullptr, Wykazy);
-        if (CzyKopiaSklepu())
-            FSzczegFPlat->WczytajKopieSklepu(IdSklepu, IdKopii);
-        else
-            FSzczegFPlat->Wczytaj(PodajId());
-    }
-    return FSzczegFPlat.get();
+    return Czesc(FSzczegFPlat, true);
 }
 
 TDmQORRegulyDok* TDmQORDokument::PodajRegulyDok()
 {
-    if (!FReguly) {
-        FReguly = Utworz<TDmQORRegulyDok>(nullptr, Wykazy);
-        if (CzyKopiaSklepu())
-            FReguly->WczytajKopieSklepu(IdSklepu, IdKopii);
-        else if (!CzyNowy())
-            FReguly->Wczytaj(PodajId());
-    }
-    return FReguly.get();
+    return Czesc(FReguly);
 }
 
 void TDmQORDokument::ZapiszOpisyDokumentu(int dokId, bool nowy)
