@@ -351,6 +351,11 @@ public:
     void CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList(TMCfgParam& p);
     void CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgParam& p);
     void CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p);
+    // Index 0 takes the payment method of the first document, index n payment form n - 1.
+    void CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TMCfgParam& p);
+    void CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                         double& f, double& e, TDateTime& d);
     void CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                                   double& e, TDateTime& d);
     // The configured name of Talvoprint's additional payment form; the caller's default name comes in `nazwa`.

@@ -498,6 +498,32 @@ TQORFormyPlatnosci* TDmQORWDWykazy::PodajFormyPlatnosci()
     return FormyPlatnosci.get();
 }
 
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText(TMCfgParam& p, QString& tekst, bool)
+{
+    const int wartosc = p.GetAsInteger();
+    tekst = wartosc > 0 ? PodajFormyPlatnosci()->PodajNazwe(wartosc - 1)
+                        : Tekst("Text_00016", "Pobierana z pierwszego dokumentu");
+}
+
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TMCfgParam& p)
+{
+    // A list of its own, so that forms added since the module loaded its names are offered.
+    TQORFormyPlatnosci formy(this);
+    formy.Wczytaj();
+    QStringList& lista = p.GetDropList();
+    lista = QStringList{Tekst("SenderDropListAdd", "Pobierana z pierwszego dokumentu")};
+    for (int i = 0; i < formy.PodajLiczbe(); ++i)
+        lista << formy.PodajNazwe(i);
+}
+
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                     int& i, double& f, double& e, TDateTime& d)
+{
+    p.DefaultDecode(rodzaj, t, i, f, e, d);
+    if (rodzaj == TMCfgParam::mftInteger && i > PodajFormyPlatnosci()->PodajLiczbe())
+        i = 0;
+}
+
 bool TDmQORWDWykazy::PodajNazweDodatkowejFormyPlatnosci(QString& nazwa)
 {
     auto bezDwukropka = [](QString t) {

@@ -1,6 +1,7 @@
 #include "config/FormyPlatnosci.h"
 #include "config/MetodaCenMagazynowych.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -108,6 +109,23 @@ TEST_P(FormyPlatnosciTest, WarehousePriceMethodFollowsTheFifoSetting)
         EXPECT_EQ(NazwaMetodyCenMagazynowych(metoda, QString()), u"ceny magazynowe"_s);
     }
     EXPECT_EQ(NazwaMetodyCenMagazynowych(2, u"x"_s), u"ceny zakupu wg partii"_s);
+}
+
+TEST_P(FormyPlatnosciTest, SettlementPaymentMethodOffersTheForms)
+{
+    Formy({{5, "bon"}});
+    auto w = Utworz();
+    w->WczytajWszystkieGrupy();
+    TMCfgParam& p = *w->PodajParametr(617);
+    EXPECT_EQ(p.GetText(true), u"Pobierana z pierwszego dokumentu"_s);
+    p.OnPrepareDropList(p);
+    EXPECT_EQ(p.GetDropList(), (QStringList{u"Pobierana z pierwszego dokumentu"_s, u"gotówka"_s, u"przelew"_s,
+                                            u"czek potwierdzony"_s, u"karta płatnicza"_s, u"inna"_s, u"bon"_s}));
+    p.OnSetText(p, QString(), 6);
+    EXPECT_EQ(p.GetAsInteger(), 6);
+    EXPECT_EQ(p.GetText(true), u"bon"_s);
+    p.SetAsInteger(7);
+    EXPECT_EQ(p.GetAsInteger(), 0);
 }
 
 } // namespace
