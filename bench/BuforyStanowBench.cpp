@@ -30,9 +30,10 @@ struct Srodowisko {
         Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         TQORTransakcja transakcja(*Baza);
-        Baza->ExecSQL(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
-                                     "insert into Istw (MagId, TowId, StanMag) select :M, i, i % 1000 + 0.125 from n"),
-                      {{QStringLiteral("Ile"), LiczbaTowarow}, {QStringLiteral("M"), Magazyn}});
+        Baza->ExecSQL(
+            QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
+                           "insert into Istw (MagId, TowId, StanMag) select :M, i, i % 1000 + 0.125 from n"),
+            {{QStringLiteral("Ile"), LiczbaTowarow}, {QStringLiteral("M"), Magazyn}});
         transakcja.Zatwierdz();
     }
 };

@@ -24,8 +24,7 @@ QStringList NazwyWbudowane()
 }
 
 // Runs the statement and hands each row's code and name over; the query is closed also on an error.
-template <class F>
-void CzytajFormy(TKMQuery& q, F&& wiersz)
+template <class F> void CzytajFormy(TKMQuery& q, F&& wiersz)
 {
     q.Close();
     q.SetSQL(QString::fromLatin1(SqlForm));
@@ -46,9 +45,7 @@ void CzytajFormy(TKMQuery& q, F&& wiersz)
 
 using namespace FormyPlatnosci_detail;
 
-TQORFormyPlatnosci::TQORFormyPlatnosci(TDmQORWDWykazy* wykazy) : FWykazy(wykazy), FNazwy(NazwyWbudowane())
-{
-}
+TQORFormyPlatnosci::TQORFormyPlatnosci(TDmQORWDWykazy* wykazy) : FWykazy(wykazy), FNazwy(NazwyWbudowane()) {}
 
 void TQORFormyPlatnosci::Wczytaj()
 {

@@ -32,6 +32,6 @@ private:
     QStringList FNazwy;
 };
 
-// The built-in names and the table's names by code into `lista`, read with the caller's query; gives the count.
-// Names are taken as stored, blanks and empty names included.
+// The built-in names and the table's names by code into `lista`, read with the caller's query; gives the
+// count. Names are taken as stored, blanks and empty names included.
 int WczytajNazwyFormPlatnosci(QStringList& lista, TKMQuery& zapytanie);

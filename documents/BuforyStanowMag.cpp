@@ -34,23 +34,24 @@ void TQORBuforStanuMag::UmiescWiersz(bool scalanie, const TWiersz& wiersz)
 void TQORBuforStanuMag::Wczytaj(bool scalanie, TDateTime od)
 {
     TQORBazaDanych& baza = *FWykazy->PodajBazeDanych();
-    const QString sql =
-        scalanie ? u"/* Bufor stanow magazynowych - odswiezanie */\r\n"
-                   "select T.TowId, I.StanMag\r\n"
-                   "from Towar T, Istw I\r\n"
-                   "where T.TowId = I.TowId\r\n"
-                   "and   I.MagId = :Mag\r\n"
-                   "and T.Zmiana > :Od\r\n"
-                   "order by T.Zmiana\r\n"_s
-                 : u"/* Bufor stanow magazynowych - inicjalizacja */\r\n"
-                   "select TowId, StanMag from Istw where MagId = :Mag order by TowId asc\r\n"_s;
+    const QString sql = scalanie
+                            ? u"/* Bufor stanow magazynowych - odswiezanie */\r\n"
+                              "select T.TowId, I.StanMag\r\n"
+                              "from Towar T, Istw I\r\n"
+                              "where T.TowId = I.TowId\r\n"
+                              "and   I.MagId = :Mag\r\n"
+                              "and T.Zmiana > :Od\r\n"
+                              "order by T.Zmiana\r\n"_s
+                            : u"/* Bufor stanow magazynowych - inicjalizacja */\r\n"
+                              "select TowId, StanMag from Istw where MagId = :Mag order by TowId asc\r\n"_s;
     QVariantMap parametry{{u"Mag"_s, FMagId}};
     if (scalanie)
         parametry.insert(u"Od"_s, od.ToQDateTime());
     auto kursor = baza.GetPolaczenie().Otworz(sql, parametry);
     QVariantList komorki;
     while (kursor->Nastepny(komorki))
-        UmiescWiersz(scalanie, {int(TMField::NaCalkowita(komorki[0])), TMField::NaKwote(komorki[1]).Round(3)});
+        UmiescWiersz(scalanie,
+                     {int(TMField::NaCalkowita(komorki[0])), TMField::NaKwote(komorki[1]).Round(3)});
 }
 
 void TQORBuforStanuMag::Odswiez(bool pelne)
@@ -129,7 +130,6 @@ bool TQORBuforyStanowMag::PodajStan(int magId, int towId, Currency& stan, bool& 
 void ZarejestrujBuforyStanowMag()
 {
     TDmQORWDWykazy::ZarejestrujPomocnika<TQORBuforyStanowMag>(
-        pwBuforyStanowMag,
-        std::function<TQORBuforyStanowMag*(TDmQORWDWykazy&)>(
-            [](TDmQORWDWykazy& w) { return new TQORBuforyStanowMag(&w); }));
+        pwBuforyStanowMag, std::function<TQORBuforyStanowMag*(TDmQORWDWykazy&)>(
+                               [](TDmQORWDWykazy& w) { return new TQORBuforyStanowMag(&w); }));
 }

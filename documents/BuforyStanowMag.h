@@ -11,8 +11,8 @@
 
 class TDmQORWDWykazy;
 
-// One warehouse's stock per goods item (Istw.StanMag), loaded on the first look-up and indexed by goods id, so
-// that document lines read stock without a query per line.
+// One warehouse's stock per goods item (Istw.StanMag), loaded on the first look-up and indexed by goods id,
+// so that document lines read stock without a query per line.
 class TQORBuforStanuMag
 {
 public:
@@ -23,8 +23,9 @@ public:
     TQORBuforStanuMag(TDmQORWDWykazy* wykazy, int magId);
     virtual ~TQORBuforStanuMag() = default;
 
-    // The whole stock of the warehouse with `pelne`, before the first load or after a failed one; else merges the
-    // goods changed since the last refresh. A failure passes on; a failed full load leaves the buffer unloaded.
+    // The whole stock of the warehouse with `pelne`, before the first load or after a failed one; else merges
+    // the goods changed since the last refresh. A failure passes on; a failed full load leaves the buffer
+    // unloaded.
     void Odswiez(bool pelne);
     // The goods item's stock (3 decimals); `przeladowano` tells that the buffer was (re)loaded by the call.
     // An item without a row gives false and 0, without a reload.
@@ -71,5 +72,6 @@ private:
     std::map<int, int> FIndeks;
 };
 
-// Lets every configuration module make its stock buffers when it is built. The program calls it once at start.
+// Lets every configuration module make its stock buffers when it is built. The program calls it once at
+// start.
 void ZarejestrujBuforyStanowMag();

@@ -17,10 +17,12 @@ struct TPoleReguly {
     TMFieldType Typ;
 };
 const TPoleReguly PolaReguly[] = {
-    {"RegulaId", ftInteger},   {"Kolejnosc", ftInteger},   {"Wartosc", ftFloat},
-    {"Tekst", ftString},       {"CentrRegulaId", ftInteger}, {"TypReguly", ftInteger},
-    {"Opcja", ftInteger},      {"KontoId", ftInteger},     {"NazwaKonta", ftString},
-    {"NazwaKontrahenta", ftString}, {"StanPkt", ftFloat},
+    {"RegulaId", ftInteger},      {"Kolejnosc", ftInteger},
+    {"Wartosc", ftFloat},         {"Tekst", ftString},
+    {"CentrRegulaId", ftInteger}, {"TypReguly", ftInteger},
+    {"Opcja", ftInteger},         {"KontoId", ftInteger},
+    {"NazwaKonta", ftString},     {"NazwaKontrahenta", ftString},
+    {"StanPkt", ftFloat},
 };
 
 const QString KolumnyKonta =
@@ -81,13 +83,14 @@ void TDmQORRegulyDok::Wczytaj(int dokId)
 
 void TDmQORRegulyDok::WczytajKopieSklepu(int sklepId, int sklepDokId)
 {
-    OtworzZapytanie(*PodajBazeDanych(), *QRegD,
-                    u"select SRD.* \r\n"_s + KolumnyKonta +
-                        u"from SklepRegulaDok SRD left outer join KontoLoj KO on (KO.KontoId = SRD.KontoId)\r\n"
-                        "where SRD.SklepId = :Sklep\r\n"
-                        "and   SRD.SklepDokId = :Dok\r\n"
-                        "order by SklepId, SRD.SklepDokId, SRD.SklepRegulaId, SRD.Kolejnosc asc"_s,
-                    {{u"Sklep"_s, sklepId}, {u"Dok"_s, sklepDokId}});
+    OtworzZapytanie(
+        *PodajBazeDanych(), *QRegD,
+        u"select SRD.* \r\n"_s + KolumnyKonta +
+            u"from SklepRegulaDok SRD left outer join KontoLoj KO on (KO.KontoId = SRD.KontoId)\r\n"
+            "where SRD.SklepId = :Sklep\r\n"
+            "and   SRD.SklepDokId = :Dok\r\n"
+            "order by SklepId, SRD.SklepDokId, SRD.SklepRegulaId, SRD.Kolejnosc asc"_s,
+        {{u"Sklep"_s, sklepId}, {u"Dok"_s, sklepDokId}});
 }
 
 // CentrRegulaId goes back as it was loaded, so that a re-saved document keeps the head office's rules.
@@ -98,25 +101,27 @@ void TDmQORRegulyDok::Zapisz(int dokId, bool nowy)
     const int n = PodajLiczbe();
     if (!nowy)
         baza.ExecSQL(u"delete from RegulaDok where DokId = :Dok\r\n"_s, {{u"Dok"_s, dokId}});
-    auto id = [&](const char* nazwa) { return IdDoBazy(QRegD->FieldByName(QString::fromLatin1(nazwa)).GetAsId()); };
+    auto id = [&](const char* nazwa) {
+        return IdDoBazy(QRegD->FieldByName(QString::fromLatin1(nazwa)).GetAsId());
+    };
     for (int i = 0; i < n; ++i) {
         QRegD->SetPosition(i);
         const TMField& wartosc = QRegD->FieldByName(u"Wartosc"_s);
-        baza.ExecSQL(
-            u"insert into RegulaDok (DokId, RegulaId, Kolejnosc, Wartosc, Tekst, CentrRegulaId, TypReguly, Opcja, "
-            "KontoId)\r\n"
-            "values (:Dok, :Regula, :Kolejnosc, :Wartosc, :Tekst, :Centr, :Typ, :Opcja, :Konto)"_s,
-            {{u"Dok"_s, dokId},
-             {u"Regula"_s, QRegD->FieldByName(u"RegulaId"_s).GetValue()},
-             {u"Kolejnosc"_s, QRegD->FieldByName(u"Kolejnosc"_s).GetValue()},
-             {u"Wartosc"_s, wartosc.GetIsNull()
-                                ? QVariant()
-                                : KwotaDoBazy(Currency::FromDouble(TxfTools::Round(wartosc.GetAsExtended(), 4)))},
-             {u"Tekst"_s, QRegD->FieldByName(u"Tekst"_s).GetAsString().left(DlugoscTekstu)},
-             {u"Centr"_s, id("CentrRegulaId")},
-             {u"Typ"_s, QRegD->FieldByName(u"TypReguly"_s).GetValue()},
-             {u"Opcja"_s, QRegD->FieldByName(u"Opcja"_s).GetValue()},
-             {u"Konto"_s, id("KontoId")}});
+        baza.ExecSQL(u"insert into RegulaDok (DokId, RegulaId, Kolejnosc, Wartosc, Tekst, CentrRegulaId, "
+                     u"TypReguly, Opcja, "
+                     "KontoId)\r\n"
+                     "values (:Dok, :Regula, :Kolejnosc, :Wartosc, :Tekst, :Centr, :Typ, :Opcja, :Konto)"_s,
+                     {{u"Dok"_s, dokId},
+                      {u"Regula"_s, QRegD->FieldByName(u"RegulaId"_s).GetValue()},
+                      {u"Kolejnosc"_s, QRegD->FieldByName(u"Kolejnosc"_s).GetValue()},
+                      {u"Wartosc"_s, wartosc.GetIsNull() ? QVariant()
+                                                         : KwotaDoBazy(Currency::FromDouble(
+                                                               TxfTools::Round(wartosc.GetAsExtended(), 4)))},
+                      {u"Tekst"_s, QRegD->FieldByName(u"Tekst"_s).GetAsString().left(DlugoscTekstu)},
+                      {u"Centr"_s, id("CentrRegulaId")},
+                      {u"Typ"_s, QRegD->FieldByName(u"TypReguly"_s).GetValue()},
+                      {u"Opcja"_s, QRegD->FieldByName(u"Opcja"_s).GetValue()},
+                      {u"Konto"_s, id("KontoId")}});
     }
     if (CzySaZmiany())
         baza.ExecSQL(u"update Dok set ZmianaPkt = getdate() where DokId = :Dok"_s, {{u"Dok"_s, dokId}});

@@ -6,8 +6,8 @@
 
 class TKMQuery;
 
-// The rules applied to one document, each with the loyalty account it concerns (its name, its owner's name and
-// its points balance). Callers read and change the rows through `QRegD`; a save after a change stamps the
+// The rules applied to one document, each with the loyalty account it concerns (its name, its owner's name
+// and its points balance). Callers read and change the rows through `QRegD`; a save after a change stamps the
 // document's points-change time.
 class TDmQORRegulyDok : public TDmQORWDBase
 {

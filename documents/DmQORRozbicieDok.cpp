@@ -85,23 +85,49 @@ int TDmQORRozbicieDok::PodajStawke(int indeks)
 double TDmQORRozbicieDok::Kwota(int indeks, int pole)
 {
     UstawWiersz(indeks);
-    return TxfTools::Round(QSumy->FieldByName(QString::fromLatin1(NazwyKwot[pole])).GetAsExtended(), MiejscaPamieci);
+    return TxfTools::Round(QSumy->FieldByName(QString::fromLatin1(NazwyKwot[pole])).GetAsExtended(),
+                           MiejscaPamieci);
 }
 
 void TDmQORRozbicieDok::UstawKwote(int indeks, int pole, double wartosc)
 {
     UstawWiersz(indeks);
-    QSumy->FieldByName(QString::fromLatin1(NazwyKwot[pole])).SetAsExtended(TxfTools::Round(wartosc, MiejscaPamieci));
+    QSumy->FieldByName(QString::fromLatin1(NazwyKwot[pole]))
+        .SetAsExtended(TxfTools::Round(wartosc, MiejscaPamieci));
 }
 
-double TDmQORRozbicieDok::PodajNetto(int indeks) { return Kwota(indeks, pNetto); }
-double TDmQORRozbicieDok::PodajPodatek(int indeks) { return Kwota(indeks, pPodatek); }
-double TDmQORRozbicieDok::PodajNettoDet(int indeks) { return Kwota(indeks, pNettoDet); }
-double TDmQORRozbicieDok::PodajPodatekDet(int indeks) { return Kwota(indeks, pPodatekDet); }
-void TDmQORRozbicieDok::UstawNetto(int indeks, double w) { UstawKwote(indeks, pNetto, w); }
-void TDmQORRozbicieDok::UstawPodatek(int indeks, double w) { UstawKwote(indeks, pPodatek, w); }
-void TDmQORRozbicieDok::UstawNettoDet(int indeks, double w) { UstawKwote(indeks, pNettoDet, w); }
-void TDmQORRozbicieDok::UstawPodatekDet(int indeks, double w) { UstawKwote(indeks, pPodatekDet, w); }
+double TDmQORRozbicieDok::PodajNetto(int indeks)
+{
+    return Kwota(indeks, pNetto);
+}
+double TDmQORRozbicieDok::PodajPodatek(int indeks)
+{
+    return Kwota(indeks, pPodatek);
+}
+double TDmQORRozbicieDok::PodajNettoDet(int indeks)
+{
+    return Kwota(indeks, pNettoDet);
+}
+double TDmQORRozbicieDok::PodajPodatekDet(int indeks)
+{
+    return Kwota(indeks, pPodatekDet);
+}
+void TDmQORRozbicieDok::UstawNetto(int indeks, double w)
+{
+    UstawKwote(indeks, pNetto, w);
+}
+void TDmQORRozbicieDok::UstawPodatek(int indeks, double w)
+{
+    UstawKwote(indeks, pPodatek, w);
+}
+void TDmQORRozbicieDok::UstawNettoDet(int indeks, double w)
+{
+    UstawKwote(indeks, pNettoDet, w);
+}
+void TDmQORRozbicieDok::UstawPodatekDet(int indeks, double w)
+{
+    UstawKwote(indeks, pPodatekDet, w);
+}
 
 int TDmQORRozbicieDok::PodajIndeksStawki(int stawka)
 {

@@ -6,9 +6,9 @@
 
 class TKMQuery;
 
-// The VAT breakdown of one document: one row per rate, highest first and exempt (-1) last, with the net amount
-// and VAT at the document's prices and at retail prices. Amounts are held to 6 decimals and stored to 4.
-// A row index outside the rows and a rate outside -1..10000 given to `DodajDoStawki` raise EQORWDError.
+// The VAT breakdown of one document: one row per rate, highest first and exempt (-1) last, with the net
+// amount and VAT at the document's prices and at retail prices. Amounts are held to 6 decimals and stored
+// to 4. A row index outside the rows and a rate outside -1..10000 given to `DodajDoStawki` raise EQORWDError.
 class TDmQORRozbicieDok : public TDmQORWDBase
 {
 public:

@@ -23,10 +23,11 @@ TDmQORSzczegFPlatDok::~TDmQORSzczegFPlatDok()
 
 void TDmQORSzczegFPlatDok::Wczytaj(int dokId)
 {
-    OtworzZapytanie(*PodajBazeDanych(), *QSzczegFP,
-                    u"select TD.*\r\nfrom TekstDok TD \r\nwhere TD.DokId = :Dok\r\nand TD.Znaczenie >= :Od\r\n"
-                    "and TD.Znaczenie <= :Do\r\norder by TD.Znaczenie asc"_s,
-                    {{u"Dok"_s, dokId}, {u"Od"_s, PierwszeZnaczenie}, {u"Do"_s, OstatnieZnaczenie}});
+    OtworzZapytanie(
+        *PodajBazeDanych(), *QSzczegFP,
+        u"select TD.*\r\nfrom TekstDok TD \r\nwhere TD.DokId = :Dok\r\nand TD.Znaczenie >= :Od\r\n"
+        "and TD.Znaczenie <= :Do\r\norder by TD.Znaczenie asc"_s,
+        {{u"Dok"_s, dokId}, {u"Od"_s, PierwszeZnaczenie}, {u"Do"_s, OstatnieZnaczenie}});
 }
 
 void TDmQORSzczegFPlatDok::WczytajKopieSklepu(int sklepId, int sklepDokId)
@@ -52,8 +53,9 @@ void TDmQORSzczegFPlatDok::Zapisz(int dokId, bool nowy)
     TQORBazaDanych& baza = *PodajBazeDanych();
     const int n = PodajLiczbe();
     if (!nowy)
-        baza.ExecSQL(u"delete from TekstDok where DokId = :Dok\r\nand Znaczenie >= :Od\r\nand Znaczenie <= :Do"_s,
-                     {{u"Dok"_s, dokId}, {u"Od"_s, PierwszeZnaczenie}, {u"Do"_s, OstatnieZnaczenie}});
+        baza.ExecSQL(
+            u"delete from TekstDok where DokId = :Dok\r\nand Znaczenie >= :Od\r\nand Znaczenie <= :Do"_s,
+            {{u"Dok"_s, dokId}, {u"Od"_s, PierwszeZnaczenie}, {u"Do"_s, OstatnieZnaczenie}});
     TMField& znaczenie = QSzczegFP->FieldByName(u"Znaczenie"_s);
     TMField& tekst = QSzczegFP->FieldByName(u"Tekst"_s);
     for (int i = 0; i < n; ++i) {

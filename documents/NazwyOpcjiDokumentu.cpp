@@ -28,9 +28,10 @@ QString NazwaTypuZakupu(int typ)
 
 QString NazwaTypuPlatnosci(int typ)
 {
-    return NazwaZTabeli(
-        {{1, "rozliczenia", "return_00099"}, {2, "wewnętrzny", "return_00100"}, {0, "zwyczajny", "return_00098"}},
-        typ, 0);
+    return NazwaZTabeli({{1, "rozliczenia", "return_00099"},
+                         {2, "wewnętrzny", "return_00100"},
+                         {0, "zwyczajny", "return_00098"}},
+                        typ, 0);
 }
 
 QString NazwaRodzajuPlatnosciDF(int rodzaj, TDmQORWDWykazy* wykazy)

@@ -12,6 +12,6 @@ QString NazwaRodzajuZakupu(int rodzaj);
 QString NazwaTypuZakupu(int typ);
 // Second option of cash payments.
 QString NazwaTypuPlatnosci(int typ);
-// Payment kind of a fiscal-printer or till document; kind 6 takes the configured name of the additional payment
-// form when a configuration module is given.
+// Payment kind of a fiscal-printer or till document; kind 6 takes the configured name of the additional
+// payment form when a configuration module is given.
 QString NazwaRodzajuPlatnosciDF(int rodzaj, TDmQORWDWykazy* wykazy);

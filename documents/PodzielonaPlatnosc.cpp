@@ -53,8 +53,8 @@ bool CzyWymaganaPodzielonaPlatnosc(int typ, int rodzaj, bool wykluczony, Currenc
     return PorownajZDokladnoscia(2, zaplaconoPodatek, minVatMPP) > 0;
 }
 
-bool SprawdzKwotyPodzielonejPlatnosci(int typ, int rodzaj, TDateTime data, Currency doZaplaty, Currency zaplacono,
-                                      Currency zaplaconoPodatek, Currency minVatMPP)
+bool SprawdzKwotyPodzielonejPlatnosci(int typ, int rodzaj, TDateTime data, Currency doZaplaty,
+                                      Currency zaplacono, Currency zaplaconoPodatek, Currency minVatMPP)
 {
     if (!CzyOznaczony(typ, rodzaj)) {
         if (!CzyWydanieLubZamowienie(typ))

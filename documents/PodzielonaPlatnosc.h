@@ -12,5 +12,5 @@ bool CzyPodzielonaPlatnoscMozliwa(int typ, int rodzaj, bool wykluczony, Currency
 bool CzyWymaganaPodzielonaPlatnosc(int typ, int rodzaj, bool wykluczony, Currency doZaplaty,
                                    Currency doZaplatyPodatek, Currency minVatMPP, Currency zaplaconoPodatek);
 // Whether an ordinary payment may settle the document.
-bool SprawdzKwotyPodzielonejPlatnosci(int typ, int rodzaj, TDateTime data, Currency doZaplaty, Currency zaplacono,
-                                      Currency zaplaconoPodatek, Currency minVatMPP);
+bool SprawdzKwotyPodzielonejPlatnosci(int typ, int rodzaj, TDateTime data, Currency doZaplaty,
+                                      Currency zaplacono, Currency zaplaconoPodatek, Currency minVatMPP);

@@ -5,8 +5,8 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
-void TQORPozycjaCennikProducenta::Ustaw(const QString& nip, const QString& nazwa, int kontrId, bool osobaNieokreslona,
-                                        bool osoba)
+void TQORPozycjaCennikProducenta::Ustaw(const QString& nip, const QString& nazwa, int kontrId,
+                                        bool osobaNieokreslona, bool osoba)
 {
     FNip = nip;
     FNazwa = nazwa;
@@ -42,8 +42,8 @@ void PodajKontrahentaPozycji(TDmQORWDWykazy* wykazy, TQORPozycjaCennikProducenta
         auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
         try {
             kontrahent->Wczytaj(ids.GetValues(0));
-            pozycja.Ustaw(szukany, kontrahent->PodajNazwa(), kontrahent->PodajId(), kontrahent->CzyOsobaZapomniana(),
-                          kontrahent->CzyOsoba());
+            pozycja.Ustaw(szukany, kontrahent->PodajNazwa(), kontrahent->PodajId(),
+                          kontrahent->CzyOsobaZapomniana(), kontrahent->CzyOsoba());
         } catch (const EQORWDError& e) {
             // A contractor deleted since the search is as good as not found; other failures are not.
             if (e.MacCode() != 2001)

@@ -57,13 +57,15 @@ void TQORPowiazaniePozycjiParagonu::Wczytaj(int id, bool zParagonu, TDmQORDokume
     for (pozycje.First(); !pozycje.GetEof(); pozycje.Next()) {
         const int kolejnosc = pozycje.FieldByName(u"Kolejnosc"_s).GetAsInteger();
         Pozycje[kolejnosc] = std::make_unique<TQORDanePozyjiParagonu>(
-            kolejnosc, pozycje.FieldByName(u"TowId"_s).GetAsId(), pozycje.FieldByName(u"Ilosc"_s).GetAsCurrency(),
-            Currency());
+            kolejnosc, pozycje.FieldByName(u"TowId"_s).GetAsId(),
+            pozycje.FieldByName(u"Ilosc"_s).GetAsCurrency(), Currency());
     }
 
     const int typCelu = dokument.PodajTypDok();
     const bool celReklamacja = typCelu == TypReklamacji;
-    auto liczonyTyp = [&](int typ) { return celReklamacja ? typ == TypReklamacji : (typ == 36 || typ == 120); };
+    auto liczonyTyp = [&](int typ) {
+        return celReklamacja ? typ == TypReklamacji : (typ == 36 || typ == 120);
+    };
     const bool pomijajWlasne = !dokument.CzyNowy() && !dokument.CzyKopiaSklepu();
     const int idCelu = dokument.PodajId();
     const QString wzor = (zParagonu ? u"P;"_s : u"D;"_s) + QString::number(id) + u";%"_s;
@@ -88,9 +90,10 @@ void TQORPowiazaniePozycjiParagonu::Wczytaj(int id, bool zParagonu, TDmQORDokume
         if (pomijajWlasne && dokId == idCelu)
             continue;
         const int typ = linki.FieldByName(u"TypDok"_s).GetAsInteger();
-        // A return to the receipt counts for invoices until a correction of an invoice to a receipt settles it.
-        if (!liczonyTyp(typ) &&
-            (celReklamacja || typ != TypZwrotuDoParagonu || linki.FieldByName(u"Powiazanie"_s).GetAsInteger() != 0))
+        // A return to the receipt counts for invoices until a correction of an invoice to a receipt settles
+        // it.
+        if (!liczonyTyp(typ) && (celReklamacja || typ != TypZwrotuDoParagonu ||
+                                 linki.FieldByName(u"Powiazanie"_s).GetAsInteger() != 0))
             continue;
         TQORTekstPozycjiParagonu link;
         if (!RozbierzTekstPozycjiParagonu(linki.FieldByName(u"Tekst"_s).GetAsString(), link))

@@ -4,8 +4,7 @@
 
 // Sets through which document lists pass groups of type codes and of text meanings; both hold 1..999.
 // Callers walk a set by asking `Zawiera` for every code in order.
-template <int Tag>
-class TQORZbiorKodowDokumentu : public TMacSet
+template <int Tag> class TQORZbiorKodowDokumentu : public TMacSet
 {
 public:
     TQORZbiorKodowDokumentu() : TMacSet(1, 999) {}

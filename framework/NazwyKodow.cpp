@@ -16,8 +16,7 @@ struct TNazwaDwojaka {
     const char* IdDlugiej;
 };
 
-template <class T>
-const T& Wiersz(std::initializer_list<T> tabela, int kod, int domyslny)
+template <class T> const T& Wiersz(std::initializer_list<T> tabela, int kod, int domyslny)
 {
     const T* inny = tabela.begin();
     for (const T& w : tabela) {
@@ -56,39 +55,39 @@ QString TekstOpisowDokumentu(const char* id, const char* tekst)
 QString NazwaPoziomuCen(int kod)
 {
     return NazwaZTabeli({{1, "ceny detaliczne", "return_00106"},
-                  {2, "ceny hurtowe", "return_00107"},
-                  {3, "ceny nocne", "return_00108"},
-                  {4, "ceny dodatkowe", "return_00109"},
-                  {5, "ceny ewidencyjne", "return_00110"},
-                  {6, "ceny magazynowe", "return_00111"},
-                  {7, "ceny zakupu FIFO", "return_00112"}},
-                 kod, 1);
+                         {2, "ceny hurtowe", "return_00107"},
+                         {3, "ceny nocne", "return_00108"},
+                         {4, "ceny dodatkowe", "return_00109"},
+                         {5, "ceny ewidencyjne", "return_00110"},
+                         {6, "ceny magazynowe", "return_00111"},
+                         {7, "ceny zakupu FIFO", "return_00112"}},
+                        kod, 1);
 }
 
 QString NazwaRodzajuCeny(int kod)
 {
     return NazwaZTabeli({{1, "detaliczny", "return_00113"},
-                  {2, "hurtowy", "return_00114"},
-                  {3, "nocny", "return_00115"},
-                  {4, "dodatkowy", "return_00116"},
-                  {5, "ewidencyjny", "return_00117"},
-                  {6, "magazynowy", "return_00118"},
-                  {7, "FIFO", "return_00119"}},
-                 kod, 1);
+                         {2, "hurtowy", "return_00114"},
+                         {3, "nocny", "return_00115"},
+                         {4, "dodatkowy", "return_00116"},
+                         {5, "ewidencyjny", "return_00117"},
+                         {6, "magazynowy", "return_00118"},
+                         {7, "FIFO", "return_00119"}},
+                        kod, 1);
 }
 
 QString NazwaRodzajuSprzedazy(int kod)
 {
     return NazwaZTabeli({{0, "faktura VAT", "return_00120"},
-                  {1, "rachunek (bez VAT)", "return_00121"},
-                  {2, "wewnątrzwspólnotowa dostawa towarów", "return_00122"},
-                  {3, "eksport usług", "return_00123"},
-                  {4, "odwrotne obciążenie", "return_00124"},
-                  {5, "eksport towarów", "NazwaRodreturn_00003"},
-                  {6, "podzielona płatność", nullptr},
-                  {7, "faktura fiskalna", nullptr},
-                  {8, "sprzedaż zwolniona", nullptr}},
-                 kod, 0);
+                         {1, "rachunek (bez VAT)", "return_00121"},
+                         {2, "wewnątrzwspólnotowa dostawa towarów", "return_00122"},
+                         {3, "eksport usług", "return_00123"},
+                         {4, "odwrotne obciążenie", "return_00124"},
+                         {5, "eksport towarów", "NazwaRodreturn_00003"},
+                         {6, "podzielona płatność", nullptr},
+                         {7, "faktura fiskalna", nullptr},
+                         {8, "sprzedaż zwolniona", nullptr}},
+                        kod, 0);
 }
 
 bool CzySprzedazZagraniczna(int rodzaj)
@@ -109,11 +108,11 @@ bool CzyRodzajSprzedazyZCenamiBrutto(int rodzaj)
 QString NazwaRodzajuFakturyDoParagonu(int kod)
 {
     return NazwaZTabeli({{0, "faktura VAT", "return_00125"},
-                  {1, "rachunek (bez VAT)", "return_00126"},
-                  {2, "zwrot VAT dla podróżnych", "return_00127"},
-                  {3, "Faktura VAT do paragonu z NIP", "NazwaRodreturn_00002"},
-                  {4, "Faktura dla osoby fizycznej", "NazwaRodreturn_00006"}},
-                 kod, 0);
+                         {1, "rachunek (bez VAT)", "return_00126"},
+                         {2, "zwrot VAT dla podróżnych", "return_00127"},
+                         {3, "Faktura VAT do paragonu z NIP", "NazwaRodreturn_00002"},
+                         {4, "Faktura dla osoby fizycznej", "NazwaRodreturn_00006"}},
+                        kod, 0);
 }
 
 QString NazwaPrzeznaczeniaFaktury(int kod)
@@ -124,65 +123,66 @@ QString NazwaPrzeznaczeniaFaktury(int kod)
 
 QString NazwaRodzajuDokumentuPrzychodowego(int kod, bool krotka)
 {
-    return Nazwa({{0, "dok. przych. - zwroty towarów", "return_00138", "dokument przychodowy - zwroty towarów",
-                   "return_00139"},
-                  {1, "potw. zwrotów na kasach", "return_00140", "potwierdzenie zwrotów na kasach", "return_00141"},
-                  {2, "dok. przych. - uznane reklamacje", "return_00142", "dokument przychodowy - uznane reklamacje",
-                   "return_00143"},
-                  {3, "oczywiste pomyłki w ewidencji", "return_00144",
-                   "dok. przych. - oczywiste pomyłki w ewidencji", "return_00145"},
-                  {4, "dok. przych. - fiskalne wydanie prezentu", "return_00146",
-                   "dok. przych. - fiskalne wydanie prezentu", "return_00147"},
-                  {5, "dok. przych. - zw. do par. z NIP 450zł", nullptr,
-                   "dok. przych. - zwrot do paragonu z NIP 450zł", nullptr}},
-                 kod, krotka);
+    return Nazwa(
+        {{0, "dok. przych. - zwroty towarów", "return_00138", "dokument przychodowy - zwroty towarów",
+          "return_00139"},
+         {1, "potw. zwrotów na kasach", "return_00140", "potwierdzenie zwrotów na kasach", "return_00141"},
+         {2, "dok. przych. - uznane reklamacje", "return_00142", "dokument przychodowy - uznane reklamacje",
+          "return_00143"},
+         {3, "oczywiste pomyłki w ewidencji", "return_00144", "dok. przych. - oczywiste pomyłki w ewidencji",
+          "return_00145"},
+         {4, "dok. przych. - fiskalne wydanie prezentu", "return_00146",
+          "dok. przych. - fiskalne wydanie prezentu", "return_00147"},
+         {5, "dok. przych. - zw. do par. z NIP 450zł", nullptr,
+          "dok. przych. - zwrot do paragonu z NIP 450zł", nullptr}},
+        kod, krotka);
 }
 
 QString NazwaStatusuReklamacji(int kod)
 {
     return NazwaZTabeli({{0, "przyjęta", "return_00148"},
-                  {1, "w rozpatrzeniu", "return_00149"},
-                  {2, "u rzeczoznawcy", "return_00150"},
-                  {3, "pozytywnie rozpatrzona - naprawa", "return_00151"},
-                  {4, "pozytywnie rozpatrzona - przyjęcie zwrotu", "return_00152"},
-                  {5, "pozytywnie rozpatrzona - wymiana", "NazwaStareturn_00013"},
-                  {6, "odrzucona", "return_00154"}},
-                 kod, 0);
+                         {1, "w rozpatrzeniu", "return_00149"},
+                         {2, "u rzeczoznawcy", "return_00150"},
+                         {3, "pozytywnie rozpatrzona - naprawa", "return_00151"},
+                         {4, "pozytywnie rozpatrzona - przyjęcie zwrotu", "return_00152"},
+                         {5, "pozytywnie rozpatrzona - wymiana", "NazwaStareturn_00013"},
+                         {6, "odrzucona", "return_00154"}},
+                        kod, 0);
 }
 
 QString NazwaStatusuZamowieniaOdbiorcy(int kod)
 {
     return NazwaZTabeli({{0, "oczekuje", "return_00155"},
-                  {1, "odrzucone", "return_00156"},
-                  {2, "potwierdzone", "return_00157"},
-                  {3, "w realizacji", "return_00158"},
-                  {4, "częściowo zrealizowane", "return_00159"},
-                  {5, "zrealizowane", "return_00160"},
-                  {6, "przygotowane", "NazwaStareturn_00014"},
-                  {7, "zrealizowane - PDF z dok. realizującym na Email", "NazwaStareturn_00015"},
-                  {8, "niepotwierdzone", nullptr}},
-                 kod, 5);
+                         {1, "odrzucone", "return_00156"},
+                         {2, "potwierdzone", "return_00157"},
+                         {3, "w realizacji", "return_00158"},
+                         {4, "częściowo zrealizowane", "return_00159"},
+                         {5, "zrealizowane", "return_00160"},
+                         {6, "przygotowane", "NazwaStareturn_00014"},
+                         {7, "zrealizowane - PDF z dok. realizującym na Email", "NazwaStareturn_00015"},
+                         {8, "niepotwierdzone", nullptr}},
+                        kod, 5);
 }
 
 QString NazwaStatusuProdukcji(int kod)
 {
     return NazwaZTabeli({{0, "W przygotowaniu", "NazwaStareturn_00003"},
-                  {1, "W produkcji", "NazwaStareturn_00004"},
-                  {2, "Poprawa ilości wyprodukowanych", "NazwaStareturn_00005"},
-                  {3, "Zakończony - towar wydany", "NazwaStareturn_00007"},
-                  {4, "Zakończony", "NazwaStareturn_00006"},
-                  {5, "Produkcja składników", "NazwaStareturn_00016"},
-                  {6, "Odrzucony", "NazwaStareturn_00017"}},
-                 kod, 0);
+                         {1, "W produkcji", "NazwaStareturn_00004"},
+                         {2, "Poprawa ilości wyprodukowanych", "NazwaStareturn_00005"},
+                         {3, "Zakończony - towar wydany", "NazwaStareturn_00007"},
+                         {4, "Zakończony", "NazwaStareturn_00006"},
+                         {5, "Produkcja składników", "NazwaStareturn_00016"},
+                         {6, "Odrzucony", "NazwaStareturn_00017"}},
+                        kod, 0);
 }
 
 QString NazwaStatusuCennikaProducenta(int kod)
 {
     return NazwaZTabeli({{0, "W przygotowaniu", "NazwaStareturn_00018"},
-                  {1, "Gotowy", "NazwaStareturn_00019"},
-                  {2, "Zamknięty", "NazwaStareturn_00020"},
-                  {3, "Centralny", "NazwaStareturn_00021"}},
-                 kod, 0);
+                         {1, "Gotowy", "NazwaStareturn_00019"},
+                         {2, "Zamknięty", "NazwaStareturn_00020"},
+                         {3, "Centralny", "NazwaStareturn_00021"}},
+                        kod, 0);
 }
 
 QString NazwaRodzajuOperacjiKasowej(int kod, bool krotka)
@@ -221,33 +221,36 @@ QString NazwaRodzajuOperacjiKasowej(int kod, bool krotka)
 QString NazwaRodzajuOperacjiBankowej(int kod)
 {
     return NazwaZTabeli({{0, "Obcy", "NazwaTypreturn_00015"},
-                  {1, "Własny", "NazwaTypreturn_00016"},
-                  {2, "Transfer", "NazwaTypreturn_00017"},
-                  {3, "Wynagrodzenie", "NazwaTypreturn_00018"},
-                  {4, "Opłata bankowa", "NazwaTypreturn_00019"},
-                  {5, "Kompensata", "NazwaTypreturn_00020"},
-                  {InnyKod, "Nieznany", "NazwaTypreturn_00021"}},
-                 kod, InnyKod);
+                         {1, "Własny", "NazwaTypreturn_00016"},
+                         {2, "Transfer", "NazwaTypreturn_00017"},
+                         {3, "Wynagrodzenie", "NazwaTypreturn_00018"},
+                         {4, "Opłata bankowa", "NazwaTypreturn_00019"},
+                         {5, "Kompensata", "NazwaTypreturn_00020"},
+                         {InnyKod, "Nieznany", "NazwaTypreturn_00021"}},
+                        kod, InnyKod);
 }
 
 QString NazwaStanuZmianyKasjera(int kod)
 {
-    return NazwaZTabeli({{0, "otwarta", "return_00191"}, {2, "rozliczona", "return_00193"}, {InnyKod, "zamknięta", "return_00192"}},
-                 kod, InnyKod);
+    return NazwaZTabeli({{0, "otwarta", "return_00191"},
+                         {2, "rozliczona", "return_00193"},
+                         {InnyKod, "zamknięta", "return_00192"}},
+                        kod, InnyKod);
 }
 
 QString NazwaRodzajuRemanentu(int kod)
 {
-    return NazwaZTabeli({{1, "Całościowy", "NazwaRodreturn_00001"}, {InnyKod, "Cząstkowy", "NazwaRodreturn"}}, kod, InnyKod);
+    return NazwaZTabeli({{1, "Całościowy", "NazwaRodreturn_00001"}, {InnyKod, "Cząstkowy", "NazwaRodreturn"}},
+                        kod, InnyKod);
 }
 
 QString NazwaStatusuEtapuWDrodze(int kod)
 {
     return NazwaZTabeli({{0, "Brak", nullptr},
-                  {1, "Wprowadzanie", nullptr},
-                  {2, "Tryb sprawdzania", nullptr},
-                  {3, "Marżowanie", nullptr},
-                  {4, "Do zatwierdzenia", nullptr},
-                  {5, "Zawieszona", nullptr}},
-                 kod, 0);
+                         {1, "Wprowadzanie", nullptr},
+                         {2, "Tryb sprawdzania", nullptr},
+                         {3, "Marżowanie", nullptr},
+                         {4, "Do zatwierdzenia", nullptr},
+                         {5, "Zawieszona", nullptr}},
+                        kod, 0);
 }

@@ -45,8 +45,9 @@ TEST_P(FormyPlatnosciTest, TableNamesJoinTheBuiltInOnesByCode)
 
     Formy({{3, "pominięta"}, {5, " bon "}, {8, "kupon"}});
     formy.Wczytaj();
-    EXPECT_EQ(Nazwy(formy), (QStringList{u"gotówka"_s, u"przelew"_s, u"czek potwierdzony"_s, u"karta płatnicza"_s,
-                                         u"inna"_s, u"bon"_s, QString(), QString(), u"kupon"_s}));
+    EXPECT_EQ(Nazwy(formy),
+              (QStringList{u"gotówka"_s, u"przelew"_s, u"czek potwierdzony"_s, u"karta płatnicza"_s,
+                           u"inna"_s, u"bon"_s, QString(), QString(), u"kupon"_s}));
     formy.Wczytaj();
     EXPECT_EQ(formy.PodajLiczbe(), 9);
     EXPECT_EQ(formy.PodajNazwe(99), QString());
@@ -119,8 +120,9 @@ TEST_P(FormyPlatnosciTest, SettlementPaymentMethodOffersTheForms)
     TMCfgParam& p = *w->PodajParametr(617);
     EXPECT_EQ(p.GetText(true), u"Pobierana z pierwszego dokumentu"_s);
     p.OnPrepareDropList(p);
-    EXPECT_EQ(p.GetDropList(), (QStringList{u"Pobierana z pierwszego dokumentu"_s, u"gotówka"_s, u"przelew"_s,
-                                            u"czek potwierdzony"_s, u"karta płatnicza"_s, u"inna"_s, u"bon"_s}));
+    EXPECT_EQ(p.GetDropList(),
+              (QStringList{u"Pobierana z pierwszego dokumentu"_s, u"gotówka"_s, u"przelew"_s,
+                           u"czek potwierdzony"_s, u"karta płatnicza"_s, u"inna"_s, u"bon"_s}));
     p.OnSetText(p, QString(), 6);
     EXPECT_EQ(p.GetAsInteger(), 6);
     EXPECT_EQ(p.GetText(true), u"bon"_s);

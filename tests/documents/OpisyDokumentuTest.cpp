@@ -1,6 +1,7 @@
 #include "documents/DmQORRegulyDok.h"
 #include "documents/DmQORRozbicieDok.h"
 #include "documents/DmQORSzczegFPlatDok.h"
+#include "documents/NazwyOpcjiDokumentu.h"
 #include "documents/PolaTekstu.h"
 #include "framework/QORWDError.h"
 #include "tests/documents/DokumentTest.h"
@@ -27,10 +28,7 @@ protected:
     {
         return Liczba(u"select count(*) from "_s + tabela + u" where DokId = :D"_s, {{u"D"_s, dokId}});
     }
-    QString Kolumna(const QString& sql, int dokId)
-    {
-        return Tekst(sql, {{u"D"_s, dokId}});
-    }
+    QString Kolumna(const QString& sql, int dokId) { return Tekst(sql, {{u"D"_s, dokId}}); }
 };
 
 TRELVO_NA_OBU_SILNIKACH(OpisyDokumentuTest);
@@ -60,7 +58,8 @@ TEST_P(OpisyDokumentuTest, BreakdownKeepsOneRowPerRateHighestFirstAndStoresFourD
 
     const int id = d->Zapisz();
     EXPECT_EQ(LiczbaWierszy(u"RozbicieDok"_s, id), 5);
-    EXPECT_EQ(Kolumna(u"select Netto from RozbicieDok where DokId = :D and Stawka = 500"_s, id).toDouble(), 1.1235);
+    EXPECT_EQ(Kolumna(u"select Netto from RozbicieDok where DokId = :D and Stawka = 500"_s, id).toDouble(),
+              1.1235);
 
     auto wczytany = Nowy();
     wczytany->Wczytaj(id);
@@ -138,7 +137,8 @@ TEST_P(OpisyDokumentuTest, PaymentDetailTextsOwnMeanings1000To1999)
     q.First();
     q.FieldByName(u"Tekst"_s).SetAsString(QString(300, u'x'));
     d->Zapisz();
-    auto r = Otworz(u"select Znaczenie, Tekst from TekstDok where DokId = :D order by Znaczenie"_s, {{u"D"_s, id}});
+    auto r = Otworz(u"select Znaczenie, Tekst from TekstDok where DokId = :D order by Znaczenie"_s,
+                    {{u"D"_s, id}});
     QStringList zapisane;
     for (r->First(); !r->GetEof(); r->Next())
         zapisane << r->FieldByName(u"Znaczenie"_s).GetAsString() + u":"_s +
@@ -157,13 +157,15 @@ TEST_P(OpisyDokumentuTest, RulesKeepTheHeadOfficeRuleAndStampPointsOnlyWhenChang
 {
     Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('Jan Kowalski')"_s);
     const int kontr = Baza().PobierzAutoId();
-    Baza().ExecSQL(u"insert into KontoLoj (KontrId, Nazwa, Stan) values (:K, 'Karta', 12.5)"_s, {{u"K"_s, kontr}});
+    Baza().ExecSQL(u"insert into KontoLoj (KontrId, Nazwa, Stan) values (:K, 'Karta', 12.5)"_s,
+                   {{u"K"_s, kontr}});
     const int konto = Baza().PobierzAutoId();
     const int id = Zapisany(33);
-    Baza().ExecSQL(u"insert into RegulaDok (DokId, RegulaId, Kolejnosc, Wartosc, Tekst, CentrRegulaId, TypReguly, "
-                   "Opcja, KontoId) values (:D, 7, 1, 2.5, 'rabat', 70, 11, 0, :Konto), "
-                   "(:D, 8, 1, 1, 'bez konta', null, 19, 0, null)"_s,
-                   {{u"D"_s, id}, {u"Konto"_s, konto}});
+    Baza().ExecSQL(
+        u"insert into RegulaDok (DokId, RegulaId, Kolejnosc, Wartosc, Tekst, CentrRegulaId, TypReguly, "
+        "Opcja, KontoId) values (:D, 7, 1, 2.5, 'rabat', 70, 11, 0, :Konto), "
+        "(:D, 8, 1, 1, 'bez konta', null, 19, 0, null)"_s,
+        {{u"D"_s, id}, {u"Konto"_s, konto}});
 
     auto d = Nowy();
     d->Wczytaj(id);
@@ -182,14 +184,16 @@ TEST_P(OpisyDokumentuTest, RulesKeepTheHeadOfficeRuleAndStampPointsOnlyWhenChang
     d->Zapisz();
     const QString bezStempla = u"select count(*) from Dok where DokId = :D and ZmianaPkt is null"_s;
     EXPECT_EQ(Liczba(bezStempla, {{u"D"_s, id}}), 1);
-    EXPECT_EQ(Kolumna(u"select CentrRegulaId from RegulaDok where DokId = :D and RegulaId = 7"_s, id), u"70"_s);
+    EXPECT_EQ(Kolumna(u"select CentrRegulaId from RegulaDok where DokId = :D and RegulaId = 7"_s, id),
+              u"70"_s);
     EXPECT_EQ(LiczbaWierszy(u"RegulaDok"_s, id), 2);
 
     q.SetPosition(1);
     q.FieldByName(u"Wartosc"_s).SetAsExtended(3);
     d->Zapisz();
     EXPECT_EQ(Liczba(bezStempla, {{u"D"_s, id}}), 0);
-    EXPECT_EQ(Kolumna(u"select Wartosc from RegulaDok where DokId = :D and RegulaId = 8"_s, id).toDouble(), 3);
+    EXPECT_EQ(Kolumna(u"select Wartosc from RegulaDok where DokId = :D and RegulaId = 8"_s, id).toDouble(),
+              3);
 
     // Only the rules of types 10..18 go.
     r->Wyczysc(true);
@@ -199,12 +203,15 @@ TEST_P(OpisyDokumentuTest, RulesKeepTheHeadOfficeRuleAndStampPointsOnlyWhenChang
 
 TEST_P(OpisyDokumentuTest, ShopCopiesReadTheShopTables)
 {
-    Baza().ExecSQL(u"insert into SklepRozbicieDok (SklepId, SklepDokId, Stawka, Netto) values (3, 9, 800, 1), "
-                   "(3, 9, 2300, 2), (4, 9, 500, 5)"_s);
-    Baza().ExecSQL(u"insert into SklepTekstDok (SklepId, SklepDokId, Znaczenie, Tekst) values (3, 9, 1001, 'a'), "
-                   "(3, 9, 5, 'b')"_s);
-    Baza().ExecSQL(u"insert into SklepRegulaDok (SklepId, SklepDokId, SklepRegulaId, Kolejnosc, RegulaId) values "
-                   "(3, 9, 1, 1, 4)"_s);
+    Baza().ExecSQL(
+        u"insert into SklepRozbicieDok (SklepId, SklepDokId, Stawka, Netto) values (3, 9, 800, 1), "
+        "(3, 9, 2300, 2), (4, 9, 500, 5)"_s);
+    Baza().ExecSQL(
+        u"insert into SklepTekstDok (SklepId, SklepDokId, Znaczenie, Tekst) values (3, 9, 1001, 'a'), "
+        "(3, 9, 5, 'b')"_s);
+    Baza().ExecSQL(
+        u"insert into SklepRegulaDok (SklepId, SklepDokId, SklepRegulaId, Kolejnosc, RegulaId) values "
+        "(3, 9, 1, 1, 4)"_s);
     auto r = TDmQORWDBase::Utworz<TDmQORRozbicieDok>(nullptr, Wykazy());
     r->WczytajKopieSklepu(3, 9);
     ASSERT_EQ(r->PodajLiczbeStawek(), 2);
@@ -223,12 +230,20 @@ TEST_P(OpisyDokumentuTest, TextFieldExpressionRunsOnTheEngine)
     const int dok = Baza().PobierzAutoId();
     Baza().ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:D, 22, '15;20240305;FV 7/24')"_s,
                    {{u"D"_s, dok}});
-    auto q = Otworz(u"select "_s + WyrazenieSQLPolaTekstu(true, u"T.Tekst"_s) +
-                        u" as Pole, "_s + WyrazenieSQLPolaTekstu(false, u"T.Tekst"_s) +
+    auto q = Otworz(u"select "_s + WyrazenieSQLPolaTekstu(true, u"T.Tekst"_s) + u" as Pole, "_s +
+                        WyrazenieSQLPolaTekstu(false, u"T.Tekst"_s) +
                         u" as Reszta from TekstDok T where T.DokId = :D and T.Znaczenie = 22"_s,
                     {{u"D"_s, dok}});
     EXPECT_EQ(q->FieldByName(u"Pole"_s).GetAsString(), u"FV 7/24"_s);
     EXPECT_EQ(q->FieldByName(u"Reszta"_s).GetAsString(), u"20240305;FV 7/24"_s);
+}
+
+TEST_P(OpisyDokumentuTest, AdditionalPaymentKindTakesTheConfiguredName)
+{
+    EXPECT_EQ(NazwaRodzajuPlatnosciDF(6, Wykazy()), u"dodatkowa forma płatności"_s);
+    UstawParametr(u"Sprzedaz"_s, u"TalvoprintDodFPlat"_s, u" Bony:"_s);
+    EXPECT_EQ(NazwaRodzajuPlatnosciDF(6, Wykazy()), u"Bony"_s);
+    EXPECT_EQ(NazwaRodzajuPlatnosciDF(5, Wykazy()), u"przelew"_s);
 }
 
 } // namespace

@@ -50,8 +50,13 @@ TEST(TypyDokumentow, StoredValuesSplitAndJoin)
         int Wartosc, Kod;
         bool Bufor;
     };
-    for (const Przypadek& p : {Przypadek{10005, 5, true}, {10000, 999, true}, {20005, 999, true},
-                               {10999, 999, true}, {0, 999, false}, {-3, 999, false}, {1000, 999, false},
+    for (const Przypadek& p : {Przypadek{10005, 5, true},
+                               {10000, 999, true},
+                               {20005, 999, true},
+                               {10999, 999, true},
+                               {0, 999, false},
+                               {-3, 999, false},
+                               {1000, 999, false},
                                {999, 999, false}}) {
         int kod = 0;
         EXPECT_EQ(RozdzielTypDokumentu(p.Wartosc, kod), p.Bufor) << p.Wartosc;
@@ -193,7 +198,8 @@ TEST(NazwyKodow, DefaultsOutsideTheTablesAndBothForms)
     EXPECT_EQ(NazwaRodzajuRemanentu(2), u"Cząstkowy"_s);
     EXPECT_EQ(NazwaRodzajuRemanentu(1), u"Całościowy"_s);
     EXPECT_EQ(NazwaRodzajuDokumentuPrzychodowego(3, true), u"oczywiste pomyłki w ewidencji"_s);
-    EXPECT_EQ(NazwaRodzajuDokumentuPrzychodowego(3, false), u"dok. przych. - oczywiste pomyłki w ewidencji"_s);
+    EXPECT_EQ(NazwaRodzajuDokumentuPrzychodowego(3, false),
+              u"dok. przych. - oczywiste pomyłki w ewidencji"_s);
     EXPECT_EQ(NazwaRodzajuDokumentuPrzychodowego(9, false), u"dokument przychodowy - zwroty towarów"_s);
     EXPECT_EQ(NazwaRodzajuOperacjiKasowej(7, true), u"wypłata za zw. par."_s);
     EXPECT_EQ(NazwaRodzajuOperacjiKasowej(22, false), u"normalna wpłata / wypłata"_s);
@@ -257,7 +263,8 @@ TEST(PodzielonaPlatnosc, TableOfCases)
         {33, 0, od, "1230", "1000", "0", "230", true},
     };
     for (const Przypadek& p : zwykle)
-        EXPECT_EQ(SprawdzKwotyPodzielonejPlatnosci(p.Typ, p.Rodzaj, p.Data, KwotaZTekstu(p.DoZaplaty), KwotaZTekstu(p.Zaplacono),
+        EXPECT_EQ(SprawdzKwotyPodzielonejPlatnosci(p.Typ, p.Rodzaj, p.Data, KwotaZTekstu(p.DoZaplaty),
+                                                   KwotaZTekstu(p.Zaplacono),
                                                    KwotaZTekstu(p.ZaplaconoPodatek), KwotaZTekstu(p.MinVat)),
                   p.ZwyklaMozliwa)
             << p.Typ << " " << p.DoZaplaty << " " << p.Zaplacono;
@@ -266,10 +273,14 @@ TEST(PodzielonaPlatnosc, TableOfCases)
     EXPECT_FALSE(CzyWymaganaPodzielonaPlatnosc(49, 0, false, KwotaZTekstu("15000.00"), vat, vat, Currency()));
     EXPECT_TRUE(CzyWymaganaPodzielonaPlatnosc(49, 0, false, KwotaZTekstu("15000.01"), vat, vat, Currency()));
     EXPECT_FALSE(CzyWymaganaPodzielonaPlatnosc(49, 0, true, KwotaZTekstu("15000.01"), vat, vat, Currency()));
-    EXPECT_FALSE(CzyWymaganaPodzielonaPlatnosc(31, 7, false, KwotaZTekstu("1230"), KwotaZTekstu("230"), Currency(), Currency()));
-    EXPECT_TRUE(CzyWymaganaPodzielonaPlatnosc(31, 7, false, KwotaZTekstu("1230"), KwotaZTekstu("230"), KwotaZTekstu("230"), KwotaZTekstu("229.99")));
-    EXPECT_FALSE(CzyWymaganaPodzielonaPlatnosc(31, 7, false, KwotaZTekstu("1230"), KwotaZTekstu("230"), KwotaZTekstu("230"), KwotaZTekstu("230")));
-    EXPECT_TRUE(CzyWymaganaPodzielonaPlatnosc(34, 6, false, KwotaZTekstu("-1230"), KwotaZTekstu("-230"), KwotaZTekstu("-230"), Currency()));
+    EXPECT_FALSE(CzyWymaganaPodzielonaPlatnosc(31, 7, false, KwotaZTekstu("1230"), KwotaZTekstu("230"),
+                                               Currency(), Currency()));
+    EXPECT_TRUE(CzyWymaganaPodzielonaPlatnosc(31, 7, false, KwotaZTekstu("1230"), KwotaZTekstu("230"),
+                                              KwotaZTekstu("230"), KwotaZTekstu("229.99")));
+    EXPECT_FALSE(CzyWymaganaPodzielonaPlatnosc(31, 7, false, KwotaZTekstu("1230"), KwotaZTekstu("230"),
+                                               KwotaZTekstu("230"), KwotaZTekstu("230")));
+    EXPECT_TRUE(CzyWymaganaPodzielonaPlatnosc(34, 6, false, KwotaZTekstu("-1230"), KwotaZTekstu("-230"),
+                                              KwotaZTekstu("-230"), Currency()));
 
     struct Mozliwa {
         int Typ, Rodzaj;
@@ -277,9 +288,15 @@ TEST(PodzielonaPlatnosc, TableOfCases)
         const char* Vat;
         bool Wynik;
     };
-    for (const Mozliwa& m : {Mozliwa{33, 2, false, "23", false}, {33, 0, false, "23", true}, {33, 1, false, "0.01", true},
-                             {33, 1, false, "0", false}, {5, 0, false, "0.01", true}, {5, 0, true, "23", false},
-                             {31, 4, false, "23", false}, {31, 6, false, "23", true}, {40, 0, false, "23", false}})
+    for (const Mozliwa& m : {Mozliwa{33, 2, false, "23", false},
+                             {33, 0, false, "23", true},
+                             {33, 1, false, "0.01", true},
+                             {33, 1, false, "0", false},
+                             {5, 0, false, "0.01", true},
+                             {5, 0, true, "23", false},
+                             {31, 4, false, "23", false},
+                             {31, 6, false, "23", true},
+                             {40, 0, false, "23", false}})
         EXPECT_EQ(CzyPodzielonaPlatnoscMozliwa(m.Typ, m.Rodzaj, m.Wykluczony, KwotaZTekstu(m.Vat)), m.Wynik)
             << m.Typ << " " << m.Rodzaj;
 }
@@ -316,8 +333,10 @@ TEST(PolaTekstu, LinkTextFields)
     EXPECT_EQ(PodajTrzeciePoleTekstu(u"1;20240305;FV 1"_s), QString());
     EXPECT_EQ(PodajTrzeciePoleTekstu(u"bez pol"_s), QString());
     EXPECT_EQ(PodajTrzeciePoleTekstu(QString()), QString());
-    EXPECT_EQ(WyrazenieSQLPolaTekstu(true, u"T.Tekst"_s), u"substring(T.Tekst, patindex('%;%', T.Tekst) + 10, 255)"_s);
-    EXPECT_EQ(WyrazenieSQLPolaTekstu(false, u"Tekst"_s), u"substring(Tekst, patindex('%;%', Tekst) + 1, 255)"_s);
+    EXPECT_EQ(WyrazenieSQLPolaTekstu(true, u"T.Tekst"_s),
+              u"substring(T.Tekst, patindex('%;%', T.Tekst) + 10, 255)"_s);
+    EXPECT_EQ(WyrazenieSQLPolaTekstu(false, u"Tekst"_s),
+              u"substring(Tekst, patindex('%;%', Tekst) + 1, 255)"_s);
 }
 
 TEST(ZapasTowaru, DaysOfStockFromAGivenDay)

@@ -31,8 +31,9 @@ protected:
         if (IsSkipped())
             return;
         // The line texts and quantities come with the document lines; the links need them whoever adds them.
-        Baza().ExecSQL(u"create table if not exists TekstPoz (DokId INTEGER NOT NULL, Kolejnosc INTEGER NOT NULL, "
-                       "Znaczenie INTEGER NOT NULL, Tekst VARCHAR(255))"_s);
+        Baza().ExecSQL(
+            u"create table if not exists TekstPoz (DokId INTEGER NOT NULL, Kolejnosc INTEGER NOT NULL, "
+            "Znaczenie INTEGER NOT NULL, Tekst VARCHAR(255))"_s);
         for (const QString& kolumna : {u"IloscPlus"_s, u"IloscMinus"_s}) {
             try {
                 Baza().ExecSQL(u"select "_s + kolumna + u" from PozDok where 1 = 0"_s);
@@ -50,7 +51,8 @@ protected:
     }
     void Stan(int magId, int towId, const char* stan)
     {
-        Baza().ExecSQL(u"delete from Istw where MagId = :M and TowId = :T"_s, {{u"M"_s, magId}, {u"T"_s, towId}});
+        Baza().ExecSQL(u"delete from Istw where MagId = :M and TowId = :T"_s,
+                       {{u"M"_s, magId}, {u"T"_s, towId}});
         Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (:M, :T, :S)"_s,
                        {{u"M"_s, magId}, {u"T"_s, towId}, {u"S"_s, QString::fromLatin1(stan)}});
     }
@@ -62,9 +64,9 @@ protected:
         const int dok = Baza().PobierzAutoId();
         Linia(dok, 1, ilosc);
         const int wTekscie = zrodlo == u"P"_s ? pozycja - 1 : pozycja;
-        Baza().ExecSQL(u"insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values (:D, 1, 11, :T)"_s,
-                       {{u"D"_s, dok},
-                        {u"T"_s, u"%1;%2;%3;x;20240305;a;b"_s.arg(zrodlo).arg(id).arg(wTekscie)}});
+        Baza().ExecSQL(
+            u"insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values (:D, 1, 11, :T)"_s,
+            {{u"D"_s, dok}, {u"T"_s, u"%1;%2;%3;x;20240305;a;b"_s.arg(zrodlo).arg(id).arg(wTekscie)}});
         return dok;
     }
     void Linia(int dok, int kolejnosc, double ilosc)
@@ -194,8 +196,9 @@ TEST_P(StanyIParagonyTest, ReceiptPositionsLeftAfterOtherDocuments)
     Baza().ExecSQL(u"delete from PozPar where ParId = :P"_s, {{u"P"_s, par}});
     p->Doczytaj(par, true);
     EXPECT_TRUE(p->PodajDostepnaIlosc(par, true, 3, ilosc));
-    Baza().ExecSQL(u"insert into PozPar (ParId, Kolejnosc, Ilosc) values (:P, 1, 2), (:P, 2, 1), (:P, 3, 5)"_s,
-                   {{u"P"_s, par}});
+    Baza().ExecSQL(
+        u"insert into PozPar (ParId, Kolejnosc, Ilosc) values (:P, 1, 2), (:P, 2, 1), (:P, 3, 5)"_s,
+        {{u"P"_s, par}});
 
     // A return settled by a correction of an invoice to a receipt counts no more.
     Baza().ExecSQL(u"insert into Dok (TypDok, Aktywny) values (37, 1)"_s);
