@@ -6,6 +6,7 @@
 #include "config/QORListaSterownikow.h"
 #include "config/QORUstawieniaTypowDokEDI_QorEDI.h"
 #include "config/QORUstawieniaTypowDokEDI_Qorvana.h"
+#include "config/FormyPlatnosci.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"

@@ -27,10 +27,12 @@ class TDmQORInwentaryzator;
 class TDmQORNumeryDokumentow;
 class TQORBuforTowarow;
 class TQORDaneLogistyczne;
+class TQORBuforyStanowMag;
 class TQORDaneWojewodztwa;
 class TQORDaneImpKontrahenta;
 class TQORKonfImpDaneKontr;
 class TQORKontrolaCentralna;
+class TQORFormyPlatnosci;
 class TQORListaSterownikow;
 class TQORSchowek;
 class TQORUstawieniaTypowDokEDI_QorEDI;
@@ -359,6 +361,11 @@ public:
     void CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList(TMCfgParam& p);
     void CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgParam& p);
     void CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p);
+    // Index 0 takes the payment method of the first document, index n payment form n - 1.
+    void CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TMCfgParam& p);
+    void CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                         double& f, double& e, TDateTime& d);
     void CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f,
                                                   double& e, TDateTime& d);
     // The configured name of Talvoprint's additional payment form; the caller's default name comes in `nazwa`.
@@ -499,6 +506,12 @@ public:
         return static_cast<TDmQORInwentaryzator*>(PodajPomocnika(pwInwentaryzator));
     }
     TQORSchowek* PodajSchowek() { return static_cast<TQORSchowek*>(PodajPomocnika(pwSchowek)); }
+    TQORBuforyStanowMag* PodajBuforyStanowMag()
+    {
+        return static_cast<TQORBuforyStanowMag*>(PodajPomocnika(pwBuforyStanowMag));
+    }
+    // The payment-form names, made and loaded on first need; a failed load keeps the built-in names.
+    TQORFormyPlatnosci* PodajFormyPlatnosci();
     TMacSetOfIntegers* PodajIdyOstatnichZlecen();
     QStringList* PodajNazwyOstatnichZlecen();
     int SkopiujOstatnieZlecenia(const TMacSetOfIntegers* idy, const QStringList* nazwy, const QString& opis);
@@ -594,6 +607,7 @@ private:
     int SortowanieBufora = 0;
     TRolaInstalacji Rola;
     std::array<void*, LiczbaPomocnikowWykazow> FPomocnicy{};
+    std::unique_ptr<TQORFormyPlatnosci> FormyPlatnosci;
     std::unique_ptr<TMacSetOfIntegers> IdyOstatnichZlecen;
     std::unique_ptr<QStringList> NazwyOstatnichZlecen;
     QString OpisOstatnichZlecen;
@@ -607,8 +621,3 @@ private:
 
 // The latest settled day (the newest day of DzienRozl with a status other than 0), 0 when none is settled.
 TDateTime PodajOstatniDzienRozliczony(TDmQORWDWykazy& wykazy);
-
-// How stock is valued: 2 purchase prices by lots, 1 FIFO prices, 0 warehouse prices; and the name of that
-// valuation (`tekst` names the warehouse prices when it is not empty).
-int PodajMetodeCenMagazynowych(TDmQORWDWykazy& wykazy);
-QString PodajNazweCenMagazynowych(TDmQORWDWykazy& wykazy, const QString& tekst);

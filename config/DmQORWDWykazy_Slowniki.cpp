@@ -3,7 +3,10 @@
 
 #include "config/DmQORWDWykazy.h"
 
+#include "config/MetodaCenMagazynowych.h"
+
 #include "config/EdycjaParametrow.h"
+#include "config/FormyPlatnosci.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/StawkaVat.h"
@@ -462,33 +465,11 @@ void TDmQORWDWykazy::CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgPar
     p.GetDropList().clear();
 }
 
-int PodajMetodeCenMagazynowych(TDmQORWDWykazy& wykazy)
-{
-    if (wykazy.CzyPracaZPartiami())
-        return 2;
-    return wykazy.PodajParametr(577)->GetAsInteger() == 1 ? 1 : 0;
-}
-
-QString PodajNazweCenMagazynowych(TDmQORWDWykazy& wykazy, const QString& tekst)
-{
-    const QString sekcja = QStringLiteral("QorWyDok_UQorOpcD");
-    switch (PodajMetodeCenMagazynowych(wykazy)) {
-    case 1:
-        return TMLgTools::GetString(sekcja, QStringLiteral("return_00195"), QStringLiteral("ceny FIFO (wg fifrano.exe)"));
-    case 2:
-        return TMLgTools::GetString(sekcja, QStringLiteral("return_00196"), QStringLiteral("ceny zakupu wg partii"));
-    default:
-        return !tekst.isEmpty() ? tekst
-                                : TMLgTools::GetString(sekcja, QStringLiteral("return_00194"),
-                                                       QStringLiteral("ceny magazynowe"));
-    }
-}
-
 void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p)
 {
     QStringList& lista = p.GetDropList();
     if (lista.size() > 6)
-        lista[6] = PodajNazweCenMagazynowych(*this, lista[6]);
+        lista[6] = NazwaCenMagazynowych(*this, lista[6]);
     if (CzyPracaZPartiami() && lista.size() >= 8)
         lista.removeAt(7);
 }
@@ -507,6 +488,45 @@ void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& 
     // FIFO prices are not offered with lots: their place is taken by the lots' purchase prices.
     if (i == 7 && CzyPracaZPartiami())
         i = 6;
+}
+
+TQORFormyPlatnosci* TDmQORWDWykazy::PodajFormyPlatnosci()
+{
+    if (!FormyPlatnosci) {
+        FormyPlatnosci = std::make_unique<TQORFormyPlatnosci>(this);
+        // Names shown from a table that cannot be read yet are only the built-in ones.
+        try {
+            FormyPlatnosci->Wczytaj();
+        } catch (const std::exception&) {
+        }
+    }
+    return FormyPlatnosci.get();
+}
+
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText(TMCfgParam& p, QString& tekst, bool)
+{
+    const int wartosc = p.GetAsInteger();
+    tekst = wartosc > 0 ? PodajFormyPlatnosci()->PodajNazwe(wartosc - 1)
+                        : Tekst("Text_00016", "Pobierana z pierwszego dokumentu");
+}
+
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TMCfgParam& p)
+{
+    // A list of its own, so that forms added since the module loaded its names are offered.
+    TQORFormyPlatnosci formy(this);
+    formy.Wczytaj();
+    QStringList& lista = p.GetDropList();
+    lista = QStringList{Tekst("SenderDropListAdd", "Pobierana z pierwszego dokumentu")};
+    for (int i = 0; i < formy.PodajLiczbe(); ++i)
+        lista << formy.PodajNazwe(i);
+}
+
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                     int& i, double& f, double& e, TDateTime& d)
+{
+    p.DefaultDecode(rodzaj, t, i, f, e, d);
+    if (rodzaj == TMCfgParam::mftInteger && i > PodajFormyPlatnosci()->PodajLiczbe())
+        i = 0;
 }
 
 bool TDmQORWDWykazy::PodajNazweDodatkowejFormyPlatnosci(QString& nazwa)

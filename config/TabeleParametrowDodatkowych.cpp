@@ -1,5 +1,6 @@
 #include "config/TabeleParametrowDodatkowych.h"
 
+#include "config/OpisyTypowDokumentow.h"
 #include "platform/korvel/MLgTools.h"
 
 namespace TabeleParametrowDodatkowych_detail
@@ -23,11 +24,6 @@ struct TPoleTow {
 struct TPoleArt {
     const char* Nazwa;
     const char* Tytul;
-};
-
-struct TTypDok {
-    int Kod;
-    const char* Opis;
 };
 
 const TOpcjaKth OpcjeReplikacjiKontrahentow[] = {
@@ -196,84 +192,6 @@ const TPoleArt PolaArtykulu[] = {
     {"KodGl2KodEANSklepieInt", "wysyłać kod główny na kod EAN w sklepie internetowym"},
 };
 
-const TTypDok TypyDokumentow[] = {
-    {2, "PZ"},
-    {3, "MP"},
-    {4, "Zwrot do dostawcy"},
-    {26, "Rozbieżność z dostawy"},
-    {27, "Wymiana towaru u dostawcy"},
-    {81, "Dostawa prasy"},
-    {82, "Rozliczenie dostawy prasy"},
-    {91, "Dostawa paliwa"},
-    {87, "Kontrakt z dostawcą"},
-    {85, "Cenik dostawcy"},
-    {116, "Cenik producenta"},
-    {50, "Zamówienie u dostawcy"},
-    {1, "Obrót opakowaniami"},
-    {31, "Faktura dostawcy"},
-    {32, "Faktura korygująca dostawcy"},
-    {5, "WZ"},
-    {6, "MW"},
-    {7, "Zwrot od odbiorcy"},
-    {80, "Rozbieżność z wydania"},
-    {49, "Zamówienie od odbiorcy"},
-    {40, "Faktura pro-forma"},
-    {33, "Faktura własna"},
-    {34, "Faktura korygująca fakturę własną"},
-    {24, "Reklamacja"},
-    {20, "Import sprzedaży z kas - pozycje towarowe"},
-    {52, "Import sprzedaży z kas - raport fiskalny"},
-    {21, "Paragon (Talvoprint lub Kasix)"},
-    {28, "WZ-ka paragonowa"},
-    {8, "Zwrot do paragonu"},
-    {36, "Faktura do paragonu"},
-    {37, "Faktura korygująca fakturę do paragonu"},
-    {53, "Raport fiskalny (Talvoprint lub Kasix)"},
-    {54, "Wpłaty/wypłaty na kasie i zmiana kasjera (Talvoprint lub Kasix)"},
-    {59, "Anulowane paragony (Talvoprint lub Kasix)"},
-    {60, "Storno pozycji paragonów (Talvoprint lub Kasix)"},
-    {45, "Odbiór częściowy"},
-    {55, "Wydanie prezentu"},
-    {90, "Zmiana punktów"},
-    {77, "Przyjęcie zużytych opakowań"},
-    {75, "Sprzedaż winiet"},
-    {76, "Zwrot winiet"},
-    {56, "Rozliczenie zmiany kasjera"},
-    {51, "Wpłaty i wypłaty (KP, KW, przelewy itp.)"},
-    {15, "Rozliczenie z kontrahentem"},
-    {43, "Nota księgowa"},
-    {25, "Receptura"},
-    {78, "Przesunięcie - przecena"},
-    {88, "Przesunięcie - gratisy"},
-    {9, "PW"},
-    {10, "RW"},
-    {11, "MM"},
-    {23, "Strata"},
-    {79, "Stany licznika przejść"},
-    {44, "Karta przewozu"},
-    {92, "Stan stacji paliw"},
-    {16, "Remanent"},
-    {18, "Przecena"},
-    {100, "Zmiana stawek VAT"},
-    {14, "BO"},
-    {30, "Bilans opakowań"},
-    {69, "Dok. pomocnicze dla Fifrano"},
-    {66, "Zbita sprzedaż detaliczna"},
-    {70, "Dok. pomocniczy Status zmiany kasjera"},
-    {73, "Dok. pomocniczy Korekta partii"},
-    {71, "Plan produkcji"},
-    {115, "Kalkulacja"},
-    {111, "Czas pracy"},
-    {119, "Kalkulacja zamówienia"},
-    {121, "Wpłaty i wypłaty bankowe (BP, BW)"},
-    {122, "Rozrachunki bankowe"},
-    {123, "Wyciąg bankowy"},
-    {124, "Lista płac"},
-    {125, "Zapotrzebowanie na poczet zamówinia odbiorcy"},
-    {126, "Planowana zmiana stawki VAT"},
-    {127, "Kontrakt z dostawcą - ilościowy"},
-};
-
 const QString Sekcja = QStringLiteral("QorWyDok_DQorWDWy");
 
 template <class T, size_t N> const T* Wiersz(const T (&tablica)[N], int indeks)
@@ -348,23 +266,12 @@ bool TTabeleParametrowDodatkowych::PoleArtykulu(int indeks, TParametrDodatkowy& 
     return true;
 }
 
-bool TTabeleParametrowDodatkowych::TypDokumentu(int indeks, int& kod, QString& opis)
-{
-    namespace t = TabeleParametrowDodatkowych_detail;
-    const auto* typ = t::Wiersz(t::TypyDokumentow, indeks);
-    if (typ == nullptr)
-        return false;
-    kod = typ->Kod;
-    opis = QString::fromUtf8(typ->Opis);
-    return true;
-}
-
 bool TTabeleParametrowDodatkowych::EksportTypuDokumentu(int indeks, TParametrDodatkowy& parametr)
 {
     namespace t = TabeleParametrowDodatkowych_detail;
     int kod = 0;
     QString opis;
-    if (!TypDokumentu(indeks, kod, opis))
+    if (!WyliczTypIOpisDokumentu(kod, opis, indeks))
         return false;
     parametr.Nazwa = t::Tekst("TDmQORWDUzupelninm", "TypDok") + QString::number(kod);
     parametr.Tytul = opis;

@@ -25,8 +25,6 @@ public:
     static bool PoleReplikacjiTowarow(int indeks, TParametrDodatkowy& parametr);
     // Fields shared by the goods of one article, 0..39 (group "ArtPola").
     static bool PoleArtykulu(int indeks, TParametrDodatkowy& parametr);
-    // The 75 document types with their descriptions, in their own fixed order.
-    static bool TypDokumentu(int indeks, int& kod, QString& opis);
     // The export switch of the document type at an index (group "ReplDok").
     static bool EksportTypuDokumentu(int indeks, TParametrDodatkowy& parametr);
 };

@@ -57,6 +57,7 @@ const TMetoda<void (W::*)(TMCfgParam&, QString&, bool)> GetText[] = {
     METODA(CfgWykazyParamsDomyslnaStawkaGetText),
     METODA(CfgFirmaParamsWojewodztwoGetText),
     METODA(CfgInneParamsImportZKolektoraTypEDIGetText),
+    METODA(CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText),
 };
 
 const TMetoda<void (W::*)(TMCfgParam&, const QString&, int)> SetText[] = {
@@ -146,6 +147,7 @@ const TMetoda<void (W::*)(const TMCfgParam&, int, QString&, int&, double&, doubl
     METODA(CfgTalvoprintParamsTalvoprintDodFPlatDecode),
     METODA(CfgWykazyParamsArtykulyDecode),
     METODA(CfgInneParamsPoziomCenNaRemanencieDecode),
+    METODA(CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode),
 };
 
 const TMetoda<void (W::*)(TMCfgParam&, int, const QString&, int, double, double, TDateTime)> Encode[] = {
@@ -191,6 +193,7 @@ const TMetoda<void (W::*)(TMCfgParam&)> PrepareDropList[] = {
     METODA(CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList),
     METODA(CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList),
     METODA(CfgInneParamsPoziomCenNaRemanenciePrepareDropList),
+    METODA(CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList),
 };
 
 const TMetoda<void (W::*)(TMCfgParam&, TDateTime&)> PrepareCalendar[] = {
@@ -371,6 +374,8 @@ const TZdarzeniaParametrow::TPowiazanie Wiersze[] = {
     {593, "CfgInneParamsImportZKolektoraTypEDIGetText CfgInneParamsImportZKolektoraTypEDISetText "
           "CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList"},
     {97, "CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList"},
+    {617, "CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText CfgParamsReadOnlyDropSetText "
+          "CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode"},
     {562, "CfgParamsReadOnlyDropGetText CfgParamsReadOnlyDropSetText CfgInneParamsPoziomCenNaRemanenciePrepareDropList "
           "CfgInneParamsPoziomCenNaRemanencieDecode"},
     // Times of day.

@@ -1,5 +1,9 @@
 #include "documents/CzesciDokumentu.h"
 
+#include "documents/DmQORDokument.h"
+#include "documents/DmQORRozbicieDok.h"
+#include "documents/SkrotyTypowDokumentu.h"
+
 namespace
 {
 std::shared_ptr<TCzesciDokumentu>& Zainstalowane()
@@ -8,6 +12,42 @@ std::shared_ptr<TCzesciDokumentu>& Zainstalowane()
     return czesci;
 }
 } // namespace
+
+QString TCzesciDokumentu::SkrotTypuDokumentu(int typ)
+{
+    return ::SkrotTypuDokumentu(typ);
+}
+
+QList<TWierszRozbicia> TCzesciDokumentu::PodajRozbicie(TDmQORDokument& dokument)
+{
+    TDmQORRozbicieDok& rozbicie = *dokument.PodajRozbicieDok();
+    QList<TWierszRozbicia> wiersze;
+    for (int i = 0; i < rozbicie.PodajLiczbeStawek(); ++i)
+        wiersze.append({rozbicie.PodajStawke(i), Currency::FromDouble(rozbicie.PodajNetto(i)),
+                        Currency::FromDouble(rozbicie.PodajPodatek(i)), Currency::FromDouble(rozbicie.PodajNettoDet(i)),
+                        Currency::FromDouble(rozbicie.PodajPodatekDet(i))});
+    return wiersze;
+}
+
+void TCzesciDokumentu::UstawRozbicie(TDmQORDokument& dokument, const QList<TWierszRozbicia>& wiersze)
+{
+    TDmQORRozbicieDok& rozbicie = *dokument.PodajRozbicieDok();
+    rozbicie.Wyczysc();
+    // The amounts come rounded as the totals keep them; they are taken as they stand.
+    for (const TWierszRozbicia& w : wiersze)
+        rozbicie.DodajDoStawki(w.Stawka, false, w.Netto.ToDouble(), w.Podatek.ToDouble(), w.NettoDet.ToDouble(),
+                               w.PodatekDet.ToDouble());
+}
+
+void TCzesciDokumentu::ZapiszRozbicieIReguly(TDmQORDokument& dokument, int dokId, bool nowy)
+{
+    dokument.ZapiszRozbicieIReguly(dokId, nowy);
+}
+
+void TCzesciDokumentu::ZapiszSzczegolyPlatnosci(TDmQORDokument& dokument, int dokId, bool nowy)
+{
+    dokument.ZapiszSzczegolyPlatnosci(dokId, nowy);
+}
 
 TCzesciDokumentu& CzesciDokumentu()
 {

@@ -7,6 +7,9 @@
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORNumeryDokumentow.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "documents/DmQORRegulyDok.h"
+#include "documents/DmQORRozbicieDok.h"
+#include "documents/DmQORSzczegFPlatDok.h"
 #include "documents/NumeryDokumentow.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "documents/WartosciSql.h"
@@ -463,6 +466,9 @@ void TDmQORDokument::ZwolnijCzesci()
     FNastepne.reset();
     FPozycje.reset();
     FDokumentSklepu.reset();
+    FRozbicie.reset();
+    FSzczegFPlat.reset();
+    FReguly.reset();
     FDokumentSklepuSzukany = false;
     FDodatkowiKontrahenci.reset();
     FDodatkowiKontrahenciZbudowani = false;
@@ -607,26 +613,12 @@ TMacSetOfIntegers* TDmQORDokument::PodajDodatkowychKontrahentow()
 
 TDmQORDokKursy* TDmQORDokument::PodajKursy()
 {
-    if (!FKursy) {
-        FKursy = Utworz<TDmQORDokKursy>(nullptr, Wykazy);
-        if (CzyKopiaSklepu())
-            FKursy->WczytajKopieSklepu(IdSklepu, IdKopii);
-        else if (!CzyNowy())
-            FKursy->Wczytaj(PodajId());
-    }
-    return FKursy.get();
+    return Czesc(FKursy);
 }
 
 TDmQORDokWaluty* TDmQORDokument::PodajWaluty()
 {
-    if (!FWaluty) {
-        FWaluty = Utworz<TDmQORDokWaluty>(nullptr, Wykazy);
-        if (CzyKopiaSklepu())
-            FWaluty->WczytajKopieSklepu(IdSklepu, IdKopii);
-        else if (!CzyNowy())
-            FWaluty->Wczytaj(PodajId());
-    }
-    return FWaluty.get();
+    return Czesc(FWaluty);
 }
 
 TDmQORPozycjeDok* TDmQORDokument::PodajPozycje()

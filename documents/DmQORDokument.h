@@ -14,14 +14,23 @@ class TDmQORDokWaluty;
 class TDmQORListaDokumentowNastepnych;
 class TDmQORListaDokumentowRozliczanych;
 class TDmQORPozycjeDok;
+class TDmQORRegulyDok;
+class TDmQORRozbicieDok;
+class TDmQORSzczegFPlatDok;
 class TKMQuery;
 class TMField;
 class TMacSetOfIntegers;
+class TQORPozycjeParagonow;
 struct TQORNaglowekNowegoDok;
 
 // Data a caller attaches to a document that has no column of its own.
 class TQORDodatkoweDaneDok
 {
+public:
+    TQORDodatkoweDaneDok();
+    ~TQORDodatkoweDaneDok();
+    // What the receipts taken onto the document still offer; made by `TDmQORDokument::PodajPozycjeParagonow`.
+    std::unique_ptr<TQORPozycjeParagonow> PozycjeParagonow;
 };
 
 // What saving a new document of its type does to goods prices and the contractor's goods lists.
@@ -236,6 +245,16 @@ public:
     TDmQORPozycjeDok* PodajPozycje();
     bool CzySaPozycje() const { return FPozycje != nullptr; }
     TQORDodatkoweDaneDok* PodajDodatkoweDane();
+    // The VAT breakdown, the payment-detail texts and the rules, made and loaded on first request.
+    TDmQORRozbicieDok* PodajRozbicieDok();
+    TDmQORSzczegFPlatDok* PodajSzczegFPlatDok();
+    TDmQORRegulyDok* PodajRegulyDok();
+    // Writes those of the three that were made, inside the save's open transaction; `nowy` when the document
+    // row was just inserted (nothing stored to delete).
+    void ZapiszRozbicieIReguly(int dokId, bool nowy);
+    void ZapiszSzczegolyPlatnosci(int dokId, bool nowy);
+    // The receipt links of the document's extra data, made empty for this document on first request.
+    TQORPozycjeParagonow* PodajPozycjeParagonow();
 
     // Number proposal of a new document, shown through the notification.
     void OdswiezProponowanyNumer();
@@ -356,6 +375,19 @@ private:
     // The stock, warehouse-price and purchase-price effects of the lines, before they are written.
     void OdswiezCenyZakupu(bool liczPozycjeRodzaju0, bool pomijajUjemne, bool aktualizujCeneEw,
                            bool centrala);
+    // A part of the document made on first request and loaded: a shop's copy by its shop ids, a saved document
+    // by its id, with `nowyTez` a new one's too (id -1).
+    template <class T> T* Czesc(TModul<T>& czesc, bool nowyTez = false)
+    {
+        if (!czesc) {
+            czesc = Utworz<T>(nullptr, Wykazy);
+            if (CzyKopiaSklepu())
+                czesc->WczytajKopieSklepu(IdSklepu, IdKopii);
+            else if (nowyTez || !CzyNowy())
+                czesc->Wczytaj(PodajId());
+        }
+        return czesc.get();
+    }
 
     std::array<TMField*, LiczbaPol> FPola{};
     const std::unique_ptr<TKMQuery> QTeksty;
@@ -373,6 +405,9 @@ private:
     TModul<TDmQORListaDokumentowNastepnych> FNastepne;
     TModul<TDmQORDokument> FDokumentSklepu;
     TModul<TDmQORPozycjeDok> FPozycje;
+    TModul<TDmQORRozbicieDok> FRozbicie;
+    TModul<TDmQORSzczegFPlatDok> FSzczegFPlat;
+    TModul<TDmQORRegulyDok> FReguly;
     bool FDokumentSklepuSzukany = false;
     bool FZaplaconoPodatekPamietany = false;
     Currency FZaplaconoPodatek;

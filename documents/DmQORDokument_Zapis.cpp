@@ -87,7 +87,7 @@ void TDmQORDokument::SprawdzPrzedZapisem(TDateTime poprzedniaData)
     bool wolno = mozeNadpisac;
     if (!wolno && CzyTypDozwolonyWOkresieZamknietym(typ))
         wolno = true;
-    if (wolno && fifo && !CzyTypDozwolonyPrzyFifoWOkresieZamknietym(typ))
+    if (wolno && fifo && !CzyTypDozwolonyPrzyRozliczeniuFifo(typ))
         wolno = false;
     if (!wolno && fifo && typ == 16 && data.Date() == Wykazy->PodajParametr(772)->GetAsDateTime().Date())
         wolno = true;

@@ -10,6 +10,7 @@
 #include "platform/qordb/QORUprawnienia.h"
 
 #include <QDate>
+#include <QStringList>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -82,9 +83,50 @@ bool RozdzielTypDokumentu(int wartosc, int& typ)
     return zaparkowany;
 }
 
+int PolaczTypDokumentu(int bufor, int wartosc)
+{
+    int typ = 999;
+    RozdzielTypDokumentu(wartosc, typ);
+    return bufor == 1 ? typ + 10000 : typ;
+}
+
+QString ListaTypowFaktur()
+{
+    QStringList typy;
+    for (int typ = 31; typ <= 40; ++typ)
+        typy << QString::number(typ);
+    return typy.join(u", "_s);
+}
+
+bool CzyTypDokumentuDoCzyszczeniaDanych(int typ)
+{
+    return (typ >= 1 && typ <= 7) || (typ >= 31 && typ <= 34) ||
+           Jest({24, 26, 27, 36, 37, 40, 44, 49, 51, 81, 82, 91, 121, 125}, typ);
+}
+
+bool CzyTypDokumentuZBlokadaEdycji(int typ)
+{
+    return !Jest({13, 14, 17, 19, 21}, typ);
+}
+
+bool CzyTypDokumentuZNarzutem(int typ)
+{
+    return Jest({5, 7, 33, 80}, typ);
+}
+
 bool CzyRodzajFaktury3Do5(int rodzaj)
 {
     return rodzaj >= 3 && rodzaj <= 5;
+}
+
+bool CzyRodzajFakturyInnyNiz3Do5(int rodzaj)
+{
+    return !CzyRodzajFaktury3Do5(rodzaj);
+}
+
+bool CzyWariantKorekty(int wartosc)
+{
+    return wartosc != 0 && wartosc != 2;
 }
 
 bool CzyTypDozwolonyWOkresieZamknietym(int typ)
@@ -92,7 +134,7 @@ bool CzyTypDozwolonyWOkresieZamknietym(int typ)
     return Jest({14, 29, 30, 65, 68, 69, 74, 89}, typ);
 }
 
-bool CzyTypDozwolonyPrzyFifoWOkresieZamknietym(int typ)
+bool CzyTypDozwolonyPrzyRozliczeniuFifo(int typ)
 {
     return Jest({14, 29, 30, 31, 32, 65, 68, 69, 74, 89, 90}, typ);
 }

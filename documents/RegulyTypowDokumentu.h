@@ -13,12 +13,25 @@ class TMacSetOfIntegers;
 // The base type of a stored TypDok: the parked marker (10000) removed, anything outside 1..999 read as 999.
 // True when the marker was set.
 bool RozdzielTypDokumentu(int wartosc, int& typ);
+// The stored value of a type value: its bare code, plus the parked marker when `bufor` is exactly 1.
+int PolaczTypDokumentu(int bufor, int wartosc);
+// The invoice types 31..40 as "31, 32, ...", for "TypDok in (...)".
+QString ListaTypowFaktur();
+// Types searched when a person's data are erased.
+bool CzyTypDokumentuDoCzyszczeniaDanych(int typ);
+// Types whose lists offer the edit lock: every value but 13, 14, 17, 19 and 21.
+bool CzyTypDokumentuZBlokadaEdycji(int typ);
+// Types whose contractor discount may turn into a mark-up.
+bool CzyTypDokumentuZNarzutem(int typ);
 // Invoice kinds 3..5 of supplier invoices (Opcja1 limited to 0..7).
 bool CzyRodzajFaktury3Do5(int rodzaj);
+bool CzyRodzajFakturyInnyNiz3Do5(int rodzaj);
+// Option 3 of an internal invoice: false only for 0 and 2, true choosing the corrective number series.
+bool CzyWariantKorekty(int wartosc);
 // Types a user may save into the closed accounting period anyway.
 bool CzyTypDozwolonyWOkresieZamknietym(int typ);
-// The same while FIFO prices are warehouse prices.
-bool CzyTypDozwolonyPrzyFifoWOkresieZamknietym(int typ);
+// The types for which the right to edit the closed period counts while FIFO prices are warehouse prices.
+bool CzyTypDozwolonyPrzyRozliczeniuFifo(int typ);
 
 // The kind of lot movement a document makes, 0..18; 0 is none.
 int PodajRodzajRuchuPartii(int typ, int opcja1, int opcja4);

@@ -6,6 +6,7 @@
 #include "config/ui/OknaKonfiguracji.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "exchange/ui/FQorImpXls.h"
+#include "documents/BuforyStanowMag.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "goods/SlownikiKonfiguracji.h"
 #include "platform/korvel/MException.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     ZarejestrujOknaKonfiguracji();
     ZarejestrujSlownikiKonfiguracjiKontrahentow();
     TFQorImpXls::Zarejestruj();
+    ZarejestrujBuforyStanowMag();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.
