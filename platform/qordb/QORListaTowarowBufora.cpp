@@ -62,7 +62,8 @@ constexpr TKolumna Kolumny[] = {
     {u"JM", rTekst, u"J.Nazwa"},
     {u"Precyzja", rLiczba, u"J.Precyzja"},
     {u"PoziomCen", rLiczba, u"T.PoziomCen"},
-    {u"StareCeny", rTekst, u"(select min(N.Tekst) from Notatki N where N.TowId = T.TowId and N.Kolejnosc = 2)"},
+    // The notes rows are read apart at every request (see Otworz).
+    {u"StareCeny", rTekst, u"null"},
     {u"UkrycNaKasie", rLiczba, u"T.UkrycNaKasie"},
     {u"PrefPLU", rLiczba, u"T.PrefPLU"},
     {u"CenaOtwarta", rLiczba, u"T.CenaOtwarta"},
@@ -76,13 +77,11 @@ constexpr TKolumna Kolumny[] = {
     {u"IleWCalosci", rKwota, u"T.IleWCalosci"},
     {u"IleWZgrzewce", rKwota, u"T.IleWZgrzewce"},
     {u"WysylacNaSklepInternetowy", rLiczba, u"T.WysylacNaSklepInternetowy"},
-    {u"NotatkaWSI", rTekst,
-     u"(select min(N.Tekst) from Notatki N where N.TowId = T.TowId and N.Kolejnosc = 138)"},
+    {u"NotatkaWSI", rTekst, u"null"},
     {u"KodCN", rTekst, u"T.KodCN"},
     {u"Akcyzowy", rLiczba, u"T.Akcyzowy"},
     {u"MinCenaSp", rKwota, u"T.MinCenaSp"},
-    {u"TowarZTurnelo", rTekst,
-     u"(select min(N.Tekst) from Notatki N where N.TowId = T.TowId and N.Kolejnosc = 143)"},
+    {u"TowarZTurnelo", rTekst, u"null"},
     {u"ArtId", rLiczba, u"T.ArtId"},
     {u"ArtNazwa", rTekst, u"A.ArtNazwa"},
     {u"CKU", rTekst, u"T.CKU"},
@@ -314,10 +313,14 @@ struct TQORListaTowarowBufora::TDane {
     // One vector per kept column: numbers (Pusta for null; amounts as Currency's raw value), texts, dates.
     std::vector<std::vector<qint64>> Liczby;
     std::vector<std::vector<QString>> Teksty;
-    std::vector<std::vector<QDateTime>> Daty;
+    // Dates as the engine gave them: turned into date-times only for the rows a request keeps, as the
+    // turning reads the time zone each time.
+    std::vector<std::vector<QVariant>> Daty;
     QHash<int, int> Pozycje; // TowId -> row
     int Ile = 0;
     std::array<int, 5> Parametry{-1, -1, -1, -1, -1};
+    // Rows whose notes columns the last request filled.
+    std::vector<int> WierszeNotatek;
     std::optional<std::vector<int>> Magazyny;
 
     TDane()
@@ -331,6 +334,26 @@ struct TQORListaTowarowBufora::TDane {
     {
         const qint64 v = Liczby[kolumna][wiersz];
         return v == lb::Pusta ? pusta : int(v);
+    }
+    QDateTime Data(int kolumna, int wiersz) const
+    {
+        const QVariant& v = Daty[kolumna][wiersz];
+        return TMField::CzyNull(v) ? QDateTime() : TMField::NaDateTime(v).ToQDateTime();
+    }
+    // Room for this many rows in every column at once: growing 60 columns row by row moves them often.
+    void Rezerwuj(size_t ile)
+    {
+        for (int k = 0; k < lb::IleKolumn; ++k)
+            switch (lb::Kolumny[k].Rodzaj) {
+            case lb::rTekst:
+                Teksty[k].reserve(ile);
+                break;
+            case lb::rData:
+                Daty[k].reserve(ile);
+                break;
+            default:
+                Liczby[k].reserve(ile);
+            }
     }
     int DodajWiersz()
     {
@@ -357,7 +380,7 @@ struct TQORListaTowarowBufora::TDane {
                 Teksty[k][wiersz] = pusta ? QString() : TMField::NaTekst(v);
                 break;
             case lb::rData:
-                Daty[k][wiersz] = pusta ? QDateTime() : TMField::NaDateTime(v).ToQDateTime();
+                Daty[k][wiersz] = pusta ? QVariant() : v;
                 break;
             case lb::rKwota:
                 Liczby[k][wiersz] = pusta ? lb::Pusta : TMField::NaKwote(v).Raw();
@@ -374,10 +397,8 @@ struct TQORListaTowarowBufora::TDane {
             const QString& t = Teksty[kolumna][wiersz];
             return t.isNull() ? QVariant() : QVariant(t);
         }
-        case lb::rData: {
-            const QDateTime& d = Daty[kolumna][wiersz];
-            return d.isValid() ? QVariant(d) : QVariant();
-        }
+        case lb::rData:
+            return TMField::DoTypu(Daty[kolumna][wiersz], ftDateTime);
         case lb::rKwota: {
             const qint64 v = Liczby[kolumna][wiersz];
             return v == lb::Pusta ? QVariant() : QVariant::fromValue(Currency::FromRaw(v));
@@ -519,7 +540,11 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         const TDateTime czas = FBaza->PobierzCzasSerwera();
         QVariantMap parametry;
         QString sql = lb::Zapytanie();
-        if (d.Wczytany) {
+        if (!d.Wczytany) {
+            QVariantList ile;
+            if (polaczenie.Otworz(QStringLiteral("select count(*) from Towar"))->Nastepny(ile))
+                d.Rezerwuj(size_t(TMField::NaCalkowita(ile[0])) + 1024);
+        } else {
             sql += QStringLiteral("\r\nwhere T.Zmiana >= :Od");
             parametry.insert(QStringLiteral("Od"), (d.CzasWczytania - 1.0 / 86400.0).ToQDateTime());
         }
@@ -538,6 +563,29 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         }
         d.Wczytany = true;
         d.CzasWczytania = czas;
+    }
+
+    // Notes rows change without a stamp on their goods: read at every request, in one statement.
+    {
+        const int kStareCeny = lb::Kolumna(u"StareCeny");
+        for (int i : d.WierszeNotatek)
+            for (int k : {kStareCeny, lb::kNotatkaWSI, lb::kTurnelo})
+                d.Teksty[k][i] = QString();
+        d.WierszeNotatek.clear();
+        const auto kursor = polaczenie.Otworz(QStringLiteral(
+            "select TowId, Kolejnosc, Tekst from Notatki where Kolejnosc in (2, 138, 143) order by TowId, Kolejnosc"));
+        QVariantList wiersz;
+        while (kursor->Nastepny(wiersz)) {
+            const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
+            if (it == d.Pozycje.constEnd())
+                continue;
+            const int kolejnosc = int(TMField::NaCalkowita(wiersz[1]));
+            const int k = kolejnosc == 2 ? kStareCeny : kolejnosc == 138 ? lb::kNotatkaWSI : lb::kTurnelo;
+            QString& tekst = d.Teksty[k][it.value()];
+            // Lines of one text follow each other.
+            tekst = tekst.isNull() ? TMField::NaTekst(wiersz[2]) : tekst + TMField::NaTekst(wiersz[2]);
+            d.WierszeNotatek.push_back(it.value());
+        }
     }
 
     // Filters that need only the kept columns.
@@ -599,7 +647,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         if (w.FiltrAplikacjiMagazynowej >= 0 &&
             (d.Teksty[lb::kTurnelo][i] == u"1") != (w.FiltrAplikacjiMagazynowej == 1))
             continue;
-        if (w.TylkoNowosci && !lb::CzyNowosc(d.Daty[lb::kNowoscOd][i], d.Calkowita(lb::kNowoscPrzez, i, 0), teraz))
+        if (w.TylkoNowosci && !lb::CzyNowosc(d.Data(lb::kNowoscOd, i), d.Calkowita(lb::kNowoscPrzez, i, 0), teraz))
             continue;
         if (w.TylkoWysylaneDoSklepu && d.Calkowita(lb::kWysylac, i, 0) == 0)
             continue;
@@ -684,7 +732,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             return it == wartosci.constEnd() ? QVariant() : QVariant(qlonglong(it.value()));
         }
         case lb::zCzyNowosc:
-            return qlonglong(lb::CzyNowosc(d.Daty[lb::kNowoscOd][i], d.Calkowita(lb::kNowoscPrzez, i, 0), teraz));
+            return qlonglong(lb::CzyNowosc(d.Data(lb::kNowoscOd, i), d.Calkowita(lb::kNowoscPrzez, i, 0), teraz));
         case lb::zAktywnyWSI: {
             const QString& t = d.Teksty[lb::kNotatkaWSI][i];
             return t.isNull() ? QVariant() : QVariant(qlonglong(t == u"1"));
@@ -759,7 +807,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             } else if (lb::Kolumny[kolumna].Rodzaj == lb::rTekst) {
                 klucz = d.Teksty[kolumna][i];
             } else if (lb::Kolumny[kolumna].Rodzaj == lb::rData) {
-                const QDateTime& data = d.Daty[kolumna][i];
+                const QDateTime data = d.Data(kolumna, i);
                 if (data.isValid())
                     klucz = double(data.toMSecsSinceEpoch());
             } else if (const qint64 v = d.Liczba(kolumna, i); v != lb::Pusta) {
