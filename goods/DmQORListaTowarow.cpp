@@ -13,6 +13,10 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/xTools.h"
+#include "framework/OknoWykazu.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -214,6 +218,17 @@ double PierwszaLiczba(const QString& tekst)
     return kwota ? kwota->ToDouble() : 0.0;
 }
 
+struct TMenu {
+    TDmQORListaTowarow::TPokazMenu Pokaz;
+    std::array<TDmQORListaTowarow::TOperacja, agLiczbaAkcji> Operacje;
+    bool DrukEtykiet = false;
+};
+TMenu& Menu()
+{
+    static TMenu menu;
+    return menu;
+}
+
 } // namespace DmQORListaTowarow_detail
 
 namespace towary = DmQORListaTowarow_detail;
@@ -246,6 +261,13 @@ TDmQORListaTowarow::TDmQORListaTowarow(QObject* owner, bool bezBuforowania, TDmQ
         GrupyTypowDostepne.Add(g);
     }
     DataKontraktow = TDateTime::Today();
+    for (int a = 0; a < agLiczbaAkcji; ++a) {
+        const TOpisAkcjiGrupowej& opis = OpisAkcjiGrupowej(a);
+        const QString podpis = QString::fromUtf16(opis.Podpis);
+        PodpisyAkcji.push_back(opis.IdPodpisu ? TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s,
+                                                                     QString::fromUtf16(opis.IdPodpisu), podpis)
+                                              : podpis);
+    }
     FGrupa = Utworz<TDmQORGrupa>(nullptr, wykazy);
     CzytajUstawienia();
 }
@@ -764,4 +786,76 @@ void TDmQORListaTowarow::UsunElement(int id)
 void TDmQORListaTowarow::PrzywrocElement(int id)
 {
     PrzywrocTowar(Wykazy, id);
+}
+
+void TDmQORListaTowarow::UstawPokazMenu(TPokazMenu pokaz)
+{
+    towary::Menu().Pokaz = std::move(pokaz);
+}
+
+void TDmQORListaTowarow::UstawOperacje(int akcja, TOperacja operacja)
+{
+    if (akcja >= 0 && akcja < agLiczbaAkcji)
+        towary::Menu().Operacje[size_t(akcja)] = std::move(operacja);
+}
+
+void TDmQORListaTowarow::UstawDrukEtykiet(bool jest)
+{
+    towary::Menu().DrukEtykiet = jest;
+}
+
+bool TDmQORListaTowarow::CzyDrukEtykiet() const
+{
+    return towary::Menu().DrukEtykiet;
+}
+
+bool TDmQORListaTowarow::CzyWolnoDodawacTowary()
+{
+    return PodajBazeDanych()->GetUprawnienia().Contains(12) &&
+           !PodajSpecjalneBlokadyWSklepie().contains(u"NWTW"_s, Qt::CaseInsensitive);
+}
+
+bool TDmQORListaTowarow::AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone)
+{
+    const int tryb = okno != nullptr ? okno->PodajTrybOkna() : -1;
+    const bool zaznaczanie = tryb == TrybZaznaczania || tryb == TrybZaznaczaniaZablokowany;
+    if (zaznaczanie && TrybOkna == 2)
+        return false;
+    if (!zaznaczanie || TrybOkna != 1)
+        return TDmQORListaElementow::AkceptacjaWyboru(okno, zaznaczone);
+    OknoAkcjiGrupowej = okno;
+    ZaznaczoneTowary.Clear();
+    PierwszyZaznaczony = -1;
+    if (zaznaczone != nullptr)
+        zaznaczone->ExtractSetOfY(-1, ZaznaczoneTowary);
+    if (ZaznaczoneTowary.GetCount() == 0) {
+        TxTools::MsgBox(TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s, u"TxToolsMsgBox"_s, u"Nic nie zaznaczono"_s),
+                        TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s, u"TxToolsMsgBox_00001"_s, u"Operacje grupowe"_s),
+                        64);
+        return false;
+    }
+    // In list order: the first loaded row whose goods is marked. The current row is kept.
+    const int pozycja = PodajPozycje();
+    for (int i = 0; i < PodajIlosc() && PierwszyZaznaczony < 0; ++i) {
+        UstawPozycje(i);
+        if (ZaznaczoneTowary.Contains(PodajId()))
+            PierwszyZaznaczony = PodajId();
+    }
+    if (pozycja >= 0 && pozycja < PodajIlosc())
+        UstawPozycje(pozycja);
+    const std::vector<TStanAkcjiGrupowej> stany = PodajStanyAkcjiGrupowych(*this);
+    if (towary::Menu().Pokaz && okno != nullptr)
+        towary::Menu().Pokaz(*this, *okno, stany);
+    return false;
+}
+
+void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
+{
+    if (akcja < 0 || akcja >= agLiczbaAkcji)
+        return;
+    const TStanAkcjiGrupowej stan = PodajStanyAkcjiGrupowych(*this)[size_t(akcja)];
+    if (!stan.Widoczna || !stan.Dostepna)
+        return;
+    if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
+        operacja(*this);
 }

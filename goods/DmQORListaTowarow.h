@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DmQORListaElementow.h"
+#include "goods/AkcjeGrupoweTowarow.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TDmQORGrupa;
 class TDmQORParametr;
@@ -210,6 +212,27 @@ public:
     void QueryFieldsAkcyzowyGetText(TMField& pole, QString& tekst, bool wyswietlanie);
     void QueryFieldsPodlegaMPPGetText(TMField& pole, QString& tekst, bool wyswietlanie);
     void QueryFieldsTowarZTurneloGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+
+    // Group-operation menu. The captions of the items, translated at construction.
+    std::vector<QString> PodpisyAkcji;
+    // Remembers the window and the marked goods, and pops the menu up at the window's OK button; false keeps
+    // the window open.
+    bool AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone) override;
+    // An item chosen: its rule is tested again, as a disabled item may still fire; an item whose rule fails
+    // or that has no operation ends without a message.
+    void AkcjaGrupowaClick(int akcja);
+    // Right 12 and no "NWTW" marker among the shop's special locks.
+    bool CzyWolnoDodawacTowary();
+    bool CzyDrukEtykiet() const;
+    // The window library pops the menu up with the items' states; tests register a fake.
+    using TPokazMenu = std::function<void(TDmQORListaTowarow& lista, TOknoWykazu& okno,
+                                          const std::vector<TStanAkcjiGrupowej>& stany)>;
+    static void UstawPokazMenu(TPokazMenu pokaz);
+    // The operation behind an item, registered by the area that holds it.
+    using TOperacja = std::function<void(TDmQORListaTowarow& lista)>;
+    static void UstawOperacje(int akcja, TOperacja operacja);
+    // Whether a label printing module is present (the labels area registers itself).
+    static void UstawDrukEtykiet(bool jest);
 
     // The shop's special locks come from head office's commands, which the configuration area reads; none
     // registered reads an empty text.
