@@ -1,6 +1,7 @@
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ZbioryTowarow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -63,6 +64,17 @@ protected:
     {
         Baza().ExecSQL(u"insert into Zmiana (Czas, Akcja, Tabela, Tekst, TabId) values (:C, :A, 9, :T, :Id)"_s,
                        {{u"C"_s, czas.ToQDateTime()}, {u"A"_s, akcja}, {u"T"_s, tekst}, {u"Id"_s, towId}});
+    }
+
+    // The configuration of shop 3 of a chain of 5.
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Sklep()
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        UstawKonfiguracje(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+        auto sklep = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        sklep->WczytajWszystkieGrupy();
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+        return sklep;
     }
 
     static QStringList Kolumna(TDmQORListaTowarow& lista, const QString& kolumna)
@@ -331,11 +343,7 @@ TEST_P(ListaTowarowTest, ColumnTextsFollowTheirRules)
 
 TEST_P(ListaTowarowTest, AFailedReadOfTheShopsLocksIsNeverTakenForNoLocks)
 {
-    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
-    UstawKonfiguracje(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
-    auto sklep = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-    sklep->WczytajWszystkieGrupy();
-    Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    auto sklep = Sklep();
     int proby = 0;
     TDmQORListaTowarow::UstawCzytnikBlokad([&](TDmQORWDWykazy&) -> QString {
         if (++proby <= 2)
@@ -352,6 +360,63 @@ TEST_P(ListaTowarowTest, AFailedReadOfTheShopsLocksIsNeverTakenForNoLocks)
     EXPECT_EQ(Lista()->PodajSpecjalneBlokadyWSklepie(), u""_s);
     EXPECT_EQ(proby, 3);
     TDmQORListaTowarow::UstawCzytnikBlokad({});
+}
+
+TEST_P(ListaTowarowTest, GoodsIdSetsOfAShopAndOutsideAChain)
+{
+    const int wlasny = DodajTowar(u"1"_s, {{u"CKU"_s, u"  "_s}, {u"BlokDostawcow"_s, 1}, {u"BlokCenSp"_s, 1}});
+    const int wolny = DodajTowar(u"2"_s, {{u"CKU"_s, u"C2"_s}, {u"BlokDostawcow"_s, 0}, {u"BlokZmian"_s, 1}});
+    const int zablokowany = DodajTowar(u"3"_s, {{u"CKU"_s, u"C3"_s}, {u"BlokDostawcow"_s, 1}, {u"BlokCenSp"_s, 1}});
+    auto idy = [](const TMacSetOfIntegers& z) { return std::vector<int>(z.Values()); };
+    TMacSetOfIntegers t;
+    EXPECT_EQ(PobierzTowaryZCKU(&Wykazy(), t), 0);
+    EXPECT_EQ(PobierzTowaryBezBlokadyDostawcow(&Wykazy(), t), 3);
+    EXPECT_EQ(PobierzTowaryZBlokadaCenSprzedazy(&Wykazy(), t), 0);
+
+    auto sklep = Sklep();
+    EXPECT_EQ(PobierzTowaryZCKU(sklep.get(), t), 3); // spaces are not empty to the statement
+    PobierzTowaryBezBlokadyDostawcow(sklep.get(), t);
+    EXPECT_EQ(idy(t), (std::vector<int>{wlasny, wolny}));
+    PobierzTowaryBezBlokadyZmian(sklep.get(), t);
+    EXPECT_EQ(idy(t), (std::vector<int>{wlasny, zablokowany}));
+    PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t);
+    EXPECT_EQ(idy(t), (std::vector<int>{wlasny, zablokowany}));
+    TMacSetOfIntegers kandydaci;
+    EXPECT_EQ(PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t, &kandydaci), 0);
+    kandydaci.Add(zablokowany);
+    PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t, &kandydaci);
+    EXPECT_EQ(idy(t), std::vector<int>{zablokowany});
+    // Past 255 candidates the statement reads without a list and keeps the candidates.
+    for (int i = 1000; i < 1300; ++i)
+        kandydaci.Add(i);
+    PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t, &kandydaci);
+    EXPECT_EQ(idy(t), std::vector<int>{zablokowany});
+}
+
+TEST_P(ListaTowarowTest, PriceLevelOfManyGoodsIsSetInBatchesWithAChangeRowEach)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, PoziomCen) "
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 256) "
+                   "select 'T' || i, 1 from n"_s);
+    TMacSetOfIntegers towary;
+    PobierzWszystkieTowary(&Wykazy(), towary);
+    ASSERT_EQ(towary.GetCount(), 256);
+    UstawPoziomCen(&Wykazy(), true, towary);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen = 0 and ZmianaIstotna is not null"_s), 256);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 218 and Tabela = 9"_s), 256);
+    TMacSetOfIntegers jeden;
+    jeden.Add(towary.GetValues(255));
+    UstawPoziomCen(&Wykazy(), false, jeden);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen = 1"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 219"_s), 1);
+}
+
+TEST(TekstLiczbyMagazynow, PolishPluralOfTheWarehouses)
+{
+    for (int ile : {2, 3, 4, 22, 23, 24, 102})
+        EXPECT_EQ(TekstLiczbyMagazynow(ile), u"Teraz są wybrane %1 magazyny."_s.arg(ile)) << ile;
+    for (int ile : {5, 11, 12, 13, 14, 21, 25, 31, 100, 111, 112, 114})
+        EXPECT_EQ(TekstLiczbyMagazynow(ile), u"Teraz jest wybranych %1 magazynów."_s.arg(ile)) << ile;
 }
 
 } // namespace
