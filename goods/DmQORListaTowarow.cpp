@@ -856,6 +856,10 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
     const TStanAkcjiGrupowej stan = PodajStanyAkcjiGrupowych(*this)[size_t(akcja)];
     if (!stan.Widoczna || !stan.Dostepna)
         return;
+    if (akcja == agAktualizacjaDoZamknietejZmianyFiskalnej) {
+        PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+        return;
+    }
     if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
         operacja(*this);
 }

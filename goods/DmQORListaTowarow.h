@@ -17,6 +17,7 @@
 class TDmQORGrupa;
 class TDmQORParametr;
 class TDmQORWDWykazy;
+class TQORBazaDanych;
 class TMField;
 class TPostep;
 
@@ -233,6 +234,30 @@ public:
     static void UstawOperacje(int akcja, TOperacja operacja);
     // Whether a label printing module is present (the labels area registers itself).
     static void UstawDrukEtykiet(bool jest);
+
+    // The shared loop of the group operations that set one field of the marked goods: the analysis fills
+    // the goods that need the change, in the order of writing; then batches of at most 255 goods are
+    // written, each in a transaction of its own with a change row per goods and, at a head office or under
+    // remote price management, the shops' stamps. The batch step gets the batch's id list and must stamp
+    // the goods' Zmiana and ZmianaIstotna. A stop asked between batches ends with the silent stop; batches
+    // written stay.
+    using TAnaliza = std::function<void(TMacSetOfIntegers& potrzebne, TPostep& postep)>;
+    using TPartia = std::function<void(const QString& listaIdow)>;
+    // With `akcja` 0 neither change rows nor shop stamps are written.
+    void ZmienTowaryPartiami(TPostep& postep, const QString& tytul, int akcja, const TAnaliza& analiza,
+                             const TPartia& partia);
+    // The last steps every group operation shares: the service password (a refused or failed verification
+    // stops before any change), the run with progress, the result box and the list's refresh after a run.
+    // True when the run finished.
+    bool WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja);
+    using TWeryfikacjaHasla = std::function<bool(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
+    static void UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja);
+    // Marks the marked goods held by tills for the till export with a closed fiscal shift.
+    void PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+    void WykonajAktualizacjeDoZamknietejZmianyFiskalnej(TPostep& postep);
+
+    // Pause after the analysis and after each batch, so the window keeps up; tests shorten it.
+    int PauzaPartiiMs = 100;
 
     // The shop's special locks come from head office's commands, which the configuration area reads; none
     // registered reads an empty text.

@@ -1,4 +1,6 @@
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/ZbioryTowarow.h"
@@ -7,6 +9,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
@@ -409,6 +412,79 @@ TEST_P(ListaTowarowTest, PriceLevelOfManyGoodsIsSetInBatchesWithAChangeRowEach)
     UstawPoziomCen(&Wykazy(), false, jeden);
     EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen = 1"_s), 1);
     EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 219"_s), 1);
+}
+
+// A progress window that keeps its lines and stops when told to before a given question.
+struct ZapisPostepu : TPostep {
+    QStringList Linie3;
+    QString Linia1, Linia2;
+    int Pytania = 0;
+    int PrzerwijPrzy = -1;
+    void UstawTekst1(const QString& t) override { Linia1 = t; }
+    void UstawTekst2(const QString& t) override { Linia2 = t; }
+    void UstawTekst3(const QString& t) override
+    {
+        if (!t.isEmpty())
+            Linie3 << t;
+    }
+    void UstawProcent(int) override {}
+    bool CzyPrzerwac() override { return ++Pytania == PrzerwijPrzy; }
+    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+};
+
+TEST_P(ListaTowarowTest, ClosedShiftUpdateMarksTillGoodsInBatchesAndKeepsThoseWrittenOnAStop)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, ZmianaIstotna) "
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 600) "
+                   "select 'T' || i, null from n"_s);
+    // Two tills hold goods 1 to 550; goods 551 to 600 are on no till.
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) select 1, TowId from Towar where TowId <= 550"_s);
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) select 2, TowId from Towar where TowId <= 550"_s);
+    auto lista = Lista();
+    lista->PauzaPartiiMs = 0;
+    for (int i = 1; i <= 600; ++i)
+        lista->ZaznaczoneTowary.Add(i);
+
+    // Questions: after the analysis (1), before batches 1 (2), 2 (3) and 3 (4).
+    ZapisPostepu postep;
+    postep.PrzerwijPrzy = 4;
+    EXPECT_THROW(lista->WykonajAktualizacjeDoZamknietejZmianyFiskalnej(postep), EQORPrzerwanie);
+    EXPECT_EQ(postep.Linia2, u"Zmiana potrzebna dla 550 z zaznaczonych 600"_s);
+    EXPECT_EQ(postep.Linie3, (QStringList{u"Gotowe dla: 255 z 550"_s, u"Gotowe dla: 510 z 550"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 2 * 510);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zmiana is not null"_s), 510);
+
+    ZapisPostepu doKonca;
+    lista->WykonajAktualizacjeDoZamknietejZmianyFiskalnej(doKonca);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 2 * 550);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zmiana is not null"_s), 550);
+    // Nothing that shops would receive: no essential change, no change rows.
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where ZmianaIstotna is not null"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Tabela = 9"_s), 0);
+}
+
+TEST_P(ListaTowarowTest, TheServicePasswordStopsAGroupOperationBeforeAnyChange)
+{
+    DodajTowar(u"A"_s);
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) values (1, 1)"_s);
+    auto lista = Lista();
+    lista->ZaznaczoneTowary.Add(1);
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString&, const QString& k, int f) {
+        komunikaty << k + u'|' + QString::number(f);
+        return 6;
+    });
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int rodzaj, bool) { return rodzaj != 3; });
+    EXPECT_THROW(lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick(), EQORPrzerwanie);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
+    EXPECT_EQ(komunikaty, QStringList{u"Aktualizacja do zamkniętej zmiany fiskalnej|36"_s});
+
+    TDmQORListaTowarow::UstawWeryfikacjeHasla({});
+    lista->PauzaPartiiMs = 0;
+    lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 1);
+    EXPECT_EQ(komunikaty.last(), u"Aktualizacja do zamkniętej zmiany fiskalnej|64"_s);
+    TxTools::UstawObslugeMsgBox({});
 }
 
 TEST(TekstLiczbyMagazynow, PolishPluralOfTheWarehouses)
