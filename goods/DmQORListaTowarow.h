@@ -297,3 +297,7 @@ private:
     TMField* FCenaHurt = nullptr;
     TMField* FCenaNoc = nullptr;
 };
+
+// The unit column of goods and article lists: the precision step ("0.100 ", "0.010 ", "0.001 ", else
+// "1.000 ") and the unit's name.
+QString TekstJednostkiZPrecyzja(int precyzja, const QString& jednostka);

@@ -171,24 +171,16 @@ void TDmQORListaTowarow::QueryFieldsIloscGetText(TMField& pole, QString& tekst, 
         tekst = FormatujIlosc(3, true, PobierzIloscZPola(pole, true));
 }
 
+QString TekstJednostkiZPrecyzja(int precyzja, const QString& jednostka)
+{
+    static const QString Kroki[] = {u"1.000 "_s, u"0.100 "_s, u"0.010 "_s, u"0.001 "_s};
+    return Kroki[precyzja >= 1 && precyzja <= 3 ? precyzja : 0] + jednostka;
+}
+
 void TDmQORListaTowarow::QueryFieldsJMGetText(TMField& pole, QString& tekst, bool)
 {
-    if (pole.GetIsNull())
-        return;
-    switch (FPrecyzja != nullptr ? FPrecyzja->GetAsInteger() : 0) {
-    case 1:
-        tekst = u"0.100 "_s;
-        break;
-    case 2:
-        tekst = u"0.010 "_s;
-        break;
-    case 3:
-        tekst = u"0.001 "_s;
-        break;
-    default:
-        tekst = u"1.000 "_s;
-    }
-    tekst += pole.GetAsString();
+    if (!pole.GetIsNull())
+        tekst = TekstJednostkiZPrecyzja(FPrecyzja != nullptr ? FPrecyzja->GetAsInteger() : 0, pole.GetAsString());
 }
 
 void TDmQORListaTowarow::QueryFieldsZmianaGetText(TMField& pole, QString& tekst, bool)

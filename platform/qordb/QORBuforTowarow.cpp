@@ -7,6 +7,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORKursorWierszy.h"
 #include "platform/qordb/QORListaTowarowBufora.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
@@ -66,28 +67,7 @@ void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
 
 const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, KatId, Aktywny from Towar");
 
-// Rows already in memory, handed out once.
-class TKursorWierszy : public TMSqlKursor
-{
-public:
-    QStringList Nazwy;
-    std::vector<TMFieldType> Typy;
-    std::vector<QVariantList> Wiersze;
-
-    int GetLiczbaKolumn() const override { return int(Nazwy.size()); }
-    QString GetNazwaKolumny(int kolumna) const override { return Nazwy[kolumna]; }
-    TMFieldType GetTypKolumny(int kolumna) const override { return Typy[kolumna]; }
-    bool Nastepny(QVariantList& wiersz) override
-    {
-        if (FNastepny >= Wiersze.size())
-            return false;
-        wiersz = std::move(Wiersze[FNastepny++]);
-        return true;
-    }
-
-private:
-    size_t FNastepny = 0;
-};
+using TKursorWierszy = TQORKursorWierszy;
 
 struct TKolumnaTowaru {
     const char16_t* Nazwa;

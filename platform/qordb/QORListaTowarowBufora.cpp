@@ -7,6 +7,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORKursorWierszy.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
@@ -416,28 +417,7 @@ struct TQORListaTowarowBufora::TDane {
 namespace QORListaTowarowBufora_detail
 {
 
-// Rows already in memory, handed out once.
-class TKursor : public TMSqlKursor
-{
-public:
-    QStringList Nazwy;
-    std::vector<TMFieldType> Typy;
-    std::vector<QVariantList> Wiersze;
-
-    int GetLiczbaKolumn() const override { return int(Nazwy.size()); }
-    QString GetNazwaKolumny(int kolumna) const override { return Nazwy[kolumna]; }
-    TMFieldType GetTypKolumny(int kolumna) const override { return Typy[kolumna]; }
-    bool Nastepny(QVariantList& wiersz) override
-    {
-        if (FNastepny >= Wiersze.size())
-            return false;
-        wiersz = std::move(Wiersze[FNastepny++]);
-        return true;
-    }
-
-private:
-    size_t FNastepny = 0;
-};
+using TKursor = TQORKursorWierszy;
 
 const int kTowId = Kolumna(u"TowId");
 const int kAsId = Kolumna(u"AsId");
