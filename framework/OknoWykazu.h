@@ -23,4 +23,6 @@ public:
     virtual void UstawBlokady(const TMacSetOfCoords& zablokowane, const TMacSetOfCoords& zaznaczone) = 0;
     virtual void ZastosujBlokady() = 0;
     virtual bool CzyMoznaZaznaczac() = 0;
+    // The list mode the window was opened in; -1 when it does not say.
+    virtual int PodajTrybOkna() const { return -1; }
 };

@@ -6,6 +6,7 @@
 #include "framework/QORMarza.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORArtykul.h"
+#include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -299,20 +300,7 @@ void TDmQORListaArtykulow::QueryFieldsJMGetText(TMField& pole, QString& tekst, b
         return;
     }
     const TMField* precyzja = FPrecyzja != nullptr ? FPrecyzja : Query->FindField(u"Precyzja"_s);
-    switch (precyzja != nullptr ? precyzja->GetAsInteger() : 0) {
-    case 1:
-        tekst = u"0.100 "_s;
-        break;
-    case 2:
-        tekst = u"0.010 "_s;
-        break;
-    case 3:
-        tekst = u"0.001 "_s;
-        break;
-    default:
-        tekst = u"1.000 "_s;
-    }
-    tekst += pole.GetAsString();
+    tekst = TekstJednostkiZPrecyzja(precyzja != nullptr ? precyzja->GetAsInteger() : 0, pole.GetAsString());
 }
 
 void TDmQORListaArtykulow::QueryFieldsIloscGetText(TMField& pole, QString& tekst, bool)

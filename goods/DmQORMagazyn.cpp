@@ -30,7 +30,7 @@ std::pair<bool, QString> WierszCenSp(TQORBazaDanych& baza, int magId)
 }
 
 // True when the statement gives a row whose first column is not null.
-bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
+bool JestWierszMagazynu(TQORBazaDanych& baza, const QString& sql, int id)
 {
     TKMQuery q;
     baza.PowiazQuery(q);
@@ -229,11 +229,11 @@ void UsunMagazyn(TQORBazaDanych& baza, int magId)
         {u"select MagId as MinMagId from Sklep where MagId IS NOT NULL AND MagId = :Id limit 1", 2993},
     };
     for (const TOdmowa& odmowa : odmowy)
-        if (JestWiersz(baza, QString::fromUtf16(odmowa.Sql), magId))
+        if (JestWierszMagazynu(baza, QString::fromUtf16(odmowa.Sql), magId))
             throw EQORWDError(odmowa.Kod);
 
     const bool saNumery =
-        JestWiersz(baza, u"select TypNumeru from NumMag where MagId = :Id limit 1"_s, magId);
+        JestWierszMagazynu(baza, u"select TypNumeru from NumMag where MagId = :Id limit 1"_s, magId);
     const bool jestUstawienie = WierszCenSp(baza, magId).first;
     const QVariantMap id{{u"Id"_s, magId}};
     baza.ExecSQL(u"delete from Istw where MagId = :Id"_s, id);

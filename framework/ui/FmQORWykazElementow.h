@@ -52,6 +52,7 @@ public:
     TDmQORListaElementow* PodajListe() const { return FLista; }
     TDmQORWDWykazy* PodajWykazy() const;
     int PodajTryb() const { return FTryb; }
+    int PodajTrybOkna() const override { return FTryb; }
     bool CzyTrybZaznaczania() const { return FTryb == 5 || FTryb == 6; }
 
     // The busy lock: counted, with an owner id (0 for the window's own work in the main thread).

@@ -7,6 +7,8 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORKursorWierszy.h"
+#include "platform/qordb/QORListaTowarowBufora.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
 
@@ -65,28 +67,7 @@ void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
 
 const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, KatId, Aktywny from Towar");
 
-// Rows already in memory, handed out once.
-class TKursorWierszy : public TMSqlKursor
-{
-public:
-    QStringList Nazwy;
-    std::vector<TMFieldType> Typy;
-    std::vector<QVariantList> Wiersze;
-
-    int GetLiczbaKolumn() const override { return int(Nazwy.size()); }
-    QString GetNazwaKolumny(int kolumna) const override { return Nazwy[kolumna]; }
-    TMFieldType GetTypKolumny(int kolumna) const override { return Typy[kolumna]; }
-    bool Nastepny(QVariantList& wiersz) override
-    {
-        if (FNastepny >= Wiersze.size())
-            return false;
-        wiersz = std::move(Wiersze[FNastepny++]);
-        return true;
-    }
-
-private:
-    size_t FNastepny = 0;
-};
+using TKursorWierszy = TQORKursorWierszy;
 
 struct TKolumnaTowaru {
     const char16_t* Nazwa;
@@ -183,8 +164,23 @@ void SortujArtykuly(TKursorWierszy& k, int kod, bool rosnaco)
 } // namespace QORBuforTowarow_detail
 
 TQORBuforTowarow::TQORBuforTowarow(QObject* /*owner*/, TQORBazaDanych* baza)
-    : FDane(std::make_unique<TDane>()), FBaza(baza)
+    : FDane(std::make_unique<TDane>()), FBaza(baza), FLista(std::make_unique<TQORListaTowarowBufora>(baza))
 {
+}
+
+int TQORBuforTowarow::WartosciKtoregoParametru(int kolumna) const
+{
+    return FLista->WartosciKtoregoParametru(kolumna);
+}
+
+void TQORBuforTowarow::ZmienWartosciKtoregoParametru(int kolumna, int parId)
+{
+    FLista->ZmienWartosciKtoregoParametru(kolumna, parId);
+}
+
+void TQORBuforTowarow::UstawMagazynyStanow(const TMacSetOfIntegers* magazyny)
+{
+    FLista->UstawMagazynyStanow(magazyny);
 }
 
 TQORBuforTowarow::~TQORBuforTowarow() = default;
@@ -390,9 +386,8 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
 {
     namespace d = QORBuforTowarow_detail;
     warunki.PozycjaOdnalezionego = -1;
-    // The goods rows of the goods list come with that list; only the article mode is answered here.
     if (!warunki.WierszNaArtykul)
-        throw EMException(QStringLiteral("Bufor towarów nie zna tego trybu listy"));
+        return FLista->Otworz(warunki);
     QStringList kolumnyTowaru;
     {
         QMutexLocker blokada(&FDane->Blokada);
@@ -496,7 +491,9 @@ bool TQORBuforTowarow::WyliczDostepnePolaFiltrowaniaKontekstowego(bool artykuly,
         {u"Asortyment", u"Asortyment", 0, false},  {u"Kategoria", u"Kategoria", 0, false},
         {u"ArtId", u"Id artykułu", 1, false},
     };
-    if (!artykuly || indeks < 0 || indeks >= int(std::size(PolaArtykulow)))
+    if (!artykuly)
+        return TQORListaTowarowBufora::PoleFiltrowania(indeks, nazwa, opis, typ, wybrane);
+    if (indeks < 0 || indeks >= int(std::size(PolaArtykulow)))
         return false;
     const TPoleFiltru& p = PolaArtykulow[indeks];
     nazwa = QString::fromUtf16(p.Nazwa);

@@ -11,7 +11,9 @@
 #include <vector>
 
 class QObject;
+class TMacSetOfIntegers;
 class TQORBazaDanych;
+class TQORListaTowarowBufora;
 struct TQORWarunkiListyTowarow;
 
 // The goods of the database held in memory for the lookups of a run: loaded whole once, then refreshed with
@@ -78,6 +80,12 @@ public:
     std::unique_ptr<TMSqlKursor> OtworzListe(TQORWarunkiListyTowarow& warunki);
     // The fields a list may offer to its context filter, one per index from 0; false past the last. Type 0
     // is a text field, 1 a number.
+    // The goods list's parameter columns WartParam1..5 (0..4): the parameter whose values each shows, -1 none.
+    int WartosciKtoregoParametru(int kolumna) const;
+    void ZmienWartosciKtoregoParametru(int kolumna, int parId);
+    // The warehouses whose stock the goods list sums; none for all.
+    void UstawMagazynyStanow(const TMacSetOfIntegers* magazyny);
+
     static bool WyliczDostepnePolaFiltrowaniaKontekstowego(bool artykuly, int indeks, QString& nazwa,
                                                            QString& opis, int& typ, bool& wybrane);
 
@@ -85,4 +93,5 @@ private:
     struct TDane;
     std::unique_ptr<TDane> FDane;
     TQORBazaDanych* FBaza;
+    std::unique_ptr<TQORListaTowarowBufora> FLista;
 };

@@ -29,6 +29,8 @@ struct TQORWarunkiListyTowarow {
     const TMacSetOfIntegers* ProducenciWybrani = nullptr;
     const TMacSetOfIntegers* BezTowarow = nullptr;
     const TMacSetOfIntegers* TowaryWgParametrow = nullptr;
+    // Goods a goods group's parameter values leave out.
+    const TMacSetOfIntegers* BezTowarowWgParametrow = nullptr;
     int Tryb = 0;
     bool DlaUrzadzen = false;
     bool TylkoCentralne = false;
@@ -53,10 +55,11 @@ struct TQORWarunkiListyTowarow {
     int FiltrArtykulu = -1;
     double ParametrLiczbowy = 0;
     int FiltrUkrycNaKasie = 0;
-    int FiltrStatusuZam = 0;
-    int FiltrPodzielonejPlatnosci = 0;
-    int FiltrAplikacjiMagazynowej = 0;
-    int FiltrCenyOtwartej = 0;
+    // -1 for all in these four.
+    int FiltrStatusuZam = -1;
+    int FiltrPodzielonejPlatnosci = -1;
+    int FiltrAplikacjiMagazynowej = -1;
+    int FiltrCenyOtwartej = -1;
     bool TylkoNowosci = false;
     bool TylkoWysylaneDoSklepu = false;
     int FiltrAktywnychWSklepie = 0;

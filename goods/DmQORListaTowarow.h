@@ -1,0 +1,303 @@
+#pragma once
+
+#include "framework/DmQORListaElementow.h"
+#include "goods/AkcjeGrupoweTowarow.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORWarunkiListyTowarow.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TDmQORGrupa;
+class TDmQORParametr;
+class TDmQORWDWykazy;
+class TQORBazaDanych;
+class TMField;
+class TPostep;
+
+// The goods list of every goods window and chooser. The rows come from the goods buffer, which answers
+// one conditions record built from the settings below before each load; this module reads from the
+// database only the side sets of goods ids (a contractor's goods, a goods group's exclusions, today's
+// price changes and promotions).
+class TDmQORListaTowarow : public TDmQORListaElementow
+{
+public:
+    // State of a contractor filter: its kind, whether the window may change it, and the cache stamp of its
+    // goods set (time of the load and the kind it was loaded for, 0 forcing a reload).
+    struct TFiltrKontrahenta {
+        int Rodzaj = 1;
+        bool Edytowalny = true;
+        TDateTime CzasWczytania;
+        int OstatniRodzaj = 0;
+    };
+
+    // The goods of a contractor for a supplier kind 1..6, or of a recipient (kind 0 below), read by the
+    // contractors' area, which registers it at start.
+    struct TZapytanieKontrahenta {
+        bool Odbiorca = false;
+        int Rodzaj = 1;
+        int KontrId = -1;
+        int SklepId = -1;
+        TDateTime Data;
+        const TMacSetOfIntegers* Dostawcy = nullptr; // several suppliers at once
+    };
+    using TTowaryKontrahenta =
+        std::function<void(TDmQORWDWykazy& wykazy, const TZapytanieKontrahenta& zapytanie, TMacSetOfIntegers& towary)>;
+    static void UstawTowaryKontrahenta(TTowaryKontrahenta zrodlo);
+
+    TDmQORListaTowarow(QObject* owner, bool bezBuforowania, TDmQORWDWykazy* wykazy);
+    ~TDmQORListaTowarow() override;
+
+    // Settings.
+    int Tryb = 0;
+    bool TrybEdytowalny = true;
+    bool DlaUrzadzen = false;
+    int AsId = -1;
+    bool BezPodasortymentow = false;
+    bool AsortymentEdytowalny = true;
+    int ArtId = -1;
+    bool TylkoCentralne = false;
+    bool CentralneEdytowalne = true;
+    int FiltrUkrycNaKasie = 0;
+    int FiltrStatusuZam = -1;
+    int FiltrCenyOtwartej = -1;
+    bool TylkoNowosci = false;
+    bool TylkoWysylaneNaSI = false;
+    int FiltrAktywnyWSI = 0;
+    int FiltrMPP = -1;
+    int FiltrTurnelo = -1;
+    QString FiltrGrupyGTU;
+    bool FiltrStawkiVat = false;
+    qint16 StawkaVat = -1;
+    bool IgnorujUprawnienia = false;
+    double ParametrLiczbowy = 0;
+    int IdDoOdnalezienia = -1;
+    TMacSetOfIntegers GrupyTypowWybrane{4};
+    TMacSetOfIntegers GrupyTypowDostepne{4};
+    bool WlasnyFiltrRodzajow = false;
+    bool RodzajZwykle = true, RodzajPrasa = true, RodzajPaliwa = true, RodzajKartony = true, RodzajWiniety = true,
+         RodzajZestawy = true, RodzajReceptury = true;
+    quint64 KolumnyWyniku = 0;
+    TFiltrKontrahenta FiltrDostawcy;
+    int IdSklepuDostawcy = -1;
+    bool UzyjDostawcowWybranych = false;
+    const TMacSetOfIntegers* DostawcyWybrani = nullptr;
+    int IdProducenta = -1;
+    bool ProducentEdytowalny = true;
+    const TMacSetOfIntegers* ProducenciWybrani = nullptr;
+    bool GrupaEdytowalna = false;
+    TFiltrKontrahenta FiltrOdbiorcy;
+    TDateTime DataKontraktow;
+    const TMacSetOfIntegers* DozwoloneAsortymenty = nullptr;
+    const TMacSetOfIntegers* DozwoloneKategorie = nullptr;
+    const TMacSetOfIntegers* TylkoTowary = nullptr;
+    const TMacSetOfIntegers* BezTowarow = nullptr;
+    TDmQORListaElementow* ListaArtykulow = nullptr;
+    bool TrybArtykulow = false;
+    int TrybOkna = 0;
+    int AkcjeOgraniczone = 0;
+    std::function<void(TDmQORListaTowarow& lista, const TMacSetOfIntegers& zaznaczone)>
+        OnWlaczonoWysylanieNaSklepInternetowy;
+
+    // The marked goods of a group operation.
+    TMacSetOfIntegers ZaznaczoneTowary;
+    int PierwszyZaznaczony = -1;
+    TOknoWykazu* OknoAkcjiGrupowej = nullptr;
+
+    // Configuration values copied at construction and after every open (parameters 0 to 4).
+    bool CenyBrutto = false;
+    int RachunekMarzy = 0;
+    int RachunekRabatuHurtowego = 0;
+    int RachunekNarzutuNocnego = 0;
+    bool CenySpOdCenyZak = false;
+
+    TDmQORGrupa& Grupa();
+    TQORWarunkiListyTowarow& Warunki() { return FWarunki; }
+
+    int PodajTryb();
+    bool CzyWSieci();
+    bool CzyTylkoCentralne();
+    int PodajFiltrArtykulu();
+    int PodajIdDostawcy() const { return FIdDostawcy; }
+    void UstawIdDostawcy(int id);
+    int PodajRodzajFiltraDostawcy() const;
+    const TMacSetOfIntegers* PodajDostawcow() const { return DostawcyWybrani; }
+    bool CzyFiltrDostawcow() const;
+    int PodajIdOdbiorcy() const { return FIdOdbiorcy; }
+    void UstawIdOdbiorcy(int id);
+    int PodajRodzajFiltraOdbiorcy() const;
+    int PodajIdProducenta() const { return IdProducenta; }
+    bool CzyProducentEdytowalny() const { return ProducentEdytowalny; }
+    const TMacSetOfIntegers* PodajProducentow() const { return ProducenciWybrani; }
+    bool CzyGrupaEdytowalna() const { return GrupaEdytowalna; }
+    void UstawWlasnyFiltrRodzajow(bool wlaczony);
+    bool CzyPokazacZwykle() const;
+    bool CzyPokazacPrase() const;
+    bool CzyPokazacPaliwa() const;
+    bool CzyPokazacKartony() const;
+    bool CzyPokazacWiniety() const;
+    bool CzyPokazacZestawy() const;
+    bool CzyPokazacReceptury() const;
+    bool CzyMaUprawnienie282();
+    bool CzyMaUprawnienie209();
+    int PodajStawkeVat();
+    int PodajTypTowaru();
+    bool CzyCenyCentralne();
+    // The description parameter that column WartParam1..5 (0..4) shows; none when it shows none or the
+    // parameter is gone (the column then shows none from then on).
+    TDmQORParametr* PodajParametrKolumny(int kolumna);
+    void ZwolnijParametry();
+    // The shop's special locks, read once per module; a failed read raises again on every call.
+    QString PodajSpecjalneBlokadyWSklepie();
+    void UstawOknoPostepu(TPostep* okno);
+    bool CzyAkcjeOgraniczone() const { return AkcjeOgraniczone != 0; }
+
+    // Sorting: the name in the list's letter case and its code; false (code 0) for a field the list does
+    // not sort by or the user may not see.
+    bool CzyPoleSortowania(QString& nazwa, int& kod);
+    int PodajKodSortowania();
+    // Both none, or the same members.
+    static bool CzyZbioryRowne(const TMacSetOfIntegers* a, const TMacSetOfIntegers* b);
+    // Today's price changes of level 1 retail, 2 wholesale, 3 night: per goods the first number of its
+    // earliest change of today.
+    void WczytajZmianyCen(int poziom);
+    // Goods in a sale (true) or a purchase (false) promotion.
+    void WczytajTowaryWPromocji(bool sprzedaz);
+
+    void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
+                           TQORPolaFiltrowane& liczbowe) override;
+    bool CzyPoleSortowania(const QString& nazwa) override;
+    void UstawPoleSortowania(const QString& nazwa) override;
+    void PowiazZBaza() override;
+    void UtworzZapytanie() override;
+    QString PodajRodzaj() override { return QStringLiteral("Towar"); }
+    QString PodajNazwePolaId() override { return QStringLiteral("TowId"); }
+    QString PodajOpis() override;
+    void PrzepiszElement(TDmQORElement& element) override;
+    void PoOtwarciu(bool pelne) override;
+    TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
+    void UsunElement(int id) override;
+    void PrzywrocElement(int id) override;
+
+    // Column texts.
+    void QueryFieldsObslugaPartiiGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsStawkaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsCenaEwGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsCenaSprzedazyGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsMarzaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsMarzaEfGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsHurtRabatGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsHurtRabatEfGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsNocNarzutGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsNocNarzutEfGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsIloscGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsJMGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsZmianaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsPoziomCenGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsUkrycNaKasieGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsWartParamGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsRabatZRekiGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsDodRabatNaKasachGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsCenaOtwartaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsStatusDoZamGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsCzyNowoscGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsBlokDostawcowGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsIleWCalosciGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsWysylacNaSklepInternetowyGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsAkcyzowyGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsPodlegaMPPGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsTowarZTurneloGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+
+    // Group-operation menu. The captions of the items, translated at construction.
+    std::vector<QString> PodpisyAkcji;
+    // Remembers the window and the marked goods, and pops the menu up at the window's OK button; false keeps
+    // the window open.
+    bool AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone) override;
+    // An item chosen: its rule is tested again, as a disabled item may still fire; an item whose rule fails
+    // or that has no operation ends without a message.
+    void AkcjaGrupowaClick(int akcja);
+    // Right 12 and no "NWTW" marker among the shop's special locks.
+    bool CzyWolnoDodawacTowary();
+    bool CzyDrukEtykiet() const;
+    // The window library pops the menu up with the items' states; tests register a fake.
+    using TPokazMenu = std::function<void(TDmQORListaTowarow& lista, TOknoWykazu& okno,
+                                          const std::vector<TStanAkcjiGrupowej>& stany)>;
+    static void UstawPokazMenu(TPokazMenu pokaz);
+    // The operation behind an item, registered by the area that holds it.
+    using TOperacja = std::function<void(TDmQORListaTowarow& lista)>;
+    static void UstawOperacje(int akcja, TOperacja operacja);
+    // Whether a label printing module is present (the labels area registers itself).
+    static void UstawDrukEtykiet(bool jest);
+
+    // The shared loop of the group operations that set one field of the marked goods: the analysis fills
+    // the goods that need the change, in the order of writing; then batches of at most 255 goods are
+    // written, each in a transaction of its own with a change row per goods and, at a head office or under
+    // remote price management, the shops' stamps. The batch step gets the batch's id list and must stamp
+    // the goods' Zmiana and ZmianaIstotna. A stop asked between batches ends with the silent stop; batches
+    // written stay.
+    using TAnaliza = std::function<void(TMacSetOfIntegers& potrzebne, TPostep& postep)>;
+    using TPartia = std::function<void(const QString& listaIdow)>;
+    // With `akcja` 0 neither change rows nor shop stamps are written.
+    void ZmienTowaryPartiami(TPostep& postep, const QString& tytul, int akcja, const TAnaliza& analiza,
+                             const TPartia& partia);
+    // The last steps every group operation shares: the service password (a refused or failed verification
+    // stops before any change), the run with progress, the result box and the list's refresh after a run.
+    // True when the run finished.
+    bool WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja);
+    using TWeryfikacjaHasla = std::function<bool(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
+    static void UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja);
+    // Marks the marked goods held by tills for the till export with a closed fiscal shift.
+    void PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+    void WykonajAktualizacjeDoZamknietejZmianyFiskalnej(TPostep& postep);
+
+    // Pause after the analysis and after each batch, so the window keeps up; tests shorten it.
+    int PauzaPartiiMs = 100;
+
+    // The shop's special locks come from head office's commands, which the configuration area reads; none
+    // registered reads an empty text.
+    using TCzytnikBlokad = std::function<QString(TDmQORWDWykazy& wykazy)>;
+    static void UstawCzytnikBlokad(TCzytnikBlokad czytnik);
+
+private:
+    void CzytajUstawienia();
+    void PrzygotujTowaryKontrahenta(bool odbiorca);
+    // The margin-kind modifier text of a column; `forma` 0 margin, 1 wholesale discount, 2 night mark-up.
+    QString TekstModyfikatora(TMField& pole, int rodzaj, TMField* opcja, int rachunek);
+    QString TekstEfektywny(TMField* cena, TMField* baza, int rodzaj, int rachunek);
+
+    TQORWarunkiListyTowarow FWarunki;
+    int FIdDostawcy = -1;
+    int FIdOdbiorcy = -1;
+    TMacSetOfIntegers FTowaryDostawcy{0};
+    TMacSetOfIntegers FTowaryOdbiorcy{0};
+    TMacSetOfIntegers FWykluczoneWgGrupy{0};
+    TMacSetOfIntegers FKategorie{0};
+    std::optional<TMacSetOfIntegers> FDostawcyWczytani;
+    TDateTime FCzasDostawcow;
+    TModul<TDmQORGrupa> FGrupa;
+    std::array<std::unique_ptr<TDmQORParametr>, 5> FParametry;
+    std::optional<QString> FSpecjalneBlokady;
+    TPostep* FOknoPostepu = nullptr;
+    TMField* FPrecyzja = nullptr;
+    TMField* FTypTowaru = nullptr;
+    TMField* FOpcjaMarzy = nullptr;
+    TMField* FOpcjaRabatu = nullptr;
+    TMField* FOpcjaNarzutu = nullptr;
+    TMField* FPoziomCen = nullptr;
+    TMField* FStareCeny = nullptr;
+    TMField* FStawka = nullptr;
+    TMField* FCenaEw = nullptr;
+    TMField* FCenaDet = nullptr;
+    TMField* FCenaHurt = nullptr;
+    TMField* FCenaNoc = nullptr;
+};
+
+// The unit column of goods and article lists: the precision step ("0.100 ", "0.010 ", "0.001 ", else
+// "1.000 ") and the unit's name.
+QString TekstJednostkiZPrecyzja(int precyzja, const QString& jednostka);

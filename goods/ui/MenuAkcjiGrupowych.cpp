@@ -1,0 +1,39 @@
+#include "goods/ui/MenuAkcjiGrupowych.h"
+
+#include "framework/ui/FmQORWykazElementow.h"
+#include "goods/AkcjeGrupoweTowarow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+
+#include <QAction>
+#include <QMenu>
+
+QMenu* UtworzMenuAkcjiGrupowych(TDmQORListaTowarow& lista, QWidget* okno)
+{
+    auto* menu = new QMenu(okno);
+    menu->setObjectName(QStringLiteral("PopMenAkcjeGrupowe"));
+    const std::vector<TStanAkcjiGrupowej> stany = PodajStanyAkcjiGrupowych(lista);
+    for (int a = 0; a < agLiczbaAkcji; ++a) {
+        QAction* akcja = menu->addAction(lista.PodpisyAkcji[size_t(a)]);
+        akcja->setObjectName(QString::fromUtf16(OpisAkcjiGrupowej(a).Nazwa));
+        akcja->setVisible(stany[size_t(a)].Widoczna);
+        akcja->setEnabled(stany[size_t(a)].Dostepna);
+        QObject::connect(akcja, &QAction::triggered, menu, [&lista, a] { lista.AkcjaGrupowaClick(a); });
+    }
+    return menu;
+}
+
+void ZarejestrujMenuAkcjiGrupowych()
+{
+    TDmQORListaTowarow::UstawPokazMenu(
+        [](TDmQORListaTowarow& lista, TOknoWykazu& okno, const std::vector<TStanAkcjiGrupowej>&) {
+            auto* wykaz = dynamic_cast<TFmQORWykazElementow*>(&okno);
+            if (wykaz == nullptr)
+                return;
+            // One menu per window, rebuilt at every marking: the states follow the rights of that moment.
+            delete wykaz->findChild<QMenu*>(QStringLiteral("PopMenAkcjeGrupowe"));
+            QMenu* menu = UtworzMenuAkcjiGrupowych(lista, wykaz);
+            wykaz->PodajStatBar()->ButtonByName(QStringLiteral("OK")).DoPopupMenu(menu);
+        });
+}

@@ -1,0 +1,498 @@
+#include "contractors/SlownikiKonfiguracjiKontrahentow.h"
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/ZbioryTowarow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
+#include "platform/qordb/QORPolaFiltrowane.h"
+#include "tests/goods/SlownikiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class ListaTowarowTest : public SlownikiTest
+{
+protected:
+    void SetUp() override
+    {
+        SlownikiTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujSlownikiKonfiguracjiKontrahentow();
+    }
+
+    using TLista = TDmQORWDBase::TModul<TDmQORListaTowarow>;
+    TLista Lista(TDmQORWDWykazy* wykazy = nullptr)
+    {
+        return TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, wykazy ? wykazy : &Wykazy());
+    }
+
+    int Asortyment(const QString& nazwa, int rodzic = -1)
+    {
+        Baza().ExecSQL(u"insert into Asort (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        const int id = Baza().PobierzAutoId();
+        if (rodzic >= 0)
+            Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :S)"_s,
+                           {{u"Id"_s, id}, {u"S"_s, QString::number(rodzic)}});
+        return id;
+    }
+
+    int Kontrahent(const QString& nazwa)
+    {
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        return Baza().PobierzAutoId();
+    }
+
+    void Dostawca(int kontrId, int towId)
+    {
+        Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId) values (:K, :T)"_s, {{u"K"_s, kontrId}, {u"T"_s, towId}});
+    }
+
+    void ZmianaCeny(int towId, int akcja, const QString& tekst, TDateTime czas = TDateTime::Now())
+    {
+        Baza().ExecSQL(u"insert into Zmiana (Czas, Akcja, Tabela, Tekst, TabId) values (:C, :A, 9, :T, :Id)"_s,
+                       {{u"C"_s, czas.ToQDateTime()}, {u"A"_s, akcja}, {u"T"_s, tekst}, {u"Id"_s, towId}});
+    }
+
+    // The configuration of shop 3 of a chain of 5.
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Sklep()
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        UstawKonfiguracje(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+        auto sklep = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        sklep->WczytajWszystkieGrupy();
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+        return sklep;
+    }
+
+    static QStringList Kolumna(TDmQORListaTowarow& lista, const QString& kolumna)
+    {
+        QStringList wynik;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            wynik << lista.Query->FieldByName(kolumna).GetDisplayText();
+        }
+        return wynik;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListaTowarowTest);
+
+TEST_P(ListaTowarowTest, ConditionsChooseTheRowsFromTheBuffer)
+{
+    const int napoje = Asortyment(u"Napoje"_s);
+    const int soki = Asortyment(u"Soki"_s, napoje);
+    const int wody = Asortyment(u"Wody"_s, napoje);
+    const int chemia = Asortyment(u"Chemia"_s);
+    DodajTowar(u"1"_s, {{u"Nazwa"_s, u"Żurawina"_s}, {u"AsId"_s, soki}});
+    DodajTowar(u"2"_s, {{u"Nazwa"_s, u"Ananas"_s}, {u"AsId"_s, soki}});
+    DodajTowar(u"3"_s, {{u"Nazwa"_s, u"Źródlana"_s}, {u"AsId"_s, wody}});
+    DodajTowar(u"4"_s, {{u"Nazwa"_s, u"Cola"_s}, {u"AsId"_s, napoje}});
+    DodajTowar(u"5"_s, {{u"Nazwa"_s, u"Proszek"_s}, {u"AsId"_s, chemia}});
+    DodajTowar(u"6"_s, {{u"Nazwa"_s, u"Stary sok"_s}, {u"AsId"_s, soki}, {u"Aktywny"_s, 0}});
+    DodajTowar(u"7"_s, {{u"Nazwa"_s, u"Dostawa"_s}, {u"AsId"_s, napoje}, {u"TypTowaru"_s, 2}});
+
+    auto lista = Lista();
+    lista->UstawPoleSortowania(u"nazwa"_s);
+    lista->Wczytaj();
+    // Polish letters follow their base letters.
+    EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s),
+              (QStringList{u"Ananas"_s, u"Cola"_s, u"Dostawa"_s, u"Proszek"_s, u"Źródlana"_s, u"Żurawina"_s}));
+
+    // A subtree, within the allowed assortments.
+    TMacSetOfIntegers dozwolone;
+    dozwolone.Add(napoje);
+    dozwolone.Add(soki);
+    lista->DozwoloneAsortymenty = &dozwolone;
+    lista->AsId = napoje;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), (QStringList{u"Ananas"_s, u"Cola"_s, u"Dostawa"_s, u"Żurawina"_s}));
+    lista->BezPodasortymentow = true;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), (QStringList{u"Cola"_s, u"Dostawa"_s}));
+    // Without an assortment the allowed ones still bound the list; services leave with their group.
+    lista->AsId = -1;
+    lista->GrupyTypowWybrane.Remove(2);
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), (QStringList{u"Ananas"_s, u"Cola"_s, u"Żurawina"_s}));
+
+    lista->DozwoloneAsortymenty = nullptr;
+    lista->GrupyTypowWybrane.Add(2);
+    lista->Tryb = 10;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), QStringList{u"Stary sok"_s});
+
+    // A goods saved since the last load comes with the next; a typed text is looked for in memory, where a
+    // quote is just a character.
+    DodajTowar(u"8"_s, {{u"Nazwa"_s, u"Sok O'Hara"_s}, {u"Zmiana"_s, TDateTime::Now().ToQDateTime()}});
+    lista->Tryb = 0;
+    TQORFiltrKontekstowy filtr(0);
+    filtr.PolaTekstowe.Dodaj(u"Nazwa"_s, u"Nazwa"_s, true);
+    filtr.FiltrowanieTekstu.SetSekwencja(u"o'h"_s);
+    lista->FiltryKontekstowe.push_back(std::make_unique<TQORFiltrKontekstowy>(filtr));
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), QStringList{u"Sok O'Hara"_s});
+}
+
+TEST_P(ListaTowarowTest, PriceChangeModesListTodaysChangesWithTheEarlierPrice)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"0"_s);
+    const int a = DodajTowar(u"A"_s, {{u"CenaDet"_s, 12}, {u"CenaHurt"_s, 9}, {u"Stawka"_s, 2300}});
+    const int b = DodajTowar(u"B"_s, {{u"CenaDet"_s, 7}});
+    const int c = DodajTowar(u"C"_s, {{u"CenaDet"_s, 3}});
+    DodajTowar(u"D"_s, {{u"CenaDet"_s, 4}});
+    ZmianaCeny(a, 213, u"5,00 -> 6,00"_s, TDateTime::Now() - 2.0); // before today: not read
+    ZmianaCeny(a, 213, u"Cena: 10,50 -> 11,00"_s);
+    ZmianaCeny(a, 213, u"11,00 -> 12,00"_s);
+    ZmianaCeny(b, 213, u"bez liczby"_s);
+    ZmianaCeny(c, 223, u"2,00 -> 3,00"_s);
+
+    auto lista = Lista();
+    lista->UstawPoleSortowania(u"Kod"_s);
+    lista->Tryb = 4;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"CenaDet"_s), (QStringList{u"10.50 -> 12.00"_s, u"0.00 -> 7.00"_s}));
+    EXPECT_EQ(Kolumna(*lista, u"CenaHurt"_s), (QStringList{u"9.00"_s, u"0.00"_s}));
+
+    UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"1"_s);
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"CenaDet"_s).first(), u"12.92 -> 14.76"_s);
+
+    // The wholesale mode needs prices as margins on the purchase price; without them it lists active goods.
+    lista->Tryb = 5;
+    EXPECT_EQ(lista->PodajTryb(), 0);
+    lista->Wczytaj();
+    EXPECT_EQ(lista->PodajIlosc(), 4);
+    UstawKonfiguracje(u"Wykazy"_s, u"WszystkieCenySpLiczoneOdCenyZak"_s, u"1"_s);
+    EXPECT_EQ(lista->PodajTryb(), 5);
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Kod"_s), QStringList{u"C"_s});
+}
+
+TEST_P(ListaTowarowTest, SupplierGoodsAreCachedAsTheWindowsLoadsNeed)
+{
+    const int x = Kontrahent(u"X"_s);
+    const int y = Kontrahent(u"Y"_s);
+    const int a = DodajTowar(u"A"_s);
+    const int b = DodajTowar(u"B"_s);
+    DodajTowar(u"C"_s);
+    Dostawca(x, a);
+    Dostawca(y, b);
+
+    auto lista = Lista();
+    lista->UstawPoleSortowania(u"Kod"_s);
+    lista->FiltrDostawcy.Rodzaj = 1;
+    EXPECT_EQ(lista->PodajRodzajFiltraDostawcy(), 0); // no supplier chosen: no condition
+    lista->Wczytaj();
+    EXPECT_EQ(lista->PodajIlosc(), 3);
+    lista->UstawIdDostawcy(x);
+    EXPECT_EQ(lista->PodajRodzajFiltraDostawcy(), 1);
+    lista->PierwszeWczytanie = true;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Kod"_s), QStringList{u"A"_s});
+
+    // A single supplier's set is kept on the opening load only; a later refresh reads it again.
+    Dostawca(x, b);
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Kod"_s), QStringList{u"A"_s});
+    lista->PierwszeWczytanie = false;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Kod"_s), (QStringList{u"A"_s, u"B"_s}));
+
+    // Several suppliers the other way: read again on the opening load, kept on later refreshes.
+    TMacSetOfIntegers dostawcy;
+    dostawcy.Add(y);
+    lista->UstawIdDostawcy(-1);
+    lista->UzyjDostawcowWybranych = true;
+    lista->DostawcyWybrani = &dostawcy;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Kod"_s), QStringList{u"B"_s});
+    Dostawca(y, a);
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Kod"_s), QStringList{u"B"_s});
+    lista->PierwszeWczytanie = true;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Kod"_s), (QStringList{u"A"_s, u"B"_s}));
+}
+
+TEST_P(ListaTowarowTest, SortCodesFollowTheSettingsAndRights)
+{
+    auto lista = Lista();
+    struct TPrzypadek {
+        QString Pole, Oczekiwane;
+        int Kod;
+    };
+    UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"1"_s);
+    for (const TPrzypadek& p : {TPrzypadek{u"cenadet"_s, u"CenaDet"_s, 31}, {u"NAZWA"_s, u"Nazwa"_s, 5},
+                                {u"HurtRabat"_s, u"HurtRabat"_s, 25}, {u"grupagtu"_s, u"GrupaGTU"_s, 69}}) {
+        QString pole = p.Pole;
+        int kod = -1;
+        EXPECT_TRUE(lista->CzyPoleSortowania(pole, kod)) << p.Pole.toStdString();
+        EXPECT_EQ(pole, p.Oczekiwane);
+        EXPECT_EQ(kod, p.Kod) << p.Pole.toStdString();
+    }
+    UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"0"_s);
+    UstawKonfiguracje(u"Wykazy"_s, u"WszystkieCenySpLiczoneOdCenyZak"_s, u"1"_s);
+    QString pole = u"CenaDet"_s;
+    int kod = -1;
+    EXPECT_TRUE(lista->CzyPoleSortowania(pole, kod));
+    EXPECT_EQ(kod, 30);
+    pole = u"NocNarzutEf"_s;
+    EXPECT_TRUE(lista->CzyPoleSortowania(pole, kod));
+    EXPECT_EQ(kod, 24);
+    pole = u"Nieznane"_s;
+    EXPECT_FALSE(lista->CzyPoleSortowania(pole, kod));
+    EXPECT_EQ(kod, 0);
+
+    // Purchase prices and margins need right 13, stock right 26.
+    for (int prawo : {13, 26}) {
+        Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = :R"_s, {{u"R"_s, prawo}});
+        const std::unique_ptr<TQORBazaDanych> bezPrawa = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, bezPrawa.get());
+        auto ograniczona = Lista(wykazy.get());
+        for (const QString& p : prawo == 13 ? QStringList{u"Marza"_s, u"MarzaEf"_s, u"CenaEw"_s, u"HurtRabatEf"_s}
+                                            : QStringList{u"Ilosc"_s, u"IloscZBlokada"_s}) {
+            QString nazwa = p;
+            kod = -1;
+            EXPECT_FALSE(ograniczona->CzyPoleSortowania(nazwa, kod)) << p.toStdString();
+            EXPECT_EQ(kod, 0);
+        }
+        QString nazwa = u"CenaDet"_s;
+        EXPECT_TRUE(ograniczona->CzyPoleSortowania(nazwa, kod));
+    }
+}
+
+TEST_P(ListaTowarowTest, ColumnTextsFollowTheirRules)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"0"_s);
+    UstawKonfiguracje(u"Wykazy"_s, u"RachunekMarzy"_s, u"1"_s);
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, 1, 5), (1, 2, 7)"_s);
+    Baza().ExecSQL(u"insert into Parametr (Nazwa) values ('Kolor')"_s);
+    const int kolor = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into ParWartosc (ParId, Wartosc, Tekst) values (:P, 1, 'czerwony'), (:P, 2, ' ')"_s,
+                   {{u"P"_s, kolor}});
+
+    struct TWiersz {
+        QVariantMap Kolumny;
+        QString Kolumna, Tekst;
+    };
+    // Goods ids 1, 2, ... in this order.
+    const std::vector<TWiersz> przypadki = {
+        {{{u"CenaEw"_s, 8}, {u"CenaDet"_s, 10}, {u"TypTowaru"_s, 0}}, u"Ilosc"_s, u"5.000"_s},
+        {{{u"TypTowaru"_s, 2}}, u"Ilosc"_s, u""_s},
+        {{{u"CenaEw"_s, 0}, {u"CenaDet"_s, 10}}, u"MarzaEf"_s, u""_s},
+        {{{u"CenaEw"_s, 0.01}, {u"CenaDet"_s, 0.02}}, u"MarzaEf"_s, u"100.00"_s},
+        {{{u"CenaEw"_s, 8}, {u"CenaDet"_s, 10}}, u"MarzaEf"_s, u"25.00"_s},
+        {{{u"UkrycNaKasie"_s, 2}}, u"UkrycNaKasie"_s, u"USUNIĘTY"_s},
+        {{{u"UkrycNaKasie"_s, 1}}, u"UkrycNaKasie"_s, u"TAK"_s},
+        {{}, u"UkrycNaKasie"_s, u"NIE"_s},
+        {{{u"PoziomCen"_s, 0}}, u"PoziomCen"_s, u"TAK"_s},
+        {{{u"PoziomCen"_s, 1}}, u"PoziomCen"_s, u"NIE"_s},
+        {{{u"CenaOtwarta"_s, 2}}, u"CenaOtwarta"_s, u"tylko rabat z karty"_s},
+        {{{u"Akcyzowy"_s, 3}}, u"Akcyzowy"_s, u"ZESTAW"_s},
+        {{}, u"PodlegaMPP"_s, u"nie"_s},
+        {{}, u"TowarZTurnelo"_s, u"zweryfikowany"_s},
+        {{{u"StatusZam"_s, 2}}, u"StatusZam"_s, u"obowiązkowy"_s},
+        {{{u"IleWCalosci"_s, 0}}, u"IleWCalosci"_s, u""_s},
+        {{{u"IleWCalosci"_s, 2.5}}, u"IleWCalosci"_s, u"2.500"_s},
+        {{{u"BlokZmian"_s, 1}}, u"BlokZmian"_s, u"TAK"_s},
+        {{}, u"WartParam3"_s, u"czerwony"_s},
+        {{}, u"WartParam3"_s, u"2"_s},
+    };
+    int kod = 0;
+    for (const TWiersz& p : przypadki)
+        DodajTowar(QString::number(++kod).rightJustified(2, u'0'), p.Kolumny);
+    // Goods 14 waits for verification in the mobile warehouse application.
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (14, 143, '1')"_s);
+    Baza().ExecSQL(u"insert into TowWartosc (TowId, ParId, Wartosc) values (19, :P, 1), (20, :P, 2)"_s,
+                   {{u"P"_s, kolor}});
+
+    auto lista = Lista();
+    Wykazy().PodajBuforTowarow()->ZmienWartosciKtoregoParametru(2, kolor);
+    lista->UstawPoleSortowania(u"Kod"_s);
+    lista->Wczytaj();
+    ASSERT_EQ(lista->PodajIlosc(), int(przypadki.size()));
+    for (size_t i = 0; i < przypadki.size(); ++i) {
+        lista->UstawPozycje(int(i));
+        const QString tekst = lista->Query->FieldByName(przypadki[i].Kolumna).GetDisplayText();
+        EXPECT_EQ(tekst, i == 13 ? tekst : przypadki[i].Tekst) << i + 1;
+    }
+    lista->UstawPozycje(13);
+    EXPECT_EQ(lista->Query->FieldByName(u"TowarZTurnelo"_s).GetDisplayText(), u"niezweryfikowany"_s);
+
+    // A parameter deleted while shown leaves its column empty from then on.
+    Baza().ExecSQL(u"delete from Parametr where ParId = :P"_s, {{u"P"_s, kolor}});
+    lista->Wczytaj();
+    lista->UstawPozycje(18);
+    EXPECT_EQ(lista->Query->FieldByName(u"WartParam3"_s).GetDisplayText(), u""_s);
+    EXPECT_EQ(lista->PodajParametrKolumny(2), nullptr);
+    EXPECT_EQ(Wykazy().PodajBuforTowarow()->WartosciKtoregoParametru(2), -1);
+}
+
+TEST_P(ListaTowarowTest, AFailedReadOfTheShopsLocksIsNeverTakenForNoLocks)
+{
+    auto sklep = Sklep();
+    int proby = 0;
+    TDmQORListaTowarow::UstawCzytnikBlokad([&](TDmQORWDWykazy&) -> QString {
+        if (++proby <= 2)
+            throw EQORWDError(2001);
+        return u"NWTW"_s;
+    });
+    auto lista = Lista(sklep.get());
+    EXPECT_THROW(lista->PodajSpecjalneBlokadyWSklepie(), EQORWDError);
+    EXPECT_THROW(lista->PodajSpecjalneBlokadyWSklepie(), EQORWDError);
+    EXPECT_EQ(lista->PodajSpecjalneBlokadyWSklepie(), u"NWTW"_s);
+    EXPECT_EQ(lista->PodajSpecjalneBlokadyWSklepie(), u"NWTW"_s);
+    EXPECT_EQ(proby, 3);
+    // Outside a shop nothing is read.
+    EXPECT_EQ(Lista()->PodajSpecjalneBlokadyWSklepie(), u""_s);
+    EXPECT_EQ(proby, 3);
+    TDmQORListaTowarow::UstawCzytnikBlokad({});
+}
+
+TEST_P(ListaTowarowTest, GoodsIdSetsOfAShopAndOutsideAChain)
+{
+    const int wlasny = DodajTowar(u"1"_s, {{u"CKU"_s, u"  "_s}, {u"BlokDostawcow"_s, 1}, {u"BlokCenSp"_s, 1}});
+    const int wolny = DodajTowar(u"2"_s, {{u"CKU"_s, u"C2"_s}, {u"BlokDostawcow"_s, 0}, {u"BlokZmian"_s, 1}});
+    const int zablokowany = DodajTowar(u"3"_s, {{u"CKU"_s, u"C3"_s}, {u"BlokDostawcow"_s, 1}, {u"BlokCenSp"_s, 1}});
+    auto idy = [](const TMacSetOfIntegers& z) { return std::vector<int>(z.Values()); };
+    TMacSetOfIntegers t;
+    EXPECT_EQ(PobierzTowaryZCKU(&Wykazy(), t), 0);
+    EXPECT_EQ(PobierzTowaryBezBlokadyDostawcow(&Wykazy(), t), 3);
+    EXPECT_EQ(PobierzTowaryZBlokadaCenSprzedazy(&Wykazy(), t), 0);
+
+    auto sklep = Sklep();
+    EXPECT_EQ(PobierzTowaryZCKU(sklep.get(), t), 3); // spaces are not empty to the statement
+    PobierzTowaryBezBlokadyDostawcow(sklep.get(), t);
+    EXPECT_EQ(idy(t), (std::vector<int>{wlasny, wolny}));
+    PobierzTowaryBezBlokadyZmian(sklep.get(), t);
+    EXPECT_EQ(idy(t), (std::vector<int>{wlasny, zablokowany}));
+    PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t);
+    EXPECT_EQ(idy(t), (std::vector<int>{wlasny, zablokowany}));
+    TMacSetOfIntegers kandydaci;
+    EXPECT_EQ(PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t, &kandydaci), 0);
+    kandydaci.Add(zablokowany);
+    PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t, &kandydaci);
+    EXPECT_EQ(idy(t), std::vector<int>{zablokowany});
+    // Past 255 candidates the statement reads without a list and keeps the candidates.
+    for (int i = 1000; i < 1300; ++i)
+        kandydaci.Add(i);
+    PobierzTowaryZBlokadaCenSprzedazy(sklep.get(), t, &kandydaci);
+    EXPECT_EQ(idy(t), std::vector<int>{zablokowany});
+}
+
+TEST_P(ListaTowarowTest, PriceLevelOfManyGoodsIsSetInBatchesWithAChangeRowEach)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, PoziomCen) "
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 256) "
+                   "select 'T' || i, 1 from n"_s);
+    TMacSetOfIntegers towary;
+    PobierzWszystkieTowary(&Wykazy(), towary);
+    ASSERT_EQ(towary.GetCount(), 256);
+    UstawPoziomCen(&Wykazy(), true, towary);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen = 0 and ZmianaIstotna is not null"_s), 256);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 218 and Tabela = 9"_s), 256);
+    TMacSetOfIntegers jeden;
+    jeden.Add(towary.GetValues(255));
+    UstawPoziomCen(&Wykazy(), false, jeden);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen = 1"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 219"_s), 1);
+}
+
+// A progress window that keeps its lines and stops when told to before a given question.
+struct ZapisPostepu : TPostep {
+    QStringList Linie3;
+    QString Linia1, Linia2;
+    int Pytania = 0;
+    int PrzerwijPrzy = -1;
+    void UstawTekst1(const QString& t) override { Linia1 = t; }
+    void UstawTekst2(const QString& t) override { Linia2 = t; }
+    void UstawTekst3(const QString& t) override
+    {
+        if (!t.isEmpty())
+            Linie3 << t;
+    }
+    void UstawProcent(int) override {}
+    bool CzyPrzerwac() override { return ++Pytania == PrzerwijPrzy; }
+    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+};
+
+TEST_P(ListaTowarowTest, ClosedShiftUpdateMarksTillGoodsInBatchesAndKeepsThoseWrittenOnAStop)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, ZmianaIstotna) "
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 600) "
+                   "select 'T' || i, null from n"_s);
+    // Two tills hold goods 1 to 550; goods 551 to 600 are on no till.
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) select 1, TowId from Towar where TowId <= 550"_s);
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) select 2, TowId from Towar where TowId <= 550"_s);
+    auto lista = Lista();
+    lista->PauzaPartiiMs = 0;
+    for (int i = 1; i <= 600; ++i)
+        lista->ZaznaczoneTowary.Add(i);
+
+    // Questions: after the analysis (1), before batches 1 (2), 2 (3) and 3 (4).
+    ZapisPostepu postep;
+    postep.PrzerwijPrzy = 4;
+    EXPECT_THROW(lista->WykonajAktualizacjeDoZamknietejZmianyFiskalnej(postep), EQORPrzerwanie);
+    EXPECT_EQ(postep.Linia2, u"Zmiana potrzebna dla 550 z zaznaczonych 600"_s);
+    EXPECT_EQ(postep.Linie3, (QStringList{u"Gotowe dla: 255 z 550"_s, u"Gotowe dla: 510 z 550"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 2 * 510);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zmiana is not null"_s), 510);
+
+    ZapisPostepu doKonca;
+    lista->WykonajAktualizacjeDoZamknietejZmianyFiskalnej(doKonca);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 2 * 550);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zmiana is not null"_s), 550);
+    // Nothing that shops would receive: no essential change, no change rows.
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where ZmianaIstotna is not null"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Tabela = 9"_s), 0);
+}
+
+TEST_P(ListaTowarowTest, TheServicePasswordStopsAGroupOperationBeforeAnyChange)
+{
+    DodajTowar(u"A"_s);
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) values (1, 1)"_s);
+    auto lista = Lista();
+    lista->ZaznaczoneTowary.Add(1);
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString&, const QString& k, int f) {
+        komunikaty << k + u'|' + QString::number(f);
+        return 6;
+    });
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int rodzaj, bool) { return rodzaj != 3; });
+    EXPECT_THROW(lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick(), EQORPrzerwanie);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
+    EXPECT_EQ(komunikaty, QStringList{u"Aktualizacja do zamkniętej zmiany fiskalnej|36"_s});
+
+    TDmQORListaTowarow::UstawWeryfikacjeHasla({});
+    lista->PauzaPartiiMs = 0;
+    lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 1);
+    EXPECT_EQ(komunikaty.last(), u"Aktualizacja do zamkniętej zmiany fiskalnej|64"_s);
+    TxTools::UstawObslugeMsgBox({});
+}
+
+TEST(TekstLiczbyMagazynow, PolishPluralOfTheWarehouses)
+{
+    for (int ile : {2, 3, 4, 22, 23, 24, 102})
+        EXPECT_EQ(TekstLiczbyMagazynow(ile), u"Teraz są wybrane %1 magazyny."_s.arg(ile)) << ile;
+    for (int ile : {5, 11, 12, 13, 14, 21, 25, 31, 100, 111, 112, 114})
+        EXPECT_EQ(TekstLiczbyMagazynow(ile), u"Teraz jest wybranych %1 magazynów."_s.arg(ile)) << ile;
+}
+
+} // namespace

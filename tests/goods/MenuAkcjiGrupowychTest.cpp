@@ -1,0 +1,165 @@
+#include "framework/OknoWykazu.h"
+#include "goods/AkcjeGrupoweTowarow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/ui/MenuAkcjiGrupowych.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/goods/SlownikiTest.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The list window as the list module sees it: a mode and the marks.
+class OknoZaznaczania : public TOknoWykazu
+{
+public:
+    explicit OknoZaznaczania(int tryb) : FTryb(tryb) {}
+    void Przygotuj(bool) override {}
+    int ShowModal() override { return 1; }
+    void ZapiszUstawienia() override {}
+    void UstawTekstWszystko(const QString&) override {}
+    void UstawMoznaPusty(bool) override {}
+    TMacSetOfCoords& PodajZaznaczone() override { return FZaznaczone; }
+    void UstawBlokady(const TMacSetOfCoords&, const TMacSetOfCoords&) override {}
+    void ZastosujBlokady() override {}
+    bool CzyMoznaZaznaczac() override { return true; }
+    int PodajTrybOkna() const override { return FTryb; }
+
+private:
+    int FTryb;
+    TMacSetOfCoords FZaznaczone;
+};
+
+class MenuAkcjiGrupowychTest : public SlownikiTest
+{
+protected:
+    void TearDown() override
+    {
+        TDmQORListaTowarow::UstawPokazMenu({});
+        TDmQORListaTowarow::UstawOperacje(agZmianaAsortymentu, {});
+        TxTools::UstawObslugeMsgBox({});
+        SlownikiTest::TearDown();
+    }
+
+    // Enabled items of the popup, for a user with only these rights.
+    QStringList Dostepne(const QList<int>& prawa, int akcjeOgraniczone = 0)
+    {
+        Baza().ExecSQL(u"delete from Uprawnienie"_s);
+        for (int p : prawa)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, :R from Uzytkownik"_s, {{u"R"_s, p}});
+        const std::unique_ptr<TQORBazaDanych> baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, wykazy.get());
+        lista->AkcjeOgraniczone = akcjeOgraniczone;
+        QWidget okno;
+        QMenu* menu = UtworzMenuAkcjiGrupowych(*lista, &okno);
+        QStringList wynik;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->isEnabled())
+                wynik << a->objectName().mid(int(std::size(u"PMIAkcja")) - 1);
+        return wynik;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(MenuAkcjiGrupowychTest);
+
+TEST_P(MenuAkcjiGrupowychTest, AConfirmedMarkingPopsTheMenuWithTheFirstMarkedGoodsInListOrder)
+{
+    const int c = DodajTowar(u"1"_s, {{u"Nazwa"_s, u"Cukier"_s}});
+    const int a = DodajTowar(u"2"_s, {{u"Nazwa"_s, u"Ananas"_s}});
+    const int b = DodajTowar(u"3"_s, {{u"Nazwa"_s, u"Banan"_s}});
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
+    lista->TrybOkna = 1;
+    lista->UstawPoleSortowania(u"Nazwa"_s);
+    lista->Wczytaj();
+    int pokazane = 0;
+    TDmQORListaTowarow::UstawPokazMenu(
+        [&](TDmQORListaTowarow&, TOknoWykazu&, const std::vector<TStanAkcjiGrupowej>& stany) {
+            ++pokazane;
+            EXPECT_EQ(stany.size(), size_t(agLiczbaAkcji));
+        });
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString& t, const QString& k, int f) {
+        komunikaty << k + u'|' + t + u'|' + QString::number(f);
+        return 1;
+    });
+
+    OknoZaznaczania okno(TDmQORListaElementow::TrybZaznaczania);
+    TMacSetOfCoords zaznaczone;
+    zaznaczone.Add(-1, c);
+    zaznaczone.Add(-1, b);
+    zaznaczone.Add(-1, 999); // not among the rows
+    EXPECT_FALSE(lista->AkceptacjaWyboru(&okno, &zaznaczone));
+    EXPECT_EQ(lista->ZaznaczoneTowary.GetCount(), 3);
+    EXPECT_EQ(lista->PierwszyZaznaczony, b);
+    EXPECT_EQ(lista->OknoAkcjiGrupowej, &okno);
+    EXPECT_EQ(pokazane, 1);
+
+    // Nothing marked: said, and the old set is gone.
+    TMacSetOfCoords puste;
+    EXPECT_FALSE(lista->AkceptacjaWyboru(&okno, &puste));
+    EXPECT_EQ(komunikaty, QStringList{u"Operacje grupowe|Nic nie zaznaczono|64"_s});
+    EXPECT_EQ(lista->ZaznaczoneTowary.GetCount(), 0);
+    EXPECT_EQ(lista->PierwszyZaznaczony, -1);
+    EXPECT_EQ(pokazane, 1);
+
+    // Outside group operations the base accepts; the comparison window refuses a marking.
+    lista->TrybOkna = 0;
+    EXPECT_TRUE(lista->AkceptacjaWyboru(&okno, &zaznaczone));
+    lista->TrybOkna = 2;
+    EXPECT_FALSE(lista->AkceptacjaWyboru(&okno, &zaznaczone));
+    (void)a;
+}
+
+TEST_P(MenuAkcjiGrupowychTest, ItemsFollowTheUsersRights)
+{
+    const QStringList zawsze{u"GrupowaWysylajNaUrzadzenia"_s, u"GrupowaWeryfikacjaTowarowZTurnelo"_s,
+                             u"GrupowaPrzypisanieKraju"_s, u"GrupowaZywnosc"_s, u"GrupowaOplataCukrowa"_s};
+    // The Turnelo item needs right 296 too.
+    QStringList bezPraw = zawsze;
+    bezPraw.removeOne(u"GrupowaWeryfikacjaTowarowZTurnelo"_s);
+    EXPECT_EQ(Dostepne({}), bezPraw);
+    EXPECT_EQ(Dostepne({142}), QStringList{u"GrupowaZmianaAsortymentu"_s} + bezPraw);
+    EXPECT_EQ(Dostepne({297}).count(u"GrupowaZmianaStatusu"_s), 1);
+    EXPECT_EQ(Dostepne({297}).count(u"GrupowaZmianaKategorii"_s), 0);
+    const QStringList z296 = Dostepne({296});
+    for (const QString& a : {u"GrupowaZmianaKategorii"_s, u"GrupowaZmianaStawkiVAT"_s, u"GrupowaZmianaStatusu"_s,
+                             u"GrupowaZmianaGTU"_s, u"AktualizacjaDoZamknietejZmianyFiskalnej"_s})
+        EXPECT_TRUE(z296.contains(a)) << a.toStdString();
+    EXPECT_FALSE(z296.contains(u"GrupowaKlonowanie"_s));
+    EXPECT_FALSE(z296.contains(u"GrupowaGastroDomyslnaKolejnoscWydruku"_s));
+    EXPECT_TRUE(Dostepne({296, 24, 12}).contains(u"GrupowaKlonowanie"_s));
+    // Web-shop items: right 284 (or 269) and 270, even in restricted use.
+    EXPECT_FALSE(Dostepne({284}).contains(u"GrupowaWysylacNaSklepInternetowy"_s));
+    EXPECT_TRUE(Dostepne({284, 270}, 1).contains(u"GrupowaWysylacNaSklepInternetowy"_s));
+    EXPECT_TRUE(Dostepne({269, 270}).contains(u"GrupowaAktwynyWSklepieInter"_s));
+    // Restricted use disables everything that depends on it.
+    const QStringList ograniczone = Dostepne({142, 296, 297, 24, 12}, 1);
+    EXPECT_FALSE(ograniczone.contains(u"GrupowaZmianaAsortymentu"_s));
+    EXPECT_FALSE(ograniczone.contains(u"GrupowaZmianaStatusu"_s));
+    EXPECT_TRUE(ograniczone.contains(u"GrupowaWeryfikacjaTowarowZTurnelo"_s));
+}
+
+TEST_P(MenuAkcjiGrupowychTest, ADisabledItemThatFiresRunsNothing)
+{
+    int uruchomione = 0;
+    TDmQORListaTowarow::UstawOperacje(agZmianaAsortymentu, [&](TDmQORListaTowarow&) { ++uruchomione; });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
+    lista->AkcjaGrupowaClick(agZmianaAsortymentu);
+    EXPECT_EQ(uruchomione, 1);
+    lista->AkcjeOgraniczone = 1;
+    lista->AkcjaGrupowaClick(agZmianaAsortymentu);
+    EXPECT_EQ(uruchomione, 1);
+}
+
+} // namespace
