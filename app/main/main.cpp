@@ -5,10 +5,11 @@
 #include "app/ui/frm_main.h"
 #include "config/ui/OknaKonfiguracji.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
-#include "exchange/ui/FQorImpXls.h"
 #include "documents/BuforyStanowMag.h"
+#include "exchange/ui/FQorImpXls.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "goods/SlownikiKonfiguracji.h"
+#include "goods/ui/MenuAkcjiGrupowych.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     ZarejestrujSlownikiKonfiguracjiKontrahentow();
     TFQorImpXls::Zarejestruj();
     ZarejestrujBuforyStanowMag();
+    ZarejestrujMenuAkcjiGrupowych();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.
