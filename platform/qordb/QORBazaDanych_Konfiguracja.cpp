@@ -60,7 +60,9 @@ QList<const TMCfgParam*> Parametry(const TMConfig& konfiguracja)
 void TQORBazaDanych::RejestrujZmiane(int akcja, const QString& tekst, int tabela, int id, int id2,
                                      const QString& tekst2) const
 {
-    ExecSQL(QStringLiteral("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2) "
+    // Nobody reads the row back in the same breath: on a server it may wait
+    // to go with the next statements (a read sends it first).
+    ExecSQLWKolejce(QStringLiteral("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2) "
                            "values (:SesjaId, getdate(), :Akcja, :Tabela, :Tekst, :TabId, :TabId2, :Tekst2)"),
             {{QStringLiteral("SesjaId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(FSesjaId)},
              {QStringLiteral("Akcja"), akcja},
