@@ -18,8 +18,11 @@ struct TModulyWykazow {
 
 TModulyWykazow& ModulyWykazow()
 {
-    static TModulyWykazow moduly;
-    return moduly;
+    // Never destroyed: a configuration module kept in a static of its own
+    // leaves only after every function-local static is gone, and takes itself
+    // out of here as it goes.
+    static auto* moduly = new TModulyWykazow;
+    return *moduly;
 }
 
 TQORBazaDanych* BazaWykazow(const TDmQORWDWykazy* wykazy)
