@@ -101,10 +101,22 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
 
 std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QString& sql, bool podziel)
 {
+    // A literal's data has no header to count its users: it lives as long as the program.
+    const bool staly = !sql.isEmpty() && !sql.data_ptr().isMutable();
+    auto& stale = podziel ? FStaleDoWykonania : FStaleDoOtwarcia;
+    const std::pair<const void*, qsizetype> miejsce{sql.constData(), sql.size()};
+    if (staly) {
+        auto znany = stale.constFind(miejsce);
+        if (znany != stale.cend())
+            return *znany;
+    }
     auto& teksty = podziel ? FTekstyDoWykonania : FTekstyDoOtwarcia;
     auto znany = teksty.constFind(sql);
-    if (znany != teksty.cend())
+    if (znany != teksty.cend()) {
+        if (staly)
+            stale.insert(miejsce, *znany);
         return *znany;
+    }
     auto czesci = std::make_shared<TCzesci>();
     if (podziel) {
         for (const QString& polecenie : TMSqlTekst::PodzielNaPolecenia(sql))
@@ -113,9 +125,13 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QS
         czesci->append(Przygotuj(sql));
     }
     // Texts built anew each time (rare: values are bound) must not grow this for ever.
-    if (teksty.size() >= 4 * std::max(FLimitPolecen, 64))
+    if (teksty.size() >= 4 * std::max(FLimitPolecen, 64)) {
         teksty.clear();
+        stale.clear();
+    }
     teksty.insert(sql, czesci);
+    if (staly)
+        stale.insert(miejsce, czesci);
     return czesci;
 }
 

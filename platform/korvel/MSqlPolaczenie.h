@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 class TMSqlKursor;
 
@@ -193,6 +194,10 @@ private:
     // Texts as given, cut into their statements (Otworz does not cut).
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;
+    // The same for texts written in the source (static data, which never
+    // moves): known by where they lie, which spares hashing the text.
+    QHash<std::pair<const void*, qsizetype>, std::shared_ptr<const TCzesci>> FStaleDoOtwarcia;
+    QHash<std::pair<const void*, qsizetype>, std::shared_ptr<const TCzesci>> FStaleDoWykonania;
     // Prepared statements by final text.
     QHash<QString, std::shared_ptr<TMSqlPolecenie>> FPolecenia;
     quint64 FLicznikUzyc = 0;
