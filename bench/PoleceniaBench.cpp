@@ -17,6 +17,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <libpq-fe.h>
@@ -32,12 +33,19 @@ namespace
 const QString Uzytkownik = QStringLiteral("POMIAR");
 const QString Haslo = QStringLiteral("Pomiar-Haslo-1");
 constexpr int WierszyDoOdczytu = 10000;
+constexpr int Powtorzen = 9;
+
+double Najmniejszy(const std::vector<double>& czasy)
+{
+    return czasy.empty() ? 0.0 : *std::min_element(czasy.begin(), czasy.end());
+}
 
 const char* const TabelaWstawien =
     "create table Wstawienie (Id integer not null primary key, Kod varchar(20), Cena numeric(15,4))";
 const char* const TabelaOdczytu = "create table Odczyt (Id integer not null primary key, Kod varchar(20), "
                                   "Nazwa varchar(60), Cena numeric(15,4), Ilosc numeric(15,4))";
-const QString SqlWstawienia = QStringLiteral("insert into Wstawienie (Id, Kod, Cena) values (:Id, :Kod, :Cena)");
+const QString SqlWstawienia =
+    QStringLiteral("insert into Wstawienie (Id, Kod, Cena) values (:Id, :Kod, :Cena)");
 const QString SqlOdczytu = QStringLiteral("select Id, Kod, Nazwa, Cena, Ilosc from Odczyt where Id = :Id");
 
 QTemporaryDir& Katalog()
@@ -81,11 +89,12 @@ struct SQLite {
         Baza->StartTransakcji();
         sqlite3_exec(Surowa, "BEGIN", nullptr, nullptr, nullptr);
         for (int i = 0; i < WierszyDoOdczytu; ++i) {
-            const QVariantMap wiersz{{QStringLiteral("Id"), i},
-                                     {QStringLiteral("Kod"), KodWiersza(i)},
-                                     {QStringLiteral("Nazwa"), QStringLiteral("Towar numer %1").arg(i)},
-                                     {QStringLiteral("Cena"), QVariant::fromValue(Currency::FromRaw(i * 125))},
-                                     {QStringLiteral("Ilosc"), QVariant::fromValue(Currency::FromRaw(i * 10000))}};
+            const QVariantMap wiersz{
+                {QStringLiteral("Id"), i},
+                {QStringLiteral("Kod"), KodWiersza(i)},
+                {QStringLiteral("Nazwa"), QStringLiteral("Towar numer %1").arg(i)},
+                {QStringLiteral("Cena"), QVariant::fromValue(Currency::FromRaw(i * 125))},
+                {QStringLiteral("Ilosc"), QVariant::fromValue(Currency::FromRaw(i * 10000))}};
             Baza->ExecSQL(QStringLiteral("insert into Odczyt (Id, Kod, Nazwa, Cena, Ilosc) "
                                          "values (:Id, :Kod, :Nazwa, :Cena, :Ilosc)"),
                           wiersz);
@@ -134,9 +143,10 @@ void WstawienieZMapa(benchmark::State& stan, TQORBazaDanych& baza)
     TQORTransakcja transakcja(baza);
     qint64 i = 0;
     for (auto _ : stan) {
-        baza.ExecSQL(SqlWstawienia, {{QStringLiteral("Id"), ++i},
-                                     {QStringLiteral("Kod"), KodWiersza(i)},
-                                     {QStringLiteral("Cena"), QVariant::fromValue(Currency::FromRaw(i * 125))}});
+        baza.ExecSQL(SqlWstawienia,
+                     {{QStringLiteral("Id"), ++i},
+                      {QStringLiteral("Kod"), KodWiersza(i)},
+                      {QStringLiteral("Cena"), QVariant::fromValue(Currency::FromRaw(i * 125))}});
     }
     transakcja.Zatwierdz();
 }
@@ -147,13 +157,19 @@ void SQLiteWstawienieNasze(benchmark::State& stan)
 }
 // Both inserts write as many rows per run: the cost of a row grows with the table.
 constexpr int WstawienNaPowtorzenie = 50000;
-BENCHMARK(SQLiteWstawienieNasze)->Repetitions(5)->Iterations(WstawienNaPowtorzenie);
+BENCHMARK(SQLiteWstawienieNasze)
+    ->Repetitions(Powtorzen)
+    ->ComputeStatistics("min", Najmniejszy)
+    ->Iterations(WstawienNaPowtorzenie);
 
 void SQLiteWstawienieZMapa(benchmark::State& stan)
 {
     WstawienieZMapa(stan, *SQLite::Get().Baza);
 }
-BENCHMARK(SQLiteWstawienieZMapa)->Repetitions(5)->Iterations(WstawienNaPowtorzenie);
+BENCHMARK(SQLiteWstawienieZMapa)
+    ->Repetitions(Powtorzen)
+    ->ComputeStatistics("min", Najmniejszy)
+    ->Iterations(WstawienNaPowtorzenie);
 
 void SQLiteWstawienieSurowe(benchmark::State& stan)
 {
@@ -177,7 +193,10 @@ void SQLiteWstawienieSurowe(benchmark::State& stan)
     sqlite3_finalize(p);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
-BENCHMARK(SQLiteWstawienieSurowe)->Repetitions(5)->Iterations(WstawienNaPowtorzenie);
+BENCHMARK(SQLiteWstawienieSurowe)
+    ->Repetitions(Powtorzen)
+    ->ComputeStatistics("min", Najmniejszy)
+    ->Iterations(WstawienNaPowtorzenie);
 
 void SQLiteOdczytNasz(benchmark::State& stan)
 {
@@ -195,7 +214,7 @@ void SQLiteOdczytNasz(benchmark::State& stan)
         benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("Ilosc")).GetAsCurrency());
     }
 }
-BENCHMARK(SQLiteOdczytNasz)->Repetitions(5);
+BENCHMARK(SQLiteOdczytNasz)->Repetitions(Powtorzen)->ComputeStatistics("min", Najmniejszy);
 
 void SQLiteOdczytSurowy(benchmark::State& stan)
 {
@@ -217,7 +236,7 @@ void SQLiteOdczytSurowy(benchmark::State& stan)
     }
     sqlite3_finalize(p);
 }
-BENCHMARK(SQLiteOdczytSurowy)->Repetitions(5);
+BENCHMARK(SQLiteOdczytSurowy)->Repetitions(Powtorzen)->ComputeStatistics("min", Najmniejszy);
 
 // --- PostgreSQL --------------------------------------------------------------
 
@@ -243,10 +262,11 @@ struct Postgres {
         Baza = Zaloguj(NazwaBazy);
         Baza->ExecSQL(QString::fromLatin1(TabelaWstawien));
         for (int t = 1; t <= PolecenRekordu; ++t)
-            Baza->ExecSQL(QStringLiteral("create table Czesc%1 (Id @ID@, RekordId integer, Wartosc varchar(20))")
-                              .arg(t)
-                              .replace(QStringLiteral("@ID@"),
-                                       QStringLiteral("integer generated by default as identity primary key")));
+            Baza->ExecSQL(
+                QStringLiteral("create table Czesc%1 (Id @ID@, RekordId integer, Wartosc varchar(20))")
+                    .arg(t)
+                    .replace(QStringLiteral("@ID@"),
+                             QStringLiteral("integer generated by default as identity primary key")));
         Surowa = PQconnectdb(parametry.toUtf8().constData());
     }
     ~Postgres()
@@ -278,7 +298,8 @@ void PostgresWstawienieSurowe(benchmark::State& stan)
     PQclear(PQexec(c, "BEGIN"));
     static bool przygotowane = false;
     if (!przygotowane) {
-        PQclear(PQprepare(c, "wstaw", "insert into Wstawienie (Id, Kod, Cena) values ($1, $2, $3)", 0, nullptr));
+        PQclear(
+            PQprepare(c, "wstaw", "insert into Wstawienie (Id, Kod, Cena) values ($1, $2, $3)", 0, nullptr));
         przygotowane = true;
     }
     qint64 i = 0;
@@ -304,7 +325,8 @@ void PostgresRekordy(benchmark::State& stan, bool wKolejce)
         for (int r = 0; r < Rekordow; ++r) {
             for (int t = 1; t <= PolecenRekordu; ++t) {
                 const QString sql =
-                    QStringLiteral("insert into Czesc%1 (RekordId, Wartosc) values (:Rekord, :Wartosc)").arg(t);
+                    QStringLiteral("insert into Czesc%1 (RekordId, Wartosc) values (:Rekord, :Wartosc)")
+                        .arg(t);
                 const QVariantMap wartosci{{QStringLiteral("Rekord"), r},
                                            {QStringLiteral("Wartosc"), KodWiersza(r)}};
                 if (wKolejce)
@@ -315,8 +337,8 @@ void PostgresRekordy(benchmark::State& stan, bool wKolejce)
         }
         baza.KoniecTransakcji();
     }
-    stan.counters["rekordy/s"] = benchmark::Counter(double(Rekordow) * double(stan.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    stan.counters["rekordy/s"] =
+        benchmark::Counter(double(Rekordow) * double(stan.iterations()), benchmark::Counter::kIsRate);
 }
 
 void PostgresRekordyWKolejce(benchmark::State& stan)
@@ -335,22 +357,27 @@ class Sprawozdanie : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        // The median of repeated runs where there is one: the machine may be shared.
+        // The least of repeated runs where there is one: a shared machine only
+        // ever adds time to a run. SQLite works in this process, so its side
+        // is measured in processor time, which a busy machine does not
+        // stretch; a PostgreSQL statement waits for the server, so wall time.
         for (const Run& r : runs) {
             const std::string& nazwa = r.run_name.function_name;
             if (r.error_occurred)
                 continue;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                Mediany[nazwa] = r.GetAdjustedRealTime();
+            const double czas =
+                nazwa.starts_with("SQLite") ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
+                Najmniejsze[nazwa] = czas;
             else if (r.run_type == Run::RT_Iteration)
-                Czasy[nazwa] = r.GetAdjustedRealTime();
+                Czasy[nazwa] = czas;
         }
-        for (const auto& [nazwa, czas] : Mediany)
+        for (const auto& [nazwa, czas] : Najmniejsze)
             Czasy[nazwa] = czas;
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> Czasy;
-    std::map<std::string, double> Mediany;
+    std::map<std::string, double> Najmniejsze;
 };
 
 void Stosunek(const Sprawozdanie& s, const char* co, const std::string& nasze, const std::string& odniesienie,
@@ -375,8 +402,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qputenv("TRELVO_SETTINGS_DIR", Katalog().path().toUtf8());
     if (!SerwerTestowy().isEmpty()) {
-        benchmark::RegisterBenchmark("PostgresWstawienieNasze", PostgresWstawienieNasze)->Repetitions(5);
-        benchmark::RegisterBenchmark("PostgresWstawienieSurowe", PostgresWstawienieSurowe)->Repetitions(5);
+        benchmark::RegisterBenchmark("PostgresWstawienieNasze", PostgresWstawienieNasze)
+            ->Repetitions(Powtorzen)
+            ->ComputeStatistics("min", Najmniejszy);
+        benchmark::RegisterBenchmark("PostgresWstawienieSurowe", PostgresWstawienieSurowe)
+            ->Repetitions(Powtorzen)
+            ->ComputeStatistics("min", Najmniejszy);
         benchmark::RegisterBenchmark("PostgresRekordyWKolejce", PostgresRekordyWKolejce)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -394,11 +425,12 @@ int main(int argc, char** argv)
     Sprawozdanie sprawozdanie;
     benchmark::RunSpecifiedBenchmarks(&sprawozdanie);
     std::printf("\nnasz czas / odniesienie:\n");
-    Stosunek(sprawozdanie, "SQLite: wstawienie / surowe sqlite3", "SQLiteWstawienieNasze", "SQLiteWstawienieSurowe",
-             1.5);
+    Stosunek(sprawozdanie, "SQLite: wstawienie / surowe sqlite3", "SQLiteWstawienieNasze",
+             "SQLiteWstawienieSurowe", 1.5);
     Stosunek(sprawozdanie, "SQLite: wstawienie z mapą / surowe sqlite3", "SQLiteWstawienieZMapa",
              "SQLiteWstawienieSurowe", 0);
-    Stosunek(sprawozdanie, "SQLite: odczyt 5 pól / surowe sqlite3", "SQLiteOdczytNasz", "SQLiteOdczytSurowy", 2.0);
+    Stosunek(sprawozdanie, "SQLite: odczyt 5 pól / surowe sqlite3", "SQLiteOdczytNasz", "SQLiteOdczytSurowy",
+             2.0);
     Stosunek(sprawozdanie, "PostgreSQL: wstawienie / PQexecPrepared", "PostgresWstawienieNasze",
              "PostgresWstawienieSurowe", 1.1);
     const auto k = sprawozdanie.Czasy.find("PostgresRekordyWKolejce");
