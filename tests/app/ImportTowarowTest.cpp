@@ -171,6 +171,31 @@ TEST_P(ImportTowarow, RangeRunsItsRecordsAndTheInputsEndEndsTheRun)
     EXPECT_EQ(Kody(), QStringList({u"100006"_s, u"100007"_s}));
 }
 
+TEST_P(ImportTowarow, LongRunsLogEachTenPerCentOnce)
+{
+    // Short codes: every record is counted and rejected at once.
+    for (const int liczba : {5000, 5001}) {
+        Importuj(QStringList(liczba, Towar(u"1"_s, u"x"_s)));
+        QStringList procenty;
+        for (const QString& linia : obsluga.Linie().mid(poczatekDziennika))
+            if (linia.endsWith(u'%'))
+                procenty << linia;
+        EXPECT_EQ(procenty.size(), liczba == 5000 ? 0 : 10) << liczba;
+        EXPECT_EQ(procenty.value(9), liczba == 5000 ? QString() : u"100%"_s);
+        EXPECT_EQ(Liczniki().PominieteTowary, liczba);
+    }
+}
+
+TEST_P(ImportTowarow, DbaseFileWithoutAMappedFieldReadsNoRecord)
+{
+    opcje.BiezacyPlType = 1;
+    Uruchom(TQorAktual::PlikDbf, QStringLiteral(TRELVO_TEST_DATA "/towary_import.dbf"), {},
+            {u"000KOD"_s, u"001OPIS"_s});
+    EXPECT_TRUE(rekordy.empty());
+    EXPECT_EQ(obsluga.Pytania.filter(u"W importowanym pliku brak pola: OPIS"_s).size(), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0);
+}
+
 TEST_P(ImportTowarow, StatusFilterAndRecordsWithoutCode)
 {
     const struct {
