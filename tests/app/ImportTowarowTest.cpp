@@ -2,6 +2,7 @@
 #include "app/engine/StanBuf.h"
 #include "app/engine/StanRec.h"
 #include "goods/DmQORTowar.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
 #include <gtest/gtest.h>
