@@ -83,6 +83,11 @@ struct TOpcjeUruchomienia {
         const int n = p ? p->GetValue().trimmed().toInt(&ok) : 0;
         return ok ? n : domyslna;
     }
+    QString Tekst(const QString& klucz, const QString& domyslny) const
+    {
+        const TMCfgParam* p = ZestawOpcji.FindParam(klucz);
+        return p ? p->GetValue() : domyslny;
+    }
     // Sets an option of the set (tests, the batch start).
     void UstawOpcje(const QString& klucz, const QString& wartosc)
     {

@@ -30,6 +30,7 @@ class TDmQORListaElementow;
 class TDmQORParametr;
 class TDmQORTowar;
 class TDmQORWDWykazy;
+class TImportTowarow;
 class TKMQuery;
 class TMacSetOfIntegers;
 struct TBuforSlownikow;
@@ -47,6 +48,8 @@ struct TSkladnikAkcyzy;
 // are its results. One worker serves one run.
 class TQorAktual : public QThread
 {
+    friend class TImportTowarow;
+
 public:
     enum TTrybPracy {
         ImportTowarow = 0,
@@ -90,6 +93,9 @@ public:
     ~TQorAktual() override;
 
     const TOpcjeUruchomienia& Opcje() const { return FOpcje; }
+    // Called before each goods record of an import is saved, with the state
+    // the field steps handed on; the tests look at it there.
+    std::function<void(TImportTowarow&)> PrzedZapisemTowaru;
 
     // Files of a run (main thread, before the start). False when the run
     // cannot go on; the reason has been shown (logged in batch mode).

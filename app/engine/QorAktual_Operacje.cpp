@@ -25,11 +25,6 @@ int TQorAktual::ZaladujListeTowarow(int)
     Niedostepne(u"Lista towarów"_s);
 }
 
-void TQorAktual::ImportujTowary()
-{
-    Niedostepne(u"Import towarów"_s);
-}
-
 void TQorAktual::EksportujTowary()
 {
     Niedostepne(u"Eksport towarów"_s);

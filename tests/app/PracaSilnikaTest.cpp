@@ -128,8 +128,8 @@ TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
         ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikZSeparatorem, 1, plik));
         praca.UruchomImport(1, TQorAktual::PlikZSeparatorem, QStringLiteral(";"), {"000"}, true, {});
         EXPECT_EQ(praca.PodajStan(), TQorAktual::StanKoniec);
-        EXPECT_EQ(praca.PodajBladPracy(),
-                  QStringLiteral("Import towarów: ta funkcja nie jest jeszcze dostępna w programie."));
+        EXPECT_EQ(praca.PodajBladPracy(), QString());
+        EXPECT_EQ(praca.PodajLiczniki().PominieteTowary, 1);
     }
     EXPECT_TRUE(buforZaladowany);
     EXPECT_EQ(pierwsza.Linie().mid(0, 6),

@@ -74,6 +74,11 @@ def main():
     write('zly_pola_dluzsze_niz_rekord.dbf', good[:10] + struct.pack('<H', 20) + good[12:])
     # A header length of 0xFFFF: read as a signed number it would be -1.
     write('zly_naglowek_ffff.dbf', good[:8] + struct.pack('<H', 0xFFFF) + good[10:])
+    # The goods import's table: the same goods as its delimited and
+    # fixed-width files, with a deleted record between them.
+    write('towary_import.dbf', table([('KOD', 'C', 13), ('NAZWA', 'C', 30), ('AKTYWNY', 'C', 1)],
+                                     [(False, '100001', 'Chleb', '1'), (True, '100009', 'Usunięty', '1'),
+                                      (False, '100002', 'Bułka', '0')], 'cp852'))
     many = [('P%d' % i, 'C', 1) for i in range(101)]
     write('zly_za_duzo_pol.dbf', table(many, [(False,) + ('x',) * 101], 'ascii'))
 

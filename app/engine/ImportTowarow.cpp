@@ -1,0 +1,312 @@
+#include "app/engine/ImportTowarow.h"
+
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/QorAktual.h"
+#include "config/DmQORWDWykazy.h"
+#include "framework/QORStawkiVat.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORMagazyn.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MCfgParam.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportTowarow_detail
+{
+
+// The first captions of the header line that the goods export writes.
+const QString Naglowek = u"Kod towaru\tNazwa towaru\tSkrót (nazwa na kasach)\tTyp towaru"_s;
+constexpr int ProgProcentow = 5000;
+// Answers of the abort/retry/ignore question.
+constexpr int PytanieOPola = 0x22;
+constexpr int Przerwij = 3;
+constexpr int Zignoruj = 5;
+
+} // namespace ImportTowarow_detail
+
+using namespace ImportTowarow_detail;
+
+TImportTowarow::TImportTowarow(TQorAktual& praca)
+    : P(praca), O(praca.Opcje()), S(praca.Slowniki())
+{
+}
+
+TImportTowarow::~TImportTowarow() = default;
+
+void TImportTowarow::Wykonaj()
+{
+    try {
+        if (!Przygotuj()) {
+            Zakoncz(false);
+            return;
+        }
+        while (FNrRekordu < P.FDoRekordu)
+            if (PrzetworzRekord() == TDalej::KoniecPetli)
+                break;
+    } catch (...) {
+        // The confirmed stop writes nothing: the worker is interrupted by then.
+        P.ZapiszPominietyTowar(u"Błąd aktualizacji"_s, true);
+        Zakoncz(false);
+        throw;
+    }
+    Zakoncz(true);
+}
+
+bool TImportTowarow::Przygotuj()
+{
+    P.FStanyUstawione.clear();
+    ZapiszOpcjeKodow();
+    FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
+    FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
+    PrzygotujMagazyny();
+    S.WczytajJednostki();
+    S.WczytajAsortymenty();
+    S.WczytajGrupyAkcyzowe();
+    S.WczytajArtykuly();
+    S.WczytajKategorie();
+    S.WczytajParametry();
+    S.StawkiVat = std::make_unique<TQORStawkiVat>();
+    S.StawkiVat->WczytajZBazy(P.Baza());
+    S.WczytajKodyWazone();
+    TQorAktual::TLiczniki& l = P.FLiczniki;
+    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
+    l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
+    l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
+    const std::vector<int>& mapa = P.PodajMapePol();
+    FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
+    FNrRekordu = P.FOdRekordu - 1;
+    return P.PodajRodzajPliku() != TQorAktual::PlikDbf || P.SprawdzPolaPlikuDbf();
+}
+
+void TImportTowarow::ZapiszOpcjeKodow()
+{
+    // The run's options may relax the database's barcode rules for the run,
+    // never tighten them; nothing is saved.
+    auto ustaw = [this](int numer, int wartosc) {
+        if (TMCfgParam* p = P.Wykazy().PodajParametr(numer, false))
+            p->SetAsInteger(wartosc);
+    };
+    auto biezacy = [this](int numer, int domyslna) {
+        const TMCfgParam* p = P.Wykazy().PodajParametr(numer, false);
+        return p ? p->GetAsInteger() : domyslna;
+    };
+    ustaw(6, O.Liczba(u"ParMinDlKodu"_s, biezacy(6, 1)));
+    ustaw(7, O.Liczba(u"ParMaxDlKodu"_s, biezacy(7, 13)));
+    if (O.Opcja(u"ParKodyZaczynajaceSieOdZera"_s, true))
+        ustaw(9, 1);
+    if (O.Opcja(u"ParKodyZawierajaceLitery"_s, false))
+        ustaw(8, 1);
+    if (!O.Opcja(u"ParSprawdzCyfreKontrolna"_s, true))
+        ustaw(14, 0);
+}
+
+void TImportTowarow::PrzygotujMagazyny()
+{
+    S.WczytajMagazyny();
+    if (S.ListaMagazynow->PodajIlosc() > 0)
+        return;
+    S.Magazyn->Nowy();
+    S.Magazyn->UstawNazwe(u"Magazyn nr 1"_s);
+    S.Magazyn->Zapisz();
+}
+
+void TImportTowarow::Zakoncz(bool zKomunikatem)
+{
+    FKodyDod.clear();
+    FTowar.reset();
+    FTowar2.reset();
+    if (zKomunikatem && FStanyZapisane)
+        P.PokazKomunikat(u"Wykonano import stanów magazynowych. Należy uruchomić program Qorvana i wywołać "
+                         u"operację:\rKontrola->Operacje serwisowe->Automatyczna inicjacja-> według stanów "
+                         u"towarowych"_s,
+                         u"UWAGA"_s, 0);
+}
+
+TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()
+{
+    TDalej d = PobierzRekord();
+    if (d != TDalej::Dalej)
+        return d;
+    d = SprawdzKodINazwe();
+    if (d == TDalej::Dalej)
+        d = PolaProste();
+    if (d == TDalej::Dalej)
+        d = PolaSlownikowe();
+    if (d == TDalej::Dalej)
+        d = PoleKodowDodatkowych();
+    if (d == TDalej::Dalej)
+        d = PoleKategorii();
+    for (int pole = 30; pole <= 32 && d == TDalej::Dalej; ++pole)
+        d = PoleStanow(pole);
+    if (d == TDalej::Dalej || d == TDalej::EtapKoncowy)
+        d = EtapKoncowy();
+    return d;
+}
+
+// Until the later fields and the record's save are in place, the record is
+// saved as the stages left it: new goods added, changed goods updated.
+TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
+{
+    if (P.PrzedZapisemTowaru)
+        P.PrzedZapisemTowaru(*this);
+    try {
+        if (FNowy)
+            P.DodajTowar(*FTowar);
+        else if ((FZmieniony || P.CzyTowarSieRozni(*FTowar, *FTowar2)) && P.AktualizujTowar(*FTowar))
+            ++P.FLiczniki.PoprawioneTowary;
+    } catch (...) {
+        if (P.FPrzerwanePrzezOperatora)
+            return TDalej::KoniecPetli;
+    }
+    return TDalej::KoniecRekordu;
+}
+
+// --- Record intake and filters ---
+
+TImportTowarow::TDalej TImportTowarow::PobierzRekord()
+{
+    FKodyDod.clear();
+    P.FStany.Clear();
+    P.FStanyMin.Clear();
+    P.FStanyMax.Clear();
+    const int rodzaj = P.PodajRodzajPliku();
+    if (rodzaj == TQorAktual::PlikWlasny) {
+        QString linia;
+        // The end of the input ends the run, whatever range was asked for.
+        if (!P.WczytajLinie(linia))
+            return TDalej::KoniecPetli;
+        if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
+            return TDalej::KoniecRekordu;
+        const int pola = P.RozbijLinieNaPola(linia);
+        if (pola < LiczbaPol && !FBezPytaniaOPola) {
+            const TDalej d = PytajOLiczbePol(FNrRekordu, pola, LiczbaPol);
+            if (d != TDalej::Dalej)
+                return d;
+        }
+        P.UstawLicznikPol(0);
+        if (linia.contains(Naglowek)) {
+            ++FNrRekordu;
+            return TDalej::KoniecRekordu;
+        }
+        FLinia = linia;
+    } else {
+        FLinia = P.WczytajRekord(FNrRekordu);
+        if (FLinia.isEmpty()) {
+            if (P.CzyKoniecWejscia())
+                return TDalej::KoniecPetli;
+            // A deleted dBase record is passed once; blank and comment lines
+            // of a text input are no records.
+            if (rodzaj == TQorAktual::PlikDbf)
+                ++FNrRekordu;
+            return TDalej::KoniecRekordu;
+        }
+    }
+
+    ++FNrRekordu;
+    const int porzadkowy = FNrRekordu - P.FOdRekordu + 1;
+    P.PokazPostep(porzadkowy);
+    if (P.FLiczbaRekordow > ProgProcentow) {
+        const int procent = int(qint64(porzadkowy) * 100 / P.FLiczbaRekordow);
+        if (procent > FOstatniProcent && procent % 10 == 0) {
+            FOstatniProcent = procent;
+            P.PokazKomunikat(u"%1%"_s.arg(procent), {}, -1);
+        }
+    }
+    FCenyPobrane.fill(false);
+    if ((rodzaj == TQorAktual::PlikZSeparatorem || rodzaj == TQorAktual::PlikStalejSzerokosci) &&
+        !FBezPytaniaOPola) {
+        const int zadeklarowane = int(P.FKolumny.size());
+        const int znalezione = P.PodajLicznikPol();
+        if (zadeklarowane > znalezione) {
+            const TDalej d = PytajOLiczbePol(FNrRekordu, znalezione, zadeklarowane);
+            if (d != TDalej::Dalej)
+                return d;
+        }
+    }
+
+    P.UstawLicznikPol(0);
+    FTowar->Nowy();
+    FZmieniony = false;
+    FNowy = false;
+    FNaKasach = false;
+    FKod.clear();
+    FNazwa.clear();
+    UstawBiezacy();
+    return FiltrujRekord();
+}
+
+TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione, int zadeklarowane)
+{
+    const int odpowiedz = P.PokazKomunikat(
+        u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3."_s.arg(numer).arg(znalezione).arg(
+            zadeklarowane),
+        u"Uwaga"_s, PytanieOPola);
+    if (odpowiedz == Zignoruj) {
+        FBezPytaniaOPola = true;
+        return TDalej::Dalej;
+    }
+    return odpowiedz == Przerwij ? TDalej::KoniecPetli : TDalej::KoniecRekordu;
+}
+
+TImportTowarow::TDalej TImportTowarow::FiltrujRekord()
+{
+    // Only an explicit status counts: a blank or unknown one leaves the
+    // goods' stored status, so a short line deletes nothing.
+    const QString status = P.PodajPole(PoleStatusu).trimmed();
+    FStatus = !FStatusWPliku ? BrakStatusu : status == u"1"_s ? Aktywny : status == u"0"_s ? Usuniety : BrakStatusu;
+    const int jakie = O.Liczba(u"ParJakieTowary"_s, 1);
+    if (FStatus == Aktywny && jakie == 3)
+        return OdrzucZKodemINazwa(u"Towar aktywny"_s);
+    if (FStatus == Usuniety && jakie == 2)
+        return OdrzucZKodemINazwa(u"Towar usunięty"_s);
+
+    FKod = P.PobierzPoleTekstowe(FLinia);
+    UstawBiezacy();
+    FBylBezKodu = FKod.isEmpty();
+    if (!FBylBezKodu)
+        return TDalej::Dalej;
+    const int bezKodu = O.Liczba(u"ParTowarBezKodu"_s, 2);
+    if (bezKodu == 1)
+        return OdrzucZNazwa(u"Brak kodu"_s);
+    if (bezKodu == 2) {
+        try {
+            FKod = S.ListaKodowWazonych->PodajNowyKodWlasny(0);
+        } catch (...) {
+            return OdrzucZNazwa(u"Brak kodu"_s);
+        }
+        UstawBiezacy();
+    }
+    return TDalej::Dalej;
+}
+
+TImportTowarow::TDalej TImportTowarow::OdrzucZKodemINazwa(const QString& powod)
+{
+    FKod = P.PobierzPoleTekstowe(FLinia);
+    return OdrzucZNazwa(powod);
+}
+
+TImportTowarow::TDalej TImportTowarow::OdrzucZNazwa(const QString& powod)
+{
+    if (P.PodajMapePol()[1] == 1)
+        FNazwa = P.PobierzPoleTekstowe(FLinia);
+    return Odrzuc(powod);
+}
+
+void TImportTowarow::UstawBiezacy()
+{
+    P.UstawBiezacyTowar(FKod.trimmed(), FNazwa.trimmed());
+}
+
+TImportTowarow::TDalej TImportTowarow::Odrzuc(const QString& powod)
+{
+    UstawBiezacy();
+    P.ZapiszPominietyTowar(powod, true);
+    return TDalej::KoniecRekordu;
+}
+
+void TImportTowarow::Notuj(const QString& powod)
+{
+    UstawBiezacy();
+    P.ZapiszPominietyTowar(powod, false);
+}

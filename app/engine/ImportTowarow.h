@@ -1,0 +1,145 @@
+#pragma once
+
+#include "app/engine/KodDod.h"
+#include "framework/DmQORWDBase.h"
+#include "platform/korvel/Currency.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class StanBuf;
+class TDmQORElement;
+class TDmQORListaElementow;
+class TDmQORTowar;
+class TQorAktual;
+struct TBuforSlownikow;
+struct TOpcjeUruchomienia;
+
+// One goods import run of the worker: the record loop and the stages that
+// take fields 0 to 32 of each record into the current goods record. The
+// state lives for the run; the worker's counters, files and look-ups serve it.
+class TImportTowarow
+{
+public:
+    // Where a stage sends the record next.
+    enum class TDalej {
+        Dalej,         // the next stage
+        KoniecRekordu, // done with the record (rejected, dropped or saved)
+        EtapKoncowy,   // the line ran out: straight to the final stage
+        KoniecPetli,   // the run ends the normal way
+    };
+    static constexpr int LiczbaPol = 79;
+    static constexpr int PoleStatusu = 78;
+
+    explicit TImportTowarow(TQorAktual& praca);
+    ~TImportTowarow();
+    TImportTowarow(const TImportTowarow&) = delete;
+    TImportTowarow& operator=(const TImportTowarow&) = delete;
+
+    // The whole run: set-up, the record loop, teardown and the end notice.
+    void Wykonaj();
+
+    // What the stages hand on to the final stage of a record.
+    TDmQORTowar& Towar() { return *FTowar; }
+    TDmQORTowar& TowarZapisany() { return *FTowar2; }
+    bool CzyNowy() const { return FNowy; }
+    bool CzyNaKasach() const { return FNaKasach; }
+    bool CzyZmieniony() const { return FZmieniony; }
+    // Whether price field 18 to 22 was taken from the record.
+    bool CzyCenaPobrana(int pole) const { return FCenyPobrane[size_t(pole - 18)]; }
+    const QString& ResztaLinii() const { return FLinia; }
+    const std::vector<TKodDod>& KodyDodatkowe() const { return FKodyDod; }
+    int NumerRekordu() const { return FNrRekordu; }
+    // The stock, minimum or maximum levels of the record (fields 30 to 32).
+    const StanBuf& Stany(int pole) const { return Bufor(pole); }
+
+private:
+    // Run (ImportTowarow.cpp).
+    // False when the run cannot start (a dBase file without a mapped field).
+    bool Przygotuj();
+    void ZapiszOpcjeKodow();
+    void PrzygotujMagazyny();
+    void Zakoncz(bool zKomunikatem);
+    TDalej PrzetworzRekord();
+    TDalej EtapKoncowy();
+
+    // Record intake and filters.
+    TDalej PobierzRekord();
+    TDalej PytajOLiczbePol(int numer, int znalezione, int zadeklarowane);
+    TDalej FiltrujRekord();
+    // Rejections before the code or the name was taken: they take them
+    // first, so that the skipped-records line shows both.
+    TDalej OdrzucZKodemINazwa(const QString& powod);
+    TDalej OdrzucZNazwa(const QString& powod);
+    void UstawBiezacy();
+    TDalej Odrzuc(const QString& powod);
+    void Notuj(const QString& powod);
+
+    // Code and name checks, same name, goods not found (ImportTowarow_Kod.cpp).
+    TDalej SprawdzKodINazwe();
+    TDalej SprawdzKod();
+    TDalej SprawdzTaSamaNazwe();
+    TDalej DodajJakoKodDodatkowy(int towId);
+    TDalej SprawdzCzyWolnoDodac();
+    // The extra code that is exactly this one; -1 when none.
+    int ZnajdzKodDod(const QString& kod);
+    // The short-name check of extra code i; empty when it passed, else the message.
+    QString SprawdzSkrotKoduDod(int i);
+    bool CzyDowolnaOpcjaDodawania(const QString& opcjaTowarow) const;
+
+    // Fields 1 to 27 (ImportTowarow_Pola.cpp).
+    bool CzyBierzePole(int pole) const;
+    TDalej PolaProste();
+    TDalej PolaSlownikowe();
+    TDalej PoleStawki();
+    TDalej PoleAsortymentu();
+    TDalej PoleArtykulu();
+    TDalej PoleJednostki();
+    // The first entry of a dictionary list, for a new goods item whose field
+    // is empty; the default entry is asked for first when the list is empty.
+    int PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord,
+                     const std::function<void()>& dodajDomyslny);
+    // Sets a found entry; a new goods item without one is rejected.
+    TDalej UstawWpis(int id, void (TDmQORTowar::*ustaw)(int), const QString& pole);
+    // A number field: empty gives 0; a text that is no number is noted and
+    // gives nothing, so that the value stays.
+    bool PobierzLiczbe(Currency& wartosc);
+    bool PobierzCalkowita(int& wartosc, int domyslna);
+
+    // Fields 28 to 32 (ImportTowarow_Zlozone.cpp).
+    TDalej PoleKodowDodatkowych();
+    void UstawAtrybutyKoduDod(int i, const TKodDod& kod);
+    TDalej PoleKategorii();
+    void PoleParametrow(QString parametry);
+    TDalej PoleStanow(int pole);
+    StanBuf& Bufor(int pole) const;
+
+    TQorAktual& P;
+    const TOpcjeUruchomienia& O;
+    TBuforSlownikow& S;
+    TDmQORWDBase::TModul<TDmQORTowar> FTowar;
+    TDmQORWDBase::TModul<TDmQORTowar> FTowar2;
+
+    // Run state.
+    int FNrRekordu = 0;
+    bool FStatusWPliku = false;
+    bool FBezPytaniaOPola = false;
+    int FNumerNazwyAuto = 1;
+    int FOstatniProcent = 0;
+    bool FStanyZapisane = false;
+
+    // Record state.
+    QString FLinia;
+    QString FKod;
+    QString FNazwa;
+    bool FNowy = false;
+    bool FNaKasach = false;
+    enum TStatus { BrakStatusu, Aktywny, Usuniety };
+    TStatus FStatus = BrakStatusu;
+    bool FBylBezKodu = false;
+    bool FZmieniony = false;
+    std::array<bool, 5> FCenyPobrane{};
+    std::vector<TKodDod> FKodyDod;
+};

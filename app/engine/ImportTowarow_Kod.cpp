@@ -1,0 +1,217 @@
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/ImportTowarow.h"
+#include "app/engine/QorAktual.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MException.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportTowarow_Kod_detail
+{
+
+bool SameCyfry(const QString& tekst, bool zPytajnikiem)
+{
+    for (const QChar c : tekst)
+        if (!(c >= u'0' && c <= u'9') && !(zPytajnikiem && c == u'?'))
+            return false;
+    return true;
+}
+
+} // namespace ImportTowarow_Kod_detail
+
+using namespace ImportTowarow_Kod_detail;
+
+TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
+{
+    int towId = -1;
+    QString kodGlowny;
+    const int znaleziony = P.ZnajdzTowarPoKodzie(FKod, towId, kodGlowny);
+    if (znaleziony == 2) {
+        if (!O.Opcja(u"ParSzukajTezPoKodachDod"_s, false))
+            return Odrzuc(u"Kod tego towaru jest uzywany jako kod dodatkowy"_s);
+        if (kodGlowny.trimmed().isEmpty())
+            return Odrzuc(u"Podany kod jest kodem dodatkowym. Nie znaleziono kodu głównego tego towaru"_s);
+        FKod = kodGlowny;
+    }
+    FNowy = znaleziony == 0;
+    if (FNowy) {
+        FTowar->UstawKod(FKod);
+    } else {
+        FTowar->Wczytaj(towId);
+        FTowar2->Wczytaj(towId);
+        FNaKasach = P.CzyTowarWyslanyNaKase(towId);
+    }
+    if (FStatus != BrakStatusu)
+        FTowar->UstawAktywny(FStatus == Aktywny);
+
+    if (P.PodajMapePol()[1] == 1) {
+        FNazwa = P.PobierzPoleTekstowe(FLinia);
+        FTowar->UstawNazwe(FNazwa);
+    } else {
+        P.PominPole(FLinia);
+    }
+    UstawBiezacy();
+    if (FLinia.isEmpty())
+        return TDalej::EtapKoncowy;
+
+    if (FNowy && FNazwa.isEmpty()) {
+        switch (O.Liczba(u"ParTowarBezNazwy"_s, 1)) {
+        case 1:
+            return Odrzuc(u"Brak nazwy towaru"_s);
+        case 2:
+            FNazwa = FTowar->PodajNazwe();
+            if (FNazwa.isEmpty())
+                FNazwa = u"Towar bez nazwy %1"_s.arg(FNumerNazwyAuto++, 4, 10, QChar(u'0'));
+            UstawBiezacy();
+            break;
+        default:
+            break;
+        }
+    }
+    const TDalej d = SprawdzKod();
+    if (d != TDalej::Dalej)
+        return d;
+    if (!FNowy && !CzyDowolnaOpcjaDodawania(u"ParAktualTow"_s))
+        return Odrzuc(u"Towar o tym kodzie już jest w bazie"_s);
+    if (FNowy && O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1) != 2)
+        return SprawdzTaSamaNazwe();
+    return SprawdzCzyWolnoDodac();
+}
+
+TImportTowarow::TDalej TImportTowarow::SprawdzKod()
+{
+    if (FKod.contains(u'?')) {
+        if (!O.Opcja(u"ParKodyWazone"_s, false))
+            return Odrzuc(u"Kod ważony"_s);
+        // A failed check has written its own line, or none.
+        if (!P.SprawdzKodWazony(FKod))
+            return TDalej::KoniecRekordu;
+    }
+    const QString krotkie = O.Tekst(u"ParKodyKrotkie"_s, u"10000"_s);
+    if (!FKod.isEmpty() && SameCyfry(FKod, false) && krotkie.size() >= FKod.size()) {
+        bool ok = false;
+        const qint64 prog = krotkie.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw EMException(u"„%1” nie jest liczbą"_s.arg(krotkie));
+        if (FKod.toLongLong() < prog)
+            return Odrzuc(FBylBezKodu ? u"Towar nie miał kodu. Nadany kod (krótki) nie spełniał ustawionych warunków"_s
+                                      : u"Kod krótki"_s);
+    }
+    if (FKod.isEmpty())
+        return TDalej::Dalej;
+    const int wynik =
+        S.ListaKodowWazonych->RozkodujKodWazony(FKod, nullptr, false, false, true, nullptr);
+    UstawBiezacy();
+    if (wynik == TDmQORListaKodowWazonych::KodBledny)
+        return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + FKod);
+    if (FKod.startsWith(u'0') && !O.Opcja(u"ParKodyZaczynajaceSieOdZera"_s, true))
+        return Odrzuc(u"Kod zaczyna się od zera"_s);
+    if (!SameCyfry(FKod, true) && !O.Opcja(u"ParKodyZawierajaceLitery"_s, false))
+        return Odrzuc(u"Kod zawiera inne znaki poza cyframi"_s);
+    return TDalej::Dalej;
+}
+
+bool TImportTowarow::CzyDowolnaOpcjaDodawania(const QString& opcjaTowarow) const
+{
+    for (const QString& opcja : {opcjaTowarow, u"ParNoweArtykuly"_s, u"ParNoweAsortymenty"_s,
+                                 u"ParNoweJednostki"_s, u"ParNoweStawki"_s})
+        if (O.Opcja(opcja, true))
+            return true;
+    return false;
+}
+
+TImportTowarow::TDalej TImportTowarow::SprawdzTaSamaNazwe()
+{
+    int towId = -1;
+    try {
+        towId = P.ZnajdzTowarPoNazwie(FNazwa);
+    } catch (...) {
+        if (P.FPrzerwanePrzezOperatora)
+            return TDalej::KoniecPetli;
+        return Odrzuc(u"Błąd szukania towaru o tej samej nazwie"_s);
+    }
+    if (towId < 0)
+        return SprawdzCzyWolnoDodac();
+    switch (O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1)) {
+    case 1:
+        return Odrzuc(u"Towar o takiej nazwie jest już w bazie"_s);
+    case 3:
+        return DodajJakoKodDodatkowy(towId);
+    default:
+        return SprawdzCzyWolnoDodac();
+    }
+}
+
+TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
+{
+    FTowar->Wczytaj(towId);
+    QString kod = FKod;
+    TDmQORListaKodowWazonych& kody = *S.ListaKodowWazonych;
+    int uzywajacy = -1;
+    QString komunikat;
+    bool aktywny = false;
+    if (kody.ZnajdzTowarZKodem(kod, uzywajacy, false, nullptr, nullptr, nullptr, nullptr, komunikat, aktywny) > 0)
+        return TDalej::KoniecRekordu;
+    const bool miesciSie = kod.size() <= O.Liczba(u"ParMaxDlKodu"_s, 13);
+    try {
+        kody.RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
+    } catch (...) {
+        Notuj(u"Błąd w kodzie dodatkowym: "_s + kod);
+        return TDalej::KoniecRekordu;
+    }
+    if (!miesciSie)
+        return TDalej::KoniecRekordu;
+    FTowar->DodajKodDod(kod, {});
+    const int i = ZnajdzKodDod(kod);
+    if (i < 0)
+        return Odrzuc(u"Błąd podczas dodania kodu dodatkowego"_s);
+    FTowar->UstawSkrotKoduDod(i, P.UtworzSkrot(FTowar->PodajSkrotKoduDod(i)), false);
+    const QString blad = SprawdzSkrotKoduDod(i);
+    if (!blad.isEmpty())
+        return Odrzuc(blad);
+    try {
+        // The goods gained a code: it counts as updated.
+        if (P.AktualizujTowar(*FTowar))
+            ++P.FLiczniki.PoprawioneTowary;
+    } catch (...) {
+        if (P.FPrzerwanePrzezOperatora)
+            return TDalej::KoniecPetli;
+    }
+    return TDalej::KoniecRekordu;
+}
+
+int TImportTowarow::ZnajdzKodDod(const QString& kod)
+{
+    for (int i = 0; i < FTowar->PodajLiczbeKodowDod(); ++i)
+        if (FTowar->PodajKodDod(i) == kod)
+            return i;
+    return -1;
+}
+
+QString TImportTowarow::SprawdzSkrotKoduDod(int i)
+{
+    const QString baza = FTowar->PodajSkrotKoduDod(i).trimmed();
+    // Numbered candidates are counted for each extra code, so that one code's
+    // clashes cannot use up those of the codes after it.
+    int licznik = 1;
+    for (;;) {
+        const QString kandydat = FTowar->PodajSkrotKoduDod(i);
+        bool konflikt = kandydat == FTowar->PodajSkrot();
+        for (int j = 0; j < FTowar->PodajLiczbeKodowDod() && !konflikt; ++j)
+            konflikt = j != i && FTowar->PodajSkrotKoduDod(j) == kandydat;
+        if (!konflikt)
+            return {};
+        QString nowy;
+        if (P.UnikalnaNazwaSkrocona(nowy, baza, licznik) != 0)
+            return u"Skrót kodu dodatkowego '%1' nie jest unikalny w towarze"_s.arg(kandydat);
+        FTowar->UstawSkrotKoduDod(i, nowy, false);
+    }
+}
+
+TImportTowarow::TDalej TImportTowarow::SprawdzCzyWolnoDodac()
+{
+    if (FNowy && !CzyDowolnaOpcjaDodawania(u"ParNoweTowary"_s))
+        return Odrzuc(u"Towaru o tym kodzie nie ma w bazie"_s);
+    return TDalej::Dalej;
+}

@@ -1,0 +1,260 @@
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/ImportTowarow.h"
+#include "app/engine/QorAktual.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORJednostka.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaJednostek.h"
+#include "goods/DmQORTowar.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportTowarow_Pola_detail
+{
+
+const QString NieJestLiczba = u" nie jest liczbą"_s;
+const Currency Sto = Currency::FromInt(100);
+
+} // namespace ImportTowarow_Pola_detail
+
+using namespace ImportTowarow_Pola_detail;
+
+bool TImportTowarow::CzyBierzePole(int pole) const
+{
+    const std::vector<int>& mapa = P.PodajMapePol();
+    return FNowy || (size_t(pole) < mapa.size() && mapa[size_t(pole)] == 1);
+}
+
+bool TImportTowarow::PobierzLiczbe(Currency& wartosc)
+{
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    const std::optional<Currency> liczba = TQorAktual::PodajLiczbeZTekstu(tekst);
+    if (!liczba) {
+        Notuj(tekst.trimmed() + NieJestLiczba);
+        return false;
+    }
+    wartosc = *liczba;
+    return true;
+}
+
+bool TImportTowarow::PobierzCalkowita(int& wartosc, int domyslna)
+{
+    const QString tekst = P.PobierzPoleTekstowe(FLinia).trimmed();
+    if (tekst.isEmpty()) {
+        wartosc = domyslna;
+        return true;
+    }
+    bool ok = false;
+    wartosc = tekst.toInt(&ok);
+    if (!ok)
+        Notuj(tekst + NieJestLiczba);
+    return ok;
+}
+
+TImportTowarow::TDalej TImportTowarow::PolaProste()
+{
+    if ((FNowy || P.PodajMapePol()[1] == 1) && !FNazwa.isEmpty())
+        FTowar->UstawNazwe(FNazwa);
+    TDmQORTowar& t = *FTowar;
+    auto tekst = [this] { return P.PobierzPoleTekstowe(FLinia); };
+    auto liczba = [&](auto ustaw) {
+        Currency v;
+        if (PobierzLiczbe(v))
+            ustaw(v);
+    };
+    auto calkowita = [&](auto ustaw) {
+        int v = 0;
+        if (PobierzCalkowita(v, 0))
+            ustaw(v);
+    };
+    auto cena = [&](int pole, void (TDmQORTowar::*ustaw)(Currency), Currency (TDmQORTowar::*podaj)() const) {
+        Currency v;
+        if (!PobierzLiczbe(v))
+            return;
+        (t.*ustaw)(v);
+        if (O.Liczba(u"ParFormatCen"_s, 0) == 1)
+            (t.*ustaw)((t.*podaj)() / Sto);
+        FCenyPobrane[size_t(pole - 18)] = true;
+    };
+    for (int pole = 2; pole <= 23; ++pole) {
+        const bool bierze = CzyBierzePole(pole) && !(pole <= 3 && FNaKasach);
+        if (!bierze) {
+            P.PominPole(FLinia);
+        } else {
+            switch (pole) {
+            case 2:
+                t.UstawSkrot(P.UtworzSkrot(tekst()));
+                break;
+            case 3:
+                calkowita([&](int v) {
+                    if (v > 10) {
+                        t.UstawSledzPartii(v - 10);
+                        v = 0;
+                    }
+                    t.UstawTypTowaru(v);
+                    if (!FNowy && (t.PodajTypTowaru() != FTowar2->PodajTypTowaru() ||
+                                   t.PodajSledzPartii() != FTowar2->PodajSledzPartii()))
+                        FZmieniony = true;
+                });
+                break;
+            case 4:
+                t.UstawIndeks1(tekst());
+                break;
+            case 5:
+                t.UstawIndeks2(tekst().replace(u',', u'.'));
+                break;
+            case 6:
+            case 7:
+            case 8:
+            case 9:
+                t.UstawOpis(pole - 5, tekst());
+                break;
+            case 10:
+                t.UstawNotatki(tekst().replace(u"##EOL##"_s, u"\r\n"_s));
+                if (!FNowy && t.PodajNotatki().compare(FTowar2->PodajNotatki(), Qt::CaseInsensitive) != 0)
+                    FZmieniony = true;
+                break;
+            case 11:
+                liczba([&](Currency v) { t.UstawIleWZgrzewce(v); });
+                break;
+            case 12:
+                liczba([&](Currency v) { t.UstawIleWCalosci(v); });
+                break;
+            case 13:
+                calkowita([&](int v) { t.UstawTermWazn(v); });
+                break;
+            case 14:
+                calkowita([&](int v) { t.UstawPrefPLU(v); });
+                break;
+            case 15:
+                liczba([&](Currency v) { t.UstawMarze(v / Sto); });
+                break;
+            case 16:
+                liczba([&](Currency v) { t.UstawHurtRabat(v / Sto); });
+                break;
+            case 17:
+                liczba([&](Currency v) { t.UstawNocNarzut(v / Sto); });
+                break;
+            case 18:
+                cena(pole, &TDmQORTowar::UstawCeneEw, &TDmQORTowar::PodajCeneEw);
+                break;
+            case 19:
+                cena(pole, &TDmQORTowar::UstawCeneDet, &TDmQORTowar::PodajCeneDet);
+                break;
+            case 20:
+                cena(pole, &TDmQORTowar::UstawCeneHurt, &TDmQORTowar::PodajCeneHurt);
+                break;
+            case 21:
+                cena(pole, &TDmQORTowar::UstawCeneNoc, &TDmQORTowar::PodajCeneNoc);
+                break;
+            case 22:
+                cena(pole, &TDmQORTowar::UstawCeneDod, &TDmQORTowar::PodajCeneDod);
+                break;
+            default:
+                calkowita([&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
+                break;
+            }
+        }
+        if (FLinia.isEmpty())
+            return TDalej::EtapKoncowy;
+    }
+    return TDalej::Dalej;
+}
+
+TImportTowarow::TDalej TImportTowarow::PolaSlownikowe()
+{
+    using TKrok = TDalej (TImportTowarow::*)();
+    const std::pair<int, TKrok> kroki[] = {{24, &TImportTowarow::PoleStawki},
+                                           {25, &TImportTowarow::PoleAsortymentu},
+                                           {26, &TImportTowarow::PoleArtykulu},
+                                           {27, &TImportTowarow::PoleJednostki}};
+    for (const auto& [pole, krok] : kroki) {
+        if (FLinia.isEmpty())
+            return TDalej::EtapKoncowy;
+        if (!CzyBierzePole(pole) || (pole == 24 && FNaKasach)) {
+            P.PominPole(FLinia);
+            continue;
+        }
+        try {
+            const TDalej d = (this->*krok)();
+            if (d != TDalej::Dalej)
+                return d;
+        } catch (...) {
+            // A stop chosen in the save question of a new entry ends the run
+            // the normal way.
+            if (P.FPrzerwanePrzezOperatora)
+                return TDalej::KoniecPetli;
+            throw;
+        }
+    }
+    return TDalej::Dalej;
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleStawki()
+{
+    int stawka = 0;
+    if (!PobierzCalkowita(stawka, 2300))
+        return TDalej::Dalej;
+    if (!P.SprawdzStawkeVat(qint16(stawka))) {
+        FTowar->UstawStawke(stawka);
+    } else if (FNowy) {
+        if (S.StawkiVat->PodajLiczbe() == 0)
+            return Odrzuc(u"Błąd w polu 'stawka'"_s);
+        FTowar->UstawStawke(S.StawkiVat->PodajStawke(0));
+    }
+    return TDalej::Dalej;
+}
+
+int TImportTowarow::PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord,
+                                 const std::function<void()>& dodajDomyslny)
+{
+    if (lista.PodajIlosc() == 0)
+        dodajDomyslny();
+    lista.UstawPozycje(0);
+    rekord.Wczytaj(lista.PodajId());
+    return rekord.PodajId();
+}
+
+TImportTowarow::TDalej TImportTowarow::UstawWpis(int id, void (TDmQORTowar::*ustaw)(int), const QString& pole)
+{
+    if (id > 0)
+        ((*FTowar).*ustaw)(id);
+    else if (FNowy)
+        return Odrzuc(u"Błąd w polu '%1'"_s.arg(pole));
+    return TDalej::Dalej;
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleAsortymentu()
+{
+    const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
+    if (FNowy && nazwa.isEmpty()) {
+        FTowar->UstawAsId(PierwszyWpis(*S.ListaAsortymentow, *S.Asortyment,
+                                       [this] { P.ZnajdzAsortyment(u"Pomocniczy"_s, -1); }));
+        return TDalej::Dalej;
+    }
+    return UstawWpis(P.ZnajdzAsortyment(nazwa, FNowy ? -1 : FTowar2->PodajAsId()), &TDmQORTowar::UstawAsId,
+                     u"asortyment"_s);
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleArtykulu()
+{
+    const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
+    if (nazwa.isEmpty())
+        return TDalej::Dalej;
+    return UstawWpis(P.ZnajdzArtykul(nazwa, FNowy ? -1 : FTowar2->PodajArtId()), &TDmQORTowar::UstawArtId,
+                     u"artykul"_s);
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleJednostki()
+{
+    QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
+    if (O.Opcja(u"ParFormatujJM"_s, false))
+        TQorAktual::UjednolicJednostke(nazwa);
+    if (FNowy && nazwa.isEmpty()) {
+        FTowar->UstawJMId(PierwszyWpis(*S.ListaJednostek, *S.Jednostka,
+                                       [this] { P.ZnajdzJednostke(u"szt."_s, -1); }));
+        return TDalej::Dalej;
+    }
+    return UstawWpis(P.ZnajdzJednostke(nazwa, FNowy ? -1 : FTowar2->PodajJMId()), &TDmQORTowar::UstawJMId,
+                     u"jednostka"_s);
+}

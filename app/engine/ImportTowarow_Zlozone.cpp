@@ -1,0 +1,293 @@
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/ImportTowarow.h"
+#include "app/engine/QorAktual.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORParametr.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MException.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace ImportTowarow_Zlozone_detail
+{
+
+const QString BladKodow = u"Błąd w polu kodów dodatkowych"_s;
+const QString BladParametrow = u"Błąd w polu parametrów"_s;
+const QString BladStanow = u"Błąd w polu stanów magazynowych"_s;
+
+int Liczba(const QString& tekst)
+{
+    bool ok = false;
+    const int wynik = tekst.toInt(&ok);
+    if (!ok)
+        throw EMException(tekst + u" nie jest liczbą"_s);
+    return wynik;
+}
+
+// The warehouses chosen for a stock field: ids joined by "#".
+QSet<int> Magazyny(const QString& tekst)
+{
+    QSet<int> wynik;
+    for (const QString& id : tekst.split(u'#', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = id.trimmed().toInt(&ok);
+        if (ok)
+            wynik.insert(n);
+    }
+    return wynik;
+}
+
+} // namespace ImportTowarow_Zlozone_detail
+
+using namespace ImportTowarow_Zlozone_detail;
+
+void TImportTowarow::UstawAtrybutyKoduDod(int i, const TKodDod& kod)
+{
+    TDmQORTowar& t = *FTowar;
+    if (t.PodajPrefPLUKoduDod(i) != kod.PrefPLU)
+        t.UstawPrefPLUKoduDod(i, kod.PrefPLU, false);
+    if (t.PodajSubsysKoduDod(i) != kod.Subsys)
+        t.UstawSubsysKoduDod(i, kod.Subsys);
+    const QString skrot = P.UtworzSkrot(kod.Skrot);
+    if (t.PodajSkrotKoduDod(i) != skrot)
+        t.UstawSkrotKoduDod(i, skrot, false);
+    if (t.PodajIleWKodzie(i) != kod.IleWKodzie)
+        t.UstawIleWKodzie(i, false, kod.IleWKodzie);
+    if (t.PodajPoziomCenKoduDod(i) != kod.PoziomCen)
+        t.UstawPoziomCenKoduDod(i, kod.PoziomCen, false);
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
+{
+    if (FLinia.isEmpty())
+        return TDalej::EtapKoncowy;
+    if (!CzyBierzePole(28)) {
+        P.PominPole(FLinia);
+        return TDalej::Dalej;
+    }
+    const QString pole = P.PobierzPoleTekstowe(FLinia).trimmed();
+    if (pole.isEmpty())
+        return TDalej::Dalej;
+    const QString lista = pole.mid(pole.indexOf(u';') + 1);
+    const int ile = TQorAktual::PoliczElementyPola(lista);
+    if (ile < 0 || (ile > 0 && TQorAktual::RozbierzKodyDodatkowe(lista, FKodyDod, ile) != ile)) {
+        FKodyDod.clear();
+        Notuj(BladKodow);
+        return TDalej::Dalej;
+    }
+    TDmQORTowar& t = *FTowar;
+    TDmQORListaKodowWazonych& kody = *S.ListaKodowWazonych;
+    const int maksDlugosc = O.Liczba(u"ParMaxDlKodu"_s, 13);
+    for (const TKodDod& pozycja : FKodyDod) {
+        if (pozycja.Kod == t.PodajKod())
+            continue;
+        if (const int i = ZnajdzKodDod(pozycja.Kod); i >= 0) {
+            UstawAtrybutyKoduDod(i, pozycja);
+            continue;
+        }
+        int towId = -1;
+        QString komunikat;
+        bool aktywny = false;
+        if (kody.ZnajdzTowarZKodem(pozycja.Kod, towId, false, nullptr, nullptr, nullptr, nullptr, komunikat,
+                                   aktywny) > 0)
+            continue;
+        QString kod = pozycja.Kod;
+        const bool miesciSie = kod.size() <= maksDlugosc;
+        try {
+            kody.RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
+        } catch (...) {
+            Notuj(u"Błąd w kodzie dodatkowym: "_s + pozycja.Kod);
+            continue;
+        }
+        if (miesciSie)
+            t.DodajKodDod(kod, {});
+    }
+    // The codes just added take the file's values in place of a new code's.
+    for (const TKodDod& pozycja : FKodyDod)
+        if (const int i = ZnajdzKodDod(pozycja.Kod); i >= 0)
+            UstawAtrybutyKoduDod(i, pozycja);
+    for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i) {
+        const QString blad = SprawdzSkrotKoduDod(i);
+        if (!blad.isEmpty())
+            return Odrzuc(blad);
+    }
+    return TDalej::Dalej;
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleKategorii()
+{
+    if (FLinia.isEmpty())
+        return TDalej::EtapKoncowy;
+    if (!CzyBierzePole(29)) {
+        P.PominPole(FLinia);
+        return TDalej::Dalej;
+    }
+    const QString pole = P.PobierzPoleTekstowe(FLinia).trimmed();
+    const qsizetype dwukropek = pole.indexOf(u':');
+    const QString nazwa = (dwukropek < 0 ? pole : pole.left(dwukropek)).trimmed();
+    int id = -1;
+    try {
+        id = P.ZnajdzKategorie(nazwa, FNowy ? -1 : FTowar2->PodajKatId());
+    } catch (...) {
+        if (P.FPrzerwanePrzezOperatora)
+            return TDalej::KoniecPetli;
+        throw;
+    }
+    if (id <= 0)
+        return TDalej::Dalej;
+    FTowar->UstawKatId(id);
+    S.Kategoria->Wczytaj(id);
+    if (dwukropek >= 0)
+        PoleParametrow(pole.mid(dwukropek + 1).trimmed());
+    return TDalej::Dalej;
+}
+
+void TImportTowarow::PoleParametrow(QString reszta)
+{
+    static const QRegularExpression Otwarcie(u"\\((\\d*):"_s);
+    while (!reszta.isEmpty()) {
+        if (!reszta.contains(u'(') || !reszta.contains(u':'))
+            return;
+        const QRegularExpressionMatch m = Otwarcie.match(reszta);
+        if (!m.hasMatch()) {
+            Notuj(BladParametrow);
+            return;
+        }
+        TQorAktual::TParametrPliku plik;
+        plik.Nazwa = reszta.left(m.capturedStart()).trimmed();
+        reszta.remove(0, m.capturedStart() + 1);
+        const qsizetype zamkniecie = reszta.indexOf(u')');
+        if (zamkniecie < 0) {
+            Notuj(BladParametrow);
+            return;
+        }
+        const QString pozycja = reszta.left(zamkniecie);
+        reszta.remove(0, zamkniecie + 1);
+        const qsizetype dwukropek = pozycja.indexOf(u':');
+        const int numer = Liczba(pozycja.left(dwukropek));
+        const QString definicja = pozycja.mid(dwukropek + 1);
+        plik.Zakres = definicja.contains(u".."_s);
+        QString wybrany;
+        bool jestWybrany = false;
+        const QStringList segmenty = definicja.split(u'|');
+        for (qsizetype s = 0; s < segmenty.size(); ++s) {
+            const QString& segment = segmenty[s];
+            if (s + 1 == segmenty.size() && segment.contains(u".."_s)) {
+                const qsizetype kropki = segment.indexOf(u".."_s);
+                plik.WartMin = Liczba(segment.left(kropki));
+                plik.WartMax = Liczba(segment.mid(kropki + 2));
+                plik.Wartosci.clear();
+                break;
+            }
+            if (plik.Wartosci.size() == numer - 1) {
+                wybrany = segment;
+                jestWybrany = true;
+            }
+            plik.Wartosci << segment;
+        }
+        const int parId = P.ZnajdzParametr(plik);
+        if (parId == -1) {
+            Notuj(BladParametrow);
+            return;
+        }
+        TDmQORParametr& parametr = *S.Parametr;
+        if (parametr.PodajId() != parId)
+            parametr.Wczytaj(parId);
+        int wartosc = 0;
+        if (plik.Zakres) {
+            wartosc = plik.WartMin <= numer && numer <= plik.WartMax ? numer : plik.WartMin;
+        } else {
+            // Stored values keep their numbers, so the one found by its text
+            // is the goods' value as it stands.
+            wartosc = jestWybrany ? P.PodajNumerWartosci(parId, wybrany) : -1;
+            if (wartosc < 0)
+                wartosc = parametr.PodajLiczbeWartosci() > 0 ? parametr.PodajWartosc(0) : 0;
+        }
+        FTowar->UstawWartoscParametru(parId, wartosc);
+        if (const qsizetype przecinek = reszta.indexOf(u','); przecinek >= 0)
+            reszta.remove(0, przecinek + 1);
+        TDmQORListaParametrow& parametryKategorii = *S.Kategoria->PodajListeParametrow();
+        if (!parametryKategorii.ZnajdzElement(parId, -1)) {
+            parametryKategorii.DodajWierszElementu(parId);
+            S.Kategoria->Zapisz();
+            FZmieniony = true;
+        }
+    }
+}
+
+StanBuf& TImportTowarow::Bufor(int pole) const
+{
+    return pole == 30 ? P.FStany : pole == 31 ? P.FStanyMin : P.FStanyMax;
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
+{
+    if (FLinia.isEmpty())
+        return TDalej::EtapKoncowy;
+    StanBuf& bufor = Bufor(pole);
+    bufor.Clear();
+    const QString klucz = pole == 30 ? u"ParImportStanow"_s : pole == 31 ? u"ParImportStanowMin"_s
+                                                                         : u"ParImportStanowMax"_s;
+    const QSet<int> wybrane = Magazyny(O.Tekst(klucz, {}));
+    if (wybrane.isEmpty()) {
+        P.PominPole(FLinia);
+        return TDalej::Dalej;
+    }
+    QString tekst = P.PobierzPoleTekstowe(FLinia);
+    if (tekst.isEmpty())
+        return TDalej::Dalej;
+    StanRec& rec = P.FStanRec;
+    auto dodaj = [&](int magId, Currency stan) {
+        rec.MagId = magId;
+        rec.Stan = stan;
+        bufor.Add(rec);
+    };
+    if (!tekst.startsWith(u'(')) {
+        // One quantity for every chosen warehouse; either decimal mark, but
+        // only one of them.
+        const qsizetype kropka = tekst.indexOf(u'.');
+        if (kropka >= 0)
+            tekst[kropka] = u',';
+        const std::optional<Currency> ilosc = TQorAktual::PodajLiczbeZTekstu(tekst);
+        if (!ilosc || tekst.count(u',') > 1) {
+            Notuj(tekst + u" nie jest liczbą"_s);
+            return TDalej::Dalej;
+        }
+        TDmQORListaMagazynow& magazyny = *S.ListaMagazynow;
+        for (int i = 0; i < magazyny.PodajIlosc(); ++i) {
+            magazyny.UstawPozycje(i);
+            if (wybrane.contains(magazyny.PodajId()))
+                dodaj(magazyny.PodajId(), *ilosc);
+        }
+        return TDalej::Dalej;
+    }
+    // Items "(warehouse|quantity)", the quantity with a decimal comma.
+    tekst.remove(0, 1);
+    while (!tekst.isEmpty()) {
+        const qsizetype kreska = tekst.indexOf(u'|');
+        bool ok = false;
+        const int magId = kreska < 0 ? 0 : tekst.left(kreska).toInt(&ok);
+        const qsizetype nawias = tekst.indexOf(u')', kreska + 1);
+        const QString ilosc = nawias < 0 ? QString() : tekst.mid(kreska + 1, nawias - kreska - 1);
+        const std::optional<Currency> stan =
+            ilosc.trimmed().isEmpty() || ilosc.contains(u'.') ? std::nullopt : TQorAktual::PodajLiczbeZTekstu(ilosc);
+        if (!ok || !stan) {
+            Notuj(BladStanow);
+            return TDalej::Dalej;
+        }
+        tekst.remove(0, nawias + 1);
+        if (wybrane.contains(magId))
+            dodaj(magId, *stan);
+        if (tekst.startsWith(u','))
+            tekst.remove(0, 1);
+        if (tekst.startsWith(u'('))
+            tekst.remove(0, 1);
+    }
+    return TDalej::Dalej;
+}

@@ -1,0 +1,7 @@
+#include "app/engine/ImportTowarow.h"
+#include "app/engine/QorAktual.h"
+
+void TQorAktual::ImportujTowary()
+{
+    TImportTowarow(*this).Wykonaj();
+}

@@ -1,0 +1,625 @@
+#include "app/engine/ImportTowarow.h"
+#include "app/engine/StanBuf.h"
+#include "app/engine/StanRec.h"
+#include "goods/DmQORTowar.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/SilnikBazy.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& tekst, std::ostream* os)
+{
+    *os << '"' << tekst.toStdString() << '"';
+}
+
+namespace ImportTowarowTest_detail
+{
+
+constexpr int Przerwij = 3;
+constexpr int Ponow = 4;
+constexpr int Zignoruj = 5;
+constexpr int Tak = 6;
+constexpr int Nie = 7;
+
+// One own-format line of 79 fields, the given ones filled.
+QString Linia(const std::map<int, QString>& pola, int liczba = 79)
+{
+    QStringList l(liczba);
+    for (const auto& [nr, wartosc] : pola)
+        l[nr] = wartosc;
+    return l.join(u'\t');
+}
+
+QString Towar(const QString& kod, const QString& nazwa, std::map<int, QString> pola = {})
+{
+    pola[0] = kod;
+    pola[1] = nazwa;
+    return Linia(pola);
+}
+
+// What the stages handed on for one record.
+struct TRekord {
+    int Nr = 0;
+    bool Nowy = false;
+    QString Kod;
+    QString Nazwa;
+};
+
+class ImportTowarow : public SilnikBazy
+{
+protected:
+    // Runs the goods import of these lines (UTF-8, CR LF) through the worker
+    // as the main window does, without batch mode.
+    void Importuj(const QStringList& linie)
+    {
+        ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        opcje.BiezacyPlType = 7;
+        Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+    }
+    void Uruchom(int rodzaj, const QString& plik, const QString& separator, const QStringList& mapa)
+    {
+        rekordy.clear();
+        poczatekDziennika = obsluga.Linie().size();
+        praca = std::make_unique<TQorAktual>(&Baza(), &Wykazy(), obsluga, opcje);
+        ASSERT_TRUE(praca->OtworzPodanyPlikImportu(rodzaj, TQorAktual::RekordTowaru, plik));
+        praca->PrzedZapisemTowaru = [this](TImportTowarow& imp) {
+            TDmQORTowar& t = imp.Towar();
+            rekordy.push_back({imp.NumerRekordu(), imp.CzyNowy(), t.PodajKod(), t.PodajNazwe()});
+            if (obserwator)
+                obserwator(imp);
+        };
+        praca->UruchomImport(TQorAktual::RekordTowaru, rodzaj, separator, mapa, false, {});
+    }
+    // Skipped-records lines of the run log: "code | name | reason".
+    QStringList Pominiete() const
+    {
+        QStringList wynik;
+        for (const QString& linia : obsluga.Linie().mid(poczatekDziennika))
+            if (linia.count(u" | "_s) == 2)
+                wynik << linia;
+        return wynik;
+    }
+    QStringList Kody() const
+    {
+        QStringList wynik;
+        for (const TRekord& r : rekordy)
+            wynik << r.Kod;
+        return wynik;
+    }
+    const TQorAktual::TLiczniki& Liczniki() const { return praca->PodajLiczniki(); }
+
+    std::unique_ptr<TQorAktual> praca;
+    std::vector<TRekord> rekordy;
+    qsizetype poczatekDziennika = 0;
+    std::function<void(TImportTowarow&)> obserwator;
+};
+
+} // namespace ImportTowarowTest_detail
+
+using namespace ImportTowarowTest_detail;
+
+TEST_P(ImportTowarow, PassesOverLinesThatAreNoRecordsAndCountsTheHeader)
+{
+    Importuj({Linia({{0, u"Kod towaru"_s}, {1, u"Nazwa towaru"_s}, {2, u"Skrót (nazwa na kasach)"_s},
+                     {3, u"Typ towaru"_s}}),
+              {}, u"#100001"_s, u"//100002"_s, Towar(u"100003"_s, u"Chleb"_s), Towar(u"100004"_s, u"Bułka"_s)});
+    ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    ASSERT_EQ(rekordy.size(), 2u);
+    EXPECT_EQ(rekordy[0].Nr, 2);
+    EXPECT_EQ(rekordy[1].Nr, 3);
+    EXPECT_EQ(Kody(), QStringList({u"100003"_s, u"100004"_s}));
+    EXPECT_TRUE(rekordy[0].Nowy);
+    EXPECT_EQ(Liczniki().DodaneTowary, 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 2);
+    // The first run adds the missing dictionaries' defaults and a warehouse.
+    EXPECT_EQ(Tekst(u"select Nazwa from Magazyn"_s), u"Magazyn nr 1"_s);
+    EXPECT_TRUE(obsluga.Pytania.filter(u"Liczba pól"_s).isEmpty());
+}
+
+TEST_P(ImportTowarow, FieldCountQuestionIgnoreRetryAbort)
+{
+    const QString krotka = QStringList{u"100002"_s, u"Krótki"_s}.join(u'\t');
+    const struct {
+        int odpowiedz;
+        QStringList kody;
+    } przypadki[] = {
+        {Zignoruj, {u"100001"_s, u"100002"_s, u"100003"_s, u"100004"_s}},
+        {Ponow, {u"100001"_s, u"100004"_s}},
+        {Przerwij, {u"100001"_s}},
+    };
+    for (const auto& p : przypadki) {
+        obsluga.Pytania.clear();
+        obsluga.Odpowiedz = [&](const QString& tekst, const QString&, int flagi) {
+            if (!tekst.startsWith(u"Liczba pól"_s))
+                return 1;
+            EXPECT_EQ(flagi, 0x22);
+            return p.odpowiedz;
+        };
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Importuj({Towar(u"100001"_s, u"A"_s), krotka, QString(krotka).replace(u"2"_s, u"3"_s),
+                  Towar(u"100004"_s, u"B"_s)});
+        EXPECT_EQ(Kody(), p.kody) << p.odpowiedz;
+        // The question names the number of the record before the line.
+        EXPECT_EQ(obsluga.Pytania.filter(u"Liczba pól"_s).value(0),
+                  u"Uwaga: Liczba pól w rekordzie 1 wynosi 2, deklarowana liczba pól wynosi 79."_s);
+        // After Ignore nothing is asked again; a dropped line is not skipped.
+        EXPECT_EQ(obsluga.Pytania.filter(u"Liczba pól"_s).size(), p.odpowiedz == Ponow ? 2 : 1);
+        EXPECT_EQ(Liczniki().PominieteTowary, 0);
+    }
+    // Retry leaves the record number where it was: the last line is record 2.
+    EXPECT_EQ(Pominiete(), QStringList());
+}
+
+TEST_P(ImportTowarow, RangeRunsItsRecordsAndTheInputsEndEndsTheRun)
+{
+    QStringList linie;
+    for (int i = 1; i <= 7; ++i)
+        linie << Towar(QString::number(100000 + i), u"Towar "_s + QString::number(i));
+    opcje.BiezacyOdLinii = 3;
+    opcje.BiezacyDoLinii = 5;
+    Importuj(linie);
+    EXPECT_EQ(Kody(), QStringList({u"100003"_s, u"100004"_s, u"100005"_s}));
+    EXPECT_EQ(rekordy.front().Nr, 3);
+
+    // A range past the end of the file ends with the file.
+    opcje.BiezacyOdLinii = 6;
+    opcje.BiezacyDoLinii = 20;
+    Importuj(linie);
+    EXPECT_EQ(Kody(), QStringList({u"100006"_s, u"100007"_s}));
+}
+
+TEST_P(ImportTowarow, LongRunsLogEachTenPerCentOnce)
+{
+    // Short codes: every record is counted and rejected at once.
+    for (const int liczba : {5000, 5001}) {
+        Importuj(QStringList(liczba, Towar(u"1"_s, u"x"_s)));
+        QStringList procenty;
+        for (const QString& linia : obsluga.Linie().mid(poczatekDziennika))
+            if (linia.endsWith(u'%'))
+                procenty << linia;
+        EXPECT_EQ(procenty.size(), liczba == 5000 ? 0 : 10) << liczba;
+        EXPECT_EQ(procenty.value(9), liczba == 5000 ? QString() : u"100%"_s);
+        EXPECT_EQ(Liczniki().PominieteTowary, liczba);
+    }
+}
+
+TEST_P(ImportTowarow, DbaseFileWithoutAMappedFieldReadsNoRecord)
+{
+    opcje.BiezacyPlType = 1;
+    Uruchom(TQorAktual::PlikDbf, QStringLiteral(TRELVO_TEST_DATA "/towary_import.dbf"), {},
+            {u"000KOD"_s, u"001OPIS"_s});
+    EXPECT_TRUE(rekordy.empty());
+    EXPECT_EQ(obsluga.Pytania.filter(u"W importowanym pliku brak pola: OPIS"_s).size(), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0);
+}
+
+TEST_P(ImportTowarow, StatusFilterAndRecordsWithoutCode)
+{
+    const struct {
+        const char* jakie;
+        const char* bezKodu;
+        QString status;
+        QString kod;
+        QString linia; // the skipped-records line, empty when the record goes on
+    } przypadki[] = {
+        {"2", "1", u"0"_s, u"100001"_s, u"100001 | Chleb | Towar usunięty"_s},
+        {"2", "1", u"1"_s, u"100001"_s, {}},
+        {"3", "1", u"1"_s, u"100001"_s, u"100001 | Chleb | Towar aktywny"_s},
+        {"3", "1", u"0"_s, u"100001"_s, {}},
+        {"1", "1", u"0"_s, u"100001"_s, {}},
+        // The filter comes before the code.
+        {"2", "1", u"0"_s, {}, u" | Chleb | Towar usunięty"_s},
+        {"1", "1", u"1"_s, {}, u" | Chleb | Brak kodu"_s},
+        // A code of a blank is no missing code: it fails as a code.
+        {"1", "1", u"1"_s, u" "_s, u" | Chleb | Błąd w kodzie głównym towaru:"_s},
+    };
+    for (const auto& p : przypadki) {
+        opcje.UstawOpcje(u"ParJakieTowary"_s, QString::fromLatin1(p.jakie));
+        opcje.UstawOpcje(u"ParTowarBezKodu"_s, QString::fromLatin1(p.bezKodu));
+        opcje.UstawOpcje(u"ParKodyZawierajaceLitery"_s, u"0"_s);
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Importuj({Towar(p.kod, u"Chleb"_s, {{78, p.status}})});
+        const QStringList pominiete = Pominiete();
+        if (p.linia.isEmpty()) {
+            EXPECT_EQ(pominiete, QStringList()) << pominiete.join(u'\n').toStdString();
+            EXPECT_EQ(rekordy.size(), 1u);
+        } else {
+            EXPECT_EQ(pominiete.value(0).trimmed(), p.linia.trimmed()) << pominiete.value(0).toStdString();
+            EXPECT_EQ(Liczniki().PominieteTowary, 1);
+        }
+    }
+
+    // Without field 78 in the run nothing is filtered.
+    opcje.PolaPlikuTow[78] = 0;
+    opcje.UstawOpcje(u"ParJakieTowary"_s, u"2"_s);
+    Importuj({Towar(u"100002"_s, u"Bułka"_s, {{78, u"0"_s}})});
+    EXPECT_EQ(Kody(), QStringList{u"100002"_s});
+}
+
+TEST_P(ImportTowarow, StatusIsTakenOnlyWhenTheLineStatesIt)
+{
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{78, u"1"_s}})});
+    // A status with blanks around it is active; a line without one leaves the
+    // stored status; only "0" deletes.
+    for (const QString& status : {u" 1"_s, u""_s}) {
+        Importuj({Towar(u"100001"_s, u"Chleb żytni"_s, {{78, status}})});
+        EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 1) << status.toStdString();
+    }
+    Importuj({Towar(u"100001"_s, u"Chleb żytni"_s, {{78, u"0"_s}})});
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 0);
+}
+
+TEST_P(ImportTowarow, OwnCodeForARecordWithoutCode)
+{
+    opcje.UstawOpcje(u"ParTowarBezKodu"_s, u"2"_s);
+    // The first own code is short under the default bound.
+    Importuj({Towar({}, u"Chleb"_s)});
+    const QStringList pominiete = Pominiete();
+    ASSERT_EQ(pominiete.size(), 1);
+    EXPECT_TRUE(pominiete[0].endsWith(
+        u" | Chleb | Towar nie miał kodu. Nadany kod (krótki) nie spełniał ustawionych warunków"_s));
+    EXPECT_FALSE(pominiete[0].startsWith(u" |"_s));
+
+    opcje.UstawOpcje(u"ParKodyKrotkie"_s, u"1"_s);
+    Importuj({Towar({}, u"Chleb"_s), Towar(u"100005"_s, u"Bułka"_s)});
+    ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
+    EXPECT_FALSE(rekordy[0].Kod.isEmpty());
+    EXPECT_EQ(rekordy[1].Kod, u"100005"_s);
+}
+
+TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
+{
+    QStringList linie;
+    for (int i = 1; i <= 5; ++i)
+        linie << Towar(QString::number(100000 + i), u"Towar "_s + QString::number(i));
+    for (const int odpowiedz : {Nie, Tak}) {
+        Baza().ExecSQL(u"delete from Towar"_s);
+        obsluga.Pytania.clear();
+        obsluga.Odpowiedz = [&](const QString& tekst, const QString&, int) {
+            return tekst == u"Czy na pewno chcesz przerwać aktualizację?"_s ? odpowiedz : 1;
+        };
+        // The operator presses stop while record 2 is worked on.
+        obserwator = [this](TImportTowarow& imp) {
+            if (imp.NumerRekordu() == 2)
+                praca->UstawStan(TQorAktual::StanPrzerwij);
+        };
+        Importuj(linie);
+        EXPECT_EQ(obsluga.Pytania.filter(u"przerwać"_s).size(), 1);
+        if (odpowiedz == Nie) {
+            EXPECT_EQ(rekordy.size(), 5u);
+            EXPECT_TRUE(praca->PodajBladPracy().isEmpty());
+        } else {
+            EXPECT_EQ(rekordy.size(), 2u);
+            EXPECT_EQ(praca->PodajBladPracy(), u"Przerwa na życzenie użytkownika"_s);
+            EXPECT_EQ(Pominiete(), QStringList());
+            EXPECT_EQ(Liczniki().DodaneTowary, 2);
+            EXPECT_FALSE(Dziennik(u"Liczba dodanych towarów "_s).isEmpty());
+        }
+    }
+    obserwator = {};
+}
+
+TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)
+{
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{28, u"(200001||||1|1)"_s}})});
+    ASSERT_EQ(Liczniki().DodaneTowary, 1);
+    opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, u"2"_s);
+    const struct {
+        QString kod;
+        std::map<QString, QString> opcje;
+        QString powod; // empty: the record goes on
+    } przypadki[] = {
+        {u"9999"_s, {}, u"Kod krótki"_s},
+        {u"00042"_s, {}, u"Kod krótki"_s},
+        {u"10000"_s, {}, {}},
+        {u"7"_s, {{u"ParKodyKrotkie"_s, u"5"_s}}, {}},
+        {u"012345"_s, {{u"ParKodyZaczynajaceSieOdZera"_s, u"0"_s}}, u"Kod zaczyna się od zera"_s},
+        {u"21????"_s, {}, u"Kod ważony"_s},
+        {u"12a456"_s, {}, u"Błąd w kodzie głównym towaru: 12a456"_s},
+        {u"200001"_s, {}, u"Kod tego towaru jest uzywany jako kod dodatkowy"_s},  // before the name is taken
+        {u"100001"_s,
+         {{u"ParAktualTow"_s, u"0"_s},
+          {u"ParNoweArtykuly"_s, u"0"_s},
+          {u"ParNoweAsortymenty"_s, u"0"_s},
+          {u"ParNoweJednostki"_s, u"0"_s},
+          {u"ParNoweStawki"_s, u"0"_s}},
+         u"Towar o tym kodzie już jest w bazie"_s},
+        {u"100009"_s,
+         {{u"ParNoweTowary"_s, u"0"_s},
+          {u"ParNoweArtykuly"_s, u"0"_s},
+          {u"ParNoweAsortymenty"_s, u"0"_s},
+          {u"ParNoweJednostki"_s, u"0"_s},
+          {u"ParNoweStawki"_s, u"0"_s}},
+         u"Towaru o tym kodzie nie ma w bazie"_s},
+    };
+    const TOpcjeUruchomienia domyslne = opcje;
+    for (const auto& p : przypadki) {
+        opcje = domyslne;
+        for (const auto& [klucz, wartosc] : p.opcje)
+            opcje.UstawOpcje(klucz, wartosc);
+        Importuj({Towar(p.kod, u"Bułka"_s)});
+        const QString opis = p.kod + u" "_s + p.powod;
+        if (p.powod.isEmpty()) {
+            EXPECT_EQ(Pominiete(), QStringList()) << Pominiete().join(u'\n').toStdString();
+            EXPECT_EQ(rekordy.size(), 1u) << opis.toStdString();
+        } else {
+            const QString nazwa = p.powod.startsWith(u"Kod tego"_s) ? QString() : u"Bułka"_s;
+            EXPECT_EQ(Pominiete().value(0), p.kod + u" | "_s + nazwa + u" | "_s + p.powod) << Pominiete().join(u'\n').toStdString();
+            EXPECT_EQ(Liczniki().PominieteTowary, 1) << opis.toStdString();
+            EXPECT_TRUE(rekordy.empty()) << opis.toStdString();
+        }
+    }
+    opcje = domyslne;
+
+    // Searching extra codes too, the record updates the goods that owns it.
+    opcje.UstawOpcje(u"ParSzukajTezPoKodachDod"_s, u"1"_s);
+    Importuj({Towar(u"200001"_s, u"Chleb razowy"_s)});
+    ASSERT_EQ(rekordy.size(), 1u);
+    EXPECT_EQ(rekordy[0].Kod, u"100001"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), u"Chleb razowy"_s);
+}
+
+TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
+{
+    Importuj({Towar(u"100001"_s, u"Chleb"_s)});
+    opcje.UstawOpcje(u"ParTowarBezNazwy"_s, u"1"_s);
+    Importuj({Towar(u"100002"_s, {})});
+    EXPECT_EQ(Pominiete().value(0), u"100002 |  | Brak nazwy towaru"_s);
+
+    opcje.UstawOpcje(u"ParTowarBezNazwy"_s, u"2"_s);
+    Importuj({Towar(u"100002"_s, {}), Towar(u"100003"_s, {})});
+    EXPECT_EQ(rekordy.at(0).Nazwa, u"Towar bez nazwy 0001"_s);
+    EXPECT_EQ(rekordy.at(1).Nazwa, u"Towar bez nazwy 0002"_s);
+
+    const struct {
+        const char* wybor;
+        QString pominiety;
+        int towarowChleb;
+    } przypadki[] = {
+        {"1", u"100004 | Chleb | Towar o takiej nazwie jest już w bazie"_s, 1},
+        {"2", {}, 2},
+        {"3", {}, 1},
+    };
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Towar where Kod = '100004'"_s);
+        opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, QString::fromLatin1(p.wybor));
+        Importuj({Towar(u"100004"_s, u"Chleb"_s)});
+        EXPECT_EQ(Pominiete().value(0), p.pominiety) << p.wybor;
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where Nazwa = 'Chleb'"_s), p.towarowChleb) << p.wybor;
+    }
+    // "Dodaj jako kod dodatkowy": the record's code joined the goods of that name.
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod D join Towar T on T.TowId = D.TowId "
+                     u"where D.Kod = '100004' and T.Kod = '100001'"_s),
+              1);
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
+}
+
+TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
+{
+    struct TPola {
+        QString Nazwa, Indeks2, Opis1, Notatki;
+        int Typ = 0, Partie = 0, Termin = 0, PrefPLU = 0, Zmiany = 0;
+        Currency Zgrzewka, Marza, CenaDet, CenaHurt, CenaDod;
+        bool DetPobrana = false, HurtPobrana = false;
+    } pola;
+    obserwator = [&](TImportTowarow& imp) {
+        TDmQORTowar& t = imp.Towar();
+        pola = {t.PodajNazwe(),      t.PodajIndeks2(),       t.PodajOpis(1),       t.PodajNotatki(),
+                t.PodajTypTowaru(),  t.PodajSledzPartii(),   t.PodajTermWazn(),    t.PodajPrefPLU(),
+                t.PodajJakieZmianyCen(), t.PodajIleWZgrzewce(), t.PodajMarze(),    t.PodajCeneDet(),
+                t.PodajCeneHurt(),   t.PodajCeneDod(),       imp.CzyCenaPobrana(19), imp.CzyCenaPobrana(20)};
+    };
+    opcje.UstawOpcje(u"ParFormatCen"_s, u"1"_s);
+    Importuj({Towar(u"100001"_s, u"  Chleb  "_s,
+                    {{3, u"12"_s},
+                     {5, u"12,34"_s},
+                     {6, u"  opis  "_s},
+                     {10, u"a##EOL##b##eol##"_s},
+                     {11, u"-3"_s},
+                     {13, u"-5"_s},
+                     {14, u"1234567"_s},
+                     {15, u"25"_s},
+                     {19, u"250"_s},
+                     {20, u"abc"_s},
+                     {22, u"2,50"_s},
+                     {23, u"3"_s}})});
+    ASSERT_EQ(rekordy.size(), 1u) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(pola.Nazwa, u"Chleb"_s);
+    EXPECT_EQ(pola.Typ, 0);
+    EXPECT_EQ(pola.Partie, 2);
+    EXPECT_EQ(pola.Indeks2, u"12.34"_s);
+    EXPECT_EQ(pola.Opis1, u"opis"_s);
+    EXPECT_EQ(pola.Notatki, u"a\r\nb##eol##"_s);
+    EXPECT_EQ(pola.Zgrzewka, Currency());
+    EXPECT_EQ(pola.Termin, 0);
+    EXPECT_EQ(pola.PrefPLU, 999999);
+    EXPECT_EQ(pola.Marza, *Currency::FromString(u"0.25"));
+    // Prices in grosze.
+    EXPECT_EQ(pola.CenaDet, *Currency::FromString(u"2.5"));
+    EXPECT_EQ(pola.CenaDod, *Currency::FromString(u"0.025"));
+    EXPECT_TRUE(pola.DetPobrana);
+    // A price that is no number is reported and leaves the price as it was.
+    EXPECT_EQ(pola.CenaHurt, Currency());
+    EXPECT_FALSE(pola.HurtPobrana);
+    EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | abc nie jest liczbą"_s});
+    EXPECT_EQ(Liczniki().PominieteTowary, 0);
+    EXPECT_EQ(pola.Zmiany, 0);
+
+    // An existing goods item takes only the flagged fields; a line that ends
+    // early leaves the rest as stored.
+    opcje.PolaPlikuTow[19] = 0;
+    obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
+        return tekst.startsWith(u"Liczba pól"_s) ? Zignoruj : 1;
+    };
+    Importuj({QStringList{u"100001"_s, u"Chleb"_s, {}, {}, {}, u"99"_s}.join(u'\t')});
+    EXPECT_EQ(pola.Indeks2, u"99"_s);
+    EXPECT_EQ(pola.Opis1, u"opis"_s);
+    EXPECT_EQ(pola.CenaDet, *Currency::FromString(u"2.5"));
+    EXPECT_FALSE(pola.DetPobrana);
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
+    obserwator = {};
+}
+
+TEST_P(ImportTowarow, DictionaryFieldsFindAddOrReject)
+{
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{24, u"800"_s}, {25, u"Pieczywo"_s}, {27, u"kg"_s}}),
+              Towar(u"100003"_s, u"Rogal"_s)});
+    ASSERT_EQ(Liczniki().DodaneTowary, 2) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczniki().DodaneStawkiVat, 2);
+    EXPECT_EQ(Liczniki().DodaneAsortymenty, 1);
+    EXPECT_EQ(Liczniki().DodaneJednostki, 1);
+    EXPECT_EQ(Liczba(u"select Stawka from Towar where Kod = '100001'"_s), 800);
+
+    for (const QString& klucz : {u"ParNoweJednostki"_s, u"ParNoweAsortymenty"_s, u"ParNoweArtykuly"_s,
+                                 u"ParNoweStawki"_s})
+        opcje.UstawOpcje(klucz, u"0"_s);
+    const struct {
+        std::map<int, QString> pola;
+        QStringList linie;
+    } przypadki[] = {
+        {{{27, u"xyz"_s}},
+         {u"100002 | Bułka | Nie ma takiej jednostki"_s, u"100002 | Bułka | Błąd w polu 'jednostka'"_s}},
+        {{{25, u"Nabiał"_s}},
+         {u"100002 | Bułka | Nie ma takiego asortymentu"_s, u"100002 | Bułka | Błąd w polu 'asortyment'"_s}},
+        {{{26, u"Art"_s}},
+         {u"100002 | Bułka | Nie ma takiego artykulu"_s, u"100002 | Bułka | Błąd w polu 'artykul'"_s}},
+        // A rate not in use: the highest one in use.
+        {{{24, u"500"_s}}, {u"100002 | Bułka | Nie ma takiej stawki"_s}},
+        // A rate that is no number keeps the value and says so.
+        {{{24, u"23%"_s}}, {u"100002 | Bułka | 23% nie jest liczbą"_s}},
+    };
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Towar where Kod = '100002'"_s);
+        Importuj({Towar(u"100002"_s, u"Bułka"_s, p.pola)});
+        EXPECT_EQ(Pominiete(), p.linie) << Pominiete().join(u'\n').toStdString();
+        EXPECT_EQ(Liczniki().PominieteTowary, p.linie.size() == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(Liczba(u"select Stawka from Towar where Kod = '100002'"_s), 2300);
+
+    // An existing goods item keeps its value and gets the note only.
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{27, u"xyz"_s}, {25, u"pieczywo"_s}})});
+    EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | Nie ma takiej jednostki"_s})
+        << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczniki().PominieteTowary, 0);
+    EXPECT_EQ(Tekst(u"select J.Nazwa from Towar T join JM J on J.JMId = T.JMId where T.Kod = '100001'"_s),
+              u"kg"_s);
+}
+
+TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
+{
+    const int m1 = Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Pierwszy"_s}});
+    Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Drugi"_s}});
+    const int m3 = Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Trzeci"_s}});
+    const QString m = QString::number(m1), n = QString::number(m3);
+    struct TKody {
+        QStringList Kody;
+        QString Subsys;
+        int PrefPLU = -1, PoziomCen = -1;
+        Currency Ile;
+    } kody;
+    int katId = -1;
+    std::vector<std::vector<std::pair<int, Currency>>> stany;
+    QStringList wartosci;
+    obserwator = [&](TImportTowarow& imp) {
+        TDmQORTowar& t = imp.Towar();
+        kody = {};
+        for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i)
+            kody.Kody << t.PodajKodDod(i);
+        if (!kody.Kody.isEmpty())
+            kody = {kody.Kody, t.PodajSubsysKoduDod(0), t.PodajPrefPLUKoduDod(0), t.PodajPoziomCenKoduDod(0),
+                    t.PodajIleWKodzie(0)};
+        katId = t.PodajKatId();
+        stany.clear();
+        for (int pole = 30; pole <= 32; ++pole) {
+            std::vector<std::pair<int, Currency>> s;
+            StanRec r;
+            for (int i = 0; imp.Stany(pole).Get(i, r); ++i)
+                s.emplace_back(r.MagId, r.Stan);
+            stany.push_back(s);
+        }
+    };
+    opcje.UstawOpcje(u"ParImportStanow"_s, m + u'#' + n);
+    opcje.UstawOpcje(u"ParImportStanowMin"_s, m + u'#' + n);
+    opcje.UstawOpcje(u"ParImportStanowMax"_s, m);
+    Importuj({Towar(u"100001"_s, u"ALM jel wi"_s,
+                    {{28, u"2;(566782|22345|ALM jel wi 3|0|1|1),(5904856502129||ALM jel wi 4|0|1|1)"_s},
+                     {29, u"Napoje: Kolor(2:czerwony|zielony),Długość(150:100..2000)"_s},
+                     {30, u"7"_s},
+                     {31, u"("_s + m + u"|12,5),("_s + n + u"|4)"_s},
+                     {32, u"("_s + m + u"|12.5)"_s}})});
+    ASSERT_EQ(rekordy.size(), 1u) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(kody.Kody, QStringList({u"566782"_s, u"5904856502129"_s}));
+    EXPECT_EQ(kody.Subsys, u"22345"_s);
+    EXPECT_EQ(kody.PrefPLU, 0);
+    EXPECT_EQ(kody.PoziomCen, 1);
+    EXPECT_EQ(kody.Ile, Currency::FromInt(1));
+    EXPECT_EQ(Tekst(u"select Nazwa from Kategoria where KatId = :Id"_s, {{u"Id"_s, katId}}), u"Napoje"_s);
+    using S = std::vector<std::pair<int, Currency>>;
+    EXPECT_EQ(stany[0], (S{{m1, Currency::FromInt(7)}, {m3, Currency::FromInt(7)}}));
+    EXPECT_EQ(stany[1], (S{{m1, *Currency::FromString(u"12.5")}, {m3, Currency::FromInt(4)}}));
+    EXPECT_EQ(stany[2], S{});
+    EXPECT_EQ(Pominiete(), QStringList{u"100001 | ALM jel wi | Błąd w polu stanów magazynowych"_s});
+    // The goods' parameter values: the second listed value, and the range's 150.
+    EXPECT_EQ(Liczba(u"select count(*) from Parametr"_s), 2);
+    EXPECT_EQ(Tekst(u"select W.Tekst from TowWartosc TP join Parametr P on P.ParId = TP.ParId "
+                    u"join ParWartosc W on W.ParId = P.ParId and W.Wartosc = TP.Wartosc where P.Nazwa = 'Kolor'"_s),
+              u"zielony"_s);
+    EXPECT_EQ(Liczba(u"select TP.Wartosc from TowWartosc TP join Parametr P on P.ParId = TP.ParId "
+                     u"where P.Nazwa = 'Długość'"_s),
+              150);
+
+    // Single quantities take either decimal mark, once.
+    const Currency pol = *Currency::FromString(u"12.5");
+    const Currency znacznik = *Currency::FromString(u"-12345.5432");
+    const struct {
+        QString pole;
+        S stan;
+        QStringList linie;
+    } przypadki[] = {
+        {u"12.5"_s, {{m1, pol}, {m3, pol}}, {}},
+        {u"1.234,5"_s, {}, {u"100002 | B | 1,234,5 nie jest liczbą"_s}},
+        {u"-12345.5432"_s, {{m1, znacznik}, {m3, znacznik}}, {}},
+        {u"("_s + m + u"|5),(x|7)"_s, {{m1, Currency::FromInt(5)}}, {u"100002 | B | Błąd w polu stanów magazynowych"_s}},
+        {u"(9999|5)"_s, {}, {}},
+        {u"("_s, {}, {}},
+    };
+    for (const auto& p : przypadki) {
+        Importuj({Towar(u"100002"_s, u"B"_s, {{30, p.pole}})});
+        EXPECT_EQ(stany.at(0), p.stan) << p.pole.toStdString();
+        EXPECT_EQ(Pominiete(), p.linie) << p.pole.toStdString();
+    }
+    obserwator = {};
+}
+
+TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
+{
+    const QString tekst = u"100001;Chleb;1\r\n100002;Bułka;0\r\n"_s;
+    const QString szerokie = u"100001Chleb1\r\n100002Bułka0\r\n"_s;
+    const struct {
+        int rodzaj;
+        QString plik;
+        QStringList mapa;
+    } przypadki[] = {
+        {TQorAktual::PlikZSeparatorem, u"t.txt"_s, {u"000"_s, u"001"_s, u"078"_s}},
+        {TQorAktual::PlikStalejSzerokosci, u"s.txt"_s, {u"000006"_s, u"001005"_s, u"078001"_s}},
+        {TQorAktual::PlikDbf, QStringLiteral(TRELVO_TEST_DATA "/towary_import.dbf"),
+         {u"000KOD"_s, u"001NAZWA"_s, u"078AKTYWNY"_s}},
+    };
+    ZapiszBajty(katalog.filePath(u"t.txt"_s), tekst.toUtf8());
+    ZapiszBajty(katalog.filePath(u"s.txt"_s), szerokie.toUtf8());
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Towar"_s);
+        const QString plik = p.rodzaj == TQorAktual::PlikDbf ? p.plik : katalog.filePath(p.plik);
+        opcje.BiezacyPlType = p.rodzaj == TQorAktual::PlikDbf ? 1 : 7;
+        Uruchom(p.rodzaj, plik, p.rodzaj == TQorAktual::PlikZSeparatorem ? u";"_s : QString(), p.mapa);
+        EXPECT_EQ(Kody(), QStringList({u"100001"_s, u"100002"_s}))
+            << p.rodzaj << obsluga.Linie().mid(poczatekDziennika).join(u'\n').toStdString();
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where Aktywny = 0 and Nazwa = 'Bułka'"_s), 1) << p.rodzaj;
+    }
+}
+
+TRELVO_NA_OBU_SILNIKACH(ImportTowarow);
