@@ -90,7 +90,7 @@ void BM_EksportTowarow(benchmark::State& stan)
     stan.counters["towary/s"] =
         benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EksportTowarow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EksportTowarow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
