@@ -40,12 +40,14 @@ struct Srodowisko {
         Baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values ('Pieczywo')"));
         Baza->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
         Baza->ExecSQL(
-            QStringLiteral("insert into Towar (Kod, Nazwa, Skrot, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, "
-                           "CenaHurt, CenaNoc, CenaDod, Marza, OpcjaMarzy, Aktywny, Zmiana) "
-                           "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
-                           "select '59' || i, 'Towar żółty ' || i, 'TOWAR ' || i, 1, 1, 0, 2300, 8, 10, 9, 11, "
-                           "12, 0.25, 0, 1, :Czas from n"),
-            {{QStringLiteral("Ile"), LiczbaTowarow}, {QStringLiteral("Czas"), TDateTime::Now().ToQDateTime()}});
+            QStringLiteral(
+                "insert into Towar (Kod, Nazwa, Skrot, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, "
+                "CenaHurt, CenaNoc, CenaDod, Marza, OpcjaMarzy, Aktywny, Zmiana) "
+                "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
+                "select '59' || i, 'Towar żółty ' || i, 'TOWAR ' || i, 1, 1, 0, 2300, 8, 10, 9, 11, "
+                "12, 0.25, 0, 1, :Czas from n"),
+            {{QStringLiteral("Ile"), LiczbaTowarow},
+             {QStringLiteral("Czas"), TDateTime::Now().ToQDateTime()}});
         Baza->ExecSQL(QStringLiteral("insert into Istw (MagId, TowId, StanMag, StanMin, StanMax) "
                                      "select 1, TowId, 20.5, 5, 50 from Towar"));
         Baza->ExecSQL(QStringLiteral("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) "

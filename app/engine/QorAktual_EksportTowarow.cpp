@@ -218,7 +218,8 @@ QString TQorAktual::CenaEksportu(Currency cena, int stawka, bool brutto) const
         return Zero;
     if (!brutto || stawka == 0 || stawka == -1)
         return PlikWlasny::Real(cena);
-    return PlikWlasny::Real(Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
+    return PlikWlasny::Real(
+        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
 }
 
 void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
@@ -232,8 +233,8 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     const int stawka = qint16(t.PodajStawke());
 
     p << (bezKodow ? QString() : t.PodajKod()) << t.PodajNazwe() << t.PodajSkrot()
-      << Liczba(t.PodajSledzPartii() != 0 ? t.PodajSledzPartii() + 10 : t.PodajTypTowaru()) << t.PodajIndeks1()
-      << t.PodajIndeks2();
+      << Liczba(t.PodajSledzPartii() != 0 ? t.PodajSledzPartii() + 10 : t.PodajTypTowaru())
+      << t.PodajIndeks1() << t.PodajIndeks2();
     for (int nr = 1; nr <= 4; ++nr)
         p << t.PodajOpis(nr);
     p << Wielowierszowy(t.PodajNotatki()) << PlikWlasny::Real(t.PodajIleWZgrzewce())
@@ -243,8 +244,8 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     p << CenaEksportu(t.PodajCeneEw(), stawka, zakupBrutto);
     for (const Currency c : {t.PodajCeneDet(), t.PodajCeneHurt(), t.PodajCeneNoc(), t.PodajCeneDod()})
         p << CenaEksportu(c, stawka, sprzedazBrutto);
-    p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu() << t.PodajNazweArtykulu()
-      << t.PodajNazweJednostki();
+    p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu()
+      << t.PodajNazweArtykulu() << t.PodajNazweJednostki();
 
     // 028: the goods record keeps no code-subsystem entries, so no extra code
     // is marked as the default one's.
@@ -253,10 +254,10 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     if (kody > 0 && !bezKodow) {
         QStringList pozycje;
         for (int i = 0; i < kody; ++i)
-            pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(t.PodajKodDod(i), t.PodajSubsysKoduDod(i), t.PodajSkrotKoduDod(i),
-                                                     Liczba(t.PodajPrefPLUKoduDod(i)),
-                                                     Liczba(t.PodajIleWKodzie(i).Trunc()),
-                                                     Liczba(t.PodajPoziomCenKoduDod(i)));
+            pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(t.PodajKodDod(i), t.PodajSubsysKoduDod(i),
+                                                    t.PodajSkrotKoduDod(i), Liczba(t.PodajPrefPLUKoduDod(i)),
+                                                    Liczba(t.PodajIleWKodzie(i).Trunc()),
+                                                    Liczba(t.PodajPoziomCenKoduDod(i)));
         pole = u"-1;"_s + pozycje.join(u',');
     }
     p << pole;
@@ -348,15 +349,17 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
       << Liczba(produkcja.MagazynSkladnika) << Real2(produkcja.NarzutKwotowy) << Real2(produkcja.IloscNarzutu)
       << Real2(produkcja.NarzutProcentowy);
     p << (CzyData(t.PodajNowoscOd()) ? PlikWlasny::Data8(t.PodajNowoscOd()) : QString())
-      << Liczba(t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez()) << Flaga(t.CzyDanieNaWage())
+      << Liczba(t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez())
+      << Flaga(t.CzyDanieNaWage())
       << (t.PodajStatusZam() == 3 ? PlikWlasny::Data8(t.PodajWyprzedazDo()) : QString());
-    p << (o.JestSklepInternetowy ? u"(%1|%2|%3)"_s.arg(Flaga(t.PodajWysylacNaSklepInternetowy()),
-                                                        PodajNotatkeTowaru(t.PodajId(), 135),
-                                                        Flaga(t.CzyAktywnyWSklepieInt()))
-                                  : u"(||)"_s);
+    p << (o.JestSklepInternetowy
+              ? u"(%1|%2|%3)"_s.arg(Flaga(t.PodajWysylacNaSklepInternetowy()),
+                                    PodajNotatkeTowaru(t.PodajId(), 135), Flaga(t.CzyAktywnyWSklepieInt()))
+              : u"(||)"_s);
     // 073: the goods record keeps no loss norms yet.
-    p << QString() << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString()) << Flaga(t.CzyPodlegaOO())
-      << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU() << Liczba(t.Pole(TDmQORTowar::kAktywny).GetAsInteger());
+    p << QString() << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString())
+      << Flaga(t.CzyPodlegaOO()) << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
+      << Liczba(t.Pole(TDmQORTowar::kAktywny).GetAsInteger());
 }
 
 void TQorAktual::EksportujTowary()

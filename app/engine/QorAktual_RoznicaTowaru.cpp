@@ -4,6 +4,7 @@
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <functional>

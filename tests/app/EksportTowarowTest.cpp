@@ -72,15 +72,17 @@ protected:
         const int glowny = Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Główny"_s}});
         Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Sklep"_s}});
         const int kategoria = Wstaw(u"Kategoria"_s, {{u"Nazwa"_s, u"Obuwie"_s}});
-        const int rozmiar = Wstaw(u"Parametr"_s, {{u"Nazwa"_s, u"Rozmiar"_s},
-                                                  {u"TypPar"_s, 1},
-                                                  {u"WartMin"_s, 30},
-                                                  {u"WartMax"_s, 50}});
+        const int rozmiar =
+            Wstaw(u"Parametr"_s,
+                  {{u"Nazwa"_s, u"Rozmiar"_s}, {u"TypPar"_s, 1}, {u"WartMin"_s, 30}, {u"WartMax"_s, 50}});
         const int kolor = Wstaw(u"Parametr"_s, {{u"Nazwa"_s, u"Kolor"_s}, {u"TypPar"_s, 0}});
         int nr = 0;
         for (const QString& tekst : {u"czarny"_s, u"brązowy"_s, u"biały"_s}) {
             Wstaw(u"ParWartosc"_s,
-                  {{u"ParId"_s, kolor}, {u"Wartosc"_s, nr * 10}, {u"KolejnoscListy"_s, nr}, {u"Tekst"_s, tekst}},
+                  {{u"ParId"_s, kolor},
+                   {u"Wartosc"_s, nr * 10},
+                   {u"KolejnoscListy"_s, nr},
+                   {u"Tekst"_s, tekst}},
                   false);
             ++nr;
         }
@@ -147,9 +149,12 @@ protected:
                        {{u"Mag"_s, glowny}, {u"Tow"_s, id}});
         for (const int kontr : {dostawca, bezNip})
             Wstaw(u"Dostawca"_s, {{u"KontrId"_s, kontr}, {u"TowId"_s, id}}, false);
-        Wstaw(u"Notatki"_s, {{u"TowId"_s, id}, {u"Kolejnosc"_s, 135}, {u"Tekst"_s, u"Chleb w sklepie"_s}}, false);
+        Wstaw(u"Notatki"_s, {{u"TowId"_s, id}, {u"Kolejnosc"_s, 135}, {u"Tekst"_s, u"Chleb w sklepie"_s}},
+              false);
         Wstaw(u"Notatki"_s,
-              {{u"TowId"_s, id}, {u"Kolejnosc"_s, 33}, {u"Tekst"_s, u"0;250.0000;0.5000;2;1.5000;0.1000;3.0000"_s}},
+              {{u"TowId"_s, id},
+               {u"Kolejnosc"_s, 33},
+               {u"Tekst"_s, u"0;250.0000;0.5000;2;1.5000;0.1000;3.0000"_s}},
               false);
 
         auto usuniety = Nowy(u"5900000000024"_s, u"Bułka"_s);
@@ -162,7 +167,10 @@ protected:
         zerowa->Zapisz();
     }
 
-    QByteArray Eksportuj(QString* blad = nullptr) { return SilnikBazy::Eksportuj(TQorAktual::RekordTowaru, blad); }
+    QByteArray Eksportuj(QString* blad = nullptr)
+    {
+        return SilnikBazy::Eksportuj(TQorAktual::RekordTowaru, blad);
+    }
 
     // The data lines by goods name.
     std::map<QString, QStringList> Odczytaj(const QByteArray& plik)
@@ -197,7 +205,8 @@ TEST_P(EksportTowarow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
 
         const QList<QByteArray> linie = plik.split('\n');
         EXPECT_EQ(linie.first().count('\t'), 78);
-        EXPECT_EQ(TKodowanieTekstu::Dekoduj(linie.first().chopped(1), 0).split(u'\t').at(49), u"Ukryj na Kasix"_s);
+        EXPECT_EQ(TKodowanieTekstu::Dekoduj(linie.first().chopped(1), 0).split(u'\t').at(49),
+                  u"Ukryj na Kasix"_s);
         const auto pola = Odczytaj(plik);
         ASSERT_EQ(pola.size(), 3u);
         const bool przecinek = locale.decimalPoint() == u","_s;
