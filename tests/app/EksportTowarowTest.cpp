@@ -274,6 +274,8 @@ TEST_P(EksportTowarow, OptionsBlankTheirFields)
             EXPECT_EQ(t[kod], QString::fromLatin1(p.wartosc)) << kod;
         // The other numbers of the line keep the comma.
         EXPECT_EQ(t[11], u"12,0"_s);
+        // Without the online shop link the field stays, empty inside.
+        EXPECT_EQ(t[72], u"(||)"_s);
     }
     opcje.UstawOpcje(u"ParEksportBezKodow"_s, u"1"_s);
     EXPECT_TRUE(Eksportuj().contains("\r\n\tChleb"));
