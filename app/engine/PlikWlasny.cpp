@@ -27,6 +27,16 @@ QString Real(Currency wartosc)
     return tekst;
 }
 
+QString Flaga(bool v)
+{
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString Liczba(qint64 v)
+{
+    return QString::number(v);
+}
+
 QString Stala(Currency wartosc, int miejsca)
 {
     return wartosc.ToString(miejsca);

@@ -16,6 +16,10 @@ namespace PlikWlasny
 void UstawSeparatorDziesietny(QString& tekst);
 // Real: "%Lf" of the value passed through UstawSeparatorDziesietny.
 QString Real(Currency wartosc);
+// Flag: "1" or "0".
+QString Flaga(bool v);
+// Integer: decimal digits with a leading "-" for a negative value.
+QString Liczba(qint64 v);
 // Always a point and exactly that many decimals ("%.4Lf", "%.2Lf").
 QString Stala(Currency wartosc, int miejsca);
 // "%04d%02d%02d" of the date's day.

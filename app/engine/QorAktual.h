@@ -312,6 +312,22 @@ public:
                                 const QHash<int, QString>& magazyny);
     QString KontaLojalnoscioweKontrahenta(int kontrId);
 
+    // --- Goods export (QorAktual_EksportTowarow.cpp) ---
+    static const QStringList& NaglowkiTowarow();
+    // The production data of notes row 33; a missing row or field gives its
+    // default (warehouse -1, quantity 1, the rest 0).
+    struct TDaneProdukcji {
+        bool GlownySkladnik = false;
+        Currency Gramatura;
+        Currency IloscGlownegoSkladnika;
+        int MagazynSkladnika = -1;
+        Currency NarzutKwotowy;
+        Currency NarzutProcentowy;
+        Currency IloscNarzutu = Currency::FromInt(1);
+    };
+    static TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst);
+    TDaneProdukcji DaneProdukcji(int towId);
+
     // --- Assortment import and export (QorAktual_Asortymenty.cpp) ---
     int ZnajdzAsortymentPoNazwie(const QString& nazwa);
     void EksportujPodrzedneAsortymenty(const QString& prefiks, const QString& nazwaRodzica, int idRodzica);
@@ -477,6 +493,13 @@ private:
     QString NazwaZListy(const QHash<int, QString>& nazwy, int id) const;
     struct TOpisSlownika;
     int ZnajdzLubDodaj(const TOpisSlownika& slownik, const QString& nazwa, int biezacyId);
+    struct TEksportTowarow;
+    // The 79 fields of the goods line, appended to `pola` as they are built,
+    // so that a failure leaves the part built so far.
+    void PolaTowaru(TDmQORTowar& towar, TEksportTowarow& eksport, QStringList& pola);
+    // A price under the export's options: blanked, net as stored, or gross to
+    // 2 places for a rate other than 0 and exempt.
+    QString CenaEksportu(Currency cena, int stawka, bool brutto) const;
     // One line of an own file: a TAB, CR or LF inside a field becomes a blank,
     // and the record is named in the log.
     void ZapiszLinieEksportu(QStringList pola, const QString& rekord);

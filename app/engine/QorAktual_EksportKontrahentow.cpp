@@ -137,15 +137,8 @@ const QStringList Naglowki = {
     u"Podmiot powiązany"_s,
 };
 
-QString Flaga(bool v)
-{
-    return v ? u"1"_s : u"0"_s;
-}
-
-QString Liczba(int v)
-{
-    return QString::number(v);
-}
+using PlikWlasny::Flaga;
+using PlikWlasny::Liczba;
 
 int LiczbaOpisu(const QString& opis, int domyslna)
 {

@@ -20,16 +20,6 @@ namespace QorAktual_Operacje_detail
 
 using namespace QorAktual_Operacje_detail;
 
-int TQorAktual::ZaladujListeTowarow(int)
-{
-    Niedostepne(u"Lista towarów"_s);
-}
-
-void TQorAktual::EksportujTowary()
-{
-    Niedostepne(u"Eksport towarów"_s);
-}
-
 void TQorAktual::ImportujKontrahentow()
 {
     Niedostepne(u"Import kontrahentów"_s);

@@ -1,6 +1,10 @@
+#include "app/engine/BuforSlownikow.h"
 #include "app/engine/QorAktual.h"
 
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <functional>
@@ -57,7 +61,11 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
         dokladnie(&TDmQORTowar::PodajArtId),
         dokladnie(&TDmQORTowar::PodajJMId),
         dokladnie(&TDmQORTowar::PodajKatId),
-        dokladnie(&TDmQORTowar::PodajAktywny),
+        [](TDmQORTowar& t, TDmQORTowar& s) {
+            return quint8(t.Pole(TDmQORTowar::kAktywny).GetAsInteger()) !=
+                   quint8(s.Pole(TDmQORTowar::kAktywny).GetAsInteger());
+        },
+        dokladnie(&TDmQORTowar::PodajZdjecie),
         dokladnie(&TDmQORTowar::PodajKodNaZamowieniach),
         dokladnie(&TDmQORTowar::PodajRabatNaKasach),
         [](TDmQORTowar& t, TDmQORTowar& s) {
@@ -67,6 +75,7 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
             s.PodajNumeryDrukarek(b);
             return a.Values() != b.Values();
         },
+        dokladnie(&TDmQORTowar::PodajUwagiDoDostaw),
         dokladnie(&TDmQORTowar::PodajWage),
         dokladnie(&TDmQORTowar::PodajSzerokosc),
         dokladnie(&TDmQORTowar::PodajWysokosc),
@@ -83,6 +92,10 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
         dokladnie(&TDmQORTowar::CzyPrzeznaczeniePozaUE),
         dokladnie(&TDmQORTowar::PodajKodCN),
         dokladnie(&TDmQORTowar::PodajAkcyzowy),
+        dokladnie(&TDmQORTowar::PodajAtrybutyGastro),
+        dokladnie(&TDmQORTowar::PodajKosztTransportu),
+        dokladnie(&TDmQORTowar::PodajKosztPrzechowywania),
+        dokladnie(&TDmQORTowar::PodajKosztyInne),
         [](TDmQORTowar& t, TDmQORTowar& s) {
             const int ile = t.PodajLiczbeKodowDod();
             if (ile != s.PodajLiczbeKodowDod())
@@ -101,5 +114,30 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
     for (const TPorownanie& rozne : porownania)
         if (rozne(nowy, stary))
             return true;
+
+    // The values of the category's description parameters; the categories
+    // are equal by now.
+    TBuforSlownikow& slowniki = Slowniki();
+    auto parametry = [&](TDmQORWDBase::TModul<TDmQORKategoria>& kategoria, int katId) -> TDmQORListaParametrow* {
+        if (katId < 0)
+            return nullptr;
+        if (!kategoria)
+            kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
+        kategoria->Wczytaj(katId);
+        return kategoria->PodajListeParametrow();
+    };
+    TDmQORListaParametrow* pierwsza = parametry(slowniki.Kategoria, stary.PodajKatId());
+    TDmQORListaParametrow* druga = parametry(slowniki.DrugaKategoria, nowy.PodajKatId());
+    const int ile = pierwsza ? pierwsza->PodajIlosc() : 0;
+    if (ile != (druga ? druga->PodajIlosc() : 0))
+        return true;
+    for (int i = 0; i < ile; ++i) {
+        pierwsza->UstawPozycje(i);
+        druga->UstawPozycje(i);
+        if (pierwsza->PodajId() < 0 || druga->PodajId() < 0)
+            return true;
+        if (nowy.PodajWartoscParametru(pierwsza->PodajId()) != stary.PodajWartoscParametru(pierwsza->PodajId()))
+            return true;
+    }
     return false;
 }

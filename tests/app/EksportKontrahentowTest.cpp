@@ -99,34 +99,8 @@ protected:
         nieaktywny->Zapisz();
     }
 
-    QByteArray Eksportuj()
-    {
-        const QString plik = katalog.filePath(u"kontr_%1.txt"_s.arg(++FNumer));
-        obsluga.Pliki << plik;
-        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
-        EXPECT_TRUE(praca.OtworzPlikEksportuKontrahentow());
-        praca.UruchomEksport(2);
-        EXPECT_EQ(praca.PodajBladPracy(), QString());
-        return CzytajBajty(plik);
-    }
-
-    // The data lines read back into the 115 slots of the contractor reader.
-    std::vector<QStringList> Odczytaj(const QByteArray& plik)
-    {
-        TQorAktual czytnik(nullptr, nullptr, obsluga, opcje);
-        czytnik.UstawUkladImportu(2, {}, {}, false, {});
-        std::vector<QStringList> linie;
-        QList<QByteArray> surowe = plik.split('\n');
-        surowe.removeLast();
-        for (qsizetype i = 1; i < surowe.size(); ++i) {
-            czytnik.RozbijLinieNaPola(TKodowanieTekstu::Dekoduj(surowe[i].chopped(1), 0));
-            QStringList pola;
-            for (int kod = 0; kod < 115; ++kod)
-                pola << czytnik.PodajPole(kod);
-            linie.push_back(pola);
-        }
-        return linie;
-    }
+    QByteArray Eksportuj() { return SilnikBazy::Eksportuj(2); }
+    std::vector<QStringList> Odczytaj(const QByteArray& plik) { return SilnikBazy::Odczytaj(plik, 2); }
 
     static QByteArray Wzor(const QString& nazwa)
     {
@@ -134,7 +108,6 @@ protected:
     }
 
     QLocale FLocale;
-    int FNumer = 0;
 };
 
 } // namespace
@@ -187,7 +160,7 @@ TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
             EXPECT_EQ(g[kod], QString()) << kod;
     }
     // Passwords travel in the file, so it is its owner's alone, and never reach the log.
-    const QFile plik(katalog.filePath(u"kontr_1.txt"_s));
+    const QFile plik(katalog.filePath(u"eksport_1.txt"_s));
     EXPECT_FALSE(plik.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
     EXPECT_TRUE(Dziennik(u"tajne"_s).isEmpty());
 }

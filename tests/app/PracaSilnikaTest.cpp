@@ -138,10 +138,10 @@ TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
 
     // The goods buffer loads once while the program runs.
     TObslugaTestowa druga;
+    druga.Pliki << katalog.filePath(QStringLiteral("eksport.txt"));
     TQorAktual eksport(&db.Baza(), wykazy.get(), druga, opcje);
+    ASSERT_TRUE(eksport.OtworzPlikEksportuTowarow());
     eksport.UruchomEksport(1);
-    EXPECT_EQ(eksport.PodajBladPracy(),
-              QStringLiteral("Lista towarów: ta funkcja nie jest jeszcze dostępna w programie."));
-    EXPECT_EQ(druga.Linie().mid(0, 3), QStringList({"łączenie z bazą Qorvana", "Ok", "Błąd"}));
-    EXPECT_EQ(druga.Linie().mid(3, 1), QStringList{"zamykanie pliku eksportu"});
+    EXPECT_EQ(eksport.PodajBladPracy(), QString());
+    EXPECT_EQ(druga.Linie().mid(0, 3), QStringList({"łączenie z bazą Qorvana", "Ok", "eksport bazy towarów 0"}));
 }

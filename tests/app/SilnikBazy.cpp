@@ -1,9 +1,12 @@
 #include "tests/app/SilnikBazy.h"
 
+#include "app/engine/KodowanieTekstu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -70,4 +73,37 @@ QString SilnikBazy::Tekst(const QString& sql, const QVariantMap& parametry)
 {
     auto q = Otworz(sql, parametry);
     return q->GetEof() ? QString() : q->GetFields().GetField(0)->GetAsString();
+}
+
+QByteArray SilnikBazy::Eksportuj(int rodzajRekordu, QString* blad)
+{
+    const QString plik = katalog.filePath(u"eksport_%1.txt"_s.arg(++FNumerEksportu));
+    obsluga.Pliki << plik;
+    TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+    const bool towary = rodzajRekordu == TQorAktual::RekordTowaru;
+    EXPECT_TRUE(towary ? praca.OtworzPlikEksportuTowarow() : praca.OtworzPlikEksportuKontrahentow());
+    praca.UruchomEksport(rodzajRekordu);
+    if (blad)
+        *blad = praca.PodajBladPracy();
+    else
+        EXPECT_EQ(praca.PodajBladPracy(), QString());
+    return CzytajBajty(plik);
+}
+
+std::vector<QStringList> SilnikBazy::Odczytaj(const QByteArray& plik, int rodzajRekordu)
+{
+    TQorAktual czytnik(nullptr, nullptr, obsluga, opcje);
+    czytnik.UstawUkladImportu(rodzajRekordu, {}, {}, false, {});
+    const int liczbaPol = rodzajRekordu == TQorAktual::RekordTowaru ? 79 : 115;
+    std::vector<QStringList> linie;
+    QList<QByteArray> surowe = plik.split('\n');
+    surowe.removeLast();
+    for (qsizetype i = 1; i < surowe.size(); ++i) {
+        czytnik.RozbijLinieNaPola(TKodowanieTekstu::Dekoduj(surowe[i].chopped(1), 0));
+        QStringList pola;
+        for (int kod = 0; kod < liczbaPol; ++kod)
+            pola << czytnik.PodajPole(kod);
+        linie.push_back(pola);
+    }
+    return linie;
 }

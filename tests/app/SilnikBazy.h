@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <memory>
+#include <vector>
 
 // A worker on a fresh database of each engine, with its configuration module
 // and a folder of its own for the run's files.
@@ -29,6 +30,13 @@ protected:
     // A row; its new id for a table with an identity column.
     int Wstaw(const QString& tabela, const QVariantMap& kolumny, bool zId = true);
     int Liczba(const QString& sql, const QVariantMap& parametry = {});
+    // An export run of the goods (1) or contractors (2) into a new file of
+    // the folder: the file's bytes, and the run's error in `blad` (without it
+    // the run must end well).
+    QByteArray Eksportuj(int rodzajRekordu, QString* blad = nullptr);
+    // The data lines of an own file read back by the record reader, each as
+    // its fields by code.
+    std::vector<QStringList> Odczytaj(const QByteArray& plik, int rodzajRekordu);
     QString Tekst(const QString& sql, const QVariantMap& parametry = {});
 
     QTemporaryDir katalog;
@@ -38,4 +46,5 @@ protected:
 private:
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
     std::unique_ptr<TQorAktual> FPraca;
+    int FNumerEksportu = 0;
 };

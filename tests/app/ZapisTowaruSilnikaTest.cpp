@@ -173,7 +173,16 @@ TEST_P(ZapisTowaruSilnika, TheChangeCheckComparesNamesWithoutLetterCaseAndOtherT
     zapisany->UstawKodNaZamowieniach(u"abc"_s);
     zapisany->UstawAsId(Liczba(u"select AsId from Asort where Nazwa = 'Pieczywo'"_s));
     zapisany->UstawJMId(jm);
+    zapisany->UstawZdjecie(u"chleb.jpg"_s);
+    zapisany->UstawUwagiDoDostaw(u"rano"_s);
+    const int kategoria = Wstaw(u"Kategoria"_s, {{u"Nazwa"_s, u"Pieczywo"_s}});
+    const int rozmiar = Wstaw(u"Parametr"_s, {{u"Nazwa"_s, u"Waga"_s}, {u"TypPar"_s, 1}, {u"WartMax"_s, 9}});
+    Wstaw(u"KatParam"_s, {{u"KatId"_s, kategoria}, {u"ParId"_s, rozmiar}}, false);
+    zapisany->UstawKatId(kategoria);
     const int id = zapisany->Zapisz();
+    zapisany->Wczytaj(id);
+    zapisany->UstawWartoscParametru(rozmiar, 3);
+    zapisany->Zapisz();
 
     const struct {
         const char* opis;
@@ -187,6 +196,11 @@ TEST_P(ZapisTowaruSilnika, TheChangeCheckComparesNamesWithoutLetterCaseAndOtherT
         {"order code case", [](TDmQORTowar& t) { t.UstawKodNaZamowieniach(u"ABC"_s); }, true},
         {"price", [](TDmQORTowar& t) { t.UstawCeneDet(Currency::FromInt(3)); }, true},
         {"kitchen printer", [](TDmQORTowar& t) { t.DodajNrDrukarki(2); }, true},
+        {"picture case", [](TDmQORTowar& t) { t.UstawZdjecie(u"CHLEB.JPG"_s); }, true},
+        {"remarks case", [](TDmQORTowar& t) { t.UstawUwagiDoDostaw(u"Rano"_s); }, true},
+        {"cost", [](TDmQORTowar& t) { t.UstawKosztyInne(Currency::FromInt(1)); }, true},
+        {"parameter value", [&](TDmQORTowar& t) { t.UstawWartoscParametru(rozmiar, 4); }, true},
+        {"same parameter value", [&](TDmQORTowar& t) { t.UstawWartoscParametru(rozmiar, 3); }, false},
     };
     TQorAktual& p = Praca();
     for (const auto& c : przypadki) {

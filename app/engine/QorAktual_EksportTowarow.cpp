@@ -1,0 +1,406 @@
+#include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PlikWlasny.h"
+#include "app/engine/QorAktual.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORParametr.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFile.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xfTools.h"
+
+#include <exception>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace QorAktual_EksportTowarow_detail
+{
+
+const QStringList NaglowkiPliku = {
+    u"Kod towaru"_s,
+    u"Nazwa towaru"_s,
+    u"Skrót (nazwa na kasach)"_s,
+    u"Typ towaru"_s,
+    u"Indeks1 (SWW)"_s,
+    u"Indeks2 (PKWiU)"_s,
+    u"Opis 1"_s,
+    u"Opis 2"_s,
+    u"Opis 3"_s,
+    u"Opis 4"_s,
+    u"*Notatki*"_s,
+    u"Ilość w opakowaniu zbiorczym"_s,
+    u"Ile kilogramów/litrów"_s,
+    u"Termin ważności"_s,
+    u"Preferowany numer na kasie"_s,
+    u"Marża"_s,
+    u"Rabat hurtowy"_s,
+    u"Narzut nocny"_s,
+    u"Cena ewidencyjna"_s,
+    u"Cena detaliczna"_s,
+    u"Cena hurtowa"_s,
+    u"Cena nocna"_s,
+    u"Cena dodatkowa"_s,
+    u"Jakie zmiany cen"_s,
+    u"Stawka VAT"_s,
+    u"Nazwa asortymentu"_s,
+    u"Nazwa artykułu"_s,
+    u"Jednostka"_s,
+    u"*Kody dodatkowe*"_s,
+    u"*Kategoria i parametry*"_s,
+    u"*Stany mag.*"_s,
+    u"*Stany min.*"_s,
+    u"*Stany maks.*"_s,
+    u"NIP producenta"_s,
+    u"*NIP-y dostawców*"_s,
+    u"Zdjęcie"_s,
+    u"Kod na zamówieniach"_s,
+    u"Dod. rabat na kasach"_s,
+    u"*Numery drukarek*"_s,
+    u"*Uwagi do dostaw*"_s,
+    u"Waga"_s,
+    u"Szerokość"_s,
+    u"Wysokość"_s,
+    u"Głębokość"_s,
+    u"Składowanie"_s,
+    u"Ile na palecie"_s,
+    u"Rabat 'z ręki' min."_s,
+    u"Rabat 'z ręki' maks."_s,
+    u"Wysyłaj na urządzenia"_s,
+    u"Ukryj na Kasix"_s,
+    u"Status do zamówień"_s,
+    u"SubSys kodu głównego"_s,
+    u"Przeznaczenie UE"_s,
+    u"Przeznaczenie Poza UE"_s,
+    u"KodCN"_s,
+    u"Akcyzowy"_s,
+    u"*Akcyza*"_s,
+    u"Cena przy sprzedaży"_s,
+    u"*Atrybuty gastro*"_s,
+    u"Koszty transportu"_s,
+    u"Koszty przechowywania"_s,
+    u"Koszty inne"_s,
+    u"Gramatura"_s,
+    u"Ilość głównego składnika kalkulacji"_s,
+    u"Magazyn składnika produkcji"_s,
+    u"Narzut kwotowy kosztów produkcji"_s,
+    u"Narzut dla ilości"_s,
+    u"Narzut procentowy kosztów produkcji"_s,
+    u"Nowość od"_s,
+    u"Nowość przez"_s,
+    u"Danie na wagę"_s,
+    u"Towar wyprzedażowy - przyjęcie do dnia"_s,
+    u"Sklep internetowy"_s,
+    u"*Straty*"_s,
+    u"Obsługa partii"_s,
+    u"Podlega odwrotnemu obciążeniu"_s,
+    u"Podlega MPP"_s,
+    u"Grupa GTU"_s,
+    u"Status towaru"_s,
+};
+
+const QString Zero = u"0.00"_s;
+const QString KoniecWiersza = u"\r\n"_s;
+const QString ZnacznikKoncaWiersza = u"##EOL##"_s;
+
+using PlikWlasny::Flaga;
+using PlikWlasny::Liczba;
+
+QString Procent(Currency ulamek)
+{
+    return PlikWlasny::Real(ulamek * 100);
+}
+
+QString Real2(Currency v)
+{
+    return PlikWlasny::Real(v.Round(2));
+}
+
+// Every CR LF of a multi-line text becomes the marker; a lone CR or LF stays
+// for the line writer, which blanks it.
+QString Wielowierszowy(QString tekst)
+{
+    return tekst.replace(KoniecWiersza, ZnacznikKoncaWiersza);
+}
+
+// The zero date counts as no date.
+bool CzyData(TDateTime data)
+{
+    return data.ToQDate().year() != 1899;
+}
+
+QString Komunikat(const std::exception_ptr& blad)
+{
+    try {
+        std::rethrow_exception(blad);
+    } catch (const EMException& e) {
+        return e.MacMessage();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"Nieznany błąd"_s;
+    }
+}
+
+} // namespace QorAktual_EksportTowarow_detail
+
+using namespace QorAktual_EksportTowarow_detail;
+
+// The working objects of one goods export, made at its start and freed at its
+// end; the warehouses are read once, so every line lists the same ones.
+struct TQorAktual::TEksportTowarow {
+    TDmQORWDBase::TModul<TDmQORTowar> Towar;
+    TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
+    TDmQORWDBase::TModul<TDmQORKategoria> Kategoria;
+    TDmQORWDBase::TModul<TDmQORParametr> Parametr;
+    std::vector<int> Magazyny;
+    TMacSetOfIntegers Drukarki{100};
+    bool PracaZPartiami = false;
+};
+
+TQorAktual::TDaneProdukcji TQorAktual::RozbierzDaneProdukcji(const QString& tekst)
+{
+    const QStringList slowa = tekst.split(u';');
+    auto slowo = [&](int k) { return k < slowa.size() ? slowa.at(k).trimmed() : QString(); };
+    auto liczba = [&](int k, Currency domyslna) {
+        const QString s = slowo(k);
+        if (s.isEmpty())
+            return domyslna;
+        try {
+            return Currency::FromDouble(TxfTools::FromDBField(s));
+        } catch (const std::exception&) {
+            return domyslna;
+        }
+    };
+    TDaneProdukcji d;
+    d.GlownySkladnik = slowo(0) == u"1"_s;
+    d.Gramatura = liczba(1, {});
+    d.IloscGlownegoSkladnika = liczba(2, {});
+    bool ok = false;
+    const int magazyn = slowo(3).toInt(&ok);
+    d.MagazynSkladnika = ok ? magazyn : -1;
+    d.NarzutKwotowy = liczba(4, {});
+    d.NarzutProcentowy = liczba(5, {});
+    d.IloscNarzutu = liczba(6, Currency::FromInt(1));
+    return d;
+}
+
+TQorAktual::TDaneProdukcji TQorAktual::DaneProdukcji(int towId)
+{
+    return RozbierzDaneProdukcji(PodajNotatkeTowaru(towId, 33));
+}
+
+const QStringList& TQorAktual::NaglowkiTowarow()
+{
+    return NaglowkiPliku;
+}
+
+int TQorAktual::ZaladujListeTowarow(int filtrTowarow)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
+    lista->Tryb = filtrTowarow;
+    lista->Wczytaj();
+    FListaTowarow = std::move(lista);
+    return FListaTowarow->PodajIlosc();
+}
+
+QString TQorAktual::CenaEksportu(Currency cena, int stawka, bool brutto) const
+{
+    if (FOpcje.Opcja(u"ParEksportBezCen"_s, false))
+        return Zero;
+    if (!brutto || stawka == 0 || stawka == -1)
+        return PlikWlasny::Real(cena);
+    return PlikWlasny::Real(
+        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
+}
+
+void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
+{
+    const TOpcjeUruchomienia& o = FOpcje;
+    const bool bezKodow = o.Opcja(u"ParEksportBezKodow"_s, false);
+    const bool bezMarz = o.Opcja(u"ParEksportBezMarz"_s, false);
+    // Any choice but "Netto" (0) is gross, nothing chosen included.
+    const bool zakupBrutto = o.Liczba(u"ParPoziomCenyZakEksp"_s, 0) != 0;
+    const bool sprzedazBrutto = o.Liczba(u"ParPoziomCenSprzEksp"_s, 0) != 0;
+    const int stawka = qint16(t.PodajStawke());
+
+    p << (bezKodow ? QString() : t.PodajKod()) << t.PodajNazwe() << t.PodajSkrot()
+      << Liczba(t.PodajSledzPartii() != 0 ? t.PodajSledzPartii() + 10 : t.PodajTypTowaru())
+      << t.PodajIndeks1() << t.PodajIndeks2();
+    for (int nr = 1; nr <= 4; ++nr)
+        p << t.PodajOpis(nr);
+    p << Wielowierszowy(t.PodajNotatki()) << PlikWlasny::Real(t.PodajIleWZgrzewce())
+      << PlikWlasny::Real(t.PodajIleWCalosci()) << Liczba(t.PodajTermWazn()) << Liczba(t.PodajPrefPLU());
+    for (const Currency m : {t.PodajMarze(), t.PodajHurtRabat(), t.PodajNocNarzut()})
+        p << (bezMarz ? Zero : Procent(m));
+    p << CenaEksportu(t.PodajCeneEw(), stawka, zakupBrutto);
+    for (const Currency c : {t.PodajCeneDet(), t.PodajCeneHurt(), t.PodajCeneNoc(), t.PodajCeneDod()})
+        p << CenaEksportu(c, stawka, sprzedazBrutto);
+    p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu()
+      << t.PodajNazweArtykulu() << t.PodajNazweJednostki();
+
+    // 028: the goods record keeps no code-subsystem entries, so no extra code
+    // is marked as the default one's.
+    QString pole;
+    const int kody = t.PodajLiczbeKodowDod();
+    if (kody > 0 && !bezKodow) {
+        QStringList pozycje;
+        for (int i = 0; i < kody; ++i)
+            pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(t.PodajKodDod(i), t.PodajSubsysKoduDod(i),
+                                                    t.PodajSkrotKoduDod(i), Liczba(t.PodajPrefPLUKoduDod(i)),
+                                                    Liczba(t.PodajIleWKodzie(i).Trunc()),
+                                                    Liczba(t.PodajPoziomCenKoduDod(i)));
+        pole = u"-1;"_s + pozycje.join(u',');
+    }
+    p << pole;
+
+    // 029: the category and the goods item's value of each of its parameters.
+    pole.clear();
+    if (!o.Opcja(u"ParEksportBezKategorii"_s, false) && t.PodajKatId() >= 0) {
+        e.Kategoria->Wczytaj(t.PodajKatId());
+        pole = e.Kategoria->PodajNazwe();
+        TDmQORListaParametrow& parametry = *e.Kategoria->PodajListeParametrow();
+        QStringList grupy;
+        for (int k = 0; k < parametry.PodajIlosc(); ++k) {
+            parametry.UstawPozycje(k);
+            TDmQORParametr& par = *e.Parametr;
+            par.Wczytaj(parametry.PodajId());
+            const int wartosc = t.PodajWartoscParametru(par.PodajId());
+            QString grupa = par.PodajNazwe() + u'(';
+            if (par.CzyZakres()) {
+                grupa += u"%1:%2..%3"_s.arg(wartosc).arg(par.PodajWartMin()).arg(par.PodajWartMax());
+            } else {
+                int pozycja = 1;
+                QStringList teksty;
+                for (int w = 0; w < par.PodajLiczbeWartosci(); ++w) {
+                    if (pozycja == 1 && par.PodajWartosc(w) == wartosc)
+                        pozycja = w + 1;
+                    teksty << par.PodajTekstWartosci(w);
+                }
+                grupa += Liczba(pozycja) + u':' + teksty.join(u'|');
+            }
+            grupy << grupa + u')';
+        }
+        if (!grupy.isEmpty())
+            pole += u": "_s + grupy.join(u',');
+    }
+    p << pole;
+
+    // 030 to 032: one item per warehouse, each field from an empty text.
+    auto stany = [&](bool wlaczone, auto wartosc) {
+        QStringList pozycje;
+        if (wlaczone)
+            for (const int magId : e.Magazyny)
+                pozycje << u"(%1|%2)"_s.arg(magId).arg(PlikWlasny::Real(wartosc(magId).Round(3)));
+        p << pozycje.join(u',');
+    };
+    stany(o.Opcja(u"ParEksportStanow"_s, true), [&](int magId) { return t.PodajStanMagazynu(magId, false); });
+    const bool minMax = o.Opcja(u"ParEksportStanowMinMax"_s, true);
+    for (const bool maks : {false, true})
+        stany(minMax, [&](int magId) {
+            Currency stanMin, stanMax;
+            t.PodajStanMinMax(magId, stanMin, stanMax);
+            return maks ? stanMax : stanMin;
+        });
+
+    // 033, 034: tax numbers of the producer and of the suppliers.
+    pole.clear();
+    if (t.PodajProducenta() >= 0) {
+        e.Kontrahent->Wczytaj(t.PodajProducenta());
+        pole = e.Kontrahent->PodajNIP();
+    }
+    p << pole;
+    QStringList nipy;
+    TDmQORListaKontrahentow& dostawcy = *t.PodajListeDostawcow();
+    for (int k = 0; k < dostawcy.PodajIlosc(); ++k) {
+        dostawcy.UstawPozycje(k);
+        e.Kontrahent->Wczytaj(dostawcy.PodajId());
+        const QString nip = e.Kontrahent->PodajNIP();
+        if (!nip.isEmpty())
+            nipy << nip;
+    }
+    p << (nipy.isEmpty() ? QString() : u'(' + nipy.join(u'|') + u')');
+
+    p << t.PodajZdjecie() << t.PodajKodNaZamowieniach() << Procent(t.PodajRabatNaKasach());
+    t.PodajNumeryDrukarek(e.Drukarki);
+    QStringList drukarki;
+    for (const int nr : e.Drukarki.Values())
+        drukarki << Liczba(nr);
+    p << u'(' + drukarki.join(u'|') + u')';
+    p << Wielowierszowy(t.PodajUwagiDoDostaw()) << Liczba(t.PodajWage()) << Liczba(t.PodajSzerokosc())
+      << Liczba(t.PodajWysokosc()) << Liczba(t.PodajGlebokosc()) << Liczba(t.PodajSkladowanie())
+      << PlikWlasny::Real(t.PodajIleNaPalecie()) << Procent(t.PodajMinRabatZReki())
+      << Procent(t.PodajMaxRabatZReki()) << Flaga(t.CzyWysylacNaUrzadzenia()) << Liczba(t.PodajUkrycNaKasie())
+      << Liczba(t.PodajStatusZam()) << t.PodajSubsysKoduGlownego() << Flaga(t.CzyPrzeznaczenieUE())
+      << Flaga(t.CzyPrzeznaczeniePozaUE()) << t.PodajKodCN() << Liczba(t.PodajAkcyzowy());
+    // 056: the goods record keeps no excise items of its own yet.
+    p << QString() << Liczba(t.PodajJakieZmianyCen()) << Wielowierszowy(t.PodajAtrybutyGastro());
+    p << Real2(t.PodajKosztTransportu()) << Real2(t.PodajKosztPrzechowywania()) << Real2(t.PodajKosztyInne());
+    const TDaneProdukcji produkcja = DaneProdukcji(t.PodajId());
+    p << Real2(produkcja.Gramatura) << Real2(produkcja.IloscGlownegoSkladnika)
+      << Liczba(produkcja.MagazynSkladnika) << Real2(produkcja.NarzutKwotowy) << Real2(produkcja.IloscNarzutu)
+      << Real2(produkcja.NarzutProcentowy);
+    p << (CzyData(t.PodajNowoscOd()) ? PlikWlasny::Data8(t.PodajNowoscOd()) : QString())
+      << Liczba(t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez())
+      << Flaga(t.CzyDanieNaWage())
+      << (t.PodajStatusZam() == 3 ? PlikWlasny::Data8(t.PodajWyprzedazDo()) : QString());
+    p << (o.JestSklepInternetowy
+              ? u"(%1|%2|%3)"_s.arg(Flaga(t.PodajWysylacNaSklepInternetowy()),
+                                    PodajNotatkeTowaru(t.PodajId(), 135), Flaga(t.CzyAktywnyWSklepieInt()))
+              : u"(||)"_s);
+    // 073: the goods record keeps no loss norms yet.
+    p << QString() << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString())
+      << Flaga(t.CzyPodlegaOO()) << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
+      << Liczba(t.Pole(TDmQORTowar::kAktywny).GetAsInteger());
+}
+
+void TQorAktual::EksportujTowary()
+{
+    QStringList linia;
+    try {
+        TEksportTowarow e;
+        e.Kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+        e.Towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+        e.Kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
+        e.Parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
+        {
+            auto magazyny = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, &Wykazy());
+            magazyny->Wczytaj();
+            for (int i = 0; i < magazyny->PodajIlosc(); ++i) {
+                magazyny->UstawPozycje(i);
+                e.Magazyny.push_back(magazyny->PodajId());
+            }
+        }
+        e.PracaZPartiami = Wykazy().CzyPracaZPartiami();
+
+        linia = NaglowkiPliku;
+        FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));
+        TDmQORListaElementow& lista = *FListaTowarow;
+        TDmQORTowar& towar = *e.Towar;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            linia.clear();
+            PokazPostep(i);
+            lista.UstawPozycje(i);
+            towar.Wczytaj(lista.PodajId());
+            const bool usuniety = towar.Pole(TDmQORTowar::kAktywny).GetAsInteger() == 0;
+            if ((FOpcje.RBTowaryUsunieteEksp && !usuniety) || (FOpcje.RBTowaryAktywneEksp && usuniety))
+                continue;
+            PolaTowaru(towar, e, linia);
+            ZapiszLinieEksportu(linia, towar.PodajKod() + u" | "_s + towar.PodajNazwe());
+        }
+    } catch (...) {
+        const std::exception_ptr blad = std::current_exception();
+        // The line that was being built, then the reason; only to the log.
+        PokazKomunikat(linia.join(u'\t'), {}, -1);
+        PokazKomunikat(Komunikat(blad), {}, -1);
+        std::rethrow_exception(blad);
+    }
+}
