@@ -263,12 +263,28 @@ public:
     void WczytajUzytkownikowSklepu();
     void PodajZaladowanychUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy) const;
     void UstawZaladowanychUzytkownikowSklepu(const TMacSetOfIntegers& uzytkownicy);
+    // The shop's users as the window shows them (DSSklepUz: SUUzId, SUNazwa), changed there until confirmed
+    // into the loaded set; outside a head office with shops all of these do nothing and give nothing.
+    void PodajUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy);
+    // The shown users become exactly the set's users the users list holds, in the list's order.
+    void UstawUzytkownikowSklepu(const TMacSetOfIntegers& uzytkownicy);
+    void PobierzIdUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy);
+    // The users list's choice of many; false when nothing was chosen.
+    bool WybierzUzytkownikowSklepu();
+    void UsunUzytkownikaSklepu(int wiersz);
+    int PodajLiczbeUzytkownikowSklepu();
+    QString PodajNazweUzytkownikaSklepu(int wiersz);
+    TKMQuery& PodajDSSklepUz();
     // Links of users that left the shop stay as inactive rows, so that a user added back is reactivated.
     void ZapiszUzytkownikowSklepu(int sklepId);
     void WczytajOpiekunow();
     int PodajLiczbeOpiekunow();
     // True when the set differed; the save then rewrites the caretakers.
     bool UstawOpiekunow(const TMacSetOfIntegers& opiekunowie);
+    // True when the users list's choice changed the caretakers.
+    bool WybierzOpiekunow();
+    // "Wybrano: n" for two or more, the one caretaker's identifier, or "<brak>".
+    QString PodajOpisOpiekunow();
     void ZapiszOpiekunow(int kontrId);
     void ZapiszPowiazanegoUzytkownika(int kontrId);
     // A saved shop whose role differs from the one stored in its shop row.
@@ -290,6 +306,16 @@ public:
     // with a NIP.
     void PoZmianieKontaBankowego(bool sprawdz, const QString& numer);
     bool CzyMozeMiecKontoZWykazuVat();
+
+    // Hands a natural person's data to the export the program installed (nothing without one) with the
+    // country cache filled, then records event 120 of the person.
+    void EksportujDaneOsobowe();
+    // The country cache: a non-negative id other than the cached one reads its name and code; raises 2001
+    // for an id without a row, the texts then left empty.
+    void UstawKrajKontrahenta(int krajId);
+    int ZapamietanyKrajId = -1;
+    QString NazwaKraju;
+    QString KodKrajuZapamietany;
 
     // The text a document keeps of this contractor under a meaning code; empty for a code it has none for.
     QString PodajTekstDoDokumentu(int kod);
@@ -447,6 +473,7 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
     std::unique_ptr<TDmQORListaKontBankowychKontr> FKontaBankowe;
+    std::unique_ptr<TKMQuery> FDSSklepUz;
 };
 
 // Two texts trimmed and joined by one blank, each with its label; an empty one is left out with its label.

@@ -1,5 +1,10 @@
 #include "contractors/DmQORKontrahent.h"
 
+#include "config/DmQORWDWykazy.h"
+#include "contractors/UslugiKontrahenta.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/MLgTools.h"
+
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -49,9 +54,114 @@ void TDmQORKontrahent::WczytajUzytkownikowSklepu()
     UzytkownicySklepu.Clear();
     if (!CzyNowy())
         WczytajZbior(*PodajBazeDanych(),
-                     u"select Id from PowiazanieSklep where SklepId = :Id and Typ = 1 and Aktywny <> 0 order by Id"_s,
+                     u"select Id from PowiazanieSklep where SklepId = :Id and Typ = 1 and Aktywny <> 0\r\n"
+                     "and Id in (select UzId from Uzytkownik) order by Id"_s,
                      PodajId(), UzytkownicySklepu);
     CzyWczytaniUzytkownicySklepu = true;
+    UstawUzytkownikowSklepu(UzytkownicySklepu);
+}
+
+TKMQuery& TDmQORKontrahent::PodajDSSklepUz()
+{
+    if (!FDSSklepUz) {
+        FDSSklepUz = std::make_unique<TKMQuery>();
+        FDSSklepUz->GetFields().Add(u"SUUzId"_s, ftInteger);
+        FDSSklepUz->GetFields().Add(u"SUNazwa"_s, ftString);
+        FDSSklepUz->SetOpenEmpty(true);
+    }
+    if (!FDSSklepUz->GetActive())
+        FDSSklepUz->Open();
+    return *FDSSklepUz;
+}
+
+void TDmQORKontrahent::PodajUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy)
+{
+    uzytkownicy.Clear();
+    if (!CzySiecSklepow())
+        return;
+    if (CzyWczytaniUzytkownicySklepu)
+        PobierzIdUzytkownikowSklepu(uzytkownicy);
+    else {
+        WczytajUzytkownikowSklepu();
+        uzytkownicy = UzytkownicySklepu;
+    }
+}
+
+void TDmQORKontrahent::PobierzIdUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy)
+{
+    uzytkownicy.Clear();
+    if (!CzySiecSklepow())
+        return;
+    WczytajUzytkownikowSklepu();
+    TKMQuery& ds = PodajDSSklepUz();
+    for (int i = 0; i < ds.GetCount(); ++i) {
+        ds.SetPosition(i);
+        uzytkownicy.Add(ds.FieldByName(u"SUUzId"_s).GetAsInteger());
+    }
+}
+
+void TDmQORKontrahent::UstawUzytkownikowSklepu(const TMacSetOfIntegers& uzytkownicy)
+{
+    if (!CzySiecSklepow())
+        return;
+    TKMQuery& ds = PodajDSSklepUz();
+    TMacSetOfIntegers obecni;
+    for (int i = 0; i < ds.GetCount(); ++i) {
+        ds.SetPosition(i);
+        obecni.Add(ds.FieldByName(u"SUUzId"_s).GetAsInteger());
+    }
+    TKMQuery lista;
+    PodajBazeDanych()->PowiazQuery(lista);
+    lista.SetSQL(u"select UzId, Identyfikator from Uzytkownik order by Identyfikator, UzId"_s);
+    for (lista.Open(); !lista.GetEof(); lista.Next()) {
+        const int uzId = lista.FieldByName(u"UzId"_s).GetAsInteger();
+        if (!uzytkownicy.Contains(uzId) || obecni.Contains(uzId))
+            continue;
+        ds.Append();
+        ds.FieldByName(u"SUUzId"_s).SetAsInteger(uzId);
+        ds.FieldByName(u"SUNazwa"_s).SetAsString(lista.FieldByName(u"Identyfikator"_s).GetAsString());
+        obecni.Add(uzId);
+    }
+    for (int i = ds.GetCount() - 1; i >= 0; --i) {
+        ds.SetPosition(i);
+        if (!uzytkownicy.Contains(ds.FieldByName(u"SUUzId"_s).GetAsInteger()))
+            ds.Delete();
+    }
+    ds.First();
+}
+
+bool TDmQORKontrahent::WybierzUzytkownikowSklepu()
+{
+    if (!CzySiecSklepow())
+        return false;
+    TMacSetOfIntegers wybrani;
+    PobierzIdUzytkownikowSklepu(wybrani);
+    if (!TUslugiKontrahenta::Biezace().UzytkownicySklepu->WybierzUzytkownikow(Wykazy, wybrani))
+        return false;
+    UstawUzytkownikowSklepu(wybrani);
+    return true;
+}
+
+void TDmQORKontrahent::UsunUzytkownikaSklepu(int wiersz)
+{
+    if (!CzySiecSklepow() || wiersz < 0 || !FDSSklepUz || !FDSSklepUz->GetActive() ||
+        wiersz >= FDSSklepUz->GetCount())
+        return;
+    FDSSklepUz->SetPosition(wiersz);
+    FDSSklepUz->Delete();
+}
+
+int TDmQORKontrahent::PodajLiczbeUzytkownikowSklepu()
+{
+    return CzySiecSklepow() && FDSSklepUz && FDSSklepUz->GetActive() ? FDSSklepUz->GetCount() : 0;
+}
+
+QString TDmQORKontrahent::PodajNazweUzytkownikaSklepu(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= PodajLiczbeUzytkownikowSklepu())
+        return {};
+    FDSSklepUz->SetPosition(wiersz);
+    return FDSSklepUz->FieldByName(u"SUNazwa"_s).GetAsString().trimmed();
 }
 
 void TDmQORKontrahent::PodajZaladowanychUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy) const
@@ -90,7 +200,8 @@ void TDmQORKontrahent::ZapiszUzytkownikowSklepu(int sklepId)
 
 void TDmQORKontrahent::WczytajOpiekunow()
 {
-    if (CzyWczytaniUzytkownicy)
+    // A new contractor's caretakers are never read, so once chosen they are not emptied again.
+    if (CzyWczytaniUzytkownicy || CzyZmienieniUzytkownicy)
         return;
     Opiekunowie.Clear();
     if (CzyNowy())
@@ -114,6 +225,32 @@ bool TDmQORKontrahent::UstawOpiekunow(const TMacSetOfIntegers& opiekunowie)
     Opiekunowie = opiekunowie;
     CzyZmienieniUzytkownicy = true;
     return true;
+}
+
+bool TDmQORKontrahent::WybierzOpiekunow()
+{
+    WczytajOpiekunow();
+    TMacSetOfIntegers wybrani = Opiekunowie;
+    if (!TUslugiKontrahenta::Biezace().UzytkownicySklepu->WybierzUzytkownikow(Wykazy, wybrani))
+        return false;
+    return UstawOpiekunow(wybrani);
+}
+
+QString TDmQORKontrahent::PodajOpisOpiekunow()
+{
+    const QString sekcja = u"QorWyDok_DQorKont"_s;
+    const int liczba = PodajLiczbeOpiekunow();
+    if (liczba >= 2)
+        return TMLgTools::GetString(sekcja, u"TDmQORKoGetOpisOstr"_s, u"Wybrano: "_s) + QString::number(liczba);
+    if (liczba == 1) {
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select Identyfikator from Uzytkownik where UzId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(Opiekunowie.Values().front());
+        q.Open();
+        return q.IsEmpty() ? QString() : q.FieldByName(u"Identyfikator"_s).GetAsString().trimmed();
+    }
+    return TMLgTools::GetString(sekcja, u"TDmQORKoGetOpisOstr_00001"_s, u"<brak>"_s);
 }
 
 void TDmQORKontrahent::ZapiszOpiekunow(int kontrId)

@@ -13,6 +13,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 #include "platform/qordb/QORUprawnienia.h"
 
@@ -150,14 +151,37 @@ void TDmQORListaKontrahentow::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltr
     tekstowe.Dodaj(u"EMail"_s, u"EMail"_s);
     tekstowe.Dodaj(u"Telefon"_s, u"Telefon"_s);
     tekstowe.Dodaj(u"KodKontr"_s, tekst(u"DosAPolaTekDodajDosfalse_00007", u"Kod kontrahenta"));
-    tekstowe.Dodaj(u"KodKarty"_s, tekst(u"DosAPolaTekDodajDosfalse_00008", u"Kod karty st. klienta"));
+    // The card code, the country names and the descriptions are not columns of the contractor: the filter
+    // compares them inside the surroundings that WarunekPolaFiltru gives, or in the descriptions' pivot.
+    tekstowe.Dodaj(u"KodKarty"_s, tekst(u"DosAPolaTekDodajDosfalse_00008", u"Kod karty st. klienta"), false,
+                   u"KL.KodKarty"_s);
     for (const char* pole : {"Bank", "Konto", "Ulica", "NrDomu", "NrLokalu", "Kod", "Poczta", "Miasto"})
         tekstowe.Dodaj(QString::fromLatin1(pole), QString::fromLatin1(pole));
-    tekstowe.Dodaj(u"Gmina"_s, tekst(u"DosAPolaTekDodajDosfalse_00009", u"Gmina"));
-    tekstowe.Dodaj(u"Powiat"_s, tekst(u"DosAPolaTekDodajDosfalse_00010", u"Powiat"));
-    tekstowe.Dodaj(u"Wojewodztwo"_s, tekst(u"DosAPolaTekDodajDosfalse_00011", u"Województwo"));
-    tekstowe.Dodaj(u"KontrNazwaKraju"_s, tekst(u"DosAPolaTekDodajDosfalse_00012", u"Nazwa kraju"));
-    tekstowe.Dodaj(u"NazwaKraju"_s, tekst(u"SpiszDosAPolaTekDodajDos_00001", u"Nazwa kraju sklepu"));
+    tekstowe.Dodaj(u"Gmina"_s, tekst(u"DosAPolaTekDodajDosfalse_00009", u"Gmina"), false, u"O.Gmina"_s);
+    tekstowe.Dodaj(u"Powiat"_s, tekst(u"DosAPolaTekDodajDosfalse_00010", u"Powiat"), false, u"O.Powiat"_s);
+    tekstowe.Dodaj(u"Wojewodztwo"_s, tekst(u"DosAPolaTekDodajDosfalse_00011", u"Województwo"), false,
+                   u"O.Wojewodztwo"_s);
+    tekstowe.Dodaj(u"KontrNazwaKraju"_s, tekst(u"DosAPolaTekDodajDosfalse_00012", u"Nazwa kraju"), false,
+                   u"KR.Nazwa"_s);
+    tekstowe.Dodaj(u"NazwaKraju"_s, tekst(u"SpiszDosAPolaTekDodajDos_00001", u"Nazwa kraju sklepu"), false,
+                   u"KR.Nazwa"_s);
+    if (listaKth::Parametr(Wykazy, 522, false))
+        tekstowe.Dodaj(u"NrSeryjnyCentraliPV"_s, tekst(u"DosAPolaTekDodajDosfalse_00013", u"Centrala Pelvino"), false,
+                       u"O.NrSeryjnyCentraliPV"_s);
+}
+
+void TDmQORListaKontrahentow::WarunekPolaFiltru(QString& przed, QString& po, const QString& pole)
+{
+    if (pole.compare(u"KodKarty"_s, Qt::CaseInsensitive) == 0) {
+        przed = u"exists (select KO.KontoId from KartaLoj KL, KontoLoj KO where "_s;
+        po = u"\r\n and KO.KontoId = KL.KontoId and KO.Aktywne <> 0 and KO.KontrId = K.KontrId)"_s;
+    } else if (pole.compare(u"NazwaKraju"_s, Qt::CaseInsensitive) == 0) {
+        przed = u"exists (select KR.KrajId from Kraj KR where KR.KrajId = S.KrajId and "_s;
+        po = u")"_s;
+    } else if (pole.compare(u"KontrNazwaKraju"_s, Qt::CaseInsensitive) == 0) {
+        przed = u"exists (select KR.KrajId from Kraj KR where KR.KrajId = K.KontrKrajId and "_s;
+        po = u")"_s;
+    }
 }
 
 bool TDmQORListaKontrahentow::CzyPoleSortowania(const QString& nazwa)
@@ -339,6 +363,11 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
     for (const auto& [parametr, ids] : wartosci)
         sql += d::I + u"exists (select KontrId from KthWartosc where KontrId = K.KontrId and KPWId in (\r\n "_s +
                d::ListaLiczb(ids, u" "_s) + u"))"_s;
+
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, false, *PolaTekstowe, *PolaLiczbowe,
+                                          [this](QString& przed, QString& po, const QString& pole) {
+                                              WarunekPolaFiltru(przed, po, pole);
+                                          });
 
     const bool jakisRodzaj = PokazDostawcow || PokazStalychKlientow || PokazOdbiorcow || PokazProducentow ||
                              PokazPracownikow || PokazSklepy || PokazPozostalych || PokazOdbiorcowPlatnikow ||

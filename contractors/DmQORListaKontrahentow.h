@@ -28,6 +28,8 @@ public:
     bool CzyMoznaZmienicFiltrOsob();
 
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe, TQORPolaFiltrowane& liczbowe) override;
+    // What surrounds a context filter's comparison of a column that lies in another table.
+    void WarunekPolaFiltru(QString& przed, QString& po, const QString& pole);
     bool CzyPoleSortowania(const QString& nazwa) override;
     void UstawPoleSortowania(const QString& nazwa) override;
     void UtworzZapytanie() override;

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/KMQuery.h"
@@ -9,6 +10,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
+
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -208,5 +211,62 @@ bool CzyIstniejeSklepONrSeryjnym(TDmQORWDWykazy* wykazy, const QString& nrSeryjn
         + q.FieldByName(u"Nazwa"_s).GetAsString()
         + TMLgTools::GetString(sekcja, u"TDmQORKoCzyIstniASklep_00001"_s, u"\r\nNr seryjny bazy sklepu: "_s)
         + q.FieldByName(u"NrSeryjny"_s).GetAsString();
+    return true;
+}
+
+bool PobierzSklepyWgDostepuDoMagazynow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& wynik,
+                                       const TMacSetOfIntegers* sklepy, bool dostepne)
+{
+    wynik.Clear();
+    const TMCfgParam* p58 = wykazy->PodajParametr(58, false);
+    if (!p58 || p58->GetAsInteger() == 0)
+        return false;
+    const TQORBazaDanych& baza = *wykazy->Baza;
+    TMacSetOfIntegers magazyny;
+    for (int i = 0; i < baza.GetIleMagazynowUzytkownika(); ++i)
+        magazyny.Add(baza.GetMagazynyUzytkownika(i));
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    // A small shop set goes into the statement; a larger one is applied to the rows read.
+    QString sql = u"select SklepId, MagId from Sklep"_s;
+    if (sklepy && sklepy->GetCount() < 255) {
+        QStringList ids;
+        for (int id : sklepy->Values())
+            ids << QString::number(id);
+        sql += u" where SklepId in ("_s + (ids.isEmpty() ? u"-1"_s : ids.join(u',')) + u")"_s;
+    }
+    q.SetSQL(sql);
+    for (q.Open(); !q.GetEof(); q.Next()) {
+        const int sklepId = q.FieldByName(u"SklepId"_s).GetAsInteger();
+        if (sklepy && !sklepy->Contains(sklepId))
+            continue;
+        const TMField& mag = q.FieldByName(u"MagId"_s);
+        const bool uzywalny = !mag.GetIsNull() && mag.GetAsInteger() > 0 && magazyny.GetCount() > 0 &&
+                              magazyny.Contains(mag.GetAsInteger());
+        if (uzywalny == dostepne)
+            wynik.Add(sklepId);
+    }
+    return true;
+}
+
+bool CzyKontrahentPlatnikiemNaDokumentach(TDmQORWDWykazy* wykazy, int kontrId, bool& platnikDostawcy,
+                                          bool& platnikOdbiorcy)
+{
+    platnikDostawcy = platnikOdbiorcy = false;
+    const auto podzapytanie = [](const char16_t* typy) {
+        return u"(select D.DokId from DokDodKth DDK, Dok D\r\n"
+               " where D.DokId = DDK.DokId and D.TypDok in (%1)\r\n"
+               " and DDK.KontrId = :KontrId and DDK.Znaczenie = 1 limit 1)"_s.arg(QString::fromUtf16(typy));
+    };
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select "_s + podzapytanie(u"33, 34, 36, 37, 40") + u" as OdbiorcaPlatnik,\r\n"_s +
+             podzapytanie(u"31, 32, 39") + u" as DostawcaPlatnik\r\nfrom Kontrahent limit 1"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    platnikOdbiorcy = !q.FieldByName(u"OdbiorcaPlatnik"_s).GetIsNull();
+    platnikDostawcy = !q.FieldByName(u"DostawcaPlatnik"_s).GetIsNull();
     return true;
 }

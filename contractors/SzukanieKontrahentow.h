@@ -44,3 +44,13 @@ int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy);
 
 // Another contractor's shop with this database serial number; `komunikat` names it and its serial number.
 bool CzyIstniejeSklepONrSeryjnym(TDmQORWDWykazy* wykazy, const QString& nrSeryjny, int kontrId, QString& komunikat);
+
+// False when users are not assigned to warehouses (parameter 58 off). Otherwise `wynik` gets the shops (of
+// `sklepy` when given) whose warehouse the logged-in user may use (`dostepne`) or may not use.
+bool PobierzSklepyWgDostepuDoMagazynow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& wynik,
+                                       const TMacSetOfIntegers* sklepy, bool dostepne);
+
+// Whether the contractor is the payer of some supplier document (types 31, 32, 39) or recipient document
+// (types 33, 34, 36, 37, 40); false when it is neither.
+bool CzyKontrahentPlatnikiemNaDokumentach(TDmQORWDWykazy* wykazy, int kontrId, bool& platnikDostawcy,
+                                          bool& platnikOdbiorcy);

@@ -61,6 +61,7 @@ public:
     void ZapiszUzytkownikowSklepu(TDmQORKontrahent& k, int id) override { k.ZapiszUzytkownikowSklepu(id); }
     void ZapiszOpiekunow(TDmQORKontrahent& k, int id) override { k.ZapiszOpiekunow(id); }
     void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override { k.ZapiszPowiazanegoUzytkownika(id); }
+    bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers&) override { return false; }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
     bool CzyZarzadzaDostawcami(TDmQORWDWykazy*) override { return false; }
     bool CzyZarzadzaOdbiorcami(TDmQORWDWykazy*) override { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,9 @@ public:
     virtual void ZapiszOpiekunow(TDmQORKontrahent& kontrahent, int id) = 0;
     // The user bound to the contractor (link kind 2004).
     virtual void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& kontrahent, int id) = 0;
+    // The users list in its choose-many mode with the set's users marked; the chosen ones replace the set.
+    // False when the operator cancels, or when no users list is installed.
+    virtual bool WybierzUzytkownikow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& uzytkownicy) = 0;
 };
 
 // Payers, bank accounts and contractor look-ups.
@@ -142,6 +146,8 @@ struct TUslugiKontrahenta {
     std::shared_ptr<TKontrolaCentralnaKontrahentow> KontrolaCentralna;
     // None by default: a new contractor's window then opens without asking for a tax id.
     std::shared_ptr<TRejestryPubliczne> RejestryPubliczne;
+    // Where a natural person's data go when the operator exports them; none by default.
+    std::function<void(TDmQORKontrahent& kontrahent)> EksportDanychOsobowych;
 
     static TUslugiKontrahenta& Biezace();
     static void Przywroc();

@@ -89,6 +89,11 @@ void TDmQorMail::UstawProgramPocztowy(TFabrykaProgramu fabryka)
     DmQorMail_detail::FabrykaProgramu() = std::move(fabryka);
 }
 
+bool TDmQorMail::CzySaUslugi()
+{
+    return DmQorMail_detail::Uslugi() != nullptr;
+}
+
 TUslugiPoczty& TDmQorMail::Uslugi()
 {
     if (!DmQorMail_detail::Uslugi())

@@ -94,6 +94,8 @@ public:
     using TFabrykaProgramu = std::function<std::unique_ptr<TProgramPocztowy>()>;
     static void UstawUslugi(std::shared_ptr<TUslugiPoczty> uslugi);
     static void UstawProgramPocztowy(TFabrykaProgramu fabryka);
+    // Whether the program installed the services (account, dialogs, contractors) the module needs.
+    static bool CzySaUslugi();
 
     void WstepnieFormatujWiadomosc();
     bool OdczytajKonfiguracje(bool podane);

@@ -1,5 +1,6 @@
 #include "framework/ui/WydrukWykazu.h"
 #include "framework/ui/PocztaWykazu.h"
+#include "framework/ui/PocztaWykazuQor.h"
 
 #include "platform/korvel/MException.h"
 
@@ -52,5 +53,6 @@ void TPocztaWykazu::UstawFabryke(TFabryka fabryka)
 
 std::unique_ptr<TPocztaWykazu> TPocztaWykazu::Utworz(TDmQORWDWykazy* wykazy)
 {
-    return WydrukWykazu::FabrykaPoczty() ? WydrukWykazu::FabrykaPoczty()(wykazy) : nullptr;
+    // Without a factory of its own the program's e-mail module serves, once its services are installed.
+    return WydrukWykazu::FabrykaPoczty() ? WydrukWykazu::FabrykaPoczty()(wykazy) : TPocztaWykazuQor::Utworz(wykazy);
 }

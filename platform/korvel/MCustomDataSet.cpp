@@ -26,16 +26,24 @@ void TMCustomDataSet::Open()
     } catch (...) {
         // No half-read rows are left behind a failed open.
         Close();
+        FZapasWierszy.clear();
         throw;
     }
+    FZapasWierszy.clear();
     FActive = true;
     First();
 }
 
 void TMCustomDataSet::Close()
 {
-    for (auto& w : FWiersze)
+    // The rows' value arrays wait for the next read, which overwrites them in place: a list loaded again and
+    // again would otherwise hand its memory back to the system and fault it in anew on every load.
+    FZapasWierszy.reserve(FZapasWierszy.size() + FWiersze.size());
+    for (auto& w : FWiersze) {
         UsunDane(w);
+        w.Poprzednie = QVariantList();
+        FZapasWierszy.push_back(std::move(w.Wartosci));
+    }
     FWiersze.clear();
     FUsunieteWiersze.clear();
     FPozycja = -1;
@@ -318,25 +326,46 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         mapa[k] = indeks;
     }
     FFields.Przelicz();
+    const int pol = FFields.GetWszystkich();
+    std::vector<bool> zmapowane(pol, false);
+    for (int indeks : mapa)
+        zmapowane[indeks] = true;
+    std::vector<int> niezmapowane;
+    for (int i = 0; i < pol; ++i)
+        if (!zmapowane[i])
+            niezmapowane.push_back(i);
+    std::size_t zapas = 0;
     QVariantList komorki;
     while ((maxRows <= 0 || GetCount() < maxRows) && kursor.Nastepny(komorki)) {
         // Built apart from NowyWiersz: a row shared with its previous values
         // would be copied at the first cell.
         TWiersz w;
-        w.Wartosci.resize(FFields.GetWszystkich());
+        if (zapas < FZapasWierszy.size()) {
+            w.Wartosci = std::move(FZapasWierszy[zapas++]);
+            w.Wartosci.resize(pol);
+            for (int i : niezmapowane)
+                w.Wartosci[i] = QVariant();
+        } else {
+            w.Wartosci.resize(pol);
+        }
         w.Wstawiony = false;
-        for (int k = 0; k < kolumn && k < komorki.size(); ++k) {
+        for (int k = 0; k < kolumn; ++k) {
             const TMField& pole = FFields.GetWszystkie(mapa[k]);
-            w.Wartosci[mapa[k]] =
-                pole.GetType() == ftUnknown ? komorki[k] : TMField::DoTypu(komorki[k], pole.GetType());
+            if (k >= komorki.size())
+                w.Wartosci[mapa[k]] = QVariant();
+            else
+                w.Wartosci[mapa[k]] =
+                    pole.GetType() == ftUnknown ? komorki[k] : TMField::DoTypu(komorki[k], pole.GetType());
         }
         w.Poprzednie = w.Wartosci;
         FWiersze.push_back(std::move(w));
     }
+    FZapasWierszy.clear();
 }
 
 void TMCustomDataSet::WczytajPusty()
 {
+    FZapasWierszy.clear();
     for (int i = 0; i < FFields.GetWszystkich(); ++i)
         FFields.UstawWWyniku(i, false);
     FFields.Przelicz();

@@ -152,6 +152,8 @@ private:
     bool FActive = false;
     bool FCachedUpdates = false;
     std::vector<QVariantList> FUsunieteWiersze;
+    // Value arrays of the rows a Close let go, reused by the next read.
+    std::vector<QVariantList> FZapasWierszy;
     int FUpdate = 0;
     int FScrollUpdate = 0;
     TOnDeleteData FOnDeleteData;

@@ -2,6 +2,8 @@
 
 #include "contractors/DmQORListaKontrahentow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
+#include "platform/qordb/QORPolaFiltrowane.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -269,6 +271,52 @@ TEST_P(ListaKontrahentowTest, ColumnTextsOfRows)
     EXPECT_EQ(Lista().TekstKolumny(u"Adres"_s), u"Gdańsk"_s);
     ASSERT_TRUE(Lista().ZnajdzElement(Inny, -1));
     EXPECT_EQ(Lista().TekstKolumny(u"Adres"_s), u"Łódź, Polna/4"_s);
+}
+
+TEST_P(ListaKontrahentowTest, ContextFiltersOnColumnsCardsCountriesAndDescriptions)
+{
+    Baza().ExecSQL(u"update Kontrahent set Miasto = 'ŁÓDŹ', Nazwa = 'O''Brien 50%' where KontrId = :K"_s,
+                   {{u"K"_s, Inny}});
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 117, 'Wólka')"_s,
+                   {{u"K"_s, Dostawca}});
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('DE', 'Niemcy')"_s);
+    Baza().ExecSQL(u"update Kontrahent set KontrKrajId = :Kraj where KontrId = :K"_s,
+                   {{u"Kraj"_s, Baza().PobierzAutoId()}, {u"K"_s, Producent}});
+    Baza().ExecSQL(u"insert into KontoLoj (KontrId, Aktywne) values (:K, 1)"_s, {{u"K"_s, Odbiorca}});
+    Baza().ExecSQL(u"insert into KartaLoj (KontoId, KodKarty) values (:Konto, '0004711')"_s,
+                   {{u"Konto"_s, Baza().PobierzAutoId()}});
+    Baza().ExecSQL(u"insert into KontoLoj (KontrId, Aktywne) values (:K, 0)"_s, {{u"K"_s, Pracownik}});
+    Baza().ExecSQL(u"insert into KartaLoj (KontoId, KodKarty) values (:Konto, '0004712')"_s,
+                   {{u"Konto"_s, Baza().PobierzAutoId()}});
+
+    const auto filtr = [&](const QString& pole, const QString& tekst) {
+        TQORFiltrKontekstowy wzor(0);
+        wzor.SkopiujDaneZ(*Lista().PolaTekstowe, *Lista().PolaLiczbowe, nullptr);
+        wzor.PolaTekstowe.WyczyscWybrane();
+        EXPECT_TRUE(wzor.PolaTekstowe.WybierzTakiePole(pole, true)) << pole.toStdString();
+        wzor.FiltrowanieTekstu.SetSekwencja(tekst);
+        Lista().FiltryKontekstowe.clear();
+        TQORFiltrKontekstowy::DodajFiltr(Lista().FiltryKontekstowe, *Lista().PolaTekstowe, *Lista().PolaLiczbowe,
+                                         wzor);
+        return Wiersze();
+    };
+    struct {
+        QString pole, tekst;
+        QList<int> oczekiwane;
+    } przypadki[] = {
+        {u"Miasto"_s, u"łódź"_s, {Inny}},
+        {u"Nazwa"_s, u"o'brien 50%"_s, {Inny}},
+        {u"Nazwa"_s, u"_"_s, {}},
+        {u"Gmina"_s, u"WÓL"_s, {Dostawca}},
+        {u"KontrNazwaKraju"_s, u"niem"_s, {Producent}},
+        // Only a card of an active loyalty account counts.
+        {u"KodKarty"_s, u"00047"_s, {Odbiorca}},
+        {u"Nazwa"_s, u"x'; drop table Kontrahent; --"_s, {}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(filtr(p.pole, p.tekst), p.oczekiwane) << p.pole.toStdString() << " " << p.tekst.toStdString();
+    Lista().FiltryKontekstowe.clear();
+    EXPECT_EQ(Wiersze().size(), 7);
 }
 
 } // namespace

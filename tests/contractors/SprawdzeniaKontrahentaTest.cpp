@@ -4,6 +4,7 @@
 #include "contractors/SprawdzeniaKontrahenta.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +73,37 @@ TEST_P(SprawdzeniaKontrahentaTest, SaveRegistersEachCheckWithDateResultAndNip)
     auto bez = Nowy();
     bez->UstawNazwa(u"Bez sprawdzeń"_s);
     EXPECT_TRUE(Notatki(bez->Zapisz()).isEmpty());
+}
+
+TEST_P(SprawdzeniaKontrahentaTest, PersonalDataExportGoesThroughTheInstalledExportAndIsRecorded)
+{
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('CZ', 'Czechy')"_s);
+    const int kraj = Baza().PobierzAutoId();
+    auto k = Nowy();
+    k->UstawNazwa(u"Jan Kowalski"_s);
+    k->UstawOsoba(true);
+    k->UstawKontrKrajId(kraj);
+    const int id = k->Zapisz();
+    const auto zdarzenia = [&] {
+        return Liczba(u"select count(*) from ZdarzOs where KontrId = :K and Akcja = 120"_s, {{u"K"_s, id}});
+    };
+    k->EksportujDaneOsobowe();
+    EXPECT_EQ(zdarzenia(), 0);
+
+    QString widziany;
+    TUslugiKontrahenta::Biezace().EksportDanychOsobowych = [&](TDmQORKontrahent& kontrahent) {
+        widziany = kontrahent.KodKrajuZapamietany + u" "_s + kontrahent.NazwaKraju;
+    };
+    k->EksportujDaneOsobowe();
+    EXPECT_EQ(widziany, u"CZ Czechy"_s);
+    EXPECT_EQ(zdarzenia(), 1);
+
+    // A failed export records nothing.
+    TUslugiKontrahenta::Biezace().EksportDanychOsobowych = [](TDmQORKontrahent&) {
+        throw std::runtime_error("eksport");
+    };
+    EXPECT_THROW(k->EksportujDaneOsobowe(), std::runtime_error);
+    EXPECT_EQ(zdarzenia(), 1);
 }
 
 TEST_P(SprawdzeniaKontrahentaTest, RelatedPartyOnlyForDescriptionOne)

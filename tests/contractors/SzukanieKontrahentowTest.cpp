@@ -177,6 +177,35 @@ TEST_P(SzukanieKontrahentowTest, NameNipPrefixAndWholesaleContractor)
         EXPECT_EQ(PodajPrefiksKrajuNIP(tekst), prefiks) << tekst.toStdString();
 }
 
+TEST_P(SzukanieKontrahentowTest, PayerOnSupplierAndRecipientDocuments)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Płatnik"_s);
+    const int id = k->Zapisz();
+    bool dostawcy = true, odbiorcy = true;
+    const auto dokument = [&](int typ, int znaczenie) {
+        Baza().ExecSQL(u"insert into Dok (TypDok) values (:T)"_s, {{u"T"_s, typ}});
+        Baza().ExecSQL(u"insert into DokDodKth (DokId, Znaczenie, KontrId) values (:D, :Z, :K)"_s,
+                       {{u"D"_s, Baza().PobierzAutoId()}, {u"Z"_s, znaczenie}, {u"K"_s, id}});
+    };
+    // Another meaning, or a type of neither group, makes no payer.
+    dokument(33, 2);
+    dokument(35, 1);
+    EXPECT_TRUE(CzyKontrahentPlatnikiemNaDokumentach(Wykazy(), id, dostawcy, odbiorcy));
+    EXPECT_FALSE(dostawcy);
+    EXPECT_FALSE(odbiorcy);
+    dokument(34, 1);
+    CzyKontrahentPlatnikiemNaDokumentach(Wykazy(), id, dostawcy, odbiorcy);
+    EXPECT_FALSE(dostawcy);
+    EXPECT_TRUE(odbiorcy);
+    dokument(39, 1);
+    CzyKontrahentPlatnikiemNaDokumentach(Wykazy(), id, dostawcy, odbiorcy);
+    EXPECT_TRUE(dostawcy);
+    EXPECT_TRUE(odbiorcy);
+    CzyKontrahentPlatnikiemNaDokumentach(Wykazy(), 999999, dostawcy, odbiorcy);
+    EXPECT_FALSE(dostawcy || odbiorcy);
+}
+
 TEST_P(SzukanieKontrahentowTest, BankAccountHooksKeepTheRecordConsistent)
 {
     auto k = Nowy();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "contractors/UslugiKontrahenta.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 // Services that log each call of the save by name, and throw at the one named in `Rzuc`. Person events and
@@ -80,6 +82,15 @@ public:
     void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent&, int) override
     {
         Loguj(QStringLiteral("ZapiszPowiazanegoUzytkownika"));
+    }
+    // The users list's choice: the set becomes `Wybrani` unless the operator cancels (no value).
+    std::optional<TMacSetOfIntegers> Wybrani;
+    bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers& uzytkownicy) override
+    {
+        if (!Wybrani)
+            return false;
+        uzytkownicy = *Wybrani;
+        return true;
     }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override { Loguj(QStringLiteral("ZapiszKontrahentowPlatnika")); }
     void RejestrujSprawdzenia(TDmQORKontrahent&, int) override { Loguj(QStringLiteral("RejestrujSprawdzenia")); }

@@ -1,6 +1,8 @@
 #include "tests/contractors/KontrahentTest.h"
 
 #include "contractors/SzukanieKontrahentow.h"
+#include "platform/korvel/MCfgParam.h"
+#include "tests/contractors/UslugiTestowe.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QList>
@@ -26,6 +28,18 @@ protected:
         for (; !q->GetEof(); q->Next())
             wynik << q->FieldByName(u"Id"_s).GetAsString() + u":"_s + q->FieldByName(u"Aktywny"_s).GetAsString();
         return wynik;
+    }
+    int DodajUzytkownika(const QString& identyfikator)
+    {
+        Baza().ExecSQL(u"insert into Uzytkownik (Identyfikator) values (:I)"_s, {{u"I"_s, identyfikator}});
+        return Baza().PobierzAutoId();
+    }
+    QStringList Pokazani(TDmQORKontrahent& k)
+    {
+        QStringList nazwy;
+        for (int i = 0; i < k.PodajLiczbeUzytkownikowSklepu(); ++i)
+            nazwy << k.PodajNazweUzytkownikaSklepu(i);
+        return nazwy;
     }
     int PowiazaniaUz(int kontrId, int rodzaj)
     {
@@ -72,6 +86,12 @@ TEST_P(UzytkownicySklepuTest, ShopUsersOnlyAtHeadOfficeWithShops)
         k->UstawZaladowanychUzytkownikowSklepu(Zbior({11}));
         const int id = k->Zapisz();
         EXPECT_TRUE(Powiazania(id).isEmpty()) << centrala << sklepy << numer;
+        k->UstawUzytkownikowSklepu(Zbior({Baza().GetUzId()}));
+        TMacSetOfIntegers pokazani;
+        k->PobierzIdUzytkownikowSklepu(pokazani);
+        EXPECT_EQ(pokazani.GetCount(), 0);
+        EXPECT_EQ(k->PodajLiczbeUzytkownikowSklepu(), 0);
+        EXPECT_FALSE(k->WybierzUzytkownikowSklepu());
     }
 }
 
@@ -124,6 +144,104 @@ TEST_P(UzytkownicySklepuTest, ShopSerialNumberAndRoleChecks)
     wczytany->UstawRola(3);
     EXPECT_TRUE(wczytany->CzyZmienionoRoleSklepu());
     EXPECT_FALSE(inny->CzyZmienionoRoleSklepu());
+}
+
+TEST_P(UzytkownicySklepuTest, ShownShopUsersAreWrittenOnlyOnceConfirmed)
+{
+    UstawSiec(true, 3, 0);
+    const int ewa = DodajUzytkownika(u"ewa"_s);
+    const int adam = DodajUzytkownika(u"adam"_s);
+    const int olek = DodajUzytkownika(u"olek"_s);
+    auto k = Nowy();
+    k->UstawNazwa(u"Sklep Kraków"_s);
+    // A link to a user who no longer exists is not read.
+    k->UstawZaladowanychUzytkownikowSklepu(Zbior({ewa, adam, 99999}));
+    const int id = k->Zapisz();
+
+    auto w = Nowy();
+    w->Wczytaj(id);
+    TMacSetOfIntegers ids;
+    w->PodajUzytkownikowSklepu(ids);
+    EXPECT_EQ(ids.Values(), Zbior({ewa, adam}).Values());
+    EXPECT_EQ(Pokazani(*w), QStringList({u"adam"_s, u"ewa"_s}));
+    EXPECT_EQ(w->PodajNazweUzytkownikaSklepu(-1), QString());
+    EXPECT_EQ(w->PodajNazweUzytkownikaSklepu(2), QString());
+
+    // Users the users list does not hold are not shown; the list's order holds.
+    w->UstawUzytkownikowSklepu(Zbior({olek, adam, 12345}));
+    EXPECT_EQ(Pokazani(*w), QStringList({u"adam"_s, u"olek"_s}));
+    w->UsunUzytkownikaSklepu(5);
+    w->UsunUzytkownikaSklepu(0);
+    EXPECT_EQ(Pokazani(*w), QStringList({u"olek"_s}));
+
+    w->ZapiszUzytkownikowSklepu(id);
+    EXPECT_EQ(Powiazania(id).size(), 3);
+    EXPECT_EQ(Powiazania(id).filter(u":1"_s).size(), 2);
+    w->PobierzIdUzytkownikowSklepu(ids);
+    w->UstawZaladowanychUzytkownikowSklepu(ids);
+    w->ZapiszUzytkownikowSklepu(id);
+    EXPECT_EQ(Powiazania(id).filter(u":1"_s), QStringList({QString::number(olek) + u":1"_s}));
+
+    auto uslugi = TUslugiTestowe::Zainstaluj();
+    uslugi->Wybrani = Zbior({ewa});
+    EXPECT_TRUE(w->WybierzUzytkownikowSklepu());
+    EXPECT_EQ(Pokazani(*w), QStringList({u"ewa"_s}));
+    uslugi->Wybrani.reset();
+    EXPECT_FALSE(w->WybierzUzytkownikowSklepu());
+    EXPECT_EQ(Pokazani(*w), QStringList({u"ewa"_s}));
+}
+
+TEST_P(UzytkownicySklepuTest, CaretakersChosenAndDescribed)
+{
+    const int ewa = DodajUzytkownika(u"ewa"_s);
+    const int adam = DodajUzytkownika(u"adam"_s);
+    auto k = Nowy();
+    k->UstawNazwa(u"Sklep Sopot"_s);
+    EXPECT_EQ(k->PodajOpisOpiekunow(), u"<brak>"_s);
+    auto uslugi = TUslugiTestowe::Zainstaluj();
+    uslugi->Wybrani = Zbior({ewa});
+    EXPECT_TRUE(k->WybierzOpiekunow());
+    EXPECT_EQ(k->PodajOpisOpiekunow(), u"ewa"_s);
+    EXPECT_FALSE(k->WybierzOpiekunow());
+    uslugi->Wybrani = Zbior({ewa, adam});
+    EXPECT_TRUE(k->WybierzOpiekunow());
+    EXPECT_EQ(k->PodajOpisOpiekunow(), u"Wybrano: 2"_s);
+    uslugi->Wybrani.reset();
+    EXPECT_FALSE(k->WybierzOpiekunow());
+    EXPECT_EQ(k->PodajLiczbeOpiekunow(), 2);
+}
+
+TEST_P(UzytkownicySklepuTest, ShopsByTheUsersWarehouses)
+{
+    for (auto [sklep, mag] : {std::pair{501, 3}, {502, 4}, {503, 0}})
+        Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu, MagId) values (:S, :S, :M)"_s,
+                       {{u"S"_s, sklep}, {u"M"_s, mag == 0 ? QVariant() : QVariant(mag)}});
+    TMacSetOfIntegers wynik = Zbior({1});
+    Wykazy()->PodajParametr(58)->SetValue(u"0"_s);
+    EXPECT_FALSE(PobierzSklepyWgDostepuDoMagazynow(Wykazy(), wynik, nullptr, true));
+    EXPECT_EQ(wynik.GetCount(), 0);
+
+    // A user without warehouses may use none.
+    Wykazy()->PodajParametr(58)->SetValue(u"1"_s);
+    EXPECT_TRUE(PobierzSklepyWgDostepuDoMagazynow(Wykazy(), wynik, nullptr, false));
+    EXPECT_EQ(wynik.Values(), Zbior({501, 502, 503}).Values());
+
+    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2000, 3)"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    // The user's warehouses are read at log-in.
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    wykazy->PodajParametr(58)->SetValue(u"1"_s);
+    EXPECT_TRUE(PobierzSklepyWgDostepuDoMagazynow(wykazy.get(), wynik, nullptr, true));
+    EXPECT_EQ(wynik.Values(), Zbior({501}).Values());
+    const TMacSetOfIntegers dwa = Zbior({501, 503});
+    EXPECT_TRUE(PobierzSklepyWgDostepuDoMagazynow(wykazy.get(), wynik, &dwa, false));
+    EXPECT_EQ(wynik.Values(), Zbior({503}).Values());
+    TMacSetOfIntegers duzo;
+    for (int i = 0; i < 300; ++i)
+        duzo.Add(400 + i);
+    EXPECT_TRUE(PobierzSklepyWgDostepuDoMagazynow(wykazy.get(), wynik, &duzo, false));
+    EXPECT_EQ(wynik.Values(), Zbior({502, 503}).Values());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "framework/DmQorMail.h"
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
+#include "framework/DmQORWDBase.h"
+#include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
@@ -206,6 +208,61 @@ TEST_P(Poczta, WysylkaPrzezSTARTTLS)
     ASSERT_EQ(notatki.size(), 1);
     EXPECT_TRUE(notatki[0].startsWith(QStringLiteral("Odbiorca KontrId = 7 Qor Eb|Temat: Faktura łódź")));
     EXPECT_TRUE(notatki[0].contains(QStringLiteral("TypDok: PDF  Email: odbiorca@example.com  Data/czas wysłania: ")));
+}
+
+// SASL LOGIN logs in with the name before "@", and only after STARTTLS, even with TLS mode 0 stored.
+TEST_P(Poczta, LogowanieSASLLoginPoTLS)
+{
+    TSerwer serwer(*Cert, QStringLiteral("starttls"));
+    ASSERT_GT(serwer.Port, 0);
+    Uslugi->Konto.Uwierzytelnianie = 2;
+    Uslugi->Konto.TrybTLS = 0;
+    TOdpowiedzi odpowiedzi;
+    Wyslij(serwer.Port, {Zalacznik(QStringLiteral("a.pdf"), "x")});
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, QStringLiteral("Email wysłany poprawnie."));
+    const QList<QJsonObject> z = serwer.Zdarzenia();
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z[0][u"zdarzenie"].toString(), QStringLiteral("logowanie"));
+    EXPECT_EQ(z[0][u"mechanizm"].toString(), QStringLiteral("LOGIN"));
+    EXPECT_TRUE(z[0][u"tls"].toBool());
+    EXPECT_EQ(z[0][u"login"].toString(), QStringLiteral("jan.nowak"));
+    EXPECT_EQ(z[1][u"ehlo"].toString(), QStringLiteral("jan.nowak"));
+}
+
+// A list window's e-mail export goes through the program's e-mail module once its services are installed.
+TEST_P(Poczta, EksportWykazuPrzezModulPoczty)
+{
+    TSerwer serwer(*Cert, QStringLiteral("starttls"));
+    ASSERT_GT(serwer.Port, 0);
+    Uslugi->Konto.Port = serwer.Port;
+    // Any address serves as the configuration module's key.
+    int kotwica = 0;
+    auto* wykazy = reinterpret_cast<TDmQORWDWykazy*>(&kotwica);
+    TDmQORWDBase modul(nullptr, &Baza(), wykazy);
+    auto poczta = TPocztaWykazu::Utworz(wykazy);
+    ASSERT_TRUE(poczta);
+    EXPECT_FALSE(poczta->CzyWysyla());
+    poczta->WstepnieFormatujWiadomosc();
+    poczta->OdczytajKonfiguracje(false);
+    poczta->UstawTypDokumentu(QStringLiteral("Wykaz jednostek"));
+    poczta->UstawTemat(QStringLiteral("Jednostki"));
+    poczta->UstawTresc(QStringLiteral("Wykaz jednostek"));
+    poczta->UstawAdresKontrahenta(-1);
+    poczta->DodajZalacznik(Zalacznik(QStringLiteral("wykaz.xls"), "xls"));
+    TOdpowiedzi odpowiedzi;
+    poczta->WyslijEmail();
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, QStringLiteral("Email wysłany poprawnie."));
+    const QList<QJsonObject> z = serwer.Zdarzenia();
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z[1][u"naglowki"].toObject()[u"Subject"].toString(), QStringLiteral("Jednostki"));
+    EXPECT_EQ(z[1][u"czesci"].toArray()[1][u"plik"].toString(), QStringLiteral("wykaz.xls"));
+    ASSERT_EQ(Notatki().size(), 1);
+
+    TDmQorMail::UstawUslugi(nullptr);
+    EXPECT_FALSE(TPocztaWykazu::Utworz(wykazy));
+    EXPECT_FALSE(TPocztaWykazu::Utworz(nullptr));
 }
 
 // Failures: no note, 2961 shown, the files deleted all the same.

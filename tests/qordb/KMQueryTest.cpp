@@ -188,4 +188,32 @@ TEST_F(ZapytanieNaBazie, ParametryPolaIOtwieranieZnowu)
     EXPECT_THROW(niepowiazane.Open(), EMException);
 }
 
+// Rows read anew reuse the storage of the rows closed before, yet carry nothing over: a declared column the
+// new statement does not read is empty, and a changed cell is not read back.
+TEST_F(ZapytanieNaBazie, OtwarcieZnowuNiePrzenosiStarychWartosci)
+{
+    db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('A'), ('B'), ('C')"));
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    q.GetFields().Add(QStringLiteral("Nazwa"), ftString);
+    q.SetSQL(QStringLiteral("select MagId, Nazwa from Magazyn order by Nazwa"));
+    q.Open();
+    q.FieldByName(QStringLiteral("Nazwa")).SetAsString(QStringLiteral("zmieniona"));
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("A"));
+
+    q.SetSQL(QStringLiteral("select MagId from Magazyn where Nazwa <> 'B' order by MagId"));
+    q.Open();
+    ASSERT_EQ(q.GetCount(), 2);
+    for (q.First(); !q.GetEof(); q.Next()) {
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("Nazwa")).GetIsNull());
+        EXPECT_GT(q.FieldByName(QStringLiteral("MagId")).GetAsInteger(), 0);
+    }
+    q.SetSQL(QStringLiteral("select MagId, Nazwa from Magazyn order by Nazwa desc"));
+    q.Open();
+    ASSERT_EQ(q.GetCount(), 3);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("C"));
+}
+
 } // namespace
