@@ -580,4 +580,67 @@ TEST_P(AkcjeGrupoweTest, ReverseChargeRowIsSetOnceAndClearedOnlyWhereItReadsAsOn
     EXPECT_EQ(ponownie.Linia2, u"Zmiana potrzebna dla 0 z zaznaczonych 4"_s);
 }
 
+TEST_P(AkcjeGrupoweTest, FoodFlagIsSetOnlyOnGoodsWithAWeightOrAUnitOfWeight)
+{
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('KG', 3)"_s);
+    const int kg = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+    const int szt = Baza().PobierzAutoId();
+    const int bezWagi = DodajTowar(u"1"_s, {{u"Waga"_s, 0}, {u"JMId"_s, szt}});
+    const int wKilogramach = DodajTowar(u"2"_s, {{u"Waga"_s, 0}, {u"JMId"_s, kg}, {u"Zywnosc"_s, 1}});
+    const int wagaPusta = DodajTowar(u"3"_s, {{u"Waga"_s, QVariant()}, {u"JMId"_s, szt}});
+    const int zWaga = DodajTowar(u"4"_s, {{u"Waga"_s, 500}, {u"JMId"_s, szt}, {u"Zywnosc"_s, 0}});
+
+    // Nothing marked reads nothing.
+    auto pusta = Zaznaczona({});
+    ZapisPostepu postep;
+    pusta->PominBezWagi(postep);
+    EXPECT_EQ(pusta->LiczbaBezWagi, 0);
+
+    auto lista = Zaznaczona({bezWagi, wKilogramach, wagaPusta, zWaga});
+    lista->PMIAkcjaGrupowaZywnoscClick();
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_TRUE(Komunikaty[0].Tekst.startsWith(
+        u"Zaznaczono towarów: 4.\r\nW tym 1 towarów bez wagi lub odpowiedniej jednostki.\r\n"_s));
+    EXPECT_EQ(Komunikaty[0].Flagi, 35);
+    EXPECT_EQ(lista->ZaznaczoneTowary.Values(), (std::vector<int>{wKilogramach, wagaPusta, zWaga}));
+    EXPECT_EQ(Posortowane(Zmiany(9)), Posortowane({u"204:%1:"_s.arg(wagaPusta), u"204:%1:"_s.arg(zWaga)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zywnosc = 1"_s), 3);
+
+    // Only weightless goods marked: "Brak towarów" and nothing asked.
+    Komunikaty.clear();
+    auto bez = Zaznaczona({bezWagi});
+    EXPECT_THROW(bez->PMIAkcjaGrupowaZywnoscClick(), EQORPrzerwanie);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Brak towarów"_s);
+}
+
+TEST_P(AkcjeGrupoweTest, MobileWarehouseGoodsAreVerifiedWithOneServerTimePerBatch)
+{
+    const int niezweryfikowany = DodajTowar(u"1"_s);
+    const int zeSpacjami = DodajTowar(u"2"_s);
+    const int dziesiec = DodajTowar(u"3"_s);
+    const int zwykly = DodajTowar(u"4"_s);
+    for (const auto& [id, tekst] :
+         {std::pair{niezweryfikowany, u"1"_s}, std::pair{zeSpacjami, u" 1 "_s}, std::pair{dziesiec, u"10"_s}})
+        Baza().ExecSQL(
+            u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, :X, 0)"_s,
+            {{u"T"_s, id}, {u"X"_s, tekst}});
+    auto lista = Zaznaczona({niezweryfikowany, zeSpacjami, dziesiec, zwykly});
+    lista->PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
+    EXPECT_EQ(
+        Komunikaty[0].Tekst,
+        u"Zaznaczono towarów: 4.\r\nCzy zmienić teraz status towarów z Turnelo\nna: \"zweryfikowane\"?"_s);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane({u"204:%1:"_s.arg(niezweryfikowany), u"204:%1:"_s.arg(zeSpacjami)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 143 and Tekst = '10'"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 143"_s), 3);
+    auto q = Otworz(u"select distinct Tekst from Notatki where Kolejnosc = 143 and Tekst <> '10'"_s);
+    q->First();
+    ASSERT_FALSE(q->GetEof());
+    EXPECT_EQ(q->FieldByName(u"Tekst"_s).GetAsString().size(), 14);
+    q->Next();
+    EXPECT_TRUE(q->GetEof());
+}
+
 } // namespace
