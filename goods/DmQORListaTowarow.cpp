@@ -872,6 +872,8 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
         return PMIAkcjaGrupowaZywnoscClick();
     case agWeryfikacjaTowarowZTurnelo:
         return PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
+    case agPrzypisanieProducenta:
+        return PMIAkcjaGrupowaPrzypisanieProducentaClick();
     case agWydrukEtykiet:
         return PMIAkcjaGrupowaWydrukEtykietClick();
     case agAktualizacjaDoZamknietejZmianyFiskalnej:

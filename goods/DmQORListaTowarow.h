@@ -332,6 +332,7 @@ public:
         const char16_t* Linia1;
         const char16_t* Linia2;
         const char16_t* Tytul;
+        const char16_t* DomyslnaLinia1 = u"Ponieważ wszystkie wybrane towary mają blokadę zmiany z centrali,\n";
     };
     // Runs the filter for a handler on a shop with marked goods; when it leaves nothing, warns and stops
     // with the silent abort.
@@ -362,6 +363,11 @@ public:
     // Goods from the mobile warehouse application: notes row 143 "1" becomes the time of verification.
     void PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
     void WykonajWeryfikacjeTowarowZTurnelo(TPostep& postep);
+
+    // Producer assignment: the producer chosen from the producers' list, -1 none.
+    int IdProducentaDoPrzypisania = -1;
+    void PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    void WykonajPrzypisanieProducenta(TPostep& postep);
 
     // Asks for and changes the warehouses whose stock the quantity column sums; true when changed.
     bool ZmienMagazynyStanow();

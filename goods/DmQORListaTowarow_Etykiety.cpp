@@ -1,6 +1,9 @@
 #include "goods/DmQORListaTowarow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "framework/Postep.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/ZbioryTowarow.h"
 #include "platform/korvel/MField.h"
@@ -10,6 +13,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
+#include "platform/qordb/QORUprawnienia.h"
 
 #include <cmath>
 
@@ -131,4 +135,67 @@ bool TDmQORListaTowarow::ZmienMagazynyStanow()
         bufor.UstawMagazynyStanow(magazyny.GetCount() > 0 ? &magazyny : nullptr);
     }
     return true;
+}
+
+void TDmQORListaTowarow::PMIAkcjaGrupowaPrzypisanieProducentaClick()
+{
+    if (!PodajBazeDanych()->GetUprawnienia().Contains(296))
+        return;
+    auto lista = Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
+    lista->UstawRodzajListy(5);
+    lista->UstawTylkoStali(false);
+    lista->Tytul =
+        TekstAkcji(u"CMLiPMIAkcjalikoAlternat", u"Wybierz producenta, który zostanie przypisany wybranym "
+                                                u"towarom");
+    IdProducentaDoPrzypisania = -1;
+    if (!lista->WybierzElement(nullptr, &IdProducentaDoPrzypisania))
+        return;
+    auto producent = Utworz<TDmQORKontrahent>(nullptr, Wykazy);
+    producent->Wczytaj(IdProducentaDoPrzypisania);
+    if (!producent->CzyProducent()) {
+        TxTools::MsgBox(TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox", u"Wybrany kontrahent nie jest producentem."),
+                        TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00001", u"Błędny wybór kontrahenta"), 48);
+        return;
+    }
+    PominZablokowaneWSklepie(17, {u"TDmQORLiPMIAkcjastr", u"TDmQORLiPMIAkcjastr_00001",
+                                  u"cjaTxToolsMsgBoxstrc_str",
+                                  u"Ponieważ wszystkie wybrane towary mają blokadę zmiany producenta\n"});
+    QString pytanie = TekstAkcji(u"TDmQORLiPMIAkcjastr_00002", u"Zaznaczono towarów: ") +
+                      QString::number(ZaznaczoneTowary.GetCount() + LiczbaZablokowanych) + u".\r\n"_s;
+    if (LiczbaZablokowanych > 0)
+        pytanie += TekstAkcji(u"TDmQORLiPMIAkcjastr_00003", u"W tym ") +
+                   QString::number(LiczbaZablokowanych) +
+                   TekstAkcji(u"QORLiPMIAkcjastrAnsiStri", u" z blokadą zmian producenta.\r\n");
+    pytanie += TekstAkcji(u"TDmQORLiPMIAkcjastr_00004", u"Czy zmienić im przypisanie producenta na :") +
+               producent->PodajNazwa() + u" ["_s + QString::number(IdProducentaDoPrzypisania) + u"]?"_s;
+    if (TxTools::MsgBox(pytanie, TekstAkcji(u"YesTxToolsMsgBoxstrc_str", u"Kontynuować?"), 36) != 6)
+        return;
+    WykonajAkcjeGrupowa(
+        TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00005", u"Przypisanie producenta"),
+        [this](TPostep& postep) { WykonajPrzypisanieProducenta(postep); },
+        [] { return TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00004", u"Operacja zakończona pomyślnie"); },
+        TekstAkcji(
+            u"MLiPMIAkcjaTxToolsMsgBox_00002",
+            u"Operacja została przerwana.\r\nProducent mógł zostać zmieniony tylko dla części towarów."));
+}
+
+void TDmQORListaTowarow::WykonajPrzypisanieProducenta(TPostep& postep)
+{
+    const int cel = IdProducentaDoPrzypisania;
+    TQORBuforTowarow& bufor = *Wykazy->PodajBuforTowarow();
+    auto analiza = [&](TMacSetOfIntegers& potrzebne, TPostep&) {
+        for (int towId : ZaznaczoneTowary.Values()) {
+            etykiety::TBlokadaBufora blokada(bufor, towId);
+            if (bufor.PodajTowar().Producent != cel)
+                potrzebne.Add(towId);
+        }
+    };
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    auto partia = [&](const QString& lista) {
+        baza.ExecSQL(u"update Towar\r\nset Producent = %1, Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+                     "where TowId in (\r\n"_s.arg(cel) +
+                     lista + u")\r\n"_s);
+    };
+    ZmienTowaryPartiami(postep, TekstAkcji(u"WewnGrupAFmProgrUstawTek", u"Zmiana producenta"), 204, analiza,
+                        partia);
 }

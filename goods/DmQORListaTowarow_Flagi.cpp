@@ -71,8 +71,7 @@ void TDmQORListaTowarow::PominZablokowaneWSklepie(int grupa, const TTekstyBlokad
                           [this, grupa](TPostep& postep) { PominZablokowaneZCentrali(postep, grupa); }))
         throw EQORPrzerwanie();
     if (LiczbaZablokowanych > 0 && ZaznaczoneTowary.GetCount() == 0) {
-        TxTools::MsgBox(TekstAkcji(teksty.Linia1,
-                                   u"Ponieważ wszystkie wybrane towary mają blokadę zmiany z centrali,\n") +
+        TxTools::MsgBox(TekstAkcji(teksty.Linia1, teksty.DomyslnaLinia1) +
                             TekstAkcji(teksty.Linia2, u"nie można przeprowadzić grupowej operacji."),
                         TekstAkcji(teksty.Tytul, u"Brak towarów"), 48);
         throw EQORPrzerwanie();

@@ -1,3 +1,4 @@
+#include "contractors/DmQORListaKontrahentow.h"
 #include "framework/OknoWykazu.h"
 #include "framework/QORPrzerwanie.h"
 #include "goods/DmQORListaAsortymentow.h"
@@ -77,6 +78,7 @@ protected:
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaAsortymentow>(fabryka);
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>(fabryka);
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>(fabryka);
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(fabryka);
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Komunikaty.push_back({tekst, tytul, flagi});
             const int odpowiedz = Odpowiedzi.empty() ? 6 : Odpowiedzi.front();
@@ -91,8 +93,8 @@ protected:
         TxTools::UstawObslugeMsgBox({});
         TDmQORListaTowarow::UstawRegulyAsortymentow({});
         TDmQORListaTowarow::UstawModulEtykiet({});
-        for (const auto* typ :
-             {&typeid(TDmQORListaAsortymentow), &typeid(TDmQORListaKategorii), &typeid(TDmQORListaMagazynow)})
+        for (const auto* typ : {&typeid(TDmQORListaAsortymentow), &typeid(TDmQORListaKategorii),
+                                &typeid(TDmQORListaMagazynow), &typeid(TDmQORListaKontrahentow)})
             TDmQORListaElementow::ZarejestrujOkno(*typ, {});
         ListaTowarowTest::TearDown();
     }
@@ -641,6 +643,35 @@ TEST_P(AkcjeGrupoweTest, MobileWarehouseGoodsAreVerifiedWithOneServerTimePerBatc
     EXPECT_EQ(q->FieldByName(u"Tekst"_s).GetAsString().size(), 14);
     q->Next();
     EXPECT_TRUE(q->GetEof());
+}
+
+TEST_P(AkcjeGrupoweTest, ProducerIsAssignedToGoodsWhoseBufferedProducerDiffers)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Producent) values ('Tłocznia', 1)"_s);
+    const int producent = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Producent) values ('Inny', 1)"_s);
+    const int inny = Baza().PobierzAutoId();
+    const int maGo = DodajTowar(u"1"_s, {{u"Producent"_s, producent}});
+    const int bezProducenta = DodajTowar(u"2"_s, {{u"Producent"_s, QVariant()}});
+    const int zInnym = DodajTowar(u"3"_s, {{u"Producent"_s, inny}});
+    Wykazy().PodajBuforTowarow()->WczytajWszystko(0);
+    auto lista = Zaznaczona({maGo, bezProducenta, zInnym});
+
+    // A closed list changes nothing and shows nothing.
+    lista->PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    EXPECT_TRUE(Komunikaty.empty());
+
+    OknoWyboru::Wybor = std::vector<int>{producent};
+    lista->PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_EQ(Komunikaty[0].Tekst,
+              u"Zaznaczono towarów: 3.\r\nCzy zmienić im przypisanie producenta na :Tłocznia [%1]?"_s.arg(
+                  producent));
+    EXPECT_EQ(Komunikaty[0].Flagi, 36);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane({u"204:%1:"_s.arg(bezProducenta), u"204:%1:"_s.arg(zInnym)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Producent = :P"_s, {{u"P"_s, producent}}), 3);
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Przypisanie producenta"_s);
 }
 
 } // namespace
