@@ -1,12 +1,15 @@
 // The goods list over 100,000 goods: the buffer's first load of every goods row, then the list window's
 // opening with an assortment subtree, a supplier (kind 1), today's retail price changes (mode 4) and a sort
-// by name. On SQLite, and on PostgreSQL when TRELVO_TEST_PG holds a server's connection string.
+// by name. The batched rewrite of one field of all 100,000 goods marked, without pauses. On SQLite, and on
+// PostgreSQL when TRELVO_TEST_PG holds a server's connection string.
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
+#include "framework/Postep.h"
 #include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
@@ -42,8 +45,8 @@ struct Srodowisko {
             TQORPolaczeniePostgres serwer(qEnvironmentVariable("TRELVO_TEST_PG"));
             serwer.Wykonaj(QStringLiteral("CREATE DATABASE %1").arg(nazwa));
             Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/") + nazwa,
-                                               qEnvironmentVariable("TRELVO_TEST_PG") + QStringLiteral(" dbname=") +
-                                                   nazwa);
+                                               qEnvironmentVariable("TRELVO_TEST_PG") +
+                                                   QStringLiteral(" dbname=") + nazwa);
         }
         TQORBazaDanych::UtworzBaze(nazwa);
         TQORBazaDanych::DodajUzytkownika(nazwa, Uzytkownik, Haslo);
@@ -58,9 +61,10 @@ struct Srodowisko {
             Baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values (:N)"),
                           {{QStringLiteral("N"), QStringLiteral("Asortyment %1").arg(i)}});
         for (int i = 11; i <= 110; ++i)
-            Baza->ExecSQL(QStringLiteral("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, "
-                                         "'TREE_PARENT', :S)"),
-                          {{QStringLiteral("Id"), i}, {QStringLiteral("S"), QString::number((i - 11) / 10 + 1)}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, "
+                               "'TREE_PARENT', :S)"),
+                {{QStringLiteral("Id"), i}, {QStringLiteral("S"), QString::number((i - 11) / 10 + 1)}});
         Napoje = 1;
         Baza->ExecSQL(QStringLiteral("insert into Kontrahent (Nazwa) values ('Dostawca')"));
         Dostawca = Baza->PobierzAutoId();
@@ -70,17 +74,21 @@ struct Srodowisko {
                 "insert into Towar (Kod, Nazwa, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, "
                 "CenaNoc, CenaDod, Marza, OpcjaMarzy, Aktywny, Zmiana) "
                 "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
-                "select '59' || i, 'Towar ' || ((i * 7919) % :Ile), 11 + (i % 100), 1, 0, 2300, 8, 10, 9, 11, "
+                "select '59' || i, 'Towar ' || ((i * 7919) % :Ile), 11 + (i % 100), 1, 0, 2300, 8, 10, 9, "
+                "11, "
                 "12, 0.25, 0, 1, :Czas from n"),
             {{QStringLiteral("Ile"), LiczbaTowarow},
              {QStringLiteral("Czas"), (TDateTime::Now() - 1.0 / 24 / 60).ToQDateTime()}});
-        // Saved a minute before. The supplier supplies every fifth goods item, and every tenth had its retail price changed today.
-        Baza->ExecSQL(QStringLiteral("insert into Dostawca (KontrId, TowId) select :K, TowId from Towar where "
-                                     "TowId % 5 = 0"),
-                      {{QStringLiteral("K"), Dostawca}});
-        Baza->ExecSQL(QStringLiteral("insert into Zmiana (Czas, Akcja, Tabela, Tekst, TabId) "
-                                     "select :Czas, 213, 9, '9,50 -> 10,00', TowId from Towar where TowId % 10 = 0"),
-                      {{QStringLiteral("Czas"), TDateTime::Now().ToQDateTime()}});
+        // Saved a minute before. The supplier supplies every fifth goods item, and every tenth had its retail
+        // price changed today.
+        Baza->ExecSQL(
+            QStringLiteral("insert into Dostawca (KontrId, TowId) select :K, TowId from Towar where "
+                           "TowId % 5 = 0"),
+            {{QStringLiteral("K"), Dostawca}});
+        Baza->ExecSQL(
+            QStringLiteral("insert into Zmiana (Czas, Akcja, Tabela, Tekst, TabId) "
+                           "select :Czas, 213, 9, '9,50 -> 10,00', TowId from Towar where TowId % 10 = 0"),
+            {{QStringLiteral("Czas"), TDateTime::Now().ToQDateTime()}});
         transakcja.Zatwierdz();
     }
     ~Srodowisko()
@@ -148,10 +156,55 @@ void OtwarcieListyPostgreSQL(benchmark::State& stan)
 {
     Pomiar(stan, true, false);
 }
+struct CichyPostep : TPostep {
+    void UstawTekst1(const QString&) override {}
+    void UstawTekst2(const QString&) override {}
+    void UstawTekst3(const QString&) override {}
+    void UstawProcent(int) override {}
+    bool CzyPrzerwac() override { return false; }
+    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+};
+
+void Przepisanie(benchmark::State& stan, bool postgres)
+{
+    if (postgres && qEnvironmentVariableIsEmpty("TRELVO_TEST_PG")) {
+        stan.SkipWithError("TRELVO_TEST_PG nie jest ustawione");
+        return;
+    }
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        auto srodowisko = std::make_unique<Srodowisko>(postgres);
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, srodowisko->Wykazy.get());
+        for (int i = 1; i <= LiczbaTowarow; ++i)
+            lista->ZaznaczoneTowary.Add(i);
+        lista->PauzaPartiiMs = 0;
+        lista->WartoscUkrycNaKasie = 1;
+        CichyPostep postep;
+        stan.ResumeTiming();
+        lista->WykonajUkrycNaKasie(postep);
+        stan.counters["towary"] = lista->LiczbaZmienionych;
+        stan.PauseTiming();
+        lista.reset();
+        srodowisko.reset();
+        stan.ResumeTiming();
+    }
+}
+
+void PrzepisaniePartiamiSQLite(benchmark::State& stan)
+{
+    Przepisanie(stan, false);
+}
+void PrzepisaniePartiamiPostgreSQL(benchmark::State& stan)
+{
+    Przepisanie(stan, true);
+}
+
 BENCHMARK(WczytanieBuforaSQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OtwarcieListySQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(WczytanieBuforaPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OtwarcieListyPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(PrzepisaniePartiamiSQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(PrzepisaniePartiamiPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/StawkaVat.h"
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
@@ -856,10 +857,29 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
     const TStanAkcjiGrupowej stan = PodajStanyAkcjiGrupowych(*this)[size_t(akcja)];
     if (!stan.Widoczna || !stan.Dostepna)
         return;
-    if (akcja == agAktualizacjaDoZamknietejZmianyFiskalnej) {
-        PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
-        return;
+    switch (akcja) {
+    case agZmianaAsortymentu:
+        return PMIAkcjaGrupowaZmianaAsortymentuClick();
+    case agZmianaKategorii:
+        return PMIAkcjaGrupowaZmianaKategoriiClick();
+    case agWysylajNaUrzadzenia:
+        return PMIAkcjaGrupowaWysylajNaUrzadzeniaClick();
+    case agUkrycNaKasie:
+        return PMIAkcjaGrupowaUkrycNaKasieClick();
+    case agPodlegaOO:
+        return PMIAkcjaGrupowaPodlegaOOClick();
+    case agZywnosc:
+        return PMIAkcjaGrupowaZywnoscClick();
+    case agWeryfikacjaTowarowZTurnelo:
+        return PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
+    case agPrzypisanieProducenta:
+        return PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    case agWydrukEtykiet:
+        return PMIAkcjaGrupowaWydrukEtykietClick();
+    case agAktualizacjaDoZamknietejZmianyFiskalnej:
+        return PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+    default:
+        if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
+            operacja(*this);
     }
-    if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
-        operacja(*this);
 }

@@ -7,6 +7,7 @@
 #include "platform/qordb/QORWarunkiListyTowarow.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -15,6 +16,8 @@
 #include <vector>
 
 class TDmQORGrupa;
+class TDmQORListaAsortymentow;
+class TDmQORListaKategorii;
 class TDmQORParametr;
 class TDmQORWDWykazy;
 class TQORBazaDanych;
@@ -243,13 +246,27 @@ public:
     // written stay.
     using TAnaliza = std::function<void(TMacSetOfIntegers& potrzebne, TPostep& postep)>;
     using TPartia = std::function<void(const QString& listaIdow)>;
-    // With `akcja` 0 neither change rows nor shop stamps are written.
+    // With `akcja` 0 neither change rows nor shop stamps are written. `tekstZmiany` is the expression over
+    // the goods row that the change row's text takes, read before the batch step runs; empty for ''. Shops
+    // are stamped at a head office, and under remote price management unless `sklepyTylkoZCentrali`.
     void ZmienTowaryPartiami(TPostep& postep, const QString& tytul, int akcja, const TAnaliza& analiza,
-                             const TPartia& partia);
+                             const TPartia& partia, const QString& tekstZmiany = QString(),
+                             bool sklepyTylkoZCentrali = false);
+    // The analysis read of a group operation: the statement up to its conditions (ending with a line break;
+    // `zWarunkiem` when it has a where clause), to which the marked ids are added when at most 255 are
+    // marked, ordered by TowId. Each row whose first column is a marked goods id is handed on; past 255
+    // marked goods the rows of all goods are read and filtered here.
+    void CzytajZaznaczone(const QString& zapytanie, bool zWarunkiem,
+                          const std::function<void(int towId, const QVariantList& wiersz)>& wiersz,
+                          const QString& kolumnaId = QStringLiteral("TowId"));
+    // A text of the goods list's group operations, translated under its id.
+    static QString TekstAkcji(const char16_t* id, const char16_t* domyslny);
     // The last steps every group operation shares: the service password (a refused or failed verification
     // stops before any change), the run with progress, the result box and the list's refresh after a run.
-    // True when the run finished.
-    bool WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja);
+    // The success text is asked after the run, so that it may tell what the run did. True when the run
+    // finished.
+    bool WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja,
+                             const std::function<QString()>& sukces, const QString& przerwanie);
     using TWeryfikacjaHasla = std::function<bool(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
     static void UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja);
     // Marks the marked goods held by tills for the till export with a closed fiscal shift.
@@ -258,6 +275,102 @@ public:
 
     // Pause after the analysis and after each batch, so the window keeps up; tests shorten it.
     int PauzaPartiiMs = 100;
+
+    // Assortment and category change. The chooser lists are created on first use and kept; the last
+    // choices preset the next ones (-1 none; for the category also its removal).
+    TDmQORListaAsortymentow* PodajListeAsortymentow();
+    TDmQORListaKategorii* PodajListeKategorii();
+    int OstatniAsortyment = -1;
+    int OstatniaKategoria = -1;
+    // Marked goods an operation left out because head office manages the field it changes.
+    int LiczbaZablokowanych = 0;
+    // Goods the last run of an operation changed.
+    int LiczbaZmienionych = 0;
+    void PMIAkcjaGrupowaZmianaAsortymentuClick();
+    void PMIAkcjaGrupowaZmianaKategoriiClick();
+    void WykonajZmianeAsortymentu(TPostep& postep);
+    void WykonajZmianeKategorii(TPostep& postep);
+    // The category dialog: choose a category from the list or its removal (-1); false when cancelled. The
+    // goods dialogs register it; without one the category list is opened to choose one.
+    using TWyborKategorii = std::function<bool(TDmQORListaKategorii& lista, int& kategoria)>;
+    static void UstawWyborKategorii(TWyborKategorii wybor);
+    // Whether loyalty rules refer to the assortments: points rules (`punkty`) or other active rules
+    // (`inne`). The loyalty area registers it; without one there are none.
+    using TRegulyAsortymentow = std::function<bool(TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& asortymenty,
+                                                   bool punkty, bool inne)>;
+    static void UstawRegulyAsortymentow(TRegulyAsortymentow reguly);
+
+    // Sending to devices: true switches it on (PoziomCen 0), false off (1).
+    bool WysylacNaUrzadzenia = true;
+    void PMIAkcjaGrupowaWysylajNaUrzadzeniaClick();
+    void WykonajWysylajNaUrzadzenia(TPostep& postep);
+    // Pause after every hundredth goods written one by one; tests shorten it.
+    int PauzaTowarowMs = 50;
+
+    // Group label printing, through the label print module of the labels area.
+    struct TEtykietaTowaru {
+        int TowId = -1;
+        // CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, each with whether it is present.
+        std::array<double, 5> Ceny{};
+        std::array<bool, 5> JestCena{};
+        QString Waluta;
+    };
+    struct TDrukEtykiet {
+        // Printer index, copies and currency, asked once; false when cancelled.
+        std::function<bool(int& drukarka, int& kopie, QString& waluta)> WybierzDrukarkeEtykietGrupowo;
+        std::function<void(int drukarka, int kopie, const TEtykietaTowaru& etykieta)> DrukujEtykietyTowaruWGrupie;
+        std::function<void(int drukarka)> ZakonczWydrukEtykietGrupowy;
+    };
+    static void UstawModulEtykiet(TDrukEtykiet modul);
+    void PMIAkcjaGrupowaWydrukEtykietClick();
+
+    // Head office's change locks on a shop: takes out of the marked goods those whose field group head
+    // office manages, counted in LiczbaZablokowanych.
+    void PominZablokowaneZCentrali(TPostep& postep, int grupa);
+    // The texts that tell that every marked goods was left out: the two lines and the caption.
+    struct TTekstyBlokad {
+        const char16_t* Linia1;
+        const char16_t* Linia2;
+        const char16_t* Tytul;
+        const char16_t* DomyslnaLinia1 = u"Ponieważ wszystkie wybrane towary mają blokadę zmiany z centrali,\n";
+    };
+    // Runs the filter for a handler on a shop with marked goods; when it leaves nothing, warns and stops
+    // with the silent abort.
+    void PominZablokowaneWSklepie(int grupa, const TTekstyBlokad& teksty);
+
+    // Hiding on tills: the value chosen, 0 "nie", 1 "tak", 2 "usunąć".
+    int WartoscUkrycNaKasie = 0;
+    void PMIAkcjaGrupowaUkrycNaKasieClick();
+    void WykonajUkrycNaKasie(TPostep& postep);
+    // The choice dialog of the goods list windows: the marked total and the locked ones shown, the value
+    // chosen and confirmed; false when cancelled.
+    using TWyborUkrycNaKasie = std::function<bool(int wszystkie, int zablokowane, int& wartosc)>;
+    static void UstawWyborUkrycNaKasie(TWyborUkrycNaKasie wybor);
+
+    // Reverse charge (notes row 139): true sets it, false clears it.
+    bool PodlegaOOWlaczyc = true;
+    void PMIAkcjaGrupowaPodlegaOOClick();
+    void WykonajPodlegaOO(TPostep& postep);
+
+    // Food flag: only goods with a weight or a unit of weight may carry it; the others are left out first
+    // and counted in LiczbaBezWagi.
+    bool ZywnoscWlaczyc = true;
+    int LiczbaBezWagi = 0;
+    void PMIAkcjaGrupowaZywnoscClick();
+    void PominBezWagi(TPostep& postep);
+    void WykonajZywnosc(TPostep& postep);
+
+    // Goods from the mobile warehouse application: notes row 143 "1" becomes the time of verification.
+    void PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
+    void WykonajWeryfikacjeTowarowZTurnelo(TPostep& postep);
+
+    // Producer assignment: the producer chosen from the producers' list, -1 none.
+    int IdProducentaDoPrzypisania = -1;
+    void PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    void WykonajPrzypisanieProducenta(TPostep& postep);
+
+    // Asks for and changes the warehouses whose stock the quantity column sums; true when changed.
+    bool ZmienMagazynyStanow();
 
     // The shop's special locks come from head office's commands, which the configuration area reads; none
     // registered reads an empty text.
@@ -284,6 +397,8 @@ private:
     std::array<std::unique_ptr<TDmQORParametr>, 5> FParametry;
     std::optional<QString> FSpecjalneBlokady;
     TPostep* FOknoPostepu = nullptr;
+    TModul<TDmQORListaAsortymentow> FListaAsortymentow;
+    TModul<TDmQORListaKategorii> FListaKategorii;
     TMField* FPrecyzja = nullptr;
     TMField* FTypTowaru = nullptr;
     TMField* FOpcjaMarzy = nullptr;

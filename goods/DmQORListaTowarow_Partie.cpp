@@ -4,12 +4,12 @@
 #include "config/ListyLiczb.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
-#include "platform/korvel/MSqlKursor.h"
-#include "platform/korvel/MSqlPolaczenie.h"
-#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -22,11 +22,13 @@
 using namespace Qt::StringLiterals;
 
 void TDmQORListaTowarow::ZmienTowaryPartiami(TPostep& postep, const QString& tytul, int akcja,
-                                             const TAnaliza& analiza, const TPartia& partia)
+                                             const TAnaliza& analiza, const TPartia& partia,
+                                             const QString& tekstZmiany, bool sklepyTylkoZCentrali)
 {
     constexpr int LimitPartii = 255;
     TQORBazaDanych& baza = *PodajBazeDanych();
-    const bool sklepy = akcja > 0 && (Wykazy->CzyCentrala(false) || Wykazy->CzyZdalneZarzadzanieCenami());
+    const bool sklepy = akcja > 0 && (Wykazy->CzyCentrala(false) ||
+                                      (!sklepyTylkoZCentrali && Wykazy->CzyZdalneZarzadzanieCenami()));
     postep.UstawTekst1(tytul);
     postep.UstawTekst2(QString());
     postep.UstawTekst3(QString());
@@ -55,18 +57,20 @@ void TDmQORListaTowarow::ZmienTowaryPartiami(TPostep& postep, const QString& tyt
         try {
             if (akcja > 0)
                 baza.ExecSQL(u"INSERT INTO Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId)\r\n"
-                         "select :Sesja, getdate(), :Akcja, 9, '', TowId from Towar where TowId in (\r\n"_s +
-                             lista + u')',
-                         {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, akcja}});
+                             "select :Sesja, getdate(), :Akcja, 9, "_s +
+                                 (tekstZmiany.isEmpty() ? u"''"_s : tekstZmiany) +
+                                 u", TowId from Towar where TowId in (\r\n"_s + lista + u')',
+                             {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, akcja}});
             partia(lista);
             if (sklepy)
-                baza.ExecSQL(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId in (\r\n"_s + lista +
-                             u')');
+                baza.ExecSQL(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId in (\r\n"_s +
+                             lista + u')');
             baza.KoniecTransakcji();
         } catch (...) {
             baza.WycofTransakcji();
             throw;
         }
+        LiczbaZmienionych += int(ile);
         postep.UstawTekst3(u"Gotowe dla: %1 z %2"_s.arg(od + ile).arg(idy.size()));
         QThread::msleep(PauzaPartiiMs);
     }
@@ -81,33 +85,55 @@ TDmQORListaTowarow::TWeryfikacjaHasla& WeryfikacjaHasla()
     return weryfikacja;
 }
 
-QString Tekst(const char16_t* id, const char16_t* domyslny)
-{
-    return TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s, QString::fromUtf16(id), QString::fromUtf16(domyslny));
-}
-
 } // namespace DmQORListaTowarow_Partie_detail
 
 namespace partie = DmQORListaTowarow_Partie_detail;
+
+void TDmQORListaTowarow::CzytajZaznaczone(
+    const QString& zapytanie, bool zWarunkiem,
+    const std::function<void(int towId, const QVariantList& wiersz)>& wiersz, const QString& kolumnaId)
+{
+    // Nothing marked reads nothing: an empty id list is no statement.
+    if (ZaznaczoneTowary.GetCount() == 0)
+        return;
+    QString sql = zapytanie;
+    if (ZaznaczoneTowary.GetCount() <= 255)
+        sql += (zWarunkiem ? u"and   "_s : u"where "_s) + kolumnaId + u" in (\r\n"_s +
+               FormatujListeLiczb(ZaznaczoneTowary, 1, 16, true) + u")\r\n"_s;
+    sql += u"order by "_s + kolumnaId;
+    const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(sql);
+    QVariantList w;
+    while (kursor->Nastepny(w)) {
+        const int towId = int(TMField::NaCalkowita(w[0]));
+        if (ZaznaczoneTowary.Contains(towId))
+            wiersz(towId, w);
+    }
+}
+
+QString TDmQORListaTowarow::TekstAkcji(const char16_t* id, const char16_t* domyslny)
+{
+    return TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s, QString::fromUtf16(id), QString::fromUtf16(domyslny));
+}
 
 void TDmQORListaTowarow::UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja)
 {
     partie::WeryfikacjaHasla() = std::move(weryfikacja);
 }
 
-bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja)
+bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul,
+                                             const std::function<void(TPostep&)>& operacja,
+                                             const std::function<QString()>& sukces,
+                                             const QString& przerwanie)
 {
     // A refused verification stops as well as a failed one: nothing may change without the password.
     if (partie::WeryfikacjaHasla() && !partie::WeryfikacjaHasla()(*PodajBazeDanych(), 3, false))
         throw EQORPrzerwanie();
+    LiczbaZmienionych = 0;
     const bool gotowe = WykonajZPostepem(Wykazy, true, nullptr, operacja);
     if (gotowe)
-        TxTools::MsgBox(partie::Tekst(u"MLiPMIAkcjaTxToolsMsgBox_00026", u"Operacja zakończona pomyślnie"), tytul, 64);
+        TxTools::MsgBox(sukces(), tytul, 64);
     else
-        TxTools::MsgBox(partie::Tekst(u"MLiPMIAkcjaTxToolsMsgBox_00024",
-                                      u"Operacja została przerwana.\r\n Aktualizacja mogła zostać zmieniona tylko dla "
-                                      u"części towarów."),
-                        tytul, 48);
+        TxTools::MsgBox(przerwanie, tytul, 48);
     Wczytaj();
     return gotowe;
 }
@@ -116,9 +142,8 @@ void TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick()
 {
     if (!PodajBazeDanych()->GetUprawnienia().Contains(296))
         return;
-    const QString tytul =
-        TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s, u"aifTxToolsMsgBoxstrc_str_00001"_s,
-                             u"Aktualizacja do zamkniętej zmiany fiskalnej"_s);
+    const QString tytul = TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s, u"aifTxToolsMsgBoxstrc_str_00001"_s,
+                                               u"Aktualizacja do zamkniętej zmiany fiskalnej"_s);
     struct TKawalek {
         const char16_t* Id;
         const char16_t* Tekst;
@@ -126,7 +151,8 @@ void TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick()
     };
     static constexpr TKawalek Pytanie[] = {
         {u"TDmQORLiPMIAkcjastr_00031",
-         u"Operacja ustawia wskazanym towarom flagi eksportu \"aktualizacja do zamkniętej zmiany fiskalnej\".",
+         u"Operacja ustawia wskazanym towarom flagi eksportu \"aktualizacja do zamkniętej zmiany "
+         u"fiskalnej\".",
          u"\r\n"},
         {u"TDmQORLiPMIAkcjastr_00040",
          u"W celu wymuszenia eksportu wprowadzonych zmian należy uruchomić transmisję towarów w trybie "
@@ -139,51 +165,50 @@ void TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick()
         {u"TDmQORLiPMIAkcjastr_00042",
          u"- wykonanie raportów dobowych na kasach (kasy muszą być po raporcie dobowym)", u"\r\n"},
         {u"TDmQORLiPMIAkcjastr_00043",
-         u"- wykonanie importu sprzedaży z kas do programu Qorvana (dla kas Novitus dodatkowo może być wymagane "
+         u"- wykonanie importu sprzedaży z kas do programu Qorvana (dla kas Novitus dodatkowo może być "
+         u"wymagane "
          u"zerowanie liczników sprzedaży)",
          u"\r\n"},
         {u"TDmQORLiPMIAkcjastr_00044", u"- zmiana kolejności stawek VAT w kasach fiskalnych (jeśli dotyczy)",
          u"\r\n"},
         {u"TDmQORLiPMIAkcjastr_00045",
-         u"- w przypadku zmiany konfiguracji stawek VAT, ustawienie tablicy stawek VAT w programie, zgodnie z "
+         u"- w przypadku zmiany konfiguracji stawek VAT, ustawienie tablicy stawek VAT w programie, zgodnie "
+         u"z "
          u"aktualną konfiguracją",
          u"\r\n"},
         {u"TDmQORLiPMIAkcjastr_00046",
-         u"kasy (dotyczy sterowników z dostępną opcją \"Tablica stawek VAT\" w zakładce \"Inne ustawienia\").",
+         u"kasy (dotyczy sterowników z dostępną opcją \"Tablica stawek VAT\" w zakładce \"Inne "
+         u"ustawienia\").",
          u"\r\n\r\n"},
         {u"TDmQORLiPMIAkcjastr_00047", u"Czy kontynuować?", u""},
     };
     QString pytanie;
     for (const TKawalek& k : Pytanie)
-        pytanie += partie::Tekst(k.Id, k.Tekst) + QString::fromUtf16(k.Koniec);
+        pytanie += TekstAkcji(k.Id, k.Tekst) + QString::fromUtf16(k.Koniec);
     if (TxTools::MsgBox(pytanie, tytul, 36) != 6)
         return;
-    WykonajAkcjeGrupowa(tytul, [this](TPostep& postep) { WykonajAktualizacjeDoZamknietejZmianyFiskalnej(postep); });
+    WykonajAkcjeGrupowa(
+        tytul, [this](TPostep& postep) { WykonajAktualizacjeDoZamknietejZmianyFiskalnej(postep); },
+        [] { return TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00026", u"Operacja zakończona pomyślnie"); },
+        TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00024",
+                   u"Operacja została przerwana.\r\n Aktualizacja mogła zostać zmieniona tylko dla części "
+                   u"towarów."));
 }
 
 void TDmQORListaTowarow::WykonajAktualizacjeDoZamknietejZmianyFiskalnej(TPostep& postep)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
     auto analiza = [&](TMacSetOfIntegers& potrzebne, TPostep&) {
-        // Goods no till holds need nothing; past 255 marked goods every till row is read and filtered.
-        QString sql = u"select TowId from KasTow\r\n"_s;
-        if (ZaznaczoneTowary.GetCount() <= 255)
-            sql += u"where TowId in ("_s + FormatujListeLiczb(ZaznaczoneTowary, 1, 16, true) + u")\r\n"_s;
-        sql += u"order by TowId"_s;
-        const auto kursor = baza.GetPolaczenie().Otworz(sql);
-        QVariantList wiersz;
-        while (kursor->Nastepny(wiersz)) {
-            const int towId = int(TMField::NaCalkowita(wiersz[0]));
-            if (ZaznaczoneTowary.Contains(towId))
-                potrzebne.Add(towId);
-        }
+        // Goods no till holds need nothing.
+        CzytajZaznaczone(u"select TowId from KasTow\r\n"_s, false,
+                         [&](int towId, const QVariantList&) { potrzebne.Add(towId); });
     };
     auto partia = [&](const QString& lista) {
         baza.ExecSQL(u"update Towar\r\nset Zmiana = getdate()\r\nwhere TowId in ("_s + lista + u")\r\n"_s);
         baza.ExecSQL(u"update KasTow\r\nset ZmianyInne = 1\r\nwhere TowId in ("_s + lista + u")\r\n"_s);
     };
-    ZmienTowaryPartiami(postep,
-                        partie::Tekst(u"WewnGrupAFmProgrUstawTek_00004",
-                                      u"aktualizacja do \"zamkniętej zmiany fiskalnej\""),
-                        0, analiza, partia);
+    ZmienTowaryPartiami(
+        postep,
+        TekstAkcji(u"WewnGrupAFmProgrUstawTek_00004", u"aktualizacja do \"zamkniętej zmiany fiskalnej\""), 0,
+        analiza, partia);
 }

@@ -41,6 +41,11 @@ TQORBuforTowarow::TTowar Towar(const TKMQuery& q)
     t.CKU = q.FieldByName(QStringLiteral("CKU")).GetAsString();
     const TMField& kat = q.FieldByName(QStringLiteral("KatId"));
     t.KatId = kat.GetIsNull() ? -1 : kat.GetAsInteger();
+    const TMField& producent = q.FieldByName(QStringLiteral("Producent"));
+    t.Producent = producent.GetIsNull() ? -1 : producent.GetAsInteger();
+    static const char* const Ceny[] = {"CenaEw", "CenaDet", "CenaHurt", "CenaNoc", "CenaDod"};
+    for (size_t i = 0; i < t.Ceny.size(); ++i)
+        t.Ceny[i] = q.FieldByName(QString::fromLatin1(Ceny[i])).GetAsExtended();
     return t;
 }
 
@@ -65,7 +70,8 @@ void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
         pozycje.insert(towary[i].TowId, i);
 }
 
-const QString Kolumny = QStringLiteral("select TowId, Kod, Nazwa, CKU, KatId, Aktywny from Towar");
+const QString Kolumny = QStringLiteral(
+    "select TowId, Kod, Nazwa, CKU, KatId, Producent, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, Aktywny from Towar");
 
 using TKursorWierszy = TQORKursorWierszy;
 
@@ -181,6 +187,11 @@ void TQORBuforTowarow::ZmienWartosciKtoregoParametru(int kolumna, int parId)
 void TQORBuforTowarow::UstawMagazynyStanow(const TMacSetOfIntegers* magazyny)
 {
     FLista->UstawMagazynyStanow(magazyny);
+}
+
+bool TQORBuforTowarow::PodajMagazynyStanow(TMacSetOfIntegers& magazyny) const
+{
+    return FLista->PodajMagazynyStanow(magazyny);
 }
 
 TQORBuforTowarow::~TQORBuforTowarow() = default;

@@ -4,6 +4,7 @@
 #include "platform/korvel/KMQueryLink.h"
 
 #include <QChar>
+#include <array>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -34,6 +35,10 @@ public:
         QString Nazwa;
         QString CKU;
         int KatId = -1;
+        // The producer's contractor id, -1 none.
+        int Producent = -1;
+        // CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod; null reads 0.
+        std::array<double, 5> Ceny{};
     };
     // Goods id -> category id (-1 for none), in the buffer's order.
     using TSlownikTowKat = std::vector<std::pair<int, int>>;
@@ -85,6 +90,8 @@ public:
     void ZmienWartosciKtoregoParametru(int kolumna, int parId);
     // The warehouses whose stock the goods list sums; none for all.
     void UstawMagazynyStanow(const TMacSetOfIntegers* magazyny);
+    // The warehouses summed now; false (and none) when every warehouse is.
+    bool PodajMagazynyStanow(TMacSetOfIntegers& magazyny) const;
 
     static bool WyliczDostepnePolaFiltrowaniaKontekstowego(bool artykuly, int indeks, QString& nazwa,
                                                            QString& opis, int& typ, bool& wybrane);

@@ -495,6 +495,17 @@ void TQORListaTowarowBufora::UstawMagazynyStanow(const TMacSetOfIntegers* magazy
         FDane->Magazyny = magazyny->Values();
 }
 
+bool TQORListaTowarowBufora::PodajMagazynyStanow(TMacSetOfIntegers& magazyny) const
+{
+    QMutexLocker blokada(&FDane->Blokada);
+    magazyny.Clear();
+    if (!FDane->Magazyny)
+        return false;
+    for (int id : *FDane->Magazyny)
+        magazyny.Add(id);
+    return true;
+}
+
 bool TQORListaTowarowBufora::PoleFiltrowania(int indeks, QString& nazwa, QString& opis, int& typ, bool& wybrane)
 {
     if (indeks < 0 || indeks >= int(std::size(lb::PolaFiltrowania)))

@@ -28,6 +28,8 @@ public:
     void ZmienWartosciKtoregoParametru(int kolumna, int parId);
     // The warehouses whose stock the quantity columns sum; none for every warehouse.
     void UstawMagazynyStanow(const TMacSetOfIntegers* magazyny);
+    // The warehouses summed now; false (and none) when every warehouse is.
+    bool PodajMagazynyStanow(TMacSetOfIntegers& magazyny) const;
 
     // The fields the goods list offers its context filter, one per index from 0; false past the last.
     static bool PoleFiltrowania(int indeks, QString& nazwa, QString& opis, int& typ, bool& wybrane);

@@ -14,7 +14,8 @@
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
-#include "tests/goods/SlownikiTest.h"
+#include "tests/goods/ListaTowarowTest.h"
+#include "tests/goods/ZapisPostepu.h"
 
 #include <gtest/gtest.h>
 
@@ -24,72 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-class ListaTowarowTest : public SlownikiTest
-{
-protected:
-    void SetUp() override
-    {
-        SlownikiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ZarejestrujSlownikiKonfiguracjiKontrahentow();
-    }
-
-    using TLista = TDmQORWDBase::TModul<TDmQORListaTowarow>;
-    TLista Lista(TDmQORWDWykazy* wykazy = nullptr)
-    {
-        return TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, wykazy ? wykazy : &Wykazy());
-    }
-
-    int Asortyment(const QString& nazwa, int rodzic = -1)
-    {
-        Baza().ExecSQL(u"insert into Asort (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
-        const int id = Baza().PobierzAutoId();
-        if (rodzic >= 0)
-            Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :S)"_s,
-                           {{u"Id"_s, id}, {u"S"_s, QString::number(rodzic)}});
-        return id;
-    }
-
-    int Kontrahent(const QString& nazwa)
-    {
-        Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
-        return Baza().PobierzAutoId();
-    }
-
-    void Dostawca(int kontrId, int towId)
-    {
-        Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId) values (:K, :T)"_s, {{u"K"_s, kontrId}, {u"T"_s, towId}});
-    }
-
-    void ZmianaCeny(int towId, int akcja, const QString& tekst, TDateTime czas = TDateTime::Now())
-    {
-        Baza().ExecSQL(u"insert into Zmiana (Czas, Akcja, Tabela, Tekst, TabId) values (:C, :A, 9, :T, :Id)"_s,
-                       {{u"C"_s, czas.ToQDateTime()}, {u"A"_s, akcja}, {u"T"_s, tekst}, {u"Id"_s, towId}});
-    }
-
-    // The configuration of shop 3 of a chain of 5.
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Sklep()
-    {
-        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
-        UstawKonfiguracje(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
-        auto sklep = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-        sklep->WczytajWszystkieGrupy();
-        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
-        return sklep;
-    }
-
-    static QStringList Kolumna(TDmQORListaTowarow& lista, const QString& kolumna)
-    {
-        QStringList wynik;
-        for (int i = 0; i < lista.PodajIlosc(); ++i) {
-            lista.UstawPozycje(i);
-            wynik << lista.Query->FieldByName(kolumna).GetDisplayText();
-        }
-        return wynik;
-    }
-};
 
 TRELVO_NA_OBU_SILNIKACH(ListaTowarowTest);
 
@@ -413,24 +348,6 @@ TEST_P(ListaTowarowTest, PriceLevelOfManyGoodsIsSetInBatchesWithAChangeRowEach)
     EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen = 1"_s), 1);
     EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 219"_s), 1);
 }
-
-// A progress window that keeps its lines and stops when told to before a given question.
-struct ZapisPostepu : TPostep {
-    QStringList Linie3;
-    QString Linia1, Linia2;
-    int Pytania = 0;
-    int PrzerwijPrzy = -1;
-    void UstawTekst1(const QString& t) override { Linia1 = t; }
-    void UstawTekst2(const QString& t) override { Linia2 = t; }
-    void UstawTekst3(const QString& t) override
-    {
-        if (!t.isEmpty())
-            Linie3 << t;
-    }
-    void UstawProcent(int) override {}
-    bool CzyPrzerwac() override { return ++Pytania == PrzerwijPrzy; }
-    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
-};
 
 TEST_P(ListaTowarowTest, ClosedShiftUpdateMarksTillGoodsInBatchesAndKeepsThoseWrittenOnAStop)
 {

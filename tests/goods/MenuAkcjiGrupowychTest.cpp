@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         TDmQORListaTowarow::UstawPokazMenu({});
-        TDmQORListaTowarow::UstawOperacje(agZmianaAsortymentu, {});
+        TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, {});
         TxTools::UstawObslugeMsgBox({});
         SlownikiTest::TearDown();
     }
@@ -153,12 +153,12 @@ TEST_P(MenuAkcjiGrupowychTest, ItemsFollowTheUsersRights)
 TEST_P(MenuAkcjiGrupowychTest, ADisabledItemThatFiresRunsNothing)
 {
     int uruchomione = 0;
-    TDmQORListaTowarow::UstawOperacje(agZmianaAsortymentu, [&](TDmQORListaTowarow&) { ++uruchomione; });
+    TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, [&](TDmQORListaTowarow&) { ++uruchomione; });
     auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
-    lista->AkcjaGrupowaClick(agZmianaAsortymentu);
+    lista->AkcjaGrupowaClick(agMarzaRabatNarzut);
     EXPECT_EQ(uruchomione, 1);
     lista->AkcjeOgraniczone = 1;
-    lista->AkcjaGrupowaClick(agZmianaAsortymentu);
+    lista->AkcjaGrupowaClick(agMarzaRabatNarzut);
     EXPECT_EQ(uruchomione, 1);
 }
 

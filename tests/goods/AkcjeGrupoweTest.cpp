@@ -1,0 +1,677 @@
+#include "contractors/DmQORListaKontrahentow.h"
+#include "framework/OknoWykazu.h"
+#include "framework/QORPrzerwanie.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBuforTowarow.h"
+#include "tests/goods/ListaTowarowTest.h"
+#include "tests/goods/ZapisPostepu.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A chooser window that picks the given ids (one positions the list on it), or is cancelled when none.
+class OknoWyboru : public TOknoWykazu
+{
+public:
+    static inline std::optional<std::vector<int>> Wybor;
+
+    explicit OknoWyboru(TDmQORListaElementow& lista) : FLista(lista) {}
+    void Przygotuj(bool) override { FLista.Wczytaj(); }
+    int ShowModal() override
+    {
+        if (!Wybor)
+            return 2;
+        FZaznaczone.Clear();
+        for (int id : *Wybor)
+            FZaznaczone.Add(-1, id);
+        if (Wybor->size() == 1)
+            FLista.ZnajdzElement(Wybor->front(), -1);
+        return 1;
+    }
+    void ZapiszUstawienia() override {}
+    void UstawTekstWszystko(const QString&) override {}
+    void UstawMoznaPusty(bool) override {}
+    TMacSetOfCoords& PodajZaznaczone() override { return FZaznaczone; }
+    void UstawBlokady(const TMacSetOfCoords&, const TMacSetOfCoords&) override {}
+    void ZastosujBlokady() override {}
+    bool CzyMoznaZaznaczac() override { return true; }
+
+private:
+    TDmQORListaElementow& FLista;
+    TMacSetOfCoords FZaznaczone;
+};
+
+// Rows inserted by one statement come in the engine's order.
+QStringList Posortowane(QStringList lista)
+{
+    lista.sort();
+    return lista;
+}
+
+struct Komunikat {
+    QString Tekst, Tytul;
+    int Flagi;
+};
+
+class AkcjeGrupoweTest : public ListaTowarowTest
+{
+protected:
+    void SetUp() override
+    {
+        ListaTowarowTest::SetUp();
+        if (IsSkipped())
+            return;
+        auto fabryka = [](TDmQORListaElementow& lista, int) { return std::make_unique<OknoWyboru>(lista); };
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaAsortymentow>(fabryka);
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>(fabryka);
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>(fabryka);
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(fabryka);
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+            Komunikaty.push_back({tekst, tytul, flagi});
+            const int odpowiedz = Odpowiedzi.empty() ? 6 : Odpowiedzi.front();
+            if (!Odpowiedzi.empty())
+                Odpowiedzi.erase(Odpowiedzi.begin());
+            return odpowiedz;
+        });
+    }
+    void TearDown() override
+    {
+        OknoWyboru::Wybor.reset();
+        TxTools::UstawObslugeMsgBox({});
+        TDmQORListaTowarow::UstawRegulyAsortymentow({});
+        TDmQORListaTowarow::UstawModulEtykiet({});
+        for (const auto* typ : {&typeid(TDmQORListaAsortymentow), &typeid(TDmQORListaKategorii),
+                                &typeid(TDmQORListaMagazynow), &typeid(TDmQORListaKontrahentow)})
+            TDmQORListaElementow::ZarejestrujOkno(*typ, {});
+        ListaTowarowTest::TearDown();
+    }
+
+    TLista Zaznaczona(const std::vector<int>& idy, TDmQORWDWykazy* wykazy = nullptr)
+    {
+        TLista lista = Lista(wykazy);
+        lista->PauzaPartiiMs = 0;
+        lista->PauzaTowarowMs = 0;
+        for (int id : idy)
+            lista->ZaznaczoneTowary.Add(id);
+        return lista;
+    }
+
+    // The configuration of a chain's head office.
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Centrala()
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, true);
+        auto centrala = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        centrala->WczytajWszystkieGrupy();
+        Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+        return centrala;
+    }
+
+    // Goods 1..n with their UkrycNaKasie.
+    void Towary(int n, const QVariant& ukryc)
+    {
+        Baza().ExecSQL(u"insert into Towar (Kod, UkrycNaKasie) "
+                       "with recursive n(i) as (select 1 union all select i + 1 from n where i < :N) "
+                       "select 'T' || i, :U from n"_s,
+                       {{u"N"_s, n}, {u"U"_s, ukryc}});
+    }
+
+    std::vector<Komunikat> Komunikaty;
+    std::vector<int> Odpowiedzi;
+};
+
+TRELVO_NA_OBU_SILNIKACH(AkcjeGrupoweTest);
+
+TEST_P(AkcjeGrupoweTest, AssortmentChangeLogsOldAndNewAndLeavesOutWhatHeadOfficeManagesOnAShop)
+{
+    const int napoje = Asortyment(u"Napoje"_s);
+    const int soki = Asortyment(u"Soki"_s, napoje);
+    const int wlasny = DodajTowar(u"1"_s, {{u"AsId"_s, napoje}, {u"CKU"_s, u""_s}});
+    const int zablokowany =
+        DodajTowar(u"2"_s, {{u"AsId"_s, napoje}, {u"CKU"_s, u"C2"_s}, {u"BlokZmian"_s, 1}});
+    const int centralny =
+        DodajTowar(u"3"_s, {{u"AsId"_s, napoje}, {u"CKU"_s, u"C3"_s}, {u"BlokZmian"_s, QVariant()}});
+    const int bezCKU = DodajTowar(u"4"_s, {{u"AsId"_s, napoje}, {u"CKU"_s, QVariant()}});
+    const int juzWSokach = DodajTowar(u"5"_s, {{u"AsId"_s, soki}});
+    const int bezAsortymentu = DodajTowar(u"6"_s, {{u"AsId"_s, QVariant()}});
+    const std::vector<int> wszystkie{wlasny, zablokowany, centralny, bezCKU, juzWSokach, bezAsortymentu};
+    auto z = [&](int id) { return u"208:%1:z %2 na %3"_s.arg(id).arg(napoje).arg(soki); };
+
+    // Outside a chain nothing is left out, whatever head office would manage.
+    UstawKonfiguracje(u"ReplTow"_s, u"Asortyment"_s, u"2"_s);
+    auto lista = Zaznaczona(wszystkie);
+    lista->OstatniAsortyment = soki;
+    ZapisPostepu postep;
+    lista->WykonajZmianeAsortymentu(postep);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane((QStringList{z(wlasny), z(zablokowany), z(centralny), z(bezCKU)})));
+    EXPECT_EQ(lista->LiczbaZablokowanych, 0);
+    EXPECT_EQ(postep.Linia2, u"Zmiana potrzebna dla 4 z zaznaczonych 6"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where AsId = :S"_s, {{u"S"_s, soki}}), 5);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where AsId is null"_s), 1);
+
+    // On a shop: mode 1 leaves out the locked central goods, mode 2 every central goods; a null CKU or lock
+    // is neither. Past 255 marked ids the same goods are found.
+    struct Przypadek {
+        const char16_t* Tryb;
+        std::vector<int> Zmienione;
+    };
+    for (const Przypadek& p :
+         {Przypadek{u"0", {wlasny, zablokowany, centralny, bezCKU}},
+          Przypadek{u"1", {wlasny, centralny, bezCKU}}, Przypadek{u"2", {wlasny, bezCKU}}}) {
+        for (bool duzo : {false, true}) {
+            Baza().ExecSQL(u"update Towar set AsId = :N where TowId <= :Id"_s,
+                           {{u"N"_s, napoje}, {u"Id"_s, bezCKU}});
+            Baza().ExecSQL(u"delete from Zmiana"_s);
+            UstawKonfiguracje(u"ReplTow"_s, u"Asortyment"_s, QString::fromUtf16(p.Tryb));
+            auto sklep = Sklep();
+            auto wSklepie = Zaznaczona(wszystkie, sklep.get());
+            if (duzo)
+                for (int i = 1000; i < 1300; ++i)
+                    wSklepie->ZaznaczoneTowary.Add(i);
+            wSklepie->OstatniAsortyment = soki;
+            ZapisPostepu p2;
+            wSklepie->WykonajZmianeAsortymentu(p2);
+            QStringList oczekiwane;
+            for (int id : p.Zmienione)
+                oczekiwane << z(id);
+            EXPECT_EQ(Posortowane(Zmiany(9)), Posortowane(oczekiwane))
+                << QString::fromUtf16(p.Tryb).toStdString() << duzo;
+            EXPECT_EQ(wSklepie->LiczbaZablokowanych, int(4 - p.Zmienione.size()))
+                << QString::fromUtf16(p.Tryb).toStdString();
+        }
+    }
+}
+
+TEST_P(AkcjeGrupoweTest, LoyaltyWarningsAreAskedInTheWindowThreadAndADeclineChangesNothing)
+{
+    const int napoje = Asortyment(u"Napoje"_s);
+    const int soki = Asortyment(u"Soki"_s, napoje);
+    const int towar = DodajTowar(u"1"_s, {{u"AsId"_s, napoje}});
+    std::vector<std::pair<bool, bool>> pytania;
+    TMacSetOfIntegers asortymenty;
+    TDmQORListaTowarow::UstawRegulyAsortymentow(
+        [&](TDmQORWDWykazy&, const TMacSetOfIntegers& a, bool punkty, bool inne) {
+            pytania.emplace_back(punkty, inne);
+            asortymenty = a;
+            return true;
+        });
+    auto lista = Zaznaczona({towar});
+    lista->OstatniAsortyment = soki;
+
+    // Declining the points warning skips the other one and writes nothing.
+    Odpowiedzi = {7};
+    ZapisPostepu postep;
+    lista->WykonajZmianeAsortymentu(postep);
+    EXPECT_EQ(postep.WWatkuOkna, 1);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Ostrzeżenie"_s);
+    EXPECT_EQ(Komunikaty[0].Flagi, 308);
+    EXPECT_TRUE(Komunikaty[0].Tekst.endsWith(u"\n\nKontynuować zmianę asortymentu?"_s));
+    EXPECT_EQ(pytania, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(asortymenty.Values(), (std::vector<int>{napoje, soki}));
+    EXPECT_TRUE(Zmiany(9).isEmpty());
+    EXPECT_EQ(lista->LiczbaZmienionych, 0);
+
+    Odpowiedzi = {6, 6};
+    ZapisPostepu zgoda;
+    lista->WykonajZmianeAsortymentu(zgoda);
+    EXPECT_EQ(zgoda.WWatkuOkna, 2);
+    EXPECT_TRUE(Komunikaty.back().Tekst.startsWith(u"Zmiana asortymentu dla wybranych towarów"_s));
+    EXPECT_EQ(Zmiany(9).size(), 1);
+}
+
+TEST_P(AkcjeGrupoweTest, CategoryChangeAndRemovalLogTheOldValueOrNothing)
+{
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('A')"_s);
+    const int a = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('B')"_s);
+    const int b = Baza().PobierzAutoId();
+    const int bez = DodajTowar(u"1"_s, {{u"KatId"_s, QVariant()}});
+    const int wA = DodajTowar(u"2"_s, {{u"KatId"_s, a}});
+    const int wB = DodajTowar(u"3"_s, {{u"KatId"_s, b}});
+    auto lista = Zaznaczona({bez, wA, wB});
+    lista->OstatniaKategoria = b;
+    ZapisPostepu postep;
+    lista->WykonajZmianeKategorii(postep);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane((QStringList{u"210:%1:z  na %2"_s.arg(bez).arg(b),
+                                       u"210:%1:z %2 na %3"_s.arg(wA).arg(a).arg(b)})));
+
+    // Removal writes again goods that have no category.
+    Baza().ExecSQL(u"delete from Zmiana"_s);
+    Baza().ExecSQL(u"update Towar set KatId = null where TowId = :Id"_s, {{u"Id"_s, bez}});
+    lista->OstatniaKategoria = -1;
+    lista->WykonajZmianeKategorii(postep);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane({u"210:%1:z  na null"_s.arg(bez), u"210:%1:z %2 na null"_s.arg(wA).arg(b),
+                           u"210:%1:z %2 na null"_s.arg(wB).arg(b)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where KatId is null"_s), 3);
+}
+
+TEST_P(AkcjeGrupoweTest, AssortmentHandlerAsksWithThePathAndChangesOnlyAfterYes)
+{
+    const int napoje = Asortyment(u"Napoje"_s);
+    const int soki = Asortyment(u"Soki"_s, napoje);
+    const int t1 = DodajTowar(u"1"_s, {{u"AsId"_s, napoje}});
+    const int t2 = DodajTowar(u"2"_s, {{u"AsId"_s, napoje}});
+    auto lista = Zaznaczona({t1, t2});
+
+    // A cancelled choice forgets the last one and asks nothing.
+    lista->OstatniAsortyment = napoje;
+    lista->PMIAkcjaGrupowaZmianaAsortymentuClick();
+    EXPECT_EQ(lista->OstatniAsortyment, -1);
+    EXPECT_TRUE(Komunikaty.empty());
+
+    OknoWyboru::Wybor = std::vector<int>{soki};
+    Odpowiedzi = {7};
+    lista->PMIAkcjaGrupowaZmianaAsortymentuClick();
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tekst, u"Zaznaczono towarów: 2.\r\nCzy wszystkie te towary przenieść teraz do "
+                                   "asortymentu\r\n[id = %1] Napoje / Soki?"_s.arg(soki));
+    EXPECT_EQ(Komunikaty[0].Flagi, 292);
+    EXPECT_TRUE(Zmiany(9).isEmpty());
+    EXPECT_EQ(lista->PodajIlosc(), 0); // no refresh after No
+
+    lista->PMIAkcjaGrupowaZmianaAsortymentuClick();
+    EXPECT_EQ(Zmiany(9).size(), 2);
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja zakończona pomyślnie."_s);
+    EXPECT_EQ(Komunikaty.back().Flagi, 64);
+    EXPECT_EQ(lista->PodajIlosc(), 2);
+    // Nothing left to change.
+    lista->PMIAkcjaGrupowaZmianaAsortymentuClick();
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja zakończona - nie dokonano zmian w towarach."_s);
+
+    // Without right 142 the handler does nothing, though the menu may have shown the item.
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 142"_s);
+    const std::unique_ptr<TQORBazaDanych> bezPrawa = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, bezPrawa.get());
+    auto ograniczona = Zaznaczona({t1, t2}, wykazy.get());
+    const size_t ile = Komunikaty.size();
+    ograniczona->AkcjaGrupowaClick(agZmianaAsortymentu);
+    ograniczona->PMIAkcjaGrupowaZmianaAsortymentuClick();
+    EXPECT_EQ(Komunikaty.size(), ile);
+}
+
+TEST_P(AkcjeGrupoweTest, SendingToDevicesSwitchesOnlyGoodsInTheOtherStateOneByOne)
+{
+    const int nieWysylany = DodajTowar(u"1"_s, {{u"PoziomCen"_s, 1}});
+    const int wysylany = DodajTowar(u"2"_s, {{u"PoziomCen"_s, 0}});
+    const int bezPoziomu = DodajTowar(u"3"_s, {{u"PoziomCen"_s, QVariant()}});
+    Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId) values (1, :Id)"_s, {{u"Id"_s, nieWysylany}});
+    auto lista = Zaznaczona({nieWysylany, wysylany, bezPoziomu});
+
+    // Cancel changes nothing; Yes switches sending on.
+    Odpowiedzi = {2, 6};
+    lista->PMIAkcjaGrupowaWysylajNaUrzadzeniaClick();
+    EXPECT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Flagi, 35);
+    lista->PMIAkcjaGrupowaWysylajNaUrzadzeniaClick();
+    EXPECT_EQ(Zmiany(9), QStringList{u"218:%1:"_s.arg(nieWysylany)});
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Zmiana parametru: Wysyłaj na urządzenia"_s);
+    EXPECT_EQ(Komunikaty.back().Flagi, 64);
+
+    lista->WysylacNaUrzadzenia = false;
+    ZapisPostepu postep;
+    lista->WykonajWysylajNaUrzadzenia(postep);
+    EXPECT_EQ(postep.Linie3, QStringList{u"Gotowe dla: 0 z 2"_s});
+    EXPECT_EQ(Zmiany(9).mid(1), (QStringList{u"219:%1:"_s.arg(nieWysylany), u"219:%1:"_s.arg(wysylany)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen = 1"_s), 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where PoziomCen is null"_s), 1);
+    // Outside a chain the shops are not stamped.
+    EXPECT_EQ(Liczba(u"select count(*) from SklepFlagi where ZmianaIstotna is not null"_s), 0);
+}
+
+TEST_P(AkcjeGrupoweTest, LabelsOfTheMarkedGoodsGoIntoOneJobWithTheirPricesFromTheBuffer)
+{
+    const int a = DodajTowar(u"1"_s, {{u"CenaDet"_s, 3.49}, {u"CenaEw"_s, 0.00004}, {u"CenaHurt"_s, 2.0}});
+    const int b = DodajTowar(u"2"_s, {{u"CenaDet"_s, 0}});
+    Wykazy().PodajBuforTowarow()->WczytajWszystko(0);
+    int wybory = 0, zakonczenia = 0;
+    bool wybierz = false;
+    std::vector<TDmQORListaTowarow::TEtykietaTowaru> etykiety;
+    TDmQORListaTowarow::UstawModulEtykiet(
+        {[&](int& drukarka, int& kopie, QString& waluta) {
+             ++wybory;
+             EXPECT_EQ(kopie, 1);
+             drukarka = 2;
+             kopie = 3;
+             waluta = u"PLN"_s;
+             return wybierz;
+         },
+         [&](int drukarka, int kopie, const TDmQORListaTowarow::TEtykietaTowaru& e) {
+             EXPECT_EQ(drukarka, 2);
+             EXPECT_EQ(kopie, 3);
+             etykiety.push_back(e);
+         },
+         [&](int) { ++zakonczenia; }});
+    auto lista = Zaznaczona({-5, a, b});
+
+    // A cancelled printer prints nothing, yet the list is refreshed after Yes.
+    lista->PMIAkcjaGrupowaWydrukEtykietClick();
+    EXPECT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tekst,
+              u"Zaznaczono towarów: 3.\r\nWykonać teraz zbiorczy wydruk etykiet dla tych towarów?"_s);
+    EXPECT_EQ(Komunikaty[0].Flagi, 36);
+    EXPECT_TRUE(etykiety.empty());
+    EXPECT_EQ(lista->PodajIlosc(), 2);
+
+    wybierz = true;
+    lista->PMIAkcjaGrupowaWydrukEtykietClick();
+    EXPECT_EQ(wybory, 2);
+    EXPECT_EQ(zakonczenia, 1);
+    ASSERT_EQ(etykiety.size(), 2u);
+    EXPECT_EQ(etykiety[0].TowId, a);
+    EXPECT_EQ(etykiety[0].Waluta, u"PLN"_s);
+    EXPECT_DOUBLE_EQ(etykiety[0].Ceny[1], 3.49);
+    EXPECT_EQ(etykiety[0].JestCena, (std::array<bool, 5>{false, true, true, false, false}));
+    EXPECT_EQ(etykiety[1].JestCena, (std::array<bool, 5>{}));
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Drukowanie etykiet"_s);
+}
+
+TEST_P(AkcjeGrupoweTest, StockWarehousesAreShownChosenAndHandedToTheBuffer)
+{
+    for (const char16_t* nazwa : {u"A", u"B", u"C"})
+        Baza().ExecSQL(u"insert into Magazyn (Nazwa) values (:N)"_s, {{u"N"_s, QString::fromUtf16(nazwa)}});
+    auto lista = Lista();
+    TQORBuforTowarow& bufor = *Wykazy().PodajBuforTowarow();
+    TMacSetOfIntegers magazyny;
+
+    Odpowiedzi = {2};
+    EXPECT_FALSE(lista->ZmienMagazynyStanow());
+    EXPECT_TRUE(Komunikaty[0].Tekst.contains(u"Teraz nie jest wybrany żaden magazyn."_s));
+    EXPECT_EQ(Komunikaty[0].Flagi, 65);
+
+    Odpowiedzi = {1};
+    OknoWyboru::Wybor = std::vector<int>{2};
+    EXPECT_TRUE(lista->ZmienMagazynyStanow());
+    EXPECT_TRUE(bufor.PodajMagazynyStanow(magazyny));
+    EXPECT_EQ(magazyny.Values(), std::vector<int>{2});
+
+    Odpowiedzi = {1};
+    OknoWyboru::Wybor = std::vector<int>{1, 2, 3};
+    EXPECT_TRUE(lista->ZmienMagazynyStanow());
+    EXPECT_TRUE(Komunikaty.back().Tekst.contains(u"Teraz jest wybrany magazyn \"B\" (id: 2).\r\n"_s));
+    Odpowiedzi = {1};
+    OknoWyboru::Wybor = std::vector<int>{};
+    EXPECT_TRUE(lista->ZmienMagazynyStanow());
+    EXPECT_TRUE(Komunikaty.back().Tekst.contains(u"Teraz są wybrane 3 magazyny."_s));
+    EXPECT_FALSE(bufor.PodajMagazynyStanow(magazyny));
+}
+
+TEST_P(AkcjeGrupoweTest, BatchedRewriteCommitsEachBatchWithItsChangeRowsAndShopStamps)
+{
+    Towary(300, 0);
+    Baza().ExecSQL(u"update Towar set UkrycNaKasie = 1 where TowId > 256"_s);
+    Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId) select 1, TowId from Towar"_s);
+    auto centrala = Centrala();
+    std::vector<int> wszystkie;
+    for (int i = 1; i <= 300; ++i)
+        wszystkie.push_back(i);
+    auto lista = Zaznaczona(wszystkie, centrala.get());
+    lista->WartoscUkrycNaKasie = 1;
+    ZapisPostepu postep;
+    lista->WykonajUkrycNaKasie(postep);
+    EXPECT_EQ(postep.Linie3, (QStringList{u"Gotowe dla: 255 z 256"_s, u"Gotowe dla: 256 z 256"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 204 and Tabela = 9 and TabId <= 256"_s),
+              256);
+    // Goods already hidden get nothing: no change row, no stamp.
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana"_s), 256);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where ZmianaIstotna is not null"_s), 256);
+    EXPECT_EQ(Liczba(u"select count(*) from SklepFlagi where ZmianaIstotna is not null"_s), 256);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where UkrycNaKasie = 1"_s), 300);
+
+    // A failing statement rolls its own batch back; the batch before it stays.
+    Baza().ExecSQL(u"delete from Zmiana"_s);
+    int partie = 0;
+    auto analiza = [&](TMacSetOfIntegers& potrzebne, TPostep&) {
+        for (int i = 1; i <= 300; ++i)
+            potrzebne.Add(i);
+    };
+    auto partia = [&](const QString& idy) {
+        Baza().ExecSQL(u"update Towar set UkrycNaKasie = 2, Zmiana = getdate(), ZmianaIstotna = getdate() "
+                       "where TowId in ("_s +
+                       idy + u')');
+        if (++partie == 2)
+            Baza().ExecSQL(u"update Nieistniejaca set X = 1"_s);
+    };
+    ZapisPostepu drugi;
+    EXPECT_ANY_THROW(lista->ZmienTowaryPartiami(drugi, u"Test"_s, 204, analiza, partia));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where UkrycNaKasie = 2"_s), 255);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana"_s), 255);
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+}
+
+TEST_P(AkcjeGrupoweTest, HidingConditionsRestrictBothAlternativesToTheMarkedGoods)
+{
+    const int pusty = DodajTowar(u"1"_s, {{u"UkrycNaKasie"_s, QVariant()}});
+    const int nie = DodajTowar(u"2"_s, {{u"UkrycNaKasie"_s, 0}});
+    const int tak = DodajTowar(u"3"_s, {{u"UkrycNaKasie"_s, 1}});
+    const int usunac = DodajTowar(u"4"_s, {{u"UkrycNaKasie"_s, 2}});
+    const int obcy = DodajTowar(u"5"_s, {{u"UkrycNaKasie"_s, QVariant()}});
+    struct Przypadek {
+        int Cel;
+        std::vector<int> Zmienione;
+    };
+    for (const Przypadek& p :
+         {Przypadek{0, {tak, usunac}}, Przypadek{1, {pusty, nie, usunac}}, Przypadek{2, {pusty, nie, tak}}}) {
+        Baza().ExecSQL(u"delete from Zmiana"_s);
+        auto lista = Zaznaczona({pusty, nie, tak, usunac});
+        lista->WartoscUkrycNaKasie = p.Cel;
+        ZapisPostepu postep;
+        lista->WykonajUkrycNaKasie(postep);
+        QStringList oczekiwane;
+        for (int id : p.Zmienione)
+            oczekiwane << u"204:%1:"_s.arg(id);
+        EXPECT_EQ(Posortowane(Zmiany(9)), Posortowane(oczekiwane)) << p.Cel;
+        Baza().ExecSQL(
+            u"update Towar set UkrycNaKasie = case TowId when :P then null when :N then 0 when :T then 1 "
+            "when :U then 2 else null end"_s,
+            {{u"P"_s, pusty}, {u"N"_s, nie}, {u"T"_s, tak}, {u"U"_s, usunac}});
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where TabId = :Id"_s, {{u"Id"_s, obcy}}), 0);
+}
+
+TEST_P(AkcjeGrupoweTest, LockFilterOnAShopLeavesOutWhatHeadOfficeManagesAndStopsWhenNothingIsLeft)
+{
+    const int wlasny = DodajTowar(u"1"_s, {{u"CKU"_s, u""_s}, {u"UkrycNaKasie"_s, 0}});
+    const int bezCKU = DodajTowar(u"2"_s, {{u"CKU"_s, QVariant()}, {u"UkrycNaKasie"_s, 0}});
+    const int zablokowany =
+        DodajTowar(u"3"_s, {{u"CKU"_s, u"C3"_s}, {u"BlokZmian"_s, 1}, {u"UkrycNaKasie"_s, 0}});
+    const int bezBlokady = DodajTowar(u"4"_s, {{u"CKU"_s, u"C4"_s}, {u"BlokZmian"_s, QVariant()}});
+    const std::vector<int> wszystkie{wlasny, bezCKU, zablokowany, bezBlokady};
+    struct Przypadek {
+        const char16_t* Tryb;
+        std::vector<int> Zostaja;
+    };
+    for (const Przypadek& p : {Przypadek{u"0", wszystkie}, Przypadek{u"1", {wlasny, bezCKU, bezBlokady}},
+                               Przypadek{u"2", {wlasny, bezCKU}}}) {
+        for (bool duzo : {false, true}) {
+            UstawKonfiguracje(u"ReplTow"_s, u"UkrycNaKasie"_s, QString::fromUtf16(p.Tryb));
+            auto sklep = Sklep();
+            auto lista = Zaznaczona(wszystkie, sklep.get());
+            std::vector<int> zostaja = p.Zostaja;
+            if (duzo)
+                for (int i = 1000; i < 1252; ++i) {
+                    lista->ZaznaczoneTowary.Add(i);
+                    zostaja.push_back(i);
+                }
+            ZapisPostepu postep;
+            lista->PominZablokowaneZCentrali(postep, 38);
+            EXPECT_EQ(lista->ZaznaczoneTowary.Values(), zostaja)
+                << QString::fromUtf16(p.Tryb).toStdString() << duzo;
+            EXPECT_EQ(lista->LiczbaZablokowanych, int(4 - p.Zostaja.size()));
+        }
+    }
+
+    // Everything left out: "Brak towarów" and the silent abort, nothing asked or written.
+    auto sklep = Sklep();
+    auto lista = Zaznaczona({zablokowany, bezBlokady}, sklep.get());
+    TDmQORListaTowarow::UstawWyborUkrycNaKasie([](int, int, int&) {
+        ADD_FAILURE();
+        return false;
+    });
+    EXPECT_THROW(lista->PMIAkcjaGrupowaUkrycNaKasieClick(), EQORPrzerwanie);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Brak towarów"_s);
+    EXPECT_EQ(Komunikaty[0].Tekst, u"Ponieważ wszystkie wybrane towary mają blokadę zmiany z centrali,\n"
+                                   "nie można przeprowadzić grupowej operacji."_s);
+    // Partly locked: the dialog sees the total and the locked ones; only the rest changes.
+    auto czesc = Zaznaczona({wlasny, zablokowany}, sklep.get());
+    TDmQORListaTowarow::UstawWyborUkrycNaKasie([](int wszystkie, int zablokowane, int& wartosc) {
+        EXPECT_EQ(wszystkie, 2);
+        EXPECT_EQ(zablokowane, 1);
+        wartosc = 1;
+        return true;
+    });
+    czesc->PMIAkcjaGrupowaUkrycNaKasieClick();
+    EXPECT_EQ(Zmiany(9), QStringList{u"204:%1:"_s.arg(wlasny)});
+    TDmQORListaTowarow::UstawWyborUkrycNaKasie({});
+}
+
+TEST_P(AkcjeGrupoweTest, ReverseChargeRowIsSetOnceAndClearedOnlyWhereItReadsAsOne)
+{
+    const int brak = DodajTowar(u"1"_s);
+    const int jest = DodajTowar(u"2"_s);
+    const int zeSpacjami = DodajTowar(u"3"_s);
+    const int dziesiec = DodajTowar(u"4"_s);
+    auto notatka = [&](int id, const QString& tekst) {
+        Baza().ExecSQL(
+            u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 139, :X, 0)"_s,
+            {{u"T"_s, id}, {u"X"_s, tekst}});
+    };
+    notatka(jest, u"1"_s);
+    notatka(zeSpacjami, u" 1 "_s);
+    notatka(dziesiec, u"10"_s);
+    auto lista = Zaznaczona({brak, jest, zeSpacjami, dziesiec});
+
+    // Clearing touches only rows reading as 1.
+    Odpowiedzi = {7};
+    lista->PMIAkcjaGrupowaPodlegaOOClick();
+    EXPECT_EQ(Komunikaty[0].Tekst, u"Zaznaczono towarów: 4.\r\nZmienić ustawienie parametru \"Podlega "
+                                   u"rozliczeniu Odwrotnym Obciążeniem\" "
+                                   "na:\r\n\r\n TAK - podlega rozliczeniu OO\r\n NIE - nie podlega "
+                                   "rozliczeniu OO\r\n ANULUJ - anulowanie "
+                                   "operacji\r\n"_s);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane((QStringList{u"204:%1:"_s.arg(jest), u"204:%1:"_s.arg(zeSpacjami)})));
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 139"_s), 1);
+
+    // Setting writes one row "1" per goods: the stray "10" goes first.
+    Baza().ExecSQL(u"delete from Zmiana"_s);
+    lista->PodlegaOOWlaczyc = true;
+    ZapisPostepu postep;
+    lista->WykonajPodlegaOO(postep);
+    EXPECT_EQ(Zmiany(9).size(), 4);
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 139 and Tekst = '1'"_s), 4);
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 139"_s), 4);
+    ZapisPostepu ponownie;
+    lista->WykonajPodlegaOO(ponownie);
+    EXPECT_EQ(ponownie.Linia2, u"Zmiana potrzebna dla 0 z zaznaczonych 4"_s);
+}
+
+TEST_P(AkcjeGrupoweTest, FoodFlagIsSetOnlyOnGoodsWithAWeightOrAUnitOfWeight)
+{
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('KG', 3)"_s);
+    const int kg = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+    const int szt = Baza().PobierzAutoId();
+    const int bezWagi = DodajTowar(u"1"_s, {{u"Waga"_s, 0}, {u"JMId"_s, szt}});
+    const int wKilogramach = DodajTowar(u"2"_s, {{u"Waga"_s, 0}, {u"JMId"_s, kg}, {u"Zywnosc"_s, 1}});
+    const int wagaPusta = DodajTowar(u"3"_s, {{u"Waga"_s, QVariant()}, {u"JMId"_s, szt}});
+    const int zWaga = DodajTowar(u"4"_s, {{u"Waga"_s, 500}, {u"JMId"_s, szt}, {u"Zywnosc"_s, 0}});
+
+    // Nothing marked reads nothing.
+    auto pusta = Zaznaczona({});
+    ZapisPostepu postep;
+    pusta->PominBezWagi(postep);
+    EXPECT_EQ(pusta->LiczbaBezWagi, 0);
+
+    auto lista = Zaznaczona({bezWagi, wKilogramach, wagaPusta, zWaga});
+    lista->PMIAkcjaGrupowaZywnoscClick();
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_TRUE(Komunikaty[0].Tekst.startsWith(
+        u"Zaznaczono towarów: 4.\r\nW tym 1 towarów bez wagi lub odpowiedniej jednostki.\r\n"_s));
+    EXPECT_EQ(Komunikaty[0].Flagi, 35);
+    EXPECT_EQ(lista->ZaznaczoneTowary.Values(), (std::vector<int>{wKilogramach, wagaPusta, zWaga}));
+    EXPECT_EQ(Posortowane(Zmiany(9)), Posortowane({u"204:%1:"_s.arg(wagaPusta), u"204:%1:"_s.arg(zWaga)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zywnosc = 1"_s), 3);
+
+    // Only weightless goods marked: "Brak towarów" and nothing asked.
+    Komunikaty.clear();
+    auto bez = Zaznaczona({bezWagi});
+    EXPECT_THROW(bez->PMIAkcjaGrupowaZywnoscClick(), EQORPrzerwanie);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Brak towarów"_s);
+}
+
+TEST_P(AkcjeGrupoweTest, MobileWarehouseGoodsAreVerifiedWithOneServerTimePerBatch)
+{
+    const int niezweryfikowany = DodajTowar(u"1"_s);
+    const int zeSpacjami = DodajTowar(u"2"_s);
+    const int dziesiec = DodajTowar(u"3"_s);
+    const int zwykly = DodajTowar(u"4"_s);
+    for (const auto& [id, tekst] :
+         {std::pair{niezweryfikowany, u"1"_s}, std::pair{zeSpacjami, u" 1 "_s}, std::pair{dziesiec, u"10"_s}})
+        Baza().ExecSQL(
+            u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, :X, 0)"_s,
+            {{u"T"_s, id}, {u"X"_s, tekst}});
+    auto lista = Zaznaczona({niezweryfikowany, zeSpacjami, dziesiec, zwykly});
+    lista->PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
+    EXPECT_EQ(
+        Komunikaty[0].Tekst,
+        u"Zaznaczono towarów: 4.\r\nCzy zmienić teraz status towarów z Turnelo\nna: \"zweryfikowane\"?"_s);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane({u"204:%1:"_s.arg(niezweryfikowany), u"204:%1:"_s.arg(zeSpacjami)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 143 and Tekst = '10'"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 143"_s), 3);
+    auto q = Otworz(u"select distinct Tekst from Notatki where Kolejnosc = 143 and Tekst <> '10'"_s);
+    q->First();
+    ASSERT_FALSE(q->GetEof());
+    EXPECT_EQ(q->FieldByName(u"Tekst"_s).GetAsString().size(), 14);
+    q->Next();
+    EXPECT_TRUE(q->GetEof());
+}
+
+TEST_P(AkcjeGrupoweTest, ProducerIsAssignedToGoodsWhoseBufferedProducerDiffers)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Producent) values ('Tłocznia', 1)"_s);
+    const int producent = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Producent) values ('Inny', 1)"_s);
+    const int inny = Baza().PobierzAutoId();
+    const int maGo = DodajTowar(u"1"_s, {{u"Producent"_s, producent}});
+    const int bezProducenta = DodajTowar(u"2"_s, {{u"Producent"_s, QVariant()}});
+    const int zInnym = DodajTowar(u"3"_s, {{u"Producent"_s, inny}});
+    Wykazy().PodajBuforTowarow()->WczytajWszystko(0);
+    auto lista = Zaznaczona({maGo, bezProducenta, zInnym});
+
+    // A closed list changes nothing and shows nothing.
+    lista->PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    EXPECT_TRUE(Komunikaty.empty());
+
+    OknoWyboru::Wybor = std::vector<int>{producent};
+    lista->PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_EQ(Komunikaty[0].Tekst,
+              u"Zaznaczono towarów: 3.\r\nCzy zmienić im przypisanie producenta na :Tłocznia [%1]?"_s.arg(
+                  producent));
+    EXPECT_EQ(Komunikaty[0].Flagi, 36);
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane({u"204:%1:"_s.arg(bezProducenta), u"204:%1:"_s.arg(zInnym)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Producent = :P"_s, {{u"P"_s, producent}}), 3);
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Przypisanie producenta"_s);
+}
+
+} // namespace
