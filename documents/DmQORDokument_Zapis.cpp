@@ -179,7 +179,7 @@ void TDmQORDokument::WypelnijNaglowek(TQORNaglowekNowegoDok& n, bool dodawanie, 
     n.Data = PodajDate();
     n.DataDod = PodajDateDod();
     if (dodawanie)
-        n.KolejnyWDniu = -1;
+        n.KolejnyWDniu = FKolejnyDoNadania > 0 ? FKolejnyDoNadania : -1;
     else
         n.KolejnyWDniu = zapisanaData.Date() == PodajDate() ? PodajKolejnyWDniu() : -1;
     n.NadajKolejny = PodajKolejnyWDniu() < 0;

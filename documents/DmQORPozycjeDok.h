@@ -1,6 +1,8 @@
 #pragma once
 
 #include "documents/CzesciDokumentu.h"
+#include "documents/DodatkoweDanePozycji.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/TekstyPozycji.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
@@ -22,7 +24,6 @@ class TDmQORTowar;
 class TPostep;
 class TMacSetOfIntegers;
 class TQORBazaDanych;
-class TQORDodatkoweDanePozycji;
 
 // The PozDok values of one line as held in memory. Ids are -1 for null.
 struct TWartosciPozycji {
@@ -198,6 +199,29 @@ public:
     void DopiszTowaryDostawcy();
     void DopiszTowaryOdbiorcy();
 
+    // --- Lot data of lines ---
+    // The current line's lot links; with `utworz` an empty list is made when missing.
+    TListaPowiazanPartiiLinii* PodajPartiePozycji(bool utworz);
+    std::vector<TQORDodatkoweDanePozycji::TLot>* PodajDrugaListePartii(bool utworz);
+    // The current line's signed stock quantity; kind 0 counts only with `zRodzajem0`.
+    Currency PodajIloscMagazynowa(bool zRodzajem0) const;
+    // The lot rows (Partia) of a saved document into its lines.
+    void WczytajCechyPartii();
+    // The stored lot links of the lines, once in the module's life.
+    void WczytajPowiazaniaPartii();
+    // Drops the links the lots no longer allow and fits the rest to each line's stock quantity.
+    void SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1, int opcja4, int magId);
+    // A stock level read once is answered once more from memory; true only for that answer.
+    bool PodajStanZapamietany(int towId, Currency& wartosc, int magId);
+
+    // --- Parked lines ---
+    void PrzeniesTypyPozDoBufora();
+    void PrzywrocTypyPozZBufora();
+    void PrzeniesPartieDoBufora();
+    void PrzywrocPartieZBufora();
+    // The lines of a parked row, with the kinds and lot allocations parking set aside.
+    void WczytajZBufora(int dokId);
+
 private:
     struct TLinia;
 
@@ -238,6 +262,8 @@ private:
     std::unique_ptr<TListaTekstowPozycji> FTeksty;
     std::map<int, std::vector<std::pair<int, int>>> FPowiazania;
     bool FPowiazaniaWczytane = false;
+    bool FPartieWczytane = false;
+    QHash<int, Currency> FStanyZapamietane;
     TWartosciPozycji FKopia;
     // Stock change per goods item, in the order the goods came.
     QList<std::pair<int, Currency>> FZmianyStanow;
