@@ -5,6 +5,7 @@
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/LiniaPozycji.h"
 #include "documents/ZbiorTypow.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "framework/Liczby.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORWDError.h"

@@ -222,8 +222,39 @@ public:
     // The lines of a parked row, with the kinds and lot allocations parking set aside.
     void WczytajZBufora(int dokId);
 
+    // --- Ordering ---
+    // What orders the lines (kinds 0..44), set by the caller before `SortujPozycje` or the handlers run.
+    int RodzajSortowania = 0;
+    bool Rosnaco = true;
+    TPostep* OknoPostepu = nullptr;
+    bool NarzutZamiastMarzy = false;
+    // Position of a line before the sort by its key (kinds 9 and 10: by goods id).
+    QHash<int, int> PoprzedniePozycje;
+    // The key of kind 26 by goods id.
+    std::map<int, Currency> WartosciTowarow;
+    // The integer column kind 13 orders by: a PozDok column of the lines (null or below 0 last).
+    QString KolumnaCalkowita;
+    // Records the key of the current line; the compare answers 0 before, 1 equal, 2 after that key.
+    void QLinieCacheCurrentValue();
+    int QLinieCompareCurrentValue();
+    // Passes the percent of a long work on to the progress window; a stop request aborts silently.
+    void QLinieProgress(int procent);
+    QString PodajNazweTowaru(int towId);
+    Currency PodajMarzePozycji();
+    static void RozbierzCeche1(const QString& cecha, double& a, double& b, double& c);
+    static void RozbierzCeche2(const QString& cecha, double& a, double& b, double& c);
+    // Orders the lines by the sort kind and direction; the previous positions default to the current order.
+    void SortujPozycje();
+
 private:
     struct TLinia;
+    struct TKluczSortowania;
+    struct TCechyTowaru;
+    TKluczSortowania KluczPozycji(int indeks);
+    int Porownaj(const TKluczSortowania& wiersz, const TKluczSortowania& zapamietany) const;
+    const TCechyTowaru& CechyTowaru(int towId);
+    void WczytajCechyTowarow(const QList<int>& towary);
+    Currency PodajStanWMagazynachUzytkownika(int towId, const TCechyTowaru& cechy);
 
     TWartosciPozycji& B();
     const TWartosciPozycji& B() const;
@@ -263,6 +294,10 @@ private:
     std::map<int, std::vector<std::pair<int, int>>> FPowiazania;
     bool FPowiazaniaWczytane = false;
     bool FPartieWczytane = false;
+    std::unique_ptr<TKluczSortowania> FKluczZapamietany;
+    std::map<int, std::unique_ptr<TCechyTowaru>> FCechyTowarow;
+    std::unique_ptr<TMacSetOfIntegers> FMagazynyUzytkownika;
+    bool FMagazynyOgraniczone = false;
     QHash<int, Currency> FStanyZapamietane;
     TWartosciPozycji FKopia;
     // Stock change per goods item, in the order the goods came.
