@@ -214,6 +214,15 @@ public:
     // A stock level read once is answered once more from memory; true only for that answer.
     bool PodajStanZapamietany(int towId, Currency& wartosc, int magId);
 
+    // --- Lot remainders changed by settlements, written once per lot ---
+    void DodajZmianePozostalo(int dokId, int kolejnosc, Currency zmiana);
+    // Takes back every settlement the document made; false when it made none.
+    bool CofnijRozliczeniaPartii(int dokId);
+    void ZapiszZmianyPozostalo(std::set<int>& dokumenty);
+    void OznaczZmianeDokumentow(const std::set<int>& dokumenty);
+    // The collected changes by (DokId, Kolejnosc) of the lot row, none of them 0.
+    const std::map<std::pair<int, int>, Currency>& PodajZmianyPozostalo() const { return FZmianyPozostalo; }
+
     // --- Parked lines ---
     void PrzeniesTypyPozDoBufora();
     void PrzywrocTypyPozZBufora();
@@ -294,6 +303,7 @@ private:
     std::map<int, std::vector<std::pair<int, int>>> FPowiazania;
     bool FPowiazaniaWczytane = false;
     bool FPartieWczytane = false;
+    std::map<std::pair<int, int>, Currency> FZmianyPozostalo;
     std::unique_ptr<TKluczSortowania> FKluczZapamietany;
     std::map<int, std::unique_ptr<TCechyTowaru>> FCechyTowarow;
     std::unique_ptr<TMacSetOfIntegers> FMagazynyUzytkownika;

@@ -161,3 +161,53 @@ TEST_P(PartieLiniiTest, AStockLevelIsAnsweredOnceMoreFromMemory)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(PartieLiniiTest, LotRemainderChangesAreKeptPerLotInOrder)
+{
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    p.DodajZmianePozostalo(7, 3, K("1"));
+    p.DodajZmianePozostalo(5, 1, K("-2"));
+    p.DodajZmianePozostalo(7, 1, K("1"));
+    p.DodajZmianePozostalo(5, 1, K("2"));
+    p.DodajZmianePozostalo(9, 9, K("0.00004"));
+    std::vector<std::pair<int, int>> klucze;
+    for (const auto& [k, x] : p.PodajZmianyPozostalo())
+        klucze.push_back(k);
+    EXPECT_EQ(klucze, (std::vector<std::pair<int, int>>{{7, 1}, {7, 3}}));
+    EXPECT_FALSE(p.CofnijRozliczeniaPartii(Zapisany(5)));
+}
+
+TEST_P(PartieLiniiTest, SettlementsMoveTheLotRemainderAndStampItsDocument)
+{
+    const int tow = Towar();
+    auto dostawa = Dokument(2);
+    Linia(*dostawa->PodajPozycje(), tow, "10", "1");
+    dostawa->PodajPozycje()->PodajDodatkoweDane()->TypPartii = 0;
+    const int prt = dostawa->Zapisz();
+    Baza().ExecSQL(u"update Dok set Zmiana = null where DokId = :D"_s, {{u"D"_s, prt}});
+    auto pozostalo = [&] { return Kwota(u"select Pozostalo from Partia where DokId = :D"_s, {{u"D"_s, prt}}); };
+    auto d = Dokument(5);
+    Linia(*d->PodajPozycje(), tow, "4", "1", 4);
+    // The settlement is the signed change of the lot's remainder.
+    d->PodajPozycje()->PodajDodatkoweDane()->DodajRozliczenie(prt, 1, K("-4"));
+    const int id = d->Zapisz();
+    EXPECT_EQ(pozostalo(), K("6"));
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is not null"_s, {{u"D"_s, prt}}), 1);
+
+    // Re-saved with the same settlements: no lot update, no stamp.
+    Baza().ExecSQL(u"update Dok set Zmiana = null where DokId = :D"_s, {{u"D"_s, prt}});
+    const qint64 od = Polecenia();
+    auto w = Wczytany(id);
+    w->PodajPozycje();
+    w->Zapisz();
+    for (const QString& sql : OstatniePolecenia(od))
+        EXPECT_FALSE(sql.contains(u"update Partia"_s)) << sql.toStdString();
+    EXPECT_EQ(pozostalo(), K("6"));
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is null"_s, {{u"D"_s, prt}}), 1);
+}
+
+} // namespace
