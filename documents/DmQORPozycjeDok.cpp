@@ -4,6 +4,7 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/LiniaPozycji.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/ZbiorTypow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "framework/Liczby.h"
@@ -78,6 +79,9 @@ void TDmQORPozycjeDok::Wczytaj()
             WczytajWiersze(u"select * from PozDok\r\nwhere DokId = :Dok\r\norder by NrPozycji"_s,
                            {{u"Dok"_s, FDokument->PodajId()}});
             WczytajPartieISrozliczenia(FDokument->PodajId());
+            // A save compares the lots with the stored links; a list loaded later would drop what was set.
+            if (CzyPracaZPartiami(Wykazy))
+                WczytajPowiazaniaPartii();
         }
     } else if (OnPrzygotujZapytanie) {
         WczytajWiersze(OnPrzygotujZapytanie(*this), {});

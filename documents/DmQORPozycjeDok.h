@@ -257,6 +257,21 @@ public:
 
 private:
     struct TLinia;
+    // The lot stage of one line save.
+    struct TEtapPartii {
+        int DokId = -1;
+        bool Praca = false;
+        bool ZmienionyNaglowek = false;
+        int M = 0;
+        int MInne = 2;
+        int K = 0;
+        std::set<std::pair<int, int>> Dotkniete;
+        bool OdswiezNaglowki = false;
+    };
+    void RozpocznijEtapPartii(int dokId, int rodzaj, bool zmienionyNaglowek, TEtapPartii& etap);
+    void DopasujZapisanePowiazaniaPartii(int rodzaj, TEtapPartii& etap);
+    void UsunPowiazanieLinii(int towId, int pmId, int znaczenie, int kolejnosc, TEtapPartii& etap);
+    void ZapiszPowiazaniaPartiiLinii(TEtapPartii& etap);
     struct TKluczSortowania;
     struct TCechyTowaru;
     TKluczSortowania KluczPozycji(int indeks);

@@ -167,7 +167,7 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPartii()
 
 void TDmQORPozycjeDok::SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1, int opcja4, int magId)
 {
-    const bool partie = Wykazy && Wykazy->CzyPracaZPartiami();
+    const bool partie = CzyPracaZPartiami(Wykazy);
     const int k = aktywny && partie ? PodajRodzajRuchuPartii(typ, opcja1, opcja4) : 0;
     const bool wDrodze = FDokument && FDokument->PodajStanTekstu119() == 2;
     const bool liczRodzaj0 = k != 0 && (typ == 2 || typ == 3 || typ == 9) && wDrodze;

@@ -5,6 +5,7 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/LiniaPozycji.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarginesZmianyCen.h"
@@ -153,7 +154,6 @@ using namespace DmQORPozycjeDok_Zapis_detail;
 
 void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, bool zmienionyNaglowek)
 {
-    Q_UNUSED(zmienionyNaglowek);
     TDmQORDokument* dok = PodajDokument();
     if (!dok)
         return;
@@ -161,7 +161,7 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     const int typ = dok->PodajTypDok();
     UporzadkujKolejnosci();
     const bool aktywny = dok->CzyAktywny();
-    const bool partie = Wykazy->CzyPracaZPartiami();
+    const bool partie = CzyPracaZPartiami(Wykazy);
     const int magId = dok->PodajMagId();
     const bool tryb2 = dok->Tryb == 2;
     FZmianyStanow.clear();
@@ -169,6 +169,11 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     const int biezaca = FBiezaca;
     // Pairs that do not fit their texts would be lost: the save is refused before anything is written.
     ZapiszPowiazaniaPozycji(true);
+    TEtapPartii etapPartii;
+    RozpocznijEtapPartii(dokId, rodzaj, zmienionyNaglowek, etapPartii);
+    if (partie)
+        SprawdzPowiazaniaPartii(aktywny && !tryb2, typ, dok->PodajOpcja1(), dok->PodajOpcja4(), magId);
+    DopasujZapisanePowiazaniaPartii(rodzaj, etapPartii);
 
     QHash<int, int> linie; // key -> line index, lines with goods only
     for (int i = 0; i < int(FLinie.size()); ++i)
@@ -433,6 +438,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
                                      w);
         }
     }
+
+    ZapiszPowiazaniaPartiiLinii(etapPartii);
 
     if (stany || !FZmianyStanow.isEmpty())
         ZapiszZmianyStanow(magId, towary);

@@ -1,5 +1,7 @@
 #include "documents/PowiazaniaPartiiLinii.h"
 
+#include "config/DmQORWDWykazy.h"
+
 #include <algorithm>
 
 void TDaneNowejPartiiLinii::UstawSzczegolPartii(int rodzaj, const QString& tekst)
@@ -22,6 +24,30 @@ TDaneNowejPartiiLinii& TPowiazaniePartiiLinii::PodajNowaPartie()
     if (!NowaPartia)
         NowaPartia = std::make_shared<TDaneNowejPartiiLinii>();
     return *NowaPartia;
+}
+
+void TPowiazaniePartiiLinii::WyczyscZapisane()
+{
+    ZapisanaIlosc = ZapisanaRezerwacja = ZapisaneWydanie = Currency();
+    JestZapisanaIlosc = JestZapisanaRezerwacja = JestZapisaneWydanie = false;
+}
+
+void TPowiazaniePartiiLinii::DodajZapisanaIlosc(Currency ilosc)
+{
+    ZapisanaIlosc = (ZapisanaIlosc + ilosc).Round(3);
+    JestZapisanaIlosc = true;
+}
+
+void TPowiazaniePartiiLinii::DodajZapisanaRezerwacje(Currency ilosc)
+{
+    ZapisanaRezerwacja = (ZapisanaRezerwacja + ilosc).Round(3);
+    JestZapisanaRezerwacja = true;
+}
+
+void TPowiazaniePartiiLinii::DodajZapisaneWydanie(Currency ilosc)
+{
+    ZapisaneWydanie = (ZapisaneWydanie + ilosc).Round(3);
+    JestZapisaneWydanie = true;
 }
 
 int DodajDoListyPowiazanPartii(TListaPowiazanPartiiLinii& lista, int towId, int pmId)
@@ -108,4 +134,15 @@ TQORUslugiPartii* PodajUslugiPartii()
 void UstawUslugiPartii(TQORUslugiPartii* uslugi)
 {
     GUslugiPartii = uslugi;
+}
+
+bool TQORUslugiPartii::CzyPracaZPartiami(TDmQORWDWykazy* wykazy)
+{
+    return wykazy && wykazy->CzyPracaZPartiami();
+}
+
+bool CzyPracaZPartiami(TDmQORWDWykazy* wykazy)
+{
+    TQORUslugiPartii* uslugi = PodajUslugiPartii();
+    return uslugi ? uslugi->CzyPracaZPartiami(wykazy) : wykazy && wykazy->CzyPracaZPartiami();
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class TDmQORWDWykazy;
+
 // What a line knows of a lot it founds itself: number, expiry date, purchase price and details by kind.
 struct TDaneNowejPartiiLinii {
     QList<std::pair<int, QString>> Szczegoly;
@@ -33,6 +35,10 @@ struct TPowiazaniePartiiLinii {
     bool JestZapisanaRezerwacja = false;
     Currency ZapisaneWydanie;
     bool JestZapisaneWydanie = false;
+    void WyczyscZapisane();
+    void DodajZapisanaIlosc(Currency ilosc);
+    void DodajZapisanaRezerwacje(Currency ilosc);
+    void DodajZapisaneWydanie(Currency ilosc);
     std::shared_ptr<TDaneNowejPartiiLinii> NowaPartia;
 
     TDaneNowejPartiiLinii& PodajNowaPartie();
@@ -63,6 +69,8 @@ class TQORUslugiPartii
 {
 public:
     virtual ~TQORUslugiPartii() = default;
+    // Whether the database works with lots; the configuration's answer unless the lot unit knows better.
+    virtual bool CzyPracaZPartiami(TDmQORWDWykazy* wykazy);
     virtual bool WczytajPartie(int towId, int pmId, TDanePartiiMagazynowej& dane) = 0;
     virtual int ZalozPartieDostawy(int towId, int magId, Currency cenaZak, int stawka, TDateTime data,
                                    int kolejnyWDniu, const QString& nrPartii, TDateTime dataWazn,
@@ -79,5 +87,7 @@ public:
 };
 
 TQORUslugiPartii* PodajUslugiPartii();
+// Whether lot work is on: asked of the installed lot unit, else of the configuration.
+bool CzyPracaZPartiami(TDmQORWDWykazy* wykazy);
 // Installs the lot unit (not owned); nullptr removes it.
 void UstawUslugiPartii(TQORUslugiPartii* uslugi);
