@@ -297,6 +297,9 @@ public:
     // 0 normal; 1 and 2 for the lot FIFO correction; 9 for the group price or VAT change.
     int Tryb = 0;
 
+    // Gives the new lots of the lines their numbers and expiry dates; stores the lot counter when it used it.
+    void UzupelnijNowePartie();
+
     // --- Parked documents ---
     // Attached (not owned) by a caller before it loads a parked row, which then opens as a new document
     // filled from the row and these links.

@@ -71,6 +71,10 @@ public:
     virtual ~TQORUslugiPartii() = default;
     // Whether the database works with lots; the configuration's answer unless the lot unit knows better.
     virtual bool CzyPracaZPartiami(TDmQORWDWykazy* wykazy);
+    // Whether the database has lot-handling profiles, and whether the profile of the number (the first one
+    // for a number outside the list) founds lots in the open period.
+    virtual bool CzySaProfilePrtMag() { return false; }
+    virtual bool CzyPartieWOkresieOtwartym(int /*profil*/) { return false; }
     virtual bool WczytajPartie(int towId, int pmId, TDanePartiiMagazynowej& dane) = 0;
     virtual int ZalozPartieDostawy(int towId, int magId, Currency cenaZak, int stawka, TDateTime data,
                                    int kolejnyWDniu, const QString& nrPartii, TDateTime dataWazn,

@@ -14,6 +14,8 @@ public:
     static QString Liczba(Currency x) { return QString::number(x.ToDouble()); }
     explicit PartieTestowe(TQORBazaDanych& baza) : Baza(baza) {}
     bool CzyPracaZPartiami(TDmQORWDWykazy*) override { return true; }
+    bool CzySaProfilePrtMag() override { return true; }
+    bool CzyPartieWOkresieOtwartym(int profil) override { return profil != 9; }
     bool WczytajPartie(int, int pmId, TDanePartiiMagazynowej& dane) override
     {
         if (!Partie.contains(pmId))
@@ -241,6 +243,45 @@ TEST_P(PowiazaniaPartiiTest, ClearedInTransitLinksTurnToStockAndDeletedLinesLose
     const QStringList wyw = Wywolania();
     EXPECT_TRUE(wyw.contains(u"Przelicz 70"_s)) << wyw.join(u'|').toStdString();
     EXPECT_TRUE(wyw.contains(u"Przelicz 71"_s)) << wyw.join(u'|').toStdString();
+}
+
+TEST_P(PowiazaniaPartiiTest, NewLotsGetConsecutiveNumbersAndExpiryDatesFromTheShelfLife)
+{
+    Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (1001, 7, 'L\\N')"_s);
+    const int tow = Towar();
+    Baza().ExecSQL(u"update Towar set TermWazn = 10 where TowId = :T"_s, {{u"T"_s, tow}});
+    const int bezProfilu = Towar();
+    Baza().ExecSQL(u"update Towar set ObslugaPartii = 9 where TowId = :T"_s, {{u"T"_s, bezProfilu}});
+    const int usluga = Towar();
+    auto d = Dokument(2);
+    const TDateTime dzien = TDateTime::EncodeDate(2026, 3, 1);
+    d->UstawDate(dzien);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    auto nowa = [&](int towId, int typTowaru, const QString& nr) {
+        Linia(p, towId, "1", "1");
+        p.UstawTypTowaru(typTowaru);
+        TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
+        TPowiazaniePartiiLinii& x = lista[DodajDoListyPowiazanPartii(lista, towId, -1)];
+        x.Ilosc = K("1");
+        x.PodajNowaPartie().NrPartii = nr;
+    };
+    nowa(tow, 0, {});
+    nowa(tow, 0, u"WŁASNY"_s);
+    nowa(tow, 1, {});
+    nowa(bezProfilu, 0, {});
+    nowa(usluga, 2, {});
+    d->UzupelnijNowePartie();
+    auto dane = [&](int i) -> TDaneNowejPartiiLinii& {
+        p.UstawPozycje(i);
+        return p.PodajPartiePozycji(false)->front().PodajNowaPartie();
+    };
+    EXPECT_EQ(dane(0).NrPartii, u"L8"_s);
+    EXPECT_EQ(dane(0).DataWazn.Value(), (dzien + 10.0).Value());
+    EXPECT_EQ(dane(1).NrPartii, u"WŁASNY"_s);
+    EXPECT_EQ(dane(2).NrPartii, u"L9"_s);
+    EXPECT_EQ(dane(3).NrPartii, QString());
+    EXPECT_EQ(dane(4).NrPartii, QString());
+    EXPECT_EQ(Liczba(u"select Licznik from NumDok where TypNumeru = 1001"_s), 9);
 }
 
 } // namespace
