@@ -86,7 +86,8 @@ void TDmQORPozycjeDok::PrzeniesPartieDoBufora()
                 FDokument->DodajPowiazaniePozycji(kol, PowNrNowejPartii, nowa.NrPartii.trimmed(), n);
             if (CzyData(nowa.DataWazn))
                 FDokument->DodajPowiazaniePozycji(
-                    kol, PowDataWaznNowejPartii, TdtTools::ToString(nowa.DataWazn, TdtTools::dtfCompact).left(8), n);
+                    kol, PowDataWaznNowejPartii,
+                    TdtTools::ToString(nowa.DataWazn, TdtTools::dtfCompact).left(8), n);
             if (nowa.CenaZak > Currency())
                 FDokument->DodajPowiazaniePozycji(kol, PowCenaNowejPartii, TekstLiczby(nowa.CenaZak), n);
             for (const auto& [rodzaj, tekst] : nowa.Szczegoly)
@@ -172,7 +173,8 @@ void TDmQORPozycjeDok::WczytajZBufora(int dokId)
     ZamknijLinie();
     FTeksty.reset();
     FLicznikKolejnosci = 0;
-    WczytajWiersze(u"select * from PozDok\r\nwhere DokId = :Dok\r\norder by NrPozycji"_s, {{u"Dok"_s, dokId}});
+    WczytajWiersze(u"select * from PozDok\r\nwhere DokId = :Dok\r\norder by NrPozycji"_s,
+                   {{u"Dok"_s, dokId}});
     PrzywrocTypyPozZBufora();
     WczytajPowiazaniaPartii();
     PrzywrocPartieZBufora();

@@ -44,21 +44,21 @@ struct TOpisRodzaju {
 const TOpisRodzaju& OpisRodzaju(int rodzaj)
 {
     static const TOpisRodzaju Opisy[45] = {
-        {kBrak, {}, false},          {kTekst, {}, false},        {kTekst, {}, false},
-        {kTekst, {}, false},         {kTekst, {}, false},        {kTekst, {}, false},
-        {kTekst, {}, false},         {kLiczba3, {}, false},      {kLiczba2, {}, false},
-        {kBrak, {}, false},          {kBrak, {}, false},         {kTekst, {}, false},
-        {kDwaTeksty, {}, false},     {kBrak, {}, false},         {kLiczba3, {16}, true},
-        {kLiczba2, {16}, true},      {kTekst, {}, false},        {kLiczba3, {2, 3, 49}, true},
-        {kLiczba2, {}, false},       {kLiczba2, {}, false},      {kLiczba2, {}, false},
-        {kLiczba2, {}, false},       {kCalkowita, {}, false},    {kLiczba2, {16}, true},
-        {kLiczba2, {16}, true},      {kLiczba2, {16}, true},     {kLiczba3, {50}, true},
-        {kLiczba3, {50}, true},      {kLiczba3, {50}, true},     {kLiczba3, {50}, true},
-        {kLiczba3, {50}, true},      {kLiczba3, {50}, true},     {kTekst, {50}, true},
-        {kLiczba3, {50}, true},      {kLiczba3, {50}, true},     {kLiczba3, {50}, true},
-        {kLiczba3, {50}, true},      {kLiczba3, {50}, true},     {kLiczba3, {50}, true},
-        {kLiczba3, {50}, true},      {kTekst, {}, false},        {kTekst, {}, false},
-        {kTekst, {}, false},         {kCalkowita, {}, false},    {kLiczba3, {}, false},
+        {kBrak, {}, false},      {kTekst, {}, false},     {kTekst, {}, false},
+        {kTekst, {}, false},     {kTekst, {}, false},     {kTekst, {}, false},
+        {kTekst, {}, false},     {kLiczba3, {}, false},   {kLiczba2, {}, false},
+        {kBrak, {}, false},      {kBrak, {}, false},      {kTekst, {}, false},
+        {kDwaTeksty, {}, false}, {kBrak, {}, false},      {kLiczba3, {16}, true},
+        {kLiczba2, {16}, true},  {kTekst, {}, false},     {kLiczba3, {2, 3, 49}, true},
+        {kLiczba2, {}, false},   {kLiczba2, {}, false},   {kLiczba2, {}, false},
+        {kLiczba2, {}, false},   {kCalkowita, {}, false}, {kLiczba2, {16}, true},
+        {kLiczba2, {16}, true},  {kLiczba2, {16}, true},  {kLiczba3, {50}, true},
+        {kLiczba3, {50}, true},  {kLiczba3, {50}, true},  {kLiczba3, {50}, true},
+        {kLiczba3, {50}, true},  {kLiczba3, {50}, true},  {kTekst, {50}, true},
+        {kLiczba3, {50}, true},  {kLiczba3, {50}, true},  {kLiczba3, {50}, true},
+        {kLiczba3, {50}, true},  {kLiczba3, {50}, true},  {kLiczba3, {50}, true},
+        {kLiczba3, {50}, true},  {kTekst, {}, false},     {kTekst, {}, false},
+        {kTekst, {}, false},     {kCalkowita, {}, false}, {kLiczba3, {}, false},
     };
     return Opisy[std::clamp(rodzaj, 0, 44)];
 }
@@ -176,21 +176,23 @@ void TDmQORPozycjeDok::WczytajCechyTowarow(const QList<int>& towary)
             znaczniki.append(u":T"_s + QString::number(i - od));
             p.insert(u"T"_s + QString::number(i - od), brakujace[i]);
         }
-        auto kursor = polaczenie.Otworz(
-            u"select T.TowId, T.Nazwa, T.Kod, T.Opis1, T.Opis2, T.Opis3, T.Opis4, K.Nazwa, A.Nazwa, P.Nazwa,\r\n"
-            " T.KodCN, T.StatusZam, T.Waga, I.StanMin, I.StanMax,\r\n"
-            " (select sum(StanMag) from Istw where TowId = T.TowId) as Stan\r\n"
-            "from Towar T\r\n"
-            "left outer join Kategoria K on K.KatId = T.KatId\r\n"
-            "left outer join Asort A on A.AsId = T.AsId\r\n"
-            "left outer join Kontrahent P on P.KontrId = T.Producent\r\n"
-            "left outer join Istw I on I.TowId = T.TowId and I.MagId = :Mag\r\n"
-            "where T.TowId in ("_s +
-                znaczniki.join(u", "_s) + u")"_s,
-            p);
+        auto kursor = polaczenie.Otworz(u"select T.TowId, T.Nazwa, T.Kod, T.Opis1, T.Opis2, T.Opis3, "
+                                        u"T.Opis4, K.Nazwa, A.Nazwa, P.Nazwa,\r\n"
+                                        " T.KodCN, T.StatusZam, T.Waga, I.StanMin, I.StanMax,\r\n"
+                                        " (select sum(StanMag) from Istw where TowId = T.TowId) as Stan\r\n"
+                                        "from Towar T\r\n"
+                                        "left outer join Kategoria K on K.KatId = T.KatId\r\n"
+                                        "left outer join Asort A on A.AsId = T.AsId\r\n"
+                                        "left outer join Kontrahent P on P.KontrId = T.Producent\r\n"
+                                        "left outer join Istw I on I.TowId = T.TowId and I.MagId = :Mag\r\n"
+                                        "where T.TowId in ("_s +
+                                            znaczniki.join(u", "_s) + u")"_s,
+                                        p);
         QVariantList w;
         auto tekst = [&](int i) { return TMField::NaTekst(w[i]); };
-        auto kwota = [&](int i) { return TMField::CzyNull(w[i]) ? Currency() : TMField::NaKwote(w[i]).Round(3); };
+        auto kwota = [&](int i) {
+            return TMField::CzyNull(w[i]) ? Currency() : TMField::NaKwote(w[i]).Round(3);
+        };
         while (kursor->Nastepny(w)) {
             TCechyTowaru& c = *FCechyTowarow[int(TMField::NaCalkowita(w[0]))];
             c.Nazwa = tekst(1);
@@ -274,8 +276,9 @@ Currency TDmQORPozycjeDok::PodajMarzePozycji()
     }
     const int typ = PodajTypDok();
     static const std::initializer_list<int> Sprzedaz = {5, 8, 21, 33, 34, 36, 37, 40, 49, 119, 125};
-    const bool sprzedaz = std::find(Sprzedaz.begin(), Sprzedaz.end(), typ) != Sprzedaz.end() ||
-                          ((typ == 6 || typ == 7 || typ == 80) && FDokument && FDokument->PodajOpcja1Bin() == 0);
+    const bool sprzedaz =
+        std::find(Sprzedaz.begin(), Sprzedaz.end(), typ) != Sprzedaz.end() ||
+        ((typ == 6 || typ == 7 || typ == 80) && FDokument && FDokument->PodajOpcja1Bin() == 0);
     Currency zakup = PodajCenePoRab();
     Currency sprzedazCena = PodajCeneDet();
     if (sprzedaz && rodzaj == 18) {
@@ -313,10 +316,10 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
     if (rodzaj == 13) {
         int wartosc = -1;
         const QString kolumna = KolumnaCalkowita.toLower();
-        const std::pair<const char*, int> pola[] = {
-            {"kolejnosc", w.Kolejnosc}, {"towid", w.TowId},         {"sklepTowId", w.SklepTowId},
-            {"typpoz", w.TypPoz},       {"poziomcen", w.PoziomCen}, {"metoda", w.Metoda},
-            {"stawka", w.Stawka},       {"typtowaru", w.TypTowaru}};
+        const std::pair<const char*, int> pola[] = {{"kolejnosc", w.Kolejnosc},   {"towid", w.TowId},
+                                                    {"sklepTowId", w.SklepTowId}, {"typpoz", w.TypPoz},
+                                                    {"poziomcen", w.PoziomCen},   {"metoda", w.Metoda},
+                                                    {"stawka", w.Stawka},         {"typtowaru", w.TypTowaru}};
         bool znana = false;
         for (const auto& [nazwa, v] : pola)
             if (kolumna == QString::fromLatin1(nazwa).toLower()) {
@@ -405,7 +408,8 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
         k.Calkowita = w.TowId;
         break;
     case 23:
-        k.Liczba = CzyCenyDokumentuBrutto() ? ObliczBrutto(PodajStawke(), PodajCenePoRab()) : PodajCenePoRab();
+        k.Liczba =
+            CzyCenyDokumentuBrutto() ? ObliczBrutto(PodajStawke(), PodajCenePoRab()) : PodajCenePoRab();
         break;
     case 24:
         k.Liczba = CzyCenySpBrutto() ? ObliczBrutto(PodajStawke(), PodajCeneDet()) : PodajCeneDet();

@@ -102,15 +102,15 @@ void TDmQORPozycjeDok::UsunPowiazanieLinii(int towId, int pmId, int znaczenie, i
     } else {
         // Without the lot unit the link still goes: the line or its goods are gone.
         const bool stan = znaczenie == 0 || znaczenie == 2;
-        PodajBazeDanych()->ExecSQLWKolejce(
-            u"delete from RozPrtMag\r\nwhere TowId = :Tow and PMId = :PM and DokId = :Dok and Kolejnosc = :Kol\r\n"
-            "and   Znaczenie in (:Zn, :Zn2)"_s,
-            {{u"Tow"_s, towId},
-             {u"PM"_s, pmId},
-             {u"Dok"_s, e.DokId},
-             {u"Kol"_s, kolejnosc},
-             {u"Zn"_s, stan ? 0 : znaczenie},
-             {u"Zn2"_s, stan ? 2 : znaczenie}});
+        PodajBazeDanych()->ExecSQLWKolejce(u"delete from RozPrtMag\r\nwhere TowId = :Tow and PMId = :PM and "
+                                           u"DokId = :Dok and Kolejnosc = :Kol\r\n"
+                                           "and   Znaczenie in (:Zn, :Zn2)"_s,
+                                           {{u"Tow"_s, towId},
+                                            {u"PM"_s, pmId},
+                                            {u"Dok"_s, e.DokId},
+                                            {u"Kol"_s, kolejnosc},
+                                            {u"Zn"_s, stan ? 0 : znaczenie},
+                                            {u"Zn2"_s, stan ? 2 : znaczenie}});
     }
     e.Dotkniete.insert({towId, pmId});
 }
@@ -137,9 +137,10 @@ void TDmQORPozycjeDok::DopasujZapisanePowiazaniaPartii(int rodzaj, TEtapPartii& 
     {
         TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
         std::lock_guard blokada(polaczenie.GetBlokada());
-        auto kursor = polaczenie.Otworz(u"select TowId, PMId, Znaczenie, Kolejnosc, IloscPrt from RozPrtMag\r\n"
-                                        "where DokId = :DokId\r\norder by DokId, Kolejnosc"_s,
-                                        {{u"DokId"_s, e.DokId}});
+        auto kursor =
+            polaczenie.Otworz(u"select TowId, PMId, Znaczenie, Kolejnosc, IloscPrt from RozPrtMag\r\n"
+                              "where DokId = :DokId\r\norder by DokId, Kolejnosc"_s,
+                              {{u"DokId"_s, e.DokId}});
         QVariantList w;
         while (kursor->Nastepny(w))
             zapisane.append({int(TMField::NaCalkowita(w[0])), int(TMField::NaCalkowita(w[1])),
@@ -209,8 +210,9 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPartiiLinii(TEtapPartii& e)
                         cena = CzyCenaPoRabacie(e.K) ? PodajCenePoRab() : PodajCeneMag();
                     const QString nr = p.NowaPartia ? p.NowaPartia->NrPartii : QString();
                     const TDateTime wazn = p.NowaPartia ? p.NowaPartia->DataWazn : TDateTime();
-                    const int pmId = uslugi->ZalozPartieDostawy(p.TowId, magId, cena, l.W.Stawka, data, kolejnyWDniu,
-                                                                nr, wazn, true, e.DokId, kol, TDateTime(), nullptr);
+                    const int pmId =
+                        uslugi->ZalozPartieDostawy(p.TowId, magId, cena, l.W.Stawka, data, kolejnyWDniu, nr,
+                                                   wazn, true, e.DokId, kol, TDateTime(), nullptr);
                     e.OdswiezNaglowki = true;
                     uslugi->DodajPowiazaniePartii(p.TowId, pmId, e.M, e.DokId, kol, q, TDateTime());
                     if (p.NowaPartia)
@@ -233,7 +235,8 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPartiiLinii(TEtapPartii& e)
             }
             if (p.PMId < 0)
                 continue;
-            // What the settlement already issued covers the line first, never raised here; the rest is reserved.
+            // What the settlement already issued covers the line first, never raised here; the rest is
+            // reserved.
             Currency r = Currency() - p.Ilosc;
             if (p.JestZapisaneWydanie) {
                 const Currency w = std::min(p.ZapisaneWydanie, r);

@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 bool Przed(const TQORDokWBufPowiazanie& a, const TQORDokWBufPowiazanie& b)
 {
@@ -94,7 +95,7 @@ bool TQORDokWBufPowiazania::PodajPowiazanieDokumentu(int jakiePow, int& id, QStr
 }
 
 int TQORDokWBufPowiazania::PodajPowiazania(int kolejnosc, int jakiePow, QStringList& teksty,
-                                          QList<int>& idy) const
+                                           QList<int>& idy) const
 {
     teksty.clear();
     idy.clear();
@@ -115,9 +116,10 @@ int TQORDokWBufPowiazania::Wczytaj(TDmQORWDWykazy* wykazy, int dokId)
     std::lock_guard blokada(polaczenie.GetBlokada());
     QVariantList w;
     {
-        auto kursor = polaczenie.Otworz(u"select DokId, JakiePow, KtorePow, Id, Param from DokWBufPowiazanie\r\n"
-                                        "where DokId = :Dok\r\norder by DokId, JakiePow, KtorePow"_s,
-                                        {{u"Dok"_s, dokId}});
+        auto kursor =
+            polaczenie.Otworz(u"select DokId, JakiePow, KtorePow, Id, Param from DokWBufPowiazanie\r\n"
+                              "where DokId = :Dok\r\norder by DokId, JakiePow, KtorePow"_s,
+                              {{u"Dok"_s, dokId}});
         while (kursor->Nastepny(w))
             DodajPowiazanieDokumentu(int(TMField::NaCalkowita(w[1])),
                                      TMField::CzyNull(w[3]) ? -1 : int(TMField::NaCalkowita(w[3])),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 #include <vector>
 
 class TDmQORWDWykazy;
@@ -32,7 +32,10 @@ public:
     void DodajPowiazaniePozycji(int kolejnosc, int jakiePow, const QString& tekst, int id);
 
     bool PodajZakres(int kolejnosc, int jakiePow, int& od, int& do_) const;
-    bool PodajZakresDokumentu(int jakiePow, int& od, int& do_) const { return PodajZakres(-1, jakiePow, od, do_); }
+    bool PodajZakresDokumentu(int jakiePow, int& od, int& do_) const
+    {
+        return PodajZakres(-1, jakiePow, od, do_);
+    }
     bool PodajZakresPozycji(int kolejnosc, int jakiePow, int& od, int& do_) const;
     bool PodajPowiazanieDokumentu(int jakiePow, int& id, QString& tekst) const;
     // Texts and ids of every link of the line and kind, in their order; answers their number.

@@ -73,7 +73,8 @@ int SzukajWLisciePowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int to
     return -1;
 }
 
-int SzukajWLiscieSklepuPowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int sklepId, int towId, int pmId)
+int SzukajWLiscieSklepuPowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int sklepId, int towId,
+                                        int pmId)
 {
     for (int i = 0; i < int(lista.size()); ++i)
         if (lista[i].SklepId == sklepId && lista[i].TowId == towId && lista[i].PMId == pmId)
@@ -122,7 +123,8 @@ void BilansujPowiazaniaPartii(TListaPowiazanPartiiLinii& lista, Currency& ilosc,
     }
 }
 
-namespace {
+namespace
+{
 TQORUslugiPartii* GUslugiPartii = nullptr;
 }
 

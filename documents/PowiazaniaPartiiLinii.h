@@ -49,7 +49,8 @@ using TListaPowiazanPartiiLinii = std::vector<TPowiazaniePartiiLinii>;
 int DodajDoListyPowiazanPartii(TListaPowiazanPartiiLinii& lista, int towId, int pmId);
 int DodajDoListyPowiazanPartiiSklepu(TListaPowiazanPartiiLinii& lista, int sklepId, int pmId, int towId);
 int SzukajWLisciePowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int towId, int pmId);
-int SzukajWLiscieSklepuPowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int sklepId, int towId, int pmId);
+int SzukajWLiscieSklepuPowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int sklepId, int towId,
+                                        int pmId);
 // Fits the links to the line's quantity `ilosc`; what cannot be placed comes back in `ilosc`.
 void BilansujPowiazaniaPartii(TListaPowiazanPartiiLinii& lista, Currency& ilosc, bool uzupelnijOstatnie,
                               int rodzajRuchu);

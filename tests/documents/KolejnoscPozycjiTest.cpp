@@ -141,7 +141,8 @@ TEST_P(KolejnoscPozycjiTest, ProgressMapsByKindAndAStopAborts)
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     PostepZapisany postep;
     p.OknoPostepu = &postep;
-    for (const auto& [rodzaj, pokazany] : std::vector<std::pair<int, int>>{{10, 80}, {9, 80}, {3, 60}, {0, 50}}) {
+    for (const auto& [rodzaj, pokazany] :
+         std::vector<std::pair<int, int>>{{10, 80}, {9, 80}, {3, 60}, {0, 50}}) {
         p.RodzajSortowania = rodzaj;
         p.QLinieProgress(50);
         EXPECT_EQ(postep.Procent, pokazany) << rodzaj;

@@ -68,7 +68,7 @@ TEST_P(ParkowanieTest, BufferedLinksAreStoredWithTheirOrdinalsAndNulls)
         QStringList w;
         for (int i = 0; i < 5; ++i)
             w.append(q->GetFields().GetField(i)->GetIsNull() ? u"null"_s
-                                                               : q->GetFields().GetField(i)->GetAsString());
+                                                             : q->GetFields().GetField(i)->GetAsString());
         wiersze.append(w.join(u','));
     }
     EXPECT_EQ(wiersze, (QStringList{u"1,100,0,null,null"_s, u"2,300,0,0,5"_s, u"2,300,1,1,6"_s}));
@@ -148,7 +148,8 @@ TEST_P(ParkowanieTest, AParkedRowOpensAsANewDocumentOnlyWithABuffer)
     EXPECT_EQ(Liczba(u"select TypDok from Dok where DokId = :D"_s, {{u"D"_s, nowy}}), 33);
     EXPECT_EQ(Liczba(u"select KolejnyWDniu from Dok where DokId = :D"_s, {{u"D"_s, nowy}}), 7);
     // The pending number is the user's text the numbering builds the number from.
-    EXPECT_TRUE(Tekst(u"select NrDok from Dok where DokId = :D"_s, {{u"D"_s, nowy}}).startsWith(u"FV 12/2024"_s));
+    EXPECT_TRUE(
+        Tekst(u"select NrDok from Dok where DokId = :D"_s, {{u"D"_s, nowy}}).startsWith(u"FV 12/2024"_s));
     EXPECT_EQ(Liczba(u"select count(*) from PozDok where DokId = :D and TypPoz = 4"_s, {{u"D"_s, nowy}}), 1);
     EXPECT_EQ(Kwota(u"select Rozliczenie from Rozlicza where DokId = :D"_s, {{u"D"_s, nowy}}), K("12.50"));
 }

@@ -9,18 +9,6 @@ namespace
 
 class PartieLiniiTest : public PozycjeTest
 {
-protected:
-    void Powiazanie(int towId, int pmId, int znaczenie, int dokId, int kolejnosc, const char* ilosc)
-    {
-        Baza().ExecSQL(u"insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt)\r\n"
-                       "values (:T, :P, :Z, :D, :K, :I)"_s,
-                       {{u"T"_s, towId},
-                        {u"P"_s, pmId},
-                        {u"Z"_s, znaczenie},
-                        {u"D"_s, dokId},
-                        {u"K"_s, kolejnosc},
-                        {u"I"_s, QVariant::fromValue(K(ilosc))}});
-    }
 };
 
 TRELVO_NA_OBU_SILNIKACH(PartieLiniiTest);
@@ -74,8 +62,9 @@ TEST_P(PartieLiniiTest, LotRowsAndLinksLoadIntoTheLinesOnce)
     Linia(*d->PodajPozycje(), tow, "10", "1");
     Linia(*d->PodajPozycje(), tow, "4", "1");
     const int id = d->Zapisz();
-    Baza().ExecSQL(u"insert into Partia (DokId, Kolejnosc, TypPartii, TowId, Cecha1) values (:D, 1, 2, :T, ' a ')"_s,
-                   {{u"D"_s, id}, {u"T"_s, tow}});
+    Baza().ExecSQL(
+        u"insert into Partia (DokId, Kolejnosc, TypPartii, TowId, Cecha1) values (:D, 1, 2, :T, ' a ')"_s,
+        {{u"D"_s, id}, {u"T"_s, tow}});
     Baza().ExecSQL(u"insert into Partia (DokId, Kolejnosc, TypPartii, TowId) values (:D, 2, 6, :T)"_s,
                    {{u"D"_s, id}, {u"T"_s, tow}});
     Powiazanie(tow, 70, 0, id, 1, "5");
@@ -189,14 +178,17 @@ TEST_P(PartieLiniiTest, SettlementsMoveTheLotRemainderAndStampItsDocument)
     dostawa->PodajPozycje()->PodajDodatkoweDane()->TypPartii = 0;
     const int prt = dostawa->Zapisz();
     Baza().ExecSQL(u"update Dok set Zmiana = null where DokId = :D"_s, {{u"D"_s, prt}});
-    auto pozostalo = [&] { return Kwota(u"select Pozostalo from Partia where DokId = :D"_s, {{u"D"_s, prt}}); };
+    auto pozostalo = [&] {
+        return Kwota(u"select Pozostalo from Partia where DokId = :D"_s, {{u"D"_s, prt}});
+    };
     auto d = Dokument(5);
     Linia(*d->PodajPozycje(), tow, "4", "1", 4);
     // The settlement is the signed change of the lot's remainder.
     d->PodajPozycje()->PodajDodatkoweDane()->DodajRozliczenie(prt, 1, K("-4"));
     const int id = d->Zapisz();
     EXPECT_EQ(pozostalo(), K("6"));
-    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is not null"_s, {{u"D"_s, prt}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is not null"_s, {{u"D"_s, prt}}),
+              1);
 
     // Re-saved with the same settlements: no lot update, no stamp.
     Baza().ExecSQL(u"update Dok set Zmiana = null where DokId = :D"_s, {{u"D"_s, prt}});

@@ -23,8 +23,8 @@ public:
         dane = Partie.value(pmId);
         return true;
     }
-    int ZalozPartieDostawy(int, int, Currency cenaZak, int, TDateTime, int, const QString&, TDateTime, bool, int,
-                           int, TDateTime, bool*) override
+    int ZalozPartieDostawy(int, int, Currency cenaZak, int, TDateTime, int, const QString&, TDateTime, bool,
+                           int, int, TDateTime, bool*) override
     {
         Wywolania.append(u"Zaloz "_s + Liczba(cenaZak));
         return 500;
@@ -46,14 +46,15 @@ public:
     {
         Wywolania.append(u"Usun %1 %2"_s.arg(pmId).arg(znaczenie));
         const bool stan = znaczenie == 0 || znaczenie == 2;
-        Baza.ExecSQL(u"delete from RozPrtMag where TowId = :T and PMId = :P and DokId = :D and Kolejnosc = :K\r\n"
-                     "and Znaczenie in (:Z1, :Z2)"_s,
-                     {{u"T"_s, towId},
-                      {u"P"_s, pmId},
-                      {u"D"_s, dokId},
-                      {u"K"_s, kolejnosc},
-                      {u"Z1"_s, stan ? 0 : znaczenie},
-                      {u"Z2"_s, stan ? 2 : znaczenie}});
+        Baza.ExecSQL(
+            u"delete from RozPrtMag where TowId = :T and PMId = :P and DokId = :D and Kolejnosc = :K\r\n"
+            "and Znaczenie in (:Z1, :Z2)"_s,
+            {{u"T"_s, towId},
+             {u"P"_s, pmId},
+             {u"D"_s, dokId},
+             {u"K"_s, kolejnosc},
+             {u"Z1"_s, stan ? 0 : znaczenie},
+             {u"Z2"_s, stan ? 2 : znaczenie}});
     }
     void ZmienIloscPowiazaniaPartii(int towId, int pmId, int znaczenie, int dokId, int kolejnosc,
                                     Currency ilosc) override
@@ -139,7 +140,8 @@ TEST_P(PowiazaniaPartiiTest, AReceiptFoundsItsNewLotAtTheLinePriceAndReusesIt)
     EXPECT_EQ(Wywolania(), (QStringList{u"Zaloz 4.5"_s, u"Dodaj 500 0 10"_s, u"Szczegol 500 3 X"_s,
                                         u"Przelicz 500"_s, u"Naglowki"_s}));
 
-    // Saved again with 12, the list not reloaded: the stored link is stale, the lot is founded (re-used) again.
+    // Saved again with 12, the list not reloaded: the stored link is stale, the lot is founded (re-used)
+    // again.
     p.UstawPozycje(0);
     p.UstawIlosciICene(K("4.5"), K("12"), Currency());
     p.PodajPartiePozycji(false)->front().Ilosc = K("12");
@@ -166,9 +168,7 @@ TEST_P(PowiazaniaPartiiTest, AnInvoiceLineIsCoveredByWhatWasIssuedAndReservesThe
     auto d = Dokument(33);
     Linia(*d->PodajPozycje(), tow, "8", "1", 4);
     const int id = d->Zapisz();
-    Baza().ExecSQL(u"insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt)\r\n"
-                   "values (:T, 70, 6, :D, 1, 5)"_s,
-                   {{u"T"_s, tow}, {u"D"_s, id}});
+    Powiazanie(tow, 70, 6, id, 1, "5");
     {
         auto w = Wczytany(id);
         TDmQORPozycjeDok& p = *w->PodajPozycje();
@@ -217,14 +217,7 @@ TEST_P(PowiazaniaPartiiTest, ClearedInTransitLinksTurnToStockAndDeletedLinesLose
     Linia(*d->PodajPozycje(), tow, "5", "1");
     const int id = d->Zapisz();
     auto link = [&](int pmId, int znaczenie, int kol, const char* ilosc) {
-        Baza().ExecSQL(u"insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt)\r\n"
-                       "values (:T, :P, :Z, :D, :K, :I)"_s,
-                       {{u"T"_s, tow},
-                        {u"P"_s, pmId},
-                        {u"Z"_s, znaczenie},
-                        {u"D"_s, id},
-                        {u"K"_s, kol},
-                        {u"I"_s, QVariant::fromValue(K(ilosc))}});
+        Powiazanie(tow, pmId, znaczenie, id, kol, ilosc);
     };
     for (int pmId : {70, 71})
         Partie().Partie.insert(pmId, {1, Magazyn(), 2300, K("1"), -1});

@@ -18,17 +18,19 @@ class PozycjeTest : public DokumentBazaTest
 protected:
     int Towar(const char* cenaEw = "0", const QString& gtu = {})
     {
-        Baza().ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa, CenaEw, GrupaGTU) values ('K', 'T', :C, :G)"),
-                       {{QStringLiteral("C"), QVariant::fromValue(K(cenaEw))}, {QStringLiteral("G"), gtu}});
+        Baza().ExecSQL(
+            QStringLiteral("insert into Towar (Kod, Nazwa, CenaEw, GrupaGTU) values ('K', 'T', :C, :G)"),
+            {{QStringLiteral("C"), QVariant::fromValue(K(cenaEw))}, {QStringLiteral("G"), gtu}});
         return Baza().PobierzAutoId();
     }
     void Stan(int magId, int towId, const char* stan, const char* cena)
     {
-        Baza().ExecSQL(QStringLiteral("insert into Istw (MagId, TowId, StanMag, CenaMag) values (:M, :T, :S, :C)"),
-                       {{QStringLiteral("M"), magId},
-                        {QStringLiteral("T"), towId},
-                        {QStringLiteral("S"), QVariant::fromValue(K(stan))},
-                        {QStringLiteral("C"), QVariant::fromValue(K(cena))}});
+        Baza().ExecSQL(
+            QStringLiteral("insert into Istw (MagId, TowId, StanMag, CenaMag) values (:M, :T, :S, :C)"),
+            {{QStringLiteral("M"), magId},
+             {QStringLiteral("T"), towId},
+             {QStringLiteral("S"), QVariant::fromValue(K(stan))},
+             {QStringLiteral("C"), QVariant::fromValue(K(cena))}});
     }
     // A line of goods kind 0 at the rate, quantity in and price.
     static void Linia(TDmQORPozycjeDok& p, int towId, const char* ilosc, const char* cena, int typPoz = 1,
@@ -55,6 +57,19 @@ protected:
     {
         return Otworz(sql, p)->GetFields().GetField(0)->GetAsCurrency();
     }
+    // A stored lot link of a line.
+    void Powiazanie(int towId, int pmId, int znaczenie, int dokId, int kolejnosc, const char* ilosc)
+    {
+        Baza().ExecSQL(
+            QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt)\r\n"
+                           "values (:T, :P, :Z, :D, :K, :I)"),
+            {{QStringLiteral("T"), towId},
+             {QStringLiteral("P"), pmId},
+             {QStringLiteral("Z"), znaczenie},
+             {QStringLiteral("D"), dokId},
+             {QStringLiteral("K"), kolejnosc},
+             {QStringLiteral("I"), QVariant::fromValue(K(ilosc))}});
+    }
     qint64 Polecenia() { return Baza().GetPolaczenie().GetLiczbaPolecen(); }
     QStringList OstatniePolecenia(qint64 od)
     {
@@ -62,4 +77,3 @@ protected:
         return p.mid(std::max<qsizetype>(0, p.size() - (Polecenia() - od)));
     }
 };
-
