@@ -3,6 +3,7 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/DokWBufPowiazania.h"
 #include "documents/RegulyTypowDokumentu.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 
 #include <QList>
