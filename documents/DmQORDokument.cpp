@@ -482,13 +482,20 @@ void TDmQORDokument::PrzedZamknieciem()
     ZwolnijCzesci();
     FNumerOczekujacy.clear();
     FKolejnyDoNadania = -1;
+    FZaparkowanyDokId = -1;
+    FZaparkowanyNrDok.clear();
+    FZaparkowanaData = TDateTime();
 }
 
-void TDmQORDokument::PoOtwarciu(bool nowy, int)
+void TDmQORDokument::PoOtwarciu(bool nowy, int id)
 {
     PrzedZamknieciem();
-    if (!nowy)
+    if (!nowy) {
+        int typ = 0;
+        if (BuforPowiazan && RozdzielTypDokumentu(PodajTypDok(), typ))
+            OtworzZaparkowany(id, typ);
         return;
+    }
     UstawTypDok(999);
     UstawMagId(Wykazy->PodajDomyslnyMagazynUzytkownika(false));
     UstawUzId(PodajBazeDanych()->GetUzId());

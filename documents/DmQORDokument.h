@@ -4,7 +4,9 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@ class TDmQORSzczegFPlatDok;
 class TKMQuery;
 class TMField;
 class TMacSetOfIntegers;
+class TQORDokWBufPowiazania;
 class TQORPozycjeParagonow;
 struct TQORNaglowekNowegoDok;
 
@@ -294,6 +297,22 @@ public:
     // 0 normal; 1 and 2 for the lot FIFO correction; 9 for the group price or VAT change.
     int Tryb = 0;
 
+    // Gives the new lots of the lines their numbers and expiry dates; stores the lot counter when it used it.
+    void UzupelnijNowePartie();
+
+    // --- Parked documents ---
+    // Attached (not owned) by a caller before it loads a parked row, which then opens as a new document
+    // filled from the row and these links.
+    TQORDokWBufPowiazania* BuforPowiazan = nullptr;
+    // Line links of the attached buffer; without one nothing is kept or found.
+    bool DodajPowiazaniePozycji(int kolejnosc, int jakiePow, const QString& tekst, int id);
+    bool PodajPowiazaniePozycji(int kolejnosc, int jakiePow, QString& tekst, int& id);
+    int PodajPowiazaniaPozycji(int kolejnosc, int jakiePow, QStringList& teksty, QList<int>& idy);
+    // The parked row a new document was opened from; -1 when none.
+    int PodajZaparkowanyDokId() const { return FZaparkowanyDokId; }
+    QString PodajZaparkowanyNrDok() const { return FZaparkowanyNrDok; }
+    TDateTime PodajZaparkowanaDate() const { return FZaparkowanaData; }
+
 private:
     enum TPole : int {
         pZmiana,
@@ -371,6 +390,7 @@ private:
     void UstawKwote(int kwota, Currency x);
     void OtworzTeksty();
     void ZwolnijCzesci();
+    void OtworzZaparkowany(int id, int typ);
     bool CzyKontrahentPowiazanyWgPowiazan(int kontrId);
     // The stock, warehouse-price and purchase-price effects of the lines, before they are written.
     void OdswiezCenyZakupu(bool liczPozycjeRodzaju0, bool pomijajUjemne, bool aktualizujCeneEw,
@@ -393,6 +413,9 @@ private:
     const std::unique_ptr<TKMQuery> QTeksty;
 
     int FKolejnyDoNadania = -1;
+    int FZaparkowanyDokId = -1;
+    QString FZaparkowanyNrDok;
+    TDateTime FZaparkowanaData;
     int FPrecyzjaKwot = 2;
     int FNarzutZamiastRabatu = -1;
     std::unique_ptr<TMacSetOfIntegers> FDodatkowiKontrahenci;

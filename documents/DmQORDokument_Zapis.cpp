@@ -6,6 +6,7 @@
 #include "documents/DmQORDokWaluty.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/NaglowekDokumentu.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "documents/WartosciSql.h"
@@ -179,7 +180,7 @@ void TDmQORDokument::WypelnijNaglowek(TQORNaglowekNowegoDok& n, bool dodawanie, 
     n.Data = PodajDate();
     n.DataDod = PodajDateDod();
     if (dodawanie)
-        n.KolejnyWDniu = -1;
+        n.KolejnyWDniu = FKolejnyDoNadania > 0 ? FKolejnyDoNadania : -1;
     else
         n.KolejnyWDniu = zapisanaData.Date() == PodajDate() ? PodajKolejnyWDniu() : -1;
     n.NadajKolejny = PodajKolejnyWDniu() < 0;
@@ -403,6 +404,8 @@ int TDmQORDokument::Dodaj()
     CzesciDokumentu().ZapiszSzczegolyPlatnosci(*this, id, true);
     if (FRozliczane)
         FRozliczane->Zapisz(id, CzyAktywny(), true, true, false);
+    if (FPozycje && CzyAktywny() && CzyPracaZPartiami(Wykazy))
+        UzupelnijNowePartie();
     if (FPozycje) {
         const TSkutkiZapisuDokumentu skutki = PodajSkutkiZapisu();
         if (skutki.ModyfikujeCeneMag)
@@ -492,6 +495,8 @@ void TDmQORDokument::Aktualizuj(int id)
     const bool zmianaAktywnosci = CzyAktywny() != zapisanyAktywny;
     if (Tryb == 0 && (FRozliczane || zmianaAktywnosci))
         PodajDokumentyRozliczane()->Zapisz(id, CzyAktywny(), false, zmienionyNaglowek, zapisanyAktywny);
+    if (Tryb == 0 && FPozycje && CzyAktywny() && CzyPracaZPartiami(Wykazy))
+        UzupelnijNowePartie();
     if ((Tryb == 0 || Tryb == 2) && (FPozycje || zmianaAktywnosci || zapisanyMag != PodajMagId())) {
         TDmQORPozycjeDok* pozycje = PodajPozycje();
         if (Jest({2, 3, 9}, PodajTypDok()) && wDrodze && PodajStanTekstu119() != 2) {

@@ -1,6 +1,7 @@
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/DokWBufPowiazania.h"
 #include "documents/WartosciSql.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
@@ -36,6 +37,24 @@ void TDmQORListaDokumentowRozliczanych::DodajRozliczenie(int rozliczanyDokId, Cu
     Query->FieldByName(u"DokId"_s).SetAsInteger(rozliczanyDokId);
     Query->FieldByName(u"Rozliczenie"_s).SetAsCurrency(rozliczenie);
     Query->FieldByName(u"RozliczeniePodatku"_s).SetAsCurrency(rozliczeniePodatku);
+}
+
+void TDmQORListaDokumentowRozliczanych::WczytajZBufora(const TQORDokWBufPowiazania& bufor)
+{
+    Wczytaj();
+    int od = -1;
+    int do_ = -1;
+    if (!bufor.PodajZakresDokumentu(4, od, do_))
+        return;
+    for (int i = od; i <= do_; ++i) {
+        if (bufor.PodajIdPowiazania(i) < 0)
+            continue;
+        const QStringList pola = bufor.PodajParam(i).split(u';');
+        auto kwota = [&](int n) {
+            return n < pola.size() ? Currency::FromString(pola[n].trimmed()).value_or(Currency()) : Currency();
+        };
+        DodajRozliczenie(bufor.PodajIdPowiazania(i), kwota(0), kwota(1));
+    }
 }
 
 void TDmQORListaDokumentowRozliczanych::Zapisz(int dokId, bool aktywny, bool nowy, bool zmienionyNaglowek,

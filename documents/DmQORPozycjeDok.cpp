@@ -4,7 +4,9 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/LiniaPozycji.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/ZbiorTypow.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "framework/Liczby.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORWDError.h"
@@ -77,6 +79,9 @@ void TDmQORPozycjeDok::Wczytaj()
             WczytajWiersze(u"select * from PozDok\r\nwhere DokId = :Dok\r\norder by NrPozycji"_s,
                            {{u"Dok"_s, FDokument->PodajId()}});
             WczytajPartieISrozliczenia(FDokument->PodajId());
+            // A save compares the lots with the stored links; a list loaded later would drop what was set.
+            if (CzyPracaZPartiami(Wykazy))
+                WczytajPowiazaniaPartii();
         }
     } else if (OnPrzygotujZapytanie) {
         WczytajWiersze(OnPrzygotujZapytanie(*this), {});
@@ -240,24 +245,10 @@ void TDmQORPozycjeDok::WczytajPartieISrozliczenia(int dokId)
             l->D = std::make_unique<TQORDodatkoweDanePozycji>();
         return *l->D;
     };
+    WczytajCechyPartii();
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     std::lock_guard blokada(polaczenie.GetBlokada());
     QVariantList w;
-    {
-        auto kursor = polaczenie.Otworz(
-            u"select Kolejnosc, TypPartii, Cecha1, Cecha2, DataWazn from Partia where DokId = :Dok"_s,
-            {{u"Dok"_s, dokId}});
-        while (kursor->Nastepny(w)) {
-            TLinia* l = linie.value(int(TMField::NaCalkowita(w[0])));
-            if (!l)
-                continue;
-            TQORDodatkoweDanePozycji& d = dane(l);
-            d.TypPartii = int(TMField::NaCalkowita(w[1]));
-            d.Cecha1 = TMField::NaTekst(w[2]).trimmed();
-            d.Cecha2 = TMField::NaTekst(w[3]).trimmed();
-            d.DataWazn = TMField::CzyNull(w[4]) ? TDateTime() : TMField::NaDateTime(w[4]);
-        }
-    }
     auto kursor = polaczenie.Otworz(u"select RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie\r\n"
                                     "from RozliczeniePartii where RozDokId = :Dok"_s,
                                     {{u"Dok"_s, dokId}});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "documents/CzesciDokumentu.h"
+#include "documents/DodatkoweDanePozycji.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/TekstyPozycji.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
@@ -22,7 +24,6 @@ class TDmQORTowar;
 class TPostep;
 class TMacSetOfIntegers;
 class TQORBazaDanych;
-class TQORDodatkoweDanePozycji;
 
 // The PozDok values of one line as held in memory. Ids are -1 for null.
 struct TWartosciPozycji {
@@ -198,8 +199,86 @@ public:
     void DopiszTowaryDostawcy();
     void DopiszTowaryOdbiorcy();
 
+    // --- Lot data of lines ---
+    // The current line's lot links; with `utworz` an empty list is made when missing.
+    TListaPowiazanPartiiLinii* PodajPartiePozycji(bool utworz);
+    std::vector<TQORDodatkoweDanePozycji::TLot>* PodajDrugaListePartii(bool utworz);
+    // The current line's signed stock quantity; kind 0 counts only with `zRodzajem0`.
+    Currency PodajIloscMagazynowa(bool zRodzajem0) const;
+    // The lot rows (Partia) of a saved document into its lines.
+    void WczytajCechyPartii();
+    // The stored lot links of the lines, once in the module's life.
+    void WczytajPowiazaniaPartii();
+    // Drops the links the lots no longer allow and fits the rest to each line's stock quantity.
+    void SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1, int opcja4, int magId);
+    // A stock level read once is answered once more from memory; true only for that answer.
+    bool PodajStanZapamietany(int towId, Currency& wartosc, int magId);
+
+    // --- Lot remainders changed by settlements, written once per lot ---
+    void DodajZmianePozostalo(int dokId, int kolejnosc, Currency zmiana);
+    // Takes back every settlement the document made; false when it made none.
+    bool CofnijRozliczeniaPartii(int dokId);
+    void ZapiszZmianyPozostalo(std::set<int>& dokumenty);
+    void OznaczZmianeDokumentow(const std::set<int>& dokumenty);
+    // The collected changes by (DokId, Kolejnosc) of the lot row, none of them 0.
+    const std::map<std::pair<int, int>, Currency>& PodajZmianyPozostalo() const { return FZmianyPozostalo; }
+
+    // --- Parked lines ---
+    void PrzeniesTypyPozDoBufora();
+    void PrzywrocTypyPozZBufora();
+    void PrzeniesPartieDoBufora();
+    void PrzywrocPartieZBufora();
+    // The lines of a parked row, with the kinds and lot allocations parking set aside.
+    void WczytajZBufora(int dokId);
+
+    // --- Ordering ---
+    // What orders the lines (kinds 0..44), set by the caller before `SortujPozycje` or the handlers run.
+    int RodzajSortowania = 0;
+    bool Rosnaco = true;
+    TPostep* OknoPostepu = nullptr;
+    bool NarzutZamiastMarzy = false;
+    // Position of a line before the sort by its key (kinds 9 and 10: by goods id).
+    QHash<int, int> PoprzedniePozycje;
+    // The key of kind 26 by goods id.
+    std::map<int, Currency> WartosciTowarow;
+    // The integer column kind 13 orders by: a PozDok column of the lines (null or below 0 last).
+    QString KolumnaCalkowita;
+    // Records the key of the current line; the compare answers 0 before, 1 equal, 2 after that key.
+    void QLinieCacheCurrentValue();
+    int QLinieCompareCurrentValue();
+    // Passes the percent of a long work on to the progress window; a stop request aborts silently.
+    void QLinieProgress(int procent);
+    QString PodajNazweTowaru(int towId);
+    Currency PodajMarzePozycji();
+    static void RozbierzCeche1(const QString& cecha, double& a, double& b, double& c);
+    static void RozbierzCeche2(const QString& cecha, double& a, double& b, double& c);
+    // Orders the lines by the sort kind and direction; the previous positions default to the current order.
+    void SortujPozycje();
+
 private:
     struct TLinia;
+    // The lot stage of one line save.
+    struct TEtapPartii {
+        int DokId = -1;
+        bool Praca = false;
+        bool ZmienionyNaglowek = false;
+        int M = 0;
+        int MInne = 2;
+        int K = 0;
+        std::set<std::pair<int, int>> Dotkniete;
+        bool OdswiezNaglowki = false;
+    };
+    void RozpocznijEtapPartii(int dokId, int rodzaj, bool zmienionyNaglowek, TEtapPartii& etap);
+    void DopasujZapisanePowiazaniaPartii(int rodzaj, TEtapPartii& etap);
+    void UsunPowiazanieLinii(int towId, int pmId, int znaczenie, int kolejnosc, TEtapPartii& etap);
+    void ZapiszPowiazaniaPartiiLinii(TEtapPartii& etap);
+    struct TKluczSortowania;
+    struct TCechyTowaru;
+    TKluczSortowania KluczPozycji(int indeks);
+    int Porownaj(const TKluczSortowania& wiersz, const TKluczSortowania& zapamietany) const;
+    const TCechyTowaru& CechyTowaru(int towId);
+    void WczytajCechyTowarow(const QList<int>& towary);
+    Currency PodajStanWMagazynachUzytkownika(int towId, const TCechyTowaru& cechy);
 
     TWartosciPozycji& B();
     const TWartosciPozycji& B() const;
@@ -238,6 +317,13 @@ private:
     std::unique_ptr<TListaTekstowPozycji> FTeksty;
     std::map<int, std::vector<std::pair<int, int>>> FPowiazania;
     bool FPowiazaniaWczytane = false;
+    bool FPartieWczytane = false;
+    std::map<std::pair<int, int>, Currency> FZmianyPozostalo;
+    std::unique_ptr<TKluczSortowania> FKluczZapamietany;
+    std::map<int, std::unique_ptr<TCechyTowaru>> FCechyTowarow;
+    std::unique_ptr<TMacSetOfIntegers> FMagazynyUzytkownika;
+    bool FMagazynyOgraniczone = false;
+    QHash<int, Currency> FStanyZapamietane;
     TWartosciPozycji FKopia;
     // Stock change per goods item, in the order the goods came.
     QList<std::pair<int, Currency>> FZmianyStanow;

@@ -5,6 +5,7 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/LiniaPozycji.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarginesZmianyCen.h"
@@ -20,7 +21,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -151,7 +154,6 @@ using namespace DmQORPozycjeDok_Zapis_detail;
 
 void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, bool zmienionyNaglowek)
 {
-    Q_UNUSED(zmienionyNaglowek);
     TDmQORDokument* dok = PodajDokument();
     if (!dok)
         return;
@@ -159,7 +161,7 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     const int typ = dok->PodajTypDok();
     UporzadkujKolejnosci();
     const bool aktywny = dok->CzyAktywny();
-    const bool partie = Wykazy->CzyPracaZPartiami();
+    const bool partie = CzyPracaZPartiami(Wykazy);
     const int magId = dok->PodajMagId();
     const bool tryb2 = dok->Tryb == 2;
     FZmianyStanow.clear();
@@ -167,6 +169,11 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     const int biezaca = FBiezaca;
     // Pairs that do not fit their texts would be lost: the save is refused before anything is written.
     ZapiszPowiazaniaPozycji(true);
+    TEtapPartii etapPartii;
+    RozpocznijEtapPartii(dokId, rodzaj, zmienionyNaglowek, etapPartii);
+    if (partie)
+        SprawdzPowiazaniaPartii(aktywny && !tryb2, typ, dok->PodajOpcja1(), dok->PodajOpcja4(), magId);
+    DopasujZapisanePowiazaniaPartii(rodzaj, etapPartii);
 
     QHash<int, int> linie; // key -> line index, lines with goods only
     for (int i = 0; i < int(FLinie.size()); ++i)
@@ -359,34 +366,9 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     }
 
     // Settlements of other lines' lots: the old ones taken back, the new ones applied, by relative updates.
-    QList<std::pair<std::pair<int, int>, Currency>> zmianyPozostalo;
-    auto dodajZmianePozostalo = [&](int prtDokId, int prtKolejnosc, Currency x) {
-        for (auto& [klucz, suma] : zmianyPozostalo)
-            if (klucz == std::pair(prtDokId, prtKolejnosc)) {
-                suma = (suma + x).Round(4);
-                return;
-            }
-        zmianyPozostalo.append({{prtDokId, prtKolejnosc}, x.Round(4)});
-    };
-    if (!mapaZapisanych.isEmpty()) {
-        bool byly = false;
-        {
-            TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
-            std::lock_guard blokada(polaczenie.GetBlokada());
-            auto kursor = polaczenie.Otworz(
-                u"select PrtDokId, PrtKolejnosc, Rozliczenie from RozliczeniePartii where RozDokId = :Dok"_s,
-                {{u"Dok"_s, dokId}});
-            QVariantList w;
-            while (kursor->Nastepny(w)) {
-                byly = true;
-                dodajZmianePozostalo(int(TMField::NaCalkowita(w[0])), int(TMField::NaCalkowita(w[1])),
-                                     TMField::NaKwote(w[2]));
-            }
-        }
-        if (byly)
-            baza.ExecSQLWKolejce(u"delete from RozliczeniePartii where RozDokId = :Dok"_s,
-                                 {{u"Dok"_s, dokId}});
-    }
+    FZmianyPozostalo.clear();
+    if (!mapaZapisanych.isEmpty() && CofnijRozliczeniaPartii(dokId))
+        baza.ExecSQLWKolejce(u"delete from RozliczeniePartii where RozDokId = :Dok"_s, {{u"Dok"_s, dokId}});
     for (const auto& l : FLinie) {
         if (!l->D || l->D->PodajLiczbeRozliczen() == 0 || l->W.TowId < 0)
             continue;
@@ -394,8 +376,7 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
             const Currency ilosc = l->D->PodajIloscRozliczenia(r).Round(4);
             const int prtDok = l->D->PodajPrtDokIdRozliczenia(r);
             const int prtKol = l->D->PodajPrtKolejnoscRozliczenia(r);
-            // A settlement lowers the lot's remainder; taking one back raises it.
-            dodajZmianePozostalo(prtDok, prtKol, -ilosc);
+            DodajZmianePozostalo(prtDok, prtKol, ilosc);
             baza.ExecSQLWKolejce(u"insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, "
                                  u"PrtKolejnosc, Rozliczenie)\r\n"
                                  "values (:Dok, :Kol, :PrtDok, :PrtKol, :Ilosc)"_s,
@@ -406,19 +387,9 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
                                   {u"Ilosc"_s, QVariant::fromValue(ilosc)}});
         }
     }
-    QSet<int> dokumentyPartii;
-    for (const auto& [klucz, x] : zmianyPozostalo) {
-        if (x.IsZero())
-            continue;
-        baza.ExecSQLWKolejce(u"update Partia set Pozostalo = Pozostalo + :Zmiana\r\n"
-                             "where DokId = :DokId and Kolejnosc = :Kolejnosc"_s,
-                             {{u"Zmiana"_s, QVariant::fromValue(x)},
-                              {u"DokId"_s, klucz.first},
-                              {u"Kolejnosc"_s, klucz.second}});
-        dokumentyPartii.insert(klucz.first);
-    }
-    for (int d : dokumentyPartii)
-        baza.ExecSQLWKolejce(u"update Dok set Zmiana = getdate() where DokId = :DokId"_s, {{u"DokId"_s, d}});
+    std::set<int> dokumentyPartii;
+    ZapiszZmianyPozostalo(dokumentyPartii);
+    OznaczZmianeDokumentow(dokumentyPartii);
 
     // What no longer exists. A lot another document settled cannot go.
     for (size_t i = 0; i < zapisane.size(); ++i) {
@@ -467,6 +438,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
                                      w);
         }
     }
+
+    ZapiszPowiazaniaPartiiLinii(etapPartii);
 
     if (stany || !FZmianyStanow.isEmpty())
         ZapiszZmianyStanow(magId, towary);
@@ -844,4 +817,58 @@ void TDmQORPozycjeDok::DopiszTowaryOdbiorcy()
         if (l->W.TypTowaru == 0 || l->W.TypTowaru == 1)
             towary.Add(l->W.TowId);
     DodajTowarOdbiorcy(Wykazy, dok->PodajKontrId(), towary);
+}
+
+// --- Lot remainders ----------------------------------------------------------------------------------------
+
+void TDmQORPozycjeDok::DodajZmianePozostalo(int dokId, int kolejnosc, Currency zmiana)
+{
+    if (zmiana.IsZero())
+        return;
+    const auto klucz = std::pair(dokId, kolejnosc);
+    const Currency nowa = (FZmianyPozostalo[klucz] + zmiana).Round(4);
+    if (nowa.IsZero())
+        FZmianyPozostalo.erase(klucz);
+    else
+        FZmianyPozostalo[klucz] = nowa;
+}
+
+// A stored settlement is the signed change it made to the lot's remainder; taking it back subtracts it.
+bool TDmQORPozycjeDok::CofnijRozliczeniaPartii(int dokId)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    std::lock_guard blokada(polaczenie.GetBlokada());
+    auto kursor = polaczenie.Otworz(u"select PrtDokId, PrtKolejnosc, Rozliczenie from RozliczeniePartii\r\n"
+                                    "where RozDokId = :Dok\r\n"
+                                    "order by RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc"_s,
+                                    {{u"Dok"_s, dokId}});
+    QVariantList w;
+    bool byly = false;
+    while (kursor->Nastepny(w)) {
+        byly = true;
+        DodajZmianePozostalo(int(TMField::NaCalkowita(w[0])), int(TMField::NaCalkowita(w[1])),
+                             Currency() - TMField::NaKwote(w[2]).Round(4));
+    }
+    return byly;
+}
+
+void TDmQORPozycjeDok::ZapiszZmianyPozostalo(std::set<int>& dokumenty)
+{
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    for (const auto& [klucz, x] : FZmianyPozostalo) {
+        dokumenty.insert(klucz.first);
+        baza.ExecSQLWKolejce(u"update Partia set Pozostalo = Pozostalo + :Zmiana\r\n"
+                             "where DokId = :DokId and Kolejnosc = :Kolejnosc"_s,
+                             {{u"Zmiana"_s, QVariant::fromValue(x)},
+                              {u"DokId"_s, klucz.first},
+                              {u"Kolejnosc"_s, klucz.second}});
+    }
+    FZmianyPozostalo.clear();
+}
+
+void TDmQORPozycjeDok::OznaczZmianeDokumentow(const std::set<int>& dokumenty)
+{
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    for (int d : dokumenty)
+        baza.ExecSQLWKolejce(u"update Dok set Zmiana = getdate() where DokId = :DokId"_s, {{u"DokId"_s, d}});
 }

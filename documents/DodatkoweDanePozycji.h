@@ -1,10 +1,13 @@
 #pragma once
 
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
 #include <QList>
 #include <QString>
+#include <memory>
+#include <vector>
 
 // What a document line carries beyond its PozDok row: the lot it defines (TypPartii -1: none), the lots of
 // other lines it settles, and the values other modules keep with the line.
@@ -47,6 +50,15 @@ public:
     QString Cecha1;
     QString Cecha2;
     TDateTime DataWazn;
+    // The lots the line takes from or gives to; none until asked for or loaded.
+    std::unique_ptr<TListaPowiazanPartiiLinii> Partie;
+    // Further lot quantities of the line (goods id, lot id, quantity) other modules read.
+    struct TLot {
+        int TowId = -1;
+        int PMId = -1;
+        Currency Ilosc;
+    };
+    std::unique_ptr<std::vector<TLot>> DrugaListaPartii;
 
 private:
     bool CzyRozliczenie(int i) const { return i >= 0 && i < Rozliczenia.size(); }

@@ -10,63 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
+#include "tests/documents/PozycjeTest.h"
+
 namespace
 {
-
-Currency K(const char* tekst)
-{
-    return *Currency::FromString(QString::fromLatin1(tekst));
-}
-
-class PozycjeTest : public DokumentBazaTest
-{
-protected:
-    int Towar(const char* cenaEw = "0", const QString& gtu = {})
-    {
-        Baza().ExecSQL(u"insert into Towar (Kod, Nazwa, CenaEw, GrupaGTU) values ('K', 'T', :C, :G)"_s,
-                       {{u"C"_s, QVariant::fromValue(K(cenaEw))}, {u"G"_s, gtu}});
-        return Baza().PobierzAutoId();
-    }
-    void Stan(int magId, int towId, const char* stan, const char* cena)
-    {
-        Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag, CenaMag) values (:M, :T, :S, :C)"_s,
-                       {{u"M"_s, magId},
-                        {u"T"_s, towId},
-                        {u"S"_s, QVariant::fromValue(K(stan))},
-                        {u"C"_s, QVariant::fromValue(K(cena))}});
-    }
-    // A line of goods kind 0 at the rate, quantity in and price.
-    static void Linia(TDmQORPozycjeDok& p, int towId, const char* ilosc, const char* cena, int typPoz = 1,
-                      int stawka = 2300)
-    {
-        p.DodajPozycje(towId);
-        p.UstawTypPoz(typPoz);
-        p.UstawStawke(stawka);
-        p.UstawIlosciICene(K(cena), K(ilosc), Currency());
-    }
-    TDmQORWDBase::TModul<TDmQORDokument> Dokument(int typ)
-    {
-        auto d = Nowy();
-        d->UstawTypDok(typ);
-        return d;
-    }
-    TDmQORWDBase::TModul<TDmQORDokument> Wczytany(int id)
-    {
-        auto d = Nowy();
-        d->Wczytaj(id);
-        return d;
-    }
-    Currency Kwota(const QString& sql, const QVariantMap& p = {})
-    {
-        return Otworz(sql, p)->GetFields().GetField(0)->GetAsCurrency();
-    }
-    qint64 Polecenia() { return Baza().GetPolaczenie().GetLiczbaPolecen(); }
-    QStringList OstatniePolecenia(qint64 od)
-    {
-        QStringList p = Baza().GetPolaczenie().GetOstatniePolecenia();
-        return p.mid(std::max<qsizetype>(0, p.size() - (Polecenia() - od)));
-    }
-};
 
 TRELVO_NA_OBU_SILNIKACH(PozycjeTest);
 

@@ -1,0 +1,205 @@
+#include "documents/DmQORPozycjeDok.h"
+#include "documents/PowiazaniaPartiiLinii.h"
+#include "tests/documents/PozycjeTest.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class PartieLiniiTest : public PozycjeTest
+{
+};
+
+TRELVO_NA_OBU_SILNIKACH(PartieLiniiTest);
+
+TEST(BilansujPowiazaniaPartii, LinksFitTheLineQuantity)
+{
+    struct Przypadek {
+        std::vector<const char*> Linki;
+        const char* Ilosc;
+        int Ruch;
+        std::vector<const char*> Po;
+        const char* Reszta;
+    };
+    const std::vector<Przypadek> przypadki{
+        // Kinds 1 and 2 leave the links alone.
+        {{"5", "-1", "0"}, "2", 1, {"5", "-1", "0"}, "2"},
+        // Zero and opposite-sign links go; the first link large enough takes the excess.
+        {{"5", "-1", "0", "4"}, "6", 12, {"2", "4"}, "0"},
+        // A link smaller than the excess goes whole.
+        {{"2", "5"}, "4", 12, {"4"}, "0"},
+        // Short of the quantity: the rest comes back, or fills the last link on kinds 3 and 4.
+        {{"2", "3"}, "8", 12, {"2", "3"}, "3"},
+        {{"2", "3"}, "8", 3, {"2", "6"}, "0"},
+        // Kinds 13 to 17 keep links of either sign.
+        {{"5", "-1"}, "2", 15, {"3", "-1"}, "0"},
+        {{"-5"}, "-2", 12, {"-2"}, "0"},
+    };
+    for (size_t n = 0; n < przypadki.size(); ++n) {
+        const Przypadek& p = przypadki[n];
+        TListaPowiazanPartiiLinii lista;
+        for (const char* x : p.Linki)
+            lista[DodajDoListyPowiazanPartii(lista, 1, int(lista.size()))].Ilosc = K(x);
+        Currency q = K(p.Ilosc);
+        BilansujPowiazaniaPartii(lista, q, true, p.Ruch);
+        std::vector<Currency> po;
+        for (const auto& l : lista)
+            po.push_back(l.Ilosc);
+        std::vector<Currency> oczekiwane;
+        for (const char* x : p.Po)
+            oczekiwane.push_back(K(x));
+        EXPECT_EQ(po, oczekiwane) << n;
+        EXPECT_EQ(q, K(p.Reszta)) << n;
+    }
+}
+
+TEST_P(PartieLiniiTest, LotRowsAndLinksLoadIntoTheLinesOnce)
+{
+    const int tow = Towar();
+    const int inny = Towar();
+    auto d = Dokument(2);
+    Linia(*d->PodajPozycje(), tow, "10", "1");
+    Linia(*d->PodajPozycje(), tow, "4", "1");
+    const int id = d->Zapisz();
+    Baza().ExecSQL(
+        u"insert into Partia (DokId, Kolejnosc, TypPartii, TowId, Cecha1) values (:D, 1, 2, :T, ' a ')"_s,
+        {{u"D"_s, id}, {u"T"_s, tow}});
+    Baza().ExecSQL(u"insert into Partia (DokId, Kolejnosc, TypPartii, TowId) values (:D, 2, 6, :T)"_s,
+                   {{u"D"_s, id}, {u"T"_s, tow}});
+    Powiazanie(tow, 70, 0, id, 1, "5");
+    Powiazanie(tow, 70, 5, id, 1, "2");
+    Powiazanie(tow, 71, 6, id, 1, "1");
+    Powiazanie(inny, 72, 0, id, 1, "9");
+    Powiazanie(tow, 73, 1, id, 1, "9");
+
+    auto w = Wczytany(id);
+    TDmQORPozycjeDok& p = *w->PodajPozycje();
+    p.UstawPozycje(0);
+    EXPECT_EQ(p.PodajDodatkoweDane()->TypPartii, 2);
+    EXPECT_EQ(p.PodajDodatkoweDane()->Cecha1, u"a"_s);
+    p.UstawPozycje(1);
+    EXPECT_FALSE(p.CzySaDodatkoweDane() && p.PodajDodatkoweDane()->TypPartii != -1);
+
+    p.WczytajPowiazaniaPartii();
+    p.UstawPozycje(0);
+    const TListaPowiazanPartiiLinii* lista = p.PodajPartiePozycji(false);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->size(), 2u);
+    EXPECT_EQ(std::pair((*lista)[0].PMId, (*lista)[0].Ilosc), std::pair(70, K("3")));
+    EXPECT_EQ(std::pair((*lista)[1].PMId, (*lista)[1].Ilosc), std::pair(71, K("-1")));
+    p.UstawPozycje(1);
+    EXPECT_EQ(p.PodajPartiePozycji(false), nullptr);
+
+    // A second load changes nothing, even after the lines were edited.
+    p.UstawPozycje(0);
+    p.PodajPartiePozycji(false)->clear();
+    p.WczytajPowiazaniaPartii();
+    EXPECT_TRUE(p.PodajPartiePozycji(false)->empty());
+}
+
+TEST_P(PartieLiniiTest, WithoutLotsTheCheckEmptiesEveryList)
+{
+    const int tow = Towar();
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    Linia(p, tow, "10", "1");
+    TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
+    lista[DodajDoListyPowiazanPartii(lista, tow, 5)].Ilosc = K("10");
+    p.SprawdzPowiazaniaPartii(true, 2, 0, 0, Magazyn());
+    EXPECT_TRUE(p.PodajPartiePozycji(false)->empty());
+}
+
+TEST_P(PartieLiniiTest, StockQuantityOfALineFollowsItsKind)
+{
+    const int tow = Towar();
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    const std::vector<std::tuple<int, const char*, const char*, const char*>> przypadki{
+        {1, "5", "5", "5"}, {3, "5", "5", "5"}, {4, "5", "-5", "-5"},
+        {0, "5", "0", "5"}, {5, "5", "0", "0"}, {6, "5", "0", "0"},
+    };
+    for (const auto& [typ, ilosc, bez0, z0] : przypadki) {
+        Linia(p, tow, ilosc, "1", typ);
+        EXPECT_EQ(p.PodajIloscMagazynowa(false), K(bez0)) << typ;
+        EXPECT_EQ(p.PodajIloscMagazynowa(true), K(z0)) << typ;
+    }
+    p.DodajPozycje(tow);
+    p.UstawTypPoz(7);
+    p.UstawIlosciICene(K("1"), K("4"), K("3"));
+    EXPECT_EQ(p.PodajIloscMagazynowa(false), K("-3"));
+}
+
+TEST_P(PartieLiniiTest, AStockLevelIsAnsweredOnceMoreFromMemory)
+{
+    const int tow = Towar();
+    Stan(Magazyn(), tow, "12.5", "1");
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    Currency stan;
+    EXPECT_FALSE(p.PodajStanZapamietany(tow, stan, Magazyn()));
+    EXPECT_EQ(stan, K("12.5"));
+    Baza().ExecSQL(u"update Istw set StanMag = 20 where TowId = :T"_s, {{u"T"_s, tow}});
+    EXPECT_TRUE(p.PodajStanZapamietany(tow, stan, Magazyn()));
+    EXPECT_EQ(stan, K("12.5"));
+    EXPECT_FALSE(p.PodajStanZapamietany(tow, stan, Magazyn()));
+    EXPECT_EQ(stan, K("20"));
+    EXPECT_TRUE(p.PodajStanZapamietany(tow, stan, -1));
+    EXPECT_FALSE(p.PodajStanZapamietany(tow, stan, -1));
+    EXPECT_EQ(stan, Currency());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(PartieLiniiTest, LotRemainderChangesAreKeptPerLotInOrder)
+{
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    p.DodajZmianePozostalo(7, 3, K("1"));
+    p.DodajZmianePozostalo(5, 1, K("-2"));
+    p.DodajZmianePozostalo(7, 1, K("1"));
+    p.DodajZmianePozostalo(5, 1, K("2"));
+    p.DodajZmianePozostalo(9, 9, K("0.00004"));
+    std::vector<std::pair<int, int>> klucze;
+    for (const auto& [k, x] : p.PodajZmianyPozostalo())
+        klucze.push_back(k);
+    EXPECT_EQ(klucze, (std::vector<std::pair<int, int>>{{7, 1}, {7, 3}}));
+    EXPECT_FALSE(p.CofnijRozliczeniaPartii(Zapisany(5)));
+}
+
+TEST_P(PartieLiniiTest, SettlementsMoveTheLotRemainderAndStampItsDocument)
+{
+    const int tow = Towar();
+    auto dostawa = Dokument(2);
+    Linia(*dostawa->PodajPozycje(), tow, "10", "1");
+    dostawa->PodajPozycje()->PodajDodatkoweDane()->TypPartii = 0;
+    const int prt = dostawa->Zapisz();
+    Baza().ExecSQL(u"update Dok set Zmiana = null where DokId = :D"_s, {{u"D"_s, prt}});
+    auto pozostalo = [&] {
+        return Kwota(u"select Pozostalo from Partia where DokId = :D"_s, {{u"D"_s, prt}});
+    };
+    auto d = Dokument(5);
+    Linia(*d->PodajPozycje(), tow, "4", "1", 4);
+    // The settlement is the signed change of the lot's remainder.
+    d->PodajPozycje()->PodajDodatkoweDane()->DodajRozliczenie(prt, 1, K("-4"));
+    const int id = d->Zapisz();
+    EXPECT_EQ(pozostalo(), K("6"));
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is not null"_s, {{u"D"_s, prt}}),
+              1);
+
+    // Re-saved with the same settlements: no lot update, no stamp.
+    Baza().ExecSQL(u"update Dok set Zmiana = null where DokId = :D"_s, {{u"D"_s, prt}});
+    const qint64 od = Polecenia();
+    auto w = Wczytany(id);
+    w->PodajPozycje();
+    w->Zapisz();
+    for (const QString& sql : OstatniePolecenia(od))
+        EXPECT_FALSE(sql.contains(u"update Partia"_s)) << sql.toStdString();
+    EXPECT_EQ(pozostalo(), K("6"));
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is null"_s, {{u"D"_s, prt}}), 1);
+}
+
+} // namespace
