@@ -11,40 +11,6 @@
 namespace
 {
 
-// The role a row runs in: head office of a chain, shop of a chain, outside any chain.
-enum TRola { Centrala, Sklep, PozaSiecia };
-
-// Answers the boxes from a queue (Yes 6, No 7; OK when the queue is empty) and keeps "caption|text|flags".
-class Odpowiedzi
-{
-public:
-    explicit Odpowiedzi(std::deque<int> odpowiedzi) : FOdpowiedzi(std::move(odpowiedzi))
-    {
-        FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& c, int f) {
-            Pudelka.push_back(c + QLatin1Char('|') + t + QLatin1Char('|') + QString::number(f));
-            if (FOdpowiedzi.empty())
-                return 1;
-            const int o = FOdpowiedzi.front();
-            FOdpowiedzi.pop_front();
-            return o;
-        });
-    }
-    ~Odpowiedzi() { TxTools::UstawObslugeMsgBox(FPoprzednia); }
-    // "caption|flags" of each box, the text left out.
-    QStringList Naglowki() const
-    {
-        QStringList n;
-        for (const QString& p : Pudelka)
-            n << p.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') + p.section(QLatin1Char('|'), -1);
-        return n;
-    }
-    std::vector<QString> Pudelka;
-
-private:
-    std::deque<int> FOdpowiedzi;
-    TxTools::TObslugaMsgBox FPoprzednia;
-};
-
 class ImpozycjeCentrali : public WykazyTest
 {
 protected:
@@ -53,17 +19,10 @@ protected:
         Wykazy.reset();
         WykazyTest::TearDown();
     }
-    void Modul(TRola rola)
+    void Modul(TRolaBazy rola)
     {
         Wykazy.reset();
-        Usun(QStringLiteral("Firma"), QStringLiteral("NrSklepu"));
-        QVariantMap u{{QStringLiteral("Instalacja/CentralaSieci"), rola == Centrala},
-                      {QStringLiteral("Instalacja/LiczbaSklepowSieci"), rola == PozaSiecia ? 0 : 5}};
-        if (rola == Sklep)
-            Zapisz(QStringLiteral("Firma"), QStringLiteral("NrSklepu"), QStringLiteral("2"));
-        UstawieniaInstalacji instalacja(u);
-        Wykazy = Utworz();
-        Wykazy->WczytajWszystkieGrupy();
+        Wykazy = UtworzWRoli(rola);
     }
     TMCfgParam& P(int numer) { return *Wykazy->PodajParametr(numer); }
     void Wybierz(int numer, int indeks) { P(numer).SetText(QString(), indeks); }
@@ -93,7 +52,7 @@ TEST_P(ImpozycjeCentrali, EachHandlerRefusesAsksAndMarks)
     const QString ceny = QStringLiteral("Zmiana zasad blokowania cen|292");
     const QString uwaga = QStringLiteral("UWAGA|52");
     const struct {
-        TRola Rola;
+        TRolaBazy Rola;
         std::vector<std::pair<int, int>> Powiazane;
         int Numer;
         int Indeks;
@@ -155,7 +114,7 @@ TEST_P(ImpozycjeCentrali, MessagesKeepTheirLineEnds)
 {
     Modul(Centrala);
     P(509).SetAsInteger(2);
-    Odpowiedzi odpowiedzi({});
+    Odpowiedzi odpowiedzi;
     Wybierz(503, 1);
     Wybierz(423, 1);
     P(453).SetAsInteger(0);
