@@ -355,19 +355,20 @@ int TDmQORWDWykazy::PodajIdKontrahentaMakro()
 
 void TDmQORWDWykazy::OznaczDoWyslaniaNaSklepy()
 {
-    // One statement per kind; the caller's transaction holds them, else one of their own.
+    // One statement per kind; the caller's transaction holds them, else one of their own. The server's time
+    // is taken once per statement, not once per row.
     const bool wlasnaTransakcja = !Baza->GetCzyWTransakcji();
     if (wlasnaTransakcja)
         Baza->StartTransakcji();
     try {
         if (DoWyslaniaTowaryCentralne)
-            Baza->ExecSQL(QStringLiteral("update SklepFlagi set ZmianaIstotna = getdate()"));
+            Baza->ExecSQL(QStringLiteral("update SklepFlagi set ZmianaIstotna = (select getdate())"));
         else if (DoWyslaniaTowaryDlaFranszyzowych)
-            Baza->ExecSQL(QStringLiteral("update SklepFlagi set ZmianaIstotna = getdate() "
+            Baza->ExecSQL(QStringLiteral("update SklepFlagi set ZmianaIstotna = (select getdate()) "
                                          "where SklepId in (select SklepId from Sklep where Rola = :Rola)"),
                           {{QStringLiteral("Rola"), RolaSklepuFranszyzowego}});
         if (DoWyslaniaKontrahenci)
-            Baza->ExecSQL(QStringLiteral("update Kontrahent set Zmiana = getdate()"));
+            Baza->ExecSQL(QStringLiteral("update Kontrahent set Zmiana = (select getdate())"));
         if (wlasnaTransakcja)
             Baza->KoniecTransakcji();
     } catch (...) {
