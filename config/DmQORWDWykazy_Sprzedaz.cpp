@@ -7,11 +7,13 @@
 #include "config/EdycjaParametrow.h"
 #include "framework/Kodowanie.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QColor>
+#include <algorithm>
 
 using namespace EdycjaParametrow;
 

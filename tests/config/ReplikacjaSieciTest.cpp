@@ -3,6 +3,7 @@
 // flags written into real rows on both engines.
 
 #include "config/DmQORWDWykazy.h"
+#include "config/PolaReplikacjiTowarow.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -286,6 +287,34 @@ TEST_P(ReplikacjaSieci, SavingFlagsWhatTheMarksPromise)
     EXPECT_EQ(Liczba(QStringLiteral("select count(*) from SklepFlagi where ZmianaIstotna is not null")), 6);
     EXPECT_EQ(Liczba(QStringLiteral("select count(*) from Kontrahent where Zmiana is not null")), 2);
     EXPECT_EQ(Znaczniki(), "S");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(ReplikacjaSieci, GoodsGroupsReadBackAsTwoSets)
+{
+    Modul(Sklep);
+    TQORReplPolaTow zBlokada, wszystkie;
+    RozdzielPolaReplikowane(Wykazy.get(), zBlokada, wszystkie);
+    TQORReplPolaTow oczekiwane;
+    for (int g : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 20, 21, 22, 25, 27, 29, 30, 31, 33})
+        oczekiwane.set(g);
+    EXPECT_EQ(zBlokada, oczekiwane) << "the defaults of a fresh database";
+    EXPECT_TRUE(wszystkie.none());
+
+    Zapisz(QStringLiteral("ReplTow"), QStringLiteral("Opis1"), QStringLiteral("7"));
+    Zapisz(QStringLiteral("ReplTow"), QStringLiteral("StawkaVat"), QStringLiteral("2"));
+    Zapisz(QStringLiteral("ReplTow"), QStringLiteral("Indeks1"), QStringLiteral("0"));
+    Wykazy->WczytajWszystkieGrupy();
+    EXPECT_EQ(PodajTrybPolaReplikacjiTowaru(10, Wykazy.get(), false), 1) << "a stored 7 reads as the default";
+    RozdzielPolaReplikowane(Wykazy.get(), zBlokada, wszystkie);
+    EXPECT_TRUE(wszystkie.test(0));
+    EXPECT_FALSE(zBlokada.test(2));
+    EXPECT_EQ(PodajNazwePolaReplikacjiTowaru(28, true), "Asortyment");
+    EXPECT_EQ(PodajNazwePolaReplikacjiTowaru(48, false), "???");
 }
 
 } // namespace
