@@ -32,7 +32,7 @@ constexpr int Tak = 6;
 // The integer value of a parameter by number.
 int Wartosc(TDmQORWDWykazy& w, int numer);
 
-// One piece of a message: its text under its key (none: used as it stands) and the line ends that close it.
+// One fragment of a message: its text under its key (none: used as it stands) and the line ends that close it.
 struct TKawalek {
     const char* Klucz;
     const char* Tekst;
@@ -42,7 +42,7 @@ constexpr const char* LF = "\n";
 constexpr const char* CRLF = "\r\n";
 constexpr const char* LFLF = "\n\n";
 constexpr const char* CRLFCRLF = "\r\n\r\n";
-// The pieces joined in order.
+// The fragments joined in order.
 QString Komunikat(std::initializer_list<TKawalek> kawalki);
 // Stores the index when it names an item of the parameter's drop list.
 void ZapiszIndeks(TMCfgParam& p, int indeks);
