@@ -302,6 +302,16 @@ int TDmQORWDWykazy::PodajLiczbeStanowiskDromix() const
     return Rola.StanowiskaDromix;
 }
 
+int TDmQORWDWykazy::PodajLiczbeDrukarekFiskalnych(int kasy) const
+{
+    return qMax(0, Rola.StanowiskaKasix7 + Rola.StanowiskaDromix - kasy);
+}
+
+int TDmQORWDWykazy::PodajLiczbeKasFiskalnych(int kasy) const
+{
+    return qMax(0, kasy);
+}
+
 bool TDmQORWDWykazy::ZablokujPlikiLokalne(bool czekajDlugo, const QString& operacja)
 {
     // Without a lock every operation passes at once.

@@ -371,6 +371,99 @@ public:
     // The configured name of Talvoprint's additional payment form; the caller's default name comes in `nazwa`.
     bool PodajNazweDodatkowejFormyPlatnosci(QString& nazwa);
 
+    // Sales, purchase and till parameters.
+    void CfgTalvoprintParamsTalvoprintSiecNaKarcieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgTalvoprintParamsTalvoprintSiecNaKarcieEncode(TMCfgParam& p, int rodzaj, const QString& t, int i, double f, double e, TDateTime d);
+    void CfgTalvoprintParamsTalvoprintSiecNaKarcieBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgTalvoprintParamsRegulyRabatoweSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgTalvoprintParamsRegulyRabatoweDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgInneParamsSposobLiczeniaRapKasowegoSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsSposobLiczeniaRaportuKasowegoDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgInneParamsCenaFifoWCenieMagSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsCenaFifoWCenieMagDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgInneParamsPozCenFifoWRapSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgInneParamsPozCenFifoWRapDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgSprzedazParamsZwParTylkoInfoSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSprzedazParamsZwParTylkoInfoDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgSprzedazParamsSprzedazKalkulacjaZamOdbSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSprzedazParamsSprzedazKalkulacjaZamOdbDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgSprzedazParamsQorEDIAktualizacjaCenSpCentNaModPZMPSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSprzedazParamsSprzedazWarunkiPlatnosciZPlatnikaSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSprzedazParamsSprzedazFPlatPrzelewOd15kSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgZakupyParamsZakupyWarunkiPlatnosciZPlatnikaSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgZakupyParamsZakupyFPlatPrzelewOd15kSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSprzedazParamsSprzedazOstrzegacPonizejMarzyGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgSprzedazParamsSprzedazOstrzegacPonizejMarzySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSprzedazParamsSprzedazOstrzegacPonizejMarzyBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgSprzedazParamsSprzedazOstrzegacPonizejMarzyDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgWykazyParamsWymuszanieZmianyHaslaUzytkownikowGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgWykazyParamsWymuszanieZmianyHaslaUzytkownikowDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgInneParamsWyroznianieNaDokZamTowarowZDodatnimStanMinBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgInneParamsWyrNaDokZamTowarowZDodatnimStanMinGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsWyroznNaDokZamTowarowZDodatnimStanMinDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d);
+    void CfgInneParamsPodsumowanieSprzedazyNaMPMWZakGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    void CfgInneParamsPodsumowanieSprzedazyNaMPMWZakBtnClick(TMCfgParam& p, bool& wDol);
+    void CfgPartieParamsPartieObslugaPaszportowRoslinSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    // Seams to the windows of 621 (the totals dialog, which writes the parameter itself; true on OK) and 636
+    // (a colour chooser opening on the given colour; true with the chosen one, false when cancelled).
+    using TDialogPodsumowania = std::function<bool(TDmQORWDWykazy&)>;
+    using TWyborKoloru = std::function<bool(QColor& kolor)>;
+    static void UstawDialogPodsumowania(TDialogPodsumowania dialog);
+    static void UstawWyborKoloru(TWyborKoloru wybor);
+
+    // Settings a head office imposes on its shops.
+    void CfgSprzedazParamsZdalneZarzadzanieCenamiDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                        double& f, double& e, TDateTime& d);
+    void CfgSprzedazParamsZdalneZarzadzanieCenamiSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacCeneZKartyTowaruSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsCenyZakDlaSklepowFranszyzowychSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacUzytkownikowNaSklepySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacPasekNarzedziowySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacRoleUzytkownikowSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacRoleKasjerowSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacWzorceGrupowegoGenRecepturSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacProwizjeIOdsetkiSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsNarzucacBankiIKontaBankoweSetText(TMCfgParam& p, const QString& tekst, int indeks);
+
+    // Replication within a chain and the chain's contractors; the data the head office manages for its shops.
+    void CfgCentralaParamsBlokadaReplikacjiKthSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsDokumentySklepoweDoMagazynowSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsPowiazaniaTowWRepluSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsRozliczeniaSiecioweSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsReplikacjaAsortymentowNaSklepySetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsReplikacjaWzorcowRecepturSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsReplikacjaStalychTekstowDokumentowSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsReplikacjaPosPaymentFormSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgCentralaParamsSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgSklepParamsSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgUrzadzeniaParamsZSKTylkoSprawdzarkiSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgReplKthParamsSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgReplTowParamsSetText(TMCfgParam& p, const QString& tekst, int indeks);
+    void CfgFirmaParamsCentralaSieciDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+        TDateTime& d);
+    void CfgFirmaParamsCentralaDlaPelvinoaDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+        TDateTime& d);
+    void CfgUrzadzeniaParamsZSKTylkoSprawdzarkiDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e,
+        TDateTime& d);
+    void CfgFirmaParamsCentralaSieciBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgFirmaParamsCentralaDlaPelvinoaBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgCentralaParamsReplikacjaStalychKlientowPodBtnClick(TMCfgParam& p, bool& zaakceptowano);
+    void CfgCentralaParamsReplikacjaHistoriiKursowGetText(TMCfgParam& p, QString& tekst, bool pokaz);
+    // The question on goods links against copies of shop documents; true on Yes.
+    bool PotwierdzUstawieniePowiazanTowarow();
+    // The shop (its id) that owns the warehouse and, in `nrSklepu`, its number; -1 and -1 when none.
+    int PodajSklepMagazynu(int magId, int& nrSklepu);
+    // The contractor of the Makro wholesaler by the configured tax number, looked up once; -1 for none.
+    int PodajIdKontrahentaMakro();
+    // The saving step of the configuration window, after the groups are saved: flags head-office goods (all
+    // shops, or the franchise shops) and every contractor for sending to the shops as the pending marks say,
+    // in the caller's transaction or one of its own, then clears the marks it acted on.
+    void OznaczDoWyslaniaNaSklepy();
+
+    // The names of the lot-handling profiles in their configured order; the lots' module registers it.
+    using TNazwyProfiliPartii = std::function<QStringList(TDmQORWDWykazy&)>;
+    static void UstawNazwyProfiliPartii(TNazwyProfiliPartii zrodlo);
+
     // The name of a contractor by id, nullopt when none can be loaded; the contractors' module registers it.
     using TNazwaKontrahenta = std::function<std::optional<QString>(TDmQORWDWykazy&, int id)>;
     static void UstawNazweKontrahenta(TNazwaKontrahenta zrodlo);
@@ -420,6 +513,10 @@ public:
     bool CzyZdalneZarzadzanieCenami() const;
     int PodajLiczbeStanowiskKasix7() const;
     int PodajLiczbeStanowiskDromix() const;
+    // Places on the installation's lists of fiscal printers and fiscal cash registers when `kasy` stations of
+    // both kinds work as independent tills: an online station counts as a fiscal printer, a till as a register.
+    int PodajLiczbeDrukarekFiskalnych(int kasy) const;
+    int PodajLiczbeKasFiskalnych(int kasy) const;
     // Shop of a chain (parameter 397 above 0). With `wymagany` a database without a shop number raises
     // EQORWDError 2863.
     bool PodajNumerSklepu(int& numerSklepu, int& liczbaSklepow, bool wymagany) const;
@@ -598,6 +695,8 @@ private:
     void ZwolnijPomocnika(TPomocnikWykazow rodzaj);
     // Stored values over the present ones, locked values read-only.
     void PrzepiszZapisane(TMConfig& skladnik, const TMConfig& zapisane);
+    // Binds the shown text and the group's choice handler to every parameter of a created group.
+    void PowiazEdycjeGrupy(TMConfig& skladnik, void (TDmQORWDWykazy::*setText)(TMCfgParam&, const QString&, int));
     void DodajParametryDodatkowe(TMConfig& skladnik, bool (*zrodlo)(int, struct TParametrDodatkowy&),
                                  bool przycinac);
     void WczytajBuforTowarowWPostepie(TPostep* postep, bool zmiany, bool* wynik);
@@ -621,3 +720,10 @@ private:
 
 // The latest settled day (the newest day of DzienRozl with a status other than 0), 0 when none is settled.
 TDateTime PodajOstatniDzienRozliczony(TDmQORWDWykazy& wykazy);
+
+// A field of a ";"-separated record: letters, digits, the Polish letters of code page 1250 and most punctuation
+// stay; every other byte of its code-page 1250 form becomes a backslash and two hexadecimal digits.
+QString KodujPoleRekordu(const QString& tekst);
+QString DekodujPoleRekordu(const QString& tekst);
+// The display names of the document kinds whose editors show totals in sale prices, joined by ", ".
+QString PodajOpisPodsumowaniaWCenachSprzedazy(TDmQORWDWykazy& wykazy);

@@ -24,8 +24,7 @@ void TDmQORWDWykazy::CfgParamsReadOnlyDropGetText(TMCfgParam& p, QString& tekst,
 
 void TDmQORWDWykazy::CfgParamsReadOnlyDropSetText(TMCfgParam& p, const QString&, int indeks)
 {
-    if (indeks >= 0 && indeks < p.GetDropList().size())
-        p.SetAsInteger(indeks);
+    ZapiszIndeks(p, indeks);
 }
 
 void TDmQORWDWykazy::CfgParamsUpDownBtnClick(TMCfgParam& p, bool& wDol)

@@ -109,11 +109,23 @@ void TDmQORWDWykazy::DodajParametryDodatkowe(TMConfig& skladnik, bool (*zrodlo)(
 void TDmQORWDWykazy::DodajParametryReplKth()
 {
     DodajParametryDodatkowe(CfgReplKth, &TTabeleParametrowDodatkowych::OpcjaReplikacjiKontrahentow, true);
+    PowiazEdycjeGrupy(CfgReplKth, &TDmQORWDWykazy::CfgReplKthParamsSetText);
 }
 
 void TDmQORWDWykazy::DodajParametryReplTow()
 {
     DodajParametryDodatkowe(CfgReplTow, &TTabeleParametrowDodatkowych::PoleReplikacjiTowarow, true);
+    PowiazEdycjeGrupy(CfgReplTow, &TDmQORWDWykazy::CfgReplTowParamsSetText);
+}
+
+void TDmQORWDWykazy::PowiazEdycjeGrupy(TMConfig& skladnik,
+                                       void (TDmQORWDWykazy::*setText)(TMCfgParam&, const QString&, int))
+{
+    for (int i = 0; i < skladnik.GetParams().GetCount(); ++i) {
+        TMCfgParam* p = skladnik.GetParams().GetItem(i);
+        p->OnGetText = [this](TMCfgParam& par, QString& t, bool pokaz) { CfgParamsReadOnlyDropGetText(par, t, pokaz); };
+        p->OnSetText = [this, setText](TMCfgParam& par, const QString& t, int indeks) { (this->*setText)(par, t, indeks); };
+    }
 }
 
 void TDmQORWDWykazy::DodajParametryReplDok()

@@ -7,6 +7,8 @@
 
 #include "config/EdycjaParametrow.h"
 #include "config/FormyPlatnosci.h"
+#include "config/QORListaSterownikow.h"
+#include "config/QORSterownik.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/StawkaVat.h"
@@ -30,6 +32,15 @@ TDmQORWDWykazy::TNazwaKontrahenta& NazwaKontrahenta()
     static TDmQORWDWykazy::TNazwaKontrahenta zrodlo;
     return zrodlo;
 }
+
+TDmQORWDWykazy::TNazwyProfiliPartii& NazwyProfiliPartii()
+{
+    static TDmQORWDWykazy::TNazwyProfiliPartii zrodlo;
+    return zrodlo;
+}
+
+// Drivers of this kind are the EDI converters.
+constexpr int RodzajKonwerteraEDI = 4;
 } // namespace
 
 void TDmQORWDWykazy::UstawNazweKontrahenta(TNazwaKontrahenta zrodlo)
@@ -455,14 +466,29 @@ void TDmQORWDWykazy::CfgInneParamsImportZKolektoraTypEDISetText(TMCfgParam& p, c
 
 void TDmQORWDWykazy::CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList(TMCfgParam& p)
 {
-    // The converters come from the device-driver list given to the module; this tool is given none.
-    p.GetDropList().clear();
+    QStringList& lista = p.GetDropList();
+    lista.clear();
+    const int liczba = PodajLiczbeSterownikow(ListaSterownikow, RodzajKonwerteraEDI);
+    for (int n = 0; n < liczba; ++n) {
+        const TQORSterownik* sterownik = PodajSterownik(ListaSterownikow, RodzajKonwerteraEDI, n);
+        const QString nazwa = sterownik ? sterownik->Nazwa.trimmed() : QString();
+        if (!nazwa.isEmpty())
+            lista << nazwa;
+    }
+}
+
+void TDmQORWDWykazy::UstawNazwyProfiliPartii(TNazwyProfiliPartii zrodlo)
+{
+    NazwyProfiliPartii() = std::move(zrodlo);
 }
 
 void TDmQORWDWykazy::CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgParam& p)
 {
-    // Profiles exist only where work with lots is in force, which no schema of this system has yet.
-    p.GetDropList().clear();
+    QStringList& lista = p.GetDropList();
+    lista.clear();
+    // Without lots there are no profiles to offer.
+    if (CzyPracaZPartiami() && NazwyProfiliPartii())
+        lista = NazwyProfiliPartii()(*this);
 }
 
 void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p)

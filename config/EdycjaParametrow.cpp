@@ -1,5 +1,6 @@
 #include "config/EdycjaParametrow.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 
@@ -40,6 +41,25 @@ QString Tekst(const char* klucz, const char* domyslny)
 {
     return TMLgTools::GetString(QStringLiteral("QorWyDok_DQorWDWy"), QString::fromLatin1(klucz),
                                 QString::fromUtf8(domyslny));
+}
+
+QString Komunikat(std::initializer_list<TKawalek> kawalki)
+{
+    QString tekst;
+    for (const TKawalek& k : kawalki)
+        tekst += (k.Klucz ? Tekst(k.Klucz, k.Tekst) : QString::fromUtf8(k.Tekst)) + QString::fromLatin1(k.Koniec);
+    return tekst;
+}
+
+int Wartosc(TDmQORWDWykazy& w, int numer)
+{
+    return w.PodajParametr(numer)->GetAsInteger();
+}
+
+void ZapiszIndeks(TMCfgParam& p, int indeks)
+{
+    if (indeks >= 0 && indeks < p.GetDropList().size())
+        p.SetAsInteger(indeks);
 }
 
 void Normalizuj(TMCfgParam& p)

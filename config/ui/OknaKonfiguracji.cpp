@@ -2,6 +2,7 @@
 
 #include "config/QORWalidatorParametru.h"
 #include "config/ui/FmQORDataZmianyStawekVAT.h"
+#include "config/ui/FmQORLiczbaKasKasix7.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 void ZarejestrujOknaKonfiguracji()
 {
     ZarejestrujDialogDatyZmianyStawekVAT();
+    ZarejestrujDialogTrybuPracyStanowisk();
     TQORWalidatorParametru::UstawWyborKatalogu([](QString& sciezka) {
         const QString wybrana = QFileDialog::getExistingDirectory(nullptr, QString(), sciezka);
         if (wybrana.isEmpty())

@@ -2,6 +2,8 @@
 // contractor read again only for another id, and the legacy names whose editing moved elsewhere.
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORListaSterownikow.h"
+#include "config/QORSterownik.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/OknoWykazu.h"
 #include "platform/korvel/KMQuery.h"
@@ -276,6 +278,36 @@ TEST_P(EdycjaSlownikow, DropListsAreBuiltWhenTheyOpen)
     EXPECT_TRUE(edi.GetDropList().isEmpty());
     edi.SetText(QStringLiteral("  Konwerter A "), -1);
     EXPECT_EQ(edi.GetValue(), "Konwerter A");
+}
+
+// A driver the host loaded, of a kind and with a name.
+class TSterownikTestowy : public TQORSterownik
+{
+public:
+    TSterownikTestowy(int rodzaj, const char* nazwa) : Rodzaj(rodzaj) { Nazwa = QString::fromUtf8(nazwa); }
+    int PodajRodzaj() const override { return Rodzaj; }
+    QStringList* PodajKomunikaty(const void*) override { return nullptr; }
+    int Rodzaj;
+};
+
+TEST_P(EdycjaSlownikow, ConverterListOffersTheNamedEdiDrivers)
+{
+    TSterownikTestowy a(4, " Konwerter A "), waga(2, "Waga"), pusty(4, "  "), b(4, "Konwerter B");
+    TQORListaSterownikow lista;
+    lista << &a << &waga << &pusty << &b;
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &lista, &Baza());
+    TMCfgParam* edi = wykazy->PodajParametr(593);
+    edi->GetDropList() << QStringLiteral("stary");
+    edi->OnPrepareDropList(*edi);
+    EXPECT_EQ(edi->GetDropList(), (QStringList{"Konwerter A", "Konwerter B"}));
+
+    // Profiles are offered only while work with lots is in force.
+    TDmQORWDWykazy::UstawNazwyProfiliPartii([](TDmQORWDWykazy&) { return QStringList{"Domyślny"}; });
+    TMCfgParam& profil = P(97);
+    profil.GetDropList() << QStringLiteral("stary");
+    profil.OnPrepareDropList(profil);
+    EXPECT_TRUE(profil.GetDropList().isEmpty());
+    TDmQORWDWykazy::UstawNazwyProfiliPartii({});
 }
 
 TEST_P(EdycjaSlownikow, LegacyNamesPointToTheirNewPlaces)

@@ -72,3 +72,40 @@ ZapisKomunikatow::~ZapisKomunikatow()
 {
     TxTools::UstawObslugeMsgBox(FPoprzednia);
 }
+
+WykazyTest::TModul WykazyTest::UtworzWRoli(TRolaBazy rola)
+{
+    Usun(QStringLiteral("Firma"), QStringLiteral("NrSklepu"));
+    if (rola == Sklep)
+        Zapisz(QStringLiteral("Firma"), QStringLiteral("NrSklepu"), QStringLiteral("2"));
+    UstawieniaInstalacji instalacja({{QStringLiteral("Instalacja/CentralaSieci"), rola == Centrala},
+                                     {QStringLiteral("Instalacja/LiczbaSklepowSieci"), rola == PozaSiecia ? 0 : 5}});
+    TModul wykazy = Utworz();
+    wykazy->WczytajWszystkieGrupy();
+    return wykazy;
+}
+
+Odpowiedzi::Odpowiedzi(std::deque<int> odpowiedzi) : FOdpowiedzi(std::move(odpowiedzi))
+{
+    FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& c, int f) {
+        Pudelka.push_back(c + QLatin1Char('|') + t + QLatin1Char('|') + QString::number(f));
+        if (FOdpowiedzi.empty())
+            return 1;
+        const int o = FOdpowiedzi.front();
+        FOdpowiedzi.pop_front();
+        return o;
+    });
+}
+
+Odpowiedzi::~Odpowiedzi()
+{
+    TxTools::UstawObslugeMsgBox(FPoprzednia);
+}
+
+QStringList Odpowiedzi::Naglowki() const
+{
+    QStringList n;
+    for (const QString& p : Pudelka)
+        n << p.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') + p.section(QLatin1Char('|'), -1);
+    return n;
+}

@@ -1,0 +1,142 @@
+// The working-mode window of point-of-sale stations, offscreen: the two sides and the list counts, the moves
+// within the kind's total, OK only for a changed number, and the parameter button that opens it.
+
+#include "config/DmQORWDWykazy.h"
+#include "config/ui/FmQORLiczbaKasKasix7.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "tests/config/WykazyTest.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace OknaTestowe;
+
+class LiczbaKasKasix7 : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { UstawKatalogUstawien(); }
+    void SetUp() override
+    {
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Db.Baza());
+        Wykazy->PodajParametr(727)->SetAsInteger(1);
+        Wykazy->PodajParametr(728)->SetAsInteger(1);
+    }
+    static bool Kliknij(TFmQORLiczbaKasKasix7& okno, const char* przycisk)
+    {
+        return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).DoClick();
+    }
+    static bool OK(TFmQORLiczbaKasKasix7& okno)
+    {
+        return okno.PodajStatBar()->ButtonByName(QStringLiteral("OK")).GetEnabled();
+    }
+    static QString Stan(const TFmQORLiczbaKasKasix7& o)
+    {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(o.PanJakoDrukarki->text(), o.PanJakoKasy->text(), o.PanDrukarek->text(), o.PanKas->text());
+    }
+
+    UstawieniaInstalacji Stanowiska{{{QStringLiteral("Instalacja/StanowiskaKasix7"), 3},
+                                     {QStringLiteral("Instalacja/StanowiskaDromix"), 0}}};
+    TestDatabase Db;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
+};
+
+TEST_F(LiczbaKasKasix7, StationsMoveWithinTheKindsTotal)
+{
+    TFmQORLiczbaKasKasix7 okno(nullptr, true, Wykazy.get());
+    okno.DostosujWszystkieKontrolki();
+    okno.show();
+    const QImage obraz = okno.grab().toImage();
+    obraz.save(QDir::temp().filePath(QStringLiteral("LiczbaKasKasix7.png")));
+    for (QLabel* l : okno.findChildren<QLabel*>())
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+    EXPECT_EQ(okno.windowTitle(), "Tryb pracy stanowisk Kasix 7");
+
+    // One Kasix 7 till of 3 stations (the stored Dromix till reads 0 without Dromix stations): 2 online.
+    EXPECT_EQ(Stan(okno), "2|1|2|1");
+    EXPECT_FALSE(OK(okno));
+    okno.SbJakoKasy->click();
+    EXPECT_EQ(Stan(okno), "1|2|1|2");
+    EXPECT_TRUE(OK(okno));
+    okno.SbJakoDrukarki->click();
+    EXPECT_FALSE(OK(okno)) << "back at the starting number";
+    EXPECT_FALSE(Kliknij(okno, "OK"));
+
+    // The arrow keys act as the speed buttons only while those are enabled.
+    EXPECT_TRUE(Kliknij(okno, "JakoKasy"));
+    EXPECT_TRUE(Kliknij(okno, "JakoKasy"));
+    EXPECT_FALSE(okno.SbJakoKasy->isEnabled());
+    EXPECT_FALSE(Kliknij(okno, "JakoKasy"));
+    EXPECT_EQ(okno.Kasix7Obecnie, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Kliknij(okno, "JakoDrukarki"));
+    EXPECT_FALSE(okno.SbJakoDrukarki->isEnabled());
+    EXPECT_FALSE(Kliknij(okno, "JakoDrukarki"));
+    EXPECT_EQ(Stan(okno), "3|0|3|0");
+    EXPECT_EQ(Wykazy->PodajParametr(727)->GetAsInteger(), 1) << "nothing stored before OK";
+    okno.hide();
+}
+
+TEST_F(LiczbaKasKasix7, AKindWithoutStationsOffersNothing)
+{
+    TFmQORLiczbaKasKasix7 okno(nullptr, false, Wykazy.get());
+    okno.DostosujWszystkieKontrolki();
+    EXPECT_EQ(okno.LblJakoDrukarki1->text(), "Liczba stanowisk Novitus Next i mPOS Online");
+    EXPECT_EQ(okno.PanJakoDrukarki->text(), "0");
+    EXPECT_EQ(okno.PanJakoKasy->text(), "0") << "a stored 1 beyond a total of 0 reads as 0";
+    EXPECT_FALSE(okno.SbJakoKasy->isEnabled());
+    EXPECT_FALSE(okno.SbJakoDrukarki->isEnabled());
+    EXPECT_FALSE(OK(okno));
+}
+
+TEST_F(LiczbaKasKasix7, TheParameterButtonStoresOnlyAnAcceptedChange)
+{
+    ZarejestrujDialogTrybuPracyStanowisk();
+    TMCfgParam* kasix7 = Wykazy->PodajParametr(727);
+    EXPECT_EQ(kasix7->GetText(true), "2 online + 1 przez pliki");
+    bool zaakceptowano = true;
+    PodczasOkna<TFmQORLiczbaKasKasix7>([](TFmQORLiczbaKasKasix7& o) {
+        o.SbJakoKasy->click();
+        Kliknij(o, "Anuluj");
+    });
+    kasix7->OnBtnClick(*kasix7, zaakceptowano);
+    EXPECT_FALSE(zaakceptowano);
+    EXPECT_EQ(kasix7->GetAsInteger(), 1);
+
+    // A refused service confirmation keeps the window open and stores nothing.
+    ZapisKomunikatow komunikaty;
+    int pytania = 0;
+    TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa([&](TDmQORWDWykazy&) {
+        if (++pytania == 1)
+            throw EMException(QStringLiteral("odmowa"));
+    });
+    PodczasOkna<TFmQORLiczbaKasKasix7>([](TFmQORLiczbaKasKasix7& o) {
+        o.SbJakoKasy->click();
+        Kliknij(o, "OK");
+        EXPECT_TRUE(o.isVisible());
+        Kliknij(o, "OK");
+    });
+    kasix7->OnBtnClick(*kasix7, zaakceptowano);
+    TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa({});
+    EXPECT_TRUE(zaakceptowano);
+    EXPECT_EQ(pytania, 2);
+    ASSERT_EQ(komunikaty.Komunikaty.size(), 1u);
+    EXPECT_TRUE(komunikaty.Komunikaty[0].contains(QStringLiteral("odmowa")));
+    EXPECT_EQ(kasix7->GetAsInteger(), 2);
+    EXPECT_EQ(Wykazy->PodajParametr(728)->GetValue(), "1") << "the other kind stays";
+    TDmQORWDWykazy::UstawDialogTrybuPracyStanowisk({});
+}
+
+} // namespace
