@@ -117,6 +117,12 @@ public:
     // The id the calling thread's last insert on this connection generated.
     int PobierzAutoId() const;
     static QString ZamienTopNaLimit(const QString& sql);
+    // Whether the database holds the mark of the numbered upgrade (table UpgradeBazy); 117 brings work with
+    // warehouse lots.
+    bool CzyUpgradeWykryty(int numer) const;
+    // The next lot id (PMId) of the goods item; the caller inserts the lot in the same transaction.
+    // `wTransakcji` tells whether a transaction was open.
+    int GenerujPMIdWTransakcji(bool& wTransakcji, int towId) const;
 
     // --- transactions (one per connection) --------------------------------
     bool GetCzyWTransakcji() const;
