@@ -43,7 +43,7 @@ struct Srodowisko {
         const QString powod = Baza->Zaloguj(nazwa, uzytkownik, haslo);
         if (!powod.isEmpty())
             throw std::runtime_error(powod.toStdString());
-        Baza->ExecSQL(QStringLiteral("insert into UpgradeBazy (NrUpgrade) values (117)"));
+        Baza->OznaczUpgrade(117);
         Baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Sklep')"));
         const int magazyn = Baza->PobierzAutoId();
         Baza->ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa) values ('A', 'A')"));

@@ -24,11 +24,12 @@ TMField* PoleTowaru(TKMQuery& q, TDmQORWDWykazy* wykazy, int towId, const QStrin
 QString PodajKodGlownyTowaru(TDmQORWDWykazy* wykazy, int towId)
 {
     if (TQORBuforTowarow* bufor = wykazy->PodajBuforTowarow(); bufor && bufor->IleJestTowarow() > 0) {
+        const bool jest = bufor->ZablokujNaTowarze(towId);
         struct TZwolnienie {
             TQORBuforTowarow* B;
             ~TZwolnienie() { B->Odblokuj(); }
         } zwolnienie{bufor};
-        if (bufor->ZablokujNaTowarze(towId))
+        if (jest)
             return bufor->PodajTowar().Kod;
     }
     TKMQuery q;

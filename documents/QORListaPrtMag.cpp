@@ -1,6 +1,7 @@
 #include "documents/QORListaPrtMag.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/PorownaniePartii.h"
 #include "documents/WartosciSql.h"
 #include "framework/Liczby.h"
 #include "framework/StawkaVat.h"
@@ -10,28 +11,12 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
 
-#include <QCollator>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-int Znak(auto a, auto b)
-{
-    return a < b ? -1 : a > b ? 1 : 0;
-}
-
-int PorownajTeksty(const QString& a, const QString& b)
-{
-    thread_local const QCollator porownanie = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return Znak(porownanie.compare(a.trimmed(), b.trimmed()), 0);
-}
-
 TDateTime Data(const TMField& pole)
 {
     return pole.GetIsNull() ? TDateTime() : pole.GetAsDateTime();
@@ -152,59 +137,59 @@ int TQORListaPrtMag::PorownajZKluczem(const TWierszPrtMag& w, const TWierszPrtMa
     int wynik = 0;
     switch (KolumnaSortowania) {
     case 2:
-        wynik = Znak(w.MagId, k.MagId);
+        wynik = PorownajWartosci(w.MagId, k.MagId);
         break;
     case 3:
-        wynik = PorownajTeksty(w.Magazyn, k.Magazyn);
+        wynik = PorownajTekstyPartii(w.Magazyn, k.Magazyn);
         break;
     case 4:
-        wynik = Znak(w.Status, k.Status);
+        wynik = PorownajWartosci(w.Status, k.Status);
         break;
     case 5:
-        wynik = Znak(TdtTools::DateCompare(w.Data, k.Data), 0);
+        wynik = PorownajWartosci(TdtTools::DateCompare(w.Data, k.Data), 0);
         if (wynik == 0)
-            wynik = Znak(w.KolejnyWDniu, k.KolejnyWDniu);
+            wynik = PorownajWartosci(w.KolejnyWDniu, k.KolejnyWDniu);
         break;
     case 6:
-        wynik = PorownajTeksty(w.NrDostawy, k.NrDostawy);
+        wynik = PorownajTekstyPartii(w.NrDostawy, k.NrDostawy);
         break;
     case 7:
-        wynik = PorownajTeksty(w.NrPartii, k.NrPartii);
+        wynik = PorownajTekstyPartii(w.NrPartii, k.NrPartii);
         break;
     case 8:
-        wynik = Znak(TdtTools::DateCompare(w.DataWazn, k.DataWazn), 0);
+        wynik = PorownajWartosci(TdtTools::DateCompare(w.DataWazn, k.DataWazn), 0);
         break;
     case 9:
-        wynik = Znak(w.CenaZak, k.CenaZak);
+        wynik = PorownajWartosci(w.CenaZak, k.CenaZak);
         break;
     case 10:
-        wynik = Znak(w.Stawka, k.Stawka);
+        wynik = PorownajWartosci(w.Stawka, k.Stawka);
         break;
     case 11:
-        wynik = Znak(w.Dostarczono, k.Dostarczono);
+        wynik = PorownajWartosci(w.Dostarczono, k.Dostarczono);
         break;
     case 12:
-        wynik = Znak(w.Pozostalo, k.Pozostalo);
+        wynik = PorownajWartosci(w.Pozostalo, k.Pozostalo);
         break;
     case 13:
-        wynik = Znak(w.Rezerwacja, k.Rezerwacja);
+        wynik = PorownajWartosci(w.Rezerwacja, k.Rezerwacja);
         break;
     case 14:
-        wynik = Znak(w.Pozostalo - w.Rezerwacja, k.Pozostalo - k.Rezerwacja);
+        wynik = PorownajWartosci(w.Pozostalo - w.Rezerwacja, k.Pozostalo - k.Rezerwacja);
         break;
     case 15:
-        wynik = Znak(TdtTools::DateCompare(w.Zmiana, k.Zmiana), 0);
+        wynik = PorownajWartosci(TdtTools::DateCompare(w.Zmiana, k.Zmiana), 0);
         if (wynik == 0)
-            wynik = Znak(w.Zmiana, k.Zmiana);
+            wynik = PorownajWartosci(w.Zmiana, k.Zmiana);
         break;
     default:
-        wynik = Znak(w.PMId, k.PMId);
+        wynik = PorownajWartosci(w.PMId, k.PMId);
         break;
     }
     if (wynik == 0)
-        wynik = Znak(w.PMId, k.PMId);
+        wynik = PorownajWartosci(w.PMId, k.PMId);
     if (wynik == 0)
-        wynik = Znak(w.MagId, k.MagId);
+        wynik = PorownajWartosci(w.MagId, k.MagId);
     if (!Rosnaco)
         wynik = -wynik;
     return wynik + 1;

@@ -97,6 +97,8 @@ public:
 private:
     void WczytajWiersz(const QString& sql, const QVariantMap& parametry, bool kopiaSklepu);
     void ZapiszSzczegoly();
+    // The stored texts of an own lot.
+    void OtworzSzczegolyPartii(TKMQuery& q, const QString& komentarz) const;
 
     bool FWczytana = false;
     std::optional<std::vector<TQORRozPrtMag>> FPowiazania;

@@ -15,6 +15,19 @@
 
 using namespace Qt::StringLiterals;
 
+void TQORPrtMag::OtworzSzczegolyPartii(TKMQuery& q, const QString& komentarz) const
+{
+    OtworzZapytanie(*Wykazy->Baza, q,
+                    komentarz +
+                        u"\r\n"
+                        "select TypDanych, Tekst\r\n"
+                        "from SzczegPrtMag\r\n"
+                        "where TowId = :Tow\r\n"
+                        "and   PMId = :PM\r\n"
+                        "order by TowId, PMId, TypDanych"_s,
+                    {{u"Tow"_s, TowId}, {u"PM"_s, PMId}});
+}
+
 void TQORPrtMag::WczytajSzczegoly()
 {
     if (!FSzczegoly)
@@ -24,14 +37,7 @@ void TQORPrtMag::WczytajSzczegoly()
         return;
     TKMQuery q;
     if (SklepId < 0)
-        OtworzZapytanie(*Wykazy->Baza, q,
-                        u"/* odczyt listy dodatkowych szczegolow jednej partii */\r\n"
-                        "select TypDanych, Tekst\r\n"
-                        "from SzczegPrtMag\r\n"
-                        "where TowId = :Tow\r\n"
-                        "and   PMId = :PM\r\n"
-                        "order by TowId, PMId, TypDanych"_s,
-                        {{u"Tow"_s, TowId}, {u"PM"_s, PMId}});
+        OtworzSzczegolyPartii(q, u"/* odczyt listy dodatkowych szczegolow jednej partii */"_s);
     else
         OtworzZapytanie(*Wykazy->Baza, q,
                         u"/* odczyt listy dodatkowych szczegolow jednej repliki partii */\r\n"
@@ -75,14 +81,7 @@ void TQORPrtMag::ZwolnijSzczegoly()
 void TQORPrtMag::ZapiszSzczegoly()
 {
     TKMQuery q;
-    OtworzZapytanie(*Wykazy->Baza, q,
-                    u"/* odczyt przed modyfikacja dodatkowych szczegolow jednej partii */\r\n"
-                    "select TypDanych, Tekst\r\n"
-                    "from SzczegPrtMag\r\n"
-                    "where TowId = :Tow\r\n"
-                    "and   PMId = :PM\r\n"
-                    "order by TowId, PMId, TypDanych"_s,
-                    {{u"Tow"_s, TowId}, {u"PM"_s, PMId}});
+    OtworzSzczegolyPartii(q, u"/* odczyt przed modyfikacja dodatkowych szczegolow jednej partii */"_s);
     std::map<int, QString> zapisane;
     for (q.First(); !q.GetEof(); q.Next())
         zapisane[q.FieldByName(u"TypDanych"_s).GetAsInteger()] = q.FieldByName(u"Tekst"_s).GetAsString();

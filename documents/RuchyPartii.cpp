@@ -1,39 +1,20 @@
 #include "documents/RuchyPartii.h"
 
+#include "documents/PorownaniePartii.h"
 #include "documents/QORPrtMag.h"
 #include "platform/korvel/dtTools.h"
 
-#include <QCollator>
 #include <algorithm>
-
-namespace
-{
-int Znak(auto a, auto b)
-{
-    return a < b ? -1 : a > b ? 1 : 0;
-}
-
-int PorownajTeksty(const QString& a, const QString& b)
-{
-    static const QCollator porownanie = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return Znak(porownanie.compare(a.trimmed(), b.trimmed()), 0);
-}
-
-} // namespace
 
 int PorownajRozliczeniaChronologicznie(const TQORPrtMag&, const TQORRozPrtMag& a, const TQORRozPrtMag& b)
 {
-    if (const int d = Znak(TdtTools::DateCompare(a.DataDok, b.DataDok), 0))
+    if (const int d = PorownajWartosci(TdtTools::DateCompare(a.DataDok, b.DataDok), 0))
         return d;
-    if (const int k = Znak(a.KolejnyWDniu, b.KolejnyWDniu))
+    if (const int k = PorownajWartosci(a.KolejnyWDniu, b.KolejnyWDniu))
         return k;
-    if (const int id = Znak(a.DokId, b.DokId))
+    if (const int id = PorownajWartosci(a.DokId, b.DokId))
         return id;
-    return Znak(a.Kolejnosc, b.Kolejnosc);
+    return PorownajWartosci(a.Kolejnosc, b.Kolejnosc);
 }
 
 Currency PodajStanPartiiPrzyRozliczeniu(TQORPrtMag& partia, const TQORRozPrtMag& rozliczenie, bool przed)
@@ -55,15 +36,15 @@ int PorownajRozliczeniaPartii(TQORPrtMag& partia, const TQORRozPrtMag& a, const 
     int wynik = 0;
     switch (kolumna) {
     case 0:
-        wynik = Znak(a.DokId, b.DokId);
+        wynik = PorownajWartosci(a.DokId, b.DokId);
         break;
     case 1:
-        wynik = PorownajTeksty(a.NrDok, b.NrDok);
+        wynik = PorownajTekstyPartii(a.NrDok, b.NrDok);
         break;
     case 3:
     case 4: {
         const bool przed = kolumna == 3;
-        wynik = Znak(PodajStanPartiiPrzyRozliczeniu(partia, a, przed), PodajStanPartiiPrzyRozliczeniu(partia, b, przed));
+        wynik = PorownajWartosci(PodajStanPartiiPrzyRozliczeniu(partia, a, przed), PodajStanPartiiPrzyRozliczeniu(partia, b, przed));
         if (wynik == 0)
             wynik = PorownajRozliczeniaChronologicznie(partia, a, b);
         break;
@@ -75,7 +56,7 @@ int PorownajRozliczeniaPartii(TQORPrtMag& partia, const TQORRozPrtMag& a, const 
         const bool ma = a.Znaczenie == m;
         const bool mb = b.Znaczenie == m;
         if (ma && mb)
-            wynik = Znak(a.IloscPrt, b.IloscPrt);
+            wynik = PorownajWartosci(a.IloscPrt, b.IloscPrt);
         else if (ma != mb)
             wynik = ma ? 1 : -1;
         if (wynik == 0)
@@ -104,7 +85,7 @@ void SortujRozliczeniaPartii(TQORPrtMag& partia, int kolumna, bool rosnaco)
         if (kolumna == 3 || kolumna == 4) {
             const auto& si = kolumna == 3 ? stany[i].first : stany[i].second;
             const auto& sj = kolumna == 3 ? stany[j].first : stany[j].second;
-            int w = Znak(si, sj);
+            int w = PorownajWartosci(si, sj);
             if (w == 0)
                 w = PorownajRozliczeniaChronologicznie(partia, lista[i], lista[j]);
             return (rosnaco ? w : -w) < 0;

@@ -17,7 +17,9 @@ TEST_P(ProfilePrtMag, ListaProfiliZKonfiguracji)
 {
     auto w = Utworz();
     EXPECT_EQ(WczytajProfilePrtMag(*w), nullptr);
-    Baza().ExecSQL(u"insert into UpgradeBazy (NrUpgrade) values (117)"_s);
+    EXPECT_FALSE(w->CzyPracaZPartiami());
+    Baza().OznaczUpgrade(117);
+    EXPECT_TRUE(w->CzyPracaZPartiami());
 
     auto lista = WczytajProfilePrtMag(*w);
     ASSERT_NE(lista, nullptr);

@@ -12,34 +12,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-const TDateTime Dzien1 = TDateTime::EncodeDate(2024, 3, 1);
-const TDateTime Dzien2 = TDateTime::EncodeDate(2024, 3, 2);
-const TDateTime Dzien3 = TDateTime::EncodeDate(2024, 3, 3);
-
-int KodBledu(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EQORWDError& e) {
-        return e.MacCode();
-    }
-    return 0;
-}
-
-} // namespace
-
 class PartieTest : public PartieBazaTest
 {
 };
 TRELVO_NA_OBU_SILNIKACH(PartieTest);
 
-TEST_P(PartieTest, PracaZPartiamiWynikaZZnacznikaBazy)
+TEST_P(PartieTest, ZnacznikPartiiINowyPMId)
 {
     EXPECT_TRUE(Wykazy()->CzyPracaZPartiami());
-    Baza().ExecSQL(u"delete from UpgradeBazy"_s);
-    EXPECT_FALSE(Wykazy()->CzyPracaZPartiami());
+    Baza().OznaczUpgrade(117);
+    EXPECT_EQ(Liczba(u"select count(*) from UpgradeBazy where NrUpgrade = 117"_s), 1);
 
     bool wTransakcji = true;
     EXPECT_EQ(Baza().GenerujPMIdWTransakcji(wTransakcji, Towar()), 1);
@@ -73,7 +55,7 @@ TEST_P(PartieTest, OdczytPartiiStosujeRegulyLiczb)
 TEST_P(PartieTest, BrakPartiiZglasza2048IZerujeRekord)
 {
     NowaPartia(1);
-    const int dok = NowyDok(2, Dzien1, u"PZ 1"_s);
+    const int dok = NowyDok(2, DzienMarca(1), u"PZ 1"_s);
     NowePowiazanie(1, 0, dok, 1, 5);
     Baza().ExecSQL(u"insert into SzczegPrtMag (TowId, PMId, TypDanych, Tekst) values (:T, 1, 101, 'opis')"_s,
                    {{u"T"_s, Towar()}});
@@ -82,7 +64,7 @@ TEST_P(PartieTest, BrakPartiiZglasza2048IZerujeRekord)
     EXPECT_EQ(p.PodajLiczbePowiazan(), 1);
     EXPECT_EQ(p.PodajSzczegol(101), u"opis"_s);
 
-    EXPECT_EQ(KodBledu([&] { p.Wczytaj(Towar(), 99); }), 2048);
+    EXPECT_EQ(KodBleduPartii([&] { p.Wczytaj(Towar(), 99); }), 2048);
     EXPECT_FALSE(p.CzyWczytana());
     EXPECT_FALSE(p.CzyPowiazaniaWczytane());
     EXPECT_FALSE(p.CzySzczegolyWczytane());
@@ -93,7 +75,7 @@ TEST_P(PartieTest, BrakPartiiZglasza2048IZerujeRekord)
 TEST_P(PartieTest, PowiazaniaPartiiZDanymiDokumentu)
 {
     NowaPartia(1);
-    const int zrodlo = NowyDok(33, Dzien1, u"FV 1"_s);
+    const int zrodlo = NowyDok(33, DzienMarca(1), u"FV 1"_s);
     struct TPrzypadek {
         int Typ;
         const char16_t* KorNr;
@@ -103,12 +85,12 @@ TEST_P(PartieTest, PowiazaniaPartiiZDanymiDokumentu)
                                     {34, u"", false}};
     int kolejnosc = 0;
     for (const auto& p : przypadki) {
-        const int dok = NowyDok(p.Typ, Dzien2, u"D%1"_s.arg(p.Typ));
+        const int dok = NowyDok(p.Typ, DzienMarca(2), u"D%1"_s.arg(p.Typ));
         Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
                        {{u"D"_s, dok}, {u"P"_s, zrodlo}});
         NowePowiazanie(1, 0, dok, ++kolejnosc, 1);
     }
-    const int bez = NowyDok(2, Dzien1, u"PZ"_s);
+    const int bez = NowyDok(2, DzienMarca(1), u"PZ"_s);
     for (int znaczenie : {1, 2, 5, 6, 9})
         NowePowiazanie(1, znaczenie, bez, 1, znaczenie == 1 ? QVariant() : QVariant(2));
 
@@ -187,7 +169,7 @@ TEST_P(PartieTest, NumerPartiiZFormatuPrzyZapisie)
         Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, :F)"_s,
                        {{u"F"_s, c.Format}});
         NowaPartia(++pm, {{u"Data"_s, TDateTime::EncodeDate(2024, 3, 5).ToQDateTime()},
-                          {u"DataWazn"_s, Dzien1.ToQDateTime()}});
+                          {u"DataWazn"_s, DzienMarca(1).ToQDateTime()}});
         TQORPrtMag p(Wykazy(), Towar(), pm);
         p.Wczytaj(Towar(), pm);
         p.NadajNumerWgFormatu = true;
@@ -219,15 +201,15 @@ TEST_P(PartieTest, KartaPartiiZapisujeTylkoWlasnaPartie)
     EXPECT_TRUE(PokazKartePartii(Wykazy(), Towar(), 1, 3, 5, 2, false));
     EXPECT_EQ(Tekst(u"select coalesce(NrPartii, '-') from SklepPrtMag"_s), u"-"_s);
     EXPECT_EQ(wywolania, 2);
-    EXPECT_EQ(KodBledu([&] { PokazKartePartii(Wykazy(), Towar(), 9, -1, -1, -1, false); }), 2048);
+    EXPECT_EQ(KodBleduPartii([&] { PokazKartePartii(Wykazy(), Towar(), 9, -1, -1, -1, false); }), 2048);
     UstawOknoPartii({});
 }
 
 TEST_P(PartieTest, ZapisyPowiazanPartii)
 {
-    const int dok = NowyDok(2, Dzien1, u"PZ"_s);
+    const int dok = NowyDok(2, DzienMarca(1), u"PZ"_s);
     DodajRozliczeniePartii(Wykazy(), Towar(), 1, 1, dok, 1, Currency::FromInt(5), TDateTime());
-    DodajRozliczeniePartii(Wykazy(), Towar(), 1, 0, dok, 1, *Currency::FromString(u"2.00004"), Dzien1);
+    DodajRozliczeniePartii(Wykazy(), Towar(), 1, 0, dok, 1, *Currency::FromString(u"2.00004"), DzienMarca(1));
     DodajRozliczeniePartii(Wykazy(), Towar(), 1, 2, dok, 1, Currency::FromInt(1), TDateTime());
     DodajRozliczeniePartii(Wykazy(), Towar(), 1, 5, dok, 1, Currency::FromInt(1), TDateTime());
     EXPECT_EQ(Tekst(u"select coalesce(IloscPrt, -1) from RozPrtMag where Znaczenie = 1"_s).toDouble(), -1.0);
@@ -235,8 +217,8 @@ TEST_P(PartieTest, ZapisyPowiazanPartii)
     EXPECT_EQ(LiczbaPowiazan(u"Dzien is null"_s), 3);
 
     const Currency zaDuzo = Currency::FromInt(100'000'000'000LL);
-    EXPECT_EQ(KodBledu([&] { DodajRozliczeniePartii(Wykazy(), Towar(), 1, 0, dok, 2, zaDuzo, TDateTime()); }), 2006);
-    EXPECT_EQ(KodBledu([&] { UstawIloscRozliczeniaPartii(Wykazy(), Towar(), 1, 5, dok, 1, zaDuzo); }), 2006);
+    EXPECT_EQ(KodBleduPartii([&] { DodajRozliczeniePartii(Wykazy(), Towar(), 1, 0, dok, 2, zaDuzo, TDateTime()); }), 2006);
+    EXPECT_EQ(KodBleduPartii([&] { UstawIloscRozliczeniaPartii(Wykazy(), Towar(), 1, 5, dok, 1, zaDuzo); }), 2006);
     UstawIloscRozliczeniaPartii(Wykazy(), Towar(), 1, 5, dok, 1, *Currency::FromString(u"3.00004"));
     EXPECT_EQ(Tekst(u"select IloscPrt from RozPrtMag where Znaczenie = 5"_s).toDouble(), 3.0);
     EXPECT_EQ(LiczbaPowiazan(), 4);
@@ -250,12 +232,12 @@ TEST_P(PartieTest, ZapisyPowiazanPartii)
 
 TEST_P(PartieTest, ZapisWTransakcjiWywolujacegoCofaSieZNia)
 {
-    const int dok = NowyDok(2, Dzien1, u"PZ"_s);
+    const int dok = NowyDok(2, DzienMarca(1), u"PZ"_s);
     Baza().StartTransakcji();
     DodajRozliczeniePartii(Wykazy(), Towar(), 1, 0, dok, 1, Currency::FromInt(1), TDateTime());
     DodajSzczegolPartii(Wykazy(), Towar(), 1, 101, u"opis"_s);
     EXPECT_TRUE(Baza().GetCzyWTransakcji());
-    EXPECT_EQ(KodBledu([&] {
+    EXPECT_EQ(KodBleduPartii([&] {
                   DodajRozliczeniePartii(Wykazy(), Towar(), 1, 0, dok, 2, Currency::FromInt(100'000'000'000LL),
                                          TDateTime());
               }),
@@ -269,7 +251,7 @@ TEST_P(PartieTest, OdswiezenieIlosciIStatusu)
 {
     NowaPartia(1, {{u"Pozostalo"_s, 99}});
     NowaPartia(2, {{u"Status"_s, 2}});
-    const int dok = NowyDok(2, Dzien1, u"PZ"_s);
+    const int dok = NowyDok(2, DzienMarca(1), u"PZ"_s);
     NowePowiazanie(1, 0, dok, 1, 10);
     NowePowiazanie(1, 0, dok, 2, -3);
     NowePowiazanie(1, 0, dok, 3, QVariant());
@@ -302,8 +284,8 @@ TEST_P(PartieTest, OdswiezenieIlosciIStatusu)
 TEST_P(PartieTest, OdswiezenieDostawyZNajnizszegoDokumentu)
 {
     NowaPartia(1);
-    const int pierwszy = NowyDok(2, Dzien1, u"PZ 1"_s, 4, 70);
-    const int drugi = NowyDok(2, Dzien2, u"PZ 2"_s, 5, 71);
+    const int pierwszy = NowyDok(2, DzienMarca(1), u"PZ 1"_s, 4, 70);
+    const int drugi = NowyDok(2, DzienMarca(2), u"PZ 2"_s, 5, 71);
     NowaPozycja(pierwszy, 1, Towar(), 11);
     NowaPozycja(drugi, 1, Towar(), 12);
     for (int dok : {drugi, pierwszy}) {
@@ -311,7 +293,7 @@ TEST_P(PartieTest, OdswiezenieDostawyZNajnizszegoDokumentu)
         NowePowiazanie(1, 0, dok, 1, dok == pierwszy ? 10 : 5);
     }
     NowePowiazanie(1, 9, drugi, 1, 2);
-    const int obcy = NowyDok(5, Dzien3, u"WZ"_s);
+    const int obcy = NowyDok(5, DzienMarca(3), u"WZ"_s);
     NowePowiazanie(1, 0, obcy, 1, -4);
 
     OdswiezDanePartii(Wykazy(), Towar(), 1, true, true, true, TDateTime(), false);
@@ -338,35 +320,35 @@ TEST_P(PartieTest, OdswiezenieWybranychPartii)
     NowaPartia(1);
     NowaPartia(2);
     NowaPartia(3);
-    const int dok = NowyDok(2, Dzien1, u"PZ"_s);
+    const int dok = NowyDok(2, DzienMarca(1), u"PZ"_s);
     for (int pm : {1, 2, 3})
         NowePowiazanie(pm, 0, dok, pm, pm);
     Baza().ExecSQL(u"insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, Dzien) "
                    "values (:T, 2, -1, :D, 9, :Dzien)"_s,
-                   {{u"T"_s, Towar()}, {u"D"_s, dok}, {u"Dzien"_s, Dzien2.ToQDateTime()}});
-    OdswiezDanePartii(Wykazy(), -1, -1, false, false, false, Dzien2, false);
+                   {{u"T"_s, Towar()}, {u"D"_s, dok}, {u"Dzien"_s, DzienMarca(2).ToQDateTime()}});
+    OdswiezDanePartii(Wykazy(), -1, -1, false, false, false, DzienMarca(2), false);
     EXPECT_EQ(Ilosc(1, u"Pozostalo"_s), Currency());
     EXPECT_EQ(Ilosc(2, u"Pozostalo"_s), Currency::FromInt(2));
 
-    Baza().ExecSQL(u"update PrtMag set Zmiana = :Z where PMId = 3"_s, {{u"Z"_s, Dzien3.ToQDateTime()}});
-    Baza().ExecSQL(u"update PrtMag set Zmiana = :Z where PMId <> 3"_s, {{u"Z"_s, Dzien1.ToQDateTime()}});
-    OdswiezDanePartii(Wykazy(), -1, -1, false, false, false, Dzien3, true);
+    Baza().ExecSQL(u"update PrtMag set Zmiana = :Z where PMId = 3"_s, {{u"Z"_s, DzienMarca(3).ToQDateTime()}});
+    Baza().ExecSQL(u"update PrtMag set Zmiana = :Z where PMId <> 3"_s, {{u"Z"_s, DzienMarca(1).ToQDateTime()}});
+    OdswiezDanePartii(Wykazy(), -1, -1, false, false, false, DzienMarca(3), true);
     EXPECT_EQ(Ilosc(1, u"Pozostalo"_s), Currency());
     EXPECT_EQ(Ilosc(3, u"Pozostalo"_s), Currency::FromInt(3));
 }
 
 TEST_P(PartieTest, PartiaPozycjiOdzyskiwanaTylkoGdyPasuje)
 {
-    const int dok = NowyDok(2, Dzien1, u"PZ"_s);
+    const int dok = NowyDok(2, DzienMarca(1), u"PZ"_s);
     const Currency cena = *Currency::FromString(u"1.23456");
-    const int pm = UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, Dzien1, 3, u"NR1"_s, Dzien3,
+    const int pm = UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, DzienMarca(1), 3, u"NR1"_s, DzienMarca(3),
                                           true, dok, 1, TDateTime(), nullptr, nullptr);
     EXPECT_EQ(pm, 1);
     EXPECT_EQ(LiczbaPowiazan(u"Znaczenie = 1 and IloscPrt is null"_s), 1);
     EXPECT_EQ(SzukajPartiiUtworzonejPrzezPozycje(Wykazy(), Towar(), Magazyn(), 2300, dok, 1), 1);
 
     bool odzyskana = false;
-    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), *Currency::FromString(u"1.2346"), 2300, Dzien2, 4,
+    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), *Currency::FromString(u"1.2346"), 2300, DzienMarca(2), 4,
                                      u"INNY"_s, TDateTime(), true, dok, 1, TDateTime(), nullptr, &odzyskana),
               1);
     EXPECT_TRUE(odzyskana);
@@ -375,22 +357,22 @@ TEST_P(PartieTest, PartiaPozycjiOdzyskiwanaTylkoGdyPasuje)
     EXPECT_EQ(LiczbaPowiazan(u"Znaczenie = 1"_s), 1);
 
     // Another rate or price, or a line that already moves the lot, makes a new lot.
-    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 800, Dzien1, 3, u"  "_s, TDateTime(), true,
+    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 800, DzienMarca(1), 3, u"  "_s, TDateTime(), true,
                                      dok, 1, TDateTime(), nullptr, &odzyskana),
               2);
     EXPECT_FALSE(odzyskana);
     EXPECT_EQ(Kolumna(2, u"NrPartii"_s), u"<null>"_s);
     NowePowiazanie(1, 0, dok, 1, 5);
-    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, Dzien1, 3, {}, TDateTime(), true, dok,
+    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, DzienMarca(1), 3, {}, TDateTime(), true, dok,
                                      1, TDateTime(), nullptr, nullptr),
               3);
     TMacSetOfIntegers pomin;
-    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, Dzien1, 3, {}, TDateTime(), true, dok,
+    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, DzienMarca(1), 3, {}, TDateTime(), true, dok,
                                      1, TDateTime(), &pomin, nullptr),
               1);
     pomin.Add(1);
     pomin.Add(3);
-    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, Dzien1, 3, {}, TDateTime(), true, dok,
+    EXPECT_EQ(UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), cena, 2300, DzienMarca(1), 3, {}, TDateTime(), true, dok,
                                      1, TDateTime(), &pomin, nullptr),
               4);
 
@@ -400,23 +382,23 @@ TEST_P(PartieTest, PartiaPozycjiOdzyskiwanaTylkoGdyPasuje)
 
 TEST_P(PartieTest, KopiaPartii)
 {
-    NowaPartia(1, {{u"NrPartii"_s, u"N"_s}, {u"CenaZak"_s, 2.5}, {u"DataWazn"_s, Dzien3.ToQDateTime()}});
-    EXPECT_EQ(UtworzKopiePartii(Wykazy(), Towar(), 1, Magazyn(), Dzien2, 7, 800), 2);
+    NowaPartia(1, {{u"NrPartii"_s, u"N"_s}, {u"CenaZak"_s, 2.5}, {u"DataWazn"_s, DzienMarca(3).ToQDateTime()}});
+    EXPECT_EQ(UtworzKopiePartii(Wykazy(), Towar(), 1, Magazyn(), DzienMarca(2), 7, 800), 2);
     EXPECT_EQ(Kolumna(2, u"NrPartii"_s), u"N"_s);
     EXPECT_EQ(Ilosc(2, u"CenaZak"_s), *Currency::FromString(u"2.5"));
     EXPECT_EQ(Kolumna(2, u"Stawka"_s), u"800"_s);
     EXPECT_NE(Kolumna(2, u"DataWazn"_s), u"<null>"_s);
 
-    EXPECT_EQ(KodBledu([&] { UtworzKopiePartii(Wykazy(), Towar(), 9, Magazyn(), Dzien2, 7, 800); }), 2048);
+    EXPECT_EQ(KodBleduPartii([&] { UtworzKopiePartii(Wykazy(), Towar(), 9, Magazyn(), DzienMarca(2), 7, 800); }), 2048);
     EXPECT_EQ(Liczba(u"select count(*) from PrtMag"_s), 2);
 }
 
 TEST_P(PartieTest, PrzepisanieDanychPartii)
 {
     const QDateTime zmiana(QDate(2020, 1, 1), QTime(0, 0));
-    NowaPartia(1, {{u"NrPartii"_s, u" A "_s}, {u"DataWazn"_s, Dzien3.ToQDateTime()}, {u"NrDostawy"_s, u" PZ 7 "_s},
-                   {u"Dostarczono"_s, 12.5}, {u"NrPozycji"_s, 4}, {u"Data"_s, Dzien1.ToQDateTime()}});
-    NowaPartia(2, {{u"NrPartii"_s, u"A"_s}, {u"DataWazn"_s, (Dzien3 + 0.5).ToQDateTime()}, {u"Zmiana"_s, zmiana}});
+    NowaPartia(1, {{u"NrPartii"_s, u" A "_s}, {u"DataWazn"_s, DzienMarca(3).ToQDateTime()}, {u"NrDostawy"_s, u" PZ 7 "_s},
+                   {u"Dostarczono"_s, 12.5}, {u"NrPozycji"_s, 4}, {u"Data"_s, DzienMarca(1).ToQDateTime()}});
+    NowaPartia(2, {{u"NrPartii"_s, u"A"_s}, {u"DataWazn"_s, (DzienMarca(3) + 0.5).ToQDateTime()}, {u"Zmiana"_s, zmiana}});
     Baza().ExecSQL(u"insert into SzczegPrtMag (TowId, PMId, TypDanych, Tekst) values (:T, 2, 101, 'stary')"_s,
                    {{u"T"_s, Towar()}});
 
@@ -449,10 +431,10 @@ TEST_P(PartieTest, PrzepisanieDanychPartii)
 TEST_P(PartieTest, StanPartiiIKolejnoscRuchow)
 {
     NowaPartia(1);
-    const int d1 = NowyDok(2, Dzien1, u"b-1"_s);
-    const int d2 = NowyDok(5, Dzien2, u"B-2"_s);
-    const int d3 = NowyDok(5, Dzien3, u"a-3"_s);
-    const int f = NowyDok(33, Dzien2, u"C-4"_s, 1);
+    const int d1 = NowyDok(2, DzienMarca(1), u"b-1"_s);
+    const int d2 = NowyDok(5, DzienMarca(2), u"B-2"_s);
+    const int d3 = NowyDok(5, DzienMarca(3), u"a-3"_s);
+    const int f = NowyDok(33, DzienMarca(2), u"C-4"_s, 1);
     NowePowiazanie(1, 0, d1, 1, 10);
     NowePowiazanie(1, 0, d2, 1, -4);
     NowePowiazanie(1, 0, d3, 1, -3);

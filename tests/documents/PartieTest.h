@@ -5,7 +5,27 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
+#include "framework/QORWDError.h"
+
 #include <QVariant>
+#include <functional>
+
+// A day of March 2024, the month the lot tests take place in.
+inline TDateTime DzienMarca(int dzien)
+{
+    return TDateTime::EncodeDate(2024, 3, dzien);
+}
+
+// The code of the data-layer error the call raises; 0 when it raises none.
+inline int KodBleduPartii(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EQORWDError& e) {
+        return e.MacCode();
+    }
+    return 0;
+}
 
 // A database with work with lots on: goods, documents, lots and their links are written as rows, so each test
 // shows the stored state it starts from.
@@ -17,7 +37,7 @@ protected:
         DokumentBazaTest::SetUp();
         if (IsSkipped())
             return;
-        Baza().ExecSQL(QStringLiteral("insert into UpgradeBazy (NrUpgrade) values (117)"));
+        Baza().OznaczUpgrade(117);
         FTowar = NowyTowar(QStringLiteral("T1"));
     }
 

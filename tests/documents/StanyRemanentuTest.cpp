@@ -6,19 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-const TDateTime Dzien1 = TDateTime::EncodeDate(2024, 3, 1);
-const TDateTime Dzien2 = TDateTime::EncodeDate(2024, 3, 2);
-const TDateTime Dzien3 = TDateTime::EncodeDate(2024, 3, 3);
-
-Currency C(const char16_t* t)
-{
-    return *Currency::FromString(QStringView(t));
-}
-
-} // namespace
-
 class StanyRemanentuTest : public PartieBazaTest
 {
 protected:
@@ -27,7 +14,7 @@ protected:
         PartieBazaTest::SetUp();
         if (IsSkipped())
             return;
-        FRem = NowyDok(16, Dzien2, u"REM 1"_s, 5);
+        FRem = NowyDok(16, DzienMarca(2), u"REM 1"_s, 5);
     }
     int Rem() const { return FRem; }
     TQORStanRemPozycja* Pozycja(TQORStanyRemanentu& s, int pmId, int kolejnosc, int towId = -1)
@@ -71,8 +58,8 @@ TEST(StanRemanentu, PorzadekStanuKoncowego)
 
 TEST_P(StanyRemanentuTest, WczytanieStanowZPowiazan)
 {
-    NowaPartia(1, {{u"Data"_s, Dzien1.ToQDateTime()}});
-    NowaPartia(2, {{u"Data"_s, Dzien1.ToQDateTime()}, {u"KolejnyWDniu"_s, 3}});
+    NowaPartia(1, {{u"Data"_s, DzienMarca(1).ToQDateTime()}});
+    NowaPartia(2, {{u"Data"_s, DzienMarca(1).ToQDateTime()}, {u"KolejnyWDniu"_s, 3}});
     NowaPartia(3, {{u"MagId"_s, Magazyn() + 1}});
     NowaPartia(4);
     NowaPartia(5, {{u"Stawka"_s, 800}});
@@ -123,9 +110,9 @@ TEST_P(StanyRemanentuTest, PorownanieIZapisStanow)
     UstawParametr(TKatalogParametrow::NazwaGrupy(sPartie), u"NowaPartiaRemCenaZPoprzPartii"_s, u"1"_s);
     Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (1001, 0, '\\N')"_s);
     const int slaby = NowyTowar(u"SLABY"_s, 1);
-    NowaPartia(1, {{u"Data"_s, Dzien1.ToQDateTime()}, {u"CenaZak"_s, 2}, {u"KolejnyWDniu"_s, 9}});
-    NowaPartia(2, {{u"Data"_s, Dzien3.ToQDateTime()}, {u"CenaZak"_s, 3}});
-    NowaPartia(1, {{u"Data"_s, Dzien1.ToQDateTime()}}, slaby);
+    NowaPartia(1, {{u"Data"_s, DzienMarca(1).ToQDateTime()}, {u"CenaZak"_s, 2}, {u"KolejnyWDniu"_s, 9}});
+    NowaPartia(2, {{u"Data"_s, DzienMarca(3).ToQDateTime()}, {u"CenaZak"_s, 3}});
+    NowaPartia(1, {{u"Data"_s, DzienMarca(1).ToQDateTime()}}, slaby);
     for (int kol : {1, 2, 3, 4})
         NowaPozycja(Rem(), kol, Towar());
     NowaPozycja(Rem(), 5, slaby);
@@ -137,7 +124,7 @@ TEST_P(StanyRemanentuTest, PorownanieIZapisStanow)
     TQORStanyRemanentu s(Wykazy(), false);
     s.Wczytaj(Rem(), true, true, Magazyn());
     EXPECT_EQ(Pozycja(s, 1, 5, slaby), nullptr);
-    Pozycja(s, 1, 1)->IloscKoncowa = C(u"5.0004");
+    Pozycja(s, 1, 1)->IloscKoncowa = *Currency::FromString(u"5.0004");
     Pozycja(s, 2, 2)->IloscKoncowa = Currency::FromInt(7);
     Pozycja(s, 2, 2)->Czesc1 = Currency();
     // Two new lots at one rate without a date become one; a third at another rate stays apart and, standing
@@ -150,8 +137,8 @@ TEST_P(StanyRemanentuTest, PorownanieIZapisStanow)
     t->DodajPartie(0, -1, Currency::FromInt(8), 800, TDateTime())->DodajPozycje(4)->IloscKoncowa =
         Currency::FromInt(2);
 
-    EXPECT_FALSE(s.PorownajIZapisz(-1, 5, Dzien2, Magazyn(), true, true, TDateTime()));
-    EXPECT_TRUE(s.PorownajIZapisz(Rem(), 5, Dzien2, Magazyn(), true, true, TDateTime()));
+    EXPECT_FALSE(s.PorownajIZapisz(-1, 5, DzienMarca(2), Magazyn(), true, true, TDateTime()));
+    EXPECT_TRUE(s.PorownajIZapisz(Rem(), 5, DzienMarca(2), Magazyn(), true, true, TDateTime()));
     EXPECT_EQ(IloscPowiazania(1, 4, 1), Currency::FromInt(5));
     EXPECT_EQ(IloscPowiazania(2, 4, 2), Currency::FromInt(7));
     EXPECT_EQ(IloscPowiazania(2, 7, 2), Currency::FromInt(-999));
@@ -168,14 +155,14 @@ TEST_P(StanyRemanentuTest, PorownanieIZapisStanow)
     EXPECT_EQ(Ilosc(3, u"Pozostalo"_s), Currency());
     EXPECT_NE(Kolumna(3, u"Zmiana"_s), u"<null>"_s);
 
-    EXPECT_FALSE(s.PorownajIZapisz(Rem(), 5, Dzien2, Magazyn(), true, true, TDateTime()));
+    EXPECT_FALSE(s.PorownajIZapisz(Rem(), 5, DzienMarca(2), Magazyn(), true, true, TDateTime()));
     EXPECT_EQ(Liczba(u"select Licznik from NumDok where TypNumeru = 1001"_s), 2);
 
     TKMQuery q;
     Currency cena;
-    EXPECT_TRUE(s.PobierzCeneOstatniejPartii(cena, q, true, 5, Dzien2, Magazyn(), Towar()));
+    EXPECT_TRUE(s.PobierzCeneOstatniejPartii(cena, q, true, 5, DzienMarca(2), Magazyn(), Towar()));
     EXPECT_EQ(cena, Currency::FromInt(3));
     cena = Currency::FromInt(77);
-    EXPECT_FALSE(s.PobierzCeneOstatniejPartii(cena, q, false, 5, Dzien1 - 1, Magazyn(), Towar()));
+    EXPECT_FALSE(s.PobierzCeneOstatniejPartii(cena, q, false, 5, DzienMarca(1) - 1, Magazyn(), Towar()));
     EXPECT_EQ(cena, Currency::FromInt(77));
 }
