@@ -100,15 +100,16 @@ TEST_P(PartieTest, PowiazaniaPartiiZDanymiDokumentu)
     EXPECT_EQ(partia.PodajPowiazanie(-1), nullptr);
     EXPECT_EQ(partia.PodajPowiazanie(6), nullptr);
     for (int i = 0; i < 4; ++i) {
-        const TQORRozPrtMag* r = partia.PodajPowiazanie(i + 2);
+        const TQORRozPrtMag* r = partia.PodajPowiazanie(i);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->TypDok, przypadki[i].Typ);
         EXPECT_EQ(r->KorNrDok, QString::fromUtf16(przypadki[i].KorNr)) << r->TypDok;
         EXPECT_EQ(r->KorDataDok.IsNull(), !przypadki[i].KorData) << r->TypDok;
     }
-    EXPECT_EQ(partia.PodajPowiazanie(0)->Znaczenie, 5);
-    EXPECT_EQ(partia.PodajPowiazanie(1)->Znaczenie, 6);
-    EXPECT_TRUE(partia.PodajPowiazanie(0)->KorNrDok.isEmpty());
+    EXPECT_EQ(partia.PodajPowiazanie(4)->Znaczenie, 5);
+    EXPECT_EQ(partia.PodajPowiazanie(5)->Znaczenie, 6);
+    EXPECT_TRUE(partia.PodajPowiazanie(4)->KorNrDok.isEmpty());
+    EXPECT_TRUE(partia.PodajPowiazanie(4)->KorDataDok.IsNull());
 }
 
 TEST(SzczegolyPartii, UstawienieNaLiscie)

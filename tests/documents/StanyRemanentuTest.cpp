@@ -15,6 +15,10 @@ protected:
         if (IsSkipped())
             return;
         FRem = NowyDok(16, DzienMarca(2), u"REM 1"_s, 5);
+        // Profile 0 settles lots when documents are saved; profile 1 only when the day is closed.
+        Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A00_Nazwa"_s, u"silny"_s);
+        Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A00_PartieWOkresieOtwartym"_s, u"1"_s);
+        Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A01_Nazwa"_s, u"slaby"_s);
     }
     int Rem() const { return FRem; }
     TQORStanRemPozycja* Pozycja(TQORStanyRemanentu& s, int pmId, int kolejnosc, int towId = -1)
@@ -104,9 +108,6 @@ TEST_P(StanyRemanentuTest, WczytanieStanowZPowiazan)
 
 TEST_P(StanyRemanentuTest, PorownanieIZapisStanow)
 {
-    Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A00_Nazwa"_s, u"silny"_s);
-    Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A00_PartieWOkresieOtwartym"_s, u"1"_s);
-    Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A01_Nazwa"_s, u"slaby"_s);
     UstawParametr(TKatalogParametrow::NazwaGrupy(sPartie), u"NowaPartiaRemCenaZPoprzPartii"_s, u"1"_s);
     Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (1001, 0, '\\N')"_s);
     const int slaby = NowyTowar(u"SLABY"_s, 1);
