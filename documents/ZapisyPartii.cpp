@@ -35,6 +35,16 @@ QVariantMap KluczRozliczenia(int towId, int pmId, int dokId, int kolejnosc)
     return p;
 }
 
+// One extra text of a lot; a text is stored up to the column's length.
+QVariantMap KluczSzczegolu(int towId, int pmId, int typDanych, const QString* tekst = nullptr)
+{
+    QVariantMap p = KluczPartii(towId, pmId);
+    p.insert(u"Typ"_s, typDanych);
+    if (tekst != nullptr)
+        p.insert(u"Tekst"_s, tekst->left(DlugoscSzczegolu));
+    return p;
+}
+
 } // namespace
 
 void DodajRozliczeniePartii(TDmQORWDWykazy* wykazy, int towId, int pmId, int znaczenie, int dokId, int kolejnosc,
@@ -89,39 +99,31 @@ void UstawIloscRozliczeniaPartii(TDmQORWDWykazy* wykazy, int towId, int pmId, in
 
 void DodajSzczegolPartii(TDmQORWDWykazy* wykazy, int towId, int pmId, int typDanych, const QString& tekst)
 {
-    QVariantMap p = KluczPartii(towId, pmId);
-    p.insert(u"Typ"_s, typDanych);
-    p.insert(u"Tekst"_s, tekst.left(DlugoscSzczegolu));
     Wykonaj(wykazy,
             u"-- dodanie szczegolu partii\r\n"
             "insert into SzczegPrtMag (TowId, PMId, TypDanych, Tekst)\r\n"
             "values (:Tow, :PM, :Typ, :Tekst)"_s,
-            p);
+            KluczSzczegolu(towId, pmId, typDanych, &tekst));
 }
 
 void ZmienSzczegolPartii(TDmQORWDWykazy* wykazy, int towId, int pmId, int typDanych, const QString& tekst)
 {
-    QVariantMap p = KluczPartii(towId, pmId);
-    p.insert(u"Typ"_s, typDanych);
-    p.insert(u"Tekst"_s, tekst.left(DlugoscSzczegolu));
     Wykonaj(wykazy,
             u"-- zmiana szczegolu partii\r\n"
             "update SzczegPrtMag set Tekst = :Tekst\r\n"
             "where TowId = :Tow\r\n"
             "and   PMId = :PM\r\n"
             "and   TypDanych = :Typ"_s,
-            p);
+            KluczSzczegolu(towId, pmId, typDanych, &tekst));
 }
 
 void UsunSzczegolPartii(TDmQORWDWykazy* wykazy, int towId, int pmId, int typDanych)
 {
-    QVariantMap p = KluczPartii(towId, pmId);
-    p.insert(u"Typ"_s, typDanych);
     Wykonaj(wykazy,
             u"-- usuniecie szczegolu partii\r\n"
             "delete from SzczegPrtMag\r\n"
             "where TowId = :Tow\r\n"
             "and   PMId = :PM\r\n"
             "and   TypDanych = :Typ"_s,
-            p);
+            KluczSzczegolu(towId, pmId, typDanych));
 }
