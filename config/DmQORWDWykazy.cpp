@@ -348,9 +348,8 @@ bool TDmQORWDWykazy::CzyNowyWykazDokumentow() const
 
 bool TDmQORWDWykazy::CzyPracaZPartiami() const
 {
-    // Work with lots comes with the database upgrade that brings the lots; no schema of this system has it
-    // yet.
-    return false;
+    // Work with lots comes with the database upgrade that brings the lots.
+    return Baza != nullptr && Baza->GetPolaczenieAktywne() && Baza->CzyUpgradeWykryty(117);
 }
 
 int TDmQORWDWykazy::PodajZasobUstawienUzytkownika() const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -117,6 +118,14 @@ public:
     // The id the calling thread's last insert on this connection generated.
     int PobierzAutoId() const;
     static QString ZamienTopNaLimit(const QString& sql);
+    // Whether the database holds the mark of the numbered upgrade (table UpgradeBazy); 117 brings work with
+    // warehouse lots. The answer is kept per connection: marks come only with OznaczUpgrade.
+    bool CzyUpgradeWykryty(int numer) const;
+    // Records that the database has had the numbered upgrade.
+    void OznaczUpgrade(int numer) const;
+    // The next lot id (PMId) of the goods item; the caller inserts the lot in the same transaction.
+    // `wTransakcji` tells whether a transaction was open.
+    int GenerujPMIdWTransakcji(bool& wTransakcji, int towId) const;
 
     // --- transactions (one per connection) --------------------------------
     bool GetCzyWTransakcji() const;
@@ -174,4 +183,7 @@ private:
     TQORUprawnienia FUprawnienia;
     QList<int> FMagazyny;
     TObslugaLogu FObslugaLogu;
+    // Upgrade marks read so far, valid for the connection they were read on.
+    mutable std::map<int, bool> FUpgrady;
+    mutable const TMSqlPolaczenie* FPolaczenieUpgradow = nullptr;
 };
