@@ -460,10 +460,6 @@ public:
     // in the caller's transaction or one of its own, then clears the marks it acted on.
     void OznaczDoWyslaniaNaSklepy();
 
-    // The names of the lot-handling profiles in their configured order; the lots' module registers it.
-    using TNazwyProfiliPartii = std::function<QStringList(TDmQORWDWykazy&)>;
-    static void UstawNazwyProfiliPartii(TNazwyProfiliPartii zrodlo);
-
     // The name of a contractor by id, nullopt when none can be loaded; the contractors' module registers it.
     using TNazwaKontrahenta = std::function<std::optional<QString>(TDmQORWDWykazy&, int id)>;
     static void UstawNazweKontrahenta(TNazwaKontrahenta zrodlo);

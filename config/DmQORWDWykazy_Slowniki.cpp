@@ -2,6 +2,7 @@
 // moved into dictionaries.
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORProfilPrtMag.h"
 
 #include "config/MetodaCenMagazynowych.h"
 
@@ -30,12 +31,6 @@ namespace
 TDmQORWDWykazy::TNazwaKontrahenta& NazwaKontrahenta()
 {
     static TDmQORWDWykazy::TNazwaKontrahenta zrodlo;
-    return zrodlo;
-}
-
-TDmQORWDWykazy::TNazwyProfiliPartii& NazwyProfiliPartii()
-{
-    static TDmQORWDWykazy::TNazwyProfiliPartii zrodlo;
     return zrodlo;
 }
 
@@ -477,18 +472,14 @@ void TDmQORWDWykazy::CfgInneParamsMetodaImportuZKolektoraTypEDIPrepareDropList(T
     }
 }
 
-void TDmQORWDWykazy::UstawNazwyProfiliPartii(TNazwyProfiliPartii zrodlo)
-{
-    NazwyProfiliPartii() = std::move(zrodlo);
-}
-
 void TDmQORWDWykazy::CfgWykazyParamsDomyslnyProfilPartiiPrepareDropList(TMCfgParam& p)
 {
     QStringList& lista = p.GetDropList();
     lista.clear();
-    // Without lots there are no profiles to offer.
-    if (CzyPracaZPartiami() && NazwyProfiliPartii())
-        lista = NazwyProfiliPartii()(*this);
+    // Without lots there are no profiles to offer (the list is then not loaded).
+    if (const auto profile = WczytajProfilePrtMag(*this))
+        for (const auto& profil : *profile)
+            lista.append(profil->Nazwa);
 }
 
 void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgParam& p)

@@ -9,16 +9,20 @@
 #include "framework/QORWDError.h"
 
 #include <functional>
+#include <utility>
 
 void ZarejestrujSlownikiKonfiguracjiKontrahentow()
 {
-    TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORListaElementow>(
-        pwListaKontrahentowProdukcji,
-        std::function<TDmQORListaElementow*(TDmQORWDWykazy&)>([](TDmQORWDWykazy& w) {
-            auto* lista = new TDmQORListaKontrahentow(nullptr, false, &w);
-            lista->UstawRodzajListy(2);
-            return lista;
-        }));
+    // The configuration's contractor choosers: all contractors (kind 0), regular customers (kind 4) and
+    // production contractors (kind 2).
+    for (const auto [pomocnik, rodzaj] : {std::pair{pwListaKontrahentow, 0}, std::pair{pwListaStalychKlientow, 4},
+                                          std::pair{pwListaKontrahentowProdukcji, 2}})
+        TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORListaElementow>(
+            pomocnik, std::function<TDmQORListaElementow*(TDmQORWDWykazy&)>([rodzaj](TDmQORWDWykazy& w) {
+                auto* lista = new TDmQORListaKontrahentow(nullptr, false, &w);
+                lista->UstawRodzajListy(rodzaj);
+                return lista;
+            }));
     TDmQORWDWykazy::UstawNazweKontrahenta([](TDmQORWDWykazy& w, int id) -> std::optional<QString> {
         TDmQORKontrahent kontrahent(nullptr, &w);
         try {

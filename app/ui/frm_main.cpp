@@ -11,6 +11,7 @@
 #include "app/ui/frm_progress.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/ui/RejestryPubliczneOkna.h"
+#include "documents/UslugiPartiiMagazynowych.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -123,6 +124,10 @@ bool Tfrm_main::ZwolnijPolaczenie()
 {
     // The list is built on the configuration module, so it goes first; both before the connection they use.
     ListaMagazynow.reset();
+    if (UslugiPartii) {
+        UstawUslugiPartii(nullptr);
+        UslugiPartii.reset();
+    }
     Wykazy.reset();
     return !BazaDanych || BazaDanych->Odlacz();
 }
@@ -210,6 +215,8 @@ void Tfrm_main::Przygotuj()
     Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, BazaDanych.get());
     Wykazy->WczytajWszystkieGrupy();
     TRejestryPubliczneOkna::Zainstaluj(Wykazy.get());
+    UslugiPartii = std::make_unique<TUslugiPartiiMagazynowych>(Wykazy.get());
+    UstawUslugiPartii(UslugiPartii.get());
     UnikalnoscNIP = Wykazy->PodajParametr(45)->GetAsInteger() != 0;
     // Both only show the database's settings.
     cb_unikalnoscNIP->setChecked(UnikalnoscNIP);

@@ -25,6 +25,7 @@ class QTabWidget;
 class QTimer;
 class TDmQORListaMagazynow;
 class TDmQORWDWykazy;
+class TUslugiPartiiMagazynowych;
 class TDziennikPracy;
 class TMConfig;
 class TMFile;
@@ -156,6 +157,7 @@ public:
     std::unique_ptr<TQORBazaDanych> BazaDanych;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
     TDmQORWDBase::TModul<TDmQORListaMagazynow> ListaMagazynow;
+    std::unique_ptr<TUslugiPartiiMagazynowych> UslugiPartii;
     TParametryWywolania Wywolanie;
     std::unique_ptr<TDziennikPracy> PlikLogu;
     TMacSetOfIntegers ImportStanow{100};

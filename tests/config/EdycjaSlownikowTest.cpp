@@ -302,12 +302,13 @@ TEST_P(EdycjaSlownikow, ConverterListOffersTheNamedEdiDrivers)
     EXPECT_EQ(edi->GetDropList(), (QStringList{"Konwerter A", "Konwerter B"}));
 
     // Profiles are offered only while work with lots is in force.
-    TDmQORWDWykazy::UstawNazwyProfiliPartii([](TDmQORWDWykazy&) { return QStringList{"Domyślny"}; });
     TMCfgParam& profil = P(97);
     profil.GetDropList() << QStringLiteral("stary");
     profil.OnPrepareDropList(profil);
     EXPECT_TRUE(profil.GetDropList().isEmpty());
-    TDmQORWDWykazy::UstawNazwyProfiliPartii({});
+    Baza().OznaczUpgrade(117);
+    profil.OnPrepareDropList(profil);
+    EXPECT_EQ(profil.GetDropList(), QStringList{QStringLiteral("Domyślny")});
 }
 
 TEST_P(EdycjaSlownikow, LegacyNamesPointToTheirNewPlaces)

@@ -1,9 +1,11 @@
 #include "tests/contractors/KontrahentTest.h"
 
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "platform/korvel/MCfgParam.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +24,8 @@ protected:
     void TearDown() override
     {
         KontrahentBazaTest::TearDown();
-        TDmQORWDWykazy::ZarejestrujPomocnika(pwListaKontrahentowProdukcji, {});
+        for (const auto pomocnik : {pwListaKontrahentow, pwListaStalychKlientow, pwListaKontrahentowProdukcji})
+            TDmQORWDWykazy::ZarejestrujPomocnika(pomocnik, {});
         TDmQORWDWykazy::UstawNazweKontrahenta({});
     }
 };
@@ -41,7 +44,17 @@ TEST_P(SlownikiKonfiguracjiKontrahentowTest, ContractorParameterShowsTheRecordsN
     EXPECT_EQ(p.GetText(true), u"Piekarnia Łódź"_s);
     p.SetValue(QString::number(id + 1000));
     EXPECT_EQ(p.GetText(true), u"?"_s);
-    EXPECT_NE(Wykazy()->PodajSlownik(pwListaKontrahentowProdukcji, false), nullptr);
+}
+
+// The choosers of the configuration get the contractor list of their kind.
+TEST_P(SlownikiKonfiguracjiKontrahentowTest, ChoosersGetTheListOfTheirKind)
+{
+    for (const auto [pomocnik, rodzaj] : {std::pair{pwListaKontrahentow, 0}, std::pair{pwListaStalychKlientow, 4},
+                                          std::pair{pwListaKontrahentowProdukcji, 2}}) {
+        auto* lista = dynamic_cast<TDmQORListaKontrahentow*>(Wykazy()->PodajSlownik(pomocnik, false));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->RodzajListy, rodzaj);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/PowiazaniaPartiiLinii.h"
+#include "documents/UslugiPartiiMagazynowych.h"
 #include "tests/documents/PozycjeTest.h"
 
 using namespace Qt::StringLiterals;
@@ -275,6 +276,66 @@ TEST_P(PowiazaniaPartiiTest, NewLotsGetConsecutiveNumbersAndExpiryDatesFromTheSh
     EXPECT_EQ(dane(3).NrPartii, QString());
     EXPECT_EQ(dane(4).NrPartii, QString());
     EXPECT_EQ(Liczba(u"select Licznik from NumDok where TypNumeru = 1001"_s), 9);
+}
+
+} // namespace
+
+namespace
+{
+
+// The same saves with the program's lot unit in place of the recorder: what the lines ask for reaches the
+// lot tables.
+class PartieMagazynoweTest : public PozycjeTest
+{
+protected:
+    void SetUp() override
+    {
+        PozycjeTest::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().OznaczUpgrade(117);
+        FUslugi = std::make_unique<TUslugiPartiiMagazynowych>(Wykazy());
+        UstawUslugiPartii(FUslugi.get());
+    }
+    void TearDown() override
+    {
+        UstawUslugiPartii(nullptr);
+        FUslugi.reset();
+        PozycjeTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<TUslugiPartiiMagazynowych> FUslugi;
+};
+
+TRELVO_NA_OBU_SILNIKACH(PartieMagazynoweTest);
+
+TEST_P(PartieMagazynoweTest, AReceiptFoundsItsLotAndASecondSaveMovesTheSameLot)
+{
+    const int tow = Towar();
+    auto d = Dokument(2);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    Linia(p, tow, "10", "4.5");
+    TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
+    TPowiazaniePartiiLinii& nowa = lista[DodajDoListyPowiazanPartii(lista, tow, -1)];
+    nowa.Ilosc = K("10");
+    nowa.PodajNowaPartie().UstawSzczegolPartii(3, u"X"_s);
+    const int id = d->Zapisz();
+
+    ASSERT_EQ(Liczba(u"select count(*) from PrtMag where TowId = :T"_s, {{u"T"_s, tow}}), 1);
+    const QVariantMap t{{u"T"_s, tow}};
+    EXPECT_EQ(Kwota(u"select CenaZak from PrtMag where TowId = :T"_s, t), K("4.5"));
+    EXPECT_EQ(Kwota(u"select Pozostalo from PrtMag where TowId = :T"_s, t), K("10"));
+    EXPECT_EQ(Liczba(u"select count(*) from RozPrtMag where DokId = :D and Znaczenie = 0"_s, {{u"D"_s, id}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from SzczegPrtMag where TowId = :T and TypDanych = 3 and Tekst = 'X'"_s, t),
+              1);
+
+    p.UstawPozycje(0);
+    p.UstawIlosciICene(K("4.5"), K("12"), Currency());
+    p.PodajPartiePozycji(false)->front().Ilosc = K("12");
+    d->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from PrtMag where TowId = :T"_s, t), 1);
+    EXPECT_EQ(Kwota(u"select Pozostalo from PrtMag where TowId = :T"_s, t), K("12"));
 }
 
 } // namespace
