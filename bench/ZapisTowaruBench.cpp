@@ -1,5 +1,6 @@
 // Saving goods through one goods record, as an import does: 100,000 new goods with two extra codes each, then
-// 100,000 updates of a retail price and a name. Prints saves per second and statements per save.
+// 100,000 updates of a retail price and a name, then 100,000 new goods with costs, a notes text and a loss
+// norm. Prints saves per second and statements per save.
 
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORTowar.h"
@@ -90,6 +91,30 @@ void ZmianyCenyINazwy(benchmark::State& stan)
     Liczniki(stan, s.Polecenia() - przed);
 }
 BENCHMARK(ZmianyCenyINazwy)->Iterations(LiczbaTowarow)->Unit(benchmark::kMicrosecond);
+
+void NoweTowaryZAtrybutami(benchmark::State& stan)
+{
+    Srodowisko& s = Dane();
+    TDmQORTowar& t = *s.Towar;
+    int nr = 0;
+    const qint64 przed = s.Polecenia();
+    for (auto _ : stan) {
+        ++nr;
+        const QString kod = QStringLiteral("58%1").arg(nr, 11, 10, QLatin1Char('0'));
+        t.Nowy();
+        t.UstawKod(kod);
+        t.UstawNazwe(QStringLiteral("Atrybuty ") + kod);
+        t.UstawCeneEw(Currency::FromInt(nr % 100 + 1));
+        t.UstawCeneDet(Currency::FromInt(nr % 100 + 2));
+        t.UstawKosztTransportu(Currency::FromDouble(0.25));
+        t.UstawKosztyInne(Currency::FromDouble(0.1));
+        t.UstawNotatki(QStringLiteral("Dostawa co tydzień, towar nr ") + QString::number(nr));
+        t.UstawNormeStrat(0, false, 0.025);
+        t.Zapisz();
+    }
+    Liczniki(stan, s.Polecenia() - przed);
+}
+BENCHMARK(NoweTowaryZAtrybutami)->Iterations(LiczbaTowarow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORMarzownik.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/QORTowStareCeny.h"
 #include "goods/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
@@ -197,6 +198,9 @@ void TDmQORTowar::PrzygotujZapytanie(int id)
 void TDmQORTowar::PrzedZamknieciem()
 {
     ResetujAtrybutyNotatek(false);
+    ZwolnijAkcyzy();
+    ZwolnijSubsys();
+    ZwolnijNormyStrat();
     FDostawcy.reset();
     FOdbiorcy.reset();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()})
@@ -208,6 +212,9 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
     ResetujAtrybutyNotatek(nowy);
+    ZwolnijAkcyzy();
+    ZwolnijSubsys();
+    ZwolnijNormyStrat();
     FDostawcy.reset();
     FOdbiorcy.reset();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()}) {
@@ -290,7 +297,7 @@ bool TDmQORTowar::CzySaZmiany()
     for (const auto* lista : {FDostawcy.get(), FOdbiorcy.get()})
         if (lista && lista->Query->GetUpdatesPending())
             return true;
-    return Query->GetUpdatesPending();
+    return Query->GetUpdatesPending() || FAkcyzyZmienione || CzySubsysZmienione() || CzyNormyStratZmienione();
 }
 
 bool TDmQORTowar::CzyBazaSklepu() const

@@ -3,8 +3,12 @@
 #include "framework/DmQORElement.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
+#include "goods/QORSubsys.h"
+#include "goods/QORTowAkcyza.h"
+#include "goods/QORTowStratyMiesa.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <array>
 #include <functional>
@@ -21,6 +25,7 @@ class TQORTowStaraCenaZak;
 class TQORTowStareCeny;
 class TDmQORListaKodowWazonych;
 class TDmQORMarzownik;
+class TDmQORNazwySkrocone;
 class TKMQuery;
 class TMField;
 class TMacSetOfIntegers;
@@ -31,6 +36,21 @@ class TQORBazaDanych;
 // one instance serves any number of goods items in turn (an import keeps one for a whole run). `Zapisz`
 // checks the goods, then inserts it or updates it from the differences to the values as loaded, registering
 // each change and marking the goods for the tills and, on a head office, for the shops.
+// Production data of a goods item, kept in notes row 33.
+struct TDaneProdukcji {
+    bool GlownySkladnikKalkulacji = false;
+    double Gramatura = 0;
+    double IloscGlownegoSkladnika = 0;
+    int MagazynSkladnikaProdukcji = -1;
+    double NarzutKosztowProd = 0;
+    double NarzutProcKosztowProd = 0;
+    double IloscNarzutKosztowProd = 1;
+};
+// The text of row 33: seven fields joined by ";", empty when every field holds its default.
+QString FormatujDaneProdukcji(const TDaneProdukcji& dane);
+// A field that is missing or cannot be read keeps its default.
+TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst);
+
 class TDmQORTowar : public TDmQORElement
 {
 public:
@@ -101,8 +121,10 @@ public:
 
     // --- texts ---
     QString PodajNazwe() const;
+    // A new name on a goods item without a short name gives it one built from the name.
     void UstawNazwe(const QString& v);
     QString PodajSkrot() const;
+    // Normalised to the short-name rules; an empty result is built from the goods name.
     void UstawSkrot(const QString& v);
     void WyczyscSkrot();
     QString PodajKod() const;
@@ -382,6 +404,22 @@ public:
     void UstawNotatki(const QString& v);
     QString PodajAtrybutyGastro();
     void UstawAtrybutyGastro(const QString& v);
+    // Production data, read on first use of any of its values (a new goods item reads nothing).
+    void WczytajDaneProdukcji();
+    bool CzyGlownySkladnikKalkulacji() { return DaneProdukcji().GlownySkladnikKalkulacji; }
+    void UstawGlownySkladnikKalkulacji(bool v) { DaneProdukcji().GlownySkladnikKalkulacji = v; }
+    double PodajGramature() { return DaneProdukcji().Gramatura; }
+    void UstawGramature(double v) { DaneProdukcji().Gramatura = v; }
+    double PodajIloscGlownegoSkladnika() { return DaneProdukcji().IloscGlownegoSkladnika; }
+    void UstawIloscGlownegoSkladnika(double v) { DaneProdukcji().IloscGlownegoSkladnika = v; }
+    int PodajMagazynSkladnikaProdukcji() { return DaneProdukcji().MagazynSkladnikaProdukcji; }
+    void UstawMagazynSkladnikaProdukcji(int v) { DaneProdukcji().MagazynSkladnikaProdukcji = v; }
+    double PodajNarzutKosztowProd() { return DaneProdukcji().NarzutKosztowProd; }
+    void UstawNarzutKosztowProd(double v) { DaneProdukcji().NarzutKosztowProd = v; }
+    double PodajNarzutProcKosztowProd() { return DaneProdukcji().NarzutProcKosztowProd; }
+    void UstawNarzutProcKosztowProd(double v) { DaneProdukcji().NarzutProcKosztowProd = v; }
+    double PodajIloscNarzutKosztowProd() { return DaneProdukcji().IloscNarzutKosztowProd; }
+    void UstawIloscNarzutKosztowProd(double v) { DaneProdukcji().IloscNarzutKosztowProd = v; }
     // The regular prices a promotion replaced (rows 2 and 4), read once; freed when the record reopens.
     TQORTowStareCeny& PodajStareCeny();
     TQORTowStaraCenaZak& PodajStaraCeneZak();
@@ -390,6 +428,64 @@ public:
     void WczytajStalaCeneZestawu();
     bool CzyStalaCenaZestawu();
     void OdswiezStalaCeneZestawu();
+
+    // --- excise items (TowAkcyza), read on first use; the save brings them in line with Akcyzowy and the
+    // goods' CN code and writes them only when changed ---
+    void WczytajAkcyzy();
+    void ZwolnijAkcyzy();
+    int PodajLiczbeAkcyz();
+    TQORTowAkcyza* PodajAkcyze(int i);
+    int DodajAkcyze(int grAkcId);
+    void UsunAkcyze(int i);
+    // Nothing for a list never read: callers read the count first.
+    void UsunWszystkieAkcyzy();
+    void OznaczZmianeAkcyz() { FAkcyzyZmienione = true; }
+
+    // --- code subsystems (Subsys), in code order, read on first use with a copy as read ---
+    TQORSubsys* PodajSubsysPozycji(int i);
+    int PodajLiczbeSubsys();
+    QString PodajKodSubsys(int i);
+    bool CzyDomyslnySubsys(int i);
+    void UstawDomyslnySubsys(int i);
+    TDateTime PodajDateDokSubsys(int i);
+    QString PodajNrDokSubsys(int i);
+    QString PodajKodZgrzewkiSubsys(int i);
+    // A code that is neither the main code nor an extra code empties the pack (quantity 1); an extra code
+    // brings its quantity.
+    void UstawKodZgrzewkiSubsys(int i, const QString& kod);
+    double PodajIleWZgrzewceSubsys(int i);
+    void UstawIleWZgrzewceSubsys(int i, double ilosc);
+    int ZnajdzSubsys(const QString& kod);
+    void UsunSubsys(int i);
+    int DodajSubsys(const QString& kod);
+    bool SprawdzKodZgrzewki(QString& kod, double& ilosc);
+    void PodajKodyTowaru(QStringList& kody);
+    // The save's steps: packs no longer among the goods' codes are emptied, and subsystem marks of codes
+    // that name no entry of the goods are cleared (exact comparison).
+    void OdswiezZgrzewkiSubsys();
+    void SprawdzSubsysKoduGlownego();
+    void SprawdzSubsysKodowDod();
+
+    // --- loss norms: read on first use with a copy as read; the insert writes them once read, the update
+    // only when they differ from the copy ---
+    void WczytajNormyStrat();
+    void ZwolnijNormyStrat();
+    int PodajLiczbeNormStrat();
+    TQORTowStratyMiesa* PodajNormeStrat(int pozycja);
+    int ZnajdzNormeStrat(int idxRodzStrat);
+    int UstawNormeStrat(int idxRodzStrat, bool odliczanie, double norma);
+    void UsunNormeStratNr(int pozycja);
+    void UsunNormeStrat(int idxRodzStrat);
+
+    // A new goods item from the goods list leaves the assortment empty unless the settings suggest the
+    // default one.
+    void ZastosujPodpowiedzAsortymentu();
+    // 2871 when another goods item of the article (not its main one) has all the category parameter values
+    // of this one; `unikalne` false then.
+    int SprawdzUnikalnoscParametrow(bool& unikalne);
+
+    // The short-name module of the record, made and given its settings on first use.
+    TDmQORNazwySkrocone& PodajNazwySkrocone();
 
     // --- names from the dictionaries; "<błąd odczytu>" (precision 3) when the entry cannot be read ---
     QString PodajNazweAsortymentu();
@@ -449,6 +545,9 @@ private:
     Currency Modyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa) const;
     void UstawModyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa, Currency v);
     void UstawRezerwe2(int czesc, Currency v);
+    // The short name built from the goods name for the main code (-1) or an extra code.
+    QString SkrotZNazwy(int indeksKodu);
+    QString ZnormalizowanySkrot(const QString& skrot, int indeksKodu);
     bool CzyBazaSklepu() const;
     bool CzyCentralaSieci() const;
     bool CzyWymianaZCentrala() const;
@@ -493,6 +592,7 @@ private:
         TAtrybut<int> Wiersz136{-1, false};
         TAtrybut<QString> UwagiDoDostaw, Zdjecie, NazwaSklepInter, Notatki, AtrybutyGastro;
         TAtrybut<TDateTime> WyprzedazDo;
+        TAtrybut<TDaneProdukcji> DaneProdukcji;
         bool StempelWeryfikacji = false;
     };
     // The cached value, read from its row once; a new goods item reads nothing.
@@ -501,6 +601,16 @@ private:
     // Resets the cache; a new goods item starts with its groups read.
     void ResetujAtrybutyNotatek(bool nowy);
     void ZapiszAtrybutyNotatek(int id, bool nowy);
+    TDaneProdukcji& DaneProdukcji();
+    void ZapiszDaneProdukcji(int id, bool nowy);
+    void ZapiszAkcyzy(int id, bool nowy);
+    void ZwolnijSubsys();
+    bool CzySubsysZmienione() const;
+    // The insert writes the codes once read; the update only when they differ from the copy.
+    void ZapiszSubsysTowaru(int id, bool nowy);
+    bool CzyNormyStratZmienione() const;
+    // The insert writes the norms once read; the update only when they changed.
+    void ZapiszNormyStrat(int id, bool nowy);
     // Deletes the row when asked, then inserts the text when one is given.
     void ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const std::optional<QVariant>& tekst);
     struct TPoleceniaCentrali {
@@ -536,6 +646,13 @@ private:
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FOdbiorcy;
     TKonfiguracja Konfiguracja;
     TDmQORWDBase::TModul<TDmQORListaKodowWazonych> FListaKodowWazonych;
+    TDmQORWDBase::TModul<TDmQORNazwySkrocone> FNazwySkrocone;
+    std::unique_ptr<std::vector<std::unique_ptr<TQORTowAkcyza>>> FAkcyzy;
+    bool FAkcyzyZmienione = false;
+    std::unique_ptr<TListaSubsys> FSubsys;
+    std::unique_ptr<TListaSubsys> FSubsysWczytane;
+    std::unique_ptr<TListaStrat> FNormyStrat;
+    std::unique_ptr<TListaStrat> FNormyStratWczytane;
 };
 
 // Integration parameters of the goods (TowIntParam) under meaning codes 0 to 9; other codes read 0 and
@@ -543,6 +660,15 @@ private:
 void WczytajParamIntegracji(TDmQORTowar& towar);
 int PodajParamIntegracji(TDmQORTowar& towar, int znaczenie);
 void UstawParamIntegracji(TDmQORTowar& towar, int znaczenie, int wartosc);
+
+// Notes row 131 of a set template: sold as one product, fixed price; empty when both are clear.
+QString FormatujStalaCeneZestawu(bool jakoProdukt, bool stalaCena);
+bool RozbierzStalaCeneZestawu(const QString& tekst, bool& jakoProdukt, bool& stalaCena);
+// Texts of the storage kinds (0-2), order statuses (0-3; 0 as "-" in a list) and hide-on-till choices
+// (0-2); empty for other values.
+QString NazwaSkladowania(int wartosc);
+QString NazwaStatusuZam(int wartosc, bool formaListy);
+QString NazwaUkryciaNaKasie(int wartosc);
 
 // The stored notes text of any goods item.
 QString WczytajNotatkiTowaru(TDmQORWDWykazy* wykazy, int towId);

@@ -9,6 +9,7 @@
 #include "framework/QORRabatIlosciowy.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/RezerwyTowaru.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -148,9 +149,12 @@ QString TDmQORTowar::PodajNazwe() const
 
 void TDmQORTowar::UstawNazwe(const QString& v)
 {
-    // The short name is built from the name by the short-name module, which comes with the notes-backed
-    // attributes; until then a name change leaves the short name as it is.
-    UstawTekst(kNazwa, v);
+    const QString nazwa = v.trimmed();
+    const bool nowaNazwa = PodajNazwe().trimmed() != nazwa;
+    UstawTekst(kNazwa, nazwa);
+    // A name change never replaces a short name the goods has.
+    if (nowaNazwa && PodajSkrot().trimmed().isEmpty())
+        UstawTekst(kSkrot, SkrotZNazwy(-1));
 }
 
 QString TDmQORTowar::PodajSkrot() const
@@ -160,7 +164,19 @@ QString TDmQORTowar::PodajSkrot() const
 
 void TDmQORTowar::UstawSkrot(const QString& v)
 {
-    UstawTekst(kSkrot, v);
+    UstawTekst(kSkrot, ZnormalizowanySkrot(v, -1));
+}
+
+QString TDmQORTowar::SkrotZNazwy(int indeksKodu)
+{
+    return PodajNazwySkrocone().UtworzSkrotZeSkracaniemWyrazow(PodajNazwe(), this, indeksKodu, true,
+                                                                CzyNowy() ? -1 : PodajId());
+}
+
+QString TDmQORTowar::ZnormalizowanySkrot(const QString& skrot, int indeksKodu)
+{
+    const QString wynik = PodajNazwySkrocone().UtworzSkrotPrzezObciecie(skrot, nullptr, -1, false, -1);
+    return wynik.trimmed().isEmpty() ? SkrotZNazwy(indeksKodu) : wynik;
 }
 
 void TDmQORTowar::WyczyscSkrot()
@@ -188,9 +204,7 @@ void TDmQORTowar::UstawSubsysKoduGlownego(const QString& v)
     const QString t = v.trimmed();
     if (!Pole(kSubsysKoduGlownego).GetIsNull() && t == Tekst(kSubsysKoduGlownego))
         return;
-    // Whether the goods has this code subsystem is for the code-subsystem lists, read on first use; until
-    // one is read the text stands as given.
-    if (t.isEmpty())
+    if (t.isEmpty() || ZnajdzSubsys(t) < 0)
         Pole(kSubsysKoduGlownego).SetNull();
     else
         Pole(kSubsysKoduGlownego).SetAsString(t);

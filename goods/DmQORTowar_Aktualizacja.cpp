@@ -152,6 +152,8 @@ void TDmQORTowar::Aktualizuj(int id)
     TQORBazaDanych& baza = *PodajBazeDanych();
     SprawdzPrzedZapisem();
     DopasujKodNaZamowieniach();
+    if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
+        SprawdzSubsysKoduGlownego();
     bool zmianyCen = false, zmianyInne = false;
     PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne);
     const bool naKasach = CzyTowarJestNaKasach(baza, id);
@@ -225,6 +227,8 @@ void TDmQORTowar::Aktualizuj(int id)
     ZapiszAtrybutyNotatek(id, false);
     ZapiszNotatkiKolumn(id, false);
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
+    ZapiszSubsysTowaru(id, false);
+    ZapiszNormyStrat(id, false);
     ZapiszStany(id, false);
     if (zmianyCen || zmianyInne)
         baza.ExecSQLWKolejce(zmianyCen && zmianyInne ? u"update KasTow set ZmianyCen = 1, ZmianyInne = 1\r\nwhere TowId = :TowId"_s
@@ -296,6 +300,7 @@ void TDmQORTowar::ZapiszKodyDod(int id, bool naKasach, bool& zmianyCen, bool& zm
 {
     if (!QDodKody->GetActive())
         return;
+    SprawdzSubsysKodowDod();
     TQORBazaDanych& baza = *PodajBazeDanych();
     TKMQuery& kody = *QDodKody;
 

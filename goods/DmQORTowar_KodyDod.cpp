@@ -118,11 +118,11 @@ int TDmQORTowar::DodajKodDod(const QString& kod, const QString& skrot)
     const int istniejacy = ZnajdzKodDod(k);
     if (istniejacy >= 0)
         return istniejacy;
+    const QString nowySkrot = ZnormalizowanySkrot(skrot, PodajLiczbeKodowDod());
     TMZmianaDanych zmiana(*QDodKody);
     QDodKody->Append();
     QDodKody->FieldByName(u"Kod"_s).SetAsString(k);
-    // The short-name module that builds names from the goods name comes with goods record B.
-    QDodKody->FieldByName(u"Skrot"_s).SetAsString(skrot.trimmed());
+    QDodKody->FieldByName(u"Skrot"_s).SetAsString(nowySkrot);
     QDodKody->FieldByName(u"PoziomCen"_s).SetAsInteger(1);
     QDodKody->FieldByName(u"PrefPLU"_s).SetAsInteger(0);
     QDodKody->FieldByName(u"IleWKodzie"_s).SetAsCurrency(Currency::FromInt(1));
@@ -133,19 +133,25 @@ void TDmQORTowar::UstawSkrotKoduDod(int i, const QString& skrot, bool sprawdz)
 {
     if (!NaKodzieDod(i))
         return;
+    // Building the name visits the other codes, so the row is sought again.
+    const QString nowySkrot = ZnormalizowanySkrot(skrot, i);
+    if (!NaKodzieDod(i))
+        return;
     TMZmianaDanych zmiana(*QDodKody);
     if (sprawdz)
         SprawdzCzyKodDodCentralny(i);
-    QDodKody->FieldByName(u"Skrot"_s).SetAsString(skrot.trimmed());
+    QDodKody->FieldByName(u"Skrot"_s).SetAsString(nowySkrot);
 }
 
 void TDmQORTowar::UstawSubsysKoduDod(int i, const QString& subsys)
 {
     if (!NaKodzieDod(i))
         return;
-    // Whether the goods has this code subsystem is for the code-subsystem lists, read on first use; until
-    // one is read the text stands as given.
-    const QString t = subsys.trimmed();
+    QString t = subsys.trimmed();
+    if (!t.isEmpty() && ZnajdzSubsys(t) < 0)
+        t.clear();
+    if (!NaKodzieDod(i))
+        return;
     TMZmianaDanych zmiana(*QDodKody);
     if (t.isEmpty())
         QDodKody->FieldByName(u"SubsysKoduDod"_s).SetNull();

@@ -8,11 +8,14 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +24,7 @@ namespace DmQORTowar_Notatki_detail
 
 enum TWiersz : int {
     wUwagiDoDostaw = 1, wZdjecie = 3, wKCStatus = 10, wKCCenySp = 11, wKosztTransportu = 24,
-    wSerwisGastro = 28, wDanieNaWage = 130, wStalaCenaZestawu = 131, wKolejnoscWydruku = 134,
+    wSerwisGastro = 28, wDaneProdukcji = 33, wDanieNaWage = 130, wStalaCenaZestawu = 131, wKolejnoscWydruku = 134,
     wNazwaSklepInter = 135, wWiersz136 = 136, wWyprzedazDo = 137, wAktywnyWSklepieInt = 138, wPodlegaOO = 139,
     wPodlegaMPP = 140, wPytacODrukarki = 141, wWeryfikacja = 143, wKodGlownyJakoEAN = 145,
 };
@@ -78,7 +81,10 @@ int StanWeryfikacji(const QString& tekst)
 
 bool StalaCena(const QString& tekst)
 {
-    return !tekst.isEmpty() && tekst[0] == u'1' && tekst.size() > 2 && tekst[2] == u'1';
+    bool jakoProdukt = false;
+    bool stalaCena = false;
+    RozbierzStalaCeneZestawu(tekst, jakoProdukt, stalaCena);
+    return jakoProdukt && stalaCena;
 }
 
 std::optional<QVariant> Jedynka(bool flaga)
@@ -155,6 +161,7 @@ void TDmQORTowar::ResetujAtrybutyNotatek(bool nowy)
     for (auto* t : {&a.UwagiDoDostaw, &a.Zdjecie, &a.NazwaSklepInter, &a.Notatki, &a.AtrybutyGastro})
         t->Wczytany = true;
     a.Koszty.Wczytany = true;
+    a.DaneProdukcji.Wczytany = true;
 }
 
 // --- costs ---
@@ -378,6 +385,81 @@ void TDmQORTowar::OdswiezStalaCeneZestawu()
     WczytajStalaCeneZestawu();
 }
 
+// --- production data ---
+
+namespace DmQORTowar_Notatki_detail
+{
+
+QString Liczba4(double v)
+{
+    return TxfTools::ToDBField(v, 0, 4);
+}
+
+double LiczbaZTekstu(const std::optional<QString>& slowo, double domyslna)
+{
+    const QString t = slowo ? slowo->trimmed() : QString();
+    if (t.isEmpty())
+        return domyslna;
+    try {
+        return TxfTools::FromDBField(t);
+    } catch (const std::exception&) {
+        return domyslna;
+    }
+}
+
+} // namespace DmQORTowar_Notatki_detail
+
+QString FormatujDaneProdukcji(const TDaneProdukcji& d)
+{
+    const auto zero = [](double v) { return std::fabs(v) < 0.0001; };
+    if (!d.GlownySkladnikKalkulacji && zero(d.Gramatura) && zero(d.IloscGlownegoSkladnika) &&
+        d.MagazynSkladnikaProdukcji < 0 && zero(d.NarzutKosztowProd) && zero(d.NarzutProcKosztowProd) &&
+        zero(d.IloscNarzutKosztowProd - 1))
+        return QString();
+    return QStringList{d.GlownySkladnikKalkulacji ? u"1"_s : u"0"_s,
+                       n::Liczba4(d.Gramatura),
+                       n::Liczba4(d.IloscGlownegoSkladnika),
+                       QString::number(d.MagazynSkladnikaProdukcji),
+                       n::Liczba4(d.NarzutKosztowProd),
+                       n::Liczba4(d.NarzutProcKosztowProd),
+                       n::Liczba4(d.IloscNarzutKosztowProd)}
+        .join(u';');
+}
+
+TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst)
+{
+    // Fields keep their places: an empty field is a default, not a shift of the rest.
+    const auto slowo = [&tekst](int k) { return TxTools::SelectWordEx(tekst, k, u";"_s); };
+    TDaneProdukcji d;
+    d.GlownySkladnikKalkulacji = slowo(0).value_or(QString()).trimmed() == u"1"_s;
+    d.Gramatura = n::LiczbaZTekstu(slowo(1), 0);
+    d.IloscGlownegoSkladnika = n::LiczbaZTekstu(slowo(2), 0);
+    d.MagazynSkladnikaProdukcji = n::Liczba(slowo(3).value_or(QString()).trimmed(), -1);
+    d.NarzutKosztowProd = n::LiczbaZTekstu(slowo(4), 0);
+    d.NarzutProcKosztowProd = n::LiczbaZTekstu(slowo(5), 0);
+    d.IloscNarzutKosztowProd = n::LiczbaZTekstu(slowo(6), 1);
+    return d;
+}
+
+TDaneProdukcji& TDmQORTowar::DaneProdukcji()
+{
+    return Atrybut(FNotatki.DaneProdukcji, n::wDaneProdukcji, RozbierzDaneProdukcji);
+}
+
+void TDmQORTowar::WczytajDaneProdukcji()
+{
+    DaneProdukcji();
+}
+
+void TDmQORTowar::ZapiszDaneProdukcji(int id, bool nowy)
+{
+    if (FNotatki.DaneProdukcji.Wczytany)
+        ZapiszWierszNotatek(id, n::wDaneProdukcji, !nowy, [&]() -> std::optional<QVariant> {
+            const QString tekst = FormatujDaneProdukcji(FNotatki.DaneProdukcji.Wartosc);
+            return tekst.isEmpty() ? std::nullopt : std::optional<QVariant>(tekst);
+        }());
+}
+
 // --- long texts ---
 
 namespace DmQORTowar_Notatki_detail
@@ -532,6 +614,7 @@ void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
         ZapiszWierszNotatek(id, n::wWeryfikacja, stary,
                             TdtTools::ToString(PodajBazeDanych()->PobierzCzasSerwera(), TdtTools::dtfCompact));
     flaga(a.PytacODrukarki, n::wPytacODrukarki);
+    ZapiszAkcyzy(id, nowy);
     if (a.Koszty.Wczytany) {
         if (stary)
             PodajBazeDanych()->ExecSQLWKolejce(
@@ -542,6 +625,7 @@ void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
                 ZapiszWierszNotatek(id, n::wKosztTransportu + i, false, TxfTools::ToDBField(koszt.ToDouble(), 0, 4));
         }
     }
+    ZapiszDaneProdukcji(id, nowy);
     ZapiszWierszeNotatek(id, nowy);
     if (ZmienionyKCStatus)
         ZapiszWierszNotatek(id, n::wKCStatus, stary, Pole(kKCStatus).GetValue());

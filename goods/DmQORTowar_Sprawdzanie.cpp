@@ -4,6 +4,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -72,7 +73,12 @@ int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
         return 2813;
     if (!JestWiersz(baza, u"select JMId from JM where JMId = :Id"_s, PodajJMId()))
         return 2814;
-    // The short-name checks (form and uniqueness) belong to the short-name module of goods record B.
+    TDmQORNazwySkrocone& skroty = PodajNazwySkrocone();
+    if (!skroty.SprawdzSkrot(PodajSkrot(), komunikat, false))
+        return 2823;
+    if (skroty.ZnajdzTowarZeSkrotem(PodajSkrot(), komunikat, false, wlasneId) >= 0)
+        return 2819;
+    komunikat.clear();
     if (PodajOpakId() >= 0 &&
         !JestWiersz(baza, u"select Aktywny from Towar where TowId = :Id and Aktywny <> 0"_s, PodajOpakId()))
         return 2818;
@@ -118,6 +124,13 @@ int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
         }
         if (znajdz(e, komunikat))
             return 2830;
+        const QString skrot = PodajSkrotKoduDod(i).trimmed();
+        if (!skroty.SprawdzSkrot(skrot, komunikat, true))
+            return 2823;
+        if (!skroty.CzySkrotWolnyWTowarze(skrot, this, i, komunikat))
+            return 2824;
+        if (skroty.ZnajdzTowarZeSkrotem(skrot, komunikat, true, wlasneId) >= 0)
+            return 2819;
         komunikat.clear();
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
@@ -38,6 +39,16 @@ bool CzyWolnoBezZnacznika(TDmQORWDWykazy* wykazy, int prawo, bool prasa, const Q
 }
 
 } // namespace DmQORTowar_detail
+
+TDmQORNazwySkrocone& TDmQORTowar::PodajNazwySkrocone()
+{
+    if (!FNazwySkrocone) {
+        auto modul = TDmQORWDBase::Utworz<TDmQORNazwySkrocone>(nullptr, Wykazy);
+        modul->WczytajUstawienia();
+        FNazwySkrocone = std::move(modul);
+    }
+    return *FNazwySkrocone;
+}
 
 void TDmQORTowar::WczytajPoleceniaCentrali()
 {

@@ -92,6 +92,8 @@ int TDmQORTowar::Dodaj()
     TQORBazaDanych& baza = *PodajBazeDanych();
     SprawdzPrzedZapisem();
     DopasujKodNaZamowieniach();
+    if (!PodajSubsysKoduGlownego().isEmpty())
+        SprawdzSubsysKoduGlownego();
 
     static const QString wstawienie = TekstWstawienia();
     int id = -1;
@@ -116,6 +118,8 @@ int TDmQORTowar::Dodaj()
     ZapiszAtrybutyNotatek(id, true);
     ZapiszNotatkiKolumn(id, true);
     DodajKodyDod(id);
+    ZapiszSubsysTowaru(id, true);
+    ZapiszNormyStrat(id, true);
     ZapiszStany(id, true);
     ZapiszDodatki(id, true);
     ZapiszWartosci(id, true);
@@ -211,6 +215,7 @@ void TDmQORTowar::DodajKodyDod(int id)
     const int typ = PodajTypTowaru();
     if ((typ != 0 && typ != 3) || !QDodKody->GetActive())
         return;
+    SprawdzSubsysKodowDod();
     TMPrzegladanieDanych przegladanie(*QDodKody);
     int numer = 0;
     for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next())

@@ -6,6 +6,7 @@
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORKategoria.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MException.h"
 
@@ -140,6 +141,9 @@ int TQorAktual::UnikalnaNazwaSkrocona(QString& wynik, const QString& baza, int& 
 
 void TQorAktual::UstalSkrot(TDmQORTowar& towar)
 {
+    // The numbered variants keep to the lengths of the database's short-name rules.
+    const TDmQORNazwySkrocone& skroty = towar.PodajNazwySkrocone();
+    UstawDlugosciSkrotu(skroty.PodajMinDlugosc(), skroty.PodajMaxDlugosc());
     towar.UstawSkrot(UtworzSkrot(towar.PodajSkrot()));
 }
 

@@ -196,6 +196,48 @@ TEST_P(TowarNotatkiTest, AtrybutyGastroWWierszach12Do21)
     EXPECT_EQ(Liczba(u"select max(Kolejnosc) from Notatki where TowId = :T"_s, {{u"T"_s, id}}), 21);
 }
 
+TEST_P(TowarNotatkiTest, DaneProdukcjiWWierszu33)
+{
+    const int id = Zapisany(u"908"_s, [](TDmQORTowar& t) { t.UstawGramature(250); });
+    EXPECT_EQ(Wiersze(id),
+              (QStringList{u"33=0;250;0;-1;0;0;1"_s, u"136=0"_s}));
+
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajGramature(), 250);
+    EXPECT_EQ(T().PodajMagazynSkladnikaProdukcji(), -1);
+    EXPECT_EQ(T().PodajIloscNarzutKosztowProd(), 1);
+    T().UstawGramature(0);
+    T().UstawIloscNarzutKosztowProd(1.00005);
+    T().Zapisz();
+    EXPECT_EQ(Wiersze(id), QStringList{u"136=0"_s});
+
+    T().Wczytaj(id);
+    T().UstawGlownySkladnikKalkulacji(true);
+    T().Zapisz();
+    EXPECT_EQ(Wiersze(id).first(), u"33=1;0;0;-1;0;0;1"_s);
+
+    struct Przypadek {
+        const char* tekst;
+        bool glowny;
+        int magazyn;
+        double ilosc;
+        double narzut;
+    };
+    const Przypadek przypadki[] = {
+        {"1", true, -1, 1, 0},
+        {"0;1;2;x;3.5;4;abc", false, -1, 1, 3.5},
+        {"0;;;7;;;2.5", false, 7, 2.5, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        const TDaneProdukcji d = RozbierzDaneProdukcji(QString::fromLatin1(p.tekst));
+        EXPECT_EQ(d.GlownySkladnikKalkulacji, p.glowny);
+        EXPECT_EQ(d.MagazynSkladnikaProdukcji, p.magazyn);
+        EXPECT_EQ(d.IloscNarzutKosztowProd, p.ilosc);
+        EXPECT_EQ(d.NarzutKosztowProd, p.narzut);
+    }
+}
+
 TEST(StareCenyTowaru, TekstyRekordow)
 {
     struct Przypadek {

@@ -232,7 +232,8 @@ TEST_P(TowarTest, DodanieZapisujeWierszKodyStanyIRejestracje)
     EXPECT_EQ(Tekst(u"select Kod || '/' || Skrot from KodDod where TowId = :T and Kolejnosc = 1"_s, t), u"501/Pierwszy"_s);
     EXPECT_EQ(Tekst(u"select Kod from KodDod where TowId = :T and Kolejnosc = 2"_s, t), u"502"_s);
     EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 142"_s, t), u"Regał 4"_s);
-    EXPECT_EQ(Zmiany(id), (QStringList{u"215:501"_s, u"215:502"_s, u"201:5900000000001"_s, u"219"_s}));
+    // The short name is cut to the short-name module's length.
+    EXPECT_EQ(Zmiany(id), (QStringList{u"215:501"_s, u"215:502"_s, u"201:590000000000"_s, u"219"_s}));
     EXPECT_EQ(Liczba(u"select count(*) from Powiazanie"_s), 0);
 
     // Packaging and services carry no extra codes.
@@ -340,8 +341,8 @@ TEST_P(TowarTest, AktualizacjaRejestrujeZmianyIZnaczyKasy)
         EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), p.Blad) << p.Opis;
         EXPECT_EQ(Zmiany(id), p.Zmiany) << p.Opis;
         EXPECT_EQ(FlagiKas(id), p.Kasy) << p.Opis;
-        // The next case starts on a fresh goods item with the same code.
-        Baza().ExecSQL(u"update Towar set Kod = 'stary' where TowId = :T"_s, {{u"T"_s, id}});
+        // The next case starts on a fresh goods item with the same code and short name.
+        Baza().ExecSQL(u"update Towar set Kod = 'stary', Skrot = NULL where TowId = :T"_s, {{u"T"_s, id}});
         Baza().ExecSQL(u"delete from KasTow"_s);
     }
 }

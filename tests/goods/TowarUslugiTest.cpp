@@ -510,3 +510,56 @@ TEST_P(TowarUslugiTest, NowaJednostkaIKategoriaZOknaTowaru)
     asortyment->Wczytaj(AsId);
     EXPECT_TRUE(asortyment->PodajPrzydzialKategorii()->CzyDozwolona(katId));
 }
+
+TEST_P(TowarUslugiTest, UnikalnoscParametrowWArtykule)
+{
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('Buty')"_s);
+    const int katId = Baza().PobierzAutoId();
+    for (int parId : {1, 2})
+        Baza().ExecSQL(u"insert into KatParam (KatId, ParId) values (:K, :P)"_s, {{u"K"_s, katId}, {u"P"_s, parId}});
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa, GlownyTowId) values (7, 'But', NULL)"_s);
+    const auto wTymArtykule = [&](const QString& kod, int p1, int p2) {
+        const int id = Zapisany(kod, [&](TDmQORTowar& t) { t.UstawKatId(katId); });
+        Baza().ExecSQL(u"update Towar set ArtId = 7 where TowId = :T"_s, {{u"T"_s, id}});
+        for (const auto& [parId, wartosc] : {std::pair{1, p1}, std::pair{2, p2}})
+            Baza().ExecSQL(u"insert into TowWartosc (TowId, ParId, Wartosc) values (:T, :P, :W)"_s,
+                           {{u"T"_s, id}, {u"P"_s, parId}, {u"W"_s, wartosc}});
+        return id;
+    };
+    const int glowny = wTymArtykule(u"300"_s, 9, 9);
+    Baza().ExecSQL(u"update Artykul set GlownyTowId = :T where ArtId = 7"_s, {{u"T"_s, glowny}});
+    wTymArtykule(u"301"_s, 5, 7);
+    const int drugi = wTymArtykule(u"302"_s, 5, 8);
+
+    bool unikalne = false;
+    T().Nowy();
+    T().UstawArtId(7);
+    EXPECT_EQ(T().SprawdzUnikalnoscParametrow(unikalne), 0);
+    EXPECT_TRUE(unikalne);
+    Parametr(u"Artykuly"_s, u"1"_s);
+    T().Nowy();
+    T().UstawArtId(7);
+    T().UstawWartoscParametru(1, 5);
+    T().UstawWartoscParametru(2, 8);
+    EXPECT_EQ(T().SprawdzUnikalnoscParametrow(unikalne), 2871);
+    EXPECT_FALSE(unikalne);
+    T().UstawWartoscParametru(1, 6);
+    EXPECT_EQ(T().SprawdzUnikalnoscParametrow(unikalne), 0);
+    EXPECT_TRUE(unikalne);
+    // The main goods of the article is never compared; the goods itself is left out by its id.
+    T().UstawWartoscParametru(1, 9);
+    T().UstawWartoscParametru(2, 9);
+    EXPECT_EQ(T().SprawdzUnikalnoscParametrow(unikalne), 0);
+    T().Wczytaj(drugi);
+    EXPECT_EQ(T().SprawdzUnikalnoscParametrow(unikalne), 0);
+
+    EXPECT_EQ(NazwaStatusuZam(0, false), u"nie ustawiono"_s);
+    EXPECT_EQ(NazwaStatusuZam(0, true), u"-"_s);
+    EXPECT_EQ(NazwaStatusuZam(4, false), QString());
+    bool produkt = false, stalaCena = true;
+    EXPECT_EQ(FormatujStalaCeneZestawu(true, false), u"1;0"_s);
+    EXPECT_EQ(FormatujStalaCeneZestawu(false, false), QString());
+    RozbierzStalaCeneZestawu(u"0;1"_s, produkt, stalaCena);
+    EXPECT_FALSE(produkt);
+    EXPECT_TRUE(stalaCena);
+}

@@ -1,0 +1,463 @@
+#include "goods/DmQORNazwySkrocone.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Kodowanie.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORNazwySkrocone_detail
+{
+
+const QString LiteryICyfry =
+    u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789"_s;
+const QString PolskieLitery = u"ĄĆĘŁŃÓŚŹŻąćęłńóśźż"_s;
+const QString MaleLitery = u"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"_s;
+const QString ZnakiStale = u"_!@#$%^&*(){}[]<>-=+/\\|?;:,.'\""_s;
+constexpr int NumerOstatni = 99999;
+
+QString Tekst(const char16_t* id, const char16_t* domyslny)
+{
+    return TMLgTools::GetString(u"QorWyDok_DQORSkrt"_s, QString::fromUtf16(id), QString::fromUtf16(domyslny));
+}
+
+// The Windows-1250 code of a character; 0 for one the code page lacks.
+int KodAnsi(QChar znak)
+{
+    if (znak.unicode() < 128)
+        return znak.unicode();
+    const QByteArray ansi = Kodowanie::Utf8NaAnsi(QString(znak).toUtf8());
+    return ansi.size() == 1 && ansi[0] != '?' ? static_cast<unsigned char>(ansi[0]) : 0;
+}
+
+QChar ZnakAnsi(int kod)
+{
+    const char bajt = char(kod & 0xFF);
+    if (bajt == 0)
+        return QChar();
+    const QString tekst = QString::fromUtf8(Kodowanie::AnsiNaUtf8(QByteArray(1, bajt)));
+    return tekst.isEmpty() ? QChar() : tekst[0];
+}
+
+// The characters for which the test holds, each once, read up to a character of code 0.
+QString ZnakiSpelniajace(const QString& tekst, bool wysokieKody, const QString& wykluczone)
+{
+    QString wynik;
+    for (QChar c : tekst) {
+        if (c.isNull())
+            break;
+        if (CzyZnakSpecjalny(c, wysokieKody) && !wykluczone.contains(c) && !wynik.contains(c))
+            wynik += c;
+    }
+    return wynik;
+}
+
+QString Poczatek(bool kodDodatkowy)
+{
+    return Tekst(u"Skrot", u"Skrót ") + (kodDodatkowy ? Tekst(u"KoduDod", u"kodu dodatkowego ") : QString()) +
+           u"'"_s;
+}
+
+} // namespace DmQORNazwySkrocone_detail
+
+using namespace DmQORNazwySkrocone_detail;
+
+bool CzyZnakSpecjalny(QChar znak, bool wysokieKody)
+{
+    if (wysokieKody) {
+        const int kod = KodAnsi(znak);
+        if (kod >= 129 && kod <= 255)
+            return true;
+    }
+    return ZnakiStale.contains(znak);
+}
+
+bool PorownajSkroty(const QString& a, const QString& b)
+{
+    return QString::compare(TxTools::Trim(a), TxTools::Trim(b), Qt::CaseInsensitive) == 0;
+}
+
+TDmQORNazwySkrocone::TDmQORNazwySkrocone(QObject* owner, TDmQORWDWykazy* wykazy)
+    : TDmQORWDBase(owner, wykazy), QSzukaj(std::make_unique<TKMQuery>())
+{
+    ZastosujUstawieniaDomyslne();
+    PodajBazeDanych()->PowiazQuery(*QSzukaj);
+}
+
+TDmQORNazwySkrocone::~TDmQORNazwySkrocone() = default;
+
+void TDmQORNazwySkrocone::ZastosujUstawieniaDomyslne()
+{
+    UstawJakTworzycSkrot(0);
+    CzyPolskieZnaki = true;
+    CzyMaleLitery = true;
+    UstawZnakiSpecjalne(QString());
+    UstawSpacjeZamienicNaZnak(u' ');
+    UstawInneSeparatory(u"'\""_s);
+    UstawMinDlugosc(1);
+    UstawMaxDlugosc(12);
+    SpacjeUsunacPrzyPorownaniu = false;
+}
+
+void TDmQORNazwySkrocone::UstawJakTworzycSkrot(int v)
+{
+    FJakTworzycSkrot = std::clamp(v, 0, 1);
+}
+
+void TDmQORNazwySkrocone::UstawZnakiSpecjalne(const QString& v)
+{
+    FZnakiSpecjalne = ZnakiSpelniajace(v, true, QString());
+    UstawSpacjeZamienicNaZnak(FSpacjeZamienicNaZnak);
+    UstawInneSeparatory(FInneSeparatory);
+}
+
+void TDmQORNazwySkrocone::UstawSpacjeZamienicNaZnak(QChar v)
+{
+    const auto dozwolony = [this](QChar c) { return c.isNull() || c == u' ' || FZnakiSpecjalne.contains(c); };
+    if (dozwolony(v))
+        FSpacjeZamienicNaZnak = v;
+    else if (!dozwolony(FSpacjeZamienicNaZnak))
+        FSpacjeZamienicNaZnak = FZnakiSpecjalne.isEmpty() ? QChar() : FZnakiSpecjalne[0];
+}
+
+void TDmQORNazwySkrocone::UstawInneSeparatory(const QString& v)
+{
+    FInneSeparatory = ZnakiSpelniajace(v, false, FZnakiSpecjalne);
+}
+
+void TDmQORNazwySkrocone::UstawMinDlugosc(int v)
+{
+    FMinDlugosc = std::clamp(v, 1, 40);
+    FMaxDlugosc = std::max(FMaxDlugosc, FMinDlugosc);
+}
+
+void TDmQORNazwySkrocone::UstawMaxDlugosc(int v)
+{
+    FMaxDlugosc = std::clamp(v, 5, 40);
+    FMinDlugosc = std::min(FMinDlugosc, FMaxDlugosc);
+}
+
+void TDmQORNazwySkrocone::WczytajUstawienia()
+{
+    TMConfig konfiguracja;
+    PodajBazeDanych()->WczytajKonfiguracje(konfiguracja, u"NazwaSkrocona"_s);
+    const auto klucz = [&konfiguracja](const char16_t* nazwa) {
+        return konfiguracja.FindParam(QString::fromUtf16(nazwa));
+    };
+    bool jest = false;
+    if (auto* p = klucz(u"JakTworzycSkrot")) {
+        UstawJakTworzycSkrot(p->GetAsInteger());
+        jest = true;
+    }
+    if (auto* p = klucz(u"CzyPolskieZnaki")) {
+        CzyPolskieZnaki = p->GetAsInteger() != 0;
+        jest = true;
+    }
+    if (auto* p = klucz(u"CzyMaleLitery")) {
+        CzyMaleLitery = p->GetAsInteger() != 0;
+        jest = true;
+    }
+    if (auto* p = klucz(u"ZnakiSpecjalne")) {
+        UstawZnakiSpecjalne(TxTools::Trim(p->GetAsString()));
+        jest = true;
+    }
+    if (auto* p = klucz(u"SpacjeZamienicNaZnak")) {
+        UstawSpacjeZamienicNaZnak(ZnakAnsi(p->GetAsInteger()));
+        jest = true;
+    }
+    if (auto* p = klucz(u"InneSeparatory")) {
+        UstawInneSeparatory(TxTools::Trim(p->GetAsString()));
+        jest = true;
+    }
+    if (auto* p = klucz(u"MinDlugosc")) {
+        UstawMinDlugosc(p->GetAsInteger());
+        jest = true;
+    }
+    if (auto* p = klucz(u"MaxDlugosc")) {
+        UstawMaxDlugosc(p->GetAsInteger());
+        jest = true;
+    }
+    if (auto* p = klucz(u"SpacjeUsunacPrzyPorownaniu")) {
+        SpacjeUsunacPrzyPorownaniu = p->GetAsInteger() != 0;
+        jest = true;
+    }
+    if (jest)
+        return;
+
+    // The older settings of the goods lists.
+    konfiguracja = TMConfig();
+    PodajBazeDanych()->WczytajKonfiguracje(konfiguracja, u"Wykazy"_s);
+    const auto* jak = klucz(u"JakTworzycSkrotTowaru");
+    UstawJakTworzycSkrot(jak && jak->GetAsInteger() != 0 ? 1 : 0);
+    CzyPolskieZnaki = true;
+    CzyMaleLitery = true;
+    UstawZnakiSpecjalne(QString());
+    if (const auto* spacje = klucz(u"SpacjeWSkrocie")) {
+        const int v = spacje->GetAsInteger();
+        UstawSpacjeZamienicNaZnak(v == 2 ? QChar(u'_') : v == 1 ? QChar() : QChar(u' '));
+    }
+    UstawInneSeparatory(u"'\""_s);
+    UstawMinDlugosc(1);
+    if (const auto* max = klucz(u"MaxSkrotTowaru"))
+        UstawMaxDlugosc(max->GetAsInteger());
+}
+
+bool TDmQORNazwySkrocone::SprawdzSkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy) const
+{
+    const QString n = TxTools::Trim(skrot);
+    komunikat = Tekst(u"Skrot", u"Skrót ") +
+                (kodDodatkowy ? Tekst(u"KoduDodAp", u"kodu dodatkowego '") : u"'"_s) + n + u"' "_s;
+    const bool spacja = FSpacjeZamienicNaZnak == u' ';
+    const auto zawiera = [&n](const auto& warunek) { return std::any_of(n.begin(), n.end(), warunek); };
+    if (n.isEmpty()) {
+        komunikat += Tekst(u"Pusty", u"nie został wpisany");
+        return false;
+    }
+    if (n.size() < FMinDlugosc) {
+        komunikat += Tekst(u"ZaKrotki", u"jest za krótki. Powinien mieć przynajmniej długość ") +
+                     QString::number(FMinDlugosc);
+        return false;
+    }
+    if (n.size() > FMaxDlugosc) {
+        komunikat += Tekst(u"ZaDlugi", u"jest za długi. Powinien mieć najwyżej długość ") +
+                     QString::number(FMaxDlugosc);
+        return false;
+    }
+    if (zawiera([&](QChar c) {
+            return !LiteryICyfry.contains(c) && !FZnakiSpecjalne.contains(c) && !(spacja && c == u' ');
+        })) {
+        komunikat += Tekst(u"Niedozwolone", u"zawiera niedozwolone znaki");
+        return false;
+    }
+    if (spacja && n.contains(u"  "_s)) {
+        komunikat += Tekst(u"PodwojneSpacje", u"zawiera sąsiadujące podwójne znaki odstępu");
+        return false;
+    }
+    if (!CzyPolskieZnaki && zawiera([](QChar c) { return PolskieLitery.contains(c); })) {
+        komunikat += Tekst(u"Polskie", u"zawiera polskie znaki");
+        return false;
+    }
+    if (!CzyMaleLitery && zawiera([](QChar c) { return MaleLitery.contains(c); })) {
+        komunikat += Tekst(u"Male", u"zawiera małe litery");
+        return false;
+    }
+    komunikat += Tekst(u"Poprawny", u"jest poprawny");
+    return true;
+}
+
+bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu,
+                                                QString& komunikat)
+{
+    const QString n = TxTools::Trim(skrot);
+    const bool kodDodatkowy = indeksKodu >= 0;
+    komunikat = Tekst(u"Skrot", u"Skrót ") +
+                (kodDodatkowy ? Tekst(u"KoduDodAp", u"kodu dodatkowego '") : u"'"_s) + n + u"' "_s;
+    const QString wolny = Tekst(u"WolnyWTowarze", u" nie jest używany dla innych kodów tego samego towaru");
+    if (towar == nullptr || n.isEmpty()) {
+        komunikat += wolny;
+        return true;
+    }
+    if (kodDodatkowy && PorownajSkroty(n, towar->PodajSkrot())) {
+        komunikat += Tekst(u"UzywanyGlowny", u"jest używany dla kodu głównego tego samego towaru");
+        return false;
+    }
+    const int ile = towar->PodajLiczbeKodowDod();
+    for (int i = 0; i < ile; ++i) {
+        if (i == indeksKodu || !PorownajSkroty(n, towar->PodajSkrotKoduDod(i)))
+            continue;
+        komunikat += Tekst(u"UzywanyDla", u"jest używany dla ") +
+                     (kodDodatkowy ? Tekst(u"Innego", u"innego ") : QString()) +
+                     Tekst(u"UzywanyDod", u"kodu dodatkowego tego samego towaru");
+        return false;
+    }
+    komunikat += wolny;
+    return true;
+}
+
+int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
+                                QString& nazwa)
+{
+    struct TZamkniecie {
+        TKMQuery& q;
+        ~TZamkniecie() { q.Close(); }
+    } zamkniecie{*QSzukaj};
+    if (QSzukaj->GetSQL() != sql)
+        QSzukaj->SetSQL(sql);
+    QSzukaj->ParamByName(u"Skrot"_s).SetAsString(skrot);
+    if (pominTowId >= 0)
+        QSzukaj->ParamByName(u"TowId"_s).SetAsInteger(pominTowId);
+    QSzukaj->Open();
+    if (QSzukaj->IsEmpty())
+        return -1;
+    aktywny = QSzukaj->FieldByName(u"Aktywny"_s).GetAsInteger();
+    nazwa = TxTools::Trim(QSzukaj->FieldByName(u"Nazwa"_s).GetAsString());
+    return QSzukaj->FieldByName(u"TowId"_s).GetAsInteger();
+}
+
+int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& komunikat, bool kodDodatkowy,
+                                              int pominTowId)
+{
+    komunikat.clear();
+    QString k = TxTools::Trim(skrot);
+    if (k.isEmpty()) {
+        komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
+        return -1;
+    }
+    if (SpacjeUsunacPrzyPorownaniu)
+        k.remove(u' ');
+    const auto bezSpacji = [this](const QString& kolumna) {
+        return SpacjeUsunacPrzyPorownaniu ? u"REPLACE("_s + kolumna + u", ' ', '')"_s : kolumna;
+    };
+    const auto pomin = [pominTowId](const QString& kolumna) {
+        return pominTowId >= 0 ? u"\r\nand   "_s + kolumna + u" <> :TowId"_s : QString();
+    };
+    const QString naglowek = u"/* Wyszukiwanie wolnej nazwy skroconej */\r\nselect top 1 "_s;
+
+    int aktywny = 0;
+    QString nazwa;
+    int id = Szukaj(naglowek + u"TowId, Nazwa, Aktywny from Towar\r\nwhere "_s + bezSpacji(u"Skrot"_s) +
+                        u" = :Skrot"_s + pomin(u"TowId"_s),
+                    k, pominTowId, aktywny, nazwa);
+    if (id >= 0) {
+        komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany", u"' jest już używany przez ") +
+                    (aktywny == 0 ? Tekst(u"Usuniety", u"usunięty ") : QString()) +
+                    Tekst(u"Towar", u"towar [") + QString::number(id) + u"]: "_s + nazwa;
+        return id;
+    }
+    id = Szukaj(naglowek + u"T.TowId, T.Nazwa, T.Aktywny from Towar T, KodDod KD\r\nwhere T.TowId = KD.TowId and "_s +
+                    bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s),
+                k, pominTowId, aktywny, nazwa);
+    if (id >= 0) {
+        komunikat = Poczatek(kodDodatkowy) + k +
+                    Tekst(u"JestUzywanyDod", u"' jest już używany przez jeden z kodów dodatkowych ") +
+                    (aktywny == 0 ? Tekst(u"Usunietego", u"usuniętego ") : QString()) +
+                    Tekst(u"Towaru", u"towaru [") + QString::number(id) + u"]: "_s + nazwa;
+        return id;
+    }
+    komunikat = Tekst(u"NieZnaleziono", u"Nie znaleziono towaru o nazwie skróconej '") + k + u"'"_s;
+    return -1;
+}
+
+QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
+{
+    const QString separatory = u"\t\r\n"_s + FInneSeparatory;
+    QString tekst = TxTools::Trim(nazwa);
+    for (QChar& c : tekst)
+        if (separatory.contains(c))
+            c = u' ';
+    tekst = TxTools::Trim(tekst);
+    QString czysty;
+    for (QChar c : tekst)
+        if (LiteryICyfry.contains(c) || FZnakiSpecjalne.contains(c) || c == u' ')
+            czysty += c;
+    czysty = TxTools::Trim(czysty);
+    QStringList wyrazy;
+    for (int i = 0;; ++i) {
+        const QString wyraz = TxTools::Trim(TxTools::SelectWord(czysty, i));
+        if (wyraz.isEmpty())
+            break;
+        wyrazy << wyraz;
+    }
+    return wyrazy;
+}
+
+QString TDmQORNazwySkrocone::Polacz(const QStringList& wyrazy, bool skracaj) const
+{
+    QString wynik;
+    for (qsizetype i = 0; i < wyrazy.size(); ++i) {
+        if (i > 0 && !FSpacjeZamienicNaZnak.isNull())
+            wynik += u' ';
+        // The last word stays whole.
+        wynik += skracaj && i + 1 < wyrazy.size() ? wyrazy[i].left(3) : wyrazy[i];
+    }
+    return wynik;
+}
+
+QString TDmQORNazwySkrocone::Dostosuj(QString baza) const
+{
+    if (!FSpacjeZamienicNaZnak.isNull() && FSpacjeZamienicNaZnak != u' ')
+        baza.replace(u' ', FSpacjeZamienicNaZnak);
+    if (!CzyPolskieZnaki)
+        baza = TxTools::NoPl(baza);
+    if (!CzyMaleLitery)
+        baza = baza.toUpper();
+    return baza;
+}
+
+QChar TDmQORNazwySkrocone::ZnakDopelnienia() const
+{
+    if (!FSpacjeZamienicNaZnak.isNull() && FSpacjeZamienicNaZnak != u' ')
+        return FSpacjeZamienicNaZnak;
+    return FZnakiSpecjalne.isEmpty() ? QChar(u'0') : FZnakiSpecjalne[0];
+}
+
+QString TDmQORNazwySkrocone::Kandydat(const QString& baza, int numer) const
+{
+    QString przyrostek;
+    if (numer >= 1)
+        przyrostek = (FSpacjeZamienicNaZnak.isNull() ? QString() : QString(FSpacjeZamienicNaZnak)) +
+                     QString::number(numer);
+    QString c = baza;
+    const qsizetype miejsce = std::max<qsizetype>(0, FMaxDlugosc - przyrostek.size());
+    if (c.size() > miejsce)
+        c = TxTools::Trim(c.left(miejsce));
+    const QChar dopelnienie = ZnakDopelnienia();
+    while (c.size() < FMinDlugosc - przyrostek.size())
+        c += dopelnienie;
+    return c + przyrostek;
+}
+
+QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa, TDmQORTowar* towar,
+                                                            int indeksKodu, bool szukajWBazie, int pominTowId,
+                                                            const QStringList* zajete)
+{
+    const QStringList wyrazy = Wyrazy(nazwa);
+    const QString pelne = Polacz(wyrazy, false);
+    const QString baza = Polacz(wyrazy, FJakTworzycSkrot == 0 && pelne.size() > FMaxDlugosc);
+    if (TxTools::Trim(baza).isEmpty())
+        return QString();
+    const QString b = Dostosuj(baza);
+    const bool kodDodatkowy = indeksKodu >= 0;
+    QString komunikat;
+    for (int n = kodDodatkowy ? 1 : 0;; ++n) {
+        const QString kandydat = Kandydat(b, n);
+        if (n >= NumerOstatni)
+            return kandydat;
+        if (towar && !CzySkrotWolnyWTowarze(kandydat, towar, indeksKodu, komunikat))
+            continue;
+        if (szukajWBazie && ZnajdzTowarZeSkrotem(kandydat, komunikat, kodDodatkowy, pominTowId) != -1)
+            continue;
+        if (zajete && std::any_of(zajete->begin(), zajete->end(),
+                                  [&](const QString& z) { return PorownajSkroty(z, kandydat); }))
+            continue;
+        return kandydat;
+    }
+}
+
+QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar, int indeksKodu,
+                                                      bool szukajWBazie, int pominTowId)
+{
+    const QString baza = Polacz(Wyrazy(nazwa), false);
+    if (TxTools::Trim(baza).isEmpty())
+        return QString();
+    const QString b = Dostosuj(baza);
+    QString komunikat;
+    for (int n = 0;; ++n) {
+        const QString kandydat = Kandydat(b, n);
+        if (towar && !CzySkrotWolnyWTowarze(kandydat, towar, indeksKodu, komunikat))
+            continue;
+        if (szukajWBazie && ZnajdzTowarZeSkrotem(kandydat, komunikat, indeksKodu >= 0, pominTowId) >= 0)
+            continue;
+        return kandydat;
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/DmQORWDBase.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TDmQORTowar;
+class TKMQuery;
+
+// Whether a character may stand in a short name besides letters and digits: the 30 signs
+// _!@#$%^&*(){}[]<>-=+/\|?;:,.'" and, when `wysokieKody` is set, any character whose Windows-1250 code is
+// 129 to 255.
+bool CzyZnakSpecjalny(QChar znak, bool wysokieKody);
+// Trimmed, letter case ignored; true when equal.
+bool PorownajSkroty(const QString& a, const QString& b);
+
+// The rules of the short till names of goods and of their extra codes: checks a short name against them,
+// looks for goods that use it and builds a free one from a goods name. Settings are read once, by
+// WczytajUstawienia; every setter keeps its setting within its rule, without a message.
+class TDmQORNazwySkrocone : public TDmQORWDBase
+{
+public:
+    TDmQORNazwySkrocone(QObject* owner, TDmQORWDWykazy* wykazy);
+    ~TDmQORNazwySkrocone() override;
+
+    void ZastosujUstawieniaDomyslne();
+    // The group "NazwaSkrocona"; when it holds none of its keys, the older keys of "Wykazy".
+    void WczytajUstawienia();
+
+    // 0: words are shortened to three letters when the whole name does not fit; 1: never.
+    int PodajJakTworzycSkrot() const { return FJakTworzycSkrot; }
+    void UstawJakTworzycSkrot(int v);
+    bool CzyPolskieZnaki = true;
+    bool CzyMaleLitery = true;
+    bool SpacjeUsunacPrzyPorownaniu = false;
+    const QString& PodajZnakiSpecjalne() const { return FZnakiSpecjalne; }
+    void UstawZnakiSpecjalne(const QString& v);
+    // A space keeps spaces between words, code 0 joins words directly, another character (one of the
+    // special characters) stands in place of the space.
+    QChar PodajSpacjeZamienicNaZnak() const { return FSpacjeZamienicNaZnak; }
+    void UstawSpacjeZamienicNaZnak(QChar v);
+    const QString& PodajInneSeparatory() const { return FInneSeparatory; }
+    void UstawInneSeparatory(const QString& v);
+    int PodajMinDlugosc() const { return FMinDlugosc; }
+    void UstawMinDlugosc(int v);
+    int PodajMaxDlugosc() const { return FMaxDlugosc; }
+    void UstawMaxDlugosc(int v);
+
+    // True when the name keeps the rules; the message names the first rule broken, else "jest poprawny".
+    bool SprawdzSkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy) const;
+    // True when no other code of the goods uses the name (the main short name for index -1).
+    bool CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu, QString& komunikat);
+    // The id of a goods item that uses the name as its short name or an extra code's; -1 when none.
+    int ZnajdzTowarZeSkrotem(const QString& skrot, QString& komunikat, bool kodDodatkowy, int pominTowId);
+
+    // A free short name from a goods name, shortening words when the whole name does not fit and numbering
+    // it " 1", " 2", ... until no code of the goods, no goods in the database (when asked) and no name of
+    // the list uses it. An extra code's name is always numbered.
+    QString UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa, TDmQORTowar* towar, int indeksKodu,
+                                           bool szukajWBazie, int pominTowId,
+                                           const QStringList* zajete = nullptr);
+    // The text normalised to the rules and cut to length, numbered only when it is not free; with neither a
+    // goods record nor the database search it is only normalised.
+    QString UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar, int indeksKodu, bool szukajWBazie,
+                                     int pominTowId);
+
+private:
+    QStringList Wyrazy(const QString& nazwa) const;
+    QString Polacz(const QStringList& wyrazy, bool skracaj) const;
+    // The base after the separator, Polish-letter and case rules.
+    QString Dostosuj(QString baza) const;
+    QChar ZnakDopelnienia() const;
+    QString Kandydat(const QString& baza, int numer) const;
+    // The row of the search, or -1.
+    int Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny, QString& nazwa);
+
+    int FJakTworzycSkrot = 0;
+    QString FZnakiSpecjalne;
+    QChar FSpacjeZamienicNaZnak = u' ';
+    QString FInneSeparatory = QStringLiteral("'\"");
+    int FMinDlugosc = 1;
+    int FMaxDlugosc = 12;
+    const std::unique_ptr<TKMQuery> QSzukaj;
+};
