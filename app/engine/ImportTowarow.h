@@ -111,6 +111,7 @@ private:
     // Fields 28 to 32 (ImportTowarow_Zlozone.cpp).
     TDalej PoleKodowDodatkowych();
     void UstawAtrybutyKoduDod(int i, const TKodDod& kod);
+    int ZnajdzSubsysWgKodu(const QString& kod);
     TDalej PoleKategorii();
     void PoleParametrow(QString parametry);
     TDalej PoleStanow(int pole);

@@ -108,6 +108,21 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
         if (miesciSie)
             t.DodajKodDod(kod, {});
     }
+    // Each named code subsystem gets its entry, with the item's code as its pack code, before the codes
+    // take their subsystems: a code can only name an entry the goods item has.
+    for (const TKodDod& pozycja : FKodyDod) {
+        if (pozycja.Subsys.isEmpty())
+            continue;
+        int i = ZnajdzSubsysWgKodu(pozycja.Subsys);
+        if (i < 0) {
+            t.DodajSubsys(pozycja.Subsys);
+            i = ZnajdzSubsysWgKodu(pozycja.Subsys);
+            if (i >= 0)
+                t.UstawKodZgrzewkiSubsys(i, pozycja.Kod);
+        } else if (t.PodajKodZgrzewkiSubsys(i) != pozycja.Kod) {
+            t.UstawKodZgrzewkiSubsys(i, pozycja.Kod);
+        }
+    }
     // The codes just added take the file's values in place of a new code's.
     for (const TKodDod& pozycja : FKodyDod)
         if (const int i = ZnajdzKodDod(pozycja.Kod); i >= 0)
@@ -117,7 +132,28 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
         if (!blad.isEmpty())
             return Odrzuc(blad);
     }
+    // The prefix numbers the item (from 1) whose code subsystem is the default: the first entry of an item's
+    // subsystem packed with that item's code.
+    bool liczba = false;
+    const int domyslny = pole.contains(u';') ? pole.left(pole.indexOf(u';')).trimmed().toInt(&liczba) : 0;
+    if (liczba && domyslny >= 1 && domyslny <= int(FKodyDod.size())) {
+        const QString kodDomyslny = FKodyDod[domyslny - 1].Kod;
+        for (const TKodDod& pozycja : FKodyDod)
+            for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
+                if (t.PodajKodSubsys(i) == pozycja.Subsys && t.PodajKodZgrzewkiSubsys(i) == kodDomyslny) {
+                    t.UstawDomyslnySubsys(i);
+                    return TDalej::Dalej;
+                }
+    }
     return TDalej::Dalej;
+}
+
+int TImportTowarow::ZnajdzSubsysWgKodu(const QString& kod)
+{
+    for (int i = 0; i < FTowar->PodajLiczbeSubsys(); ++i)
+        if (FTowar->PodajKodSubsys(i) == kod)
+            return i;
+    return -1;
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleKategorii()

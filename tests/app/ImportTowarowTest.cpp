@@ -524,6 +524,7 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
     int katId = -1;
     std::vector<std::vector<std::pair<int, Currency>>> stany;
     QStringList wartosci;
+    QStringList subsys;
     obserwator = [&](TImportTowarow& imp) {
         TDmQORTowar& t = imp.Towar();
         kody = {};
@@ -533,6 +534,10 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
             kody = {kody.Kody, t.PodajSubsysKoduDod(0), t.PodajPrefPLUKoduDod(0), t.PodajPoziomCenKoduDod(0),
                     t.PodajIleWKodzie(0)};
         katId = t.PodajKatId();
+        subsys.clear();
+        for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
+            subsys << t.PodajKodSubsys(i) + u'|' + t.PodajKodZgrzewkiSubsys(i) + u'|' +
+                          QString::number(t.CzyDomyslnySubsys(i));
         stany.clear();
         for (int pole = 30; pole <= 32; ++pole) {
             std::vector<std::pair<int, Currency>> s;
@@ -554,6 +559,9 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
     ASSERT_EQ(rekordy.size(), 1u) << Pominiete().join(u'\n').toStdString();
     EXPECT_EQ(kody.Kody, QStringList({u"566782"_s, u"5904856502129"_s}));
     EXPECT_EQ(kody.Subsys, u"22345"_s);
+    // The named subsystem gets its entry packed with its item's code. The default item names none, so the
+    // import marks nothing; the record keeps its only entry as its default.
+    EXPECT_EQ(subsys, QStringList{u"22345|566782|1"_s});
     EXPECT_EQ(kody.PrefPLU, 0);
     EXPECT_EQ(kody.PoziomCen, 1);
     EXPECT_EQ(kody.Ile, Currency::FromInt(1));
