@@ -1,6 +1,7 @@
 // A warehouse's stock buffer over 100,000 Istw rows: the full load a document's first line pays, and the
 // look-ups every further line makes. The pause between rows is off, as it only yields to other work.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "documents/BuforyStanowMag.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -22,12 +23,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("stany.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("stany.sqlite"));
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         TQORTransakcja transakcja(*Baza);
         Baza->ExecSQL(

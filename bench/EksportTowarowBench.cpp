@@ -4,6 +4,7 @@
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -28,12 +29,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("eksport.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("eksport.sqlite"));
         TQORTransakcja transakcja(*Baza);
         Baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Główny')"));
         Baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Sklep')"));

@@ -4,6 +4,7 @@
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -26,12 +27,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("import.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("import.sqlite"));
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         Plik = Katalog.filePath(QStringLiteral("towary.txt"));
         QFile f(Plik);

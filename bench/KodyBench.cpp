@@ -1,6 +1,7 @@
 // The goods import asks the weighed-code list about every code it reads: decoding and classifying must not
 // slow a run of many thousands of goods, and asking for a free own code must stay quick in a large database.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaKodowWazonych.h"
@@ -23,12 +24,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("kody.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("kody.sqlite"));
         // Own codes as EAN-8 with prefix 200, freed numbers given again.
         Baza->ZapiszWartoscKonfiguracji(QStringLiteral("Wykazy"), QStringLiteral("JakTworzycKodWlasny"),
                                         QStringLiteral("1"));

@@ -1,6 +1,7 @@
 // How long constructing the configuration module takes with a language loaded that translates every title,
 // drop list and sample value of the catalogue. The main window and every run pay it once at start.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -18,12 +19,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("konfiguracja.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("konfiguracja.sqlite"));
 
         // A text for every key, three entries for every drop list.
         QByteArray jezyk;

@@ -2,6 +2,7 @@
 // to the end, a sort by a click on a column title and one keystroke of find-as-you-type. The grid reads only
 // the rows it paints, so a page costs the same at the top and at the end of the list.
 
+#include "bench/support/BazaPomiaru.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/ui/FmQORWykazZwykly.h"
@@ -68,12 +69,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("lista.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("lista.sqlite"));
         Baza->ExecSQL(QStringLiteral("create table Pomiar (Id INTEGER PRIMARY KEY, Nazwa VARCHAR(40))"));
         const QStringList poczatki = {QStringLiteral("Łódź"),  QStringLiteral("kabel"),
                                       QStringLiteral("Śruba"), QStringLiteral("zawór"),

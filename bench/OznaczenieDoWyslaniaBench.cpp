@@ -2,6 +2,7 @@
 // with one statement per kind: 100,000 goods rows of the shops and 100,000 contractors must take well under a
 // second on SQLite.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -18,12 +19,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("flagi.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("flagi.sqlite"));
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         // Ten shops of 10,000 goods each, and 100,000 contractors.
         Baza->StartTransakcji();

@@ -1,6 +1,7 @@
 // How long one load of a shop's head-office commands takes with every key of "PoleceniaZCentrali" stored.
 // Every integer read of a parameter that head office imposes on a shop loads them afresh.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "platform/korvel/MConfig.h"
@@ -37,12 +38,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("polecenia.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("polecenia.sqlite"));
         TMConfig grupa;
         for (const char* klucz : Klucze)
             grupa.AddParam(QLatin1String(klucz), QStringLiteral("1"));

@@ -3,6 +3,7 @@
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -23,12 +24,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("slowniki.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("slowniki.sqlite"));
         TQORTransakcja transakcja(*Baza);
         for (int i = 0; i < LiczbaAsortymentow; ++i)
             Baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values (:N)"),

@@ -1,6 +1,7 @@
 // How long a goods group with five chosen parameters takes to find the goods it excludes among 100,000 goods,
 // half of them with their own values. The goods list pays it on every change of its parameter filter.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORParametr.h"
@@ -27,12 +28,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("grupy.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("grupy.sqlite"));
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         Grupa = TDmQORWDBase::Utworz<TDmQORGrupa>(nullptr, Wykazy.get());
 

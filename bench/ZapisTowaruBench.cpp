@@ -2,6 +2,7 @@
 // 100,000 updates of a retail price and a name, then 100,000 new goods with costs, a notes text and a loss
 // norm. Prints saves per second and statements per save.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -24,12 +25,7 @@ struct Srodowisko {
 
     Srodowisko()
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        const QString nazwa = Katalog.filePath(QStringLiteral("towary.sqlite"));
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, QStringLiteral("POMIAR"), QStringLiteral("Pomiar-Haslo-1"));
+        Baza = BazaPomiaru(Katalog, QStringLiteral("towary.sqlite"));
         Baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values ('Ogólny')"));
         Baza->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt', 0)"));
         Baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Sklep')"));

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QTemporaryDir;
+class TQORBazaDanych;
+
+// A benchmark's own SQLite database: the installation settings go to the folder, the database file is made
+// there with its schema and the benchmark user, who is logged in. A refused log-in raises.
+std::unique_ptr<TQORBazaDanych> BazaPomiaru(const QTemporaryDir& katalog, const QString& plik);
