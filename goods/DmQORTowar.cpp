@@ -1,6 +1,7 @@
 #include "goods/DmQORTowar.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORProfilPrtMag.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORArtykul.h"
@@ -283,9 +284,19 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
 
 int TDmQORTowar::WybierzProfilPartii()
 {
-    // The lot-handling profiles are read by the stock-lot module; without them the first profile serves.
-    if (IndeksDomyslnegoProfiluPartii < 0)
-        IndeksDomyslnegoProfiluPartii = 0;
+    // Computed once per record: the profile named by parameter 97 (ignoring case), else the first one.
+    if (IndeksDomyslnegoProfiluPartii >= 0)
+        return IndeksDomyslnegoProfiluPartii;
+    IndeksDomyslnegoProfiluPartii = 0;
+    const QString nazwa = Wykazy->PodajParametr(97)->GetAsString().trimmed();
+    if (nazwa.isEmpty())
+        return IndeksDomyslnegoProfiluPartii;
+    if (const auto profile = WczytajProfilePrtMag(*Wykazy))
+        for (std::size_t i = 0; i < profile->size(); ++i)
+            if ((*profile)[i]->Nazwa.trimmed().compare(nazwa, Qt::CaseInsensitive) == 0) {
+                IndeksDomyslnegoProfiluPartii = int(i);
+                break;
+            }
     return IndeksDomyslnegoProfiluPartii;
 }
 

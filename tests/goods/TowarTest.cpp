@@ -524,3 +524,18 @@ TEST_P(TowarTest, StanyMagazynowePiszaTylkoZmiany)
     EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and StanMax = 10"_s, t), 2);
     EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and CenaMag = 5.0001"_s, t), 1);
 }
+
+// A new goods item takes the lot-handling profile named by the default-profile parameter, whatever its case.
+TEST_P(TowarTest, NowyTowarBierzeDomyslnyProfilPartii)
+{
+    Baza().OznaczUpgrade(117);
+    Parametr(u"A00_Nazwa"_s, u"Zwykły"_s, u"ProfilePrtMag"_s);
+    Parametr(u"A01_Nazwa"_s, u"Paszporty roślin"_s, u"ProfilePrtMag"_s);
+    Parametr(u"DomyslnyProfilPartii"_s, u" paszporty ROŚLIN "_s);
+    T().Nowy();
+    EXPECT_EQ(T().PodajProfilPartii(), 1);
+
+    Parametr(u"DomyslnyProfilPartii"_s, u"nieznany"_s);
+    T().Nowy();
+    EXPECT_EQ(T().PodajProfilPartii(), 0);
+}
