@@ -86,7 +86,9 @@ private:
     // The extra code that is exactly this one; -1 when none.
     int ZnajdzKodDod(const QString& kod);
     // The short-name check of extra code i; empty when it passed, else the message.
-    QString SprawdzSkrotKoduDod(int i);
+    // The extra code's short name kept to the rules, free in the goods and, but for the goods item left
+    // out (-1: none), in the database; numbered while it clashes. The failed check's message, else empty.
+    QString SprawdzSkrotKoduDod(int i, int pominTowId);
     bool CzyDowolnaOpcjaDodawania(const QString& opcjaTowarow) const;
 
     // Fields 1 to 27 (ImportTowarow_Pola.cpp).

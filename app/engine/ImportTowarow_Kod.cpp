@@ -2,6 +2,7 @@
 #include "app/engine/ImportTowarow.h"
 #include "app/engine/QorAktual.h"
 #include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MException.h"
 
@@ -167,7 +168,7 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
     if (i < 0)
         return Odrzuc(u"Błąd podczas dodania kodu dodatkowego"_s);
     FTowar->UstawSkrotKoduDod(i, P.UtworzSkrot(FTowar->PodajSkrotKoduDod(i)), false);
-    const QString blad = SprawdzSkrotKoduDod(i);
+    const QString blad = SprawdzSkrotKoduDod(i, -1);
     if (!blad.isEmpty())
         return Odrzuc(blad);
     try {
@@ -189,23 +190,38 @@ int TImportTowarow::ZnajdzKodDod(const QString& kod)
     return -1;
 }
 
-QString TImportTowarow::SprawdzSkrotKoduDod(int i)
+QString TImportTowarow::SprawdzSkrotKoduDod(int i, int pominTowId)
 {
+    TDmQORNazwySkrocone& nazwy = FTowar->PodajNazwySkrocone();
     const QString baza = FTowar->PodajSkrotKoduDod(i).trimmed();
     // Numbered candidates are counted for each extra code, so that one code's
     // clashes cannot use up those of the codes after it.
     int licznik = 1;
-    for (;;) {
-        const QString kandydat = FTowar->PodajSkrotKoduDod(i);
-        bool konflikt = kandydat == FTowar->PodajSkrot();
-        for (int j = 0; j < FTowar->PodajLiczbeKodowDod() && !konflikt; ++j)
-            konflikt = j != i && FTowar->PodajSkrotKoduDod(j) == kandydat;
-        if (!konflikt)
-            return {};
+    // The next numbered candidate in place of a name in use; false when none is left.
+    const auto nastepny = [&]() {
         QString nowy;
         if (P.UnikalnaNazwaSkrocona(nowy, baza, licznik) != 0)
-            return u"Skrót kodu dodatkowego '%1' nie jest unikalny w towarze"_s.arg(kandydat);
+            return false;
         FTowar->UstawSkrotKoduDod(i, nowy, false);
+        return true;
+    };
+    for (;;) {
+        QString komunikat;
+        if (!nazwy.SprawdzSkrot(FTowar->PodajSkrotKoduDod(i), komunikat, true))
+            return komunikat;
+        bool konflikt = false;
+        if (!nazwy.CzySkrotWolnyWTowarze(FTowar->PodajSkrotKoduDod(i), FTowar.get(), i, komunikat)) {
+            if (!nastepny())
+                return komunikat;
+            konflikt = true;
+        }
+        if (nazwy.ZnajdzTowarZeSkrotem(FTowar->PodajSkrotKoduDod(i), komunikat, true, pominTowId) >= 0) {
+            if (!nastepny())
+                return komunikat;
+            konflikt = true;
+        }
+        if (!konflikt)
+            return {};
     }
 }
 

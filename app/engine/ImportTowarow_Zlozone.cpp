@@ -128,7 +128,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
         if (const int i = ZnajdzKodDod(pozycja.Kod); i >= 0)
             UstawAtrybutyKoduDod(i, pozycja);
     for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i) {
-        const QString blad = SprawdzSkrotKoduDod(i);
+        const QString blad = SprawdzSkrotKoduDod(i, FNowy ? -1 : t.PodajId());
         if (!blad.isEmpty())
             return Odrzuc(blad);
     }

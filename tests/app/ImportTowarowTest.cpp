@@ -398,6 +398,16 @@ TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
     EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
 }
 
+// An extra code's short name that another goods item already uses is numbered, as one its own goods uses.
+TEST_P(ImportTowarow, ExtraCodeShortNamesInUseAreNumbered)
+{
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{28, u"(566782||Bulka|0|1|1)"_s}})});
+    Importuj({Towar(u"100002"_s, u"Bagietka"_s, {{28, u"(5904856502129||Bulka|0|1|1)"_s}})});
+    const QString pierwszy = Tekst(u"select Skrot from KodDod where Kod = '566782'"_s);
+    const QString drugi = Tekst(u"select Skrot from KodDod where Kod = '5904856502129'"_s);
+    EXPECT_EQ(drugi, pierwszy + u" 1"_s);
+}
+
 TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
 {
     struct TPola {
