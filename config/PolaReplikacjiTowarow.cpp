@@ -7,17 +7,30 @@
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MLgTools.h"
 
-QString PodajNazwePolaReplikacjiTowaru(int grupa, bool nazwa)
+namespace PolaReplikacjiTowarow_detail
 {
-    TParametrDodatkowy opis;
-    if (!TTabeleParametrowDodatkowych::PoleReplikacjiTowarow(grupa, opis))
-        return nazwa ? QString() : QStringLiteral("???");
-    if (nazwa)
+
+// Titles of the older entries come through the translation module; the newer ones were only ever Polish.
+QString Opis(bool znany, const TParametrDodatkowy& opis, bool klucz, bool tlumaczony)
+{
+    if (!znany || opis.Nazwa.isEmpty())
+        return klucz ? QString() : QStringLiteral("???");
+    if (klucz)
         return opis.Nazwa;
-    return TMLgTools::GetString(QStringLiteral("QorWyDok_DQorTow"), opis.Nazwa, opis.Tytul);
+    return tlumaczony ? TMLgTools::GetString(QStringLiteral("QorWyDok_DQorTow"), opis.Nazwa, opis.Tytul)
+                      : opis.Tytul;
 }
 
-int PodajTrybPolaReplikacjiTowaru(int grupa, TDmQORWDWykazy* wykazy, bool domyslny)
+} // namespace PolaReplikacjiTowarow_detail
+
+QString OpisReplPolaTow(int grupa, bool klucz)
+{
+    TParametrDodatkowy opis;
+    const bool znany = TTabeleParametrowDodatkowych::PoleReplikacjiTowarow(grupa, opis);
+    return PolaReplikacjiTowarow_detail::Opis(znany, opis, klucz, grupa < 40);
+}
+
+int PodajTrybReplikacjiPola(int grupa, TDmQORWDWykazy* wykazy, bool domyslny)
 {
     TParametrDodatkowy opis;
     if (!TTabeleParametrowDodatkowych::PoleReplikacjiTowarow(grupa, opis))
@@ -37,10 +50,37 @@ void RozdzielPolaReplikowane(TDmQORWDWykazy* wykazy, TQORReplPolaTow& zBlokada, 
     zBlokada.reset();
     wszystkie.reset();
     for (int grupa = 0; grupa < LiczbaPolReplikacjiTowaru; ++grupa) {
-        const int tryb = PodajTrybPolaReplikacjiTowaru(grupa, wykazy, false);
+        const int tryb = PodajTrybReplikacjiPola(grupa, wykazy, false);
         if (tryb == 1)
             zBlokada.set(grupa);
         else if (tryb == 2)
             wszystkie.set(grupa);
     }
+}
+
+QString OpisArtPola(int pole, bool klucz)
+{
+    TParametrDodatkowy opis;
+    const bool znany = TTabeleParametrowDodatkowych::PoleArtykulu(pole, opis);
+    return PolaReplikacjiTowarow_detail::Opis(znany, opis, klucz, pole < 37);
+}
+
+bool CzyWspolnePoleArtykulu(int pole, TDmQORWDWykazy* wykazy, bool domyslny)
+{
+    TParametrDodatkowy opis;
+    if (!TTabeleParametrowDodatkowych::PoleArtykulu(pole, opis) || opis.Nazwa.isEmpty())
+        return false;
+    if (domyslny)
+        return opis.Wartosc.toInt() != 0;
+    const TMCfgParam* p = wykazy->CfgArtPola.FindParam(opis.Nazwa);
+    return p != nullptr && EdycjaParametrow::LiczbaLub(p->GetValue().trimmed(), 0) != 0;
+}
+
+TQORWspolnePolaArtykulu PodajWspolnePolaArtykulu(TDmQORWDWykazy* wykazy)
+{
+    TQORWspolnePolaArtykulu pola;
+    for (int pole = 0; pole < LiczbaWspolnychPolArtykulu; ++pole)
+        if (CzyWspolnePoleArtykulu(pole, wykazy, false))
+            pola.set(pole);
+    return pola;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/PolaReplikacjiTowarow.h"
 #include "framework/DmQORElement.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
@@ -493,6 +494,17 @@ public:
     QString PodajNazweJednostki();
     int PodajPrecyzjeJednostki();
 
+    // --- the goods of one article ---
+    // A field group the head office decides for these goods: every group of `wszystkie` on goods with a CKU
+    // code, the groups of `zBlokada` while the change lock is in force.
+    bool CzyGrupaZCentrali(int grupa, const TQORReplPolaTow& zBlokada, const TQORReplPolaTow& wszystkie) const;
+    // Takes the chosen shared fields of `zrodlo` into this goods item: all of them into a new one, only what
+    // differs, is the shop's own and no lock holds into a stored one. Saves nothing: `zmieniony` asks for a
+    // save of the goods, the other two for a save of the old price records. Cartons take nothing.
+    void KopiujPolaZTowaru(TDmQORTowar& zrodlo, bool& zmieniony, TQORWspolnePolaArtykulu pola,
+                           TQORReplPolaTow zBlokada, TQORReplPolaTow wszystkie, bool& zmienioneStareCeny,
+                           bool& zmienionaStaraCenaZak);
+
     // Saves the notes text of a stored goods item on its own, in the caller's transaction or its own.
     void ZapiszSameNotatki();
 
@@ -532,6 +544,11 @@ public:
     const TKonfiguracja& PodajKonfiguracje() const { return Konfiguracja; }
 
 private:
+    void KopiujPolaDoNowego(TDmQORTowar& zrodlo, bool& zmieniony, const TQORWspolnePolaArtykulu& pola);
+    void KopiujPolaDoIstniejacego(TDmQORTowar& zrodlo, bool& zmieniony, const TQORWspolnePolaArtykulu& pola,
+                                  const TQORReplPolaTow& zBlokada, const TQORReplPolaTow& wszystkie,
+                                  bool& zmienioneStareCeny, bool& zmienionaStaraCenaZak);
+    void KopiujMarzeIRabaty(TDmQORTowar& zrodlo, const TQORWspolnePolaArtykulu& pola);
     int Id(TKolumna k) const;
     void UstawId(TKolumna k, int v);
     int NieUjemna(TKolumna k) const;

@@ -309,12 +309,35 @@ TEST_P(ReplikacjaSieci, GoodsGroupsReadBackAsTwoSets)
     Zapisz(QStringLiteral("ReplTow"), QStringLiteral("StawkaVat"), QStringLiteral("2"));
     Zapisz(QStringLiteral("ReplTow"), QStringLiteral("Indeks1"), QStringLiteral("0"));
     Wykazy->WczytajWszystkieGrupy();
-    EXPECT_EQ(PodajTrybPolaReplikacjiTowaru(10, Wykazy.get(), false), 1) << "a stored 7 reads as the default";
+    EXPECT_EQ(PodajTrybReplikacjiPola(10, Wykazy.get(), false), 1) << "a stored 7 reads as the default";
     RozdzielPolaReplikowane(Wykazy.get(), zBlokada, wszystkie);
     EXPECT_TRUE(wszystkie.test(0));
     EXPECT_FALSE(zBlokada.test(2));
-    EXPECT_EQ(PodajNazwePolaReplikacjiTowaru(28, true), "Asortyment");
-    EXPECT_EQ(PodajNazwePolaReplikacjiTowaru(48, false), "???");
+    EXPECT_EQ(OpisReplPolaTow(28, true), "Asortyment");
+    EXPECT_EQ(OpisReplPolaTow(48, false), "???");
+}
+
+TEST_P(ReplikacjaSieci, ArticleFieldsFollowTheirSwitches)
+{
+    Modul(Sklep);
+    TQORWspolnePolaArtykulu oczekiwane;
+    oczekiwane.set();
+    oczekiwane.reset(24);
+    oczekiwane.reset(37);
+    EXPECT_EQ(PodajWspolnePolaArtykulu(Wykazy.get()), oczekiwane) << "the defaults of a fresh database";
+
+    Zapisz(QStringLiteral("ArtPola"), QStringLiteral("CenaEw"), QStringLiteral("0"));
+    Wykazy->WczytajWszystkieGrupy();
+    oczekiwane.reset(0);
+    EXPECT_EQ(PodajWspolnePolaArtykulu(Wykazy.get()), oczekiwane);
+    EXPECT_TRUE(CzyWspolnePoleArtykulu(0, Wykazy.get(), true));
+    EXPECT_FALSE(CzyWspolnePoleArtykulu(24, Wykazy.get(), true));
+
+    EXPECT_EQ(OpisArtPola(24, true), QString());
+    EXPECT_EQ(OpisArtPola(24, false), "???");
+    EXPECT_EQ(OpisArtPola(40, false), "???");
+    EXPECT_EQ(OpisArtPola(39, true), "KodGl2KodEANSklepieInt");
+    EXPECT_EQ(OpisReplPolaTow(46, false), QString::fromUtf8("żywność"));
 }
 
 } // namespace
