@@ -6,8 +6,8 @@
 
 class TDmQORDokument;
 
-// Documents related to one document, one row per document: its id, type, options and number. The document
-// the list belongs to is set before the list is loaded.
+// A list of documents, one row per document: its id, type, options and number. Lists of the documents
+// related to one document are given that document before they are loaded.
 class TDmQORListaDokumentowBase : public TDmQORListaElementow
 {
 public:

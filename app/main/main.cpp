@@ -8,6 +8,7 @@
 #include "documents/BuforyStanowMag.h"
 #include "exchange/ui/FQorImpXls.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
+#include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "platform/korvel/MException.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
 
     TFmQORLogowanie::Zarejestruj();
     TFmQORFiltryKontekstowe::Zarejestruj();
+    TFmQORIloscCena::Zarejestruj();
     ZarejestrujSlownikiKonfiguracji();
     ZarejestrujOknaKonfiguracji();
     ZarejestrujSlownikiKonfiguracjiKontrahentow();

@@ -1,5 +1,6 @@
 #include "framework/ui/FmQORDataZCzasem.h"
 #include "framework/ui/FmQORFiltrNazwyTowaru.h"
+#include "framework/ui/FmQORIloscCena.h"
 #include "framework/ui/FmQORPageRange.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -9,9 +10,12 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTime>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -161,6 +165,37 @@ TEST_F(MaleDialogi, DataICzasWynik)
     EXPECT_TRUE(WybierzDateICzas(wartosc, ustawiona, false, QString(), false, false, false));
     EXPECT_TRUE(ustawiona);
     EXPECT_DOUBLE_EQ(wartosc.Value(), TDateTime::EncodeDate(2024, 1, 2).Value());
+}
+
+TEST_F(MaleDialogi, IloscICenaWOpakowaniach)
+{
+    TFmQORIloscCena::Zarejestruj();
+    TIloscICena dane;
+    dane.Ilosc = *Currency::FromString(u"12");
+    dane.IleWZgrzewce = *Currency::FromString(u"6");
+    dane.Cena = *Currency::FromString(u"2.5");
+    dane.RodzajWzorca = 1;
+    PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
+        EXPECT_EQ(okno.MEdIlosc->text(), u"2.000"_s) << "packs of six";
+        EXPECT_TRUE(okno.LblCena->isHidden()) << "a purchase price only for those allowed to change it";
+        EXPECT_TRUE(okno.LblIlosc->text().contains(u"po 6"_s));
+        Wpisz(okno, okno.MEdIlosc, u"3"_s);
+        Kliknij(okno, "OK");
+    });
+    EXPECT_TRUE(PodajIloscICene(dane));
+    EXPECT_EQ(dane.Ilosc, *Currency::FromString(u"18"));
+
+    dane.IleWZgrzewce = Currency();
+    dane.RodzajWzorca = 0;
+    PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
+        EXPECT_EQ(okno.MEdIlosc->text(), u"18"_s) << "a whole-number unit";
+        EXPECT_EQ(okno.MEdCena->text(), u"2.50"_s);
+        Wpisz(okno, okno.MEdIlosc, u"abc"_s);
+        Kliknij(okno, "Anuluj");
+    });
+    EXPECT_FALSE(PodajIloscICene(dane));
+    EXPECT_EQ(dane.Ilosc, *Currency::FromString(u"18"));
+    UstawOknoIlosciICeny({});
 }
 
 TEST_F(MaleDialogi, WyszukiwanieKontekstowe)
