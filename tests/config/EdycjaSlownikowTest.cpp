@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         WykazyTest::SetUp();
+        if (IsSkipped())
+            return;
         TestoweModuly::UtworzTabele(Baza(), Db().Silnik());
         for (const char* nazwa : {"kg", "szt", "m"})
             Baza().ExecSQL(QStringLiteral("insert into TestJm (Nazwa, Precyzja) values (:N, 0)"),
