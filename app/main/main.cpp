@@ -9,6 +9,7 @@
 #include "exchange/ui/FQorImpXls.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "goods/SlownikiKonfiguracji.h"
+#include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     TFQorImpXls::Zarejestruj();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
+    TFmQORFormularzTowaru::Zarejestruj();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.
