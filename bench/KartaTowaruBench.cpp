@@ -2,13 +2,12 @@
 // warehouses of stock, 300 extra codes and 50 suppliers. Prints time and statements per opening. On SQLite,
 // and on PostgreSQL when TRELVO_TEST_PG holds a server's connection string.
 
+#include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "platform/korvel/MSqlPolaczenie.h"
-#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QApplication>
@@ -20,12 +19,9 @@
 namespace
 {
 
-const QString Uzytkownik = QStringLiteral("POMIAR");
-const QString Haslo = QStringLiteral("Pomiar-Haslo-1");
-
 struct Srodowisko {
     QTemporaryDir Katalog;
-    QString NazwaSerwera;
+    std::unique_ptr<TBazaPomiaruPostgres> Serwer;
     std::unique_ptr<TQORBazaDanych> Baza;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
     TDmQORWDBase::TModul<TDmQORTowar> Towar;
@@ -33,20 +29,12 @@ struct Srodowisko {
 
     explicit Srodowisko(bool postgres)
     {
-        qputenv("TRELVO_SETTINGS_DIR", Katalog.path().toUtf8());
-        QString nazwa = Katalog.filePath(QStringLiteral("karta.sqlite"));
         if (postgres) {
-            nazwa = NazwaSerwera = QStringLiteral("trelvo_karta_%1").arg(QCoreApplication::applicationPid());
-            TQORPolaczeniePostgres serwer(qEnvironmentVariable("TRELVO_TEST_PG"));
-            serwer.Wykonaj(QStringLiteral("CREATE DATABASE %1").arg(nazwa));
-            Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/") + nazwa,
-                                               qEnvironmentVariable("TRELVO_TEST_PG") +
-                                                   QStringLiteral(" dbname=") + nazwa);
+            Serwer = std::make_unique<TBazaPomiaruPostgres>(Katalog, QStringLiteral("trelvo_karta"));
+            Baza = std::move(Serwer->Baza);
+        } else {
+            Baza = BazaPomiaru(Katalog, QStringLiteral("karta.sqlite"));
         }
-        TQORBazaDanych::UtworzBaze(nazwa);
-        TQORBazaDanych::DodajUzytkownika(nazwa, Uzytkownik, Haslo);
-        Baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-        Baza->Zaloguj(nazwa, Uzytkownik, Haslo);
         {
             TQORTransakcja transakcja(*Baza);
             Baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values ('Ogólny')"));
@@ -83,13 +71,6 @@ struct Srodowisko {
         Towar.reset();
         Wykazy.reset();
         Baza.reset();
-        if (NazwaSerwera.isEmpty())
-            return;
-        try {
-            TQORPolaczeniePostgres serwer(qEnvironmentVariable("TRELVO_TEST_PG"));
-            serwer.Wykonaj(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(NazwaSerwera));
-        } catch (const std::exception&) {
-        }
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSettings>
+#include <QSizePolicy>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +41,7 @@ constexpr int WierszKodowDodatkowych = 1425;
 constexpr int WierszDostawcow = 1426;
 constexpr int FokusNaStronie = 1427;
 constexpr int WierszOdbiorcow = 1428;
+constexpr int SzerokoscKarty = 960;
 
 class TKomunikatKarty : public QEvent
 {
@@ -193,8 +195,10 @@ template QWidget* TFmQORFormularzTowaru::K<QWidget>(const char*) const;
 void TFmQORFormularzTowaru::UstawWysokosc()
 {
     // Rows hidden at construction (Subsys, e-shop) make the window lower by their pitch.
+    // The bar holds more buttons than a screen is wide; it must not widen the card.
+    StatBar->setSizePolicy(QSizePolicy::Ignored, StatBar->sizePolicy().verticalPolicy());
     PodajObszar()->layout()->activate();
-    setFixedSize(std::max(760, sizeHint().width()), sizeHint().height());
+    setFixedSize(SzerokoscKarty, sizeHint().height());
 }
 
 // --- name row ---

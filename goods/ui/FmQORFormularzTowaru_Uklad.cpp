@@ -28,7 +28,7 @@ namespace
 
 const QString Sekcja = QStringLiteral("QorWyDok_FQorFmTw");
 constexpr int WysokoscWiersza = 24;
-constexpr int SzerokoscEtykiety = 130;
+constexpr int SzerokoscEtykiety = 160;
 
 // One control of the catalogue: the page ("" for the header, else the tab's name), its line on that page,
 // its kind, its name, design text and translation id, and its design settings: r read-only, n not a tab
@@ -588,16 +588,38 @@ QWidget* TFmQORFormularzTowaru::UtworzKontrolke(QWidget* rodzic, char rodzaj, co
     return w;
 }
 
+namespace
+{
+
+// A line whose controls all keep their natural width gets the rest of the room as empty space, so that
+// edits and lists are not stretched across the card.
+void DopelnijLinie(QWidget* obszar)
+{
+    for (QWidget* w : obszar->findChildren<QWidget*>()) {
+        auto* h = qobject_cast<QHBoxLayout*>(w->layout());
+        if (h == nullptr || w->height() != WysokoscWiersza || w->maximumHeight() != WysokoscWiersza)
+            continue;
+        bool rozciagniety = false;
+        for (int i = 0; i < h->count(); ++i)
+            rozciagniety = rozciagniety || h->stretch(i) > 0 || h->itemAt(i)->spacerItem() != nullptr;
+        if (!rozciagniety)
+            h->addStretch(1);
+    }
+}
+
+} // namespace
+
 void TFmQORFormularzTowaru::UtworzKontrolki()
 {
     QWidget* obszar = PodajObszar();
     auto* uklad = new QVBoxLayout(obszar);
-    uklad->setContentsMargins(8, 6, 8, 2);
+    uklad->setContentsMargins(8, 8, 8, 2);
     uklad->setSpacing(0);
     UtworzNaglowek(obszar);
     UtworzZakladki(obszar);
     UtworzSiatki();
     UtworzPrzyciski();
+    DopelnijLinie(obszar);
 }
 
 void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
