@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/FmQORFormularzElementu.h"
+#include "goods/QORTowStratyMiesa.h"
 #include "goods/RegulyEdycjiTowaru.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
@@ -152,6 +153,8 @@ private:
     TDmQORWDBase::TModul<TDmQORListaGrupAkcyzowych> ListaGrupAkcyzowych;
     std::unique_ptr<TQORStawkiVat> StawkiVat;
     QHash<QString, std::function<void(QWidget*)>> FPokazy;
+    // Loss kinds of the configuration, read on first use.
+    std::unique_ptr<TListaRodzajowStrat> ListaNormStrat;
 
     QTabWidget* PgCtrl = nullptr;
     QWidget* FWierszSubsys = nullptr;

@@ -8,6 +8,7 @@
 #include "framework/QORRabatIlosciowy.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORStawkiVat.h"
+#include "framework/QORStratyMiesa.h"
 #include "framework/ui/MEditor.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -264,6 +266,33 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             Wlacz(cb, pole(1));
         }
     });
+    pokaz({"EdStraty"}, [this, &t](QWidget* w) {
+        const bool obsluga = Reguly().CzyObslugiwacStraty();
+        for (const char* n : {"LblStraty", "EdStraty", "SbStraty"})
+            K(n)->setVisible(obsluga);
+        if (!obsluga)
+            return;
+        Wlacz(w, true);
+        Wlacz(K("SbStraty"), true);
+        const int n = t.PodajLiczbeNormStrat();
+        QString tekst;
+        if (n == 1) {
+            const TQORTowStratyMiesa* s = t.PodajNormeStrat(0);
+            QString norma = Tekst("TFmQORFoDostosujstr", "ODL");
+            if (!s->Odliczanie) {
+                TQORStratyMiesa m;
+                m.UstawWartosc(Currency::FromDouble(s->NormaStrat));
+                norma = m.FormatujZProcentem();
+            }
+            if (!ListaNormStrat)
+                ListaNormStrat = std::make_unique<TListaRodzajowStrat>(UtworzListeRodzajowStrat(t.PodajWykazy()));
+            const TQORRodzajStratMiesa* rodzaj = PodajRodzajStrat(ListaNormStrat.get(), s->IdxRodzStrat);
+            tekst = norma + u" / "_s + (rodzaj != nullptr ? rodzaj->Nazwa : u"???"_s);
+        } else if (n >= 2) {
+            tekst = Tekst("osujEdStratyTextAnsiStri", "Różnych: ") + QString::number(n);
+        }
+        static_cast<QLineEdit*>(w)->setText(tekst);
+    });
     pokaz({"CbWysylacNaKasy", "CbMrvWysylacNaKasy"}, [this, &t, r](QWidget*) {
         for (const char* n : {"CbWysylacNaKasy", "CbMrvWysylacNaKasy"}) {
             Zaznacz(K(n), t.CzyWysylacNaUrzadzenia());
@@ -382,6 +411,22 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             };
         });
     }
+    pokaz({"CbStatusDoZam"}, [this, &t, towar, pole](QWidget* w) {
+        static_cast<QComboBox*>(w)->setCurrentIndex(std::clamp(t.PodajStatusZam(), 0, 3));
+        Wlacz(w, pole(27) && towar() && Reguly().CzyMoznaZmieniacStatusDoZam());
+    });
+    pokaz({"DtpWyprzDoKiedyPrzyjecie"}, [&t, towar, pole](QWidget* w) {
+        const bool wlaczony = pole(27) && towar() && t.PodajStatusZam() == 3;
+        Wlacz(w, wlaczony);
+        TDateTime data = t.PodajWyprzedazDo();
+        if (int(data.Value()) == 0) {
+            // A clearance without a date gets a month from today; the record takes it only when editable.
+            data = TDateTime(double(int(t.PodajBazeDanych()->PobierzCzasSerwera().Value()) + 31));
+            if (wlaczony)
+                t.UstawWyprzedazDo(data);
+        }
+        static_cast<QDateEdit*>(w)->setDate(data.ToQDate());
+    });
     pokaz({"CbKodDlaZamowien"}, [&t, towar](QWidget* w) {
         auto* cb = static_cast<QComboBox*>(w);
         cb->clear();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -386,4 +387,102 @@ TEST_P(FormularzTowaruTest, ZdjecieTylkoZKataloguZdjec)
         EXPECT_EQ(K<QLabel>(*k, "LblZdjecie")->text(), QString::fromUtf8(p.etykieta)) << p.plik;
         EXPECT_EQ(K(*k, "Image")->width(), p.rozmiar) << p.plik;
     }
+}
+
+TEST_P(FormularzTowaruTest, EdytoryCenWgPrawIBlokady)
+{
+    const char* ceny[] = {"MEdCenaDet", "MEdCenaHurt", "MEdCenaDod", "MEdCenaNoc", "MEdMarza", "MEdHurtRabat",
+                          "MEdNocNarzut"};
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawCKU(u"C000001"_s); });
+    {
+        T().Wczytaj(id);
+        auto k = Karta();
+        for (const char* n : ceny)
+            EXPECT_TRUE(K(*k, n)->isEnabled()) << n;
+    }
+    // Head office's lock of sale prices on a shop: every sale-price and margin editor off.
+    Baza().ExecSQL(u"update Towar set BlokCenSp = 1 where TowId = :I"_s, {{u"I"_s, id}});
+    UstawNumerSklepu(3);
+    {
+        T().Wczytaj(id);
+        auto k = Karta();
+        for (const char* n : ceny)
+            EXPECT_FALSE(K(*k, n)->isEnabled()) << n;
+        EXPECT_TRUE(K(*k, "PanBlokady")->isVisibleTo(k.get()));
+        EXPECT_TRUE(K<QCheckBox>(*k, "CbBlokCenSp")->isChecked());
+    }
+    UstawNumerSklepu(0);
+    // Right 90 without 13 and 68: the retail price may change, its margin may not.
+    BezPraw({13, 68});
+    T().Wczytaj(id);
+    auto k = Karta();
+    EXPECT_TRUE(K(*k, "MEdCenaDet")->isEnabled());
+    EXPECT_FALSE(K(*k, "MEdMarza")->isEnabled());
+}
+
+TEST_P(FormularzTowaruTest, TekstNormStrat)
+{
+    Parametr(u"StratyMiesaWgSprzedazy"_s, u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"RodzajeStratMiesa"_s, u"S000_Nazwa"_s, u"Wołowina"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"RodzajeStratMiesa"_s, u"S001_Nazwa"_s, u"Wieprzowina"_s);
+    struct Przypadek {
+        std::vector<std::tuple<int, bool, double>> normy;
+        const char* tekst;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {{}, ""},
+        {{{0, true, 0}}, "ODL / Wołowina"},
+        {{{1, false, 0.025}}, "2.5 % / Wieprzowina"},
+        {{{7, false, 0.1}}, "10 % / ???"},
+        {{{0, false, 0.01}, {1, false, 0.02}, {2, true, 0}}, "Różnych: 3"},
+    };
+    for (const Przypadek& p : przypadki) {
+        T().Nowy();
+        for (auto [rodzaj, odliczanie, norma] : p.normy)
+            T().UstawNormeStrat(rodzaj, odliczanie, norma);
+        auto k = Karta();
+        EXPECT_EQ(K<QLineEdit>(*k, "EdStraty")->text(), QString::fromUtf8(p.tekst));
+    }
+    // Not ordinary goods: no loss norms at all.
+    T().Nowy();
+    T().UstawSledzPartii(1);
+    auto k = Karta();
+    EXPECT_FALSE(K(*k, "EdStraty")->isVisibleTo(K(*k, "TsCeny")));
+}
+
+TEST_P(FormularzTowaruTest, DataWyprzedazyZapisanaTylkoGdyWlaczona)
+{
+    const QDate zaMiesiac = Baza().PobierzCzasSerwera().ToQDate().addDays(31);
+    for (int status : {2, 3}) {
+        T().Nowy();
+        T().UstawStatusZam(status);
+        auto k = Karta();
+        EXPECT_EQ(K<QDateEdit>(*k, "DtpWyprzDoKiedyPrzyjecie")->date(), zaMiesiac) << status;
+        EXPECT_EQ(int(T().PodajWyprzedazDo().Value()) != 0, status == 3) << status;
+        EXPECT_EQ(K(*k, "DtpWyprzDoKiedyPrzyjecie")->isEnabled(), status == 3) << status;
+    }
+}
+
+TEST_P(FormularzTowaruTest, KolejnoscTabulacjiBlokowAkcyzy)
+{
+    T().Nowy();
+    T().UstawAkcyzowy(5);
+    for (int i = 0; i < 5; ++i)
+        T().DodajAkcyze(GrupaAkcyzowa(u"G%1"_s.arg(i), 1, 1));
+    auto k = Karta();
+    k->show();
+    QApplication::setActiveWindow(k.get());
+    K<QTabWidget>(*k, "PgCtrl")->setCurrentWidget(K(*k, "TsAkcyza"));
+    QApplication::processEvents();
+    K(*k, "EdKodCN")->setFocus();
+    QStringList odwiedzone;
+    for (int i = 0; i < 25; ++i) {
+        odwiedzone << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList oczekiwane;
+    for (int j = 1; j <= 5; ++j)
+        for (const char* n : {"EdKodCN", "CbGrAkc", "MEdIleAkcJM", "MEdSklad", "MEdCenaMax"})
+            oczekiwane << (j == 1 ? QString::fromLatin1(n) : u"%1_%2"_s.arg(QString::fromLatin1(n)).arg(j));
+    EXPECT_EQ(odwiedzone, oczekiwane);
 }
