@@ -28,7 +28,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSettings>
-#include <QSizePolicy>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QLayout>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -195,8 +197,19 @@ template QWidget* TFmQORFormularzTowaru::K<QWidget>(const char*) const;
 void TFmQORFormularzTowaru::UstawWysokosc()
 {
     // Rows hidden at construction (Subsys, e-shop) make the window lower by their pitch.
-    // The bar holds more buttons than a screen is wide; it must not widen the card.
-    StatBar->setSizePolicy(QSizePolicy::Ignored, StatBar->sizePolicy().verticalPolicy());
+    // The bar holds more buttons than a screen is wide: it scrolls sideways instead of widening the card.
+    if (StatBar->parentWidget() == this) {
+        layout()->removeWidget(StatBar);
+        auto* przewijanie = new QScrollArea(this);
+        przewijanie->setObjectName(u"StatBarObszar"_s);
+        przewijanie->setFrameShape(QFrame::NoFrame);
+        przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        przewijanie->setWidget(StatBar);
+        przewijanie->setFixedHeight(StatBar->sizeHint().height() +
+                                    przewijanie->horizontalScrollBar()->sizeHint().height());
+        layout()->addWidget(przewijanie);
+    }
     PodajObszar()->layout()->activate();
     setFixedSize(SzerokoscKarty, sizeHint().height());
 }

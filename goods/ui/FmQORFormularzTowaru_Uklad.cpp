@@ -496,7 +496,7 @@ const TKolumna Kolumny[] = {
     {"HdDodKody", "Kod", "Kod", 130, false, "HdDodKodSections1Title_00001"},
     {"HdDodKody", "SubsysKoduDod", "Subsys", 100, false, "HdDodKodSectionsSubsysKoTitle"},
     {"HdDodKody", "Skrot", "Skrót (nazwa na kasach)", 160, false, "HdDodKodSections1Title_00002"},
-    {"HdDodKody", "PrefPlu", "Pref. nr na kasie", 100, true, "HdDodKodSections1Title_00003"},
+    {"HdDodKody", "PrefPlu", "Pref. nr na kasie", 112, true, "HdDodKodSections1Title_00003"},
     {"HdDodKody", "IleWKodzie", "Ilość w op. zb.", 90, true, "HdDodKodSections1Title_00004"},
     {"HdDodKody", "PoziomCen", "Poziom cen", 80, false, "HdDodKodSections1Title_00005"},
     {"HdDostawcy", "Nazwa", "Nazwa dostawcy", 280, false, "HdDostawSections1Title_00001"},
@@ -859,6 +859,9 @@ void TFmQORFormularzTowaru::UtworzSiatki()
     auto siatka = [this](const char* strona, TMHeader* naglowek, const char* nazwa) {
         auto* s = new TMTextGrid(nullptr, naglowek, Z(nazwa));
         auto* v = static_cast<QVBoxLayout*>(PgCtrl->findChild<QWidget*>(Z(strona))->layout());
+        // The header is a control of its own, standing above the grids that take its columns.
+        if (naglowek->parentWidget() == this)
+            v->addWidget(naglowek);
         v->addWidget(s, 1);
         return s;
     };
