@@ -7,6 +7,7 @@
 #include "goods/PolaReplikowane.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>

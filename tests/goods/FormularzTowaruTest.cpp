@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QSet>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -485,4 +486,48 @@ TEST_P(FormularzTowaruTest, KolejnoscTabulacjiBlokowAkcyzy)
         for (const char* n : {"EdKodCN", "CbGrAkc", "MEdIleAkcJM", "MEdSklad", "MEdCenaMax"})
             oczekiwane << (j == 1 ? QString::fromLatin1(n) : u"%1_%2"_s.arg(QString::fromLatin1(n)).arg(j));
     EXPECT_EQ(odwiedzone, oczekiwane);
+}
+
+TEST_P(FormularzTowaruTest, TabulacjaOmijaKontrolkiTylkoDoOdczytu)
+{
+    T().Nowy();
+    auto k = Karta();
+    k->show();
+    QApplication::setActiveWindow(k.get());
+    QApplication::processEvents();
+    K(*k, "EdSkrot")->setFocus();
+    QSet<QString> odwiedzone;
+    for (int i = 0; i < 120; ++i) {
+        odwiedzone.insert(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(odwiedzone.contains(u"MEdCenaDet"_s));
+    for (const char* n : {"PgCtrl", "CbBlokZmian", "CbBlokDostawcow", "CbBlokCenyZak", "CbBlokCenSp", "EdArtykul",
+                          "MEdCenaDet2", "MEdCenaHurt2", "MEdMarzaEfektywna", "MEdHurtRabatEfektywny",
+                          "MEdNocNarzutEfektywny", "MEdIloscOgolem", "MEdMinCenaSprzed"})
+        EXPECT_FALSE(odwiedzone.contains(QString::fromLatin1(n))) << n;
+}
+
+TEST_P(FormularzTowaruTest, WierszSiatkiWskazanyPoZdarzeniu)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.DodajKodDod(u"2000000000015"_s, u"A"_s);
+        t.DodajKodDod(u"2000000000022"_s, u"B"_s);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    auto* kody = K<TMTextGrid>(*k, "GrDodKody");
+    struct Przypadek {
+        int wiersz, oczekiwany;
+    };
+    for (const Przypadek& p : {Przypadek{-1, 0}, Przypadek{99, 1}, Przypadek{1, 1}}) {
+        k->PokazWierszKodowDodatkowych(p.wiersz);
+        QApplication::processEvents();
+        EXPECT_EQ(kody->GetRow(), p.oczekiwany) << p.wiersz;
+    }
+    // An empty grid has no row to select.
+    auto* odbiorcy = K<TMTextGrid>(*k, "GrOdbiorcy");
+    k->PokazWierszOdbiorcow(3);
+    QApplication::processEvents();
+    EXPECT_EQ(odbiorcy->GetRow(), -1);
 }
