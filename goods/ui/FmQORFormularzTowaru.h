@@ -24,6 +24,7 @@ class TDmQORTowar;
 class TMEditor;
 class TMHeader;
 class TMTextGrid;
+class TPanelParametrow;
 class TQORStawkiVat;
 
 // The edit window of one goods item: codes, names, unit, VAT rate and prices in the header, and twelve tabs
@@ -140,6 +141,8 @@ private:
     void PokazZakladki(QWidget* kontrolka);
     void PokazAkcyze(QWidget* kontrolka);
     void PokazOplateCukrowa();
+    // The category's parameters in their panel, rebuilt when the category's list differs from it.
+    void PokazParametry();
     // The state of a one-cell editor.
     void UstawEdytor(QWidget* kontrolka, bool wlaczony);
     bool TekstCeny(const QString& nazwa, QString& tekst, bool doWyswietlenia);
@@ -164,6 +167,8 @@ private:
     QWidget* PanNazwa = nullptr;
     QWidget* SplitNazwa = nullptr;
     QWidget* SBox = nullptr;
+    QWidget* PanParametry = nullptr;
+    TPanelParametrow* PanelParametrow = nullptr;
     TMHeader* HdStany = nullptr;
     TMHeader* HdDodKody = nullptr;
     TMHeader* HdDostawcy = nullptr;

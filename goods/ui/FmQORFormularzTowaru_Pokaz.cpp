@@ -17,7 +17,11 @@
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORTowar.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORParametr.h"
 #include "goods/OplataCukrowa.h"
+#include "goods/ui/PanelParametrow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -344,6 +348,39 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             UstawEdytor(K("MEdCenaSpZKosztami"), false);
         });
 
+    pokaz({"CbSkladowanie"}, [&t, towar, pole](QWidget* w) {
+        static_cast<QComboBox*>(w)->setCurrentIndex(std::clamp(t.PodajSkladowanie(), 0, 2));
+        Wlacz(w, pole(16) && towar());
+    });
+    pokaz({"MEdLokalizacja"}, [this, towar](QWidget* w) { UstawEdytor(w, towar()); });
+    pokaz({"CbPodlegaOO"}, [&t, towar, pole](QWidget* w) {
+        static_cast<QComboBox*>(w)->setCurrentIndex(t.CzyPodlegaOO() ? 1 : 0);
+        Wlacz(w, pole(37) && towar());
+    });
+    pokaz({"CbPodlegaMPP"}, [&t, towar, pole](QWidget* w) {
+        static_cast<QComboBox*>(w)->setCurrentIndex(t.CzyPodlegaMPP() ? 1 : 0);
+        Wlacz(w, pole(40) && towar());
+    });
+    pokaz({"CbTandem", "MEdIleWOpak"}, [this, &t, towar, pole](QWidget*) {
+        const bool opakowanie = t.PodajOpakId() >= 0;
+        const bool mozna = opakowanie && pole(24) && towar();
+        Zaznacz(K("CbTandem"), opakowanie && t.PodajTandem());
+        Wlacz(K("CbTandem"), mozna);
+        const bool ile = mozna && (!t.PodajTandem() || t.PodajKonfiguracje().SprzedazKontenerow);
+        UstawEdytor(K("MEdIleWOpak"), ile);
+        Wlacz(K("LblIleWOpak"), ile);
+    });
+    pokaz({"CbUkrycNaKasie"}, [&t, towar, pole](QWidget* w) {
+        static_cast<QComboBox*>(w)->setCurrentIndex(std::clamp(t.PodajUkrycNaKasie(), 0, 2));
+        Wlacz(w, pole(38) && towar());
+    });
+    pokaz({"CbMinCenaSpKASIX"}, [&t, towar, pole](QWidget* w) {
+        Zaznacz(w, t.CzyUstawionaMinCenaSp());
+        Wlacz(w, pole(39) && towar());
+    });
+    pokaz({"MEdRabatKasowy", "MEdMrvRabatKasowy"}, [this, towar, pole](QWidget* w) { UstawEdytor(w, pole(8) && towar()); });
+    pokaz({"MEdMinRb", "MEdMaxRb"}, [this, towar, pole](QWidget* w) { UstawEdytor(w, pole(7) && towar()); });
+
     // --- stock, extra codes, suppliers, customers ---
     pokaz({"GrStany"}, [this, &t](QWidget*) {
         TMTextGrid* g = GrStany;
@@ -531,6 +568,62 @@ void TFmQORFormularzTowaru::PokazOplateCukrowa()
         UstawEdytor(K(n), mozna && malpki);
 }
 
+void TFmQORFormularzTowaru::PokazParametry()
+{
+    if (PanelParametrow == nullptr)
+        return;
+    TDmQORTowar& t = PodajTowar();
+    TDmQORListaParametrow* lista = nullptr;
+    if (t.PodajKatId() >= 0 && ListaKategorii->ZnajdzElement(t.PodajKatId(), -1))
+        lista = static_cast<TDmQORKategoria*>(ListaKategorii->PodajElement())->PodajListeParametrow();
+    const int n = lista != nullptr ? lista->PodajIlosc() : 0;
+    bool przebuduj = PanelParametrow->PodajLiczbeParametrow() != n;
+    for (int i = 0; i < n && !przebuduj; ++i) {
+        lista->UstawPozycje(i);
+        przebuduj = PanelParametrow->PodajIdParametru(i) != lista->PodajId();
+    }
+    PanelParametrow->Czytnik = nullptr;
+    PanelParametrow->Pisarz = nullptr;
+    if (przebuduj) {
+        const int aktywny = PanelParametrow->PodajIndeksAktywnego();
+        PanelParametrow->UsunParametry();
+        for (int i = 0; i < n; ++i) {
+            lista->UstawPozycje(i);
+            const int id = lista->PodajId();
+            int v = 0;
+            if (!t.ZnajdzWartoscParametru(id, v))
+                v = lista->Query->FieldByName(u"WartDom"_s).GetAsInteger();
+            if (lista->CzyZakres()) {
+                const int od = lista->PodajWartMin();
+                const int doWartosci = std::max(od, lista->PodajWartMax());
+                v = std::clamp(v, od, doWartosci);
+                t.UstawWartoscParametru(id, v);
+                PanelParametrow->DodajParametrZakresu(id, lista->PodajNazwe().trimmed(), od, doWartosci);
+            } else {
+                auto* parametr = static_cast<TDmQORParametr*>(lista->PodajElement());
+                QList<int> wartosci;
+                QStringList teksty;
+                for (int j = 0; j < parametr->PodajLiczbeWartosci(); ++j)
+                    if (!wartosci.contains(parametr->PodajWartosc(j))) {
+                        wartosci << parametr->PodajWartosc(j);
+                        teksty << parametr->PodajTekstWartosci(j);
+                    }
+                if (!wartosci.isEmpty() && !wartosci.contains(v))
+                    v = wartosci.first();
+                t.UstawWartoscParametru(id, v);
+                PanelParametrow->DodajParametrListy(id, lista->PodajNazwe().trimmed(), teksty, wartosci);
+            }
+        }
+        if (aktywny >= 0)
+            PanelParametrow->PokazParametr(aktywny);
+        PanelParametrow->UlozParametry(false);
+    }
+    PanelParametrow->Czytnik = [&t](int parId) { return t.PodajWartoscParametru(parId); };
+    if (CzyMoznaZmieniacTowar() && (t.PodajCKU().isEmpty() || !CzyBazaSklepu))
+        PanelParametrow->Pisarz = [&t](int parId, int wartosc) { t.UstawWartoscParametru(parId, wartosc); };
+    PanelParametrow->OdswiezParametry();
+}
+
 void TFmQORFormularzTowaru::PokazUkladZakladek()
 {
     TDmQORTowar& t = PodajTowar();
@@ -544,6 +637,8 @@ void TFmQORFormularzTowaru::PokazUkladZakladek()
                           "LblIleNaPalecie", "MEdIleNaPalecie", "LblLokalizacja", "MEdLokalizacja"})
         K(n)->parentWidget()->setVisible(logistyka);
     K("LblParametry")->parentWidget()->setVisible(parametry);
+    PanParametry->setVisible(parametry);
+    PokazParametry();
     K("LblKoszty")->parentWidget()->setVisible(koszty);
     K("LblCenaZakSpZKosztami")->parentWidget()->setVisible(koszty);
     widoczna("TsParametry", logistyka || parametry || koszty);

@@ -1,6 +1,7 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
 
 #include "framework/ui/MEditor.h"
+#include "goods/ui/PanelParametrow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -790,6 +791,19 @@ void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)
             w->setVisible(false);
         if (o.Rodzaj == 'B' && ust.startsWith(u'h'))
             w->setVisible(false);
+    }
+    // The category's parameters fill the room below their caption.
+    QVBoxLayout* parametry = strony.value(u"TsParametry"_s);
+    PanParametry = new QWidget(parametry->parentWidget());
+    PanParametry->setObjectName(u"PanParametry"_s);
+    auto* pp = new QVBoxLayout(PanParametry);
+    pp->setContentsMargins(0, 0, 0, 0);
+    parametry->insertWidget(parametry->indexOf(K("LblParametry")->parentWidget()) + 1, PanParametry, 1);
+    PanelParametrow = TPanelParametrow::Utworz(PanParametry);
+    if (PanelParametrow != nullptr) {
+        PanelParametrow->setObjectName(u"PanelParametrow"_s);
+        pp->addWidget(PanelParametrow);
+        PanelParametrow->show();
     }
     // Kitchen printers of gastronomy goods, numbered by their captions.
     QVBoxLayout* gastro = strony.value(u"TsGastro"_s);

@@ -6,6 +6,10 @@
 #include "goods/OplataCukrowa.h"
 #include "goods/QORTowStareCeny.h"
 #include "goods/ZdjecieTowaru.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORParametr.h"
+#include "goods/ui/PanelParametrow.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -530,4 +534,79 @@ TEST_P(FormularzTowaruTest, WierszSiatkiWskazanyPoZdarzeniu)
     k->PokazWierszOdbiorcow(3);
     QApplication::processEvents();
     EXPECT_EQ(odbiorcy->GetRow(), -1);
+}
+
+namespace
+{
+
+// A parameter panel that writes down what the card asks of it.
+class PanelTestowy : public TPanelParametrow
+{
+public:
+    explicit PanelTestowy(QWidget* rodzic) : TPanelParametrow(rodzic) { Ostatni = this; }
+    void UsunParametry() override
+    {
+        Ids.clear();
+        Opis << u"usuń"_s;
+    }
+    int PodajLiczbeParametrow() override { return int(Ids.size()); }
+    int PodajIdParametru(int i) override { return Ids.value(i, -1); }
+    int PodajIndeksAktywnego() override { return -1; }
+    void PokazParametr(int) override {}
+    void DodajParametrListy(int id, const QString& nazwa, const QStringList& teksty, const QList<int>&) override
+    {
+        Ids << id;
+        Opis << nazwa + u":"_s + teksty.join(u',');
+    }
+    void DodajParametrZakresu(int id, const QString& nazwa, int od, int doWartosci) override
+    {
+        Ids << id;
+        Opis << u"%1:%2-%3"_s.arg(nazwa).arg(od).arg(doWartosci);
+    }
+    void UlozParametry(bool) override { Opis << u"ułóż"_s; }
+    void OdswiezParametry() override { ++Odswiezenia; }
+
+    QList<int> Ids;
+    QStringList Opis;
+    int Odswiezenia = 0;
+    static inline PanelTestowy* Ostatni = nullptr;
+};
+
+} // namespace
+
+TEST_P(FormularzTowaruTest, ParametryKategoriiWPanelu)
+{
+    TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new PanelTestowy(rodzic); });
+    auto p = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
+    p->UstawNazwe(u"Kolor"_s);
+    p->DodajWartosc(u"czerwony"_s);
+    p->DodajWartosc(u"zielony"_s);
+    const int kolor = p->Zapisz();
+    auto z = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
+    z->UstawNazwe(u"Waga"_s);
+    z->UstawZakres(true);
+    z->UstawWartMin(5);
+    z->UstawWartMax(9);
+    const int waga = z->Zapisz();
+    auto kat = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
+    kat->UstawNazwe(u"Odzież"_s);
+    kat->PodajListeParametrow()->DodajWierszElementu(kolor);
+    kat->PodajListeParametrow()->DodajWierszElementu(waga);
+    const int katId = kat->Zapisz();
+    T().Nowy();
+    T().UstawKatId(katId);
+    auto k = Karta();
+    PanelTestowy* panel = PanelTestowy::Ostatni;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Opis, (QStringList{u"usuń"_s, u"Kolor:czerwony,zielony"_s, u"Waga:5-9"_s, u"ułóż"_s}));
+    // The range clamps the goods' value into its bounds.
+    EXPECT_EQ(T().PodajWartoscParametru(waga), 5);
+    ASSERT_TRUE(panel->Pisarz);
+    panel->Pisarz(waga, 7);
+    EXPECT_EQ(panel->Czytnik(waga), 7);
+    // A second refresh of the same category only refreshes the sub-forms.
+    k->DostosujWszystkieKontrolki();
+    EXPECT_EQ(panel->Opis.size(), 4);
+    EXPECT_EQ(T().PodajWartoscParametru(waga), 7);
+    TPanelParametrow::Zarejestruj(nullptr);
 }
