@@ -7,6 +7,7 @@
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "goods/PolaReplikowane.h"
 #include "goods/QORTowStareCeny.h"
@@ -83,6 +84,8 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     ListaKategorii = TDmQORWDBase::Utworz<TDmQORListaKategorii>(nullptr, false, wykazy);
     ListaGrupAkcyzowych = TDmQORWDBase::Utworz<TDmQORListaGrupAkcyzowych>(nullptr, false, wykazy);
     StawkiVat = std::make_unique<TQORStawkiVat>();
+    TowarPowiazany = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, wykazy);
+    Magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, wykazy);
 
     CzyDaneLogistyczne = Parametr(wykazy, 44);
     CzyCenyBrutto = Parametr(wykazy, 0);

@@ -18,6 +18,7 @@ class QScrollArea;
 class QTabWidget;
 class QWidget;
 class TDmQORListaGrupAkcyzowych;
+class TDmQORMagazyn;
 class TDmQORListaJednostek;
 class TDmQORListaKategorii;
 class TDmQORTowar;
@@ -155,6 +156,11 @@ private:
     TDmQORWDBase::TModul<TDmQORListaKategorii> ListaKategorii;
     TDmQORWDBase::TModul<TDmQORListaGrupAkcyzowych> ListaGrupAkcyzowych;
     std::unique_ptr<TQORStawkiVat> StawkiVat;
+    // Linked records, loaded only when the shown id differs from the one held.
+    TDmQORWDBase::TModul<TDmQORTowar> TowarPowiazany;
+    TDmQORWDBase::TModul<TDmQORMagazyn> Magazyn;
+    // The name of a linked record, or "<błąd odczytu>" when it cannot be read.
+    QString NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa);
     QHash<QString, std::function<void(QWidget*)>> FPokazy;
     // Loss kinds of the configuration, read on first use.
     std::unique_ptr<TListaRodzajowStrat> ListaNormStrat;

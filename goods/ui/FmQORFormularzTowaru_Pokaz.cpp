@@ -19,6 +19,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
 #include "goods/OplataCukrowa.h"
 #include "goods/ui/PanelParametrow.h"
@@ -348,6 +349,23 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             UstawEdytor(K("MEdCenaSpZKosztami"), false);
         });
 
+    pokaz({"EdPowiazanie"}, [this, &t, towar, pole](QWidget* w) {
+        const int id = t.PodajOpakId();
+        static_cast<QLineEdit*>(w)->setText(
+            id < 0 ? QString() : NazwaPowiazanego(*TowarPowiazany, id, [this] { return TowarPowiazany->PodajNazwe(); }));
+        const bool wlaczony = pole(24) && towar() && !CzyBlokadaCentrali(TBl::bOgolna);
+        Wlacz(w, wlaczony);
+        Wlacz(K("SbPowiazanie"), wlaczony);
+        Wlacz(K("SbKasujPowiazanie"), wlaczony && id >= 0);
+    });
+    pokaz({"EdMagazynSkladnika"}, [this, &t, towar](QWidget* w) {
+        const int id = t.PodajMagazynSkladnikaProdukcji();
+        static_cast<QLineEdit*>(w)->setText(
+            id < 0 ? QString() : NazwaPowiazanego(*Magazyn, id, [this] { return Magazyn->PodajNazwe(); }));
+        Wlacz(w, towar());
+        Wlacz(K("SbMagazynSkladnika"), towar());
+        Wlacz(K("SbKasujMagazynSkladnika"), towar() && id >= 0);
+    });
     pokaz({"CbSkladowanie"}, [&t, towar, pole](QWidget* w) {
         static_cast<QComboBox*>(w)->setCurrentIndex(std::clamp(t.PodajSkladowanie(), 0, 2));
         Wlacz(w, pole(16) && towar());
@@ -566,6 +584,18 @@ void TFmQORFormularzTowaru::PokazOplateCukrowa()
         UstawEdytor(K(n), mozna && cukrowa);
     for (const char* n : {"MEdIleMLAlkoholu", "MEdZawartoscProcAlkoholu", "MEdOplataOdMalpekLitr", "MEdOplataOdMalpekJM"})
         UstawEdytor(K(n), mozna && malpki);
+}
+
+QString TFmQORFormularzTowaru::NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa)
+{
+    // A record that cannot be read is shown as such; the card stays usable.
+    try {
+        if (element.CzyNowy() || element.PodajId() != id)
+            element.Wczytaj(id);
+        return nazwa();
+    } catch (const std::exception&) {
+        return Tekst("EdPowiazText", "<błąd odczytu>");
+    }
 }
 
 void TFmQORFormularzTowaru::PokazParametry()

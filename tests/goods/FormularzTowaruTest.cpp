@@ -610,3 +610,25 @@ TEST_P(FormularzTowaruTest, ParametryKategoriiWPanelu)
     EXPECT_EQ(T().PodajWartoscParametru(waga), 7);
     TPanelParametrow::Zarejestruj(nullptr);
 }
+
+TEST_P(FormularzTowaruTest, NazwyPowiazanychRekordow)
+{
+    const int butelka = Zapisany(u"5900000000017"_s, [](TDmQORTowar& t) {
+        t.UstawTypTowaru(1);
+        t.UstawNazwe(u"Butelka zwrotna"_s);
+    });
+    const int magazyn = Liczba(u"select min(MagId) from Magazyn"_s);
+    T().Nowy();
+    T().UstawOpakId(butelka);
+    T().UstawMagazynSkladnikaProdukcji(magazyn);
+    {
+        auto k = Karta();
+        EXPECT_EQ(K<QLineEdit>(*k, "EdPowiazanie")->text(), u"Butelka zwrotna"_s);
+        EXPECT_EQ(K<QLineEdit>(*k, "EdMagazynSkladnika")->text(), u"Sklep"_s);
+        EXPECT_TRUE(K(*k, "SbKasujPowiazanie")->isEnabled());
+    }
+    // A link to a record that is gone is shown as unreadable, and the card still opens.
+    T().UstawOpakId(99999);
+    auto k = Karta();
+    EXPECT_EQ(K<QLineEdit>(*k, "EdPowiazanie")->text(), u"<błąd odczytu>"_s);
+}
