@@ -490,6 +490,20 @@ void TFmQORFormularzTowaru::DostosujWszystkieKontrolki()
         b->setChecked(!CzyPokazCenyPromocyjne);
     }
     CzyUstawiaPrzyciskiCen = false;
+    auto* lblCenaEw = K<QLabel>("LblCenaEw1");
+    if (CzyCenaZakPromocyjna) {
+        lblCenaEw->setText(CzyPokazCeneZakPromocyjna ? Tekst("LblCenaECaption_00002", "C. ew. promocyjna:")
+                                                     : Tekst("LblCenaECaption_00003", "C. ew. zwykła:"));
+        lblCenaEw->setStyleSheet(CzyPokazCeneZakPromocyjna ? u"color: rgb(223, 31, 31);"_s : u"color: rgb(63, 63, 191);"_s);
+    } else {
+        lblCenaEw->setText(Tekst("LblCenaECaption_00004", "Cena ewidencyjna:"));
+        lblCenaEw->setStyleSheet(QString());
+    }
+    const bool promocja = CzyCenyPromocyjne;
+    K<QLabel>("LblMrvCenaSp")->setText(promocja ? Tekst("LblMrvCeCaption_00004", "Cena promocyjna:")
+                                                : Tekst("LblMrvCeCaption_00005", "Aktualna:"));
+    for (const char* n : {"LblMrvCenaPoProm", "MEdMrvCenaPoPromNetto", "MEdMrvCenaPoPromBrutto"})
+        K(n)->setVisible(promocja);
     const bool zestaw = towar.PodajTypTowaru() == 0 && towar.PodajSledzPartii() == 5;
     const bool receptura = towar.PodajTypTowaru() == 0 && towar.PodajSledzPartii() == 6;
     K("SbWzorzecZestawu")->setEnabled(zestaw);

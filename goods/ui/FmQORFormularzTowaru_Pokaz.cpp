@@ -764,6 +764,13 @@ void TFmQORFormularzTowaru::PodajTekstKontrolki(QString& tekst, QWidget* kontrol
             tekst = FormatujKwote(doWyswietlenia, t.PodajKosztyInne());
         } else if (nazwa == u"MEdCenaZakZKosztami") {
             tekst = FormatujKwote(doWyswietlenia, t.PodajCeneZakZKosztami());
+        } else if (nazwa == u"MEdCenaSpZKosztami") {
+            TQORMarza m(t.PodajKonfiguracje().RachunekMarzy);
+            m.UstawWartosc(t.PodajMarze());
+            Currency cena = m.WyliczCeneSprzedazy(t.PodajCeneZakZKosztami());
+            if (CzyCenyBrutto)
+                cena = Currency::MulDiv(cena, Currency::FromInt(10000 + t.PodajStawke()), Currency::FromInt(10000));
+            tekst = FormatujKwote(doWyswietlenia, TxfTools::Round(cena, 2));
         } else if (nazwa == u"MEdGastroSerwis") {
             tekst = t.PodajSerwisGastro() > 0 ? QString::number(t.PodajSerwisGastro()) : QString();
         } else if (nazwa == u"MEdGramatura") {
