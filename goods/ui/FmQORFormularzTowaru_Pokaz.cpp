@@ -482,22 +482,35 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         }
         static_cast<QDateEdit*>(w)->setDate(data.ToQDate());
     });
-    pokaz({"CbKodDlaZamowien"}, [&t, towar](QWidget* w) {
+    pokaz({"CbKodDlaZamowien"}, [this, &t, towar](QWidget* w) {
         auto* cb = static_cast<QComboBox*>(w);
         cb->clear();
-        cb->addItem(QString());
-        cb->addItem(t.PodajKod());
+        cb->addItem(Tekst("CbKodDlaItemsAdd", "<główny>"));
         int indeks = 0;
         const QString kod = t.PodajKodNaZamowieniach();
         for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i) {
             cb->addItem(t.PodajKodDod(i));
-            if (!kod.isEmpty() && t.PodajKodDod(i) == kod)
-                indeks = i + 2;
+            if (indeks == 0 && !kod.isEmpty() && t.PodajKodDod(i) == kod)
+                indeks = i + 1;
         }
-        if (indeks == 0 && !kod.isEmpty() && kod == t.PodajKod())
-            indeks = 1;
         cb->setCurrentIndex(indeks);
         Wlacz(w, towar());
+    });
+    pokaz({"CbNowosc", "DtpNowoscOd", "MEdNowoscPrzez"}, [this, &t, towar, pole](QWidget*) {
+        const bool nowosc = int(t.PodajNowoscOd().Value()) >= 1 && t.PodajNowoscPrzez() >= 1;
+        Zaznacz(K("CbNowosc"), nowosc);
+        const bool mozna = pole(30) && towar();
+        Wlacz(K("CbNowosc"), mozna);
+        auto* od = K<QDateEdit>("DtpNowoscOd");
+        if (int(t.PodajNowoscOd().Value()) >= 1)
+            od->setDate(t.PodajNowoscOd().ToQDate());
+        Wlacz(od, mozna && nowosc);
+        UstawEdytor(K("MEdNowoscPrzez"), mozna && nowosc);
+    });
+    pokaz({"MemUwagiDoDostaw"}, [&t, towar](QWidget* w) {
+        auto* m = static_cast<QPlainTextEdit*>(w);
+        m->setPlainText(t.PodajUwagiDoDostaw());
+        m->setReadOnly(!towar());
     });
 
     // --- excise ---

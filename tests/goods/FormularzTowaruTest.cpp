@@ -111,7 +111,8 @@ TEST_P(FormularzTowaruTest, PokazujeZapisanyTowarWKontrolkach)
     auto* as = K<QLineEdit>(*k, "EdAsortyment");
     EXPECT_EQ(as->text(), u"Nabiał"_s);
     EXPECT_EQ(as->toolTip(), u"Ogólny / Nabiał"_s);
-    EXPECT_EQ(K<QComboBox>(*k, "CbKodDlaZamowien")->currentIndex(), 4);
+    EXPECT_EQ(K<QComboBox>(*k, "CbKodDlaZamowien")->currentIndex(), 3);
+    EXPECT_EQ(K<QComboBox>(*k, "CbKodDlaZamowien")->itemText(0), u"<główny>"_s);
     auto* kody = K<TMTextGrid>(*k, "GrDodKody");
     ASSERT_EQ(kody->GetRowCount(), 3);
     EXPECT_EQ(kody->model()->index(1, 0).data().toString(), u"2000000000022"_s);
@@ -631,4 +632,22 @@ TEST_P(FormularzTowaruTest, NazwyPowiazanychRekordow)
     T().UstawOpakId(99999);
     auto k = Karta();
     EXPECT_EQ(K<QLineEdit>(*k, "EdPowiazanie")->text(), u"<błąd odczytu>"_s);
+}
+
+TEST_P(FormularzTowaruTest, NowoscBezCzasuTrwania)
+{
+    struct Przypadek {
+        int dni;
+        bool zaznaczona;
+    };
+    for (const Przypadek& p : {Przypadek{0, false}, Przypadek{14, true}}) {
+        T().Nowy();
+        T().UstawNowoscOd(TDateTime::EncodeDate(2026, 3, 1));
+        T().UstawNowoscPrzez(p.dni);
+        auto k = Karta();
+        EXPECT_EQ(K<QCheckBox>(*k, "CbNowosc")->isChecked(), p.zaznaczona) << p.dni;
+        EXPECT_EQ(K(*k, "DtpNowoscOd")->isEnabled(), p.zaznaczona) << p.dni;
+        EXPECT_EQ(K(*k, "MEdNowoscPrzez")->isEnabled(), p.zaznaczona) << p.dni;
+        EXPECT_EQ(K<QDateEdit>(*k, "DtpNowoscOd")->date(), QDate(2026, 3, 1));
+    }
 }
