@@ -10,6 +10,7 @@
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
+#include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     TFQorImpXls::Zarejestruj();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
+    TFmQORFormularzTowaru::Zarejestruj();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.

@@ -1,0 +1,586 @@
+#include "goods/ui/FmQORFormularzTowaru.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
+#include "framework/QORStawkiVat.h"
+#include "framework/StawkaVat.h"
+#include "goods/DmQORListaGrupAkcyzowych.h"
+#include "goods/DmQORListaJednostek.h"
+#include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORMagazyn.h"
+#include "goods/DmQORTowar.h"
+#include "goods/PolaReplikowane.h"
+#include "goods/QORTowStareCeny.h"
+#include "goods/ZdjecieTowaru.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSettings>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QLayout>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The card's own posted messages: a grid row to select, the focus onto a newly chosen page.
+constexpr int WierszKodowDodatkowych = 1425;
+constexpr int WierszDostawcow = 1426;
+constexpr int FokusNaStronie = 1427;
+constexpr int WierszOdbiorcow = 1428;
+constexpr int SzerokoscKarty = 960;
+
+class TKomunikatKarty : public QEvent
+{
+public:
+    TKomunikatKarty(int numer, int wiersz)
+        : QEvent(static_cast<QEvent::Type>(QEvent::User + numer)), Numer(numer), Wiersz(wiersz) {}
+    int Numer;
+    int Wiersz;
+};
+
+bool Parametr(TDmQORWDWykazy* wykazy, int numer)
+{
+    TMCfgParam* p = wykazy != nullptr ? wykazy->PodajParametr(numer, false) : nullptr;
+    return p != nullptr && p->GetAsInteger() != 0;
+}
+
+int ParametrLiczba(TDmQORWDWykazy* wykazy, int numer)
+{
+    TMCfgParam* p = wykazy != nullptr ? wykazy->PodajParametr(numer, false) : nullptr;
+    return p != nullptr ? p->GetAsInteger() : 0;
+}
+
+} // namespace
+
+TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
+    : TFmQORFormularzElementu(owner, towar), FFakty(*towar)
+{
+    setObjectName(u"FmQORFormularzTowaru"_s);
+    FUstawienia = WczytajUstawieniaEdycjiTowaru(*towar);
+    FReguly = std::make_unique<TRegulyEdycjiTowaru>(FFakty, FUstawienia);
+    UtworzKontrolki();
+
+    TDmQORWDWykazy* wykazy = towar->PodajWykazy();
+    CzyPokazacSklepInternetowy = towar->PodajBazeDanych()->GetUprawnienia().Contains(270) ||
+                                 (wykazy != nullptr && TrybPolaReplikowanego(*wykazy, 32) != 0);
+    ListaJednostek = TDmQORWDBase::Utworz<TDmQORListaJednostek>(nullptr, false, wykazy);
+    ListaKategorii = TDmQORWDBase::Utworz<TDmQORListaKategorii>(nullptr, false, wykazy);
+    ListaGrupAkcyzowych = TDmQORWDBase::Utworz<TDmQORListaGrupAkcyzowych>(nullptr, false, wykazy);
+    StawkiVat = std::make_unique<TQORStawkiVat>();
+    TowarPowiazany = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, wykazy);
+    Magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, wykazy);
+
+    CzyDaneLogistyczne = Parametr(wykazy, 44);
+    CzyCenyBrutto = Parametr(wykazy, 0);
+    CzyBlokadaSkrotu = Parametr(wykazy, 37);
+    CzyBlokadaStawki = Parametr(wykazy, 38);
+    CzyBlokadaKodu = true;
+    CzySprzedazUbytki = Parametr(wykazy, 233);
+    CzyArtykuly = Parametr(wykazy, 67);
+    NrOpisuKompletu = ParametrLiczba(wykazy, 56);
+    CzyAkcyzaBezGrupy = Parametr(wykazy, 80);
+    CzyOplataCukrowa = Parametr(wykazy, 98);
+    CzyCentralaZarzadzaTowarami = FUstawienia.CzyCentralaZarzadzaTowarami;
+    CzyBazaSklepu = FUstawienia.CzyBazaSklepu;
+
+    // Wholesale and night rows are margins when every sale price follows the purchase price.
+    const bool odCenyZak = towar->PodajKonfiguracje().CenyOdCenyZak;
+    auto podpis = [this](const char* nazwa, const char* id, const char* tekst) {
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(nazwa)))
+            l->setText(Tekst(id, tekst));
+    };
+    if (odCenyZak) {
+        podpis("LblHurtRabat", "LblHurtRCaption_00002", "Marża hurtowa:");
+        podpis("LblHurtRabatEfektywny1", "LblHurtRCaption_00003", "( rzeczywista:");
+        podpis("LblNocNarzut", "LblNocNaCaption_00002", "Marża nocna:");
+        podpis("LblNocNarzutEfektywny1", "LblNocNaCaption_00003", "( rzeczywista:");
+    } else {
+        podpis("LblHurtRabat", "LblHurtRCaption_00004", "Rabat hurtowy:");
+        podpis("LblHurtRabatEfektywny1", "LblHurtRCaption_00005", "( rzeczywisty:");
+        podpis("LblNocNarzut", "LblNocNaCaption_00004", "Narzut nocny:");
+        podpis("LblNocNarzutEfektywny1", "LblNocNaCaption_00005", "( rzeczywisty:");
+    }
+
+    const bool subsys = Parametr(wykazy, 78);
+    FWierszSubsys->setVisible(subsys);
+    if (TMSection* s = HdDodKody->GetSections().Find(u"SubsysKoduDod"_s))
+        s->SetVisible(subsys);
+    FWierszSklepu->setVisible(CzyPokazacSklepInternetowy);
+
+    WypelnijListeJednostek();
+    WypelnijListeKategorii();
+    WczytajGrupyAkcyzowe();
+
+    StawkiVat->WczytajZBazy(*towar->PodajBazeDanych());
+    if (towar->CzyUstawionaStawka())
+        StawkiVat->DodajStawke(towar->PodajStawke());
+    CzyWyslanyNaKasy = !towar->CzyNowy() && CzyTowarJestNaKasach(*towar->PodajBazeDanych(), towar->PodajId());
+    auto* stawka = K<QComboBox>("CbStawka");
+    for (int i = 0; i < StawkiVat->PodajLiczbe(); ++i)
+        stawka->addItem(FormatujStawkeVat(StawkiVat->PodajStawke(i), true));
+    auto* gtu = K<QComboBox>("CbGrupaGTU");
+    gtu->addItem(u"brak"_s);
+    for (int i = 1; i <= 13; ++i)
+        gtu->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    gtu->setCurrentIndex(0);
+    auto* skladowanie = K<QComboBox>("CbSkladowanie");
+    for (int i = 0; i <= 2; ++i)
+        skladowanie->addItem(NazwaSkladowania(i));
+    auto* status = K<QComboBox>("CbStatusDoZam");
+    for (int i = 0; i <= 3; ++i)
+        status->addItem(NazwaStatusuZam(i, false));
+    auto* ukryj = K<QComboBox>("CbUkrycNaKasie");
+    for (int i = 0; i <= 2; ++i)
+        ukryj->addItem(NazwaUkryciaNaKasie(i));
+
+    CenaDetPrzyOtwarciu = towar->PodajCeneDet();
+    CenaHurtPrzyOtwarciu = towar->PodajCeneHurt();
+    CenaDodPrzyOtwarciu = towar->PodajCeneDod();
+    CenaNocPrzyOtwarciu = towar->PodajCeneNoc();
+    StawkaPrzyOtwarciu = towar->PodajStawke();
+
+    // A new goods takes the kind its user may create.
+    if (towar->CzyNowy()) {
+        const bool towary = CzyWolnoBezZnacznikaNWTW(wykazy, towar->PodajSpecjalneBlokadyWSklepie());
+        const bool prasa = CzyWolnoBezZnacznikaNWPR(wykazy, towar->PodajSpecjalneBlokadyWSklepie());
+        const bool jestPrasa = towar->PodajTypTowaru() == 0 && towar->PodajSledzPartii() == 1;
+        if (!(towary && prasa)) {
+            if (towary && jestPrasa) {
+                towar->UstawSledzPartii(0);
+            } else if (prasa && !jestPrasa) {
+                towar->UstawTypTowaru(0);
+                towar->UstawSledzPartii(1);
+            }
+        }
+    }
+    UstawWysokosc();
+}
+
+TFmQORFormularzTowaru::~TFmQORFormularzTowaru()
+{
+    OddajCenyPromocyjne();
+}
+
+void TFmQORFormularzTowaru::Zarejestruj()
+{
+    TDmQORElement::ZarejestrujFormularz<TDmQORTowar>([](TDmQORElement& element) {
+        return std::unique_ptr<TOknoEdycjiElementu>(
+            new TFmQORFormularzTowaru(nullptr, static_cast<TDmQORTowar*>(&element)));
+    });
+}
+
+TDmQORTowar& TFmQORFormularzTowaru::PodajTowar() const
+{
+    return *static_cast<TDmQORTowar*>(Element);
+}
+
+template <class T> T* TFmQORFormularzTowaru::K(const char* nazwa) const
+{
+    return findChild<T*>(QString::fromLatin1(nazwa));
+}
+template QWidget* TFmQORFormularzTowaru::K<QWidget>(const char*) const;
+
+void TFmQORFormularzTowaru::UstawWysokosc()
+{
+    // Rows hidden at construction (Subsys, e-shop) make the window lower by their pitch.
+    // The bar holds more buttons than a screen is wide: it scrolls sideways instead of widening the card.
+    if (StatBar->parentWidget() == this) {
+        layout()->removeWidget(StatBar);
+        auto* przewijanie = new QScrollArea(this);
+        przewijanie->setObjectName(u"StatBarObszar"_s);
+        przewijanie->setFrameShape(QFrame::NoFrame);
+        przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        przewijanie->setWidget(StatBar);
+        przewijanie->setFixedHeight(StatBar->sizeHint().height() +
+                                    przewijanie->horizontalScrollBar()->sizeHint().height());
+        layout()->addWidget(przewijanie);
+    }
+    PodajObszar()->layout()->activate();
+    setFixedSize(SzerokoscKarty, sizeHint().height());
+}
+
+// --- name row ---
+
+void TFmQORFormularzTowaru::UlozWierszNazwy()
+{
+    TDmQORTowar& towar = PodajTowar();
+    const int tryb = !CzyArtykuly ? 0 : (towar.PodajArtId() < 0 ? 1 : 2);
+    auto* edArt = K<QLineEdit>("EdArtykul");
+    QWidget* sbArt = K("SbArtykul");
+    QWidget* sbPokaz = K("SbPokazArtykul");
+    auto* edNazwa = K<QLineEdit>("EdNazwa");
+    const int szerokosc = PanOpis->width();
+    const int wysokosc = PanOpis->height();
+    constexpr int MinimumSplitera = 70;
+    constexpr int SzerokoscSplitera = 4;
+    if (tryb != TrybArtykulu) {
+        if (TrybArtykulu == 2)
+            SzerokoscArtykulu = PanArtykul->width();
+        TrybArtykulu = tryb;
+        if (tryb == 2) {
+            const int m = MinimumSplitera + 1;
+            if (SzerokoscArtykulu < m)
+                SzerokoscArtykulu = m;
+            else if (SzerokoscArtykulu > szerokosc - m)
+                SzerokoscArtykulu = szerokosc - m;
+            PanArtykul->setGeometry(0, 0, SzerokoscArtykulu, wysokosc);
+            PanArtykul->show();
+            sbPokaz->move(SzerokoscArtykulu - sbPokaz->width(), 0);
+            sbPokaz->show();
+            sbArt->move(sbPokaz->x() - sbArt->width(), 0);
+            sbArt->show();
+            edArt->setGeometry(0, 0, sbArt->x(), wysokosc);
+            edArt->show();
+            SplitNazwa->setGeometry(SzerokoscArtykulu, 0, SzerokoscSplitera, wysokosc);
+            SplitNazwa->show();
+            const int lewa = SzerokoscArtykulu + SzerokoscSplitera;
+            PanNazwa->setGeometry(lewa, 0, szerokosc - lewa, wysokosc);
+        } else if (tryb == 1) {
+            SplitNazwa->hide();
+            PanArtykul->setGeometry(0, 0, sbArt->width(), wysokosc);
+            PanArtykul->show();
+            sbArt->move(0, 0);
+            sbArt->show();
+            sbPokaz->hide();
+            edArt->hide();
+            PanNazwa->setGeometry(sbArt->width(), 0, szerokosc - sbArt->width(), wysokosc);
+        } else {
+            SplitNazwa->hide();
+            PanArtykul->hide();
+            PanNazwa->setGeometry(0, 0, szerokosc, wysokosc);
+        }
+        edNazwa->setGeometry(0, 0, PanNazwa->width(), wysokosc);
+    }
+    const bool mozna = CzyMoznaZmieniacTowar() && !CzyBlokadaCentrali(TRegulyEdycjiTowaru::bOgolna);
+    edNazwa->setEnabled(mozna);
+    sbArt->setEnabled(!sbArt->isHidden() && mozna);
+    sbPokaz->setEnabled(!sbPokaz->isHidden());
+    edArt->setText(tryb == 2 ? towar.PodajNazweArtykulu() : QString());
+    if (tryb == 2) {
+        const QString artykul = towar.PodajNazweArtykulu();
+        if (CzyNazwaWgArtykulu && !Rozmiar.isEmpty())
+            towar.UstawNazwe(artykul + u' ' + Rozmiar);
+        const QString nazwa = towar.PodajNazwe();
+        CzyNazwaWgArtykulu = !artykul.isEmpty() && nazwa.startsWith(artykul) &&
+                             (nazwa.size() == artykul.size() || nazwa.at(artykul.size()) == u' ');
+        Rozmiar = CzyNazwaWgArtykulu ? nazwa.mid(artykul.size()).trimmed() : QString();
+    } else {
+        Rozmiar.clear();
+        CzyNazwaWgArtykulu = false;
+    }
+    edNazwa->setText(CzyNazwaWgArtykulu ? Rozmiar : towar.PodajNazwe());
+    edNazwa->setStyleSheet(CzyNazwaWgArtykulu || tryb != 2 ? QString()
+                                                           : u"background-color: rgb(255, 231, 231);"_s);
+}
+
+void TFmQORFormularzTowaru::WczytajUstawieniaFormularza(const QString& klucz)
+{
+    TFmQORFormularzElementu::WczytajUstawieniaFormularza(klucz);
+    auto rejestr = Ustawienia::Uzytkownika();
+    const QVariant v = rejestr->value(Ustawienia::Klucz(klucz) + u"/ArtWidth"_s);
+    bool ok = false;
+    const int szerokosc = v.toString().trimmed().toInt(&ok);
+    if (ok)
+        SzerokoscArtykulu = szerokosc;
+}
+
+void TFmQORFormularzTowaru::ZapiszUstawieniaFormularza(const QString& klucz)
+{
+    TFmQORFormularzElementu::ZapiszUstawieniaFormularza(klucz);
+    if (TrybArtykulu == 2)
+        SzerokoscArtykulu = PanArtykul->width();
+    auto rejestr = Ustawienia::Uzytkownika();
+    rejestr->setValue(Ustawienia::Klucz(klucz) + u"/ArtWidth"_s, SzerokoscArtykulu);
+}
+
+// --- dictionary pick lists ---
+
+void TFmQORFormularzTowaru::WypelnijListeJednostek()
+{
+    TDmQORTowar& towar = PodajTowar();
+    ListaJednostek->UstawPoleSortowania(u"Nazwa"_s);
+    ListaJednostek->UstawKierunekSortowania(true);
+    ListaJednostek->Wczytaj();
+    auto* cb = K<QComboBox>("CbJM");
+    cb->clear();
+    bool jest = false;
+    for (int i = 0; i < ListaJednostek->PodajIlosc(); ++i) {
+        ListaJednostek->UstawPozycje(i);
+        QString opis;
+        ListaJednostek->PodajOpisElementu(opis);
+        cb->addItem(opis);
+        jest = jest || ListaJednostek->PodajId() == towar.PodajJMId();
+    }
+    if (!jest && towar.PodajJMId() >= 0)
+        towar.UstawJMId(-1);
+}
+
+void TFmQORFormularzTowaru::WypelnijListeKategorii()
+{
+    TDmQORTowar& towar = PodajTowar();
+    ListaKategorii->UstawPoleSortowania(u"Nazwa"_s);
+    ListaKategorii->UstawKierunekSortowania(true);
+    ListaKategorii->Wczytaj();
+    auto* cb = K<QComboBox>("CbKategoria");
+    cb->clear();
+    cb->addItem(Tekst("CbKategoItemsAdd", "<nie wybrana>"));
+    bool jest = false;
+    for (int i = 0; i < ListaKategorii->PodajIlosc(); ++i) {
+        ListaKategorii->UstawPozycje(i);
+        QString opis;
+        ListaKategorii->PodajOpisElementu(opis);
+        cb->addItem(opis);
+        jest = jest || ListaKategorii->PodajId() == towar.PodajKatId();
+    }
+    if (!jest && towar.PodajKatId() >= 0)
+        towar.UstawKatId(-1);
+}
+
+void TFmQORFormularzTowaru::WczytajGrupyAkcyzowe()
+{
+    ListaGrupAkcyzowych->UstawPoleSortowania(u"Kod"_s);
+    ListaGrupAkcyzowych->UstawKierunekSortowania(true);
+    ListaGrupAkcyzowych->Wczytaj();
+}
+
+// --- caption and icon ---
+
+void TFmQORFormularzTowaru::PodajIkone(QString& obraz, QString& nakladka)
+{
+    TDmQORTowar& towar = PodajTowar();
+    switch (towar.PodajTypTowaru()) {
+    case 1: obraz = u"Opakowanie"_s; break;
+    case 2: obraz = u"Usluga"_s; break;
+    case 3: obraz = u"PrePaid"_s; break;
+    default: obraz = u"Towar"_s; break;
+    }
+    if (!towar.PodajAktywny())
+        nakladka = u"ElementUsuniety"_s;
+}
+
+void TFmQORFormularzTowaru::DostosujFormularz()
+{
+    TDmQORTowar& towar = PodajTowar();
+    QString tytul;
+    if (towar.CzyNowy())
+        tytul = Tekst("str_00025", "Nowy towar");
+    else
+        tytul = (towar.PodajAktywny() ? Tekst("str_00026", "Towar [") : Tekst("str_00027", "Usunięty towar [")) +
+                QString::number(towar.PodajId()) + u']';
+    if (CzyWyslanyNaKasy)
+        tytul += Tekst("str_00028", " - wysłany na kasy");
+    if (towar.PodajStanWeryfikacji() == 1)
+        tytul += u" (niezweryfikowany)"_s;
+    setWindowTitle(tytul);
+}
+
+void TFmQORFormularzTowaru::UstawIkone()
+{
+    TDmQORTowar& towar = PodajTowar();
+    const QString nazwa = towar.PodajZdjecie().trimmed();
+    const bool zdjecia = Wykazy != nullptr && Wykazy->PodajKatalogZdjec(0, nullptr);
+    K("LblZdjecie")->setVisible(zdjecia);
+    QWidget* sb = K("SbZdjecie");
+    sb->setVisible(zdjecia);
+    sb->setEnabled(zdjecia && CzyMoznaZmieniacTowar() && (CzyMoznaZmieniacPole(19) || !nazwa.isEmpty()));
+    if (TMStatusButton* b = StatBar->FindButton(u"Zdjecie"_s))
+        b->SetEnabled(zdjecia);
+    QLabel* obraz = PodajObrazIkony();
+    if (obraz == nullptr)
+        return;
+    // Only a bare file name is read: the name also arrives by import and replication.
+    QPixmap zdjecie;
+    if (zdjecia && CzyNazwaZdjeciaTowaru(nazwa) && Wykazy->WczytajZdjecie(0, nazwa, &zdjecie, false)) {
+        obraz->setFixedSize(97, 97);
+        obraz->setPixmap(zdjecie);
+        K<QLabel>("LblZdjecie")->setText(nazwa);
+        return;
+    }
+    TFmQORFormularzElementu::UstawIkone();
+    obraz->setFixedSize(48, 48);
+    K<QLabel>("LblZdjecie")->setText(nazwa.isEmpty() ? Tekst("LblZdjecCaption", "<nie wybrano zdjęcia>")
+                                                     : Tekst("LblZdjecCaption_00001", "<błąd odczytu zdjęcia>"));
+}
+
+// --- promotional prices ---
+
+void TFmQORFormularzTowaru::ZamienCenyPromocyjne()
+{
+    TDmQORTowar& towar = PodajTowar();
+    TQORTowStareCeny& stare = towar.PodajStareCeny();
+    CzyCenyPromocyjne = stare.CzyPoprawne();
+    CenaDetPromocyjna = towar.PodajCeneDet();
+    CenaHurtPromocyjna = towar.PodajCeneHurt();
+    CenaDodPromocyjna = towar.PodajCeneDod();
+    CenaNocPromocyjna = towar.PodajCeneNoc();
+    CzyPokazCenyPromocyjne = CzyCenyPromocyjne;
+    if (CzyCenyPromocyjne) {
+        towar.UstawCeneDet(stare.CenaDet);
+        towar.UstawCeneHurt(stare.CenaHurt);
+        towar.UstawCeneDod(stare.CenaDod);
+        towar.UstawCeneNoc(stare.CenaNoc);
+    }
+    for (const char* nazwa : {"LblSkrotKtoreCeny", "LblKtoreCeny", "SbCenyPromocyjne", "SbCenyZwykle"})
+        K(nazwa)->setVisible(CzyCenyPromocyjne);
+    TQORTowStaraCenaZak& staraZak = towar.PodajStaraCeneZak();
+    CzyCenaZakPromocyjna = staraZak.CzyPoprawne();
+    CenaEwPromocyjna = towar.PodajCeneEw();
+    CzyPokazCeneZakPromocyjna = CzyCenaZakPromocyjna;
+    if (CzyCenaZakPromocyjna)
+        towar.UstawCeneEw(staraZak.CenaEw);
+    CzyCenyZamienione = true;
+}
+
+void TFmQORFormularzTowaru::OddajCenyPromocyjne()
+{
+    if (!CzyCenyZamienione)
+        return;
+    TDmQORTowar& towar = PodajTowar();
+    if (CzyCenyPromocyjne) {
+        TQORTowStareCeny& stare = towar.PodajStareCeny();
+        stare.CenaDet = towar.PodajCeneDet();
+        stare.CenaHurt = towar.PodajCeneHurt();
+        stare.CenaDod = towar.PodajCeneDod();
+        stare.CenaNoc = towar.PodajCeneNoc();
+        towar.UstawCeneDet(CenaDetPromocyjna);
+        towar.UstawCeneHurt(CenaHurtPromocyjna);
+        towar.UstawCeneDod(CenaDodPromocyjna);
+        towar.UstawCeneNoc(CenaNocPromocyjna);
+    }
+    if (CzyCenaZakPromocyjna) {
+        towar.PodajStaraCeneZak().CenaEw = towar.PodajCeneEw();
+        towar.UstawCeneEw(CenaEwPromocyjna);
+    }
+    CzyCenyZamienione = false;
+}
+
+void TFmQORFormularzTowaru::DostosujWszystkieKontrolki()
+{
+    TDmQORTowar& towar = PodajTowar();
+    towar.WczytajStany();
+    towar.WczytajKodyDod();
+    if (!CzyCenyZamienione)
+        ZamienCenyPromocyjne();
+    // The price view: which of the two sets the buttons show.
+    CzyUstawiaPrzyciskiCen = true;
+    if (auto* b = K<QToolButton>("SbCenyPromocyjne")) {
+        b->setCheckable(true);
+        b->setChecked(CzyPokazCenyPromocyjne);
+    }
+    if (auto* b = K<QToolButton>("SbCenyZwykle")) {
+        b->setCheckable(true);
+        b->setChecked(!CzyPokazCenyPromocyjne);
+    }
+    CzyUstawiaPrzyciskiCen = false;
+    auto* lblCenaEw = K<QLabel>("LblCenaEw1");
+    if (CzyCenaZakPromocyjna) {
+        lblCenaEw->setText(CzyPokazCeneZakPromocyjna ? Tekst("LblCenaECaption_00002", "C. ew. promocyjna:")
+                                                     : Tekst("LblCenaECaption_00003", "C. ew. zwykła:"));
+        lblCenaEw->setStyleSheet(CzyPokazCeneZakPromocyjna ? u"color: rgb(223, 31, 31);"_s : u"color: rgb(63, 63, 191);"_s);
+    } else {
+        lblCenaEw->setText(Tekst("LblCenaECaption_00004", "Cena ewidencyjna:"));
+        lblCenaEw->setStyleSheet(QString());
+    }
+    const bool promocja = CzyCenyPromocyjne;
+    K<QLabel>("LblMrvCenaSp")->setText(promocja ? Tekst("LblMrvCeCaption_00004", "Cena promocyjna:")
+                                                : Tekst("LblMrvCeCaption_00005", "Aktualna:"));
+    for (const char* n : {"LblMrvCenaPoProm", "MEdMrvCenaPoPromNetto", "MEdMrvCenaPoPromBrutto"})
+        K(n)->setVisible(promocja);
+    const bool zestaw = towar.PodajTypTowaru() == 0 && towar.PodajSledzPartii() == 5;
+    const bool receptura = towar.PodajTypTowaru() == 0 && towar.PodajSledzPartii() == 6;
+    K("SbWzorzecZestawu")->setEnabled(zestaw);
+    K("LblWzorzecZestawu")->setEnabled(zestaw);
+    K("SbWzorzecReceptury")->setEnabled(receptura);
+    K("LblWzorzecReceptury")->setEnabled(receptura);
+    TFmQORFormularzElementu::DostosujWszystkieKontrolki();
+    QWidget* strona = nullptr;
+    for (QWidget* w = PodajAktywnaKontrolke(); w != nullptr && strona == nullptr; w = w->parentWidget())
+        if (PgCtrl->indexOf(w) >= 0)
+            strona = w;
+    if (strona == nullptr)
+        strona = K(CzyCentralaZarzadzaTowarami ? "TsCenyMrv" : "TsCeny");
+    PgCtrl->setCurrentWidget(strona);
+    auto* netto = K<QLabel>("LblCenySp1");
+    auto* brutto = K<QLabel>("LblCenySp2");
+    if (CzyCenyBrutto) {
+        netto->setText(Tekst("LblCenySCaption_00003", "brutto"));
+        brutto->setText(Tekst("LblCenySCaption_00004", "netto"));
+    } else {
+        netto->setText(Tekst("LblCenySCaption_00005", "netto"));
+        brutto->setText(Tekst("LblCenySCaption_00006", "brutto"));
+    }
+}
+
+// --- posted messages ---
+
+void TFmQORFormularzTowaru::PokazWierszKodowDodatkowych(int wiersz)
+{
+    QCoreApplication::postEvent(this, new TKomunikatKarty(WierszKodowDodatkowych, wiersz));
+}
+
+void TFmQORFormularzTowaru::PokazWierszDostawcow(int wiersz)
+{
+    QCoreApplication::postEvent(this, new TKomunikatKarty(WierszDostawcow, wiersz));
+}
+
+void TFmQORFormularzTowaru::PokazWierszOdbiorcow(int wiersz)
+{
+    QCoreApplication::postEvent(this, new TKomunikatKarty(WierszOdbiorcow, wiersz));
+}
+
+void TFmQORFormularzTowaru::PgCtrlChange()
+{
+    QCoreApplication::postEvent(this, new TKomunikatKarty(FokusNaStronie, 0));
+}
+
+void TFmQORFormularzTowaru::UstawFokusNaStronie()
+{
+    QWidget* strona = PgCtrl->currentWidget();
+    if (strona == nullptr)
+        return;
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+        if (w == strona)
+            return;
+    for (QWidget* w : KontrolkiWKolejnosci())
+        if (strona->isAncestorOf(w) && w->isVisibleTo(strona) && w->isEnabled() && w->focusPolicy() & Qt::TabFocus) {
+            PokazKontrolke(w);
+            return;
+        }
+}
+
+bool TFmQORFormularzTowaru::event(QEvent* zdarzenie)
+{
+    if (auto* k = dynamic_cast<TKomunikatKarty*>(zdarzenie)) {
+        TMTextGrid* siatka = k->Numer == WierszKodowDodatkowych ? GrDodKody
+                             : k->Numer == WierszDostawcow      ? GrDostawcy
+                             : k->Numer == WierszOdbiorcow      ? GrOdbiorcy
+                                                                : nullptr;
+        if (k->Numer == FokusNaStronie) {
+            UstawFokusNaStronie();
+        } else if (siatka != nullptr) {
+            const int wiersz = std::min(std::max(k->Wiersz, 0), siatka->GetRowCount() - 1);
+            siatka->SetRow(wiersz);
+            UstawStanKontrolek();
+        }
+        return true;
+    }
+    return TFmQORFormularzElementu::event(zdarzenie);
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "framework/ui/FmQORFormularzElementu.h"
+#include "goods/QORTowStratyMiesa.h"
+#include "goods/RegulyEdycjiTowaru.h"
+#include "framework/DmQORWDBase.h"
+#include "platform/korvel/Currency.h"
+
+#include <QHash>
+#include <array>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+class TDmQORListaGrupAkcyzowych;
+class TDmQORMagazyn;
+class TDmQORListaJednostek;
+class TDmQORListaKategorii;
+class TDmQORTowar;
+class TMEditor;
+class TMHeader;
+class TMTextGrid;
+class TPanelParametrow;
+class TQORStawkiVat;
+
+// The edit window of one goods item: codes, names, unit, VAT rate and prices in the header, and twelve tabs
+// of which those that apply to the goods are shown. Every control shows the record through
+// `DostosujKontrolke`; whether a control may change is asked of the edit rules of the goods.
+class TFmQORFormularzTowaru : public TFmQORFormularzElementu
+{
+public:
+    TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar);
+    ~TFmQORFormularzTowaru() override;
+
+    // The card becomes the goods record's edit window.
+    static void Zarejestruj();
+
+    TDmQORTowar& PodajTowar() const;
+    const TRegulyEdycjiTowaru& Reguly() const { return *FReguly; }
+
+    // --- edit rules, asked afresh every time ---
+    bool CzyMoznaZapisac() override { return Reguly().CzyMoznaZapisac(); }
+    bool CzyMoznaZmieniacTowar() const { return Reguly().CzyMoznaZmieniacTowar(); }
+    bool CzyMoznaZmieniacPole(int grupa) const { return Reguly().CzyMoznaZmieniacPole(grupa); }
+    bool CzyBlokadaCentrali(int rodzaj) const { return Reguly().CzyBlokadaCentrali(rodzaj); }
+
+    // --- framework overrides ---
+    QString PodajKluczRejestru() override { return QStringLiteral("Towar"); }
+    void PodajIkone(QString& obraz, QString& nakladka) override;
+    // The goods' own picture in place of the icon when the picture folder holds it.
+    void UstawIkone() override;
+    void DostosujFormularz() override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void DostosujWszystkieKontrolki() override;
+    void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia) override;
+    void WczytajUstawieniaFormularza(const QString& klucz) override;
+    void ZapiszUstawieniaFormularza(const QString& klucz) override;
+
+    // The name row: the article panel beside the name when articles are in use.
+    void UlozWierszNazwy();
+    void WypelnijListeJednostek();
+    void WypelnijListeKategorii();
+    void WczytajGrupyAkcyzowe();
+
+    // Posted row selections of the three grids and the focus on a newly chosen page.
+    void PokazWierszKodowDodatkowych(int wiersz);
+    void PokazWierszDostawcow(int wiersz);
+    void PokazWierszOdbiorcow(int wiersz);
+    void UstawFokusNaStronie();
+
+    // Excise-set components: the controls of component `nr` (0 = the form's own), made on first use.
+    void UtworzSkladnikiAkcyzy(int liczba);
+    int PodajSkladnikAkcyzy(QWidget* kontrolka) const;
+    void DostosujSkladnikAkcyzy(int nr);
+
+    // The item of the goods-type list for a type and kind.
+    static int PodajPozycjeTypuTowaru(int typ, int rodzaj);
+
+    // Excise blocks lie this far apart.
+    static constexpr int KrokSkladnika = 72;
+
+    // Widths of the article panel; the settings value is bounded when the row is laid out.
+    int SzerokoscArtykulu = 400;
+    int TrybArtykulu = -1;
+    bool CzyArtykuly = false;
+    bool CzyWyslanyNaKasy = false;
+    bool CzyCentralaZarzadzaTowarami = false;
+    bool CzyPokazacSklepInternetowy = false;
+    bool CzyOplataCukrowa = false;
+    bool CzyDaneLogistyczne = false;
+    bool CzyCenyBrutto = false;
+    bool CzyBlokadaSkrotu = false;
+    bool CzyBlokadaStawki = false;
+    bool CzyBlokadaKodu = true;
+    bool CzySprzedazUbytki = false;
+    bool CzyAkcyzaBezGrupy = false;
+    bool CzyOdswiezycListeSubsys = true;
+    bool CzyBazaSklepu = false;
+    int NrOpisuKompletu = 0;
+    QString Rozmiar;
+    bool CzyNazwaWgArtykulu = false;
+
+    // Promotional prices swapped out of the record while the card edits the regular ones.
+    bool CzyCenyZamienione = false;
+    bool CzyCenyPromocyjne = false;
+    bool CzyCenaZakPromocyjna = false;
+    bool CzyPokazCenyPromocyjne = false;
+    bool CzyPokazCeneZakPromocyjna = false;
+    bool CzyUstawiaPrzyciskiCen = false;
+    Currency CenaDetPromocyjna, CenaHurtPromocyjna, CenaDodPromocyjna, CenaNocPromocyjna, CenaEwPromocyjna;
+    Currency CenaDetPrzyOtwarciu, CenaHurtPrzyOtwarciu, CenaDodPrzyOtwarciu, CenaNocPrzyOtwarciu;
+    int StawkaPrzyOtwarciu = -1;
+
+protected:
+    bool event(QEvent* zdarzenie) override;
+
+private:
+    // Layout of the window from the catalogue of its controls.
+    void UtworzKontrolki();
+    void UtworzNaglowek(QWidget* obszar);
+    void UtworzZakladki(QWidget* obszar);
+    void UtworzPrzyciski();
+    void UtworzSiatki();
+    QWidget* UtworzKontrolke(QWidget* rodzic, char rodzaj, const QString& nazwa, const QString& tekst);
+    void UstawWysokosc();
+    void PokazUkladZakladek();
+    void ZamienCenyPromocyjne();
+    void OddajCenyPromocyjne();
+    void PgCtrlChange();
+
+    template <class T = QWidget> T* K(const char* nazwa) const;
+    QString Tekst(const char* id, const char* domyslny) const;
+    // Shows the controls whose showing belongs to one branch.
+    void ZarejestrujPokazy();
+    void PokazNaglowek();
+    void PokazCeny(QWidget* kontrolka);
+    void PokazZakladki(QWidget* kontrolka);
+    void PokazAkcyze(QWidget* kontrolka);
+    void PokazOplateCukrowa();
+    // The category's parameters in their panel, rebuilt when the category's list differs from it.
+    void PokazParametry();
+    // The state of a one-cell editor.
+    void UstawEdytor(QWidget* kontrolka, bool wlaczony);
+    bool TekstCeny(const QString& nazwa, QString& tekst, bool doWyswietlenia);
+    bool TekstOplaty(const QString& nazwa, QString& tekst);
+
+    TFaktyTowaru FFakty;
+    TUstawieniaEdycjiTowaru FUstawienia;
+    std::unique_ptr<TRegulyEdycjiTowaru> FReguly;
+    TDmQORWDBase::TModul<TDmQORListaJednostek> ListaJednostek;
+    TDmQORWDBase::TModul<TDmQORListaKategorii> ListaKategorii;
+    TDmQORWDBase::TModul<TDmQORListaGrupAkcyzowych> ListaGrupAkcyzowych;
+    std::unique_ptr<TQORStawkiVat> StawkiVat;
+    // Linked records, loaded only when the shown id differs from the one held.
+    TDmQORWDBase::TModul<TDmQORTowar> TowarPowiazany;
+    TDmQORWDBase::TModul<TDmQORMagazyn> Magazyn;
+    // The name of a linked record, or "<błąd odczytu>" when it cannot be read.
+    QString NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa);
+    QHash<QString, std::function<void(QWidget*)>> FPokazy;
+    // Loss kinds of the configuration, read on first use.
+    std::unique_ptr<TListaRodzajowStrat> ListaNormStrat;
+
+    QTabWidget* PgCtrl = nullptr;
+    QWidget* FWierszSubsys = nullptr;
+    QWidget* FWierszSklepu = nullptr;
+    QWidget* PanOpis = nullptr;
+    QWidget* PanArtykul = nullptr;
+    QWidget* PanNazwa = nullptr;
+    QWidget* SplitNazwa = nullptr;
+    QWidget* SBox = nullptr;
+    QWidget* PanParametry = nullptr;
+    TPanelParametrow* PanelParametrow = nullptr;
+    TMHeader* HdStany = nullptr;
+    TMHeader* HdDodKody = nullptr;
+    TMHeader* HdDostawcy = nullptr;
+    TMHeader* HdOdbiorcy = nullptr;
+    TMTextGrid* GrDodKody = nullptr;
+    TMTextGrid* GrDostawcy = nullptr;
+    TMTextGrid* GrOdbiorcy = nullptr;
+    TMTextGrid* GrStany = nullptr;
+
+    // Per component of an excise set: label, CN label and edit, group label and list, factor label, editor
+    // and unit label, composition label and editor, maximum-price label and editor.
+    enum TKontrolkaSkladnika : int {
+        sLblSkladnik, sLblKodCN, sEdKodCN, sLblGrAkc, sCbGrAkc, sLblIleAkcJM, sMEdIleAkcJM, sLblAkcJM,
+        sLblSklad, sMEdSklad, sLblCenaMax, sMEdCenaMax, LiczbaKontrolekSkladnika
+    };
+    QList<std::array<QWidget*, LiczbaKontrolekSkladnika>> FSkladniki;
+};

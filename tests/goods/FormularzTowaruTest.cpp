@@ -1,0 +1,653 @@
+#include "goods/ui/FmQORFormularzTowaru.h"
+#include "tests/goods/TowarTest.h"
+
+#include "framework/ui/MEditor.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/OplataCukrowa.h"
+#include "goods/QORTowStareCeny.h"
+#include "goods/ZdjecieTowaru.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORParametr.h"
+#include "goods/ui/PanelParametrow.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QSet>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+// The goods card opened offscreen on goods written through the goods record; everything is read back
+// through the controls by their names.
+class FormularzTowaruTest : public TowarTest
+{
+protected:
+    std::unique_ptr<TFmQORFormularzTowaru> Karta()
+    {
+        auto k = std::make_unique<TFmQORFormularzTowaru>(nullptr, &T());
+        k->WczytajUstawienia();
+        k->DostosujWszystkieKontrolki();
+        return k;
+    }
+    template <class W = QWidget> static W* K(QWidget& k, const char* nazwa)
+    {
+        W* w = k.findChild<W*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(w, nullptr) << nazwa;
+        return w;
+    }
+    static QString TekstEdytora(QWidget& k, const char* nazwa, bool doWyswietlenia = true)
+    {
+        auto* e = K<TMEditor>(k, nazwa);
+        return e != nullptr && e->OnGetText ? e->OnGetText(doWyswietlenia) : u"<brak>"_s;
+    }
+    static bool Widoczna(QWidget& k, const char* zakladka)
+    {
+        auto* pg = K<QTabWidget>(k, "PgCtrl");
+        return pg->isTabVisible(pg->indexOf(K(k, zakladka)));
+    }
+    int GrupaAkcyzowa(const QString& kod, int sklad, int wzor)
+    {
+        Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, OpcjeWzoru) values (:K, :N, 'hl', '', :O)"_s,
+                       {{u"K"_s, kod}, {u"N"_s, u"Grupa "_s + kod}, {u"O"_s, ZakodujOpcjeWzoru(wzor, sklad)}});
+        return Baza().PobierzAutoId();
+    }
+    // Keeps a picture of every visible tab for a look by eye.
+    static void Zdjecia(TFmQORFormularzTowaru& k, const QString& nazwa)
+    {
+        const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART");
+        if (katalog.isEmpty())
+            return;
+        k.show();
+        auto* pg = k.findChild<QTabWidget*>(u"PgCtrl"_s);
+        for (int i = 0; i < pg->count(); ++i)
+            if (pg->isTabVisible(i)) {
+                pg->setCurrentIndex(i);
+                QApplication::processEvents();
+                k.grab().save(QDir(katalog).filePath(nazwa + u'_' + pg->widget(i)->objectName() + u".png"_s));
+            }
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(FormularzTowaruTest);
+
+TEST_P(FormularzTowaruTest, PokazujeZapisanyTowarWKontrolkach)
+{
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 3)"_s);
+    const int kg = Baza().PobierzAutoId();
+    for (int s : {2300, 800, 500})
+        Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, s}});
+    Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Nabiał')"_s);
+    const int nabial = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :S)"_s,
+                   {{u"Id"_s, nabial}, {u"S"_s, QString::number(AsId)}});
+    const int id = Zapisany(u"5901234123457"_s, [&](TDmQORTowar& t) {
+        t.UstawJMId(kg);
+        t.UstawStawke(800);
+        t.UstawAsId(nabial);
+        t.DodajKodDod(u"2000000000015"_s, u"A"_s);
+        t.DodajKodDod(u"2000000000022"_s, u"B"_s);
+        t.DodajKodDod(u"2000000000039"_s, u"C"_s);
+        t.UstawKodNaZamowieniach(u"2000000000039"_s);
+        t.UstawWage(1250);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    auto* jm = K<QComboBox>(*k, "CbJM");
+    EXPECT_EQ(jm->currentText(), u"kg"_s);
+    auto* stawka = K<QComboBox>(*k, "CbStawka");
+    EXPECT_EQ(stawka->currentText(), u"8 %"_s);
+    auto* as = K<QLineEdit>(*k, "EdAsortyment");
+    EXPECT_EQ(as->text(), u"Nabiał"_s);
+    EXPECT_EQ(as->toolTip(), u"Ogólny / Nabiał"_s);
+    EXPECT_EQ(K<QComboBox>(*k, "CbKodDlaZamowien")->currentIndex(), 3);
+    EXPECT_EQ(K<QComboBox>(*k, "CbKodDlaZamowien")->itemText(0), u"<główny>"_s);
+    auto* kody = K<TMTextGrid>(*k, "GrDodKody");
+    ASSERT_EQ(kody->GetRowCount(), 3);
+    EXPECT_EQ(kody->model()->index(1, 0).data().toString(), u"2000000000022"_s);
+    EXPECT_EQ(K<QLineEdit>(*k, "EdKodGlowny")->text(), u"5901234123457"_s);
+    EXPECT_EQ(k->windowTitle(), u"Towar [%1]"_s.arg(id));
+    // A weight in grams shows kilograms at three decimals and edits with the decimals it needs.
+    EXPECT_EQ(TekstEdytora(*k, "MEdWaga"), u"1.250"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdWaga", false), u"1.25"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdUbytki"), QString());
+    EXPECT_EQ(TekstEdytora(*k, "MEdUbytki", false), u"0"_s);
+    Zdjecia(*k, u"zapisany"_s);
+
+    // No rate, no assortment: nothing chosen, and the hint says so.
+    T().UstawStawke(-1);
+    T().UstawAsId(-1);
+    k->DostosujWszystkieKontrolki();
+    EXPECT_EQ(stawka->currentIndex(), -1);
+    EXPECT_EQ(as->text(), QString());
+    EXPECT_EQ(as->toolTip(), u"nie wybrano asortymentu"_s);
+}
+
+TEST_P(FormularzTowaruTest, ZakladkiWgTypuTowaru)
+{
+    struct Przypadek {
+        int typ;
+        bool stany, kody, dostawcy, odbiorcy;
+    };
+    for (const Przypadek& p : {Przypadek{0, true, true, true, true}, Przypadek{1, true, false, false, false},
+                               Przypadek{2, false, false, false, false}, Przypadek{3, false, true, false, false}}) {
+        T().Nowy();
+        T().UstawTypTowaru(p.typ);
+        auto k = Karta();
+        EXPECT_EQ(Widoczna(*k, "TsStany"), p.stany) << p.typ;
+        EXPECT_EQ(Widoczna(*k, "TsDodKody"), p.kody) << p.typ;
+        EXPECT_EQ(Widoczna(*k, "TsDostawcy"), p.dostawcy) << p.typ;
+        EXPECT_EQ(Widoczna(*k, "TsOdbiorcy"), p.odbiorcy) << p.typ;
+        EXPECT_TRUE(Widoczna(*k, "TsCeny"));
+        EXPECT_FALSE(Widoczna(*k, "TsCenyMrv"));
+        EXPECT_FALSE(Widoczna(*k, "TsOplataCukrowa"));
+        EXPECT_EQ(k->windowTitle(), u"Nowy towar"_s);
+    }
+    Parametr(u"OplataCukrowa"_s, u"1"_s);
+    T().Nowy();
+    EXPECT_TRUE(Widoczna(*Karta(), "TsOplataCukrowa"));
+}
+
+TEST_P(FormularzTowaruTest, WierszeSubsysISklepuZmieniajaWysokosc)
+{
+    // Without right 270 the e-shop row shows only when head office replicates the send flag.
+    BezPraw({270});
+    T().Nowy();
+    const int niska = Karta()->height();
+    Parametr(u"KodySubsys"_s, u"1"_s);
+    Parametr(u"WysylacNaSklepInternetowy"_s, u"1"_s, u"ReplTow"_s);
+    T().Nowy();
+    auto k = Karta();
+    k->show();
+    EXPECT_TRUE(K(*k, "CbSubsysKoduGlownego")->isVisibleTo(k.get()));
+    EXPECT_TRUE(K(*k, "CbWysylacNaSklepInternetowy")->isVisibleTo(k.get()));
+    auto* edIndeks1 = K(*k, "EdIndeks1");
+    auto* edIndeks2 = K(*k, "EdIndeks2");
+    const int skok = edIndeks2->mapTo(k.get(), QPoint()).y() - edIndeks1->mapTo(k.get(), QPoint()).y();
+    EXPECT_GT(skok, 0);
+    EXPECT_EQ(k->height() - niska, 2 * skok);
+}
+
+TEST_P(FormularzTowaruTest, TytulKarty)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    NaKasie(id, u"5901234123457"_s, 0);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId = :I"_s, {{u"I"_s, id}});
+    T().Wczytaj(id);
+    auto k = Karta();
+    EXPECT_EQ(k->windowTitle(), u"Usunięty towar [%1] - wysłany na kasy"_s.arg(id));
+}
+
+TEST_P(FormularzTowaruTest, SzerokoscArtykuluZUstawien)
+{
+    Parametr(u"Artykuly"_s, u"1"_s);
+    const int art = 1;
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula')"_s);
+    const int id = Zapisany(u"5901234123457"_s, [&](TDmQORTowar& t) {
+        t.UstawArtId(art);
+        t.UstawNazwe(u"Koszula XL"_s);
+    });
+    struct Przypadek {
+        const char* wartosc;
+        int szerokosc;
+    };
+    for (const Przypadek& p : {Przypadek{"10", 71}, Przypadek{"1000", 577}, Przypadek{"szeroko", 400}}) {
+        Ustawienia::Uzytkownika()->setValue(u"Formularze/Towar/ArtWidth"_s, QString::fromLatin1(p.wartosc));
+        T().Wczytaj(id);
+        auto k = Karta();
+        EXPECT_EQ(K(*k, "PanArtykul")->width(), p.szerokosc) << p.wartosc;
+        EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->text(), u"XL"_s);
+        EXPECT_EQ(K<QLineEdit>(*k, "EdArtykul")->text(), u"Koszula"_s);
+    }
+}
+
+TEST_P(FormularzTowaruTest, CenyBezPrawa13PusteNaZapisanym)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawCeneEw(Kwota("10"));
+        t.UstawCeneDet(Kwota("12.5"));
+    });
+    BezPraw({13});
+    T().Wczytaj(id);
+    {
+        auto k = Karta();
+        for (const char* n : {"MEdCenaEw", "MEdMarza", "MEdMarzaEfektywna"})
+            EXPECT_EQ(TekstEdytora(*k, n), QString()) << n;
+        // Sale prices are entered gross by default: the twin editor shows the net price.
+        EXPECT_EQ(TekstEdytora(*k, "MEdCenaDet2"), u"12.50"_s);
+    }
+    T().Nowy();
+    T().UstawCeneEw(Kwota("10"));
+    auto k = Karta();
+    EXPECT_EQ(TekstEdytora(*k, "MEdCenaEw"), u"10.00"_s);
+}
+
+TEST_P(FormularzTowaruTest, PromocjaOtwieraSieNaCenachPromocyjnych)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawCeneDet(Kwota("8")); });
+    TQORTowStareCeny stare;
+    stare.HarmId = 7;
+    stare.CenaDet = Kwota("10");
+    stare.CenaHurt = Kwota("9");
+    stare.Zapisz(&Wykazy(), id, false);
+    T().Wczytaj(id);
+    {
+        auto k = Karta();
+        EXPECT_TRUE(K<QToolButton>(*k, "SbCenyPromocyjne")->isChecked());
+        EXPECT_TRUE(K(*k, "SbCenyPromocyjne")->isVisibleTo(k.get()));
+        EXPECT_EQ(TekstEdytora(*k, "MEdCenaDet"), u"8.00"_s);
+        EXPECT_FALSE(K(*k, "MEdCenaDet")->isEnabled());
+        EXPECT_FALSE(K(*k, "MEdCenaHurt")->isEnabled());
+        // The record holds the regular prices while the card is open.
+        EXPECT_EQ(T().PodajCeneDet(), Kwota("10"));
+        T().UstawCeneDet(Kwota("11"));
+    }
+    // Closed without saving: current prices as before, the regular ones as edited.
+    EXPECT_EQ(T().PodajCeneDet(), Kwota("8"));
+    EXPECT_EQ(T().PodajStareCeny().CenaDet, Kwota("11"));
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = "_s + QString::number(id)).toDouble(), 8.0);
+}
+
+TEST_P(FormularzTowaruTest, BlokiSkladnikowAkcyzy)
+{
+    const int piwo = GrupaAkcyzowa(u"P"_s, 2, 1);
+    const int wino = GrupaAkcyzowa(u"W"_s, 1, 0);
+    T().Nowy();
+    T().UstawAkcyzowy(5);
+    T().DodajAkcyze(piwo);
+    T().DodajAkcyze(wino);
+    auto k = Karta();
+    auto* sbox = K(*k, "SBox");
+    k->DostosujKontrolke(sbox);
+    EXPECT_EQ(K<QComboBox>(*k, "CbAkcyzowy")->currentIndex(), 2);
+    EXPECT_TRUE(K(*k, "MEdIleWZestawie")->isVisibleTo(K(*k, "TsAkcyza")));
+    EXPECT_EQ(K<QLabel>(*k, "LblIleAkcJM")->text(), u"Przelicznik: 1 szt ="_s);
+    EXPECT_EQ(K<QLabel>(*k, "LblSklad")->text(), u"Stopień plato:"_s);
+    EXPECT_TRUE(K(*k, "MEdCenaMax")->isVisibleTo(sbox));
+    EXPECT_EQ(K<QLabel>(*k, "LblSklad_2")->text(), u"Zaw. % alkoholu:"_s);
+    EXPECT_EQ(K<QComboBox>(*k, "CbGrAkc_2")->currentIndex(), 2);
+    EXPECT_EQ(K(*k, "LblSkladnik_5")->y() - K(*k, "LblSkladnik")->y(), 4 * 72);
+    // Block 3 without an excise item: CN and group only.
+    EXPECT_TRUE(K(*k, "EdKodCN_3")->isVisibleTo(sbox));
+    EXPECT_EQ(K<QComboBox>(*k, "CbGrAkc_3")->currentIndex(), 0);
+    EXPECT_FALSE(K(*k, "MEdIleAkcJM_3")->isVisibleTo(sbox));
+    QWidget* blok5 = K(*k, "EdKodCN_5");
+    T().UstawAkcyzowy(2);
+    k->DostosujKontrolke(sbox);
+    EXPECT_FALSE(blok5->isVisibleTo(sbox));
+    EXPECT_EQ(K(*k, "EdKodCN_5"), blok5);
+    EXPECT_TRUE(K(*k, "EdKodCN_2")->isVisibleTo(sbox));
+    Zdjecia(*k, u"akcyza"_s);
+}
+
+TEST_P(FormularzTowaruTest, OplataCukrowaNaKarcie)
+{
+    Parametr(u"OplataCukrowa"_s, u"1"_s);
+    T().Nowy();
+    UstawParamIntegracji(T(), kIleMLNapoju, 100000);
+    UstawParamIntegracji(T(), kIleGramCukru, 25000);
+    UstawParamIntegracji(T(), kKofeina, 1);
+    auto k = Karta();
+    EXPECT_EQ(TekstEdytora(*k, "MEdLacznaOplataCukrowa"), u"0.00"_s);
+    EXPECT_FALSE(K(*k, "MEdIleGramCukru")->isEnabled());
+    EXPECT_TRUE(K(*k, "CbOplataCukrowa")->isEnabled());
+    UstawParamIntegracji(T(), kOplataCukrowa, 1);
+    k->DostosujWszystkieKontrolki();
+    EXPECT_TRUE(K(*k, "MEdIleGramCukru")->isEnabled());
+    EXPECT_EQ(TekstEdytora(*k, "MEdStalaOplataCukrowa"), u"0.60"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdZmiennaOplataCukrowa"), u"0.60"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdLacznaOplataCukrowa"), u"1.20"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdIleGramCukru"), u"25.000"_s);
+    Zdjecia(*k, u"oplata"_s);
+}
+
+TEST_P(FormularzTowaruTest, DanieNaWageTowaruPrasowegoSkasowane)
+{
+    T().Nowy();
+    T().UstawSledzPartii(1);
+    T().UstawDanieNaWage(true);
+    auto k = Karta();
+    EXPECT_FALSE(T().CzyDanieNaWage());
+    EXPECT_FALSE(K<QCheckBox>(*k, "CbDanieNaWage")->isChecked());
+    EXPECT_FALSE(K(*k, "CbDanieNaWage")->isEnabled());
+}
+
+TEST_P(FormularzTowaruTest, ZmianaStronyPrzenosiFokus)
+{
+    T().Nowy();
+    auto k = Karta();
+    k->show();
+    QApplication::setActiveWindow(k.get());
+    auto* pg = K<QTabWidget>(*k, "PgCtrl");
+    pg->setCurrentWidget(K(*k, "TsOpisDodatkowy"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), K(*k, "EdOpis1"));
+    // Focus already on the new page stays where it is.
+    K(*k, "EdOpis2")->setFocus();
+    pg->setCurrentWidget(K(*k, "TsGastro"));
+    QApplication::processEvents();
+    pg->setCurrentWidget(K(*k, "TsOpisDodatkowy"));
+    K(*k, "EdOpis3")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), K(*k, "EdOpis3"));
+}
+
+TEST_P(FormularzTowaruTest, PrzyciskiIKolumnyPoNazwach)
+{
+    T().Nowy();
+    auto k = Karta();
+    auto* bar = k->findChild<TMStatusButtonBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const char* n : {"OK", "Anuluj", "EtykietySpec", "UsunKod", "TabOplataCukrowa", "OdczytZewnDBTow"})
+        EXPECT_NE(bar->FindButton(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_EQ(bar->FindButton(u"Eksport"_s)->toolTip(), u"Wymuś eksport"_s);
+    EXPECT_FALSE(bar->FindButton(u"Dodatki"_s)->isEnabled());
+    EXPECT_EQ(K<QLabel>(*k, "LblSkrot")->text(), u"Skrót (nazwa na kasach):"_s);
+    EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->maxLength(), 120);
+}
+
+TEST(ZdjecieTowaru, TylkoGolaNazwaPliku)
+{
+    for (const char* dobra : {"jablko.jpg", " jablko.png ", "a..b.jpg"})
+        EXPECT_TRUE(CzyNazwaZdjeciaTowaru(QString::fromUtf8(dobra))) << dobra;
+    for (const char* zla : {"", "..", ".", "../haslo.txt", "podkatalog/a.jpg", "..\\a.jpg", "C:a.jpg", "/etc/passwd",
+                            "\\\\serwer\\udzial\\a.jpg"})
+        EXPECT_FALSE(CzyNazwaZdjeciaTowaru(QString::fromUtf8(zla))) << zla;
+}
+
+TEST_P(FormularzTowaruTest, ZdjecieTylkoZKataloguZdjec)
+{
+    QTemporaryDir katalog;
+    QDir(katalog.path()).mkdir(u"zdjecia"_s);
+    const QString zdjecia = katalog.filePath(u"zdjecia"_s);
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    obraz.save(QDir(zdjecia).filePath(u"jablko.png"_s));
+    obraz.save(katalog.filePath(u"obok.png"_s));
+    Ustawienia::Instalacji()->setValue(
+        u"KatalogiZdjec/%1/Rodzaj0"_s.arg(QString::fromLatin1(QUrl::toPercentEncoding(Baza().GetNazwaBazy()))),
+        zdjecia);
+    struct Przypadek {
+        const char* plik;
+        const char* etykieta;
+        int rozmiar;
+    };
+    for (const Przypadek& p : {Przypadek{"", "<nie wybrano zdjęcia>", 48}, Przypadek{"jablko.png", "jablko.png", 97},
+                               Przypadek{"brak.png", "<błąd odczytu zdjęcia>", 48},
+                               Przypadek{"../obok.png", "<błąd odczytu zdjęcia>", 48}}) {
+        T().Nowy();
+        T().UstawZdjecie(QString::fromUtf8(p.plik));
+        auto k = Karta();
+        EXPECT_EQ(K<QLabel>(*k, "LblZdjecie")->text(), QString::fromUtf8(p.etykieta)) << p.plik;
+        EXPECT_EQ(K(*k, "Image")->width(), p.rozmiar) << p.plik;
+    }
+}
+
+TEST_P(FormularzTowaruTest, EdytoryCenWgPrawIBlokady)
+{
+    const char* ceny[] = {"MEdCenaDet", "MEdCenaHurt", "MEdCenaDod", "MEdCenaNoc", "MEdMarza", "MEdHurtRabat",
+                          "MEdNocNarzut"};
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawCKU(u"C000001"_s); });
+    {
+        T().Wczytaj(id);
+        auto k = Karta();
+        for (const char* n : ceny)
+            EXPECT_TRUE(K(*k, n)->isEnabled()) << n;
+    }
+    // Head office's lock of sale prices on a shop: every sale-price and margin editor off.
+    Baza().ExecSQL(u"update Towar set BlokCenSp = 1 where TowId = :I"_s, {{u"I"_s, id}});
+    UstawNumerSklepu(3);
+    {
+        T().Wczytaj(id);
+        auto k = Karta();
+        for (const char* n : ceny)
+            EXPECT_FALSE(K(*k, n)->isEnabled()) << n;
+        EXPECT_TRUE(K(*k, "PanBlokady")->isVisibleTo(k.get()));
+        EXPECT_TRUE(K<QCheckBox>(*k, "CbBlokCenSp")->isChecked());
+    }
+    UstawNumerSklepu(0);
+    // Right 90 without 13 and 68: the retail price may change, its margin may not.
+    BezPraw({13, 68});
+    T().Wczytaj(id);
+    auto k = Karta();
+    EXPECT_TRUE(K(*k, "MEdCenaDet")->isEnabled());
+    EXPECT_FALSE(K(*k, "MEdMarza")->isEnabled());
+}
+
+TEST_P(FormularzTowaruTest, TekstNormStrat)
+{
+    Parametr(u"StratyMiesaWgSprzedazy"_s, u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"RodzajeStratMiesa"_s, u"S000_Nazwa"_s, u"Wołowina"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"RodzajeStratMiesa"_s, u"S001_Nazwa"_s, u"Wieprzowina"_s);
+    struct Przypadek {
+        std::vector<std::tuple<int, bool, double>> normy;
+        const char* tekst;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {{}, ""},
+        {{{0, true, 0}}, "ODL / Wołowina"},
+        {{{1, false, 0.025}}, "2.5 % / Wieprzowina"},
+        {{{7, false, 0.1}}, "10 % / ???"},
+        {{{0, false, 0.01}, {1, false, 0.02}, {2, true, 0}}, "Różnych: 3"},
+    };
+    for (const Przypadek& p : przypadki) {
+        T().Nowy();
+        for (auto [rodzaj, odliczanie, norma] : p.normy)
+            T().UstawNormeStrat(rodzaj, odliczanie, norma);
+        auto k = Karta();
+        EXPECT_EQ(K<QLineEdit>(*k, "EdStraty")->text(), QString::fromUtf8(p.tekst));
+    }
+    // Not ordinary goods: no loss norms at all.
+    T().Nowy();
+    T().UstawSledzPartii(1);
+    auto k = Karta();
+    EXPECT_FALSE(K(*k, "EdStraty")->isVisibleTo(K(*k, "TsCeny")));
+}
+
+TEST_P(FormularzTowaruTest, DataWyprzedazyZapisanaTylkoGdyWlaczona)
+{
+    const QDate zaMiesiac = Baza().PobierzCzasSerwera().ToQDate().addDays(31);
+    for (int status : {2, 3}) {
+        T().Nowy();
+        T().UstawStatusZam(status);
+        auto k = Karta();
+        EXPECT_EQ(K<QDateEdit>(*k, "DtpWyprzDoKiedyPrzyjecie")->date(), zaMiesiac) << status;
+        EXPECT_EQ(int(T().PodajWyprzedazDo().Value()) != 0, status == 3) << status;
+        EXPECT_EQ(K(*k, "DtpWyprzDoKiedyPrzyjecie")->isEnabled(), status == 3) << status;
+    }
+}
+
+TEST_P(FormularzTowaruTest, KolejnoscTabulacjiBlokowAkcyzy)
+{
+    T().Nowy();
+    T().UstawAkcyzowy(5);
+    for (int i = 0; i < 5; ++i)
+        T().DodajAkcyze(GrupaAkcyzowa(u"G%1"_s.arg(i), 1, 1));
+    auto k = Karta();
+    k->show();
+    QApplication::setActiveWindow(k.get());
+    K<QTabWidget>(*k, "PgCtrl")->setCurrentWidget(K(*k, "TsAkcyza"));
+    QApplication::processEvents();
+    K(*k, "EdKodCN")->setFocus();
+    QStringList odwiedzone;
+    for (int i = 0; i < 25; ++i) {
+        odwiedzone << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList oczekiwane;
+    for (int j = 1; j <= 5; ++j)
+        for (const char* n : {"EdKodCN", "CbGrAkc", "MEdIleAkcJM", "MEdSklad", "MEdCenaMax"})
+            oczekiwane << (j == 1 ? QString::fromLatin1(n) : u"%1_%2"_s.arg(QString::fromLatin1(n)).arg(j));
+    EXPECT_EQ(odwiedzone, oczekiwane);
+}
+
+TEST_P(FormularzTowaruTest, TabulacjaOmijaKontrolkiTylkoDoOdczytu)
+{
+    T().Nowy();
+    auto k = Karta();
+    k->show();
+    QApplication::setActiveWindow(k.get());
+    QApplication::processEvents();
+    K(*k, "EdSkrot")->setFocus();
+    QSet<QString> odwiedzone;
+    for (int i = 0; i < 120; ++i) {
+        odwiedzone.insert(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(odwiedzone.contains(u"MEdCenaDet"_s));
+    for (const char* n : {"PgCtrl", "CbBlokZmian", "CbBlokDostawcow", "CbBlokCenyZak", "CbBlokCenSp", "EdArtykul",
+                          "MEdCenaDet2", "MEdCenaHurt2", "MEdMarzaEfektywna", "MEdHurtRabatEfektywny",
+                          "MEdNocNarzutEfektywny", "MEdIloscOgolem", "MEdMinCenaSprzed"})
+        EXPECT_FALSE(odwiedzone.contains(QString::fromLatin1(n))) << n;
+}
+
+TEST_P(FormularzTowaruTest, WierszSiatkiWskazanyPoZdarzeniu)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.DodajKodDod(u"2000000000015"_s, u"A"_s);
+        t.DodajKodDod(u"2000000000022"_s, u"B"_s);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    auto* kody = K<TMTextGrid>(*k, "GrDodKody");
+    struct Przypadek {
+        int wiersz, oczekiwany;
+    };
+    for (const Przypadek& p : {Przypadek{-1, 0}, Przypadek{99, 1}, Przypadek{1, 1}}) {
+        k->PokazWierszKodowDodatkowych(p.wiersz);
+        QApplication::processEvents();
+        EXPECT_EQ(kody->GetRow(), p.oczekiwany) << p.wiersz;
+    }
+    // An empty grid has no row to select.
+    auto* odbiorcy = K<TMTextGrid>(*k, "GrOdbiorcy");
+    k->PokazWierszOdbiorcow(3);
+    QApplication::processEvents();
+    EXPECT_EQ(odbiorcy->GetRow(), -1);
+}
+
+namespace
+{
+
+// A parameter panel that writes down what the card asks of it.
+class PanelTestowy : public TPanelParametrow
+{
+public:
+    explicit PanelTestowy(QWidget* rodzic) : TPanelParametrow(rodzic) { Ostatni = this; }
+    void UsunParametry() override
+    {
+        Ids.clear();
+        Opis << u"usuń"_s;
+    }
+    int PodajLiczbeParametrow() override { return int(Ids.size()); }
+    int PodajIdParametru(int i) override { return Ids.value(i, -1); }
+    int PodajIndeksAktywnego() override { return -1; }
+    void PokazParametr(int) override {}
+    void DodajParametrListy(int id, const QString& nazwa, const QStringList& teksty, const QList<int>&) override
+    {
+        Ids << id;
+        Opis << nazwa + u":"_s + teksty.join(u',');
+    }
+    void DodajParametrZakresu(int id, const QString& nazwa, int od, int doWartosci) override
+    {
+        Ids << id;
+        Opis << u"%1:%2-%3"_s.arg(nazwa).arg(od).arg(doWartosci);
+    }
+    void UlozParametry(bool) override { Opis << u"ułóż"_s; }
+    void OdswiezParametry() override { ++Odswiezenia; }
+
+    QList<int> Ids;
+    QStringList Opis;
+    int Odswiezenia = 0;
+    static inline PanelTestowy* Ostatni = nullptr;
+};
+
+} // namespace
+
+TEST_P(FormularzTowaruTest, ParametryKategoriiWPanelu)
+{
+    TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new PanelTestowy(rodzic); });
+    auto p = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
+    p->UstawNazwe(u"Kolor"_s);
+    p->DodajWartosc(u"czerwony"_s);
+    p->DodajWartosc(u"zielony"_s);
+    const int kolor = p->Zapisz();
+    auto z = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
+    z->UstawNazwe(u"Waga"_s);
+    z->UstawZakres(true);
+    z->UstawWartMin(5);
+    z->UstawWartMax(9);
+    const int waga = z->Zapisz();
+    auto kat = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
+    kat->UstawNazwe(u"Odzież"_s);
+    kat->PodajListeParametrow()->DodajWierszElementu(kolor);
+    kat->PodajListeParametrow()->DodajWierszElementu(waga);
+    const int katId = kat->Zapisz();
+    T().Nowy();
+    T().UstawKatId(katId);
+    auto k = Karta();
+    PanelTestowy* panel = PanelTestowy::Ostatni;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Opis, (QStringList{u"usuń"_s, u"Kolor:czerwony,zielony"_s, u"Waga:5-9"_s, u"ułóż"_s}));
+    // The range clamps the goods' value into its bounds.
+    EXPECT_EQ(T().PodajWartoscParametru(waga), 5);
+    ASSERT_TRUE(panel->Pisarz);
+    panel->Pisarz(waga, 7);
+    EXPECT_EQ(panel->Czytnik(waga), 7);
+    // A second refresh of the same category only refreshes the sub-forms.
+    k->DostosujWszystkieKontrolki();
+    EXPECT_EQ(panel->Opis.size(), 4);
+    EXPECT_EQ(T().PodajWartoscParametru(waga), 7);
+    TPanelParametrow::Zarejestruj(nullptr);
+}
+
+TEST_P(FormularzTowaruTest, NazwyPowiazanychRekordow)
+{
+    const int butelka = Zapisany(u"5900000000017"_s, [](TDmQORTowar& t) {
+        t.UstawTypTowaru(1);
+        t.UstawNazwe(u"Butelka zwrotna"_s);
+    });
+    const int magazyn = Liczba(u"select min(MagId) from Magazyn"_s);
+    T().Nowy();
+    T().UstawOpakId(butelka);
+    T().UstawMagazynSkladnikaProdukcji(magazyn);
+    {
+        auto k = Karta();
+        EXPECT_EQ(K<QLineEdit>(*k, "EdPowiazanie")->text(), u"Butelka zwrotna"_s);
+        EXPECT_EQ(K<QLineEdit>(*k, "EdMagazynSkladnika")->text(), u"Sklep"_s);
+        EXPECT_TRUE(K(*k, "SbKasujPowiazanie")->isEnabled());
+    }
+    // A link to a record that is gone is shown as unreadable, and the card still opens.
+    T().UstawOpakId(99999);
+    auto k = Karta();
+    EXPECT_EQ(K<QLineEdit>(*k, "EdPowiazanie")->text(), u"<błąd odczytu>"_s);
+}
+
+TEST_P(FormularzTowaruTest, NowoscBezCzasuTrwania)
+{
+    struct Przypadek {
+        int dni;
+        bool zaznaczona;
+    };
+    for (const Przypadek& p : {Przypadek{0, false}, Przypadek{14, true}}) {
+        T().Nowy();
+        T().UstawNowoscOd(TDateTime::EncodeDate(2026, 3, 1));
+        T().UstawNowoscPrzez(p.dni);
+        auto k = Karta();
+        EXPECT_EQ(K<QCheckBox>(*k, "CbNowosc")->isChecked(), p.zaznaczona) << p.dni;
+        EXPECT_EQ(K(*k, "DtpNowoscOd")->isEnabled(), p.zaznaczona) << p.dni;
+        EXPECT_EQ(K(*k, "MEdNowoscPrzez")->isEnabled(), p.zaznaczona) << p.dni;
+        EXPECT_EQ(K<QDateEdit>(*k, "DtpNowoscOd")->date(), QDate(2026, 3, 1));
+    }
+}
