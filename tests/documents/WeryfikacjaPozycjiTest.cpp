@@ -3,6 +3,7 @@
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/QORWeryfikacjaPozycji.h"
 #include "platform/korvel/MException.h"
+#include "platform/qordb/QORSchemat.h"
 #include "tests/documents/PozycjeTest.h"
 
 using namespace Qt::StringLiterals;
@@ -208,8 +209,15 @@ TEST_P(WeryfikacjaPozycjiTest, ZapisyZWeryfikacja)
     Stan(Magazyn(), FTowar, "10", "1");
     auto d = Dokument(2);
     Wypelnij(*d->PodajPozycje());
+    const qint64 od = Polecenia();
     const int id = d->Zapisz();
     EXPECT_EQ(StanMag(Magazyn(), FTowar), K("16"));
+    // On PostgreSQL another save of the same goods waits between the record and the comparison.
+    const QStringList polecenia = OstatniePolecenia(od);
+    const auto blokujace = std::count_if(polecenia.begin(), polecenia.end(), [](const QString& p) {
+        return p.contains(u"from Istw"_s) && p.contains(u"for update"_s);
+    });
+    EXPECT_EQ(blokujace, TQORSchemat::CzyPostgres(Baza().GetPolaczenie()) ? 1 : 0);
     EXPECT_EQ(StanMag(Magazyn(), FDrugi), K("2"));
 
     auto w = Wczytany(id);
