@@ -1,6 +1,7 @@
 #include "documents/PowiazaniaPartiiLinii.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/ListyWlasne.h"
 #include "documents/QORPrtMag.h"
 
 #include <algorithm>
@@ -133,14 +134,12 @@ void UsunPartie(TListaRozPrtMagJednejPoz& lista, int indeks)
 
 void WyczyscPartie(TListaRozPrtMagJednejPoz& lista)
 {
-    while (!lista.empty())
-        lista.pop_back();
+    WyczyscOdKonca(lista);
 }
 
 void ZwolnijRekordyProste(TListaRekordowProstych& lista)
 {
-    while (!lista.empty())
-        lista.pop_back();
+    WyczyscOdKonca(lista);
 }
 
 const TRekordProstyPartii* PodajRekordProsty(const TListaRekordowProstych& lista, int indeks)

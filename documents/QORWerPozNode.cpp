@@ -1,5 +1,6 @@
 #include "documents/QORWerPozNode.h"
 
+#include "documents/ListyWlasne.h"
 #include "documents/QORWeryfikacjaPozycji.h"
 
 #include <tuple>
@@ -30,6 +31,5 @@ bool TQORWerPozNode::ZnajdzRozliczenie(int prtDokId, int prtKolejnosc, Currency&
 
 void TQORWerPozNode::UsunRozliczenia()
 {
-    while (!FRozliczenia.empty())
-        FRozliczenia.pop_back();
+    WyczyscOdKonca(FRozliczenia);
 }

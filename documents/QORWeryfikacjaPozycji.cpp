@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/DodatkoweDanePozycji.h"
+#include "documents/ListyWlasne.h"
 #include "documents/WartosciSql.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -11,6 +12,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacIntegerIndex.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORSchemat.h"
 
@@ -62,18 +64,6 @@ const char16_t* const Komunikaty[] = {
 bool Zero4(Currency x)
 {
     return x.Round(4).IsZero();
-}
-
-// Blanks and control characters off both ends; letter case stays.
-QString Przytnij(const QString& tekst)
-{
-    qsizetype od = 0;
-    qsizetype doo = tekst.size();
-    while (od < doo && tekst[od].unicode() <= 32)
-        ++od;
-    while (doo > od && tekst[doo - 1].unicode() <= 32)
-        --doo;
-    return tekst.mid(od, doo - od);
 }
 
 // So many ids are bound into one list of a statement.
@@ -152,8 +142,7 @@ void TQORWeryfikacjaPozycji::WyczyscStany(bool poprzedni, bool aktualny)
 
 void TQORWeryfikacjaPozycji::UsunWezly()
 {
-    while (!FWezly.empty())
-        FWezly.pop_back();
+    WyczyscOdKonca(FWezly);
 }
 
 template <typename F>
@@ -354,8 +343,8 @@ void TQORWeryfikacjaPozycji::PorownajPoZapisie(int dokId)
             sprawdz(w.TypPartii != -1, 21);
             sprawdz(typPartii.GetAsInteger() == w.TypPartii, 22);
             sprawdz(calkowita(pole(u"TowIdWPartii")) == w.TowId, 23);
-            sprawdz(Przytnij(pole(u"Cecha1").GetAsString()) == Przytnij(w.Cecha1), 24);
-            sprawdz(Przytnij(pole(u"Cecha2").GetAsString()) == Przytnij(w.Cecha2), 25);
+            sprawdz(TxTools::Trim(pole(u"Cecha1").GetAsString()) == TxTools::Trim(w.Cecha1), 24);
+            sprawdz(TxTools::Trim(pole(u"Cecha2").GetAsString()) == TxTools::Trim(w.Cecha2), 25);
             sprawdz(PorownajDateZPolem(pole(u"DataWazn"), w.DataWazn), 26);
         }
         if (!indeks.Contains(w.Kolejnosc))
