@@ -245,8 +245,14 @@ TEST_P(WeryfikacjaPozycjiTest, ZapisyZWeryfikacja)
     const int idS = s->Zapisz();
     EXPECT_EQ(StanMag(Magazyn(), FTowar), K("7"));
     auto ws = Wczytany(idS);
+    ws->PodajPozycje()->UstawPozycje(0);
+    ws->PodajPozycje()->UstawIlosciICene(K("1"), K("4"), K("4"));
     ws->Zapisz();
-    EXPECT_EQ(StanMag(Magazyn(), FTowar), K("7"));
+    EXPECT_EQ(StanMag(Magazyn(), FTowar), K("6"));
+    ws = Wczytany(idS);
+    ws->PodajPozycje();
+    ws->Zapisz();
+    EXPECT_EQ(StanMag(Magazyn(), FTowar), K("6"));
 
     const int dokumenty = Liczba(u"select count(*) from Dok"_s);
     auto zly = Dokument(2);
@@ -261,7 +267,7 @@ TEST_P(WeryfikacjaPozycjiTest, ZapisyZWeryfikacja)
     surowy->PodajPozycje()->UstawTypPozSurowy(9); // stored as kind 0
     EXPECT_EQ(Komunikat([&] { surowy->Zapisz(); }), Przedrostek + u"niezgodność pola TypPoz"_s);
     EXPECT_EQ(Liczba(u"select count(*) from Dok"_s), dokumenty);
-    EXPECT_EQ(StanMag(Magazyn(), FTowar), K("7"));
+    EXPECT_EQ(StanMag(Magazyn(), FTowar), K("6"));
     EXPECT_EQ(Liczba(u"select count(*) from PozDok where DokId > :D"_s, {{u"D"_s, idS}}), 0);
 }
 
