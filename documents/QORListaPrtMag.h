@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>

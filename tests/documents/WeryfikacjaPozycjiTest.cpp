@@ -237,6 +237,15 @@ TEST_P(WeryfikacjaPozycjiTest, ZapisyZWeryfikacja)
     w->UstawAktywny(false);
     w->Zapisz();
     EXPECT_EQ(StanMag(drugi, FTowar), Currency());
+    // Stored inactive: saved active again, only the new lines count.
+    w = Wczytany(id);
+    w->UstawAktywny(true);
+    w->PodajPozycje();
+    w->Zapisz();
+    EXPECT_EQ(StanMag(drugi, FTowar), K("8"));
+    w = Wczytany(id);
+    w->UstawAktywny(false);
+    w->Zapisz();
 
     // A kind-7 line takes its outgoing quantity off the stock even when as much comes in.
     auto s = Dokument(2);
