@@ -73,13 +73,13 @@ void TDmQORDokument::UzupelnijNowePartie()
             continue;
         if (!uslugi->CzyPartieWOkresieOtwartym(t.Profil))
             continue;
-        TListaPowiazanPartiiLinii* lista = linie.PodajPartiePozycji(false);
+        TListaRozPrtMagJednejPoz* lista = linie.PodajPartiePozycji(false);
         if (!lista)
             continue;
-        for (TPowiazaniePartiiLinii& p : *lista) {
+        for (TQORRozPrtMagJednejPoz& p : *lista) {
             if (p.PMId >= 0)
                 continue;
-            TDaneNowejPartiiLinii& nowa = p.PodajNowaPartie();
+            TQORDaneNowejPrtMag& nowa = p.PodajNowaPartie();
             if (nowa.NrPartii.trimmed().isEmpty() && stanNumeracji == 0)
                 stanNumeracji = OdczytajNumeracjePartii(Wykazy, format, licznik) ? 1 : -1;
             if (nowa.NrPartii.trimmed().isEmpty() && stanNumeracji == 1) {

@@ -105,6 +105,8 @@ public:
     void UstawCeneMag(Currency cena);
     Currency PodajWartosc() const { return B().Wartosc; }
     Currency PodajRabat() const;
+    // The discount percent as stored, without the contractor's discount rules.
+    Currency PodajRabatProc() const { return B().RabatProc; }
     int PodajStawke() const;
     void UstawStawke(int stawka) { B().Stawka = stawka; }
     int PodajTypTowaru() const;
@@ -201,8 +203,8 @@ public:
 
     // --- Lot data of lines ---
     // The current line's lot links; with `utworz` an empty list is made when missing.
-    TListaPowiazanPartiiLinii* PodajPartiePozycji(bool utworz);
-    std::vector<TQORDodatkoweDanePozycji::TLot>* PodajDrugaListePartii(bool utworz);
+    TListaRozPrtMagJednejPoz* PodajPartiePozycji(bool utworz);
+    TListaRekordowProstych* PodajDrugaListePartii(bool utworz);
     // The current line's signed stock quantity; kind 0 counts only with `zRodzajem0`.
     Currency PodajIloscMagazynowa(bool zRodzajem0) const;
     // The lot rows (Partia) of a saved document into its lines.

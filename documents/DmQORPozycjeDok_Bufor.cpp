@@ -70,7 +70,7 @@ void TDmQORPozycjeDok::PrzeniesPartieDoBufora()
             continue;
         const int kol = l->W.Kolejnosc;
         int n = -1;
-        for (const TPowiazaniePartiiLinii& p : *l->D->Partie) {
+        for (const TQORRozPrtMagJednejPoz& p : *l->D->Partie) {
             if (p.TowId != l->W.TowId || p.Ilosc == Currency())
                 continue;
             if (p.PMId >= 0) {
@@ -81,7 +81,7 @@ void TDmQORPozycjeDok::PrzeniesPartieDoBufora()
             FDokument->DodajPowiazaniePozycji(kol, PowNowaPartia, TekstLiczby(p.Ilosc), n);
             if (!p.NowaPartia)
                 continue;
-            const TDaneNowejPartiiLinii& nowa = *p.NowaPartia;
+            const TQORDaneNowejPrtMag& nowa = *p.NowaPartia;
             if (!nowa.NrPartii.trimmed().isEmpty())
                 FDokument->DodajPowiazaniePozycji(kol, PowNrNowejPartii, nowa.NrPartii.trimmed(), n);
             if (CzyData(nowa.DataWazn))
@@ -90,8 +90,9 @@ void TDmQORPozycjeDok::PrzeniesPartieDoBufora()
                     TdtTools::ToString(nowa.DataWazn, TdtTools::dtfCompact).left(8), n);
             if (nowa.CenaZak > Currency())
                 FDokument->DodajPowiazaniePozycji(kol, PowCenaNowejPartii, TekstLiczby(nowa.CenaZak), n);
-            for (const auto& [rodzaj, tekst] : nowa.Szczegoly)
-                if (!tekst.isEmpty())
+            if (nowa.Szczegoly)
+                for (const auto& [rodzaj, tekst] : *nowa.Szczegoly)
+                    if (!tekst.isEmpty())
                     FDokument->DodajPowiazaniePozycji(kol, PowSzczegolNowejPartii,
                                                       QString::number(rodzaj) + u':' + tekst, n);
         }
@@ -108,13 +109,13 @@ void TDmQORPozycjeDok::PrzywrocPartieZBufora()
         const int towId = l.W.TowId;
         FBiezaca = n;
         if (FDokument->PodajPowiazaniaPozycji(kol, PowPartia, teksty, idy) > 0) {
-            TListaPowiazanPartiiLinii& lista = *PodajPartiePozycji(true);
+            TListaRozPrtMagJednejPoz& lista = *PodajPartiePozycji(true);
             for (int i = 0; i < teksty.size(); ++i) {
                 if (idy[i] < 0 || teksty[i].isEmpty())
                     continue;
                 const Currency ilosc = LiczbaZTekstu(teksty[i]);
                 if (ilosc != Currency())
-                    lista[DodajDoListyPowiazanPartii(lista, towId, idy[i])].Ilosc = ilosc;
+                    lista[DodajPartie(lista, Wykazy, towId, idy[i])].Ilosc = ilosc;
             }
         }
         QMap<int, int> nowe;
@@ -125,35 +126,35 @@ void TDmQORPozycjeDok::PrzywrocPartieZBufora()
             const Currency ilosc = LiczbaZTekstu(teksty[i]);
             if (ilosc == Currency())
                 continue;
-            TListaPowiazanPartiiLinii& lista = *PodajPartiePozycji(true);
-            const int indeks = DodajDoListyPowiazanPartii(lista, towId, -1);
+            TListaRozPrtMagJednejPoz& lista = *PodajPartiePozycji(true);
+            const int indeks = DodajNowaPartie(lista, Wykazy, towId);
             lista[indeks].Ilosc = ilosc;
             nowe.insert(idy[i], indeks);
         }
         if (nowe.isEmpty())
             continue;
-        TListaPowiazanPartiiLinii& lista = *PodajPartiePozycji(true);
+        TListaRozPrtMagJednejPoz& lista = *PodajPartiePozycji(true);
         auto kazda = [&](int rodzaj, auto&& ustaw) {
             FDokument->PodajPowiazaniaPozycji(kol, rodzaj, teksty, idy);
             for (int i = 0; i < teksty.size(); ++i)
                 if (nowe.contains(idy[i]))
                     ustaw(lista[nowe.value(idy[i])].PodajNowaPartie(), teksty[i].trimmed());
         };
-        kazda(PowNrNowejPartii, [](TDaneNowejPartiiLinii& d, const QString& t) {
+        kazda(PowNrNowejPartii, [](TQORDaneNowejPrtMag& d, const QString& t) {
             if (!t.isEmpty())
                 d.NrPartii = t;
         });
-        kazda(PowDataWaznNowejPartii, [](TDaneNowejPartiiLinii& d, const QString& t) {
+        kazda(PowDataWaznNowejPartii, [](TQORDaneNowejPrtMag& d, const QString& t) {
             const TDateTime data = TdtTools::TryFromString(t).value_or(TDateTime());
             if (CzyData(data))
                 d.DataWazn = data;
         });
-        kazda(PowCenaNowejPartii, [](TDaneNowejPartiiLinii& d, const QString& t) {
+        kazda(PowCenaNowejPartii, [](TQORDaneNowejPrtMag& d, const QString& t) {
             const Currency cena = LiczbaZTekstu(t);
             if (cena != Currency())
                 d.CenaZak = cena;
         });
-        kazda(PowSzczegolNowejPartii, [](TDaneNowejPartiiLinii& d, const QString& t) {
+        kazda(PowSzczegolNowejPartii, [](TQORDaneNowejPrtMag& d, const QString& t) {
             const qsizetype dwukropek = t.indexOf(u':');
             if (dwukropek < 0)
                 return;

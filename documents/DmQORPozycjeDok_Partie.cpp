@@ -36,7 +36,7 @@ bool CzyRuchBezKontroli(int k)
 
 } // namespace
 
-TListaPowiazanPartiiLinii* TDmQORPozycjeDok::PodajPartiePozycji(bool utworz)
+TListaRozPrtMagJednejPoz* TDmQORPozycjeDok::PodajPartiePozycji(bool utworz)
 {
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
         return nullptr;
@@ -45,11 +45,11 @@ TListaPowiazanPartiiLinii* TDmQORPozycjeDok::PodajPartiePozycji(bool utworz)
         return nullptr;
     TQORDodatkoweDanePozycji& dane = Dane(d);
     if (!dane.Partie)
-        dane.Partie = std::make_unique<TListaPowiazanPartiiLinii>();
+        dane.Partie = std::make_unique<TListaRozPrtMagJednejPoz>();
     return dane.Partie.get();
 }
 
-std::vector<TQORDodatkoweDanePozycji::TLot>* TDmQORPozycjeDok::PodajDrugaListePartii(bool utworz)
+TListaRekordowProstych* TDmQORPozycjeDok::PodajDrugaListePartii(bool utworz)
 {
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
         return nullptr;
@@ -58,7 +58,7 @@ std::vector<TQORDodatkoweDanePozycji::TLot>* TDmQORPozycjeDok::PodajDrugaListePa
         return nullptr;
     TQORDodatkoweDanePozycji& dane = Dane(d);
     if (!dane.DrugaListaPartii)
-        dane.DrugaListaPartii = std::make_unique<std::vector<TQORDodatkoweDanePozycji::TLot>>();
+        dane.DrugaListaPartii = std::make_unique<TListaRekordowProstych>();
     return dane.DrugaListaPartii.get();
 }
 
@@ -154,11 +154,11 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPartii()
             ilosc = Currency() - ilosc;
         TQORDodatkoweDanePozycji& d = Dane(l->D);
         if (!d.Partie)
-            d.Partie = std::make_unique<TListaPowiazanPartiiLinii>();
-        int i = SzukajWLisciePowiazaniaPartii(*d.Partie, towId, pmId);
+            d.Partie = std::make_unique<TListaRozPrtMagJednejPoz>();
+        int i = ZnajdzPartie(*d.Partie, towId, pmId);
         if (i < 0)
-            i = DodajDoListyPowiazanPartii(*d.Partie, towId, pmId);
-        TPowiazaniePartiiLinii& p = (*d.Partie)[i];
+            i = DodajPartie(*d.Partie, Wykazy, towId, pmId);
+        TQORRozPrtMagJednejPoz& p = (*d.Partie)[i];
         p.Ilosc = (p.Ilosc + ilosc).Round(3);
         if (!TMField::CzyNull(w[5]))
             p.Dzien = TMField::NaDateTime(w[5]);
@@ -177,7 +177,7 @@ void TDmQORPozycjeDok::SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1
         if (!l.D || !l.D->Partie)
             continue;
         FBiezaca = n;
-        TListaPowiazanPartiiLinii& lista = *l.D->Partie;
+        TListaRozPrtMagJednejPoz& lista = *l.D->Partie;
         if (k == 0) {
             lista.clear();
             continue;
@@ -187,7 +187,7 @@ void TDmQORPozycjeDok::SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1
             q = PodajIloscMagazynowa(liczRodzaj0);
         else if (typ == 33)
             q = Currency() - PodajIlosc();
-        auto usun = [&](const TPowiazaniePartiiLinii& p) {
+        auto usun = [&](const TQORRozPrtMagJednejPoz& p) {
             if (p.PMId < 0)
                 return CzyRuchBezKontroli(k);
             if (p.TowId != l.W.TowId)
@@ -217,7 +217,7 @@ void TDmQORPozycjeDok::SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1
             return false;
         };
         std::erase_if(lista, usun);
-        BilansujPowiazaniaPartii(lista, q, true, k);
+        DopasujPartieDoIlosci(lista, q, true, k);
     }
 }
 

@@ -124,8 +124,8 @@ void TDmQORPozycjeDok::DopasujZapisanePowiazaniaPartii(int rodzaj, TEtapPartii& 
         if (!linie.contains(l->W.Kolejnosc))
             linie.insert(l->W.Kolejnosc, l.get());
         if (e.Praca && l->D && l->D->Partie)
-            for (TPowiazaniePartiiLinii& p : *l->D->Partie)
-                p.WyczyscZapisane();
+            for (TQORRozPrtMagJednejPoz& p : *l->D->Partie)
+                p.WyczyscSumyZapisane();
     }
     if (rodzaj != 5 && rodzaj != 6)
         return;
@@ -152,26 +152,26 @@ void TDmQORPozycjeDok::DopasujZapisanePowiazaniaPartii(int rodzaj, TEtapPartii& 
         TLinia* l = e.Praca ? linie.value(z.Kolejnosc) : nullptr;
         bool nieaktualne = !l || l->W.TowId != z.TowId;
         if (!nieaktualne) {
-            TListaPowiazanPartiiLinii* lista = l->D ? l->D->Partie.get() : nullptr;
-            auto znajdz = [&](bool niezerowa) -> TPowiazaniePartiiLinii* {
+            TListaRozPrtMagJednejPoz* lista = l->D ? l->D->Partie.get() : nullptr;
+            auto znajdz = [&](bool niezerowa) -> TQORRozPrtMagJednejPoz* {
                 for (int i = 0; lista && i < int(lista->size()); ++i) {
-                    TPowiazaniePartiiLinii& p = (*lista)[i];
+                    TQORRozPrtMagJednejPoz& p = (*lista)[i];
                     if (p.TowId == z.TowId && p.PMId == z.PMId && (!niezerowa || !p.Ilosc.IsZero()))
                         return &p;
                 }
                 return nullptr;
             };
             if ((z.Znaczenie == 0 || z.Znaczenie == 2) && !rezerwacja) {
-                if (TPowiazaniePartiiLinii* p = znajdz(true))
-                    p->DodajZapisanaIlosc(z.Ilosc);
+                if (TQORRozPrtMagJednejPoz* p = znajdz(true))
+                    p->DodajZapisanyRuch(z.Ilosc);
                 else
                     nieaktualne = true;
             } else if ((z.Znaczenie == 5 || z.Znaczenie == 6) && rezerwacja) {
-                if (TPowiazaniePartiiLinii* p = znajdz(false)) {
+                if (TQORRozPrtMagJednejPoz* p = znajdz(false)) {
                     if (z.Znaczenie == 5)
                         p->DodajZapisanaRezerwacje(z.Ilosc);
                     else
-                        p->DodajZapisaneWydanie(z.Ilosc);
+                        p->DodajZapisanaSprzedaz(z.Ilosc);
                 } else {
                     nieaktualne = true;
                 }
@@ -201,7 +201,7 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPartiiLinii(TEtapPartii& e)
             continue;
         FBiezaca = n;
         const int kol = l.W.Kolejnosc;
-        for (TPowiazaniePartiiLinii& p : *l.D->Partie) {
+        for (TQORRozPrtMagJednejPoz& p : *l.D->Partie) {
             if (!CzyRezerwacja(e.K)) {
                 const Currency q = p.Ilosc;
                 if (p.PMId < 0 && !q.IsZero()) {
@@ -215,11 +215,11 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPartiiLinii(TEtapPartii& e)
                                                    wazn, true, e.DokId, kol, TDateTime(), nullptr);
                     e.OdswiezNaglowki = true;
                     uslugi->DodajPowiazaniePartii(p.TowId, pmId, e.M, e.DokId, kol, q, TDateTime());
-                    if (p.NowaPartia)
-                        for (const auto& [rodzaj, tekst] : p.NowaPartia->Szczegoly)
+                    if (p.NowaPartia && p.NowaPartia->Szczegoly)
+                        for (const auto& [rodzaj, tekst] : *p.NowaPartia->Szczegoly)
                             uslugi->DodajSzczegolPartii(p.TowId, pmId, rodzaj, tekst);
                     e.Dotkniete.insert({p.TowId, pmId});
-                } else if (!p.JestZapisanaIlosc) {
+                } else if (!p.JestZapisanyRuch) {
                     if (!q.IsZero()) {
                         uslugi->DodajPowiazaniePartii(p.TowId, p.PMId, e.M, e.DokId, kol, q, TDateTime());
                         e.Dotkniete.insert({p.TowId, p.PMId});
@@ -227,7 +227,7 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPartiiLinii(TEtapPartii& e)
                 } else if (q.IsZero()) {
                     uslugi->UsunPowiazaniePartii(p.TowId, p.PMId, e.M, e.DokId, kol);
                     e.Dotkniete.insert({p.TowId, p.PMId});
-                } else if (porownaj(q, p.ZapisanaIlosc) != 0) {
+                } else if (porownaj(q, p.ZapisanyRuch) != 0) {
                     uslugi->ZmienIloscPowiazaniaPartii(p.TowId, p.PMId, e.M, e.DokId, kol, q);
                     e.Dotkniete.insert({p.TowId, p.PMId});
                 }
@@ -238,13 +238,13 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPartiiLinii(TEtapPartii& e)
             // What the settlement already issued covers the line first, never raised here; the rest is
             // reserved.
             Currency r = Currency() - p.Ilosc;
-            if (p.JestZapisaneWydanie) {
-                const Currency w = std::min(p.ZapisaneWydanie, r);
+            if (p.JestZapisanaSprzedaz) {
+                const Currency w = std::min(p.ZapisanaSprzedaz, r);
                 r = (r - w).Round(3);
                 if (w.IsZero()) {
                     uslugi->UsunPowiazaniePartii(p.TowId, p.PMId, 6, e.DokId, kol);
                     e.Dotkniete.insert({p.TowId, p.PMId});
-                } else if (porownaj(w, p.ZapisaneWydanie) != 0) {
+                } else if (porownaj(w, p.ZapisanaSprzedaz) != 0) {
                     uslugi->ZmienIloscPowiazaniaPartii(p.TowId, p.PMId, 6, e.DokId, kol, w);
                     e.Dotkniete.insert({p.TowId, p.PMId});
                 }

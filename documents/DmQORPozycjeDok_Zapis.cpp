@@ -6,6 +6,7 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/LiniaPozycji.h"
 #include "documents/PowiazaniaPartiiLinii.h"
+#include "documents/QORWeryfikacjaPozycji.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarginesZmianyCen.h"
@@ -167,6 +168,11 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     FZmianyStanow.clear();
     FIndeksZmianStanow.clear();
     const int biezaca = FBiezaca;
+    std::unique_ptr<TQORWeryfikacjaPozycji> weryfikacja;
+    if (TQORWeryfikacjaPozycji::CzyWeryfikowac(Wykazy, rodzaj)) {
+        weryfikacja = std::make_unique<TQORWeryfikacjaPozycji>(Wykazy);
+        weryfikacja->ZapamietajPrzedZapisem(*this, rodzaj == 6 ? dokId : -1, aktywny, magId, zapisanyMagId);
+    }
     // Pairs that do not fit their texts would be lost: the save is refused before anything is written.
     ZapiszPowiazaniaPozycji(true);
     TEtapPartii etapPartii;
@@ -327,7 +333,7 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
                                    {u"Cecha2"_s, l.D->Cecha2.trimmed()},
                                    {u"DataWazn"_s, l.D->DataWazn.Value() < 0.1
                                                        ? QVariant()
-                                                       : QVariant::fromValue(l.D->DataWazn.Date())}};
+                                                       : QVariant(l.D->DataWazn.Date().ToQDateTime())}};
         const auto it = mapaZapisanych.constFind(l.W.Kolejnosc);
         bool wstaw = it == mapaZapisanych.constEnd();
         if (!wstaw) {
@@ -446,6 +452,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     OznaczZmianeTowarow(towary);
     if (!tryb2)
         CzesciDokumentu().RozliczDokumentPoZapisie(*dok, dokId, magId, typ, partie ? &zmienione : nullptr);
+    if (weryfikacja)
+        weryfikacja->PorownajPoZapisie(dokId);
     FZmianyStanow.clear();
     FIndeksZmianStanow.clear();
     FZeStanem.clear();

@@ -51,14 +51,9 @@ public:
     QString Cecha2;
     TDateTime DataWazn;
     // The lots the line takes from or gives to; none until asked for or loaded.
-    std::unique_ptr<TListaPowiazanPartiiLinii> Partie;
+    std::unique_ptr<TListaRozPrtMagJednejPoz> Partie;
     // Further lot quantities of the line (goods id, lot id, quantity) other modules read.
-    struct TLot {
-        int TowId = -1;
-        int PMId = -1;
-        Currency Ilosc;
-    };
-    std::unique_ptr<std::vector<TLot>> DrugaListaPartii;
+    std::unique_ptr<TListaRekordowProstych> DrugaListaPartii;
 
 private:
     bool CzyRozliczenie(int i) const { return i >= 0 && i < Rozliczenia.size(); }

@@ -1,71 +1,111 @@
 #include "documents/PowiazaniaPartiiLinii.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/ListyWlasne.h"
+#include "documents/QORPrtMag.h"
 
 #include <algorithm>
 
-void TDaneNowejPartiiLinii::UstawSzczegolPartii(int rodzaj, const QString& tekst)
+TQORDaneNowejPrtMag::TQORDaneNowejPrtMag() = default;
+TQORDaneNowejPrtMag::~TQORDaneNowejPrtMag() = default;
+TQORDaneNowejPrtMag::TQORDaneNowejPrtMag(TQORDaneNowejPrtMag&&) noexcept = default;
+TQORDaneNowejPrtMag& TQORDaneNowejPrtMag::operator=(TQORDaneNowejPrtMag&&) noexcept = default;
+
+void TQORDaneNowejPrtMag::UstawSzczegolPartii(int rodzaj, const QString& tekst)
 {
     const QString t = tekst.trimmed();
-    for (int i = 0; i < Szczegoly.size(); ++i)
-        if (Szczegoly[i].first == rodzaj) {
+    TListaSzczegolowPartii* lista = PodajSzczegolyNowejPartii(*this, !t.isEmpty());
+    if (!lista)
+        return;
+    for (auto it = lista->begin(); it != lista->end(); ++it)
+        if (it->TypDanych == rodzaj) {
             if (t.isEmpty())
-                Szczegoly.removeAt(i);
+                lista->erase(it);
             else
-                Szczegoly[i].second = t;
+                it->Tekst = t;
             return;
         }
     if (!t.isEmpty())
-        Szczegoly.append({rodzaj, t});
+        lista->push_back({rodzaj, t});
 }
 
-TDaneNowejPartiiLinii& TPowiazaniePartiiLinii::PodajNowaPartie()
+TListaSzczegolowPartii* PodajSzczegolyNowejPartii(TQORDaneNowejPrtMag& dane, bool utworz)
+{
+    if (!dane.Szczegoly && utworz)
+        dane.Szczegoly = std::make_unique<TListaSzczegolowPartii>();
+    return dane.Szczegoly.get();
+}
+
+TQORRozPrtMagJednejPoz::TQORRozPrtMagJednejPoz(TDmQORWDWykazy* wykazy, int towId, int pmId)
+    : Wykazy(wykazy), TowId(towId), PMId(pmId)
+{
+}
+
+TQORRozPrtMagJednejPoz::~TQORRozPrtMagJednejPoz() = default;
+TQORRozPrtMagJednejPoz::TQORRozPrtMagJednejPoz(TQORRozPrtMagJednejPoz&&) noexcept = default;
+TQORRozPrtMagJednejPoz& TQORRozPrtMagJednejPoz::operator=(TQORRozPrtMagJednejPoz&&) noexcept = default;
+
+TQORDaneNowejPrtMag& TQORRozPrtMagJednejPoz::PodajNowaPartie()
 {
     if (!NowaPartia)
-        NowaPartia = std::make_shared<TDaneNowejPartiiLinii>();
+        NowaPartia = std::make_unique<TQORDaneNowejPrtMag>();
     return *NowaPartia;
 }
 
-void TPowiazaniePartiiLinii::WyczyscZapisane()
+TQORPrtMag& TQORRozPrtMagJednejPoz::PodajPartie()
 {
-    ZapisanaIlosc = ZapisanaRezerwacja = ZapisaneWydanie = Currency();
-    JestZapisanaIlosc = JestZapisanaRezerwacja = JestZapisaneWydanie = false;
+    if (FPartia)
+        return *FPartia;
+    FPartia = std::make_unique<TQORPrtMag>(Wykazy, -1, -1);
+    if (SklepId < 0)
+        FPartia->Wczytaj(TowId, PMId);
+    else
+        FPartia->WczytajKopieSklepu(SklepId, TowId, PMId);
+    return *FPartia;
 }
 
-void TPowiazaniePartiiLinii::DodajZapisanaIlosc(Currency ilosc)
+void TQORRozPrtMagJednejPoz::WyczyscSumyZapisane()
 {
-    ZapisanaIlosc = (ZapisanaIlosc + ilosc).Round(3);
-    JestZapisanaIlosc = true;
+    ZapisanyRuch = ZapisanaRezerwacja = ZapisanaSprzedaz = Currency();
+    JestZapisanyRuch = JestZapisanaRezerwacja = JestZapisanaSprzedaz = false;
 }
 
-void TPowiazaniePartiiLinii::DodajZapisanaRezerwacje(Currency ilosc)
+void TQORRozPrtMagJednejPoz::DodajZapisanyRuch(Currency ilosc)
+{
+    ZapisanyRuch = (ZapisanyRuch + ilosc).Round(3);
+    JestZapisanyRuch = true;
+}
+
+void TQORRozPrtMagJednejPoz::DodajZapisanaRezerwacje(Currency ilosc)
 {
     ZapisanaRezerwacja = (ZapisanaRezerwacja + ilosc).Round(3);
     JestZapisanaRezerwacja = true;
 }
 
-void TPowiazaniePartiiLinii::DodajZapisaneWydanie(Currency ilosc)
+void TQORRozPrtMagJednejPoz::DodajZapisanaSprzedaz(Currency ilosc)
 {
-    ZapisaneWydanie = (ZapisaneWydanie + ilosc).Round(3);
-    JestZapisaneWydanie = true;
+    ZapisanaSprzedaz = (ZapisanaSprzedaz + ilosc).Round(3);
+    JestZapisanaSprzedaz = true;
 }
 
-int DodajDoListyPowiazanPartii(TListaPowiazanPartiiLinii& lista, int towId, int pmId)
+int DodajNowaPartie(TListaRozPrtMagJednejPoz& lista, TDmQORWDWykazy* wykazy, int towId)
 {
-    return DodajDoListyPowiazanPartiiSklepu(lista, -1, pmId, towId);
+    return DodajPartieSklepu(lista, wykazy, -1, towId, -1);
 }
 
-int DodajDoListyPowiazanPartiiSklepu(TListaPowiazanPartiiLinii& lista, int sklepId, int pmId, int towId)
+int DodajPartie(TListaRozPrtMagJednejPoz& lista, TDmQORWDWykazy* wykazy, int towId, int pmId)
 {
-    TPowiazaniePartiiLinii p;
-    p.SklepId = sklepId;
-    p.TowId = towId;
-    p.PMId = pmId;
-    lista.push_back(std::move(p));
+    return DodajPartieSklepu(lista, wykazy, -1, towId, pmId);
+}
+
+int DodajPartieSklepu(TListaRozPrtMagJednejPoz& lista, TDmQORWDWykazy* wykazy, int sklepId, int towId, int pmId)
+{
+    lista.emplace_back(wykazy, towId, pmId);
+    lista.back().SklepId = sklepId;
     return int(lista.size()) - 1;
 }
 
-int SzukajWLisciePowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int towId, int pmId)
+int ZnajdzPartie(const TListaRozPrtMagJednejPoz& lista, int towId, int pmId)
 {
     for (int i = 0; i < int(lista.size()); ++i)
         if (lista[i].TowId == towId && lista[i].PMId == pmId && lista[i].SklepId < 0)
@@ -73,8 +113,7 @@ int SzukajWLisciePowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int to
     return -1;
 }
 
-int SzukajWLiscieSklepuPowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int sklepId, int towId,
-                                        int pmId)
+int ZnajdzPartieSklepu(const TListaRozPrtMagJednejPoz& lista, int sklepId, int towId, int pmId)
 {
     for (int i = 0; i < int(lista.size()); ++i)
         if (lista[i].SklepId == sklepId && lista[i].TowId == towId && lista[i].PMId == pmId)
@@ -82,9 +121,35 @@ int SzukajWLiscieSklepuPowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, 
     return -1;
 }
 
+TQORRozPrtMagJednejPoz* PodajElementListy(TListaRozPrtMagJednejPoz& lista, int indeks)
+{
+    return indeks >= 0 && indeks < int(lista.size()) ? &lista[indeks] : nullptr;
+}
+
+void UsunPartie(TListaRozPrtMagJednejPoz& lista, int indeks)
+{
+    if (indeks >= 0 && indeks < int(lista.size()))
+        lista.erase(lista.begin() + indeks);
+}
+
+void WyczyscPartie(TListaRozPrtMagJednejPoz& lista)
+{
+    WyczyscOdKonca(lista);
+}
+
+void ZwolnijRekordyProste(TListaRekordowProstych& lista)
+{
+    WyczyscOdKonca(lista);
+}
+
+const TRekordProstyPartii* PodajRekordProsty(const TListaRekordowProstych& lista, int indeks)
+{
+    return indeks >= 0 && indeks < int(lista.size()) ? &lista[indeks] : nullptr;
+}
+
 // The excess is taken off the first links: a link that covers it shrinks, a smaller one goes.
-void BilansujPowiazaniaPartii(TListaPowiazanPartiiLinii& lista, Currency& ilosc, bool uzupelnijOstatnie,
-                              int rodzajRuchu)
+void DopasujPartieDoIlosci(TListaRozPrtMagJednejPoz& lista, Currency& ilosc, bool uzupelnijOstatnie,
+                           int rodzajRuchu)
 {
     if (rodzajRuchu == 1 || rodzajRuchu == 2)
         return;
@@ -92,7 +157,7 @@ void BilansujPowiazaniaPartii(TListaPowiazanPartiiLinii& lista, Currency& ilosc,
     const Currency zero;
     const Currency q = ilosc;
     auto znak = [&](Currency x) { return x > zero ? 1 : (x < zero ? -1 : 0); };
-    std::erase_if(lista, [&](const TPowiazaniePartiiLinii& p) {
+    std::erase_if(lista, [&](const TQORRozPrtMagJednejPoz& p) {
         return p.Ilosc == zero || (!dowolnyZnak && znak(p.Ilosc) != znak(q));
     });
     Currency suma;

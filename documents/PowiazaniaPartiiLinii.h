@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/SzczegolyPartii.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
@@ -11,9 +12,17 @@
 
 class TDmQORWDWykazy;
 
-// What a line knows of a lot it founds itself: number, expiry date, purchase price and details by kind.
-struct TDaneNowejPartiiLinii {
-    QList<std::pair<int, QString>> Szczegoly;
+class TQORPrtMag;
+
+// What a line knows of a lot that saving is to found: number, expiry date, purchase price (0 or less: the
+// line's price is taken) and details by kind, the list of which exists only once asked for.
+struct TQORDaneNowejPrtMag {
+    TQORDaneNowejPrtMag();
+    ~TQORDaneNowejPrtMag();
+    TQORDaneNowejPrtMag(TQORDaneNowejPrtMag&&) noexcept;
+    TQORDaneNowejPrtMag& operator=(TQORDaneNowejPrtMag&&) noexcept;
+
+    std::unique_ptr<TListaSzczegolowPartii> Szczegoly;
     QString NrPartii;
     TDateTime DataWazn;
     Currency CenaZak;
@@ -22,38 +31,74 @@ struct TDaneNowejPartiiLinii {
     void UstawSzczegolPartii(int rodzaj, const QString& tekst);
 };
 
-// One lot a line takes from or gives to (PMId below 0: a lot the document founds), with what is stored of it.
-struct TPowiazaniePartiiLinii {
+// The details list; created empty when absent and `utworz` is set, else none when absent.
+TListaSzczegolowPartii* PodajSzczegolyNowejPartii(TQORDaneNowejPrtMag& dane, bool utworz);
+
+// One lot a line takes from or gives to (PMId below 0: a lot the document founds), signed as the stock moves,
+// with the sums of what is already stored for the line and lot.
+struct TQORRozPrtMagJednejPoz {
+    TQORRozPrtMagJednejPoz(TDmQORWDWykazy* wykazy, int towId, int pmId);
+    ~TQORRozPrtMagJednejPoz();
+    TQORRozPrtMagJednejPoz(TQORRozPrtMagJednejPoz&&) noexcept;
+    TQORRozPrtMagJednejPoz& operator=(TQORRozPrtMagJednejPoz&&) noexcept;
+
+    TDmQORWDWykazy* Wykazy = nullptr;
     int SklepId = -1;
     int TowId = -1;
     int PMId = -1;
     Currency Ilosc;
     TDateTime Dzien;
-    Currency ZapisanaIlosc;
-    bool JestZapisanaIlosc = false;
+    Currency DrugaIlosc;
+    // Stored meanings 0 and 2, 5, and 6 of the line and lot; each flag tells whether any row was added.
+    Currency ZapisanyRuch;
+    bool JestZapisanyRuch = false;
     Currency ZapisanaRezerwacja;
     bool JestZapisanaRezerwacja = false;
-    Currency ZapisaneWydanie;
-    bool JestZapisaneWydanie = false;
-    void WyczyscZapisane();
-    void DodajZapisanaIlosc(Currency ilosc);
+    Currency ZapisanaSprzedaz;
+    bool JestZapisanaSprzedaz = false;
+    void WyczyscSumyZapisane();
+    void DodajZapisanyRuch(Currency ilosc);
     void DodajZapisanaRezerwacje(Currency ilosc);
-    void DodajZapisaneWydanie(Currency ilosc);
-    std::shared_ptr<TDaneNowejPartiiLinii> NowaPartia;
+    void DodajZapisanaSprzedaz(Currency ilosc);
+    std::unique_ptr<TQORDaneNowejPrtMag> NowaPartia;
 
-    TDaneNowejPartiiLinii& PodajNowaPartie();
+    TQORDaneNowejPrtMag& PodajNowaPartie();
+    // The lot, loaded on the first call (from the shop's replica for a shop id of 0 or more) and kept: a load
+    // that fails raises, and the object it left is what later calls return, without loading again.
+    TQORPrtMag& PodajPartie();
+
+private:
+    std::unique_ptr<TQORPrtMag> FPartia;
 };
 
-using TListaPowiazanPartiiLinii = std::vector<TPowiazaniePartiiLinii>;
+using TListaRozPrtMagJednejPoz = std::vector<TQORRozPrtMagJednejPoz>;
 
-int DodajDoListyPowiazanPartii(TListaPowiazanPartiiLinii& lista, int towId, int pmId);
-int DodajDoListyPowiazanPartiiSklepu(TListaPowiazanPartiiLinii& lista, int sklepId, int pmId, int towId);
-int SzukajWLisciePowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int towId, int pmId);
-int SzukajWLiscieSklepuPowiazaniaPartii(const TListaPowiazanPartiiLinii& lista, int sklepId, int towId,
-                                        int pmId);
-// Fits the links to the line's quantity `ilosc`; what cannot be placed comes back in `ilosc`.
-void BilansujPowiazaniaPartii(TListaPowiazanPartiiLinii& lista, Currency& ilosc, bool uzupelnijOstatnie,
-                              int rodzajRuchu);
+// Each returns the index of the entry appended.
+int DodajNowaPartie(TListaRozPrtMagJednejPoz& lista, TDmQORWDWykazy* wykazy, int towId);
+int DodajPartie(TListaRozPrtMagJednejPoz& lista, TDmQORWDWykazy* wykazy, int towId, int pmId);
+int DodajPartieSklepu(TListaRozPrtMagJednejPoz& lista, TDmQORWDWykazy* wykazy, int sklepId, int towId, int pmId);
+// An own lot only: a shop's replica with the same ids is not it. -1 when none.
+int ZnajdzPartie(const TListaRozPrtMagJednejPoz& lista, int towId, int pmId);
+int ZnajdzPartieSklepu(const TListaRozPrtMagJednejPoz& lista, int sklepId, int towId, int pmId);
+// None outside the list.
+TQORRozPrtMagJednejPoz* PodajElementListy(TListaRozPrtMagJednejPoz& lista, int indeks);
+void UsunPartie(TListaRozPrtMagJednejPoz& lista, int indeks);
+void WyczyscPartie(TListaRozPrtMagJednejPoz& lista);
+// Fits the entries to the line's signed quantity `ilosc` for the lot-movement kind; what the entries still
+// lack comes back in `ilosc`.
+void DopasujPartieDoIlosci(TListaRozPrtMagJednejPoz& lista, Currency& ilosc, bool uzupelnijOstatnie,
+                           int rodzajRuchu);
+
+// The plain lot quantities of a line (goods id, lot id, quantity) that the EDI export reads.
+struct TRekordProstyPartii {
+    int TowId = -1;
+    int PMId = -1;
+    Currency Ilosc;
+};
+using TListaRekordowProstych = std::vector<TRekordProstyPartii>;
+void ZwolnijRekordyProste(TListaRekordowProstych& lista);
+// None outside the list.
+const TRekordProstyPartii* PodajRekordProsty(const TListaRekordowProstych& lista, int indeks);
 
 // The PrtMag columns a lot check reads.
 struct TDanePartiiMagazynowej {

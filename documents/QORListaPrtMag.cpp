@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "documents/PorownaniePartii.h"
+#include "documents/QORPrtMag.h"
 #include "documents/WartosciSql.h"
 #include "framework/Liczby.h"
 #include "framework/StawkaVat.h"
@@ -112,11 +113,11 @@ void TQORListaPrtMag::Czytaj(const QString& warunek, const QVariantMap& parametr
         w.NrDostawy = nrDostawy.GetAsString();
         w.NrPartii = nrPartii.GetAsString();
         w.DataWazn = Data(dataWazn);
-        w.CenaZak = PobierzCeneZPola(cenaZak);
+        w.CenaZak = cenaZak.GetAsCurrency();
         w.Stawka = PobierzStawkeVatZPola(stawka);
-        w.Dostarczono = PobierzIloscZPola(dostarczono, false);
-        w.Pozostalo = PobierzIloscZPola(pozostalo, true);
-        w.Rezerwacja = PobierzIloscZPola(rezerwacja, true);
+        w.Dostarczono = dostarczono.GetAsCurrency();
+        w.Pozostalo = pozostalo.GetAsCurrency();
+        w.Rezerwacja = rezerwacja.GetAsCurrency();
         w.Zmiana = Data(zmiana);
         FWiersze.push_back(std::move(w));
     }
@@ -210,6 +211,151 @@ int TQORListaPrtMag::PodajMagId(int indeks) const
 const TWierszPrtMag* TQORListaPrtMag::PodajWiersz(int indeks) const
 {
     return indeks >= 0 && indeks < int(FWiersze.size()) ? &FWiersze[indeks] : nullptr;
+}
+
+QString TQORListaPrtMag::PodajMagazyn(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->Magazyn : QString();
+}
+
+int TQORListaPrtMag::PodajStatus(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->Status : 0;
+}
+
+TDateTime TQORListaPrtMag::PodajDate(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->Data : TDateTime();
+}
+
+QString TQORListaPrtMag::PodajNrDostawy(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->NrDostawy : QString();
+}
+
+QString TQORListaPrtMag::PodajNrPartii(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->NrPartii : QString();
+}
+
+TDateTime TQORListaPrtMag::PodajDateWaznosci(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->DataWazn : TDateTime();
+}
+
+Currency TQORListaPrtMag::PodajCeneZak(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? std::max(w->CenaZak.Round(4), Currency()) : Currency();
+}
+
+int16_t TQORListaPrtMag::PodajStawke(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? int16_t(w->Stawka) : int16_t(-1);
+}
+
+Currency TQORListaPrtMag::PodajDostarczono(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? std::max(w->Dostarczono.Round(3), Currency()) : Currency();
+}
+
+Currency TQORListaPrtMag::PodajPozostalo(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->Pozostalo.Round(3) : Currency();
+}
+
+Currency TQORListaPrtMag::PodajRezerwacje(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->Rezerwacja.Round(3) : Currency();
+}
+
+Currency TQORListaPrtMag::PodajDostepne(int indeks) const
+{
+    return PodajPozostalo(indeks) - PodajRezerwacje(indeks);
+}
+
+TDateTime TQORListaPrtMag::PodajZmiane(int indeks) const
+{
+    const TWierszPrtMag* w = PodajWiersz(indeks);
+    return w ? w->Zmiana : TDateTime();
+}
+
+QString TQORListaPrtMag::PodajTekstKolumny(int kolumna, int indeks) const
+{
+    auto data = [](TDateTime d, int format) { return d.Value() < 0.1 ? QString() : TdtTools::ToString(d, format); };
+    auto ilosc = [](Currency x) { return FormatujIlosc(3, false, x); };
+    switch (kolumna) {
+    case 1:
+        return QString::number(TowId) + u'/' + QString::number(PodajPMId(indeks));
+    case 2:
+        return QString::number(PodajMagId(indeks));
+    case 3:
+        return PodajMagazyn(indeks);
+    case 4:
+        return NazwaStatusuPartii(PodajStatus(indeks), false);
+    case 5:
+        return data(PodajDate(indeks), TdtTools::dtfDate);
+    case 6:
+        return PodajNrDostawy(indeks);
+    case 7:
+        return PodajNrPartii(indeks);
+    case 8:
+        return data(PodajDateWaznosci(indeks), TdtTools::dtfDate);
+    case 9:
+        return FormatujCene(false, PodajCeneZak(indeks));
+    case 10:
+        return FormatujStawkeVat(PodajStawke(indeks), true);
+    case 11:
+        return ilosc(PodajDostarczono(indeks));
+    case 12:
+        return ilosc(PodajPozostalo(indeks));
+    case 13:
+        return ilosc(PodajRezerwacje(indeks));
+    case 14:
+        return ilosc(PodajDostepne(indeks));
+    case 15:
+        return data(PodajZmiane(indeks), TdtTools::dtfDateTime);
+    default:
+        return {};
+    }
+}
+
+namespace
+{
+TFabrykaOknaWyboruPartii& FabrykaOknaWyboru()
+{
+    static TFabrykaOknaWyboruPartii fabryka;
+    return fabryka;
+}
+} // namespace
+
+void UstawOknoWyboruPartii(TFabrykaOknaWyboruPartii fabryka)
+{
+    FabrykaOknaWyboru() = std::move(fabryka);
+}
+
+void TQORListaPrtMag::PokazWOknieWyboru(int pmId)
+{
+    if (!FabrykaOknaWyboru())
+        return;
+    const QString klucz = u"Okna\\ListaPartiiMag"_s;
+    // The window goes with the scope, also when the user's work in it ends in an exception.
+    std::unique_ptr<TOknoWyboruPartii> okno = FabrykaOknaWyboru()(*this);
+    okno->WczytajUstawienia(klucz);
+    okno->DostosujWszystkieKontrolki();
+    okno->UstawNaPartii(pmId);
+    okno->PokazModalnie();
+    okno->ZapiszUstawienia(klucz);
 }
 
 int PodajNumerKolumnyPartii(const QString& nazwa)

@@ -5,12 +5,15 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 
-// One lot as the list holds it.
+// One lot as the list holds it: the amounts as stored, so that sorting sees them unrounded.
 struct TWierszPrtMag {
     int TowId = -1;
     int PMId = -1;
@@ -54,6 +57,28 @@ public:
     int PodajPMId(int indeks) const;
     int PodajMagId(int indeks) const;
     const TWierszPrtMag* PodajWiersz(int indeks) const;
+    // Row readers: outside the list each gives its default (empty, 0, or -1 for the rate).
+    QString PodajMagazyn(int indeks) const;
+    int PodajStatus(int indeks) const;
+    TDateTime PodajDate(int indeks) const;
+    QString PodajNrDostawy(int indeks) const;
+    QString PodajNrPartii(int indeks) const;
+    TDateTime PodajDateWaznosci(int indeks) const;
+    // 4 decimals, never negative.
+    Currency PodajCeneZak(int indeks) const;
+    int16_t PodajStawke(int indeks) const;
+    // 3 decimals, never negative.
+    Currency PodajDostarczono(int indeks) const;
+    // 3 decimals, negatives kept.
+    Currency PodajPozostalo(int indeks) const;
+    Currency PodajRezerwacje(int indeks) const;
+    Currency PodajDostepne(int indeks) const;
+    TDateTime PodajZmiane(int indeks) const;
+    // The text of the cell of the column kind (PodajNumerKolumnyPartii) in the row; empty for an unknown kind.
+    QString PodajTekstKolumny(int kolumna, int indeks) const;
+    // Shows the list in the lot chooser placed on the lot (-1: none in particular); nothing without a
+    // registered window. The list outlives the window, whatever happens in it.
+    void PokazWOknieWyboru(int pmId);
 
     TDmQORWDWykazy* const Wykazy;
     int TowId;
@@ -79,3 +104,19 @@ private:
 
 // The list's column of a header section of the lot chooser; 0 for any other name.
 int PodajNumerKolumnyPartii(const QString& nazwa);
+
+// The lot chooser as the window library supplies it; the list drives it through these steps.
+class TOknoWyboruPartii
+{
+public:
+    virtual ~TOknoWyboruPartii() = default;
+    virtual void WczytajUstawienia(const QString& klucz) = 0;
+    virtual void DostosujWszystkieKontrolki() = 0;
+    // Reloads the list by date and moves to the lot, keeping the current row for -1 or a lot not listed.
+    virtual void UstawNaPartii(int pmId) = 0;
+    virtual void PokazModalnie() = 0;
+    virtual void ZapiszUstawienia(const QString& klucz) = 0;
+};
+using TFabrykaOknaWyboruPartii = std::function<std::unique_ptr<TOknoWyboruPartii>(TQORListaPrtMag& lista)>;
+// Registered by the window library; an empty one removes it.
+void UstawOknoWyboruPartii(TFabrykaOknaWyboruPartii fabryka);

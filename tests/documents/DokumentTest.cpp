@@ -105,6 +105,21 @@ TEST_P(DokumentTest, WritersAndReadersKeepValuesInTheirRanges)
     EXPECT_EQ(d->PodajPoziomCen(), 1);
 }
 
+TEST_P(DokumentTest, AmountsKeepFourDecimalsWhenTheDatabaseWorksWithLots)
+{
+    Baza().OznaczUpgrade(117);
+    auto d = Nowy();
+    d->UstawRazem(*Currency::FromString(u"12.3456"));
+    EXPECT_EQ(d->PodajRazem(), *Currency::FromString(u"12.3456"));
+    // Payments stay at two decimals.
+    d->UstawZaplacono(*Currency::FromString(u"1.005"));
+    EXPECT_EQ(d->PodajZaplacono(), *Currency::FromString(u"1.01"));
+    const Currency zaDuzo = Currency::FromInt(100'000'000'000LL);
+    d->UstawRazem(-(zaDuzo - *Currency::FromString(u"0.0001")));
+    EXPECT_EQ(d->PodajRazem(), -(zaDuzo - *Currency::FromString(u"0.0001")));
+    EXPECT_THROW(d->UstawRazem(zaDuzo), EQORWDError);
+}
+
 TEST_P(DokumentTest, TextsAreTrimmedCutAndRemovedByBlanks)
 {
     auto d = Nowy();

@@ -160,13 +160,13 @@ TEST_P(ParkowanieTest, LotAllocationsGoIntoTheBufferAndComeBack)
     auto d = Dokument(2);
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     Linia(p, tow, "10", "5");
-    TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
-    auto dodaj = [&](int pmId, const char* ilosc) -> TPowiazaniePartiiLinii& {
-        TPowiazaniePartiiLinii& x = lista[DodajDoListyPowiazanPartii(lista, tow, pmId)];
+    TListaRozPrtMagJednejPoz& lista = *p.PodajPartiePozycji(true);
+    auto dodaj = [&](int pmId, const char* ilosc) -> TQORRozPrtMagJednejPoz& {
+        TQORRozPrtMagJednejPoz& x = lista[DodajPartie(lista, Wykazy(), tow, pmId)];
         x.Ilosc = K(ilosc);
         return x;
     };
-    TDaneNowejPartiiLinii& pierwsza = dodaj(-1, "3").PodajNowaPartie();
+    TQORDaneNowejPrtMag& pierwsza = dodaj(-1, "3").PodajNowaPartie();
     pierwsza.NrPartii = u" L-1 "_s;
     pierwsza.DataWazn = TDateTime::EncodeDate(2025, 3, 31);
     pierwsza.CenaZak = K("4.25");
@@ -175,7 +175,7 @@ TEST_P(ParkowanieTest, LotAllocationsGoIntoTheBufferAndComeBack)
     dodaj(-1, "5");
     dodaj(56, "0");
     // Another goods item's link is not the line's.
-    lista[DodajDoListyPowiazanPartii(lista, tow + 1, 57)].Ilosc = K("1");
+    lista[DodajPartie(lista, Wykazy(), tow + 1, 57)].Ilosc = K("1");
 
     TQORDokWBufPowiazania b;
     d->BuforPowiazan = &b;
@@ -205,17 +205,19 @@ TEST_P(ParkowanieTest, LotAllocationsGoIntoTheBufferAndComeBack)
     b.DodajPowiazaniePozycji(kol, 351, u"8 bez dwukropka"_s, 0);
     lista.clear();
     p.PrzywrocPartieZBufora();
-    TListaPowiazanPartiiLinii& odtworzona = *p.PodajPartiePozycji(false);
+    TListaRozPrtMagJednejPoz& odtworzona = *p.PodajPartiePozycji(false);
     ASSERT_EQ(odtworzona.size(), 3u);
     EXPECT_EQ(std::pair(odtworzona[0].PMId, odtworzona[0].Ilosc), std::pair(55, K("2")));
     EXPECT_EQ(std::pair(odtworzona[1].PMId, odtworzona[1].Ilosc), std::pair(-1, K("3")));
     EXPECT_EQ(std::pair(odtworzona[2].PMId, odtworzona[2].Ilosc), std::pair(-1, K("5")));
     ASSERT_TRUE(odtworzona[1].NowaPartia);
-    const TDaneNowejPartiiLinii& n = *odtworzona[1].NowaPartia;
+    const TQORDaneNowejPrtMag& n = *odtworzona[1].NowaPartia;
     EXPECT_EQ(n.NrPartii, u"L-1"_s);
     EXPECT_EQ(n.DataWazn.Value(), TDateTime::EncodeDate(2025, 3, 31).Value());
     EXPECT_EQ(n.CenaZak, K("4.25"));
-    EXPECT_EQ(n.Szczegoly, (QList<std::pair<int, QString>>{{7, u"ABC"_s}}));
+    ASSERT_TRUE(n.Szczegoly);
+    ASSERT_EQ(n.Szczegoly->size(), 1u);
+    EXPECT_EQ(std::pair(n.Szczegoly->front().TypDanych, n.Szczegoly->front().Tekst), std::pair(7, u"ABC"_s));
     EXPECT_FALSE(odtworzona[2].NowaPartia);
 }
 

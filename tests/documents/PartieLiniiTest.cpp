@@ -1,5 +1,7 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/PowiazaniaPartiiLinii.h"
+#include "documents/QORPrtMag.h"
+#include "platform/korvel/MException.h"
 #include "tests/documents/PozycjeTest.h"
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,7 @@ class PartieLiniiTest : public PozycjeTest
 
 TRELVO_NA_OBU_SILNIKACH(PartieLiniiTest);
 
-TEST(BilansujPowiazaniaPartii, LinksFitTheLineQuantity)
+TEST(DopasujPartieDoIlosci, LinksFitTheLineQuantity)
 {
     struct Przypadek {
         std::vector<const char*> Linki;
@@ -35,14 +37,24 @@ TEST(BilansujPowiazaniaPartii, LinksFitTheLineQuantity)
         // Kinds 13 to 17 keep links of either sign.
         {{"5", "-1"}, "2", 15, {"3", "-1"}, "0"},
         {{"-5"}, "-2", 12, {"-2"}, "0"},
+        {{"5", "8"}, "6", 10, {"6"}, "0"},
+        {{"5", "3"}, "6", 10, {"3", "3"}, "0"},
+        {{"5", "3"}, "6", 3, {"3", "3"}, "0"},
+        {{"12", "20"}, "12", 10, {"12"}, "0"},
+        {{"4"}, "6", 3, {"6"}, "0"},
+        {{"4"}, "6", 10, {"4"}, "2"},
+        {{"-2", "4"}, "-1", 10, {"-1"}, "0"},
+        {{"4", "-2"}, "3", 2, {"4", "-2"}, "3"},
+        // A target of 0 keeps no entry when the sign binds.
+        {{"4", "-2"}, "0", 10, {}, "0"},
     };
     for (size_t n = 0; n < przypadki.size(); ++n) {
         const Przypadek& p = przypadki[n];
-        TListaPowiazanPartiiLinii lista;
+        TListaRozPrtMagJednejPoz lista;
         for (const char* x : p.Linki)
-            lista[DodajDoListyPowiazanPartii(lista, 1, int(lista.size()))].Ilosc = K(x);
+            lista[DodajPartie(lista, nullptr, 1, int(lista.size()))].Ilosc = K(x);
         Currency q = K(p.Ilosc);
-        BilansujPowiazaniaPartii(lista, q, true, p.Ruch);
+        DopasujPartieDoIlosci(lista, q, true, p.Ruch);
         std::vector<Currency> po;
         for (const auto& l : lista)
             po.push_back(l.Ilosc);
@@ -52,6 +64,91 @@ TEST(BilansujPowiazaniaPartii, LinksFitTheLineQuantity)
         EXPECT_EQ(po, oczekiwane) << n;
         EXPECT_EQ(q, K(p.Reszta)) << n;
     }
+}
+
+// Over many generated lists: a sign-bound fit never flips an entry, and what is kept plus what is still missing
+// is the target.
+TEST(DopasujPartieDoIlosci, KeptPlusMissingIsTheTarget)
+{
+    uint32_t ziarno = 12345;
+    auto losowa = [&](int zakres) {
+        ziarno = ziarno * 1103515245u + 12345u;
+        return int((ziarno >> 16) % uint32_t(2 * zakres + 1)) - zakres;
+    };
+    for (int n = 0; n < 500; ++n) {
+        TListaRozPrtMagJednejPoz lista;
+        std::vector<Currency> przed;
+        const int ile = 1 + (n % 5);
+        for (int i = 0; i < ile; ++i) {
+            const Currency x = Currency::FromRaw(int64_t(losowa(20)) * 500);
+            lista[DodajPartie(lista, nullptr, 1, i)].Ilosc = x;
+            przed.push_back(x);
+        }
+        const Currency cel = Currency::FromRaw(int64_t(losowa(30)) * 500);
+        Currency q = cel;
+        const int ruch = n % 2 ? 10 : 4;
+        DopasujPartieDoIlosci(lista, q, ruch == 4, ruch);
+        Currency suma;
+        for (const auto& l : lista) {
+            const Currency pierwotna = przed[size_t(l.PMId)];
+            // An entry that exactly covers the excess is cut to 0 and stays; none turns to the other sign.
+            EXPECT_TRUE(l.Ilosc.IsZero() || (l.Ilosc > Currency()) == (pierwotna > Currency())) << n;
+            if (ruch == 10)
+                EXPECT_LE(l.Ilosc.Abs(), pierwotna.Abs()) << n;
+            suma = suma + l.Ilosc;
+        }
+        EXPECT_EQ(suma + q, cel) << n;
+        if (ruch == 4 && cel > Currency() && !lista.empty())
+            EXPECT_TRUE(q.IsZero()) << n;
+    }
+}
+
+TEST_P(PartieLiniiTest, EntriesOfALine)
+{
+    const int tow = Towar();
+    TListaRozPrtMagJednejPoz lista;
+    DodajPartieSklepu(lista, Wykazy(), 4, tow, 7);
+    EXPECT_EQ(ZnajdzPartie(lista, tow, 7), -1);
+    EXPECT_EQ(ZnajdzPartieSklepu(lista, 4, tow, 7), 0);
+    EXPECT_EQ(DodajPartie(lista, Wykazy(), tow, 7), 1);
+    EXPECT_EQ(ZnajdzPartie(lista, tow, 7), 1);
+    EXPECT_EQ(PodajElementListy(lista, 2), nullptr);
+
+    TQORRozPrtMagJednejPoz& e = *PodajElementListy(lista, 1);
+    e.DodajZapisanaRezerwacje(K("0.0004"));
+    EXPECT_TRUE(e.ZapisanaRezerwacja.IsZero());
+    EXPECT_TRUE(e.JestZapisanaRezerwacja);
+    EXPECT_FALSE(e.JestZapisanyRuch);
+    e.WyczyscSumyZapisane();
+    EXPECT_FALSE(e.JestZapisanaRezerwacja);
+
+    // The lot is not stored: the load fails once, and the object it left is what later calls give.
+    EXPECT_THROW(e.PodajPartie(), EMException);
+    TQORPrtMag* pierwsza = &e.PodajPartie();
+    Baza().ExecSQL(u"insert into PrtMag (TowId, PMId, MagId, NrPartii) values (:T, 7, :M, 'N7')"_s,
+                   {{u"T"_s, tow}, {u"M"_s, Magazyn()}});
+    EXPECT_EQ(&e.PodajPartie(), pierwsza);
+    EXPECT_EQ(e.PodajPartie().NrPartii, QString());
+    const int nowa = DodajNowaPartie(lista, Wykazy(), tow);
+    TQORRozPrtMagJednejPoz& z = lista[size_t(nowa)];
+    z.PMId = 7;
+    EXPECT_EQ(z.PodajPartie().NrPartii, u"N7"_s);
+    EXPECT_EQ(PodajSzczegolyNowejPartii(z.PodajNowaPartie(), false), nullptr);
+    z.PodajNowaPartie().UstawSzczegolPartii(101, u" opis "_s);
+    ASSERT_NE(PodajSzczegolyNowejPartii(z.PodajNowaPartie(), false), nullptr);
+    EXPECT_EQ(z.NowaPartia->Szczegoly->front().Tekst, u"opis"_s);
+
+    UsunPartie(lista, 0);
+    UsunPartie(lista, 9);
+    EXPECT_EQ(lista.size(), 2u);
+    WyczyscPartie(lista);
+    EXPECT_TRUE(lista.empty());
+
+    TListaRekordowProstych proste{{tow, 1, K("2")}};
+    EXPECT_EQ(PodajRekordProsty(proste, 0)->Ilosc, K("2"));
+    EXPECT_EQ(PodajRekordProsty(proste, 1), nullptr);
+    ZwolnijRekordyProste(proste);
+    EXPECT_TRUE(proste.empty());
 }
 
 TEST_P(PartieLiniiTest, LotRowsAndLinksLoadIntoTheLinesOnce)
@@ -83,7 +180,7 @@ TEST_P(PartieLiniiTest, LotRowsAndLinksLoadIntoTheLinesOnce)
 
     p.WczytajPowiazaniaPartii();
     p.UstawPozycje(0);
-    const TListaPowiazanPartiiLinii* lista = p.PodajPartiePozycji(false);
+    const TListaRozPrtMagJednejPoz* lista = p.PodajPartiePozycji(false);
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->size(), 2u);
     EXPECT_EQ(std::pair((*lista)[0].PMId, (*lista)[0].Ilosc), std::pair(70, K("3")));
@@ -104,8 +201,8 @@ TEST_P(PartieLiniiTest, WithoutLotsTheCheckEmptiesEveryList)
     auto d = Dokument(2);
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     Linia(p, tow, "10", "1");
-    TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
-    lista[DodajDoListyPowiazanPartii(lista, tow, 5)].Ilosc = K("10");
+    TListaRozPrtMagJednejPoz& lista = *p.PodajPartiePozycji(true);
+    lista[DodajPartie(lista, nullptr, tow, 5)].Ilosc = K("10");
     p.SprawdzPowiazaniaPartii(true, 2, 0, 0, Magazyn());
     EXPECT_TRUE(p.PodajPartiePozycji(false)->empty());
 }

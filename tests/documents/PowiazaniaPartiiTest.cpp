@@ -133,8 +133,8 @@ TEST_P(PowiazaniaPartiiTest, AReceiptFoundsItsNewLotAtTheLinePriceAndReusesIt)
     auto d = Dokument(2);
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     Linia(p, tow, "10", "4.5");
-    TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
-    TPowiazaniePartiiLinii& nowa = lista[DodajDoListyPowiazanPartii(lista, tow, -1)];
+    TListaRozPrtMagJednejPoz& lista = *p.PodajPartiePozycji(true);
+    TQORRozPrtMagJednejPoz& nowa = lista[DodajNowaPartie(lista, Wykazy(), tow)];
     nowa.Ilosc = K("10");
     nowa.PodajNowaPartie().UstawSzczegolPartii(3, u"X"_s);
     const int id = d->Zapisz();
@@ -200,9 +200,9 @@ TEST_P(PowiazaniaPartiiTest, AReceiptDropsLinksToLotsOfAnotherPrice)
     auto d = Dokument(2);
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     Linia(p, tow, "2", "10");
-    TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
-    lista[DodajDoListyPowiazanPartii(lista, tow, 1)].Ilosc = K("1");
-    lista[DodajDoListyPowiazanPartii(lista, tow, 2)].Ilosc = K("1");
+    TListaRozPrtMagJednejPoz& lista = *p.PodajPartiePozycji(true);
+    lista[DodajPartie(lista, Wykazy(), tow, 1)].Ilosc = K("1");
+    lista[DodajPartie(lista, Wykazy(), tow, 2)].Ilosc = K("1");
     p.SprawdzPowiazaniaPartii(true, 2, 0, 0, Magazyn());
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0].PMId, 2);
@@ -254,8 +254,8 @@ TEST_P(PowiazaniaPartiiTest, NewLotsGetConsecutiveNumbersAndExpiryDatesFromTheSh
     auto nowa = [&](int towId, int typTowaru, const QString& nr) {
         Linia(p, towId, "1", "1");
         p.UstawTypTowaru(typTowaru);
-        TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
-        TPowiazaniePartiiLinii& x = lista[DodajDoListyPowiazanPartii(lista, towId, -1)];
+        TListaRozPrtMagJednejPoz& lista = *p.PodajPartiePozycji(true);
+        TQORRozPrtMagJednejPoz& x = lista[DodajNowaPartie(lista, Wykazy(), towId)];
         x.Ilosc = K("1");
         x.PodajNowaPartie().NrPartii = nr;
     };
@@ -265,7 +265,7 @@ TEST_P(PowiazaniaPartiiTest, NewLotsGetConsecutiveNumbersAndExpiryDatesFromTheSh
     nowa(bezProfilu, 0, {});
     nowa(usluga, 2, {});
     d->UzupelnijNowePartie();
-    auto dane = [&](int i) -> TDaneNowejPartiiLinii& {
+    auto dane = [&](int i) -> TQORDaneNowejPrtMag& {
         p.UstawPozycje(i);
         return p.PodajPartiePozycji(false)->front().PodajNowaPartie();
     };
@@ -316,8 +316,8 @@ TEST_P(PartieMagazynoweTest, AReceiptFoundsItsLotAndASecondSaveMovesTheSameLot)
     auto d = Dokument(2);
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     Linia(p, tow, "10", "4.5");
-    TListaPowiazanPartiiLinii& lista = *p.PodajPartiePozycji(true);
-    TPowiazaniePartiiLinii& nowa = lista[DodajDoListyPowiazanPartii(lista, tow, -1)];
+    TListaRozPrtMagJednejPoz& lista = *p.PodajPartiePozycji(true);
+    TQORRozPrtMagJednejPoz& nowa = lista[DodajNowaPartie(lista, Wykazy(), tow)];
     nowa.Ilosc = K("10");
     nowa.PodajNowaPartie().UstawSzczegolPartii(3, u"X"_s);
     const int id = d->Zapisz();

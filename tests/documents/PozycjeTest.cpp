@@ -1,6 +1,7 @@
 #include "documents/CzesciDokumentu.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/DodatkoweDanePozycji.h"
+#include "documents/GrupyGTU.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -286,6 +287,17 @@ TEST_P(PozycjeTest, TotalsRecomputeVatPerRateAndWriteAllOrNothing)
         EXPECT_EQ(d->PodajPodatek(), K("0.87"));
     }
     UstawCzesciDokumentu(nullptr);
+}
+
+TEST(GrupyGTU, TheValidCodesAreOneToThirteenWithTwoDigits)
+{
+    QSet<QString> grupy{QStringLiteral("99")};
+    WypelnijGrupyGTU(grupy);
+    EXPECT_EQ(grupy.size(), 13);
+    for (const char* kod : {"01", "09", "10", "13"})
+        EXPECT_TRUE(grupy.contains(QString::fromLatin1(kod))) << kod;
+    for (const char* kod : {"99", "1", "00", "14", ""})
+        EXPECT_FALSE(grupy.contains(QString::fromLatin1(kod))) << kod;
 }
 
 TEST_P(PozycjeTest, GtuGroupsListAndRefreshByDocumentRule)
