@@ -290,9 +290,29 @@ TEST_P(ImportKontrahentow, AParentCardOfALaterRecordIsLinkedAfterTheLoop)
               Liczba(u"select KontoId from KartaLoj where KodKarty = 'M1'"_s));
 }
 
-TEST_P(ImportKontrahentow, AShopKeepsItsAccountsUnderTheReplicationOptions)
+namespace ImportKontrahentowTest_detail
 {
-    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+
+// A shop of a chain: the installation knows the chain before the configuration module is made.
+class ImportKontrahentowSklepu : public ImportKontrahentow
+{
+protected:
+    void SetUp() override
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        ImportKontrahentow::SetUp();
+    }
+    void TearDown() override
+    {
+        ImportKontrahentow::TearDown();
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    }
+};
+
+} // namespace ImportKontrahentowTest_detail
+
+TEST_P(ImportKontrahentowSklepu, KeepsItsAccountsUnderTheReplicationOptions)
+{
     Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
     Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKthKodKarty"_s, u"1"_s);
     Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKartaMatka"_s, u"1"_s);
@@ -308,7 +328,6 @@ TEST_P(ImportKontrahentow, AShopKeepsItsAccountsUnderTheReplicationOptions)
     // A new account may take cards and a parent whatever the options say.
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = 'K3'"_s), 1);
     EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj"_s), konto);
-    Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
 }
 
 TEST_P(ImportKontrahentow, PayerListsLinkOnceAndAMalformedListDropsTheRecord)
@@ -388,3 +407,4 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportKontrahentow);
+TRELVO_NA_OBU_SILNIKACH(ImportKontrahentowSklepu);
