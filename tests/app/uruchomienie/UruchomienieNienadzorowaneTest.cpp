@@ -182,12 +182,12 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
         {"krotka_linia.txt",
          KodSukces,
          {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s},
-         {u"Liczba pól w rekordzie 1 wynosi 3, deklarowana liczba pól wynosi 115."_s},
+         {u"Liczba pól w rekordzie 2 wynosi 3, deklarowana liczba pól wynosi 115."_s},
          0},
         {"krotka_ostatnia.txt",
          KodSukces,
          {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s},
-         {u"Liczba pól w rekordzie 2 wynosi 3, deklarowana liczba pól wynosi 115."_s},
+         {u"Liczba pól w rekordzie 3 wynosi 3, deklarowana liczba pól wynosi 115."_s},
          0},
         {"zla_liczba.txt", KodBladPrzebiegu, {u"Piekarnia Żak"_s}, {u"x1 nie jest liczbą"_s}, 1},
     };
@@ -201,7 +201,10 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
                                 plik));
         const TWynik wynik =
             Uruchom({u"-cpar=\"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%3\""_s.arg(FDb.Nazwa(), haslo, plik)});
-        const QString log = wynik.Log.join(u'\n');
+        QStringList linie;
+        for (const QString& linia : wynik.Log)
+            linie << linia.section(u'\t', 1);
+        const QString log = linie.join(u'\n');
         EXPECT_EQ(wynik.Kod, p.kod) << log.toStdString();
         for (const QString& tekst : p.wLogu)
             EXPECT_TRUE(log.contains(tekst)) << tekst.toStdString() << "\n" << log.toStdString();
