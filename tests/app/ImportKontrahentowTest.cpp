@@ -165,6 +165,30 @@ TEST_P(ImportKontrahentow, WithoutANipAnAddressAlreadyKnownIsSkipped)
     EXPECT_EQ(Powody(), QStringList{u"Kontrahent bez NIPu i z tym adresem jest już w bazie"_s});
 }
 
+TEST_P(ImportKontrahentow, TheNipCheckWarnsOrSkipsAVatPayerWithABadNip)
+{
+    struct Przypadek {
+        QString poprawnosc;
+        std::map<int, QString> pola;
+        std::vector<int> liczniki;
+        QStringList powody;
+    } przypadki[] = {
+        {u"1"_s, {{102, u"1"_s}}, {1, 0, 0},
+         {u"Ostrzeżenie: Numer NIP nieprawidłowy, ale kontrahenta nie pominięto na tym etapie analizy"_s}},
+        {u"2"_s, {{102, u"1"_s}}, {0, 0, 1}, {u"Kontrahenta pominięto ze względu na nieprawidłowy numer NIP"_s}},
+        {u"2"_s, {{102, u"0"_s}, {104, u"0"_s}}, {1, 0, 0}, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.poprawnosc.toStdString());
+        Baza().ExecSQL(u"delete from Kontrahent"_s);
+        Opcja(u"ParPoprawnoscNIP"_s, p.poprawnosc);
+        Importuj({Rekord(u"Zły"_s, u"1234567890"_s, p.pola), Rekord(u"Dobry"_s, u"5260001246"_s, p.pola)});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{p.liczniki[0] + 1, p.liczniki[1], p.liczniki[2]}));
+        EXPECT_EQ(Powody(), p.powody);
+    }
+}
+
 TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
 {
     const int id = Istniejacy(u"5260001246"_s, u"Polna"_s);
