@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/engine/Adres.h"
-#include "app/engine/Karta.h"
 #include "framework/DmQORWDBase.h"
 
 #include <QString>
@@ -9,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QDateTime;
 class TDmQORKontrahent;
 class TQorAktual;
 struct TOpcjeUruchomienia;

@@ -1,5 +1,6 @@
 #include "app/engine/ImportKontrahentow.h"
 
+#include "app/engine/Karta.h"
 #include "app/engine/QorAktual.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/OpcjeReplikacjiKth.h"

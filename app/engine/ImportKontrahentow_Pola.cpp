@@ -4,6 +4,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
 
 using namespace Qt::StringLiterals;
 

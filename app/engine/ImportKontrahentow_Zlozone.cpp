@@ -1,5 +1,6 @@
 #include "app/engine/ImportKontrahentow.h"
 
+#include "app/engine/Adres.h"
 #include "app/engine/QorAktual.h"
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
