@@ -63,7 +63,7 @@ private:
     // The comparison of an existing contractor: counts a change when nothing
     // has changed yet and the values differ.
     void Porownaj(bool rozne);
-    TDalej PoleSklepu();
+    void PoleSklepu();
     TDalej Rodzaje();
     void PolaOpcji();
     void PolaRabatow();

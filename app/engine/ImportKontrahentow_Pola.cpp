@@ -126,7 +126,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     TakNie(17, false, [&] { return k.CzyDostawca(); }, [&](bool v) { k.UstawDostawca(v); });
     TakNie(18, false, [&] { return k.CzyOdbiorca(); }, [&](bool v) { k.UstawOdbiorca(v); });
     TakNie(19, false, [&] { return k.CzyProducent(); }, [&](bool v) { k.UstawProducent(v); });
-    if (PoleSklepu() != TDalej::Dalej || Rodzaje() != TDalej::Dalej)
+    PoleSklepu();
+    if (Rodzaje() != TDalej::Dalej)
         return TDalej::KoniecRekordu;
     Calkowita(21, 1, [&] { return k.PodajStaly(); }, [&](int v) { k.UstawStaly(v); });
     Tekst(22, &K::PodajNrAnalityki, &K::UstawNrAnalityki);
@@ -200,17 +201,16 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     return TDalej::Dalej;
 }
 
-TImportKontrahentow::TDalej TImportKontrahentow::PoleSklepu()
+void TImportKontrahentow::PoleSklepu()
 {
     if (!Wybrane(20))
-        return TDalej::Dalej;
+        return;
     K& k = *FKontrahent;
     const int v = Liczba(20, 0);
     Porownaj(v != k.PodajNrSklepu());
     k.UstawSklep(v != 0);
     if (v > 0)
         k.UstawNrSklepu(v);
-    return TDalej::Dalej;
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::Rodzaje()
