@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class TDmQORAsortyment;
@@ -30,6 +31,7 @@ class TDmQORListaElementow;
 class TDmQORParametr;
 class TDmQORTowar;
 class TDmQORWDWykazy;
+class TImportKontrahentow;
 class TImportTowarow;
 class TKMQuery;
 class TMacSetOfIntegers;
@@ -49,6 +51,7 @@ struct TSkladnikAkcyzy;
 class TQorAktual : public QThread
 {
     friend class TImportTowarow;
+    friend class TImportKontrahentow;
 
 public:
     enum TTrybPracy {
@@ -208,6 +211,9 @@ public:
     int ZnajdzKontrahentaPoNIP(const QString& nip) const;
     // Whether a contractor without a NIP has this one-line address.
     bool CzyJestAdresBezNIP(const QString& adres) const;
+    // A contractor added by the run, so that later records find it.
+    void DodajDoBuforaNIP(const QString& cyfry, int kontrId);
+    void DodajAdresBezNIP(const QString& adres);
     // The goods of exactly this name (letter case included); -1 when none.
     int ZnajdzTowarPoNazwie(const QString& nazwa);
     // The loyalty account of a card code; -1 when none.
@@ -478,8 +484,12 @@ private:
 
     // Look-ups' state.
     bool FJestBuforNIP = false;
-    std::vector<std::pair<QString, int>> FBuforNIP;
-    QStringList FAdresyBezNIP;
+    // NIP digits and the contractor's id as text: of two contractors with
+    // one NIP the first in text order of the ids is found (12 before 3).
+    std::set<std::pair<QString, QString>> FBuforNIP;
+    // Addresses of contractors without a NIP, by their letter-case-free
+    // form, each with the first of its spellings in text order.
+    QHash<QString, QString> FAdresyBezNIP;
     std::unique_ptr<TBuforSlownikow> FSlowniki;
     TBuforSlownikow& Slowniki();
     // Goods and warehouses whose level summing mode 1 has met in this run.

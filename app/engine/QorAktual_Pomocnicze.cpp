@@ -88,38 +88,44 @@ void TQorAktual::PrzygotujBuforNIP()
         q.Close();
         if (nip.isEmpty()) {
             kontrahent->Wczytaj(id);
-            const QString adres = kontrahent->PodajAdres();
-            const bool jest =
-                std::any_of(FAdresyBezNIP.cbegin(), FAdresyBezNIP.cend(),
-                            [&](const QString& a) { return a.compare(adres, Qt::CaseInsensitive) == 0; });
-            if (!jest)
-                FAdresyBezNIP.append(adres);
+            DodajAdresBezNIP(kontrahent->PodajAdres());
             continue;
         }
         ZostawCyfry(nip);
-        if (!nip.isEmpty())
-            FBuforNIP.emplace_back(nip, id);
+        DodajDoBuforaNIP(nip, id);
     }
-    // One order serves the sort and the search. Of two contractors with one
-    // NIP the first of the list stays found.
-    std::stable_sort(FBuforNIP.begin(), FBuforNIP.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void TQorAktual::DodajDoBuforaNIP(const QString& cyfry, int kontrId)
+{
+    if (!cyfry.isEmpty())
+        FBuforNIP.emplace(cyfry, QString::number(kontrId));
+}
+
+void TQorAktual::DodajAdresBezNIP(const QString& adres)
+{
+    const QString klucz = adres.toCaseFolded();
+    const auto it = FAdresyBezNIP.find(klucz);
+    if (it == FAdresyBezNIP.end())
+        FAdresyBezNIP.insert(klucz, adres);
+    else if (adres < it.value())
+        it.value() = adres;
 }
 
 int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip) const
 {
     if (nip.isEmpty())
         return -1;
-    const auto it =
-        std::lower_bound(FBuforNIP.cbegin(), FBuforNIP.cend(), nip,
-                         [](const auto& wpis, const QString& klucz) { return wpis.first < klucz; });
-    return it != FBuforNIP.cend() && it->first == nip ? it->second : -1;
+    const auto it = FBuforNIP.lower_bound({nip, QString()});
+    return it != FBuforNIP.cend() && it->first == nip ? it->second.toInt() : -1;
 }
 
 bool TQorAktual::CzyJestAdresBezNIP(const QString& adres) const
 {
-    return std::any_of(FAdresyBezNIP.cbegin(), FAdresyBezNIP.cend(),
-                       [&](const QString& a) { return a.compare(adres, Qt::CaseInsensitive) == 0; });
+    // The list is read in text order up to the address itself: a spelling
+    // that sorts after it is not reached.
+    const auto it = FAdresyBezNIP.constFind(adres.toCaseFolded());
+    return it != FAdresyBezNIP.cend() && it.value() <= adres;
 }
 
 int TQorAktual::ZnajdzTowarPoNazwie(const QString& nazwa)

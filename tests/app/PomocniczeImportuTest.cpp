@@ -54,6 +54,32 @@ TEST_P(PomocniczeImportu, TheNipBufferTellsNeighbouringNipsApart)
     EXPECT_FALSE(p.CzyJestAdresBezNIP(QString()));
 }
 
+TEST_P(PomocniczeImportu, OfTwoContractorsWithOneNipTheFirstIdInTextOrderIsFound)
+{
+    for (const int id : {3, 12})
+        Wstaw(u"Kontrahent"_s, {{u"KontrId"_s, id}, {u"Nazwa"_s, u"K"_s}, {u"NIP"_s, u"5260001246"_s}}, false);
+    TQorAktual& p = Praca();
+    p.PrzygotujBuforNIP();
+    EXPECT_EQ(p.ZnajdzKontrahentaPoNIP(u"5260001246"_s), 12);
+    // One added by the run keeps the order.
+    p.DodajDoBuforaNIP(u"5260001246"_s, 100);
+    EXPECT_EQ(p.ZnajdzKontrahentaPoNIP(u"5260001246"_s), 100);
+}
+
+TEST_P(PomocniczeImportu, AnAddressIsKnownInAnyLetterCaseThatSortsNoLater)
+{
+    TQorAktual& p = Praca();
+    p.PrzygotujBuforNIP();
+    p.DodajAdresBezNIP(u"Polna 1"_s);
+    EXPECT_TRUE(p.CzyJestAdresBezNIP(u"Polna 1"_s));
+    EXPECT_TRUE(p.CzyJestAdresBezNIP(u"polna 1"_s));
+    // The list is read in text order up to the address sought: a capitalised
+    // spelling of a stored lower-case one lies before it and is not reached.
+    p.DodajAdresBezNIP(u"leśna 2"_s);
+    EXPECT_FALSE(p.CzyJestAdresBezNIP(u"Leśna 2"_s));
+    EXPECT_FALSE(p.CzyJestAdresBezNIP(u"Polna 2"_s));
+}
+
 TEST_P(PomocniczeImportu, AGoodsNameIsFoundAsItStands)
 {
     Wstaw(u"Towar"_s, {{u"Kod"_s, u"1"_s}, {u"Nazwa"_s, u"Chleb -Wiejski-"_s}});

@@ -382,15 +382,16 @@ TEST_F(OknoGlowneTest, BatchRunHidesTheWindowRunsTheImportAndReportsItsOutcome)
     wejscie.write("naglowek\r\n");
     wejscie.close();
     Tfrm_main& okno = Uruchom({Cpar(u";TypAkcji=impkon;Plik=%1"_s.arg(plik))});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return okno.PodajKodWyjscia() != 0; }, 20000));
+    // The run's last line is written before the run's code is set, in one step of the event loop.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Log().join(u'\n').contains(u"Liczba pominiętych kontrahentów"_s); }, 20000));
     EXPECT_TRUE(Zamkniete());
     EXPECT_EQ(okno.NazwaPlikuImportuKontr, plik);
     const QString log = Log().join(u'\n');
     EXPECT_TRUE(log.contains(u"zamykanie pliku importu"_s)) << log.toStdString();
-    // Until the contractor import exists the engine ends the run with its message, and the scheduler learns
-    // of a failed run.
-    EXPECT_EQ(okno.PodajKodWyjscia(), KodBladPrzebiegu);
-    EXPECT_TRUE(log.contains(u"nie jest jeszcze dostępna"_s)) << log.toStdString();
+    // A file of its header line alone is a finished run with nothing to do.
+    EXPECT_EQ(okno.PodajKodWyjscia(), KodSukces);
+    EXPECT_TRUE(log.contains(u"Aktualizację zakończono"_s)) << log.toStdString();
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -163,6 +164,75 @@ TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogL
     }
     // Only the test's own connection keeps a session open.
     EXPECT_EQ(OtwarteSesje(), 1);
+}
+
+// The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
+// in the log, a failed one with its code; no window waits, a short line is passed over with its question
+// logged, and what was skipped is in the skipped-contractors file beside the program.
+TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
+{
+    struct Przypadek {
+        const char* plik;
+        int kod;
+        QStringList nazwy; // the contractors stored afterwards, by name
+        QStringList wLogu;
+        int pominieci;
+    } przypadki[] = {
+        {"czysty.txt", KodSukces, {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s, u"Sklep Ćma"_s}, {}, 0},
+        {"krotka_linia.txt",
+         KodSukces,
+         {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s},
+         {u"Liczba pól w rekordzie 2 wynosi 3, deklarowana liczba pól wynosi 115."_s},
+         0},
+        {"krotka_ostatnia.txt",
+         KodSukces,
+         {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s},
+         {u"Liczba pól w rekordzie 3 wynosi 3, deklarowana liczba pól wynosi 115."_s},
+         0},
+        {"zla_liczba.txt", KodBladPrzebiegu, {u"Piekarnia Żak"_s}, {u"x1 nie jest liczbą"_s}, 1},
+    };
+    const QString haslo = TestDatabase::Haslo();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        FDb.Baza().ExecSQL(u"delete from Kontrahent"_s);
+        const QString plik = QDir(FRoboczy.path()).filePath(QString::fromLatin1(p.plik));
+        QFile::remove(plik);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA) + u"/kontrahenci/"_s + QString::fromLatin1(p.plik),
+                                plik));
+        const TWynik wynik =
+            Uruchom({u"-cpar=\"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%3\""_s.arg(FDb.Nazwa(), haslo, plik)});
+        QStringList linie;
+        for (const QString& linia : wynik.Log)
+            linie << linia.section(u'\t', 1);
+        const QString log = linie.join(u'\n');
+        EXPECT_EQ(wynik.Kod, p.kod) << log.toStdString();
+        for (const QString& tekst : p.wLogu)
+            EXPECT_TRUE(log.contains(tekst)) << tekst.toStdString() << "\n" << log.toStdString();
+        if (p.kod == KodSukces) {
+            EXPECT_TRUE(log.contains(u"Aktualizację zakończono"_s)) << log.toStdString();
+            EXPECT_TRUE(log.contains(u"Liczba dodanych kontrahentów \n"_s + QString::number(p.nazwy.size())))
+                << log.toStdString();
+        }
+        EXPECT_TRUE(log.contains(u"Liczba pominiętych kontrahentów \n"_s + QString::number(p.pominieci)))
+            << log.toStdString();
+        TKMQuery q;
+        FDb.Baza().PowiazQuery(q);
+        q.SetSQL(u"select Nazwa from Kontrahent order by Nazwa"_s);
+        q.Open();
+        QStringList nazwy;
+        for (q.First(); !q.GetEof(); q.Next())
+            nazwy << q.FieldByName(u"Nazwa"_s).GetAsString();
+        q.Close();
+        EXPECT_EQ(nazwy, p.nazwy);
+        // The skipped file sits beside the program, named after the input.
+        const QStringList pominiete =
+            QDir(Katalog->path()).entryList({u"POMINIECI_z_"_s + QFileInfo(plik).completeBaseName() + u"_*"_s});
+        ASSERT_EQ(pominiete.size(), 1);
+        QFile plikPominietych(QDir(Katalog->path()).filePath(pominiete[0]));
+        ASSERT_TRUE(plikPominietych.open(QIODevice::ReadOnly));
+        const QByteArray tresc = plikPominietych.readAll();
+        EXPECT_EQ(tresc.count("\r\n"), p.pominieci) << tresc.toStdString();
+    }
 }
 
 } // namespace

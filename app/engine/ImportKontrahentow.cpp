@@ -1,0 +1,328 @@
+#include "app/engine/ImportKontrahentow.h"
+
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/QorAktual.h"
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/WeryfikacjaNIP.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORMagazyn.h"
+#include "platform/korvel/MException.h"
+#include "platform/qordb/QORTransakcja.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportKontrahentow_detail
+{
+
+// The first captions of the header line that the contractor export writes.
+const QString NaglowekEksportu = u"Nazwa\tNIP\tSkrót\tUlica"_s;
+constexpr int ProgLiniiProcentow = 5000;
+constexpr int FlagiPytaniaOPola = 0x22;
+constexpr int OdpPrzerwij = 3;
+constexpr int OdpZignoruj = 5;
+
+QString Komunikat(const std::exception& e)
+{
+    if (const auto* m = dynamic_cast<const EMException*>(&e))
+        return m->MacMessage();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace ImportKontrahentow_detail
+
+using namespace ImportKontrahentow_detail;
+
+TImportKontrahentow::TImportKontrahentow(TQorAktual& praca)
+    : P(praca), O(praca.Opcje())
+{
+}
+
+TImportKontrahentow::~TImportKontrahentow() = default;
+
+void TImportKontrahentow::Wykonaj()
+{
+    try {
+        Przygotuj();
+        while (FNrRekordu < P.FDoRekordu)
+            if (PrzetworzRekord() == TDalej::KoniecPetli)
+                break;
+        PowiazKontaMatki();
+    } catch (const std::exception& e) {
+        // After a confirmed stop nothing more is written: the writer knows it.
+        P.ZapiszPominietegoKontrahenta(Komunikat(e), true);
+        throw;
+    }
+}
+
+TImportKontrahentow::TWybor TImportKontrahentow::Wybor(const QString& dodaj, const QString& jesliInnyAdres) const
+{
+    if (!FDodawanie)
+        return TWybor::Pomin;
+    if (O.Opcja(dodaj, false))
+        return TWybor::Dodaj;
+    return O.Opcja(jesliInnyAdres, false) ? TWybor::DodajJesliInnyAdres : TWybor::Pomin;
+}
+
+void TImportKontrahentow::Przygotuj()
+{
+    FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
+    FPomocniczy = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
+    TBuforSlownikow& s = P.Slowniki();
+    s.WczytajMagazyny();
+    if (s.ListaMagazynow->PodajIlosc() == 0) {
+        s.Magazyn->Nowy();
+        s.Magazyn->UstawNazwe(u"Magazyn nr 1"_s);
+        s.Magazyn->Zapisz();
+        s.WczytajMagazyny();
+    }
+    TQorAktual::TLiczniki& l = P.FLiczniki;
+    l.DodaniKontrahenci = l.PoprawieniKontrahenci = l.PominieciKontrahenci = 0;
+    FAktualizacja = O.Opcja(u"ParAktualKontr"_s, true);
+    FDodawanie = O.Opcja(u"ParNowyKontr"_s, true);
+    // Without adding, the window offers only "skip" in both NIP groups; a
+    // batch's option set is held to the same.
+    FBezNIP = Wybor(u"ParDodajKontrBezNIPu"_s, u"ParDodajKontrBezNIPuJesliInnyAdres"_s);
+    FJestNIP = Wybor(u"ParDodajChociazTakiNIPJuzJest"_s, u"ParDodajJesliMaInnyAdres"_s);
+    FPoprawnoscNIP = O.Liczba(u"ParPoprawnoscNIP"_s, 0);
+    int numer = 0;
+    FSklep = P.Wykazy().PodajNumerSklepu(numer, false) && numer > 0;
+    FNrRekordu = P.FOdRekordu - 1;
+    if (P.PodajRodzajPliku() == TQorAktual::PlikDbf && !P.SprawdzPolaPlikuDbf())
+        FNrRekordu = P.FDoRekordu;
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::PrzetworzRekord()
+{
+    TDalej d = PobierzRekord();
+    if (d == TDalej::Dalej)
+        d = Identyfikuj();
+    if (d == TDalej::Dalej)
+        d = SprawdzNIP();
+    if (d == TDalej::Dalej)
+        d = ZastosujPola();
+    if (d == TDalej::Dalej)
+        Zapisz();
+    return d == TDalej::KoniecPetli ? d : TDalej::KoniecRekordu;
+}
+
+bool TImportKontrahentow::Wybrane(int nr) const
+{
+    const std::vector<int>& mapa = P.PodajMapePol();
+    return nr >= 0 && size_t(nr) < mapa.size() && mapa[size_t(nr)] == 1;
+}
+
+const QString& TImportKontrahentow::Pole(int nr) const
+{
+    return P.PodajPole(nr);
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::Pomin(const QString& powod)
+{
+    P.ZapiszPominietegoKontrahenta(powod, true);
+    return TDalej::KoniecRekordu;
+}
+
+void TImportKontrahentow::Notuj(const QString& powod)
+{
+    P.ZapiszPominietegoKontrahenta(powod, false);
+}
+
+// --- Record intake ---
+
+TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
+{
+    FKontrahent->Nowy();
+    const int rodzaj = P.PodajRodzajPliku();
+    if (rodzaj == TQorAktual::PlikWlasny) {
+        QString linia;
+        // The end of the input ends the run, whatever range was asked for.
+        if (!P.WczytajLinie(linia))
+            return TDalej::KoniecPetli;
+        if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
+            return TDalej::KoniecRekordu;
+        const int pola = P.RozbijLinieNaPola(linia);
+        if (pola < LiczbaPol && !FBezPytaniaOPola) {
+            const TDalej d = PytajOLiczbePol(pola, LiczbaPol);
+            if (d != TDalej::Dalej)
+                return d;
+        }
+        // The export's own header line is no contractor.
+        if (linia.startsWith(NaglowekEksportu)) {
+            ++FNrRekordu;
+            return TDalej::KoniecRekordu;
+        }
+    } else {
+        const QString linia = P.WczytajRekord(FNrRekordu);
+        if (linia.isEmpty()) {
+            if (P.CzyKoniecWejscia())
+                return TDalej::KoniecPetli;
+            if (rodzaj == TQorAktual::PlikDbf)
+                ++FNrRekordu;
+            return TDalej::KoniecRekordu;
+        }
+    }
+
+    ++FNrRekordu;
+    const int porzadkowy = FNrRekordu - P.FOdRekordu + 1;
+    P.PokazPostep(porzadkowy);
+    if (P.FLiczbaRekordow > ProgLiniiProcentow) {
+        const int procent = int(qint64(porzadkowy) * 100 / P.FLiczbaRekordow);
+        if (procent > FOstatniProcent && procent % 10 == 0) {
+            FOstatniProcent = procent;
+            P.PokazKomunikat(u"%1%"_s.arg(procent), {}, -1);
+        }
+    }
+    if ((rodzaj == TQorAktual::PlikZSeparatorem || rodzaj == TQorAktual::PlikStalejSzerokosci) &&
+        !FBezPytaniaOPola) {
+        const int zadeklarowane = int(P.FKolumny.size());
+        const int znalezione = P.PodajLicznikPol();
+        if (zadeklarowane > znalezione) {
+            const TDalej d = PytajOLiczbePol(znalezione, zadeklarowane);
+            if (d != TDalej::Dalej)
+                return d;
+        }
+    }
+
+    FNowy = true;
+    FZmiany = 0;
+    FDoZapisu.clear();
+    FKodKartyMatki.clear();
+    FKontoCzekajace = nullptr;
+    FNazwa = Pole(0);
+    FNIP = Pole(1);
+    P.UstawBiezacegoKontrahenta(FNIP.trimmed(), FNazwa.trimmed());
+    return TDalej::Dalej;
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::PytajOLiczbePol(int znalezione, int zadeklarowane)
+{
+    // Unattended, no box is shown and the answer is none: the record is
+    // passed over as with Retry.
+    const int odpowiedz =
+        P.PokazKomunikat(u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3."_s.arg(FNrRekordu)
+                             .arg(znalezione)
+                             .arg(zadeklarowane),
+                         u"Uwaga"_s, FlagiPytaniaOPola);
+    if (odpowiedz == OdpZignoruj) {
+        FBezPytaniaOPola = true;
+        return TDalej::Dalej;
+    }
+    return odpowiedz == OdpPrzerwij ? TDalej::KoniecPetli : TDalej::KoniecRekordu;
+}
+
+// --- Identification ---
+
+TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
+{
+    if (FNazwa.isEmpty() && !FAktualizacja)
+        return Pomin(FNIP.isEmpty() ? u"Brak nazwy i NIPu kontrahenta w linii "_s + QString::number(FNrRekordu)
+                                    : u"Brak nazwy kontrahenta"_s);
+    QString cyfry = FNIP;
+    TQorAktual::ZostawCyfry(cyfry);
+    int id = -1;
+    if (cyfry.isEmpty()) {
+        if (FBezNIP == TWybor::Pomin)
+            return Pomin(u"Brak NIPu kontrahenta"_s);
+        if (!FDodawanie)
+            return Pomin(u"Kontrahent musi mieć przypisany NIP"_s);
+        if (FBezNIP == TWybor::DodajJesliInnyAdres) {
+            FPomocniczy->Nowy();
+            if (P.CzyJestAdresBezNIP(P.UstawAdresKontrahenta(*FPomocniczy)))
+                return Pomin(u"Kontrahent bez NIPu i z tym adresem jest już w bazie"_s);
+        }
+    } else if (const int znaleziony = P.ZnajdzKontrahentaPoNIP(cyfry); znaleziony >= 0) {
+        switch (FJestNIP) {
+        case TWybor::Pomin:
+            if (!FAktualizacja)
+                return Pomin(u"Kontrahent z tym NIP-em jest już w bazie"_s);
+            id = znaleziony;
+            break;
+        case TWybor::Dodaj:
+            break;
+        case TWybor::DodajJesliInnyAdres:
+            FPomocniczy->Wczytaj(znaleziony);
+            if (P.UstawAdresKontrahenta(*FKontrahent) == FPomocniczy->PodajAdres()) {
+                if (!FAktualizacja)
+                    return Pomin(u"Kontrahent z tym NIP-em i takim adresem jest już w bazie"_s);
+                id = znaleziony;
+            }
+            break;
+        }
+    }
+    if (id < 0) {
+        if (!FDodawanie)
+            return Pomin(FNIP.isEmpty() ? u"Nie można zaktualizować kontrahenta bez NIP-u"_s
+                                        : u"Kontrahenta z tym NIP-em nie ma w bazie"_s);
+        FNowy = true;
+        return TDalej::Dalej;
+    }
+    FNowy = false;
+    FKontrahent->Wczytaj(id);
+    return TDalej::Dalej;
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::SprawdzNIP()
+{
+    if (FPoprawnoscNIP != 1 && FPoprawnoscNIP != 2)
+        return TDalej::Dalej;
+    const QString vat = Pole(102);
+    if (vat != u"1"_s && vat != u"2"_s && Pole(104) != u"1"_s)
+        return TDalej::Dalej;
+    if (FNIP.trimmed().isEmpty())
+        return TDalej::Dalej;
+    bool rozstrzygniety = false;
+    if (SprawdzPoprawnoscNIP(FNIP, rozstrzygniety) && rozstrzygniety)
+        return TDalej::Dalej;
+    if (FPoprawnoscNIP == 2)
+        return Pomin(u"Kontrahenta pominięto ze względu na nieprawidłowy numer NIP"_s);
+    Notuj(u"Ostrzeżenie: Numer NIP nieprawidłowy, ale kontrahenta nie pominięto na tym etapie analizy"_s);
+    return TDalej::Dalej;
+}
+
+// --- Save ---
+
+void TImportKontrahentow::Zapisz()
+{
+    TDmQORKontrahent& k = *FKontrahent;
+    const bool zapis = FNowy || FZmiany > 0;
+    if (zapis || !FDoZapisu.empty()) {
+        int id = -1;
+        try {
+            // The contractor and what its fields write beside it are stored
+            // together or not at all.
+            TQORTransakcja transakcja(P.Baza());
+            id = zapis ? k.Zapisz() : k.PodajId();
+            for (const auto& krok : FDoZapisu)
+                krok(id);
+            transakcja.Zatwierdz();
+        } catch (const std::exception& e) {
+            Pomin(Komunikat(e));
+            return;
+        }
+        if (FNowy) {
+            QString cyfry = k.PodajNIP();
+            if (cyfry.isEmpty()) {
+                P.DodajAdresBezNIP(k.PodajAdres());
+            } else {
+                TQorAktual::ZostawCyfry(cyfry);
+                P.DodajDoBuforaNIP(cyfry, id);
+            }
+            ++P.FLiczniki.DodaniKontrahenci;
+        } else if (FZmiany > 0) {
+            ++P.FLiczniki.PoprawieniKontrahenci;
+        }
+    }
+    if (!zapis && !FKontoCzekajace)
+        Notuj(u"Kontrahent bez zmian"_s);
+    if (FKontoCzekajace)
+        FKontaMatki.emplace_back(FKontoCzekajace(), FKodKartyMatki);
+}
+
+void TImportKontrahentow::PowiazKontaMatki()
+{
+    for (const auto& [kontoId, kod] : FKontaMatki)
+        if (!kod.isEmpty() && kontoId > 0)
+            P.PowiazKontoLojalnosciowe(kod, kontoId);
+    FKontaMatki.clear();
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "framework/DmQORWDBase.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QDateTime;
+class TDmQORKontrahent;
+class TQorAktual;
+struct TOpcjeUruchomienia;
+
+// One contractor import run of the worker: the record loop, the
+// identification of each record by NIP and address under the run's options,
+// the fields 2 to 114 and the save. Every record is saved in one transaction
+// together with what its fields write beside the contractor row (cards, payer
+// links), so a record is either wholly stored or not at all.
+class TImportKontrahentow
+{
+public:
+    static constexpr int LiczbaPol = 115;
+
+    explicit TImportKontrahentow(TQorAktual& praca);
+    ~TImportKontrahentow();
+    TImportKontrahentow(const TImportKontrahentow&) = delete;
+    TImportKontrahentow& operator=(const TImportKontrahentow&) = delete;
+
+    // The whole run: preparation, the record loop and the deferred links.
+    void Wykonaj();
+
+private:
+    // What a step tells the loop.
+    enum class TDalej { Dalej, KoniecRekordu, KoniecPetli };
+    // Answers to the question of an empty NIP or an existing NIP.
+    enum class TWybor { Pomin, Dodaj, DodajJesliInnyAdres };
+
+    // Loop (ImportKontrahentow.cpp).
+    void Przygotuj();
+    TDalej PrzetworzRekord();
+    TDalej PobierzRekord();
+    TDalej PytajOLiczbePol(int znalezione, int zadeklarowane);
+    TDalej Identyfikuj();
+    TDalej SprawdzNIP();
+    void Zapisz();
+    void PowiazKontaMatki();
+    TDalej Pomin(const QString& powod);
+    void Notuj(const QString& powod);
+    bool Wybrane(int nr) const;
+    const QString& Pole(int nr) const;
+    TWybor Wybor(const QString& dodaj, const QString& jesliInnyAdres) const;
+
+    // Fields 2 to 42 and 46 to 114 but the composite ones (ImportKontrahentow_Pola.cpp).
+    TDalej ZastosujPola();
+    void Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
+               void (TDmQORKontrahent::*ustaw)(const QString&));
+    void Opis(int nr, int kod);
+    void TakNie(int nr, bool domyslna, const std::function<bool()>& podaj, const std::function<void(bool)>& ustaw);
+    void Calkowita(int nr, int domyslna, const std::function<int()>& podaj, const std::function<void(int)>& ustaw);
+    // A field as an integer: empty gives the default; not a number ends the run.
+    int Liczba(int nr, int domyslna) const;
+    // The comparison of an existing contractor: counts a change when nothing
+    // has changed yet and the values differ.
+    void Porownaj(bool rozne);
+    void PoleSklepu();
+    TDalej Rodzaje();
+    void PolaOpcji();
+    void PolaRabatow();
+    void PoleDniPoTerminie();
+    void PoleOkresu();
+    TDalej PoleAktywny();
+    void PolaSlownikowe(int nr);
+    void PoleNaszegoKonta();
+    void PoleLogistyki(int nr);
+    void PoleTypuDokumentu();
+    void PoleProdukcji();
+    void PoleZnacznikaPlatnika(int nr);
+    void PolePochodzenia();
+    void PoleOsoby();
+
+    // Field 43 (ImportKontrahentow_Karty.cpp).
+    void PoleKart();
+    // The valid-from, valid-to or cancellation date of a card: false when the
+    // text is no date; the zero date for an empty text or "0".
+    static bool DataKarty(const QString& tekst, QDateTime& data);
+
+    // Fields 44, 45, 47 to 64, 89, 94 to 96, 98 and 113 (ImportKontrahentow_Zlozone.cpp).
+    void PoleNumerowRej();
+    void PolaPolaczenia(int pierwsze);
+    void PoleAdresow();
+    void PolePlatnika();
+    TDalej PoleKontrahentowPlatnika(int nr);
+    void PoleZgod();
+    void PoleTypowOsob();
+
+    TQorAktual& P;
+    const TOpcjeUruchomienia& O;
+    TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
+    TDmQORWDBase::TModul<TDmQORKontrahent> FPomocniczy;
+
+    // Run state.
+    int FNrRekordu = 0;
+    bool FBezPytaniaOPola = false;
+    int FOstatniProcent = 0;
+    bool FAktualizacja = true;
+    bool FDodawanie = true;
+    TWybor FBezNIP = TWybor::Pomin;
+    TWybor FJestNIP = TWybor::Pomin;
+    int FPoprawnoscNIP = 0;
+    bool FSklep = false;
+    // Numbers of the own bank accounts that field 68 may name. The own
+    // accounts keep no numbers in this database yet, so the list is empty
+    // and every number is reported.
+    QStringList FNaszeKonta;
+    // Accounts whose parent card belongs to a contractor later in the file.
+    std::vector<std::pair<int, QString>> FKontaMatki;
+
+    // Record state.
+    QString FNazwa;
+    QString FNIP;
+    bool FNowy = true;
+    int FZmiany = 0;
+    // Writes beside the contractor row, run in the record's transaction
+    // after its save with the contractor's id.
+    std::vector<std::function<void(int)>> FDoZapisu;
+    // The record's account waits for a parent made later (its id is known
+    // only after the save for a new account).
+    QString FKodKartyMatki;
+    std::function<int()> FKontoCzekajace;
+};

@@ -1,0 +1,257 @@
+#include "app/engine/ImportKontrahentow.h"
+
+#include "app/engine/Karta.h"
+#include "app/engine/QorAktual.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/OpcjeReplikacjiKth.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace ImportKontrahentow_Karty_detail
+{
+
+constexpr int OpcjaKart = 36;
+constexpr int OpcjaKontaMatki = 39;
+
+// A card as stored or as the file gives it; a date without a value is none.
+struct TWartosciKarty {
+    QString Kod;
+    QDateTime WaznaOd;
+    QDateTime WaznaDo;
+    QDateTime Uniewazniono;
+    int Typ = 0;
+    QString Posiadacz;
+    QString Opis1;
+    QString Opis2;
+    int KartaId = -1;
+};
+
+QVariant Data(const QDateTime& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
+}
+
+QVariantMap Wiersz(const TWartosciKarty& k)
+{
+    return {{u"Kod"_s, k.Kod},         {u"Od"_s, Data(k.WaznaOd)},       {u"Do"_s, Data(k.WaznaDo)},
+            {u"Uniew"_s, Data(k.Uniewazniono)}, {u"Typ"_s, k.Typ},        {u"Posiadacz"_s, k.Posiadacz},
+            {u"Opis1"_s, k.Opis1},     {u"Opis2"_s, k.Opis2}};
+}
+
+int CzescDaty(const QString& tekst, int od, int dlugosc)
+{
+    bool ok = false;
+    const int n = tekst.mid(od, dlugosc).toInt(&ok);
+    return ok ? n : -1;
+}
+
+QDateTime DataPola(TMField& pole)
+{
+    return pole.GetIsNull() ? QDateTime() : pole.GetAsDateTime().ToQDateTime();
+}
+
+} // namespace ImportKontrahentow_Karty_detail
+
+using namespace ImportKontrahentow_Karty_detail;
+
+bool TImportKontrahentow::DataKarty(const QString& tekst, QDateTime& data)
+{
+    data = QDateTime();
+    if (tekst.isEmpty() || tekst == u"0"_s)
+        return true;
+    const bool zKropkami = tekst.contains(u'.');
+    const QDate d = zKropkami ? QDate(CzescDaty(tekst, 6, 4), CzescDaty(tekst, 3, 2), CzescDaty(tekst, 0, 2))
+                              : QDate(CzescDaty(tekst, 0, 4), CzescDaty(tekst, 4, 2), CzescDaty(tekst, 6, 2));
+    if (!d.isValid())
+        return false;
+    data = d.startOfDay();
+    return true;
+}
+
+void TImportKontrahentow::PoleKart()
+{
+    if (!Wybrane(43) || Pole(43).isEmpty())
+        return;
+    const QString tekst = Pole(43);
+    const qsizetype srednik = tekst.indexOf(u");("_s);
+    if (srednik < 0) {
+        Notuj(u"Brak segmentu (konto matka)"_s);
+        return;
+    }
+    const qsizetype nawias = tekst.indexOf(u'(');
+    const QString segment = tekst.mid(nawias + 1, srednik - nawias - 1);
+    const qsizetype kreska = segment.indexOf(u'|');
+    const QString kodMatki = (kreska < 0 ? segment : segment.left(kreska)).trimmed();
+    const QString lista = tekst.mid(srednik + 2);
+    const QString blad = u"Błąd w polu *Konta lojalnościowe*"_s;
+    const int liczba = TQorAktual::PoliczElementyPola(lista);
+    if (liczba < 0) {
+        Notuj(blad);
+        return;
+    }
+    if (liczba == 0)
+        return;
+    std::vector<TKarta> karty;
+    const int rozebrane = TQorAktual::RozbierzKarty(lista, karty, liczba);
+    if (rozebrane != liczba) {
+        Notuj(blad);
+        return;
+    }
+
+    TDmQORKontrahent& k = *FKontrahent;
+    TQORBazaDanych& baza = P.Baza();
+    const TQORReplPolaKth opcje = PodajOpcjeReplikacjiKontrahentow(&P.Wykazy());
+    // The account's id once it is stored: a new account gets it at the save.
+    auto konto = std::make_shared<int>(-1);
+    std::vector<TWartosciKarty> zapisane;
+    if (!FNowy) {
+        TKMQuery& q = P.Zapytanie();
+        q.SetSQL(u"select KontoId from KontoLoj where KontrId = :Id order by KontoId"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(k.PodajId());
+        q.Open();
+        if (!q.GetEof())
+            *konto = q.FieldByName(u"KontoId"_s).GetAsInteger();
+        q.Close();
+    }
+    const bool noweKonto = *konto < 0;
+    if (noweKonto) {
+        ++FZmiany;
+    } else {
+        TKMQuery& q = P.Zapytanie();
+        q.SetSQL(u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
+                 "from KartaLoj where KontoId = :Id order by KartaId"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(*konto);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next()) {
+            auto tekstPola = [&](const QString& n) { return q.FieldByName(n).GetAsString(); };
+            zapisane.push_back({tekstPola(u"KodKarty"_s), DataPola(q.FieldByName(u"WaznaOd"_s)),
+                                DataPola(q.FieldByName(u"WaznaDo"_s)), DataPola(q.FieldByName(u"Uniewazniono"_s)),
+                                q.FieldByName(u"TypKarty"_s).GetAsInteger(), tekstPola(u"Posiadacz"_s),
+                                tekstPola(u"Opis1"_s), tekstPola(u"Opis2"_s),
+                                q.FieldByName(u"KartaId"_s).GetAsInteger()});
+        }
+        q.Close();
+    }
+    auto wolno = [&](int opcja) { return noweKonto || !FSklep || !opcje.Zawiera(opcja); };
+    const size_t b = zapisane.size();
+    std::vector<std::function<void(int)>> kroki;
+    size_t dodane = 0;
+    bool koniec = false;
+    for (const TKarta& karta : karty) {
+        TWartosciKarty w{karta.KodKarty, {}, {}, {}, 0, karta.Posiadacz, karta.Opis1, karta.Opis2};
+        if (!DataKarty(karta.WaznaOd, w.WaznaOd)) {
+            Notuj(u"Błąd w polu 'waznaOd' karty klienta"_s);
+            koniec = true;
+        } else if (!DataKarty(karta.WaznaDo, w.WaznaDo)) {
+            Notuj(u"Błąd w polu 'waznaDo' karty klienta"_s);
+            koniec = true;
+        } else if (!DataKarty(karta.Uniewazniono, w.Uniewazniono)) {
+            Notuj(u"Błąd w polu 'uniewazniono' karty klienta"_s);
+            koniec = true;
+        }
+        if (koniec)
+            break;
+        // A card without an end of validity keeps its code to itself.
+        TKMQuery& q = P.Zapytanie();
+        q.SetSQL(u"select a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
+                 "where upper(c.KodKarty) = upper(:Kod) and a.Aktywne = 1 "
+                 "and c.WaznaDo is null and c.Uniewazniono is null"_s);
+        q.ParamByName(u"Kod"_s).SetAsString(w.Kod);
+        q.Open();
+        const bool zajety = !q.GetEof();
+        const int inny = zajety ? q.FieldByName(u"KontrId"_s).GetAsInteger() : -1;
+        q.Close();
+        if (zajety) {
+            Notuj(inny >= 1 ? u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s.arg(w.Kod).arg(inny)
+                            : u"Karta klienta z kodem %1 jest w konflikcie z inną kartą"_s.arg(w.Kod));
+            continue;
+        }
+        bool ok = false;
+        const int typ = karta.TypKarty.toInt(&ok);
+        size_t m = 0;
+        while (m < b && zapisane[m].Kod != w.Kod)
+            ++m;
+        if (m == b) {
+            if (!wolno(OpcjaKart)) {
+                Notuj(u"Nie można dodawać nowych kart do istniejącego konta"_s);
+                continue;
+            }
+            ++FZmiany;
+            ++dodane;
+            w.Typ = ok ? typ : -1;
+            kroki.push_back([&baza, konto, w](int) {
+                QVariantMap wiersz = Wiersz(w);
+                wiersz.insert(u"Konto"_s, *konto);
+                baza.ExecSQL(u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
+                             "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
+                             ":Opis1, :Opis2)"_s,
+                             wiersz);
+            });
+            continue;
+        }
+        w.Typ = ok ? typ : 0;
+        const TWartosciKarty& z = zapisane[m];
+        if (w.Typ == z.Typ && w.WaznaOd == z.WaznaOd && w.WaznaDo == z.WaznaDo && w.Uniewazniono == z.Uniewazniono &&
+            w.Posiadacz == z.Posiadacz && w.Opis1 == z.Opis1 && w.Opis2 == z.Opis2)
+            continue;
+        ++FZmiany;
+        w.KartaId = z.KartaId;
+        kroki.push_back([&baza, w](int) {
+            QVariantMap wiersz = Wiersz(w);
+            wiersz.insert(u"Id"_s, w.KartaId);
+            baza.ExecSQL(u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
+                         "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
+                         "where KartaId = :Id"_s,
+                         wiersz);
+        });
+    }
+    const size_t liczbaKart = b + dodane;
+    // An account left without cards is not stored.
+    if (liczbaKart == 0)
+        return;
+    kroki.insert(kroki.begin(), [&baza, konto](int kontrId) {
+        if (*konto < 0) {
+            baza.ExecSQL(u"insert into KontoLoj (KontrId, Nazwa) values (:Kontr, :Nazwa)"_s,
+                         {{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
+            *konto = baza.PobierzAutoId();
+        } else {
+            baza.ExecSQL(u"update KontoLoj set Nazwa = :Nazwa where KontoId = :Id"_s,
+                         {{u"Id"_s, *konto}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
+        }
+    });
+    if (!koniec && kodMatki != u"-1"_s) {
+        const int znalezione = P.ZnajdzKontoPoKodzieKarty(kodMatki);
+        int matka = -1;
+        if (!noweKonto) {
+            TKMQuery& q = P.Zapytanie();
+            q.SetSQL(u"select StareKontoId from PowKontLoj where NoweKontoId = :Id and RodzajPow = 0"_s);
+            q.ParamByName(u"Id"_s).SetAsInteger(*konto);
+            q.Open();
+            if (!q.GetEof())
+                matka = q.FieldByName(u"StareKontoId"_s).GetAsInteger();
+            q.Close();
+        }
+        if (matka == -1 || (matka >= 1 && matka != znalezione)) {
+            if (!wolno(OpcjaKontaMatki)) {
+                Notuj(u"Nie można zmieniać pola 'Konto Matka'"_s);
+            } else if (znalezione >= 1) {
+                ++FZmiany;
+                kroki.push_back([this, konto, kodMatki](int) { P.PowiazKontoLojalnosciowe(kodMatki, *konto); });
+            } else {
+                FKodKartyMatki = kodMatki;
+                FKontoCzekajace = [konto] { return *konto; };
+            }
+        }
+    }
+    for (auto& krok : kroki)
+        FDoZapisu.push_back(std::move(krok));
+}

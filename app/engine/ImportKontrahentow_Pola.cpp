@@ -1,0 +1,486 @@
+#include "app/engine/ImportKontrahentow.h"
+
+#include "app/engine/QorAktual.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportKontrahentow_Pola_detail
+{
+
+using K = TDmQORKontrahent;
+
+// Text columns of fields 2 to 26 in field order; 0 marks a field with a rule of its own.
+struct TKolumnaTekstu {
+    int Nr;
+    QString (K::*Podaj)() const;
+    void (K::*Ustaw)(const QString&);
+};
+const TKolumnaTekstu KolumnyAdresu[] = {
+    {2, &K::PodajSkrot, &K::UstawSkrot},       {3, &K::PodajUlica, &K::UstawUlica},
+    {4, &K::PodajKod, &K::UstawKod},           {5, &K::PodajPoczta, &K::UstawPoczta},
+    {6, &K::PodajMiasto, &K::UstawMiasto},
+};
+const TKolumnaTekstu KolumnyKontaktu[] = {
+    {10, &K::PodajNrDomu, &K::UstawNrDomu}, {11, &K::PodajNrLokalu, &K::UstawNrLokalu},
+    {12, &K::PodajTelefon, &K::UstawTelefon}, {13, &K::PodajFax, &K::UstawFax},
+    {14, &K::PodajEMail, &K::UstawEMail},    {15, &K::PodajBank, &K::UstawBank},
+    {16, &K::PodajKonto, &K::UstawKonto},
+};
+
+// The six options of the packed text: field, its part of the text and the note of a bad value.
+struct TOpcjaPola {
+    int Nr;
+    int TUstawieniaRezerwy1::*Ustawienie;
+    const char16_t* Blad;
+};
+const TOpcjaPola Opcje[] = {
+    {27, &TUstawieniaRezerwy1::CenyZakupu, u"Błąd w polu 'Ceny zakupu na fakturach'"},
+    {28, &TUstawieniaRezerwy1::KwotyZakupu, u"Błąd w polu 'Kwoty zakupu na fakturach'"},
+    {29, &TUstawieniaRezerwy1::MetodaWprowadzania, u"Błąd w polu 'Metoda wprowadzania pozycji dokumentu zakupu'"},
+    {30, &TUstawieniaRezerwy1::PrzeliczanieVat, u"Błąd w polu 'Przeliczaj VAT w każdej stawce'"},
+    {40, &TUstawieniaRezerwy1::PoziomCen, u"Błąd w polu 'Domyślny poziom cen sprzedaży'"},
+    {41, &TUstawieniaRezerwy1::KwotySprzedazy, u"Błąd w polu 'Kwoty sprzedaży na fakturach'"},
+};
+
+} // namespace ImportKontrahentow_Pola_detail
+
+using namespace ImportKontrahentow_Pola_detail;
+
+void TImportKontrahentow::Porownaj(bool rozne)
+{
+    if (!FNowy && FZmiany == 0 && rozne)
+        ++FZmiany;
+}
+
+int TImportKontrahentow::Liczba(int nr, int domyslna) const
+{
+    const QString tekst = Pole(nr).trimmed();
+    if (tekst.isEmpty())
+        return domyslna;
+    bool ok = false;
+    const int wartosc = tekst.toInt(&ok);
+    if (!ok)
+        throw EMException(tekst + u" nie jest liczbą"_s);
+    return wartosc;
+}
+
+void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
+                                void (TDmQORKontrahent::*ustaw)(const QString&))
+{
+    if (!Wybrane(nr))
+        return;
+    TDmQORKontrahent& k = *FKontrahent;
+    Porownaj(Pole(nr) != (k.*podaj)());
+    (k.*ustaw)(Pole(nr));
+}
+
+void TImportKontrahentow::Opis(int nr, int kod)
+{
+    if (!Wybrane(nr))
+        return;
+    Porownaj(Pole(nr) != FKontrahent->PodajOpis(kod));
+    FKontrahent->UstawOpis(kod, Pole(nr));
+}
+
+void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool()>& podaj,
+                                 const std::function<void(bool)>& ustaw)
+{
+    if (!Wybrane(nr))
+        return;
+    const bool wartosc = Liczba(nr, domyslna ? 1 : 0) != 0;
+    Porownaj(wartosc != podaj());
+    ustaw(wartosc);
+}
+
+void TImportKontrahentow::Calkowita(int nr, int domyslna, const std::function<int()>& podaj,
+                                    const std::function<void(int)>& ustaw)
+{
+    if (!Wybrane(nr))
+        return;
+    const int wartosc = Liczba(nr, domyslna);
+    Porownaj(wartosc != podaj());
+    ustaw(wartosc);
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
+{
+    K& k = *FKontrahent;
+    if (FNowy) {
+        k.UstawNazwa(FNazwa);
+        k.UstawNIP(FNIP);
+    } else if (Wybrane(0) && !FNazwa.isEmpty() && FNazwa != k.PodajNazwa()) {
+        k.UstawNazwa(FNazwa);
+        ++FZmiany;
+    }
+    for (const TKolumnaTekstu& t : KolumnyAdresu)
+        Tekst(t.Nr, t.Podaj, t.Ustaw);
+    Opis(7, 115);
+    Opis(8, 116);
+    Opis(9, 117);
+    for (const TKolumnaTekstu& t : KolumnyKontaktu)
+        Tekst(t.Nr, t.Podaj, t.Ustaw);
+    TakNie(17, false, [&] { return k.CzyDostawca(); }, [&](bool v) { k.UstawDostawca(v); });
+    TakNie(18, false, [&] { return k.CzyOdbiorca(); }, [&](bool v) { k.UstawOdbiorca(v); });
+    TakNie(19, false, [&] { return k.CzyProducent(); }, [&](bool v) { k.UstawProducent(v); });
+    PoleSklepu();
+    if (Rodzaje() != TDalej::Dalej)
+        return TDalej::KoniecRekordu;
+    Calkowita(21, 1, [&] { return k.PodajStaly(); }, [&](int v) { k.UstawStaly(v); });
+    Tekst(22, &K::PodajNrAnalityki, &K::UstawNrAnalityki);
+    Tekst(23, &K::PodajKodKontr, &K::UstawKodKontr);
+    TakNie(24, false, [&] { return k.CzyZakPracChron(); }, [&](bool v) { k.UstawZakPracChron(v); });
+    Tekst(25, &K::PodajNaPrzelewie1, &K::UstawNaPrzelewie1);
+    Tekst(26, &K::PodajNaPrzelewie2, &K::UstawNaPrzelewie2);
+    PolaOpcji();
+    PolaRabatow();
+    PoleDniPoTerminie();
+    PoleOkresu();
+    PoleKart();
+    PoleNumerowRej();
+    if (Wybrane(45) && !Pole(45).isEmpty())
+        P.UstawOsobyUprawnione(k, Pole(45));
+    if (PoleAktywny() != TDalej::Dalej)
+        return TDalej::KoniecRekordu;
+    PolaPolaczenia(47);
+    PolaPolaczenia(56);
+    PolaSlownikowe(65);
+    PolaSlownikowe(66);
+    PolaSlownikowe(67);
+    PoleNaszegoKonta();
+    TakNie(69, false, [&] { return k.CzyBlokadaDostawcy(); }, [&](bool v) { k.UstawBlokadeDostawcy(v); });
+    Opis(70, 5);
+    Calkowita(71, 0, [&] { return k.PodajNrSklepu(); }, [&](int v) { k.UstawNrSklepu(v); });
+    Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
+    Calkowita(73, 0, [&] { return k.PodajRola(); }, [&](int v) { k.UstawRola(v); });
+    PoleLogistyki(74);
+    PoleLogistyki(75);
+    for (int nr = 76; nr <= 87; ++nr)
+        Opis(nr, nr - 11);
+    PoleTypuDokumentu();
+    PoleAdresow();
+    PolaSlownikowe(90);
+    PoleProdukcji();
+    PoleZnacznikaPlatnika(92);
+    PoleZnacznikaPlatnika(93);
+    PolePlatnika();
+    if (PoleKontrahentowPlatnika(95) != TDalej::Dalej || PoleKontrahentowPlatnika(96) != TDalej::Dalej)
+        return TDalej::KoniecRekordu;
+    if (!Pole(97).isEmpty())
+        Opis(97, 119);
+    PoleZgod();
+    PolePochodzenia();
+    Opis(100, 139);
+    TakNie(101, false, [&] { return k.CzyPracownik(); }, [&](bool v) { k.UstawPracownik(v); });
+    Calkowita(102, 1, [&] { return k.PodajStatusPodatnikaVat(); },
+              [&](int v) { k.UstawStatusPodatnikaVat(v); });
+    Opis(103, 133);
+    TakNie(104, true, [&] { return k.CzyCzynnyPodatnikUE(); }, [&](bool v) { k.UstawCzynnyPodatnikUE(v); });
+    Opis(105, 134);
+    TakNie(106, true, [&] { return k.CzyCzynnyPodatnikNonUE(); },
+           [&](bool v) { k.UstawCzynnyPodatnikNonUE(v); });
+    Opis(107, 135);
+    Calkowita(108, 0, [&] { return k.PodajDomyslnyRodzajZobowDost(); },
+              [&](int v) { k.UstawDomyslnyRodzajZobowDost(v); });
+    Calkowita(109, 0, [&] { return k.PodajDomyslnyRodzajZobowOdb(); },
+              [&](int v) { k.UstawDomyslnyRodzajZobowOdb(v); });
+    TakNie(110, false, [&] { return k.CzyPotwierdzenieWSAD(); }, [&](bool v) { k.UstawPotwierdzenieWSAD(v); });
+    TakNie(111, false, [&] { return k.CzyBlokadaSprzedazy(); }, [&](bool v) { k.UstawBlokadaSprzedazy(v); });
+    PoleOsoby();
+    PoleTypowOsob();
+    if (!Pole(114).isEmpty())
+        TakNie(114, false, [&] { return k.CzyPodmiotPowiazany(); }, [&](bool v) { k.UstawPodmiotPowiazany(v); });
+    // The transfer texts are never left without a value.
+    if (k.PodajNaPrzelewie1().isEmpty())
+        k.UstawNaPrzelewie1(u""_s);
+    if (k.PodajNaPrzelewie2().isEmpty())
+        k.UstawNaPrzelewie2(u""_s);
+    return TDalej::Dalej;
+}
+
+void TImportKontrahentow::PoleSklepu()
+{
+    if (!Wybrane(20))
+        return;
+    K& k = *FKontrahent;
+    const int v = Liczba(20, 0);
+    Porownaj(v != k.PodajNrSklepu());
+    k.UstawSklep(v != 0);
+    if (v > 0)
+        k.UstawNrSklepu(v);
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::Rodzaje()
+{
+    K& k = *FKontrahent;
+    auto brak = [&] { return !k.CzyDostawca() && !k.CzyOdbiorca() && !k.CzyProducent() && !k.CzySklep(); };
+    if (!brak())
+        return TDalej::Dalej;
+    const bool dostawca = O.Opcja(u"ParUstawDostawce"_s, true);
+    const bool odbiorca = O.Opcja(u"ParUstawOdbiorce"_s, true);
+    k.UstawDostawca(dostawca);
+    if (!(Wybrane(93) && !Pole(93).isEmpty()))
+        k.UstawDostawcaPlatnikiem(dostawca && O.Opcja(u"ParUstawDostawcePlatnika"_s, false));
+    k.UstawOdbiorca(odbiorca);
+    if (!(Wybrane(92) && !Pole(92).isEmpty()))
+        k.UstawOdbiorcaPlatnikiem(odbiorca && O.Opcja(u"ParUstawOdbiorcePlatnika"_s, false));
+    k.UstawProducent(O.Opcja(u"ParUstawProducenta"_s, false));
+    k.UstawSklep(O.Opcja(u"ParUstawSklep"_s, false));
+    if (brak())
+        return Pomin(u"Nie ustawiono typu kontrahenta"_s);
+    return TDalej::Dalej;
+}
+
+void TImportKontrahentow::PolaOpcji()
+{
+    K& k = *FKontrahent;
+    const QString tekst = k.Pole(K::kRezerwa1).GetAsString();
+    TUstawieniaRezerwy1 u;
+    if (!tekst.trimmed().isEmpty())
+        u = OdczytajTekstRezerwy1(tekst.trimmed());
+    for (const TOpcjaPola& o : Opcje) {
+        if (!Wybrane(o.Nr) || Pole(o.Nr).isEmpty())
+            continue;
+        const int v = Liczba(o.Nr, -1);
+        if (v == -1) {
+            Notuj(QString::fromUtf16(o.Blad));
+            continue;
+        }
+        if (!FNowy && v != u.*o.Ustawienie && FZmiany == 0)
+            ++FZmiany;
+        u.*o.Ustawienie = v;
+    }
+    k.Pole(K::kRezerwa1).SetAsString(ZlozTekstRezerwy1(u));
+}
+
+void TImportKontrahentow::PolaRabatow()
+{
+    K& k = *FKontrahent;
+    auto procent = [&](int nr) {
+        const std::optional<Currency> v = TQorAktual::PodajLiczbeZTekstu(Pole(nr));
+        if (!v)
+            throw EMException(Pole(nr).trimmed() + u" nie jest liczbą"_s);
+        return *v / Currency::FromInt(100);
+    };
+    if (Wybrane(31)) {
+        const Currency v = procent(31);
+        Porownaj((v - k.PodajRabatDost()).Abs() > Currency());
+        k.UstawRabatDost(v);
+    }
+    Calkowita(32, 0, [&] { return k.PodajFormaPlatDost(); }, [&](int v) { k.UstawFormaPlatDost(v); });
+    Calkowita(33, 0, [&] { return k.PodajTermPlatDost(); }, [&](int v) { k.UstawTermPlatDost(v); });
+    Calkowita(34, 0, [&] { return k.PodajCzasRealZam(); }, [&](int v) { k.UstawCzasRealZam(v); });
+    if (Wybrane(35)) {
+        const Currency v = procent(35);
+        Porownaj(v != k.PodajRabatOdb());
+        k.UstawRabatOdb(v);
+    }
+    Calkowita(36, 0, [&] { return k.PodajFormaPlatOdb(); }, [&](int v) { k.UstawFormaPlatOdb(v); });
+    Calkowita(37, 0, [&] { return k.PodajTermPlatOdb(); }, [&](int v) { k.UstawTermPlatOdb(v); });
+    if (Wybrane(38)) {
+        const std::optional<Currency> v = TQorAktual::PodajLiczbeZTekstu(Pole(38));
+        if (!v)
+            throw EMException(Pole(38).trimmed() + u" nie jest liczbą"_s);
+        Porownaj(*v != k.PodajMaxKredyt());
+        k.UstawMaxKredyt(*v);
+    }
+}
+
+void TImportKontrahentow::PoleDniPoTerminie()
+{
+    if (!Wybrane(39))
+        return;
+    K& k = *FKontrahent;
+    const int v = Liczba(39, 0);
+    if (v == k.PodajMaxPoTermPlat())
+        return;
+    if (v < -1 || v > 9999) {
+        Notuj(u"Błąd w polu 'Maksymalny termin płatności'"_s);
+        return;
+    }
+    Porownaj(true);
+    k.UstawMaxPoTermPlat(v);
+}
+
+void TImportKontrahentow::PoleOkresu()
+{
+    if (!Wybrane(42) || Pole(42).isEmpty())
+        return;
+    const QString tekst = Pole(42);
+    const QChar jednostka = tekst.back();
+    const int rodzaj = jednostka == u'd' ? 1 : jednostka == u'm' ? 2 : 0;
+    if (rodzaj == 0) {
+        Notuj(u"Błąd w polu *Okres rozliczeniowy*"_s);
+        return;
+    }
+    bool ok = false;
+    const int dlugosc = tekst.chopped(1).trimmed().toInt(&ok);
+    if (ok && dlugosc >= 0)
+        FKontrahent->UstawOpis(102, ZlozOkresRozliczeniowy(rodzaj, dlugosc));
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::PoleAktywny()
+{
+    if (!Wybrane(46))
+        return TDalej::Dalej;
+    const int v = Liczba(46, 1);
+    const int jacy = O.Liczba(u"ParJacyKontrahenci"_s, 1);
+    if (jacy == 3 && v == 1)
+        return Pomin(u"Kontrahent aktywny"_s);
+    if (jacy == 2 && v == 0)
+        return Pomin(u"Kontrahent usunięty"_s);
+    FKontrahent->UstawAktywny(v != 0);
+    return TDalej::Dalej;
+}
+
+void TImportKontrahentow::PolaSlownikowe(int nr)
+{
+    if (!Wybrane(nr))
+        return;
+    const QString nazwa = Pole(nr).trimmed();
+    if (nazwa.isEmpty())
+        return;
+    K& k = *FKontrahent;
+    int id = -1;
+    QString blad;
+    switch (nr) {
+    case 65:
+        id = P.ZnajdzKraj(nazwa, FNowy ? -1 : k.PodajKrajId());
+        blad = u"Błąd w polu 'Kraj'"_s;
+        break;
+    case 66:
+        id = P.ZnajdzKraj(nazwa, FNowy ? -1 : k.PodajKrajId());
+        blad = u"Błąd w polu 'Sklep - Kraj'"_s;
+        break;
+    case 67:
+        id = P.ZnajdzMagazyn(nazwa, FNowy ? -1 : k.PodajMagId());
+        blad = u"Błąd w polu 'Sklep-magazyn'"_s;
+        break;
+    default:
+        id = P.ZnajdzMagazyn(nazwa, FNowy ? -1 : k.PodajMagazynProducenta());
+        blad = u"Błąd w polu 'Magazyn produktów gotowych'"_s;
+        break;
+    }
+    if (id <= 0) {
+        if (FNowy)
+            Notuj(blad);
+        return;
+    }
+    switch (nr) {
+    case 65:
+        k.UstawKontrKrajId(id);
+        break;
+    case 66:
+        k.UstawKrajId(id);
+        break;
+    case 67:
+        k.UstawMagId(id);
+        break;
+    default:
+        k.UstawMagazynProducenta(id);
+        break;
+    }
+}
+
+void TImportKontrahentow::PoleNaszegoKonta()
+{
+    if (!Wybrane(68))
+        return;
+    const QString numer = Pole(68);
+    Porownaj(numer != FKontrahent->PodajOpis(7));
+    if (numer.isEmpty())
+        return;
+    if (FNaszeKonta.contains(numer))
+        FKontrahent->UstawOpis(7, numer);
+    else
+        Notuj(u"Podany numer naszego konta (%1) nie jest zdefiniowany w bazie"_s.arg(numer));
+}
+
+void TImportKontrahentow::PoleLogistyki(int nr)
+{
+    if (Wybrane(nr) && !Pole(nr).isEmpty())
+        FKontrahent->UstawOpis(nr == 74 ? 63 : 64, Pole(nr));
+}
+
+void TImportKontrahentow::PoleTypuDokumentu()
+{
+    if (!Wybrane(88) || Pole(88).isEmpty())
+        return;
+    const QString nazwa = Pole(88);
+    int rodzaj = -1;
+    if (nazwa == u"WZ"_s)
+        rodzaj = 0;
+    else if (nazwa.toLower().contains(u"paragon"_s))
+        rodzaj = 1;
+    else if (nazwa == u"MW w cenach sprzedaży"_s)
+        rodzaj = 2;
+    else if (nazwa == u"MW w cenach zakupu"_s)
+        rodzaj = 3;
+    else if (nazwa == u"Faktura Sprzedaży"_s)
+        rodzaj = 4;
+    else if (nazwa == u"Faktura Pro forma"_s)
+        rodzaj = 5;
+    if (rodzaj < 0) {
+        Notuj(u"Błąd w polu 'Typ dokumentu finansowego'"_s);
+        return;
+    }
+    const QString tekst = QString::number(rodzaj);
+    if (tekst == FKontrahent->PodajOpis(77).trimmed())
+        return;
+    FKontrahent->UstawOpis(77, tekst);
+    Porownaj(true);
+}
+
+void TImportKontrahentow::PoleProdukcji()
+{
+    if (!Wybrane(91) || Pole(91).isEmpty())
+        return;
+    const int v = Liczba(91, -1);
+    if (v == 0 || v == 1)
+        FKontrahent->UstawPomijanieWydaniaPoProdukcji(v == 0);
+    else
+        Notuj(u"Błąd w polu 'Utwórz dokument wydania po zakończeniu planu produkcji'"_s);
+}
+
+void TImportKontrahentow::PoleZnacznikaPlatnika(int nr)
+{
+    K& k = *FKontrahent;
+    const bool odbiorca = nr == 92;
+    if (!Wybrane(nr) || Pole(nr).isEmpty() || !(odbiorca ? k.CzyOdbiorca() : k.CzyDostawca()))
+        return;
+    const int v = Liczba(nr, -1);
+    if (v != 0 && v != 1) {
+        Notuj(odbiorca ? u"Błąd w polu 'Odbiorca Płatnik'"_s : u"Błąd w polu 'Dostawca Płatnik'"_s);
+        return;
+    }
+    if (odbiorca)
+        k.UstawOdbiorcaPlatnikiem(v == 1);
+    else
+        k.UstawDostawcaPlatnikiem(v == 1);
+}
+
+void TImportKontrahentow::PolePochodzenia()
+{
+    if (!Wybrane(99))
+        return;
+    const QString tekst = Pole(99);
+    if (tekst.size() > 1) {
+        Notuj(u"Błąd w polu Pochodzenie kontrahenta"_s);
+        return;
+    }
+    if (!FNowy && tekst == FKontrahent->PodajOpis(126))
+        return;
+    Porownaj(true);
+    FKontrahent->UstawOpis(126, tekst);
+}
+
+void TImportKontrahentow::PoleOsoby()
+{
+    if (!Wybrane(112) || Pole(112).isEmpty() || (!FNowy && FSklep))
+        return;
+    K& k = *FKontrahent;
+    TakNie(112, false, [&] { return k.CzyOsoba(); }, [&](bool v) { k.UstawOsoba(v); });
+}

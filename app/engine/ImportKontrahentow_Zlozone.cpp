@@ -1,0 +1,326 @@
+#include "app/engine/ImportKontrahentow.h"
+
+#include "app/engine/Adres.h"
+#include "app/engine/QorAktual.h"
+#include "contractors/DefinicjaPolaczeniaFtp.h"
+#include "contractors/DmQORKontrahent.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace ImportKontrahentow_Zlozone_detail
+{
+
+// Where the 14 values of an address item go among the 20 fields of an extra address.
+constexpr int PolaAdresu[] = {1, 2, 14, 15, 4, 3, 13, 10, 11, 12, 5, 6, 7, 8};
+constexpr int PolaJednegoAdresu = 20;
+
+// The descriptions of one connection: definition, local and remote folder, EDI driver.
+struct TOpisyPolaczenia {
+    int Definicja;
+    int Lokalny;
+    int Zdalny;
+    int Sterownik;
+    const char16_t* Nazwa;
+};
+constexpr TOpisyPolaczenia Import{1, 2, 3, 4, u"Import"};
+constexpr TOpisyPolaczenia Eksport{106, 107, 108, 109, u"Eksport"};
+
+} // namespace ImportKontrahentow_Zlozone_detail
+
+using namespace ImportKontrahentow_Zlozone_detail;
+
+void TImportKontrahentow::PoleNumerowRej()
+{
+    // The numbers have no store of their own yet: the field is checked so
+    // that a malformed list is reported.
+    const QString tekst = Pole(44).trimmed();
+    if (!Wybrane(44) || tekst.isEmpty() || tekst == u"()"_s)
+        return;
+    if (!tekst.startsWith(u'(') || !tekst.endsWith(u')'))
+        Notuj(u"Błąd w polu numerów rejestracyjnych"_s);
+}
+
+void TImportKontrahentow::PolaPolaczenia(int pierwsze)
+{
+    TDmQORKontrahent& k = *FKontrahent;
+    const TOpisyPolaczenia& o = pierwsze == 47 ? Import : Eksport;
+    // Without a stored definition the definition's own defaults stand, as the export writes them.
+    QString serwer, uzytkownik, haslo;
+    int port = -1;
+    bool pasywny = false;
+    int czas = 10000;
+    const QString definicja = k.PodajOpis(o.Definicja);
+    if (!definicja.isEmpty())
+        WczytajDefinicjePolaczeniaFtp(definicja, serwer, port, pasywny, uzytkownik, haslo, czas);
+    const QString sterownik = k.PodajOpis(o.Sterownik);
+    bool zmiana = false;
+    auto tekst = [&](int nr, QString& wartosc) {
+        if (!Wybrane(nr) || Pole(nr) == wartosc)
+            return;
+        zmiana = true;
+        wartosc = Pole(nr);
+    };
+    auto liczba = [&](int nr, int& wartosc) {
+        if (!Wybrane(nr))
+            return;
+        const int v = Liczba(nr, 0);
+        if (v == wartosc)
+            return;
+        zmiana = true;
+        wartosc = v;
+    };
+    // The folders are subfolders of the EDI folder: anything that could lead
+    // out of it is refused and the stored folder stays.
+    auto katalog = [&](int nr, int kod, const QString& rodzaj) {
+        if (!Wybrane(nr))
+            return;
+        QString blad;
+        if (!CzyKatalogPodrzednyEdi(Pole(nr), &blad)) {
+            Notuj(u"Błąd w polu '%1 Katalog %2': %3"_s.arg(QString::fromUtf16(o.Nazwa), rodzaj, blad));
+            return;
+        }
+        Porownaj(Pole(nr) != k.PodajOpis(kod));
+        k.UstawOpis(kod, Pole(nr));
+    };
+    tekst(pierwsze, serwer);
+    tekst(pierwsze + 1, uzytkownik);
+    tekst(pierwsze + 2, haslo);
+    katalog(pierwsze + 3, o.Zdalny, u"zdalny"_s);
+    katalog(pierwsze + 4, o.Lokalny, u"lokalny"_s);
+    liczba(pierwsze + 5, port);
+    int tryb = pasywny ? 1 : 0;
+    if (Wybrane(pierwsze + 6)) {
+        const int v = Liczba(pierwsze + 6, 0) != 0 ? 1 : 0;
+        if (v != tryb) {
+            zmiana = true;
+            tryb = v;
+        }
+    }
+    if (Wybrane(pierwsze + 7) && Pole(pierwsze + 7) != sterownik) {
+        Porownaj(true);
+        k.UstawOpis(o.Sterownik, Pole(pierwsze + 7));
+    }
+    liczba(pierwsze + 8, czas);
+    // A connection without a server is none: empty fields make no definition.
+    if (!zmiana || (definicja.isEmpty() && serwer.isEmpty()))
+        return;
+    Porownaj(true);
+    k.UstawOpis(o.Definicja, ZapiszDefinicjePolaczeniaFtp(serwer, port, tryb != 0, czas, haslo, uzytkownik));
+}
+
+void TImportKontrahentow::PoleAdresow()
+{
+    if (!Wybrane(89) || Pole(89).isEmpty())
+        return;
+    TDmQORKontrahent& k = *FKontrahent;
+    const QString tekst = Pole(89);
+    QString lista = tekst;
+    int domyslny = 0;
+    const qsizetype p = tekst.indexOf(u";("_s);
+    if (p >= 0) {
+        bool ok = false;
+        const int n = tekst.left(p).trimmed().toInt(&ok);
+        domyslny = ok ? n : 0;
+        lista = tekst.mid(p + 1);
+    }
+    std::vector<TAdres> adresy;
+    const int liczba = TQorAktual::PoliczElementyPola(lista);
+    const int rozebrane = liczba < 0 ? -1 : TQorAktual::RozbierzAdresy(lista, adresy);
+    if (liczba < 0 || rozebrane < 0 || rozebrane != liczba) {
+        Notuj(u"Błąd w polu *Adresy*"_s);
+        return;
+    }
+    if (!FNowy) {
+        bool ok = false;
+        int zapisane = k.PodajOpis(61).trimmed().toInt(&ok);
+        if (!ok)
+            zapisane = 0;
+        for (int a = zapisane - 1; a >= 0; --a) {
+            for (int pole = 1; pole <= PolaJednegoAdresu; ++pole)
+                k.UstawPoleAdresu(a, pole, QString());
+            k.UstawOpis(61, QString::number(a));
+        }
+    }
+    for (size_t i = 0; i < adresy.size(); ++i) {
+        const TAdres& a = adresy[i];
+        const QString wartosci[] = {a.Nazwa,   a.Ulica,       a.NrDomu,      a.NrLokalu, a.Miasto,
+                                    a.KodPocztowy, a.Poczta,  a.Wojewodztwo, a.Powiat,   a.Gmina,
+                                    a.Fax,     a.Telefon,     a.Email,       a.Komentarz};
+        for (size_t w = 0; w < std::size(PolaAdresu); ++w)
+            k.UstawPoleAdresu(int(i), PolaAdresu[w], wartosci[w]);
+    }
+    k.UstawOpis(62, QString::number(domyslny - 1));
+    k.UstawOpis(61, QString::number(adresy.size()));
+    ++FZmiany;
+}
+
+void TImportKontrahentow::PolePlatnika()
+{
+    if (!Wybrane(94) || Pole(94).isEmpty())
+        return;
+    QString cyfry = Pole(94);
+    TQorAktual::ZostawCyfry(cyfry);
+    const int platnik = P.ZnajdzKontrahentaPoNIP(cyfry);
+    if (platnik < 0) {
+        Notuj(u"Brak kontrahenta z NIPem płatnika "_s + cyfry);
+        return;
+    }
+    TDmQORKontrahent& k = *FKontrahent;
+    int obecny = -1;
+    QChar litera;
+    if (!FNowy) {
+        if (P.PodajPlatnika(k.PodajId(), u'O', obecny))
+            litera = u'O';
+        else if (P.PodajPlatnika(k.PodajId(), u'D', obecny))
+            litera = u'D';
+        if (!litera.isNull() && (obecny <= 0 || obecny == platnik))
+            return;
+    }
+    FDoZapisu.push_back([this, platnik, obecny, litera](int kontrId) {
+        if (!litera.isNull())
+            P.UsunPowiazaniePlatnika(litera, obecny, kontrId);
+        P.DodajPowiazaniePlatnika(kontrId, platnik, FKontrahent->CzyOdbiorca() ? u'O' : u'D');
+    });
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::PoleKontrahentowPlatnika(int nr)
+{
+    if (!Wybrane(nr) || Pole(nr).isEmpty())
+        return TDalej::Dalej;
+    const bool odbiorcy = nr == 95;
+    const QString blad =
+        odbiorcy ? u"Błąd w polu NIP-ów odbiorców płatnika"_s : u"Błąd w polu NIP-ów dostawców płatnika"_s;
+    const QString tekst = Pole(nr);
+    if (!tekst.startsWith(u'(')) {
+        // The record is dropped, not counted as skipped.
+        Notuj(blad);
+        return TDalej::KoniecRekordu;
+    }
+    QString reszta = tekst.mid(1);
+    std::vector<int> idy;
+    while (reszta.size() >= 11) {
+        qsizetype koniec = reszta.indexOf(u'|');
+        if (koniec < 0)
+            koniec = reszta.indexOf(u')');
+        // Without a separator the rest is no item: it is reported below.
+        if (koniec < 0)
+            break;
+        const QString pozycja = reszta.left(koniec);
+        reszta.remove(0, koniec + 1);
+        QString cyfry = pozycja;
+        TQorAktual::ZostawCyfry(cyfry);
+        const int id = P.ZnajdzKontrahentaPoNIP(cyfry);
+        if (id < 0)
+            Notuj((odbiorcy ? u"Brak kontrahenta z NIPem odbiorcy płatnika "_s
+                            : u"Brak kontrahenta z NIPem dostawcy płatnika"_s) +
+                  pozycja);
+        else if (std::find(idy.begin(), idy.end(), id) == idy.end())
+            idy.push_back(id);
+    }
+    const QChar litera = odbiorcy ? u'O' : u'D';
+    if (!reszta.isEmpty()) {
+        Notuj(blad);
+        if (!FNowy)
+            return TDalej::Dalej;
+    }
+    QSet<int> obecni;
+    if (!FNowy) {
+        TMacSetOfIntegers powiazani;
+        P.PodajKontrahentowPlatnika(powiazani, FKontrahent->PodajId(), litera);
+        for (int id : powiazani.Values())
+            obecni.insert(id);
+    }
+    for (int id : idy)
+        if (!obecni.contains(id))
+            FDoZapisu.push_back([this, id, litera](int platnikId) { P.DodajPowiazaniePlatnika(id, platnikId, litera); });
+    return TDalej::Dalej;
+}
+
+void TImportKontrahentow::PoleZgod()
+{
+    if (!Wybrane(98) || Pole(98).isEmpty())
+        return;
+    const QString tekst = Pole(98);
+    bool cyfry = true;
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        if (!tekst[i].isDigit()) {
+            Notuj(u"Błąd w polu Opcje kontrahenta. Opcja nr: %1"_s.arg(i + 1));
+            cyfry = false;
+        }
+    // Consents are taken whole or not at all.
+    if (!cyfry || (tekst[0] != u'1' && tekst[0] != u'0'))
+        return;
+    TDmQORKontrahent& k = *FKontrahent;
+    if (FNowy) {
+        if (tekst[0] == u'1')
+            k.UstawOpis(118, tekst);
+        return;
+    }
+    if (k.PodajOpis(118) == tekst)
+        return;
+    if (FSklep) {
+        Notuj(u"sklep pracuje w sieci sklepów - zablokowana możliwość aktualizowania zgód"_s);
+        return;
+    }
+    const QString osoba = Pole(112);
+    if (osoba == u"1"_s || (osoba.isEmpty() && k.CzyOsoba())) {
+        k.UstawOpis(118, tekst);
+        ++FZmiany;
+    } else if (osoba == u"0"_s || osoba.isEmpty()) {
+        Notuj(u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania zgód"_s);
+    }
+}
+
+void TImportKontrahentow::PoleTypowOsob()
+{
+    const QString tekst = Pole(113).trimmed();
+    if (!Wybrane(113) || tekst.isEmpty() || tekst == u"()"_s)
+        return;
+    if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
+        Notuj(u"Błąd w polu typów osób fizycznych"_s);
+        return;
+    }
+    std::vector<int> typy;
+    for (const QString& czesc : tekst.mid(1, tekst.size() - 2).split(u'|')) {
+        bool ok = false;
+        const int id = czesc.trimmed().toInt(&ok);
+        if (ok && id != -1 && std::find(typy.begin(), typy.end(), id) == typy.end())
+            typy.push_back(id);
+    }
+    TDmQORKontrahent& k = *FKontrahent;
+    auto dodaj = [&] {
+        for (int id : typy) {
+            if (P.CzyIstniejeTypOsoby(id))
+                k.DodajTypOsoby(id);
+            else
+                Notuj(u"Nie istnieje w bazie typ osoby o numerze Id=%1"_s.arg(id));
+        }
+    };
+    if (FNowy) {
+        k.UsunTypyOsob();
+        dodaj();
+        return;
+    }
+    if (FSklep) {
+        Notuj(u"sklep pracuje w sieci sklepów - zablokowana możliwość aktualizowania osób fizycznych i ich typów"_s);
+        return;
+    }
+    if (Wybrane(112) ? Pole(112) != u"1"_s : !k.CzyOsoba()) {
+        Notuj(u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania osób fizycznych i ich "
+              u"typów"_s);
+        return;
+    }
+    const int ile = k.PodajLiczbeTypowOsob();
+    bool takieSame = ile > 0 && ile == int(typy.size());
+    for (int i = 0; i < ile && takieSame; ++i)
+        takieSame = std::find(typy.begin(), typy.end(), k.PodajTypOsoby(i)) != typy.end();
+    if (takieSame)
+        return;
+    k.UsunTypyOsob();
+    dodaj();
+    if (k.PodajLiczbeTypowOsob() > 0)
+        ++FZmiany;
+}

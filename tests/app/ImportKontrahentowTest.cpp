@@ -1,0 +1,434 @@
+#include "contractors/DmQORKontrahent.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/SilnikBazy.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace ImportKontrahentowTest_detail
+{
+
+constexpr int PrzerwijImport = 3;
+constexpr int ZignorujPytanie = 5;
+
+// One own-format contractor line of 115 fields, the given ones filled.
+QString LiniaKontrahenta(const std::map<int, QString>& pola, int liczba = 115)
+{
+    QStringList l(liczba);
+    for (const auto& [nr, wartosc] : pola)
+        l[nr] = wartosc;
+    return l.join(u'\t');
+}
+
+QString Rekord(const QString& nazwa, const QString& nip, std::map<int, QString> pola = {})
+{
+    pola[0] = nazwa;
+    pola[1] = nip;
+    return LiniaKontrahenta(pola);
+}
+
+class ImportKontrahentow : public SilnikBazy
+{
+protected:
+    // Runs the contractor import of these lines (UTF-8, CR LF) as the main window does.
+    void Importuj(const QStringList& linie) { ImportujBajty((linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8(), 7); }
+    void ImportujBajty(const QByteArray& bajty, int stronaKodowa)
+    {
+        ZapiszBajty(katalog.filePath(u"kontrahenci.txt"_s), bajty);
+        opcje.BiezacyPlType = stronaKodowa;
+        poczatekDziennika = obsluga.Linie().size();
+        praca = std::make_unique<TQorAktual>(&Baza(), &Wykazy(), obsluga, opcje);
+        ASSERT_TRUE(praca->OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, katalog.filePath(u"kontrahenci.txt"_s)));
+        praca->UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
+    }
+    // Skipped-records lines of the run log: "NIP | name | reason".
+    QStringList Pominiete() const
+    {
+        QStringList wynik;
+        for (const QString& linia : obsluga.Linie().mid(poczatekDziennika))
+            if (linia.count(u" | "_s) == 2)
+                wynik << linia;
+        return wynik;
+    }
+    QStringList Powody() const
+    {
+        QStringList wynik;
+        for (const QString& linia : Pominiete())
+            wynik << linia.section(u" | "_s, 2);
+        return wynik;
+    }
+    std::vector<int> Liczniki() const
+    {
+        const TQorAktual::TLiczniki& l = praca->PodajLiczniki();
+        return {l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci};
+    }
+    void Opcja(const QString& klucz, const QString& wartosc) { opcje.UstawOpcje(klucz, wartosc); }
+    // The existing-NIP choice: "1" skip (update), "2" add, "3" add when the address differs.
+    void JestNIP(int wybor)
+    {
+        Opcja(u"ParPominBoTakiNIPJuzJest"_s, wybor == 1 ? u"1"_s : u"0"_s);
+        Opcja(u"ParDodajChociazTakiNIPJuzJest"_s, wybor == 2 ? u"1"_s : u"0"_s);
+        Opcja(u"ParDodajJesliMaInnyAdres"_s, wybor == 3 ? u"1"_s : u"0"_s);
+    }
+    int Istniejacy(const QString& nip, const QString& ulica = {})
+    {
+        return Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Stary"_s}, {u"NIP"_s, nip}, {u"Ulica"_s, ulica},
+                                       {u"Miasto"_s, u"Kraków"_s}, {u"Dostawca"_s, 1}});
+    }
+    QString Opis(int kontrId, int kod)
+    {
+        return Tekst(u"select Tekst from KontrOpis where KontrId = :Id and Znaczenie = :Kod"_s,
+                     {{u"Id"_s, kontrId}, {u"Kod"_s, kod}});
+    }
+    void OczekujBezBledu() const
+    {
+        ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    }
+
+    std::unique_ptr<TQorAktual> praca;
+    qsizetype poczatekDziennika = 0;
+};
+
+} // namespace ImportKontrahentowTest_detail
+
+using namespace ImportKontrahentowTest_detail;
+
+TEST_P(ImportKontrahentow, IdentifiesRecordsByNipAndAddressUnderTheOptions)
+{
+    struct Przypadek {
+        const char* opis;
+        QString istniejacyNIP; // empty: no contractor before the run
+        int jestNIP;
+        bool aktualizacja;
+        QStringList linie;
+        std::vector<int> liczniki; // added, updated, skipped
+        QStringList powody;
+        int wierszy;
+    };
+    const QString adres = u"Polna"_s;
+    auto zAdresem = [](const QString& nazwa, const QString& nip, const QString& ulica) {
+        return Rekord(nazwa, nip, {{3, ulica}, {6, u"Kraków"_s}});
+    };
+    const Przypadek przypadki[] = {
+        {"a new NIP twice: the first adds, the second updates", {}, 1, true,
+         {Rekord(u"Nowy"_s, u"1111111111"_s), Rekord(u"Nowy 2"_s, u"111-111-11-11"_s)}, {1, 1, 0}, {}, 1},
+        {"a prefixed NIP is found by its digits", u"1234567890"_s, 1, true,
+         {Rekord(u"Inny"_s, u"PL 123-456-78-90"_s)}, {0, 1, 0}, {}, 1},
+        {"updating off, skip for an existing NIP", u"1234567890"_s, 1, false,
+         {Rekord(u"Inny"_s, u"1234567890"_s)}, {0, 0, 1}, {u"Kontrahent z tym NIP-em jest już w bazie"_s}, 1},
+        {"same address updates", u"1234567890"_s, 3, true, {zAdresem(u"Inny"_s, u"1234567890"_s, adres)},
+         {0, 1, 0}, {}, 1},
+        {"same address without updating is skipped", u"1234567890"_s, 3, false,
+         {zAdresem(u"Inny"_s, u"1234567890"_s, adres)}, {0, 0, 1},
+         {u"Kontrahent z tym NIP-em i takim adresem jest już w bazie"_s}, 1},
+        {"an address one character apart adds a second contractor", u"1234567890"_s, 3, true,
+         {zAdresem(u"Inny"_s, u"1234567890"_s, u"Polny"_s)}, {1, 0, 0}, {}, 2},
+        {"add although the NIP exists", u"1234567890"_s, 2, true, {Rekord(u"Inny"_s, u"1234567890"_s)},
+         {1, 0, 0}, {}, 2},
+        {"an empty NIP is skipped by default", {}, 1, true, {Rekord(u"Bez"_s, {})}, {0, 0, 1},
+         {u"Brak NIPu kontrahenta"_s}, 0},
+        {"no name and no NIP without updating", {}, 1, false, {Rekord({}, {})}, {0, 0, 1},
+         {u"Brak nazwy i NIPu kontrahenta w linii 1"_s}, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Baza().ExecSQL(u"delete from Kontrahent"_s);
+        Baza().ExecSQL(u"delete from KontrOpis"_s);
+        if (!p.istniejacyNIP.isEmpty())
+            Istniejacy(p.istniejacyNIP, adres);
+        JestNIP(p.jestNIP);
+        Opcja(u"ParAktualKontr"_s, p.aktualizacja ? u"1"_s : u"0"_s);
+        Importuj(p.linie);
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), p.liczniki);
+        EXPECT_EQ(Powody(), p.powody);
+        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), p.wierszy);
+    }
+    // A new contractor keeps its NIP as the file gives it.
+    Baza().ExecSQL(u"delete from Kontrahent"_s);
+    JestNIP(1);
+    Importuj({Rekord(u"Nowy"_s, u"PL 123-456-78-90"_s)});
+    EXPECT_EQ(Tekst(u"select NIP from Kontrahent"_s), u"PL 123-456-78-90"_s);
+}
+
+TEST_P(ImportKontrahentow, WithoutANipAnAddressAlreadyKnownIsSkipped)
+{
+    Opcja(u"ParPominKontrBezNIPu"_s, u"0"_s);
+    Opcja(u"ParDodajKontrBezNIPuJesliInnyAdres"_s, u"1"_s);
+    Importuj({Rekord(u"A"_s, {}, {{3, u"Polna"_s}}), Rekord(u"B"_s, {}, {{3, u"Polna"_s}}),
+              Rekord(u"C"_s, {}, {{3, u"Leśna"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(Powody(), QStringList{u"Kontrahent bez NIPu i z tym adresem jest już w bazie"_s});
+}
+
+TEST_P(ImportKontrahentow, TheNipCheckWarnsOrSkipsAVatPayerWithABadNip)
+{
+    struct Przypadek {
+        QString poprawnosc;
+        std::map<int, QString> pola;
+        std::vector<int> liczniki;
+        QStringList powody;
+    } przypadki[] = {
+        {u"1"_s, {{102, u"1"_s}}, {1, 0, 0},
+         {u"Ostrzeżenie: Numer NIP nieprawidłowy, ale kontrahenta nie pominięto na tym etapie analizy"_s}},
+        {u"2"_s, {{102, u"1"_s}}, {0, 0, 1}, {u"Kontrahenta pominięto ze względu na nieprawidłowy numer NIP"_s}},
+        {u"2"_s, {{102, u"0"_s}, {104, u"0"_s}}, {1, 0, 0}, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.poprawnosc.toStdString());
+        Baza().ExecSQL(u"delete from Kontrahent"_s);
+        Opcja(u"ParPoprawnoscNIP"_s, p.poprawnosc);
+        Importuj({Rekord(u"Zły"_s, u"1234567890"_s, p.pola), Rekord(u"Dobry"_s, u"5260001246"_s, p.pola)});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{p.liczniki[0] + 1, p.liczniki[1], p.liczniki[2]}));
+        EXPECT_EQ(Powody(), p.powody);
+    }
+}
+
+TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
+{
+    const int id = Istniejacy(u"5260001246"_s, u"Polna"_s);
+    // All fields selected: the empty street clears the stored one.
+    Importuj({Rekord(u"Stary"_s, u"5260001246"_s,
+                         {{6, u"Kraków"_s}, {20, u"7"_s}, {71, u"7"_s}, {31, u"12,5"_s}, {42, u"30d"_s},
+                          {88, u"Paragon / WZ-ka paragonowa"_s}, {99, u"ab"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(Powody(), QStringList{u"Błąd w polu Pochodzenie kontrahenta"_s});
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+    k->Wczytaj(id);
+    EXPECT_EQ(k->PodajUlica(), QString());
+    EXPECT_TRUE(k->CzySklep());
+    EXPECT_EQ(k->PodajNrSklepu(), 7);
+    EXPECT_EQ(k->PodajRabatDost(), Currency::FromString(u"0.125").value());
+    EXPECT_EQ(Opis(id, 102), u"1;30"_s);
+    EXPECT_EQ(Opis(id, 77), u"1"_s);
+
+    // What the export writes of it reads back as no change.
+    const QByteArray plik = Eksportuj(2);
+    ImportujBajty(plik, 0);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 0, 0}));
+    // The export writes "0" for no consents, which a contractor that is no person may not take.
+    EXPECT_EQ(Powody(), (QStringList{u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania zgód"_s,
+                                     u"Kontrahent bez zmian"_s}));
+}
+
+TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberEndsTheRun)
+{
+    struct Przypadek {
+        std::map<int, QString> pola;
+        QString opcja;
+        QString wartosc;
+        QString powod;
+    } przypadki[] = {
+        {{{46, u"0"_s}}, u"ParJacyKontrahenci"_s, u"2"_s, u"Kontrahent usunięty"_s},
+        {{{46, u"1"_s}}, u"ParJacyKontrahenci"_s, u"3"_s, u"Kontrahent aktywny"_s},
+        {{}, u"ParUstawDostawce"_s, u"0"_s, u"Nie ustawiono typu kontrahenta"_s},
+    };
+    Opcja(u"ParUstawOdbiorce"_s, u"0"_s);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.powod.toStdString());
+        Opcja(u"ParJacyKontrahenci"_s, u"1"_s);
+        Opcja(u"ParUstawDostawce"_s, u"1"_s);
+        Opcja(p.opcja, p.wartosc);
+        Importuj({Rekord(u"K"_s, u"5260001246"_s, p.pola)});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, 0, 1}));
+        EXPECT_EQ(Powody(), QStringList{p.powod});
+        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 0);
+    }
+    Opcja(u"ParUstawDostawce"_s, u"1"_s);
+    Opcja(u"ParJacyKontrahenci"_s, u"1"_s);
+    Importuj({Rekord(u"A"_s, u"1111111111"_s), Rekord(u"B"_s, u"2222222222"_s, {{32, u"x1"_s}}),
+              Rekord(u"C"_s, u"3333333333"_s)});
+    EXPECT_EQ(praca->PodajBladPracy(), u"x1 nie jest liczbą"_s);
+    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 1);
+}
+
+TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)
+{
+    struct Przypadek {
+        int odpowiedz;
+        std::vector<int> liczniki;
+        int pytan;
+    } przypadki[] = {
+        {0, {2, 0, 0}, 2},        // passed over, as unattended
+        {ZignorujPytanie, {4, 0, 0}, 1}, // imported, asked once
+        {PrzerwijImport, {1, 0, 0}, 1}, // the loop ends
+    };
+    for (const Przypadek& p : przypadki) {
+        Baza().ExecSQL(u"delete from Kontrahent"_s);
+        obsluga.Pytania.clear();
+        obsluga.Odpowiedz = [&](const QString&, const QString&, int) { return p.odpowiedz; };
+        Importuj({u"# comment"_s, Rekord(u"A"_s, u"1111111111"_s), {}, u"B\t2222222222\t"_s,
+                  Rekord(u"C"_s, u"3333333333"_s), u"D\t4444444444"_s});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), p.liczniki) << p.odpowiedz;
+        const QStringList pytania = obsluga.Pytania.filter(u"Liczba pól"_s);
+        ASSERT_EQ(int(pytania.size()), p.pytan) << p.odpowiedz;
+        EXPECT_EQ(pytania[0], u"Uwaga: Liczba pól w rekordzie 1 wynosi 3, deklarowana liczba pól wynosi 115."_s);
+    }
+}
+
+TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
+{
+    const QString karty = u"(-1|0.000);(K1|20200101|31.12.2030|0|1|Jan|a|b),(K2|31.02.2020|0|0|1|||),"
+                          "(K3|20200101|0|0|1|||)"_s;
+    // The parent's card comes with the next record.
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, karty}}),
+              Rekord(u"B"_s, u"2222222222"_s, {{43, u"(K9|0.000);(K4|0|0|0|1|||)"_s}}),
+              Rekord(u"C"_s, u"3333333333"_s, {{43, u"(-1|0.000);(K4|0|0|0|1|||)"_s}}),
+              Rekord(u"D"_s, u"4444444444"_s, {{43, u"(-1|0.000);(K5|0|0|0|1|||)"_s}}),
+              Rekord(u"E"_s, u"5555555555"_s, {{43, u"(K5|0.000);(K6|0|0|0|1|||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{5, 0, 0}));
+    EXPECT_EQ(Powody(), (QStringList{u"Błąd w polu 'waznaOd' karty klienta"_s,
+                                     u"Karta klienta z kodem K4 jest w konflikcie z kartą klienta z KontrId=%1"_s.arg(
+                                         Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s))}));
+    EXPECT_EQ(Tekst(u"select Nazwa from KontoLoj where KontrId = (select KontrId from Kontrahent where Nazwa = 'A')"_s),
+              u"Konto lojalnościowe"_s);
+    EXPECT_EQ(Tekst(u"select KodKarty || ' ' || Posiadacz from KartaLoj where KodKarty = 'K1'"_s), u"K1 Jan"_s);
+    EXPECT_EQ(Tekst(u"select substr(cast(WaznaDo as varchar(30)), 1, 10) from KartaLoj where KodKarty = 'K1'"_s),
+              u"2030-12-31"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty in ('K2', 'K3')"_s), 0);
+    // C had no account left: none is stored; B waited for K9's account, which never came; E found D's at once.
+    EXPECT_EQ(Liczba(u"select count(*) from KontoLoj"_s), 4);
+    EXPECT_EQ(Liczba(u"select count(*) from PowKontLoj"_s), 1);
+    EXPECT_EQ(Liczba(u"select p.StareKontoId from PowKontLoj p join KontoLoj k on k.KontoId = p.NoweKontoId "
+                     "join Kontrahent c on c.KontrId = k.KontrId where c.Nazwa = 'E'"_s),
+              Liczba(u"select KontoId from KartaLoj where KodKarty = 'K5'"_s));
+}
+
+TEST_P(ImportKontrahentow, AParentCardOfALaterRecordIsLinkedAfterTheLoop)
+{
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(M1|0.000);(K1|0|0|0|1|||)"_s}}),
+              Rekord(u"B"_s, u"2222222222"_s, {{43, u"(-1|0.000);(M1|0|0|0|1|||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj"_s),
+              Liczba(u"select KontoId from KartaLoj where KodKarty = 'M1'"_s));
+}
+
+namespace ImportKontrahentowTest_detail
+{
+
+// A shop of a chain: the installation knows the chain before the configuration module is made.
+class ImportKontrahentowSklepu : public ImportKontrahentow
+{
+protected:
+    void SetUp() override
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        ImportKontrahentow::SetUp();
+    }
+    void TearDown() override
+    {
+        ImportKontrahentow::TearDown();
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    }
+};
+
+} // namespace ImportKontrahentowTest_detail
+
+TEST_P(ImportKontrahentowSklepu, KeepsItsAccountsUnderTheReplicationOptions)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKthKodKarty"_s, u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKartaMatka"_s, u"1"_s);
+    const int id = Istniejacy(u"1111111111"_s);
+    const int konto = Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, id}});
+    Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, konto}, {u"KodKarty"_s, u"K1"_s}, {u"WaznaDo"_s, u"2030-01-01 00:00:00"_s}});
+    Importuj({Rekord(u"Stary"_s, u"1111111111"_s, {{43, u"(K1|0.000);(K2|0|0|0|1|||)"_s}}),
+              Rekord(u"Nowy"_s, u"2222222222"_s, {{43, u"(K1|0.000);(K3|0|0|0|1|||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_TRUE(Powody().contains(u"Nie można dodawać nowych kart do istniejącego konta"_s))
+        << Powody().join(u'\n').toStdString() << obsluga.Linie().join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = 'K2'"_s), 0);
+    // A new account may take cards and a parent whatever the options say.
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = 'K3'"_s), 1);
+    EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj"_s), konto);
+}
+
+TEST_P(ImportKontrahentow, PayerListsLinkOnceAndAMalformedListDropsTheRecord)
+{
+    Istniejacy(u"1111111111"_s);
+    Istniejacy(u"2222222222"_s);
+    const QString linia = Rekord(u"Płatnik"_s, u"3333333333"_s, {{95, u"(1111111111|222-222-22-22)"_s}});
+    Importuj({linia});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096 and Typ like 'O%'"_s), 2);
+    Importuj({linia});
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096"_s), 2);
+
+    struct Przypadek {
+        QString pole;
+        QStringList powody;
+        int dodane;
+    } przypadki[] = {
+        {u"1111111111|2222222222)"_s, {u"Błąd w polu NIP-ów odbiorców płatnika"_s}, 0},
+        // A rest without a separator ends the list and is reported; a new contractor keeps what was found.
+        {u"(1111111111|22222222222222"_s, {u"Błąd w polu NIP-ów odbiorców płatnika"_s}, 1},
+        {u"(9999999999)"_s, {u"Brak kontrahenta z NIPem odbiorcy płatnika 9999999999"_s}, 1},
+    };
+    int nip = 4000000000;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.pole.toStdString());
+        Importuj({Rekord(u"N"_s, QString::number(++nip), {{95, p.pole}})});
+        OczekujBezBledu();
+        EXPECT_EQ(Powody(), p.powody);
+        EXPECT_EQ(Liczniki(), (std::vector<int>{p.dodane, 0, 0}));
+    }
+}
+
+TEST_P(ImportKontrahentow, AFailedSaveLeavesNothingOfTheRecord)
+{
+    Istniejacy(u"1111111111"_s);
+    // The payer link of the first record cannot be written.
+    Baza().ExecSQL(u"alter table Zasob rename to ZasobOdlozony"_s);
+    Importuj({Rekord(u"P"_s, u"3333333333"_s, {{95, u"(1111111111)"_s}}),
+              Rekord(u"Q"_s, u"3333333333"_s)});
+    OczekujBezBledu();
+    // The first record's row went with its link; the second is new again.
+    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP = '3333333333'"_s), 1);
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where NIP = '3333333333'"_s), u"Q"_s);
+    ASSERT_EQ(Pominiete().size(), 1);
+    EXPECT_TRUE(Pominiete()[0].startsWith(u"3333333333 | P | "_s)) << Pominiete()[0].toStdString();
+}
+
+TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
+{
+    const int id = Istniejacy(u"1111111111"_s);
+    for (int a = 0; a < 3; ++a)
+        Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, 8000 + 20 * a}, {u"Tekst"_s, u"stary"_s}},
+              false);
+    Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, 61}, {u"Tekst"_s, u"3"_s}}, false);
+    Importuj({Rekord(u"Stary"_s, u"1111111111"_s,
+                         {{89, u"2;(Dom|Polna|1|2|Kraków|30-001|Kraków|||||||),(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s},
+                          {98, u"1x0"_s},
+                          {112, u"1"_s},
+                          {51, u"../../etc"_s},
+                          {50, u"przychodzace/edi"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(Opis(id, 61), u"2"_s);
+    EXPECT_EQ(Opis(id, 62), u"1"_s);
+    EXPECT_EQ(Opis(id, 8000), u"Dom"_s);
+    EXPECT_EQ(Opis(id, 8020), u"Biuro"_s);
+    EXPECT_EQ(Opis(id, 8040), QString());
+    EXPECT_EQ(Opis(id, 118), QString());
+    EXPECT_EQ(Opis(id, 3), u"przychodzace/edi"_s);
+    EXPECT_EQ(Opis(id, 2), QString());
+    const QStringList powody = Powody();
+    EXPECT_TRUE(powody.contains(u"Błąd w polu Opcje kontrahenta. Opcja nr: 2"_s)) << powody.join(u'\n').toStdString();
+    EXPECT_EQ(powody.filter(u"Błąd w polu 'Import Katalog lokalny'"_s).size(), 1) << powody.join(u'\n').toStdString();
+}
+
+TRELVO_NA_OBU_SILNIKACH(ImportKontrahentow);
+TRELVO_NA_OBU_SILNIKACH(ImportKontrahentowSklepu);
