@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -607,6 +608,48 @@ TEST_P(FormularzKontrahentaTest, PagesFocusAndEnter)
     EXPECT_EQ(QApplication::focusWidget(), o.EdTypyOs);
     EXPECT_EQ(k->PodajLiczbeTypowOsob(), 1);
     Zrzut(o, u"kontrahent_naglowek"_s);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(FormularzKontrahentaTest, EveryPageShowsItsTextsWhole)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawDostawca(true);
+    k->UstawOdbiorca(true);
+    k->UstawProducent(true);
+    k->UstawPracownik(true);
+    k->UstawOsoba(true);
+    k->UstawOpis(144, u"20240105"_s);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    for (int i = 0; i < o.PgCtrl->count(); ++i) {
+        if (!o.PgCtrl->isTabVisible(i))
+            continue;
+        o.PgCtrl->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        Zrzut(o, u"kontrahent_"_s + o.PgCtrl->widget(i)->objectName());
+        for (QWidget* w : o.findChildren<QWidget*>()) {
+            auto* etykieta = qobject_cast<QLabel*>(w);
+            if (!w->isVisible() || !(etykieta || qobject_cast<QAbstractButton*>(w)) ||
+                (etykieta && etykieta->text().isEmpty()))
+                continue;
+            // A small button only needs room for its text; labels and check boxes for all they ask.
+            if (auto* b = qobject_cast<QToolButton*>(w))
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << b->objectName().toStdString();
+            else
+                EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
+            const QRect r(w->mapTo(&o, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(o.rect().contains(r)) << w->objectName().toStdString();
+        }
+    }
+    o.PgCtrl->setCurrentWidget(o.TsOgolne);
+    o.PgFtp->setCurrentWidget(o.TsFtpEksport);
+    Zrzut(o, u"kontrahent_ftp_eksport"_s);
 }
 
 } // namespace
