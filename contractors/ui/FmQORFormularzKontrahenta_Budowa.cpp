@@ -148,9 +148,9 @@ void TFmQORFormularzKontrahenta::UtworzStroneAdresy(QWidget* strona)
                         QStringLiteral("+"), e + w + 4, 8);
     SbUsunAdres = b.Sb("SbUsunAdres", QStringLiteral("Usuwa wybrany aktualnie adres"), QStringLiteral("-"),
                        e + w + 28, 8);
-    b.Lbl("LblNrAdresuOpis", QStringLiteral("Nr adresu:"), 360, 8, 72);
-    LblNrAdresu = b.Lbl("LblNrAdresu", QStringLiteral("0"), 434, 8, 30);
-    b.Lbl("LblAdresDomyslny", QStringLiteral("Domyślny:"), 470, 8, 76);
+    b.Lbl("LblNrAdresuOpis", QStringLiteral("Nr adresu:"), 380, 8, 70);
+    LblNrAdresu = b.Lbl("LblNrAdresu", QStringLiteral("0"), 452, 8, 26);
+    b.Lbl("LblAdresDomyslny", QStringLiteral("Domyślny:"), 480, 8, 66);
     CbDomyslnyAdres = b.Cb("CbDomyslnyAdres", {}, 548, 8, 156);
     CbDomyslnyAdres->setToolTip(QStringLiteral("Wybór domyślnego adresu kontrahenta"));
     int y = 8 + Wiersz + 8;
