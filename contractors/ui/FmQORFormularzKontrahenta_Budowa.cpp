@@ -150,7 +150,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneAdresy(QWidget* strona)
                        e + w + 28, 8);
     b.Lbl("LblNrAdresuOpis", QStringLiteral("Nr adresu:"), 380, 8, 70);
     LblNrAdresu = b.Lbl("LblNrAdresu", QStringLiteral("0"), 452, 8, 26);
-    b.Lbl("LblAdresDomyslny", QStringLiteral("Domyślny:"), 480, 8, 66);
+    b.Lbl("LblAdresDomyslny", QStringLiteral("Domyślny:"), 478, 8, 70);
     CbDomyslnyAdres = b.Cb("CbDomyslnyAdres", {}, 548, 8, 156);
     CbDomyslnyAdres->setToolTip(QStringLiteral("Wybór domyślnego adresu kontrahenta"));
     int y = 8 + Wiersz + 8;
