@@ -15,6 +15,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -143,6 +144,10 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
 
 TFmQORFormularzKontrahenta::~TFmQORFormularzKontrahenta()
 {
+    // The record must not keep the window's decisions, nor a forget mark of this edit.
+    if (Kontrahent->ZgodyUdzielone == NoweZgody.get())
+        Kontrahent->ZgodyUdzielone = nullptr;
+    Kontrahent->ZapomnijPrzyZapisie = false;
     if (GrProducenci)
         GrProducenci->setModel(nullptr);
     if (GrDostProd)
@@ -232,6 +237,7 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     klik(SbUstawKontoBankowe, &TFmQORFormularzKontrahenta::SbUstawKontoBankoweClick);
     klik(SbBank, &TFmQORFormularzKontrahenta::SbBankClick);
     klik(SbTypyOs, &TFmQORFormularzKontrahenta::SbTypyOsClick);
+    klik(SbZgody, &TFmQORFormularzKontrahenta::SbZgodyClick);
     klik(SbPracownik, &TFmQORFormularzKontrahenta::SbPracownikClick);
     klik(SbPWD, &TFmQORFormularzKontrahenta::SbPWDClick);
     klik(SbEkspPWD, &TFmQORFormularzKontrahenta::SbEkspPWDClick);

@@ -25,6 +25,7 @@ class TDmQORListaKontrahentow;
 class TDmQORListaMagazynow;
 class TDmQORMagazyn;
 class TMEditor;
+class TMacSetOfIntegers;
 class TRegulyEdycjiKontrahenta;
 
 // The contractor edit window: a header with the name, the kind of contacts and the roles, and nine pages
@@ -88,6 +89,10 @@ public:
     void SbBankClick();
     void SbTypyOsClick();
     void SbPracownikClick();
+    void SbZgodyClick();
+    bool CzyMoznaRejestrowacZgody() const;
+    bool CzyMoznaZapomniecDane() const;
+    bool WprowadzNoweZgody();
     void SbPWDClick() { ZmienHasloFtp(false); }
     void SbEkspPWDClick() { ZmienHasloFtp(true); }
     void PgFtpChange();
@@ -111,6 +116,10 @@ public:
     bool JednoKontoLoj = true;
     bool BylPlatnikiemDost = false;
     bool BylPlatnikiemOdb = false;
+    // New consent decisions recorded in this window, lent to the record until it is saved.
+    std::unique_ptr<TMacSetOfIntegers> NoweZgody;
+    int FormaNowychZgod = 0;
+    TDateTime DataNowychZgod;
 
 private:
     using TAkcja = std::function<void()>;

@@ -365,7 +365,8 @@ void TFmQORFormularzKontrahenta::UtworzStroneFtp(QWidget* strona, bool eksport)
     s.Uzytkownik = b.Ed(n("Ed", "UserID").constData(), 110, y, 140);
     b.Lbl(e[3], QStringLiteral("PWD:"), 256, y, 36);
     s.Haslo = b.Sb(n("Sb", "PWD").constData(), QStringLiteral("Hasło"), QStringLiteral("Ctrl+P"), 290, y, 52);
-    b.Lbl(e[7], QStringLiteral("(podkatalog we wspólnym, ustawionym w konfiguracji EDI)"), 110, y + 2 * Wiersz, 590);
+    b.Lbl(e[7], QStringLiteral("(podkatalog we wspólnym, ustawionym w konfiguracji EDI)"), 110,
+          y + 2 * Wiersz, 590);
     y += Wiersz;
     QLabel* czas = b.Lbl(e[4], QStringLiteral("Timeout (ms.):"), 8, y, 100);
     czas->setToolTip(QStringLiteral("Timeout połączenia FTP w milisekundach."));

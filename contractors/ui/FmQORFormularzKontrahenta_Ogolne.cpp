@@ -704,3 +704,75 @@ void TFmQORFormularzKontrahenta::SbPracownikClick()
     Pokaz(EdPesel);
     UstawStanKontrolek();
 }
+
+bool TFmQORFormularzKontrahenta::CzyMoznaZapomniecDane() const
+{
+    if (Kontrahent->CzyNowy() || !Kontrahent->CzyOsoba() || Kontrahent->CzyOsobaZapomniana() || NoweZgody)
+        return false;
+    if (Reguly->BazaSklepu && Reguly->OpcjeReplikacji.Zawiera(60))
+        return false;
+    return Reguly->CzyPrawo(264);
+}
+
+bool TFmQORFormularzKontrahenta::CzyMoznaRejestrowacZgody() const
+{
+    if (!Kontrahent->CzyOsoba() || Kontrahent->CzyOsobaZapomniana() ||
+        Kontrahent->PodajLiczbeTypowOsob() == 0)
+        return false;
+    if (CzyMoznaZapomniecDane() && Kontrahent->ZapomnijPrzyZapisie)
+        return false;
+    return Reguly->CzyPrawo(262);
+}
+
+bool TFmQORFormularzKontrahenta::WprowadzNoweZgody()
+{
+    if (!CzyMoznaRejestrowacZgody())
+        return false;
+    TMacSetOfIntegers typy;
+    Kontrahent->KopiujTypyOsob(typy);
+    if (!NoweZgody)
+        NoweZgody = std::make_unique<TMacSetOfIntegers>();
+    const bool rekordMa = Kontrahent->ZgodyUdzielone == NoweZgody.get();
+    double data = DataNowychZgod.Value();
+    const int wynik = TUslugiFormularzaKontrahenta::Biezace().WprowadzZgody(Wykazy, typy, *NoweZgody,
+                                                                            FormaNowychZgod, data, !rekordMa);
+    DataNowychZgod = TDateTime(data);
+    // A first recording that was not confirmed, or a withdrawal, leaves no decisions at all.
+    if (!rekordMa && wynik != 1) {
+        Kontrahent->ZgodyUdzielone = nullptr;
+        NoweZgody.reset();
+        FormaNowychZgod = 0;
+        DataNowychZgod = TDateTime();
+        return false;
+    }
+    Kontrahent->ZgodyUdzielone = NoweZgody.get();
+    Kontrahent->FormaZgod = FormaNowychZgod;
+    Kontrahent->DataZgod = DataNowychZgod;
+    return true;
+}
+
+void TFmQORFormularzKontrahenta::SbZgodyClick()
+{
+    if (!Kontrahent->CzyOsoba())
+        return;
+    PokazKontrolke(EdTypyOs);
+    const bool rejestrowac = CzyMoznaRejestrowacZgody();
+    const bool zapomniec = CzyMoznaZapomniecDane();
+    if (Kontrahent->CzyNowy() || NoweZgody) {
+        WprowadzNoweZgody();
+        return;
+    }
+    TUslugiFormularzaKontrahenta& uslugi = TUslugiFormularzaKontrahenta::Biezace();
+    int wybor = 0;
+    if (zapomniec && Kontrahent->ZapomnijPrzyZapisie) {
+        wybor = 1;
+    } else {
+        TMacSetOfIntegers typy;
+        Kontrahent->KopiujTypyOsob(typy);
+        wybor = uslugi.PokazZgody(Wykazy, Kontrahent->PodajId(), typy, rejestrowac, zapomniec);
+    }
+    if (wybor == 1 && zapomniec)
+        Kontrahent->ZapomnijPrzyZapisie = uslugi.PotwierdzZapomnienie(Wykazy);
+    else if (wybor == 2 && rejestrowac)
+        WprowadzNoweZgody();
+}

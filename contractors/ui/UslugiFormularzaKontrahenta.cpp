@@ -25,6 +25,11 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.WybierzTypyOsob = [](TDmQORWDWykazy*, TMacSetOfIntegers&, const TMacSetOfIntegers&, bool) {
         return false;
     };
+    u.PokazZgody = [](TDmQORWDWykazy*, int, const TMacSetOfIntegers&, bool, bool) { return 0; };
+    u.WprowadzZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, TMacSetOfIntegers&, int&, double&, bool) {
+        return 2;
+    };
+    u.PotwierdzZapomnienie = [](TDmQORWDWykazy*) { return false; };
     u.WybierzUzytkownika = [](TDmQORWDWykazy*, int) -> std::optional<int> { return std::nullopt; };
     u.EdytujUzytkownika = [](TDmQORWDWykazy*, int) {};
     u.LiczbaAktywnychKontLoj = [](TDmQORWDWykazy*, int) { return 0; };

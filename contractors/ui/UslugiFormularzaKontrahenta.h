@@ -50,6 +50,17 @@ struct TUslugiFormularzaKontrahenta {
     std::function<bool(TDmQORWDWykazy*, TMacSetOfIntegers& zaznaczone, const TMacSetOfIntegers& zablokowane,
                        bool zmiany)>
         WybierzTypyOsob;
+    // The person's consents: what the user asked for there (0 nothing, 1 forget the person, 2 record new
+    // decisions), each counted only when allowed.
+    std::function<int(TDmQORWDWykazy*, int kontrId, const TMacSetOfIntegers& typy, bool mozeRejestrowac,
+                      bool mozeZapomniec)>
+        PokazZgody;
+    // New consent decisions: the granted ids in `zgody`, the form and date; 1 OK, 2 cancelled, 3 withdrawn.
+    std::function<int(TDmQORWDWykazy*, const TMacSetOfIntegers& typy, TMacSetOfIntegers& zgody, int& forma,
+                      double& data, bool pierwsze)>
+        WprowadzZgody;
+    // The warning before a person's data are forgotten at saving; true to forget.
+    std::function<bool(TDmQORWDWykazy*)> PotwierdzZapomnienie;
     // The user list to choose one, started on `biezacy`; nullopt without a choice, -1 for "Brak powiązania".
     std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy)> WybierzUzytkownika;
     // The user's edit window, with saving.

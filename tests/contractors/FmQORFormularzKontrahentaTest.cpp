@@ -640,7 +640,8 @@ TEST_P(FormularzKontrahentaTest, EveryPageShowsItsTextsWhole)
                 continue;
             // A small button only needs room for its text; labels and check boxes for all they ask.
             if (auto* b = qobject_cast<QToolButton*>(w))
-                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << b->objectName().toStdString();
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width())
+                    << b->objectName().toStdString();
             else
                 EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
             const QRect r(w->mapTo(&o, QPoint(0, 0)), w->size());
@@ -650,6 +651,46 @@ TEST_P(FormularzKontrahentaTest, EveryPageShowsItsTextsWhole)
     o.PgCtrl->setCurrentWidget(o.TsOgolne);
     o.PgFtp->setCurrentWidget(o.TsFtpEksport);
     Zrzut(o, u"kontrahent_ftp_eksport"_s);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(FormularzKontrahentaTest, ConsentDecisionsOfANewPersonAreLentToTheRecordUntilTheWindowCloses)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawOsoba(true);
+    int wynik = 2;
+    TUslugiFormularzaKontrahenta::Biezace().WprowadzZgody =
+        [&wynik](TDmQORWDWykazy*, const TMacSetOfIntegers&, TMacSetOfIntegers& zgody, int& forma, double&,
+                 bool) {
+            zgody.Add(11);
+            forma = 2;
+            return wynik;
+        };
+    {
+        auto okno = Okno(*k);
+        TFmQORFormularzKontrahenta& o = *okno;
+        // Without a person type nothing can be recorded.
+        o.SbZgody->click();
+        EXPECT_EQ(k->ZgodyUdzielone, nullptr);
+        k->DodajTypOsoby(1);
+        o.SbZgody->click();
+        EXPECT_EQ(k->ZgodyUdzielone, nullptr);
+        wynik = 1;
+        o.SbZgody->click();
+        ASSERT_NE(k->ZgodyUdzielone, nullptr);
+        EXPECT_TRUE(k->ZgodyUdzielone->Contains(11));
+        EXPECT_EQ(k->FormaZgod, 2);
+        // A later cancelled edit keeps what was recorded.
+        wynik = 2;
+        o.SbZgody->click();
+        EXPECT_NE(k->ZgodyUdzielone, nullptr);
+    }
+    EXPECT_EQ(k->ZgodyUdzielone, nullptr);
 }
 
 } // namespace
