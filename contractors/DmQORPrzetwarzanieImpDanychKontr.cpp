@@ -7,6 +7,7 @@
 #include "contractors/FormularzKontrahenta.h"
 #include "contractors/OknoMemo.h"
 #include "contractors/QORKonfImpKontr.h"
+#include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/Postep.h"
@@ -36,15 +37,15 @@ QString SlowoStatusu(const QString& kod)
 QMutex BlokadaFabryki;
 TFormularzKontrahenta::TFabryka Fabryka;
 
-// The window's answers when no window library registered them: every group may be changed, and an account
-// is checked with the list itself.
+// The window's answers come from the contractor's edit rules, without building a window that is never shown;
+// an account is checked with the list itself.
 class TFormularzDomyslny : public TFormularzKontrahenta
 {
 public:
-    explicit TFormularzDomyslny(TDmQORKontrahent& k) : K(k) {}
-    bool CzyGrupaEdytowalna(int) override { return true; }
-    bool CzyMoznaStatusVat() override { return true; }
-    bool CzyMoznaVIES() override { return true; }
+    explicit TFormularzDomyslny(TDmQORKontrahent& k) : K(k), Reguly(k) {}
+    bool CzyMoznaEdytowacPole(int grupa) override { return Reguly.CzyMoznaEdytowacPole(grupa); }
+    bool CzyMoznaEdytowacCzynnyPodatnikVat() override { return Reguly.CzyMoznaEdytowacCzynnyPodatnikVat(); }
+    bool CzyMoznaEdytowacCzynnyPodatnikUE() override { return Reguly.CzyMoznaEdytowacCzynnyPodatnikUE(); }
     bool SprawdzKontoWWykazie(const QString& numer, const QString& nip, QString& komunikat) override
     {
         TDateTime data;
@@ -55,6 +56,7 @@ public:
 
 private:
     TDmQORKontrahent& K;
+    TRegulyEdycjiKontrahenta Reguly;
 };
 
 } // namespace DmQORPrzetwarzanieImpDanychKontr_detail
@@ -256,7 +258,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
 
 bool TDmQORPrzetwarzanieImpDanychKontr::CzyGrupa(int grupa)
 {
-    return PodajFormularz().CzyGrupaEdytowalna(grupa);
+    return PodajFormularz().CzyMoznaEdytowacPole(grupa);
 }
 
 int TDmQORPrzetwarzanieImpDanychKontr::ZnajdzKraj()
@@ -497,10 +499,10 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
             porownaj(k.PodajSkrot(), Dane.Skrot, u"Skrot"_s);
         if (CzyGrupa(7))
             PorownajKonta(konta, r, dodane, zaktualizowane, niewykazane);
-        if (PodajFormularz().CzyMoznaStatusVat() && CzyGrupa(55) && Dane.StatusVat >= 0)
+        if (PodajFormularz().CzyMoznaEdytowacCzynnyPodatnikVat() && CzyGrupa(55) && Dane.StatusVat >= 0)
             porownaj(SlowoStatusu(k.PodajOpis(130)), SlowoStatusu(QString::number(Dane.StatusVat)),
                      u"Czynny podatnik VAT"_s);
-        if (PodajFormularz().CzyMoznaVIES() && CzyGrupa(56) && Dane.CzynnyVatUE >= 0)
+        if (PodajFormularz().CzyMoznaEdytowacCzynnyPodatnikUE() && CzyGrupa(56) && Dane.CzynnyVatUE >= 0)
             porownaj(k.PodajOpis(127) != u"0"_s ? u"TAK"_s : u"NIE"_s, Dane.CzynnyVatUE >= 1 ? u"TAK"_s : u"NIE"_s,
                      u"Czynny podatnik VAT UE"_s);
 

@@ -6,18 +6,19 @@
 
 class TDmQORKontrahent;
 
-// What the register-data processing asks of the contractor window without showing it: which field groups the
-// operator may change (0 name, 2 short name, 3 address, 4 telephone, 5 fax, 6 e-mail, 7 bank accounts, 55 VAT
-// status, 56 active EU VAT taxpayer, 57 active non-EU taxpayer), whether the VAT states may be set, and the
-// check of one account in the VAT taxpayers' list. The window library registers the window's answers; without
-// it every group may be changed and the account is checked with the list itself.
+// What the register-data processing asks about a contractor it may change: which field groups the operator
+// may change (0 name, 2 short name, 3 address, 4 telephone, 5 fax, 6 e-mail, 7 bank accounts, 55 VAT status,
+// 56 active EU VAT taxpayer, 57 active non-EU taxpayer), whether the VAT states may be set, and the check of
+// one account in the VAT taxpayers' list. By default the contractor's edit rules answer
+// (`TRegulyEdycjiKontrahenta`) and the account is checked with the list itself; a program may register other
+// answers.
 class TFormularzKontrahenta
 {
 public:
     virtual ~TFormularzKontrahenta() = default;
-    virtual bool CzyGrupaEdytowalna(int grupa) = 0;
-    virtual bool CzyMoznaStatusVat() = 0;
-    virtual bool CzyMoznaVIES() = 0;
+    virtual bool CzyMoznaEdytowacPole(int grupa) = 0;
+    virtual bool CzyMoznaEdytowacCzynnyPodatnikVat() = 0;
+    virtual bool CzyMoznaEdytowacCzynnyPodatnikUE() = 0;
     // Whether the list assigns the account to the NIP (or names the contractor its owner), with the message.
     virtual bool SprawdzKontoWWykazie(const QString& numer, const QString& nip, QString& komunikat) = 0;
 

@@ -10,6 +10,7 @@
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_progress.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/RejestryPubliczneOkna.h"
 #include "documents/UslugiPartiiMagazynowych.h"
 #include "goods/DmQORListaMagazynow.h"
@@ -215,6 +216,7 @@ void Tfrm_main::Przygotuj()
     Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, BazaDanych.get());
     Wykazy->WczytajWszystkieGrupy();
     TRejestryPubliczneOkna::Zainstaluj(Wykazy.get());
+    TFmQORFormularzKontrahenta::Zarejestruj();
     UslugiPartii = std::make_unique<TUslugiPartiiMagazynowych>(Wykazy.get());
     UstawUslugiPartii(UslugiPartii.get());
     UnikalnoscNIP = Wykazy->PodajParametr(45)->GetAsInteger() != 0;

@@ -21,9 +21,9 @@ struct TFormularzTestowy : TFormularzKontrahenta {
     static inline QStringList Przypisane;
     static inline QStringList Sprawdzone;
     explicit TFormularzTestowy(TDmQORKontrahent&) {}
-    bool CzyGrupaEdytowalna(int grupa) override { return !Zablokowane.contains(grupa); }
-    bool CzyMoznaStatusVat() override { return true; }
-    bool CzyMoznaVIES() override { return true; }
+    bool CzyMoznaEdytowacPole(int grupa) override { return !Zablokowane.contains(grupa); }
+    bool CzyMoznaEdytowacCzynnyPodatnikVat() override { return true; }
+    bool CzyMoznaEdytowacCzynnyPodatnikUE() override { return true; }
     bool SprawdzKontoWWykazie(const QString& numer, const QString&, QString& komunikat) override
     {
         Sprawdzone << numer;

@@ -1,0 +1,277 @@
+#pragma once
+
+#include "contractors/OknoKontrahenta.h"
+#include "framework/DmQORWDBase.h"
+#include "framework/QorListaParametrow.h"
+#include "framework/ui/FmQORFormularzElementu.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAbstractItemModel;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class TDmQORKontrahent;
+class TDmQORListaKontrahentow;
+class TDmQORListaMagazynow;
+class TDmQORMagazyn;
+class TMEditor;
+class TMacSetOfIntegers;
+class TRegulyEdycjiKontrahenta;
+
+// The contractor edit window: a header with the name, the kind of contacts and the roles, and nine pages
+// (additional addresses, general data with the FTP exchange settings, supplier, recipient, producer, shop,
+// discounts, logistics, production). Every control has one branch that shows the record in it and, when
+// editable, one that takes its value into the record; who may change what is asked of the contractor's edit
+// rules at each question. The window writes nothing to the database: the record saves what it holds.
+class TFmQORFormularzKontrahenta : public TFmQORFormularzElementu, public TOknoKontrahenta
+{
+public:
+    TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKontrahent* kontrahent);
+    // Makes this window the one a contractor record opens.
+    static void Zarejestruj();
+    ~TFmQORFormularzKontrahenta() override;
+
+    TDmQORKontrahent* PodajKontrahenta() const { return Kontrahent; }
+    const TRegulyEdycjiKontrahenta& PodajReguly() const { return *Reguly; }
+
+    // --- rights (the contractor's edit rules) ---
+    bool CzyMoznaZapisac() override;
+    bool CzyMoznaModyfikowac() const;
+    bool CzyMoznaEdytowacPole(int grupa) const;
+    bool CzyMoznaEdytowacCzynnyPodatnikVat() const;
+    bool CzyMoznaEdytowacCzynnyPodatnikUE() const;
+    bool CzyMoznaEdytowacCzynnyPodatnikNonUE() const;
+    bool CzyMoznaEdytowacOsobeFizyczna() const;
+    bool CzyMoznaEdytowacTypyOsob() const;
+
+    // --- frame ---
+    QString PodajKluczRejestru() override { return QStringLiteral("Kontrahent"); }
+    void PodajIkone(QString& obraz, QString& nakladka) override;
+    void DostosujFormularz() override;
+    void DostosujWszystkieKontrolki() override;
+    void AkceptujWszystkieKontrolki() override;
+    void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia) override;
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    void ZapiszParametry(QList<int>& lista) override;
+    void PokazStroneOdbiorcy();
+    void PgCtrlChange();
+    void UstawFokusNaStronie();
+    bool CzyOsobaBezNIP() const;
+
+    // --- TOknoKontrahenta ---
+    void UstawBezZapisu(bool bezZapisu) override { TFmQORFormularzElementu::UstawBezZapisu(bezZapisu); }
+    void WczytajUstawienia() override { TFmQORFormularzElementu::WczytajUstawienia(); }
+    void ZapiszUstawienia() override { TFmQORFormularzElementu::ZapiszUstawienia(); }
+    bool CzyMoznaEdytowac() override { return true; }
+    int ShowModal() override { return TFmQORFormularzElementu::ShowModal(); }
+    void UstawZastosowano() override { Zapisano = true; }
+    bool CzyZastosowano() override { return Zapisano; }
+    void PokazZakladkeOdbiorcy() override { PokazStroneOdbiorcy(); }
+
+    // --- handlers of the buttons ---
+    void SbKrajKontrahentaClick();
+    void SbKasujKrajKontrahentaClick();
+    void SbDodajWojewodztwoClick();
+    void SbUsunWojewodztwoClick();
+    void SbUstawKontoBankoweClick();
+    void SbBankClick();
+    void SbTypyOsClick();
+    void SbPracownikClick();
+    void SbZgodyClick();
+    bool CzyMoznaRejestrowacZgody() const;
+    bool CzyMoznaZapomniecDane() const;
+    bool WprowadzNoweZgody();
+    void SbPWDClick() { ZmienHasloFtp(false); }
+    void SbEkspPWDClick() { ZmienHasloFtp(true); }
+    void PgFtpChange();
+    void SbDodajAdresClick();
+    void SbUsunAdresClick();
+    void SbAdresyUsunWojewClick();
+    void SbDodajRodzWysylkiClick() { EdytujDaneLogistyczne(false); }
+    void SbDodajKurieraClick() { EdytujDaneLogistyczne(true); }
+    void SbUsunRodzWysylkiClick() { UsunDaneLogistyczne(false); }
+    void SbUsunKurieraClick() { UsunDaneLogistyczne(true); }
+    void SbMagazynProdClick();
+    void SbKasujMagazynProdClick();
+
+    // Data members the pages share.
+    QStringList NumeryNaszychKont;
+    TQorListaParametrow ListaSterownikowEDI;
+    TDateTime DataSprawdzeniaStatusu;
+    bool StatusVatZmienionyRecznie = false;
+    bool StatusUEZmienionyRecznie = false;
+    bool StatusNonUEZmienionyRecznie = false;
+    bool JednoKontoLoj = true;
+    bool BylPlatnikiemDost = false;
+    bool BylPlatnikiemOdb = false;
+    // New consent decisions recorded in this window, lent to the record until it is saved.
+    std::unique_ptr<TMacSetOfIntegers> NoweZgody;
+    int FormaNowychZgod = 0;
+    TDateTime DataNowychZgod;
+
+private:
+    using TAkcja = std::function<void()>;
+    // One control's branches: shown, and (for an editable control) taken in.
+    void Rejestruj(QWidget* kontrolka, TAkcja pokaz, TAkcja akceptuj = {});
+    void Pokaz(QWidget* kontrolka) { DostosujKontrolke(kontrolka); }
+    bool Wszystkie() const { return AkceptacjaWszystkich; }
+
+    // Construction of the pages.
+    void UtworzNaglowek(QWidget* obszar);
+    void UtworzStroneOgolne(QWidget* strona);
+    void UtworzStroneFtp(QWidget* strona, bool eksport);
+    void UtworzStroneAdresy(QWidget* strona);
+    void UtworzStroneDaneLog(QWidget* strona);
+    void UtworzStroneProdukcja(QWidget* strona);
+    void UtworzStronyRol();
+    void PrzetlumaczTeksty();
+    void WypelnijListy();
+    void PowiazKontrolki();
+
+    // Branches by page.
+    void RejestrujNaglowek();
+    void RejestrujOgolne();
+    void RejestrujStatusy();
+    void RejestrujFtp(bool eksport);
+    void RejestrujAdresy();
+    void RejestrujDaneLog();
+    void RejestrujProdukcje();
+    void PokazZakladki();
+    void PokazStatusy();
+    void PokazStatus(int ktory);
+    void PokazDateSprawdzenia(QDateEdit* data, int kod);
+
+    // FTP helpers.
+    struct TStronaFtp;
+    TStronaFtp& StronaFtp(bool eksport);
+    bool CzyStronaFtpZmienna(bool eksport) const;
+    void ZmienHasloFtp(bool eksport);
+    void PokazDefinicjeFtp(bool eksport, QWidget* pomin);
+
+    // Address helpers.
+    int LiczbaAdresow();
+    int WybranyAdres() const;
+    bool CzyAdresyEdytowalne() const;
+    void PokazPolaAdresu();
+
+    // Logistics helpers.
+    void EdytujDaneLogistyczne(bool kurierzy);
+    void UsunDaneLogistyczne(bool kurierzy);
+    bool CzyLogistykaEdytowalna() const;
+    void PokazSlownik(QComboBox* cb, const QStringList& slownik, const QString& zapisany);
+    // A stored whole number; `brak` when the text is none.
+    static int LiczbaZOpisu(const QString& tekst, int brak);
+
+    TDmQORKontrahent* Kontrahent;
+    std::unique_ptr<TRegulyEdycjiKontrahenta> Reguly;
+    QHash<QWidget*, TAkcja> FPokaz;
+    QHash<QWidget*, TAkcja> FAkceptuj;
+    // The dictionaries as the combo boxes were last filled from them.
+    QStringList FWojewodztwa;
+    QStringList FWojewodztwaAdresu;
+    QStringList FRodzajeWysylki;
+    QStringList FKurierzy;
+    // The country whose name `EdKrajKontrahenta` shows.
+    int FKrajId = -1;
+    QString FNazwaKraju;
+    TDmQORWDBase::TModul<TDmQORMagazyn> MagazynProdukcji;
+    TDmQORWDBase::TModul<TDmQORListaMagazynow> ListaMagazynow;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaProducentow;
+    QAbstractItemModel* ModelProducentow = nullptr;
+
+public:
+    // Controls, by their documented names.
+    QTabWidget* PgCtrl = nullptr;
+    QWidget *TsAdresy = nullptr, *TsOgolne = nullptr, *TsDostawca = nullptr, *TsOdbiorca = nullptr,
+            *TsProducent = nullptr, *TsSklep = nullptr, *TsRabaty = nullptr, *TsDaneLog = nullptr,
+            *TsProdukcja = nullptr;
+    QTabWidget* PgFtp = nullptr;
+    QWidget *TsFtpImport = nullptr, *TsFtpEksport = nullptr;
+
+    QLineEdit *EdNazwa = nullptr, *EdSkrot = nullptr, *EdNaPrzelewie1 = nullptr, *EdNaPrzelewie2 = nullptr;
+    QComboBox* CbStaly = nullptr;
+    QCheckBox *CbDostawca = nullptr, *CbOdbiorca = nullptr, *CbProducent = nullptr, *CbStalyKlient = nullptr,
+              *CbSklep = nullptr, *CbOsobaFizyczna = nullptr, *CbPracownik = nullptr;
+    QLineEdit* EdTypyOs = nullptr;
+    QToolButton *SbTypyOs = nullptr, *SbZgody = nullptr, *SbPracownik = nullptr;
+
+    QLineEdit *EdUlica = nullptr, *EdNrDomu = nullptr, *EdNrLokalu = nullptr, *EdKod = nullptr,
+              *EdMiasto = nullptr, *EdPoczta = nullptr, *EdPowiat = nullptr, *EdGmina = nullptr,
+              *EdTelefon = nullptr, *EdFax = nullptr, *EdEMail = nullptr, *EdNIP = nullptr, *EdBank = nullptr,
+              *EdKonto = nullptr, *EdKodKontrahenta = nullptr, *EdNrAnalityki = nullptr, *EdPesel = nullptr,
+              *EdKrajKontrahenta = nullptr;
+    QLabel* LblPesel = nullptr;
+    QComboBox *CbWojewodztwo = nullptr, *CbNaszeKonto = nullptr, *CbZakladPracyChronionej = nullptr,
+              *CbRozliczacPelnyVATMPP = nullptr, *CbCzynnyPodatnikVat = nullptr,
+              *CbCzynnyPodatnikUE = nullptr, *CbCzynnyPodatnikNonUE = nullptr;
+    QCheckBox *CbPodmiotPowiazany = nullptr, *CbNaliczaOplateCukrowa = nullptr, *CbAutoAktualizacja = nullptr;
+    QToolButton *SbKrajKontrahenta = nullptr, *SbKasujKrajKontrahenta = nullptr,
+                *SbDodajWojewodztwo = nullptr, *SbUsunWojewodztwo = nullptr, *SbUstawKontoBankowe = nullptr,
+                *SbBank = nullptr;
+    QDateEdit *DtpCzynnyPodatnikVat = nullptr, *DtpCzynnyPodatnikUE = nullptr,
+              *DtpCzynnyPodatnikNonUE = nullptr, *DtpWykreslenieVat = nullptr;
+    QLabel* LblWykreslenieVat = nullptr;
+
+    QLineEdit *EdSerwerFTP = nullptr, *EdPort = nullptr, *EdUserID = nullptr, *EdTimeout = nullptr,
+              *EdKatalogZdalny = nullptr, *EdKatalogLokalny = nullptr;
+    QCheckBox* CbTrybPasywny = nullptr;
+    QComboBox* CbSterownikEDI = nullptr;
+    QToolButton* SbPWD = nullptr;
+    QLineEdit *EdEkspSerwerFTP = nullptr, *EdEkspPort = nullptr, *EdEkspUserID = nullptr,
+              *EdEkspTimeout = nullptr, *EdEkspKatalogZdalny = nullptr, *EdEkspKatalogLokalny = nullptr;
+    QCheckBox* CbEkspTrybPasywny = nullptr;
+    QComboBox* CbEkspSterownikEDI = nullptr;
+    QToolButton* SbEkspPWD = nullptr;
+
+    QComboBox *CbAdresy = nullptr, *CbDomyslnyAdres = nullptr, *CbAdresyWojewodztwo = nullptr;
+    QLabel* LblNrAdresu = nullptr;
+    QToolButton *SbDodajAdres = nullptr, *SbUsunAdres = nullptr, *SbAdresyDodajWojew = nullptr,
+                *SbAdresyUsunWojew = nullptr;
+    QLineEdit *EdAdresyNazwa = nullptr, *EdAdresyUlica = nullptr, *EdAdresyKod = nullptr,
+              *EdAdresyMiasto = nullptr, *EdAdresyFax = nullptr, *EdAdresyTelefon = nullptr,
+              *EdAdresyEMail = nullptr, *EdAdresyKomentarz = nullptr, *EdAdresyPowiat = nullptr,
+              *EdAdresyGmina = nullptr, *EdAdresyPoczta = nullptr, *EdAdresyNrDomu = nullptr,
+              *EdAdresyNrLokalu = nullptr, *EdAdresyNazwaOdbiorcy = nullptr;
+
+    QComboBox *CbRodzajWysylki = nullptr, *CbKurier = nullptr, *CbZaPobraniem = nullptr,
+              *CbTypDokFinansowego = nullptr;
+    TMEditor *MEdKosztDostawy = nullptr, *MEdKosztPobrania = nullptr;
+    QLineEdit *EdNrPrzesylki = nullptr, *EdKodKraju = nullptr, *EdOsobaKontaktowa = nullptr,
+              *EdTelefonKontaktowy = nullptr, *EdEMailKontaktowy = nullptr, *EdNrRozliczeniowy = nullptr,
+              *EdKomentarz = nullptr, *EdUwagi = nullptr, *EdNotatki = nullptr;
+    QLineEdit *EdNrHaliCC = nullptr, *EdNrKlientaCC = nullptr, *EdNrHaliDelivery = nullptr,
+              *EdNrKlientaDelivery = nullptr, *EdNrHaliDoZamowien = nullptr;
+    QToolButton *SbDodajRodzWysylki = nullptr, *SbUsunRodzWysylki = nullptr, *SbDodajKuriera = nullptr,
+                *SbUsunKuriera = nullptr;
+    QLineEdit* EdMagazynProd = nullptr;
+    QToolButton *SbMagazynProd = nullptr, *SbKasujMagazynProd = nullptr;
+    QCheckBox* CbTworzycDokPrzes = nullptr;
+
+    QCheckBox* CbZgodaPrzetwDanOs = nullptr;
+    QDateEdit* DtpDataUrodzenia = nullptr;
+    QTableView *GrDostProd = nullptr, *GrProducenci = nullptr;
+    QLabel *LblDostProdRabOpis = nullptr, *LblProdOpis = nullptr;
+
+private:
+    struct TStronaFtp {
+        int Grupa;
+        int KodDefinicji, KodKataloguLokalnego, KodKataloguZdalnego, KodSterownika;
+        QLineEdit *Serwer, *Port, *Uzytkownik, *Czas, *KatalogZdalny, *KatalogLokalny;
+        QCheckBox* Pasywny;
+        QComboBox* Sterownik;
+        QToolButton* Haslo;
+    };
+    TStronaFtp FFtp[2]{};
+};

@@ -1,0 +1,502 @@
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
+
+#include "framework/ui/MEditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+// The controls stand where the design put them (pixels at 96 dpi); the window base scales the whole window.
+namespace FmQORFormularzKontrahenta_Budowa_detail
+{
+
+constexpr int Wiersz = 25;
+constexpr int Wysokosc = 22;
+
+struct TBudowa {
+    QWidget* Rodzic;
+
+    QLabel* Lbl(const char* nazwa, const QString& tekst, int x, int y, int w) const
+    {
+        auto* l = new QLabel(tekst, Rodzic);
+        l->setObjectName(QString::fromLatin1(nazwa));
+        l->setGeometry(x, y, w, Wysokosc);
+        return l;
+    }
+    QLineEdit* Ed(const char* nazwa, int x, int y, int w, int dlugosc = 255) const
+    {
+        auto* e = new QLineEdit(Rodzic);
+        e->setObjectName(QString::fromLatin1(nazwa));
+        e->setGeometry(x, y, w, Wysokosc);
+        e->setMaxLength(dlugosc);
+        return e;
+    }
+    QLineEdit* EdTylkoDoOdczytu(const char* nazwa, int x, int y, int w) const
+    {
+        QLineEdit* e = Ed(nazwa, x, y, w);
+        e->setReadOnly(true);
+        return e;
+    }
+    QComboBox* Cb(const char* nazwa, const QStringList& pozycje, int x, int y, int w) const
+    {
+        auto* c = new QComboBox(Rodzic);
+        c->setObjectName(QString::fromLatin1(nazwa));
+        c->addItems(pozycje);
+        c->setGeometry(x, y, w, Wysokosc);
+        return c;
+    }
+    QCheckBox* Chk(const char* nazwa, const QString& tekst, int x, int y, int w) const
+    {
+        auto* c = new QCheckBox(tekst, Rodzic);
+        c->setObjectName(QString::fromLatin1(nazwa));
+        c->setGeometry(x, y, w, Wysokosc);
+        return c;
+    }
+    QToolButton* Sb(const char* nazwa, const QString& podpowiedz, const QString& tekst, int x, int y,
+                    int w = 22) const
+    {
+        auto* b = new QToolButton(Rodzic);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setToolTip(podpowiedz);
+        b->setText(tekst);
+        b->setGeometry(x, y, w, Wysokosc);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    }
+    QDateEdit* Dtp(const char* nazwa, int x, int y, int w) const
+    {
+        auto* d = new QDateEdit(Rodzic);
+        d->setObjectName(QString::fromLatin1(nazwa));
+        d->setGeometry(x, y, w, Wysokosc);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        return d;
+    }
+    TMEditor* MEd(const char* nazwa, int x, int y, int w) const
+    {
+        auto* e = new TMEditor(Rodzic, QString::fromLatin1(nazwa));
+        e->setGeometry(x, y, w, Wysokosc);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    }
+};
+
+QWidget* Strona(QTabWidget* zakladki, const char* nazwa, const QString& tytul)
+{
+    auto* s = new QWidget(zakladki);
+    s->setObjectName(QString::fromLatin1(nazwa));
+    zakladki->addTab(s, tytul);
+    return s;
+}
+
+QStringList NieTak()
+{
+    return {QStringLiteral("nie"), QStringLiteral("tak")};
+}
+
+} // namespace FmQORFormularzKontrahenta_Budowa_detail
+
+void TFmQORFormularzKontrahenta::UtworzNaglowek(QWidget* obszar)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TBudowa b{obszar};
+    const int x = 48;
+    b.Lbl("LblNazwa", QStringLiteral("Nazwa:"), x, 6, 136);
+    EdNazwa = b.Ed("EdNazwa", x + 138, 6, 526, 120);
+    b.Lbl("LblSkrot", QStringLiteral("Skrót:"), x, 6 + Wiersz, 136);
+    EdSkrot = b.Ed("EdSkrot", x + 138, 6 + Wiersz, 190, 40);
+    b.Lbl("LblStaly", QStringLiteral("Kontakty:"), x + 340, 6 + Wiersz, 70);
+    CbStaly = b.Cb("CbStaly",
+                   {QStringLiteral("tymczasowe"), QStringLiteral("stałe"), QStringLiteral("umowa"),
+                    QStringLiteral("centrala zatwierdzony"), QStringLiteral("centrala umowa")},
+                   x + 414, 6 + Wiersz, 250);
+    b.Lbl("LblNaPrzelewie", QStringLiteral("Nazwa na przelewie:"), x, 6 + 2 * Wiersz, 136);
+    EdNaPrzelewie1 = b.Ed("EdNaPrzelewie1", x + 138, 6 + 2 * Wiersz, 261, 27);
+    EdNaPrzelewie2 = b.Ed("EdNaPrzelewie2", x + 403, 6 + 2 * Wiersz, 261, 27);
+    CbOsobaFizyczna = b.Chk("CbOsobaFizyczna", QStringLiteral("Osoba fizyczna"), x, 6 + 3 * Wiersz, 136);
+    EdTypyOs = b.EdTylkoDoOdczytu("EdTypyOs", x + 138, 6 + 3 * Wiersz, 426);
+    SbTypyOs = b.Sb("SbTypyOs", QStringLiteral("Typy osoby fizycznej"), QStringLiteral("..."), x + 566,
+                    6 + 3 * Wiersz);
+    SbZgody = b.Sb("SbZgody", QStringLiteral("Zgody tej osoby"), QStringLiteral("Alt+Z"), x + 590,
+                   6 + 3 * Wiersz, 74);
+    b.Lbl("LblKimJest", QStringLiteral("Kontrahent jest:"), 8, 6 + 4 * Wiersz, 110);
+    const int y = 6 + 4 * Wiersz;
+    CbDostawca = b.Chk("CbDostawca", QStringLiteral("&dostawcą"), 112, y, 88);
+    CbOdbiorca = b.Chk("CbOdbiorca", QStringLiteral("&odbiorcą"), 200, y, 88);
+    CbProducent = b.Chk("CbProducent", QStringLiteral("&producentem"), 288, y, 116);
+    CbStalyKlient = b.Chk("CbStalyKlient", QStringLiteral("stałym &klientem"), 404, y, 134);
+    CbSklep = b.Chk("CbSklep", QStringLiteral("&sklepem w naszej sieci"), 538, y, 184);
+    CbPracownik = b.Chk("CbPracownik", QStringLiteral("p&racownikiem"), 112, y + Wiersz, 118);
+    SbPracownik = b.Sb("SbPracownik", QString(), QStringLiteral("Ctrl+U"), 232, y + Wiersz, 64);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneAdresy(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TBudowa b{strona};
+    const int l = 8, e = 120, w = 200, l2 = 340, e2 = 456;
+    b.Lbl("LblDaneAdresowe", QStringLiteral("Adres:"), l, 8, 100);
+    CbAdresy = b.Cb("CbAdresy", {}, e, 8, w);
+    CbAdresy->setToolTip(QStringLiteral("Wybór adresu kontrahenta"));
+    SbDodajAdres = b.Sb("SbDodajAdres", QStringLiteral("Dodaje kolejny adres do listy adresów"),
+                        QStringLiteral("+"), e + w + 4, 8);
+    SbUsunAdres = b.Sb("SbUsunAdres", QStringLiteral("Usuwa wybrany aktualnie adres"), QStringLiteral("-"),
+                       e + w + 28, 8);
+    b.Lbl("LblNrAdresuOpis", QStringLiteral("Nr adresu:"), 380, 8, 70);
+    LblNrAdresu = b.Lbl("LblNrAdresu", QStringLiteral("0"), 452, 8, 26);
+    b.Lbl("LblAdresDomyslny", QStringLiteral("Domyślny:"), 478, 8, 70);
+    CbDomyslnyAdres = b.Cb("CbDomyslnyAdres", {}, 548, 8, 156);
+    CbDomyslnyAdres->setToolTip(QStringLiteral("Wybór domyślnego adresu kontrahenta"));
+    int y = 8 + Wiersz + 8;
+    b.Lbl("LblAdresyNazwa", QStringLiteral("Typ adresu:"), l, y, 118);
+    EdAdresyNazwa = b.Ed("EdAdresyNazwa", e, y, w);
+    EdAdresyNazwa->setToolTip(QStringLiteral("Nazwa adresu kontrahenta"));
+    b.Lbl("LblAdresyNazwaOdbiorcy", QStringLiteral("Nazwa odbiorcy:"), l2, y, 114);
+    EdAdresyNazwaOdbiorcy = b.Ed("EdAdresyNazwaOdbiorcy", e2, y, 248);
+    y += Wiersz;
+    b.Lbl("LblAdresyUlica", QStringLiteral("Ulica:"), l, y, 118);
+    EdAdresyUlica = b.Ed("EdAdresyUlica", e, y, w);
+    b.Lbl("LblAdresyNrDomu", QStringLiteral("Nr domu:"), l2, y, 100);
+    EdAdresyNrDomu = b.Ed("EdAdresyNrDomu", e2, y, 76);
+    b.Lbl("LblAdresyNrLokalu", QStringLiteral("Nr lokalu:"), e2 + 84, y, 76);
+    EdAdresyNrLokalu = b.Ed("EdAdresyNrLokalu", e2 + 162, y, 86);
+    y += Wiersz;
+    b.Lbl("LblAdresyKod", QStringLiteral("Kod pocztowy:"), l, y, 118);
+    EdAdresyKod = b.Ed("EdAdresyKod", e, y, 80);
+    b.Lbl("LblAdresyMiejscowosc", QStringLiteral("Miejscowość:"), l2, y, 100);
+    EdAdresyMiasto = b.Ed("EdAdresyMiasto", e2, y, 248);
+    y += Wiersz;
+    b.Lbl("LblAdresyPoczta", QStringLiteral("Poczta:"), l, y, 118);
+    EdAdresyPoczta = b.Ed("EdAdresyPoczta", e, y, w);
+    b.Lbl("LblAdresyWojewodztwo", QStringLiteral("Województwo:"), l2, y, 100);
+    CbAdresyWojewodztwo = b.Cb("CbAdresyWojewodztwo", {}, e2, y, 196);
+    SbAdresyDodajWojew = b.Sb("SbAdresyDodajWojew", QStringLiteral("Dodaj kolejne województwo"),
+                              QStringLiteral("+"), e2 + 198, y);
+    SbAdresyUsunWojew = b.Sb("SbAdresyUsunWojew", QStringLiteral("Bez powiązania z województwem"),
+                             QStringLiteral("x"), e2 + 222, y);
+    y += Wiersz;
+    b.Lbl("LblAdresyPowiat", QStringLiteral("Powiat:"), l, y, 118);
+    EdAdresyPowiat = b.Ed("EdAdresyPowiat", e, y, w);
+    b.Lbl("LblAdresyGmina", QStringLiteral("Gmina:"), l2, y, 100);
+    EdAdresyGmina = b.Ed("EdAdresyGmina", e2, y, 248);
+    y += Wiersz;
+    b.Lbl("LblAdresyTelefon", QStringLiteral("Telefon:"), l, y, 118);
+    EdAdresyTelefon = b.Ed("EdAdresyTelefon", e, y, w);
+    b.Lbl("LblAdresyFax", QStringLiteral("Fax:"), l2, y, 100);
+    EdAdresyFax = b.Ed("EdAdresyFax", e2, y, 248);
+    y += Wiersz;
+    b.Lbl("LblAdresyEMail", QStringLiteral("Email:"), l, y, 118);
+    EdAdresyEMail = b.Ed("EdAdresyEMail", e, y, 584);
+    y += Wiersz;
+    b.Lbl("LblAdresyKomentarz", QStringLiteral("Komentarz:"), l, y, 118);
+    EdAdresyKomentarz = b.Ed("EdAdresyKomentarz", e, y, 584);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneOgolne(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TBudowa b{strona};
+    const int l = 4, e = 124, w = 216;
+    int y = 6;
+    b.Lbl("LblUlica", QStringLiteral("Ulica:"), l, y, 118);
+    EdUlica = b.Ed("EdUlica", e, y, w, 60);
+    y += Wiersz;
+    b.Lbl("LblNrDomu", QStringLiteral("Nr domu:"), l, y, 118);
+    EdNrDomu = b.Ed("EdNrDomu", e, y, 70, 9);
+    b.Lbl("LblNrLokalu", QStringLiteral("Nr lokalu:"), e + 78, y, 72);
+    EdNrLokalu = b.Ed("EdNrLokalu", e + 150, y, 70, 9);
+    y += Wiersz;
+    b.Lbl("LblKod", QStringLiteral("Kod pocztowy:"), l, y, 118);
+    EdKod = b.Ed("EdKod", e, y, 70, 10);
+    y += Wiersz;
+    b.Lbl("LblMiasto", QStringLiteral("Miejscowość:"), l, y, 118);
+    EdMiasto = b.Ed("EdMiasto", e, y, w, 40);
+    y += Wiersz;
+    b.Lbl("LblPoczta", QStringLiteral("Poczta:"), l, y, 118);
+    EdPoczta = b.Ed("EdPoczta", e, y, w, 40);
+    y += Wiersz;
+    b.Lbl("LblWojewodztwo", QStringLiteral("Województwo:"), l, y, 118);
+    CbWojewodztwo = b.Cb("CbWojewodztwo", {}, e, y, w - 48);
+    SbDodajWojewodztwo = b.Sb("SbDodajWojewodztwo", QStringLiteral("Dodaj kolejne województwo"),
+                              QStringLiteral("+"), e + w - 46, y);
+    SbUsunWojewodztwo = b.Sb("SbUsunWojewodztwo", QStringLiteral("Bez powiązania z województwem"),
+                             QStringLiteral("x"), e + w - 22, y);
+    y += Wiersz;
+    b.Lbl("LblPowiat", QStringLiteral("Powiat:"), l, y, 118);
+    EdPowiat = b.Ed("EdPowiat", e, y, w, 60);
+    y += Wiersz;
+    b.Lbl("LblGmina", QStringLiteral("Gmina:"), l, y, 118);
+    EdGmina = b.Ed("EdGmina", e, y, w, 60);
+    y += Wiersz;
+    b.Lbl("LblKrajKontrahenta", QStringLiteral("Kraj:"), l, y, 118);
+    EdKrajKontrahenta = b.EdTylkoDoOdczytu("EdKrajKontrahenta", e, y, w - 48);
+    SbKrajKontrahenta =
+        b.Sb("SbKrajKontrahenta", QStringLiteral("Wybierz kraj"), QStringLiteral("..."), e + w - 46, y);
+    SbKasujKrajKontrahenta = b.Sb("SbKasujKrajKontrahenta", QStringLiteral("Bez powiązania z krajem"),
+                                  QStringLiteral("x"), e + w - 22, y);
+    y += Wiersz;
+    b.Lbl("LblTelefon", QStringLiteral("Telefon:"), l, y, 118);
+    EdTelefon = b.Ed("EdTelefon", e, y, w, 60);
+    y += Wiersz;
+    b.Lbl("LblFax", QStringLiteral("Fax:"), l, y, 118);
+    EdFax = b.Ed("EdFax", e, y, w, 60);
+    y += Wiersz;
+    b.Lbl("LblEMail", QStringLiteral("Email:"), l, y, 118);
+    EdEMail = b.Ed("EdEMail", e, y, w, 60);
+    y += Wiersz;
+    b.Lbl("LblZakladPracyChronionej", QStringLiteral("Zakład pracy chr.:"), l, y, 118)
+        ->setToolTip(QStringLiteral("Zakład pracy chronionej"));
+    CbZakladPracyChronionej = b.Cb("CbZakladPracyChronionej", NieTak(), e, y, 70);
+    CbPodmiotPowiazany = b.Chk("CbPodmiotPowiazany", QStringLiteral("Podmiot powiązany"), e + 72, y, 152);
+
+    const int l2 = 348, e2 = 452, w2 = 254, ls = 168, cs = 518;
+    y = 6;
+    b.Lbl("LblNIP", QStringLiteral("NIP:"), l2, y, 100);
+    EdNIP = b.Ed("EdNIP", e2, y, 118, 40);
+    CbAutoAktualizacja = b.Chk("CbAutoAktualizacja", QStringLiteral("Auto aktualizuj:"), e2 + 122, y, 132);
+    CbAutoAktualizacja->setLayoutDirection(Qt::RightToLeft);
+    y += Wiersz;
+    b.Lbl("LblBank", QStringLiteral("Bank:"), l2, y, 100);
+    EdBank = b.EdTylkoDoOdczytu("EdBank", e2, y, w2 - 24);
+    SbBank = b.Sb("SbBank", QString(), QStringLiteral("..."), e2 + w2 - 22, y);
+    y += Wiersz;
+    b.Lbl("LblKonto", QStringLiteral("Konto:"), l2, y, 100);
+    EdKonto = b.EdTylkoDoOdczytu("EdKonto", e2, y, w2 - 24);
+    SbUstawKontoBankowe = b.Sb("SbUstawKontoBankowe", QString(), QStringLiteral("..."), e2 + w2 - 22, y);
+    y += Wiersz;
+    b.Lbl("LblNaszeKonto", QStringLiteral("Nasze konto:"), l2, y, 100)
+        ->setToolTip(QStringLiteral("Nasze konto używane na wydrukach dokumentów dla tego kontrahenta"));
+    CbNaszeKonto = b.Cb("CbNaszeKonto", {}, e2, y, w2);
+    y += Wiersz;
+    b.Lbl("LblKodKontrahenta", QStringLiteral("Kod kontr.:"), l2, y, 100)
+        ->setToolTip(QStringLiteral("Kod kontrahenta"));
+    EdKodKontrahenta = b.Ed("EdKodKontrahenta", e2, y, 100, 20);
+    LblPesel = b.Lbl("LblPesel", QStringLiteral("PESEL:"), e2 + 106, y, 50);
+    EdPesel = b.Ed("EdPesel", e2 + 154, y, 100, 11);
+    y += Wiersz;
+    b.Lbl("LblNrAnalityki", QStringLiteral("Nr analityki:"), l2, y, 100);
+    EdNrAnalityki = b.Ed("EdNrAnalityki", e2, y, 100, 20);
+    CbNaliczaOplateCukrowa =
+        b.Chk("CbNaliczaOplateCukrowa", QStringLiteral("Opłata cukrowa"), e2 + 106, y, 148);
+    y += Wiersz;
+    const QStringList nieTak = NieTak();
+    const int ed = 598;
+    b.Lbl("LblCzynnyPodatnikVat", QStringLiteral("Czynny podatnik vat:"), l2, y, ls)
+        ->setToolTip(QStringLiteral("Czy kontrahent jest czynnym podatnikiem VAT"));
+    CbCzynnyPodatnikVat =
+        b.Cb("CbCzynnyPodatnikVat", nieTak + QStringList{QStringLiteral("zwolniony")}, cs, y, 72);
+    DtpCzynnyPodatnikVat = b.Dtp("DtpCzynnyPodatnikVat", ed, y, 108);
+    DtpCzynnyPodatnikVat->setToolTip(QStringLiteral("Data sprawdzenia"));
+    y += Wiersz;
+    b.Lbl("LblCzynnyPodatnikUE", QStringLiteral("Czynny podatnik UE:"), l2, y, ls)
+        ->setToolTip(QStringLiteral("Czy kontrahent jest czynnym podatnikiem Unii Europejskiej"));
+    CbCzynnyPodatnikUE = b.Cb("CbCzynnyPodatnikUE", nieTak, cs, y, 72);
+    DtpCzynnyPodatnikUE = b.Dtp("DtpCzynnyPodatnikUE", ed, y, 108);
+    DtpCzynnyPodatnikUE->setToolTip(QStringLiteral("Data sprawdzenia"));
+    y += Wiersz;
+    b.Lbl("LblCzynnyPodatnikNonUE", QStringLiteral("Czynny podatnik non UE:"), l2, y, ls)
+        ->setToolTip(QStringLiteral("Czy kontrahent jest czynnym podatnikiem non UE"));
+    CbCzynnyPodatnikNonUE = b.Cb("CbCzynnyPodatnikNonUE", nieTak, cs, y, 72);
+    DtpCzynnyPodatnikNonUE = b.Dtp("DtpCzynnyPodatnikNonUE", ed, y, 108);
+    DtpCzynnyPodatnikNonUE->setToolTip(QStringLiteral("Data sprawdzenia"));
+    y += Wiersz;
+    LblWykreslenieVat = b.Lbl("LblWykreslenieVat", QStringLiteral("Data wykreślenia:"), l2, y, ls);
+    DtpWykreslenieVat = b.Dtp("DtpWykreslenieVat", cs, y, 110);
+    y += Wiersz;
+    b.Lbl("LblRozliczacPelnyVATMPP", QStringLiteral("VAT na fakturach MPP:"), l2, y, ls);
+    CbRozliczacPelnyVATMPP =
+        b.Cb("CbRozliczacPelnyVATMPP",
+             {QStringLiteral("wymagane minimum"), QStringLiteral("pełna kwota podatku")}, cs, y, 188);
+
+    PgFtp = new QTabWidget(strona);
+    PgFtp->setObjectName(QStringLiteral("PgFtp"));
+    PgFtp->setGeometry(4, 334, 712, 158);
+    TsFtpImport = Strona(PgFtp, "TsFtpImport", QStringLiteral("Import FTP"));
+    TsFtpEksport = Strona(PgFtp, "TsFtpEksport", QStringLiteral("Eksport FTP"));
+    UtworzStroneFtp(TsFtpImport, false);
+    UtworzStroneFtp(TsFtpEksport, true);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneFtp(QWidget* strona, bool eksport)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    // The export page's names carry "Eksp" after the prefix; its labels keep the design's plain names.
+    const TBudowa b{strona};
+    const auto n = [eksport](const char* przedrostek, const char* reszta) {
+        static thread_local QByteArray bufor;
+        bufor = QByteArray(przedrostek) + (eksport ? "Eksp" : "") + reszta;
+        return bufor;
+    };
+    const char* etykiety[] = {
+        "LblSerwerFTP",   "LblPort",          "LblUserID",          "LblPWD",
+        "LblTimeout",     "LblKatalogZdalny", "LblKatalogLokalny1", "LblKatalogLokalny2",
+        "LblSterownikEDI"};
+    const char* etykietyEksp[] = {"Label1", "Label6", "Label4", "Label5", "LblEkspTimeout",
+                                  "Label2", "Label3", "Label7", "Label8"};
+    const char** e = eksport ? etykietyEksp : etykiety;
+    TStronaFtp& s = FFtp[eksport ? 1 : 0];
+    s.Grupa = eksport ? 47 : 46;
+    s.KodDefinicji = eksport ? 106 : 1;
+    s.KodKataloguLokalnego = eksport ? 107 : 2;
+    s.KodKataloguZdalnego = eksport ? 108 : 3;
+    s.KodSterownika = eksport ? 109 : 4;
+    int y = 6;
+    b.Lbl(e[0], QStringLiteral("Serwer FTP:"), 8, y, 100);
+    s.Serwer = b.Ed(n("Ed", "SerwerFTP").constData(), 110, y, 232);
+    b.Lbl(e[5], QStringLiteral("Katalog zdalny:"), 350, y, 108);
+    s.KatalogZdalny = b.Ed(n("Ed", "KatalogZdalny").constData(), 460, y, 240);
+    y += Wiersz;
+    QLabel* port = b.Lbl(e[1], QStringLiteral("Port:"), 8, y, 100);
+    port->setToolTip(QStringLiteral("Nr portu (pusty = domyślny)"));
+    s.Port = b.Ed(n("Ed", "Port").constData(), 110, y, 60);
+    s.Port->setToolTip(QStringLiteral("Nr portu (pusty = domyślny)"));
+    s.Pasywny = b.Chk(n("Cb", "TrybPasywny").constData(), QStringLiteral("Tryb pasywny:"), 190, y, 124);
+    s.Pasywny->setLayoutDirection(Qt::RightToLeft);
+    b.Lbl(e[6], QStringLiteral("Katalog lokalny:"), 350, y, 108);
+    s.KatalogLokalny = b.Ed(n("Ed", "KatalogLokalny").constData(), 460, y, 240);
+    y += Wiersz;
+    b.Lbl(e[2], QStringLiteral("User ID:"), 8, y, 100);
+    s.Uzytkownik = b.Ed(n("Ed", "UserID").constData(), 110, y, 140);
+    b.Lbl(e[3], QStringLiteral("PWD:"), 256, y, 36);
+    s.Haslo = b.Sb(n("Sb", "PWD").constData(), QStringLiteral("Hasło"), QStringLiteral("Ctrl+P"), 290, y, 52);
+    b.Lbl(e[7], QStringLiteral("(podkatalog we wspólnym, ustawionym w konfiguracji EDI)"), 110,
+          y + 2 * Wiersz, 590);
+    y += Wiersz;
+    QLabel* czas = b.Lbl(e[4], QStringLiteral("Timeout (ms.):"), 8, y, 100);
+    czas->setToolTip(QStringLiteral("Timeout połączenia FTP w milisekundach."));
+    s.Czas = b.Ed(n("Ed", "Timeout").constData(), 110, y, 80);
+    s.Czas->setToolTip(QStringLiteral("Timeout połączenia FTP w milisekundach."));
+    b.Lbl(e[8], QStringLiteral("Sterownik EDI:"), 350, y, 108);
+    s.Sterownik = b.Cb(n("Cb", "SterownikEDI").constData(), {}, 460, y, 240);
+    if (eksport) {
+        EdEkspSerwerFTP = s.Serwer, EdEkspPort = s.Port, EdEkspUserID = s.Uzytkownik, EdEkspTimeout = s.Czas;
+        EdEkspKatalogZdalny = s.KatalogZdalny, EdEkspKatalogLokalny = s.KatalogLokalny;
+        CbEkspTrybPasywny = s.Pasywny, CbEkspSterownikEDI = s.Sterownik, SbEkspPWD = s.Haslo;
+    } else {
+        EdSerwerFTP = s.Serwer, EdPort = s.Port, EdUserID = s.Uzytkownik, EdTimeout = s.Czas;
+        EdKatalogZdalny = s.KatalogZdalny, EdKatalogLokalny = s.KatalogLokalny;
+        CbTrybPasywny = s.Pasywny, CbSterownikEDI = s.Sterownik, SbPWD = s.Haslo;
+    }
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneDaneLog(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TBudowa b{strona};
+    const int l = 8, e = 166, l2 = 380, e2 = 520;
+    int y = 8;
+    b.Lbl("LblRodzWysylki", QStringLiteral("Rodzaj wysyłki:"), l, y, 156);
+    CbRodzajWysylki = b.Cb("CbRodzajWysylki", {}, e, y, 160);
+    SbDodajRodzWysylki = b.Sb("SbDodajRodzWysylki", QStringLiteral("Dodaj kolejny rodzaj wysyłki"),
+                              QStringLiteral("+"), e + 162, y);
+    SbUsunRodzWysylki = b.Sb("SbUsunRodzWysylki", QStringLiteral("Usuń wybrany rodzaj wysyłki"),
+                             QStringLiteral("x"), e + 186, y);
+    b.Lbl("LblKurier", QStringLiteral("Kurier:"), l2, y, 136);
+    CbKurier = b.Cb("CbKurier", {}, e2, y, 136);
+    SbDodajKuriera =
+        b.Sb("SbDodajKuriera", QStringLiteral("Dodaj wybranego kuriera"), QStringLiteral("+"), e2 + 138, y);
+    SbUsunKuriera =
+        b.Sb("SbUsunKuriera", QStringLiteral("Usuń wybranego kuriera"), QStringLiteral("x"), e2 + 162, y);
+    y += Wiersz;
+    b.Lbl("LblZaPobraniem", QStringLiteral("Za pobraniem:"), l, y, 156);
+    CbZaPobraniem = b.Cb("CbZaPobraniem", NieTak(), e, y, 80);
+    b.Lbl("LblNrPrzesylki", QStringLiteral("Nr. przesyłki:"), l2, y, 136);
+    EdNrPrzesylki = b.Ed("EdNrPrzesylki", e2, y, 184);
+    y += Wiersz;
+    b.Lbl("LblKosztDostawy", QStringLiteral("Koszt dostawy/wysyłki:"), l, y, 156);
+    MEdKosztDostawy = b.MEd("MEdKosztDostawy", e, y, 100);
+    b.Lbl("LblKosztPobrania", QStringLiteral("Koszt pobrania:"), l2, y, 136);
+    MEdKosztPobrania = b.MEd("MEdKosztPobrania", e2, y, 100);
+    y += Wiersz;
+    b.Lbl("LblNrRozliczeniowy", QStringLiteral("Nr. rozliczeniowy:"), l, y, 156);
+    EdNrRozliczeniowy = b.Ed("EdNrRozliczeniowy", e, y, 208);
+    b.Lbl("LblKodKraju", QStringLiteral("Kod kraju:"), l2, y, 136);
+    EdKodKraju = b.Ed("EdKodKraju", e2, y, 60);
+    y += Wiersz;
+    b.Lbl("LblOsobaKontaktowa", QStringLiteral("Osoba kontaktowa:"), l, y, 156);
+    EdOsobaKontaktowa = b.Ed("EdOsobaKontaktowa", e, y, 208);
+    b.Lbl("LblTelefonKontaktowy", QStringLiteral("Telefon kontaktowy:"), l2, y, 136);
+    EdTelefonKontaktowy = b.Ed("EdTelefonKontaktowy", e2, y, 184);
+    y += Wiersz;
+    b.Lbl("LblEmailKontakowy", QStringLiteral("Email kontaktowy:"), l, y, 156);
+    EdEMailKontaktowy = b.Ed("EdEMailKontaktowy", e, y, 538);
+    y += Wiersz;
+    b.Lbl("LblKomentarz", QStringLiteral("Komentarz:"), l, y, 156);
+    EdKomentarz = b.Ed("EdKomentarz", e, y, 538);
+    y += Wiersz;
+    b.Lbl("LblUwagi", QStringLiteral("Uwagi:"), l, y, 156);
+    EdUwagi = b.Ed("EdUwagi", e, y, 538);
+    y += Wiersz;
+    b.Lbl("LblNotatki", QStringLiteral("Notatki:"), l, y, 156);
+    EdNotatki = b.Ed("EdNotatki", e, y, 538);
+    y += Wiersz;
+    b.Lbl("LblRealizacjaZam", QStringLiteral("Realizacja zamówienia przez:"), l, y, 200);
+    CbTypDokFinansowego = b.Cb("CbTypDokFinansowego",
+                               {QStringLiteral("WZ"), QStringLiteral("Paragon / WZ-ka paragonowa"),
+                                QStringLiteral("MW w cenach sprzedaży"), QStringLiteral("MW w cenach zakupu"),
+                                QStringLiteral("Faktura Sprzedaży"), QStringLiteral("Faktura Pro forma")},
+                               e + 44, y, 220);
+    y += Wiersz + 8;
+    const int ek = 250;
+    b.Lbl("LblNrHaliCC", QStringLiteral("Nr hali dla karty Cash and Carry:"), l, y, 240);
+    EdNrHaliCC = b.Ed("EdNrHaliCC", ek, y, 80);
+    b.Lbl("LblNrKartyCC", QStringLiteral("Nr klienta dla karty Cash and Carry:"), 340, y, 240);
+    EdNrKlientaCC = b.Ed("EdNrKlientaCC", 590, y, 110);
+    y += Wiersz;
+    b.Lbl("LblNrHaliDelivery", QStringLiteral("Nr hali dla karty Delivery:"), l, y, 240);
+    EdNrHaliDelivery = b.Ed("EdNrHaliDelivery", ek, y, 80);
+    b.Lbl("LblNrKlietanDelivery", QStringLiteral("Nr klienta dla karty Delivery:"), 340, y, 240);
+    EdNrKlientaDelivery = b.Ed("EdNrKlientaDelivery", 590, y, 110);
+    y += Wiersz;
+    b.Lbl("LblNrHaliDoZamowien", QStringLiteral("Nr hali do zmówień:"), l, y, 240);
+    EdNrHaliDoZamowien = b.Ed("EdNrHaliDoZamowien", ek, y, 80);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneProdukcja(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TBudowa b{strona};
+    b.Lbl("LblMagazynProduktow", QStringLiteral("Magazyn produktów gotowych:"), 8, 8, 210);
+    EdMagazynProd = b.EdTylkoDoOdczytu("EdMagazynProd", 220, 8, 280);
+    SbMagazynProd = b.Sb("SbMagazynProd", QStringLiteral("Wybierz magazyn"), QStringLiteral("..."), 502, 8);
+    SbKasujMagazynProd =
+        b.Sb("SbKasujMagazynProd", QStringLiteral("Bez powiązania z magazynem"), QStringLiteral("x"), 526, 8);
+    CbTworzycDokPrzes =
+        b.Chk("CbTworzycDokPrzes", QStringLiteral("Tworzyć dokument wydania po zakończeniu planu produkcji"),
+              8, 8 + Wiersz, 500);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStronyRol()
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    // The supplier, recipient, producer, shop and discount pages: what this window already keeps there.
+    const auto siatka = [](QWidget* rodzic, const char* nazwa, int y) {
+        auto* g = new QTableView(rodzic);
+        g->setObjectName(QString::fromLatin1(nazwa));
+        g->setGeometry(8, y, 690, 460 - y);
+        g->horizontalHeader()->setStretchLastSection(true);
+        g->verticalHeader()->hide();
+        return g;
+    };
+    LblDostProdRabOpis = TBudowa{TsDostawca}.Lbl(
+        "LblDostProdRabOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"), 8, 8, 400);
+    GrDostProd = siatka(TsDostawca, "GrDostProd", 34);
+    LblProdOpis = TBudowa{TsRabaty}.Lbl(
+        "LblProdOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"), 8, 8, 400);
+    GrProducenci = siatka(TsRabaty, "GrProducenci", 34);
+    const TBudowa o{TsOdbiorca};
+    o.Lbl("LblDataUr", QStringLiteral("Data urodzenia:"), 8, 8, 120);
+    DtpDataUrodzenia = o.Dtp("DtpDataUrodzenia", 130, 8, 120);
+    // The lowest date stands for an unticked picker: no birth date.
+    DtpDataUrodzenia->setMinimumDate(QDate(1899, 12, 30));
+    DtpDataUrodzenia->setSpecialValueText(QStringLiteral(" "));
+    CbZgodaPrzetwDanOs = o.Chk(
+        "CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8, 8 + Wiersz, 330);
+    CbZgodaPrzetwDanOs->setLayoutDirection(Qt::RightToLeft);
+}

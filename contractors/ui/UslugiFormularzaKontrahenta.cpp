@@ -1,0 +1,56 @@
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+namespace UslugiFormularzaKontrahenta_detail
+{
+
+TUslugiFormularzaKontrahenta Domyslne()
+{
+    TUslugiFormularzaKontrahenta u;
+    u.KontaFirmy = [](TDmQORWDWykazy*) { return QList<TUslugiFormularzaKontrahenta::TKontoFirmy>{}; };
+    u.KontaBankoweKontrahenta = [](TDmQORWDWykazy*, TDmQORListaKontBankowychKontr&, bool) { return -1; };
+    u.PokazBank = [](TDmQORWDWykazy*, int) {};
+    u.NazwaKraju = [](TDmQORWDWykazy*, int) -> QString { throw EQORWDError(2001); };
+    u.WybierzKraj = [](TDmQORWDWykazy*, int, bool) -> std::optional<int> { return std::nullopt; };
+    u.Wojewodztwa = [](TDmQORWDWykazy* w) { return w ? w->PodajNazwyWojewodztw() : QStringList{}; };
+    u.EdytujWojewodztwa = [](TDmQORWDWykazy*, bool) { return false; };
+    u.RodzajeWysylki = [](TDmQORWDWykazy*) { return QStringList{}; };
+    u.Kurierzy = [](TDmQORWDWykazy*) { return QStringList{}; };
+    u.EdytujDaneLogistyczne = [](TDmQORWDWykazy*, bool, bool) { return false; };
+    u.WprowadzHasloFtp = []() -> std::optional<QString> { return std::nullopt; };
+    u.NazwaTypuOsoby = [](TDmQORWDWykazy*, int) { return QString(); };
+    u.WybierzTypyOsob = [](TDmQORWDWykazy*, TMacSetOfIntegers&, const TMacSetOfIntegers&, bool) {
+        return false;
+    };
+    u.PokazZgody = [](TDmQORWDWykazy*, int, const TMacSetOfIntegers&, bool, bool) { return 0; };
+    u.WprowadzZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, TMacSetOfIntegers&, int&, double&, bool) {
+        return 2;
+    };
+    u.PotwierdzZapomnienie = [](TDmQORWDWykazy*) { return false; };
+    u.WybierzUzytkownika = [](TDmQORWDWykazy*, int) -> std::optional<int> { return std::nullopt; };
+    u.EdytujUzytkownika = [](TDmQORWDWykazy*, int) {};
+    u.LiczbaAktywnychKontLoj = [](TDmQORWDWykazy*, int) { return 0; };
+    u.IdKontrahentaHurtowni = [](TDmQORWDWykazy*) { return -1; };
+    return u;
+}
+
+TUslugiFormularzaKontrahenta& Instancja()
+{
+    static TUslugiFormularzaKontrahenta uslugi = Domyslne();
+    return uslugi;
+}
+
+} // namespace UslugiFormularzaKontrahenta_detail
+
+TUslugiFormularzaKontrahenta& TUslugiFormularzaKontrahenta::Biezace()
+{
+    return UslugiFormularzaKontrahenta_detail::Instancja();
+}
+
+void TUslugiFormularzaKontrahenta::Przywroc()
+{
+    UslugiFormularzaKontrahenta_detail::Instancja() = UslugiFormularzaKontrahenta_detail::Domyslne();
+}
