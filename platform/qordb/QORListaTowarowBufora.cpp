@@ -358,24 +358,33 @@ struct TQORListaTowarowBufora::TDane {
                 Liczby[k].reserve(ile);
             }
     }
-    // A new row straight from the engine's values, each converted once and taken over.
+    // A new row straight from the engine's values, each taken over once. The engine gives most cells in
+    // their declared kind already: those are read directly, anything else through the general conversions.
     int Dopisz(QVariantList& wartosci)
     {
+        static const QMetaType Kwota = QMetaType::fromType<Currency>();
         for (int k = 0; k < lb::IleKolumn; ++k) {
             QVariant& v = wartosci[k];
-            const bool pusta = TMField::CzyNull(v);
+            const QMetaType typ = v.metaType();
+            const bool pusta = !typ.isValid() || v.isNull();
             switch (lb::Kolumny[k].Rodzaj) {
             case lb::rTekst:
-                Teksty[k].push_back(pusta ? QString() : TMField::NaTekst(v));
+                Teksty[k].push_back(pusta                               ? QString()
+                                    : typ.id() == QMetaType::QString ? std::move(*static_cast<QString*>(v.data()))
+                                                                        : TMField::NaTekst(v));
                 break;
             case lb::rData:
                 Daty[k].push_back(pusta ? QVariant() : std::move(v));
                 break;
             case lb::rKwota:
-                Liczby[k].push_back(pusta ? lb::Pusta : TMField::NaKwote(v).Raw());
+                Liczby[k].push_back(pusta           ? lb::Pusta
+                                    : typ == Kwota ? static_cast<const Currency*>(v.constData())->Raw()
+                                                   : TMField::NaKwote(v).Raw());
                 break;
             default:
-                Liczby[k].push_back(pusta ? lb::Pusta : TMField::NaCalkowita(v));
+                Liczby[k].push_back(pusta                                  ? lb::Pusta
+                                    : typ.id() == QMetaType::LongLong ? *static_cast<const qlonglong*>(v.constData())
+                                                                           : TMField::NaCalkowita(v));
             }
         }
         return Ile++;
