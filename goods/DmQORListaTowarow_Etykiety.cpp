@@ -1,11 +1,11 @@
 #include "goods/DmQORListaTowarow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/ListyLiczb.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
-#include "config/ListyLiczb.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/ZbioryTowarow.h"
 #include "platform/korvel/MField.h"
@@ -106,10 +106,10 @@ void TDmQORListaTowarow::PMIAkcjaWydrukEtykietZdalneZarzadzanieClick()
             sklepId = -1;
     }
     if (sklepId < 0) {
-        TxTools::MsgBox(
-            TekstAkcji(u"TDmQORLiPMIAkcjastr_00020", u"Nie został wybrany żaden sklep dla wydruku etykiet.\r\n") +
-                TekstAkcji(u"TDmQORLiPMIAkcjastr_00021", u"Wydruk etykiet zostanie przerwany."),
-            TekstAkcji(u"cjaTxToolsMsgBoxstrc_str_00002", u"Wydruk etykiet"), 48);
+        TxTools::MsgBox(TekstAkcji(u"TDmQORLiPMIAkcjastr_00020",
+                                   u"Nie został wybrany żaden sklep dla wydruku etykiet.\r\n") +
+                            TekstAkcji(u"TDmQORLiPMIAkcjastr_00021", u"Wydruk etykiet zostanie przerwany."),
+                        TekstAkcji(u"cjaTxToolsMsgBoxstrc_str_00002", u"Wydruk etykiet"), 48);
         return;
     }
 
@@ -162,7 +162,8 @@ void TDmQORListaTowarow::PMIAkcjaWydrukEtykietZdalneZarzadzanieClick()
     if (niepelne > 0 || bezWiersza > 0) {
         const QString brak =
             TekstAkcji(u"TDmQORLiPMIAkcjastr_00022", u"W sklepie ") + nazwaSklepu +
-            TekstAkcji(u"TDmQORLiPMIAkcjastr_00034", u" dla towarów brakuje cen indywidualnych.") + u"\r\n\r\n"_s +
+            TekstAkcji(u"TDmQORLiPMIAkcjastr_00034", u" dla towarów brakuje cen indywidualnych.") +
+            u"\r\n\r\n"_s +
             TekstAkcji(u"TDmQORLiPMIAkcjastr_00027",
                        u"TAK - drukuj wszystkie, brakujące uzupełniaj cenami wspólnymi\r\n") +
             TekstAkcji(u"TDmQORLiPMIAkcjastr_00028", u"NIE - drukuj tylko z cenami indywidualnymi\r\n") +
@@ -181,7 +182,8 @@ void TDmQORListaTowarow::PMIAkcjaWydrukEtykietZdalneZarzadzanieClick()
     Wczytaj();
 }
 
-bool TDmQORListaTowarow::DrukujEtykietyZCenamiSklepu(bool uzupelniajBrakujace, bool tylkoZCenamiIndywidualnymi,
+bool TDmQORListaTowarow::DrukujEtykietyZCenamiSklepu(bool uzupelniajBrakujace,
+                                                     bool tylkoZCenamiIndywidualnymi,
                                                      std::vector<TQORDaneEtykiety> lista)
 {
     const TDrukEtykiet& modul = etykiety::ModulEtykiet();
@@ -192,7 +194,8 @@ bool TDmQORListaTowarow::DrukujEtykietyZCenamiSklepu(bool uzupelniajBrakujace, b
         return false;
     TQORBuforTowarow& bufor = *Wykazy->PodajBuforTowarow();
     for (const TQORDaneEtykiety& d : lista) {
-        if (tylkoZCenamiIndywidualnymi && !(d.JestCenaDet || d.JestCenaHurt || d.JestCenaNoc || d.JestCenaDod))
+        if (tylkoZCenamiIndywidualnymi &&
+            !(d.JestCenaDet || d.JestCenaHurt || d.JestCenaNoc || d.JestCenaDod))
             continue;
         TEtykietaTowaru etykieta;
         etykieta.TowId = d.TowId;

@@ -59,14 +59,15 @@ void TDmQORListaTowarow::ZmienTowaryPartiami(TPostep& postep, const QString& tyt
             // the batch's other statements and the commit in one exchange.
             if (akcja > 0)
                 baza.ExecSQLWKolejce(u"INSERT INTO Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId)\r\n"
-                             "select :Sesja, getdate(), :Akcja, 9, "_s +
-                                 (tekstZmiany.isEmpty() ? u"''"_s : tekstZmiany) +
-                                 u", TowId from Towar where TowId in (\r\n"_s + lista + u')',
-                             {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, akcja}});
+                                     "select :Sesja, getdate(), :Akcja, 9, "_s +
+                                         (tekstZmiany.isEmpty() ? u"''"_s : tekstZmiany) +
+                                         u", TowId from Towar where TowId in (\r\n"_s + lista + u')',
+                                     {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, akcja}});
             partia(lista);
             if (sklepy)
-                baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId in (\r\n"_s +
-                             lista + u')');
+                baza.ExecSQLWKolejce(
+                    u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId in (\r\n"_s + lista +
+                    u')');
             baza.KoniecTransakcji();
         } catch (...) {
             baza.WycofTransakcji();

@@ -87,7 +87,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaWysylacNaSklepInternetowyClick()
             TekstAkcji(u"TDmQORLiPMIAkcjastr_00035", u"Zaznaczono towarów: "), ZaznaczoneTowary.GetCount(),
             TekstAkcji(u"TDmQORLiPMIAkcjastr_00036",
                        u"Czy zmienić ustawienie parametru \"wysyłać na sklep internetowy\""),
-            TekstAkcji(u"TDmQORLiPMIAkcjastr_00037", u" TAK - wysyłać wybrane towary na sklep internetowy\r\n"),
+            TekstAkcji(u"TDmQORLiPMIAkcjastr_00037",
+                       u" TAK - wysyłać wybrane towary na sklep internetowy\r\n"),
             TekstAkcji(u"TDmQORLiPMIAkcjastr_00038",
                        u" NIE - wyłączyć wysyłanie wybranych towarów na sklep internetowy\r\n"),
             TekstAkcji(u"TDmQORLiPMIAkcjastr_00039", u" ANULUJ - anulowanie operacji\r\n"));
@@ -98,8 +99,9 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaWysylacNaSklepInternetowyClick()
     } else {
         WysylacNaSIWlaczyc = AkcjeOgraniczone == 1;
     }
-    si::Uruchom(*this, tytul, [this](TPostep& postep) { WykonajWysylacNaSklepInternetowy(postep); },
-                u"MLiPMIAkcjaTxToolsMsgBox_00022", u"MLiPMIAkcjaTxToolsMsgBox_00020", ograniczona);
+    si::Uruchom(
+        *this, tytul, [this](TPostep& postep) { WykonajWysylacNaSklepInternetowy(postep); },
+        u"MLiPMIAkcjaTxToolsMsgBox_00022", u"MLiPMIAkcjaTxToolsMsgBox_00020", ograniczona);
     if (!ograniczona)
         return;
     if (WysylacNaSIWlaczyc && OnWlaczonoWysylanieNaSklepInternetowy)
@@ -135,15 +137,16 @@ void TDmQORListaTowarow::WykonajWysylacNaSklepInternetowy(TPostep& postep)
     LiczbaZablokowanych = 0;
     auto analiza = [&](TMacSetOfIntegers& potrzebne, TPostep&) {
         const si::TBlokadaGrupy blokada(*Wykazy, 32);
-        CzytajZaznaczone(u"select TowId, BlokZmian, CKU from Towar\r\n"_s +
-                             (wlacz ? u"where (WysylacNaSklepInternetowy <> 1 or WysylacNaSklepInternetowy is null)\r\n"_s
-                                    : u"where WysylacNaSklepInternetowy = 1\r\n"_s),
-                         true, [&](int towId, const QVariantList& w) {
-                             if (blokada.Zablokowany(w))
-                                 ++LiczbaZablokowanych;
-                             else
-                                 potrzebne.Add(towId);
-                         });
+        CzytajZaznaczone(
+            u"select TowId, BlokZmian, CKU from Towar\r\n"_s +
+                (wlacz ? u"where (WysylacNaSklepInternetowy <> 1 or WysylacNaSklepInternetowy is null)\r\n"_s
+                       : u"where WysylacNaSklepInternetowy = 1\r\n"_s),
+            true, [&](int towId, const QVariantList& w) {
+                if (blokada.Zablokowany(w))
+                    ++LiczbaZablokowanych;
+                else
+                    potrzebne.Add(towId);
+            });
     };
     TQORBazaDanych& baza = *PodajBazeDanych();
     auto partia = [&](const QString& lista) {
@@ -158,9 +161,10 @@ void TDmQORListaTowarow::WykonajWysylacNaSklepInternetowy(TPostep& postep)
         else
             baza.ExecSQL(u"delete from Notatki where Kolejnosc = 138\r\n and TowId in ("_s + lista + u')');
     };
-    ZmienTowaryPartiami(postep,
-                        TekstAkcji(u"AFmProgrUstawTek_00004_WysylacNaSI", u"Zmiana parametru: wysyłać na sklep internetowy"),
-                        204, analiza, partia);
+    ZmienTowaryPartiami(
+        postep,
+        TekstAkcji(u"AFmProgrUstawTek_00004_WysylacNaSI", u"Zmiana parametru: wysyłać na sklep internetowy"),
+        204, analiza, partia);
 }
 
 void TDmQORListaTowarow::PMIAkcjaGrupowaAktwynyWSklepieInterClick()
@@ -183,8 +187,9 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaAktwynyWSklepieInterClick()
         return;
     const bool ograniczona = AkcjeOgraniczone != 0;
     AktywnyWSIWlaczyc = odpowiedz == 6;
-    si::Uruchom(*this, tytul, [this](TPostep& postep) { WykonajAktywnyWSklepieInter(postep); },
-                u"MLiPMIAkcjaTxToolsMsgBox_00018", u"MLiPMIAkcjaTxToolsMsgBox_00016", ograniczona);
+    si::Uruchom(
+        *this, tytul, [this](TPostep& postep) { WykonajAktywnyWSklepieInter(postep); },
+        u"MLiPMIAkcjaTxToolsMsgBox_00018", u"MLiPMIAkcjaTxToolsMsgBox_00016", ograniczona);
     if (ograniczona)
         si::NacisnijAnuluj(*this);
 }
@@ -197,7 +202,8 @@ void TDmQORListaTowarow::WykonajAktywnyWSklepieInter(TPostep& postep)
         const si::TBlokadaGrupy blokada(*Wykazy, 35);
         CzytajZaznaczone(
             u"select TowId, BlokZmian, CKU from Towar"_s +
-                (wlacz ? u" where WysylacNaSklepInternetowy = 1 and not exists (select TowId from Notatki where "
+                (wlacz ? u" where WysylacNaSklepInternetowy = 1 and not exists (select TowId from Notatki "
+                         u"where "
                          "Kolejnosc = 138 and Towar.TowId = TowId)\r\n"_s
                        : u" where exists (select TowId from Notatki where Kolejnosc = 138 and Towar.TowId = "
                          "TowId)\r\n"_s),
@@ -215,19 +221,22 @@ void TDmQORListaTowarow::WykonajAktywnyWSklepieInter(TPostep& postep)
                          TxTools::ToDBField(u"1"_s) + u", 0 from Towar where TowId in ("_s + lista +
                          u") and not exists(select TowId from Notatki where Kolejnosc = 138 and TowId = "
                          "Towar.TowId)"_s);
-            baza.ExecSQL(u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in ("_s +
-                         lista + u')');
+            baza.ExecSQL(
+                u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in ("_s + lista +
+                u')');
             return;
         }
         // Two statements per goods, as the rows go one by one.
         for (const QString& id : lista.split(u',')) {
             const QVariantMap towar{{u"TowId"_s, id.trimmed().toInt()}};
             baza.ExecSQL(u"delete from Notatki where TowId = :TowId and Kolejnosc = 138"_s, towar);
-            baza.ExecSQL(u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = :TowId"_s,
-                         towar);
+            baza.ExecSQL(
+                u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = :TowId"_s,
+                towar);
         }
     };
     ZmienTowaryPartiami(
-        postep, TekstAkcji(u"AFmProgrUstawTek_00004_AktywnyWSI", u"Zmiana parametru: aktywny w sklepie internetowym"), 204,
-        analiza, partia);
+        postep,
+        TekstAkcji(u"AFmProgrUstawTek_00004_AktywnyWSI", u"Zmiana parametru: aktywny w sklepie internetowym"),
+        204, analiza, partia);
 }

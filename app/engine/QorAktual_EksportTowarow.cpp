@@ -173,10 +173,11 @@ QString Akcyzy(TDmQORTowar& t, TDmQORGrupaAkcyzowa& modulGrupy, TGrupyAkcyzowe& 
             }
             grupa = grupy.emplace(a.GrAkcId(), std::move(nazwaKod)).first;
         }
-        pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(
-            a.PodajKodCN(), PlikWlasny::Stala(Currency::FromDouble(a.IleAkcJM()), 4),
-            PlikWlasny::Stala(Currency::FromDouble(a.Sklad()), 4),
-            PlikWlasny::Stala(Currency::FromDouble(a.CenaMax()), 4), grupa->second.first, grupa->second.second);
+        pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(a.PodajKodCN(),
+                                                PlikWlasny::Stala(Currency::FromDouble(a.IleAkcJM()), 4),
+                                                PlikWlasny::Stala(Currency::FromDouble(a.Sklad()), 4),
+                                                PlikWlasny::Stala(Currency::FromDouble(a.CenaMax()), 4),
+                                                grupa->second.first, grupa->second.second);
     }
     return pozycje.join(u',');
 }
@@ -297,10 +298,9 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
             const QString subsys = t.PodajSubsysKoduDod(i);
             if (jestDomyslny && znacznik < 0 && subsys == domyslny)
                 znacznik = i + 1;
-            pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(t.PodajKodDod(i), subsys, t.PodajSkrotKoduDod(i),
-                                                    Liczba(t.PodajPrefPLUKoduDod(i)),
-                                                    Liczba(t.PodajIleWKodzie(i).Trunc()),
-                                                    Liczba(t.PodajPoziomCenKoduDod(i)));
+            pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(
+                t.PodajKodDod(i), subsys, t.PodajSkrotKoduDod(i), Liczba(t.PodajPrefPLUKoduDod(i)),
+                Liczba(t.PodajIleWKodzie(i).Trunc()), Liczba(t.PodajPoziomCenKoduDod(i)));
         }
         pole = Liczba(znacznik) + u';' + pozycje.join(u',');
     }
@@ -385,7 +385,8 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
       << Procent(t.PodajMaxRabatZReki()) << Flaga(t.CzyWysylacNaUrzadzenia()) << Liczba(t.PodajUkrycNaKasie())
       << Liczba(t.PodajStatusZam()) << t.PodajSubsysKoduGlownego() << Flaga(t.CzyPrzeznaczenieUE())
       << Flaga(t.CzyPrzeznaczeniePozaUE()) << t.PodajKodCN() << Liczba(t.PodajAkcyzowy());
-    p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << Liczba(t.PodajJakieZmianyCen()) << Wielowierszowy(t.PodajAtrybutyGastro());
+    p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << Liczba(t.PodajJakieZmianyCen())
+      << Wielowierszowy(t.PodajAtrybutyGastro());
     p << Real2(t.PodajKosztTransportu()) << Real2(t.PodajKosztPrzechowywania()) << Real2(t.PodajKosztyInne());
     const TDaneProdukcji produkcja = DaneProdukcji(t.PodajId());
     p << Real2(produkcja.Gramatura) << Real2(produkcja.IloscGlownegoSkladnika)
@@ -404,8 +405,8 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     if (const TQORTowStratyMiesa* strata = t.PodajLiczbeNormStrat() > 0 ? t.PodajNormeStrat(0) : nullptr)
         pole = u"(%1|%2|%3)"_s.arg(Liczba(strata->IdxRodzStrat), Flaga(strata->Odliczanie),
                                    PlikWlasny::Stala(Currency::FromDouble(strata->NormaStrat) * 100, 2));
-    p << pole << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString())
-      << Flaga(t.CzyPodlegaOO()) << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
+    p << pole << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString()) << Flaga(t.CzyPodlegaOO())
+      << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
       << Liczba(t.Pole(TDmQORTowar::kAktywny).GetAsInteger());
 }
 

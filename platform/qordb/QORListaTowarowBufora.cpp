@@ -369,22 +369,24 @@ struct TQORListaTowarowBufora::TDane {
             const bool pusta = !typ.isValid() || v.isNull();
             switch (lb::Kolumny[k].Rodzaj) {
             case lb::rTekst:
-                Teksty[k].push_back(pusta                               ? QString()
-                                    : typ.id() == QMetaType::QString ? std::move(*static_cast<QString*>(v.data()))
-                                                                        : TMField::NaTekst(v));
+                Teksty[k].push_back(pusta ? QString()
+                                    : typ.id() == QMetaType::QString
+                                        ? std::move(*static_cast<QString*>(v.data()))
+                                        : TMField::NaTekst(v));
                 break;
             case lb::rData:
                 Daty[k].push_back(pusta ? QVariant() : std::move(v));
                 break;
             case lb::rKwota:
-                Liczby[k].push_back(pusta           ? lb::Pusta
+                Liczby[k].push_back(pusta          ? lb::Pusta
                                     : typ == Kwota ? static_cast<const Currency*>(v.constData())->Raw()
                                                    : TMField::NaKwote(v).Raw());
                 break;
             default:
-                Liczby[k].push_back(pusta                                  ? lb::Pusta
-                                    : typ.id() == QMetaType::LongLong ? *static_cast<const qlonglong*>(v.constData())
-                                                                           : TMField::NaCalkowita(v));
+                Liczby[k].push_back(pusta ? lb::Pusta
+                                    : typ.id() == QMetaType::LongLong
+                                        ? *static_cast<const qlonglong*>(v.constData())
+                                        : TMField::NaCalkowita(v));
             }
         }
         return Ile++;

@@ -100,9 +100,9 @@ protected:
         TxTools::UstawObslugeMsgBox({});
         TDmQORListaTowarow::UstawRegulyAsortymentow({});
         TDmQORListaTowarow::UstawModulEtykiet({});
-        for (const auto* typ : {&typeid(TDmQORListaAsortymentow), &typeid(TDmQORListaKategorii),
-                                &typeid(TDmQORListaMagazynow), &typeid(TDmQORListaKontrahentow),
-                                &typeid(TDmQORListaKrajow)})
+        for (const auto* typ :
+             {&typeid(TDmQORListaAsortymentow), &typeid(TDmQORListaKategorii), &typeid(TDmQORListaMagazynow),
+              &typeid(TDmQORListaKontrahentow), &typeid(TDmQORListaKrajow)})
             TDmQORListaElementow::ZarejestrujOkno(*typ, {});
         ListaTowarowTest::TearDown();
     }
@@ -694,27 +694,26 @@ TEST_P(AkcjeGrupoweTest, WebShopSendingSwitchesGoodsInTheOtherStateWithTheirActi
     Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 138, 'x', 0)"_s,
                    {{u"T"_s, zWierszem}});
     auto lista = Zaznaczona({nieWysylany, bezWartosci, zWierszem, wysylany});
-    auto wiersze138 = [&] {
-        return Liczba(u"select count(*) from Notatki where Kolejnosc = 138"_s);
-    };
+    auto wiersze138 = [&] { return Liczba(u"select count(*) from Notatki where Kolejnosc = 138"_s); };
 
     // Cancel changes nothing.
     Odpowiedzi = {2};
     lista->PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
     ASSERT_EQ(Komunikaty.size(), 1u);
-    EXPECT_EQ(Komunikaty[0].Tekst,
-              u"Zaznaczono towarów: 4.\r\nCzy zmienić ustawienie parametru \"wysyłać na sklep internetowy\":\r\n\r\n"
-              " TAK - wysyłać wybrane towary na sklep internetowy\r\n"
-              " NIE - wyłączyć wysyłanie wybranych towarów na sklep internetowy\r\n"
-              " ANULUJ - anulowanie operacji\r\n"_s);
+    EXPECT_EQ(Komunikaty[0].Tekst, u"Zaznaczono towarów: 4.\r\nCzy zmienić ustawienie parametru \"wysyłać na "
+                                   u"sklep internetowy\":\r\n\r\n"
+                                   " TAK - wysyłać wybrane towary na sklep internetowy\r\n"
+                                   " NIE - wyłączyć wysyłanie wybranych towarów na sklep internetowy\r\n"
+                                   " ANULUJ - anulowanie operacji\r\n"_s);
     EXPECT_EQ(Komunikaty[0].Flagi, 35);
     EXPECT_TRUE(Zmiany(9).isEmpty());
 
     // On: the goods not sent, each active once; an existing row keeps its text.
     Odpowiedzi = {6};
     lista->PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
-    EXPECT_EQ(Posortowane(Zmiany(9)), Posortowane({u"204:%1:"_s.arg(nieWysylany), u"204:%1:"_s.arg(bezWartosci),
-                                                   u"204:%1:"_s.arg(zWierszem)}));
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane({u"204:%1:"_s.arg(nieWysylany), u"204:%1:"_s.arg(bezWartosci),
+                           u"204:%1:"_s.arg(zWierszem)}));
     EXPECT_EQ(Liczba(u"select count(*) from Towar where WysylacNaSklepInternetowy = 1"_s), 4);
     EXPECT_EQ(wiersze138(), 3);
     EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 138 and Tekst = 'x'"_s), 1);
@@ -811,7 +810,7 @@ TEST_P(AkcjeGrupoweTest, WebShopHandlersNeedTheirRights)
         std::vector<int> Prawa;
         bool Wysylanie, Aktywny;
     } przypadki[] = {
-        {{296, 284, 270}, true, false}, {{296, 286, 270}, false, true}, {{296, 269, 270}, true, true},
+        {{296, 284, 270}, true, false},  {{296, 286, 270}, false, true},  {{296, 269, 270}, true, true},
         {{284, 286, 270}, false, false}, {{296, 284, 286}, false, false},
     };
     for (const auto& p : przypadki) {
@@ -852,8 +851,10 @@ TEST_P(AkcjeGrupoweTest, CountryOfOriginIsAssignedOrRemovedWhereItDiffers)
     OknoWyboru::Wybor = std::vector<int>{polska};
     lista->PMIAkcjaGrupowaPrzypisanieKrajuClick();
     ASSERT_EQ(Komunikaty.size(), 2u);
-    EXPECT_EQ(Komunikaty[0].Tekst,
-              u"Zaznaczono towarów: 3.\r\nCzy zmienić im przypisanie kraju pochodzenia na: Polska [%1]?"_s.arg(polska));
+    EXPECT_EQ(
+        Komunikaty[0].Tekst,
+        u"Zaznaczono towarów: 3.\r\nCzy zmienić im przypisanie kraju pochodzenia na: Polska [%1]?"_s.arg(
+            polska));
     EXPECT_EQ(Komunikaty[0].Tytul, u"Kontynuować?"_s);
     EXPECT_EQ(Komunikaty[0].Flagi, 36);
     EXPECT_EQ(Komunikaty[1].Tytul, u"Przypisanie kraju pochodzenia"_s);
@@ -864,7 +865,8 @@ TEST_P(AkcjeGrupoweTest, CountryOfOriginIsAssignedOrRemovedWhereItDiffers)
     Komunikaty.clear();
     OknoWyboru::Wszystkie = true;
     lista->PMIAkcjaGrupowaPrzypisanieKrajuClick();
-    EXPECT_EQ(Komunikaty[0].Tekst, u"Zaznaczono towarów: 3.\r\nCzy usunąć im przypisanie kraju pochodzenia?"_s);
+    EXPECT_EQ(Komunikaty[0].Tekst,
+              u"Zaznaczono towarów: 3.\r\nCzy usunąć im przypisanie kraju pochodzenia?"_s);
     EXPECT_EQ(Liczba(u"select count(*) from Towar where KrajIdPochodzenia is null"_s), 3);
 
     // A shop whose head office manages the country of every central goods.
@@ -876,8 +878,9 @@ TEST_P(AkcjeGrupoweTest, CountryOfOriginIsAssignedOrRemovedWhereItDiffers)
     EXPECT_THROW(wSklepie->PMIAkcjaGrupowaPrzypisanieKrajuClick(), EQORPrzerwanie);
     ASSERT_EQ(Komunikaty.size(), 1u);
     EXPECT_EQ(Komunikaty[0].Tytul, u"Brak towarów"_s);
-    EXPECT_EQ(Komunikaty[0].Tekst, u"Ponieważ wszystkie wybrane towary mają blokadę zmiany kraju pochodzenia\n"
-                                   "nie można przeprowadzić grupowej operacji."_s);
+    EXPECT_EQ(Komunikaty[0].Tekst,
+              u"Ponieważ wszystkie wybrane towary mają blokadę zmiany kraju pochodzenia\n"
+              "nie można przeprowadzić grupowej operacji."_s);
 }
 
 TEST_P(AkcjeGrupoweTest, ShopPriceLabelsCompleteOnlyExactZerosAndSkipGoodsWithoutShopPricesOnNo)
@@ -890,10 +893,10 @@ TEST_P(AkcjeGrupoweTest, ShopPriceLabelsCompleteOnlyExactZerosAndSkipGoodsWithou
     const int bezWiersza = DodajTowar(u"3"_s, {{u"CenaDet"_s, 4.0}});
     auto wiersz = [&](int towId, const QVariant& det, const QVariant& hurt, const QVariant& noc,
                       const QVariant& dod) {
-        Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId, NarzCenaDet, NarzCenaHurt, NarzCenaNoc, "
-                       "NarzCenaDod) values (:S, :T, :D, :H, :N, :O)"_s,
-                       {{u"S"_s, sklep}, {u"T"_s, towId}, {u"D"_s, det}, {u"H"_s, hurt}, {u"N"_s, noc},
-                        {u"O"_s, dod}});
+        Baza().ExecSQL(
+            u"insert into SklepFlagi (SklepId, TowId, NarzCenaDet, NarzCenaHurt, NarzCenaNoc, "
+            "NarzCenaDod) values (:S, :T, :D, :H, :N, :O)"_s,
+            {{u"S"_s, sklep}, {u"T"_s, towId}, {u"D"_s, det}, {u"H"_s, hurt}, {u"N"_s, noc}, {u"O"_s, dod}});
     };
     wiersz(pelny, 8.0, 7.5, 7.0, 6.5);
     // Stored at four decimals, a missing price reads exactly 0 (null as well).

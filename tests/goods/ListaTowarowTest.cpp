@@ -113,7 +113,9 @@ TEST_P(ListaTowarowTest, OneGoodsReadAgainTakesItsPlaceInTheBuffersOrder)
         {"update Towar set Nazwa = 'Agrest' where TowId = %1", f, {u"Agrest"_s, u"dynia"_s, u"Zupa"_s}},
         {"update Towar set CenaDet = 5 where TowId = %1", d, {u"Agrest"_s, u"dynia"_s, u"Zupa"_s}},
         {"update Towar set Aktywny = 0 where TowId = %1", f, {u"dynia"_s, u"Zupa"_s}},
-        {"update Towar set Aktywny = 1, Nazwa = 'Ełk' where TowId = %1", f, {u"dynia"_s, u"Ełk"_s, u"Zupa"_s}},
+        {"update Towar set Aktywny = 1, Nazwa = 'Ełk' where TowId = %1",
+         f,
+         {u"dynia"_s, u"Ełk"_s, u"Zupa"_s}},
     };
     for (const auto& k : kroki) {
         SCOPED_TRACE(k.sql);
