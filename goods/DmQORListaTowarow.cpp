@@ -874,8 +874,16 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
         return PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
     case agPrzypisanieProducenta:
         return PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    case agPrzypisanieKraju:
+        return PMIAkcjaGrupowaPrzypisanieKrajuClick();
+    case agWysylacNaSklepInternetowy:
+        return PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+    case agAktwynyWSklepieInter:
+        return PMIAkcjaGrupowaAktwynyWSklepieInterClick();
     case agWydrukEtykiet:
         return PMIAkcjaGrupowaWydrukEtykietClick();
+    case agWydrukEtykietZdalneZarzadzanie:
+        return PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
     case agAktualizacjaDoZamknietejZmianyFiskalnej:
         return PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
     default:

@@ -265,8 +265,11 @@ public:
     // stops before any change), the run with progress, the result box and the list's refresh after a run.
     // The success text is asked after the run, so that it may tell what the run did. True when the run
     // finished.
+    // Under restricted use (`ograniczona`) neither the password nor the success box. The stop box takes its
+    // own caption when one is given.
     bool WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja,
-                             const std::function<QString()>& sukces, const QString& przerwanie);
+                             const std::function<QString()>& sukces, const QString& przerwanie,
+                             bool ograniczona = false, const QString& tytulPrzerwania = QString());
     using TWeryfikacjaHasla = std::function<bool(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
     static void UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja);
     // Marks the marked goods held by tills for the till export with a closed fiscal shift.
@@ -324,6 +327,19 @@ public:
     static void UstawModulEtykiet(TDrukEtykiet modul);
     void PMIAkcjaGrupowaWydrukEtykietClick();
 
+    // Labels with one shop's prices (SklepFlagi under remote price management). A price counts as present
+    // from 0.0001 up.
+    struct TQORDaneEtykiety {
+        int TowId = -1;
+        double CenaDet = 0, CenaHurt = 0, CenaDod = 0, CenaNoc = 0;
+        bool JestCenaDet = false, JestCenaHurt = false, JestCenaDod = false, JestCenaNoc = false;
+    };
+    void PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
+    // Completing takes a buffer's common price for a shop price of exactly 0; printing only individual
+    // prices skips records without any. False when the printer choice was cancelled.
+    bool DrukujEtykietyZCenamiSklepu(bool uzupelniajBrakujace, bool tylkoZCenamiIndywidualnymi,
+                                     std::vector<TQORDaneEtykiety> lista);
+
     // Head office's change locks on a shop: takes out of the marked goods those whose field group head
     // office manages, counted in LiczbaZablokowanych.
     void PominZablokowaneZCentrali(TPostep& postep, int grupa);
@@ -368,6 +384,26 @@ public:
     int IdProducentaDoPrzypisania = -1;
     void PMIAkcjaGrupowaPrzypisanieProducentaClick();
     void WykonajPrzypisanieProducenta(TPostep& postep);
+
+    // Sending to the web shop (on also makes the goods active there, off inactive) and the web shop's
+    // active flag (notes row 138, only for goods sent). Head office's locks are applied by the workers and
+    // counted in LiczbaZablokowanych. Under restricted use (AkcjeOgraniczone) the sending asks nothing, takes
+    // its target from that value and ends by pressing the window's "Anuluj".
+    bool WysylacNaSIWlaczyc = true;
+    bool AktywnyWSIWlaczyc = true;
+    void PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+    void WykonajWysylacNaSklepInternetowy(TPostep& postep);
+    void PMIAkcjaGrupowaAktwynyWSklepieInterClick();
+    void WykonajAktywnyWSklepieInter(TPostep& postep);
+    // Presses a named status-bar button of a list window; the window library registers it.
+    using TNacisnijPrzycisk = std::function<void(TOknoWykazu& okno, const QString& przycisk)>;
+    static void UstawNacisnijPrzycisk(TNacisnijPrzycisk nacisnij);
+
+    // Country of origin: the country chosen from the active countries, -1 to remove the assignment.
+    int IdKrajuPochodzenia = -1;
+    void PMIAkcjaGrupowaPrzypisanieKrajuClick();
+    void PominZablokowaneKrajPochodzenia(TPostep& postep);
+    void WykonajPrzypisanieKraju(TPostep& postep);
 
     // Asks for and changes the warehouses whose stock the quantity column sums; true when changed.
     bool ZmienMagazynyStanow();

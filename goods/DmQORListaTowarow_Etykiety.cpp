@@ -1,9 +1,11 @@
 #include "goods/DmQORListaTowarow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/ListyLiczb.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/ZbioryTowarow.h"
 #include "platform/korvel/MField.h"
@@ -82,6 +84,138 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaWydrukEtykietClick()
                         TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00007", u"Drukowanie etykiet"), 64);
     }
     Wczytaj();
+}
+
+void TDmQORListaTowarow::PMIAkcjaWydrukEtykietZdalneZarzadzanieClick()
+{
+    const QString pytanie =
+        TekstAkcji(u"TDmQORLiPMIAkcjastr_00018", u"Zaznaczono towarów: ") +
+        QString::number(ZaznaczoneTowary.GetCount()) + u".\r\n"_s +
+        TekstAkcji(u"TDmQORLiPMIAkcjastr_00019", u"Wykonać teraz zbiorczy wydruk etykiet dla tych towarów?");
+    if (TxTools::MsgBox(pytanie, TekstAkcji(u"YesTxToolsMsgBoxstrc_str_00002", u"Wydruk etykiet"), 36) != 6)
+        return;
+    int sklepId = -1;
+    {
+        auto sklepy = Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
+        sklepy->FiltrAktywnosci = 0;
+        sklepy->PokazSklepy = true;
+        sklepy->PokazDostawcow = sklepy->PokazStalychKlientow = sklepy->PokazOdbiorcow = false;
+        sklepy->PokazProducentow = sklepy->PokazPozostalych = sklepy->PokazPracownikow = false;
+        sklepy->UstawTylkoStali(false);
+        if (!sklepy->WybierzElement(nullptr, &sklepId))
+            sklepId = -1;
+    }
+    if (sklepId < 0) {
+        TxTools::MsgBox(TekstAkcji(u"TDmQORLiPMIAkcjastr_00020",
+                                   u"Nie został wybrany żaden sklep dla wydruku etykiet.\r\n") +
+                            TekstAkcji(u"TDmQORLiPMIAkcjastr_00021", u"Wydruk etykiet zostanie przerwany."),
+                        TekstAkcji(u"cjaTxToolsMsgBoxstrc_str_00002", u"Wydruk etykiet"), 48);
+        return;
+    }
+
+    // The shop's rows of the marked goods: the marked ids named when they fit one list, else the shop's rows
+    // filtered here.
+    std::vector<TQORDaneEtykiety> lista;
+    TMacSetOfIntegers znalezione;
+    int niepelne = 0;
+    int bezWiersza = 0;
+    QString nazwaSklepu;
+    {
+        QString sql = u"select (select Nazwa from Kontrahent where KontrId = SklepId) as SklepNazwa,\r\n"
+                      "TowId, NarzCenaDet, NarzCenaHurt, NarzCenaNoc, NarzCenaDod\r\n"
+                      " from SklepFlagi where SklepId = :Sklep\r\n"_s;
+        if (ZaznaczoneTowary.GetCount() <= 255)
+            sql += u" and TowId in ("_s + FormatujListeLiczb(ZaznaczoneTowary, 1, 16, true) + u")\r\n"_s;
+        sql += u"order by SklepId, TowId"_s;
+        const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(sql, {{u"Sklep"_s, sklepId}});
+        QVariantList w;
+        while (kursor->Nastepny(w)) {
+            const int towId = int(TMField::NaCalkowita(w[1]));
+            if (!ZaznaczoneTowary.Contains(towId))
+                continue;
+            nazwaSklepu = TMField::NaTekst(w[0]);
+            znalezione.Add(towId);
+            TQORDaneEtykiety d;
+            d.TowId = towId;
+            d.CenaDet = TMField::NaZmiennoprzecinkowa(w[2]);
+            d.CenaHurt = TMField::NaZmiennoprzecinkowa(w[3]);
+            d.CenaNoc = TMField::NaZmiennoprzecinkowa(w[4]);
+            d.CenaDod = TMField::NaZmiennoprzecinkowa(w[5]);
+            d.JestCenaDet = std::abs(d.CenaDet) >= 0.0001;
+            d.JestCenaHurt = std::abs(d.CenaHurt) >= 0.0001;
+            d.JestCenaNoc = std::abs(d.CenaNoc) >= 0.0001;
+            d.JestCenaDod = std::abs(d.CenaDod) >= 0.0001;
+            if (!(d.JestCenaDet && d.JestCenaHurt && d.JestCenaNoc && d.JestCenaDod))
+                ++niepelne;
+            lista.push_back(d);
+        }
+    }
+    if (znalezione.GetCount() < ZaznaczoneTowary.GetCount())
+        for (int towId : ZaznaczoneTowary.Values())
+            if (!znalezione.Contains(towId)) {
+                TQORDaneEtykiety d;
+                d.TowId = towId;
+                lista.push_back(d);
+                ++bezWiersza;
+            }
+    bool wydrukowano = false;
+    if (niepelne > 0 || bezWiersza > 0) {
+        const QString brak =
+            TekstAkcji(u"TDmQORLiPMIAkcjastr_00022", u"W sklepie ") + nazwaSklepu +
+            TekstAkcji(u"TDmQORLiPMIAkcjastr_00034", u" dla towarów brakuje cen indywidualnych.") +
+            u"\r\n\r\n"_s +
+            TekstAkcji(u"TDmQORLiPMIAkcjastr_00027",
+                       u"TAK - drukuj wszystkie, brakujące uzupełniaj cenami wspólnymi\r\n") +
+            TekstAkcji(u"TDmQORLiPMIAkcjastr_00028", u"NIE - drukuj tylko z cenami indywidualnymi\r\n") +
+            TekstAkcji(u"TDmQORLiPMIAkcjastr_00029", u"ANULUJ - przerwij drukowanie");
+        const int odpowiedz =
+            TxTools::MsgBox(brak, TekstAkcji(u"amrTxToolsMsgBoxstrc_str_00001", u"Wydruk etykiet"), 35);
+        if (odpowiedz != 6 && odpowiedz != 7)
+            throw EQORPrzerwanie();
+        wydrukowano = DrukujEtykietyZCenamiSklepu(odpowiedz == 6, odpowiedz == 7, std::move(lista));
+    } else {
+        wydrukowano = DrukujEtykietyZCenamiSklepu(false, false, std::move(lista));
+    }
+    if (wydrukowano)
+        TxTools::MsgBox(TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00014", u"Operacja zakończona pomyślnie"),
+                        TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00015", u"Drukowanie etykiet"), 64);
+    Wczytaj();
+}
+
+bool TDmQORListaTowarow::DrukujEtykietyZCenamiSklepu(bool uzupelniajBrakujace,
+                                                     bool tylkoZCenamiIndywidualnymi,
+                                                     std::vector<TQORDaneEtykiety> lista)
+{
+    const TDrukEtykiet& modul = etykiety::ModulEtykiet();
+    int drukarka = -1;
+    int kopie = 1;
+    QString waluta;
+    if (!modul.WybierzDrukarkeEtykietGrupowo || !modul.WybierzDrukarkeEtykietGrupowo(drukarka, kopie, waluta))
+        return false;
+    TQORBuforTowarow& bufor = *Wykazy->PodajBuforTowarow();
+    for (const TQORDaneEtykiety& d : lista) {
+        if (tylkoZCenamiIndywidualnymi &&
+            !(d.JestCenaDet || d.JestCenaHurt || d.JestCenaNoc || d.JestCenaDod))
+            continue;
+        TEtykietaTowaru etykieta;
+        etykieta.TowId = d.TowId;
+        etykieta.Waluta = waluta;
+        {
+            etykiety::TBlokadaBufora blokada(bufor, d.TowId);
+            // Registered, retail, wholesale, night, additional: the buffer's order.
+            const std::array<double, 5>& wspolne = bufor.PodajTowar().Ceny;
+            const std::array<double, 5> sklepu{0, d.CenaDet, d.CenaHurt, d.CenaNoc, d.CenaDod};
+            etykieta.Ceny[0] = wspolne[0];
+            // Only an exact 0 is completed: a price below the presence threshold stays as it is.
+            for (size_t i = 1; i < etykieta.Ceny.size(); ++i)
+                etykieta.Ceny[i] = uzupelniajBrakujace && sklepu[i] == 0 ? wspolne[i] : sklepu[i];
+        }
+        for (size_t i = 0; i < etykieta.Ceny.size(); ++i)
+            etykieta.JestCena[i] = std::abs(etykieta.Ceny[i]) >= 0.0001;
+        modul.DrukujEtykietyTowaruWGrupie(drukarka, kopie, etykieta);
+    }
+    modul.ZakonczWydrukEtykietGrupowy(drukarka);
+    return true;
 }
 
 bool TDmQORListaTowarow::ZmienMagazynyStanow()

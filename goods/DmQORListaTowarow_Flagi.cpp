@@ -110,7 +110,7 @@ void TDmQORListaTowarow::WykonajUkrycNaKasie(TPostep& postep)
     };
     TQORBazaDanych& baza = *PodajBazeDanych();
     auto partia = [&](const QString& lista) {
-        baza.ExecSQL(
+        baza.ExecSQLWKolejce(
             u"update Towar\r\nset UkrycNaKasie = %1, Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
             "where TowId in (\r\n"_s.arg(cel) +
             lista + u")\r\n"_s);

@@ -55,16 +55,19 @@ void TDmQORListaTowarow::ZmienTowaryPartiami(TPostep& postep, const QString& tyt
         const QString lista = FormatujListeLiczb(partiaIdow, 1, 16, true);
         baza.StartTransakcji();
         try {
+            // The change rows and the shops' stamps are read by nobody here: on PostgreSQL they travel with
+            // the batch's other statements and the commit in one exchange.
             if (akcja > 0)
-                baza.ExecSQL(u"INSERT INTO Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId)\r\n"
-                             "select :Sesja, getdate(), :Akcja, 9, "_s +
-                                 (tekstZmiany.isEmpty() ? u"''"_s : tekstZmiany) +
-                                 u", TowId from Towar where TowId in (\r\n"_s + lista + u')',
-                             {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, akcja}});
+                baza.ExecSQLWKolejce(u"INSERT INTO Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId)\r\n"
+                                     "select :Sesja, getdate(), :Akcja, 9, "_s +
+                                         (tekstZmiany.isEmpty() ? u"''"_s : tekstZmiany) +
+                                         u", TowId from Towar where TowId in (\r\n"_s + lista + u')',
+                                     {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, akcja}});
             partia(lista);
             if (sklepy)
-                baza.ExecSQL(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId in (\r\n"_s +
-                             lista + u')');
+                baza.ExecSQLWKolejce(
+                    u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId in (\r\n"_s + lista +
+                    u')');
             baza.KoniecTransakcji();
         } catch (...) {
             baza.WycofTransakcji();
@@ -123,17 +126,19 @@ void TDmQORListaTowarow::UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja)
 bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul,
                                              const std::function<void(TPostep&)>& operacja,
                                              const std::function<QString()>& sukces,
-                                             const QString& przerwanie)
+                                             const QString& przerwanie, bool ograniczona,
+                                             const QString& tytulPrzerwania)
 {
     // A refused verification stops as well as a failed one: nothing may change without the password.
-    if (partie::WeryfikacjaHasla() && !partie::WeryfikacjaHasla()(*PodajBazeDanych(), 3, false))
+    if (!ograniczona && partie::WeryfikacjaHasla() &&
+        !partie::WeryfikacjaHasla()(*PodajBazeDanych(), 3, false))
         throw EQORPrzerwanie();
     LiczbaZmienionych = 0;
     const bool gotowe = WykonajZPostepem(Wykazy, true, nullptr, operacja);
-    if (gotowe)
+    if (gotowe && !ograniczona)
         TxTools::MsgBox(sukces(), tytul, 64);
-    else
-        TxTools::MsgBox(przerwanie, tytul, 48);
+    else if (!gotowe)
+        TxTools::MsgBox(przerwanie, tytulPrzerwania.isEmpty() ? tytul : tytulPrzerwania, 48);
     Wczytaj();
     return gotowe;
 }

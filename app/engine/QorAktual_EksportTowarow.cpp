@@ -5,12 +5,15 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "goods/QORTowAkcyza.h"
+#include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
@@ -18,6 +21,8 @@
 #include "platform/korvel/xfTools.h"
 
 #include <exception>
+#include <map>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -150,6 +155,33 @@ QString Komunikat(const std::exception_ptr& blad)
     }
 }
 
+// Excise group id -> name and code; a run names few groups across many goods.
+using TGrupyAkcyzowe = std::map<int, std::pair<QString, QString>>;
+
+// 056: one item per excise item in stored order.
+QString Akcyzy(TDmQORTowar& t, TDmQORGrupaAkcyzowa& modulGrupy, TGrupyAkcyzowe& grupy)
+{
+    QStringList pozycje;
+    for (int i = 0; i < t.PodajLiczbeAkcyz(); ++i) {
+        const TQORTowAkcyza& a = *t.PodajAkcyze(i);
+        auto grupa = grupy.find(a.GrAkcId());
+        if (grupa == grupy.end()) {
+            std::pair<QString, QString> nazwaKod;
+            if (a.GrAkcId() >= 0) {
+                modulGrupy.Wczytaj(a.GrAkcId());
+                nazwaKod = {modulGrupy.PodajNazwe(), modulGrupy.PodajKod()};
+            }
+            grupa = grupy.emplace(a.GrAkcId(), std::move(nazwaKod)).first;
+        }
+        pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(a.PodajKodCN(),
+                                                PlikWlasny::Stala(Currency::FromDouble(a.IleAkcJM()), 4),
+                                                PlikWlasny::Stala(Currency::FromDouble(a.Sklad()), 4),
+                                                PlikWlasny::Stala(Currency::FromDouble(a.CenaMax()), 4),
+                                                grupa->second.first, grupa->second.second);
+    }
+    return pozycje.join(u',');
+}
+
 } // namespace QorAktual_EksportTowarow_detail
 
 using namespace QorAktual_EksportTowarow_detail;
@@ -162,6 +194,8 @@ struct TQorAktual::TEksportTowarow {
     TDmQORWDBase::TModul<TDmQORKategoria> Kategoria;
     TDmQORWDBase::TModul<TDmQORParametr> Parametr;
     std::vector<int> Magazyny;
+    TDmQORWDBase::TModul<TDmQORGrupaAkcyzowa> GrupaAkcyzowa;
+    TGrupyAkcyzowe GrupyAkcyzowe;
     TMacSetOfIntegers Drukarki{100};
     bool PracaZPartiami = false;
 };
@@ -247,18 +281,28 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu()
       << t.PodajNazweArtykulu() << t.PodajNazweJednostki();
 
-    // 028: the goods record keeps no code-subsystem entries, so no extra code
-    // is marked as the default one's.
+    // 028: the marker names the first extra code under the default code-subsystem entry.
     QString pole;
     const int kody = t.PodajLiczbeKodowDod();
     if (kody > 0 && !bezKodow) {
+        QString domyslny;
+        bool jestDomyslny = false;
+        for (int i = 0; i < t.PodajLiczbeSubsys() && !jestDomyslny; ++i)
+            if (t.CzyDomyslnySubsys(i)) {
+                domyslny = t.PodajKodSubsys(i);
+                jestDomyslny = true;
+            }
+        int znacznik = -1;
         QStringList pozycje;
-        for (int i = 0; i < kody; ++i)
-            pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(t.PodajKodDod(i), t.PodajSubsysKoduDod(i),
-                                                    t.PodajSkrotKoduDod(i), Liczba(t.PodajPrefPLUKoduDod(i)),
-                                                    Liczba(t.PodajIleWKodzie(i).Trunc()),
-                                                    Liczba(t.PodajPoziomCenKoduDod(i)));
-        pole = u"-1;"_s + pozycje.join(u',');
+        for (int i = 0; i < kody; ++i) {
+            const QString subsys = t.PodajSubsysKoduDod(i);
+            if (jestDomyslny && znacznik < 0 && subsys == domyslny)
+                znacznik = i + 1;
+            pozycje << u"(%1|%2|%3|%4|%5|%6)"_s.arg(
+                t.PodajKodDod(i), subsys, t.PodajSkrotKoduDod(i), Liczba(t.PodajPrefPLUKoduDod(i)),
+                Liczba(t.PodajIleWKodzie(i).Trunc()), Liczba(t.PodajPoziomCenKoduDod(i)));
+        }
+        pole = Liczba(znacznik) + u';' + pozycje.join(u',');
     }
     p << pole;
 
@@ -341,8 +385,8 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
       << Procent(t.PodajMaxRabatZReki()) << Flaga(t.CzyWysylacNaUrzadzenia()) << Liczba(t.PodajUkrycNaKasie())
       << Liczba(t.PodajStatusZam()) << t.PodajSubsysKoduGlownego() << Flaga(t.CzyPrzeznaczenieUE())
       << Flaga(t.CzyPrzeznaczeniePozaUE()) << t.PodajKodCN() << Liczba(t.PodajAkcyzowy());
-    // 056: the goods record keeps no excise items of its own yet.
-    p << QString() << Liczba(t.PodajJakieZmianyCen()) << Wielowierszowy(t.PodajAtrybutyGastro());
+    p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << Liczba(t.PodajJakieZmianyCen())
+      << Wielowierszowy(t.PodajAtrybutyGastro());
     p << Real2(t.PodajKosztTransportu()) << Real2(t.PodajKosztPrzechowywania()) << Real2(t.PodajKosztyInne());
     const TDaneProdukcji produkcja = DaneProdukcji(t.PodajId());
     p << Real2(produkcja.Gramatura) << Real2(produkcja.IloscGlownegoSkladnika)
@@ -356,9 +400,13 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
               ? u"(%1|%2|%3)"_s.arg(Flaga(t.PodajWysylacNaSklepInternetowy()),
                                     PodajNotatkeTowaru(t.PodajId(), 135), Flaga(t.CzyAktywnyWSklepieInt()))
               : u"(||)"_s);
-    // 073: the goods record keeps no loss norms yet.
-    p << QString() << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString())
-      << Flaga(t.CzyPodlegaOO()) << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
+    // 073: only the norm of the lowest loss kind; the record keeps them in kind order.
+    pole.clear();
+    if (const TQORTowStratyMiesa* strata = t.PodajLiczbeNormStrat() > 0 ? t.PodajNormeStrat(0) : nullptr)
+        pole = u"(%1|%2|%3)"_s.arg(Liczba(strata->IdxRodzStrat), Flaga(strata->Odliczanie),
+                                   PlikWlasny::Stala(Currency::FromDouble(strata->NormaStrat) * 100, 2));
+    p << pole << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString()) << Flaga(t.CzyPodlegaOO())
+      << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
       << Liczba(t.Pole(TDmQORTowar::kAktywny).GetAsInteger());
 }
 
@@ -371,6 +419,7 @@ void TQorAktual::EksportujTowary()
         e.Towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
         e.Kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
         e.Parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
+        e.GrupaAkcyzowa = TDmQORWDBase::Utworz<TDmQORGrupaAkcyzowa>(nullptr, &Wykazy());
         {
             auto magazyny = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, &Wykazy());
             magazyny->Wczytaj();

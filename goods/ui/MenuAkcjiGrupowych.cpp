@@ -36,4 +36,8 @@ void ZarejestrujMenuAkcjiGrupowych()
             QMenu* menu = UtworzMenuAkcjiGrupowych(lista, wykaz);
             wykaz->PodajStatBar()->ButtonByName(QStringLiteral("OK")).DoPopupMenu(menu);
         });
+    TDmQORListaTowarow::UstawNacisnijPrzycisk([](TOknoWykazu& okno, const QString& przycisk) {
+        if (auto* wykaz = dynamic_cast<TFmQORWykazElementow*>(&okno))
+            wykaz->PodajStatBar()->ButtonByName(przycisk).DoClick();
+    });
 }

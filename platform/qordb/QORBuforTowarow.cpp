@@ -16,6 +16,7 @@
 #include <QMutex>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 struct TQORBuforTowarow::TDane {
     QRecursiveMutex Blokada;
@@ -49,25 +50,72 @@ TQORBuforTowarow::TTowar Towar(const TKMQuery& q)
     return t;
 }
 
+// The buffer's order: the sort key without letter case, then the id.
+struct TPorzadek {
+    int Sortowanie;
+
+    const QString& Klucz(const TQORBuforTowarow::TTowar& t) const
+    {
+        static const QString Brak;
+        return Sortowanie == TQORBuforTowarow::ssKod     ? t.Kod
+               : Sortowanie == TQORBuforTowarow::ssNazwa ? t.Nazwa
+                                                         : Brak;
+    }
+    bool operator()(const TQORBuforTowarow::TTowar& a, const TQORBuforTowarow::TTowar& b) const
+    {
+        const int r = QString::compare(Klucz(a), Klucz(b), Qt::CaseInsensitive);
+        return r != 0 ? r < 0 : a.TowId < b.TowId;
+    }
+};
+
 void Sortuj(std::vector<TQORBuforTowarow::TTowar>& towary, int sortowanie)
 {
-    auto klucz = [sortowanie](const TQORBuforTowarow::TTowar& t) {
-        return sortowanie == TQORBuforTowarow::ssKod     ? t.Kod
-               : sortowanie == TQORBuforTowarow::ssNazwa ? t.Nazwa
-                                                         : QString();
-    };
-    std::stable_sort(towary.begin(), towary.end(), [&](const auto& a, const auto& b) {
-        const int r = QString::compare(klucz(a), klucz(b), Qt::CaseInsensitive);
-        return r != 0 ? r < 0 : a.TowId < b.TowId;
-    });
+    std::stable_sort(towary.begin(), towary.end(), TPorzadek{sortowanie});
 }
 
-void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, int>& pozycje)
+// Positions from `od` to before `do_` (the end for -1) written again after a shift.
+void Indeksuj(const std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, int>& pozycje, int od = 0,
+              int do_ = -1)
 {
-    pozycje.clear();
-    pozycje.reserve(int(towary.size()));
-    for (int i = 0; i < int(towary.size()); ++i)
+    if (od == 0 && do_ < 0) {
+        pozycje.clear();
+        pozycje.reserve(int(towary.size()));
+    }
+    const int koniec = do_ < 0 ? int(towary.size()) : do_;
+    for (int i = od; i < koniec; ++i)
         pozycje.insert(towary[i].TowId, i);
+}
+
+// Places one goods item in a sorted buffer without sorting it again: a record read one item at a time (an
+// export of every goods item) would otherwise sort the whole buffer per item. An empty `towar` removes it.
+void UstawWPorzadku(std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, int>& pozycje, int sortowanie,
+                    int towId, std::optional<TQORBuforTowarow::TTowar> towar)
+{
+    const TPorzadek porzadek{sortowanie};
+    const auto it = pozycje.constFind(towId);
+    int stara = it == pozycje.constEnd() ? -1 : it.value();
+    if (stara >= 0 && towar) {
+        auto& miejsce = towary[stara];
+        const bool naMiejscu = (stara == 0 || porzadek(towary[stara - 1], *towar)) &&
+                               (stara + 1 == int(towary.size()) || porzadek(*towar, towary[stara + 1]));
+        if (naMiejscu) {
+            miejsce = std::move(*towar);
+            return;
+        }
+    }
+    if (stara >= 0) {
+        towary.erase(towary.begin() + stara);
+        pozycje.remove(towId);
+    }
+    int nowa = -1;
+    if (towar) {
+        nowa = int(std::upper_bound(towary.begin(), towary.end(), *towar, porzadek) - towary.begin());
+        towary.insert(towary.begin() + nowa, std::move(*towar));
+    }
+    // Only the positions between the old and the new place moved.
+    const int od = stara < 0 ? nowa : nowa < 0 ? stara : std::min(stara, nowa);
+    const int do_ = stara < 0 || nowa < 0 ? int(towary.size()) : std::max(stara, nowa) + 1;
+    Indeksuj(towary, pozycje, od, do_);
 }
 
 const QString Kolumny = QStringLiteral(
@@ -293,19 +341,14 @@ void TQORBuforTowarow::WczytajTowar(int towId, TDateTime /*czas*/)
     q.ParamByName(QStringLiteral("TowId")).SetAsInteger(towId);
     q.Open();
     const bool aktywny = !q.GetEof() && q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0;
+    std::optional<TTowar> towar;
+    if (aktywny)
+        towar = QORBuforTowarow_detail::Towar(q);
     QMutexLocker blokada(&FDane->Blokada);
-    auto& towary = FDane->Towary;
-    const auto it = FDane->Pozycje.constFind(towId);
-    if (aktywny && it != FDane->Pozycje.constEnd())
-        towary[it.value()] = QORBuforTowarow_detail::Towar(q);
-    else if (aktywny)
-        towary.push_back(QORBuforTowarow_detail::Towar(q));
-    else if (it != FDane->Pozycje.constEnd())
-        towary.erase(towary.begin() + it.value());
-    else
+    if (!aktywny && !FDane->Pozycje.contains(towId))
         return;
-    QORBuforTowarow_detail::Sortuj(towary, FDane->Sortowanie);
-    QORBuforTowarow_detail::Indeksuj(towary, FDane->Pozycje);
+    QORBuforTowarow_detail::UstawWPorzadku(FDane->Towary, FDane->Pozycje, FDane->Sortowanie, towId,
+                                           std::move(towar));
     FDane->Biezacy = -1;
 }
 

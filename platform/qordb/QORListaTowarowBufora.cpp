@@ -59,7 +59,9 @@ constexpr TKolumna Kolumny[] = {
     {u"OpcjaRabatu", rLiczba, u"T.OpcjaRabatu"},
     {u"NocNarzut", rKwota, u"T.NocNarzut"},
     {u"OpcjaNarzutu", rLiczba, u"T.OpcjaNarzutu"},
-    {u"Zmiana", rData, u"T.Zmiana"},
+    // Dates come as the engine's text: turning every row's date into a date-time reads the time zone each
+    // time, and only the rows a request keeps need it.
+    {u"Zmiana", rData, u"cast(T.Zmiana as varchar(30))"},
     {u"JM", rTekst, u"J.Nazwa"},
     {u"Precyzja", rLiczba, u"J.Precyzja"},
     {u"PoziomCen", rLiczba, u"T.PoziomCen"},
@@ -69,7 +71,7 @@ constexpr TKolumna Kolumny[] = {
     {u"PrefPLU", rLiczba, u"T.PrefPLU"},
     {u"CenaOtwarta", rLiczba, u"T.CenaOtwarta"},
     {u"StatusZam", rLiczba, u"T.StatusZam"},
-    {u"NowoscOd", rData, u"T.NowoscOd"},
+    {u"NowoscOd", rData, u"cast(T.NowoscOd as varchar(30))"},
     {u"NowoscPrzez", rLiczba, u"T.NowoscPrzez"},
     {u"BlokDostawcow", rLiczba, u"T.BlokDostawcow"},
     {u"BlokCenyZak", rLiczba, u"T.BlokCenyZak"},
@@ -356,19 +358,37 @@ struct TQORListaTowarowBufora::TDane {
                 Liczby[k].reserve(ile);
             }
     }
-    int DodajWiersz()
+    // A new row straight from the engine's values, each taken over once. The engine gives most cells in
+    // their declared kind already: those are read directly, anything else through the general conversions.
+    int Dopisz(QVariantList& wartosci)
     {
-        for (int k = 0; k < lb::IleKolumn; ++k)
+        static const QMetaType Kwota = QMetaType::fromType<Currency>();
+        for (int k = 0; k < lb::IleKolumn; ++k) {
+            QVariant& v = wartosci[k];
+            const QMetaType typ = v.metaType();
+            const bool pusta = !typ.isValid() || v.isNull();
             switch (lb::Kolumny[k].Rodzaj) {
             case lb::rTekst:
-                Teksty[k].emplace_back();
+                Teksty[k].push_back(pusta ? QString()
+                                    : typ.id() == QMetaType::QString
+                                        ? std::move(*static_cast<QString*>(v.data()))
+                                        : TMField::NaTekst(v));
                 break;
             case lb::rData:
-                Daty[k].emplace_back();
+                Daty[k].push_back(pusta ? QVariant() : std::move(v));
+                break;
+            case lb::rKwota:
+                Liczby[k].push_back(pusta          ? lb::Pusta
+                                    : typ == Kwota ? static_cast<const Currency*>(v.constData())->Raw()
+                                                   : TMField::NaKwote(v).Raw());
                 break;
             default:
-                Liczby[k].push_back(lb::Pusta);
+                Liczby[k].push_back(pusta ? lb::Pusta
+                                    : typ.id() == QMetaType::LongLong
+                                        ? *static_cast<const qlonglong*>(v.constData())
+                                        : TMField::NaCalkowita(v));
             }
+        }
         return Ile++;
     }
     void Zapisz(int wiersz, const QVariantList& wartosci)
@@ -533,8 +553,11 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         QString sql = lb::Zapytanie();
         if (!d.Wczytany) {
             QVariantList ile;
-            if (polaczenie.Otworz(QStringLiteral("select count(*) from Towar"))->Nastepny(ile))
-                d.Rezerwuj(size_t(TMField::NaCalkowita(ile[0])) + 1024);
+            if (polaczenie.Otworz(QStringLiteral("select count(*) from Towar"))->Nastepny(ile)) {
+                const qint64 wiersze = TMField::NaCalkowita(ile[0]);
+                d.Rezerwuj(size_t(wiersze) + 1024);
+                d.Pozycje.reserve(qsizetype(wiersze) + 1024);
+            }
         } else {
             sql += QStringLiteral("\r\nwhere T.Zmiana >= :Od");
             parametry.insert(QStringLiteral("Od"), (d.CzasWczytania - 1.0 / 86400.0).ToQDateTime());
@@ -544,11 +567,11 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         int ile = 0;
         while (kursor->Nastepny(wiersz)) {
             const int towId = int(TMField::NaCalkowita(wiersz[lb::kTowId]));
-            auto it = d.Pozycje.constFind(towId);
-            const int pozycja = it != d.Pozycje.constEnd() ? it.value() : d.DodajWiersz();
-            if (it == d.Pozycje.constEnd())
-                d.Pozycje.insert(towId, pozycja);
-            d.Zapisz(pozycja, wiersz);
+            const auto it = d.Pozycje.constFind(towId);
+            if (it != d.Pozycje.constEnd())
+                d.Zapisz(it.value(), wiersz);
+            else
+                d.Pozycje.insert(towId, d.Dopisz(wiersz));
             if (w.Postep && ++ile % 10000 == 0)
                 w.Postep(QStringLiteral("towary: %1").arg(ile));
         }

@@ -137,7 +137,21 @@ protected:
         const int k = t->DodajKodDod(u"2000000000015"_s, u"Chleb kr"_s);
         t->UstawPrefPLUKoduDod(k, 4, false);
         t->UstawIleWKodzie(k, false, C("6.9"));
-        t->DodajKodDod(u"123"_s, u"Inny"_s);
+        const int inny = t->DodajKodDod(u"123"_s, u"Inny"_s);
+        // The default entry is the first one added; the marker counts extra codes from 1.
+        t->DodajSubsys(u"EAN"_s);
+        t->DodajSubsys(u"ALT"_s);
+        t->UstawSubsysKoduDod(k, u"ALT"_s);
+        t->UstawSubsysKoduDod(inny, u"EAN"_s);
+        t->UstawAkcyzowy(2);
+        for (const auto& [kod, nazwa] : {std::pair{u"300"_s, u"Piwo"_s}, std::pair{u"400"_s, u"Wino"_s}}) {
+            const int a = t->DodajAkcyze(Wstaw(u"GrupaAkcyzowa"_s, {{u"Kod"_s, kod}, {u"Nazwa"_s, nazwa}}));
+            t->PodajAkcyze(a)->UstawIleAkcJM(2);
+            t->PodajAkcyze(a)->UstawSklad(0.78);
+        }
+        t->PodajAkcyze(1)->UstawKodCN(u"22042"_s);
+        t->UstawNormeStrat(5, false, 0.1);
+        t->UstawNormeStrat(2, true, 0.055);
         const int id = t->Zapisz();
         t->Wczytaj(id);
         t->UstawWartoscParametru(rozmiar, 42);
@@ -164,6 +178,7 @@ protected:
         auto zerowa = Nowy(u"5900000000031"_s, u"Woda"_s);
         zerowa->UstawStawke(0);
         zerowa->UstawCeneDet(C("1.99"));
+        zerowa->DodajKodDod(u"777"_s, u"W"_s);
         zerowa->Zapisz();
     }
 
@@ -217,7 +232,7 @@ TEST_P(EksportTowarow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
         EXPECT_EQ(t[18], przecinek ? u"8,0"_s : u"8.000000"_s);
         EXPECT_EQ(t[19], przecinek ? u"12,3"_s : u"12.300000"_s);
         EXPECT_EQ(t[22], przecinek ? u"15,18"_s : u"15.180000"_s);
-        EXPECT_EQ(t[28], u"-1;(2000000000015||Chleb kr|4|6|1),(123||Inny|0|1|1)"_s);
+        EXPECT_EQ(t[28], u"2;(2000000000015|ALT|Chleb kr|4|6|1),(123|EAN|Inny|0|1|1)"_s);
         EXPECT_EQ(t[29], u"Obuwie: Rozmiar(42:30..50),Kolor(3:czarny|brązowy|biały)"_s);
         EXPECT_EQ(t[30], przecinek ? u"(1|20,5),(2|0,0)"_s : u"(1|20.500000),(2|0.000000)"_s);
         EXPECT_EQ(t[32], przecinek ? u"(1|50,0),(2|0,0)"_s : u"(1|50.000000),(2|0.000000)"_s);
@@ -236,11 +251,17 @@ TEST_P(EksportTowarow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
         // Order status 3 writes the clearance date even when it is the zero date.
         EXPECT_EQ(t[71], u"18991230"_s);
         EXPECT_EQ(t[72], u"(1|Chleb w sklepie|1)"_s);
+        // The first excise item carries the goods' CN code; numbers always with a point.
+        EXPECT_EQ(t[56], u"(19059080|2.0000|0.7800|0.0100|Piwo|300),(22042|2.0000|0.7800|0.0100|Wino|400)"_s);
+        // Of the kinds 2 and 5 only the lowest.
+        EXPECT_EQ(t[73], u"(2|1|5.50)"_s);
         EXPECT_EQ(t[57], t[23]);
         const QStringList& b = pola.at(u"Bułka"_s);
         // Exempt and rate 0 stay net and unrounded.
         EXPECT_EQ(b[19], przecinek ? u"10,0"_s : u"10.000000"_s);
         EXPECT_EQ(pola.at(u"Woda"_s)[19], przecinek ? u"1,99"_s : u"1.990000"_s);
+        // Extra codes without a default code-subsystem entry.
+        EXPECT_TRUE(pola.at(u"Woda"_s)[28].startsWith(u"-1;(777||W|"_s));
         EXPECT_EQ(b[24], u"-1"_s);
         EXPECT_EQ(b[38], u"()"_s);
         EXPECT_EQ(b[78], u"0"_s);

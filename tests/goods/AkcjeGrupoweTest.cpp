@@ -3,6 +3,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -27,11 +28,15 @@ class OknoWyboru : public TOknoWykazu
 {
 public:
     static inline std::optional<std::vector<int>> Wybor;
+    // The window's "all" button instead of a choice.
+    static inline bool Wszystkie = false;
 
     explicit OknoWyboru(TDmQORListaElementow& lista) : FLista(lista) {}
     void Przygotuj(bool) override { FLista.Wczytaj(); }
     int ShowModal() override
     {
+        if (Wszystkie)
+            return 12;
         if (!Wybor)
             return 2;
         FZaznaczone.Clear();
@@ -79,6 +84,7 @@ protected:
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>(fabryka);
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>(fabryka);
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(fabryka);
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>(fabryka);
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Komunikaty.push_back({tekst, tytul, flagi});
             const int odpowiedz = Odpowiedzi.empty() ? 6 : Odpowiedzi.front();
@@ -90,11 +96,13 @@ protected:
     void TearDown() override
     {
         OknoWyboru::Wybor.reset();
+        OknoWyboru::Wszystkie = false;
         TxTools::UstawObslugeMsgBox({});
         TDmQORListaTowarow::UstawRegulyAsortymentow({});
         TDmQORListaTowarow::UstawModulEtykiet({});
-        for (const auto* typ : {&typeid(TDmQORListaAsortymentow), &typeid(TDmQORListaKategorii),
-                                &typeid(TDmQORListaMagazynow), &typeid(TDmQORListaKontrahentow)})
+        for (const auto* typ :
+             {&typeid(TDmQORListaAsortymentow), &typeid(TDmQORListaKategorii), &typeid(TDmQORListaMagazynow),
+              &typeid(TDmQORListaKontrahentow), &typeid(TDmQORListaKrajow)})
             TDmQORListaElementow::ZarejestrujOkno(*typ, {});
         ListaTowarowTest::TearDown();
     }
@@ -675,3 +683,290 @@ TEST_P(AkcjeGrupoweTest, ProducerIsAssignedToGoodsWhoseBufferedProducerDiffers)
 }
 
 } // namespace
+
+// Goods of the web shop: whether sent, and the active row 138 with its text.
+TEST_P(AkcjeGrupoweTest, WebShopSendingSwitchesGoodsInTheOtherStateWithTheirActiveRow)
+{
+    const int nieWysylany = DodajTowar(u"1"_s, {{u"WysylacNaSklepInternetowy"_s, 0}});
+    const int bezWartosci = DodajTowar(u"2"_s, {{u"WysylacNaSklepInternetowy"_s, QVariant()}});
+    const int zWierszem = DodajTowar(u"3"_s, {{u"WysylacNaSklepInternetowy"_s, 0}});
+    const int wysylany = DodajTowar(u"4"_s, {{u"WysylacNaSklepInternetowy"_s, 1}});
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 138, 'x', 0)"_s,
+                   {{u"T"_s, zWierszem}});
+    auto lista = Zaznaczona({nieWysylany, bezWartosci, zWierszem, wysylany});
+    auto wiersze138 = [&] { return Liczba(u"select count(*) from Notatki where Kolejnosc = 138"_s); };
+
+    // Cancel changes nothing.
+    Odpowiedzi = {2};
+    lista->PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tekst, u"Zaznaczono towarów: 4.\r\nCzy zmienić ustawienie parametru \"wysyłać na "
+                                   u"sklep internetowy\":\r\n\r\n"
+                                   " TAK - wysyłać wybrane towary na sklep internetowy\r\n"
+                                   " NIE - wyłączyć wysyłanie wybranych towarów na sklep internetowy\r\n"
+                                   " ANULUJ - anulowanie operacji\r\n"_s);
+    EXPECT_EQ(Komunikaty[0].Flagi, 35);
+    EXPECT_TRUE(Zmiany(9).isEmpty());
+
+    // On: the goods not sent, each active once; an existing row keeps its text.
+    Odpowiedzi = {6};
+    lista->PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+    EXPECT_EQ(Posortowane(Zmiany(9)),
+              Posortowane({u"204:%1:"_s.arg(nieWysylany), u"204:%1:"_s.arg(bezWartosci),
+                           u"204:%1:"_s.arg(zWierszem)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where WysylacNaSklepInternetowy = 1"_s), 4);
+    EXPECT_EQ(wiersze138(), 3);
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 138 and Tekst = 'x'"_s), 1);
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja zakończona pomyślnie"_s);
+
+    // Off: every goods sent, and no active row stays.
+    Odpowiedzi = {7};
+    lista->PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+    EXPECT_EQ(Zmiany(9).size(), 7);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where WysylacNaSklepInternetowy = 0"_s), 4);
+    EXPECT_EQ(wiersze138(), 0);
+}
+
+TEST_P(AkcjeGrupoweTest, WebShopActiveFlagTouchesOnlyGoodsSentAndReportsHeadOfficeLocks)
+{
+    const int wysylany = DodajTowar(u"1"_s, {{u"WysylacNaSklepInternetowy"_s, 1}});
+    const int nieWysylany = DodajTowar(u"2"_s, {{u"WysylacNaSklepInternetowy"_s, 0}});
+    const int zablokowany =
+        DodajTowar(u"3"_s, {{u"WysylacNaSklepInternetowy"_s, 1}, {u"CKU"_s, u"C3"_s}, {u"BlokZmian"_s, 1}});
+    const int centralny = DodajTowar(u"4"_s, {{u"WysylacNaSklepInternetowy"_s, 1}, {u"CKU"_s, u"C4"_s}});
+    const std::vector<int> wszystkie{wysylany, nieWysylany, zablokowany, centralny};
+    const struct {
+        const char16_t* Tryb;
+        std::vector<int> Zmienione;
+        const char16_t* Sukces;
+    } przypadki[] = {
+        {u"0", {wysylany, zablokowany, centralny}, u"Operacja zakończona pomyślnie"},
+        {u"1", {wysylany, centralny}, u"Operacja zakończona pomyślnie\r\n\r\nW tym 1 z blokadą zamiany."},
+        {u"2", {wysylany}, u"Operacja zakończona pomyślnie\r\n\r\nW tym 2 z blokadą zamiany."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(QString::fromUtf16(p.Tryb).toStdString());
+        Baza().ExecSQL(u"delete from Notatki"_s);
+        Baza().ExecSQL(u"delete from Zmiana"_s);
+        UstawKonfiguracje(u"ReplTow"_s, u"AktywnySklepInter"_s, QString::fromUtf16(p.Tryb));
+        auto sklep = Sklep();
+        auto lista = Zaznaczona(wszystkie, sklep.get());
+        Odpowiedzi = {6};
+        lista->PMIAkcjaGrupowaAktwynyWSklepieInterClick();
+        QStringList oczekiwane;
+        for (int id : p.Zmienione)
+            oczekiwane << u"204:%1:"_s.arg(id);
+        EXPECT_EQ(Posortowane(Zmiany(9)), Posortowane(oczekiwane));
+        EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 138 and Tekst = '1'"_s),
+                  int(p.Zmienione.size()));
+        EXPECT_EQ(Komunikaty.back().Tekst, QString::fromUtf16(p.Sukces));
+    }
+    // On a head office nothing is locked; off deletes the rows goods by goods.
+    auto lista = Zaznaczona(wszystkie);
+    Odpowiedzi = {6};
+    lista->PMIAkcjaGrupowaAktwynyWSklepieInterClick();
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 138"_s), 3);
+    Odpowiedzi = {7};
+    lista->PMIAkcjaGrupowaAktwynyWSklepieInterClick();
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 138"_s), 0);
+}
+
+TEST_P(AkcjeGrupoweTest, WebShopRestrictedUseAsksNothingCallsTheEventAndCancelsTheWindow)
+{
+    const int towar = DodajTowar(u"1"_s, {{u"WysylacNaSklepInternetowy"_s, 0}});
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {
+        ADD_FAILURE() << "no password in restricted use";
+        return false;
+    });
+    QStringList nacisniete;
+    TDmQORListaTowarow::UstawNacisnijPrzycisk(
+        [&](TOknoWykazu&, const QString& przycisk) { nacisniete << przycisk; });
+    for (const int ograniczenie : {1, 2}) {
+        SCOPED_TRACE(ograniczenie);
+        auto lista = Zaznaczona({towar});
+        OknoWyboru okno(*lista);
+        lista->OknoAkcjiGrupowej = &okno;
+        lista->AkcjeOgraniczone = ograniczenie;
+        std::vector<int> zdarzenie;
+        lista->OnWlaczonoWysylanieNaSklepInternetowy = [&](TDmQORListaTowarow&, const TMacSetOfIntegers& z) {
+            zdarzenie = z.Values();
+        };
+        nacisniete.clear();
+        lista->PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+        EXPECT_TRUE(Komunikaty.empty());
+        EXPECT_EQ(Liczba(u"select WysylacNaSklepInternetowy from Towar"_s), ograniczenie == 1 ? 1 : 0);
+        EXPECT_EQ(zdarzenie, ograniczenie == 1 ? std::vector<int>{towar} : std::vector<int>{});
+        EXPECT_EQ(nacisniete, QStringList{u"Anuluj"_s});
+    }
+    TDmQORListaTowarow::UstawWeryfikacjeHasla({});
+    TDmQORListaTowarow::UstawNacisnijPrzycisk({});
+}
+
+// Each web-shop handler tests right 296 beside its item's rule, as a disabled item may still fire.
+TEST_P(AkcjeGrupoweTest, WebShopHandlersNeedTheirRights)
+{
+    const int towar = DodajTowar(u"1"_s, {{u"WysylacNaSklepInternetowy"_s, 1}});
+    const struct {
+        std::vector<int> Prawa;
+        bool Wysylanie, Aktywny;
+    } przypadki[] = {
+        {{296, 284, 270}, true, false},  {{296, 286, 270}, false, true},  {{296, 269, 270}, true, true},
+        {{284, 286, 270}, false, false}, {{296, 284, 286}, false, false},
+    };
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Uprawnienie"_s);
+        for (int prawo : p.Prawa)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, :R from Uzytkownik"_s,
+                           {{u"R"_s, prawo}});
+        // Rights are read once per connection.
+        const std::unique_ptr<TQORBazaDanych> baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        auto lista = Zaznaczona({towar}, wykazy.get());
+        Komunikaty.clear();
+        Odpowiedzi = {2};
+        lista->PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+        EXPECT_EQ(Komunikaty.size(), p.Wysylanie ? 1u : 0u) << p.Prawa[0] << p.Prawa[1] << p.Prawa[2];
+        Komunikaty.clear();
+        Odpowiedzi = {2};
+        lista->PMIAkcjaGrupowaAktwynyWSklepieInterClick();
+        EXPECT_EQ(Komunikaty.size(), p.Aktywny ? 1u : 0u) << p.Prawa[0] << p.Prawa[1] << p.Prawa[2];
+    }
+}
+
+TEST_P(AkcjeGrupoweTest, CountryOfOriginIsAssignedOrRemovedWhereItDiffers)
+{
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('PL', 'Polska')"_s);
+    const int polska = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('DE', 'Niemcy')"_s);
+    const int niemcy = Baza().PobierzAutoId();
+    const int bezKraju = DodajTowar(u"1"_s, {{u"KrajIdPochodzenia"_s, QVariant()}});
+    const int zPolski = DodajTowar(u"2"_s, {{u"KrajIdPochodzenia"_s, polska}});
+    const int zNiemiec = DodajTowar(u"3"_s, {{u"KrajIdPochodzenia"_s, niemcy}});
+    auto lista = Zaznaczona({bezKraju, zPolski, zNiemiec});
+
+    // The country window closed: nothing asked or written.
+    lista->PMIAkcjaGrupowaPrzypisanieKrajuClick();
+    EXPECT_TRUE(Komunikaty.empty());
+
+    OknoWyboru::Wybor = std::vector<int>{polska};
+    lista->PMIAkcjaGrupowaPrzypisanieKrajuClick();
+    ASSERT_EQ(Komunikaty.size(), 2u);
+    EXPECT_EQ(
+        Komunikaty[0].Tekst,
+        u"Zaznaczono towarów: 3.\r\nCzy zmienić im przypisanie kraju pochodzenia na: Polska [%1]?"_s.arg(
+            polska));
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Kontynuować?"_s);
+    EXPECT_EQ(Komunikaty[0].Flagi, 36);
+    EXPECT_EQ(Komunikaty[1].Tytul, u"Przypisanie kraju pochodzenia"_s);
+    EXPECT_EQ(Posortowane(Zmiany(9)), Posortowane({u"204:%1:"_s.arg(bezKraju), u"204:%1:"_s.arg(zNiemiec)}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where KrajIdPochodzenia = :K"_s, {{u"K"_s, polska}}), 3);
+
+    // The window's "all" button removes the assignment.
+    Komunikaty.clear();
+    OknoWyboru::Wszystkie = true;
+    lista->PMIAkcjaGrupowaPrzypisanieKrajuClick();
+    EXPECT_EQ(Komunikaty[0].Tekst,
+              u"Zaznaczono towarów: 3.\r\nCzy usunąć im przypisanie kraju pochodzenia?"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where KrajIdPochodzenia is null"_s), 3);
+
+    // A shop whose head office manages the country of every central goods.
+    Baza().ExecSQL(u"update Towar set CKU = 'C' || Kod"_s);
+    UstawKonfiguracje(u"ReplTow"_s, u"KrajPochodzenia"_s, u"2"_s);
+    auto sklep = Sklep();
+    auto wSklepie = Zaznaczona({bezKraju, zPolski}, sklep.get());
+    Komunikaty.clear();
+    EXPECT_THROW(wSklepie->PMIAkcjaGrupowaPrzypisanieKrajuClick(), EQORPrzerwanie);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Brak towarów"_s);
+    EXPECT_EQ(Komunikaty[0].Tekst,
+              u"Ponieważ wszystkie wybrane towary mają blokadę zmiany kraju pochodzenia\n"
+              "nie można przeprowadzić grupowej operacji."_s);
+}
+
+TEST_P(AkcjeGrupoweTest, ShopPriceLabelsCompleteOnlyExactZerosAndSkipGoodsWithoutShopPricesOnNo)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values ('Sklep 2', 1)"_s);
+    const int sklep = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (:S, 2)"_s, {{u"S"_s, sklep}});
+    const int pelny = DodajTowar(u"1"_s, {{u"CenaEw"_s, 5.0}, {u"CenaDet"_s, 9.0}});
+    const int bezHurtu = DodajTowar(u"2"_s, {{u"CenaDet"_s, 9.0}, {u"CenaHurt"_s, 7.0}, {u"CenaNoc"_s, 6.0}});
+    const int bezWiersza = DodajTowar(u"3"_s, {{u"CenaDet"_s, 4.0}});
+    auto wiersz = [&](int towId, const QVariant& det, const QVariant& hurt, const QVariant& noc,
+                      const QVariant& dod) {
+        Baza().ExecSQL(
+            u"insert into SklepFlagi (SklepId, TowId, NarzCenaDet, NarzCenaHurt, NarzCenaNoc, "
+            "NarzCenaDod) values (:S, :T, :D, :H, :N, :O)"_s,
+            {{u"S"_s, sklep}, {u"T"_s, towId}, {u"D"_s, det}, {u"H"_s, hurt}, {u"N"_s, noc}, {u"O"_s, dod}});
+    };
+    wiersz(pelny, 8.0, 7.5, 7.0, 6.5);
+    // Stored at four decimals, a missing price reads exactly 0 (null as well).
+    wiersz(bezHurtu, 8.0, 0.0, QVariant(), 1.0);
+    Wykazy().PodajBuforTowarow()->WczytajWszystko(0);
+    std::vector<TDmQORListaTowarow::TEtykietaTowaru> etykiety;
+    bool wybierz = true;
+    TDmQORListaTowarow::UstawModulEtykiet(
+        {[&](int& drukarka, int&, QString&) {
+             drukarka = 1;
+             return wybierz;
+         },
+         [&](int, int, const TDmQORListaTowarow::TEtykietaTowaru& e) { etykiety.push_back(e); }, [](int) {}});
+    auto lista = Zaznaczona({pelny, bezHurtu, bezWiersza});
+
+    // No shop chosen.
+    lista->PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
+    ASSERT_EQ(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty[1].Tekst,
+              u"Nie został wybrany żaden sklep dla wydruku etykiet.\r\nWydruk etykiet zostanie przerwany."_s);
+    EXPECT_TRUE(etykiety.empty());
+
+    // Yes: everything printed, exact zeros and goods without a row completed from the buffer.
+    OknoWyboru::Wybor = std::vector<int>{sklep};
+    Komunikaty.clear();
+    Odpowiedzi = {6, 6};
+    lista->PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
+    ASSERT_GE(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty[1].Tekst,
+              u"W sklepie Sklep 2 dla towarów brakuje cen indywidualnych.\r\n\r\n"
+              "TAK - drukuj wszystkie, brakujące uzupełniaj cenami wspólnymi\r\n"
+              "NIE - drukuj tylko z cenami indywidualnymi\r\nANULUJ - przerwij drukowanie"_s);
+    ASSERT_EQ(etykiety.size(), 3u);
+    EXPECT_EQ(etykiety[0].Ceny, (std::array<double, 5>{5.0, 8.0, 7.5, 7.0, 6.5}));
+    EXPECT_DOUBLE_EQ(etykiety[1].Ceny[2], 7.0);
+    EXPECT_DOUBLE_EQ(etykiety[1].Ceny[3], 6.0);
+    EXPECT_EQ(etykiety[1].JestCena, (std::array<bool, 5>{false, true, true, true, true}));
+    EXPECT_EQ(etykiety[2].TowId, bezWiersza);
+    EXPECT_DOUBLE_EQ(etykiety[2].Ceny[1], 4.0);
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Drukowanie etykiet"_s);
+
+    // No: only goods with shop prices, as they are.
+    etykiety.clear();
+    Odpowiedzi = {6, 7};
+    lista->PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
+    ASSERT_EQ(etykiety.size(), 2u);
+    EXPECT_DOUBLE_EQ(etykiety[1].Ceny[2], 0.0);
+    EXPECT_FALSE(etykiety[1].JestCena[2]);
+
+    // Cancel: the silent abort, nothing printed.
+    etykiety.clear();
+    Odpowiedzi = {6, 2};
+    EXPECT_THROW(lista->PMIAkcjaWydrukEtykietZdalneZarzadzanieClick(), EQORPrzerwanie);
+    EXPECT_TRUE(etykiety.empty());
+
+    // A price below the presence threshold but not exactly 0 is not completed, and prints as missing.
+    etykiety.clear();
+    TDmQORListaTowarow::TQORDaneEtykiety drobna;
+    drobna.TowId = bezWiersza;
+    drobna.CenaDet = 0.00005;
+    EXPECT_TRUE(lista->DrukujEtykietyZCenamiSklepu(true, false, {drobna}));
+    ASSERT_EQ(etykiety.size(), 1u);
+    EXPECT_DOUBLE_EQ(etykiety[0].Ceny[1], 0.00005);
+    EXPECT_FALSE(etykiety[0].JestCena[1]);
+
+    // Complete shop prices ask nothing more; a cancelled printer shows no success box.
+    auto pelne = Zaznaczona({pelny});
+    Komunikaty.clear();
+    Odpowiedzi = {6};
+    wybierz = false;
+    pelne->PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
+    EXPECT_EQ(Komunikaty.size(), 1u);
+}

@@ -84,6 +84,50 @@ TEST_P(ListaTowarowTest, ConditionsChooseTheRowsFromTheBuffer)
     EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), QStringList{u"Sok O'Hara"_s});
 }
 
+// One goods item read again after its save moves to its place in the buffer's order, and every other item is
+// still found where the buffer says.
+TEST_P(ListaTowarowTest, OneGoodsReadAgainTakesItsPlaceInTheBuffersOrder)
+{
+    TQORBuforTowarow bufor(nullptr, &Baza());
+    const int b = DodajTowar(u"1"_s, {{u"Nazwa"_s, u"Bób"_s}});
+    const int d = DodajTowar(u"2"_s, {{u"Nazwa"_s, u"dynia"_s}});
+    const int f = DodajTowar(u"3"_s, {{u"Nazwa"_s, u"Fasola"_s}});
+    bufor.WczytajWszystko(TQORBuforTowarow::ssNazwa);
+    auto nazwy = [&] {
+        TQORBuforTowarow::TSlownikTowKat slownik;
+        bufor.SpiszSlownikTowId2KatId(slownik);
+        QStringList wynik;
+        for (const auto& [towId, katId] : slownik) {
+            EXPECT_TRUE(bufor.ZablokujNaTowarze(towId));
+            wynik << bufor.PodajTowar().Nazwa;
+            bufor.Odblokuj();
+        }
+        return wynik;
+    };
+    const struct {
+        const char* sql;
+        int towId;
+        QStringList oczekiwane;
+    } kroki[] = {
+        {"update Towar set Nazwa = 'Zupa' where TowId = %1", b, {u"dynia"_s, u"Fasola"_s, u"Zupa"_s}},
+        {"update Towar set Nazwa = 'Agrest' where TowId = %1", f, {u"Agrest"_s, u"dynia"_s, u"Zupa"_s}},
+        {"update Towar set CenaDet = 5 where TowId = %1", d, {u"Agrest"_s, u"dynia"_s, u"Zupa"_s}},
+        {"update Towar set Aktywny = 0 where TowId = %1", f, {u"dynia"_s, u"Zupa"_s}},
+        {"update Towar set Aktywny = 1, Nazwa = 'Ełk' where TowId = %1",
+         f,
+         {u"dynia"_s, u"Ełk"_s, u"Zupa"_s}},
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.sql);
+        Baza().ExecSQL(QString::fromUtf8(k.sql).arg(k.towId));
+        bufor.WczytajTowar(k.towId);
+        EXPECT_EQ(nazwy(), k.oczekiwane);
+    }
+    const int nowy = DodajTowar(u"4"_s, {{u"Nazwa"_s, u"Cebula"_s}});
+    bufor.WczytajTowar(nowy);
+    EXPECT_EQ(nazwy(), (QStringList{u"Cebula"_s, u"dynia"_s, u"Ełk"_s, u"Zupa"_s}));
+}
+
 TEST_P(ListaTowarowTest, PriceChangeModesListTodaysChangesWithTheEarlierPrice)
 {
     UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"0"_s);
