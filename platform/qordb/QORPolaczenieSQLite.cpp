@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QVarLengthArray>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -280,10 +281,17 @@ private:
 // --- server functions the statements use -------------------------------------
 
 // In the form bound date-times take, so that the two compare as text.
+// Every insert and update of a record stamps its row, so this is written out by hand: the locale's
+// formatting costs more than the rest of the call.
 void FunkcjaGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const QByteArray teraz = TMSqlPolaczenie::TekstParametru(QDateTime::currentDateTime()).toUtf8();
-    sqlite3_result_text(ctx, teraz.constData(), int(teraz.size()), SQLITE_TRANSIENT);
+    const QDateTime teraz = QDateTime::currentDateTime();
+    const QDate d = teraz.date();
+    const QTime t = teraz.time();
+    char tekst[32];
+    const int dlugosc = std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(),
+                                      d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    sqlite3_result_text(ctx, tekst, dlugosc, SQLITE_TRANSIENT);
 }
 
 void FunkcjaSetNumberOnly(sqlite3_context* ctx, int, sqlite3_value** arg)
