@@ -511,6 +511,11 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         // NORMAL synchronisation is the usual pairing with WAL (a power cut
         // may lose the last commits, never the file).
         Wykonaj(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // An import commits each record on its own, and every commit of a record touches the same few
+        // pages (the tails of the tables and indexes): copying the log into the file less often copies
+        // those pages once for many records and waits for the disk once where it waited for every few
+        // records. The log may grow to some 40 MB before it is copied.
+        Wykonaj(QStringLiteral("PRAGMA wal_autocheckpoint = 10000"));
         Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
         RejestrujFunkcje();
     } catch (...) {
