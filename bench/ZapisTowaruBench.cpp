@@ -9,12 +9,16 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
 
 namespace
 {
 
-constexpr int LiczbaTowarow = 100000;
+// TRELVO_POMIAR_TOWAROW runs fewer (a profiler's run); the figures are for the full count.
+const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_POMIAR_TOWAROW") > 0
+                              ? qEnvironmentVariableIntValue("TRELVO_POMIAR_TOWAROW")
+                              : 100000;
 
 struct Srodowisko {
     QTemporaryDir Katalog;
@@ -100,6 +104,8 @@ void NoweTowaryZAtrybutami(benchmark::State& stan)
         t.Nowy();
         t.UstawKod(kod);
         t.UstawNazwe(QStringLiteral("Atrybuty ") + kod);
+        // Names alike in their first letters would number one short name ever higher, a search a number.
+        t.UstawSkrot(QStringLiteral("A") + QString::number(nr));
         t.UstawCeneEw(Currency::FromInt(nr % 100 + 1));
         t.UstawCeneDet(Currency::FromInt(nr % 100 + 2));
         t.UstawKosztTransportu(Currency::FromDouble(0.25));

@@ -22,6 +22,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORUprawnienia.h"
 
+#include <array>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -142,7 +143,14 @@ TDmQORTowar::~TDmQORTowar() = default;
 
 QString TDmQORTowar::NazwaKolumny(TKolumna k)
 {
-    return QString::fromLatin1(Kolumny[k].Nazwa);
+    // Every save names every column it binds: the names are made once.
+    static const std::array<QString, LiczbaKolumn> nazwy = [] {
+        std::array<QString, LiczbaKolumn> n;
+        for (int i = 0; i < LiczbaKolumn; ++i)
+            n[i] = QString::fromLatin1(Kolumny[i].Nazwa);
+        return n;
+    }();
+    return nazwy[k];
 }
 
 void TDmQORTowar::PoKonstrukcji()

@@ -26,6 +26,7 @@ class TQORTowStaraCenaZak;
 class TQORTowStareCeny;
 class TDmQORListaKodowWazonych;
 class TDmQORMarzownik;
+class TMSqlParametryWgKolejnosci;
 class TDmQORNazwySkrocone;
 class TKMQuery;
 class TMField;
@@ -592,7 +593,8 @@ private:
     // The registrations that follow the VAT rate's: lot profile, GTU group and prices.
     void RejestrujZmianyPoStawce(int id);
     void WstawKodDod(int id, int kolejnosc);
-    QVariantMap WartosciKolumn(const TKolumna* kolumny, int ile) const;
+    // The columns' values in their order, as a statement that names them in that order binds them.
+    void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametryWgKolejnosci& wartosci) const;
     // A number in a change text: no fixed decimals, at most four.
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;

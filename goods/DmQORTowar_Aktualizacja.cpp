@@ -12,6 +12,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
@@ -211,12 +212,18 @@ void TDmQORTowar::Aktualizuj(int id)
             RejestrujZmianyPoStawce(id);
     }
 
-    QVariantMap wartosci;
-    for (const TPrzypisanie& p : Przypisania)
-        wartosci.insert(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).GetValue());
-    wartosci.insert(u"TowId"_s, id);
+    // The values of the written columns, in the statement's order.
+    TMSqlParametryWgKolejnosci wartosci;
+    wartosci.Rezerwuj(LiczbaPrzypisan + 1);
+    bit = 0;
+    for (const TPrzypisanie& p : Przypisania) {
+        if (p.Warunkowe && !(maska & (1u << bit++)))
+            continue;
+        wartosci.Dodaj(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).GetValue());
+    }
+    wartosci.Dodaj(u"TowId"_s, id);
     try {
-        baza.ExecSQL(TekstAktualizacji(maska), wartosci);
+        baza.GetPolaczenie().Wykonaj(TekstAktualizacji(maska), wartosci);
     } catch (const std::exception& e) {
         throw EQORWDError(2007, &e);
     }

@@ -8,6 +8,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
@@ -78,13 +79,12 @@ void TDmQORTowar::Rejestruj(int akcja, const QString& tekst, int id) const
     PodajBazeDanych()->RejestrujZmiane(akcja, tekst, TabelaZmian, id, -1, QString());
 }
 
-QVariantMap TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile) const
+void TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametryWgKolejnosci& wartosci) const
 {
-    QVariantMap wartosci;
+    wartosci.Rezerwuj(ile);
     for (int i = 0; i < ile; ++i)
         if (kolumny[i] != kKodZgrzewki)
-            wartosci.insert(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).GetValue());
-    return wartosci;
+            wartosci.Dodaj(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).GetValue());
 }
 
 int TDmQORTowar::Dodaj()
@@ -101,7 +101,9 @@ int TDmQORTowar::Dodaj()
         // The new id is the connection's last insert: nothing of another thread may come between.
         std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
         try {
-            baza.ExecSQL(wstawienie, WartosciKolumn(KolumnyWstawiania, int(std::size(KolumnyWstawiania))));
+            TMSqlParametryWgKolejnosci wartosci;
+            WartosciKolumn(KolumnyWstawiania, int(std::size(KolumnyWstawiania)), wartosci);
+            baza.GetPolaczenie().Wykonaj(wstawienie, wartosci);
         } catch (const std::exception& e) {
             throw EQORWDError(2007, &e);
         }

@@ -56,6 +56,21 @@ private:
 
 } // namespace MSqlPolaczenie_detail
 
+const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa) const
+{
+    for (const auto& [n, wartosc] : FWartosci)
+        if (n.compare(nazwa, Qt::CaseInsensitive) == 0)
+            return &wartosc;
+    return nullptr;
+}
+
+const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa, int numer) const
+{
+    if (numer < FWartosci.size() && FWartosci[numer].first == nazwa)
+        return &FWartosci[numer].second;
+    return Znajdz(nazwa);
+}
+
 TMSqlPolaczenie::~TMSqlPolaczenie() = default;
 
 namespace MSqlPolaczenie_detail

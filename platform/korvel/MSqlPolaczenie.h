@@ -27,6 +27,20 @@ public:
     virtual const QVariant* Znajdz(const QString& nazwa, int /*numer*/) const { return Znajdz(nazwa); }
 };
 
+// Values a caller gives in the order the statement names them (the columns of a record's insert), each
+// found at its place without comparing names with the others; a name out of place is looked for by name.
+class TMSqlParametryWgKolejnosci : public TMSqlParametry
+{
+public:
+    void Dodaj(const QString& nazwa, const QVariant& wartosc) { FWartosci.append({nazwa, wartosc}); }
+    void Rezerwuj(qsizetype ile) { FWartosci.reserve(ile); }
+    const QVariant* Znajdz(const QString& nazwa) const override;
+    const QVariant* Znajdz(const QString& nazwa, int numer) const override;
+
+private:
+    QList<std::pair<QString, QVariant>> FWartosci;
+};
+
 // The values of one run, in the order of the statement's markers. They point
 // into the caller's parameters, which outlive the run, so a run copies no
 // value before the engine converts it.

@@ -1,11 +1,14 @@
 #include "platform/korvel/MSqlTekst.h"
 
+#include <QHash>
 #include <algorithm>
+#include <mutex>
 
 namespace MSqlTekst_detail
 {
 
 constexpr int DlugoscPoczatku = 512;
+constexpr int NajwiecejZnanychTekstow = 4096;
 
 bool PoczatekNazwy(QChar c)
 {
@@ -134,6 +137,19 @@ QString TMSqlTekst::Zloz(const QList<TKawalek>& kawalki)
 
 QStringList TMSqlTekst::NazwyParametrow(const QString& sql)
 {
+    if (!sql.contains(QLatin1Char(':')))
+        return {};
+    // Records give their queries the same few texts again for every row they save; cutting a text costs
+    // far more than finding it. Texts built anew each time (rare: values are bound) must not grow this
+    // for ever.
+    static std::mutex blokada;
+    static QHash<QString, QStringList> znane;
+    {
+        std::lock_guard<std::mutex> zamek(blokada);
+        const auto znany = znane.constFind(sql);
+        if (znany != znane.cend())
+            return *znany;
+    }
     QStringList nazwy;
     for (const auto& k : Podziel(sql)) {
         if (k.Rodzaj != rsParametr)
@@ -142,6 +158,10 @@ QStringList TMSqlTekst::NazwyParametrow(const QString& sql)
         if (!nazwy.contains(nazwa, Qt::CaseInsensitive))
             nazwy.append(nazwa);
     }
+    std::lock_guard<std::mutex> zamek(blokada);
+    if (znane.size() >= MSqlTekst_detail::NajwiecejZnanychTekstow)
+        znane.clear();
+    znane.insert(sql, nazwy);
     return nazwy;
 }
 

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QVarLengthArray>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -280,10 +281,17 @@ private:
 // --- server functions the statements use -------------------------------------
 
 // In the form bound date-times take, so that the two compare as text.
+// Every insert and update of a record stamps its row, so this is written out by hand: the locale's
+// formatting costs more than the rest of the call.
 void FunkcjaGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const QByteArray teraz = TMSqlPolaczenie::TekstParametru(QDateTime::currentDateTime()).toUtf8();
-    sqlite3_result_text(ctx, teraz.constData(), int(teraz.size()), SQLITE_TRANSIENT);
+    const QDateTime teraz = QDateTime::currentDateTime();
+    const QDate d = teraz.date();
+    const QTime t = teraz.time();
+    char tekst[32];
+    const int dlugosc = std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(),
+                                      d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    sqlite3_result_text(ctx, tekst, dlugosc, SQLITE_TRANSIENT);
 }
 
 void FunkcjaSetNumberOnly(sqlite3_context* ctx, int, sqlite3_value** arg)
@@ -503,6 +511,11 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         // NORMAL synchronisation is the usual pairing with WAL (a power cut
         // may lose the last commits, never the file).
         Wykonaj(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // An import commits each record on its own, and every commit of a record touches the same few
+        // pages (the tails of the tables and indexes): copying the log into the file less often copies
+        // those pages once for many records and waits for the disk once where it waited for every few
+        // records. The log may grow to some 40 MB before it is copied.
+        Wykonaj(QStringLiteral("PRAGMA wal_autocheckpoint = 10000"));
         Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
         RejestrujFunkcje();
     } catch (...) {
