@@ -10,6 +10,7 @@
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_progress.h"
 #include "config/DmQORWDWykazy.h"
+#include "exchange/SterownikEdiStd.h"
 #include "contractors/ui/RejestryPubliczneOkna.h"
 #include "documents/UslugiPartiiMagazynowych.h"
 #include "goods/DmQORListaMagazynow.h"
@@ -212,7 +213,7 @@ void Tfrm_main::Polacz()
 
 void Tfrm_main::Przygotuj()
 {
-    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, BazaDanych.get());
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, PodajWbudowaneSterowniki(), BazaDanych.get());
     Wykazy->WczytajWszystkieGrupy();
     TRejestryPubliczneOkna::Zainstaluj(Wykazy.get());
     UslugiPartii = std::make_unique<TUslugiPartiiMagazynowych>(Wykazy.get());
