@@ -1,5 +1,7 @@
 #include "exchange/DmQOREDI.h"
 
+#include "exchange/PrzerwanieEdi.h"
+
 #include "config/OperacjeSterownikow.h"
 #include "config/ParametrySterownika.h"
 #include "exchange/GrupyEdi.h"
@@ -13,21 +15,13 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-[[noreturn]] void Przerwij()
-{
-    throw EQORPrzerwanie();
-}
 
-void SprawdzPrzerwanie(TPostep* postep)
-{
-    if (postep != nullptr && postep->CzyPrzerwac())
-        Przerwij();
-}
 
 // Header keys kept as text, by the name of the value they set.
 const QStringList& KluczeTekstowe()
@@ -54,6 +48,22 @@ const QStringList& KluczeTekstowe()
 const QStringList KluczeLiczbowe = {u"NrWystawcyWSieciSklepow"_s, u"NrWystawcyObcyWSieciSklepow"_s,
                                     u"NrOdbiorcyWSieciSklepow"_s, u"NrPlatnikaWSieciSklepow"_s,
                                     u"NrPlatnikaObcyWSieciSklepow"_s, u"OdbiorcaCentrMW"_s, u"IloscLinii"_s};
+
+// Header keys whose trimmed text goes into the document's extra data.
+struct TTekstDanych {
+    const char16_t* Klucz;
+    QString TQORDaneDodDokEDI::* Pole;
+};
+const TTekstDanych TekstyDanychDodatkowych[] = {
+    {u"NrZamowien", &TQORDaneDodDokEDI::NrZamowien},
+    {u"DataRealizacji", &TQORDaneDodDokEDI::DataRealizacji},
+    {u"IdObcy", &TQORDaneDodDokEDI::IdObcy},
+    {u"ZaplaconoZaZamowienie", &TQORDaneDodDokEDI::ZaplaconoZaZamowienie},
+    {u"WymagacPelnejRealizacji", &TQORDaneDodDokEDI::WymagacPelnejRealizacji},
+    {u"DanePlatnosciQor2www", &TQORDaneDodDokEDI::DanePlatnosciQor2www},
+    {u"IdZamowieniaShoper", &TQORDaneDodDokEDI::IdZamowieniaShoper},
+    {u"DokRealizacjiZmOdb", &TQORDaneDodDokEDI::DokRealizacjiZmOdb},
+};
 
 int LiczbaLubMinusJeden(const QString& tekst)
 {
@@ -100,7 +110,7 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
     // The converter's messages arrive as errors 2308 (2358 for a warning), each wrapping the one before; a
     // refusal without messages ends the reading silently.
     ImportujDokumentEDI(BiezacySterownik->Sterownik, this, PlikImp, WybranyPlik);
-    SprawdzPrzerwanie(postep);
+    SprawdzPrzerwanieEdi(postep);
 
     tekst(2, u"Wczytanie pliku do pamięci"_s);
     tekst(3, {});
@@ -111,7 +121,7 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
     const TLiniePlikuEdi plik = CzytajPlikEdi(PlikImp);
     for (qsizetype i = 0; i < plik.Linie.size(); ++i) {
         if (i % 20 == 0) {
-            SprawdzPrzerwanie(postep);
+            SprawdzPrzerwanieEdi(postep);
             procent(int(plik.Pozycje[i] * 100 / (plik.Rozmiar + 1)));
         }
         const QString linia = plik.Linie[i].trimmed();
@@ -150,22 +160,12 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
                 const int kolejnosc = Parametr(48);
                 Naglowek.TrybIndeksuCentralnego = kolejnosc == 0 ? 1 : kolejnosc == 1 ? 2 : 3;
             }
-        } else if (klucz.compare(u"NrZamowien"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.NrZamowien = wartosc;
-        else if (klucz.compare(u"DataRealizacji"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.DataRealizacji = wartosc;
-        else if (klucz.compare(u"IdObcy"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.IdObcy = wartosc;
-        else if (klucz.compare(u"ZaplaconoZaZamowienie"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.ZaplaconoZaZamowienie = wartosc;
-        else if (klucz.compare(u"WymagacPelnejRealizacji"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.WymagacPelnejRealizacji = wartosc;
-        else if (klucz.compare(u"DanePlatnosciQor2www"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.DanePlatnosciQor2www = wartosc;
-        else if (klucz.compare(u"IdZamowieniaShoper"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.IdZamowieniaShoper = wartosc;
-        else if (klucz.compare(u"DokRealizacjiZmOdb"_s, Qt::CaseInsensitive) == 0)
-            DaneDodatkowe.DokRealizacjiZmOdb = wartosc;
+        } else if (const auto it = std::find_if(std::begin(TekstyDanychDodatkowych), std::end(TekstyDanychDodatkowych),
+                                                [&](const TTekstDanych& t) {
+                                                    return klucz.compare(QStringView(t.Klucz), Qt::CaseInsensitive) == 0;
+                                                });
+                   it != std::end(TekstyDanychDodatkowych))
+            DaneDodatkowe.*(it->Pole) = wartosc;
         else if (klucz.compare(u"DokZeSklepuInt"_s, Qt::CaseInsensitive) == 0)
             DaneDodatkowe.DokZeSklepuInt = LiczbaLubMinusJeden(wartosc) == 1;
         else if (klucz.compare(u"SposobPlatn"_s, Qt::CaseInsensitive) == 0) {
@@ -189,7 +189,7 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
     bool jestCena = false, jestWartosc = false, jestCenaSp = false;
     for (size_t i = 0; i < DSLinie.size(); ++i) {
         if (i % 20 == 0) {
-            SprawdzPrzerwanie(postep);
+            SprawdzPrzerwanieEdi(postep);
             procent(int(i * 100 / DSLinie.size()));
         }
         TLiniaEDI& l = DSLinie[i];

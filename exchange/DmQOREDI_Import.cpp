@@ -1,5 +1,7 @@
 #include "exchange/DmQOREDI.h"
 
+#include "exchange/PrzerwanieEdi.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "config/OperacjeSterownikow.h"
 #include "config/QORSterownik.h"
@@ -23,14 +25,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-[[noreturn]] void Przerwij()
-{
-    throw EQORPrzerwanie();
-}
-
-} // namespace
 
 void TDmQOREDI::ZamknijLinie()
 {
@@ -45,7 +39,7 @@ void TDmQOREDI::UstawPlikiRobocze()
     ParametryBiezacegoSterownika = &BiezacySterownik->Parametry;
     const QString katalog = KatalogRoboczy();
     if (katalog.isEmpty()) {
-        Przerwij();
+        PrzerwijEdi();
     }
     PlikListy = QDir(katalog).filePath(u"EdiLista.imp"_s);
     PlikImp = QDir(katalog).filePath(u"Edi.imp"_s);
@@ -98,7 +92,7 @@ bool TDmQOREDI::ImportujZPliku(const QString& sciezka, const TMacSetOfIntegers* 
                 KatalogPoczatkowy = SciezkaImportu;
             } else {
                 if (!WykonajZPostepem([this](TPostep& p) { UtworzListePlikow(&p); }))
-                    Przerwij();
+                    PrzerwijEdi();
                 MoznaWskazacPlik = false;
                 WczytajListePlikow();
                 for (auto it = DSLista.rbegin(); it != DSLista.rend(); ++it) {

@@ -1,5 +1,7 @@
 #include "exchange/DmQOREDI.h"
 
+#include "exchange/PrzerwanieEdi.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
@@ -29,16 +31,7 @@ namespace
 {
 constexpr int Paczka = 255;
 
-[[noreturn]] void Przerwij()
-{
-    throw EQORPrzerwanie();
-}
 
-void SprawdzPrzerwanie(TPostep* postep)
-{
-    if (postep != nullptr && postep->CzyPrzerwac())
-        Przerwij();
-}
 
 QString ListaIdow(const std::vector<int>& idy, size_t od, size_t ile)
 {
@@ -247,7 +240,7 @@ void TDmQOREDI::WyszukajTowaryDlaLinii(TPostep* postep)
         postep->UstawTekst3(t3);
     };
     tekst(u"Wyszukiwanie towarów dla linii importu"_s, u"Odczyt indeksów centralnych"_s, u"- odczyt z bazy"_s);
-    SprawdzPrzerwanie(postep);
+    SprawdzPrzerwanieEdi(postep);
     const int tryb = Naglowek.TrybIndeksuCentralnego;
     // Central indexes, case ignored, to the goods: read once per run.
     struct TIndeks {
@@ -275,7 +268,7 @@ void TDmQOREDI::WyszukajTowaryDlaLinii(TPostep* postep)
           {});
     if (postep != nullptr)
         postep->UstawProcent(0);
-    SprawdzPrzerwanie(postep);
+    SprawdzPrzerwanieEdi(postep);
     auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy);
     kody->Wczytaj();
     TMacSetOfIntegers dopasowane(100);
@@ -283,7 +276,7 @@ void TDmQOREDI::WyszukajTowaryDlaLinii(TPostep* postep)
         if (i % 10 == 0) {
             if (postep != nullptr)
                 postep->UstawProcent(int(i * 100 / DSLinie.size()));
-            SprawdzPrzerwanie(postep);
+            SprawdzPrzerwanieEdi(postep);
         }
         TLiniaEDI& l = DSLinie[i];
         if (l.TowId)
@@ -373,7 +366,7 @@ void TDmQOREDI::PrzygotujImportLinii(TPostep* postep)
         postep->UstawTekst3(u"- odczyt z bazy"_s);
         postep->UstawProcent(-1);
     }
-    SprawdzPrzerwanie(postep);
+    SprawdzPrzerwanieEdi(postep);
     CenyMag.clear();
     TKMQuery q;
     PodajBazeDanych()->PowiazQuery(q);

@@ -38,6 +38,8 @@ FalszywyKonwerter::FalszywyKonwerter(QString nazwa, QString typ)
 void EdiTest::SetUp()
 {
     BazaTest::SetUp();
+    if (IsSkipped())
+        return;
     Lista << &Konwerter;
     Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Lista, &Baza());
     Wykazy->WczytajWszystkieGrupy();

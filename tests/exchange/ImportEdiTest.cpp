@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         EdiTest::SetUp();
+        if (IsSkipped())
+            return;
         TFmQORProgress::Zainstaluj();
         TOknaImportuEDI okna;
         // The list window: the first file is chosen.
@@ -58,6 +60,8 @@ protected:
         auto edi = UtworzEdi();
         edi->UstawTrybAutomatyczny(automatycznie);
         Dodane.clear();
+        if (!PonownyPlik)
+            Zaimportowane.clear();
         int magazyn = -1;
         const bool wynik = edi->ImportujNaDokument(
             &Zaimportowane, true, false, {}, nullptr, Wynik, 1, idKontrahenta, nullptr, magazyn, rodzajCelu,
@@ -78,6 +82,7 @@ protected:
     int Odrzucana = -1;
     int Odrzucone = 0;
     QStringList Zaimportowane;
+    bool PonownyPlik = false;
     TDmQOREDI::TWynikImportu Wynik;
 };
 
@@ -107,6 +112,14 @@ TEST_P(ImportEdi, CenyIWartosciLinii)
     EXPECT_EQ(Wynik.Koniec, TKoniecImportuEDI::WszystkieDodane);
     EXPECT_EQ(Zaimportowane.size(), 1);
     EXPECT_TRUE(odpowiedzi.Pudelka.empty());
+
+    // The same file onto the same document again: asked, No preselected.
+    PonownyPlik = true;
+    EXPECT_FALSE(Importuj({u"TypDok:PZ"_s, Linia + u"Ilosc{1}}"_s}));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pudelka[0].startsWith(u"Ponowny wybór tego samego pliku|Na ten dokument wciągano już dane z pliku\r\n\""_s));
+    EXPECT_TRUE(Dodane.empty());
+    EXPECT_EQ(Zaimportowane.size(), 1);
 }
 
 TEST_P(ImportEdi, DatyWedlugRodzaju)
@@ -255,19 +268,31 @@ TEST_P(ImportEdi, UsuwanieZaimportowanychPlikow)
               u"Usuwanie pliku EDI|Na dokument importowano plik '"_s + dost + u"'\r\nCzy usunąć teraz ten plik EDI?"_s);
     EXPECT_TRUE(QFileInfo::exists(dost));
 
-    // A free name taken by a dangling link: the move fails and is reported, not counted.
-    QFile::link(Katalog.filePath(u"nieistniejacy"_s), usuniete + u"/dost.003"_s);
-    for (const QString& n : {u"dost.imp"_s, u"dost.001"_s, u"dost.002"_s})
-        ASSERT_TRUE(QFileInfo::exists(usuniete + u"/"_s + n));
+    EXPECT_TRUE(QFileInfo::exists(dost));
+}
+
+TEST_P(ImportEdi, NieudanePrzeniesienieNieJestLiczone)
+{
+    // A file whose path leaves no room for the "Usuniete" folder in the target path: the rename fails.
+    QString katalog = Katalog.path();
+    const QString nazwa = u"dostawa_z_bardzo_dluga_nazwa_pliku.imp"_s;
+    while (katalog.size() + 1 + nazwa.size() < 4090)
+        katalog += u"/"_s + QString(qMin<qsizetype>(200, 4090 - katalog.size() - 2 - nazwa.size()), u'k');
+    ASSERT_TRUE(QDir().mkpath(katalog));
+    const QString plik = katalog + u"/"_s + nazwa;
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto edi = UtworzEdi();
     edi->Usuwac = 3;
-    odpowiedzi.Pudelka.clear();
-    const bool przeniesiono = edi->UsunZaimportowanePliki({dost}, true, false);
-    if (!QFileInfo::exists(usuniete + u"/dost.004"_s)) {
-        EXPECT_FALSE(przeniesiono);
-        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
-        EXPECT_EQ(odpowiedzi.Pudelka[0], u"Usuwanie pliku EDI|Nie udało się przenieść pliku '"_s + dost +
-                                             u"' do katalogu usuniętych."_s);
-        EXPECT_TRUE(QFileInfo::exists(dost));
-    }
+    Odpowiedzi odpowiedzi;
+    EXPECT_FALSE(edi->UsunZaimportowanePliki({plik}, true, false));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0], u"Usuwanie pliku EDI|Nie udało się przenieść pliku '"_s + plik +
+                                         u"' do katalogu usuniętych."_s);
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    // Silent: nothing shown.
+    EXPECT_FALSE(edi->UsunZaimportowanePliki({plik}, false, true));
+    EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
 }
 } // namespace
