@@ -79,3 +79,5 @@ void BM_CzytanieIDopasowanie(benchmark::State& state)
 BENCHMARK(BM_CzytanieIDopasowanie)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+BENCHMARK_MAIN();
