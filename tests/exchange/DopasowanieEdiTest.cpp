@@ -3,6 +3,7 @@
 
 #include "tests/exchange/EdiTest.h"
 
+#include "documents/DmQORDokument.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -158,6 +159,33 @@ TEST_P(DopasowanieEdi, BlokadaCenyPozaWidelkami)
     for (const TLiniaEDI& l : edi->DSLinie)
         znaczniki.push_back(l.BlokadaCeny);
     EXPECT_EQ(znaczniki, (std::vector<int>{0, 1, 0, 0, 1}));
+}
+
+TEST_P(DopasowanieEdi, UkrycieCenZakupuWedlugPrawUzytkownika)
+{
+    Baza().ExecSQL(u"delete from Uprawnienie"_s);
+    Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, 233 from Uzytkownik"_s);
+    const std::unique_ptr<TQORBazaDanych> baza = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+    const struct {
+        int Typ, Opcja1;
+        bool Ukryc;
+    } przypadki[] = {
+        {2, 0, false},  // right 233 held
+        {1, 1, true},   // an invoice with option 1 asks for 234
+        {6, 0, false},  // no right needed
+        {6, 1, true},   {9, 0, true},  {43, 0, true}, {50, 0, true}, {998, 0, false},
+    };
+    for (const auto& p : przypadki) {
+        auto edi = TDmQORWDBase::Utworz<TDmQOREDI>(nullptr, wykazy.get());
+        EXPECT_FALSE(edi->CzyUkrycCenyZakupu());
+        auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, wykazy.get());
+        dokument->Nowy();
+        dokument->UstawTypDok(p.Typ);
+        dokument->UstawOpcja1(p.Opcja1);
+        edi->Dokument = dokument.get();
+        EXPECT_EQ(edi->CzyUkrycCenyZakupu(), p.Ukryc) << p.Typ << " " << p.Opcja1;
+    }
 }
 
 TEST_P(DopasowanieEdi, SklepyWedlugTekstu)
