@@ -43,18 +43,78 @@ int TDmQOREDI::UtworzTowarZLinii(const TLiniaEDI& l, TDmQORListaKodowWazonych& k
     towar->UstawKodCN(l.KodCN.value_or(QString()).trimmed());
     if (l.IleKgL && *l.IleKgL > Currency())
         towar->UstawIleWCalosci(*l.IleKgL);
-    const QStringList listaKodow = l.Kody.value_or(QString()).split(u';', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < listaKodow.size(); ++i) {
-        const QString kod = listaKodow[i].trimmed();
+    const int tryb = Naglowek.TrybIndeksuCentralnego;
+    const bool indeksLiczy = (tryb == 1 || tryb == 3) && !l.Indeks1.value_or(QString()).trimmed().isEmpty();
+    const bool wszystkieDozwolone =
+        towar->CzyWolnoDodawacKodyEAN() && towar->CzyWolnoDodawacKodyWazone() && towar->CzyWolnoDodawacKodyInne();
+    auto akceptowalny = [&](const QString& kod) {
+        if (wszystkieDozwolone && !indeksLiczy)
+            return true;
         bool uzywany = false;
-        kody.PodajRodzajKodu(kod, &uzywany);
-        if (uzywany || kod == towar->PodajKod())
-            continue;
-        if (towar->PodajKod().isEmpty())
-            towar->UstawKod(kod);
-        else
-            towar->DodajKodDod(kod, QString());
+        const int rodzaj = kody.PodajRodzajKodu(kod, &uzywany);
+        if (uzywany)
+            return !indeksLiczy;
+        switch (rodzaj) {
+        case TDmQORListaKodowWazonych::RodzajEAN: return towar->CzyWolnoDodawacKodyEAN();
+        case TDmQORListaKodowWazonych::RodzajWazony: return towar->CzyWolnoDodawacKodyWazone();
+        default: return towar->CzyWolnoDodawacKodyInne();
+        }
+    };
+    QStringList listaKodow;
+    for (const QString& k : l.Kody.value_or(QString()).split(u';'))
+        if (!k.trimmed().isEmpty())
+            listaKodow << k.trimmed();
+    const QStringList ilosci = l.IleWOpak.value_or(QString()).split(u';');
+    const QString subsys = l.Subsys.value_or(QString()).trimmed();
+    const QString kodDlaSubsys = l.KodDlaSubsys.value_or(QString()).trimmed();
+    int indeksSubsys = -1;
+    bool regulaZgrzewki = false;
+    Currency p = Currency::FromInt(1);
+    if (!subsys.isEmpty()) {
+        indeksSubsys = towar->DodajSubsys(subsys);
+        for (const QString& kod : listaKodow)
+            if (akceptowalny(kod) && (kodDlaSubsys.isEmpty() || kod != kodDlaSubsys)) {
+                towar->UstawKod(kod);
+                regulaZgrzewki = true;
+                break;
+            }
+        p = l.IleWZgrzewce.value_or(Currency()).Round(3);
+        if (p == Currency::FromInt(1))
+            p = Currency();
     }
+    for (qsizetype i = 0; i < listaKodow.size(); ++i) {
+        const QString& kod = listaKodow[i];
+        if (!akceptowalny(kod) || kod == towar->PodajKod())
+            continue;
+        Currency ilosc = Currency::FromInt(1);
+        CzytajIlosc(ilosci.value(i).trimmed(), false, ilosc);
+        if (regulaZgrzewki && (kodDlaSubsys.isEmpty() || kod == kodDlaSubsys)) {
+            const int dod = towar->DodajKodDod(kod, QString());
+            if (dod >= 0 && p > Currency())
+                towar->UstawIleWKodzie(dod, false, ilosc);
+            if (dod >= 0)
+                towar->UstawSubsysKoduDod(dod, subsys);
+            towar->UstawKodZgrzewkiSubsys(indeksSubsys, kod);
+            if (p > Currency())
+                towar->UstawIleWZgrzewceSubsys(indeksSubsys, p.ToDouble());
+        } else if (towar->PodajKod().isEmpty()) {
+            towar->UstawKod(kod);
+            if (!regulaZgrzewki && indeksSubsys >= 0) {
+                towar->UstawSubsysKoduGlownego(subsys);
+                if (p > Currency())
+                    towar->UstawIleWZgrzewce(p);
+                towar->UstawKodZgrzewkiSubsys(indeksSubsys, kod);
+                if (p > Currency())
+                    towar->UstawIleWZgrzewceSubsys(indeksSubsys, p.ToDouble());
+            }
+        } else {
+            const int dod = towar->DodajKodDod(kod, QString());
+            if (dod >= 0)
+                towar->UstawIleWKodzie(dod, false, ilosc);
+        }
+    }
+    if (indeksLiczy && towar->PodajKod().isEmpty())
+        towar->UstawKod(kody.PodajNowyKodWlasny(0));
     towar->UstawStawke(*l.Stawka);
     const int stawka = *l.Stawka;
     if (l.Cena && !l.CenaBrutto)

@@ -96,6 +96,23 @@ TEST_P(DopasowanieEdi, NowyTowarTylkoZAsortymentemJednostkaIStawka)
     EXPECT_EQ(q->FieldByName(u"CenaEw"_s).GetAsCurrency(), Currency::FromInt(10));
     EXPECT_FALSE(edi->DSLinie[1].TowId.has_value());
     EXPECT_FALSE(edi->DSLinie[2].TowId.has_value());
+
+    // With a subsystem code: the code that is not the pack code becomes the main code, the pack code an
+    // extra code of the pack's quantity and the subsystem entry's pack.
+    Parametr(78, u"1"_s);
+    Wczytaj(*edi, {u"Linia:Nazwa{Zgrzewka}Subsys{S-9}KodDlaSubsys{5900000000080}Kod{5900000000080}IleWOpak{6}"
+                   "Kod1{5900000000097}IleWOpak1{1}Vat{23}Jm{szt}Asortyment{Spożywcze}}"_s});
+    edi->WyszukajTowaryDlaLinii(nullptr);
+    ASSERT_TRUE(edi->DSLinie[0].TowId.has_value());
+    const QVariantMap id{{u"Id"_s, *edi->DSLinie[0].TowId}};
+    EXPECT_EQ(Otworz(u"select Kod from Towar where TowId = :Id"_s, id)->FieldByName(u"Kod"_s).GetAsString(),
+              u"5900000000097"_s);
+    auto dod = Otworz(u"select Kod, IleWKodzie from KodDod where TowId = :Id"_s, id);
+    EXPECT_EQ(dod->FieldByName(u"Kod"_s).GetAsString(), u"5900000000080"_s);
+    EXPECT_EQ(dod->FieldByName(u"IleWKodzie"_s).GetAsCurrency(), Currency::FromInt(6));
+    auto subsys = Otworz(u"select KodZgrzewki, IleWZgrzewce from Subsys where KodSubsys = 'S-9'"_s);
+    EXPECT_EQ(subsys->FieldByName(u"KodZgrzewki"_s).GetAsString(), u"5900000000080"_s);
+    EXPECT_EQ(subsys->FieldByName(u"IleWZgrzewce"_s).GetAsCurrency(), Currency::FromInt(6));
 }
 
 TEST_P(DopasowanieEdi, WyprzedazNaZamowieniuIDostawie)
