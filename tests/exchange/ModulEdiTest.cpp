@@ -9,6 +9,9 @@
 #include "platform/korvel/MCfgParam.h"
 #include "config/ParametrySterownika.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -70,6 +73,14 @@ TEST_P(ModulEdi, UstawieniaInstalacjiIWyborKonwertera)
         EXPECT_EQ(edi->PodajIndeksSterownika(), p.Indeks);
     }
     auto edi = UtworzEdi();
+    // Working files go to the user's own folder, which only the user may read.
+    edi->UstawPlikiRobocze();
+    EXPECT_EQ(QFileInfo(edi->PlikImp).absolutePath(), QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(u"EDI"_s));
+    EXPECT_EQ(QFileInfo(edi->PlikImp).fileName(), u"Edi.imp"_s);
+    EXPECT_EQ(QFileInfo(edi->PlikListy).fileName(), u"EdiLista.imp"_s);
+    EXPECT_EQ(QFile::permissions(QFileInfo(edi->PlikImp).absolutePath()) & (QFile::ReadGroup | QFile::ReadOther |
+                                                                          QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
     for (int indeks : {-1, 2}) {
         edi->UstawSterownik(indeks);
         EXPECT_TRUE(edi->NazwaKonwertera.isEmpty());
