@@ -17,6 +17,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLockFile>
 #include <QMutex>
 #include <QSettings>
@@ -171,6 +172,12 @@ TDmQORWDWykazy::TDmQORWDWykazy(QObject* owner, TQORListaSterownikow* listaSterow
             if (PobierzRejestracje(rodzaj).Utworz)
                 PodajPomocnika(rodzaj);
 
+        // One lock for every instance the user runs: they share the working files of the EDI exchange.
+        BlokadaPlikowLokalnych = std::make_unique<QLockFile>(
+            QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(QStringLiteral("PlikiLokalne.lock")));
+        // A holder that is still running keeps the lock however long it works.
+        BlokadaPlikowLokalnych->setStaleLockTime(0);
+
         LiczbaParametrowUrzadzen = CfgUrzadzenia.GetParams().GetCount();
         DataZmianyStawekVat = PodajParametr(608, true);
         WczytajWeryfikacjePozycji();
@@ -314,11 +321,17 @@ int TDmQORWDWykazy::PodajLiczbeKasFiskalnych(int kasy) const
 
 bool TDmQORWDWykazy::ZablokujPlikiLokalne(bool czekajDlugo, const QString& operacja)
 {
-    // Without a lock every operation passes at once.
     if (!BlokadaPlikowLokalnych)
         return true;
-    if (BlokadaPlikowLokalnych->tryLock(czekajDlugo ? 10000 : 1000))
+    // The lock is held by the instance, so an operation inside another one of this instance passes.
+    if (LiczbaBlokadPlikow > 0) {
+        ++LiczbaBlokadPlikow;
         return true;
+    }
+    if (BlokadaPlikowLokalnych->tryLock(czekajDlugo ? 10000 : 1000)) {
+        LiczbaBlokadPlikow = 1;
+        return true;
+    }
     if (czekajDlugo)
         throw EQORWDError(2929, nullptr, operacja);
     return false;
@@ -326,13 +339,16 @@ bool TDmQORWDWykazy::ZablokujPlikiLokalne(bool czekajDlugo, const QString& opera
 
 void TDmQORWDWykazy::ZwolnijPlikiLokalne()
 {
-    if (BlokadaPlikowLokalnych)
+    if (!BlokadaPlikowLokalnych || LiczbaBlokadPlikow == 0)
+        return;
+    if (--LiczbaBlokadPlikow == 0)
         BlokadaPlikowLokalnych->unlock();
 }
 
 void TDmQORWDWykazy::ZamknijBlokadePlikow()
 {
     BlokadaPlikowLokalnych.reset();
+    LiczbaBlokadPlikow = 0;
 }
 
 bool TDmQORWDWykazy::CzyNowyWykazDokumentow() const

@@ -711,6 +711,7 @@ private:
     TDateTime DataOstatniegoBO;
     bool DataOstatniegoBOUstalona = false;
     std::unique_ptr<QLockFile> BlokadaPlikowLokalnych;
+    int LiczbaBlokadPlikow = 0;
     std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow> PamiecParametrow{};
 };
 

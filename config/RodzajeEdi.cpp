@@ -1,5 +1,7 @@
 #include "config/RodzajeEdi.h"
 
+#include "platform/korvel/MLgTools.h"
+
 #include <QLatin1String>
 #include <algorithm>
 #include <array>
@@ -32,6 +34,64 @@ const std::array<std::pair<int, const char*>, 44> Skroty{{
     // Codes that are read but never written.
     {43, "FAKT_DOST"},   {44, "FAKT_DOST_CENTR_MW"},
 }};
+
+// Codes read as another kind's code.
+const std::array<std::pair<int, const char*>, 4> Zamienniki{{{9, "WZ"}, {12, "MW"}, {16, "ZO"}, {18, "KOR_WZ"}}};
+
+struct TOpisRodzaju {
+    int Rodzaj;
+    const char16_t* Opis;
+    const char* IdTlumaczenia;
+};
+const TOpisRodzaju Opisy[] = {
+    {0, u"PZ", "SkrotEdireturn"},
+    {1, u"MP", "SkrotEdireturn_00001"},
+    {2, u"zwrot do dostawcy", "SkrotEdireturn_00002"},
+    {3, u"rozbieżność z dostawy", "SkrotEdireturn_00003"},
+    {4, u"wymiana towaru", "SkrotEdireturn_00004"},
+    {5, u"dostawa prasy", "SkrotEdireturn_00005"},
+    {6, u"rozliczenie dostaw prasy", "SkrotEdireturn_00006"},
+    {7, u"kontrakt z dostawcą", "SkrotEdireturn_00007"},
+    {8, u"zamówienie do dostawcy", "SkrotEdireturn_00010"},
+    {9, u"WZ", "SkrotEdireturn_00011"},
+    {10, u"zwrot do paragonu", "SkrotEdireturn_00012"},
+    {11, u"MW w cenach zakupu", "SkrotEdireturn_00013"},
+    {12, u"MW w cenach sprzedaży", "SkrotEdireturn_00014"},
+    {13, u"Wzorzec dok. w cenach zakupu", "SkrotEdireturn_00015"},
+    {14, u"Wzorzec dok. w cenach sprzedaży", "SkrotEdireturn_00016"},
+    {15, u"zwrot od odbiorcy w cenach zakupu", "SkrotEdireturn_00017"},
+    {16, u"zwrot od odbiorcy w c. sprzedaży", "SkrotEdireturn_00037"},
+    {17, u"rozbieżność z wydania w c. zakupu", "SkrotEdireturn_00018"},
+    {18, u"rozbieżność z wydania w c. sprzedaży", "SkrotEdireturn_00019"},
+    {19, u"zamówienie od odbiorcy", "SkrotEdireturn_00020"},
+    {20, u"faktura własna", "SkrotEdireturn_00021"},
+    {21, u"faktura korygująca dla odbiorcy", "SkrotEdireturn_00023"},
+    {22, u"faktura do paragonu", "SkrotEdireturn_00024"},
+    {23, u"faktura pro-forma", "SkrotEdireturn_00025"},
+    {24, u"nota księgowa", "SkrotEdireturn_00026"},
+    {25, u"paragon Talvoprint", "SkrotEdireturn_00027"},
+    {26, u"MM", "SkrotEdireturn_00028"},
+    {27, u"remanent", "SkrotEdireturn_00029"},
+    {28, u"przecena", "SkrotEdireturn_00030"},
+    {29, u"PW", "SkrotEdireturn_00031"},
+    {30, u"RW", "SkrotEdireturn_00036"},
+    {31, u"dokument straty", "SkrotEdireturn_00032"},
+    {32, u"import sprzedaży z kasy", "SkrotEdireturn_00033"},
+    {33, u"HZC: jednorazowa zmiana cen", "SkrotEdireturn_00034"},
+    {34, u"HZC: tymczasowa zm. cen (promocja)", "SkrotEdireturn_00035"},
+    {35, u"faktura własna (WE)", nullptr},
+    {36, u"centralny kontrakt dostawcy", "SkrotEdireturn_00009"},
+    {37, u"cennik dostawcy", "SkrotEdireturn_00008"},
+    {38, u"cennik producenta", nullptr},
+    {39, u"kalkulacja zamówienia odbiorcy", nullptr},
+    {41, u"kontrakt z dostawcą - ilościowy", nullptr},
+    {42, u"centralny kontrakt z dostawcą - ilościowy", nullptr},
+};
+
+template <size_t N> bool Nalezy(const int (&rodzaje)[N], int rodzaj)
+{
+    return std::find(std::begin(rodzaje), std::end(rodzaje), rodzaj) != std::end(rodzaje);
+}
 } // namespace
 
 QString SkrotEdi(int rodzaj)
@@ -44,10 +104,32 @@ QString SkrotEdi(int rodzaj)
     return {};
 }
 
+QString SkrotEdi(int rodzaj, bool opis)
+{
+    if (!opis)
+        return SkrotEdi(rodzaj);
+    if (rodzaj == 43 || rodzaj == 44)
+        return {};
+    for (const TOpisRodzaju& o : Opisy)
+        if (o.Rodzaj == rodzaj) {
+            const QString tekst = QString::fromUtf16(o.Opis);
+            return o.IdTlumaczenia != nullptr ? TMLgTools::GetString(QStringLiteral("QorWyDok_DQorEdi"),
+                                                                     QLatin1String(o.IdTlumaczenia), tekst)
+                                              : tekst;
+        }
+    return {};
+}
+
 int RodzajZeSkrotuEdi(const QString& skrot, bool* znaleziony)
 {
     const QString szukany = skrot.trimmed();
     for (const auto& [r, s] : Skroty)
+        if (szukany.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) {
+            if (znaleziony != nullptr)
+                *znaleziony = true;
+            return r;
+        }
+    for (const auto& [r, s] : Zamienniki)
         if (szukany.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) {
             if (znaleziony != nullptr)
                 *znaleziony = true;
@@ -79,4 +161,21 @@ int DomyslnyRodzajImportuEdi(int rodzaj, bool wariantQorEDI)
     default: break;
     }
     return CzyRodzajEdiDostepny(wynik, wariantQorEDI) ? wynik : 0;
+}
+
+bool CzyRodzajOdDostawcy(int rodzaj)
+{
+    static constexpr int Rodzaje[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 36, 37, 38, 41, 42};
+    return Nalezy(Rodzaje, rodzaj);
+}
+
+bool CzyRodzajHarmonogramu(int rodzaj)
+{
+    return rodzaj == 33 || rodzaj == 34;
+}
+
+bool CzyRodzajDopuszczaIlosciUjemne(int rodzaj)
+{
+    static constexpr int Rodzaje[] = {3, 17, 18, 32, 33, 34};
+    return Nalezy(Rodzaje, rodzaj);
 }

@@ -18,6 +18,17 @@ TWykonawca& Wykonawca()
     return wykonawca;
 }
 
+struct TWykonawcaKrokowGlobalny {
+    QMutex Blokada;
+    TWykonawcaKrokow Funkcja;
+};
+
+TWykonawcaKrokowGlobalny& WykonawcaKrokow()
+{
+    static TWykonawcaKrokowGlobalny wykonawca;
+    return wykonawca;
+}
+
 // Progress of an operation run without a window: nothing is shown and nothing stops it.
 class TPostepBezOkna : public TPostep
 {
@@ -76,4 +87,28 @@ bool WykonajZPostepem(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, const QLis
     if (blad)
         std::rethrow_exception(blad);
     return wynik;
+}
+
+void UstawWykonawceKrokow(TWykonawcaKrokow wykonawca)
+{
+    auto& w = Postep_detail::WykonawcaKrokow();
+    QMutexLocker blokada(&w.Blokada);
+    w.Funkcja = std::move(wykonawca);
+}
+
+bool WykonajKrokamiZPostepem(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, int interwal,
+                             const TKrokZPostepem& krok)
+{
+    TWykonawcaKrokow wykonawca;
+    {
+        auto& w = Postep_detail::WykonawcaKrokow();
+        QMutexLocker blokada(&w.Blokada);
+        wykonawca = w.Funkcja;
+    }
+    if (wykonawca)
+        return wykonawca(wykazy, mozliwePrzerwanie, interwal, krok);
+    Postep_detail::TPostepBezOkna postep;
+    for (bool koniec = false; !koniec;)
+        krok(postep, koniec);
+    return true;
 }

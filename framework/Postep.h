@@ -40,3 +40,13 @@ void UstawWykonawcePostepu(TWykonawcaPostepu wykonawca);
 // own window and worker, also one made from inside a running operation.
 bool WykonajZPostepem(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, const QList<QPixmap>* obrazki,
                       const TOperacjaZPostepem& operacja);
+
+// Work done in the main thread in short steps on the progress window's timer, so that questions and edit
+// windows can open between steps; a step sets `koniec` when the work is done.
+using TKrokZPostepem = std::function<void(TPostep& postep, bool& koniec)>;
+using TWykonawcaKrokow = std::function<bool(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, int interwal,
+                                            const TKrokZPostepem& krok)>;
+void UstawWykonawceKrokow(TWykonawcaKrokow wykonawca);
+// True when the steps reached the end; without a window the steps run one after another at once.
+bool WykonajKrokamiZPostepem(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, int interwal,
+                             const TKrokZPostepem& krok);

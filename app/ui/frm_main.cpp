@@ -13,6 +13,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/RejestryPubliczneOkna.h"
 #include "documents/UslugiPartiiMagazynowych.h"
+#include "exchange/SterownikEdiStd.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -213,7 +214,7 @@ void Tfrm_main::Polacz()
 
 void Tfrm_main::Przygotuj()
 {
-    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, BazaDanych.get());
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, PodajWbudowaneSterowniki(), BazaDanych.get());
     Wykazy->WczytajWszystkieGrupy();
     TRejestryPubliczneOkna::Zainstaluj(Wykazy.get());
     TFmQORFormularzKontrahenta::Zarejestruj();

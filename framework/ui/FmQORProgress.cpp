@@ -139,6 +139,10 @@ TFmQORProgress::~TFmQORProgress()
 void TFmQORProgress::Zainstaluj()
 {
     UstawWykonawcePostepu(&TFmQORProgress::WykonajWOknie);
+    UstawWykonawceKrokow([](TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, int interwal,
+                            const TKrokZPostepem& krok) {
+        return WykonajZPostepemWTimerze(wykazy, mozliwePrzerwanie, interwal, krok, nullptr);
+    });
 }
 
 void TFmQORProgress::ZapomnijOpoznieniePostepu()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace Ustawienia_detail
 {
@@ -33,4 +34,14 @@ QString Ustawienia::Klucz(const QString& registryPath)
 {
     QString key = registryPath;
     return key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QString Ustawienia::KatalogDanychUzytkownika()
+{
+    QString katalog = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
+    if (katalog.isEmpty())
+        katalog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                  QStringLiteral("/VELTRAN/QORWin");
+    QDir().mkpath(katalog);
+    return katalog;
 }

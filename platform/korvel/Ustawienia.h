@@ -14,6 +14,9 @@ class Ustawienia
 public:
     static std::unique_ptr<QSettings> Uzytkownika();
     static std::unique_ptr<QSettings> Instalacji();
+    // The folder of the user's own working files of the suite (made when missing): beside the settings when
+    // TRELVO_SETTINGS_DIR moves them, else "VELTRAN/QORWin" in the user's data folder.
+    static QString KatalogDanychUzytkownika();
     // The registry path with '\' turned into '/'.
     static QString Klucz(const QString& registryPath);
 };

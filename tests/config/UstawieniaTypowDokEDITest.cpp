@@ -36,6 +36,28 @@ TEST(RodzajeEdi, SkrotyIRodzajeImportu)
     EXPECT_FALSE(znaleziony);
 }
 
+TEST(RodzajeEdi, ZamiennikiOpisyIGrupy)
+{
+    const std::pair<const char*, int> zamienniki[] = {{" zam ", 8}, {"zwz", 9}, {"WZ", 9}, {"MW", 12}, {"zo", 16},
+                                                      {"KOR_WZ", 18}, {"KONTRAKT_DOST", 7}, {"FAKT_DOST", 43}};
+    for (auto [skrot, rodzaj] : zamienniki) {
+        bool znaleziony = false;
+        EXPECT_EQ(RodzajZeSkrotuEdi(QString::fromLatin1(skrot), &znaleziony), rodzaj) << skrot;
+        EXPECT_TRUE(znaleziony) << skrot;
+    }
+    EXPECT_EQ(SkrotEdi(0, true), QStringLiteral("PZ"));
+    EXPECT_EQ(SkrotEdi(16, true), QStringLiteral("zwrot od odbiorcy w c. sprzedaży"));
+    EXPECT_EQ(SkrotEdi(38, true), QStringLiteral("cennik producenta"));
+    for (int rodzaj : {40, 43, 45, -1})
+        EXPECT_EQ(SkrotEdi(rodzaj, true), QString()) << rodzaj;
+    EXPECT_TRUE(CzyRodzajOdDostawcy(42));
+    EXPECT_FALSE(CzyRodzajOdDostawcy(9));
+    EXPECT_TRUE(CzyRodzajHarmonogramu(34));
+    EXPECT_FALSE(CzyRodzajHarmonogramu(32));
+    EXPECT_TRUE(CzyRodzajDopuszczaIlosciUjemne(32));
+    EXPECT_FALSE(CzyRodzajDopuszczaIlosciUjemne(0));
+}
+
 TEST_P(UstawieniaTypowDokEDI, KatalogiZTabeliRodzajow)
 {
     TQORUstawieniaTypowDokEDI_Qorvana qorvana;

@@ -145,7 +145,7 @@ TEST_F(WykazyPomocnicy, UstawieniaInstalacjiIDrobneUslugi)
     auto wykazy = Utworz();
     EXPECT_FALSE(wykazy->DoWyslaniaKontrahenci || wykazy->DoWyslaniaTowaryCentralne ||
                  wykazy->DoWyslaniaRole);
-    // Without a lock of the local files every operation passes at once.
+    // The instance holding the lock of the local files takes it again at once.
     EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(true, QStringLiteral("Import EDI z pliku")));
     EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(false, QStringLiteral("Import EDI z pliku")));
     wykazy->ZwolnijPlikiLokalne();

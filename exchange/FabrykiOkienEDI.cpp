@@ -1,0 +1,68 @@
+#include "exchange/FabrykiOkienEDI.h"
+
+#include "exchange/DmQOREDI.h"
+
+#include <QMutex>
+
+namespace
+{
+QMutex& Blokada()
+{
+    static QMutex blokada;
+    return blokada;
+}
+
+TOknaImportuEDI& Okna()
+{
+    static TOknaImportuEDI okna;
+    return okna;
+}
+
+TOknaImportuEDI Pobierz()
+{
+    QMutexLocker l(&Blokada());
+    return Okna();
+}
+} // namespace
+
+TOknaImportuEDI UstawOknaImportuEDI(TOknaImportuEDI okna)
+{
+    QMutexLocker l(&Blokada());
+    std::swap(Okna(), okna);
+    return okna;
+}
+
+void PokazListeEDI(TDmQOREDI& edi, bool sklepyPodane, int rodzajCelu, bool filtrDomyslny)
+{
+    if (auto okno = Pobierz().ListaEDI)
+        okno(edi, sklepyPodane, rodzajCelu, filtrDomyslny);
+}
+
+bool PokazPorownanieEDI(TDmQOREDI& edi, const QString& podsumowanie, const QString& plik, int rodzajCelu)
+{
+    if (auto okno = Pobierz().PorownanieEDI)
+        return okno(edi, podsumowanie, plik, rodzajCelu);
+    for (size_t i = 0; i < edi.DSLinie.size(); ++i)
+        edi.WybraneLinie.Add(int(i));
+    return true;
+}
+
+void WybierzSterownikEDI(TDmQOREDI& edi)
+{
+    if (edi.PokazacListe)
+        if (auto okno = Pobierz().WyborKonwertera)
+            okno(edi);
+}
+
+void PokazWaluteEDI(TDmQOREDI& edi, const QString& kodWaluty)
+{
+    if (auto okno = Pobierz().Waluta)
+        okno(edi, kodWaluty);
+}
+
+int WybierzMagazynEDI(TDmQOREDI& edi, int biezacy)
+{
+    if (auto okno = Pobierz().Magazyn)
+        return okno(edi, biezacy);
+    return -1;
+}

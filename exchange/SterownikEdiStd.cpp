@@ -1,0 +1,43 @@
+#include "exchange/SterownikEdiStd.h"
+
+#include "config/QORListaSterownikow.h"
+
+#include <QFile>
+
+namespace
+{
+// Copies the file over the target; a failure is reported as the driver's error message.
+int Kopiuj(TSterownikEdiStd* sterownik, const void* modul, const QString& z, const QString& do_)
+{
+    QFile::remove(do_);
+    if (QFile::copy(z, do_))
+        return 1;
+    sterownik->PodajKomunikaty(modul)->append(QStringLiteral("eNie można skopiować pliku '%1' do '%2'").arg(z, do_));
+    return 0;
+}
+} // namespace
+
+TSterownikEdiStd::TSterownikEdiStd()
+{
+    Nazwa = QStringLiteral("EDI_STD");
+    NazwaTypu = QStringLiteral("EDI_STD");
+    Kontekst = this;
+    Wlasciciel = &FWlasciciel;
+    QORDLLEdiImportujDokument = [this](void*, const void* modul, const QString& roboczy, const QString& wybrany) {
+        return Kopiuj(this, modul, wybrany, roboczy);
+    };
+    QORDLLEdiEksportujDokument = [this](void*, const void* modul, const QString& roboczy, const QString& cel) {
+        return Kopiuj(this, modul, roboczy, cel);
+    };
+}
+
+TQORListaSterownikow* PodajWbudowaneSterowniki()
+{
+    static TSterownikEdiStd edi;
+    static TQORListaSterownikow lista = [] {
+        TQORListaSterownikow l;
+        l << &edi;
+        return l;
+    }();
+    return &lista;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+
+class TDmQOREDI;
+
+// Values as EDI texts carry them. Numbers always take a point as the decimal separator and no grouping,
+// whatever the workstation's settings, so a file reads the same on every machine.
+QString KodFormyPlatnosciEdi(TDmQOREDI& edi, int kod);
+QString PoziomCenEdi(int poziom);
+// Hundredths of a percent; -1 (exempt) as "zw".
+QString StawkaVatEdi(int stawka);
+QString IloscEdi(Currency ilosc);
+// Rounded to 2 decimals first, so the text always holds two whatever `miejsca` (2..5) asks.
+QString KwotaEdi(int miejsca, Currency kwota);
+QString KursEdi(Currency kurs);
+QString DataEdi(TDateTime data);
+QString CzasEdi(TDateTime czas);
+
+// A free text made safe for a header value or a field group: a line break would end the line and a brace
+// would end the group or open another, so CR and LF become blanks and braces are dropped. A clean text is
+// returned unchanged.
+QString WartoscPolaEdi(const QString& tekst);

@@ -1,0 +1,298 @@
+// An EDI file onto a document end to end through the one entry of the import: the real progress windows
+// offscreen, the fake converter with its list of files, stand-ins for the list and comparison windows, a
+// recording add-line event and answers to the message boxes.
+
+#include "tests/exchange/EdiTest.h"
+
+#include "exchange/FabrykiOkienEDI.h"
+#include "framework/Postep.h"
+#include "framework/ui/FmQORProgress.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+class ImportEdi : public EdiTest
+{
+protected:
+    void SetUp() override
+    {
+        EdiTest::SetUp();
+        if (IsSkipped())
+            return;
+        TFmQORProgress::Zainstaluj();
+        TOknaImportuEDI okna;
+        // The list window: the first file is chosen.
+        okna.ListaEDI = [](TDmQOREDI& edi, bool, int, bool) {
+            if (!edi.DSLista.empty())
+                edi.DSLista.front().Wybrany = 1;
+        };
+        okna.PorownanieEDI = [this](TDmQOREDI& edi, const QString&, const QString&, int) {
+            for (size_t i = 0; i < edi.DSLinie.size(); ++i)
+                if (Wybrane.empty() || std::find(Wybrane.begin(), Wybrane.end(), int(i)) != Wybrane.end())
+                    edi.WybraneLinie.Add(int(i));
+            return true;
+        };
+        Poprzednie = UstawOknaImportuEDI(okna);
+        Towar(u"5900000000011"_s);
+    }
+    void TearDown() override
+    {
+        UstawOknaImportuEDI(Poprzednie);
+        UstawWykonawcePostepu({});
+        UstawWykonawceKrokow({});
+        EdiTest::TearDown();
+    }
+
+    // Imports the lines as the converter's only listed file onto a goods receipt (kind 0) unless told.
+    bool Importuj(const QStringList& linie, int rodzajCelu = 0, int idKontrahenta = -1, bool automatycznie = false)
+    {
+        const QString plik = Plik(u"dost.edi"_s, linie);
+        Konwerter.Lista = QStringList{u"Dokument:Sciezka{"_s + plik + u"}NazwaZb{dost.edi}"_s};
+        auto edi = UtworzEdi();
+        edi->UstawTrybAutomatyczny(automatycznie);
+        Dodane.clear();
+        if (!PonownyPlik)
+            Zaimportowane.clear();
+        int magazyn = -1;
+        const bool wynik = edi->ImportujNaDokument(
+            &Zaimportowane, true, false, {}, nullptr, Wynik, 1, idKontrahenta, nullptr, magazyn, rodzajCelu,
+            [this](TDmQOREDI&, const TQORTowarEDI& t, const TQORPozycjaEDI& p) {
+                if (Odrzucana == int(Dodane.size()) + Odrzucone) {
+                    ++Odrzucone;
+                    throw EMException(u"Linia odrzucona przez dokument"_s);
+                }
+                Dodane.push_back(p);
+                EXPECT_GT(t.TowId, 0);
+            });
+        return wynik;
+    }
+
+    TOknaImportuEDI Poprzednie;
+    std::vector<int> Wybrane;
+    std::vector<TQORPozycjaEDI> Dodane;
+    int Odrzucana = -1;
+    int Odrzucone = 0;
+    QStringList Zaimportowane;
+    bool PonownyPlik = false;
+    TDmQOREDI::TWynikImportu Wynik;
+};
+
+TRELVO_NA_OBU_SILNIKACH(ImportEdi);
+
+const QString Linia = u"Linia:Nazwa{A}Kod{5900000000011}Vat{23}"_s;
+
+TEST_P(ImportEdi, CenyIWartosciLinii)
+{
+    Odpowiedzi odpowiedzi;
+    ASSERT_TRUE(Importuj({u"TypDok:PZ"_s, Linia + u"Ilosc{5}Wartosc{n0}Cena{n2.00}}"_s,
+                          Linia + u"Ilosc{5}Wartosc{n0}}"_s, Linia + u"Ilosc{1}Cena{b12.30}}"_s,
+                          Linia + u"Ilosc{2}Wartosc{b24.60}}"_s}));
+    ASSERT_EQ(Dodane.size(), 4u);
+    EXPECT_EQ(Dodane[0].Cena, Currency::FromInt(2));
+    EXPECT_EQ(Dodane[0].Wartosc, Currency::FromInt(10));
+    EXPECT_TRUE(Dodane[1].CenaZWartosci);
+    EXPECT_EQ(Dodane[1].Cena, Currency());
+    EXPECT_EQ(Dodane[1].Wartosc, Currency());
+    EXPECT_EQ(Dodane[2].Cena, Currency::FromInt(10));
+    EXPECT_EQ(Dodane[2].Wartosc, Currency::FromInt(10));
+    EXPECT_EQ(Dodane[3].Cena, Currency::FromInt(10));
+    EXPECT_EQ(Dodane[3].Wartosc, Currency::FromInt(20));
+    EXPECT_TRUE(Dodane[3].CenaBrutto);
+    EXPECT_TRUE(Wynik.Podsumowanie.contains(u"Import zakończony pomyślnie.\r\n"_s));
+    EXPECT_TRUE(Wynik.Podsumowanie.endsWith(u"Linii w pliku EDI: 4\r\nWybrano linii: 4\r\nWciągnięto na dokument: 4\r\n"_s));
+    EXPECT_EQ(Wynik.Koniec, TKoniecImportuEDI::WszystkieDodane);
+    EXPECT_EQ(Zaimportowane.size(), 1);
+    EXPECT_TRUE(odpowiedzi.Pudelka.empty());
+
+    // The same file onto the same document again: asked, No preselected.
+    PonownyPlik = true;
+    EXPECT_FALSE(Importuj({u"TypDok:PZ"_s, Linia + u"Ilosc{1}}"_s}));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pudelka[0].startsWith(u"Ponowny wybór tego samego pliku|Na ten dokument wciągano już dane z pliku\r\n\""_s));
+    EXPECT_TRUE(Dodane.empty());
+    EXPECT_EQ(Zaimportowane.size(), 1);
+}
+
+TEST_P(ImportEdi, DatyWedlugRodzaju)
+{
+    Odpowiedzi odpowiedzi;
+    ASSERT_TRUE(Importuj({u"TypDok:FW"_s, u"NrDok:F/1"_s, u"Data:10.01.2024"_s, u"DataSprzedazy:08.01.2024"_s,
+                          Linia + u"Ilosc{1}}"_s}));
+    EXPECT_EQ(Wynik.Data.ToQDate(), QDate(2024, 1, 8));
+    EXPECT_EQ(Wynik.Data2.ToQDate(), QDate(2024, 1, 10));
+    EXPECT_EQ(Wynik.NrDok, u"F/1"_s);
+
+    // A schedule file onto a schedule entry: four dates with their times, the kind's code as the number.
+    ASSERT_TRUE(Importuj({u"TypDok:HZC_PROMOCJA"_s, u"Data:01.03.2024"_s, u"DataOdCzas:08.30"_s,
+                          u"Data2:10.03.2024"_s, u"DataDoCzas:20.00"_s, u"Data3:11.03.2024"_s,
+                          u"Data3OdCzas:06.00"_s, u"Data4:12.03.2024"_s, u"Data4DoCzas:22.15"_s,
+                          Linia + u"Ilosc{1}}"_s},
+                         34));
+    EXPECT_EQ(Wynik.Data.ToQDateTime(), QDateTime(QDate(2024, 3, 1), QTime(8, 30)));
+    EXPECT_EQ(Wynik.Data2.ToQDateTime(), QDateTime(QDate(2024, 3, 10), QTime(20, 0)));
+    EXPECT_EQ(Wynik.Data3.ToQDateTime(), QDateTime(QDate(2024, 3, 11), QTime(6, 0)));
+    EXPECT_EQ(Wynik.Data4.ToQDateTime(), QDateTime(QDate(2024, 3, 12), QTime(22, 15)));
+    EXPECT_EQ(Wynik.NrDok, u"HZC_PROMOCJA"_s);
+}
+
+TEST_P(ImportEdi, KontrolaLiczbyLinii)
+{
+    const QStringList plik = {u"TypDok:PZ"_s, u"IloscLinii:10"_s, Linia + u"Ilosc{1}}"_s};
+    const QString tresc = u"Import z EDI|UWAGA: Niezgodność liczby linii dokumentu!\r\nZadeklarowana w pliku EDI: 10\r\n"
+                          "Udało się wczytać z pliku: 1\r\n"_s;
+    Parametr(547, u"1"_s);
+    {
+        Odpowiedzi odpowiedzi({TxTools::idNo});
+        EXPECT_FALSE(Importuj(plik));
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pudelka[0], tresc + u"Czy mimo to kontynuować operację importu?"_s);
+        EXPECT_TRUE(Dodane.empty());
+    }
+    {
+        Odpowiedzi odpowiedzi({TxTools::idYes});
+        EXPECT_TRUE(Importuj(plik));
+        EXPECT_EQ(Dodane.size(), 1u);
+    }
+    Parametr(547, u"2"_s);
+    {
+        Odpowiedzi odpowiedzi;
+        EXPECT_FALSE(Importuj(plik));
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pudelka[0], tresc + u"Import zablokowany."_s);
+        EXPECT_FALSE(Importuj(plik, 0, -1, true));
+        EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_EQ(Wynik.Podsumowanie,
+                  u"Niezgodność liczby linii dokumentu: zadeklarowana w pliku EDI: 10, wczytano z pliku: 1."_s);
+    }
+}
+
+TEST_P(ImportEdi, NipIIlosciUjemne)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa, NIP, Aktywny) values (12, 'Dostawca', '1234563218', 1)"_s);
+    {
+        // Only the digits of the tax ids are compared.
+        Odpowiedzi odpowiedzi;
+        EXPECT_TRUE(Importuj({u"TypDok:PZ"_s, u"NIPWystawcy:123-456-32-18"_s, Linia + u"Ilosc{1}}"_s}, 0, 12));
+        EXPECT_TRUE(odpowiedzi.Pudelka.empty());
+    }
+    {
+        Odpowiedzi odpowiedzi({TxTools::idYes, TxTools::idYes});
+        EXPECT_TRUE(Importuj({u"TypDok:PZ"_s, u"NIPWystawcy:999"_s, Linia + u"Ilosc{-1}Cena{n2}}"_s,
+                              Linia + u"Ilosc{3}Cena{n2}}"_s, Linia + u"Ilosc{-2}Wartosc{n4}}"_s},
+                             0, 12));
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
+        EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"NIP z pliku EDI: 999"_s));
+        EXPECT_TRUE(odpowiedzi.Pudelka[1].startsWith(u"Import z EDI, znaleziono ilości ujemne|"_s));
+        ASSERT_EQ(Dodane.size(), 3u);
+        EXPECT_FALSE(Dodane[0].JestIlosc);
+        EXPECT_TRUE(Dodane[1].JestIlosc);
+        EXPECT_FALSE(Dodane[2].JestIlosc);
+        EXPECT_EQ(Dodane[2].Wartosc, Currency());
+    }
+    // A kind that takes negative quantities asks nothing about them.
+    Odpowiedzi odpowiedzi;
+    EXPECT_TRUE(Importuj({u"TypDok:ROZB"_s, Linia + u"Ilosc{-1}}"_s}, 3));
+    EXPECT_TRUE(odpowiedzi.Pudelka.empty());
+    EXPECT_EQ(Dodane[0].Ilosc, Currency::FromInt(-1));
+}
+
+TEST_P(ImportEdi, OdrzuconaLiniaIKoniecRuchu)
+{
+    const QStringList plik = {u"TypDok:PZ"_s, Linia + u"Ilosc{1}}"_s, Linia + u"Ilosc{2}}"_s, Linia + u"Ilosc{3}}"_s};
+    Odrzucana = 1;
+    {
+        Odpowiedzi odpowiedzi({TxTools::idOK, TxTools::idYes});
+        EXPECT_TRUE(Importuj(plik));
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
+        EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"Linia odrzucona przez dokument"_s));
+        EXPECT_EQ(odpowiedzi.Pudelka[1], u"Import dokumentu EDI|Odrzucono linię towarową.\r\nCzy kontynuować import?"_s);
+        EXPECT_EQ(Dodane.size(), 2u);
+        EXPECT_TRUE(Wynik.Podsumowanie.contains(u"Import zakończony.\r\n"_s));
+        EXPECT_FALSE(Wynik.Podsumowanie.contains(u"pomyślnie"_s));
+        EXPECT_EQ(Wynik.Koniec, TKoniecImportuEDI::CzescDodana);
+    }
+    {
+        // Broken off after the first line: still true, but the caller learns the run did not end.
+        Odrzucone = 0;
+        Odpowiedzi odpowiedzi({TxTools::idOK, TxTools::idNo});
+        EXPECT_TRUE(Importuj(plik));
+        EXPECT_EQ(Dodane.size(), 1u);
+        EXPECT_TRUE(Wynik.Podsumowanie.contains(u"Import został przerwany!"_s));
+        EXPECT_EQ(Wynik.Koniec, TKoniecImportuEDI::Przerwany);
+    }
+    {
+        // Only some lines chosen, all of them added.
+        Odrzucana = -1;
+        Wybrane = {0, 2};
+        Odpowiedzi odpowiedzi;
+        EXPECT_TRUE(Importuj(plik));
+        EXPECT_EQ(Dodane.size(), 2u);
+        EXPECT_TRUE(Wynik.Podsumowanie.contains(u"Import zakończony pomyślnie.\r\n"_s));
+    }
+}
+
+TEST_P(ImportEdi, UsuwanieZaimportowanychPlikow)
+{
+    const QString dost = Plik(u"dost.imp"_s, {u"TypDok:PZ"_s});
+    const QString usuniete = Katalog.filePath(u"Usuniete"_s);
+    QDir().mkpath(usuniete);
+    QFile::copy(dost, usuniete + u"/dost.imp"_s);
+    auto edi = UtworzEdi();
+    edi->Usuwac = 3;
+    Odpowiedzi odpowiedzi;
+    EXPECT_TRUE(edi->UsunZaimportowanePliki({dost}, true, false));
+    EXPECT_TRUE(QFileInfo::exists(usuniete + u"/dost.001"_s));
+    EXPECT_FALSE(QFileInfo::exists(dost));
+    Plik(u"dost.imp"_s, {u"TypDok:PZ"_s});
+    EXPECT_TRUE(edi->UsunZaimportowanePliki({dost}, true, false));
+    EXPECT_TRUE(QFileInfo::exists(usuniete + u"/dost.002"_s));
+    EXPECT_TRUE(odpowiedzi.Pudelka.empty());
+
+    Plik(u"dost.imp"_s, {u"TypDok:PZ"_s});
+    edi->Usuwac = 0;
+    EXPECT_FALSE(edi->UsunZaimportowanePliki({dost}, true, false));
+    edi->Usuwac = 1;
+    odpowiedzi.Pudelka.clear();
+    EXPECT_FALSE(edi->UsunZaimportowanePliki({dost}, true, false));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0],
+              u"Usuwanie pliku EDI|Na dokument importowano plik '"_s + dost + u"'\r\nCzy usunąć teraz ten plik EDI?"_s);
+    EXPECT_TRUE(QFileInfo::exists(dost));
+
+    EXPECT_TRUE(QFileInfo::exists(dost));
+}
+
+TEST_P(ImportEdi, NieudanePrzeniesienieNieJestLiczone)
+{
+    // A file whose path leaves no room for the "Usuniete" folder in the target path: the rename fails.
+    QString katalog = Katalog.path();
+    const QString nazwa = u"dostawa_z_bardzo_dluga_nazwa_pliku.imp"_s;
+    while (katalog.size() + 1 + nazwa.size() < 4090)
+        katalog += u"/"_s + QString(qMin<qsizetype>(200, 4090 - katalog.size() - 2 - nazwa.size()), u'k');
+    ASSERT_TRUE(QDir().mkpath(katalog));
+    const QString plik = katalog + u"/"_s + nazwa;
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto edi = UtworzEdi();
+    edi->Usuwac = 3;
+    Odpowiedzi odpowiedzi;
+    EXPECT_FALSE(edi->UsunZaimportowanePliki({plik}, true, false));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0], u"Usuwanie pliku EDI|Nie udało się przenieść pliku '"_s + plik +
+                                         u"' do katalogu usuniętych."_s);
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    // Silent: nothing shown.
+    EXPECT_FALSE(edi->UsunZaimportowanePliki({plik}, false, true));
+    EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
+}
+} // namespace
