@@ -21,7 +21,10 @@
 namespace
 {
 
-constexpr int LiczbaTowarow = 100000;
+// TRELVO_LICZBA_TOWAROW makes a shorter run for a quick look.
+const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") > 0
+                              ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
+                              : 100000;
 constexpr int LiczbaPol = 79;
 
 enum TPlik { Nowe, Zmiany, ZBlednymi };
@@ -89,6 +92,8 @@ struct Baza {
     {
         Polaczenie = BazaPomiaru(Katalog, QStringLiteral("import.sqlite"));
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Polaczenie.get());
+        // Adding units is off, so that an unknown one rejects its record: the file's one is there.
+        Polaczenie->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
     }
 
     // One run; its counters.

@@ -349,6 +349,10 @@ TImportTowarow::TDalej TImportTowarow::PoleSklepuInternetowego()
 {
     TDmQORTowar& t = *FTowar;
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    // A file that leaves the field empty says nothing of the shop: its
+    // records are not lost for it.
+    if (tekst.isEmpty())
+        return TDalej::Dalej;
     if (tekst == u"(||)"_s || tekst == u"(0||)"_s || tekst == u"(0||0)"_s) {
         t.UstawWysylacNaSklepInternetowy(false);
         t.UstawNazweSklepInter({});

@@ -1,6 +1,8 @@
 #include "app/engine/ImportTowarow.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -366,6 +368,107 @@ TEST_P(ImportTowarowCaly, RunEnds)
     EXPECT_EQ(Liczniki().DodaneTowary, 2);
     EXPECT_TRUE(obsluga.Pytania.filter(uwaga).isEmpty());
     Baza().ExecSQL(u"drop trigger ZlyStan"_s);
+}
+
+TEST_P(ImportTowarowCaly, FieldsOfTheSecondHalfAsTheRecordCarriesThem)
+{
+    opcje.PolaPlikuTow.assign(79, 1);
+    opcje.JestSklepInternetowy = true;
+    QStringList stan;
+    obserwator = [&](TImportTowarow& imp) {
+        TDmQORTowar& t = imp.Towar();
+        TMacSetOfIntegers drukarki;
+        t.PodajNumeryDrukarek(drukarki);
+        QStringList nr;
+        for (int i = 0; i < drukarki.GetCount(); ++i)
+            nr << QString::number(drukarki.GetValues(i));
+        stan = QStringList{
+            t.PodajZdjecie(),
+            t.PodajRabatNaKasach().ToShortString(),
+            nr.join(u','),
+            QString::number(t.PodajUwagiDoDostaw().count(u"\r\n"_s)),
+            QString::number(t.PodajWage()),
+            t.PodajIleNaPalecie().ToShortString(),
+            t.PodajMinRabatZReki().ToShortString(),
+            QString::number(t.CzyWysylacNaUrzadzenia()),
+            t.PodajKodCN(),
+            QString::number(t.PodajLiczbeAkcyz()),
+            QString::number(t.PodajJakieZmianyCen()),
+            t.PodajAtrybutyGastro(),
+            QString::number(t.PodajNarzutProcKosztowProd()),
+            TdtTools::ToString(t.PodajNowoscOd()),
+            TdtTools::ToString(t.PodajWyprzedazDo()),
+            QString::number(t.PodajWysylacNaSklepInternetowy()) + t.PodajNazweSklepInter() +
+                QString::number(t.CzyAktywnyWSklepieInt()),
+            QString::number(t.CzyPodlegaOO()),
+            t.PodajGrupeGTU(),
+        };
+    };
+    Importuj({Towar(u"100001"_s, u"Wino"_s,
+                    {{23, u"1"_s},
+                     {35, u"foto.jpg"_s},
+                     {36, u"999"_s},
+                     {37, u"5"_s},
+                     {38, u"(2|x|5)"_s},
+                     {39, u"a##EOL##b##EOL##c"_s},
+                     {40, u"abc"_s},
+                     {45, u"12.5"_s},
+                     {46, u"5"_s},
+                     {47, u"10"_s},
+                     {50, u"3"_s},
+                     {54, u"2204.21 00"_s},
+                     {55, u"1"_s},
+                     {56, u"(2204|1|0,5|10|Wino|W1)"_s},
+                     {57, u"2"_s},
+                     {58, u"x##EOL##"_s},
+                     {66, u"5"_s},
+                     {68, u"05.03.2024"_s},
+                     {71, u"20240301"_s},
+                     {72, u"( 1 | Sklep | 1 )"_s},
+                     {75, u"1"_s},
+                     {77, u"GTU_01"_s},
+                     {78, u"1"_s}})});
+    obserwator = {};
+    EXPECT_EQ(stan, (QStringList{u"foto.jpg"_s, u"0.05"_s, u"2,5"_s, u"2"_s, u"0"_s, u"12.5"_s, u"0.05"_s, u"0"_s,
+                                 u"22042100"_s, u"1"_s, u"2"_s, u"x\r\n"_s, u"5"_s, u"2024-03-05"_s, u"2024-03-01"_s,
+                                 u"1Sklep1"_s, u"1"_s, u"GTU_01"_s}))
+        << Wiersze(stan);
+    EXPECT_EQ(Pominiete(), (QStringList{u"100001 | Wino | 999 nie jest kodem dodatkowym towaru: Wino"_s,
+                                        u"100001 | Wino | Błąd w polu numerów drukarek: (2|x|5)"_s,
+                                        u"100001 | Wino | abc nie jest liczbą"_s}))
+        << Wiersze(Pominiete());
+    EXPECT_EQ(Liczniki().DodaneTowary, 1);
+    EXPECT_EQ(Liczniki().DodaneGrupyAkcyzowe, 1);
+    EXPECT_EQ(Liczba(u"select count(*) from TowAkcyza"_s), 1);
+
+    // Records abandoned by a field step: reported, not saved, not counted.
+    const struct {
+        int pole;
+        QString wartosc;
+        QString powod;
+    } porzucone[] = {
+        {34, u"5260250274"_s, u"Błąd w polu NIP-ów dostawców"_s},
+        {72, u"(1|Sklep|1"_s, u"Sklep internetowy"_s},
+        {73, u"(0|0|2,5"_s, u"Straty towaru"_s},
+    };
+    for (const auto& p : porzucone) {
+        // The records leave the shop field empty but the one case: that changes nothing.
+        Importuj({Towar(u"100002"_s, u"Porzucony"_s, {{p.pole, p.wartosc}, {33, NipProducenta}, {78, u"1"_s}})});
+        EXPECT_EQ(Pominiete(), QStringList{u"100002 | Porzucony | "_s + p.powod}) << p.pole;
+        EXPECT_EQ(Liczniki().DodaneTowary + Liczniki().PoprawioneTowary + Liczniki().PominieteTowary, 0) << p.pole;
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '100002'"_s), 0) << p.pole;
+    }
+    // Field 33 marked the producer all the same.
+    EXPECT_EQ(Liczba(u"select Producent from Kontrahent where KontrId = :K"_s, {{u"K"_s, producent}}), 1);
+
+    // A line that ends at field 31 is saved with what it carried.
+    QStringList krotka = QStringList(31);
+    krotka[0] = u"100003"_s;
+    krotka[1] = u"Krótki"_s;
+    krotka[19] = u"7"_s;
+    obsluga.Odpowiedz = [](const QString&, const QString&, int) { return Zignoruj; };
+    Importuj({krotka.join(u'\t')});
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '100003' and CenaDet = 7"_s), 1);
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportTowarowCaly);
