@@ -1,6 +1,8 @@
-// The goods import of 10,000 new goods from an own-format file into embedded SQLite, one worker per run as
-// the program makes it: through every stage of fields 0 to 32 only (adding goods switched off, so each
-// record ends declined at its save), and with every goods item added. Prints records per second.
+// The goods import from an own-format file into embedded SQLite, one worker per run as the program makes it:
+// 100,000 new goods into a fresh database; the same goods again, each record changing a price; the new goods
+// with 1% bad records (a short code, no name, an unknown unit with adding units off), which are rejected while
+// the run goes on. Prints records per second, and the time of the sqlite3 shell's ".import" of the same file
+// into a table of 79 text columns, with our time over its time.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
@@ -9,7 +11,9 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -17,82 +21,191 @@
 namespace
 {
 
-constexpr int LiczbaTowarow = 10000;
+// TRELVO_LICZBA_TOWAROW makes a shorter run for a quick look.
+const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") > 0
+                              ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
+                              : 100000;
+constexpr int LiczbaPol = 79;
 
-struct Srodowisko {
-    QTemporaryDir Katalog;
-    std::unique_ptr<TQORBazaDanych> Baza;
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
-    QString Plik;
+enum TPlik { Nowe, Zmiany, ZBlednymi };
 
-    Srodowisko()
-    {
-        Baza = BazaPomiaru(Katalog, QStringLiteral("import.sqlite"));
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
-        Plik = Katalog.filePath(QStringLiteral("towary.txt"));
-        QFile f(Plik);
-        f.open(QIODevice::WriteOnly);
-        for (int i = 0; i < LiczbaTowarow; ++i) {
-            QStringList pola(79);
-            pola[0] = QString::number(1000000 + i);
-            pola[1] = QStringLiteral("Towar żółty %1").arg(i);
-            pola[19] = QStringLiteral("12,50");
-            pola[24] = QStringLiteral("2300");
-            pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);
-            pola[27] = QStringLiteral("szt.");
-            f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+// One own-format line per goods item; `cena` is the retail price, every hundredth record of the bad file
+// is bad in one of three ways.
+void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < LiczbaTowarow; ++i) {
+        QStringList pola(LiczbaPol);
+        pola[0] = QString::number(1000000 + i);
+        pola[1] = QStringLiteral("Towar żółty %1").arg(i);
+        pola[19] = cena;
+        pola[24] = QStringLiteral("2300");
+        pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);
+        pola[27] = QStringLiteral("szt.");
+        if (zBlednymi && i % 100 == 99) {
+            switch ((i / 100) % 3) {
+            case 0:
+                pola[0] = QStringLiteral("1");
+                break;
+            case 1:
+                pola[1].clear();
+                break;
+            default:
+                pola[27] = QStringLiteral("beczka");
+                break;
+            }
         }
+        f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+    }
+}
+
+struct Pliki {
+    QTemporaryDir Katalog;
+    QString Sciezka[3];
+
+    Pliki()
+    {
+        Sciezka[Nowe] = Katalog.filePath(QStringLiteral("nowe.txt"));
+        Sciezka[Zmiany] = Katalog.filePath(QStringLiteral("zmiany.txt"));
+        Sciezka[ZBlednymi] = Katalog.filePath(QStringLiteral("bledne.txt"));
+        ZapiszPlik(Sciezka[Nowe], QStringLiteral("12,50"), false);
+        ZapiszPlik(Sciezka[Zmiany], QStringLiteral("13,75"), false);
+        ZapiszPlik(Sciezka[ZBlednymi], QStringLiteral("12,50"), true);
+    }
+};
+
+Pliki& P()
+{
+    static Pliki p;
+    return p;
+}
+
+// A fresh database of its own.
+struct Baza {
+    QTemporaryDir Katalog;
+    std::unique_ptr<TQORBazaDanych> Polaczenie;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
+
+    Baza()
+    {
+        Polaczenie = BazaPomiaru(Katalog, QStringLiteral("import.sqlite"));
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Polaczenie.get());
+        // Adding units is off, so that an unknown one rejects its record: the file's one is there.
+        Polaczenie->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
     }
 
-    // One run; the records it took.
-    int Importuj(bool dodawaj)
+    // One run; its counters.
+    TQorAktual::TLiczniki Importuj(TPlik plik)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
         opcje.KatalogProgramu = Katalog.path();
         opcje.BiezacyPlType = 7;
-        opcje.UstawOpcje(QStringLiteral("ParNoweTowary"), dodawaj ? QStringLiteral("1") : QStringLiteral("0"));
         opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
-        TQorAktual praca(Baza.get(), Wykazy.get(), obsluga, opcje);
-        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, Plik))
-            return -1;
+        opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
+        TQorAktual praca(Polaczenie.get(), Wykazy.get(), obsluga, opcje);
+        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, P().Sciezka[plik]))
+            return {};
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
-        const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
-        return l.DodaneTowary + l.PominieteTowary;
+        return praca.PodajLiczniki();
     }
 };
 
-Srodowisko& S()
+double CzasNowych = 0;
+
+// A run of the file into a fresh database; its counters, and its time in seconds.
+TQorAktual::TLiczniki ZmierzNowa(benchmark::State& stan, TPlik plik, double& czas)
 {
-    static Srodowisko s;
-    return s;
+    stan.PauseTiming();
+    auto baza = std::make_unique<Baza>();
+    QElapsedTimer zegar;
+    stan.ResumeTiming();
+    zegar.start();
+    const TQorAktual::TLiczniki l = baza->Importuj(plik);
+    czas = double(zegar.nsecsElapsed()) / 1e9;
+    stan.PauseTiming();
+    baza.reset();
+    stan.ResumeTiming();
+    return l;
 }
 
-void Pomiar(benchmark::State& stan, bool dodawaj)
+void Licz(benchmark::State& stan)
 {
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Baza->ExecSQL(QStringLiteral("delete from KodDod"));
-        S().Baza->ExecSQL(QStringLiteral("delete from Towar"));
-        stan.ResumeTiming();
-        if (S().Importuj(dodawaj) != LiczbaTowarow)
-            stan.SkipWithError("not every record was taken");
-    }
     stan.counters["rekordy/s"] =
         benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
 }
 
-void BM_EtapyPol(benchmark::State& stan)
+void BM_NoweTowary(benchmark::State& stan)
 {
-    Pomiar(stan, false);
+    for (auto _ : stan) {
+        const TQorAktual::TLiczniki l = ZmierzNowa(stan, Nowe, CzasNowych);
+        if (l.DodaneTowary != LiczbaTowarow)
+            stan.SkipWithError("not every goods item was added");
+    }
+    Licz(stan);
 }
-BENCHMARK(BM_EtapyPol)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_NoweTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-void BM_DodanieTowarow(benchmark::State& stan)
+void BM_ZmianyCen(benchmark::State& stan)
 {
-    Pomiar(stan, true);
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        auto baza = std::make_unique<Baza>();
+        baza->Importuj(Nowe);
+        stan.ResumeTiming();
+        const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
+        if (l.PoprawioneTowary != LiczbaTowarow)
+            stan.SkipWithError("not every goods item was updated");
+    }
+    Licz(stan);
 }
-BENCHMARK(BM_DodanieTowarow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_NoweZBlednymi(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        double czas = 0;
+        const TQorAktual::TLiczniki l = ZmierzNowa(stan, ZBlednymi, czas);
+        if (l.PominieteTowary != LiczbaTowarow / 100 || l.DodaneTowary != LiczbaTowarow - LiczbaTowarow / 100)
+            stan.SkipWithError("the bad records were not rejected alone");
+        if (CzasNowych > 0)
+            stan.counters["czas/czas_czystego"] = czas / CzasNowych;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The sqlite3 shell's ".import" of the clean file into a new database's table of 79 text columns.
+void BM_Sqlite3Import(benchmark::State& stan)
+{
+    QStringList kolumny;
+    for (int i = 0; i < LiczbaPol; ++i)
+        kolumny << QStringLiteral("P%1 text").arg(i);
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        QTemporaryDir katalog;
+        const QString skrypt = QStringLiteral("create table Towar (%1);\n.mode tabs\n.import '%2' Towar\n")
+                                   .arg(kolumny.join(QStringLiteral(", ")), P().Sciezka[Nowe]);
+        QProcess powloka;
+        stan.ResumeTiming();
+        QElapsedTimer zegar;
+        zegar.start();
+        powloka.start(QStringLiteral("sqlite3"), {katalog.filePath(QStringLiteral("shell.sqlite"))});
+        powloka.write(skrypt.toUtf8());
+        powloka.closeWriteChannel();
+        if (!powloka.waitForFinished(-1) || powloka.exitCode() != 0) {
+            stan.SkipWithError("the sqlite3 shell failed");
+            break;
+        }
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (CzasNowych > 0)
+            stan.counters["nasz/sqlite3"] = CzasNowych / czas;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -3,12 +3,14 @@
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
 #include "framework/QORStawkiVat.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +43,12 @@ void TImportTowarow::Wykonaj()
             Zakoncz(false);
             return;
         }
-        while (FNrRekordu < P.FDoRekordu)
+        while (FNrRekordu < P.FDoRekordu) {
             if (PrzetworzRekord() == TDalej::KoniecPetli)
                 break;
+            if (++FRekordyPartii >= RekordyWPartii)
+                ZatwierdzPartie();
+        }
     } catch (...) {
         // The confirmed stop writes nothing: the worker is interrupted by then.
         P.ZapiszPominietyTowar(u"Błąd aktualizacji"_s, true);
@@ -59,6 +64,10 @@ bool TImportTowarow::Przygotuj()
     ZapiszOpcjeKodow();
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
+    FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
+    int sklepy = 0;
+    FCentrala = P.Wykazy().CzyCentrala(false, sklepy) && sklepy > 0;
+    ZacznijPartie();
     PrzygotujMagazyny();
     S.WczytajJednostki();
     S.WczytajAsortymenty();
@@ -111,11 +120,42 @@ void TImportTowarow::PrzygotujMagazyny()
     S.Magazyn->Zapisz();
 }
 
+void TImportTowarow::ZacznijPartie()
+{
+    FRekordyPartii = 0;
+    FWlasnaTransakcja = !P.Baza().GetCzyWTransakcji();
+    if (FWlasnaTransakcja)
+        P.Baza().StartTransakcji();
+}
+
+void TImportTowarow::ZatwierdzPartie()
+{
+    if (FWlasnaTransakcja && P.Baza().GetCzyWTransakcji()) {
+        FWlasnaTransakcja = false;
+        P.Baza().KoniecTransakcji();
+    }
+    ZacznijPartie();
+}
+
 void TImportTowarow::Zakoncz(bool zKomunikatem)
 {
+    // Every end keeps what the records wrote, as a commit per write would.
+    if (FWlasnaTransakcja && P.Baza().GetCzyWTransakcji()) {
+        FWlasnaTransakcja = false;
+        try {
+            P.Baza().KoniecTransakcji();
+        } catch (...) {
+            P.Baza().WycofTransakcji();
+            if (zKomunikatem)
+                throw;
+        }
+    }
     FKodyDod.clear();
+    FSkladnikiAkcyzy.clear();
+    WyczyscStraty(FStratyRekordu);
     FTowar.reset();
     FTowar2.reset();
+    FKontrahent.reset();
     if (zKomunikatem && FStanyZapisane)
         P.PokazKomunikat(u"Wykonano import stanów magazynowych. Należy uruchomić program Qorvana i wywołać "
                          u"operację:\rKontrola->Operacje serwisowe->Automatyczna inicjacja-> według stanów "
@@ -139,27 +179,11 @@ TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()
         d = PoleKategorii();
     for (int pole = 30; pole <= 32 && d == TDalej::Dalej; ++pole)
         d = PoleStanow(pole);
+    if (d == TDalej::Dalej)
+        d = PolaDrugiejPolowy();
     if (d == TDalej::Dalej || d == TDalej::EtapKoncowy)
         d = EtapKoncowy();
     return d;
-}
-
-// Until the later fields and the record's save are in place, the record is
-// saved as the stages left it: new goods added, changed goods updated.
-TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
-{
-    if (P.PrzedZapisemTowaru)
-        P.PrzedZapisemTowaru(*this);
-    try {
-        if (FNowy)
-            P.DodajTowar(*FTowar);
-        else if ((FZmieniony || P.CzyTowarSieRozni(*FTowar, *FTowar2)) && P.AktualizujTowar(*FTowar))
-            ++P.FLiczniki.PoprawioneTowary;
-    } catch (...) {
-        if (P.FPrzerwanePrzezOperatora)
-            return TDalej::KoniecPetli;
-    }
-    return TDalej::KoniecRekordu;
 }
 
 // --- Record intake and filters ---
@@ -167,6 +191,10 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
 TImportTowarow::TDalej TImportTowarow::PobierzRekord()
 {
     FKodyDod.clear();
+    FProducentId = -1;
+    FDostawcy.clear();
+    FSkladnikiAkcyzy.clear();
+    WyczyscStraty(FStratyRekordu);
     P.FStany.Clear();
     P.FStanyMin.Clear();
     P.FStanyMax.Clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/engine/KodDod.h"
+#include "app/engine/SkladnikAkcyzy.h"
 #include "framework/DmQORWDBase.h"
+#include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/Currency.h"
 
 #include <QString>
@@ -11,6 +13,7 @@
 
 class StanBuf;
 class TDmQORElement;
+class TDmQORKontrahent;
 class TDmQORListaElementow;
 class TDmQORTowar;
 class TQorAktual;
@@ -54,6 +57,13 @@ public:
     int NumerRekordu() const { return FNrRekordu; }
     // The stock, minimum or maximum levels of the record (fields 30 to 32).
     const StanBuf& Stany(int pole) const { return Bufor(pole); }
+    // The producer (field 33, -1: none), the suppliers (field 34) and the
+    // loss norm to write (field 73) of the record.
+    int ProducentId() const { return FProducentId; }
+    const std::vector<int>& Dostawcy() const { return FDostawcy; }
+    const TListaStrat& StratyRekordu() const { return FStratyRekordu; }
+    // Records between two commits of the run's transaction.
+    static constexpr int RekordyWPartii = 500;
 
 private:
     // Run (ImportTowarow.cpp).
@@ -63,7 +73,25 @@ private:
     void PrzygotujMagazyny();
     void Zakoncz(bool zKomunikatem);
     TDalej PrzetworzRekord();
+    // The run's writes go in batches of records, each record's save behind a
+    // savepoint of its own (ZapisTowaru), so that a commit per record does
+    // not set the pace; a crash loses the batch in progress.
+    void ZacznijPartie();
+    void ZatwierdzPartie();
+
+    // Record end (ImportTowarow_Koniec.cpp).
     TDalej EtapKoncowy();
+    void UstawCKU();
+    void UstawCenyNetto();
+    // The stock writes of the record; whether any changed a stored value.
+    bool ZapiszStany(bool nowy);
+    void SprawdzAktywnosc();
+    // The guarded save of an existing goods item with its pack-code step;
+    // false when the record goes no further.
+    bool ZapiszIstniejacy(TDalej& dalej);
+    bool UstawKodZgrzewki();
+    void PoliczPoprawiony();
+    void ZapiszDostawcow();
 
     // Record intake and filters.
     TDalej PobierzRekord();
@@ -109,6 +137,9 @@ private:
     // gives nothing, so that the value stays.
     bool PobierzLiczbe(Currency& wartosc);
     bool PobierzCalkowita(int& wartosc, int domyslna);
+    // The field read so, handed on only when it was read.
+    void UstawLiczbe(const std::function<void(Currency)>& ustaw);
+    void UstawCalkowita(const std::function<void(int)>& ustaw);
 
     // Fields 28 to 32 (ImportTowarow_Zlozone.cpp).
     TDalej PoleKodowDodatkowych();
@@ -118,6 +149,24 @@ private:
     void PoleParametrow(QString parametry);
     TDalej PoleStanow(int pole);
     StanBuf& Bufor(int pole) const;
+
+    // Fields 33 to 77 (ImportTowarow_Pola2.cpp). Each field step is called
+    // with the field taken; KoniecRekordu abandons the record.
+    TDalej PolaDrugiejPolowy();
+    bool CzyBierzePoleDrugie(int pole);
+    TDalej PoleProducenta();
+    TDalej PoleDostawcow();
+    void PoleKoduNaZamowieniach();
+    void PoleDrukarek();
+    void PoleSubsysKoduGlownego();
+    void PoleKoduCN();
+    void PoleAkcyzy();
+    void PoleDaty(int pole);
+    TDalej PoleSklepuInternetowego();
+    TDalej PoleStrat();
+    void PoleProste(int pole);
+    // Text with each "##EOL##" as a line break.
+    QString TekstWieloliniowy();
 
     TQorAktual& P;
     const TOpcjeUruchomienia& O;
@@ -145,4 +194,15 @@ private:
     bool FZmieniony = false;
     std::array<bool, 5> FCenyPobrane{};
     std::vector<TKodDod> FKodyDod;
+    int FProducentId = -1;
+    std::vector<int> FDostawcy;
+    std::vector<TSkladnikAkcyzy> FSkladnikiAkcyzy;
+    TListaStrat FStratyRekordu;
+    bool FPoliczony = false;
+
+    // The run's own transaction, when it opened one, and its records so far.
+    bool FWlasnaTransakcja = false;
+    int FRekordyPartii = 0;
+    bool FCentrala = false;
+    TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
 };

@@ -51,22 +51,28 @@ bool TImportTowarow::PobierzCalkowita(int& wartosc, int domyslna)
     return ok;
 }
 
+void TImportTowarow::UstawLiczbe(const std::function<void(Currency)>& ustaw)
+{
+    Currency v;
+    if (PobierzLiczbe(v))
+        ustaw(v);
+}
+
+void TImportTowarow::UstawCalkowita(const std::function<void(int)>& ustaw)
+{
+    int v = 0;
+    if (PobierzCalkowita(v, 0))
+        ustaw(v);
+}
+
 TImportTowarow::TDalej TImportTowarow::PolaProste()
 {
     if ((FNowy || P.PodajMapePol()[1] == 1) && !FNazwa.isEmpty())
         FTowar->UstawNazwe(FNazwa);
     TDmQORTowar& t = *FTowar;
     auto tekst = [this] { return P.PobierzPoleTekstowe(FLinia); };
-    auto liczba = [&](auto ustaw) {
-        Currency v;
-        if (PobierzLiczbe(v))
-            ustaw(v);
-    };
-    auto calkowita = [&](auto ustaw) {
-        int v = 0;
-        if (PobierzCalkowita(v, 0))
-            ustaw(v);
-    };
+    auto liczba = [this](const std::function<void(Currency)>& ustaw) { UstawLiczbe(ustaw); };
+    auto calkowita = [this](const std::function<void(int)>& ustaw) { UstawCalkowita(ustaw); };
     auto cena = [&](int pole, void (TDmQORTowar::*ustaw)(Currency), Currency (TDmQORTowar::*podaj)() const) {
         Currency v;
         if (!PobierzLiczbe(v))

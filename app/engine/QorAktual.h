@@ -297,6 +297,10 @@ public:
     // 0 not found, 1 by its main code, 2 by an extra code.
     int ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny);
     bool CzyTowarWyslanyNaKase(int towId);
+    // Whether goods may be deactivated: 0 yes, 1 central goods in a shop's
+    // database, 2 stock or a blocked quantity in a warehouse (not for a
+    // service), 3 the check failed. Never raises.
+    int SprawdzCzyMoznaUsunacTowar(int towId);
     void ZapiszNotatkeTowaru(int towId, const QString& tekst, int pozycja);
     QString PodajNotatkeTowaru(int towId, int pozycja);
     // Link kind 1 supplier, 2 recipient.
@@ -526,6 +530,9 @@ private:
     // adding and updating; false when the record was skipped.
     bool PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji, int& kod,
                               QString& komunikat);
+    // The goods' save; inside a caller's transaction behind a savepoint, so
+    // that a failed save leaves nothing of itself.
+    void ZapiszTowarAtomowo(TDmQORTowar& towar);
     int FMinDlugoscSkrotu = 0;
     int FMaxDlugoscSkrotu = 0;
     StanRec FStanRec;

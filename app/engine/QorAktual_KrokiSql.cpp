@@ -1,5 +1,6 @@
 #include "app/engine/QorAktual.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -114,6 +115,48 @@ bool TQorAktual::CzyTowarWyslanyNaKase(int towId)
     const bool wynik = q.FieldByName(u"Ile"_s).GetAsInteger() > 0;
     q.Close();
     return wynik;
+}
+
+int TQorAktual::SprawdzCzyMoznaUsunacTowar(int towId)
+{
+    constexpr int Usluga = 2;
+    TQORBazaDanych& baza = Baza();
+    const bool wlasna = !baza.GetCzyWTransakcji();
+    try {
+        if (wlasna)
+            baza.StartTransakcji();
+        TKMQuery& q = Zapytanie();
+        q.Close();
+        q.SetSQL(u"select TypTowaru, CKU from Towar where TowId = :TowId"_s);
+        q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+        q.Open();
+        int sklep = 0;
+        int wynik = 0;
+        if (!q.FieldByName(u"CKU"_s).GetAsString().trimmed().isEmpty() && Wykazy().PodajNumerSklepu(sklep, false)) {
+            wynik = 1;
+        } else {
+            int typ = q.FieldByName(u"TypTowaru"_s).GetAsInteger();
+            if (typ < 0 || typ > 3)
+                typ = 0;
+            q.Close();
+            if (typ != Usluga) {
+                q.SetSQL(u"select StanMag, BlokadaMag from Istw where TowId = :TowId order by TowId, MagId"_s);
+                q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+                for (q.Open(); !q.GetEof() && wynik == 0; q.Next())
+                    if (!q.FieldByName(u"StanMag"_s).GetAsCurrency().Round(3).IsZero() ||
+                        !q.FieldByName(u"BlokadaMag"_s).GetAsCurrency().Round(3).IsZero())
+                        wynik = 2;
+            }
+        }
+        q.Close();
+        if (wlasna)
+            baza.KoniecTransakcji();
+        return wynik;
+    } catch (const std::exception&) {
+        if (wlasna)
+            baza.WycofTransakcji();
+        return 3;
+    }
 }
 
 void TQorAktual::ZapiszNotatkeTowaru(int towId, const QString& tekst, int pozycja)

@@ -9,6 +9,7 @@
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MException.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <exception>
 
@@ -168,6 +169,24 @@ bool TQorAktual::SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komuni
     return true;
 }
 
+void TQorAktual::ZapiszTowarAtomowo(TDmQORTowar& towar)
+{
+    const TQORBazaDanych& baza = Baza();
+    if (!baza.GetCzyWTransakcji()) {
+        towar.Zapisz();
+        return;
+    }
+    baza.ExecSQL(u"savepoint ZapisTowaru"_s);
+    try {
+        towar.Zapisz();
+    } catch (...) {
+        baza.ExecSQL(u"rollback to savepoint ZapisTowaru"_s);
+        baza.ExecSQL(u"release savepoint ZapisTowaru"_s);
+        throw;
+    }
+    baza.ExecSQL(u"release savepoint ZapisTowaru"_s);
+}
+
 bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji,
                                       int& kod, QString& komunikat)
 {
@@ -209,7 +228,7 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
     }
     for (;;) {
         try {
-            towar.Zapisz();
+            ZapiszTowarAtomowo(towar);
             ++FLiczniki.DodaneTowary;
             return true;
         } catch (const std::exception&) {
@@ -240,7 +259,7 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
     }
     for (;;) {
         try {
-            towar.Zapisz();
+            ZapiszTowarAtomowo(towar);
             return true;
         } catch (const std::exception&) {
         }

@@ -3,102 +3,12 @@
 #include "app/engine/StanRec.h"
 #include "goods/DmQORTowar.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "tests/app/SilnikBazy.h"
+#include "tests/app/ImportTowarowTestowy.h"
 
 #include <gtest/gtest.h>
 #include <map>
 
 using namespace Qt::StringLiterals;
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& tekst, std::ostream* os)
-{
-    *os << '"' << tekst.toStdString() << '"';
-}
-
-namespace ImportTowarowTest_detail
-{
-
-constexpr int Przerwij = 3;
-constexpr int Ponow = 4;
-constexpr int Zignoruj = 5;
-constexpr int Tak = 6;
-constexpr int Nie = 7;
-
-// One own-format line of 79 fields, the given ones filled.
-QString Linia(const std::map<int, QString>& pola, int liczba = 79)
-{
-    QStringList l(liczba);
-    for (const auto& [nr, wartosc] : pola)
-        l[nr] = wartosc;
-    return l.join(u'\t');
-}
-
-QString Towar(const QString& kod, const QString& nazwa, std::map<int, QString> pola = {})
-{
-    pola[0] = kod;
-    pola[1] = nazwa;
-    return Linia(pola);
-}
-
-// What the stages handed on for one record.
-struct TRekord {
-    int Nr = 0;
-    bool Nowy = false;
-    QString Kod;
-    QString Nazwa;
-};
-
-class ImportTowarow : public SilnikBazy
-{
-protected:
-    // Runs the goods import of these lines (UTF-8, CR LF) through the worker
-    // as the main window does, without batch mode.
-    void Importuj(const QStringList& linie)
-    {
-        ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-        opcje.BiezacyPlType = 7;
-        Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
-    }
-    void Uruchom(int rodzaj, const QString& plik, const QString& separator, const QStringList& mapa)
-    {
-        rekordy.clear();
-        poczatekDziennika = obsluga.Linie().size();
-        praca = std::make_unique<TQorAktual>(&Baza(), &Wykazy(), obsluga, opcje);
-        ASSERT_TRUE(praca->OtworzPodanyPlikImportu(rodzaj, TQorAktual::RekordTowaru, plik));
-        praca->PrzedZapisemTowaru = [this](TImportTowarow& imp) {
-            TDmQORTowar& t = imp.Towar();
-            rekordy.push_back({imp.NumerRekordu(), imp.CzyNowy(), t.PodajKod(), t.PodajNazwe()});
-            if (obserwator)
-                obserwator(imp);
-        };
-        praca->UruchomImport(TQorAktual::RekordTowaru, rodzaj, separator, mapa, false, {});
-    }
-    // Skipped-records lines of the run log: "code | name | reason".
-    QStringList Pominiete() const
-    {
-        QStringList wynik;
-        for (const QString& linia : obsluga.Linie().mid(poczatekDziennika))
-            if (linia.count(u" | "_s) == 2)
-                wynik << linia;
-        return wynik;
-    }
-    QStringList Kody() const
-    {
-        QStringList wynik;
-        for (const TRekord& r : rekordy)
-            wynik << r.Kod;
-        return wynik;
-    }
-    const TQorAktual::TLiczniki& Liczniki() const { return praca->PodajLiczniki(); }
-
-    std::unique_ptr<TQorAktual> praca;
-    std::vector<TRekord> rekordy;
-    qsizetype poczatekDziennika = 0;
-    std::function<void(TImportTowarow&)> obserwator;
-};
-
-} // namespace ImportTowarowTest_detail
 
 using namespace ImportTowarowTest_detail;
 
@@ -249,6 +159,8 @@ TEST_P(ImportTowarow, StatusIsTakenOnlyWhenTheLineStatesIt)
         Importuj({Towar(u"100001"_s, u"Chleb żytni"_s, {{78, status}})});
         EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 1) << status.toStdString();
     }
+    // Deleting goods that are free of stock, when deleted goods are not restored.
+    opcje.UstawOpcje(u"ParPrzywrocUsuniety"_s, u"0"_s);
     Importuj({Towar(u"100001"_s, u"Chleb żytni"_s, {{78, u"0"_s}})});
     EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 0);
 }
@@ -606,6 +518,9 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
         {u"("_s, {}, {}},
     };
     for (const auto& p : przypadki) {
+        // A new goods item each time: a stored one would add its own notes.
+        Baza().ExecSQL(u"delete from Istw where TowId in (select TowId from Towar where Kod = '100002')"_s);
+        Baza().ExecSQL(u"delete from Towar where Kod = '100002'"_s);
         Importuj({Towar(u"100002"_s, u"B"_s, {{30, p.pole}})});
         EXPECT_EQ(stany.at(0), p.stan) << p.pole.toStdString();
         EXPECT_EQ(Pominiete(), p.linie) << p.pole.toStdString();

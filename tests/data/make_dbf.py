@@ -55,7 +55,27 @@ GOODS = [
 ]
 
 
+# The whole goods import's fixture: the same records as the test's own,
+# delimited and fixed-width files.
+FULL_FIELDS = [('KOD', 'C', 6), ('NAZWA', 'C', 12), ('CENA', 'C', 5), ('ASORT', 'C', 10), ('JM', 'C', 3),
+               ('STAN', 'C', 3), ('PROD', 'C', 13), ('DOSTAWCY', 'C', 23), ('WAGA', 'C', 4), ('STRATY', 'C', 10),
+               ('AKTYWNY', 'C', 1)]
+FULL = [
+    (False, '100001', 'Sok jabłkowy', '4,50', 'Napoje', 'l', '5', '526-025-02-74', '(5260250274|7740001454)',
+     '250', '(0|0|2,5)', '1'),
+    (False, '200001', 'Mąka', '3,20', 'Podstawowe', 'kg', '10', '', '', '1000', '', '1'),
+    (False, '200002', 'Cukier', '3,49', 'Podstawowe', 'kg', '10', '', '', '1000', '', '1'),
+    (False, '200003', 'Sól', '1,20', 'Podstawowe', 'kg', '7', '', '', '1000', '', '1'),
+    (False, '100005', 'Porzucony A', '1', 'Napoje', 'l', '', '', '5260250274', '', '', '1'),
+    (False, '100006', 'Porzucony B', '1', 'Napoje', 'l', '', '', '', '', '(x|0|1)', '1'),
+    (False, '1', 'Krótki kod', '1', 'Napoje', 'l', '', '', '', '', '', '1'),
+    (False, '100008', '', '1', 'Napoje', 'l', '', '', '', '', '', '1'),
+    (False, '100009', 'Woda', '0,99', 'Napoje', 'l', '', '1111111111', '', '', '', '1'),
+]
+
+
 def main():
+    write('towary_pelne.dbf', table(FULL_FIELDS, FULL, 'cp852'))
     # Goods in the Latin II code page, one record deleted, with the end mark.
     write('towary_852.dbf', table(GOODS_FIELDS, GOODS, 'cp852'))
     # The same goods in Windows-1250, written without the end-of-file mark.

@@ -1,0 +1,245 @@
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/ImportTowarow.h"
+#include "app/engine/QorAktual.h"
+#include "app/engine/StanBuf.h"
+#include "app/engine/StanRec.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/TowaryKontrahenta.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORTowar.h"
+#include "goods/UsuwanieTowaru.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportTowarow_Koniec_detail
+{
+
+constexpr int StawkaZwolniona = -1;
+// The check-digit test that neither asks nor corrects.
+constexpr int TrybSprawdzenia = 1;
+const Currency DzielnikStawki = Currency::FromInt(10000);
+const Currency JedenCaly = Currency::FromInt(1);
+
+Currency Netto(Currency brutto, int stawka)
+{
+    return brutto / (JedenCaly + Currency::FromInt(stawka) / DzielnikStawki);
+}
+
+} // namespace ImportTowarow_Koniec_detail
+
+using namespace ImportTowarow_Koniec_detail;
+
+TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
+{
+    if (P.PrzedZapisemTowaru)
+        P.PrzedZapisemTowaru(*this);
+    TDmQORTowar& t = *FTowar;
+    FPoliczony = false;
+    UstawCKU();
+    UstawCenyNetto();
+    if (FNowy) {
+        bool dodany = false;
+        try {
+            dodany = P.DodajTowar(t);
+        } catch (...) {
+            if (P.FPrzerwanePrzezOperatora)
+                return TDalej::KoniecPetli;
+        }
+        if (!dodany || t.PodajId() < 0)
+            return TDalej::KoniecRekordu;
+        if (!FStratyRekordu.empty())
+            ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy());
+        ZapiszStany(true);
+    } else {
+        if (!FStratyRekordu.empty()) {
+            ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy());
+            PoliczPoprawiony();
+        }
+        const bool zmianaStanu = ZapiszStany(false);
+        SprawdzAktywnosc();
+        if (FZmieniony || P.CzyTowarSieRozni(t, *FTowar2)) {
+            TDalej dalej = TDalej::KoniecRekordu;
+            if (!ZapiszIstniejacy(dalej))
+                return dalej;
+        } else if (!zmianaStanu && !FPoliczony && !O.Opcja(u"ParAktualTow"_s, true)) {
+            Notuj(u"Towar identyczny z towarem w bazie"_s);
+        } else {
+            if (FNazwa.trimmed().isEmpty())
+                FNazwa = t.PodajNazwe();
+            Notuj(zmianaStanu ? u"Zmieniono stan towaru"_s : u"Bez zmian"_s);
+        }
+    }
+    const std::vector<int>& mapa = P.PodajMapePol();
+    if (mapa[33] == 1 && FProducentId >= 0) {
+        TMacSetOfIntegers towary(1);
+        towary.Add(t.PodajId());
+        UstawProducentaTowaru(&P.Wykazy(), FProducentId, towary);
+    }
+    if (mapa[34] == 1 && !FDostawcy.empty() && (FNowy || O.Opcja(u"ParAktualTow"_s, true)))
+        ZapiszDostawcow();
+    return TDalej::KoniecRekordu;
+}
+
+void TImportTowarow::UstawCKU()
+{
+    TDmQORTowar& t = *FTowar;
+    if (!FCentrala || !O.Opcja(u"ParAutoCKU"_s, false) || !t.PodajCKU().isEmpty())
+        return;
+    t.UstawCKU(t.ZnajdzWolnyKodCKU());
+    if (!FNowy)
+        FZmieniony = true;
+}
+
+void TImportTowarow::UstawCenyNetto()
+{
+    TDmQORTowar& t = *FTowar;
+    const int stawka = t.PodajStawke();
+    if (stawka == 0 || stawka == StawkaZwolniona)
+        return;
+    if (O.Liczba(u"ParPoziomCenyZakImp"_s, 0) == 1 && CzyCenaPobrana(18))
+        t.UstawCeneEw(Netto(t.PodajCeneEw(), stawka).Round(2));
+    if (O.Liczba(u"ParPoziomCenSprzImp"_s, 0) != 1)
+        return;
+    // Sales prices stay at the full precision the division gives.
+    const std::pair<int, std::pair<Currency (TDmQORTowar::*)() const, void (TDmQORTowar::*)(Currency)>> ceny[] = {
+        {19, {&TDmQORTowar::PodajCeneDet, &TDmQORTowar::UstawCeneDet}},
+        {20, {&TDmQORTowar::PodajCeneHurt, &TDmQORTowar::UstawCeneHurt}},
+        {22, {&TDmQORTowar::PodajCeneDod, &TDmQORTowar::UstawCeneDod}},
+        {21, {&TDmQORTowar::PodajCeneNoc, &TDmQORTowar::UstawCeneNoc}},
+    };
+    for (const auto& [pole, cena] : ceny)
+        if (CzyCenaPobrana(pole))
+            (t.*cena.second)(Netto((t.*cena.first)(), stawka));
+}
+
+bool TImportTowarow::ZapiszStany(bool nowy)
+{
+    const int towId = FTowar->PodajId();
+    const bool ujemne = O.Opcja(u"ParImportStanowUjemnych"_s, false);
+    StanRec rec;
+    bool zmiana = false;
+    for (int i = 0; P.FStany.Get(i, rec); ++i) {
+        if (rec.Stan < Currency() && !ujemne)
+            continue;
+        zmiana = P.UstawStanMagazynowy(towId, rec.MagId, rec.Stan) || zmiana;
+        if (nowy)
+            FStanyZapisane = true;
+    }
+    // A record whose save is due anyway is counted by the save.
+    const bool policz = !nowy && zmiana && !FZmieniony;
+    if (policz) {
+        PoliczPoprawiony();
+        FStanyZapisane = true;
+    }
+    for (int i = 0; P.FStanyMin.Get(i, rec); ++i)
+        zmiana = P.UstawStanMinMax(towId, rec.MagId, false, rec.Stan) || zmiana;
+    for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
+        zmiana = P.UstawStanMinMax(towId, rec.MagId, true, rec.Stan) || zmiana;
+    if (!nowy && zmiana && !FZmieniony)
+        PoliczPoprawiony();
+    return zmiana;
+}
+
+void TImportTowarow::SprawdzAktywnosc()
+{
+    TDmQORTowar& t = *FTowar;
+    if (t.PodajAktywny())
+        return;
+    const int id = t.PodajId();
+    const bool przywroc = O.Opcja(u"ParPrzywrocUsuniety"_s, true);
+    if (!FTowar2->PodajAktywny()) {
+        if (przywroc) {
+            PrzywrocTowar(&P.Wykazy(), id);
+            t.UstawAktywny(true);
+            FTowar2->UstawAktywny(true);
+            PoliczPoprawiony();
+        }
+        return;
+    }
+    if (przywroc) {
+        t.UstawAktywny(true);
+        return;
+    }
+    switch (P.SprawdzCzyMoznaUsunacTowar(id)) {
+    case 0:
+        DezaktywujTowarBezStanow(&P.Wykazy(), id);
+        FTowar2->UstawAktywny(false);
+        PoliczPoprawiony();
+        break;
+    case 1:
+        t.UstawAktywny(true);
+        Notuj(u"Nie można usunąć towaru centralnego"_s);
+        break;
+    case 2:
+        t.UstawAktywny(true);
+        Notuj(u"Nie można usunąć towaru z niezerowym stanem lub blokadą"_s);
+        break;
+    default:
+        t.UstawAktywny(true);
+        break;
+    }
+}
+
+bool TImportTowarow::ZapiszIstniejacy(TDalej& dalej)
+{
+    TDmQORTowar& t = *FTowar;
+    if (FNaKasach) {
+        // A till holds the code as it was sent: a wrong check digit cannot be mended here.
+        QString kod = t.PodajKod();
+        if (!S.ListaKodowWazonych->SprawdzSumeKontrolna(kod, TrybSprawdzenia)) {
+            Odrzuc(u"Nie można poprawić sumy kontrolnej EAN towaru wysłanego na kasę"_s);
+            return false;
+        }
+    }
+    bool zapisany = false;
+    try {
+        zapisany = P.AktualizujTowar(t);
+        if (zapisany && UstawKodZgrzewki())
+            P.AktualizujTowar(t);
+    } catch (...) {
+        if (P.FPrzerwanePrzezOperatora)
+            dalej = TDalej::KoniecPetli;
+        return false;
+    }
+    // A save the update step refused was counted as skipped there.
+    if (!zapisany)
+        return false;
+    PoliczPoprawiony();
+    return true;
+}
+
+bool TImportTowarow::UstawKodZgrzewki()
+{
+    TDmQORTowar& t = *FTowar;
+    for (const TKodDod& kod : FKodyDod)
+        for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
+            if (t.PodajKodSubsys(i) == kod.Subsys && t.PodajKodZgrzewkiSubsys(i).isEmpty()) {
+                t.UstawKodZgrzewkiSubsys(i, kod.Kod);
+                return true;
+            }
+    return false;
+}
+
+void TImportTowarow::PoliczPoprawiony()
+{
+    if (FPoliczony)
+        return;
+    FPoliczony = true;
+    ++P.FLiczniki.PoprawioneTowary;
+}
+
+void TImportTowarow::ZapiszDostawcow()
+{
+    TDmQORTowar& t = *FTowar;
+    TDmQORListaKontrahentow& lista = *t.PodajListeDostawcow();
+    TMacSetOfIntegers obecni;
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        obecni.Add(lista.PodajId());
+    }
+    for (const int id : FDostawcy)
+        if (!obecni.Contains(id))
+            lista.DodajWierszElementu(id);
+    t.Zapisz();
+}

@@ -1,0 +1,584 @@
+#include "app/engine/BuforSlownikow.h"
+#include "app/engine/ImportTowarow.h"
+#include "app/engine/QorAktual.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/TowaryKontrahenta.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORTowar.h"
+#include "goods/QORTowAkcyza.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
+
+#include <QDate>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ImportTowarow_Pola2_detail
+{
+
+const QString BrakKontrahenta = u"Brak kontrahenta z NIPem "_s;
+const QString BladDostawcow = u"Błąd w polu NIP-ów dostawców"_s;
+const QString BladAkcyzy = u"Błąd w polu *Akcyza*"_s;
+const QString SklepInternetowy = u"Sklep internetowy"_s;
+const QString StratyTowaru = u"Straty towaru"_s;
+const Currency StoProcent = Currency::FromInt(100);
+// A complete NIP item: ten digits and the character that ends it.
+constexpr int DlugoscNIP = 11;
+
+// Dates of fields 68 and 71: "dd.mm.yyyy" when a full stop is anywhere in
+// the text, else "yyyymmdd"; characters after the date do not count.
+std::optional<TDateTime> Data(const QString& tekst)
+{
+    auto liczba = [&tekst](int od, int ile) {
+        const QString czesc = tekst.mid(od, ile);
+        bool ok = false;
+        const int n = czesc.toInt(&ok);
+        return ok && czesc.size() == ile ? n : -1;
+    };
+    const bool zKropka = tekst.contains(u'.');
+    const int rok = zKropka ? liczba(6, 4) : liczba(0, 4);
+    const int miesiac = zKropka ? liczba(3, 2) : liczba(4, 2);
+    const int dzien = zKropka ? liczba(0, 2) : liczba(6, 2);
+    if (rok < 1 || !QDate::isValid(rok, miesiac, dzien))
+        return std::nullopt;
+    return TDateTime::FromQDate(QDate(rok, miesiac, dzien));
+}
+
+// Cuts the part before the first `znak` off the front of `reszta`; false
+// when there is none.
+bool Odetnij(QString& reszta, QChar znak, QString& czesc)
+{
+    const qsizetype k = reszta.indexOf(znak);
+    if (k < 0)
+        return false;
+    czesc = reszta.left(k);
+    reszta.remove(0, k + 1);
+    return true;
+}
+
+double LiczbaSkladnika(const QString& tekst)
+{
+    return TQorAktual::PodajLiczbeZTekstu(tekst).value_or(Currency()).ToDouble();
+}
+
+} // namespace ImportTowarow_Pola2_detail
+
+using namespace ImportTowarow_Pola2_detail;
+
+TImportTowarow::TDalej TImportTowarow::PolaDrugiejPolowy()
+{
+    for (int pole = 33; pole <= 77; ++pole) {
+        if (FLinia.isEmpty())
+            return TDalej::EtapKoncowy;
+        // The stored loss norms are compared by field 73.
+        if (pole == 73 && !FNowy)
+            FTowar->PodajLiczbeNormStrat();
+        if (!CzyBierzePoleDrugie(pole)) {
+            P.PominPole(FLinia);
+            continue;
+        }
+        TDalej d = TDalej::Dalej;
+        switch (pole) {
+        case 33:
+            d = PoleProducenta();
+            break;
+        case 34:
+            d = PoleDostawcow();
+            break;
+        case 36:
+            PoleKoduNaZamowieniach();
+            break;
+        case 38:
+            PoleDrukarek();
+            break;
+        case 51:
+            PoleSubsysKoduGlownego();
+            break;
+        case 54:
+            PoleKoduCN();
+            break;
+        case 56:
+            PoleAkcyzy();
+            break;
+        case 68:
+        case 71:
+            PoleDaty(pole);
+            break;
+        case 72:
+            d = PoleSklepuInternetowego();
+            break;
+        case 73:
+            d = PoleStrat();
+            break;
+        default:
+            PoleProste(pole);
+            break;
+        }
+        if (d != TDalej::Dalej)
+            return d;
+    }
+    return TDalej::Dalej;
+}
+
+bool TImportTowarow::CzyBierzePoleDrugie(int pole)
+{
+    const QString& slot = P.PodajPole(pole);
+    switch (pole) {
+    case 38:
+        return CzyBierzePole(pole) && !slot.isEmpty() && slot != u"()"_s;
+    case 51:
+        return FNowy || (CzyBierzePole(pole) && !slot.isEmpty());
+    case 56:
+        return CzyBierzePole(pole) && !slot.isEmpty() && FTowar->PodajAkcyzowy() != 0;
+    case 57:
+        // The price kind at sale is carried twice; field 23's switch rules both.
+        return CzyBierzePole(23);
+    case 71:
+        return CzyBierzePole(pole) && FTowar->PodajStatusZam() == 3;
+    case 72:
+        return O.JestSklepInternetowy && CzyBierzePole(pole);
+    default:
+        return CzyBierzePole(pole);
+    }
+}
+
+QString TImportTowarow::TekstWieloliniowy()
+{
+    return P.PobierzPoleTekstowe(FLinia).replace(u"##EOL##"_s, u"\r\n"_s);
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleProducenta()
+{
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    QString nip = tekst;
+    TQorAktual::ZostawCyfry(nip);
+    if (nip.isEmpty())
+        return TDalej::Dalej;
+    const int id = P.ZnajdzKontrahentaPoNIP(nip);
+    if (id < 0) {
+        Notuj(BrakKontrahenta + tekst);
+        return TDalej::Dalej;
+    }
+    FProducentId = id;
+    FTowar->UstawProducenta(id);
+    FKontrahent->Wczytaj(FTowar->PodajProducenta());
+    if (!FKontrahent->CzyProducent())
+        OznaczKontrahentaJakoProducenta(&P.Wykazy(), id);
+    return TDalej::Dalej;
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleDostawcow()
+{
+    FDostawcy.clear();
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    if (tekst.isEmpty())
+        return TDalej::Dalej;
+    if (!tekst.startsWith(u'(')) {
+        Notuj(BladDostawcow);
+        return TDalej::KoniecRekordu;
+    }
+    QString reszta = tekst.mid(1);
+    QString pozycja;
+    while (reszta.size() >= DlugoscNIP &&
+           (Odetnij(reszta, u'|', pozycja) || Odetnij(reszta, u')', pozycja))) {
+        QString nip = pozycja;
+        TQorAktual::ZostawCyfry(nip);
+        if (nip.isEmpty())
+            continue;
+        const int id = P.ZnajdzKontrahentaPoNIP(nip);
+        if (id < 0)
+            Notuj(BrakKontrahenta + pozycja);
+        else if (std::find(FDostawcy.cbegin(), FDostawcy.cend(), id) == FDostawcy.cend())
+            FDostawcy.push_back(id);
+    }
+    if (!reszta.isEmpty())
+        Notuj(BladDostawcow);
+    return TDalej::Dalej;
+}
+
+void TImportTowarow::PoleKoduNaZamowieniach()
+{
+    const QString kod = P.PobierzPoleTekstowe(FLinia);
+    if (kod.isEmpty())
+        return;
+    TDmQORTowar& t = *FTowar;
+    for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i)
+        if (t.PodajKodDod(i) == kod) {
+            t.UstawKodNaZamowieniach(kod);
+            return;
+        }
+    Notuj(u"%1 nie jest kodem dodatkowym towaru: %2"_s.arg(kod, t.PodajNazwe()));
+}
+
+void TImportTowarow::PoleDrukarek()
+{
+    TDmQORTowar& t = *FTowar;
+    TMacSetOfIntegers stare(10);
+    if (!FNowy)
+        t.PodajNumeryDrukarek(stare);
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    const QString blad = u"Błąd w polu numerów drukarek: %1"_s.arg(tekst);
+    if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
+        Notuj(blad);
+        return;
+    }
+    TMacSetOfIntegers nowe(10);
+    QString reszta = tekst.mid(1, tekst.size() - 2);
+    while (!reszta.isEmpty()) {
+        QString pozycja;
+        if (!Odetnij(reszta, u'|', pozycja)) {
+            pozycja = reszta;
+            reszta.clear();
+        }
+        bool ok = false;
+        const int nr = pozycja.trimmed().toInt(&ok);
+        if (!ok) {
+            Notuj(blad);
+            continue;
+        }
+        nowe.Add(nr);
+        reszta = reszta.trimmed();
+    }
+    bool rozne = stare.GetCount() != nowe.GetCount();
+    for (int i = 0; i < stare.GetCount() && !rozne; ++i)
+        rozne = !nowe.Contains(stare.GetValues(i));
+    if (!rozne)
+        return;
+    for (int i = 0; i < stare.GetCount(); ++i)
+        t.UsunNrDrukarki(stare.GetValues(i));
+    for (int i = 0; i < nowe.GetCount(); ++i)
+        t.DodajNrDrukarki(nowe.GetValues(i));
+}
+
+void TImportTowarow::PoleSubsysKoduGlownego()
+{
+    TDmQORTowar& t = *FTowar;
+    const QString subsys = P.PobierzPoleTekstowe(FLinia);
+    const QString kod = t.PodajKod();
+    for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
+        if (t.PodajKodZgrzewkiSubsys(i) == kod) {
+            if (t.PodajSubsysKoduGlownego() != subsys) {
+                t.UstawSubsysKoduGlownego(subsys);
+                FZmieniony = true;
+            }
+            return;
+        }
+    t.DodajSubsys(subsys);
+    t.UstawSubsysKoduGlownego(subsys);
+    if (t.PodajLiczbeKodowDod() > 0)
+        for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
+            if (t.PodajKodSubsys(i) == subsys) {
+                if (t.PodajKodZgrzewkiSubsys(i).isEmpty())
+                    t.UstawKodZgrzewkiSubsys(i, kod);
+                break;
+            }
+    FZmieniony = true;
+}
+
+void TImportTowarow::PoleKoduCN()
+{
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    if (tekst.isEmpty())
+        return;
+    if (ZostawTylkoCyfry(tekst).isEmpty()) {
+        Notuj(u"KodCN=%1 nie przeszedł walidacji"_s.arg(tekst));
+        return;
+    }
+    FTowar->UstawKodCN(tekst);
+    FZmieniony = true;
+}
+
+void TImportTowarow::PoleAkcyzy()
+{
+    const QString tekst = P.PobierzPoleTekstowe(FLinia).trimmed();
+    if (tekst.isEmpty()) {
+        Notuj(u"Błąd w polu Akcyza"_s);
+        return;
+    }
+    const int ile = TQorAktual::PoliczElementyPola(tekst);
+    if (ile < 0 || TQorAktual::RozbierzSkladnikiAkcyzy(tekst, FSkladnikiAkcyzy, ile) < ile) {
+        Notuj(BladAkcyzy);
+        return;
+    }
+    TDmQORTowar& t = *FTowar;
+    t.PodajLiczbeAkcyz();
+    t.UsunWszystkieAkcyzy();
+    for (const TSkladnikAkcyzy& s : FSkladnikiAkcyzy) {
+        const int grupa = P.ZnajdzGrupeAkcyzowa(s.NazwaGrupy, s.KodGrupy);
+        if (grupa < 1)
+            continue;
+        const int poz = t.DodajAkcyze(grupa);
+        if (poz < 0) {
+            Notuj(u"Błąd podczas dodawania składnika akcyzowego"_s);
+            break;
+        }
+        TQORTowAkcyza& a = *t.PodajAkcyze(poz);
+        a.UstawKodCN(ZostawTylkoCyfry(s.KodCN));
+        a.UstawIleAkcJM(LiczbaSkladnika(s.IleAkcJM));
+        a.UstawSklad(LiczbaSkladnika(s.Sklad));
+        a.UstawCenaMax(LiczbaSkladnika(s.CenaMax));
+    }
+}
+
+void TImportTowarow::PoleDaty(int pole)
+{
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    if (pole == 68 && tekst.isEmpty())
+        return;
+    const std::optional<TDateTime> data = Data(tekst);
+    if (!data) {
+        Notuj(pole == 68 ? u"Błąd w polu 'Nowość Od'"_s : u"Błąd w polu 'Towar wyprzedażowy - przyjęcie do dnia'"_s);
+        return;
+    }
+    TDmQORTowar& t = *FTowar;
+    if (pole == 68)
+        t.UstawNowoscOd(*data);
+    else
+        t.UstawWyprzedazDo(*data);
+    if (FNowy)
+        return;
+    const bool rozne = pole == 68 ? TdtTools::DateCompare(t.PodajNowoscOd(), FTowar2->PodajNowoscOd()) != 0
+                                  : TdtTools::DateCompare(t.PodajWyprzedazDo(), FTowar2->PodajWyprzedazDo()) != 0;
+    if (rozne)
+        FZmieniony = true;
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleSklepuInternetowego()
+{
+    TDmQORTowar& t = *FTowar;
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    // A file that leaves the field empty says nothing of the shop: its
+    // records are not lost for it.
+    if (tekst.isEmpty())
+        return TDalej::Dalej;
+    if (tekst == u"(||)"_s || tekst == u"(0||)"_s || tekst == u"(0||0)"_s) {
+        t.UstawWysylacNaSklepInternetowy(false);
+        t.UstawNazweSklepInter({});
+        t.UstawAktywnyWSklepieInt(false);
+    } else {
+        QString reszta = tekst.mid(1);
+        QString czesc;
+        if (!tekst.startsWith(u'(') || !Odetnij(reszta, u'|', czesc)) {
+            Notuj(SklepInternetowy);
+            return TDalej::KoniecRekordu;
+        }
+        t.UstawWysylacNaSklepInternetowy(czesc.trimmed() == u"1"_s);
+        if (!Odetnij(reszta, u'|', czesc)) {
+            Notuj(SklepInternetowy);
+            return TDalej::KoniecRekordu;
+        }
+        t.UstawNazweSklepInter(czesc.trimmed());
+        if (!Odetnij(reszta, u')', czesc)) {
+            Notuj(SklepInternetowy);
+            return TDalej::KoniecRekordu;
+        }
+        t.UstawAktywnyWSklepieInt(czesc.trimmed() == u"1"_s);
+    }
+    if (FNowy)
+        return TDalej::Dalej;
+    if (t.PodajWysylacNaSklepInternetowy() != FTowar2->PodajWysylacNaSklepInternetowy()) {
+        FZmieniony = true;
+        return TDalej::Dalej;
+    }
+    // The shop's name and activity live in notes rows, written at once.
+    constexpr int WierszNazwy = 135;
+    constexpr int WierszAktywnosci = 138;
+    const int id = t.PodajId();
+    if (t.PodajNazweSklepInter() != P.PodajNotatkeTowaru(id, WierszNazwy)) {
+        P.ZapiszNotatkeTowaru(id, t.PodajNazweSklepInter(), WierszNazwy);
+        FZmieniony = true;
+    }
+    const bool aktywny = P.PodajNotatkeTowaru(id, WierszAktywnosci) == u"1"_s;
+    FTowar2->UstawAktywnyWSklepieInt(aktywny);
+    if (t.CzyAktywnyWSklepieInt() != aktywny) {
+        P.ZapiszNotatkeTowaru(id, t.CzyAktywnyWSklepieInt() ? u"1"_s : u"0"_s, WierszAktywnosci);
+        FZmieniony = true;
+    }
+    return TDalej::Dalej;
+}
+
+TImportTowarow::TDalej TImportTowarow::PoleStrat()
+{
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    if (tekst.isEmpty())
+        return TDalej::Dalej;
+    QString reszta = tekst.mid(1);
+    QString czesc;
+    bool okRodzaj = false;
+    bool okOdliczanie = false;
+    int rodzaj = 0;
+    int odliczanie = 0;
+    if (tekst.startsWith(u'(') && Odetnij(reszta, u'|', czesc))
+        rodzaj = czesc.trimmed().toInt(&okRodzaj);
+    if (okRodzaj && Odetnij(reszta, u'|', czesc))
+        odliczanie = czesc.trimmed().toInt(&okOdliczanie);
+    if (!okOdliczanie || !Odetnij(reszta, u')', czesc)) {
+        Notuj(StratyTowaru);
+        return TDalej::KoniecRekordu;
+    }
+    const double norma = LiczbaSkladnika(czesc) / 100;
+    WyczyscStraty(FStratyRekordu);
+    if (!FNowy && FTowar->PodajLiczbeNormStrat() > 0) {
+        const TQORTowStratyMiesa& pierwsza = *FTowar->PodajNormeStrat(0);
+        if (pierwsza.IdxRodzStrat == rodzaj && int(pierwsza.Odliczanie) == odliczanie &&
+            !CzyNormyRozne(pierwsza.NormaStrat, norma))
+            return TDalej::Dalej;
+    }
+    // The goods item's own norms are left as loaded: the record's end writes
+    // this list in their place, and a save of the goods must not write them
+    // back over it.
+    UstawNormeStratWLiscie(FStratyRekordu, rodzaj, odliczanie != 0, norma);
+    return TDalej::Dalej;
+}
+
+void TImportTowarow::PoleProste(int pole)
+{
+    TDmQORTowar& t = *FTowar;
+    TDmQORTowar& s = *FTowar2;
+    auto zmiana = [this](bool rozne) {
+        if (!FNowy && rozne)
+            FZmieniony = true;
+    };
+    auto liczba = [this](const std::function<void(Currency)>& ustaw) { UstawLiczbe(ustaw); };
+    auto calkowita = [this](const std::function<void(int)>& ustaw) { UstawCalkowita(ustaw); };
+    switch (pole) {
+    case 35:
+        t.UstawZdjecie(P.PobierzPoleTekstowe(FLinia));
+        break;
+    case 37:
+        liczba([&](Currency v) { t.UstawRabatNaKasach(v / StoProcent); });
+        break;
+    case 39:
+        t.UstawUwagiDoDostaw(TekstWieloliniowy());
+        break;
+    case 40:
+        calkowita([&](int v) { t.UstawWage(v); });
+        break;
+    case 41:
+        calkowita([&](int v) { t.UstawSzerokosc(v); });
+        break;
+    case 42:
+        calkowita([&](int v) { t.UstawWysokosc(v); });
+        break;
+    case 43:
+        calkowita([&](int v) { t.UstawGlebokosc(v); });
+        break;
+    case 44:
+        calkowita([&](int v) { t.UstawSkladowanie(v); });
+        break;
+    case 45:
+        liczba([&](Currency v) { t.UstawIleNaPalecie(v); });
+        break;
+    case 46:
+        liczba([&](Currency v) { t.UstawMinRabatZReki(v / StoProcent); });
+        break;
+    case 47:
+        liczba([&](Currency v) { t.UstawMaxRabatZReki(v / StoProcent); });
+        break;
+    case 48:
+        calkowita([&](int v) { t.UstawWysylacNaUrzadzenia(v != 0); });
+        break;
+    case 49:
+        calkowita([&](int v) { t.UstawUkrycNaKasie(v); });
+        break;
+    case 50:
+        calkowita([&](int v) { t.UstawStatusZam(v); });
+        break;
+    case 52:
+        calkowita([&](int v) { t.UstawPrzeznaczenieUE(v != 0); });
+        break;
+    case 53:
+        calkowita([&](int v) { t.UstawPrzeznaczeniePozaUE(v != 0); });
+        break;
+    case 55:
+        calkowita([&](int v) { t.UstawAkcyzowy(v); });
+        break;
+    case 57:
+        calkowita([&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
+        break;
+    case 58:
+        t.UstawAtrybutyGastro(TekstWieloliniowy());
+        break;
+    case 59:
+        liczba([&](Currency v) { t.UstawKosztTransportu(v); });
+        break;
+    case 60:
+        liczba([&](Currency v) { t.UstawKosztPrzechowywania(v); });
+        break;
+    case 61:
+        liczba([&](Currency v) { t.UstawKosztyInne(v); });
+        break;
+    case 62:
+        liczba([&](Currency v) {
+            t.UstawGramature(v.ToDouble());
+            zmiana(t.PodajGramature() != s.PodajGramature());
+        });
+        break;
+    case 63:
+        liczba([&](Currency v) {
+            t.UstawIloscGlownegoSkladnika(v.ToDouble());
+            zmiana(t.PodajIloscGlownegoSkladnika() != s.PodajIloscGlownegoSkladnika());
+        });
+        break;
+    case 64:
+        calkowita([&](int v) {
+            t.UstawMagazynSkladnikaProdukcji(v);
+            zmiana(t.PodajMagazynSkladnikaProdukcji() != s.PodajMagazynSkladnikaProdukcji());
+        });
+        break;
+    case 65:
+        liczba([&](Currency v) {
+            t.UstawNarzutKosztowProd(v.ToDouble());
+            zmiana(t.PodajNarzutKosztowProd() != s.PodajNarzutKosztowProd());
+        });
+        break;
+    case 66:
+        liczba([&](Currency v) {
+            t.UstawNarzutProcKosztowProd(v.ToDouble());
+            zmiana(t.PodajNarzutProcKosztowProd() != s.PodajNarzutProcKosztowProd());
+        });
+        break;
+    case 67:
+        liczba([&](Currency v) {
+            t.UstawIloscNarzutKosztowProd(v.ToDouble());
+            zmiana(t.PodajIloscNarzutKosztowProd() != s.PodajIloscNarzutKosztowProd());
+        });
+        break;
+    case 69:
+        calkowita([&](int v) {
+            t.UstawNowoscPrzez(v);
+            zmiana(t.PodajNowoscPrzez() != s.PodajNowoscPrzez());
+        });
+        break;
+    case 70:
+        calkowita([&](int v) {
+            t.UstawDanieNaWage(v != 0);
+            zmiana(t.CzyDanieNaWage() != s.CzyDanieNaWage());
+        });
+        break;
+    case 74:
+        calkowita([&](int v) {
+            t.UstawProfilPartii(v);
+            zmiana(t.PodajProfilPartii() != s.PodajProfilPartii());
+        });
+        break;
+    case 75:
+        calkowita([&](int v) {
+            t.UstawPodlegaOO(v != 0);
+            zmiana(t.CzyPodlegaOO() != s.CzyPodlegaOO());
+        });
+        break;
+    case 76:
+        calkowita([&](int v) {
+            t.UstawPodlegaMPP(v != 0);
+            zmiana(t.CzyPodlegaMPP() != s.CzyPodlegaMPP());
+        });
+        break;
+    default: // 77
+        t.UstawGrupeGTU(P.PobierzPoleTekstowe(FLinia));
+        zmiana(t.PodajGrupeGTU() != s.PodajGrupeGTU());
+        break;
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/engine/ImportTowarow.h"
+#include "goods/DmQORTowar.h"
+#include "tests/app/SilnikBazy.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& tekst, std::ostream* os)
+{
+    *os << '"' << tekst.toStdString() << '"';
+}
+
+namespace ImportTowarowTest_detail
+{
+
+using namespace Qt::StringLiterals;
+
+constexpr int Przerwij = 3;
+constexpr int Ponow = 4;
+constexpr int Zignoruj = 5;
+constexpr int Tak = 6;
+constexpr int Nie = 7;
+
+// One own-format line of 79 fields, the given ones filled.
+QString Linia(const std::map<int, QString>& pola, int liczba = 79)
+{
+    QStringList l(liczba);
+    for (const auto& [nr, wartosc] : pola)
+        l[nr] = wartosc;
+    return l.join(u'\t');
+}
+
+QString Towar(const QString& kod, const QString& nazwa, std::map<int, QString> pola = {})
+{
+    pola[0] = kod;
+    pola[1] = nazwa;
+    return Linia(pola);
+}
+
+// What the stages handed on for one record.
+struct TRekord {
+    int Nr = 0;
+    bool Nowy = false;
+    QString Kod;
+    QString Nazwa;
+};
+
+class ImportTowarow : public SilnikBazy
+{
+protected:
+    // Runs the goods import of these lines (UTF-8, CR LF) through the worker
+    // as the main window does, without batch mode.
+    void Importuj(const QStringList& linie)
+    {
+        ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        opcje.BiezacyPlType = 7;
+        Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+    }
+    void Uruchom(int rodzaj, const QString& plik, const QString& separator, const QStringList& mapa)
+    {
+        rekordy.clear();
+        poczatekDziennika = obsluga.Linie().size();
+        praca = std::make_unique<TQorAktual>(&Baza(), &Wykazy(), obsluga, opcje);
+        ASSERT_TRUE(praca->OtworzPodanyPlikImportu(rodzaj, TQorAktual::RekordTowaru, plik));
+        praca->PrzedZapisemTowaru = [this](TImportTowarow& imp) {
+            TDmQORTowar& t = imp.Towar();
+            rekordy.push_back({imp.NumerRekordu(), imp.CzyNowy(), t.PodajKod(), t.PodajNazwe()});
+            if (obserwator)
+                obserwator(imp);
+        };
+        praca->UruchomImport(TQorAktual::RekordTowaru, rodzaj, separator, mapa, false, {});
+    }
+    // Skipped-records lines of the run log: "code | name | reason".
+    QStringList Pominiete() const
+    {
+        QStringList wynik;
+        for (const QString& linia : obsluga.Linie().mid(poczatekDziennika))
+            if (linia.count(u" | "_s) == 2)
+                wynik << linia;
+        return wynik;
+    }
+    QStringList Kody() const
+    {
+        QStringList wynik;
+        for (const TRekord& r : rekordy)
+            wynik << r.Kod;
+        return wynik;
+    }
+    const TQorAktual::TLiczniki& Liczniki() const { return praca->PodajLiczniki(); }
+
+    std::unique_ptr<TQorAktual> praca;
+    std::vector<TRekord> rekordy;
+    qsizetype poczatekDziennika = 0;
+    std::function<void(TImportTowarow&)> obserwator;
+};
+
+} // namespace ImportTowarowTest_detail
+
