@@ -17,7 +17,6 @@ namespace ImportKontrahentow_detail
 
 // The first captions of the header line that the contractor export writes.
 const QString NaglowekEksportu = u"Nazwa\tNIP\tSkrót\tUlica"_s;
-constexpr int ProgLiniiProcentow = 5000;
 constexpr int FlagiPytaniaOPola = 0x22;
 constexpr int OdpPrzerwij = 3;
 constexpr int OdpZignoruj = 5;
@@ -165,14 +164,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
 
     ++FNrRekordu;
     const int porzadkowy = FNrRekordu - P.FOdRekordu + 1;
-    P.PokazPostep(porzadkowy);
-    if (P.FLiczbaRekordow > ProgLiniiProcentow) {
-        const int procent = int(qint64(porzadkowy) * 100 / P.FLiczbaRekordow);
-        if (procent > FOstatniProcent && procent % 10 == 0) {
-            FOstatniProcent = procent;
-            P.PokazKomunikat(u"%1%"_s.arg(procent), {}, -1);
-        }
-    }
+    P.PokazPostepRekordu(porzadkowy, FOstatniProcent);
     if ((rodzaj == TQorAktual::PlikZSeparatorem || rodzaj == TQorAktual::PlikStalejSzerokosci) &&
         !FBezPytaniaOPola) {
         const int zadeklarowane = int(P.FKolumny.size());

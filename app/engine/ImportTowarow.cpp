@@ -19,7 +19,6 @@ namespace ImportTowarow_detail
 
 // The first captions of the header line that the goods export writes.
 const QString Naglowek = u"Kod towaru\tNazwa towaru\tSkrót (nazwa na kasach)\tTyp towaru"_s;
-constexpr int ProgProcentow = 5000;
 // Answers of the abort/retry/ignore question.
 constexpr int PytanieOPola = 0x22;
 constexpr int Przerwij = 3;
@@ -233,14 +232,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
 
     ++FNrRekordu;
     const int porzadkowy = FNrRekordu - P.FOdRekordu + 1;
-    P.PokazPostep(porzadkowy);
-    if (P.FLiczbaRekordow > ProgProcentow) {
-        const int procent = int(qint64(porzadkowy) * 100 / P.FLiczbaRekordow);
-        if (procent > FOstatniProcent && procent % 10 == 0) {
-            FOstatniProcent = procent;
-            P.PokazKomunikat(u"%1%"_s.arg(procent), {}, -1);
-        }
-    }
+    P.PokazPostepRekordu(porzadkowy, FOstatniProcent);
     FCenyPobrane.fill(false);
     if ((rodzaj == TQorAktual::PlikZSeparatorem || rodzaj == TQorAktual::PlikStalejSzerokosci) &&
         !FBezPytaniaOPola) {

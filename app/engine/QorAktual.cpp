@@ -218,6 +218,20 @@ void TQorAktual::PokazPostep(int pozycja)
         DodajKomunikat(3, {}, pozycja, 2);
 }
 
+void TQorAktual::PokazPostepRekordu(int porzadkowy, int& ostatniProcent)
+{
+    PokazPostep(porzadkowy);
+    // Short inputs would only fill the log.
+    constexpr int ProgProcentow = 5000;
+    if (FLiczbaRekordow <= ProgProcentow)
+        return;
+    const int procent = int(qint64(porzadkowy) * 100 / FLiczbaRekordow);
+    if (procent > ostatniProcent && procent % 10 == 0) {
+        ostatniProcent = procent;
+        PokazKomunikat(QStringLiteral("%1%").arg(procent), {}, -1);
+    }
+}
+
 int TQorAktual::PokazKomunikat(const QString& tekst, const QString& tytul, int flagi)
 {
     int odpowiedz = 0;

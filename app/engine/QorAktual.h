@@ -137,6 +137,9 @@ public:
     // Progress and messages of the worker's thread.
     void DodajKomunikat(int nr, const QString& tekst, int wartosc, int stan);
     void PokazPostep(int pozycja);
+    // The progress of an import at its `porzadkowy`-th record, and on long inputs a log line at every tenth
+    // of the way that `ostatniProcent` has not passed yet.
+    void PokazPostepRekordu(int porzadkowy, int& ostatniProcent);
     // A message box (not in batch mode, not with flags -1) and a log line;
     // the answer, 0 when no box was shown.
     int PokazKomunikat(const QString& tekst, const QString& tytul, int flagi);
