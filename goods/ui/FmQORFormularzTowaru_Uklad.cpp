@@ -608,6 +608,24 @@ void DopelnijLinie(QWidget* obszar)
     }
 }
 
+// A caption with an accelerator ("Cena de&taliczna:") shows the ampersand unless it has a buddy: it takes the
+// control named like it without the "Lbl" prefix.
+void PowiazSkrotyEtykiet(QWidget* obszar)
+{
+    for (QLabel* l : obszar->findChildren<QLabel*>()) {
+        const QString nazwa = l->objectName();
+        if (l->buddy() != nullptr || !l->text().contains(u'&') || !nazwa.startsWith(u"Lbl"_s))
+            continue;
+        const QString rdzen = nazwa.mid(3);
+        for (QWidget* w : obszar->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) == nullptr && w->objectName().endsWith(rdzen) &&
+                w->objectName().size() <= rdzen.size() + 3) {
+                l->setBuddy(w);
+                break;
+            }
+    }
+}
+
 } // namespace
 
 void TFmQORFormularzTowaru::UtworzKontrolki()
@@ -621,6 +639,7 @@ void TFmQORFormularzTowaru::UtworzKontrolki()
     UtworzSiatki();
     UtworzPrzyciski();
     DopelnijLinie(obszar);
+    PowiazSkrotyEtykiet(obszar);
 }
 
 void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
