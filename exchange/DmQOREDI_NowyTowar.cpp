@@ -1,12 +1,13 @@
 #include "exchange/DmQOREDI.h"
 
+#include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
+#include "framework/StawkaVat.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
-#include "framework/StawkaVat.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,11 @@ int TDmQOREDI::UtworzTowarZLinii(const TLiniaEDI& l, TDmQORListaKodowWazonych& k
         return -1;
     auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
     towar->Nowy();
+    towar->UstawTypTowaru(0);
+    const QString blokady = towar->PodajSpecjalneBlokadyWSklepie();
+    towar->UstawSledzPartii(!CzyWolnoBezZnacznikaNWTW(Wykazy, blokady) && CzyWolnoBezZnacznikaNWPR(Wykazy, blokady)
+                                ? 1
+                                : 0);
     towar->UstawNazwe(l.Nazwa.value_or(QString()).trimmed());
     towar->UstawIndeks1(l.Indeks1.value_or(QString()).trimmed());
     towar->UstawIndeks2(l.Indeks2.value_or(QString()).trimmed());
@@ -82,9 +88,12 @@ int TDmQOREDI::UtworzTowarZLinii(const TLiniaEDI& l, TDmQORListaKodowWazonych& k
         if (p == Currency::FromInt(1))
             p = Currency();
     }
+    // Where the head office manages goods, only local code forms may be added here.
+    const TQORKontrolaCentralna* kontrola = Wykazy->PodajKontroleCentralna();
+    const bool tylkoKodyLokalne = kontrola && kontrola->CzyWymianaZCentrala() && kontrola->ZarzTowK();
     for (qsizetype i = 0; i < listaKodow.size(); ++i) {
         const QString& kod = listaKodow[i];
-        if (!akceptowalny(kod) || kod == towar->PodajKod())
+        if ((tylkoKodyLokalne && !SprawdzKodLokalny(kod, false)) || !akceptowalny(kod) || kod == towar->PodajKod())
             continue;
         Currency ilosc = Currency::FromInt(1);
         CzytajIlosc(ilosci.value(i).trimmed(), false, ilosc);

@@ -1,6 +1,7 @@
 // Goods for import lines: subsystem codes, central indexes in their four modes, codes with pack quantities,
 // new goods in the unattended mode; and the marks of clearance goods and of purchase prices out of band.
 
+#include "config/QORKontrolaCentralna.h"
 #include "tests/exchange/EdiTest.h"
 
 #include "documents/DmQORDokument.h"
@@ -113,6 +114,28 @@ TEST_P(DopasowanieEdi, NowyTowarTylkoZAsortymentemJednostkaIStawka)
     auto subsys = Otworz(u"select KodZgrzewki, IleWZgrzewce from Subsys where KodSubsys = 'S-9'"_s);
     EXPECT_EQ(subsys->FieldByName(u"KodZgrzewki"_s).GetAsString(), u"5900000000080"_s);
     EXPECT_EQ(subsys->FieldByName(u"IleWZgrzewce"_s).GetAsCurrency(), Currency::FromInt(6));
+}
+
+TEST_P(DopasowanieEdi, NowyTowarZCentraliTylkoZKodamiLokalnymi)
+{
+    Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Spożywcze')"_s);
+    Baza().ExecSQL(u"insert into JM (Nazwa) values ('szt')"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s, u"1"_s);
+    Wykazy->WymianaZCentrala = true;
+    Wykazy->PodajKontroleCentralna()->Wczytaj();
+    auto edi = UtworzEdi();
+    edi->UstawTrybAutomatyczny(true);
+    Wczytaj(*edi, {u"Linia:Nazwa{Nowy}Kod{5900000000059}Kod1{12345}Vat{23}Jm{szt}Asortyment{Spożywcze}}"_s});
+    edi->WyszukajTowaryDlaLinii(nullptr);
+    ASSERT_TRUE(edi->DSLinie[0].TowId.has_value());
+    const QVariantMap id{{u"Id"_s, *edi->DSLinie[0].TowId}};
+    EXPECT_EQ(Otworz(u"select Kod from Towar where TowId = :Id"_s, id)->FieldByName(u"Kod"_s).GetAsString(),
+              u"12345"_s)
+        << "a code head office owns is not taken locally";
+    EXPECT_EQ(Otworz(u"select count(*) from KodDod where TowId = :Id"_s, id)->GetFields().GetField(0)->GetAsInteger(),
+              0);
+    EXPECT_EQ(Otworz(u"select TypTowaru from Towar where TowId = :Id"_s, id)->GetFields().GetField(0)->GetAsInteger(),
+              0);
 }
 
 TEST_P(DopasowanieEdi, WyprzedazNaZamowieniuIDostawie)
