@@ -88,7 +88,7 @@ void TDmQORArtykul::OtworzListeTowarow(TMacSetOfIntegers* towary)
         return;
     TKMQuery q;
     PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select TowId from Towar where ArtId = :Id"_s);
+    q.SetSQL(u"select TowId from Towar where ArtId = :Id order by TowId"_s);
     q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
     q.Open();
     for (; !q.GetEof(); q.Next())

@@ -18,6 +18,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaFiltrowane.h"
 #include "platform/qordb/QORUprawnienia.h"
 
 #include <QAbstractTableModel>
@@ -172,6 +173,11 @@ void TFmQORFormularzKontrahenta::WypelnijListy()
 
     ListaProducentow = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
     ListaProducentow->UstawRodzajListy(5);
+    // Producers are searched by name only.
+    ListaProducentow->PolaTekstowe->Wyczysc();
+    ListaProducentow->PolaLiczbowe->Wyczysc();
+    ListaProducentow->PolaTekstowe->Dodaj(QStringLiteral("Nazwa"),
+                                          TekstKontrahenta("duceDostepneDodajDostrue", "Producent"));
     ListaProducentow->UstawTylkoStali(false);
     ListaProducentow->UstawPoleSortowania(QStringLiteral("Nazwa"));
     ListaProducentow->UstawKierunekSortowania(true);
