@@ -76,8 +76,11 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         towary.Add(t.PodajId());
         UstawProducentaTowaru(&P.Wykazy(), FProducentId, towary);
     }
-    if (mapa[34] == 1 && !FDostawcy.empty() && (FNowy || O.Opcja(u"ParAktualTow"_s, true)))
+    if (mapa[34] == 1 && !FDostawcy.empty() && (FNowy || O.Opcja(u"ParAktualTow"_s, true))) {
         ZapiszDostawcow();
+        P.KopiujPolaArtykulu(t);
+        t.Zapisz();
+    }
     return TDalej::KoniecRekordu;
 }
 

@@ -8,6 +8,7 @@
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
+#include "goods/UsuwanieTowaru.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -250,6 +251,11 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
     if (!PrzygotujZapisTowaru(towar, u"ParAktualTow"_s, u"Towar o tym kodzie już jest w bazie"_s, kod,
                               komunikat))
         return false;
+    if (!towar.PodajAktywny() && FOpcje.Opcja(u"ParPrzywrocUsuniety"_s, true)) {
+        PrzywrocTowar(&Wykazy(), towar.PodajId());
+        // Saved inactive, the goods item would be deleted again by its own save.
+        towar.UstawAktywny(true);
+    }
     if (kod != 0) {
         komunikat = kod == 2828 ? komunikat + u" Kod główny pokrywa się z kodem dodatkowym"_s
                                 : u"%1. Nr błędu: %2"_s.arg(komunikat).arg(kod);
@@ -259,6 +265,7 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
     }
     for (;;) {
         try {
+            KopiujPolaArtykulu(towar);
             ZapiszTowarAtomowo(towar);
             return true;
         } catch (const std::exception&) {

@@ -30,7 +30,7 @@ constexpr int Tak = 6;
 constexpr int Nie = 7;
 
 // One own-format line of 79 fields, the given ones filled.
-QString Linia(const std::map<int, QString>& pola, int liczba = 79)
+inline QString Linia(const std::map<int, QString>& pola, int liczba = 79)
 {
     QStringList l(liczba);
     for (const auto& [nr, wartosc] : pola)
@@ -38,7 +38,7 @@ QString Linia(const std::map<int, QString>& pola, int liczba = 79)
     return l.join(u'\t');
 }
 
-QString Towar(const QString& kod, const QString& nazwa, std::map<int, QString> pola = {})
+inline QString Towar(const QString& kod, const QString& nazwa, std::map<int, QString> pola = {})
 {
     pola[0] = kod;
     pola[1] = nazwa;
