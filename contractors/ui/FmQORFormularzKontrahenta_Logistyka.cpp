@@ -245,6 +245,8 @@ void TFmQORFormularzKontrahenta::SbMagazynProdClick()
             ListaMagazynow = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, Wykazy);
         bool wszystkie = false;
         int id = -1;
+        // The list opens on the warehouse the contractor has now.
+        ListaMagazynow->SzukanyId = Kontrahent->PodajMagazynProducenta();
         if (ListaMagazynow->WybierzElementLubWszystkie(
                 &wszystkie,
                 TekstKontrahenta("yifFMagazynWybierzJzaden", "Brak powiązania magazynu produktów"), nullptr,

@@ -4,6 +4,7 @@
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/Liczby.h"
+#include "goods/DmQORListaMagazynow.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -11,6 +12,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/contractors/KontrahentTest.h"
+#include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -456,6 +458,22 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
     k->UstawOpis(69, u"abc"_s);
     o.DostosujKontrolke(o.MEdKosztPobrania);
     EXPECT_TRUE(o.MEdKosztPobrania->text().isEmpty());
+
+    // The warehouse list opens on the contractor's production warehouse; cancelling keeps it.
+    Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Produkcja')"_s);
+    const int magazyn = Baza().PobierzAutoId();
+    k->UstawMagazynProducenta(magazyn);
+    int startowy = -2;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>([&](TDmQORListaElementow& lista, int) {
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru&) {
+            startowy = lista.SzukanyId;
+            return int(TDmQORListaElementow::WynikAnuluj);
+        });
+    });
+    o.SbMagazynProd->click();
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>({});
+    EXPECT_EQ(startowy, magazyn);
+    EXPECT_EQ(k->PodajMagazynProducenta(), magazyn);
 
     // Clearing the warehouse keeps the marker that no issue document follows a plan.
     EXPECT_FALSE(o.CbTworzycDokPrzes->isChecked());
