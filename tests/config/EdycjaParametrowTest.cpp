@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         WykazyTest::SetUp();
+        if (IsSkipped())
+            return;
         Wykazy = Utworz();
     }
     void TearDown() override
