@@ -1,7 +1,10 @@
 #include "goods/AkcjeGrupoweTowarow.h"
 
+#include "goods/DmQORWzorzec.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORWzorzec.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -72,9 +75,10 @@ std::vector<TStanAkcjiGrupowej> PodajStanyAkcjiGrupowych(TDmQORListaTowarow& lis
     ustaw(agWeryfikacjaTowarowZTurnelo, turnelo, prawo(296) && turnelo);
     const bool partie = wykazy.CzyPracaZPartiami() && r;
     ustaw(agZmianaProfiluPrtMag, partie, partie && zmiany);
-    // Cloning adds goods: the shop's special locks must allow new goods (right 12 and no "NWTW").
+    // Cloning adds goods: the shop's special locks must allow new goods (right 12 and no "NWTW"), and head
+    // office must leave the shop its transfer templates.
     ustaw(agKlonowanie, true,
-          zmiany && prawo(24) && lista.CzyWolnoDodawacTowary());
+          zmiany && prawo(24) && lista.CzyWolnoDodawacTowary() && CzyMoznaEdytowacWzorce(&wykazy, 1));
     for (int a : {agDodRabatNaKasach, agPrzypisanieProducenta, agAktualizacjaDoZamknietejZmianyFiskalnej,
                   agZmianaKodCNAkcyza, agZmianaJednoskiMiary, agZmianaGTU, agZmianaMPP})
         ustaw(a, true, zmiany);

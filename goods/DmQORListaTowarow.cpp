@@ -876,6 +876,8 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
         return PMIAkcjaGrupowaPrzypisanieProducentaClick();
     case agPrzypisanieKraju:
         return PMIAkcjaGrupowaPrzypisanieKrajuClick();
+    case agKlonowanie:
+        return PMIAkcjaGrupowaKlonowanieClick();
     case agWysylacNaSklepInternetowy:
         return PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
     case agAktwynyWSklepieInter:

@@ -401,6 +401,11 @@ public:
 
     // Country of origin: the country chosen from the active countries, -1 to remove the assignment.
     int IdKrajuPochodzenia = -1;
+    // Cloning of the marked goods that were never cloned, each with a transfer template from the goods to its
+    // clone, whose retail price is lowered by the loss percentage; one transaction per goods.
+    void PMIAkcjaGrupowaKlonowanieClick();
+    void WykonajKlonowanie(TPostep& postep);
+    int ProcentStratyKlonowania = 0;
     void PMIAkcjaGrupowaPrzypisanieKrajuClick();
     void PominZablokowaneKrajPochodzenia(TPostep& postep);
     void WykonajPrzypisanieKraju(TPostep& postep);

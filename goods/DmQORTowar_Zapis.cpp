@@ -175,7 +175,6 @@ void TDmQORTowar::ZapiszOpakowanie(int id, bool nowy)
 
 void TDmQORTowar::ZapiszNotatkiKolumn(int id, bool nowy)
 {
-    TQORBazaDanych& baza = *PodajBazeDanych();
     const std::pair<TKolumna, int> notatki[] = {{kNrDrukarek, 29}, {kLokalizacja, 142}, {kNazwaBotaniczna, 144}};
     for (const auto& [kolumna, kolejnosc] : notatki) {
         const TMField& pole = Pole(kolumna);

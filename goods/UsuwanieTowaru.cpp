@@ -5,6 +5,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORTowar.h"
+#include "goods/DmQORWzorzec.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -60,17 +61,6 @@ void ZmienAktywnosc(TDmQORWDWykazy* wykazy, int towId, bool aktywny)
 
 using namespace UsuwanieTowaru_detail;
 
-bool CzyTowarUzytyNaWzorcu(TDmQORWDWykazy* wykazy, int towId)
-{
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select PW.WzId from PozWz PW, Wzorzec W where PW.TowId = :TowId\r\n"
-             " and W.WzId = PW.WzId and W.TypWzorca in (0, 1, 3)\r\n"_s);
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.Open();
-    return !q.IsEmpty();
-}
-
 void DezaktywujTowarBezStanow(TDmQORWDWykazy* wykazy, int towId)
 {
     TQORBazaDanych& baza = *wykazy->Baza;
@@ -119,7 +109,7 @@ void DezaktywujTowarBezStanow(TDmQORWDWykazy* wykazy, int towId)
                 !PobierzIloscZPola(stany.FieldByName(u"BlokadaMag"_s), true).IsZero())
                 throw EQORWDError(2867);
     }
-    if (CzyTowarUzytyNaWzorcu(wykazy, towId))
+    if (CzyTowarWeWzorcach(wykazy, towId))
         throw EQORWDError(2963);
     ZmienAktywnosc(wykazy, towId, false);
     transakcja.Zatwierdz();

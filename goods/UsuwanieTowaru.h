@@ -9,8 +9,6 @@ class TDmQORWDWykazy;
 // a recipe, transfer or collective-recipe template.
 void DezaktywujTowarBezStanow(TDmQORWDWykazy* wykazy, int towId);
 void PrzywrocTowar(TDmQORWDWykazy* wykazy, int towId);
-// True when a recipe, transfer or collective-recipe template uses the goods.
-bool CzyTowarUzytyNaWzorcu(TDmQORWDWykazy* wykazy, int towId);
 // The head office's question before deleting goods that shops hold in stock. Shops whose stock the user saw
 // are left out of the next deletion's stock check of the same goods; refusal ends the action silently.
 void SprawdzStanTowaruWSklepach(TDmQORWDWykazy* wykazy, int towId);

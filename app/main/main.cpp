@@ -11,6 +11,7 @@
 #include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
+#include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();
+    TFmQORKlonowanieTowarow::Zarejestruj();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.
