@@ -37,7 +37,7 @@ const char16_t* const WieleDoWielu =
 
 } // namespace DmQORWzorzec_detail
 
-using namespace DmQORWzorzec_detail;
+namespace dwz = DmQORWzorzec_detail;
 
 TDmQORWzorzec::TDmQORWzorzec(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORElement(owner, wykazy)
 {
@@ -64,7 +64,7 @@ void TDmQORWzorzec::UstawNazwa(const QString& nazwa)
     QString n = nazwa.trimmed();
     if (n.isEmpty())
         n = PodajNazweDomyslna().trimmed();
-    Query->FieldByName(u"Nazwa"_s).SetAsString(n.left(MaksDlugoscNazwy));
+    Query->FieldByName(u"Nazwa"_s).SetAsString(n.left(dwz::MaksDlugoscNazwy));
 }
 
 QString TDmQORWzorzec::PodajOpis()
@@ -180,7 +180,7 @@ Currency TDmQORWzorzec::PodajIlosc(int n)
 
 bool TDmQORWzorzec::CzyProgramBezKontroli()
 {
-    return PodajBazeDanych()->NumerProgramu() == ProgramBezKontroli;
+    return PodajBazeDanych()->NumerProgramu() == dwz::ProgramBezKontroli;
 }
 
 bool TDmQORWzorzec::CzyNazwaDomyslna()
@@ -217,7 +217,7 @@ bool TDmQORWzorzec::OdmowaJednejPrzychodowej(int n, const char16_t* idTytulu, co
 {
     for (int i = 0; i < int(Pozycje.size()); ++i)
         if (i != n && Pozycje[size_t(i)].IloscPlus != Currency()) {
-            TxTools::MsgBox(Tekst(idTekstu, JednaPrzychodowa), Tekst(idTytulu, u"UWAGA"), 0);
+            TxTools::MsgBox(dwz::Tekst(idTekstu, dwz::JednaPrzychodowa), dwz::Tekst(idTytulu, u"UWAGA"), 0);
             return true;
         }
     return false;
@@ -227,13 +227,13 @@ void TDmQORWzorzec::UstawIloscPlus(int n, Currency x)
 {
     Pozycja(n);
     const bool domyslna = n == 0 && !CzyProgramBezKontroli() && CzyNazwaDomyslna();
-    if (PodajTypWzorca() == 3 && x.Abs() >= Prog &&
+    if (PodajTypWzorca() == 3 && x.Abs() >= dwz::Prog &&
         OdmowaJednejPrzychodowej(n, u"MWzSetIloscTxToolsMsgBox_00005", u"MWzSetIloscTxToolsMsgBox_00004"))
         return;
     if (CzyRegulaWieluPozycji()) {
         const auto [przychodowe, rozchodowe] = PoliczInnePozycje(n);
         if (rozchodowe >= 2 && przychodowe >= 1) {
-            TxTools::MsgBox(Tekst(u"TxToolsMsgBox", WieleDoWielu), Tekst(u"TxToolsMsgBox_00001", u"UWAGA"), 0);
+            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox", dwz::WieleDoWielu), dwz::Tekst(u"TxToolsMsgBox_00001", u"UWAGA"), 0);
             return;
         }
     }
@@ -250,7 +250,7 @@ void TDmQORWzorzec::UstawIloscMinus(int n, Currency x)
     if (CzyRegulaWieluPozycji()) {
         const auto [przychodowe, rozchodowe] = PoliczInnePozycje(n);
         if (przychodowe >= 2 && rozchodowe >= 1) {
-            TxTools::MsgBox(Tekst(u"TxToolsMsgBox_00002", WieleDoWielu), Tekst(u"TxToolsMsgBox_00003", u"UWAGA"),
+            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox_00002", dwz::WieleDoWielu), dwz::Tekst(u"TxToolsMsgBox_00003", u"UWAGA"),
                             0);
             return;
         }
@@ -280,7 +280,7 @@ void TDmQORWzorzec::UstawIlosc(int n, Currency x)
         }
         if ((x > Currency() && rozchodowe >= 2 && przychodowe >= 1) ||
             (x < Currency() && przychodowe >= 2 && rozchodowe >= 1)) {
-            TxTools::MsgBox(Tekst(u"TxToolsMsgBox_00004", WieleDoWielu), Tekst(u"TxToolsMsgBox_00005", u"UWAGA"),
+            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox_00004", dwz::WieleDoWielu), dwz::Tekst(u"TxToolsMsgBox_00005", u"UWAGA"),
                             48);
             return;
         }
@@ -421,15 +421,15 @@ bool TDmQORWzorzec::CzyMozeBycAutomatyczny()
     OtworzPozycje();
     if (Pozycje.empty())
         return true;
-    if ((Pozycje[0].IloscPlus - Currency::FromInt(1)).Abs() >= Prog)
+    if ((Pozycje[0].IloscPlus - Currency::FromInt(1)).Abs() >= dwz::Prog)
         return false;
-    return std::all_of(Pozycje.begin() + 1, Pozycje.end(), [](const TPozycja& p) { return p.IloscPlus < Prog; });
+    return std::all_of(Pozycje.begin() + 1, Pozycje.end(), [](const TPozycja& p) { return p.IloscPlus < dwz::Prog; });
 }
 
 bool TDmQORWzorzec::CzyWielePozycjiPrzychodowych()
 {
     OtworzPozycje();
-    return std::count_if(Pozycje.begin(), Pozycje.end(), [](const TPozycja& p) { return p.IloscPlus >= Prog; }) > 1;
+    return std::count_if(Pozycje.begin(), Pozycje.end(), [](const TPozycja& p) { return p.IloscPlus >= dwz::Prog; }) > 1;
 }
 
 // --- loop search ------------------------------------------------------------------------------------------
@@ -579,7 +579,7 @@ int TDmQORWzorzec::Dodaj()
     std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
     baza.ExecSQL(u"insert into Wzorzec (TypWzorca, Nazwa, Param1, Param2, Automatyczny, GrupGen, Opis)\r\n"
                  u"values (:TypWzorca, :Nazwa, :Param1, :Param2, :Automatyczny, :GrupGen, :Opis)"_s,
-                 WartosciWzorca(*Query));
+                 dwz::WartosciWzorca(*Query));
     const int id = baza.PobierzAutoId();
     ZapiszPozycje(id);
     baza.RejestrujZmiane(161, PodajNazwa(), 11, id, -1, QString());
@@ -591,7 +591,7 @@ void TDmQORWzorzec::Aktualizuj(int id)
     OtworzPozycje();
     SprawdzPrzedZapisem(id);
     TQORBazaDanych& baza = *PodajBazeDanych();
-    QVariantMap w = WartosciWzorca(*Query);
+    QVariantMap w = dwz::WartosciWzorca(*Query);
     w[u"Id"_s] = id;
     baza.ExecSQL(u"update Wzorzec set\r\n TypWzorca = :TypWzorca,\r\n Nazwa = :Nazwa,\r\n Param1 = :Param1,\r\n"
                  u" Param2 = :Param2,\r\n Automatyczny = :Automatyczny,\r\n Opis = :Opis,\r\n GrupGen = :GrupGen\r\n"

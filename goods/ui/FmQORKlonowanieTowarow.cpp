@@ -34,29 +34,29 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, const
 
 } // namespace FmQORKlonowanieTowarow_detail
 
-using namespace FmQORKlonowanieTowarow_detail;
+namespace fkt = FmQORKlonowanieTowarow_detail;
 
 TFmQORKlonowanieTowarow::TFmQORKlonowanieTowarow(QWidget* owner, int liczbaTowarow, int procentStraty)
     : TFmQORWDDlgBase(owner), LiczbaTowarow(liczbaTowarow), ProcentStraty(procentStraty)
 {
-    setWindowTitle(Tekst("Caption", u"Klonowanie towarów"_s));
+    setWindowTitle(fkt::Tekst("Caption", u"Klonowanie towarów"_s));
     QWidget* obszar = PodajObszar();
     auto* uklad = new QGridLayout(obszar);
     uklad->setContentsMargins(14, 12, 14, 12);
     uklad->setHorizontalSpacing(6);
     uklad->setVerticalSpacing(4);
-    uklad->addWidget(Etykieta(obszar, "LblInfo1", Tekst("LblInfo1Caption", u"Wywołano grupową operację klonowania kartotek "_s)),
+    uklad->addWidget(fkt::Etykieta(obszar, "LblInfo1", fkt::Tekst("LblInfo1Caption", u"Wywołano grupową operację klonowania kartotek "_s)),
                      0, 0, 1, 4);
-    uklad->addWidget(Etykieta(obszar, "LblInfo2", Tekst("LblInfo2Caption", u"do wzorców przesunięć z towaru na towar."_s)),
+    uklad->addWidget(fkt::Etykieta(obszar, "LblInfo2", fkt::Tekst("LblInfo2Caption", u"do wzorców przesunięć z towaru na towar."_s)),
                      1, 0, 1, 4);
-    uklad->addWidget(Etykieta(obszar, "LblInfo3", Tekst("LblInfo3Caption", u"Wybrano towarów."_s)), 2, 0, 1, 2);
-    LblTowarow = Etykieta(obszar, "LblTowarow", QString::number(LiczbaTowarow), u"blue"_s);
+    uklad->addWidget(fkt::Etykieta(obszar, "LblInfo3", fkt::Tekst("LblInfo3Caption", u"Wybrano towarów."_s)), 2, 0, 1, 2);
+    LblTowarow = fkt::Etykieta(obszar, "LblTowarow", QString::number(LiczbaTowarow), u"blue"_s);
     uklad->addWidget(LblTowarow, 2, 2, 1, 2);
     uklad->setRowMinimumHeight(3, 8);
-    uklad->addWidget(Etykieta(obszar, "LblOpisProcCeny",
-                              Tekst("LblOpisProcCenyCaption", u"Proszę podać procent straty ceny det. klonowanego towaru:"_s)),
+    uklad->addWidget(fkt::Etykieta(obszar, "LblOpisProcCeny",
+                              fkt::Tekst("LblOpisProcCenyCaption", u"Proszę podać procent straty ceny det. klonowanego towaru:"_s)),
                      4, 0, 1, 4);
-    QLabel* lblStrata = Etykieta(obszar, "LblStrata", Tekst("LblStrataCaption", u"Strata:"_s));
+    QLabel* lblStrata = fkt::Etykieta(obszar, "LblStrata", fkt::Tekst("LblStrataCaption", u"Strata:"_s));
     EdProcent = new TMEditor(obszar, u"EdProcent"_s);
     EdProcent->setAlignment(Qt::AlignRight);
     EdProcent->setMaximumWidth(80);
@@ -69,14 +69,14 @@ TFmQORKlonowanieTowarow::TFmQORKlonowanieTowarow(QWidget* owner, int liczbaTowar
     lblStrata->setBuddy(EdProcent);
     uklad->addWidget(lblStrata, 5, 0);
     uklad->addWidget(EdProcent, 5, 1);
-    uklad->addWidget(Etykieta(obszar, "LblProc", u"%"_s), 5, 2);
+    uklad->addWidget(fkt::Etykieta(obszar, "LblProc", u"%"_s), 5, 2);
     uklad->setRowMinimumHeight(6, 8);
-    uklad->addWidget(Etykieta(obszar, "LblUwaga",
-                              Tekst("LblUwagaCaption", u"UWAGA: Operacja zostanie wykonana tylko dla towarów,"_s),
+    uklad->addWidget(fkt::Etykieta(obszar, "LblUwaga",
+                              fkt::Tekst("LblUwagaCaption", u"UWAGA: Operacja zostanie wykonana tylko dla towarów,"_s),
                               u"maroon"_s),
                      7, 0, 1, 4);
-    uklad->addWidget(Etykieta(obszar, "Label2",
-                              Tekst("Label2Caption", u"które jeszcze nigdy nie były klonowane."_s), u"maroon"_s),
+    uklad->addWidget(fkt::Etykieta(obszar, "Label2",
+                              fkt::Tekst("Label2Caption", u"które jeszcze nigdy nie były klonowane."_s), u"maroon"_s),
                      8, 0, 1, 4);
     uklad->setColumnStretch(3, 1);
 
@@ -101,8 +101,8 @@ void TFmQORKlonowanieTowarow::AkceptujKontrolke(QWidget* kontrolka)
     if (kontrolka == EdProcent) {
         const std::optional<double> wartosc = TxfTools::TryFromString(EdProcent->text().trimmed());
         if (!wartosc) {
-            TxTools::MsgBox(Tekst("TxToolsMsgBox", u"Błędna wartość straty."_s),
-                            Tekst("TxToolsMsgBox_00001", u"Błędna wartość"_s), 48);
+            TxTools::MsgBox(fkt::Tekst("TxToolsMsgBox", u"Błędna wartość straty."_s),
+                            fkt::Tekst("TxToolsMsgBox_00001", u"Błędna wartość"_s), 48);
             EdProcent->Odswiez();
             throw EQORPrzerwanie();
         }
