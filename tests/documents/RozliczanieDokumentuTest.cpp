@@ -530,4 +530,131 @@ TEST_P(RozliczanieTest, TheCheckComparesLinesWithTheirMovementLinks)
     }
 }
 
+TEST_P(RozliczanieTest, CorrectionsMoveTheInvoiceLinksWithTheirLines)
+{
+    const int a = Dostawa("20", 1);
+    // An invoice of 10 on lot a, corrected down to 6; then one of 6 corrected up to 10.
+    for (const auto& [przed, po, wynik] :
+         std::vector<std::tuple<const char*, const char*, const char*>>{{"10", "6", "6"}, {"6", "10", "10"}}) {
+        const int wz = Dok(5, 10, 1);
+        Poz(wz, 1, Towar(), (u"-"_s + QString::fromLatin1(przed)).toLatin1().constData(), "20");
+        Rozlicz(wz);
+        TNaglowek n;
+        n.Typ = 33;
+        n.Kolejny = 2;
+        const int fv = Dok(n);
+        Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                       {{u"F"_s, fv}, {u"W"_s, wz}});
+        Poz(fv, 1, Towar(), przed, "20", 0);
+        Rozlicz(fv);
+        ASSERT_EQ(Linki(fv), u"1:%1:6:%2"_s.arg(a).arg(QString::fromLatin1(przed)));
+        const int kor = Dok(34, 11, 1);
+        const int stan = Dok(35, 11, 2);
+        for (const auto& [d, pd] : {std::pair(kor, fv), std::pair(stan, kor)})
+            Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
+                           {{u"D"_s, d}, {u"P"_s, pd}});
+        Poz(stan, 1, Towar(), przed, "20", 0);
+        Poz(kor, 1, Towar(), po, "20", 0);
+        Rozlicz(stan);
+        EXPECT_EQ(Linki(stan), u"1:%1:6:-%2"_s.arg(a).arg(QString::fromLatin1(przed)));
+        Rozlicz(kor);
+        EXPECT_EQ(Linki(kor), u"1:%1:6:%2"_s.arg(a).arg(QString::fromLatin1(wynik)));
+        for (int d : {wz, fv, stan, kor})
+            SprawdzSpojnosc(d);
+    }
+}
+
+TEST_P(RozliczanieTest, AVatChangeCopiesTheLotsUnderTheNewRate)
+{
+    const int zrodlo = Dostawa("5", 1);
+    const int dok = Dok(100);
+    Poz(dok, 1, Towar(), "5", "10", 4);
+    Baza().ExecSQL(u"insert into PozDok (DokId, Kolejnosc, TowId, NrPozycji, TypPoz, IloscPlus, CenaPoRab, Stawka) "
+                   "values (:D, 2, :T, 2, 1, 5, 10, 800)"_s,
+                   {{u"D"_s, dok}, {u"T"_s, Towar()}});
+    Rozlicz(dok);
+    const int kopia = Liczba(u"select PMId from SzczegPrtMag where TypDanych = 0 and Tekst = :T"_s,
+                             {{u"T"_s, u"%1;VAT;%2"_s.arg(zrodlo).arg(dok)}});
+    ASSERT_GT(kopia, 0);
+    EXPECT_EQ(Kolumna(kopia, u"Stawka"_s), u"800"_s);
+    EXPECT_EQ(Linki(dok), u"1:%1:0:-5 2:%2:0:5 2:%2:1:-"_s.arg(zrodlo).arg(kopia));
+    // Saved again, the copy is found by its marker.
+    Rozlicz(dok);
+    EXPECT_EQ(Linki(dok), u"1:%1:0:-5 2:%2:0:5 2:%2:1:-"_s.arg(zrodlo).arg(kopia));
+    SprawdzSpojnosc(dok);
+}
+
+TEST_P(RozliczanieTest, StockTakingAndServiceLinksFollowWhatTheLineWants)
+{
+    const int a = Dostawa("5", 1);
+    const int b = Dostawa("5", 2);
+    const int rem = Dok(16);
+    Poz(rem, 1, Towar(), "2", "10");
+    for (const auto& [pm, zn, ilosc] : std::vector<std::tuple<int, int, const char*>>{
+             {a, 3, "5"}, {a, 4, "5"}, {a, 0, "1"}, {b, 3, "5"}, {b, 4, "7"}})
+        NowePowiazanie(pm, zn, rem, 1, QVariant::fromValue(K(ilosc)));
+    OdswiezDanePartii(Wykazy(), Towar(), a, false, true, false, TDateTime(), false);
+    Rozlicz(rem);
+    // No difference on a: its movement goes; b's difference of 2 is linked.
+    EXPECT_EQ(Linki(rem), u"1:%2:0:2 1:%1:3:5 1:%2:3:5 1:%1:4:5 1:%2:4:7"_s.arg(a).arg(b));
+    EXPECT_EQ(Tekst(u"select Tekst from TekstDok where DokId = :D and Znaczenie = 113"_s, {{u"D"_s, rem}}), u"1"_s);
+    SprawdzSpojnosc(rem);
+
+    // A service line that wants nothing loses its purchase link.
+    const int usluga = NowyTowar(u"U"_s);
+    const int pz = Dok(2, 12);
+    Poz(pz, 1, usluga, "1", "30", 1, 2);
+    const int lot = Dostawa("1", 3, 1, "30", {}, usluga);
+    NowePowiazanie(lot, 9, pz, 1, QVariant::fromValue(K("1")), usluga);
+    Rozlicz(pz);
+    EXPECT_EQ(Linki(pz), QString());
+    SprawdzSpojnosc(pz);
+}
+
+TEST_P(RozliczanieTest, ASupplierReturnTakesOnlyItsSuppliersLotsAtItsPrice)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('D7')"_s);
+    const int d7 = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('D8')"_s);
+    const int d8 = Baza().PobierzAutoId();
+    Dostawa("5", 1, 1, "10", {}, -1, d8);
+    const int swoja = Dostawa("5", 2, 1, "10", {}, -1, d7);
+    Dostawa("5", 3, 1, "12", {}, -1, d7);
+    TNaglowek n;
+    n.Typ = 4;
+    n.Kontr = d7;
+    const int zwrot = Dok(n);
+    Poz(zwrot, 1, Towar(), "-3", "10");
+    Rozlicz(zwrot);
+    EXPECT_EQ(Linki(zwrot), u"1:%1:0:-3"_s.arg(swoja));
+    SprawdzSpojnosc(zwrot);
+}
+
+TEST_P(RozliczanieTest, NewLotsAreNumberedUnderTheCountersLock)
+{
+    Baza().ExecSQL(u"insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, 'L\\N')"_s);
+    const int pz = Dok(2);
+    Poz(pz, 1, Towar(), "5", "10");
+    Poz(pz, 2, Towar(), "1", "10");
+    Rozlicz(pz);
+    const QString pierwszy = Kolumna(NowaPartiaDokumentu(pz, 1), u"NrPartii"_s);
+    const QString drugi = Kolumna(NowaPartiaDokumentu(pz, 2), u"NrPartii"_s);
+    EXPECT_TRUE(pierwszy.startsWith(u'L') && pierwszy.endsWith(u"42"_s)) << pierwszy.toStdString();
+    EXPECT_TRUE(drugi.endsWith(u"43"_s)) << drugi.toStdString();
+    EXPECT_EQ(Liczba(u"select Licznik from NumDok where TypNumeru = 1001"_s), 43);
+    SprawdzSpojnosc(pz);
+}
+
+TEST_P(RozliczanieTest, AnInternalIssueSellsAtItsNewWarehousePrice)
+{
+    Dostawa("5", 1, 1, "10");
+    const int rw = Dok(10);
+    Poz(rw, 1, Towar(), "-2", "50");
+    Rozlicz(rw);
+    auto q = Otworz(u"select CenaMag, CenaPoRab from PozDok where DokId = :D"_s, {{u"D"_s, rw}});
+    EXPECT_EQ(q->FieldByName(u"CenaMag"_s).GetAsCurrency(), K("10"));
+    EXPECT_EQ(q->FieldByName(u"CenaPoRab"_s).GetAsCurrency(), K("10"));
+    SprawdzSpojnosc(rw);
+}
+
 } // namespace
