@@ -657,4 +657,40 @@ TEST_P(RozliczanieTest, AnInternalIssueSellsAtItsNewWarehousePrice)
     SprawdzSpojnosc(rw);
 }
 
+TEST_P(RozliczanieTest, ALineUsedUpByItsFirstLinksDropsTheRest)
+{
+    // A receipt of 10 spread over two lots of 5 at its price, lowered to 5: the first link keeps 5 and the
+    // second goes, so the links never carry more than the line.
+    const int pz = Dok(2);
+    Poz(pz, 1, Towar(), "10", "10");
+    const int a = Dostawa("1", 1);
+    const int b = Dostawa("1", 1);
+    for (int pm : {a, b}) {
+        NowePowiazanie(pm, 0, pz, 1, QVariant::fromValue(K("5")));
+        OdswiezDanePartii(Wykazy(), Towar(), pm, false, true, false, TDateTime(), false);
+    }
+    Baza().ExecSQL(u"update PozDok set IloscPlus = 5 where DokId = :D"_s, {{u"D"_s, pz}});
+    Rozlicz(pz);
+    EXPECT_EQ(Linki(pz), u"1:%1:0:5"_s.arg(a));
+    SprawdzSpojnosc(pz);
+}
+
+TEST_P(RozliczanieTest, ChangedDocumentsAreStampedInGroupsOf255)
+{
+    auto m = Modul();
+    m->UstawZmienionePozycje(-1, nullptr);
+    Baza().StartTransakcji();
+    for (int i = 0; i < 256; ++i) {
+        const int pz = Dok(2);
+        Poz(pz, 1, Towar(), "1", "10");
+        m->RozliczDokument(pz, Magazyn(), nullptr, 1, DzienMarca(10), true, -1, 0, 0, 2);
+    }
+    Baza().KoniecTransakcji();
+    ASSERT_EQ(m->PodajZmienioneDokumenty().size(), 256u);
+    const qint64 przed = Polecenia();
+    m->OznaczZmienioneDokumenty();
+    EXPECT_EQ(Polecenia() - przed, 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where TypDok = 2 and Zmiana is null"_s), 0);
+}
+
 } // namespace
