@@ -409,6 +409,19 @@ void TDmQORRozliczanieDokumentu::KorygujCenyWgFIFO(bool zgoda, std::set<int>* za
                     continue;
                 const Currency cenaMag = lp->PodajCeneMag();
                 lp->UstawIlosciICeny(cenaMag, lp->PodajIloscPlus(), Currency(), lp->PodajIloscMinus());
+                // A product of a transformation keeps its warehouse value to the cent.
+                if (rodzaj == 7 && lp->PodajMetode() != 0 && !wczytaj().CzyCenyZakBrutto() &&
+                    lp->PodajIloscPlus() > Currency() && lp->PodajIloscMinus().IsZero()) {
+                    Currency wlasna, magazynowa, podatek;
+                    lp->PodajWartosciPozycji(wlasna, podatek, 0);
+                    lp->PodajWartosciPozycji(magazynowa, podatek, 2);
+                    if (PorownajLiczby(2, wlasna, magazynowa) != 0) {
+                        lp->UstawIlosciIWartosci(magazynowa.Round(2), lp->PodajIloscPlus(), Currency(), Currency(),
+                                                 Currency());
+                        if (RozneCeny(lp->PodajCenePoRab(), cenaMag))
+                            lp->UstawIlosciICeny(cenaMag, lp->PodajIloscPlus(), Currency(), Currency());
+                    }
+                }
                 doZapisu = true;
             }
         }
