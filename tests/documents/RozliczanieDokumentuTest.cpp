@@ -693,4 +693,27 @@ TEST_P(RozliczanieTest, ChangedDocumentsAreStampedInGroupsOf255)
     EXPECT_EQ(Liczba(u"select count(*) from Dok where TypDok = 2 and Zmiana is null"_s), 0);
 }
 
+TEST_P(RozliczanieTest, APressSettlementTakesWhatItSettlesFromTheDeliveredLot)
+{
+    const int dostawa = Dok(81, 1);
+    Poz(dostawa, 1, Towar(), "10", "2.5");
+    Rozlicz(dostawa);
+    const int lot = NowaPartiaDokumentu(dostawa, 1);
+    const int rozl = Dok(82, 5);
+    Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
+                   {{u"D"_s, rozl}, {u"P"_s, dostawa}});
+    Baza().ExecSQL(u"insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie) "
+                   "values (:R, 1, :P, 1, 4)"_s,
+                   {{u"R"_s, rozl}, {u"P"_s, dostawa}});
+    Poz(rozl, 1, Towar(), "-4", "3");
+    Rozlicz(rozl);
+    EXPECT_EQ(Linki(rozl), u"1:%1:0:-4"_s.arg(lot));
+    EXPECT_EQ(Ilosc(lot, u"Pozostalo"_s), K("6"));
+    EXPECT_EQ(Otworz(u"select CenaMag from PozDok where DokId = :D"_s, {{u"D"_s, rozl}})
+                  ->FieldByName(u"CenaMag"_s)
+                  .GetAsCurrency(),
+              K("2.5"));
+    SprawdzSpojnosc(rozl);
+}
+
 } // namespace
