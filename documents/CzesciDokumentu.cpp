@@ -1,6 +1,7 @@
 #include "documents/CzesciDokumentu.h"
 
 #include "documents/DmQORDokument.h"
+#include "documents/DmQORRozliczanieDokumentu.h"
 #include "documents/DmQORRozbicieDok.h"
 #include "documents/SkrotyTypowDokumentu.h"
 
@@ -57,4 +58,10 @@ TCzesciDokumentu& CzesciDokumentu()
 void UstawCzesciDokumentu(std::shared_ptr<TCzesciDokumentu> czesci)
 {
     Zainstalowane() = czesci ? std::move(czesci) : std::make_shared<TCzesciDokumentu>();
+}
+
+void TCzesciDokumentu::RozliczDokumentPoZapisie(TDmQORDokument& dokument, int dokId, int magId, int typ,
+                                                const TMacSetOfIntegers* zmienione)
+{
+    RozliczDokumentPartiami(dokument, dokId, magId, typ, zmienione);
 }

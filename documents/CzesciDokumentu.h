@@ -22,7 +22,7 @@ struct TWierszRozbicia {
 // payment-form details, the type symbols) and the lot settlement run after the lines are saved. The
 // document and its lines reach them only through this interface, so that a test can stand in for them
 // and see the order of the calls; the built-in set works on the document's own modules (the settlement
-// does nothing until lots are kept).
+// does nothing while the database keeps no lots).
 class TCzesciDokumentu
 {
 public:
@@ -40,10 +40,8 @@ public:
     virtual void ZapiszSzczegolyPlatnosci(TDmQORDokument& dokument, int dokId, bool nowy);
     // Settles the saved lines against lots and deliveries; `zmienione` holds the keys of the updated
     // lines, or is null.
-    virtual void RozliczDokumentPoZapisie(TDmQORDokument& /*dokument*/, int /*dokId*/, int /*magId*/,
-                                          int /*typ*/, const TMacSetOfIntegers* /*zmienione*/)
-    {
-    }
+    virtual void RozliczDokumentPoZapisie(TDmQORDokument& dokument, int dokId, int magId, int typ,
+                                          const TMacSetOfIntegers* zmienione);
 };
 
 // The installed companions; a do-nothing set until one is installed.

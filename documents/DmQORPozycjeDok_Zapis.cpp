@@ -177,9 +177,12 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     ZapiszPowiazaniaPozycji(true);
     TEtapPartii etapPartii;
     RozpocznijEtapPartii(dokId, rodzaj, zmienionyNaglowek, etapPartii);
-    if (partie)
-        SprawdzPowiazaniaPartii(aktywny && !tryb2, typ, dok->PodajOpcja1(), dok->PodajOpcja4(), magId);
-    DopasujZapisanePowiazaniaPartii(rodzaj, etapPartii);
+    // The save of the lot settlement's price correction (context 2) follows links the settlement has just
+    // written: the lines leave them as they are.
+    if (partie && !tryb2)
+        SprawdzPowiazaniaPartii(aktywny, typ, dok->PodajOpcja1(), dok->PodajOpcja4(), magId);
+    if (!tryb2)
+        DopasujZapisanePowiazaniaPartii(rodzaj, etapPartii);
 
     QHash<int, int> linie; // key -> line index, lines with goods only
     for (int i = 0; i < int(FLinie.size()); ++i)
@@ -445,7 +448,8 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         }
     }
 
-    ZapiszPowiazaniaPartiiLinii(etapPartii);
+    if (!tryb2)
+        ZapiszPowiazaniaPartiiLinii(etapPartii);
 
     if (stany || !FZmianyStanow.isEmpty())
         ZapiszZmianyStanow(magId, towary);

@@ -1,3 +1,4 @@
+#include "documents/CzesciDokumentu.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/UslugiPartiiMagazynowych.h"
@@ -95,9 +96,15 @@ protected:
             return;
         FPartie = std::make_unique<PartieTestowe>(Baza());
         UstawUslugiPartii(FPartie.get());
+        // The lines' own lot calls are watched here; the lot settlement after the save stays out.
+        struct TBezRozliczenia : TCzesciDokumentu {
+            void RozliczDokumentPoZapisie(TDmQORDokument&, int, int, int, const TMacSetOfIntegers*) override {}
+        };
+        UstawCzesciDokumentu(std::make_shared<TBezRozliczenia>());
     }
     void TearDown() override
     {
+        UstawCzesciDokumentu(nullptr);
         UstawUslugiPartii(nullptr);
         FPartie.reset();
         PozycjeTest::TearDown();
