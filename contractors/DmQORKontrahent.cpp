@@ -4,6 +4,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/OknoKontrahenta.h"
+#include "contractors/QORKontrahenciPlatnika.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/Liczby.h"
@@ -182,6 +183,33 @@ TDmQORKontrahent::TDmQORKontrahent(QObject* owner, TDmQORWDWykazy* wykazy)
 }
 
 TDmQORKontrahent::~TDmQORKontrahent() = default;
+
+TQORKontrahenciPlatnika& TDmQORKontrahent::PodajOdbiorcowPlatnika()
+{
+    if (!KontrahenciPlatnikaRodzaj2) {
+        KontrahenciPlatnikaRodzaj2 = std::make_unique<TQORKontrahenciPlatnika>(PodajWykazy(), PodajId(), 2);
+        KontrahenciPlatnikaRodzaj2->Wczytaj();
+    }
+    return *KontrahenciPlatnikaRodzaj2;
+}
+
+TQORKontrahenciPlatnika& TDmQORKontrahent::PodajDostawcowPlatnika()
+{
+    if (!KontrahenciPlatnikaRodzaj1) {
+        KontrahenciPlatnikaRodzaj1 = std::make_unique<TQORKontrahenciPlatnika>(PodajWykazy(), PodajId(), 1);
+        KontrahenciPlatnikaRodzaj1->Wczytaj();
+    }
+    return *KontrahenciPlatnikaRodzaj1;
+}
+
+void TDmQORKontrahent::ZapiszKontrahentowPlatnika(int id)
+{
+    for (auto* lista : {KontrahenciPlatnikaRodzaj2.get(), KontrahenciPlatnikaRodzaj1.get()})
+        if (lista != nullptr) {
+            lista->KontrId = id;
+            lista->Zapisz();
+        }
+}
 
 TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
 {
@@ -722,6 +750,9 @@ bool TDmQORKontrahent::CzySaZmiany()
         return true;
     if (TypyOsob && TypyOsobWczytane && TypyOsob->Values() != TypyOsobWczytane->Values())
         return true;
+    for (auto* lista : {KontrahenciPlatnikaRodzaj2.get(), KontrahenciPlatnikaRodzaj1.get()})
+        if (lista != nullptr && lista->CzySaZmiany())
+            return true;
     return TDmQORElement::CzySaZmiany();
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class TDmQORListaKontBankowychKontr;
+class TQORKontrahenciPlatnika;
 class TDmQORWDWykazy;
 class TKMQuery;
 class TMacSetOfIntegers;
@@ -299,6 +300,10 @@ public:
 
     // The contractor's bank accounts, active and inactive, read on first use; the save writes them.
     TDmQORListaKontBankowychKontr& PodajListeKontBankowych();
+    // The contractors this contractor pays for as the recipients' (kind 2) and the suppliers' (kind 1) payer,
+    // read on first use and saved with the record.
+    TQORKontrahenciPlatnika& PodajOdbiorcowPlatnika();
+    TQORKontrahenciPlatnika& PodajDostawcowPlatnika();
     TDmQORListaKontBankowychKontr* ListaKontBankowych() const { return FKontaBankowe.get(); }
 
     // Hooks of the bank-account list: a removed or changed account that is the record's own number (blanks
@@ -473,6 +478,9 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
     std::unique_ptr<TDmQORListaKontBankowychKontr> FKontaBankowe;
+    std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj2;
+    std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj1;
+    void ZapiszKontrahentowPlatnika(int id);
     std::unique_ptr<TKMQuery> FDSSklepUz;
 };
 

@@ -4,6 +4,7 @@
 #include "contractors/DmQORListaKontBankowychKontr.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/QORKontrahenciPlatnika.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -138,6 +139,8 @@ void TDmQORKontrahent::PrzedZamknieciem()
     ZmianaLicznikaArtykulow = false;
     TypyOsob.reset();
     TypyOsobWczytane.reset();
+    KontrahenciPlatnikaRodzaj2.reset();
+    KontrahenciPlatnikaRodzaj1.reset();
     ZwolnijWartosciParametrow();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();

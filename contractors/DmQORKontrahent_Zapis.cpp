@@ -237,6 +237,7 @@ int TDmQORKontrahent::Dodaj()
 
     uslugi.CennikiIRabaty->ZapiszRabaty(*this, id);
     uslugi.Platnicy->ZapiszKontrahentowPlatnika(*this, id);
+    ZapiszKontrahentowPlatnika(id);
     uslugi.BankiKrajeIWaluty->ZapiszKontaBankowe(*this, id);
     if (PodajTypDokOdbiorcy() >= 1)
         ZapiszOpisKolumny(id, 141, QString::number(PodajTypDokOdbiorcy()));
@@ -389,6 +390,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
     }
 
     uslugi.Platnicy->ZapiszKontrahentowPlatnika(*this, id);
+    ZapiszKontrahentowPlatnika(id);
     uslugi.BankiKrajeIWaluty->ZapiszKontaBankowe(*this, id);
     uslugi.CennikiIRabaty->ZapiszRabaty(*this, id);
 

@@ -1,0 +1,227 @@
+#include "contractors/QORKontrahenciPlatnika.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/SzukanieKontrahentow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
+
+using namespace Qt::StringLiterals;
+
+namespace QORKontrahenciPlatnika_detail
+{
+
+constexpr int TabelaPowiazan = 1096;
+
+TQORKontrahenciPlatnika::TOknoKonfiguracji& OknoKonfiguracji()
+{
+    static TQORKontrahenciPlatnika::TOknoKonfiguracji okno;
+    return okno;
+}
+
+// The payer a Zasob row names: the digits of its type, -1 without any.
+int PlatnikZTypu(const QString& typ)
+{
+    QString cyfry;
+    for (QChar z : typ)
+        if (z.isDigit())
+            cyfry += z;
+    bool liczba = false;
+    const int id = cyfry.toInt(&liczba);
+    return liczba ? id : -1;
+}
+
+// The last of the contractor's link rows of the kind wins.
+bool ZnajdzPlatnikaWBazie(TDmQORWDWykazy* wykazy, int kontrId, int rodzaj, int& platnikId)
+{
+    platnikId = -1;
+    if (kontrId <= 0)
+        return false;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela\r\nand Id = :Id"_s);
+    q.ParamByName(u"Tabela"_s).SetAsInteger(TabelaPowiazan);
+    q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
+    q.Open();
+    const QString litera = TQORKontrahenciPlatnika::PodajPrefiksTypu(rodzaj);
+    bool jest = false;
+    for (; !q.GetEof(); q.Next()) {
+        const QString typ = q.FieldByName(u"Typ"_s).GetAsString();
+        if (typ.contains(litera)) {
+            platnikId = PlatnikZTypu(typ);
+            jest = true;
+        }
+    }
+    return jest;
+}
+
+} // namespace QORKontrahenciPlatnika_detail
+
+namespace kpl = QORKontrahenciPlatnika_detail;
+
+TQORKontrahenciPlatnika::TQORKontrahenciPlatnika(TDmQORWDWykazy* wykazy, int kontrId, int rodzaj)
+    : Wykazy(wykazy), Rodzaj(rodzaj), KontrId(kontrId)
+{
+}
+
+QString TQORKontrahenciPlatnika::PodajPrefiksTypu(int rodzaj)
+{
+    return rodzaj == 1 ? u"D"_s : rodzaj == 2 ? u"O"_s : u"K"_s;
+}
+
+QString TQORKontrahenciPlatnika::TekstTypu(int platnikId) const
+{
+    return PodajPrefiksTypu(Rodzaj) + QString::number(platnikId);
+}
+
+void TQORKontrahenciPlatnika::UstawOknoKonfiguracji(TOknoKonfiguracji okno)
+{
+    kpl::OknoKonfiguracji() = std::move(okno);
+}
+
+bool TQORKontrahenciPlatnika::Konfiguruj(bool edycja)
+{
+    if (kpl::OknoKonfiguracji())
+        kpl::OknoKonfiguracji()(*this, edycja);
+    return true;
+}
+
+void TQORKontrahenciPlatnika::WczytajKontrahentow()
+{
+    Kontrahenci.Clear();
+    KontrahenciWczytani.Clear();
+    if (KontrId <= 0)
+        return;
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(u"select Id from Zasob where Tabela = :Tabela\r\n and Typ = :Typ"_s);
+    q.ParamByName(u"Tabela"_s).SetAsInteger(kpl::TabelaPowiazan);
+    q.ParamByName(u"Typ"_s).SetAsString(TekstTypu(KontrId));
+    q.Open();
+    for (; !q.GetEof(); q.Next())
+        Kontrahenci.Add(q.FieldByName(u"Id"_s).GetAsInteger());
+    KontrahenciWczytani = Kontrahenci;
+}
+
+bool TQORKontrahenciPlatnika::ZnajdzPlatnika(int kontrId, int& platnikId) const
+{
+    return kpl::ZnajdzPlatnikaWBazie(Wykazy, kontrId, Rodzaj, platnikId);
+}
+
+int TQORKontrahenciPlatnika::PodajPlatnika(TDmQORWDWykazy* wykazy, int kontrId, int rodzaj, QString& nazwa)
+{
+    nazwa.clear();
+    int platnik = -1;
+    kpl::ZnajdzPlatnikaWBazie(wykazy, kontrId, rodzaj, platnik);
+    if (platnik > 0) {
+        QString nip;
+        nazwa = PobierzNazweINipKontrahenta(wykazy, platnik, nip);
+    }
+    return platnik;
+}
+
+void TQORKontrahenciPlatnika::Wczytaj()
+{
+    WczytajKontrahentow();
+    PlatnikId = PlatnikIdWczytany = PodajPlatnika(Wykazy, KontrId, Rodzaj, NazwaPlatnika);
+    ZmianaKontrahentow = false;
+    ZmianaPlatnika = false;
+}
+
+void TQORKontrahenciPlatnika::SprawdzZmianePlatnika()
+{
+    ZmianaPlatnika = PlatnikId != PlatnikIdWczytany;
+}
+
+void TQORKontrahenciPlatnika::SprawdzZmianeKontrahentow()
+{
+    ZmianaKontrahentow = Kontrahenci.Values() != KontrahenciWczytani.Values();
+}
+
+bool TQORKontrahenciPlatnika::CzySaZmiany()
+{
+    SprawdzZmianePlatnika();
+    SprawdzZmianeKontrahentow();
+    return ZmianaPlatnika || ZmianaKontrahentow;
+}
+
+void TQORKontrahenciPlatnika::UsunKontrahentow()
+{
+    Kontrahenci.Clear();
+    ZmianaKontrahentow = true;
+}
+
+void TQORKontrahenciPlatnika::UstawPlatnika(int kontrId)
+{
+    if (kontrId <= 0)
+        return;
+    PlatnikId = kontrId;
+    SprawdzZmianePlatnika();
+}
+
+void TQORKontrahenciPlatnika::UstawKontrahentow(const TMacSetOfIntegers& kontrahenci)
+{
+    Kontrahenci = kontrahenci;
+    SprawdzZmianeKontrahentow();
+}
+
+void TQORKontrahenciPlatnika::Dotknij(int kontrId) const
+{
+    Wykazy->Baza->ExecSQL(u"update Kontrahent set Zmiana = GETDATE() where KontrId = :Id"_s, {{u"Id"_s, kontrId}});
+}
+
+void TQORKontrahenciPlatnika::Zapisz()
+{
+    if (!ZmianaKontrahentow && !ZmianaPlatnika)
+        return;
+    TQORBazaDanych& baza = *Wykazy->Baza;
+    TQORTransakcja transakcja(baza);
+    // The contractors paid for are rewritten only when they changed: a new payer of a contractor that pays
+    // for others must not lose those links.
+    if (ZmianaKontrahentow) {
+        if (KontrId > 0)
+            baza.ExecSQL(u"delete from Zasob where\r\nTabela = :Tabela\r\nand Typ = :Typ"_s,
+                         {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Typ"_s, TekstTypu(KontrId)}});
+        ZapiszKontrahentow();
+    }
+    if (ZmianaPlatnika)
+        ZapiszPlatnika();
+    transakcja.Zatwierdz();
+}
+
+void TQORKontrahenciPlatnika::ZapiszKontrahentow()
+{
+    if (KontrId <= 0)
+        return;
+    TQORBazaDanych& baza = *Wykazy->Baza;
+    for (const int id : Kontrahenci.Values()) {
+        baza.ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka)\r\n VALUES (:Tabela,\r\n:Id, :Typ,'')"_s,
+                     {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Id"_s, id}, {u"Typ"_s, TekstTypu(KontrId)}});
+        if (!KontrahenciWczytani.Contains(id))
+            Dotknij(id);
+    }
+    for (const int id : KontrahenciWczytani.Values())
+        if (!Kontrahenci.Contains(id))
+            Dotknij(id);
+}
+
+void TQORKontrahenciPlatnika::ZapiszPlatnika()
+{
+    if (KontrId <= 0)
+        return;
+    TQORBazaDanych& baza = *Wykazy->Baza;
+    if (Kontrahenci.GetCount() > 0)
+        baza.ExecSQL(u"delete from Zasob where\r\nTabela = :Tabela\r\nand Typ = :Typ and Id = :Id"_s,
+                     {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Typ"_s, TekstTypu(PlatnikId)}, {u"Id"_s, KontrId}});
+    int poprzedni = -1;
+    if (ZnajdzPlatnika(KontrId, poprzedni)) {
+        baza.ExecSQL(u"delete from Zasob where Tabela = :Tabela\r\n and Id = :Id and Typ = :Typ"_s,
+                     {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Id"_s, KontrId}, {u"Typ"_s, TekstTypu(poprzedni)}});
+        Dotknij(poprzedni);
+    }
+    baza.ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka)\r\n VALUES (:Tabela,\r\n:Id, :Typ,'')"_s,
+                 {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Id"_s, KontrId}, {u"Typ"_s, TekstTypu(PlatnikId)}});
+    Dotknij(PlatnikId);
+}
