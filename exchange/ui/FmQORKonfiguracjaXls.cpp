@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace FmQORKonfiguracjaXls_detail
 {
 
@@ -202,7 +204,6 @@ TFmQORKonfiguracjaXls::TFmQORKonfiguracjaXls(QWidget* owner, TDmQORWDWykazy* wyk
 
     Wykazy = wykazy;
     TrybEksportu = trybEksportu;
-    setFixedWidth(368);
     UstawRamkeStala();
 }
 
@@ -229,9 +230,12 @@ void TFmQORKonfiguracjaXls::DostosujDoTrybu()
         PanEksport->hide();
         PanOO->hide();
     }
-    // The height follows the panels shown, so no panel is clipped whatever the font.
+    // The size follows the panels shown, so no caption is clipped whatever the font; 368 at the least.
+    for (QWidget* pole : {static_cast<QWidget*>(EdKatalogEksp), static_cast<QWidget*>(EdKatalogImp),
+                          static_cast<QWidget*>(EdKatProgOO)})
+        pole->setMinimumWidth(160);
     adjustSize();
-    setFixedSize(368, sizeHint().height());
+    setFixedSize(std::max(368, sizeHint().width()), sizeHint().height());
 }
 
 void TFmQORKonfiguracjaXls::AkceptujKontrolke(QWidget* k)
