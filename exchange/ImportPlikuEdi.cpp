@@ -150,6 +150,10 @@ bool ImportujPlikEdi(TDmQORWDWykazy* wykazy, const TOpcjeImportuPlikuEdi& o)
                 if (f)
                     f(d::Pozycja(t, p));
             });
+        // The schedule's two switches as the file's header gave them.
+        wynik.NarzucaSklepy = edi->Naglowek.CzyNarzucacSklepyHZC;
+        if (harmonogram)
+            wynik.Flaga = edi->Naglowek.BlokadyCenHZC;
     }
     if (sukces && harmonogram) {
         o.ObslugaWyniku(QVariantMap{{KluczeWynikuXls::Nazwa, wynik.NazwaHZC},
