@@ -173,7 +173,7 @@ TFmQORKonfiguracjaXls::TFmQORKonfiguracjaXls(QWidget* owner, TDmQORWDWykazy* wyk
     StatBar->AddButton(QStringLiteral("Anuluj"), QStringLiteral("Anuluj"), QKeySequence(Qt::Key_Escape));
 
     setWindowTitle(Tekst("Caption", QStringLiteral("Konfiguracja importu/eksportu do pliku Excel")));
-    PrzetlumaczPrzyciski(Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+    PrzetlumaczPrzyciski(FmQORKonfiguracjaXls_detail::Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
                                   {"NextCtrl", "StatBarButtonsNextCtrlText"},
                                   {"Enter", "StatBarButtonsEnterText"},
                                   {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
