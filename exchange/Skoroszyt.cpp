@@ -26,6 +26,11 @@ void TSkoroszyt::OtworzDane(const QByteArray& plik, const QString& nazwa)
         throw EMException(QStringLiteral("Plik nie jest skoroszytem XLS ani XLSX."));
     TDaneSkoroszytu dane;
     czytnik->Wczytaj(plik, dane);
+    UstawDane(std::move(dane), nazwa);
+}
+
+void TSkoroszyt::UstawDane(TDaneSkoroszytu dane, const QString& nazwa)
+{
     dane.Uporzadkuj();
     FDane = std::move(dane);
     FNazwaPliku = nazwa;

@@ -15,6 +15,8 @@ public:
     void Otworz(const QString& sciezka);
     // The same for a file's bytes (the name is only kept).
     void OtworzDane(const QByteArray& plik, const QString& nazwa = {});
+    // Takes what a reader read (or what a caller built, as a generated sheet).
+    void UstawDane(TDaneSkoroszytu dane, const QString& nazwa = {});
     const QString& PodajNazwePliku() const { return FNazwaPliku; }
 
     int IleArkuszy() const { return int(FDane.Arkusze.size()); }

@@ -1,6 +1,7 @@
 #include "exchange/ui/FQorImpXls.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "exchange/QORKonfigXls.h"
 #include "exchange/ui/ModelPodgladu.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -581,7 +582,7 @@ void TFQorImpXls::ZbudujWykazTowar(QWidget* strona)
 
 QString TFQorImpXls::KatalogBinariow()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
+    return TQORKonfigXls::KatalogBinariow();
 }
 
 TFQorImpXls::TWyborPliku TFQorImpXls::UstawWyborPliku(TWyborPliku wybor)

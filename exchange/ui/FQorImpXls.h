@@ -18,6 +18,12 @@ class QScrollArea;
 class QTabWidget;
 class QTableView;
 class TDmQORDokument;
+class TQORKonfigXls;
+struct TOpcjeKonwersjiEdi;
+struct TOpcjeImportuPlikuEdi;
+struct TOpcjeKontrahentowZXls;
+struct TOpcjeTowarowZXls;
+struct TStanWalidacji;
 class TDmQORWDWykazy;
 class TMHeader;
 class TMTextGrid;
@@ -79,6 +85,26 @@ public:
     void WyczyscPola(bool zNazwa);
     void ZablokujPola();
     void OdblokujPola();
+
+    // --- checks and the imports of the three tabs ----------------------------------------------------------
+    // The tab's entries and the window's state as the checks read them.
+    TStanWalidacji StanWalidacji();
+    bool ZwalidujFormatTowaru(QString& komunikat);
+    bool ZwalidujFormatKontrahenta(QString& komunikat);
+    bool ZwalidujFormatWykazuTowarow(QString& komunikat);
+    // The options of the headless runs, read from the entries on the main thread before a run starts.
+    TOpcjeKonwersjiEdi OpcjeKonwersji();
+    TOpcjeImportuPlikuEdi OpcjeImportuEdi();
+    TOpcjeKontrahentowZXls OpcjeKontrahentow();
+    TOpcjeTowarowZXls OpcjeTowarow();
+    // The conversion passes and their imports; true when every pass was imported.
+    bool ImportujTowary();
+    void ImportKontrahentow();
+    void WyszukajTowary();
+    // The import folder and code page between the window and a settings object, either way.
+    void PrzekazKatalogIKodowanie(TQORKonfigXls& konfiguracja, bool doUstawien);
+    // The converted file: "Impxls.imp" in the user's own EDI working folder.
+    QString PodajSciezkePlikuEdi() const;
 
     // --- document predicates ---------------------------------------------------------------------------
     bool CzyDokumentSprzedazy();

@@ -2,6 +2,8 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "exchange/KomorkiSkoroszytu.h"
+#include "exchange/QORKonfigXls.h"
+#include "exchange/ui/FmQORKonfiguracjaXls.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace FQorImpXls_Akcje_detail
 {
@@ -376,6 +380,18 @@ bool TFQorImpXls::ZapiszFormat()
             return true;
         }
     }
+    {
+        static const char* const idy[3] = {"rTxToolsMsgBoxerrorc_str_00002", "rTxToolsMsgBoxerrorc_str_00004",
+                                           "rTxToolsMsgBoxerrorc_str_00005"};
+        QString komunikat;
+        const bool poprawny = RodzajImportu == 0   ? ZwalidujFormatTowaru(komunikat)
+                              : RodzajImportu == 1 ? ZwalidujFormatKontrahenta(komunikat)
+                                                   : ZwalidujFormatWykazuTowarow(komunikat);
+        if (!poprawny) {
+            TxTools::MsgBox(komunikat, Tekst(QLatin1String(idy[RodzajImportu]), QStringLiteral("Walidacja formularza")), 16);
+            return true;
+        }
+    }
     if (ZapiszFormatZKontrolek(TFormatyImportu::TypRodzaju(RodzajImportu))) {
         DodawanieFormatu = false;
         EdycjaFormatu = false;
@@ -423,8 +439,28 @@ bool TFQorImpXls::Import()
                       QStringLiteral("zPrTxToolsMsgBoxstrc_str_00002"), QStringLiteral("Arkusz Excel"), 16);
             return false;
         }
-        // The validation and the search by tax ids or codes follow here once they are built.
+        QString komunikat;
+        const bool poprawny =
+            RodzajImportu == 1 ? ZwalidujFormatKontrahenta(komunikat) : ZwalidujFormatWykazuTowarow(komunikat);
+        if (!poprawny) {
+            TxTools::MsgBox(komunikat,
+                            Tekst(RodzajImportu == 1 ? u"rTxToolsMsgBoxerrorc_str_00001"_s : u"rTxToolsMsgBoxerrorc_str_00003"_s,
+                                  u"Walidacja formularza"_s),
+                            16);
+            return true;
+        }
+        if (RodzajImportu == 1)
+            ImportKontrahentow();
+        else
+            WyszukajTowary();
         return true;
+    }
+    {
+        QString komunikat;
+        if (!ZwalidujFormatTowaru(komunikat)) {
+            TxTools::MsgBox(komunikat, Tekst(u"rTxToolsMsgBoxerrorc_str"_s, u"Walidacja formularza"_s), 16);
+            return false;
+        }
     }
     const int wybor = CbWeryfiTow->currentIndex();
     const bool brakKodu = wybor == 0 && PolaTowaru.value(QStringLiteral("EKodEAN"))->text().trimmed().isEmpty();
@@ -453,7 +489,7 @@ bool TFQorImpXls::Import()
                 return false;
         }
     }
-    // The conversion into the import text and its hand-over follow here once they are built.
+    ImportujTowary();
     return true;
 }
 
@@ -635,7 +671,11 @@ bool TFQorImpXls::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone
         UstawStanKontrolek();
     } else if (jest("Wyczysc")) {
         WyczyscPola(false);
+    } else if (jest("KatalogImportu")) {
+        TQORKonfigXls konfiguracja(Wykazy);
+        PrzekazKatalogIKodowanie(konfiguracja, true);
+        if (KonfigurujImportXls(konfiguracja, Wykazy))
+            PrzekazKatalogIKodowanie(konfiguracja, false);
     }
-    // "KatalogImportu" opens the exchange settings dialog once it is built.
     return true;
 }

@@ -137,6 +137,9 @@ void TQORSchemat::Aktualizuj(TMSqlPolaczenie& polaczenie, int doWersji)
             QStringLiteral("CREATE TABLE IF NOT EXISTS WersjaBazy (Wersja INTEGER NOT NULL PRIMARY KEY, "
                            "Skrypt VARCHAR(200), Czas TIMESTAMP)"));
         const int wersja = WersjaBazy(polaczenie);
+        // Scripts may index on these functions, so they exist before the scripts run (none reads a table).
+        if (postgres)
+            polaczenie.Wykonaj(QORSchemat_detail::Czytaj(QORSchemat_detail::FunkcjePostgres));
         bool zmieniona = false;
         for (auto it = skrypty.cbegin(); it != skrypty.cend(); ++it) {
             if (it.key() <= wersja || it.key() > docelowa)
