@@ -59,6 +59,7 @@ void TDmQORInwentaryzator::AnalizujPlikImportu(TPostep& postep)
     postep.UstawTekst2(u"Wczytywanie zawartości pliku"_s);
     const TLiniePlikuEdi plik = CzytajPlikEdi(PlikImp);
     const qint64 rozmiar = qMax<qint64>(plik.Rozmiar, 1);
+    DSImport.reserve(DSImport.size() + size_t(plik.Linie.size()));
     for (qsizetype n = 0; n < plik.Linie.size(); ++n) {
         if (n % 20 == 0) {
             SprawdzPrzerwanieEdi(&postep);
