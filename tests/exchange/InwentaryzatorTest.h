@@ -2,6 +2,9 @@
 
 #include "exchange/DmQORInwentaryzator.h"
 #include "exchange/SterownikEdiStd.h"
+#include "framework/Postep.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORTowar.h"
 #include "tests/exchange/EdiTest.h"
 
 #include <QStringList>
