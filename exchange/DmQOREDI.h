@@ -21,6 +21,8 @@ class TDmQORListaKodowWazonych;
 class TQORSterownik;
 class TDmQORKontrahent;
 class TWpisHarmonogramuEdi;
+class TDmQORPozycjeDok;
+class TQORPrtMag;
 class QFile;
 
 // One EDI converter of the module: its driver entry (not owned) and the parameters the module read for it.
@@ -215,6 +217,11 @@ public:
     void ZapiszPlikEksportu(TPostep& postep);
     void KonwertujPoEksporcie(TPostep& postep);
     void EksportujLinieWpisuHZC(int towId);
+    // Exports the document with its lines, lots and VAT breakdown through the current converter.
+    void EksportujDokument(TDmQORDokument* dokument);
+    // Writes the current line; gives its VAT rate and its net value and VAT.
+    int EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLinii, int rodzaj, TDmQORPozycjeDok& poz);
+    void EksportujLiniePartii(int idxLinii, int idxPartii, TQORPrtMag* partia, Currency ilosc);
     void EksportujDaneKontrahenta(bool wystawca, int idKontrahenta);
     void EksportujDanePlatnika(int idKontrahenta);
 
@@ -318,6 +325,11 @@ private:
     void EksportujBlokStrony(TDmQORKontrahent& k, const QString& strona, const QString& stronaMianownik,
                              bool pelne, bool centrala, int rodzajBanku);
     std::unique_ptr<QFile> FPlikExp;
+    // Steps of an export from the lock to the conversion, the lock taken for the operation named.
+    void WykonajEksport(const QString& operacja);
+    void ZapiszDokumentEksportu(TPostep& postep);
+    // 0 no lots, 3 the lines' lot settlements.
+    int TrybPartiiEksportu();
     void DekodujLinie(TLiniaEDI& linia, TDmQORListaKodowWazonych& kody, bool kodySubsys);
     void UstawPozycje(const TLiniaEDI& linia, const TDaneTowaru& towar, TQORPozycjaEDI& pozycja) const;
     int UtworzTowarZLinii(const TLiniaEDI& linia, TDmQORListaKodowWazonych& kody);

@@ -96,7 +96,16 @@ void TDmQOREDI::ZapiszNaglowek(const QString& klucz, const QString& wartosc)
 void TDmQOREDI::EksportujWpisHZC(TWpisHarmonogramuEdi* wpisCenZakupu, TWpisHarmonogramuEdi* wpisCenSprzedazy,
                                  const QList<int>& towary)
 {
-    TBlokadaPlikowLokalnych blokada(Wykazy, u"Eksport EDI wpisu HZC"_s);
+    Dokument = nullptr;
+    WpisCenZakupu = wpisCenZakupu;
+    WpisCenSprzedazy = wpisCenSprzedazy;
+    TowaryWpisu = towary;
+    WykonajEksport(u"Eksport EDI wpisu HZC"_s);
+}
+
+void TDmQOREDI::WykonajEksport(const QString& operacja)
+{
+    TBlokadaPlikowLokalnych blokada(Wykazy, operacja);
     SprawdzKonwertery(PokazacListe);
     WybierzSterownikEDI(*this);
     SprawdzKonwertery(false);
@@ -108,12 +117,9 @@ void TDmQOREDI::EksportujWpisHZC(TWpisHarmonogramuEdi* wpisCenZakupu, TWpisHarmo
         PrzerwijEdi();
     }
     PlikExp = QDir(katalog).filePath(u"EDI.exp"_s);
-    Dokument = nullptr;
-    WpisCenZakupu = wpisCenZakupu;
-    WpisCenSprzedazy = wpisCenSprzedazy;
-    TowaryWpisu = towary;
     auto zapomnij = [this] {
         WpisCenZakupu = WpisCenSprzedazy = nullptr;
+        Dokument = nullptr;
         TowaryWpisu.clear();
         FPlikExp.reset();
     };
@@ -174,6 +180,10 @@ void TDmQOREDI::KonwertujPoEksporcie(TPostep& postep)
 
 void TDmQOREDI::ZapiszPlikEksportu(TPostep& postep)
 {
+    if (!WpisCenZakupu && !WpisCenSprzedazy) {
+        ZapiszDokumentEksportu(postep);
+        return;
+    }
     TWpisHarmonogramuEdi* pierwszy = WpisCenZakupu ? WpisCenZakupu : WpisCenSprzedazy;
     postep.UstawTekst1(u"Eksport wpisu do EDI"_s);
     postep.UstawTekst2(u"Eksport danych nagłówkowych"_s);
@@ -318,7 +328,7 @@ void TDmQOREDI::EksportujDaneKontrahenta(bool wystawca, int idKontrahenta)
         k->Wczytaj(idKontrahenta);
         centrala = NumerSklepu() > 0 && Parametr(401) == idKontrahenta;
         if (idKontrahenta > 0)
-            pelne = !k->Pole(TDmQORKontrahent::kOsoba).GetIsNull() && (!k->CzyOsoba() || PrawoDanychOsob);
+            pelne = !k->CzyOsobaZapomniana() && (!k->CzyOsoba() || PrawoDanychOsob);
     }
     EksportujBlokStrony(*k, wystawca ? u"Wystawcy"_s : u"Odbiorcy"_s, wystawca ? u"Wystawca"_s : u"Odbiorca"_s,
                         pelne, centrala, wystawca ? 0 : 1);
@@ -330,7 +340,7 @@ void TDmQOREDI::EksportujDanePlatnika(int idKontrahenta)
     k->Wczytaj(idKontrahenta);
     const bool centrala = NumerSklepu() > 0 && Parametr(401) == idKontrahenta;
     const bool pelne = idKontrahenta <= 0 ||
-                       (!k->Pole(TDmQORKontrahent::kOsoba).GetIsNull() && (!k->CzyOsoba() || PrawoDanychOsob));
+                       (!k->CzyOsobaZapomniana() && (!k->CzyOsoba() || PrawoDanychOsob));
     EksportujBlokStrony(*k, u"Platnika"_s, u"Platnika"_s, pelne, centrala, 2);
 }
 

@@ -3,6 +3,9 @@
 
 #include "tests/exchange/EdiTest.h"
 
+#include "contractors/DmQORKontrahent.h"
+#include "documents/DmQORDokument.h"
+#include "documents/DmQORPozycjeDok.h"
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -180,4 +183,78 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
     Eksportuj(nullptr, &sprzedaz, {a});
     ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
     EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"nie powiodła się"_s));
+}
+
+namespace
+{
+int Odbiorca(TDmQORWDWykazy* wykazy, bool osoba)
+{
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
+    k->Nowy();
+    k->UstawNazwa(osoba ? u"Jan Kowalski"_s : u"Hurtownia Lipa"_s);
+    k->UstawUlica(u"Lipowa"_s);
+    k->UstawNrDomu(u"5"_s);
+    k->UstawNrLokalu(u"2"_s);
+    k->UstawBank(u"Bank Odbiorcy"_s);
+    k->UstawNrSklepu(3);
+    k->UstawOsoba(osoba);
+    return k->Zapisz();
+}
+} // namespace
+
+TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
+{
+    const int a = Towar(u"5900000000011"_s);
+    const int b = Towar(u"5900000000028"_s, {}, 0, 0, 800);
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(33);
+    dok->UstawOpcja1(3);
+    dok->UstawNrDok(u"FV 1/2026"_s);
+    dok->UstawKontrId(Odbiorca(Wykazy.get(), true));
+    TDmQORPozycjeDok& p = *dok->PodajPozycje();
+    for (const auto& [tow, stawka, cena] : {std::tuple{a, 2300, 10.0}, std::tuple{b, 800, 2.5}, std::tuple{a, 2300, 1.0}}) {
+        p.DodajPozycje(tow);
+        p.UstawTypPoz(1);
+        p.UstawStawke(stawka);
+        p.UstawIlosciICene(Currency::FromDouble(cena), Currency::FromInt(2), Currency());
+    }
+    auto edi = UtworzEdi();
+    edi->PrawoDanychOsob = false;
+    edi->EksportujDokument(dok.get());
+    const QStringList linie = CzytajLiniePlikuEdi(Cel);
+    auto naglowek = [&](const QString& klucz) -> std::optional<QString> {
+        for (const QString& l : linie)
+            if (l.startsWith(klucz + u':'))
+                return l.mid(klucz.size() + 1);
+        return std::nullopt;
+    };
+    EXPECT_EQ(naglowek(u"TypDok"_s), u"FW_WE"_s);
+    EXPECT_EQ(naglowek(u"NazwaOdbiorcy"_s), u"<osoba fizyczna>"_s);
+    EXPECT_EQ(naglowek(u"UlicaOdbiorcy"_s), u""_s);
+    EXPECT_FALSE(naglowek(u"BankOdbiorcy"_s));
+    EXPECT_FALSE(naglowek(u"KontoOdbiorcy"_s));
+    EXPECT_TRUE(naglowek(u"NrOdbiorcyWSieciSklepow"_s));
+    EXPECT_EQ(naglowek(u"OdbiorcaToCentralaSieci"_s), u"0"_s);
+    EXPECT_TRUE(naglowek(u"NrOdbiorcyObcyWSieciSklepow"_s));
+    EXPECT_EQ(naglowek(u"IloscLinii"_s), u"3"_s);
+    // An export invoice carries no VAT: the total is the net of 2 × 10, 2 × 2.5 and 2 × 1.
+    EXPECT_EQ(naglowek(u"DoZaplaty"_s), u"27.00"_s);
+    // FW_WE writes every price net.
+    for (const QString& l : linie)
+        if (l.startsWith(u"Linia:"_s))
+            EXPECT_FALSE(l.contains(u"{b"_s)) << l.toStdString();
+
+    // A company recipient keeps its data; its street line joins the numbers.
+    dok->UstawKontrId(Odbiorca(Wykazy.get(), false));
+    edi->EksportujDokument(dok.get());
+    auto edi2 = UtworzEdi();
+    Wczytaj(*edi2, CzytajLiniePlikuEdi(Cel));
+    EXPECT_EQ(edi2->Naglowek.Tekst(u"UlicaOdbiorcy"_s), u"Lipowa 5/2"_s);
+    EXPECT_EQ(edi2->Naglowek.Tekst(u"NazwaUlicyOdbiorcy"_s), u"Lipowa"_s);
+    EXPECT_EQ(edi2->Naglowek.Tekst(u"BankOdbiorcy"_s), u"Bank Odbiorcy"_s);
+    ASSERT_EQ(edi2->DSLinie.size(), 3u);
+    EXPECT_EQ(edi2->DSLinie[1].Cena, Currency::FromDouble(2.5));
+    EXPECT_EQ(edi2->DSLinie[1].Stawka, 800);
+    EXPECT_EQ(edi2->DSLinie[2].Ilosc, Currency::FromInt(2));
 }
