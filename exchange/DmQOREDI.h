@@ -325,6 +325,15 @@ private:
     void EksportujBlokStrony(TDmQORKontrahent& k, const QString& strona, const QString& stronaMianownik,
                              bool pelne, bool centrala, int rodzajBanku);
     std::unique_ptr<QFile> FPlikExp;
+    // What an export writes of a goods item, read once per item and write step.
+    struct TTowarEksportu {
+        QString Nazwa, Kod, Jm, Asortyment, Sww, PKWiU, KodCN, GrupaGTU;
+        int Stawka = 0;
+        Currency IleWZgrzewce, IleKgL;
+        QList<std::pair<QString, Currency>> KodyDod;
+    };
+    QHash<int, TTowarEksportu> TowaryEksportu;
+    const TTowarEksportu& DaneTowaruEksportu(int towId);
     // Steps of an export from the lock to the conversion, the lock taken for the operation named.
     void WykonajEksport(const QString& operacja);
     void ZapiszDokumentEksportu(TPostep& postep);

@@ -178,8 +178,32 @@ void TDmQOREDI::KonwertujPoEksporcie(TPostep& postep)
         NazwaPlikuDocelowego = nowa;
 }
 
+const TDmQOREDI::TTowarEksportu& TDmQOREDI::DaneTowaruEksportu(int towId)
+{
+    if (const auto it = TowaryEksportu.constFind(towId); it != TowaryEksportu.constEnd())
+        return *it;
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
+    towar->Wczytaj(towId);
+    TTowarEksportu t;
+    t.Nazwa = towar->PodajNazwe();
+    t.Kod = towar->PodajKod();
+    t.Jm = towar->PodajNazweJednostki();
+    t.Asortyment = towar->PodajNazweAsortymentu();
+    t.Sww = towar->PodajIndeks1();
+    t.PKWiU = towar->PodajIndeks2();
+    t.KodCN = towar->PodajKodCN();
+    t.GrupaGTU = towar->PodajGrupeGTU();
+    t.Stawka = towar->PodajStawke();
+    t.IleWZgrzewce = towar->PodajIleWZgrzewce();
+    t.IleKgL = towar->PodajIleWCalosci();
+    for (int i = 0; i < towar->PodajLiczbeKodowDod(); ++i)
+        t.KodyDod.append({towar->PodajKodDod(i), towar->PodajIleWKodzie(i)});
+    return *TowaryEksportu.insert(towId, std::move(t));
+}
+
 void TDmQOREDI::ZapiszPlikEksportu(TPostep& postep)
 {
+    TowaryEksportu.clear();
     if (!WpisCenZakupu && !WpisCenSprzedazy) {
         ZapiszDokumentEksportu(postep);
         return;
@@ -262,31 +286,27 @@ void TDmQOREDI::EksportujLinieWpisuHZC(int towId)
     const bool wSprzedazy = WpisCenSprzedazy && WpisCenSprzedazy->PodajCenyTowaru(towId, det, noc, dod, hurt);
     if (!wZakupie && !wSprzedazy)
         return;
-    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
-    towar->Wczytaj(towId);
-    const int stawka = towar->PodajStawke();
+    const TTowarEksportu& towar = DaneTowaruEksportu(towId);
+    const int stawka = towar.Stawka;
     QStringList kody;
-    if (!towar->PodajKod().isEmpty())
-        kody << BezKlamer(towar->PodajKod());
+    if (!towar.Kod.isEmpty())
+        kody << BezKlamer(towar.Kod);
     QStringList pary;
-    for (int i = 0; i < towar->PodajLiczbeKodowDod(); ++i) {
-        const QString kod = towar->PodajKodDod(i);
-        if (kod.isEmpty())
-            continue;
-        kody << BezKlamer(kod) + u';' + IloscEdi(towar->PodajIleWKodzie(i));
-    }
+    for (const auto& [kod, ile] : towar.KodyDod)
+        if (!kod.isEmpty())
+            kody << BezKlamer(kod) + u';' + IloscEdi(ile);
     // Goods without a main code carry their first extra code, with its quantity, as the code: other
     // installations read that form.
-    QString l = u"Linia:Nazwa{"_s + BezKlamer(towar->PodajNazwe());
+    QString l = u"Linia:Nazwa{"_s + BezKlamer(towar.Nazwa);
     if (!kody.isEmpty())
         l += u"}Kod{"_s + kody.first();
-    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamer(towar->PodajNazweJednostki()) +
-         u"}Asortyment{"_s + BezKlamer(towar->PodajNazweAsortymentu()) + u"}Sww{"_s +
-         BezKlamer(towar->PodajIndeks1()) + u"}PKWiU{"_s + BezKlamer(towar->PodajIndeks2()) + u'}';
-    if (!towar->PodajKodCN().isEmpty())
-        l += u"KodCN{"_s + BezKlamer(towar->PodajKodCN()) + u'}';
-    if (!towar->PodajGrupeGTU().isEmpty())
-        l += u"GrupaGTU{"_s + BezKlamer(towar->PodajGrupeGTU()) + u'}';
+    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamer(towar.Jm) +
+         u"}Asortyment{"_s + BezKlamer(towar.Asortyment) + u"}Sww{"_s +
+         BezKlamer(towar.Sww) + u"}PKWiU{"_s + BezKlamer(towar.PKWiU) + u'}';
+    if (!towar.KodCN.isEmpty())
+        l += u"KodCN{"_s + BezKlamer(towar.KodCN) + u'}';
+    if (!towar.GrupaGTU.isEmpty())
+        l += u"GrupaGTU{"_s + BezKlamer(towar.GrupaGTU) + u'}';
     if (wZakupie)
         l += u"Cena{n"_s + KwotaEdi(2, zakup) + u'}';
     if (wSprzedazy) {
@@ -299,12 +319,12 @@ void TDmQOREDI::EksportujLinieWpisuHZC(int towId)
         cena(u"CenaDod"_s, dod);
         cena(u"CenaNoc"_s, noc);
     }
-    const Currency opak = towar->PodajIleWZgrzewce();
+    const Currency opak = towar.IleWZgrzewce;
     l += u"IleWOpak{"_s + IloscEdi(opak > Currency() ? opak : Currency::FromInt(1)) + u'}';
-    if (towar->PodajIleWCalosci() > Currency())
-        l += u"IleKgL{"_s + IloscEdi(towar->PodajIleWCalosci()) + u'}';
+    if (towar.IleKgL > Currency())
+        l += u"IleKgL{"_s + IloscEdi(towar.IleKgL) + u'}';
     int nr = 0;
-    for (qsizetype i = towar->PodajKod().isEmpty() ? 1 : 0; i < kody.size(); ++i) {
+    for (qsizetype i = towar.Kod.isEmpty() ? 1 : 0; i < kody.size(); ++i) {
         if (i == 0)
             continue;
         const QString kod = kody[i].section(u';', 0, 0).trimmed();

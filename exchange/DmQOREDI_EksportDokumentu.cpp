@@ -182,8 +182,7 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
                                        TDmQORPozycjeDok& poz)
 {
     const bool ukryte = CzyUkrycCenyZakupu();
-    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
-    towar->Wczytaj(poz.PodajTowId());
+    const TTowarEksportu& towar = DaneTowaruEksportu(poz.PodajTowId());
     const QStringList subsys = poz.PodajTekstPozycji(15).split(u';');
     const QString kodSubsys = subsys.value(0).trimmed();
     const QString kodZgrzewki = subsys.value(1).trimmed();
@@ -191,18 +190,17 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
     if (const auto q = Currency::FromString(subsys.value(2).trimmed()))
         ileWOpak = *q;
     QStringList kody;
-    if (!towar->PodajKod().isEmpty())
-        kody << BezKlamerDok(towar->PodajKod());
-    for (int i = 0; i < towar->PodajLiczbeKodowDod(); ++i) {
-        const QString kod = towar->PodajKodDod(i);
+    if (!towar.Kod.isEmpty())
+        kody << BezKlamerDok(towar.Kod);
+    for (const auto& [kod, ileWKodzie] : towar.KodyDod) {
         if (kod.isEmpty())
             continue;
-        const QString ile = IloscEdi(towar->PodajIleWKodzie(i));
+        const QString ile = IloscEdi(ileWKodzie);
         if (!kodZgrzewki.isEmpty() && kod.compare(kodZgrzewki, Qt::CaseInsensitive) == 0) {
             // The pack's code stands first; the code it displaced keeps the earlier pack quantity.
             if (!kody.isEmpty())
                 kody.first() += u';' + IloscEdi(ileWOpak);
-            ileWOpak = towar->PodajIleWKodzie(i);
+            ileWOpak = ileWKodzie;
             kody.prepend(BezKlamerDok(kod));
         } else {
             kody << BezKlamerDok(kod) + u';' + ile;
@@ -210,19 +208,19 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
     }
     const int stawka = poz.PodajStawke();
     poz.PodajWartosciPozycji(netto, vat, rodzaj == 27 ? 3 : 0);
-    QString l = u"Linia:Nazwa{"_s + BezKlamerDok(towar->PodajNazwe());
+    QString l = u"Linia:Nazwa{"_s + BezKlamerDok(towar.Nazwa);
     if (!kody.isEmpty())
         l += u"}Kod{"_s + kody.first().section(u';', 0, 0);
-    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamerDok(towar->PodajNazweJednostki()) +
-         u"}Asortyment{"_s + BezKlamerDok(towar->PodajNazweAsortymentu()) + u"}Sww{"_s +
-         BezKlamerDok(towar->PodajIndeks1());
+    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamerDok(towar.Jm) +
+         u"}Asortyment{"_s + BezKlamerDok(towar.Asortyment) + u"}Sww{"_s +
+         BezKlamerDok(towar.Sww);
     if (!kodSubsys.isEmpty())
         l += u"}Subsys{"_s + kodSubsys;
     if (!kodZgrzewki.isEmpty())
         l += u"}KodDlaSubsys{"_s + kodZgrzewki;
-    l += u"}PKWiU{"_s + BezKlamerDok(towar->PodajIndeks2());
-    if (!towar->PodajKodCN().isEmpty())
-        l += u"}KodCN{"_s + BezKlamerDok(towar->PodajKodCN());
+    l += u"}PKWiU{"_s + BezKlamerDok(towar.PKWiU);
+    if (!towar.KodCN.isEmpty())
+        l += u"}KodCN{"_s + BezKlamerDok(towar.KodCN);
     if (!poz.PodajTekstPozycji(54).isEmpty())
         l += u"}GrupaGTU{"_s + poz.PodajTekstPozycji(54);
     Currency ilosc = poz.PodajIlosc();
@@ -241,8 +239,8 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
     l += u'}';
     const Currency opak = poz.PodajIleWZgrzewce() > Currency() ? poz.PodajIleWZgrzewce() : ileWOpak;
     l += u"IleWOpak{"_s + IloscEdi(opak > Currency() ? opak : Currency::FromInt(1)) + u'}';
-    if (towar->PodajIleWCalosci() > Currency())
-        l += u"IleKgL{"_s + IloscEdi(towar->PodajIleWCalosci()) + u'}';
+    if (towar.IleKgL > Currency())
+        l += u"IleKgL{"_s + IloscEdi(towar.IleKgL) + u'}';
     const bool spBrutto = !fwWe && poz.CzyCenySpBrutto();
     l += u"CenaSp{"_s + (spBrutto ? u"b"_s + KwotaEdi(2, BruttoDok(poz.PodajCeneDet(), stawka))
                                    : u"n"_s + KwotaEdi(2, poz.PodajCeneDet())) +
