@@ -15,17 +15,6 @@
 
 namespace
 {
-class PostepPomiaru : public TPostep
-{
-public:
-    void UstawTekst1(const QString&) override {}
-    void UstawTekst2(const QString&) override {}
-    void UstawTekst3(const QString&) override {}
-    void UstawProcent(int) override {}
-    bool CzyPrzerwac() override { return false; }
-    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
-};
-
 struct Srodowisko {
     QTemporaryDir Katalog;
     std::unique_ptr<TQORBazaDanych> Baza;
@@ -63,8 +52,8 @@ void BM_AnalizaIZbijanie(benchmark::State& state)
         inw->PlikImp = s.Plik;
         inw->ListaKodowWazonych = s.Kody.get();
         inw->ZbijacPozycje = 2;
-        PostepPomiaru postep;
-        inw->AnalizujPlikImportu(postep);
+        // Without a progress window the operation runs here, its progress ignored.
+        WykonajZPostepem(s.Wykazy.get(), true, nullptr, [&](TPostep& postep) { inw->AnalizujPlikImportu(postep); });
         benchmark::DoNotOptimize(inw->DSImport.size());
         if (inw->DSImport.size() != 100000 || !inw->DSImport.back().PierwszaLinia)
             state.SkipWithError("lines not merged");

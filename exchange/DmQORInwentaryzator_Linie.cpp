@@ -8,6 +8,7 @@
 #include "platform/korvel/MException.h"
 
 #include <QFile>
+#include <QHash>
 #include <QThread>
 #include <algorithm>
 
@@ -45,8 +46,11 @@ void TDmQORInwentaryzator::SortujDSImport()
             posortowane.push_back(std::move(DSImport[k.second]));
         DSImport = std::move(posortowane);
     } else {
-        std::stable_sort(DSImport.begin(), DSImport.end(),
-                         [](const auto& a, const auto& b) { return a.NrLinii < b.NrLinii; });
+        // Line numbers run from 0 without a gap, so each row goes straight to its place.
+        std::vector<TLiniaInwentaryzatora> posortowane(DSImport.size());
+        for (TLiniaInwentaryzatora& w : DSImport)
+            posortowane[size_t(w.NrLinii)] = std::move(w);
+        DSImport = std::move(posortowane);
     }
 }
 
@@ -60,14 +64,23 @@ void TDmQORInwentaryzator::AnalizujPlikImportu(TPostep& postep)
     const TLiniePlikuEdi plik = CzytajPlikEdi(PlikImp);
     const qint64 rozmiar = qMax<qint64>(plik.Rozmiar, 1);
     DSImport.reserve(DSImport.size() + size_t(plik.Linie.size()));
+    struct TRozkodowanie {
+        QString Kod;
+        Currency Wartosc;
+        bool WartoscWKodzie = false;
+        int Wynik = 0;
+        bool Blad = false;
+    };
+    QHash<QString, TRozkodowanie> rozkodowane;
     for (qsizetype n = 0; n < plik.Linie.size(); ++n) {
         if (n % 20 == 0) {
             SprawdzPrzerwanieEdi(&postep);
             postep.UstawProcent(int((n > 0 ? plik.Pozycje[n - 1] : 0) * 50 / rozmiar));
         }
         const QString& tekst = plik.Linie[n];
-        const QStringList pola = tekst.split(u';');
-        if (pola.first().trimmed().toUpper() != u"INW"_s)
+        // Fields are cut as views: a file of 100,000 lines makes no lists of its own.
+        const auto pola = QStringView(tekst).split(u';');
+        if (pola.first().trimmed().compare(u"INW", Qt::CaseInsensitive) != 0)
             continue;
         TLiniaInwentaryzatora& w = DSImport.emplace_back();
         w.NrLinii = int(DSImport.size()) - 1;
@@ -77,21 +90,33 @@ void TDmQORInwentaryzator::AnalizujPlikImportu(TPostep& postep)
             continue;
         }
         try {
-            w.IloscZPliku = ZamienTekstWGramachNaIlosc(pola[2], true);
+            w.IloscZPliku = ZamienTekstWGramachNaIlosc(pola[2].toString(), true);
         } catch (const EMException&) {
             w.Blad = blInwFormatIlosci;
             continue;
         }
-        QString kod = pola[1].trimmed();
-        Currency wartosc;
-        bool wartoscWKodzie = false;
-        int wynik = 0;
-        try {
-            wynik = ListaKodowWazonych->RozkodujKodWazony(kod, &wartosc, false, true, true, &wartoscWKodzie);
-        } catch (const EMException&) {
+        // A counted file repeats its codes: each is decoded once.
+        const QString kodPliku = pola[1].trimmed().toString();
+        auto it = rozkodowane.find(kodPliku);
+        if (it == rozkodowane.end()) {
+            TRozkodowanie r;
+            r.Kod = kodPliku;
+            try {
+                r.Wynik = ListaKodowWazonych->RozkodujKodWazony(r.Kod, &r.Wartosc, false, true, true,
+                                                                &r.WartoscWKodzie);
+            } catch (const EMException&) {
+                r.Blad = true;
+            }
+            it = rozkodowane.insert(kodPliku, r);
+        }
+        if (it->Blad) {
             w.Blad = blInwFormatKodu;
             continue;
         }
+        const QString kod = it->Kod;
+        const Currency wartosc = it->Wartosc;
+        const bool wartoscWKodzie = it->WartoscWKodzie;
+        const int wynik = it->Wynik;
         w.Kod = kod.trimmed();
         if (wynik == TDmQORListaKodowWazonych::KodWazony) {
             if (wartoscWKodzie)

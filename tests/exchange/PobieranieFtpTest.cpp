@@ -2,7 +2,7 @@
 // input), how its exit code is reported, the stop of a hanging fetch, the containment of the contractor's
 // folder, and one real fetch from a loopback FTP server through the program of this repository.
 
-#include "tests/exchange/EdiTest.h"
+#include "tests/exchange/InwentaryzatorTest.h"
 
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
@@ -131,14 +131,7 @@ TEST_P(PobieranieFtp, PrzerwanieKonczyProgramIZwalniaBlokade)
     // The user presses "Przerwij" after a few ticks.
     UstawWykonawceKrokow([](TDmQORWDWykazy*, bool mozliwePrzerwanie, int, const TKrokZPostepem& krok) {
         EXPECT_TRUE(mozliwePrzerwanie);
-        struct : TPostep {
-            void UstawTekst1(const QString&) override {}
-            void UstawTekst2(const QString&) override {}
-            void UstawTekst3(const QString&) override {}
-            void UstawProcent(int) override {}
-            bool CzyPrzerwac() override { return false; }
-            void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
-        } postep;
+        CichyPostep postep;
         for (int i = 0; i < 10; ++i) {
             bool koniec = false;
             krok(postep, koniec);
