@@ -194,15 +194,31 @@ TEST_P(PobieranieFtp, PobranieZSerweraLokalnego)
         f.open(QIODevice::WriteOnly);
         f.write(tresc);
     }
-    const int port = 20000 + int(QRandomGenerator::global()->bounded(30000));
+    // A free port is not known in advance: a server that cannot bind ends, and another port is tried. The
+    // server says when it listens.
     QProcess serwer;
-    serwer.start(python, {u"-m"_s, u"pyftpdlib"_s, u"-i"_s, u"127.0.0.1"_s, u"-p"_s, QString::number(port),
-                                u"-d"_s, serwerKatalog, u"-u"_s, u"jan"_s, u"-P"_s, Haslo});
-    if (!serwer.waitForStarted(5000))
-        GTEST_SKIP() << "brak serwera FTP";
-    QThread::msleep(1500);
-    if (serwer.state() != QProcess::Running)
-        GTEST_SKIP() << "serwer FTP nie działa: " << serwer.readAllStandardError().toStdString();
+    int port = 0;
+    for (int proba = 0; proba < 5 && port == 0; ++proba) {
+        const int p = 20000 + int(QRandomGenerator::global()->bounded(30000));
+        serwer.setProcessChannelMode(QProcess::MergedChannels);
+        serwer.start(python, {u"-m"_s, u"pyftpdlib"_s, u"-i"_s, u"127.0.0.1"_s, u"-p"_s, QString::number(p),
+                              u"-d"_s, serwerKatalog, u"-u"_s, u"jan"_s, u"-P"_s, Haslo});
+        if (!serwer.waitForStarted(5000))
+            GTEST_SKIP() << "brak serwera FTP";
+        QByteArray wyjscie;
+        for (int i = 0; i < 200 && serwer.state() == QProcess::Running && !wyjscie.contains("starting FTP"); ++i) {
+            serwer.waitForReadyRead(100);
+            wyjscie += serwer.readAll();
+        }
+        if (wyjscie.contains("starting FTP") && serwer.state() == QProcess::Running)
+            port = p;
+        else {
+            serwer.kill();
+            serwer.waitForFinished();
+        }
+    }
+    if (port == 0)
+        GTEST_SKIP() << "serwer FTP nie działa";
 
     Edi->SciezkaProgramuFtp = program;
     const QString cel = QDir(Wspolny).filePath(u"dostawca"_s);
