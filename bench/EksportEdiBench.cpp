@@ -1,5 +1,5 @@
-// Writing a 5,000-line document as an EDI file through a converter that copies it, on SQLite: 1,000 goods with
-// an extra code each.
+// Writing a 5,000-line document as an EDI file through a converter that copies it, on SQLite: 1,000 goods
+// with an extra code each.
 
 #include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
@@ -25,7 +25,8 @@ public:
         Nazwa = NazwaTypu = QStringLiteral("KOPIA");
         Kontekst = this;
         Wlasciciel = &FWlasciciel;
-        QORDLLEdiPrzedEksportem = [this](void*, const void*, QString& nazwa, QString&, QString&, qint32& pokaz) {
+        QORDLLEdiPrzedEksportem = [this](void*, const void*, QString& nazwa, QString&, QString&,
+                                         qint32& pokaz) {
             nazwa = FCel;
             pokaz = 0;
             return 1;
@@ -61,8 +62,9 @@ struct Srodowisko {
         Baza->StartTransakcji();
         for (int i = 0; i < 1000; ++i) {
             const QString kod = QStringLiteral("590") + QString::number(i).rightJustified(10, u'0');
-            Baza->ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa, Stawka, CenaDet) values (:K, :K, 2300, 9.99)"),
-                          {{QStringLiteral("K"), kod}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into Towar (Kod, Nazwa, Stawka, CenaDet) values (:K, :K, 2300, 9.99)"),
+                {{QStringLiteral("K"), kod}});
             Baza->ExecSQL(QStringLiteral("insert into KodDod (TowId, Kod, IleWKodzie) values (:T, :K, 6)"),
                           {{QStringLiteral("T"), i + 1}, {QStringLiteral("K"), QStringLiteral("X") + kod}});
         }

@@ -53,7 +53,8 @@ void BM_AnalizaIZbijanie(benchmark::State& state)
         inw->ListaKodowWazonych = s.Kody.get();
         inw->ZbijacPozycje = 2;
         // Without a progress window the operation runs here, its progress ignored.
-        WykonajZPostepem(s.Wykazy.get(), true, nullptr, [&](TPostep& postep) { inw->AnalizujPlikImportu(postep); });
+        WykonajZPostepem(s.Wykazy.get(), true, nullptr,
+                         [&](TPostep& postep) { inw->AnalizujPlikImportu(postep); });
         benchmark::DoNotOptimize(inw->DSImport.size());
         if (inw->DSImport.size() != 100000 || !inw->DSImport.back().PierwszaLinia)
             state.SkipWithError("lines not merged");

@@ -4,6 +4,7 @@
 #include "config/OperacjeSterownikow.h"
 #include "config/QORSterownik.h"
 #include "contractors/DmQORKontrahent.h"
+#include "documents/DmQORDokument.h"
 #include "exchange/BlokadaPlikowLokalnych.h"
 #include "exchange/FabrykiOkienEDI.h"
 #include "exchange/OknoZapisuEdi.h"
@@ -15,11 +16,10 @@
 #include "framework/QORWDError.h"
 #include "goods/DmQORKraj.h"
 #include "goods/DmQORTowar.h"
-#include "documents/DmQORDokument.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MParam.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -58,7 +58,8 @@ TOknoZapisuEDI& OknoZapisu()
 
 Currency Brutto(Currency cena, int stawka)
 {
-    return stawka > 0 ? cena * (Currency::FromInt(1) + Currency::FromInt(stawka) / Currency::FromInt(10000)) : cena;
+    return stawka > 0 ? cena * (Currency::FromInt(1) + Currency::FromInt(stawka) / Currency::FromInt(10000))
+                      : cena;
 }
 } // namespace
 
@@ -300,9 +301,9 @@ void TDmQOREDI::EksportujLinieWpisuHZC(int towId)
     QString l = u"Linia:Nazwa{"_s + BezKlamer(towar.Nazwa);
     if (!kody.isEmpty())
         l += u"}Kod{"_s + kody.first();
-    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamer(towar.Jm) +
-         u"}Asortyment{"_s + BezKlamer(towar.Asortyment) + u"}Sww{"_s +
-         BezKlamer(towar.Sww) + u"}PKWiU{"_s + BezKlamer(towar.PKWiU) + u'}';
+    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamer(towar.Jm) + u"}Asortyment{"_s +
+         BezKlamer(towar.Asortyment) + u"}Sww{"_s + BezKlamer(towar.Sww) + u"}PKWiU{"_s +
+         BezKlamer(towar.PKWiU) + u'}';
     if (!towar.KodCN.isEmpty())
         l += u"KodCN{"_s + BezKlamer(towar.KodCN) + u'}';
     if (!towar.GrupaGTU.isEmpty())
@@ -312,7 +313,8 @@ void TDmQOREDI::EksportujLinieWpisuHZC(int towId)
     if (wSprzedazy) {
         const bool brutto = Parametr(0) != 0;
         auto cena = [&](const QString& nazwa, Currency c) {
-            l += nazwa + u'{' + (brutto ? u"b"_s : u"n"_s) + KwotaEdi(2, brutto ? Brutto(c, stawka) : c) + u'}';
+            l += nazwa + u'{' + (brutto ? u"b"_s : u"n"_s) + KwotaEdi(2, brutto ? Brutto(c, stawka) : c) +
+                 u'}';
         };
         cena(u"CenaSp"_s, det);
         cena(u"CenaHurt"_s, hurt);
@@ -330,7 +332,8 @@ void TDmQOREDI::EksportujLinieWpisuHZC(int towId)
         const QString kod = kody[i].section(u';', 0, 0).trimmed();
         const QString ile = kody[i].section(u';', 1).trimmed();
         ++nr;
-        l += u"IleWOpak"_s + QString::number(nr) + u'{' + ile + u"}Kod"_s + QString::number(nr) + u'{' + kod + u'}';
+        l += u"IleWOpak"_s + QString::number(nr) + u'{' + ile + u"}Kod"_s + QString::number(nr) + u'{' + kod +
+             u'}';
     }
     l += u"TowId{"_s + QString::number(towId) + u'}';
     ZapiszLinieEksportu(l);
@@ -350,8 +353,8 @@ void TDmQOREDI::EksportujDaneKontrahenta(bool wystawca, int idKontrahenta)
         if (idKontrahenta > 0)
             pelne = !k->CzyOsobaZapomniana() && (!k->CzyOsoba() || PrawoDanychOsob);
     }
-    EksportujBlokStrony(*k, wystawca ? u"Wystawcy"_s : u"Odbiorcy"_s, wystawca ? u"Wystawca"_s : u"Odbiorca"_s,
-                        pelne, centrala, wystawca ? 0 : 1);
+    EksportujBlokStrony(*k, wystawca ? u"Wystawcy"_s : u"Odbiorcy"_s,
+                        wystawca ? u"Wystawca"_s : u"Odbiorca"_s, pelne, centrala, wystawca ? 0 : 1);
 }
 
 void TDmQOREDI::EksportujDanePlatnika(int idKontrahenta)
@@ -359,13 +362,13 @@ void TDmQOREDI::EksportujDanePlatnika(int idKontrahenta)
     auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy);
     k->Wczytaj(idKontrahenta);
     const bool centrala = NumerSklepu() > 0 && Parametr(401) == idKontrahenta;
-    const bool pelne = idKontrahenta <= 0 ||
-                       (!k->CzyOsobaZapomniana() && (!k->CzyOsoba() || PrawoDanychOsob));
+    const bool pelne =
+        idKontrahenta <= 0 || (!k->CzyOsobaZapomniana() && (!k->CzyOsoba() || PrawoDanychOsob));
     EksportujBlokStrony(*k, u"Platnika"_s, u"Platnika"_s, pelne, centrala, 2);
 }
 
-void TDmQOREDI::EksportujBlokStrony(TDmQORKontrahent& k, const QString& strona, const QString& stronaMianownik,
-                                    bool pelne, bool centrala, int)
+void TDmQOREDI::EksportujBlokStrony(TDmQORKontrahent& k, const QString& strona,
+                                    const QString& stronaMianownik, bool pelne, bool centrala, int)
 {
     auto linia = [&](const QString& rdzen, const QString& wartosc) {
         ZapiszNaglowek(rdzen + strona, pelne ? wartosc : QString());
@@ -386,7 +389,8 @@ void TDmQOREDI::EksportujBlokStrony(TDmQORKontrahent& k, const QString& strona, 
     linia(u"Ulica"_s, ulica);
     linia(u"NrDomu"_s, k.PodajNrDomu());
     linia(u"NrLokalu"_s, k.PodajNrLokalu());
-    linia(u"NazwaUlicy"_s, !k.PodajNrDomu().isEmpty() || !k.PodajNrLokalu().isEmpty() ? k.PodajUlica() : QString());
+    linia(u"NazwaUlicy"_s,
+          !k.PodajNrDomu().isEmpty() || !k.PodajNrLokalu().isEmpty() ? k.PodajUlica() : QString());
     linia(u"Gmina"_s, k.PodajGmina());
     linia(u"Powiat"_s, k.PodajPowiat());
     linia(u"Wojewodztwo"_s, k.PodajWojewodztwo());

@@ -32,7 +32,8 @@ QString BezKlamerDok(const QString& tekst)
 
 Currency BruttoDok(Currency cena, int stawka)
 {
-    return stawka > 0 ? cena * (Currency::FromInt(1) + Currency::FromInt(stawka) / Currency::FromInt(10000)) : cena;
+    return stawka > 0 ? cena * (Currency::FromInt(1) + Currency::FromInt(stawka) / Currency::FromInt(10000))
+                      : cena;
 }
 
 // Net and VAT sums per rate in the order the rates first appear, each rounded to 2 decimals as it grows.
@@ -40,7 +41,8 @@ struct TRozbicieVat {
     std::vector<std::pair<int, std::pair<Currency, Currency>>> Stawki;
     void Dodaj(int stawka, Currency netto, Currency vat)
     {
-        auto it = std::find_if(Stawki.begin(), Stawki.end(), [&](const auto& s) { return s.first == stawka; });
+        auto it =
+            std::find_if(Stawki.begin(), Stawki.end(), [&](const auto& s) { return s.first == stawka; });
         if (it == Stawki.end())
             it = Stawki.insert(Stawki.end(), {stawka, {}});
         it->second.first = (it->second.first + netto).Round(2);
@@ -170,8 +172,8 @@ void TDmQOREDI::ZapiszDokumentEksportu(TPostep& postep)
     postep.UstawTekst2(u"Eksport rozbicia na stawki VAT"_s);
     Currency sumaNetto, sumaVat;
     for (const auto& [stawka, sumy] : rozbicie.Stawki) {
-        ZapiszLinieEksportu(u"Stawka:Vat{"_s + StawkaVatEdi(stawka) + u"}SumaNet{"_s + KwotaEdi(2, sumy.first) +
-                            u"}SumaVat{"_s + KwotaEdi(2, sumy.second) + u'}');
+        ZapiszLinieEksportu(u"Stawka:Vat{"_s + StawkaVatEdi(stawka) + u"}SumaNet{"_s +
+                            KwotaEdi(2, sumy.first) + u"}SumaVat{"_s + KwotaEdi(2, sumy.second) + u'}');
         sumaNetto = (sumaNetto + sumy.first).Round(2);
         sumaVat = (sumaVat + sumy.second).Round(2);
     }
@@ -211,9 +213,8 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
     QString l = u"Linia:Nazwa{"_s + BezKlamerDok(towar.Nazwa);
     if (!kody.isEmpty())
         l += u"}Kod{"_s + kody.first().section(u';', 0, 0);
-    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamerDok(towar.Jm) +
-         u"}Asortyment{"_s + BezKlamerDok(towar.Asortyment) + u"}Sww{"_s +
-         BezKlamerDok(towar.Sww);
+    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamerDok(towar.Jm) + u"}Asortyment{"_s +
+         BezKlamerDok(towar.Asortyment) + u"}Sww{"_s + BezKlamerDok(towar.Sww);
     if (!kodSubsys.isEmpty())
         l += u"}Subsys{"_s + kodSubsys;
     if (!kodZgrzewki.isEmpty())
@@ -242,8 +243,9 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
     if (towar.IleKgL > Currency())
         l += u"IleKgL{"_s + IloscEdi(towar.IleKgL) + u'}';
     const bool spBrutto = !fwWe && poz.CzyCenySpBrutto();
-    l += u"CenaSp{"_s + (spBrutto ? u"b"_s + KwotaEdi(2, BruttoDok(poz.PodajCeneDet(), stawka))
-                                   : u"n"_s + KwotaEdi(2, poz.PodajCeneDet())) +
+    l += u"CenaSp{"_s +
+         (spBrutto ? u"b"_s + KwotaEdi(2, BruttoDok(poz.PodajCeneDet(), stawka))
+                   : u"n"_s + KwotaEdi(2, poz.PodajCeneDet())) +
          u'}';
     if (rodzaj == 3)
         l += u"StanPocz{"_s + IloscEdi(poz.PodajIloscMinus()) + u'}';
@@ -265,8 +267,8 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
 
 void TDmQOREDI::EksportujLiniePartii(int idxLinii, int idxPartii, TQORPrtMag* partia, Currency ilosc)
 {
-    QString l = u"Partia:IdxLinii{"_s + QString::number(idxLinii) + u"}IdxPartii{"_s + QString::number(idxPartii) +
-                u"}Ilosc{"_s + IloscEdi(ilosc) + u'}';
+    QString l = u"Partia:IdxLinii{"_s + QString::number(idxLinii) + u"}IdxPartii{"_s +
+                QString::number(idxPartii) + u"}Ilosc{"_s + IloscEdi(ilosc) + u'}';
     if (partia != nullptr) {
         l += u"CenaZak{n"_s + KwotaEdi(5, partia->CenaZak) + u'}';
         if (const QString nr = BezKlamerDok(partia->NrPartii).trimmed(); !nr.isEmpty())

@@ -1,5 +1,6 @@
 #include "exchange/DmQOREDI.h"
 
+#include "config/QORSterownik.h"
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
 #include "exchange/BlokadaPlikowLokalnych.h"
@@ -113,9 +114,9 @@ bool TDmQOREDI::PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int i
         return true;
     if (KatalogImpFTP.isEmpty() || !QFileInfo(KatalogImpFTP).isDir()) {
         OstrzezFtp(u"Nie znaleziono katalogu wspólnego dla importu z FTP:\r\n\""_s + KatalogImpFTP +
-                    u"\".\r\nNależy poprawić lub uzupełnić konfigurację EDI na tym stanowisku\r\n"
-                    "(Kontrola -> Konfiguracja -> EDI)."_s,
-                u"Błąd ustawień importu FTP"_s);
+                       u"\".\r\nNależy poprawić lub uzupełnić konfigurację EDI na tym stanowisku\r\n"
+                       "(Kontrola -> Konfiguracja -> EDI)."_s,
+                   u"Błąd ustawień importu FTP"_s);
         return false;
     }
     // The contractor's folder may only name a folder inside the common one: checked before anything is made.
@@ -126,8 +127,8 @@ bool TDmQOREDI::PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int i
     }
     if (!QDir().mkpath(sciezka) || !QFileInfo(sciezka).isDir()) {
         OstrzezFtp(u"Nie udało się utworzyć podkatalogu dla kontrahenta:\r\n\""_s + sciezka +
-                    u"\".\r\nNie można kontynuować importu EDI."_s,
-                u"Błąd tworzenia katalogu importu"_s);
+                       u"\".\r\nNie można kontynuować importu EDI."_s,
+                   u"Błąd tworzenia katalogu importu"_s);
         return false;
     }
     katalog = sciezka;
@@ -160,7 +161,8 @@ bool TDmQOREDI::UruchomPobieranieFtp(const QString& serwer, int port, int czasOc
     proces.setProcessChannelMode(QProcess::SeparateChannels);
     proces.start();
     if (!proces.waitForStarted(5000)) {
-        OstrzezFtp(u"Pobieranie plików z serwera FTP nie powiodło się: "_s + proces.errorString(), TytulBleduFtp);
+        OstrzezFtp(u"Pobieranie plików z serwera FTP nie powiodło się: "_s + proces.errorString(),
+                   TytulBleduFtp);
         return false;
     }
     proces.write(haslo.toUtf8() + '\n');
@@ -178,9 +180,10 @@ bool TDmQOREDI::UruchomPobieranieFtp(const QString& serwer, int port, int czasOc
     }
     if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0) {
         const QString opis = QString::fromUtf8(proces.readAllStandardError()).section(u'\n', 0, 0);
-        OstrzezFtp(u"Pobieranie plików z serwera FTP nie powiodło się: "_s +
-                    PowodBleduFtp(proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1, opis),
-                TytulBleduFtp);
+        OstrzezFtp(
+            u"Pobieranie plików z serwera FTP nie powiodło się: "_s +
+                PowodBleduFtp(proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1, opis),
+            TytulBleduFtp);
         return false;
     }
     return true;

@@ -51,14 +51,22 @@ std::function<bool(TDmQORInwentaryzator&)>& OknoKonfiguracjiInw()
 QString TekstBleduInwentaryzatora(int blad)
 {
     switch (blad) {
-    case blInwFormatLinii: return TekstInwentaryzatora("BladFormatuLinii", "Błąd formatu linii");
-    case blInwFormatIlosci: return TekstInwentaryzatora("BladFormatuIlosci", "Błąd formatu ilości");
-    case blInwFormatKodu: return TekstInwentaryzatora("BladFormatuKodu", "Błąd formatu kodu");
-    case blInwBrakTowaru: return TekstInwentaryzatora("NieZnalezionoTowaru", "Nie znaleziono towaru");
-    case blInwTowarUsuniety: return TekstInwentaryzatora("TowarUsuniety", "Towar usunięty");
-    case blInwDodawanie: return TekstInwentaryzatora("BladDodawaniaLinii", "Błąd dodawania linii dokumentu");
-    case blInwBrakCeny: return TekstInwentaryzatora("BrakCenyDetalicznej", "Brak ceny detalicznej towaru");
-    default: return u"???"_s;
+    case blInwFormatLinii:
+        return TekstInwentaryzatora("BladFormatuLinii", "Błąd formatu linii");
+    case blInwFormatIlosci:
+        return TekstInwentaryzatora("BladFormatuIlosci", "Błąd formatu ilości");
+    case blInwFormatKodu:
+        return TekstInwentaryzatora("BladFormatuKodu", "Błąd formatu kodu");
+    case blInwBrakTowaru:
+        return TekstInwentaryzatora("NieZnalezionoTowaru", "Nie znaleziono towaru");
+    case blInwTowarUsuniety:
+        return TekstInwentaryzatora("TowarUsuniety", "Towar usunięty");
+    case blInwDodawanie:
+        return TekstInwentaryzatora("BladDodawaniaLinii", "Błąd dodawania linii dokumentu");
+    case blInwBrakCeny:
+        return TekstInwentaryzatora("BrakCenyDetalicznej", "Brak ceny detalicznej towaru");
+    default:
+        return u"???"_s;
     }
 }
 
@@ -72,9 +80,9 @@ TDmQORInwentaryzator::~TDmQORInwentaryzator() = default;
 void TDmQORInwentaryzator::Zarejestruj()
 {
     TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORInwentaryzator>(
-        pwInwentaryzator,
-        std::function<TDmQORInwentaryzator*(TDmQORWDWykazy&)>(
-            [](TDmQORWDWykazy& w) { return TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, &w).release(); }),
+        pwInwentaryzator, std::function<TDmQORInwentaryzator*(TDmQORWDWykazy&)>([](TDmQORWDWykazy& w) {
+            return TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, &w).release();
+        }),
         [](TDmQORInwentaryzator& i, TDmQORWDWykazy&) { i.WczytajUstawienia(false); },
         [](TDmQORInwentaryzator& i, TDmQORWDWykazy&) { i.WczytajUstawienia(false); });
 }

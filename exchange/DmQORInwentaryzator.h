@@ -54,8 +54,8 @@ enum : int {
 QString TekstBleduInwentaryzatora(int blad);
 
 // The stock-taking collector: its settings and driver, the collector lines read from the driver's file, their
-// checks, merging of equal codes and the hand-over of counted positions to the caller, and the import runs that
-// drive these steps with their archive and rejects report. One module per configuration module.
+// checks, merging of equal codes and the hand-over of counted positions to the caller, and the import runs
+// that drive these steps with their archive and rejects report. One module per configuration module.
 class TDmQORInwentaryzator : public TDmQORWDBase
 {
 public:

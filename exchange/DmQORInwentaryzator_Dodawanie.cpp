@@ -65,7 +65,8 @@ void TDmQORInwentaryzator::DodajJednaPozycje(TLiniaInwentaryzatora& w, int& obsl
     int towId = -1;
     QString opis;
     bool aktywny = false;
-    ListaKodowWazonych->ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, opis, aktywny);
+    ListaKodowWazonych->ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, opis,
+                                          aktywny);
     if (towId < 0) {
         QString kodTowaru;
         if (ZnajdzDefinicjeKodu(Wykazy, kod, kodTowaru)) {
@@ -84,7 +85,8 @@ void TDmQORInwentaryzator::DodajJednaPozycje(TLiniaInwentaryzatora& w, int& obsl
             const TQORKontrolaCentralna* kontrola = Wykazy->PodajKontroleCentralna();
             const bool zCentrali = kontrola && kontrola->CzyWymianaZCentrala() && kontrola->ZarzTowK();
             TowarRoboczy->Nowy();
-            if (!zCentrali && CzyWolnoBezZnacznikaNWTW(Wykazy, TowarRoboczy->PodajSpecjalneBlokadyWSklepie())) {
+            if (!zCentrali &&
+                CzyWolnoBezZnacznikaNWTW(Wykazy, TowarRoboczy->PodajSpecjalneBlokadyWSklepie())) {
                 bool pominWszystkie = false;
                 if (!ZapytajCzyDodacTowar(Wykazy, dodac, pominWszystkie, opis))
                     PrzerwijEdi();

@@ -88,8 +88,8 @@ struct TDmQORInwentaryzator::TPrzebiegImportu {
     std::set<int> Dopasowane;
 };
 
-void TDmQORInwentaryzator::ImportujPozycje(bool jakoEDI, int magId, TDodajPozycje dodajPozycje, TDateTime data,
-                                           const QString& nazwaKonwertera)
+void TDmQORInwentaryzator::ImportujPozycje(bool jakoEDI, int magId, TDodajPozycje dodajPozycje,
+                                           TDateTime data, const QString& nazwaKonwertera)
 {
     TPrzebiegImportu p;
     p.JakoEDI = jakoEDI;
@@ -134,16 +134,18 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
     if (ImportZPliku) {
         p.Tytul = u"Awaryjny import danych z pliku"_s;
         const QString tekst = u"Awaryjny import z pliku \""_s + p.NazwaBazowa + u"'\r\n"_s +
-                              u"Upewnij się, że plik z danymi znajduje się we właściwym katalogu:\r\n"_s + u'"' +
-                              p.Katalog + u"\".\r\n"_s +
+                              u"Upewnij się, że plik z danymi znajduje się we właściwym katalogu:\r\n"_s +
+                              u'"' + p.Katalog + u"\".\r\n"_s +
                               u"UWAGA: Aby importować dane z inwentaryzatora a nie z pliku,\r\n"_s +
                               u"należy wyłączyć opcję awaryjnego importu w konfiguracji inwentaryzatora."_s;
-        if (TxTools::MsgBox(tekst, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) != TxTools::idOK)
+        if (TxTools::MsgBox(tekst, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) !=
+            TxTools::idOK)
             PrzerwijEdi();
     } else {
         p.Tytul = u"Import danych z inwentaryzatora"_s;
         if (const QString t = Sterownik->TekstPrzedOdczytem.trimmed(); !t.isEmpty())
-            if (TxTools::MsgBox(t, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) != TxTools::idOK)
+            if (TxTools::MsgBox(t, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) !=
+                TxTools::idOK)
                 PrzerwijEdi();
         QFile::remove(PlikImp);
         WynikUrzadzenia = false;
@@ -201,7 +203,8 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
             QFile::remove(SciezkaEDI);
             bool zapisano = false;
             try {
-                zapisano = WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { ZapiszJakoEDI(postep); });
+                zapisano = WykonajZPostepem(Wykazy, true, nullptr,
+                                            [this](TPostep& postep) { ZapiszJakoEDI(postep); });
             } catch (const EQORPrzerwanie&) {
                 throw;
             } catch (const EMException& e) {
@@ -219,12 +222,13 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
             DopiszInw(*PlikRozb, u"\r\n[Rozbieżności: "_s + moment + u"]\r\n"_s);
             ListaKodowWazonych->Wczytaj();
             OdpowiedzPrzywroc = OdpowiedzDodaj = 0;
-            sukces = WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { AnalizujPlikImportu(postep); });
+            sukces = WykonajZPostepem(Wykazy, true, nullptr,
+                                      [this](TPostep& postep) { AnalizujPlikImportu(postep); });
             PozycjaKroku = 0;
             if (sukces)
-                sukces = WykonajKrokamiZPostepem(Wykazy, true, InterwalKrokowInw, [this](TPostep& postep, bool& koniec) {
-                    DodajPozycjeDoDokumentu(postep, koniec);
-                });
+                sukces = WykonajKrokamiZPostepem(
+                    Wykazy, true, InterwalKrokowInw,
+                    [this](TPostep& postep, bool& koniec) { DodajPozycjeDoDokumentu(postep, koniec); });
             PlikRozb.reset();
         }
     } else {
@@ -285,8 +289,8 @@ bool TDmQORInwentaryzator::ImportujJakoEDI(TPrzebiegImportu& p)
     int magId = DokumentDocelowy ? DokumentDocelowy->PodajMagId() : -1;
     const bool wynikImportu = edi->ImportujNaDokument(
         &zaimportowane, false, p.Zbior != nullptr, p.Zbior ? p.Katalog : QString(), nullptr, wynik,
-        DokumentDocelowy ? DokumentDocelowy->PodajPoziomCen() : 1, DokumentDocelowy ? DokumentDocelowy->PodajKontrId() : -1,
-        DokumentDocelowy, magId, rodzajEdi, {});
+        DokumentDocelowy ? DokumentDocelowy->PodajPoziomCen() : 1,
+        DokumentDocelowy ? DokumentDocelowy->PodajKontrId() : -1, DokumentDocelowy, magId, rodzajEdi, {});
     QString komunikat = wynik.Podsumowanie;
     if (const qsizetype poz = komunikat.indexOf(u"EDI"_s); poz >= 0)
         komunikat = komunikat.left(qMax<qsizetype>(poz - 1, 0)) + komunikat.mid(poz + 3);
@@ -335,7 +339,8 @@ bool TDmQORInwentaryzator::ImportujJakoEDI(TPrzebiegImportu& p)
         tekst += u" z "_s + TdtTools::ToString(wynik.Data, TdtTools::dtfDate);
     DokumentDocelowy->UstawTekst(28, tekst);
     // Only an import that went to its end counts: a stopped one must not be taken for a whole count.
-    return wynik.Koniec == TKoniecImportuEDI::WszystkieDodane || wynik.Koniec == TKoniecImportuEDI::CzescDodana;
+    return wynik.Koniec == TKoniecImportuEDI::WszystkieDodane ||
+           wynik.Koniec == TKoniecImportuEDI::CzescDodana;
 }
 
 void TDmQORInwentaryzator::PodsumujImport(const TPrzebiegImportu& p, bool sukces)
@@ -355,20 +360,20 @@ void TDmQORInwentaryzator::PodsumujImport(const TPrzebiegImportu& p, bool sukces
         if (!sukces)
             tekst += u"\r\n(zaleca się ponowić import i dopiero później zerować)"_s;
         // After a failed run a wrong Yes would wipe counts that were never taken: No is the default then.
-        const int flagi = TxTools::mbYesNo | (sukces ? TxTools::mbIconQuestion
-                                                     : TxTools::mbIconWarning | TxTools::mbDefButton2);
+        const int flagi = TxTools::mbYesNo |
+                          (sukces ? TxTools::mbIconQuestion : TxTools::mbIconWarning | TxTools::mbDefButton2);
         if (TxTools::MsgBox(tekst, p.Tytul, flagi) == TxTools::idYes) {
             if (const QString t = Sterownik->TekstPrzedZerowaniem.trimmed(); !t.isEmpty())
                 if (TxTools::MsgBox(t, u"Zerowanie inwentaryzatora"_s,
-                                    TxTools::mbOKCancel | TxTools::mbIconInformation | TxTools::mbDefButton2) !=
-                    TxTools::idOK)
+                                    TxTools::mbOKCancel | TxTools::mbIconInformation |
+                                        TxTools::mbDefButton2) != TxTools::idOK)
                     return;
             WynikUrzadzenia = false;
             WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaZerowania, nullptr,
                              [this](TPostep& postep) { ZerujUrzadzenie(postep); });
             if (!WynikUrzadzenia)
-                TxTools::MsgBox(u"Zerowanie inwentaryzatora nie powiodło się."_s, u"Zerowanie inwentaryzatora"_s,
-                                TxTools::mbOK | TxTools::mbIconWarning);
+                TxTools::MsgBox(u"Zerowanie inwentaryzatora nie powiodło się."_s,
+                                u"Zerowanie inwentaryzatora"_s, TxTools::mbOK | TxTools::mbIconWarning);
         }
     }
     if (RodzajPliku != 1)
@@ -383,7 +388,8 @@ void TDmQORInwentaryzator::WyczyscIlosciWeryfikowane(TMCustomDataSet* zbior)
     }
 }
 
-bool TDmQORInwentaryzator::ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozycje, TDodajPozycje dodajPozycje)
+bool TDmQORInwentaryzator::ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozycje,
+                                                         TDodajPozycje dodajPozycje)
 {
     const QString tytul = u"Import danych z wirtualnego kolektora"_s;
     OnDodajPozycje = std::move(dodajPozycje);
@@ -393,9 +399,10 @@ bool TDmQORInwentaryzator::ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozyc
     PozycjaKroku = 0;
     bool wynik = false;
     try {
-        wynik = WykonajKrokamiZPostepem(Wykazy, true, InterwalKrokowInw, [this](TPostep& postep, bool& koniec) {
-            DodajPozycjeZDokumentu(postep, koniec);
-        });
+        wynik =
+            WykonajKrokamiZPostepem(Wykazy, true, InterwalKrokowInw, [this](TPostep& postep, bool& koniec) {
+                DodajPozycjeZDokumentu(postep, koniec);
+            });
     } catch (...) {
         TowarRoboczy = nullptr;
         PozycjeDok = nullptr;
@@ -412,10 +419,11 @@ void TDmQORInwentaryzator::PokazOdrzuconeLinie()
 {
     if (LiczbaOdrzuconych <= 0)
         return;
-    const QString tekst = u"Podczas wciągania odrzucono linii importu: "_s + QString::number(LiczbaOdrzuconych) +
-                          u",\r\nW każdym przypadku powód odrzucenia został zapisany do pliku Inwent.dif\r\n"_s +
-                          u"(należy szukać zapisów pod dzisiejszą datą).\r\n\r\n"_s +
-                          u"Czy wyświetlić teraz odpowiedni fragment pliku?"_s;
+    const QString tekst =
+        u"Podczas wciągania odrzucono linii importu: "_s + QString::number(LiczbaOdrzuconych) +
+        u",\r\nW każdym przypadku powód odrzucenia został zapisany do pliku Inwent.dif\r\n"_s +
+        u"(należy szukać zapisów pod dzisiejszą datą).\r\n\r\n"_s +
+        u"Czy wyświetlić teraz odpowiedni fragment pliku?"_s;
     if (TxTools::MsgBox(tekst, QString(), TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
         return;
     QFile plik(SciezkaRozb);
@@ -436,12 +444,34 @@ void TDmQORInwentaryzator::PokazOdrzuconeLinie()
 void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
 {
     postep.UstawTekst1(u"Przygotowanie pliku..."_s);
-    static const char* const klucze[] = {
-        "TypPolskichLiter", "TypDok", "NrDok", "Data", "Magazyn", "SposobPlatn", "TerminPlatn",
-        "IndeksCentralny", "NazwaWystawcy", "AdresWystawcy", "KodWystawcy", "MiastoWystawcy", "UlicaWystawcy",
-        "NIPWystawcy", "BankWystawcy", "KontoWystawcy", "TelefonWystawcy", "NrWystawcyWSieciSklepow",
-        "NazwaOdbiorcy", "AdresOdbiorcy", "KodOdbiorcy", "MiastoOdbiorcy", "UlicaOdbiorcy", "NIPOdbiorcy",
-        "BankOdbiorcy", "KontoOdbiorcy", "TelefonOdbiorcy", "NrOdbiorcyWSieciSklepow"};
+    static const char* const klucze[] = {"TypPolskichLiter",
+                                         "TypDok",
+                                         "NrDok",
+                                         "Data",
+                                         "Magazyn",
+                                         "SposobPlatn",
+                                         "TerminPlatn",
+                                         "IndeksCentralny",
+                                         "NazwaWystawcy",
+                                         "AdresWystawcy",
+                                         "KodWystawcy",
+                                         "MiastoWystawcy",
+                                         "UlicaWystawcy",
+                                         "NIPWystawcy",
+                                         "BankWystawcy",
+                                         "KontoWystawcy",
+                                         "TelefonWystawcy",
+                                         "NrWystawcyWSieciSklepow",
+                                         "NazwaOdbiorcy",
+                                         "AdresOdbiorcy",
+                                         "KodOdbiorcy",
+                                         "MiastoOdbiorcy",
+                                         "UlicaOdbiorcy",
+                                         "NIPOdbiorcy",
+                                         "BankOdbiorcy",
+                                         "KontoOdbiorcy",
+                                         "TelefonOdbiorcy",
+                                         "NrOdbiorcyWSieciSklepow"};
     QFile wyj(SciezkaEDI);
     OtworzInw(wyj, QIODevice::WriteOnly | QIODevice::Truncate);
     QString naglowek = ZnacznikInwEdi + u"\r\n"_s;
@@ -468,8 +498,8 @@ void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
                 int towId = -1;
                 QString opis;
                 bool aktywny = false;
-                ListaKodowWazonych->ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, opis,
-                                                      aktywny);
+                ListaKodowWazonych->ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr,
+                                                      opis, aktywny);
                 if (towId >= 0 && StawkiVatZmiany.contains(towId))
                     vat = StawkaVatEdi(StawkiVatZmiany.value(towId));
             } catch (const EMException&) {

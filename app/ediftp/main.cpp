@@ -21,8 +21,15 @@
 
 namespace
 {
-enum Kod : int { Pobrano = 0, ZleArgumenty = 1, Logowanie = 2, Polaczenie = 3, BrakKatalogu = 4, Transfer = 5,
-                 Zapis = 6 };
+enum Kod : int {
+    Pobrano = 0,
+    ZleArgumenty = 1,
+    Logowanie = 2,
+    Polaczenie = 3,
+    BrakKatalogu = 4,
+    Transfer = 5,
+    Zapis = 6
+};
 
 struct Ustawienia {
     std::string Serwer, Uzytkownik, Haslo, KatalogZdalny, KatalogLokalny;
@@ -41,17 +48,22 @@ int Blad(int kod, const std::string& powod)
 int KodBledu(CURLcode wynik)
 {
     switch (wynik) {
-    case CURLE_LOGIN_DENIED: return Logowanie;
+    case CURLE_LOGIN_DENIED:
+        return Logowanie;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_WEIRD_SERVER_REPLY:
-    case CURLE_FTP_ACCEPT_TIMEOUT: return Polaczenie;
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return Polaczenie;
     case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_FTP_COULDNT_RETR_FILE:
-    case CURLE_REMOTE_FILE_NOT_FOUND: return BrakKatalogu;
-    case CURLE_WRITE_ERROR: return Zapis;
-    default: return Transfer;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return BrakKatalogu;
+    case CURLE_WRITE_ERROR:
+        return Zapis;
+    default:
+        return Transfer;
     }
 }
 

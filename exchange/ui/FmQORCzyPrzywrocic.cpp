@@ -9,8 +9,8 @@
 TFmQORCzyPrzywrocic::TFmQORCzyPrzywrocic(QWidget* owner)
     : TFmQORPytanieImportu(
           owner, QStringLiteral("QorWyDok_FQorCzyP"), "Towar usunięty - czy przywrócić?",
-          "Czy przywrócić ten towar i dodać linię dokumentu, czy też pominąć tą linię importu?", QColor(Qt::darkRed),
-          601,
+          "Czy przywrócić ten towar i dodać linię dokumentu, czy też pominąć tą linię importu?",
+          QColor(Qt::darkRed), 601,
           {{"Przywroc", "Przywróć", QKeySequence(Qt::Key_F3), TxTools::idOK},
            {"PrzywrocWszystkie", "Zawsze przywracaj", QKeySequence(Qt::CTRL | Qt::Key_F3), TxTools::idYes},
            {"Pomin", "Pomiń", QKeySequence(Qt::Key_F5), TxTools::idIgnore},

@@ -29,7 +29,8 @@ TFmQORPytanieImportu::TFmQORPytanieImportu(QWidget* owner, const QString& sekcja
     LblWybor = new QLabel(obszar);
     LblWybor->setObjectName(QStringLiteral("LblWybor"));
     LblWybor->setWordWrap(true);
-    LblWybor->setText(TMLgTools::GetString(sekcja, QStringLiteral("LblWyborCaption"), QString::fromUtf8(wybor)));
+    LblWybor->setText(
+        TMLgTools::GetString(sekcja, QStringLiteral("LblWyborCaption"), QString::fromUtf8(wybor)));
     uklad->addWidget(LblOpis);
     uklad->addWidget(LblWybor);
     uklad->addStretch();
@@ -45,7 +46,8 @@ TFmQORPytanieImportu::TFmQORPytanieImportu(QWidget* owner, const QString& sekcja
     UstawRamkeStala();
 }
 
-bool TFmQORPytanieImportu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
+bool TFmQORPytanieImportu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
+                                          bool akcjaDozwolona)
 {
     if (akcjaDozwolona)
         for (const TPrzycisk& p : FPrzyciski)

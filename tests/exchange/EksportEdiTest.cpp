@@ -1,5 +1,5 @@
-// The EDI export of a schedule entry pair through a converter that copies the working file: the file against a
-// golden one, the variants of one entry, and the import parser reading back every value it acts on.
+// The EDI export of a schedule entry pair through a converter that copies the working file: the file against
+// a golden one, the variants of one entry, and the import parser reading back every value it acts on.
 
 #include "tests/exchange/EdiTest.h"
 
@@ -72,14 +72,15 @@ protected:
         if (IsSkipped())
             return;
         Cel = Katalog.filePath(u"wynik.edi"_s);
-        Konwerter.QORDLLEdiPrzedEksportem = [this](void*, const void*, QString& nazwa, QString& filtr, QString&,
-                                                   qint32& pokaz) {
+        Konwerter.QORDLLEdiPrzedEksportem = [this](void*, const void*, QString& nazwa, QString& filtr,
+                                                   QString&, qint32& pokaz) {
             nazwa = Cel;
             filtr = u"EDI (*.edi)|*.edi"_s;
             pokaz = 0;
             return 1;
         };
-        Konwerter.QORDLLEdiEksportujDokument = [this](void*, const void*, const QString& roboczy, const QString& cel) {
+        Konwerter.QORDLLEdiEksportujDokument = [this](void*, const void*, const QString& roboczy,
+                                                      const QString& cel) {
             QFile::remove(cel);
             return Odmowa ? 0 : (QFile::copy(roboczy, cel) ? 1 : 0);
         };
@@ -128,7 +129,8 @@ TEST_P(EksportEdi, ParaWpisowHarmonogramu)
     const QByteArray plik = Eksportuj(&zakup, &sprzedaz, {a, b, c});
     QFile wzorzec(QStringLiteral(TRELVO_TEST_DATA "/eksport_edi/hzc_para.edi"));
     wzorzec.open(QIODevice::ReadOnly);
-    EXPECT_EQ(QString::fromLatin1(plik).replace(u"TowId{%1}"_s.arg(a), u"TowId{A}"_s)
+    EXPECT_EQ(QString::fromLatin1(plik)
+                  .replace(u"TowId{%1}"_s.arg(a), u"TowId{A}"_s)
                   .replace(u"TowId{%1}"_s.arg(b), u"TowId{B}"_s)
                   .toLatin1(),
               wzorzec.readAll());
@@ -170,8 +172,9 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
     sprzedaz.Ceny[a] = {10, 0, 0, 0};
     Parametr(0, u"0"_s);
     const QString tekst = QString::fromLatin1(Eksportuj(nullptr, &sprzedaz, {a}));
-    EXPECT_TRUE(tekst.startsWith(u"TypDok:HZC_ZMIANA\r\nNazwaHZC:Zmiana\r\nData:03.03.2026\r\nDataOdCzas:06.30\r\n"
-                                 "SklepyHZC:0\r\nNazwaWystawcy:"_s))
+    EXPECT_TRUE(
+        tekst.startsWith(u"TypDok:HZC_ZMIANA\r\nNazwaHZC:Zmiana\r\nData:03.03.2026\r\nDataOdCzas:06.30\r\n"
+                         "SklepyHZC:0\r\nNazwaWystawcy:"_s))
         << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(u"Data3"_s));
     EXPECT_FALSE(tekst.contains(u"Cena{"_s));
@@ -213,7 +216,8 @@ TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
     dok->UstawNrDok(u"FV 1/2026"_s);
     dok->UstawKontrId(Odbiorca(Wykazy.get(), true));
     TDmQORPozycjeDok& p = *dok->PodajPozycje();
-    for (const auto& [tow, stawka, cena] : {std::tuple{a, 2300, 10.0}, std::tuple{b, 800, 2.5}, std::tuple{a, 2300, 1.0}}) {
+    for (const auto& [tow, stawka, cena] :
+         {std::tuple{a, 2300, 10.0}, std::tuple{b, 800, 2.5}, std::tuple{a, 2300, 1.0}}) {
         p.DodajPozycje(tow);
         p.UstawTypPoz(1);
         p.UstawStawke(stawka);

@@ -8,8 +8,11 @@
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/PytaniaImportu.h"
 #include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFieldType.h"
@@ -184,8 +187,9 @@ TEST_P(InwentaryzatorTest, AnalizaLinii)
 {
     SzablonWazony(21, 7, 2, false);
     const QString wazony = Ean13(u"211234567125"_s);
-    PlikImportu({u"NAGLOWEK;1;2"_s, u"INW;123;250"_s, u" inw ; 123 ;250"_s, u""_s, u"INW;123"_s, u"INW;123;abc"_s,
-                 u"INW;12#3;750"_s, u"INW;123;-500"_s, wazony.isEmpty() ? QString() : u"INW;"_s + wazony + u";2000"_s});
+    PlikImportu({u"NAGLOWEK;1;2"_s, u"INW;123;250"_s, u" inw ; 123 ;250"_s, u""_s, u"INW;123"_s,
+                 u"INW;123;abc"_s, u"INW;12#3;750"_s, u"INW;123;-500"_s,
+                 wazony.isEmpty() ? QString() : u"INW;"_s + wazony + u";2000"_s});
     Inw().ZbijacPozycje = 0;
     Analizuj();
     struct Wiersz {
@@ -231,10 +235,10 @@ TEST_P(InwentaryzatorTest, ZbijanieIPrzeliczanieIlosci)
     UstawCene(d, 0, 2300);
 
     // Lines 2, 5 and 9 of one code, rows of other goods between them.
-    PlikImportu({u"INW;5900000000066;2000"_s, u"INW;5900000000042;2000"_s, u"INW;5900000000011;1000"_s, u"INW;123"_s,
-                 u"INW;"_s + Ean13(u"211234561000"_s) + u";1000"_s, u"INW;5900000000011;2500"_s,
-                 u"INW;"_s + Ean13(u"219999991000"_s) + u";1000"_s, u"INW;5900000000999;1000"_s, u" inw ; 5900000000066 ;1000"_s,
-                 u"INW;5900000000011;500"_s});
+    PlikImportu({u"INW;5900000000066;2000"_s, u"INW;5900000000042;2000"_s, u"INW;5900000000011;1000"_s,
+                 u"INW;123"_s, u"INW;"_s + Ean13(u"211234561000"_s) + u";1000"_s, u"INW;5900000000011;2500"_s,
+                 u"INW;"_s + Ean13(u"219999991000"_s) + u";1000"_s, u"INW;5900000000999;1000"_s,
+                 u" inw ; 5900000000066 ;1000"_s, u"INW;5900000000011;500"_s});
     Inw().ZbijacPozycje = 2;
     Analizuj();
     const auto& w = Inw().DSImport;
@@ -245,7 +249,8 @@ TEST_P(InwentaryzatorTest, ZbijanieIPrzeliczanieIlosci)
 
     const QStringList wywolania = Dodaj();
     // 10.00 in the code at 4.00 net and 23 % counts 2.033 a unit; an extra code of 6 makes 2 + 1 into 18.
-    EXPECT_EQ(wywolania, (QStringList{u"%1:18"_s.arg(b), u"%1:2"_s.arg(b), u"%1:4"_s.arg(a), u"%1:2.033"_s.arg(c)}));
+    EXPECT_EQ(wywolania,
+              (QStringList{u"%1:18"_s.arg(b), u"%1:2"_s.arg(b), u"%1:4"_s.arg(a), u"%1:2.033"_s.arg(c)}));
     EXPECT_EQ(w[5].TowId, a);
     EXPECT_EQ(w[9].Towar, u"5900000000011"_s);
     EXPECT_EQ(w[6].Blad, blInwBrakCeny);
@@ -294,8 +299,9 @@ TEST_P(InwentaryzatorTest, ImportLiniiZRaportemIArchiwum)
                           TDateTime(), {});
     EXPECT_EQ(dodane.first(), u"%1:5"_s.arg(a));
     ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
-    EXPECT_EQ(odpowiedzi.Pudelka[0], u"Import danych z inwentaryzatora|Import zakończony pomyślnie.\r\n"
-                                     "Pominiętych linii importu: 2.\r\nCzy wykonać teraz zerowanie inwentaryzatora?"_s);
+    EXPECT_EQ(odpowiedzi.Pudelka[0],
+              u"Import danych z inwentaryzatora|Import zakończony pomyślnie.\r\n"
+              "Pominiętych linii importu: 2.\r\nCzy wykonać teraz zerowanie inwentaryzatora?"_s);
     EXPECT_TRUE(odpowiedzi.Pudelka[1].startsWith(u"|Podczas wciągania odrzucono linii importu: 2,"_s));
     EXPECT_EQ(Kolektor.Zerowania, 0);
 
@@ -361,8 +367,9 @@ TEST_P(InwentaryzatorTest, TekstEdiZKolektoraIImportDoZbioru)
     QStringList wiersze;
     for (int i = 0; i < zbior.GetCount(); ++i) {
         zbior.SetPosition(i);
-        wiersze << zbior.FieldByName(u"LP"_s).GetAsString() + u'|' + zbior.FieldByName(u"Kody"_s).GetAsString() +
-                       u'|' + Liczba(zbior.FieldByName(u"Ilosc"_s).GetAsCurrency()) + u'|' +
+        wiersze << zbior.FieldByName(u"LP"_s).GetAsString() + u'|' +
+                       zbior.FieldByName(u"Kody"_s).GetAsString() + u'|' +
+                       Liczba(zbior.FieldByName(u"Ilosc"_s).GetAsCurrency()) + u'|' +
                        Liczba(zbior.FieldByName(u"IloscWeryf"_s).GetAsCurrency());
     }
     // Two lines of one code fill two unverified rows; the unknown code makes a row; the unmatched row is 0.
@@ -370,8 +377,9 @@ TEST_P(InwentaryzatorTest, TekstEdiZKolektoraIImportDoZbioru)
                                     u"4|7777|0|1.5"_s}));
     // The line without a quantity is counted as skipped and said so.
     ASSERT_FALSE(odpowiedzi.Pudelka.empty());
-    EXPECT_EQ(odpowiedzi.Pudelka.back(),
-              u"Import danych z inwentaryzatora|Import zakończony pomyślnie.\r\nPominiętych linii importu: 2."_s);
+    EXPECT_EQ(
+        odpowiedzi.Pudelka.back(),
+        u"Import danych z inwentaryzatora|Import zakończony pomyślnie.\r\nPominiętych linii importu: 2."_s);
 }
 
 TEST_P(InwentaryzatorTest, FormyEdiBezDokumentuOdmawiaja)

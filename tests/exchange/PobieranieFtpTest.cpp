@@ -14,8 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -44,7 +44,9 @@ protected:
         QFile f(Program);
         f.open(QIODevice::WriteOnly);
         f.write(("#!/bin/sh\n"
-                 "d='" + Zapis.toUtf8() + "'\n"
+                 "d='" +
+                 Zapis.toUtf8() +
+                 "'\n"
                  "printf '%s\\n' \"$@\" > \"$d/argumenty\"\n"
                  "env > \"$d/srodowisko\"\n"
                  "cat > \"$d/wejscie\"\n"
@@ -70,7 +72,8 @@ protected:
     }
     bool Uruchom()
     {
-        return Edi->UruchomPobieranieFtp(u"ftp.example.pl"_s, -1, 10000, Wspolny, u"/edi"_s, Haslo, u"jan"_s, true);
+        return Edi->UruchomPobieranieFtp(u"ftp.example.pl"_s, -1, 10000, Wspolny, u"/edi"_s, Haslo, u"jan"_s,
+                                         true);
     }
     int Kontrahent(const QString& katalogLokalny, const QString& definicja)
     {
@@ -95,18 +98,20 @@ TEST_P(PobieranieFtp, HasloTylkoNaWejsciuProgramu)
     Odpowiedzi odpowiedzi;
     EXPECT_TRUE(Uruchom());
     EXPECT_TRUE(odpowiedzi.Pudelka.empty());
-    EXPECT_EQ(Czytaj(u"argumenty"_s), u"--serwer\nftp.example.pl\n--port\n-1\n--pasywny\n1\n--uzytkownik\njan\n"
-                                      "--katalog-zdalny\n/edi\n--katalog-lokalny\n"_s +
-                                          Wspolny + u"\n--czas\n10000\n"_s);
+    EXPECT_EQ(Czytaj(u"argumenty"_s),
+              u"--serwer\nftp.example.pl\n--port\n-1\n--pasywny\n1\n--uzytkownik\njan\n"
+              "--katalog-zdalny\n/edi\n--katalog-lokalny\n"_s +
+                  Wspolny + u"\n--czas\n10000\n"_s);
     EXPECT_FALSE(Czytaj(u"srodowisko"_s).contains(Haslo));
     EXPECT_EQ(Czytaj(u"wejscie"_s), Haslo + u'\n');
 }
 
 TEST_P(PobieranieFtp, KodWyjsciaIBrakProgramu)
 {
-    const std::vector<std::pair<int, QString>> przypadki = {
-        {2, u"serwer odrzucił logowanie"_s}, {3, u"brak połączenia z serwerem"_s},
-        {4, u"brak katalogu na serwerze"_s}, {6, u"zapis pliku nie powiódł się"_s}};
+    const std::vector<std::pair<int, QString>> przypadki = {{2, u"serwer odrzucił logowanie"_s},
+                                                            {3, u"brak połączenia z serwerem"_s},
+                                                            {4, u"brak katalogu na serwerze"_s},
+                                                            {6, u"zapis pliku nie powiódł się"_s}};
     for (const auto& [kod, powod] : przypadki) {
         QFile k(QDir(Zapis).filePath(u"kod"_s));
         k.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -140,8 +145,8 @@ TEST_P(PobieranieFtp, PrzerwanieKonczyProgramIZwalniaBlokade)
         }
         return false;
     });
-    const int id = Kontrahent(u"dostawca"_s, ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, -1, true, 10000,
-                                                                         Haslo, u"jan"_s));
+    const int id = Kontrahent(
+        u"dostawca"_s, ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, -1, true, 10000, Haslo, u"jan"_s));
     QString katalog;
     EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, id));
     const QString pid = Czytaj(u"pid"_s).trimmed();
@@ -155,7 +160,8 @@ TEST_P(PobieranieFtp, PrzerwanieKonczyProgramIZwalniaBlokade)
 TEST_P(PobieranieFtp, KatalogKontrahentaWKataloguWspolnym)
 {
     TOknoImportuEdiZFtp poprzednie = UstawOknoImportuEdiZFtp([](TDmQOREDI&) { return wifBezPobierania; });
-    const QString definicja = ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, false, 5000, Haslo, u"jan"_s);
+    const QString definicja =
+        ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, false, 5000, Haslo, u"jan"_s);
     QString katalog;
     EXPECT_TRUE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(u"..\\dostawca\\"_s, definicja)));
     EXPECT_EQ(katalog, QDir(Wspolny).filePath(u"dostawca"_s));
@@ -163,7 +169,8 @@ TEST_P(PobieranieFtp, KatalogKontrahentaWKataloguWspolnym)
 
     for (const QString& zly : {u"a/../../poza"_s, u"/etc"_s, u"c:\\x"_s}) {
         Odpowiedzi odpowiedzi;
-        EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(zly, definicja))) << zly.toStdString();
+        EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(zly, definicja)))
+            << zly.toStdString();
         EXPECT_TRUE(katalog.isEmpty());
         EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
     }
@@ -172,7 +179,8 @@ TEST_P(PobieranieFtp, KatalogKontrahentaWKataloguWspolnym)
     // A password cut short in its store does not decipher: nothing is started.
     UstawOknoImportuEdiZFtp([](TDmQOREDI&) { return wifPobierz; });
     Odpowiedzi odpowiedzi;
-    EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(u"d2"_s, definicja.left(definicja.size() - 12))));
+    EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog,
+                                       Kontrahent(u"d2"_s, definicja.left(definicja.size() - 12))));
     EXPECT_FALSE(QFile::exists(QDir(Zapis).filePath(u"argumenty"_s)));
     EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
     UstawOknoImportuEdiZFtp(poprzednie);
@@ -180,10 +188,12 @@ TEST_P(PobieranieFtp, KatalogKontrahentaWKataloguWspolnym)
 
 TEST_P(PobieranieFtp, PobranieZSerweraLokalnego)
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(u"../../app/trelvo-ediftp"_s);
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"../../app/trelvo-ediftp"_s);
     // Debian's interpreter carries the FTP server module.
-    const QString python = QFile::exists(u"/usr/bin/python3"_s) ? u"/usr/bin/python3"_s
-                                                                : QStandardPaths::findExecutable(u"python3"_s);
+    const QString python = QFile::exists(u"/usr/bin/python3"_s)
+                               ? u"/usr/bin/python3"_s
+                               : QStandardPaths::findExecutable(u"python3"_s);
     if (!QFileInfo(program).isExecutable() || python.isEmpty())
         GTEST_SKIP() << "brak programu pobierania";
     const QString serwerKatalog = Katalog.filePath(u"serwer"_s);
@@ -206,7 +216,8 @@ TEST_P(PobieranieFtp, PobranieZSerweraLokalnego)
         if (!serwer.waitForStarted(5000))
             GTEST_SKIP() << "brak serwera FTP";
         QByteArray wyjscie;
-        for (int i = 0; i < 200 && serwer.state() == QProcess::Running && !wyjscie.contains("starting FTP"); ++i) {
+        for (int i = 0; i < 200 && serwer.state() == QProcess::Running && !wyjscie.contains("starting FTP");
+             ++i) {
             serwer.waitForReadyRead(100);
             wyjscie += serwer.readAll();
         }
@@ -229,7 +240,8 @@ TEST_P(PobieranieFtp, PobranieZSerweraLokalnego)
     EXPECT_EQ(QDir(cel).entryList(QDir::Files | QDir::Hidden), (QStringList{u"a.edi"_s, u"b.edi"_s}));
 
     // A wrong password is refused by the server and said so.
-    EXPECT_FALSE(Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, cel, u"/edi"_s, u"zle"_s, u"jan"_s, true));
+    EXPECT_FALSE(
+        Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, cel, u"/edi"_s, u"zle"_s, u"jan"_s, true));
     ASSERT_FALSE(odpowiedzi.Pudelka.empty());
     EXPECT_TRUE(odpowiedzi.Pudelka.back().contains(u"serwer odrzucił logowanie"_s))
         << odpowiedzi.Pudelka.back().toStdString();

@@ -100,9 +100,10 @@ TEST_P(PytaniaImportu, BezPrawaPrzywracaniaNicNiePyta)
 
 TEST_P(PytaniaImportu, OknaMieszczaTresc)
 {
-    for (TFmQORPytanieImportu* okno :
-         std::initializer_list<TFmQORPytanieImportu*>{new TFmQORCzyDodac(nullptr), new TFmQORCzyPrzywrocic(nullptr)}) {
-        okno->LblOpis->setText(u"Kod 5900000000011 nie występuje w bazie ani jako kod główny, ani dodatkowy"_s);
+    for (TFmQORPytanieImportu* okno : std::initializer_list<TFmQORPytanieImportu*>{
+             new TFmQORCzyDodac(nullptr), new TFmQORCzyPrzywrocic(nullptr)}) {
+        okno->LblOpis->setText(
+            u"Kod 5900000000011 nie występuje w bazie ani jako kod główny, ani dodatkowy"_s);
         okno->show();
         const QImage obraz = okno->grab().toImage();
         obraz.save(QDir::temp().filePath(okno->windowTitle().left(5) + u".png"_s));
