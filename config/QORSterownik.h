@@ -56,6 +56,13 @@ public:
     // Stock-taking collectors (kind 3).
     std::function<int(void* kontekst, const void* modul, const QString& tekst)> QORDLLInwImport;
     std::function<int(void* kontekst, const void* modul)> QORDLLInwZeruj;
+    // What a collector's entry carries besides its calls: the texts shown before reading and before zeroing
+    // (empty: nothing is shown), the option of each progress window and whether the device can be zeroed.
+    QString TekstPrzedOdczytem;
+    QString TekstPrzedZerowaniem;
+    bool OpcjaOknaOdczytu = false;
+    bool OpcjaOknaZerowania = false;
+    bool ObslugaZerowania = false;
 
     // EDI converters (kind 4).
     std::function<int(void* kontekst, const void* modul, QString& tekst1, QString& tekst2, QString& tekst3,

@@ -19,6 +19,11 @@ class TPostep;
 class TQORFormyPlatnosci;
 class TDmQORListaKodowWazonych;
 class TQORSterownik;
+class TDmQORKontrahent;
+class TWpisHarmonogramuEdi;
+class TDmQORPozycjeDok;
+class TQORPrtMag;
+class QFile;
 
 // One EDI converter of the module: its driver entry (not owned) and the parameters the module read for it.
 struct TQORSterownikEDI {
@@ -202,6 +207,47 @@ public:
     // The folder of the working files: "EDI" in the user's application data, made owner-only.
     static QString KatalogRoboczy();
 
+    // --- Export ---
+    // 2856 without converters; unless only counting, 2855 when the current one is out of range.
+    void SprawdzKonwertery(bool tylkoLiczba);
+    // Exports the schedule entry pair (either may be absent) with the goods in the caller's order.
+    void EksportujWpisHZC(TWpisHarmonogramuEdi* wpisCenZakupu, TWpisHarmonogramuEdi* wpisCenSprzedazy,
+                          const QList<int>& towary);
+    void AnalizujPrzedEksportem(TPostep& postep);
+    void ZapiszPlikEksportu(TPostep& postep);
+    void KonwertujPoEksporcie(TPostep& postep);
+    void EksportujLinieWpisuHZC(int towId);
+    // Exports the document with its lines, lots and VAT breakdown through the current converter.
+    void EksportujDokument(TDmQORDokument* dokument);
+    // Writes the current line; gives its VAT rate and its net value and VAT.
+    int EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLinii, int rodzaj, TDmQORPozycjeDok& poz);
+    void EksportujLiniePartii(int idxLinii, int idxPartii, TQORPrtMag* partia, Currency ilosc);
+    void EksportujDaneKontrahenta(bool wystawca, int idKontrahenta);
+    void EksportujDanePlatnika(int idKontrahenta);
+
+    QString PlikExp;
+    // What the save dialog holds: the target file, its folder and filter.
+    QString NazwaPlikuDocelowego;
+    QString KatalogPlikuDocelowego;
+    QString FiltrPlikuDocelowego;
+    bool SterownikOK = false;
+    bool PokazacOknoZapisu = false;
+    bool EksportDoKataloguEDI = false;
+    TWpisHarmonogramuEdi* WpisCenZakupu = nullptr;
+    TWpisHarmonogramuEdi* WpisCenSprzedazy = nullptr;
+    QList<int> TowaryWpisu;
+
+    // --- FTP fetch ---
+    // False when the import must stop; `katalog` the contractor's folder when one was prepared.
+    bool PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int idKontrahenta);
+    // Runs the fetch program and waits for it; true only when it fetched.
+    bool UruchomPobieranieFtp(const QString& serwer, int port, int czasOczekiwania, const QString& katalogLokalny,
+                              const QString& katalogZdalny, const QString& haslo, const QString& uzytkownik,
+                              bool pasywny);
+    // The fetch program: beside the program's own executable, unless `SciezkaProgramuFtp` names another.
+    QString ProgramPobieraniaFtp() const;
+    QString SciezkaProgramuFtp;
+
     // --- Members ---
     std::vector<std::unique_ptr<TQORSterownikEDI>> Sterowniki;
     QString NazwaKonwertera;
@@ -272,6 +318,27 @@ private:
         int StatusZam = 0;
         bool BlokCenyZak = false;
     };
+    // One header or field-group line of the export, CR LF after it.
+    void ZapiszLinieEksportu(const QString& linia);
+    // A header line; a value never ends the line early.
+    void ZapiszNaglowek(const QString& klucz, const QString& wartosc);
+    void EksportujBlokStrony(TDmQORKontrahent& k, const QString& strona, const QString& stronaMianownik,
+                             bool pelne, bool centrala, int rodzajBanku);
+    std::unique_ptr<QFile> FPlikExp;
+    // What an export writes of a goods item, read once per item and write step.
+    struct TTowarEksportu {
+        QString Nazwa, Kod, Jm, Asortyment, Sww, PKWiU, KodCN, GrupaGTU;
+        int Stawka = 0;
+        Currency IleWZgrzewce, IleKgL;
+        QList<std::pair<QString, Currency>> KodyDod;
+    };
+    QHash<int, TTowarEksportu> TowaryEksportu;
+    const TTowarEksportu& DaneTowaruEksportu(int towId);
+    // Steps of an export from the lock to the conversion, the lock taken for the operation named.
+    void WykonajEksport(const QString& operacja);
+    void ZapiszDokumentEksportu(TPostep& postep);
+    // 0 no lots, 3 the lines' lot settlements.
+    int TrybPartiiEksportu();
     void DekodujLinie(TLiniaEDI& linia, TDmQORListaKodowWazonych& kody, bool kodySubsys);
     void UstawPozycje(const TLiniaEDI& linia, const TDaneTowaru& towar, TQORPozycjaEDI& pozycja) const;
     int UtworzTowarZLinii(const TLiniaEDI& linia, TDmQORListaKodowWazonych& kody);

@@ -6,7 +6,9 @@
 #include "config/ui/OknaKonfiguracji.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "documents/BuforyStanowMag.h"
+#include "exchange/DmQORInwentaryzator.h"
 #include "exchange/ui/FQorImpXls.h"
+#include "exchange/ui/FmQORCzyPrzywrocic.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
     ZarejestrujOknaKonfiguracji();
     ZarejestrujSlownikiKonfiguracjiKontrahentow();
     TFQorImpXls::Zarejestruj();
+    TDmQORInwentaryzator::Zarejestruj();
+    ZarejestrujPytaniaImportu();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();

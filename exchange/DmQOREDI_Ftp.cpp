@@ -1,0 +1,190 @@
+#include "exchange/DmQOREDI.h"
+
+#include "config/QORSterownik.h"
+#include "contractors/DefinicjaPolaczeniaFtp.h"
+#include "contractors/DmQORKontrahent.h"
+#include "exchange/BlokadaPlikowLokalnych.h"
+#include "exchange/PytanieImportuFtp.h"
+#include "framework/Postep.h"
+#include "platform/korvel/xTools.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString TytulBleduFtp = u"Błąd importu FTP"_s;
+
+QMutex& BlokadaOknaFtp()
+{
+    static QMutex blokada;
+    return blokada;
+}
+
+TOknoImportuEdiZFtp& OknoFtp()
+{
+    static TOknoImportuEdiZFtp okno;
+    return okno;
+}
+
+void OstrzezFtp(const QString& tekst, const QString& tytul)
+{
+    TxTools::MsgBox(tekst, tytul, TxTools::mbOK | TxTools::mbIconWarning);
+}
+
+// What the fetch program's exit code means to the user.
+QString PowodBleduFtp(int kod, const QString& opis)
+{
+    static const QString powody[] = {
+        {},
+        u"nieprawidłowe parametry połączenia"_s,
+        u"serwer odrzucił logowanie"_s,
+        u"brak połączenia z serwerem"_s,
+        u"brak katalogu na serwerze"_s,
+        u"przesyłanie pliku nie powiodło się"_s,
+        u"zapis pliku nie powiódł się"_s,
+    };
+    QString powod = kod > 0 && kod < int(std::size(powody)) ? powody[kod] : u"kod wyjścia %1"_s.arg(kod);
+    if (!opis.trimmed().isEmpty())
+        powod += u" ("_s + opis.trimmed() + u')';
+    return powod;
+}
+} // namespace
+
+TOknoImportuEdiZFtp UstawOknoImportuEdiZFtp(TOknoImportuEdiZFtp okno)
+{
+    QMutexLocker blokada(&BlokadaOknaFtp());
+    std::swap(OknoFtp(), okno);
+    return okno;
+}
+
+TWyborImportuFtp ZapytajOImportEdiZFtp(TDmQOREDI& edi)
+{
+    TOknoImportuEdiZFtp okno;
+    {
+        QMutexLocker blokada(&BlokadaOknaFtp());
+        okno = OknoFtp();
+    }
+    return okno ? okno(edi) : wifPobierz;
+}
+
+QString TDmQOREDI::ProgramPobieraniaFtp() const
+{
+    if (!SciezkaProgramuFtp.isEmpty())
+        return SciezkaProgramuFtp;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(u"trelvo-ediftp"_s);
+}
+
+bool TDmQOREDI::PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int idKontrahenta)
+{
+    katalog.clear();
+    if (idKontrahenta < 0 || ListaOdWywolujacego)
+        return true;
+    QString serwer, uzytkownik, haslo, bladHasla, lokalny, zdalny;
+    int port = -1, czas = 10000;
+    bool pasywny = false, kompletna = false;
+    {
+        auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
+        kontrahent->Wczytaj(idKontrahenta);
+        kompletna = WczytajDefinicjePolaczeniaFtp(kontrahent->PodajOpis(1).trimmed(), serwer, port, pasywny,
+                                                  uzytkownik, haslo, czas, &bladHasla);
+        lokalny = kontrahent->PodajOpis(2);
+        zdalny = kontrahent->PodajOpis(3);
+        const QString typ = kontrahent->PodajOpis(4).trimmed().toUpper();
+        if (!typ.isEmpty())
+            for (int i = 0; i < PodajLiczbeSterownikow(); ++i)
+                if (PodajSterownik(i).Sterownik->NazwaTypu.trimmed().toUpper() == typ) {
+                    UstawSterownik(i);
+                    break;
+                }
+    }
+    if (!kompletna)
+        return true;
+
+    const TWyborImportuFtp wybor = ZapytajOImportEdiZFtp(*this);
+    if (wybor == wifAnuluj)
+        return false;
+    if (wybor == wifUstawieniaSterownika)
+        return true;
+    if (KatalogImpFTP.isEmpty() || !QFileInfo(KatalogImpFTP).isDir()) {
+        OstrzezFtp(u"Nie znaleziono katalogu wspólnego dla importu z FTP:\r\n\""_s + KatalogImpFTP +
+                       u"\".\r\nNależy poprawić lub uzupełnić konfigurację EDI na tym stanowisku\r\n"
+                       "(Kontrola -> Konfiguracja -> EDI)."_s,
+                   u"Błąd ustawień importu FTP"_s);
+        return false;
+    }
+    // The contractor's folder may only name a folder inside the common one: checked before anything is made.
+    QString sciezka, blad;
+    if (!SciezkaWKataloguEdi(KatalogImpFTP, OczyscNazweKatalogu(lokalny), sciezka, &blad)) {
+        OstrzezFtp(blad, u"Błąd ustawień importu FTP"_s);
+        return false;
+    }
+    if (!QDir().mkpath(sciezka) || !QFileInfo(sciezka).isDir()) {
+        OstrzezFtp(u"Nie udało się utworzyć podkatalogu dla kontrahenta:\r\n\""_s + sciezka +
+                       u"\".\r\nNie można kontynuować importu EDI."_s,
+                   u"Błąd tworzenia katalogu importu"_s);
+        return false;
+    }
+    katalog = sciezka;
+    if (wybor == wifBezPobierania)
+        return true;
+    // A password that did not decipher would log in with garbage.
+    if (!bladHasla.isEmpty()) {
+        OstrzezFtp(u"Pobieranie plików z serwera FTP nie powiodło się: "_s + bladHasla, TytulBleduFtp);
+        return false;
+    }
+    TBlokadaPlikowLokalnych blokadaPlikow(wykazy, u"Import EDI przez FTP"_s);
+    return UruchomPobieranieFtp(serwer, port, czas, sciezka, zdalny, haslo, uzytkownik, pasywny);
+}
+
+bool TDmQOREDI::UruchomPobieranieFtp(const QString& serwer, int port, int czasOczekiwania,
+                                     const QString& katalogLokalny, const QString& katalogZdalny,
+                                     const QString& haslo, const QString& uzytkownik, bool pasywny)
+{
+    const QString program = ProgramPobieraniaFtp();
+    if (!QFileInfo(program).isExecutable()) {
+        OstrzezFtp(u"Nie znaleziono wymaganego składnika:\r\n"_s + program, TytulBleduFtp);
+        return false;
+    }
+    QProcess proces;
+    proces.setProgram(program);
+    proces.setArguments({u"--serwer"_s, serwer, u"--port"_s, QString::number(port), u"--pasywny"_s,
+                         pasywny ? u"1"_s : u"0"_s, u"--uzytkownik"_s, uzytkownik, u"--katalog-zdalny"_s,
+                         katalogZdalny, u"--katalog-lokalny"_s, katalogLokalny, u"--czas"_s,
+                         QString::number(czasOczekiwania)});
+    proces.setProcessChannelMode(QProcess::SeparateChannels);
+    proces.start();
+    if (!proces.waitForStarted(5000)) {
+        OstrzezFtp(u"Pobieranie plików z serwera FTP nie powiodło się: "_s + proces.errorString(),
+                   TytulBleduFtp);
+        return false;
+    }
+    proces.write(haslo.toUtf8() + '\n');
+    proces.closeWriteChannel();
+
+    const bool zakonczone = WykonajKrokamiZPostepem(Wykazy, true, 150, [&](TPostep& postep, bool& koniec) {
+        postep.UstawTekst1(u"Pobieranie plików z serwera FTP"_s);
+        koniec = proces.waitForFinished(50) || proces.state() == QProcess::NotRunning;
+    });
+    if (!zakonczone) {
+        // Stopped by the user: the program must not go on writing into the folder.
+        proces.kill();
+        proces.waitForFinished(5000);
+        return false;
+    }
+    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0) {
+        const QString opis = QString::fromUtf8(proces.readAllStandardError()).section(u'\n', 0, 0);
+        OstrzezFtp(
+            u"Pobieranie plików z serwera FTP nie powiodło się: "_s +
+                PowodBleduFtp(proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1, opis),
+            TytulBleduFtp);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "framework/DmQORWDBase.h"
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/MConfig.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFile;
+class TDmQORListaKodowWazonych;
+class TDmQORPozycjeDok;
+class TDmQORTowar;
+class TDmQORDokument;
+class TDmQORWDWykazy;
+class TMCustomDataSet;
+class TPostep;
+class TQORSterownik;
+
+// One collector line as the analysis read it. A value the line did not reach stays empty.
+struct TLiniaInwentaryzatora {
+    int NrLinii = 0;
+    QString Linia;
+    std::optional<QString> Kod;
+    int Wazony = 0;
+    std::optional<Currency> IloscWKodzie;
+    std::optional<Currency> WartoscWKodzie;
+    std::optional<Currency> IloscZPliku;
+    std::optional<int> Blad;
+    QString OpisBledu;
+    std::optional<int> PierwszaLinia;
+    std::optional<int> NastepnaLinia;
+    std::optional<int> TowId;
+    QString Towar;
+};
+
+// Error kinds of a collector line.
+enum : int {
+    blInwFormatLinii = 1,
+    blInwFormatIlosci = 2,
+    blInwFormatKodu = 3,
+    blInwBrakTowaru = 4,
+    blInwTowarUsuniety = 5,
+    blInwDodawanie = 6,
+    // A price-embedded code of goods without a retail price: the count cannot be worked out.
+    blInwBrakCeny = 7,
+};
+QString TekstBleduInwentaryzatora(int blad);
+
+// The stock-taking collector: its settings and driver, the collector lines read from the driver's file, their
+// checks, merging of equal codes and the hand-over of counted positions to the caller, and the import runs
+// that drive these steps with their archive and rejects report. One module per configuration module.
+class TDmQORInwentaryzator : public TDmQORWDBase
+{
+public:
+    // module, out-value preset to -1, goods loaded with the position's goods, counted quantity; raises to
+    // reject the position.
+    using TDodajPozycje = std::function<void(TDmQORInwentaryzator&, int&, TDmQORTowar&, Currency)>;
+
+    TDmQORInwentaryzator(QObject* owner, TDmQORWDWykazy* wykazy);
+    ~TDmQORInwentaryzator() override;
+
+    // Makes the module the configuration module's collector helper.
+    static void Zarejestruj();
+
+    // --- Settings and device ---
+    int WypelnijListeTypow(QStringList& lista);
+    void UstawTypUrzadzenia(const QString& nazwa);
+    void OdswiezParametry();
+    void WczytajUstawienia(bool tylkoParametry);
+    void ZapiszUstawienia();
+    bool Konfiguruj(bool tylkoZainstalowane);
+    void PobierzDaneZUrzadzenia(TPostep& postep);
+    void ZerujUrzadzenie(TPostep& postep);
+
+    // --- Lines ---
+    void AnalizujPlikImportu(TPostep& postep);
+    void ZapiszLinieRaportu();
+    void DodajPozycjeDoDokumentu(TPostep& postep, bool& koniec);
+    void DodajPozycjeZDokumentu(TPostep& postep, bool& koniec);
+    void ZapiszJakoEDI(TPostep& postep);
+
+    // --- Runs ---
+    void ImportujPozycje(bool jakoEDI, int magId, TDodajPozycje dodajPozycje, TDateTime data,
+                         const QString& nazwaKonwertera);
+    void ImportujDoZbioru(TMCustomDataSet* zbior, bool jakoEDI, int rodzajEdi, const QString& nazwaKonwertera,
+                          bool wyczyscWeryfikacje);
+    bool ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozycje, TDodajPozycje dodajPozycje);
+    static void WyczyscIlosciWeryfikowane(TMCustomDataSet* zbior);
+    void PokazOdrzuconeLinie();
+
+    // The collector folder: "Inwent" in the user's application data, owner-only.
+    static QString KatalogInwentaryzatora();
+    // Sorts `DSImport` by code (with `SortujWgKodu`) or by line number.
+    void SortujDSImport();
+
+    // --- State ---
+    TMConfig Config;
+    TQORSterownik* Sterownik = nullptr;
+    bool ImportZPliku = false;
+    int ZbijacPozycje = 2;
+    bool TylkoZainstalowane = false;
+    bool WynikUrzadzenia = true;
+    TDodajPozycje OnDodajPozycje;
+    TDmQORListaKodowWazonych* ListaKodowWazonych = nullptr;
+    TDmQORTowar* TowarRoboczy = nullptr;
+    TDmQORPozycjeDok* PozycjeDok = nullptr;
+    int LiczbaOdrzuconych = 0;
+    bool OstatniaBledna = false;
+    QString OczekujacaLinia;
+    int PozycjaKroku = 0;
+    bool SortujWgKodu = false;
+    int OdpowiedzDodaj = 0;
+    int OdpowiedzPrzywroc = 0;
+
+    std::vector<TLiniaInwentaryzatora> DSImport;
+    // Paths of the run's files; `PlikRozb` is open for appending while positions are added.
+    QString PlikImp;
+    QString SciezkaRozb;
+    std::unique_ptr<QFile> PlikRozb;
+    qint64 PoczatekRaportu = 0;
+    int RodzajPliku = 0;
+    QString SciezkaEDI;
+    QHash<int, int> StawkiVatZmiany;
+    TDmQORDokument* DokumentDocelowy = nullptr;
+    // Lines that a run took out for lack of a code or quantity when it rewrote them as EDI text.
+    int LiczbaPominietychWEDI = 0;
+
+private:
+    void ZapiszBladLinii(const QString& linia, int pozycja, const QString& opis, int blad);
+    void ZapamietajPoprawnaLinie(const QString& linia, int pozycja, const QString& towar, int towId);
+    void ZapiszRaport(const QString& linia);
+    void GrupujKody(TPostep& postep);
+    void DodajJednaPozycje(TLiniaInwentaryzatora& wiersz, int& obsluzone);
+    std::optional<Currency> IloscGrupy(const TLiniaInwentaryzatora& wiersz);
+    QString KluczUstawien(bool parametry) const;
+    struct TPrzebiegImportu;
+    bool PrzebiegImportu(TPrzebiegImportu& przebieg);
+    bool ImportujJakoEDI(TPrzebiegImportu& przebieg);
+    void PodsumujImport(const TPrzebiegImportu& przebieg, bool sukces);
+};
+
+// The settings dialog of the collector, registered by the window library: true when the user confirmed it.
+// Without one `Konfiguruj` keeps the stored settings and goes on.
+void UstawOknoKonfiguracjiInwentaryzatora(std::function<bool(TDmQORInwentaryzator&)> okno);
+
+// The viewer of a run's rejected lines (the empty line, the header and the entries), registered by the
+// window library.
+void UstawPodgladOdrzuconychLinii(std::function<void(TDmQORInwentaryzator&, const QStringList&)> podglad);

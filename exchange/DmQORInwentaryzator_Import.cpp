@@ -1,0 +1,515 @@
+#include "exchange/DmQORInwentaryzator.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "config/QORSterownik.h"
+#include "documents/DmQORDokument.h"
+#include "exchange/BlokadaPlikowLokalnych.h"
+#include "exchange/DmQOREDI.h"
+#include "exchange/PlikTekstowyEdi.h"
+#include "exchange/PrzerwanieEdi.h"
+#include "exchange/RodzajEdiDokumentu.h"
+#include "exchange/WartosciEdi.h"
+#include "framework/Kodowanie.h"
+#include "framework/Liczby.h"
+#include "framework/Postep.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/MCustomDataSet.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int InterwalKrokowInw = 150;
+const QString ZnacznikInwEdi = u"INW_EDI_QOR5"_s;
+
+std::function<void(TDmQORInwentaryzator&, const QStringList&)>& PodgladOdrzuconychInw()
+{
+    static std::function<void(TDmQORInwentaryzator&, const QStringList&)> podglad;
+    return podglad;
+}
+
+void DopiszInw(QFile& plik, const QString& tekst)
+{
+    if (plik.write(TekstEdiNaBajty(tekst)) < 0)
+        throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(plik.fileName(), plik.errorString()));
+}
+
+void OtworzInw(QFile& plik, QIODevice::OpenMode tryb)
+{
+    if (!plik.open(tryb))
+        throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(plik.fileName(), plik.errorString()));
+    plik.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A collector line split into its code and quantity text; nothing for a line that is no collector line or
+// lacks a field.
+struct TPolaKolektora {
+    QString Kod;
+    QString Ilosc;
+};
+std::optional<TPolaKolektora> PolaKolektora(const QString& linia, bool& kolektora)
+{
+    const QStringList pola = linia.split(u';');
+    kolektora = pola.first().trimmed().toUpper() == u"INW"_s;
+    if (!kolektora || pola.size() < 3)
+        return std::nullopt;
+    return TPolaKolektora{pola[1].trimmed(), pola[2]};
+}
+} // namespace
+
+void UstawPodgladOdrzuconychLinii(std::function<void(TDmQORInwentaryzator&, const QStringList&)> podglad)
+{
+    PodgladOdrzuconychInw() = std::move(podglad);
+}
+
+struct TDmQORInwentaryzator::TPrzebiegImportu {
+    bool JakoEDI = false;
+    int MagId = -1;
+    TDateTime Data;
+    QString NazwaKonwertera;
+    TMCustomDataSet* Zbior = nullptr;
+    int RodzajEdi = 0;
+    bool WyczyscWeryfikacje = false;
+    QString Tytul;
+    TDateTime Moment;
+    QString Katalog;
+    QString NazwaBazowa = u"Inwent"_s;
+    std::set<int> Dopasowane;
+};
+
+void TDmQORInwentaryzator::ImportujPozycje(bool jakoEDI, int magId, TDodajPozycje dodajPozycje,
+                                           TDateTime data, const QString& nazwaKonwertera)
+{
+    TPrzebiegImportu p;
+    p.JakoEDI = jakoEDI;
+    p.MagId = magId;
+    p.Data = data;
+    p.NazwaKonwertera = nazwaKonwertera;
+    OnDodajPozycje = std::move(dodajPozycje);
+    PrzebiegImportu(p);
+}
+
+void TDmQORInwentaryzator::ImportujDoZbioru(TMCustomDataSet* zbior, bool jakoEDI, int rodzajEdi,
+                                            const QString& nazwaKonwertera, bool wyczyscWeryfikacje)
+{
+    TPrzebiegImportu p;
+    p.Zbior = zbior;
+    p.JakoEDI = jakoEDI;
+    p.RodzajEdi = rodzajEdi;
+    p.NazwaKonwertera = nazwaKonwertera;
+    p.WyczyscWeryfikacje = wyczyscWeryfikacje;
+    PrzebiegImportu(p);
+}
+
+bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
+{
+    StawkiVatZmiany.clear();
+    DSImport.clear();
+    // Every run counts its own rejects: no summary may repeat an earlier run's.
+    LiczbaOdrzuconych = 0;
+    OstatniaBledna = false;
+    OczekujacaLinia.clear();
+    LiczbaPominietychWEDI = 0;
+    if (Sterownik == nullptr)
+        throw EQORWDError(2851);
+    p.Moment = TDateTime::Now();
+    p.Katalog = KatalogInwentaryzatora();
+    if (p.Katalog.isEmpty()) {
+        QApplication::beep();
+        PrzerwijEdi();
+    }
+    PlikImp = QDir(p.Katalog).filePath(p.NazwaBazowa + u".imp"_s);
+
+    if (ImportZPliku) {
+        p.Tytul = u"Awaryjny import danych z pliku"_s;
+        const QString tekst = u"Awaryjny import z pliku \""_s + p.NazwaBazowa + u"'\r\n"_s +
+                              u"Upewnij się, że plik z danymi znajduje się we właściwym katalogu:\r\n"_s +
+                              u'"' + p.Katalog + u"\".\r\n"_s +
+                              u"UWAGA: Aby importować dane z inwentaryzatora a nie z pliku,\r\n"_s +
+                              u"należy wyłączyć opcję awaryjnego importu w konfiguracji inwentaryzatora."_s;
+        if (TxTools::MsgBox(tekst, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) !=
+            TxTools::idOK)
+            PrzerwijEdi();
+    } else {
+        p.Tytul = u"Import danych z inwentaryzatora"_s;
+        if (const QString t = Sterownik->TekstPrzedOdczytem.trimmed(); !t.isEmpty())
+            if (TxTools::MsgBox(t, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) !=
+                TxTools::idOK)
+                PrzerwijEdi();
+        QFile::remove(PlikImp);
+        WynikUrzadzenia = false;
+        WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaOdczytu, nullptr,
+                         [this](TPostep& postep) { PobierzDaneZUrzadzenia(postep); });
+        // A driver that answers false without a word would leave the collector counted as empty: say so.
+        if (!WynikUrzadzenia) {
+            TxTools::MsgBox(u"Odczyt danych z inwentaryzatora nie powiódł się."_s, p.Tytul,
+                            TxTools::mbOK | TxTools::mbIconWarning);
+            PrzerwijEdi();
+        }
+    }
+
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy);
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
+    ListaKodowWazonych = kody.get();
+    TowarRoboczy = towar.get();
+    struct TSprzatanie {
+        TDmQORInwentaryzator& M;
+        ~TSprzatanie()
+        {
+            M.PlikRozb.reset();
+            M.ListaKodowWazonych = nullptr;
+            M.TowarRoboczy = nullptr;
+        }
+    } sprzatanie{*this};
+
+    TBlokadaPlikowLokalnych blokada(Wykazy, u"Import z inwentaryzatora"_s);
+    const QString moment = TdtTools::ToString(p.Moment, TdtTools::dtfDateTime);
+    // The archive keeps every file a run read, whatever the run makes of it.
+    const QByteArray zawartosc = [&] {
+        QFile imp(PlikImp);
+        OtworzInw(imp, QIODevice::ReadOnly);
+        return imp.readAll();
+    }();
+    {
+        QFile arch(QDir(p.Katalog).filePath(p.NazwaBazowa + u".bak"_s));
+        OtworzInw(arch, QIODevice::WriteOnly | QIODevice::Append);
+        DopiszInw(arch, u"\r\n[Archiwum: "_s + moment + u"]\r\n"_s);
+        arch.write(zawartosc);
+        if (!zawartosc.isEmpty() && !zawartosc.endsWith('\n'))
+            arch.write("\r\n");
+    }
+    const QString pierwsza = QString::fromLatin1(zawartosc.left(zawartosc.indexOf('\n')));
+    if (!p.NazwaKonwertera.isEmpty())
+        RodzajPliku = 2;
+    else
+        RodzajPliku = pierwsza.contains(ZnacznikInwEdi) && p.JakoEDI ? 1 : 0;
+
+    bool sukces = false;
+    if (RodzajPliku == 0) {
+        if (p.JakoEDI) {
+            p.NazwaBazowa = u"InwEDI"_s;
+            SciezkaEDI = QDir(p.Katalog).filePath(p.NazwaBazowa + u".imp"_s);
+            QFile::remove(SciezkaEDI);
+            bool zapisano = false;
+            try {
+                zapisano = WykonajZPostepem(Wykazy, true, nullptr,
+                                            [this](TPostep& postep) { ZapiszJakoEDI(postep); });
+            } catch (const EQORPrzerwanie&) {
+                throw;
+            } catch (const EMException& e) {
+                EMException::ShowExceptionNow(e);
+            }
+            PlikImp = SciezkaEDI;
+            RodzajPliku = 1;
+            LiczbaOdrzuconych = LiczbaPominietychWEDI;
+            sukces = zapisano && ImportujJakoEDI(p);
+        } else {
+            SciezkaRozb = QDir(p.Katalog).filePath(p.NazwaBazowa + u".dif"_s);
+            PlikRozb = std::make_unique<QFile>(SciezkaRozb);
+            OtworzInw(*PlikRozb, QIODevice::WriteOnly | QIODevice::Append);
+            PoczatekRaportu = PlikRozb->size();
+            DopiszInw(*PlikRozb, u"\r\n[Rozbieżności: "_s + moment + u"]\r\n"_s);
+            ListaKodowWazonych->Wczytaj();
+            OdpowiedzPrzywroc = OdpowiedzDodaj = 0;
+            sukces = WykonajZPostepem(Wykazy, true, nullptr,
+                                      [this](TPostep& postep) { AnalizujPlikImportu(postep); });
+            PozycjaKroku = 0;
+            if (sukces)
+                sukces = WykonajKrokamiZPostepem(
+                    Wykazy, true, InterwalKrokowInw,
+                    [this](TPostep& postep, bool& koniec) { DodajPozycjeDoDokumentu(postep, koniec); });
+            PlikRozb.reset();
+        }
+    } else {
+        sukces = ImportujJakoEDI(p);
+    }
+    if (p.Zbior) {
+        // Rows the run left unverified were counted as none.
+        for (int i = 0; i < p.Zbior->GetCount(); ++i) {
+            p.Zbior->SetPosition(i);
+            TMField& weryf = p.Zbior->FieldByName(u"IloscWeryf"_s);
+            if (!p.Dopasowane.count(i) && weryf.GetIsNull())
+                weryf.SetAsCurrency(Currency());
+        }
+    }
+    PodsumujImport(p, sukces);
+    return sukces;
+}
+
+bool TDmQORInwentaryzator::ImportujJakoEDI(TPrzebiegImportu& p)
+{
+    if (p.WyczyscWeryfikacje && p.Zbior)
+        WyczyscIlosciWeryfikowane(p.Zbior);
+    if (!p.Zbior && DokumentDocelowy == nullptr) {
+        TxTools::MsgBox(u"Brak dokumentu, na który można zaimportować dane z inwentaryzatora."_s, p.Tytul,
+                        TxTools::mbOK | TxTools::mbIconWarning);
+        return false;
+    }
+    const int rodzajEdi = p.Zbior ? p.RodzajEdi : RodzajEdiDokumentu(*DokumentDocelowy);
+    auto edi = TDmQORWDBase::Utworz<TDmQOREDI>(nullptr, Wykazy);
+    edi->WczytajUstawienia();
+    edi->PokazacListe = false;
+    edi->ListaOdWywolujacego = true;
+    for (int i = 0; i < edi->PodajLiczbeSterownikow(); ++i) {
+        const TQORSterownik* s = edi->PodajSterownik(i).Sterownik;
+        const bool ten = RodzajPliku == 1 ? s->NazwaTypu.trimmed().toUpper() == u"EDI_STD"_s
+                                          : s->Nazwa.trimmed() == p.NazwaKonwertera;
+        if (ten) {
+            edi->UstawSterownik(i);
+            break;
+        }
+    }
+    edi->UstawTrybAutomatyczny(true);
+    if (!p.Zbior) {
+        QString katalogFtp;
+        if (!edi->PobierzPlikiZFtp(Wykazy, katalogFtp, DokumentDocelowy->PodajKontrId()))
+            return false;
+    }
+    const QString nazwa = p.NazwaBazowa + u".imp"_s;
+    TPlikListyEDI plik;
+    plik.NazwaZb = nazwa;
+    plik.Sciezka = QDir(p.Katalog).filePath(nazwa);
+    plik.Wybrany = 1;
+    edi->DSLista = {plik};
+    edi->DSListaOtwarta = true;
+
+    QStringList zaimportowane;
+    TDmQOREDI::TWynikImportu wynik;
+    int magId = DokumentDocelowy ? DokumentDocelowy->PodajMagId() : -1;
+    const bool wynikImportu = edi->ImportujNaDokument(
+        &zaimportowane, false, p.Zbior != nullptr, p.Zbior ? p.Katalog : QString(), nullptr, wynik,
+        DokumentDocelowy ? DokumentDocelowy->PodajPoziomCen() : 1,
+        DokumentDocelowy ? DokumentDocelowy->PodajKontrId() : -1, DokumentDocelowy, magId, rodzajEdi, {});
+    QString komunikat = wynik.Podsumowanie;
+    if (const qsizetype poz = komunikat.indexOf(u"EDI"_s); poz >= 0)
+        komunikat = komunikat.left(qMax<qsizetype>(poz - 1, 0)) + komunikat.mid(poz + 3);
+    if (!komunikat.trimmed().isEmpty())
+        TxTools::MsgBox(komunikat, u"Import z inwentaryzatora"_s, TxTools::mbOK | TxTools::mbIconInformation);
+    if (!wynikImportu)
+        return false;
+    if (p.Zbior) {
+        for (const TLiniaEDI& l : edi->DSLinie) {
+            const QString kody = l.Kody.value_or(QString());
+            const Currency ilosc = l.Ilosc.value_or(Currency());
+            int znaleziony = -1;
+            for (int i = 0; i < p.Zbior->GetCount() && znaleziony < 0; ++i) {
+                if (p.Dopasowane.count(i))
+                    continue;
+                p.Zbior->SetPosition(i);
+                if (p.Zbior->FieldByName(u"Kody"_s).GetAsString().compare(kody, Qt::CaseInsensitive) == 0 &&
+                    p.Zbior->FieldByName(u"IloscWeryf"_s).GetIsNull())
+                    znaleziony = i;
+            }
+            if (znaleziony >= 0) {
+                UstawIloscWPolu(p.Zbior->FieldByName(u"IloscWeryf"_s), ilosc);
+                p.Dopasowane.insert(znaleziony);
+                continue;
+            }
+            const int lp = p.Zbior->GetCount() + 1;
+            p.Zbior->Append();
+            p.Zbior->FieldByName(u"LP"_s).SetAsInteger(lp);
+            if (l.TowId.value_or(-1) > 0)
+                p.Zbior->FieldByName(u"TowId"_s).SetAsInteger(*l.TowId);
+            else
+                p.Zbior->FieldByName(u"TowId"_s).SetNull();
+            p.Zbior->FieldByName(u"Kody"_s).SetAsString(kody);
+            UstawIloscWPolu(p.Zbior->FieldByName(u"Ilosc"_s), Currency());
+            UstawIloscWPolu(p.Zbior->FieldByName(u"IloscWeryf"_s), ilosc);
+        }
+        return true;
+    }
+    QString tekst;
+    if (!wynik.NrDok.trimmed().isEmpty()) {
+        tekst = wynik.NrDok.trimmed();
+        if (DokumentDocelowy->CzyNowy() && DokumentDocelowy->CzyNumerGotowy())
+            DokumentDocelowy->UstawNrDok(wynik.NrDok.trimmed());
+    }
+    if (wynik.Data.Value() > 0)
+        tekst += u" z "_s + TdtTools::ToString(wynik.Data, TdtTools::dtfDate);
+    DokumentDocelowy->UstawTekst(28, tekst);
+    // Only an import that went to its end counts: a stopped one must not be taken for a whole count.
+    return wynik.Koniec == TKoniecImportuEDI::WszystkieDodane ||
+           wynik.Koniec == TKoniecImportuEDI::CzescDodana;
+}
+
+void TDmQORInwentaryzator::PodsumujImport(const TPrzebiegImportu& p, bool sukces)
+{
+    const int n = LiczbaOdrzuconych;
+    QString tekst = sukces ? u"Import zakończony pomyślnie."_s : u"Import został przerwany."_s;
+    if (n > 0)
+        tekst += u"\r\nPominiętych linii importu: "_s + QString::number(n) +
+                 (sukces ? u"."_s : u" (tylko analizowanych)."_s);
+    if (!Sterownik->ObslugaZerowania || ImportZPliku) {
+        // Lines dropped while rewriting as EDI text are said even where the EDI import speaks for itself.
+        if (RodzajPliku != 1 || n > 0)
+            TxTools::MsgBox(tekst, p.Tytul,
+                            TxTools::mbOK | (sukces ? TxTools::mbIconInformation : TxTools::mbIconWarning));
+    } else {
+        tekst += u"\r\nCzy wykonać teraz zerowanie inwentaryzatora?"_s;
+        if (!sukces)
+            tekst += u"\r\n(zaleca się ponowić import i dopiero później zerować)"_s;
+        // After a failed run a wrong Yes would wipe counts that were never taken: No is the default then.
+        const int flagi = TxTools::mbYesNo |
+                          (sukces ? TxTools::mbIconQuestion : TxTools::mbIconWarning | TxTools::mbDefButton2);
+        if (TxTools::MsgBox(tekst, p.Tytul, flagi) == TxTools::idYes) {
+            if (const QString t = Sterownik->TekstPrzedZerowaniem.trimmed(); !t.isEmpty())
+                if (TxTools::MsgBox(t, u"Zerowanie inwentaryzatora"_s,
+                                    TxTools::mbOKCancel | TxTools::mbIconInformation |
+                                        TxTools::mbDefButton2) != TxTools::idOK)
+                    return;
+            WynikUrzadzenia = false;
+            WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaZerowania, nullptr,
+                             [this](TPostep& postep) { ZerujUrzadzenie(postep); });
+            if (!WynikUrzadzenia)
+                TxTools::MsgBox(u"Zerowanie inwentaryzatora nie powiodło się."_s,
+                                u"Zerowanie inwentaryzatora"_s, TxTools::mbOK | TxTools::mbIconWarning);
+        }
+    }
+    if (RodzajPliku != 1)
+        PokazOdrzuconeLinie();
+}
+
+void TDmQORInwentaryzator::WyczyscIlosciWeryfikowane(TMCustomDataSet* zbior)
+{
+    for (int i = 0; i < zbior->GetCount(); ++i) {
+        zbior->SetPosition(i);
+        zbior->FieldByName(u"IloscWeryf"_s).SetNull();
+    }
+}
+
+bool TDmQORInwentaryzator::ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozycje,
+                                                         TDodajPozycje dodajPozycje)
+{
+    const QString tytul = u"Import danych z wirtualnego kolektora"_s;
+    OnDodajPozycje = std::move(dodajPozycje);
+    PozycjeDok = pozycje;
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
+    TowarRoboczy = towar.get();
+    PozycjaKroku = 0;
+    bool wynik = false;
+    try {
+        wynik =
+            WykonajKrokamiZPostepem(Wykazy, true, InterwalKrokowInw, [this](TPostep& postep, bool& koniec) {
+                DodajPozycjeZDokumentu(postep, koniec);
+            });
+    } catch (...) {
+        TowarRoboczy = nullptr;
+        PozycjeDok = nullptr;
+        throw;
+    }
+    TowarRoboczy = nullptr;
+    PozycjeDok = nullptr;
+    TxTools::MsgBox(wynik ? u"Import zakończony pomyślnie."_s : u"Import został przerwany."_s, tytul,
+                    TxTools::mbOK | TxTools::mbIconInformation);
+    return wynik;
+}
+
+void TDmQORInwentaryzator::PokazOdrzuconeLinie()
+{
+    if (LiczbaOdrzuconych <= 0)
+        return;
+    const QString tekst =
+        u"Podczas wciągania odrzucono linii importu: "_s + QString::number(LiczbaOdrzuconych) +
+        u",\r\nW każdym przypadku powód odrzucenia został zapisany do pliku Inwent.dif\r\n"_s +
+        u"(należy szukać zapisów pod dzisiejszą datą).\r\n\r\n"_s +
+        u"Czy wyświetlić teraz odpowiedni fragment pliku?"_s;
+    if (TxTools::MsgBox(tekst, QString(), TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
+        return;
+    QFile plik(SciezkaRozb);
+    OtworzInw(plik, QIODevice::ReadOnly);
+    plik.seek(PoczatekRaportu);
+    QStringList linie;
+    for (QByteArray l : plik.readAll().split('\n')) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        linie.append(QString::fromUtf8(Kodowanie::AnsiNaUtf8(l)));
+    }
+    if (!linie.isEmpty() && linie.last().isEmpty())
+        linie.removeLast();
+    if (PodgladOdrzuconychInw())
+        PodgladOdrzuconychInw()(*this, linie);
+}
+
+void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
+{
+    postep.UstawTekst1(u"Przygotowanie pliku..."_s);
+    static const char* const klucze[] = {"TypPolskichLiter",
+                                         "TypDok",
+                                         "NrDok",
+                                         "Data",
+                                         "Magazyn",
+                                         "SposobPlatn",
+                                         "TerminPlatn",
+                                         "IndeksCentralny",
+                                         "NazwaWystawcy",
+                                         "AdresWystawcy",
+                                         "KodWystawcy",
+                                         "MiastoWystawcy",
+                                         "UlicaWystawcy",
+                                         "NIPWystawcy",
+                                         "BankWystawcy",
+                                         "KontoWystawcy",
+                                         "TelefonWystawcy",
+                                         "NrWystawcyWSieciSklepow",
+                                         "NazwaOdbiorcy",
+                                         "AdresOdbiorcy",
+                                         "KodOdbiorcy",
+                                         "MiastoOdbiorcy",
+                                         "UlicaOdbiorcy",
+                                         "NIPOdbiorcy",
+                                         "BankOdbiorcy",
+                                         "KontoOdbiorcy",
+                                         "TelefonOdbiorcy",
+                                         "NrOdbiorcyWSieciSklepow"};
+    QFile wyj(SciezkaEDI);
+    OtworzInw(wyj, QIODevice::WriteOnly | QIODevice::Truncate);
+    QString naglowek = ZnacznikInwEdi + u"\r\n"_s;
+    for (const char* k : klucze)
+        naglowek += QString::fromLatin1(k) + u":\r\n"_s;
+    DopiszInw(wyj, naglowek);
+
+    int liczba = 0;
+    QString blok;
+    for (const QString& linia : CzytajLiniePlikuEdi(PlikImp)) {
+        bool kolektora = false;
+        const auto pola = PolaKolektora(linia, kolektora);
+        if (!pola) {
+            if (kolektora)
+                ++LiczbaPominietychWEDI;
+            continue;
+        }
+        const Currency ilosc = ZamienTekstWGramachNaIlosc(pola->Ilosc, true);
+        QString vat;
+        if (!StawkiVatZmiany.isEmpty()) {
+            try {
+                QString kod = pola->Kod;
+                ListaKodowWazonych->RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
+                int towId = -1;
+                QString opis;
+                bool aktywny = false;
+                ListaKodowWazonych->ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr,
+                                                      opis, aktywny);
+                if (towId >= 0 && StawkiVatZmiany.contains(towId))
+                    vat = StawkaVatEdi(StawkiVatZmiany.value(towId));
+            } catch (const EMException&) {
+            }
+        }
+        blok += u"Linia:Nazwa{}Kod{"_s + WartoscPolaEdi(pola->Kod) + u"}Vat{"_s + vat +
+                u"}Jm{}Asortyment{}Sww{}PKWiU{}Ilosc{"_s + IloscEdi(ilosc) +
+                u"}Cena{}Wartosc{}IleWOpak{}CenaSp{}\r\n"_s;
+        if (++liczba % 100 == 0)
+            postep.UstawTekst2(QString::number(liczba));
+    }
+    DopiszInw(wyj, u"IloscLinii:"_s + QString::number(liczba) + u"\r\n"_s + blok + u"\r\n"_s);
+}

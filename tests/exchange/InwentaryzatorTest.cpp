@@ -1,0 +1,397 @@
+// The stock-taking collector on both engines: its settings, the analysis of collector lines, merging and
+// counting of positions handed to the caller, the rejects report, the import runs with their archive and
+// summaries, and the collector lines rewritten as EDI text and read back by the EDI import.
+
+#include "tests/exchange/InwentaryzatorTest.h"
+
+#include "documents/DmQORPozycjeDok.h"
+#include "exchange/PlikTekstowyEdi.h"
+#include "exchange/PytaniaImportu.h"
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCustomDataSet.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFieldType.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+FalszywyKolektor::FalszywyKolektor()
+{
+    Nazwa = u"Kolektor testowy"_s;
+    NazwaTypu = u"KOLTEST"_s;
+    Kontekst = this;
+    Wlasciciel = &FWlasciciel;
+    QORDLLInwImport = [this](void*, const void* modul, const QString& cel) {
+        Komunikaty[modul] = KomunikatyOdczytu;
+        if (!Sukces)
+            return 0;
+        QFile::remove(cel);
+        return QFile::copy(Plik, cel) ? 1 : 0;
+    };
+    QORDLLInwZeruj = [this](void*, const void*) {
+        ++Zerowania;
+        return 1;
+    };
+}
+
+void InwentaryzatorTest::SetUp()
+{
+    EdiTest::SetUp();
+    if (IsSkipped())
+        return;
+    Lista << &Kolektor << &Std;
+    FInw = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, Wykazy.get());
+    FInw->UstawTypUrzadzenia(Kolektor.Nazwa);
+    Kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+    TowarRob = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy.get());
+    FInw->PlikImp = Katalog.filePath(u"Inwent.imp"_s);
+    Kolektor.Plik = QStringLiteral(TRELVO_TEST_DATA "/inwentaryzator/Inwent.imp");
+}
+
+void InwentaryzatorTest::TearDown()
+{
+    FInw.reset();
+    TowarRob.reset();
+    Kody.reset();
+    EdiTest::TearDown();
+}
+
+void InwentaryzatorTest::PlikImportu(const QStringList& linie)
+{
+    QFile f(Inw().PlikImp);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const QString& l : linie)
+        f.write(TekstEdiNaBajty(l + u"\r\n"_s));
+}
+
+void InwentaryzatorTest::Analizuj()
+{
+    Kody->Wczytaj();
+    Inw().ListaKodowWazonych = Kody.get();
+    Inw().DSImport.clear();
+    CichyPostep postep;
+    Inw().AnalizujPlikImportu(postep);
+}
+
+QStringList InwentaryzatorTest::Dodaj()
+{
+    Wywolania.clear();
+    Inw().TowarRoboczy = TowarRob.get();
+    Inw().OnDodajPozycje = [this](TDmQORInwentaryzator&, int& wynik, TDmQORTowar& t, Currency ilosc) {
+        EXPECT_EQ(wynik, -1);
+        Wywolania << QString::number(t.PodajId()) + u':' + Liczba(ilosc);
+    };
+    Inw().PozycjaKroku = 0;
+    CichyPostep postep;
+    for (bool koniec = false; !koniec;)
+        Inw().DodajPozycjeDoDokumentu(postep, koniec);
+    return Wywolania;
+}
+
+int InwentaryzatorTest::SzablonWazony(int prefix, int stala, int precyzja, bool wartosc)
+{
+    Baza().ExecSQL(u"insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, "
+                   "PrecyzjaWKodzie) values (:P, 'wazony', :S, :W, 0, :Pr)"_s,
+                   {{u"P"_s, prefix}, {u"S"_s, stala}, {u"W"_s, wartosc ? 1 : 0}, {u"Pr"_s, precyzja}});
+    return Otworz(u"select max(KWId) as Id from KodWazony"_s)->FieldByName(u"Id"_s).GetAsInteger();
+}
+
+void InwentaryzatorTest::UstawCene(int towId, double cenaDet, int stawka)
+{
+    Baza().ExecSQL(u"update Towar set CenaDet = :C, Stawka = :S where TowId = :T"_s,
+                   {{u"C"_s, cenaDet}, {u"S"_s, stawka}, {u"T"_s, towId}});
+}
+
+namespace
+{
+// EAN-13 with its check digit.
+QString Ean13(const QString& dwanascie)
+{
+    int suma = 0;
+    for (int i = 0; i < 12; ++i)
+        suma += dwanascie[i].digitValue() * (i % 2 ? 3 : 1);
+    return dwanascie + QString::number((10 - suma % 10) % 10);
+}
+
+QByteArray Zawartosc(const QString& sciezka)
+{
+    QFile f(sciezka);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// The run's moment in a header, made comparable with a golden file.
+QByteArray BezCzasu(QByteArray dane)
+{
+    return QString::fromLatin1(dane)
+        .replace(QRegularExpression(u"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"_s), u"@CZAS@"_s)
+        .toLatin1();
+}
+
+QString Opt(const std::optional<Currency>& c)
+{
+    return c ? Liczba(*c) : u"-"_s;
+}
+} // namespace
+
+TRELVO_NA_OBU_SILNIKACH(InwentaryzatorTest);
+
+TEST_P(InwentaryzatorTest, UstawieniaZRejestru)
+{
+    auto s = Ustawienia::Instalacji();
+    s->remove(u"Inwentaryzator"_s);
+    s->sync();
+    auto modul = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, Wykazy.get());
+    modul->WczytajUstawienia(false);
+    EXPECT_EQ(modul->Sterownik, nullptr);
+    EXPECT_FALSE(modul->ImportZPliku);
+    EXPECT_EQ(modul->ZbijacPozycje, 2);
+
+    s->setValue(u"Inwentaryzator/ZbijacPozycje"_s, 5);
+    s->setValue(u"Inwentaryzator/ImportZPliku"_s, 3);
+    s->setValue(u"Inwentaryzator/TypUrzadzenia"_s, u"  kolektor TESTOWY "_s);
+    s->sync();
+    modul->WczytajUstawienia(false);
+    EXPECT_EQ(modul->ZbijacPozycje, 2);
+    EXPECT_TRUE(modul->ImportZPliku);
+    EXPECT_EQ(modul->Sterownik, &Kolektor);
+
+    modul->ZbijacPozycje = 1;
+    modul->ImportZPliku = false;
+    modul->ZapiszUstawienia();
+    auto drugi = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, Wykazy.get());
+    drugi->WczytajUstawienia(false);
+    EXPECT_EQ(drugi->ZbijacPozycje, 1);
+    EXPECT_FALSE(drugi->ImportZPliku);
+    EXPECT_EQ(drugi->Sterownik, &Kolektor);
+
+    QStringList typy;
+    EXPECT_EQ(drugi->WypelnijListeTypow(typy), 1);
+    EXPECT_EQ(typy, (QStringList{u"<nie wybrany>"_s, Kolektor.Nazwa}));
+}
+
+TEST_P(InwentaryzatorTest, AnalizaLinii)
+{
+    SzablonWazony(21, 7, 2, false);
+    const QString wazony = Ean13(u"211234567125"_s);
+    PlikImportu({u"NAGLOWEK;1;2"_s, u"INW;123;250"_s, u" inw ; 123 ;250"_s, u""_s, u"INW;123"_s,
+                 u"INW;123;abc"_s, u"INW;12#3;750"_s, u"INW;123;-500"_s,
+                 wazony.isEmpty() ? QString() : u"INW;"_s + wazony + u";2000"_s});
+    Inw().ZbijacPozycje = 0;
+    Analizuj();
+    struct Wiersz {
+        QString Linia, Kod, Ilosc;
+        int Blad;
+        QString IloscWKodzie;
+    };
+    const std::vector<Wiersz> oczekiwane = {
+        {u"INW;123;250"_s, u"123"_s, u"0.25"_s, 0, u"-"_s},
+        {u"inw ; 123 ;250"_s, u"123"_s, u"0.25"_s, 0, u"-"_s},
+        {u"INW;123"_s, u"-"_s, u"-"_s, 1, u"-"_s},
+        {u"INW;123;abc"_s, u"-"_s, u"-"_s, 2, u"-"_s},
+        {u"INW;12#3;750"_s, u"-"_s, u"0.75"_s, 3, u"-"_s},
+        {u"INW;123;-500"_s, u"123"_s, u"-0.5"_s, 0, u"-"_s},
+        {u"INW;"_s + wazony + u";2000"_s, u"211234567????"_s, u"2"_s, 0, u"1.25"_s},
+    };
+    ASSERT_EQ(Inw().DSImport.size(), oczekiwane.size());
+    for (size_t i = 0; i < oczekiwane.size(); ++i) {
+        const TLiniaInwentaryzatora& w = Inw().DSImport[i];
+        const Wiersz& o = oczekiwane[i];
+        SCOPED_TRACE(o.Linia.toStdString());
+        EXPECT_EQ(w.NrLinii, int(i));
+        EXPECT_EQ(w.Linia, o.Linia);
+        EXPECT_EQ(w.Kod.value_or(u"-"_s), o.Kod);
+        EXPECT_EQ(Opt(w.IloscZPliku), o.Ilosc);
+        EXPECT_EQ(w.Blad.value_or(0), o.Blad);
+        EXPECT_EQ(Opt(w.IloscWKodzie), o.IloscWKodzie);
+        EXPECT_EQ(w.Wazony, o.IloscWKodzie == u"-"_s ? 0 : 1);
+    }
+    EXPECT_EQ(TekstBleduInwentaryzatora(1), u"Błąd formatu linii"_s);
+}
+
+TEST_P(InwentaryzatorTest, ZbijanieIPrzeliczanieIlosci)
+{
+    const int a = Towar(u"5900000000011"_s);
+    const int b = Towar(u"5900000000028"_s);
+    KodDodatkowy(b, u"5900000000066"_s, 6);
+    KodDodatkowy(b, u"5900000000042"_s, 1);
+    const int c = Towar(u"21123456?????"_s);
+    UstawCene(c, 4.00, 2300);
+    SzablonWazony(21, 6, 2, true);
+    const int d = Towar(u"21999999?????"_s);
+    UstawCene(d, 0, 2300);
+
+    // Lines 2, 5 and 9 of one code, rows of other goods between them.
+    PlikImportu({u"INW;5900000000066;2000"_s, u"INW;5900000000042;2000"_s, u"INW;5900000000011;1000"_s,
+                 u"INW;123"_s, u"INW;"_s + Ean13(u"211234561000"_s) + u";1000"_s, u"INW;5900000000011;2500"_s,
+                 u"INW;"_s + Ean13(u"219999991000"_s) + u";1000"_s, u"INW;5900000000999;1000"_s,
+                 u" inw ; 5900000000066 ;1000"_s, u"INW;5900000000011;500"_s});
+    Inw().ZbijacPozycje = 2;
+    Analizuj();
+    const auto& w = Inw().DSImport;
+    EXPECT_EQ(w[5].PierwszaLinia, 2);
+    EXPECT_EQ(w[2].NastepnaLinia, 5);
+    EXPECT_EQ(w[5].NastepnaLinia, 9);
+    EXPECT_EQ(w[8].PierwszaLinia, 0);
+
+    const QStringList wywolania = Dodaj();
+    // 10.00 in the code at 4.00 net and 23 % counts 2.033 a unit; an extra code of 6 makes 2 + 1 into 18.
+    EXPECT_EQ(wywolania,
+              (QStringList{u"%1:18"_s.arg(b), u"%1:2"_s.arg(b), u"%1:4"_s.arg(a), u"%1:2.033"_s.arg(c)}));
+    EXPECT_EQ(w[5].TowId, a);
+    EXPECT_EQ(w[9].Towar, u"5900000000011"_s);
+    EXPECT_EQ(w[6].Blad, blInwBrakCeny);
+    EXPECT_EQ(w[7].Blad, blInwBrakTowaru);
+    EXPECT_EQ(Inw().LiczbaOdrzuconych, 3);
+
+    // Merging of weighed codes only: the plain code counts twice.
+    Inw().ZbijacPozycje = 1;
+    PlikImportu({u"INW;5900000000011;1000"_s, u"INW;5900000000011;2000"_s});
+    Analizuj();
+    EXPECT_EQ(Dodaj(), (QStringList{u"%1:1"_s.arg(a), u"%1:2"_s.arg(a)}));
+}
+
+TEST_P(InwentaryzatorTest, BrakujaceTowaryPominieteZawsze)
+{
+    int pytania = 0;
+    TOknaPytanImportu okna;
+    okna.CzyDodac = [&](const QString&) {
+        ++pytania;
+        return int(TxTools::idNo);
+    };
+    const TOknaPytanImportu poprzednie = UstawOknaPytanImportu(okna);
+    PlikImportu({u"INW;111111;1000"_s, u"INW;222222;1000"_s});
+    Analizuj();
+    Dodaj();
+    UstawOknaPytanImportu(poprzednie);
+    EXPECT_EQ(pytania, 1);
+    EXPECT_EQ(Inw().DSImport[1].Blad, blInwBrakTowaru);
+    EXPECT_EQ(Inw().OdpowiedzDodaj, 2);
+}
+
+TEST_P(InwentaryzatorTest, ImportLiniiZRaportemIArchiwum)
+{
+    const int a = Towar(u"5900000000011"_s);
+    Towar(u"5900000000028"_s);
+    const QString katalog = TDmQORInwentaryzator::KatalogInwentaryzatora();
+    QFile::remove(QDir(katalog).filePath(u"Inwent.dif"_s));
+    QFile::remove(QDir(katalog).filePath(u"Inwent.bak"_s));
+    Kolektor.ObslugaZerowania = true;
+    Odpowiedzi odpowiedzi({TxTools::idNo, TxTools::idNo});
+    QStringList dodane;
+    Inw().ImportujPozycje(false, -1,
+                          [&](TDmQORInwentaryzator&, int&, TDmQORTowar& t, Currency q) {
+                              dodane << QString::number(t.PodajId()) + u':' + Liczba(q);
+                          },
+                          TDateTime(), {});
+    EXPECT_EQ(dodane.first(), u"%1:5"_s.arg(a));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0],
+              u"Import danych z inwentaryzatora|Import zakończony pomyślnie.\r\n"
+              "Pominiętych linii importu: 2.\r\nCzy wykonać teraz zerowanie inwentaryzatora?"_s);
+    EXPECT_TRUE(odpowiedzi.Pudelka[1].startsWith(u"|Podczas wciągania odrzucono linii importu: 2,"_s));
+    EXPECT_EQ(Kolektor.Zerowania, 0);
+
+    EXPECT_EQ(BezCzasu(Zawartosc(QDir(katalog).filePath(u"Inwent.dif"_s))),
+              Zawartosc(QStringLiteral(TRELVO_TEST_DATA "/inwentaryzator/Inwent.dif")));
+    const QByteArray archiwum = Zawartosc(QDir(katalog).filePath(u"Inwent.bak"_s));
+    EXPECT_EQ(BezCzasu(archiwum), "\r\n[Archiwum: @CZAS@]\r\n" + Zawartosc(Kolektor.Plik));
+
+    // A second run appends to both files and counts only its own rejects; Yes zeroes the collector.
+    Odpowiedzi druga({TxTools::idYes, TxTools::idNo});
+    Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
+    EXPECT_EQ(Inw().LiczbaOdrzuconych, 2);
+    EXPECT_EQ(Kolektor.Zerowania, 1);
+    EXPECT_EQ(Zawartosc(QDir(katalog).filePath(u"Inwent.bak"_s)).size(), 2 * archiwum.size());
+}
+
+TEST_P(InwentaryzatorTest, OdczytBezKomunikatuPrzerywaImport)
+{
+    Kolektor.Sukces = false;
+    Odpowiedzi odpowiedzi;
+    EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EQORPrzerwanie);
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0],
+              u"Import danych z inwentaryzatora|Odczyt danych z inwentaryzatora nie powiódł się."_s);
+    Kolektor.KomunikatyOdczytu = {u"eBrak połączenia z urządzeniem"_s};
+    EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EQORWDError);
+}
+
+TEST_P(InwentaryzatorTest, TekstEdiZKolektoraIImportDoZbioru)
+{
+    Towar(u"5900000000011"_s);
+    Kolektor.Plik = Katalog.filePath(u"kolektor.imp"_s);
+    {
+        QFile f(Kolektor.Plik);
+        f.open(QIODevice::WriteOnly);
+        f.write("NAGLOWEK\r\nINW;5900000000011;2000\r\n inw ; 5900000000011 ;5000\r\nINW;BRAKILOSCI\r\n"
+                "INW;7777;1500\r\nINW\r\n");
+    }
+    struct TZbior : TMCustomDataSet {
+        TZbior()
+        {
+            GetFields().Add(u"LP"_s, ftInteger);
+            GetFields().Add(u"TowId"_s, ftInteger);
+            GetFields().Add(u"Kody"_s, ftString);
+            GetFields().Add(u"Ilosc"_s, ftCurrency);
+            GetFields().Add(u"IloscWeryf"_s, ftCurrency);
+        }
+        void WczytajDane() override { WczytajPusty(); }
+    } zbior;
+    zbior.Open();
+    for (int lp : {1, 2, 3}) {
+        zbior.Append();
+        zbior.FieldByName(u"LP"_s).SetAsInteger(lp);
+        zbior.FieldByName(u"Kody"_s).SetAsString(lp == 3 ? u"INNY"_s : u"5900000000011"_s);
+        zbior.FieldByName(u"Ilosc"_s).SetAsCurrency(Currency::FromInt(1));
+    }
+    Odpowiedzi odpowiedzi;
+    Inw().ImportujDoZbioru(&zbior, true, 0, {}, true);
+
+    const QString katalog = TDmQORInwentaryzator::KatalogInwentaryzatora();
+    EXPECT_EQ(Zawartosc(QDir(katalog).filePath(u"InwEDI.imp"_s)),
+              Zawartosc(QStringLiteral(TRELVO_TEST_DATA "/inwentaryzator/InwEDI.imp")));
+    QStringList wiersze;
+    for (int i = 0; i < zbior.GetCount(); ++i) {
+        zbior.SetPosition(i);
+        wiersze << zbior.FieldByName(u"LP"_s).GetAsString() + u'|' +
+                       zbior.FieldByName(u"Kody"_s).GetAsString() + u'|' +
+                       Liczba(zbior.FieldByName(u"Ilosc"_s).GetAsCurrency()) + u'|' +
+                       Liczba(zbior.FieldByName(u"IloscWeryf"_s).GetAsCurrency());
+    }
+    // Two lines of one code fill two unverified rows; the unknown code makes a row; the unmatched row is 0.
+    EXPECT_EQ(wiersze, (QStringList{u"1|5900000000011|1|2"_s, u"2|5900000000011|1|5"_s, u"3|INNY|1|0"_s,
+                                    u"4|7777|0|1.5"_s}));
+    // The line without a quantity is counted as skipped and said so.
+    ASSERT_FALSE(odpowiedzi.Pudelka.empty());
+    EXPECT_EQ(
+        odpowiedzi.Pudelka.back(),
+        u"Import danych z inwentaryzatora|Import zakończony pomyślnie.\r\nPominiętych linii importu: 2."_s);
+}
+
+TEST_P(InwentaryzatorTest, FormyEdiBezDokumentuOdmawiaja)
+{
+    {
+        QFile f(Katalog.filePath(u"kolektor.imp"_s));
+        f.open(QIODevice::WriteOnly);
+        f.write("INW;5900000000011;2000\r\n");
+    }
+    Kolektor.Plik = Katalog.filePath(u"kolektor.imp"_s);
+    Odpowiedzi odpowiedzi;
+    Inw().ImportujPozycje(true, -1, {}, TDateTime(), {});
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"Brak dokumentu"_s));
+}
