@@ -7,6 +7,7 @@
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "documents/BuforyStanowMag.h"
 #include "exchange/ui/FQorImpXls.h"
+#include "exchange/ui/OknaImportuEDI.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     ZarejestrujOknaKonfiguracji();
     ZarejestrujSlownikiKonfiguracjiKontrahentow();
     TFQorImpXls::Zarejestruj();
+    ZarejestrujOknaImportuEDI();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();
