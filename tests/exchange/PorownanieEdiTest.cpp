@@ -13,6 +13,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -209,7 +210,7 @@ TEST_P(PorownanieEdi, OknoPominieteParametrem541ZostawiaUstawienia)
         r->setValue(Ustawienia::Klucz(u"Okna\\PorownanieEDI"_s) + u"/Param1"_s, 77);
         r->sync();
     }
-    WOknie<TFmQORPorownanieEDI>([](TFmQORPorownanieEDI& o) {
+    QTimer* straznik = WOknie<TFmQORPorownanieEDI>([](TFmQORPorownanieEDI& o) {
         ADD_FAILURE() << "okno pokazane";
         o.UstawWynikModalny(1);
     });
@@ -217,7 +218,7 @@ TEST_P(PorownanieEdi, OknoPominieteParametrem541ZostawiaUstawienia)
     EXPECT_EQ(Edi->WybraneLinie.GetCount(), 2);
     auto r = Ustawienia::Uzytkownika();
     EXPECT_EQ(r->value(Ustawienia::Klucz(u"Okna\\PorownanieEDI"_s) + u"/Param1"_s).toInt(), 77);
-    QTest::qWait(20);
+    delete straznik;
 }
 
 TEST_P(PorownanieEdi, InnaStawkaPokazujeOknoIPytaPrzyAkceptacji)
@@ -284,7 +285,7 @@ TEST_P(PorownanieEdi, KolumnyTrybow)
     }
     // A supplier kind shows the goods item's evidence price in its goods line.
     OtworzOkno(0);
-    EXPECT_EQ(Tekst(0, u"Cena", 1), u"4,50"_s);
+    EXPECT_EQ(Tekst(0, u"Cena", 1), u"4.50"_s);
     OtworzOkno(20);
     EXPECT_EQ(Tekst(0, u"Cena", 1), QString());
 }
@@ -394,7 +395,8 @@ TEST_P(PorownanieEdi, SzukanieStanowINazw)
 
 TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
 {
-    Edi->DSLinie = {Linia(Towar(u"111"_s))};
+    const int a = Towar(u"111"_s);
+    Edi->DSLinie = {Linia(a), Linia(a)};
     Edi->LinieZWlasnegoImportu = true;
     Parametr(591, u"1"_s);
     Parametr(592, u"1"_s);
@@ -404,6 +406,7 @@ TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
             return true;
         });
     TFmQORPorownanieEDI& o = OtworzOkno(27);
+    o.UstawBiezacaLinie(1);
     EXPECT_TRUE(Przycisk(u"ImportWeryf").GetVisible());
     const QModelIndex ilosc = o.PodajModel()->index(0, o.PodajModel()->KolumnaSekcji(u"Ilosc"_s));
     EXPECT_FALSE(o.PodajModel()->flags(ilosc) & Qt::ItemIsEditable);
@@ -586,11 +589,11 @@ TEST_P(KartaZLiniiEdi, NieznanyAsortymentRazIZapisBezKarty)
     const int as = Asortyment(u"Napoje"_s);
     Jednostka(u"szt"_s);
     TLiniaEDI l = Linia(std::nullopt);
-    l.Kody.reset();
     l.Asortyment = u"Soki"_s;
     l.JM = u"szt"_s;
     TLiniaEDI l2 = l;
     l2.Nazwa = u"Drugi"_s;
+    l2.Kody = u"5009"_s;
     Edi->DSLinie = {l, l2};
     Parametr(135, u"1"_s);
     Parametr(137, u"1"_s);

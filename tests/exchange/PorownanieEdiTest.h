@@ -7,7 +7,8 @@
 #include <functional>
 
 // Runs the step on the modal window of the kind as soon as it is the active modal window.
-template <class T> void WOknie(std::function<void(T&)> krok)
+// Gives the timer, which a test deletes when the window must not come.
+template <class T> QTimer* WOknie(std::function<void(T&)> krok)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -19,4 +20,5 @@ template <class T> void WOknie(std::function<void(T&)> krok)
         }
     });
     timer->start();
+    return timer;
 }
