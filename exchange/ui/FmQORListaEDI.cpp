@@ -211,7 +211,8 @@ TFmQORListaEDI::TFmQORListaEDI(QWidget* owner, bool wyborWielu, TDmQOREDI* edi)
     PrzetlumaczPrzyciski(SekcjaListyEdi, {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"OK"_s,
                                           u"WskazPlik"_s, u"Usun"_s, u"Anuluj"_s, u"Ins"_s, u"Del"_s});
     PrzetlumaczPrzyciski(SekcjaListyEdi, {{"Kontekst", "StatBarButtonsKontekstText"}});
-    resize(799, 245 + StatBar->sizeHint().height());
+    // The status buttons need more than the designed width.
+    resize(std::max(799, StatBar->sizeHint().width() + 20), 245 + StatBar->sizeHint().height());
 }
 
 int TFmQORListaEDI::Pozycja(int wiersz) const

@@ -238,6 +238,7 @@ void TFmQORPorownanieEDI::Zbuduj()
     panel("PanBaza", u"PanBazaCaption"_s, u"dane z bazy dla pasującego towaru"_s, 0xFFFFFF, 0x9F0000);
     legenda->addStretch(1);
     siatka->addLayout(legenda, wiersz, 0, 1, 2);
+    siatka->setColumnStretch(0, 0);
 
     struct TOpisSb {
         QToolButton** Przycisk;
@@ -348,7 +349,8 @@ void TFmQORPorownanieEDI::Zbuduj()
             }
         });
     }
-    resize(624, 421 + StatBar->sizeHint().height());
+    // The counters, the legend and the action labels need more than the designed 624 pixels.
+    resize(std::max({624, sizeHint().width(), StatBar->sizeHint().width() + 20}), 421 + StatBar->sizeHint().height());
 }
 
 bool TFmQORPorownanieEDI::CzyHarmonogram() const

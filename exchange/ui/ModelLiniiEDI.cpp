@@ -144,6 +144,12 @@ void TRysowanieLiniiEDI::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRect r = option.rect;
     const int polowa = r.height() / 2;
     int lewy = r.left() + 2;
+    for (int linia = 0; linia < 2; ++linia) {
+        const QRect obszar(r.left(), r.top() + linia * polowa, r.width(), linia == 0 ? polowa : r.height() - polowa);
+        const QVariant tlo = index.data(TModelLiniiEDI::RolaTla + linia);
+        if (tlo.isValid())
+            painter->fillRect(obszar, tlo.value<QColor>());
+    }
     const QVariant stan = index.data(Qt::CheckStateRole);
     if (stan.isValid()) {
         QStyleOptionButton pole;
@@ -155,9 +161,6 @@ void TRysowanieLiniiEDI::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     for (int linia = 0; linia < 2; ++linia) {
         QRect obszar(r.left(), r.top() + linia * polowa, r.width(), linia == 0 ? polowa : r.height() - polowa);
-        const QVariant tlo = index.data(TModelLiniiEDI::RolaTla + linia);
-        if (tlo.isValid())
-            painter->fillRect(obszar, tlo.value<QColor>());
         const QVariant kolor = index.data(TModelLiniiEDI::RolaKoloru + linia);
         painter->setPen(kolor.isValid() ? kolor.value<QColor>() : option.palette.color(QPalette::Text));
         obszar.setLeft(lewy);
