@@ -105,32 +105,47 @@ void TFmQORPorownanieEDI::DodajAliasJednostki(int id, const QString& nazwa)
     Jednostki.Dodaj(id, nazwa);
 }
 
-int TFmQORPorownanieEDI::ZnajdzAsortymentWgAliasu(const QString& nazwa)
+namespace
 {
-    const int id = Asortymenty.Znajdz(nazwa);
+// The box of a name no alias matched: the dictionary's words in the cases the sentence needs.
+struct TSlowaSlownika {
+    const char16_t* Tytul;
+    const char16_t* Dopelniacz;
+    const char16_t* Wybor;
+    const char16_t* Przypisanie;
+};
+
+int ZnajdzWgAliasu(TAliasyEDI& aliasy, const QString& nazwa, const TSlowaSlownika& slowa)
+{
+    const int id = aliasy.Znajdz(nazwa);
     if (id < 0) {
         const QString n = u'"' + nazwa.trimmed() + u'"';
-        TxTools::MsgBox(u"Nie znaleziono asortymentu o nazwie "_s + n + u".\r\n"_s +
-                            u"W karcie towaru wybierz jeden z istniejących asortymentów albo załóż nowy.\r\n"_s +
-                            u"Kolejne towary z pliku EDI o nazwie asortymentu "_s + n + u"\r\n"_s +
-                            u"zostaną automatycznie przypisane do wybranego / założonego asortymentu."_s,
-                        u"Nieznana nazwa asortymentu"_s, 64);
+        const QString dopelniacz = QString::fromUtf16(slowa.Dopelniacz);
+        TxTools::MsgBox(u"Nie znaleziono "_s + dopelniacz + u" o nazwie "_s + n + u".\r\n"_s +
+                            u"W karcie towaru wybierz "_s + QString::fromUtf16(slowa.Wybor) + u".\r\n"_s +
+                            u"Kolejne towary z pliku EDI o nazwie "_s + dopelniacz + u" "_s + n + u"\r\n"_s +
+                            u"zostaną automatycznie przypisane do "_s + QString::fromUtf16(slowa.Przypisanie) +
+                            u"."_s,
+                        QString::fromUtf16(slowa.Tytul), 64);
     }
     return id;
+}
+} // namespace
+
+int TFmQORPorownanieEDI::ZnajdzAsortymentWgAliasu(const QString& nazwa)
+{
+    return ZnajdzWgAliasu(Asortymenty, nazwa,
+                          {u"Nieznana nazwa asortymentu", u"asortymentu",
+                           u"jeden z istniejących asortymentów albo załóż nowy",
+                           u"wybranego / założonego asortymentu"});
 }
 
 int TFmQORPorownanieEDI::ZnajdzJednostkeWgAliasu(const QString& nazwa)
 {
-    const int id = Jednostki.Znajdz(nazwa);
-    if (id < 0) {
-        const QString n = u'"' + nazwa.trimmed() + u'"';
-        TxTools::MsgBox(u"Nie znaleziono jednostki miary o nazwie "_s + n + u".\r\n"_s +
-                            u"W karcie towaru wybierz jedną z istniejących jednostek albo załóż nową.\r\n"_s +
-                            u"Kolejne towary z pliku EDI o nazwie jednostki miary "_s + n + u"\r\n"_s +
-                            u"zostaną automatycznie przypisane do wybranej / założonej jednostki miary."_s,
-                        u"Nieznana nazwa jednostki miary"_s, 64);
-    }
-    return id;
+    return ZnajdzWgAliasu(Jednostki, nazwa,
+                          {u"Nieznana nazwa jednostki miary", u"jednostki miary",
+                           u"jedną z istniejących jednostek albo załóż nową",
+                           u"wybranej / założonej jednostki miary"});
 }
 
 bool TFmQORPorownanieEDI::CzyMoznaZakladacTowary()

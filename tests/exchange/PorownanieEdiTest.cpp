@@ -51,18 +51,6 @@ public:
     std::function<int(TDmQORTowar&)>& Uzytkownik;
 };
 
-// A progress that never stops and runs window-thread work at once.
-class PostepTestowy : public TPostep
-{
-public:
-    void UstawTekst1(const QString&) override {}
-    void UstawTekst2(const QString&) override {}
-    void UstawTekst3(const QString&) override {}
-    void UstawProcent(int) override {}
-    bool CzyPrzerwac() override { return false; }
-    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
-};
-
 class PorownanieEdi : public EdiTest
 {
 protected:
@@ -511,20 +499,19 @@ TEST_P(PorownanieEdi, NoweKartyDlaWszystkichPoPiecNaTakt)
             ++pytania;
         return 7;
     });
-    PostepTestowy postep;
     std::vector<int> takty;
-    bool koniec = false;
-    while (!koniec && takty.size() < 5) {
+    auto krok = [&](TPostep& postep, bool& koniec) {
         const int przed = Karty;
         o.ZalozKartyKrok(postep, koniec);
         takty.push_back(Karty - przed);
-    }
+    };
+    EXPECT_TRUE(WykonajKrokamiZPostepem(nullptr, true, 100, krok));
     EXPECT_EQ(takty, (std::vector<int>{5, 5, 2}));
     EXPECT_EQ(pytania, 12);
     // Yes to the stop question ends the run silently.
     o.PrzygotujZakladanieTowarow();
     TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return 6; });
-    EXPECT_THROW(o.ZalozKartyKrok(postep, koniec), EQORPrzerwanie);
+    EXPECT_THROW(WykonajKrokamiZPostepem(nullptr, true, 100, krok), EQORPrzerwanie);
     TxTools::UstawObslugeMsgBox(poprzednia);
 }
 } // namespace
