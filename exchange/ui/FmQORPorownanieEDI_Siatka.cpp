@@ -23,44 +23,33 @@ TFmQORPorownanieEDI::TWyszukiwarka& Wyszukiwarka()
 using TPoleTekstu = std::optional<QString> TLiniaEDI::*;
 using TPoleIlosci = std::optional<Currency> TLiniaEDI::*;
 
-TPoleTekstu PoleTekstu(const QString& s)
+// The field of the line that a section of that name shows; null for a section without one.
+template <class TPole, size_t N> TPole PoleSekcji(const QString& s, const std::pair<const char16_t*, TPole> (&pola)[N])
 {
-    static const std::pair<const char16_t*, TPoleTekstu> pola[] = {
-        {u"Nazwa", &TLiniaEDI::Nazwa},     {u"JM", &TLiniaEDI::JM},           {u"Asortyment", &TLiniaEDI::Asortyment},
-        {u"Indeks1", &TLiniaEDI::Indeks1}, {u"Indeks2", &TLiniaEDI::Indeks2}, {u"Opis1", &TLiniaEDI::Opis1},
-        {u"Opis2", &TLiniaEDI::Opis2},     {u"Opis3", &TLiniaEDI::Opis3},     {u"Opis4", &TLiniaEDI::Opis4},
-        {u"GrupaGTU", &TLiniaEDI::GrupaGTU}, {u"KodCN", &TLiniaEDI::KodCN},
-    };
     for (const auto& [n, p] : pola)
         if (s == QStringView(n))
             return p;
     return nullptr;
 }
 
-TPoleIlosci PoleIlosci(const QString& s)
-{
-    static const std::pair<const char16_t*, TPoleIlosci> pola[] = {
-        {u"Ilosc", &TLiniaEDI::Ilosc}, {u"StanPocz", &TLiniaEDI::StanPocz},
-        {u"IleWZgrzewce", &TLiniaEDI::IleWZgrzewce}, {u"IloscWeryf", &TLiniaEDI::IloscWeryf},
-    };
-    for (const auto& [n, p] : pola)
-        if (s == QStringView(n))
-            return p;
-    return nullptr;
-}
-
-TPoleIlosci PoleCenySprzedazy(const QString& s)
-{
-    if (s == u"CenaSp"_s)
-        return &TLiniaEDI::CenaSp;
-    if (s == u"CenaHurt"_s)
-        return &TLiniaEDI::CenaHurt;
-    if (s == u"CenaDod"_s)
-        return &TLiniaEDI::CenaDod;
-    if (s == u"CenaNoc"_s)
-        return &TLiniaEDI::CenaNoc;
-    return nullptr;
-}
+const std::pair<const char16_t*, TPoleTekstu> PolaTekstu[] = {
+    {u"Nazwa", &TLiniaEDI::Nazwa},       {u"JM", &TLiniaEDI::JM},           {u"Asortyment", &TLiniaEDI::Asortyment},
+    {u"Indeks1", &TLiniaEDI::Indeks1},   {u"Indeks2", &TLiniaEDI::Indeks2}, {u"Opis1", &TLiniaEDI::Opis1},
+    {u"Opis2", &TLiniaEDI::Opis2},       {u"Opis3", &TLiniaEDI::Opis3},     {u"Opis4", &TLiniaEDI::Opis4},
+    {u"GrupaGTU", &TLiniaEDI::GrupaGTU}, {u"KodCN", &TLiniaEDI::KodCN},
+};
+const std::pair<const char16_t*, TPoleIlosci> PolaIlosci[] = {
+    {u"Ilosc", &TLiniaEDI::Ilosc},
+    {u"StanPocz", &TLiniaEDI::StanPocz},
+    {u"IleWZgrzewce", &TLiniaEDI::IleWZgrzewce},
+    {u"IloscWeryf", &TLiniaEDI::IloscWeryf},
+};
+const std::pair<const char16_t*, TPoleIlosci> PolaCenSprzedazy[] = {
+    {u"CenaSp", &TLiniaEDI::CenaSp},
+    {u"CenaHurt", &TLiniaEDI::CenaHurt},
+    {u"CenaDod", &TLiniaEDI::CenaDod},
+    {u"CenaNoc", &TLiniaEDI::CenaNoc},
+};
 
 Currency IloscDoPorownania(const std::optional<Currency>& ilosc)
 {
@@ -137,11 +126,11 @@ QString TFmQORPorownanieEDI::PodajTekst(int wiersz, const QString& sekcja, int l
         return ModulEDI->TekstCeny(l, true);
     if (sekcja == u"Wartosc"_s)
         return ModulEDI->TekstWartosci(l, true);
-    if (TPoleIlosci p = PoleCenySprzedazy(sekcja))
+    if (TPoleIlosci p = PoleSekcji(sekcja, PolaCenSprzedazy))
         return ModulEDI->TekstCenySprzedazy(l, p, true);
-    if (TPoleIlosci p = PoleIlosci(sekcja))
+    if (TPoleIlosci p = PoleSekcji(sekcja, PolaIlosci))
         return ModulEDI->TekstIlosci(l, p, true);
-    if (TPoleTekstu p = PoleTekstu(sekcja))
+    if (TPoleTekstu p = PoleSekcji(sekcja, PolaTekstu))
         return (l.*p).value_or(QString());
     return {};
 }
