@@ -120,7 +120,7 @@ TFmQORListaEDI::TFmQORListaEDI(QWidget* owner, bool wyborWielu, TDmQOREDI* edi)
     int n = 1;
     for (const TKolumnaListy& k : KolumnyListyEdi)
         sekcje.Add(QString::fromUtf16(k.Nazwa),
-                   TMLgTools::GetString(SekcjaListyEdi, u"HdListaSections1Title_%1"_s.arg(n++, 5, 10, u'0'),
+                   TMLgTools::GetString(SekcjaListyEdi, u"HdListaSections1Title_%1"_s.arg(n++, 5, 10, QLatin1Char('0')),
                                         QString::fromUtf16(k.Tytul)),
                    k.Szerokosc, true, true, k.Wyrownanie | Qt::AlignVCenter);
     sekcje.EndUpdate();

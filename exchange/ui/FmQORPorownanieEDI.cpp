@@ -9,6 +9,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -317,7 +318,7 @@ void TFmQORPorownanieEDI::Zbuduj()
     for (const TOpisPrzyciskuPorownania& p : bar) {
         TMStatusButton* b = StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf16(p.Tekst), p.Skrot,
                                                p.Widoczny);
-        b->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(n++, 5, 10, u'0'), b->GetText()));
+        b->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(n++, 5, 10, QLatin1Char('0')), b->GetText()));
     }
     StatBar->ButtonByName(u"Nastepny"_s).SetShortCutText(u"[Shift+]Ctrl+N"_s);
     TMStatusButton* weryf = StatBar->AddButton(u"ImportWeryf"_s, u"Import weryfikacyjny"_s,

@@ -126,8 +126,9 @@ TEST_P(ListaPlikowEdi, PustaLista)
         Odpowiedzi odpowiedzi{p.Odpowiedzi};
         EXPECT_EQ(WybierzPlikEDI(Edi.get(), p.Wielu, 0, {}, p.Tryb), p.Wynik);
         EXPECT_EQ(odpowiedzi.Pudelka.size(), p.Pudelko != nullptr ? 1u : 0u);
-        if (p.Pudelko != nullptr && !odpowiedzi.Pudelka.empty())
+        if (p.Pudelko != nullptr && !odpowiedzi.Pudelka.empty()) {
             EXPECT_EQ(odpowiedzi.Pudelka[0], QString::fromUtf16(p.Pudelko));
+        }
         EXPECT_EQ(Wybory, p.Wybory);
     }
     ASSERT_EQ(Edi->DSLista.size(), 1u);
@@ -166,8 +167,9 @@ TEST_P(ListaPlikowEdi, FiltryRodzajuINumeru)
             EXPECT_EQ(pozycje.size(), 44); // every kind but 21 and 40
             EXPECT_EQ(o.CbFiltrTypDok->isEnabled(), p.Combo) << p.Tryb;
             EXPECT_EQ(o.PodajStatBar()->ButtonByName(u"WskazPlik"_s).GetEnabled(), p.Wskaz) << p.Tryb;
-            if (p.Wiersze >= 0)
+            if (p.Wiersze >= 0) {
                 EXPECT_EQ(o.GrLista->GetRowCount(), p.Wiersze) << p.Tryb;
+            }
             EXPECT_EQ(o.windowTitle(), QString::fromUtf16(p.Tytul));
             EXPECT_EQ(o.GrLista->GetRow(), p.Biezacy);
             o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
@@ -328,9 +330,9 @@ TEST_P(KodTowaruEdi, KodyIOdpowiedzi)
         TxTools::UstawObslugeMsgBox(poprzednia);
         EXPECT_EQ(towId, p.Towar == 0 ? A : p.Towar == 1 ? D : -1) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
         EXPECT_EQ(naKod, Currency::FromDouble(p.NaKod)) << QString::fromUtf16(p.Kod).toStdString();
-        if (p.Tytul == nullptr)
+        if (p.Tytul == nullptr) {
             EXPECT_TRUE(tytuly.empty()) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
-        else {
+        } else {
             ASSERT_FALSE(tytuly.empty()) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
             EXPECT_EQ(tytuly[0], QString::fromUtf16(p.Tytul));
             EXPECT_EQ(style[0], p.Styl) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;

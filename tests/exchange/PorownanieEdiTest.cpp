@@ -338,8 +338,9 @@ TEST_P(PorownanieEdi, BezPrawa13PusteCenyDostawcyIHarmonogramu)
         OtworzOkno(rodzaj);
         const bool puste = rodzaj != 20;
         EXPECT_EQ(Tekst(0, u"Cena", 0).isEmpty(), puste) << rodzaj;
-        if (rodzaj != 33)
+        if (rodzaj != 33) {
             EXPECT_EQ(Tekst(0, u"Wartosc", 0).isEmpty(), puste) << rodzaj;
+        }
     }
 }
 
