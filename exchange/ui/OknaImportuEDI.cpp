@@ -3,10 +3,12 @@
 #include "exchange/ui/FmQORImportEdiZFtp.h"
 #include "exchange/ui/FmQORListaEDI.h"
 #include "exchange/ui/FmQORPorownanieEDI.h"
+#include "exchange/ui/FmQORWyszukiwarkaEDI.h"
 
 void ZarejestrujOknaImportuEDI()
 {
     TFmQORImportEdiZFtp::Zarejestruj();
     TFmQORListaEDI::Zarejestruj();
     TFmQORPorownanieEDI::Zarejestruj();
+    TFmQORPorownanieEDI::UstawWyszukiwarke(PokazWyszukiwarkeEDI);
 }

@@ -5,6 +5,7 @@
 #include "exchange/ui/FmQORImportEdiZFtp.h"
 #include "exchange/ui/FmQORKodTowaru.h"
 #include "exchange/ui/FmQORListaEDI.h"
+#include "exchange/ui/FmQORWyszukiwarkaEDI.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
@@ -389,5 +390,27 @@ TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)
     EXPECT_TRUE(zListy);
     EXPECT_EQ(k, u"abc"_s);
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
+}
+} // namespace
+
+namespace
+{
+TEST(WyszukiwarkaEdi, WyborZrodlaNazw)
+{
+    WOknie<TFmQORWyszukiwarkaEDI>([](TFmQORWyszukiwarkaEDI& o) {
+        EXPECT_TRUE(o.RbZawiera->isChecked());
+        EXPECT_TRUE(o.RbWObu->isChecked());
+        o.EdTekst->setText(u"mleko"_s);
+        o.RbOdPoczatku->setChecked(true);
+        o.RbWBazie->setChecked(true);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    QString tekst = u"ser"_s;
+    bool odPoczatku = false, wPliku = true, wBazie = true;
+    EXPECT_TRUE(PokazWyszukiwarkeEDI(tekst, odPoczatku, wPliku, wBazie));
+    EXPECT_EQ(tekst, u"mleko"_s);
+    EXPECT_TRUE(odPoczatku);
+    EXPECT_FALSE(wPliku);
+    EXPECT_TRUE(wBazie);
 }
 } // namespace
