@@ -104,7 +104,8 @@ void TFmQORPorownanieEDI::SbWyborClick()
             if (ile > Currency() && ile != Currency::FromInt(1))
                 ileWKodzie = ile;
         }
-        powiazac = NowyKodTowaru() && NowyKodTowaru()(Wykazy, towId, pozycje.first(), ileWKodzie);
+        // Without the dialog the code is simply not offered: the operator's choice of goods stands.
+        powiazac = !NowyKodTowaru() || NowyKodTowaru()(Wykazy, towId, pozycje.first(), ileWKodzie);
     }
     if (!powiazac)
         return;
