@@ -286,6 +286,10 @@ public:
     int KolumnaSortowania = 0;
     bool SortowanieMalejace = false;
     bool ListaOdWywolujacego = false;
+    // The number the file list opens filtered by.
+    QString NrDokDoWyszukania;
+    // The lines come from the program's own import (the stock-taking collector or a spreadsheet).
+    bool LinieZWlasnegoImportu = false;
 
     // Import onto a target.
     int IdMagazynu = -1;

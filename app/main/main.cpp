@@ -9,6 +9,7 @@
 #include "exchange/DmQORInwentaryzator.h"
 #include "exchange/ui/FQorImpXls.h"
 #include "exchange/ui/FmQORCzyPrzywrocic.h"
+#include "exchange/ui/OknaImportuEDI.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     TFQorImpXls::Zarejestruj();
     TDmQORInwentaryzator::Zarejestruj();
     ZarejestrujPytaniaImportu();
+    ZarejestrujOknaImportuEDI();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/ui/FmQORWDDlgBase.h"
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QWidget;
+class TDmQORDokument;
+class TDmQORListaKodowWazonych;
+class TDmQORListaTowarow;
+class TDmQORRabatyKasowe;
+class TDmQORWDWykazy;
+
+// "Wpisz kod towaru": picks one goods item by a typed or scanned code (main or extra code, weighed code or
+// its typed beginning, a barcode definition, a lot number), from the goods list, with a quantity typed
+// before the code and the restoring of deleted goods. Modes: 0 opens the goods card of the goods found,
+// 1 takes deleted goods silently, 2 asks and may restore them, 3 refuses them unless restored.
+class TFmQORKodTowaru : public TFmQORWDDlgBase
+{
+public:
+    TFmQORKodTowaru(QWidget* owner, TDmQORListaTowarow* listaTowarow, TDmQORListaKodowWazonych* listaKodow,
+                    TDmQORRabatyKasowe* rabaty, TDmQORDokument* dokument, int tryb, const QString& nazwaTowaru);
+    ~TFmQORKodTowaru() override;
+
+    // The codes a barcode reader delivered for this window: true with a code. The database package
+    // gathers them; tests hand their own.
+    using TKodCzytnika = std::function<bool(QWidget* okno, QString& kod)>;
+    static TKodCzytnika UstawKodCzytnika(TKodCzytnika czytnik);
+
+    void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia) override;
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+
+    void UstawWyglad();
+    bool CzyWyszukiwaniePoNrPartii();
+    bool CzyMoznaWybracUsuniety(int towId, const QString& komunikat, bool zListy);
+    void TimerCzytnikaTimer();
+
+    QString Kod;
+    int TowId = -1;
+    TMacSetOfIntegers Partie{100};
+    bool PrzyjmujePartie = false;
+    Currency WartoscZKodu;
+    bool WartoscJestKwota = false;
+    bool PelnyKodWazony = false;
+    bool IloscDozwolona = false;
+    bool IloscWpisana = false;
+    bool IloscZWagi = false;
+    int Tryb;
+    bool ZListy = false;
+    bool* ZamknijParagon = nullptr;
+    Currency Ilosc;
+    Currency IloscWKodzie = Currency::FromInt(1);
+    TDmQORListaTowarow* ListaTowarow;
+    TDmQORListaKodowWazonych* ListaKodowWazonych;
+    TDmQORRabatyKasowe* RabatyKasowe;
+    TDmQORDokument* Dokument;
+    bool WyborArtykulu = false;
+    QString NazwaTowaru;
+
+    QWidget* PanNazwaTowaru;
+    QLabel* LblTowar;
+    QWidget* PanIlosc;
+    QLineEdit* MEdIlosc;
+    QLineEdit* EdKod;
+    QWidget* PanArtykuly;
+    QCheckBox* CbArtykuly;
+    QTimer* TimerCzytnika;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void hideEvent(QHideEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void Zbuduj();
+    bool Znajdz();
+    bool ZListyTowarow();
+    bool Dodaj();
+    bool WpiszIlosc();
+    void PorzucIlosc();
+    void Ostrzez(const QString& tekst, const QString& tytul);
+    TDmQORWDWykazy* Wykazy() const;
+};
+
+// The entry: true when a goods item was chosen. Outputs 7 to 11 and 17 are written only on success.
+bool WpiszKodTowaru(int& towId, QString& kod, TDmQORListaTowarow* listaTowarow,
+                    TDmQORListaKodowWazonych* listaKodow, bool& zListy, int tryb, bool& pelnyKodWazony,
+                    bool& wartoscJestKwota, Currency& wartosc, Currency& ilosc, bool& jestIlosc,
+                    TMacSetOfIntegers* partie, TDmQORDokument* dokument, const QString& nazwaTowaru,
+                    TDmQORRabatyKasowe* rabaty, bool* zamknijParagon, Currency* iloscWKodzie);

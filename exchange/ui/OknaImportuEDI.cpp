@@ -1,0 +1,14 @@
+#include "exchange/ui/OknaImportuEDI.h"
+
+#include "exchange/ui/FmQORImportEdiZFtp.h"
+#include "exchange/ui/FmQORListaEDI.h"
+#include "exchange/ui/FmQORPorownanieEDI.h"
+#include "exchange/ui/FmQORWyszukiwarkaEDI.h"
+
+void ZarejestrujOknaImportuEDI()
+{
+    TFmQORImportEdiZFtp::Zarejestruj();
+    TFmQORListaEDI::Zarejestruj();
+    TFmQORPorownanieEDI::Zarejestruj();
+    TFmQORPorownanieEDI::UstawWyszukiwarke(PokazWyszukiwarkeEDI);
+}

@@ -1,0 +1,416 @@
+// The dialogs of an EDI import offscreen: the FTP question, the file list and the goods code entry.
+
+#include "tests/exchange/PorownanieEdiTest.h"
+
+#include "exchange/ui/FmQORImportEdiZFtp.h"
+#include "exchange/ui/FmQORKodTowaru.h"
+#include "exchange/ui/FmQORListaEDI.h"
+#include "exchange/ui/FmQORWyszukiwarkaEDI.h"
+#include "framework/OknoWykazu.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaTowarow.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/OknoWyboru.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+TEST(ImportEdiZFtp, OdpowiedziKlawiszami)
+{
+    struct {
+        std::vector<Qt::Key> Klawisze;
+        bool Wynik, Import, Wybor;
+    } const przypadki[] = {
+        {{Qt::Key_Return}, true, true, true},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, true, false, false},
+        {{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, true, true, true},
+        {{Qt::Key_Down, Qt::Key_Escape}, false, true, true},
+    };
+    for (const auto& p : przypadki) {
+        const std::vector<Qt::Key> klawisze = p.Klawisze;
+        WOknie<TFmQORImportEdiZFtp>([klawisze](TFmQORImportEdiZFtp& o) {
+            for (Qt::Key k : klawisze)
+                QTest::keyClick(o.focusWidget() != nullptr ? o.focusWidget() : &o, k);
+        });
+        bool import = false;
+        bool wybor = false;
+        EXPECT_EQ(ZapytajOImportZFtp(import, wybor), p.Wynik);
+        EXPECT_EQ(import, p.Import);
+        EXPECT_EQ(wybor, p.Wybor);
+    }
+    // The placement is kept after Cancel too.
+    auto r = Ustawienia::Uzytkownika();
+    EXPECT_TRUE(r->contains(Ustawienia::Klucz(u"Okna\\PrzedImportemEdiFTP"_s) + u"/Left"_s));
+}
+
+class ListaPlikowEdi : public EdiTest
+{
+protected:
+    void SetUp() override
+    {
+        EdiTest::SetUp();
+        if (IsSkipped())
+            return;
+        Edi = UtworzEdi();
+        Poprzedni = TFmQORListaEDI::UstawWyborPliku([this](const QString&, const QString&) {
+            ++Wybory;
+            return WybranyPlik;
+        });
+    }
+    void TearDown() override
+    {
+        TFmQORListaEDI::UstawWyborPliku(Poprzedni);
+        Edi.reset();
+        EdiTest::TearDown();
+    }
+    void Plik(const QString& nazwa, const QString& nr, const QString& typ, int wybrany = 0)
+    {
+        TPlikListyEDI p;
+        p.NazwaZb = nazwa;
+        p.Sciezka = u"/tmp/"_s + nazwa;
+        p.NrDok = nr;
+        p.TypDok = typ;
+        p.Wybrany = wybrany;
+        Edi->DSLista.push_back(p);
+    }
+    std::vector<int> Znaczniki() const
+    {
+        std::vector<int> z;
+        for (const TPlikListyEDI& p : Edi->DSLista)
+            z.push_back(p.Wybrany);
+        return z;
+    }
+
+    TDmQORWDBase::TModul<TDmQOREDI> Edi;
+    TFmQORListaEDI::TWyborPliku Poprzedni;
+    QString WybranyPlik;
+    int Wybory = 0;
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListaPlikowEdi);
+
+TEST_P(ListaPlikowEdi, PustaLista)
+{
+    struct {
+        bool Reczny, Wielu;
+        int Tryb;
+        std::deque<int> Odpowiedzi;
+        const char16_t* Pudelko;
+        bool Wynik;
+        int Wybory;
+    } const przypadki[] = {
+        {false, false, 0, {}, u"Import dokumentu z EDI|Brak plików do importu", false, 0},
+        {true, false, 2, {}, u"Import dokumentu z EDI|Brak plików do importu", false, 0},
+        {true, true, 1, {7}, u"Lista wyboru plików EDI|Brak plików ze sklepów w liście dostarczonej przez sterownik.\r\n"
+                             u"Możliwe, że odpowiedni parametr w konfiguracji EDI nie został poprawnie ustawiony.\r\n"
+                             u"Czy chcesz ręcznie wskazać plik na dysku?", false, 0},
+        {true, false, 0, {}, nullptr, true, 1},
+    };
+    WybranyPlik = u"/tmp/reczny.edi"_s;
+    for (const auto& p : przypadki) {
+        Edi->DSLista.clear();
+        Edi->MoznaWskazacPlik = p.Reczny;
+        Wybory = 0;
+        Odpowiedzi odpowiedzi{p.Odpowiedzi};
+        EXPECT_EQ(WybierzPlikEDI(Edi.get(), p.Wielu, 0, {}, p.Tryb), p.Wynik);
+        EXPECT_EQ(odpowiedzi.Pudelka.size(), p.Pudelko != nullptr ? 1u : 0u);
+        if (p.Pudelko != nullptr && !odpowiedzi.Pudelka.empty()) {
+            EXPECT_EQ(odpowiedzi.Pudelka[0], QString::fromUtf16(p.Pudelko));
+        }
+        EXPECT_EQ(Wybory, p.Wybory);
+    }
+    ASSERT_EQ(Edi->DSLista.size(), 1u);
+    EXPECT_EQ(Edi->DSLista[0].Wybrany, 1);
+    EXPECT_EQ(Edi->DSLista[0].Sciezka, u"/tmp/reczny.edi"_s);
+}
+
+TEST_P(ListaPlikowEdi, FiltryRodzajuINumeru)
+{
+    Plik(u"a"_s, u"FV/1"_s, u"FV"_s);
+    Plik(u"b"_s, u"FV/2"_s, u"PZ"_s);
+    Plik(u"c"_s, u"FV/2"_s, u"FV"_s);
+    Edi->MoznaWskazacPlik = true;
+    struct {
+        int Tryb;
+        const char16_t* Nr;
+        int Rodzaj;
+        bool Combo;
+        bool Wskaz;
+        int Wiersze;
+        const char16_t* Tytul;
+        int Biezacy;
+    } const przypadki[] = {
+        {0, u"", 0, false, true, 3, u"Wybierz plik EDI do importu...", 0},
+        {1, u"", 0, false, true, -1, u"Wybierz plik EDI do importu...", 0},
+        {2, u"", 0, true, false, -1, u"Wybierz plik EDI do importu...", 0},
+        {2, u"", 40, false, true, 3, u"Wybierz plik EDI do importu...", 0},
+        {0, u"FV/2", 0, false, true, 2, u"Wybierz plik EDI do importu... (\"FV/2\")", 1},
+    };
+    for (const auto& p : przypadki) {
+        WOknie<TFmQORListaEDI>([&](TFmQORListaEDI& o) {
+            QStringList pozycje;
+            for (int i = 0; i < o.CbFiltrTypDok->count(); ++i)
+                pozycje << o.CbFiltrTypDok->itemText(i);
+            EXPECT_EQ(pozycje.first(), u"<wszystkie>"_s);
+            EXPECT_EQ(pozycje.size(), 44); // every kind but 21 and 40
+            EXPECT_EQ(o.CbFiltrTypDok->isEnabled(), p.Combo) << p.Tryb;
+            EXPECT_EQ(o.PodajStatBar()->ButtonByName(u"WskazPlik"_s).GetEnabled(), p.Wskaz) << p.Tryb;
+            if (p.Wiersze >= 0) {
+                EXPECT_EQ(o.GrLista->GetRowCount(), p.Wiersze) << p.Tryb;
+            }
+            EXPECT_EQ(o.windowTitle(), QString::fromUtf16(p.Tytul));
+            EXPECT_EQ(o.GrLista->GetRow(), p.Biezacy);
+            o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        EXPECT_FALSE(WybierzPlikEDI(Edi.get(), false, p.Rodzaj, QString::fromUtf16(p.Nr), p.Tryb));
+    }
+}
+
+TEST_P(ListaPlikowEdi, WieleplikowZnacznikiISortowanie)
+{
+    Plik(u"a"_s, u"1"_s, u"FV"_s, 1);
+    Plik(u"b"_s, u"2"_s, u"PZ"_s, 1);
+    Plik(u"c"_s, u"3"_s, u"FV"_s, 0);
+    // Cancel clears every mark, also those of the shops' files.
+    WOknie<TFmQORListaEDI>([](TFmQORListaEDI& o) { QTest::keyClick(o.GrLista, Qt::Key_Escape); });
+    EXPECT_FALSE(WybierzPlikEDI(Edi.get(), true, 0, {}, 0));
+    EXPECT_EQ(Znaczniki(), (std::vector<int>{0, 0, 0}));
+
+    // The first Enter narrows the marks to the current file, the second imports it.
+    Edi->DSLista[0].Wybrany = Edi->DSLista[1].Wybrany = 1;
+    WOknie<TFmQORListaEDI>([this](TFmQORListaEDI& o) {
+        o.GrLista->setFocus();
+        o.GrLista->SetRow(2);
+        QTest::keyClick(o.GrLista, Qt::Key_Return);
+        EXPECT_EQ(Znaczniki(), (std::vector<int>{0, 0, 1}));
+        EXPECT_TRUE(o.isVisible());
+        // Keypad plus on the last row marks it and stays there; asterisk inverts the shown files.
+        QTest::keyClick(o.GrLista, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(Znaczniki(), (std::vector<int>{1, 1, 0}));
+        QTest::keyClick(o.GrLista, Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(o.GrLista->GetRow(), 2);
+        EXPECT_EQ(Znaczniki(), (std::vector<int>{1, 1, 1}));
+        // A file hidden by the kind filter is unmarked for good.
+        o.ZaznaczPliki(-1, -1);
+        o.ZaznaczPliki(1, -1);
+        o.SzukanyNrDok = u"3"_s;
+        o.OdswiezListe();
+        EXPECT_EQ(Znaczniki(), (std::vector<int>{0, 0, 1}));
+        o.SzukanyNrDok.clear();
+        o.OdswiezListe();
+        EXPECT_EQ(Znaczniki(), (std::vector<int>{0, 0, 1}));
+        o.GrLista->SetRow(2);
+        QTest::keyClick(o.GrLista, Qt::Key_Return);
+    });
+    EXPECT_TRUE(WybierzPlikEDI(Edi.get(), true, 0, {}, 0));
+    EXPECT_EQ(Znaczniki(), (std::vector<int>{0, 0, 1}));
+
+    // The same title twice sorts descending; the module keeps the order for the next opening.
+    WOknie<TFmQORListaEDI>([](TFmQORListaEDI& o) {
+        o.Sortuj(1);
+        o.Sortuj(1);
+        EXPECT_EQ(o.HdLista->GetSections().GetItem(1)->GetSecondImageIndex(), 11);
+        QString tekst;
+        o.GrLista->OnGetText(0, 0, tekst);
+        EXPECT_EQ(tekst, u"c"_s);
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(WybierzPlikEDI(Edi.get(), true, 0, {}, 0));
+    EXPECT_EQ(Edi->KolumnaSortowania, 1);
+    EXPECT_TRUE(Edi->SortowanieMalejace);
+}
+
+class KodTowaruEdi : public EdiTest
+{
+protected:
+    void SetUp() override
+    {
+        EdiTest::SetUp();
+        if (IsSkipped())
+            return;
+        A = Towar(u"5900000000011"_s);
+        KodDodatkowy(A, u"222"_s, 6);
+        D = Towar(u"333"_s);
+        Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId = :Id"_s, {{u"Id"_s, D}});
+    }
+    void TearDown() override
+    {
+        FListaBezPraw.reset();
+        FWykazyBezPraw.reset();
+        FPolaczenie.reset();
+        EdiTest::TearDown();
+    }
+    TDmQORWDWykazy* Wyk() { return FWykazyBezPraw ? FWykazyBezPraw.get() : Wykazy.get(); }
+    void BezPrawa296()
+    {
+        Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 296"_s);
+        FPolaczenie = Db().NowePolaczenie();
+        FWykazyBezPraw = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Lista, FPolaczenie.get());
+        FWykazyBezPraw->WczytajWszystkieGrupy();
+    }
+    // Types the code, presses "Znajdź" and leaves the dialog with Cancel when it stayed open.
+    bool Wpisz(const QString& kod, int tryb, int& towId, Currency& naKod)
+    {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wyk());
+        auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wyk());
+        kody->Wczytaj();
+        WOknie<TFmQORKodTowaru>([kod](TFmQORKodTowaru& o) {
+            o.EdKod->setText(kod);
+            o.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+            if (o.PodajWynikModalny() == 0)
+                o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        QString k;
+        bool zListy = false, pelny = false, kwota = false, jestIlosc = false;
+        Currency wartosc, ilosc;
+        return WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, tryb, pelny, kwota, wartosc, ilosc,
+                              jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, &naKod);
+    }
+    int A = -1, D = -1;
+    std::unique_ptr<TQORBazaDanych> FPolaczenie;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazyBezPraw;
+    TDmQORWDBase::TModul<TDmQORListaTowarow> FListaBezPraw;
+};
+
+TRELVO_NA_OBU_SILNIKACH(KodTowaruEdi);
+
+TEST_P(KodTowaruEdi, KodyIOdpowiedzi)
+{
+    struct {
+        const char16_t* Kod;
+        int Tryb;
+        bool Prawo;
+        std::deque<int> Odpowiedzi;
+        bool Wynik;
+        int Towar; // 0 A, 1 D, -1 none
+        double NaKod;
+        const char16_t* Tytul;
+        int Styl;
+    } const przypadki[] = {
+        {u"5900000000011", 2, true, {}, true, 0, 1, nullptr, 0},
+        {u"222", 2, true, {}, true, 0, 6, nullptr, 0},
+        {u"12345", 2, true, {}, false, -1, 1, u"Zły kod towaru", 0x30},
+        {u"333", 2, true, {2}, false, -1, 1, u"Kod towaru usuniętego", 0x223},
+        {u"333", 2, true, {7}, true, 1, 1, u"Kod towaru usuniętego", 0x223},
+        {u"333", 1, true, {}, true, 1, 1, nullptr, 0},
+        {u"333", 3, true, {7}, false, -1, 1, u"Kod towaru usuniętego", 0x134},
+        {u"333", 2, false, {6}, true, 1, 1, u"Kod towaru usuniętego", 0x124},
+        {u"333", 3, false, {}, false, -1, 1, u"Kod towaru usuniętego", 0x30},
+    };
+    for (const auto& p : przypadki) {
+        if (!p.Prawo && !FWykazyBezPraw)
+            BezPrawa296();
+        std::vector<int> style;
+        std::vector<QString> tytuly;
+        std::deque<int> kolejka = p.Odpowiedzi;
+        auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString& c, int f) {
+            style.push_back(f);
+            tytuly.push_back(c);
+            if (kolejka.empty())
+                return TxTools::DomyslnaOdpowiedz(f);
+            const int o = kolejka.front();
+            kolejka.pop_front();
+            return o;
+        });
+        int towId = -2;
+        Currency naKod;
+        EXPECT_EQ(Wpisz(QString::fromUtf16(p.Kod), p.Tryb, towId, naKod), p.Wynik) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
+        TxTools::UstawObslugeMsgBox(poprzednia);
+        EXPECT_EQ(towId, p.Towar == 0 ? A : p.Towar == 1 ? D : -1) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
+        EXPECT_EQ(naKod, Currency::FromDouble(p.NaKod)) << QString::fromUtf16(p.Kod).toStdString();
+        if (p.Tytul == nullptr) {
+            EXPECT_TRUE(tytuly.empty()) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
+        } else {
+            ASSERT_FALSE(tytuly.empty()) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
+            EXPECT_EQ(tytuly[0], QString::fromUtf16(p.Tytul));
+            EXPECT_EQ(style[0], p.Styl) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
+        }
+    }
+}
+
+TEST_P(KodTowaruEdi, KodCzytnikaDzialaJakZnajdz)
+{
+    int podane = 0;
+    auto poprzedni = TFmQORKodTowaru::UstawKodCzytnika([&](QWidget*, QString& kod) {
+        if (podane++ > 0)
+            return false;
+        kod = u" 222 "_s;
+        return true;
+    });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+    kody->Wczytaj();
+    int towId = -1;
+    QString k;
+    bool zListy = false, pelny = false, kwota = false, jestIlosc = false;
+    Currency wartosc, ilosc;
+    EXPECT_TRUE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc, jestIlosc,
+                               nullptr, nullptr, {}, nullptr, nullptr, nullptr));
+    EXPECT_EQ(towId, A);
+    EXPECT_EQ(k, u"222"_s);
+    TFmQORKodTowaru::UstawKodCzytnika(poprzedni);
+}
+
+TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)
+{
+    Parametr(549, u"1"_s);
+    int okna = 0;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([&](TDmQORListaElementow&, int) {
+        ++okna;
+        return std::make_unique<TOknoWyboru>([](TOknoWyboru&) { return 2; });
+    });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+    kody->Wczytaj();
+    QTimer* straznik = WOknie<TFmQORKodTowaru>([](TFmQORKodTowaru& o) {
+        ADD_FAILURE() << "okno kodu pokazane";
+        o.UstawWynikModalny(2);
+    });
+    int towId = -1;
+    QString k = u"abc"_s;
+    bool zListy = false, pelny = false, kwota = false, jestIlosc = false;
+    Currency wartosc, ilosc;
+    EXPECT_FALSE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc, jestIlosc,
+                                nullptr, nullptr, {}, nullptr, nullptr, nullptr));
+    delete straznik;
+    EXPECT_EQ(okna, 1);
+    EXPECT_TRUE(zListy);
+    EXPECT_EQ(k, u"abc"_s);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
+}
+} // namespace
+
+namespace
+{
+TEST(WyszukiwarkaEdi, WyborZrodlaNazw)
+{
+    WOknie<TFmQORWyszukiwarkaEDI>([](TFmQORWyszukiwarkaEDI& o) {
+        EXPECT_TRUE(o.RbZawiera->isChecked());
+        EXPECT_TRUE(o.RbWObu->isChecked());
+        o.EdTekst->setText(u"mleko"_s);
+        o.RbOdPoczatku->setChecked(true);
+        o.RbWBazie->setChecked(true);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    QString tekst = u"ser"_s;
+    bool odPoczatku = false, wPliku = true, wBazie = true;
+    EXPECT_TRUE(PokazWyszukiwarkeEDI(tekst, odPoczatku, wPliku, wBazie));
+    EXPECT_EQ(tekst, u"mleko"_s);
+    EXPECT_TRUE(odPoczatku);
+    EXPECT_FALSE(wPliku);
+    EXPECT_TRUE(wBazie);
+}
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tests/exchange/EdiTest.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+// Runs the step on the modal window of the kind as soon as it is the active modal window.
+// Gives the timer, which a test deletes when the window must not come.
+template <class T> QTimer* WOknie(std::function<void(T&)> krok)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, krok] {
+        if (auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            krok(*okno);
+        }
+    });
+    timer->start();
+    return timer;
+}
