@@ -170,6 +170,7 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
             }
         }
     }
+    PolaczAkcjeKarty();
     UstawWysokosc();
 }
 
