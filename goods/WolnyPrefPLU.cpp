@@ -1,27 +1,23 @@
 #include "goods/WolnyPrefPLU.h"
 
-#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
 
 std::vector<int> PodajZapisanePrefPLU(TQORBazaDanych& baza)
 {
+    // Hundreds of thousands of rows: read by a plain cursor, row by row, into nothing but the numbers.
     std::vector<int> numery;
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetForwardOnly(true);
+    QVariantList wiersz;
     for (const QString& sql : {u"select PrefPLU from Towar where PrefPlu > 0 order by TowId"_s,
                                u"select PrefPLU from KodDod where PrefPlu > 0 order by TowId, Kolejnosc"_s}) {
-        q.Close();
-        q.SetSQL(sql);
-        q.Open();
-        const TMField& pole = q.FieldByName(u"PrefPLU"_s);
-        for (q.First(); !q.GetEof(); q.Next())
-            numery.push_back(pole.GetAsInteger());
+        const auto kursor = baza.GetPolaczenie().Otworz(sql);
+        while (kursor->Nastepny(wiersz))
+            numery.push_back(int(TMField::NaCalkowita(wiersz[0])));
     }
-    q.Close();
     return numery;
 }
 
