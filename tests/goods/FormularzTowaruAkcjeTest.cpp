@@ -3,6 +3,8 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaKrajow.h"
+#include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/support/OknoWyboru.h"
@@ -18,7 +20,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -66,6 +70,25 @@ public:
     }
 };
 
+// Windows about the goods: which opened, and the picture file the user confirms.
+class OknaPomocniczeTestowe : public TOknaPomocniczeTowaru
+{
+public:
+    int Historie = 0;
+    int Harmonogramy = 0;
+    QString Zdjecie;
+    bool Wybor = false;
+    void PokazHistorieDostaw(TDmQORTowar&, bool) override { ++Historie; }
+    bool PokazZdjecie(TDmQORWDWykazy*, int, QString& plik, bool wybor) override
+    {
+        Wybor = wybor;
+        plik = Zdjecie;
+        return true;
+    }
+    bool WprowadzKodTowaru(QString&) override { return false; }
+    void PokazHarmonogramZmianCen(TDmQORWDWykazy*, int) override { ++Harmonogramy; }
+};
+
 } // namespace
 
 class FormularzTowaruAkcjeTest : public KartaTowaruTest
@@ -75,6 +98,8 @@ protected:
     {
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaAsortymentow>({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>({});
         KartaTowaruTest::TearDown();
     }
     int Kontrahent(const QString& nazwa, const QString& skrot, int aktywny = 1)
@@ -432,4 +457,94 @@ TEST_P(FormularzTowaruAkcjeTest, KopiowanieZPolaTylkoDoOdczytu)
     k->findChild<QMenu*>(u"PopMen"_s)->hide();
     k->KopiujClick();
     EXPECT_EQ(QApplication::clipboard()->text(), u"5901234123457"_s);
+}
+
+TEST_P(FormularzTowaruAkcjeTest, MagazynSkladnikaIKrajZPrzyciskiemBezWyboru)
+{
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('DE', 'Niemcy')"_s);
+    const int niemcy = Baza().PobierzAutoId();
+    const int hurtownia = Liczba(u"select MagId from Magazyn where Nazwa = 'Hurtownia'"_s);
+    OknoWyboru<TDmQORListaKrajow>();
+    OknoWyboru<TDmQORListaMagazynow>();
+    T().Nowy();
+    auto k = Karta();
+    struct Przypadek {
+        const char* przycisk;
+        int wybor;
+        std::function<int()> wartosc;
+        int oczekiwana;
+    };
+    auto magazyn = [this] { return T().PodajMagazynSkladnikaProdukcji(); };
+    auto kraj = [this] { return T().PodajKrajIdPochodzenia(); };
+    const Przypadek przypadki[] = {
+        {"SbMagazynSkladnika", hurtownia, magazyn, hurtownia},
+        {"SbMagazynSkladnika", -3, magazyn, hurtownia},  // cancelled
+        {"SbMagazynSkladnika", -2, magazyn, -1},         // "Brak powiązania magazynu składnika"
+        {"SbKrajPochodzenia", niemcy, kraj, niemcy},
+        {"SbKrajPochodzenia", -3, kraj, niemcy},
+        {"SbKrajPochodzenia", -2, kraj, -1},             // "Bez kraju"
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.przycisk) + " " + std::to_string(p.wybor));
+        Wybor = p.wybor == -3 ? std::nullopt : std::optional<int>(p.wybor);
+        k->findChild<QAbstractButton*>(QString::fromLatin1(p.przycisk))->click();
+        EXPECT_EQ(p.wartosc(), p.oczekiwana);
+    }
+    // Clearing buttons need something to clear.
+    T().UstawMagazynSkladnikaProdukcji(hurtownia);
+    T().UstawKrajIdPochodzenia(niemcy);
+    k->SbKasujMagazynSkladnikaClick();
+    k->SbKasujKrajPochodzeniaClick();
+    EXPECT_EQ(magazyn(), -1);
+    EXPECT_EQ(kraj(), -1);
+}
+
+TEST_P(FormularzTowaruAkcjeTest, HistoriaDostawIZdjecie)
+{
+    auto okna = std::make_shared<OknaPomocniczeTestowe>();
+    TOknaKartyTowaru::Biezace().OknaPomocnicze = okna;
+    Parametr(u"RaportyWKarcieTowaruWgSklepow"_s, u"1"_s, u"Centrala"_s);
+    struct Przypadek {
+        int typ;
+        bool zapisany;
+        int historie;
+    };
+    // A new goods, a service or a prepaid item has no delivery history; this program ignores parameter 449.
+    for (const Przypadek& p : {Przypadek{0, false, 0}, Przypadek{2, true, 0}, Przypadek{3, true, 0},
+                               Przypadek{1, true, 1}, Przypadek{0, true, 1}}) {
+        SCOPED_TRACE(std::to_string(p.typ) + (p.zapisany ? " zapisany" : " nowy"));
+        okna->Historie = 0;
+        T().Nowy();
+        T().UstawTypTowaru(p.typ);
+        if (p.zapisany)
+            Zapisany(u"59%1"_s.arg(p.typ), [&](TDmQORTowar& t) { t.UstawTypTowaru(p.typ); });
+        auto k = Karta();
+        k->SbDostawyClick();
+        EXPECT_EQ(okna->Historie, p.historie);
+        k->SbHZCClick();
+        EXPECT_EQ(okna->Harmonogramy > 0, p.zapisany);
+        okna->Harmonogramy = 0;
+    }
+
+    // The chosen picture's file name goes into the goods; a user who may not change the goods only looks.
+    const int id = Zapisany(u"5901234123457"_s);
+    okna->Zdjecie = u"sok.jpg"_s;
+    T().Wczytaj(id);
+    {
+        auto k = Karta();
+        k->SbZdjecieClick();
+        EXPECT_TRUE(okna->Wybor);
+        EXPECT_EQ(T().PodajZdjecie(), u"sok.jpg"_s);
+        T().Zapisz();
+    }
+    BezPraw({26, 296});
+    T().Wczytaj(id);
+    okna->Zdjecie = u"inne.jpg"_s;
+    okna->Historie = 0;
+    auto k = Karta();
+    k->SbZdjecieClick();
+    EXPECT_FALSE(okna->Wybor);
+    EXPECT_EQ(T().PodajZdjecie(), u"sok.jpg"_s);
+    k->SbDostawyClick();
+    EXPECT_EQ(okna->Historie, 0);
 }
