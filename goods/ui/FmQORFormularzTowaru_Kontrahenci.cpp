@@ -29,6 +29,27 @@ QString Pole(TDmQORListaKontrahentow& lista, const QString& nazwa)
     return pole != nullptr ? pole->GetAsString() : QString();
 }
 
+// The name and short name of a contractor row, or the adding row's caption; true, with the list on the row,
+// for a contractor row.
+bool TekstKontrahenta(TDmQORListaKontrahentow* lista, int kolumna, int wiersz, const QString& nowy, QString& tekst)
+{
+    tekst.clear();
+    const int n = LiczbaWierszy(lista);
+    if (wiersz < 0 || wiersz > n)
+        return false;
+    if (wiersz == n) {
+        if (kolumna == 0)
+            tekst = nowy;
+        return false;
+    }
+    lista->UstawPozycje(wiersz);
+    if (kolumna == 0)
+        lista->PodajOpisElementu(tekst);
+    else if (kolumna == 1)
+        tekst = Pole(*lista, u"Skrot"_s);
+    return true;
+}
+
 QColor KolorNowegoWiersza(bool zaznaczona)
 {
     return zaznaczona ? QColor(0, 255, 0) : QColor(0, 128, 0);
@@ -55,47 +76,21 @@ using namespace FmQORFormularzTowaru_Kontrahenci_detail;
 
 void TFmQORFormularzTowaru::GrDostawcyGetText(int kolumna, int wiersz, QString& tekst)
 {
-    tekst.clear();
     TDmQORListaKontrahentow* lista = PodajTowar().PodajListeDostawcow();
-    const int n = LiczbaWierszy(lista);
-    if (wiersz < 0 || wiersz > n)
+    if (!TekstKontrahenta(lista, kolumna, wiersz, Tekst("Txt_00013", "<nowy dostawca towaru>"), tekst) ||
+        kolumna != 2)
         return;
-    if (wiersz == n) {
-        if (kolumna == 0)
-            tekst = Tekst("Txt_00013", "<nowy dostawca towaru>");
-        return;
-    }
-    lista->UstawPozycje(wiersz);
-    if (kolumna == 0) {
-        lista->PodajOpisElementu(tekst);
-    } else if (kolumna == 1) {
-        tekst = Pole(*lista, u"Skrot"_s);
-    } else if (kolumna == 2) {
-        TMField* zdo = CzyCentralaZarzadzaZrodlamiDostaw ? lista->Query->FindField(u"ZDO"_s) : nullptr;
-        const int x = zdo != nullptr ? zdo->GetAsInteger() : 0;
-        tekst = x < 0   ? Tekst("Txt_00014", "zabroniony")
-                : x > 0 ? Tekst("Txt_00016", "obowiązkowy")
-                        : Tekst("Txt_00015", "dozwolony");
-    }
+    TMField* zdo = CzyCentralaZarzadzaZrodlamiDostaw ? lista->Query->FindField(u"ZDO"_s) : nullptr;
+    const int x = zdo != nullptr ? zdo->GetAsInteger() : 0;
+    tekst = x < 0   ? Tekst("Txt_00014", "zabroniony")
+            : x > 0 ? Tekst("Txt_00016", "obowiązkowy")
+                    : Tekst("Txt_00015", "dozwolony");
 }
 
 void TFmQORFormularzTowaru::GrOdbiorcyGetText(int kolumna, int wiersz, QString& tekst)
 {
-    tekst.clear();
-    TDmQORListaKontrahentow* lista = PodajTowar().PodajListeOdbiorcow();
-    const int n = LiczbaWierszy(lista);
-    if (wiersz < 0 || wiersz > n)
-        return;
-    if (wiersz == n) {
-        if (kolumna == 0)
-            tekst = Tekst("TFmQORFoGrOdbiorTxt", "<nowy odbiorca towaru>");
-        return;
-    }
-    lista->UstawPozycje(wiersz);
-    if (kolumna == 0)
-        lista->PodajOpisElementu(tekst);
-    else if (kolumna == 1)
-        tekst = Pole(*lista, u"Skrot"_s);
+    TekstKontrahenta(PodajTowar().PodajListeOdbiorcow(), kolumna, wiersz,
+                     Tekst("TFmQORFoGrOdbiorTxt", "<nowy odbiorca towaru>"), tekst);
 }
 
 void TFmQORFormularzTowaru::GrDostawcyGetAlignment(int kolumna, int wiersz, Qt::Alignment& wyrownanie)
