@@ -358,9 +358,6 @@ public:
     // The prefix and the lowest free six-digit number above the first unbroken run from 1; empty when
     // none is left below 999999.
     QString ZnajdzWolnyKodCKU();
-    // Sort handlers of a query of CKU codes: trimmed, ignoring letter case.
-    void QCKUCacheCurrentValue(TKMQuery& q);
-    void QCKUCompareCurrentValue(TKMQuery& q, int& wynik);
 
     // --- attributes kept in numbered notes rows: each read on first use (nothing for a new goods item) and
     // written back by the save only when read or set ---
@@ -656,7 +653,6 @@ private:
     TAtrybutyNotatek FNotatki;
     std::unique_ptr<TQORTowStareCeny> FStareCeny;
     std::unique_ptr<TQORTowStaraCenaZak> FStaraCenaZak;
-    QString FCKUBiezacy;
     TDmQORWDBase::TModul<TDmQORJednostka> FJednostka;
     TDmQORWDBase::TModul<TDmQORAsortyment> FAsortyment;
     TDmQORWDBase::TModul<TDmQORArtykul> FArtykul;

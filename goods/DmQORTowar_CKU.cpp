@@ -1,62 +1,51 @@
 // The first free central goods code (CKU) under the configured prefix.
 #include "goods/DmQORTowar.h"
 
-#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
-void TDmQORTowar::QCKUCacheCurrentValue(TKMQuery& q)
-{
-    FCKUBiezacy = q.FieldByName(u"CKU"_s).GetAsString().trimmed();
-}
-
-void TDmQORTowar::QCKUCompareCurrentValue(TKMQuery& q, int& wynik)
-{
-    const QString kod = q.FieldByName(u"CKU"_s).GetAsString().trimmed();
-    const int r = QString::localeAwareCompare(kod.toLower(), FCKUBiezacy.toLower());
-    wynik = r < 0 ? 0 : r == 0 ? 1 : 2;
-}
-
 QString TDmQORTowar::ZnajdzWolnyKodCKU()
 {
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetCachedUpdates(true);
-    q.SetOnCacheCurrentValue([this, &q] { QCKUCacheCurrentValue(q); });
-    q.SetOnCompareCurrentValue([this, &q] {
-        int wynik = 0;
-        QCKUCompareCurrentValue(q, wynik);
-        return wynik;
-    });
-    q.SetSQL(u"/* Wyszukiwanie wolnego kodu CKU */\r\nselect CKU from Towar where CKU <> '' order by CKU"_s);
-    q.Open();
-    FCKUBiezacy.clear();
-    q.QuickSort();
+    // Every goods item's code is read: by a plain cursor, row by row.
+    const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
+        u"/* Wyszukiwanie wolnego kodu CKU */\r\nselect CKU from Towar where CKU <> '' order by CKU"_s);
 
+    // Only the codes under the prefix with six digits after it take part; they are walked in the order of
+    // their trimmed text.
     const QString& prefix = Konfiguracja.PrefixCKU;
     const int l = int(prefix.size());
-    const TMField& pole = q.FieldByName(u"CKU"_s);
-    int poprzedni = 0;
-    int numer = -1;
-    for (q.First(); !q.GetEof() && numer < 0; q.Next()) {
-        const QString kod = pole.GetAsString().trimmed();
+    std::vector<std::pair<QString, int>> kody;
+    QVariantList wiersz;
+    while (kursor->Nastepny(wiersz)) {
+        QString kod = TMField::NaTekst(wiersz[0]).trimmed();
         if (l > 0 && TxTools::NCompare(kod, prefix, l, true) != 0)
             continue;
-        const QString cyfry = kod.mid(l, 6);
+        const QStringView cyfry = QStringView(kod).mid(l, 6);
         if (cyfry.size() < 6 || !std::all_of(cyfry.begin(), cyfry.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             continue;
         const int n = cyfry.toInt();
-        if (poprzedni + 1 < n)
-            numer = poprzedni + 1;
-        else
-            poprzedni = n;
+        kody.emplace_back(std::move(kod), n);
     }
-    FCKUBiezacy.clear();
+    std::sort(kody.begin(), kody.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    int poprzedni = 0;
+    int numer = -1;
+    for (const auto& [kod, n] : kody) {
+        if (poprzedni + 1 < n) {
+            numer = poprzedni + 1;
+            break;
+        }
+        poprzedni = n;
+    }
     if (numer < 0) {
         if (poprzedni + 1 >= 999999)
             return QString();

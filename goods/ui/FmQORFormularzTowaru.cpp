@@ -4,7 +4,13 @@
 #include "config/QORKontrolaCentralna.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/StawkaVat.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "goods/DmQORKraj.h"
+#include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
+#include "goods/DmQORListaKrajow.h"
+#include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORMagazyn.h"
@@ -170,6 +176,7 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
             }
         }
     }
+    PolaczAkcjeKarty();
     UstawWysokosc();
 }
 

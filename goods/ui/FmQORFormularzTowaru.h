@@ -7,6 +7,8 @@
 #include "platform/korvel/Currency.h"
 
 #include <QHash>
+#include <QMutex>
+#include <initializer_list>
 #include <array>
 #include <QList>
 #include <QString>
@@ -14,9 +16,19 @@
 #include <memory>
 
 class QComboBox;
+class QMenu;
+class QPoint;
 class QScrollArea;
 class QTabWidget;
 class QWidget;
+class QColor;
+class TDmQORKontrahent;
+class TDmQORKraj;
+class TDmQORListaAsortymentow;
+class TDmQORListaElementow;
+class TDmQORListaKontrahentow;
+class TDmQORListaKrajow;
+class TDmQORListaMagazynow;
 class TDmQORListaGrupAkcyzowych;
 class TDmQORMagazyn;
 class TDmQORListaJednostek;
@@ -116,8 +128,101 @@ public:
     Currency CenaDetPrzyOtwarciu, CenaHurtPrzyOtwarciu, CenaDodPrzyOtwarciu, CenaNocPrzyOtwarciu;
     int StawkaPrzyOtwarciu = -1;
 
+    // --- suppliers and customers grids; the last row adds a contractor ---
+    void GrDostawcyGetText(int kolumna, int wiersz, QString& tekst);
+    void GrOdbiorcyGetText(int kolumna, int wiersz, QString& tekst);
+    void GrDostawcyGetAlignment(int kolumna, int wiersz, Qt::Alignment& wyrownanie);
+    void GrOdbiorcyGetAlignment(int kolumna, int wiersz, Qt::Alignment& wyrownanie);
+    void GrDostawcyGetColors(int kolumna, int wiersz, QColor& kolor, bool zaznaczona);
+    void GrOdbiorcyGetColors(int wiersz, bool zaznaczona, QColor& kolor);
+    void GrDostawcyCellClick(Qt::MouseButton przycisk, bool podwojne);
+    void GrOdbiorcyCellClick(Qt::MouseButton przycisk, bool podwojne);
+    void DodajDostawce();
+    void DodajOdbiorce();
+    void OdfiltrujDostawcow(TDmQORListaElementow& lista);
+    void OdfiltrujOdbiorcow(TDmQORListaElementow& lista);
+    void DodajKontrahenta(bool dostawca);
+    bool CzyCentralaZarzadzaZrodlamiDostaw = false;
+
+    // --- assortment, margins, new category and unit ---
+    bool CzyMoznaBracMarzeZAsortymentu() const;
+    bool CzyPrzelacznikMarzZAsortymentu() const;
+    void SbAsortMarzaClick();
+    void SbAsortymentClick();
+    void SbNowaKategoriaClick();
+    void SbNowaJMClick();
+    void PodajWartoscParametruTowaru(int parId, int& wartosc);
+    void UstawWartoscParametruTowaru(int parId, int wartosc);
+    bool CzyPotwierdzonoZmianeAsortymentu = false;
+
+    // --- CKU, producer, article, set, goods type ---
+    void SbCKUClick();
+    void SbProducentClick();
+    void SbKasujProducentaClick();
+    void SbArtykulClick();
+    void SbPokazArtykulClick();
+    void SbKompletClick();
+    void CbTypTowaruIsItemGrayed(int pozycja, bool& wyszarzona);
+
+    // --- windows about the goods, price view, picture, set template ---
+    void SbDostawyClick();
+    void SbHZCClick();
+    void SbKtoreCenyClick();
+    void LblCenaEw1Click();
+    void SbZdjecieClick();
+    void ImageClick() { SbZdjecieClick(); }
+    void SbWzorzecZestawuClick();
+
+    // --- recipe template, gastronomy service, component warehouse ---
+    void SbWzorzecRecepturyClick();
+    void SbDodatkiClick() {}
+    void MEdGastroSerwisButtonClick(bool wGore);
+    void SbMagazynSkladnikaClick();
+    void SbKasujMagazynSkladnikaClick();
+    bool CzyWybranoWzorzecReceptury = false;
+    bool FormCloseQuery() override;
+
+    // --- a new goods item read from the outside goods database ---
+    bool CzyMoznaOdczytacZewnTowar() const;
+    void SbOdczytZewnBDTowClick();
+    void OdczytajTowarZZewnBazy(const QString& kod);
+    bool ZnajdzJednostkeWgNazwy(const QString& nazwa, int& jmId);
+    bool CzyZewnBazaTowarow = false;
+    QString ZewnBazaNazwa, ZewnBazaUzytkownik, ZewnBazaHaslo;
+    int TrybZewnBazyTowarow = 0;
+
+    // --- copy menu, code subsystems, loss norm, GTU, country, e-shop layout ---
+    void KopiujClick();
+    void FormMouseDown(Qt::MouseButton przycisk, const QPoint& punkt);
+    void PanNazwaMouseDown(Qt::MouseButton przycisk, const QPoint& punkt);
+    void GrDodKodyCellClick(Qt::MouseButton przycisk, int kolumna, int wiersz, const QPoint& punkt);
+    bool PodajTekstPodMyszka(QWidget* edytor, const QPoint& punkt, QString& tekst) const;
+    void SbSubsysClick();
+    void SbStratyClick();
+    void SbGrupyGTUClick();
+    void SbKrajPochodzeniaClick();
+    void SbKasujKrajPochodzeniaClick();
+    void UlozKontrolkiSklepuInternetowego();
+    QString TekstDoSkopiowania;
+    bool CzyUlozonoSklepInternetowy = false;
+
+    // --- deleting and restoring ---
+    bool CzyMoznaUsunac() const;
+    bool CzyMoznaPrzywrocic() const;
+    bool UsunTowar();
+    bool PrzywrocTowar();
+    bool WejdzDoSekcji(bool czekaj, int wlasciciel);
+    void WyjdzZSekcji(int wlasciciel);
+    bool DezaktywujTowar();
+    bool AktywujTowar();
+    // The delete button away from a field it clears: deletes an active goods or restores an inactive one, and
+    // closes the card with OK when that was done.
+    bool UsunLubPrzywrocTowar();
+
 protected:
     bool event(QEvent* zdarzenie) override;
+    // The price editors show the regular or the promotional prices as the view flags say.
+    virtual void PokazKtoreCeny(bool odswiezEdytory) {}
 
 private:
     // Layout of the window from the catalogue of its controls.
@@ -191,4 +296,23 @@ private:
         sLblSklad, sMEdSklad, sLblCenaMax, sMEdCenaMax, LiczbaKontrolekSkladnika
     };
     QList<std::array<QWidget*, LiczbaKontrolekSkladnika>> FSkladniki;
+
+    // Handlers of the buttons, grids and mouse of the dictionaries, pickers and small actions.
+    void PolaczAkcjeKarty();
+    // Saves a new goods through "OK" without the save question and keeps the card open; true when saved.
+    bool ZapiszNowyIZostan();
+    bool CzyZostanPoZapisie = false;
+    bool CzyZatrzymanoZamkniecie = false;
+    void PokazKontrolki(std::initializer_list<const char*> nazwy);
+    TDmQORWDBase::TModul<TDmQORListaAsortymentow> ListaAsortymentow;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentow;
+    TDmQORWDBase::TModul<TDmQORKontrahent> Producent;
+    TDmQORWDBase::TModul<TDmQORListaMagazynow> ListaMagazynow;
+    TDmQORWDBase::TModul<TDmQORListaKrajow> ListaKrajow;
+    TDmQORWDBase::TModul<TDmQORKraj> KrajPochodzenia;
+    QMenu* PopMen = nullptr;
+    // The card's exclusive section around deleting and restoring.
+    QMutex SekcjaDostepu;
+    int LicznikDostepu = 0;
+    int WlascicielDostepu = 0;
 };

@@ -444,26 +444,26 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         };
         GrDodKody->Repaint();
     });
-    // Suppliers and customers: goods of type 0 only; the lists are the record's own.
+    // Suppliers and customers: goods of type 0 only; the lists are the record's own. The last row adds a
+    // contractor while the user may.
     for (bool dostawcy : {true, false}) {
         TMTextGrid* g = dostawcy ? GrDostawcy : GrOdbiorcy;
-        TMHeader* h = dostawcy ? HdDostawcy : HdOdbiorcy;
-        pokaz({dostawcy ? "GrDostawcy" : "GrOdbiorcy"}, [&t, g, h, dostawcy](QWidget*) {
+        pokaz({dostawcy ? "GrDostawcy" : "GrOdbiorcy"}, [this, &t, g, dostawcy](QWidget*) {
             if (t.PodajTypTowaru() != 0) {
                 g->SetRowCount(0);
                 return;
             }
             TDmQORListaKontrahentow* lista = dostawcy ? t.PodajListeDostawcow() : t.PodajListeOdbiorcow();
-            g->SetRowCount(lista != nullptr ? lista->PodajIlosc() : 0);
-            g->OnGetText = [&t, h, dostawcy](int kolumna, int wiersz, QString& tekst) {
-                TDmQORListaKontrahentow* l = dostawcy ? t.PodajListeDostawcow() : t.PodajListeOdbiorcow();
-                const TMSection* s = h->GetSections().GetItem(kolumna);
-                if (l == nullptr || s == nullptr || wiersz >= l->PodajIlosc())
-                    return;
-                l->UstawPozycje(wiersz);
-                if (s->GetName() == u"Nazwa")
-                    l->PodajOpisElementu(tekst);
+            const bool edycja = CzyMoznaZmieniacTowar() &&
+                                (!dostawcy || (!t.CzyBlokadaDostawcow() && !CzyCentralaZarzadzaZrodlamiDostaw));
+            g->SetRowCount((lista != nullptr ? lista->PodajIlosc() : 0) + (edycja ? 1 : 0));
+            g->OnGetText = [this, dostawcy](int kolumna, int wiersz, QString& tekst) {
+                if (dostawcy)
+                    GrDostawcyGetText(kolumna, wiersz, tekst);
+                else
+                    GrOdbiorcyGetText(kolumna, wiersz, tekst);
             };
+            g->Repaint();
         });
     }
     pokaz({"CbStatusDoZam"}, [this, &t, towar, pole](QWidget* w) {

@@ -530,11 +530,11 @@ TEST_P(FormularzTowaruTest, WierszSiatkiWskazanyPoZdarzeniu)
         QApplication::processEvents();
         EXPECT_EQ(kody->GetRow(), p.oczekiwany) << p.wiersz;
     }
-    // An empty grid has no row to select.
+    // Goods without customers: the adding row is the only one to select.
     auto* odbiorcy = K<TMTextGrid>(*k, "GrOdbiorcy");
     k->PokazWierszOdbiorcow(3);
     QApplication::processEvents();
-    EXPECT_EQ(odbiorcy->GetRow(), -1);
+    EXPECT_EQ(odbiorcy->GetRow(), 0);
 }
 
 namespace
