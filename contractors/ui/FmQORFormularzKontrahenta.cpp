@@ -65,11 +65,6 @@ private:
     TDmQORListaKontrahentow* L;
 };
 
-bool CzyParametr(TDmQORWDWykazy* wykazy, int numer)
-{
-    TMCfgParam* p = wykazy ? wykazy->ParametrWgNumeru(numer, false) : nullptr;
-    return p != nullptr && p->GetAsInteger() != 0;
-}
 
 } // namespace FmQORFormularzKontrahenta_detail
 
@@ -115,6 +110,7 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     JednoKontoLoj = uslugi.LiczbaAktywnychKontLoj(Wykazy, Kontrahent->PodajId()) < 2;
     MagazynProdukcji = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy);
     WypelnijListy();
+    WypelnijFormyPlatnosci();
     CbStalyKlient->setChecked(
         TUslugiKontrahenta::Biezace().KontaLojalnosciowe->CzyJestAktywneKontoLoj(*Kontrahent));
     for (QDateEdit* d : {DtpDataUrodzenia, DtpCzynnyPodatnikVat, DtpWykreslenieVat, DtpCzynnyPodatnikUE,
@@ -140,6 +136,12 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     RejestrujAdresy();
     RejestrujDaneLog();
     RejestrujProdukcje();
+    RejestrujDostawce();
+    RejestrujOdbiorce();
+    RejestrujProducenta();
+    RejestrujPlatnikow();
+    RejestrujOsoby();
+    RejestrujSklep();
     PowiazKontrolki();
 }
 
@@ -189,7 +191,7 @@ void TFmQORFormularzKontrahenta::WypelnijListy()
     GrDostProd->setModel(ModelProducentow);
     GrDostProd->setEnabled(true);
     LblDostProdRabOpis->setEnabled(true);
-    const bool rabatyProducenta = FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 226);
+    const bool rabatyProducenta = CzyParametr(226);
     if (rabatyProducenta)
         GrProducenci->setModel(ModelProducentow);
     GrProducenci->setEnabled(rabatyProducenta);
@@ -221,9 +223,9 @@ void TFmQORFormularzKontrahenta::Rejestruj(QWidget* kontrolka, TAkcja pokaz, TAk
 
 void TFmQORFormularzKontrahenta::PowiazKontrolki()
 {
-    // The automatic-update box has no events of its own: it is taken with the whole window.
+    // These boxes have no events of their own: they are taken with the whole window or by Enter.
     for (auto it = FAkceptuj.cbegin(); it != FAkceptuj.cend(); ++it)
-        if (it.key() != CbAutoAktualizacja)
+        if (it.key() != CbAutoAktualizacja && it.key() != CbMetodaWprPozDokDost && it.key() != CbSprzBrutto)
             PowiazZmiane(it.key());
     const auto klik = [this](QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)()) {
         connect(b, &QToolButton::clicked, this, [this, obsluga] {
@@ -256,6 +258,15 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     klik(SbUsunKuriera, &TFmQORFormularzKontrahenta::SbUsunKurieraClick);
     klik(SbMagazynProd, &TFmQORFormularzKontrahenta::SbMagazynProdClick);
     klik(SbKasujMagazynProd, &TFmQORFormularzKontrahenta::SbKasujMagazynProdClick);
+    klik(SbTowaryDostawcy, &TFmQORFormularzKontrahenta::SbTowaryDostawcyClick);
+    klik(SbTowaryOdbiorcy, &TFmQORFormularzKontrahenta::SbTowaryOdbiorcyClick);
+    klik(SbTowaryProducenta, &TFmQORFormularzKontrahenta::SbTowaryProducentaClick);
+    klik(SbFormularzStalegoKlienta, &TFmQORFormularzKontrahenta::SbFormularzStalegoKlientaClick);
+    klik(SbParametryStKli, &TFmQORFormularzKontrahenta::SbParametryStKliClick);
+    klik(SbDostPlatnika, &TFmQORFormularzKontrahenta::SbDostPlatnikaClick);
+    klik(SbOdbPlatnika, &TFmQORFormularzKontrahenta::SbOdbPlatnikaClick);
+    klik(SbMagazyn, &TFmQORFormularzKontrahenta::SbMagazynClick);
+    klik(SbKasujMagazyn, &TFmQORFormularzKontrahenta::SbKasujMagazynClick);
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     connect(PgFtp, &QTabWidget::currentChanged, this, [this] { PgFtpChange(); });
 }
@@ -344,6 +355,8 @@ void TFmQORFormularzKontrahenta::DostosujWszystkieKontrolki()
 
 void TFmQORFormularzKontrahenta::AkceptujWszystkieKontrolki()
 {
+    // A name still being typed into the persons' grid is taken too.
+    ZatwierdzEdycjeOsoby();
     TFmQORFormularzElementu::AkceptujWszystkieKontrolki();
 }
 
@@ -451,12 +464,20 @@ void TFmQORFormularzKontrahenta::PokazZakladki()
     const bool odbiorca = Kontrahent->CzyOdbiorca();
     widoczna(TsDostawca, Kontrahent->CzyDostawca());
     widoczna(TsOdbiorca, odbiorca || CbStalyKlient->isChecked());
-    widoczna(TsRabaty, odbiorca && (FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 226) ||
-                                    FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 227) ||
-                                    FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 228)));
+    widoczna(TsRabaty, odbiorca && (CzyParametr(226) ||
+                                    CzyParametr(227) ||
+                                    CzyParametr(228)));
     widoczna(TsSklep, Kontrahent->CzySklep());
     widoczna(TsProducent, Kontrahent->CzyProducent());
     widoczna(TsProdukcja, true);
+    PokazPrzyciskiRol();
+}
+
+void TFmQORFormularzKontrahenta::PokazStrone(QWidget* strona)
+{
+    for (auto it = FPokaz.cbegin(); it != FPokaz.cend(); ++it)
+        if (strona->isAncestorOf(it.key()))
+            Pokaz(it.key());
 }
 
 bool TFmQORFormularzKontrahenta::CzyOsobaBezNIP() const
