@@ -555,7 +555,7 @@ QTableView* FmQORFormularzKontrahenta_Budowa_detail::Siatka(QWidget* rodzic, con
 void TFmQORFormularzKontrahenta::UtworzStroneDostawca(QWidget* strona)
 {
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
-    const TWiersze w{TBudowa{strona}, 312, 300};
+    const TWiersze w{TBudowa{strona}, 350, 340};
     MEdRabatDostawcy = w.MEd("MEdRabatDostawcy", "Nasz rabat u dostawcy [%]:", 0, 80);
     CbZakBrutto = w.Cb("CbZakBrutto", "Kwoty zakupu na fakturach:", ZakupSprzedaz("netto", "brutto"), 1, 220);
     CbZakPrzedRb = w.Cb("CbZakPrzedRb", "Ceny zakupu na fakturach:",
@@ -578,9 +578,9 @@ void TFmQORFormularzKontrahenta::UtworzStroneDostawca(QWidget* strona)
     SbDostPlatnika = w.B.Sb("SbDostPlatnika", QString(), QStringLiteral("Ctrl+D"), 140, TWiersze::Y(11), 60);
     LblPlatnikDost = w.B.Lbl("LblPlatnikDost", QStringLiteral("Płatnik:"), 206, TWiersze::Y(11), 60);
     EdPlatnikDost = w.B.EdTylkoDoOdczytu("EdPlatnikDost", 270, TWiersze::Y(11), 428);
-    EdNrKlenvar = w.Ed("EdNrKlenvar", "Nr identyfikacyjny Klenvar:", 12, 386, 120);
+    EdNrKlenvar = w.Ed("EdNrKlenvar", "Nr identyfikacyjny Klenvar:", 12, 350, 120);
     w.Etykieta("LblTowaryDostawcy", "Towary dostawcy:", 13);
-    SbTowaryDostawcy = w.B.Sb("SbTowaryDostawcy", QString(), QStringLiteral("Ctrl+F6"), 312, TWiersze::Y(13), 70);
+    SbTowaryDostawcy = w.B.Sb("SbTowaryDostawcy", QString(), QStringLiteral("Ctrl+F6"), 350, TWiersze::Y(13), 70);
     LblDostProdRabOpis = w.B.Lbl("LblDostProdRabOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"),
                                  8, TWiersze::Y(14), 400);
     GrDostProd = Siatka(strona, "GrDostProd", TWiersze::Y(15), 500);
@@ -589,24 +589,26 @@ void TFmQORFormularzKontrahenta::UtworzStroneDostawca(QWidget* strona)
 void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
 {
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
-    const TWiersze w{TBudowa{strona}, 240, 230};
+    // The terms in the left column; the persons who collect invoices in the right one.
+    const TWiersze w{TBudowa{strona}, 290, 280};
+    const int szer = 180;
     MEdRabatOdbiorcy = w.MEd("MEdRabatOdbiorcy", "Ma u nas rabat [%]:", 0, 80);
-    CbFormaPlatOdb = w.Cb("CbFormaPlatOdb", "Forma płatności odbiorcy:", {}, 1, 220);
+    CbFormaPlatOdb = w.Cb("CbFormaPlatOdb", "Forma płatności odbiorcy:", {}, 1, szer);
     EdTermPlatOdb = w.Ed("EdTermPlatOdb", "Termin płatności odbiorcy:", 2, 60, 4);
     EdMaxPoTermPlat = w.Ed("EdMaxPoTermPlat", "Max przekroczenie term. płatności:", 3, 60, 4);
-    EdOkresRozliczeniowy = w.Ed("EdOkresRozliczeniowy", "Okres rozliczeniowy:", 4, 60, 4);
-    CbOkresRozliczeniowy = w.B.Cb("CbOkresRozliczeniowy", Pozycje({"wyłączony", "dni", "miesiące"}), 304,
-                                  TWiersze::Y(4), 156);
+    EdOkresRozliczeniowy = w.Ed("EdOkresRozliczeniowy", "Okres rozliczeniowy:", 4, 50, 4);
+    CbOkresRozliczeniowy = w.B.Cb("CbOkresRozliczeniowy", Pozycje({"wyłączony", "dni", "miesiące"}), 344,
+                                  TWiersze::Y(4), 126);
     MEdMaxKredyt = w.MEd("MEdMaxKredyt", "Max kredyt kupiecki:", 5, 120);
     CbPoziomCenSprzedazy = w.Cb("CbPoziomCenSprzedazy", "Domyślny poziom cen sprzedaży:",
-                                Pozycje({"detaliczny", "hurtowy", "nocny", "dodatkowy"}), 6, 220);
-    CbSprzBrutto = w.Cb("CbSprzBrutto", "Kwoty sprzedaży na fakturach:", ZakupSprzedaz("netto", "brutto"), 7, 220);
+                                Pozycje({"detaliczny", "hurtowy", "nocny", "dodatkowy"}), 6, szer);
+    CbSprzBrutto = w.Cb("CbSprzBrutto", "Kwoty sprzedaży na fakturach:", ZakupSprzedaz("netto", "brutto"), 7, szer);
     CbOdbPlatnik = w.Chk("CbOdbPlatnik", "Odbiorca jest płatnikiem:", 8);
     LblOdbPlatnika = w.B.Lbl("LblOdbPlatnika", QStringLiteral("Płatnik:"), 8, TWiersze::Y(9), 130);
     SbOdbPlatnika = w.B.Sb("SbOdbPlatnika", QString(), QStringLiteral("Ctrl+T"), 140, TWiersze::Y(9), 60);
     LblPlatnikOdb = w.B.Lbl("LblPlatnikOdb", QStringLiteral("Płatnik:"), 206, TWiersze::Y(9), 60);
-    EdPlatnikOdb = w.B.EdTylkoDoOdczytu("EdPlatnikOdb", 270, TWiersze::Y(9), 190);
-    EdPochodzenieKontr = w.Ed("EdPochodzenieKontr", "Pochodzenie kontrahenta:", 10, 220, 255);
+    EdPlatnikOdb = w.B.EdTylkoDoOdczytu("EdPlatnikOdb", 270, TWiersze::Y(9), 200);
+    EdPochodzenieKontr = w.Ed("EdPochodzenieKontr", "Pochodzenie kontrahenta:", 10, szer, 255);
     EdPochodzenieKontr->setReadOnly(true);
     CbBlokadaSprzedazy = w.Chk("CbBlokadaSprzedazy", "Całkowita blokada sprzedaży na sklepach:", 11);
     CbPotwierdzenieWSAD = w.Cb("CbPotwierdzenieWSAD", "Potwierdzenie wywozu przez organ celny:",
@@ -614,42 +616,43 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     CbDomyslnieZobowOdb = w.Cb("CbDomyslnieZobowOdb", "Domyślnie zobow. odb.:",
                                Pozycje({"zwykła płatność", "metoda podzielonej płatności (MPP)",
                                         "pytać, domyślnie zwykła płatność", "pytać, domyślnie MPP"}),
-                               13, 220);
+                               13, szer);
     CbDomyslnyDok = w.Cb("CbDomyslnyDok", "Domyślny dokument:",
                          Pozycje({"Brak", "Faktura VAT", "Faktura pro forma", "WZ", "Zamówienie odbiorcy", "Paragon",
                                   "MW w cenach sprzedaży", "MW w cenach zakupu", "Faktura do paragonu"}),
-                         14, 220);
+                         14, szer);
     w.Etykieta("LblTowaryOdbiorcy", "Towary odbiorcy:", 15);
-    SbTowaryOdbiorcy = w.B.Sb("SbTowaryOdbiorcy", QString(), QStringLiteral("Ctrl+F10"), 240, TWiersze::Y(15), 70);
+    SbTowaryOdbiorcy = w.B.Sb("SbTowaryOdbiorcy", QString(), QStringLiteral("Ctrl+F10"), 290, TWiersze::Y(15), 70);
     LblFormularzStalegoKlienta =
-        w.B.Lbl("LblFormularzStalegoKlienta", QStringLiteral("Tylko dane stałego klienta:"), 8, TWiersze::Y(16), 230);
+        w.B.Lbl("LblFormularzStalegoKlienta", QStringLiteral("Tylko dane stałego klienta:"), 8, TWiersze::Y(16), 280);
     SbFormularzStalegoKlienta =
-        w.B.Sb("SbFormularzStalegoKlienta", QString(), QStringLiteral("Ctrl+F7"), 240, TWiersze::Y(16), 70);
+        w.B.Sb("SbFormularzStalegoKlienta", QString(), QStringLiteral("Ctrl+F7"), 290, TWiersze::Y(16), 70);
     SbParametryStKli = w.B.Sb("SbParametryStKli", QStringLiteral("Parametry stałego klienta"),
-                              QStringLiteral("Ctrl+P"), 316, TWiersze::Y(16), 70);
-
-    // The right column: the persons who collect invoices, the regular customer's birth date and consent.
-    PanOsoby = new QWidget(strona);
-    PanOsoby->setObjectName(QStringLiteral("PanOsoby"));
-    PanOsoby->setGeometry(476, 8, 232, 220);
-    GrOsoby = new QTableView(PanOsoby);
-    GrOsoby->setObjectName(QStringLiteral("GrOsoby"));
-    GrOsoby->setGeometry(0, 0, 232, 220);
-    GrOsoby->verticalHeader()->hide();
-    GrOsoby->horizontalHeader()->setStretchLastSection(true);
-    GrOsoby->horizontalHeader()->setSectionsClickable(false);
-    GrOsoby->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GrOsoby->setSelectionMode(QAbstractItemView::SingleSelection);
-    GrOsoby->setTabKeyNavigation(false);
-    const TBudowa o{strona};
-    o.Lbl("LblDataUr", QStringLiteral("Data urodzenia:"), 476, 236, 110);
-    DtpDataUrodzenia = o.Dtp("DtpDataUrodzenia", 588, 236, 120);
+                              QStringLiteral("Ctrl+P"), 366, TWiersze::Y(16), 70);
+    w.Etykieta("LblDataUr", "Data urodzenia:", 17);
+    DtpDataUrodzenia = w.B.Dtp("DtpDataUrodzenia", 290, TWiersze::Y(17), 120);
     // The lowest date stands for an unticked picker: no birth date.
     DtpDataUrodzenia->setMinimumDate(QDate(1899, 12, 30));
     DtpDataUrodzenia->setSpecialValueText(QStringLiteral(" "));
-    CbZgodaPrzetwDanOs = o.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"),
-                               476, 261, 232);
+    CbZgodaPrzetwDanOs = w.B.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8,
+                                 TWiersze::Y(18), 350);
     CbZgodaPrzetwDanOs->setLayoutDirection(Qt::RightToLeft);
+
+    PanOsoby = new QWidget(strona);
+    PanOsoby->setObjectName(QStringLiteral("PanOsoby"));
+    PanOsoby->setGeometry(480, 8, 228, 490);
+    GrOsoby = new QTableView(PanOsoby);
+    GrOsoby->setObjectName(QStringLiteral("GrOsoby"));
+    GrOsoby->setGeometry(0, 0, 228, 490);
+    GrOsoby->verticalHeader()->hide();
+    GrOsoby->horizontalHeader()->setStretchLastSection(true);
+    GrOsoby->horizontalHeader()->setSectionsClickable(false);
+    // The title is longer than the column: it takes two lines.
+    GrOsoby->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    GrOsoby->horizontalHeader()->setFixedHeight(2 * GrOsoby->fontMetrics().height() + 8);
+    GrOsoby->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GrOsoby->setSelectionMode(QAbstractItemView::SingleSelection);
+    GrOsoby->setTabKeyNavigation(false);
 }
 
 void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)
@@ -666,7 +669,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)
 void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
 {
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
-    const TWiersze w{TBudowa{strona}, 272, 260};
+    const TWiersze w{TBudowa{strona}, 300, 290};
     EdNrSklepu = w.Ed("EdNrSklepu", "Nr sklepu w sieci:", 0, 100, 20);
     EdNrSeryjny = w.Ed("EdNrSeryjny", "Nr seryjny bazy sklepu:", 1, 180, 20);
     const auto tylkoDoOdczytu = [&](const char* nazwa, const char* etykieta, int wiersz) {
@@ -679,7 +682,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
     CbPelnyImport = w.Cb("CbPelnyImport", "Najbliższy import towarów i kontrahentów:",
                          Pozycje({"przyrostowy", "pełny"}), 3, 180);
     w.Etykieta("LblWymImport", "Min. data zmian w kolejnym imporcie:", 4);
-    DtWymImport = w.B.Dtp("DtWymImport", 272, TWiersze::Y(4), 120);
+    DtWymImport = w.B.Dtp("DtWymImport", 300, TWiersze::Y(4), 120);
     EdDataBO = tylkoDoOdczytu("EdDataBO", "Data bilansu otwarcia:", 5);
     EdOstEksport = tylkoDoOdczytu("EdOstEksport", "Ostatni eksport:", 6);
     EdPotwEksport = tylkoDoOdczytu("EdPotwEksport", "Ostatni potwierdz. eksport:", 7);
@@ -688,30 +691,30 @@ void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
     const QStringList trzy = ZakupSprzedaz("nie", "tak");
     CbJQorReplEksportEDI = w.Cb("CbJQorReplEksportEDI", "JQorRepl: EDI sklep->centrala:", trzy, 9, 180);
     CbJQorReplImportEDI = w.Cb("CbJQorReplImportEDI", "JQorRepl: EDI centrala->sklep:", trzy, 10, 180);
-    w.B.Lbl("LblNumerObcySklepu", QStringLiteral("Nr obcy sklepu:"), 8, TWiersze::Y(11), 260);
-    EdNumerObcySklepu = w.B.Ed("EdNumerObcySklepu", 272, TWiersze::Y(11), 180, 20);
+    w.B.Lbl("LblNumerObcySklepu", QStringLiteral("Nr obcy sklepu:"), 8, TWiersze::Y(11), 290);
+    EdNumerObcySklepu = w.B.Ed("EdNumerObcySklepu", 300, TWiersze::Y(11), 180, 20);
     EdNumerObcySklepu->setEnabled(false);
     w.Etykieta("LblBlokWSklepie", "Blokada zakł. własnych:", 12);
-    CbBlokWSklepieNwTow = w.B.Chk("CbBlokWSklepieNwTow", QStringLiteral("towarów"), 272, TWiersze::Y(12), 90);
-    CbBlokWSklepieNwPrasy = w.B.Chk("CbBlokWSklepieNwPrasy", QStringLiteral("prasy"), 366, TWiersze::Y(12), 90);
+    CbBlokWSklepieNwTow = w.B.Chk("CbBlokWSklepieNwTow", QStringLiteral("towarów"), 300, TWiersze::Y(12), 90);
+    CbBlokWSklepieNwPrasy = w.B.Chk("CbBlokWSklepieNwPrasy", QStringLiteral("prasy"), 394, TWiersze::Y(12), 90);
     LblPriorytetStanu =
-        w.B.Lbl("LblPriorytetStanu", QStringLiteral("Priorytet rozdziału stanu [0-999]:"), 8, TWiersze::Y(13), 260);
-    MEdPriorytetRozdzialuStanu = w.B.MEd("MEdPriorytetRozdzialuStanu", 272, TWiersze::Y(13), 80);
+        w.B.Lbl("LblPriorytetStanu", QStringLiteral("Priorytet rozdziału stanu [0-999]:"), 8, TWiersze::Y(13), 290);
+    MEdPriorytetRozdzialuStanu = w.B.MEd("MEdPriorytetRozdzialuStanu", 300, TWiersze::Y(13), 80);
     CbRodzajPodmiotu = w.Cb("CbRodzajPodmiotu", "Rodzaj podmiotu:",
                             Pozycje({"czynny podatnik VAT", "zwolniony",
                                      "osoba fizyczna prowadząca jednoosobową działalność gospodarczą"}),
-                            14, 436);
-    LblImiePodmiotu = w.B.Lbl("LblImiePodmiotu", QStringLiteral("Imię/Nazwisko podmiotu:"), 8, TWiersze::Y(15), 260);
-    EdImiePodmiotu = w.B.Ed("EdImiePodmiotu", 272, TWiersze::Y(15), 150, 20);
-    LblImiePodmiotu2 = w.B.Lbl("LblImiePodmiotu2", QStringLiteral("/"), 426, TWiersze::Y(15), 10);
-    EdNazwiskoPodmiotu = w.B.Ed("EdNazwiskoPodmiotu", 440, TWiersze::Y(15), 190, 20);
+                            14, 408);
+    LblImiePodmiotu = w.B.Lbl("LblImiePodmiotu", QStringLiteral("Imię/Nazwisko podmiotu:"), 8, TWiersze::Y(15), 290);
+    EdImiePodmiotu = w.B.Ed("EdImiePodmiotu", 300, TWiersze::Y(15), 150, 20);
+    LblImiePodmiotu2 = w.B.Lbl("LblImiePodmiotu2", QStringLiteral("/"), 454, TWiersze::Y(15), 10);
+    EdNazwiskoPodmiotu = w.B.Ed("EdNazwiskoPodmiotu", 468, TWiersze::Y(15), 190, 20);
     LblDataUrodzeniaPodmiotu = w.B.Lbl("LblDataUrodzeniaPodmiotu", QStringLiteral("Data urodzenia podmiotu:"), 8,
-                                       TWiersze::Y(16), 260);
-    DtpDataUrodzeniaPodmiotu = w.B.Dtp("DtpDataUrodzeniaPodmiotu", 272, TWiersze::Y(16), 120);
+                                       TWiersze::Y(16), 290);
+    DtpDataUrodzeniaPodmiotu = w.B.Dtp("DtpDataUrodzeniaPodmiotu", 300, TWiersze::Y(16), 120);
     w.Etykieta("LblMagazyn", "Magazyn:", 17);
-    EdMagazyn = w.B.EdTylkoDoOdczytu("EdMagazyn", 272, TWiersze::Y(17), 300);
-    SbMagazyn = w.B.Sb("SbMagazyn", QStringLiteral("Wybierz magazyn"), QStringLiteral("..."), 574, TWiersze::Y(17));
+    EdMagazyn = w.B.EdTylkoDoOdczytu("EdMagazyn", 300, TWiersze::Y(17), 300);
+    SbMagazyn = w.B.Sb("SbMagazyn", QStringLiteral("Wybierz magazyn"), QStringLiteral("..."), 602, TWiersze::Y(17));
     SbKasujMagazyn =
-        w.B.Sb("SbKasujMagazyn", QStringLiteral("Usuń powiązanie z magazynem"), QStringLiteral("X"), 598,
+        w.B.Sb("SbKasujMagazyn", QStringLiteral("Usuń powiązanie z magazynem"), QStringLiteral("X"), 626,
                TWiersze::Y(17));
 }

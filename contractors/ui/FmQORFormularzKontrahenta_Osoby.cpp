@@ -75,7 +75,7 @@ public:
         if (rola == Qt::DisplayRole)
             return TekstKontrahenta("HdOsobySections1Title", "Osoby uprawnione do odbioru faktur:");
         if (rola == Qt::TextAlignmentRole)
-            return QVariant(Qt::AlignCenter);
+            return QVariant(int(Qt::AlignCenter | Qt::TextWordWrap));
         return {};
     }
     void Odswiez()
@@ -102,7 +102,9 @@ void TFmQORFormularzKontrahenta::RejestrujOsoby()
     GrOsoby->setModel(model);
     Rejestruj(GrOsoby, [this, model] {
         const bool moze = CzyMoznaModyfikowac();
-        GrOsoby->setEditTriggers(moze ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+        GrOsoby->setEditTriggers(moze ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed
+                                      : QAbstractItemView::NoEditTriggers);
         model->Odswiez();
     });
 }

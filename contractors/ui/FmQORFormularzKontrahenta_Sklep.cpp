@@ -179,8 +179,9 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
                 k->UstawOpis(147, DataNaTekstOpisu(TDateTime::FromQDate(DtpDataUrodzeniaPodmiotu->date())));
         });
 
-    const auto data = [](QLineEdit* ed, bool jest, TDateTime wartosc, int format) {
+    const auto data = [this](QLineEdit* ed, bool jest, TDateTime wartosc, int format) {
         ed->setText(jest ? TdtTools::ToString(wartosc, format) : QString());
+        ed->setEnabled(CzyMoznaModyfikowac());
     };
     Rejestruj(EdOstImport, [=] { data(EdOstImport, k->CzyBylImport(), k->PodajOstImport(), TdtTools::dtfDateTime); });
     Rejestruj(EdDataBO, [=] {
@@ -218,6 +219,7 @@ void TFmQORFormularzKontrahenta::PokazMagazyn()
 {
     const bool mozna = CzyMoznaModyfikowac();
     const int id = Kontrahent->PodajMagId();
+    EdMagazyn->setEnabled(mozna);
     SbMagazyn->setEnabled(mozna);
     SbKasujMagazyn->setEnabled(mozna && id >= 0);
     if (id < 0) {
