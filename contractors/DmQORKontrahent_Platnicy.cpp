@@ -2,6 +2,8 @@
 
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
