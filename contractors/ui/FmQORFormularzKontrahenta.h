@@ -116,6 +116,9 @@ public:
     void SbMagazynClick();
     void SbKasujMagazynClick();
 
+    // The account against the VAT taxpayers' list, for the bank-account window and the register processing.
+    bool SprawdzRachunekWWykazieVat(const QString& konto, QString& nip, QString& komunikat);
+
     // --- check before saving ---
     void SprawdzPoprawnosc() override;
     bool PotwierdzAnulowanie() override;

@@ -4,6 +4,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/KontoBankowe.h"
+#include "contractors/RachunekWWykazieVat.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
@@ -52,6 +53,11 @@ bool TFmQORFormularzKontrahenta::PotwierdzAnulowanie()
     return Pytaj(TekstKontrahenta("MoznareturnTxToolsMsgBox", "Czy na pewno wyjść bez zapisu?"),
                  TekstKontrahenta("MoznareturnTxToolsMsgBox_00001", "W oknie dokonywano zmian"),
                  TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2);
+}
+
+bool TFmQORFormularzKontrahenta::SprawdzRachunekWWykazieVat(const QString& konto, QString& nip, QString& komunikat)
+{
+    return ::SprawdzRachunekWWykazieVat(*Kontrahent, konto, nip, komunikat);
 }
 
 void TFmQORFormularzKontrahenta::WyczyscZnacznikiWykazuVat()

@@ -315,3 +315,51 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, ShopRoleStampIsWrittenOnlyWithTheSav
 }
 
 } // namespace
+
+#include "contractors/QORDaneImpKontrahenta.h"
+#include "contractors/QORKonfImpDaneKontr.h"
+#include "contractors/RachunekWWykazieVat.h"
+
+namespace
+{
+
+TEST_P(FormularzKontrahentaSprawdzenieTest, AccountCheckJoinsTheMessagesOfBothMethods)
+{
+    const QString konto = u"22105000000000000000000002"_s;
+    // A contractor without a NIP: the owner's lookup names the account's owner.
+    auto k = Nowy();
+    k->Nowy();
+    QString nip = u"od wołającego"_s, komunikat = u"stary"_s;
+    // Without the register fetch nothing is asked.
+    EXPECT_FALSE(SprawdzRachunekWWykazieVat(*k, konto, nip, komunikat));
+    EXPECT_EQ(nip, u"od wołającego"_s);
+    EXPECT_TRUE(komunikat.isEmpty());
+
+    struct TPrzypadek {
+        QString Sprawdz;
+        QString WlascicielSzukaj;
+        QString Oczekiwany;
+    };
+    const QString przypisany = u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP 5250001003"_s;
+    const TPrzypadek przypadki[] = {
+        {u"Brak rachunku"_s, u"5250001003"_s, u"\r\nMetoda sprawdź: Brak rachunku\r\nMetoda szukaj: "_s + przypisany},
+        {przypisany.toUpper(), u"5250001003"_s, przypisany.toUpper()},
+        {u"Brak rachunku"_s, QString(), QString()},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Sprawdz.toStdString());
+        Wykazy()->PobierzDaneRejestru = [&p](TQORDaneImpKontrahenta& d, TQORKonfImpDaneKontr& konf) {
+            if (konf.Tryb == TQORKonfImpDaneKontr::tKontoNIP) {
+                d.Bledy = p.Sprawdz;
+            } else if (!p.WlascicielSzukaj.isEmpty()) {
+                d.NIP = p.WlascicielSzukaj;
+                d.Znaleziono = true;
+            }
+        };
+        EXPECT_FALSE(SprawdzRachunekWWykazieVat(*k, konto, nip, komunikat));
+        EXPECT_TRUE(nip.isEmpty());
+        EXPECT_EQ(komunikat, p.Oczekiwany);
+    }
+}
+
+} // namespace
