@@ -15,6 +15,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -38,33 +39,60 @@
 namespace FmQORFormularzKontrahenta_detail
 {
 
-// Producers as the discount grids show them: one row per row of the producer list, its name.
+// Producers as a discount grid shows them: the side's discount of each producer, then its name.
 class TModelProducentow : public QAbstractTableModel
 {
 public:
-    TModelProducentow(QObject* rodzic, TDmQORListaKontrahentow* lista) : QAbstractTableModel(rodzic), L(lista)
+    TModelProducentow(QObject* rodzic, TFmQORFormularzKontrahenta& okno, TDmQORListaKontrahentow* lista,
+                      bool dostawca)
+        : QAbstractTableModel(rodzic), Okno(okno), L(lista), Dostawca(dostawca)
     {
     }
     int rowCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : L->PodajIlosc(); }
-    int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 1; }
+    int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& indeks, int rola) const override
     {
-        if (rola != Qt::DisplayRole || !indeks.isValid())
+        if (!indeks.isValid() || (rola != Qt::DisplayRole && rola != Qt::EditRole))
             return {};
+        if (indeks.column() == 0)
+            return Okno.TekstRabatuProducenta(Dostawca, indeks.row(), rola == Qt::EditRole);
         L->UstawPozycje(indeks.row());
         return L->TekstKolumny(QStringLiteral("Nazwa"));
     }
+    bool setData(const QModelIndex& indeks, const QVariant& wartosc, int rola) override
+    {
+        if (rola != Qt::EditRole || indeks.column() != 0)
+            return false;
+        // An error must not cross the grid's event: it is shown and the discount stays.
+        try {
+            Okno.AkceptujRabatProducenta(Dostawca, indeks.row(), wartosc.toString());
+        } catch (const std::exception& blad) {
+            EMException::ShowExceptionNow(blad);
+        }
+        emit dataChanged(indeks, indeks);
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& indeks) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (indeks.column() == 0 && Okno.CzyMoznaModyfikowac())
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
     QVariant headerData(int sekcja, Qt::Orientation kierunek, int rola) const override
     {
-        if (rola == Qt::DisplayRole && kierunek == Qt::Horizontal && sekcja == 0)
-            return TekstKontrahenta("HdDostPrSections1Title_00002", "Producent");
-        return {};
+        if (rola != Qt::DisplayRole || kierunek != Qt::Horizontal)
+            return {};
+        if (sekcja == 0)
+            return TekstKontrahenta("HdDostPrSections0Title", "Rabat");
+        return sekcja == 1 ? TekstKontrahenta("HdDostPrSections1Title_00002", "Producent") : QVariant();
     }
 
 private:
+    TFmQORFormularzKontrahenta& Okno;
     TDmQORListaKontrahentow* L;
+    bool Dostawca;
 };
-
 
 } // namespace FmQORFormularzKontrahenta_detail
 
@@ -157,6 +185,8 @@ TFmQORFormularzKontrahenta::~TFmQORFormularzKontrahenta()
         GrDostProd->setModel(nullptr);
     delete ModelProducentow;
     ModelProducentow = nullptr;
+    delete ModelProducentowDost;
+    ModelProducentowDost = nullptr;
 }
 
 void TFmQORFormularzKontrahenta::WypelnijListy()
@@ -187,8 +217,10 @@ void TFmQORFormularzKontrahenta::WypelnijListy()
     if (ListaProducentow->PodajIlosc() > 0)
         ListaProducentow->UstawPozycje(0);
     ModelProducentow =
-        new FmQORFormularzKontrahenta_detail::TModelProducentow(nullptr, ListaProducentow.get());
-    GrDostProd->setModel(ModelProducentow);
+        new FmQORFormularzKontrahenta_detail::TModelProducentow(nullptr, *this, ListaProducentow.get(), false);
+    ModelProducentowDost =
+        new FmQORFormularzKontrahenta_detail::TModelProducentow(nullptr, *this, ListaProducentow.get(), true);
+    GrDostProd->setModel(ModelProducentowDost);
     GrDostProd->setEnabled(true);
     LblDostProdRabOpis->setEnabled(true);
     const bool rabatyProducenta = CzyParametr(226);

@@ -119,6 +119,13 @@ public:
     // The account against the VAT taxpayers' list, for the bank-account window and the register processing.
     bool SprawdzRachunekWWykazieVat(const QString& konto, QString& nip, QString& komunikat);
 
+    // --- producer discounts (supplier's grid `GrDostProd` with `dostawca`, else the recipient's) ---
+    QString TekstRabatuProducenta(bool dostawca, int wiersz, bool doEdycji);
+    // A typed percentage; an empty text or 0 removes the discount. Raises 2402 out of range.
+    void AkceptujRabatProducenta(bool dostawca, int wiersz, const QString& tekst);
+    // The up and down buttons: one whole percent up or down, the first step up from none 1 %.
+    void ZmienRabatProducenta(bool dostawca, int wiersz, bool wGore);
+
     // --- check before saving ---
     void SprawdzPoprawnosc() override;
     bool PotwierdzAnulowanie() override;
@@ -265,6 +272,8 @@ private:
     TDmQORWDBase::TModul<TDmQORListaMagazynow> ListaMagazynow;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaProducentow;
     QAbstractItemModel* ModelProducentow = nullptr;
+    QAbstractItemModel* ModelProducentowDost = nullptr;
+    int ProducentWWierszu(int wiersz);
 
 public:
     // Controls, by their documented names.

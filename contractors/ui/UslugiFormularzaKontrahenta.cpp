@@ -42,6 +42,8 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.WyczyscKontrahentowPlatnika = [](TDmQORKontrahent&, bool) {};
     u.KonfigurujKontrahentowPlatnika = [](TDmQORKontrahent&, bool, bool) {};
     u.WybierzPlatnika = [](TDmQORKontrahent&, bool) -> std::optional<QString> { return std::nullopt; };
+    u.RabatProducenta = [](TDmQORKontrahent&, bool, int) -> std::optional<Currency> { return std::nullopt; };
+    u.UstawRabatProducenta = [](TDmQORKontrahent&, bool, int, std::optional<Currency>) {};
     u.CzyBrakWymaganejZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, const TMacSetOfIntegers*) {
         return false;
     };

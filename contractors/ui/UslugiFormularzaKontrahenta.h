@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/korvel/Currency.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,6 +90,12 @@ struct TUslugiFormularzaKontrahenta {
     std::function<void(TDmQORKontrahent&, bool odbiorca, bool zmiany)> KonfigurujKontrahentowPlatnika;
     // The payer chosen from the list of payers of the side; nullopt without a choice, else its name.
     std::function<std::optional<QString>(TDmQORKontrahent&, bool odbiorca)> WybierzPlatnika;
+
+    // Producer discounts of the contractor, the supplier's (`dostawca`) or the recipient's, kept with the record
+    // until it is saved: the producer's discount, nullopt for none; setting nullopt removes it.
+    std::function<std::optional<Currency>(TDmQORKontrahent&, bool dostawca, int producentId)> RabatProducenta;
+    std::function<void(TDmQORKontrahent&, bool dostawca, int producentId, std::optional<Currency>)>
+        UstawRabatProducenta;
 
     // Consents: whether a consent the person types require is missing from the granted ones (no set: none
     // granted).

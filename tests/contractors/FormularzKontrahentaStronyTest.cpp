@@ -297,3 +297,64 @@ TEST_P(FormularzKontrahentaStronyTest, PayerOnAnInvoiceStaysPayer)
 }
 
 } // namespace
+
+#include <map>
+
+namespace
+{
+
+TEST_P(FormularzKontrahentaStronyTest, ProducerDiscountsAreTypedAndSteppedInWholePercents)
+{
+    TPytania pytania;
+    auto p = Nowy();
+    p->Nowy();
+    p->UstawNazwa(u"Producent A"_s);
+    p->UstawProducent(true);
+    const int producent = p->Zapisz();
+    std::map<std::pair<bool, int>, Currency> rabaty;
+    TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
+    u.RabatProducenta = [&](TDmQORKontrahent&, bool dostawca, int id) -> std::optional<Currency> {
+        const auto it = rabaty.find({dostawca, id});
+        return it == rabaty.end() ? std::nullopt : std::optional<Currency>(it->second);
+    };
+    u.UstawRabatProducenta = [&](TDmQORKontrahent&, bool dostawca, int id, std::optional<Currency> r) {
+        if (r)
+            rabaty[{dostawca, id}] = *r;
+        else
+            rabaty.erase({dostawca, id});
+    };
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawDostawca(true);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    QAbstractItemModel* m = o.GrDostProd->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 1).data().toString(), u"Producent A"_s);
+    EXPECT_EQ(m->index(0, 0).data().toString(), u"0 %"_s);
+    for (const QString& zly : {u"100"_s, u"-3"_s}) {
+        pytania.Teksty.clear();
+        m->setData(m->index(0, 0), zly);
+        ASSERT_EQ(pytania.Teksty.size(), 1) << zly.toStdString();
+        EXPECT_TRUE(pytania.Teksty[0].contains(u"Dopuszczalny zakres:"_s));
+        EXPECT_TRUE(rabaty.empty());
+    }
+    m->setData(m->index(0, 0), u"5"_s);
+    EXPECT_EQ(rabaty.at({true, producent}), Currency::FromRaw(500));
+    EXPECT_EQ(m->index(0, 0).data().toString(), u"5 %"_s);
+    m->setData(m->index(0, 0), QString());
+    EXPECT_TRUE(rabaty.empty());
+
+    // Up from none gives 1 %; up from 99 % stops at 99.99 %; down from 1 % removes it. The sides stay apart.
+    o.ZmienRabatProducenta(false, 0, false);
+    EXPECT_TRUE(rabaty.empty());
+    o.ZmienRabatProducenta(false, 0, true);
+    EXPECT_EQ(rabaty.at({false, producent}), Currency::FromRaw(100));
+    o.ZmienRabatProducenta(false, 0, false);
+    EXPECT_TRUE(rabaty.empty());
+    rabaty[{true, producent}] = Currency::FromRaw(9900);
+    o.ZmienRabatProducenta(true, 0, true);
+    EXPECT_EQ(rabaty.at({true, producent}), Currency::FromRaw(9999));
+}
+
+} // namespace
