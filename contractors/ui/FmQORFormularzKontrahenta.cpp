@@ -139,6 +139,7 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     MagazynProdukcji = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy);
     WypelnijListy();
     WypelnijFormyPlatnosci();
+    UstawEdytoryRabatow();
     CbStalyKlient->setChecked(
         TUslugiKontrahenta::Biezace().KontaLojalnosciowe->CzyJestAktywneKontoLoj(*Kontrahent));
     for (QDateEdit* d : {DtpDataUrodzenia, DtpCzynnyPodatnikVat, DtpWykreslenieVat, DtpCzynnyPodatnikUE,

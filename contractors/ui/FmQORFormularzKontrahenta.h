@@ -125,6 +125,7 @@ public:
     void AkceptujRabatProducenta(bool dostawca, int wiersz, const QString& tekst);
     // The up and down buttons: one whole percent up or down, the first step up from none 1 %.
     void ZmienRabatProducenta(bool dostawca, int wiersz, bool wGore);
+    void UstawEdytoryRabatow();
 
     // --- check before saving ---
     void SprawdzPoprawnosc() override;

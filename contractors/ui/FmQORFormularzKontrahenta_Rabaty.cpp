@@ -3,8 +3,48 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/QORRabatKontrahenta.h"
+#include "framework/ui/MEditor.h"
 
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <algorithm>
+
+namespace FmQORFormularzKontrahenta_Rabaty_detail
+{
+
+// The discount cell's editor: a number editor whose up and down buttons step the producer's discount.
+class TEdytorRabatu : public QStyledItemDelegate
+{
+public:
+    TEdytorRabatu(QObject* rodzic, TFmQORFormularzKontrahenta& okno, bool dostawca)
+        : QStyledItemDelegate(rodzic), Okno(okno), Dostawca(dostawca)
+    {
+    }
+    QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem&, const QModelIndex& indeks) const override
+    {
+        auto* e = new TMEditor(rodzic, QStringLiteral("EdRabatProducenta"), true);
+        e->setAlignment(Qt::AlignRight);
+        const int wiersz = indeks.row();
+        e->OnButtonClick = [this, e, wiersz](bool wGore) {
+            Okno.ZmienRabatProducenta(Dostawca, wiersz, wGore);
+            e->setText(Okno.TekstRabatuProducenta(Dostawca, wiersz, true));
+        };
+        return e;
+    }
+
+private:
+    TFmQORFormularzKontrahenta& Okno;
+    bool Dostawca;
+};
+
+} // namespace FmQORFormularzKontrahenta_Rabaty_detail
+
+void TFmQORFormularzKontrahenta::UstawEdytoryRabatow()
+{
+    using FmQORFormularzKontrahenta_Rabaty_detail::TEdytorRabatu;
+    GrDostProd->setItemDelegateForColumn(0, new TEdytorRabatu(GrDostProd, *this, true));
+    GrProducenci->setItemDelegateForColumn(0, new TEdytorRabatu(GrProducenci, *this, false));
+}
 
 int TFmQORFormularzKontrahenta::ProducentWWierszu(int wiersz)
 {

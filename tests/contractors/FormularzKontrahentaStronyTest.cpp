@@ -352,9 +352,15 @@ TEST_P(FormularzKontrahentaStronyTest, ProducerDiscountsAreTypedAndSteppedInWhol
     EXPECT_EQ(rabaty.at({false, producent}), Currency::FromRaw(100));
     o.ZmienRabatProducenta(false, 0, false);
     EXPECT_TRUE(rabaty.empty());
+    // The editor's up button at 99 % stops at 99.99 %.
     rabaty[{true, producent}] = Currency::FromRaw(9900);
-    o.ZmienRabatProducenta(true, 0, true);
+    o.PgCtrl->setCurrentWidget(o.TsDostawca);
+    o.GrDostProd->edit(m->index(0, 0));
+    auto* edytor = o.GrDostProd->findChild<TMEditor*>(u"EdRabatProducenta"_s);
+    ASSERT_NE(edytor, nullptr);
+    edytor->KliknijPrzycisk(true);
     EXPECT_EQ(rabaty.at({true, producent}), Currency::FromRaw(9999));
+    EXPECT_EQ(edytor->text(), o.TekstRabatuProducenta(true, 0, true));
 }
 
 } // namespace
