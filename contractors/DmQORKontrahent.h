@@ -6,6 +6,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -290,6 +291,11 @@ public:
     void ZapiszPowiazanegoUzytkownika(int kontrId);
     // A saved shop whose role differs from the one stored in its shop row.
     bool CzyZmienionoRoleSklepu();
+    // Set when the operator confirmed a shop's changed role: the save then marks every central good's price
+    // for export to that shop, in the same transaction.
+    bool ZmianaRoliSklepuPotwierdzona = false;
+    // The saved contractor stands as payer on a document of one of the types.
+    bool CzyPlatnikiemNaFakturach(const QList<int>& typyDokumentow);
 
     // --- descriptions (codes 0..9999) ---
     void OtworzOpisy();
@@ -470,6 +476,7 @@ private:
     void ZapiszOsobyKontaktowe(int id);
     void DodajWierszSklepu(int id);
     void ZapiszOpisKolumny(int id, int kod, const QString& tekst);
+    void OznaczZmianeRoliSklepu(int sklepId);
 
     std::array<TMField*, LiczbaKolumn> FPola{};
     QStringList OsobyKontaktowe;

@@ -356,6 +356,10 @@ void TDmQORKontrahent::Aktualizuj(int id)
     uslugi.ListyIDialogi->ZapiszNumeryRej(*this, id, false);
 
     AktualizujWierszSklepu(id);
+    if (ZmianaRoliSklepuPotwierdzona && CzySklep()) {
+        OznaczZmianeRoliSklepu(id);
+        ZmianaRoliSklepuPotwierdzona = false;
+    }
 
     ZapiszPowiazania(id, false);
     struct TKolumnaOpisu {

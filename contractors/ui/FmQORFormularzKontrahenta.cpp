@@ -15,6 +15,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -38,38 +39,60 @@
 namespace FmQORFormularzKontrahenta_detail
 {
 
-// Producers as the discount grids show them: one row per row of the producer list, its name.
+// Producers as a discount grid shows them: the side's discount of each producer, then its name.
 class TModelProducentow : public QAbstractTableModel
 {
 public:
-    TModelProducentow(QObject* rodzic, TDmQORListaKontrahentow* lista) : QAbstractTableModel(rodzic), L(lista)
+    TModelProducentow(QObject* rodzic, TFmQORFormularzKontrahenta& okno, TDmQORListaKontrahentow* lista,
+                      bool dostawca)
+        : QAbstractTableModel(rodzic), Okno(okno), L(lista), Dostawca(dostawca)
     {
     }
     int rowCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : L->PodajIlosc(); }
-    int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 1; }
+    int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& indeks, int rola) const override
     {
-        if (rola != Qt::DisplayRole || !indeks.isValid())
+        if (!indeks.isValid() || (rola != Qt::DisplayRole && rola != Qt::EditRole))
             return {};
+        if (indeks.column() == 0)
+            return Okno.TekstRabatuProducenta(Dostawca, indeks.row(), rola == Qt::EditRole);
         L->UstawPozycje(indeks.row());
         return L->TekstKolumny(QStringLiteral("Nazwa"));
     }
+    bool setData(const QModelIndex& indeks, const QVariant& wartosc, int rola) override
+    {
+        if (rola != Qt::EditRole || indeks.column() != 0)
+            return false;
+        // An error must not cross the grid's event: it is shown and the discount stays.
+        try {
+            Okno.AkceptujRabatProducenta(Dostawca, indeks.row(), wartosc.toString());
+        } catch (const std::exception& blad) {
+            EMException::ShowExceptionNow(blad);
+        }
+        emit dataChanged(indeks, indeks);
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& indeks) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (indeks.column() == 0 && Okno.CzyMoznaModyfikowac())
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
     QVariant headerData(int sekcja, Qt::Orientation kierunek, int rola) const override
     {
-        if (rola == Qt::DisplayRole && kierunek == Qt::Horizontal && sekcja == 0)
-            return TekstKontrahenta("HdDostPrSections1Title_00002", "Producent");
-        return {};
+        if (rola != Qt::DisplayRole || kierunek != Qt::Horizontal)
+            return {};
+        if (sekcja == 0)
+            return TekstKontrahenta("HdDostPrSections0Title", "Rabat");
+        return sekcja == 1 ? TekstKontrahenta("HdDostPrSections1Title_00002", "Producent") : QVariant();
     }
 
 private:
+    TFmQORFormularzKontrahenta& Okno;
     TDmQORListaKontrahentow* L;
+    bool Dostawca;
 };
-
-bool CzyParametr(TDmQORWDWykazy* wykazy, int numer)
-{
-    TMCfgParam* p = wykazy ? wykazy->ParametrWgNumeru(numer, false) : nullptr;
-    return p != nullptr && p->GetAsInteger() != 0;
-}
 
 } // namespace FmQORFormularzKontrahenta_detail
 
@@ -115,6 +138,8 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     JednoKontoLoj = uslugi.LiczbaAktywnychKontLoj(Wykazy, Kontrahent->PodajId()) < 2;
     MagazynProdukcji = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy);
     WypelnijListy();
+    WypelnijFormyPlatnosci();
+    UstawEdytoryRabatow();
     CbStalyKlient->setChecked(
         TUslugiKontrahenta::Biezace().KontaLojalnosciowe->CzyJestAktywneKontoLoj(*Kontrahent));
     for (QDateEdit* d : {DtpDataUrodzenia, DtpCzynnyPodatnikVat, DtpWykreslenieVat, DtpCzynnyPodatnikUE,
@@ -140,6 +165,12 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     RejestrujAdresy();
     RejestrujDaneLog();
     RejestrujProdukcje();
+    RejestrujDostawce();
+    RejestrujOdbiorce();
+    RejestrujProducenta();
+    RejestrujPlatnikow();
+    RejestrujOsoby();
+    RejestrujSklep();
     PowiazKontrolki();
 }
 
@@ -155,6 +186,8 @@ TFmQORFormularzKontrahenta::~TFmQORFormularzKontrahenta()
         GrDostProd->setModel(nullptr);
     delete ModelProducentow;
     ModelProducentow = nullptr;
+    delete ModelProducentowDost;
+    ModelProducentowDost = nullptr;
 }
 
 void TFmQORFormularzKontrahenta::WypelnijListy()
@@ -185,11 +218,13 @@ void TFmQORFormularzKontrahenta::WypelnijListy()
     if (ListaProducentow->PodajIlosc() > 0)
         ListaProducentow->UstawPozycje(0);
     ModelProducentow =
-        new FmQORFormularzKontrahenta_detail::TModelProducentow(nullptr, ListaProducentow.get());
-    GrDostProd->setModel(ModelProducentow);
+        new FmQORFormularzKontrahenta_detail::TModelProducentow(nullptr, *this, ListaProducentow.get(), false);
+    ModelProducentowDost =
+        new FmQORFormularzKontrahenta_detail::TModelProducentow(nullptr, *this, ListaProducentow.get(), true);
+    GrDostProd->setModel(ModelProducentowDost);
     GrDostProd->setEnabled(true);
     LblDostProdRabOpis->setEnabled(true);
-    const bool rabatyProducenta = FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 226);
+    const bool rabatyProducenta = CzyParametr(226);
     if (rabatyProducenta)
         GrProducenci->setModel(ModelProducentow);
     GrProducenci->setEnabled(rabatyProducenta);
@@ -221,9 +256,9 @@ void TFmQORFormularzKontrahenta::Rejestruj(QWidget* kontrolka, TAkcja pokaz, TAk
 
 void TFmQORFormularzKontrahenta::PowiazKontrolki()
 {
-    // The automatic-update box has no events of its own: it is taken with the whole window.
+    // These boxes have no events of their own: they are taken with the whole window or by Enter.
     for (auto it = FAkceptuj.cbegin(); it != FAkceptuj.cend(); ++it)
-        if (it.key() != CbAutoAktualizacja)
+        if (it.key() != CbAutoAktualizacja && it.key() != CbMetodaWprPozDokDost && it.key() != CbSprzBrutto)
             PowiazZmiane(it.key());
     const auto klik = [this](QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)()) {
         connect(b, &QToolButton::clicked, this, [this, obsluga] {
@@ -256,6 +291,15 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     klik(SbUsunKuriera, &TFmQORFormularzKontrahenta::SbUsunKurieraClick);
     klik(SbMagazynProd, &TFmQORFormularzKontrahenta::SbMagazynProdClick);
     klik(SbKasujMagazynProd, &TFmQORFormularzKontrahenta::SbKasujMagazynProdClick);
+    klik(SbTowaryDostawcy, &TFmQORFormularzKontrahenta::SbTowaryDostawcyClick);
+    klik(SbTowaryOdbiorcy, &TFmQORFormularzKontrahenta::SbTowaryOdbiorcyClick);
+    klik(SbTowaryProducenta, &TFmQORFormularzKontrahenta::SbTowaryProducentaClick);
+    klik(SbFormularzStalegoKlienta, &TFmQORFormularzKontrahenta::SbFormularzStalegoKlientaClick);
+    klik(SbParametryStKli, &TFmQORFormularzKontrahenta::SbParametryStKliClick);
+    klik(SbDostPlatnika, &TFmQORFormularzKontrahenta::SbDostPlatnikaClick);
+    klik(SbOdbPlatnika, &TFmQORFormularzKontrahenta::SbOdbPlatnikaClick);
+    klik(SbMagazyn, &TFmQORFormularzKontrahenta::SbMagazynClick);
+    klik(SbKasujMagazyn, &TFmQORFormularzKontrahenta::SbKasujMagazynClick);
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     connect(PgFtp, &QTabWidget::currentChanged, this, [this] { PgFtpChange(); });
 }
@@ -344,6 +388,8 @@ void TFmQORFormularzKontrahenta::DostosujWszystkieKontrolki()
 
 void TFmQORFormularzKontrahenta::AkceptujWszystkieKontrolki()
 {
+    // A name still being typed into the persons' grid is taken too.
+    ZatwierdzEdycjeOsoby();
     TFmQORFormularzElementu::AkceptujWszystkieKontrolki();
 }
 
@@ -451,12 +497,20 @@ void TFmQORFormularzKontrahenta::PokazZakladki()
     const bool odbiorca = Kontrahent->CzyOdbiorca();
     widoczna(TsDostawca, Kontrahent->CzyDostawca());
     widoczna(TsOdbiorca, odbiorca || CbStalyKlient->isChecked());
-    widoczna(TsRabaty, odbiorca && (FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 226) ||
-                                    FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 227) ||
-                                    FmQORFormularzKontrahenta_detail::CzyParametr(Wykazy, 228)));
+    widoczna(TsRabaty, odbiorca && (CzyParametr(226) ||
+                                    CzyParametr(227) ||
+                                    CzyParametr(228)));
     widoczna(TsSklep, Kontrahent->CzySklep());
     widoczna(TsProducent, Kontrahent->CzyProducent());
     widoczna(TsProdukcja, true);
+    PokazPrzyciskiRol();
+}
+
+void TFmQORFormularzKontrahenta::PokazStrone(QWidget* strona)
+{
+    for (auto it = FPokaz.cbegin(); it != FPokaz.cend(); ++it)
+        if (strona->isAncestorOf(it.key()))
+            Pokaz(it.key());
 }
 
 bool TFmQORFormularzKontrahenta::CzyOsobaBezNIP() const

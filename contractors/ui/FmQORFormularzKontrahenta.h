@@ -4,6 +4,7 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/QorListaParametrow.h"
 #include "framework/ui/FmQORFormularzElementu.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
 #include <QHash>
@@ -105,6 +106,40 @@ public:
     void SbUsunKurieraClick() { UsunDaneLogistyczne(true); }
     void SbMagazynProdClick();
     void SbKasujMagazynProdClick();
+    void SbTowaryDostawcyClick();
+    void SbTowaryOdbiorcyClick();
+    void SbTowaryProducentaClick();
+    void SbFormularzStalegoKlientaClick();
+    void SbParametryStKliClick();
+    void SbDostPlatnikaClick() { KliknijPlatnika(false); }
+    void SbOdbPlatnikaClick() { KliknijPlatnika(true); }
+    void SbMagazynClick();
+    void SbKasujMagazynClick();
+
+    // The account against the VAT taxpayers' list, for the bank-account window and the register processing.
+    bool SprawdzRachunekWWykazieVat(const QString& konto, QString& nip, QString& komunikat);
+
+    // --- producer discounts (supplier's grid `GrDostProd` with `dostawca`, else the recipient's) ---
+    QString TekstRabatuProducenta(bool dostawca, int wiersz, bool doEdycji);
+    // A typed percentage; an empty text or 0 removes the discount. Raises 2402 out of range.
+    void AkceptujRabatProducenta(bool dostawca, int wiersz, const QString& tekst);
+    // The up and down buttons: one whole percent up or down, the first step up from none 1 %.
+    void ZmienRabatProducenta(bool dostawca, int wiersz, bool wGore);
+    void UstawEdytoryRabatow();
+
+    // --- check before saving ---
+    void SprawdzPoprawnosc() override;
+    bool PotwierdzAnulowanie() override;
+    bool CzyZaznaczonaRola() const;
+    void WyczyscZnacznikiWykazuVat();
+
+    // --- contact persons (the grid's cell events) ---
+    QString GrOsobyGetText(int kolumna, int wiersz) const;
+    QString GrOsobyGetEditText(int kolumna, int wiersz) const;
+    bool GrOsobyGetEditStyle(int kolumna, int wiersz) const;
+    void GrOsobyAcceptText(int kolumna, int wiersz, const QString& tekst);
+    void ZlecZaznaczenieOsoby(int wiersz);
+    void ZaznaczOsobe(int wiersz);
 
     // Data members the pages share.
     QStringList NumeryNaszychKont;
@@ -116,6 +151,10 @@ public:
     bool JednoKontoLoj = true;
     bool BylPlatnikiemDost = false;
     bool BylPlatnikiemOdb = false;
+    bool OdznaczonoPlatnikaDost = false;
+    bool OdznaczonoPlatnikaOdb = false;
+    QString NazwaPlatnikaDost;
+    QString NazwaPlatnikaOdb;
     // New consent decisions recorded in this window, lent to the record until it is saved.
     std::unique_ptr<TMacSetOfIntegers> NoweZgody;
     int FormaNowychZgod = 0;
@@ -136,6 +175,10 @@ private:
     void UtworzStroneDaneLog(QWidget* strona);
     void UtworzStroneProdukcja(QWidget* strona);
     void UtworzStronyRol();
+    void UtworzStroneDostawca(QWidget* strona);
+    void UtworzStroneOdbiorca(QWidget* strona);
+    void UtworzStroneProducent(QWidget* strona);
+    void UtworzStroneSklep(QWidget* strona);
     void PrzetlumaczTeksty();
     void WypelnijListy();
     void PowiazKontrolki();
@@ -148,6 +191,46 @@ private:
     void RejestrujAdresy();
     void RejestrujDaneLog();
     void RejestrujProdukcje();
+    void RejestrujDostawce();
+    void RejestrujOdbiorce();
+    void RejestrujProducenta();
+    void RejestrujPlatnikow();
+    void RejestrujOsoby();
+    void ZatwierdzEdycjeOsoby();
+    void RejestrujSklep();
+    void PokazPrzyciskiRol();
+    // Shows every control of the page again: what may be edited there follows the role.
+    void PokazStrone(QWidget* strona);
+    void WypelnijFormyPlatnosci();
+    bool CzyParametr(int numer) const;
+    bool CzyCentralaSieci() const;
+    bool CzyStronaOdbiorcyZPrzodu() const;
+    // A discount editor's text: empty for none, else the percentage.
+    QString TekstRabatu(Currency rabat, bool doWyswietlenia) const;
+    static Currency RabatZTekstu(const QString& tekst);
+    // A whole number typed into an edit; `stary` when it is none.
+    static int LiczbaZEdycji(const QLineEdit* edycja, int stary);
+    void OtworzTowaryKontrahenta(QToolButton* przycisk, int rodzaj, bool rola);
+
+    // Payer helpers.
+    bool SprawdzPlatnika(bool odbiorca);
+    void KliknijPlatnika(bool odbiorca);
+    void PoZmianieRoliPlatnika(bool odbiorca);
+
+    // Shop helpers.
+    bool CzySklepEdytowalny() const;
+    void PokazMagazyn();
+    int FMagId = -1;
+    QString FNazwaMagazynu;
+
+    // The steps of the check before saving that read more than a line.
+    void SprawdzPrawaNowego();
+    void SprawdzNIP();
+    void SprawdzSklep();
+    void SprawdzDanePodatnika();
+    void SprawdzDaneOsobowe();
+    [[noreturn]] void Przerwij(QWidget* pokaz = nullptr);
+    bool Pytaj(const QString& tekst, const QString& tytul, int styl, int tak = 6);
     void PokazZakladki();
     void PokazStatusy();
     void PokazStatus(int ktory);
@@ -190,6 +273,8 @@ private:
     TDmQORWDBase::TModul<TDmQORListaMagazynow> ListaMagazynow;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaProducentow;
     QAbstractItemModel* ModelProducentow = nullptr;
+    QAbstractItemModel* ModelProducentowDost = nullptr;
+    int ProducentWWierszu(int wiersz);
 
 public:
     // Controls, by their documented names.
@@ -263,6 +348,49 @@ public:
     QDateEdit* DtpDataUrodzenia = nullptr;
     QTableView *GrDostProd = nullptr, *GrProducenci = nullptr;
     QLabel *LblDostProdRabOpis = nullptr, *LblProdOpis = nullptr;
+
+    // Supplier page.
+    TMEditor* MEdRabatDostawcy = nullptr;
+    QComboBox *CbZakBrutto = nullptr, *CbZakPrzedRb = nullptr, *CbZakPrzeliczacWStawkach = nullptr,
+              *CbMetodaWprPozDokDost = nullptr, *CbFormaPlatDost = nullptr, *CbDomyslnieZobowDost = nullptr,
+              *CbBlokadaDostawcy = nullptr;
+    QLineEdit *EdTermPlatDost = nullptr, *EdCzasRealZam = nullptr, *EdNrKlenvar = nullptr,
+              *EdPlatnikDost = nullptr;
+    QCheckBox* CbDostPlatnik = nullptr;
+    QLabel *LblDostPlatnika = nullptr, *LblPlatnikDost = nullptr;
+    QToolButton *SbTowaryDostawcy = nullptr, *SbDostPlatnika = nullptr;
+
+    // Recipient page.
+    TMEditor *MEdRabatOdbiorcy = nullptr, *MEdMaxKredyt = nullptr;
+    QComboBox *CbFormaPlatOdb = nullptr, *CbOkresRozliczeniowy = nullptr, *CbPoziomCenSprzedazy = nullptr,
+              *CbSprzBrutto = nullptr, *CbPotwierdzenieWSAD = nullptr, *CbDomyslnieZobowOdb = nullptr,
+              *CbDomyslnyDok = nullptr;
+    QCheckBox *CbBlokadaSprzedazy = nullptr, *CbOdbPlatnik = nullptr;
+    QLineEdit *EdTermPlatOdb = nullptr, *EdMaxPoTermPlat = nullptr, *EdOkresRozliczeniowy = nullptr,
+              *EdPochodzenieKontr = nullptr, *EdPlatnikOdb = nullptr;
+    QLabel *LblOdbPlatnika = nullptr, *LblPlatnikOdb = nullptr, *LblFormularzStalegoKlienta = nullptr;
+    QToolButton *SbTowaryOdbiorcy = nullptr, *SbFormularzStalegoKlienta = nullptr, *SbParametryStKli = nullptr,
+                *SbOdbPlatnika = nullptr;
+    QWidget* PanOsoby = nullptr;
+    QTableView* GrOsoby = nullptr;
+
+    // Producer page.
+    QLineEdit* EdLicznikArtykulow = nullptr;
+    QLabel* LblLicznikArtykulow = nullptr;
+    QToolButton* SbTowaryProducenta = nullptr;
+
+    // Shop page.
+    QLineEdit *EdNrSklepu = nullptr, *EdNrSeryjny = nullptr, *EdOstImport = nullptr, *EdDataBO = nullptr,
+              *EdOstEksport = nullptr, *EdPotwEksport = nullptr, *EdNumerObcySklepu = nullptr,
+              *EdImiePodmiotu = nullptr, *EdNazwiskoPodmiotu = nullptr, *EdMagazyn = nullptr;
+    QComboBox *CbPelnyImport = nullptr, *CbRola = nullptr, *CbJQorReplEksportEDI = nullptr,
+              *CbJQorReplImportEDI = nullptr, *CbRodzajPodmiotu = nullptr;
+    QDateEdit *DtWymImport = nullptr, *DtpDataUrodzeniaPodmiotu = nullptr;
+    QCheckBox *CbBlokWSklepieNwTow = nullptr, *CbBlokWSklepieNwPrasy = nullptr;
+    TMEditor* MEdPriorytetRozdzialuStanu = nullptr;
+    QLabel *LblPriorytetStanu = nullptr, *LblImiePodmiotu = nullptr, *LblImiePodmiotu2 = nullptr,
+           *LblDataUrodzeniaPodmiotu = nullptr;
+    QToolButton *SbMagazyn = nullptr, *SbKasujMagazyn = nullptr;
 
 private:
     struct TStronaFtp {

@@ -100,6 +100,8 @@ QStringList NieTak()
     return {QStringLiteral("nie"), QStringLiteral("tak")};
 }
 
+QTableView* Siatka(QWidget* rodzic, const char* nazwa, int y, int dol);
+
 } // namespace FmQORFormularzKontrahenta_Budowa_detail
 
 void TFmQORFormularzKontrahenta::UtworzNaglowek(QWidget* obszar)
@@ -475,28 +477,244 @@ void TFmQORFormularzKontrahenta::UtworzStroneProdukcja(QWidget* strona)
 void TFmQORFormularzKontrahenta::UtworzStronyRol()
 {
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
-    // The supplier, recipient, producer, shop and discount pages: what this window already keeps there.
-    const auto siatka = [](QWidget* rodzic, const char* nazwa, int y) {
-        auto* g = new QTableView(rodzic);
-        g->setObjectName(QString::fromLatin1(nazwa));
-        g->setGeometry(8, y, 690, 460 - y);
-        g->horizontalHeader()->setStretchLastSection(true);
-        g->verticalHeader()->hide();
-        return g;
-    };
-    LblDostProdRabOpis = TBudowa{TsDostawca}.Lbl(
-        "LblDostProdRabOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"), 8, 8, 400);
-    GrDostProd = siatka(TsDostawca, "GrDostProd", 34);
+    UtworzStroneDostawca(TsDostawca);
+    UtworzStroneOdbiorca(TsOdbiorca);
+    UtworzStroneProducent(TsProducent);
+    UtworzStroneSklep(TsSklep);
     LblProdOpis = TBudowa{TsRabaty}.Lbl(
         "LblProdOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"), 8, 8, 400);
-    GrProducenci = siatka(TsRabaty, "GrProducenci", 34);
-    const TBudowa o{TsOdbiorca};
-    o.Lbl("LblDataUr", QStringLiteral("Data urodzenia:"), 8, 8, 120);
-    DtpDataUrodzenia = o.Dtp("DtpDataUrodzenia", 130, 8, 120);
+    GrProducenci = Siatka(TsRabaty, "GrProducenci", 34, 460);
+}
+
+namespace FmQORFormularzKontrahenta_Budowa_detail
+{
+
+// A page of labelled rows: the label at the left edge, the control at `X`.
+struct TWiersze {
+    TBudowa B;
+    int X;
+    int SzerEtykiety;
+    int Lewy = 8;
+
+    static int Y(int wiersz) { return 8 + wiersz * Wiersz; }
+    void Etykieta(const char* nazwa, const char* tekst, int wiersz) const
+    {
+        B.Lbl(nazwa, QString::fromUtf8(tekst), Lewy, Y(wiersz), SzerEtykiety);
+    }
+    QComboBox* Cb(const char* nazwa, const char* etykieta, const QStringList& pozycje, int wiersz, int w) const
+    {
+        Etykieta(QByteArray("Lbl").append(nazwa + 2).constData(), etykieta, wiersz);
+        auto* c = B.Cb(nazwa, pozycje, X, Y(wiersz), w);
+        c->setFocusPolicy(Qt::StrongFocus);
+        return c;
+    }
+    QLineEdit* Ed(const char* nazwa, const char* etykieta, int wiersz, int w, int dlugosc) const
+    {
+        Etykieta(QByteArray("Lbl").append(nazwa + 2).constData(), etykieta, wiersz);
+        return B.Ed(nazwa, X, Y(wiersz), w, dlugosc);
+    }
+    TMEditor* MEd(const char* nazwa, const char* etykieta, int wiersz, int w) const
+    {
+        Etykieta(QByteArray("Lbl").append(nazwa + 3).constData(), etykieta, wiersz);
+        return B.MEd(nazwa, X, Y(wiersz), w);
+    }
+    // A check box whose caption stands left of the box, as the labels of the other rows do.
+    QCheckBox* Chk(const char* nazwa, const char* tekst, int wiersz) const
+    {
+        QCheckBox* c = B.Chk(nazwa, QString::fromUtf8(tekst), Lewy, Y(wiersz), X - Lewy + 20);
+        c->setLayoutDirection(Qt::RightToLeft);
+        return c;
+    }
+};
+
+QStringList Pozycje(std::initializer_list<const char*> teksty)
+{
+    QStringList l;
+    for (const char* t : teksty)
+        l << QString::fromUtf8(t);
+    return l;
+}
+
+QStringList ZakupSprzedaz(const char* pierwsza, const char* druga)
+{
+    return Pozycje({pierwsza, druga, "wg konfiguracji"});
+}
+
+} // namespace FmQORFormularzKontrahenta_Budowa_detail
+
+QTableView* FmQORFormularzKontrahenta_Budowa_detail::Siatka(QWidget* rodzic, const char* nazwa, int y, int dol)
+{
+    auto* g = new QTableView(rodzic);
+    g->setObjectName(QString::fromLatin1(nazwa));
+    g->setGeometry(8, y, 690, dol - y);
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneDostawca(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TWiersze w{TBudowa{strona}, 350, 340};
+    MEdRabatDostawcy = w.MEd("MEdRabatDostawcy", "Nasz rabat u dostawcy [%]:", 0, 80);
+    CbZakBrutto = w.Cb("CbZakBrutto", "Kwoty zakupu na fakturach:", ZakupSprzedaz("netto", "brutto"), 1, 220);
+    CbZakPrzedRb = w.Cb("CbZakPrzedRb", "Ceny zakupu na fakturach:",
+                        ZakupSprzedaz("po rabacie", "przed rabatem"), 2, 220);
+    CbZakPrzeliczacWStawkach = w.Cb("CbZakPrzeliczacWStawkach", "Przeliczać VAT w każdej stawce:",
+                                    ZakupSprzedaz("nie", "tak"), 3, 220);
+    CbMetodaWprPozDokDost = w.Cb("CbMetodaWprPozDokDost", "Metoda wprowadzania pozycji dokumentu dostawy:",
+                                 ZakupSprzedaz("cena", "wartość"), 4, 220);
+    CbFormaPlatDost = w.Cb("CbFormaPlatDost", "Forma płatności dostawcy:", {}, 5, 220);
+    CbDomyslnieZobowDost = w.Cb("CbDomyslnieZobowDost", "Domyślnie zobowiązania dostawcy:",
+                                Pozycje({"zwykła płatność", "metoda podzielonej płatności (MPP)",
+                                         "pytać, domyślnie zwykła płatność", "pytać, domyślnie MPP"}),
+                                6, 260);
+    EdTermPlatDost = w.Ed("EdTermPlatDost", "Termin płatności dostawcy:", 7, 60, 4);
+    EdCzasRealZam = w.Ed("EdCzasRealZam", "Czas realizacji zamówienia:", 8, 60, 4);
+    CbBlokadaDostawcy = w.Cb("CbBlokadaDostawcy", "Całkowita blokada dostaw na sklepach:",
+                             Pozycje({"nie", "TAK"}), 9, 80);
+    CbDostPlatnik = w.Chk("CbDostPlatnik", "Dostawca jest płatnikiem:", 10);
+    LblDostPlatnika = w.B.Lbl("LblDostPlatnika", QStringLiteral("Płatnik:"), 8, TWiersze::Y(11), 130);
+    SbDostPlatnika = w.B.Sb("SbDostPlatnika", QString(), QStringLiteral("Ctrl+D"), 140, TWiersze::Y(11), 60);
+    LblPlatnikDost = w.B.Lbl("LblPlatnikDost", QStringLiteral("Płatnik:"), 206, TWiersze::Y(11), 60);
+    EdPlatnikDost = w.B.EdTylkoDoOdczytu("EdPlatnikDost", 270, TWiersze::Y(11), 428);
+    EdNrKlenvar = w.Ed("EdNrKlenvar", "Nr identyfikacyjny Klenvar:", 12, 350, 120);
+    w.Etykieta("LblTowaryDostawcy", "Towary dostawcy:", 13);
+    SbTowaryDostawcy = w.B.Sb("SbTowaryDostawcy", QString(), QStringLiteral("Ctrl+F6"), 350, TWiersze::Y(13), 70);
+    LblDostProdRabOpis = w.B.Lbl("LblDostProdRabOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"),
+                                 8, TWiersze::Y(14), 400);
+    GrDostProd = Siatka(strona, "GrDostProd", TWiersze::Y(15), 500);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    // The terms in the left column; the persons who collect invoices in the right one.
+    const TWiersze w{TBudowa{strona}, 290, 280};
+    const int szer = 180;
+    MEdRabatOdbiorcy = w.MEd("MEdRabatOdbiorcy", "Ma u nas rabat [%]:", 0, 80);
+    CbFormaPlatOdb = w.Cb("CbFormaPlatOdb", "Forma płatności odbiorcy:", {}, 1, szer);
+    EdTermPlatOdb = w.Ed("EdTermPlatOdb", "Termin płatności odbiorcy:", 2, 60, 4);
+    EdMaxPoTermPlat = w.Ed("EdMaxPoTermPlat", "Max przekroczenie term. płatności:", 3, 60, 4);
+    EdOkresRozliczeniowy = w.Ed("EdOkresRozliczeniowy", "Okres rozliczeniowy:", 4, 50, 4);
+    CbOkresRozliczeniowy = w.B.Cb("CbOkresRozliczeniowy", Pozycje({"wyłączony", "dni", "miesiące"}), 344,
+                                  TWiersze::Y(4), 126);
+    MEdMaxKredyt = w.MEd("MEdMaxKredyt", "Max kredyt kupiecki:", 5, 120);
+    CbPoziomCenSprzedazy = w.Cb("CbPoziomCenSprzedazy", "Domyślny poziom cen sprzedaży:",
+                                Pozycje({"detaliczny", "hurtowy", "nocny", "dodatkowy"}), 6, szer);
+    CbSprzBrutto = w.Cb("CbSprzBrutto", "Kwoty sprzedaży na fakturach:", ZakupSprzedaz("netto", "brutto"), 7, szer);
+    CbOdbPlatnik = w.Chk("CbOdbPlatnik", "Odbiorca jest płatnikiem:", 8);
+    LblOdbPlatnika = w.B.Lbl("LblOdbPlatnika", QStringLiteral("Płatnik:"), 8, TWiersze::Y(9), 130);
+    SbOdbPlatnika = w.B.Sb("SbOdbPlatnika", QString(), QStringLiteral("Ctrl+T"), 140, TWiersze::Y(9), 60);
+    LblPlatnikOdb = w.B.Lbl("LblPlatnikOdb", QStringLiteral("Płatnik:"), 206, TWiersze::Y(9), 60);
+    EdPlatnikOdb = w.B.EdTylkoDoOdczytu("EdPlatnikOdb", 270, TWiersze::Y(9), 200);
+    EdPochodzenieKontr = w.Ed("EdPochodzenieKontr", "Pochodzenie kontrahenta:", 10, szer, 255);
+    EdPochodzenieKontr->setReadOnly(true);
+    CbBlokadaSprzedazy = w.Chk("CbBlokadaSprzedazy", "Całkowita blokada sprzedaży na sklepach:", 11);
+    CbPotwierdzenieWSAD = w.Cb("CbPotwierdzenieWSAD", "Potwierdzenie wywozu przez organ celny:",
+                               Pozycje({"nie", "tak"}), 12, 80);
+    CbDomyslnieZobowOdb = w.Cb("CbDomyslnieZobowOdb", "Domyślnie zobow. odb.:",
+                               Pozycje({"zwykła płatność", "metoda podzielonej płatności (MPP)",
+                                        "pytać, domyślnie zwykła płatność", "pytać, domyślnie MPP"}),
+                               13, szer);
+    CbDomyslnyDok = w.Cb("CbDomyslnyDok", "Domyślny dokument:",
+                         Pozycje({"Brak", "Faktura VAT", "Faktura pro forma", "WZ", "Zamówienie odbiorcy", "Paragon",
+                                  "MW w cenach sprzedaży", "MW w cenach zakupu", "Faktura do paragonu"}),
+                         14, szer);
+    w.Etykieta("LblTowaryOdbiorcy", "Towary odbiorcy:", 15);
+    SbTowaryOdbiorcy = w.B.Sb("SbTowaryOdbiorcy", QString(), QStringLiteral("Ctrl+F10"), 290, TWiersze::Y(15), 70);
+    LblFormularzStalegoKlienta =
+        w.B.Lbl("LblFormularzStalegoKlienta", QStringLiteral("Tylko dane stałego klienta:"), 8, TWiersze::Y(16), 280);
+    SbFormularzStalegoKlienta =
+        w.B.Sb("SbFormularzStalegoKlienta", QString(), QStringLiteral("Ctrl+F7"), 290, TWiersze::Y(16), 70);
+    SbParametryStKli = w.B.Sb("SbParametryStKli", QStringLiteral("Parametry stałego klienta"),
+                              QStringLiteral("Ctrl+P"), 366, TWiersze::Y(16), 70);
+    w.Etykieta("LblDataUr", "Data urodzenia:", 17);
+    DtpDataUrodzenia = w.B.Dtp("DtpDataUrodzenia", 290, TWiersze::Y(17), 120);
     // The lowest date stands for an unticked picker: no birth date.
     DtpDataUrodzenia->setMinimumDate(QDate(1899, 12, 30));
     DtpDataUrodzenia->setSpecialValueText(QStringLiteral(" "));
-    CbZgodaPrzetwDanOs = o.Chk(
-        "CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8, 8 + Wiersz, 330);
+    CbZgodaPrzetwDanOs = w.B.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8,
+                                 TWiersze::Y(18), 350);
     CbZgodaPrzetwDanOs->setLayoutDirection(Qt::RightToLeft);
+
+    PanOsoby = new QWidget(strona);
+    PanOsoby->setObjectName(QStringLiteral("PanOsoby"));
+    PanOsoby->setGeometry(480, 8, 228, 490);
+    GrOsoby = new QTableView(PanOsoby);
+    GrOsoby->setObjectName(QStringLiteral("GrOsoby"));
+    GrOsoby->setGeometry(0, 0, 228, 490);
+    GrOsoby->verticalHeader()->hide();
+    GrOsoby->horizontalHeader()->setStretchLastSection(true);
+    GrOsoby->horizontalHeader()->setSectionsClickable(false);
+    // The title is longer than the column: it takes two lines.
+    GrOsoby->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    GrOsoby->horizontalHeader()->setFixedHeight(2 * GrOsoby->fontMetrics().height() + 8);
+    GrOsoby->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GrOsoby->setSelectionMode(QAbstractItemView::SingleSelection);
+    GrOsoby->setTabKeyNavigation(false);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TWiersze w{TBudowa{strona}, 240, 230};
+    LblLicznikArtykulow = w.B.Lbl("LblLicznikArtykulow", QStringLiteral("Licznik artykułów:"), 8, TWiersze::Y(0), 230);
+    EdLicznikArtykulow = w.B.Ed("EdLicznikArtykulow", 240, TWiersze::Y(0), 100, 9);
+    w.Etykieta("LblTowaryProducenta", "Towary producenta:", 1);
+    SbTowaryProducenta =
+        w.B.Sb("SbTowaryProducenta", QString(), QStringLiteral("Ctrl+F8"), 240, TWiersze::Y(1), 70);
+}
+
+void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const TWiersze w{TBudowa{strona}, 300, 290};
+    EdNrSklepu = w.Ed("EdNrSklepu", "Nr sklepu w sieci:", 0, 100, 20);
+    EdNrSeryjny = w.Ed("EdNrSeryjny", "Nr seryjny bazy sklepu:", 1, 180, 20);
+    const auto tylkoDoOdczytu = [&](const char* nazwa, const char* etykieta, int wiersz) {
+        QLineEdit* e = w.Ed(nazwa, etykieta, wiersz, 180, 255);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    EdOstImport = tylkoDoOdczytu("EdOstImport", "Ostatni import aktualny na:", 2);
+    CbPelnyImport = w.Cb("CbPelnyImport", "Najbliższy import towarów i kontrahentów:",
+                         Pozycje({"przyrostowy", "pełny"}), 3, 180);
+    w.Etykieta("LblWymImport", "Min. data zmian w kolejnym imporcie:", 4);
+    DtWymImport = w.B.Dtp("DtWymImport", 300, TWiersze::Y(4), 120);
+    EdDataBO = tylkoDoOdczytu("EdDataBO", "Data bilansu otwarcia:", 5);
+    EdOstEksport = tylkoDoOdczytu("EdOstEksport", "Ostatni eksport:", 6);
+    EdPotwEksport = tylkoDoOdczytu("EdPotwEksport", "Ostatni potwierdz. eksport:", 7);
+    CbRola = w.Cb("CbRola", "Rola sklepu w sieci:",
+                  Pozycje({"sklep własny", "sklep franszyzowy", "magazyn centralny", "centrala podsieci"}), 8, 180);
+    const QStringList trzy = ZakupSprzedaz("nie", "tak");
+    CbJQorReplEksportEDI = w.Cb("CbJQorReplEksportEDI", "JQorRepl: EDI sklep->centrala:", trzy, 9, 180);
+    CbJQorReplImportEDI = w.Cb("CbJQorReplImportEDI", "JQorRepl: EDI centrala->sklep:", trzy, 10, 180);
+    w.B.Lbl("LblNumerObcySklepu", QStringLiteral("Nr obcy sklepu:"), 8, TWiersze::Y(11), 290);
+    EdNumerObcySklepu = w.B.Ed("EdNumerObcySklepu", 300, TWiersze::Y(11), 180, 20);
+    EdNumerObcySklepu->setEnabled(false);
+    w.Etykieta("LblBlokWSklepie", "Blokada zakł. własnych:", 12);
+    CbBlokWSklepieNwTow = w.B.Chk("CbBlokWSklepieNwTow", QStringLiteral("towarów"), 300, TWiersze::Y(12), 90);
+    CbBlokWSklepieNwPrasy = w.B.Chk("CbBlokWSklepieNwPrasy", QStringLiteral("prasy"), 394, TWiersze::Y(12), 90);
+    LblPriorytetStanu =
+        w.B.Lbl("LblPriorytetStanu", QStringLiteral("Priorytet rozdziału stanu [0-999]:"), 8, TWiersze::Y(13), 290);
+    MEdPriorytetRozdzialuStanu = w.B.MEd("MEdPriorytetRozdzialuStanu", 300, TWiersze::Y(13), 80);
+    CbRodzajPodmiotu = w.Cb("CbRodzajPodmiotu", "Rodzaj podmiotu:",
+                            Pozycje({"czynny podatnik VAT", "zwolniony",
+                                     "osoba fizyczna prowadząca jednoosobową działalność gospodarczą"}),
+                            14, 408);
+    LblImiePodmiotu = w.B.Lbl("LblImiePodmiotu", QStringLiteral("Imię/Nazwisko podmiotu:"), 8, TWiersze::Y(15), 290);
+    EdImiePodmiotu = w.B.Ed("EdImiePodmiotu", 300, TWiersze::Y(15), 150, 20);
+    LblImiePodmiotu2 = w.B.Lbl("LblImiePodmiotu2", QStringLiteral("/"), 454, TWiersze::Y(15), 10);
+    EdNazwiskoPodmiotu = w.B.Ed("EdNazwiskoPodmiotu", 468, TWiersze::Y(15), 190, 20);
+    LblDataUrodzeniaPodmiotu = w.B.Lbl("LblDataUrodzeniaPodmiotu", QStringLiteral("Data urodzenia podmiotu:"), 8,
+                                       TWiersze::Y(16), 290);
+    DtpDataUrodzeniaPodmiotu = w.B.Dtp("DtpDataUrodzeniaPodmiotu", 300, TWiersze::Y(16), 120);
+    w.Etykieta("LblMagazyn", "Magazyn:", 17);
+    EdMagazyn = w.B.EdTylkoDoOdczytu("EdMagazyn", 300, TWiersze::Y(17), 300);
+    SbMagazyn = w.B.Sb("SbMagazyn", QStringLiteral("Wybierz magazyn"), QStringLiteral("..."), 602, TWiersze::Y(17));
+    SbKasujMagazyn =
+        w.B.Sb("SbKasujMagazyn", QStringLiteral("Usuń powiązanie z magazynem"), QStringLiteral("X"), 626,
+               TWiersze::Y(17));
 }

@@ -126,13 +126,22 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                 r.Pole->setEnabled(
                     CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(r.Grupa) &&
                     (Reguly->CzyPrawo(294) || Reguly->CzyPrawo(15) || Reguly->CzyPrawo(r.Prawo)));
+                // Only a recipient pays for recipients.
+                if (r.Pole == CbOdbiorca && !CbOdbiorca->isChecked()) {
+                    k->UstawOdbiorcaPlatnikiem(false);
+                    CbOdbPlatnik->setChecked(false);
+                }
             },
             [=, this] {
                 if (!CzyMoznaEdytowacPole(r.Grupa) || r.Pole->isChecked() == (k->*r.Czy)())
                     return;
                 (k->*r.Ustaw)(r.Pole->isChecked());
+                if (r.Pole == CbDostawca || r.Pole == CbOdbiorca)
+                    PoZmianieRoliPlatnika(r.Pole == CbOdbiorca);
                 if (Wszystkie())
                     return;
+                PokazStrone(r.Pole == CbSklep ? TsSklep : r.Pole == CbProducent ? TsProducent
+                            : r.Pole == CbOdbiorca ? TsOdbiorca : TsDostawca);
                 Pokaz(PgCtrl);
                 Pokaz(EdPesel);
                 PokazStatusy();

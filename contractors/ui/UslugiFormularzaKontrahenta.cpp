@@ -34,6 +34,21 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.EdytujUzytkownika = [](TDmQORWDWykazy*, int) {};
     u.LiczbaAktywnychKontLoj = [](TDmQORWDWykazy*, int) { return 0; };
     u.IdKontrahentaHurtowni = [](TDmQORWDWykazy*) { return -1; };
+    u.PokazTowaryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int) {};
+    u.WybierzParametryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int, bool) { return false; };
+    u.CzyBrakWartosciParametrow = [](TDmQORWDWykazy*, TDmQORKontrahent&) { return false; };
+    u.NazwaPlatnika = [](TDmQORKontrahent&, bool) { return QString(); };
+    u.CzySaKontrahenciPlatnika = [](TDmQORKontrahent&, bool) { return false; };
+    u.WyczyscKontrahentowPlatnika = [](TDmQORKontrahent&, bool) {};
+    u.KonfigurujKontrahentowPlatnika = [](TDmQORKontrahent&, bool, bool) {};
+    u.WybierzPlatnika = [](TDmQORKontrahent&, bool) -> std::optional<QString> { return std::nullopt; };
+    u.RabatProducenta = [](TDmQORKontrahent&, bool, int) -> std::optional<Currency> { return std::nullopt; };
+    u.UstawRabatProducenta = [](TDmQORKontrahent&, bool, int, std::optional<Currency>) {};
+    u.CzyBrakWymaganejZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, const TMacSetOfIntegers*) {
+        return false;
+    };
+    u.StanKontLoj = [](TDmQORWDWykazy*, TDmQORKontrahent&) { return TUslugiFormularzaKontrahenta::TStanKontLoj{}; };
+    u.PorzucPusteKontoLoj = [](TDmQORWDWykazy*, TDmQORKontrahent&) {};
     return u;
 }
 

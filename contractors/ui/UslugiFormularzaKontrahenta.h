@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/korvel/Currency.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
+class TDmQORKontrahent;
 class TDmQORListaKontBankowychKontr;
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
@@ -69,6 +72,64 @@ struct TUslugiFormularzaKontrahenta {
     std::function<int(TDmQORWDWykazy*, int kontrId)> LiczbaAktywnychKontLoj;
     // The id of the wholesaler contractor the configuration names, -1 when none exists.
     std::function<int(TDmQORWDWykazy*)> IdKontrahentaHurtowni;
+
+    // Goods lists: the goods window of a supplier (1), recipient (2) or producer (3).
+    std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj)> PokazTowaryKontrahenta;
+    // The contractor's parameter values of a kind (0 shop, 1 regular customer) to choose; true on OK.
+    std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj, bool zmiany)> WybierzParametryKontrahenta;
+    // A shop parameter without a chosen value.
+    std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&)> CzyBrakWartosciParametrow;
+
+    // Payer links of one side (recipient side when `odbiorca`), kept with the record until it is saved.
+    // The name of this contractor's own payer, empty for none.
+    std::function<QString(TDmQORKontrahent&, bool odbiorca)> NazwaPlatnika;
+    // Whether the contractor pays for any contractor of the side.
+    std::function<bool(TDmQORKontrahent&, bool odbiorca)> CzySaKontrahenciPlatnika;
+    std::function<void(TDmQORKontrahent&, bool odbiorca)> WyczyscKontrahentowPlatnika;
+    // The window of the contractors the payer pays for.
+    std::function<void(TDmQORKontrahent&, bool odbiorca, bool zmiany)> KonfigurujKontrahentowPlatnika;
+    // The payer chosen from the list of payers of the side; nullopt without a choice, else its name.
+    std::function<std::optional<QString>(TDmQORKontrahent&, bool odbiorca)> WybierzPlatnika;
+
+    // Producer discounts of the contractor, the supplier's (`dostawca`) or the recipient's, kept with the record
+    // until it is saved: the producer's discount, nullopt for none; setting nullopt removes it.
+    std::function<std::optional<Currency>(TDmQORKontrahent&, bool dostawca, int producentId)> RabatProducenta;
+    std::function<void(TDmQORKontrahent&, bool dostawca, int producentId, std::optional<Currency>)>
+        UstawRabatProducenta;
+
+    // Consents: whether a consent the person types require is missing from the granted ones (no set: none
+    // granted).
+    std::function<bool(TDmQORWDWykazy*, const TMacSetOfIntegers& typy, const TMacSetOfIntegers* udzielone)>
+        CzyBrakWymaganejZgody;
+
+    // Loyalty accounts of the contractor as the save looks at them.
+    struct TStanKontLoj {
+        int AktywneKonta = 0;
+        // Cards of the account shown when the contractor has one account; -1 when there is none.
+        int KartyKonta = -1;
+        bool KontoNowe = false;
+        bool AktywneBezKarty = false;
+        // The text of a card code another contractor holds, empty when all are unique.
+        QString NieunikalnaKarta;
+    };
+    std::function<TStanKontLoj(TDmQORWDWykazy*, TDmQORKontrahent&)> StanKontLoj;
+    // Drops the contractor's only account when it is new and has no cards (from the list, not the database).
+    std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&)> PorzucPusteKontoLoj;
+
+    // Hooks of the public registers; none set by default, and a step that needs one then does nothing.
+    // The tax id's check: whether it is valid; `odczytano` false when the data for the answer were unreadable.
+    std::function<bool(const QString& nip, bool& odczytano)> KontrolaNIP;
+    struct TStatusPodatnika {
+        int StatusVat = 0;
+        bool JestStatusVat = false;
+        double DataStatusu = 0;
+        double DataWykreslenia = 0;
+        QString KomunikatVat;
+        bool CzynnyUE = false;
+        bool JestStatusUE = false;
+        QString KomunikatUE;
+    };
+    std::function<void(const QString& nip, TStatusPodatnika& wynik)> StatusPodatnika;
 
     static TUslugiFormularzaKontrahenta& Biezace();
     static void Przywroc();

@@ -451,6 +451,9 @@ std::optional<int> TFmQORWDBase::LiczbaZRejestru(const QSettings& rejestr, const
 
 void TFmQORWDBase::PokazBlad(const std::exception& blad)
 {
+    // A stop the user chose (or a refused save that already said why) shows nothing more.
+    if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
+        return;
     // While the message shows, the control that lost the focus must not take its value a second time.
     // The silent stop has said what it had to before it unwound.
     if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)

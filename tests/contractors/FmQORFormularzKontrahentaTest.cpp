@@ -11,6 +11,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/contractors/FormularzKontrahentaTest.h"
 #include "tests/contractors/KontrahentTest.h"
 #include "tests/support/OknoWyboru.h"
 
@@ -30,84 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-// The message boxes the window showed, answered Yes (or as told).
-struct TPytania {
-    QStringList Teksty;
-    int Odpowiedz = TxTools::idYes;
-    TxTools::TObslugaMsgBox Poprzednia;
-    TPytania()
-    {
-        Poprzednia = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
-            Teksty << tytul + u'|' + tekst;
-            return Odpowiedz;
-        });
-    }
-    ~TPytania() { TxTools::UstawObslugeMsgBox(Poprzednia); }
-};
-
-class FormularzKontrahentaTest : public KontrahentBazaTest
-{
-protected:
-    void SetUp() override
-    {
-        KontrahentBazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
-        u.KontaFirmy = [](TDmQORWDWykazy*) {
-            return QList<TUslugiFormularzaKontrahenta::TKontoFirmy>{{u"11 1111"_s, u"Bank Domyślny"_s, true},
-                                                                    {u"22 2222"_s, u"Bank Drugi"_s, false},
-                                                                    {u"33 3333"_s, u"Bank Trzeci"_s, false}};
-        };
-        u.NazwaKraju = [](TDmQORWDWykazy*, int id) -> QString {
-            if (id != 5)
-                throw std::runtime_error("brak kraju");
-            return u"Niemcy"_s;
-        };
-        u.WybierzKraj = [this](TDmQORWDWykazy*, int, bool) { return WyborKraju; };
-        u.Wojewodztwa = [](TDmQORWDWykazy*) { return QStringList{u"mazowieckie"_s, u"śląskie"_s}; };
-        u.WprowadzHasloFtp = [] { return std::optional<QString>(u" tajne "_s); };
-        u.RodzajeWysylki = [](TDmQORWDWykazy*) { return QStringList{u"paczka"_s, u"paleta"_s}; };
-        u.Kurierzy = [](TDmQORWDWykazy*) { return QStringList{u"Kurier A"_s}; };
-        u.WybierzUzytkownika = [this](TDmQORWDWykazy*, int) { return WyborUzytkownika; };
-    }
-    void TearDown() override
-    {
-        TUslugiFormularzaKontrahenta::Przywroc();
-        KontrahentBazaTest::TearDown();
-    }
-
-    // A window on the record, shown offscreen with every control showing the record.
-    std::unique_ptr<TFmQORFormularzKontrahenta> Okno(TDmQORKontrahent& k)
-    {
-        auto okno = std::make_unique<TFmQORFormularzKontrahenta>(nullptr, &k);
-        okno->DostosujWszystkieKontrolki();
-        okno->show();
-        okno->activateWindow();
-        return okno;
-    }
-    // What a user does: types into the control and leaves it.
-    static void Wpisz(QLineEdit* e, const QString& tekst)
-    {
-        e->setText(tekst);
-        e->setModified(true);
-        emit e->editingFinished();
-    }
-    static void Wybierz(QComboBox* c, int indeks)
-    {
-        c->setCurrentIndex(indeks);
-        emit c->activated(indeks);
-    }
-    static void Zrzut(QWidget& okno, const QString& nazwa)
-    {
-        if (!qEnvironmentVariableIsEmpty("TRELVO_ZRZUTY"))
-            okno.grab().save(qEnvironmentVariable("TRELVO_ZRZUTY") + u'/' + nazwa + u".png"_s);
-    }
-
-    std::optional<int> WyborKraju = 5;
-    std::optional<int> WyborUzytkownika;
-};
 
 TRELVO_NA_OBU_SILNIKACH(FormularzKontrahentaTest);
 

@@ -1,0 +1,194 @@
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
+
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QMetaObject>
+#include <QPalette>
+#include <QTableView>
+
+namespace FmQORFormularzKontrahenta_Osoby_detail
+{
+
+// The persons' grid as a model: every cell asks the window, every typed name goes to the window.
+class TModelOsob : public QAbstractTableModel
+{
+public:
+    TModelOsob(QObject* rodzic, TFmQORFormularzKontrahenta& okno) : QAbstractTableModel(rodzic), Okno(okno) {}
+
+    int rowCount(const QModelIndex& rodzic) const override
+    {
+        if (rodzic.isValid())
+            return 0;
+        TDmQORKontrahent* k = Okno.PodajKontrahenta();
+        return k->PodajLiczbeOsobKontaktowych() + (Okno.CzyMoznaModyfikowac() ? 1 : 0);
+    }
+    int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex& indeks, int rola) const override
+    {
+        const int wiersz = indeks.row();
+        const bool nowy = wiersz == Okno.PodajKontrahenta()->PodajLiczbeOsobKontaktowych();
+        switch (rola) {
+        case Qt::DisplayRole:
+            return Okno.GrOsobyGetText(indeks.column(), wiersz);
+        case Qt::EditRole:
+            return Okno.GrOsobyGetEditText(indeks.column(), wiersz);
+        case Qt::TextAlignmentRole:
+            return nowy ? QVariant(Qt::AlignCenter) : QVariant();
+        case Qt::ForegroundRole:
+            if (nowy && Okno.CzyMoznaModyfikowac())
+                return QColor(0, 128, 0);
+            return Okno.CzyMoznaModyfikowac() ? QVariant() : QVariant(QPalette().color(QPalette::Disabled, QPalette::Text));
+        default:
+            return {};
+        }
+    }
+    bool setData(const QModelIndex& indeks, const QVariant& wartosc, int rola) override
+    {
+        if (rola != Qt::EditRole)
+            return false;
+        // The rows change only after the editor that sent the name has closed.
+        Zatwierdzanie = true;
+        try {
+            Okno.GrOsobyAcceptText(indeks.column(), indeks.row(), wartosc.toString());
+        } catch (...) {
+            Zatwierdzanie = false;
+            throw;
+        }
+        Zatwierdzanie = false;
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& indeks) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (Okno.GrOsobyGetEditStyle(indeks.column(), indeks.row()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    QVariant headerData(int sekcja, Qt::Orientation kierunek, int rola) const override
+    {
+        if (kierunek != Qt::Horizontal || sekcja != 0)
+            return {};
+        if (rola == Qt::DisplayRole)
+            return TekstKontrahenta("HdOsobySections1Title", "Osoby uprawnione do odbioru faktur:");
+        if (rola == Qt::TextAlignmentRole)
+            return QVariant(int(Qt::AlignCenter | Qt::TextWordWrap));
+        return {};
+    }
+    void Odswiez()
+    {
+        if (Zatwierdzanie) {
+            QMetaObject::invokeMethod(this, [this] { Odswiez(); }, Qt::QueuedConnection);
+            return;
+        }
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    TFmQORFormularzKontrahenta& Okno;
+    bool Zatwierdzanie = false;
+};
+
+} // namespace FmQORFormularzKontrahenta_Osoby_detail
+
+void TFmQORFormularzKontrahenta::RejestrujOsoby()
+{
+    using FmQORFormularzKontrahenta_Osoby_detail::TModelOsob;
+    auto* model = new TModelOsob(GrOsoby, *this);
+    GrOsoby->setModel(model);
+    Rejestruj(GrOsoby, [this, model] {
+        const bool moze = CzyMoznaModyfikowac();
+        GrOsoby->setEditTriggers(moze ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed
+                                      : QAbstractItemView::NoEditTriggers);
+        model->Odswiez();
+    });
+}
+
+void TFmQORFormularzKontrahenta::ZatwierdzEdycjeOsoby()
+{
+    for (QWidget* edytor : GrOsoby->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (edytor->isVisible()) {
+            QMetaObject::invokeMethod(GrOsoby, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, edytor));
+            QMetaObject::invokeMethod(GrOsoby, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, edytor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        }
+}
+
+QString TFmQORFormularzKontrahenta::GrOsobyGetText(int kolumna, int wiersz) const
+{
+    const int liczba = Kontrahent->PodajLiczbeOsobKontaktowych();
+    if (kolumna != 0 || wiersz < 0 || wiersz > liczba)
+        return QString();
+    return wiersz == liczba ? TekstKontrahenta("Txt", "<nowa osoba>") : Kontrahent->PodajOsobeKontaktowa(wiersz);
+}
+
+QString TFmQORFormularzKontrahenta::GrOsobyGetEditText(int kolumna, int wiersz) const
+{
+    if (kolumna != 0 || wiersz < 0 || wiersz >= Kontrahent->PodajLiczbeOsobKontaktowych())
+        return QString();
+    return Kontrahent->PodajOsobeKontaktowa(wiersz);
+}
+
+bool TFmQORFormularzKontrahenta::GrOsobyGetEditStyle(int kolumna, int wiersz) const
+{
+    return CzyMoznaModyfikowac() && kolumna == 0 && wiersz >= 0 &&
+           wiersz <= Kontrahent->PodajLiczbeOsobKontaktowych();
+}
+
+void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, const QString& tekst)
+{
+    const int liczba = Kontrahent->PodajLiczbeOsobKontaktowych();
+    if (!CzyMoznaModyfikowac() || kolumna != 0 || wiersz < 0 || wiersz > liczba)
+        return;
+    QString nazwisko = tekst.trimmed();
+    if (nazwisko.size() > 60)
+        nazwisko = nazwisko.left(60).trimmed();
+    const auto pokaz = [this] {
+        Pokaz(GrOsoby);
+        UstawStanKontrolek();
+    };
+    if (nazwisko.isEmpty()) {
+        if (wiersz == liczba)
+            return;
+        Kontrahent->UsunOsobeKontaktowa(wiersz);
+        pokaz();
+        ZlecZaznaczenieOsoby(wiersz);
+        return;
+    }
+    if (wiersz == liczba) {
+        Kontrahent->DodajOsobeKontaktowa(nazwisko);
+        pokaz();
+        ZlecZaznaczenieOsoby(Kontrahent->PodajLiczbeOsobKontaktowych());
+        return;
+    }
+    if (Kontrahent->PodajOsobeKontaktowa(wiersz) == nazwisko)
+        return;
+    Kontrahent->UsunOsobeKontaktowa(wiersz);
+    Kontrahent->DodajOsobeKontaktowa(nazwisko);
+    pokaz();
+    for (int i = 0; i < Kontrahent->PodajLiczbeOsobKontaktowych(); ++i)
+        if (Kontrahent->PodajOsobeKontaktowa(i) == nazwisko) {
+            ZlecZaznaczenieOsoby(i);
+            break;
+        }
+}
+
+void TFmQORFormularzKontrahenta::ZlecZaznaczenieOsoby(int wiersz)
+{
+    // Posted: the grid finishes the edit that changed the list before the selection moves.
+    QMetaObject::invokeMethod(
+        this, [this, wiersz] { ZaznaczOsobe(wiersz); }, Qt::QueuedConnection);
+}
+
+void TFmQORFormularzKontrahenta::ZaznaczOsobe(int wiersz)
+{
+    const int ostatni = GrOsoby->model()->rowCount() - 1;
+    wiersz = std::min(std::max(wiersz, 0), ostatni);
+    if (wiersz >= 0)
+        GrOsoby->setCurrentIndex(GrOsoby->model()->index(wiersz, 0));
+}
