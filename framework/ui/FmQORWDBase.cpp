@@ -455,9 +455,6 @@ void TFmQORWDBase::PokazBlad(const std::exception& blad)
     if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
         return;
     // While the message shows, the control that lost the focus must not take its value a second time.
-    // The silent stop has said what it had to before it unwound.
-    if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
-        return;
     FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
     EMException::ShowExceptionNow(blad);
 }
