@@ -10,7 +10,7 @@ namespace
 {
 
 // The code dialog answers with the code the test gives; none is a cancel.
-class OknaTestowe : public TOknaPomocniczeTowaru
+class OknaZewnBazyTestowe : public TOknaPomocniczeTowaru
 {
 public:
     QString Kod;
@@ -48,7 +48,7 @@ protected:
         z.ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot, CenaDet, CenaEw, Stawka, JMId) "
                   "values ('5900000000028', 'Woda', 'Woda', 1.2, 0.8, 500, :J)"_s, {{u"J"_s, zgrz}});
         Konfiguracja(Zewn->Nazwa());
-        Okna = std::make_shared<OknaTestowe>();
+        Okna = std::make_shared<OknaZewnBazyTestowe>();
         TOknaKartyTowaru::Biezace().OknaPomocnicze = Okna;
     }
     void TearDown() override
@@ -65,7 +65,7 @@ protected:
         u->setValue(u"ZewnBazaTowarow/Haslo"_s, TestDatabase::Haslo());
     }
     std::unique_ptr<TestDatabase> Zewn;
-    std::shared_ptr<OknaTestowe> Okna;
+    std::shared_ptr<OknaZewnBazyTestowe> Okna;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzTowaruZewnBazaTest);
