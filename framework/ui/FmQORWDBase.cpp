@@ -1,5 +1,6 @@
 #include "framework/ui/FmQORWDBase.h"
 
+#include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -451,6 +452,9 @@ std::optional<int> TFmQORWDBase::LiczbaZRejestru(const QSettings& rejestr, const
 void TFmQORWDBase::PokazBlad(const std::exception& blad)
 {
     // While the message shows, the control that lost the focus must not take its value a second time.
+    // A silent stop was preceded by the operation's own message.
+    if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
+        return;
     FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
     EMException::ShowExceptionNow(blad);
 }

@@ -7,6 +7,7 @@
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "goods/PolaReplikowane.h"
@@ -99,6 +100,9 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     CzyOplataCukrowa = Parametr(wykazy, 98);
     CzyCentralaZarzadzaTowarami = FUstawienia.CzyCentralaZarzadzaTowarami;
     CzyBazaSklepu = FUstawienia.CzyBazaSklepu;
+    CzyWymuszacCeneZak = Parametr(wykazy, 22);
+    CzyWymuszacMarze = Parametr(wykazy, 23);
+    CzyWysylanyNaSklepInternetowy = towar->PodajWysylacNaSklepInternetowy();
 
     // Wholesale and night rows are margins when every sale price follows the purchase price.
     const bool odCenyZak = towar->PodajKonfiguracje().CenyOdCenyZak;
@@ -175,6 +179,12 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
 
 TFmQORFormularzTowaru::~TFmQORFormularzTowaru()
 {
+    // A control losing the focus while the window goes must not hand its text to a card half destroyed.
+    AktualizacjaKontrolek = true;
+    for (QWidget* w : findChildren<QWidget*>())
+        disconnect(w, nullptr, this, nullptr);
+    // Editors ask the card for their texts when they lose the focus: the window goes while the card is whole.
+    hide();
     OddajCenyPromocyjne();
 }
 

@@ -1,0 +1,326 @@
+#include "goods/ui/FmQORFormularzTowaru.h"
+#include "tests/goods/TowarTest.h"
+
+#include "framework/StawkaVat.h"
+#include "framework/ui/MEditor.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/OplataCukrowa.h"
+#include "goods/QORTowAkcyza.h"
+#include "goods/ui/UslugiKartyTowaru.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+// The goods card taking what the user types: controls found by their names, typed into as a user does,
+// saved with F2 and read back from the database.
+class FormularzTowaruAkceptacjaTest : public TowarTest
+{
+protected:
+    void SetUp() override
+    {
+        TowarTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (int s : {2300, 800, -1})
+            Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, s}});
+        Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 3)"_s);
+        KgId = Baza().PobierzAutoId();
+        Parametr(u"WymuszanieCenyZak"_s, u"0"_s);
+        FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+            Komunikaty << tytul + u": "_s + tekst;
+            Flagi << flagi;
+            return Odpowiedz(tytul);
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox(FPoprzednia);
+        TFmQORFormularzTowaru::UstawUslugi(nullptr);
+        TowarTest::TearDown();
+    }
+
+    std::unique_ptr<TFmQORFormularzTowaru> Karta()
+    {
+        auto k = std::make_unique<TFmQORFormularzTowaru>(nullptr, &T());
+        k->WczytajUstawienia();
+        k->DostosujWszystkieKontrolki();
+        k->show();
+        k->activateWindow();
+        QApplication::processEvents();
+        return k;
+    }
+    template <class W = QWidget> static W* K(QWidget& k, const char* nazwa)
+    {
+        W* w = k.findChild<W*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(w, nullptr) << nazwa;
+        return w;
+    }
+    // Types into an edit as the user does and, unless told to stay, leaves it.
+    static void Wpisz(QWidget& k, const char* nazwa, const QString& tekst, bool zostan = false)
+    {
+        auto* e = K<QLineEdit>(k, nazwa);
+        e->setFocus();
+        e->selectAll();
+        if (tekst.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            e->insert(tekst);
+        if (!zostan)
+            e->clearFocus();
+    }
+    static void Wybierz(QWidget& k, const char* nazwa, int indeks)
+    {
+        auto* c = K<QComboBox>(k, nazwa);
+        c->setCurrentIndex(indeks);
+        emit c->activated(indeks);
+    }
+    static void Zaznacz(QWidget& k, const char* nazwa, bool zaznaczony)
+    {
+        auto* c = K<QCheckBox>(k, nazwa);
+        if (c->isChecked() != zaznaczony)
+            c->click();
+    }
+    static QString Tekst(QWidget& k, const char* nazwa) { return K<QLineEdit>(k, nazwa)->text(); }
+    // F2 goes where the user's keys go: to the control in focus.
+    static void F2(QWidget& k)
+    {
+        QTest::keyClick(k.focusWidget() != nullptr ? k.focusWidget() : &k, Qt::Key_F2);
+    }
+
+    int Odpowiedz(const QString& tytul)
+    {
+        for (const auto& [poczatek, odpowiedz] : Odpowiedzi)
+            if (tytul.startsWith(poczatek))
+                return odpowiedz;
+        return TxTools::idYes;
+    }
+    QString Tekst(const QString& sql, const QVariantMap& p = {}) { return TowarTest::Tekst(sql, p); }
+
+    int KgId = -1;
+    QStringList Komunikaty;
+    QList<int> Flagi;
+    QList<std::pair<QString, int>> Odpowiedzi;
+    TxTools::TObslugaMsgBox FPoprzednia;
+};
+
+TRELVO_NA_OBU_SILNIKACH(FormularzTowaruAkceptacjaTest);
+
+TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarPrzezKontrolkiIZPowrotem)
+{
+    Parametr(u"OplataCukrowa"_s, u"1"_s);
+    Parametr(u"CenySprzedazyBrutto"_s, u"1"_s);
+    T().Nowy();
+    auto k = Karta();
+    Wpisz(*k, "EdNazwa", u"Sok jabłkowy"_s);
+    Wpisz(*k, "EdKodGlowny", u"5901234123457"_s);
+    Wybierz(*k, "CbJM", K<QComboBox>(*k, "CbJM")->findText(u"kg"_s));
+    Wybierz(*k, "CbStawka", K<QComboBox>(*k, "CbStawka")->findText(u"23 %"_s));
+    Wpisz(*k, "MEdCenaDet", u"12,30"_s);
+    Wpisz(*k, "MEdWaga", u"1,5"_s);
+    Wpisz(*k, "MEdNowoscPrzez", u"0"_s);
+    Zaznacz(*k, "CbOplataCukrowa", true);
+    // The last editor is not left: F2 takes it with the rest.
+    Wpisz(*k, "MEdIleGramCukru", u"4,5"_s, true);
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Komunikaty, QStringList{u"Nowy towar: Czy na pewno zapisać?"_s});
+    const int id = T().PodajId();
+    k.reset();
+
+    auto zapisany = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    zapisany->Wczytaj(id);
+    EXPECT_EQ(zapisany->PodajNazwe(), u"Sok jabłkowy"_s);
+    EXPECT_EQ(zapisany->PodajKod(), u"5901234123457"_s);
+    EXPECT_EQ(zapisany->PodajJMId(), KgId);
+    EXPECT_EQ(zapisany->PodajStawke(), 2300);
+    EXPECT_EQ(zapisany->PodajCeneDet(), Kwota("10"));
+    EXPECT_EQ(zapisany->PodajWage(), 1500);
+    EXPECT_EQ(zapisany->PodajNowoscPrzez(), 1);
+    EXPECT_EQ(PodajParamIntegracji(*zapisany, kOplataCukrowa), 1);
+    EXPECT_EQ(PodajParamIntegracji(*zapisany, kIleGramCukru), 4500);
+
+    T().Wczytaj(id);
+    auto ponownie = Karta();
+    EXPECT_EQ(Tekst(*ponownie, "EdNazwa"), u"Sok jabłkowy"_s);
+    EXPECT_EQ(Tekst(*ponownie, "EdKodGlowny"), u"5901234123457"_s);
+    EXPECT_EQ(K<QComboBox>(*ponownie, "CbJM")->currentText(), u"kg"_s);
+    EXPECT_EQ(K<QComboBox>(*ponownie, "CbStawka")->currentText(), u"23 %"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdCenaDet"), u"12.30"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdWaga"), u"1.500"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdNowoscPrzez"), u"1"_s);
+    EXPECT_EQ(K<QLabel>(*ponownie, "LblNowoscDni")->text(), u"dzień"_s);
+    EXPECT_TRUE(K<QCheckBox>(*ponownie, "CbOplataCukrowa")->isChecked());
+    EXPECT_EQ(Tekst(*ponownie, "MEdIleGramCukru"), u"4.500"_s);
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, NiezmienionyEdytorNiczegoNieZapisuje)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"1"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawStawke(2300);
+        t.UstawCeneDet(Kwota("10.1234"));
+        t.UstawCeneEw(Kwota("7.4321"));
+        t.UstawWage(1250);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    k->AkceptujWszystkieKontrolki();
+    EXPECT_FALSE(T().CzyZmieniony());
+    EXPECT_EQ(T().PodajCeneDet(), Kwota("10.1234"));
+    EXPECT_EQ(T().PodajCeneEw(), Kwota("7.4321"));
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, ZmianaStawkiVat)
+{
+    struct Przypadek {
+        bool brutto;
+        int nowa;
+        const char* netto;
+        const char* cenaDet;
+        const char* cenaDet2;
+    };
+    for (const Przypadek& p : {Przypadek{true, 800, "11.3889", "12.30", "11.39"},
+                               Przypadek{false, 800, "10", "10.00", "10.80"},
+                               Przypadek{true, -1, "12.3", "12.30", "12.30"}}) {
+        Parametr(u"CenySprzedazyBrutto"_s, p.brutto ? u"1"_s : u"0"_s);
+        const int id = Zapisany(u"590123412345"_s + QString::number(p.nowa == 800 ? 7 : 1), [](TDmQORTowar& t) {
+            t.UstawStawke(2300);
+            t.UstawCeneDet(Kwota("10"));
+        });
+        T().Wczytaj(id);
+        auto k = Karta();
+        auto* cb = K<QComboBox>(*k, "CbStawka");
+        Wybierz(*k, "CbStawka", cb->findText(p.nowa < 0 ? FormatujStawkeVat(-1, true) : u"8 %"_s));
+        EXPECT_EQ(T().PodajStawke(), p.nowa) << p.brutto;
+        EXPECT_EQ(T().PodajCeneDet(), Kwota(p.netto)) << p.brutto << p.nowa;
+        EXPECT_EQ(Tekst(*k, "MEdCenaDet"), QString::fromLatin1(p.cenaDet)) << p.brutto << p.nowa;
+        EXPECT_EQ(Tekst(*k, "MEdCenaDet2"), QString::fromLatin1(p.cenaDet2)) << p.brutto << p.nowa;
+        Baza().ExecSQL(u"delete from Towar"_s);
+    }
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, MarginesZmianyCenySprzedazy)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    Parametr(u"WidelkiCenSpWKarcie"_s, u"0.1"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawStawke(2300);
+        t.UstawCeneDet(Kwota("10"));
+    });
+    struct Przypadek {
+        const char* wpisana;
+        const char* zapisana;
+        bool ostrzezenie;
+    };
+    for (const Przypadek& p : {Przypadek{"12,00", "11", true}, Przypadek{"11,00", "11", false},
+                               Przypadek{"9,00", "9", false}, Przypadek{"8,50", "9", true}}) {
+        T().Wczytaj(id);
+        auto k = Karta();
+        Komunikaty.clear();
+        Wpisz(*k, "MEdCenaDet", QString::fromLatin1(p.wpisana));
+        EXPECT_EQ(T().PodajCeneDet(), Kwota(p.zapisana)) << p.wpisana;
+        EXPECT_EQ(!Komunikaty.isEmpty(), p.ostrzezenie) << p.wpisana;
+        if (p.ostrzezenie)
+            EXPECT_TRUE(Komunikaty.first().startsWith(u"Za duża zmiana ceny sprzedaży: UWAGA: Wprowadzona cena 12.00 netto\r\n"_s) ||
+                        Komunikaty.first().contains(u"8.50 netto"_s))
+                << Komunikaty.first().toStdString();
+        // A price corrected when its editor was left does not stop a later save.
+        Komunikaty.clear();
+        F2(*k);
+        EXPECT_EQ(k->PodajWynikModalny(), 1) << p.wpisana << Komunikaty.join(u'\n').toStdString();
+    }
+
+    // Typed and saved at once: the correction stops that save silently; the next one goes on.
+    T().Wczytaj(id);
+    auto k = Karta();
+    Komunikaty.clear();
+    Wpisz(*k, "MEdCenaDet", u"15,00"_s, true);
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 0);
+    ASSERT_EQ(Komunikaty.size(), 2) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_TRUE(Komunikaty[1].startsWith(u"Za duża zmiana ceny sprzedaży"_s));
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 9.0);
+    Komunikaty.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 11.0);
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, KodTypIZestaw)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    T().Wczytaj(id);
+    auto k = Karta();
+
+    // A wrong check digit asks once when the field is left, not again when the card is saved.
+    Odpowiedzi = {{u"Nowy"_s, TxTools::idYes}};
+    Komunikaty.clear();
+    Odpowiedzi.append({QString(), TxTools::idNo});
+    Odpowiedzi.prepend({u"Towar"_s, TxTools::idYes});
+    Wpisz(*k, "EdKodGlowny", u"5901234123458"_s);
+    EXPECT_EQ(Komunikaty.size(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(T().PodajKod(), u"5901234123458"_s);
+    Komunikaty.clear();
+    k->AkceptujWszystkieKontrolki();
+    EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
+
+    // Crossing from goods to services asks; No keeps the type.
+    Odpowiedzi = {{u"Uwaga - zmiana typu towaru"_s, TxTools::idNo}};
+    Komunikaty.clear();
+    Wybierz(*k, "CbTypTowaru", 8);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Uwaga - zmiana typu towaru: Jeśli towar"_s));
+    EXPECT_EQ(Flagi.last(), 52);
+    EXPECT_EQ(T().PodajTypTowaru(), 0);
+    EXPECT_EQ(K<QComboBox>(*k, "CbTypTowaru")->currentIndex(), 0);
+    Wybierz(*k, "CbTypTowaru", 5);
+    EXPECT_EQ(T().PodajSledzPartii(), 5);
+    EXPECT_TRUE(K(*k, "SbWzorzecZestawu")->isEnabled());
+
+    struct Przypadek {
+        const char* tekst;
+        int liczba;
+    };
+    Wybierz(*k, "CbAkcyzowy", 2);
+    EXPECT_EQ(T().PodajAkcyzowy(), 2);
+    for (const Przypadek& p : {Przypadek{"150", 99}, Przypadek{"1", 2}, Przypadek{"", 2}, Przypadek{"5", 5},
+                               Przypadek{"x", 5}}) {
+        Wpisz(*k, "MEdIleWZestawie", QString::fromLatin1(p.tekst));
+        EXPECT_EQ(T().PodajAkcyzowy(), p.liczba) << p.tekst;
+    }
+    // "tak" and back to "zestaw" restores the count.
+    Wybierz(*k, "CbAkcyzowy", 1);
+    EXPECT_EQ(T().PodajAkcyzowy(), 1);
+    Wybierz(*k, "CbAkcyzowy", 2);
+    EXPECT_EQ(T().PodajAkcyzowy(), 5);
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, KodCNIBledyLiczb)
+{
+    Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) values ('P', 'Piwo', 'hl', '', '2203')"_s);
+    const int grupa = Baza().PobierzAutoId();
+    T().Nowy();
+    auto k = Karta();
+    Wpisz(*k, "EdKodCN", u"2203 00 01"_s);
+    EXPECT_EQ(T().PodajKodCN(), u"22030001"_s);
+    EXPECT_EQ(T().PodajAkcyzowy(), 1);
+    ASSERT_GE(T().PodajLiczbeAkcyz(), 1);
+    EXPECT_EQ(T().PodajAkcyze(0)->GrAkcId(), grupa);
+
+    Wpisz(*k, "MEdWaga", u"1,5"_s);
+    struct Przypadek {
+        const char* tekst;
+        int blad;
+    };
+    for (const Przypadek& p : {Przypadek{"abc", 2405}, Przypadek{"-1", 2406}}) {
+        Komunikaty.clear();
+        Wpisz(*k, "MEdWaga", QString::fromLatin1(p.tekst));
+        EXPECT_EQ(T().PodajWage(), 1500) << p.tekst;
+        ASSERT_EQ(Komunikaty.size(), 1) << p.tekst;
+        EXPECT_EQ(Tekst(*k, "MEdWaga"), u"1.500"_s) << p.tekst;
+    }
+}
