@@ -162,10 +162,12 @@ void TFmQORFormularzTowaru::AkceptujKontrolke(QWidget* kontrolka)
 
 void TFmQORFormularzTowaru::AkceptujWszystkieKontrolki()
 {
-    CzyCenaPozaMarginesem = false;
+    // The flag may come from the save's own taking of the editor still in focus, just before this.
     TFmQORFormularzElementu::AkceptujWszystkieKontrolki();
-    if (CzyCenaPozaMarginesem)
+    if (CzyCenaPozaMarginesem) {
+        CzyCenaPozaMarginesem = false;
         throw EQORPrzerwanie();
+    }
 }
 
 // --- header ---
@@ -517,7 +519,9 @@ bool TFmQORFormularzTowaru::AkceptujCeny(QWidget* k)
             continue;
         if (!(c.Rodzaj == 1 && centrala) && !blokadaSp && (Reguly().*c.Prawo)() && !pokazPromocyjne && !CzyBezZmian(k)) {
             Currency cena = cenaZTekstu(TekstDoPrzyjecia(k));
-            SprawdzMarginesZmianyCeny(cena, c.Rodzaj);
+            // A correction seen when the editor was left does not stop a later save.
+            if (SprawdzMarginesZmianyCeny(cena, c.Rodzaj) && !AkceptacjaWszystkich && k != PodajAktywnaKontrolke())
+                CzyCenaPozaMarginesem = false;
             (t.*c.Ustaw)(cena);
             Odswiez(c.Zalezne);
         }
