@@ -7,6 +7,8 @@
 #include "goods/OplataCukrowa.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "framework/Liczby.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -332,4 +334,166 @@ TEST_P(FormularzTowaruAkceptacjaTest, KodCNIBledyLiczb)
         ASSERT_EQ(Komunikaty.size(), 1) << p.tekst;
         EXPECT_EQ(Tekst(*k, "MEdWaga"), u"1.500"_s) << p.tekst;
     }
+}
+
+// Each refusal of the check before saving, in the order the check asks: the card stays open with the edits
+// typed, and nothing is written.
+TEST_P(FormularzTowaruAkceptacjaTest, SprawdzenieOdmawiaZapisu)
+{
+    Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) values ('P', 'Piwo', 'hl', '', '2203')"_s);
+    const int grupa = Baza().PobierzAutoId();
+    struct TKomplety : TUslugiKartyTowaru {
+        bool CzyIstniejeKomplet(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa == u"Wiosna"_s; }
+    };
+    TFmQORFormularzTowaru::UstawUslugi(std::make_shared<TKomplety>());
+    struct Przypadek {
+        const char* opis;
+        // The configuration rebuilds the record: it runs before the goods is made.
+        std::function<void()> konfiguracja;
+        std::function<void(TDmQORTowar&)> ustaw;
+        QString komunikat;
+        const char* fokus;
+    };
+    const Przypadek przypadki[] = {
+        {"kategoria", [this] { Parametr(u"ObowiazkowaKatWKarcieTow"_s, u"1"_s); }, {},
+         u"Uwaga: Kategoria nie została wybrana, wybierz kategorię przed zapisem."_s, nullptr},
+        {"CN zestawu", {},
+         [grupa](TDmQORTowar& t) {
+             t.UstawAkcyzowy(3);
+             t.UstawKodCN(u"22030001"_s);
+             t.DodajAkcyze(grupa);
+             t.DodajAkcyze(grupa);
+             t.PodajAkcyze(1)->UstawKodCN(u"22030002"_s);
+         },
+         u"Niekompletne dane dla akcyzy: Nie wypełniono kodu CN dla któregoś ze składników zestawu"_s, nullptr},
+        {"cena ewidencyjna", [this] { Parametr(u"WymuszanieCenyZak"_s, u"1"_s); }, {},
+         u"Nie wpisano ceny ewidencyjnej"_s, "MEdCenaEw"},
+        {"marża", [this] { Parametr(u"WymuszanieMarzy"_s, u"1"_s); }, {}, u"Nie wpisano marży"_s, "MEdMarza"},
+        {"CKU", [this] { Parametr(u"CentralaTowaryBezCKU"_s, u"0"_s, u"Centrala"_s); }, {},
+         u"Nie wpisano CKU: W centrali jest włączona blokada zapisu towarów bez CKU."_s, "EdCKU"},
+        {"ZW bez PKWiU", {}, [](TDmQORTowar& t) { t.UstawStawke(-1); },
+         u"Brak PKWiU przy stawce ZW: Nie wypełniono pola 'PKWiU' a towar ma stawkę ZW.\r\nCzy mimo to zapisać?"_s,
+         "EdIndeks2"},
+        {"komplet", [this] { Parametr(u"Komplety"_s, u"1"_s); },
+         [](TDmQORTowar& t) { t.UstawOpis(1, u"Zima"_s); },
+         u"Zła nazwa kompletu: W polu Opis 1 jest tekst nie odpowiadający nazwie żadnego z zapisanych w bazie "
+         u"kompletów.\r\nCzy mimo to zapisać towar?"_s,
+         "EdOpis1"},
+        {"waga żywności", {}, [](TDmQORTowar& t) { t.UstawZywnosc(true); },
+         u"Brak informacji o wadze żywności: Towar ma włączoną flagę \"Żywność\" a nie ma informacji o wadze "
+         u"towaru.\nNależy uzupełnić pole \"Waga netto\" lub wybrać jedną z jednostek: tona, kg, dag, gram."_s,
+         nullptr},
+    };
+    Odpowiedzi = {{u"Nowy towar"_s, TxTools::idYes}, {QString(), TxTools::idNo}};
+    for (const Przypadek& p : przypadki) {
+        for (const char* n : {"ObowiazkowaKatWKarcieTow", "WymuszanieCenyZak", "WymuszanieMarzy", "Komplety"})
+            Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, QString::fromLatin1(n), u"0"_s);
+        Parametr(u"CentralaTowaryBezCKU"_s, u"1"_s, u"Centrala"_s);
+        if (p.konfiguracja)
+            p.konfiguracja();
+        T().Nowy();
+        T().UstawStawke(2300);
+        if (p.ustaw)
+            p.ustaw(T());
+        auto k = Karta();
+        Wpisz(*k, "EdNazwa", u"Towar testowy"_s);
+        Komunikaty.clear();
+        F2(*k);
+        EXPECT_EQ(k->PodajWynikModalny(), 0) << p.opis;
+        ASSERT_FALSE(Komunikaty.isEmpty()) << p.opis;
+        EXPECT_TRUE(Komunikaty.last().contains(p.komunikat)) << p.opis << "\n" << Komunikaty.last().toStdString();
+        EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0) << p.opis;
+        EXPECT_EQ(Tekst(*k, "EdNazwa"), u"Towar testowy"_s) << p.opis;
+        if (p.fokus != nullptr)
+            EXPECT_EQ(QApplication::focusWidget(), K(*k, p.fokus)) << p.opis;
+    }
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, ZmianaStawkiPytaZNieDomyslnie)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawStawke(2300); });
+    T().Wczytaj(id);
+    auto k = Karta();
+    Wybierz(*k, "CbStawka", K<QComboBox>(*k, "CbStawka")->findText(u"8 %"_s));
+    Odpowiedzi = {{u"Towar"_s, TxTools::idYes}, {u"Zmiana stawki VAT"_s, TxTools::idNo}};
+    Komunikaty.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 0);
+    ASSERT_EQ(Komunikaty.size(), 2);
+    EXPECT_TRUE(Komunikaty[1].startsWith(u"Zmiana stawki VAT: Zmiana stawki z 23 % na 8 %.\r\n\r\nJeśli"_s));
+    EXPECT_EQ(Flagi.last(), 308);
+    EXPECT_EQ(Liczba(u"select Stawka from Towar where TowId = :I"_s, {{u"I"_s, id}}), 2300);
+    EXPECT_EQ(QApplication::focusWidget(), K(*k, "CbStawka"));
+}
+
+// The work after saving runs in the goods' transaction: a failure on an article mate leaves the goods and
+// every mate as stored; labels are printed only after the commit.
+TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
+{
+    Parametr(u"Artykuly"_s, u"1"_s);
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula')"_s);
+    QList<int> ids;
+    for (const char* kod : {"5901234123457", "5901234123464", "5901234123471"})
+        ids << Zapisany(QString::fromLatin1(kod), [](TDmQORTowar& t) {
+            t.UstawArtId(1);
+            t.UstawStawke(2300);
+            t.UstawCeneDet(Kwota("10"));
+        });
+    struct TFake : TUslugiKartyTowaru {
+        QList<int> Przeceny;
+        QStringList Etykiety;
+        int BladPrzy = 0;
+        void ZapiszPrzeceneZKarty(TDmQORWDWykazy*, TDmQORTowar& towar, Currency stara) override
+        {
+            Przeceny << towar.PodajId();
+            EXPECT_EQ(stara, Kwota("10"));
+            if (Przeceny.size() == BladPrzy)
+                throw EMException(u"przecena nieudana"_s);
+        }
+        bool CzyDrukEtykiet(TDmQORWDWykazy*) override { return true; }
+        void DrukujEtykietePoZmianieCeny(TDmQORWDWykazy*, int towId, bool det, bool hurt, bool, bool) override
+        {
+            Etykiety << u"%1 %2 %3"_s.arg(towId).arg(det).arg(hurt);
+        }
+    };
+    auto fake = std::make_shared<TFake>();
+    TFmQORFormularzTowaru::UstawUslugi(fake);
+
+    // Markdown is recorded only by the programs that keep it: the connection of program 5.
+    auto baza = std::make_unique<TQORBazaDanych>(5, u"1.0.0.0"_s, 0);
+    ASSERT_EQ(baza->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()), QString());
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+    wykazy->WczytajWszystkieGrupy();
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, wykazy.get());
+    towar->Wczytaj(ids[0]);
+    auto k = std::make_unique<TFmQORFormularzTowaru>(nullptr, towar.get());
+    k->DostosujWszystkieKontrolki();
+    k->show();
+    Wpisz(*k, "MEdCenaDet", u"12,00"_s);
+
+    auto ceny = [this] {
+        QStringList wynik;
+        auto q = Otworz(u"select CenaDet from Towar order by TowId"_s);
+        for (q->First(); !q->GetEof(); q->Next())
+            wynik << FormatujCene(false, q->FieldByName(u"CenaDet"_s).GetAsCurrency());
+        return wynik;
+    };
+    fake->BladPrzy = 3;
+    Komunikaty.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 0);
+    EXPECT_EQ(fake->Przeceny, (QList<int>{ids[0], ids[1], ids[2]}));
+    EXPECT_EQ(ceny(), (QStringList{u"10.00"_s, u"10.00"_s, u"10.00"_s}));
+    EXPECT_TRUE(Komunikaty.last().contains(u"przecena nieudana"_s)) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_TRUE(fake->Etykiety.isEmpty());
+
+    fake->BladPrzy = 0;
+    fake->Przeceny.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(fake->Przeceny, (QList<int>{ids[0], ids[1], ids[2]}));
+    EXPECT_EQ(ceny(), (QStringList{u"12.00"_s, u"12.00"_s, u"12.00"_s}));
+    EXPECT_EQ(fake->Etykiety, QStringList{u"%1 1 0"_s.arg(ids[0])});
+    k.reset();
 }
