@@ -3,6 +3,7 @@
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;

@@ -26,6 +26,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -404,8 +404,9 @@ TEST_P(FormularzTowaruAkceptacjaTest, SprawdzenieOdmawiaZapisu)
         EXPECT_TRUE(Komunikaty.last().contains(p.komunikat)) << p.opis << "\n" << Komunikaty.last().toStdString();
         EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0) << p.opis;
         EXPECT_EQ(Tekst(*k, "EdNazwa"), u"Towar testowy"_s) << p.opis;
-        if (p.fokus != nullptr)
+        if (p.fokus != nullptr) {
             EXPECT_EQ(QApplication::focusWidget(), K(*k, p.fokus)) << p.opis;
+        }
     }
 }
 
