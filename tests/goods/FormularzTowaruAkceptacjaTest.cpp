@@ -6,6 +6,7 @@
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/OplataCukrowa.h"
 #include "goods/QORTowAkcyza.h"
+#include "goods/QORTowStareCeny.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "framework/Liczby.h"
 #include "tests/support/TestDatabase.h"
@@ -497,4 +498,25 @@ TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
     EXPECT_EQ(ceny(), (QStringList{u"12.00"_s, u"12.00"_s, u"12.00"_s}));
     EXPECT_EQ(fake->Etykiety, QStringList{u"%1 1 0"_s.arg(ids[0])});
     k.reset();
+}
+
+// During a promotion the row keeps the prices in force and the regular ones, as edited, go to the old-price notes.
+TEST_P(FormularzTowaruAkceptacjaTest, PromocjaZapisujeCenyZwykleWNotatkach)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawCeneDet(Kwota("8")); });
+    TQORTowStareCeny stare;
+    stare.HarmId = 7;
+    stare.CenaDet = Kwota("10");
+    stare.Zapisz(&Wykazy(), id, false);
+    T().Wczytaj(id);
+    auto k = Karta();
+    T().UstawCeneDet(Kwota("11"));
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 8.0);
+    TQORTowStareCeny zapisane;
+    ASSERT_TRUE(zapisane.Wczytaj(&Wykazy(), id));
+    EXPECT_EQ(zapisane.HarmId, 7);
+    EXPECT_EQ(zapisane.CenaDet, Kwota("11"));
 }
