@@ -23,6 +23,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -174,6 +175,12 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
             }
         }
     }
+    // New goods may start as a novelty; the record takes it as if the user had ticked the box.
+    if (towar->CzyNowy() && towar->PodajTypTowaru() != 2 && ParametrLiczba(wykazy, 86) == 1)
+        if (auto* nowosc = K<QCheckBox>("CbNowosc")) {
+            nowosc->setChecked(true);
+            ZmianaKontrolki(nowosc);
+        }
     UstawWysokosc();
 }
 

@@ -520,3 +520,15 @@ TEST_P(FormularzTowaruAkceptacjaTest, PromocjaZapisujeCenyZwykleWNotatkach)
     EXPECT_EQ(zapisane.HarmId, 7);
     EXPECT_EQ(zapisane.CenaDet, Kwota("11"));
 }
+
+TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarDomyslnieNowoscia)
+{
+    Parametr(u"DomyslnieWlaczonaNowoscTowaru"_s, u"1"_s);
+    for (int typ : {0, 2}) {
+        T().Nowy();
+        T().UstawTypTowaru(typ);
+        auto k = Karta();
+        EXPECT_EQ(K<QCheckBox>(*k, "CbNowosc")->isChecked(), typ != 2) << typ;
+        EXPECT_EQ(T().PodajNowoscPrzez(), typ != 2 ? 7 : 0) << typ;
+    }
+}
