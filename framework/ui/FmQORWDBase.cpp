@@ -455,6 +455,9 @@ void TFmQORWDBase::PokazBlad(const std::exception& blad)
     if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
         return;
     // While the message shows, the control that lost the focus must not take its value a second time.
+    // A silent stop was preceded by the operation's own message.
+    if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
+        return;
     FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
     EMException::ShowExceptionNow(blad);
 }

@@ -13,6 +13,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "goods/PolaReplikowane.h"
@@ -28,6 +29,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -105,6 +107,9 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     CzyOplataCukrowa = Parametr(wykazy, 98);
     CzyCentralaZarzadzaTowarami = FUstawienia.CzyCentralaZarzadzaTowarami;
     CzyBazaSklepu = FUstawienia.CzyBazaSklepu;
+    CzyWymuszacCeneZak = Parametr(wykazy, 22);
+    CzyWymuszacMarze = Parametr(wykazy, 23);
+    CzyWysylanyNaSklepInternetowy = towar->PodajWysylacNaSklepInternetowy();
 
     // Wholesale and night rows are margins when every sale price follows the purchase price.
     const bool odCenyZak = towar->PodajKonfiguracje().CenyOdCenyZak;
@@ -177,11 +182,23 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
         }
     }
     PolaczAkcjeKarty();
+    // New goods may start as a novelty; the record takes it as if the user had ticked the box.
+    if (towar->CzyNowy() && towar->PodajTypTowaru() != 2 && ParametrLiczba(wykazy, 86) == 1)
+        if (auto* nowosc = K<QCheckBox>("CbNowosc")) {
+            nowosc->setChecked(true);
+            ZmianaKontrolki(nowosc);
+        }
     UstawWysokosc();
 }
 
 TFmQORFormularzTowaru::~TFmQORFormularzTowaru()
 {
+    // A control losing the focus while the window goes must not hand its text to a card half destroyed.
+    AktualizacjaKontrolek = true;
+    for (QWidget* w : findChildren<QWidget*>())
+        disconnect(w, nullptr, this, nullptr);
+    // Editors ask the card for their texts when they lose the focus: the window goes while the card is whole.
+    hide();
     OddajCenyPromocyjne();
 }
 

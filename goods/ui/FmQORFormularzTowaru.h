@@ -39,6 +39,8 @@ class TMHeader;
 class TMTextGrid;
 class TPanelParametrow;
 class TQORStawkiVat;
+class TDmQORListaKodowWazonych;
+class TUslugiKartyTowaru;
 
 // The edit window of one goods item: codes, names, unit, VAT rate and prices in the header, and twelve tabs
 // of which those that apply to the goods are shown. Every control shows the record through
@@ -218,6 +220,37 @@ public:
     // The delete button away from a field it clears: deletes an active goods or restores an inactive one, and
     // closes the card with OK when that was done.
     bool UsunLubPrzywrocTowar();
+    // --- taking edits, the check before saving and the work after it ---
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    // Stops silently when a typed sale price had to be brought into the allowed band.
+    void AkceptujWszystkieKontrolki() override;
+    void SprawdzPoprawnosc() override;
+    void PoZapisaniuElementu(bool bylNowy) override;
+    void PoZapisaniu(bool bylNowy) override;
+    // Keeps a typed net sale price (kind 1 retail, 2 wholesale, 3 night, 4 additional) within the band
+    // around its price at opening; true when the price was corrected.
+    bool SprawdzMarginesZmianyCeny(Currency& cena, int rodzaj);
+    // The goods type and kind of an item of the goods-type list; false for an index outside it.
+    static bool RozkodujPozycjeTypuTowaru(int pozycja, int& typ, int& rodzaj);
+    void MEdIleWZestawieButtonClick(bool wGore);
+    // "dzień" beside a novelty of one day, "dni" beside any other.
+    void PokazDniNowosci();
+    // What the card opens of other areas: the recipe template, sets, markdown and labels.
+    static void UstawUslugi(std::shared_ptr<TUslugiKartyTowaru> uslugi);
+    static TUslugiKartyTowaru& Uslugi();
+    bool CzyCenaPozaMarginesem = false;
+    int OstatniaIloscSkladnikow = 2;
+    Currency ZapamietanaMinCenaSpKasix;
+    bool CzyWysylanyNaSklepInternetowy = false;
+    bool CzyWymuszacCeneZak = false;
+    bool CzyWymuszacMarze = false;
+    bool CzyZapisacStareCeny = false;
+    bool CzyZapisacStaraCeneZak = false;
+    bool CzyZmianaCenyDet = false, CzyZmianaCenyHurt = false, CzyZmianaCenyNoc = false, CzyZmianaCenyDod = false;
+    bool CzyZamrozicPrzecene = false;
+    Currency ZapisanaCenaDet, ZapisanaCenaHurt, ZapisanaCenaNoc, ZapisanaCenaDod;
+    // A recipe template to be renamed after the goods inside the goods' own save; -1 none.
+    int WzorzecDoZmianyNazwy = -1;
 
 protected:
     bool event(QEvent* zdarzenie) override;
@@ -315,4 +348,27 @@ private:
     QMutex SekcjaDostepu;
     int LicznikDostepu = 0;
     int WlascicielDostepu = 0;
+    // Taking edits, per area of the card; each returns whether the control was its own.
+    bool AkceptujNaglowek(QWidget* kontrolka);
+    bool AkceptujCeny(QWidget* kontrolka);
+    bool AkceptujZakladki(QWidget* kontrolka);
+    bool AkceptujAkcyze(QWidget* kontrolka);
+    void AkceptujKodGlowny(const QString& tekst);
+    void AkceptujTypTowaru(int pozycja);
+    void AkceptujStawke(int pozycja);
+    void AkceptujSkladnikAkcyzy(QWidget* kontrolka, int nr);
+    // The text an editor holds for taking: its edit text when it still shows the display text.
+    QString TekstDoPrzyjecia(QWidget* kontrolka);
+    // Whether a one-cell editor holds the edit text of the record's current value.
+    bool CzyBezZmian(QWidget* kontrolka);
+    void Odswiez(std::initializer_list<const char*> nazwy);
+    void Przerysuj(std::initializer_list<const char*> nazwy);
+    TDmQORListaKodowWazonych& KodyWazone();
+    // Refuses the save: the message, then the silent stop.
+    [[noreturn]] void Odmow(const QString& tekst, const QString& tytul, QWidget* fokus = nullptr);
+    bool Zapytaj(const QString& tekst, const QString& tytul, int flagi);
+    void SprawdzKodyCentrali();
+    void SprawdzAkcyze();
+    void SprawdzZmianyCen();
+    TDmQORWDBase::TModul<TDmQORListaKodowWazonych> ListaKodowWazonych;
 };

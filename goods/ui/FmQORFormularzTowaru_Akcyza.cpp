@@ -55,6 +55,8 @@ void TFmQORFormularzTowaru::UtworzSkladnikiAkcyzy(int liczba)
                 nowa->setObjectName(QStringLiteral("%1_%2").arg(w->objectName()).arg(j + 1));
             nowa->setGeometry(w->x(), w->y() + KrokSkladnika * j, w->width(), w->height());
             nowa->setVisible(false);
+            if (qobject_cast<QLabel*>(nowa) == nullptr)
+                PowiazZmiane(nowa);
             blok[k] = nowa;
         }
         FSkladniki.append(blok);

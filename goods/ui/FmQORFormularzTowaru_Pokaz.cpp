@@ -506,6 +506,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             od->setDate(t.PodajNowoscOd().ToQDate());
         Wlacz(od, mozna && nowosc);
         UstawEdytor(K("MEdNowoscPrzez"), mozna && nowosc);
+        PokazDniNowosci();
     });
     pokaz({"MemUwagiDoDostaw"}, [&t, towar](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);

@@ -586,6 +586,11 @@ QWidget* TFmQORFormularzTowaru::UtworzKontrolke(QWidget* rodzic, char rodzaj, co
         return nullptr;
     }
     w->setObjectName(nazwa);
+    // Every value control hands its edits to the record when it is left, clicked or chosen.
+    if (rodzaj != 'L' && rodzaj != 'B')
+        PowiazZmiane(w);
+    if (nazwa == u"MEdIleWZestawie")
+        static_cast<TMEditor*>(w)->OnButtonClick = [this](bool wGore) { MEdIleWZestawieButtonClick(wGore); };
     return w;
 }
 

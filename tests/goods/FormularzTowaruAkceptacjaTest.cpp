@@ -1,0 +1,534 @@
+#include "goods/ui/FmQORFormularzTowaru.h"
+#include "tests/goods/TowarTest.h"
+
+#include "framework/StawkaVat.h"
+#include "framework/ui/MEditor.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/OplataCukrowa.h"
+#include "goods/QORTowAkcyza.h"
+#include "goods/QORTowStareCeny.h"
+#include "goods/ui/UslugiKartyTowaru.h"
+#include "framework/Liczby.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+// The goods card taking what the user types: controls found by their names, typed into as a user does,
+// saved with F2 and read back from the database.
+class FormularzTowaruAkceptacjaTest : public TowarTest
+{
+protected:
+    void SetUp() override
+    {
+        TowarTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (int s : {2300, 800, -1})
+            Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, s}});
+        Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 3)"_s);
+        KgId = Baza().PobierzAutoId();
+        Parametr(u"WymuszanieCenyZak"_s, u"0"_s);
+        FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+            Komunikaty << tytul + u": "_s + tekst;
+            Flagi << flagi;
+            return Odpowiedz(tytul);
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox(FPoprzednia);
+        TFmQORFormularzTowaru::UstawUslugi(nullptr);
+        TowarTest::TearDown();
+    }
+
+    std::unique_ptr<TFmQORFormularzTowaru> Karta()
+    {
+        auto k = std::make_unique<TFmQORFormularzTowaru>(nullptr, &T());
+        k->WczytajUstawienia();
+        k->DostosujWszystkieKontrolki();
+        k->show();
+        k->activateWindow();
+        QApplication::processEvents();
+        return k;
+    }
+    template <class W = QWidget> static W* K(QWidget& k, const char* nazwa)
+    {
+        W* w = k.findChild<W*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(w, nullptr) << nazwa;
+        return w;
+    }
+    // Types into an edit as the user does and, unless told to stay, leaves it.
+    static void Wpisz(QWidget& k, const char* nazwa, const QString& tekst, bool zostan = false)
+    {
+        auto* e = K<QLineEdit>(k, nazwa);
+        e->setFocus();
+        e->selectAll();
+        if (tekst.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            e->insert(tekst);
+        if (!zostan)
+            e->clearFocus();
+    }
+    static void Wybierz(QWidget& k, const char* nazwa, int indeks)
+    {
+        auto* c = K<QComboBox>(k, nazwa);
+        c->setCurrentIndex(indeks);
+        emit c->activated(indeks);
+    }
+    static void Zaznacz(QWidget& k, const char* nazwa, bool zaznaczony)
+    {
+        auto* c = K<QCheckBox>(k, nazwa);
+        if (c->isChecked() != zaznaczony)
+            c->click();
+    }
+    static QString Tekst(QWidget& k, const char* nazwa) { return K<QLineEdit>(k, nazwa)->text(); }
+    // F2 goes where the user's keys go: to the control in focus.
+    static void F2(QWidget& k)
+    {
+        QTest::keyClick(k.focusWidget() != nullptr ? k.focusWidget() : &k, Qt::Key_F2);
+    }
+
+    int Odpowiedz(const QString& tytul)
+    {
+        for (const auto& [poczatek, odpowiedz] : Odpowiedzi)
+            if (tytul.startsWith(poczatek))
+                return odpowiedz;
+        return TxTools::idYes;
+    }
+    QString Tekst(const QString& sql, const QVariantMap& p = {}) { return TowarTest::Tekst(sql, p); }
+
+    int KgId = -1;
+    QStringList Komunikaty;
+    QList<int> Flagi;
+    QList<std::pair<QString, int>> Odpowiedzi;
+    TxTools::TObslugaMsgBox FPoprzednia;
+};
+
+TRELVO_NA_OBU_SILNIKACH(FormularzTowaruAkceptacjaTest);
+
+TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarPrzezKontrolkiIZPowrotem)
+{
+    Parametr(u"OplataCukrowa"_s, u"1"_s);
+    Parametr(u"CenySprzedazyBrutto"_s, u"1"_s);
+    T().Nowy();
+    auto k = Karta();
+    Wpisz(*k, "EdNazwa", u"Sok jabłkowy"_s);
+    Wpisz(*k, "EdKodGlowny", u"5901234123457"_s);
+    Wybierz(*k, "CbJM", K<QComboBox>(*k, "CbJM")->findText(u"kg"_s));
+    Wybierz(*k, "CbStawka", K<QComboBox>(*k, "CbStawka")->findText(u"23 %"_s));
+    Wpisz(*k, "MEdCenaDet", u"12,30"_s);
+    Wpisz(*k, "MEdWaga", u"1,5"_s);
+    Wpisz(*k, "MEdNowoscPrzez", u"0"_s);
+    Zaznacz(*k, "CbOplataCukrowa", true);
+    // The last editor is not left: F2 takes it with the rest.
+    Wpisz(*k, "MEdIleGramCukru", u"4,5"_s, true);
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Komunikaty, QStringList{u"Nowy towar: Czy na pewno zapisać?"_s});
+    const int id = T().PodajId();
+    k.reset();
+
+    auto zapisany = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    zapisany->Wczytaj(id);
+    EXPECT_EQ(zapisany->PodajNazwe(), u"Sok jabłkowy"_s);
+    EXPECT_EQ(zapisany->PodajKod(), u"5901234123457"_s);
+    EXPECT_EQ(zapisany->PodajJMId(), KgId);
+    EXPECT_EQ(zapisany->PodajStawke(), 2300);
+    EXPECT_EQ(zapisany->PodajCeneDet(), Kwota("10"));
+    EXPECT_EQ(zapisany->PodajWage(), 1500);
+    EXPECT_EQ(zapisany->PodajNowoscPrzez(), 1);
+    EXPECT_EQ(PodajParamIntegracji(*zapisany, kOplataCukrowa), 1);
+    EXPECT_EQ(PodajParamIntegracji(*zapisany, kIleGramCukru), 4500);
+
+    T().Wczytaj(id);
+    auto ponownie = Karta();
+    EXPECT_EQ(Tekst(*ponownie, "EdNazwa"), u"Sok jabłkowy"_s);
+    EXPECT_EQ(Tekst(*ponownie, "EdKodGlowny"), u"5901234123457"_s);
+    EXPECT_EQ(K<QComboBox>(*ponownie, "CbJM")->currentText(), u"kg"_s);
+    EXPECT_EQ(K<QComboBox>(*ponownie, "CbStawka")->currentText(), u"23 %"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdCenaDet"), u"12.30"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdWaga"), u"1.500"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdNowoscPrzez"), u"1"_s);
+    EXPECT_EQ(K<QLabel>(*ponownie, "LblNowoscDni")->text(), u"dzień"_s);
+    EXPECT_TRUE(K<QCheckBox>(*ponownie, "CbOplataCukrowa")->isChecked());
+    EXPECT_EQ(Tekst(*ponownie, "MEdIleGramCukru"), u"4.500"_s);
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, NiezmienionyEdytorNiczegoNieZapisuje)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"1"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawStawke(2300);
+        t.UstawCeneDet(Kwota("10.1234"));
+        t.UstawCeneEw(Kwota("7.4321"));
+        t.UstawWage(1250);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    // Prices show rounded to the grosz: taken again, they would lose their last decimals.
+    k->AkceptujWszystkieKontrolki();
+    EXPECT_EQ(T().PodajCeneDet(), Kwota("10.1234"));
+    EXPECT_EQ(T().PodajCeneEw(), Kwota("7.4321"));
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, ZmianaStawkiVat)
+{
+    struct Przypadek {
+        bool brutto;
+        int nowa;
+        const char* netto;
+        const char* cenaDet;
+        const char* cenaDet2;
+    };
+    for (const Przypadek& p : {Przypadek{true, 800, "11.3889", "12.30", "11.39"},
+                               Przypadek{false, 800, "10", "10.00", "10.80"},
+                               Przypadek{true, -1, "12.3", "12.30", "12.30"}}) {
+        Parametr(u"CenySprzedazyBrutto"_s, p.brutto ? u"1"_s : u"0"_s);
+        const int id = Zapisany(u"590123412345"_s + QString::number(p.nowa == 800 ? 7 : 1), [](TDmQORTowar& t) {
+            t.UstawStawke(2300);
+            t.UstawCeneDet(Kwota("10"));
+        });
+        T().Wczytaj(id);
+        auto k = Karta();
+        auto* cb = K<QComboBox>(*k, "CbStawka");
+        Wybierz(*k, "CbStawka", cb->findText(p.nowa < 0 ? FormatujStawkeVat(-1, true) : u"8 %"_s));
+        EXPECT_EQ(T().PodajStawke(), p.nowa) << p.brutto;
+        EXPECT_EQ(T().PodajCeneDet(), Kwota(p.netto)) << p.brutto << p.nowa;
+        EXPECT_EQ(Tekst(*k, "MEdCenaDet"), QString::fromLatin1(p.cenaDet)) << p.brutto << p.nowa;
+        EXPECT_EQ(Tekst(*k, "MEdCenaDet2"), QString::fromLatin1(p.cenaDet2)) << p.brutto << p.nowa;
+        Baza().ExecSQL(u"delete from Towar"_s);
+    }
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, MarginesZmianyCenySprzedazy)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    Parametr(u"WidelkiCenSpWKarcie"_s, u"0.1"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawStawke(2300);
+        t.UstawCeneDet(Kwota("10"));
+    });
+    struct Przypadek {
+        const char* wpisana;
+        const char* zapisana;
+        const char* ostrzezenie;
+    };
+    for (const Przypadek& p : {Przypadek{"12,00", "11", "12.00 netto"}, Przypadek{"11,00", "11", nullptr},
+                               Przypadek{"9,00", "9", nullptr}, Przypadek{"8,50", "9", "8.50 netto"}}) {
+        T().Wczytaj(id);
+        auto k = Karta();
+        Komunikaty.clear();
+        Wpisz(*k, "MEdCenaDet", QString::fromLatin1(p.wpisana));
+        EXPECT_EQ(T().PodajCeneDet(), Kwota(p.zapisana)) << p.wpisana;
+        if (p.ostrzezenie == nullptr) {
+            EXPECT_TRUE(Komunikaty.isEmpty()) << p.wpisana;
+            continue;
+        }
+        ASSERT_EQ(Komunikaty.size(), 1) << p.wpisana;
+        EXPECT_EQ(Komunikaty[0], u"Za duża zmiana ceny sprzedaży: UWAGA: Wprowadzona cena "_s +
+                                     QString::fromLatin1(p.ostrzezenie) +
+                                     u"\r\nwykracza poza dozwolony margines zmian w stosunku do ceny z chwili otwarcia "
+                                     u"karty towaru.\r\nCena zostaje poprawiona."_s);
+        EXPECT_EQ(Flagi.last(), 48);
+        // A price corrected when its editor was left does not stop a later save.
+        if (p.wpisana == std::string_view("8,50")) {
+            Komunikaty.clear();
+            F2(*k);
+            EXPECT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+            EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 9.0);
+        }
+    }
+
+    // Typed and saved at once: the correction stops that save silently; the next one goes on.
+    T().Wczytaj(id);
+    auto k = Karta();
+    Komunikaty.clear();
+    Wpisz(*k, "MEdCenaDet", u"11,00"_s, true);
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 0);
+    // Only the warning: no question and no error of the stopped save.
+    ASSERT_EQ(Komunikaty.size(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Za duża zmiana ceny sprzedaży"_s));
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 9.0);
+    Komunikaty.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 9.9);
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, KodTypIZestaw)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    T().Wczytaj(id);
+    auto k = Karta();
+
+    // A wrong check digit asks once when the field is left, not again when the card is saved.
+    Odpowiedzi = {{u"Nowy"_s, TxTools::idYes}};
+    Komunikaty.clear();
+    Odpowiedzi.append({QString(), TxTools::idNo});
+    Odpowiedzi.prepend({u"Towar"_s, TxTools::idYes});
+    Wpisz(*k, "EdKodGlowny", u"5901234123458"_s);
+    EXPECT_EQ(Komunikaty.size(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(T().PodajKod(), u"5901234123458"_s);
+    Komunikaty.clear();
+    k->AkceptujWszystkieKontrolki();
+    EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
+
+    // Crossing from goods to services asks; No keeps the type.
+    Odpowiedzi = {{u"Uwaga - zmiana typu towaru"_s, TxTools::idNo}};
+    Komunikaty.clear();
+    Wybierz(*k, "CbTypTowaru", 8);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Uwaga - zmiana typu towaru: Jeśli towar"_s));
+    EXPECT_EQ(Flagi.last(), 52);
+    EXPECT_EQ(T().PodajTypTowaru(), 0);
+    EXPECT_EQ(K<QComboBox>(*k, "CbTypTowaru")->currentIndex(), 0);
+    Wybierz(*k, "CbTypTowaru", 5);
+    EXPECT_EQ(T().PodajSledzPartii(), 5);
+    EXPECT_TRUE(K(*k, "SbWzorzecZestawu")->isEnabled());
+
+    struct Przypadek {
+        const char* tekst;
+        int liczba;
+    };
+    Wybierz(*k, "CbAkcyzowy", 2);
+    EXPECT_EQ(T().PodajAkcyzowy(), 2);
+    for (const Przypadek& p : {Przypadek{"150", 99}, Przypadek{"1", 2}, Przypadek{"", 2}, Przypadek{"5", 5},
+                               Przypadek{"x", 5}}) {
+        Wpisz(*k, "MEdIleWZestawie", QString::fromLatin1(p.tekst));
+        EXPECT_EQ(T().PodajAkcyzowy(), p.liczba) << p.tekst;
+    }
+    // "tak" and back to "zestaw" restores the count.
+    Wybierz(*k, "CbAkcyzowy", 1);
+    EXPECT_EQ(T().PodajAkcyzowy(), 1);
+    Wybierz(*k, "CbAkcyzowy", 2);
+    EXPECT_EQ(T().PodajAkcyzowy(), 5);
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, KodCNIBledyLiczb)
+{
+    Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) values ('P', 'Piwo', 'hl', '', '2203')"_s);
+    const int grupa = Baza().PobierzAutoId();
+    T().Nowy();
+    auto k = Karta();
+    Wpisz(*k, "EdKodCN", u"2203 00 01"_s);
+    EXPECT_EQ(T().PodajKodCN(), u"22030001"_s);
+    EXPECT_EQ(T().PodajAkcyzowy(), 1);
+    ASSERT_GE(T().PodajLiczbeAkcyz(), 1);
+    EXPECT_EQ(T().PodajAkcyze(0)->GrAkcId(), grupa);
+
+    Wpisz(*k, "MEdWaga", u"1,5"_s);
+    struct Przypadek {
+        const char* tekst;
+        int blad;
+    };
+    for (const Przypadek& p : {Przypadek{"abc", 2405}, Przypadek{"-1", 2406}}) {
+        Komunikaty.clear();
+        Wpisz(*k, "MEdWaga", QString::fromLatin1(p.tekst));
+        EXPECT_EQ(T().PodajWage(), 1500) << p.tekst;
+        ASSERT_EQ(Komunikaty.size(), 1) << p.tekst;
+        EXPECT_EQ(Tekst(*k, "MEdWaga"), u"1.500"_s) << p.tekst;
+    }
+}
+
+// Each refusal of the check before saving, in the order the check asks: the card stays open with the edits
+// typed, and nothing is written.
+TEST_P(FormularzTowaruAkceptacjaTest, SprawdzenieOdmawiaZapisu)
+{
+    Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) values ('P', 'Piwo', 'hl', '', '2203')"_s);
+    const int grupa = Baza().PobierzAutoId();
+    struct TKomplety : TUslugiKartyTowaru {
+        bool CzyIstniejeKomplet(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa == u"Wiosna"_s; }
+    };
+    TFmQORFormularzTowaru::UstawUslugi(std::make_shared<TKomplety>());
+    struct Przypadek {
+        const char* opis;
+        // The configuration rebuilds the record: it runs before the goods is made.
+        std::function<void()> konfiguracja;
+        std::function<void(TDmQORTowar&)> ustaw;
+        QString komunikat;
+        const char* fokus;
+    };
+    const Przypadek przypadki[] = {
+        {"kategoria", [this] { Parametr(u"ObowiazkowaKatWKarcieTow"_s, u"1"_s); }, {},
+         u"Uwaga: Kategoria nie została wybrana, wybierz kategorię przed zapisem."_s, nullptr},
+        {"CN zestawu", {},
+         [grupa](TDmQORTowar& t) {
+             t.UstawAkcyzowy(3);
+             t.UstawKodCN(u"22030001"_s);
+             t.DodajAkcyze(grupa);
+             t.DodajAkcyze(grupa);
+             t.PodajAkcyze(1)->UstawKodCN(u"22030002"_s);
+         },
+         u"Niekompletne dane dla akcyzy: Nie wypełniono kodu CN dla któregoś ze składników zestawu"_s, nullptr},
+        {"cena ewidencyjna", [this] { Parametr(u"WymuszanieCenyZak"_s, u"1"_s); }, {},
+         u"Nie wpisano ceny ewidencyjnej"_s, "MEdCenaEw"},
+        {"marża", [this] { Parametr(u"WymuszanieMarzy"_s, u"1"_s); }, {}, u"Nie wpisano marży"_s, "MEdMarza"},
+        {"CKU", [this] { Parametr(u"CentralaTowaryBezCKU"_s, u"0"_s, u"Centrala"_s); }, {},
+         u"Nie wpisano CKU: W centrali jest włączona blokada zapisu towarów bez CKU."_s, "EdCKU"},
+        {"ZW bez PKWiU", {}, [](TDmQORTowar& t) { t.UstawStawke(-1); },
+         u"Brak PKWiU przy stawce ZW: Nie wypełniono pola 'PKWiU' a towar ma stawkę ZW.\r\nCzy mimo to zapisać?"_s,
+         "EdIndeks2"},
+        {"komplet", [this] { Parametr(u"Komplety"_s, u"1"_s); },
+         [](TDmQORTowar& t) { t.UstawOpis(1, u"Zima"_s); },
+         u"Zła nazwa kompletu: W polu Opis 1 jest tekst nie odpowiadający nazwie żadnego z zapisanych w bazie "
+         u"kompletów.\r\nCzy mimo to zapisać towar?"_s,
+         "EdOpis1"},
+        {"waga żywności", {}, [](TDmQORTowar& t) { t.UstawZywnosc(true); },
+         u"Brak informacji o wadze żywności: Towar ma włączoną flagę \"Żywność\" a nie ma informacji o wadze "
+         u"towaru.\nNależy uzupełnić pole \"Waga netto\" lub wybrać jedną z jednostek: tona, kg, dag, gram."_s,
+         nullptr},
+    };
+    Odpowiedzi = {{u"Nowy towar"_s, TxTools::idYes}, {QString(), TxTools::idNo}};
+    for (const Przypadek& p : przypadki) {
+        for (const char* n : {"ObowiazkowaKatWKarcieTow", "WymuszanieCenyZak", "WymuszanieMarzy", "Komplety"})
+            Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, QString::fromLatin1(n), u"0"_s);
+        Parametr(u"CentralaTowaryBezCKU"_s, u"1"_s, u"Centrala"_s);
+        if (p.konfiguracja)
+            p.konfiguracja();
+        T().Nowy();
+        T().UstawStawke(2300);
+        if (p.ustaw)
+            p.ustaw(T());
+        auto k = Karta();
+        Wpisz(*k, "EdNazwa", u"Towar testowy"_s);
+        Komunikaty.clear();
+        F2(*k);
+        EXPECT_EQ(k->PodajWynikModalny(), 0) << p.opis;
+        ASSERT_FALSE(Komunikaty.isEmpty()) << p.opis;
+        EXPECT_TRUE(Komunikaty.last().contains(p.komunikat)) << p.opis << "\n" << Komunikaty.last().toStdString();
+        EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0) << p.opis;
+        EXPECT_EQ(Tekst(*k, "EdNazwa"), u"Towar testowy"_s) << p.opis;
+        if (p.fokus != nullptr) {
+            EXPECT_EQ(QApplication::focusWidget(), K(*k, p.fokus)) << p.opis;
+        }
+    }
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, ZmianaStawkiPytaZNieDomyslnie)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawStawke(2300); });
+    T().Wczytaj(id);
+    auto k = Karta();
+    Wybierz(*k, "CbStawka", K<QComboBox>(*k, "CbStawka")->findText(u"8 %"_s));
+    Odpowiedzi = {{u"Towar"_s, TxTools::idYes}, {u"Zmiana stawki VAT"_s, TxTools::idNo}};
+    Komunikaty.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 0);
+    ASSERT_EQ(Komunikaty.size(), 2);
+    EXPECT_TRUE(Komunikaty[1].startsWith(u"Zmiana stawki VAT: Zmiana stawki z 23 % na 8 %.\r\n\r\nJeśli"_s));
+    EXPECT_EQ(Flagi.last(), 308);
+    EXPECT_EQ(Liczba(u"select Stawka from Towar where TowId = :I"_s, {{u"I"_s, id}}), 2300);
+    EXPECT_EQ(QApplication::focusWidget(), K(*k, "CbStawka"));
+}
+
+// The work after saving runs in the goods' transaction: a failure on an article mate leaves the goods and
+// every mate as stored; labels are printed only after the commit.
+TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
+{
+    Parametr(u"Artykuly"_s, u"1"_s);
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula')"_s);
+    QList<int> ids;
+    for (const char* kod : {"5901234123457", "5901234123464", "5901234123471"})
+        ids << Zapisany(QString::fromLatin1(kod), [](TDmQORTowar& t) {
+            t.UstawArtId(1);
+            t.UstawStawke(2300);
+            t.UstawCeneDet(Kwota("10"));
+        });
+    struct TFake : TUslugiKartyTowaru {
+        QList<int> Przeceny;
+        QStringList Etykiety;
+        int BladPrzy = 0;
+        void ZapiszPrzeceneZKarty(TDmQORWDWykazy*, TDmQORTowar& towar, Currency stara) override
+        {
+            Przeceny << towar.PodajId();
+            EXPECT_EQ(stara, Kwota("10"));
+            if (Przeceny.size() == BladPrzy)
+                throw EMException(u"przecena nieudana"_s);
+        }
+        bool CzyDrukEtykiet(TDmQORWDWykazy*) override { return true; }
+        void DrukujEtykietePoZmianieCeny(TDmQORWDWykazy*, int towId, bool det, bool hurt, bool, bool) override
+        {
+            Etykiety << u"%1 %2 %3"_s.arg(towId).arg(det).arg(hurt);
+        }
+    };
+    auto fake = std::make_shared<TFake>();
+    TFmQORFormularzTowaru::UstawUslugi(fake);
+
+    // Markdown is recorded only by the programs that keep it: the connection of program 5.
+    auto baza = std::make_unique<TQORBazaDanych>(5, u"1.0.0.0"_s, 0);
+    ASSERT_EQ(baza->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()), QString());
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+    wykazy->WczytajWszystkieGrupy();
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, wykazy.get());
+    towar->Wczytaj(ids[0]);
+    auto k = std::make_unique<TFmQORFormularzTowaru>(nullptr, towar.get());
+    k->DostosujWszystkieKontrolki();
+    k->show();
+    Wpisz(*k, "MEdCenaDet", u"12,00"_s);
+
+    auto ceny = [this] {
+        QStringList wynik;
+        auto q = Otworz(u"select CenaDet from Towar order by TowId"_s);
+        for (q->First(); !q->GetEof(); q->Next())
+            wynik << FormatujCene(false, q->FieldByName(u"CenaDet"_s).GetAsCurrency());
+        return wynik;
+    };
+    fake->BladPrzy = 3;
+    Komunikaty.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 0);
+    EXPECT_EQ(fake->Przeceny, (QList<int>{ids[0], ids[1], ids[2]}));
+    EXPECT_EQ(ceny(), (QStringList{u"10.00"_s, u"10.00"_s, u"10.00"_s}));
+    EXPECT_TRUE(Komunikaty.last().contains(u"przecena nieudana"_s)) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_TRUE(fake->Etykiety.isEmpty());
+
+    fake->BladPrzy = 0;
+    fake->Przeceny.clear();
+    F2(*k);
+    EXPECT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(fake->Przeceny, (QList<int>{ids[0], ids[1], ids[2]}));
+    EXPECT_EQ(ceny(), (QStringList{u"12.00"_s, u"12.00"_s, u"12.00"_s}));
+    EXPECT_EQ(fake->Etykiety, QStringList{u"%1 1 0"_s.arg(ids[0])});
+    k.reset();
+}
+
+// During a promotion the row keeps the prices in force and the regular ones, as edited, go to the old-price notes.
+TEST_P(FormularzTowaruAkceptacjaTest, PromocjaZapisujeCenyZwykleWNotatkach)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawCeneDet(Kwota("8")); });
+    TQORTowStareCeny stare;
+    stare.HarmId = 7;
+    stare.CenaDet = Kwota("10");
+    stare.Zapisz(&Wykazy(), id, false);
+    T().Wczytaj(id);
+    auto k = Karta();
+    T().UstawCeneDet(Kwota("11"));
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 8.0);
+    TQORTowStareCeny zapisane;
+    ASSERT_TRUE(zapisane.Wczytaj(&Wykazy(), id));
+    EXPECT_EQ(zapisane.HarmId, 7);
+    EXPECT_EQ(zapisane.CenaDet, Kwota("11"));
+}
+
+TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarDomyslnieNowoscia)
+{
+    Parametr(u"DomyslnieWlaczonaNowoscTowaru"_s, u"1"_s);
+    for (int typ : {0, 2}) {
+        T().Nowy();
+        T().UstawTypTowaru(typ);
+        auto k = Karta();
+        EXPECT_EQ(K<QCheckBox>(*k, "CbNowosc")->isChecked(), typ != 2) << typ;
+        EXPECT_EQ(T().PodajNowoscPrzez(), typ != 2 ? 7 : 0) << typ;
+    }
+}
