@@ -416,6 +416,9 @@ TEST_P(FormularzTowaruAkcjeTest, WzorzecRecepturyTylkoDlaZapisanegoTowaru)
     T().UstawKod(u"5901234123464"_s);
     T().UstawNazwe(u"Pizza"_s);
     T().UstawSkrot(u"Pizza"_s);
+    T().UstawCeneEw(Currency::FromInt(5));
+    // The card takes its controls into the record when it saves: they show what was set behind it.
+    k->DostosujWszystkieKontrolki();
     Komunikaty.clear();
     Odpowiedzi = {Tak};
     K<QAbstractButton>(*k, "SbWzorzecReceptury")->click();
