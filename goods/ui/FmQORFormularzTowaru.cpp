@@ -76,6 +76,7 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     FUstawienia = WczytajUstawieniaEdycjiTowaru(*towar);
     FReguly = std::make_unique<TRegulyEdycjiTowaru>(FFakty, FUstawienia);
     UtworzKontrolki();
+    PodlaczObslugeKodowIPrzyciskow();
 
     TDmQORWDWykazy* wykazy = towar->PodajWykazy();
     CzyPokazacSklepInternetowy = towar->PodajBazeDanych()->GetUprawnienia().Contains(270) ||
