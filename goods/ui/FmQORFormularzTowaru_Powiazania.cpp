@@ -116,38 +116,38 @@ bool TFmQORFormularzTowaru::PrzyZamykaniu(bool zOK, bool bylNowy)
     if (!uslugi.PobierzWzorceTowaru || !uslugi.EdytujWzorzec)
         return true;
     const bool receptura = rodzaj == 6;
+    // Each message comes in a recipe and a carton wording.
+    struct TTekst {
+        const char* Id;
+        const char* Tekst;
+    };
+    auto tekst = [&](TTekst r, TTekst k) { return receptura ? Tekst(r.Id, r.Tekst) : Tekst(k.Id, k.Tekst); };
+    auto uwaga = [&](TTekst r, TTekst k, TTekst tytulR, TTekst tytulK) {
+        TxTools::MsgBox(tekst(r, k), tekst(tytulR, tytulK), 0);
+    };
     const TUslugiKartyTowaru::TWzorce wzorce = uslugi.PobierzWzorceTowaru(Wykazy, t.PodajId(), receptura);
     if (wzorce.Id < 0) {
         const QString pytanie =
-            receptura ? (bylNowy ? Tekst("str_00041", "Czy chcesz teraz zdefiniować wzorzec receptury?")
-                                 : Tekst("str_00042", "Nie zdefiniowano jeszcze wzorca receptury.\r\n"
-                                                           "Czy chcesz teraz zdefiniować taki wzorzec?"))
-                      : (bylNowy ? Tekst("str_00043", "Czy chcesz teraz zdefiniować zawartość nowego kartonu?")
-                                 : Tekst("str_00044", "Nie zdefiniowano jeszcze zawartości kartonu.\r\n"
-                                                           "Czy chcesz teraz zdefiniować zawartość kartonu?"));
-        const QString tytul = receptura ? Tekst("caption", "Wzorzec receptury")
-                                        : Tekst("caption_00001", "Zawartość kartonu");
-        if (TxTools::MsgBox(pytanie, tytul, 36) != 6)
+            bylNowy ? tekst({"str_00041", "Czy chcesz teraz zdefiniować wzorzec receptury?"},
+                            {"str_00043", "Czy chcesz teraz zdefiniować zawartość nowego kartonu?"})
+                    : tekst({"str_00042", "Nie zdefiniowano jeszcze wzorca receptury.\r\n"
+                                          "Czy chcesz teraz zdefiniować taki wzorzec?"},
+                            {"str_00044", "Nie zdefiniowano jeszcze zawartości kartonu.\r\n"
+                                          "Czy chcesz teraz zdefiniować zawartość kartonu?"});
+        if (TxTools::MsgBox(pytanie, tekst({"caption", "Wzorzec receptury"}, {"caption_00001", "Zawartość kartonu"}),
+                            36) != 6)
             return true;
     } else if (!wzorce.CzyPoprawny) {
-        TxTools::MsgBox(receptura ? Tekst("str_00045", "Uwaga: definicja wzorca receptury jest niekompletna lub "
-                                                            "nie jest poprawna.")
-                                  : Tekst("str_00046", "Uwaga: definicja zawartości kartonu jest niekompletna "
-                                                            "lub nie jest poprawna."),
-                        receptura ? Tekst("caption_00002", "Wzorzec receptury")
-                                  : Tekst("caption_00003", "Zawartość kartonu"),
-                        0);
+        uwaga({"str_00045", "Uwaga: definicja wzorca receptury jest niekompletna lub nie jest poprawna."},
+              {"str_00046", "Uwaga: definicja zawartości kartonu jest niekompletna lub nie jest poprawna."},
+              {"caption_00002", "Wzorzec receptury"}, {"caption_00003", "Zawartość kartonu"});
     } else if (receptura && (!zOK || CzyWybranoWzorzecReceptury)) {
         return true;
     }
     uslugi.EdytujWzorzec(Wykazy, wzorce.Id, t.PodajId(), receptura);
     if (uslugi.PobierzWzorceTowaru(Wykazy, t.PodajId(), receptura).Liczba > 1)
-        TxTools::MsgBox(receptura ? Tekst("str_00047", "Uwaga: dla towaru zdefiniowano więcej niż jeden wzorzec "
-                                                            "receptury.")
-                                  : Tekst("str_00048", "Uwaga: dla kartonu zdefiniowano więcej niż jeden "
-                                                            "wzorzec zawartości."),
-                        receptura ? Tekst("caption_00004", "Wzorzec receptury")
-                                  : Tekst("caption_00005", "Zawartość kartonu"),
-                        0);
+        uwaga({"str_00047", "Uwaga: dla towaru zdefiniowano więcej niż jeden wzorzec receptury."},
+              {"str_00048", "Uwaga: dla kartonu zdefiniowano więcej niż jeden wzorzec zawartości."},
+              {"caption_00004", "Wzorzec receptury"}, {"caption_00005", "Zawartość kartonu"});
     return true;
 }

@@ -220,15 +220,20 @@ void TFmQORFormularzTowaru::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         b->SetEnabled(CzyMoznaOdczytacZewnTowar());
     }
 
-    for (const char* nazwa : {"SbKasujProducenta", "SbKasujKrajPochodzenia", "SbKasujPowiazanie",
-                              "SbKasujMagazynSkladnika", "SbNowaJM", "SbNowaKategoria", "SbArtykul", "SbPokazArtykul"})
+    // The key hint stands on the button; without one the button shows its sign.
+    for (const auto& [nazwa, znak] : {std::pair{"SbKasujProducenta", "x"}, std::pair{"SbKasujKrajPochodzenia", "x"},
+                                      std::pair{"SbKasujPowiazanie", "x"}, std::pair{"SbKasujMagazynSkladnika", "x"},
+                                      std::pair{"SbNowaJM", "+"}, std::pair{"SbNowaKategoria", "+"},
+                                      std::pair{"SbArtykul", "..."}, std::pair{"SbPokazArtykul", "..."}})
         if (auto* sb = findChild<QAbstractButton*>(QString::fromLatin1(nazwa))) {
-            const QString tekst = podpowiedzi.value(QString::fromLatin1(nazwa));
+            const QString tekst = podpowiedzi.value(QString::fromLatin1(nazwa), QString::fromLatin1(znak));
             if (sb->text() != tekst)
                 sb->setText(tekst);
         }
 
     TFmQORFormularzElementu::ModyfikujPrzyciski(bar);
+    // The bar scrolls inside the card: it takes the width its changed captions need.
+    bar->adjustSize();
 }
 
 void TFmQORFormularzTowaru::DrukujEtykiete(int wzor)

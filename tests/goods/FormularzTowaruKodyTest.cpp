@@ -79,9 +79,17 @@ protected:
     {
         k.show();
         QApplication::setActiveWindow(&k);
+        QApplication::processEvents();
         k.PokazKontrolke(K(k, fokus));
         QApplication::processEvents();
         k.UstawStanKontrolek();
+    }
+    // A picture of the card for a look by eye, when asked for.
+    static void Zdjecie(TKarta& k, const char* nazwa)
+    {
+        const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART");
+        if (!katalog.isEmpty())
+            k.grab().save(katalog + u"/kody_"_s + QString::fromLatin1(nazwa) + u".png"_s);
     }
     static int Kolumna(TKarta& k, const char* nazwa) { return k.PodajKolumneKodowDodatkowych(QString::fromLatin1(nazwa)); }
     // Types a cell as the user does: the first key opens the editor, Return takes it.
@@ -289,7 +297,13 @@ TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
     const int id = Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"2000000000015"_s, u"A"_s); });
     T().Wczytaj(id);
     auto k = Karta();
+    // Ins on the unit adds one: the key stands on the button beside it.
+    Pokaz(*k, "CbJM");
+    EXPECT_EQ(K<QAbstractButton>(*k, "SbNowaJM")->text(), u"Ins"_s);
+    EXPECT_TRUE(Przycisk(*k, "Dodaj")->GetEnabled());
+    Zdjecie(*k, "jm");
     Pokaz(*k, "EdNazwa");
+    EXPECT_EQ(K<QAbstractButton>(*k, "SbNowaJM")->text(), u"+"_s);
     EXPECT_FALSE(Przycisk(*k, "UsunKod")->GetVisible());
     EXPECT_EQ(Przycisk(*k, "EtykietySpec")->GetText(), u"Etykieta"_s);
     EXPECT_TRUE(Przycisk(*k, "Obrot")->GetVisible());
@@ -311,6 +325,7 @@ TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
     g->setFocus();
     g->SetCell(Kolumna(*k, "Skrot"), 0);
     k->UstawStanKontrolek();
+    Zdjecie(*k, "kody");
     EXPECT_EQ(Przycisk(*k, "Kasuj")->GetText(), u"Przywróć"_s);
     EXPECT_EQ(Przycisk(*k, "Kasuj")->GetShortCut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(Przycisk(*k, "UsunKod")->GetText(), u"Usuń kod dod"_s);
