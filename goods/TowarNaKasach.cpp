@@ -2,6 +2,8 @@
 
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>

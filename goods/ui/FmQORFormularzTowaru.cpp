@@ -7,6 +7,8 @@
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "goods/PolaReplikowane.h"
