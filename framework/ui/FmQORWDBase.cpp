@@ -301,11 +301,12 @@ void TFmQORWDBase::PokazKontrolke(QWidget* kontrolka)
     if (kontrolka == nullptr)
         return;
     // Every tab page on the way up becomes current, so the control can be seen and focused.
-    QWidget* dziecko = kontrolka;
+    // A page sits in the tab widget's own stack, so the page is the one that holds the control.
     for (QWidget* rodzic = kontrolka->parentWidget(); rodzic != nullptr; rodzic = rodzic->parentWidget()) {
         if (auto* zakladki = qobject_cast<QTabWidget*>(rodzic)) {
-            const int indeks = zakladki->indexOf(dziecko);
-            if (indeks >= 0) {
+            for (int indeks = 0; indeks < zakladki->count(); ++indeks) {
+                if (!zakladki->widget(indeks)->isAncestorOf(kontrolka))
+                    continue;
                 if (!zakladki->isTabVisible(indeks))
                     return;
                 zakladki->setCurrentIndex(indeks);
@@ -313,7 +314,6 @@ void TFmQORWDBase::PokazKontrolke(QWidget* kontrolka)
         }
         if (rodzic == window())
             break;
-        dziecko = rodzic;
     }
     if (kontrolka->isEnabled() && kontrolka->focusPolicy() != Qt::NoFocus)
         kontrolka->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,7 @@
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "goods/PolaReplikowane.h"
@@ -84,6 +85,7 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     FUstawienia = WczytajUstawieniaEdycjiTowaru(*towar);
     FReguly = std::make_unique<TRegulyEdycjiTowaru>(FFakty, FUstawienia);
     UtworzKontrolki();
+    PodlaczObslugeKodowIPrzyciskow();
 
     TDmQORWDWykazy* wykazy = towar->PodajWykazy();
     CzyPokazacSklepInternetowy = towar->PodajBazeDanych()->GetUprawnienia().Contains(270) ||

@@ -15,13 +15,14 @@
 #include <functional>
 #include <memory>
 
+class QColor;
 class QComboBox;
 class QMenu;
 class QPoint;
 class QScrollArea;
+class QTimer;
 class QTabWidget;
 class QWidget;
-class QColor;
 class TDmQORKontrahent;
 class TDmQORKraj;
 class TDmQORListaAsortymentow;
@@ -32,6 +33,8 @@ class TDmQORListaMagazynow;
 class TDmQORListaGrupAkcyzowych;
 class TDmQORMagazyn;
 class TDmQORListaJednostek;
+class TDmQORListaKodowWazonych;
+class TDmQORListaTowarow;
 class TDmQORListaKategorii;
 class TDmQORTowar;
 class TMEditor;
@@ -209,8 +212,8 @@ public:
     bool CzyUlozonoSklepInternetowy = false;
 
     // --- deleting and restoring ---
-    bool CzyMoznaUsunac() const;
-    bool CzyMoznaPrzywrocic() const;
+    virtual bool CzyMoznaUsunac() const;
+    virtual bool CzyMoznaPrzywrocic() const;
     bool UsunTowar();
     bool PrzywrocTowar();
     bool WejdzDoSekcji(bool czekaj, int wlasciciel);
@@ -252,8 +255,44 @@ public:
     // A recipe template to be renamed after the goods inside the goods' own save; -1 none.
     int WzorzecDoZmianyNazwy = -1;
 
+    // --- status-bar buttons and keys ---
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    // Offers the recipe or carton template the saved goods still lacks; never refuses the close.
+    bool PrzyZamykaniu(bool zOK, bool bylNowy) override;
+    bool CzyMoznaDodawacKodyDodatkowe() const { return Reguly().CzyMoznaDodawacKodyDodatkowe(); }
+
+    // --- extra-codes grid: cells by the names of the header's sections ---
+    void GrDodKodyGetText(int kolumna, int wiersz, QString& tekst);
+    void GrDodKodyGetEditText(int kolumna, int wiersz, QString& tekst);
+    int GrDodKodyGetEditStyle(int kolumna, int wiersz);
+    void GrDodKodyGetAlignment(int kolumna, int wiersz, Qt::Alignment& wyrownanie);
+    void GrDodKodyGetColors(int kolumna, int wiersz, QColor& tlo, QColor& tekst);
+    void GrDodKodyAcceptText(int kolumna, int wiersz, const QString& tekst, int indeks);
+    void GrDodKodyNavigation(int& kolumna, int& wiersz);
+    void GrDodKodyGetDropList(int kolumna, int wiersz, QStringList& lista);
+    void GrDodKodyButtonClick(int kolumna, int wiersz, bool& przyjmij);
+    // The grid column of the visible section of that name; -1 when hidden or missing.
+    int PodajKolumneKodowDodatkowych(const QString& nazwa) const;
+    // The smallest free preferred till number; the extra code `pominiety` (-1: the goods itself) is being
+    // numbered, so its own number does not count.
+    int PodajWolnyPrefPLU(int pominiety);
+    void SbPrefPLUClick();
+    // One poll of the barcode reader.
+    void TimerCzytnikaTimer();
+
+    // --- stock totals and the returnable packaging ---
+    void GrStanyRazemGetText(int kolumna, QString& tekst);
+    void GrStanyAfterEdit();
+    void SbPowiazanieClick();
+    void SbKasujPowiazanieClick();
+    void PoOtwarciuListyOpakowan(TDmQORListaTowarow& lista);
+
 protected:
     bool event(QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+    void hideEvent(QHideEvent* zdarzenie) override;
     // The price editors show the regular or the promotional prices as the view flags say.
     virtual void PokazKtoreCeny(bool odswiezEdytory) {}
 
@@ -371,4 +410,15 @@ private:
     void SprawdzAkcyze();
     void SprawdzZmianyCen();
     TDmQORWDBase::TModul<TDmQORListaKodowWazonych> ListaKodowWazonych;
+    // Binds the handlers of the extra-codes grid, the stock totals, the packaging and the till-number buttons.
+    void PodlaczObslugeKodowIPrzyciskow();
+    QString KolumnaKodow(int kolumna) const;
+    bool CzyWierszKodowOtwarty(int wiersz);
+    void OdswiezKodyDodatkowe(int wiersz);
+    bool ZmienTab(QWidget* strona);
+    // Enter after a price, margin or VAT-rate entry: false when the control is none of those.
+    bool ObsluzEnterCeny(QWidget* kontrolka);
+    void DrukujEtykiete(int wzor);
+    TDmQORWDBase::TModul<TDmQORListaTowarow> ListaTowarow;
+    QTimer* TimerCzytnika = nullptr;
 };

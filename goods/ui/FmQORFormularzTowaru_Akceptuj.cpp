@@ -144,13 +144,6 @@ void TFmQORFormularzTowaru::Przerysuj(std::initializer_list<const char*> nazwy)
             e->Odswiez();
 }
 
-TDmQORListaKodowWazonych& TFmQORFormularzTowaru::KodyWazone()
-{
-    if (!ListaKodowWazonych)
-        ListaKodowWazonych = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, PodajTowar().PodajWykazy());
-    return *ListaKodowWazonych;
-}
-
 // --- dispatch ---
 
 void TFmQORFormularzTowaru::AkceptujKontrolke(QWidget* kontrolka)

@@ -422,26 +422,10 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         };
     });
     pokaz({"GrDodKody"}, [this, &t](QWidget*) {
-        const int ile = t.PodajLiczbeKodowDod();
-        GrDodKody->SetRowCount(ile);
-        GrDodKody->OnGetText = [this, &t](int kolumna, int wiersz, QString& tekst) {
-            const TMSection* s = HdDodKody->GetSections().GetItem(kolumna);
-            if (s == nullptr || wiersz >= t.PodajLiczbeKodowDod())
-                return;
-            const QString nazwa = s->GetName();
-            if (nazwa == u"Kod")
-                tekst = t.PodajKodDod(wiersz);
-            else if (nazwa == u"SubsysKoduDod")
-                tekst = t.PodajSubsysKoduDod(wiersz);
-            else if (nazwa == u"Skrot")
-                tekst = t.PodajSkrotKoduDod(wiersz);
-            else if (nazwa == u"PrefPlu")
-                tekst = t.PodajPrefPLUKoduDod(wiersz) > 0 ? QString::number(t.PodajPrefPLUKoduDod(wiersz)) : QString();
-            else if (nazwa == u"IleWKodzie")
-                tekst = FormatujIlosc(t.PodajPrecyzjeJednostki(), false, t.PodajIleWKodzie(wiersz));
-            else if (nazwa == u"PoziomCen")
-                tekst = QString::number(t.PodajPoziomCenKoduDod(wiersz));
-        };
+        // The cells come from the grid's handlers; the row after the codes adds a new one.
+        const bool otwarta = (CzyMoznaZmieniacTowar() || CzyMoznaDodawacKodyDodatkowe()) &&
+                             !CzyBlokadaCentrali(TRegulyEdycjiTowaru::bSiatki);
+        GrDodKody->SetRowCount(t.PodajLiczbeKodowDod() + (otwarta && CzyMoznaDodawacKodyDodatkowe() ? 1 : 0));
         GrDodKody->Repaint();
     });
     // Suppliers and customers: goods of type 0 only; the lists are the record's own. The last row adds a

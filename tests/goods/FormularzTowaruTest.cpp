@@ -114,7 +114,8 @@ TEST_P(FormularzTowaruTest, PokazujeZapisanyTowarWKontrolkach)
     EXPECT_EQ(K<QComboBox>(*k, "CbKodDlaZamowien")->currentIndex(), 3);
     EXPECT_EQ(K<QComboBox>(*k, "CbKodDlaZamowien")->itemText(0), u"<główny>"_s);
     auto* kody = K<TMTextGrid>(*k, "GrDodKody");
-    ASSERT_EQ(kody->GetRowCount(), 3);
+    // The three codes and the row that adds one.
+    ASSERT_EQ(kody->GetRowCount(), 4);
     EXPECT_EQ(kody->model()->index(1, 0).data().toString(), u"2000000000022"_s);
     EXPECT_EQ(K<QLineEdit>(*k, "EdKodGlowny")->text(), u"5901234123457"_s);
     EXPECT_EQ(k->windowTitle(), u"Towar [%1]"_s.arg(id));
@@ -525,7 +526,8 @@ TEST_P(FormularzTowaruTest, WierszSiatkiWskazanyPoZdarzeniu)
     struct Przypadek {
         int wiersz, oczekiwany;
     };
-    for (const Przypadek& p : {Przypadek{-1, 0}, Przypadek{99, 1}, Przypadek{1, 1}}) {
+    // Past the end is the last row, the one that adds a code.
+    for (const Przypadek& p : {Przypadek{-1, 0}, Przypadek{99, 2}, Przypadek{1, 1}}) {
         k->PokazWierszKodowDodatkowych(p.wiersz);
         QApplication::processEvents();
         EXPECT_EQ(kody->GetRow(), p.oczekiwany) << p.wiersz;

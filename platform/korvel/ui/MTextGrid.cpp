@@ -1,9 +1,15 @@
 #include "platform/korvel/ui/MTextGrid.h"
 
+#include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MHeader.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
 
 class TMTextGrid::TModel : public TMColumnModel
 {
@@ -29,6 +35,11 @@ public:
             if (FGrid.OnGetText)
                 FGrid.OnGetText(c, r, tekst);
             return tekst;
+        }
+        if (role == Qt::TextAlignmentRole && FGrid.OnGetAlignment) {
+            Qt::Alignment wyrownanie = Qt::AlignLeft | Qt::AlignVCenter;
+            FGrid.OnGetAlignment(c, r, wyrownanie);
+            return int(wyrownanie);
         }
         if (role == Qt::CheckStateRole) {
             if (!CzyWybor(c, r))
@@ -101,6 +112,7 @@ TMTextGrid::TMTextGrid(QWidget* parent, TMHeader* header, const QString& name) :
 
 void TMTextGrid::SetRowCount(int rows)
 {
+    DiscardEditor();
     rows = std::max(0, rows);
     const int wiersz = GetRow();
     FRowCount = rows;
@@ -141,6 +153,183 @@ void TMTextGrid::Repaint()
     viewport()->update();
 }
 
+int TMTextGrid::GetColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void TMTextGrid::SetCell(int column, int row)
+{
+    if (row >= 0 && row < FRowCount && column >= 0 && column < FModel->columnCount())
+        setCurrentIndex(FModel->index(row, column));
+}
+
+template <class F> void TMTextGrid::Run(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        EMException::ShowExceptionNow(e);
+    }
+}
+
+bool TMTextGrid::ShowEditor(const QString* text)
+{
+    const int c = GetColumn();
+    const int r = GetRow();
+    if (FEditor != nullptr || c < 0 || r < 0 || !OnGetEditStyle)
+        return false;
+    const int styl = OnGetEditStyle(c, r);
+    if (styl != esSimple && styl != esEllipsis && styl != esPickList)
+        return false;
+    QString tekst;
+    if (OnGetEditText)
+        OnGetEditText(c, r, tekst);
+    if (text != nullptr)
+        tekst = *text;
+    FEditColumn = c;
+    FEditRow = r;
+    FPicked = -1;
+    FEditor = new QWidget;
+    FEditor->setObjectName(QStringLiteral("EdytorKomorki"));
+    auto* uklad = new QHBoxLayout(FEditor);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    QWidget* fokus = nullptr;
+    if (styl == esPickList) {
+        FEditorList = new QComboBox(FEditor);
+        FEditorList->setObjectName(QStringLiteral("ListaKomorki"));
+        FEditorList->setEditable(true);
+        QStringList lista;
+        if (OnGetDropList)
+            OnGetDropList(c, r, lista);
+        FEditorList->addItems(lista);
+        FEditorList->setEditText(tekst);
+        // A picked item counts as picked until the text is typed over.
+        connect(FEditorList, qOverload<int>(&QComboBox::activated), this, [this](int i) { FPicked = i; });
+        connect(FEditorList, &QComboBox::editTextChanged, this, [this](const QString& t) {
+            if (FPicked >= 0 && FEditorList->itemText(FPicked) != t)
+                FPicked = -1;
+        });
+        uklad->addWidget(FEditorList);
+        fokus = FEditorList;
+    } else {
+        FEditorText = new QLineEdit(FEditor);
+        FEditorText->setObjectName(QStringLiteral("TekstKomorki"));
+        FEditorText->setText(tekst);
+        FEditorText->setFrame(false);
+        uklad->addWidget(FEditorText);
+        fokus = FEditorText;
+        if (styl == esEllipsis) {
+            auto* b = new QToolButton(FEditor);
+            b->setObjectName(QStringLiteral("PrzyciskKomorki"));
+            b->setText(QStringLiteral("..."));
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QToolButton::clicked, this, [this] { EditButton(); });
+            uklad->addWidget(b);
+        }
+    }
+    fokus->installEventFilter(this);
+    setIndexWidget(FModel->index(r, c), FEditor);
+    fokus->setFocus();
+    return true;
+}
+
+void TMTextGrid::CloseEditor(QString* text, int* index)
+{
+    if (FEditor == nullptr)
+        return;
+    if (text != nullptr)
+        *text = FEditorList != nullptr ? FEditorList->currentText() : FEditorText->text();
+    if (index != nullptr)
+        *index = FPicked;
+    QWidget* edytor = FEditor;
+    const bool fokus = edytor->isAncestorOf(QApplication::focusWidget());
+    FEditor = nullptr;
+    FEditorText = nullptr;
+    FEditorList = nullptr;
+    setIndexWidget(FModel->index(FEditRow, FEditColumn), nullptr);
+    edytor->deleteLater();
+    if (fokus)
+        setFocus();
+}
+
+void TMTextGrid::HideEditorNoMove()
+{
+    if (FEditor == nullptr)
+        return;
+    QString tekst;
+    int indeks = -1;
+    const int c = FEditColumn;
+    const int r = FEditRow;
+    CloseEditor(&tekst, &indeks);
+    if (OnAcceptText)
+        OnAcceptText(c, r, tekst, indeks);
+}
+
+void TMTextGrid::HideEditorGoForward()
+{
+    HideEditorNoMove();
+    const int c = GetColumn();
+    const int r = GetRow();
+    for (int k = c + 1; k < FModel->columnCount(); ++k)
+        if (!isColumnHidden(k)) {
+            SetCell(k, r);
+            return;
+        }
+    if (r + 1 < FRowCount)
+        for (int k = 0; k < FModel->columnCount(); ++k)
+            if (!isColumnHidden(k)) {
+                QModelIndex cel = FModel->index(r + 1, k);
+                int kolumna = k;
+                int wiersz = r + 1;
+                if (OnNavigation)
+                    OnNavigation(kolumna, wiersz);
+                cel = FModel->index(wiersz, kolumna);
+                if (cel.isValid())
+                    setCurrentIndex(cel);
+                return;
+            }
+}
+
+void TMTextGrid::DiscardEditor()
+{
+    CloseEditor(nullptr, nullptr);
+}
+
+void TMTextGrid::EditButton()
+{
+    const int c = FEditColumn;
+    const int r = FEditRow;
+    Run([&] {
+        bool accept = true;
+        if (OnEditButtonClick)
+            OnEditButtonClick(c, r, accept);
+    });
+}
+
+bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
+{
+    if (FEditor != nullptr && event->type() == QEvent::KeyPress && FEditor->isAncestorOf(qobject_cast<QWidget*>(object))) {
+        auto* klawisz = static_cast<QKeyEvent*>(event);
+        if (klawisz->key() == Qt::Key_Escape) {
+            DiscardEditor();
+            return true;
+        }
+        if ((klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) &&
+            klawisz->modifiers() == Qt::NoModifier) {
+            Run([this] { HideEditorNoMove(); });
+            return true;
+        }
+        if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) && FEditorList == nullptr) {
+            Run([this] { HideEditorNoMove(); });
+            keyPressEvent(klawisz);
+            return true;
+        }
+    }
+    return QTableView::eventFilter(object, event);
+}
+
 void TMTextGrid::keyPressEvent(QKeyEvent* event)
 {
     bool handled = false;
@@ -150,7 +339,40 @@ void TMTextGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (FEditor == nullptr && event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        if (ShowEditor()) {
+            event->accept();
+            return;
+        }
+    }
+    // A printable key starts the cell's editor with that text.
+    const QString tekst = event->text();
+    if (FEditor == nullptr && !tekst.isEmpty() && tekst.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && ShowEditor(&tekst)) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void TMTextGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    ShowEditor();
+}
+
+QModelIndex TMTextGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (FEditor != nullptr)
+        Run([this] { HideEditorNoMove(); });
+    QModelIndex cel = QTableView::moveCursor(action, modifiers);
+    if (!OnNavigation || !cel.isValid())
+        return cel;
+    int kolumna = cel.column();
+    int wiersz = cel.row();
+    OnNavigation(kolumna, wiersz);
+    const QModelIndex poprawiony = FModel->index(wiersz, kolumna);
+    return poprawiony.isValid() ? poprawiony : cel;
 }
 
 void TMTextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

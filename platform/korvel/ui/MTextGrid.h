@@ -3,13 +3,18 @@
 #include "platform/korvel/ui/MColumnModel.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 
+class QComboBox;
+class QLineEdit;
 class TMHeader;
 
 // A grid whose cells the window gives through its events; its columns are the sections of a header,
-// shared with other grids or its own. Edit style 7 puts a check box into a cell.
+// shared with other grids or its own. Edit style 7 puts a check box into a cell; styles 1 to 3 edit the
+// cell in place (a text editor, one with a button, a drop-down list), and the typed text goes to the
+// window through OnAcceptText, never into the grid.
 class TMTextGrid : public QTableView
 {
 public:
@@ -20,6 +25,17 @@ public:
     using TOnButtonClick = std::function<void(int column, int row, bool checked)>;
     using TOnKeyDown = std::function<void(QKeyEvent* key, bool& handled)>;
     using TOnSelectCell = std::function<void(int column, int row)>;
+
+    // In-place editors of OnGetEditStyle.
+    enum : int { esNone = 0, esSimple = 1, esEllipsis = 2, esPickList = 3, esCheckBox = 7 };
+    using TOnGetEditText = std::function<void(int column, int row, QString& text)>;
+    using TOnGetAlignment = std::function<void(int column, int row, Qt::Alignment& alignment)>;
+    // `index` is the drop-down item picked, -1 when the text was typed.
+    using TOnAcceptText = std::function<void(int column, int row, const QString& text, int index)>;
+    using TOnGetDropList = std::function<void(int column, int row, QStringList& items)>;
+    using TOnEditButtonClick = std::function<void(int column, int row, bool& accept)>;
+    // Corrects the cell a key moves the cursor to.
+    using TOnNavigation = std::function<void(int& column, int& row)>;
 
     TMTextGrid(QWidget* parent, TMHeader* header, const QString& name);
 
@@ -38,13 +54,46 @@ public:
     TOnButtonClick OnButtonClick;
     TOnKeyDown OnKeyDown;
     TOnSelectCell OnSelectCell;
+    TOnGetEditText OnGetEditText;
+    TOnGetAlignment OnGetAlignment;
+    TOnAcceptText OnAcceptText;
+    TOnGetDropList OnGetDropList;
+    TOnEditButtonClick OnEditButtonClick;
+    TOnNavigation OnNavigation;
+
+    // Opens the editor of the current cell when its edit style allows one; `text` replaces the edit text.
+    bool ShowEditor(const QString* text = nullptr);
+    // Closes the editor and hands its text to OnAcceptText (errors pass to the caller).
+    void HideEditorNoMove();
+    // The same, then the cursor moves to the next cell (the next row's first cell after the last column).
+    void HideEditorGoForward();
+    // Closes the editor; what it holds is dropped.
+    void DiscardEditor();
+    bool GetEditing() const { return FEditor != nullptr; }
+    QWidget* GetEditor() const { return FEditor; }
+    int GetColumn() const;
+    void SetCell(int column, int row);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // Runs a step of an event of the grid's own: an error is shown and the grid goes on.
+    template <class F> void Run(F&& f);
+    void CloseEditor(QString* text, int* index);
+    void EditButton();
+
     class TModel;
     TModel* FModel;
     int FRowCount = 0;
+    QWidget* FEditor = nullptr;
+    QLineEdit* FEditorText = nullptr;
+    QComboBox* FEditorList = nullptr;
+    int FEditColumn = -1;
+    int FEditRow = -1;
+    int FPicked = -1;
 };
