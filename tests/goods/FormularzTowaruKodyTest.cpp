@@ -1,3 +1,4 @@
+#include "contractors/DmQORListaKontrahentow.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "tests/goods/TowarTest.h"
 
@@ -347,7 +348,12 @@ TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
     K(*k, "GrDostawcy")->setFocus();
     k->UstawStanKontrolek();
     EXPECT_EQ(Przycisk(*k, "UsunKod")->GetText(), u"Usuń z listy"_s);
+    // Enter on the adding row offers the contractors; the chooser is cancelled here.
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>([](TDmQORListaElementow&, int) {
+        return std::make_unique<TOknoWyboru>([](TOknoWyboru&) { return 2; });
+    });
     Nacisnij(*k, "Enter");
+    TDmQORListaElementow::ZarejestrujOkno(typeid(TDmQORListaKontrahentow), {});
     EXPECT_EQ(QApplication::focusWidget(), K(*k, "GrDostawcy"));
 }
 
