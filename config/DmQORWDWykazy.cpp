@@ -107,6 +107,10 @@ TDmQORWDWykazy::TRolaInstalacji WczytajRole()
         !rola.Centrala && ustawienia->value(QStringLiteral("ZdalneZarzadzanieCenami"), false).toBool();
     rola.StanowiskaKasix7 = qMax(0, ustawienia->value(QStringLiteral("StanowiskaKasix7"), 0).toInt());
     rola.StanowiskaDromix = qMax(0, ustawienia->value(QStringLiteral("StanowiskaDromix"), 0).toInt());
+    // Keeping the shops' warehouses is a way of working of a head office only.
+    rola.CentralaZMagazynamiSklepow =
+        rola.Centrala && ustawienia->value(QStringLiteral("CentralaZMagazynamiSklepow"), false).toBool();
+    rola.ZapleczeKasy = ustawienia->value(QStringLiteral("ZapleczeKasy"), false).toBool();
     return rola;
 }
 
@@ -297,6 +301,16 @@ bool TDmQORWDWykazy::CzyCentrala(bool wymagany) const
 bool TDmQORWDWykazy::CzyZdalneZarzadzanieCenami() const
 {
     return Rola.ZdalneZarzadzanieCenami;
+}
+
+bool TDmQORWDWykazy::CzyCentralaZMagazynamiSklepow() const
+{
+    return Rola.CentralaZMagazynamiSklepow;
+}
+
+bool TDmQORWDWykazy::CzyZapleczeKasy() const
+{
+    return Rola.ZapleczeKasy;
 }
 
 int TDmQORWDWykazy::PodajLiczbeStanowiskKasix7() const

@@ -107,6 +107,8 @@ public:
         bool ZdalneZarzadzanieCenami = false;
         int StanowiskaKasix7 = 0;
         int StanowiskaDromix = 0;
+        bool CentralaZMagazynamiSklepow = false;
+        bool ZapleczeKasy = false;
     };
 
     // The creator keeps the connection and the driver list; a goods buffer given here is shared, not freed.
@@ -507,6 +509,10 @@ public:
     bool CzyCentrala(bool wymagany, int& liczbaSklepow) const;
     bool CzyCentrala(bool wymagany = false) const;
     bool CzyZdalneZarzadzanieCenami() const;
+    // Head office that keeps its shops' warehouses: lot numbers take the shop of the lot's warehouse.
+    bool CzyCentralaZMagazynamiSklepow() const;
+    // The database is the back office of the point-of-sale program.
+    bool CzyZapleczeKasy() const;
     int PodajLiczbeStanowiskKasix7() const;
     int PodajLiczbeStanowiskDromix() const;
     // Places on the installation's lists of fiscal printers and fiscal cash registers when `kasy` stations of

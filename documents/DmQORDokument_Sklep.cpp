@@ -3,7 +3,6 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORListaDokumentowNastepnych.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
-#include "documents/UslugiSieci.h"
 #include "documents/WyszukiwanieDokumentow.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
@@ -69,7 +68,7 @@ int TDmQORDokument::PodajSklepMagazynu()
     if (magId == -1)
         return -1;
     int numer = -1;
-    return ::PodajSklepMagazynu(Wykazy, magId, numer);
+    return Wykazy->PodajSklepMagazynu(magId, numer);
 }
 
 Currency TDmQORDokument::PodajZaplaconoLacznie()

@@ -6,7 +6,6 @@
 #include "documents/LiniaPozycji.h"
 #include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/RegulyTypowDokumentu.h"
-#include "documents/UslugiSieci.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -205,7 +204,7 @@ void TDmQORPozycjeDok::SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1
                     return true;
                 if (q < Currency())
                     return false;
-                if (!CzyZapleczeKasy(Wykazy))
+                if (!Wykazy->CzyZapleczeKasy())
                     return true;
                 if (n == 0 || FLinie[n - 1]->W.TowId != l.W.TowId)
                     return false;

@@ -2,7 +2,6 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "documents/FormatNumeru.h"
-#include "documents/UslugiSieci.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -66,8 +65,8 @@ QString ZbudujNumerPartii(TDmQORWDWykazy* wykazy, const QString& formatWej, int 
     const QDate dzien = data.ToQDate();
     auto numerSklepu = [&]() {
         int numer = 0;
-        if (CzyCentralaZMagazynamiSklepow(wykazy) || CzyZapleczeKasy(wykazy)) {
-            if (PodajSklepMagazynu(wykazy, magId, numer) < 0)
+        if (wykazy->CzyCentralaZMagazynamiSklepow() || wykazy->CzyZapleczeKasy()) {
+            if (wykazy->PodajSklepMagazynu(magId, numer) < 0)
                 numer = 0;
         } else if (!wykazy->PodajNumerSklepu(numer, false)) {
             numer = 0;

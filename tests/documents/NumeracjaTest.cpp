@@ -1,6 +1,7 @@
 #include "documents/DmQORNumeryDokumentow.h"
 #include "documents/NumeracjaPartii.h"
 #include "documents/NumeryDokumentow.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORTransakcja.h"
 #include "tests/documents/DokumentTest.h"
 
@@ -241,6 +242,39 @@ TEST_P(NumeracjaTest, LotFormatsExpand)
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(ZbudujNumerPartii(Wykazy(), p.Format, 42, 0, DzienNumerow, p.Kod, Magazyn()), p.Numer)
             << p.Format.toStdString();
+}
+
+// A head office that keeps its shops' warehouses, and a till's back office, number lots by the shop whose
+// warehouse the lot is in; every other installation by its own shop number (none here).
+TEST_P(NumeracjaTest, LotShopNumberFollowsTheInstallationRole)
+{
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu, MagId) values (:Id, 7, :Mag)"_s,
+                   {{u"Id"_s, 500}, {u"Mag"_s, Magazyn()}});
+    struct Przypadek {
+        QVariantMap Ustawienia;
+        QString Numer;
+    };
+    const Przypadek przypadki[] = {
+        {{}, u"0/42"_s},
+        {{{u"Instalacja/CentralaSieci"_s, true}, {u"Instalacja/CentralaZMagazynamiSklepow"_s, true}}, u"7/42"_s},
+        // Keeping the shops' warehouses means nothing to a database that is no head office.
+        {{{u"Instalacja/CentralaZMagazynamiSklepow"_s, true}}, u"0/42"_s},
+        {{{u"Instalacja/ZapleczeKasy"_s, true}}, u"7/42"_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        auto ustawienia = Ustawienia::Instalacji();
+        for (auto it = p.Ustawienia.cbegin(); it != p.Ustawienia.cend(); ++it)
+            ustawienia->setValue(it.key(), it.value());
+        ustawienia->sync();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        for (auto it = p.Ustawienia.cbegin(); it != p.Ustawienia.cend(); ++it)
+            ustawienia->remove(it.key());
+        ustawienia->sync();
+        EXPECT_EQ(ZbudujNumerPartii(wykazy.get(), u"\\S/\\N"_s, 42, 0, DzienNumerow, u"1"_s, Magazyn()), p.Numer)
+            << p.Ustawienia.keys().join(u',').toStdString();
+        // Another warehouse belongs to no shop.
+        EXPECT_EQ(ZbudujNumerPartii(wykazy.get(), u"\\S"_s, 42, 0, DzienNumerow, u"1"_s, Magazyn() + 100), u"0"_s);
+    }
 }
 
 TEST_P(NumeracjaTest, ConcurrentLotNumberingNeverSharesAValue)
