@@ -43,7 +43,6 @@ class TMTextGrid;
 class TPanelParametrow;
 class TQORStawkiVat;
 class TDmQORListaKodowWazonych;
-class TUslugiKartyTowaru;
 
 // The edit window of one goods item: codes, names, unit, VAT rate and prices in the header, and twelve tabs
 // of which those that apply to the goods are shown. Every control shows the record through
@@ -238,9 +237,6 @@ public:
     void MEdIleWZestawieButtonClick(bool wGore);
     // "dzień" beside a novelty of one day, "dni" beside any other.
     void PokazDniNowosci();
-    // What the card opens of other areas: the recipe template, sets, markdown and labels.
-    static void UstawUslugi(std::shared_ptr<TUslugiKartyTowaru> uslugi);
-    static TUslugiKartyTowaru& Uslugi();
     bool CzyCenaPozaMarginesem = false;
     int OstatniaIloscSkladnikow = 2;
     Currency ZapamietanaMinCenaSpKasix;

@@ -8,7 +8,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/TowarNaKasach.h"
 #include "goods/WolnyPrefPLU.h"
-#include "goods/ui/SerwisyKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -427,7 +427,7 @@ void TFmQORFormularzTowaru::TimerCzytnikaTimer()
 {
     if (!CzyMoznaZmieniacTowar() && !CzyMoznaDodawacKodyDodatkowe())
         return;
-    const auto& czytnik = SerwisyKartyTowaru().PodajKodDlaOknaWTimerze;
+    const auto& czytnik = TUslugiKartyTowaru::Biezace().PodajKodDlaOknaWTimerze;
     QString kod;
     if (!czytnik || !czytnik(this, kod))
         return;

@@ -7,7 +7,7 @@
 #include "framework/QORWDError.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
-#include "goods/ui/OknaKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -85,7 +85,7 @@ bool TFmQORFormularzTowaru::UsunTowar()
 {
     TDmQORTowar& towar = PodajTowar();
     TDmQORWDWykazy* wykazy = towar.PodajWykazy();
-    TRegulyLojalnosciowe& reguly = *TOknaKartyTowaru::Biezace().Reguly;
+    TRegulyLojalnosciowe& reguly = *TUslugiKartyTowaru::Biezace().Reguly;
     const QStringList zwykle = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), false);
     const QStringList punktowe = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), true);
     QString pytanie;

@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         TxTools::UstawObslugeMsgBox(FPoprzednia);
-        TFmQORFormularzTowaru::UstawUslugi(nullptr);
+        TUslugiKartyTowaru::Przywroc();
         TowarTest::TearDown();
     }
 
@@ -343,10 +343,10 @@ TEST_P(FormularzTowaruAkceptacjaTest, SprawdzenieOdmawiaZapisu)
 {
     Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) values ('P', 'Piwo', 'hl', '', '2203')"_s);
     const int grupa = Baza().PobierzAutoId();
-    struct TKomplety : TUslugiKartyTowaru {
+    struct TKomplety : TZapisKartyTowaru {
         bool CzyIstniejeKomplet(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa == u"Wiosna"_s; }
     };
-    TFmQORFormularzTowaru::UstawUslugi(std::make_shared<TKomplety>());
+    TUslugiKartyTowaru::Biezace().Zapis = std::make_shared<TKomplety>();
     struct Przypadek {
         const char* opis;
         // The configuration rebuilds the record: it runs before the goods is made.
@@ -442,7 +442,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
             t.UstawStawke(2300);
             t.UstawCeneDet(Kwota("10"));
         });
-    struct TFake : TUslugiKartyTowaru {
+    struct TFake : TZapisKartyTowaru {
         QList<int> Przeceny;
         QStringList Etykiety;
         int BladPrzy = 0;
@@ -460,7 +460,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
         }
     };
     auto fake = std::make_shared<TFake>();
-    TFmQORFormularzTowaru::UstawUslugi(fake);
+    TUslugiKartyTowaru::Biezace().Zapis = fake;
 
     // Markdown is recorded only by the programs that keep it: the connection of program 5.
     auto baza = std::make_unique<TQORBazaDanych>(5, u"1.0.0.0"_s, 0);

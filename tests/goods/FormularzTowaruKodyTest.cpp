@@ -5,7 +5,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/TowarNaKasach.h"
 #include "goods/WolnyPrefPLU.h"
-#include "goods/ui/SerwisyKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -41,9 +41,8 @@ struct TOdpowiedzi {
 
 // Services of later subsystems, reset after each test.
 struct TUslugi {
-    TSerwisyKartyTowaru U;
-    ~TUslugi() { ZarejestrujSerwisyKartyTowaru({}); }
-    void Zarejestruj() { ZarejestrujSerwisyKartyTowaru(U); }
+    TUslugiKartyTowaru& U = TUslugiKartyTowaru::Biezace();
+    ~TUslugi() { TUslugiKartyTowaru::Przywroc(); }
 };
 
 // The card with the deletion predicates a test sets; the rest is the card's own.
@@ -258,7 +257,6 @@ TEST_P(FormularzTowaruKodyTest, CzytnikKodowTylkoDoKoduGlownegoLubWierszaDodawan
         kod = kolejka.takeFirst();
         return true;
     };
-    uslugi.Zarejestruj();
     T().Nowy();
     auto k = Karta();
     Pokaz(*k, "EdNazwa");
@@ -293,9 +291,8 @@ TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
     QStringList raporty;
     uslugi.U.CzyRaport = [](const QString& r) { return r != u"Kontrakty"; };
     uslugi.U.Raport = [&raporty](const QString& r, int, const QList<int>&) { raporty << r; };
-    QList<TSerwisyKartyTowaru::TEtykieta> etykiety;
-    uslugi.U.DrukujEtykiete = [&etykiety](int, TDmQORTowar&, const TSerwisyKartyTowaru::TEtykieta& e) { etykiety << e; };
-    uslugi.Zarejestruj();
+    QList<TUslugiKartyTowaru::TEtykieta> etykiety;
+    uslugi.U.DrukujEtykiete = [&etykiety](int, TDmQORTowar&, const TUslugiKartyTowaru::TEtykieta& e) { etykiety << e; };
     const int id = Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"2000000000015"_s, u"A"_s); });
     T().Wczytaj(id);
     auto k = Karta();
@@ -362,7 +359,6 @@ TEST_P(FormularzTowaruKodyTest, RaportyWymagajaPrawa9Lub126)
     TUslugi uslugi;
     uslugi.U.CzyRaport = [](const QString&) { return true; };
     uslugi.U.Raport = [](const QString&, int, const QList<int>&) {};
-    uslugi.Zarejestruj();
     const int id = Zapisany(u"5900000000011"_s);
     const int uzId = Liczba(u"select min(UzId) from Uprawnienie"_s);
     struct Przypadek {
@@ -514,14 +510,13 @@ TEST_P(FormularzTowaruKodyTest, SzablonRecepturyIKartonuPrzyZamykaniu)
 {
     TOdpowiedzi odpowiedzi;
     TUslugi uslugi;
-    TSerwisyKartyTowaru::TWzorce wzorce;
+    TUslugiKartyTowaru::TWzorce wzorce;
     QList<int> otwarte;
     uslugi.U.PobierzWzorceTowaru = [&wzorce](TDmQORWDWykazy*, int, bool) { return wzorce; };
     uslugi.U.EdytujWzorzec = [&](TDmQORWDWykazy*, int wzorzec, int, bool) {
         otwarte << wzorzec;
         wzorce.Liczba = 2;
     };
-    uslugi.Zarejestruj();
     const int id = Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.UstawSledzPartii(6); });
     T().Wczytaj(id);
     auto k = Karta();
