@@ -1,4 +1,5 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
+#include "goods/ui/FmQORFormularzTowaru_Pomoc.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/Liczby.h"
@@ -426,6 +427,12 @@ void TFmQORFormularzTowaru::SbPrefPLUClick()
 void TFmQORFormularzTowaru::TimerCzytnikaTimer()
 {
     if (!CzyMoznaZmieniacTowar() && !CzyMoznaDodawacKodyDodatkowe())
+        return;
+    // A poll never runs inside another one (whose question is still open) nor while the goods is being
+    // deleted or restored: the code then waits with the reader for a later poll. Each poll is its own owner,
+    // so a nested one is refused.
+    KartaTowaru::TWSekcji sekcja(*this, false, ++LicznikOdczytowCzytnika);
+    if (!sekcja.Jest())
         return;
     const auto& czytnik = TUslugiKartyTowaru::Biezace().PodajKodDlaOknaWTimerze;
     QString kod;

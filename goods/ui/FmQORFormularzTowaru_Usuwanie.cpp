@@ -22,21 +22,6 @@ namespace FmQORFormularzTowaru_Usuwanie_detail
 // Yes and No, question icon, No the default.
 constexpr int PytanieNieDomyslne = 36 + 256;
 
-// Leaves the card's section on every path.
-class TWSekcji
-{
-public:
-    TWSekcji(TFmQORFormularzTowaru& karta, int wlasciciel) : FKarta(karta), FWlasciciel(wlasciciel)
-    {
-        FKarta.WejdzDoSekcji(true, wlasciciel);
-    }
-    ~TWSekcji() { FKarta.WyjdzZSekcji(FWlasciciel); }
-
-private:
-    TFmQORFormularzTowaru& FKarta;
-    int FWlasciciel;
-};
-
 } // namespace FmQORFormularzTowaru_Usuwanie_detail
 
 using namespace FmQORFormularzTowaru_Usuwanie_detail;
@@ -103,7 +88,7 @@ bool TFmQORFormularzTowaru::UsunTowar()
     if (TxTools::MsgBox(pytanie, Tekst("mifmrYesTxToolsMsgBoxmsg_00001", "Towary"), PytanieNieDomyslne) != KartaTowaru::Tak)
         return false;
     {
-        TWSekcji sekcja(*this, 0);
+        KartaTowaru::TWSekcji sekcja(*this, true, 0);
         const int typ = towar.PodajTypTowaru();
         if (!towar.PodajCKU().trimmed().isEmpty() && (typ == 0 || typ == 1))
             SprawdzStanTowaruWSklepach(wykazy, towar.PodajId());
@@ -122,14 +107,14 @@ bool TFmQORFormularzTowaru::PrzywrocTowar()
 
 bool TFmQORFormularzTowaru::DezaktywujTowar()
 {
-    TWSekcji sekcja(*this, 0);
+    KartaTowaru::TWSekcji sekcja(*this, true, 0);
     DezaktywujTowarBezStanow(PodajTowar().PodajWykazy(), PodajTowar().PodajId());
     return true;
 }
 
 bool TFmQORFormularzTowaru::AktywujTowar()
 {
-    TWSekcji sekcja(*this, 0);
+    KartaTowaru::TWSekcji sekcja(*this, true, 0);
     TDmQORTowar& towar = PodajTowar();
     // A central goods item belongs to head office: a shop cannot bring it back. The refusal is an error, so the
     // card stays open with the goods unchanged.

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -283,6 +284,40 @@ TEST_P(FormularzTowaruKodyTest, CzytnikKodowTylkoDoKoduGlownegoLubWierszaDodawan
     EXPECT_FALSE(g->GetEditing());
     ASSERT_EQ(T().PodajLiczbeKodowDod(), 1);
     EXPECT_EQ(T().PodajKodDod(0), u"5901234123457"_s);
+}
+
+// A poll does not run while the goods is being deleted or restored, nor inside another poll whose question is
+// still open: the code then waits with the reader.
+TEST_P(FormularzTowaruKodyTest, CzytnikKodowPozaSekcjaKarty)
+{
+    QStringList kolejka;
+    int pytania = 0;
+    std::function<void()> wTrakcie;
+    TUslugi uslugi;
+    uslugi.U.PodajKodDlaOknaWTimerze = [&](QWidget*, QString& kod) {
+        ++pytania;
+        if (kolejka.isEmpty())
+            return false;
+        kod = kolejka.takeFirst();
+        if (wTrakcie)
+            wTrakcie();
+        return true;
+    };
+    T().Nowy();
+    auto k = Karta();
+    Pokaz(*k, "EdKodGlowny");
+    kolejka << u"5901234123457"_s << u"5901234123464"_s;
+    ASSERT_TRUE(k->WejdzDoSekcji(false, 0));
+    k->TimerCzytnikaTimer();
+    EXPECT_EQ(pytania, 0);
+    k->WyjdzZSekcji(0);
+
+    // The timer fires again while the first poll still works on its code.
+    wTrakcie = [&k] { k->TimerCzytnikaTimer(); };
+    k->TimerCzytnikaTimer();
+    EXPECT_EQ(pytania, 1);
+    EXPECT_EQ(kolejka, QStringList{u"5901234123464"_s});
+    EXPECT_EQ(T().PodajKod(), u"5901234123457"_s);
 }
 
 TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
