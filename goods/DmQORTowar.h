@@ -266,6 +266,20 @@ public:
     // The code on orders stays only while it is one of the extra codes (taken with their letters).
     void DopasujKodNaZamowieniach();
 
+    // --- marks of the outside head-office system (empty while the exchange with it is off) ---
+    // The status mark: purchase state (-1, 0, 1), its date, status from head office, verified at head office,
+    // main code from head office.
+    void PodajZnacznikCentrali(int& stan, TDateTime& data, bool& zCentrali, bool& zweryfikowany,
+                               bool& kodZCentrali) const;
+    // A new purchase state with today's date; a status that head office set stays.
+    void UstawStanZnacznikaCentrali(int stan);
+    // The price-control mark; true when head office controls the price (kind 2 or 3). `stala` is kind 2;
+    // `niezablokowana2` is the negation of the mark's second lock.
+    bool PodajKontroleCen(bool& stala, Currency& marzaMin, Currency& marzaMax, bool& blokada1, Currency& marza,
+                          bool& niezablokowana2) const;
+    // Replaces the mark's three margins, keeping its kind, price and locks.
+    void UstawProcentyKontroliCen(Currency marzaMin, Currency marzaMax, Currency marza);
+
     // --- extra codes (goods kinds 0 and 3 only) ---
     void WczytajKodyDod();
     int PodajLiczbeKodowDod();

@@ -2,6 +2,7 @@
 #include "goods/DmQORTowar.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarza.h"
 #include "framework/QORNarzutNocny.h"
@@ -680,6 +681,58 @@ bool TDmQORTowar::CzyNrDrukarki(int nr) const
     TMacSetOfIntegers numery;
     PodajNumeryDrukarek(numery);
     return numery.Contains(nr);
+}
+
+// --- marks of the outside head-office system ---
+
+void TDmQORTowar::PodajZnacznikCentrali(int& stan, TDateTime& data, bool& zCentrali, bool& zweryfikowany,
+                                        bool& kodZCentrali) const
+{
+    RozlozKCStatus(CzyWymianaZCentrala() ? Tekst(kKCStatus) : QString(), stan, data, zCentrali, zweryfikowany,
+                   kodZCentrali);
+}
+
+void TDmQORTowar::UstawStanZnacznikaCentrali(int stan)
+{
+    if (!CzyWymianaZCentrala())
+        return;
+    int staryStan = 0;
+    TDateTime data;
+    bool zCentrali = false, zweryfikowany = false, kodZCentrali = false;
+    PodajZnacznikCentrali(staryStan, data, zCentrali, zweryfikowany, kodZCentrali);
+    if (zCentrali)
+        return;
+    Pole(kKCStatus).SetAsString(ZlozKCStatus(stan, false, zweryfikowany, kodZCentrali, TDateTime::Today()));
+    ZmienionyKCStatus = true;
+}
+
+bool TDmQORTowar::PodajKontroleCen(bool& stala, Currency& marzaMin, Currency& marzaMax, bool& blokada1,
+                                   Currency& marza, bool& niezablokowana2) const
+{
+    int rodzaj = -1;
+    double kwota = 0, min = 0, max = 0, m = 0;
+    bool blokada2 = false;
+    RozlozKCCenySp(CzyWymianaZCentrala() ? Tekst(kKCCenySp) : QString(), rodzaj, kwota, min, max, blokada1, m,
+                   blokada2);
+    stala = rodzaj == 2;
+    marzaMin = Currency::FromDouble(min);
+    marzaMax = Currency::FromDouble(max);
+    marza = Currency::FromDouble(m);
+    niezablokowana2 = !blokada2;
+    return rodzaj == 2 || rodzaj == 3;
+}
+
+void TDmQORTowar::UstawProcentyKontroliCen(Currency marzaMin, Currency marzaMax, Currency marza)
+{
+    if (!CzyWymianaZCentrala())
+        return;
+    int rodzaj = -1;
+    double kwota = 0, min = 0, max = 0, m = 0;
+    bool blokada1 = false, blokada2 = false;
+    RozlozKCCenySp(Tekst(kKCCenySp), rodzaj, kwota, min, max, blokada1, m, blokada2);
+    Pole(kKCCenySp).SetAsString(ZlozKCCenySp(rodzaj, blokada1, blokada2, kwota, marzaMin.ToDouble(),
+                                             marzaMax.ToDouble(), marza.ToDouble()));
+    ZmienioneKCCenySp = true;
 }
 
 // --- packed texts ---

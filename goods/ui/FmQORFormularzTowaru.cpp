@@ -6,6 +6,7 @@
 #include "framework/StawkaVat.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "goods/DmQORAsortyment.h"
 #include "goods/DmQORKraj.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
@@ -21,6 +22,7 @@
 #include "goods/QORTowStareCeny.h"
 #include "goods/ZdjecieTowaru.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -96,6 +98,8 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     StawkiVat = std::make_unique<TQORStawkiVat>();
     TowarPowiazany = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, wykazy);
     Magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, wykazy);
+    Producent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
+    KrajPochodzenia = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, wykazy);
 
     CzyDaneLogistyczne = Parametr(wykazy, 44);
     CzyCenyBrutto = Parametr(wykazy, 0);
@@ -162,6 +166,14 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     auto* ukryj = K<QComboBox>("CbUkrycNaKasie");
     for (int i = 0; i <= 2; ++i)
         ukryj->addItem(NazwaUkryciaNaKasie(i));
+    auto* partie = K<QComboBox>("CbObslugaPartii");
+    partie->clear();
+    ProfileObslugiPartii = WczytajProfilePrtMag(*towar->PodajWykazy());
+    K("LblObslugaPartii")->setVisible(ProfileObslugiPartii != nullptr);
+    partie->setVisible(ProfileObslugiPartii != nullptr);
+    if (ProfileObslugiPartii)
+        for (const auto& profil : *ProfileObslugiPartii)
+            partie->addItem(profil->Nazwa);
 
     CenaDetPrzyOtwarciu = towar->PodajCeneDet();
     CenaHurtPrzyOtwarciu = towar->PodajCeneHurt();
@@ -364,6 +376,9 @@ void TFmQORFormularzTowaru::WypelnijListeKategorii()
     TDmQORTowar& towar = PodajTowar();
     ListaKategorii->UstawPoleSortowania(u"Nazwa"_s);
     ListaKategorii->UstawKierunekSortowania(true);
+    ListaKategorii->OnPoOtwarciu = [this](TDmQORListaElementow& lista, bool pelne) {
+        FiltrujKategorieWgAsortymentu(lista, pelne);
+    };
     ListaKategorii->Wczytaj();
     auto* cb = K<QComboBox>("CbKategoria");
     cb->clear();
@@ -378,6 +393,37 @@ void TFmQORFormularzTowaru::WypelnijListeKategorii()
     }
     if (!jest && towar.PodajKatId() >= 0)
         towar.UstawKatId(-1);
+}
+
+void TFmQORFormularzTowaru::FiltrujKategorieWgAsortymentu(TDmQORListaElementow& lista, bool)
+{
+    TDmQORTowar& t = PodajTowar();
+    TDmQORWDWykazy* wykazy = t.PodajWykazy();
+    const TMCfgParam* przydzial = wykazy->PodajParametr(70, false);
+    if (przydzial == nullptr || przydzial->GetAsInteger() == 0 || !CzyMoznaZmieniacTowar() ||
+        CzyBlokadaCentrali(TRegulyEdycjiTowaru::bOgolna))
+        return;
+    // A chain's goods keeps every category in a shop: head office chose it.
+    int numer = 0;
+    if (!t.PodajCKU().isEmpty() && wykazy->PodajNumerSklepu(numer, false) && numer > 0)
+        return;
+    auto asortyment = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, wykazy);
+    try {
+        if (t.PodajAsId() < 0)
+            asortyment->Nowy();
+        else
+            asortyment->Wczytaj(t.PodajAsId());
+    } catch (const std::exception&) {
+        // An assortment that cannot be read assigns no category.
+        asortyment->Nowy();
+    }
+    TMacSetOfIntegers dozwolone;
+    asortyment->PodajPrzydzialKategorii()->PodajKategorie(dozwolone);
+    for (int i = lista.PodajIlosc() - 1; i >= 0; --i) {
+        lista.UstawPozycje(i);
+        if (!dozwolone.Contains(lista.PodajId()))
+            lista.UsunWiersz();
+    }
 }
 
 void TFmQORFormularzTowaru::WczytajGrupyAkcyzowe()

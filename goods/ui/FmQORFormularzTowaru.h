@@ -4,6 +4,7 @@
 #include "goods/QORTowStratyMiesa.h"
 #include "goods/RegulyEdycjiTowaru.h"
 #include "framework/DmQORWDBase.h"
+#include "config/QORProfilPrtMag.h"
 #include "platform/korvel/Currency.h"
 
 #include <QHash>
@@ -43,7 +44,6 @@ class TMTextGrid;
 class TPanelParametrow;
 class TQORStawkiVat;
 class TDmQORListaKodowWazonych;
-class TUslugiKartyTowaru;
 
 // The edit window of one goods item: codes, names, unit, VAT rate and prices in the header, and twelve tabs
 // of which those that apply to the goods are shown. Every control shows the record through
@@ -82,6 +82,8 @@ public:
     void UlozWierszNazwy();
     void WypelnijListeJednostek();
     void WypelnijListeKategorii();
+    // With categories assigned to assortments, the category list keeps those of the goods' assortment.
+    void FiltrujKategorieWgAsortymentu(TDmQORListaElementow& lista, bool pelne);
     void WczytajGrupyAkcyzowe();
 
     // Posted row selections of the three grids and the focus on a newly chosen page.
@@ -238,9 +240,6 @@ public:
     void MEdIleWZestawieButtonClick(bool wGore);
     // "dzień" beside a novelty of one day, "dni" beside any other.
     void PokazDniNowosci();
-    // What the card opens of other areas: the recipe template, sets, markdown and labels.
-    static void UstawUslugi(std::shared_ptr<TUslugiKartyTowaru> uslugi);
-    static TUslugiKartyTowaru& Uslugi();
     bool CzyCenaPozaMarginesem = false;
     int OstatniaIloscSkladnikow = 2;
     Currency ZapamietanaMinCenaSpKasix;
@@ -324,6 +323,23 @@ private:
     // The state of a one-cell editor.
     void UstawEdytor(QWidget* kontrolka, bool wlaczony);
     bool TekstCeny(const QString& nazwa, QString& tekst, bool doWyswietlenia);
+    // The tab TsCenyMrv, whose prices the outside head-office system controls through the goods' marks.
+    struct TKontrolaCenCentrali {
+        bool Jest = false;
+        bool Stala = false;
+        Currency MarzaMin, MarzaMax, Marza;
+        bool Blokada1 = false, Blokada2 = false;
+        bool CzyCenaStala() const { return Jest && Stala; }
+        bool CzyCenaIMarzaStale() const { return Jest && !Stala && Blokada1 && Blokada2; }
+        bool CzyZakresMarzStaly() const { return Jest && !Stala && Blokada2; }
+    };
+    TKontrolaCenCentrali PodajKontroleCenCentrali();
+    bool CzyMoznaZmieniacCeneCentrali();
+    bool CzyPrawoMarzy();
+    void ZarejestrujPokazyCentrali();
+    void PokazStatusZakupu(QComboBox* status);
+    bool TekstCenyCentrali(const QString& nazwa, QString& tekst, bool doWyswietlenia);
+    bool AkceptujCenyCentrali(QWidget* kontrolka);
     bool TekstOplaty(const QString& nazwa, QString& tekst);
 
     TFaktyTowaru FFakty;
@@ -336,11 +352,15 @@ private:
     // Linked records, loaded only when the shown id differs from the one held.
     TDmQORWDBase::TModul<TDmQORTowar> TowarPowiazany;
     TDmQORWDBase::TModul<TDmQORMagazyn> Magazyn;
-    // The name of a linked record, or "<błąd odczytu>" when it cannot be read.
-    QString NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa);
+    // The name of a linked record, loaded when it holds another id; `bladOdczytu` (null: the card's own text)
+    // when it cannot be read.
+    QString NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa,
+                             const QString& bladOdczytu = QString());
     QHash<QString, std::function<void(QWidget*)>> FPokazy;
     // Loss kinds of the configuration, read on first use.
     std::unique_ptr<TListaRodzajowStrat> ListaNormStrat;
+    // None when the database does not handle lots.
+    std::unique_ptr<TListaProfiliPrtMag> ProfileObslugiPartii;
 
     QTabWidget* PgCtrl = nullptr;
     QWidget* FWierszSubsys = nullptr;
@@ -387,6 +407,8 @@ private:
     QMutex SekcjaDostepu;
     int LicznikDostepu = 0;
     int WlascicielDostepu = 0;
+    // Owners of the reader polls in the exclusive section; deleting and restoring own it as 0.
+    int LicznikOdczytowCzytnika = 0;
     // Taking edits, per area of the card; each returns whether the control was its own.
     bool AkceptujNaglowek(QWidget* kontrolka);
     bool AkceptujCeny(QWidget* kontrolka);

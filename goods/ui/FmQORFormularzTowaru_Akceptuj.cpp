@@ -149,8 +149,8 @@ void TFmQORFormularzTowaru::Przerysuj(std::initializer_list<const char*> nazwy)
 void TFmQORFormularzTowaru::AkceptujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka != nullptr && kontrolka->window() == this)
-        AkceptujNaglowek(kontrolka) || AkceptujCeny(kontrolka) || AkceptujZakladki(kontrolka) ||
-            AkceptujAkcyze(kontrolka);
+        AkceptujNaglowek(kontrolka) || AkceptujCeny(kontrolka) || AkceptujCenyCentrali(kontrolka) ||
+            AkceptujZakladki(kontrolka) || AkceptujAkcyze(kontrolka);
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
 }
 
@@ -705,6 +705,11 @@ bool TFmQORFormularzTowaru::AkceptujZakladki(QWidget* k)
     if (n == u"CbSkladowanie") {
         if (pole(16))
             t.UstawSkladowanie(std::clamp(akceptacja::Indeks(k), 0, 2));
+    } else if (n == u"CbObslugaPartii") {
+        const int i = akceptacja::Indeks(k);
+        if (pole(36) && towar && ProfileObslugiPartii && i >= 0 && i < int(ProfileObslugiPartii->size()) &&
+            i != t.PodajProfilPartii())
+            t.UstawProfilPartii(i);
     } else if (n == u"MEdIleNaPalecie") {
         if (pole(16))
             t.UstawIleNaPalecie(ilosc(3));

@@ -7,7 +7,7 @@
 #include "goods/DmQORKraj.h"
 #include "goods/DmQORListaKrajow.h"
 #include "goods/DmQORTowar.h"
-#include "goods/ui/OknaKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MTextGrid.h"
 
@@ -77,7 +77,7 @@ void TFmQORFormularzTowaru::SbSubsysClick()
     TMCfgParam* p = towar.PodajWykazy() != nullptr ? towar.PodajWykazy()->PodajParametr(78, false) : nullptr;
     if (p == nullptr || p->GetAsInteger() == 0)
         return;
-    TOknaKartyTowaru::Biezace().Dialogi->EdytujKodySubsysTowaru(towar);
+    TUslugiKartyTowaru::Biezace().Dialogi->EdytujKodySubsysTowaru(towar);
     UstawStanKontrolek();
     CzyOdswiezycListeSubsys = true;
     PokazKontrolki({"CbSubsysKoduGlownego"});
@@ -92,14 +92,14 @@ void TFmQORFormularzTowaru::SbStratyClick()
         return;
     QWidget* ed = K("EdStraty");
     PokazKontrolke(ed);
-    if (TOknaKartyTowaru::Biezace().Dialogi->EdytujStratyTowaru(PodajTowar(), Reguly().CzyMoznaZmieniacStraty()))
+    if (TUslugiKartyTowaru::Biezace().Dialogi->EdytujStratyTowaru(PodajTowar(), Reguly().CzyMoznaZmieniacStraty()))
         KartaTowaru::UstawTag(sb, 1);
     DostosujKontrolke(ed);
 }
 
 void TFmQORFormularzTowaru::SbGrupyGTUClick()
 {
-    TOknaKartyTowaru::Biezace().Dialogi->PokazOpisGrupGTU();
+    TUslugiKartyTowaru::Biezace().Dialogi->PokazOpisGrupGTU();
 }
 
 void TFmQORFormularzTowaru::SbKrajPochodzeniaClick()

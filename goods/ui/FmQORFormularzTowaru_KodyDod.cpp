@@ -1,4 +1,5 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
+#include "goods/ui/FmQORFormularzTowaru_Pomoc.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/Liczby.h"
@@ -8,7 +9,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/TowarNaKasach.h"
 #include "goods/WolnyPrefPLU.h"
-#include "goods/ui/SerwisyKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -427,7 +428,13 @@ void TFmQORFormularzTowaru::TimerCzytnikaTimer()
 {
     if (!CzyMoznaZmieniacTowar() && !CzyMoznaDodawacKodyDodatkowe())
         return;
-    const auto& czytnik = SerwisyKartyTowaru().PodajKodDlaOknaWTimerze;
+    // A poll never runs inside another one (whose question is still open) nor while the goods is being
+    // deleted or restored: the code then waits with the reader for a later poll. Each poll is its own owner,
+    // so a nested one is refused.
+    KartaTowaru::TWSekcji sekcja(*this, false, ++LicznikOdczytowCzytnika);
+    if (!sekcja.Jest())
+        return;
+    const auto& czytnik = TUslugiKartyTowaru::Biezace().PodajKodDlaOknaWTimerze;
     QString kod;
     if (!czytnik || !czytnik(this, kod))
         return;

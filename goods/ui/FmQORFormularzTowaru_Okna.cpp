@@ -8,7 +8,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
-#include "goods/ui/OknaKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -82,11 +82,11 @@ void TFmQORFormularzTowaru::SbDostawyClick()
     TDmQORWDWykazy* wykazy = towar.PodajWykazy();
     const int raporty = KartaTowaru::Parametr(wykazy, 449);
     if (towar.PodajBazeDanych()->NumerProgramu() == 5 && (raporty == 1 || raporty == 2)) {
-        if (TOknaKartyTowaru::Biezace().PokazRaportTowaruWgSklepow)
-            TOknaKartyTowaru::Biezace().PokazRaportTowaruWgSklepow(towar.PodajId(), 0);
+        if (TUslugiKartyTowaru::Biezace().PokazRaportTowaruWgSklepow)
+            TUslugiKartyTowaru::Biezace().PokazRaportTowaruWgSklepow(towar.PodajId(), 0);
         return;
     }
-    TOknaKartyTowaru::Biezace().OknaPomocnicze->PokazHistorieDostaw(towar, KartaTowaru::Parametr(wykazy, 603) == 1);
+    TUslugiKartyTowaru::Biezace().OknaPomocnicze->PokazHistorieDostaw(towar, KartaTowaru::Parametr(wykazy, 603) == 1);
 }
 
 void TFmQORFormularzTowaru::SbHZCClick()
@@ -96,7 +96,7 @@ void TFmQORFormularzTowaru::SbHZCClick()
     TDmQORTowar& towar = PodajTowar();
     if (towar.CzyNowy())
         return;
-    TOknaKartyTowaru::Biezace().OknaPomocnicze->PokazHarmonogramZmianCen(towar.PodajWykazy(), towar.PodajId());
+    TUslugiKartyTowaru::Biezace().OknaPomocnicze->PokazHarmonogramZmianCen(towar.PodajWykazy(), towar.PodajId());
 }
 
 // --- which prices the card shows ---
@@ -129,7 +129,7 @@ void TFmQORFormularzTowaru::SbZdjecieClick()
     TDmQORTowar& towar = PodajTowar();
     QString plik = towar.PodajZdjecie();
     const bool wybor = CzyMoznaZmieniacTowar() && CzyMoznaZmieniacPole(19);
-    if (!TOknaKartyTowaru::Biezace().OknaPomocnicze->PokazZdjecie(towar.PodajWykazy(), 0, plik, wybor) || !wybor)
+    if (!TUslugiKartyTowaru::Biezace().OknaPomocnicze->PokazZdjecie(towar.PodajWykazy(), 0, plik, wybor) || !wybor)
         return;
     towar.UstawZdjecie(plik);
     UstawIkone();
@@ -149,7 +149,7 @@ void TFmQORFormularzTowaru::SbWzorzecZestawuClick()
             return;
     }
     const bool edycja = CzyMoznaZmieniacTowar() && CzyMoznaZmieniacPole(31);
-    if (TOknaKartyTowaru::Biezace().Dialogi->EdytujZestawGastro(towar, edycja))
+    if (TUslugiKartyTowaru::Biezace().Dialogi->EdytujZestawGastro(towar, edycja))
         PokazKontrolki({"MEdCenaDet"});
 }
 
@@ -168,7 +168,7 @@ void TFmQORFormularzTowaru::SbWzorzecRecepturyClick()
         if (towar.CzyNowy())
             return;
     }
-    TDialogiTowarow& dialogi = *TOknaKartyTowaru::Biezace().Dialogi;
+    TDialogiTowarow& dialogi = *TUslugiKartyTowaru::Biezace().Dialogi;
     TDmQORWDWykazy* wykazy = towar.PodajWykazy();
     int wzorzec = -1;
     dialogi.PobierzWzorceTowaru(wykazy, towar.PodajId(), wzorzec);

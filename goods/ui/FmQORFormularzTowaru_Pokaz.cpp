@@ -10,6 +10,7 @@
 #include "framework/QORStawkiVat.h"
 #include "framework/QORStratyMiesa.h"
 #include "framework/ui/MEditor.h"
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORListaAsortymentow.h"
@@ -18,6 +19,7 @@
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORTowar.h"
 #include "goods/DmQORKategoria.h"
+#include "goods/DmQORKraj.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
@@ -358,6 +360,30 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         Wlacz(K("SbPowiazanie"), wlaczony);
         Wlacz(K("SbKasujPowiazanie"), wlaczony && id >= 0);
     });
+    // A linked record's name with its choose and clear buttons, all under one field group.
+    auto powiazany = [this, towar, pole](QWidget* w, int id, int grupa, const QString& nazwa, const char* wybor,
+                                         const char* kasuj) {
+        static_cast<QLineEdit*>(w)->setText(id < 0 ? QString() : nazwa);
+        const bool wlaczony = pole(grupa) && towar();
+        Wlacz(w, wlaczony);
+        Wlacz(K(wybor), wlaczony);
+        Wlacz(K(kasuj), wlaczony && id >= 0);
+    };
+    pokaz({"EdProducent"}, [this, &t, powiazany](QWidget* w) {
+        const int id = t.PodajProducenta();
+        const QString nazwa = id < 0 ? QString()
+                                     : NazwaPowiazanego(*Producent, id, [this] { return Producent->PodajNazwa(); },
+                                                        Tekst("EdProducText", "<błąd odczytu>"));
+        powiazany(w, id, 17, nazwa, "SbProducent", "SbKasujProducenta");
+    });
+    pokaz({"EdKrajPochodzenia"}, [this, &t, powiazany](QWidget* w) {
+        const int id = t.PodajKrajIdPochodzenia();
+        const QString nazwa =
+            id < 0 ? QString()
+                   : NazwaPowiazanego(*KrajPochodzenia, id, [this] { return KrajPochodzenia->PodajNazwa(); },
+                                      u"<błąd odczytu>"_s);
+        powiazany(w, id, 43, nazwa, "SbKrajPochodzenia", "SbKasujKrajPochodzenia");
+    });
     pokaz({"EdMagazynSkladnika"}, [this, &t, towar](QWidget* w) {
         const int id = t.PodajMagazynSkladnikaProdukcji();
         static_cast<QLineEdit*>(w)->setText(
@@ -371,6 +397,12 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         Wlacz(w, pole(16) && towar());
     });
     pokaz({"MEdLokalizacja"}, [this, towar](QWidget* w) { UstawEdytor(w, towar()); });
+    pokaz({"CbObslugaPartii"}, [&t, towar, pole](QWidget* w) {
+        auto* cb = static_cast<QComboBox*>(w);
+        const int profil = t.PodajProfilPartii();
+        cb->setCurrentIndex(profil >= 0 && profil < cb->count() ? profil : 0);
+        Wlacz(w, pole(36) && towar());
+    });
     pokaz({"CbPodlegaOO"}, [&t, towar, pole](QWidget* w) {
         static_cast<QComboBox*>(w)->setCurrentIndex(t.CzyPodlegaOO() ? 1 : 0);
         Wlacz(w, pole(37) && towar());
@@ -558,6 +590,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
 
     // --- sugar fee ---
     pokaz({"CbOplataCukrowa", "CbOplataOdMalpek"}, [this](QWidget*) { PokazOplateCukrowa(); });
+    ZarejestrujPokazyCentrali();
 }
 
 void TFmQORFormularzTowaru::PokazOplateCukrowa()
@@ -584,7 +617,8 @@ void TFmQORFormularzTowaru::PokazOplateCukrowa()
         UstawEdytor(K(n), mozna && malpki);
 }
 
-QString TFmQORFormularzTowaru::NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa)
+QString TFmQORFormularzTowaru::NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa,
+                                                const QString& bladOdczytu)
 {
     // A record that cannot be read is shown as such; the card stays usable.
     try {
@@ -592,7 +626,7 @@ QString TFmQORFormularzTowaru::NazwaPowiazanego(TDmQORElement& element, int id, 
             element.Wczytaj(id);
         return nazwa();
     } catch (const std::exception&) {
-        return Tekst("EdPowiazText", "<błąd odczytu>");
+        return bladOdczytu.isNull() ? Tekst("EdPowiazText", "<błąd odczytu>") : bladOdczytu;
     }
 }
 
@@ -693,7 +727,8 @@ void TFmQORFormularzTowaru::PokazUkladZakladek()
 void TFmQORFormularzTowaru::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia)
 {
     const QString nazwa = kontrolka != nullptr ? kontrolka->objectName() : QString();
-    if (!TekstCeny(nazwa, tekst, doWyswietlenia) && !TekstOplaty(nazwa, tekst)) {
+    if (!TekstCeny(nazwa, tekst, doWyswietlenia) && !TekstCenyCentrali(nazwa, tekst, doWyswietlenia) &&
+        !TekstOplaty(nazwa, tekst)) {
         TDmQORTowar& t = PodajTowar();
         const int p = t.PodajPrecyzjeJednostki();
         const int nr = PodajSkladnikAkcyzy(kontrolka);

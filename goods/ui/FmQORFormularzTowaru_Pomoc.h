@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORTowar.h"
+#include "goods/ui/FmQORFormularzTowaru.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -32,5 +33,28 @@ inline int Parametr(TDmQORWDWykazy* wykazy, int numer)
     TMCfgParam* p = wykazy != nullptr ? wykazy->PodajParametr(numer, false) : nullptr;
     return p != nullptr ? p->GetAsInteger() : 0;
 }
+
+// Holds the card's exclusive section for a scope, left on every path; without waiting it may not be had.
+class TWSekcji
+{
+public:
+    TWSekcji(TFmQORFormularzTowaru& karta, bool czekaj, int wlasciciel)
+        : FKarta(karta), FWlasciciel(wlasciciel), FJest(karta.WejdzDoSekcji(czekaj, wlasciciel))
+    {
+    }
+    ~TWSekcji()
+    {
+        if (FJest)
+            FKarta.WyjdzZSekcji(FWlasciciel);
+    }
+    TWSekcji(const TWSekcji&) = delete;
+    TWSekcji& operator=(const TWSekcji&) = delete;
+    bool Jest() const { return FJest; }
+
+private:
+    TFmQORFormularzTowaru& FKarta;
+    int FWlasciciel;
+    bool FJest;
+};
 
 } // namespace KartaTowaru

@@ -3,7 +3,7 @@
 #include "framework/Liczby.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
-#include "goods/ui/SerwisyKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
@@ -112,7 +112,7 @@ bool TFmQORFormularzTowaru::PrzyZamykaniu(bool zOK, bool bylNowy)
     const int rodzaj = t.PodajSledzPartii();
     if (t.PodajTypTowaru() != 0 || (rodzaj != 3 && rodzaj != 6) || t.CzyNowy())
         return true;
-    const TSerwisyKartyTowaru& uslugi = SerwisyKartyTowaru();
+    const TUslugiKartyTowaru& uslugi = TUslugiKartyTowaru::Biezace();
     if (!uslugi.PobierzWzorceTowaru || !uslugi.EdytujWzorzec)
         return true;
     const bool receptura = rodzaj == 6;
@@ -125,7 +125,7 @@ bool TFmQORFormularzTowaru::PrzyZamykaniu(bool zOK, bool bylNowy)
     auto uwaga = [&](TTekst r, TTekst k, TTekst tytulR, TTekst tytulK) {
         TxTools::MsgBox(tekst(r, k), tekst(tytulR, tytulK), 0);
     };
-    const TSerwisyKartyTowaru::TWzorce wzorce = uslugi.PobierzWzorceTowaru(Wykazy, t.PodajId(), receptura);
+    const TUslugiKartyTowaru::TWzorce wzorce = uslugi.PobierzWzorceTowaru(Wykazy, t.PodajId(), receptura);
     if (wzorce.Id < 0) {
         const QString pytanie =
             bylNowy ? tekst({"str_00041", "Czy chcesz teraz zdefiniować wzorzec receptury?"},

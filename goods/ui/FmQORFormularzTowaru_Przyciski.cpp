@@ -6,7 +6,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/TowarNaKasach.h"
-#include "goods/ui/SerwisyKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -78,7 +78,7 @@ void TFmQORFormularzTowaru::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     auto jest = [&](const char* nazwa) { return fokus != nullptr && fokus == findChild<QWidget*>(QString::fromLatin1(nazwa)); };
     const bool nowy = t.CzyNowy();
     const bool towar = CzyMoznaZmieniacTowar();
-    const TSerwisyKartyTowaru& uslugi = SerwisyKartyTowaru();
+    const TUslugiKartyTowaru& uslugi = TUslugiKartyTowaru::Biezace();
     QHash<QString, QString> podpowiedzi;
     auto przycisk = [bar](const char* nazwa) { return bar->FindButton(QString::fromLatin1(nazwa)); };
 
@@ -239,7 +239,7 @@ void TFmQORFormularzTowaru::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 void TFmQORFormularzTowaru::DrukujEtykiete(int wzor)
 {
     TDmQORTowar& t = PodajTowar();
-    TSerwisyKartyTowaru::TEtykieta dane;
+    TUslugiKartyTowaru::TEtykieta dane;
     const int r = GrDodKody->GetRow();
     const bool zKodem = PodajAktywnaKontrolke() == GrDodKody && r >= 0 && r < t.PodajLiczbeKodowDod();
     if (zKodem) {
@@ -255,7 +255,7 @@ void TFmQORFormularzTowaru::DrukujEtykiete(int wzor)
     dane.CenaHurt = CenaHurtPromocyjna.ToDouble();
     dane.CenaDod = CenaDodPromocyjna.ToDouble();
     dane.CenaNoc = CenaNocPromocyjna.ToDouble();
-    SerwisyKartyTowaru().DrukujEtykiete(wzor, t, dane);
+    TUslugiKartyTowaru::Biezace().DrukujEtykiete(wzor, t, dane);
 }
 
 bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
@@ -270,7 +270,7 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
     QWidget* fokus = PodajAktywnaKontrolke();
     const bool nowy = t.CzyNowy();
     const bool towar = CzyMoznaZmieniacTowar();
-    const TSerwisyKartyTowaru& uslugi = SerwisyKartyTowaru();
+    const TUslugiKartyTowaru& uslugi = TUslugiKartyTowaru::Biezace();
     auto aktywna = [this, &k](const char* strona) {
         const int i = PgCtrl->indexOf(k(strona));
         return i >= 0 && PgCtrl->isTabVisible(i) && PgCtrl->currentIndex() == i;

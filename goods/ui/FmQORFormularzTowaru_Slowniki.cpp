@@ -11,7 +11,7 @@
 #include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORTowar.h"
-#include "goods/ui/OknaKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "goods/ui/PanelParametrow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -99,7 +99,7 @@ void TFmQORFormularzTowaru::SbAsortymentClick()
         TMacSetOfIntegers asortymenty;
         asortymenty.Add(id);
         asortymenty.Add(towar.PodajAsId());
-        TRegulyLojalnosciowe& reguly = *TOknaKartyTowaru::Biezace().Reguly;
+        TRegulyLojalnosciowe& reguly = *TUslugiKartyTowaru::Biezace().Reguly;
         TDmQORWDWykazy* wykazy = towar.PodajWykazy();
         const bool punkty = !reguly.CzyPunktyOnline(wykazy) && reguly.CzyRegulyDlaAsortymentow(wykazy, asortymenty, true);
         const bool inne = reguly.CzyRegulyDlaAsortymentow(wykazy, asortymenty, false);
@@ -306,7 +306,7 @@ void TFmQORFormularzTowaru::SbKompletClick()
         return;
     TDmQORTowar& towar = PodajTowar();
     QString komplet;
-    if (!TOknaKartyTowaru::Biezace().Dialogi->WybierzKomplet(towar.PodajWykazy(),
+    if (!TUslugiKartyTowaru::Biezace().Dialogi->WybierzKomplet(towar.PodajWykazy(),
                                                              ObetnijZLewej(towar.PodajOpis(n)).left(40), komplet))
         return;
     QWidget* ed = K(QStringLiteral("EdOpis%1").arg(n).toLatin1().constData());

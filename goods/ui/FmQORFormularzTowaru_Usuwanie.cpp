@@ -7,7 +7,7 @@
 #include "framework/QORWDError.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
-#include "goods/ui/OknaKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -21,21 +21,6 @@ namespace FmQORFormularzTowaru_Usuwanie_detail
 
 // Yes and No, question icon, No the default.
 constexpr int PytanieNieDomyslne = 36 + 256;
-
-// Leaves the card's section on every path.
-class TWSekcji
-{
-public:
-    TWSekcji(TFmQORFormularzTowaru& karta, int wlasciciel) : FKarta(karta), FWlasciciel(wlasciciel)
-    {
-        FKarta.WejdzDoSekcji(true, wlasciciel);
-    }
-    ~TWSekcji() { FKarta.WyjdzZSekcji(FWlasciciel); }
-
-private:
-    TFmQORFormularzTowaru& FKarta;
-    int FWlasciciel;
-};
 
 } // namespace FmQORFormularzTowaru_Usuwanie_detail
 
@@ -85,7 +70,7 @@ bool TFmQORFormularzTowaru::UsunTowar()
 {
     TDmQORTowar& towar = PodajTowar();
     TDmQORWDWykazy* wykazy = towar.PodajWykazy();
-    TRegulyLojalnosciowe& reguly = *TOknaKartyTowaru::Biezace().Reguly;
+    TRegulyLojalnosciowe& reguly = *TUslugiKartyTowaru::Biezace().Reguly;
     const QStringList zwykle = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), false);
     const QStringList punktowe = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), true);
     QString pytanie;
@@ -103,7 +88,7 @@ bool TFmQORFormularzTowaru::UsunTowar()
     if (TxTools::MsgBox(pytanie, Tekst("mifmrYesTxToolsMsgBoxmsg_00001", "Towary"), PytanieNieDomyslne) != KartaTowaru::Tak)
         return false;
     {
-        TWSekcji sekcja(*this, 0);
+        KartaTowaru::TWSekcji sekcja(*this, true, 0);
         const int typ = towar.PodajTypTowaru();
         if (!towar.PodajCKU().trimmed().isEmpty() && (typ == 0 || typ == 1))
             SprawdzStanTowaruWSklepach(wykazy, towar.PodajId());
@@ -122,14 +107,14 @@ bool TFmQORFormularzTowaru::PrzywrocTowar()
 
 bool TFmQORFormularzTowaru::DezaktywujTowar()
 {
-    TWSekcji sekcja(*this, 0);
+    KartaTowaru::TWSekcji sekcja(*this, true, 0);
     DezaktywujTowarBezStanow(PodajTowar().PodajWykazy(), PodajTowar().PodajId());
     return true;
 }
 
 bool TFmQORFormularzTowaru::AktywujTowar()
 {
-    TWSekcji sekcja(*this, 0);
+    KartaTowaru::TWSekcji sekcja(*this, true, 0);
     TDmQORTowar& towar = PodajTowar();
     // A central goods item belongs to head office: a shop cannot bring it back. The refusal is an error, so the
     // card stays open with the goods unchanged.

@@ -23,12 +23,6 @@ using namespace Qt::StringLiterals;
 namespace zapis
 {
 
-std::shared_ptr<TUslugiKartyTowaru>& UslugiKarty()
-{
-    static std::shared_ptr<TUslugiKartyTowaru> uslugi = std::make_shared<TUslugiKartyTowaru>();
-    return uslugi;
-}
-
 int Parametr(TDmQORWDWykazy* wykazy, int numer)
 {
     TMCfgParam* p = wykazy != nullptr ? wykazy->PodajParametr(numer, false) : nullptr;
@@ -44,16 +38,6 @@ bool CzyProgramZPrzecenami(TQORBazaDanych& baza)
 
 } // namespace zapis
 
-
-void TFmQORFormularzTowaru::UstawUslugi(std::shared_ptr<TUslugiKartyTowaru> uslugi)
-{
-    zapis::UslugiKarty() = uslugi ? std::move(uslugi) : std::make_shared<TUslugiKartyTowaru>();
-}
-
-TUslugiKartyTowaru& TFmQORFormularzTowaru::Uslugi()
-{
-    return *zapis::UslugiKarty();
-}
 
 void TFmQORFormularzTowaru::Odmow(const QString& tekst, const QString& tytul, QWidget* fokus)
 {
@@ -132,7 +116,7 @@ void TFmQORFormularzTowaru::SprawdzPoprawnosc()
         throw EQORPrzerwanie();
     }
     if (!t.CzyNowy() && typ == 0 && rodzaj == 5 && !t.PodajCKU().trimmed().isEmpty() &&
-        Uslugi().CzySkladnikiZestawuBezCKU(t))
+        TUslugiKartyTowaru::Biezace().Zapis->CzySkladnikiZestawuBezCKU(t))
         Odmow(Tekst("TFmQORFoSprawdzPstr", "W składnikach zestawu znajdują się towary bez CKU.\nPrzed zapisaniem "
                                            "należy poprawić składniki zestawu."),
               Tekst("dzPTxToolsMsgBoxstrc_str", "Uwaga"));
@@ -175,7 +159,7 @@ void TFmQORFormularzTowaru::SprawdzPoprawnosc()
         odmowaPytania("EdIndeks2");
     if (NrOpisuKompletu >= 1 && NrOpisuKompletu <= 4) {
         const QString nazwa = t.PodajOpis(NrOpisuKompletu);
-        if (!nazwa.trimmed().isEmpty() && !Uslugi().CzyIstniejeKomplet(Wykazy, nazwa)) {
+        if (!nazwa.trimmed().isEmpty() && !TUslugiKartyTowaru::Biezace().Zapis->CzyIstniejeKomplet(Wykazy, nazwa)) {
             const QByteArray id = "str_0002" + QByteArray::number(NrOpisuKompletu);
             const QByteArray tytulId = "ifTxToolsMsgBoxstrc_str_0000" + QByteArray::number(NrOpisuKompletu);
             const QString domyslny = u"W polu Opis %1 jest tekst nie odpowiadający nazwie żadnego z zapisanych w "
@@ -302,7 +286,7 @@ void TFmQORFormularzTowaru::SprawdzZmianyCen()
     const QString nowa = edNazwa != nullptr ? edNazwa->text().trimmed() : t.PodajNazwe();
     if (zapisane.Nazwa.isEmpty() || nowa == zapisane.Nazwa)
         return;
-    const TUslugiKartyTowaru::TWzorzec wzorzec = Uslugi().ZnajdzWzorzecAutomatyczny(Wykazy, t.PodajId());
+    const TZapisKartyTowaru::TWzorzec wzorzec = TUslugiKartyTowaru::Biezace().Zapis->ZnajdzWzorzecAutomatyczny(Wykazy, t.PodajId());
     if (wzorzec.Id < 0 || wzorzec.ZCentrali || wzorzec.NazwaBezIlosci != zapisane.Nazwa)
         return;
     const QString tekst =
@@ -328,10 +312,10 @@ void TFmQORFormularzTowaru::PoZapisaniuElementu(bool bylNowy)
     TDmQORTowar& t = PodajTowar();
     TQORBazaDanych& baza = *t.PodajBazeDanych();
     if (WzorzecDoZmianyNazwy >= 0)
-        Uslugi().ZmienNazweWzorca(Wykazy, WzorzecDoZmianyNazwy, t.PodajNazwe());
+        TUslugiKartyTowaru::Biezace().Zapis->ZmienNazweWzorca(Wykazy, WzorzecDoZmianyNazwy, t.PodajNazwe());
     if (!bylNowy) {
         if (CzyZamrozicPrzecene)
-            Uslugi().ZapiszPrzeceneZKarty(Wykazy, t, ZapisanaCenaDet);
+            TUslugiKartyTowaru::Biezace().Zapis->ZapiszPrzeceneZKarty(Wykazy, t, ZapisanaCenaDet);
         if (CzyZapisacStareCeny)
             t.PodajStareCeny().Zapisz(Wykazy, t.PodajId(), false);
         if (CzyZapisacStaraCeneZak)
@@ -372,13 +356,13 @@ void TFmQORFormularzTowaru::PoZapisaniuElementu(bool bylNowy)
         if (staraCenaZak)
             inny->PodajStaraCeneZak().Zapisz(Wykazy, id, false);
         if (przeceny && (przed - po).Round(2) != Currency())
-            Uslugi().ZapiszPrzeceneZKarty(Wykazy, *inny, nettoPrzed);
+            TUslugiKartyTowaru::Biezace().Zapis->ZapiszPrzeceneZKarty(Wykazy, *inny, nettoPrzed);
     }
 }
 
 void TFmQORFormularzTowaru::PoZapisaniu(bool bylNowy)
 {
-    TUslugiKartyTowaru& uslugi = Uslugi();
+    TZapisKartyTowaru& uslugi = *TUslugiKartyTowaru::Biezace().Zapis;
     if (!uslugi.CzyDrukEtykiet(Wykazy))
         return;
     const int id = PodajTowar().PodajId();

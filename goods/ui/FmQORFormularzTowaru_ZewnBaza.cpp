@@ -6,7 +6,7 @@
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ZewnBazaTowarow.h"
-#include "goods/ui/OknaKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -39,12 +39,12 @@ void TFmQORFormularzTowaru::SbOdczytZewnBDTowClick()
         PrzejdzDoKontrolki(true);
     TDmQORTowar& towar = PodajTowar();
     QString kod = towar.PodajKod();
-    if (!TOknaKartyTowaru::Biezace().OknaPomocnicze->WprowadzKodTowaru(kod))
+    if (!TUslugiKartyTowaru::Biezace().OknaPomocnicze->WprowadzKodTowaru(kod))
         return;
     if (TrybZewnBazyTowarow == 0) {
         OdczytajTowarZZewnBazy(kod);
-    } else if (TrybZewnBazyTowarow == 1 && TOknaKartyTowaru::Biezace().OdczytZewnTowaru) {
-        TOknaKartyTowaru::Biezace().OdczytZewnTowaru(towar, kod);
+    } else if (TrybZewnBazyTowarow == 1 && TUslugiKartyTowaru::Biezace().OdczytZewnTowaru) {
+        TUslugiKartyTowaru::Biezace().OdczytZewnTowaru(towar, kod);
         WypelnijListeKategorii();
         DostosujWszystkieKontrolki();
     }

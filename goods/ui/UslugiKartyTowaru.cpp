@@ -3,33 +3,92 @@
 #include "documents/ZamrozonaPrzecena.h"
 #include "goods/DmQORTowar.h"
 
-bool TUslugiKartyTowaru::CzyIstniejeKomplet(TDmQORWDWykazy*, const QString&)
+bool TZapisKartyTowaru::CzyIstniejeKomplet(TDmQORWDWykazy*, const QString&)
 {
     return true;
 }
 
-bool TUslugiKartyTowaru::CzySkladnikiZestawuBezCKU(TDmQORTowar&)
+bool TZapisKartyTowaru::CzySkladnikiZestawuBezCKU(TDmQORTowar&)
 {
     return false;
 }
 
-TUslugiKartyTowaru::TWzorzec TUslugiKartyTowaru::ZnajdzWzorzecAutomatyczny(TDmQORWDWykazy*, int)
+TZapisKartyTowaru::TWzorzec TZapisKartyTowaru::ZnajdzWzorzecAutomatyczny(TDmQORWDWykazy*, int)
 {
     return {};
 }
 
-void TUslugiKartyTowaru::ZmienNazweWzorca(TDmQORWDWykazy*, int, const QString&) {}
+void TZapisKartyTowaru::ZmienNazweWzorca(TDmQORWDWykazy*, int, const QString&) {}
 
-void TUslugiKartyTowaru::ZapiszPrzeceneZKarty(TDmQORWDWykazy* wykazy, TDmQORTowar& towar, Currency staraCenaDet)
+void TZapisKartyTowaru::ZapiszPrzeceneZKarty(TDmQORWDWykazy* wykazy, TDmQORTowar& towar, Currency staraCenaDet)
 {
     ZapiszZamrozonaPrzecene(wykazy, towar, staraCenaDet);
 }
 
-bool TUslugiKartyTowaru::CzyDrukEtykiet(TDmQORWDWykazy*)
+bool TZapisKartyTowaru::CzyDrukEtykiet(TDmQORWDWykazy*)
 {
     return false;
 }
 
-void TUslugiKartyTowaru::DrukujEtykieteNowegoTowaru(TDmQORWDWykazy*, int) {}
+void TZapisKartyTowaru::DrukujEtykieteNowegoTowaru(TDmQORWDWykazy*, int) {}
 
-void TUslugiKartyTowaru::DrukujEtykietePoZmianieCeny(TDmQORWDWykazy*, int, bool, bool, bool, bool) {}
+void TZapisKartyTowaru::DrukujEtykietePoZmianieCeny(TDmQORWDWykazy*, int, bool, bool, bool, bool) {}
+
+namespace
+{
+
+class TDialogiTowarowBrak : public TDialogiTowarow
+{
+public:
+    bool WybierzKomplet(TDmQORWDWykazy*, const QString&, QString&) override { return false; }
+    void EdytujKodySubsysTowaru(TDmQORTowar&) override {}
+    bool EdytujStratyTowaru(TDmQORTowar&, bool) override { return false; }
+    void PokazOpisGrupGTU() override {}
+    bool EdytujZestawGastro(TDmQORTowar&, bool) override { return false; }
+    int PobierzWzorceTowaru(TDmQORWDWykazy*, int, int& wzorzecId) override
+    {
+        wzorzecId = -1;
+        return 0;
+    }
+    void EdytujWzorzecReceptury(TDmQORWDWykazy*, int, int) override {}
+};
+
+class TOknaPomocniczeTowaruBrak : public TOknaPomocniczeTowaru
+{
+public:
+    void PokazHistorieDostaw(TDmQORTowar&, bool) override {}
+    bool PokazZdjecie(TDmQORWDWykazy*, int, QString&, bool) override { return false; }
+    bool WprowadzKodTowaru(QString&) override { return false; }
+    void PokazHarmonogramZmianCen(TDmQORWDWykazy*, int) override {}
+};
+
+class TRegulyLojalnoscioweBrak : public TRegulyLojalnosciowe
+{
+public:
+    bool CzyRegulyDlaAsortymentow(TDmQORWDWykazy*, const TMacSetOfIntegers&, bool) override { return false; }
+    bool CzyPunktyOnline(TDmQORWDWykazy*) override { return false; }
+    QStringList PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool) override { return {}; }
+};
+
+TUslugiKartyTowaru Domyslne()
+{
+    TUslugiKartyTowaru u;
+    u.Zapis = std::make_shared<TZapisKartyTowaru>();
+    u.Dialogi = std::make_shared<TDialogiTowarowBrak>();
+    u.OknaPomocnicze = std::make_shared<TOknaPomocniczeTowaruBrak>();
+    u.Reguly = std::make_shared<TRegulyLojalnoscioweBrak>();
+    return u;
+}
+
+} // namespace
+
+TUslugiKartyTowaru& TUslugiKartyTowaru::Biezace()
+{
+    static TUslugiKartyTowaru uslugi = Domyslne();
+    return uslugi;
+}
+
+void TUslugiKartyTowaru::Przywroc()
+{
+    Biezace() = Domyslne();
+}

@@ -3,12 +3,14 @@
 
 #include "framework/StawkaVat.h"
 #include "framework/ui/MEditor.h"
+#include "goods/DmQORAsortyment.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/OplataCukrowa.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStareCeny.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "framework/Liczby.h"
+#include "platform/korvel/dtTools.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 // The goods card taking what the user types: controls found by their names, typed into as a user does,
@@ -42,7 +45,7 @@ protected:
     void TearDown() override
     {
         TxTools::UstawObslugeMsgBox(FPoprzednia);
-        TFmQORFormularzTowaru::UstawUslugi(nullptr);
+        TUslugiKartyTowaru::Przywroc();
         TowarTest::TearDown();
     }
 
@@ -88,6 +91,16 @@ protected:
             c->click();
     }
     static QString Tekst(QWidget& k, const char* nazwa) { return K<QLineEdit>(k, nazwa)->text(); }
+    // A picture of one tab, for a look by eye, when TRELVO_ZDJECIA_KART names a folder.
+    static void Zdjecie(QWidget& k, const char* zakladka, const QString& nazwa)
+    {
+        const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART");
+        if (katalog.isEmpty())
+            return;
+        K<QTabWidget>(k, "PgCtrl")->setCurrentWidget(K(k, zakladka));
+        QApplication::processEvents();
+        k.grab().save(katalog + u'/' + nazwa + u".png"_s);
+    }
     // F2 goes where the user's keys go: to the control in focus.
     static void F2(QWidget& k)
     {
@@ -343,10 +356,10 @@ TEST_P(FormularzTowaruAkceptacjaTest, SprawdzenieOdmawiaZapisu)
 {
     Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) values ('P', 'Piwo', 'hl', '', '2203')"_s);
     const int grupa = Baza().PobierzAutoId();
-    struct TKomplety : TUslugiKartyTowaru {
+    struct TKomplety : TZapisKartyTowaru {
         bool CzyIstniejeKomplet(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa == u"Wiosna"_s; }
     };
-    TFmQORFormularzTowaru::UstawUslugi(std::make_shared<TKomplety>());
+    TUslugiKartyTowaru::Biezace().Zapis = std::make_shared<TKomplety>();
     struct Przypadek {
         const char* opis;
         // The configuration rebuilds the record: it runs before the goods is made.
@@ -442,7 +455,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
             t.UstawStawke(2300);
             t.UstawCeneDet(Kwota("10"));
         });
-    struct TFake : TUslugiKartyTowaru {
+    struct TFake : TZapisKartyTowaru {
         QList<int> Przeceny;
         QStringList Etykiety;
         int BladPrzy = 0;
@@ -460,7 +473,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
         }
     };
     auto fake = std::make_shared<TFake>();
-    TFmQORFormularzTowaru::UstawUslugi(fake);
+    TUslugiKartyTowaru::Biezace().Zapis = fake;
 
     // Markdown is recorded only by the programs that keep it: the connection of program 5.
     auto baza = std::make_unique<TQORBazaDanych>(5, u"1.0.0.0"_s, 0);
@@ -531,4 +544,217 @@ TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarDomyslnieNowoscia)
         EXPECT_EQ(K<QCheckBox>(*k, "CbNowosc")->isChecked(), typ != 2) << typ;
         EXPECT_EQ(T().PodajNowoscPrzez(), typ != 2 ? 7 : 0) << typ;
     }
+}
+
+// Goods managed by the outside head-office system: its price mark decides which editors of the head-office
+// tab the shop may use, its status mark the purchase status and where it came from.
+TEST_P(FormularzTowaruAkceptacjaTest, CenyCentraliWgZnacznikow)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    Parametr(u"ZarzTowK"_s, u"1"_s, u"KontrolaCentralna"_s);
+    const int id = Zapisany(u"2000000000015"_s, [](TDmQORTowar& t) { t.UstawStawke(2300); });
+    Wykazy().WymianaZCentrala = true;
+    auto znaczniki = [this, id](const QString& status, const QString& ceny) {
+        Baza().ExecSQL(u"delete from Notatki where TowId = :T and Kolejnosc in (10, 11)"_s, {{u"T"_s, id}});
+        for (const auto& [wiersz, tekst] : {std::pair{10, status}, std::pair{11, ceny}})
+            Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, :K, :X, 0)"_s,
+                           {{u"T"_s, id}, {u"K"_s, wiersz}, {u"X"_s, tekst}});
+        T().Wczytaj(id);
+    };
+    struct Przypadek {
+        const char* status;
+        const char* ceny;
+        bool marza, cena, zakres;
+        int pozycja;
+        bool statusWlaczony;
+        QString opis;
+    };
+    const Przypadek przypadki[] = {
+        {"Z;20230517;L;N;L", "", true, true, true, 0, true, u"Pochodzenie: lokalny, zweryfikowany: nie."_s},
+        {"D;20230517;L;T;L", "2;0;10.00;20.00;N;15.00;N", false, false, false, 1, true,
+         u"Pochodzenie: lokalny, zweryfikowany: tak."_s},
+        {"O;20230517;C;T;C", "3;0;10.00;20.00;T;15.00;T", false, false, false, 2, false,
+         u"Pochodzenie: centralny, zweryfikowany: tak."_s},
+        {"O;20230517;C;N;L", "3;0;10.00;20.00;N;15.00;T", true, true, false, 2, false,
+         u"Pochodzenie: centralny, zweryfikowany: nie."_s},
+        {"", "3;0;10.00;20.00;T;15.00;N", true, true, true, 1, true, u"Pochodzenie: lokalny, zweryfikowany: nie."_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        znaczniki(QString::fromLatin1(p.status), QString::fromLatin1(p.ceny));
+        auto k = Karta();
+        auto* pg = K<QTabWidget>(*k, "PgCtrl");
+        ASSERT_TRUE(pg->isTabVisible(pg->indexOf(K(*k, "TsCenyMrv")))) << p.ceny;
+        EXPECT_FALSE(pg->isTabVisible(pg->indexOf(K(*k, "TsCeny")))) << p.ceny;
+        EXPECT_EQ(K(*k, "MEdMrvMarza")->isEnabled(), p.marza) << p.ceny;
+        EXPECT_EQ(K(*k, "MEdMrvCenaSpNetto")->isEnabled(), p.cena) << p.ceny;
+        // Prices are typed net here: the gross editor only shows.
+        EXPECT_FALSE(K(*k, "MEdMrvCenaSpBrutto")->isEnabled()) << p.ceny;
+        EXPECT_EQ(K(*k, "MEdMrvMarzaMin")->isEnabled(), p.zakres) << p.ceny;
+        EXPECT_EQ(K(*k, "MEdMrvMarzaMax")->isEnabled(), p.zakres) << p.ceny;
+        EXPECT_EQ(K<QComboBox>(*k, "CbMrvStatusZak")->currentIndex(), p.pozycja) << p.status;
+        EXPECT_EQ(K(*k, "CbMrvStatusZak")->isEnabled(), p.statusWlaczony) << p.status;
+        EXPECT_EQ(K<QLabel>(*k, "LblMrvStatusTow")->text(), p.opis) << p.status;
+    }
+
+    // A save that leaves the status as it was keeps its date; the shop's own new status takes today's date.
+    znaczniki(u"Z;20230517;L;N;L"_s, QString());
+    auto k = Karta();
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 10"_s, {{u"T"_s, id}}),
+              u"Z;20230517;L;N;L"_s);
+    T().Wczytaj(id);
+    k = Karta();
+    Wybierz(*k, "CbMrvStatusZak", 2);
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 10"_s, {{u"T"_s, id}}),
+              u"O;"_s + TdtTools::ToString(TDateTime::Today(), TdtTools::dtfCompact).left(8) + u";L;N;L"_s);
+}
+
+// Within a band of 10 % to 20 % mark-up on a purchase price of 100.00, gross prices at 23 %: typed prices
+// and margins are held inside the band, and a new minimum above the maximum moves both.
+TEST_P(FormularzTowaruAkceptacjaTest, CenyCentraliWPasmieMarz)
+{
+    Parametr(u"RachunekMarzy"_s, u"1"_s);
+    Parametr(u"CenySprzedazyBrutto"_s, u"1"_s);
+    Parametr(u"ZarzTowK"_s, u"1"_s, u"KontrolaCentralna"_s);
+    const int id = Zapisany(u"2000000000015"_s, [](TDmQORTowar& t) {
+        t.UstawStawke(2300);
+        t.UstawCeneEw(Kwota("100"));
+        t.UstawCeneDet(Kwota("115"));
+    });
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 11, :X, 0)"_s,
+                   {{u"T"_s, id}, {u"X"_s, u"3;0;10.00;20.00;N;15.00;N"_s}});
+    Wykazy().WymianaZCentrala = true;
+    T().Wczytaj(id);
+    T().UstawMarze(Kwota("0.15"));
+    auto k = Karta();
+    auto tekst = [&k](const char* nazwa) {
+        auto* e = K<TMEditor>(*k, nazwa);
+        return e->OnGetText ? e->OnGetText(true) : u"<brak>"_s;
+    };
+    EXPECT_EQ(tekst("MEdMrvMarzaMin"), u"10.00"_s);
+    EXPECT_EQ(tekst("MEdMrvMarzaMax"), u"20.00"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaMinBrutto"), u"135.30"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaMaxBrutto"), u"147.60"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaMaxNetto"), u"120.00"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaSpBrutto"), u"141.45"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaPoPromBrutto"), QString());
+
+    const struct {
+        const char* cena;
+        Currency netto;
+    } ceny[] = {{"200", Kwota("120")}, {"100", Kwota("110")}, {"140", Kwota("113.8211")}};
+    for (const auto& c : ceny) {
+        Wpisz(*k, "MEdMrvCenaSpBrutto", QString::fromLatin1(c.cena));
+        EXPECT_EQ(T().PodajCeneDet(), c.netto) << c.cena;
+    }
+    // The net editor only shows while prices are typed gross.
+    Wpisz(*k, "MEdMrvCenaSpNetto", u"111"_s);
+    EXPECT_EQ(T().PodajCeneDet(), Kwota("113.8211"));
+
+    Wpisz(*k, "MEdMrvMarza", u"50"_s);
+    EXPECT_EQ(T().PodajMarze(), Kwota("0.2"));
+    Wpisz(*k, "MEdMrvMarzaMin", u"30"_s);
+    EXPECT_EQ(T().PodajMarze(), Kwota("0.3"));
+    EXPECT_EQ(tekst("MEdMrvMarzaMax"), u"30.00"_s);
+    Zdjecie(*k, "TsCenyMrv", u"centrala"_s);
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 11"_s, {{u"T"_s, id}}),
+              u"3;0.0000;30.00;30.00;N;30.00;N"_s);
+}
+
+// Lot profiles: offered only where the database handles lots; a profile beyond the list shows the first one,
+// and the one chosen is saved.
+TEST_P(FormularzTowaruAkceptacjaTest, ProfilePartiiZKonfiguracji)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    T().Wczytaj(id);
+    auto bez = Karta();
+    EXPECT_TRUE(K(*bez, "CbObslugaPartii")->isHidden());
+    EXPECT_TRUE(K(*bez, "LblObslugaPartii")->isHidden());
+    bez.reset();
+
+    Baza().OznaczUpgrade(117);
+    Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A00_Nazwa"_s, u"Zwykłe"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, u"A01_Nazwa"_s, u"Paszporty"_s);
+    Baza().ExecSQL(u"update Towar set ObslugaPartii = 7 where TowId = :T"_s, {{u"T"_s, id}});
+    T().Wczytaj(id);
+    auto k = Karta();
+    auto* cb = K<QComboBox>(*k, "CbObslugaPartii");
+    EXPECT_FALSE(cb->isHidden());
+    ASSERT_EQ(cb->count(), 2);
+    EXPECT_EQ(cb->itemText(1), u"Paszporty"_s);
+    EXPECT_EQ(cb->currentIndex(), 0);
+    K<QTabWidget>(*k, "PgCtrl")->setCurrentWidget(K(*k, "TsOpisDodatkowy"));
+    Wybierz(*k, "CbObslugaPartii", 1);
+    Zdjecie(*k, "TsOpisDodatkowy", u"partie"_s);
+    F2(*k);
+    ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select ObslugaPartii from Towar where TowId = :T"_s, {{u"T"_s, id}}).toInt(), 1);
+}
+
+// With categories assigned to assortments the list keeps those of the goods' assortment; a chain's goods in a
+// shop keeps them all.
+TEST_P(FormularzTowaruAkceptacjaTest, KategorieWgAsortymentu)
+{
+    QList<int> kategorie;
+    for (const char* nazwa : {"Alfa", "Beta", "Gamma"}) {
+        Baza().ExecSQL(u"insert into Kategoria (Nazwa) values (:N)"_s, {{u"N"_s, QString::fromLatin1(nazwa)}});
+        kategorie << Baza().PobierzAutoId();
+    }
+    Parametr(u"PrzydzialKategoriiDoAsortymentow"_s, u"1"_s);
+    TQORPrzydzialKategoriiDoAsortymentu przydzial(&Wykazy(), &Baza());
+    przydzial.Wlaczony = true;
+    przydzial.DodajKategorie(kategorie[1]);
+    przydzial.Zapisz(AsId);
+    auto pozycje = [this] {
+        auto k = Karta();
+        auto* cb = K<QComboBox>(*k, "CbKategoria");
+        QStringList wynik;
+        for (int i = 0; i < cb->count(); ++i)
+            wynik << cb->itemText(i);
+        return wynik;
+    };
+
+    T().Nowy();
+    EXPECT_EQ(pozycje(), (QStringList{u"<nie wybrana>"_s, u"Beta"_s}));
+    T().Nowy();
+    T().UstawAsId(-1);
+    EXPECT_EQ(pozycje(), QStringList{u"<nie wybrana>"_s});
+
+    const int id = Zapisany(u"5901234123457"_s);
+    Baza().ExecSQL(u"update Towar set CKU = 'P000001' where TowId = :T"_s, {{u"T"_s, id}});
+    UstawNumerSklepu(3);
+    T().Wczytaj(id);
+    EXPECT_EQ(pozycje(), (QStringList{u"<nie wybrana>"_s, u"Alfa"_s, u"Beta"_s, u"Gamma"_s}));
+}
+
+// The producer's and the country's names, read when the goods names them; one that cannot be read says so.
+TEST_P(FormularzTowaruAkceptacjaTest, ProducentIKrajPochodzenia)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Producent) values ('Tłocznia', 1)"_s);
+    const int producent = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('PL', 'Polska')"_s);
+    const int kraj = Baza().PobierzAutoId();
+    const int id = Zapisany(u"5901234123457"_s, [&](TDmQORTowar& t) {
+        t.UstawProducenta(producent);
+        t.UstawKrajIdPochodzenia(kraj);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    EXPECT_EQ(Tekst(*k, "EdProducent"), u"Tłocznia"_s);
+    EXPECT_EQ(Tekst(*k, "EdKrajPochodzenia"), u"Polska"_s);
+    EXPECT_TRUE(K(*k, "SbKasujProducenta")->isEnabled());
+    EXPECT_TRUE(K(*k, "SbKasujKrajPochodzenia")->isEnabled());
+    Zdjecie(*k, "TsDostawcy", u"producent"_s);
+
+    T().UstawProducenta(producent + 100);
+    T().UstawKrajIdPochodzenia(-1);
+    k->DostosujWszystkieKontrolki();
+    EXPECT_EQ(Tekst(*k, "EdProducent"), u"<błąd odczytu>"_s);
+    EXPECT_EQ(Tekst(*k, "EdKrajPochodzenia"), QString());
+    EXPECT_FALSE(K(*k, "SbKasujKrajPochodzenia")->isEnabled());
 }

@@ -227,7 +227,7 @@ TEST_P(FormularzTowaruAkcjeTest, BezPrawaDoZmianyTowaruNowyDostawcaNicNieRobi)
 TEST_P(FormularzTowaruAkcjeTest, UsuwanieIPrzywracanie)
 {
     auto reguly = std::make_shared<RegulyTestowe>();
-    TOknaKartyTowaru::Biezace().Reguly = reguly;
+    TUslugiKartyTowaru::Biezace().Reguly = reguly;
     const int id = Zapisany(u"5901234123457"_s);
     auto aktywny = [&] { return Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, id}}); };
     T().Wczytaj(id);
@@ -363,7 +363,7 @@ TEST_P(FormularzTowaruAkcjeTest, ZmianaAsortymentuOstrzegaRazNaKarcie)
     auto reguly = std::make_shared<RegulyTestowe>();
     reguly->Punktowe = true;
     reguly->Inne = true;
-    TOknaKartyTowaru::Biezace().Reguly = reguly;
+    TUslugiKartyTowaru::Biezace().Reguly = reguly;
     Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Napoje')"_s);
     const int napoje = Baza().PobierzAutoId();
     const int id = Zapisany(u"5901234123457"_s, [&](TDmQORTowar& t) { t.UstawAsId(AsId); });
@@ -393,7 +393,7 @@ TEST_P(FormularzTowaruAkcjeTest, ZmianaAsortymentuOstrzegaRazNaKarcie)
 TEST_P(FormularzTowaruAkcjeTest, WzorzecRecepturyTylkoDlaZapisanegoTowaru)
 {
     auto dialogi = std::make_shared<DialogiTestowe>();
-    TOknaKartyTowaru::Biezace().Dialogi = dialogi;
+    TUslugiKartyTowaru::Biezace().Dialogi = dialogi;
     // A plain goods item has no recipe.
     Zapisany(u"5901234123457"_s);
     Karta()->SbWzorzecRecepturyClick();
@@ -505,7 +505,7 @@ TEST_P(FormularzTowaruAkcjeTest, MagazynSkladnikaIKrajZPrzyciskiemBezWyboru)
 TEST_P(FormularzTowaruAkcjeTest, HistoriaDostawIZdjecie)
 {
     auto okna = std::make_shared<OknaPomocniczeTestowe>();
-    TOknaKartyTowaru::Biezace().OknaPomocnicze = okna;
+    TUslugiKartyTowaru::Biezace().OknaPomocnicze = okna;
     Parametr(u"RaportyWKarcieTowaruWgSklepow"_s, u"1"_s, u"Centrala"_s);
     struct Przypadek {
         int typ;

@@ -5,7 +5,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/TowarNaKasach.h"
 #include "goods/WolnyPrefPLU.h"
-#include "goods/ui/SerwisyKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -41,9 +42,8 @@ struct TOdpowiedzi {
 
 // Services of later subsystems, reset after each test.
 struct TUslugi {
-    TSerwisyKartyTowaru U;
-    ~TUslugi() { ZarejestrujSerwisyKartyTowaru({}); }
-    void Zarejestruj() { ZarejestrujSerwisyKartyTowaru(U); }
+    TUslugiKartyTowaru& U = TUslugiKartyTowaru::Biezace();
+    ~TUslugi() { TUslugiKartyTowaru::Przywroc(); }
 };
 
 // The card with the deletion predicates a test sets; the rest is the card's own.
@@ -258,7 +258,6 @@ TEST_P(FormularzTowaruKodyTest, CzytnikKodowTylkoDoKoduGlownegoLubWierszaDodawan
         kod = kolejka.takeFirst();
         return true;
     };
-    uslugi.Zarejestruj();
     T().Nowy();
     auto k = Karta();
     Pokaz(*k, "EdNazwa");
@@ -287,15 +286,48 @@ TEST_P(FormularzTowaruKodyTest, CzytnikKodowTylkoDoKoduGlownegoLubWierszaDodawan
     EXPECT_EQ(T().PodajKodDod(0), u"5901234123457"_s);
 }
 
+// A poll does not run while the goods is being deleted or restored, nor inside another poll whose question is
+// still open: the code then waits with the reader.
+TEST_P(FormularzTowaruKodyTest, CzytnikKodowPozaSekcjaKarty)
+{
+    QStringList kolejka;
+    int pytania = 0;
+    std::function<void()> wTrakcie;
+    TUslugi uslugi;
+    uslugi.U.PodajKodDlaOknaWTimerze = [&](QWidget*, QString& kod) {
+        ++pytania;
+        if (kolejka.isEmpty())
+            return false;
+        kod = kolejka.takeFirst();
+        if (wTrakcie)
+            wTrakcie();
+        return true;
+    };
+    T().Nowy();
+    auto k = Karta();
+    Pokaz(*k, "EdKodGlowny");
+    kolejka << u"5901234123457"_s << u"5901234123464"_s;
+    ASSERT_TRUE(k->WejdzDoSekcji(false, 0));
+    k->TimerCzytnikaTimer();
+    EXPECT_EQ(pytania, 0);
+    k->WyjdzZSekcji(0);
+
+    // The timer fires again while the first poll still works on its code.
+    wTrakcie = [&k] { k->TimerCzytnikaTimer(); };
+    k->TimerCzytnikaTimer();
+    EXPECT_EQ(pytania, 1);
+    EXPECT_EQ(kolejka, QStringList{u"5901234123464"_s});
+    EXPECT_EQ(T().PodajKod(), u"5901234123457"_s);
+}
+
 TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
 {
     TUslugi uslugi;
     QStringList raporty;
     uslugi.U.CzyRaport = [](const QString& r) { return r != u"Kontrakty"; };
     uslugi.U.Raport = [&raporty](const QString& r, int, const QList<int>&) { raporty << r; };
-    QList<TSerwisyKartyTowaru::TEtykieta> etykiety;
-    uslugi.U.DrukujEtykiete = [&etykiety](int, TDmQORTowar&, const TSerwisyKartyTowaru::TEtykieta& e) { etykiety << e; };
-    uslugi.Zarejestruj();
+    QList<TUslugiKartyTowaru::TEtykieta> etykiety;
+    uslugi.U.DrukujEtykiete = [&etykiety](int, TDmQORTowar&, const TUslugiKartyTowaru::TEtykieta& e) { etykiety << e; };
     const int id = Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"2000000000015"_s, u"A"_s); });
     T().Wczytaj(id);
     auto k = Karta();
@@ -362,7 +394,6 @@ TEST_P(FormularzTowaruKodyTest, RaportyWymagajaPrawa9Lub126)
     TUslugi uslugi;
     uslugi.U.CzyRaport = [](const QString&) { return true; };
     uslugi.U.Raport = [](const QString&, int, const QList<int>&) {};
-    uslugi.Zarejestruj();
     const int id = Zapisany(u"5900000000011"_s);
     const int uzId = Liczba(u"select min(UzId) from Uprawnienie"_s);
     struct Przypadek {
@@ -514,14 +545,13 @@ TEST_P(FormularzTowaruKodyTest, SzablonRecepturyIKartonuPrzyZamykaniu)
 {
     TOdpowiedzi odpowiedzi;
     TUslugi uslugi;
-    TSerwisyKartyTowaru::TWzorce wzorce;
+    TUslugiKartyTowaru::TWzorce wzorce;
     QList<int> otwarte;
     uslugi.U.PobierzWzorceTowaru = [&wzorce](TDmQORWDWykazy*, int, bool) { return wzorce; };
     uslugi.U.EdytujWzorzec = [&](TDmQORWDWykazy*, int wzorzec, int, bool) {
         otwarte << wzorzec;
         wzorce.Liczba = 2;
     };
-    uslugi.Zarejestruj();
     const int id = Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.UstawSledzPartii(6); });
     T().Wczytaj(id);
     auto k = Karta();

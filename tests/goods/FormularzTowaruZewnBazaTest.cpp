@@ -49,7 +49,7 @@ protected:
                   "values ('5900000000028', 'Woda', 'Woda', 1.2, 0.8, 500, :J)"_s, {{u"J"_s, zgrz}});
         Konfiguracja(Zewn->Nazwa());
         Okna = std::make_shared<OknaZewnBazyTestowe>();
-        TOknaKartyTowaru::Biezace().OknaPomocnicze = Okna;
+        TUslugiKartyTowaru::Biezace().OknaPomocnicze = Okna;
     }
     void TearDown() override
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "goods/ui/FmQORFormularzTowaru.h"
-#include "goods/ui/OknaKartyTowaru.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/xTools.h"
 #include "tests/goods/TowarTest.h"
 
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         TxTools::UstawObslugeMsgBox(FPoprzednia);
-        TOknaKartyTowaru::Przywroc();
+        TUslugiKartyTowaru::Przywroc();
         TowarTest::TearDown();
     }
     std::unique_ptr<TFmQORFormularzTowaru> Karta()

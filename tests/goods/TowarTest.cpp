@@ -1,5 +1,9 @@
 #include "tests/goods/TowarTest.h"
 
+#include "platform/korvel/dtTools.h"
+
+#include <tuple>
+
 TRELVO_NA_OBU_SILNIKACH(TowarTest);
 
 TEST_P(TowarTest, NowyTowarMaDomyslneZKonfiguracji)
@@ -380,6 +384,66 @@ TEST_P(TowarTest, WymianaZCentralaKodujeStawki)
     T().Zapisz();
     EXPECT_EQ(Zmiany(id), (QStringList{u"204"_s, u"102:Z;IX;A;"_s}));
     EXPECT_EQ(Tekst(u"select Tekst2 from Zmiana where Akcja = 102"_s), u"2300;800 ;Z;R"_s);
+}
+
+// The head-office marks read only while the exchange is on; the shop changes a local status and the margins,
+// and the save writes them to their notes rows.
+TEST_P(TowarTest, ZnacznikiCentraliWNotatkach)
+{
+    const int lokalny = Zapisany(u"904"_s);
+    const int centralny = Zapisany(u"905"_s);
+    auto notatka = [this](int id, int wiersz, const QString& tekst) {
+        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, :K, :X, 0)"_s,
+                       {{u"T"_s, id}, {u"K"_s, wiersz}, {u"X"_s, tekst}});
+    };
+    notatka(lokalny, 10, u"Z;20230517;L;T;C"_s);
+    notatka(lokalny, 11, u"3;12.5000;10.00;20.00;T;15.00;N"_s);
+    notatka(centralny, 10, u"O;20230517;C;N;L"_s);
+    auto status = [this] {
+        int stan = 9;
+        TDateTime data;
+        bool z = true, w = true, k = true;
+        T().PodajZnacznikCentrali(stan, data, z, w, k);
+        const QString dzien = data == TDateTime() ? QString() : TdtTools::ToString(data, TdtTools::dtfCompact).left(8);
+        return u"%1 %2 %3%4%5"_s.arg(stan).arg(dzien).arg(z).arg(w).arg(k);
+    };
+
+    // With the exchange off the marks are not even read, and setting them does nothing.
+    T().Wczytaj(lokalny);
+    bool stala = true, b1 = true, nie2 = false;
+    Currency min, max, marza;
+    EXPECT_FALSE(T().PodajKontroleCen(stala, min, max, b1, marza, nie2));
+    EXPECT_EQ(status(), u"0  000"_s);
+    T().UstawStanZnacznikaCentrali(1);
+    T().UstawProcentyKontroliCen(Kwota("0.1"), Kwota("0.2"), Kwota("0.3"));
+    T().Zapisz();
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 10"_s, {{u"T"_s, lokalny}}),
+              u"Z;20230517;L;T;C"_s);
+
+    Wykazy().WymianaZCentrala = true;
+    T().Wczytaj(lokalny);
+    EXPECT_EQ(status(), u"-1 20230517 011"_s);
+    ASSERT_TRUE(T().PodajKontroleCen(stala, min, max, b1, marza, nie2));
+    EXPECT_FALSE(stala);
+    EXPECT_EQ(std::tuple(min, max, marza), std::tuple(Kwota("0.1"), Kwota("0.2"), Kwota("0.15")));
+    EXPECT_TRUE(b1);
+    EXPECT_TRUE(nie2);
+
+    // A local status takes the new state with today's date; the margins keep the kind, price and locks.
+    T().UstawStanZnacznikaCentrali(1);
+    T().UstawProcentyKontroliCen(Kwota("0.12"), Kwota("0.25"), Kwota("0.18"));
+    T().Zapisz();
+    const QString dzis = TdtTools::ToString(TDateTime::Today(), TdtTools::dtfCompact).left(8);
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 10"_s, {{u"T"_s, lokalny}}),
+              u"O;"_s + dzis + u";L;T;C"_s);
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 11"_s, {{u"T"_s, lokalny}}),
+              u"3;12.5000;12.00;25.00;T;18.00;N"_s);
+
+    // A status head office set stays as it is, and nothing is written.
+    T().Wczytaj(centralny);
+    T().UstawStanZnacznikaCentrali(-1);
+    EXPECT_FALSE(T().ZmienionyKCStatus);
+    EXPECT_EQ(status(), u"1 20230517 100"_s);
 }
 
 // Extra codes of a stored goods item: gaps filled, codes on tills kept, duplicates not written.
