@@ -319,6 +319,15 @@ TEST_P(WyborPartii, EnterWgTrybu)
     // The label goes out for the stored lot.
     Przycisk(u"Etykieta"_s).DoClick();
     EXPECT_EQ(Etykiety, QList<int>{2});
+    // A lot gone since the load: the error shows, the window stays with its list.
+    Baza().ExecSQL(u"delete from PrtMag where PMId = 2"_s);
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    Przycisk(u"Szczegoly"_s).DoClick();
+    Przycisk(u"Etykieta"_s).DoClick();
+    EXPECT_EQ(odpowiedzi.Pytania.size(), 2u);
+    EXPECT_EQ(Karty, QList<int>{2});
+    EXPECT_EQ(przegladanie.GrWybor->GetRowCount(), 3);
+    EXPECT_TRUE(przegladanie.isVisible());
 }
 
 TEST_P(WyborPartii, UkrywaniePowiazanych)
@@ -504,6 +513,16 @@ TEST_P(EksportPartii, AkcjaEksportu)
         EXPECT_TRUE(QFile::exists(Plik())) << p.Akcja;
         EXPECT_EQ(Otwarte, p.Otwarty ? QStringList{Plik()} : QStringList()) << p.Akcja;
     }
+    // The older format is written as xlsx under a name that says so.
+    QFile::remove(Plik());
+    Otwarte.clear();
+    Ustaw([](TQORKonfigXls& k) {
+        k.Rozszerzenie = 0;
+        k.AkcjaEksportu = 0;
+    });
+    Okno(false).PMDrukujEksportXls->trigger();
+    EXPECT_EQ(Otwarte, QStringList{Plik()});
+    EXPECT_FALSE(QFile::exists(Katalog.path() + u"/XLS_Partie.xls"_s));
 }
 
 TEST_P(EksportPartii, MagazynSpozaListyUzytkownika)
