@@ -16,6 +16,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -436,8 +437,9 @@ TEST_P(EksportPartii, ArkuszListyPartii)
                    {u"NrPartii"_s, u"Żółta"_s}});
     NowaPartia(2, {{u"Stawka"_s, -1}, {u"Data"_s, DzienMarca(3).ToQDateTime()}});
     Baza().ExecSQL(u"update Towar set Nazwa = 'Jabłka' where TowId = :T"_s, {{u"T"_s, Towar()}});
+    W()->WczytajBuforTowarow(false, TQORBuforTowarow::ssNazwa);
     TFmQORWybPrtMag& o = Okno(false);
-    o.EdTowNazwa->setText(u"Jabłka"_s);
+    EXPECT_EQ(o.EdTowNazwa->text(), u"Jabłka"_s);
     o.PMDrukujEksportXls->trigger();
     EXPECT_TRUE(Otwarte.isEmpty());
     EXPECT_TRUE(TPocztaPartii::Wyslane.isEmpty());
