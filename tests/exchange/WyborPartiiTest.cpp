@@ -297,7 +297,8 @@ TEST_P(WyborPartii, EnterWgTrybu)
     EXPECT_EQ(Przycisk(u"Anuluj"_s).GetText(), u"Bez wyboru"_s);
     OknaTestowe::Klawisz(&wybor, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(Karty, QList<int>{2});
-    wybor.GrWyborCellClick(0, 0, Qt::LeftButton, true, true, {});
+    const QRect komorka = wybor.GrWybor->visualRect(wybor.GrWybor->model()->index(0, 1));
+    QTest::mouseDClick(wybor.GrWybor->viewport(), Qt::LeftButton, Qt::ControlModifier, komorka.center());
     EXPECT_EQ(Karty, (QList<int>{2, 1}));
     EXPECT_EQ(wybor.PodajWynikModalny(), 0);
     OknaTestowe::Klawisz(&wybor, Qt::Key_Return);
