@@ -1,0 +1,308 @@
+#include "exchange/DmQOREksportXls.h"
+
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/dtTools.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <xlsxwriter.h>
+
+#include <dlfcn.h>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+
+namespace
+{
+
+// The writing library's functions, looked up once in a copy loaded with its own symbol scope first, so that
+// its zip calls reach its own minizip and not QuaZip's functions of the same names.
+struct TBibliotekaXlsx {
+    decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::lxw_workbook_free) lxw_workbook_free = nullptr;
+    decltype(&::format_set_bold) format_set_bold = nullptr;
+    decltype(&::format_set_text_wrap) format_set_text_wrap = nullptr;
+    decltype(&::format_set_num_format) format_set_num_format = nullptr;
+    decltype(&::worksheet_activate) worksheet_activate = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::worksheet_write_blank) worksheet_write_blank = nullptr;
+    decltype(&::lxw_strerror) lxw_strerror = nullptr;
+    QString Blad;
+};
+
+const TBibliotekaXlsx& Xlsx()
+{
+    static const TBibliotekaXlsx biblioteka = [] {
+        TBibliotekaXlsx b;
+        void* uchwyt = dlopen(TRELVO_XLSXWRITER, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+        if (uchwyt == nullptr) {
+            b.Blad = QString::fromLocal8Bit(dlerror());
+            return b;
+        }
+        bool brak = false;
+        const auto wez = [&](auto& funkcja, const char* nazwa) {
+            funkcja = reinterpret_cast<std::remove_reference_t<decltype(funkcja)>>(dlsym(uchwyt, nazwa));
+            brak = brak || funkcja == nullptr;
+        };
+        wez(b.workbook_new_opt, "workbook_new_opt");
+        wez(b.workbook_add_format, "workbook_add_format");
+        wez(b.workbook_add_worksheet, "workbook_add_worksheet");
+        wez(b.workbook_close, "workbook_close");
+        wez(b.lxw_workbook_free, "lxw_workbook_free");
+        wez(b.format_set_bold, "format_set_bold");
+        wez(b.format_set_text_wrap, "format_set_text_wrap");
+        wez(b.format_set_num_format, "format_set_num_format");
+        wez(b.worksheet_activate, "worksheet_activate");
+        wez(b.worksheet_write_number, "worksheet_write_number");
+        wez(b.worksheet_write_string, "worksheet_write_string");
+        wez(b.worksheet_write_blank, "worksheet_write_blank");
+        wez(b.lxw_strerror, "lxw_strerror");
+        if (brak)
+            b.Blad = QStringLiteral("brak funkcji w " TRELVO_XLSXWRITER);
+        return b;
+    }();
+    if (!biblioteka.Blad.isEmpty())
+        throw EMException(QStringLiteral("Nie można użyć biblioteki zapisu skoroszytów: %1").arg(biblioteka.Blad));
+    return biblioteka;
+}
+
+// The largest sheet the xlsx workbook stores.
+constexpr int MaksWierszy = 1048576;
+constexpr int MaksKolumn = 16384;
+
+QString BezZnakow(const QString& tekst, const QString& usuwane)
+{
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (const QChar z : tekst)
+        if (!z.isSpace() && !usuwane.contains(z))
+            wynik.append(z);
+    return wynik;
+}
+
+std::optional<double> Liczba(const QString& tekst)
+{
+    bool ok = false;
+    const double liczba = QLocale().toDouble(tekst, &ok);
+    if (!ok)
+        return std::nullopt;
+    return liczba;
+}
+
+QString NumerFormatu(int rodzaj)
+{
+    switch (rodzaj) {
+    case 1: return QStringLiteral("#,##0");
+    case 2: return QStringLiteral("#,##0.00");
+    case 6: return QStringLiteral("0%");
+    case 7: return QStringLiteral("0");
+    case 4: return QStringLiteral("YYYY-mm-dd");
+    case 5: return QStringLiteral("YYYY-mm-dd hh:mm");
+    case 8: return QStringLiteral("hh:mm");
+    default: return {};
+    }
+}
+
+bool Liczbowy(int rodzaj)
+{
+    return rodzaj == 1 || rodzaj == 2 || rodzaj == 6 || rodzaj == 7;
+}
+
+struct TZamykaczSkoroszytu {
+    void operator()(lxw_workbook* skoroszyt) const
+    {
+        // Only a workbook whose building failed is freed here, without writing a file.
+        Xlsx().lxw_workbook_free(skoroszyt);
+    }
+};
+
+[[noreturn]] void BladZapisu(const QString& plik, lxw_error blad)
+{
+    throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": %2")
+                          .arg(plik, QString::fromUtf8(Xlsx().lxw_strerror(blad))));
+}
+
+} // namespace
+
+TDmQOREksportXls::TDmQOREksportXls(QObject* owner) : QObject(owner)
+{
+    NowySkoroszyt(1, 1);
+}
+
+TDmQOREksportXls::~TDmQOREksportXls() = default;
+
+void TDmQOREksportXls::NowySkoroszyt(int ileArkuszy, int formatXlsx)
+{
+    FArkusze.clear();
+    FArkusze.resize(std::max(ileArkuszy, 1));
+    for (std::size_t i = 0; i < FArkusze.size(); ++i)
+        FArkusze[i].Nazwa = QStringLiteral("Arkusz%1").arg(i + 1);
+    FFormaty.assign(1, TFormat{});
+    FAktywny = 1;
+    FFormatXlsx = formatXlsx != 0;
+}
+
+TDmQOREksportXls::TArkusz& TDmQOREksportXls::Arkusz(int arkusz)
+{
+    if (arkusz < 1 || arkusz > int(FArkusze.size()))
+        throw EMException(QStringLiteral("Skoroszyt nie ma arkusza nr %1").arg(arkusz));
+    return FArkusze[std::size_t(arkusz - 1)];
+}
+
+void TDmQOREksportXls::UstawArkusz(int arkusz)
+{
+    Arkusz(arkusz);
+    FAktywny = arkusz;
+}
+
+QString TDmQOREksportXls::OczyscNazweArkusza(const QString& nazwa)
+{
+    QString wynik;
+    for (const QChar z : nazwa)
+        if (!QStringLiteral("'/?*:[]").contains(z))
+            wynik.append(z);
+    qsizetype poczatek = 0;
+    while (poczatek < wynik.size() && wynik.at(poczatek).unicode() <= u' ')
+        ++poczatek;
+    return wynik.mid(poczatek, 31);
+}
+
+void TDmQOREksportXls::UstawNazweArkusza(int arkusz, const QString& nazwa)
+{
+    UstawArkusz(arkusz);
+    const QString czysta = OczyscNazweArkusza(nazwa);
+    if (!czysta.isEmpty())
+        Arkusz(arkusz).Nazwa = czysta;
+}
+
+int TDmQOREksportXls::IndeksFormatu(const TFormat& format)
+{
+    for (std::size_t i = 0; i < FFormaty.size(); ++i)
+        if (FFormaty[i] == format)
+            return int(i);
+    FFormaty.push_back(format);
+    return int(FFormaty.size() - 1);
+}
+
+TDmQOREksportXls::TKomorka& TDmQOREksportXls::Komorka(int wiersz, int kolumna)
+{
+    if (wiersz < 1 || wiersz > MaksWierszy || kolumna < 1 || kolumna > MaksKolumn)
+        throw EMException(QStringLiteral("Komórka [%1, %2] leży poza arkuszem").arg(wiersz).arg(kolumna));
+    TArkusz& arkusz = Arkusz(FAktywny);
+    const quint64 klucz = (quint64(wiersz) << 16) | quint64(kolumna);
+    const auto it = arkusz.Indeks.constFind(klucz);
+    if (it != arkusz.Indeks.cend())
+        return arkusz.Komorki[std::size_t(*it)];
+    arkusz.Indeks.insert(klucz, int(arkusz.Komorki.size()));
+    TKomorka& nowa = arkusz.Komorki.emplace_back();
+    nowa.Wiersz = wiersz;
+    nowa.Kolumna = kolumna;
+    return nowa;
+}
+
+void TDmQOREksportXls::UstawKomorke(int wiersz, int kolumna, const QString& tekst, int rodzaj, bool pogrubienie,
+                                    bool zawijanie)
+{
+    TKomorka& komorka = Komorka(wiersz, kolumna);
+    TFormat format = FFormaty[std::size_t(komorka.Format)];
+    if (pogrubienie)
+        format.Pogrubienie = true;
+    if (zawijanie)
+        format.Zawijanie = true;
+    const QString numer = NumerFormatu(rodzaj);
+    if (!numer.isEmpty())
+        format.FormatLiczby = numer;
+    komorka.Format = IndeksFormatu(format);
+
+    if (Liczbowy(rodzaj)) {
+        const QString czysty = BezZnakow(tekst, rodzaj == 6 ? QStringLiteral("%") : QString());
+        const std::optional<double> liczba = Liczba(czysty);
+        komorka.Liczba = liczba.has_value();
+        komorka.Wartosc = liczba ? (rodzaj == 6 ? *liczba / 100 : *liczba) : 0;
+        komorka.Tekst = liczba ? QString() : czysty;
+    } else if (rodzaj == 5) {
+        const std::optional<TDateTime> data = TdtTools::TryFromString(tekst.trimmed());
+        if (!data)
+            throw EMException(QStringLiteral("'%1' nie jest poprawną datą i czasem").arg(tekst));
+        komorka.Liczba = true;
+        komorka.Wartosc = data->Value();
+        komorka.Tekst.clear();
+    } else {
+        komorka.Liczba = false;
+        komorka.Wartosc = 0;
+        komorka.Tekst = tekst;
+    }
+}
+
+QString TDmQOREksportXls::NazwaPlikuXlsx(const QString& plik)
+{
+    if (plik.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        return plik + u'x';
+    return plik;
+}
+
+QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
+{
+    const QString cel = FFormatXlsx ? plik : NazwaPlikuXlsx(plik);
+    // The file is written by the close at the end, over an existing one.
+    const TBibliotekaXlsx& x = Xlsx();
+    const QByteArray nazwa = QFile::encodeName(cel);
+    lxw_workbook_options opcje{};
+    std::unique_ptr<lxw_workbook, TZamykaczSkoroszytu> skoroszyt(x.workbook_new_opt(nazwa.constData(), &opcje));
+    if (!skoroszyt)
+        BladZapisu(cel, LXW_ERROR_MEMORY_MALLOC_FAILED);
+
+    std::vector<lxw_format*> formaty;
+    formaty.reserve(FFormaty.size());
+    for (const TFormat& f : FFormaty) {
+        if (f == TFormat{}) {
+            formaty.push_back(nullptr);
+            continue;
+        }
+        lxw_format* format = x.workbook_add_format(skoroszyt.get());
+        if (f.Pogrubienie)
+            x.format_set_bold(format);
+        if (f.Zawijanie)
+            x.format_set_text_wrap(format);
+        if (!f.FormatLiczby.isEmpty())
+            x.format_set_num_format(format, f.FormatLiczby.toUtf8().constData());
+        formaty.push_back(format);
+    }
+
+    for (std::size_t i = 0; i < FArkusze.size(); ++i) {
+        const TArkusz& arkusz = FArkusze[i];
+        lxw_worksheet* ws = x.workbook_add_worksheet(skoroszyt.get(), arkusz.Nazwa.toUtf8().constData());
+        if (ws == nullptr)
+            throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": nazwa arkusza \"%2\" jest "
+                                             "niedozwolona lub powtórzona")
+                                  .arg(cel, arkusz.Nazwa));
+        if (int(i) + 1 == FAktywny)
+            x.worksheet_activate(ws);
+        for (const TKomorka& k : arkusz.Komorki) {
+            const auto w = lxw_row_t(k.Wiersz - 1);
+            const auto kol = lxw_col_t(k.Kolumna - 1);
+            lxw_format* format = formaty[std::size_t(k.Format)];
+            lxw_error blad = LXW_NO_ERROR;
+            if (k.Liczba)
+                blad = x.worksheet_write_number(ws, w, kol, k.Wartosc, format);
+            else if (k.Tekst.isEmpty())
+                blad = format ? x.worksheet_write_blank(ws, w, kol, format) : LXW_NO_ERROR;
+            else
+                blad = x.worksheet_write_string(ws, w, kol, k.Tekst.toUtf8().constData(), format);
+            if (blad != LXW_NO_ERROR)
+                BladZapisu(cel, blad);
+        }
+    }
+
+    const lxw_error blad = x.workbook_close(skoroszyt.release());
+    if (blad != LXW_NO_ERROR)
+        BladZapisu(cel, blad);
+    return cel;
+}

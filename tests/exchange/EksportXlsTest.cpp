@@ -1,0 +1,168 @@
+#include "exchange/DmQOREksportXls.h"
+#include "exchange/Skoroszyt.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/MException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Writes through the writer and reads the file back through the import's reader.
+class EksportXlsTest : public ::testing::Test
+{
+protected:
+    TSkoroszyt ZapiszIWczytaj(TDmQOREksportXls& eksport, const QString& nazwa = u"eksport.xlsx"_s)
+    {
+        const QString plik = eksport.ZapiszDoPliku(Katalog.filePath(nazwa));
+        TSkoroszyt s;
+        s.Otworz(plik);
+        return s;
+    }
+
+    QTemporaryDir Katalog;
+};
+
+TEST_F(EksportXlsTest, SheetNamesLoseForbiddenCharactersAndLeadingBlanksThenKeep31)
+{
+    struct Przypadek {
+        QString Nazwa, Oczekiwana;
+    };
+    const Przypadek przypadki[] = {
+        {u"  Szczegoly/Partii:Towaru"_s, u"SzczegolyPartiiTowaru"_s},
+        {u"[a]'b'?*c"_s, u"abc"_s},
+        // Cut after the cleaning; trailing blanks stay.
+        {u" Lista_Partii_Towaru_bardzo_dluga_nazwa"_s, u"Lista_Partii_Towaru_bardzo_dlu"_s + u'g'},
+        {u"Nazwa z odstępem "_s, u"Nazwa z odstępem "_s},
+        {u"'/?*:[]"_s, QString()},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TDmQOREksportXls::OczyscNazweArkusza(p.Nazwa), p.Oczekiwana) << p.Nazwa.toStdString();
+
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(3, 1);
+    eksport.UstawNazweArkusza(1, u" Dane:2024/03 [kopia] z bardzo długą nazwą"_s);
+    eksport.UstawNazweArkusza(2, u"'/?*:[]"_s); // comes out empty: the sheet keeps its name
+    eksport.UstawNazweArkusza(3, u"Trzeci "_s);
+    EXPECT_EQ(eksport.PodajAktywnyArkusz(), 3);
+    const TSkoroszyt s = ZapiszIWczytaj(eksport);
+    ASSERT_EQ(s.IleArkuszy(), 3);
+    EXPECT_EQ(s.NazwaArkusza(1), u"Dane202403 kopia z bardzo długą"_s);
+    EXPECT_EQ(s.NazwaArkusza(2), u"Arkusz2"_s);
+    EXPECT_EQ(s.NazwaArkusza(3), u"Trzeci "_s);
+}
+
+TEST_F(EksportXlsTest, CellKindsDecideValueAndNumberFormat)
+{
+    const QLocale l;
+    const QString tysiace = l.toString(1234567.5, 'f', 2).replace(l.groupSeparator(), u" "_s);
+    const QString procent = l.toString(12.5, 'f', 1) + u" %"_s;
+    struct Przypadek {
+        int Rodzaj;
+        QString Tekst;
+        TWartoscKomorki::TRodzaj Rodzaj2;
+        double Liczba;
+        QString Napis, Format;
+    };
+    const Przypadek przypadki[] = {
+        {2, tysiace, TWartoscKomorki::Liczba, 1234567.5, {}, u"#,##0.00"_s},
+        {3, tysiace, TWartoscKomorki::Tekst, 0, tysiace, u"General"_s},
+        {1, u"1 200"_s, TWartoscKomorki::Liczba, 1200, {}, u"#,##0"_s},
+        {7, u"42"_s, TWartoscKomorki::Liczba, 42, {}, u"0"_s},
+        {6, procent, TWartoscKomorki::Liczba, 0.125, {}, u"0%"_s},
+        // Not a number: the text without its spaces.
+        {2, u"brak danych"_s, TWartoscKomorki::Tekst, 0, u"brakdanych"_s, u"#,##0.00"_s},
+        {6, u"ok %"_s, TWartoscKomorki::Tekst, 0, u"ok"_s, u"0%"_s},
+        {1, QString(), TWartoscKomorki::Pusta, 0, {}, u"#,##0"_s},
+        {4, u"2024-03-31"_s, TWartoscKomorki::Tekst, 0, u"2024-03-31"_s, u"YYYY-mm-dd"_s},
+        {8, u"13:05"_s, TWartoscKomorki::Tekst, 0, u"13:05"_s, u"hh:mm"_s},
+        {5, u"2024-03-31 13:05:00"_s, TWartoscKomorki::Liczba,
+         TDateTime::EncodeDate(2024, 3, 31).Value() + TDateTime::EncodeTime(13, 5, 0).Value(), {},
+         u"YYYY-mm-dd hh:mm"_s},
+        {0, u"Zażółć"_s, TWartoscKomorki::Tekst, 0, u"Zażółć"_s, u"General"_s},
+        {99, u"12"_s, TWartoscKomorki::Tekst, 0, u"12"_s, u"General"_s},
+    };
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(1, 1);
+    for (int i = 0; i < int(std::size(przypadki)); ++i)
+        eksport.UstawKomorke(i + 2, 3, przypadki[i].Tekst, przypadki[i].Rodzaj);
+    const TSkoroszyt s = ZapiszIWczytaj(eksport);
+    for (int i = 0; i < int(std::size(przypadki)); ++i) {
+        const auto& p = przypadki[i];
+        SCOPED_TRACE(QStringLiteral("rodzaj %1 \"%2\"").arg(p.Rodzaj).arg(p.Tekst).toStdString());
+        QString format;
+        const TWartoscKomorki w = s.Wartosc(1, i + 2, 3, format);
+        EXPECT_EQ(w.Rodzaj, p.Rodzaj2);
+        if (p.Rodzaj2 == TWartoscKomorki::Liczba)
+            EXPECT_NEAR(w.Wartosc, p.Liczba, 1e-9);
+        else
+            EXPECT_EQ(w.Napis, p.Napis);
+        EXPECT_EQ(format.toLower(), p.Format.toLower());
+    }
+}
+
+TEST_F(EksportXlsTest, BoldAndWrapAddToTheFormatTheCellAlreadyHas)
+{
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(2, 1);
+    eksport.UstawArkusz(2);
+    eksport.UstawKomorke(2, 2, u"Nagłówek"_s, 3, true);
+    eksport.UstawKomorke(10, 2, u"5"_s, 2);
+    // Written again as a text: the number format stays.
+    eksport.UstawKomorke(10, 2, u"pięć"_s, 0);
+    const TSkoroszyt s = ZapiszIWczytaj(eksport);
+    EXPECT_EQ(s.IleWierszy(1), 0);
+    EXPECT_EQ(s.Wartosc(2, 2, 2).Napis, u"Nagłówek"_s);
+    QString format;
+    EXPECT_EQ(s.Wartosc(2, 10, 2, format).Napis, u"pięć"_s);
+    EXPECT_EQ(format, u"#,##0.00"_s);
+}
+
+TEST_F(EksportXlsTest, BadInputIsReportedAndNothingIsWritten)
+{
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(1, 1);
+    EXPECT_THROW(eksport.UstawKomorke(1, 1, u"31 lutego"_s, 5), EMException);
+    EXPECT_THROW(eksport.UstawKomorke(0, 1, u"x"_s, 0), EMException);
+    EXPECT_THROW(eksport.UstawArkusz(2), EMException);
+
+    const QString brak = Katalog.filePath(u"nie/ma/takiego/katalogu.xlsx"_s);
+    EXPECT_THROW(eksport.ZapiszDoPliku(brak), EMException);
+
+    // Two sheets named alike cannot be stored.
+    eksport.NowySkoroszyt(2, 1);
+    eksport.UstawNazweArkusza(1, u"Dane"_s);
+    eksport.UstawNazweArkusza(2, u"Dane"_s);
+    const QString plik = Katalog.filePath(u"dwa.xlsx"_s);
+    EXPECT_THROW(eksport.ZapiszDoPliku(plik), EMException);
+    EXPECT_FALSE(QFile::exists(plik));
+}
+
+TEST_F(EksportXlsTest, OlderFormatIsWrittenAsXlsxUnderItsOwnName)
+{
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(1, 0);
+    eksport.UstawKomorke(1, 1, u"7"_s, 1);
+    const QString plik = eksport.ZapiszDoPliku(Katalog.filePath(u"stary.XLS"_s));
+    EXPECT_EQ(plik, Katalog.filePath(u"stary.XLSx"_s));
+    EXPECT_FALSE(QFile::exists(Katalog.filePath(u"stary.XLS"_s)));
+    TSkoroszyt s;
+    s.Otworz(plik);
+    EXPECT_EQ(s.Wartosc(1, 1, 1).Wartosc, 7);
+
+    // A workbook asked for as xlsx keeps the name it was given, and replaces an existing file.
+    eksport.NowySkoroszyt(1, 1);
+    eksport.UstawKomorke(1, 1, u"8"_s, 1);
+    EXPECT_EQ(eksport.ZapiszDoPliku(plik), plik);
+    s.Otworz(plik);
+    EXPECT_EQ(s.Wartosc(1, 1, 1).Wartosc, 8);
+}
+
+} // namespace
