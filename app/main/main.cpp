@@ -9,6 +9,7 @@
 #include "exchange/DmQORInwentaryzator.h"
 #include "exchange/ui/FQorImpXls.h"
 #include "exchange/ui/FmQORCzyPrzywrocic.h"
+#include "exchange/ui/FmQORWybPrtMag.h"
 #include "exchange/ui/OknaImportuEDI.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     TDmQORInwentaryzator::Zarejestruj();
     ZarejestrujPytaniaImportu();
     ZarejestrujOknaImportuEDI();
+    TFmQORWybPrtMag::Zarejestruj();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();
