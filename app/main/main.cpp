@@ -10,6 +10,7 @@
 #include "exchange/ui/FQorImpXls.h"
 #include "exchange/ui/FmQORCzyPrzywrocic.h"
 #include "exchange/ui/OknaImportuEDI.h"
+#include "exchange/ui/FmQORStaraPrtMag.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     TDmQORInwentaryzator::Zarejestruj();
     ZarejestrujPytaniaImportu();
     ZarejestrujOknaImportuEDI();
+    TFmQORStaraPrtMag::Zarejestruj();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();

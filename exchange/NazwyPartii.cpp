@@ -1,0 +1,62 @@
+#include "exchange/NazwyPartii.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "documents/QORPrtMag.h"
+#include "documents/WartosciSql.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The trimmed text of the first row's column; empty without a row.
+QString Nazwa(TDmQORWDWykazy* wykazy, const QString& sql, const QVariantMap& parametry)
+{
+    TKMQuery q;
+    OtworzZapytanie(*wykazy->Baza, q, sql, parametry);
+    return q.IsEmpty() ? QString() : q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+}
+} // namespace
+
+void TNazwyPartii::Wczytaj(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia)
+{
+    const bool replika = partia.SklepId >= 0;
+    int towId = replika ? -1 : partia.TowId;
+    const auto towar = [&](const QString& sql, const QVariantMap& parametry, bool centralny) {
+        TKMQuery q;
+        OtworzZapytanie(*wykazy->Baza, q, sql, parametry);
+        if (q.IsEmpty())
+            return;
+        Towar = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+        ObslugaPartii = q.FieldByName(u"ObslugaPartii"_s).GetAsInteger();
+        if (centralny && !q.FieldByName(u"TowId"_s).GetIsNull())
+            towId = q.FieldByName(u"TowId"_s).GetAsInteger();
+    };
+    if (replika)
+        towar(u"select TowId, Nazwa, ObslugaPartii from SklepTowar where SklepId = :Sklep and SklepTowId = :Tow"_s,
+              {{u"Sklep"_s, partia.SklepId}, {u"Tow"_s, partia.TowId}}, true);
+    if (towId >= 0)
+        towar(u"select Nazwa, ObslugaPartii from Towar where TowId = :Tow"_s, {{u"Tow"_s, towId}}, false);
+    if (replika) {
+        Magazyn = Nazwa(wykazy, u"select Nazwa from SklepMagazyn where SklepId = :Sklep and SklepMagId = :Mag"_s,
+                        {{u"Sklep"_s, partia.SklepId}, {u"Mag"_s, partia.MagId}});
+        Dostawca = Nazwa(wykazy, u"select Nazwa from SklepKontr where SklepId = :Sklep and SklepKontrId = :Kontr"_s,
+                         {{u"Sklep"_s, partia.SklepId}, {u"Kontr"_s, partia.KontrId}});
+    } else {
+        Magazyn = Nazwa(wykazy, u"select Nazwa from Magazyn where MagId = :Mag"_s, {{u"Mag"_s, partia.MagId}});
+        Dostawca = Nazwa(wykazy, u"select Nazwa from Kontrahent where KontrId = :Kontr"_s,
+                         {{u"Kontr"_s, partia.KontrId}});
+    }
+}
+
+bool TNazwyPartii::CzyNrPartiiWolny(TDmQORWDWykazy* wykazy, const QString& nrPartii, QString& partia)
+{
+    TKMQuery q;
+    OtworzZapytanie(*wykazy->Baza, q, u"select TowId, PMId from PrtMag where NrPartii = :Nr order by TowId, PMId limit 1"_s,
+                    {{u"Nr"_s, nrPartii.trimmed()}});
+    if (q.IsEmpty())
+        return true;
+    partia = q.FieldByName(u"TowId"_s).GetAsString() + u'/' + q.FieldByName(u"PMId"_s).GetAsString();
+    return false;
+}
