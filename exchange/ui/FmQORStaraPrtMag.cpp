@@ -209,6 +209,10 @@ TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dok
     GrRozliczenia->OnGetText = [this](int kolumna, int wiersz, QString& tekst) {
         tekst = GrRozliczeniaGetText(kolumna, wiersz);
     };
+    GrRozliczenia->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
+        if (const TMSection* s = HdRozliczenia->GetSections().GetItem(kolumna))
+            wyrownanie = s->GetAlignment();
+    };
     GrRozliczenia->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GrRozliczenia, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex i = GrRozliczenia->indexAt(p);

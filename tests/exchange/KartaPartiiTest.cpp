@@ -195,6 +195,10 @@ TEST_P(KartaPartiiTest, SettlementCellsAndSortOrders)
                               }));
     // The row of the given document line is the current one.
     EXPECT_EQ(karta.GrRozliczenia->GetRow(), 0);
+    if (qEnvironmentVariableIsSet("TRELVO_ZRZUT_KARTY")) {
+        karta.show();
+        karta.grab().save(qEnvironmentVariable("TRELVO_ZRZUT_KARTY"));
+    }
 
     // A click on another column sorts it descending, a second one ascending.
     karta.HdRozliczeniaSectionClick(3);
