@@ -5,6 +5,7 @@
 #include "documents/WartosciSql.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ QString Nazwa(TDmQORWDWykazy* wykazy, const QString& sql, const QVariantMap& par
 {
     TKMQuery q;
     OtworzZapytanie(*wykazy->Baza, q, sql, parametry);
-    return q.IsEmpty() ? QString() : q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+    return q.IsEmpty() ? QString() : q.GetFields().GetField(0)->GetAsString().trimmed();
 }
 } // namespace
 
@@ -48,6 +49,24 @@ void TNazwyPartii::Wczytaj(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia)
         Dostawca = Nazwa(wykazy, u"select Nazwa from Kontrahent where KontrId = :Kontr"_s,
                          {{u"Kontr"_s, partia.KontrId}});
     }
+}
+
+void TNazwyPartii::WczytajDanePaszportu(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia)
+{
+    if (partia.SklepId >= 0 || partia.KontrId <= 0)
+        return;
+    RejestrDostawcy = Nazwa(wykazy, u"select Tekst from KontrOpis where KontrId = :K and Znaczenie = 151"_s,
+                            {{u"K"_s, partia.KontrId}});
+    KrajDostawcy = Nazwa(wykazy, u"select KR.Kod from Kontrahent K, Kraj KR where K.KontrId = :K "
+                                 "and KR.KrajId = K.KontrKrajId"_s,
+                         {{u"K"_s, partia.KontrId}});
+}
+
+QString TNazwyPartii::KodKrajuPochodzenia(TDmQORWDWykazy* wykazy, int towId)
+{
+    return Nazwa(wykazy, u"select KR.Kod from Towar T, Kraj KR where T.TowId = :T and T.KrajIdPochodzenia > 0 "
+                         "and KR.KrajId = T.KrajIdPochodzenia"_s,
+                 {{u"T"_s, towId}});
 }
 
 bool TNazwyPartii::CzyNrPartiiWolny(TDmQORWDWykazy* wykazy, const QString& nrPartii, QString& partia)

@@ -15,6 +15,13 @@ struct TNazwyPartii {
 
     void Wczytaj(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia);
 
+    // For a plant passport of an own lot with a supplier: the supplier's register text and country code.
+    QString RejestrDostawcy;
+    QString KrajDostawcy;
+    void WczytajDanePaszportu(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia);
+    // The code of the goods' country of origin; empty when the goods have none.
+    static QString KodKrajuPochodzenia(TDmQORWDWykazy* wykazy, int towId);
+
     // True when no own lot carries the number; otherwise false and "TowId/PMId" of the first lot found.
     static bool CzyNrPartiiWolny(TDmQORWDWykazy* wykazy, const QString& nrPartii, QString& partia);
 };

@@ -12,6 +12,7 @@
 #include "framework/StawkaVat.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "framework/ui/UstawieniaWykazow.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
@@ -294,6 +295,15 @@ TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dok
     TListaProfiliPrtMag pusta;
     TQORProfilPrtMag& profil = PodajProfilPrtMagWgIndeksu(profile ? *profile : pusta, nazwy.ObslugaPartii);
     TrybUnikalnosci = profil.UnikalnyNrPartii;
+    TrybPaszportow = CzyProfilPaszportowRoslin(profil);
+    if (TrybPaszportow) {
+        LblNrPartii->setText(u"Nr partii / nr identyfikacyjny rośliny:"_s);
+        nazwy.WczytajDanePaszportu(Wykazy, Partia);
+        RejestrDostawcy = nazwy.RejestrDostawcy;
+        KrajDostawcy = nazwy.KrajDostawcy;
+        StatBar->AddButton(u"PaszportDostawcy"_s, u"Paszport dostawcy"_s, QKeySequence(u"Ctrl+D"_s), true);
+        StatBar->AddButton(u"PaszportWlasny"_s, u"Paszport własny"_s, QKeySequence(u"Ctrl+W"_s), true);
+    }
     for (int i = 0; i < 4; ++i) {
         const QString podpis = profil.DodOpisPartii[size_t(i)].trimmed();
         LblOpis[size_t(i)]->setVisible(!podpis.isEmpty());
@@ -404,6 +414,9 @@ void TFmQORStaraPrtMag::AkceptujKontrolke(QWidget* kontrolka)
 void TFmQORStaraPrtMag::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     bar->ButtonByName(u"OK"_s).SetEnabled(CzyMoznaEdytowac());
+    if (TrybPaszportow)
+        for (const QString& n : {u"PaszportDostawcy"_s, u"PaszportWlasny"_s})
+            bar->ButtonByName(n).SetEnabled(CzyMoznaEdytowac());
     TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
 }
 
@@ -414,10 +427,15 @@ bool TFmQORStaraPrtMag::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDoz
         if (!akcjaDozwolona || !CzyMoznaEdytowac())
             return false;
         AkceptujWszystkieKontrolki();
-        if (!SprawdzUnikalnoscNrPartii())
+        if (!SprawdzUnikalnoscNrPartii() || !SprawdzPaszport())
             return false;
-        Partia.NadajNumerWgFormatu = false;
         UstawWynikModalny(1);
+        return true;
+    }
+    if (n == u"PaszportDostawcy"_s || n == u"PaszportWlasny"_s) {
+        if (!akcjaDozwolona || !TrybPaszportow || !CzyMoznaEdytowac())
+            return false;
+        WypelnijPaszport(n == u"PaszportDostawcy"_s);
         return true;
     }
     if (n == u"Anuluj"_s) {
@@ -461,6 +479,47 @@ bool TFmQORStaraPrtMag::SprawdzUnikalnoscNrPartii()
         return true;
     PokazKontrolke(EdNrPartii);
     return false;
+}
+
+bool TFmQORStaraPrtMag::SprawdzPaszport()
+{
+    if (TrybPaszportow && NrPartii.trimmed().isEmpty()) {
+        if (PaszportDostawcy) {
+            TxTools::MsgBox(u"Nie podano nr identyfikacyjnego rośliny."_s, u"Brak nr partii"_s,
+                            TxTools::mbIconWarning);
+            return false;
+        }
+        if (PaszportWlasny) {
+            if (TxTools::MsgBox(u"Nie podano nr identyfikacyjnego rośliny.\nPodczas zapisu zostanie nadany nr wg "
+                                "formatu numerów partii.\nKontynuować?"_s,
+                                u"Brak nr partii"_s, TxTools::mbYesNo | TxTools::mbIconWarning) != 6)
+                return false;
+            Partia.NadajNumerWgFormatu = true;
+            return true;
+        }
+    }
+    Partia.NadajNumerWgFormatu = false;
+    return true;
+}
+
+void TFmQORStaraPrtMag::WypelnijPaszport(bool dostawcy)
+{
+    if (dostawcy) {
+        EdOpis[0]->setText(KrajDostawcy + u" - "_s + RejestrDostawcy);
+        EdOpis[2]->setText(u"Paszport dostawcy"_s);
+    } else {
+        const auto parametr = [this](int numer) {
+            const TMCfgParam* p = Wykazy->PodajParametr(numer, false);
+            return p != nullptr ? p->GetAsString() : QString();
+        };
+        EdOpis[0]->setText(parametr(408) + u" - "_s + parametr(415));
+        EdOpis[2]->setText(u"Paszport własny"_s);
+    }
+    const QString kraj = TNazwyPartii::KodKrajuPochodzenia(Wykazy, Partia.TowId);
+    if (!kraj.isEmpty())
+        EdOpis[1]->setText(kraj);
+    PaszportDostawcy = dostawcy;
+    PaszportWlasny = !dostawcy;
 }
 
 void TFmQORStaraPrtMag::PrzepiszZmiany()

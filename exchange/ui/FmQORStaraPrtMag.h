@@ -67,6 +67,9 @@ public:
     // Copies the edits into the lot (OK on an editable lot).
     void PrzepiszZmiany();
     bool SprawdzUnikalnoscNrPartii();
+    bool SprawdzPaszport();
+    // Fills the description edits with the supplier's (true) or the own plant passport.
+    void WypelnijPaszport(bool dostawcy);
 
     TQORPrtMag& Partia;
     TDmQORWDWykazy* const Wykazy;
@@ -76,6 +79,11 @@ public:
     int KodSortowania = 2;
     bool Rosnaco = false;
     int TrybUnikalnosci = 0;
+    bool TrybPaszportow = false;
+    bool PaszportWlasny = false;
+    bool PaszportDostawcy = false;
+    QString RejestrDostawcy;
+    QString KrajDostawcy;
     QString NrPartii;
     QDate DataWazn;
     bool JestDataWazn = false;

@@ -10,6 +10,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 
 #include <QDateEdit>
@@ -161,6 +162,59 @@ TEST_P(KartaPartiiTest, OkAsksBeforeReusingANumberAndCancelLeavesTheLot)
     karta.PrzepiszZmiany();
     EXPECT_EQ(p->NrPartii, u"B"_s);
 
+}
+
+TEST_P(KartaPartiiTest, PlantPassportProfileShowsItsDescriptionsAndChecksTheNumber)
+{
+    for (const auto& [klucz, wartosc] : {std::pair{u"A00_Nazwa"_s, u"Domyślny"_s},
+                                         {u"A01_Nazwa"_s, u"paszporty roślin"_s},
+                                         {u"A01_DodOpisPartii1"_s, u"Kraj i rejestr"_s},
+                                         {u"A01_DodOpisPartii4"_s, u"Paszport"_s}})
+        Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, klucz, wartosc);
+    const int towar = NowyTowar(u"ROSLINA"_s, 1);
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('NL', 'Holandia')"_s);
+    const int kraj = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, KontrKrajId) values ('Szkółka', :K)"_s, {{u"K"_s, kraj}});
+    const int kontr = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 151, ' NL-123 ')"_s,
+                   {{u"K"_s, kontr}});
+    NowaPartia(1, {{u"KontrId"_s, kontr}}, towar);
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    wykazy->WczytajWszystkieGrupy();
+    TQORPrtMag p(wykazy.get(), towar, 1);
+    p.Wczytaj(towar, 1);
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        komunikaty << tekst;
+        return 7;
+    });
+
+    TFmQORStaraPrtMag karta(nullptr, p, -1, -1);
+    karta.DostosujWszystkieKontrolki();
+    EXPECT_EQ(karta.EdDostawca->text(), u"Szkółka"_s);
+    EXPECT_EQ(karta.LblNrPartii->text(), u"Nr partii / nr identyfikacyjny rośliny:"_s);
+    // Empty captions hide descriptions 2 and 3.
+    EXPECT_FALSE(karta.EdOpis[0]->isHidden());
+    EXPECT_TRUE(karta.EdOpis[1]->isHidden());
+    EXPECT_TRUE(karta.EdOpis[2]->isHidden());
+    EXPECT_EQ(karta.LblOpis[3]->text(), u"Paszport:"_s);
+
+    karta.PodajStatBar()->ButtonByName(u"PaszportDostawcy"_s).DoClick();
+    EXPECT_EQ(karta.EdOpis[0]->text(), u"NL - NL-123"_s);
+    karta.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    EXPECT_EQ(komunikaty, QStringList{u"Nie podano nr identyfikacyjnego rośliny."_s});
+    EXPECT_NE(karta.PodajWynikModalny(), 1);
+
+    // Own passport with an empty number: asked, and Yes gives the lot a number from the format when saved.
+    karta.PodajStatBar()->ButtonByName(u"PaszportWlasny"_s).DoClick();
+    karta.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    EXPECT_NE(karta.PodajWynikModalny(), 1);
+    TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return 6; });
+    karta.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    EXPECT_EQ(karta.PodajWynikModalny(), 1);
+    EXPECT_TRUE(p.NadajNumerWgFormatu);
+    karta.PrzepiszZmiany();
+    EXPECT_EQ(p.PodajSzczegol(101), u"-"_s);
 }
 
 TEST_P(KartaPartiiTest, LabelGetsTheStoredNumberNotTheEditedOne)
