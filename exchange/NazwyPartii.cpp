@@ -24,21 +24,23 @@ void TNazwyPartii::Wczytaj(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia)
 {
     const bool replika = partia.SklepId >= 0;
     int towId = replika ? -1 : partia.TowId;
-    const auto towar = [&](const QString& sql, const QVariantMap& parametry, bool centralny) {
+    // The shop's goods table keeps only the link to the central goods item, whose name and profile are shown.
+    if (replika) {
         TKMQuery q;
-        OtworzZapytanie(*wykazy->Baza, q, sql, parametry);
-        if (q.IsEmpty())
-            return;
-        Towar = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
-        ObslugaPartii = q.FieldByName(u"ObslugaPartii"_s).GetAsInteger();
-        if (centralny && !q.FieldByName(u"TowId"_s).GetIsNull())
+        OtworzZapytanie(*wykazy->Baza, q, u"select TowId from SklepTowar where SklepId = :Sklep and SklepTowId = :Tow"_s,
+                        {{u"Sklep"_s, partia.SklepId}, {u"Tow"_s, partia.TowId}});
+        if (!q.IsEmpty() && !q.FieldByName(u"TowId"_s).GetIsNull())
             towId = q.FieldByName(u"TowId"_s).GetAsInteger();
-    };
-    if (replika)
-        towar(u"select TowId, Nazwa, ObslugaPartii from SklepTowar where SklepId = :Sklep and SklepTowId = :Tow"_s,
-              {{u"Sklep"_s, partia.SklepId}, {u"Tow"_s, partia.TowId}}, true);
-    if (towId >= 0)
-        towar(u"select Nazwa, ObslugaPartii from Towar where TowId = :Tow"_s, {{u"Tow"_s, towId}}, false);
+    }
+    if (towId >= 0) {
+        TKMQuery q;
+        OtworzZapytanie(*wykazy->Baza, q, u"select Nazwa, ObslugaPartii from Towar where TowId = :Tow"_s,
+                        {{u"Tow"_s, towId}});
+        if (!q.IsEmpty()) {
+            Towar = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+            ObslugaPartii = q.FieldByName(u"ObslugaPartii"_s).GetAsInteger();
+        }
+    }
     if (replika) {
         Magazyn = Nazwa(wykazy, u"select Nazwa from SklepMagazyn where SklepId = :Sklep and SklepMagId = :Mag"_s,
                         {{u"Sklep"_s, partia.SklepId}, {u"Mag"_s, partia.MagId}});

@@ -1,4 +1,5 @@
 #include "tests/documents/PartieTest.h"
+#include "tests/exchange/PorownanieEdiTest.h"
 
 #include "documents/QORPrtMag.h"
 #include "exchange/ArkuszPartii.h"
@@ -13,10 +14,12 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +120,18 @@ TEST_P(KartaPartiiTest, CaptionAndEditingFollowTheLotAndTheUsersRights)
         EXPECT_FALSE(karta.CzyMoznaEdytowac());
         EXPECT_FALSE(karta.EdNrPartii->isEnabled());
         EXPECT_FALSE(karta.MEdCenaZak->isHidden());
+    }
+
+    {
+        // A shop's replica is never editable.
+        TQORPrtMag replika(Wykazy(), 12, 34);
+        replika.SklepId = 3;
+        replika.TowId = 12;
+        replika.PMId = 34;
+        replika.Status = 0;
+        TFmQORStaraPrtMag karta(nullptr, replika, -1, -1);
+        EXPECT_EQ(karta.windowTitle(), u"Replika usuniętej partii towaru [12/34]"_s);
+        EXPECT_FALSE(karta.CzyMoznaEdytowac());
     }
 
     // Without rights 89 and 228: nothing editable, no purchase price.
@@ -341,6 +356,45 @@ TEST_P(KartaPartiiTest, ExportReadsBackAndMailGoesOnlyWithThisExportsFile)
     EXPECT_TRUE(karta.FormCloseQuery());
     TPocztaWykazu::UstawFabryke({});
     TFmQORStaraPrtMag::UstawOtwieraniePliku(poprzednie);
+}
+
+TEST_P(KartaPartiiTest, EntrySavesOnlyAfterOkAndKeepsTheSortColumnByName)
+{
+    PartiaZRuchami();
+    TFmQORStaraPrtMag::Zarejestruj();
+    const auto naKarcie = [](std::function<void(TFmQORStaraPrtMag&)> krok) { WOknie<TFmQORStaraPrtMag>(krok); };
+    int kod = -1;
+    naKarcie([&](TFmQORStaraPrtMag& k) {
+        kod = k.KodSortowania;
+        k.EdNrPartii->setText(u"ZMIANA"_s);
+        k.AkceptujKontrolke(k.EdNrPartii);
+        k.HdRozliczeniaSectionClick(4);
+        k.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(PokazKartePartii(Wykazy(), Towar(), 1, -1, -1, -1, false));
+    EXPECT_EQ(kod, 2);
+    EXPECT_EQ(Kolumna(1, u"NrPartii"_s), u"L-1"_s);
+
+    naKarcie([&](TFmQORStaraPrtMag& k) {
+        kod = k.KodSortowania;
+        EXPECT_FALSE(k.Rosnaco);
+        k.EdNrPartii->setText(u"ZMIANA"_s);
+        k.AkceptujKontrolke(k.EdNrPartii);
+        k.EdOpis[0]->setText(u"x"_s); // hidden under the default profile: not taken
+        k.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    EXPECT_TRUE(PokazKartePartii(Wykazy(), Towar(), 1, -1, -1, -1, false));
+    EXPECT_EQ(kod, 4);
+    EXPECT_EQ(Kolumna(1, u"NrPartii"_s), u"ZMIANA"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from SzczegPrtMag"_s), 0);
+
+    naKarcie([](TFmQORStaraPrtMag& k) {
+        k.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        EXPECT_TRUE(k.isVisible());
+        k.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(PokazKartePartii(Wykazy(), Towar(), 1, -1, -1, -1, true)) << "read-only";
+    UstawOknoPartii({});
 }
 
 TEST(ArkuszPartii, TextsCarryTheExportCodePage)
