@@ -30,6 +30,37 @@ Currency PodajStanPartiiPrzyRozliczeniu(TQORPrtMag& partia, const TQORRozPrtMag&
     return stan;
 }
 
+std::vector<std::pair<Currency, Currency>> PodajStanyPartii(TQORPrtMag& partia)
+{
+    const auto& lista = partia.PodajListePowiazan();
+    std::vector<std::pair<Currency, Currency>> stany(lista.size());
+    std::vector<int> kolejnosc(lista.size());
+    for (size_t i = 0; i < lista.size(); ++i)
+        kolejnosc[i] = int(i);
+    const auto porownaj = [&](int a, int b) {
+        return PorownajRozliczeniaChronologicznie(partia, lista[size_t(a)], lista[size_t(b)]);
+    };
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) { return porownaj(a, b) < 0; });
+    // Links equal in time do not count each other as earlier.
+    Currency stan;
+    for (size_t i = 0; i < kolejnosc.size();) {
+        size_t koniec = i + 1;
+        while (koniec < kolejnosc.size() && porownaj(kolejnosc[i], kolejnosc[koniec]) == 0)
+            ++koniec;
+        Currency poGrupie = stan;
+        for (size_t j = i; j < koniec; ++j) {
+            const TQORRozPrtMag& r = lista[size_t(kolejnosc[j])];
+            const bool ruch = r.Znaczenie == 0;
+            stany[size_t(kolejnosc[j])] = {stan, ruch ? (stan + r.IloscPrt).Round(3) : stan};
+            if (ruch)
+                poGrupie = (poGrupie + r.IloscPrt).Round(3);
+        }
+        stan = poGrupie;
+        i = koniec;
+    }
+    return stany;
+}
+
 int PorownajRozliczeniaPartii(TQORPrtMag& partia, const TQORRozPrtMag& a, const TQORRozPrtMag& b, bool rosnaco,
                               int kolumna)
 {
@@ -74,13 +105,11 @@ void SortujRozliczeniaPartii(TQORPrtMag& partia, int kolumna, bool rosnaco)
 {
     auto& lista = partia.PodajListePowiazan();
     // Stocks before and after depend on the other links, not on where they stand, so they are worked out once.
-    std::vector<std::pair<Currency, Currency>> stany;
+    const std::vector<std::pair<Currency, Currency>> stany =
+        kolumna == 3 || kolumna == 4 ? PodajStanyPartii(partia) : std::vector<std::pair<Currency, Currency>>();
     std::vector<int> kolejnosc(lista.size());
-    for (size_t i = 0; i < lista.size(); ++i) {
+    for (size_t i = 0; i < lista.size(); ++i)
         kolejnosc[i] = int(i);
-        stany.emplace_back(PodajStanPartiiPrzyRozliczeniu(partia, lista[i], true),
-                           PodajStanPartiiPrzyRozliczeniu(partia, lista[i], false));
-    }
     std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int i, int j) {
         if (kolumna == 3 || kolumna == 4) {
             const auto& si = kolumna == 3 ? stany[i].first : stany[i].second;

@@ -2,6 +2,9 @@
 
 #include "platform/korvel/Currency.h"
 
+#include <utility>
+#include <vector>
+
 class TQORPrtMag;
 struct TQORRozPrtMag;
 
@@ -18,3 +21,6 @@ void SortujRozliczeniaPartii(TQORPrtMag& partia, int kolumna, bool rosnaco);
 // The sum of the lot's stock movements (meaning 0) chronologically before the link, with the link's own
 // quantity when `przed` is off.
 Currency PodajStanPartiiPrzyRozliczeniu(TQORPrtMag& partia, const TQORRozPrtMag& rozliczenie, bool przed);
+// The stock before and after every link of the lot's list, by the link's place in the list, worked out in one
+// chronological pass (the same sums as `PodajStanPartiiPrzyRozliczeniu`); 0 and 0 for links of other meanings.
+std::vector<std::pair<Currency, Currency>> PodajStanyPartii(TQORPrtMag& partia);

@@ -11,6 +11,7 @@
 #include "exchange/ui/FmQORCzyPrzywrocic.h"
 #include "exchange/ui/FmQORWybPrtMag.h"
 #include "exchange/ui/OknaImportuEDI.h"
+#include "exchange/ui/FmQORStaraPrtMag.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
 #include "goods/SlownikiKonfiguracji.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     ZarejestrujPytaniaImportu();
     ZarejestrujOknaImportuEDI();
     TFmQORWybPrtMag::Zarejestruj();
+    TFmQORStaraPrtMag::Zarejestruj();
     ZarejestrujBuforyStanowMag();
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();

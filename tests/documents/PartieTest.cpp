@@ -456,6 +456,13 @@ TEST_P(PartieTest, StanPartiiIKolejnoscRuchow)
     EXPECT_EQ(stan(d3, false), Currency::FromInt(3));
     EXPECT_EQ(stan(f, true), Currency::FromInt(6));
     EXPECT_EQ(stan(f, false), Currency::FromInt(6));
+    // The one-pass stocks give the same sums for every link.
+    const auto stany = PodajStanyPartii(p);
+    for (size_t i = 0; i < stany.size(); ++i) {
+        const auto& r = p.PodajListePowiazan()[i];
+        EXPECT_EQ(stany[i].first, PodajStanPartiiPrzyRozliczeniu(p, r, true)) << i;
+        EXPECT_EQ(stany[i].second, PodajStanPartiiPrzyRozliczeniu(p, r, false)) << i;
+    }
 
     // Order of (DokId, meaning) after each of the card's sorts.
     auto kolejnosc = [&](int kolumna, bool rosnaco) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <functional>
+
+class TDmQORWDWykazy;
+
+// One lot handed to label printing, as stored (edits not yet saved never reach a label).
+struct TQORPartiaDlaEtykiety {
+    int PMId = -1;
+    QString NrPartii;
+    QString NrDostawy;
+    QString Opis1, Opis2, Opis3, Opis4;
+    TDateTime DataWazn;
+    TDateTime Data;
+    Currency CenaZak;
+    int Stawka = -1;
+    Currency Dostarczono;
+    Currency Pozostalo;
+};
+
+// Label printing lives above this folder and registers here; without it a lot's label prints nothing.
+using TDrukEtykietyPartii = std::function<void(TDmQORWDWykazy* wykazy, int towId, const TQORPartiaDlaEtykiety&)>;
+void UstawDrukEtykietyPartii(TDrukEtykietyPartii druk);
+void DrukujEtykietePartii(TDmQORWDWykazy* wykazy, int towId, const TQORPartiaDlaEtykiety& partia);
