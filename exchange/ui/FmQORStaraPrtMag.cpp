@@ -532,21 +532,7 @@ void TFmQORStaraPrtMag::PrzepiszZmiany()
 
 void TFmQORStaraPrtMag::DrukujEtykiete()
 {
-    TQORPartiaDlaEtykiety e;
-    e.PMId = Partia.PMId;
-    e.NrPartii = Partia.NrPartii;
-    e.NrDostawy = Partia.NrDostawy;
-    e.Opis1 = Partia.PodajSzczegol(101);
-    e.Opis2 = Partia.PodajSzczegol(102);
-    e.Opis3 = Partia.PodajSzczegol(103);
-    e.Opis4 = Partia.PodajSzczegol(104);
-    e.DataWazn = Partia.DataWazn;
-    e.Data = Partia.Data;
-    e.CenaZak = Partia.CenaZak;
-    e.Stawka = Partia.Stawka;
-    e.Dostarczono = Partia.Dostarczono;
-    e.Pozostalo = Partia.Pozostalo;
-    DrukujEtykietePartii(Wykazy, Partia.TowId, e);
+    DrukujEtykietePartii(Partia);
 }
 
 // Settlements grid.

@@ -1,5 +1,7 @@
 #include "exchange/ui/FmQORWybPrtMag.h"
 
+#include "exchange/QORPartiaDlaEtykiety.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "documents/QORListaPrtMag.h"
 #include "documents/QORPrtMag.h"
@@ -67,12 +69,6 @@ const TKolumnaPartii KolumnyPartii[] = {
     {u"Rezerwacja", u"Rezerwacja", u"HdWyborSectionsRezerwacTitle", 70, Qt::AlignRight},
     {u"Dostepne", u"Dostępne", u"HdWyborSectionsDostepneTitle", 70, Qt::AlignRight},
 };
-
-TFmQORWybPrtMag::TDrukEtykiety& DrukEtykiety()
-{
-    static TFmQORWybPrtMag::TDrukEtykiety druk;
-    return druk;
-}
 
 QLabel* EtykietaKlawisza(const QString& nazwa, const QString& tekst, QWidget* rodzic)
 {
@@ -152,12 +148,6 @@ TFmQORWybPrtMag::TOtwarciePliku& TFmQORWybPrtMag::OtwarciePliku()
         QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
     };
     return otwarcie;
-}
-
-TFmQORWybPrtMag::TDrukEtykiety TFmQORWybPrtMag::UstawDrukEtykiety(TDrukEtykiety druk)
-{
-    std::swap(DrukEtykiety(), druk);
-    return druk;
 }
 
 TFmQORWybPrtMag::TOtwarciePliku TFmQORWybPrtMag::UstawOtwarciePliku(TOtwarciePliku otwarcie)
@@ -652,8 +642,7 @@ void TFmQORWybPrtMag::DrukujEtykiete(int pmId)
     if (!PartiaEtykiety)
         PartiaEtykiety = std::make_unique<TQORPrtMag>(ListaPartii->Wykazy, ListaPartii->TowId, -1);
     PartiaEtykiety->Wczytaj(ListaPartii->TowId, pmId);
-    if (DrukEtykiety())
-        DrukEtykiety()(*PartiaEtykiety);
+    DrukujEtykietePartii(*PartiaEtykiety);
 }
 
 bool TFmQORWybPrtMag::FormCloseQuery()

@@ -38,8 +38,6 @@ public:
     // Registers the window behind the lot list's chooser.
     static void Zarejestruj();
     // The label printing of the lot card; tests put their own.
-    using TDrukEtykiety = std::function<void(TQORPrtMag& partia)>;
-    static TDrukEtykiety UstawDrukEtykiety(TDrukEtykiety druk);
     // Opens an exported file as the desktop does; tests put their own.
     using TOtwarciePliku = std::function<void(const QString& sciezka)>;
     static TOtwarciePliku UstawOtwarciePliku(TOtwarciePliku otwarcie);

@@ -9,6 +9,7 @@
 #include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/QORKonfigXls.h"
 #include "exchange/Skoroszyt.h"
+#include "exchange/QORPartiaDlaEtykiety.h"
 #include "exchange/ui/FmQORWybPrtMag.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -67,7 +68,7 @@ protected:
             Karty << p.PMId;
             return ZatwierdzKarte;
         });
-        FPoprzedniDruk = TFmQORWybPrtMag::UstawDrukEtykiety([this](TQORPrtMag& p) { Etykiety << p.PMId; });
+        UstawDrukEtykietyPartii([this](TDmQORWDWykazy*, int, const TQORPartiaDlaEtykiety& p) { Etykiety << p.PMId; });
         FPoprzednieOtwarcie = TFmQORWybPrtMag::UstawOtwarciePliku([this](const QString& s) { Otwarte << s; });
     }
     void TearDown() override
@@ -78,7 +79,7 @@ protected:
             FWykazy.reset();
             TPocztaWykazu::UstawFabryke({});
             UstawOknoPartii({});
-            TFmQORWybPrtMag::UstawDrukEtykiety(FPoprzedniDruk);
+            UstawDrukEtykietyPartii({});
             TFmQORWybPrtMag::UstawOtwarciePliku(FPoprzednieOtwarcie);
         }
         PartieBazaTest::TearDown();
@@ -145,7 +146,6 @@ protected:
 private:
     std::unique_ptr<TQORBazaDanych> FPolaczenie;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
-    TFmQORWybPrtMag::TDrukEtykiety FPoprzedniDruk;
     TFmQORWybPrtMag::TOtwarciePliku FPoprzednieOtwarcie;
 };
 TRELVO_NA_OBU_SILNIKACH(WyborPartii);
