@@ -144,7 +144,8 @@ TEST_P(OdczytParagonuTest, ReceiptsWithTaxIdUpTo450)
         Komunikaty.clear();
         EXPECT_FALSE(import.DoczytajParagon(bezNip, false, true));
         ASSERT_EQ(Komunikaty.size(), 1u);
-        EXPECT_TRUE(Komunikaty[0].Tekst.startsWith(u"Wybrano paragon bez NIP lub 450zł: PAR 10"_s));
+        EXPECT_TRUE(Komunikaty[0].Tekst.startsWith(u"Wybrano paragon bez NIP lub 450zł: "_s + NrDok(bezNip)))
+            << qPrintable(Komunikaty[0].Tekst);
     }
     for (const bool wiele : {true, false}) {
         Komunikaty.clear();
@@ -183,9 +184,10 @@ TEST_P(OdczytParagonuTest, MergingSharesAndReferences)
     EXPECT_EQ(import.PodajIloscDostepna(0), K("3"));
     EXPECT_EQ(import.PodajBrutto(0), K("15"));
     EXPECT_EQ(import.PodajBruttoDostepne(0), K("15"));
-    EXPECT_TRUE(import.PodajDaneParagonu(0).startsWith(u"D;%1;1;PAR B;20240322"_s.arg(b)));
+    EXPECT_TRUE(import.PodajDaneParagonu(0).startsWith(u"D;%1;1;%2;20240322"_s.arg(b).arg(NrDok(b))))
+        << qPrintable(import.PodajDaneParagonu(0));
     EXPECT_EQ(import.PodajIlosc(1), K("-1"));
-    EXPECT_EQ(import.NumeryParagonow, u"PAR A, PAR B"_s);
+    EXPECT_EQ(import.NumeryParagonow, NrDok(a) + u", "_s + NrDok(b));
     EXPECT_EQ(import.DataOd, D(2024, 3, 20));
     EXPECT_EQ(import.DataDo, D(2024, 3, 22));
     EXPECT_EQ(import.Karta.Numer, u"123"_s);

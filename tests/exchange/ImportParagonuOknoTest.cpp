@@ -82,7 +82,7 @@ TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
         pokazane = true;
         EXPECT_FALSE(Aktywne(o, 0));
         EXPECT_EQ(o.windowTitle(), u"Import paragonu fiskalnego na fakturę"_s);
-        EXPECT_EQ(o.StCechy->text(), u"PAR 1"_s);
+        EXPECT_EQ(o.StCechy->text(), NrDok(par));
         EXPECT_TRUE(o.StUrzadzenie->text().isEmpty());
         o.GrPozycje->setFocus();
         QTest::keyClick(o.GrPozycje, Qt::Key_Minus, Qt::KeypadModifier);

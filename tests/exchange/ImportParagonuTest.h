@@ -61,6 +61,7 @@ protected:
         d->UstawDate(data);
         d->UstawNrDok(nr);
         TDmQORPozycjeDok& p = *d->PodajPozycje();
+        Currency razem;
         for (const TLiniaParagonu& l : linie) {
             p.DodajPozycje(l.TowId);
             p.UstawTypPoz(1);
@@ -71,7 +72,10 @@ protected:
                 p.UstawIlosciICene(K(l.Cena), Currency(), -ilosc);
             else
                 p.UstawIlosciICene(K(l.Cena), ilosc, Currency());
+            razem += ilosc * K(l.Cena);
         }
+        // The fiscal printer gives the total; lines of rate 0 make it the sum of their values.
+        d->UstawRazem(razem);
         if (dodatkowo)
             dodatkowo(*d);
         return d->Zapisz();
@@ -84,6 +88,7 @@ protected:
         d->UstawDateDod(data);
         return d;
     }
+    QString NrDok(int dokId) { return Tekst(QStringLiteral("select NrDok from Dok where DokId = :D"), {{QStringLiteral("D"), dokId}}); }
     std::vector<QString> Tytuly() const
     {
         std::vector<QString> t;

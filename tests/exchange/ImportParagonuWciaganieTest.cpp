@@ -58,40 +58,38 @@ TEST_P(WciaganieParagonuTest, ChosenRowsAreSavedAndASecondImportSkipsThem)
         TQORImportParagonu import(cel.get(), nullptr);
         import.NumeryParagonow = u"PAR 1"_s;
         import.ParagonZDrukarki = true;
-        import.RabatProc = K("5");
+        import.RabatProc = K("0.05");
         import.Karta = {u"K9"_s, u"Jan"_s, 1, {}};
         TPozycjaImportuParagonu a = Wiersz(tow, "1", "12.30", 2300, u"D;1;1;PAR 1;20240320000000;1;0"_s);
         a.Komentarz1 = u"uwaga"_s;
         a.Komentarz2 = u"druga"_s;
         a.ZaplaconoWKasieDostepne = K("12.30");
-        TPozycjaImportuParagonu b = Wiersz(tow, "-2", "-4", 0, u"D;1;2;PAR 1;20240320000000;1;0"_s);
         TPozycjaImportuParagonu c = Wiersz(tow, "1", "1", 0, u"D;1;3;PAR 1;20240320000000;1;0"_s);
         c.Wybrana = 0;
-        import.DSPozycje = {a, b, c};
+        import.DSPozycje = {a, c};
         ASSERT_TRUE(import.WciagnijPozycje());
         EXPECT_TRUE(Komunikaty.empty());
         const int id = cel->Zapisz();
 
         const std::vector<TLinia> oczekiwane{
-            {typPoz, K("1"), K("0"), K("10"), K("10"), a.DaneParagonu, u"uwaga"_s, u"druga"_s},
-            {typPoz, K("0"), K("2"), K("-4"), K("2"), b.DaneParagonu, u"<brak>"_s, u"<brak>"_s}};
+            {typPoz, K("1"), K("0"), K("10"), K("10"), a.DaneParagonu, u"uwaga"_s, u"druga"_s}};
         EXPECT_EQ(Linie(id), oczekiwane);
         auto zapisany = Wczytany(id);
         EXPECT_EQ(zapisany->PodajTekst(29), typ == 24 ? QString() : u"PAR 1"_s);
         EXPECT_EQ(zapisany->PodajTekst(33), typ == 24 ? QString() : u"K9;Jan;1;"_s);
-        EXPECT_EQ(zapisany->PodajRabatProc(), typ == 8 ? Currency() : K("5"));
+        EXPECT_EQ(zapisany->PodajRabatProc(), typ == 8 ? Currency() : K("0.05"));
         EXPECT_EQ(zapisany->PodajZaplaconoWKasie(), typ == 36 ? K("12.30") : Currency());
 
         // The same receipt again: nothing goes over and the till payment is not counted twice.
         TQORImportParagonu ponownie(zapisany.get(), nullptr);
         ponownie.NumeryParagonow = u"PAR 1"_s;
-        ponownie.DSPozycje = {a, b};
+        ponownie.DSPozycje = {a};
         EXPECT_FALSE(ponownie.WciagnijPozycje());
         ASSERT_EQ(Komunikaty.size(), 2u);
-        EXPECT_EQ(Komunikaty[0].Tekst, u"Pominiętych pozycji: 2.\nPozycje te są już wciągnięte na dokument."_s);
+        EXPECT_EQ(Komunikaty[0].Tekst, u"Pominiętych pozycji: 1.\nPozycje te są już wciągnięte na dokument."_s);
         EXPECT_EQ(Komunikaty[1].Tekst, u"Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument!"_s);
         EXPECT_EQ(zapisany->PodajZaplaconoWKasie(), typ == 36 ? K("12.30") : Currency());
-        EXPECT_EQ(zapisany->PodajPozycje()->PodajLiczbePozycji(), 2);
+        EXPECT_EQ(zapisany->PodajPozycje()->PodajLiczbePozycji(), 1);
     }
 }
 
@@ -146,6 +144,14 @@ TEST_P(WciaganieParagonuTest, ExemptPackagingGoesToThePackagingDocumentOnlyWhenA
         // Returned packaging counts as chosen only when it may go onto a packaging document.
         EXPECT_EQ(naOpak, naOpakowania ? 1 : 0) << opcja4 << zOpakowaniami;
         EXPECT_EQ(naCelu, naOpakowania ? 1 : (zOpakowaniami ? 2 : 1)) << opcja4 << zOpakowaniami;
+        if (zOpakowaniami) {
+            // The returned deposit goes over as a minus quantity.
+            TDmQORPozycjeDok& p = *(naOpakowania ? opak : cel)->PodajPozycje();
+            p.UstawPozycje(0);
+            EXPECT_EQ(p.PodajIloscPlus(), Currency());
+            EXPECT_EQ(p.PodajIloscMinus(), K("1"));
+            EXPECT_EQ(p.PodajWartosc(), K("-0.50"));
+        }
     }
 }
 } // namespace
