@@ -15,6 +15,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -136,9 +137,12 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
     HdPozycje->setFixedHeight(20);
     TMSections& sekcje = HdPozycje->GetSections();
     sekcje.BeginUpdate();
-    for (const TKolumna& k : Kolumny)
-        sekcje.Add(QString::fromUtf16(k.Nazwa), T(QString::fromUtf16(k.Id), QString::fromUtf16(k.Tytul)), k.Szerokosc,
-                   true, false, k.Wyrownanie | Qt::AlignVCenter);
+    const QFontMetrics miara(HdPozycje->font());
+    for (const TKolumna& k : Kolumny) {
+        const QString tytul = T(QString::fromUtf16(k.Id), QString::fromUtf16(k.Tytul));
+        sekcje.Add(QString::fromUtf16(k.Nazwa), tytul, std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 12), true,
+                   false, k.Wyrownanie | Qt::AlignVCenter);
+    }
     sekcje.EndUpdate();
     GrPozycje = new TMTextGrid(panPozycje, HdPozycje, u"GrPozycje"_s);
     GrPozycje->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -168,6 +172,10 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
         } else if (n == u"Wartosc"_s) {
             tekst = FormatujKwote(true, Import.PodajBrutto(wiersz));
         }
+    };
+    GrPozycje->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
+        if (const TMSection* s = HdPozycje->GetSections().GetItem(kolumna))
+            wyrownanie = s->GetAlignment();
     };
     GrPozycje->OnGetEditStyle = [](int kolumna, int) { return kolumna == 0 ? int(TMTextGrid::esCheckBox) : 0; };
     GrPozycje->OnGetCheckState = [this](int, int wiersz, bool& zaznaczony, bool& aktywny) {
@@ -297,7 +305,10 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
     StatBar->ButtonByName(u"OK"_s).SetShortCutText(u"F2, Enter"_s);
     PrzetlumaczPrzyciski(SekcjaImportuParagonu, {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"OK"_s, u"Anuluj"_s});
     PrzetlumaczPrzyciski(SekcjaImportuParagonu, {{"Wszystkie", "StatBarButtons1Text_00009"}, {"Zadne", "StatBarButtons1Text_00010"}});
-    resize(std::max(702, StatBar->sizeHint().width() + 20), 306 + StatBar->sizeHint().height());
+    // The designed smallest size clips the totals and the status buttons in this font.
+    const int szerokosc = std::max({600, minimumSizeHint().width(), StatBar->sizeHint().width() + 20});
+    setMinimumSize(szerokosc, std::max(300, minimumSizeHint().height()));
+    resize(std::max(702, szerokosc), 306 + StatBar->sizeHint().height());
 }
 
 void TFmQORImportParagonu::Przygotuj(int trybOkna, int kasaId, bool zbiorParagonow)

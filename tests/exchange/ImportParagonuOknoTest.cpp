@@ -8,6 +8,7 @@
 #include "tests/exchange/PorownanieEdiTest.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -95,6 +96,7 @@ TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
         EXPECT_EQ(o.LblLicznikTow->text(), u"2/2"_s);
         EXPECT_FALSE(o.LblFiltrTowary->isEnabled());
         EXPECT_EQ(o.MEdWybrane->text(), u"13.00"_s);
+        o.grab().save(QDir::temp().filePath(u"FmQORImportParagonu_faktura.png"_s));
         o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
     auto cel = Cel(36);
@@ -145,8 +147,9 @@ TEST_P(OknoImportuParagonuTest, ComplaintChoosesLinesWithFiltersAndCounters)
         o.CbFiltrTowary->click();
         EXPECT_EQ(o.LblLicznikTow->text(), u"0/5"_s);
 
+        o.grab().save(QDir::temp().filePath(u"FmQORImportParagonu.png"_s));
         o.resize(o.minimumSize());
-        o.grab().save(u"/tmp/FmQORImportParagonu.png"_s);
+        o.grab().save(QDir::temp().filePath(u"FmQORImportParagonu_min.png"_s));
         o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
     });
     auto cel = Cel(24);
