@@ -40,7 +40,8 @@ QString ZbudujOpisKarty(const TOpisKarty& karta)
 {
     if (karta.Numer.trimmed().isEmpty())
         return {};
-    QString opis = karta.Numer.trimmed() + u';' + karta.Nazwa.trimmed() + u';' + QString::number(karta.Rodzaj) + u';';
+    QString opis =
+        karta.Numer.trimmed() + u';' + karta.Nazwa.trimmed() + u';' + QString::number(karta.Rodzaj) + u';';
     if (karta.Data.Value() >= 0.1)
         opis += TdtTools::ToString(karta.Data, TdtTools::dtfCompact);
     return opis;

@@ -118,7 +118,8 @@ QString TQORImportParagonu::PodajKomentarz2(int i) const
 bool TQORImportParagonu::CzyZwrotOpakowaniaDoWyboru(int i) const
 {
     const auto* w = Wiersz(i);
-    return w && Dokument->PodajTypDok() == TypFakturyDoParagonu && DokumentOpakowan != nullptr && w->Stawka == -1;
+    return w && Dokument->PodajTypDok() == TypFakturyDoParagonu && DokumentOpakowan != nullptr &&
+           w->Stawka == -1;
 }
 
 bool TQORImportParagonu::CzyWybrana(int i) const
@@ -260,7 +261,8 @@ void TQORImportParagonu::ZaznaczPozycjeDomyslnie()
     } else {
         const int p230 = Parametr(230);
         opakowania = p230 != 0;
-        zwrotyOpakowan = Dokument->PodajTypDok() == TypFakturyDoParagonu && DokumentOpakowan != nullptr && p230 == 2;
+        zwrotyOpakowan =
+            Dokument->PodajTypDok() == TypFakturyDoParagonu && DokumentOpakowan != nullptr && p230 == 2;
     }
     for (TPozycjaImportuParagonu& w : DSPozycje) {
         const bool jest = !Zero3(w.IloscDostepna);

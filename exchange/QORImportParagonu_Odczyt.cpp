@@ -89,19 +89,25 @@ bool TQORImportParagonu::SprawdzDatyFaktury(const QString& numer, TDateTime data
         const QDate b = data.ToQDate();
         if (a.year() != b.year() || a.month() != b.month()) {
             QString tekst =
-                (kasowy ? T("TFmQORImOdczytajstr_00005", u"Paragon "_s) : T("TFmQORImDoczytajstr_00005", u"Paragon "_s)) +
+                (kasowy ? T("TFmQORImOdczytajstr_00005", u"Paragon "_s)
+                        : T("TFmQORImDoczytajstr_00005", u"Paragon "_s)) +
                 numer +
-                (kasowy ? T("TFmQORImOdczytajstr_00006", u" z dnia "_s) : T("TFmQORImDoczytajstr_00006", u" z dnia "_s)) +
+                (kasowy ? T("TFmQORImOdczytajstr_00006", u" z dnia "_s)
+                        : T("TFmQORImDoczytajstr_00006", u" z dnia "_s)) +
                 Data(data) + u"\r\n"_s +
-                (kasowy ? T("TFmQORImOdczytajstr_00007", u"jest z innego miesiąca niż ustawiona na fakturze data sprzedaży: "_s)
+                (kasowy ? T("TFmQORImOdczytajstr_00007",
+                            u"jest z innego miesiąca niż ustawiona na fakturze data sprzedaży: "_s)
                         : T("TFmQORImDoczytajstr_00007",
                             u"jest z innego miesiąca niż ustawiona na fakturze\ndata sprzedaży: "_s)) +
                 Data(sprzedaz) + u"\r\n"_s;
             if (p312 == 1) {
-                tekst += kasowy ? T("TFmQORImOdczytajstr_00008", u"Czy na pewno wciągnąć ten paragon na fakturę?"_s)
-                                : T("TFmQORImDoczytajstr_00008", u"Czy na pewno wciągnąć ten paragon na fakturę?"_s);
-                const QString tytul = kasowy ? T("jifmrYesTxToolsMsgBoxstr_00001", u"Paragon z innego miesiąca"_s)
-                                             : T("jifmrYesTxToolsMsgBoxstr", u"Paragon z innego miesiąca"_s);
+                tekst +=
+                    kasowy
+                        ? T("TFmQORImOdczytajstr_00008", u"Czy na pewno wciągnąć ten paragon na fakturę?"_s)
+                        : T("TFmQORImDoczytajstr_00008", u"Czy na pewno wciągnąć ten paragon na fakturę?"_s);
+                const QString tytul =
+                    kasowy ? T("jifmrYesTxToolsMsgBoxstr_00001", u"Paragon z innego miesiąca"_s)
+                           : T("jifmrYesTxToolsMsgBoxstr", u"Paragon z innego miesiąca"_s);
                 if (TxTools::MsgBox(tekst, tytul, 0x134) != TxTools::idYes)
                     return false;
             } else {
@@ -119,11 +125,14 @@ bool TQORImportParagonu::SprawdzDatyFaktury(const QString& numer, TDateTime data
     if (Parametr(278) != 0 && Dni(wystawienie) >= Dni(TDateTime::EncodeDate(2014, 1, 1)) &&
         Dni(sprzedaz) - Dni(data) > 90) {
         const QString tekst =
-            (kasowy ? T("TFmQORImOdczytajstr", u"Paragon "_s) : T("TFmQORImDoczytajstr", u"Paragon "_s)) + numer +
-            (kasowy ? T("TFmQORImOdczytajstr_00001", u" z dnia "_s) : T("TFmQORImDoczytajstr_00001", u" z dnia "_s)) +
+            (kasowy ? T("TFmQORImOdczytajstr", u"Paragon "_s) : T("TFmQORImDoczytajstr", u"Paragon "_s)) +
+            numer +
+            (kasowy ? T("TFmQORImOdczytajstr_00001", u" z dnia "_s)
+                    : T("TFmQORImDoczytajstr_00001", u" z dnia "_s)) +
             Data(data) + u"\r\n"_s +
-            (kasowy ? T("TFmQORImOdczytajstr_00002", u"nie może zostać wciągnięty na fakturę ponieważ\r\n"_s)
-                    : T("TFmQORImDoczytajstr_00002", u"nie może zostać wciągnięty na fakturę ponieważ\r\n"_s)) +
+            (kasowy
+                 ? T("TFmQORImOdczytajstr_00002", u"nie może zostać wciągnięty na fakturę ponieważ\r\n"_s)
+                 : T("TFmQORImDoczytajstr_00002", u"nie może zostać wciągnięty na fakturę ponieważ\r\n"_s)) +
             (kasowy ? T("TFmQORImOdczytajstr_00003", u"jest starszy niż "_s)
                     : T("TFmQORImDoczytajstr_00003", u"jest starszy niż "_s)) +
             u"90"_s +
@@ -148,7 +157,8 @@ bool TQORImportParagonu::SprawdzLimitNip(const QString& tekst, bool maNip, Curre
         return true;
     const int p325 = Parametr(325);
     const QString naglowek =
-        u"Blokada wystawienia Faktury do paragonu z NIP dla paragonu z NIP do kwoty 450 zł(100Euro)\r\n"_s + tekst;
+        u"Blokada wystawienia Faktury do paragonu z NIP dla paragonu z NIP do kwoty 450 zł(100Euro)\r\n"_s +
+        tekst;
     if (p325 == 1)
         return TxTools::MsgBox(naglowek + u"\r\nCzy kontynuować?"_s, u"UWAGA"_s, 0x44) == TxTools::idYes;
     if (p325 == 2) {
@@ -196,14 +206,17 @@ bool TQORImportParagonu::SprawdzParagonDokumentu(TDmQORDokument& paragon, int do
     TQORPozycjeParagonow& linki = *Dokument->PodajPozycjeParagonow();
     if (!SprawdzDatyFaktury(numer, data, false))
         return false;
-    if ((typ == TypFakturyDoParagonu || typ == TypZwrotuDoParagonu) && !linki.CzyJestDostepnaIlosc(dokId, false)) {
-        TxTools::MsgBox(T("str", u"Paragon "_s) + numer +
-                            T("TFmQORImDoczytajstr_00011",
-                              u" został już w całości wciągnięty na dokumenty zwrotów i/lub faktur do paragonu.\r\n"_s),
-                        T("DoczytajTxToolsMsgBoxstr_00001", u"Brak dostępnych pozycji na paragonie"_s), 0x30);
+    if ((typ == TypFakturyDoParagonu || typ == TypZwrotuDoParagonu) &&
+        !linki.CzyJestDostepnaIlosc(dokId, false)) {
+        TxTools::MsgBox(
+            T("str", u"Paragon "_s) + numer +
+                T("TFmQORImDoczytajstr_00011",
+                  u" został już w całości wciągnięty na dokumenty zwrotów i/lub faktur do paragonu.\r\n"_s),
+            T("DoczytajTxToolsMsgBoxstr_00001", u"Brak dostępnych pozycji na paragonie"_s), 0x30);
         return false;
     }
-    if ((typ == TypFakturyDoParagonu || typ == TypZwrotuDoParagonu) && !linki.CzyJestWykorzystanaIlosc(dokId, false)) {
+    if ((typ == TypFakturyDoParagonu || typ == TypZwrotuDoParagonu) &&
+        !linki.CzyJestWykorzystanaIlosc(dokId, false)) {
         const bool faktura = typ == TypFakturyDoParagonu;
         int id = -1;
         TDateTime kiedy;
@@ -214,18 +227,22 @@ bool TQORImportParagonu::SprawdzParagonDokumentu(TDmQORDokument& paragon, int do
                 (faktura ? T("str_00001", u" został już wciągnięty na fakturę\r\n"_s)
                          : T("str_00006", u" został już wciągnięty na dokument zwrotu\r\n"_s)) +
                 (faktura ? T("str_00002", u"nr '"_s) : T("str_00007", u"nr '"_s)) + nr +
-                (faktura ? T("str_00003", u"' z dnia "_s) : T("str_00008", u"' z dnia "_s)) + Data(kiedy) + u".\r\n"_s +
+                (faktura ? T("str_00003", u"' z dnia "_s) : T("str_00008", u"' z dnia "_s)) + Data(kiedy) +
+                u".\r\n"_s +
                 (faktura ? T("str_00004", u"Czy na pewno wciągnąć ten paragon na fakturę?"_s)
-                         : T("str_00009", u"Czy na pewno wciągnąć ten paragon na dokument zwrotu do paragonu?"_s));
-            const QString tytul = faktura ? T("ifTxToolsMsgBoxstrc_str", u"Już była faktura do paragonu"_s)
-                                          : T("ifTxToolsMsgBoxstrc_str_00001", u"Już był zwrot do paragonu"_s);
+                         : T("str_00009",
+                             u"Czy na pewno wciągnąć ten paragon na dokument zwrotu do paragonu?"_s));
+            const QString tytul = faktura
+                                      ? T("ifTxToolsMsgBoxstrc_str", u"Już była faktura do paragonu"_s)
+                                      : T("ifTxToolsMsgBoxstrc_str_00001", u"Już był zwrot do paragonu"_s);
             if (TxTools::MsgBox(tekst, tytul, 0x134) != TxTools::idYes)
                 return false;
         }
     }
     const bool maNip = !paragon.PodajTekst(120).isEmpty();
     const Currency razem = paragon.PodajRazem();
-    if (!SprawdzLimitNip(u"numer dokumentu paragonu: "_s + numer + u" z dnia: "_s + Data(data), maNip, razem, false))
+    if (!SprawdzLimitNip(u"numer dokumentu paragonu: "_s + numer + u" z dnia: "_s + Data(data), maNip, razem,
+                         false))
         return false;
     return SprawdzInterpretacjeZwrotu(numer, maNip, razem, wieleParagonow);
 }
@@ -271,10 +288,12 @@ void TQORImportParagonu::DodajPozycjeDokumentu(TDmQORDokument& paragon, int dokI
         return netto + podatek;
     };
     auto zwrotOpakowania = [&pozycje] {
-        return pozycje.PodajIlosc() < Currency() && pozycje.PodajTypTowaru() == 1 && pozycje.PodajStawke() == -1;
+        return pozycje.PodajIlosc() < Currency() && pozycje.PodajTypTowaru() == 1 &&
+               pozycje.PodajStawke() == -1;
     };
 
-    Currency zaplacono = paragon.PodajZaplacono() - (paragon.PodajKwota10() + paragon.PodajKwota11() + paragon.PodajKwota12());
+    Currency zaplacono =
+        paragon.PodajZaplacono() - (paragon.PodajKwota10() + paragon.PodajKwota11() + paragon.PodajKwota12());
     if (zaplacono > Currency())
         for (int i = 0; i < pozycje.PodajLiczbePozycji(); ++i) {
             pozycje.UstawPozycje(i);
@@ -310,7 +329,8 @@ void TQORImportParagonu::DodajPozycjeDokumentu(TDmQORDokument& paragon, int dokI
         w.PoziomCen = pozycje.PodajPoziomCen();
         w.Ilosc = q;
         w.Brutto = g;
-        w.DaneParagonu = ZbudujDaneParagonu(false, dokId, pozycje.PodajKolejnosc(), numer, data, pole6, pole7);
+        w.DaneParagonu =
+            ZbudujDaneParagonu(false, dokId, pozycje.PodajKolejnosc(), numer, data, pole6, pole7);
         w.Komentarz1 = pozycje.PodajTekstPozycji(0);
         w.Komentarz2 = pozycje.PodajTekstPozycji(13);
         Currency zDostepne;
@@ -355,10 +375,11 @@ bool TQORImportParagonu::SprawdzParagonKasowy(const TQORParagonKasowy& paragon)
         return false;
     if ((typ == TypFakturyDoParagonu || typ == TypZwrotuDoParagonu) &&
         !Dokument->PodajPozycjeParagonow()->CzyJestDostepnaIlosc(paragon.ParId, true)) {
-        TxTools::MsgBox(T("str", u"Paragon "_s) + paragon.CechyPar +
-                            T("TFmQORImOdczytajstr_00010",
-                              u" został już w całości wciągnięty na zwroty lub/i faktury do paragonów.\r\n"_s),
-                        T("OdczytajTxToolsMsgBoxstr_00001", u"Brak dostępnych pozycji na paragonie"_s), 0x30);
+        TxTools::MsgBox(
+            T("str", u"Paragon "_s) + paragon.CechyPar +
+                T("TFmQORImOdczytajstr_00010",
+                  u" został już w całości wciągnięty na zwroty lub/i faktury do paragonów.\r\n"_s),
+            T("OdczytajTxToolsMsgBoxstr_00001", u"Brak dostępnych pozycji na paragonie"_s), 0x30);
         return false;
     }
     const bool maNip = !paragon.NIP.isEmpty();
@@ -403,9 +424,10 @@ void TQORImportParagonu::DodajPozycjeKasowe(const TQORParagonKasowy& paragon)
         const Currency q = p.Ilosc;
         if (q < Currency()) {
             // A negative line cancels the latest equal sale before it.
-            auto r = std::find_if(DSPozycje.rbegin(), DSPozycje.rend(), [&](const TPozycjaImportuParagonu& w) {
-                return w.TowId == p.TowId && w.Stawka == p.Stawka && PorownajLiczby(3, w.Ilosc, -q) == 0;
-            });
+            auto r =
+                std::find_if(DSPozycje.rbegin(), DSPozycje.rend(), [&](const TPozycjaImportuParagonu& w) {
+                    return w.TowId == p.TowId && w.Stawka == p.Stawka && PorownajLiczby(3, w.Ilosc, -q) == 0;
+                });
             if (r != DSPozycje.rend()) {
                 DSPozycje.erase(std::next(r).base());
                 continue;
@@ -419,13 +441,15 @@ void TQORImportParagonu::DodajPozycjeKasowe(const TQORParagonKasowy& paragon)
         const Currency g = p.WartoscBrutto.Round(2);
         const Currency rabat = p.RabatKwot.Round(2);
         w.Brutto = g;
-        auto jednostkowa = [&q](Currency wartosc) { return q.IsZero() ? Currency() : (wartosc / q).Round(2); };
+        auto jednostkowa = [&q](Currency wartosc) {
+            return q.IsZero() ? Currency() : (wartosc / q).Round(2);
+        };
         w.CenaNetto = ObliczNetto(p.Stawka, jednostkowa(g));
         w.CenaDet = ObliczNetto(p.Stawka, jednostkowa(g + rabat));
         w.CenaDomyslna = w.CenaDet;
         w.PoziomCen = 1;
-        w.DaneParagonu =
-            ZbudujDaneParagonu(true, paragon.ParId, pozycja + 1, paragon.CechyPar, paragon.DataCzas, czescT, czescP);
+        w.DaneParagonu = ZbudujDaneParagonu(true, paragon.ParId, pozycja + 1, paragon.CechyPar,
+                                            paragon.DataCzas, czescT, czescP);
         const Currency z = UdzialZaplaty(zaplacono, rozdzielono, g, false);
         Currency zDostepne;
         Dostepne(linki, paragon.ParId, true, pozycja + 1, q, g, g, z, w, zDostepne);

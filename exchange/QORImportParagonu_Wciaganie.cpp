@@ -101,9 +101,11 @@ bool TQORImportParagonu::WciagnijPozycje()
     if (!wciagnieto) {
         const QString sekcja = u"QorWyDok_FQorImPg"_s;
         TxTools::MsgBox(
-            TMLgTools::GetString(sekcja, u"TxToolsMsgBox"_s,
-                                 u"Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument!"_s),
-            TMLgTools::GetString(sekcja, u"TxToolsMsgBox_00001"_s, u"Wciąganie paragonu na dokument"_s), 0x30);
+            TMLgTools::GetString(
+                sekcja, u"TxToolsMsgBox"_s,
+                u"Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument!"_s),
+            TMLgTools::GetString(sekcja, u"TxToolsMsgBox_00001"_s, u"Wciąganie paragonu na dokument"_s),
+            0x30);
         return false;
     }
 

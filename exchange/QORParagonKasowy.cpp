@@ -47,7 +47,8 @@ TQORParagonKasowy WczytajZBazy(TDmQORWDWykazy& wykazy, int parId)
     const TDateTime data = naglowek.FieldByName(u"Data"_s).GetAsDateTime();
     p.DataCzas = data.IsNull() ? TDateTime::Now() : data;
     TKMQuery pozycje;
-    OtworzParagon(pozycje, baza, u"select TowId, Ilosc from PozPar where ParId = :Id order by Kolejnosc"_s, parId);
+    OtworzParagon(pozycje, baza, u"select TowId, Ilosc from PozPar where ParId = :Id order by Kolejnosc"_s,
+                  parId);
     for (pozycje.First(); !pozycje.GetEof(); pozycje.Next()) {
         TQORPozycjaParagonuKasowego poz;
         poz.TowId = pozycje.FieldByName(u"TowId"_s).GetAsId();

@@ -140,8 +140,9 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
     const QFontMetrics miara(HdPozycje->font());
     for (const TKolumna& k : Kolumny) {
         const QString tytul = T(QString::fromUtf16(k.Id), QString::fromUtf16(k.Tytul));
-        sekcje.Add(QString::fromUtf16(k.Nazwa), tytul, std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 12), true,
-                   false, k.Wyrownanie | Qt::AlignVCenter);
+        sekcje.Add(QString::fromUtf16(k.Nazwa), tytul,
+                   std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 12), true, false,
+                   k.Wyrownanie | Qt::AlignVCenter);
     }
     sekcje.EndUpdate();
     GrPozycje = new TMTextGrid(panPozycje, HdPozycje, u"GrPozycje"_s);
@@ -177,14 +178,18 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
         if (const TMSection* s = HdPozycje->GetSections().GetItem(kolumna))
             wyrownanie = s->GetAlignment();
     };
-    GrPozycje->OnGetEditStyle = [](int kolumna, int) { return kolumna == 0 ? int(TMTextGrid::esCheckBox) : 0; };
+    GrPozycje->OnGetEditStyle = [](int kolumna, int) {
+        return kolumna == 0 ? int(TMTextGrid::esCheckBox) : 0;
+    };
     GrPozycje->OnGetCheckState = [this](int, int wiersz, bool& zaznaczony, bool& aktywny) {
         zaznaczony = Import.CzyWybrana(wiersz);
         aktywny = wiersz >= 0 && wiersz < Import.PodajLiczbePozycji() && Import.WyborPozycji &&
                   ((Import.CzyZwrotOpakowaniaDoWyboru(wiersz) && Import.PodajTypTowaru(wiersz) == 1) ||
                    !Import.PodajIloscDostepna(wiersz).IsZero());
     };
-    GrPozycje->OnButtonClick = [this](int, int wiersz, bool zaznaczony) { GrPozycjeButtonClick(wiersz, zaznaczony); };
+    GrPozycje->OnButtonClick = [this](int, int wiersz, bool zaznaczony) {
+        GrPozycjeButtonClick(wiersz, zaznaczony);
+    };
     GrPozycje->OnKeyDown = [this](QKeyEvent* k, bool& obsluzony) { GrPozycjeKeyDown(k, obsluzony); };
     GrPozycje->OnGetColors = [this](int, int wiersz, QColor&, QColor& tekst) {
         if (wiersz < 0 || wiersz >= Import.PodajLiczbePozycji() || Import.CzyWybrana(wiersz))
@@ -212,11 +217,12 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
         Qt::CheckState Stan;
     };
     const TFiltr filtry[] = {
-        {u"F10", u"LblFiltrTowary", u"CbFiltrTowary", u"CbFiltrTCaption", u"Sprzedaż", u"LblLicznikTow", Qt::Checked},
-        {u"F11", u"LblFiltrSpOpak", u"CbFiltrSpOpak", u"CbFiltrSCaption", u"Wydanie opakowań", u"LblLicznikSpOpak",
-         Qt::PartiallyChecked},
-        {u"F12", u"LblFiltrZwrOpak", u"CbFiltrZwrOpak", u"CbFiltrZCaption", u"Zwrot opakowań", u"LblLicznikZwOpak",
-         Qt::PartiallyChecked},
+        {u"F10", u"LblFiltrTowary", u"CbFiltrTowary", u"CbFiltrTCaption", u"Sprzedaż", u"LblLicznikTow",
+         Qt::Checked},
+        {u"F11", u"LblFiltrSpOpak", u"CbFiltrSpOpak", u"CbFiltrSCaption", u"Wydanie opakowań",
+         u"LblLicznikSpOpak", Qt::PartiallyChecked},
+        {u"F12", u"LblFiltrZwrOpak", u"CbFiltrZwrOpak", u"CbFiltrZCaption", u"Zwrot opakowań",
+         u"LblLicznikZwOpak", Qt::PartiallyChecked},
     };
     QLabel* klawisze[3];
     QCheckBox* pola[3];
@@ -250,7 +256,8 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
     LblLicznikZwOpak = liczniki[2];
     uf->setColumnStretch(3, 1);
     LblRazem = Etykieta(panFiltry, u"LblRazem"_s, T(u"LblRazemCaption"_s, u"Razem wartość paragonu:"_s));
-    LblWybrane = Etykieta(panFiltry, u"LblWybrane"_s, T(u"LblWybraCaption"_s, u"Wartość pozycji wybranych:"_s));
+    LblWybrane =
+        Etykieta(panFiltry, u"LblWybrane"_s, T(u"LblWybraCaption"_s, u"Wartość pozycji wybranych:"_s));
     for (QLabel* l : {LblRazem, LblWybrane}) {
         l->setFont(CzcionkaImportuParagonu(16, false));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -303,8 +310,10 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
     for (const TP& p : przyciski)
         StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf16(p.Tekst), p.Skrot, p.Widoczny);
     StatBar->ButtonByName(u"OK"_s).SetShortCutText(u"F2, Enter"_s);
-    PrzetlumaczPrzyciski(SekcjaImportuParagonu, {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"OK"_s, u"Anuluj"_s});
-    PrzetlumaczPrzyciski(SekcjaImportuParagonu, {{"Wszystkie", "StatBarButtons1Text_00009"}, {"Zadne", "StatBarButtons1Text_00010"}});
+    PrzetlumaczPrzyciski(SekcjaImportuParagonu,
+                         {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"OK"_s, u"Anuluj"_s});
+    PrzetlumaczPrzyciski(SekcjaImportuParagonu, {{"Wszystkie", "StatBarButtons1Text_00009"},
+                                                 {"Zadne", "StatBarButtons1Text_00010"}});
     // The designed smallest size clips the totals and the status buttons in this font.
     const int szerokosc = std::max({600, minimumSizeHint().width(), StatBar->sizeHint().width() + 20});
     setMinimumSize(szerokosc, std::max(300, minimumSizeHint().height()));
@@ -322,19 +331,24 @@ void TFmQORImportParagonu::Przygotuj(int trybOkna, int kasaId, bool zbiorParagon
                                     : T(u"FmLblUrzadCaption_00002"_s, u"Kasa:"_s));
     const int typ = Import.Dokument->PodajTypDok();
     if (typ == 8) {
-        setWindowTitle(T(id("FmCaption", "FmCaption_00003"), u"Import paragonu fiskalnego na dokument zwrotu"_s));
-        LblOpis->setText(T(id("PokazWieFmLblOpisCaption", "MImPokazFmLblOpisCaption"),
-                           u"*) Ilość dostępna - ilość, którą jeszcze możemy zwrócić (po uwzględnieniu istniejących "
-                           "zwrotów i faktur do paragonu)"_s));
+        setWindowTitle(
+            T(id("FmCaption", "FmCaption_00003"), u"Import paragonu fiskalnego na dokument zwrotu"_s));
+        LblOpis->setText(
+            T(id("PokazWieFmLblOpisCaption", "MImPokazFmLblOpisCaption"),
+              u"*) Ilość dostępna - ilość, którą jeszcze możemy zwrócić (po uwzględnieniu istniejących "
+              "zwrotów i faktur do paragonu)"_s));
     } else if (typ == 24) {
-        setWindowTitle(T(id("FmCaption_00001", "FmCaption_00004"), u"Import paragonu fiskalnego na dokument reklamacji"_s));
+        setWindowTitle(T(id("FmCaption_00001", "FmCaption_00004"),
+                         u"Import paragonu fiskalnego na dokument reklamacji"_s));
         LblOpis->hide();
         Bevel1->hide();
     } else {
-        setWindowTitle(T(id("FmCaption_00002", "FmCaption_00005"), u"Import paragonu fiskalnego na fakturę"_s));
-        LblOpis->setText(T(id("PokazWieFmLblOpisCaption_00001", "MImPokazFmLblOpisCaption_00001"),
-                           u"*) Ilość dostępna - ilość, którą jeszcze możemy użyć na fakturze (po uwzględnieniu "
-                           "istniejących faktur i zwrotów)"_s));
+        setWindowTitle(
+            T(id("FmCaption_00002", "FmCaption_00005"), u"Import paragonu fiskalnego na fakturę"_s));
+        LblOpis->setText(
+            T(id("PokazWieFmLblOpisCaption_00001", "MImPokazFmLblOpisCaption_00001"),
+              u"*) Ilość dostępna - ilość, którą jeszcze możemy użyć na fakturze (po uwzględnieniu "
+              "istniejących faktur i zwrotów)"_s));
     }
     StUrzadzenie->setText(kasaId < 0 ? QString() : OpisUrzadzenia()(Import, kasaId));
     QString data = TdtTools::ToString(Import.DataOd, TdtTools::dtfDate);
@@ -381,11 +395,15 @@ void TFmQORImportParagonu::DostosujFiltr(QCheckBox* filtr)
         int zaznaczone = 0;
         int razem = 0;
         Import.PoliczGrupe(Grupa(filtr), zaznaczone, razem);
-        filtr->setCheckState(zaznaczone == 0       ? Qt::Unchecked
+        filtr->setCheckState(zaznaczone == 0      ? Qt::Unchecked
                              : zaznaczone < razem ? Qt::PartiallyChecked
                                                   : Qt::Checked);
-        QLabel* klawisz = filtr == CbFiltrTowary ? LblFiltrTowary : filtr == CbFiltrSpOpak ? LblFiltrSpOpak : LblFiltrZwrOpak;
-        QLabel* licznik = filtr == CbFiltrTowary ? LblLicznikTow : filtr == CbFiltrSpOpak ? LblLicznikSpOpak : LblLicznikZwOpak;
+        QLabel* klawisz = filtr == CbFiltrTowary   ? LblFiltrTowary
+                          : filtr == CbFiltrSpOpak ? LblFiltrSpOpak
+                                                   : LblFiltrZwrOpak;
+        QLabel* licznik = filtr == CbFiltrTowary   ? LblLicznikTow
+                          : filtr == CbFiltrSpOpak ? LblLicznikSpOpak
+                                                   : LblLicznikZwOpak;
         klawisz->setEnabled(Import.WyborPozycji &&
                             (filtr != CbFiltrZwrOpak ||
                              (Import.Dokument->PodajTypDok() == 36 && Import.DokumentOpakowan != nullptr)));
@@ -416,7 +434,8 @@ void TFmQORImportParagonu::DostosujKontrolke(QWidget* kontrolka)
 
 void TFmQORImportParagonu::OdswiezZaznaczenia()
 {
-    for (QWidget* k : std::initializer_list<QWidget*>{CbFiltrTowary, CbFiltrSpOpak, CbFiltrZwrOpak, GrPozycje, MEdWybrane})
+    for (QWidget* k :
+         std::initializer_list<QWidget*>{CbFiltrTowary, CbFiltrSpOpak, CbFiltrZwrOpak, GrPozycje, MEdWybrane})
         DostosujKontrolke(k);
     UstawStanKontrolek();
 }
@@ -429,7 +448,8 @@ void TFmQORImportParagonu::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
 }
 
-bool TFmQORImportParagonu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
+bool TFmQORImportParagonu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
+                                          bool akcjaDozwolona)
 {
     const QString n = przycisk->GetName();
     auto jest = [&n](const char* nazwa) { return n.compare(QLatin1String(nazwa), Qt::CaseInsensitive) == 0; };
@@ -446,8 +466,8 @@ bool TFmQORImportParagonu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnie
         UstawWynikModalny(2);
         return true;
     }
-    QCheckBox* filtr = jest("FiltrTowary") ? CbFiltrTowary
-                       : jest("FiltrSpOpak") ? CbFiltrSpOpak
+    QCheckBox* filtr = jest("FiltrTowary")    ? CbFiltrTowary
+                       : jest("FiltrSpOpak")  ? CbFiltrSpOpak
                        : jest("FiltrZwrOpak") ? CbFiltrZwrOpak
                                               : nullptr;
     if (filtr != nullptr || jest("Wszystkie") || jest("Zadne")) {

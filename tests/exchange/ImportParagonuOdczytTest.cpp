@@ -32,7 +32,8 @@ TEST_P(OdczytParagonuTest, MonthAndAgeOfTheReceiptAgainstTheInvoice)
         {"no month check", 0, marzec, marzec, D(2024, 2, 29), TxTools::idYes, true, 0},
         {"90 days pass", 0, marzec, marzec, marzec - 90, TxTools::idYes, true, 0},
         {"91 days refuse", 0, marzec, marzec, marzec - 91, TxTools::idYes, false, 0x30},
-        {"issued before 2014 is not tested", 0, D(2013, 12, 31), marzec, marzec - 400, TxTools::idYes, true, 0},
+        {"issued before 2014 is not tested", 0, D(2013, 12, 31), marzec, marzec - 400, TxTools::idYes, true,
+         0},
     };
     const int tow = Towar();
     for (const TPrzypadekDat& p : przypadki) {
@@ -47,8 +48,9 @@ TEST_P(OdczytParagonuTest, MonthAndAgeOfTheReceiptAgainstTheInvoice)
         EXPECT_EQ(import.DoczytajParagon(par, false, false), p.Przyjety);
         EXPECT_EQ(import.PodajLiczbePozycji(), p.Przyjety ? 1 : 0);
         ASSERT_EQ(Komunikaty.size(), p.Flagi == 0 ? 0u : 1u);
-        if (p.Flagi != 0)
+        if (p.Flagi != 0) {
             EXPECT_EQ(Komunikaty[0].Flagi, p.Flagi);
+        }
     }
 }
 
@@ -197,8 +199,8 @@ TEST_P(OdczytParagonuTest, MergingSharesAndReferences)
 TEST_P(OdczytParagonuTest, PaidAtTheTillIsSharedInLineOrder)
 {
     const int tow = Towar();
-    const int par = Paragon(D(2024, 3, 20), {{tow, "1", "60"}, {tow, "1", "70"}, {tow, "1", "10"}}, u"PAR 1"_s,
-                            [](TDmQORDokument& d) { d.UstawZaplacono(K("100")); });
+    const int par = Paragon(D(2024, 3, 20), {{tow, "1", "60"}, {tow, "1", "70"}, {tow, "1", "10"}},
+                            u"PAR 1"_s, [](TDmQORDokument& d) { d.UstawZaplacono(K("100")); });
     auto cel = Cel(36);
     TQORImportParagonu import(cel.get(), nullptr);
     ASSERT_TRUE(import.DoczytajParagon(par, false, false));
@@ -215,8 +217,9 @@ TEST_P(OdczytParagonuTest, TillReceiptCancelsEqualSales)
     const int parId = Baza().PobierzAutoId();
     int k = 1;
     for (const char* ilosc : {"2", "-2", "2", "-1", "1"})
-        Baza().ExecSQL(u"insert into PozPar (ParId, Kolejnosc, TowId, Ilosc) values (:P, :K, :T, :I)"_s,
-                       {{u"P"_s, parId}, {u"K"_s, k++}, {u"T"_s, tow}, {u"I"_s, QVariant::fromValue(K(ilosc))}});
+        Baza().ExecSQL(
+            u"insert into PozPar (ParId, Kolejnosc, TowId, Ilosc) values (:P, :K, :T, :I)"_s,
+            {{u"P"_s, parId}, {u"K"_s, k++}, {u"T"_s, tow}, {u"I"_s, QVariant::fromValue(K(ilosc))}});
     UstawCzytnikParagonuKasowego([parId, tow](TDmQORWDWykazy&, int id) {
         if (id != parId)
             throw std::runtime_error("unknown receipt");
@@ -241,7 +244,8 @@ TEST_P(OdczytParagonuTest, TillReceiptCancelsEqualSales)
     EXPECT_EQ(import.PodajIlosc(0), K("2"));
     EXPECT_EQ(import.PodajCeneNetto(0), K("10"));
     EXPECT_EQ(import.PodajCeneDet(0), K("11"));
-    EXPECT_EQ(import.PodajDaneParagonu(0), u"P;%1;2;T:000000678 P:000012345;20240330120000;678;12345"_s.arg(parId));
+    EXPECT_EQ(import.PodajDaneParagonu(0),
+              u"P;%1;2;T:000000678 P:000012345;20240330120000;678;12345"_s.arg(parId));
     EXPECT_EQ(import.PodajIlosc(1), K("-1"));
     EXPECT_EQ(import.PodajTypTowaru(2), 1);
     EXPECT_EQ(import.Karta.Numer, u"K1"_s);
@@ -265,7 +269,8 @@ TEST(RozbiorCechParagonu, PartsAfterTheMarkers)
     for (const auto& p : przypadki) {
         QString czescP;
         QString czescT;
-        EXPECT_EQ(TQORImportParagonu::RozbierzCechyParagonu(QString::fromLatin1(p.Cechy), czescP, czescT), p.Wynik);
+        EXPECT_EQ(TQORImportParagonu::RozbierzCechyParagonu(QString::fromLatin1(p.Cechy), czescP, czescT),
+                  p.Wynik);
         EXPECT_EQ(czescP, QString::fromLatin1(p.P)) << p.Cechy;
         EXPECT_EQ(czescT, QString::fromLatin1(p.T)) << p.Cechy;
     }
@@ -281,7 +286,7 @@ TEST_P(OdczytParagonuTest, InitialMarksFollowThePackagingParameters)
         int Towar, Opakowanie, Zwrot, Brak;
     } const przypadki[] = {
         {36, false, 1, 0, 1, 1, 0, 0}, {36, true, 2, 0, 1, 1, 1, 0}, {36, true, 1, 1, 1, 1, 0, 0},
-        {36, false, 0, 1, 1, 0, 0, 0}, {8, false, 0, 1, 1, 1, 0, 0},  {8, false, 2, 0, 1, 0, 0, 0},
+        {36, false, 0, 1, 1, 0, 0, 0}, {8, false, 0, 1, 1, 1, 0, 0}, {8, false, 2, 0, 1, 0, 0, 0},
     };
     for (const auto& p : przypadki) {
         Parametr(230, p.P230);

@@ -1,5 +1,6 @@
 #include "exchange/ImportParagonowNaDokument.h"
 #include "exchange/ui/FmQORImportParagonu.h"
+#include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -56,7 +57,8 @@ TEST_P(OknoImportuParagonuTest, ModeZeroTransfersTheInitialMarksWithoutAWindow)
     Parametr(232, 0);
     const int stary = Paragon(D(2023, 12, 1), {{Tow, "1", "5"}}, u"PAR S"_s);
     const int dobry = Paragon(D(2024, 3, 20), {{Tow, "2", "5"}, {Tow, "1", "4", 0, 1}}, u"PAR D"_s);
-    QTimer* okno = WOknie<TFmQORImportParagonu>([](TFmQORImportParagonu&) { ADD_FAILURE() << "window shown"; });
+    QTimer* okno =
+        WOknie<TFmQORImportParagonu>([](TFmQORImportParagonu&) { ADD_FAILURE() << "window shown"; });
     auto cel = Cel(36);
     TMacSetOfIntegers paragony;
     paragony.Add(stary);
@@ -72,6 +74,9 @@ TEST_P(OknoImportuParagonuTest, ModeZeroTransfersTheInitialMarksWithoutAWindow)
     auto drugi = Cel(36);
     EXPECT_FALSE(ImportujParagonyNaDokument(drugi.get(), odrzucone, -1, nullptr));
     EXPECT_EQ(odrzucone.GetCount(), 0);
+    // One refused receipt document ends the import silently.
+    EXPECT_THROW(ImportujParagonNaDokument(drugi.get(), stary, true, -1, nullptr), EQORPrzerwanie);
+    EXPECT_EQ(drugi->PodajPozycje()->PodajLiczbePozycji(), 0);
 }
 
 TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
@@ -108,9 +113,9 @@ TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
 TEST_P(OknoImportuParagonuTest, ComplaintChoosesLinesWithFiltersAndCounters)
 {
     Parametr(232, 0);
-    const int par = Paragon(D(2024, 3, 20),
-                            {{Tow, "1", "1"}, {Tow, "1", "2"}, {Tow, "1", "3"}, {Tow, "1", "4"}, {Tow, "1", "5"}},
-                            u"PAR 5"_s);
+    const int par = Paragon(
+        D(2024, 3, 20), {{Tow, "1", "1"}, {Tow, "1", "2"}, {Tow, "1", "3"}, {Tow, "1", "4"}, {Tow, "1", "5"}},
+        u"PAR 5"_s);
     WOknie<TFmQORImportParagonu>([&](TFmQORImportParagonu& o) {
         EXPECT_TRUE(o.Import.WyborPozycji);
         EXPECT_TRUE(o.LblOpis->isHidden());

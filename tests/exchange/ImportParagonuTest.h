@@ -34,15 +34,16 @@ protected:
         PozycjeTest::SetUp();
         if (IsSkipped())
             return;
-        FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
-            Komunikaty.push_back({tekst, tytul, flagi});
-            if (!Odpowiedzi.empty()) {
-                const int o = Odpowiedzi.front();
-                Odpowiedzi.pop_front();
-                return o;
-            }
-            return (flagi & 0xF) == 1 ? int(TxTools::idOK) : int(TxTools::idYes);
-        });
+        FPoprzednia =
+            TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+                Komunikaty.push_back({tekst, tytul, flagi});
+                if (!Odpowiedzi.empty()) {
+                    const int o = Odpowiedzi.front();
+                    Odpowiedzi.pop_front();
+                    return o;
+                }
+                return (flagi & 0xF) == 1 ? int(TxTools::idOK) : int(TxTools::idYes);
+            });
     }
     void TearDown() override
     {
@@ -54,7 +55,8 @@ protected:
 
     void Parametr(int numer, int wartosc) { Wykazy()->ParametrWgNumeru(numer)->SetAsInteger(wartosc); }
 
-    int Paragon(TDateTime data, std::initializer_list<TLiniaParagonu> linie, const QString& nr = QStringLiteral("PAR 1"),
+    int Paragon(TDateTime data, std::initializer_list<TLiniaParagonu> linie,
+                const QString& nr = QStringLiteral("PAR 1"),
                 std::function<void(TDmQORDokument&)> dodatkowo = {})
     {
         auto d = Dokument(21);
@@ -88,7 +90,11 @@ protected:
         d->UstawDateDod(data);
         return d;
     }
-    QString NrDok(int dokId) { return Tekst(QStringLiteral("select NrDok from Dok where DokId = :D"), {{QStringLiteral("D"), dokId}}); }
+    QString NrDok(int dokId)
+    {
+        return Tekst(QStringLiteral("select NrDok from Dok where DokId = :D"),
+                     {{QStringLiteral("D"), dokId}});
+    }
     std::vector<QString> Tytuly() const
     {
         std::vector<QString> t;

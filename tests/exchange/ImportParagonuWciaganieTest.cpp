@@ -7,7 +7,8 @@ namespace
 class WciaganieParagonuTest : public ImportParagonuTest
 {
 protected:
-    TPozycjaImportuParagonu Wiersz(int towId, const char* ilosc, const char* brutto, int stawka, const QString& dane)
+    TPozycjaImportuParagonu Wiersz(int towId, const char* ilosc, const char* brutto, int stawka,
+                                   const QString& dane)
     {
         TPozycjaImportuParagonu w;
         w.TowId = towId;
@@ -37,11 +38,15 @@ protected:
             auto tekst = [&](int z) {
                 QVariantMap pz = p;
                 pz[u"Z"_s] = z;
-                return Tekst(u"select Tekst from TekstPoz where DokId = :D and Kolejnosc = :K and Znaczenie = :Z"_s, pz);
+                return Tekst(
+                    u"select Tekst from TekstPoz where DokId = :D and Kolejnosc = :K and Znaczenie = :Z"_s,
+                    pz);
             };
-            linie.push_back({q->FieldByName(u"TypPoz"_s).GetAsInteger(), q->FieldByName(u"IloscPlus"_s).GetAsCurrency(),
-                             q->FieldByName(u"IloscMinus"_s).GetAsCurrency(), q->FieldByName(u"Wartosc"_s).GetAsCurrency(),
-                             q->FieldByName(u"CenaPrzedRab"_s).GetAsCurrency(), tekst(11), tekst(0), tekst(13)});
+            linie.push_back(
+                {q->FieldByName(u"TypPoz"_s).GetAsInteger(), q->FieldByName(u"IloscPlus"_s).GetAsCurrency(),
+                 q->FieldByName(u"IloscMinus"_s).GetAsCurrency(),
+                 q->FieldByName(u"Wartosc"_s).GetAsCurrency(),
+                 q->FieldByName(u"CenaPrzedRab"_s).GetAsCurrency(), tekst(11), tekst(0), tekst(13)});
         }
         return linie;
     }
@@ -86,8 +91,10 @@ TEST_P(WciaganieParagonuTest, ChosenRowsAreSavedAndASecondImportSkipsThem)
         ponownie.DSPozycje = {a};
         EXPECT_FALSE(ponownie.WciagnijPozycje());
         ASSERT_EQ(Komunikaty.size(), 2u);
-        EXPECT_EQ(Komunikaty[0].Tekst, u"Pominiętych pozycji: 1.\nPozycje te są już wciągnięte na dokument."_s);
-        EXPECT_EQ(Komunikaty[1].Tekst, u"Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument!"_s);
+        EXPECT_EQ(Komunikaty[0].Tekst,
+                  u"Pominiętych pozycji: 1.\nPozycje te są już wciągnięte na dokument."_s);
+        EXPECT_EQ(Komunikaty[1].Tekst,
+                  u"Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument!"_s);
         EXPECT_EQ(zapisany->PodajZaplaconoWKasie(), typ == 36 ? K("12.30") : Currency());
         EXPECT_EQ(zapisany->PodajPozycje()->PodajLiczbePozycji(), 1);
     }
