@@ -99,7 +99,6 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
 {
     setObjectName(u"FmQORImportParagonu"_s);
     setWindowTitle(T(u"Caption"_s, u"Import paragonu fiskalnego na dokument"_s));
-    setMinimumSize(600, 300);
     auto* uklad = new QVBoxLayout(PodajObszar());
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
