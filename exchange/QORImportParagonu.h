@@ -90,7 +90,8 @@ public:
     // --- Marking by the operator (only while `WyborPozycji`) ---
     // Exempt returned packaging that may go onto the packaging document of an invoice to a receipt.
     bool CzyZwrotOpakowaniaDoWyboru(int i) const;
-    // Whether a click may mark or unmark the line; `zDostepnosca` also asks for an available quantity.
+    // Whether a click may mark or unmark the line: choosing is on, something is available, and the line is
+    // not a return unless returned packaging open to choice.
     bool CzyMoznaZaznaczyc(int i) const;
     // A click on the line's box; false when the line does not take it.
     bool Kliknij(int i, bool wybrana);
