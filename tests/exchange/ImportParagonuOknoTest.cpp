@@ -1,0 +1,164 @@
+#include "exchange/ImportParagonowNaDokument.h"
+#include "exchange/ui/FmQORImportParagonu.h"
+#include "framework/QORPrzerwanie.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "tests/exchange/ImportParagonuTest.h"
+#include "tests/exchange/PorownanieEdiTest.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+class OknoImportuParagonuTest : public ImportParagonuTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportParagonuTest::SetUp();
+        if (IsSkipped())
+            return;
+        FPoprzednie = UstawOknoImportuParagonu({});
+        TFmQORImportParagonu::Zarejestruj();
+        Tow = Towar();
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            UstawOknoImportuParagonu(FPoprzednie);
+        ImportParagonuTest::TearDown();
+    }
+    static bool Aktywne(TFmQORImportParagonu& o, int wiersz)
+    {
+        bool zaznaczony = false;
+        bool aktywny = false;
+        o.GrPozycje->OnGetCheckState(0, wiersz, zaznaczony, aktywny);
+        return aktywny;
+    }
+    static QString Licznik(QLabel* l) { return l->text(); }
+
+    int Tow = -1;
+
+private:
+    TOknoImportuParagonu FPoprzednie;
+};
+TRELVO_NA_OBU_SILNIKACH(OknoImportuParagonuTest);
+
+TEST_P(OknoImportuParagonuTest, ModeZeroTransfersTheInitialMarksWithoutAWindow)
+{
+    Parametr(232, 0);
+    const int stary = Paragon(D(2023, 12, 1), {{Tow, "1", "5"}}, u"PAR S"_s);
+    const int dobry = Paragon(D(2024, 3, 20), {{Tow, "2", "5"}, {Tow, "1", "4", 0, 1}}, u"PAR D"_s);
+    QTimer* okno =
+        WOknie<TFmQORImportParagonu>([](TFmQORImportParagonu&) { ADD_FAILURE() << "window shown"; });
+    auto cel = Cel(36);
+    TMacSetOfIntegers paragony;
+    paragony.Add(stary);
+    paragony.Add(dobry);
+    EXPECT_TRUE(ImportujParagonyNaDokument(cel.get(), paragony, -1, nullptr));
+    delete okno;
+    EXPECT_EQ(paragony.Values(), std::vector<int>{dobry});
+    EXPECT_EQ(cel->PodajPozycje()->PodajLiczbePozycji(), 2);
+
+    // Every receipt refused: nothing shown, the set comes back empty.
+    TMacSetOfIntegers odrzucone;
+    odrzucone.Add(stary);
+    auto drugi = Cel(36);
+    EXPECT_FALSE(ImportujParagonyNaDokument(drugi.get(), odrzucone, -1, nullptr));
+    EXPECT_EQ(odrzucone.GetCount(), 0);
+    // One refused receipt document ends the import silently.
+    EXPECT_THROW(ImportujParagonNaDokument(drugi.get(), stary, true, -1, nullptr), EQORPrzerwanie);
+    EXPECT_EQ(drugi->PodajPozycje()->PodajLiczbePozycji(), 0);
+}
+
+TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
+{
+    Parametr(232, 1);
+    const int par = Paragon(D(2024, 3, 20), {{Tow, "2", "5"}, {Tow, "1", "3"}}, u"PAR 1"_s);
+    bool pokazane = false;
+    WOknie<TFmQORImportParagonu>([&](TFmQORImportParagonu& o) {
+        pokazane = true;
+        EXPECT_FALSE(Aktywne(o, 0));
+        EXPECT_EQ(o.windowTitle(), u"Import paragonu fiskalnego na fakturę"_s);
+        EXPECT_EQ(o.StCechy->text(), NrDok(par));
+        EXPECT_TRUE(o.StUrzadzenie->text().isEmpty());
+        o.GrPozycje->setFocus();
+        QTest::keyClick(o.GrPozycje, Qt::Key_Minus, Qt::KeypadModifier);
+        QTest::keyClick(o.GrPozycje, Qt::Key_Asterisk, Qt::KeypadModifier);
+        o.CbFiltrTowary->click();
+        EXPECT_FALSE(o.PodajStatBar()->ButtonByName(u"Zadne"_s).DoClick());
+        EXPECT_TRUE(o.Import.CzyWybrana(0));
+        EXPECT_TRUE(o.Import.CzyWybrana(1));
+        EXPECT_EQ(o.CbFiltrTowary->checkState(), Qt::Checked);
+        EXPECT_EQ(o.LblLicznikTow->text(), u"2/2"_s);
+        EXPECT_FALSE(o.LblFiltrTowary->isEnabled());
+        EXPECT_EQ(o.MEdWybrane->text(), u"13.00"_s);
+        o.grab().save(QDir::temp().filePath(u"FmQORImportParagonu_faktura.png"_s));
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    auto cel = Cel(36);
+    EXPECT_TRUE(ImportujParagonNaDokument(cel.get(), par, true, -1, nullptr));
+    EXPECT_TRUE(pokazane);
+    EXPECT_EQ(cel->PodajPozycje()->PodajLiczbePozycji(), 2);
+}
+
+TEST_P(OknoImportuParagonuTest, ComplaintChoosesLinesWithFiltersAndCounters)
+{
+    Parametr(232, 0);
+    const int par = Paragon(
+        D(2024, 3, 20), {{Tow, "1", "1"}, {Tow, "1", "2"}, {Tow, "1", "3"}, {Tow, "1", "4"}, {Tow, "1", "5"}},
+        u"PAR 5"_s);
+    WOknie<TFmQORImportParagonu>([&](TFmQORImportParagonu& o) {
+        EXPECT_TRUE(o.Import.WyborPozycji);
+        EXPECT_TRUE(o.LblOpis->isHidden());
+        EXPECT_TRUE(o.Bevel1->isHidden());
+        // Nothing left of the last line: its box is inactive, and neither a click nor "*" marks it.
+        o.Import.DSPozycje[4].IloscDostepna = Currency();
+        o.Import.DSPozycje[4].Wybrana = 0;
+        EXPECT_TRUE(Aktywne(o, 0));
+        EXPECT_FALSE(Aktywne(o, 4));
+        o.GrPozycjeButtonClick(4, true);
+        EXPECT_FALSE(o.Import.CzyWybrana(4));
+
+        o.PodajStatBar()->ButtonByName(u"Zadne"_s).DoClick();
+        EXPECT_EQ(o.CbFiltrTowary->checkState(), Qt::Unchecked);
+        EXPECT_EQ(o.LblLicznikTow->text(), u"0/5"_s);
+        o.GrPozycjeButtonClick(0, true);
+        o.GrPozycjeButtonClick(2, true);
+        EXPECT_EQ(o.CbFiltrTowary->checkState(), Qt::PartiallyChecked);
+        EXPECT_EQ(o.LblLicznikTow->text(), u"2/5"_s);
+        EXPECT_EQ(o.MEdWybrane->text(), u"4.00"_s);
+        EXPECT_EQ(o.CbFiltrSpOpak->checkState(), Qt::Unchecked);
+        EXPECT_EQ(o.LblLicznikSpOpak->text(), u"0/0"_s);
+
+        o.GrPozycje->setFocus();
+        QTest::keyClick(o.GrPozycje, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(o.LblLicznikTow->text(), u"2/5"_s);
+        EXPECT_TRUE(o.Import.CzyWybrana(1));
+        EXPECT_FALSE(o.Import.CzyWybrana(4));
+
+        // The filter box marks its whole group that has something left.
+        o.CbFiltrTowary->click();
+        EXPECT_EQ(o.LblLicznikTow->text(), u"4/5"_s);
+        EXPECT_EQ(o.CbFiltrTowary->checkState(), Qt::PartiallyChecked);
+        o.CbFiltrTowary->click();
+        EXPECT_EQ(o.LblLicznikTow->text(), u"0/5"_s);
+
+        o.grab().save(QDir::temp().filePath(u"FmQORImportParagonu.png"_s));
+        o.resize(o.minimumSize());
+        o.grab().save(QDir::temp().filePath(u"FmQORImportParagonu_min.png"_s));
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    auto cel = Cel(24);
+    EXPECT_FALSE(ImportujParagonNaDokument(cel.get(), par, true, -1, nullptr));
+    EXPECT_EQ(cel->PodajPozycje()->PodajLiczbePozycji(), 0);
+}
+} // namespace
