@@ -9,6 +9,7 @@
 #include "exchange/DmQORInwentaryzator.h"
 #include "exchange/ui/FQorImpXls.h"
 #include "exchange/ui/FmQORCzyPrzywrocic.h"
+#include "exchange/ui/FmQORImportParagonu.h"
 #include "exchange/ui/FmQORWybPrtMag.h"
 #include "exchange/ui/OknaImportuEDI.h"
 #include "exchange/ui/FmQORStaraPrtMag.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     TDmQORInwentaryzator::Zarejestruj();
     ZarejestrujPytaniaImportu();
     ZarejestrujOknaImportuEDI();
+    TFmQORImportParagonu::Zarejestruj();
     TFmQORWybPrtMag::Zarejestruj();
     TFmQORStaraPrtMag::Zarejestruj();
     ZarejestrujBuforyStanowMag();
