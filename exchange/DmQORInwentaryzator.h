@@ -101,8 +101,8 @@ public:
 
     // The collector folder: "Inwent" in the user's application data, owner-only.
     static QString KatalogInwentaryzatora();
-    // Sorts `DSImport` by code (with `SortujWgKodu`) or by line number.
-    void SortujDSImport();
+    // (folded code, line number) of every row of `DSImport`, ordered by code and then by line number.
+    std::vector<std::pair<QString, int>> KolejnoscWgKodu() const;
 
     // --- State ---
     TMConfig Config;

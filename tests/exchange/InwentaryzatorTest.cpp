@@ -404,7 +404,7 @@ TEST_P(InwentaryzatorTest, StawkiZmianyVatWTekscieEdi)
     Towar(u"5900000000028"_s);
     for (const auto& [mag, stawka] : {std::pair{1, 800}, std::pair{2, 500}}) {
         Baza().ExecSQL(u"insert into Dok (TypDok, MagId, Data, KolejnyWDniu, Aktywny) "
-                       "values (100, :Mag, '2026-04-01 00:00:00', :Mag, 1)"_s,
+                       "values (100, :Mag, '2026-04-01 00:00:00.000', :Mag, 1)"_s,
                        {{u"Mag"_s, mag}});
         const int dok = Otworz(u"select max(DokId) as Id from Dok"_s)->FieldByName(u"Id"_s).GetAsInteger();
         Baza().ExecSQL(u"insert into PozDok (DokId, TowId, TypPoz, Stawka) values (:Dok, :Tow, 4, :S)"_s,
@@ -493,13 +493,7 @@ TEST_P(InwentaryzatorTest, WydrukOdrzuconychLinii)
     ASSERT_EQ(przebiegi.size(), 2u);
     EXPECT_EQ(przebiegi[0], przebiegi[1]);
     // The run's part: its empty line, its header and every entry, a record a line.
-    QStringList plik;
-    {
-        QFile f(dif);
-        f.open(QIODevice::ReadOnly);
-        plik = QString::fromLatin1(f.readAll()).split(u"\r\n"_s);
-        plik.removeLast();
-    }
+    const QStringList plik = CzytajLiniePlikuEdi(dif);
     EXPECT_EQ(przebiegi[0], plik);
     EXPECT_EQ(przebiegi[0].at(0), u""_s);
     EXPECT_TRUE(przebiegi[0].at(1).startsWith(u"[Rozbieżności: "_s));
