@@ -38,6 +38,15 @@ QString BezKlamerDok(const QString& tekst)
     return t;
 }
 
+// Lot details keep a date as "yyyyMMdd"; nothing for a text that is no date.
+std::optional<TDateTime> CzytajDateSzczegolu(const QString& tekst)
+{
+    const QDate d = QDate::fromString(tekst.trimmed(), u"yyyyMMdd"_s);
+    if (!d.isValid())
+        return std::nullopt;
+    return TDateTime::FromQDate(d);
+}
+
 Currency BruttoDok(Currency cena, int stawka)
 {
     return stawka > 0 ? cena * (Currency::FromInt(1) + Currency::FromInt(stawka) / Currency::FromInt(10000))
@@ -501,14 +510,28 @@ void TDmQOREDI::EksportujLiniePartii(int idxLinii, int idxPartii, TQORPrtMag* pa
         for (int k = 1; k <= 4; ++k)
             if (const QString o = BezKlamerDok(partia->PodajSzczegol(100 + k)).trimmed(); !o.isEmpty())
                 l += u"Opis"_s + QString::number(k) + u'{' + o + u'}';
-        if (partia->Data.Value() >= 0.1)
-            l += u"Data{"_s + DataEdi(partia->Data) + u'}';
-        if (!partia->NrDostawy.trimmed().isEmpty())
-            l += u"NrDostawy{"_s + partia->NrDostawy.trimmed() + u'}';
-        if (partia->NrPozycji >= 0)
-            l += u"NrPozycji{"_s + QString::number(partia->NrPozycji) + u'}';
-        if (partia->Dostarczono > Currency())
-            l += u"Dostarczono{"_s + IloscEdi(partia->Dostarczono) + u'}';
+        QString data, nrDostawy, nrPozycji, dostarczono;
+        if (const QString d = partia->PodajSzczegol(1101); !d.isEmpty()) {
+            // A lot that came with a delivery of its own keeps that delivery's data in its details.
+            if (const auto dzien = CzytajDateSzczegolu(d))
+                data = DataEdi(*dzien);
+            nrDostawy = partia->PodajSzczegol(1102);
+            nrPozycji = partia->PodajSzczegol(1103);
+            dostarczono = partia->PodajSzczegol(1104);
+        } else {
+            if (partia->Data.Value() >= 0.1)
+                data = DataEdi(partia->Data);
+            nrDostawy = partia->NrDostawy.trimmed();
+            if (partia->NrPozycji >= 0)
+                nrPozycji = QString::number(partia->NrPozycji);
+            if (partia->Dostarczono > Currency())
+                dostarczono = IloscEdi(partia->Dostarczono);
+        }
+        for (const auto& [klucz, wartosc] : {std::pair{u"Data"_s, data}, std::pair{u"NrDostawy"_s, nrDostawy},
+                                             std::pair{u"NrPozycji"_s, nrPozycji},
+                                             std::pair{u"Dostarczono"_s, dostarczono}})
+            if (!wartosc.isEmpty())
+                l += klucz + u'{' + wartosc + u'}';
     }
     ZapiszLinieEksportu(l);
 }

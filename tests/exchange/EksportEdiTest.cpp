@@ -440,3 +440,45 @@ TEST_P(EksportEdi, KodySubsysIOpakowanieZbiorcze)
     EXPECT_EQ(wczytane->DSLinie[0].IleWZgrzewce, Currency::FromInt(10));
     EXPECT_EQ(wczytane->DSLinie[2].Subsys, u"L-9"_s);
 }
+
+TEST_P(EksportEdi, PartieNiezapisanegoRemanentu)
+{
+    if (!Wykazy->CzyPracaZPartiami())
+        GTEST_SKIP() << "the database keeps no lots";
+    const int a = Towar(u"5900000000011"_s);
+    const int b = Towar(u"5900000000028"_s);
+    for (const auto& [pm, nr] : {std::pair{7, u"N7"_s}, std::pair{8, u"{N8}"_s}})
+        Baza().ExecSQL(u"insert into PrtMag (TowId, PMId, MagId, NrPartii) values (:T, :P, 1, :N)"_s,
+                       {{u"T"_s, a}, {u"P"_s, pm}, {u"N"_s, nr}});
+    // The second lot came with a delivery of its own, kept in its details.
+    Baza().ExecSQL(u"insert into SzczegPrtMag (TowId, PMId, TypDanych, Tekst) values "
+                   "(:T, 8, 1101, '20260305'), (:T, 8, 1102, 'WZ 9'), (:T, 8, 102, 'opis {2}')"_s,
+                   {{u"T"_s, a}});
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(16);
+    TDmQORPozycjeDok& p = *dok->PodajPozycje();
+    for (int tow : {a, b}) {
+        p.DodajPozycje(tow);
+        p.UstawTypPoz(1);
+        p.UstawIlosciICene(Currency::FromInt(1), Currency::FromInt(5), Currency());
+    }
+    // An unsaved stock-taking document writes the lots its lines hold, up to the first record that is not
+    // a stored lot of the line's goods.
+    p.UstawPozycje(0);
+    *p.PodajDrugaListePartii(true) = {{a, 7, Currency::FromInt(2)}, {a, 8, Currency::FromInt(3)},
+                                      {b, 9, Currency::FromInt(1)}, {a, 7, Currency::FromInt(4)}};
+    p.UstawPozycje(1);
+    *p.PodajDrugaListePartii(true) = {{b, -1, Currency::FromInt(5)}};
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    const QStringList linie = CzytajLiniePlikuEdi(Cel);
+    const QStringList partie = linie.filter(u"Partia:"_s);
+    ASSERT_EQ(partie.size(), 2) << partie.join(u" | "_s).toStdString();
+    EXPECT_TRUE(partie[0].startsWith(u"Partia:IdxLinii{0}IdxPartii{0}Ilosc{2}CenaZak{n0.00}NrPartii{N7}"_s))
+        << partie[0].toStdString();
+    EXPECT_TRUE(partie[1].startsWith(u"Partia:IdxLinii{0}IdxPartii{1}Ilosc{3}CenaZak{n0.00}NrPartii{N8}"_s))
+        << partie[1].toStdString();
+    EXPECT_TRUE(partie[1].endsWith(u"Opis2{opis 2}Data{05.03.2026}NrDostawy{WZ 9}"_s)) << partie[1].toStdString();
+    EXPECT_TRUE(linie.filter(u"Linia:"_s).value(1).contains(u"IdxLinii{1}"_s));
+}
