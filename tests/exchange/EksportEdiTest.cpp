@@ -443,8 +443,8 @@ TEST_P(EksportEdi, KodySubsysIOpakowanieZbiorcze)
 
 TEST_P(EksportEdi, PartieNiezapisanegoRemanentu)
 {
-    if (!Wykazy->CzyPracaZPartiami())
-        GTEST_SKIP() << "the database keeps no lots";
+    Baza().OznaczUpgrade(117);
+    ASSERT_TRUE(Wykazy->CzyPracaZPartiami());
     const int a = Towar(u"5900000000011"_s);
     const int b = Towar(u"5900000000028"_s);
     for (const auto& [pm, nr] : {std::pair{7, u"N7"_s}, std::pair{8, u"{N8}"_s}})
