@@ -6,6 +6,8 @@
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
 #include "framework/Postep.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/Ustawienia.h"
@@ -45,10 +47,19 @@ QString KatalogFTP(const QString& tekst)
 }
 } // namespace
 
+QString TDmQOREDI::KodWalutyBazowej()
+{
+    // The currency marked as the database's own; else the one coded PLN, which is PLN all the same.
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select Kod from Waluta where Znaczenie % 2 = 1 order by WalId"));
+    q.Open();
+    return q.IsEmpty() ? QStringLiteral("PLN") : q.FieldByName(QStringLiteral("Kod")).GetAsString().trimmed();
+}
+
 TDmQOREDI::TDmQOREDI(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORWDBase(owner, wykazy), WybraneLinie(100)
 {
-    // Without a currency table of its own the database keeps the base currency's defaults.
-    KodWalutyKrajowej = QStringLiteral("PLN");
+    KodWalutyKrajowej = KodWalutyBazowej();
     PrawoDanychOsob = PodajBazeDanych()->GetUprawnienia().Contains(268);
     RozliczeniePrasyWEDI = Parametr(206) != 0;
 }

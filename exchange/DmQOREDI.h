@@ -219,8 +219,17 @@ public:
     void EksportujLinieWpisuHZC(int towId);
     // Exports the document with its lines, lots and VAT breakdown through the current converter.
     void EksportujDokument(TDmQORDokument* dokument);
+    // What every goods line of a document export shares: the subsystem-codes switch and the costs split over
+    // the lines with the net sum they are split by (all 0 when they are not split).
+    struct TLinieDokumentuEdi {
+        bool KodySubsys = false;
+        Currency SumaNetto;
+        Currency KosztyZagr;
+        Currency KosztyKraj;
+    };
     // Writes the current line; gives its VAT rate and its net value and VAT.
-    int EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLinii, int rodzaj, TDmQORPozycjeDok& poz);
+    int EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLinii, const TLinieDokumentuEdi& wspolne,
+                                int rodzaj, TDmQORPozycjeDok& poz);
     void EksportujLiniePartii(int idxLinii, int idxPartii, TQORPrtMag* partia, Currency ilosc);
     void EksportujDaneKontrahenta(bool wystawca, int idKontrahenta);
     void EksportujDanePlatnika(int idKontrahenta);
@@ -264,6 +273,8 @@ public:
     TPoImporcie PoImporcie;
     bool PrawoDanychOsob = false;
     bool RozliczeniePrasyWEDI = false;
+    // Press data of the current line (supplement text, issue number) for an export; unset by default.
+    std::function<void(TDmQORPozycjeDok&, QString&, int&)> PodajDanePrasy;
 
     // Working files and datasets.
     QString PlikImp;
@@ -332,17 +343,33 @@ private:
     // What an export writes of a goods item, read once per item and write step.
     struct TTowarEksportu {
         QString Nazwa, Kod, Jm, Asortyment, Sww, PKWiU, KodCN, GrupaGTU;
+        // The code of the collective package.
+        QString KodZbiorczy;
         int Stawka = 0;
         Currency IleWZgrzewce, IleKgL;
         QList<std::pair<QString, Currency>> KodyDod;
     };
     QHash<int, TTowarEksportu> TowaryEksportu;
     const TTowarEksportu& DaneTowaruEksportu(int towId);
+    // The subsystem code of goods with its pack code and pack quantity, from the goods' Subsys rows.
+    struct TSubsysEksportu {
+        QString Kod, KodZgrzewki;
+        Currency IleWZgrzewce;
+    };
+    QHash<int, TSubsysEksportu> SubsysEksportu;
+    const TSubsysEksportu& SubsysTowaruEksportu(int towId);
+    // The tax id of the producer of a producer price-list line; empty where a person's data may not go out.
+    QString NipProducentaPozycji(TDmQORPozycjeDok& poz);
     // Steps of an export from the lock to the conversion, the lock taken for the operation named.
     void WykonajEksport(const QString& operacja);
     void ZapiszDokumentEksportu(TPostep& postep);
-    // 0 no lots, 3 the lines' lot settlements.
+    // 0 no lots, 1 the lines' plain lot lists, 2 the stock-taking end state, 3 the lines' lot settlements.
     int TrybPartiiEksportu();
+    void ZapiszNaglowekDokumentu(int rodzaj);
+    // The currency lines of a document in a foreign currency; the costs split over its lines into `wspolne`.
+    void ZapiszWaluteDokumentu(TLinieDokumentuEdi& wspolne);
+    void ZapiszKursEdi(const QString& przedrostek, int znaczenie, bool tylkoKodBezKursu);
+    void ZapiszPartieDokumentu(TPostep& postep, int tryb);
     void DekodujLinie(TLiniaEDI& linia, TDmQORListaKodowWazonych& kody, bool kodySubsys);
     void UstawPozycje(const TLiniaEDI& linia, const TDaneTowaru& towar, TQORPozycjaEDI& pozycja) const;
     int UtworzTowarZLinii(const TLiniaEDI& linia, TDmQORListaKodowWazonych& kody);
@@ -351,6 +378,7 @@ private:
     void ZamknijLinie();
     int Parametr(int numer, int domyslna = 0) const;
     int NumerSklepu() const;
+    QString KodWalutyBazowej();
 };
 
 // The shops of a text of shop numbers (digits separated by "-_=+.,/\|" or blanks): the ids found are added

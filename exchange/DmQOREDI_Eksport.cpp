@@ -193,6 +193,7 @@ const TDmQOREDI::TTowarEksportu& TDmQOREDI::DaneTowaruEksportu(int towId)
     t.Sww = towar->PodajIndeks1();
     t.PKWiU = towar->PodajIndeks2();
     t.KodCN = towar->PodajKodCN();
+    t.KodZbiorczy = towar->PodajKodNaZamowieniach();
     t.GrupaGTU = towar->PodajGrupeGTU();
     t.Stawka = towar->PodajStawke();
     t.IleWZgrzewce = towar->PodajIleWZgrzewce();
@@ -205,6 +206,7 @@ const TDmQOREDI::TTowarEksportu& TDmQOREDI::DaneTowaruEksportu(int towId)
 void TDmQOREDI::ZapiszPlikEksportu(TPostep& postep)
 {
     TowaryEksportu.clear();
+    SubsysEksportu.clear();
     if (!WpisCenZakupu && !WpisCenSprzedazy) {
         ZapiszDokumentEksportu(postep);
         return;

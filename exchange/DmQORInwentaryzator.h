@@ -4,6 +4,8 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MConfig.h"
+#include "exchange/WydrukZPodgladem.h"
+#include "platform/korvel/MacIntegerIndex.h"
 
 #include <QHash>
 #include <QString>
@@ -94,11 +96,13 @@ public:
     bool ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozycje, TDodajPozycje dodajPozycje);
     static void WyczyscIlosciWeryfikowane(TMCustomDataSet* zbior);
     void PokazOdrzuconeLinie();
+    // The band callback of the rejects print-out: the last plain-lines run's part of the file, a record a line.
+    void DrukujOdrzuconeLinie(TDokumentWydruku& dokument, TPostep* postep);
 
     // The collector folder: "Inwent" in the user's application data, owner-only.
     static QString KatalogInwentaryzatora();
-    // Sorts `DSImport` by code (with `SortujWgKodu`) or by line number.
-    void SortujDSImport();
+    // (folded code, line number) of every row of `DSImport`, ordered by code and then by line number.
+    std::vector<std::pair<QString, int>> KolejnoscWgKodu() const;
 
     // --- State ---
     TMConfig Config;
@@ -125,9 +129,12 @@ public:
     QString SciezkaRozb;
     std::unique_ptr<QFile> PlikRozb;
     qint64 PoczatekRaportu = 0;
+    TPasmoWydruku BLinia;
+    TPostep* PostepWydruku = nullptr;
     int RodzajPliku = 0;
     QString SciezkaEDI;
-    QHash<int, int> StawkiVatZmiany;
+    // VAT rates of the goods listed for the configured VAT change, for the lines rewritten as EDI text.
+    TMacIntegerIndex StawkiVatZmiany;
     TDmQORDokument* DokumentDocelowy = nullptr;
     // Lines that a run took out for lack of a code or quantity when it rewrote them as EDI text.
     int LiczbaPominietychWEDI = 0;
@@ -149,7 +156,3 @@ private:
 // The settings dialog of the collector, registered by the window library: true when the user confirmed it.
 // Without one `Konfiguruj` keeps the stored settings and goes on.
 void UstawOknoKonfiguracjiInwentaryzatora(std::function<bool(TDmQORInwentaryzator&)> okno);
-
-// The viewer of a run's rejected lines (the empty line, the header and the entries), registered by the
-// window library.
-void UstawPodgladOdrzuconychLinii(std::function<void(TDmQORInwentaryzator&, const QStringList&)> podglad);

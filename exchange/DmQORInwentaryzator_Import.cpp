@@ -33,12 +33,6 @@ namespace
 constexpr int InterwalKrokowInw = 150;
 const QString ZnacznikInwEdi = u"INW_EDI_QOR5"_s;
 
-std::function<void(TDmQORInwentaryzator&, const QStringList&)>& PodgladOdrzuconychInw()
-{
-    static std::function<void(TDmQORInwentaryzator&, const QStringList&)> podglad;
-    return podglad;
-}
-
 void DopiszInw(QFile& plik, const QString& tekst)
 {
     if (plik.write(TekstEdiNaBajty(tekst)) < 0)
@@ -67,11 +61,6 @@ std::optional<TPolaKolektora> PolaKolektora(const QString& linia, bool& kolektor
     return TPolaKolektora{pola[1].trimmed(), pola[2]};
 }
 } // namespace
-
-void UstawPodgladOdrzuconychLinii(std::function<void(TDmQORInwentaryzator&, const QStringList&)> podglad)
-{
-    PodgladOdrzuconychInw() = std::move(podglad);
-}
 
 struct TDmQORInwentaryzator::TPrzebiegImportu {
     bool JakoEDI = false;
@@ -114,7 +103,7 @@ void TDmQORInwentaryzator::ImportujDoZbioru(TMCustomDataSet* zbior, bool jakoEDI
 
 bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
 {
-    StawkiVatZmiany.clear();
+    StawkiVatZmiany.Clear();
     DSImport.clear();
     // Every run counts its own rejects: no summary may repeat an earlier run's.
     LiczbaOdrzuconych = 0;
@@ -201,6 +190,10 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
             p.NazwaBazowa = u"InwEDI"_s;
             SciezkaEDI = QDir(p.Katalog).filePath(p.NazwaBazowa + u".imp"_s);
             QFile::remove(SciezkaEDI);
+            // Counted before a VAT change, goods carry the rates the change gives them.
+            if (!p.Zbior && p.Data.Value() >= 0.1 &&
+                Wykazy->PodajStawkiZmianyStawekVat(StawkiVatZmiany, p.MagId, p.Data) > 0)
+                ListaKodowWazonych->Wczytaj();
             bool zapisano = false;
             try {
                 zapisano = WykonajZPostepem(Wykazy, true, nullptr,
@@ -426,19 +419,39 @@ void TDmQORInwentaryzator::PokazOdrzuconeLinie()
         u"Czy wyświetlić teraz odpowiedni fragment pliku?"_s;
     if (TxTools::MsgBox(tekst, QString(), TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
         return;
-    QFile plik(SciezkaRozb);
-    OtworzInw(plik, QIODevice::ReadOnly);
-    plik.seek(PoczatekRaportu);
-    QStringList linie;
-    for (QByteArray l : plik.readAll().split('\n')) {
+    TZlecenieWydruku wydruk;
+    wydruk.Rodzaj = 2;
+    wydruk.Tytul = u"Odrzucone linie importu z inwentaryzatora"_s;
+    wydruk.Kopie = 1;
+    wydruk.Nazwa = u"ImportInwent"_s;
+    wydruk.Pasma = [this](TDokumentWydruku& dokument, TPostep* postep) { DrukujOdrzuconeLinie(dokument, postep); };
+    // The file is read only for the print-out's duration, whatever the print-out ends with.
+    PlikRozb = std::make_unique<QFile>(SciezkaRozb);
+    OtworzInw(*PlikRozb, QIODevice::ReadOnly);
+    struct TZamknij {
+        std::unique_ptr<QFile>& Plik;
+        ~TZamknij() { Plik.reset(); }
+    } zamknij{PlikRozb};
+    DrukujZPodgladem(*Wykazy, wydruk);
+}
+
+void TDmQORInwentaryzator::DrukujOdrzuconeLinie(TDokumentWydruku& dokument, TPostep* postep)
+{
+    PostepWydruku = postep;
+    if (!PlikRozb)
+        return;
+    if (!dokument.CzyPasmaDopasowane())
+        BLinia.DopasujDo(dokument.PodajSzerokosc());
+    PlikRozb->seek(PoczatekRaportu);
+    while (!PlikRozb->atEnd()) {
+        QByteArray l = PlikRozb->readLine();
+        if (l.endsWith('\n'))
+            l.chop(1);
         if (l.endsWith('\r'))
             l.chop(1);
-        linie.append(QString::fromUtf8(Kodowanie::AnsiNaUtf8(l)));
+        BLinia.Tekst = QString::fromUtf8(Kodowanie::AnsiNaUtf8(l));
+        dokument.DodajRekord(BLinia);
     }
-    if (!linie.isEmpty() && linie.last().isEmpty())
-        linie.removeLast();
-    if (PodgladOdrzuconychInw())
-        PodgladOdrzuconychInw()(*this, linie);
 }
 
 void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
@@ -491,7 +504,7 @@ void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
         }
         const Currency ilosc = ZamienTekstWGramachNaIlosc(pola->Ilosc, true);
         QString vat;
-        if (!StawkiVatZmiany.isEmpty()) {
+        if (StawkiVatZmiany.GetCount() > 0) {
             try {
                 QString kod = pola->Kod;
                 ListaKodowWazonych->RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
@@ -500,8 +513,8 @@ void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
                 bool aktywny = false;
                 ListaKodowWazonych->ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr,
                                                       opis, aktywny);
-                if (towId >= 0 && StawkiVatZmiany.contains(towId))
-                    vat = StawkaVatEdi(StawkiVatZmiany.value(towId));
+                if (towId >= 0 && StawkiVatZmiany.Contains(towId))
+                    vat = StawkaVatEdi(StawkiVatZmiany.Get(towId));
             } catch (const EMException&) {
             }
         }

@@ -21,37 +21,21 @@ QString KodGrupyInw(const TLiniaInwentaryzatora& w)
     return w.Kod.value_or(QString()).trimmed();
 }
 
-bool TenSamKodInw(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 } // namespace
 
-void TDmQORInwentaryzator::SortujDSImport()
+std::vector<std::pair<QString, int>> TDmQORInwentaryzator::KolejnoscWgKodu() const
 {
-    if (SortujWgKodu) {
-        // The code is folded once per row, not once per comparison: 100,000 lines sort in a blink.
-        std::vector<std::pair<QString, int>> klucze;
-        klucze.reserve(DSImport.size());
-        for (size_t i = 0; i < DSImport.size(); ++i)
-            klucze.emplace_back(KodGrupyInw(DSImport[i]).toCaseFolded(), int(i));
-        std::stable_sort(klucze.begin(), klucze.end(), [&](const auto& a, const auto& b) {
-            if (const int r = a.first.compare(b.first); r != 0)
-                return r < 0;
-            return DSImport[a.second].NrLinii < DSImport[b.second].NrLinii;
-        });
-        std::vector<TLiniaInwentaryzatora> posortowane;
-        posortowane.reserve(DSImport.size());
-        for (const auto& k : klucze)
-            posortowane.push_back(std::move(DSImport[k.second]));
-        DSImport = std::move(posortowane);
-    } else {
-        // Line numbers run from 0 without a gap, so each row goes straight to its place.
-        std::vector<TLiniaInwentaryzatora> posortowane(DSImport.size());
-        for (TLiniaInwentaryzatora& w : DSImport)
-            posortowane[size_t(w.NrLinii)] = std::move(w);
-        DSImport = std::move(posortowane);
-    }
+    // The code is folded once per row, not once per comparison; rows of one code keep their file order.
+    std::vector<std::pair<QString, int>> klucze;
+    klucze.reserve(DSImport.size());
+    for (size_t i = 0; i < DSImport.size(); ++i)
+        klucze.emplace_back(KodGrupyInw(DSImport[i]).toCaseFolded(), DSImport[i].NrLinii);
+    std::sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) {
+        if (const int r = a.first.compare(b.first); r != 0)
+            return r < 0;
+        return a.second < b.second;
+    });
+    return klucze;
 }
 
 void TDmQORInwentaryzator::AnalizujPlikImportu(TPostep& postep)
@@ -138,54 +122,52 @@ void TDmQORInwentaryzator::GrupujKody(TPostep& postep)
     postep.UstawTekst2(u"Wyszukiwanie pozycji z tym samym kodem"_s);
     postep.UstawProcent(-1);
     postep.UstawTekst3(u"Sortowanie wg kodu..."_s);
-    SortujWgKodu = true;
-    SortujDSImport();
+    // The rows stay in file order: the links are set through their order by code, no row is moved.
+    const std::vector<std::pair<QString, int>> kolejnosc = KolejnoscWgKodu();
     postep.UstawTekst3({});
     postep.UstawProcent(60);
-    const int n = int(DSImport.size());
+    const int n = int(kolejnosc.size());
     auto laczy = [this](const TLiniaInwentaryzatora& w) { return ZbijacPozycje == 2 || w.Wazony != 0; };
 
     const TLiniaInwentaryzatora* pierwszy = nullptr;
-    QString kod;
+    const QString* kod = nullptr;
     for (int i = 0; i < n; ++i) {
         if (i % 30 == 0) {
             SprawdzPrzerwanieEdi(&postep);
             postep.UstawProcent(i * 15 / n + 60);
         }
-        TLiniaInwentaryzatora& w = DSImport[i];
+        TLiniaInwentaryzatora& w = DSImport[size_t(kolejnosc[i].second)];
         if (w.Blad)
             continue;
-        const QString k = KodGrupyInw(w);
-        if (pierwszy != nullptr && TenSamKodInw(k, kod) && laczy(w)) {
+        const QString& k = kolejnosc[i].first;
+        if (pierwszy != nullptr && k == *kod && laczy(w)) {
             w.PierwszaLinia = pierwszy->NrLinii;
         } else {
             pierwszy = &w;
-            kod = k;
+            kod = &k;
             w.PierwszaLinia.reset();
         }
     }
-    kod.clear();
+    kod = nullptr;
     const TLiniaInwentaryzatora* nastepny = nullptr;
     for (int i = n - 1; i >= 0; --i) {
         if (i % 30 == 0) {
             SprawdzPrzerwanieEdi(&postep);
             postep.UstawProcent((n - i) * 15 / n + 75);
         }
-        TLiniaInwentaryzatora& w = DSImport[i];
+        TLiniaInwentaryzatora& w = DSImport[size_t(kolejnosc[i].second)];
         if (w.Blad)
             continue;
-        const QString k = KodGrupyInw(w);
-        if (nastepny != nullptr && !kod.isEmpty() && TenSamKodInw(k, kod) && laczy(w))
+        const QString& k = kolejnosc[i].first;
+        if (nastepny != nullptr && !kod->isEmpty() && k == *kod && laczy(w))
             w.NastepnaLinia = nastepny->NrLinii;
         else
             w.NastepnaLinia.reset();
         nastepny = &w;
-        kod = k;
+        kod = &k;
     }
     postep.UstawProcent(-1);
     postep.UstawTekst3(u"Sortowanie wg kolejności w pliku..."_s);
-    SortujWgKodu = false;
-    SortujDSImport();
 }
 
 void TDmQORInwentaryzator::ZapiszRaport(const QString& linia)

@@ -2,7 +2,12 @@
 
 #include "config/FormyPlatnosci.h"
 #include "exchange/DmQOREDI.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/xfTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QDate>
 #include <QStringList>
@@ -50,6 +55,18 @@ QString KwotaEdi(int miejsca, Currency kwota)
 QString KursEdi(Currency kurs)
 {
     return TxfTools::ToString(kurs.Round(4), 4).trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString KodWalutyEdi(TDmQOREDI& edi, int walId)
+{
+    TKMQuery q;
+    edi.PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select Kod from Waluta where WalId = :Id"));
+    q.ParamByName(QStringLiteral("Id")).SetAsInteger(walId);
+    q.Open();
+    if (q.IsEmpty())
+        throw EQORWDError(2001);
+    return q.FieldByName(QStringLiteral("Kod")).GetAsString().trimmed();
 }
 
 QString DataEdi(TDateTime data)

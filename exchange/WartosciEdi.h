@@ -17,6 +17,8 @@ QString IloscEdi(Currency ilosc);
 // Rounded to 2 decimals first, so the text always holds two whatever `miejsca` (2..5) asks.
 QString KwotaEdi(int miejsca, Currency kwota);
 QString KursEdi(Currency kurs);
+// The code of the currency of that id; error 2001 when there is none.
+QString KodWalutyEdi(TDmQOREDI& edi, int walId);
 QString DataEdi(TDateTime data);
 QString CzasEdi(TDateTime czas);
 

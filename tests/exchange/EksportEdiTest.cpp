@@ -8,6 +8,8 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -93,6 +95,14 @@ protected:
         QFile f(Cel);
         f.open(QIODevice::ReadOnly);
         return f.readAll();
+    }
+
+    // A saved document of its header only.
+    int DokumentWBazie(int typ, const QString& nr, const QString& data)
+    {
+        Baza().ExecSQL(u"insert into Dok (TypDok, NrDok, Data, Aktywny) values (:Typ, :Nr, :Data, 1)"_s,
+                       {{u"Typ"_s, typ}, {u"Nr"_s, nr}, {u"Data"_s, data}});
+        return Otworz(u"select max(DokId) as Id from Dok"_s)->FieldByName(u"Id"_s).GetAsInteger();
     }
 
     QString Cel;
@@ -261,4 +271,214 @@ TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
     EXPECT_EQ(edi2->DSLinie[1].Cena, Currency::FromDouble(2.5));
     EXPECT_EQ(edi2->DSLinie[1].Stawka, 800);
     EXPECT_EQ(edi2->DSLinie[2].Ilosc, Currency::FromInt(2));
+}
+
+namespace
+{
+// The header lines of an exported file, in file order, as "key:value".
+QStringList NaglowkiPliku(const QStringList& linie)
+{
+    QStringList wynik;
+    for (const QString& l : linie)
+        if (!l.startsWith(u"Linia:"_s) && !l.startsWith(u"Partia:"_s) && !l.startsWith(u"Stawka:"_s))
+            wynik << l;
+    return wynik;
+}
+} // namespace
+
+TEST_P(EksportEdi, NaglowekKorektyWWalucie)
+{
+    const int faktura = DokumentWBazie(33, u"FV 7/2026"_s, u"2026-03-02 00:00:00"_s);
+    Parametr(546, u"2"_s);
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(34);
+    dok->UstawNrDok(u"KOR 1/2026"_s);
+    dok->UstawOpcja1(2);
+    dok->UstawPoprzedniDokId(faktura);
+    dok->UstawDateDod(TDateTime::EncodeDate(2026, 3, 9));
+    dok->UstawDatePom(TDateTime::EncodeDate(2026, 3, 8));
+    dok->UstawParam5(int(TDateTime::EncodeDate(2026, 3, 10).Value()));
+    dok->UstawKwota10(Currency::FromDouble(4.3));
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    const QStringList naglowki = NaglowkiPliku(CzytajLiniePlikuEdi(Cel));
+    // The correction's dates, then the documents it concerns, the original, and an old-style euro rate.
+    const QStringList oczekiwane = {u"DataKorekty:09.03.2026"_s,  u"DataRejestruVat:10.03.2026"_s,
+                                    u"DotyczyDok:FV 7/2026"_s,    u"OrygNrDok:FV 7/2026"_s,
+                                    u"OrygData:02.03.2026"_s,     u"WalutaKod:EUR"_s,
+                                    u"WalutaKurs:4.3000"_s,       u"WalutaDataKursu:08.03.2026"_s,
+                                    u"WalutaNrTabeli:"_s};
+    qsizetype poprzedni = -1;
+    for (const QString& n : oczekiwane) {
+        const qsizetype i = naglowki.indexOf(n);
+        EXPECT_GT(i, poprzedni) << n.toStdString() << " in " << naglowki.join(u" | "_s).toStdString();
+        poprzedni = qMax(poprzedni, i);
+    }
+
+    // A previous document that cannot be read loses only the reference, which falls back to text 28.
+    dok->UstawTypDok(37);
+    dok->UstawPoprzedniDokId(faktura + 1000);
+    dok->UstawTekst(28, u" ZW 3 "_s);
+    edi->EksportujDokument(dok.get());
+    const QStringList bez = NaglowkiPliku(CzytajLiniePlikuEdi(Cel));
+    EXPECT_TRUE(bez.contains(u"DotyczyDok:ZW 3"_s)) << bez.join(u" | "_s).toStdString();
+    EXPECT_FALSE(bez.join(u'|').contains(u"Waluta"_s)) << "type 37 is no sale in a foreign currency";
+    // A correction whose original is gone cannot say what it corrects: the export stops.
+    dok->UstawTypDok(34);
+    QFile::remove(Cel);
+    Odpowiedzi odpowiedzi;
+    EXPECT_ANY_THROW(edi->EksportujDokument(dok.get()));
+    EXPECT_FALSE(QFile::exists(Cel));
+}
+
+TEST_P(EksportEdi, ZakupZKosztamiIZamowieniami)
+{
+    const int a = Towar(u"5900000000011"_s);
+    const int zam1 = DokumentWBazie(50, u"ZAM 1"_s, u"2026-03-01 00:00:00"_s);
+    const int fv = DokumentWBazie(33, u"FV 2"_s, u"2026-03-01 00:00:00"_s);
+    const int zam2 = DokumentWBazie(50, u"ZAM 3"_s, u"2026-03-01 00:00:00"_s);
+    const int dokId = DokumentWBazie(2, u"FZ 5/2026"_s, u"2026-03-04 00:00:00"_s);
+    Baza().ExecSQL(u"update Dok set Opcja1 = 5, Kwota1 = 10, Kwota2 = 20 where DokId = :D"_s, {{u"D"_s, dokId}});
+    int kolejnosc = 0;
+    for (int r : {zam1, fv, zam2})
+        Baza().ExecSQL(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (:D, :K, :R)"_s,
+                       {{u"D"_s, dokId}, {u"K"_s, kolejnosc++}, {u"R"_s, r}});
+    Baza().ExecSQL(u"insert into Waluta (Kod, Nazwa, Znaczenie) values ('USD', 'Dolar', 0)"_s);
+    const int usd = Otworz(u"select WalId from Waluta where Kod = 'USD'"_s)->FieldByName(u"WalId"_s).GetAsInteger();
+    Baza().ExecSQL(u"insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) "
+                   "values (:D, 0, :W, 3.9, '2026-03-03 00:00:00', 'A/1'), "
+                   "(:D, 1, :W, 4.1, '2026-03-02 00:00:00', 'B/2')"_s,
+                   {{u"D"_s, dokId}, {u"W"_s, usd}});
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Wczytaj(dokId);
+    TDmQORPozycjeDok& p = *dok->PodajPozycje();
+    for (double cena : {15.0, 5.0}) {
+        p.DodajPozycje(a);
+        p.UstawTypPoz(1);
+        p.UstawStawke(2300);
+        p.UstawIlosciICene(Currency::FromDouble(cena), Currency::FromInt(2), Currency());
+    }
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    const QStringList linie = CzytajLiniePlikuEdi(Cel);
+    const QStringList naglowki = NaglowkiPliku(linie);
+    for (const QString& n :
+         {u"NrZamowien:ZAM 1;ZAM 3"_s, u"WalutaKod:USD"_s, u"WalutaKurs:3.9000"_s, u"WalutaDataKursu:03.03.2026"_s,
+          u"WalutaNrTabeli:A/1"_s, u"KosztyZagr:10.00"_s, u"KosztyZagrKod:USD"_s, u"KosztyZagrKurs:4.1000"_s,
+          u"KosztyZagrNrTabeli:B/2"_s, u"KosztyKraj:20.00"_s, u"KosztyKrajKod:PLN"_s})
+        EXPECT_TRUE(naglowki.contains(n)) << n.toStdString() << " in " << naglowki.join(u" | "_s).toStdString();
+    // Domestic costs without a rate of their own name only the home currency.
+    EXPECT_FALSE(naglowki.join(u'|').contains(u"KosztyKrajKurs"_s));
+    // The costs go to the lines by their share of the net sum (30 and 10 of 40).
+    const QStringList towarowe = linie.filter(u"Linia:"_s);
+    ASSERT_EQ(towarowe.size(), 2);
+    EXPECT_TRUE(towarowe[0].contains(u"KosztyZagr{7.50}KosztyKraj{15.00}"_s)) << towarowe[0].toStdString();
+    EXPECT_TRUE(towarowe[1].contains(u"KosztyZagr{2.50}KosztyKraj{5.00}"_s)) << towarowe[1].toStdString();
+    auto wczytane = UtworzEdi();
+    Wczytaj(*wczytane, linie);
+    ASSERT_EQ(wczytane->DSLinie.size(), 2u);
+    EXPECT_EQ(wczytane->DSLinie[1].Cena, Currency::FromInt(5));
+
+    // Lines whose net values sum to 0 share nothing.
+    for (int i = 0; i < 2; ++i) {
+        p.UstawPozycje(i);
+        p.UstawIlosciICene(Currency(), Currency::FromInt(2), Currency());
+    }
+    edi->EksportujDokument(dok.get());
+    EXPECT_FALSE(CzytajLiniePlikuEdi(Cel).filter(u"Linia:"_s).join(u'|').contains(u"Koszty"_s));
+}
+
+TEST_P(EksportEdi, KodySubsysIOpakowanieZbiorcze)
+{
+    Parametr(78, u"1"_s);
+    const int a = Towar(u"5900000000011"_s);
+    KodDodatkowy(a, u"5900000000103"_s, 4);
+    KodDodatkowy(a, u"5900000000110"_s, 10);
+    // The first coded row stands until a default row replaces it.
+    Baza().ExecSQL(u"insert into Subsys (KodSubsys, TowId, Domyslny, KodZgrzewki, IleWZgrzewce) values "
+                   "('S-1', :T, 0, '5900000000103', 6), ('S-2', :T, 1, '5900000000110', 12), "
+                   "('S-3', :T, 0, 'X', 24)"_s,
+                   {{u"T"_s, a}});
+    const int b = Towar(u"5900000000028"_s);
+    KodDodatkowy(b, u"5900000000127"_s, 8);
+    Baza().ExecSQL(u"update Towar set Rezerwa1 = '0;1;5900000000127' where TowId = :T"_s, {{u"T"_s, b}});
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(1);
+    TDmQORPozycjeDok& p = *dok->PodajPozycje();
+    for (int tow : {a, b, a}) {
+        p.DodajPozycje(tow);
+        p.UstawTypPoz(1);
+        p.UstawIlosciICene(Currency::FromInt(1), Currency::FromInt(1), Currency());
+    }
+    // A line that names its own subsystem code reads no rows; its pack quantity is kept in thousandths.
+    p.UstawTekstPozycji(15, u"L-9;5900000000103;3000"_s);
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    const QStringList linie = CzytajLiniePlikuEdi(Cel).filter(u"Linia:"_s);
+    ASSERT_EQ(linie.size(), 3);
+    EXPECT_TRUE(linie[0].contains(u"Kod{5900000000110}"_s)) << linie[0].toStdString();
+    EXPECT_TRUE(linie[0].contains(u"Subsys{S-2}KodDlaSubsys{5900000000110}"_s)) << linie[0].toStdString();
+    EXPECT_TRUE(linie[0].contains(u"IleWOpak{10}"_s)) << linie[0].toStdString();
+    EXPECT_TRUE(linie[0].contains(u"IleWOpak1{12}Kod1{5900000000011}IleWOpak2{4}Kod2{5900000000103}"_s))
+        << linie[0].toStdString();
+    // The collective package's code leads without being a subsystem pack.
+    EXPECT_TRUE(linie[1].contains(u"Kod{5900000000127}"_s)) << linie[1].toStdString();
+    EXPECT_FALSE(linie[1].contains(u"KodDlaSubsys"_s)) << linie[1].toStdString();
+    EXPECT_TRUE(linie[1].contains(u"IleWOpak{8}"_s) && linie[1].contains(u"IleWOpak1{1}Kod1{5900000000028}"_s))
+        << linie[1].toStdString();
+    EXPECT_TRUE(linie[2].contains(u"Kod{5900000000103}"_s)) << linie[2].toStdString();
+    EXPECT_TRUE(linie[2].contains(u"Subsys{L-9}KodDlaSubsys{5900000000103}"_s)) << linie[2].toStdString();
+    EXPECT_TRUE(linie[2].contains(u"IleWOpak1{3}Kod1{5900000000011}"_s)) << linie[2].toStdString();
+
+    auto wczytane = UtworzEdi();
+    Wczytaj(*wczytane, CzytajLiniePlikuEdi(Cel));
+    ASSERT_EQ(wczytane->DSLinie.size(), 3u);
+    EXPECT_EQ(wczytane->DSLinie[0].Subsys, u"S-2"_s);
+    EXPECT_EQ(wczytane->DSLinie[0].KodDlaSubsys, u"5900000000110"_s);
+    EXPECT_EQ(wczytane->DSLinie[0].IleWZgrzewce, Currency::FromInt(10));
+    EXPECT_EQ(wczytane->DSLinie[2].Subsys, u"L-9"_s);
+}
+
+TEST_P(EksportEdi, PartieNiezapisanegoRemanentu)
+{
+    Baza().OznaczUpgrade(117);
+    ASSERT_TRUE(Wykazy->CzyPracaZPartiami());
+    const int a = Towar(u"5900000000011"_s);
+    const int b = Towar(u"5900000000028"_s);
+    for (const auto& [pm, nr] : {std::pair{7, u"N7"_s}, std::pair{8, u"{N8}"_s}})
+        Baza().ExecSQL(u"insert into PrtMag (TowId, PMId, MagId, NrPartii) values (:T, :P, 1, :N)"_s,
+                       {{u"T"_s, a}, {u"P"_s, pm}, {u"N"_s, nr}});
+    // The second lot came with a delivery of its own, kept in its details.
+    Baza().ExecSQL(u"insert into SzczegPrtMag (TowId, PMId, TypDanych, Tekst) values "
+                   "(:T, 8, 1101, '20260305'), (:T, 8, 1102, 'WZ 9'), (:T, 8, 102, 'opis {2}')"_s,
+                   {{u"T"_s, a}});
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(16);
+    TDmQORPozycjeDok& p = *dok->PodajPozycje();
+    for (int tow : {a, b}) {
+        p.DodajPozycje(tow);
+        p.UstawTypPoz(1);
+        p.UstawIlosciICene(Currency::FromInt(1), Currency::FromInt(5), Currency());
+    }
+    // An unsaved stock-taking document writes the lots its lines hold, up to the first record that is not
+    // a stored lot of the line's goods.
+    p.UstawPozycje(0);
+    *p.PodajDrugaListePartii(true) = {{a, 7, Currency::FromInt(2)}, {a, 8, Currency::FromInt(3)},
+                                      {b, 9, Currency::FromInt(1)}, {a, 7, Currency::FromInt(4)}};
+    p.UstawPozycje(1);
+    *p.PodajDrugaListePartii(true) = {{b, -1, Currency::FromInt(5)}};
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    const QStringList linie = CzytajLiniePlikuEdi(Cel);
+    const QStringList partie = linie.filter(u"Partia:"_s);
+    ASSERT_EQ(partie.size(), 2) << partie.join(u" | "_s).toStdString();
+    EXPECT_TRUE(partie[0].startsWith(u"Partia:IdxLinii{0}IdxPartii{0}Ilosc{2}CenaZak{n0.00}NrPartii{N7}"_s))
+        << partie[0].toStdString();
+    EXPECT_TRUE(partie[1].startsWith(u"Partia:IdxLinii{0}IdxPartii{1}Ilosc{3}CenaZak{n0.00}NrPartii{N8}"_s))
+        << partie[1].toStdString();
+    EXPECT_TRUE(partie[1].endsWith(u"Opis2{opis 2}Data{05.03.2026}NrDostawy{WZ 9}"_s)) << partie[1].toStdString();
+    EXPECT_TRUE(linie.filter(u"Linia:"_s).value(1).contains(u"IdxLinii{1}"_s));
 }

@@ -13,6 +13,7 @@
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFieldType.h"
@@ -21,6 +22,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -394,4 +396,116 @@ TEST_P(InwentaryzatorTest, FormyEdiBezDokumentuOdmawiaja)
     Inw().ImportujPozycje(true, -1, {}, TDateTime(), {});
     ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
     EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"Brak dokumentu"_s));
+}
+
+TEST_P(InwentaryzatorTest, StawkiZmianyVatWTekscieEdi)
+{
+    const int a = Towar(u"5900000000011"_s);
+    Towar(u"5900000000028"_s);
+    for (const auto& [mag, stawka] : {std::pair{1, 800}, std::pair{2, 500}}) {
+        Baza().ExecSQL(u"insert into Dok (TypDok, MagId, Data, KolejnyWDniu, Aktywny) "
+                       "values (100, :Mag, '2026-04-01 00:00:00.000', :Mag, 1)"_s,
+                       {{u"Mag"_s, mag}});
+        const int dok = Otworz(u"select max(DokId) as Id from Dok"_s)->FieldByName(u"Id"_s).GetAsInteger();
+        Baza().ExecSQL(u"insert into PozDok (DokId, TowId, TypPoz, Stawka) values (:Dok, :Tow, 4, :S)"_s,
+                       {{u"Dok"_s, dok}, {u"Tow"_s, a}, {u"S"_s, stawka}});
+    }
+    Parametr(608, u"20260401"_s);
+    Kolektor.Plik = Katalog.filePath(u"kolektor.imp"_s);
+    {
+        QFile f(Kolektor.Plik);
+        f.open(QIODevice::WriteOnly);
+        f.write("INW;5900000000011;2000\r\nINW;5900000000028;1000\r\nINW;7777;1000\r\n");
+    }
+    const QString edi = QDir(TDmQORInwentaryzator::KatalogInwentaryzatora()).filePath(u"InwEDI.imp"_s);
+    auto stawki = [&] {
+        QStringList vat;
+        for (const QString& l : CzytajLiniePlikuEdi(edi).filter(u"Linia:"_s))
+            vat << l.section(u"Vat{"_s, 1).section(u'}', 0, 0);
+        return vat;
+    };
+    // Counted before the change, listed goods carry the rate their warehouse's change gives; others none.
+    // No target document stops the run after the rewriting.
+    Odpowiedzi odpowiedzi;
+    Inw().ImportujPozycje(true, 2, {}, TDateTime::EncodeDate(2026, 3, 31), {});
+    EXPECT_EQ(stawki(), (QStringList{u"5"_s, u""_s, u""_s}));
+    Inw().ImportujPozycje(true, -1, {}, TDateTime::EncodeDate(2026, 3, 31), {});
+    EXPECT_EQ(stawki(), (QStringList{u"5"_s, u""_s, u""_s})) << "any warehouse: the last line counts";
+    Inw().ImportujPozycje(true, 1, {}, TDateTime::EncodeDate(2026, 3, 31), {});
+    EXPECT_EQ(stawki(), (QStringList{u"8"_s, u""_s, u""_s}));
+    // On or after the change, or without a date, nothing is looked up.
+    for (const TDateTime data : {TDateTime::EncodeDate(2026, 4, 1), TDateTime()}) {
+        Inw().ImportujPozycje(true, 1, {}, data, {});
+        EXPECT_EQ(stawki(), (QStringList{u""_s, u""_s, u""_s}));
+    }
+}
+
+namespace
+{
+// The print module as a test sees it: the job, and the records of each pass at a page width of 80.
+struct WydrukTestowy : TDokumentWydruku {
+    bool CzyPasmaDopasowane() const override { return false; }
+    int PodajSzerokosc() const override { return 80; }
+    void DodajRekord(const TPasmoWydruku& pasmo) override
+    {
+        Rekordy << pasmo.Tekst;
+        Szerokosci << pasmo.Szerokosc;
+    }
+    QStringList Rekordy;
+    QList<int> Szerokosci;
+};
+} // namespace
+
+TEST_P(InwentaryzatorTest, WydrukOdrzuconychLinii)
+{
+    Towar(u"5900000000011"_s);
+    Towar(u"5900000000028"_s);
+    const QString dif = QDir(TDmQORInwentaryzator::KatalogInwentaryzatora()).filePath(u"Inwent.dif"_s);
+    QFile::remove(dif);
+    std::optional<TZlecenieWydruku> zlecenie;
+    std::vector<QStringList> przebiegi;
+    bool plikOtwarty = false;
+    UstawWydrukZPodgladem([&](TDmQORWDWykazy&, const TZlecenieWydruku& z) {
+        zlecenie = z;
+        // The preview and the print each make a pass of their own.
+        for (int i = 0; i < 2; ++i) {
+            WydrukTestowy dokument;
+            z.Pasma(dokument, nullptr);
+            przebiegi.push_back(dokument.Rekordy);
+            EXPECT_TRUE(std::all_of(dokument.Szerokosci.begin(), dokument.Szerokosci.end(),
+                                    [](int s) { return s == 80; }));
+        }
+        plikOtwarty = Inw().PlikRozb && Inw().PlikRozb->isOpen();
+    });
+    struct TSprzatanie {
+        ~TSprzatanie() { UstawWydrukZPodgladem({}); }
+    } sprzatanie;
+
+    Odpowiedzi odpowiedzi({TxTools::idOK, TxTools::idYes});
+    Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
+    ASSERT_TRUE(zlecenie);
+    EXPECT_EQ(zlecenie->Rodzaj, 2);
+    EXPECT_EQ(zlecenie->Tytul, u"Odrzucone linie importu z inwentaryzatora"_s);
+    EXPECT_EQ(zlecenie->Kopie, 1);
+    EXPECT_EQ(zlecenie->Nazwa, u"ImportInwent"_s);
+    EXPECT_TRUE(plikOtwarty);
+    EXPECT_FALSE(Inw().PlikRozb) << "closed after the print-out";
+    ASSERT_EQ(przebiegi.size(), 2u);
+    EXPECT_EQ(przebiegi[0], przebiegi[1]);
+    // The run's part: its empty line, its header and every entry, a record a line.
+    const QStringList plik = CzytajLiniePlikuEdi(dif);
+    EXPECT_EQ(przebiegi[0], plik);
+    EXPECT_EQ(przebiegi[0].at(0), u""_s);
+    EXPECT_TRUE(przebiegi[0].at(1).startsWith(u"[Rozbieżności: "_s));
+
+    // A second run prints only its own part; without a print module the user is told.
+    przebiegi.clear();
+    Odpowiedzi druga({TxTools::idOK, TxTools::idYes});
+    Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
+    ASSERT_EQ(przebiegi.size(), 2u);
+    EXPECT_EQ(przebiegi[0].size(), plik.size());
+    UstawWydrukZPodgladem({});
+    Odpowiedzi trzecia({TxTools::idOK, TxTools::idYes});
+    EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EMException);
+    EXPECT_FALSE(Inw().PlikRozb);
 }
