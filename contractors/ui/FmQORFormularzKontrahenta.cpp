@@ -262,14 +262,7 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
         if (it.key() != CbAutoAktualizacja && it.key() != CbMetodaWprPozDokDost && it.key() != CbSprzBrutto)
             PowiazZmiane(it.key());
     const auto klik = [this](QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)()) {
-        connect(b, &QToolButton::clicked, this, [this, obsluga] {
-            try {
-                (this->*obsluga)();
-            } catch (const std::exception& blad) {
-                PokazBlad(blad);
-            }
-            UstawStanKontrolek();
-        });
+        PowiazPrzycisk(b, obsluga);
     };
     klik(SbKrajKontrahenta, &TFmQORFormularzKontrahenta::SbKrajKontrahentaClick);
     klik(SbKasujKrajKontrahenta, &TFmQORFormularzKontrahenta::SbKasujKrajKontrahentaClick);
@@ -303,6 +296,18 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     klik(SbKasujMagazyn, &TFmQORFormularzKontrahenta::SbKasujMagazynClick);
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     connect(PgFtp, &QTabWidget::currentChanged, this, [this] { PgFtpChange(); });
+}
+
+void TFmQORFormularzKontrahenta::PowiazPrzycisk(QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)())
+{
+    connect(b, &QToolButton::clicked, this, [this, obsluga] {
+        try {
+            (this->*obsluga)();
+        } catch (const std::exception& blad) {
+            PokazBlad(blad);
+        }
+        UstawStanKontrolek();
+    });
 }
 
 // --- rights ---

@@ -185,18 +185,8 @@ void TFmQORFormularzKontrahenta::RejestrujKontaLoj()
         if (k != nullptr && k->PodajLiczbeKart() > 0)
             StatBar->ButtonByName(QStringLiteral("TabOdbiorca")).DoClick();
     });
-    const auto klik = [this](QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)()) {
-        connect(b, &QToolButton::clicked, this, [this, obsluga] {
-            try {
-                (this->*obsluga)();
-            } catch (const std::exception& blad) {
-                PokazBlad(blad);
-            }
-            UstawStanKontrolek();
-        });
-    };
-    klik(SbKontoMatka, &TFmQORFormularzKontrahenta::SbKontoMatkaClick);
-    klik(SbKasujKontoMatka, &TFmQORFormularzKontrahenta::SbKasujKontoMatkaClick);
+    PowiazPrzycisk(SbKontoMatka, &TFmQORFormularzKontrahenta::SbKontoMatkaClick);
+    PowiazPrzycisk(SbKasujKontoMatka, &TFmQORFormularzKontrahenta::SbKasujKontoMatkaClick);
     auto* usun = new TKlawiszKontaMatki(*this);
     EdKontoMatka->installEventFilter(usun);
     EdTypyOs->installEventFilter(usun);
@@ -475,12 +465,12 @@ bool TFmQORFormularzKontrahenta::UstalDaneKontaMatki()
 
 void TFmQORFormularzKontrahenta::UstawSkrotKasujKontoMatka()
 {
+    // The sign "x" stands for the button's picture; the key replaces it while the field has the focus.
     const QString tekst = SbKasujKontoMatka->isEnabled() && PodajAktywnaKontrolke() == EdKontoMatka
                               ? QStringLiteral("Del")
-                              : QString();
+                              : QStringLiteral("x");
     if (SbKasujKontoMatka->text() != tekst)
         SbKasujKontoMatka->setText(tekst);
-    SbKasujKontoMatka->setToolButtonStyle(tekst.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
 }
 
 void TFmQORFormularzKontrahenta::SbKontoMatkaClick()

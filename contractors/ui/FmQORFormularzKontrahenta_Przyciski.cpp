@@ -228,6 +228,7 @@ void TFmQORFormularzKontrahenta::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         podpis(s.Dodaj, fokus ? QStringLiteral("Ins") : QString());
         podpis(s.Usun, fokus ? QStringLiteral("Del") : QString());
     }
+    UstawSkrotKasujKontoMatka();
     if (TMStatusButton* b = przycisk("OdbPlatnika"))
         b->SetEnabled(strona == TsOdbiorca);
     if (TMStatusButton* b = przycisk("DostPlatnika"))

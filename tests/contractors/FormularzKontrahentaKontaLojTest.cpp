@@ -111,7 +111,7 @@ TEST_P(FormularzKontrahentaKontaLojTest, OneActiveAccountShowsItsCardsBalanceAnd
     o.DostosujKontrolke(o.EdKontoMatka);
     EXPECT_EQ(o.EdKontoMatka->text(), QString());
     EXPECT_FALSE(o.SbKasujKontoMatka->isEnabled());
-    EXPECT_EQ(o.SbKasujKontoMatka->text(), QString());
+    EXPECT_EQ(o.SbKasujKontoMatka->text(), u"x"_s);
     konto.Matka = 99;
     o.DostosujKontrolke(o.EdKontoMatka);
     EXPECT_EQ(o.EdKontoMatka->text(), u"9009 (Klient / konto id = 99, Rodzinne)"_s);
@@ -217,6 +217,8 @@ TEST_P(FormularzKontrahentaKontaLojTest, ParentAccountIsChosenThroughItsOwnerAnd
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
     TPytania pytania;
+    o.CbStalyKlient->click();
+    Aktywuj(o, o.EdTermPlatOdb);
 
     // An owner without accounts: a warning, and nothing is created.
     wybor = bezKont->PodajId();
@@ -257,6 +259,7 @@ TEST_P(FormularzKontrahentaKontaLojTest, ParentAccountIsChosenThroughItsOwnerAnd
     EXPECT_EQ(pytania.Teksty, QStringList{u"Powiązanie z kontem/kartą matką|Czy na pewno usunąć powiązanie?"_s});
     EXPECT_EQ(Konta.Lista.Konto(0).Matka, -1);
     EXPECT_EQ(o.EdKontoMatka->text(), QString());
+    o.hide();
 }
 
 TEST_P(FormularzKontrahentaKontaLojTest, CardButtonsFollowThePanelTheFocusAndTheCard)
@@ -416,6 +419,8 @@ TEST_P(FormularzKontrahentaKontaLojTest, KeyCaptionsAndHiddenButtonsFollowTheFoc
     EXPECT_FALSE(Przycisk(o, u"Obrot"_s).GetVisible());
     EXPECT_FALSE(Przycisk(o, u"EksportDaneOsobowe"_s).DoClick());
     Zrzut(o, u"konta_loj_pasek"_s);
+    // Closed as the user closes it, while the field that has the focus can still be taken.
+    o.hide();
 }
 
 } // namespace

@@ -11,12 +11,18 @@
 
 // Loyalty accounts held in memory, as the loyalty module would give them to the contractor window.
 struct TKartaTestowa {
-    int Id = -1;
+    TKartaTestowa(int id, const QString& kod, int typ = 0, TDateTime od = {}, TDateTime doDnia = {},
+                  TDateTime uniewazniono = {}, const QString& posiadacz = {}, bool wazna = true)
+        : Id(id), Kod(kod), Typ(typ), WaznaOd(od), WaznaDo(doDnia), Uniewazniono(uniewazniono),
+          Posiadacz(posiadacz), Wazna(wazna)
+    {
+    }
+    int Id;
     QString Kod;
-    int Typ = 0;
+    int Typ;
     TDateTime WaznaOd, WaznaDo, Uniewazniono;
     QString Posiadacz;
-    bool Wazna = true;
+    bool Wazna;
 };
 
 class TKontoTestowe : public TKontoLojFormularza
@@ -153,7 +159,7 @@ struct TKontaLojTestowe {
                 flagi += e ? u'1' : u'0';
             Wywolania << QStringLiteral("SzczegolyKarty %1 %2").arg(wiersz).arg(flagi);
             if (SzczegolyOK && wiersz < 0)
-                static_cast<TKontoTestowe&>(k).Karty.push_back({-1, QStringLiteral("NOWA"), 1});
+                static_cast<TKontoTestowe&>(k).Karty.emplace_back(-1, QStringLiteral("NOWA"), 1);
             return SzczegolyOK;
         };
         u.WeryfikacjaHasla = [this](TQORBazaDanych&, int rodzaj, bool) {
