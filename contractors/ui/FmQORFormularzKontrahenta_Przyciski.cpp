@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -221,9 +223,23 @@ void TFmQORFormularzKontrahenta::ModyfikujPrzyciski(TMStatusButtonBar* bar)
                 sb->setProperty("Znak", wlasny);
             }
             const QString tekst = klawisz.isEmpty() ? wlasny : klawisz;
-            if (sb->text() != tekst)
-                sb->setText(tekst);
-            sb->setProperty("Skrot", klawisz);
+            if (sb->text() == tekst)
+                return;
+            // The key's name is longer than the sign: it takes a smaller font rather than leave the button.
+            QFont czcionka;
+            if (!klawisz.isEmpty()) {
+                czcionka = sb->parentWidget()->font();
+                while (QFontMetrics(czcionka).horizontalAdvance(tekst) + 6 > sb->width()) {
+                    if (czcionka.pointSizeF() > 4)
+                        czcionka.setPointSizeF(czcionka.pointSizeF() - 0.5);
+                    else if (czcionka.pixelSize() > 6)
+                        czcionka.setPixelSize(czcionka.pixelSize() - 1);
+                    else
+                        break;
+                }
+            }
+            sb->setFont(czcionka);
+            sb->setText(tekst);
         };
         podpis(s.Dodaj, fokus ? QStringLiteral("Ins") : QString());
         podpis(s.Usun, fokus ? QStringLiteral("Del") : QString());
