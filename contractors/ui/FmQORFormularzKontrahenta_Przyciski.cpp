@@ -8,6 +8,7 @@
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/KontaLojFormularza.h"
 #include "framework/DmQORListaElementow.h"
+#include "framework/ui/MEditor.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
