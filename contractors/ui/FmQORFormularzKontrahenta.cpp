@@ -105,7 +105,7 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     UtworzNaglowek(obszar);
     PgCtrl = new QTabWidget(obszar);
     PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
-    PgCtrl->setGeometry(0, 158, 724, 534);
+    PgCtrl->setGeometry(0, 158, 724, 714);
     PgCtrl->setFocusPolicy(Qt::NoFocus);
     PgCtrl->tabBar()->setFocusPolicy(Qt::NoFocus);
     const auto strona = [this](const char* nazwa, const char* tytul) {
@@ -130,12 +130,11 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     UtworzStroneProdukcja(TsProdukcja);
     PgFtp->tabBar()->setFocusPolicy(Qt::NoFocus);
     PgCtrl->setCurrentWidget(TsOgolne);
-    obszar->setMinimumSize(724, 692);
-    resize(724, 692 + StatBar->sizeHint().height());
+    obszar->setMinimumSize(724, 872);
+    resize(724, 872 + StatBar->sizeHint().height());
 
     PrzetlumaczTeksty();
-    TUslugiFormularzaKontrahenta& uslugi = TUslugiFormularzaKontrahenta::Biezace();
-    JednoKontoLoj = uslugi.LiczbaAktywnychKontLoj(Wykazy, Kontrahent->PodajId()) < 2;
+    JednoKontoLoj = PodajLiczbeAktywnychKont() < 2;
     MagazynProdukcji = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy);
     WypelnijListy();
     WypelnijFormyPlatnosci();
@@ -172,6 +171,8 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     RejestrujOsoby();
     RejestrujSklep();
     PowiazKontrolki();
+    RejestrujKontaLoj();
+    UtworzPrzyciski();
 }
 
 TFmQORFormularzKontrahenta::~TFmQORFormularzKontrahenta()
@@ -261,14 +262,7 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
         if (it.key() != CbAutoAktualizacja && it.key() != CbMetodaWprPozDokDost && it.key() != CbSprzBrutto)
             PowiazZmiane(it.key());
     const auto klik = [this](QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)()) {
-        connect(b, &QToolButton::clicked, this, [this, obsluga] {
-            try {
-                (this->*obsluga)();
-            } catch (const std::exception& blad) {
-                PokazBlad(blad);
-            }
-            UstawStanKontrolek();
-        });
+        PowiazPrzycisk(b, obsluga);
     };
     klik(SbKrajKontrahenta, &TFmQORFormularzKontrahenta::SbKrajKontrahentaClick);
     klik(SbKasujKrajKontrahenta, &TFmQORFormularzKontrahenta::SbKasujKrajKontrahentaClick);
@@ -302,6 +296,18 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     klik(SbKasujMagazyn, &TFmQORFormularzKontrahenta::SbKasujMagazynClick);
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     connect(PgFtp, &QTabWidget::currentChanged, this, [this] { PgFtpChange(); });
+}
+
+void TFmQORFormularzKontrahenta::PowiazPrzycisk(QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)())
+{
+    connect(b, &QToolButton::clicked, this, [this, obsluga] {
+        try {
+            (this->*obsluga)();
+        } catch (const std::exception& blad) {
+            PokazBlad(blad);
+        }
+        UstawStanKontrolek();
+    });
 }
 
 // --- rights ---
@@ -430,6 +436,8 @@ void TFmQORFormularzKontrahenta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDa
 {
     // A picker moves on only when it took a value and the key was a plain Enter.
     const auto kliknij = [&](QToolButton* przycisk) { przejdzDalej = KliknijPrzycisk(przycisk) && !ctrl; };
+    if (ObsluzEnterKontLoj(kontrolka, przejdzDalej))
+        return;
     if (kontrolka == EdTypyOs)
         kliknij(SbTypyOs);
     else if (kontrolka == EdMagazynProd && CzyMoznaModyfikowac())

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,11 @@ class TDmQORListaKontrahentow;
 class TDmQORListaMagazynow;
 class TDmQORMagazyn;
 class TMEditor;
+class TMHeader;
+class TMStatusButton;
+class TMStatusButtonBar;
+class TMTextGrid;
+class TKontoLojFormularza;
 class TMacSetOfIntegers;
 class TRegulyEdycjiKontrahenta;
 
@@ -160,11 +166,48 @@ public:
     int FormaNowychZgod = 0;
     TDateTime DataNowychZgod;
 
+    // --- loyalty accounts and cards (the panel of the recipient page) ---
+    // The current account of the single-account panel, created on demand when `utworz` and allowed.
+    TKontoLojFormularza* PodajKontoLoj(bool utworz);
+    int PodajLiczbeAktywnychKont();
+    int PodajLiczbeWidocznychKont();
+    // The account of a row of `GrKonta`; none for the new-account row, which `nowyWiersz` then tells.
+    TKontoLojFormularza* PodajKontoWiersza(int wiersz, bool* nowyWiersz = nullptr);
+    void OtworzKontoWiersza(int wiersz);
+    bool UsunKonto(int wiersz);
+    bool UstalDaneKontaMatki();
+    void UstawSkrotKasujKontoMatka();
+    QString GrKontaGetText(int kolumna, int wiersz);
+    QString GrKartyGetText(int kolumna, int wiersz);
+    void SbKontoMatkaClick();
+    void SbKasujKontoMatkaClick();
+    // True when the key was taken.
+    bool EdKontoMatkaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
+    bool KontoMialoKarty = false;
+    QString OpisKontaMatki;
+    int IdOpisanegoKontaMatki = -1;
+
+    // --- status-button bar ---
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+
+protected:
+    // The public-register actions of the bar; true when they took effect.
+    virtual bool AktualizacjaDanych() { return false; }
+    virtual bool SprawdzenieStatusuVat() { return false; }
+    // The discounts page's individual price list and chosen-goods discounts or fixed prices.
+    virtual bool CzyCennikIndywidualny() { return false; }
+    virtual bool CzyRabatyNaWybraneTowary() { return false; }
+    // The vehicle registration numbers of the contractor, editable with `zmiany`; true when shown.
+    virtual bool PokazNumeryRejestracyjne(bool zmiany) { return false; }
+
 private:
     using TAkcja = std::function<void()>;
     // One control's branches: shown, and (for an editable control) taken in.
     void Rejestruj(QWidget* kontrolka, TAkcja pokaz, TAkcja akceptuj = {});
     void Pokaz(QWidget* kontrolka) { DostosujKontrolke(kontrolka); }
+    // A speed button's click runs the handler; an error is shown and the buttons are refreshed.
+    void PowiazPrzycisk(QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)());
     bool Wszystkie() const { return AkceptacjaWszystkich; }
 
     // Construction of the pages.
@@ -276,6 +319,22 @@ private:
     QAbstractItemModel* ModelProducentowDost = nullptr;
     int ProducentWWierszu(int wiersz);
 
+    // Loyalty panel and status-bar helpers.
+    void UtworzPanelKontLoj(QWidget* strona);
+    void RejestrujKontaLoj();
+    void UtworzPrzyciski();
+    bool ObsluzEnterKontLoj(QWidget* kontrolka, bool& przejdzDalej);
+    bool CzyStronaZPrzodu(QWidget* strona) const;
+    // Clicks an enabled speed button from code; false for a missing or disabled one.
+    bool Kliknij(QAbstractButton* przycisk);
+    bool ZmienStrone(QWidget* strona);
+    bool PokazSzczegolyKarty();
+    bool DodajKarte();
+    bool UsunKarteLubKonto();
+    TKontoLojFormularza* NoweKontoLoj();
+    bool CzyMoznaZmieniacKontoMatke();
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentowKontaMatki;
+
 public:
     // Controls, by their documented names.
     QTabWidget* PgCtrl = nullptr;
@@ -373,6 +432,14 @@ public:
                 *SbOdbPlatnika = nullptr;
     QWidget* PanOsoby = nullptr;
     QTableView* GrOsoby = nullptr;
+    QLabel *LblKonta = nullptr, *LblStan = nullptr;
+    QWidget *PanPokazKonta = nullptr, *PanPokazKarty = nullptr;
+    TMHeader *HdKonta = nullptr, *HdKarty = nullptr;
+    TMTextGrid *GrKonta = nullptr, *GrKarty = nullptr;
+    QCheckBox* CbKontaUsuniete = nullptr;
+    TMEditor* MEdStan = nullptr;
+    QLineEdit* EdKontoMatka = nullptr;
+    QToolButton *SbKontoMatka = nullptr, *SbKasujKontoMatka = nullptr;
 
     // Producer page.
     QLineEdit* EdLicznikArtykulow = nullptr;

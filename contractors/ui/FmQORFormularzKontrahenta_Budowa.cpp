@@ -653,6 +653,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     GrOsoby->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrOsoby->setSelectionMode(QAbstractItemView::SingleSelection);
     GrOsoby->setTabKeyNavigation(false);
+    UtworzPanelKontLoj(strona);
 }
 
 void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)

@@ -150,6 +150,14 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
     Rejestruj(
         CbStalyKlient,
         [=, this] {
+            // An active account makes a regular customer: the box then only tells so.
+            if (PodajLiczbeAktywnychKont() > 0) {
+                CbStalyKlient->setChecked(true);
+                CbStalyKlient->setEnabled(false);
+                if (!Wszystkie())
+                    Pokaz(PgCtrl);
+                return;
+            }
             CbStalyKlient->setEnabled(
                 CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(36) &&
                 (Reguly->CzyPrawo(294) || Reguly->CzyPrawo(15) || Reguly->CzyPrawo(84)));

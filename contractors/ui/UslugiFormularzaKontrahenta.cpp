@@ -32,7 +32,6 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.PotwierdzZapomnienie = [](TDmQORWDWykazy*) { return false; };
     u.WybierzUzytkownika = [](TDmQORWDWykazy*, int) -> std::optional<int> { return std::nullopt; };
     u.EdytujUzytkownika = [](TDmQORWDWykazy*, int) {};
-    u.LiczbaAktywnychKontLoj = [](TDmQORWDWykazy*, int) { return 0; };
     u.IdKontrahentaHurtowni = [](TDmQORWDWykazy*) { return -1; };
     u.PokazTowaryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int) {};
     u.WybierzParametryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int, bool) { return false; };

@@ -68,8 +68,6 @@ struct TUslugiFormularzaKontrahenta {
     std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy)> WybierzUzytkownika;
     // The user's edit window, with saving.
     std::function<void(TDmQORWDWykazy*, int uzId)> EdytujUzytkownika;
-    // The id of the contractor's current loyalty account (-1 none) and the number of its active accounts.
-    std::function<int(TDmQORWDWykazy*, int kontrId)> LiczbaAktywnychKontLoj;
     // The id of the wholesaler contractor the configuration names, -1 when none exists.
     std::function<int(TDmQORWDWykazy*)> IdKontrahentaHurtowni;
 
