@@ -15,10 +15,11 @@
 #include <QVarLengthArray>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <optional>
+#include <sqlite3.h>
 #include <utility>
 #include <vector>
-#include <sqlite3.h>
 
 namespace QORPolaczenieSQLite_detail
 {
@@ -128,7 +129,8 @@ public:
         if (!FPolecenie) {
             const QByteArray tekst = Tekst.toUtf8();
             if (sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
-                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie, nullptr) != SQLITE_OK) {
+                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie,
+                                   nullptr) != SQLITE_OK) {
                 sqlite3_finalize(FPolecenie);
                 FPolecenie = nullptr;
                 Blad(baza, Tekst);
@@ -206,7 +208,8 @@ private:
                 break;
             case QMetaType::QByteArray: {
                 const QByteArray& dane = FBufory.emplace_back(v.toByteArray());
-                wynik = sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
+                wynik =
+                    sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
                 break;
             }
             default: {
@@ -282,15 +285,18 @@ private:
 
 // In the form bound date-times take, so that the two compare as text.
 // Every insert and update of a record stamps its row, so this is written out by hand: the locale's
-// formatting costs more than the rest of the call.
+// formatting costs more than the rest of the call. localtime_r, unlike QDateTime's local time, does not
+// look the time-zone file up again on every call.
 void FunkcjaGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const QDateTime teraz = QDateTime::currentDateTime();
-    const QDate d = teraz.date();
-    const QTime t = teraz.time();
-    char tekst[32];
-    const int dlugosc = std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(),
-                                      d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    timespec teraz{};
+    clock_gettime(CLOCK_REALTIME, &teraz);
+    tm t{};
+    localtime_r(&teraz.tv_sec, &t);
+    char tekst[48];
+    const int dlugosc =
+        std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.tm_year + 1900,
+                      t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, int(teraz.tv_nsec / 1000000));
     sqlite3_result_text(ctx, tekst, dlugosc, SQLITE_TRANSIENT);
 }
 
@@ -590,8 +596,9 @@ std::unique_ptr<TMSqlPolecenie> TQORPolaczenieSQLite::NowePolecenie()
     return std::make_unique<QORPolaczenieSQLite_detail::TPolecenie>();
 }
 
-std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                                                  const TMSqlWartosci& wartosci)
+std::unique_ptr<TMSqlKursor>
+TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                     const TMSqlWartosci& wartosci)
 {
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
         FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);
