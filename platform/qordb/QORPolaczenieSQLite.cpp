@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <sqlite3.h>
 #include <utility>
 #include <vector>
+#include <sqlite3.h>
 
 namespace QORPolaczenieSQLite_detail
 {
@@ -129,8 +129,7 @@ public:
         if (!FPolecenie) {
             const QByteArray tekst = Tekst.toUtf8();
             if (sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
-                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie,
-                                   nullptr) != SQLITE_OK) {
+                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie, nullptr) != SQLITE_OK) {
                 sqlite3_finalize(FPolecenie);
                 FPolecenie = nullptr;
                 Blad(baza, Tekst);
@@ -208,8 +207,7 @@ private:
                 break;
             case QMetaType::QByteArray: {
                 const QByteArray& dane = FBufory.emplace_back(v.toByteArray());
-                wynik =
-                    sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
+                wynik = sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
                 break;
             }
             default: {
@@ -596,9 +594,8 @@ std::unique_ptr<TMSqlPolecenie> TQORPolaczenieSQLite::NowePolecenie()
     return std::make_unique<QORPolaczenieSQLite_detail::TPolecenie>();
 }
 
-std::unique_ptr<TMSqlKursor>
-TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                     const TMSqlWartosci& wartosci)
+std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                                                  const TMSqlWartosci& wartosci)
 {
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
         FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);
