@@ -94,8 +94,9 @@ void RozbierzCeche(const QString& cecha, double& a, double& b, double& c)
         return;
     const QStringList pola = cecha.split(u';');
     double* wyniki[3] = {&a, &b, &c};
+    // A feature typed as free text must not stop the sort: what is not a number counts as 0.
     for (int i = 0; i < 3 && i < pola.size(); ++i)
-        *wyniki[i] = TxfTools::FromString(pola[i].trimmed());
+        *wyniki[i] = TxfTools::TryFromString(pola[i].trimmed()).value_or(0);
 }
 
 // The day, counted from today, on which the weekday sales use the quantity up; at most 366.
