@@ -211,6 +211,35 @@ void TDmQORKontrahent::ZapiszKontrahentowPlatnika(int id)
         }
 }
 
+void TDmQORKontrahent::WczytajNumeryRej()
+{
+    if (!NumeryRej)
+        NumeryRej = std::make_unique<TQORNumeryRejKontrahenta>();
+    if (NumeryRej->CzyWczytane())
+        return;
+    if (CzyKopiaSklepu())
+        NumeryRej->WczytajKopieSklepu(PodajWykazy(), IdSklepu, IdKopii);
+    else if (CzyNowy())
+        NumeryRej->Inicjuj();
+    else
+        NumeryRej->Wczytaj(PodajWykazy(), PodajId());
+}
+
+void TDmQORKontrahent::PobierzNumeryRej(TListaNumerowRej& numery)
+{
+    WczytajNumeryRej();
+    KopiujNumery(numery, *NumeryRej->PodajNumery());
+}
+
+void TDmQORKontrahent::UstawNumeryRej(const TListaNumerowRej& numery, bool dodaj)
+{
+    WczytajNumeryRej();
+    if (dodaj)
+        ScalNumery(*NumeryRej->PodajNumery(), numery);
+    else
+        KopiujNumery(*NumeryRej->PodajNumery(), numery);
+}
+
 TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
 {
     if (!FKontaBankowe) {
@@ -753,6 +782,8 @@ bool TDmQORKontrahent::CzySaZmiany()
     for (auto* lista : {KontrahenciPlatnikaRodzaj2.get(), KontrahenciPlatnikaRodzaj1.get()})
         if (lista != nullptr && lista->CzySaZmiany())
             return true;
+    if (NumeryRej && NumeryRej->CzySaZmiany())
+        return true;
     return TDmQORElement::CzySaZmiany();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contractors/NumeryRejKontrahenta.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "framework/DmQORElement.h"
 #include "platform/korvel/Currency.h"
@@ -306,6 +307,11 @@ public:
 
     // The contractor's bank accounts, active and inactive, read on first use; the save writes them.
     TDmQORListaKontBankowychKontr& PodajListeKontBankowych();
+    // Vehicle registration numbers: read once (a shop's copy from the shop's rows, a new record empty), then
+    // copied out or taken back (`dodaj`: merged into the numbers held, else replacing them).
+    void WczytajNumeryRej();
+    void PobierzNumeryRej(TListaNumerowRej& numery);
+    void UstawNumeryRej(const TListaNumerowRej& numery, bool dodaj);
     // The contractors this contractor pays for as the recipients' (kind 2) and the suppliers' (kind 1) payer,
     // read on first use and saved with the record.
     TQORKontrahenciPlatnika& PodajOdbiorcowPlatnika();
@@ -485,6 +491,7 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
     std::unique_ptr<TDmQORListaKontBankowychKontr> FKontaBankowe;
+    std::unique_ptr<TQORNumeryRejKontrahenta> NumeryRej;
     std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj2;
     std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj1;
     void ZapiszKontrahentowPlatnika(int id);

@@ -69,6 +69,8 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     ZwolnijWartosciParametrow();
     // The accounts belong to the record read before; they are read again on first use.
     FKontaBankowe.reset();
+    if (NumeryRej)
+        NumeryRej->Wyczysc();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();
@@ -141,6 +143,8 @@ void TDmQORKontrahent::PrzedZamknieciem()
     TypyOsobWczytane.reset();
     KontrahenciPlatnikaRodzaj2.reset();
     KontrahenciPlatnikaRodzaj1.reset();
+    if (NumeryRej)
+        NumeryRej->Wyczysc();
     ZwolnijWartosciParametrow();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();

@@ -221,7 +221,8 @@ int TDmQORKontrahent::Dodaj()
     ZapiszOsobyKontaktowe(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
     uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
-    uslugi.ListyIDialogi->ZapiszNumeryRej(*this, id, true);
+    if (NumeryRej)
+        NumeryRej->Zapisz(Wykazy, id, false);
     if (CzySklep())
         DodajWierszSklepu(id);
     ZapiszPowiazania(id, true);
@@ -353,7 +354,8 @@ void TDmQORKontrahent::Aktualizuj(int id)
     ZapiszOsobyKontaktowe(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
     uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
-    uslugi.ListyIDialogi->ZapiszNumeryRej(*this, id, false);
+    if (NumeryRej && NumeryRej->CzySaZmiany())
+        NumeryRej->Zapisz(Wykazy, id, false);
 
     AktualizujWierszSklepu(id);
     if (ZmianaRoliSklepuPotwierdzona && CzySklep()) {

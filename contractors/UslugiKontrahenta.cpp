@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace UslugiKontrahenta_detail
 {
 
-// The objects these services save (registration numbers, bank accounts, discounts, loyalty accounts, payer
+// The objects these services save (bank accounts, discounts, loyalty accounts, payer
 // lists, linked users) come with their own modules; until those are installed the record has none to save.
 class TBrakObiektow : public TListyIDialogiKontrahentow,
                       public TBankiKrajeIWaluty,
@@ -28,7 +28,6 @@ class TBrakObiektow : public TListyIDialogiKontrahentow,
                       public TKontrolaCentralnaKontrahentow
 {
 public:
-    void ZapiszNumeryRej(TDmQORKontrahent&, int, bool) override {}
     int PobierzTypyOsobZCentrali(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, int tryb) override
     {
         typy.Clear();

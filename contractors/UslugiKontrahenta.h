@@ -14,13 +14,11 @@ class TMacSetOfIntegers;
 // does, the record's save finds the defaults here, which do the least the save needs. The record calls them
 // inside its save transaction, so an exception from any of them rolls back the whole contractor.
 
-// Contractor lists and dialogs: vehicle registration numbers, person types taken over from head office.
+// Contractor lists and dialogs: person types taken over from head office.
 class TListyIDialogiKontrahentow
 {
 public:
     virtual ~TListyIDialogiKontrahentow() = default;
-    // Stores the numbers the record has read (for an update: only when they changed).
-    virtual void ZapiszNumeryRej(TDmQORKontrahent& kontrahent, int id, bool nowy) = 0;
     // Mode 0 active, 1 inactive, anything else all; gives the count.
     virtual int PobierzTypyOsobZCentrali(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, int tryb) = 0;
 };

@@ -184,7 +184,8 @@ public:
                       int procentOd = 0, int procentDo = 100, QList<TWierszRozbicia>* rozbicieMPP = nullptr);
     QString PodajGrupyGTU();
     void OdswiezGrupyGTU();
-    Currency PodajIloscZTekstuPozycji();
+    // The number in the current line's text 51; 0 when empty or not a number.
+    double PodajIloscZTekstuPozycji();
 
     // --- Save ---
     // Kind 1 a new document, 5 an update of a stored inactive document, 6 of an active one.
@@ -325,7 +326,7 @@ private:
     std::map<int, std::unique_ptr<TCechyTowaru>> FCechyTowarow;
     std::unique_ptr<TMacSetOfIntegers> FMagazynyUzytkownika;
     bool FMagazynyOgraniczone = false;
-    QHash<int, Currency> FStanyZapamietane;
+    std::unique_ptr<TListaRekordow> FStanyZapamietane;
     TWartosciPozycji FKopia;
     // Stock change per goods item, in the order the goods came.
     QList<std::pair<int, Currency>> FZmianyStanow;

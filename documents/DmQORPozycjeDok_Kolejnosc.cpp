@@ -5,6 +5,7 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/LiniaPozycji.h"
+#include "documents/TekstyPozycji.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/QORMarza.h"
@@ -93,23 +94,9 @@ void RozbierzCeche(const QString& cecha, double& a, double& b, double& c)
         return;
     const QStringList pola = cecha.split(u';');
     double* wyniki[3] = {&a, &b, &c};
+    // A feature typed as free text must not stop the sort: what is not a number counts as 0.
     for (int i = 0; i < 3 && i < pola.size(); ++i)
-        *wyniki[i] = TxfTools::FromString(pola[i].trimmed());
-}
-
-// Sales of the goods on the weekdays (Sunday first) and a further figure from line text 16; false with
-// fewer than eight numbers.
-bool RozbierzWartosciTygodnia(const QString& tekst, double tydzien[7], double& dalsza)
-{
-    if (tekst.isEmpty())
-        return false;
-    const QStringList pola = tekst.split(u';');
-    if (pola.size() < 8)
-        return false;
-    for (int i = 0; i < 7; ++i)
-        tydzien[i] = TxfTools::FromString(pola[i]);
-    dalsza = TxfTools::FromString(pola[7]);
-    return true;
+        *wyniki[i] = TxfTools::TryFromString(pola[i].trimmed()).value_or(0);
 }
 
 // The day, counted from today, on which the weekday sales use the quantity up; at most 366.

@@ -222,14 +222,16 @@ void TDmQORPozycjeDok::SprawdzPowiazaniaPartii(bool aktywny, int typ, int opcja1
 
 bool TDmQORPozycjeDok::PodajStanZapamietany(int towId, Currency& wartosc, int magId)
 {
-    if (auto it = FStanyZapamietane.find(towId); it != FStanyZapamietane.end()) {
-        wartosc = *it;
-        FStanyZapamietane.erase(it);
+    double zapamietany = 0;
+    if (PobierzZaznaczonyRekord(FStanyZapamietane.get(), towId, zapamietany)) {
+        wartosc = Currency::FromDouble(zapamietany);
         return true;
     }
     wartosc = Currency();
     if (magId < 0)
         return false;
+    if (!FStanyZapamietane)
+        FStanyZapamietane = UtworzListeRekordow();
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     std::lock_guard blokada(polaczenie.GetBlokada());
     auto kursor = polaczenie.Otworz(u"select StanMag from Istw where TowId = :Tow and MagId = :Mag"_s,
@@ -237,7 +239,7 @@ bool TDmQORPozycjeDok::PodajStanZapamietany(int towId, Currency& wartosc, int ma
     QVariantList w;
     if (kursor->Nastepny(w)) {
         wartosc = TMField::CzyNull(w[0]) ? Currency() : TMField::NaKwote(w[0]).Round(3);
-        FStanyZapamietane.insert(towId, wartosc);
+        ZaznaczRekord(FStanyZapamietane.get(), towId, wartosc.ToDouble());
     }
     return false;
 }

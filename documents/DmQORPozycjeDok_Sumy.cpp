@@ -13,6 +13,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>
@@ -483,11 +484,10 @@ void TDmQORPozycjeDok::OdswiezGrupyGTU()
     }
 }
 
-Currency TDmQORPozycjeDok::PodajIloscZTekstuPozycji()
+double TDmQORPozycjeDok::PodajIloscZTekstuPozycji()
 {
     const QString t = PodajTekstPozycji(51);
     if (t.isEmpty())
-        return {};
-    const std::optional<Currency> x = Currency::FromString(t);
-    return x ? *x : Currency();
+        return 0;
+    return TxfTools::Round(TxfTools::TryFromString(t).value_or(0), 10);
 }

@@ -1,13 +1,28 @@
 #pragma once
 
 #include "documents/PowiazaniaPartiiLinii.h"
+#include "documents/PozycjaCennikProducenta.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MacSetOfCoords.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 #include <vector>
+
+// What a supplier-splitting module keeps of a line bought from several suppliers.
+struct TQORPozycjaKontrWieluDost {
+    int KontrId = -1;
+    Currency Ilosc;
+};
+
+// A plain record other modules hang on a line.
+struct TQORRekordPozycji {
+    int Id = -1;
+    Currency Wartosc;
+    QString Tekst;
+};
 
 // What a document line carries beyond its PozDok row: the lot it defines (TypPartii -1: none), the lots of
 // other lines it settles, and the values other modules keep with the line.
@@ -34,6 +49,13 @@ public:
     {
         Rozliczenia.append({prtDokId, prtKolejnosc, ilosc});
     }
+    // Created on first request.
+    TQORPozycjaCennikProducenta& PodajCennikProducenta()
+    {
+        if (!CennikProducenta)
+            CennikProducenta = std::make_unique<TQORPozycjaCennikProducenta>();
+        return *CennikProducenta;
+    }
     void UstawWartoscDodatkowa(Currency wartosc)
     {
         WartoscDodatkowa = wartosc;
@@ -54,6 +76,15 @@ public:
     std::unique_ptr<TListaRozPrtMagJednejPoz> Partie;
     // Further lot quantities of the line (goods id, lot id, quantity) other modules read.
     std::unique_ptr<TListaRekordowProstych> DrugaListaPartii;
+    // Kept here for other modules; empty until they fill them.
+    std::unique_ptr<std::vector<TQORRekordPozycji>> RekordyProste;
+    std::unique_ptr<TQORPozycjaKontrWieluDost> PozycjaWieluDost;
+    std::unique_ptr<TQORPozycjaCennikProducenta> CennikProducenta;
+    bool Flagi[4] = {};
+    Currency WartosciDalsze[4];
+    QString TekstyDalsze[3];
+    TMacSetOfCoords Pary1{0};
+    TMacSetOfCoords Pary2{0};
 
 private:
     bool CzyRozliczenie(int i) const { return i >= 0 && i < Rozliczenia.size(); }

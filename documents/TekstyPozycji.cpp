@@ -1,11 +1,15 @@
 #include "documents/TekstyPozycji.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -100,6 +104,11 @@ void UsunTekstyPozycjiZListy(TListaTekstowPozycji& lista, int kolejnosc)
     lista.removeIf([kolejnosc](const TQORTekstPoz& t) { return t.Kolejnosc == kolejnosc; });
 }
 
+void WyczyscTekstyPozycji(TListaTekstowPozycji& lista)
+{
+    lista.clear();
+}
+
 int WczytajTekstyPozycji(TListaTekstowPozycji& lista, TDmQORWDWykazy* wykazy, int sklepId, bool zostawPuste,
                          int dokId)
 {
@@ -147,4 +156,116 @@ bool RozbierzParyLiczb(const QString& tekst, int& pierwsza, int& druga)
     x = t.mid(i + 1).trimmed().toInt(&ok);
     druga = ok ? x : -1;
     return pierwsza >= 0 && druga >= 0;
+}
+
+namespace TekstyPozycji_detail
+{
+
+int Calkowita(const QString& pole)
+{
+    bool ok = false;
+    const int x = pole.trimmed().toInt(&ok);
+    if (!ok)
+        throw EMException(u"'%1' nie jest poprawną liczbą całkowitą"_s.arg(pole));
+    return x;
+}
+
+} // namespace TekstyPozycji_detail
+
+QString ZbudujOdwolanieDoPozycji(bool paragon, int id, int pozycja, const QString& numer, TDateTime data,
+                                 const QString& tekstA, const QString& tekstB)
+{
+    if (id < 0 || pozycja < 0)
+        return {};
+    return QStringList{paragon ? u"P"_s : u"D"_s,
+                       QString::number(id),
+                       QString::number(paragon ? pozycja - 1 : pozycja),
+                       numer,
+                       TdtTools::ToString(data, TdtTools::dtfCompact),
+                       tekstA,
+                       tekstB}
+        .join(u';');
+}
+
+bool RozbierzOdwolanieDoPozycji(const QString& tekst, TOdwolanieDoPozycji& odwolanie)
+{
+    odwolanie = TOdwolanieDoPozycji();
+    const QStringList pola = tekst.split(u';');
+    if (pola.size() >= 7) {
+        odwolanie.Paragon = pola[0] == u"P"_s;
+        odwolanie.Id = TekstyPozycji_detail::Calkowita(pola[1]);
+        odwolanie.Pozycja = TekstyPozycji_detail::Calkowita(pola[2]);
+        odwolanie.Numer = pola[3];
+        odwolanie.Data = TdtTools::Date(TdtTools::FromString(pola[4], TdtTools::dtfCompact));
+        odwolanie.TekstA = pola[5];
+        odwolanie.TekstB = pola[6];
+        if (odwolanie.Paragon)
+            ++odwolanie.Pozycja;
+    }
+    return odwolanie.Id >= 0 && odwolanie.Pozycja >= 0;
+}
+
+bool RozbierzWartosciTygodnia(const QString& tekst, double tydzien[7], double& dalsza)
+{
+    if (tekst.isEmpty())
+        return false;
+    const QStringList pola = tekst.split(u';');
+    if (pola.size() < 8)
+        return false;
+    for (int i = 0; i < 7; ++i)
+        tydzien[i] = TxfTools::FromString(pola[i]);
+    dalsza = TxfTools::FromString(pola[7]);
+    return true;
+}
+
+// --- memo of values by id ---
+
+std::unique_ptr<TListaRekordow> UtworzListeRekordow()
+{
+    return std::make_unique<TListaRekordow>();
+}
+
+bool SzukajWgId(const TListaRekordow& lista, int id, int& indeks)
+{
+    const auto it = std::lower_bound(lista.begin(), lista.end(), id,
+                                     [](const TRekordWgId& r, int x) { return r.Id < x; });
+    indeks = int(it - lista.begin());
+    return it != lista.end() && it->Id == id;
+}
+
+TRekordWgId* PodajRekordWgId(TListaRekordow* lista, int id)
+{
+    int i = 0;
+    return lista && SzukajWgId(*lista, id, i) ? &(*lista)[size_t(i)] : nullptr;
+}
+
+void ZaznaczRekord(TListaRekordow* lista, int id, double wartosc)
+{
+    if (!lista)
+        return;
+    int i = 0;
+    if (!SzukajWgId(*lista, id, i))
+        lista->insert(lista->begin() + i, TRekordWgId{id, false, 0});
+    (*lista)[size_t(i)].Wartosc = wartosc;
+    (*lista)[size_t(i)].Zaznaczony = true;
+}
+
+bool PobierzZaznaczonyRekord(TListaRekordow* lista, int id, double& wartosc)
+{
+    TRekordWgId* r = PodajRekordWgId(lista, id);
+    if (!r || !r->Zaznaczony)
+        return false;
+    wartosc = r->Wartosc;
+    r->Zaznaczony = false;
+    return true;
+}
+
+void WyczyscListeRekordow(TListaRekordow& lista)
+{
+    lista.clear();
+}
+
+void ZwolnijListeRekordow(std::unique_ptr<TListaRekordow>& lista)
+{
+    lista.reset();
 }

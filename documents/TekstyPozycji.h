@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/korvel/DateTime.h"
+
 #include <QList>
 #include <QString>
+#include <memory>
+#include <vector>
 
 class TDmQORWDWykazy;
 
@@ -30,6 +34,7 @@ QString PodajTekstPozycjiZListy(const TListaTekstowPozycji& lista, int kolejnosc
 bool PodajTekstPozycjiWgIndeksu(const TListaTekstowPozycji& lista, int indeks, int& kolejnosc, int& znaczenie,
                                 QString& tekst);
 void UsunTekstyPozycjiZListy(TListaTekstowPozycji& lista, int kolejnosc);
+void WyczyscTekstyPozycji(TListaTekstowPozycji& lista);
 // The texts of an own document (sklepId below 0) or of a shop's copy; nothing read for a dokId below 0.
 int WczytajTekstyPozycji(TListaTekstowPozycji& lista, TDmQORWDWykazy* wykazy, int sklepId, bool zostawPuste,
                          int dokId);
@@ -38,3 +43,46 @@ int WczytajTekstyPozycji(TListaTekstowPozycji& lista, TDmQORWDWykazy* wykazy, in
 bool RozbierzParyLiczb(const QString& tekst, int& pierwsza, int& druga);
 // A text of 256 characters or more cut to 255 and trimmed again.
 QString PrzytnijTekstPozycji(const QString& tekst);
+
+// Where a line came from: a position of a till receipt ("P", stored less 1) or a line of a document ("D", the
+// line key), with the source's number, date and two further texts: "P;120;2;FV/1;20240131000000;a;b".
+// Empty for an id or a position below 0.
+QString ZbudujOdwolanieDoPozycji(bool paragon, int id, int pozycja, const QString& numer, TDateTime data,
+                                 const QString& tekstA, const QString& tekstB);
+struct TOdwolanieDoPozycji {
+    bool Paragon = false;
+    int Id = -1;
+    int Pozycja = -1;
+    QString Numer;
+    TDateTime Data;
+    QString TekstA;
+    QString TekstB;
+};
+// Valid when the id and the position are 0 or more; an id or position that is not a number raises
+// EMException.
+bool RozbierzOdwolanieDoPozycji(const QString& tekst, TOdwolanieDoPozycji& odwolanie);
+
+// Sales of the goods on the weekdays (Sunday first) and a further figure, as line text 16 holds them: false
+// with fewer than eight fields, the values then untouched. A field that is not a number raises EMException.
+bool RozbierzWartosciTygodnia(const QString& tekst, double tydzien[7], double& dalsza);
+
+// A memo of one value per id, kept sorted by id; a value counts while it is marked.
+struct TRekordWgId {
+    int Id = 0;
+    bool Zaznaczony = false;
+    double Wartosc = 0;
+};
+using TListaRekordow = std::vector<TRekordWgId>;
+
+std::unique_ptr<TListaRekordow> UtworzListeRekordow();
+// Not found: the index is where the id belongs.
+bool SzukajWgId(const TListaRekordow& lista, int id, int& indeks);
+// None when absent or without a list.
+TRekordWgId* PodajRekordWgId(TListaRekordow* lista, int id);
+// Without a list nothing; otherwise the id's record, added at its place when missing, takes the value and
+// the mark.
+void ZaznaczRekord(TListaRekordow* lista, int id, double wartosc);
+// The marked value of the id, once: the mark is cleared as it is taken.
+bool PobierzZaznaczonyRekord(TListaRekordow* lista, int id, double& wartosc);
+void WyczyscListeRekordow(TListaRekordow& lista);
+void ZwolnijListeRekordow(std::unique_ptr<TListaRekordow>& lista);

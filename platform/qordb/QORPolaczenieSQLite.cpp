@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -282,15 +283,18 @@ private:
 
 // In the form bound date-times take, so that the two compare as text.
 // Every insert and update of a record stamps its row, so this is written out by hand: the locale's
-// formatting costs more than the rest of the call.
+// formatting costs more than the rest of the call. localtime_r, unlike QDateTime's local time, does not
+// look the time-zone file up again on every call.
 void FunkcjaGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const QDateTime teraz = QDateTime::currentDateTime();
-    const QDate d = teraz.date();
-    const QTime t = teraz.time();
-    char tekst[32];
-    const int dlugosc = std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(),
-                                      d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    timespec teraz{};
+    clock_gettime(CLOCK_REALTIME, &teraz);
+    tm t{};
+    localtime_r(&teraz.tv_sec, &t);
+    char tekst[48];
+    const int dlugosc =
+        std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.tm_year + 1900,
+                      t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, int(teraz.tv_nsec / 1000000));
     sqlite3_result_text(ctx, tekst, dlugosc, SQLITE_TRANSIENT);
 }
 

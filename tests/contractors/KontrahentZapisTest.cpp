@@ -161,7 +161,7 @@ TEST_P(KontrahentZapisTest, InsertWritesTheContractorAndAllItsRowsInOrder)
     EXPECT_EQ(Zmiany(id), (QList<int>{301, 302, 312}));
     EXPECT_EQ(Tekst(u"select Tekst from Zmiana where Akcja = 301 and TabId = :Id"_s, {{u"Id"_s, id}}), u"RS(7/S7)"_s);
     EXPECT_EQ(uslugi->Wywolania,
-              (QStringList{u"ZapiszKontaLoj"_s, u"OdswiezKarteKontrahenta"_s, u"ZapiszNumeryRej"_s,
+              (QStringList{u"ZapiszKontaLoj"_s, u"OdswiezKarteKontrahenta"_s,
                            u"ZapiszUzytkownikowSklepu"_s, u"ZapiszRabaty"_s, u"ZapiszKontrahentowPlatnika"_s,
                            u"ZapiszKontaBankowe"_s, u"RejestrujSprawdzenia"_s}));
 
@@ -281,7 +281,7 @@ TEST_P(KontrahentZapisTest, UpdateRewritesRowsAndRegistersWhatChangedInOrder)
     EXPECT_EQ(Zmiany(id), (QList<int>{301, 304, 302, 305, 313, 306, 307, 316}));
     EXPECT_EQ(Tekst(u"select Tekst from Zmiana where Akcja = 305 and TabId = :Id"_s, {{u"Id"_s, id}}), u"P"_s);
     EXPECT_EQ(uslugi->Wywolania,
-              (QStringList{u"ZapiszKontaLoj"_s, u"OdswiezKarteKontrahenta"_s, u"ZapiszNumeryRej"_s,
+              (QStringList{u"ZapiszKontaLoj"_s, u"OdswiezKarteKontrahenta"_s,
                            u"ZapiszUzytkownikowSklepu"_s, u"ZapiszKontrahentowPlatnika"_s, u"ZapiszKontaBankowe"_s,
                            u"ZapiszRabaty"_s, u"RejestrujSprawdzenia"_s}));
 

@@ -42,7 +42,6 @@ public:
         return u;
     }
 
-    void ZapiszNumeryRej(TDmQORKontrahent&, int, bool) override { Loguj(QStringLiteral("ZapiszNumeryRej")); }
     int PobierzTypyOsobZCentrali(TDmQORWDWykazy* w, TMacSetOfIntegers& typy, int tryb) override
     {
         return ListyPoprzednie->PobierzTypyOsobZCentrali(w, typy, tryb);

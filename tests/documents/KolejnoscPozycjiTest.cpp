@@ -162,6 +162,8 @@ TEST(RozbierzCeche, ThreeNumbersFromAFeatureText)
     EXPECT_EQ(std::tuple(a, b, c), std::tuple(1.5, 2.0, 0.0));
     TDmQORPozycjeDok::RozbierzCeche2({}, a, b, c);
     EXPECT_EQ(std::tuple(a, b, c), std::tuple(0.0, 0.0, 0.0));
+    TDmQORPozycjeDok::RozbierzCeche1(u"partia A;7;x"_s, a, b, c);
+    EXPECT_EQ(std::tuple(a, b, c), std::tuple(0.0, 7.0, 0.0));
 }
 
 } // namespace

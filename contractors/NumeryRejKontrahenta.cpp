@@ -1,0 +1,355 @@
+#include "contractors/NumeryRejKontrahenta.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
+
+#include <QCollator>
+
+using namespace Qt::StringLiterals;
+
+namespace NumeryRejKontrahenta_detail
+{
+
+// Found: the position, true; not found: the insertion point, false.
+bool Szukaj(const TListaNumerowRej& lista, const QString& tekst, int& pozycja)
+{
+    const QString klucz = FormatujNumerRej(tekst);
+    int dol = 0;
+    int gora = int(lista.size()) - 1;
+    while (dol <= gora) {
+        const int srodek = (dol + gora) / 2;
+        const int w = PorownajNrFormat(klucz, lista[size_t(srodek)]->PodajNrFormat());
+        if (w < 0)
+            gora = srodek - 1;
+        else if (w > 0)
+            dol = srodek + 1;
+        else {
+            pozycja = srodek;
+            return true;
+        }
+    }
+    pozycja = dol;
+    return false;
+}
+
+void PrzejmijKarty(TQORNumerRej& cel, const TQORNumerRej& zrodlo)
+{
+    cel.WyczyscKarty();
+    cel.UstawWyborKart(zrodlo.CzyWyborKart());
+    if (zrodlo.CzyWyborKart()) {
+        TMacSetOfIntegers karty;
+        zrodlo.PodajKarty(karty);
+        cel.DodajKarty(karty);
+    }
+}
+
+} // namespace NumeryRejKontrahenta_detail
+
+using namespace NumeryRejKontrahenta_detail;
+
+QString NormalizujNumerRej(const QString& tekst)
+{
+    QString wynik;
+    bool skopiowany = false;
+    bool spacja = false;
+    for (QChar z : tekst) {
+        const char16_t kod = z.unicode();
+        if (kod == u' ' || kod == 9 || kod == 10 || kod == 13) {
+            spacja = skopiowany;
+            continue;
+        }
+        if (kod < 16)
+            continue;
+        if (spacja) {
+            wynik += u' ';
+            spacja = false;
+        }
+        wynik += z;
+        skopiowany = true;
+    }
+    return wynik;
+}
+
+QString FormatujNumerRej(const QString& tekst)
+{
+    return NormalizujNumerRej(tekst).remove(u' ');
+}
+
+int PorownajNrFormat(const QString& a, const QString& b)
+{
+    thread_local const QCollator porownanie = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return porownanie.compare(a, b);
+}
+
+// --- one number ---
+
+TQORNumerRej::TQORNumerRej(const QString& tekst) : NrWpisany(NormalizujNumerRej(tekst)) {}
+
+int TQORNumerRej::PodajLiczbeKart() const
+{
+    return WyborKart && Karty ? Karty->GetCount() : 0;
+}
+
+int TQORNumerRej::PodajKarte(int pozycja) const
+{
+    if (pozycja < 0 || pozycja >= PodajLiczbeKart())
+        return -1;
+    return Karty->GetValues(pozycja);
+}
+
+void TQORNumerRej::PodajKarty(TMacSetOfIntegers& karty) const
+{
+    karty.Clear();
+    if (WyborKart && Karty)
+        for (int k : Karty->Values())
+            karty.Add(k);
+}
+
+void TQORNumerRej::WyczyscKarty()
+{
+    if (Karty)
+        Karty->Clear();
+}
+
+void TQORNumerRej::DodajKarte(int kartaId)
+{
+    if (kartaId < 0)
+        return;
+    if (!Karty)
+        Karty.emplace();
+    WyborKart = true;
+    Karty->Add(kartaId);
+}
+
+void TQORNumerRej::DodajKarty(const TMacSetOfIntegers& karty)
+{
+    if (karty.GetCount() == 0)
+        return;
+    if (!Karty)
+        Karty.emplace();
+    WyborKart = true;
+    for (int k : karty.Values())
+        Karty->Add(k);
+}
+
+// --- the list ---
+
+TQORNumerRej* PodajNumer(const TListaNumerowRej& lista, int pozycja)
+{
+    if (pozycja < 0 || pozycja >= int(lista.size()))
+        return nullptr;
+    return lista[size_t(pozycja)].get();
+}
+
+TQORNumerRej* ZnajdzNumer(const TListaNumerowRej& lista, const QString& tekst, int* pozycja)
+{
+    int p = -1;
+    const bool jest = Szukaj(lista, tekst, p);
+    if (pozycja != nullptr)
+        *pozycja = jest ? p : -1;
+    return jest ? lista[size_t(p)].get() : nullptr;
+}
+
+TQORNumerRej* DodajNumer(TListaNumerowRej& lista, const QString& tekst, int* pozycja)
+{
+    if (pozycja != nullptr)
+        *pozycja = -1;
+    if (NormalizujNumerRej(tekst).isEmpty())
+        return nullptr;
+    int p = -1;
+    if (Szukaj(lista, tekst, p)) {
+        if (pozycja != nullptr)
+            *pozycja = p;
+        return nullptr;
+    }
+    auto it = lista.insert(lista.begin() + p, std::make_unique<TQORNumerRej>(tekst));
+    if (pozycja != nullptr)
+        *pozycja = p;
+    return it->get();
+}
+
+TQORNumerRej* ZmienNumer(TListaNumerowRej& lista, int& pozycja, const QString& tekst)
+{
+    TQORNumerRej* numer = PodajNumer(lista, pozycja);
+    if (numer == nullptr)
+        return nullptr;
+    if (NormalizujNumerRej(tekst).isEmpty())
+        return numer;
+    int cel = -1;
+    if (Szukaj(lista, tekst, cel) && cel != pozycja)
+        return nullptr;
+    if (pozycja < cel)
+        --cel;
+    numer->UstawNrWpisany(tekst);
+    if (cel != pozycja) {
+        std::unique_ptr<TQORNumerRej> wlasny = std::move(lista[size_t(pozycja)]);
+        lista.erase(lista.begin() + pozycja);
+        lista.insert(lista.begin() + cel, std::move(wlasny));
+    }
+    pozycja = cel;
+    return numer;
+}
+
+bool UsunNumer(TListaNumerowRej& lista, int pozycja)
+{
+    if (pozycja < 0 || pozycja >= int(lista.size()))
+        return false;
+    lista.erase(lista.begin() + pozycja);
+    return true;
+}
+
+bool UsunNumerWgTekstu(TListaNumerowRej& lista, const QString& tekst)
+{
+    int p = -1;
+    return ZnajdzNumer(lista, tekst, &p) != nullptr && UsunNumer(lista, p);
+}
+
+void UsunWszystkieNumery(TListaNumerowRej& lista)
+{
+    while (!lista.empty())
+        lista.pop_back();
+}
+
+void KopiujNumery(TListaNumerowRej& cel, const TListaNumerowRej& zrodlo)
+{
+    UsunWszystkieNumery(cel);
+    for (const auto& numer : zrodlo)
+        if (TQORNumerRej* nowy = DodajNumer(cel, numer->PodajNrWpisany()))
+            PrzejmijKarty(*nowy, *numer);
+}
+
+void ScalNumery(TListaNumerowRej& cel, const TListaNumerowRej& zrodlo)
+{
+    for (const auto& numer : zrodlo) {
+        UsunNumerWgTekstu(cel, numer->PodajNrWpisany());
+        if (TQORNumerRej* nowy = DodajNumer(cel, numer->PodajNrWpisany()))
+            PrzejmijKarty(*nowy, *numer);
+    }
+}
+
+bool CzyNumeryRowne(const TListaNumerowRej& a, const TListaNumerowRej& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const TQORNumerRej* x = a[i].get();
+        const TQORNumerRej* y = b[i].get();
+        if (x == nullptr || y == nullptr || x->PodajNrWpisany() != y->PodajNrWpisany() ||
+            x->CzyWyborKart() != y->CzyWyborKart())
+            return false;
+        if (!x->CzyWyborKart())
+            continue;
+        if (x->PodajLiczbeKart() != y->PodajLiczbeKart())
+            return false;
+        for (int k = 0; k < x->PodajLiczbeKart(); ++k)
+            if (x->PodajKarte(k) != y->PodajKarte(k))
+                return false;
+    }
+    return true;
+}
+
+// --- the numbers of a contractor ---
+
+void TQORNumeryRejKontrahenta::Wyczysc()
+{
+    Numery.reset();
+    Wczytane.reset();
+}
+
+void TQORNumeryRejKontrahenta::Inicjuj()
+{
+    Wyczysc();
+    Numery = std::make_unique<TListaNumerowRej>();
+    Wczytane = std::make_unique<TListaNumerowRej>();
+}
+
+bool TQORNumeryRejKontrahenta::Wczytaj(TDmQORWDWykazy* wykazy, int kontrId)
+{
+    return Wczytaj(wykazy, u"select NrWpisany, WyborKart from NrRej where KontrId = :KontrId"_s,
+                   u"select NrFormat, KartaId from NrRejKarta where KontrId = :KontrId"_s, u"KartaId"_s,
+                   {{u"KontrId"_s, kontrId}});
+}
+
+bool TQORNumeryRejKontrahenta::WczytajKopieSklepu(TDmQORWDWykazy* wykazy, int sklepId, int sklepKontrId)
+{
+    return Wczytaj(wykazy,
+                   u"select NrWpisany, WyborKart from SklepNrRej\r\n"
+                   "where SklepId = :SklepId and SklepKontrId = :SklepKontrId"_s,
+                   u"select NrFormat, SklepKartaId from SklepNrRejKarta\r\n"
+                   "where SklepId = :SklepId and SklepKontrId = :SklepKontrId"_s,
+                   u"SklepKartaId"_s, {{u"SklepId"_s, sklepId}, {u"SklepKontrId"_s, sklepKontrId}});
+}
+
+bool TQORNumeryRejKontrahenta::Wczytaj(TDmQORWDWykazy* wykazy, const QString& sqlNumerow,
+                                       const QString& sqlKart, const QString& kolumnaKarty,
+                                       const QVariantMap& parametry)
+{
+    Inicjuj();
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetForwardOnly(true);
+    const auto otworz = [&](const QString& sql) {
+        q.Close();
+        q.SetSQL(sql);
+        for (auto it = parametry.begin(); it != parametry.end(); ++it)
+            q.ParamByName(it.key()).SetValue(it.value());
+        q.Open();
+    };
+    otworz(sqlNumerow);
+    for (; !q.GetEof(); q.Next())
+        if (TQORNumerRej* numer = DodajNumer(*Numery, q.FieldByName(u"NrWpisany"_s).GetAsString())) {
+            numer->WyczyscKarty();
+            numer->UstawWyborKart(q.FieldByName(u"WyborKart"_s).GetAsInteger() != 0);
+        }
+    otworz(sqlKart);
+    for (; !q.GetEof(); q.Next()) {
+        TQORNumerRej* numer = ZnajdzNumer(*Numery, q.FieldByName(u"NrFormat"_s).GetAsString());
+        if (numer != nullptr && numer->CzyWyborKart())
+            numer->DodajKarte(q.FieldByName(kolumnaKarty).GetAsInteger());
+    }
+    KopiujNumery(*Wczytane, *Numery);
+    return !Numery->empty();
+}
+
+bool TQORNumeryRejKontrahenta::CzySaZmiany() const
+{
+    return Numery && Wczytane && !CzyNumeryRowne(*Numery, *Wczytane);
+}
+
+void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool dotknij) const
+{
+    if (!Numery)
+        return;
+    const TQORBazaDanych& baza = *wykazy->Baza;
+    TQORTransakcja transakcja(baza);
+    const QVariantMap id{{u"KontrId"_s, kontrId}};
+    baza.ExecSQL(u"delete from NrRejKarta where KontrId = :KontrId"_s, id);
+    baza.ExecSQL(u"delete from NrRej where KontrId = :KontrId"_s, id);
+    for (const auto& numer : *Numery) {
+        const QString klucz = numer->PodajNrFormat();
+        baza.ExecSQL(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart)\r\n"
+                     "values (:KontrId, :NrFormat, :NrWpisany, :WyborKart)"_s,
+                     {{u"KontrId"_s, kontrId},
+                      {u"NrFormat"_s, klucz},
+                      {u"NrWpisany"_s, numer->PodajNrWpisany()},
+                      {u"WyborKart"_s, numer->CzyWyborKart() ? 1 : 0}});
+        // A card deleted meanwhile gets no link row.
+        for (int k = 0; k < numer->PodajLiczbeKart(); ++k)
+            baza.ExecSQL(
+                u"insert into NrRejKarta (KontrId, NrFormat, KartaId)\r\n"
+                "select :KontrId, :NrFormat, KartaId\r\n"
+                "from KartaLoj where KartaId = :KartaId"_s,
+                {{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}, {u"KartaId"_s, numer->PodajKarte(k)}});
+        if (dotknij)
+            baza.ExecSQL(u"update Kontrahent set Zmiana = getdate() where KontrId = :KontrId"_s, id);
+    }
+    transakcja.Zatwierdz();
+}

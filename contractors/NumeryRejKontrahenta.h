@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/korvel/MacSetOfIntegers.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TDmQORWDWykazy;
+
+// Vehicle registration numbers of a contractor, each tied, when its card choice is on, to some of the
+// contractor's customer cards. A number is kept as entered (whitespace runs folded to one space) and keyed
+// by that text without spaces; keys compare ignoring letter case, so "WX 123" and "wx123" are one number.
+
+// The entered form: leading and trailing whitespace dropped, each inner run one space, control codes below
+// 16 dropped; letter case kept.
+QString NormalizujNumerRej(const QString& tekst);
+// The key: the entered form without spaces.
+QString FormatujNumerRej(const QString& tekst);
+// Locale-aware and case-blind: negative, zero or positive.
+int PorownajNrFormat(const QString& a, const QString& b);
+
+class TQORNumerRej
+{
+public:
+    explicit TQORNumerRej(const QString& tekst);
+
+    const QString& PodajNrWpisany() const { return NrWpisany; }
+    void UstawNrWpisany(const QString& tekst) { NrWpisany = NormalizujNumerRej(tekst); }
+    QString PodajNrFormat() const { return FormatujNumerRej(NrWpisany); }
+    bool CzyWyborKart() const { return WyborKart; }
+    void UstawWyborKart(bool v) { WyborKart = v; }
+
+    // Cards count only while the card choice is on.
+    int PodajLiczbeKart() const;
+    // -1 outside the set, with the choice off or without a set.
+    int PodajKarte(int pozycja) const;
+    void PodajKarty(TMacSetOfIntegers& karty) const;
+    // Empties the set; the card choice stays.
+    void WyczyscKarty();
+    // A negative id is ignored; otherwise the choice turns on.
+    void DodajKarte(int kartaId);
+    // An empty set changes nothing; otherwise the choice turns on.
+    void DodajKarty(const TMacSetOfIntegers& karty);
+
+private:
+    QString NrWpisany;
+    bool WyborKart = false;
+    std::optional<TMacSetOfIntegers> Karty;
+};
+
+// Kept sorted by key, no two keys equal.
+using TListaNumerowRej = std::vector<std::unique_ptr<TQORNumerRej>>;
+
+TQORNumerRej* PodajNumer(const TListaNumerowRej& lista, int pozycja);
+TQORNumerRej* ZnajdzNumer(const TListaNumerowRej& lista, const QString& tekst, int* pozycja = nullptr);
+// Null for an empty text (position -1) or a duplicate (position of the number held).
+TQORNumerRej* DodajNumer(TListaNumerowRej& lista, const QString& tekst, int* pozycja = nullptr);
+// Null for a duplicate of another number; a blank text leaves the record as it is. The record keeps its
+// cards and moves where its new key sorts; the position follows it.
+TQORNumerRej* ZmienNumer(TListaNumerowRej& lista, int& pozycja, const QString& tekst);
+bool UsunNumer(TListaNumerowRej& lista, int pozycja);
+bool UsunNumerWgTekstu(TListaNumerowRej& lista, const QString& tekst);
+void UsunWszystkieNumery(TListaNumerowRej& lista);
+// Replaces the target by copies of the source.
+void KopiujNumery(TListaNumerowRej& cel, const TListaNumerowRej& zrodlo);
+// The source's numbers replace or join the target's; the target's others stay.
+void ScalNumery(TListaNumerowRej& cel, const TListaNumerowRej& zrodlo);
+// Same texts (case and spacing count), card choices and chosen cards, position by position.
+bool CzyNumeryRowne(const TListaNumerowRej& a, const TListaNumerowRej& b);
+
+// The numbers of one contractor as loaded, with a snapshot of the load to tell changes by. Not loaded until
+// `Inicjuj` or a load; saving an object that was never loaded writes nothing.
+class TQORNumeryRejKontrahenta
+{
+public:
+    TQORNumeryRejKontrahenta() = default;
+
+    void Wyczysc();
+    // Loaded with no numbers: a contractor not yet saved.
+    void Inicjuj();
+    // True when the contractor has at least one number.
+    bool Wczytaj(TDmQORWDWykazy* wykazy, int kontrId);
+    bool WczytajKopieSklepu(TDmQORWDWykazy* wykazy, int sklepId, int sklepKontrId);
+    bool CzyWczytane() const { return Numery != nullptr; }
+    bool CzySaZmiany() const;
+    // Rewrites the contractor's numbers and card links inside the caller's transaction, or its own when none
+    // is open; with `dotknij` each stored number stamps the contractor as changed.
+    void Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool dotknij) const;
+
+    // The numbers as they stand; null while not loaded. The owner reads and edits them with the list
+    // operations above.
+    TListaNumerowRej* PodajNumery() { return Numery.get(); }
+    const TListaNumerowRej* PodajNumery() const { return Numery.get(); }
+
+private:
+    bool Wczytaj(TDmQORWDWykazy* wykazy, const QString& sqlNumerow, const QString& sqlKart,
+                 const QString& kolumnaKarty, const QVariantMap& parametry);
+
+    std::unique_ptr<TListaNumerowRej> Numery;
+    std::unique_ptr<TListaNumerowRej> Wczytane;
+};
