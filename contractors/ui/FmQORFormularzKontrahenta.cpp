@@ -215,6 +215,8 @@ void TFmQORFormularzKontrahenta::WypelnijListy()
     ListaProducentow->UstawPoleSortowania(QStringLiteral("Nazwa"));
     ListaProducentow->UstawKierunekSortowania(true);
     ListaProducentow->Wczytaj();
+    DodajProducentowZRabatem(false);
+    DodajProducentowZRabatem(true);
     if (ListaProducentow->PodajIlosc() > 0)
         ListaProducentow->UstawPozycje(0);
     ModelProducentow =
@@ -300,6 +302,14 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     klik(SbOdbPlatnika, &TFmQORFormularzKontrahenta::SbOdbPlatnikaClick);
     klik(SbMagazyn, &TFmQORFormularzKontrahenta::SbMagazynClick);
     klik(SbKasujMagazyn, &TFmQORFormularzKontrahenta::SbKasujMagazynClick);
+    klik(SbKraj, &TFmQORFormularzKontrahenta::SbKrajClick);
+    klik(SbKasujKraj, &TFmQORFormularzKontrahenta::SbKasujKrajClick);
+    klik(SbCentralaDlaPelvino, &TFmQORFormularzKontrahenta::SbCentralaDlaPelvinoClick);
+    klik(SbKasujCentralaDlaPelvino, &TFmQORFormularzKontrahenta::SbKasujCentralaDlaPelvinoClick);
+    klik(SbUzytkownicy, &TFmQORFormularzKontrahenta::SbUzytkownicyClick);
+    klik(SbOpiekunowie, &TFmQORFormularzKontrahenta::SbOpiekunowieClick);
+    klik(SbTowRabStCena, &TFmQORFormularzKontrahenta::SbTowRabStCenaClick);
+    PowiazCennik();
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     connect(PgFtp, &QTabWidget::currentChanged, this, [this] { PgFtpChange(); });
 }
@@ -438,6 +448,12 @@ void TFmQORFormularzKontrahenta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDa
         kliknij(SbKrajKontrahenta);
     else if (kontrolka == EdBank)
         kliknij(SbBank);
+    else if (kontrolka == EdMagazyn)
+        kliknij(SbMagazyn);
+    else if (kontrolka == EdKraj)
+        kliknij(SbKraj);
+    else if (kontrolka == EdCentralaDlaPelvino)
+        kliknij(SbCentralaDlaPelvino);
     else if (kontrolka == EdKonto)
         kliknij(SbUstawKontoBankowe);
     else
