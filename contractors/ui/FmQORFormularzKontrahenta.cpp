@@ -52,6 +52,8 @@ public:
     int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& indeks, int rola) const override
     {
+        if (indeks.isValid() && indeks.column() == 0 && rola == Qt::TextAlignmentRole)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         if (!indeks.isValid() || (rola != Qt::DisplayRole && rola != Qt::EditRole))
             return {};
         if (indeks.column() == 0)

@@ -1,5 +1,6 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 
+#include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "framework/ui/MEditor.h"
 
 #include <QAction>
@@ -498,9 +499,9 @@ void TFmQORFormularzKontrahenta::UtworzStronyRol()
     GrProducenci = Siatka(TsRabaty, "GrProducenci", 60, 486);
     PopMenCennik = new QMenu(this);
     PopMenCennik->setObjectName(QStringLiteral("PopMenCennik"));
-    PMIKopiujCennik = PopMenCennik->addAction(QStringLiteral("&kopiuj cennik innego odbiorcy"));
+    PMIKopiujCennik = PopMenCennik->addAction(TekstKontrahenta("PMIKopiuCaption", "&kopiuj cennik innego odbiorcy"));
     PMIKopiujCennik->setObjectName(QStringLiteral("PMIKopiujCennik"));
-    PMIWyczyscCennik = PopMenCennik->addAction(QStringLiteral("&wyczyść cennik indywidualny"));
+    PMIWyczyscCennik = PopMenCennik->addAction(TekstKontrahenta("PMIWyczyCaption", "&wyczyść cennik indywidualny"));
     PMIWyczyscCennik->setObjectName(QStringLiteral("PMIWyczyscCennik"));
 }
 
@@ -733,7 +734,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
     EdMagazyn = w.B.EdTylkoDoOdczytu("EdMagazyn", 300, TWiersze::Y(17), 300);
     SbMagazyn = w.B.Sb("SbMagazyn", QStringLiteral("Wybierz magazyn"), QStringLiteral("..."), 602, TWiersze::Y(17));
     SbKasujMagazyn =
-        w.B.Sb("SbKasujMagazyn", QStringLiteral("Usuń powiązanie z magazynem"), QStringLiteral("X"), 626,
+        w.B.Sb("SbKasujMagazyn", QStringLiteral("Bez powiązania z magazynem"), QStringLiteral("X"), 626,
                TWiersze::Y(17));
     LblKraj = w.B.Lbl("LblKraj", QStringLiteral("Kraj:"), 8, TWiersze::Y(18), 290);
     EdKraj = w.B.EdTylkoDoOdczytu("EdKraj", 300, TWiersze::Y(18), 300);
