@@ -37,7 +37,6 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.IdKontrahentaHurtowni = [](TDmQORWDWykazy*) { return -1; };
     u.PokazTowaryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int) {};
     u.WybierzParametryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int, bool) { return false; };
-    u.CzyBrakWartosciParametrow = [](TDmQORWDWykazy*, TDmQORKontrahent&) { return false; };
     u.NazwaPlatnika = [](TDmQORKontrahent&, bool) { return QString(); };
     u.CzySaKontrahenciPlatnika = [](TDmQORKontrahent&, bool) { return false; };
     u.WyczyscKontrahentowPlatnika = [](TDmQORKontrahent&, bool) {};

@@ -78,8 +78,6 @@ struct TUslugiFormularzaKontrahenta {
     std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj)> PokazTowaryKontrahenta;
     // The contractor's parameter values of a kind (0 shop, 1 regular customer) to choose; true on OK.
     std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj, bool zmiany)> WybierzParametryKontrahenta;
-    // A shop parameter without a chosen value.
-    std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&)> CzyBrakWartosciParametrow;
 
     // Payer links of one side (recipient side when `odbiorca`), kept with the record until it is saved.
     // The name of this contractor's own payer, empty for none.

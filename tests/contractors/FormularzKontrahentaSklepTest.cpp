@@ -229,6 +229,7 @@ TEST_P(FormularzKontrahentaSklepTest, CountryAndParametersReachTheDatabase)
     TPytania pytania;
     pytania.ZapisBezPytania = true;
     auto k = NowySklep(0);
+    k->UstawNIP(u"5250001009"_s);
     int id = -1;
     {
         auto okno = Okno(*k);
@@ -245,6 +246,16 @@ TEST_P(FormularzKontrahentaSklepTest, CountryAndParametersReachTheDatabase)
         EXPECT_TRUE(lista->isEnabled());
         EXPECT_EQ(lista->currentIndex(), -1);
         EXPECT_TRUE(o.PanelParametrow->CzyBrakWartosci());
+        // A parameter without a value is asked about before saving; No keeps the window open.
+        pytania.Odpowiedz = TxTools::idNo;
+        o.EdNazwa->setFocus();
+        QTest::keyClick(o.EdNazwa, Qt::Key_F2);
+        EXPECT_TRUE(pytania.Teksty.contains(u"Niekompletne parametry sklepu|Nie dla wszystkich parametrów sklepu jest "
+                                            "wybrana jakaś wartość.\r\nCzy kontynuować?"_s))
+            << pytania.Teksty.join(u'\n').toStdString();
+        EXPECT_TRUE(k->CzyNowy());
+        pytania.Odpowiedz = TxTools::idYes;
+        pytania.Teksty.clear();
         lista->setCurrentIndex(1);
         emit lista->activated(1);
         EXPECT_TRUE(k->PodajWartosciParametrow(0).Contains(wartosci[1]));
