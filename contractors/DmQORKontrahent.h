@@ -295,6 +295,15 @@ public:
     // Set when the operator confirmed a shop's changed role: the save then marks every central good's price
     // for export to that shop, in the same transaction.
     bool ZmianaRoliSklepuPotwierdzona = false;
+    // The first shop other than `pominSklepId` that uses the warehouse, in id order: its id (-1 for none), its
+    // trimmed name and whether its contractor is inactive.
+    static int PodajSklepZMagazynem(TQORBazaDanych& baza, int magId, int pominSklepId, QString& nazwa,
+                                    bool& nieaktywny);
+    // The own shops with a serial number that may be the head office `centrala` (a serial number) of a
+    // franchise shop: those whose own head office is none or the same. `biezacy` gets the shop whose serial
+    // number is `centrala`, -1 when there is none.
+    static void PobierzSklepyWlasneNaCentrale(TQORBazaDanych& baza, const QString& centrala, TMacSetOfIntegers& sklepy,
+                                              int& biezacy);
     // The saved contractor stands as payer on a document of one of the types.
     bool CzyPlatnikiemNaFakturach(const QList<int>& typyDokumentow);
 

@@ -37,6 +37,8 @@ public:
     bool CzyMoznaEdytowacOsobeFizyczna() const;
     bool CzyMoznaEdytowacTypyOsob() const;
     bool CzyPrawo(int prawo) const { return Zrodla.Uprawnienia().Contains(prawo); }
+    // The outside head-office system manages the recipients (and so the shops).
+    bool CzyCentralaZarzadzaOdbiorcami() const { return Zrodla.ZarzOdbK && Zrodla.ZarzOdbK(); }
 
     const TQORReplPolaKth OpcjeReplikacji;
     const bool BazaSklepu;

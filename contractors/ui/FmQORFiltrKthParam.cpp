@@ -1,8 +1,7 @@
 #include "contractors/ui/FmQORFiltrKthParam.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DmQORKthParam.h"
-#include "contractors/DmQORListaKthParam.h"
+#include "contractors/ParametryKth.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacIntegerIndex.h"
 #include "platform/korvel/Ustawienia.h"
@@ -76,21 +75,7 @@ TFmQORFiltrKthParam::TFmQORFiltrKthParam(QWidget* owner, TDmQORWDWykazy* wykazy,
 
     // The parameters of the kind in their order, each with its values; the list is read once, so parameters
     // added later show in a dialog made later.
-    auto lista = TDmQORWDBase::Utworz<TDmQORListaKthParam>(nullptr, false, rodzaj, wykazy);
-    lista->UstawPoleSortowania(u"Kolejnosc"_s);
-    lista->UstawKierunekSortowania(true);
-    lista->Wczytaj();
-    auto parametr = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, wykazy);
-    for (int i = 0; i < lista->PodajIlosc(); ++i) {
-        lista->UstawPozycje(i);
-        parametr->Wczytaj(lista->PodajId());
-        TParametr p{lista->PodajId(), parametr->PodajNazwa(), {}, {}};
-        for (int w = 0; w < parametr->PodajLiczbeWartosci(); ++w) {
-            p.IdWartosci.push_back(parametr->PodajIdWartosci(w));
-            p.Teksty << parametr->PodajTekstWartosci(w);
-        }
-        Parametry.push_back(std::move(p));
-    }
+    Parametry = WczytajParametryKth(wykazy, rodzaj);
     resize(244, 291);
 }
 

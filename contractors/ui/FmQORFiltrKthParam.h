@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contractors/ParametryKth.h"
 #include "framework/DmQORWDBase.h"
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -36,12 +37,7 @@ public:
     void WczytajFiltrZRejestru(const QString& klucz);
     void ZapiszFiltrWRejestrze(const QString& klucz) const;
 
-    struct TParametr {
-        int Id = -1;
-        QString Nazwa;
-        std::vector<int> IdWartosci;
-        QStringList Teksty;
-    };
+    using TParametr = TParametrKth;
     const std::vector<TParametr>& PodajParametry() const { return Parametry; }
 
     // The tree, for the tests and the window's own handlers.

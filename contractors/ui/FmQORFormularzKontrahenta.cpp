@@ -52,6 +52,8 @@ public:
     int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& indeks, int rola) const override
     {
+        if (indeks.isValid() && indeks.column() == 0 && rola == Qt::TextAlignmentRole)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         if (!indeks.isValid() || (rola != Qt::DisplayRole && rola != Qt::EditRole))
             return {};
         if (indeks.column() == 0)
@@ -216,6 +218,8 @@ void TFmQORFormularzKontrahenta::WypelnijListy()
     ListaProducentow->UstawPoleSortowania(QStringLiteral("Nazwa"));
     ListaProducentow->UstawKierunekSortowania(true);
     ListaProducentow->Wczytaj();
+    DodajProducentowZRabatem(false);
+    DodajProducentowZRabatem(true);
     if (ListaProducentow->PodajIlosc() > 0)
         ListaProducentow->UstawPozycje(0);
     ModelProducentow =
@@ -294,6 +298,14 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     klik(SbOdbPlatnika, &TFmQORFormularzKontrahenta::SbOdbPlatnikaClick);
     klik(SbMagazyn, &TFmQORFormularzKontrahenta::SbMagazynClick);
     klik(SbKasujMagazyn, &TFmQORFormularzKontrahenta::SbKasujMagazynClick);
+    klik(SbKraj, &TFmQORFormularzKontrahenta::SbKrajClick);
+    klik(SbKasujKraj, &TFmQORFormularzKontrahenta::SbKasujKrajClick);
+    klik(SbCentralaDlaPelvino, &TFmQORFormularzKontrahenta::SbCentralaDlaPelvinoClick);
+    klik(SbKasujCentralaDlaPelvino, &TFmQORFormularzKontrahenta::SbKasujCentralaDlaPelvinoClick);
+    klik(SbUzytkownicy, &TFmQORFormularzKontrahenta::SbUzytkownicyClick);
+    klik(SbOpiekunowie, &TFmQORFormularzKontrahenta::SbOpiekunowieClick);
+    klik(SbTowRabStCena, &TFmQORFormularzKontrahenta::SbTowRabStCenaClick);
+    PowiazCennik();
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     connect(PgFtp, &QTabWidget::currentChanged, this, [this] { PgFtpChange(); });
 }
@@ -446,6 +458,12 @@ void TFmQORFormularzKontrahenta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDa
         kliknij(SbKrajKontrahenta);
     else if (kontrolka == EdBank)
         kliknij(SbBank);
+    else if (kontrolka == EdMagazyn)
+        kliknij(SbMagazyn);
+    else if (kontrolka == EdKraj)
+        kliknij(SbKraj);
+    else if (kontrolka == EdCentralaDlaPelvino)
+        kliknij(SbCentralaDlaPelvino);
     else if (kontrolka == EdKonto)
         kliknij(SbUstawKontoBankowe);
     else

@@ -14,6 +14,10 @@
 
 class QAbstractButton;
 class QAbstractItemModel;
+class QAction;
+class QMenu;
+class TDmQORListaElementow;
+class TFmQORParametryKth;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -124,6 +128,31 @@ public:
 
     // The account against the VAT taxpayers' list, for the bank-account window and the register processing.
     bool SprawdzRachunekWWykazieVat(const QString& konto, QString& nip, QString& komunikat);
+    // The status-bar actions on the public registers: the contractor's data updated from the registers, and
+    // its VAT and EU VAT statuses checked by its NIP. False without `akcja`, or when a right or the register
+    // service is missing; nothing changes then.
+    bool AktualizacjaDanych(bool akcja);
+    bool SprawdzenieStatusuVat(bool akcja);
+
+    // --- the recipient's individual price list ---
+    void PMIKopiujCennikClick();
+    void PMIWyczyscCennikClick();
+    void SbTowRabStCenaClick();
+    // A click on the producers' name title sorts them by name, reversing the direction at each click.
+    void HdProducenciSectionClick(int sekcja);
+    // The copy's source list never offers the edited contractor.
+    void UsunBiezacegoZListy(TDmQORListaElementow& lista);
+
+    // --- shop pickers and assignments ---
+    void SbKrajClick();
+    void SbKasujKrajClick();
+    void SbCentralaDlaPelvinoClick();
+    void SbKasujCentralaDlaPelvinoClick();
+    void SbUzytkownicyClick();
+    void SbOpiekunowieClick();
+    bool CzyWidocznaCentralaFranszyzy() const;
+    void PodajWartosciParametrowSklepu(TFmQORParametryKth& panel, TMacSetOfIntegers& wartosci);
+    void UstawWartosciParametrowSklepu(TFmQORParametryKth& panel, TMacSetOfIntegers& wartosci);
 
     // --- producer discounts (supplier's grid `GrDostProd` with `dostawca`, else the recipient's) ---
     QString TekstRabatuProducenta(bool dostawca, int wiersz, bool doEdycji);
@@ -265,6 +294,26 @@ private:
     void PokazMagazyn();
     int FMagId = -1;
     QString FNazwaMagazynu;
+    void RejestrujPowiazaniaSklepu();
+    // Asks before a warehouse another shop uses is assigned to this one.
+    bool CzyPrzypisacMagazyn(int magId);
+    void PokazKraj();
+    // A picker's edit and buttons: the edit empty without an item, else the item's name, or "<błąd odczytu>"
+    // (text id `idBledu`) when `nazwa` raises.
+    void PokazPowiazanie(QLineEdit* edycja, QToolButton* wybierz, QToolButton* kasuj, bool mozna, int id,
+                         const std::function<QString(int)>& nazwa, const char* idBledu);
+    void PokazCentrale();
+    void PokazUzytkownikow();
+    int FKrajSklepuId = -1;
+    QString FNazwaKrajuSklepu;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaSklepowCentrali;
+    std::unique_ptr<TMacSetOfIntegers> IdSklepowCentrali;
+    void PrzejmijNIPDoRejestrow();
+    // Producer rows for the producers holding a discount that the list lacks.
+    void DodajProducentowZRabatem(bool dostawca);
+    void OdswiezSiatkiProducentow();
+    void UstawNawigacjeRabatow();
+    void PowiazCennik();
 
     // The steps of the check before saving that read more than a line.
     void SprawdzPrawaNowego();
@@ -458,6 +507,18 @@ public:
     QLabel *LblPriorytetStanu = nullptr, *LblImiePodmiotu = nullptr, *LblImiePodmiotu2 = nullptr,
            *LblDataUrodzeniaPodmiotu = nullptr;
     QToolButton *SbMagazyn = nullptr, *SbKasujMagazyn = nullptr;
+    QLabel *LblKraj = nullptr, *LblCentralaDlaPelvino = nullptr, *LbUzytkownicy = nullptr;
+    QLineEdit *EdKraj = nullptr, *EdCentralaDlaPelvino = nullptr, *EdUzytkownicy = nullptr, *EdOpiekunowie = nullptr;
+    QToolButton *SbKraj = nullptr, *SbKasujKraj = nullptr, *SbCentralaDlaPelvino = nullptr,
+                *SbKasujCentralaDlaPelvino = nullptr, *SbUzytkownicy = nullptr, *SbOpiekunowie = nullptr;
+    QWidget* PanSklepParam = nullptr;
+    TFmQORParametryKth* PanelParametrow = nullptr;
+
+    // Discounts page and its menu.
+    QLabel* LblTowOpis = nullptr;
+    QToolButton* SbTowRabStCena = nullptr;
+    QMenu* PopMenCennik = nullptr;
+    QAction *PMIKopiujCennik = nullptr, *PMIWyczyscCennik = nullptr;
 
 private:
     struct TStronaFtp {

@@ -1,13 +1,17 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 
+#include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "framework/ui/MEditor.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -481,9 +485,24 @@ void TFmQORFormularzKontrahenta::UtworzStronyRol()
     UtworzStroneOdbiorca(TsOdbiorca);
     UtworzStroneProducent(TsProducent);
     UtworzStroneSklep(TsSklep);
-    LblProdOpis = TBudowa{TsRabaty}.Lbl(
-        "LblProdOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"), 8, 8, 400);
-    GrProducenci = Siatka(TsRabaty, "GrProducenci", 34, 460);
+    const TBudowa rabaty{TsRabaty};
+    LblTowOpis = rabaty.Lbl("LblTowOpis", QStringLiteral("Dod. rabat / stała cena dla wybranych towarów"), 8, 8, 360);
+    SbTowRabStCena = rabaty.Sb("SbTowRabStCena", QString(), QStringLiteral("Alt+R"), 372, 8, 60);
+    LblProdOpis = rabaty.Lbl("LblProdOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"), 8, 34, 400);
+    for (QLabel* l : {LblTowOpis, LblProdOpis}) {
+        QFont f = l->font();
+        f.setBold(true);
+        f.setItalic(true);
+        l->setFont(f);
+        l->setStyleSheet(QStringLiteral("color: maroon"));
+    }
+    GrProducenci = Siatka(TsRabaty, "GrProducenci", 60, 486);
+    PopMenCennik = new QMenu(this);
+    PopMenCennik->setObjectName(QStringLiteral("PopMenCennik"));
+    PMIKopiujCennik = PopMenCennik->addAction(TekstKontrahenta("PMIKopiuCaption", "&kopiuj cennik innego odbiorcy"));
+    PMIKopiujCennik->setObjectName(QStringLiteral("PMIKopiujCennik"));
+    PMIWyczyscCennik = PopMenCennik->addAction(TekstKontrahenta("PMIWyczyCaption", "&wyczyść cennik indywidualny"));
+    PMIWyczyscCennik->setObjectName(QStringLiteral("PMIWyczyscCennik"));
 }
 
 namespace FmQORFormularzKontrahenta_Budowa_detail
@@ -716,6 +735,34 @@ void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
     EdMagazyn = w.B.EdTylkoDoOdczytu("EdMagazyn", 300, TWiersze::Y(17), 300);
     SbMagazyn = w.B.Sb("SbMagazyn", QStringLiteral("Wybierz magazyn"), QStringLiteral("..."), 602, TWiersze::Y(17));
     SbKasujMagazyn =
-        w.B.Sb("SbKasujMagazyn", QStringLiteral("Usuń powiązanie z magazynem"), QStringLiteral("X"), 626,
+        w.B.Sb("SbKasujMagazyn", QStringLiteral("Bez powiązania z magazynem"), QStringLiteral("X"), 626,
                TWiersze::Y(17));
+    LblKraj = w.B.Lbl("LblKraj", QStringLiteral("Kraj:"), 8, TWiersze::Y(18), 290);
+    EdKraj = w.B.EdTylkoDoOdczytu("EdKraj", 300, TWiersze::Y(18), 300);
+    SbKraj = w.B.Sb("SbKraj", QStringLiteral("Wybierz kraj"), QStringLiteral("..."), 602, TWiersze::Y(18));
+    SbKasujKraj = w.B.Sb("SbKasujKraj", QStringLiteral("Bez powiązania z krajem"), QStringLiteral("X"), 626,
+                         TWiersze::Y(18));
+    LblCentralaDlaPelvino =
+        w.B.Lbl("LblCentralaDlaPelvino", QStringLiteral("Centrala dla Pelvino:"), 8, TWiersze::Y(19), 290);
+    // Only the two buttons change the head office; the edit shows it.
+    EdCentralaDlaPelvino = w.B.EdTylkoDoOdczytu("EdCentralaDlaPelvino", 300, TWiersze::Y(19), 300);
+    EdCentralaDlaPelvino->setMaxLength(20);
+    SbCentralaDlaPelvino =
+        w.B.Sb("SbCentralaDlaPelvino", QStringLiteral("Wybierz sklep"), QStringLiteral("..."), 602, TWiersze::Y(19));
+    SbKasujCentralaDlaPelvino = w.B.Sb("SbKasujCentralaDlaPelvino", QStringLiteral("Bez powiązania"),
+                                       QStringLiteral("X"), 626, TWiersze::Y(19));
+    // The assignments stand in the right-hand column, beside the exchange data.
+    const int x = 492;
+    LbUzytkownicy = w.B.Lbl("LbUzytkownicy", QStringLiteral("Użytkownicy:"), x, TWiersze::Y(0), 92);
+    EdUzytkownicy = w.B.EdTylkoDoOdczytu("EdUzytkownicy", x + 94, TWiersze::Y(0), 100);
+    SbUzytkownicy = w.B.Sb("SbUzytkownicy", QStringLiteral("Wybierz użytkowników"), QStringLiteral("..."), x + 196,
+                           TWiersze::Y(0));
+    w.B.Lbl("LblOpiekunowie", QStringLiteral("Opiekunowie:"), x, TWiersze::Y(1), 92);
+    EdOpiekunowie = w.B.EdTylkoDoOdczytu("EdOpiekunowie", x + 94, TWiersze::Y(1), 100);
+    SbOpiekunowie = w.B.Sb("SbOpiekunowie", QStringLiteral("Wybierz opiekunów sklepu"), QStringLiteral("..."),
+                           x + 196, TWiersze::Y(1));
+    w.B.Lbl("LblSklepParam", QStringLiteral("Parametry:"), x, TWiersze::Y(2), 200);
+    PanSklepParam = new QWidget(strona);
+    PanSklepParam->setObjectName(QStringLiteral("PanSklepParam"));
+    PanSklepParam->setGeometry(x, TWiersze::Y(3), 218, TWiersze::Y(14) - TWiersze::Y(3) - 4);
 }

@@ -187,22 +187,14 @@ void TFmQORFormularzKontrahenta::RejestrujProdukcje()
 {
     TDmQORKontrahent* k = Kontrahent;
     Rejestruj(EdMagazynProd, [=, this] {
-        const bool mozna = CzyMoznaModyfikowac();
-        const int id = k->PodajMagazynProducenta();
-        EdMagazynProd->setEnabled(mozna);
-        SbMagazynProd->setEnabled(mozna);
-        SbKasujMagazynProd->setEnabled(mozna && id >= 0);
-        if (id < 0) {
-            EdMagazynProd->clear();
-            return;
-        }
-        try {
-            if (MagazynProdukcji->CzyNowy() || MagazynProdukcji->PodajId() != id)
-                MagazynProdukcji->Wczytaj(id);
-            EdMagazynProd->setText(MagazynProdukcji->PodajNazwe());
-        } catch (const std::exception&) {
-            EdMagazynProd->setText(TekstKontrahenta("CMFoDostosujEdMagazyText", "<błąd odczytu>"));
-        }
+        PokazPowiazanie(EdMagazynProd, SbMagazynProd, SbKasujMagazynProd, CzyMoznaModyfikowac(),
+                        k->PodajMagazynProducenta(),
+                        [this](int id) {
+                            if (MagazynProdukcji->CzyNowy() || MagazynProdukcji->PodajId() != id)
+                                MagazynProdukcji->Wczytaj(id);
+                            return MagazynProdukcji->PodajNazwe();
+                        },
+                        "CMFoDostosujEdMagazyText");
     });
     Rejestruj(
         CbTworzycDokPrzes,

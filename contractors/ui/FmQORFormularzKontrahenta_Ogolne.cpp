@@ -125,7 +125,8 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                 r.Pole->setChecked((k->*r.Czy)());
                 r.Pole->setEnabled(
                     CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(r.Grupa) &&
-                    (Reguly->CzyPrawo(294) || Reguly->CzyPrawo(15) || Reguly->CzyPrawo(r.Prawo)));
+                    (Reguly->CzyPrawo(294) || Reguly->CzyPrawo(15) || Reguly->CzyPrawo(r.Prawo)) &&
+                    (r.Pole != CbSklep || !Reguly->CzyCentralaZarzadzaOdbiorcami()));
                 // Only a recipient pays for recipients.
                 if (r.Pole == CbOdbiorca && !CbOdbiorca->isChecked()) {
                     k->UstawOdbiorcaPlatnikiem(false);
@@ -330,26 +331,16 @@ void TFmQORFormularzKontrahenta::RejestrujOgolne()
         });
 
     Rejestruj(EdKrajKontrahenta, [=, this] {
-        const bool mozna = CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(3);
-        const int id = k->PodajKontrKrajId();
-        EdKrajKontrahenta->setEnabled(mozna);
-        SbKrajKontrahenta->setEnabled(mozna);
-        SbKasujKrajKontrahenta->setEnabled(mozna && id >= 0);
-        if (id < 0) {
-            EdKrajKontrahenta->clear();
-            return;
-        }
-        if (FKrajId != id) {
-            try {
-                FNazwaKraju = TUslugiFormularzaKontrahenta::Biezace().NazwaKraju(Wykazy, id);
-                FKrajId = id;
-            } catch (const std::exception&) {
-                EdKrajKontrahenta->setText(
-                    TekstKontrahenta("CMFoDostosujEdKrajKoText_00001", "<błąd odczytu>"));
-                return;
-            }
-        }
-        EdKrajKontrahenta->setText(FNazwaKraju);
+        PokazPowiazanie(EdKrajKontrahenta, SbKrajKontrahenta, SbKasujKrajKontrahenta,
+                        CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(3), k->PodajKontrKrajId(),
+                        [this](int id) {
+                            if (FKrajId != id) {
+                                FNazwaKraju = TUslugiFormularzaKontrahenta::Biezace().NazwaKraju(Wykazy, id);
+                                FKrajId = id;
+                            }
+                            return FNazwaKraju;
+                        },
+                        "CMFoDostosujEdKrajKoText_00001");
     });
     Rejestruj(EdBank, [=, this] {
         EdBank->setText(k->PodajBank());

@@ -62,8 +62,11 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             CbRola->setEnabled(CzyMoznaModyfikowac());
         },
         [=, this] {
-            if (CzySklepEdytowalny() && CbRola->currentIndex() >= 0)
-                k->UstawRola(CbRola->currentIndex());
+            if (!CzySklepEdytowalny() || CbRola->currentIndex() < 0)
+                return;
+            k->UstawRola(CbRola->currentIndex());
+            // Only a franchise shop has a head office.
+            Pokaz(EdCentralaDlaPelvino);
         });
     for (const auto& [cb, kod] : {std::pair<QComboBox*, int>{CbJQorReplEksportEDI, 90}, {CbJQorReplImportEDI, 91}}) {
         Rejestruj(
@@ -213,42 +216,71 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             k->UstawWymImport(TdtTools::DateCompare(wybrana, ost) >= 0 ? ost : wybrana);
         });
     Rejestruj(EdMagazyn, [this] { PokazMagazyn(); });
+    RejestrujPowiazaniaSklepu();
 }
 
 void TFmQORFormularzKontrahenta::PokazMagazyn()
 {
-    const bool mozna = CzyMoznaModyfikowac();
-    const int id = Kontrahent->PodajMagId();
-    EdMagazyn->setEnabled(mozna);
-    SbMagazyn->setEnabled(mozna);
-    SbKasujMagazyn->setEnabled(mozna && id >= 0);
-    if (id < 0) {
-        EdMagazyn->clear();
-        return;
-    }
-    if (id != FMagId) {
-        auto magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy);
-        magazyn->Wczytaj(id);
-        FMagId = id;
-        FNazwaMagazynu = magazyn->PodajNazwe();
-    }
-    EdMagazyn->setText(FNazwaMagazynu);
+    PokazPowiazanie(EdMagazyn, SbMagazyn, SbKasujMagazyn, CzyMoznaModyfikowac(), Kontrahent->PodajMagId(),
+                    [this](int id) {
+                        if (id != FMagId) {
+                            auto magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy);
+                            magazyn->Wczytaj(id);
+                            FNazwaMagazynu = magazyn->PodajNazwe();
+                            FMagId = id;
+                        }
+                        return FNazwaMagazynu;
+                    },
+                    "EdMagazyText");
 }
 
 void TFmQORFormularzKontrahenta::SbMagazynClick()
 {
+    PokazKontrolke(EdMagazyn);
     SbMagazyn->setProperty("Tag", 0);
     if (!ListaMagazynow)
         ListaMagazynow = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, Wykazy);
     bool wszystkie = false;
     int id = -1;
-    ListaMagazynow->SzukanyId = Kontrahent->PodajMagId();
-    if (ListaMagazynow->WybierzElementLubWszystkie(
-            &wszystkie, TekstKontrahenta("SbMagazynBrakPowiazania", "Brak powiązania"), nullptr, &id)) {
-        Kontrahent->UstawMagId(wszystkie ? -1 : id);
-        SbMagazyn->setProperty("Tag", 1);
+    ListaMagazynow->SzukanyId = Kontrahent->PodajMagId() >= 0 ? Kontrahent->PodajMagId() : FMagId;
+    try {
+        if (ListaMagazynow->WybierzElementLubWszystkie(
+                &wszystkie, TekstKontrahenta("ifFMagazynWybierzJzaden", "Brak powiązania"), nullptr, &id)) {
+            if (wszystkie || id < 0) {
+                Kontrahent->UstawMagId(-1);
+                SbMagazyn->setProperty("Tag", 1);
+            } else if (CzyPrzypisacMagazyn(id)) {
+                Kontrahent->UstawMagId(id);
+                SbMagazyn->setProperty("Tag", 1);
+            }
+        }
+    } catch (...) {
+        Pokaz(EdMagazyn);
+        throw;
     }
     Pokaz(EdMagazyn);
+}
+
+bool TFmQORFormularzKontrahenta::CzyPrzypisacMagazyn(int magId)
+{
+    // A saved shop is left out of the search; a shop not yet saved finds the warehouse of any shop.
+    const int sklepId = Kontrahent->CzySklep() && !Kontrahent->CzyNowy() ? Kontrahent->PodajId() : -1;
+    QString nazwa;
+    bool nieaktywny = false;
+    const int inny =
+        TDmQORKontrahent::PodajSklepZMagazynem(*Kontrahent->PodajBazeDanych(), magId, sklepId, nazwa, nieaktywny);
+    if (inny < 0)
+        return true;
+    QString tekst = TekstKontrahenta("TFmQORFoSbMagazystr", "Wskazany magazyn jest już przypisany do innego ");
+    if (nieaktywny)
+        tekst += TekstKontrahenta("TFmQORFoSbMagazystr_00001", "USUNIĘTEGO ");
+    tekst += TekstKontrahenta("TFmQORFoSbMagazystr_00002", "sklepu:\n") + nazwa +
+             TekstKontrahenta("QORFoSbMagazystrnazwaSkl", " [Id: ") + QString::number(inny) + QStringLiteral("]\n") +
+             TekstKontrahenta("TFmQORFoSbMagazystr_00003", "Taka konfiguracja, w określonych przypadkach\n") +
+             TekstKontrahenta("TFmQORFoSbMagazystr_00004", "może powodować zapis błędnych danych do bazy.\n\n") +
+             TekstKontrahenta("TFmQORFoSbMagazystr_00005", "Kontynuować przypisanie magazynu?");
+    return Pytaj(tekst, TekstKontrahenta("YesTxToolsMsgBoxstrc_str_00001", "Magazyn już przypisany"),
+                 TxTools::mbYesNo | TxTools::mbIconWarning | TxTools::mbDefButton2);
 }
 
 void TFmQORFormularzKontrahenta::SbKasujMagazynClick()

@@ -8,6 +8,7 @@
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
+#include "contractors/ui/FmQORParametryKth.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MCfgParam.h"
@@ -306,7 +307,7 @@ void TFmQORFormularzKontrahenta::SprawdzSklep()
                         Uwaga);
         Przerwij();
     }
-    if (TUslugiFormularzaKontrahenta::Biezace().CzyBrakWartosciParametrow(Wykazy, *k) &&
+    if (PanelParametrow->CzyBrakWartosci() &&
         !Pytaj(TekstKontrahenta("ifTxToolsMsgBox_00004",
                                 "Nie dla wszystkich parametrów sklepu jest wybrana jakaś wartość.\r\n"
                                 "Czy kontynuować?"),

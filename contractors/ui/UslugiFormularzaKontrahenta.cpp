@@ -1,6 +1,7 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
@@ -35,7 +36,6 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.IdKontrahentaHurtowni = [](TDmQORWDWykazy*) { return -1; };
     u.PokazTowaryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int) {};
     u.WybierzParametryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int, bool) { return false; };
-    u.CzyBrakWartosciParametrow = [](TDmQORWDWykazy*, TDmQORKontrahent&) { return false; };
     u.NazwaPlatnika = [](TDmQORKontrahent&, bool) { return QString(); };
     u.CzySaKontrahenciPlatnika = [](TDmQORKontrahent&, bool) { return false; };
     u.WyczyscKontrahentowPlatnika = [](TDmQORKontrahent&, bool) {};
@@ -43,6 +43,18 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.WybierzPlatnika = [](TDmQORKontrahent&, bool) -> std::optional<QString> { return std::nullopt; };
     u.RabatProducenta = [](TDmQORKontrahent&, bool, int) -> std::optional<Currency> { return std::nullopt; };
     u.UstawRabatProducenta = [](TDmQORKontrahent&, bool, int, std::optional<Currency>) {};
+    u.ProducenciZRabatem = [](TDmQORKontrahent&, bool) { return QList<int>{}; };
+    u.KopiujCennik = [](TDmQORKontrahent&, TDmQORKontrahent&) {};
+    u.WyczyscCennik = [](TDmQORKontrahent&) {};
+    u.PokazRabatyIStaleCenyTowarow = [](TDmQORWDWykazy*, TDmQORKontrahent&, TDmQORListaKontrahentow&) {};
+    // Without the dialog, the users list's choice of many stands for it: a confirmed choice is its OK.
+    u.PokazUzytkownikowSklepu = [](TDmQORWDWykazy*, TDmQORKontrahent& k) {
+        if (!k.WybierzUzytkownikowSklepu())
+            return;
+        TMacSetOfIntegers wybrani;
+        k.PobierzIdUzytkownikowSklepu(wybrani);
+        k.UstawZaladowanychUzytkownikowSklepu(wybrani);
+    };
     u.CzyBrakWymaganejZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, const TMacSetOfIntegers*) {
         return false;
     };

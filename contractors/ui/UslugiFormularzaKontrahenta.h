@@ -10,6 +10,7 @@
 
 class TDmQORKontrahent;
 class TDmQORListaKontBankowychKontr;
+class TDmQORListaKontrahentow;
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 
@@ -75,8 +76,6 @@ struct TUslugiFormularzaKontrahenta {
     std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj)> PokazTowaryKontrahenta;
     // The contractor's parameter values of a kind (0 shop, 1 regular customer) to choose; true on OK.
     std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj, bool zmiany)> WybierzParametryKontrahenta;
-    // A shop parameter without a chosen value.
-    std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&)> CzyBrakWartosciParametrow;
 
     // Payer links of one side (recipient side when `odbiorca`), kept with the record until it is saved.
     // The name of this contractor's own payer, empty for none.
@@ -94,6 +93,18 @@ struct TUslugiFormularzaKontrahenta {
     std::function<std::optional<Currency>(TDmQORKontrahent&, bool dostawca, int producentId)> RabatProducenta;
     std::function<void(TDmQORKontrahent&, bool dostawca, int producentId, std::optional<Currency>)>
         UstawRabatProducenta;
+    // The producers holding a discount of the side.
+    std::function<QList<int>(TDmQORKontrahent&, bool dostawca)> ProducenciZRabatem;
+    // The recipient's individual price list (producer discounts, discounts and fixed prices on chosen goods)
+    // replaced by the source's, or emptied; the supplier's producer discounts are not touched.
+    std::function<void(TDmQORKontrahent& cel, TDmQORKontrahent& zrodlo)> KopiujCennik;
+    std::function<void(TDmQORKontrahent&)> WyczyscCennik;
+    // The window of discounts and fixed prices on chosen goods, editing the record's chosen goods.
+    std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&, TDmQORListaKontrahentow& producenci)>
+        PokazRabatyIStaleCenyTowarow;
+    // The dialog of the shop's users: lists the record's shop-user rows and changes them; on OK it stores them
+    // as the record's chosen users, any other close leaves the chosen users as they were.
+    std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&)> PokazUzytkownikowSklepu;
 
     // Consents: whether a consent the person types require is missing from the granted ones (no set: none
     // granted).
