@@ -523,9 +523,7 @@ void TFmQORFormularzKontrahenta::PokazZakladki()
     const bool odbiorca = Kontrahent->CzyOdbiorca();
     widoczna(TsDostawca, Kontrahent->CzyDostawca());
     widoczna(TsOdbiorca, odbiorca || CbStalyKlient->isChecked());
-    widoczna(TsRabaty, odbiorca && (CzyParametr(226) ||
-                                    CzyParametr(227) ||
-                                    CzyParametr(228)));
+    widoczna(TsRabaty, odbiorca && CzyCennikIndywidualny());
     widoczna(TsSklep, Kontrahent->CzySklep());
     widoczna(TsProducent, Kontrahent->CzyProducent());
     widoczna(TsProdukcja, true);

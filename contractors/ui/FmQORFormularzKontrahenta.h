@@ -221,12 +221,9 @@ public:
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
 protected:
-    // The public-register actions of the bar; true when they took effect.
-    virtual bool AktualizacjaDanych() { return false; }
-    virtual bool SprawdzenieStatusuVat() { return false; }
     // The discounts page's individual price list and chosen-goods discounts or fixed prices.
-    virtual bool CzyCennikIndywidualny() { return false; }
-    virtual bool CzyRabatyNaWybraneTowary() { return false; }
+    bool CzyCennikIndywidualny() const;
+    bool CzyRabatyNaWybraneTowary() const;
     // The vehicle registration numbers of the contractor, editable with `zmiany`; true when shown.
     virtual bool PokazNumeryRejestracyjne(bool zmiany) { return false; }
 

@@ -35,7 +35,7 @@ void TFmQORFormularzKontrahenta::PowiazCennik()
     });
     UstawNawigacjeRabatow();
     Rejestruj(SbTowRabStCena, [this] {
-        SbTowRabStCena->setEnabled(CzyMoznaModyfikowac() && (CzyParametr(227) || CzyParametr(228)));
+        SbTowRabStCena->setEnabled(CzyMoznaModyfikowac() && CzyRabatyNaWybraneTowary());
     });
 }
 
@@ -141,4 +141,15 @@ void TFmQORFormularzKontrahenta::PMIWyczyscCennikClick()
 void TFmQORFormularzKontrahenta::SbTowRabStCenaClick()
 {
     TUslugiFormularzaKontrahenta::Biezace().PokazRabatyIStaleCenyTowarow(Wykazy, *Kontrahent, *ListaProducentow);
+}
+
+// Producer discounts (226), chosen-goods discounts (227) or chosen-goods fixed prices (228).
+bool TFmQORFormularzKontrahenta::CzyCennikIndywidualny() const
+{
+    return CzyParametr(226) || CzyRabatyNaWybraneTowary();
+}
+
+bool TFmQORFormularzKontrahenta::CzyRabatyNaWybraneTowary() const
+{
+    return CzyParametr(227) || CzyParametr(228);
 }

@@ -199,8 +199,7 @@ void TFmQORFormularzKontrahenta::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     const bool wybraneTowary = modyfikacja && rabaty && CzyRabatyNaWybraneTowary();
     if (TMStatusButton* b = przycisk("DodRabStCenTow"))
         b->SetEnabled(wybraneTowary);
-    if (auto* sb = findChild<QToolButton*>(QStringLiteral("SbTowRabStCena")))
-        sb->setEnabled(wybraneTowary);
+    SbTowRabStCena->setEnabled(wybraneTowary);
     if (TMStatusButton* b = przycisk("Kontekst"))
         b->SetEnabled(wybraneTowary);
     // The turnover comes from a hosting program's hook, which this tool never installs.
@@ -435,12 +434,6 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
     if (!akcjaDozwolona)
         return false;
 
-    const auto klik = [this](const char* nazwaPrzycisku) {
-        return Kliknij(findChild<QToolButton*>(QString::fromLatin1(nazwaPrzycisku)));
-    };
-    const auto pole = [aktywna, this](const char* nazwaPola) {
-        return aktywna != nullptr && aktywna == findChild<QWidget*>(QString::fromLatin1(nazwaPola));
-    };
     TDmQORKontrahent* k = Kontrahent;
     if (jest("TowaryDostawcy"))
         return CzyStronaZPrzodu(TsDostawca) && !k->CzyNowy() && k->CzyDostawca() && Kliknij(SbTowaryDostawcy);
@@ -457,15 +450,14 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
     if (jest("UsunTowar"))
         return UsunKarteLubKonto();
     if (jest("Cennik")) {
-        auto* menu = findChild<QMenu*>(QStringLiteral("PopMenCennik"));
-        if (!CzyStronaZPrzodu(TsRabaty) || !modyfikacja || !CzyCennikIndywidualny() || menu == nullptr)
+        if (!CzyStronaZPrzodu(TsRabaty) || !modyfikacja || !CzyCennikIndywidualny())
             return false;
-        przycisk->DoPopupMenu(menu);
+        przycisk->DoPopupMenu(PopMenCennik);
         return true;
     }
     const bool wybraneTowary = CzyStronaZPrzodu(TsRabaty) && modyfikacja && CzyRabatyNaWybraneTowary();
     if (jest("DodRabStCenTow"))
-        return wybraneTowary && klik("SbTowRabStCena");
+        return wybraneTowary && Kliknij(SbTowRabStCena);
     if (jest("Kontekst")) {
         if (!wybraneTowary || !ListaProducentow || !ListaProducentow->CzyMoznaFiltrowac(false))
             return false;
@@ -476,18 +468,18 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
     if (jest("Kasuj")) {
         if (!modyfikacja)
             return false;
-        if (pole("EdMagazyn"))
+        if (aktywna == EdMagazyn)
             return k->PodajMagId() >= 0 && Kliknij(SbKasujMagazyn);
         if (aktywna == EdMagazynProd)
             return k->PodajMagazynProducenta() >= 0 && Kliknij(SbKasujMagazynProd);
-        if (pole("EdKraj"))
-            return k->PodajKrajId() >= 0 && klik("SbKasujKraj");
+        if (aktywna == EdKraj)
+            return k->PodajKrajId() >= 0 && Kliknij(SbKasujKraj);
         if (aktywna == EdKrajKontrahenta)
             return k->PodajKontrKrajId() >= 0 && CzyMoznaEdytowacPole(3) && Kliknij(SbKasujKrajKontrahenta);
         if (aktywna == CbWojewodztwo)
             return !k->PodajWojewodztwo().isEmpty() && CzyMoznaEdytowacPole(3) && Kliknij(SbUsunWojewodztwo);
-        if (pole("EdCentralaDlaPelvino"))
-            return klik("SbKasujCentralaDlaPelvino");
+        if (aktywna == EdCentralaDlaPelvino)
+            return CzyWidocznaCentralaFranszyzy() && Kliknij(SbKasujCentralaDlaPelvino);
         if (aktywna == CbRodzajWysylki)
             return CzyMoznaEdytowacPole(34) && !k->PodajOpis(63).isEmpty() && Kliknij(SbUsunRodzWysylki);
         if (aktywna == CbKurier)
@@ -513,9 +505,9 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
     if (jest("DostPlatnika"))
         return CzyStronaZPrzodu(TsDostawca) && grupa(54) && Kliknij(SbDostPlatnika);
     if (jest("AktualizacjaDanych"))
-        return AktualizacjaDanych();
+        return AktualizacjaDanych(true);
     if (jest("SprawdzenieStatusuVat"))
-        return SprawdzenieStatusuVat();
+        return SprawdzenieStatusuVat(true);
     if (jest("Zgody"))
         return SbZgody->isVisible() && SbZgody->isEnabled() && Kliknij(SbZgody);
     if (jest("EksportDaneOsobowe")) {
