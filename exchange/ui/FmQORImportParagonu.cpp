@@ -1,5 +1,7 @@
 #include "exchange/ui/FmQORImportParagonu.h"
 
+#include "framework/ui/KolumnySiatki.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORKasa.h"
@@ -69,14 +71,7 @@ TFmQORImportParagonu::TOpisUrzadzenia& OpisUrzadzenia()
     return opis;
 }
 
-struct TKolumna {
-    const char16_t* Nazwa;
-    const char16_t* Tytul;
-    const char16_t* Id;
-    int Szerokosc;
-    Qt::Alignment Wyrownanie;
-};
-const TKolumna Kolumny[] = {
+const TKolumnaSiatki Kolumny[] = {
     {u"LP", u"LP", u"HdPozycjSections1Title_00001", 50, Qt::AlignRight},
     {u"Towar", u"Towar", u"HdPozycjSections1Title_00002", 250, Qt::AlignLeft},
     {u"Cena", u"Cena", u"HdPozycjSections1Title_00003", 80, Qt::AlignRight},
@@ -134,16 +129,7 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
     HdPozycje = new TMHeader(panPozycje);
     HdPozycje->setObjectName(u"HdPozycje"_s);
     HdPozycje->setFixedHeight(20);
-    TMSections& sekcje = HdPozycje->GetSections();
-    sekcje.BeginUpdate();
-    const QFontMetrics miara(HdPozycje->font());
-    for (const TKolumna& k : Kolumny) {
-        const QString tytul = T(QString::fromUtf16(k.Id), QString::fromUtf16(k.Tytul));
-        sekcje.Add(QString::fromUtf16(k.Nazwa), tytul,
-                   std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 12), true, false,
-                   k.Wyrownanie | Qt::AlignVCenter);
-    }
-    sekcje.EndUpdate();
+    DodajKolumnySiatki(*HdPozycje, SekcjaImportuParagonu, Kolumny, {.WgTytulu = true});
     GrPozycje = new TMTextGrid(panPozycje, HdPozycje, u"GrPozycje"_s);
     GrPozycje->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrPozycje->OnGetText = [this](int kolumna, int wiersz, QString& tekst) {

@@ -1,5 +1,7 @@
 #include "exchange/ui/FmQORStaraPrtMag.h"
 
+#include "framework/ui/KolumnySiatki.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "config/QORProfilPrtMag.h"
 #include "documents/QORPrtMag.h"
@@ -47,14 +49,7 @@ QString Tlumacz(const QString& id, const QString& tekst)
     return TMLgTools::GetString(Sekcja, id, tekst);
 }
 
-struct TKolumna {
-    const char16_t* Nazwa;
-    const char16_t* Tytul;
-    const char16_t* IdTytulu;
-    int Szerokosc;
-    Qt::Alignment Wyrownanie;
-};
-const TKolumna Kolumny[] = {
+const TKolumnaSiatki Kolumny[] = {
     {u"DokId", u"Id", u"HdRozlicSectionsDokIdTitle", 50, Qt::AlignLeft},
     {u"NrDok", u"Dokument nr", u"HdRozlicSections1Title_00001", 200, Qt::AlignLeft},
     {u"DataDok", u"z dnia", u"HdRozlicSections1Title_00002", 90, Qt::AlignRight},
@@ -193,12 +188,7 @@ TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dok
     ur->setSpacing(0);
     HdRozliczenia = new TMHeader(panRozliczenia);
     HdRozliczenia->setObjectName(u"HdRozliczenia"_s);
-    TMSections& sekcje = HdRozliczenia->GetSections();
-    sekcje.BeginUpdate();
-    for (const TKolumna& k : Kolumny)
-        sekcje.Add(QString::fromUtf16(k.Nazwa), Tlumacz(QString::fromUtf16(k.IdTytulu), QString::fromUtf16(k.Tytul)),
-                   k.Szerokosc, true, true, k.Wyrownanie | Qt::AlignVCenter);
-    sekcje.EndUpdate();
+    DodajKolumnySiatki(*HdRozliczenia, Sekcja, Kolumny, {.Klikalne = true});
     HdRozliczenia->SetOnSectionClick([this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) {
         try {
             HdRozliczeniaSectionClick(s->GetIndex());
@@ -547,10 +537,8 @@ int TFmQORStaraPrtMag::PodajKodKolumny(int kolumna) const
     const TMSection* s = HdRozliczenia->GetSections().GetItem(kolumna);
     if (s == nullptr)
         return 2;
-    for (int k = 0; k < int(std::size(Kolumny)); ++k)
-        if (s->GetName() == QString::fromUtf16(Kolumny[k].Nazwa))
-            return k;
-    return 2;
+    const int k = IndeksKolumnySiatki(Kolumny, s->GetName());
+    return k >= 0 ? k : 2;
 }
 
 QString TFmQORStaraPrtMag::GrRozliczeniaGetText(int kolumna, int wiersz) const

@@ -1,6 +1,7 @@
 #include "exchange/ui/FmQORWybPrtMag.h"
 
 #include "exchange/QORPartiaDlaEtykiety.h"
+#include "framework/ui/KolumnySiatki.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "documents/QORListaPrtMag.h"
@@ -48,14 +49,7 @@ QString Tekst(const QString& id, const QString& domyslny)
     return TMLgTools::GetString(SekcjaWyboruPartii, id, domyslny);
 }
 
-struct TKolumnaPartii {
-    const char16_t* Nazwa;
-    const char16_t* Tytul;
-    const char16_t* IdTytulu;
-    int Szerokosc;
-    Qt::Alignment Wyrownanie;
-};
-const TKolumnaPartii KolumnyPartii[] = {
+const TKolumnaSiatki KolumnyPartii[] = {
     {u"PMId", u"Id partii", u"HdWyborSections1Title_00001", 80, Qt::AlignRight},
     {u"Magazyn", u"Magazyn", u"HdWyborSections1Title_00002", 100, Qt::AlignLeft},
     {u"NrPartii", u"Nr partii", u"HdWyborSections1Title_00003", 90, Qt::AlignLeft},
@@ -243,26 +237,20 @@ TFmQORWybPrtMag::TFmQORWybPrtMag(QWidget* owner, bool trybWyboru, TQORListaPrtMa
     HdWybor->setStyleSheet(u"QHeaderView::section { border: 1px solid rgb(180, 180, 180); }"_s);
     // Without right 13 the purchase price is neither shown nor exported.
     const bool cenaZak = CzyPrawo(13);
-    TMSections& sekcje = HdWybor->GetSections();
-    sekcje.BeginUpdate();
-    for (const TKolumnaPartii& k : KolumnyPartii) {
-        const QString nazwa = QString::fromUtf16(k.Nazwa);
-        if (nazwa == u"CenaZak"_s && !cenaZak)
-            continue;
-        const QString tytul = Tekst(QString::fromUtf16(k.IdTytulu), QString::fromUtf16(k.Tytul));
-        // A title is never cut: the column is at least as wide as it.
-        const int szerokosc = std::max(k.Szerokosc, HdWybor->fontMetrics().horizontalAdvance(tytul) + 12);
-        sekcje.Add(nazwa, tytul, szerokosc, true, false, Qt::AlignCenter);
-    }
-    sekcje.EndUpdate();
+    // A title is never cut: the column is at least as wide as it.
+    DodajKolumnySiatki(*HdWybor, SekcjaWyboruPartii, KolumnyPartii,
+                       {.WgTytulu = true,
+                        .WyrownanieTytulu = Qt::AlignCenter,
+                        .Pomin = [cenaZak](const TKolumnaSiatki& k) {
+                            return !cenaZak && QString::fromUtf16(k.Nazwa) == u"CenaZak"_s;
+                        }});
     GrWybor = new TMTextGrid(panWybor, HdWybor, u"GrWybor"_s);
     GrWybor->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrWybor->OnGetText = [this](int kolumna, int wiersz, QString& tekst) { tekst = GrWyborGetText(kolumna, wiersz); };
     GrWybor->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
         if (const TMSection* s = HdWybor->GetSections().GetItem(kolumna))
-            for (const TKolumnaPartii& k : KolumnyPartii)
-                if (s->GetName() == QString::fromUtf16(k.Nazwa))
-                    wyrownanie = k.Wyrownanie | Qt::AlignVCenter;
+            if (const int k = IndeksKolumnySiatki(KolumnyPartii, s->GetName()); k >= 0)
+                wyrownanie = KolumnyPartii[k].Wyrownanie | Qt::AlignVCenter;
     };
     GrWybor->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
     GrWybor->OnKeyDown = [](QKeyEvent*, bool& obsluzony) { obsluzony = false; };
@@ -320,6 +308,7 @@ TFmQORWybPrtMag::TFmQORWybPrtMag(QWidget* owner, bool trybWyboru, TQORListaPrtMa
                                               {"Odswiez", "StatBarButtons1Text_00013"},
                                               {"Etykieta", "StatBarButtonsEtykietaText"}});
     int szerokosc = 24;
+    const TMSections& sekcje = HdWybor->GetSections();
     for (int i = 0; i < sekcje.GetCount(); ++i)
         szerokosc += sekcje.GetItem(i)->GetWidth();
     resize(std::max({1008, szerokosc, StatBar->sizeHint().width() + 20}), 365 + StatBar->sizeHint().height());

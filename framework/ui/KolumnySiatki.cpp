@@ -1,0 +1,35 @@
+#include "framework/ui/KolumnySiatki.h"
+
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MHeader.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+void DodajKolumnySiatki(TMHeader& naglowek, const QString& sekcja, std::span<const TKolumnaSiatki> kolumny,
+                        const TUkladKolumn& uklad)
+{
+    TMSections& sekcje = naglowek.GetSections();
+    const QFontMetrics miara(naglowek.font());
+    sekcje.BeginUpdate();
+    for (const TKolumnaSiatki& k : kolumny) {
+        if (uklad.Pomin && uklad.Pomin(k))
+            continue;
+        const QString tytul =
+            TMLgTools::GetString(sekcja, QString::fromUtf16(k.IdTytulu), QString::fromUtf16(k.Tytul));
+        const int szerokosc =
+            uklad.WgTytulu ? std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 12) : k.Szerokosc;
+        const Qt::Alignment wyrownanie =
+            uklad.WyrownanieTytulu ? uklad.WyrownanieTytulu : k.Wyrownanie | Qt::AlignVCenter;
+        sekcje.Add(QString::fromUtf16(k.Nazwa), tytul, szerokosc, true, uklad.Klikalne, wyrownanie);
+    }
+    sekcje.EndUpdate();
+}
+
+int IndeksKolumnySiatki(std::span<const TKolumnaSiatki> kolumny, const QString& nazwa)
+{
+    for (size_t i = 0; i < kolumny.size(); ++i)
+        if (nazwa == QString::fromUtf16(kolumny[i].Nazwa))
+            return int(i);
+    return -1;
+}
