@@ -39,7 +39,9 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi)
     for (int i = 0; i < LiczbaTowarow; ++i) {
         QStringList pola(LiczbaPol);
         pola[0] = QString::number(1000000 + i);
-        pola[1] = QStringLiteral("Towar żółty %1").arg(i);
+        // Names that differ within the short name's twelve characters, as a shop's goods mostly do: names
+        // alike there would have the short-name search walk its numbers past every goods item before them.
+        pola[1] = QStringLiteral("Żurek %1").arg(i);
         pola[19] = cena;
         pola[24] = QStringLiteral("2300");
         pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);

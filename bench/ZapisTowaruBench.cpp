@@ -104,8 +104,9 @@ void NoweTowaryZAtrybutami(benchmark::State& stan)
         t.Nowy();
         t.UstawKod(kod);
         t.UstawNazwe(QStringLiteral("Atrybuty ") + kod);
-        // Names alike in their first letters would number one short name ever higher, a search a number.
-        t.UstawSkrot(QStringLiteral("A") + QString::number(nr));
+        // Names alike in their first letters would number one short name ever higher, a search a number; the prefix
+        // is one no extra code of the first run uses.
+        t.UstawSkrot(QStringLiteral("N") + QString::number(nr));
         t.UstawCeneEw(Currency::FromInt(nr % 100 + 1));
         t.UstawCeneDet(Currency::FromInt(nr % 100 + 2));
         t.UstawKosztTransportu(Currency::FromDouble(0.25));

@@ -520,6 +520,13 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         // those pages once for many records and waits for the disk once where it waited for every few
         // records. The log may grow to some 40 MB before it is copied.
         Wykonaj(QStringLiteral("PRAGMA wal_autocheckpoint = 10000"));
+        // An import writes hundreds of records in one transaction, touching pages all over the tables'
+        // indexes; with the default 2 MB cache the engine spills dirty pages into the log mid-transaction
+        // and writes many of them again before the commit.
+        Wykonaj(QStringLiteral("PRAGMA cache_size = -65536"));
+        // A savepoint per record keeps the pages it changed in a statement journal; on disk that is a
+        // write per page and record, in memory a copy.
+        Wykonaj(QStringLiteral("PRAGMA temp_store = MEMORY"));
         Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
         RejestrujFunkcje();
     } catch (...) {
