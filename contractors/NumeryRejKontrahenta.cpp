@@ -4,10 +4,9 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
-
-#include <QCollator>
 
 using namespace Qt::StringLiterals;
 
@@ -81,12 +80,7 @@ QString FormatujNumerRej(const QString& tekst)
 
 int PorownajNrFormat(const QString& a, const QString& b)
 {
-    thread_local const QCollator porownanie = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return porownanie.compare(a, b);
+    return TxTools::CompareLocale(a, b);
 }
 
 // --- one number ---

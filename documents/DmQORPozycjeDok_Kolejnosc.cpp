@@ -17,11 +17,11 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
-#include <QCollator>
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
@@ -71,12 +71,7 @@ bool CzyTypRodzaju(const TOpisRodzaju& opis, int typ)
 
 int PorownajTeksty(const QString& a, const QString& b)
 {
-    static const QCollator kolator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return kolator.compare(a, b);
+    return TxTools::CompareLocale(a, b);
 }
 
 // 0 before, 2 after, by the sign of a comparison and the direction; nullopt when equal.

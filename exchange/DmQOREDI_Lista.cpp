@@ -10,8 +10,8 @@
 #include "framework/Postep.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 
-#include <QCollator>
 #include <algorithm>
 
 namespace
@@ -30,12 +30,7 @@ const TGrupaListy GrupyListy[] = {
 
 int PorownajTeksty(const std::optional<QString>& a, const std::optional<QString>& b)
 {
-    static const QCollator porownanie = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return porownanie.compare(a.value_or(QString()).trimmed(), b.value_or(QString()).trimmed());
+    return TxTools::CompareLocale(a.value_or(QString()).trimmed(), b.value_or(QString()).trimmed());
 }
 
 int NumerSklepuPliku(const TPlikListyEDI& p)

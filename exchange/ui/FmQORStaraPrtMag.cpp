@@ -9,6 +9,7 @@
 #include "exchange/NazwyPartii.h"
 #include "exchange/QORKonfigXls.h"
 #include "exchange/QORPartiaDlaEtykiety.h"
+#include "exchange/ui/OtwarcieEksportu.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/StawkaVat.h"
@@ -29,12 +30,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -65,14 +64,6 @@ QString IdKodu(const QString& podstawa, int kod)
     return kod == 0 ? podstawa : podstawa + u"_%1"_s.arg(kod, 5, 10, QLatin1Char('0'));
 }
 
-TFmQORStaraPrtMag::TOtwieraniePliku& OtwieraniePliku()
-{
-    static TFmQORStaraPrtMag::TOtwieraniePliku otwieranie = [](const QString& plik) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
-    };
-    return otwieranie;
-}
-
 QLineEdit* PoleOdczytu(QWidget* rodzic, const QString& nazwa)
 {
     auto* pole = new QLineEdit(rodzic);
@@ -86,12 +77,6 @@ QLineEdit* PoleOdczytu(QWidget* rodzic, const QString& nazwa)
     return pole;
 }
 } // namespace
-
-TFmQORStaraPrtMag::TOtwieraniePliku TFmQORStaraPrtMag::UstawOtwieraniePliku(TOtwieraniePliku otwieranie)
-{
-    std::swap(OtwieraniePliku(), otwieranie);
-    return otwieranie;
-}
 
 TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dokId, int kolejnosc,
                                      bool tylkoOdczyt)
@@ -684,7 +669,7 @@ void TFmQORStaraPrtMag::EksportujDoXls(int tryb)
         return;
     SciezkaEksportu = wynik.Plik;
     if (wynik.Otworz && !SciezkaEksportu.isEmpty())
-        OtwieraniePliku()(SciezkaEksportu);
+        OtwarcieEksportu::Otworz(SciezkaEksportu);
     if (!EksportNaEmail || SciezkaEksportu.isEmpty())
         return;
     TPocztaWykazu* poczta = PodajModulPoczty();

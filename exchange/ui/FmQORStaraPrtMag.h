@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <array>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,9 +33,6 @@ public:
 
     // Registers the card behind the lot record's `PokazKartePartii`.
     static void Zarejestruj();
-    // How an exported file is opened; tests put their own. The default opens it through the desktop.
-    using TOtwieraniePliku = std::function<void(const QString& plik)>;
-    static TOtwieraniePliku UstawOtwieraniePliku(TOtwieraniePliku otwieranie);
 
     bool CzyMoznaEdytowac() const;
 

@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,7 +33,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -136,19 +134,6 @@ private:
 };
 } // namespace
 
-TFmQORWybPrtMag::TOtwarciePliku& TFmQORWybPrtMag::OtwarciePliku()
-{
-    static TOtwarciePliku otwarcie = [](const QString& sciezka) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
-    };
-    return otwarcie;
-}
-
-TFmQORWybPrtMag::TOtwarciePliku TFmQORWybPrtMag::UstawOtwarciePliku(TOtwarciePliku otwarcie)
-{
-    std::swap(OtwarciePliku(), otwarcie);
-    return otwarcie;
-}
 
 void TFmQORWybPrtMag::Zarejestruj()
 {

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -37,10 +36,6 @@ public:
 
     // Registers the window behind the lot list's chooser.
     static void Zarejestruj();
-    // The label printing of the lot card; tests put their own.
-    // Opens an exported file as the desktop does; tests put their own.
-    using TOtwarciePliku = std::function<void(const QString& sciezka)>;
-    static TOtwarciePliku UstawOtwarciePliku(TOtwarciePliku otwarcie);
 
     // Reloads the list and places the grid on the lot, else on the current row (clamped).
     void Odswiez(int pmId);
@@ -99,7 +94,6 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
 
 private:
-    static TOtwarciePliku& OtwarciePliku();
     void WczytajMagazyny();
     // What the export writes, read from the window and the list before the work starts.
     TArkuszListyPartii ZbierzArkusz() const;

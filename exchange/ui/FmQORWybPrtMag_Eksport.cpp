@@ -4,6 +4,7 @@
 #include "documents/QORListaPrtMag.h"
 #include "exchange/DmQOREksportXls.h"
 #include "exchange/QORKonfigXls.h"
+#include "exchange/ui/OtwarcieEksportu.h"
 #include "framework/Kodowanie.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
@@ -152,8 +153,7 @@ void TFmQORWybPrtMag::EksportujDoXls(int tryb)
         return;
     if (!EksportNaEmail) {
         if (arkusz.Akcja == 0 || arkusz.Akcja == 2)
-            if (const TOtwarciePliku& otworz = OtwarciePliku())
-                otworz(PlikEksportu);
+            OtwarcieEksportu::Otworz(PlikEksportu);
         return;
     }
     if (!ModulEmail)

@@ -1,6 +1,7 @@
 #include "platform/korvel/xTools.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -180,6 +181,17 @@ bool TxTools::ContainsChar(const QString& text, QChar ch)
 int TxTools::Compare(const QString& a, const QString& b, bool ignoreCase)
 {
     return QString::compare(a, b, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+int TxTools::CompareLocale(const QString& a, const QString& b)
+{
+    // A collator is not safe to share between threads; lists sort in workers too.
+    thread_local const QCollator porownanie = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return porownanie.compare(a, b);
 }
 
 int TxTools::NCompare(const QString& a, const QString& b, int n, bool ignoreCase)

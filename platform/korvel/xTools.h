@@ -61,6 +61,9 @@ public:
     static bool ContainsChar(const QString& text, QChar ch);
     // Negative, 0 or positive as a is before, equal to or after b.
     static int Compare(const QString& a, const QString& b, bool ignoreCase = false);
+    // As Compare, in the order of the user's language with letter case ignored ("ż" after "z", not after
+    // every Latin letter), as lists sort names.
+    static int CompareLocale(const QString& a, const QString& b);
     // Compare over the first n characters of both.
     static int NCompare(const QString& a, const QString& b, int n, bool ignoreCase = false);
     // Keeps only the characters of allowed.

@@ -7,6 +7,7 @@
 #include "exchange/QORPartiaDlaEtykiety.h"
 #include "exchange/Skoroszyt.h"
 #include "exchange/ui/FmQORStaraPrtMag.h"
+#include "exchange/ui/OtwarcieEksportu.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -303,7 +304,7 @@ TEST_P(KartaPartiiTest, ExportReadsBackAndMailGoesOnlyWithThisExportsFile)
     QStringList zalaczniki;
     TPocztaWykazu::UstawFabryke([&](TDmQORWDWykazy*) { return std::make_unique<PocztaTestowa>(&zalaczniki); });
     QStringList otwarte;
-    auto poprzednie = TFmQORStaraPrtMag::UstawOtwieraniePliku([&](const QString& plik) { otwarte << plik; });
+    auto poprzednie = OtwarcieEksportu::Ustaw([&](const QString& plik) { otwarte << plik; });
     auto p = Wczytana();
     TFmQORStaraPrtMag karta(nullptr, *p, -1, -1);
     karta.DostosujWszystkieKontrolki();
@@ -355,7 +356,7 @@ TEST_P(KartaPartiiTest, ExportReadsBackAndMailGoesOnlyWithThisExportsFile)
     PocztaTestowa::Wysyla = false;
     EXPECT_TRUE(karta.FormCloseQuery());
     TPocztaWykazu::UstawFabryke({});
-    TFmQORStaraPrtMag::UstawOtwieraniePliku(poprzednie);
+    OtwarcieEksportu::Ustaw(poprzednie);
 }
 
 TEST_P(KartaPartiiTest, EntrySavesOnlyAfterOkAndKeepsTheSortColumnByName)

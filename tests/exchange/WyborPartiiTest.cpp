@@ -11,6 +11,7 @@
 #include "exchange/Skoroszyt.h"
 #include "exchange/QORPartiaDlaEtykiety.h"
 #include "exchange/ui/FmQORWybPrtMag.h"
+#include "exchange/ui/OtwarcieEksportu.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -69,7 +70,7 @@ protected:
             return ZatwierdzKarte;
         });
         UstawDrukEtykietyPartii([this](TDmQORWDWykazy*, int, const TQORPartiaDlaEtykiety& p) { Etykiety << p.PMId; });
-        FPoprzednieOtwarcie = TFmQORWybPrtMag::UstawOtwarciePliku([this](const QString& s) { Otwarte << s; });
+        FPoprzednieOtwarcie = OtwarcieEksportu::Ustaw([this](const QString& s) { Otwarte << s; });
     }
     void TearDown() override
     {
@@ -80,7 +81,7 @@ protected:
             TPocztaWykazu::UstawFabryke({});
             UstawOknoPartii({});
             UstawDrukEtykietyPartii({});
-            TFmQORWybPrtMag::UstawOtwarciePliku(FPoprzednieOtwarcie);
+            OtwarcieEksportu::Ustaw(FPoprzednieOtwarcie);
         }
         PartieBazaTest::TearDown();
     }
@@ -146,7 +147,7 @@ protected:
 private:
     std::unique_ptr<TQORBazaDanych> FPolaczenie;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
-    TFmQORWybPrtMag::TOtwarciePliku FPoprzednieOtwarcie;
+    OtwarcieEksportu::TOtwarcie FPoprzednieOtwarcie;
 };
 TRELVO_NA_OBU_SILNIKACH(WyborPartii);
 
