@@ -89,6 +89,10 @@ TFmQORWDBase::~TFmQORWDBase()
 {
     disconnect(FZmianaFokusu);
     qApp->removeEventFilter(this);
+    // The dialog hides as it goes, and a field that had the focus then reports its edit; the window that
+    // would take the report is gone by then. Qt still sends the controls' own `destroyed`.
+    for (QObject* kontrolka : findChildren<QObject*>())
+        kontrolka->blockSignals(true);
 }
 
 void TFmQORWDBase::UstawRamkeStala()

@@ -5,11 +5,13 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -143,6 +145,23 @@ TEST_F(OknaBazowe, WpisDoKontrolkiPrzezOknoNieWracaJakoZmiana)
     EXPECT_EQ(okno.Wartosc2, 2);
     Q_EMIT okno.Edit2->editingFinished();
     EXPECT_EQ(okno.Wartosc2, 42);
+}
+
+// A window closed by its owner while the user is typing in a bound field: the field reports its edit as it
+// loses the focus to the closing window, and nothing of the window may answer it by then.
+TEST(OknoZamykane, PoleWEdycjiNieZglaszaZmianyNiszczonemuOknu)
+{
+    UstawKatalogUstawien();
+    auto okno = std::make_unique<TOknoPol>();
+    okno->PowiazZmiane(okno->Edit2);
+    okno->show();
+    QApplication::setActiveWindow(okno.get());
+    okno->DostosujWszystkieKontrolki();
+    okno->Edit2->setFocus();
+    QTest::keyClicks(okno->Edit2, QStringLiteral("7"));
+    ASSERT_EQ(QApplication::focusWidget(), okno->Edit2);
+    okno.reset();
+    SUCCEED();
 }
 
 TEST_F(OknaBazowe, StrzalkiIEnterPrzechodzaMiedzyPolami)
