@@ -6,6 +6,7 @@
 #include "exchange/DmQOREDI.h"
 #include "exchange/FabrykiOkienEDI.h"
 #include "framework/ui/FmQORFiltrNazwyTowaru.h"
+#include "framework/ui/KolumnySiatki.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
@@ -43,17 +44,15 @@ TFmQORListaEDI::TWyborPliku& WyborPlikuEdi()
     return wybor;
 }
 
-struct TKolumnaListy {
-    const char16_t* Nazwa;
-    const char16_t* Tytul;
-    int Szerokosc;
-    Qt::Alignment Wyrownanie;
-};
-const TKolumnaListy KolumnyListyEdi[] = {
-    {u"NazwaZb", u"Plik", 80, Qt::AlignLeft},          {u"NrDok", u"Nr dokumentu", 100, Qt::AlignLeft},
-    {u"Data", u"Data", 90, Qt::AlignRight},            {u"NrSklepu", u"Nr sklepu", 70, Qt::AlignRight},
-    {u"NIPWystawcy", u"NIP", 80, Qt::AlignLeft},       {u"TypDok", u"Typ dok.", 90, Qt::AlignLeft},
-    {u"ImportTyp", u"Importuj na", 90, Qt::AlignLeft}, {u"NazwaWystawcy", u"Wystawca", 100, Qt::AlignLeft},
+const TKolumnaSiatki KolumnyListyEdi[] = {
+    {u"NazwaZb", u"Plik", u"HdListaSections1Title_00001", 80, Qt::AlignLeft},
+    {u"NrDok", u"Nr dokumentu", u"HdListaSections1Title_00002", 100, Qt::AlignLeft},
+    {u"Data", u"Data", u"HdListaSections1Title_00003", 90, Qt::AlignRight},
+    {u"NrSklepu", u"Nr sklepu", u"HdListaSections1Title_00004", 70, Qt::AlignRight},
+    {u"NIPWystawcy", u"NIP", u"HdListaSections1Title_00005", 80, Qt::AlignLeft},
+    {u"TypDok", u"Typ dok.", u"HdListaSections1Title_00006", 90, Qt::AlignLeft},
+    {u"ImportTyp", u"Importuj na", u"HdListaSections1Title_00007", 90, Qt::AlignLeft},
+    {u"NazwaWystawcy", u"Wystawca", u"HdListaSections1Title_00008", 100, Qt::AlignLeft},
 };
 
 // The kinds the filter offers, in order.
@@ -115,15 +114,7 @@ TFmQORListaEDI::TFmQORListaEDI(QWidget* owner, bool wyborWielu, TDmQOREDI* edi)
     ul->setSpacing(0);
     HdLista = new TMHeader(panLista);
     HdLista->setObjectName(u"HdLista"_s);
-    TMSections& sekcje = HdLista->GetSections();
-    sekcje.BeginUpdate();
-    int n = 1;
-    for (const TKolumnaListy& k : KolumnyListyEdi)
-        sekcje.Add(QString::fromUtf16(k.Nazwa),
-                   TMLgTools::GetString(SekcjaListyEdi, u"HdListaSections1Title_%1"_s.arg(n++, 5, 10, QLatin1Char('0')),
-                                        QString::fromUtf16(k.Tytul)),
-                   k.Szerokosc, true, true, k.Wyrownanie | Qt::AlignVCenter);
-    sekcje.EndUpdate();
+    DodajKolumnySiatki(*HdLista, SekcjaListyEdi, KolumnyListyEdi, {.Klikalne = true});
     HdLista->SetOnSectionClick([this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) {
         try {
             Sortuj(s->GetIndex());

@@ -5,6 +5,7 @@
 #include "exchange/DmQOREDI.h"
 #include "exchange/FabrykiOkienEDI.h"
 #include "exchange/ui/ModelLiniiEDI.h"
+#include "framework/ui/KolumnySiatki.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
@@ -33,45 +34,37 @@ namespace
 const QString SekcjaPorownania = u"QorWyDok_FQorPEdi"_s;
 const QString TytulImportuEdi = u"Import EDI"_s;
 
-struct TOpisSekcjiLinii {
-    const char16_t* Nazwa;
-    const char16_t* Tytul;
-    Qt::Alignment Wyrownanie;
-    bool Klik;
-    int Szerokosc;
-    const char16_t* Id;
-};
-constexpr Qt::Alignment WyrLewo = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment WyrPrawo = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment WyrSrodek = Qt::AlignHCenter | Qt::AlignVCenter;
-const TOpisSekcjiLinii SekcjeLinii[] = {
-    {u"LP", u"LP", WyrPrawo, false, 60, u"HdLinieSections1Title_00001"},
-    {u"Nazwa", u"Nazwa", WyrLewo, false, 200, u"HdLinieSections1Title_00002"},
-    {u"Kody", u"Kod(-y)", WyrLewo, false, 100, u"HdLinieSections1Title_00003"},
-    {u"JM", u"JM", WyrLewo, false, 50, u"HdLinieSections1Title_00004"},
-    {u"Asortyment", u"Asortyment", WyrLewo, false, 90, u"HdLinieSections1Title_00005"},
-    {u"Indeks1", u"Indeks", WyrLewo, false, 70, u"HdLinieSections1Title_00006"},
-    {u"Indeks2", u"PKWiU", WyrLewo, false, 70, u"HdLinieSections1Title_00007"},
-    {u"Stawka", u"Stawka", WyrPrawo, false, 50, u"HdLinieSections1Title_00008"},
-    {u"Cena", u"Cena", WyrPrawo, true, 70, u"HdLinieSections1Title_00009"},
-    {u"CenaHurt", u"WyrSrodek. hurt.", WyrPrawo, true, 70, u"HdLinieSections1Title_00010"},
-    {u"CenaDod", u"WyrSrodek. dod.", WyrPrawo, true, 70, u"HdLinieSections1Title_00011"},
-    {u"CenaNoc", u"WyrSrodek. noc.", WyrPrawo, true, 70, u"HdLinieSections1Title_00012"},
-    {u"CenaSp", u"Cena sp.", WyrPrawo, true, 70, u"HdLinieSections1Title_00013"},
-    {u"StanPocz", u"Stan pocz.", WyrPrawo, false, 70, u"HdLinieSections1Title_00014"},
-    {u"Ilosc", u"Ilość", WyrPrawo, false, 70, u"HdLinieSections1Title_00015"},
-    {u"IloscWeryf", u"Ilość weryf.", WyrPrawo, false, 70, u"HdLinieSectionsIloscWerTitle_00001"},
-    {u"IloscRoz", u"Różnica ilości", WyrPrawo, false, 80, u"HdLinieSectionsIloscRozTitle_00001"},
-    {u"Wartosc", u"Wartość", WyrPrawo, true, 80, u"HdLinieSections1Title_00016"},
-    {u"IleWZgrzewce", u"W zgrzewce", WyrPrawo, true, 80, u"HdLinieSections1Title_00017"},
-    {u"Opis1", u"Opis 1", WyrLewo, false, 100, u"HdLinieSectionsOpis1Title"},
-    {u"Opis2", u"Opis 2", WyrLewo, false, 100, u"HdLinieSectionsOpis2Title"},
-    {u"Opis3", u"Opis 3", WyrLewo, false, 100, u"HdLinieSectionsOpis3Title"},
-    {u"Opis4", u"Opis 4", WyrLewo, false, 100, u"HdLinieSectionsOpis4Title"},
-    {u"Wyprzedazowy", u"Wyprzedażowy", WyrSrodek, false, 100, nullptr},
-    {u"BlokadaCeny", u"Przekroczenie ceny zak.", WyrSrodek, false, 100, nullptr},
-    {u"GrupaGTU", u"Grupa GTU", WyrLewo, false, 80, nullptr},
-    {u"KodCN", u"Kod CN", WyrLewo, false, 80, nullptr},
+constexpr Qt::Alignment Lewo = Qt::AlignLeft;
+constexpr Qt::Alignment Prawo = Qt::AlignRight;
+constexpr Qt::Alignment Srodek = Qt::AlignHCenter;
+const TKolumnaSiatki SekcjeLinii[] = {
+    {u"LP", u"LP", u"HdLinieSections1Title_00001", 60, Prawo},
+    {u"Nazwa", u"Nazwa", u"HdLinieSections1Title_00002", 200, Lewo},
+    {u"Kody", u"Kod(-y)", u"HdLinieSections1Title_00003", 100, Lewo},
+    {u"JM", u"JM", u"HdLinieSections1Title_00004", 50, Lewo},
+    {u"Asortyment", u"Asortyment", u"HdLinieSections1Title_00005", 90, Lewo},
+    {u"Indeks1", u"Indeks", u"HdLinieSections1Title_00006", 70, Lewo},
+    {u"Indeks2", u"PKWiU", u"HdLinieSections1Title_00007", 70, Lewo},
+    {u"Stawka", u"Stawka", u"HdLinieSections1Title_00008", 50, Prawo},
+    {u"Cena", u"Cena", u"HdLinieSections1Title_00009", 70, Prawo, true},
+    {u"CenaHurt", u"C. hurt.", u"HdLinieSections1Title_00010", 70, Prawo, true},
+    {u"CenaDod", u"C. dod.", u"HdLinieSections1Title_00011", 70, Prawo, true},
+    {u"CenaNoc", u"C. noc.", u"HdLinieSections1Title_00012", 70, Prawo, true},
+    {u"CenaSp", u"Cena sp.", u"HdLinieSections1Title_00013", 70, Prawo, true},
+    {u"StanPocz", u"Stan pocz.", u"HdLinieSections1Title_00014", 70, Prawo},
+    {u"Ilosc", u"Ilość", u"HdLinieSections1Title_00015", 70, Prawo},
+    {u"IloscWeryf", u"Ilość weryf.", u"HdLinieSectionsIloscWerTitle_00001", 70, Prawo},
+    {u"IloscRoz", u"Różnica ilości", u"HdLinieSectionsIloscRozTitle_00001", 80, Prawo},
+    {u"Wartosc", u"Wartość", u"HdLinieSections1Title_00016", 80, Prawo, true},
+    {u"IleWZgrzewce", u"W zgrzewce", u"HdLinieSections1Title_00017", 80, Prawo, true},
+    {u"Opis1", u"Opis 1", u"HdLinieSectionsOpis1Title", 100, Lewo},
+    {u"Opis2", u"Opis 2", u"HdLinieSectionsOpis2Title", 100, Lewo},
+    {u"Opis3", u"Opis 3", u"HdLinieSectionsOpis3Title", 100, Lewo},
+    {u"Opis4", u"Opis 4", u"HdLinieSectionsOpis4Title", 100, Lewo},
+    {u"Wyprzedazowy", u"Wyprzedażowy", nullptr, 100, Srodek},
+    {u"BlokadaCeny", u"Przekroczenie ceny zak.", nullptr, 100, Srodek},
+    {u"GrupaGTU", u"Grupa GTU", nullptr, 80, Lewo},
+    {u"KodCN", u"Kod CN", nullptr, 80, Lewo},
 };
 
 struct TOpisPrzyciskuPorownania {
@@ -132,14 +125,7 @@ void TFmQORPorownanieEDI::Zbuduj()
     ukladLinii->setSpacing(0);
     HdLinie = new TMHeader(panLinie);
     HdLinie->setObjectName(u"HdLinie"_s);
-    TMSections& sekcje = HdLinie->GetSections();
-    sekcje.BeginUpdate();
-    for (const TOpisSekcjiLinii& s : SekcjeLinii) {
-        const QString tytul = s.Id != nullptr ? Tekst(QString::fromUtf16(s.Id), QString::fromUtf16(s.Tytul))
-                                              : QString::fromUtf16(s.Tytul);
-        sekcje.Add(QString::fromUtf16(s.Nazwa), tytul, s.Szerokosc, true, s.Klik, s.Wyrownanie);
-    }
-    sekcje.EndUpdate();
+    DodajKolumnySiatki(*HdLinie, SekcjaPorownania, SekcjeLinii, {});
     HdLinie->SetOnSectionClick([this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) {
         try {
             HdLinieSectionClick(s);

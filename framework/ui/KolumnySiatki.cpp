@@ -15,13 +15,14 @@ void DodajKolumnySiatki(TMHeader& naglowek, const QString& sekcja, std::span<con
     for (const TKolumnaSiatki& k : kolumny) {
         if (uklad.Pomin && uklad.Pomin(k))
             continue;
-        const QString tytul =
-            TMLgTools::GetString(sekcja, QString::fromUtf16(k.IdTytulu), QString::fromUtf16(k.Tytul));
+        const QString tytul = k.IdTytulu != nullptr ? TMLgTools::GetString(sekcja, QString::fromUtf16(k.IdTytulu),
+                                                                           QString::fromUtf16(k.Tytul))
+                                                    : QString::fromUtf16(k.Tytul);
         const int szerokosc =
             uklad.WgTytulu ? std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 12) : k.Szerokosc;
         const Qt::Alignment wyrownanie =
             uklad.WyrownanieTytulu ? uklad.WyrownanieTytulu : k.Wyrownanie | Qt::AlignVCenter;
-        sekcje.Add(QString::fromUtf16(k.Nazwa), tytul, szerokosc, true, uklad.Klikalne, wyrownanie);
+        sekcje.Add(QString::fromUtf16(k.Nazwa), tytul, szerokosc, true, uklad.Klikalne || k.Klikalna, wyrownanie);
     }
     sekcje.EndUpdate();
 }

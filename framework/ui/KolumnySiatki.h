@@ -8,24 +8,27 @@
 class TMHeader;
 
 // One column of a window's grid as the window's form declares it: its name, its default title and the key
-// of the title in the window's text section, its width and the alignment of its cells.
+// of the title in the window's text section (none: the title is not translated), its width, the alignment of
+// its cells and whether a click on its title reaches the window.
 struct TKolumnaSiatki {
     const char16_t* Nazwa;
     const char16_t* Tytul;
     const char16_t* IdTytulu;
     int Szerokosc;
     Qt::Alignment Wyrownanie;
+    bool Klikalna = false;
 };
 
 // How a header takes the columns.
 struct TUkladKolumn {
     // A column is at least as wide as its title, so that no title is cut.
     bool WgTytulu = false;
+    // Every title passes its clicks, whatever the column says.
     bool Klikalne = false;
     // The alignment of every title; none aligns a title as its cells.
     Qt::Alignment WyrownanieTytulu = {};
     // Columns left out (a price without the right to see it).
-    std::function<bool(const TKolumnaSiatki&)> Pomin;
+    std::function<bool(const TKolumnaSiatki&)> Pomin = nullptr;
 };
 
 // Fills the header with the columns, titles translated from the text section `sekcja`.
