@@ -7,7 +7,7 @@ namespace MParam_detail
 
 // QVariant::isNull without its calls into the library: a query's values are
 // set for every row it runs.
-bool CzyPusta(const QVariant& v)
+inline bool CzyPusta(const QVariant& v)
 {
     const QVariant::Private& d = v.data_ptr();
     if (d.is_null || !d.typeInterface())

@@ -67,7 +67,7 @@ const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa) const
 
 const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa, int numer) const
 {
-    if (numer < FWartosci.size() && FWartosci[numer].first == nazwa)
+    if (numer < FWartosci.size() && QStringView(FWartosci[numer].first) == nazwa)
         return &FWartosci[numer].second;
     return Znajdz(nazwa);
 }

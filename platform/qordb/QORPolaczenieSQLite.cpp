@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -155,6 +157,11 @@ private:
     sqlite3_stmt* FPolecenie = nullptr;
 };
 
+bool CzyTekst(const QVariant& v)
+{
+    return v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() && !v.data_ptr().is_null;
+}
+
 // One run of a statement: binds the values and leaves the statement reset
 // and unbound whatever happens to the caller. Texts are bound without a copy,
 // so their bytes live here for as long as the run.
@@ -164,7 +171,14 @@ public:
     TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const TMSqlWartosci& wartosci)
         : FBaza(baza), FSql(polecenie.Tekst), FPolecenie(polecenie.Przygotowane(baza))
     {
-        FBufory.reserve(wartosci.size());
+        // Room for every text at once, so that the bytes bound first do not move.
+        qsizetype miejsce = 0;
+        for (const QVariant* v : wartosci) {
+            if (CzyTekst(*v))
+                miejsce += FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size());
+        }
+        FTeksty.reserve(miejsce);
+        FZTekstami = miejsce > 0;
         try {
             for (int i = 0; i < wartosci.size(); ++i)
                 Wiaz(i + 1, *wartosci[i]);
@@ -177,7 +191,7 @@ public:
     {
         sqlite3_reset(FPolecenie);
         // Numbers hold nothing of ours; texts and blobs point into the buffers going now.
-        if (!FBufory.isEmpty())
+        if (FZTekstami || !FBufory.isEmpty())
             sqlite3_clear_bindings(FPolecenie);
     }
     TUruchomienie(const TUruchomienie&) = delete;
@@ -219,13 +233,20 @@ private:
     }
 
     // Texts are bound as UTF-8 without a copy; a NUL character is the only
-    // one whose UTF-8 holds a zero byte, and no text column keeps it.
+    // one whose UTF-8 holds a zero byte, and no text column keeps it. A text
+    // that is no proper UTF-16 is converted as every other value is.
     int WiazTekst(int numer, const QString& wartosc)
     {
-        QByteArray& tekst = FBufory.emplace_back(wartosc.toUtf8());
-        if (tekst.contains('\0'))
-            tekst = TMSqlPolaczenie::TekstParametru(wartosc).toUtf8();
-        return sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()), SQLITE_STATIC);
+        const qsizetype poczatek = FTeksty.size();
+        FTeksty.resize(poczatek + FKoder.requiredSpace(wartosc.size()));
+        const char* const tekst = FTeksty.data() + poczatek;
+        const qsizetype dlugosc = FKoder.appendToBuffer(FTeksty.data() + poczatek, wartosc) - tekst;
+        FTeksty.resize(poczatek + dlugosc);
+        if (FKoder.hasError() || std::memchr(tekst, 0, size_t(dlugosc))) {
+            const QByteArray& inny = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(wartosc).toUtf8());
+            return sqlite3_bind_text(FPolecenie, numer, inny.constData(), int(inny.size()), SQLITE_STATIC);
+        }
+        return sqlite3_bind_text(FPolecenie, numer, tekst, int(dlugosc), SQLITE_STATIC);
     }
 
     int WiazInne(int numer, const QVariant& v)
@@ -254,7 +275,11 @@ private:
     sqlite3* FBaza;
     const QString& FSql;
     sqlite3_stmt* FPolecenie;
-    QVarLengthArray<QByteArray, 8> FBufory;
+    QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    // The texts in UTF-8, one after another; never grown past the room made for them.
+    QVarLengthArray<char, 1024> FTeksty;
+    bool FZTekstami = false;
+    QVarLengthArray<QByteArray, 2> FBufory;
 };
 
 class TKursor : public TMSqlKursor
