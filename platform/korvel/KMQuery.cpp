@@ -24,7 +24,7 @@ public:
     // the numer-th is nearly always the one (as written: compared exactly).
     const QVariant* Znajdz(const QString& nazwa, int numer) const override
     {
-        if (numer < FQuery.GetParamCount() && FQuery.GetParam(numer).GetName() == nazwa)
+        if (numer < FQuery.GetParamCount() && QStringView(FQuery.GetParam(numer).GetName()) == nazwa)
             return &FQuery.GetParam(numer).GetValue();
         return Znajdz(nazwa);
     }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <QThread>
+#include <ctime>
 
 namespace MSqlPolaczenie_detail
 {
@@ -66,7 +67,7 @@ const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa) const
 
 const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa, int numer) const
 {
-    if (numer < FWartosci.size() && FWartosci[numer].first == nazwa)
+    if (numer < FWartosci.size() && QStringView(FWartosci[numer].first) == nazwa)
         return &FWartosci[numer].second;
     return Znajdz(nazwa);
 }
@@ -116,6 +117,19 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
 
 std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QString& sql, bool podziel)
 {
+    // The copy kept there shares the text's data, which therefore cannot
+    // change: the same data is the same text.
+    TOstatni& ostatni = podziel ? FOstatniDoWykonania : FOstatniDoOtwarcia;
+    if ((ostatni.Tekst.constData() == sql.constData() && ostatni.Tekst.size() == sql.size() && ostatni.Czesci) ||
+        (ostatni.Czesci && ostatni.Tekst == sql))
+        return ostatni.Czesci;
+    ostatni.Czesci = ZnajdzCzesci(sql, podziel);
+    ostatni.Tekst = sql;
+    return ostatni.Czesci;
+}
+
+std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::ZnajdzCzesci(const QString& sql, bool podziel)
+{
     // A literal's data has no header to count its users: it lives as long as the program.
     const bool staly = !sql.isEmpty() && !sql.data_ptr().isMutable();
     auto& stale = podziel ? FStaleDoWykonania : FStaleDoOtwarcia;
@@ -164,37 +178,54 @@ TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametr
     return wartosci;
 }
 
-std::shared_ptr<TMSqlPolecenie> TMSqlPolaczenie::Polecenie(const TCzesc& czesc)
+std::shared_ptr<TMSqlPolecenie> TMSqlPolaczenie::Nowe(const TCzesc& czesc, bool trwale)
 {
-    auto nowe = [&](bool trwale) {
-        std::shared_ptr<TMSqlPolecenie> p = NowePolecenie();
-        p->Tekst = czesc.Tekst;
-        p->Slowo = czesc.Slowo;
-        p->Tabela = czesc.Tabela;
-        p->Trwale = trwale;
-        return p;
-    };
+    std::shared_ptr<TMSqlPolecenie> p = NowePolecenie();
+    p->Tekst = czesc.Tekst;
+    p->Slowo = czesc.Slowo;
+    p->Tabela = czesc.Tabela;
+    p->Trwale = trwale;
+    return p;
+}
+
+TMSqlPolecenie* TMSqlPolaczenie::Zachowane(const TCzesc& czesc)
+{
     if (!czesc.Trwale)
-        return nowe(false);
-    std::shared_ptr<TMSqlPolecenie> p = czesc.Znane.lock();
-    if (!p || !p->Trwale) {
-        p = FPolecenia.value(czesc.Tekst);
-        if (!p) {
+        return nullptr;
+    TMSqlPolecenie* p = czesc.ZnaneOd == FZwolnione ? czesc.Znane : nullptr;
+    if (!p) {
+        auto znany = FPolecenia.constFind(czesc.Tekst);
+        if (znany != FPolecenia.cend()) {
+            p = znany->get();
+        } else {
             while (FPolecenia.size() >= FLimitPolecen)
                 UsunNajstarsze();
-            p = nowe(true);
-            FPolecenia.insert(czesc.Tekst, p);
+            p = FPolecenia.insert(czesc.Tekst, Nowe(czesc, true))->get();
         }
         czesc.Znane = p;
+        czesc.ZnaneOd = FZwolnione;
     }
     p->Uzyte = ++FLicznikUzyc;
+    return p;
+}
+
+std::shared_ptr<TMSqlPolecenie> TMSqlPolaczenie::Polecenie(const TCzesc& czesc)
+{
+    TMSqlPolecenie* p = Zachowane(czesc);
     // The same text read again while its rows are still being read.
-    return p->WUzyciu ? nowe(false) : p;
+    if (!p || p->WUzyciu)
+        return Nowe(czesc, false);
+    return p->shared_from_this();
 }
 
 void TMSqlPolaczenie::Zapamietaj(const QString& sql)
 {
-    FOstatniePolecenia[FNastepnePolecenie] = {QDateTime::currentMSecsSinceEpoch(), sql};
+    // Every statement passes here: the coarse clock is read from memory
+    // without asking the hardware, and its few milliseconds are fine enough
+    // for a report.
+    timespec teraz{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &teraz);
+    FOstatniePolecenia[FNastepnePolecenie] = {qint64(teraz.tv_sec) * 1000 + teraz.tv_nsec / 1000000, sql};
     FNastepnePolecenie = (FNastepnePolecenie + 1) % IlePolecenWPamieci;
     FIlePolecenWPamieci = std::min(FIlePolecenWPamieci + 1, IlePolecenWPamieci);
     ++FLiczbaPolecen;
@@ -225,7 +256,13 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
         WyslijKolejkeWSilniku();
     Zapamietaj(czesc.Zrodlo);
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
-    const qint64 zmienione = WykonajWSilniku(*Polecenie(czesc), wartosci);
+    // A kept statement stays kept while it runs: nothing the engine does
+    // meanwhile lets go of one.
+    qint64 zmienione = 0;
+    if (TMSqlPolecenie* p = Zachowane(czesc); p && !p->WUzyciu)
+        zmienione = WykonajWSilniku(*p, wartosci);
+    else
+        zmienione = WykonajWSilniku(*Nowe(czesc, false), wartosci);
     if (czesc.ZmieniaSchemat)
         WyczyscPolecenia();
     return zmienione;
@@ -286,6 +323,7 @@ void TMSqlPolaczenie::UsunNajstarsze()
     (*najstarszy)->Trwale = false;
     ZwolnijWSilniku(**najstarszy);
     FPolecenia.erase(najstarszy);
+    ++FZwolnione;
 }
 
 int TMSqlPolaczenie::GetIlePolecen() const
@@ -302,6 +340,7 @@ void TMSqlPolaczenie::WyczyscPolecenia()
         ZwolnijWSilniku(*p);
     }
     FPolecenia.clear();
+    ++FZwolnione;
 }
 
 void TMSqlPolaczenie::StartTransakcji()

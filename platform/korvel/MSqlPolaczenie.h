@@ -49,7 +49,7 @@ using TMSqlWartosci = QVarLengthArray<const QVariant*, 16>;
 // One statement as an engine has prepared it. The connection keeps these per
 // final text (after the dialect's rewriting, markers in place), so a
 // statement run again is neither cut into pieces nor parsed by the engine.
-class TMSqlPolecenie
+class TMSqlPolecenie : public std::enable_shared_from_this<TMSqlPolecenie>
 {
 public:
     virtual ~TMSqlPolecenie() = default;
@@ -183,15 +183,20 @@ private:
         bool Wycofuje;        // a rollback: what is queued is dropped
         bool ZmieniaSchemat;  // the kept statements go after it
         // The kept statement last found for it, so that a run of a known
-        // text looks up only the text.
-        mutable std::weak_ptr<TMSqlPolecenie> Znane;
+        // text looks nothing up; it is good while no kept statement has gone
+        // since (FZwolnione has not moved).
+        mutable TMSqlPolecenie* Znane = nullptr;
+        mutable quint64 ZnaneOd = 0;
     };
     using TCzesci = QList<TCzesc>;
 
     std::shared_ptr<const TCzesci> Czesci(const QString& sql, bool podziel);
+    std::shared_ptr<const TCzesci> ZnajdzCzesci(const QString& sql, bool podziel);
     TCzesc Przygotuj(const QString& sql) const;
     static TMSqlWartosci Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry);
     std::shared_ptr<TMSqlPolecenie> Polecenie(const TCzesc& czesc);
+    TMSqlPolecenie* Zachowane(const TCzesc& czesc);
+    std::shared_ptr<TMSqlPolecenie> Nowe(const TCzesc& czesc, bool trwale);
     void UsunNajstarsze();
     qint64 WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry);
     void Zapamietaj(const QString& sql);
@@ -205,6 +210,14 @@ private:
     int FIlePolecenWPamieci = 0;
     int FNastepnePolecenie = 0;
     qint64 FLiczbaPolecen = 0;
+    // The text last run of each kind, compared before any lookup: an import
+    // runs the same few texts one after another.
+    struct TOstatni {
+        QString Tekst;
+        std::shared_ptr<const TCzesci> Czesci;
+    };
+    TOstatni FOstatniDoOtwarcia;
+    TOstatni FOstatniDoWykonania;
     // Texts as given, cut into their statements (Otworz does not cut).
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;
@@ -215,5 +228,7 @@ private:
     // Prepared statements by final text.
     QHash<QString, std::shared_ptr<TMSqlPolecenie>> FPolecenia;
     quint64 FLicznikUzyc = 0;
+    // How many times kept statements have been let go of.
+    quint64 FZwolnione = 0;
     int FLimitPolecen = 256;
 };

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -138,18 +140,27 @@ public:
                 Nazwy.append(QString::fromUtf8(sqlite3_column_name(FPolecenie, k)));
                 TypyDeklarowane.append(TypZDeklaracji(sqlite3_column_decltype(FPolecenie, k)));
             }
+            Zmienia = Slowo == QLatin1String("insert") || Slowo == QLatin1String("replace") ||
+                      Slowo == QLatin1String("update") || Slowo == QLatin1String("delete");
         }
         return FPolecenie;
     }
 
     QStringList Nazwy;
     QList<TMFieldType> TypyDeklarowane;
+    // Whether it writes rows, so that a run reports how many it changed.
+    bool Zmienia = false;
     // Whether an insert reports its new id; unknown until its first row.
     std::optional<bool> ZId;
 
 private:
     sqlite3_stmt* FPolecenie = nullptr;
 };
+
+bool CzyTekst(const QVariant& v)
+{
+    return v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() && !v.data_ptr().is_null;
+}
 
 // One run of a statement: binds the values and leaves the statement reset
 // and unbound whatever happens to the caller. Texts are bound without a copy,
@@ -160,7 +171,14 @@ public:
     TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const TMSqlWartosci& wartosci)
         : FBaza(baza), FSql(polecenie.Tekst), FPolecenie(polecenie.Przygotowane(baza))
     {
-        FBufory.reserve(wartosci.size());
+        // Room for every text at once, so that the bytes bound first do not move.
+        qsizetype miejsce = 0;
+        for (const QVariant* v : wartosci) {
+            if (CzyTekst(*v))
+                miejsce += FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size());
+        }
+        FTeksty.reserve(miejsce);
+        FZTekstami = miejsce > 0;
         try {
             for (int i = 0; i < wartosci.size(); ++i)
                 Wiaz(i + 1, *wartosci[i]);
@@ -172,7 +190,9 @@ public:
     ~TUruchomienie()
     {
         sqlite3_reset(FPolecenie);
-        sqlite3_clear_bindings(FPolecenie);
+        // Numbers hold nothing of ours; texts and blobs point into the buffers going now.
+        if (FZTekstami || !FBufory.isEmpty())
+            sqlite3_clear_bindings(FPolecenie);
     }
     TUruchomienie(const TUruchomienie&) = delete;
     TUruchomienie& operator=(const TUruchomienie&) = delete;
@@ -189,49 +209,77 @@ public:
 private:
     void Wiaz(int numer, const QVariant& v)
     {
+        // The kinds the parameters hold nearly always are told by the
+        // value's type alone and read in place; the rest take the general way.
+        const QVariant::Private& d = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* typ = d.typeInterface();
         int wynik = SQLITE_OK;
-        if (TMField::CzyNull(v)) {
+        if (d.is_null || !typ)
             wynik = sqlite3_bind_null(FPolecenie, numer);
-        } else if (v.metaType() == QMetaType::fromType<Currency>()) {
-            wynik = sqlite3_bind_double(FPolecenie, numer, v.value<Currency>().ToDouble());
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::LongLong:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Bool:
-                wynik = sqlite3_bind_int64(FPolecenie, numer, v.toLongLong());
-                break;
-            case QMetaType::Double:
-                wynik = sqlite3_bind_double(FPolecenie, numer, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray& dane = FBufory.emplace_back(v.toByteArray());
-                wynik = sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
-                break;
-            }
-            default: {
-                // Texts, the most common values, skip the general conversion;
-                // a NUL character is the only one whose UTF-8 holds a zero byte.
-                QByteArray& tekst = FBufory.emplace_back();
-                if (v.typeId() == QMetaType::QString)
-                    tekst = static_cast<const QString*>(v.constData())->toUtf8();
-                if (v.typeId() != QMetaType::QString || tekst.contains('\0'))
-                    tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
-                wynik =
-                    sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()), SQLITE_STATIC);
-                break;
-            }
-            }
-        }
+        else if (typ == QMetaType::fromType<qlonglong>().iface())
+            wynik = sqlite3_bind_int64(FPolecenie, numer, *static_cast<const qlonglong*>(v.constData()));
+        else if (typ == QMetaType::fromType<QString>().iface())
+            wynik = WiazTekst(numer, *static_cast<const QString*>(v.constData()));
+        else if (typ == QMetaType::fromType<Currency>().iface())
+            wynik = sqlite3_bind_double(FPolecenie, numer, static_cast<const Currency*>(v.constData())->ToDouble());
+        else if (typ == QMetaType::fromType<int>().iface())
+            wynik = sqlite3_bind_int64(FPolecenie, numer, *static_cast<const int*>(v.constData()));
+        else if (typ == QMetaType::fromType<double>().iface())
+            wynik = sqlite3_bind_double(FPolecenie, numer, *static_cast<const double*>(v.constData()));
+        else
+            wynik = WiazInne(numer, v);
         if (wynik != SQLITE_OK)
             Blad(FBaza, FSql);
+    }
+
+    // Texts are bound as UTF-8 without a copy; a NUL character is the only
+    // one whose UTF-8 holds a zero byte, and no text column keeps it. A text
+    // that is no proper UTF-16 is converted as every other value is.
+    int WiazTekst(int numer, const QString& wartosc)
+    {
+        const qsizetype poczatek = FTeksty.size();
+        FTeksty.resize(poczatek + FKoder.requiredSpace(wartosc.size()));
+        const char* const tekst = FTeksty.data() + poczatek;
+        const qsizetype dlugosc = FKoder.appendToBuffer(FTeksty.data() + poczatek, wartosc) - tekst;
+        FTeksty.resize(poczatek + dlugosc);
+        if (FKoder.hasError() || std::memchr(tekst, 0, size_t(dlugosc))) {
+            const QByteArray& inny = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(wartosc).toUtf8());
+            return sqlite3_bind_text(FPolecenie, numer, inny.constData(), int(inny.size()), SQLITE_STATIC);
+        }
+        return sqlite3_bind_text(FPolecenie, numer, tekst, int(dlugosc), SQLITE_STATIC);
+    }
+
+    int WiazInne(int numer, const QVariant& v)
+    {
+        if (TMField::CzyNull(v))
+            return sqlite3_bind_null(FPolecenie, numer);
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            return sqlite3_bind_int64(FPolecenie, numer, v.toLongLong());
+        case QMetaType::Double:
+            return sqlite3_bind_double(FPolecenie, numer, v.toDouble());
+        case QMetaType::QByteArray: {
+            const QByteArray& dane = FBufory.emplace_back(v.toByteArray());
+            return sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
+        }
+        default: {
+            const QByteArray& tekst = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(v).toUtf8());
+            return sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()), SQLITE_STATIC);
+        }
+        }
     }
 
     sqlite3* FBaza;
     const QString& FSql;
     sqlite3_stmt* FPolecenie;
-    QVarLengthArray<QByteArray, 8> FBufory;
+    QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    // The texts in UTF-8, one after another; never grown past the room made for them.
+    QVarLengthArray<char, 1024> FTeksty;
+    bool FZTekstami = false;
+    QVarLengthArray<QByteArray, 2> FBufory;
 };
 
 class TKursor : public TMSqlKursor
@@ -610,23 +658,19 @@ std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const std::sha
 
 qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
+    auto& p = static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie);
     {
-        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(
-            FBaza, static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie), wartosci);
+        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, p, wartosci);
         while (uruchomienie.Krok()) {
         }
     }
-    const QString& slowo = polecenie.Slowo;
-    if (!polecenie.Tabela.isEmpty() && sqlite3_changes(FBaza) > 0) {
-        auto& zId = static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie).ZId;
-        if (!zId)
-            zId = CzyTabelaZIdentyfikatorem(polecenie.Tabela);
-        if (*zId)
+    if (!p.Tabela.isEmpty() && sqlite3_changes(FBaza) > 0) {
+        if (!p.ZId)
+            p.ZId = CzyTabelaZIdentyfikatorem(p.Tabela);
+        if (*p.ZId)
             UstawOstatnieId(sqlite3_last_insert_rowid(FBaza));
     }
-    const bool zmienia = slowo == QLatin1String("insert") || slowo == QLatin1String("replace") ||
-                         slowo == QLatin1String("update") || slowo == QLatin1String("delete");
-    return zmienia ? sqlite3_changes64(FBaza) : 0;
+    return p.Zmienia ? sqlite3_changes64(FBaza) : 0;
 }
 
 // Every SQLite table has a row number, but only the tables whose id the

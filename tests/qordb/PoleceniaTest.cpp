@@ -80,6 +80,49 @@ TEST_P(Polecenia, PrzygotowaneRazNaTekst)
                  EMException);
 }
 
+// Long texts beyond ASCII bound together in one statement each come back
+// whole, on the first run and on the kept statement's next.
+TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
+{
+    Baza().ExecSQL(QStringLiteral("create table Teksty (Id integer not null primary key, A text, B text, C text)"));
+    const QString a = QStringLiteral("ąę€").repeated(400);
+    const QString b = QStringLiteral("b").repeated(3000);
+    const QString c = QStringLiteral("zażółć");
+    for (int id : {1, 2}) {
+        Baza().ExecSQL(QStringLiteral("insert into Teksty (Id, A, B, C) values (:Id, :A, :B, :C)"),
+                       {{QStringLiteral("Id"), id}, {QStringLiteral("A"), a}, {QStringLiteral("B"), b},
+                        {QStringLiteral("C"), id == 1 ? c : QString()}});
+    }
+    for (int id : {1, 2}) {
+        auto q = Otworz(QStringLiteral("select A, B, C from Teksty where Id = :Id"), {{QStringLiteral("Id"), id}});
+        EXPECT_EQ(q->FieldByName("A").GetAsString(), a);
+        EXPECT_EQ(q->FieldByName("B").GetAsString(), b);
+        EXPECT_EQ(q->FieldByName("C").GetAsString(), id == 1 ? c : QString());
+    }
+}
+
+// A statement text the caller changes in place between two runs runs as
+// changed, whether it writes or reads.
+TEST_P(Polecenia, TekstZmienionyWMiejscu)
+{
+    QString wstaw = QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, 'A')");
+    wstaw.detach();
+    Polaczenie().Wykonaj(wstaw, {{QStringLiteral("Id"), 1}});
+    wstaw[wstaw.size() - 3] = QLatin1Char('B');
+    Polaczenie().Wykonaj(wstaw, {{QStringLiteral("Id"), 2}});
+    EXPECT_EQ(Tekst(1), QStringLiteral("A"));
+    EXPECT_EQ(Tekst(2), QStringLiteral("B"));
+
+    QString czytaj = QStringLiteral("select ProbaId from Proba where Tekst = 'A'");
+    czytaj.detach();
+    QVariantList wiersz;
+    ASSERT_TRUE(Polaczenie().Otworz(czytaj)->Nastepny(wiersz));
+    EXPECT_EQ(wiersz.value(0).toInt(), 1);
+    czytaj[czytaj.size() - 2] = QLatin1Char('B');
+    ASSERT_TRUE(Polaczenie().Otworz(czytaj)->Nastepny(wiersz));
+    EXPECT_EQ(wiersz.value(0).toInt(), 2);
+}
+
 // A changed table is read with its new columns: the prepared statements go
 // with the change.
 TEST_P(Polecenia, ZmianaSchematuCzysciPrzygotowane)
