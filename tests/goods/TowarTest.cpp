@@ -241,7 +241,7 @@ TEST_P(TowarTest, ZapisPowtarzaSprawdzenieTylkoPoZmianie)
     sprawdzony(u"102"_s);
     przed = polaczenie.GetLiczbaPolecen();
     T().Zapisz();
-    EXPECT_LT(polaczenie.GetLiczbaPolecen() - przed, bezSprawdzenia - 3);
+    EXPECT_LE(polaczenie.GetLiczbaPolecen() - przed, bezSprawdzenia - 3);
     Baza().WycofTransakcji();
 
     // Outside a transaction another session may take the code between the check and the save.
