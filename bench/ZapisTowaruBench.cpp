@@ -105,20 +105,27 @@ void WypelnijNowy(TDmQORTowar& t, const QString& prefiks, int nr)
                   QStringLiteral("B") + prefiks + QString::number(nr));
 }
 
-void NoweTowary(benchmark::State& stan)
+// One save an iteration, `krok` given the batches and the iteration's number (from 1).
+template <class F> void WPartiach(benchmark::State& stan, F krok)
 {
     Srodowisko& s = Dane();
-    TDmQORTowar& t = *s.Towar;
-    int nr = 0;
     const qint64 przed = s.Polecenia();
     {
         TPartie partie(*s.Baza);
-        for (auto _ : stan) {
-            WypelnijNowy(t, QStringLiteral("59"), ++nr);
-            s.Zapisane.push_back(partie.Zapisz(t));
-        }
+        int nr = 0;
+        for (auto _ : stan)
+            krok(partie, ++nr);
     }
     Liczniki(stan, s.Polecenia() - przed);
+}
+
+void NoweTowary(benchmark::State& stan)
+{
+    Srodowisko& s = Dane();
+    WPartiach(stan, [&](TPartie& partie, int nr) {
+        WypelnijNowy(*s.Towar, QStringLiteral("59"), nr);
+        s.Zapisane.push_back(partie.Zapisz(*s.Towar));
+    });
 }
 BENCHMARK(NoweTowary)->Iterations(LiczbaTowarow)->Unit(benchmark::kMicrosecond);
 
@@ -126,49 +133,34 @@ void ZmianyCenyINazwy(benchmark::State& stan)
 {
     Srodowisko& s = Dane();
     TDmQORTowar& t = *s.Towar;
-    size_t i = 0;
-    const qint64 przed = s.Polecenia();
-    {
-        TPartie partie(*s.Baza);
-        for (auto _ : stan) {
-            const int id = s.Zapisane[i++ % s.Zapisane.size()];
-            t.Wczytaj(id);
-            t.UstawCeneDet(t.PodajCeneDet() + Currency::FromInt(1));
-            t.UstawNazwe(QStringLiteral("Zmieniony ") + QString::number(i));
-            partie.Zapisz(t);
-        }
-    }
-    Liczniki(stan, s.Polecenia() - przed);
+    WPartiach(stan, [&](TPartie& partie, int nr) {
+        t.Wczytaj(s.Zapisane[size_t(nr - 1) % s.Zapisane.size()]);
+        t.UstawCeneDet(t.PodajCeneDet() + Currency::FromInt(1));
+        t.UstawNazwe(QStringLiteral("Zmieniony ") + QString::number(nr));
+        partie.Zapisz(t);
+    });
 }
 BENCHMARK(ZmianyCenyINazwy)->Iterations(LiczbaTowarow)->Unit(benchmark::kMicrosecond);
 
 void NoweTowaryZAtrybutami(benchmark::State& stan)
 {
-    Srodowisko& s = Dane();
-    TDmQORTowar& t = *s.Towar;
-    int nr = 0;
-    const qint64 przed = s.Polecenia();
-    {
-        TPartie partie(*s.Baza);
-        for (auto _ : stan) {
-            ++nr;
-            const QString kod = QStringLiteral("58%1").arg(nr, 11, 10, QLatin1Char('0'));
-            t.Nowy();
-            t.UstawKod(kod);
-            t.UstawNazwe(QStringLiteral("Atrybuty ") + kod);
-            // Names alike in their first letters would number one short name ever higher, a search a number;
-            // the prefix is one no extra code of the first run uses.
-            t.UstawSkrot(QStringLiteral("N") + QString::number(nr));
-            t.UstawCeneEw(Currency::FromInt(nr % 100 + 1));
-            t.UstawCeneDet(Currency::FromInt(nr % 100 + 2));
-            t.UstawKosztTransportu(Currency::FromDouble(0.25));
-            t.UstawKosztyInne(Currency::FromDouble(0.1));
-            t.UstawNotatki(QStringLiteral("Dostawa co tydzień, towar nr ") + QString::number(nr));
-            t.UstawNormeStrat(0, false, 0.025);
-            partie.Zapisz(t);
-        }
-    }
-    Liczniki(stan, s.Polecenia() - przed);
+    TDmQORTowar& t = *Dane().Towar;
+    WPartiach(stan, [&](TPartie& partie, int nr) {
+        const QString kod = QStringLiteral("58%1").arg(nr, 11, 10, QLatin1Char('0'));
+        t.Nowy();
+        t.UstawKod(kod);
+        t.UstawNazwe(QStringLiteral("Atrybuty ") + kod);
+        // Names alike in their first letters would number one short name ever higher, a search a number; the
+        // prefix is one no extra code of the first run uses.
+        t.UstawSkrot(QStringLiteral("N") + QString::number(nr));
+        t.UstawCeneEw(Currency::FromInt(nr % 100 + 1));
+        t.UstawCeneDet(Currency::FromInt(nr % 100 + 2));
+        t.UstawKosztTransportu(Currency::FromDouble(0.25));
+        t.UstawKosztyInne(Currency::FromDouble(0.1));
+        t.UstawNotatki(QStringLiteral("Dostawa co tydzień, towar nr ") + QString::number(nr));
+        t.UstawNormeStrat(0, false, 0.025);
+        partie.Zapisz(t);
+    });
 }
 BENCHMARK(NoweTowaryZAtrybutami)->Iterations(LiczbaTowarow)->Unit(benchmark::kMicrosecond);
 
