@@ -250,6 +250,20 @@ TEST_P(TowarTest, ZapisPowtarzaSprawdzenieTylkoPoZmianie)
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2822);
 }
 
+TEST_P(TowarTest, PodsystemyZapisanegoTowaruZnaneBezOdczytu)
+{
+    Zapisany(u"100"_s);
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const qint64 przed = polaczenie.GetLiczbaPolecen();
+    EXPECT_EQ(T().PodajLiczbeSubsys(), 0);
+    EXPECT_EQ(polaczenie.GetLiczbaPolecen(), przed);
+    // A subsystem added after the insert is written by the next save.
+    T().DodajSubsys(u"S1"_s);
+    T().Zapisz();
+    T().Wczytaj(T().PodajId());
+    EXPECT_EQ(T().PodajLiczbeSubsys(), 1);
+}
+
 TEST_P(TowarTest, CKUUnikalneTylkoWCentrali)
 {
     const int pierwszy = Zapisany(u"1"_s, [](TDmQORTowar& t) { t.UstawCKU(u"C1"_s); });
