@@ -557,36 +557,35 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
             idTowaru + QString::number(towId) + u"]: "_s + q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
     };
 
-    q.SetSQL(u"select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce\r\n"
+    // Main and extra codes in one statement; a main code is reported before an extra code.
+    q.SetSQL(u"select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce as Ilosc\r\n"
              "from Towar\r\n"
-             "where Kod = :Kod limit 1"_s);
+             "where Kod = :Kod\r\n"
+             "union all\r\n"
+             "select 2, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
+             "from Towar T, KodDod KD\r\n"
+             "where KD.Kod = :Kod\r\n"
+             "and   KD.TowId = T.TowId\r\n"
+             "order by Rodzaj limit 1"_s);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
-    if (!q.IsEmpty()) {
+    if (!q.IsEmpty() && q.FieldByName(u"Rodzaj"_s).GetAsInteger() == 1) {
         odczytaj(wazone::Tekst(u"AOpis_00001"_s, u" jest kodem głównym"_s),
                  wazone::Tekst(u"AOpis_00002"_s, u" usuniętego"_s),
                  wazone::Tekst(u"AOpis_00003"_s, u" towaru ["_s));
         if (opcjeEDI && ilosc != nullptr && parametr(656, 0) == 1) {
-            *ilosc = PobierzIloscZPola(q.FieldByName(u"IleWZgrzewce"_s), false);
+            *ilosc = PobierzIloscZPola(q.FieldByName(u"Ilosc"_s), false);
             if (*ilosc < Currency::FromRaw(10))
                 *ilosc = Currency::FromInt(1);
         }
         return 1;
     }
-
-    q.Close();
-    q.SetSQL(u"select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
-             "from Towar T, KodDod KD\r\n"
-             "where KD.Kod = :Kod\r\n"
-             "and   KD.TowId = T.TowId limit 1"_s);
-    q.ParamByName(u"Kod"_s).SetAsString(kod);
-    q.Open();
     if (!q.IsEmpty()) {
         odczytaj(wazone::Tekst(u"AOpis_00004"_s, u" jest kodem dodatkowym"_s),
                  wazone::Tekst(u"AOpis_00005"_s, u" usuniętego"_s),
                  wazone::Tekst(u"AOpis_00006"_s, u" towaru ["_s));
         if (ilosc != nullptr && (!opcjeEDI || parametr(657, 1) == 1)) {
-            *ilosc = PobierzIloscZPola(q.FieldByName(u"IleWKodzie"_s), false);
+            *ilosc = PobierzIloscZPola(q.FieldByName(u"Ilosc"_s), false);
             if (*ilosc < Currency::FromRaw(10))
                 *ilosc = Currency::FromRaw(10);
         }

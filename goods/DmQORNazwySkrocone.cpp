@@ -285,7 +285,7 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
 }
 
 int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
-                                QString& nazwa)
+                                QString& nazwa, bool& wKodzieDod)
 {
     struct TZamkniecie {
         TKMQuery& q;
@@ -301,6 +301,7 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         return -1;
     aktywny = QSzukaj->FieldByName(u"Aktywny"_s).GetAsInteger();
     nazwa = TxTools::Trim(QSzukaj->FieldByName(u"Nazwa"_s).GetAsString());
+    wKodzieDod = QSzukaj->FieldByName(u"ZKoduDod"_s).GetAsInteger() != 0;
     return QSzukaj->FieldByName(u"TowId"_s).GetAsInteger();
 }
 
@@ -321,22 +322,25 @@ int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& kom
     const auto pomin = [pominTowId](const QString& kolumna) {
         return pominTowId >= 0 ? u"\r\nand   "_s + kolumna + u" <> :TowId"_s : QString();
     };
-    const QString naglowek = u"/* Wyszukiwanie wolnej nazwy skroconej */\r\nselect top 1 "_s;
+    // Both tables in one statement; the goods' own short name is reported before an extra code's.
+    const QString sql = u"/* Wyszukiwanie wolnej nazwy skroconej */\r\n"
+                        "select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
+                        bezSpacji(u"Skrot"_s) + u" = :Skrot"_s + pomin(u"TowId"_s) +
+                        u"\r\nunion all\r\nselect T.TowId, T.Nazwa, T.Aktywny, 1 from Towar T, KodDod KD\r\n"
+                        "where T.TowId = KD.TowId and "_s +
+                        bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) +
+                        u"\r\norder by ZKoduDod\r\nlimit 1"_s;
 
     int aktywny = 0;
+    bool wKodzieDod = false;
     QString nazwa;
-    int id = Szukaj(naglowek + u"TowId, Nazwa, Aktywny from Towar\r\nwhere "_s + bezSpacji(u"Skrot"_s) +
-                        u" = :Skrot"_s + pomin(u"TowId"_s),
-                    k, pominTowId, aktywny, nazwa);
-    if (id >= 0) {
+    const int id = Szukaj(sql, k, pominTowId, aktywny, nazwa, wKodzieDod);
+    if (id >= 0 && !wKodzieDod) {
         komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany", u"' jest już używany przez ") +
                     (aktywny == 0 ? Tekst(u"Usuniety", u"usunięty ") : QString()) +
                     Tekst(u"Towar", u"towar [") + QString::number(id) + u"]: "_s + nazwa;
         return id;
     }
-    id = Szukaj(naglowek + u"T.TowId, T.Nazwa, T.Aktywny from Towar T, KodDod KD\r\nwhere T.TowId = KD.TowId and "_s +
-                    bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s),
-                k, pominTowId, aktywny, nazwa);
     if (id >= 0) {
         komunikat = Poczatek(kodDodatkowy) + k +
                     Tekst(u"JestUzywanyDod", u"' jest już używany przez jeden z kodów dodatkowych ") +

@@ -74,7 +74,8 @@ private:
     QChar ZnakDopelnienia() const;
     QString Kandydat(const QString& baza, int numer) const;
     // The row of the search, or -1.
-    int Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny, QString& nazwa);
+    int Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny, QString& nazwa,
+               bool& wKodzieDod);
 
     int FJakTworzycSkrot = 0;
     QString FZnakiSpecjalne;

@@ -220,6 +220,7 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
 {
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
+    FSprawdzone.reset();
     ResetujAtrybutyNotatek(nowy);
     ZwolnijAkcyzy();
     ZwolnijSubsys();

@@ -574,6 +574,8 @@ private:
     Currency Modyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa) const;
     void UstawModyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa, Currency v);
     void UstawRezerwe2(int czesc, Currency v);
+    // The packed till discounts, parsed once per text: each setter and getter would read the whole text again.
+    const std::array<Currency, 4>& Rezerwa2() const;
     // The short name built from the goods name for the main code (-1) or an extra code.
     QString SkrotZNazwy(int indeksKodu);
     QString ZnormalizowanySkrot(const QString& skrot, int indeksKodu);
@@ -609,6 +611,20 @@ private:
     // A number in a change text: no fixed decimals, at most four.
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;
+
+    // The values the checks before saving read. A caller that checks the goods item inside its transaction and
+    // then saves it unchanged (the import) needs no second round of the same look-ups.
+    struct TSprawdzoneWartosci {
+        bool BezNazwy = false, ZeStawka = false, Nowy = true, ZKodamiDod = false;
+        QString Kod, CKU, Skrot;
+        int Id = -1, AsId = -1, JMId = -1, OpakId = -1, TypTowaru = 0;
+        QStringList KodyDod;
+        bool operator==(const TSprawdzoneWartosci&) const = default;
+    };
+    TSprawdzoneWartosci SprawdzaneWartosci();
+    // The checks themselves, in their order.
+    int SprawdzWKolejnosci(QString& komunikat);
+    std::optional<TSprawdzoneWartosci> FSprawdzone;
 
     template <class T> struct TAtrybut {
         T Wartosc{};
@@ -663,6 +679,8 @@ private:
     void ZapiszAtrybutyGastro(int id, bool nowy);
 
     std::array<TMField*, LiczbaKolumn> FPola{};
+    mutable QString FRezerwa2Tekst;
+    mutable std::array<Currency, 4> FRezerwa2{};
     TPoleceniaCentrali FPolecenia;
     TAtrybutyNotatek FNotatki;
     std::unique_ptr<TQORTowStareCeny> FStareCeny;

@@ -773,16 +773,32 @@ void TDmQORTowar::UstawKodNaZamowieniach(const QString& v)
     Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
 }
 
+const std::array<Currency, 4>& TDmQORTowar::Rezerwa2() const
+{
+    const QString tekst = Tekst(kRezerwa2);
+    if (tekst != FRezerwa2Tekst) {
+        FRezerwa2 = RozbierzRezerwe2(tekst);
+        FRezerwa2Tekst = tekst;
+    }
+    return FRezerwa2;
+}
+
 void TDmQORTowar::UstawRezerwe2(int czesc, Currency v)
 {
-    std::array<Currency, 4> r = {PodajUbytki(), PodajRabatNaKasach(), PodajMinRabatZReki(), PodajMaxRabatZReki()};
+    // Every part is stored as its getter reads it, so one setter also mends the others' stray values.
+    TRezerwa2 r = Rezerwa2();
+    TQORRabatIlosciowy().OgraniczDoZakresu(r[0]);
+    for (int i = 1; i < 4; ++i)
+        r[i] = RabatKasowy(r[i]);
     r[czesc] = v;
     Pole(kRezerwa2).SetAsString(ZlozRezerwe2(r));
+    FRezerwa2Tekst = Tekst(kRezerwa2);
+    FRezerwa2 = r;
 }
 
 Currency TDmQORTowar::PodajUbytki() const
 {
-    Currency v = RozbierzRezerwe2(Tekst(kRezerwa2))[0];
+    Currency v = Rezerwa2()[0];
     TQORRabatIlosciowy().OgraniczDoZakresu(v);
     return v;
 }
@@ -795,7 +811,7 @@ void TDmQORTowar::UstawUbytki(Currency v)
 
 Currency TDmQORTowar::PodajRabatNaKasach() const
 {
-    return RabatKasowy(RozbierzRezerwe2(Tekst(kRezerwa2))[1]);
+    return RabatKasowy(Rezerwa2()[1]);
 }
 
 void TDmQORTowar::UstawRabatNaKasach(Currency v)
@@ -805,7 +821,7 @@ void TDmQORTowar::UstawRabatNaKasach(Currency v)
 
 Currency TDmQORTowar::PodajMinRabatZReki() const
 {
-    return RabatKasowy(RozbierzRezerwe2(Tekst(kRezerwa2))[2]);
+    return RabatKasowy(Rezerwa2()[2]);
 }
 
 void TDmQORTowar::UstawMinRabatZReki(Currency v)
@@ -818,7 +834,7 @@ void TDmQORTowar::UstawMinRabatZReki(Currency v)
 
 Currency TDmQORTowar::PodajMaxRabatZReki() const
 {
-    return RabatKasowy(RozbierzRezerwe2(Tekst(kRezerwa2))[3]);
+    return RabatKasowy(Rezerwa2()[3]);
 }
 
 void TDmQORTowar::UstawMaxRabatZReki(Currency v)

@@ -137,10 +137,11 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne)
         zmianyInne = zmianyInne || ZmienionaLiczba(Pole(l));
     zmianyInne = zmianyInne || ZmienionaKwota(Pole(kMinCenaSp)) ||
                  !(Pole(kIleWCalosci).GetAsCurrency() - Pole(kIleWCalosci).GetPreviousCurrency()).Round(3).IsZero();
-    if (zmianyCen && zmianyInne)
+    // The same packed text holds the same discounts.
+    if ((zmianyCen && zmianyInne) || !ZmienionyTekst(Pole(kRezerwa2)))
         return;
     const TRezerwa2 stara = RozbierzRezerwe2(Pole(kRezerwa2).GetPreviousString());
-    const TRezerwa2 nowa = RozbierzRezerwe2(Pole(kRezerwa2).GetAsString());
+    const TRezerwa2& nowa = Rezerwa2();
     for (int i = 1; i < 4; ++i)
         if (!(nowa[i] - stara[i]).Round(4).IsZero()) {
             zmianyCen = zmianyInne = true;

@@ -30,7 +30,40 @@ bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
 
 using namespace DmQORTowar_Sprawdzanie_detail;
 
+TDmQORTowar::TSprawdzoneWartosci TDmQORTowar::SprawdzaneWartosci()
+{
+    TSprawdzoneWartosci w;
+    w.BezNazwy = PodajNazwe().trimmed().isEmpty();
+    w.ZeStawka = CzyUstawionaStawka();
+    w.Nowy = CzyNowy();
+    w.Id = w.Nowy ? -1 : PodajId();
+    w.Kod = PodajKod();
+    w.CKU = PodajCKU().trimmed();
+    w.Skrot = PodajSkrot();
+    w.AsId = PodajAsId();
+    w.JMId = PodajJMId();
+    w.OpakId = PodajOpakId();
+    w.TypTowaru = PodajTypTowaru();
+    w.ZKodamiDod = QDodKody->GetActive();
+    if (w.ZKodamiDod) {
+        const int ile = PodajLiczbeKodowDod();
+        for (int i = 0; i < ile; ++i)
+            w.KodyDod << PodajKodDod(i) << PodajSkrotKoduDod(i);
+    }
+    return w;
+}
+
 int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
+{
+    FSprawdzone.reset();
+    const int wynik = SprawdzWKolejnosci(komunikat);
+    // Outside a transaction another session may change what was checked before the save.
+    if (wynik == 0 && PodajBazeDanych()->GetCzyWTransakcji())
+        FSprawdzone = SprawdzaneWartosci();
+    return wynik;
+}
+
+int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
 {
     komunikat.clear();
     if (PodajNazwe().trimmed().isEmpty())
@@ -69,10 +102,20 @@ int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
             return 2857;
         }
     }
-    if (!JestWiersz(baza, u"select AsId from Asort where AsId = :Id"_s, PodajAsId()))
-        return 2813;
-    if (!JestWiersz(baza, u"select JMId from JM where JMId = :Id"_s, PodajJMId()))
-        return 2814;
+    // Both look-ups in one statement; the assortment is still reported first.
+    {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select (select count(*) from Asort where AsId = :AsId) as Asort,\r\n"
+                 "       (select count(*) from JM where JMId = :JMId) as JM"_s);
+        q.ParamByName(u"AsId"_s).SetAsInteger(PodajAsId());
+        q.ParamByName(u"JMId"_s).SetAsInteger(PodajJMId());
+        q.Open();
+        if (q.FieldByName(u"Asort"_s).GetAsInteger() == 0)
+            return 2813;
+        if (q.FieldByName(u"JM"_s).GetAsInteger() == 0)
+            return 2814;
+    }
     TDmQORNazwySkrocone& skroty = PodajNazwySkrocone();
     if (!skroty.SprawdzSkrot(PodajSkrot(), komunikat, false))
         return 2823;
@@ -138,9 +181,13 @@ int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
 
 void TDmQORTowar::SprawdzPrzedZapisem()
 {
+    const bool sprawdzony = FSprawdzone && PodajBazeDanych()->GetCzyWTransakcji() &&
+                            *FSprawdzone == SprawdzaneWartosci();
+    FSprawdzone.reset();
     QString komunikat;
-    if (const int kod = SprawdzPoprawnosc(komunikat); kod != 0)
-        throw EQORWDError(kod, nullptr, komunikat);
+    if (!sprawdzony)
+        if (const int kod = SprawdzWKolejnosci(komunikat); kod != 0)
+            throw EQORWDError(kod, nullptr, komunikat);
     if (!QWartosci->GetActive())
         return;
     TMacSetOfIntegers parametry;

@@ -103,7 +103,7 @@ void TDmQORTowar::ZapiszNormyStrat(int id, bool nowy)
     if (!FNormyStrat || !FNormyStratWczytane)
         return;
     if (nowy)
-        ZapiszStratyTowaru(FNormyStrat.get(), id, Wykazy);
+        ZapiszStratyTowaru(FNormyStrat.get(), id, Wykazy, true);
     else if (CzyNormyStratZmienione())
         ZapiszStratyTowaruJesliZmienione(*FNormyStrat, id, Wykazy);
 }

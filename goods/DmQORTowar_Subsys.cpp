@@ -189,6 +189,13 @@ void TDmQORTowar::SprawdzSubsysKodowDod()
 
 void TDmQORTowar::ZapiszSubsysTowaru(int id, bool nowy)
 {
+    // Goods just inserted without a list made have no rows in Subsys: a caller asking for the subsystems after
+    // the save need not read them back.
+    if (nowy && !FSubsys) {
+        FSubsys = std::make_unique<TListaSubsys>();
+        FSubsysWczytane = std::make_unique<TListaSubsys>();
+        return;
+    }
     if (!FSubsys || !FSubsysWczytane || (!nowy && !CzySubsysZmienione()))
         return;
     OdswiezZgrzewkiSubsys();

@@ -278,12 +278,14 @@ void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy)
     }
 }
 
-void ZapiszStratyTowaru(const TListaStrat* lista, int towId, TDmQORWDWykazy* wykazy)
+void ZapiszStratyTowaru(const TListaStrat* lista, int towId, TDmQORWDWykazy* wykazy, bool nowyTowar)
 {
     const TQORBazaDanych& baza = *wykazy->Baza;
     TQORTransakcja transakcja(baza);
-    baza.ExecSQLWKolejce(u"delete from TowStratyDlaSklepu\r\nwhere TowId = :TowId"_s, {{u"TowId"_s, towId}});
-    baza.ExecSQLWKolejce(u"delete from TowStraty\r\nwhere TowId = :TowId"_s, {{u"TowId"_s, towId}});
+    if (!nowyTowar) {
+        baza.ExecSQLWKolejce(u"delete from TowStratyDlaSklepu\r\nwhere TowId = :TowId"_s, {{u"TowId"_s, towId}});
+        baza.ExecSQLWKolejce(u"delete from TowStraty\r\nwhere TowId = :TowId"_s, {{u"TowId"_s, towId}});
+    }
     static const TListaStrat brak;
     for (const auto& s : lista ? *lista : brak) {
         baza.ExecSQLWKolejce(u"insert into TowStraty (TowId, IdxRodzStrat, Odliczanie, NormaStrat)\r\n"

@@ -74,7 +74,7 @@ bool CzyStratyRozne(const TListaStrat* a, const TListaStrat* b);
 void KopiujStraty(TListaStrat& cel, const TListaStrat& zrodlo);
 void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy);
 // Replaces the goods' stored norms (none given: deletes them); per-shop norms equal to the goods-wide
-// one are not stored.
-void ZapiszStratyTowaru(const TListaStrat* lista, int towId, TDmQORWDWykazy* wykazy);
+// one are not stored. Goods just inserted have none to delete.
+void ZapiszStratyTowaru(const TListaStrat* lista, int towId, TDmQORWDWykazy* wykazy, bool nowyTowar = false);
 // Writes only when the stored norms differ; whether they did.
 bool ZapiszStratyTowaruJesliZmienione(const TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy);

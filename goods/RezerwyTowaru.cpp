@@ -28,9 +28,11 @@ std::optional<Currency> Liczba(const QString& tekst)
     }
 }
 
+// The amount's own digits: formatting it as a double to ten places only to cut the zeros again costs a save
+// more than the rest of the packing.
 QString Tekst(Currency v)
 {
-    return TxfTools::ToDBField(v.ToDouble(), 1, 10);
+    return TxfTools::ToString(v, 1, 10);
 }
 
 } // namespace RezerwyTowaru_detail

@@ -1,5 +1,6 @@
 #include "tests/goods/TowarTest.h"
 
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 
 #include <tuple>
@@ -194,6 +195,73 @@ TEST_P(TowarTest, SprawdzenieDajePierwszyBladWKolejnosci)
     }
     // The trimmed main code was written back although an extra-code rule failed afterwards.
     EXPECT_EQ(T().Pole(TDmQORTowar::kKod).GetAsString(), u"100"_s);
+}
+
+// The import checks a goods item and then saves it inside its own transaction: the save skips the look-ups
+// of a check passed for the same values, and checks again whatever changed since, or a check made outside a
+// transaction (another session may have written meanwhile).
+TEST_P(TowarTest, ZapisPowtarzaSprawdzenieTylkoPoZmianie)
+{
+    const int inny = Zapisany(u"200"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"201"_s, u"D"_s); });
+    const auto nowy = [&](const QString& kod) {
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().UstawKod(kod);
+        T().UstawSkrot(u"N"_s + kod);
+    };
+    const auto sprawdzony = [&](const QString& kod = u"100"_s) {
+        nowy(kod);
+        QString komunikat;
+        EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 0) << komunikat.toStdString();
+    };
+    const struct {
+        const char* Opis;
+        std::function<void(TDmQORTowar&)> Zmien;
+        int Kod;
+    } przypadki[] = {
+        {"nazwa", [](TDmQORTowar& t) { t.UstawNazwe(u" "_s); }, 2840},
+        {"kod innego", [](TDmQORTowar& t) { t.UstawKod(u"200"_s); }, 2822},
+        {"skrót innego", [](TDmQORTowar& t) { t.UstawSkrot(u"200"_s); }, 2819},
+        {"kod dodatkowy innego", [](TDmQORTowar& t) { t.DodajKodDod(u"201"_s, {}); }, 2830},
+        {"jednostka", [](TDmQORTowar& t) { t.UstawJMId(9999); }, 2814},
+    };
+    Baza().StartTransakcji();
+    for (const auto& p : przypadki) {
+        sprawdzony();
+        p.Zmien(T());
+        EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), p.Kod) << p.Opis;
+    }
+
+    // Unchanged values: the save repeats none of the look-ups.
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    nowy(u"101"_s);
+    qint64 przed = polaczenie.GetLiczbaPolecen();
+    T().Zapisz();
+    const qint64 bezSprawdzenia = polaczenie.GetLiczbaPolecen() - przed;
+    sprawdzony(u"102"_s);
+    przed = polaczenie.GetLiczbaPolecen();
+    T().Zapisz();
+    EXPECT_LE(polaczenie.GetLiczbaPolecen() - przed, bezSprawdzenia - 3);
+    Baza().WycofTransakcji();
+
+    // Outside a transaction another session may take the code between the check and the save.
+    sprawdzony();
+    Baza().ExecSQL(u"update Towar set Kod = '100' where TowId = :T"_s, {{u"T"_s, inny}});
+    EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2822);
+}
+
+TEST_P(TowarTest, PodsystemyZapisanegoTowaruZnaneBezOdczytu)
+{
+    Zapisany(u"100"_s);
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const qint64 przed = polaczenie.GetLiczbaPolecen();
+    EXPECT_EQ(T().PodajLiczbeSubsys(), 0);
+    EXPECT_EQ(polaczenie.GetLiczbaPolecen(), przed);
+    // A subsystem added after the insert is written by the next save.
+    T().DodajSubsys(u"S1"_s);
+    T().Zapisz();
+    T().Wczytaj(T().PodajId());
+    EXPECT_EQ(T().PodajLiczbeSubsys(), 1);
 }
 
 TEST_P(TowarTest, CKUUnikalneTylkoWCentrali)
