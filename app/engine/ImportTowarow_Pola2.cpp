@@ -72,9 +72,6 @@ TImportTowarow::TDalej TImportTowarow::PolaDrugiejPolowy()
     for (int pole = 33; pole <= 77; ++pole) {
         if (FLinia.isEmpty())
             return TDalej::EtapKoncowy;
-        // The stored loss norms are compared by field 73.
-        if (pole == 73 && !FNowy)
-            FTowar->PodajLiczbeNormStrat();
         if (!CzyBierzePoleDrugie(pole)) {
             P.PominPole(FLinia);
             continue;

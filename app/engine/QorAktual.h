@@ -183,7 +183,7 @@ public:
     std::optional<Currency> PobierzPoleLiczbowe(QString& linia);
     // A point or a comma serves as the decimal separator, whatever the locale;
     // empty gives 0, a text that is no number nothing.
-    static std::optional<Currency> PodajLiczbeZTekstu(const QString& tekst);
+    static std::optional<Currency> PodajLiczbeZTekstu(QStringView tekst);
 
     // Composite fields: "(" values joined by "|" ")" joined by ",".
     static int PoliczElementyPola(const QString& pole);
@@ -540,6 +540,10 @@ private:
     // The goods' save; inside a caller's transaction behind a savepoint, so
     // that a failed save leaves nothing of itself.
     void ZapiszTowarAtomowo(TDmQORTowar& towar);
+    // The save of goods whose checks pass: the save makes them itself, so they
+    // are asked for apart, with their corrections and questions, only after
+    // it refused. True when saved; false also when the step's option is off.
+    bool ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zArtykulem);
     int FMinDlugoscSkrotu = 0;
     int FMaxDlugoscSkrotu = 0;
     StanRec FStanRec;

@@ -83,27 +83,21 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
 
 int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
 {
+    // One look-up per record: a main code first, else the goods item whose extra code it is.
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select TowId from Towar where Kod = :Kod"_s);
+    q.SetSQL(u"select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod "
+             u"union all select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId "
+             u"where D.Kod = :Kod order by 3"_s);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
+    int wynik = 0;
     if (!q.GetEof()) {
+        wynik = q.FieldByName(u"Gdzie"_s).GetAsInteger();
         towId = q.FieldByName(u"TowId"_s).GetAsInteger();
-        kodGlowny = kod;
-        q.Close();
-        return 1;
+        kodGlowny = wynik == 1 ? kod : q.FieldByName(u"Kod"_s).GetAsString();
     }
     q.Close();
-    q.SetSQL(u"select T.TowId, T.Kod from KodDod D join Towar T on T.TowId = D.TowId where D.Kod = :Kod"_s);
-    q.ParamByName(u"Kod"_s).SetAsString(kod);
-    q.Open();
-    const bool jest = !q.GetEof();
-    if (jest) {
-        towId = q.FieldByName(u"TowId"_s).GetAsInteger();
-        kodGlowny = q.FieldByName(u"Kod"_s).GetAsString();
-    }
-    q.Close();
-    return jest ? 2 : 0;
+    return wynik;
 }
 
 bool TQorAktual::CzyTowarWyslanyNaKase(int towId)

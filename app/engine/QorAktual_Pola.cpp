@@ -12,11 +12,10 @@ using namespace Qt::StringLiterals;
 namespace QorAktual_Pola_detail
 {
 
-// The next TAB-separated field off the front of the line; a line without a
-// TAB is one field.
-QString OdetnijPole(QString& linia)
+// The field before the line's first TAB (at `tab`) off the front of the
+// line; a line without a TAB (-1) is one field.
+QString OdetnijPole(QString& linia, qsizetype tab)
 {
-    const qsizetype tab = linia.indexOf(u'\t');
     QString pole;
     if (tab < 0) {
         pole = linia;
@@ -26,6 +25,11 @@ QString OdetnijPole(QString& linia)
         linia.remove(0, tab + 1);
     }
     return pole;
+}
+
+QString OdetnijPole(QString& linia)
+{
+    return OdetnijPole(linia, linia.indexOf(u'\t'));
 }
 
 // One item "(" values joined by "|" ")" off the front of the text: the first
@@ -111,9 +115,10 @@ QString TQorAktual::PobierzPoleTekstowe(QString& linia)
         return {};
     // Only a field ended by a TAB counts, so a line of n fields leaves the
     // counter at n - 1; the record reader relies on that.
-    if (linia.contains(u'\t'))
+    const qsizetype tab = linia.indexOf(u'\t');
+    if (tab >= 0)
         ++FLicznikPol;
-    return OdetnijPole(linia);
+    return OdetnijPole(linia, tab);
 }
 
 std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna)
@@ -141,12 +146,18 @@ std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
     return wartosc;
 }
 
-std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(const QString& tekst)
+std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(QStringView tekst)
 {
-    const QString liczba = TxTools::Trim(tekst);
-    if (liczba.isEmpty())
+    // Blanks are every character up to the space, as TxTools::Trim takes them.
+    qsizetype od = 0;
+    qsizetype do_ = tekst.size();
+    while (od < do_ && tekst[od].unicode() <= 32)
+        ++od;
+    while (do_ > od && tekst[do_ - 1].unicode() <= 32)
+        --do_;
+    if (od == do_)
         return Currency();
-    return Currency::FromString(liczba);
+    return Currency::FromString(tekst.sliced(od, do_ - od));
 }
 
 int TQorAktual::PoliczElementyPola(const QString& pole)

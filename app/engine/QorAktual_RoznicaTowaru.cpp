@@ -30,8 +30,8 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
     auto dokladnie = [](auto p) {
         return TPorownanie([p](TDmQORTowar& t, TDmQORTowar& s) { return (t.*p)() != (s.*p)(); });
     };
-    // In the order of the check; the first difference ends it.
-    const TPorownanie porownania[] = {
+    // In the order of the check; the first difference ends it. Built once: the run asks for every record.
+    static const TPorownanie porownania[] = {
         tekst(&TDmQORTowar::PodajNazwe),
         tekst(&TDmQORTowar::PodajSkrot),
         dokladnie(&TDmQORTowar::PodajTypTowaru),

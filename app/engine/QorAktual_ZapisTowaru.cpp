@@ -203,8 +203,27 @@ bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, 
     return true;
 }
 
+bool TQorAktual::ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zArtykulem)
+{
+    if (!FOpcje.Opcja(opcja, true))
+        return false;
+    UstalSkrot(towar);
+    try {
+        if (zArtykulem)
+            KopiujPolaArtykulu(towar);
+        ZapiszTowarAtomowo(towar);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool TQorAktual::DodajTowar(TDmQORTowar& towar)
 {
+    if (ZapiszOdRazu(towar, u"ParNoweTowary"_s, false)) {
+        ++FLiczniki.DodaneTowary;
+        return true;
+    }
     int kod = 0;
     QString komunikat;
     if (!PrzygotujZapisTowaru(towar, u"ParNoweTowary"_s, u"Towaru o tym kodzie nie ma w bazie"_s, kod,
@@ -246,12 +265,16 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
 
 bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
 {
+    // Goods to be restored go the long way, which restores them only once their checks have passed.
+    const bool przywroc = !towar.PodajAktywny() && FOpcje.Opcja(u"ParPrzywrocUsuniety"_s, true);
+    if (!przywroc && ZapiszOdRazu(towar, u"ParAktualTow"_s, true))
+        return true;
     int kod = 0;
     QString komunikat;
     if (!PrzygotujZapisTowaru(towar, u"ParAktualTow"_s, u"Towar o tym kodzie już jest w bazie"_s, kod,
                               komunikat))
         return false;
-    if (!towar.PodajAktywny() && FOpcje.Opcja(u"ParPrzywrocUsuniety"_s, true)) {
+    if (przywroc) {
         PrzywrocTowar(&Wykazy(), towar.PodajId());
         // Saved inactive, the goods item would be deleted again by its own save.
         towar.UstawAktywny(true);

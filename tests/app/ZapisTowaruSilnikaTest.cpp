@@ -63,6 +63,20 @@ protected:
         a->UstawNazwe(u"Pieczywo"_s);
         return a;
     }
+    // A new goods item of a unit and the assortment of the set-up.
+    TDmQORWDBase::TModul<TDmQORTowar> NowyTowar(const QString& kod, const QString& nazwa, const QString& skrot)
+    {
+        if (FJm < 0)
+            FJm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
+        auto t = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+        t->UstawKod(kod);
+        t->UstawNazwe(nazwa);
+        t->UstawSkrot(skrot);
+        t->UstawAsId(Liczba(u"select AsId from Asort where Nazwa = 'Pieczywo'"_s));
+        t->UstawJMId(FJm);
+        return t;
+    }
+    int FJm = -1;
     // Answers to the "Nie poprawiasz?" question, in turn.
     void Odpowiedzi(std::vector<int> odpowiedzi)
     {
@@ -127,17 +141,7 @@ TEST_P(ZapisTowaruSilnika, AbortEndsTheRunWithItsMessage)
 
 TEST_P(ZapisTowaruSilnika, GoodsAreAddedOnlyUnderTheirOptionAndCountedOnce)
 {
-    const int jm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
-    const int as = Liczba(u"select AsId from Asort where Nazwa = 'Pieczywo'"_s);
-    auto nowy = [&](const QString& kod, const QString& nazwa) {
-        auto t = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
-        t->UstawKod(kod);
-        t->UstawNazwe(nazwa);
-        t->UstawSkrot(nazwa);
-        t->UstawAsId(as);
-        t->UstawJMId(jm);
-        return t;
-    };
+    auto nowy = [&](const QString& kod, const QString& nazwa) { return NowyTowar(kod, nazwa, nazwa); };
     auto towar = nowy(u"5900000000017"_s, u"Chleb"_s);
 
     opcje.UstawOpcje(u"ParNoweTowary"_s, u"0"_s);
@@ -158,6 +162,27 @@ TEST_P(ZapisTowaruSilnika, GoodsAreAddedOnlyUnderTheirOptionAndCountedOnce)
     drugi->UstawKod(u"5900000000017"_s);
     EXPECT_FALSE(p.AktualizujTowar(*drugi));
     EXPECT_EQ(Dziennik(u"Błąd zapisu towaru: "_s).size(), 1);
+    EXPECT_EQ(p.PodajLiczniki().PominieteTowary, 1);
+}
+
+// A save that its own checks refuse leaves no row, no line and no count: the
+// record then takes the checks' way once, numbering a short name in use or
+// asking about a missing name.
+TEST_P(ZapisTowaruSilnika, ASaveRefusedByTheChecksGoesTheirWayOnce)
+{
+    auto nowy = [&](const QString& kod, const QString& nazwa) { return NowyTowar(kod, nazwa, u"Chleb"_s); };
+    TQorAktual& p = Praca();
+    ASSERT_TRUE(p.DodajTowar(*nowy(u"5900000000017"_s, u"Chleb"_s)));
+    ASSERT_TRUE(p.DodajTowar(*nowy(u"5900000000024"_s, u"Chleb razowy"_s)));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '5900000000024' and Skrot = 'Chleb 1'"_s), 1);
+
+    auto bezNazwy = nowy(u"5900000000031"_s, QString());
+    EXPECT_FALSE(p.DodajTowar(*bezNazwy));
+    EXPECT_EQ(obsluga.Pytania.filter(u"Nie można zapisać towaru: Brak nazwy towaru"_s).size(), 1);
+    EXPECT_EQ(Dziennik(u"Błąd dodania do bazy (użytkownik zrezygnował)"_s).size(), 1);
+    EXPECT_TRUE(Dziennik(u"Błąd dodania towaru"_s).isEmpty());
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 2);
+    EXPECT_EQ(p.PodajLiczniki().DodaneTowary, 2);
     EXPECT_EQ(p.PodajLiczniki().PominieteTowary, 1);
 }
 
