@@ -148,16 +148,10 @@ std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
 
 std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(QStringView tekst)
 {
-    // Blanks are every character up to the space, as TxTools::Trim takes them.
-    qsizetype od = 0;
-    qsizetype do_ = tekst.size();
-    while (od < do_ && tekst[od].unicode() <= 32)
-        ++od;
-    while (do_ > od && tekst[do_ - 1].unicode() <= 32)
-        --do_;
-    if (od == do_)
+    const QStringView liczba = TxTools::TrimView(tekst);
+    if (liczba.isEmpty())
         return Currency();
-    return Currency::FromString(tekst.sliced(od, do_ - od));
+    return Currency::FromString(liczba);
 }
 
 int TQorAktual::PoliczElementyPola(const QString& pole)

@@ -108,7 +108,7 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
     czesc.Slowo = TMSqlTekst::PierwszeSlowo(czesc.Tekst);
     if (czesc.Slowo == QLatin1String("insert"))
         czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
-    czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo);
+    czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo) || CzyTrwaleWSilniku(czesc.Slowo);
     czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
     czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
                            czesc.Slowo == QLatin1String("drop");

@@ -126,6 +126,9 @@ public:
     virtual int RodzajSerwera() const = 0;
     // The statement text as this engine will run it (dialect rewriting).
     virtual QString Przetlumacz(const QString& sql) const { return sql; }
+    // Statements beyond reads and writes (by their first word) that this
+    // engine keeps prepared too.
+    virtual bool CzyTrwaleWSilniku(const QString& /*slowo*/) const { return false; }
 
     std::recursive_mutex& GetBlokada() const { return FBlokada; }
     // The text an engine binds for a value: date-times as ISO text with

@@ -157,7 +157,7 @@ QStringList TxTools::ParseLineFields(const QString& text, QChar separator)
     return text.split(separator, Qt::KeepEmptyParts);
 }
 
-QString TxTools::Trim(QStringView text)
+QStringView TxTools::TrimView(QStringView text)
 {
     qsizetype od = 0;
     qsizetype do_ = text.size();
@@ -165,7 +165,12 @@ QString TxTools::Trim(QStringView text)
         ++od;
     while (do_ > od && text[do_ - 1].unicode() <= 32)
         --do_;
-    return text.mid(od, do_ - od).toString();
+    return text.sliced(od, do_ - od);
+}
+
+QString TxTools::Trim(QStringView text)
+{
+    return TrimView(text).toString();
 }
 
 bool TxTools::ContainsStr(const QString& text, const QString& part, bool ignoreCase)

@@ -57,6 +57,8 @@ public:
     // Blanks and control characters (codes up to 32) cut from both ends: hand-edited and fixed-width files
     // carry tabs and padding that QString::trimmed() would leave.
     static QString Trim(QStringView text);
+    // As Trim, without a copy: the part of `text` it would keep.
+    static QStringView TrimView(QStringView text);
     static bool ContainsStr(const QString& text, const QString& part, bool ignoreCase = false);
     static bool ContainsChar(const QString& text, QChar ch);
     // Negative, 0 or positive as a is before, equal to or after b.

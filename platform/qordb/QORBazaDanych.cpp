@@ -1,10 +1,12 @@
 #include "platform/qordb/QORBazaDanych.h"
 
+#include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 
 #include <QDebug>
 
@@ -62,6 +64,10 @@ void TQORBazaDanych::ExecSQLWKolejce(const QString& sql, const QVariantMap& para
 
 TDateTime TQORBazaDanych::PobierzCzasSerwera() const
 {
+    // An embedded database's server is this program: its getdate() reads the
+    // same clock, so a record load need not ask it by a statement.
+    if (dynamic_cast<const TQORPolaczenieSQLite*>(&GetPolaczenie()) != nullptr)
+        return TDateTime::Now();
     TKMQuery q;
     PowiazQuery(q);
     q.SetSQL(QStringLiteral("select getdate() as Czas"));

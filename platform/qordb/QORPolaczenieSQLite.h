@@ -25,6 +25,11 @@ public:
     void StartTransakcji() override;
     bool GetCzyWTransakcji() override;
     int RodzajSerwera() const override { return 3; }
+    // An import sets and releases a savepoint per record.
+    bool CzyTrwaleWSilniku(const QString& slowo) const override
+    {
+        return slowo == QLatin1String("savepoint") || slowo == QLatin1String("release");
+    }
     QString Przetlumacz(const QString& sql) const override;
 
 protected:

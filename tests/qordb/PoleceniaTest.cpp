@@ -5,6 +5,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORTransakcja.h"
 #include "tests/support/BazaTest.h"
 
@@ -78,6 +79,27 @@ TEST_P(Polecenia, PrzygotowaneRazNaTekst)
     EXPECT_THROW(Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
                                 {{QStringLiteral("Id"), 9}}),
                  EMException);
+}
+
+// A savepoint per record, the middle one rolled back, as an import sets them: each undoes only its own
+// record, run after run of the same texts. The embedded engine keeps them prepared.
+TEST_P(Polecenia, PunktZapisuNaRekord)
+{
+    Polaczenie().WyczyscPolecenia();
+    Baza().StartTransakcji();
+    for (int i = 1; i <= 3; ++i) {
+        Baza().ExecSQL(QStringLiteral("savepoint Rekord"));
+        Wstaw(i);
+        if (i == 2)
+            Baza().ExecSQL(QStringLiteral("rollback to savepoint Rekord"));
+        Baza().ExecSQL(QStringLiteral("release savepoint Rekord"));
+    }
+    Baza().KoniecTransakcji();
+    // The insert, the savepoint and its release.
+    if (dynamic_cast<TQORPolaczenieSQLite*>(&Polaczenie()) != nullptr)
+        EXPECT_EQ(Polaczenie().GetIlePolecen(), 3);
+    EXPECT_EQ(Ile(), 2);
+    EXPECT_EQ(Tekst(2), QString());
 }
 
 // Long texts beyond ASCII bound together in one statement each come back
