@@ -1,7 +1,9 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace DateTime_detail
 {
@@ -65,7 +67,15 @@ TDateTime TDateTime::EncodeTime(int hour, int minute, int second, int msec)
 
 TDateTime TDateTime::Now()
 {
-    return FromQDateTime(QDateTime::currentDateTime());
+    // The C library reads the time zone once; Qt's local conversion asks the
+    // system for the zone file on every call, and records read the time per load.
+    timespec teraz{};
+    clock_gettime(CLOCK_REALTIME, &teraz);
+    tm t{};
+    localtime_r(&teraz.tv_sec, &t);
+    // A leap second is not a time of day a QTime holds.
+    return FromQDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
+                         QTime(t.tm_hour, t.tm_min, std::min(t.tm_sec, 59), int(teraz.tv_nsec / 1000000)));
 }
 
 TDateTime TDateTime::Today()

@@ -29,6 +29,16 @@ TEST(TDateTime, KeepsTheDayArithmeticOfStoredValues)
     EXPECT_EQ(TDateTime::EncodeDate(2000, 1, 1).Value(), 36526.0);
 }
 
+// The local time of day, as Qt's clock tells it, in whatever zone the test runs.
+TEST(TDateTime, NowIsTheLocalTime)
+{
+    const QDateTime przed = QDateTime::currentDateTime();
+    const TDateTime teraz = TDateTime::Now();
+    const QDateTime po = QDateTime::currentDateTime();
+    EXPECT_GE(teraz.Value(), TDateTime::FromQDateTime(przed).Value() - 1e-8);
+    EXPECT_LE(teraz.Value(), TDateTime::FromQDateTime(po).Value() + 1e-8);
+}
+
 TEST(TdtTools, WritesEachFormatAndReadsThemBack)
 {
     const TDateTime v = TDateTime::EncodeDate(2024, 2, 29) + TDateTime::EncodeTime(7, 5, 9, 40).Value();
