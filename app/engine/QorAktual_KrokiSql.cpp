@@ -85,11 +85,13 @@ int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kod
 {
     // One look-up per record: a main code first, else the goods item whose extra code it is.
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod "
-             u"union all select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId "
-             u"where D.Kod = :Kod order by 3"_s);
+    // At most a row from each table, ranked here: an "order by" over the union sorts in temporary trees.
+    q.SetSQL(u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod limit 1) as G "
+             u"union all select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D "
+             u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod limit 1) as K"_s);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
+    q.PrzejdzDoNajmniejszego(u"Gdzie"_s);
     int wynik = 0;
     if (!q.GetEof()) {
         wynik = q.FieldByName(u"Gdzie"_s).GetAsInteger();
