@@ -146,6 +146,18 @@ TEST_F(TabelaWPamieci, WartosciJakoLiteralySQL)
     EXPECT_EQ(q.FieldByName("Nazwa").ToStringSQL(), QStringLiteral("null"));
 }
 
+TEST_F(TabelaWPamieci, PoleZnajdowanePoNazwiePoZmianieNazwy)
+{
+    TMField* pole = q.GetFields().Add();
+    pole->SetName(QStringLiteral("Ilość"));
+    EXPECT_EQ(q.GetFields().FindField(QStringLiteral(" iLOŚĆ ")), pole);
+    pole->SetName(QStringLiteral("Nazwa"));
+    EXPECT_EQ(q.GetFields().FindField(QStringLiteral("Ilość")), nullptr);
+    // The field declared first keeps the name.
+    EXPECT_EQ(q.GetFields().FindField(QStringLiteral("nazwa")), &q.FieldByName(QStringLiteral("Nazwa")));
+    EXPECT_NE(q.GetFields().FindField(QStringLiteral("nazwa")), pole);
+}
+
 TEST_F(TabelaWPamieci, NajmniejszaWartoscPolaWygrywa)
 {
     q.PrzejdzDoNajmniejszego(QStringLiteral("Id"));
