@@ -55,14 +55,32 @@ void TMFields::PoZmianieNazwy(const TMField& pole)
 
 void TMFields::Indeksuj(const TMField& pole)
 {
-    const QString klucz = Klucz(QStringView(pole.GetName()).trimmed());
-    if (!FPoNazwie.contains(klucz))
-        FPoNazwie.insert(klucz, pole.GetIndex());
+    FPoNazwie.insert(Skrot(QStringView(pole.GetName()).trimmed()), pole.GetIndex());
 }
 
-QString TMFields::Klucz(QStringView nazwa)
+int TMFields::Pierwsze(QStringView nazwa, bool tylkoWidoczne) const
 {
-    return nazwa.toString().toCaseFolded();
+    int pierwsze = -1;
+    for (auto [it, koniec] = FPoNazwie.equal_range(Skrot(nazwa)); it != koniec; ++it) {
+        const int i = it.value();
+        const TWpis& wpis = *FWpisy[i];
+        if ((pierwsze < 0 || i < pierwsze) && (!tylkoWidoczne || wpis.Deklarowane || wpis.WWyniku) &&
+            wpis.Pole->IsTheSameTrimmedName(nazwa))
+            pierwsze = i;
+    }
+    return pierwsze;
+}
+
+size_t TMFields::Skrot(QStringView nazwa)
+{
+    // Folded one unit for one, as names compare.
+    size_t skrot = 1469598103934665603ull;
+    for (const QChar c : nazwa) {
+        char32_t u = c.unicode();
+        u = u < 128 ? (u >= u'A' && u <= u'Z' ? u + 32 : u) : QChar::toCaseFolded(u);
+        skrot = (skrot ^ u) * 1099511628211ull;
+    }
+    return skrot;
 }
 
 int TMFields::GetCount() const
@@ -77,19 +95,8 @@ TMField* TMFields::GetField(int i) const
 
 TMField* TMFields::FindField(const QString& name) const
 {
-    const QStringView szukana = QStringView(name).trimmed();
-    const auto it = FPoNazwie.constFind(Klucz(szukana));
-    if (it == FPoNazwie.cend())
-        return nullptr;
-    const TWpis& pierwszy = *FWpisy[it.value()];
-    if (pierwszy.Deklarowane || pierwszy.WWyniku)
-        return pierwszy.Pole.get();
-    // The first of the name is not listed; a later one of the same name may be.
-    for (int i : FWidoczne) {
-        if (FWpisy[i]->Pole->IsTheSameTrimmedName(szukana))
-            return FWpisy[i]->Pole.get();
-    }
-    return nullptr;
+    const int i = Pierwsze(QStringView(name).trimmed(), true);
+    return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
 }
 
 int TMFields::GetWszystkich() const
@@ -104,7 +111,7 @@ TMField& TMFields::GetWszystkie(int i) const
 
 int TMFields::Znajdz(const QString& name) const
 {
-    return FPoNazwie.value(Klucz(QStringView(name).trimmed()), -1);
+    return Pierwsze(QStringView(name).trimmed(), false);
 }
 
 TMField& TMFields::DodajZWyniku(const QString& name, TMFieldType type)

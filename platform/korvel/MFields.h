@@ -46,12 +46,15 @@ private:
     TMField& Dopisz(std::unique_ptr<TWpis> wpis);
     void PoZmianieNazwy(const TMField& pole);
     void Indeksuj(const TMField& pole);
-    static QString Klucz(QStringView nazwa);
+    // The first field of the name, listed ones only or any; -1 when none.
+    int Pierwsze(QStringView nazwa, bool tylkoWidoczne) const;
+    static size_t Skrot(QStringView nazwa);
 
     TMCustomDataSet& FDataSet;
     std::vector<std::unique_ptr<TWpis>> FWpisy;
     std::vector<int> FWidoczne;
-    // Name (trimmed, case folded) -> the first field of that name. A result of 80 columns is matched to its
-    // fields on every open, and records look fields up by name all the time.
-    QHash<QString, int> FPoNazwie;
+    // Every field by a hash of its name that ignores letter case. A result of 80 columns is matched to its
+    // fields on every open, and records look fields up by name all the time: a look-up hashes the name it is
+    // given, with no copy, and compares only the fields of that hash.
+    QMultiHash<size_t, int> FPoNazwie;
 };
