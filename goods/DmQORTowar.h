@@ -608,6 +608,8 @@ private:
     void WstawKodDod(int id, int kolejnosc);
     // The columns' values in their order, as a statement that names them in that order binds them.
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametryWgKolejnosci& wartosci) const;
+    // The goods buffer's copy of a goods item just inserted, from the values the insert wrote.
+    void UstawWBuforze(int id) const;
     // A number in a change text: no fixed decimals, at most four.
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;

@@ -87,6 +87,28 @@ void TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametr
             wartosci.Dodaj(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).GetValue());
 }
 
+void TDmQORTowar::UstawWBuforze(int id) const
+{
+    TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow();
+    if (!bufor)
+        return;
+    // The row holds what the insert bound, so the buffer need not read it back.
+    std::optional<TQORBuforTowarow::TTowar> towar;
+    if (PodajAktywny()) {
+        TQORBuforTowarow::TTowar& t = towar.emplace();
+        t.TowId = id;
+        t.Kod = Pole(kKod).GetAsString();
+        t.Nazwa = Pole(kNazwa).GetAsString();
+        t.CKU = Pole(kCKU).GetAsString();
+        t.KatId = Pole(kKatId).GetIsNull() ? -1 : Pole(kKatId).GetAsInteger();
+        t.Producent = Pole(kProducent).GetIsNull() ? -1 : Pole(kProducent).GetAsInteger();
+        const TKolumna ceny[] = {kCenaEw, kCenaDet, kCenaHurt, kCenaNoc, kCenaDod};
+        for (std::size_t i = 0; i < t.Ceny.size(); ++i)
+            t.Ceny[i] = Pole(ceny[i]).GetAsExtended();
+    }
+    bufor->UstawTowar(id, std::move(towar));
+}
+
 int TDmQORTowar::Dodaj()
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
@@ -128,8 +150,7 @@ int TDmQORTowar::Dodaj()
     ZapiszDostawcow(id, true);
     ZapiszOdbiorcow(id, true);
     ZapiszIntParam(id, true);
-    if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
-        bufor->WczytajTowar(id, TDateTime());
+    UstawWBuforze(id);
 
     Rejestruj(201, PodajSkrot(), id);
     if (Pole(kPoziomCen).GetAsInteger() != 0)

@@ -349,8 +349,13 @@ void TQORBuforTowarow::WczytajTowar(int towId, TDateTime czas)
     std::optional<TTowar> towar;
     if (aktywny)
         towar = QORBuforTowarow_detail::Towar(q);
+    UstawTowar(towId, std::move(towar));
+}
+
+void TQORBuforTowarow::UstawTowar(int towId, std::optional<TTowar> towar)
+{
     QMutexLocker blokada(&FDane->Blokada);
-    if (!aktywny && !FDane->Pozycje.contains(towId))
+    if (!FDane->Wczytany || (!towar && !FDane->Pozycje.contains(towId)))
         return;
     QORBuforTowarow_detail::UstawWPorzadku(FDane->Towary, FDane->Pozycje, FDane->Sortowanie, towId,
                                            std::move(towar));

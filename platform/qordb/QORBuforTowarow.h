@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     // One goods item again: after its record was saved (a null time), or when its record was read (its
     // change time; nothing is read when the buffer's copy is newer).
     void WczytajTowar(int towId, TDateTime czas = {});
+    // One goods item as its record has just written it, without reading it back; no value leaves it out (an
+    // inactive goods item). Nothing when the buffer was never loaded.
+    void UstawTowar(int towId, std::optional<TTowar> towar);
 
     int IleJestTowarow() const;
     // Holds the buffer and positions it on the goods item; false when the buffer lacks it (held all the

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <tuple>
 
@@ -29,6 +30,33 @@ TEST_P(TowarTest, NowyTowarMaDomyslneZKonfiguracji)
     EXPECT_EQ(T().PodajJakieZmianyCen(), 0);
     Parametr(u"DomyslnaStawka"_s, u"abc"_s);
     EXPECT_FALSE(T().CzyUstawionaStawka());
+}
+
+TEST_P(TowarTest, NowyTowarWBuforzeTakJakZapisany)
+{
+    Wykazy().WczytajBuforTowarow(false, TQORBuforTowarow::ssId);
+    TQORBuforTowarow& bufor = *Wykazy().PodajBuforTowarow();
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawCeneEw(*Currency::FromString(u"8.1301"_s));
+        t.UstawCeneDet(*Currency::FromString(u"12.5"_s));
+    });
+    const int usuniety = Zapisany(u"222"_s, [](TDmQORTowar& t) { t.UstawAktywny(false); });
+
+    // The buffer holds the new goods item as a load from the database gives it, without having read it.
+    TQORBuforTowarow wczytany(nullptr, &Baza());
+    wczytany.WczytajWszystko(TQORBuforTowarow::ssId);
+    ASSERT_TRUE(wczytany.ZablokujNaTowarze(id));
+    const TQORBuforTowarow::TTowar oczekiwany = wczytany.PodajTowar();
+    wczytany.Odblokuj();
+    ASSERT_TRUE(bufor.ZablokujNaTowarze(id));
+    const TQORBuforTowarow::TTowar t = bufor.PodajTowar();
+    bufor.Odblokuj();
+    EXPECT_EQ(std::tie(t.TowId, t.Kod, t.Nazwa, t.CKU, t.KatId, t.Producent, t.Ceny),
+              std::tie(oczekiwany.TowId, oczekiwany.Kod, oczekiwany.Nazwa, oczekiwany.CKU, oczekiwany.KatId,
+                       oczekiwany.Producent, oczekiwany.Ceny));
+    EXPECT_FALSE(bufor.ZablokujNaTowarze(usuniety));
+    bufor.Odblokuj();
+    EXPECT_EQ(bufor.IleJestTowarow(), 1);
 }
 
 TEST_P(TowarTest, WczytanieBrakujacegoDajeBladINowyTowar)
