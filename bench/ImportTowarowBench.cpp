@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace
 {
@@ -121,6 +122,9 @@ double CzasNowych = 0;
 TQorAktual::TLiczniki ZmierzNowa(benchmark::State& stan, TPlik plik, double& czas)
 {
     stan.PauseTiming();
+    // The files and databases of the runs before are on the disk first: the kernel would write them out
+    // while this run is timed, and the two runs compared would pay for different amounts of it.
+    ::sync();
     auto baza = std::make_unique<Baza>();
     QElapsedTimer zegar;
     stan.ResumeTiming();
