@@ -379,8 +379,9 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
         const TMField& pole = *kolumny[k];
         // Two data sets of one kind list their fields in the same places: a name search is the exception.
         int indeks = pole.GetIndex();
-        if (indeks >= FFields.GetWszystkich() ||
-            !FFields.GetWszystkie(indeks).IsTheSameTrimmedName(QStringView(pole.GetName()).trimmed()))
+        if (indeks >= FFields.GetWszystkich() || (FFields.GetWszystkie(indeks).GetName() != pole.GetName() &&
+                                                  !FFields.GetWszystkie(indeks).IsTheSameTrimmedName(
+                                                      QStringView(pole.GetName()).trimmed())))
             indeks = FFields.Znajdz(pole.GetName());
         if (indeks < 0)
             indeks = FFields.DodajZWyniku(pole.GetName(), pole.GetType()).GetIndex();
@@ -391,13 +392,23 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
     }
     FFields.Przelicz();
     TWiersz w;
-    w.Wartosci.resize(FFields.GetWszystkich());
     w.Wstawiony = false;
-    for (std::size_t k = 0; k < kolumny.size(); ++k) {
-        const int z = kolumny[k]->GetIndex();
-        const QVariant v = z < odczytane.size() ? odczytane[z] : QVariant();
-        const TMFieldType typ = FFields.GetWszystkie(mapa[k]).GetType();
-        w.Wartosci[mapa[k]] = typ == ftUnknown || typ == kolumny[k]->GetType() ? v : TMField::DoTypu(v, typ);
+    // Cells in the same places and kinds: the row is shared, not copied cell by cell. The cells of fields a
+    // data set does not list are empty, so they agree too.
+    bool wTychSamychMiejscach = odczytane.size() == FFields.GetWszystkich();
+    for (std::size_t k = 0; k < kolumny.size() && wTychSamychMiejscach; ++k)
+        wTychSamychMiejscach = mapa[k] == kolumny[k]->GetIndex() &&
+                               FFields.GetWszystkie(mapa[k]).GetType() == kolumny[k]->GetType();
+    if (wTychSamychMiejscach) {
+        w.Wartosci = odczytane;
+    } else {
+        w.Wartosci.resize(FFields.GetWszystkich());
+        for (std::size_t k = 0; k < kolumny.size(); ++k) {
+            const int z = kolumny[k]->GetIndex();
+            const QVariant v = z < odczytane.size() ? odczytane[z] : QVariant();
+            const TMFieldType typ = FFields.GetWszystkie(mapa[k]).GetType();
+            w.Wartosci[mapa[k]] = typ == ftUnknown || typ == kolumny[k]->GetType() ? v : TMField::DoTypu(v, typ);
+        }
     }
     w.Poprzednie = w.Wartosci;
     FWiersze.push_back(std::move(w));
