@@ -83,16 +83,21 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
 
 int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
 {
-    // One look-up per record: a main code first, else the goods item whose extra code it is.
+    // One look-up per record: a main code first, else the goods item whose extra code it is. A code has a
+    // row or two, so the main code is picked here: ordering them in the statement has the engine sort each
+    // part for every record.
     TKMQuery& q = Zapytanie();
     q.SetSQL(u"select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod "
              u"union all select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId "
-             u"where D.Kod = :Kod order by 3"_s);
+             u"where D.Kod = :Kod"_s);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
     int wynik = 0;
-    if (!q.GetEof()) {
-        wynik = q.FieldByName(u"Gdzie"_s).GetAsInteger();
+    for (; !q.GetEof() && wynik != 1; q.Next()) {
+        const int gdzie = q.FieldByName(u"Gdzie"_s).GetAsInteger();
+        if (wynik != 0 && gdzie >= wynik)
+            continue;
+        wynik = gdzie;
         towId = q.FieldByName(u"TowId"_s).GetAsInteger();
         kodGlowny = wynik == 1 ? kod : q.FieldByName(u"Kod"_s).GetAsString();
     }
