@@ -144,4 +144,16 @@ function(trelvo_benchmark)
   add_executable(bench_${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(bench_${ARG_NAME} PRIVATE ${ARG_DEPENDS} bench_support benchmark::benchmark)
   _trelvo_common(bench_${ARG_NAME})
+  trelvo_allocator(bench_${ARG_NAME})
+endfunction()
+
+# trelvo_allocator(target): the program allocates through tcmalloc. An import makes many short-lived blocks
+# just above glibc's per-thread cache (SQLite's statement journal of a savepoint per record takes 1 KB chunks;
+# Qt's strings and variants), which glibc serves from its shared bins. Not under the sanitizers, which bring
+# their own allocator.
+function(trelvo_allocator target)
+  if(NOT TRELVO_BUILD_FUZZ)
+    # Nothing calls it by name, so the linker must be told to keep it.
+    target_link_libraries(${target} PRIVATE "-Wl,--no-as-needed" PkgConfig::TCMALLOC "-Wl,--as-needed")
+  endif()
 endfunction()

@@ -557,18 +557,23 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
             idTowaru + QString::number(towId) + u"]: "_s + q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
     };
 
-    // Main and extra codes in one statement; a main code is reported before an extra code.
-    q.SetSQL(u"select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce as Ilosc\r\n"
+    // Main and extra codes in one statement, at most a row from each; a main code is reported before an extra
+    // code. An "order by" over the union would sort both halves in temporary trees on every search.
+    q.SetSQL(u"select * from (select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny,\r\n"
+             "IleWZgrzewce as Ilosc\r\n"
              "from Towar\r\n"
              "where Kod = :Kod\r\n"
+             "limit 1) as G\r\n"
              "union all\r\n"
-             "select 2, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
+             "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
+             "KD.IleWKodzie as Ilosc\r\n"
              "from Towar T, KodDod KD\r\n"
              "where KD.Kod = :Kod\r\n"
              "and   KD.TowId = T.TowId\r\n"
-             "order by Rodzaj limit 1"_s);
+             "limit 1) as D"_s);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
+    q.PrzejdzDoNajmniejszego(u"Rodzaj"_s);
     if (!q.IsEmpty() && q.FieldByName(u"Rodzaj"_s).GetAsInteger() == 1) {
         odczytaj(wazone::Tekst(u"AOpis_00001"_s, u" jest kodem głównym"_s),
                  wazone::Tekst(u"AOpis_00002"_s, u" usuniętego"_s),

@@ -202,13 +202,19 @@ void DodajStanyMagazynu(TDmQORWDWykazy* wykazy, int magId)
     DodajStanyMagazynu(*wykazy->Baza, magId);
 }
 
-void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax)
+void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax,
+                      bool nowyTowar)
 {
-    baza.ExecSQL(u"insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
-                 "select distinct MagId, CAST(:TowId AS INTEGER), 0.0, 0.0, CAST(:Cena AS NUMERIC(15,4)),\r\n"
-                 " CAST(:StanMin AS NUMERIC(15,4)), CAST(:StanMax AS NUMERIC(15,4))\r\n"
-                 "from Magazyn\r\n"
-                 "where MagId not in (select MagId from Istw where TowId = :TowId)"_s,
+    // Reading Istw while inserting into it makes the engine gather the rows in a temporary table first,
+    // which a goods item just inserted has no need of.
+    static const QString wstawienie =
+        u"insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
+        "select distinct MagId, CAST(:TowId AS INTEGER), 0.0, 0.0, CAST(:Cena AS NUMERIC(15,4)),\r\n"
+        " CAST(:StanMin AS NUMERIC(15,4)), CAST(:StanMax AS NUMERIC(15,4))\r\n"
+        "from Magazyn"_s;
+    static const QString brakujace =
+        wstawienie + u"\r\nwhere MagId not in (select MagId from Istw where TowId = :TowId)"_s;
+    baza.ExecSQL(nowyTowar ? wstawienie : brakujace,
                  {{u"TowId"_s, towId},
                   {u"Cena"_s, QVariant::fromValue(cena)},
                   {u"StanMin"_s, QVariant::fromValue(stanMin)},

@@ -51,7 +51,9 @@ QString OpisZmianyMagazynu(const QString& nazwa, int numer);
 void DodajStanyMagazynu(TDmQORWDWykazy* wykazy, int magId);
 void DodajStanyMagazynu(TQORBazaDanych& baza, int magId);
 // Gives the goods item a stock row in every warehouse that lacks one.
-void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax);
+// `nowyTowar`: the id was given by the insert just made, so no warehouse can have its row yet.
+void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax,
+                      bool nowyTowar = false);
 // Deletes the warehouse with its stock, numbering and setting rows; refused (EQORWDError 2805, 2806, 2993)
 // while tills, documents or a shop name it. Inside the caller's transaction or one of its own.
 void UsunMagazyn(TQORBazaDanych& baza, int magId);

@@ -299,6 +299,7 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
     QSzukaj->Open();
     if (QSzukaj->IsEmpty())
         return -1;
+    QSzukaj->PrzejdzDoNajmniejszego(u"ZKoduDod"_s);
     aktywny = QSzukaj->FieldByName(u"Aktywny"_s).GetAsInteger();
     nazwa = TxTools::Trim(QSzukaj->FieldByName(u"Nazwa"_s).GetAsString());
     wKodzieDod = QSzukaj->FieldByName(u"ZKoduDod"_s).GetAsInteger() != 0;
@@ -322,14 +323,16 @@ int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& kom
     const auto pomin = [pominTowId](const QString& kolumna) {
         return pominTowId >= 0 ? u"\r\nand   "_s + kolumna + u" <> :TowId"_s : QString();
     };
-    // Both tables in one statement; the goods' own short name is reported before an extra code's.
+    // Both tables in one statement, at most a row from each; the goods' own short name is reported before an
+    // extra code's (Szukaj picks it). An "order by" over the union would sort both halves in temporary trees on
+    // every search.
     const QString sql = u"/* Wyszukiwanie wolnej nazwy skroconej */\r\n"
-                        "select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
+                        "select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
                         bezSpacji(u"Skrot"_s) + u" = :Skrot"_s + pomin(u"TowId"_s) +
-                        u"\r\nunion all\r\nselect T.TowId, T.Nazwa, T.Aktywny, 1 from Towar T, KodDod KD\r\n"
+                        u"\r\nlimit 1) as G\r\nunion all\r\n"
+                        "select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD\r\n"
                         "where T.TowId = KD.TowId and "_s +
-                        bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) +
-                        u"\r\norder by ZKoduDod\r\nlimit 1"_s;
+                        bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) + u"\r\nlimit 1) as D"_s;
 
     int aktywny = 0;
     bool wKodzieDod = false;

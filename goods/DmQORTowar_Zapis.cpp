@@ -226,7 +226,7 @@ void TDmQORTowar::DodajKodyDod(int id)
 void TDmQORTowar::ZapiszStany(int id, bool nowy)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    DodajStanyTowaru(baza, id, PodajCeneEw(), Currency(), Currency());
+    DodajStanyTowaru(baza, id, PodajCeneEw(), Currency(), Currency(), nowy);
     if (!QStany->GetActive() || (!nowy && !QStany->GetUpdatesPending()))
         return;
     TMPrzegladanieDanych przegladanie(*QStany);

@@ -83,21 +83,18 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
 
 int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
 {
-    // One look-up per record: a main code first, else the goods item whose extra code it is. A code has a
-    // row or two, so the main code is picked here: ordering them in the statement has the engine sort each
-    // part for every record.
+    // One look-up per record: a main code first, else the goods item whose extra code it is.
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod "
-             u"union all select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId "
-             u"where D.Kod = :Kod"_s);
+    // At most a row from each table, ranked here: an "order by" over the union sorts in temporary trees.
+    q.SetSQL(u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod limit 1) as G "
+             u"union all select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D "
+             u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod limit 1) as K"_s);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
+    q.PrzejdzDoNajmniejszego(u"Gdzie"_s);
     int wynik = 0;
-    for (; !q.GetEof() && wynik != 1; q.Next()) {
-        const int gdzie = q.FieldByName(u"Gdzie"_s).GetAsInteger();
-        if (wynik != 0 && gdzie >= wynik)
-            continue;
-        wynik = gdzie;
+    if (!q.GetEof()) {
+        wynik = q.FieldByName(u"Gdzie"_s).GetAsInteger();
         towId = q.FieldByName(u"TowId"_s).GetAsInteger();
         kodGlowny = wynik == 1 ? kod : q.FieldByName(u"Kod"_s).GetAsString();
     }

@@ -1,6 +1,8 @@
 #include "platform/korvel/DateTime.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -33,6 +35,15 @@ double Zloz(qint64 days, qint64 ms)
     double frac = double(ms) / MsNaDobe;
     return days >= 0 ? double(days) + frac : double(days) - frac;
 }
+
+// A local QDateTime is made through mktime, and with TZ unset the C library asks the system for the zone file
+// again on every call: a file look-up for every date read from the database. Naming the system's own zone, as
+// it stands unset, lets the library keep what it read. Done before main, while no thread reads the environment.
+[[maybe_unused]] const bool StrefaNazwana = [] {
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+    return true;
+}();
 } // namespace DateTime_detail
 
 namespace dtd = DateTime_detail;

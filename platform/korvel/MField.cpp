@@ -22,6 +22,13 @@ bool JestKwota(const QVariant& v)
 
 TMField::TMField(TMCustomDataSet& dataSet, int indeks) : FDataSet(dataSet), FIndeks(indeks) {}
 
+void TMField::SetName(const QString& name)
+{
+    FName = name;
+    FNazwaPorownania = name.trimmed();
+    FDataSet.GetFields().PoZmianieNazwy(*this);
+}
+
 bool TMField::IsTheSameName(const QString& name) const
 {
     return IsTheSameTrimmedName(QStringView(name).trimmed());

@@ -24,11 +24,7 @@ public:
     TMField& operator=(const TMField&) = delete;
 
     const QString& GetName() const { return FName; }
-    void SetName(const QString& name)
-    {
-        FName = name;
-        FNazwaPorownania = name.trimmed();
-    }
+    void SetName(const QString& name);
     TMFieldType GetType() const { return FType; }
     void SetType(TMFieldType type) { FType = type; }
     int GetIndex() const { return FIndeks; }

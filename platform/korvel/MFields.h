@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MFieldType.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -33,6 +34,7 @@ public:
 
 private:
     friend class TMCustomDataSet;
+    friend class TMField;
     struct TWpis;
     // Every field, listed or not; its index is its cell in a row.
     int GetWszystkich() const;
@@ -41,8 +43,15 @@ private:
     TMField& DodajZWyniku(const QString& name, TMFieldType type);
     void UstawWWyniku(int indeks, bool wWyniku);
     void Przelicz();
+    TMField& Dopisz(std::unique_ptr<TWpis> wpis);
+    void PoZmianieNazwy(const TMField& pole);
+    void Indeksuj(const TMField& pole);
+    static QString Klucz(QStringView nazwa);
 
     TMCustomDataSet& FDataSet;
     std::vector<std::unique_ptr<TWpis>> FWpisy;
     std::vector<int> FWidoczne;
+    // Name (trimmed, case folded) -> the first field of that name. A result of 80 columns is matched to its
+    // fields on every open, and records look fields up by name all the time.
+    QHash<QString, int> FPoNazwie;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/korvel/MException.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace xfTools_detail
@@ -72,13 +71,29 @@ QString TxfTools::ToString(Currency value, int decimals, int maxDecimals)
 
 std::optional<double> TxfTools::TryFromString(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    QString t = text.trimmed();
-    if (!number.match(t).hasMatch())
+    // A sign, then digits with an optional point or comma and more digits (either side may be empty, not
+    // both). Checked by hand: an import parses numbers in every field of every record.
+    const QStringView t = QStringView(text).trimmed();
+    const auto cyfry = [&t](qsizetype& i) {
+        const qsizetype od = i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i - od;
+    };
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype ileCyfr = cyfry(i);
+    if (i < t.size() && (t[i] == u'.' || t[i] == u',')) {
+        ++i;
+        ileCyfr += cyfry(i);
+    }
+    if (i != t.size() || ileCyfr == 0)
         return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    QString liczba = t.toString();
+    liczba.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    double v = t.toDouble(&ok); // QString::toDouble is locale-independent
+    const double v = liczba.toDouble(&ok); // QString::toDouble is locale-independent
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 

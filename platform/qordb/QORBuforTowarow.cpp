@@ -325,13 +325,18 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
     return true;
 }
 
-void TQORBuforTowarow::WczytajTowar(int towId, TDateTime /*czas*/)
+void TQORBuforTowarow::WczytajTowar(int towId, TDateTime czas)
 {
     {
         // A buffer never loaded reads every goods item on its first load: an import saving goods one by one
         // asks nothing of the database here.
         QMutexLocker blokada(&FDane->Blokada);
         if (!FDane->Wczytany)
+            return;
+        // A goods record that was read passes its change time: a goods item held and last changed before the
+        // buffer's last load (with the margin WczytajZmiany keeps) is held as stored, and an import reading
+        // every goods item it updates is spared a read each. A null time (after a save) always reads.
+        if (!czas.IsNull() && czas < FDane->CzasWczytania - 1.0 / 86400.0 && FDane->Pozycje.contains(towId))
             return;
     }
     TKMQuery q;

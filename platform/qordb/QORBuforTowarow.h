@@ -56,7 +56,8 @@ public:
     bool WczytajWszystko(int sortowanie, const TPostepBufora& postep = {});
     // The goods changed since the last load (a buffer never loaded is loaded whole). True when it ran.
     bool WczytajZmiany(const TPostepBufora& postep = {});
-    // One goods item again, after its record was saved; the time is kept for the callers' sake.
+    // One goods item again: after its record was saved (a null time), or when its record was read (its
+    // change time; nothing is read when the buffer's copy is newer).
     void WczytajTowar(int towId, TDateTime czas = {});
 
     int IleJestTowarow() const;

@@ -570,8 +570,11 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         Wykonaj(QStringLiteral("PRAGMA wal_autocheckpoint = 10000"));
         // An import writes hundreds of records in one transaction, touching pages all over the tables'
         // indexes; with the default 2 MB cache the engine spills dirty pages into the log mid-transaction
-        // and writes many of them again before the commit.
-        Wykonaj(QStringLiteral("PRAGMA cache_size = -65536"));
+        // and writes many of them again before the commit. The goods of a large shop (100,000 items with
+        // their codes, stock and change rows) take some 130 MB, and a cache smaller than that reads index
+        // pages back from the file on every record. Pages are taken as they are read, so a small database
+        // costs no more.
+        Wykonaj(QStringLiteral("PRAGMA cache_size = -262144"));
         // A savepoint per record keeps the pages it changed in a statement journal; on disk that is a
         // write per page and record, in memory a copy.
         Wykonaj(QStringLiteral("PRAGMA temp_store = MEMORY"));

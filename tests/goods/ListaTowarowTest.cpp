@@ -126,6 +126,14 @@ TEST_P(ListaTowarowTest, OneGoodsReadAgainTakesItsPlaceInTheBuffersOrder)
     const int nowy = DodajTowar(u"4"_s, {{u"Nazwa"_s, u"Cebula"_s}});
     bufor.WczytajTowar(nowy);
     EXPECT_EQ(nazwy(), (QStringList{u"Cebula"_s, u"dynia"_s, u"Ełk"_s, u"Zupa"_s}));
+
+    // A goods record that was read passes the item's change time: one changed before the buffer's last load
+    // is held as it is, one changed since is read again.
+    Baza().ExecSQL(u"update Towar set Nazwa = 'Kapusta' where TowId = %1"_s.arg(nowy));
+    bufor.WczytajTowar(nowy, TDateTime(36892.0));
+    EXPECT_EQ(nazwy(), (QStringList{u"Cebula"_s, u"dynia"_s, u"Ełk"_s, u"Zupa"_s}));
+    bufor.WczytajTowar(nowy, Baza().PobierzCzasSerwera());
+    EXPECT_EQ(nazwy(), (QStringList{u"dynia"_s, u"Ełk"_s, u"Kapusta"_s, u"Zupa"_s}));
 }
 
 TEST_P(ListaTowarowTest, PriceChangeModesListTodaysChangesWithTheEarlierPrice)

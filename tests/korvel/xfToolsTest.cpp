@@ -64,7 +64,11 @@ TEST_F(PolskiLocale, ReadsPointOrCommaAndRefusesTheRest)
     EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral(" 12,5 ")), 12.5);
     EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral("-0.0015"), 3), -0.002);
     EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral(",5")), 0.5);
+    EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral("+,5")), 0.5);
+    EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral("5.")), 5.0);
     EXPECT_DOUBLE_EQ(TxfTools::FromDBField(TxfTools::ToDBField(1.0 / 3)), 0.3333333333);
-    for (const char* bad : {"", "1.2.3", "1e5", "12 zł", "nan", "inf", "1 234,5", "-"})
+    for (const char* bad : {"", "1.2.3", "1e5", "12 zł", "nan", "inf", "1 234,5", "-", ".", "+,", "--1", "1-"})
         EXPECT_THROW(TxfTools::FromString(QLatin1String(bad)), EMException) << bad;
+    // Digits of other scripts are not numbers here.
+    EXPECT_THROW(TxfTools::FromString(QStringLiteral("\u0661\u0662")), EMException);
 }

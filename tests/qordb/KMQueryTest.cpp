@@ -146,6 +146,30 @@ TEST_F(TabelaWPamieci, WartosciJakoLiteralySQL)
     EXPECT_EQ(q.FieldByName("Nazwa").ToStringSQL(), QStringLiteral("null"));
 }
 
+TEST_F(TabelaWPamieci, PoleZnajdowanePoNazwiePoZmianieNazwy)
+{
+    TMField* pole = q.GetFields().Add();
+    pole->SetName(QStringLiteral("Ilość"));
+    EXPECT_EQ(q.GetFields().FindField(QStringLiteral(" iLOŚĆ ")), pole);
+    pole->SetName(QStringLiteral("Nazwa"));
+    EXPECT_EQ(q.GetFields().FindField(QStringLiteral("Ilość")), nullptr);
+    // The field declared first keeps the name.
+    EXPECT_EQ(q.GetFields().FindField(QStringLiteral("nazwa")), &q.FieldByName(QStringLiteral("Nazwa")));
+    EXPECT_NE(q.GetFields().FindField(QStringLiteral("nazwa")), pole);
+}
+
+TEST_F(TabelaWPamieci, NajmniejszaWartoscPolaWygrywa)
+{
+    q.PrzejdzDoNajmniejszego(QStringLiteral("Id"));
+    EXPECT_TRUE(q.GetEof());
+    for (const int id : {2, 1, 3, 1})
+        Dodaj(id, QString::number(q.GetCount()));
+    q.PrzejdzDoNajmniejszego(QStringLiteral("Id"));
+    EXPECT_FALSE(q.GetEof());
+    // The first of the equal smallest ones.
+    EXPECT_EQ(q.GetPosition(), 1);
+}
+
 class ZapytanieNaBazie : public ::testing::Test
 {
 protected:
