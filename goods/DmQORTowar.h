@@ -86,6 +86,12 @@ public:
     int Dodaj() override;
     void Aktualizuj(int id) override;
 
+    // Holds the stored goods item that `zrodlo` has read, as Wczytaj with its id would have read it at the same
+    // moment, without asking the database again: its row as read, nothing pending, the details and notes
+    // attributes read on first use. What `zrodlo` has changed since its read is not taken. The goods buffer is
+    // not refreshed a second time. Raises for a new goods item or a shop's copy.
+    void WczytajJakTowar(TDmQORTowar& zrodlo);
+
     // The SELECT of one goods row (the id as given: a number or a parameter) for an engine kind.
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
 

@@ -246,7 +246,6 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
     }
 
     P.UstawLicznikPol(0);
-    FTowar->Nowy();
     FZmieniony = false;
     FNowy = false;
     FNaKasach = false;

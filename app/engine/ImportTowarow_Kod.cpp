@@ -37,10 +37,13 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
     }
     FNowy = znaleziony == 0;
     if (FNowy) {
+        // Started new only here: a goods item found is read over it, and nothing before looks at it.
+        FTowar->Nowy();
         FTowar->UstawKod(FKod);
     } else {
         FTowar->Wczytaj(towId);
-        FTowar2->Wczytaj(towId);
+        // The stored copy is the row just read: a second read would give the same.
+        FTowar2->WczytajJakTowar(*FTowar);
         FNaKasach = P.CzyTowarWyslanyNaKase(towId);
     }
     if (FStatus != BrakStatusu)

@@ -438,6 +438,13 @@ void TImportTowarow::PoleProste(int pole)
         if (!FNowy && rozne)
             FZmieniony = true;
     };
+    // Values kept in notes rows that only their own field sets: the working record holds the stored value
+    // until the field sets it, so the stored copy need not read the row from the database once more.
+    auto zmianaWNotatkach = [&](auto podaj, const std::function<void()>& ustaw) {
+        const auto byla = (t.*podaj)();
+        ustaw();
+        zmiana((t.*podaj)() != byla);
+    };
     auto liczba = [this](const std::function<void(Currency)>& ustaw) { UstawLiczbe(ustaw); };
     auto calkowita = [this](const std::function<void(int)>& ustaw) { UstawCalkowita(ustaw); };
     switch (pole) {
@@ -509,38 +516,36 @@ void TImportTowarow::PoleProste(int pole)
         break;
     case 62:
         liczba([&](Currency v) {
-            t.UstawGramature(v.ToDouble());
-            zmiana(t.PodajGramature() != s.PodajGramature());
+            zmianaWNotatkach(&TDmQORTowar::PodajGramature, [&] { t.UstawGramature(v.ToDouble()); });
         });
         break;
     case 63:
         liczba([&](Currency v) {
-            t.UstawIloscGlownegoSkladnika(v.ToDouble());
-            zmiana(t.PodajIloscGlownegoSkladnika() != s.PodajIloscGlownegoSkladnika());
+            zmianaWNotatkach(&TDmQORTowar::PodajIloscGlownegoSkladnika,
+                             [&] { t.UstawIloscGlownegoSkladnika(v.ToDouble()); });
         });
         break;
     case 64:
         calkowita([&](int v) {
-            t.UstawMagazynSkladnikaProdukcji(v);
-            zmiana(t.PodajMagazynSkladnikaProdukcji() != s.PodajMagazynSkladnikaProdukcji());
+            zmianaWNotatkach(&TDmQORTowar::PodajMagazynSkladnikaProdukcji,
+                             [&] { t.UstawMagazynSkladnikaProdukcji(v); });
         });
         break;
     case 65:
         liczba([&](Currency v) {
-            t.UstawNarzutKosztowProd(v.ToDouble());
-            zmiana(t.PodajNarzutKosztowProd() != s.PodajNarzutKosztowProd());
+            zmianaWNotatkach(&TDmQORTowar::PodajNarzutKosztowProd, [&] { t.UstawNarzutKosztowProd(v.ToDouble()); });
         });
         break;
     case 66:
         liczba([&](Currency v) {
-            t.UstawNarzutProcKosztowProd(v.ToDouble());
-            zmiana(t.PodajNarzutProcKosztowProd() != s.PodajNarzutProcKosztowProd());
+            zmianaWNotatkach(&TDmQORTowar::PodajNarzutProcKosztowProd,
+                             [&] { t.UstawNarzutProcKosztowProd(v.ToDouble()); });
         });
         break;
     case 67:
         liczba([&](Currency v) {
-            t.UstawIloscNarzutKosztowProd(v.ToDouble());
-            zmiana(t.PodajIloscNarzutKosztowProd() != s.PodajIloscNarzutKosztowProd());
+            zmianaWNotatkach(&TDmQORTowar::PodajIloscNarzutKosztowProd,
+                             [&] { t.UstawIloscNarzutKosztowProd(v.ToDouble()); });
         });
         break;
     case 69:
@@ -550,10 +555,7 @@ void TImportTowarow::PoleProste(int pole)
         });
         break;
     case 70:
-        calkowita([&](int v) {
-            t.UstawDanieNaWage(v != 0);
-            zmiana(t.CzyDanieNaWage() != s.CzyDanieNaWage());
-        });
+        calkowita([&](int v) { zmianaWNotatkach(&TDmQORTowar::CzyDanieNaWage, [&] { t.UstawDanieNaWage(v != 0); }); });
         break;
     case 74:
         calkowita([&](int v) {
@@ -562,16 +564,10 @@ void TImportTowarow::PoleProste(int pole)
         });
         break;
     case 75:
-        calkowita([&](int v) {
-            t.UstawPodlegaOO(v != 0);
-            zmiana(t.CzyPodlegaOO() != s.CzyPodlegaOO());
-        });
+        calkowita([&](int v) { zmianaWNotatkach(&TDmQORTowar::CzyPodlegaOO, [&] { t.UstawPodlegaOO(v != 0); }); });
         break;
     case 76:
-        calkowita([&](int v) {
-            t.UstawPodlegaMPP(v != 0);
-            zmiana(t.CzyPodlegaMPP() != s.CzyPodlegaMPP());
-        });
+        calkowita([&](int v) { zmianaWNotatkach(&TDmQORTowar::CzyPodlegaMPP, [&] { t.UstawPodlegaMPP(v != 0); }); });
         break;
     default: // 77
         t.UstawGrupeGTU(P.PobierzPoleTekstowe(FLinia));

@@ -381,6 +381,60 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     FZapasWierszy.clear();
 }
 
+void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
+{
+    zrodlo.WymagajWiersza();
+    // Taken before anything closes, so that a data set may reopen from its own row.
+    const QVariantList odczytane = zrodlo.FWiersze[zrodlo.FPozycja].Poprzednie;
+    std::vector<const TMField*> kolumny;
+    for (int k = 0; k < zrodlo.FFields.GetCount(); ++k)
+        kolumny.push_back(zrodlo.FFields.GetField(k));
+    Close();
+    for (int i = 0; i < FFields.GetWszystkich(); ++i)
+        FFields.UstawWWyniku(i, false);
+    std::vector<int> mapa(kolumny.size());
+    for (std::size_t k = 0; k < kolumny.size(); ++k) {
+        const TMField& pole = *kolumny[k];
+        // Two data sets of one kind list their fields in the same places: a name search is the exception.
+        int indeks = pole.GetIndex();
+        if (indeks >= FFields.GetWszystkich() || (FFields.GetWszystkie(indeks).GetName() != pole.GetName() &&
+                                                  !FFields.GetWszystkie(indeks).IsTheSameTrimmedName(
+                                                      QStringView(pole.GetName()).trimmed())))
+            indeks = FFields.Znajdz(pole.GetName());
+        if (indeks < 0)
+            indeks = FFields.DodajZWyniku(pole.GetName(), pole.GetType()).GetIndex();
+        else if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
+            FFields.GetWszystkie(indeks).SetType(pole.GetType());
+        FFields.UstawWWyniku(indeks, true);
+        mapa[k] = indeks;
+    }
+    FFields.Przelicz();
+    TWiersz w;
+    w.Wstawiony = false;
+    // Cells in the same places and kinds: the row is shared, not copied cell by cell. The cells of fields a
+    // data set does not list are empty, so they agree too.
+    bool wTychSamychMiejscach = odczytane.size() == FFields.GetWszystkich();
+    for (std::size_t k = 0; k < kolumny.size() && wTychSamychMiejscach; ++k)
+        wTychSamychMiejscach = mapa[k] == kolumny[k]->GetIndex() &&
+                               FFields.GetWszystkie(mapa[k]).GetType() == kolumny[k]->GetType();
+    if (wTychSamychMiejscach) {
+        w.Wartosci = odczytane;
+    } else {
+        w.Wartosci.resize(FFields.GetWszystkich());
+        for (std::size_t k = 0; k < kolumny.size(); ++k) {
+            const int z = kolumny[k]->GetIndex();
+            const QVariant v = z < odczytane.size() ? odczytane[z] : QVariant();
+            const TMFieldType typ = FFields.GetWszystkie(mapa[k]).GetType();
+            w.Wartosci[mapa[k]] = typ == ftUnknown || typ == kolumny[k]->GetType() ? v : TMField::DoTypu(v, typ);
+        }
+    }
+    w.Poprzednie = w.Wartosci;
+    FWiersze.push_back(std::move(w));
+    FZapasWierszy.clear();
+    FActive = true;
+    First();
+}
+
 void TMCustomDataSet::WczytajPusty()
 {
     FZapasWierszy.clear();

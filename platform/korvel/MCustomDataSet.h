@@ -37,6 +37,10 @@ public:
 
     virtual void Open();
     virtual void Close();
+    // Opens with the current row of another data set as that one read it (its previous values) and the
+    // fields it lists, as though the same statement had been read once more: nothing is pending, and the
+    // other data set is left as it is. Fields are matched by name, as a read matches columns.
+    void OpenAsCopy(const TMCustomDataSet& zrodlo);
     bool GetActive() const { return FActive; }
 
     void First();

@@ -306,6 +306,50 @@ TEST_P(ImportTowarowCaly, RecordEndSavesOnlyWhatChangedAndNotesTheRest)
     EXPECT_EQ(Pominiete(), QStringList{u"200002 | Cukier | Bez zmian"_s});
 }
 
+// Values kept in notes rows of an existing goods item: the record saves it only when one differs from what
+// is stored, and an equal one leaves "Bez zmian".
+TEST_P(ImportTowarowCaly, NotesRowValuesDecideTheSaveOfAnExistingGoodsItem)
+{
+    opcje.PolaPlikuTow.assign(79, 0);
+    for (const int pole : {0, 1, 19, 62, 66, 70, 75, 76, 78})
+        opcje.PolaPlikuTow[size_t(pole)] = 1;
+    const std::map<int, QString> zapisane = {{19, u"3,49"_s}, {62, u"250"_s}, {66, u"5"_s}, {70, u"1"_s},
+                                             {75, u"1"_s},    {76, u"0"_s},   {78, u"1"_s}};
+    Importuj({Towar(u"200002"_s, u"Cukier"_s, zapisane)});
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    const int id = Liczba(u"select TowId from Towar where Kod = '200002'"_s);
+    const struct {
+        const char* opis;
+        std::map<int, QString> pola;
+    } przypadki[] = {
+        {"all equal", {}},
+        {"gramature", {{62, u"300"_s}}},
+        {"production mark-up", {{66, u"7.5"_s}}},
+        {"dish on scales", {{70, u"0"_s}}},
+        {"OO", {{75, u"0"_s}}},
+        {"MPP", {{76, u"1"_s}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        std::map<int, QString> pola = zapisane;
+        for (const auto& [pole, wartosc] : p.pola)
+            pola[pole] = wartosc;
+        Importuj({Towar(u"200002"_s, u"Cukier"_s, pola)});
+        EXPECT_EQ(Liczniki().PoprawioneTowary, p.pola.empty() ? 0 : 1);
+        EXPECT_EQ(Pominiete(), p.pola.empty() ? QStringList{u"200002 | Cukier | Bez zmian"_s} : QStringList{})
+            << Wiersze(Pominiete());
+        towar->Wczytaj(id);
+        EXPECT_EQ(towar->PodajGramature(), pola[62].toDouble());
+        EXPECT_EQ(towar->PodajNarzutProcKosztowProd(), pola[66].toDouble());
+        EXPECT_EQ(towar->CzyDanieNaWage(), pola[70] == u"1"_s);
+        EXPECT_EQ(towar->CzyPodlegaOO(), pola[75] == u"1"_s);
+        EXPECT_EQ(towar->CzyPodlegaMPP(), pola[76] == u"1"_s);
+        // The next case starts from the values set first.
+        Importuj({Towar(u"200002"_s, u"Cukier"_s, zapisane)});
+    }
+}
+
 TEST_P(ImportTowarowCaly, RunEnds)
 {
     opcje.PolaPlikuTow.assign(79, 1);

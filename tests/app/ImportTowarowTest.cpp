@@ -273,6 +273,16 @@ TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)
     ASSERT_EQ(rekordy.size(), 1u);
     EXPECT_EQ(rekordy[0].Kod, u"100001"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), u"Chleb razowy"_s);
+
+    // A code that is the main code of one goods item and an extra code of another: the main code wins.
+    Importuj({Towar(u"100002"_s, u"Bułka"_s)});
+    Baza().ExecSQL(u"insert into KodDod (TowId, Kod) select TowId, '100002' from Towar where Kod = '100001'"_s);
+    Importuj({Towar(u"100002"_s, u"Bułka kajzerka"_s)});
+    ASSERT_EQ(rekordy.size(), 1u);
+    EXPECT_FALSE(rekordy[0].Nowy);
+    EXPECT_EQ(rekordy[0].Kod, u"100002"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100002'"_s), u"Bułka kajzerka"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), u"Chleb razowy"_s);
 }
 
 TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)

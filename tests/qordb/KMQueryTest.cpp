@@ -240,4 +240,51 @@ TEST_F(ZapytanieNaBazie, OtwarcieZnowuNiePrzenosiStarychWartosci)
     EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("C"));
 }
 
+// A copy holds the current row as it was read, with the fields the read listed, and nothing pending; the
+// row's later edits stay with the original.
+TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
+{
+    db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('A'), ('B')"));
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    q.SetCachedUpdates(true);
+    q.GetFields().Add(QStringLiteral("Nazwa"), ftString);
+    q.GetFields().Add(QStringLiteral("Uwagi"), ftString);
+    q.SetSQL(QStringLiteral("select Nazwa, MagId from Magazyn order by Nazwa"));
+    q.Open();
+    q.Next();
+    const int idB = q.FieldByName(QStringLiteral("MagId")).GetAsInteger();
+    q.FieldByName(QStringLiteral("Nazwa")).SetAsString(QStringLiteral("zmieniona"));
+
+    TKMQuery kopia;
+    kopia.SetCachedUpdates(true);
+    // Declared in another order, with a field the original does not have.
+    kopia.GetFields().Add(QStringLiteral("Inne"), ftInteger);
+    kopia.GetFields().Add(QStringLiteral("NAZWA"), ftString);
+    kopia.OpenAsCopy(q);
+    EXPECT_EQ(kopia.GetCount(), 1);
+    EXPECT_FALSE(kopia.GetUpdatesPending());
+    EXPECT_EQ(kopia.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("B"));
+    EXPECT_EQ(kopia.FieldByName(QStringLiteral("Nazwa")).GetPreviousString(), QStringLiteral("B"));
+    EXPECT_EQ(kopia.FieldByName(QStringLiteral("MagId")).GetAsInteger(), idB);
+    EXPECT_EQ(kopia.FieldByName(QStringLiteral("MagId")).GetType(), ftInteger);
+    EXPECT_TRUE(kopia.FieldByName(QStringLiteral("Uwagi")).GetIsNull());
+    EXPECT_TRUE(kopia.FieldByName(QStringLiteral("Inne")).GetIsNull());
+    EXPECT_EQ(kopia.GetFields().GetCount(), 4);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("zmieniona"));
+    EXPECT_TRUE(q.GetUpdatesPending());
+
+    // A column the next copy does not carry is no longer listed, as after a read without it.
+    TKMQuery bezId;
+    db.Baza().PowiazQuery(bezId);
+    bezId.SetSQL(QStringLiteral("select Nazwa from Magazyn where Nazwa = 'A'"));
+    bezId.Open();
+    kopia.OpenAsCopy(bezId);
+    EXPECT_EQ(kopia.FindField(QStringLiteral("MagId")), nullptr);
+    EXPECT_EQ(kopia.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("A"));
+
+    bezId.Close();
+    EXPECT_THROW(kopia.OpenAsCopy(bezId), EMException);
+}
+
 } // namespace

@@ -1,0 +1,40 @@
+#include "goods/DmQORTowar.h"
+
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+void TDmQORTowar::WczytajJakTowar(TDmQORTowar& zrodlo)
+{
+    if (&zrodlo == this)
+        return;
+    if (zrodlo.CzyNowy() || zrodlo.CzyKopiaSklepu())
+        throw EMException(QStringLiteral("Towar do skopiowania nie jest wczytany z bazy"));
+    const int id = zrodlo.PodajId();
+    PrzedZamknieciem();
+    Query->Close();
+    TQORBazaDanych* baza = PodajBazeDanych();
+    baza->PowiazQuery(*Query);
+    Query->SetOpenEmpty(false);
+    IdSklepu = -1;
+    IdKopii = -1;
+    CzasWczytania = zrodlo.CzasWczytania;
+    // The statement stays that of a read by id, so that a later reopen reads the same goods item.
+    if (Query->GetSQL() != zrodlo.Query->GetSQL())
+        Query->SetSQL(zrodlo.Query->GetSQL());
+    if (TMParam* p = Query->FindParam(PodajNazwePolaId()))
+        p->SetAsInteger(id);
+    try {
+        Query->OpenAsCopy(*zrodlo.Query);
+    } catch (...) {
+        Nowy();
+        throw;
+    }
+    // What a read by id starts with (PoOtwarciu of a stored goods item); the buffer already holds the row.
+    ZmienionyKCStatus = false;
+    ZmienioneKCCenySp = false;
+    FSprawdzone.reset();
+    for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()})
+        baza->PowiazQuery(*q);
+}
