@@ -216,7 +216,7 @@ void TDmQORTowar::PrzedZamknieciem()
         q->Close();
 }
 
-void TDmQORTowar::PoOtwarciu(bool nowy, int id)
+void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
 {
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
@@ -231,6 +231,11 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
         q->Close();
         PodajBazeDanych()->PowiazQuery(*q);
     }
+}
+
+void TDmQORTowar::PoOtwarciu(bool nowy, int id)
+{
+    ZacznijPoOtwarciu(nowy);
     if (!nowy) {
         if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
             bufor->WczytajTowar(id, Pole(kZmiana).GetAsDateTime());

@@ -616,6 +616,8 @@ private:
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametryWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just inserted, from the values the insert wrote.
     void UstawWBuforze(int id) const;
+    // The state every opening starts from: nothing checked, details closed, notes attributes not read.
+    void ZacznijPoOtwarciu(bool nowy);
     // A number in a change text: no fixed decimals, at most four.
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;

@@ -31,10 +31,6 @@ void TDmQORTowar::WczytajJakTowar(TDmQORTowar& zrodlo)
         Nowy();
         throw;
     }
-    // What a read by id starts with (PoOtwarciu of a stored goods item); the buffer already holds the row.
-    ZmienionyKCStatus = false;
-    ZmienioneKCCenySp = false;
-    FSprawdzone.reset();
-    for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()})
-        baza->PowiazQuery(*q);
+    // What a read by id starts with; the buffer already holds the row.
+    ZacznijPoOtwarciu(false);
 }
