@@ -2,7 +2,8 @@
 // 100,000 new goods into a fresh database; the same goods again, each record changing a price; the new goods
 // with 1% bad records (a short code, no name, an unknown unit with adding units off), which are rejected while
 // the run goes on. Prints records per second, and the time of the sqlite3 shell's ".import" of the same file
-// into a table of 79 text columns, with our time over its time.
+// into a table of 79 text columns, with our time over its time. For the bad file's ratio the clean and the
+// bad file run three times each, in turns, and their shortest runs are compared.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
@@ -116,24 +117,30 @@ struct Baza {
     }
 };
 
+// The shortest run of the clean file.
 double CzasNowych = 0;
 
-// A run of the file into a fresh database; its counters, and its time in seconds.
-TQorAktual::TLiczniki ZmierzNowa(benchmark::State& stan, TPlik plik, double& czas)
+// The clean and the bad file each run this many times, in turns, and the shortest runs are compared: a run's
+// time on this machine drifts by a quarter within minutes, more than the difference measured.
+constexpr int PowtorzeniaPorownania = 3;
+
+void Najkrotszy(double& najkrotszy, double czas)
 {
-    stan.PauseTiming();
+    if (najkrotszy <= 0 || czas < najkrotszy)
+        najkrotszy = czas;
+}
+
+// A run of the file into a fresh database; its counters, and its time in seconds (the run alone).
+TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas)
+{
     // The files and databases of the runs before are on the disk first: the kernel would write them out
     // while this run is timed, and the two runs compared would pay for different amounts of it.
     ::sync();
     auto baza = std::make_unique<Baza>();
     QElapsedTimer zegar;
-    stan.ResumeTiming();
     zegar.start();
     const TQorAktual::TLiczniki l = baza->Importuj(plik);
     czas = double(zegar.nsecsElapsed()) / 1e9;
-    stan.PauseTiming();
-    baza.reset();
-    stan.ResumeTiming();
     return l;
 }
 
@@ -143,16 +150,49 @@ void Licz(benchmark::State& stan)
         benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
 }
 
+bool WszystkieDodane(const TQorAktual::TLiczniki& l)
+{
+    return l.DodaneTowary == LiczbaTowarow;
+}
+
+bool OdrzuconeSameBledne(const TQorAktual::TLiczniki& l)
+{
+    return l.PominieteTowary == LiczbaTowarow / 100 && l.DodaneTowary == LiczbaTowarow - LiczbaTowarow / 100;
+}
+
 void BM_NoweTowary(benchmark::State& stan)
 {
     for (auto _ : stan) {
-        const TQorAktual::TLiczniki l = ZmierzNowa(stan, Nowe, CzasNowych);
-        if (l.DodaneTowary != LiczbaTowarow)
+        double czas = 0;
+        if (!WszystkieDodane(Uruchom(Nowe, czas)))
             stan.SkipWithError("not every goods item was added");
+        Najkrotszy(CzasNowych, czas);
+        stan.SetIterationTime(czas);
     }
     Licz(stan);
 }
-BENCHMARK(BM_NoweTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_NoweTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The bad file's shortest run, and its ratio to the clean file's shortest one.
+void BM_NoweZBlednymi(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        double zBlednymi = 0;
+        for (int i = 0; i < PowtorzeniaPorownania; ++i) {
+            double czas = 0;
+            if (!WszystkieDodane(Uruchom(Nowe, czas)))
+                stan.SkipWithError("not every goods item was added");
+            Najkrotszy(CzasNowych, czas);
+            if (!OdrzuconeSameBledne(Uruchom(ZBlednymi, czas)))
+                stan.SkipWithError("the bad records were not rejected alone");
+            Najkrotszy(zBlednymi, czas);
+        }
+        stan.SetIterationTime(zBlednymi);
+        stan.counters["czas/czas_czystego"] = zBlednymi / CzasNowych;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_ZmianyCen(benchmark::State& stan)
 {
@@ -168,20 +208,6 @@ void BM_ZmianyCen(benchmark::State& stan)
     Licz(stan);
 }
 BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-void BM_NoweZBlednymi(benchmark::State& stan)
-{
-    for (auto _ : stan) {
-        double czas = 0;
-        const TQorAktual::TLiczniki l = ZmierzNowa(stan, ZBlednymi, czas);
-        if (l.PominieteTowary != LiczbaTowarow / 100 || l.DodaneTowary != LiczbaTowarow - LiczbaTowarow / 100)
-            stan.SkipWithError("the bad records were not rejected alone");
-        if (CzasNowych > 0)
-            stan.counters["czas/czas_czystego"] = czas / CzasNowych;
-    }
-    Licz(stan);
-}
-BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The sqlite3 shell's ".import" of the clean file into a new database's table of 79 text columns.
 void BM_Sqlite3Import(benchmark::State& stan)
