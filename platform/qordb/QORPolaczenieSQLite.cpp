@@ -538,6 +538,23 @@ void UtworzPlikWlasciciela(const QString& sciezka)
         plik.setPermissions(TylkoWlasciciel);
 }
 
+// Settings of the engine itself, which take effect only before its first use.
+void UstawSilnik()
+{
+    static const bool ustawiony = [] {
+        // The engine counts every allocation under a process-wide lock unless told otherwise; nothing here
+        // reads those counts.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // A savepoint per imported record copies every page the record changes into a statement journal.
+        // Kept in memory, that journal grows in pieces of a kilobyte, five allocations a page; this one
+        // grows in a single piece and goes to a file only past a megabyte (some 250 pages, far more than a
+        // record touches).
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1 << 20);
+        return true;
+    }();
+    (void)ustawiony;
+}
+
 } // namespace QORPolaczenieSQLite_detail
 
 TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
@@ -546,6 +563,7 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         throw EQORExceptionBase(0, nullptr, QStringLiteral("Baza danych \"%1\" nie istnieje.").arg(sciezka));
     if (utworz)
         QORPolaczenieSQLite_detail::UtworzPlikWlasciciela(sciezka);
+    QORPolaczenieSQLite_detail::UstawSilnik();
     // Every use of the handle is under the connection's own lock (a cursor
     // keeps it while it reads), so the engine's lock per call would only
     // repeat it.
@@ -575,9 +593,6 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         // pages back from the file on every record. Pages are taken as they are read, so a small database
         // costs no more.
         Wykonaj(QStringLiteral("PRAGMA cache_size = -262144"));
-        // A savepoint per record keeps the pages it changed in a statement journal; on disk that is a
-        // write per page and record, in memory a copy.
-        Wykonaj(QStringLiteral("PRAGMA temp_store = MEMORY"));
         Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
         RejestrujFunkcje();
     } catch (...) {
