@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TDmQORArtykul;
 class TDmQORAsortyment;
@@ -654,6 +655,25 @@ private:
     // The cached value, read from its row once; a new goods item reads nothing.
     template <class T, class F> T& Atrybut(TAtrybut<T>& a, int kolejnosc, F zTekstu);
     std::optional<QString> CzytajWierszNotatek(int kolejnosc);
+    // A stored goods item's Notatki rows, read in one go at the first use of any of them and kept until the
+    // next save; in the order of the table's index, as each group's own read would give them.
+    struct TWierszNotatki {
+        int Kolejnosc = 0;
+        std::optional<QString> Tekst;
+        int KoniecLinii = 0;
+    };
+    std::optional<std::vector<TWierszNotatki>> FWierszeNotatek;
+    const std::vector<TWierszNotatki>& WierszeNotatek();
+    // The texts of the rows the group holds, in order.
+    QString ZlaczoneWiersze(const std::function<bool(int)>& wGrupie);
+    // Whether the group's rows, as read, are the rows given, as an insert writes them: deleting and
+    // inserting them again would change nothing. Without the rows read, nothing is known.
+    bool WierszeBezZmian(const std::function<bool(int)>& wGrupie,
+                         const std::vector<std::pair<int, QString>>& wiersze) const;
+    // Writes a group's rows anew: for a stored goods item, deletes the rows the condition picks first,
+    // unless they are the rows given already.
+    void ZapiszGrupeNotatek(int id, bool nowy, const QString& warunek, const std::function<bool(int)>& wGrupie,
+                            const std::vector<std::pair<int, QString>>& wiersze);
     // Resets the cache; a new goods item starts with its groups read.
     void ResetujAtrybutyNotatek(bool nowy);
     void ZapiszAtrybutyNotatek(int id, bool nowy);

@@ -256,6 +256,8 @@ void TDmQORTowar::Aktualizuj(int id)
                              {{u"TowId"_s, id}});
     if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
         bufor->WczytajTowar(id, TDateTime());
+    // The rows as read are no longer what is stored.
+    FWierszeNotatek.reset();
 }
 
 void TDmQORTowar::RejestrujZmianeStawki(int id)

@@ -92,13 +92,80 @@ std::optional<QVariant> Jedynka(bool flaga)
     return flaga ? std::optional<QVariant>(u"1"_s) : std::nullopt;
 }
 
+// The groups of rows that are read and written as one text.
+bool WierszNotatek(int kolejnosc)
+{
+    return kolejnosc == 0 || kolejnosc == 22 || kolejnosc == 31 || kolejnosc == 32 ||
+           (kolejnosc >= 34 && kolejnosc <= 129);
+}
+
+bool WierszGastro(int kolejnosc)
+{
+    return kolejnosc >= 12 && kolejnosc <= 21;
+}
+
+bool WierszKosztow(int kolejnosc)
+{
+    return kolejnosc >= 24 && kolejnosc <= 26;
+}
+
 } // namespace DmQORTowar_Notatki_detail
 
 namespace n = DmQORTowar_Notatki_detail;
 
+const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
+{
+    if (!FWierszeNotatek) {
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select Kolejnosc, Tekst, KoniecLinii from Notatki\r\nwhere TowId = :TowId\r\norder by Kolejnosc"_s);
+        q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
+        q.Open();
+        std::vector<TWierszNotatki> wiersze;
+        const TMField& kolejnosc = q.FieldByName(u"Kolejnosc"_s);
+        const TMField& tekst = q.FieldByName(u"Tekst"_s);
+        const TMField& koniecLinii = q.FieldByName(u"KoniecLinii"_s);
+        for (q.First(); !q.GetEof(); q.Next())
+            wiersze.push_back({kolejnosc.GetAsInteger(),
+                               tekst.GetIsNull() ? std::nullopt : std::optional<QString>(tekst.GetAsString()),
+                               koniecLinii.GetAsInteger()});
+        FWierszeNotatek = std::move(wiersze);
+    }
+    return *FWierszeNotatek;
+}
+
 std::optional<QString> TDmQORTowar::CzytajWierszNotatek(int kolejnosc)
 {
-    return CzytajWierszNotatekTowaru(*PodajBazeDanych(), PodajId(), kolejnosc);
+    for (const TWierszNotatki& w : WierszeNotatek())
+        if (w.Kolejnosc == kolejnosc)
+            return w.Tekst.value_or(QString());
+    return std::nullopt;
+}
+
+QString TDmQORTowar::ZlaczoneWiersze(const std::function<bool(int)>& wGrupie)
+{
+    QString tekst;
+    for (const TWierszNotatki& w : WierszeNotatek())
+        if (wGrupie(w.Kolejnosc))
+            tekst += w.Tekst.value_or(QString());
+    return tekst;
+}
+
+bool TDmQORTowar::WierszeBezZmian(const std::function<bool(int)>& wGrupie,
+                                  const std::vector<std::pair<int, QString>>& wiersze) const
+{
+    if (!FWierszeNotatek)
+        return false;
+    auto nowy = wiersze.begin();
+    for (const TWierszNotatki& w : *FWierszeNotatek) {
+        if (!wGrupie(w.Kolejnosc))
+            continue;
+        if (nowy == wiersze.end() || w.Kolejnosc != nowy->first || !w.Tekst || *w.Tekst != nowy->second ||
+            w.KoniecLinii != 0)
+            return false;
+        ++nowy;
+    }
+    return nowy == wiersze.end();
 }
 
 template <class T, class F> T& TDmQORTowar::Atrybut(TAtrybut<T>& a, int kolejnosc, F zTekstu)
@@ -147,6 +214,7 @@ void TDmQORTowar::ResetujAtrybutyNotatek(bool nowy)
 {
     ZwolnijStareCeny();
     ZwolnijStaraCeneZak();
+    FWierszeNotatek.reset();
     TAtrybutyNotatek& a = FNotatki;
     a = TAtrybutyNotatek();
     a.Wiersz136.Wartosc = 0;
@@ -173,17 +241,10 @@ void TDmQORTowar::WczytajKoszty()
         return;
     if (!CzyNowy()) {
         std::array<Currency, 3> wartosci{};
-        TKMQuery q;
-        PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select Tekst, Kolejnosc from Notatki\r\nwhere TowId = :TowId\r\nand   Kolejnosc in (24, 25, 26)\r\n"
-                 "order by Kolejnosc"_s);
-        q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
-        q.Open();
-        for (q.First(); !q.GetEof(); q.Next()) {
-            const QString tekst = q.FieldByName(u"Tekst"_s).GetAsString();
-            const int i = q.FieldByName(u"Kolejnosc"_s).GetAsInteger() - n::wKosztTransportu;
-            if (!tekst.isEmpty() && i >= 0 && i < 3)
-                wartosci[i] = Currency::FromDouble(TxfTools::FromDBField(tekst)).Round(4);
+        for (const TWierszNotatki& w : WierszeNotatek()) {
+            const QString tekst = w.Tekst.value_or(QString());
+            if (n::WierszKosztow(w.Kolejnosc) && !tekst.isEmpty())
+                wartosci[w.Kolejnosc - n::wKosztTransportu] = Currency::FromDouble(TxfTools::FromDBField(tekst)).Round(4);
         }
         koszty.Wartosc = wartosci;
     }
@@ -516,7 +577,7 @@ QString TDmQORTowar::PodajNotatki()
     auto& notatki = FNotatki.Notatki;
     if (!notatki.Wczytany) {
         if (!CzyNowy())
-            notatki.Wartosc = WczytajNotatkiTowaru(Wykazy, PodajId());
+            notatki.Wartosc = ZlaczoneWiersze(n::WierszNotatek).trimmed();
         notatki.Wczytany = true;
     }
     return notatki.Wartosc;
@@ -531,16 +592,9 @@ QString TDmQORTowar::PodajAtrybutyGastro()
 {
     auto& gastro = FNotatki.AtrybutyGastro;
     if (!gastro.Wczytany) {
-        if (!CzyNowy()) {
-            TKMQuery q;
-            PodajBazeDanych()->PowiazQuery(q);
-            q.SetSQL(u"select Tekst, Kolejnosc from Notatki\r\nwhere TowId = :TowId\r\nand   "_s + n::WierszeGastro +
-                     u"\r\norder by Kolejnosc"_s);
-            q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
-            q.Open();
-            // Rows longer than one chunk must not carry the text beyond its own rows on the next save.
-            gastro.Wartosc = n::Uciety(n::Zlaczone(q), n::CzesciGastro * n::DlugoscWiersza);
-        }
+        // Rows longer than one chunk must not carry the text beyond its own rows on the next save.
+        if (!CzyNowy())
+            gastro.Wartosc = n::Uciety(ZlaczoneWiersze(n::WierszGastro), n::CzesciGastro * n::DlugoscWiersza);
         gastro.Wczytany = true;
     }
     return gastro.Wartosc;
@@ -552,29 +606,40 @@ void TDmQORTowar::UstawAtrybutyGastro(const QString& v)
     FNotatki.AtrybutyGastro.Wartosc = n::Uciety(v, n::CzesciGastro * n::DlugoscWiersza);
 }
 
+void TDmQORTowar::ZapiszGrupeNotatek(int id, bool nowy, const QString& warunek, const std::function<bool(int)>& wGrupie,
+                                     const std::vector<std::pair<int, QString>>& wiersze)
+{
+    if (!nowy) {
+        if (WierszeBezZmian(wGrupie, wiersze))
+            return;
+        PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand "_s + warunek,
+                                           {{u"TowId"_s, id}});
+    }
+    for (const auto& [kolejnosc, tekst] : wiersze)
+        ZapiszWierszNotatek(id, kolejnosc, false, tekst);
+}
+
 void TDmQORTowar::ZapiszWierszeNotatek(int id, bool nowy)
 {
     if (!FNotatki.Notatki.Wczytany)
         return;
-    if (!nowy)
-        PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand "_s + n::WierszeNotatek,
-                                           {{u"TowId"_s, id}});
     const QString tekst = FNotatki.Notatki.Wartosc.trimmed();
+    std::vector<std::pair<int, QString>> wiersze;
     int wiersz = 0;
     for (int k = 0; PodajWierszCzesciNotatek(k, wiersz) && k * n::DlugoscWiersza < tekst.size(); ++k)
-        ZapiszWierszNotatek(id, wiersz, false, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+        wiersze.emplace_back(wiersz, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+    ZapiszGrupeNotatek(id, nowy, n::WierszeNotatek, n::WierszNotatek, wiersze);
 }
 
 void TDmQORTowar::ZapiszAtrybutyGastro(int id, bool nowy)
 {
     if (!FNotatki.AtrybutyGastro.Wczytany)
         return;
-    if (!nowy)
-        PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand   "_s + n::WierszeGastro,
-                                           {{u"TowId"_s, id}});
     const QString& tekst = FNotatki.AtrybutyGastro.Wartosc;
+    std::vector<std::pair<int, QString>> wiersze;
     for (int k = 0; k < n::CzesciGastro && k * n::DlugoscWiersza < tekst.size(); ++k)
-        ZapiszWierszNotatek(id, n::PierwszyWierszGastro + k, false, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+        wiersze.emplace_back(n::PierwszyWierszGastro + k, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
+    ZapiszGrupeNotatek(id, nowy, u"  "_s + n::WierszeGastro, n::WierszGastro, wiersze);
 }
 
 // --- writing back ---
@@ -616,14 +681,13 @@ void TDmQORTowar::ZapiszAtrybutyNotatek(int id, bool nowy)
     flaga(a.PytacODrukarki, n::wPytacODrukarki);
     ZapiszAkcyzy(id, nowy);
     if (a.Koszty.Wczytany) {
-        if (stary)
-            PodajBazeDanych()->ExecSQLWKolejce(
-                u"delete from Notatki\r\nwhere TowId = :TowId\r\nand   Kolejnosc in (24, 25, 26)"_s, {{u"TowId"_s, id}});
+        std::vector<std::pair<int, QString>> wiersze;
         for (int i = 0; i < 3; ++i) {
             const Currency koszt = a.Koszty.Wartosc[i];
             if (koszt != Currency())
-                ZapiszWierszNotatek(id, n::wKosztTransportu + i, false, TxfTools::ToDBField(koszt.ToDouble(), 0, 4));
+                wiersze.emplace_back(n::wKosztTransportu + i, TxfTools::ToDBField(koszt.ToDouble(), 0, 4));
         }
+        ZapiszGrupeNotatek(id, nowy, u"  Kolejnosc in (24, 25, 26)"_s, n::WierszKosztow, wiersze);
     }
     ZapiszDaneProdukcji(id, nowy);
     ZapiszWierszeNotatek(id, nowy);

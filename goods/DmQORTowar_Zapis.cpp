@@ -208,6 +208,14 @@ void TDmQORTowar::ZapiszNotatkiKolumn(int id, bool nowy)
 
 void TDmQORTowar::ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const std::optional<QVariant>& tekst)
 {
+    // Only a text is compared: the database would write a number in its own form.
+    if (usun && (!tekst || tekst->metaType() == QMetaType::fromType<QString>())) {
+        std::vector<std::pair<int, QString>> wiersz;
+        if (tekst)
+            wiersz.emplace_back(kolejnosc, tekst->toString());
+        if (WierszeBezZmian([kolejnosc](int k) { return k == kolejnosc; }, wiersz))
+            return;
+    }
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (usun)
         baza.ExecSQLWKolejce(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,

@@ -1,6 +1,7 @@
 #include "tests/goods/TowarTest.h"
 
 #include "goods/QORTowStareCeny.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 
 #include <algorithm>
@@ -108,6 +109,62 @@ TEST_P(TowarNotatkiTest, ZapisTylkoOdczytanychIUstawionych)
     T().Zapisz();
     EXPECT_EQ(Wiersze(id), (QStringList{u"1="_s + QString(250, u'a'), u"24=0.0001"_s, u"25=-0.0001"_s,
                                         u"130=1"_s, u"135=Nazwa w sklepie"_s}));
+}
+
+// Rows a save would write back exactly as they are stored are left alone; any difference, an end-of-line
+// mark or a second row of the same number rewrites the group.
+TEST_P(TowarNotatkiTest, WierszeBezZmianZostajaJakSa)
+{
+    const int id = Zapisany(u"909"_s);
+    Baza().ExecSQL(u"delete from Notatki where TowId = :T"_s, {{u"T"_s, id}});
+    Wiersz(id, 0, u"Notatka"_s);
+    Wiersz(id, 1, u"pod rampą"_s);
+    Wiersz(id, 12, u"Gastro"_s);
+    Wiersz(id, 24, u"1.5"_s);
+    Wiersz(id, 33, u"0;250;0;-1;0;0;1"_s);
+    const auto polecenia = [&] { return Baza().GetPolaczenie().GetLiczbaPolecen(); };
+    // Every group read, as an import reads them to compare, then set as read; the statements of the save.
+    const auto zapisz = [&](const std::function<void()>& zmiana) {
+        T().Wczytaj(id);
+        T().UstawNotatki(T().PodajNotatki());
+        T().UstawUwagiDoDostaw(T().PodajUwagiDoDostaw());
+        T().UstawAtrybutyGastro(T().PodajAtrybutyGastro());
+        T().UstawKosztTransportu(T().PodajKosztTransportu());
+        T().UstawGramature(T().PodajGramature());
+        zmiana();
+        const qint64 przed = polecenia();
+        T().Zapisz();
+        return polecenia() - przed;
+    };
+    T().Wczytaj(id);
+    qint64 przed = polecenia();
+    T().Zapisz();
+    const qint64 bezOdczytu = polecenia() - przed;
+
+    EXPECT_EQ(zapisz([] {}), bezOdczytu);
+    const QStringList wiersze{u"0=Notatka"_s, u"1=pod rampą"_s, u"12=Gastro"_s, u"24=1.5"_s,
+                              u"33=0;250;0;-1;0;0;1"_s};
+    EXPECT_EQ(Wiersze(id), wiersze);
+
+    EXPECT_EQ(zapisz([&] { T().UstawUwagiDoDostaw(u"z tyłu"_s); }), bezOdczytu + 2);
+    EXPECT_EQ(Wiersze(id)[1], u"1=z tyłu"_s);
+
+    Baza().ExecSQL(u"update Notatki set KoniecLinii = 1 where TowId = :T and Kolejnosc = 12"_s, {{u"T"_s, id}});
+    Wiersz(id, 24, u"1.5"_s);
+    EXPECT_EQ(zapisz([] {}), bezOdczytu + 4);
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where TowId = :T and Kolejnosc in (12, 24) and KoniecLinii = 0"_s,
+                     {{u"T"_s, id}}),
+              2);
+
+    // After a save the rows are read again: a second save of the same record compares with what it wrote.
+    T().Wczytaj(id);
+    T().UstawKosztTransportu(Kwota("2"));
+    T().Zapisz();
+    T().PodajSerwisGastro();
+    przed = polecenia();
+    T().Zapisz();
+    EXPECT_EQ(polecenia() - przed, bezOdczytu);
+    EXPECT_EQ(Wiersze(id)[3], u"24=2"_s);
 }
 
 TEST_P(TowarNotatkiTest, WeryfikacjaStemplemCzasu)
