@@ -4,6 +4,7 @@
 #include "framework/Kodowanie.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MField.h"
@@ -287,23 +288,35 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
 int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
                                 QString& nazwa, bool& wKodzieDod)
 {
-    struct TZamkniecie {
-        TKMQuery& q;
-        ~TZamkniecie() { q.Close(); }
-    } zamkniecie{*QSzukaj};
-    if (QSzukaj->GetSQL() != sql)
-        QSzukaj->SetSQL(sql);
-    QSzukaj->ParamByName(u"Skrot"_s).SetAsString(skrot);
-    if (pominTowId >= 0)
-        QSzukaj->ParamByName(u"TowId"_s).SetAsInteger(pominTowId);
-    QSzukaj->Open();
-    if (QSzukaj->IsEmpty())
+    const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
+    TOstatnieSzukanie& o = FOstatnie;
+    if (wersja == 0 || o.Wersja != wersja || o.Sql != sql || o.Skrot != skrot || o.PominTowId != pominTowId) {
+        struct TZamkniecie {
+            TKMQuery& q;
+            ~TZamkniecie() { q.Close(); }
+        } zamkniecie{*QSzukaj};
+        o = {sql, skrot, pominTowId};
+        if (QSzukaj->GetSQL() != sql)
+            QSzukaj->SetSQL(sql);
+        QSzukaj->ParamByName(u"Skrot"_s).SetAsString(skrot);
+        if (pominTowId >= 0)
+            QSzukaj->ParamByName(u"TowId"_s).SetAsInteger(pominTowId);
+        QSzukaj->Open();
+        if (!QSzukaj->IsEmpty()) {
+            QSzukaj->PrzejdzDoNajmniejszego(u"ZKoduDod"_s);
+            o.Aktywny = QSzukaj->FieldByName(u"Aktywny"_s).GetAsInteger();
+            o.Nazwa = TxTools::Trim(QSzukaj->FieldByName(u"Nazwa"_s).GetAsString());
+            o.WKodzieDod = QSzukaj->FieldByName(u"ZKoduDod"_s).GetAsInteger() != 0;
+            o.Id = QSzukaj->FieldByName(u"TowId"_s).GetAsInteger();
+        }
+        o.Wersja = wersja;
+    }
+    if (o.Id < 0)
         return -1;
-    QSzukaj->PrzejdzDoNajmniejszego(u"ZKoduDod"_s);
-    aktywny = QSzukaj->FieldByName(u"Aktywny"_s).GetAsInteger();
-    nazwa = TxTools::Trim(QSzukaj->FieldByName(u"Nazwa"_s).GetAsString());
-    wKodzieDod = QSzukaj->FieldByName(u"ZKoduDod"_s).GetAsInteger() != 0;
-    return QSzukaj->FieldByName(u"TowId"_s).GetAsInteger();
+    aktywny = o.Aktywny;
+    nazwa = o.Nazwa;
+    wKodzieDod = o.WKodzieDod;
+    return o.Id;
 }
 
 int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& komunikat, bool kodDodatkowy,

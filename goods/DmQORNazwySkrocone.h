@@ -84,4 +84,15 @@ private:
     int FMinDlugosc = 1;
     int FMaxDlugosc = 12;
     const std::unique_ptr<TKMQuery> QSzukaj;
+    // The last search and its row: deriving a goods item's short name and checking it before the save ask
+    // the same, and the answer holds while the connection's data have not moved.
+    struct TOstatnieSzukanie {
+        QString Sql, Skrot;
+        int PominTowId = -1;
+        quint64 Wersja = 0;
+        int Id = -1, Aktywny = 0;
+        QString Nazwa;
+        bool WKodzieDod = false;
+    };
+    TOstatnieSzukanie FOstatnie;
 };

@@ -243,6 +243,7 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
     Zapamietaj(sql);
     const auto czesci = Czesci(sql, false);
     const TCzesc& czesc = czesci->first();
+    PoPoleceniu(czesc);
     auto kursor = OtworzWSilniku(Polecenie(czesc), Wartosci(czesc, parametry));
     return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(std::move(blokada), std::move(kursor));
 }
@@ -255,6 +256,7 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     else
         WyslijKolejkeWSilniku();
     Zapamietaj(czesc.Zrodlo);
+    PoPoleceniu(czesc);
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
     // A kept statement stays kept while it runs: nothing the engine does
     // meanwhile lets go of one.
@@ -266,6 +268,19 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     if (czesc.ZmieniaSchemat)
         WyczyscPolecenia();
     return zmienione;
+}
+
+void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc)
+{
+    // Moved before the statement runs: one that fails half-way may still have changed something.
+    if (czesc.Slowo != QLatin1String("select"))
+        ++FWersjaDanych;
+}
+
+quint64 TMSqlPolaczenie::PodajWersjeDanych()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return CzyTransakcjaWidziTylkoSwoje() && GetCzyWTransakcji() ? FWersjaDanych : 0;
 }
 
 qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const QVariantMap& parametry)
@@ -295,9 +310,10 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& 
     for (const TCzesc& czesc : *czesci) {
         const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
         auto p = Polecenie(czesc);
-        if (KolejkujWSilniku(p, wartosci))
+        if (KolejkujWSilniku(p, wartosci)) {
             Zapamietaj(czesc.Zrodlo);
-        else
+            PoPoleceniu(czesc);
+        } else
             WykonajCzesc(czesc, parametry);
     }
 }

@@ -129,6 +129,8 @@ public:
     // Statements beyond reads and writes (by their first word) that this
     // engine keeps prepared too.
     virtual bool CzyTrwaleWSilniku(const QString& /*slowo*/) const { return false; }
+    // Whether inside a transaction only the connection's own statements change what it reads.
+    virtual bool CzyTransakcjaWidziTylkoSwoje() const { return false; }
 
     std::recursive_mutex& GetBlokada() const { return FBlokada; }
     // The text an engine binds for a value: date-times as ISO text with
@@ -139,6 +141,11 @@ public:
     QStringList GetOstatniePolecenia() const;
     // How many statements the connection has run or queued since it was opened.
     qint64 GetLiczbaPolecen() const { return FLiczbaPolecen; }
+    // A mark of the data this connection's reads see: while it stays the same and is not zero, a read gives
+    // what it gave before. It moves with every statement that is not a read (by its first word), transactions
+    // and savepoints included. Zero where reads may see other sessions' commits at any time: outside a
+    // transaction, or on an engine whose transactions see them.
+    quint64 PodajWersjeDanych();
 
     // How many prepared statements the connection keeps.
     int GetLimitPolecen() const { return FLimitPolecen; }
@@ -213,6 +220,8 @@ private:
     int FIlePolecenWPamieci = 0;
     int FNastepnePolecenie = 0;
     qint64 FLiczbaPolecen = 0;
+    quint64 FWersjaDanych = 1;
+    void PoPoleceniu(const TCzesc& czesc);
     // The text last run of each kind, compared before any lookup: an import
     // runs the same few texts one after another.
     struct TOstatni {

@@ -24,6 +24,8 @@ public:
 
     void StartTransakcji() override;
     bool GetCzyWTransakcji() override;
+    // A transaction takes the write lock at its start and reads one snapshot to its end.
+    bool CzyTransakcjaWidziTylkoSwoje() const override { return true; }
     int RodzajSerwera() const override { return 3; }
     // An import sets and releases a savepoint per record.
     bool CzyTrwaleWSilniku(const QString& slowo) const override

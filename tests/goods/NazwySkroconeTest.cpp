@@ -1,6 +1,7 @@
 #include "tests/goods/TowarTest.h"
 
 #include "goods/DmQORNazwySkrocone.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 
 #include <functional>
 
@@ -143,6 +144,28 @@ TEST_P(NazwySkroconeTest, WyszukiwaniePomijaWlasnyTowarIObejmujeKodyDodatkowe)
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Buł ka"_s, komunikat, false, -1), bulka);
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u""_s, komunikat, false, -1), -1);
     EXPECT_EQ(komunikat, u"Pusta nazwa skrócona"_s);
+}
+
+// Inside a transaction the same search asks the database once while nothing is written; a goods item
+// written meanwhile is found.
+TEST_P(NazwySkroconeTest, WyszukiwanieWTransakcjiPowtarzaOdpowiedzDoZapisu)
+{
+    auto m = Modul();
+    QString komunikat;
+    const auto polecenia = [&] { return Baza().GetPolaczenie().GetLiczbaPolecen(); };
+    Baza().StartTransakcji();
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), -1);
+    const qint64 przed = polecenia();
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), -1);
+    EXPECT_EQ(komunikat, u"Nie znaleziono towaru o nazwie skróconej 'Pączek'"_s);
+    const bool jednaMigawka = Baza().GetPolaczenie().PodajWersjeDanych() != 0;
+    EXPECT_EQ(polecenia() - przed, jednaMigawka ? 0 : 1);
+
+    const int paczek = ZeSkrotem(u"704"_s, u"Pączek"_s);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), paczek);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, paczek), -1);
+    Baza().WycofTransakcji();
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), -1);
 }
 
 TEST_P(NazwySkroconeTest, BudowanieNazwy)

@@ -9,6 +9,8 @@
 #include "platform/qordb/QORTransakcja.h"
 #include "tests/support/BazaTest.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -100,6 +102,37 @@ TEST_P(Polecenia, PunktZapisuNaRekord)
         EXPECT_EQ(Polaczenie().GetIlePolecen(), 3);
     EXPECT_EQ(Ile(), 2);
     EXPECT_EQ(Tekst(2), QString());
+}
+
+// The mark of the data a connection reads: none outside a transaction or where a transaction sees other
+// sessions' commits; inside the embedded engine's transaction it stays over reads and moves with every
+// write, queued ones and savepoints included.
+TEST_P(Polecenia, WersjaDanych)
+{
+    Wstaw(1);
+    EXPECT_EQ(Polaczenie().PodajWersjeDanych(), 0u);
+    Baza().StartTransakcji();
+    const bool wbudowany = dynamic_cast<TQORPolaczenieSQLite*>(&Polaczenie()) != nullptr;
+    quint64 wersja = Polaczenie().PodajWersjeDanych();
+    EXPECT_EQ(wersja != 0, wbudowany);
+    if (wbudowany) {
+        const std::function<void()> zapisy[] = {
+            [&] { Wstaw(2); },
+            [&] { WstawWKolejce(3); },
+            [&] { Baza().ExecSQL(QStringLiteral("savepoint Rekord")); },
+            [&] { Baza().ExecSQL(QStringLiteral("rollback to savepoint Rekord")); },
+            [&] { Baza().ExecSQL(QStringLiteral("release savepoint Rekord")); },
+        };
+        for (const auto& zapis : zapisy) {
+            Ile();
+            EXPECT_EQ(Polaczenie().PodajWersjeDanych(), wersja);
+            zapis();
+            EXPECT_NE(Polaczenie().PodajWersjeDanych(), wersja);
+            wersja = Polaczenie().PodajWersjeDanych();
+        }
+    }
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Polaczenie().PodajWersjeDanych(), 0u);
 }
 
 // Long texts beyond ASCII bound together in one statement each come back
