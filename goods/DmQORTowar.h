@@ -7,6 +7,7 @@
 #include "goods/QORSubsys.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
+#include "goods/RezerwyTowaru.h"
 
 #include <QString>
 #include <QStringList>
@@ -583,6 +584,7 @@ private:
     void UstawRezerwe2(int czesc, Currency v);
     // The packed till discounts, parsed once per text: each setter and getter would read the whole text again.
     const std::array<Currency, 4>& Rezerwa2() const;
+    const TRezerwa1& Rezerwa1() const;
     // The short name built from the goods name for the main code (-1) or an extra code.
     QString SkrotZNazwy(int indeksKodu);
     QString ZnormalizowanySkrot(const QString& skrot, int indeksKodu);
@@ -709,7 +711,8 @@ private:
     void ZapiszAtrybutyGastro(int id, bool nowy);
 
     std::array<TMField*, LiczbaKolumn> FPola{};
-    mutable QString FRezerwa2Tekst;
+    mutable QString FRezerwa1Tekst, FRezerwa2Tekst;
+    mutable TRezerwa1 FRezerwa1;
     mutable std::array<Currency, 4> FRezerwa2{};
     TPoleceniaCentrali FPolecenia;
     TAtrybutyNotatek FNotatki;

@@ -737,38 +737,48 @@ void TDmQORTowar::UstawProcentyKontroliCen(Currency marzaMin, Currency marzaMax,
 
 // --- packed texts ---
 
+const TRezerwa1& TDmQORTowar::Rezerwa1() const
+{
+    const QString tekst = Tekst(kRezerwa1);
+    if (tekst != FRezerwa1Tekst || FRezerwa1Tekst.isNull()) {
+        FRezerwa1 = RozbierzRezerwe1(tekst);
+        FRezerwa1Tekst = tekst;
+    }
+    return FRezerwa1;
+}
+
 int TDmQORTowar::PodajSkladowanie() const
 {
-    return RozbierzRezerwe1(Tekst(kRezerwa1)).Skladowanie;
+    return Rezerwa1().Skladowanie;
 }
 
 void TDmQORTowar::UstawSkladowanie(int v)
 {
-    TRezerwa1 r = RozbierzRezerwe1(Tekst(kRezerwa1));
+    TRezerwa1 r = Rezerwa1();
     r.Skladowanie = v;
     Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
 }
 
 Currency TDmQORTowar::PodajIleNaPalecie() const
 {
-    return RozbierzRezerwe1(Tekst(kRezerwa1)).IleNaPalecie;
+    return Rezerwa1().IleNaPalecie;
 }
 
 void TDmQORTowar::UstawIleNaPalecie(Currency v)
 {
-    TRezerwa1 r = RozbierzRezerwe1(Tekst(kRezerwa1));
+    TRezerwa1 r = Rezerwa1();
     r.IleNaPalecie = v;
     Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
 }
 
 QString TDmQORTowar::PodajKodNaZamowieniach() const
 {
-    return RozbierzRezerwe1(Tekst(kRezerwa1)).KodNaZamowieniach;
+    return Rezerwa1().KodNaZamowieniach;
 }
 
 void TDmQORTowar::UstawKodNaZamowieniach(const QString& v)
 {
-    TRezerwa1 r = RozbierzRezerwe1(Tekst(kRezerwa1));
+    TRezerwa1 r = Rezerwa1();
     r.KodNaZamowieniach = v.trimmed();
     Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
 }

@@ -198,6 +198,9 @@ void TDmQORTowar::ZapiszSubsysTowaru(int id, bool nowy)
     }
     if (!FSubsys || !FSubsysWczytane || (!nowy && !CzySubsysZmienione()))
         return;
+    // An id just given has no rows to compare with, and an empty list none to write.
+    if (nowy && FSubsys->empty())
+        return;
     OdswiezZgrzewkiSubsys();
     ZapiszSubsys(Wykazy, *FSubsys, id);
 }

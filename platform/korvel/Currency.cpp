@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -134,12 +135,25 @@ QString Currency::ToString(int decimals) const
     int64_t r = Round(decimals).FRaw;
     bool neg = r < 0;
     uint64_t a = neg ? uint64_t(0) - uint64_t(r) : uint64_t(r);
-    QString s = QString::number(a / Skala);
+    // Written from the end into one buffer: packed goods texts format several amounts per field set.
+    char16_t znaki[32];
+    int poczatek = int(std::size(znaki));
     if (decimals > 0) {
-        QString f = QString::number(a % Skala).rightJustified(Miejsca, u'0');
-        s += u'.' + f.left(decimals);
+        uint64_t ulamek = a % Skala;
+        for (int i = decimals; i < Miejsca; ++i)
+            ulamek /= 10;
+        for (int i = 0; i < decimals; ++i, ulamek /= 10)
+            znaki[--poczatek] = char16_t(u'0' + ulamek % 10);
+        znaki[--poczatek] = u'.';
     }
-    return neg ? u'-' + s : s;
+    uint64_t calosc = a / Skala;
+    do {
+        znaki[--poczatek] = char16_t(u'0' + calosc % 10);
+        calosc /= 10;
+    } while (calosc != 0);
+    if (neg)
+        znaki[--poczatek] = u'-';
+    return QString(reinterpret_cast<const QChar*>(znaki + poczatek), qsizetype(std::size(znaki)) - poczatek);
 }
 
 QString Currency::ToShortString() const

@@ -36,6 +36,22 @@ TEST(Currency, ArithmeticRoundsOnceAndRefusesOverflow)
     EXPECT_EQ(c("1.5000").ToShortString(), "1.5");
 }
 
+TEST(Currency, ToStringKeepsTheDecimalsAsked)
+{
+    struct Case {
+        int64_t raw;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0, 4, "0.0000"},     {0, 0, "0"},          {-1, 4, "-0.0001"},         {-1, 3, "0.000"},
+        {5, 3, "0.001"},      {15000, 0, "2"},      {-15000, 0, "-2"},          {12345, 2, "1.23"},
+        {10050, 2, "1.01"},   {123456, 9, "12.3456"}, {12345, -1, "1"},
+        {123456789012345678, 4, "12345678901234.5678"}, {INT64_MAX, 4, "922337203685477.5807"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::FromRaw(c.raw).ToString(c.decimals), QString::fromLatin1(c.text)) << c.raw << " " << c.decimals;
+}
+
 TEST(Currency, FromDoubleRoundsAsItsSixPlaceText)
 {
     // Amounts read back from the database come as doubles: whole
