@@ -58,15 +58,24 @@ QString TxfTools::ToString(double value, int decimals, int maxDecimals)
     double rounded = Round(value, places);
     if (rounded == 0)
         rounded = 0.0; // no "-0.00"
+    const int keep = maxDecimals > decimals ? decimals : places;
+    // Whole numbers, most amounts and counts in stored texts, are written without the general conversion.
+    constexpr double Dokladne = 9007199254740992.0; // 2^53
+    if (rounded == std::trunc(rounded) && std::fabs(rounded) < Dokladne) {
+        QString text = QString::number(qint64(rounded));
+        if (keep > 0)
+            text += u'.' + QString(keep, u'0');
+        return text;
+    }
     QString text = QString::number(rounded, 'f', places);
-    return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(text, decimals) : text;
+    return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(std::move(text), decimals) : text;
 }
 
 QString TxfTools::ToString(Currency value, int decimals, int maxDecimals)
 {
     const int places = std::min(std::max(decimals, maxDecimals), int(Currency::Miejsca));
     QString text = value.ToString(places);
-    return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(text, decimals) : text;
+    return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(std::move(text), decimals) : text;
 }
 
 std::optional<double> TxfTools::TryFromString(const QString& text)

@@ -337,13 +337,23 @@ void FunkcjaGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
     timespec teraz{};
     clock_gettime(CLOCK_REALTIME, &teraz);
-    tm t{};
-    localtime_r(&teraz.tv_sec, &t);
-    char tekst[48];
-    const int dlugosc =
-        std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.tm_year + 1900,
-                      t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, int(teraz.tv_nsec / 1000000));
-    sqlite3_result_text(ctx, tekst, dlugosc, SQLITE_TRANSIENT);
+    // Every change row and goods row stamps the time: the local time of a second is worked out once (a zone
+    // changes its offset only on a whole second) and only the milliseconds are written for each call.
+    thread_local time_t sekunda = -1;
+    thread_local char tekst[48];
+    thread_local int dlugosc = 0;
+    if (teraz.tv_sec != sekunda) {
+        tm t{};
+        localtime_r(&teraz.tv_sec, &t);
+        dlugosc = std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d %02d:%02d:%02d.", t.tm_year + 1900,
+                                t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        sekunda = teraz.tv_sec;
+    }
+    const int ms = int(teraz.tv_nsec / 1000000);
+    tekst[dlugosc] = char('0' + ms / 100);
+    tekst[dlugosc + 1] = char('0' + ms / 10 % 10);
+    tekst[dlugosc + 2] = char('0' + ms % 10);
+    sqlite3_result_text(ctx, tekst, dlugosc + 3, SQLITE_TRANSIENT);
 }
 
 void FunkcjaSetNumberOnly(sqlite3_context* ctx, int, sqlite3_value** arg)

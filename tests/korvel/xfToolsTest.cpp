@@ -49,6 +49,8 @@ TEST_F(PolskiLocale, TextsUseAPointWhateverTheLocale)
     } cases[] = {
         {1234.5, 2, -1, "1234.50"}, {-0.001, 2, -1, "0.00"},   {1.5, 1, 10, "1.5"},
         {2.0, 1, 10, "2.0"},        {0.1 + 0.2, 1, 10, "0.3"}, {7.0, 0, 3, "7"},
+        {-250.0, 0, 4, "-250"},     {0.0, 3, -1, "0.000"},     {1e15, 0, 4, "1000000000000000"},
+        {-0.00004, 0, 4, "0"},      {2.99996, 0, 4, "3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TxfTools::ToString(c.value, c.decimals, c.maxDecimals), QLatin1String(c.text)) << c.text;

@@ -347,6 +347,12 @@ TEST_P(BazaDanych, FunkcjeSerwera)
     EXPECT_EQ(q->FieldByName("Dni").GetAsInteger(), 3);
     EXPECT_EQ(q->FieldByName("Dzis").GetAsDateTime().ToQDateTime().date(), QDate::currentDate());
     EXPECT_TRUE(q->FieldByName("Pusty").GetIsNull());
+    // The current local time to the millisecond, call after call.
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime teraz =
+            Otworz(QStringLiteral("select getdate() as Teraz"))->FieldByName("Teraz").GetAsDateTime().ToQDateTime();
+        EXPECT_LE(qAbs(teraz.msecsTo(QDateTime::currentDateTime())), 1000) << teraz.toString(Qt::ISODateWithMs).toStdString();
+    }
 }
 
 TEST_P(BazaDanych, LogowanieSprawdzaHaslo)
