@@ -24,6 +24,7 @@ void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
     FNazwy.clear();
     FKlucze.clear();
     FIdy.clear();
+    FZapamietane.clear();
     const int ile = lista.PodajIlosc();
     FIdy.reserve(ile);
     // A later row never replaces an earlier one: the list's order decides.

@@ -42,11 +42,20 @@ public:
     int Id(int wiersz) const { return FIdy.value(wiersz, -1); }
     static QString Klucz(const QString& nazwa) { return nazwa.toCaseFolded(); }
     static bool TaSamaNazwa(const QString& a, const QString& b) { return Klucz(a) == Klucz(b); }
+    // The stored names of entries the run has read or renamed, by id: a goods import asks after the same few
+    // entries record after record. Forgotten when the list is loaded again.
+    const QString* ZapamietanaNazwa(int id) const
+    {
+        const auto it = FZapamietane.constFind(id);
+        return it == FZapamietane.cend() ? nullptr : &*it;
+    }
+    void ZapamietajNazwe(int id, const QString& nazwa) { FZapamietane.insert(id, nazwa); }
 
 private:
     QHash<QString, int> FNazwy;
     QHash<QString, int> FKlucze;
     QList<int> FIdy;
+    QHash<int, QString> FZapamietane;
 };
 
 // The dictionaries of one import run: each list loaded once, its name index,

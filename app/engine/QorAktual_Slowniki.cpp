@@ -69,12 +69,21 @@ namespace QorAktual_Slowniki_detail
 int ZnajdzWSlowniku(const TSlownik& s, const QString& nazwa, int biezacyId)
 {
     if (biezacyId > 0) {
-        s.Rekord.Wczytaj(biezacyId);
-        const QString zapisana = s.PodajNazwe();
+        const QString* znana = s.Indeks.ZapamietanaNazwa(biezacyId);
+        const bool wczytany = znana == nullptr;
+        if (wczytany) {
+            s.Rekord.Wczytaj(biezacyId);
+            s.Indeks.ZapamietajNazwe(biezacyId, s.PodajNazwe());
+            znana = s.Indeks.ZapamietanaNazwa(biezacyId);
+        }
+        const QString zapisana = *znana;
         if (TIndeksNazw::TaSamaNazwa(zapisana, nazwa)) {
             if (s.Przemianuj && zapisana != nazwa) {
+                if (!wczytany)
+                    s.Rekord.Wczytaj(biezacyId);
                 s.UstawNazwe(nazwa);
                 s.Rekord.Zapisz();
+                s.Indeks.ZapamietajNazwe(biezacyId, s.PodajNazwe());
             }
             return biezacyId;
         }

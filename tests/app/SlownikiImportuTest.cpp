@@ -2,6 +2,7 @@
 #include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORParametr.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
@@ -56,6 +57,16 @@ TEST_P(SlownikiImportu, ACaseOnlyDifferenceRenamesAssortmentsButNotCategories)
     EXPECT_EQ(Praca().ZnajdzAsortyment(u"żywność"_s, -1), as);
     EXPECT_EQ(Nazwa(u"Asort"_s, u"AsId"_s, as), u"ŻYWNOŚĆ"_s);
     EXPECT_EQ(Praca().PodajLiczniki().DodaneAsortymenty, 0);
+
+    // The run keeps the names it has read and written: the entry is read once, and a later spelling is
+    // compared with the last one written.
+    EXPECT_EQ(Praca().ZnajdzAsortyment(u"Żywność"_s, as), as);
+    EXPECT_EQ(Nazwa(u"Asort"_s, u"AsId"_s, as), u"Żywność"_s);
+    const qint64 przed = Baza().GetPolaczenie().GetLiczbaPolecen();
+    EXPECT_EQ(Praca().ZnajdzAsortyment(u"Żywność"_s, as), as);
+    EXPECT_EQ(Baza().GetPolaczenie().GetLiczbaPolecen(), przed);
+    EXPECT_EQ(Praca().ZnajdzAsortyment(u"ŻYWNOŚĆ"_s, as), as);
+    EXPECT_EQ(Nazwa(u"Asort"_s, u"AsId"_s, as), u"ŻYWNOŚĆ"_s);
 }
 
 TEST_P(SlownikiImportu, TheFirstOfTwoUnitsDifferingInCaseIsUsed)
