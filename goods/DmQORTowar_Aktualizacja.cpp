@@ -313,6 +313,9 @@ void TDmQORTowar::ZapiszKodyDod(int id, bool naKasach, bool& zmianyCen, bool& zm
     SprawdzSubsysKodowDod();
     TQORBazaDanych& baza = *PodajBazeDanych();
     TKMQuery& kody = *QDodKody;
+    // A list opened and left as read has nothing to delete, update or insert: the stored codes need no read.
+    if (kody.GetCachedUpdates() && !kody.GetUpdatesPending())
+        return;
 
     // Stored codes deleted from the list: a code still on a till stays, silently.
     const int iKod = kody.FieldByName(u"Kod"_s).GetIndex();
