@@ -332,16 +332,26 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     const int kolumn = kursor.GetLiczbaKolumn();
     for (int i = 0; i < FFields.GetWszystkich(); ++i)
         FFields.UstawWWyniku(i, false);
+    TMapaWyniku& znana = FMapaWyniku;
+    bool taSama = znana.Kolumny.size() == kolumn && znana.ZmianyPol == FFields.GetZmiany();
     std::vector<int> mapa(kolumn);
     for (int k = 0; k < kolumn; ++k) {
         const QString nazwa = kursor.GetNazwaKolumny(k);
-        int indeks = FFields.Znajdz(nazwa);
+        taSama = taSama && znana.Kolumny[k] == nazwa;
+        int indeks = taSama ? znana.Pola[k] : FFields.Znajdz(nazwa);
         if (indeks < 0)
             indeks = FFields.DodajZWyniku(nazwa, kursor.GetTypKolumny(k)).GetIndex();
         else if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
             FFields.GetWszystkie(indeks).SetType(kursor.GetTypKolumny(k));
         FFields.UstawWWyniku(indeks, true);
         mapa[k] = indeks;
+    }
+    if (!taSama) {
+        znana.Kolumny.clear();
+        for (int k = 0; k < kolumn; ++k)
+            znana.Kolumny.append(kursor.GetNazwaKolumny(k));
+        znana.Pola = mapa;
+        znana.ZmianyPol = FFields.GetZmiany();
     }
     FFields.Przelicz();
     const int pol = FFields.GetWszystkich();

@@ -3,6 +3,7 @@
 #include "platform/korvel/MFields.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -161,6 +162,14 @@ private:
     std::vector<QVariantList> FUsunieteWiersze;
     // Value arrays of the rows a Close let go, reused by the next read.
     std::vector<QVariantList> FZapasWierszy;
+    // The columns of the last result and the fields they went to: a data set reopened with the same statement
+    // matches its columns without a search by name.
+    struct TMapaWyniku {
+        QStringList Kolumny;
+        std::vector<int> Pola;
+        quint64 ZmianyPol = 0;
+    };
+    TMapaWyniku FMapaWyniku;
     int FUpdate = 0;
     int FScrollUpdate = 0;
     TOnDeleteData FOnDeleteData;

@@ -36,6 +36,7 @@ TMField& TMFields::Dopisz(std::unique_ptr<TWpis> wpis)
 {
     TMField& pole = *wpis->Pole;
     FWpisy.push_back(std::move(wpis));
+    ++FZmiany;
     Indeksuj(pole);
     FDataSet.PoDodaniuPola();
     Przelicz();
@@ -48,6 +49,7 @@ void TMFields::PoZmianieNazwy(const TMField& pole)
     const int i = pole.GetIndex();
     if (i >= GetWszystkich() || FWpisy[i]->Pole.get() != &pole)
         return;
+    ++FZmiany;
     FPoNazwie.clear();
     for (const auto& wpis : FWpisy)
         Indeksuj(*wpis->Pole);

@@ -49,6 +49,9 @@ private:
     // The first field of the name, listed ones only or any; -1 when none.
     int Pierwsze(QStringView nazwa, bool tylkoWidoczne) const;
     static size_t Skrot(QStringView nazwa);
+    // Moves whenever a field is added or renamed: a match of names to fields made before still holds while
+    // it stays.
+    quint64 GetZmiany() const { return FZmiany; }
 
     TMCustomDataSet& FDataSet;
     std::vector<std::unique_ptr<TWpis>> FWpisy;
@@ -57,4 +60,5 @@ private:
     // fields on every open, and records look fields up by name all the time: a look-up hashes the name it is
     // given, with no copy, and compares only the fields of that hash.
     QMultiHash<size_t, int> FPoNazwie;
+    quint64 FZmiany = 0;
 };

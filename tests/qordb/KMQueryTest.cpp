@@ -240,6 +240,31 @@ TEST_F(ZapytanieNaBazie, OtwarcieZnowuNiePrzenosiStarychWartosci)
     EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("C"));
 }
 
+// Columns go to their fields by name on every open: reopened alike, after a field took a column's name, and
+// under another statement of as many columns.
+TEST_F(ZapytanieNaBazie, KolumnyTrafiajaDoPolPoNazwie)
+{
+    db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('A')"));
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    TMField* inne = q.GetFields().Add(QStringLiteral("Inne"), ftString);
+    q.SetSQL(QStringLiteral("select MagId, Nazwa from Magazyn"));
+    q.Open();
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("A"));
+    EXPECT_TRUE(inne->GetIsNull());
+
+    // The declared field comes first among fields of one name.
+    inne->SetName(QStringLiteral("Nazwa"));
+    q.Open();
+    EXPECT_EQ(inne->GetAsString(), QStringLiteral("A"));
+
+    q.SetSQL(QStringLiteral("select Nazwa as Kod, MagId from Magazyn"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Kod")).GetAsString(), QStringLiteral("A"));
+    EXPECT_TRUE(inne->GetIsNull());
+}
+
 // A copy holds the current row as it was read, with the fields the read listed, and nothing pending; the
 // row's later edits stay with the original.
 TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
