@@ -30,6 +30,37 @@ std::optional<TDateTime> Zloz(int y, int mo, int d, int h, int mi, int s, int ms
     return TDateTime::FromQDateTime(date, time);
 }
 
+// "YYYY-MM-DD HH:MM:SS" with an optional fraction, as both engines give a stored time back, read by place:
+// every goods item read carries a few, and the patterns below cost a hundred times more. Anything else is
+// left to them.
+std::optional<TDateTime> ZBazy(QStringView t)
+{
+    const auto cyfra = [&t](qsizetype i) { return t[i] >= u'0' && t[i] <= u'9'; };
+    const auto liczba = [&t](qsizetype od, qsizetype ile) {
+        int n = 0;
+        for (qsizetype i = od; i < od + ile; ++i)
+            n = n * 10 + (t[i].unicode() - u'0');
+        return n;
+    };
+    if (t.size() < 19 || t[4] != u'-' || t[7] != u'-' || (t[10] != u' ' && t[10] != u'T') || t[13] != u':' ||
+        t[16] != u':')
+        return std::nullopt;
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+        if (!cyfra(i))
+            return std::nullopt;
+    int ms = 0;
+    if (t.size() > 19) {
+        if ((t[19] != u'.' && t[19] != u',') || t.size() == 20)
+            return std::nullopt;
+        for (qsizetype i = 20; i < t.size(); ++i)
+            if (!cyfra(i))
+                return std::nullopt;
+        for (qsizetype i = 20; i < 23; ++i)
+            ms = ms * 10 + (i < t.size() ? t[i].unicode() - u'0' : 0);
+    }
+    return Zloz(liczba(0, 4), liczba(5, 2), liczba(8, 2), liczba(11, 2), liczba(14, 2), liczba(17, 2), ms);
+}
+
 int Liczba(const QRegularExpressionMatch& m, int group)
 {
     return m.captured(group).isEmpty() ? 0 : m.captured(group).toInt();
@@ -71,6 +102,8 @@ std::optional<TDateTime> TdtTools::TryFromString(const QString& text)
     static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})") + czas);
     using dtTools_detail::Liczba;
     const QString t = text.trimmed();
+    if (auto v = dtTools_detail::ZBazy(t))
+        return v;
     if (auto m = compact.match(t); m.hasMatch())
         return dtTools_detail::Zloz(Liczba(m, 1), Liczba(m, 2), Liczba(m, 3), Liczba(m, 4), Liczba(m, 5),
                                     Liczba(m, 6), dtTools_detail::Milisekundy(m.captured(7)));
