@@ -214,6 +214,12 @@ void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency s
         "from Magazyn"_s;
     static const QString brakujace =
         wstawienie + u"\r\nwhere MagId not in (select MagId from Istw where TowId = :TowId)"_s;
+    // A stored goods item mostly has its rows already: asking first spares the temporary table.
+    if (!nowyTowar &&
+        !JestWierszMagazynu(
+            baza, u"select MagId from Magazyn\r\nwhere MagId not in (select MagId from Istw where TowId = :Id)\r\nlimit 1"_s,
+            towId))
+        return;
     baza.ExecSQL(nowyTowar ? wstawienie : brakujace,
                  {{u"TowId"_s, towId},
                   {u"Cena"_s, QVariant::fromValue(cena)},

@@ -466,6 +466,16 @@ TEST_P(TowarTest, AktualizacjaPiszeWierszIStempleSklepow)
               1);
     // Every stock row took nothing of the change: stock prices are the warehouses' own.
     EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T"_s, {{u"T"_s, id}}), 2);
+
+    // A warehouse added since gets its row at the next save, at the purchase price.
+    Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Nowy magazyn')"_s);
+    T().Wczytaj(id);
+    T().Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T"_s, {{u"T"_s, id}}), 3);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw I join Magazyn M on M.MagId = I.MagId "
+                     "where I.TowId = :T and M.Nazwa = 'Nowy magazyn' and I.CenaMag = 1.5"_s,
+                     {{u"T"_s, id}}),
+              1);
 }
 
 TEST_P(TowarTest, WymianaZCentralaKodujeStawki)
