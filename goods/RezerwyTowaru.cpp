@@ -28,11 +28,22 @@ std::optional<Currency> Liczba(const QString& tekst)
     }
 }
 
-// The amount's own digits: formatting it as a double to ten places only to cut the zeros again costs a save
-// more than the rest of the packing.
+// The amount's own digits with the zeros after the first decimal cut ("0.0", "12.5", "3.1416"), added to the
+// packed text: every goods record sets these values, and a new one several times over.
+void Dopisz(QString& tekst, Currency v)
+{
+    const QString cyfry = v.ToString(Currency::Miejsca);
+    qsizetype koniec = cyfry.size();
+    while (koniec > cyfry.size() - (Currency::Miejsca - 1) && cyfry[koniec - 1] == u'0')
+        --koniec;
+    tekst += QStringView(cyfry).left(koniec);
+}
+
 QString Tekst(Currency v)
 {
-    return TxfTools::ToString(v, 1, 10);
+    QString tekst;
+    Dopisz(tekst, v);
+    return tekst;
 }
 
 } // namespace RezerwyTowaru_detail
@@ -67,5 +78,12 @@ TRezerwa2 RozbierzRezerwe2(const QString& tekst)
 
 QString ZlozRezerwe2(const TRezerwa2& r)
 {
-    return Tekst(r[0]) + u';' + Tekst(r[1]) + u';' + Tekst(r[2]) + u';' + Tekst(r[3]);
+    QString tekst;
+    tekst.reserve(48);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i > 0)
+            tekst += u';';
+        Dopisz(tekst, r[i]);
+    }
+    return tekst;
 }
