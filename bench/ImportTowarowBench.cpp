@@ -133,8 +133,10 @@ void Najkrotszy(double& najkrotszy, double czas)
 // A run of the file into a fresh database; its counters, and its time in seconds (the run alone).
 TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas)
 {
-    // The files and databases of the runs before are on the disk first: the kernel would write them out
-    // while this run is timed, and the two runs compared would pay for different amounts of it.
+    // The files are written before the first run, not in its time; they and the databases of the runs
+    // before are on the disk first: the kernel would write them out while this run is timed, and the two
+    // runs compared would pay for different amounts of it.
+    P();
     ::sync();
     auto baza = std::make_unique<Baza>();
     QElapsedTimer zegar;
