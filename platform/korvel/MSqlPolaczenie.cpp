@@ -272,8 +272,10 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
 
 void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc)
 {
-    // Moved before the statement runs: one that fails half-way may still have changed something.
-    if (czesc.Slowo != QLatin1String("select"))
+    // Moved before the statement runs: one that fails half-way may still have changed something. Opening and
+    // releasing a savepoint change no data; rolling back to one does.
+    if (czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
+        czesc.Slowo != QLatin1String("release"))
         ++FWersjaDanych;
 }
 

@@ -142,9 +142,9 @@ public:
     // How many statements the connection has run or queued since it was opened.
     qint64 GetLiczbaPolecen() const { return FLiczbaPolecen; }
     // A mark of the data this connection's reads see: while it stays the same and is not zero, a read gives
-    // what it gave before. It moves with every statement that is not a read (by its first word), transactions
-    // and savepoints included. Zero where reads may see other sessions' commits at any time: outside a
-    // transaction, or on an engine whose transactions see them.
+    // what it gave before. It moves with every statement that is not a read (by its first word), a rollback to
+    // a savepoint included; opening and releasing one leave it. Zero where reads may see other sessions'
+    // commits at any time: outside a transaction, or on an engine whose transactions see them.
     quint64 PodajWersjeDanych();
 
     // How many prepared statements the connection keeps.

@@ -105,8 +105,8 @@ TEST_P(Polecenia, PunktZapisuNaRekord)
 }
 
 // The mark of the data a connection reads: none outside a transaction or where a transaction sees other
-// sessions' commits; inside the embedded engine's transaction it stays over reads and moves with every
-// write, queued ones and savepoints included.
+// sessions' commits; inside the embedded engine's transaction it stays over reads and savepoints opened or
+// released, and moves with every write, queued ones and a rollback to a savepoint included.
 TEST_P(Polecenia, WersjaDanych)
 {
     Wstaw(1);
@@ -116,18 +116,19 @@ TEST_P(Polecenia, WersjaDanych)
     quint64 wersja = Polaczenie().PodajWersjeDanych();
     EXPECT_EQ(wersja != 0, wbudowany);
     if (wbudowany) {
-        const std::function<void()> zapisy[] = {
-            [&] { Wstaw(2); },
-            [&] { WstawWKolejce(3); },
-            [&] { Baza().ExecSQL(QStringLiteral("savepoint Rekord")); },
-            [&] { Baza().ExecSQL(QStringLiteral("rollback to savepoint Rekord")); },
-            [&] { Baza().ExecSQL(QStringLiteral("release savepoint Rekord")); },
+        const std::pair<std::function<void()>, bool> polecenia[] = {
+            {[&] { Wstaw(2); }, true},
+            {[&] { WstawWKolejce(3); }, true},
+            {[&] { Baza().ExecSQL(QStringLiteral("savepoint Rekord")); }, false},
+            {[&] { Wstaw(4); }, true},
+            {[&] { Baza().ExecSQL(QStringLiteral("rollback to savepoint Rekord")); }, true},
+            {[&] { Baza().ExecSQL(QStringLiteral("release savepoint Rekord")); }, false},
         };
-        for (const auto& zapis : zapisy) {
+        for (const auto& [polecenie, zmienia] : polecenia) {
             Ile();
             EXPECT_EQ(Polaczenie().PodajWersjeDanych(), wersja);
-            zapis();
-            EXPECT_NE(Polaczenie().PodajWersjeDanych(), wersja);
+            polecenie();
+            EXPECT_EQ(Polaczenie().PodajWersjeDanych() != wersja, zmienia);
             wersja = Polaczenie().PodajWersjeDanych();
         }
     }
