@@ -539,8 +539,22 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         const TMCfgParam* p = Wykazy != nullptr ? Wykazy->PodajParametr(numer, false) : nullptr;
         return p != nullptr ? p->GetAsInteger() : domyslna;
     };
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
+    // The same statement for every code a run checks: a query kept open-ready keeps its fields and their
+    // match to the columns. A call made while it reads (none today) takes a query of its own.
+    std::unique_ptr<TKMQuery> wlasne;
+    if (!QKodTowaru) {
+        QKodTowaru = std::make_unique<TKMQuery>();
+        PodajBazeDanych()->PowiazQuery(*QKodTowaru);
+    }
+    if (QKodTowaru->GetActive()) {
+        wlasne = std::make_unique<TKMQuery>();
+        PodajBazeDanych()->PowiazQuery(*wlasne);
+    }
+    TKMQuery& q = wlasne ? *wlasne : *QKodTowaru;
+    struct TZamkniecie {
+        TKMQuery& q;
+        ~TZamkniecie() { q.Close(); }
+    } zamkniecie{q};
     auto odczytaj = [&](const QString& idKodu, const QString& idUsunietego, const QString& idTowaru) {
         towId = q.FieldByName(u"TowId"_s).GetAsInteger();
         if (asId != nullptr)
@@ -559,18 +573,21 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
 
     // Main and extra codes in one statement, at most a row from each; a main code is reported before an extra
     // code. An "order by" over the union would sort both halves in temporary trees on every search.
-    q.SetSQL(u"select * from (select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny,\r\n"
-             "IleWZgrzewce as Ilosc\r\n"
-             "from Towar\r\n"
-             "where Kod = :Kod\r\n"
-             "limit 1) as G\r\n"
-             "union all\r\n"
-             "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
-             "KD.IleWKodzie as Ilosc\r\n"
-             "from Towar T, KodDod KD\r\n"
-             "where KD.Kod = :Kod\r\n"
-             "and   KD.TowId = T.TowId\r\n"
-             "limit 1) as D"_s);
+    static const QString sql =
+        u"select * from (select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny,\r\n"
+        "IleWZgrzewce as Ilosc\r\n"
+        "from Towar\r\n"
+        "where Kod = :Kod\r\n"
+        "limit 1) as G\r\n"
+        "union all\r\n"
+        "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
+        "KD.IleWKodzie as Ilosc\r\n"
+        "from Towar T, KodDod KD\r\n"
+        "where KD.Kod = :Kod\r\n"
+        "and   KD.TowId = T.TowId\r\n"
+        "limit 1) as D"_s;
+    if (q.GetSQL() != sql)
+        q.SetSQL(sql);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
     q.PrzejdzDoNajmniejszego(u"Rodzaj"_s);

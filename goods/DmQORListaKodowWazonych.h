@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class TDmQORWDWykazy;
@@ -141,6 +142,7 @@ private:
     std::vector<TSzablon> FSzablony;
     bool SzablonyAktualne = false;
     bool Normalizacja28 = false;
+    std::unique_ptr<TKMQuery> QKodTowaru;
 };
 
 // The numbering settings of the e-shop integrations; false (and the defaults) when Konfig is empty.

@@ -4,28 +4,36 @@
 #include "framework/Kodowanie.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace DmQORNazwySkrocone_detail
 {
 
-const QString LiteryICyfry =
-    u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789"_s;
 const QString PolskieLitery = u"ĄĆĘŁŃÓŚŹŻąćęłńóśźż"_s;
 const QString MaleLitery = u"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"_s;
 const QString ZnakiStale = u"_!@#$%^&*(){}[]<>-=+/\\|?;:,.'\""_s;
 constexpr int NumerOstatni = 99999;
+
+// A letter of the Polish alphabet (either case) or a digit: the characters a short name is made of.
+bool CzyLiteraLubCyfra(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    return PolskieLitery.contains(c);
+}
 
 QString Tekst(const char16_t* id, const char16_t* domyslny)
 {
@@ -235,7 +243,7 @@ bool TDmQORNazwySkrocone::SprawdzSkrot(const QString& skrot, QString& komunikat,
         return false;
     }
     if (zawiera([&](QChar c) {
-            return !LiteryICyfry.contains(c) && !FZnakiSpecjalne.contains(c) && !(spacja && c == u' ');
+            return !CzyLiteraLubCyfra(c) && !FZnakiSpecjalne.contains(c) && !(spacja && c == u' ');
         })) {
         komunikat += Tekst(u"Niedozwolone", u"zawiera niedozwolone znaki");
         return false;
@@ -330,22 +338,34 @@ int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& kom
     }
     if (SpacjeUsunacPrzyPorownaniu)
         k.remove(u' ');
-    const auto bezSpacji = [this](const QString& kolumna) {
-        return SpacjeUsunacPrzyPorownaniu ? u"REPLACE("_s + kolumna + u", ' ', '')"_s : kolumna;
-    };
-    const auto pomin = [pominTowId](const QString& kolumna) {
-        return pominTowId >= 0 ? u"\r\nand   "_s + kolumna + u" <> :TowId"_s : QString();
-    };
-    // Both tables in one statement, at most a row from each; the goods' own short name is reported before an
-    // extra code's (Szukaj picks it). An "order by" over the union would sort both halves in temporary trees on
-    // every search.
-    const QString sql = u"/* Wyszukiwanie wolnej nazwy skroconej */\r\n"
-                        "select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
-                        bezSpacji(u"Skrot"_s) + u" = :Skrot"_s + pomin(u"TowId"_s) +
-                        u"\r\nlimit 1) as G\r\nunion all\r\n"
-                        "select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD\r\n"
-                        "where T.TowId = KD.TowId and "_s +
-                        bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) + u"\r\nlimit 1) as D"_s;
+    // The text depends only on the two switches; built once for each, as every goods item saved asks a few
+    // times.
+    static const auto teksty = [] {
+        std::array<QString, 4> wynik;
+        for (int wariant = 0; wariant < 4; ++wariant) {
+            const bool spacje = wariant & 2;
+            const bool pomijaj = wariant & 1;
+            const auto bezSpacji = [spacje](const QString& kolumna) {
+                return spacje ? u"REPLACE("_s + kolumna + u", ' ', '')"_s : kolumna;
+            };
+            const auto pomin = [pomijaj](const QString& kolumna) {
+                return pomijaj ? u"\r\nand   "_s + kolumna + u" <> :TowId"_s : QString();
+            };
+            // Both tables in one statement, at most a row from each; the goods' own short name is reported
+            // before an extra code's (Szukaj picks it). An "order by" over the union would sort both halves
+            // in temporary trees on every search.
+            wynik[wariant] =
+                u"/* Wyszukiwanie wolnej nazwy skroconej */\r\n"
+                "select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
+                bezSpacji(u"Skrot"_s) + u" = :Skrot"_s + pomin(u"TowId"_s) +
+                u"\r\nlimit 1) as G\r\nunion all\r\n"
+                "select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD\r\n"
+                "where T.TowId = KD.TowId and "_s +
+                bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) + u"\r\nlimit 1) as D"_s;
+        }
+        return wynik;
+    }();
+    const QString& sql = teksty[(SpacjeUsunacPrzyPorownaniu ? 2 : 0) + (pominTowId >= 0 ? 1 : 0)];
 
     int aktywny = 0;
     bool wKodzieDod = false;
@@ -378,15 +398,14 @@ QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
     tekst = TxTools::Trim(tekst);
     QString czysty;
     for (QChar c : tekst)
-        if (LiteryICyfry.contains(c) || FZnakiSpecjalne.contains(c) || c == u' ')
+        if (CzyLiteraLubCyfra(c) || FZnakiSpecjalne.contains(c) || c == u' ')
             czysty += c;
-    czysty = TxTools::Trim(czysty);
     QStringList wyrazy;
-    for (int i = 0;; ++i) {
-        const QString wyraz = TxTools::Trim(TxTools::SelectWord(czysty, i));
+    for (QStringView w : TxTools::TrimView(czysty).split(u' ', Qt::SkipEmptyParts)) {
+        const QStringView wyraz = TxTools::TrimView(w);
         if (wyraz.isEmpty())
             break;
-        wyrazy << wyraz;
+        wyrazy << wyraz.toString();
     }
     return wyrazy;
 }
@@ -464,8 +483,8 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
     }
 }
 
-QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar, int indeksKodu,
-                                                      bool szukajWBazie, int pominTowId)
+QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar,
+                                                      int indeksKodu, bool szukajWBazie, int pominTowId)
 {
     const QString baza = Polacz(Wyrazy(nazwa), false);
     if (TxTools::Trim(baza).isEmpty())

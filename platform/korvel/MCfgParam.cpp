@@ -35,7 +35,9 @@ std::unique_ptr<TMCfgParam> TMCfgParam::Clone() const
 
 bool TMCfgParam::HasName(const QString& name) const
 {
-    return FName.compare(name, Qt::CaseInsensitive) == 0;
+    // Case folding maps one code unit to one, so names of different lengths
+    // never match; most names of a set are told apart here.
+    return FName.size() == name.size() && FName.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QString TMCfgParam::DefaultDecode(QString stored) const

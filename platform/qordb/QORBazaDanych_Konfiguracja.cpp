@@ -6,6 +6,7 @@
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QHash>
@@ -61,16 +62,21 @@ void TQORBazaDanych::RejestrujZmiane(int akcja, const QString& tekst, int tabela
                                      const QString& tekst2) const
 {
     // Nobody reads the row back in the same breath: on a server it may wait
-    // to go with the next statements (a read sends it first).
-    ExecSQLWKolejce(QStringLiteral("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2) "
-                           "values (:SesjaId, getdate(), :Akcja, :Tabela, :Tekst, :TabId, :TabId2, :Tekst2)"),
-            {{QStringLiteral("SesjaId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(FSesjaId)},
-             {QStringLiteral("Akcja"), akcja},
-             {QStringLiteral("Tabela"), tabela},
-             {QStringLiteral("Tekst"), tekst},
-             {QStringLiteral("TabId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id)},
-             {QStringLiteral("TabId2"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id2)},
-             {QStringLiteral("Tekst2"), tekst2}});
+    // to go with the next statements (a read sends it first). The values go
+    // in the markers' order, as a save registers a few changes per record.
+    TMSqlParametryWgKolejnosci wartosci;
+    wartosci.Rezerwuj(7);
+    wartosci.Dodaj(QStringLiteral("SesjaId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(FSesjaId));
+    wartosci.Dodaj(QStringLiteral("Akcja"), akcja);
+    wartosci.Dodaj(QStringLiteral("Tabela"), tabela);
+    wartosci.Dodaj(QStringLiteral("Tekst"), tekst);
+    wartosci.Dodaj(QStringLiteral("TabId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id));
+    wartosci.Dodaj(QStringLiteral("TabId2"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id2));
+    wartosci.Dodaj(QStringLiteral("Tekst2"), tekst2);
+    GetPolaczenie().WykonajWKolejce(
+        QStringLiteral("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2) "
+                       "values (:SesjaId, getdate(), :Akcja, :Tabela, :Tekst, :TabId, :TabId2, :Tekst2)"),
+        wartosci);
 }
 
 void TQORBazaDanych::WczytajKonfiguracje(TMConfig& konfiguracja, const QString& grupa) const
