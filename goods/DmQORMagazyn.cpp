@@ -214,10 +214,15 @@ void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency s
         "from Magazyn"_s;
     static const QString brakujace =
         wstawienie + u"\r\nwhere MagId not in (select MagId from Istw where TowId = :TowId)"_s;
-    // A stored goods item mostly has its rows already: asking first spares the temporary table.
+    // A stored goods item mostly has its rows already: asking first spares the temporary table. The question
+    // looks up each warehouse's row by its key; "not in" would gather the item's rows in a temporary table
+    // too.
     if (!nowyTowar &&
         !JestWierszMagazynu(
-            baza, u"select MagId from Magazyn\r\nwhere MagId not in (select MagId from Istw where TowId = :Id)\r\nlimit 1"_s,
+            baza,
+            u"select M.MagId from Magazyn M\r\n"
+            "where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = :Id)\r\n"
+            "limit 1"_s,
             towId))
         return;
     baza.ExecSQL(nowyTowar ? wstawienie : brakujace,

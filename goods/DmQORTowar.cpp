@@ -24,6 +24,7 @@
 
 #include <array>
 #include <exception>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -199,8 +200,15 @@ QString TDmQORTowar::TekstZapytania(const QString& nr, int rodzajSerwera, bool w
 
 void TDmQORTowar::PrzygotujZapytanie(int id)
 {
-    // The id is bound, so the statement is prepared once per connection.
-    Query->SetSQL(TekstZapytania(u":TowId"_s, PodajBazeDanych()->RodzajSerwera(), CzyWymianaZCentrala()));
+    // The id is bound, so the statement is prepared once per connection; its text, built once per kind of
+    // server and exchange setting, is not built again for every goods item an import reads.
+    thread_local std::map<std::pair<int, bool>, QString> teksty;
+    const std::pair<int, bool> klucz{PodajBazeDanych()->RodzajSerwera(), CzyWymianaZCentrala()};
+    auto tekst = teksty.find(klucz);
+    if (tekst == teksty.end())
+        tekst = teksty.emplace(klucz, TekstZapytania(u":TowId"_s, klucz.first, klucz.second)).first;
+    if (Query->GetSQL() != tekst->second)
+        Query->SetSQL(tekst->second);
     Query->ParamByName(u"TowId"_s).SetAsInteger(id);
 }
 

@@ -617,7 +617,7 @@ private:
     void WstawKodDod(int id, int kolejnosc);
     // The columns' values in their order, as a statement that names them in that order binds them.
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametryWgKolejnosci& wartosci) const;
-    // The goods buffer's copy of a goods item just inserted, from the values the insert wrote.
+    // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.
     void UstawWBuforze(int id) const;
     // The state every opening starts from: nothing checked, details closed, notes attributes not read.
     void ZacznijPoOtwarciu(bool nowy);

@@ -254,8 +254,8 @@ void TDmQORTowar::Aktualizuj(int id)
     if (CzyCentralaSieci())
         baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
                              {{u"TowId"_s, id}});
-    if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
-        bufor->WczytajTowar(id, TDateTime());
+    // The columns the buffer holds are the record's values: written now, or unchanged since they were read.
+    UstawWBuforze(id);
     // The rows as read are no longer what is stored.
     FWierszeNotatek.reset();
 }

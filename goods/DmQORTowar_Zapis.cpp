@@ -92,7 +92,7 @@ void TDmQORTowar::UstawWBuforze(int id) const
     TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow();
     if (!bufor)
         return;
-    // The row holds what the insert bound, so the buffer need not read it back.
+    // The row holds what the save bound, so the buffer need not read it back.
     std::optional<TQORBuforTowarow::TTowar> towar;
     if (PodajAktywny()) {
         TQORBuforTowarow::TTowar& t = towar.emplace();

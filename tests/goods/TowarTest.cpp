@@ -36,25 +36,44 @@ TEST_P(TowarTest, NowyTowarWBuforzeTakJakZapisany)
 {
     Wykazy().WczytajBuforTowarow(false, TQORBuforTowarow::ssId);
     TQORBuforTowarow& bufor = *Wykazy().PodajBuforTowarow();
+    // The buffer holds a saved goods item as a load from the database gives it, without having read it.
+    const auto jakWBazie = [&](int id) {
+        TQORBuforTowarow wczytany(nullptr, &Baza());
+        wczytany.WczytajWszystko(TQORBuforTowarow::ssId);
+        ASSERT_TRUE(wczytany.ZablokujNaTowarze(id));
+        const TQORBuforTowarow::TTowar oczekiwany = wczytany.PodajTowar();
+        wczytany.Odblokuj();
+        ASSERT_TRUE(bufor.ZablokujNaTowarze(id));
+        const TQORBuforTowarow::TTowar t = bufor.PodajTowar();
+        bufor.Odblokuj();
+        EXPECT_EQ(std::tie(t.TowId, t.Kod, t.Nazwa, t.CKU, t.KatId, t.Producent, t.Ceny),
+                  std::tie(oczekiwany.TowId, oczekiwany.Kod, oczekiwany.Nazwa, oczekiwany.CKU,
+                           oczekiwany.KatId, oczekiwany.Producent, oczekiwany.Ceny));
+    };
     const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
         t.UstawCeneEw(*Currency::FromString(u"8.1301"_s));
         t.UstawCeneDet(*Currency::FromString(u"12.5"_s));
     });
     const int usuniety = Zapisany(u"222"_s, [](TDmQORTowar& t) { t.UstawAktywny(false); });
-
-    // The buffer holds the new goods item as a load from the database gives it, without having read it.
-    TQORBuforTowarow wczytany(nullptr, &Baza());
-    wczytany.WczytajWszystko(TQORBuforTowarow::ssId);
-    ASSERT_TRUE(wczytany.ZablokujNaTowarze(id));
-    const TQORBuforTowarow::TTowar oczekiwany = wczytany.PodajTowar();
-    wczytany.Odblokuj();
-    ASSERT_TRUE(bufor.ZablokujNaTowarze(id));
-    const TQORBuforTowarow::TTowar t = bufor.PodajTowar();
-    bufor.Odblokuj();
-    EXPECT_EQ(std::tie(t.TowId, t.Kod, t.Nazwa, t.CKU, t.KatId, t.Producent, t.Ceny),
-              std::tie(oczekiwany.TowId, oczekiwany.Kod, oczekiwany.Nazwa, oczekiwany.CKU, oczekiwany.KatId,
-                       oczekiwany.Producent, oczekiwany.Ceny));
+    jakWBazie(id);
     EXPECT_FALSE(bufor.ZablokujNaTowarze(usuniety));
+    bufor.Odblokuj();
+    EXPECT_EQ(bufor.IleJestTowarow(), 1);
+
+    // An update: changed and unchanged columns alike; a goods item deactivated leaves, one restored comes in.
+    T().Wczytaj(id);
+    T().UstawNazwe(u"Zmieniona"_s);
+    T().UstawCeneDet(*Currency::FromString(u"13.25"_s));
+    T().Zapisz();
+    jakWBazie(id);
+    T().Wczytaj(usuniety);
+    T().UstawAktywny(true);
+    T().Zapisz();
+    jakWBazie(usuniety);
+    T().Wczytaj(id);
+    T().UstawAktywny(false);
+    T().Zapisz();
+    EXPECT_FALSE(bufor.ZablokujNaTowarze(id));
     bufor.Odblokuj();
     EXPECT_EQ(bufor.IleJestTowarow(), 1);
 }
