@@ -264,6 +264,20 @@ bool TDmQORNazwySkrocone::SprawdzSkrot(const QString& skrot, QString& komunikat,
     return true;
 }
 
+TDmQORNazwySkrocone::TUzycieWTowarze
+TDmQORNazwySkrocone::UzycieWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const
+{
+    if (towar == nullptr || skrot.isEmpty())
+        return TUzycieWTowarze::Wolny;
+    if (indeksKodu >= 0 && PorownajSkroty(skrot, towar->PodajSkrot()))
+        return TUzycieWTowarze::KodGlowny;
+    const int ile = towar->PodajLiczbeKodowDod();
+    for (int i = 0; i < ile; ++i)
+        if (i != indeksKodu && PorownajSkroty(skrot, towar->PodajSkrotKoduDod(i)))
+            return TUzycieWTowarze::KodDodatkowy;
+    return TUzycieWTowarze::Wolny;
+}
+
 bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu,
                                                 QString& komunikat)
 {
@@ -271,25 +285,19 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
     const bool kodDodatkowy = indeksKodu >= 0;
     komunikat = Tekst(u"Skrot", u"Skrót ") +
                 (kodDodatkowy ? Tekst(u"KoduDodAp", u"kodu dodatkowego '") : u"'"_s) + n + u"' "_s;
-    const QString wolny = Tekst(u"WolnyWTowarze", u" nie jest używany dla innych kodów tego samego towaru");
-    if (towar == nullptr || n.isEmpty()) {
-        komunikat += wolny;
-        return true;
-    }
-    if (kodDodatkowy && PorownajSkroty(n, towar->PodajSkrot())) {
+    switch (UzycieWTowarze(n, towar, indeksKodu)) {
+    case TUzycieWTowarze::KodGlowny:
         komunikat += Tekst(u"UzywanyGlowny", u"jest używany dla kodu głównego tego samego towaru");
         return false;
-    }
-    const int ile = towar->PodajLiczbeKodowDod();
-    for (int i = 0; i < ile; ++i) {
-        if (i == indeksKodu || !PorownajSkroty(n, towar->PodajSkrotKoduDod(i)))
-            continue;
+    case TUzycieWTowarze::KodDodatkowy:
         komunikat += Tekst(u"UzywanyDla", u"jest używany dla ") +
                      (kodDodatkowy ? Tekst(u"Innego", u"innego ") : QString()) +
                      Tekst(u"UzywanyDod", u"kodu dodatkowego tego samego towaru");
         return false;
+    case TUzycieWTowarze::Wolny:
+        break;
     }
-    komunikat += wolny;
+    komunikat += Tekst(u"WolnyWTowarze", u" nie jest używany dla innych kodów tego samego towaru");
     return true;
 }
 
@@ -303,7 +311,10 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
             TKMQuery& q;
             ~TZamkniecie() { q.Close(); }
         } zamkniecie{*QSzukaj};
-        o = {sql, skrot, pominTowId};
+        o = TOstatnieSzukanie();
+        o.Sql = sql;
+        o.Skrot = skrot;
+        o.PominTowId = pominTowId;
         if (QSzukaj->GetSQL() != sql)
             QSzukaj->SetSQL(sql);
         QSzukaj->ParamByName(u"Skrot"_s).SetAsString(skrot);
@@ -330,10 +341,18 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
 int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& komunikat, bool kodDodatkowy,
                                               int pominTowId)
 {
-    komunikat.clear();
+    return SzukajSkrotu(skrot, &komunikat, kodDodatkowy, pominTowId);
+}
+
+int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy,
+                                      int pominTowId)
+{
+    if (komunikat)
+        komunikat->clear();
     QString k = TxTools::Trim(skrot);
     if (k.isEmpty()) {
-        komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
+        if (komunikat)
+            *komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
         return -1;
     }
     if (SpacjeUsunacPrzyPorownaniu)
@@ -371,20 +390,22 @@ int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& kom
     bool wKodzieDod = false;
     QString nazwa;
     const int id = Szukaj(sql, k, pominTowId, aktywny, nazwa, wKodzieDod);
+    if (komunikat == nullptr)
+        return id;
     if (id >= 0 && !wKodzieDod) {
-        komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany", u"' jest już używany przez ") +
-                    (aktywny == 0 ? Tekst(u"Usuniety", u"usunięty ") : QString()) +
-                    Tekst(u"Towar", u"towar [") + QString::number(id) + u"]: "_s + nazwa;
+        *komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany", u"' jest już używany przez ") +
+                     (aktywny == 0 ? Tekst(u"Usuniety", u"usunięty ") : QString()) +
+                     Tekst(u"Towar", u"towar [") + QString::number(id) + u"]: "_s + nazwa;
         return id;
     }
     if (id >= 0) {
-        komunikat = Poczatek(kodDodatkowy) + k +
-                    Tekst(u"JestUzywanyDod", u"' jest już używany przez jeden z kodów dodatkowych ") +
-                    (aktywny == 0 ? Tekst(u"Usunietego", u"usuniętego ") : QString()) +
-                    Tekst(u"Towaru", u"towaru [") + QString::number(id) + u"]: "_s + nazwa;
+        *komunikat = Poczatek(kodDodatkowy) + k +
+                     Tekst(u"JestUzywanyDod", u"' jest już używany przez jeden z kodów dodatkowych ") +
+                     (aktywny == 0 ? Tekst(u"Usunietego", u"usuniętego ") : QString()) +
+                     Tekst(u"Towaru", u"towaru [") + QString::number(id) + u"]: "_s + nazwa;
         return id;
     }
-    komunikat = Tekst(u"NieZnaleziono", u"Nie znaleziono towaru o nazwie skróconej '") + k + u"'"_s;
+    *komunikat = Tekst(u"NieZnaleziono", u"Nie znaleziono towaru o nazwie skróconej '") + k + u"'"_s;
     return -1;
 }
 
@@ -467,14 +488,13 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
         return QString();
     const QString b = Dostosuj(baza);
     const bool kodDodatkowy = indeksKodu >= 0;
-    QString komunikat;
     for (int n = kodDodatkowy ? 1 : 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
         if (n >= NumerOstatni)
             return kandydat;
-        if (towar && !CzySkrotWolnyWTowarze(kandydat, towar, indeksKodu, komunikat))
+        if (UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
             continue;
-        if (szukajWBazie && ZnajdzTowarZeSkrotem(kandydat, komunikat, kodDodatkowy, pominTowId) != -1)
+        if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, kodDodatkowy, pominTowId) != -1)
             continue;
         if (zajete && std::any_of(zajete->begin(), zajete->end(),
                                   [&](const QString& z) { return PorownajSkroty(z, kandydat); }))
@@ -490,12 +510,11 @@ QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQ
     if (TxTools::Trim(baza).isEmpty())
         return QString();
     const QString b = Dostosuj(baza);
-    QString komunikat;
     for (int n = 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
-        if (towar && !CzySkrotWolnyWTowarze(kandydat, towar, indeksKodu, komunikat))
+        if (UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
             continue;
-        if (szukajWBazie && ZnajdzTowarZeSkrotem(kandydat, komunikat, indeksKodu >= 0, pominTowId) >= 0)
+        if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, indeksKodu >= 0, pominTowId) >= 0)
             continue;
         return kandydat;
     }

@@ -67,6 +67,12 @@ public:
                                      int pominTowId);
 
 private:
+    // Which code of the goods, if any, uses the (trimmed) name: what CzySkrotWolnyWTowarze reports, without
+    // its message, for the searches that try one number after another.
+    enum class TUzycieWTowarze { Wolny, KodGlowny, KodDodatkowy };
+    TUzycieWTowarze UzycieWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const;
+    // ZnajdzTowarZeSkrotem, with its message only when asked for one.
+    int SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy, int pominTowId);
     QStringList Wyrazy(const QString& nazwa) const;
     QString Polacz(const QStringList& wyrazy, bool skracaj) const;
     // The base after the separator, Polish-letter and case rules.
