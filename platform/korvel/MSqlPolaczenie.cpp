@@ -300,9 +300,19 @@ qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const TMSqlParametry& parame
     return zmienione;
 }
 
+qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, TMSqlListaParametrow parametry)
+{
+    return Wykonaj(sql, TMSqlParametryWgKolejnosci(parametry));
+}
+
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const QVariantMap& parametry)
 {
     WykonajWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, TMSqlListaParametrow parametry)
+{
+    WykonajWKolejce(sql, TMSqlParametryWgKolejnosci(parametry));
 }
 
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& parametry)

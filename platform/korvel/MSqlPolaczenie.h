@@ -3,10 +3,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QVarLengthArray>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -27,11 +28,16 @@ public:
     virtual const QVariant* Znajdz(const QString& nazwa, int /*numer*/) const { return Znajdz(nazwa); }
 };
 
+// Named values as a braced list at a call gives them: mostly in the order the statement names them.
+using TMSqlListaParametrow = std::initializer_list<std::pair<QString, QVariant>>;
+
 // Values a caller gives in the order the statement names them (the columns of a record's insert), each
 // found at its place without comparing names with the others; a name out of place is looked for by name.
 class TMSqlParametryWgKolejnosci : public TMSqlParametry
 {
 public:
+    TMSqlParametryWgKolejnosci() = default;
+    TMSqlParametryWgKolejnosci(TMSqlListaParametrow lista) : FWartosci(lista) {}
     void Dodaj(const QString& nazwa, const QVariant& wartosc) { FWartosci.append({nazwa, wartosc}); }
     void Rezerwuj(qsizetype ile) { FWartosci.reserve(ile); }
     const QVariant* Znajdz(const QString& nazwa) const override;
@@ -105,9 +111,13 @@ public:
     // and gives the number of rows changed.
     qint64 Wykonaj(const QString& sql, const QVariantMap& parametry = {});
     qint64 Wykonaj(const QString& sql, const TMSqlParametry& parametry);
+    // A braced list of values at the call comes here rather than into a map: the values are taken in their
+    // order, without a tree built and searched for every statement.
+    qint64 Wykonaj(const QString& sql, TMSqlListaParametrow parametry);
     // Runs a write whose result nobody reads, possibly later (see above).
     void WykonajWKolejce(const QString& sql, const QVariantMap& parametry = {});
     void WykonajWKolejce(const QString& sql, const TMSqlParametry& parametry);
+    void WykonajWKolejce(const QString& sql, TMSqlListaParametrow parametry);
     // Sends the queued writes now; raises when one failed.
     void WyslijKolejke();
     // The id the last insert of the calling thread generated; -1 when it has

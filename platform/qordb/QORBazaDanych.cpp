@@ -57,7 +57,17 @@ void TQORBazaDanych::ExecSQL(const QString& sql, const QVariantMap& parametry) c
     GetPolaczenie().Wykonaj(sql, parametry);
 }
 
+void TQORBazaDanych::ExecSQL(const QString& sql, TMSqlListaParametrow parametry) const
+{
+    GetPolaczenie().Wykonaj(sql, parametry);
+}
+
 void TQORBazaDanych::ExecSQLWKolejce(const QString& sql, const QVariantMap& parametry) const
+{
+    GetPolaczenie().WykonajWKolejce(sql, parametry);
+}
+
+void TQORBazaDanych::ExecSQLWKolejce(const QString& sql, TMSqlListaParametrow parametry) const
 {
     GetPolaczenie().WykonajWKolejce(sql, parametry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORUprawnienia.h"
 
 #include <QList>
@@ -108,12 +109,14 @@ public:
     void PowiazQuery(TKMQuery& query) const;
     void ExecSQL(const QString& sql) const;
     void ExecSQL(const QString& sql, const QVariantMap& parametry) const;
+    void ExecSQL(const QString& sql, TMSqlListaParametrow parametry) const;
     // A write whose result nobody reads (change registrations, stock, notes,
     // link rows): on PostgreSQL inside a transaction it is queued and sent
     // with others in one exchange before the next statement, the commit or
     // a savepoint; a failure raises there and undoes the queued writes (see
     // TMSqlPolaczenie). Elsewhere it runs at once, as ExecSQL does.
     void ExecSQLWKolejce(const QString& sql, const QVariantMap& parametry = {}) const;
+    void ExecSQLWKolejce(const QString& sql, TMSqlListaParametrow parametry) const;
     TDateTime PobierzCzasSerwera() const;
     // The id the calling thread's last insert on this connection generated.
     int PobierzAutoId() const;

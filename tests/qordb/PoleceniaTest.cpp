@@ -60,9 +60,13 @@ TEST_P(Polecenia, PrzygotowaneRazNaTekst)
     Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
                    {{QStringLiteral("id"), 2}, {QStringLiteral("TEKST"), QStringLiteral("b")}});
     Wstaw(3, QString());
+    // Values listed out of the statement's order still find their markers.
+    Baza().ExecSQLWKolejce(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                           {{QStringLiteral("Tekst"), QStringLiteral("c")}, {QStringLiteral("Id"), 4}});
     EXPECT_EQ(Polaczenie().GetIlePolecen(), poPierwszym);
     EXPECT_EQ(Tekst(2), QStringLiteral("b"));
     EXPECT_EQ(Tekst(3), QString());
+    EXPECT_EQ(Tekst(4), QStringLiteral("c"));
 
     // The least recently used go first; a statement let go of is prepared anew.
     Polaczenie().SetLimitPolecen(3);
