@@ -42,8 +42,12 @@ double TxfTools::Round(double value, int decimals)
     if (!std::isfinite(value) || decimals > 15)
         return value;
     const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    // A whole product has no noise to clean: fifteen digits write it exactly. Most stored amounts are such.
+    if (scaled == std::trunc(scaled) && std::fabs(scaled) < 1e15)
+        return scaled / scale;
     // std::round rounds halves away from zero.
-    return std::round(xfTools_detail::BezSzumu(value * scale)) / scale;
+    return std::round(xfTools_detail::BezSzumu(scaled)) / scale;
 }
 
 Currency TxfTools::Round(Currency value, int decimals)

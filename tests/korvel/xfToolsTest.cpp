@@ -33,6 +33,7 @@ TEST_F(PolskiLocale, RoundsHalfAwayFromZeroAsWritten)
     } cases[] = {
         {2.675, 2, 2.68}, {-2.675, 2, -2.68}, {1.005, 2, 1.01},   {0.125, 2, 0.13},
         {2.5, 0, 3.0},    {-2.5, 0, -3.0},    {1.2344, 3, 1.234}, {123456.789, -2, 123500.0},
+        {12.5, 4, 12.5},  {-3.0, 2, -3.0},    {0.0, 4, 0.0},      {99999999999.9999, 4, 99999999999.9999},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(TxfTools::Round(c.value, c.decimals), c.rounded) << c.value << " " << c.decimals;
