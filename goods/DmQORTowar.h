@@ -664,7 +664,11 @@ private:
         std::optional<QString> Tekst;
         int KoniecLinii = 0;
     };
-    std::optional<std::vector<TWierszNotatki>> FWierszeNotatek;
+    // A copy of a stored record (WczytajJakTowar) shares the holder: both stand for the same rows as read, so
+    // whichever reads them first reads them for both. Letting go of them (a save, a reopen) leaves the
+    // other's alone.
+    using TWierszeNotatek = std::optional<std::vector<TWierszNotatki>>;
+    std::shared_ptr<TWierszeNotatek> FWierszeNotatek;
     const std::vector<TWierszNotatki>& WierszeNotatek();
     // The texts of the rows the group holds, in order.
     QString ZlaczoneWiersze(const std::function<bool(int)>& wGrupie);

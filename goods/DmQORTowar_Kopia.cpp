@@ -33,4 +33,8 @@ void TDmQORTowar::WczytajJakTowar(TDmQORTowar& zrodlo)
     }
     // What a read by id starts with; the buffer already holds the row.
     ZacznijPoOtwarciu(false);
+    // The same rows as the source's, read once for both.
+    if (!zrodlo.FWierszeNotatek)
+        zrodlo.FWierszeNotatek = std::make_shared<TWierszeNotatek>();
+    FWierszeNotatek = zrodlo.FWierszeNotatek;
 }

@@ -115,7 +115,9 @@ namespace n = DmQORTowar_Notatki_detail;
 
 const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
 {
-    if (!FWierszeNotatek) {
+    if (!FWierszeNotatek)
+        FWierszeNotatek = std::make_shared<TWierszeNotatek>();
+    if (!*FWierszeNotatek) {
         TKMQuery q;
         PodajBazeDanych()->PowiazQuery(q);
         q.SetSQL(u"select Kolejnosc, Tekst, KoniecLinii from Notatki\r\nwhere TowId = :TowId\r\norder by Kolejnosc"_s);
@@ -129,9 +131,9 @@ const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
             wiersze.push_back({kolejnosc.GetAsInteger(),
                                tekst.GetIsNull() ? std::nullopt : std::optional<QString>(tekst.GetAsString()),
                                koniecLinii.GetAsInteger()});
-        FWierszeNotatek = std::move(wiersze);
+        *FWierszeNotatek = std::move(wiersze);
     }
-    return *FWierszeNotatek;
+    return **FWierszeNotatek;
 }
 
 std::optional<QString> TDmQORTowar::CzytajWierszNotatek(int kolejnosc)
@@ -154,10 +156,10 @@ QString TDmQORTowar::ZlaczoneWiersze(const std::function<bool(int)>& wGrupie)
 bool TDmQORTowar::WierszeBezZmian(const std::function<bool(int)>& wGrupie,
                                   const std::vector<std::pair<int, QString>>& wiersze) const
 {
-    if (!FWierszeNotatek)
+    if (!FWierszeNotatek || !*FWierszeNotatek)
         return false;
     auto nowy = wiersze.begin();
-    for (const TWierszNotatki& w : *FWierszeNotatek) {
+    for (const TWierszNotatki& w : **FWierszeNotatek) {
         if (!wGrupie(w.Kolejnosc))
             continue;
         if (nowy == wiersze.end() || w.Kolejnosc != nowy->first || !w.Tekst || *w.Tekst != nowy->second ||

@@ -42,9 +42,13 @@ TEST_P(TowarKopiaTest, KopiaJakOdczytPoIdentyfikatorze)
         EXPECT_EQ(k->GetValue(), w.GetValue()) << w.GetName().toStdString();
         EXPECT_EQ(k->GetType(), w.GetType()) << w.GetName().toStdString();
     }
-    // Details and notes rows are read on first use, from the database as it is then.
+    // Details and notes rows are read on first use, from the database as it is then; the notes rows once for
+    // the copy and the record it copies, which stand for the same stored goods item.
     Baza().ExecSQL(u"update Notatki set Tekst = 'przy wejściu' where TowId = :T and Kolejnosc = 1"_s, {{u"T"_s, id}});
     EXPECT_EQ(kopia->PodajUwagiDoDostaw(), u"przy wejściu"_s);
+    const qint64 poOdczycie = Baza().GetPolaczenie().GetLiczbaPolecen();
+    EXPECT_EQ(T().PodajUwagiDoDostaw(), u"przy wejściu"_s);
+    EXPECT_EQ(Baza().GetPolaczenie().GetLiczbaPolecen(), poOdczycie);
     ASSERT_EQ(kopia->PodajLiczbeKodowDod(), 1);
     EXPECT_EQ(kopia->PodajKodDod(0), u"2001"_s);
     // The original keeps its edits and the copy saves as a stored goods item.
