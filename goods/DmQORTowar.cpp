@@ -249,6 +249,10 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
             bufor->WczytajTowar(id, Pole(kZmiana).GetAsDateTime());
         return;
     }
+    if (!FWierszNowego.isEmpty() && FWierszNowego.size() == Query->GetWartosciWiersza().size()) {
+        Query->SetWartosciWiersza(FWierszNowego);
+        return;
+    }
 
     const TKonfiguracja& k = Konfiguracja;
     UstawAsId(k.DomyslnyAsortyment);
@@ -302,6 +306,7 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
     UstawUkrycNaKasie(0);
     UstawMinCeneSp(Currency());
     UstawKrajIdPochodzenia(-1);
+    FWierszNowego = Query->GetWartosciWiersza();
 }
 
 int TDmQORTowar::WybierzProfilPartii()

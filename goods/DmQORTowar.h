@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
 #include <array>
 #include <functional>
@@ -729,6 +730,9 @@ private:
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FDostawcy;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FOdbiorcy;
     TKonfiguracja Konfiguracja;
+    // The row a new goods item starts with, made by the first one: the defaults come from the configuration
+    // read at construction, so every later new item starts alike.
+    QVariantList FWierszNowego;
     TDmQORWDBase::TModul<TDmQORListaKodowWazonych> FListaKodowWazonych;
     TDmQORWDBase::TModul<TDmQORNazwySkrocone> FNazwySkrocone;
     std::unique_ptr<std::vector<std::unique_ptr<TQORTowAkcyza>>> FAkcyzy;

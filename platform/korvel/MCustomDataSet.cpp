@@ -140,6 +140,21 @@ void TMCustomDataSet::Append()
     FActive = true;
 }
 
+const QVariantList& TMCustomDataSet::GetWartosciWiersza() const
+{
+    WymagajWiersza();
+    return FWiersze[FPozycja].Wartosci;
+}
+
+void TMCustomDataSet::SetWartosciWiersza(const QVariantList& wartosci)
+{
+    WymagajWiersza();
+    TWiersz& w = FWiersze[FPozycja];
+    w.Wartosci = wartosci;
+    if (!w.Wstawiony)
+        w.Zmieniony = true;
+}
+
 void TMCustomDataSet::Insert()
 {
     const int gdzie = std::max(FPozycja, 0);

@@ -72,6 +72,10 @@ public:
     void Append();
     // A new empty row before the current one, made current.
     void Insert();
+    // The current row's values by field index, and all of them set at once (a change like a field's): a
+    // record that starts every new row alike sets its defaults once and copies them after.
+    const QVariantList& GetWartosciWiersza() const;
+    void SetWartosciWiersza(const QVariantList& wartosci);
     // Removes the current row; the row after it (or the new last row) becomes current.
     void Delete();
     // Swaps two rows.

@@ -24,6 +24,19 @@ TEST_P(TowarTest, NowyTowarMaDomyslneZKonfiguracji)
     EXPECT_EQ(T().PodajJakieZmianyCen(), 0);
     EXPECT_EQ(T().PodajKatId(), -1);
 
+    // The next new item of the same record starts as the first did, whatever became of the first.
+    const QVariantList pierwszy = T().Query->GetWartosciWiersza();
+    T().UstawNazwe(u"Inny"_s);
+    T().UstawStawke(800);
+    T().UstawAktywny(false);
+    T().UstawRabatNaKasach(Currency::FromInt(5));
+    T().UstawKod(u"5900000000001"_s);
+    T().UstawSkrot(u"INNY"_s);
+    ASSERT_GT(T().Zapisz(), 0);
+    T().Nowy();
+    EXPECT_EQ(T().Query->GetWartosciWiersza(), pierwszy);
+    EXPECT_TRUE(T().Query->GetIsRecordInserted());
+
     Parametr(u"DomyslnieCenaOtwarta"_s, u"2"_s);
     EXPECT_EQ(T().PodajJakieZmianyCen(), 2);
     Parametr(u"DomyslnieCenaOtwarta"_s, u"7"_s);
