@@ -32,12 +32,8 @@ std::pair<bool, QString> WierszCenSp(TQORBazaDanych& baza, int magId)
 // True when the statement gives a row whose first column is not null.
 bool JestWierszMagazynu(TQORBazaDanych& baza, const QString& sql, int id)
 {
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(sql);
-    q.ParamByName(u"Id"_s).SetAsInteger(id);
-    q.Open();
-    return !q.IsEmpty() && !q.GetFields().GetField(0)->GetIsNull();
+    const QVariantList wiersz = baza.GetPolaczenie().PierwszyWiersz(sql, {{u"Id"_s, id}});
+    return !wiersz.isEmpty() && !wiersz.first().isNull();
 }
 
 const QString UsunCenySp = u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = ''"_s;

@@ -233,12 +233,11 @@ void TDmQORTowar::SprawdzCzyKodDodCentralny(int i)
 
 bool CzyTowarJestNaKasach(TQORBazaDanych& baza, int towId)
 {
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select top 1 KasaId from KasTow\r\nwhere TowId = :TowId and FlagaExp <> -1"_s);
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.Open();
-    return !q.IsEmpty();
+    return !baza.GetPolaczenie()
+                .PierwszyWiersz(
+                    u"select top 1 KasaId from KasTow\r\nwhere TowId = :TowId and FlagaExp <> -1"_s,
+                    {{u"TowId"_s, towId}})
+                .isEmpty();
 }
 
 bool SprawdzKodLokalny(const QString& kod, bool pokazKomunikat)

@@ -18,12 +18,7 @@ namespace DmQORTowar_Sprawdzanie_detail
 
 bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
 {
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(sql);
-    q.ParamByName(u"Id"_s).SetAsInteger(id);
-    q.Open();
-    return !q.IsEmpty();
+    return !baza.GetPolaczenie().PierwszyWiersz(sql, {{u"Id"_s, id}}).isEmpty();
 }
 
 } // namespace DmQORTowar_Sprawdzanie_detail
@@ -104,16 +99,13 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
     }
     // Both look-ups in one statement; the assortment is still reported first.
     {
-        TKMQuery q;
-        baza.PowiazQuery(q);
-        q.SetSQL(u"select (select count(*) from Asort where AsId = :AsId) as Asort,\r\n"
-                 "       (select count(*) from JM where JMId = :JMId) as JM"_s);
-        q.ParamByName(u"AsId"_s).SetAsInteger(PodajAsId());
-        q.ParamByName(u"JMId"_s).SetAsInteger(PodajJMId());
-        q.Open();
-        if (q.FieldByName(u"Asort"_s).GetAsInteger() == 0)
+        const QVariantList ile =
+            baza.GetPolaczenie().PierwszyWiersz(u"select (select count(*) from Asort where AsId = :AsId),\r\n"
+                                                "       (select count(*) from JM where JMId = :JMId)"_s,
+                                                {{u"AsId"_s, PodajAsId()}, {u"JMId"_s, PodajJMId()}});
+        if (ile.value(0).toLongLong() == 0)
             return 2813;
-        if (q.FieldByName(u"JM"_s).GetAsInteger() == 0)
+        if (ile.value(1).toLongLong() == 0)
             return 2814;
     }
     TDmQORNazwySkrocone& skroty = PodajNazwySkrocone();

@@ -104,13 +104,13 @@ int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kod
 
 bool TQorAktual::CzyTowarWyslanyNaKase(int towId)
 {
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select count(*) as Ile from KasTow where TowId = :TowId and FlagaExp <> -1"_s);
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.Open();
-    const bool wynik = q.FieldByName(u"Ile"_s).GetAsInteger() > 0;
-    q.Close();
-    return wynik;
+    return Baza()
+               .GetPolaczenie()
+               .PierwszyWiersz(
+                   u"select count(*) as Ile from KasTow where TowId = :TowId and FlagaExp <> -1"_s,
+                   {{u"TowId"_s, towId}})
+               .value(0)
+               .toLongLong() > 0;
 }
 
 int TQorAktual::SprawdzCzyMoznaUsunacTowar(int towId)

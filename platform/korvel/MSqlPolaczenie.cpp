@@ -248,6 +248,16 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
     return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(std::move(blokada), std::move(kursor));
 }
 
+QVariantList TMSqlPolaczenie::PierwszyWiersz(const QString& sql, TMSqlListaParametrow parametry)
+{
+    // The values outlive the cursor, which may read them until its last row.
+    const TMSqlParametryWgKolejnosci wartosci(parametry);
+    QVariantList wiersz;
+    if (!Otworz(sql, wartosci)->Nastepny(wiersz))
+        wiersz.clear();
+    return wiersz;
+}
+
 qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
     // What is queued runs before anything else, unless it is to be undone.

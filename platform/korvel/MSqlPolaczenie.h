@@ -107,6 +107,9 @@ public:
     // Runs a statement that gives rows.
     std::unique_ptr<TMSqlKursor> Otworz(const QString& sql, const QVariantMap& parametry = {});
     std::unique_ptr<TMSqlKursor> Otworz(const QString& sql, const TMSqlParametry& parametry);
+    // The first row of a statement that gives rows (empty when there is none), for the look-ups a save asks
+    // record by record: no data set is built for one row.
+    QVariantList PierwszyWiersz(const QString& sql, TMSqlListaParametrow parametry);
     // Runs one statement, or each statement of a text that holds several,
     // and gives the number of rows changed.
     qint64 Wykonaj(const QString& sql, const QVariantMap& parametry = {});

@@ -67,6 +67,17 @@ TEST_P(Polecenia, PrzygotowaneRazNaTekst)
     EXPECT_EQ(Tekst(2), QStringLiteral("b"));
     EXPECT_EQ(Tekst(3), QString());
     EXPECT_EQ(Tekst(4), QStringLiteral("c"));
+    // A one-row look-up: the cells in the statement's order, nothing for no row.
+    const QString jeden =
+        QStringLiteral("select Tekst, ProbaId from Proba where ProbaId = :Id and Tekst <> :Bez");
+    const QVariantList wiersz = Polaczenie().PierwszyWiersz(
+        jeden, {{QStringLiteral("bez"), QStringLiteral("-")}, {QStringLiteral("Id"), 4}});
+    ASSERT_EQ(wiersz.size(), 2);
+    EXPECT_EQ(wiersz[0].toString(), QStringLiteral("c"));
+    EXPECT_EQ(wiersz[1].toLongLong(), 4);
+    EXPECT_TRUE(Polaczenie()
+                    .PierwszyWiersz(jeden, {{QStringLiteral("Id"), 5}, {QStringLiteral("Bez"), QString()}})
+                    .isEmpty());
 
     // The least recently used go first; a statement let go of is prepared anew.
     Polaczenie().SetLimitPolecen(3);
