@@ -149,7 +149,7 @@ public:
 
     // Record reader. The input is decoded from its code page as it is read,
     // so every text below is already the program's text.
-    int RozbijLinieNaPola(QString linia);
+    int RozbijLinieNaPola(const QString& linia);
     // The next record of a delimited, fixed-width or dBase input as one
     // own-format line; empty when there is no record at this place (an empty
     // or comment line, a deleted dBase record, the end of the input: see

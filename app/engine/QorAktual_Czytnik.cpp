@@ -88,17 +88,25 @@ int TQorAktual::PoliczRekordy()
     return liczba;
 }
 
-int TQorAktual::RozbijLinieNaPola(QString linia)
+int TQorAktual::RozbijLinieNaPola(const QString& linia)
 {
     FLicznikPol = 0;
     FBledyPol.clear();
     if (FTrybPracy != ImportTowarow && FTrybPracy != ImportKontrahentow)
         return 1;
+    // Each field is copied out of the line as it stands: cutting the line field by field, as the field
+    // readers do, would copy the whole line once more and move its rest for every field.
+    QStringView reszta(linia);
     int slot = 0;
-    while (slot < FLiczbaPol) {
-        FPola[size_t(slot++)] = PobierzPoleTekstowe(linia);
-        if (linia.isEmpty())
+    while (slot < FLiczbaPol && !reszta.isEmpty()) {
+        const qsizetype tab = reszta.indexOf(u'\t');
+        if (tab < 0) {
+            FPola[size_t(slot++)] = reszta.toString();
             break;
+        }
+        ++FLicznikPol;
+        FPola[size_t(slot++)] = reszta.left(tab).toString();
+        reszta = reszta.mid(tab + 1);
     }
     for (; slot < FLiczbaPol; ++slot)
         FPola[size_t(slot)].clear();
