@@ -116,6 +116,29 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
     return TMField::DoTypu(v, typ);
 }
 
+// A cell in the canonical form of its declared kind. Most cells are stored in that kind already (whole
+// numbers, texts) and are taken as they are; the others are read, then brought into the kind.
+QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
+{
+    switch (sqlite3_column_type(polecenie, kolumna)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (typ == ftInteger || typ == ftUnknown)
+            return qlonglong(sqlite3_column_int64(polecenie, kolumna));
+        break;
+    case SQLITE_TEXT:
+        if (typ == ftString || typ == ftUnknown || typ == ftBlob) {
+            const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(polecenie, kolumna));
+            return QString::fromUtf8(tekst, sqlite3_column_bytes(polecenie, kolumna));
+        }
+        break;
+    default:
+        break;
+    }
+    return DoDeklaracji(Wartosc(polecenie, kolumna), typ);
+}
+
 // A prepared statement; kept ones are prepared for long use. The names and
 // declared kinds of its columns are read once.
 class TPolecenie : public TMSqlPolecenie
@@ -315,7 +338,7 @@ public:
         wiersz.clear();
         wiersz.reserve(FTypy.size());
         for (int k = 0; k < FTypy.size(); ++k)
-            wiersz.append(DoDeklaracji(Wartosc(FUruchomienie.Get(), k), FTypy[k]));
+            wiersz.append(Komorka(FUruchomienie.Get(), k, FTypy[k]));
         return true;
     }
 
