@@ -7,6 +7,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
@@ -118,19 +119,18 @@ const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
     if (!FWierszeNotatek)
         FWierszeNotatek = std::make_shared<TWierszeNotatek>();
     if (!*FWierszeNotatek) {
-        TKMQuery q;
-        PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select Kolejnosc, Tekst, KoniecLinii from Notatki\r\nwhere TowId = :TowId\r\norder by Kolejnosc"_s);
-        q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
-        q.Open();
+        // Read straight off the cursor: an import reads the notes of every stored goods item it compares.
+        const TMSqlParametryWgKolejnosci id{{u"TowId"_s, PodajId()}};
+        const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
+            u"select Kolejnosc, Tekst, KoniecLinii from Notatki\r\nwhere TowId = :TowId\r\norder by Kolejnosc"_s,
+            id);
         std::vector<TWierszNotatki> wiersze;
-        const TMField& kolejnosc = q.FieldByName(u"Kolejnosc"_s);
-        const TMField& tekst = q.FieldByName(u"Tekst"_s);
-        const TMField& koniecLinii = q.FieldByName(u"KoniecLinii"_s);
-        for (q.First(); !q.GetEof(); q.Next())
-            wiersze.push_back({kolejnosc.GetAsInteger(),
-                               tekst.GetIsNull() ? std::nullopt : std::optional<QString>(tekst.GetAsString()),
-                               koniecLinii.GetAsInteger()});
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            wiersze.push_back(
+                {int(w.value(0).toLongLong()),
+                 w.value(1).isNull() ? std::nullopt : std::optional<QString>(w.value(1).toString()),
+                 int(w.value(2).toLongLong())});
         *FWierszeNotatek = std::move(wiersze);
     }
     return **FWierszeNotatek;
