@@ -4,6 +4,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -83,22 +84,24 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
 
 int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
 {
-    // One look-up per record: a main code first, else the goods item whose extra code it is.
-    TKMQuery& q = Zapytanie();
-    // At most a row from each table, ranked here: an "order by" over the union sorts in temporary trees.
-    q.SetSQL(u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod limit 1) as G "
-             u"union all select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D "
-             u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod limit 1) as K"_s);
-    q.ParamByName(u"Kod"_s).SetAsString(kod);
-    q.Open();
-    q.PrzejdzDoNajmniejszego(u"Gdzie"_s);
+    // One look-up per record: a main code first, else the goods item whose extra code it is. At most a row
+    // from each table, ranked here: an "order by" over the union sorts in temporary trees.
+    static const QString sql =
+        u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod limit 1) as G "
+        u"union all select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D "
+        u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod limit 1) as K"_s;
+    const TMSqlParametryWgKolejnosci wartosci{{u"Kod"_s, kod}};
+    const auto kursor = Baza().GetPolaczenie().Otworz(sql, wartosci);
     int wynik = 0;
-    if (!q.GetEof()) {
-        wynik = q.FieldByName(u"Gdzie"_s).GetAsInteger();
-        towId = q.FieldByName(u"TowId"_s).GetAsInteger();
-        kodGlowny = wynik == 1 ? kod : q.FieldByName(u"Kod"_s).GetAsString();
+    QVariantList w;
+    while (kursor->Nastepny(w)) {
+        const int gdzie = int(w.value(2).toLongLong());
+        if (wynik == 0 || gdzie < wynik) {
+            wynik = gdzie;
+            towId = int(w.value(0).toLongLong());
+            kodGlowny = gdzie == 1 ? kod : w.value(1).toString();
+        }
     }
-    q.Close();
     return wynik;
 }
 
