@@ -9,6 +9,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -96,11 +97,9 @@ bool PorownajSkroty(const QString& a, const QString& b)
     return QString::compare(TxTools::Trim(a), TxTools::Trim(b), Qt::CaseInsensitive) == 0;
 }
 
-TDmQORNazwySkrocone::TDmQORNazwySkrocone(QObject* owner, TDmQORWDWykazy* wykazy)
-    : TDmQORWDBase(owner, wykazy), QSzukaj(std::make_unique<TKMQuery>())
+TDmQORNazwySkrocone::TDmQORNazwySkrocone(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORWDBase(owner, wykazy)
 {
     ZastosujUstawieniaDomyslne();
-    PodajBazeDanych()->PowiazQuery(*QSzukaj);
 }
 
 TDmQORNazwySkrocone::~TDmQORNazwySkrocone() = default;
@@ -307,26 +306,24 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
     const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
     TOstatnieSzukanie& o = FOstatnie;
     if (wersja == 0 || o.Wersja != wersja || o.Sql != sql || o.Skrot != skrot || o.PominTowId != pominTowId) {
-        struct TZamkniecie {
-            TKMQuery& q;
-            ~TZamkniecie() { q.Close(); }
-        } zamkniecie{*QSzukaj};
         o = TOstatnieSzukanie();
         o.Sql = sql;
         o.Skrot = skrot;
         o.PominTowId = pominTowId;
-        if (QSzukaj->GetSQL() != sql)
-            QSzukaj->SetSQL(sql);
-        QSzukaj->ParamByName(u"Skrot"_s).SetAsString(skrot);
+        TMSqlParametryWgKolejnosci wartosci{{u"Skrot"_s, skrot}};
         if (pominTowId >= 0)
-            QSzukaj->ParamByName(u"TowId"_s).SetAsInteger(pominTowId);
-        QSzukaj->Open();
-        if (!QSzukaj->IsEmpty()) {
-            QSzukaj->PrzejdzDoNajmniejszego(u"ZKoduDod"_s);
-            o.Aktywny = QSzukaj->FieldByName(u"Aktywny"_s).GetAsInteger();
-            o.Nazwa = TxTools::Trim(QSzukaj->FieldByName(u"Nazwa"_s).GetAsString());
-            o.WKodzieDod = QSzukaj->FieldByName(u"ZKoduDod"_s).GetAsInteger() != 0;
-            o.Id = QSzukaj->FieldByName(u"TowId"_s).GetAsInteger();
+            wartosci.Dodaj(u"TowId"_s, pominTowId);
+        // At most a row from each table: the goods' own short name ranks before an extra code's.
+        const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(sql, wartosci);
+        QVariantList w;
+        while (kursor->Nastepny(w)) {
+            const bool zKoduDod = w.value(3).toLongLong() != 0;
+            if (o.Id >= 0 && (zKoduDod || !o.WKodzieDod))
+                continue;
+            o.Id = int(w.value(0).toLongLong());
+            o.Nazwa = TxTools::Trim(w.value(1).toString());
+            o.Aktywny = int(w.value(2).toLongLong());
+            o.WKodzieDod = zKoduDod;
         }
         o.Wersja = wersja;
     }

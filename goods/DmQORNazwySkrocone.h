@@ -89,7 +89,6 @@ private:
     QString FInneSeparatory = QStringLiteral("'\"");
     int FMinDlugosc = 1;
     int FMaxDlugosc = 12;
-    const std::unique_ptr<TKMQuery> QSzukaj;
     // The last search and its row: deriving a goods item's short name and checking it before the save ask
     // the same, and the answer holds while the connection's data have not moved.
     struct TOstatnieSzukanie {
