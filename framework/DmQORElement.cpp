@@ -53,7 +53,14 @@ void TDmQORElement::PrzedZniszczeniem()
 
 int TDmQORElement::PodajId()
 {
-    return CzyNowy() ? -1 : Query->FieldByName(PodajNazwePolaId()).GetAsInteger();
+    return CzyNowy() ? -1 : PoleId().GetAsInteger();
+}
+
+TMField& TDmQORElement::PoleId()
+{
+    if (!FPoleId)
+        FPoleId = &Query->FieldByName(PodajNazwePolaId());
+    return *FPoleId;
 }
 
 std::unique_ptr<TOknoEdycjiElementu> TDmQORElement::UtworzFormularz()
@@ -76,7 +83,7 @@ void TDmQORElement::PrzygotujZapytanieKopiiSklepu()
 
 bool TDmQORElement::CzyNowy()
 {
-    return Query->FieldByName(PodajNazwePolaId()).GetIsNull();
+    return PoleId().GetIsNull();
 }
 
 bool TDmQORElement::CzyZmieniony()
@@ -144,7 +151,7 @@ void TDmQORElement::WczytajKopieSklepu(int idSklepu, int idKopii, bool jakoNowy)
         if (jakoNowy) {
             IdSklepu = -1;
             IdKopii = -1;
-            Query->FieldByName(PodajNazwePolaId()).SetNull();
+            PoleId().SetNull();
         }
     } catch (...) {
         Nowy();
@@ -168,7 +175,7 @@ int TDmQORElement::Zapisz()
         }
         transakcja.Zatwierdz();
     }
-    TMField& poleId = Query->FieldByName(PodajNazwePolaId());
+    TMField& poleId = PoleId();
     if (poleId.GetIsNull())
         poleId.SetAsInteger(id);
     return id;

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 class TKMQuery;
+class TMField;
 class TOknoEdycjiElementu;
 
 // Base of every single-record module. It holds one record in `Query`: a new record not stored yet (null id
@@ -80,4 +81,9 @@ private:
     void Zamknij();
     void Otworz(bool pusta);
     bool Edycja(bool bezZapisu);
+    // The id field, found once: a data set's fields stay for its life, and a record asks for its id all the
+    // time.
+    TMField& PoleId();
+
+    TMField* FPoleId = nullptr;
 };
