@@ -408,16 +408,18 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
 
 QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
 {
-    const QString separatory = u"\t\r\n"_s + FInneSeparatory;
     QString tekst = TxTools::Trim(nazwa);
     for (QChar& c : tekst)
-        if (separatory.contains(c))
+        if (c == u'\t' || c == u'\r' || c == u'\n' || FInneSeparatory.contains(c))
             c = u' ';
-    tekst = TxTools::Trim(tekst);
-    QString czysty;
-    for (QChar c : tekst)
+    // Every name saved is split a few times: the kept characters are written in place, not appended.
+    const QStringView obciety = TxTools::TrimView(tekst);
+    QString czysty(obciety.size(), Qt::Uninitialized);
+    QChar* koniec = czysty.data();
+    for (QChar c : obciety)
         if (CzyLiteraLubCyfra(c) || FZnakiSpecjalne.contains(c) || c == u' ')
-            czysty += c;
+            *koniec++ = c;
+    czysty.truncate(koniec - czysty.data());
     QStringList wyrazy;
     for (QStringView w : TxTools::TrimView(czysty).split(u' ', Qt::SkipEmptyParts)) {
         const QStringView wyraz = TxTools::TrimView(w);
