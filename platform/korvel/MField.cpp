@@ -109,14 +109,22 @@ QString TMField::GetDisplayText()
     return tekst;
 }
 
+// A value of the field's own kind is stored as it is: records set most fields that way, and the general
+// conversion would only copy it.
 void TMField::SetAsInteger(int value)
 {
-    SetValue(qlonglong(value));
+    if (FType == ftInteger)
+        FDataSet.UstawWartoscPola(FIndeks, qlonglong(value));
+    else
+        SetValue(qlonglong(value));
 }
 
 void TMField::SetAsString(const QString& value)
 {
-    SetValue(value);
+    if (FType == ftString)
+        FDataSet.UstawWartoscPola(FIndeks, value);
+    else
+        SetValue(value);
 }
 
 void TMField::SetAsExtended(double value)
@@ -126,7 +134,10 @@ void TMField::SetAsExtended(double value)
 
 void TMField::SetAsCurrency(Currency value)
 {
-    SetValue(QVariant::fromValue(value));
+    if (FType == ftCurrency)
+        FDataSet.UstawWartoscPola(FIndeks, QVariant::fromValue(value));
+    else
+        SetValue(QVariant::fromValue(value));
 }
 
 void TMField::SetAsDateTime(TDateTime value)
