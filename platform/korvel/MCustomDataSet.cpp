@@ -470,11 +470,17 @@ void TMCustomDataSet::WczytajPusty()
 
 QVariant TMCustomDataSet::WartoscPola(int indeks, bool poprzednia) const
 {
+    const QVariant* v = KomorkaPola(indeks, poprzednia);
+    return v ? *v : QVariant();
+}
+
+const QVariant* TMCustomDataSet::KomorkaPola(int indeks, bool poprzednia) const
+{
     if (FPozycja < 0)
-        return {};
+        return nullptr;
     const TWiersz& w = FWiersze[FPozycja];
     const QVariantList& wartosci = poprzednia ? w.Poprzednie : w.Wartosci;
-    return indeks < wartosci.size() ? wartosci[indeks] : QVariant();
+    return indeks < wartosci.size() ? &wartosci[indeks] : nullptr;
 }
 
 void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)

@@ -150,6 +150,8 @@ private:
     };
 
     QVariant WartoscPola(int indeks, bool poprzednia) const;
+    // The same cell read in place; nullptr when there is none.
+    const QVariant* KomorkaPola(int indeks, bool poprzednia) const;
     void UstawWartoscPola(int indeks, const QVariant& wartosc);
     void PoDodaniuPola();
     void UsunDane(TWiersz& wiersz);

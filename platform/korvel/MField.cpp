@@ -55,13 +55,19 @@ void TMField::SetValue(const QVariant& value)
     FDataSet.UstawWartoscPola(FIndeks, FType == ftUnknown ? value : DoTypu(value, FType));
 }
 
+// The cell is read in place where it holds the kind asked for, as it mostly does: records read their fields
+// all the time, and a copy of the cell costs more than the rest.
 bool TMField::GetIsNull() const
 {
-    return CzyNull(GetValue());
+    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+    return v == nullptr || CzyNull(*v);
 }
 
 int TMField::GetAsInteger() const
 {
+    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+    if (v != nullptr && v->typeId() == QMetaType::LongLong && !v->isNull())
+        return int(*static_cast<const qlonglong*>(v->constData()));
     return int(NaCalkowita(GetValue()));
 }
 
@@ -78,6 +84,9 @@ qint64 TMField::GetAsLargeInt() const
 
 QString TMField::GetAsString() const
 {
+    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+    if (v != nullptr && v->typeId() == QMetaType::QString && !v->isNull())
+        return *static_cast<const QString*>(v->constData());
     return NaTekst(GetValue());
 }
 
