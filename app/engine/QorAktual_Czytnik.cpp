@@ -4,6 +4,7 @@
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/xTools.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace Qt::StringLiterals;
@@ -96,17 +97,16 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
         return 1;
     // Each field is copied out of the line as it stands: cutting the line field by field, as the field
     // readers do, would copy the whole line once more and move its rest for every field.
-    QStringView reszta(linia);
+    const QChar* pole = linia.constData();
+    const QChar* const koniec = pole + linia.size();
     int slot = 0;
-    while (slot < FLiczbaPol && !reszta.isEmpty()) {
-        const qsizetype tab = reszta.indexOf(u'\t');
-        if (tab < 0) {
-            FPola[size_t(slot++)] = reszta.toString();
+    while (slot < FLiczbaPol && pole != koniec) {
+        const QChar* const tab = std::find(pole, koniec, QChar(u'\t'));
+        FPola[size_t(slot++)] = QString(pole, tab - pole);
+        if (tab == koniec)
             break;
-        }
         ++FLicznikPol;
-        FPola[size_t(slot++)] = reszta.left(tab).toString();
-        reszta = reszta.mid(tab + 1);
+        pole = tab + 1;
     }
     for (; slot < FLiczbaPol; ++slot)
         FPola[size_t(slot)].clear();
