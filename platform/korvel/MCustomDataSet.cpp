@@ -394,11 +394,14 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         w.Wstawiony = false;
         for (int k = 0; k < kolumn; ++k) {
             const TMField& pole = FFields.GetWszystkie(mapa[k]);
+            QVariant& komorka = w.Wartosci[mapa[k]];
             if (k >= komorki.size())
-                w.Wartosci[mapa[k]] = QVariant();
+                komorka = QVariant();
+            else if (pole.GetType() == ftUnknown || TMField::WTypie(komorki[k], pole.GetType()))
+                // The cursor's cell is its own for this row alone.
+                komorka = std::move(komorki[k]);
             else
-                w.Wartosci[mapa[k]] =
-                    pole.GetType() == ftUnknown ? komorki[k] : TMField::DoTypu(komorki[k], pole.GetType());
+                komorka = TMField::DoTypu(komorki[k], pole.GetType());
         }
         w.Poprzednie = w.Wartosci;
         FWiersze.push_back(std::move(w));

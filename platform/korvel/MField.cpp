@@ -343,15 +343,22 @@ bool TMField::NaLogiczna(const QVariant& v)
     return NaZmiennoprzecinkowa(v) != 0.0;
 }
 
+bool TMField::WTypie(const QVariant& v, TMFieldType type)
+{
+    if (CzyNull(v))
+        return false;
+    const int typ = v.typeId();
+    return (type == ftInteger && typ == QMetaType::LongLong) ||
+           (type == ftString && typ == QMetaType::QString) || (type == ftFloat && typ == QMetaType::Double) ||
+           (type == ftCurrency && v.metaType() == QMetaType::fromType<Currency>());
+}
+
 QVariant TMField::DoTypu(const QVariant& v, TMFieldType type)
 {
     if (CzyNull(v))
         return {};
     // Every value read passes here, mostly in its kind already.
-    const int typ = v.typeId();
-    if ((type == ftInteger && typ == QMetaType::LongLong) || (type == ftString && typ == QMetaType::QString) ||
-        (type == ftFloat && typ == QMetaType::Double) ||
-        (type == ftCurrency && v.metaType() == QMetaType::fromType<Currency>()))
+    if (WTypie(v, type))
         return v;
     switch (type) {
     case ftInteger:

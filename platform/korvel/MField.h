@@ -92,6 +92,9 @@ public:
     static bool NaLogiczna(const QVariant& v);
     // The cell in the canonical form of a kind (see TMFieldType); null stays null.
     static QVariant DoTypu(const QVariant& v, TMFieldType type);
+    // Whether a cell is in that form already (not null, and of the kind's own type), so that DoTypu would
+    // give it back unchanged.
+    static bool WTypie(const QVariant& v, TMFieldType type);
 
 private:
     TMCustomDataSet& FDataSet;
