@@ -142,7 +142,7 @@ TDmQORTowar::TDmQORTowar(QObject* owner, TDmQORWDWykazy* wykazy)
 
 TDmQORTowar::~TDmQORTowar() = default;
 
-QString TDmQORTowar::NazwaKolumny(TKolumna k)
+const QString& TDmQORTowar::NazwaKolumny(TKolumna k)
 {
     // Every save names every column it binds: the names are made once.
     static const std::array<QString, LiczbaKolumn> nazwy = [] {

@@ -99,7 +99,7 @@ public:
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
 
     TMField& Pole(TKolumna k) const { return *FPola[k]; }
-    static QString NazwaKolumny(TKolumna k);
+    static const QString& NazwaKolumny(TKolumna k);
 
     // --- checks before saving ---
     // 0 when the goods may be saved, else the first failing error code with its message. Writes the trimmed

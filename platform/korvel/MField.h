@@ -83,7 +83,14 @@ public:
     void SetOnGetText(TOnGetText handler) { FOnGetText = std::move(handler); }
 
     // Conversions of one cell, shared with whoever holds cells (parameters, rows).
-    static bool CzyNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+    // As QVariant::isNull, told by the value's flag and type without a call: every cell read or bound asks.
+    static bool CzyNull(const QVariant& v)
+    {
+        const QVariant::Private& d = v.data_ptr();
+        if (d.is_null || d.typeInterface() == nullptr)
+            return true;
+        return (d.typeInterface()->flags & QMetaType::IsPointer) && v.isNull();
+    }
     static qint64 NaCalkowita(const QVariant& v);
     static QString NaTekst(const QVariant& v);
     static double NaZmiennoprzecinkowa(const QVariant& v);
