@@ -2,7 +2,7 @@
 
 #include "platform/korvel/xfTools.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
 #include <algorithm>
 #include <optional>
 
@@ -11,12 +11,7 @@ using namespace Qt::StringLiterals;
 namespace RezerwyTowaru_detail
 {
 
-QString Czesc(const QStringList& czesci, int i)
-{
-    return i < czesci.size() ? czesci[i].trimmed() : QString();
-}
-
-std::optional<Currency> Liczba(const QString& tekst)
+std::optional<Currency> Liczba(QStringView tekst)
 {
     const std::optional<double> v = TxfTools::TryFromString(tekst);
     if (!v)
@@ -28,15 +23,26 @@ std::optional<Currency> Liczba(const QString& tekst)
     }
 }
 
+// Hands each ";"-separated part of the text, trimmed, with its number to `czytaj` until it returns false.
+// The goods record reads these texts whenever the stored one changes, so nothing is copied on the way.
+template <typename F> void Czesci(const QString& tekst, F czytaj)
+{
+    int numer = 0;
+    for (const QStringView czesc : QStringTokenizer(QStringView(tekst).trimmed(), u';'))
+        if (!czytaj(numer++, czesc.trimmed()))
+            return;
+}
+
 // The amount's own digits with the zeros after the first decimal cut ("0.0", "12.5", "3.1416"), added to the
 // packed text: every goods record sets these values, and a new one several times over.
 void Dopisz(QString& tekst, Currency v)
 {
-    const QString cyfry = v.ToString(Currency::Miejsca);
+    Currency::TCyfry bufor;
+    const QStringView cyfry = v.Cyfry(bufor, Currency::Miejsca);
     qsizetype koniec = cyfry.size();
     while (koniec > cyfry.size() - (Currency::Miejsca - 1) && cyfry[koniec - 1] == u'0')
         --koniec;
-    tekst += QStringView(cyfry).left(koniec);
+    tekst += cyfry.left(koniec);
 }
 
 QString Tekst(Currency v)
@@ -52,13 +58,19 @@ using namespace RezerwyTowaru_detail;
 
 TRezerwa1 RozbierzRezerwe1(const QString& tekst)
 {
-    const QStringList czesci = tekst.trimmed().split(u';');
     TRezerwa1 r;
-    bool ok = false;
-    const int rodzaj = Czesc(czesci, 0).toInt(&ok);
-    r.Skladowanie = ok ? std::clamp(rodzaj, 0, 2) : 0;
-    r.IleNaPalecie = std::max(Liczba(Czesc(czesci, 1)).value_or(Currency::FromInt(1)), Currency());
-    r.KodNaZamowieniach = Czesc(czesci, 2);
+    Czesci(tekst, [&r](int numer, QStringView czesc) {
+        if (numer == 0) {
+            bool ok = false;
+            const int rodzaj = czesc.toInt(&ok);
+            r.Skladowanie = ok ? std::clamp(rodzaj, 0, 2) : 0;
+        } else if (numer == 1) {
+            r.IleNaPalecie = std::max(Liczba(czesc).value_or(Currency::FromInt(1)), Currency());
+        } else {
+            r.KodNaZamowieniach = czesc.toString();
+        }
+        return numer < 2;
+    });
     return r;
 }
 
@@ -69,10 +81,11 @@ QString ZlozRezerwe1(const TRezerwa1& r)
 
 TRezerwa2 RozbierzRezerwe2(const QString& tekst)
 {
-    const QStringList czesci = tekst.trimmed().split(u';');
-    TRezerwa2 r;
-    for (int i = 0; i < 4; ++i)
-        r[i] = Liczba(Czesc(czesci, i)).value_or(Currency());
+    TRezerwa2 r{};
+    Czesci(tekst, [&r](int numer, QStringView czesc) {
+        r[numer] = Liczba(czesc).value_or(Currency());
+        return numer < 3;
+    });
     return r;
 }
 

@@ -128,6 +128,12 @@ Currency Currency::Round(int decimals) const
 
 QString Currency::ToString(int decimals) const
 {
+    TCyfry bufor;
+    return Cyfry(bufor, decimals).toString();
+}
+
+QStringView Currency::Cyfry(TCyfry& znaki, int decimals) const
+{
     if (decimals < 0)
         decimals = 0;
     if (decimals > Miejsca)
@@ -135,8 +141,7 @@ QString Currency::ToString(int decimals) const
     int64_t r = Round(decimals).FRaw;
     bool neg = r < 0;
     uint64_t a = neg ? uint64_t(0) - uint64_t(r) : uint64_t(r);
-    // Written from the end into one buffer: packed goods texts format several amounts per field set.
-    char16_t znaki[32];
+    // Written from the end: packed goods texts format several amounts per field set.
     int poczatek = int(std::size(znaki));
     if (decimals > 0) {
         uint64_t ulamek = a % Skala;
@@ -153,7 +158,7 @@ QString Currency::ToString(int decimals) const
     } while (calosc != 0);
     if (neg)
         znaki[--poczatek] = u'-';
-    return QString(reinterpret_cast<const QChar*>(znaki + poczatek), qsizetype(std::size(znaki)) - poczatek);
+    return QStringView(znaki + poczatek, qsizetype(std::size(znaki)) - poczatek);
 }
 
 QString Currency::ToShortString() const

@@ -35,6 +35,9 @@ public:
     constexpr int64_t Trunc() const { return FRaw / Skala; }
     // Text with a point and exactly `decimals` decimals (0 to 4), rounded.
     QString ToString(int decimals = Miejsca) const;
+    // The same text written into the caller's buffer, for a caller that adds it to a text of its own.
+    using TCyfry = char16_t[32];
+    QStringView Cyfry(TCyfry& bufor, int decimals = Miejsca) const;
     // Text with a point, trailing zeros of the decimals dropped.
     QString ToShortString() const;
 

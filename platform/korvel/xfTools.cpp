@@ -2,6 +2,8 @@
 
 #include "platform/korvel/MException.h"
 
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 namespace xfTools_detail
@@ -82,11 +84,11 @@ QString TxfTools::ToString(Currency value, int decimals, int maxDecimals)
     return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(std::move(text), decimals) : text;
 }
 
-std::optional<double> TxfTools::TryFromString(const QString& text)
+std::optional<double> TxfTools::TryFromString(QStringView text)
 {
     // A sign, then digits with an optional point or comma and more digits (either side may be empty, not
     // both). Checked by hand: an import parses numbers in every field of every record.
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     const auto cyfry = [&t](qsizetype& i) {
         const qsizetype od = i;
         while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
@@ -103,11 +105,17 @@ std::optional<double> TxfTools::TryFromString(const QString& text)
     }
     if (i != t.size() || ileCyfr == 0)
         return std::nullopt;
-    QString liczba = t.toString();
-    liczba.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = liczba.toDouble(&ok); // QString::toDouble is locale-independent
-    return ok ? std::optional<double>(v) : std::nullopt;
+    // The text is plain ASCII now; the standard reader rounds it exactly as the locale-free Qt one does,
+    // without the copies Qt makes on the way.
+    QVarLengthArray<char, 64> znaki;
+    for (const QChar c : t)
+        if (c != u'+')
+            znaki.append(c == u',' ? '.' : char(c.unicode()));
+    double v = 0;
+    const auto [koniec, blad] = std::from_chars(znaki.cbegin(), znaki.cend(), v);
+    if (blad != std::errc() || koniec != znaki.cend())
+        return std::nullopt;
+    return v;
 }
 
 double TxfTools::FromString(const QString& text, int decimals)

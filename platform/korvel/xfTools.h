@@ -25,7 +25,7 @@ public:
     // EMException.
     static double FromString(const QString& text, int decimals = -1);
     // The same without raising: nullopt for a text that is not a number.
-    static std::optional<double> TryFromString(const QString& text);
+    static std::optional<double> TryFromString(QStringView text);
 
     // Number literals of SQL.
     static QString ToDBField(Currency value);

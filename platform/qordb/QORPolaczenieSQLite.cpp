@@ -1,6 +1,7 @@
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlTekst.h"
@@ -126,6 +127,15 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
     case SQLITE_INTEGER:
         if (typ == ftInteger || typ == ftUnknown)
             return qlonglong(sqlite3_column_int64(polecenie, kolumna));
+        // Amounts are mostly whole and stored as such; a goods row holds dozens of them.
+        if (typ == ftCurrency)
+            return QVariant::fromValue(Currency::FromInt(sqlite3_column_int64(polecenie, kolumna)));
+        break;
+    case SQLITE_FLOAT:
+        if (typ == ftCurrency)
+            return QVariant::fromValue(Currency::FromDouble(sqlite3_column_double(polecenie, kolumna)));
+        if (typ == ftFloat)
+            return sqlite3_column_double(polecenie, kolumna);
         break;
     case SQLITE_TEXT:
         if (typ == ftString || typ == ftUnknown || typ == ftBlob) {

@@ -127,13 +127,15 @@ TEST_P(TowarTest, AkcesoryTrzymajaRegulyKolumn)
     const QString opis70 = QString(59, u'a') + u' ' + QString(10, u'b');
     TMacSetOfIntegers numery;
     const std::vector<TPrzypadek> przypadki = {
-        {"TermWazn 1500", [&] { t.UstawTermWazn(1500); }, [&] { return QString::number(t.PodajTermWazn()); }, u"999"_s},
-        {"TermWazn -3", [&] { t.UstawTermWazn(-3); }, [&] { return t.Pole(TDmQORTowar::kTermWazn).GetAsString(); }, u"0"_s},
-        {"NrDrukarki 12", [&] { t.UstawNrDrukarki(12); }, [&] { return QString::number(t.PodajNrDrukarki()); }, u"10"_s},
+        {"TermWazn 1500", [&] { t.UstawTermWazn(1500); }, [&] { return QString::number(t.PodajTermWazn()); },
+         u"999"_s},
+        {"TermWazn -3", [&] { t.UstawTermWazn(-3); },
+         [&] { return t.Pole(TDmQORTowar::kTermWazn).GetAsString(); }, u"0"_s},
+        {"NrDrukarki 12", [&] { t.UstawNrDrukarki(12); },
+         [&] { return QString::number(t.PodajNrDrukarki()); }, u"10"_s},
         {"NrDrukarki 0", [&] { t.UstawNrDrukarki(0); },
          [&] { return t.Pole(TDmQORTowar::kNrDrukarki).GetIsNull() ? u"null"_s : u"?"_s; }, u"null"_s},
-        {"NrDrukarek 3,x,12,3",
-         [&] { t.Pole(TDmQORTowar::kNrDrukarek).SetAsString(u"3,x,12,3"_s); },
+        {"NrDrukarek 3,x,12,3", [&] { t.Pole(TDmQORTowar::kNrDrukarek).SetAsString(u"3,x,12,3"_s); },
          [&] {
              t.PodajNumeryDrukarek(numery);
              return QString::number(numery.GetCount()) + u":"_s + QString::number(numery.GetValues(0));
@@ -151,36 +153,69 @@ TEST_P(TowarTest, AkcesoryTrzymajaRegulyKolumn)
                     (t.Pole(TDmQORTowar::kNrDrukarki).GetIsNull() ? u"null"_s : u"?"_s);
          },
          u"|null"_s},
-        {"Opis1 70 znakow", [&] { t.UstawOpis(1, opis70); }, [&] { return QString::number(t.PodajOpis(1).size()); }, u"59"_s},
+        {"Opis1 70 znakow", [&] { t.UstawOpis(1, opis70); },
+         [&] { return QString::number(t.PodajOpis(1).size()); }, u"59"_s},
         {"Indeks2", [&] { t.UstawIndeks2(u"12.34,5 "_s); }, [&] { return t.PodajIndeks2(); }, u"12.34.5"_s},
         {"KodCN", [&] { t.UstawKodCN(u" 12 34-5a"_s); }, [&] { return t.PodajKodCN(); }, u"12345"_s},
         {"OpakId 5", [&] { t.UstawOpakId(5); },
-         [&] { return t.Pole(TDmQORTowar::kTandem).GetAsString() + u"/"_s + t.PodajIleWOpak().ToShortString(); },
+         [&] {
+             return t.Pole(TDmQORTowar::kTandem).GetAsString() + u"/"_s + t.PodajIleWOpak().ToShortString();
+         },
          u"1/1"_s},
-        {"IleWOpak tandemu", [&] { t.UstawIleWOpak(Kwota("6")); }, [&] { return t.PodajIleWOpak().ToShortString(); }, u"1"_s},
+        {"IleWOpak tandemu", [&] { t.UstawIleWOpak(Kwota("6")); },
+         [&] { return t.PodajIleWOpak().ToShortString(); }, u"1"_s},
         {"OpakId -1", [&] { t.UstawOpakId(-1); },
-         [&] { return QString::number(t.PodajOpakId()) + u"/"_s + t.Pole(TDmQORTowar::kTandem).GetAsString(); },
+         [&] {
+             return QString::number(t.PodajOpakId()) + u"/"_s + t.Pole(TDmQORTowar::kTandem).GetAsString();
+         },
          u"-1/1"_s},
-        {"PrefPLU", [&] { t.UstawPrefPLU(1234567); }, [&] { return QString::number(t.PodajPrefPLU()); }, u"999999"_s},
-        {"CenaOtwarta 5", [&] { t.UstawJakieZmianyCen(5); }, [&] { return t.Pole(TDmQORTowar::kCenaOtwarta).GetAsString(); }, u"0"_s},
+        {"PrefPLU", [&] { t.UstawPrefPLU(1234567); }, [&] { return QString::number(t.PodajPrefPLU()); },
+         u"999999"_s},
+        {"CenaOtwarta 5", [&] { t.UstawJakieZmianyCen(5); },
+         [&] { return t.Pole(TDmQORTowar::kCenaOtwarta).GetAsString(); }, u"0"_s},
         {"Przeznaczenie UE off", [&] { t.UstawPrzeznaczenieUE(false); },
          [&] { return t.Pole(TDmQORTowar::kPrzeznaczenie).GetAsString(); }, u"2"_s},
         {"min rabat ponad max", [&] { t.UstawMinRabatZReki(Kwota("0.3")); },
-         [&] { return t.PodajMinRabatZReki().ToShortString() + u"/"_s + t.PodajMaxRabatZReki().ToShortString(); },
+         [&] {
+             return t.PodajMinRabatZReki().ToShortString() + u"/"_s + t.PodajMaxRabatZReki().ToShortString();
+         },
          u"0.3/0.3"_s},
         {"max rabat ponizej min", [&] { t.UstawMaxRabatZReki(Kwota("0.1")); },
-         [&] { return t.PodajMinRabatZReki().ToShortString() + u"/"_s + t.PodajMaxRabatZReki().ToShortString(); },
+         [&] {
+             return t.PodajMinRabatZReki().ToShortString() + u"/"_s + t.PodajMaxRabatZReki().ToShortString();
+         },
          u"0.1/0.1"_s},
         {"ubytki 1.5", [&] { t.Pole(TDmQORTowar::kRezerwa2).SetAsString(u"1.5;0;0;0"_s); },
          [&] { return t.PodajUbytki().ToShortString(); }, u"0.9999"_s},
-        {"skladowanie 7", [&] { t.UstawSkladowanie(7); }, [&] { return QString::number(t.PodajSkladowanie()); }, u"2"_s},
+        {"skladowanie 7", [&] { t.UstawSkladowanie(7); },
+         [&] { return QString::number(t.PodajSkladowanie()); }, u"2"_s},
         {"tekst Rezerwa1", [&] { t.UstawIleNaPalecie(Kwota("12.5")); },
          [&] { return t.Pole(TDmQORTowar::kRezerwa1).GetAsString(); }, u"2;12.5;"_s},
         {"tekst Rezerwa2", [&] { t.UstawUbytki(Kwota("0.125")); },
          [&] { return t.Pole(TDmQORTowar::kRezerwa2).GetAsString(); }, u"0.125;0.0;0.0;0.0"_s},
+        {"Rezerwa1 z bazy", [&] { t.Pole(TDmQORTowar::kRezerwa1).SetAsString(u" 1 ; 2,5 ; KOD ; X "_s); },
+         [&] {
+             return QString::number(t.PodajSkladowanie()) + u"/"_s + t.PodajIleNaPalecie().ToShortString() +
+                    u"/"_s + t.PodajKodNaZamowieniach();
+         },
+         u"1/2.5/KOD"_s},
+        {"Rezerwa1 nieczytelna", [&] { t.Pole(TDmQORTowar::kRezerwa1).SetAsString(u"x;-3"_s); },
+         [&] {
+             return QString::number(t.PodajSkladowanie()) + u"/"_s + t.PodajIleNaPalecie().ToShortString() +
+                    u"/"_s + t.PodajKodNaZamowieniach();
+         },
+         u"0/0/"_s},
+        {"Rezerwa2 z bazy", [&] { t.Pole(TDmQORTowar::kRezerwa2).SetAsString(u" 0,25;;abc;0.2;9"_s); },
+         [&] {
+             return t.PodajUbytki().ToShortString() + u"/"_s + t.PodajRabatNaKasach().ToShortString() +
+                    u"/"_s + t.PodajMinRabatZReki().ToShortString() + u"/"_s +
+                    t.PodajMaxRabatZReki().ToShortString();
+         },
+         u"0.25/0/0/0.2"_s},
         {"cena ujemna", [&] { t.Pole(TDmQORTowar::kCenaDet).SetAsCurrency(Kwota("-3")); },
          [&] { return t.PodajCeneDet().ToShortString(); }, u"0"_s},
-        {"MinCenaSp 0", [&] { t.UstawMinCeneSp(Currency()); }, [&] { return t.CzyUstawionaMinCenaSp() ? u"tak"_s : u"nie"_s; }, u"nie"_s},
+        {"MinCenaSp 0", [&] { t.UstawMinCeneSp(Currency()); },
+         [&] { return t.CzyUstawionaMinCenaSp() ? u"tak"_s : u"nie"_s; }, u"nie"_s},
         {"NowoscOd z godzina", [&] { t.UstawNowoscOd(TDateTime(45000.75)); },
          [&] { return QString::number(t.PodajNowoscOd().Value()); }, u"45000"_s},
         {"NowoscOd 0.05", [&] { t.UstawNowoscOd(TDateTime(0.05)); },

@@ -72,6 +72,8 @@ TEST_F(PolskiLocale, ReadsPointOrCommaAndRefusesTheRest)
     EXPECT_DOUBLE_EQ(TxfTools::FromDBField(TxfTools::ToDBField(1.0 / 3)), 0.3333333333);
     for (const char* bad : {"", "1.2.3", "1e5", "12 zł", "nan", "inf", "1 234,5", "-", ".", "+,", "--1", "1-"})
         EXPECT_THROW(TxfTools::FromString(QLatin1String(bad)), EMException) << bad;
+    // Too large for a double is refused, not infinity.
+    EXPECT_THROW(TxfTools::FromString(u'1' + QString(400, u'0')), EMException);
     // Digits of other scripts are not numbers here.
     EXPECT_THROW(TxfTools::FromString(QStringLiteral("\u0661\u0662")), EMException);
 }
