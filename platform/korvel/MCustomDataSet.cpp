@@ -349,22 +349,35 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         FFields.UstawWWyniku(i, false);
     TMapaWyniku& znana = FMapaWyniku;
     bool taSama = znana.Kolumny.size() == kolumn && znana.ZmianyPol == FFields.GetZmiany();
+    // A record read again by the same statement gets the very list it was matched with last time: its names
+    // need no comparing.
+    const QStringList* nazwy = kursor.GetNazwyKolumn();
+    const bool tenSamSpis = taSama && kolumn > 0 && nazwy && nazwy->constData() == znana.Kolumny.constData();
     std::vector<int> mapa(kolumn);
     for (int k = 0; k < kolumn; ++k) {
-        const QString nazwa = kursor.GetNazwaKolumny(k);
-        taSama = taSama && znana.Kolumny[k] == nazwa;
-        int indeks = taSama ? znana.Pola[k] : FFields.Znajdz(nazwa);
-        if (indeks < 0)
-            indeks = FFields.DodajZWyniku(nazwa, kursor.GetTypKolumny(k)).GetIndex();
-        else if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
+        int indeks;
+        if (tenSamSpis) {
+            indeks = znana.Pola[k];
+        } else {
+            const QString nazwa = kursor.GetNazwaKolumny(k);
+            taSama = taSama && znana.Kolumny[k] == nazwa;
+            indeks = taSama ? znana.Pola[k] : FFields.Znajdz(nazwa);
+            if (indeks < 0)
+                indeks = FFields.DodajZWyniku(nazwa, kursor.GetTypKolumny(k)).GetIndex();
+        }
+        if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
             FFields.GetWszystkie(indeks).SetType(kursor.GetTypKolumny(k));
         FFields.UstawWWyniku(indeks, true);
         mapa[k] = indeks;
     }
-    if (!taSama) {
-        znana.Kolumny.clear();
-        for (int k = 0; k < kolumn; ++k)
-            znana.Kolumny.append(kursor.GetNazwaKolumny(k));
+    if (!taSama || (nazwy && !tenSamSpis)) {
+        if (nazwy && nazwy->size() == kolumn) {
+            znana.Kolumny = *nazwy;
+        } else {
+            znana.Kolumny.clear();
+            for (int k = 0; k < kolumn; ++k)
+                znana.Kolumny.append(kursor.GetNazwaKolumny(k));
+        }
         znana.Pola = mapa;
         znana.ZmianyPol = FFields.GetZmiany();
     }

@@ -3,6 +3,7 @@
 #include "platform/korvel/MFieldType.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // Rows of one statement as an engine delivers them, walked once from the
@@ -15,6 +16,9 @@ public:
     virtual int GetLiczbaKolumn() const = 0;
     virtual QString GetNazwaKolumny(int kolumna) const = 0;
     virtual TMFieldType GetTypKolumny(int kolumna) const = 0;
+    // The column names as one list that every run of the statement hands out, so that a reader of many runs
+    // can tell it has matched them already; nullptr where the engine keeps no such list.
+    virtual const QStringList* GetNazwyKolumn() const { return nullptr; }
     // Puts the next row into wiersz (one cell per column); false after the
     // last row. Engine failures raise.
     virtual bool Nastepny(QVariantList& wiersz) = 0;

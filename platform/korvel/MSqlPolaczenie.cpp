@@ -27,6 +27,7 @@ public:
     int GetLiczbaKolumn() const override { return FKursor->GetLiczbaKolumn(); }
     QString GetNazwaKolumny(int k) const override { return FKursor->GetNazwaKolumny(k); }
     TMFieldType GetTypKolumny(int k) const override { return FKursor->GetTypKolumny(k); }
+    const QStringList* GetNazwyKolumn() const override { return FKursor->GetNazwyKolumn(); }
     bool Nastepny(QVariantList& wiersz) override { return FKursor->Nastepny(wiersz); }
 
 private:

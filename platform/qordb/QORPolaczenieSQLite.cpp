@@ -337,6 +337,7 @@ public:
     int GetLiczbaKolumn() const override { return int(FTypy.size()); }
     QString GetNazwaKolumny(int k) const override { return FPolecenie->Nazwy.value(k); }
     TMFieldType GetTypKolumny(int k) const override { return FTypy.value(k, ftUnknown); }
+    const QStringList* GetNazwyKolumn() const override { return &FPolecenie->Nazwy; }
     bool Nastepny(QVariantList& wiersz) override
     {
         if (FPierwszy)
