@@ -29,7 +29,7 @@ class TQORTowStaraCenaZak;
 class TQORTowStareCeny;
 class TDmQORListaKodowWazonych;
 class TDmQORMarzownik;
-class TMSqlParametryWgKolejnosci;
+class TMSqlWskazaniaWgKolejnosci;
 class TDmQORNazwySkrocone;
 class TKMQuery;
 class TMField;
@@ -617,7 +617,7 @@ private:
     void RejestrujZmianyPoStawce(int id);
     void WstawKodDod(int id, int kolejnosc);
     // The columns' values in their order, as a statement that names them in that order binds them.
-    void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametryWgKolejnosci& wartosci) const;
+    void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.
     void UstawWBuforze(int id) const;
     // The state every opening starts from: nothing checked, details closed, notes attributes not read.

@@ -214,15 +214,17 @@ void TDmQORTowar::Aktualizuj(int id)
     }
 
     // The values of the written columns, in the statement's order.
-    TMSqlParametryWgKolejnosci wartosci;
+    static const QString NazwaTowId = u"TowId"_s;
+    const QVariant towId(id);
+    TMSqlWskazaniaWgKolejnosci wartosci;
     wartosci.Rezerwuj(LiczbaPrzypisan + 1);
     bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
         if (p.Warunkowe && !(maska & (1u << bit++)))
             continue;
-        wartosci.Dodaj(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).GetValue());
+        wartosci.Dodaj(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).Komorka());
     }
-    wartosci.Dodaj(u"TowId"_s, id);
+    wartosci.Dodaj(NazwaTowId, towId);
     try {
         baza.GetPolaczenie().Wykonaj(TekstAktualizacji(maska), wartosci);
     } catch (const std::exception& e) {

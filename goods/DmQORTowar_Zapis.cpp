@@ -79,12 +79,12 @@ void TDmQORTowar::Rejestruj(int akcja, const QString& tekst, int id) const
     PodajBazeDanych()->RejestrujZmiane(akcja, tekst, TabelaZmian, id, -1, QString());
 }
 
-void TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlParametryWgKolejnosci& wartosci) const
+void TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const
 {
     wartosci.Rezerwuj(ile);
     for (int i = 0; i < ile; ++i)
         if (kolumny[i] != kKodZgrzewki)
-            wartosci.Dodaj(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).GetValue());
+            wartosci.Dodaj(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).Komorka());
 }
 
 void TDmQORTowar::UstawWBuforze(int id) const
@@ -123,7 +123,7 @@ int TDmQORTowar::Dodaj()
         // The new id is the connection's last insert: nothing of another thread may come between.
         std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
         try {
-            TMSqlParametryWgKolejnosci wartosci;
+            TMSqlWskazaniaWgKolejnosci wartosci;
             WartosciKolumn(KolumnyWstawiania, int(std::size(KolumnyWstawiania)), wartosci);
             baza.GetPolaczenie().Wykonaj(wstawienie, wartosci);
         } catch (const std::exception& e) {

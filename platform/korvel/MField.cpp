@@ -50,6 +50,13 @@ QVariant TMField::GetValue() const
     return FDataSet.WartoscPola(FIndeks, false);
 }
 
+const QVariant& TMField::Komorka() const
+{
+    static const QVariant Brak;
+    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+    return v ? *v : Brak;
+}
+
 void TMField::SetValue(const QVariant& value)
 {
     FDataSet.UstawWartoscPola(FIndeks, FType == ftUnknown ? value : DoTypu(value, FType));

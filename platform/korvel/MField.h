@@ -45,6 +45,8 @@ public:
 
     // The cell on the current row; an invalid QVariant is SQL null.
     QVariant GetValue() const;
+    // The same cell in place, valid until the row or its values change; a null value when there is no row.
+    const QVariant& Komorka() const;
     void SetValue(const QVariant& value);
 
     bool GetIsNull() const;

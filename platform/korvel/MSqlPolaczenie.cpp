@@ -56,21 +56,43 @@ private:
     const QVariantMap& FMapa;
 };
 
+// The value named at its place in the statement's order, else by name (letter case ignored).
+template <typename Lista, typename Nazwa, typename Wartosc>
+const QVariant* WgKolejnosci(const Lista& lista, const QString& nazwa, int numer, Nazwa nazwaPozycji,
+                             Wartosc wartoscPozycji)
+{
+    if (numer >= 0 && numer < lista.size() && QStringView(nazwaPozycji(lista[numer])) == nazwa)
+        return wartoscPozycji(lista[numer]);
+    for (const auto& pozycja : lista)
+        if (nazwaPozycji(pozycja).compare(nazwa, Qt::CaseInsensitive) == 0)
+            return wartoscPozycji(pozycja);
+    return nullptr;
+}
+
 } // namespace MSqlPolaczenie_detail
 
 const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa) const
 {
-    for (const auto& [n, wartosc] : FWartosci)
-        if (n.compare(nazwa, Qt::CaseInsensitive) == 0)
-            return &wartosc;
-    return nullptr;
+    return Znajdz(nazwa, -1);
 }
 
 const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa, int numer) const
 {
-    if (numer < FWartosci.size() && QStringView(FWartosci[numer].first) == nazwa)
-        return &FWartosci[numer].second;
-    return Znajdz(nazwa);
+    return MSqlPolaczenie_detail::WgKolejnosci(
+        FWartosci, nazwa, numer, [](const auto& p) -> const QString& { return p.first; },
+        [](const auto& p) { return &p.second; });
+}
+
+const QVariant* TMSqlWskazaniaWgKolejnosci::Znajdz(const QString& nazwa) const
+{
+    return Znajdz(nazwa, -1);
+}
+
+const QVariant* TMSqlWskazaniaWgKolejnosci::Znajdz(const QString& nazwa, int numer) const
+{
+    return MSqlPolaczenie_detail::WgKolejnosci(
+        FWartosci, nazwa, numer, [](const auto& p) -> const QString& { return *p.first; },
+        [](const auto& p) { return p.second; });
 }
 
 TMSqlPolaczenie::~TMSqlPolaczenie() = default;

@@ -47,6 +47,21 @@ private:
     QList<std::pair<QString, QVariant>> FWartosci;
 };
 
+// Values that stay where their holder keeps them (the cells of a record's row) and names that outlive the
+// run, given in the statement's order: a record's insert or update binds some sixty of them, and nothing is
+// copied for it. A name out of place is looked for by name.
+class TMSqlWskazaniaWgKolejnosci : public TMSqlParametry
+{
+public:
+    void Dodaj(const QString& nazwa, const QVariant& wartosc) { FWartosci.append({&nazwa, &wartosc}); }
+    void Rezerwuj(qsizetype ile) { FWartosci.reserve(ile); }
+    const QVariant* Znajdz(const QString& nazwa) const override;
+    const QVariant* Znajdz(const QString& nazwa, int numer) const override;
+
+private:
+    QVarLengthArray<std::pair<const QString*, const QVariant*>, 80> FWartosci;
+};
+
 // The values of one run, in the order of the statement's markers. They point
 // into the caller's parameters, which outlive the run, so a run copies no
 // value before the engine converts it.

@@ -78,6 +78,16 @@ TEST_P(Polecenia, PrzygotowaneRazNaTekst)
     EXPECT_TRUE(Polaczenie()
                     .PierwszyWiersz(jeden, {{QStringLiteral("Id"), 5}, {QStringLiteral("Bez"), QString()}})
                     .isEmpty());
+    // Values and names held by the caller, given by reference: out of order and in another letter case they
+    // are found by name.
+    const QString nazwaId = QStringLiteral("ID"), nazwaTekst = QStringLiteral("Tekst");
+    const QVariant id(6), tekst(QStringLiteral("d"));
+    TMSqlWskazaniaWgKolejnosci wskazania;
+    wskazania.Dodaj(nazwaTekst, tekst);
+    wskazania.Dodaj(nazwaId, id);
+    Polaczenie().Wykonaj(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                         wskazania);
+    EXPECT_EQ(Tekst(6), QStringLiteral("d"));
 
     // The least recently used go first; a statement let go of is prepared anew.
     Polaczenie().SetLimitPolecen(3);
