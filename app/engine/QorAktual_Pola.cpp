@@ -12,24 +12,20 @@ using namespace Qt::StringLiterals;
 namespace QorAktual_Pola_detail
 {
 
-// The field before the line's first TAB (at `tab`) off the front of the
-// line; a line without a TAB (-1) is one field.
-QString OdetnijPole(QString& linia, qsizetype tab)
+// The field before the line's first TAB (at `tab`) as a view of the line; a
+// line without a TAB (-1) is one field.
+QStringView PoleLinii(const QString& linia, qsizetype tab)
 {
-    QString pole;
-    if (tab < 0) {
-        pole = linia;
-        linia.clear();
-    } else {
-        pole = linia.left(tab);
-        linia.remove(0, tab + 1);
-    }
-    return pole;
+    return QStringView(linia).left(tab < 0 ? linia.size() : tab);
 }
 
-QString OdetnijPole(QString& linia)
+// Takes that field and its TAB off the front of the line.
+void UsunPole(QString& linia, qsizetype tab)
 {
-    return OdetnijPole(linia, linia.indexOf(u'\t'));
+    if (tab < 0)
+        linia.clear();
+    else
+        linia.remove(0, tab + 1);
 }
 
 // One item "(" values joined by "|" ")" off the front of the text: the first
@@ -105,7 +101,7 @@ void TQorAktual::NotujBladPola(int kod, const QString& opis)
 
 void TQorAktual::PominPole(QString& linia)
 {
-    OdetnijPole(linia);
+    UsunPole(linia, linia.indexOf(u'\t'));
     ++FLicznikPol;
 }
 
@@ -116,15 +112,24 @@ QString TQorAktual::PobierzPoleTekstowe(QString& linia)
     // Only a field ended by a TAB counts, so a line of n fields leaves the
     // counter at n - 1; the record reader relies on that.
     const qsizetype tab = linia.indexOf(u'\t');
+    const int slot = FLicznikPol;
     if (tab >= 0)
         ++FLicznikPol;
-    return OdetnijPole(linia, tab);
+    // The record's slot holds the same text when the line is the record's own: it is shared, not copied.
+    const QStringView widok = PoleLinii(linia, tab);
+    QString pole = !widok.isEmpty() && slot < LiczbaSlotow && QStringView(FPola[size_t(slot)]) == widok
+                       ? FPola[size_t(slot)]
+                       : widok.toString();
+    UsunPole(linia, tab);
+    return pole;
 }
 
 std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna)
 {
     const int kod = FLicznikPol++;
-    const QString tekst = TxTools::Trim(OdetnijPole(linia));
+    const qsizetype tab = linia.indexOf(u'\t');
+    const QString tekst = TxTools::Trim(PoleLinii(linia, tab));
+    UsunPole(linia, tab);
     if (tekst.isEmpty())
         return domyslna;
     bool ok = false;
@@ -139,10 +144,13 @@ std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna
 std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
 {
     const int kod = FLicznikPol++;
-    const QString tekst = OdetnijPole(linia);
+    const qsizetype tab = linia.indexOf(u'\t');
+    const QStringView tekst = PoleLinii(linia, tab);
     const std::optional<Currency> wartosc = PodajLiczbeZTekstu(tekst);
     if (!wartosc)
         NotujBladPola(kod, u"„%1” nie jest liczbą"_s.arg(TxTools::Trim(tekst)));
+    // The view reads the line: it goes only now.
+    UsunPole(linia, tab);
     return wartosc;
 }
 

@@ -64,19 +64,20 @@ void TQORBazaDanych::RejestrujZmiane(int akcja, const QString& tekst, int tabela
     // Nobody reads the row back in the same breath: on a server it may wait
     // to go with the next statements (a read sends it first). The values go
     // in the markers' order, as a save registers a few changes per record.
-    TMSqlParametryWgKolejnosci wartosci;
-    wartosci.Rezerwuj(7);
-    wartosci.Dodaj(QStringLiteral("SesjaId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(FSesjaId));
-    wartosci.Dodaj(QStringLiteral("Akcja"), akcja);
-    wartosci.Dodaj(QStringLiteral("Tabela"), tabela);
-    wartosci.Dodaj(QStringLiteral("Tekst"), tekst);
-    wartosci.Dodaj(QStringLiteral("TabId"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id));
-    wartosci.Dodaj(QStringLiteral("TabId2"), QORBazaDanych_Konfiguracja_detail::IdLubNull(id2));
-    wartosci.Dodaj(QStringLiteral("Tekst2"), tekst2);
+    using namespace QORBazaDanych_Konfiguracja_detail;
+    static const QString nazwy[] = {QStringLiteral("SesjaId"), QStringLiteral("Akcja"),
+                                    QStringLiteral("Tabela"),  QStringLiteral("Tekst"),
+                                    QStringLiteral("TabId"),   QStringLiteral("TabId2"),
+                                    QStringLiteral("Tekst2")};
+    const QVariant wartosci[] = {IdLubNull(FSesjaId), akcja,          tabela, tekst,
+                                 IdLubNull(id),       IdLubNull(id2), tekst2};
+    TMSqlWskazaniaWgKolejnosci parametry;
+    for (std::size_t i = 0; i < std::size(nazwy); ++i)
+        parametry.Dodaj(nazwy[i], wartosci[i]);
     GetPolaczenie().WykonajWKolejce(
         QStringLiteral("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2) "
                        "values (:SesjaId, getdate(), :Akcja, :Tabela, :Tekst, :TabId, :TabId2, :Tekst2)"),
-        wartosci);
+        parametry);
 }
 
 void TQORBazaDanych::WczytajKonfiguracje(TMConfig& konfiguracja, const QString& grupa) const
