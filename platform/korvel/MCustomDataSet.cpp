@@ -437,10 +437,15 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
     for (std::size_t k = 0; k < kolumny.size(); ++k) {
         const TMField& pole = *kolumny[k];
         // Two data sets of one kind list their fields in the same places: a name search is the exception.
+        // Their names are mostly the very same texts, shared from the statement that read the source.
         int indeks = pole.GetIndex();
-        if (indeks >= FFields.GetWszystkich() || (FFields.GetWszystkie(indeks).GetName() != pole.GetName() &&
-                                                  !FFields.GetWszystkie(indeks).IsTheSameTrimmedName(
-                                                      QStringView(pole.GetName()).trimmed())))
+        const QString* nazwa =
+            indeks < FFields.GetWszystkich() ? &FFields.GetWszystkie(indeks).GetName() : nullptr;
+        const bool wspolna = nazwa && nazwa->constData() == pole.GetName().constData() &&
+                             nazwa->size() == pole.GetName().size();
+        if (!nazwa ||
+            (!wspolna && *nazwa != pole.GetName() &&
+             !FFields.GetWszystkie(indeks).IsTheSameTrimmedName(QStringView(pole.GetName()).trimmed())))
             indeks = FFields.Znajdz(pole.GetName());
         if (indeks < 0)
             indeks = FFields.DodajZWyniku(pole.GetName(), pole.GetType()).GetIndex();
