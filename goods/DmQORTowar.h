@@ -719,6 +719,17 @@ private:
     mutable QString FRezerwa1Tekst, FRezerwa2Tekst;
     mutable TRezerwa1 FRezerwa1;
     mutable std::array<Currency, 4> FRezerwa2{};
+    // The last short name made from the name, with all it was made from: an import sets the name of a new
+    // goods item and then its empty short name, and both ask for the same one.
+    struct TSkrotZNazwy {
+        QString Nazwa;
+        int IndeksKodu = -1;
+        int PominTowId = -1;
+        quint64 WersjaDanych = 0;
+        QStringList SkrotyKodowDod;
+        QString Wynik;
+    };
+    std::optional<TSkrotZNazwy> FSkrotZNazwy;
     TPoleceniaCentrali FPolecenia;
     TAtrybutyNotatek FNotatki;
     std::unique_ptr<TQORTowStareCeny> FStareCeny;

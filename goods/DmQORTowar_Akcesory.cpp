@@ -170,8 +170,26 @@ void TDmQORTowar::UstawSkrot(const QString& v)
 
 QString TDmQORTowar::SkrotZNazwy(int indeksKodu)
 {
-    return PodajNazwySkrocone().UtworzSkrotZeSkracaniemWyrazow(PodajNazwe(), this, indeksKodu, true,
-                                                                CzyNowy() ? -1 : PodajId());
+    // The search of the stored short names behind it is what costs; its answer holds while the stored data
+    // have not moved (a known version, within a transaction) and the record's own codes stay as they were.
+    TSkrotZNazwy z;
+    z.Nazwa = PodajNazwe();
+    z.IndeksKodu = indeksKodu;
+    z.PominTowId = CzyNowy() ? -1 : PodajId();
+    z.WersjaDanych = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
+    // Codes not read yet are read by the search itself, which then gives a different key next time.
+    if (QDodKody->GetActive())
+        for (int i = 0, ile = PodajLiczbeKodowDod(); i < ile; ++i)
+            z.SkrotyKodowDod.append(PodajSkrotKoduDod(i));
+    const TSkrotZNazwy* o = FSkrotZNazwy ? &*FSkrotZNazwy : nullptr;
+    if (o && z.WersjaDanych != 0 && o->WersjaDanych == z.WersjaDanych && o->Nazwa == z.Nazwa &&
+        o->IndeksKodu == z.IndeksKodu && o->PominTowId == z.PominTowId &&
+        o->SkrotyKodowDod == z.SkrotyKodowDod)
+        return o->Wynik;
+    z.Wynik =
+        PodajNazwySkrocone().UtworzSkrotZeSkracaniemWyrazow(z.Nazwa, this, indeksKodu, true, z.PominTowId);
+    FSkrotZNazwy = std::move(z);
+    return FSkrotZNazwy->Wynik;
 }
 
 QString TDmQORTowar::ZnormalizowanySkrot(const QString& skrot, int indeksKodu)

@@ -417,6 +417,27 @@ TEST_P(TowarTest, DodanieZapisujeWierszKodyStanyIRejestracje)
     EXPECT_EQ(Zmiany(usluga), (QStringList{u"201:601"_s, u"202"_s}));
 }
 
+// An empty short name is made from the name, as the name's own was a moment before; once another goods item
+// took that one, the next item of the same name in the same transaction gets another.
+TEST_P(TowarTest, SkrotZNazwyWidziTowarZapisanyWTejSamejTransakcji)
+{
+    Baza().StartTransakcji();
+    auto nowy = [this] {
+        T().Nowy();
+        T().UstawKod(u"5900000000001"_s);
+        T().UstawNazwe(u"Mleko pełne"_s);
+        const QString zNazwy = T().PodajSkrot();
+        T().UstawSkrot(QString());
+        EXPECT_EQ(T().PodajSkrot(), zNazwy);
+        return zNazwy;
+    };
+    const QString pierwszy = nowy();
+    EXPECT_FALSE(pierwszy.isEmpty());
+    T().Zapisz();
+    EXPECT_NE(nowy(), pierwszy);
+    Baza().KoniecTransakcji();
+}
+
 TEST_P(TowarTest, AutomatycznePLUIOpakowanie)
 {
     Parametr(u"AutomatycznePLU"_s, u"1"_s);
