@@ -126,8 +126,9 @@ TDmQORTowar::TDmQORTowar(QObject* owner, TDmQORWDWykazy* wykazy)
                           {"StawkaDodatku", ftInteger}})),
       QIntParam(Szczegoly({{"Znaczenie", ftInteger}, {"Param", ftInteger}}))
 {
+    // The names are the shared ones: two records of the goods compare their fields by them.
     for (int k = 0; k < LiczbaKolumn; ++k)
-        FPola[k] = Query->GetFields().Add(QString::fromLatin1(Kolumny[k].Nazwa), Kolumny[k].Typ);
+        FPola[k] = Query->GetFields().Add(NazwaKolumny(TKolumna(k)), Kolumny[k].Typ);
     for (const QString& ilosc : {u"StanMag"_s, u"BlokadaMag"_s, u"StanMin"_s, u"StanMax"_s})
         QStany->FieldByName(ilosc).SetOnGetText(
             [this](TMField& pole, QString& tekst, bool wyswietlanie) { QStanyFieldsIloscGetText(pole, tekst, wyswietlanie); });

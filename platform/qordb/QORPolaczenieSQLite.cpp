@@ -347,9 +347,12 @@ public:
         if (!FJestWiersz)
             return false;
         wiersz.clear();
-        wiersz.reserve(FTypy.size());
-        for (int k = 0; k < FTypy.size(); ++k)
-            wiersz.append(Komorka(FUruchomienie.Get(), k, FTypy[k]));
+        // Read through a const view, so that the kinds shared with the statement are not copied for a row.
+        const QList<TMFieldType>& typy = FTypy;
+        wiersz.reserve(typy.size());
+        sqlite3_stmt* const polecenie = FUruchomienie.Get();
+        for (int k = 0; k < typy.size(); ++k)
+            wiersz.append(Komorka(polecenie, k, typy[k]));
         return true;
     }
 
