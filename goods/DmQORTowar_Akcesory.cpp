@@ -12,8 +12,10 @@
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/RezerwyTowaru.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>
 #include <algorithm>
