@@ -121,26 +121,31 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
 // numbers, texts) and are taken as they are; the others are read, then brought into the kind.
 QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
 {
-    switch (sqlite3_column_type(polecenie, kolumna)) {
+    // The cell's value is fetched once for its class and content: the column calls would each look it up
+    // again. It is the engine's unprotected kind, safe to read while the connection is locked, as it is for
+    // a cursor's whole life.
+    sqlite3_value* v = sqlite3_column_value(polecenie, kolumna);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
         if (typ == ftInteger || typ == ftUnknown)
-            return qlonglong(sqlite3_column_int64(polecenie, kolumna));
+            return qlonglong(sqlite3_value_int64(v));
         // Amounts are mostly whole and stored as such; a goods row holds dozens of them.
         if (typ == ftCurrency)
-            return QVariant::fromValue(Currency::FromInt(sqlite3_column_int64(polecenie, kolumna)));
+            return QVariant::fromValue(Currency::FromInt(sqlite3_value_int64(v)));
         break;
     case SQLITE_FLOAT:
         if (typ == ftCurrency)
-            return QVariant::fromValue(Currency::FromDouble(sqlite3_column_double(polecenie, kolumna)));
+            return QVariant::fromValue(Currency::FromDouble(sqlite3_value_double(v)));
         if (typ == ftFloat)
-            return sqlite3_column_double(polecenie, kolumna);
+            return sqlite3_value_double(v);
         break;
     case SQLITE_TEXT:
         if (typ == ftString || typ == ftUnknown || typ == ftBlob) {
-            const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(polecenie, kolumna));
-            return QString::fromUtf8(tekst, sqlite3_column_bytes(polecenie, kolumna));
+            // The text first: the byte count is that of the text form.
+            const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return QString::fromUtf8(tekst, sqlite3_value_bytes(v));
         }
         break;
     default:
