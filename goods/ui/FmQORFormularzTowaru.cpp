@@ -229,12 +229,6 @@ TDmQORTowar& TFmQORFormularzTowaru::PodajTowar() const
     return *static_cast<TDmQORTowar*>(Element);
 }
 
-template <class T> T* TFmQORFormularzTowaru::K(const char* nazwa) const
-{
-    return findChild<T*>(QString::fromLatin1(nazwa));
-}
-template QWidget* TFmQORFormularzTowaru::K<QWidget>(const char*) const;
-
 void TFmQORFormularzTowaru::UstawWysokosc()
 {
     // Rows hidden at construction (Subsys, e-shop) make the window lower by their pitch.

@@ -309,7 +309,10 @@ private:
     void OddajCenyPromocyjne();
     void PgCtrlChange();
 
-    template <class T = QWidget> T* K(const char* nazwa) const;
+    template <class T = QWidget> T* K(const char* nazwa) const
+    {
+        return findChild<T*>(QString::fromLatin1(nazwa));
+    }
     QString Tekst(const char* id, const char* domyslny) const;
     // Shows the controls whose showing belongs to one branch.
     void ZarejestrujPokazy();
