@@ -220,44 +220,65 @@ void TDmQORNazwySkrocone::WczytajUstawienia()
         UstawMaxDlugosc(max->GetAsInteger());
 }
 
+TDmQORNazwySkrocone::TRegulaSkrotu TDmQORNazwySkrocone::ZlamanaRegula(QStringView n) const
+{
+    const bool spacja = FSpacjeZamienicNaZnak == u' ';
+    const auto zawiera = [&n](const auto& warunek) { return std::any_of(n.begin(), n.end(), warunek); };
+    if (n.isEmpty())
+        return TRegulaSkrotu::Pusty;
+    if (n.size() < FMinDlugosc)
+        return TRegulaSkrotu::ZaKrotki;
+    if (n.size() > FMaxDlugosc)
+        return TRegulaSkrotu::ZaDlugi;
+    if (zawiera([&](QChar c) {
+            return !CzyLiteraLubCyfra(c) && !FZnakiSpecjalne.contains(c) && !(spacja && c == u' ');
+        }))
+        return TRegulaSkrotu::Niedozwolone;
+    if (spacja && n.contains(u"  "))
+        return TRegulaSkrotu::PodwojneSpacje;
+    if (!CzyPolskieZnaki && zawiera([](QChar c) { return PolskieLitery.contains(c); }))
+        return TRegulaSkrotu::Polskie;
+    if (!CzyMaleLitery && zawiera([](QChar c) { return MaleLitery.contains(c); }))
+        return TRegulaSkrotu::Male;
+    return TRegulaSkrotu::Brak;
+}
+
+bool TDmQORNazwySkrocone::CzySkrotPoprawny(const QString& skrot) const
+{
+    return ZlamanaRegula(TxTools::TrimView(skrot)) == TRegulaSkrotu::Brak;
+}
+
 bool TDmQORNazwySkrocone::SprawdzSkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy) const
 {
     const QString n = TxTools::Trim(skrot);
     komunikat = Tekst(u"Skrot", u"Skrót ") +
                 (kodDodatkowy ? Tekst(u"KoduDodAp", u"kodu dodatkowego '") : u"'"_s) + n + u"' "_s;
-    const bool spacja = FSpacjeZamienicNaZnak == u' ';
-    const auto zawiera = [&n](const auto& warunek) { return std::any_of(n.begin(), n.end(), warunek); };
-    if (n.isEmpty()) {
+    switch (ZlamanaRegula(n)) {
+    case TRegulaSkrotu::Pusty:
         komunikat += Tekst(u"Pusty", u"nie został wpisany");
         return false;
-    }
-    if (n.size() < FMinDlugosc) {
+    case TRegulaSkrotu::ZaKrotki:
         komunikat += Tekst(u"ZaKrotki", u"jest za krótki. Powinien mieć przynajmniej długość ") +
                      QString::number(FMinDlugosc);
         return false;
-    }
-    if (n.size() > FMaxDlugosc) {
+    case TRegulaSkrotu::ZaDlugi:
         komunikat += Tekst(u"ZaDlugi", u"jest za długi. Powinien mieć najwyżej długość ") +
                      QString::number(FMaxDlugosc);
         return false;
-    }
-    if (zawiera([&](QChar c) {
-            return !CzyLiteraLubCyfra(c) && !FZnakiSpecjalne.contains(c) && !(spacja && c == u' ');
-        })) {
+    case TRegulaSkrotu::Niedozwolone:
         komunikat += Tekst(u"Niedozwolone", u"zawiera niedozwolone znaki");
         return false;
-    }
-    if (spacja && n.contains(u"  "_s)) {
+    case TRegulaSkrotu::PodwojneSpacje:
         komunikat += Tekst(u"PodwojneSpacje", u"zawiera sąsiadujące podwójne znaki odstępu");
         return false;
-    }
-    if (!CzyPolskieZnaki && zawiera([](QChar c) { return PolskieLitery.contains(c); })) {
+    case TRegulaSkrotu::Polskie:
         komunikat += Tekst(u"Polskie", u"zawiera polskie znaki");
         return false;
-    }
-    if (!CzyMaleLitery && zawiera([](QChar c) { return MaleLitery.contains(c); })) {
+    case TRegulaSkrotu::Male:
         komunikat += Tekst(u"Male", u"zawiera małe litery");
         return false;
+    case TRegulaSkrotu::Brak:
+        break;
     }
     komunikat += Tekst(u"Poprawny", u"jest poprawny");
     return true;

@@ -50,6 +50,8 @@ public:
 
     // True when the name keeps the rules; the message names the first rule broken, else "jest poprawny".
     bool SprawdzSkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy) const;
+    // The same answer without the message, for a caller that words only a failure.
+    bool CzySkrotPoprawny(const QString& skrot) const;
     // True when no other code of the goods uses the name (the main short name for index -1).
     bool CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu, QString& komunikat);
     // The id of a goods item that uses the name as its short name or an extra code's; -1 when none.
@@ -67,6 +69,10 @@ public:
                                      int pominTowId);
 
 private:
+    // The rules of a short name in their order.
+    enum class TRegulaSkrotu { Brak, Pusty, ZaKrotki, ZaDlugi, Niedozwolone, PodwojneSpacje, Polskie, Male };
+    // The first rule the trimmed name breaks.
+    TRegulaSkrotu ZlamanaRegula(QStringView n) const;
     // Which code of the goods, if any, uses the (trimmed) name: what CzySkrotWolnyWTowarze reports, without
     // its message, for the searches that try one number after another.
     enum class TUzycieWTowarze { Wolny, KodGlowny, KodDodatkowy };

@@ -109,6 +109,9 @@ public:
     void SprawdzPrzedZapisem();
     // Lent by a caller that has the list loaded already; never freed by the record.
     TDmQORListaKodowWazonych* ListaKodowWazonych = nullptr;
+    // The goods item bearing `kod` as its caller has just found it (-1 for none). While the connection's data
+    // stay as they were, the checks before saving take it for that code instead of looking it up again.
+    void ZnanyTowarZKodem(const QString& kod, int towId);
 
     // --- ids ---
     int PodajAsId() const { return Id(kAsId); }
@@ -639,6 +642,12 @@ private:
     // The checks themselves, in their order.
     int SprawdzWKolejnosci(QString& komunikat);
     std::optional<TSprawdzoneWartosci> FSprawdzone;
+    struct TTowarZKodem {
+        QString Kod;
+        int TowId = -1;
+        quint64 WersjaDanych = 0;
+    };
+    std::optional<TTowarZKodem> FTowarZKodem;
 
     template <class T> struct TAtrybut {
         T Wartosc{};

@@ -109,8 +109,10 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
             return 2814;
     }
     TDmQORNazwySkrocone& skroty = PodajNazwySkrocone();
-    if (!skroty.SprawdzSkrot(PodajSkrot(), komunikat, false))
+    if (!skroty.CzySkrotPoprawny(PodajSkrot())) {
+        skroty.SprawdzSkrot(PodajSkrot(), komunikat, false);
         return 2823;
+    }
     if (skroty.ZnajdzTowarZeSkrotem(PodajSkrot(), komunikat, false, wlasneId) >= 0)
         return 2819;
     komunikat.clear();
@@ -119,6 +121,10 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         return 2818;
 
     auto znajdz = [&](const QString& kod, QString& tekst) {
+        if (FTowarZKodem && FTowarZKodem->Kod == kod && FTowarZKodem->WersjaDanych != 0 &&
+            FTowarZKodem->WersjaDanych == baza.GetPolaczenie().PodajWersjeDanych() &&
+            (FTowarZKodem->TowId < 0 || (!nowy && FTowarZKodem->TowId == wlasneId)))
+            return false;
         int towId = -1;
         bool aktywny = false;
         const int wynik = lista.ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, tekst,
@@ -160,8 +166,10 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         if (znajdz(e, komunikat))
             return 2830;
         const QString skrot = PodajSkrotKoduDod(i).trimmed();
-        if (!skroty.SprawdzSkrot(skrot, komunikat, true))
+        if (!skroty.CzySkrotPoprawny(skrot)) {
+            skroty.SprawdzSkrot(skrot, komunikat, true);
             return 2823;
+        }
         if (!skroty.CzySkrotWolnyWTowarze(skrot, this, i, komunikat))
             return 2824;
         if (skroty.ZnajdzTowarZeSkrotem(skrot, komunikat, true, wlasneId) >= 0)
@@ -169,6 +177,11 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         komunikat.clear();
     }
     return 0;
+}
+
+void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
+{
+    FTowarZKodem = TTowarZKodem{kod, towId, PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()};
 }
 
 void TDmQORTowar::SprawdzPrzedZapisem()

@@ -28,6 +28,9 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
     int towId = -1;
     QString kodGlowny;
     const int znaleziony = P.ZnajdzTowarPoKodzie(FKod, towId, kodGlowny);
+    // The check before saving looks the same code up; unless a dictionary entry is added meanwhile, this
+    // answer stands for it.
+    FTowar->ZnanyTowarZKodem(FKod, znaleziony == 0 ? -1 : towId);
     if (znaleziony == 2) {
         if (!O.Opcja(u"ParSzukajTezPoKodachDod"_s, false))
             return Odrzuc(u"Kod tego towaru jest uzywany jako kod dodatkowy"_s);

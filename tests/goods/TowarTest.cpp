@@ -4,6 +4,7 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
+#include <optional>
 #include <tuple>
 
 TRELVO_NA_OBU_SILNIKACH(TowarTest);
@@ -347,6 +348,50 @@ TEST_P(TowarTest, ZapisPowtarzaSprawdzenieTylkoPoZmianie)
     sprawdzony();
     Baza().ExecSQL(u"update Towar set Kod = '100' where TowId = :T"_s, {{u"T"_s, inny}});
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2822);
+}
+
+// The import hands the check the goods item it has just found by the code. The check takes that answer only
+// for the same code while nothing was written since, and only inside a transaction.
+TEST_P(TowarTest, ZnanyTowarZKodemTylkoDlaNiezmienionychDanych)
+{
+    const int inny = Zapisany(u"200"_s);
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const auto sprawdz = [&](const QString& kod, std::optional<int> znany, qint64* polecen = nullptr) {
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().UstawKod(kod);
+        T().UstawSkrot(u"N"_s + kod);
+        if (znany)
+            T().ZnanyTowarZKodem(kod, *znany);
+        const qint64 przed = polaczenie.GetLiczbaPolecen();
+        QString komunikat;
+        const int wynik = T().SprawdzPoprawnosc(komunikat);
+        if (polecen)
+            *polecen = polaczenie.GetLiczbaPolecen() - przed;
+        return wynik;
+    };
+    // Outside a transaction another session may have taken the code meanwhile.
+    EXPECT_EQ(sprawdz(u"200"_s, -1), 2822);
+
+    Baza().StartTransakcji();
+    qint64 zOdpowiedzia = 0, bezOdpowiedzi = 0;
+    EXPECT_EQ(sprawdz(u"300"_s, -1, &zOdpowiedzia), 0);
+    EXPECT_EQ(sprawdz(u"301"_s, std::nullopt, &bezOdpowiedzi), 0);
+    // Only where the connection can tell that nothing was written since (the embedded engine).
+    EXPECT_EQ(zOdpowiedzia, bezOdpowiedzi - (polaczenie.PodajWersjeDanych() != 0 ? 1 : 0));
+    // An answer for another code is not taken for this one.
+    T().ZnanyTowarZKodem(u"999"_s, -1);
+    T().UstawKod(u"200"_s);
+    QString komunikat;
+    EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2822);
+    // A write after the answer: the code is looked up again.
+    T().Nowy();
+    T().UstawNazwe(u"Nowy"_s);
+    T().UstawKod(u"100"_s);
+    T().ZnanyTowarZKodem(u"100"_s, -1);
+    Baza().ExecSQL(u"update Towar set Kod = '100' where TowId = :T"_s, {{u"T"_s, inny}});
+    EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2822);
+    Baza().WycofTransakcji();
 }
 
 TEST_P(TowarTest, PodsystemyZapisanegoTowaruZnaneBezOdczytu)
