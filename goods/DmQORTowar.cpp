@@ -215,6 +215,7 @@ void TDmQORTowar::PrzygotujZapytanie(int id)
 
 void TDmQORTowar::PrzedZamknieciem()
 {
+    FWersjaWczytania = 0;
     ResetujAtrybutyNotatek(false);
     ZwolnijAkcyzy();
     ZwolnijSubsys();
@@ -230,6 +231,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
     FSprawdzone.reset();
+    FWersjaWczytania = 0;
     ResetujAtrybutyNotatek(nowy);
     ZwolnijAkcyzy();
     ZwolnijSubsys();
@@ -246,6 +248,7 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
 {
     ZacznijPoOtwarciu(nowy);
     if (!nowy) {
+        FWersjaWczytania = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
         if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
             bufor->WczytajTowar(id, Pole(kZmiana).GetAsDateTime());
         return;

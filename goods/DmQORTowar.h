@@ -648,6 +648,8 @@ private:
         quint64 WersjaDanych = 0;
     };
     std::optional<TTowarZKodem> FTowarZKodem;
+    // The connection's data version when the row was read; 0 for a new row or an unknown version.
+    quint64 FWersjaWczytania = 0;
 
     template <class T> struct TAtrybut {
         T Wartosc{};

@@ -28,40 +28,93 @@ namespace DmQORTowar_Aktualizacja_detail
 
 using T = TDmQORTowar;
 
-// One assignment of the update's statement; a conditional one is written only when its column changed.
+// When an assignment of the update's statement is written.
+enum class TZapis {
+    Zawsze,
+    // Only when its column changed; the change may be locked and registered.
+    PoZmianie,
+    // Always, but a value of an indexed column left as the record read it, with nothing written since, is the
+    // stored value: the engine would rewrite its index entry all the same, so it is left out then.
+    ZawszeIndeksowana,
+};
+
 struct TPrzypisanie {
     T::TKolumna Kolumna;
-    bool Warunkowe;
+    TZapis Zapis = TZapis::Zawsze;
 };
+
+constexpr TZapis Pz = TZapis::PoZmianie;
+constexpr TZapis Zi = TZapis::ZawszeIndeksowana;
 
 // The assignments in the order of the statement.
 const TPrzypisanie Przypisania[] = {
-    {T::kArtId, false},         {T::kAsId, true},           {T::kJMId, true},
-    {T::kKatId, true},          {T::kProducent, false},     {T::kNazwa, true},
-    {T::kAktywny, true},        {T::kKod, true},            {T::kSubsysKoduGlownego, true},
-    {T::kKodGlownyCentralny, true}, {T::kTypTowaru, true},  {T::kSkrot, true},
-    {T::kStawka, true},         {T::kIndeks1, false},       {T::kIndeks2, false},
-    {T::kOpis1, false},         {T::kOpis2, false},         {T::kOpis3, false},
-    {T::kOpis4, false},         {T::kTermWazn, false},      {T::kMarza, false},
-    {T::kHurtRabat, false},     {T::kNocNarzut, false},     {T::kOpcjaMarzy, false},
-    {T::kOpcjaRabatu, false},   {T::kOpcjaNarzutu, false},  {T::kCenaEw, false},
-    {T::kCenaDet, false},       {T::kCenaHurt, false},      {T::kCenaNoc, false},
-    {T::kCenaDod, false},       {T::kCenaOtwarta, false},   {T::kPoziomCen, true},
-    {T::kPrefPLU, false},       {T::kIleWZgrzewce, false},  {T::kIleWCalosci, false},
-    {T::kWaga, false},          {T::kSzerokosc, false},     {T::kWysokosc, false},
-    {T::kGlebokosc, false},     {T::kCKU, false},           {T::kKodCN, false},
-    {T::kBlokDostawcow, false}, {T::kBlokCenyZak, false},   {T::kBlokCenSp, false},
-    {T::kBlokZmian, false},     {T::kRezerwa1, false},      {T::kRezerwa2, false},
-    {T::kSledzPartii, false},   {T::kObslugaPartii, false}, {T::kNrDrukarki, false},
-    {T::kAkcyzowy, false},      {T::kPrzeznaczenie, false}, {T::kUkrycNaKasie, false},
-    {T::kStatusZam, false},     {T::kNowoscOd, false},      {T::kNowoscPrzez, false},
-    {T::kWysylacNaSklepInternetowy, false}, {T::kMinCenaSp, false}, {T::kGrupaGTU, false},
-    {T::kKrajIdPochodzenia, false}, {T::kZywnosc, false},
+    {T::kArtId, Zi},
+    {T::kAsId, Pz},
+    {T::kJMId, Pz},
+    {T::kKatId, Pz},
+    {T::kProducent},
+    {T::kNazwa, Pz},
+    {T::kAktywny, Pz},
+    {T::kKod, Pz},
+    {T::kSubsysKoduGlownego, Pz},
+    {T::kKodGlownyCentralny, Pz},
+    {T::kTypTowaru, Pz},
+    {T::kSkrot, Pz},
+    {T::kStawka, Pz},
+    {T::kIndeks1, Zi},
+    {T::kIndeks2, Zi},
+    {T::kOpis1},
+    {T::kOpis2},
+    {T::kOpis3},
+    {T::kOpis4},
+    {T::kTermWazn},
+    {T::kMarza},
+    {T::kHurtRabat},
+    {T::kNocNarzut},
+    {T::kOpcjaMarzy},
+    {T::kOpcjaRabatu},
+    {T::kOpcjaNarzutu},
+    {T::kCenaEw},
+    {T::kCenaDet},
+    {T::kCenaHurt},
+    {T::kCenaNoc},
+    {T::kCenaDod},
+    {T::kCenaOtwarta},
+    {T::kPoziomCen, Pz},
+    {T::kPrefPLU},
+    {T::kIleWZgrzewce},
+    {T::kIleWCalosci},
+    {T::kWaga},
+    {T::kSzerokosc},
+    {T::kWysokosc},
+    {T::kGlebokosc},
+    {T::kCKU, Zi},
+    {T::kKodCN, Zi},
+    {T::kBlokDostawcow},
+    {T::kBlokCenyZak},
+    {T::kBlokCenSp},
+    {T::kBlokZmian},
+    {T::kRezerwa1},
+    {T::kRezerwa2},
+    {T::kSledzPartii},
+    {T::kObslugaPartii},
+    {T::kNrDrukarki},
+    {T::kAkcyzowy},
+    {T::kPrzeznaczenie},
+    {T::kUkrycNaKasie},
+    {T::kStatusZam},
+    {T::kNowoscOd},
+    {T::kNowoscPrzez},
+    {T::kWysylacNaSklepInternetowy},
+    {T::kMinCenaSp},
+    {T::kGrupaGTU},
+    {T::kKrajIdPochodzenia},
+    {T::kZywnosc},
 };
 constexpr int LiczbaPrzypisan = int(std::size(Przypisania));
 
-// The statement for a set of written conditional columns (bit i: the i-th conditional assignment); each text is
-// built once, so each stays one prepared statement of the connection.
+// The statement for a set of written columns that are not always written (bit i: the i-th of them); each text
+// is built once, so each stays one prepared statement of the connection.
 const QString& TekstAktualizacji(quint32 maska)
 {
     static std::mutex blokada;
@@ -73,7 +126,7 @@ const QString& TekstAktualizacji(quint32 maska)
     QString sql = u"update Towar set\r\n"_s;
     int bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
-        if (p.Warunkowe && !(maska & (1u << bit++)))
+        if (p.Zapis != TZapis::Zawsze && !(maska & (1u << bit++)))
             continue;
         const QString nazwa = T::NazwaKolumny(p.Kolumna);
         sql += u"    "_s + (p.Kolumna == T::kPrefPLU ? u"PrefPlu"_s : nazwa) + u" = :"_s + nazwa + u",\r\n"_s;
@@ -105,6 +158,15 @@ int PoprzednieId(const TMField& p)
 int BiezaceId(const TMField& p)
 {
     return p.GetIsNull() ? -1 : p.GetAsInteger();
+}
+
+// The same stored value: both null, or both of one kind and equal.
+bool TaSamaKomorka(const QVariant& a, const QVariant& b)
+{
+    const bool nullA = TMField::CzyNull(a);
+    if (nullA || TMField::CzyNull(b))
+        return nullA == TMField::CzyNull(b);
+    return a.typeId() == b.typeId() && a == b;
 }
 
 QString NazwaTypu(int typ)
@@ -152,6 +214,10 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne)
 void TDmQORTowar::Aktualizuj(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
+    // The stored row is still the one read when nothing was written since, within the same transaction. The
+    // change rows this update adds before its statement leave the row alone.
+    const bool wierszJakWczytany =
+        FWersjaWczytania != 0 && FWersjaWczytania == baza.GetPolaczenie().PodajWersjeDanych();
     SprawdzPrzedZapisem();
     DopasujKodNaZamowieniach();
     if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
@@ -171,13 +237,19 @@ void TDmQORTowar::Aktualizuj(int id)
                              QString::number(BiezaceId(Pole(k))), id);
     };
 
-    // Which conditional columns are written, with their locks and registrations in the statement's order.
+    // Which columns are written, with their locks and registrations in the statement's order.
     quint32 maska = 0;
     int bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
-        if (!p.Warunkowe)
+        if (p.Zapis == TZapis::Zawsze)
             continue;
         const TMField& pole = Pole(p.Kolumna);
+        if (p.Zapis == TZapis::ZawszeIndeksowana) {
+            if (!wierszJakWczytany || !TaSamaKomorka(pole.Komorka(), pole.GetPreviousValue()))
+                maska |= 1u << bit;
+            ++bit;
+            continue;
+        }
         // A null id and 0 are different values.
         const bool zmiana = pole.GetType() == ftString
                                 ? ZmienionyTekst(pole)
@@ -220,7 +292,7 @@ void TDmQORTowar::Aktualizuj(int id)
     wartosci.Rezerwuj(LiczbaPrzypisan + 1);
     bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
-        if (p.Warunkowe && !(maska & (1u << bit++)))
+        if (p.Zapis != TZapis::Zawsze && !(maska & (1u << bit++)))
             continue;
         wartosci.Dodaj(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).Komorka());
     }

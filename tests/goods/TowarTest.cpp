@@ -394,6 +394,37 @@ TEST_P(TowarTest, ZnanyTowarZKodemTylkoDlaNiezmienionychDanych)
     Baza().WycofTransakcji();
 }
 
+// The update writes the record's values of the columns it always writes: changed ones, and unchanged ones
+// over whatever another statement wrote to the row after it was read.
+TEST_P(TowarTest, AktualizacjaZapisujeKolumnyZawszeZapisywane)
+{
+    const int id = Zapisany(u"100"_s, [](TDmQORTowar& t) {
+        t.UstawCKU(u"C1"_s);
+        t.UstawIndeks1(u"I1"_s);
+        t.UstawArtId(-1);
+    });
+    const auto kolumny = [&] {
+        return Tekst(u"select CKU || '/' || Indeks1 || '/' || coalesce(ArtId, -1) || '/' || CenaDet "
+                     "from Towar where TowId = :T"_s,
+                     {{u"T"_s, id}})
+            .replace(u".0000"_s, QString());
+    };
+    Baza().StartTransakcji();
+    T().Wczytaj(id);
+    T().UstawIndeks1(u"I2"_s);
+    T().UstawCeneDet(Kwota("7"));
+    T().Zapisz();
+    EXPECT_EQ(kolumny(), u"C1/I2/-1/7"_s);
+
+    T().Wczytaj(id);
+    Baza().ExecSQL(u"update Towar set CKU = 'C9', Indeks1 = 'I9', ArtId = 5 where TowId = :T"_s,
+                   {{u"T"_s, id}});
+    T().UstawCeneDet(Kwota("8"));
+    T().Zapisz();
+    EXPECT_EQ(kolumny(), u"C1/I2/-1/8"_s);
+    Baza().KoniecTransakcji();
+}
+
 TEST_P(TowarTest, PodsystemyZapisanegoTowaruZnaneBezOdczytu)
 {
     Zapisany(u"100"_s);
