@@ -117,6 +117,23 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
     return TMField::DoTypu(v, typ);
 }
 
+// A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
+// change stamps of the rows an import writes within one second are one text, so the last one read is kept.
+QVariant DataZTekstu(sqlite3_value* v)
+{
+    thread_local QByteArray ostatni;
+    thread_local QVariant wynik;
+    thread_local bool jest = false;
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const QByteArrayView bajty(tekst, sqlite3_value_bytes(v));
+    if (!jest || bajty != ostatni) {
+        wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
+        ostatni = bajty.toByteArray();
+        jest = true;
+    }
+    return wynik;
+}
+
 // A cell in the canonical form of its declared kind. Most cells are stored in that kind already (whole
 // numbers, texts) and are taken as they are; the others are read, then brought into the kind.
 QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
@@ -147,6 +164,8 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
             const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
             return QString::fromUtf8(tekst, sqlite3_value_bytes(v));
         }
+        if (typ == ftDateTime)
+            return DataZTekstu(v);
         break;
     default:
         break;
