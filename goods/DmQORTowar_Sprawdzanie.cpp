@@ -85,7 +85,9 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
     if (!cku.isEmpty() && Wykazy->CzyCentrala(false)) {
         TKMQuery q;
         baza.PowiazQuery(q);
-        q.SetSQL(u"select top 1 TowId, Nazwa, Aktywny from Towar\r\nwhere CKU = :CKU\r\nand   TowId <> :TowId"_s);
+        // The index holds only goods with a CKU; the look-up says that it looks for one.
+        q.SetSQL(u"select top 1 TowId, Nazwa, Aktywny from Towar\r\nwhere CKU = :CKU\r\nand   CKU <> ''\r\n"
+                 "and   TowId <> :TowId"_s);
         q.ParamByName(u"CKU"_s).SetAsString(cku);
         q.ParamByName(u"TowId"_s).SetAsInteger(wlasneId);
         q.Open();

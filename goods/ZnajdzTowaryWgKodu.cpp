@@ -14,9 +14,12 @@ bool ZnajdzTowaryWgKodu(TDmQORWDWykazy* wykazy, const QString& kod, int rodzaj, 
                         bool tezKodyDod, bool tylkoPierwszy)
 {
     wynik.Clear();
-    // The expressions match the indexes on the digits of Indeks2 and KodCN, so each code is one index look-up.
-    static const QString warunki[] = {QString(), u"Kod = :Kod"_s, u"Indeks1 = :Kod"_s,
-                                      u"SetNumberOnly(Indeks2) = :Kod"_s, u"SetNumberOnly(KodCN) = :Kod"_s};
+    // The expressions match the indexes on the digits of Indeks2 and KodCN, so each code is one index
+    // look-up. Those indexes hold only goods with a code: a look-up says that the code is not empty, as no
+    // caller looks for an empty one.
+    static const QString warunki[] = {QString(), u"Kod = :Kod"_s, u"Indeks1 = :Kod and Indeks1 <> ''"_s,
+                                      u"SetNumberOnly(Indeks2) = :Kod and SetNumberOnly(Indeks2) <> ''"_s,
+                                      u"SetNumberOnly(KodCN) = :Kod and SetNumberOnly(KodCN) <> ''"_s};
     if (rodzaj < 1 || rodzaj > 4)
         return false;
     QString szukany = kod;

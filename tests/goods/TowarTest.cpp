@@ -425,6 +425,47 @@ TEST_P(TowarTest, AktualizacjaZapisujeKolumnyZawszeZapisywane)
     Baza().KoniecTransakcji();
 }
 
+// The goods' indexes on the article, category, CKU and sheet codes hold only the goods that have one. Every
+// look-up by such a value still reads its index; a goods item with none is found by none of them.
+TEST_P(TowarTest, IndeksyKodowTylkoDlaTowarowZWartoscia)
+{
+    const int z = Zapisany(u"100"_s, [](TDmQORTowar& t) {
+        t.UstawCKU(u"C1"_s);
+        t.UstawIndeks1(u"SWW1"_s);
+        t.UstawIndeks2(u"10.20"_s);
+        t.UstawKodCN(u"0401 10"_s);
+    });
+    Zapisany(u"101"_s);
+    const struct {
+        QString Sql, Wartosc, Indeks;
+    } przypadki[] = {
+        {u"select TowId from Towar where CKU = :X and CKU <> ''"_s, u"C1"_s, u"TowarCKU"_s},
+        {u"select TowId from Towar where Indeks1 = :X and Indeks1 <> ''"_s, u"SWW1"_s, u"TowarIndeks1"_s},
+        {u"select TowId from Towar where SetNumberOnly(Indeks2) = :X and SetNumberOnly(Indeks2) <> ''"_s,
+         u"1020"_s, u"TowarCyfryIndeks2"_s},
+        {u"select TowId from Towar where SetNumberOnly(KodCN) = :X and SetNumberOnly(KodCN) <> ''"_s,
+         u"040110"_s, u"TowarCyfryKodCN"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Sql.toStdString());
+        EXPECT_EQ(Liczba(p.Sql, {{u"X"_s, p.Wartosc}}), z);
+        EXPECT_EQ(Tekst(p.Sql, {{u"X"_s, u""_s}}), u"<brak>"_s);
+        if (GetParam() == TSilnikBazy::SQLite) {
+            auto plan = Otworz(u"explain query plan "_s + p.Sql, {{u"X"_s, p.Wartosc}});
+            QString opis;
+            for (plan->First(); !plan->GetEof(); plan->Next())
+                opis += plan->FieldByName(u"detail"_s).GetAsString();
+            EXPECT_TRUE(opis.contains(p.Indeks)) << opis.toStdString();
+        }
+    }
+    if (GetParam() == TSilnikBazy::SQLite)
+        for (const QString& kolumna : {u"ArtId"_s, u"KatId"_s}) {
+            auto plan = Otworz(u"explain query plan select TowId from Towar where "_s + kolumna + u" = :X"_s,
+                               {{u"X"_s, 1}});
+            EXPECT_TRUE(plan->FieldByName(u"detail"_s).GetAsString().contains(u"Towar"_s + kolumna));
+        }
+}
+
 TEST_P(TowarTest, PodsystemyZapisanegoTowaruZnaneBezOdczytu)
 {
     Zapisany(u"100"_s);
