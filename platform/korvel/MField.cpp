@@ -18,6 +18,35 @@ bool JestKwota(const QVariant& v)
     return v.metaType() == QMetaType::fromType<Currency>();
 }
 
+// A cell read in place where it holds the kind asked for, as it mostly does: records read their fields all
+// the time (an update compares each with its value as read), and a copy of the cell costs more than the rest.
+const QVariant& Komorka(const QVariant* v)
+{
+    static const QVariant Brak;
+    return v ? *v : Brak;
+}
+
+int Calkowita(const QVariant* v)
+{
+    if (v != nullptr && v->typeId() == QMetaType::LongLong && !v->isNull())
+        return int(*static_cast<const qlonglong*>(v->constData()));
+    return int(TMField::NaCalkowita(Komorka(v)));
+}
+
+QString Tekst(const QVariant* v)
+{
+    if (v != nullptr && v->typeId() == QMetaType::QString && !v->isNull())
+        return *static_cast<const QString*>(v->constData());
+    return TMField::NaTekst(Komorka(v));
+}
+
+Currency Kwota(const QVariant* v)
+{
+    if (v != nullptr && JestKwota(*v) && !v->isNull())
+        return *static_cast<const Currency*>(v->constData());
+    return TMField::NaKwote(Komorka(v));
+}
+
 } // namespace MField_detail
 
 TMField::TMField(TMCustomDataSet& dataSet, int indeks) : FDataSet(dataSet), FIndeks(indeks) {}
@@ -52,9 +81,7 @@ QVariant TMField::GetValue() const
 
 const QVariant& TMField::Komorka() const
 {
-    static const QVariant Brak;
-    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
-    return v ? *v : Brak;
+    return MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, false));
 }
 
 void TMField::SetValue(const QVariant& value)
@@ -62,8 +89,6 @@ void TMField::SetValue(const QVariant& value)
     FDataSet.UstawWartoscPola(FIndeks, FType == ftUnknown ? value : DoTypu(value, FType));
 }
 
-// The cell is read in place where it holds the kind asked for, as it mostly does: records read their fields
-// all the time, and a copy of the cell costs more than the rest.
 bool TMField::GetIsNull() const
 {
     const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
@@ -72,10 +97,7 @@ bool TMField::GetIsNull() const
 
 int TMField::GetAsInteger() const
 {
-    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
-    if (v != nullptr && v->typeId() == QMetaType::LongLong && !v->isNull())
-        return int(*static_cast<const qlonglong*>(v->constData()));
-    return int(NaCalkowita(GetValue()));
+    return MField_detail::Calkowita(FDataSet.KomorkaPola(FIndeks, false));
 }
 
 int TMField::GetAsId() const
@@ -91,10 +113,7 @@ qint64 TMField::GetAsLargeInt() const
 
 QString TMField::GetAsString() const
 {
-    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
-    if (v != nullptr && v->typeId() == QMetaType::QString && !v->isNull())
-        return *static_cast<const QString*>(v->constData());
-    return NaTekst(GetValue());
+    return MField_detail::Tekst(FDataSet.KomorkaPola(FIndeks, false));
 }
 
 double TMField::GetAsExtended() const
@@ -104,7 +123,7 @@ double TMField::GetAsExtended() const
 
 Currency TMField::GetAsCurrency() const
 {
-    return NaKwote(GetValue());
+    return MField_detail::Kwota(FDataSet.KomorkaPola(FIndeks, false));
 }
 
 TDateTime TMField::GetAsDateTime() const
@@ -178,12 +197,12 @@ QVariant TMField::GetPreviousValue() const
 
 int TMField::GetPreviousInteger() const
 {
-    return int(NaCalkowita(GetPreviousValue()));
+    return MField_detail::Calkowita(FDataSet.KomorkaPola(FIndeks, true));
 }
 
 QString TMField::GetPreviousString() const
 {
-    return NaTekst(GetPreviousValue());
+    return MField_detail::Tekst(FDataSet.KomorkaPola(FIndeks, true));
 }
 
 double TMField::GetPreviousExtended() const
@@ -193,7 +212,7 @@ double TMField::GetPreviousExtended() const
 
 Currency TMField::GetPreviousCurrency() const
 {
-    return NaKwote(GetPreviousValue());
+    return MField_detail::Kwota(FDataSet.KomorkaPola(FIndeks, true));
 }
 
 QString TMField::ToStringSQL(int maxLength) const
