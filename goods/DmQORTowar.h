@@ -109,9 +109,11 @@ public:
     void SprawdzPrzedZapisem();
     // Lent by a caller that has the list loaded already; never freed by the record.
     TDmQORListaKodowWazonych* ListaKodowWazonych = nullptr;
-    // The goods item bearing `kod` as its caller has just found it (-1 for none). While the connection's data
-    // stay as they were, the checks before saving take it for that code instead of looking it up again.
+    // Answers a caller has just read, taken while the connection's data stay as they were instead of being
+    // read again: the goods item bearing `kod` (-1 for none), for the checks before saving; whether goods
+    // item `towId` is on tills, for the update.
     void ZnanyTowarZKodem(const QString& kod, int towId);
+    void ZnanyStanKas(int towId, bool naKasach);
 
     // --- ids ---
     int PodajAsId() const { return Id(kAsId); }
@@ -623,6 +625,8 @@ private:
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.
     void UstawWBuforze(int id) const;
+    // Whether the goods item is on tills: the caller's answer while it stands, else read.
+    bool CzyNaKasach(int id) const;
     // The state every opening starts from: nothing checked, details closed, notes attributes not read.
     void ZacznijPoOtwarciu(bool nowy);
     // A number in a change text: no fixed decimals, at most four.
@@ -642,12 +646,15 @@ private:
     // The checks themselves, in their order.
     int SprawdzWKolejnosci(QString& komunikat);
     std::optional<TSprawdzoneWartosci> FSprawdzone;
-    struct TTowarZKodem {
-        QString Kod;
-        int TowId = -1;
+    // An answer with the connection's data version it was read at; it stands while that version is known and
+    // current.
+    template <class T> struct TZnane {
+        T Wartosc;
         quint64 WersjaDanych = 0;
     };
-    std::optional<TTowarZKodem> FTowarZKodem;
+    template <class T> const T* Aktualne(const std::optional<TZnane<T>>& znane) const;
+    std::optional<TZnane<std::pair<QString, int>>> FTowarZKodem;
+    std::optional<TZnane<std::pair<int, bool>>> FStanKas;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;
 

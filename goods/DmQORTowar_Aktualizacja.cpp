@@ -224,7 +224,7 @@ void TDmQORTowar::Aktualizuj(int id)
         SprawdzSubsysKoduGlownego();
     bool zmianyCen = false, zmianyInne = false;
     PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne);
-    const bool naKasach = CzyTowarJestNaKasach(baza, id);
+    const bool naKasach = CzyNaKasach(id);
     Rejestruj(204, QString(), id);
     const bool skladnikiZestawu = ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
 

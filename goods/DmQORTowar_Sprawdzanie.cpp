@@ -123,9 +123,8 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         return 2818;
 
     auto znajdz = [&](const QString& kod, QString& tekst) {
-        if (FTowarZKodem && FTowarZKodem->Kod == kod && FTowarZKodem->WersjaDanych != 0 &&
-            FTowarZKodem->WersjaDanych == baza.GetPolaczenie().PodajWersjeDanych() &&
-            (FTowarZKodem->TowId < 0 || (!nowy && FTowarZKodem->TowId == wlasneId)))
+        if (const auto* znany = Aktualne(FTowarZKodem);
+            znany && znany->first == kod && (znany->second < 0 || (!nowy && znany->second == wlasneId)))
             return false;
         int towId = -1;
         bool aktywny = false;
@@ -181,9 +180,31 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
     return 0;
 }
 
+template <class T> const T* TDmQORTowar::Aktualne(const std::optional<TZnane<T>>& znane) const
+{
+    return znane && znane->WersjaDanych != 0 &&
+                   znane->WersjaDanych == PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()
+               ? &znane->Wartosc
+               : nullptr;
+}
+
 void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
 {
-    FTowarZKodem = TTowarZKodem{kod, towId, PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()};
+    FTowarZKodem =
+        TZnane<std::pair<QString, int>>{{kod, towId}, PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()};
+}
+
+void TDmQORTowar::ZnanyStanKas(int towId, bool naKasach)
+{
+    FStanKas = TZnane<std::pair<int, bool>>{{towId, naKasach},
+                                            PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()};
+}
+
+bool TDmQORTowar::CzyNaKasach(int id) const
+{
+    if (const auto* znany = Aktualne(FStanKas); znany && znany->first == id)
+        return znany->second;
+    return CzyTowarJestNaKasach(*PodajBazeDanych(), id);
 }
 
 void TDmQORTowar::SprawdzPrzedZapisem()

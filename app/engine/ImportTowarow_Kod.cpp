@@ -48,6 +48,7 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
         // The stored copy is the row just read: a second read would give the same.
         FTowar2->WczytajJakTowar(*FTowar);
         FNaKasach = P.CzyTowarWyslanyNaKase(towId);
+        FTowar->ZnanyStanKas(towId, FNaKasach);
     }
     if (FStatus != BrakStatusu)
         FTowar->UstawAktywny(FStatus == Aktywny);

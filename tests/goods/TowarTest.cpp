@@ -350,9 +350,10 @@ TEST_P(TowarTest, ZapisPowtarzaSprawdzenieTylkoPoZmianie)
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2822);
 }
 
-// The import hands the check the goods item it has just found by the code. The check takes that answer only
-// for the same code while nothing was written since, and only inside a transaction.
-TEST_P(TowarTest, ZnanyTowarZKodemTylkoDlaNiezmienionychDanych)
+// The import hands the goods record the goods item it has just found by the code, and whether that item is on
+// tills. The record takes these answers only for the same code and item while nothing was written since, and
+// only inside a transaction.
+TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
 {
     const int inny = Zapisany(u"200"_s);
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
@@ -391,6 +392,13 @@ TEST_P(TowarTest, ZnanyTowarZKodemTylkoDlaNiezmienionychDanych)
     T().ZnanyTowarZKodem(u"100"_s, -1);
     Baza().ExecSQL(u"update Towar set Kod = '100' where TowId = :T"_s, {{u"T"_s, inny}});
     EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2822);
+
+    // The same holds for the answer whether the goods item is on tills.
+    T().Wczytaj(inny);
+    T().ZnanyStanKas(inny, false);
+    NaKasie(inny, u"200"_s, 0);
+    T().UstawTypTowaru(3);
+    EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2820);
     Baza().WycofTransakcji();
 }
 
