@@ -14,7 +14,8 @@ namespace QorAktual_RoznicaTowaru_detail
 
 bool RozneTeksty(const QString& a, const QString& b)
 {
-    return a.toCaseFolded() != b.toCaseFolded();
+    // Mostly the very same text: folding both would copy them for nothing.
+    return a != b && a.toCaseFolded() != b.toCaseFolded();
 }
 
 } // namespace QorAktual_RoznicaTowaru_detail
