@@ -615,7 +615,9 @@ private:
     void ZapiszOdbiorcow(int id, bool nowy);
     TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista, int rodzaj);
     bool NaWartosciParametru(int parId);
-    void ZapiszOpakowanie(int id, bool nowy);
+    // `bezWiersza`: no link row is stored (a new goods item, or one read without a link and not written
+    // since).
+    void ZapiszOpakowanie(int id, bool bezWiersza);
     void OznaczProducenta();
     void RejestrujZmianeStawki(int id);
     // The registrations that follow the VAT rate's: lot profile, GTU group and prices.

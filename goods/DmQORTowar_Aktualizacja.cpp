@@ -214,8 +214,9 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne)
 void TDmQORTowar::Aktualizuj(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    // The stored row is still the one read when nothing was written since, within the same transaction. The
-    // change rows this update adds before its statement leave the row alone.
+    // The stored rows are still the ones read (the goods row and its pack link) when nothing was written
+    // since, within the same transaction. The change rows this update adds before its statement leave them
+    // alone.
     const bool wierszJakWczytany =
         FWersjaWczytania != 0 && FWersjaWczytania == baza.GetPolaczenie().PodajWersjeDanych();
     SprawdzPrzedZapisem();
@@ -305,7 +306,8 @@ void TDmQORTowar::Aktualizuj(int id)
 
     // The dependent rows.
     OznaczProducenta();
-    ZapiszOpakowanie(id, false);
+    // The link's OpakId is never null: a goods item read without one had no link row.
+    ZapiszOpakowanie(id, wierszJakWczytany && Pole(kOpakId).GetWasNull());
     ZapiszAtrybutyNotatek(id, false);
     ZapiszNotatkiKolumn(id, false);
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);

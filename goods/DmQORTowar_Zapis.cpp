@@ -179,10 +179,10 @@ void TDmQORTowar::OznaczProducenta()
     baza.RejestrujZmiane(305, u"+P"_s, 4, kontrId, -1, QString());
 }
 
-void TDmQORTowar::ZapiszOpakowanie(int id, bool nowy)
+void TDmQORTowar::ZapiszOpakowanie(int id, bool bezWiersza)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    if (!nowy)
+    if (!bezWiersza)
         baza.ExecSQLWKolejce(u"delete from Powiazanie where TowId = :TowId"_s, {{u"TowId"_s, id}});
     if (PodajOpakId() < 0)
         return;

@@ -430,6 +430,14 @@ TEST_P(TowarTest, AktualizacjaZapisujeKolumnyZawszeZapisywane)
     T().UstawCeneDet(Kwota("8"));
     T().Zapisz();
     EXPECT_EQ(kolumny(), u"C1/I2/-1/8"_s);
+
+    // The same for the pack link: one written after the read goes, as the goods item has none.
+    T().Wczytaj(id);
+    Baza().ExecSQL(u"insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (:T, :T, 1, 0)"_s,
+                   {{u"T"_s, id}});
+    T().UstawCeneDet(Kwota("9"));
+    T().Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Powiazanie where TowId = :T"_s, {{u"T"_s, id}}), 0);
     Baza().KoniecTransakcji();
 }
 
