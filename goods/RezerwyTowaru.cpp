@@ -52,11 +52,23 @@ QString Tekst(Currency v)
     return tekst;
 }
 
-} // namespace RezerwyTowaru_detail
+// The goods record packs and unpacks these texts at every setter and after every change of the stored text,
+// and an import's records nearly all go through the same few: each conversion keeps its last answers.
+template <typename Wejscie, typename Wynik, typename F> Wynik Zapamietany(const Wejscie& wejscie, F licz)
+{
+    constexpr std::size_t Ile = 4;
+    thread_local std::array<std::optional<std::pair<Wejscie, Wynik>>, Ile> ostatnie;
+    thread_local std::size_t nastepny = 0;
+    for (const auto& o : ostatnie)
+        if (o && o->first == wejscie)
+            return o->second;
+    auto& nowy = ostatnie[nastepny];
+    nastepny = (nastepny + 1) % Ile;
+    nowy.emplace(wejscie, licz(wejscie));
+    return nowy->second;
+}
 
-using namespace RezerwyTowaru_detail;
-
-TRezerwa1 RozbierzRezerwe1(const QString& tekst)
+TRezerwa1 CzytajRezerwe1(const QString& tekst)
 {
     TRezerwa1 r;
     Czesci(tekst, [&r](int numer, QStringView czesc) {
@@ -74,12 +86,12 @@ TRezerwa1 RozbierzRezerwe1(const QString& tekst)
     return r;
 }
 
-QString ZlozRezerwe1(const TRezerwa1& r)
+QString PiszRezerwe1(const TRezerwa1& r)
 {
     return QString::number(r.Skladowanie) + u';' + Tekst(r.IleNaPalecie) + u';' + r.KodNaZamowieniach.trimmed();
 }
 
-TRezerwa2 RozbierzRezerwe2(const QString& tekst)
+TRezerwa2 CzytajRezerwe2(const QString& tekst)
 {
     TRezerwa2 r{};
     Czesci(tekst, [&r](int numer, QStringView czesc) {
@@ -89,7 +101,7 @@ TRezerwa2 RozbierzRezerwe2(const QString& tekst)
     return r;
 }
 
-QString ZlozRezerwe2(const TRezerwa2& r)
+QString PiszRezerwe2(const TRezerwa2& r)
 {
     QString tekst;
     tekst.reserve(48);
@@ -99,4 +111,28 @@ QString ZlozRezerwe2(const TRezerwa2& r)
         Dopisz(tekst, r[i]);
     }
     return tekst;
+}
+
+} // namespace RezerwyTowaru_detail
+
+using namespace RezerwyTowaru_detail;
+
+TRezerwa1 RozbierzRezerwe1(const QString& tekst)
+{
+    return Zapamietany<QString, TRezerwa1>(tekst, CzytajRezerwe1);
+}
+
+QString ZlozRezerwe1(const TRezerwa1& r)
+{
+    return Zapamietany<TRezerwa1, QString>(r, PiszRezerwe1);
+}
+
+TRezerwa2 RozbierzRezerwe2(const QString& tekst)
+{
+    return Zapamietany<QString, TRezerwa2>(tekst, CzytajRezerwe2);
+}
+
+QString ZlozRezerwe2(const TRezerwa2& r)
+{
+    return Zapamietany<TRezerwa2, QString>(r, PiszRezerwe2);
 }

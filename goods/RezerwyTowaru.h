@@ -12,6 +12,8 @@ struct TRezerwa1 {
     int Skladowanie = 0;
     Currency IleNaPalecie = Currency::FromInt(1);
     QString KodNaZamowieniach;
+
+    bool operator==(const TRezerwa1&) const = default;
 };
 
 TRezerwa1 RozbierzRezerwe1(const QString& tekst);
