@@ -249,8 +249,10 @@ void TDmQORTowar::PoOtwarciu(bool nowy, int id)
     ZacznijPoOtwarciu(nowy);
     if (!nowy) {
         FWersjaWczytania = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
-        if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
-            bufor->WczytajTowar(id, Pole(kZmiana).GetAsDateTime());
+        // The buffer takes the row just read rather than reading it once more.
+        if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow();
+            bufor && bufor->CzyCzytacTowar(id, Pole(kZmiana).GetAsDateTime()))
+            UstawWBuforze(id);
         return;
     }
     if (!FWierszNowego.isEmpty() && FWierszNowego.size() == Query->GetWartosciWiersza().size()) {

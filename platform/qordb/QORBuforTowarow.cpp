@@ -325,20 +325,23 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
     return true;
 }
 
+bool TQORBuforTowarow::CzyCzytacTowar(int towId, TDateTime czas) const
+{
+    // A buffer never loaded reads every goods item on its first load: an import saving goods one by one
+    // asks nothing of the database here.
+    QMutexLocker blokada(&FDane->Blokada);
+    if (!FDane->Wczytany)
+        return false;
+    // A goods record that was read passes its change time: a goods item held and last changed before the
+    // buffer's last load (with the margin WczytajZmiany keeps) is held as stored, and an import reading
+    // every goods item it updates is spared a read each. A null time (after a save) always reads.
+    return czas.IsNull() || !(czas < FDane->CzasWczytania - 1.0 / 86400.0) || !FDane->Pozycje.contains(towId);
+}
+
 void TQORBuforTowarow::WczytajTowar(int towId, TDateTime czas)
 {
-    {
-        // A buffer never loaded reads every goods item on its first load: an import saving goods one by one
-        // asks nothing of the database here.
-        QMutexLocker blokada(&FDane->Blokada);
-        if (!FDane->Wczytany)
-            return;
-        // A goods record that was read passes its change time: a goods item held and last changed before the
-        // buffer's last load (with the margin WczytajZmiany keeps) is held as stored, and an import reading
-        // every goods item it updates is spared a read each. A null time (after a save) always reads.
-        if (!czas.IsNull() && czas < FDane->CzasWczytania - 1.0 / 86400.0 && FDane->Pozycje.contains(towId))
-            return;
-    }
+    if (!CzyCzytacTowar(towId, czas))
+        return;
     TKMQuery q;
     FBaza->PowiazQuery(q);
     q.SetForwardOnly(true);

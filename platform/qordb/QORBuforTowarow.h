@@ -60,6 +60,9 @@ public:
     // One goods item again: after its record was saved (a null time), or when its record was read (its
     // change time; nothing is read when the buffer's copy is newer).
     void WczytajTowar(int towId, TDateTime czas = {});
+    // Whether WczytajTowar would read the goods item: a record that has just read the row hands it over
+    // with UstawTowar instead.
+    bool CzyCzytacTowar(int towId, TDateTime czas) const;
     // One goods item as its record has just written it, without reading it back; no value leaves it out (an
     // inactive goods item). Nothing when the buffer was never loaded.
     void UstawTowar(int towId, std::optional<TTowar> towar);

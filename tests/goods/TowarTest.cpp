@@ -90,6 +90,19 @@ TEST_P(TowarTest, NowyTowarWBuforzeTakJakZapisany)
     EXPECT_FALSE(bufor.ZablokujNaTowarze(id));
     bufor.Odblokuj();
     EXPECT_EQ(bufor.IleJestTowarow(), 1);
+
+    // A read brings the buffer in step with a row changed behind its back: a new name, then deactivation.
+    Baza().ExecSQL(
+        u"update Towar set Nazwa = 'Obok', CenaDet = 14, Zmiana = getdate() where TowId = :TowId"_s,
+        {{u"TowId"_s, usuniety}});
+    T().Wczytaj(usuniety);
+    jakWBazie(usuniety);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0, Zmiana = getdate() where TowId = :TowId"_s,
+                   {{u"TowId"_s, usuniety}});
+    T().Wczytaj(usuniety);
+    EXPECT_FALSE(bufor.ZablokujNaTowarze(usuniety));
+    bufor.Odblokuj();
+    EXPECT_EQ(bufor.IleJestTowarow(), 0);
 }
 
 TEST_P(TowarTest, WczytanieBrakujacegoDajeBladINowyTowar)
