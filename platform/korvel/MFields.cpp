@@ -3,12 +3,6 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 
-struct TMFields::TWpis {
-    std::unique_ptr<TMField> Pole;
-    bool Deklarowane = false;
-    bool WWyniku = false;
-};
-
 TMFields::TMFields(TMCustomDataSet& dataSet) : FDataSet(dataSet) {}
 
 TMFields::~TMFields() = default;
@@ -85,30 +79,10 @@ size_t TMFields::Skrot(QStringView nazwa)
     return skrot;
 }
 
-int TMFields::GetCount() const
-{
-    return int(FWidoczne.size());
-}
-
-TMField* TMFields::GetField(int i) const
-{
-    return i >= 0 && i < GetCount() ? FWpisy[FWidoczne[i]]->Pole.get() : nullptr;
-}
-
 TMField* TMFields::FindField(const QString& name) const
 {
     const int i = Pierwsze(QStringView(name).trimmed(), true);
     return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
-}
-
-int TMFields::GetWszystkich() const
-{
-    return int(FWpisy.size());
-}
-
-TMField& TMFields::GetWszystkie(int i) const
-{
-    return *FWpisy[i]->Pole;
 }
 
 int TMFields::Znajdz(const QString& name) const
@@ -124,11 +98,6 @@ TMField& TMFields::DodajZWyniku(const QString& name, TMFieldType type)
     wpis->Pole->SetType(type);
     wpis->WWyniku = true;
     return Dopisz(std::move(wpis));
-}
-
-void TMFields::UstawWWyniku(int indeks, bool wWyniku)
-{
-    FWpisy[indeks]->WWyniku = wWyniku;
 }
 
 void TMFields::Przelicz()

@@ -26,22 +26,30 @@ public:
     TMField* Add();
     TMField* Add(const QString& name, TMFieldType type);
 
-    // The listed fields, in order of creation.
-    int GetCount() const;
-    TMField* GetField(int i) const;
+    // The listed fields, in order of creation. Inline, with the other plain accessors: a data set walks its
+    // fields for every row it reads or copies.
+    int GetCount() const { return int(FWidoczne.size()); }
+    TMField* GetField(int i) const
+    {
+        return i >= 0 && i < GetCount() ? FWpisy[FWidoczne[i]]->Pole.get() : nullptr;
+    }
     // nullptr when no listed field has the name (letter case ignored).
     TMField* FindField(const QString& name) const;
 
 private:
     friend class TMCustomDataSet;
     friend class TMField;
-    struct TWpis;
+    struct TWpis {
+        std::unique_ptr<TMField> Pole;
+        bool Deklarowane = false;
+        bool WWyniku = false;
+    };
     // Every field, listed or not; its index is its cell in a row.
-    int GetWszystkich() const;
-    TMField& GetWszystkie(int i) const;
+    int GetWszystkich() const { return int(FWpisy.size()); }
+    TMField& GetWszystkie(int i) const { return *FWpisy[i]->Pole; }
     int Znajdz(const QString& name) const; // any field, -1 when none
     TMField& DodajZWyniku(const QString& name, TMFieldType type);
-    void UstawWWyniku(int indeks, bool wWyniku);
+    void UstawWWyniku(int indeks, bool wWyniku) { FWpisy[indeks]->WWyniku = wWyniku; }
     void Przelicz();
     TMField& Dopisz(std::unique_ptr<TWpis> wpis);
     void PoZmianieNazwy(const TMField& pole);
