@@ -423,8 +423,15 @@ void FunkcjaSetNumberOnly(sqlite3_context* ctx, int, sqlite3_value** arg)
         sqlite3_result_null(ctx);
         return;
     }
-    const QByteArray wynik = TxTools::DelAnyOtherChar(Tekst(arg[0]), QStringLiteral("0123456789")).toUtf8();
-    sqlite3_result_text(ctx, wynik.constData(), int(wynik.size()), SQLITE_TRANSIENT);
+    // Every goods row written evaluates it for two partial indexes: the digits are taken from the UTF-8 bytes
+    // as they stand, where no byte of a longer character can pass for an ASCII digit.
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(arg[0]));
+    const int dlugosc = sqlite3_value_bytes(arg[0]);
+    QVarLengthArray<char, 64> cyfry;
+    for (int i = 0; i < dlugosc; ++i)
+        if (tekst[i] >= '0' && tekst[i] <= '9')
+            cyfry.append(tekst[i]);
+    sqlite3_result_text(ctx, cyfry.constData(), int(cyfry.size()), SQLITE_TRANSIENT);
 }
 
 void FunkcjaDatalength(sqlite3_context* ctx, int, sqlite3_value** arg)

@@ -336,7 +336,7 @@ TEST_P(BazaDanych, FunkcjeSerwera)
         "select SetNumberOnly('PL 123-45-67') as Nip, datalength(SetNumberOnly('12-3')) as Dl, "
         "patindex('%;%', Tekst) as P1, patindex('%x%', Tekst) as P2, patindex('a_;%', Tekst) as P3, "
         "DATE_PART('day', date_trunc('day', getdate()) - date_trunc('day', Czas)) as Dni, "
-        "cast(getdate() as date) as Dzis, SetNumberOnly(null) as Pusty "
+        "cast(getdate() as date) as Dzis, SetNumberOnly(null) as Pusty, SetNumberOnly('Żółw 7ą٣ 8') as Pl "
         "from public.Proba where Czas < getdate()"));
     ASSERT_EQ(q->GetCount(), 1);
     EXPECT_EQ(q->FieldByName("Nip").GetAsString(), QStringLiteral("1234567"));
@@ -347,6 +347,8 @@ TEST_P(BazaDanych, FunkcjeSerwera)
     EXPECT_EQ(q->FieldByName("Dni").GetAsInteger(), 3);
     EXPECT_EQ(q->FieldByName("Dzis").GetAsDateTime().ToQDateTime().date(), QDate::currentDate());
     EXPECT_TRUE(q->FieldByName("Pusty").GetIsNull());
+    // Only the ten ASCII digits stay, whatever the letters and digits of other scripts around them.
+    EXPECT_EQ(q->FieldByName("Pl").GetAsString(), QStringLiteral("78"));
     // The current local time to the millisecond, call after call.
     for (int i = 0; i < 3; ++i) {
         const QDateTime teraz =
