@@ -430,8 +430,9 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
 QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
 {
     QString tekst = TxTools::Trim(nazwa);
+    // The separators are fixed special characters, never a letter or a digit: most characters need no search.
     for (QChar& c : tekst)
-        if (c == u'\t' || c == u'\r' || c == u'\n' || FInneSeparatory.contains(c))
+        if (c == u'\t' || c == u'\r' || c == u'\n' || (!CzyLiteraLubCyfra(c) && FInneSeparatory.contains(c)))
             c = u' ';
     // Every name saved is split a few times: the kept characters are written in place, not appended.
     const QStringView obciety = TxTools::TrimView(tekst);

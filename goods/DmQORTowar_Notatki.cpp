@@ -14,7 +14,9 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>
+#include <QStringTokenizer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -491,8 +493,18 @@ QString FormatujDaneProdukcji(const TDaneProdukcji& d)
 
 TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst)
 {
-    // Fields keep their places: an empty field is a default, not a shift of the rest.
-    const auto slowo = [&tekst](int k) { return TxTools::SelectWordEx(tekst, k, u";"_s); };
+    // Fields keep their places: an empty field is a default, not a shift of the rest. The text is cut once:
+    // every goods item an import updates reads it.
+    std::array<std::optional<QString>, 7> slowa;
+    if (!tekst.isEmpty()) {
+        std::size_t k = 0;
+        for (const QStringView czesc : QStringTokenizer(tekst, u';')) {
+            if (k == slowa.size())
+                break;
+            slowa[k++] = czesc.toString();
+        }
+    }
+    const auto slowo = [&slowa](int k) { return slowa[std::size_t(k)]; };
     TDaneProdukcji d;
     d.GlownySkladnikKalkulacji = slowo(0).value_or(QString()).trimmed() == u"1"_s;
     d.Gramatura = n::LiczbaZTekstu(slowo(1), 0);

@@ -284,6 +284,8 @@ TEST_P(TowarNotatkiTest, DaneProdukcjiWWierszu33)
         {"1", true, -1, 1, 0},
         {"0;1;2;x;3.5;4;abc", false, -1, 1, 3.5},
         {"0;;;7;;;2.5", false, 7, 2.5, 0},
+        {"1;2;3;4;5;6;7;8", true, 4, 7, 5},
+        {"", false, -1, 1, 0},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.tekst);
