@@ -427,6 +427,20 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
     zrodlo.WymagajWiersza();
     // Taken before anything closes, so that a data set may reopen from its own row.
     const QVariantList odczytane = zrodlo.FWiersze[zrodlo.FPozycja].Poprzednie;
+    // A record of the same kind as the source: every field in its place, so the row is shared as it is.
+    if (FFields.TeSameMiejsca(zrodlo.FFields) && odczytane.size() == FFields.GetWszystkich()) {
+        Close();
+        FFields.WynikJak(zrodlo.FFields);
+        TWiersz w;
+        w.Wstawiony = false;
+        w.Wartosci = odczytane;
+        w.Poprzednie = odczytane;
+        FWiersze.push_back(std::move(w));
+        FZapasWierszy.clear();
+        FActive = true;
+        First();
+        return;
+    }
     std::vector<const TMField*> kolumny;
     for (int k = 0; k < zrodlo.FFields.GetCount(); ++k)
         kolumny.push_back(zrodlo.FFields.GetField(k));

@@ -100,6 +100,27 @@ TMField& TMFields::DodajZWyniku(const QString& name, TMFieldType type)
     return Dopisz(std::move(wpis));
 }
 
+bool TMFields::TeSameMiejsca(const TMFields& inne) const
+{
+    if (FWpisy.size() != inne.FWpisy.size())
+        return false;
+    for (std::size_t i = 0; i < FWpisy.size(); ++i) {
+        const TMField& a = *FWpisy[i]->Pole;
+        const TMField& b = *inne.FWpisy[i]->Pole;
+        if (a.GetName().constData() != b.GetName().constData() || a.GetName().size() != b.GetName().size() ||
+            a.GetType() != b.GetType() || FWpisy[i]->Deklarowane != inne.FWpisy[i]->Deklarowane)
+            return false;
+    }
+    return true;
+}
+
+void TMFields::WynikJak(const TMFields& inne)
+{
+    for (std::size_t i = 0; i < FWpisy.size(); ++i)
+        FWpisy[i]->WWyniku = inne.FWpisy[i]->Deklarowane || inne.FWpisy[i]->WWyniku;
+    FWidoczne = inne.FWidoczne;
+}
+
 void TMFields::Przelicz()
 {
     FWidoczne.clear();

@@ -51,6 +51,11 @@ private:
     TMField& DodajZWyniku(const QString& name, TMFieldType type);
     void UstawWWyniku(int indeks, bool wWyniku) { FWpisy[indeks]->WWyniku = wWyniku; }
     void Przelicz();
+    // Whether the other fields are these in the same places: the same names (the very same texts, as two
+    // records of one kind share them), kinds and declarations.
+    bool TeSameMiejsca(const TMFields& inne) const;
+    // Lists the fields the other lists, as a result with its columns would.
+    void WynikJak(const TMFields& inne);
     TMField& Dopisz(std::unique_ptr<TWpis> wpis);
     void PoZmianieNazwy(const TMField& pole);
     void Indeksuj(const TMField& pole);

@@ -270,13 +270,20 @@ TEST_F(ZapytanieNaBazie, KolumnyTrafiajaDoPolPoNazwie)
 TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
 {
     db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('A'), ('B')"));
+    // Two of these are of one kind: the same field names and statement.
+    const QString nazwa = QStringLiteral("Nazwa");
+    const QString uwagi = QStringLiteral("Uwagi");
+    const QString sql = QStringLiteral("select Nazwa, MagId from Magazyn order by Nazwa");
+    const auto otworz = [&](TKMQuery& zapytanie) {
+        db.Baza().PowiazQuery(zapytanie);
+        zapytanie.SetCachedUpdates(true);
+        zapytanie.GetFields().Add(nazwa, ftString);
+        zapytanie.GetFields().Add(uwagi, ftString);
+        zapytanie.SetSQL(sql);
+        zapytanie.Open();
+    };
     TKMQuery q;
-    db.Baza().PowiazQuery(q);
-    q.SetCachedUpdates(true);
-    q.GetFields().Add(QStringLiteral("Nazwa"), ftString);
-    q.GetFields().Add(QStringLiteral("Uwagi"), ftString);
-    q.SetSQL(QStringLiteral("select Nazwa, MagId from Magazyn order by Nazwa"));
-    q.Open();
+    otworz(q);
     q.Next();
     const int idB = q.FieldByName(QStringLiteral("MagId")).GetAsInteger();
     q.FieldByName(QStringLiteral("Nazwa")).SetAsString(QStringLiteral("zmieniona"));
@@ -286,18 +293,29 @@ TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
     // Declared in another order, with a field the original does not have.
     kopia.GetFields().Add(QStringLiteral("Inne"), ftInteger);
     kopia.GetFields().Add(QStringLiteral("NAZWA"), ftString);
+    // B as read, nothing pending, with this many fields listed.
+    const auto jakOdczytany = [&](TKMQuery& k, int listowanych) {
+        EXPECT_EQ(k.GetCount(), 1);
+        EXPECT_FALSE(k.GetUpdatesPending());
+        EXPECT_EQ(k.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("B"));
+        EXPECT_EQ(k.FieldByName(QStringLiteral("Nazwa")).GetPreviousString(), QStringLiteral("B"));
+        EXPECT_EQ(k.FieldByName(QStringLiteral("MagId")).GetAsInteger(), idB);
+        EXPECT_EQ(k.FieldByName(QStringLiteral("MagId")).GetType(), ftInteger);
+        EXPECT_TRUE(k.FieldByName(QStringLiteral("Uwagi")).GetIsNull());
+        EXPECT_EQ(k.GetFields().GetCount(), listowanych);
+    };
     kopia.OpenAsCopy(q);
-    EXPECT_EQ(kopia.GetCount(), 1);
-    EXPECT_FALSE(kopia.GetUpdatesPending());
-    EXPECT_EQ(kopia.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("B"));
-    EXPECT_EQ(kopia.FieldByName(QStringLiteral("Nazwa")).GetPreviousString(), QStringLiteral("B"));
-    EXPECT_EQ(kopia.FieldByName(QStringLiteral("MagId")).GetAsInteger(), idB);
-    EXPECT_EQ(kopia.FieldByName(QStringLiteral("MagId")).GetType(), ftInteger);
-    EXPECT_TRUE(kopia.FieldByName(QStringLiteral("Uwagi")).GetIsNull());
+    jakOdczytany(kopia, 4);
     EXPECT_TRUE(kopia.FieldByName(QStringLiteral("Inne")).GetIsNull());
-    EXPECT_EQ(kopia.GetFields().GetCount(), 4);
     EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("zmieniona"));
     EXPECT_TRUE(q.GetUpdatesPending());
+
+    // A data set of the same kind (the same fields, read by the same statement) takes the row as read too.
+    TKMQuery taka;
+    otworz(taka);
+    taka.FieldByName(QStringLiteral("Uwagi")).SetAsString(QStringLiteral("x"));
+    taka.OpenAsCopy(q);
+    jakOdczytany(taka, 3);
 
     // A column the next copy does not carry is no longer listed, as after a read without it.
     TKMQuery bezId;
