@@ -193,7 +193,19 @@ TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametr
     wartosci.reserve(czesc.Nazwy.size());
     for (int numer = 0; numer < czesc.Nazwy.size(); ++numer) {
         const QString& nazwa = czesc.Nazwy[numer];
-        const QVariant* wartosc = parametry.Znajdz(nazwa, numer);
+        const auto [podana, naMiejscu] = parametry.NaMiejscu(numer);
+        const QStringList& podane = czesc.NazwyPodane;
+        const QVariant* wartosc = nullptr;
+        if (podana && numer < podane.size() && podane[numer].constData() == podana->constData() &&
+            podane[numer].size() == podana->size()) {
+            wartosc = naMiejscu;
+        } else {
+            wartosc = parametry.Znajdz(nazwa, numer);
+            if (wartosc && wartosc == naMiejscu && *podana == nazwa) {
+                czesc.NazwyPodane.resize(czesc.Nazwy.size());
+                czesc.NazwyPodane[numer] = *podana;
+            }
+        }
         if (!wartosc)
             throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
         wartosci.append(wartosc);

@@ -26,6 +26,9 @@ public:
     // The same, told that the name is the statement's numer-th (from 0): a
     // holder that keeps its values in the statement's order finds it there.
     virtual const QVariant* Znajdz(const QString& nazwa, int /*numer*/) const { return Znajdz(nazwa); }
+    // The name and the value at the numer-th place of a holder that keeps its values in an order; none from
+    // the others.
+    virtual std::pair<const QString*, const QVariant*> NaMiejscu(int /*numer*/) const { return {}; }
 };
 
 // Named values as a braced list at a call gives them: mostly in the order the statement names them.
@@ -42,6 +45,12 @@ public:
     void Rezerwuj(qsizetype ile) { FWartosci.reserve(ile); }
     const QVariant* Znajdz(const QString& nazwa) const override;
     const QVariant* Znajdz(const QString& nazwa, int numer) const override;
+    std::pair<const QString*, const QVariant*> NaMiejscu(int numer) const override
+    {
+        if (numer < 0 || numer >= FWartosci.size())
+            return {};
+        return {&FWartosci[numer].first, &FWartosci[numer].second};
+    }
 
 private:
     QList<std::pair<QString, QVariant>> FWartosci;
@@ -57,6 +66,12 @@ public:
     void Rezerwuj(qsizetype ile) { FWartosci.reserve(ile); }
     const QVariant* Znajdz(const QString& nazwa) const override;
     const QVariant* Znajdz(const QString& nazwa, int numer) const override;
+    std::pair<const QString*, const QVariant*> NaMiejscu(int numer) const override
+    {
+        if (numer < 0 || numer >= FWartosci.size())
+            return {};
+        return FWartosci[numer];
+    }
 
 private:
     QVarLengthArray<std::pair<const QString*, const QVariant*>, 80> FWartosci;
@@ -215,6 +230,10 @@ private:
         QString Zrodlo;      // as written, for the record of statements run
         QString Tekst;       // as the engine runs it
         QStringList Nazwy;   // the parameters, in the order of their markers
+        // The callers' names last found at each place: a caller that names its values with the same texts
+        // (literals, a record's column names) is not compared with the statement again. The copy kept here
+        // shares the text's data, which therefore cannot change.
+        mutable QStringList NazwyPodane;
         QString Slowo;
         QString Tabela;
         bool Trwale;          // worth keeping prepared

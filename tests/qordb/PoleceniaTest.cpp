@@ -88,6 +88,23 @@ TEST_P(Polecenia, PrzygotowaneRazNaTekst)
     Polaczenie().Wykonaj(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
                          wskazania);
     EXPECT_EQ(Tekst(6), QStringLiteral("d"));
+    // The same names in the statement's order, run after run, and then the same texts out of its order.
+    const QString id2 = QStringLiteral("Id");
+    const auto zmien = [&](bool wKolejnosci, int n) {
+        const QVariant numer(n), opis(QString::number(n * 10));
+        TMSqlWskazaniaWgKolejnosci w;
+        if (!wKolejnosci)
+            w.Dodaj(id2, numer);
+        w.Dodaj(nazwaTekst, opis);
+        if (wKolejnosci)
+            w.Dodaj(id2, numer);
+        Polaczenie().Wykonaj(QStringLiteral("update Proba set Tekst = :Tekst where ProbaId = :Id"), w);
+        return Tekst(n);
+    };
+    EXPECT_EQ(zmien(true, 4), QStringLiteral("40"));
+    EXPECT_EQ(zmien(true, 6), QStringLiteral("60"));
+    EXPECT_EQ(zmien(false, 2), QStringLiteral("20"));
+    EXPECT_EQ(zmien(true, 3), QStringLiteral("30"));
 
     // The least recently used go first; a statement let go of is prepared anew.
     Polaczenie().SetLimitPolecen(3);
