@@ -524,44 +524,12 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
     }
 }
 
-bool TDmQORNazwySkrocone::TObciecie::TeSame(const TObciecie& o) const
-{
-    return Nazwa == o.Nazwa && ZnakiSpecjalne == o.ZnakiSpecjalne && InneSeparatory == o.InneSeparatory &&
-           SpacjeZamienicNaZnak == o.SpacjeZamienicNaZnak && PolskieZnaki == o.PolskieZnaki &&
-           MaleLitery == o.MaleLitery && MinDlugosc == o.MinDlugosc && MaxDlugosc == o.MaxDlugosc;
-}
-
 QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar,
                                                       int indeksKodu, bool szukajWBazie, int pominTowId)
 {
-    // Without a goods item or a search the first candidate is the answer: it depends on the text and the
-    // settings alone.
-    std::optional<TObciecie> obciecie;
-    if (!towar && !szukajWBazie) {
-        obciecie = TObciecie{nazwa,
-                             FZnakiSpecjalne,
-                             FInneSeparatory,
-                             FSpacjeZamienicNaZnak,
-                             CzyPolskieZnaki,
-                             CzyMaleLitery,
-                             FMinDlugosc,
-                             FMaxDlugosc,
-                             {}};
-        for (const auto& o : FObciecia)
-            if (o && o->TeSame(*obciecie))
-                return o->Wynik;
-    }
-    const auto zapamietaj = [&](const QString& wynik) {
-        if (obciecie) {
-            obciecie->Wynik = wynik;
-            FObciecia[FNastepneObciecie] = std::move(obciecie);
-            FNastepneObciecie = (FNastepneObciecie + 1) % FObciecia.size();
-        }
-        return wynik;
-    };
     const QString baza = Polacz(Wyrazy(nazwa), false);
     if (TxTools::Trim(baza).isEmpty())
-        return zapamietaj(QString());
+        return QString();
     const QString b = Dostosuj(baza);
     for (int n = 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
@@ -569,6 +537,6 @@ QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQ
             continue;
         if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, indeksKodu >= 0, pominTowId) >= 0)
             continue;
-        return zapamietaj(kandydat);
+        return kandydat;
     }
 }

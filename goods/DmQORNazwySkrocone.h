@@ -4,9 +4,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <memory>
-#include <optional>
 
 class TDmQORTowar;
 class TKMQuery;
@@ -108,16 +106,4 @@ private:
         bool WKodzieDod = false;
     };
     TOstatnieSzukanie FOstatnie;
-    // The last cuts made without a goods item or a search, under the settings they were made with: a goods
-    // record sets its short name through one, an import's update twice.
-    struct TObciecie {
-        QString Nazwa, ZnakiSpecjalne, InneSeparatory;
-        QChar SpacjeZamienicNaZnak;
-        bool PolskieZnaki = true, MaleLitery = true;
-        int MinDlugosc = 0, MaxDlugosc = 0;
-        QString Wynik;
-        bool TeSame(const TObciecie& o) const;
-    };
-    std::array<std::optional<TObciecie>, 2> FObciecia;
-    std::size_t FNastepneObciecie = 0;
 };

@@ -202,29 +202,16 @@ TEST_P(NazwySkroconeTest, BudowanieNazwy)
         {"obciecie bez sprawdzania", {}, przezObciecie(u"Czekoladowy1"_s, -1, false), u"Czekoladowy1"_s},
         {"wyrazy bez odstepu", [](TDmQORNazwySkrocone& m) { m.UstawSpacjeZamienicNaZnak(QChar()); },
          zeSkracaniem(u"Mleko Łaciate"_s), u"MlekoŁaciat1"_s},
-        {"znak w miejscu odstepu",
-         [](TDmQORNazwySkrocone& m) {
+        {"znak w miejscu odstepu", [](TDmQORNazwySkrocone& m) {
              m.UstawZnakiSpecjalne(u"_"_s);
              m.UstawSpacjeZamienicNaZnak(u'_');
          },
          zeSkracaniem(u"Ser biały"_s), u"Ser_biały"_s},
-        {"dopelnienie", [](TDmQORNazwySkrocone& m) { m.UstawMinDlugosc(8); }, zeSkracaniem(u"Ser"_s),
-         u"Ser00000"_s},
+        {"dopelnienie", [](TDmQORNazwySkrocone& m) { m.UstawMinDlugosc(8); }, zeSkracaniem(u"Ser"_s), u"Ser00000"_s},
         {"dopelnienie z numerem", [](TDmQORNazwySkrocone& m) { m.UstawMinDlugosc(8); },
          zeSkracaniem(u"Ser"_s, 0, false), u"Ser000 1"_s},
         {"lista zajetych", {}, zeSkracaniem(u"ser"_s, -1, false, &zajete), u"ser 1"_s},
-        {"obciecie powtorzone po zmianie ustawien",
-         {},
-         [](TDmQORNazwySkrocone& m) {
-             const QString przed = m.UtworzSkrotPrzezObciecie(u"Żółw mały"_s, nullptr, -1, false, -1);
-             m.CzyPolskieZnaki = false;
-             m.CzyMaleLitery = false;
-             m.UstawMaxDlugosc(5);
-             return przed + u'|' + m.UtworzSkrotPrzezObciecie(u"Żółw mały"_s, nullptr, -1, false, -1);
-         },
-         u"Żółw mały|ZOLW"_s},
-        {"bez polskich i malych liter",
-         [](TDmQORNazwySkrocone& m) {
+        {"bez polskich i malych liter", [](TDmQORNazwySkrocone& m) {
              m.CzyPolskieZnaki = false;
              m.CzyMaleLitery = false;
          },
