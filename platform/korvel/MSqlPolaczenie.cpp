@@ -153,12 +153,16 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QS
 
 std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::ZnajdzCzesci(const QString& sql, bool podziel)
 {
-    // A literal's data has no header to count its users: it lives as long as the program.
+    // Known by the place of the text's data: a literal's data has no header to count its users and lives as
+    // long as the program; any other text is known there by the data of the copy that teksty keeps as its
+    // key, which is shared and therefore cannot change or go while it is kept.
     const bool staly = !sql.isEmpty() && !sql.data_ptr().isMutable();
     auto& stale = podziel ? FStaleDoWykonania : FStaleDoOtwarcia;
-    const std::pair<const void*, qsizetype> miejsce{sql.constData(), sql.size()};
-    if (staly) {
-        auto znany = stale.constFind(miejsce);
+    const auto miejsce = [](const QString& tekst) {
+        return std::pair<const void*, qsizetype>{tekst.constData(), tekst.size()};
+    };
+    if (!sql.isEmpty()) {
+        auto znany = stale.constFind(miejsce(sql));
         if (znany != stale.cend())
             return *znany;
     }
@@ -166,7 +170,7 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::ZnajdzCzesci(co
     auto znany = teksty.constFind(sql);
     if (znany != teksty.cend()) {
         if (staly)
-            stale.insert(miejsce, *znany);
+            stale.insert(miejsce(sql), *znany);
         return *znany;
     }
     auto czesci = std::make_shared<TCzesci>();
@@ -181,9 +185,9 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::ZnajdzCzesci(co
         teksty.clear();
         stale.clear();
     }
-    teksty.insert(sql, czesci);
-    if (staly)
-        stale.insert(miejsce, czesci);
+    const auto wstawiony = teksty.insert(sql, czesci);
+    if (!sql.isEmpty())
+        stale.insert(miejsce(staly ? sql : wstawiony.key()), czesci);
     return czesci;
 }
 

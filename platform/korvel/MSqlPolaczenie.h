@@ -280,8 +280,9 @@ private:
     // Texts as given, cut into their statements (Otworz does not cut).
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;
-    // The same for texts written in the source (static data, which never
-    // moves): known by where they lie, which spares hashing the text.
+    // The same known by where the text's data lies, which spares hashing the
+    // text: texts written in the source (static data, which never moves), and
+    // the keys of the maps above (shared, so unchanged while kept).
     QHash<std::pair<const void*, qsizetype>, std::shared_ptr<const TCzesci>> FStaleDoOtwarcia;
     QHash<std::pair<const void*, qsizetype>, std::shared_ptr<const TCzesci>> FStaleDoWykonania;
     // Prepared statements by final text.

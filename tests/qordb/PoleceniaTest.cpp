@@ -106,6 +106,18 @@ TEST_P(Polecenia, PrzygotowaneRazNaTekst)
     EXPECT_EQ(zmien(false, 2), QStringLiteral("20"));
     EXPECT_EQ(zmien(true, 3), QStringLiteral("30"));
 
+    // A text held by the caller and changed in place between runs runs as it reads at each run, between
+    // other texts, and after texts of the same length built anew in between.
+    QString zmienny = QString::fromLatin1("select ProbaId + 1 as Wynik from Proba where ProbaId = :Id");
+    for (int i = 1; i <= 3; ++i) {
+        zmienny[17] = QChar(u'0' + i);
+        EXPECT_EQ(Otworz(zmienny, {{QStringLiteral("Id"), 4}})->FieldByName("Wynik").GetAsInteger(), 4 + i);
+        EXPECT_EQ(Otworz(QString(zmienny).replace(17, 1, u'9'), {{QStringLiteral("Id"), 4}})
+                      ->FieldByName("Wynik")
+                      .GetAsInteger(),
+                  13);
+    }
+
     // The least recently used go first; a statement let go of is prepared anew.
     Polaczenie().SetLimitPolecen(3);
     for (int i = 0; i < 5; ++i) {
