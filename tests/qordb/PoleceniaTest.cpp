@@ -152,8 +152,9 @@ TEST_P(Polecenia, PunktZapisuNaRekord)
     }
     Baza().KoniecTransakcji();
     // The insert, the savepoint and its release.
-    if (dynamic_cast<TQORPolaczenieSQLite*>(&Polaczenie()) != nullptr)
+    if (dynamic_cast<TQORPolaczenieSQLite*>(&Polaczenie()) != nullptr) {
         EXPECT_EQ(Polaczenie().GetIlePolecen(), 3);
+    }
     EXPECT_EQ(Ile(), 2);
     EXPECT_EQ(Tekst(2), QString());
 }
