@@ -109,10 +109,11 @@ TEST(StrukturaPliku, EveryFileKindOfBothWindowsSetsTheControlsAndGivesBackItsOpt
             EXPECT_EQ(okno->CBPolskieZnaki->currentText(), u"UTF-8"_s);
             EXPECT_EQ(okno->MStatusButtonBarStrukturaPliku->FindButton(u"OpisStawekVAT"_s) != nullptr,
                       towary);
-            if (wlasny)
+            if (wlasny) {
                 EXPECT_TRUE(okno->rbTabulator->isChecked());
-            else if (!dbf)
+            } else if (!dbf) {
                 EXPECT_TRUE(okno->rbSrednik->isChecked());
+            }
 
             Nacisnij(*okno, u"Akceptuj"_s);
             ASSERT_EQ(okno->result(), QDialog::Accepted);
@@ -161,9 +162,10 @@ TEST(StrukturaPliku, TheSeparatorButtonFollowsTheStoredTextAndOkStoresTheChoice)
         okno.show();
         auto* wybrany = okno.findChild<QRadioButton*>(QString::fromLatin1(p.wybrany));
         EXPECT_TRUE(wybrany->isChecked());
-        if (p.typ != 3)
+        if (p.typ != 3) {
             EXPECT_EQ(okno.EdInnySeparator->text(),
                       p.wybrany == std::string("rbInny") ? p.zapisany : QString());
+        }
         EXPECT_EQ(okno.PodajWynik().Separator, p.wynik);
     }
     // A typed separator of another kind; a dBase table keeps the stored one.

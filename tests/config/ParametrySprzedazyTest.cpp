@@ -99,8 +99,9 @@ TEST_P(ParametrySprzedazy, ReadingsRepairStoredValues)
     for (const auto& o : odczyty) {
         P(o.Numer).SetValue(QString::fromLatin1(o.Zapisany));
         EXPECT_EQ(P(o.Numer).GetAsInteger(), o.Liczba) << o.Numer << " " << o.Zapisany;
-        if (o.Tekst)
+        if (o.Tekst) {
             EXPECT_EQ(P(o.Numer).GetAsString(), QLatin1String(o.Tekst)) << o.Numer;
+        }
     }
     // The network identifier steps within 00..99.
     TMCfgParam& siec = P(349);

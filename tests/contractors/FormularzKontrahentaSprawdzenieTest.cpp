@@ -170,8 +170,9 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
         EXPECT_EQ(LiczbaKontrahentow(), przed);
         EXPECT_TRUE(k->CzyNowy());
         EXPECT_EQ(o.EdNazwa->text(), nazwa);
-        if (QString(p.Nazwa) == u"regular customer without a card"_s)
+        if (QString(p.Nazwa) == u"regular customer without a card"_s) {
             EXPECT_TRUE(porzucone);
+        }
     }
 }
 

@@ -93,13 +93,15 @@ TEST(DopasujPartieDoIlosci, KeptPlusMissingIsTheTarget)
             const Currency pierwotna = przed[size_t(l.PMId)];
             // An entry that exactly covers the excess is cut to 0 and stays; none turns to the other sign.
             EXPECT_TRUE(l.Ilosc.IsZero() || (l.Ilosc > Currency()) == (pierwotna > Currency())) << n;
-            if (ruch == 10)
+            if (ruch == 10) {
                 EXPECT_LE(l.Ilosc.Abs(), pierwotna.Abs()) << n;
+            }
             suma = suma + l.Ilosc;
         }
         EXPECT_EQ(suma + q, cel) << n;
-        if (ruch == 4 && cel > Currency() && !lista.empty())
+        if (ruch == 4 && cel > Currency() && !lista.empty()) {
             EXPECT_TRUE(q.IsZero()) << n;
+        }
     }
 }
 

@@ -71,10 +71,12 @@ TEST_P(PozycjeTest, DocumentImposesRatesByTypeAndParam2)
         TDmQORPozycjeDok& p = *d->PodajPozycje();
         int stawka = 77;
         EXPECT_EQ(p.PodajStawkeDokumentu(stawka), c.narzuca) << c.typ << " " << c.param2;
-        if (c.narzuca)
+        if (c.narzuca) {
             EXPECT_EQ(stawka, c.stawka);
-        if (c.typ == 33 && c.opcja1 == 4)
+        }
+        if (c.typ == 33 && c.opcja1 == 4) {
             EXPECT_FALSE(p.CzyCenySpBrutto());
+        }
     }
 }
 

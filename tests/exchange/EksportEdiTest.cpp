@@ -255,9 +255,11 @@ TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
     // An export invoice carries no VAT: the total is the net of 2 × 10, 2 × 2.5 and 2 × 1.
     EXPECT_EQ(naglowek(u"DoZaplaty"_s), u"27.00"_s);
     // FW_WE writes every price net.
-    for (const QString& l : linie)
-        if (l.startsWith(u"Linia:"_s))
+    for (const QString& l : linie) {
+        if (l.startsWith(u"Linia:"_s)) {
             EXPECT_FALSE(l.contains(u"{b"_s)) << l.toStdString();
+        }
+    }
 
     // A company recipient keeps its data; its street line joins the numbers.
     dok->UstawKontrId(Odbiorca(Wykazy.get(), false));

@@ -118,8 +118,9 @@ TEST_P(FormatKoduTest, RefusesEveryMalformedFormatAndKeepsTheStoredOne)
          }) {
         Kategoria->UstawFormatKodu(u"12"_s);
         EXPECT_EQ(Odmowa(c.wzor), c.odmowa) << c.wzor.toStdString();
-        if (!c.odmowa.isEmpty())
+        if (!c.odmowa.isEmpty()) {
             EXPECT_EQ(Kategoria->PodajFormatKodu(), u"12"_s);
+        }
     }
     Kategoria->UstawFormatKodu(u"aaBB"_s);
     EXPECT_EQ(Kategoria->PodajFormatKodu(), u"AABB"_s);
