@@ -331,19 +331,6 @@ public:
 
     // --- Goods export (QorAktual_EksportTowarow.cpp) ---
     static const QStringList& NaglowkiTowarow();
-    // The production data of notes row 33; a missing row or field gives its
-    // default (warehouse -1, quantity 1, the rest 0).
-    struct TDaneProdukcji {
-        bool GlownySkladnik = false;
-        Currency Gramatura;
-        Currency IloscGlownegoSkladnika;
-        int MagazynSkladnika = -1;
-        Currency NarzutKwotowy;
-        Currency NarzutProcentowy;
-        Currency IloscNarzutu = Currency::FromInt(1);
-    };
-    static TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst);
-    TDaneProdukcji DaneProdukcji(int towId);
 
     // --- Assortment import and export (QorAktual_Asortymenty.cpp) ---
     int ZnajdzAsortymentPoNazwie(const QString& nazwa);

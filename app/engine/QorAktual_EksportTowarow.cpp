@@ -200,38 +200,6 @@ struct TQorAktual::TEksportTowarow {
     bool PracaZPartiami = false;
 };
 
-TQorAktual::TDaneProdukcji TQorAktual::RozbierzDaneProdukcji(const QString& tekst)
-{
-    const QStringList slowa = tekst.split(u';');
-    auto slowo = [&](int k) { return k < slowa.size() ? slowa.at(k).trimmed() : QString(); };
-    auto liczba = [&](int k, Currency domyslna) {
-        const QString s = slowo(k);
-        if (s.isEmpty())
-            return domyslna;
-        try {
-            return Currency::FromDouble(TxfTools::FromDBField(s));
-        } catch (const std::exception&) {
-            return domyslna;
-        }
-    };
-    TDaneProdukcji d;
-    d.GlownySkladnik = slowo(0) == u"1"_s;
-    d.Gramatura = liczba(1, {});
-    d.IloscGlownegoSkladnika = liczba(2, {});
-    bool ok = false;
-    const int magazyn = slowo(3).toInt(&ok);
-    d.MagazynSkladnika = ok ? magazyn : -1;
-    d.NarzutKwotowy = liczba(4, {});
-    d.NarzutProcentowy = liczba(5, {});
-    d.IloscNarzutu = liczba(6, Currency::FromInt(1));
-    return d;
-}
-
-TQorAktual::TDaneProdukcji TQorAktual::DaneProdukcji(int towId)
-{
-    return RozbierzDaneProdukcji(PodajNotatkeTowaru(towId, 33));
-}
-
 const QStringList& TQorAktual::NaglowkiTowarow()
 {
     return NaglowkiPliku;
@@ -388,10 +356,10 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << Liczba(t.PodajJakieZmianyCen())
       << Wielowierszowy(t.PodajAtrybutyGastro());
     p << Real2(t.PodajKosztTransportu()) << Real2(t.PodajKosztPrzechowywania()) << Real2(t.PodajKosztyInne());
-    const TDaneProdukcji produkcja = DaneProdukcji(t.PodajId());
-    p << Real2(produkcja.Gramatura) << Real2(produkcja.IloscGlownegoSkladnika)
-      << Liczba(produkcja.MagazynSkladnika) << Real2(produkcja.NarzutKwotowy) << Real2(produkcja.IloscNarzutu)
-      << Real2(produkcja.NarzutProcentowy);
+    const auto kwota = [](double v) { return Real2(Currency::FromDouble(v)); };
+    p << kwota(t.PodajGramature()) << kwota(t.PodajIloscGlownegoSkladnika())
+      << Liczba(t.PodajMagazynSkladnikaProdukcji()) << kwota(t.PodajNarzutKosztowProd())
+      << kwota(t.PodajIloscNarzutKosztowProd()) << kwota(t.PodajNarzutProcKosztowProd());
     p << (CzyData(t.PodajNowoscOd()) ? PlikWlasny::Data8(t.PodajNowoscOd()) : QString())
       << Liczba(t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez())
       << Flaga(t.CzyDanieNaWage())

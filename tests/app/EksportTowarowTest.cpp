@@ -12,22 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(DaneProdukcji, ABadFieldFallsBackToItsDefaultAndTheOthersAreRead)
-{
-    const auto d = TQorAktual::RozbierzDaneProdukcji(u"1; 250.5000;x;abc;1.5000;;y"_s);
-    EXPECT_TRUE(d.GlownySkladnik);
-    EXPECT_EQ(d.Gramatura, *Currency::FromString(u"250.5"_s));
-    EXPECT_EQ(d.IloscGlownegoSkladnika, Currency());
-    EXPECT_EQ(d.MagazynSkladnika, -1);
-    EXPECT_EQ(d.NarzutKwotowy, *Currency::FromString(u"1.5"_s));
-    EXPECT_EQ(d.NarzutProcentowy, Currency());
-    EXPECT_EQ(d.IloscNarzutu, Currency::FromInt(1));
-    const auto pusty = TQorAktual::RozbierzDaneProdukcji({});
-    EXPECT_FALSE(pusty.GlownySkladnik);
-    EXPECT_EQ(pusty.MagazynSkladnika, -1);
-    EXPECT_EQ(pusty.IloscNarzutu, Currency::FromInt(1));
-}
-
 namespace
 {
 
