@@ -33,6 +33,7 @@ TMField& TMFields::Dopisz(std::unique_ptr<TWpis> wpis)
     ++FZmiany;
     Indeksuj(pole);
     FDataSet.PoDodaniuPola();
+    FDoPrzeliczenia = true;
     Przelicz();
     return pole;
 }
@@ -119,10 +120,14 @@ void TMFields::WynikJak(const TMFields& inne)
     for (std::size_t i = 0; i < FWpisy.size(); ++i)
         FWpisy[i]->WWyniku = inne.FWpisy[i]->Deklarowane || inne.FWpisy[i]->WWyniku;
     FWidoczne = inne.FWidoczne;
+    FDoPrzeliczenia = inne.FDoPrzeliczenia;
 }
 
 void TMFields::Przelicz()
 {
+    if (!FDoPrzeliczenia)
+        return;
+    FDoPrzeliczenia = false;
     FWidoczne.clear();
     for (int i = 0; i < GetWszystkich(); ++i) {
         if (FWpisy[i]->Deklarowane || FWpisy[i]->WWyniku)

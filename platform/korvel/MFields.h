@@ -49,7 +49,14 @@ private:
     TMField& GetWszystkie(int i) const { return *FWpisy[i]->Pole; }
     int Znajdz(const QString& name) const; // any field, -1 when none
     TMField& DodajZWyniku(const QString& name, TMFieldType type);
-    void UstawWWyniku(int indeks, bool wWyniku) { FWpisy[indeks]->WWyniku = wWyniku; }
+    void UstawWWyniku(int indeks, bool wWyniku)
+    {
+        TWpis& wpis = *FWpisy[indeks];
+        FDoPrzeliczenia = FDoPrzeliczenia || wpis.WWyniku != wWyniku;
+        wpis.WWyniku = wWyniku;
+    }
+    // Lists the fields again after their flags changed: a record opened again and again with the same
+    // columns (an import's record per item) keeps its list.
     void Przelicz();
     // Whether the other fields are these in the same places: the same names (the very same texts, as two
     // records of one kind share them), kinds and declarations.
@@ -69,6 +76,7 @@ private:
     TMCustomDataSet& FDataSet;
     std::vector<std::unique_ptr<TWpis>> FWpisy;
     std::vector<int> FWidoczne;
+    bool FDoPrzeliczenia = false;
     // Every field by a hash of its name that ignores letter case. A result of 80 columns is matched to its
     // fields on every open, and records look fields up by name all the time: a look-up hashes the name it is
     // given, with no copy, and compares only the fields of that hash.
