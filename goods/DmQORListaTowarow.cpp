@@ -526,13 +526,12 @@ void TDmQORListaTowarow::WczytajZmianyCen(int poziom)
     if (poziom < 1 || poziom > 3)
         return;
     // Newest first, so the value kept per goods is that of its earliest change of today; the read stops at
-    // the first change before today. The log's index by action holds these three actions only, and an engine
-    // uses it only when the statement names them as the index does.
+    // the first change before today. The log's index by action holds these three actions only: an engine
+    // knows it may use it when the statement names the action itself, not through a bound value.
     const TDateTime dzis = TDateTime::Today();
     const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
-        u"select TabId, Czas, Tekst from Zmiana\r\nwhere Akcja in (213, 223, 224) and Akcja = :Akcja\r\n"
-        u"order by ZmId desc"_s,
-        {{u"Akcja"_s, Akcje[poziom - 1]}});
+        u"select TabId, Czas, Tekst from Zmiana where Akcja = %1 order by ZmId desc"_s.arg(
+            Akcje[poziom - 1]));
     QVariantList wiersz;
     while (kursor->Nastepny(wiersz)) {
         if (TMField::CzyNull(wiersz[1]) || TMField::NaDateTime(wiersz[1]) < dzis)
