@@ -92,6 +92,13 @@ void UstawWPorzadku(std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
                     int towId, std::optional<TQORBuforTowarow::TTowar> towar)
 {
     const TPorzadek porzadek{sortowanie};
+    // A goods item just added has the highest id: in a buffer in the order of ids it goes last, and it cannot
+    // be there already. An import adds its goods one by one to a buffer of the whole shop.
+    if (towar && sortowanie == TQORBuforTowarow::ssId && (towary.empty() || towary.back().TowId < towId)) {
+        towary.push_back(std::move(*towar));
+        pozycje.insert(towId, int(towary.size()) - 1);
+        return;
+    }
     const auto it = pozycje.constFind(towId);
     int stara = it == pozycje.constEnd() ? -1 : it.value();
     if (stara >= 0 && towar) {

@@ -103,6 +103,16 @@ TEST_P(TowarTest, NowyTowarWBuforzeTakJakZapisany)
     EXPECT_FALSE(bufor.ZablokujNaTowarze(usuniety));
     bufor.Odblokuj();
     EXPECT_EQ(bufor.IleJestTowarow(), 0);
+
+    // Restored in turn, the higher id first: the lower one goes before it, and both are still found.
+    for (const int towId : {usuniety, id}) {
+        T().Wczytaj(towId);
+        T().UstawAktywny(true);
+        T().Zapisz();
+    }
+    jakWBazie(id);
+    jakWBazie(usuniety);
+    EXPECT_EQ(bufor.IleJestTowarow(), 2);
 }
 
 TEST_P(TowarTest, WczytanieBrakujacegoDajeBladINowyTowar)
