@@ -543,9 +543,9 @@ void TDmQORListaTowarow::WczytajZmianyCen(int poziom)
 
 void TDmQORListaTowarow::WczytajTowaryWPromocji(bool sprzedaz)
 {
+    // The row is named in the statement: the notes' index by row number holds only the rows the lists read.
     const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
-        u"select TowId from Notatki where Kolejnosc = :Kolejnosc order by TowId, Kolejnosc"_s,
-        {{u"Kolejnosc"_s, sprzedaz ? 2 : 4}});
+        u"select TowId from Notatki where Kolejnosc = %1 order by TowId, Kolejnosc"_s.arg(sprzedaz ? 2 : 4));
     QVariantList wiersz;
     while (kursor->Nastepny(wiersz))
         FWarunki.DodWartosci.DodajLubNadpisz(int(TMField::NaCalkowita(wiersz[0])), 0);

@@ -586,8 +586,10 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             for (int k : {kStareCeny, lb::kNotatkaWSI, lb::kTurnelo})
                 d.Teksty[k][i] = QString();
         d.WierszeNotatek.clear();
+        // Each row named as the notes' index by row number names it, so that the index serves.
         const auto kursor = polaczenie.Otworz(QStringLiteral(
-            "select TowId, Kolejnosc, Tekst from Notatki where Kolejnosc in (2, 138, 143) order by TowId, Kolejnosc"));
+            "select TowId, Kolejnosc, Tekst from Notatki\r\n"
+            "where Kolejnosc = 2 or Kolejnosc = 138 or Kolejnosc = 143\r\norder by TowId, Kolejnosc"));
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz)) {
             const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
