@@ -15,8 +15,9 @@ void ZarejestrujSlownikiKonfiguracjiKontrahentow()
 {
     // The configuration's contractor choosers: all contractors (kind 0), regular customers (kind 4) and
     // production contractors (kind 2).
-    for (const auto [pomocnik, rodzaj] : {std::pair{pwListaKontrahentow, 0}, std::pair{pwListaStalychKlientow, 4},
-                                          std::pair{pwListaKontrahentowProdukcji, 2}})
+    for (const auto& [pomocnik, rodzaj] :
+         {std::pair{pwListaKontrahentow, 0}, std::pair{pwListaStalychKlientow, 4},
+          std::pair{pwListaKontrahentowProdukcji, 2}})
         TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORListaElementow>(
             pomocnik, std::function<TDmQORListaElementow*(TDmQORWDWykazy&)>([rodzaj](TDmQORWDWykazy& w) {
                 auto* lista = new TDmQORListaKontrahentow(nullptr, false, &w);

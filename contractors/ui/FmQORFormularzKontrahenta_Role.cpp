@@ -297,7 +297,7 @@ void TFmQORFormularzKontrahenta::RejestrujOdbiorce()
             if (odbiorca(31) && CbSprzBrutto->currentIndex() >= 0)
                 k->UstawKwotySprzedazy(CbSprzBrutto->currentIndex());
         });
-    Rejestruj(EdPochodzenieKontr, [=] {
+    Rejestruj(EdPochodzenieKontr, [=, this] {
         EdPochodzenieKontr->setText(k->CzyPochodzenieKontr()
                                         ? TMLgTools::GetString(QStringLiteral("QorWyDok_DQorKont"),
                                                                QStringLiteral("NazwaPocreturn_00001"),

@@ -82,7 +82,7 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
                     k->UstawOpis(kod, i < 2 ? QString::number(i) : QString());
             });
     }
-    Rejestruj(EdNumerObcySklepu, [=] {
+    Rejestruj(EdNumerObcySklepu, [=, this] {
         EdNumerObcySklepu->setText(k->PodajOpis(92));
         EdNumerObcySklepu->setEnabled(false);
     });
@@ -186,16 +186,19 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
         ed->setText(jest ? TdtTools::ToString(wartosc, format) : QString());
         ed->setEnabled(CzyMoznaModyfikowac());
     };
-    Rejestruj(EdOstImport, [=] { data(EdOstImport, k->CzyBylImport(), k->PodajOstImport(), TdtTools::dtfDateTime); });
-    Rejestruj(EdDataBO, [=] {
+    Rejestruj(EdOstImport, [=, this] {
+        data(EdOstImport, k->CzyBylImport(), k->PodajOstImport(), TdtTools::dtfDateTime);
+    });
+    Rejestruj(EdDataBO, [=, this] {
         TDateTime bo;
         int kolejny = 0;
         const bool jest = k->PodajBilansOtwarcia(bo, kolejny);
         data(EdDataBO, jest, bo, TdtTools::dtfDate);
     });
-    Rejestruj(EdOstEksport,
-              [=] { data(EdOstEksport, k->CzyBylEksport(), k->PodajOstEksport(), TdtTools::dtfDateTime); });
-    Rejestruj(EdPotwEksport, [=] {
+    Rejestruj(EdOstEksport, [=, this] {
+        data(EdOstEksport, k->CzyBylEksport(), k->PodajOstEksport(), TdtTools::dtfDateTime);
+    });
+    Rejestruj(EdPotwEksport, [=, this] {
         data(EdPotwEksport, k->CzyBylEksport() && k->CzyBylImport(), k->PodajPotwEksport(), TdtTools::dtfDateTime);
     });
     Rejestruj(

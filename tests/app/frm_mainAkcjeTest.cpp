@@ -268,7 +268,7 @@ TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards
     bool zamknieto = false;
     PodczasOkna<Tfrm_progress>([&zamknieto](Tfrm_progress& postep) {
         // The run ends on its own; the operator then closes the window.
-        QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
         zamknieto = true;
         postep.button->click();
     });

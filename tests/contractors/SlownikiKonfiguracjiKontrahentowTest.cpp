@@ -49,8 +49,9 @@ TEST_P(SlownikiKonfiguracjiKontrahentowTest, ContractorParameterShowsTheRecordsN
 // The choosers of the configuration get the contractor list of their kind.
 TEST_P(SlownikiKonfiguracjiKontrahentowTest, ChoosersGetTheListOfTheirKind)
 {
-    for (const auto [pomocnik, rodzaj] : {std::pair{pwListaKontrahentow, 0}, std::pair{pwListaStalychKlientow, 4},
-                                          std::pair{pwListaKontrahentowProdukcji, 2}}) {
+    for (const auto& [pomocnik, rodzaj] :
+         {std::pair{pwListaKontrahentow, 0}, std::pair{pwListaStalychKlientow, 4},
+          std::pair{pwListaKontrahentowProdukcji, 2}}) {
         auto* lista = dynamic_cast<TDmQORListaKontrahentow*>(Wykazy()->PodajSlownik(pomocnik, false));
         ASSERT_NE(lista, nullptr);
         EXPECT_EQ(lista->RodzajListy, rodzaj);

@@ -132,7 +132,7 @@ TEST_F(Progress, TekstSprzedOpoznieniaWidocznyPoPokazaniu)
     std::atomic<bool> sprawdzone{false};
     QString pokazany;
     OknaTestowe::PodczasOkna<TFmQORProgress>([&](TFmQORProgress& okno) {
-        QTest::qWaitFor([&] { return !okno.Lbl1->text().isEmpty(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !okno.Lbl1->text().isEmpty(); }));
         pokazany = okno.Lbl1->text();
         sprawdzone = true;
     });

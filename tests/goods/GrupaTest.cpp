@@ -308,7 +308,7 @@ TEST_P(GrupaTest, SummaryCountsCategoriesInPolishAndMarksMissingOnes)
     Baza().ExecSQL(u"delete from Parametr where ParId = :P"_s, {{u"P"_s, rozmiar}});
     g->Wczytaj(id);
     EXPECT_EQ(g->PodajLiczbeKategorii(), 0);
-    EXPECT_EQ(g->PodajOpisFiltra(), u"<p???>"_s);
+    EXPECT_EQ(g->PodajOpisFiltra(), u"<p?\?\?>"_s);
 
     // A category deleted elsewhere after it was chosen.
     const int znika = Kategoria(u"Znika"_s, {});

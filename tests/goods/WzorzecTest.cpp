@@ -93,7 +93,7 @@ TEST_P(WzorzecTest, GeneratedNameFollowsTheFirstGoodsUntilTheUserRenamesIt)
 TEST_P(WzorzecTest, TransferPairsSetEachOtherMoveAndGoTogether)
 {
     std::vector<int> t;
-    for (const QString kod : {u"911"_s, u"912"_s, u"913"_s, u"914"_s})
+    for (const QString& kod : {u"911"_s, u"912"_s, u"913"_s, u"914"_s})
         t.push_back(Zapisany(kod));
     auto w = Nowy(1);
     for (int id : t)
@@ -124,7 +124,7 @@ TEST_P(WzorzecTest, TransferPairsSetEachOtherMoveAndGoTogether)
 TEST_P(WzorzecTest, RecipesRefuseManyToManyUnderAWarehousePriceMethodAndCollectiveOneIncoming)
 {
     std::vector<int> t;
-    for (const QString kod : {u"911"_s, u"912"_s, u"913"_s, u"914"_s})
+    for (const QString& kod : {u"911"_s, u"912"_s, u"913"_s, u"914"_s})
         t.push_back(Zapisany(kod));
     auto przepis = [&] {
         auto w = Nowy(0);
