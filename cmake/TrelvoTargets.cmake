@@ -76,9 +76,7 @@ function(trelvo_link_time target)
     return()
   endif()
   if(ARGV1 STREQUAL "LTO")
-    # Across libraries the optimiser follows QHash's copy into a branch its size check has already ruled
-    # out, and warns of an allocation of 2^64 spans there.
-    target_link_options(${target} PRIVATE -flto=auto -Wno-alloc-size-larger-than)
+    target_link_options(${target} PRIVATE -flto=auto)
   else()
     target_link_options(${target} PRIVATE -fno-lto)
   endif()
