@@ -68,20 +68,6 @@ function(_trelvo_common target)
   endif()
 endfunction()
 
-# trelvo_link_time(target [LTO]): LTO for a program whose speed is measured or shipped; otherwise the target
-# links the objects' ordinary code. GCC optimises at link time whenever the objects carry its intermediate
-# code, so a plain link has to say so.
-function(trelvo_link_time target)
-  if(NOT TRELVO_LTO_ON)
-    return()
-  endif()
-  if(ARGV1 STREQUAL "LTO")
-    target_link_options(${target} PRIVATE -flto=auto)
-  else()
-    target_link_options(${target} PRIVATE -fno-lto)
-  endif()
-endfunction()
-
 # Library name from the folder: platform/korvel -> korvel, framework/ui -> framework_ui.
 function(_trelvo_folder_name out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -140,7 +126,6 @@ function(trelvo_test)
   target_link_libraries(${target} PRIVATE trelvo_testsupport ${ARG_DEPENDS}
     GTest::gtest GTest::gmock Qt6::Test)
   _trelvo_common(${target})
-  trelvo_link_time(${target})
   target_compile_definitions(${target} PRIVATE
     TRELVO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   foreach(shard RANGE 1 ${TRELVO_TEST_SHARDS})
@@ -153,19 +138,13 @@ function(trelvo_test)
   endforeach()
 endfunction()
 
-# trelvo_benchmark(NAME name SOURCES files... [DEPENDS targets...] [LTO])
-# LTO: the benchmark measures code as the program ships it, optimised at link time.
+# trelvo_benchmark(NAME name SOURCES files... [DEPENDS targets...])
 function(trelvo_benchmark)
-  cmake_parse_arguments(ARG "LTO" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
   add_executable(bench_${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(bench_${ARG_NAME} PRIVATE ${ARG_DEPENDS} bench_support benchmark::benchmark)
   _trelvo_common(bench_${ARG_NAME})
   trelvo_allocator(bench_${ARG_NAME})
-  if(ARG_LTO)
-    trelvo_link_time(bench_${ARG_NAME} LTO)
-  else()
-    trelvo_link_time(bench_${ARG_NAME})
-  endif()
 endfunction()
 
 # trelvo_allocator(target): the program allocates through tcmalloc. An import makes many short-lived blocks
