@@ -1,15 +1,20 @@
 // The goods import from an own-format file into embedded SQLite, one worker per run as the program makes it:
 // 100,000 new goods into a fresh database; the same goods again, each record changing a price; the new goods
-// with 1% bad records (a short code, no name, an unknown unit with adding units off), which are rejected while
-// the run goes on. Prints records per second, and the time of the sqlite3 shell's ".import" of the same file
-// into a table of 79 text columns, with our time over its time. For the bad file's ratio the clean and the
-// bad file run three times each, in turns, and their shortest runs are compared.
+// with 1% bad records (a short code, no name, an unknown unit with adding units off), which are rejected
+// while the run goes on. Prints records per second, and the time of the sqlite3 shell's ".import" of the same
+// file into a table of 79 text columns, with our time over its time. For the bad file's ratio the clean and
+// the bad file run three times each, in turns, and their shortest runs are compared. The engine alone runs
+// the statements a new goods item of the clean file costs (its two look-ups, the check before saving, the
+// goods, notes, stock and change rows, its savepoint, a commit every 500 records), prepared once and bound
+// straight on the engine into a fresh database of the same schema: the least any import issuing them could
+// take.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +23,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -110,7 +117,8 @@ struct Baza {
         opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
         opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
         TQorAktual praca(Polaczenie.get(), Wykazy.get(), obsluga, opcje);
-        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, P().Sciezka[plik]))
+        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru,
+                                           P().Sciezka[plik]))
             return {};
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
         return praca.PodajLiczniki();
@@ -240,6 +248,181 @@ void BM_Sqlite3Import(benchmark::State& stan)
     Licz(stan);
 }
 BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The statements of one new goods item, each prepared once on a connection of its own.
+class TSamSilnik
+{
+public:
+    explicit TSamSilnik(const QString& plik)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(plik).constData(), &FBaza,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            return;
+        // The settings the program's connection works with.
+        Wykonaj(
+            R"(PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000; PRAGMA cache_size = -262144;
+                   PRAGMA foreign_keys = ON)");
+        // The program's own functions and comparisons: the schema's indexes call some of them.
+        TQORPolaczenieSQLite::RejestrujFunkcje(FBaza);
+        // In the order of TPolecenie; the goods row's constant values stand as the import binds them.
+        const char* const teksty[] = {
+            R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
+               union all
+               select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId
+                              where D.Kod = ?1 limit 1) as K)",
+            R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
+               union all
+               select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
+                              where T.TowId = KD.TowId and KD.Skrot = ?1 limit 1) as D)",
+            "savepoint ZapisTowaru",
+            "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = ?2)",
+            R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
+                   KodGlownyCentralny, TypTowaru, Indeks1, Indeks2, Opis1, Opis2, Opis3, Opis4, TermWazn, Marza,
+                   HurtRabat, NocNarzut, OpcjaMarzy, OpcjaRabatu, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc,
+                   CenaDod, CenaOtwarta, PoziomCen, PrefPLU, Stawka, IleWZgrzewce, IleWCalosci, KodZgrzewki,
+                   Aktywny, Waga, Szerokosc, Wysokosc, Glebokosc, CKU, KodCN, BlokDostawcow, BlokCenyZak,
+                   BlokCenSp, BlokZmian, Rezerwa1, Rezerwa2, SledzPartii, ObslugaPartii, NrDrukarki, Akcyzowy,
+                   Przeznaczenie, UkrycNaKasie, StatusZam, NowoscOd, NowoscPrzez, WysylacNaSklepInternetowy,
+                   MinCenaSp, GrupaGTU, KrajIdPochodzenia, Zywnosc, Zmiana, ZmianaIstotna)
+               values (?1, NULL, ?2, NULL, NULL, ?3, ?3, ?4, NULL, NULL, 0, '', '', '', '', '', '', 0, 0.0, 0.0,
+                   0.0, 1, 0, 1, 0.0, ?5, 0.0, 0.0, 0.0, 0, 1, 0, 2300, 0.0, 0.0, '', 1, 0, 0, 0, 0, '', '', 0, 0,
+                   0, 0, '0;0.0;', '0.0;0.0;0.0;0.0', 0, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, '', NULL,
+                   NULL, getdate(), getdate()))",
+            "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (?1, ?2, ?3, 0)",
+            R"(insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)
+               select distinct MagId, CAST(?1 AS INTEGER), 0.0, 0.0, CAST(0.0 AS NUMERIC(15,4)),
+                      CAST(0.0 AS NUMERIC(15,4)), CAST(0.0 AS NUMERIC(15,4))
+               from Magazyn)",
+            R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
+               values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))",
+            "release savepoint ZapisTowaru",
+        };
+        for (const char* tekst : teksty) {
+            sqlite3_stmt* p = nullptr;
+            if (sqlite3_prepare_v3(FBaza, tekst, -1, SQLITE_PREPARE_PERSISTENT, &p, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(p);
+                return;
+            }
+            FPolecenia.push_back(p);
+        }
+        FGotowy = true;
+    }
+    ~TSamSilnik()
+    {
+        for (sqlite3_stmt* p : FPolecenia)
+            sqlite3_finalize(p);
+        sqlite3_close(FBaza);
+    }
+    TSamSilnik(const TSamSilnik&) = delete;
+    TSamSilnik& operator=(const TSamSilnik&) = delete;
+
+    // The clean file's records; false when a statement failed.
+    bool Importuj()
+    {
+        if (!FGotowy || !Wykonaj("BEGIN IMMEDIATE"))
+            return false;
+        for (int i = 0; i < LiczbaTowarow; ++i) {
+            const QByteArray kod = QByteArray::number(1000000 + i);
+            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
+            const int asId = i % 50 + 1;
+            Tekst(Kod, 1, kod);
+            Tekst(Skrot, 1, nazwa);
+            if (!Krok(Kod) || !Krok(Skrot) || !Krok(Savepoint))
+                return false;
+            sqlite3_bind_int(FPolecenia[Sprawdzenie], 1, asId);
+            sqlite3_bind_int(FPolecenia[Sprawdzenie], 2, 1);
+            sqlite3_bind_int(FPolecenia[Towar], 1, asId);
+            sqlite3_bind_int(FPolecenia[Towar], 2, 1);
+            Tekst(Towar, 3, nazwa);
+            Tekst(Towar, 4, kod);
+            sqlite3_bind_double(FPolecenia[Towar], 5, 12.5);
+            if (!Krok(Sprawdzenie) || !Krok(Towar))
+                return false;
+            const sqlite3_int64 id = sqlite3_last_insert_rowid(FBaza);
+            static const QByteArray notatki[2][2] = {{"136", "0"}, {"33", "0;0;0;0;0;0;0"}};
+            for (const auto& n : notatki) {
+                sqlite3_bind_int64(FPolecenia[Notatki], 1, id);
+                sqlite3_bind_int(FPolecenia[Notatki], 2, n[0].toInt());
+                Tekst(Notatki, 3, n[1]);
+                if (!Krok(Notatki))
+                    return false;
+            }
+            sqlite3_bind_int64(FPolecenia[Istw], 1, id);
+            if (!Krok(Istw))
+                return false;
+            const std::pair<int, QByteArray> zmiany[] = {{201, nazwa}, {219, QByteArray()}};
+            for (const auto& [akcja, tekst] : zmiany) {
+                sqlite3_bind_int(FPolecenia[Zmiana], 1, akcja);
+                Tekst(Zmiana, 2, tekst);
+                sqlite3_bind_int64(FPolecenia[Zmiana], 3, id);
+                if (!Krok(Zmiana))
+                    return false;
+            }
+            if (!Krok(Release))
+                return false;
+            if (i % 500 == 499 && (!Wykonaj("COMMIT") || !Wykonaj("BEGIN IMMEDIATE")))
+                return false;
+        }
+        return Wykonaj("COMMIT");
+    }
+
+private:
+    enum TPolecenie { Kod, Skrot, Savepoint, Sprawdzenie, Towar, Notatki, Istw, Zmiana, Release };
+
+    bool Wykonaj(const char* sql) { return sqlite3_exec(FBaza, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    void Tekst(int polecenie, int numer, const QByteArray& tekst)
+    {
+        sqlite3_bind_text(FPolecenia[size_t(polecenie)], numer, tekst.constData(), int(tekst.size()),
+                          SQLITE_TRANSIENT);
+    }
+    // Every row of a read is stepped through, as a cursor reads them.
+    bool Krok(int polecenie)
+    {
+        sqlite3_stmt* p = FPolecenia[size_t(polecenie)];
+        int wynik = SQLITE_ROW;
+        while (wynik == SQLITE_ROW)
+            wynik = sqlite3_step(p);
+        sqlite3_reset(p);
+        return wynik == SQLITE_DONE;
+    }
+
+    sqlite3* FBaza = nullptr;
+    std::vector<sqlite3_stmt*> FPolecenia;
+    bool FGotowy = false;
+};
+
+// The engine alone into a fresh database with the import's warehouse, assortments and unit; our time over
+// its.
+void BM_SamSilnik(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("silnik.sqlite"));
+        {
+            auto baza = BazaPomiaru(katalog, QStringLiteral("silnik.sqlite"));
+            baza->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
+            baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Magazyn nr 1')"));
+            for (int i = 0; i < 50; ++i)
+                baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values (:Nazwa)"),
+                              {{QStringLiteral("Nazwa"), QStringLiteral("Asortyment %1").arg(i)}});
+        }
+        TSamSilnik silnik(plik);
+        ::sync();
+        stan.ResumeTiming();
+        QElapsedTimer zegar;
+        zegar.start();
+        if (!silnik.Importuj()) {
+            stan.SkipWithError("a statement of the engine alone failed");
+            break;
+        }
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (CzasNowych > 0)
+            stan.counters["nasz/silnik"] = CzasNowych / czas;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

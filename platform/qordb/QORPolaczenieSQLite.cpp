@@ -672,7 +672,7 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         // costs no more.
         Wykonaj(QStringLiteral("PRAGMA cache_size = -262144"));
         Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
-        RejestrujFunkcje();
+        RejestrujFunkcje(FBaza);
     } catch (...) {
         sqlite3_close(FBaza);
         FBaza = nullptr;
@@ -697,7 +697,7 @@ TQORPolaczenieSQLite::~TQORPolaczenieSQLite()
     sqlite3_close_v2(FBaza);
 }
 
-void TQORPolaczenieSQLite::RejestrujFunkcje()
+void TQORPolaczenieSQLite::RejestrujFunkcje(sqlite3* baza)
 {
     struct TFunkcja {
         const char* Nazwa;
@@ -715,11 +715,11 @@ void TQORPolaczenieSQLite::RejestrujFunkcje()
     };
     for (const auto& f : funkcje) {
         const int flagi = SQLITE_UTF8 | (f.Deterministyczna ? SQLITE_DETERMINISTIC : 0);
-        if (sqlite3_create_function_v2(FBaza, f.Nazwa, f.Argumentow, flagi, nullptr, f.Wykonaj, nullptr,
+        if (sqlite3_create_function_v2(baza, f.Nazwa, f.Argumentow, flagi, nullptr, f.Wykonaj, nullptr,
                                        nullptr, nullptr) != SQLITE_OK)
-            QORPolaczenieSQLite_detail::Blad(FBaza, QString::fromLatin1(f.Nazwa));
+            QORPolaczenieSQLite_detail::Blad(baza, QString::fromLatin1(f.Nazwa));
     }
-    TQORPorownanieTekstow::ZarejestrujWSQLite(FBaza);
+    TQORPorownanieTekstow::ZarejestrujWSQLite(baza);
 }
 
 void TQORPolaczenieSQLite::StartTransakcji()

@@ -34,6 +34,10 @@ public:
     }
     QString Przetlumacz(const QString& sql) const override;
 
+    // Registers the server functions and text comparisons that the statements and the schema's indexes call
+    // on an engine connection: each of ours, or another one opened on a file of the same schema.
+    static void RejestrujFunkcje(sqlite3* baza);
+
 protected:
     std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
     std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
@@ -42,7 +46,6 @@ protected:
     QString Znacznik(int numer) const override;
 
 private:
-    void RejestrujFunkcje();
     bool CzyTabelaZIdentyfikatorem(const QString& tabela);
 
     sqlite3* FBaza = nullptr;
