@@ -65,6 +65,34 @@ int IleTabel(TMSqlPolaczenie& p, const QString& nazwa = {})
     return q.FieldByName(QStringLiteral("Ile")).GetAsInteger();
 }
 
+// SQLite has no "ADD COLUMN IF NOT EXISTS": such a statement becomes a plain one where the table
+// lacks the column and is dropped where it has it, so one script serves both engines. The table's
+// columns are read when the script's turn comes, after the scripts before it ran.
+QString DlaSQLiteKolumny(TMSqlPolaczenie& p, const QString& skrypt)
+{
+    static const QRegularExpression wzor(
+        QStringLiteral(R"(ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+IF\s+NOT\s+EXISTS\s+(\w+)([^;]*);)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString wynik;
+    qsizetype od = 0;
+    for (auto it = wzor.globalMatch(skrypt); it.hasNext();) {
+        const auto m = it.next();
+        wynik += skrypt.mid(od, m.capturedStart() - od);
+        od = m.capturedEnd();
+        TKMQuery q;
+        q.SetPolaczenie(&p);
+        q.SetSQL(QStringLiteral(
+            "select count(*) as Ile from pragma_table_info(:Tabela) where lower(name) = :Kolumna"));
+        q.ParamByName(QStringLiteral("Tabela")).SetAsString(m.captured(1));
+        q.ParamByName(QStringLiteral("Kolumna")).SetAsString(m.captured(2).toLower());
+        q.Open();
+        if (q.FieldByName(QStringLiteral("Ile")).GetAsInteger() == 0)
+            wynik += QStringLiteral("ALTER TABLE %1 ADD COLUMN %2%3;")
+                         .arg(m.captured(1), m.captured(2), m.captured(3));
+    }
+    return wynik + skrypt.mid(od);
+}
+
 } // namespace QORSchemat_detail
 
 QString TQORSchemat::DlaSilnika(const QString& skrypt, bool postgres)
@@ -144,9 +172,12 @@ void TQORSchemat::Aktualizuj(TMSqlPolaczenie& polaczenie, int doWersji)
         for (auto it = skrypty.cbegin(); it != skrypty.cend(); ++it) {
             if (it.key() <= wersja || it.key() > docelowa)
                 continue;
-            polaczenie.Wykonaj(DlaSilnika(
+            QString skrypt = DlaSilnika(
                 QORSchemat_detail::Czytaj(QORSchemat_detail::Katalog + QLatin1Char('/') + it.value()),
-                postgres));
+                postgres);
+            if (!postgres)
+                skrypt = QORSchemat_detail::DlaSQLiteKolumny(polaczenie, skrypt);
+            polaczenie.Wykonaj(skrypt);
             polaczenie.Wykonaj(
                 QStringLiteral("insert into WersjaBazy (Wersja, Skrypt, Czas) values (:Wersja, :Skrypt, "
                                ":Czas)"),

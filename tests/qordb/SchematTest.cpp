@@ -1,6 +1,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/QORSchemat.h"
@@ -33,6 +34,34 @@ TEST_P(Schemat, NowaBazaMaNajnowszaWersje)
     // Opening it again runs nothing twice.
     auto druga = Db().NowePolaczenie();
     EXPECT_EQ(ileSkryptow(*druga), przed);
+}
+
+// A database of an older program kept the countries' table without the active flag, which later
+// scripts took for granted; the upgrade adds it and a stored country reads as active.
+TEST_P(Schemat, AktualizacjaDodajeBrakujacaKolumneKraju)
+{
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const int przedPoprawka = 511;
+    polaczenie.Wykonaj(QStringLiteral("DROP TABLE Kraj"));
+    polaczenie.Wykonaj(QStringLiteral("CREATE TABLE Kraj (KrajId INTEGER PRIMARY KEY, Kod VARCHAR(10), "
+                                      "Nazwa VARCHAR(120))"));
+    polaczenie.Wykonaj(QStringLiteral("insert into Kraj (KrajId, Kod, Nazwa) values (7, 'PL', 'Polska')"));
+    polaczenie.Wykonaj(QStringLiteral("delete from WersjaBazy where Wersja > %1").arg(przedPoprawka));
+
+    TQORSchemat::Aktualizuj(polaczenie);
+
+    auto q = Otworz(QStringLiteral("select Nazwa, Aktywny from Kraj where KrajId = 7"));
+    ASSERT_FALSE(q->GetEof());
+    EXPECT_EQ(q->FieldByName("Nazwa").GetAsString(), QStringLiteral("Polska"));
+    EXPECT_EQ(q->FieldByName("Aktywny").GetAsInteger(), 1);
+    EXPECT_EQ(TQORSchemat::WersjaBazy(polaczenie), TQORSchemat::NajnowszaWersja());
+    // A database that has the column keeps it and its values when the script runs again.
+    polaczenie.Wykonaj(QStringLiteral("update Kraj set Aktywny = 0"));
+    polaczenie.Wykonaj(QStringLiteral("delete from WersjaBazy where Wersja > %1").arg(przedPoprawka));
+    TQORSchemat::Aktualizuj(polaczenie);
+    q = Otworz(QStringLiteral("select Aktywny from Kraj where KrajId = 7"));
+    ASSERT_FALSE(q->GetEof());
+    EXPECT_EQ(q->FieldByName("Aktywny").GetAsInteger(), 0);
 }
 
 TEST(SchematSQLite, BrakujacyPlikNieJestTworzonyPrzyLogowaniu)
