@@ -29,24 +29,37 @@ bool TQORKontrolaCentralna::CzyWymianaZCentrala() const
 
 void TQORKontrolaCentralna::Wczytaj()
 {
+    if (!CzyWymianaZCentrala()) {
+        Wczytano = false;
+        Wyczysc();
+        return;
+    }
+    // A key the group lacks keeps what the shop was bound by: the last good load's value, or head office
+    // managing everything when there was none. A trimmed group must never lift a lock.
+    TWartosci nowe;
+    if (Wczytano)
+        nowe = F;
+    else
+        nowe.ZarzDostK = nowe.ZarzOdbK = nowe.ZarzTowK = nowe.ZarzUzytK = nowe.ZarzZrDostK = true;
     Wczytano = false;
     Wyczysc();
-    if (!CzyWymianaZCentrala())
-        return;
     TMConfig grupa;
     Wykazy->Baza->WczytajKonfiguracje(grupa, QStringLiteral("KontrolaCentralna"));
-    TWartosci nowe;
-    const auto liczba = [&grupa](const char* klucz, int domyslna) {
-        const TMCfgParam* p = grupa.FindParam(QLatin1String(klucz));
-        return p != nullptr ? p->GetAsInteger() : domyslna;
+    const auto flaga = [&grupa](const char* klucz, bool& cel) {
+        if (const TMCfgParam* p = grupa.FindParam(QLatin1String(klucz)))
+            cel = p->GetAsInteger() != 0;
     };
-    nowe.ZarzDostK = liczba("ZarzDostK", 0) != 0;
-    nowe.ZarzOdbK = liczba("ZarzOdbK", 0) != 0;
-    nowe.ZarzTowK = liczba("ZarzTowK", 0) != 0;
-    nowe.ZarzUzytK = liczba("ZarzUzytK", 0) != 0;
-    nowe.ZarzZrDostK = liczba("ZarzZrDostK", 0) != 0;
-    nowe.IlDniTowarK = std::max(0, liczba("IlDniTowarK", 0));
-    nowe.IlDniDostK = std::max(0, liczba("IlDniDostK", 0));
+    const auto dni = [&grupa](const char* klucz, int& cel) {
+        if (const TMCfgParam* p = grupa.FindParam(QLatin1String(klucz)))
+            cel = std::max(0, p->GetAsInteger());
+    };
+    flaga("ZarzDostK", nowe.ZarzDostK);
+    flaga("ZarzOdbK", nowe.ZarzOdbK);
+    flaga("ZarzTowK", nowe.ZarzTowK);
+    flaga("ZarzUzytK", nowe.ZarzUzytK);
+    flaga("ZarzZrDostK", nowe.ZarzZrDostK);
+    dni("IlDniTowarK", nowe.IlDniTowarK);
+    dni("IlDniDostK", nowe.IlDniDostK);
     if (const TMCfgParam* p = grupa.FindParam(QStringLiteral("OstZmiana")))
         nowe.OstZmiana = TdtTools::TryFromString(p->GetAsString().trimmed()).value_or(TDateTime());
     F = nowe;

@@ -44,8 +44,10 @@ const std::vector<bool> Wszystkie(5, true), Zadne(5, false);
 TEST_P(KontrolaCentralna, FlagiTylkoPrzyWymianieZCentrala)
 {
     ZapiszKontrole(QStringLiteral("ZarzDostK"), QStringLiteral("1"));
+    ZapiszKontrole(QStringLiteral("ZarzOdbK"), QStringLiteral("0"));
     ZapiszKontrole(QStringLiteral("ZarzTowK"), QStringLiteral("2"));
     ZapiszKontrole(QStringLiteral("ZarzUzytK"), QStringLiteral("0"));
+    ZapiszKontrole(QStringLiteral("ZarzZrDostK"), QStringLiteral("0"));
     ZapiszKontrole(QStringLiteral("IlDniTowarK"), QStringLiteral("-4"));
     ZapiszKontrole(QStringLiteral("IlDniDostK"), QStringLiteral("12"));
     ZapiszKontrole(QStringLiteral("OstZmiana"), QStringLiteral("20240131130509"));
@@ -62,16 +64,54 @@ TEST_P(KontrolaCentralna, FlagiTylkoPrzyWymianieZCentrala)
     EXPECT_EQ(k->IlDniDostK(), 12);
     EXPECT_EQ(k->OstZmiana(), TDateTime::EncodeDate(2024, 1, 31) + TDateTime::EncodeTime(13, 5, 9).Value());
 
-    // A key taken away reads as reset, an unreadable date as the zero date-time.
-    Usun(QStringLiteral("KontrolaCentralna"), QStringLiteral("ZarzDostK"));
+    // An unreadable date reads as the zero date-time.
     ZapiszKontrole(QStringLiteral("OstZmiana"), QStringLiteral("wczoraj"));
     wykazy->WczytajWszystkieGrupy();
-    EXPECT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(k->OstZmiana().Value(), 0.0);
 
     wykazy->WymianaZCentrala = false;
     wykazy->WczytajWszystkieGrupy();
     EXPECT_EQ(Flagi(*k), Zadne);
+}
+
+// A trimmed group lifts no lock: a key it lacks keeps the last load's value, and on a first load in a shop
+// head office manages what the group does not mention.
+TEST_P(KontrolaCentralna, BrakujacyKluczZostawiaPoprzedniaWartosc)
+{
+    const QStringList flagi{QStringLiteral("ZarzDostK"), QStringLiteral("ZarzOdbK"),
+                            QStringLiteral("ZarzTowK"), QStringLiteral("ZarzUzytK"),
+                            QStringLiteral("ZarzZrDostK")};
+    ZapiszKontrole(QStringLiteral("ZarzOdbK"), QStringLiteral("0"));
+    ZapiszKontrole(QStringLiteral("IlDniDostK"), QStringLiteral("5"));
+    auto wykazy = Utworz();
+    TQORKontrolaCentralna* k = wykazy->PodajKontroleCentralna();
+    wykazy->WymianaZCentrala = true;
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_EQ(Flagi(*k), (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(k->IlDniDostK(), 5);
+
+    for (const QString& f : flagi)
+        ZapiszKontrole(f, f == QStringLiteral("ZarzTowK") ? QStringLiteral("1") : QStringLiteral("0"));
+    ZapiszKontrole(QStringLiteral("OstZmiana"), QStringLiteral("20240131130509"));
+    wykazy->WczytajWszystkieGrupy();
+    ASSERT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, false, false}));
+
+    Usun(QStringLiteral("KontrolaCentralna"), QStringLiteral("ZarzTowK"));
+    Usun(QStringLiteral("KontrolaCentralna"), QStringLiteral("IlDniDostK"));
+    Usun(QStringLiteral("KontrolaCentralna"), QStringLiteral("OstZmiana"));
+    ZapiszKontrole(QStringLiteral("ZarzUzytK"), QStringLiteral("1"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, true, false}));
+    EXPECT_EQ(k->IlDniDostK(), 5);
+    EXPECT_EQ(k->OstZmiana(), TDateTime::EncodeDate(2024, 1, 31) + TDateTime::EncodeTime(13, 5, 9).Value());
+
+    // The exchange switched off and on again starts over: nothing loaded, so the missing key is managed.
+    wykazy->WymianaZCentrala = false;
+    wykazy->WczytajWszystkieGrupy();
+    wykazy->WymianaZCentrala = true;
+    ZapiszKontrole(QStringLiteral("ZarzUzytK"), QStringLiteral("0"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, false, false}));
 }
 
 TEST_P(KontrolaCentralna, BezUdanegoOdczytuCentralaZarzadzaWszystkim)
@@ -83,11 +123,14 @@ TEST_P(KontrolaCentralna, BezUdanegoOdczytuCentralaZarzadzaWszystkim)
     wykazy->WymianaZCentrala = true;
     EXPECT_EQ(Flagi(*k), Wszystkie);
     wykazy->WczytajWszystkieGrupy();
-    EXPECT_EQ(Flagi(*k), Zadne);
+    EXPECT_EQ(Flagi(*k), Wszystkie) << "an empty group names nothing head office gave up";
 
+    for (const char* f : {"ZarzDostK", "ZarzOdbK", "ZarzTowK", "ZarzUzytK", "ZarzZrDostK"})
+        ZapiszKontrole(QLatin1String(f), QStringLiteral("0"));
     ZapiszKontrole(QStringLiteral("IlDniDostK"), QStringLiteral("7"));
     k->Wczytaj();
     ASSERT_EQ(k->IlDniDostK(), 7);
+    ASSERT_EQ(Flagi(*k), Zadne);
     UkryjKonfig(true);
     EXPECT_ANY_THROW(k->Wczytaj());
     UkryjKonfig(false);
