@@ -1,6 +1,7 @@
 #include "contractors/UslugiKontrahenta.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/SprawdzeniaKontrahenta.h"
@@ -24,8 +25,7 @@ class TBrakObiektow : public TListyIDialogiKontrahentow,
                       public TCennikiIRabaty,
                       public TKontaLojalnosciowe,
                       public TUzytkownicySklepu,
-                      public TPlatnicyKontrahenta,
-                      public TKontrolaCentralnaKontrahentow
+                      public TPlatnicyKontrahenta
 {
 public:
     int PobierzTypyOsobZCentrali(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, int tryb) override
@@ -62,8 +62,30 @@ public:
     void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override { k.ZapiszPowiazanegoUzytkownika(id); }
     bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers&) override { return false; }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
-    bool CzyZarzadzaDostawcami(TDmQORWDWykazy*) override { return false; }
-    bool CzyZarzadzaOdbiorcami(TDmQORWDWykazy*) override { return false; }
+};
+
+// The configuration module's head-office control, whose flags read "managed" while its last load failed, so
+// a shop keeps its hands off the supplier and recipient flags then. Without a configuration module there is
+// no exchange with head office.
+class TKontrolaZKonfiguracji : public TKontrolaCentralnaKontrahentow
+{
+public:
+    bool CzyZarzadzaDostawcami(TDmQORWDWykazy* wykazy) override
+    {
+        const TQORKontrolaCentralna* k = Kontrola(wykazy);
+        return k != nullptr && k->ZarzDostK();
+    }
+    bool CzyZarzadzaOdbiorcami(TDmQORWDWykazy* wykazy) override
+    {
+        const TQORKontrolaCentralna* k = Kontrola(wykazy);
+        return k != nullptr && k->ZarzOdbK();
+    }
+
+private:
+    static const TQORKontrolaCentralna* Kontrola(TDmQORWDWykazy* wykazy)
+    {
+        return wykazy != nullptr ? wykazy->PodajKontroleCentralna() : nullptr;
+    }
 };
 
 // Person events are written; consents need the consent module, and no replacement texts of forgotten names
@@ -116,7 +138,7 @@ TUslugiKontrahenta Domyslne()
     u.UzytkownicySklepu = brak;
     u.Platnicy = brak;
     u.Sprawdzenia = std::make_shared<TRejestracjaSprawdzen>();
-    u.KontrolaCentralna = brak;
+    u.KontrolaCentralna = std::make_shared<TKontrolaZKonfiguracji>();
     return u;
 }
 

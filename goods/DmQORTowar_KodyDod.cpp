@@ -2,6 +2,7 @@
 #include "goods/DmQORTowar.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
 #include "framework/Liczby.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
@@ -214,9 +215,9 @@ void TDmQORTowar::SprawdzCzyKodDodCentralny(int i)
 {
     if (CzyNowy() || !CzyWymianaZCentrala())
         return;
-    const std::optional<QString> zarzadzane =
-        PodajBazeDanych()->WczytajWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s);
-    if (!zarzadzane || zarzadzane->trimmed().toInt() == 0)
+    // Through the control, which reads a failed or partial load as managed, so the code is checked then.
+    const TQORKontrolaCentralna* kontrola = Wykazy->PodajKontroleCentralna();
+    if (kontrola != nullptr && !kontrola->ZarzTowK())
         return;
     if (!NaKodzieDod(i))
         return;

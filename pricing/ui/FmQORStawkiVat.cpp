@@ -1,6 +1,7 @@
 #include "pricing/ui/FmQORStawkiVat.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
@@ -149,9 +150,9 @@ bool TFmQORStawkiVat::CzyEdycjaDozwolona() const
     TQORBazaDanych* baza = FWykazy.PodajBazeDanych();
     if (baza == nullptr || !baza->GetUprawnienia().Contains(PrawoEdycjiStawek))
         return false;
-    const std::optional<QString> zarzTowK =
-        baza->WczytajWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s);
-    return !zarzTowK || zarzTowK->trimmed().toInt() == 0;
+    // The control answers "managed" while its last load failed, so the rates stay read-only then.
+    const TQORKontrolaCentralna* kontrola = FWykazy.PodajKontroleCentralna();
+    return kontrola != nullptr && !kontrola->ZarzTowK();
 }
 
 int TFmQORStawkiVat::PodajLiczbeWierszy() const

@@ -1,8 +1,11 @@
 #include "tests/contractors/KontrahentTest.h"
 
+#include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -118,6 +121,32 @@ TEST_P(KontrahentAkcesoryTest, UnchangedDiscountWritesNothingAndHeadOfficeKeepsM
     k->Nowy();
     k->UstawDostawca(true);
     EXPECT_FALSE(k->CzyDostawca());
+}
+
+// The program's own control is the configuration's: a supplier flag head office manages stays, and a failed
+// reload of the group makes both flags head office's until a reload succeeds.
+TEST_P(KontrahentAkcesoryTest, HeadOfficeControlOfTheConfigurationKeepsManagedRoles)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Dostawca"_s);
+    k->UstawDostawca(true);
+    const int id = k->Zapisz();
+    Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzDostK"_s, u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzOdbK"_s, u"0"_s);
+    Wykazy()->WymianaZCentrala = true;
+    Wykazy()->WczytajWszystkieGrupy();
+    k->Wczytaj(id);
+    k->UstawDostawca(false);
+    EXPECT_TRUE(k->CzyDostawca());
+    k->UstawOdbiorca(true);
+    EXPECT_TRUE(k->CzyOdbiorca());
+
+    Baza().ExecSQL(u"alter table Konfig rename to KonfigUkryty"_s);
+    EXPECT_ANY_THROW(Wykazy()->PodajKontroleCentralna()->Wczytaj());
+    Baza().ExecSQL(u"alter table KonfigUkryty rename to Konfig"_s);
+    k->Wczytaj(id);
+    k->UstawOdbiorca(true);
+    EXPECT_FALSE(k->CzyOdbiorca());
 }
 
 TEST_P(KontrahentAkcesoryTest, ShopRuleImportDatesAndComposites)

@@ -846,6 +846,31 @@ TEST_P(TowarTest, KodyDodatkoweAktualizacji)
     EXPECT_EQ(Zmiany(id), (QStringList{u"204"_s, u"217:921"_s, u"216:911"_s}));
 }
 
+// A code head office gave is guarded by the configuration's control: a group that does not say goods are
+// local leaves them managed, and only a load that says so lets the shop remove the code.
+TEST_P(TowarTest, KodDodatkowyCentraliWgKontroliCentralnej)
+{
+    const int id = Zapisany(u"906"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"961"_s, {}); });
+    Baza().ExecSQL(u"update KodDod set TypKodu = -1 where TowId = :T"_s, {{u"T"_s, id}});
+    Wykazy().WymianaZCentrala = true;
+    Wykazy().WczytajWszystkieGrupy();
+    T().Wczytaj(id);
+    try {
+        T().UsunKodDod(0, true);
+        ADD_FAILURE() << "a head-office code removed while goods are managed";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2933);
+    }
+    EXPECT_EQ(T().PodajLiczbeKodowDod(), 1);
+
+    Parametr(u"ZarzTowK"_s, u"0"_s, u"KontrolaCentralna"_s);
+    Wykazy().WymianaZCentrala = true;
+    Wykazy().WczytajWszystkieGrupy();
+    T().Wczytaj(id);
+    T().UsunKodDod(0, true);
+    EXPECT_EQ(T().PodajLiczbeKodowDod(), 0);
+}
+
 TEST_P(TowarTest, KodLokalny)
 {
     const std::pair<const char*, bool> przypadki[] = {

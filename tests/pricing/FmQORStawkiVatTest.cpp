@@ -34,6 +34,7 @@ protected:
     TDmQORWDWykazy& Wykazy(TQORBazaDanych& baza)
     {
         FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
+        FWykazy->WymianaZCentrala = FWymianaZCentrala;
         FWykazy->WczytajWszystkieGrupy();
         return *FWykazy;
     }
@@ -68,6 +69,7 @@ protected:
     }
 
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
+    bool FWymianaZCentrala = false;
 };
 
 TEST_P(OknoStawekVat, EditsTheCopyAndRefusesDuplicatesAndBadRates)
@@ -173,10 +175,19 @@ TEST_P(OknoStawekVat, WithoutRightOneOrWithGoodsOfTheHeadOfficeOnlyBrowses)
         okno->GrStawkiAcceptText(0, u"5"_s);
         EXPECT_EQ(okno->Stawki.PodajLiczbe(), 3);
     };
+    // In a shop exchanging data with head office, a group that does not say goods are local keeps them
+    // head office's; so does one that says they are managed.
+    FWymianaZCentrala = true;
+    sprawdz(Baza());
     Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('KontrolaCentralna', "
                    "'ZarzTowK', '1')"_s);
     sprawdz(Baza());
+    // Without the exchange the stored flag binds nobody.
+    FWymianaZCentrala = false;
+    EXPECT_TRUE(Okno(Baza())->CzyEdycjaDozwolona());
+    FWymianaZCentrala = true;
     Baza().ExecSQL(u"update Konfig set ParWartosc = '0' where ParNazwa = 'ZarzTowK'"_s);
+    EXPECT_TRUE(Okno(Baza())->CzyEdycjaDozwolona());
     Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 1"_s);
     const std::unique_ptr<TQORBazaDanych> bezPrawa = Db().NowePolaczenie();
     sprawdz(*bezPrawa);
