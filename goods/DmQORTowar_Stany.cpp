@@ -19,15 +19,19 @@ void TDmQORTowar::WczytajStany()
     if (QStany->GetActive())
         return;
     TMacSetOfIntegers magazyny;
-    if (!Wykazy->PodajMagazynyUzytkownika(&magazyny))
+    const bool ograniczony = Wykazy->PodajMagazynyUzytkownika(&magazyny);
+    if (!ograniczony)
         magazyny.Clear();
     while (magazyny.GetCount() > 255)
         magazyny.Remove(magazyny.GetValues(magazyny.GetCount() - 1));
     QString warunek;
-    if (magazyny.GetCount() > 0) {
+    if (ograniczony) {
         QStringList znaczniki;
         for (int i = 0; i < magazyny.GetCount(); ++i)
             znaczniki << u":M%1"_s.arg(i);
+        // A user whose warehouses were all deleted sees none of them, as the warehouse list shows none.
+        if (znaczniki.isEmpty())
+            znaczniki << u"-1"_s;
         warunek = u"M.MagId in ("_s + znaczniki.join(u", "_s) + u")\r\n"_s;
     }
     PodajBazeDanych()->PowiazQuery(*QStany);

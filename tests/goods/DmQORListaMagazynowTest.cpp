@@ -1,7 +1,9 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORMagazyn.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
@@ -94,6 +96,28 @@ TEST_P(ListaMagazynowTest, UserAssignedOnlyToMissingWarehousesSeesNone)
     DodajMagazyny(3);
     Przydziel({40});
     EXPECT_EQ(Lista(true)->PodajIlosc(), 0);
+}
+
+// The goods card's stock grid keeps to the same limit: an assignment only to deleted warehouses shows none.
+TEST_P(ListaMagazynowTest, GoodsStockGridKeepsToTheUsersWarehouses)
+{
+    DodajMagazyny(3);
+    const struct {
+        QList<int> Przydzial;
+        QList<int> Widoczne;
+    } przypadki[] = {{{2, 40}, {2}}, {{40}, {}}};
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from PowiazanieUz"_s);
+        Baza().ExecSQL(u"delete from Konfig where ParNazwa = 'PrzydzialUzytkownikowDoMagazynow'"_s);
+        Przydziel(p.Przydzial);
+        auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy().get());
+        towar->Nowy();
+        towar->WczytajStany();
+        QList<int> widoczne;
+        for (towar->QStany->First(); !towar->QStany->GetEof(); towar->QStany->Next())
+            widoczne.append(towar->QStany->FieldByName(u"MagId"_s).GetAsInteger());
+        EXPECT_EQ(widoczne, p.Widoczne) << p.Przydzial.size();
+    }
 }
 
 TEST_P(ListaMagazynowTest, UserWithoutAssignmentsOrWithTheSwitchOffSeesAll)
