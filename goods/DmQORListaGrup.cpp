@@ -6,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;
@@ -59,7 +60,9 @@ void TDmQORListaGrup::UstawPoleSortowania(const QString& nazwa)
 
 void TDmQORListaGrup::UtworzZapytanie()
 {
-    Query->SetSQL(u"select GrId, Nazwa, Opis from GrupaTow\r\n"_s +
+    QString sql = u"select GrId, Nazwa, Opis from GrupaTow\r\n"_s;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, true, *PolaTekstowe, *PolaLiczbowe);
+    Query->SetSQL(sql +
                   KlauzulaSortowania(listaGrup::Sortowanie, PoleSortowania, Rosnaco, u"order by GrId asc"_s));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;
@@ -63,9 +64,11 @@ void TDmQORListaGrupAkcyzowych::UstawPoleSortowania(const QString& nazwa)
 
 void TDmQORListaGrupAkcyzowych::UtworzZapytanie()
 {
-    Query->SetSQL(u"select GrAkcId,\r\n  Nazwa,\r\n  Kod,\r\n  AkcJM,\r\n  DodJM,\r\n  IleDodJMWAkcJM\r\n"
-                  "from GrupaAkcyzowa\r\n"_s +
-                  KlauzulaSortowania(listaAkcyzy::Sortowanie, PoleSortowania, Rosnaco, u"order by GrAkcId asc"_s));
+    QString sql = u"select GrAkcId,\r\n  Nazwa,\r\n  Kod,\r\n  AkcJM,\r\n  DodJM,\r\n  IleDodJMWAkcJM\r\n"
+                  "from GrupaAkcyzowa\r\n"_s;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, true, *PolaTekstowe, *PolaLiczbowe);
+    Query->SetSQL(sql + KlauzulaSortowania(listaAkcyzy::Sortowanie, PoleSortowania, Rosnaco,
+                                           u"order by GrAkcId asc"_s));
 }
 
 QString TDmQORListaGrupAkcyzowych::PodajOpis()

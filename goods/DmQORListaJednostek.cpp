@@ -6,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;
@@ -76,9 +77,10 @@ void TDmQORListaJednostek::UstawPoleSortowania(const QString& nazwa)
 
 void TDmQORListaJednostek::UtworzZapytanie()
 {
-    Query->SetSQL(u"select JMId, Nazwa, Precyzja\r\nfrom JM\r\n"_s +
-                  KlauzulaSortowania(DmQORListaJednostek_detail::Sortowanie, PoleSortowania, Rosnaco,
-                                     u"order by JMId asc"_s));
+    QString sql = u"select JMId, Nazwa, Precyzja\r\nfrom JM\r\n"_s;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, true, *PolaTekstowe, *PolaLiczbowe);
+    Query->SetSQL(sql + KlauzulaSortowania(DmQORListaJednostek_detail::Sortowanie, PoleSortowania, Rosnaco,
+                                           u"order by JMId asc"_s));
 }
 
 QString TDmQORListaJednostek::PodajOpis()

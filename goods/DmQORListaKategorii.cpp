@@ -6,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;
@@ -70,9 +71,10 @@ void TDmQORListaKategorii::UstawPoleSortowania(const QString& nazwa)
 
 void TDmQORListaKategorii::UtworzZapytanie()
 {
+    QString sql = u"select KatId, Nazwa\r\nfrom Kategoria\r\nwhere KatId = KatId\r\n"_s;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, false, *PolaTekstowe, *PolaLiczbowe);
     Query->SetSQL(
-        u"select KatId, Nazwa\r\nfrom Kategoria\r\nwhere KatId = KatId\r\n"_s +
-        KlauzulaSortowania(kategorie::Sortowanie, PoleSortowania, Rosnaco, u"order by KatId asc"_s));
+        sql + KlauzulaSortowania(kategorie::Sortowanie, PoleSortowania, Rosnaco, u"order by KatId asc"_s));
 }
 
 QString TDmQORListaKategorii::PodajOpis()

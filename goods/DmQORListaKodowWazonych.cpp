@@ -16,6 +16,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 #include <algorithm>
@@ -254,12 +255,14 @@ void TDmQORListaKodowWazonych::UstawPoleSortowania(const QString& nazwa)
 
 void TDmQORListaKodowWazonych::UtworzZapytanie()
 {
-    Query->SetSQL(
+    QString sql =
         u"select KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, Dodkontrola, PrecyzjaWKodzie, JMId\r\n"
         "from KodWazony\r\n"
         "where Prefix >= :PrefixOd\r\n"
-        "and   Prefix <= 29\r\n"_s +
-        KlauzulaSortowania(wazone::Sortowanie, PoleSortowania, Rosnaco, u"order by KWId asc"_s));
+        "and   Prefix <= 29\r\n"_s;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, false, *PolaTekstowe, *PolaLiczbowe);
+    Query->SetSQL(sql +
+                  KlauzulaSortowania(wazone::Sortowanie, PoleSortowania, Rosnaco, u"order by KWId asc"_s));
     Query->ParamByName(u"PrefixOd"_s).SetAsInteger(CzyNietypowyKodWaga(*PodajBazeDanych()) ? 20 : 21);
 }
 

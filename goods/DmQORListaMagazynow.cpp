@@ -8,6 +8,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;
@@ -53,7 +54,9 @@ void TDmQORListaMagazynow::UtworzZapytanie()
     QString sql = u"select MagId, Nazwa\r\nfrom Magazyn\r\n"_s;
     QVariantMap parametry;
     TMacSetOfIntegers magazyny;
-    if (TylkoMagazynyUzytkownika && Wykazy != nullptr && Wykazy->PodajMagazynyUzytkownika(&magazyny)) {
+    const bool ograniczona =
+        TylkoMagazynyUzytkownika && Wykazy != nullptr && Wykazy->PodajMagazynyUzytkownika(&magazyny);
+    if (ograniczona) {
         // Sixteen ids to a line keeps a long list readable in the statement log; no id at all must match
         // no row, hence -1.
         sql += u"where MagId in ("_s;
@@ -69,6 +72,7 @@ void TDmQORListaMagazynow::UtworzZapytanie()
         }
         sql += u")\r\n"_s;
     }
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, !ograniczona, *PolaTekstowe, *PolaLiczbowe);
     const QString kierunek = Rosnaco ? u" asc"_s : u" desc"_s;
     if (TaSamaNazwa(PoleSortowania, u"MagId"_s))
         sql += u"order by MagId"_s + kierunek;

@@ -7,6 +7,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;
@@ -75,11 +76,11 @@ void TDmQORListaParametrow::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrow
     rodzajFiltru = 0;
     tekstowe.Dodaj(u"Nazwa"_s,
                    TMLgTools::GetString(parametry::Sekcja, u"zDosAPolaTekDodajDostrue_00001"_s, u"Nazwa"_s),
-                   true);
+                   true, u"P.Nazwa"_s);
     liczbowe.Dodaj(
         u"ParId"_s,
-        TMLgTools::GetString(parametry::Sekcja, u"zDosAPolaLicDodajDostrue_00001"_s, u"Id parametru"_s),
-        true);
+        TMLgTools::GetString(parametry::Sekcja, u"zDosAPolaLicDodajDostrue_00001"_s, u"Id parametru"_s), true,
+        u"P.ParId"_s);
 }
 
 bool TDmQORListaParametrow::CzyPoleSortowania(const QString& nazwa)
@@ -103,15 +104,17 @@ void TDmQORListaParametrow::UtworzZapytanie()
     if (!pole.isEmpty())
         kolejnosc.replace(u"order by "_s + pole, u"order by P."_s + pole);
     if (KatIdFiltru < 0) {
-        Query->SetSQL(u"select P.ParId, P.Nazwa, P.TypPar, P.WartMin, P.WartMax\r\nfrom Parametr P\r\n"_s +
-                      kolejnosc);
+        QString sql = u"select P.ParId, P.Nazwa, P.TypPar, P.WartMin, P.WartMax\r\nfrom Parametr P\r\n"_s;
+        TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, true, *PolaTekstowe, *PolaLiczbowe);
+        Query->SetSQL(sql + kolejnosc);
         return;
     }
-    Query->SetSQL(u"select P.ParId, P.Nazwa, P.TypPar, P.WartMin, P.WartMax, KP.WartDom\r\n"
+    QString sql = u"select P.ParId, P.Nazwa, P.TypPar, P.WartMin, P.WartMax, KP.WartDom\r\n"
                   "from Parametr P, KatParam KP\r\n"
                   "where KP.ParId = P.ParId\r\n"
-                  "and   KP.KatId = :KatId\r\n"_s +
-                  kolejnosc);
+                  "and   KP.KatId = :KatId\r\n"_s;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, false, *PolaTekstowe, *PolaLiczbowe);
+    Query->SetSQL(sql + kolejnosc);
     Query->ParamByName(u"KatId"_s).SetAsInteger(KatIdFiltru);
 }
 
