@@ -24,6 +24,7 @@ class TDmQORTowar;
 class TPostep;
 class TMacSetOfIntegers;
 class TQORBazaDanych;
+class TQORStanyRemanentu;
 
 // The PozDok values of one line as held in memory. Ids are -1 for null.
 struct TWartosciPozycji {
@@ -225,6 +226,9 @@ public:
     void OznaczZmianeDokumentow(const std::set<int>& dokumenty);
     // The collected changes by (DokId, Kolejnosc) of the lot row, none of them 0.
     const std::map<std::pair<int, int>, Currency>& PodajZmianyPozostalo() const { return FZmianyPozostalo; }
+    // The stock-taking lot states held for the document (not owned); an active stock-taking writes them back
+    // to its links when its lines are saved with lot work on.
+    TQORStanyRemanentu* StanyRemanentu = nullptr;
 
     // --- Parked lines ---
     void PrzeniesTypyPozDoBufora();

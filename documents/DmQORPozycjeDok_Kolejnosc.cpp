@@ -161,7 +161,8 @@ void TDmQORPozycjeDok::WczytajCechyTowarow(const QList<int>& towary)
         auto kursor = polaczenie.Otworz(u"select T.TowId, T.Nazwa, T.Kod, T.Opis1, T.Opis2, T.Opis3, "
                                         u"T.Opis4, K.Nazwa, A.Nazwa, P.Nazwa,\r\n"
                                         " T.KodCN, T.StatusZam, T.Waga, I.StanMin, I.StanMax,\r\n"
-                                        " (select sum(StanMag) from Istw where TowId = T.TowId) as Stan\r\n"
+                                        " (select sum(StanMag) from Istw where TowId = T.TowId) as Stan,\r\n"
+                                        " T.Indeks1, T.Indeks2\r\n"
                                         "from Towar T\r\n"
                                         "left outer join Kategoria K on K.KatId = T.KatId\r\n"
                                         "left outer join Asort A on A.AsId = T.AsId\r\n"
@@ -191,6 +192,8 @@ void TDmQORPozycjeDok::WczytajCechyTowarow(const QList<int>& towary)
             c.StanMin = kwota(13);
             c.StanMax = kwota(14);
             c.Stan = kwota(15);
+            c.Indeks1 = tekst(16);
+            c.Indeks2 = tekst(17);
         }
     }
 }
@@ -449,6 +452,12 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
         if (tydzienSprzedazy())
             k.Liczba = Liczba(std::accumulate(tydzien, tydzien + 7, 0.0) / 7);
         break;
+    case 40:
+        k.Tekst1 = t.Indeks1.trimmed();
+        break;
+    case 41:
+        k.Tekst1 = t.Indeks2.trimmed();
+        break;
     case 42:
         k.Tekst1 = t.KodCN.trimmed();
         break;
@@ -459,7 +468,7 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
         k.Liczba = t.JestWaga ? PomnozPodziel(ilosc, Currency::FromInt(t.Waga), Currency::FromInt(1000), 4)
                               : Currency();
         break;
-    default: // 40, 41: no such attribute is kept, so the empty text.
+    default:
         break;
     }
     return k;

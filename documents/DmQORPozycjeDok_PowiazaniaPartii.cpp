@@ -5,6 +5,7 @@
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/LiniaPozycji.h"
 #include "documents/PowiazaniaPartiiLinii.h"
+#include "documents/QORStanyRemanentu.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/MField.h"
@@ -270,4 +271,6 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPartiiLinii(TEtapPartii& e)
         uslugi->PrzeliczPartie(towId, pmId, false, true, true);
     if (e.OdswiezNaglowki)
         uslugi->OdswiezNaglowkiPartiiDokumentu(e.DokId);
+    if (StanyRemanentu != nullptr && dok.PodajTypDok() == 16 && dok.CzyAktywny())
+        StanyRemanentu->PorownajIZapisz(e.DokId, kolejnyWDniu, data, magId, true, true, TDateTime());
 }

@@ -37,6 +37,9 @@ struct TDmQORPozycjeDok::TCechyTowaru {
     QString Asortyment;
     QString Producent;
     QString KodCN;
+    // PKWiU and SWW.
+    QString Indeks1;
+    QString Indeks2;
     int StatusZam = 0;
     int Waga = 0;
     bool JestWaga = false;

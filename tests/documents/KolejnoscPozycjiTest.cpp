@@ -87,6 +87,30 @@ TEST_P(KolejnoscPozycjiTest, KindsOutsideTheirTypesKeepThePreviousOrder)
     EXPECT_EQ(Posortowane(p, 14, false), (QList<int>{1, 3, 2}));
 }
 
+// Kinds 40 and 41 order by the goods items' PKWiU and SWW, trimmed and without regard to case; an item
+// without one sorts first when ascending.
+TEST_P(KolejnoscPozycjiTest, PkwiuAndSwwOrderByTheGoodsIndexes)
+{
+    auto towar = [this](const char* pkwiu, const char* sww) {
+        const int id = Nazwany(u"t"_s);
+        Baza().ExecSQL(u"update Towar set Indeks1 = :A, Indeks2 = :B where TowId = :T"_s,
+                       {{u"A"_s, pkwiu ? QVariant(QString::fromLatin1(pkwiu)) : QVariant()},
+                        {u"B"_s, QString::fromLatin1(sww)},
+                        {u"T"_s, id}});
+        return id;
+    };
+    const int a = towar("20.11", "b");
+    const int b = towar(" 10.52", "C");
+    const int c = towar(nullptr, "a ");
+    auto d = Dokument(33);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    for (int t : {a, b, c})
+        Linia(p, t, "1", "1");
+    EXPECT_EQ(Posortowane(p, 40, true), (QList<int>{3, 2, 1}));
+    EXPECT_EQ(Posortowane(p, 40, false), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(Posortowane(p, 41, true), (QList<int>{3, 1, 2}));
+}
+
 TEST_P(KolejnoscPozycjiTest, NullsLastAndExemptFirst)
 {
     const int a = Nazwany(u"a"_s);

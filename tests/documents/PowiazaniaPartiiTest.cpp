@@ -1,6 +1,8 @@
 #include "documents/CzesciDokumentu.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/PowiazaniaPartiiLinii.h"
+#include "documents/QORStanRemTowar.h"
+#include "documents/QORStanyRemanentu.h"
 #include "documents/UslugiPartiiMagazynowych.h"
 #include "tests/documents/PozycjeTest.h"
 
@@ -167,6 +169,32 @@ TEST_P(PowiazaniaPartiiTest, AReceiptFoundsItsNewLotAtTheLinePriceAndReusesIt)
     Wywolania();
     z->Zapisz();
     EXPECT_EQ(Wywolania(), QStringList());
+}
+
+// The stock-taking lot states attached to the lines are written back with an active stock-taking's lines,
+// and left alone for one that is not active.
+TEST_P(PowiazaniaPartiiTest, AStockTakingWritesItsHeldLotStatesWithItsLines)
+{
+    const int tow = Towar();
+    for (const bool aktywny : {true, false}) {
+        SCOPED_TRACE(aktywny);
+        TQORStanyRemanentu stany(Wykazy(), true);
+        bool dodany = false;
+        stany.DodajTowar(tow, dodany)
+            ->DodajPartie(0, 70, K("1"), 2300, TDateTime())
+            ->DodajPozycje(1)
+            ->IloscKoncowa = K("6");
+        auto d = Dokument(16);
+        d->UstawAktywny(aktywny);
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        Linia(p, tow, "6", "1");
+        p.StanyRemanentu = &stany;
+        const int id = d->Zapisz();
+        EXPECT_EQ(Linki(id, 4), aktywny ? 1 : 0);
+        if (aktywny) {
+            EXPECT_EQ(IloscLinku(id, 70, 4), K("6"));
+        }
+    }
 }
 
 TEST_P(PowiazaniaPartiiTest, AnInvoiceLineIsCoveredByWhatWasIssuedAndReservesTheRest)
