@@ -12,7 +12,6 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
