@@ -5,7 +5,10 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
+#include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,20 @@ QString TDmQORListaKrajow::PodajNazwa()
     return Query->FieldByName(u"Nazwa"_s).GetAsString();
 }
 
+void TDmQORListaKrajow::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
+                                          TQORPolaFiltrowane& liczbowe)
+{
+    // The countries keep no currency here, so the currency code is not offered.
+    const QString sekcja = u"QorWyDok_DQorLiKr"_s;
+    rodzajFiltru = 0;
+    tekstowe.Dodaj(u"Nazwa"_s, TMLgTools::GetString(sekcja, u"zDosAPolaTekDodajDostrue_00003"_s, u"Nazwa"_s),
+                   true);
+    tekstowe.Dodaj(u"Kod"_s,
+                   TMLgTools::GetString(sekcja, u"zDosAPolaTekDodajDostrue_00004"_s, u"Kod kraju"_s), true);
+    liczbowe.Dodaj(u"KrajId"_s,
+                   TMLgTools::GetString(sekcja, u"zDosAPolaLicDodajDostrue_00001"_s, u"Id kraju"_s), true);
+}
+
 bool TDmQORListaKrajow::CzyPoleSortowania(const QString& nazwa)
 {
     return !ZnajdzPoleSortowania(DmQORListaKrajow_detail::Sortowanie, nazwa).isEmpty();
@@ -50,9 +67,11 @@ void TDmQORListaKrajow::UtworzZapytanie()
     const QString warunek = FiltrStatusu == fsAktywne    ? u"where Aktywny <> 0\r\n"_s
                             : FiltrStatusu == fsUsuniete ? u"where Aktywny = 0\r\n"_s
                                                          : QString();
-    Query->SetSQL(u"select KrajId, Kod, Nazwa, Aktywny\r\nfrom Kraj\r\n"_s + warunek +
-                  KlauzulaSortowania(DmQORListaKrajow_detail::Sortowanie, PoleSortowania, Rosnaco,
-                                     u"order by Nazwa asc, KrajId asc"_s));
+    QString sql = u"select KrajId, Kod, Nazwa, Aktywny\r\nfrom Kraj\r\n"_s + warunek;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, warunek.isEmpty(), *PolaTekstowe,
+                                          *PolaLiczbowe);
+    Query->SetSQL(sql + KlauzulaSortowania(DmQORListaKrajow_detail::Sortowanie, PoleSortowania, Rosnaco,
+                                           u"order by Nazwa asc, KrajId asc"_s));
 }
 
 void TDmQORListaKrajow::PrzepiszElement(TDmQORElement& element)

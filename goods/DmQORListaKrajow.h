@@ -20,6 +20,8 @@ public:
 
     QString PodajNazwa();
 
+    void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
+                           TQORPolaFiltrowane& liczbowe) override;
     bool CzyPoleSortowania(const QString& nazwa) override;
     void UstawPoleSortowania(const QString& nazwa) override;
     void UtworzZapytanie() override;

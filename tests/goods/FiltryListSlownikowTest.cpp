@@ -5,6 +5,7 @@
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "platform/korvel/KMQuery.h"
@@ -80,6 +81,10 @@ TEST_P(FiltryListSlownikow, FiltrZawezaWierszeKazdejListy)
         {"grupy", u"insert into GrupaTow (Nazwa, Opis) values (:N, 'opis')"_s, Lista<TDmQORListaGrup>()},
         {"grupy akcyzowe", u"insert into GrupaAkcyzowa (Nazwa, Kod) values (:N, 'K')"_s,
          Lista<TDmQORListaGrupAkcyzowych>()},
+        {"kraje", u"insert into Kraj (Kod, Nazwa) values ('XX', :N)"_s, Lista<TDmQORListaKrajow>()},
+        {"wszystkie kraje", u"insert into Kraj (Kod, Nazwa, Aktywny) values ('YY', :N, 0)"_s,
+         Lista<TDmQORListaKrajow>(
+             [](TDmQORListaKrajow& l) { l.FiltrStatusu = TDmQORListaKrajow::fsWszystkie; })},
         {"parametry", u"insert into Parametr (Nazwa) values (:N)"_s, Lista<TDmQORListaParametrow>()},
         {"parametry kategorii",
          u"insert into KatParam (KatId, ParId) select :K, max(ParId) from Parametr where Nazwa = :N"_s,
@@ -103,7 +108,7 @@ TEST_P(FiltryListSlownikow, FiltrZawezaWierszeKazdejListy)
         ASSERT_TRUE(Nazwy(*lista).contains(beta));
         ASSERT_TRUE(Nazwy(*lista).contains(alfa));
 
-        Filtruj(*lista, 0, u"beta"_s);
+        Filtruj(*lista, 0, beta.toLower());
         lista->Wczytaj();
         EXPECT_EQ(Nazwy(*lista), QStringList{beta});
 
