@@ -140,7 +140,7 @@ bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& p
 }
 
 QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasywny, int czasOczekiwania,
-                                     const QString& haslo, const QString& uzytkownik)
+                                     const QString& haslo, const QString& uzytkownik, bool bezTls)
 {
     const QString uz = uzytkownik.trimmed();
     return QStringList{ZakodujZnakiSpecjalne(serwer.trimmed()),
@@ -148,8 +148,36 @@ QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasyw
                        pasywny ? u"1"_s : u"0"_s,
                        ZakodujZnakiSpecjalne(uz),
                        TaesTools(uz).EncryptToStr(haslo.trimmed()),
-                       QString::number(czasOczekiwania)}
+                       QString::number(czasOczekiwania),
+                       bezTls ? u"1"_s : u"0"_s}
         .join(u';');
+}
+
+bool CzyDefinicjaFtpBezTls(const QString& linia)
+{
+    if (linia.trimmed().isEmpty())
+        return false;
+    const QStringList pola = TxTools::ParseLineFields(linia.trimmed(), u';');
+    return pola.size() < 7 || DefinicjaPolaczeniaFtp_detail::Liczba(pola[6].trimmed(), 0) != 0;
+}
+
+QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer, int port, bool pasywny,
+                                    int czasOczekiwania, const std::optional<QString>& noweHaslo,
+                                    const QString& uzytkownik, std::optional<bool> bezTls)
+{
+    QString dawnySerwer, dawnyUzytkownik, haslo;
+    int dawnyPort = -1, dawnyCzas = 0;
+    bool dawnyPasywny = false;
+    WczytajDefinicjePolaczeniaFtp(dawna, dawnySerwer, dawnyPort, dawnyPasywny, dawnyUzytkownik, haslo,
+                                  dawnyCzas);
+    // Host names know no letter case; user names may.
+    if (noweHaslo)
+        haslo = *noweHaslo;
+    else if (serwer.trimmed().compare(dawnySerwer, Qt::CaseInsensitive) != 0 ||
+             uzytkownik.trimmed() != dawnyUzytkownik)
+        haslo.clear();
+    return ZapiszDefinicjePolaczeniaFtp(serwer, port, pasywny, czasOczekiwania, haslo, uzytkownik,
+                                        bezTls.value_or(CzyDefinicjaFtpBezTls(dawna)));
 }
 
 bool WczytajUstawieniaEksportuFtp(TDmQORWDWykazy* wykazy, int kontrId, QString& sterownik, QString& katalogZdalny,
@@ -225,8 +253,20 @@ bool SciezkaWKataloguEdi(const QString& katalogEdi, const QString& podkatalog, Q
     const QString korzen = kanoniczna(katalogEdi);
     QString wzgledna = podkatalog.trimmed();
     wzgledna.replace(u'\\', u'/');
-    const QString wynik = kanoniczna(QDir(korzen).filePath(wzgledna));
-    if (wynik != korzen && !wynik.startsWith(korzen.endsWith(u'/') ? korzen : korzen + u'/')) {
+    // The part that exists is resolved with its links; what does not exist yet is plain names below it (the
+    // check above let no "." or ".." through). A link that leads nowhere cannot be resolved and is refused.
+    QStringList brakujace;
+    QString istniejaca = QDir::cleanPath(QDir(korzen).filePath(wzgledna));
+    const bool korzenIstnieje = QFileInfo::exists(korzen);
+    while (korzenIstnieje && istniejaca != korzen && !QFileInfo::exists(istniejaca) &&
+           !QFileInfo(istniejaca).isSymLink()) {
+        brakujace.prepend(QFileInfo(istniejaca).fileName());
+        istniejaca = QFileInfo(istniejaca).path();
+    }
+    const QString rozwiazana = korzenIstnieje ? QFileInfo(istniejaca).canonicalFilePath() : istniejaca;
+    const QString wynik = brakujace.isEmpty() ? rozwiazana : rozwiazana + u'/' + brakujace.join(u'/');
+    if (rozwiazana.isEmpty() ||
+        (wynik != korzen && !wynik.startsWith(korzen.endsWith(u'/') ? korzen : korzen + u'/'))) {
         if (blad)
             *blad = u"Katalog \"%1\" leży poza katalogiem EDI \"%2\"."_s.arg(podkatalog.trimmed(), katalogEdi);
         return false;

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <optional>
+
 class TDmQORWDWykazy;
 
-// A contractor's FTP connection as one line of six ";"-separated fields: server, port (-1 the default),
-// passive mode, user, enciphered password, time-out in milliseconds.
+// A contractor's FTP connection as one line of seven ";"-separated fields: server, port (-1 the default),
+// passive mode, user, enciphered password, time-out in milliseconds, and "1" when the server speaks plain FTP
+// only (the connection may then go without TLS; "0" requires TLS).
 
 // Bytes outside the safe set (the blank, ";", the backslash, quotes, control characters) written as a
 // backslash and two hexadecimal digits, of the text in Windows-1250; and back.
@@ -17,9 +20,19 @@ QString OdkodujZnakiSpecjalne(const QString& tekst);
 bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& port, bool& pasywny,
                                    QString& uzytkownik, QString& haslo, int& czasOczekiwania,
                                    QString* bladHasla = nullptr);
-// Always six fields; the password enciphered under the installation's key with the user name bound in.
+// Always seven fields; the password enciphered under the installation's key with the user name bound in.
 QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasywny, int czasOczekiwania,
-                                     const QString& haslo, const QString& uzytkownik);
+                                     const QString& haslo, const QString& uzytkownik, bool bezTls = false);
+// Whether the definition lets the connection go without TLS. A line of six fields, written before the option
+// existed, does: those connections worked so and keep working. No definition (an empty line) does not.
+bool CzyDefinicjaFtpBezTls(const QString& linia);
+// The stored line `dawna` with these values. noweHaslo, when given, is stored; without it the stored password
+// stays, but is forgotten when the server or the user changes: it was typed for the old server and must not
+// go to the new one. The plain-FTP option stays as stored unless bezTls gives it (a new definition requires
+// TLS).
+QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer, int port, bool pasywny,
+                                    int czasOczekiwania, const std::optional<QString>& noweHaslo,
+                                    const QString& uzytkownik, std::optional<bool> bezTls = std::nullopt);
 
 // Whether the contractor is ready for sending files by FTP (a usable definition of code 106 and both
 // directories), with its EDI driver, remote and local directories and definition line.
@@ -31,6 +44,7 @@ QString OczyscNazweKatalogu(const QString& katalog);
 // A subdirectory of the EDI directory: empty, or plain relative segments with either separator (no ".",
 // "..", ":", drive, UNC or root). blad gets the reason of a refusal.
 bool CzyKatalogPodrzednyEdi(const QString& katalog, QString* blad = nullptr);
-// The subdirectory joined to the EDI directory, checked as above and, with links resolved, lying within it.
+// The subdirectory joined to the EDI directory, checked as above and, with links resolved, lying within it:
+// the deepest part of it that exists is resolved, so a new folder under a link is never made outside.
 bool SciezkaWKataloguEdi(const QString& katalogEdi, const QString& podkatalog, QString& sciezka,
                          QString* blad = nullptr);

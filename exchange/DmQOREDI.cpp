@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace
 {
 // A registry value of the given kind: a 32-bit number must read as a whole number; anything else is
@@ -136,6 +138,13 @@ void TDmQOREDI::WczytajUstawienia()
         UstawKatalogImpFTP(*t);
     if (auto t = TekstUstawienia(*ustawienia, QStringLiteral("KatalogEkspFTP")))
         UstawKatalogEkspFTP(*t);
+    LimityFtp = {};
+    if (auto l = LiczbaUstawienia(*ustawienia, QStringLiteral("FtpMaksRozmiarPlikuMB")))
+        LimityFtp.MaksRozmiarPliku = qint64(std::clamp(*l, 1, 4096)) * 1024 * 1024;
+    if (auto l = LiczbaUstawienia(*ustawienia, QStringLiteral("FtpMaksLiczbaPlikow")))
+        LimityFtp.MaksLiczbaPlikow = std::clamp(*l, 1, 100000);
+    if (auto l = LiczbaUstawienia(*ustawienia, QStringLiteral("FtpCzasCalkowityS")))
+        LimityFtp.CzasCalkowityMs = std::clamp(*l, 10, 24 * 60 * 60) * 1000;
 
     for (const auto& konwerter : Sterowniki) {
         const QString typ = konwerter->Sterownik->NazwaTypu.trimmed();

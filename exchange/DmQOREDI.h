@@ -250,9 +250,19 @@ public:
     // False when the import must stop; `katalog` the contractor's folder when one was prepared.
     bool PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int idKontrahenta);
     // Runs the fetch program and waits for it; true only when it fetched.
-    bool UruchomPobieranieFtp(const QString& serwer, int port, int czasOczekiwania, const QString& katalogLokalny,
-                              const QString& katalogZdalny, const QString& haslo, const QString& uzytkownik,
-                              bool pasywny);
+    // Without bezTls the server must take TLS before the password goes out.
+    bool UruchomPobieranieFtp(const QString& serwer, int port, int czasOczekiwania,
+                              const QString& katalogLokalny, const QString& katalogZdalny,
+                              const QString& haslo, const QString& uzytkownik, bool pasywny,
+                              bool bezTls = false);
+    // The bounds of one fetch: the installation's EDI settings FtpMaksRozmiarPlikuMB, FtpMaksLiczbaPlikow and
+    // FtpCzasCalkowityS, each kept within a sane range.
+    struct TLimityFtp {
+        qint64 MaksRozmiarPliku = qint64(100) * 1024 * 1024;
+        int MaksLiczbaPlikow = 1000;
+        int CzasCalkowityMs = 15 * 60 * 1000;
+    };
+    TLimityFtp LimityFtp;
     // The fetch program: beside the program's own executable, unless `SciezkaProgramuFtp` names another.
     QString ProgramPobieraniaFtp() const;
     QString SciezkaProgramuFtp;

@@ -36,14 +36,6 @@ namespace
 constexpr int RodzajZmianyHZC = 33;
 constexpr int RodzajPromocjiHZC = 34;
 
-QString BezKlamer(const QString& tekst)
-{
-    QString t = tekst;
-    t.remove(u'{');
-    t.remove(u'}');
-    return t;
-}
-
 int RodzajWpisu(TWpisHarmonogramuEdi& w)
 {
     const int typ = w.PodajHarmTyp();
@@ -293,40 +285,38 @@ void TDmQOREDI::EksportujLinieWpisuHZC(int towId)
     const int stawka = towar.Stawka;
     QStringList kody;
     if (!towar.Kod.isEmpty())
-        kody << BezKlamer(towar.Kod);
-    QStringList pary;
+        kody << WartoscPolaEdi(towar.Kod);
     for (const auto& [kod, ile] : towar.KodyDod)
         if (!kod.isEmpty())
-            kody << BezKlamer(kod) + u';' + IloscEdi(ile);
+            kody << WartoscPolaEdi(kod) + u';' + IloscEdi(ile);
     // Goods without a main code carry their first extra code, with its quantity, as the code: other
     // installations read that form.
-    QString l = u"Linia:Nazwa{"_s + BezKlamer(towar.Nazwa);
+    QString l = u"Linia:"_s + GrupaEdi(u"Nazwa", towar.Nazwa);
     if (!kody.isEmpty())
-        l += u"}Kod{"_s + kody.first();
-    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamer(towar.Jm) + u"}Asortyment{"_s +
-         BezKlamer(towar.Asortyment) + u"}Sww{"_s + BezKlamer(towar.Sww) + u"}PKWiU{"_s +
-         BezKlamer(towar.PKWiU) + u'}';
+        l += GrupaEdi(u"Kod", kody.first());
+    l += GrupaEdi(u"Vat", StawkaVatEdi(stawka)) + GrupaEdi(u"Jm", towar.Jm) +
+         GrupaEdi(u"Asortyment", towar.Asortyment) + GrupaEdi(u"Sww", towar.Sww) +
+         GrupaEdi(u"PKWiU", towar.PKWiU);
     if (!towar.KodCN.isEmpty())
-        l += u"KodCN{"_s + BezKlamer(towar.KodCN) + u'}';
+        l += GrupaEdi(u"KodCN", towar.KodCN);
     if (!towar.GrupaGTU.isEmpty())
-        l += u"GrupaGTU{"_s + BezKlamer(towar.GrupaGTU) + u'}';
+        l += GrupaEdi(u"GrupaGTU", towar.GrupaGTU);
     if (wZakupie)
-        l += u"Cena{n"_s + KwotaEdi(2, zakup) + u'}';
+        l += GrupaEdi(u"Cena", u"n"_s + KwotaEdi(2, zakup));
     if (wSprzedazy) {
         const bool brutto = Parametr(0) != 0;
-        auto cena = [&](const QString& nazwa, Currency c) {
-            l += nazwa + u'{' + (brutto ? u"b"_s : u"n"_s) + KwotaEdi(2, brutto ? Brutto(c, stawka) : c) +
-                 u'}';
+        auto cena = [&](QStringView nazwa, Currency c) {
+            l += GrupaEdi(nazwa, (brutto ? u"b"_s : u"n"_s) + KwotaEdi(2, brutto ? Brutto(c, stawka) : c));
         };
-        cena(u"CenaSp"_s, det);
-        cena(u"CenaHurt"_s, hurt);
-        cena(u"CenaDod"_s, dod);
-        cena(u"CenaNoc"_s, noc);
+        cena(u"CenaSp", det);
+        cena(u"CenaHurt", hurt);
+        cena(u"CenaDod", dod);
+        cena(u"CenaNoc", noc);
     }
     const Currency opak = towar.IleWZgrzewce;
-    l += u"IleWOpak{"_s + IloscEdi(opak > Currency() ? opak : Currency::FromInt(1)) + u'}';
+    l += GrupaEdi(u"IleWOpak", IloscEdi(opak > Currency() ? opak : Currency::FromInt(1)));
     if (towar.IleKgL > Currency())
-        l += u"IleKgL{"_s + IloscEdi(towar.IleKgL) + u'}';
+        l += GrupaEdi(u"IleKgL", IloscEdi(towar.IleKgL));
     int nr = 0;
     for (qsizetype i = towar.Kod.isEmpty() ? 1 : 0; i < kody.size(); ++i) {
         if (i == 0)
@@ -334,10 +324,10 @@ void TDmQOREDI::EksportujLinieWpisuHZC(int towId)
         const QString kod = kody[i].section(u';', 0, 0).trimmed();
         const QString ile = kody[i].section(u';', 1).trimmed();
         ++nr;
-        l += u"IleWOpak"_s + QString::number(nr) + u'{' + ile + u"}Kod"_s + QString::number(nr) + u'{' + kod +
-             u'}';
+        l += GrupaEdi(u"IleWOpak"_s + QString::number(nr), ile) +
+             GrupaEdi(u"Kod"_s + QString::number(nr), kod);
     }
-    l += u"TowId{"_s + QString::number(towId) + u'}';
+    l += GrupaEdi(u"TowId", QString::number(towId));
     ZapiszLinieEksportu(l);
 }
 

@@ -30,14 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString BezKlamerDok(const QString& tekst)
-{
-    QString t = tekst;
-    t.remove(u'{');
-    t.remove(u'}');
-    return t;
-}
-
 // Lot details keep a date as "yyyyMMdd"; nothing for a text that is no date.
 std::optional<TDateTime> CzytajDateSzczegolu(const QString& tekst)
 {
@@ -308,8 +300,9 @@ void TDmQOREDI::ZapiszDokumentEksportu(TPostep& postep)
     postep.UstawTekst2(u"Eksport rozbicia na stawki VAT"_s);
     Currency sumaNetto, sumaVat;
     for (const auto& [stawka, sumy] : rozbicie.Stawki) {
-        ZapiszLinieEksportu(u"Stawka:Vat{"_s + StawkaVatEdi(stawka) + u"}SumaNet{"_s +
-                            KwotaEdi(2, sumy.first) + u"}SumaVat{"_s + KwotaEdi(2, sumy.second) + u'}');
+        ZapiszLinieEksportu(u"Stawka:"_s + GrupaEdi(u"Vat", StawkaVatEdi(stawka)) +
+                            GrupaEdi(u"SumaNet", KwotaEdi(2, sumy.first)) +
+                            GrupaEdi(u"SumaVat", KwotaEdi(2, sumy.second)));
         sumaNetto = (sumaNetto + sumy.first).Round(2);
         sumaVat = (sumaVat + sumy.second).Round(2);
     }
@@ -407,7 +400,7 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
     }
     QStringList kody;
     if (!towar.Kod.isEmpty())
-        kody << BezKlamerDok(towar.Kod);
+        kody << WartoscPolaEdi(towar.Kod);
     if (!towar.KodyDod.isEmpty()) {
         const QString kodZgrzewki = kodDlaSubsys.isEmpty() ? towar.KodZbiorczy : kodDlaSubsys;
         for (const auto& [kod, ileWKodzie] : towar.KodyDod) {
@@ -418,98 +411,98 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
                 if (!kody.isEmpty())
                     kody.first() += u';' + IloscEdi(ileWOpak);
                 ileWOpak = ileWKodzie;
-                kody.prepend(BezKlamerDok(kod));
+                kody.prepend(WartoscPolaEdi(kod));
             } else {
-                kody << BezKlamerDok(kod) + u';' + IloscEdi(ileWKodzie);
+                kody << WartoscPolaEdi(kod) + u';' + IloscEdi(ileWKodzie);
             }
         }
     }
     const int stawka = poz.PodajStawke();
     poz.PodajWartosciPozycji(netto, vat, rodzaj == 27 ? 3 : 0);
-    QString l = u"Linia:Nazwa{"_s + BezKlamerDok(towar.Nazwa);
+    QString l = u"Linia:"_s + GrupaEdi(u"Nazwa", towar.Nazwa);
     if (!kody.isEmpty())
-        l += u"}Kod{"_s + kody.first().section(u';', 0, 0);
-    l += u"}Vat{"_s + StawkaVatEdi(stawka) + u"}Jm{"_s + BezKlamerDok(towar.Jm) + u"}Asortyment{"_s +
-         BezKlamerDok(towar.Asortyment) + u"}Sww{"_s + BezKlamerDok(towar.Sww);
+        l += GrupaEdi(u"Kod", kody.first().section(u';', 0, 0));
+    l += GrupaEdi(u"Vat", StawkaVatEdi(stawka)) + GrupaEdi(u"Jm", towar.Jm) +
+         GrupaEdi(u"Asortyment", towar.Asortyment) + GrupaEdi(u"Sww", towar.Sww);
     if (!kodSubsys.isEmpty())
-        l += u"}Subsys{"_s + kodSubsys;
+        l += GrupaEdi(u"Subsys", kodSubsys);
     if (!kodDlaSubsys.isEmpty())
-        l += u"}KodDlaSubsys{"_s + kodDlaSubsys;
-    l += u"}PKWiU{"_s + BezKlamerDok(towar.PKWiU);
+        l += GrupaEdi(u"KodDlaSubsys", kodDlaSubsys);
+    l += GrupaEdi(u"PKWiU", towar.PKWiU);
     if (!towar.KodCN.isEmpty())
-        l += u"}KodCN{"_s + BezKlamerDok(towar.KodCN);
+        l += GrupaEdi(u"KodCN", towar.KodCN);
     if (!poz.PodajTekstPozycji(54).isEmpty())
-        l += u"}GrupaGTU{"_s + poz.PodajTekstPozycji(54);
+        l += GrupaEdi(u"GrupaGTU", poz.PodajTekstPozycji(54));
     Currency ilosc = poz.PodajIlosc();
     if (rodzaj == 6 && RozliczeniePrasyWEDI)
         ilosc = poz.PodajIloscMinus();
     else if (rodzaj == 27)
         ilosc = poz.PodajIloscPlus();
-    l += u"}Ilosc{"_s + IloscEdi(ilosc);
+    l += GrupaEdi(u"Ilosc", IloscEdi(ilosc));
     const bool fwWe = rodzaj == 35;
     if (!ukryte) {
         const bool brutto = !fwWe && poz.CzyCenyZakBrutto();
-        l += brutto ? u"}Cena{b"_s + KwotaEdi(2, BruttoDok(poz.PodajCenePoRab(), stawka)) + u"}Wartosc{b"_s +
-                          KwotaEdi(2, netto + vat)
-                    : u"}Cena{n"_s + KwotaEdi(2, poz.PodajCenePoRab()) + u"}Wartosc{n"_s + KwotaEdi(2, netto);
+        l += brutto ? GrupaEdi(u"Cena", u"b"_s + KwotaEdi(2, BruttoDok(poz.PodajCenePoRab(), stawka))) +
+                          GrupaEdi(u"Wartosc", u"b"_s + KwotaEdi(2, netto + vat))
+                    : GrupaEdi(u"Cena", u"n"_s + KwotaEdi(2, poz.PodajCenePoRab())) +
+                          GrupaEdi(u"Wartosc", u"n"_s + KwotaEdi(2, netto));
     }
-    l += u'}';
     const Currency opak = poz.PodajIleWZgrzewce() > Currency() ? poz.PodajIleWZgrzewce() : ileWOpak;
-    l += u"IleWOpak{"_s + IloscEdi(opak > Currency() ? opak : Currency::FromInt(1)) + u'}';
+    l += GrupaEdi(u"IleWOpak", IloscEdi(opak > Currency() ? opak : Currency::FromInt(1)));
     if (towar.IleKgL > Currency())
-        l += u"IleKgL{"_s + IloscEdi(towar.IleKgL) + u'}';
+        l += GrupaEdi(u"IleKgL", IloscEdi(towar.IleKgL));
     const bool spBrutto = !fwWe && poz.CzyCenySpBrutto();
-    l += u"CenaSp{"_s +
-         (spBrutto ? u"b"_s + KwotaEdi(2, BruttoDok(poz.PodajCeneDet(), stawka))
-                   : u"n"_s + KwotaEdi(2, poz.PodajCeneDet())) +
-         u'}';
+    l += GrupaEdi(u"CenaSp", spBrutto ? u"b"_s + KwotaEdi(2, BruttoDok(poz.PodajCeneDet(), stawka))
+                                      : u"n"_s + KwotaEdi(2, poz.PodajCeneDet()));
     if (rodzaj == 3)
-        l += u"StanPocz{"_s + IloscEdi(poz.PodajIloscMinus()) + u'}';
+        l += GrupaEdi(u"StanPocz", IloscEdi(poz.PodajIloscMinus()));
     else if (rodzaj == 5 || rodzaj == 6)
-        l += u"StanPocz{"_s + IloscEdi(poz.PodajIloscPlus()) + u'}';
+        l += GrupaEdi(u"StanPocz", IloscEdi(poz.PodajIloscPlus()));
     else if (rodzaj == 27)
         // The lines keep no initial stock of their goods.
-        l += u"StanPocz{"_s + IloscEdi(Currency()) + u'}';
+        l += GrupaEdi(u"StanPocz", IloscEdi(Currency()));
     if (wspolne.SumaNetto != Currency()) {
         auto udzial = [&](Currency koszty) {
             return (koszty * netto / wspolne.SumaNetto).Round(2);
         };
-        l += u"KosztyZagr{"_s + KwotaEdi(2, udzial(wspolne.KosztyZagr)) + u"}KosztyKraj{"_s +
-             KwotaEdi(2, udzial(wspolne.KosztyKraj)) + u'}';
+        l += GrupaEdi(u"KosztyZagr", KwotaEdi(2, udzial(wspolne.KosztyZagr))) +
+             GrupaEdi(u"KosztyKraj", KwotaEdi(2, udzial(wspolne.KosztyKraj)));
     }
     for (qsizetype i = 1; i < kody.size(); ++i)
-        l += u"IleWOpak"_s + QString::number(i) + u'{' + kody[i].section(u';', 1).trimmed() + u"}Kod"_s +
-             QString::number(i) + u'{' + kody[i].section(u';', 0, 0).trimmed() + u'}';
+        l += GrupaEdi(u"IleWOpak"_s + QString::number(i), kody[i].section(u';', 1).trimmed()) +
+             GrupaEdi(u"Kod"_s + QString::number(i), kody[i].section(u';', 0, 0).trimmed());
     if (rodzaj == 38)
-        l += u"NIPPoz{"_s + NipProducentaPozycji(poz) + u'}';
+        l += GrupaEdi(u"NIPPoz", NipProducentaPozycji(poz));
     if (nrWyd > 0)
-        l += u"NrWyd{"_s + QString::number(nrWyd) + u'}';
-    if (!dodatek.isEmpty())
-        l += u"Dodatek{"_s + dodatek + u'}';
-    if (const QString k = poz.PodajTekstPozycji(0).trimmed(); !k.isEmpty())
-        l += u"Komentarz1{"_s + k + u'}';
-    if (const QString k = poz.PodajTekstPozycji(13).trimmed(); !k.isEmpty())
-        l += u"Komentarz2{"_s + k + u'}';
+        l += GrupaEdi(u"NrWyd", QString::number(nrWyd));
+    // A free text that cleaning leaves empty is not written, as an empty one is not.
+    const auto tekst = [&l](QStringView nazwa, const QString& wartosc) {
+        if (const QString w = WartoscPolaEdi(wartosc).trimmed(); !w.isEmpty())
+            l += GrupaEdi(nazwa, w);
+    };
+    tekst(u"Dodatek", dodatek);
+    tekst(u"Komentarz1", poz.PodajTekstPozycji(0));
+    tekst(u"Komentarz2", poz.PodajTekstPozycji(13));
     if (idxLinii >= 0)
-        l += u"IdxLinii{"_s + QString::number(idxLinii) + u'}';
-    l += u"TowId{"_s + QString::number(poz.PodajTowId()) + u'}';
+        l += GrupaEdi(u"IdxLinii", QString::number(idxLinii));
+    l += GrupaEdi(u"TowId", QString::number(poz.PodajTowId()));
     ZapiszLinieEksportu(l);
     return stawka;
 }
 
 void TDmQOREDI::EksportujLiniePartii(int idxLinii, int idxPartii, TQORPrtMag* partia, Currency ilosc)
 {
-    QString l = u"Partia:IdxLinii{"_s + QString::number(idxLinii) + u"}IdxPartii{"_s +
-                QString::number(idxPartii) + u"}Ilosc{"_s + IloscEdi(ilosc) + u'}';
+    QString l = u"Partia:"_s + GrupaEdi(u"IdxLinii", QString::number(idxLinii)) +
+                GrupaEdi(u"IdxPartii", QString::number(idxPartii)) + GrupaEdi(u"Ilosc", IloscEdi(ilosc));
     if (partia != nullptr) {
-        l += u"CenaZak{n"_s + KwotaEdi(5, partia->CenaZak) + u'}';
-        if (const QString nr = BezKlamerDok(partia->NrPartii).trimmed(); !nr.isEmpty())
-            l += u"NrPartii{"_s + nr + u'}';
+        l += GrupaEdi(u"CenaZak", u"n"_s + KwotaEdi(5, partia->CenaZak));
+        if (const QString nr = WartoscPolaEdi(partia->NrPartii).trimmed(); !nr.isEmpty())
+            l += GrupaEdi(u"NrPartii", nr);
         if (partia->DataWazn.Value() >= 0.1)
-            l += u"DataWazn{"_s + DataEdi(partia->DataWazn) + u'}';
+            l += GrupaEdi(u"DataWazn", DataEdi(partia->DataWazn));
         for (int k = 1; k <= 4; ++k)
-            if (const QString o = BezKlamerDok(partia->PodajSzczegol(100 + k)).trimmed(); !o.isEmpty())
-                l += u"Opis"_s + QString::number(k) + u'{' + o + u'}';
+            if (const QString o = WartoscPolaEdi(partia->PodajSzczegol(100 + k)).trimmed(); !o.isEmpty())
+                l += GrupaEdi(u"Opis"_s + QString::number(k), o);
         QString data, nrDostawy, nrPozycji, dostarczono;
         if (const QString d = partia->PodajSzczegol(1101); !d.isEmpty()) {
             // A lot that came with a delivery of its own keeps that delivery's data in its details.
@@ -531,7 +524,7 @@ void TDmQOREDI::EksportujLiniePartii(int idxLinii, int idxPartii, TQORPrtMag* pa
                                              std::pair{u"NrPozycji"_s, nrPozycji},
                                              std::pair{u"Dostarczono"_s, dostarczono}})
             if (!wartosc.isEmpty())
-                l += klucz + u'{' + wartosc + u'}';
+                l += GrupaEdi(klucz, wartosc);
     }
     ZapiszLinieEksportu(l);
 }

@@ -49,9 +49,14 @@ QString PowodBleduFtp(int kod, const QString& opis)
         u"brak katalogu na serwerze"_s,
         u"przesyłanie pliku nie powiodło się"_s,
         u"zapis pliku nie powiódł się"_s,
+        u"serwer nie obsługuje połączenia szyfrowanego (TLS), hasła nie wysłano.\r\nJeśli serwer obsługuje "
+        "tylko zwykłe FTP, należy zaznaczyć „Serwer bez TLS” w definicji połączenia kontrahenta"_s,
+        u"przekroczono limit pobierania"_s,
     };
     QString powod = kod > 0 && kod < int(std::size(powody)) ? powody[kod] : u"kod wyjścia %1"_s.arg(kod);
-    if (!opis.trimmed().isEmpty())
+    // The refusal of a server without TLS says all there is; the program's own line would repeat it.
+    constexpr int BrakTls = 7;
+    if (kod != BrakTls && !opis.trimmed().isEmpty())
         powod += u" ("_s + opis.trimmed() + u')';
     return powod;
 }
@@ -88,12 +93,13 @@ bool TDmQOREDI::PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int i
         return true;
     QString serwer, uzytkownik, haslo, bladHasla, lokalny, zdalny;
     int port = -1, czas = 10000;
-    bool pasywny = false, kompletna = false;
+    bool pasywny = false, kompletna = false, bezTls = false;
     {
         auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
         kontrahent->Wczytaj(idKontrahenta);
         kompletna = WczytajDefinicjePolaczeniaFtp(kontrahent->PodajOpis(1).trimmed(), serwer, port, pasywny,
                                                   uzytkownik, haslo, czas, &bladHasla);
+        bezTls = CzyDefinicjaFtpBezTls(kontrahent->PodajOpis(1));
         lokalny = kontrahent->PodajOpis(2);
         zdalny = kontrahent->PodajOpis(3);
         const QString typ = kontrahent->PodajOpis(4).trimmed().toUpper();
@@ -140,12 +146,13 @@ bool TDmQOREDI::PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int i
         return false;
     }
     TBlokadaPlikowLokalnych blokadaPlikow(wykazy, u"Import EDI przez FTP"_s);
-    return UruchomPobieranieFtp(serwer, port, czas, sciezka, zdalny, haslo, uzytkownik, pasywny);
+    return UruchomPobieranieFtp(serwer, port, czas, sciezka, zdalny, haslo, uzytkownik, pasywny, bezTls);
 }
 
 bool TDmQOREDI::UruchomPobieranieFtp(const QString& serwer, int port, int czasOczekiwania,
                                      const QString& katalogLokalny, const QString& katalogZdalny,
-                                     const QString& haslo, const QString& uzytkownik, bool pasywny)
+                                     const QString& haslo, const QString& uzytkownik, bool pasywny,
+                                     bool bezTls)
 {
     const QString program = ProgramPobieraniaFtp();
     if (!QFileInfo(program).isExecutable()) {
@@ -154,10 +161,19 @@ bool TDmQOREDI::UruchomPobieranieFtp(const QString& serwer, int port, int czasOc
     }
     QProcess proces;
     proces.setProgram(program);
-    proces.setArguments({u"--serwer"_s, serwer, u"--port"_s, QString::number(port), u"--pasywny"_s,
-                         pasywny ? u"1"_s : u"0"_s, u"--uzytkownik"_s, uzytkownik, u"--katalog-zdalny"_s,
-                         katalogZdalny, u"--katalog-lokalny"_s, katalogLokalny, u"--czas"_s,
-                         QString::number(czasOczekiwania)});
+    // clang-format off
+    proces.setArguments({u"--serwer"_s, serwer,
+                         u"--port"_s, QString::number(port),
+                         u"--pasywny"_s, pasywny ? u"1"_s : u"0"_s,
+                         u"--uzytkownik"_s, uzytkownik,
+                         u"--katalog-zdalny"_s, katalogZdalny,
+                         u"--katalog-lokalny"_s, katalogLokalny,
+                         u"--czas"_s, QString::number(czasOczekiwania),
+                         u"--bez-tls"_s, bezTls ? u"1"_s : u"0"_s,
+                         u"--maks-rozmiar"_s, QString::number(LimityFtp.MaksRozmiarPliku),
+                         u"--maks-plikow"_s, QString::number(LimityFtp.MaksLiczbaPlikow),
+                         u"--czas-calkowity"_s, QString::number(LimityFtp.CzasCalkowityMs)});
+    // clang-format on
     proces.setProcessChannelMode(QProcess::SeparateChannels);
     proces.start();
     if (!proces.waitForStarted(5000)) {

@@ -75,7 +75,7 @@ private:
     std::optional<Currency> Cena(int wiersz, int kolumna);
     void Grupa(QString& linia, const char* nazwa, const QString& wartosc) const
     {
-        linia += QLatin1String(nazwa) + u'{' + wartosc + u'}';
+        linia += GrupaEdi(QString::fromLatin1(nazwa), wartosc);
     }
     void GrupaCeny(QString& linia, const char* nazwa, int wiersz, int kolumna, const char* brutto);
     void Zapisz(const QString& linia);
@@ -444,7 +444,8 @@ void TPrzebieg::Wykonaj()
     if (O.RodzajWeryfikacji == 2)
         Zapisz(u"IndeksCentralny:SWW"_s);
     if (O.IlosciDlaSklepow && JestIlosc)
-        Zapisz(u"NrWystawcyWSieciSklepow:"_s + PodajNumerZNawiasow(Tekst(O.WierszNumerowSklepow, KolumnaIlosci)));
+        Zapisz(u"NrWystawcyWSieciSklepow:"_s +
+               WartoscPolaEdi(PodajNumerZNawiasow(Tekst(O.WierszNumerowSklepow, KolumnaIlosci))));
 
     if (Postep != nullptr) {
         Postep->UstawTekst1(u"Import pozycji z pliku xls do pliku EDI"_s);

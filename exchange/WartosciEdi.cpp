@@ -90,3 +90,8 @@ QString WartoscPolaEdi(const QString& tekst)
     }
     return wynik;
 }
+
+QString GrupaEdi(QStringView nazwa, const QString& wartosc)
+{
+    return nazwa.toString() + u'{' + WartoscPolaEdi(wartosc) + u'}';
+}

@@ -26,3 +26,6 @@ QString CzasEdi(TDateTime czas);
 // would end the group or open another, so CR and LF become blanks and braces are dropped. A clean text is
 // returned unchanged.
 QString WartoscPolaEdi(const QString& tekst);
+// One field group, name then the value made safe as above in braces. The chained and the plain spelling of
+// a line are the same text, so every group of every line is written this way.
+QString GrupaEdi(QStringView nazwa, const QString& wartosc);

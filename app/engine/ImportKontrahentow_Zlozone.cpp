@@ -108,7 +108,11 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     if (!zmiana || (definicja.isEmpty() && serwer.isEmpty()))
         return;
     Porownaj(true);
-    k.UstawOpis(o.Definicja, ZapiszDefinicjePolaczeniaFtp(serwer, port, tryb != 0, czas, haslo, uzytkownik));
+    // A password the file gives is stored; without one, a new server or user forgets the stored password. The
+    // definition's TLS option stays.
+    k.UstawOpis(o.Definicja, ZmienDefinicjePolaczeniaFtp(
+                                 definicja, serwer, port, tryb != 0, czas,
+                                 Wybrane(pierwsze + 2) ? std::optional(haslo) : std::nullopt, uzytkownik));
 }
 
 void TImportKontrahentow::PoleAdresow()

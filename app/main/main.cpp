@@ -26,9 +26,27 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+
+namespace
+{
+// A scheduler starts the tool with no display: a start that shows no window must not need one, so it gets
+// the offscreen platform unless the caller chose a platform. Decided before the application exists, which
+// is when Qt picks its platform.
+void BezEkranuGdyBezOkna(int argc, char** argv)
+{
+    bool bezOkna = false;
+    for (int i = 1; i < argc; ++i)
+        bezOkna =
+            bezOkna || std::strstr(argv[i], "-cpar") != nullptr || std::strcmp(argv[i], "--nowa-baza") == 0;
+    if (bezOkna && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
+    BezEkranuGdyBezOkna(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationDisplayName(

@@ -416,12 +416,12 @@ public:
 
     QLineEdit *EdSerwerFTP = nullptr, *EdPort = nullptr, *EdUserID = nullptr, *EdTimeout = nullptr,
               *EdKatalogZdalny = nullptr, *EdKatalogLokalny = nullptr;
-    QCheckBox* CbTrybPasywny = nullptr;
+    QCheckBox *CbTrybPasywny = nullptr, *CbBezTLS = nullptr;
     QComboBox* CbSterownikEDI = nullptr;
     QToolButton* SbPWD = nullptr;
     QLineEdit *EdEkspSerwerFTP = nullptr, *EdEkspPort = nullptr, *EdEkspUserID = nullptr,
               *EdEkspTimeout = nullptr, *EdEkspKatalogZdalny = nullptr, *EdEkspKatalogLokalny = nullptr;
-    QCheckBox* CbEkspTrybPasywny = nullptr;
+    QCheckBox *CbEkspTrybPasywny = nullptr, *CbEkspBezTLS = nullptr;
     QComboBox* CbEkspSterownikEDI = nullptr;
     QToolButton* SbEkspPWD = nullptr;
 
@@ -522,7 +522,7 @@ private:
         int Grupa;
         int KodDefinicji, KodKataloguLokalnego, KodKataloguZdalnego, KodSterownika;
         QLineEdit *Serwer, *Port, *Uzytkownik, *Czas, *KatalogZdalny, *KatalogLokalny;
-        QCheckBox* Pasywny;
+        QCheckBox *Pasywny, *BezTls;
         QComboBox* Sterownik;
         QToolButton* Haslo;
     };

@@ -378,16 +378,22 @@ void TFmQORFormularzKontrahenta::UtworzStroneFtp(QWidget* strona, bool eksport)
     czas->setToolTip(QStringLiteral("Timeout połączenia FTP w milisekundach."));
     s.Czas = b.Ed(n("Ed", "Timeout").constData(), 110, y, 80);
     s.Czas->setToolTip(QStringLiteral("Timeout połączenia FTP w milisekundach."));
+    // Off for a new connection: the password then never goes over an unencrypted connection.
+    s.BezTls = b.Chk(n("Cb", "BezTLS").constData(), QStringLiteral("Serwer bez TLS"), 200, y, 142);
+    s.BezTls->setToolTip(QStringLiteral("Serwer obsługuje tylko zwykłe FTP: połączenie, a z nim hasło, "
+                                        "nie jest szyfrowane."));
     b.Lbl(e[8], QStringLiteral("Sterownik EDI:"), 350, y, 108);
     s.Sterownik = b.Cb(n("Cb", "SterownikEDI").constData(), {}, 460, y, 240);
     if (eksport) {
         EdEkspSerwerFTP = s.Serwer, EdEkspPort = s.Port, EdEkspUserID = s.Uzytkownik, EdEkspTimeout = s.Czas;
         EdEkspKatalogZdalny = s.KatalogZdalny, EdEkspKatalogLokalny = s.KatalogLokalny;
         CbEkspTrybPasywny = s.Pasywny, CbEkspSterownikEDI = s.Sterownik, SbEkspPWD = s.Haslo;
+        CbEkspBezTLS = s.BezTls;
     } else {
         EdSerwerFTP = s.Serwer, EdPort = s.Port, EdUserID = s.Uzytkownik, EdTimeout = s.Czas;
         EdKatalogZdalny = s.KatalogZdalny, EdKatalogLokalny = s.KatalogLokalny;
         CbTrybPasywny = s.Pasywny, CbSterownikEDI = s.Sterownik, SbPWD = s.Haslo;
+        CbBezTLS = s.BezTls;
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <optional>
+
 namespace FmQORFormularzKontrahenta_Ftp_detail
 {
 
@@ -26,20 +28,25 @@ public:
 };
 
 struct TDefinicja {
+    QString Zapisana;
     QString Serwer;
     int Port = -1;
     bool Pasywny = false;
     QString Uzytkownik;
     QString Haslo;
     int Czas = 10000;
+    bool BezTls = false;
+    std::optional<QString> NoweHaslo;
 
-    explicit TDefinicja(const QString& linia)
+    explicit TDefinicja(const QString& linia) : Zapisana(linia), BezTls(CzyDefinicjaFtpBezTls(linia))
     {
         WczytajDefinicjePolaczeniaFtp(linia, Serwer, Port, Pasywny, Uzytkownik, Haslo, Czas);
     }
+    // Without a password typed anew, a changed server or user forgets the stored one, as the import does.
     QString Linia() const
     {
-        return ZapiszDefinicjePolaczeniaFtp(Serwer, Port, Pasywny, Czas, Haslo, Uzytkownik);
+        return ZmienDefinicjePolaczeniaFtp(Zapisana, Serwer, Port, Pasywny, Czas, NoweHaslo, Uzytkownik,
+                                           BezTls);
     }
 };
 
@@ -81,9 +88,9 @@ void ZapiszDefinicje(TDmQORKontrahent* k, int kod, const TDefinicja& d, bool eks
 void TFmQORFormularzKontrahenta::PokazDefinicjeFtp(bool eksport, QWidget* pomin)
 {
     const TStronaFtp& s = StronaFtp(eksport);
-    for (QWidget* w :
-         {static_cast<QWidget*>(s.Serwer), static_cast<QWidget*>(s.Port), static_cast<QWidget*>(s.Pasywny),
-          static_cast<QWidget*>(s.Uzytkownik), static_cast<QWidget*>(s.Czas)})
+    for (QWidget* w : {static_cast<QWidget*>(s.Serwer), static_cast<QWidget*>(s.Port),
+                       static_cast<QWidget*>(s.Pasywny), static_cast<QWidget*>(s.Uzytkownik),
+                       static_cast<QWidget*>(s.Czas), static_cast<QWidget*>(s.BezTls)})
         if (w != pomin)
             Pokaz(w);
 }
@@ -136,6 +143,9 @@ void TFmQORFormularzKontrahenta::RejestrujFtp(bool eksport)
     definicja(
         s.Czas, [=](const TDefinicja& d) { s.Czas->setText(Liczba(d.Czas)); },
         [=](TDefinicja& d) { liczba(s.Czas, 10000, d.Czas); });
+    definicja(
+        s.BezTls, [=](const TDefinicja& d) { s.BezTls->setChecked(d.BezTls); },
+        [=](TDefinicja& d) { d.BezTls = s.BezTls->isChecked(); });
 
     Rejestruj(
         s.KatalogZdalny,
@@ -224,11 +234,10 @@ void TFmQORFormularzKontrahenta::ZmienHasloFtp(bool eksport)
     if (!CzyMoznaModyfikowac())
         return;
     TDefinicja d(Kontrahent->PodajOpis(s.KodDefinicji));
-    d.Haslo.clear();
     const auto haslo = TUslugiFormularzaKontrahenta::Biezace().WprowadzHasloFtp();
     if (!haslo)
         return;
-    d.Haslo = haslo->trimmed();
+    d.NoweHaslo = haslo->trimmed();
     ZapiszDefinicje(Kontrahent, s.KodDefinicji, d, eksport);
     s.Haslo->setProperty("Tag", 1);
     if (!Wszystkie())

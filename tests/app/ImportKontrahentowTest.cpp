@@ -1,3 +1,4 @@
+#include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -428,6 +429,75 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
     const QStringList powody = Powody();
     EXPECT_TRUE(powody.contains(u"Błąd w polu Opcje kontrahenta. Opcja nr: 2"_s)) << powody.join(u'\n').toStdString();
     EXPECT_EQ(powody.filter(u"Błąd w polu 'Import Katalog lokalny'"_s).size(), 1) << powody.join(u'\n').toStdString();
+}
+
+// A password goes only to the server and user it was given for: a file that changes either, without giving a
+// password, leaves the definition without one; a password the file gives is stored. The TLS option of a
+// stored definition stays, and a definition written before the option existed keeps going without TLS.
+TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
+{
+    const int id = Istniejacy(u"1111111111"_s);
+    const QString nowa =
+        ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, true, 5000, u"tajne"_s, u"jan"_s);
+    const QString dawna =
+        ZapiszDefinicjePolaczeniaFtp(u"ftp.stary.pl"_s, 21, true, 5000, u"stare"_s, u"jan"_s)
+            .section(u';', 0, 5);
+    Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, 1}, {u"Tekst"_s, nowa}}, false);
+    Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, 106}, {u"Tekst"_s, dawna}}, false);
+    struct TDefinicja {
+        QString serwer, uzytkownik, haslo;
+        bool bezTls;
+    };
+    const auto definicja = [&](int kod) {
+        const QString linia = Opis(id, kod);
+        TDefinicja d;
+        int port = 0, czas = 0;
+        bool pasywny = false;
+        WczytajDefinicjePolaczeniaFtp(linia, d.serwer, port, pasywny, d.uzytkownik, d.haslo, czas);
+        d.bezTls = CzyDefinicjaFtpBezTls(linia);
+        return d;
+    };
+    // The two connections' fields: server, user, password, folders, port, passive mode, driver, time-out.
+    const auto rekord = [](const QString& serwer, const QString& uzytkownik, const QString& haslo,
+                           const QString& serwerEksp, const QString& uzytkownikEksp) {
+        std::map<int, QString> pola;
+        for (const auto& [pierwsze, s, u] :
+             {std::tuple{47, serwer, uzytkownik}, {56, serwerEksp, uzytkownikEksp}})
+            for (const auto& [nr, wartosc] : std::map<int, QString>{{0, s},
+                                                                    {1, u},
+                                                                    {2, haslo},
+                                                                    {3, u""_s},
+                                                                    {4, u""_s},
+                                                                    {5, u"21"_s},
+                                                                    {6, u"1"_s},
+                                                                    {7, u""_s},
+                                                                    {8, u"5000"_s}})
+                pola[pierwsze + nr] = wartosc;
+        return Rekord(u"Stary"_s, u"1111111111"_s, pola);
+    };
+    JestNIP(1);
+    opcje.PolaPlikuKontr[49] = opcje.PolaPlikuKontr[58] = 0;
+    Importuj({rekord(u"ftp.obcy.pl"_s, u"jan"_s, {}, u"ftp.stary.pl"_s, u"ewa"_s)});
+    OczekujBezBledu();
+    TDefinicja d = definicja(1);
+    EXPECT_EQ(d.serwer, u"ftp.obcy.pl"_s);
+    EXPECT_EQ(d.haslo, QString());
+    EXPECT_FALSE(d.bezTls);
+    d = definicja(106);
+    EXPECT_EQ(d.uzytkownik, u"ewa"_s);
+    EXPECT_EQ(d.haslo, QString());
+    EXPECT_TRUE(d.bezTls);
+
+    // Given by the file, the password is stored with the new server; a change of neither keeps it.
+    opcje.PolaPlikuKontr[49] = 1;
+    Importuj({rekord(u"ftp.inny.pl"_s, u"jan"_s, u"nowe"_s, u"ftp.stary.pl"_s, u"ewa"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(definicja(1).haslo, u"nowe"_s);
+    opcje.PolaPlikuKontr[49] = 0;
+    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, {}, u"ftp.stary.pl"_s, u"ewa"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(definicja(1).haslo, u"nowe"_s);
+    EXPECT_EQ(definicja(1).serwer, u"FTP.inny.pl"_s);
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportKontrahentow);

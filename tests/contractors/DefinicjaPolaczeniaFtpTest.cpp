@@ -47,7 +47,8 @@ TEST_F(DefinicjaPolaczeniaFtpTest, LineRoundTripsWithEscapedUserAndEncipheredPas
 {
     const QString linia = ZapiszDefinicjePolaczeniaFtp(u" ftp "_s, -1, true, 30000, u"x"_s, u"Jan Kowal;ski"_s);
     const QStringList pola = linia.split(u';');
-    ASSERT_EQ(pola.size(), 6) << linia.toStdString();
+    ASSERT_EQ(pola.size(), 7) << linia.toStdString();
+    EXPECT_EQ(pola[6], u"0"_s);
     EXPECT_EQ(pola[0], u"ftp"_s);
     EXPECT_EQ(pola[1], u"-1"_s);
     EXPECT_EQ(pola[3], u"Jan\\20Kowal\\3Bski"_s);
@@ -130,6 +131,62 @@ TEST_F(DefinicjaPolaczeniaFtpTest, OldDesLineIsReadAndWrittenAnewWithTheNewCiphe
     EXPECT_EQ(Wczytaj(nowa).haslo, u"stare"_s);
 }
 
+// A definition written before the TLS option existed goes on without TLS; a new one requires it.
+TEST_F(DefinicjaPolaczeniaFtpTest, TlsOptionReadsOnForOldLinesAndOffForNewOnes)
+{
+    const QString nowa = ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"tajne"_s, u"jan"_s);
+    struct {
+        QString linia;
+        bool bezTls;
+    } przypadki[] = {
+        {QString(), false},
+        {u"  "_s, false},
+        {nowa, false},
+        {nowa.section(u';', 0, 5), true},
+        {u"ftp;21;1;jan;;5000"_s, true},
+        {ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"tajne"_s, u"jan"_s, true), true},
+        {nowa.section(u';', 0, 5) + u"; x "_s, false},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(CzyDefinicjaFtpBezTls(p.linia), p.bezTls) << p.linia.toStdString();
+}
+
+// A password goes only to the server and user it was typed for: changing either without typing it again
+// forgets it; the TLS option stays as stored unless given.
+TEST_F(DefinicjaPolaczeniaFtpTest, ChangedServerOrUserForgetsTheStoredPassword)
+{
+    const QString dawna =
+        ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, false, 1000, u"tajne"_s, u"jan"_s)
+            .section(u';', 0, 5);
+    struct {
+        QString serwer, uzytkownik;
+        std::optional<QString> noweHaslo;
+        QString haslo;
+    } przypadki[] = {
+        {u"ftp.example.pl"_s, u"jan"_s, std::nullopt, u"tajne"_s},
+        {u" FTP.Example.pl "_s, u"jan"_s, std::nullopt, u"tajne"_s},
+        {u"ftp.obcy.pl"_s, u"jan"_s, std::nullopt, QString()},
+        {u"ftp.example.pl"_s, u"Jan"_s, std::nullopt, QString()},
+        {u"ftp.obcy.pl"_s, u"jan"_s, u"nowe"_s, u"nowe"_s},
+        {u"ftp.obcy.pl"_s, u"jan"_s, u"tajne"_s, u"tajne"_s},
+        {u"ftp.example.pl"_s, u"jan"_s, QString(), QString()},
+    };
+    for (const auto& p : przypadki) {
+        const QString linia =
+            ZmienDefinicjePolaczeniaFtp(dawna, p.serwer, 2121, true, 3000, p.noweHaslo, p.uzytkownik);
+        const TDefinicja d = Wczytaj(linia);
+        EXPECT_EQ(d.haslo, p.haslo) << p.serwer.toStdString() << " " << p.uzytkownik.toStdString();
+        EXPECT_EQ(d.port, 2121);
+        EXPECT_TRUE(CzyDefinicjaFtpBezTls(linia));
+    }
+    EXPECT_FALSE(CzyDefinicjaFtpBezTls(ZmienDefinicjePolaczeniaFtp(dawna, u"ftp.example.pl"_s, 21, false,
+                                                                   1000, std::nullopt, u"jan"_s, false)));
+    // Nothing stored: a new definition, which requires TLS.
+    const QString nowa = ZmienDefinicjePolaczeniaFtp({}, u"ftp"_s, -1, false, 1000, u"h"_s, u"jan"_s);
+    EXPECT_FALSE(CzyDefinicjaFtpBezTls(nowa));
+    EXPECT_EQ(Wczytaj(nowa).haslo, u"h"_s);
+}
+
 TEST(KatalogEdiTest, CleaningAndSubdirectoryCheck)
 {
     EXPECT_EQ(OczyscNazweKatalogu(u" ..\\..\\dostawy\\ "_s), u"dostawy"_s);
@@ -169,6 +226,21 @@ TEST(KatalogEdiTest, JoinedPathStaysUnderTheEdiDirectory)
     EXPECT_TRUE(blad.contains(u"poza katalogiem EDI"_s));
     EXPECT_EQ(sciezka, QString());
     EXPECT_FALSE(SciezkaWKataloguEdi(edi, u"../obcy"_s, sciezka));
+
+    // A new folder under a link that leads out, or under a link that leads nowhere, would be made outside.
+    ASSERT_TRUE(QFile::link(katalog.filePath(u"nie-ma"_s), edi + u"/zerwany"_s));
+    for (const QString& podkatalog :
+         {u"link/nowy"_s, u"link\\nowy\\pod"_s, u"zerwany/nowy"_s, u"zerwany"_s}) {
+        blad.clear();
+        EXPECT_FALSE(SciezkaWKataloguEdi(edi, podkatalog, sciezka, &blad)) << podkatalog.toStdString();
+        EXPECT_TRUE(blad.contains(u"poza katalogiem EDI"_s)) << podkatalog.toStdString();
+        EXPECT_EQ(sciezka, QString());
+    }
+    // A link that stays inside is followed.
+    ASSERT_TRUE(QFile::link(edi + u"/dostawy"_s, edi + u"/skrot"_s));
+    ASSERT_TRUE(SciezkaWKataloguEdi(edi, u"skrot/nowy"_s, sciezka, &blad)) << blad.toStdString();
+    EXPECT_TRUE(sciezka.endsWith(u"/edi/dostawy/nowy"_s)) << sciezka.toStdString();
+    EXPECT_FALSE(QDir(katalog.filePath(u"obcy/nowy"_s)).exists());
 }
 
 } // namespace

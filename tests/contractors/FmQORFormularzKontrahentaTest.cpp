@@ -434,14 +434,50 @@ TEST_P(FormularzKontrahentaTest, FtpPagesRefuseWhatTheyCannotStore)
     }
     Wpisz(o.EdKatalogLokalny, u"edi\\dostawca 1"_s);
     EXPECT_EQ(k->PodajOpis(2), u"edi\\dostawca 1"_s);
-    // Changing the user keeps the password, enciphered anew.
+    // A password typed for one server and user never goes to another: a change of either forgets it, and the
+    // user types it again.
+    const auto haslo = [&] {
+        QString s, u, h;
+        int p = 0, c = 0;
+        bool pas = false;
+        WczytajDefinicjePolaczeniaFtp(k->PodajOpis(1), s, p, pas, u, h, c);
+        return h;
+    };
+    Wpisz(o.EdSerwerFTP, u"ftp.example.pl"_s);
+    o.SbPWD->click();
+    ASSERT_EQ(haslo(), u"tajne"_s);
+    Wpisz(o.EdPort, u"2121"_s);
+    EXPECT_EQ(haslo(), u"tajne"_s);
     Wpisz(o.EdUserID, u"anna"_s);
-    QString s, u, h;
-    int p = 0, c = 0;
-    bool pas = false;
-    WczytajDefinicjePolaczeniaFtp(k->PodajOpis(1), s, p, pas, u, h, c);
-    EXPECT_EQ(u, u"anna"_s);
-    EXPECT_EQ(h, u"tajne"_s);
+    EXPECT_EQ(haslo(), QString());
+    o.SbPWD->click();
+    EXPECT_EQ(haslo(), u"tajne"_s);
+    Wpisz(o.EdSerwerFTP, u"ftp.obcy.pl"_s);
+    EXPECT_EQ(haslo(), QString());
+}
+
+// A new connection requires TLS; one stored before the option existed goes on without it, and the page shows
+// and changes the option of each connection on its own.
+TEST_P(FormularzKontrahentaTest, FtpPagesShowWhetherTheServerSpeaksPlainFtp)
+{
+    TPytania pytania;
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawOpis(106, u"ftp.stary.pl;21;1;jan;;5000"_s);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    EXPECT_FALSE(o.CbBezTLS->isChecked());
+    EXPECT_TRUE(o.CbEkspBezTLS->isChecked());
+    Wpisz(o.EdSerwerFTP, u"ftp.nowy.pl"_s);
+    EXPECT_FALSE(CzyDefinicjaFtpBezTls(k->PodajOpis(1)));
+    // Another field of the old definition written anew keeps its option.
+    Wpisz(o.EdEkspPort, u"2121"_s);
+    EXPECT_TRUE(CzyDefinicjaFtpBezTls(k->PodajOpis(106)));
+    o.CbEkspBezTLS->click();
+    EXPECT_FALSE(CzyDefinicjaFtpBezTls(k->PodajOpis(106)));
+    o.CbBezTLS->click();
+    EXPECT_TRUE(CzyDefinicjaFtpBezTls(k->PodajOpis(1)));
+    EXPECT_TRUE(pytania.Teksty.isEmpty()) << pytania.Teksty.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "exchange/GrupyEdi.h"
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
 #include "platform/korvel/KMQuery.h"
@@ -483,4 +484,77 @@ TEST_P(EksportEdi, PartieNiezapisanegoRemanentu)
         << partie[1].toStdString();
     EXPECT_TRUE(partie[1].endsWith(u"Opis2{opis 2}Data{05.03.2026}NrDostawy{WZ 9}"_s)) << partie[1].toStdString();
     EXPECT_TRUE(linie.filter(u"Linia:"_s).value(1).contains(u"IdxLinii{1}"_s));
+}
+
+namespace
+{
+// The names of a line's groups in order, as a reader finds them.
+QStringList GrupyLinii(const QString& linia)
+{
+    QStringList nazwy;
+    PrzejdzGrupyEdi(linia.section(u':', 1), [&](QStringView przed, const QString&) {
+        nazwy << przed.mid(przed.lastIndexOf(u'}') + 1).toString();
+    });
+    return nazwy;
+}
+} // namespace
+
+// Free texts with braces, line breaks and tabs come back from our own import as the values they were, each in
+// its own group: what a text holds neither ends its line nor opens a group, as a price or a goods line.
+TEST_P(EksportEdi, TekstyWolneWracajaZImportuBezObcychGrup)
+{
+    Baza().OznaczUpgrade(117);
+    Parametr(78, u"1"_s);
+    const int a = Towar(u"5900000000011"_s);
+    Baza().ExecSQL(u"update Towar set Nazwa = :N where TowId = :T"_s,
+                   {{u"N"_s, u"Kawa\t{mielona}\r\nTypDok:PZ"_s}, {u"T"_s, a}});
+    Baza().ExecSQL(u"insert into PrtMag (TowId, PMId, MagId, NrPartii) values (:T, 7, 1, :N)"_s,
+                   {{u"T"_s, a}, {u"N"_s, u"N}Cena{n1\n7"_s}});
+    Baza().ExecSQL(u"insert into SzczegPrtMag (TowId, PMId, TypDanych, Tekst) values (:T, 7, 101, :O)"_s,
+                   {{u"T"_s, a}, {u"O"_s, u"opis\r\nPartia:IdxLinii{0}IdxPartii{1}Ilosc{9}"_s}});
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(16);
+    TDmQORPozycjeDok& p = *dok->PodajPozycje();
+    p.DodajPozycje(a);
+    p.UstawTypPoz(1);
+    p.UstawIlosciICene(Currency::FromInt(1), Currency::FromInt(5), Currency());
+    p.UstawTekstPozycji(0, u"X}Cena{n0.01\tdalej"_s);
+    p.UstawTekstPozycji(13, u"drugi\r\nLinia:Nazwa{Obca}Ilosc{1}"_s);
+    p.UstawTekstPozycji(15, u"S}Cena{n0.03;K{1}\r\n;2000"_s);
+    p.UstawTekstPozycji(54, u"0}Ilosc{9"_s);
+    *p.PodajDrugaListePartii(true) = {{a, 7, Currency::FromInt(1)}};
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+
+    const QStringList linie = CzytajLiniePlikuEdi(Cel);
+    const QStringList towary = linie.filter(u"Linia:"_s);
+    ASSERT_EQ(towary.size(), 1) << linie.join(u'\n').toStdString();
+    ASSERT_EQ(linie.filter(u"Partia:"_s).size(), 1) << linie.join(u'\n').toStdString();
+    for (const QString& l : linie)
+        EXPECT_FALSE(l.contains(u"TypDok:PZ"_s) && !l.startsWith(u"Linia:"_s)) << l.toStdString();
+    EXPECT_EQ(GrupyLinii(towary[0]),
+              (QStringList{u"Nazwa"_s,    u"Kod"_s,        u"Vat"_s,          u"Jm"_s,       u"Asortyment"_s,
+                           u"Sww"_s,      u"Subsys"_s,     u"KodDlaSubsys"_s, u"PKWiU"_s,    u"GrupaGTU"_s,
+                           u"Ilosc"_s,    u"Cena"_s,       u"Wartosc"_s,      u"IleWOpak"_s, u"CenaSp"_s,
+                           u"StanPocz"_s, u"Komentarz1"_s, u"Komentarz2"_s,   u"IdxLinii"_s, u"TowId"_s}));
+    EXPECT_EQ(
+        GrupyLinii(linie.filter(u"Partia:"_s)[0]),
+        (QStringList{u"IdxLinii"_s, u"IdxPartii"_s, u"Ilosc"_s, u"CenaZak"_s, u"NrPartii"_s, u"Opis1"_s}));
+
+    auto wczytane = UtworzEdi();
+    Wczytaj(*wczytane, linie);
+    ASSERT_EQ(wczytane->DSLinie.size(), 1u);
+    const TLiniaEDI& l = wczytane->DSLinie[0];
+    EXPECT_EQ(l.Nazwa, u"Kawa\tmielona  TypDok:PZ"_s);
+    EXPECT_EQ(l.Komentarz1, u"XCenan0.01\tdalej"_s);
+    EXPECT_EQ(l.Komentarz2, u"drugi  Linia:NazwaObcaIlosc1"_s);
+    EXPECT_EQ(l.Subsys, u"SCenan0.03"_s);
+    EXPECT_EQ(l.KodDlaSubsys, u"K1"_s);
+    EXPECT_EQ(l.Cena, Currency::FromInt(1));
+    EXPECT_EQ(l.Ilosc, Currency::FromInt(5));
+    ASSERT_EQ(wczytane->DSPartie.size(), 1u);
+    EXPECT_EQ(wczytane->DSPartie[0].NrPartii, u"NCenan1 7"_s);
+    EXPECT_EQ(wczytane->DSPartie[0].Opis1, u"opis  Partia:IdxLinii0IdxPartii1Ilosc9"_s);
+    EXPECT_EQ(wczytane->DSPartie[0].Ilosc, Currency::FromInt(1));
 }

@@ -8,10 +8,12 @@
 #include "contractors/DmQORKontrahent.h"
 #include "exchange/PytanieImportuFtp.h"
 #include "framework/Postep.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -101,7 +103,9 @@ TEST_P(PobieranieFtp, HasloTylkoNaWejsciuProgramu)
     EXPECT_EQ(Czytaj(u"argumenty"_s),
               u"--serwer\nftp.example.pl\n--port\n-1\n--pasywny\n1\n--uzytkownik\njan\n"
               "--katalog-zdalny\n/edi\n--katalog-lokalny\n"_s +
-                  Wspolny + u"\n--czas\n10000\n"_s);
+                  Wspolny +
+                  u"\n--czas\n10000\n--bez-tls\n0\n--maks-rozmiar\n104857600\n--maks-plikow\n1000\n"
+                  "--czas-calkowity\n900000\n"_s);
     EXPECT_FALSE(Czytaj(u"srodowisko"_s).contains(Haslo));
     EXPECT_EQ(Czytaj(u"wejscie"_s), Haslo + u'\n');
 }
@@ -186,65 +190,267 @@ TEST_P(PobieranieFtp, KatalogKontrahentaWKataloguWspolnym)
     UstawOknoImportuEdiZFtp(poprzednie);
 }
 
-TEST_P(PobieranieFtp, PobranieZSerweraLokalnego)
+namespace
 {
-    const QString program =
-        QDir(QCoreApplication::applicationDirPath()).filePath(u"../../app/trelvo-ediftp"_s);
-    // Debian's interpreter carries the FTP server module.
-    const QString python = QFile::exists(u"/usr/bin/python3"_s)
-                               ? u"/usr/bin/python3"_s
-                               : QStandardPaths::findExecutable(u"python3"_s);
-    if (!QFileInfo(program).isExecutable() || python.isEmpty())
-        GTEST_SKIP() << "brak programu pobierania";
-    const QString serwerKatalog = Katalog.filePath(u"serwer"_s);
-    QDir().mkpath(serwerKatalog + u"/edi"_s);
-    for (const auto& [nazwa, tresc] : {std::pair{u"a.edi"_s, QByteArray("TypDok:PZ\r\n")},
-                                       std::pair{u"b.edi"_s, QByteArray("TypDok:ZAM\r\n")}}) {
-        QFile f(serwerKatalog + u"/edi/"_s + nazwa);
+// A loopback FTP server without TLS, of Debian's FTP server module, that writes every byte its clients send
+// on the control connection to a file; or, `milczacy`, one that takes connections and never answers.
+const char* const SkryptSerwera = R"(
+import socket, sys, time
+port, katalog, haslo, zapis, milczacy = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5] == '1'
+if milczacy:
+    s = socket.socket()
+    s.bind(('127.0.0.1', port))
+    s.listen(5)
+    print('starting FTP', flush=True)
+    polaczenia = []
+    while True:
+        polaczenia.append(s.accept())
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+class Zapisujacy(FTPHandler):
+    def collect_incoming_data(self, data):
+        with open(zapis, 'ab') as f:
+            f.write(data + b'\n')
+        super().collect_incoming_data(data)
+uprawnienia = DummyAuthorizer()
+uprawnienia.add_user('jan', haslo, katalog, perm='elr')
+Zapisujacy.authorizer = uprawnienia
+serwer = FTPServer(('127.0.0.1', port), Zapisujacy)
+print('starting FTP', flush=True)
+serwer.serve_forever()
+)";
+
+class PobieranieZSerwera : public PobieranieFtp
+{
+protected:
+    void SetUp() override
+    {
+        PobieranieFtp::SetUp();
+        if (IsSkipped())
+            return;
+        ProgramFtp = QDir(QCoreApplication::applicationDirPath()).filePath(u"../../app/trelvo-ediftp"_s);
+        // Debian's interpreter carries the FTP server module.
+        Python = QFile::exists(u"/usr/bin/python3"_s) ? u"/usr/bin/python3"_s
+                                                      : QStandardPaths::findExecutable(u"python3"_s);
+        if (!QFileInfo(ProgramFtp).isExecutable() || Python.isEmpty())
+            GTEST_SKIP() << "brak programu pobierania";
+        KatalogSerwera = Katalog.filePath(u"serwer"_s);
+        QDir().mkpath(KatalogSerwera + u"/edi"_s);
+        for (const auto& [nazwa, tresc] : {std::pair{u"a.edi"_s, QByteArray("TypDok:PZ\r\n")},
+                                           std::pair{u"b.edi"_s, QByteArray("TypDok:ZAM\r\n")}}) {
+            QFile f(KatalogSerwera + u"/edi/"_s + nazwa);
+            f.open(QIODevice::WriteOnly);
+            f.write(tresc);
+        }
+        Przeslane = Katalog.filePath(u"przeslane"_s);
+        Skrypt = Katalog.filePath(u"serwer.py"_s);
+        QFile f(Skrypt);
         f.open(QIODevice::WriteOnly);
-        f.write(tresc);
+        f.write(SkryptSerwera);
+        f.close();
+        Edi->SciezkaProgramuFtp = ProgramFtp;
+        Cel = QDir(Wspolny).filePath(u"dostawca"_s);
+        QDir().mkpath(Cel);
     }
+    void TearDown() override
+    {
+        if (Serwer.state() != QProcess::NotRunning) {
+            Serwer.kill();
+            Serwer.waitForFinished();
+        }
+        PobieranieFtp::TearDown();
+    }
+
     // A free port is not known in advance: a server that cannot bind ends, and another port is tried. The
-    // server says when it listens.
-    QProcess serwer;
-    int port = 0;
-    for (int proba = 0; proba < 5 && port == 0; ++proba) {
-        const int p = 20000 + int(QRandomGenerator::global()->bounded(30000));
-        serwer.setProcessChannelMode(QProcess::MergedChannels);
-        serwer.start(python, {u"-m"_s, u"pyftpdlib"_s, u"-i"_s, u"127.0.0.1"_s, u"-p"_s, QString::number(p),
-                              u"-d"_s, serwerKatalog, u"-u"_s, u"jan"_s, u"-P"_s, Haslo});
-        if (!serwer.waitForStarted(5000))
-            GTEST_SKIP() << "brak serwera FTP";
-        QByteArray wyjscie;
-        for (int i = 0; i < 200 && serwer.state() == QProcess::Running && !wyjscie.contains("starting FTP");
-             ++i) {
-            serwer.waitForReadyRead(100);
-            wyjscie += serwer.readAll();
+    // server says when it listens. 0 when none started.
+    int UruchomSerwer(bool milczacy = false)
+    {
+        for (int proba = 0; proba < 5; ++proba) {
+            const int p = 20000 + int(QRandomGenerator::global()->bounded(30000));
+            Serwer.setProcessChannelMode(QProcess::MergedChannels);
+            Serwer.start(Python, {Skrypt, QString::number(p), KatalogSerwera, Haslo, Przeslane,
+                                  milczacy ? u"1"_s : u"0"_s});
+            if (!Serwer.waitForStarted(5000))
+                return 0;
+            QByteArray wyjscie;
+            for (int i = 0;
+                 i < 200 && Serwer.state() == QProcess::Running && !wyjscie.contains("starting FTP"); ++i) {
+                Serwer.waitForReadyRead(100);
+                wyjscie += Serwer.readAll();
+            }
+            if (wyjscie.contains("starting FTP") && Serwer.state() == QProcess::Running)
+                return p;
+            Serwer.kill();
+            Serwer.waitForFinished();
         }
-        if (wyjscie.contains("starting FTP") && serwer.state() == QProcess::Running)
-            port = p;
-        else {
-            serwer.kill();
-            serwer.waitForFinished();
-        }
+        return 0;
     }
+    QByteArray CoPrzeslano() const
+    {
+        QFile f(Przeslane);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QStringList Pobrane() const { return QDir(Cel).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+    QString ProgramFtp, Python, KatalogSerwera, Przeslane, Skrypt, Cel;
+    QProcess Serwer;
+};
+} // namespace
+
+TRELVO_NA_OBU_SILNIKACH(PobieranieZSerwera);
+
+TEST_P(PobieranieZSerwera, PobranieZSerweraLokalnego)
+{
+    const int port = UruchomSerwer();
     if (port == 0)
         GTEST_SKIP() << "serwer FTP nie działa";
-
-    Edi->SciezkaProgramuFtp = program;
-    const QString cel = QDir(Wspolny).filePath(u"dostawca"_s);
-    QDir().mkpath(cel);
+    // Required TLS: the server has none, so it is left before the user name and the password go out.
     Odpowiedzi odpowiedzi;
-    EXPECT_TRUE(Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, cel, u"/edi"_s, Haslo, u"jan"_s, true));
+    EXPECT_FALSE(
+        Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, Cel, u"/edi"_s, Haslo, u"jan"_s, true));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(
+        odpowiedzi.Pudelka[0].contains(u"serwer nie obsługuje połączenia szyfrowanego (TLS), hasła nie "
+                                       "wysłano"_s))
+        << odpowiedzi.Pudelka[0].toStdString();
+    EXPECT_TRUE(CoPrzeslano().contains("AUTH")) << CoPrzeslano().toStdString();
+    EXPECT_FALSE(CoPrzeslano().contains(Haslo.toUtf8())) << CoPrzeslano().toStdString();
+    EXPECT_FALSE(CoPrzeslano().contains("PASS")) << CoPrzeslano().toStdString();
+    EXPECT_TRUE(Pobrane().isEmpty());
+
+    // Said to speak plain FTP, the same server serves the files.
+    odpowiedzi.Pudelka.clear();
+    EXPECT_TRUE(
+        Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, Cel, u"/edi"_s, Haslo, u"jan"_s, true, true));
     EXPECT_TRUE(odpowiedzi.Pudelka.empty()) << odpowiedzi.Pudelka.front().toStdString();
-    EXPECT_EQ(QDir(cel).entryList(QDir::Files | QDir::Hidden), (QStringList{u"a.edi"_s, u"b.edi"_s}));
+    EXPECT_EQ(Pobrane(), (QStringList{u"a.edi"_s, u"b.edi"_s}));
+    EXPECT_TRUE(CoPrzeslano().contains("PASS " + Haslo.toUtf8()));
 
     // A wrong password is refused by the server and said so.
-    EXPECT_FALSE(
-        Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, cel, u"/edi"_s, u"zle"_s, u"jan"_s, true));
+    EXPECT_FALSE(Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, Cel, u"/edi"_s, u"zle"_s, u"jan"_s,
+                                           true, true));
     ASSERT_FALSE(odpowiedzi.Pudelka.empty());
     EXPECT_TRUE(odpowiedzi.Pudelka.back().contains(u"serwer odrzucił logowanie"_s))
         << odpowiedzi.Pudelka.back().toStdString();
-    serwer.kill();
-    serwer.waitForFinished();
+}
+
+// The definition's option reaches the fetch: a connection stored before the option existed goes without TLS,
+// a new one requires it.
+TEST_P(PobieranieZSerwera, OpcjaDefinicjiDecydujeOTls)
+{
+    const int port = UruchomSerwer();
+    if (port == 0)
+        GTEST_SKIP() << "serwer FTP nie działa";
+    TOknoImportuEdiZFtp poprzednie = UstawOknoImportuEdiZFtp([](TDmQOREDI&) { return wifPobierz; });
+    const QString nowa = ZapiszDefinicjePolaczeniaFtp(u"127.0.0.1"_s, port, true, 5000, Haslo, u"jan"_s);
+    QString katalog;
+    Odpowiedzi odpowiedzi;
+    EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(u"dostawca"_s, nowa)));
+    EXPECT_FALSE(CoPrzeslano().contains(Haslo.toUtf8()));
+    EXPECT_TRUE(Pobrane().isEmpty());
+    EXPECT_TRUE(
+        Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(u"dostawca"_s, nowa.section(u';', 0, 5))));
+    EXPECT_EQ(Pobrane(), (QStringList{u"a.edi"_s, u"b.edi"_s}));
+    UstawOknoImportuEdiZFtp(poprzednie);
+}
+
+// The peer's bytes land only in files the fetch made itself: a link planted where its temporary file goes is
+// removed, not followed, and a link in place of a file's name is left as it was, with the fetch failed.
+TEST_P(PobieranieZSerwera, DowiazaniaWKatalogu)
+{
+    const int port = UruchomSerwer();
+    if (port == 0)
+        GTEST_SKIP() << "serwer FTP nie działa";
+    const QString ofiara = Katalog.filePath(u"ofiara"_s), druga = Katalog.filePath(u"druga"_s);
+    for (const QString& plik : {ofiara, druga}) {
+        QFile f(plik);
+        f.open(QIODevice::WriteOnly);
+        f.write("nietknięte");
+    }
+    ASSERT_TRUE(QFile::link(ofiara, QDir(Cel).filePath(u".a.edi.czesc"_s)));
+    ASSERT_TRUE(QFile::link(druga, QDir(Cel).filePath(u"b.edi"_s)));
+    Odpowiedzi odpowiedzi;
+    EXPECT_FALSE(
+        Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, Cel, u"/edi"_s, Haslo, u"jan"_s, true, true));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"zapis pliku nie powiódł się"_s))
+        << odpowiedzi.Pudelka[0].toStdString();
+    for (const QString& plik : {ofiara, druga}) {
+        QFile f(plik);
+        f.open(QIODevice::ReadOnly);
+        EXPECT_EQ(f.readAll(), QByteArray("nietknięte")) << plik.toStdString();
+    }
+    QFile a(QDir(Cel).filePath(u"a.edi"_s));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("TypDok:PZ\r\n"));
+    EXPECT_TRUE(QFileInfo(QDir(Cel).filePath(u"b.edi"_s)).isSymLink());
+    EXPECT_EQ(Pobrane(), (QStringList{u"a.edi"_s, u"b.edi"_s}));
+}
+
+// A fetch is bounded: a file over the size limit, a folder of more files than the count limit and a server
+// that keeps the fetch past its total time each end it with the reason, nothing of it kept.
+TEST_P(PobieranieZSerwera, LimityPobierania)
+{
+    int port = UruchomSerwer();
+    if (port == 0)
+        GTEST_SKIP() << "serwer FTP nie działa";
+    struct {
+        qint64 rozmiar;
+        int pliki;
+        QString powod;
+    } przypadki[] = {
+        {10, 1000, u"Plik a.edi jest większy niż dopuszczalne 10 bajtów"_s},
+        {1000, 1, u"Na serwerze jest 2 plików, więcej niż 1 dopuszczalnych"_s},
+    };
+    for (const auto& p : przypadki) {
+        Edi->LimityFtp.MaksRozmiarPliku = p.rozmiar;
+        Edi->LimityFtp.MaksLiczbaPlikow = p.pliki;
+        Odpowiedzi odpowiedzi;
+        EXPECT_FALSE(Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 5000, Cel, u"/edi"_s, Haslo, u"jan"_s,
+                                               true, true));
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"przekroczono limit pobierania"_s))
+            << odpowiedzi.Pudelka[0].toStdString();
+        EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(p.powod)) << odpowiedzi.Pudelka[0].toStdString();
+        EXPECT_TRUE(Pobrane().isEmpty()) << Pobrane().join(u' ').toStdString();
+    }
+    Edi->LimityFtp = {};
+    Serwer.kill();
+    Serwer.waitForFinished();
+
+    // A server that never answers: the connection's own time-out is long, the fetch's total time ends it.
+    port = UruchomSerwer(true);
+    ASSERT_NE(port, 0);
+    Edi->LimityFtp.CzasCalkowityMs = 1500;
+    QElapsedTimer czas;
+    czas.start();
+    Odpowiedzi odpowiedzi;
+    EXPECT_FALSE(
+        Edi->UruchomPobieranieFtp(u"127.0.0.1"_s, port, 60000, Cel, u"/edi"_s, Haslo, u"jan"_s, true, true));
+    EXPECT_LT(czas.elapsed(), 20000);
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"Przekroczono łączny czas pobierania"_s))
+        << odpowiedzi.Pudelka[0].toStdString();
+}
+
+// The limits come from the installation's EDI settings, each kept within its range.
+TEST_P(PobieranieFtp, LimityZUstawien)
+{
+    Edi->WczytajUstawienia();
+    EXPECT_EQ(Edi->LimityFtp.MaksRozmiarPliku, qint64(100) * 1024 * 1024);
+    EXPECT_EQ(Edi->LimityFtp.MaksLiczbaPlikow, 1000);
+    EXPECT_EQ(Edi->LimityFtp.CzasCalkowityMs, 900000);
+    auto ustawienia = Ustawienia::Instalacji();
+    ustawienia->setValue(u"EDI/FtpMaksRozmiarPlikuMB"_s, 5);
+    ustawienia->setValue(u"EDI/FtpMaksLiczbaPlikow"_s, 0);
+    ustawienia->setValue(u"EDI/FtpCzasCalkowityS"_s, 0);
+    Edi->WczytajUstawienia();
+    EXPECT_EQ(Edi->LimityFtp.MaksRozmiarPliku, qint64(5) * 1024 * 1024);
+    EXPECT_EQ(Edi->LimityFtp.MaksLiczbaPlikow, 1);
+    EXPECT_EQ(Edi->LimityFtp.CzasCalkowityMs, 10000);
+    ustawienia->remove(u"EDI/FtpMaksRozmiarPlikuMB"_s);
+    ustawienia->remove(u"EDI/FtpMaksLiczbaPlikow"_s);
+    ustawienia->remove(u"EDI/FtpCzasCalkowityS"_s);
 }

@@ -41,15 +41,18 @@ protected:
         QStringList Log;
     };
 
-    // Runs the program until it ends by itself; the run log's new lines without their times.
-    TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {})
+    // Runs the program until it ends by itself, as a scheduler starts it: no display and no Qt platform
+    // chosen. The run log's new lines without their times.
+    TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {},
+                   const QByteArray& wejscie = {})
     {
         QFile log(QDir(Katalog->path()).filePath(u"Trelvop_Log.txt"_s));
         const qint64 przed = log.exists() ? log.size() : 0;
         QProcess proces;
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
-        otoczenie.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        otoczenie.remove(u"TRELVO_HASLO"_s);
+        for (const QString& zmienna :
+             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"TRELVO_HASLO"_s})
+            otoczenie.remove(zmienna);
         if (!hasloZOtoczenia.isEmpty())
             otoczenie.insert(u"TRELVO_HASLO"_s, hasloZOtoczenia);
         proces.setProcessEnvironment(otoczenie);
@@ -57,6 +60,9 @@ protected:
         QElapsedTimer czas;
         czas.start();
         proces.start(Program, argumenty);
+        if (!wejscie.isEmpty())
+            proces.write(wejscie);
+        proces.closeWriteChannel();
         TWynik wynik;
         if (!proces.waitForFinished(60000)) {
             proces.kill();
@@ -164,6 +170,35 @@ TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogL
     }
     // Only the test's own connection keeps a session open.
     EXPECT_EQ(OtwarteSesje(), 1);
+}
+
+// Without a display the windowless starts still end with their documented codes: a new database, then a
+// refused log-in and a missing file, each with its log line.
+TEST_F(UruchomienieNienadzorowane, WindowlessStartsNeedNoDisplay)
+{
+    const QString nowa = QDir(FRoboczy.path()).filePath(u"nowa.db"_s);
+    TWynik wynik = Uruchom({u"--nowa-baza"_s, nowa, u"--uzytkownik"_s, u"ADMIN"_s}, {}, "Tajne-haslo1\n");
+    EXPECT_EQ(wynik.Kod, KodSukces);
+    EXPECT_TRUE(QFileInfo(nowa).size() > 0);
+
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    struct Przypadek {
+        QString linia;
+        int kod;
+        QString wLogu;
+    } przypadki[] = {
+        {u"Baza=%1;Id=ADMIN;Haslo=zle;TypAkcji=IMPKON;Plik=%2"_s.arg(nowa, plik), KodOdmowaPolaczenia,
+         u"Odmowa połączenia z bazą danych"_s},
+        {u"Baza=%1;Id=ADMIN;Haslo=Tajne-haslo1;TypAkcji=IMPKON;Plik=%2"_s.arg(nowa, plik),
+         KodBlednaAkcjaLubPlik, u"Wskazany plik nie istnieje"_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        wynik = Uruchom({u"-cpar=\"%1\""_s.arg(p.linia)});
+        EXPECT_EQ(wynik.Kod, p.kod) << p.linia.toStdString();
+        EXPECT_TRUE(std::any_of(wynik.Log.cbegin(), wynik.Log.cend(), [&](const QString& l) {
+            return l.contains(p.wLogu);
+        })) << wynik.Log.join(u'\n').toStdString();
+    }
 }
 
 // The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
