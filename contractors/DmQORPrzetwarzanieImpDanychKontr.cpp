@@ -412,6 +412,8 @@ void TDmQORPrzetwarzanieImpDanychKontr::ScalKonta(TKonta& konta)
             w.WykazVat = false;
         } else if (zastap && w.Aktywne) {
             lista.UstawDomyslnyWiersz(i);
+            // A confirmed account is on the list whether or not it becomes the default.
+            w.WykazVat = true;
             w.Zmienione = true;
             konta.Konto = w.Numer;
             konta.Bank = w.NazwaBanku;

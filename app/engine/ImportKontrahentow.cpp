@@ -142,9 +142,14 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
             return TDalej::KoniecRekordu;
         const int pola = P.RozbijLinieNaPola(linia);
         if (pola < LiczbaPol && !FBezPytaniaOPola) {
-            const TDalej d = PytajOLiczbePol(pola, LiczbaPol);
-            if (d != TDalej::Dalej)
+            const TDalej d = PytajOLiczbePol(FNrRekordu + 1, pola, LiczbaPol);
+            if (d != TDalej::Dalej) {
+                // A dropped line is still one of the operator's records: later numbers and the range's end
+                // count it.
+                if (d == TDalej::KoniecRekordu)
+                    ++FNrRekordu;
                 return d;
+            }
         }
         // The export's own header line is no contractor.
         if (linia.startsWith(NaglowekEksportu)) {
@@ -170,7 +175,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
         const int zadeklarowane = int(P.FKolumny.size());
         const int znalezione = P.PodajLicznikPol();
         if (zadeklarowane > znalezione) {
-            const TDalej d = PytajOLiczbePol(znalezione, zadeklarowane);
+            const TDalej d = PytajOLiczbePol(FNrRekordu, znalezione, zadeklarowane);
             if (d != TDalej::Dalej)
                 return d;
         }
@@ -181,21 +186,24 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     FDoZapisu.clear();
     FKodKartyMatki.clear();
     FKontoCzekajace = nullptr;
-    FNazwa = Pole(0);
-    FNIP = Pole(1);
+    FNazwa = Pole(0).left(DlugoscNazwy);
+    FNIP = Pole(1).left(DlugoscNIP);
     P.UstawBiezacegoKontrahenta(FNIP.trimmed(), FNazwa.trimmed());
+    // Noted once the record line names the contractor by what it keeps.
+    P.PrzytnijTekst(Pole(0), DlugoscNazwy, RekordKontrahenta, 0);
+    P.PrzytnijTekst(Pole(1), DlugoscNIP, RekordKontrahenta, 1);
     return TDalej::Dalej;
 }
 
-TImportKontrahentow::TDalej TImportKontrahentow::PytajOLiczbePol(int znalezione, int zadeklarowane)
+TImportKontrahentow::TDalej TImportKontrahentow::PytajOLiczbePol(int numer, int znalezione, int zadeklarowane)
 {
     // Unattended, no box is shown and the answer is none: the record is
     // passed over as with Retry.
-    const int odpowiedz =
-        P.PokazKomunikat(u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3."_s.arg(FNrRekordu)
-                             .arg(znalezione)
-                             .arg(zadeklarowane),
-                         u"Uwaga"_s, FlagiPytaniaOPola);
+    const int odpowiedz = P.PokazKomunikat(
+        u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3."_s.arg(numer)
+            .arg(znalezione)
+            .arg(zadeklarowane),
+        u"Uwaga"_s, FlagiPytaniaOPola);
     if (odpowiedz == OdpZignoruj) {
         FBezPytaniaOPola = true;
         return TDalej::Dalej;

@@ -21,6 +21,11 @@ class TImportKontrahentow
 {
 public:
     static constexpr int LiczbaPol = 115;
+    // The lengths of the name and NIP columns.
+    static constexpr int DlugoscNazwy = 255;
+    static constexpr int DlugoscNIP = 40;
+    // The record kind of the field catalogue and the skipped-records writer.
+    static constexpr int RekordKontrahenta = 2;
 
     explicit TImportKontrahentow(TQorAktual& praca);
     ~TImportKontrahentow();
@@ -40,7 +45,7 @@ private:
     void Przygotuj();
     TDalej PrzetworzRekord();
     TDalej PobierzRekord();
-    TDalej PytajOLiczbePol(int znalezione, int zadeklarowane);
+    TDalej PytajOLiczbePol(int numer, int znalezione, int zadeklarowane);
     TDalej Identyfikuj();
     TDalej SprawdzNIP();
     void Zapisz();
@@ -56,6 +61,8 @@ private:
     void Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
                void (TDmQORKontrahent::*ustaw)(const QString&));
     void Opis(int nr, int kod);
+    // The field's text held to what its column or description keeps, a cut noted.
+    QString Przyciety(int nr, int dlugosc) const;
     void TakNie(int nr, bool domyslna, const std::function<bool()>& podaj, const std::function<void(bool)>& ustaw);
     void Calkowita(int nr, int domyslna, const std::function<int()>& podaj, const std::function<void(int)>& ustaw);
     // A field as an integer: empty gives the default; not a number ends the run.

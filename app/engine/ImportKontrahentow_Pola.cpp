@@ -31,6 +31,28 @@ const TKolumnaTekstu KolumnyKontaktu[] = {
     {16, &K::PodajKonto, &K::UstawKonto},
 };
 
+// The lengths of the text columns fields 2 to 26 and 72 go to; a description keeps 255 characters.
+int DlugoscKolumny(int nr)
+{
+    switch (nr) {
+    case 4:
+    case 10:
+    case 11:
+        return 20;
+    case 14:
+        return 255;
+    case 16:
+    case 22:
+    case 23:
+    case 25:
+    case 26:
+    case 72:
+        return 60;
+    default:
+        return 120;
+    }
+}
+
 // The six options of the packed text: field, its part of the text and the note of a bad value.
 struct TOpcjaPola {
     int Nr;
@@ -74,16 +96,27 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
     if (!Wybrane(nr))
         return;
     TDmQORKontrahent& k = *FKontrahent;
-    Porownaj(Pole(nr) != (k.*podaj)());
-    (k.*ustaw)(Pole(nr));
+    const QString tekst = Przyciety(nr, DlugoscKolumny(nr));
+    Porownaj(tekst != (k.*podaj)());
+    (k.*ustaw)(tekst);
 }
 
 void TImportKontrahentow::Opis(int nr, int kod)
 {
     if (!Wybrane(nr))
         return;
-    Porownaj(Pole(nr) != FKontrahent->PodajOpis(kod));
-    FKontrahent->UstawOpis(kod, Pole(nr));
+    // The description keeps the text trimmed: only what lies beyond that is lost.
+    const QString caly = Pole(nr).trimmed();
+    const QString tekst = caly.size() > K::MaksDlugoscOpisu
+                              ? P.PrzytnijTekst(caly, K::MaksDlugoscOpisu, RekordKontrahenta, nr)
+                              : Pole(nr);
+    Porownaj(tekst != FKontrahent->PodajOpis(kod));
+    FKontrahent->UstawOpis(kod, tekst);
+}
+
+QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
+{
+    return P.PrzytnijTekst(Pole(nr), dlugosc, RekordKontrahenta, nr);
 }
 
 void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool()>& podaj,
@@ -153,7 +186,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PoleNaszegoKonta();
     TakNie(69, false, [&] { return k.CzyBlokadaDostawcy(); }, [&](bool v) { k.UstawBlokadeDostawcy(v); });
     Opis(70, 5);
-    Calkowita(71, 0, [&] { return k.PodajNrSklepu(); }, [&](int v) { k.UstawNrSklepu(v); });
+    // Empty stands for 0, no number, which the record cannot hold (its numbers start at 1): the number
+    // field 20 gave, or the stored one, stays.
+    if (!Pole(71).trimmed().isEmpty())
+        Calkowita(
+            71, 0, [&] { return k.PodajNrSklepu(); }, [&](int v) { k.UstawNrSklepu(v); });
     Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
     Calkowita(73, 0, [&] { return k.PodajRola(); }, [&](int v) { k.UstawRola(v); });
     PoleLogistyki(74);

@@ -207,9 +207,14 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
             return TDalej::KoniecRekordu;
         const int pola = P.RozbijLinieNaPola(linia);
         if (pola < LiczbaPol && !FBezPytaniaOPola) {
-            const TDalej d = PytajOLiczbePol(FNrRekordu, pola, LiczbaPol);
-            if (d != TDalej::Dalej)
+            const TDalej d = PytajOLiczbePol(FNrRekordu + 1, pola, LiczbaPol);
+            if (d != TDalej::Dalej) {
+                // A dropped line is still one of the operator's records: later numbers and the range's end
+                // count it.
+                if (d == TDalej::KoniecRekordu)
+                    ++FNrRekordu;
                 return d;
+            }
         }
         P.UstawLicznikPol(0);
         if (linia.contains(Naglowek)) {
@@ -307,8 +312,9 @@ TImportTowarow::TDalej TImportTowarow::OdrzucZKodemINazwa(const QString& powod)
 
 TImportTowarow::TDalej TImportTowarow::OdrzucZNazwa(const QString& powod)
 {
+    // The skipped-records line shows no more of the name than the goods item could keep.
     if (P.PodajMapePol()[1] == 1)
-        FNazwa = P.PobierzPoleTekstowe(FLinia);
+        FNazwa = P.PobierzPoleTekstowe(FLinia).left(DlugoscNazwy);
     return Odrzuc(powod);
 }
 

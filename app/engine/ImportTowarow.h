@@ -35,6 +35,8 @@ public:
     };
     static constexpr int LiczbaPol = 79;
     static constexpr int PoleStatusu = 78;
+    // The length of the goods' name column.
+    static constexpr int DlugoscNazwy = 120;
 
     explicit TImportTowarow(TQorAktual& praca);
     ~TImportTowarow();
@@ -166,7 +168,11 @@ private:
     TDalej PoleStrat();
     void PoleProste(int pole);
     // Text with each "##EOL##" as a line break.
-    QString TekstWieloliniowy();
+    // The field's text held to the length the goods item keeps of it; `obciete` for a text the goods item
+    // trims before it cuts, whose blanks around are no part of what it loses.
+    QString Tekst(int pole, int dlugosc, bool obciete = false);
+    // The same of a text whose line breaks the file writes as "##EOL##".
+    QString TekstWieloliniowy(int pole, int dlugosc, bool obciete = false);
 
     TQorAktual& P;
     const TOpcjeUruchomienia& O;

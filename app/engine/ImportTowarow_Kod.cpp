@@ -19,6 +19,14 @@ bool SameCyfry(const QString& tekst, bool zPytajnikiem)
     return true;
 }
 
+// Quiet mode of the check-digit test: neither asks nor mends.
+constexpr int TrybCichy = 1;
+
+bool CzyKodEAN(const QString& kod)
+{
+    return (kod.size() == 8 || kod.size() == 13) && SameCyfry(kod, false);
+}
+
 } // namespace ImportTowarow_Kod_detail
 
 using namespace ImportTowarow_Kod_detail;
@@ -53,13 +61,17 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
     if (FStatus != BrakStatusu)
         FTowar->UstawAktywny(FStatus == Aktywny);
 
+    QString nazwa;
     if (P.PodajMapePol()[1] == 1) {
-        FNazwa = P.PobierzPoleTekstowe(FLinia);
+        nazwa = P.PobierzPoleTekstowe(FLinia);
+        FNazwa = nazwa.left(DlugoscNazwy);
         FTowar->UstawNazwe(FNazwa);
     } else {
         P.PominPole(FLinia);
     }
     UstawBiezacy();
+    // Noted once the record line names the goods by the name it keeps.
+    P.PrzytnijTekst(nazwa, DlugoscNazwy, TQorAktual::RekordTowaru, 1);
     if (FLinia.isEmpty())
         return TDalej::EtapKoncowy;
 
@@ -96,15 +108,17 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
         if (!P.SprawdzKodWazony(FKod))
             return TDalej::KoniecRekordu;
     }
+    // The short-code bound keeps out the shop's own short codes that come in from outside; a code the
+    // numbering has just given is none of them, and with the default first own code 1001 under the
+    // default bound 10000 no record without a code could ever be added.
     const QString krotkie = O.Tekst(u"ParKodyKrotkie"_s, u"10000"_s);
-    if (!FKod.isEmpty() && SameCyfry(FKod, false) && krotkie.size() >= FKod.size()) {
+    if (!FBylBezKodu && !FKod.isEmpty() && SameCyfry(FKod, false) && krotkie.size() >= FKod.size()) {
         bool ok = false;
         const qint64 prog = krotkie.trimmed().toLongLong(&ok);
         if (!ok)
             throw EMException(u"„%1” nie jest liczbą"_s.arg(krotkie));
         if (FKod.toLongLong() < prog)
-            return Odrzuc(FBylBezKodu ? u"Towar nie miał kodu. Nadany kod (krótki) nie spełniał ustawionych warunków"_s
-                                      : u"Kod krótki"_s);
+            return Odrzuc(u"Kod krótki"_s);
     }
     if (FKod.isEmpty())
         return TDalej::Dalej;
@@ -113,6 +127,14 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
     UstawBiezacy();
     if (wynik == TDmQORListaKodowWazonych::KodBledny)
         return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + FKod);
+    // An EAN-8 or EAN-13 main code is taken only with its check digit right while the run checks them;
+    // the list's own setting (parameter 14) may still leave the check off.
+    if (wynik == TDmQORListaKodowWazonych::KodNieWazony && CzyKodEAN(FKod) &&
+        O.Opcja(u"ParSprawdzCyfreKontrolna"_s, true)) {
+        QString kod = FKod;
+        if (!S.ListaKodowWazonych->SprawdzSumeKontrolna(kod, TrybCichy))
+            return Odrzuc(u"Błąd sumy kontrolnej"_s);
+    }
     if (FKod.startsWith(u'0') && !O.Opcja(u"ParKodyZaczynajaceSieOdZera"_s, true))
         return Odrzuc(u"Kod zaczyna się od zera"_s);
     if (!SameCyfry(FKod, true) && !O.Opcja(u"ParKodyZawierajaceLitery"_s, false))

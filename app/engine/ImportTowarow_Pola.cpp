@@ -14,6 +14,10 @@ namespace ImportTowarow_Pola_detail
 
 const QString NieJestLiczba = u" nie jest liczbą"_s;
 const Currency Sto = Currency::FromInt(100);
+// The columns' lengths, and the hundred notes rows of 255 characters.
+constexpr int DlugoscIndeksu = 40;
+constexpr int DlugoscOpisu = 60;
+constexpr int DlugoscNotatek = 100 * 255;
 
 } // namespace ImportTowarow_Pola_detail
 
@@ -104,19 +108,19 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
                 });
                 break;
             case 4:
-                t.UstawIndeks1(tekst());
+                t.UstawIndeks1(Tekst(pole, DlugoscIndeksu));
                 break;
             case 5:
-                t.UstawIndeks2(tekst().replace(u',', u'.'));
+                t.UstawIndeks2(Tekst(pole, DlugoscIndeksu).replace(u',', u'.'));
                 break;
             case 6:
             case 7:
             case 8:
             case 9:
-                t.UstawOpis(pole - 5, tekst());
+                t.UstawOpis(pole - 5, Tekst(pole, DlugoscOpisu));
                 break;
             case 10:
-                t.UstawNotatki(tekst().replace(u"##EOL##"_s, u"\r\n"_s));
+                t.UstawNotatki(TekstWieloliniowy(pole, DlugoscNotatek, true));
                 if (!FNowy && t.PodajNotatki().compare(FTowar2->PodajNotatki(), Qt::CaseInsensitive) != 0)
                     FZmieniony = true;
                 break;

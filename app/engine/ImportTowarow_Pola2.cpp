@@ -26,6 +26,10 @@ const QString StratyTowaru = u"Straty towaru"_s;
 const Currency StoProcent = Currency::FromInt(100);
 // A complete NIP item: ten digits and the character that ends it.
 constexpr int DlugoscNIP = 11;
+// What the goods item keeps: one notes row, the ten rows of the gastronomy text, the GTU column.
+constexpr int DlugoscWierszaNotatek = 255;
+constexpr int DlugoscAtrybutowGastro = 10 * DlugoscWierszaNotatek;
+constexpr int DlugoscGrupyGTU = 20;
 
 // Dates of fields 68 and 71: "dd.mm.yyyy" when a full stop is anywhere in
 // the text, else "yyyymmdd"; characters after the date do not count.
@@ -141,9 +145,16 @@ bool TImportTowarow::CzyBierzePoleDrugie(int pole)
     }
 }
 
-QString TImportTowarow::TekstWieloliniowy()
+QString TImportTowarow::Tekst(int pole, int dlugosc, bool obciete)
 {
-    return P.PobierzPoleTekstowe(FLinia).replace(u"##EOL##"_s, u"\r\n"_s);
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    return P.PrzytnijTekst(obciete ? tekst.trimmed() : tekst, dlugosc, TQorAktual::RekordTowaru, pole);
+}
+
+QString TImportTowarow::TekstWieloliniowy(int pole, int dlugosc, bool obciete)
+{
+    QString tekst = P.PobierzPoleTekstowe(FLinia).replace(u"##EOL##"_s, u"\r\n"_s);
+    return P.PrzytnijTekst(obciete ? tekst.trimmed() : tekst, dlugosc, TQorAktual::RekordTowaru, pole);
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleProducenta()
@@ -449,13 +460,13 @@ void TImportTowarow::PoleProste(int pole)
     auto calkowita = [this](const std::function<void(int)>& ustaw) { UstawCalkowita(ustaw); };
     switch (pole) {
     case 35:
-        t.UstawZdjecie(P.PobierzPoleTekstowe(FLinia));
+        t.UstawZdjecie(Tekst(pole, DlugoscWierszaNotatek, true));
         break;
     case 37:
         liczba([&](Currency v) { t.UstawRabatNaKasach(v / StoProcent); });
         break;
     case 39:
-        t.UstawUwagiDoDostaw(TekstWieloliniowy());
+        t.UstawUwagiDoDostaw(TekstWieloliniowy(pole, DlugoscWierszaNotatek, true));
         break;
     case 40:
         calkowita([&](int v) { t.UstawWage(v); });
@@ -503,7 +514,7 @@ void TImportTowarow::PoleProste(int pole)
         calkowita([&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
         break;
     case 58:
-        t.UstawAtrybutyGastro(TekstWieloliniowy());
+        t.UstawAtrybutyGastro(TekstWieloliniowy(pole, DlugoscAtrybutowGastro));
         break;
     case 59:
         liczba([&](Currency v) { t.UstawKosztTransportu(v); });
@@ -570,7 +581,7 @@ void TImportTowarow::PoleProste(int pole)
         calkowita([&](int v) { zmianaWNotatkach(&TDmQORTowar::CzyPodlegaMPP, [&] { t.UstawPodlegaMPP(v != 0); }); });
         break;
     default: // 77
-        t.UstawGrupeGTU(P.PobierzPoleTekstowe(FLinia));
+        t.UstawGrupeGTU(Tekst(pole, DlugoscGrupyGTU));
         zmiana(t.PodajGrupeGTU() != s.PodajGrupeGTU());
         break;
     }

@@ -201,6 +201,10 @@ public:
     // Skipped records of the worker's thread; the result is always 0.
     int ZapiszPominietyTowar(const QString& powod, bool licz);
     int ZapiszPominietegoKontrahenta(const QString& powod, bool licz);
+    // A file's text held to the length its column or notes row keeps. A longer text is cut there, and the
+    // cut noted beside the current goods item or contractor (not counted), so that every engine stores the
+    // same and none refuses the record.
+    QString PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole);
     void UstawBiezacyTowar(const QString& kod, const QString& nazwa);
     void UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa);
 

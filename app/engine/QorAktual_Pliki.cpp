@@ -1,3 +1,4 @@
+#include "app/engine/KatalogPol.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaPracy.h"
 #include "app/engine/QorAktual.h"
@@ -260,6 +261,21 @@ int TQorAktual::ZapiszPominietyTowar(const QString& powod, bool licz)
 int TQorAktual::ZapiszPominietegoKontrahenta(const QString& powod, bool licz)
 {
     return ZapiszPominiety(FKluczKontrahenta, FNazwaKontrahenta, powod, licz, FLiczniki.PominieciKontrahenci);
+}
+
+QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole)
+{
+    if (tekst.size() <= dlugosc)
+        return tekst;
+    const bool towar = rodzajRekordu == RekordTowaru;
+    QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
+    nazwa.remove(u'*');
+    const QString powod = u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(nazwa).arg(dlugosc);
+    if (towar)
+        ZapiszPominietyTowar(powod, false);
+    else
+        ZapiszPominietegoKontrahenta(powod, false);
+    return tekst.left(dlugosc);
 }
 
 int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,

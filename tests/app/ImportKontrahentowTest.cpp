@@ -219,6 +219,37 @@ TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
                                      u"Kontrahent bez zmian"_s}));
 }
 
+TEST_P(ImportKontrahentow, AnEmptyShopNumberFieldLeavesTheNumberAlone)
+{
+    // A new shop takes its number from field 20; an empty field 71 does not replace it with 1.
+    Importuj({Rekord(u"Sklep"_s, u"5260001246"_s, {{20, u"5"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(Liczba(u"select NrSklepu from Sklep"_s), 5);
+    // Updated, it keeps the number; a number in field 71 replaces it.
+    Importuj({Rekord(u"Sklep"_s, u"5260001246"_s, {{20, u"5"_s}, {12, u"123"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczba(u"select NrSklepu from Sklep"_s), 5);
+    Importuj({Rekord(u"Sklep"_s, u"5260001246"_s, {{20, u"5"_s}, {71, u"6"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczba(u"select NrSklepu from Sklep"_s), 6);
+}
+
+TEST_P(ImportKontrahentow, TextsLongerThanTheContractorKeepsAreCutAndNotedOnBothEngines)
+{
+    Importuj(
+        {Rekord(QString(300, u'n'), u"5260001246"_s, {{3, QString(200, u'u')}, {87, QString(300, u'x')}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 0}));
+    const int id = Liczba(u"select KontrId from Kontrahent"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent"_s), QString(255, u'n'));
+    EXPECT_EQ(Tekst(u"select Ulica from Kontrahent"_s), QString(120, u'u'));
+    EXPECT_EQ(Opis(id, 76), QString(255, u'x'));
+    EXPECT_EQ(Powody(), (QStringList{u"Tekst pola 'Nazwa kontrahenta' skrócono do 255 znaków"_s,
+                                     u"Tekst pola 'Ulica' skrócono do 120 znaków"_s,
+                                     u"Tekst pola 'Notatki' skrócono do 255 znaków"_s}));
+}
+
 TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberEndsTheRun)
 {
     struct Przypadek {
@@ -273,8 +304,27 @@ TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)
         EXPECT_EQ(Liczniki(), p.liczniki) << p.odpowiedz;
         const QStringList pytania = obsluga.Pytania.filter(u"Liczba pól"_s);
         ASSERT_EQ(int(pytania.size()), p.pytan) << p.odpowiedz;
-        EXPECT_EQ(pytania[0], u"Uwaga: Liczba pól w rekordzie 1 wynosi 3, deklarowana liczba pól wynosi 115."_s);
+        // Each question names the record's own number; a comment line is no record.
+        EXPECT_EQ(pytania[0],
+                  u"Uwaga: Liczba pól w rekordzie 2 wynosi 3, deklarowana liczba pól wynosi 115."_s);
+        if (p.pytan == 2)
+            EXPECT_EQ(pytania[1],
+                      u"Uwaga: Liczba pól w rekordzie 4 wynosi 2, deklarowana liczba pól wynosi 115."_s);
     }
+
+    // A range is the operator's records: lines dropped inside it do not carry it further.
+    Baza().ExecSQL(u"delete from Kontrahent"_s);
+    obsluga.Odpowiedz = [](const QString&, const QString&, int) { return 0; };
+    QStringList linie;
+    for (int i = 1; i <= 8; ++i)
+        linie << (i == 3 || i == 5 ? u"X\t%1"_s.arg(i)
+                                   : Rekord(u"K%1"_s.arg(i), QString(10, QChar(u'0' + i))));
+    opcje.BiezacyOdLinii = 2;
+    opcje.BiezacyDoLinii = 6;
+    Importuj(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where Nazwa in ('K2', 'K4', 'K6')"_s), 3);
 }
 
 TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)

@@ -53,15 +53,38 @@ TEST_P(ImportTowarow, FieldCountQuestionIgnoreRetryAbort)
         Importuj({Towar(u"100001"_s, u"A"_s), krotka, QString(krotka).replace(u"2"_s, u"3"_s),
                   Towar(u"100004"_s, u"B"_s)});
         EXPECT_EQ(Kody(), p.kody) << p.odpowiedz;
-        // The question names the number of the record before the line.
-        EXPECT_EQ(obsluga.Pytania.filter(u"Liczba pól"_s).value(0),
-                  u"Uwaga: Liczba pól w rekordzie 1 wynosi 2, deklarowana liczba pól wynosi 79."_s);
+        // The question names the record's own number, a dropped line before it counted.
+        const QStringList pytania = obsluga.Pytania.filter(u"Liczba pól"_s);
+        EXPECT_EQ(pytania.value(0),
+                  u"Uwaga: Liczba pól w rekordzie 2 wynosi 2, deklarowana liczba pól wynosi 79."_s);
         // After Ignore nothing is asked again; a dropped line is not skipped.
-        EXPECT_EQ(obsluga.Pytania.filter(u"Liczba pól"_s).size(), p.odpowiedz == Ponow ? 2 : 1);
+        EXPECT_EQ(pytania.size(), p.odpowiedz == Ponow ? 2 : 1);
+        if (p.odpowiedz == Ponow) {
+            EXPECT_EQ(pytania.value(1),
+                      u"Uwaga: Liczba pól w rekordzie 3 wynosi 2, deklarowana liczba pól wynosi 79."_s);
+            EXPECT_EQ(rekordy.back().Nr, 4);
+        }
         EXPECT_EQ(Liczniki().PominieteTowary, 0);
     }
-    // Retry leaves the record number where it was: the last line is record 2.
     EXPECT_EQ(Pominiete(), QStringList());
+}
+
+TEST_P(ImportTowarow, DroppedShortLinesDoNotMoveTheRangesEnd)
+{
+    obsluga.Odpowiedz = [](const QString&, const QString&, int) { return Ponow; };
+    const QString krotka = QStringList{u"100009"_s, u"Krótki"_s}.join(u'\t');
+    QStringList linie;
+    for (int i = 1; i <= 8; ++i)
+        linie << (i == 3 || i == 5 ? krotka
+                                   : Towar(QString::number(100000 + i), u"Towar "_s + QString::number(i)));
+    opcje.BiezacyOdLinii = 2;
+    opcje.BiezacyDoLinii = 6;
+    Importuj(linie);
+    EXPECT_EQ(Kody(), QStringList({u"100002"_s, u"100004"_s, u"100006"_s}));
+    EXPECT_EQ(
+        obsluga.Pytania.filter(u"Liczba pól"_s),
+        QStringList({u"Uwaga: Liczba pól w rekordzie 3 wynosi 2, deklarowana liczba pól wynosi 79."_s,
+                     u"Uwaga: Liczba pól w rekordzie 5 wynosi 2, deklarowana liczba pól wynosi 79."_s}));
 }
 
 TEST_P(ImportTowarow, RangeRunsItsRecordsAndTheInputsEndEndsTheRun)
@@ -168,18 +191,18 @@ TEST_P(ImportTowarow, StatusIsTakenOnlyWhenTheLineStatesIt)
 TEST_P(ImportTowarow, OwnCodeForARecordWithoutCode)
 {
     opcje.UstawOpcje(u"ParTowarBezKodu"_s, u"2"_s);
-    // The first own code is short under the default bound.
-    Importuj({Towar({}, u"Chleb"_s)});
-    const QStringList pominiete = Pominiete();
-    ASSERT_EQ(pominiete.size(), 1);
-    EXPECT_TRUE(pominiete[0].endsWith(
-        u" | Chleb | Towar nie miał kodu. Nadany kod (krótki) nie spełniał ustawionych warunków"_s));
-    EXPECT_FALSE(pominiete[0].startsWith(u" |"_s));
-
-    opcje.UstawOpcje(u"ParKodyKrotkie"_s, u"1"_s);
-    Importuj({Towar({}, u"Chleb"_s), Towar(u"100005"_s, u"Bułka"_s)});
+    // Under the default short-code bound the numbering's codes are added all the same; an outside code as
+    // short is not.
+    Importuj({Towar({}, u"Chleb"_s), Towar({}, u"Bułka"_s), Towar(u"1003"_s, u"Rogal"_s)});
     ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
-    EXPECT_FALSE(rekordy[0].Kod.isEmpty());
+    EXPECT_EQ(Liczniki().DodaneTowary, 2);
+    EXPECT_EQ(Tekst(u"select Kod from Towar where Nazwa = 'Chleb'"_s), u"1001"_s);
+    EXPECT_EQ(Tekst(u"select Kod from Towar where Nazwa = 'Bułka'"_s), u"1002"_s);
+    EXPECT_EQ(Pominiete(), QStringList({u"1003 | Rogal | Kod krótki"_s}));
+
+    Importuj({Towar({}, u"Kajzerka"_s), Towar(u"100005"_s, u"Bagietka"_s)});
+    ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(rekordy[0].Kod, u"1003"_s);
     EXPECT_EQ(rekordy[1].Kod, u"100005"_s);
 }
 
@@ -232,7 +255,7 @@ TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)
         {u"012345"_s, {{u"ParKodyZaczynajaceSieOdZera"_s, u"0"_s}}, u"Kod zaczyna się od zera"_s},
         {u"21????"_s, {}, u"Kod ważony"_s},
         {u"12a456"_s, {}, u"Błąd w kodzie głównym towaru: 12a456"_s},
-        {u"200001"_s, {}, u"Kod tego towaru jest uzywany jako kod dodatkowy"_s},  // before the name is taken
+        {u"200001"_s, {}, u"Kod tego towaru jest uzywany jako kod dodatkowy"_s}, // before the name is taken
         {u"100001"_s,
          {{u"ParAktualTow"_s, u"0"_s},
           {u"ParNoweArtykuly"_s, u"0"_s},
@@ -247,6 +270,13 @@ TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)
           {u"ParNoweJednostki"_s, u"0"_s},
           {u"ParNoweStawki"_s, u"0"_s}},
          u"Towaru o tym kodzie nie ma w bazie"_s},
+        // Check digits of EAN-13 and EAN-8 codes, both checks on by default.
+        {u"5901234123457"_s, {}, {}},
+        {u"5901234123450"_s, {}, u"Błąd sumy kontrolnej"_s},
+        {u"96385074"_s, {}, {}},
+        {u"96385070"_s, {}, u"Błąd sumy kontrolnej"_s},
+        // Last: the run leaves the check off for the database's module.
+        {u"5901234123451"_s, {{u"ParSprawdzCyfreKontrolna"_s, u"0"_s}}, {}},
     };
     const TOpcjeUruchomienia domyslne = opcje;
     for (const auto& p : przypadki) {
@@ -328,6 +358,30 @@ TEST_P(ImportTowarow, ExtraCodeShortNamesInUseAreNumbered)
     const QString pierwszy = Tekst(u"select Skrot from KodDod where Kod = '566782'"_s);
     const QString drugi = Tekst(u"select Skrot from KodDod where Kod = '5904856502129'"_s);
     EXPECT_EQ(drugi, pierwszy + u" 1"_s);
+}
+
+TEST_P(ImportTowarow, TextsLongerThanTheGoodsKeepsAreCutAndNotedOnBothEngines)
+{
+    const QString nazwa = QString(131999, u'n');
+    const QString linia = QString(300, u'u');
+    Importuj(
+        {Towar(u"100001"_s, nazwa,
+               {{6, QString(61, u'o')}, {10, linia + u"##EOL##druga"_s}, {39, linia + u"##EOL##druga"_s}})});
+    ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    EXPECT_EQ(Liczniki().DodaneTowary, 1);
+    EXPECT_EQ(Liczniki().PominieteTowary, 0);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar"_s), QString(120, u'n'));
+    EXPECT_EQ(Tekst(u"select Opis1 from Towar"_s), QString(60, u'o'));
+    // The notes take as many rows as they need; the delivery remarks have one.
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    towar->Wczytaj(Liczba(u"select TowId from Towar"_s));
+    EXPECT_EQ(towar->PodajNotatki(), linia + u"\r\ndruga"_s);
+    EXPECT_EQ(Tekst(u"select Tekst from Notatki where Kolejnosc = 1"_s), QString(255, u'u'));
+    const QString towarWLinii = u"100001 | "_s + QString(120, u'n') + u" | "_s;
+    EXPECT_EQ(Pominiete(),
+              QStringList({towarWLinii + u"Tekst pola 'Nazwa towaru' skrócono do 120 znaków"_s,
+                           towarWLinii + u"Tekst pola 'Opis1' skrócono do 60 znaków"_s,
+                           towarWLinii + u"Tekst pola 'Uwagi do dostaw' skrócono do 255 znaków"_s}));
 }
 
 TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)

@@ -282,8 +282,8 @@ TEST_P(PrzetwarzanieTest, AnUnconfirmedDefaultAccountGivesWayToTheFirstActiveCon
         << Memo.value(1).toStdString();
     EXPECT_EQ(k->PodajKonto(), KontoB);
     k->Zapisz();
-    // The account made default by the check keeps its listed flag until the next import.
-    EXPECT_EQ(Konta(id), u"0001 D0 W0 B-, 0002 D1 W0 B-, 0003 D0 W1 B+"_s);
+    // The account the white list confirmed is listed as it becomes the default, not only at the next import.
+    EXPECT_EQ(Konta(id), u"0001 D0 W0 B-, 0002 D1 W1 B-, 0003 D0 W1 B+"_s);
 }
 
 TEST_P(PrzetwarzanieTest, ARegisterAnswerWithoutAccountsLeavesSavedAccountsAlone)

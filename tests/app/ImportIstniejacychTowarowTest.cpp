@@ -1,0 +1,344 @@
+// The goods import over a database that already holds the goods: what each branch for an existing goods
+// item writes, counts and reports.
+#include "app/engine/ImportTowarow.h"
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/ImportTowarowTestowy.h"
+
+#include <QSettings>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace ImportTowarowTest_detail;
+
+namespace ImportIstniejacychTowarowTest_detail
+{
+
+class ImportIstniejacychTowarow : public ImportTowarow
+{
+protected:
+    // One branch: the goods item as the first run stores it, what the database holds beside it, the
+    // second run's record and options, and what that run leaves.
+    struct TPrzypadek {
+        const char* Opis;
+        std::map<int, QString> Zapisany;
+        std::function<void(int towId)> Przygotuj;
+        std::map<int, QString> Rekord;
+        std::map<QString, QString> Opcje;
+        // Statements of one value (":Id" the goods item's id) and the text each must give.
+        std::vector<std::pair<QString, QString>> Wiersze;
+        int Poprawione = 0;
+        int Pominiete = 0;
+        // The reasons of the skipped-records lines, in order.
+        QStringList Powody;
+    };
+
+    void Sprawdz(const std::vector<TPrzypadek>& przypadki)
+    {
+        const TOpcjeUruchomienia domyslne = opcje;
+        int numer = 0;
+        for (const TPrzypadek& p : przypadki) {
+            SCOPED_TRACE(p.Opis);
+            const QString kod = QString::number(300000 + ++numer);
+            const QString nazwa = u"Towar "_s + QString::number(numer);
+            opcje = domyslne;
+            Importuj({Towar(kod, nazwa, p.Zapisany)});
+            ASSERT_EQ(Liczniki().DodaneTowary, 1) << Pominiete().join(u'\n').toStdString();
+            const int id = Liczba(u"select TowId from Towar where Kod = :Kod"_s, {{u"Kod"_s, kod}});
+            if (p.Przygotuj)
+                p.Przygotuj(id);
+            for (const auto& [klucz, wartosc] : p.Opcje)
+                opcje.UstawOpcje(klucz, wartosc);
+            Importuj({Towar(kod, nazwa, p.Rekord)});
+            ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+            for (const auto& [sql, tekst] : p.Wiersze)
+                EXPECT_EQ(Tekst(sql, sql.contains(u":Id"_s) ? QVariantMap{{u"Id"_s, id}} : QVariantMap{}),
+                          tekst)
+                    << sql.toStdString();
+            EXPECT_EQ(Liczniki().DodaneTowary, 0);
+            EXPECT_EQ(Liczniki().PoprawioneTowary, p.Poprawione);
+            EXPECT_EQ(Liczniki().PominieteTowary, p.Pominiete);
+            QStringList powody;
+            for (const QString& linia : Pominiete()) {
+                EXPECT_TRUE(linia.startsWith(kod + u" | "_s + nazwa + u" | "_s)) << linia.toStdString();
+                powody << linia.section(u" | "_s, 2);
+            }
+            EXPECT_EQ(powody, p.Powody) << powody.join(u'\n').toStdString();
+        }
+        opcje = domyslne;
+    }
+    // A configuration parameter of the run's module, for the run only.
+    void UstawParametr(int numer, int wartosc)
+    {
+        Wykazy().PodajParametr(numer, false)->SetAsInteger(wartosc);
+    }
+};
+
+// A database of a chain: the installation knows it before the configuration module is made.
+class ImportTowarowSieci : public ImportIstniejacychTowarow
+{
+protected:
+    void SetUp() override
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, Centrala());
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 2);
+        ImportIstniejacychTowarow::SetUp();
+    }
+    void TearDown() override
+    {
+        ImportIstniejacychTowarow::TearDown();
+        Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    }
+    virtual bool Centrala() const = 0;
+};
+
+// The chain's head office.
+class ImportTowarowCentrali : public ImportTowarowSieci
+{
+protected:
+    bool Centrala() const override { return true; }
+};
+
+// Shop 3 of the chain.
+class ImportTowarowSklepu : public ImportTowarowSieci
+{
+protected:
+    void SetUp() override
+    {
+        ImportTowarowSieci::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+        Wykazy().WczytajWszystkieGrupy();
+    }
+    bool Centrala() const override { return false; }
+};
+
+const QString Straty =
+    u"select count(*) || ' ' || min(IdxRodzStrat) || ' ' || min(Odliczanie) from TowStraty "
+    "where TowId = :Id"_s;
+
+QString Notatka(int wiersz)
+{
+    return u"select Tekst from Notatki where TowId = :Id and Kolejnosc = "_s + QString::number(wiersz);
+}
+
+} // namespace ImportIstniejacychTowarowTest_detail
+
+using namespace ImportIstniejacychTowarowTest_detail;
+
+TEST_P(ImportIstniejacychTowarow, EachBranchWritesCountsAndReportsAsItsRulesSay)
+{
+    opcje.JestSklepInternetowy = true;
+    const auto sql = [this](const QString& tekst) {
+        return [this, tekst](int id) { Baza().ExecSQL(tekst, {{u"Id"_s, id}}); };
+    };
+    Sprawdz({
+        // Loss norms: an equal first norm is left alone; a deduct flag of 2 equals no stored flag.
+        {"equal loss norm",
+         {{73, u"(0|1|2,5)"_s}},
+         {},
+         {{73, u"(0|1|2,5)"_s}},
+         {},
+         {{Straty, u"1 0 1"_s}},
+         0,
+         0,
+         {u"Bez zmian"_s}},
+        {"deduct flag 2",
+         {{73, u"(0|1|2,5)"_s}},
+         sql(u"update TowStraty set NormaStrat = 0.025 where TowId = :Id"_s),
+         {{73, u"(0|2|2,5)"_s}},
+         {},
+         {{Straty, u"1 0 1"_s}},
+         1,
+         0,
+         {u"Bez zmian"_s}},
+        {"several norms replaced by one",
+         {{73, u"(0|0|2,5)"_s}},
+         sql(u"insert into TowStraty (TowId, IdxRodzStrat, Odliczanie, NormaStrat) values (:Id, 1, 1, 0.05)"_s),
+         {{73, u"(2|0|4)"_s}},
+         {},
+         {{Straty, u"1 2 0"_s},
+          {u"select count(*) from TowStraty where TowId = :Id and NormaStrat = 0.04"_s, u"1"_s}},
+         1,
+         0,
+         {u"Bez zmian"_s}},
+        // The e-shop name and active flag are written at once; the save follows the change mark.
+        {"e-shop rows",
+         {{72, u"(1|Stara nazwa|0)"_s}},
+         {},
+         {{72, u"(1| Nowa nazwa |1)"_s}},
+         {},
+         {{Notatka(135), u"Nowa nazwa"_s}, {Notatka(138), u"1"_s}},
+         1,
+         0,
+         {}},
+        {"novelty date error",
+         {},
+         {},
+         {{68, u"32.13.2020"_s}},
+         {},
+         {},
+         0,
+         0,
+         {u"Błąd w polu 'Nowość Od'"_s, u"Bez zmian"_s}},
+        // Field 71 counts only for clearance goods, and there an empty date is an error.
+        {"clearance date of clearance goods",
+         {{50, u"3"_s}},
+         {},
+         {{50, u"3"_s}, {71, u"20301231"_s}},
+         {},
+         {{Notatka(137), u"20301231"_s}},
+         1,
+         0,
+         {}},
+        {"empty clearance date",
+         {{50, u"3"_s}},
+         {},
+         {{50, u"3"_s}},
+         {},
+         {},
+         0,
+         0,
+         {u"Błąd w polu 'Towar wyprzedażowy - przyjęcie do dnia'"_s, u"Bez zmian"_s}},
+        {"clearance date of other goods",
+         {},
+         {},
+         {{71, u"xx"_s}},
+         {},
+         {{Notatka(137), QString()}},
+         0,
+         0,
+         {u"Bez zmian"_s}},
+        // Field 51 gives an existing goods item's main code its subsystem; field 38 writes a changed set
+        // only.
+        {"subsystem of the main code",
+         {},
+         {},
+         {{51, u"S1"_s}},
+         {},
+         {{u"select SubsysKoduGlownego from Towar where TowId = :Id"_s, u"S1"_s},
+          {u"select count(*) from Subsys where KodSubsys = 'S1' and TowId = :Id"_s, u"1"_s}},
+         1,
+         0,
+         {}},
+        {"same printers",
+         {{38, u"(2|5)"_s}},
+         {},
+         {{38, u"(5|2)"_s}},
+         {},
+         {{Notatka(29), u"2,5"_s}},
+         0,
+         0,
+         {u"Bez zmian"_s}},
+        {"other printers", {{38, u"(2|5)"_s}}, {}, {{38, u"(3)"_s}}, {}, {{Notatka(29), u"3"_s}}, 1, 0, {}},
+        // The pack-code step gives the subsystem entry the extra code and saves once more.
+        {"pack code",
+         {},
+         sql(u"insert into Subsys (KodSubsys, TowId, Domyslny) values ('X1', :Id, 0)"_s),
+         {{28, u"(200091|X1||0|1|0)"_s}},
+         {},
+         {{u"select KodZgrzewki from Subsys where KodSubsys = 'X1'"_s, u"200091"_s}},
+         1,
+         0,
+         {}},
+        // A goods item inactive in the file and in the database is restored and counted.
+        {"restored",
+         {{78, u"1"_s}},
+         sql(u"update Towar set Aktywny = 0 where TowId = :Id"_s),
+         {{78, u"0"_s}},
+         {},
+         {{u"select Aktywny from Towar where TowId = :Id"_s, u"1"_s}},
+         1,
+         0,
+         {u"Bez zmian"_s}},
+        {"deleted stays deleted",
+         {{78, u"1"_s}},
+         sql(u"update Towar set Aktywny = 0 where TowId = :Id"_s),
+         {{78, u"0"_s}},
+         {{u"ParPrzywrocUsuniety"_s, u"0"_s}},
+         {{u"select Aktywny from Towar where TowId = :Id"_s, u"0"_s}},
+         0,
+         0,
+         {u"Bez zmian"_s}},
+        {"deactivated",
+         {{78, u"1"_s}},
+         {},
+         {{78, u"0"_s}},
+         {{u"ParPrzywrocUsuniety"_s, u"0"_s}},
+         {{u"select Aktywny from Towar where TowId = :Id"_s, u"0"_s}},
+         1,
+         0,
+         {u"Bez zmian"_s}},
+    });
+}
+
+TEST_P(ImportIstniejacychTowarow, ACodeOnATillWithAWrongCheckDigitIsNotSaved)
+{
+    // UPC-A: the only check digits the first half of a record does not test.
+    const QString kod = u"036000291453"_s;
+    Importuj({Towar(kod, u"Sok"_s)});
+    const int id = Liczba(u"select TowId from Towar"_s);
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId, KodWyslany, FlagaExp) values (1, :Id, :Kod, 0)"_s,
+                   {{u"Id"_s, id}, {u"Kod"_s, kod}});
+    UstawParametr(15, 1);
+    Importuj({Towar(kod, u"Sok pomarańczowy"_s, {{73, u"(0|0|1)"_s}})});
+    EXPECT_EQ(
+        Pominiete(),
+        QStringList{
+            kod +
+            u" | Sok pomarańczowy | Nie można poprawić sumy kontrolnej EAN towaru wysłanego na kasę"_s});
+    EXPECT_EQ(Liczniki().PominieteTowary, 1);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar"_s), u"Sok"_s);
+    // What the record wrote before the save stays.
+    EXPECT_EQ(Liczba(u"select count(*) from TowStraty where TowId = :Id"_s, {{u"Id"_s, id}}), 1);
+}
+
+TEST_P(ImportTowarowSklepu, KeepsACentralGoodsItemTheRecordDeletes)
+{
+    Importuj({Towar(u"300001"_s, u"Chleb"_s, {{78, u"1"_s}})});
+    Baza().ExecSQL(u"update Towar set CKU = '2000000001'"_s);
+    opcje.UstawOpcje(u"ParPrzywrocUsuniety"_s, u"0"_s);
+    Importuj({Towar(u"300001"_s, u"Chleb"_s, {{78, u"0"_s}})});
+    EXPECT_EQ(Pominiete(), QStringList({u"300001 | Chleb | Nie można usunąć towaru centralnego"_s,
+                                        u"300001 | Chleb | Bez zmian"_s}))
+        << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczniki().PominieteTowary, 0);
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 0);
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar"_s), 1);
+}
+
+TEST_P(ImportTowarowCentrali, AHeadOfficeGivesAGoodsItemWithoutCkuItsCku)
+{
+    Sprawdz({
+        {"automatic CKU",
+         {},
+         {},
+         {},
+         {{u"ParAutoCKU"_s, u"1"_s}},
+         {{u"select count(*) from Towar where TowId = :Id and CKU <> ''"_s, u"1"_s}},
+         1,
+         0,
+         {}},
+        {"CKU off",
+         {},
+         {},
+         {},
+         {},
+         {{u"select count(*) from Towar where TowId = :Id and CKU <> ''"_s, u"0"_s}},
+         0,
+         0,
+         {u"Bez zmian"_s}},
+    });
+}
+
+TRELVO_NA_OBU_SILNIKACH(ImportIstniejacychTowarow);
+TRELVO_NA_OBU_SILNIKACH(ImportTowarowCentrali);
+TRELVO_NA_OBU_SILNIKACH(ImportTowarowSklepu);
