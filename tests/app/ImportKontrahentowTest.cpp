@@ -307,9 +307,10 @@ TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)
         // Each question names the record's own number; a comment line is no record.
         EXPECT_EQ(pytania[0],
                   u"Uwaga: Liczba pól w rekordzie 2 wynosi 3, deklarowana liczba pól wynosi 115."_s);
-        if (p.pytan == 2)
+        if (p.pytan == 2) {
             EXPECT_EQ(pytania[1],
                       u"Uwaga: Liczba pól w rekordzie 4 wynosi 2, deklarowana liczba pól wynosi 115."_s);
+        }
     }
 
     // A range is the operator's records: lines dropped inside it do not carry it further.
