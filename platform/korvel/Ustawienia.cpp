@@ -27,11 +27,10 @@ public:
         struct stat przed {
         };
         const bool byl = ::stat(plik.constData(), &przed) == 0;
-        bool nowy = false;
-        if (!byl && QFileInfo(QFileInfo(fileName()).path()).isDir()) {
+        // Without a file, keys can only be values set here and not yet written.
+        if (!byl && !allKeys().isEmpty() && QFileInfo(QFileInfo(fileName()).path()).isDir()) {
             const int f = ::open(plik.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0640);
-            nowy = f >= 0;
-            if (nowy)
+            if (f >= 0)
                 ::close(f);
         }
         sync();
@@ -39,11 +38,6 @@ public:
         };
         if (::stat(plik.constData(), &po) != 0)
             return;
-        if (nowy && po.st_size == 0) {
-            // Only read: no file is left behind.
-            ::unlink(plik.constData());
-            return;
-        }
         const bool zapisany = !byl || po.st_ino != przed.st_ino ||
                               po.st_mtim.tv_sec != przed.st_mtim.tv_sec ||
                               po.st_mtim.tv_nsec != przed.st_mtim.tv_nsec;
