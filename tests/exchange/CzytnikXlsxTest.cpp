@@ -76,7 +76,8 @@ TEST(CzytnikXlsx, ABombIsRefusedWithoutTakingMemory)
     const TBomba bomby[] = {
         {"empty rows",
          [](ZipTestowy& z) {
-             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz, "<row r=\"7\"/>", 2'000'000, KoniecArkusza);
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz, "<row r=\"7\"/>", 2'000'000,
+                               KoniecArkusza);
          },
          "Za dużo wierszy"},
         {"a shared text of many runs",
