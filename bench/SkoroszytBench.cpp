@@ -3,14 +3,13 @@
 // stored cells (about two dozen bytes each, plus the texts), never with the used area.
 #include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/Skoroszyt.h"
+#include "tests/exchange/ZipTestowy.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 namespace
 {
@@ -23,36 +22,29 @@ QTemporaryDir& Katalog()
     return katalog;
 }
 
-void Dopisz(QuaZip& zip, const QString& nazwa, const QByteArray& tresc)
-{
-    QuaZipFile plik(&zip);
-    plik.open(QIODevice::WriteOnly, QuaZipNewInfo(nazwa));
-    plik.write(tresc);
-    plik.close();
-}
-
 // Five numeric columns and five columns of shared texts.
 QString PlikXlsx(int wierszy)
 {
     const QString sciezka = Katalog().filePath(QStringLiteral("duzy.xlsx"));
     if (QFile::exists(sciezka))
         return sciezka;
-    QuaZip zip(sciezka);
-    zip.open(QuaZip::mdCreate);
-    Dopisz(zip, QStringLiteral("xl/workbook.xml"),
-           "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-           "<sheet name=\"Dane\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
-    Dopisz(zip, QStringLiteral("xl/_rels/workbook.xml.rels"),
-           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-           "worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    ZipTestowy zip;
+    zip.Dodaj(QStringLiteral("xl/workbook.xml"),
+              "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+              "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+              "<sheet name=\"Dane\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    zip.Dodaj(QStringLiteral("xl/_rels/workbook.xml.rels"),
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+              "worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
     QByteArray teksty = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
     for (int i = 0; i < 1000; ++i)
         teksty += "<si><t>Towar " + QByteArray::number(i) + "</t></si>";
     teksty += "</sst>";
-    Dopisz(zip, QStringLiteral("xl/sharedStrings.xml"), teksty);
-    QByteArray arkusz = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    zip.Dodaj(QStringLiteral("xl/sharedStrings.xml"), teksty);
+    QByteArray arkusz =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     arkusz.reserve(wierszy * 260);
     for (int w = 1; w <= wierszy; ++w) {
         const QByteArray nr = QByteArray::number(w);
@@ -62,13 +54,14 @@ QString PlikXlsx(int wierszy)
             if (k % 2 == 0)
                 arkusz += "<c r=\"" + adres + "\"><v>" + QByteArray::number(w * 1.25 + k) + "</v></c>";
             else
-                arkusz += "<c r=\"" + adres + "\" t=\"s\"><v>" + QByteArray::number((w + k) % 1000) + "</v></c>";
+                arkusz +=
+                    "<c r=\"" + adres + "\" t=\"s\"><v>" + QByteArray::number((w + k) % 1000) + "</v></c>";
         }
         arkusz += "</row>";
     }
     arkusz += "</sheetData></worksheet>";
-    Dopisz(zip, QStringLiteral("xl/worksheets/sheet1.xml"), arkusz);
-    zip.close();
+    zip.Dodaj(QStringLiteral("xl/worksheets/sheet1.xml"), arkusz);
+    zip.Zapisz(sciezka);
     return sciezka;
 }
 
@@ -236,7 +229,8 @@ void Czytaj(benchmark::State& state, const QString& sciezka)
             }
     }
     state.counters["komorek"] = double(komorek);
-    state.counters["komorek/s"] = benchmark::Counter(double(komorek), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["komorek/s"] =
+        benchmark::Counter(double(komorek), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_Xlsx100000Wierszy(benchmark::State& state)

@@ -6,8 +6,9 @@
 #include <functional>
 
 // One HTTPS request of the public-register clients, made with libcurl: TLS 1.2 or newer, the server's chain
-// and host name always verified, connect and total time-outs from the installation's settings so that a
-// silent service never holds a batch run.
+// and host name always verified, connect and total time-outs from the installation's settings (kept between
+// half a second and one and five minutes) so that a silent service never holds a batch run, and an answer of
+// at most 16 MB, unpacked, so that no server can fill the memory.
 class TKlientHTTPS
 {
 public:
@@ -34,7 +35,8 @@ public:
 
     // GET without a body, POST with one. Raises std::runtime_error with the transport's reason when no answer
     // came, and EQORPrzerwanie when the stop question said yes while the request ran.
-    TOdpowiedz Wykonaj(const QString& adres, const QList<QByteArray>& naglowki, const QByteArray* tresc) const;
+    TOdpowiedz Wykonaj(const QString& adres, const QList<QByteArray>& naglowki,
+                       const QByteArray* tresc) const;
 
     const TUstawienia& Ustawienia() const { return FUstawienia; }
 

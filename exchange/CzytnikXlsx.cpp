@@ -3,11 +3,16 @@
 #include "exchange/WartoscKomorki.h"
 #include "platform/korvel/MException.h"
 
-#include <QBuffer>
 #include <QHash>
+#include <QIODevice>
 #include <QXmlStreamReader>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace CzytnikXlsx_detail
 {
@@ -16,34 +21,340 @@ namespace CzytnikXlsx_detail
 constexpr int MaksWierszy = 1048576;
 constexpr int MaksKolumn = 16384;
 constexpr qint64 MaksKomorekXlsx = 16'000'000;
+// A cell names its style in 16 bits, so later styles are never used.
+constexpr qsizetype MaksStylow = 65536;
+
+// What a workbook may unpack. A few hundred kilobytes of deflated XML unpack to gigabytes, so every part has
+// a ceiling far above what real workbooks reach, and so has what the read keeps (cells, rows, texts), which
+// is what takes memory: past either the workbook is refused before memory runs out.
+constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 MaksArkusza = 512 * MiB;
+constexpr qint64 MaksWspolnychTekstow = 256 * MiB;
+constexpr qint64 MaksStylowXml = 16 * MiB;
+constexpr qint64 MaksInnejCzesci = 16 * MiB;
+// The XML reader holds a whole tag or text in memory; a cell's text is at most 32,767 characters.
+constexpr qint64 MaksTokenu = 1 * MiB;
+constexpr qsizetype MaksTekstu = 1024 * 1024;
+constexpr qint64 MaksDanych = 128 * MiB;
 
 [[noreturn]] void BladXlsx(const QString& tekst)
 {
     throw EMException(tekst);
 }
 
-// A part of the archive, read as XML as it is unpacked.
+[[noreturn]] void ZaDuzy()
+{
+    BladXlsx(QStringLiteral("Skoroszyt jest za duży, by go wczytać."));
+}
+
+// An estimate of the memory the workbook's data takes, kept while it is read.
+class TPamiec
+{
+public:
+    void Dodaj(qint64 bajty)
+    {
+        FBajty += bajty;
+        if (FBajty > MaksDanych)
+            ZaDuzy();
+    }
+    // A text kept in a list: the list's slot with its spare room, the characters and the allocation.
+    void Tekst(qsizetype znaki) { Dodaj(2 * qint64(sizeof(QString)) + 2 * qint64(znaki) + 32); }
+    // An element appended to a vector, counting the room the vector takes when it grows.
+    template <class T> void Dopisz(std::vector<T>& v, T&& element)
+    {
+        if (v.size() == v.capacity())
+            Dodaj(qint64(std::max<size_t>(v.capacity(), 1)) * qint64(sizeof(T)));
+        v.push_back(std::move(element));
+    }
+
+private:
+    qint64 FBajty = 0;
+};
+
+// The parts of a zip archive as its central directory lists them.
+class TArchiwum
+{
+public:
+    struct TWpis {
+        quint16 Metoda = 0;
+        quint16 Flagi = 0;
+        qint64 Spakowany = 0;
+        qint64 Rozpakowany = 0;
+        qint64 Dane = 0; // where the packed data starts in the file
+    };
+
+    explicit TArchiwum(const QByteArray& plik) : FPlik(plik)
+    {
+        const qsizetype n = plik.size();
+        qsizetype koniec = -1;
+        for (qsizetype i = n - 22; i >= 0 && i >= n - 22 - 65535; --i)
+            if (Slowo32(i) == 0x06054b50) {
+                koniec = i;
+                break;
+            }
+        if (koniec < 0)
+            Uszkodzone();
+        const quint32 wpisow = Slowo16(koniec + 10);
+        qint64 pozycja = Slowo32(koniec + 16);
+        const qint64 rozmiar = Slowo32(koniec + 12);
+        if (pozycja + rozmiar > koniec)
+            Uszkodzone();
+        for (quint32 w = 0; w < wpisow; ++w) {
+            if (pozycja + 46 > koniec || Slowo32(pozycja) != 0x02014b50)
+                Uszkodzone();
+            TWpis wpis;
+            wpis.Flagi = Slowo16(pozycja + 8);
+            wpis.Metoda = Slowo16(pozycja + 10);
+            wpis.Spakowany = Slowo32(pozycja + 20);
+            wpis.Rozpakowany = Slowo32(pozycja + 24);
+            const qint64 dlNazwy = Slowo16(pozycja + 28);
+            const qint64 dlDodatku = Slowo16(pozycja + 30);
+            const qint64 dlKomentarza = Slowo16(pozycja + 32);
+            qint64 naglowek = Slowo32(pozycja + 42);
+            const qint64 dodatek = pozycja + 46 + dlNazwy;
+            if (dodatek + dlDodatku + dlKomentarza > koniec)
+                Uszkodzone();
+            Zip64(dodatek, dlDodatku, wpis, naglowek);
+            const QString nazwa = QString::fromUtf8(plik.constData() + pozycja + 46, dlNazwy).toLower();
+            if (naglowek + 30 > n || Slowo32(naglowek) != 0x04034b50)
+                Uszkodzone();
+            wpis.Dane = naglowek + 30 + Slowo16(naglowek + 26) + Slowo16(naglowek + 28);
+            if (wpis.Spakowany < 0 || wpis.Dane + wpis.Spakowany > n)
+                Uszkodzone();
+            FWpisy.insert(nazwa, wpis);
+            pozycja = dodatek + dlDodatku + dlKomentarza;
+        }
+    }
+
+    const TWpis* Wpis(const QString& nazwa) const
+    {
+        const auto it = FWpisy.constFind(nazwa.toLower());
+        return it == FWpisy.cend() ? nullptr : &*it;
+    }
+    const char* Dane(const TWpis& wpis) const { return FPlik.constData() + wpis.Dane; }
+
+    [[noreturn]] static void Uszkodzone()
+    {
+        BladXlsx(QStringLiteral("Plik nie jest poprawnym archiwum XLSX."));
+    }
+
+private:
+    quint32 Slowo16(qint64 i) const { return qFromLittleEndian<quint16>(FPlik.constData() + i); }
+    quint32 Slowo32(qint64 i) const { return qFromLittleEndian<quint32>(FPlik.constData() + i); }
+    quint64 Slowo64(qint64 i) const { return qFromLittleEndian<quint64>(FPlik.constData() + i); }
+
+    // Sizes and offsets past 4 GB stand in the entry's zip64 field, in this order, each only when the
+    // directory's own field is full.
+    void Zip64(qint64 dodatek, qint64 dlugosc, TWpis& wpis, qint64& naglowek) const
+    {
+        const qint64 koniec = dodatek + dlugosc;
+        while (dodatek + 4 <= koniec) {
+            const quint32 id = Slowo16(dodatek);
+            const qint64 dl = Slowo16(dodatek + 2);
+            qint64 p = dodatek + 4;
+            if (p + dl > koniec)
+                Uszkodzone();
+            if (id == 1) {
+                const auto wez = [&](qint64& pole) {
+                    if (pole != 0xFFFFFFFF)
+                        return;
+                    if (p + 8 > dodatek + 4 + dl)
+                        Uszkodzone();
+                    const quint64 v = Slowo64(p);
+                    pole = v > quint64(FPlik.size()) * 2048 ? -1 : qint64(v);
+                    p += 8;
+                };
+                wez(wpis.Rozpakowany);
+                wez(wpis.Spakowany);
+                wez(naglowek);
+                if (wpis.Rozpakowany < 0 || naglowek < 0)
+                    Uszkodzone();
+            }
+            dodatek += 4 + dl;
+        }
+    }
+
+    const QByteArray& FPlik;
+    QHash<QString, TWpis> FWpisy;
+};
+
+constexpr quint64 Bajty(const char* s)
+{
+    quint64 w = 0;
+    for (; *s != 0; ++s)
+        w = (w << 8) | quint8(*s);
+    return w;
+}
+
+// A part unpacked as it is read, never beyond its size in the directory, and never with a tag, a text, a
+// comment or a CDATA section that the XML reader would have to hold whole beyond MaksTokenu. A workbook
+// has no DTD, so none can declare entities that a few bytes would expand.
+class TStrumienCzesci : public QIODevice
+{
+public:
+    TStrumienCzesci(const TArchiwum& zip, const TArchiwum::TWpis& wpis) : FZip(zip), FWpis(wpis)
+    {
+        if (FWpis.Metoda == Z_DEFLATED) {
+            FStrumien.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.Dane(wpis)));
+            FRozpakowywanie = inflateInit2(&FStrumien, -MAX_WBITS) == Z_OK;
+        } else if (FWpis.Metoda == 0) {
+            FWpis.Rozpakowany = std::min(FWpis.Rozpakowany, FWpis.Spakowany);
+        }
+    }
+    ~TStrumienCzesci() override
+    {
+        if (FRozpakowywanie)
+            inflateEnd(&FStrumien);
+    }
+    bool isSequential() const override { return true; }
+    // Why the part could not be read to its end, or empty.
+    const QString& Blad() const { return FBlad; }
+
+protected:
+    qint64 readData(char* dane, qint64 maks) override
+    {
+        if (!FBlad.isEmpty())
+            return -1;
+        const qint64 chce = std::min(maks, FWpis.Rozpakowany - FWydane);
+        if (chce <= 0)
+            return 0;
+        qint64 n = 0;
+        if (FWpis.Metoda == 0) {
+            n = chce;
+            std::memcpy(dane, FZip.Dane(FWpis) + FWydane, size_t(n));
+        } else if (FRozpakowywanie) {
+            n = Rozpakuj(dane, chce);
+        } else {
+            return Przerwij(QStringLiteral("nieobsługiwana metoda kompresji"));
+        }
+        if (n < 0 || !Przejrzyj(dane, n))
+            return -1;
+        FWydane += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 Rozpakuj(char* dane, qint64 chce)
+    {
+        FStrumien.next_out = reinterpret_cast<Bytef*>(dane);
+        FStrumien.avail_out = uInt(std::min<qint64>(chce, 1 << 30));
+        const uInt miejsce = FStrumien.avail_out;
+        while (FStrumien.avail_out == miejsce) {
+            if (FStrumien.avail_in == 0) {
+                if (FPodane >= FWpis.Spakowany)
+                    return Przerwij(QStringLiteral("dane krótsze, niż podaje katalog archiwum"));
+                const qint64 porcja = std::min<qint64>(FWpis.Spakowany - FPodane, 1 << 20);
+                FStrumien.avail_in = uInt(porcja);
+                FPodane += porcja;
+            }
+            const int wynik = inflate(&FStrumien, Z_NO_FLUSH);
+            if (wynik == Z_STREAM_END) {
+                if (FWydane + qint64(miejsce - FStrumien.avail_out) != FWpis.Rozpakowany)
+                    return Przerwij(QStringLiteral("dane krótsze, niż podaje katalog archiwum"));
+                break;
+            }
+            if (wynik != Z_OK)
+                return Przerwij(QStringLiteral("uszkodzone dane"));
+        }
+        return qint64(miejsce - FStrumien.avail_out);
+    }
+
+    bool Przejrzyj(const char* dane, qint64 n)
+    {
+        for (qint64 i = 0; i < n; ++i) {
+            const char c = dane[i];
+            FOgon = (FOgon << 8) | quint8(c);
+            switch (FStan) {
+            case Zwykly:
+                if (c == '<')
+                    FToken = 0;
+                else if ((FOgon & 0xFFFFFFFF) == Bajty("<!--"))
+                    FStan = Komentarz;
+                else if ((FOgon & 0xFFFF) == Bajty("<?"))
+                    FStan = Instrukcja;
+                else if (FOgon == Bajty("<![CDATA"))
+                    FStan = Cdata;
+                else if (FOgon == Bajty("<!DOCTYP")) {
+                    Przerwij(QStringLiteral("deklaracja DTD"));
+                    return false;
+                }
+                break;
+            case Komentarz:
+                Koniec(Bajty("-->"), 0xFFFFFF);
+                break;
+            case Instrukcja:
+                Koniec(Bajty("?>"), 0xFFFF);
+                break;
+            case Cdata:
+                Koniec(Bajty("]]>"), 0xFFFFFF);
+                break;
+            }
+            if (++FToken > MaksTokenu) {
+                Przerwij(QStringLiteral("za długi tekst lub znacznik"));
+                return false;
+            }
+        }
+        return true;
+    }
+    void Koniec(quint64 znaki, quint64 maska)
+    {
+        if ((FOgon & maska) == znaki) {
+            FStan = Zwykly;
+            FToken = 0;
+        }
+    }
+    qint64 Przerwij(const QString& blad)
+    {
+        FBlad = blad;
+        return -1;
+    }
+
+    const TArchiwum& FZip;
+    TArchiwum::TWpis FWpis;
+    z_stream FStrumien{};
+    bool FRozpakowywanie = false;
+    qint64 FPodane = 0;
+    qint64 FWydane = 0;
+    enum { Zwykly, Komentarz, Instrukcja, Cdata } FStan = Zwykly;
+    quint64 FOgon = 0;
+    qint64 FToken = 0;
+    QString FBlad;
+};
+
+// A part of the archive, read as XML as it is unpacked; a part whose directory size passes its ceiling is
+// refused before any of it is unpacked.
 class TCzesc
 {
 public:
-    TCzesc(QuaZip& zip, const QString& nazwa) : FPlik(&zip)
+    TCzesc(const TArchiwum& zip, const QString& nazwa, qint64 sufit = MaksInnejCzesci)
     {
-        FJest = zip.setCurrentFile(nazwa, QuaZip::csInsensitive) && FPlik.open(QIODevice::ReadOnly);
-        if (FJest)
-            Xml.setDevice(&FPlik);
+        const TArchiwum::TWpis* wpis = zip.Wpis(nazwa);
+        if (wpis == nullptr)
+            return;
+        if ((wpis->Flagi & 1) != 0)
+            BladXlsx(QStringLiteral("Skoroszyt jest zaszyfrowany."));
+        if (wpis->Rozpakowany > sufit)
+            BladXlsx(QStringLiteral("Część %1 skoroszytu jest za duża, by ją wczytać.").arg(nazwa));
+        FPlik = std::make_unique<TStrumienCzesci>(zip, *wpis);
+        FPlik->open(QIODevice::ReadOnly);
+        Xml.setDevice(FPlik.get());
     }
-    bool Jest() const { return FJest; }
+    bool Jest() const { return FPlik != nullptr; }
     void Sprawdz(const QString& nazwa)
     {
+        if (FPlik != nullptr && !FPlik->Blad().isEmpty())
+            BladXlsx(
+                QStringLiteral("Nie można rozpakować części %1 skoroszytu: %2.").arg(nazwa, FPlik->Blad()));
         if (Xml.hasError())
             BladXlsx(QStringLiteral("Błąd w części %1 skoroszytu: %2").arg(nazwa, Xml.errorString()));
     }
 
-    QXmlStreamReader Xml;
-
 private:
-    QuaZipFile FPlik;
-    bool FJest = false;
+    std::unique_ptr<TStrumienCzesci> FPlik;
+
+public:
+    QXmlStreamReader Xml;
 };
 
 // The folder of a part name ("xl/workbook.xml" gives "xl/").
@@ -72,19 +383,23 @@ QString Cel(const QString& folder, const QString& cel)
 }
 
 // The relationships of a part: id -> (type, target part).
-QHash<QString, QPair<QString, QString>> Relacje(QuaZip& zip, const QString& czesc)
+QHash<QString, QPair<QString, QString>> Relacje(const TArchiwum& zip, const QString& czesc, TPamiec& pamiec)
 {
     QHash<QString, QPair<QString, QString>> wynik;
     const QString folder = Folder(czesc);
-    const QString nazwa = folder + QStringLiteral("_rels/") + czesc.mid(folder.size()) + QStringLiteral(".rels");
+    const QString nazwa =
+        folder + QStringLiteral("_rels/") + czesc.mid(folder.size()) + QStringLiteral(".rels");
     TCzesc r(zip, nazwa);
     if (!r.Jest())
         return wynik;
     while (!r.Xml.atEnd() && !r.Xml.hasError()) {
         if (r.Xml.readNext() == QXmlStreamReader::StartElement && r.Xml.name() == u"Relationship") {
             const auto a = r.Xml.attributes();
+            pamiec.Tekst(a.value(QLatin1String("Id")).size() + a.value(QLatin1String("Type")).size() +
+                         a.value(QLatin1String("Target")).size());
             wynik.insert(a.value(QLatin1String("Id")).toString(),
-                         {a.value(QLatin1String("Type")).toString(), Cel(folder, a.value(QLatin1String("Target")).toString())});
+                         {a.value(QLatin1String("Type")).toString(),
+                          Cel(folder, a.value(QLatin1String("Target")).toString())});
         }
     }
     r.Sprawdz(nazwa);
@@ -92,7 +407,7 @@ QHash<QString, QPair<QString, QString>> Relacje(QuaZip& zip, const QString& czes
 }
 
 // The text of an element and its runs, without phonetic runs; the reader stands after the element then.
-QString TekstElementu(QXmlStreamReader& x)
+QString TekstElementu(QXmlStreamReader& x, TPamiec& pamiec)
 {
     QString wynik;
     const QString nazwa = x.name().toString();
@@ -102,8 +417,13 @@ QString TekstElementu(QXmlStreamReader& x)
         if (t == QXmlStreamReader::StartElement) {
             if (x.name() == u"rPh")
                 ++pominiecie;
-            else if (x.name() == u"t" && pominiecie == 0)
-                wynik += x.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (x.name() == u"t" && pominiecie == 0) {
+                const QString czesc = x.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (wynik.size() + czesc.size() > MaksTekstu)
+                    BladXlsx(QStringLiteral("Skoroszyt ma za długi tekst komórki."));
+                pamiec.Dodaj(2 * czesc.size());
+                wynik += czesc;
+            }
         } else if (t == QXmlStreamReader::EndElement) {
             if (x.name() == u"rPh")
                 --pominiecie;
@@ -143,21 +463,23 @@ bool Adres(QStringView r, int& kolumna, int& wiersz)
     return true;
 }
 
-void CzytajWspolneTeksty(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane)
+void CzytajWspolneTeksty(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane, TPamiec& pamiec)
 {
-    TCzesc c(zip, nazwa);
+    TCzesc c(zip, nazwa, MaksWspolnychTekstow);
     if (!c.Jest())
         return;
     while (!c.Xml.atEnd() && !c.Xml.hasError()) {
-        if (c.Xml.readNext() == QXmlStreamReader::StartElement && c.Xml.name() == u"si")
-            dane.Teksty << TekstElementu(c.Xml);
+        if (c.Xml.readNext() == QXmlStreamReader::StartElement && c.Xml.name() == u"si") {
+            pamiec.Tekst(0);
+            dane.Teksty << TekstElementu(c.Xml, pamiec);
+        }
     }
     c.Sprawdz(nazwa);
 }
 
-void CzytajStyle(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane)
+void CzytajStyle(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane, TPamiec& pamiec)
 {
-    TCzesc c(zip, nazwa);
+    TCzesc c(zip, nazwa, MaksStylowXml);
     if (!c.Jest())
         return;
     QHash<int, QString> wlasne;
@@ -166,11 +488,14 @@ void CzytajStyle(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane)
         const auto t = c.Xml.readNext();
         if (t == QXmlStreamReader::StartElement) {
             const auto a = c.Xml.attributes();
-            if (c.Xml.name() == u"numFmt")
-                wlasne.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
-            else if (c.Xml.name() == u"cellXfs")
+            if (c.Xml.name() == u"numFmt") {
+                pamiec.Tekst(a.value(QLatin1String("formatCode")).size());
+                wlasne.insert(a.value(QLatin1String("numFmtId")).toInt(),
+                              a.value(QLatin1String("formatCode")).toString());
+            } else if (c.Xml.name() == u"cellXfs")
                 wCellXfs = true;
-            else if (wCellXfs && c.Xml.name() == u"xf") {
+            else if (wCellXfs && c.Xml.name() == u"xf" && dane.FormatyStylow.size() < MaksStylow) {
+                pamiec.Tekst(0);
                 const int id = a.value(QLatin1String("numFmtId")).toInt();
                 dane.FormatyStylow << wlasne.value(id, TDaneSkoroszytu::FormatWbudowany(id));
             }
@@ -181,10 +506,18 @@ void CzytajStyle(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane)
     c.Sprawdz(nazwa);
 }
 
-void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDaneSkoroszytu::TArkusz& arkusz,
-                  qint64& komorek)
+// A sheet stores each row once, so it has no more rows than the largest sheet.
+void NowyWiersz(const QString& nazwa, TDaneSkoroszytu::TArkusz& arkusz, int numer, TPamiec& pamiec)
 {
-    TCzesc c(zip, nazwa);
+    if (arkusz.Wiersze.size() >= size_t(MaksWierszy))
+        BladXlsx(QStringLiteral("Za dużo wierszy w części %1.").arg(nazwa));
+    pamiec.Dopisz(arkusz.Wiersze, TDaneSkoroszytu::TWiersz{numer, {}});
+}
+
+void CzytajArkusz(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane,
+                  TDaneSkoroszytu::TArkusz& arkusz, qint64& komorek, TPamiec& pamiec)
+{
+    TCzesc c(zip, nazwa, MaksArkusza);
     if (!c.Jest())
         BladXlsx(QStringLiteral("Brak części %1 skoroszytu.").arg(nazwa));
     QXmlStreamReader& x = c.Xml;
@@ -203,7 +536,7 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
             if (numerWiersza < 1 || numerWiersza > MaksWierszy)
                 BladXlsx(QStringLiteral("Niepoprawny numer wiersza w części %1.").arg(nazwa));
             numerKolumny = 0;
-            arkusz.Wiersze.push_back({numerWiersza, {}});
+            NowyWiersz(nazwa, arkusz, numerWiersza, pamiec);
         } else if (x.name() == u"c") {
             const auto a = x.attributes();
             const QStringView r = a.value(QLatin1String("r"));
@@ -212,7 +545,8 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
             if (!r.isEmpty()) {
                 int w = 0;
                 if (!Adres(r, kolumna, w))
-                    BladXlsx(QStringLiteral("Niepoprawny adres komórki %1 w części %2.").arg(r.toString(), nazwa));
+                    BladXlsx(
+                        QStringLiteral("Niepoprawny adres komórki %1 w części %2.").arg(r.toString(), nazwa));
                 if (w > 0)
                     wiersz = w;
             }
@@ -223,7 +557,7 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
             numerKolumny = kolumna;
             if (arkusz.Wiersze.empty() || arkusz.Wiersze.back().Numer != wiersz) {
                 numerWiersza = wiersz;
-                arkusz.Wiersze.push_back({wiersz, {}});
+                NowyWiersz(nazwa, arkusz, wiersz, pamiec);
             }
             if (++komorek > MaksKomorekXlsx)
                 BladXlsx(QStringLiteral("Skoroszyt ma za dużo komórek."));
@@ -241,12 +575,13 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
                 if (u == QXmlStreamReader::StartElement) {
                     if (x.name() == u"v") {
                         v = x.readElementText(QXmlStreamReader::IncludeChildElements);
+                        pamiec.Dodaj(2 * v.size());
                         jestV = true;
                     } else if (x.name() == u"f") {
                         k.Formula = true;
                         x.skipCurrentElement();
                     } else if (x.name() == u"is") {
-                        napisIs = TekstElementu(x);
+                        napisIs = TekstElementu(x, pamiec);
                         jestIs = true;
                     } else {
                         x.skipCurrentElement();
@@ -257,6 +592,7 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
             }
             const auto tekst = [&](const QString& s, TWartoscKomorki::TRodzaj rodzaj) {
                 k.Rodzaj = rodzaj;
+                pamiec.Tekst(0);
                 k.Wartosc = double(dane.Teksty.size());
                 dane.Teksty << s;
             };
@@ -293,7 +629,7 @@ void CzytajArkusz(QuaZip& zip, const QString& nazwa, TDaneSkoroszytu& dane, TDan
             } else if (jestIs) {
                 tekst(napisIs, TWartoscKomorki::Tekst);
             }
-            arkusz.Wiersze.back().Komorki.push_back(k);
+            pamiec.Dopisz(arkusz.Wiersze.back().Komorki, std::move(k));
         }
     }
     c.Sprawdz(nazwa);
@@ -305,18 +641,14 @@ using namespace CzytnikXlsx_detail;
 
 void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
 {
-    QBuffer bufor;
-    bufor.setData(plik);
-    bufor.open(QIODevice::ReadOnly);
-    QuaZip zip(&bufor);
-    if (!zip.open(QuaZip::mdUnzip))
-        BladXlsx(QStringLiteral("Plik nie jest poprawnym archiwum XLSX (kod %1).").arg(zip.getZipError()));
+    const TArchiwum zip(plik);
+    TPamiec pamiec;
 
     QString skoroszyt = QStringLiteral("xl/workbook.xml");
-    for (const auto& r : Relacje(zip, QString()))
+    for (const auto& r : Relacje(zip, QString(), pamiec))
         if (r.first.endsWith(u"/officeDocument"))
             skoroszyt = r.second;
-    const auto relacje = Relacje(zip, skoroszyt);
+    const auto relacje = Relacje(zip, skoroszyt, pamiec);
     QString wspolne;
     QString style;
     for (const auto& r : relacje) {
@@ -326,8 +658,9 @@ void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
             style = r.second;
     }
     const QString folder = Folder(skoroszyt);
-    CzytajWspolneTeksty(zip, wspolne.isEmpty() ? folder + QStringLiteral("sharedStrings.xml") : wspolne, dane);
-    CzytajStyle(zip, style.isEmpty() ? folder + QStringLiteral("styles.xml") : style, dane);
+    CzytajWspolneTeksty(zip, wspolne.isEmpty() ? folder + QStringLiteral("sharedStrings.xml") : wspolne, dane,
+                        pamiec);
+    CzytajStyle(zip, style.isEmpty() ? folder + QStringLiteral("styles.xml") : style, dane, pamiec);
 
     // Sheets in workbook order, each with the part its relationship names.
     QList<QPair<QString, QString>> arkusze;
@@ -343,11 +676,14 @@ void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
                 const QStringView d = a.value(QLatin1String("date1904"));
                 dane.Data1904 = d == u"1" || d == u"true";
             } else if (c.Xml.name() == u"sheet") {
+                pamiec.Dodaj(qint64(sizeof(TDaneSkoroszytu::TArkusz)) +
+                             2 * a.value(QLatin1String("name")).size());
                 QString id;
                 for (const QXmlStreamAttribute& atr : a)
                     if (atr.name() == u"id" && !atr.namespaceUri().isEmpty())
                         id = atr.value().toString();
-                arkusze.append(qMakePair(a.value(QLatin1String("name")).toString(), relacje.value(id).second));
+                arkusze.append(
+                    qMakePair(a.value(QLatin1String("name")).toString(), relacje.value(id).second));
             }
         }
         c.Sprawdz(skoroszyt);
@@ -357,7 +693,7 @@ void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
         TDaneSkoroszytu::TArkusz arkusz;
         arkusz.Nazwa = nazwa;
         if (!czesc.isEmpty() && !czesc.contains(u"chartsheets/"))
-            CzytajArkusz(zip, czesc, dane, arkusz, komorek);
+            CzytajArkusz(zip, czesc, dane, arkusz, komorek, pamiec);
         dane.Arkusze.push_back(std::move(arkusz));
     }
 }

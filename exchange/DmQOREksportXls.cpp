@@ -9,69 +9,11 @@
 
 #include <xlsxwriter.h>
 
-#include <dlfcn.h>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <type_traits>
 
 namespace
 {
-
-// The writing library's functions, looked up once in a copy loaded with its own symbol scope first, so that
-// its zip calls reach its own minizip and not QuaZip's functions of the same names.
-struct TBibliotekaXlsx {
-    decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
-    decltype(&::workbook_add_format) workbook_add_format = nullptr;
-    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
-    decltype(&::workbook_close) workbook_close = nullptr;
-    decltype(&::lxw_workbook_free) lxw_workbook_free = nullptr;
-    decltype(&::format_set_bold) format_set_bold = nullptr;
-    decltype(&::format_set_text_wrap) format_set_text_wrap = nullptr;
-    decltype(&::format_set_num_format) format_set_num_format = nullptr;
-    decltype(&::worksheet_activate) worksheet_activate = nullptr;
-    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
-    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
-    decltype(&::worksheet_write_blank) worksheet_write_blank = nullptr;
-    decltype(&::lxw_strerror) lxw_strerror = nullptr;
-    QString Blad;
-};
-
-const TBibliotekaXlsx& Xlsx()
-{
-    static const TBibliotekaXlsx biblioteka = [] {
-        TBibliotekaXlsx b;
-        void* uchwyt = dlopen(TRELVO_XLSXWRITER, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
-        if (uchwyt == nullptr) {
-            b.Blad = QString::fromLocal8Bit(dlerror());
-            return b;
-        }
-        bool brak = false;
-        const auto wez = [&](auto& funkcja, const char* nazwa) {
-            funkcja = reinterpret_cast<std::remove_reference_t<decltype(funkcja)>>(dlsym(uchwyt, nazwa));
-            brak = brak || funkcja == nullptr;
-        };
-        wez(b.workbook_new_opt, "workbook_new_opt");
-        wez(b.workbook_add_format, "workbook_add_format");
-        wez(b.workbook_add_worksheet, "workbook_add_worksheet");
-        wez(b.workbook_close, "workbook_close");
-        wez(b.lxw_workbook_free, "lxw_workbook_free");
-        wez(b.format_set_bold, "format_set_bold");
-        wez(b.format_set_text_wrap, "format_set_text_wrap");
-        wez(b.format_set_num_format, "format_set_num_format");
-        wez(b.worksheet_activate, "worksheet_activate");
-        wez(b.worksheet_write_number, "worksheet_write_number");
-        wez(b.worksheet_write_string, "worksheet_write_string");
-        wez(b.worksheet_write_blank, "worksheet_write_blank");
-        wez(b.lxw_strerror, "lxw_strerror");
-        if (brak)
-            b.Blad = QStringLiteral("brak funkcji w " TRELVO_XLSXWRITER);
-        return b;
-    }();
-    if (!biblioteka.Blad.isEmpty())
-        throw EMException(QStringLiteral("Nie można użyć biblioteki zapisu skoroszytów: %1").arg(biblioteka.Blad));
-    return biblioteka;
-}
 
 // The largest sheet the xlsx workbook stores.
 constexpr int MaksWierszy = 1048576;
@@ -99,14 +41,22 @@ std::optional<double> Liczba(const QString& tekst)
 QString NumerFormatu(int rodzaj)
 {
     switch (rodzaj) {
-    case 1: return QStringLiteral("#,##0");
-    case 2: return QStringLiteral("#,##0.00");
-    case 6: return QStringLiteral("0%");
-    case 7: return QStringLiteral("0");
-    case 4: return QStringLiteral("YYYY-mm-dd");
-    case 5: return QStringLiteral("YYYY-mm-dd hh:mm");
-    case 8: return QStringLiteral("hh:mm");
-    default: return {};
+    case 1:
+        return QStringLiteral("#,##0");
+    case 2:
+        return QStringLiteral("#,##0.00");
+    case 6:
+        return QStringLiteral("0%");
+    case 7:
+        return QStringLiteral("0");
+    case 4:
+        return QStringLiteral("YYYY-mm-dd");
+    case 5:
+        return QStringLiteral("YYYY-mm-dd hh:mm");
+    case 8:
+        return QStringLiteral("hh:mm");
+    default:
+        return {};
     }
 }
 
@@ -119,14 +69,14 @@ struct TZamykaczSkoroszytu {
     void operator()(lxw_workbook* skoroszyt) const
     {
         // Only a workbook whose building failed is freed here, without writing a file.
-        Xlsx().lxw_workbook_free(skoroszyt);
+        lxw_workbook_free(skoroszyt);
     }
 };
 
 [[noreturn]] void BladZapisu(const QString& plik, lxw_error blad)
 {
     throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": %2")
-                          .arg(plik, QString::fromUtf8(Xlsx().lxw_strerror(blad))));
+                          .arg(plik, QString::fromUtf8(lxw_strerror(blad))));
 }
 
 } // namespace
@@ -207,8 +157,8 @@ TDmQOREksportXls::TKomorka& TDmQOREksportXls::Komorka(int wiersz, int kolumna)
     return nowa;
 }
 
-void TDmQOREksportXls::UstawKomorke(int wiersz, int kolumna, const QString& tekst, int rodzaj, bool pogrubienie,
-                                    bool zawijanie)
+void TDmQOREksportXls::UstawKomorke(int wiersz, int kolumna, const QString& tekst, int rodzaj,
+                                    bool pogrubienie, bool zawijanie)
 {
     TKomorka& komorka = Komorka(wiersz, kolumna);
     TFormat format = FFormaty[std::size_t(komorka.Format)];
@@ -252,10 +202,9 @@ QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
 {
     const QString cel = FFormatXlsx ? plik : NazwaPlikuXlsx(plik);
     // The file is written by the close at the end, over an existing one.
-    const TBibliotekaXlsx& x = Xlsx();
     const QByteArray nazwa = QFile::encodeName(cel);
     lxw_workbook_options opcje{};
-    std::unique_ptr<lxw_workbook, TZamykaczSkoroszytu> skoroszyt(x.workbook_new_opt(nazwa.constData(), &opcje));
+    std::unique_ptr<lxw_workbook, TZamykaczSkoroszytu> skoroszyt(workbook_new_opt(nazwa.constData(), &opcje));
     if (!skoroszyt)
         BladZapisu(cel, LXW_ERROR_MEMORY_MALLOC_FAILED);
 
@@ -266,42 +215,42 @@ QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
             formaty.push_back(nullptr);
             continue;
         }
-        lxw_format* format = x.workbook_add_format(skoroszyt.get());
+        lxw_format* format = workbook_add_format(skoroszyt.get());
         if (f.Pogrubienie)
-            x.format_set_bold(format);
+            format_set_bold(format);
         if (f.Zawijanie)
-            x.format_set_text_wrap(format);
+            format_set_text_wrap(format);
         if (!f.FormatLiczby.isEmpty())
-            x.format_set_num_format(format, f.FormatLiczby.toUtf8().constData());
+            format_set_num_format(format, f.FormatLiczby.toUtf8().constData());
         formaty.push_back(format);
     }
 
     for (std::size_t i = 0; i < FArkusze.size(); ++i) {
         const TArkusz& arkusz = FArkusze[i];
-        lxw_worksheet* ws = x.workbook_add_worksheet(skoroszyt.get(), arkusz.Nazwa.toUtf8().constData());
+        lxw_worksheet* ws = workbook_add_worksheet(skoroszyt.get(), arkusz.Nazwa.toUtf8().constData());
         if (ws == nullptr)
             throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": nazwa arkusza \"%2\" jest "
                                              "niedozwolona lub powtórzona")
                                   .arg(cel, arkusz.Nazwa));
         if (int(i) + 1 == FAktywny)
-            x.worksheet_activate(ws);
+            worksheet_activate(ws);
         for (const TKomorka& k : arkusz.Komorki) {
             const auto w = lxw_row_t(k.Wiersz - 1);
             const auto kol = lxw_col_t(k.Kolumna - 1);
             lxw_format* format = formaty[std::size_t(k.Format)];
             lxw_error blad = LXW_NO_ERROR;
             if (k.Liczba)
-                blad = x.worksheet_write_number(ws, w, kol, k.Wartosc, format);
+                blad = worksheet_write_number(ws, w, kol, k.Wartosc, format);
             else if (k.Tekst.isEmpty())
-                blad = format ? x.worksheet_write_blank(ws, w, kol, format) : LXW_NO_ERROR;
+                blad = format ? worksheet_write_blank(ws, w, kol, format) : LXW_NO_ERROR;
             else
-                blad = x.worksheet_write_string(ws, w, kol, k.Tekst.toUtf8().constData(), format);
+                blad = worksheet_write_string(ws, w, kol, k.Tekst.toUtf8().constData(), format);
             if (blad != LXW_NO_ERROR)
                 BladZapisu(cel, blad);
         }
     }
 
-    const lxw_error blad = x.workbook_close(skoroszyt.release());
+    const lxw_error blad = workbook_close(skoroszyt.release());
     if (blad != LXW_NO_ERROR)
         BladZapisu(cel, blad);
     return cel;

@@ -2,6 +2,7 @@
 
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MThread.h"
 #include "platform/korvel/Ustawienia.h"
@@ -51,7 +52,26 @@ QStringList Adresy(const QString& tekst)
             wynik << a;
     return wynik;
 }
+// A plain address as the mail program takes it: a local part of the common characters, one '@' and a domain
+// of letters, digits, hyphens and dots. Nothing that starts with '-' (an option to the program) or names a
+// mailto: link (which could attach files) passes.
+bool PoprawnyAdres(const QString& adres)
+{
+    static const QRegularExpression wzor(QStringLiteral("^[A-Za-z0-9!#$%&'*+/=^_`{|}~][A-Za-z0-9.!#$%&'*+/"
+                                                        "=^_`{|}~-]*@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
+                                                        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
+    return adres.size() <= 254 && wzor.match(adres).hasMatch();
+}
+
 } // namespace DmQorMail_detail
+
+QString TProgramPocztowy::NiepoprawnyAdres(const QString& odbiorcy)
+{
+    for (const QString& a : DmQorMail_detail::Adresy(odbiorcy))
+        if (!DmQorMail_detail::PoprawnyAdres(a))
+            return a;
+    return {};
+}
 
 bool TProgramPocztowyXdg::Znajdz()
 {
@@ -61,11 +81,15 @@ bool TProgramPocztowyXdg::Znajdz()
 
 bool TProgramPocztowyXdg::Przekaz(const TWiadomosc& w)
 {
-    QStringList argumenty{QStringLiteral("--utf8"), QStringLiteral("--subject"), w.Temat, QStringLiteral("--body"),
-                          w.Tresc};
+    QStringList argumenty{QStringLiteral("--utf8"), QStringLiteral("--subject"), w.Temat,
+                          QStringLiteral("--body"), w.Tresc};
     for (const QString& plik : w.Zalaczniki)
         argumenty << QStringLiteral("--attach") << plik;
-    argumenty << w.Odbiorcy;
+    // xdg-email takes no "--" (it refuses every argument that begins with '-'), so the recipients are passed
+    // only as checked plain addresses, one argument each.
+    if (!NiepoprawnyAdres(w.Odbiorcy).isNull())
+        return false;
+    argumenty << DmQorMail_detail::Adresy(w.Odbiorcy);
     return QProcess::execute(FSciezka, argumenty) == 0;
 }
 
@@ -101,8 +125,8 @@ TUslugiPoczty& TDmQorMail::Uslugi()
     return *DmQorMail_detail::Uslugi();
 }
 
-void TDmQorMail::Komunikat(const QString& id, const QString& tekst, const QString& idTytulu, const QString& tytul,
-                           int flagi)
+void TDmQorMail::Komunikat(const QString& id, const QString& tekst, const QString& idTytulu,
+                           const QString& tytul, int flagi)
 {
     if (!BezKomunikatow)
         TxTools::MsgBox(DmQorMail_detail::Tekst(id, tekst), DmQorMail_detail::Tekst(idTytulu, tytul), flagi);
@@ -124,19 +148,22 @@ bool TDmQorMail::OdczytajKonfiguracje(bool podane)
         return true;
     if (!podane) {
         TKontoEmail konto;
-        bool jest = Uslugi().OdczytajKonfiguracjeEmail(konto) && !konto.Login.isEmpty() && !konto.Haslo.isEmpty();
+        bool jest =
+            Uslugi().OdczytajKonfiguracjeEmail(konto) && !konto.Login.isEmpty() && !konto.Haslo.isEmpty();
         if (!jest && !BezKomunikatow) {
-            TxTools::MsgBox(DmQorMail_detail::Tekst(QStringLiteral("TFmQorKoOdczytajstr"),
-                                                    QStringLiteral("Brak zapisanej konfiguracji dla poczty e-mail.")),
-                            DmQorMail_detail::Tekst(QStringLiteral("tajTxToolsMsgBoxstrc_str"), QStringLiteral("Uwaga")),
-                            48);
+            TxTools::MsgBox(
+                DmQorMail_detail::Tekst(QStringLiteral("TFmQorKoOdczytajstr"),
+                                        QStringLiteral("Brak zapisanej konfiguracji dla poczty e-mail.")),
+                DmQorMail_detail::Tekst(QStringLiteral("tajTxToolsMsgBoxstrc_str"), QStringLiteral("Uwaga")),
+                48);
             if (Uslugi().PokazKonfiguracje()) {
                 Uslugi().OdczytajKonfiguracjeEmail(konto);
                 jest = true;
             }
         }
         if (!jest) {
-            Komunikat(QStringLiteral("TDmQorMaUstawKonstr"), QStringLiteral("Błąd odczytu konfiguracji dla poczty Email."),
+            Komunikat(QStringLiteral("TDmQorMaUstawKonstr"),
+                      QStringLiteral("Błąd odczytu konfiguracji dla poczty Email."),
                       QStringLiteral("KonTxToolsMsgBoxstrc_str"), QStringLiteral("Uwaga"), 48);
             Przerwano = true;
             return false;
@@ -244,8 +271,8 @@ void TDmQorMail::WyslijSMTP(TPostep* postep)
 {
     Wyslano = false;
     if (postep != nullptr)
-        postep->UstawTekst1(
-            DmQorMail_detail::Tekst(QStringLiteral("WyslijEMAFmProgrUstawTek"), QStringLiteral("Trwa wysyłanie wiadomości.")));
+        postep->UstawTekst1(DmQorMail_detail::Tekst(QStringLiteral("WyslijEMAFmProgrUstawTek"),
+                                                    QStringLiteral("Trwa wysyłanie wiadomości.")));
     TKlientSMTP::TUstawienia u;
     u.Host = Host;
     u.Port = Port;
@@ -297,17 +324,27 @@ void TDmQorMail::WyslijProgramemPocztowym()
     std::shared_ptr<TProgramPocztowy> program(DmQorMail_detail::FabrykaProgramu()());
     bool gotowy = program != nullptr && program->Znajdz();
     if (!gotowy)
-        Komunikat(QStringLiteral("mMaUstalSciTxToolsMsgBox"),
-                  QStringLiteral("Microsoft Outlook nie jest ustawiony jako domyślny program pocztowy, Email nie "
-                                 "zostanie wysłany!"),
-                  QStringLiteral("mMaUstalSciTxToolsMsgBox_00001"), QStringLiteral("Uwaga"), 48);
+        Komunikat(
+            QStringLiteral("mMaUstalSciTxToolsMsgBox"),
+            QStringLiteral("Microsoft Outlook nie jest ustawiony jako domyślny program pocztowy, Email nie "
+                           "zostanie wysłany!"),
+            QStringLiteral("mMaUstalSciTxToolsMsgBox_00001"), QStringLiteral("Uwaga"), 48);
     else
         gotowy = program->Uruchom();
     if (!gotowy) {
-        Komunikat(QStringLiteral("TDmQorMaWyslijPrstr_00001"),
-                  QStringLiteral("Operacja uruchamiana programu pocztowego MS Outlook została przerwana, Email nie "
-                                 "zostanie wysłany."),
-                  QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
+        Komunikat(
+            QStringLiteral("TDmQorMaWyslijPrstr_00001"),
+            QStringLiteral("Operacja uruchamiana programu pocztowego MS Outlook została przerwana, Email nie "
+                           "zostanie wysłany."),
+            QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
+        return;
+    }
+    const QString zly = TProgramPocztowy::NiepoprawnyAdres(Odbiorcy);
+    if (!zly.isNull()) {
+        Komunikat(
+            QStringLiteral("TDmQorMaNiepoprawnyAdres"),
+            QStringLiteral("Niepoprawny adres e-mail odbiorcy: \"%1\". Email nie zostanie wysłany.").arg(zly),
+            QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
         return;
     }
     TProgramPocztowy::TWiadomosc w;
@@ -328,7 +365,8 @@ void TDmQorMail::WyslijProgramemPocztowym()
         QMetaObject::invokeMethod(
             this,
             [this, droga, w] {
-                Odbiorcy = DmQorMail_detail::Tekst(QStringLiteral("TDmQorMaMTEmailPprotokol"), QStringLiteral("SMTP:")) +
+                Odbiorcy = DmQorMail_detail::Tekst(QStringLiteral("TDmQorMaMTEmailPprotokol"),
+                                                   QStringLiteral("SMTP:")) +
                            w.Odbiorcy;
                 NazwaOdbiorcy = w.NazwaOdbiorcy;
                 ZapiszAkcje(droga);
@@ -345,14 +383,16 @@ void TDmQorMail::ZapiszAkcje(int droga)
     static const char* const idy[] = {"TDmQorMaZapiszAkstr_00001", "TDmQorMaZapiszAkstr_00002",
                                       "TDmQorMaZapiszAkstr_00003"};
     const int d = droga >= 0 && droga <= 2 ? droga : 0;
-    const QString tekst = Tekst(QStringLiteral("TDmQorMaZapiszAkstr"), QStringLiteral("Odbiorca KontrId = ")) +
-                          QString::number(IdKontrahenta) +
-                          Tekst(QString::fromLatin1(idy[d]), QString::fromUtf8(znaki[d]));
+    const QString tekst =
+        Tekst(QStringLiteral("TDmQorMaZapiszAkstr"), QStringLiteral("Odbiorca KontrId = ")) +
+        QString::number(IdKontrahenta) + Tekst(QString::fromLatin1(idy[d]), QString::fromUtf8(znaki[d]));
     const QString dwie = QStringLiteral("  ");
     QString notatka = Tekst(QStringLiteral("TDmQorMaZapiszAkkom"), QStringLiteral("Temat: ")) + Temat + dwie;
     if (!TypDokumentu.isEmpty())
-        notatka += Tekst(QStringLiteral("TDmQorMaZapiszAkkom_00001"), QStringLiteral("TypDok: ")) + TypDokumentu + dwie;
-    notatka += Tekst(QStringLiteral("TDmQorMaZapiszAkkom_00002"), QStringLiteral("Email: ")) + Odbiorcy + dwie;
+        notatka += Tekst(QStringLiteral("TDmQorMaZapiszAkkom_00001"), QStringLiteral("TypDok: ")) +
+                   TypDokumentu + dwie;
+    notatka +=
+        Tekst(QStringLiteral("TDmQorMaZapiszAkkom_00002"), QStringLiteral("Email: ")) + Odbiorcy + dwie;
     const QDateTime teraz = QDateTime::currentDateTime();
     notatka += Tekst(QStringLiteral("TDmQorMaZapiszAkkom_00003"), QStringLiteral("Data/czas wysłania: ")) +
                QLocale::system().toString(teraz.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
@@ -363,16 +403,27 @@ void TDmQorMail::ZapiszAkcje(int droga)
 QString PodajKatalogTymczasowy()
 {
     // A folder of this user alone, so no other user can plant a file under a name the print module will use;
-    // a folder of that name that is not the user's own (or is a link) is passed over for a fresh one.
-    const QString katalog = QDir(QDir::tempPath()).filePath(QStringLiteral("trelvo-") + QString::number(getuid()));
+    // a folder of that name that is not the user's own (or is a link) is passed over for a fresh one. The
+    // shared temporary folder itself is never used: without a folder of our own nothing is sent.
+    const QString katalog =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("trelvo-") + QString::number(getuid()));
     QDir().mkdir(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QFileInfo info(katalog);
     QString wynik = katalog;
     if (info.isSymLink() || !info.isDir() || info.ownerId() != getuid()) {
         QByteArray wzor = QFile::encodeName(katalog + QStringLiteral("-XXXXXX"));
-        wynik = mkdtemp(wzor.data()) != nullptr ? QFile::decodeName(wzor) : QDir::tempPath();
-    } else {
-        QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (mkdtemp(wzor.data()) == nullptr)
+            throw EMException(
+                QStringLiteral(
+                    "Nie można utworzyć prywatnego folderu tymczasowego w %1. Email nie zostanie wysłany.")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        wynik = QFile::decodeName(wzor);
+    } else if (!QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner)) {
+        throw EMException(
+            QStringLiteral(
+                "Nie można utworzyć prywatnego folderu tymczasowego w %1. Email nie zostanie wysłany.")
+                .arg(QDir::toNativeSeparators(QDir::tempPath())));
     }
     return QDir::toNativeSeparators(wynik) + QDir::separator();
 }

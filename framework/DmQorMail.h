@@ -68,6 +68,9 @@ public:
     virtual bool Uruchom() = 0;
     // Runs in the module's worker thread.
     virtual bool Przekaz(const TWiadomosc& wiadomosc) = 0;
+    // The first of the recipients (separated by ';' or ',') that is no plain address; a null text when all
+    // are good (or there are none: the mail program then asks for them).
+    static QString NiepoprawnyAdres(const QString& odbiorcy);
 };
 
 // The desktop's mail program through xdg-email, with its arguments passed as they are (no shell).
@@ -160,5 +163,5 @@ private:
 };
 
 // The folder for files to be mailed: an owner-only folder of the user in the system's temporary folder,
-// always ending with a separator.
+// always ending with a separator. Raises EMException when no such folder can be made.
 QString PodajKatalogTymczasowy();

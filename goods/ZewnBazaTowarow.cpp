@@ -1,14 +1,48 @@
 #include "goods/ZewnBazaTowarow.h"
 
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
+
+namespace ZewnBazaTowarow_detail
+{
+
+// The password is kept enciphered under the installation's key, as the contractors' FTP passwords are, with
+// the database and the user bound in, so it deciphers for the connection it was given for only. A password
+// put in as plain text (as set-ups before the cipher kept it) is read and enciphered in its place.
+QString OdczytajHasloZewnBazyTowarow(QSettings& ustawienia, const QString& baza, const QString& uzytkownik)
+{
+    const QString klucz = u"ZewnBazaTowarow/Haslo"_s;
+    const QString zapis = ustawienia.value(klucz).toString();
+    const TaesTools szyfr(u"ZewnBazaTowarow/"_s + baza + u'/' + uzytkownik);
+    try {
+        if (TaesTools::CzyZaszyfrowany(zapis)) {
+            bool ok = false;
+            const QString haslo = szyfr.DecryptFromStr(zapis, &ok);
+            return ok ? haslo : QString();
+        }
+        if (!zapis.isEmpty())
+            ustawienia.setValue(klucz, szyfr.EncryptToStr(zapis));
+    } catch (const EMException&) {
+        // No key file to read or make: an enciphered password cannot be read (the log-in then fails and says
+        // so), and a plain one stays as it is.
+        if (TaesTools::CzyZaszyfrowany(zapis))
+            return {};
+    }
+    return zapis;
+}
+
+} // namespace ZewnBazaTowarow_detail
+
+using namespace ZewnBazaTowarow_detail;
 
 TKonfZewnBazyTowarow OdczytajKonfPolaczeniaZewnBazyTowarow()
 {
@@ -16,7 +50,7 @@ TKonfZewnBazyTowarow OdczytajKonfPolaczeniaZewnBazyTowarow()
     TKonfZewnBazyTowarow k;
     k.Nazwa = ustawienia->value(u"ZewnBazaTowarow/Baza"_s).toString().trimmed();
     k.Uzytkownik = ustawienia->value(u"ZewnBazaTowarow/Uzytkownik"_s).toString();
-    k.Haslo = ustawienia->value(u"ZewnBazaTowarow/Haslo"_s).toString();
+    k.Haslo = OdczytajHasloZewnBazyTowarow(*ustawienia, k.Nazwa, k.Uzytkownik);
     k.Tryb = ustawienia->value(u"ZewnBazaTowarow/Tryb"_s, 0).toInt();
     k.Jest = !k.Nazwa.isEmpty();
     return k;

@@ -10,7 +10,8 @@ class TQORBazaDanych;
 // VAT rate, package quantity and unit from there by its code.
 
 // How the outside goods database is reached: installation settings "ZewnBazaTowarow/Baza" (a database name as
-// the log-in takes it), "Uzytkownik", "Haslo" and "Tryb" (0 the card reads it itself, 1 a handler of the host).
+// the log-in takes it), "Uzytkownik", "Haslo" (enciphered under the installation's key; a plain one is
+// enciphered at its first read) and "Tryb" (0 the card reads it itself, 1 a handler of the host).
 struct TKonfZewnBazyTowarow {
     bool Jest = false;
     QString Nazwa;

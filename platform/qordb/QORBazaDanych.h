@@ -171,6 +171,9 @@ private:
     // With utworz the database is created or brought up to date; without,
     // it is only read until the caller decides more.
     static std::unique_ptr<TMSqlPolaczenie> Otworz(const QString& baza, bool utworz);
+    // A log line, once a run for the database, when the installation puts it on another machine without an
+    // sslmode in its connection string.
+    void OstrzezBezSslmode(const QString& baza) const;
     // What the program changes in a database it may write to: the journal
     // mode and the schema scripts it lacks.
     static void PrzygotujDoZapisu(TMSqlPolaczenie& polaczenie);

@@ -12,7 +12,10 @@
 #include "platform/qordb/QORSkrotHasla.h"
 #include "platform/qordb/QORTransakcja.h"
 
+#include <QSet>
 #include <QSettings>
+#include <libpq-fe.h>
+#include <mutex>
 
 namespace QORBazaDanych_Logowanie_detail
 {
@@ -32,6 +35,62 @@ QString ParametryPostgres(const QString& baza)
     if (baza.contains(QLatin1Char('/')) || baza.contains(QLatin1Char('\\')) || baza.trimmed().isEmpty())
         return {};
     return Ustawienia::Instalacji()->value(QStringLiteral("Bazy/") + baza.trimmed()).toString().trimmed();
+}
+
+bool HostLokalny(const QString& host)
+{
+    if (host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.startsWith(QLatin1Char('@')) ||
+        host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
+        return true;
+    const QStringList czesci = host.split(QLatin1Char('.'));
+    bool ok = czesci.size() == 4;
+    for (const QString& c : czesci) {
+        bool liczba = false;
+        ok = ok && c.toUInt(&liczba) <= 255 && liczba;
+    }
+    return ok && czesci[0].toUInt() == 127;
+}
+
+// The host of a server's connection string that sets no sslmode (nor does the environment) and reaches
+// another machine: libpq would then try TLS without checking the server, and fall back to plain text. Empty
+// when the string sets it, names a service (whose file may), or stays on this machine.
+QString HostBezSslmode(const QString& parametry)
+{
+    if (!qEnvironmentVariableIsEmpty("PGSSLMODE") || !qEnvironmentVariableIsEmpty("PGSERVICE"))
+        return {};
+    char* blad = nullptr;
+    PQconninfoOption* opcje = PQconninfoParse(parametry.toUtf8().constData(), &blad);
+    if (opcje == nullptr) {
+        // A faulty string fails at the connection, with libpq's reason.
+        PQfreemem(blad);
+        return {};
+    }
+    QString sslmode, host, adres;
+    bool usluga = false;
+    for (const PQconninfoOption* o = opcje; o->keyword != nullptr; ++o) {
+        if (o->val == nullptr)
+            continue;
+        const QByteArray klucz(o->keyword);
+        const QString wartosc = QString::fromUtf8(o->val).trimmed();
+        if (klucz == "sslmode" || klucz == "requiressl")
+            sslmode += wartosc;
+        else if (klucz == "host")
+            host = wartosc;
+        else if (klucz == "hostaddr")
+            adres = wartosc;
+        else if (klucz == "service")
+            usluga = !wartosc.isEmpty();
+    }
+    PQconninfoFree(opcje);
+    if (!sslmode.isEmpty() || usluga)
+        return {};
+    // hostaddr, where given, is where the connection goes; host then only names the server.
+    QString cele = !adres.isEmpty() ? adres : !host.isEmpty() ? host : qEnvironmentVariable("PGHOST");
+    for (const QString& h : cele.split(QLatin1Char(','))) {
+        if (!HostLokalny(h.trimmed()))
+            return h.trimmed();
+    }
+    return {};
 }
 
 // Compared against when no user matches, so that an unknown identifier
@@ -80,12 +139,13 @@ std::unique_ptr<TMSqlPolaczenie> TQORBazaDanych::Otworz(const QString& baza, boo
     if (!nasza && !pusta)
         throw EQORExceptionBase(
             0, nullptr,
-            utworz ? QStringLiteral("Baza danych \"%1\" zawiera tabele innego programu: nie utworzono w niej "
-                                    "schematu.")
-                         .arg(baza)
-                   : QStringLiteral("Baza danych \"%1\" nie jest bazą tego programu (brak tabeli WersjaBazy): "
-                                    "nie zmieniono jej.")
-                         .arg(baza));
+            utworz
+                ? QStringLiteral("Baza danych \"%1\" zawiera tabele innego programu: nie utworzono w niej "
+                                 "schematu.")
+                      .arg(baza)
+                : QStringLiteral("Baza danych \"%1\" nie jest bazą tego programu (brak tabeli WersjaBazy): "
+                                 "nie zmieniono jej.")
+                      .arg(baza));
     if (utworz)
         PrzygotujDoZapisu(*polaczenie);
     return polaczenie;
@@ -96,6 +156,29 @@ void TQORBazaDanych::PrzygotujDoZapisu(TMSqlPolaczenie& polaczenie)
     if (auto* sqlite = dynamic_cast<TQORPolaczenieSQLite*>(&polaczenie))
         sqlite->WlaczWAL();
     TQORSchemat::Aktualizuj(polaczenie);
+}
+
+void TQORBazaDanych::OstrzezBezSslmode(const QString& baza) const
+{
+    namespace d = QORBazaDanych_Logowanie_detail;
+    const QString parametry = d::ParametryPostgres(baza);
+    const QString host = parametry.isEmpty() ? QString() : d::HostBezSslmode(parametry);
+    if (host.isEmpty())
+        return;
+    // Once a run for each database: the log-in of every run of a batch would repeat it.
+    static std::mutex blokada;
+    static QSet<QString> ostrzezone;
+    {
+        const std::lock_guard<std::mutex> b(blokada);
+        if (ostrzezone.contains(baza.trimmed()))
+            return;
+        ostrzezone.insert(baza.trimmed());
+    }
+    LogujKomunikat(
+        QStringLiteral("Połączenie z bazą danych \"%1\" na serwerze %2 nie ustala sslmode: hasło i dane "
+                       "mogą przejść przez sieć bez szyfrowania, a serwer nie jest sprawdzany. Dodaj "
+                       "sslmode=verify-full do parametrów tej bazy w ustawieniach instalacji.")
+            .arg(baza.trimmed(), host));
 }
 
 void TQORBazaDanych::UstawOknoLogowania(TOknoLogowania okno)
@@ -141,6 +224,7 @@ QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikato
         return QStringLiteral("nie podano identyfikatora użytkownika");
     if (haslo.isEmpty())
         return QStringLiteral("nie podano hasła");
+    OstrzezBezSslmode(baza);
     auto polaczenie = Otworz(baza, false);
     TKMQuery q;
     q.SetPolaczenie(polaczenie.get());

@@ -1,4 +1,5 @@
 #include "contractors/DmQORImportDanychKontrahenta.h"
+#include "contractors/KlientHTTPS.h"
 #include "contractors/PobieranieDanychRejestru.h"
 #include "contractors/QORDaneImpKontrahenta.h"
 #include "contractors/QORKonfImpDaneKontr.h"
@@ -12,10 +13,10 @@
 
 #include <QElapsedTimer>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -111,7 +112,9 @@ TEST_P(KonfImpKontrTest, MalformedValuesFallBackAsTheGroupReadsThem)
         int prio;
     };
     const Przypadek przypadki[] = {
-        {"1", "0", "1", 1, 1, false, 1},  {"10", "T", "2", 1, 0, false, 1}, {"x1", "1", "", 0, 1, true, 1},
+        {"1", "0", "1", 1, 1, false, 1},
+        {"10", "T", "2", 1, 0, false, 1},
+        {"x1", "1", "", 0, 1, true, 1},
         {"1x", "", "0", 0, 1, false, 0},
     };
     for (const Przypadek& p : przypadki) {
@@ -143,8 +146,8 @@ protected:
     }
     void TearDown() override { TSerwerRejestrow::Wyczysc(); }
 
-    static TQORKonfImpDaneKontr Konfiguracja(const QString& token, const QString& klucz, std::array<int, 2> kolejnosc,
-                                             int priorytet = 1)
+    static TQORKonfImpDaneKontr Konfiguracja(const QString& token, const QString& klucz,
+                                             std::array<int, 2> kolejnosc, int priorytet = 1)
     {
         TQORKonfImpDaneKontr k;
         k.TokenCEIDG = token;
@@ -251,7 +254,8 @@ TEST_F(RejestryTest, TheEscapedResultComesOutOfAPlainOrMimeWrappedAnswer)
     EXPECT_TRUE(odpowiedz.endsWith("<DaneSzukajPodmiotyResult></DaneSzukajPodmiotyResult>" + koniec));
 
     QByteArray bezWyniku = "<s:Envelope/>";
-    EXPECT_TRUE(TDmQORImportDanychKontrahenta::WyjmijWynik(bezWyniku, u"DaneSzukajPodmiotyResult"_s).isEmpty());
+    EXPECT_TRUE(
+        TDmQORImportDanychKontrahenta::WyjmijWynik(bezWyniku, u"DaneSzukajPodmiotyResult"_s).isEmpty());
     EXPECT_EQ(bezWyniku, QByteArray("<s:Envelope/>"));
 }
 
@@ -276,7 +280,8 @@ TEST_F(RejestryTest, RegonFetchReadsBothReportKinds)
     EXPECT_EQ(fizyczna.Nazwa, u"Jan Kowalski"_s);
     EXPECT_EQ(fizyczna.Miasto, u"Kraków"_s);
     EXPECT_EQ(fizyczna.Wojewodztwo, u"MAŁOPOLSKIE"_s);
-    EXPECT_FALSE(Serwer->Zapytania().join(u' ').contains(u"ODRZUCONE"_s)) << Serwer->Zapytania().join(u' ').toStdString();
+    EXPECT_FALSE(Serwer->Zapytania().join(u' ').contains(u"ODRZUCONE"_s))
+        << Serwer->Zapytania().join(u' ').toStdString();
 }
 
 TEST_F(RejestryTest, FetchAsksTheRegistersInOrderAndReportsEachFailure)
@@ -292,39 +297,102 @@ TEST_F(RejestryTest, FetchAsksTheRegistersInOrderAndReportsEachFailure)
         QString kodGUS;
     };
     const QString wl = u"WL:/api/search/nip/"_s;
-    const QStringList gusBrak{u"GUS:Zaloguj"_s, u"GUS:DaneSzukajPodmioty"_s, u"GUS:GetValue"_s, u"GUS:Wyloguj"_s};
+    const QStringList gusBrak{u"GUS:Zaloguj"_s, u"GUS:DaneSzukajPodmioty"_s, u"GUS:GetValue"_s,
+                              u"GUS:Wyloguj"_s};
     const Przypadek przypadki[] = {
-        {"no access data: only the white list", "5250001003", {}, {}, {0, 1}, {wl + u"5250001003"_s}, true, {}, {}},
-        {"statistics office first, the business register not asked when it found the subject", "7740001454",
-         u"token-ok"_s, u"klucz&<ok>"_s, {1, 0},
+        {"no access data: only the white list",
+         "5250001003",
+         {},
+         {},
+         {0, 1},
+         {wl + u"5250001003"_s},
+         true,
+         {},
+         {}},
+        {"statistics office first, the business register not asked when it found the subject",
+         "7740001454",
+         u"token-ok"_s,
+         u"klucz&<ok>"_s,
+         {1, 0},
          {u"GUS:Zaloguj"_s, u"GUS:DaneSzukajPodmioty"_s, u"GUS:DanePobierzPelnyRaport"_s,
           u"GUS:DanePobierzPelnyRaport"_s, u"GUS:Wyloguj"_s, wl + u"7740001454"_s},
-         true, {}, {}},
-        {"business register first finds it", "7740001454", u"token-ok"_s, u"klucz&<ok>"_s, {0, 1},
-         {u"CEIDG"_s, wl + u"7740001454"_s}, true, {}, {}},
-        {"nothing found anywhere", "1234563218", u"token-ok"_s, u"klucz&<ok>"_s, {0, 1},
-         QStringList{u"CEIDG"_s} + gusBrak + QStringList{wl + u"1234563218"_s}, false,
-         u"Kontrahent o podanym numerze NIP nie został odnaleziony w serwisie Wykaz podatników VAT."_s, u"4"_s},
-        {"refused token and key", "1234563218", u"token-zly"_s, u"zly"_s, {0, 1},
-         {u"CEIDG"_s, u"GUS:Zaloguj"_s, wl + u"1234563218"_s}, false,
+         true,
+         {},
+         {}},
+        {"business register first finds it",
+         "7740001454",
+         u"token-ok"_s,
+         u"klucz&<ok>"_s,
+         {0, 1},
+         {u"CEIDG"_s, wl + u"7740001454"_s},
+         true,
+         {},
+         {}},
+        {"nothing found anywhere",
+         "1234563218",
+         u"token-ok"_s,
+         u"klucz&<ok>"_s,
+         {0, 1},
+         QStringList{u"CEIDG"_s} + gusBrak + QStringList{wl + u"1234563218"_s},
+         false,
+         u"Kontrahent o podanym numerze NIP nie został odnaleziony w serwisie Wykaz podatników VAT."_s,
+         u"4"_s},
+        {"refused token and key",
+         "1234563218",
+         u"token-zly"_s,
+         u"zly"_s,
+         {0, 1},
+         {u"CEIDG"_s, u"GUS:Zaloguj"_s, wl + u"1234563218"_s},
+         false,
          u"CEIDG: Nie udało się logowanie do serwera CEIDG.\nSprawdź poprawność tokenu i spróbuj ponownie.\n"
-         "GUS: Nie udało się logowanie do serwera GUS.\nSprawdź poprawność klucza użytkownika i spróbuj ponownie.\n"
+         "GUS: Nie udało się logowanie do serwera GUS.\nSprawdź poprawność klucza użytkownika i spróbuj "
+         "ponownie.\n"
          "Kontrahent o podanym numerze NIP nie został odnaleziony w serwisie Wykaz podatników VAT."_s,
          {}},
-        {"a prefix asks VIES and not the white list", "DE123456789", {}, {}, {0, 1}, {u"VIES"_s}, true, {}, {}},
-        {"error code of the white list", "9510000009", {}, {}, {0, 1}, {wl + u"9510000009"_s}, false,
+        {"a prefix asks VIES and not the white list",
+         "DE123456789",
+         {},
+         {},
+         {0, 1},
+         {u"VIES"_s},
+         true,
+         {},
+         {}},
+        {"error code of the white list",
+         "9510000009",
+         {},
+         {},
+         {0, 1},
+         {wl + u"9510000009"_s},
+         false,
          u"Nie udał się import danych kontrahenta z serwera Wykaz podatników VAT.\r\nKod błędu: WL-113\r\n"
          "Opis błędu: Pole 'nip' ma nieprawidłową długość."_s,
          {}},
-        {"time-out of the white list", "1111111111", {}, {}, {0, 1}, {wl + u"1111111111"_s}, false,
-         u"Wystąpił błąd weryfikacji kontrahenta w serwisie Wykaz podatników VAT.\r\nOpis błędu: brak odpowiedzi "
+        {"time-out of the white list",
+         "1111111111",
+         {},
+         {},
+         {0, 1},
+         {wl + u"1111111111"_s},
+         false,
+         u"Wystąpił błąd weryfikacji kontrahenta w serwisie Wykaz podatników VAT.\r\nOpis błędu: brak "
+         u"odpowiedzi "
          "zwrotnej z serwisu.\r\nHTTP 408"_s,
          {}},
-        {"an invalid NIP is not sent", "5250001004", {}, {}, {0, 1}, {}, false, u"Niepoprawna wartość kodu NIP."_s, {}},
+        {"an invalid NIP is not sent",
+         "5250001004",
+         {},
+         {},
+         {0, 1},
+         {},
+         false,
+         u"Niepoprawna wartość kodu NIP."_s,
+         {}},
     };
     for (const Przypadek& p : przypadki) {
         Serwer->WyczyscLog();
-        const TQORDaneImpKontrahenta d = Pobierz(QString::fromLatin1(p.nip), Konfiguracja(p.token, p.klucz, p.kolejnosc));
+        const TQORDaneImpKontrahenta d =
+            Pobierz(QString::fromLatin1(p.nip), Konfiguracja(p.token, p.klucz, p.kolejnosc));
         EXPECT_EQ(Serwer->Zapytania(), p.zapytania) << p.opis;
         EXPECT_EQ(d.Znaleziono, p.znaleziono) << p.opis;
         EXPECT_EQ(d.Bledy, p.bledy) << p.opis;
@@ -370,8 +438,9 @@ TEST_F(RejestryTest, ViesAnswerFillsNameAndOneLineAddress)
     blad.NIP = u"IT00000000002"_s;
     blad.KodKraju = u"IT"_s;
     EXPECT_FALSE(ImportujDaneZVIES(blad));
-    EXPECT_EQ(blad.Bledy, u"VIES: Nie udało się logowanie do serwera VIES.\nSprawdź połączenie z internetem i "
-                          "spróbuj ponownie później.\nBłąd: MS_UNAVAILABLE"_s);
+    EXPECT_EQ(blad.Bledy,
+              u"VIES: Nie udało się logowanie do serwera VIES.\nSprawdź połączenie z internetem i "
+              "spróbuj ponownie później.\nBłąd: MS_UNAVAILABLE"_s);
     // An answer that is no XML at all names no cause.
     TQORDaneImpKontrahenta pusty;
     pusty.NIP = u"ESB0000003"_s;
@@ -392,7 +461,11 @@ TEST_F(RejestryTest, AccountModesOfTheWhiteList)
     };
     const Przypadek przypadki[] = {
         {1, "", "12 3456 7890 1234 5678 9012 3456", true, u"5250001003"_s, {}},
-        {1, "", "11111111111111111111111111", false, {},
+        {1,
+         "",
+         "11111111111111111111111111",
+         false,
+         {},
          u"Nie znaleziono kontrahenta do numeru rachunku w serwisie Wykaz podatników Vat"_s},
         {1, "", "123", false, {}, u"Niepoprawny numer konta bankowego."_s},
         {2, "5250001003", "61109010140000071219812874", true, u"5250001003"_s, {}},
@@ -433,8 +506,9 @@ TEST_F(RejestryTest, RefusedConnectionAndAForeignCertificateFailTheCall)
     close(gniazdo);
     Ustawienia::Instalacji()->setValue(u"Rejestry/AdresWykazuVAT"_s, u"https://127.0.0.1:%1/"_s.arg(wolny));
     TQORDaneImpKontrahenta d = Pobierz(u"5250001003"_s, Konfiguracja({}, {}, {0, 1}));
-    EXPECT_EQ(d.Bledy, u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT.\nSprawdź połączenie z "
-                       "internetem i spróbuj ponownie później."_s);
+    EXPECT_EQ(d.Bledy,
+              u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT.\nSprawdź połączenie z "
+              "internetem i spróbuj ponownie później."_s);
 
     TSerwerRejestrow inny("inny");
     ASSERT_GT(inny.Port, 0);
@@ -442,7 +516,8 @@ TEST_F(RejestryTest, RefusedConnectionAndAForeignCertificateFailTheCall)
     Ustawienia::Instalacji()->setValue(u"Rejestry/PlikCA"_s, Serwer->Certyfikaty.Plik("ca.pem"));
     d = Pobierz(u"7740001454"_s, Konfiguracja({}, u"klucz&<ok>"_s, {1, 0}));
     EXPECT_FALSE(d.Znaleziono);
-    EXPECT_TRUE(d.Bledy.startsWith(u"GUS: Nie udało się logowanie do serwera GUS.\nSprawdź połączenie z internetem"_s))
+    EXPECT_TRUE(d.Bledy.startsWith(
+        u"GUS: Nie udało się logowanie do serwera GUS.\nSprawdź połączenie z internetem"_s))
         << d.Bledy.toStdString();
     EXPECT_TRUE(inny.Zdarzenia().isEmpty());
 
@@ -471,6 +546,38 @@ TEST_F(RejestryTest, AStopAbortsTheRunningRequestAndASilentServiceTimesOut)
     d = Pobierz(u"2222222222"_s, Konfiguracja({}, {}, {0, 1}));
     EXPECT_LT(zegar.elapsed(), 4000);
     EXPECT_TRUE(d.Bledy.startsWith(u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT."_s));
+}
+
+} // namespace
+
+namespace
+{
+
+// A long answer and a small packed one that unpacks to 200 MB both end in the client's error, and a time-out
+// of 0 in the settings still ends a silent request.
+TEST_F(RejestryTest, TheClientCapsTheAnswerAndNeverWaitsWithoutALimit)
+{
+    const TKlientHTTPS klient(TKlientHTTPS::WczytajUstawienia());
+    for (const char* nip : {"3333333333", "4444444444"}) {
+        const QString adres = Serwer->Adres(u"/api/search/nip/%1?date=2026-12-01"_s.arg(QLatin1String(nip)));
+        try {
+            klient.Wykonaj(adres, {}, nullptr);
+            ADD_FAILURE() << nip;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Odpowiedź serwera jest za duża.") << nip;
+        }
+    }
+    EXPECT_EQ(
+        klient.Wykonaj(Serwer->Adres(u"/api/search/nip/7740001454?date=2026-12-01"_s), {}, nullptr).Status,
+        200);
+
+    Ustawienia::Instalacji()->setValue(u"Rejestry/LimitCalkowityMs"_s, 0);
+    QElapsedTimer zegar;
+    zegar.start();
+    EXPECT_THROW(TKlientHTTPS(TKlientHTTPS::WczytajUstawienia())
+                     .Wykonaj(Serwer->Adres(u"/api/search/nip/2222222222?date=2026-12-01"_s), {}, nullptr),
+                 std::runtime_error);
+    EXPECT_LT(zegar.elapsed(), 4000);
 }
 
 } // namespace

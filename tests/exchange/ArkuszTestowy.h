@@ -4,10 +4,9 @@
 #include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/Skoroszyt.h"
 #include "exchange/WartoscKomorki.h"
+#include "tests/exchange/ZipTestowy.h"
 
 #include <QMap>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 #include <QString>
 #include <QVariant>
 #include <utility>
@@ -60,7 +59,10 @@ public:
         }
         return d;
     }
-    void Wczytaj(TSkoroszyt& s, const QString& nazwa = QStringLiteral("arkusz.xlsx")) const { s.UstawDane(Dane(), nazwa); }
+    void Wczytaj(TSkoroszyt& s, const QString& nazwa = QStringLiteral("arkusz.xlsx")) const
+    {
+        s.UstawDane(Dane(), nazwa);
+    }
 
     // The cells as an XLSX file (texts as formula results, no styles), for the window's own opening.
     void ZapiszXlsx(const QString& sciezka) const
@@ -74,7 +76,8 @@ public:
                 biezacy = it.key().first;
                 wiersze += QStringLiteral("<row r=\"%1\">").arg(biezacy);
             }
-            const QString adres = TKomorkiSkoroszytu::LiteryKolumny(it.key().second) + QString::number(biezacy);
+            const QString adres =
+                TKomorkiSkoroszytu::LiteryKolumny(it.key().second) + QString::number(biezacy);
             const QString wartosc = it->first.toString().toHtmlEscaped();
             wiersze += it->first.typeId() == QMetaType::QString
                            ? QStringLiteral("<c r=\"%1\" t=\"str\"><v>%2</v></c>").arg(adres, wartosc)
@@ -82,36 +85,41 @@ public:
         }
         if (biezacy != 0)
             wiersze += QStringLiteral("</row>");
-        const QString rel = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+        const QString rel =
+            QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
         const QList<std::pair<QString, QString>> czesci = {
             {QStringLiteral("[Content_Types].xml"),
-             QStringLiteral("<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                            "content-types\"/>")},
+             QStringLiteral(
+                 "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                 "content-types\"/>")},
             {QStringLiteral("_rels/.rels"),
-             QStringLiteral("<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
-                            "2006/relationships\"><Relationship Id=\"rId1\" Type=\"%1/officeDocument\" "
-                            "Target=\"xl/workbook.xml\"/></Relationships>").arg(rel)},
+             QStringLiteral(
+                 "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
+                 "2006/relationships\"><Relationship Id=\"rId1\" Type=\"%1/officeDocument\" "
+                 "Target=\"xl/workbook.xml\"/></Relationships>")
+                 .arg(rel)},
             {QStringLiteral("xl/workbook.xml"),
-             QStringLiteral("<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
-                            "2006/main\" xmlns:r=\"%1\"><sheets><sheet name=\"Arkusz1\" sheetId=\"1\" r:id=\"rId1\"/>"
-                            "</sheets></workbook>").arg(rel)},
+             QStringLiteral(
+                 "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
+                 "2006/main\" xmlns:r=\"%1\"><sheets><sheet name=\"Arkusz1\" sheetId=\"1\" r:id=\"rId1\"/>"
+                 "</sheets></workbook>")
+                 .arg(rel)},
             {QStringLiteral("xl/_rels/workbook.xml.rels"),
-             QStringLiteral("<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
-                            "2006/relationships\"><Relationship Id=\"rId1\" Type=\"%1/worksheet\" "
-                            "Target=\"worksheets/sheet1.xml\"/></Relationships>").arg(rel)},
+             QStringLiteral(
+                 "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
+                 "2006/relationships\"><Relationship Id=\"rId1\" Type=\"%1/worksheet\" "
+                 "Target=\"worksheets/sheet1.xml\"/></Relationships>")
+                 .arg(rel)},
             {QStringLiteral("xl/worksheets/sheet1.xml"),
-             QStringLiteral("<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
-                            "2006/main\"><sheetData>%1</sheetData></worksheet>").arg(wiersze)},
+             QStringLiteral(
+                 "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
+                 "2006/main\"><sheetData>%1</sheetData></worksheet>")
+                 .arg(wiersze)},
         };
-        QuaZip zip(sciezka);
-        zip.open(QuaZip::mdCreate);
-        for (const auto& [nazwa, tresc] : czesci) {
-            QuaZipFile plik(&zip);
-            plik.open(QIODevice::WriteOnly, QuaZipNewInfo(nazwa));
-            plik.write(tresc.toUtf8());
-            plik.close();
-        }
-        zip.close();
+        ZipTestowy zip;
+        for (const auto& [nazwa, tresc] : czesci)
+            zip.Dodaj(nazwa, tresc.toUtf8());
+        zip.Zapisz(sciezka);
     }
 
 private:

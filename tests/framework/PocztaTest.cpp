@@ -1,9 +1,10 @@
+#include "framework/DmQORWDBase.h"
 #include "framework/DmQorMail.h"
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
-#include "framework/DmQORWDBase.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -23,8 +24,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
-#include <atomic>
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -41,8 +42,8 @@ class TSerwer : public TSerwerTestowy
 public:
     TSerwer(const TCertyfikaty& c, const QString& tryb)
         : TSerwerTestowy(QStringLiteral(TRELVO_TEST_DATA "/poczta/serwer_smtp.py"), c.Plik("log.jsonl"),
-                         {QStringLiteral("--cert"), c.Plik("serwer.pem"), QStringLiteral("--key"), c.Plik("serwer.key"),
-                          QStringLiteral("--tryb"), tryb})
+                         {QStringLiteral("--cert"), c.Plik("serwer.pem"), QStringLiteral("--key"),
+                          c.Plik("serwer.key"), QStringLiteral("--tryb"), tryb})
     {
     }
 };
@@ -111,8 +112,16 @@ protected:
         Cert = std::make_unique<TCertyfikaty>(Katalog->path());
         ASSERT_TRUE(Cert->Gotowe);
         Ustawienia::Instalacji()->setValue(QStringLiteral("Instalacja/PlikCAPoczty"), Cert->Plik("ca.pem"));
-        Uslugi->Konto = {QStringLiteral("jan.nowak@example.com"), QStringLiteral("tajne"), QStringLiteral("127.0.0.1"),
-                         0, 0, 3, 5, QStringLiteral("Jan Żółć"), true, QStringLiteral("kopia@example.com")};
+        Uslugi->Konto = {QStringLiteral("jan.nowak@example.com"),
+                         QStringLiteral("tajne"),
+                         QStringLiteral("127.0.0.1"),
+                         0,
+                         0,
+                         3,
+                         5,
+                         QStringLiteral("Jan Żółć"),
+                         true,
+                         QStringLiteral("kopia@example.com")};
         Mail = std::make_unique<TDmQorMail>(nullptr, &Baza());
         Mail->LimitPolaczeniaMs = 3000;
     }
@@ -133,7 +142,8 @@ protected:
     }
 
     // Prepares a message as every owner does and sends it.
-    void Wyslij(int port, const QStringList& zalaczniki, const QString& temat = QStringLiteral("Faktura łódź"))
+    void Wyslij(int port, const QStringList& zalaczniki,
+                const QString& temat = QStringLiteral("Faktura łódź"))
     {
         Uslugi->Konto.Port = port;
         Mail->WstepnieFormatujWiadomosc();
@@ -169,7 +179,8 @@ TEST_P(Poczta, WysylkaPrzezSTARTTLS)
 {
     TSerwer serwer(*Cert, QStringLiteral("starttls"));
     ASSERT_GT(serwer.Port, 0);
-    const QString pdf = Zalacznik(QStringLiteral("Zestawienie żółte.pdf"), QByteArray("%PDF-1.4\x00\x01", 10));
+    const QString pdf =
+        Zalacznik(QStringLiteral("Zestawienie żółte.pdf"), QByteArray("%PDF-1.4\x00\x01", 10));
     const QString xls = Zalacznik(QStringLiteral("lista.xls"), "xls");
     TOdpowiedzi odpowiedzi;
     Wyslij(serwer.Port, {pdf, xls}, QStringLiteral("Faktura łódź\r\nBcc: obcy@example.com"));
@@ -199,7 +210,8 @@ TEST_P(Poczta, WysylkaPrzezSTARTTLS)
     ASSERT_EQ(czesci.size(), 3);
     EXPECT_EQ(czesci[0][u"typ"].toString(), QStringLiteral("text/plain"));
     EXPECT_EQ(czesci[0][u"kodowanie"].toString(), QStringLiteral("iso-8859-2"));
-    EXPECT_EQ(czesci[0][u"tresc"].toString().trimmed(), QStringLiteral("Zażółć gęślą jaźń\n\nPozdrawiam\nSklep"));
+    EXPECT_EQ(czesci[0][u"tresc"].toString().trimmed(),
+              QStringLiteral("Zażółć gęślą jaźń\n\nPozdrawiam\nSklep"));
     EXPECT_EQ(czesci[1][u"plik"].toString(), QStringLiteral("Zestawienie żółte.pdf"));
     EXPECT_EQ(czesci[1][u"tresc"].toString().toLatin1(), QByteArray("%PDF-1.4\x00\x01", 10));
     EXPECT_EQ(czesci[2][u"plik"].toString(), QStringLiteral("lista.xls"));
@@ -207,7 +219,8 @@ TEST_P(Poczta, WysylkaPrzezSTARTTLS)
     const QStringList notatki = Notatki();
     ASSERT_EQ(notatki.size(), 1);
     EXPECT_TRUE(notatki[0].startsWith(QStringLiteral("Odbiorca KontrId = 7 Qor Eb|Temat: Faktura łódź")));
-    EXPECT_TRUE(notatki[0].contains(QStringLiteral("TypDok: PDF  Email: odbiorca@example.com  Data/czas wysłania: ")));
+    EXPECT_TRUE(notatki[0].contains(
+        QStringLiteral("TypDok: PDF  Email: odbiorca@example.com  Data/czas wysłania: ")));
 }
 
 // SASL LOGIN logs in with the name before "@", and only after STARTTLS, even with TLS mode 0 stored.
@@ -287,7 +300,8 @@ TEST_P(Poczta, BledyPolaczeniaDajaBlad2961)
         TOdpowiedzi odpowiedzi;
         Wyslij(serwer.Port, {plik});
         ASSERT_EQ(odpowiedzi.Pytania.size(), 1u) << p.Opis;
-        EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(QStringLiteral("Błąd wysyłania wiadomości Email"))) << p.Opis;
+        EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(QStringLiteral("Błąd wysyłania wiadomości Email")))
+            << p.Opis;
         EXPECT_FALSE(QFile::exists(plik)) << p.Opis;
         for (const QJsonObject& z : serwer.Zdarzenia())
             EXPECT_NE(z[u"zdarzenie"].toString(), QStringLiteral("logowanie")) << p.Opis;
@@ -394,11 +408,95 @@ TEST_P(Poczta, ProgramPocztowyJedenNaRaz)
     EXPECT_EQ(Notatki().size(), 1);
 }
 
+// A recipient that could be taken for an option or a link to the mail program stops the send with a message
+// before the program is started.
+TEST_P(Poczta, ProgramPocztowyTylkoDlaPoprawnychAdresow)
+{
+    Uslugi->Tryb = 2;
+    const QString plik = Zalacznik(QStringLiteral("1.pdf"), "1");
+    TProgramTestowy::Otrzymane = {};
+    Uslugi->Adres = QStringLiteral("odbiorca@example.com; mailto:x@example.com?attach=/etc/shadow");
+    TOdpowiedzi odpowiedzi;
+    Wyslij(0, {plik});
+    Mail->CzekajNaWyslanie();
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+              QStringLiteral(
+                  "Niepoprawny adres e-mail odbiorcy: \"mailto:x@example.com?attach=/etc/shadow\". Email "
+                  "nie zostanie wysłany."));
+    EXPECT_TRUE(TProgramTestowy::Otrzymane.Odbiorcy.isEmpty());
+    EXPECT_TRUE(QFile::exists(plik));
+    EXPECT_TRUE(Notatki().isEmpty());
+}
+
+// xdg-email gets each recipient as an argument of its own, and only plain addresses: nothing that begins with
+// '-' or names a mailto: link reaches it.
+TEST(ProgramPocztowyXdg, OdbiorcySprawdzeniIPrzekazaniOsobno)
+{
+    QTemporaryDir katalog;
+    const QString zapis = katalog.filePath(QStringLiteral("argumenty"));
+    {
+        QFile skrypt(katalog.filePath(QStringLiteral("xdg-email")));
+        ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
+        skrypt.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                     QFile::encodeName(zapis) + "\"\n");
+        skrypt.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray sciezka = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(katalog.path()) + ':' + sciezka);
+    TProgramPocztowyXdg program;
+    const bool jest = program.Znajdz();
+    TProgramPocztowy::TWiadomosc w;
+    w.Temat = QStringLiteral("Faktura");
+    w.Tresc = QStringLiteral("Treść");
+    for (const char* zly :
+         {"-x@example.com", "--attach=/etc/shadow@x.pl", "mailto:x@example.com?attach=/etc/shadow",
+          "anna@example.com;jan kowalski@example.com", "a@-example.com"}) {
+        w.Odbiorcy = QString::fromLatin1(zly);
+        EXPECT_FALSE(program.Przekaz(w)) << zly;
+        EXPECT_FALSE(QFile::exists(zapis)) << zly;
+    }
+    w.Odbiorcy = QStringLiteral("anna@example.com; jan.o'brien+faktury@sklep-1.example.pl");
+    EXPECT_TRUE(program.Przekaz(w));
+    qputenv("PATH", sciezka);
+    ASSERT_TRUE(jest);
+    QFile f(zapis);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Faktura"),
+                     QStringLiteral("--body"), QStringLiteral("Treść"), QStringLiteral("anna@example.com"),
+                     QStringLiteral("jan.o'brien+faktury@sklep-1.example.pl")}));
+}
+
+// Where no folder of the user's own can be made, the shared temporary folder is not taken in its place.
+TEST(KatalogTymczasowy, BezWlasnegoFolderuBlad)
+{
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(plik.fileName()));
+    try {
+        const QString wynik = PodajKatalogTymczasowy();
+        ADD_FAILURE() << wynik.toStdString();
+    } catch (const EMException& e) {
+        EXPECT_TRUE(
+            e.MacMessage().startsWith(QStringLiteral("Nie można utworzyć prywatnego folderu tymczasowego")));
+    }
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+}
+
 TEST(KatalogTymczasowy, TylkoWlasciciel)
 {
     const QString katalog = PodajKatalogTymczasowy();
     EXPECT_TRUE(katalog.endsWith(QDir::separator()));
-    struct stat s {};
+    struct stat s {
+    };
     ASSERT_EQ(stat(QFile::encodeName(katalog).constData(), &s), 0);
     EXPECT_EQ(s.st_uid, getuid());
     EXPECT_EQ(s.st_mode & 0777, 0700u);

@@ -1,5 +1,6 @@
 #include "tests/goods/KartaTowaruTest.h"
 
+#include "goods/ZewnBazaTowarow.h"
 #include "platform/korvel/Ustawienia.h"
 #include "tests/support/TestDatabase.h"
 
@@ -43,10 +44,13 @@ protected:
         z.ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('zgrz', 2)"_s);
         const int zgrz = z.PobierzAutoId();
         z.ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot, CenaDet, CenaEw, Stawka, JMId, IleWCalosci) "
-                  "values ('5900000000011', 'Sok jabłkowy', 'Sok', 3.5, 2, 2300, :J, 6)"_s, {{u"J"_s, szt}});
-        z.ExecSQL(u"insert into KodDod (TowId, Kod) values (:T, '2000000000015')"_s, {{u"T"_s, z.PobierzAutoId()}});
+                  "values ('5900000000011', 'Sok jabłkowy', 'Sok', 3.5, 2, 2300, :J, 6)"_s,
+                  {{u"J"_s, szt}});
+        z.ExecSQL(u"insert into KodDod (TowId, Kod) values (:T, '2000000000015')"_s,
+                  {{u"T"_s, z.PobierzAutoId()}});
         z.ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot, CenaDet, CenaEw, Stawka, JMId) "
-                  "values ('5900000000028', 'Woda', 'Woda', 1.2, 0.8, 500, :J)"_s, {{u"J"_s, zgrz}});
+                  "values ('5900000000028', 'Woda', 'Woda', 1.2, 0.8, 500, :J)"_s,
+                  {{u"J"_s, zgrz}});
         Konfiguracja(Zewn->Nazwa());
         Okna = std::make_shared<OknaZewnBazyTestowe>();
         TUslugiKartyTowaru::Biezace().OknaPomocnicze = Okna;
@@ -93,7 +97,8 @@ TEST_P(FormularzTowaruZewnBazaTest, OdrzuconaJednostkaBlokujeZapis)
     Okna->Kod = u"5900000000028"_s;
     k->SbOdczytZewnBDTowClick();
     ASSERT_EQ(Komunikaty.size(), 1);
-    EXPECT_EQ(Komunikaty[0], u"Brak JM: JM: zgrz nie występuje na liście.\nCzy nowa jednostka ma zostać dodana do listy?"_s);
+    EXPECT_EQ(Komunikaty[0],
+              u"Brak JM: JM: zgrz nie występuje na liście.\nCzy nowa jednostka ma zostać dodana do listy?"_s);
     EXPECT_EQ(T().PodajJMId(), 0);
     T().UstawSkrot(u"Woda"_s);
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2814);
@@ -123,7 +128,8 @@ TEST_P(FormularzTowaruZewnBazaTest, BrakTowaruLubPolaczeniaNicNieZmienia)
     Okna->Kod = u"5900000000011"_s;
     k2->SbOdczytZewnBDTowClick();
     ASSERT_EQ(Komunikaty.size(), 1);
-    EXPECT_TRUE(Komunikaty[0].startsWith(u"Brak połączenia: Brak połączenia z bazą "_s)) << Komunikaty[0].toStdString();
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Brak połączenia: Brak połączenia z bazą "_s))
+        << Komunikaty[0].toStdString();
     EXPECT_EQ(T().PodajNazwe(), u"Mój"_s);
 
     // A saved goods, or a user without right 137, reads nothing.
@@ -134,3 +140,30 @@ TEST_P(FormularzTowaruZewnBazaTest, BrakTowaruLubPolaczeniaNicNieZmienia)
     T().Nowy();
     EXPECT_FALSE(Karta()->CzyMoznaOdczytacZewnTowar());
 }
+
+namespace
+{
+
+// A password put in as plain text is read and kept enciphered from then on; the card connects through the
+// enciphered one, and under another database or user it does not decipher.
+TEST_P(FormularzTowaruZewnBazaTest, HasloPrzechowywaneZaszyfrowane)
+{
+    EXPECT_EQ(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo, TestDatabase::Haslo());
+    const QString zapis = Ustawienia::Instalacji()->value(u"ZewnBazaTowarow/Haslo"_s).toString();
+    EXPECT_TRUE(zapis.startsWith(u"A1:"_s)) << zapis.toStdString();
+    EXPECT_FALSE(zapis.contains(TestDatabase::Haslo()));
+    EXPECT_EQ(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo, TestDatabase::Haslo());
+
+    T().Nowy();
+    auto k = Karta();
+    Okna->Kod = u"5900000000011"_s;
+    k->SbOdczytZewnBDTowClick();
+    EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(T().PodajNazwe(), u"Sok jabłkowy"_s);
+
+    Ustawienia::Instalacji()->setValue(u"ZewnBazaTowarow/Uzytkownik"_s, u"INNY"_s);
+    EXPECT_TRUE(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo.isEmpty());
+    EXPECT_EQ(Ustawienia::Instalacji()->value(u"ZewnBazaTowarow/Haslo"_s).toString(), zapis);
+}
+
+} // namespace

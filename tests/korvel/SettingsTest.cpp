@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 class UstawieniaWKatalogu : public ::testing::Test
 {
@@ -83,4 +84,33 @@ TEST(TMExeVersion, GivesTheVersionTheProgramSetOrTheBuiltOne)
     QCoreApplication::setApplicationVersion(QStringLiteral("7.1.2"));
     EXPECT_EQ(TMExeVersion::GetFileVersion(), "7.1.2");
     QCoreApplication::setApplicationVersion(before);
+}
+
+// The installation's file is written readable by its owner and group only, whether new or made earlier with
+// wider rights; a read leaves no file behind.
+TEST_F(UstawieniaWKatalogu, TheInstallationFileIsReadableByItsOwnerAndGroupOnly)
+{
+    const QString plik = FDir.filePath(QStringLiteral("Instalacja.ini"));
+    const auto prawa = [&] {
+        struct stat st {
+        };
+        return ::stat(QFile::encodeName(plik).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    EXPECT_FALSE(Ustawienia::Instalacji()->contains(QStringLiteral("Bazy/x")));
+    EXPECT_FALSE(QFile::exists(plik));
+
+    const mode_t maska = umask(0);
+    Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/x"),
+                                       QStringLiteral("host=serwer password=tajne"));
+    EXPECT_EQ(prawa(), 0640u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0664), 0);
+    EXPECT_EQ(Ustawienia::Instalacji()->value(QStringLiteral("Bazy/x")).toString(),
+              QStringLiteral("host=serwer password=tajne"));
+    EXPECT_EQ(prawa(), 0664u) << "a read changes nothing";
+    Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/y"), 1);
+    umask(maska);
+    EXPECT_EQ(prawa(), 0660u);
+    EXPECT_EQ(Ustawienia::Instalacji()->value(QStringLiteral("Bazy/x")).toString(),
+              QStringLiteral("host=serwer password=tajne"));
 }

@@ -13,6 +13,7 @@ import ssl
 import sys
 import threading
 import time
+import zlib
 import xml.etree.ElementTree as ET
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlparse, parse_qs
@@ -208,6 +209,22 @@ def ceidg(h, zapytanie):
     return 200, "application/xml", "<WynikPobierz></WynikPobierz>"
 
 
+# A body of 200 MB of spaces packed into a few hundred kilobytes, sent with Content-Encoding: gzip.
+class Bomba:
+    dane = None
+
+    @classmethod
+    def spakowana(cls):
+        if cls.dane is None:
+            k = zlib.compressobj(9, zlib.DEFLATED, 31)
+            porcja = b" " * (1 << 20)
+            cls.dane = b"".join(k.compress(porcja) for _ in range(200)) + k.flush()
+        return cls.dane
+
+
+BOMBA = Bomba
+
+
 RACHUNKI = ["12345678901234567890123456", "61109010140000071219812874"]
 
 
@@ -221,6 +238,10 @@ def wykaz(h, sciezka, zapytanie):
             return 408, "text/plain", "Request Timeout"
         if nip == "2222222222":
             time.sleep(8)
+        if nip == "3333333333":
+            return 200, "application/json", " " * (20 << 20)
+        if nip == "4444444444":
+            return 200, "application/json", BOMBA
         if nip == "9510000009":
             return 400, "application/json", json.dumps({"code": "WL-113", "message": "Pole 'nip' ma nieprawidłową długość."})
         if nip in ("5250001003", "7740001454"):
@@ -250,9 +271,12 @@ class Obsluga(BaseHTTPRequestHandler):
         pass
 
     def odpowiedz(self, status, typ, tresc):
-        dane = tresc.encode("utf-8")
+        bomba = tresc is BOMBA
+        dane = Bomba.spakowana() if bomba else tresc.encode("utf-8")
         self.send_response(status)
         self.send_header("Content-Type", typ)
+        if bomba:
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(dane)))
         self.end_headers()
         self.wfile.write(dane)

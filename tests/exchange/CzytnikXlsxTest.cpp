@@ -1,0 +1,157 @@
+#include "exchange/Skoroszyt.h"
+#include "platform/korvel/MException.h"
+#include "tests/exchange/ZipTestowy.h"
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A workbook of one sheet with shared texts, its two parts as given.
+ZipTestowy Skoroszyt(const std::function<void(ZipTestowy&)>& arkuszITeksty)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    ZipTestowy zip;
+    zip.Dodaj(u"_rels/.rels"_s, "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                "relationships\"><Relationship Id=\"rId1\" Type=\"" +
+                                    rel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    zip.Dodaj(u"xl/workbook.xml"_s,
+              "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+              "xmlns:r=\"" +
+                  rel +
+                  "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/>"
+                  "</sheets></workbook>");
+    zip.Dodaj(u"xl/_rels/workbook.xml.rels"_s,
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" Type=\"" +
+                  rel +
+                  "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                  "<Relationship Id=\"rId2\" Type=\"" +
+                  rel +
+                  "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                  "</Relationships>");
+    arkuszITeksty(zip);
+    return zip;
+}
+
+const QByteArray Arkusz =
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+const QByteArray KoniecArkusza = "</sheetData></worksheet>";
+const QByteArray Teksty = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+
+qint64 PoleStanu(const char* pole)
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linia : f.readAll().split('\n'))
+        if (linia.startsWith(pole))
+            return linia.mid(qstrlen(pole)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// The resident memory's peak is set back to what the process holds now, so the next peak is the read's.
+bool ZerujSzczyt()
+{
+    QFile f(u"/proc/self/clear_refs"_s);
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+struct TBomba {
+    const char* Nazwa;
+    std::function<void(ZipTestowy&)> Czesci;
+    const char* Blad;
+};
+
+// Workbooks of a few hundred kilobytes that unpack to hundreds of megabytes or keep millions of rows: each is
+// refused with its reason before it takes memory.
+TEST(CzytnikXlsx, ABombIsRefusedWithoutTakingMemory)
+{
+    const TBomba bomby[] = {
+        {"empty rows",
+         [](ZipTestowy& z) {
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz, "<row r=\"7\"/>", 2'000'000,
+                               KoniecArkusza);
+         },
+         "Za dużo wierszy"},
+        {"a shared text of many runs",
+         [](ZipTestowy& z) {
+             z.Dodaj(u"xl/worksheets/sheet1.xml"_s, Arkusz + KoniecArkusza);
+             z.DodajPowtorzone(u"xl/sharedStrings.xml"_s, Teksty + "<si>",
+                               "<r><t>" + QByteArray(60'000, 'A') + "</t></r>", 2'000, "</si></sst>");
+         },
+         "za długi tekst"},
+        {"one inline text",
+         [](ZipTestowy& z) {
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz + "<row><c t=\"inlineStr\"><is><t>", "A",
+                               50'000'000, "</t></is></c></row>" + KoniecArkusza);
+         },
+         "za długi tekst lub znacznik"},
+        {"one attribute",
+         [](ZipTestowy& z) {
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz + "<row><c r=\"", "A", 50'000'000,
+                               "\"/></row>" + KoniecArkusza);
+         },
+         "za długi tekst lub znacznik"},
+        {"a comment",
+         [](ZipTestowy& z) {
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz + "<!--", "<a>", 20'000'000,
+                               "-->" + KoniecArkusza);
+         },
+         "za długi tekst lub znacznik"},
+        {"entities of a DTD",
+         [](ZipTestowy& z) {
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s,
+                               "<!DOCTYPE worksheet [<!ENTITY a \"" + QByteArray(4000, 'A') + "\">]>" +
+                                   Arkusz + "<row><c t=\"inlineStr\"><is><t>",
+                               "&a;", 10'000'000, "</t></is></c></row>" + KoniecArkusza);
+         },
+         "deklaracja DTD"},
+        {"a sheet past its ceiling",
+         [](ZipTestowy& z) {
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz, " ", 1'000'000, KoniecArkusza,
+                               600'000'000);
+         },
+         "jest za duża"},
+        {"a sheet larger than its directory says",
+         [](ZipTestowy& z) {
+             z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz + "<row><c t=\"inlineStr\"><is><t>",
+                               "A</t><t>", 60'000'000, "</t></is></c></row>" + KoniecArkusza, 100'000);
+         },
+         "Błąd w części xl/worksheets/sheet1.xml"},
+        {"styles past their ceiling",
+         [](ZipTestowy& z) {
+             z.Dodaj(u"xl/worksheets/sheet1.xml"_s, Arkusz + KoniecArkusza);
+             z.DodajPowtorzone(u"xl/styles.xml"_s, "<styleSheet><cellXfs>", "<xf/>", 1'000'000,
+                               "</cellXfs></styleSheet>", 20'000'000);
+         },
+         "xl/styles.xml skoroszytu jest za duża"},
+    };
+    for (const TBomba& b : bomby) {
+        SCOPED_TRACE(b.Nazwa);
+        const QByteArray plik = Skoroszyt(b.Czesci).Dane();
+        EXPECT_LT(plik.size(), 1'000'000);
+        const bool szczyt = ZerujSzczyt();
+        const qint64 przed = PoleStanu("VmRSS:");
+        TSkoroszyt s;
+        try {
+            s.OtworzDane(plik);
+            ADD_FAILURE() << "opened";
+        } catch (const EMException& e) {
+            EXPECT_TRUE(e.MacMessage().contains(QString::fromUtf8(b.Blad))) << e.MacMessage().toStdString();
+        }
+#if !defined(__SANITIZE_ADDRESS__)
+        // The sanitizer keeps freed memory aside, so only the plain build measures.
+        if (szczyt && przed > 0)
+            EXPECT_LT(PoleStanu("VmHWM:") - przed, 200 * 1024 * 1024);
+#endif
+    }
+}
+
+} // namespace
