@@ -1,6 +1,7 @@
 #include "goods/DmQORListaTowarow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/TowaryKontrahenta.h"
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
@@ -189,12 +190,6 @@ const TTekstPola TekstyPol[] = {
     {u"TowarZTurnelo", &TDmQORListaTowarow::QueryFieldsTowarZTurneloGetText},
 };
 
-TDmQORListaTowarow::TTowaryKontrahenta& TowaryKontrahenta()
-{
-    static TDmQORListaTowarow::TTowaryKontrahenta zrodlo;
-    return zrodlo;
-}
-
 TDmQORListaTowarow::TCzytnikBlokad& CzytnikBlokad()
 {
     static TDmQORListaTowarow::TCzytnikBlokad czytnik;
@@ -234,9 +229,34 @@ TMenu& Menu()
 
 namespace towary = DmQORListaTowarow_detail;
 
-void TDmQORListaTowarow::UstawTowaryKontrahenta(TTowaryKontrahenta zrodlo)
+void TDmQORListaTowarow::PobierzTowaryKontrahenta(TDmQORWDWykazy& w, const TZapytanieKontrahenta& z,
+                                                  TMacSetOfIntegers& towary)
 {
-    towary::TowaryKontrahenta() = std::move(zrodlo);
+    if (z.Dostawcy != nullptr)
+        PobierzTowaryDostawcow(&w, *z.Dostawcy, towary);
+    else if (z.Odbiorca)
+        PobierzTowaryOdbiorcy(&w, z.KontrId, towary);
+    else
+        switch (z.Rodzaj) {
+        case 1:
+            PobierzTowaryDostawcy(&w, z.KontrId, towary);
+            break;
+        case 2:
+            PobierzTowaryZablokowaneUDostawcy(z.SklepId, &w, z.KontrId, towary);
+            break;
+        case 3:
+            PobierzTowaryDostawcyZeSklepu(z.SklepId, &w, z.KontrId, towary);
+            break;
+        case 4:
+            PobierzTowaryDostepneDlaDostawcy(&w, z.KontrId, towary);
+            break;
+        case 5:
+            PobierzTowaryDostawcyZeSklepow(&w, z.KontrId, towary);
+            break;
+        case 6:
+            PobierzTowaryZKontraktowKontrahenta(&w, z.KontrId, towary, z.Data);
+            break;
+        }
 }
 
 void TDmQORListaTowarow::UstawCzytnikBlokad(TCzytnikBlokad czytnik)
@@ -566,15 +586,13 @@ void TDmQORListaTowarow::PrzygotujTowaryKontrahenta(bool odbiorca)
     const bool obslugiwany = odbiorca ? rodzaj == 1 : rodzaj >= 1 && rodzaj <= 6;
     if (obslugiwany && rodzaj != filtr.OstatniRodzaj) {
         zbior.Clear();
-        if (towary::TowaryKontrahenta()) {
-            TZapytanieKontrahenta z;
-            z.Odbiorca = odbiorca;
-            z.Rodzaj = rodzaj;
-            z.KontrId = id;
-            z.SklepId = IdSklepuDostawcy;
-            z.Data = DataKontraktow;
-            towary::TowaryKontrahenta()(*Wykazy, z, zbior);
-        }
+        TZapytanieKontrahenta z;
+        z.Odbiorca = odbiorca;
+        z.Rodzaj = rodzaj;
+        z.KontrId = id;
+        z.SklepId = IdSklepuDostawcy;
+        z.Data = DataKontraktow;
+        PobierzTowaryKontrahenta(*Wykazy, z, zbior);
     }
     filtr.OstatniRodzaj = rodzaj;
     (odbiorca ? FWarunki.TowaryOdbiorcy : FWarunki.TowaryDostawcy) = obslugiwany ? &zbior : nullptr;
@@ -662,11 +680,9 @@ void TDmQORListaTowarow::UtworzZapytanie()
         }
         if (!CzyZbioryRowne(DostawcyWybrani, FDostawcyWczytani ? &*FDostawcyWczytani : nullptr)) {
             FTowaryDostawcy.Clear();
-            if (towary::TowaryKontrahenta()) {
-                TZapytanieKontrahenta z;
-                z.Dostawcy = DostawcyWybrani;
-                towary::TowaryKontrahenta()(*Wykazy, z, FTowaryDostawcy);
-            }
+            TZapytanieKontrahenta z;
+            z.Dostawcy = DostawcyWybrani;
+            PobierzTowaryKontrahenta(*Wykazy, z, FTowaryDostawcy);
             FDostawcyWczytani = *DostawcyWybrani;
         }
         w.TowaryDostawcy = &FTowaryDostawcy;

@@ -40,8 +40,8 @@ public:
         int OstatniRodzaj = 0;
     };
 
-    // The goods of a contractor for a supplier kind 1..6, or of a recipient (kind 0 below), read by the
-    // contractors' area, which registers it at start.
+    // The goods of a contractor for a supplier kind 1..6, or of a recipient (kind 0 below), as the
+    // contractors' area reads them.
     struct TZapytanieKontrahenta {
         bool Odbiorca = false;
         int Rodzaj = 1;
@@ -50,9 +50,8 @@ public:
         TDateTime Data;
         const TMacSetOfIntegers* Dostawcy = nullptr; // several suppliers at once
     };
-    using TTowaryKontrahenta =
-        std::function<void(TDmQORWDWykazy& wykazy, const TZapytanieKontrahenta& zapytanie, TMacSetOfIntegers& towary)>;
-    static void UstawTowaryKontrahenta(TTowaryKontrahenta zrodlo);
+    static void PobierzTowaryKontrahenta(TDmQORWDWykazy& wykazy, const TZapytanieKontrahenta& zapytanie,
+                                         TMacSetOfIntegers& towary);
 
     TDmQORListaTowarow(QObject* owner, bool bezBuforowania, TDmQORWDWykazy* wykazy);
     ~TDmQORListaTowarow() override;
