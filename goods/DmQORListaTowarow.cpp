@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/TowaryKontrahenta.h"
+#include "framework/OknoWykazu.h"
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
@@ -16,12 +17,12 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/MacSetOfCoords.h"
-#include "platform/korvel/xTools.h"
-#include "framework/OknoWykazu.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/PunktyRejestracji.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -29,6 +30,7 @@
 
 #include <QLocale>
 #include <QVariant>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -196,6 +198,9 @@ TDmQORListaTowarow::TCzytnikBlokad& CzytnikBlokad()
     return czytnik;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktCzytnikBlokad = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawCzytnikBlokad"), [] { return bool(CzytnikBlokad()); });
+
 // The first number of a change-log text: what precedes the first digit, comma or point is dropped, and
 // the number ends at the first other character.
 double PierwszaLiczba(const QString& tekst)
@@ -224,6 +229,9 @@ TMenu& Menu()
     static TMenu menu;
     return menu;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktMenu = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawPokazMenu"), [] { return bool(Menu().Pokaz); });
 
 } // namespace DmQORListaTowarow_detail
 
@@ -448,8 +456,12 @@ QString TDmQORListaTowarow::PodajSpecjalneBlokadyWSklepie()
         return *FSpecjalneBlokady;
     int numer = 0;
     QString tekst;
-    if (Wykazy->PodajNumerSklepu(numer, false) && numer > 0 && towary::CzytnikBlokad())
+    if (Wykazy->PodajNumerSklepu(numer, false) && numer > 0) {
+        // A shop's program that registered no reader refuses like a failed read, so no lock is lifted.
+        if (!towary::CzytnikBlokad())
+            throw std::logic_error("Nie zarejestrowano odczytu specjalnych blokad sklepu z poleceń centrali");
         tekst = towary::CzytnikBlokad()(*Wykazy);
+    }
     FSpecjalneBlokady = tekst;
     return tekst;
 }

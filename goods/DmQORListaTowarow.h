@@ -412,8 +412,8 @@ public:
     // Asks for and changes the warehouses whose stock the quantity column sums; true when changed.
     bool ZmienMagazynyStanow();
 
-    // The shop's special locks come from head office's commands, which the configuration area reads; none
-    // registered reads an empty text.
+    // The shop's special locks come from head office's commands, which the goods area's start-up registers
+    // the reader of; in a shop none registered raises, as a failed read does.
     using TCzytnikBlokad = std::function<QString(TDmQORWDWykazy& wykazy)>;
     static void UstawCzytnikBlokad(TCzytnikBlokad czytnik);
 
