@@ -4,6 +4,7 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MThread.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -37,11 +38,17 @@ std::shared_ptr<TUslugiPoczty>& Uslugi()
     return uslugi;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktUslugi =
+    PunktyRejestracji::Zglos(QStringLiteral("TDmQorMail::UstawUslugi"), [] { return bool(Uslugi()); });
+
 TDmQorMail::TFabrykaProgramu& FabrykaProgramu()
 {
     static TDmQorMail::TFabrykaProgramu fabryka = [] { return std::make_unique<TProgramPocztowyXdg>(); };
     return fabryka;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktFabrykaProgramu = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQorMail::UstawProgramPocztowy"), [] { return bool(FabrykaProgramu()); });
 
 QStringList Adresy(const QString& tekst)
 {
