@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ protected:
             QWidget* okno = QApplication::activeModalWidget();
             if (auto* haslo = qobject_cast<TFmQORHasloSerwisowe*>(okno)) {
                 ++OknaHasla;
+                if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+                    haslo->grab().save(katalog + u"/haslo_serwisowe.png"_s);
                 haslo->findChild<QLineEdit*>(u"EdHaslo"_s)->setText(Haslo);
                 haslo->accept();
             } else if (auto* dialog = qobject_cast<QDialog*>(okno);
