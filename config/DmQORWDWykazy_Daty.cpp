@@ -12,6 +12,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacIntegerIndex.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -28,6 +29,10 @@ TDmQORWDWykazy::TDialogDatyZmianyStawekVat& DialogDatyZmianyStawekVat()
     static TDmQORWDWykazy::TDialogDatyZmianyStawekVat dialog;
     return dialog;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktDialogDatyZmianyStawekVat =
+    PunktyRejestracji::Zglos(QStringLiteral("TDmQORWDWykazy::UstawDialogDatyZmianyStawekVat"),
+                             [] { return bool(DialogDatyZmianyStawekVat()); });
 
 const TDateTime Rok2006 = TDateTime::EncodeDate(2006, 1, 2);
 const TDateTime Rok2050 = TDateTime::EncodeDate(2050, 1, 1);

@@ -8,6 +8,7 @@
 #include "framework/StawkaVat.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 #include <QStringList>
 #include <climits>
@@ -21,6 +22,10 @@ TDmQORWDWykazy::TDialogTrybuPracyStanowisk& DialogTrybuPracy()
     static TDmQORWDWykazy::TDialogTrybuPracyStanowisk dialog;
     return dialog;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktDialogTrybuPracy =
+    PunktyRejestracji::Zglos(QStringLiteral("TDmQORWDWykazy::UstawDialogTrybuPracyStanowisk"),
+                             [] { return bool(DialogTrybuPracy()); });
 } // namespace
 
 void TDmQORWDWykazy::UstawDialogTrybuPracyStanowisk(TDialogTrybuPracyStanowisk dialog)

@@ -3,6 +3,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/QORProfilPrtMag.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/MetodaCenMagazynowych.h"
 
@@ -33,6 +34,9 @@ TDmQORWDWykazy::TNazwaKontrahenta& NazwaKontrahenta()
     static TDmQORWDWykazy::TNazwaKontrahenta zrodlo;
     return zrodlo;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktNazwaKontrahenta = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORWDWykazy::UstawNazweKontrahenta"), [] { return bool(NazwaKontrahenta()); });
 
 // Drivers of this kind are the EDI converters.
 constexpr int RodzajKonwerteraEDI = 4;

@@ -8,6 +8,7 @@
 #include "framework/Kodowanie.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -27,11 +28,17 @@ TDmQORWDWykazy::TDialogPodsumowania& DialogPodsumowania()
     return dialog;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktDialogPodsumowania = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORWDWykazy::UstawDialogPodsumowania"), [] { return bool(DialogPodsumowania()); });
+
 TDmQORWDWykazy::TWyborKoloru& WyborKoloru()
 {
     static TDmQORWDWykazy::TWyborKoloru wybor;
     return wybor;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWyborKoloru = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORWDWykazy::UstawWyborKoloru"), [] { return bool(WyborKoloru()); });
 
 void Uwaga(const QString& tekst, const char* kluczTytulu)
 {

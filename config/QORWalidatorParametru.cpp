@@ -1,6 +1,7 @@
 #include "config/QORWalidatorParametru.h"
 
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xfTools.h"
 
@@ -18,6 +19,9 @@ TQORWalidatorParametru::TWyborKatalogu& WyborKatalogu()
     static TQORWalidatorParametru::TWyborKatalogu wybor;
     return wybor;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWyborKatalogu = PunktyRejestracji::Zglos(
+    QStringLiteral("TQORWalidatorParametru::UstawWyborKatalogu"), [] { return bool(WyborKatalogu()); });
 
 qint64 Calkowita(const QString& tekst, qint64 domyslna)
 {

@@ -1,6 +1,7 @@
 #include "contractors/DmQORKontrahent.h"
 
 #include "contractors/DmQORListaKontBankowychKontr.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/OknoKontrahenta.h"
@@ -65,6 +66,9 @@ TRejestrFabryk<TDmQORKontrahent::TFabrykaOkna>& Okna()
     static TRejestrFabryk<TDmQORKontrahent::TFabrykaOkna> okna;
     return okna;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOkna = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORKontrahent::ZarejestrujOkno"), [] { return Okna().CzyJakakolwiek(); });
 
 std::unique_ptr<TKMQuery> NoweOpisy()
 {

@@ -1,8 +1,8 @@
 #include "contractors/DmQORListaKontBankowychKontr.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORBank.h"
 #include "contractors/QORDaneImpKontrahenta.h"
-#include "goods/DmQORBank.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"

@@ -1,9 +1,9 @@
 #include "contractors/DmQORPrzetwarzanieImpDanychKontr.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
-#include "goods/DmQORBank.h"
 #include "contractors/FormularzKontrahenta.h"
 #include "contractors/OknoMemo.h"
 #include "contractors/QORKonfImpKontr.h"

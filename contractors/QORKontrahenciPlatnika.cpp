@@ -5,6 +5,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -20,6 +21,10 @@ TQORKontrahenciPlatnika::TOknoKonfiguracji& OknoKonfiguracji()
     static TQORKontrahenciPlatnika::TOknoKonfiguracji okno;
     return okno;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOknoKonfiguracji =
+    PunktyRejestracji::Zglos(QStringLiteral("TQORKontrahenciPlatnika::UstawOknoKonfiguracji"),
+                             [] { return bool(OknoKonfiguracji()); });
 
 // The payer a Zasob row names: the digits of its type, -1 without any.
 int PlatnikZTypu(const QString& typ)

@@ -3,12 +3,10 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
-#include "contractors/TowaryKontrahenta.h"
-#include "goods/DmQORListaTowarow.h"
-#include "platform/korvel/MacSetOfIntegers.h"
 #include "framework/QORWDError.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 void ZarejestrujSlownikiKonfiguracjiKontrahentow()
@@ -36,32 +34,4 @@ void ZarejestrujSlownikiKonfiguracjiKontrahentow()
         }
         return kontrahent.PodajNazwa();
     });
-    TDmQORListaTowarow::UstawTowaryKontrahenta(
-        [](TDmQORWDWykazy& w, const TDmQORListaTowarow::TZapytanieKontrahenta& z, TMacSetOfIntegers& towary) {
-            if (z.Dostawcy != nullptr)
-                PobierzTowaryDostawcow(&w, *z.Dostawcy, towary);
-            else if (z.Odbiorca)
-                PobierzTowaryOdbiorcy(&w, z.KontrId, towary);
-            else
-                switch (z.Rodzaj) {
-                case 1:
-                    PobierzTowaryDostawcy(&w, z.KontrId, towary);
-                    break;
-                case 2:
-                    PobierzTowaryZablokowaneUDostawcy(z.SklepId, &w, z.KontrId, towary);
-                    break;
-                case 3:
-                    PobierzTowaryDostawcyZeSklepu(z.SklepId, &w, z.KontrId, towary);
-                    break;
-                case 4:
-                    PobierzTowaryDostepneDlaDostawcy(&w, z.KontrId, towary);
-                    break;
-                case 5:
-                    PobierzTowaryDostawcyZeSklepow(&w, z.KontrId, towary);
-                    break;
-                case 6:
-                    PobierzTowaryZKontraktowKontrahenta(&w, z.KontrId, towary, z.Data);
-                    break;
-                }
-        });
 }

@@ -10,6 +10,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/dtTools.h"
 
 #include <algorithm>
@@ -337,6 +338,9 @@ TFabrykaOknaWyboruPartii& FabrykaOknaWyboru()
     static TFabrykaOknaWyboruPartii fabryka;
     return fabryka;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktFabrykaOknaWyboru = PunktyRejestracji::Zglos(
+    QStringLiteral("UstawOknoWyboruPartii"), [] { return bool(FabrykaOknaWyboru()); });
 } // namespace
 
 void UstawOknoWyboruPartii(TFabrykaOknaWyboruPartii fabryka)

@@ -8,6 +8,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -35,6 +36,9 @@ TOknoPartii& OknoPartii()
     static TOknoPartii okno;
     return okno;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOknoPartii =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawOknoPartii"), [] { return bool(OknoPartii()); });
 
 } // namespace
 

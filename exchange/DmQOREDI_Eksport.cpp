@@ -21,6 +21,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -47,6 +48,9 @@ TOknoZapisuEDI& OknoZapisu()
     static TOknoZapisuEDI okno;
     return okno;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOknoZapisu =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawOknoZapisuEDI"), [] { return bool(OknoZapisu()); });
 
 Currency Brutto(Currency cena, int stawka)
 {

@@ -6,6 +6,7 @@
 #include "exchange/BlokadaPlikowLokalnych.h"
 #include "exchange/PytanieImportuFtp.h"
 #include "framework/Postep.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,9 @@ TOknoImportuEdiZFtp& OknoFtp()
     static TOknoImportuEdiZFtp okno;
     return okno;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOknoFtp =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawOknoImportuEdiZFtp"), [] { return bool(OknoFtp()); });
 
 void OstrzezFtp(const QString& tekst, const QString& tytul)
 {

@@ -1,6 +1,7 @@
 #include "exchange/FabrykiOkienEDI.h"
 
 #include "exchange/DmQOREDI.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 #include <QMutex>
 
@@ -17,6 +18,10 @@ TOknaImportuEDI& Okna()
     static TOknaImportuEDI okna;
     return okna;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOkna =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawOknaImportuEDI"),
+                             [] { return bool(Okna().ListaEDI) && bool(Okna().PorownanieEDI); });
 
 TOknaImportuEDI Pobierz()
 {

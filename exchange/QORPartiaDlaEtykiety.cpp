@@ -1,6 +1,7 @@
 #include "exchange/QORPartiaDlaEtykiety.h"
 
 #include "documents/QORPrtMag.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 namespace
 {
@@ -9,6 +10,9 @@ TDrukEtykietyPartii& Druk()
     static TDrukEtykietyPartii druk;
     return druk;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktDruk =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawDrukEtykietyPartii"), [] { return bool(Druk()); });
 } // namespace
 
 void UstawDrukEtykietyPartii(TDrukEtykietyPartii druk)

@@ -1,6 +1,7 @@
 #include "exchange/WydrukZPodgladem.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 namespace
 {
@@ -9,6 +10,9 @@ std::function<void(TDmQORWDWykazy&, const TZlecenieWydruku&)>& Drukarka()
     static std::function<void(TDmQORWDWykazy&, const TZlecenieWydruku&)> drukuj;
     return drukuj;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktDrukarka =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawWydrukZPodgladem"), [] { return bool(Drukarka()); });
 } // namespace
 
 void UstawWydrukZPodgladem(std::function<void(TDmQORWDWykazy&, const TZlecenieWydruku&)> drukuj)

@@ -5,6 +5,7 @@
 #include "framework/RejestrFabryk.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -16,6 +17,9 @@ TRejestrFabryk<TDmQORElement::TFabrykaFormularza>& Fabryki()
     static TRejestrFabryk<TDmQORElement::TFabrykaFormularza> fabryki;
     return fabryki;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktFabryki = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORElement::ZarejestrujFormularz"), [] { return Fabryki().CzyJakakolwiek(); });
 
 // The record's query keeps its changes in memory; the record writes them with SQL of its own.
 std::unique_ptr<TKMQuery> NoweZapytanie()

@@ -10,6 +10,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -27,11 +28,17 @@ TRejestrFabryk<TDmQORListaElementow::TFabrykaOkna>& FabrykiOkien()
     return fabryki;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktFabrykiOkien = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaElementow::ZarejestrujOkno"), [] { return FabrykiOkien().CzyJakakolwiek(); });
+
 TDmQORListaElementow::TEdycjaFiltrow& EdycjaFiltrow()
 {
     static TDmQORListaElementow::TEdycjaFiltrow edycja;
     return edycja;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktEdycjaFiltrow = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaElementow::UstawEdycjeFiltrow"), [] { return bool(EdycjaFiltrow()); });
 
 void Ustaw(int* cel, int wartosc)
 {

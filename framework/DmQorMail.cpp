@@ -5,6 +5,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MThread.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -38,11 +39,17 @@ std::shared_ptr<TUslugiPoczty>& Uslugi()
     return uslugi;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktUslugi =
+    PunktyRejestracji::Zglos(QStringLiteral("TDmQorMail::UstawUslugi"), [] { return bool(Uslugi()); });
+
 TDmQorMail::TFabrykaProgramu& FabrykaProgramu()
 {
     static TDmQorMail::TFabrykaProgramu fabryka = [] { return std::make_unique<TProgramPocztowyXdg>(); };
     return fabryka;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktFabrykaProgramu = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQorMail::UstawProgramPocztowy"), [] { return bool(FabrykaProgramu()); });
 
 QStringList Adresy(const QString& tekst)
 {

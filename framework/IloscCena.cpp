@@ -1,5 +1,7 @@
 #include "framework/IloscCena.h"
 
+#include "platform/korvel/PunktyRejestracji.h"
+
 #include <utility>
 
 namespace IloscCena_detail
@@ -10,6 +12,9 @@ TOknoIlosciICeny& Okno()
     static TOknoIlosciICeny okno;
     return okno;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOkno =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawOknoIlosciICeny"), [] { return bool(Okno()); });
 
 } // namespace IloscCena_detail
 

@@ -1,6 +1,7 @@
 #include "framework/ImportXls.h"
 
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 #include <QMutex>
 
@@ -18,6 +19,9 @@ TImportXls::TOkno& Zarejestrowane()
     static TImportXls::TOkno okno;
     return okno;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktZarejestrowane = PunktyRejestracji::Zglos(
+    QStringLiteral("TImportXls::Zarejestruj"), [] { return bool(Zarejestrowane()); });
 
 bool Wybierz(const QString& tytul, TDmQORWDWykazy* wykazy, int rodzaj, TMacSetOfIntegers& wynik)
 {

@@ -1,5 +1,7 @@
 #include "framework/Postep.h"
 
+#include "platform/korvel/PunktyRejestracji.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QThread>
@@ -18,6 +20,9 @@ TWykonawca& Wykonawca()
     return wykonawca;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktWykonawca = PunktyRejestracji::Zglos(
+    QStringLiteral("UstawWykonawcePostepu"), [] { return bool(Wykonawca().Funkcja); });
+
 struct TWykonawcaKrokowGlobalny {
     QMutex Blokada;
     TWykonawcaKrokow Funkcja;
@@ -28,6 +33,9 @@ TWykonawcaKrokowGlobalny& WykonawcaKrokow()
     static TWykonawcaKrokowGlobalny wykonawca;
     return wykonawca;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWykonawcaKrokow = PunktyRejestracji::Zglos(
+    QStringLiteral("UstawWykonawceKrokow"), [] { return bool(WykonawcaKrokow().Funkcja); });
 
 // Progress of an operation run without a window: nothing is shown and nothing stops it.
 class TPostepBezOkna : public TPostep

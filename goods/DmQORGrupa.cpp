@@ -11,6 +11,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -42,6 +43,9 @@ TRejestr& Rejestr()
     static TRejestr r;
     return r;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktRejestr = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORGrupa::ZarejestrujFormularzFiltra"), [] { return bool(Rejestr().Formularz); });
 
 // One chosen parameter while the excluded goods are computed.
 struct TGrpParNode {

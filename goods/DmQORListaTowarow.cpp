@@ -1,6 +1,8 @@
 #include "goods/DmQORListaTowarow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/TowaryKontrahenta.h"
+#include "framework/OknoWykazu.h"
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
@@ -15,12 +17,12 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/MacSetOfCoords.h"
-#include "platform/korvel/xTools.h"
-#include "framework/OknoWykazu.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/PunktyRejestracji.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -28,6 +30,7 @@
 
 #include <QLocale>
 #include <QVariant>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -189,17 +192,14 @@ const TTekstPola TekstyPol[] = {
     {u"TowarZTurnelo", &TDmQORListaTowarow::QueryFieldsTowarZTurneloGetText},
 };
 
-TDmQORListaTowarow::TTowaryKontrahenta& TowaryKontrahenta()
-{
-    static TDmQORListaTowarow::TTowaryKontrahenta zrodlo;
-    return zrodlo;
-}
-
 TDmQORListaTowarow::TCzytnikBlokad& CzytnikBlokad()
 {
     static TDmQORListaTowarow::TCzytnikBlokad czytnik;
     return czytnik;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktCzytnikBlokad = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawCzytnikBlokad"), [] { return bool(CzytnikBlokad()); });
 
 // The first number of a change-log text: what precedes the first digit, comma or point is dropped, and
 // the number ends at the first other character.
@@ -230,13 +230,41 @@ TMenu& Menu()
     return menu;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktMenu = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawPokazMenu"), [] { return bool(Menu().Pokaz); });
+
 } // namespace DmQORListaTowarow_detail
 
 namespace towary = DmQORListaTowarow_detail;
 
-void TDmQORListaTowarow::UstawTowaryKontrahenta(TTowaryKontrahenta zrodlo)
+void TDmQORListaTowarow::PobierzTowaryKontrahenta(TDmQORWDWykazy& w, const TZapytanieKontrahenta& z,
+                                                  TMacSetOfIntegers& towary)
 {
-    towary::TowaryKontrahenta() = std::move(zrodlo);
+    if (z.Dostawcy != nullptr)
+        PobierzTowaryDostawcow(&w, *z.Dostawcy, towary);
+    else if (z.Odbiorca)
+        PobierzTowaryOdbiorcy(&w, z.KontrId, towary);
+    else
+        switch (z.Rodzaj) {
+        case 1:
+            PobierzTowaryDostawcy(&w, z.KontrId, towary);
+            break;
+        case 2:
+            PobierzTowaryZablokowaneUDostawcy(z.SklepId, &w, z.KontrId, towary);
+            break;
+        case 3:
+            PobierzTowaryDostawcyZeSklepu(z.SklepId, &w, z.KontrId, towary);
+            break;
+        case 4:
+            PobierzTowaryDostepneDlaDostawcy(&w, z.KontrId, towary);
+            break;
+        case 5:
+            PobierzTowaryDostawcyZeSklepow(&w, z.KontrId, towary);
+            break;
+        case 6:
+            PobierzTowaryZKontraktowKontrahenta(&w, z.KontrId, towary, z.Data);
+            break;
+        }
 }
 
 void TDmQORListaTowarow::UstawCzytnikBlokad(TCzytnikBlokad czytnik)
@@ -428,8 +456,12 @@ QString TDmQORListaTowarow::PodajSpecjalneBlokadyWSklepie()
         return *FSpecjalneBlokady;
     int numer = 0;
     QString tekst;
-    if (Wykazy->PodajNumerSklepu(numer, false) && numer > 0 && towary::CzytnikBlokad())
+    if (Wykazy->PodajNumerSklepu(numer, false) && numer > 0) {
+        // A shop's program that registered no reader refuses like a failed read, so no lock is lifted.
+        if (!towary::CzytnikBlokad())
+            throw std::logic_error("Nie zarejestrowano odczytu specjalnych blokad sklepu z poleceń centrali");
         tekst = towary::CzytnikBlokad()(*Wykazy);
+    }
     FSpecjalneBlokady = tekst;
     return tekst;
 }
@@ -566,15 +598,13 @@ void TDmQORListaTowarow::PrzygotujTowaryKontrahenta(bool odbiorca)
     const bool obslugiwany = odbiorca ? rodzaj == 1 : rodzaj >= 1 && rodzaj <= 6;
     if (obslugiwany && rodzaj != filtr.OstatniRodzaj) {
         zbior.Clear();
-        if (towary::TowaryKontrahenta()) {
-            TZapytanieKontrahenta z;
-            z.Odbiorca = odbiorca;
-            z.Rodzaj = rodzaj;
-            z.KontrId = id;
-            z.SklepId = IdSklepuDostawcy;
-            z.Data = DataKontraktow;
-            towary::TowaryKontrahenta()(*Wykazy, z, zbior);
-        }
+        TZapytanieKontrahenta z;
+        z.Odbiorca = odbiorca;
+        z.Rodzaj = rodzaj;
+        z.KontrId = id;
+        z.SklepId = IdSklepuDostawcy;
+        z.Data = DataKontraktow;
+        PobierzTowaryKontrahenta(*Wykazy, z, zbior);
     }
     filtr.OstatniRodzaj = rodzaj;
     (odbiorca ? FWarunki.TowaryOdbiorcy : FWarunki.TowaryDostawcy) = obslugiwany ? &zbior : nullptr;
@@ -662,11 +692,9 @@ void TDmQORListaTowarow::UtworzZapytanie()
         }
         if (!CzyZbioryRowne(DostawcyWybrani, FDostawcyWczytani ? &*FDostawcyWczytani : nullptr)) {
             FTowaryDostawcy.Clear();
-            if (towary::TowaryKontrahenta()) {
-                TZapytanieKontrahenta z;
-                z.Dostawcy = DostawcyWybrani;
-                towary::TowaryKontrahenta()(*Wykazy, z, FTowaryDostawcy);
-            }
+            TZapytanieKontrahenta z;
+            z.Dostawcy = DostawcyWybrani;
+            PobierzTowaryKontrahenta(*Wykazy, z, FTowaryDostawcy);
             FDostawcyWczytani = *DostawcyWybrani;
         }
         w.TowaryDostawcy = &FTowaryDostawcy;

@@ -40,8 +40,8 @@ public:
         int OstatniRodzaj = 0;
     };
 
-    // The goods of a contractor for a supplier kind 1..6, or of a recipient (kind 0 below), read by the
-    // contractors' area, which registers it at start.
+    // The goods of a contractor for a supplier kind 1..6, or of a recipient (kind 0 below), as the
+    // contractors' area reads them.
     struct TZapytanieKontrahenta {
         bool Odbiorca = false;
         int Rodzaj = 1;
@@ -50,9 +50,8 @@ public:
         TDateTime Data;
         const TMacSetOfIntegers* Dostawcy = nullptr; // several suppliers at once
     };
-    using TTowaryKontrahenta =
-        std::function<void(TDmQORWDWykazy& wykazy, const TZapytanieKontrahenta& zapytanie, TMacSetOfIntegers& towary)>;
-    static void UstawTowaryKontrahenta(TTowaryKontrahenta zrodlo);
+    static void PobierzTowaryKontrahenta(TDmQORWDWykazy& wykazy, const TZapytanieKontrahenta& zapytanie,
+                                         TMacSetOfIntegers& towary);
 
     TDmQORListaTowarow(QObject* owner, bool bezBuforowania, TDmQORWDWykazy* wykazy);
     ~TDmQORListaTowarow() override;
@@ -413,8 +412,8 @@ public:
     // Asks for and changes the warehouses whose stock the quantity column sums; true when changed.
     bool ZmienMagazynyStanow();
 
-    // The shop's special locks come from head office's commands, which the configuration area reads; none
-    // registered reads an empty text.
+    // The shop's special locks come from head office's commands, which the goods area's start-up registers
+    // the reader of; in a shop none registered raises, as a failed read does.
     using TCzytnikBlokad = std::function<QString(TDmQORWDWykazy& wykazy)>;
     static void UstawCzytnikBlokad(TCzytnikBlokad czytnik);
 

@@ -7,6 +7,7 @@
 #include "goods/PolaReplikowane.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -24,11 +25,17 @@ TDmQORListaTowarow::TWyborKategorii& WyborKategorii()
     return wybor;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktWyborKategorii = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawWyborKategorii"), [] { return bool(WyborKategorii()); });
+
 TDmQORListaTowarow::TRegulyAsortymentow& RegulyAsortymentow()
 {
     static TDmQORListaTowarow::TRegulyAsortymentow reguly;
     return reguly;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktRegulyAsortymentow = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawRegulyAsortymentow"), [] { return bool(RegulyAsortymentow()); });
 
 QString Zaznaczono(const char16_t* id, int ile)
 {

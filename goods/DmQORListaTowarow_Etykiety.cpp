@@ -12,6 +12,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
@@ -29,6 +30,10 @@ TDmQORListaTowarow::TDrukEtykiet& ModulEtykiet()
     static TDmQORListaTowarow::TDrukEtykiet modul;
     return modul;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktModulEtykiet =
+    PunktyRejestracji::Zglos(QStringLiteral("TDmQORListaTowarow::UstawModulEtykiet"),
+                             [] { return bool(ModulEtykiet().DrukujEtykietyTowaruWGrupie); });
 
 // Holds the goods buffer on one goods item and releases it on every path.
 struct TBlokadaBufora {

@@ -9,6 +9,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -26,6 +27,9 @@ TDmQORListaTowarow::TWyborUkrycNaKasie& WyborUkrycNaKasie()
     static TDmQORListaTowarow::TWyborUkrycNaKasie wybor;
     return wybor;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWyborUkrycNaKasie = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawWyborUkrycNaKasie"), [] { return bool(WyborUkrycNaKasie()); });
 
 // A notes text read as a whole number, as the goods record reads its flags: trimmed, anything else 0.
 bool CzyJedynka(const QVariant& tekst)

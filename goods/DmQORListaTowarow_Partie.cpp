@@ -10,6 +10,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -87,6 +88,9 @@ TDmQORListaTowarow::TWeryfikacjaHasla& WeryfikacjaHasla()
     static TDmQORListaTowarow::TWeryfikacjaHasla weryfikacja;
     return weryfikacja;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWeryfikacjaHasla = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawWeryfikacjeHasla"), [] { return bool(WeryfikacjaHasla()); });
 
 } // namespace DmQORListaTowarow_Partie_detail
 

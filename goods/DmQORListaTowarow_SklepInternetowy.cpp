@@ -6,6 +6,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "goods/PolaReplikowane.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -22,6 +23,9 @@ TDmQORListaTowarow::TNacisnijPrzycisk& NacisnijPrzycisk()
     static TDmQORListaTowarow::TNacisnijPrzycisk nacisnij;
     return nacisnij;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktNacisnijPrzycisk = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORListaTowarow::UstawNacisnijPrzycisk"), [] { return bool(NacisnijPrzycisk()); });
 
 // Right 296 and the item's own rule: a disabled item may still fire. Sending needs right 284 or 269, the
 // active flag 286 or 269; both need 270.

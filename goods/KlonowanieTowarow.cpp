@@ -1,5 +1,7 @@
 #include "goods/KlonowanieTowarow.h"
 
+#include "platform/korvel/PunktyRejestracji.h"
+
 namespace
 {
 
@@ -8,6 +10,9 @@ TWyborProcentuStraty& Wybor()
     static TWyborProcentuStraty wybor;
     return wybor;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWybor = PunktyRejestracji::Zglos(
+    QStringLiteral("UstawWyborProcentuStratyKlonowania"), [] { return bool(Wybor()); });
 
 } // namespace
 

@@ -2,25 +2,8 @@
 #include "app/NowaBaza.h"
 #include "app/ui/FmAWDBase.h"
 #include "app/ui/FmAWDDlgBase.h"
+#include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
-#include "config/ui/OknaKonfiguracji.h"
-#include "contractors/SlownikiKonfiguracjiKontrahentow.h"
-#include "documents/BuforyStanowMag.h"
-#include "exchange/DmQORInwentaryzator.h"
-#include "exchange/ui/FQorImpXls.h"
-#include "exchange/ui/FmQORCzyPrzywrocic.h"
-#include "exchange/ui/FmQORImportParagonu.h"
-#include "exchange/ui/FmQORWybPrtMag.h"
-#include "exchange/ui/OknaImportuEDI.h"
-#include "exchange/ui/FmQORStaraPrtMag.h"
-#include "framework/ui/FmQORFiltryKontekstowe.h"
-#include "framework/ui/FmQORIloscCena.h"
-#include "goods/SlownikiKonfiguracji.h"
-#include "goods/ui/FmQORFormularzTowaru.h"
-#include "goods/ui/FmQORKlonowanieTowarow.h"
-#include "goods/ui/MenuAkcjiGrupowych.h"
-#include "platform/korvel/MException.h"
-#include "platform/qordb/ui/FmQORLogowanie.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -60,23 +43,7 @@ int main(int argc, char** argv)
         return NowaBaza::Wykonaj(argumenty, wejscie, wyjscie);
     }
 
-    TFmQORLogowanie::Zarejestruj();
-    TFmQORFiltryKontekstowe::Zarejestruj();
-    TFmQORIloscCena::Zarejestruj();
-    ZarejestrujSlownikiKonfiguracji();
-    ZarejestrujOknaKonfiguracji();
-    ZarejestrujSlownikiKonfiguracjiKontrahentow();
-    TFQorImpXls::Zarejestruj();
-    TDmQORInwentaryzator::Zarejestruj();
-    ZarejestrujPytaniaImportu();
-    ZarejestrujOknaImportuEDI();
-    TFmQORImportParagonu::Zarejestruj();
-    TFmQORWybPrtMag::Zarejestruj();
-    TFmQORStaraPrtMag::Zarejestruj();
-    ZarejestrujBuforyStanowMag();
-    ZarejestrujMenuAkcjiGrupowych();
-    TFmQORFormularzTowaru::Zarejestruj();
-    TFmQORKlonowanieTowarow::Zarejestruj();
+    ZarejestrujUslugiProgramu();
     try {
         Tfrm_main okno(argumenty);
         // A command line refused as it was read has been logged already; no window is shown for it.

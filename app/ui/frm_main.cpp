@@ -10,7 +10,6 @@
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_progress.h"
 #include "config/DmQORWDWykazy.h"
-#include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/RejestryPubliczneOkna.h"
 #include "documents/UslugiPartiiMagazynowych.h"
 #include "exchange/SterownikEdiStd.h"
@@ -217,7 +216,6 @@ void Tfrm_main::Przygotuj()
     Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, PodajWbudowaneSterowniki(), BazaDanych.get());
     Wykazy->WczytajWszystkieGrupy();
     TRejestryPubliczneOkna::Zainstaluj(Wykazy.get());
-    TFmQORFormularzKontrahenta::Zarejestruj();
     UslugiPartii = std::make_unique<TUslugiPartiiMagazynowych>(Wykazy.get());
     UstawUslugiPartii(UslugiPartii.get());
     UnikalnoscNIP = Wykazy->PodajParametr(45)->GetAsInteger() != 0;

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
@@ -30,6 +31,10 @@ TFmQORLiczbaKasKasix7::TWeryfikacjaSerwisowa& WeryfikacjaSerwisowa()
     static TFmQORLiczbaKasKasix7::TWeryfikacjaSerwisowa weryfikacja;
     return weryfikacja;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWeryfikacjaSerwisowa =
+    PunktyRejestracji::Zglos(QStringLiteral("TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa"),
+                             [] { return bool(WeryfikacjaSerwisowa()); });
 
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst)
 {

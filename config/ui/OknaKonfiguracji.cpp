@@ -1,8 +1,13 @@
 #include "config/ui/OknaKonfiguracji.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "config/QORWalidatorParametru.h"
 #include "config/ui/FmQORDataZmianyStawekVAT.h"
 #include "config/ui/FmQORLiczbaKasKasix7.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/ui/FmQORWykazZwykly.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,5 +22,13 @@ void ZarejestrujOknaKonfiguracji()
             return false;
         sciezka = QDir::toNativeSeparators(wybrana);
         return true;
+    });
+    // The number of point-of-sale stations changes only under the operator's service password.
+    TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa([](TDmQORWDWykazy& wykazy) {
+        if (!wykazy.Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3, false))
+            throw EQORPrzerwanie();
+    });
+    TFmQORWykazZwykly::UstawZrodloZnakowPomijanych([](TDmQORWDWykazy* wykazy) {
+        return wykazy != nullptr ? wykazy->PodajParametr(57)->GetAsString() : QString();
     });
 }

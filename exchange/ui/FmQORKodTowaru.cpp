@@ -4,18 +4,19 @@
 #include "config/QORKontrolaCentralna.h"
 #include "documents/DmQORDokument.h"
 #include "documents/QORListaPrtMag.h"
+#include "exchange/TowaryLiniiEDI.h"
 #include "framework/Liczby.h"
 #include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
-#include "exchange/TowaryLiniiEDI.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/xTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ TFmQORKodTowaru::TKodCzytnika& KodCzytnika()
     static TFmQORKodTowaru::TKodCzytnika czytnik;
     return czytnik;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktKodCzytnika = PunktyRejestracji::Zglos(
+    QStringLiteral("TFmQORKodTowaru::UstawKodCzytnika"), [] { return bool(KodCzytnika()); });
 
 int ParametrKoduTowaru(TDmQORWDWykazy* wykazy, int numer)
 {

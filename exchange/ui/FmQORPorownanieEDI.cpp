@@ -12,10 +12,11 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/xTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QGridLayout>
@@ -79,6 +80,9 @@ TFmQORPorownanieEDI::TImportWeryfikacji& ImportWeryfikacji()
     static TFmQORPorownanieEDI::TImportWeryfikacji import;
     return import;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktImportWeryfikacji = PunktyRejestracji::Zglos(
+    QStringLiteral("TFmQORPorownanieEDI::UstawImportWeryfikacji"), [] { return bool(ImportWeryfikacji()); });
 } // namespace
 
 TFmQORPorownanieEDI::TImportWeryfikacji TFmQORPorownanieEDI::UstawImportWeryfikacji(TImportWeryfikacji import)

@@ -12,6 +12,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -26,6 +27,9 @@ TFmQORPorownanieEDI::TNowyKodTowaru& NowyKodTowaru()
     static TFmQORPorownanieEDI::TNowyKodTowaru dialog;
     return dialog;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktNowyKodTowaru = PunktyRejestracji::Zglos(
+    QStringLiteral("TFmQORPorownanieEDI::UstawNowyKodTowaru"), [] { return bool(NowyKodTowaru()); });
 } // namespace
 
 TFmQORPorownanieEDI::TNowyKodTowaru TFmQORPorownanieEDI::UstawNowyKodTowaru(TNowyKodTowaru dialog)

@@ -15,6 +15,7 @@
 #include "goods/QORSubsys.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,10 @@ TFmQORPorownanieEDI::TEtykietaNowegoTowaru& EtykietaNowegoTowaru()
     static TFmQORPorownanieEDI::TEtykietaNowegoTowaru etykieta;
     return etykieta;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktEtykietaNowegoTowaru =
+    PunktyRejestracji::Zglos(QStringLiteral("TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"),
+                             [] { return bool(EtykietaNowegoTowaru()); });
 
 int ParametrKarty(TDmQORWDWykazy* wykazy, int numer)
 {

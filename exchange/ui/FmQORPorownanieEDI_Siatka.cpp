@@ -4,8 +4,9 @@
 #include "exchange/ui/ModelLiniiEDI.h"
 #include "framework/Liczby.h"
 #include "framework/StawkaVat.h"
-#include "platform/korvel/xTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/xTools.h"
 
 #include <QKeyEvent>
 #include <QTableView>
@@ -19,6 +20,9 @@ TFmQORPorownanieEDI::TWyszukiwarka& Wyszukiwarka()
     static TFmQORPorownanieEDI::TWyszukiwarka wyszukiwarka;
     return wyszukiwarka;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWyszukiwarka = PunktyRejestracji::Zglos(
+    QStringLiteral("TFmQORPorownanieEDI::UstawWyszukiwarke"), [] { return bool(Wyszukiwarka()); });
 
 using TPoleTekstu = std::optional<QString> TLiniaEDI::*;
 using TPoleIlosci = std::optional<Currency> TLiniaEDI::*;

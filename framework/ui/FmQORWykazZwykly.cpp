@@ -11,6 +11,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -40,6 +41,10 @@ TFmQORWykazZwykly::TZrodloZnakowPomijanych& ZrodloZnakowPomijanych()
     static TFmQORWykazZwykly::TZrodloZnakowPomijanych zrodlo;
     return zrodlo;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktZrodloZnakowPomijanych =
+    PunktyRejestracji::Zglos(QStringLiteral("TFmQORWykazZwykly::UstawZrodloZnakowPomijanych"),
+                             [] { return bool(ZrodloZnakowPomijanych()); });
 
 // The right of the user to change a list's columns.
 constexpr int PrawoKolumn = 156;

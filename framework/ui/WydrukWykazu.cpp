@@ -1,6 +1,7 @@
 #include "framework/ui/WydrukWykazu.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "framework/ui/PocztaWykazuQor.h"
+#include "platform/korvel/PunktyRejestracji.h"
 
 #include "platform/korvel/MException.h"
 
@@ -18,6 +19,10 @@ TModul& Modul()
     static TModul modul;
     return modul;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktModul = PunktyRejestracji::Zglos(
+    QStringLiteral("WydrukWykazu::Zarejestruj"), [] { return bool(Modul().Drukuj); });
+
 TPocztaWykazu::TFabryka& FabrykaPoczty()
 {
     static TPocztaWykazu::TFabryka fabryka;

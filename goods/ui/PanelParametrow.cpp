@@ -1,5 +1,7 @@
 #include "goods/ui/PanelParametrow.h"
 
+#include "platform/korvel/PunktyRejestracji.h"
+
 namespace
 {
 
@@ -8,6 +10,9 @@ TPanelParametrow::TFabryka& Fabryka()
     static TPanelParametrow::TFabryka fabryka;
     return fabryka;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktFabryka =
+    PunktyRejestracji::Zglos(QStringLiteral("TPanelParametrow::Zarejestruj"), [] { return bool(Fabryka()); });
 
 } // namespace
 

@@ -42,6 +42,9 @@ public:
     // connection active when the user got in.
     using TOknoLogowania =
         std::function<void(TQORBazaDanych& baza, const QString& polaczenie, const QString& identyfikator)>;
+    // The window that asks the logged-in operator for the password again before a service operation of the
+    // given kind; nothing when the operator cancels.
+    using TOknoHasla = std::function<std::optional<QString>(TQORBazaDanych& baza, int rodzaj)>;
 
     // numerProgramu tells the suite's programs apart (26 here); tryb is kept
     // for the callers' sake.
@@ -73,6 +76,12 @@ public:
     bool Odlacz();
     void UstawObslugeLogu(TObslugaLogu obsluga);
     static void UstawOknoLogowania(TOknoLogowania okno);
+    static void UstawOknoHasla(TOknoHasla okno);
+    // The operator confirms a service operation with the log-in password, asked through the window of
+    // UstawOknoHasla and checked against the stored hash. False when the operator cancels, the password is
+    // wrong, or there is no window or no logged-in user: nothing is changed without the password. `pytaj` is
+    // kept for the callers' sake.
+    bool WeryfikacjaHaslaPrzedOperacjaSerwisowa(int rodzaj, bool pytaj);
 
     // A new database: the SQLite file is created (or an existing empty
     // PostgreSQL database is given the schema). An existing database of the

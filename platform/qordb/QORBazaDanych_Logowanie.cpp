@@ -4,7 +4,9 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
@@ -27,6 +29,18 @@ TQORBazaDanych::TOknoLogowania& OknoLogowania()
     static TQORBazaDanych::TOknoLogowania okno;
     return okno;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktOknoLogowania = PunktyRejestracji::Zglos(
+    QStringLiteral("TQORBazaDanych::UstawOknoLogowania"), [] { return bool(OknoLogowania()); });
+
+TQORBazaDanych::TOknoHasla& OknoHasla()
+{
+    static TQORBazaDanych::TOknoHasla okno;
+    return okno;
+}
+
+[[maybe_unused]] const bool ZgloszonyPunktOknoHasla = PunktyRejestracji::Zglos(
+    QStringLiteral("TQORBazaDanych::UstawOknoHasla"), [] { return bool(OknoHasla()); });
 
 // The connection string of a database the installation puts on a server;
 // empty for an SQLite file. A path is never looked up.
@@ -179,6 +193,31 @@ void TQORBazaDanych::OstrzezBezSslmode(const QString& baza) const
                        "mogą przejść przez sieć bez szyfrowania, a serwer nie jest sprawdzany. Dodaj "
                        "sslmode=verify-full do parametrów tej bazy w ustawieniach instalacji.")
             .arg(baza.trimmed(), host));
+}
+
+void TQORBazaDanych::UstawOknoHasla(TOknoHasla okno)
+{
+    QORBazaDanych_Logowanie_detail::OknoHasla() = std::move(okno);
+}
+
+bool TQORBazaDanych::WeryfikacjaHaslaPrzedOperacjaSerwisowa(int rodzaj, bool /*pytaj*/)
+{
+    const TOknoHasla& okno = QORBazaDanych_Logowanie_detail::OknoHasla();
+    if (!okno || FUzId < 0)
+        return false;
+    const std::optional<QString> haslo = okno(*this, rodzaj);
+    if (!haslo || haslo->isEmpty())
+        return false;
+    TKMQuery q;
+    PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select HasloSkrot from Uzytkownik where UzId = :UzId"));
+    q.ParamByName(QStringLiteral("UzId")).SetAsInteger(FUzId);
+    q.Open();
+    const QString skrot = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("HasloSkrot")).GetAsString();
+    if (!skrot.isEmpty() && TQORSkrotHasla::Sprawdz(*haslo, skrot))
+        return true;
+    TxTools::MsgBox(QStringLiteral("Nieprawidłowe hasło."), QStringLiteral("Operacja serwisowa"), 48);
+    return false;
 }
 
 void TQORBazaDanych::UstawOknoLogowania(TOknoLogowania okno)

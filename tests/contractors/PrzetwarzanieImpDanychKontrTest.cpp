@@ -1,5 +1,5 @@
+#include "contractors/DmQORBank.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
-#include "goods/DmQORBank.h"
 #include "contractors/DmQORPrzetwarzanieImpDanychKontr.h"
 #include "contractors/FormularzKontrahenta.h"
 #include "contractors/OknoMemo.h"

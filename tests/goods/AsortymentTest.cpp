@@ -7,6 +7,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/SlownikiTest.h"
+#include "tests/goods/TowarTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-Currency Kwota(const char* tekst)
-{
-    return *Currency::FromString(QString::fromLatin1(tekst));
-}
 
 class AsortymentTest : public SlownikiTest
 {

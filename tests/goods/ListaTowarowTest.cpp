@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -334,6 +335,10 @@ TEST_P(ListaTowarowTest, ColumnTextsFollowTheirRules)
 TEST_P(ListaTowarowTest, AFailedReadOfTheShopsLocksIsNeverTakenForNoLocks)
 {
     auto sklep = Sklep();
+    // A shop's program that registered no reader refuses too.
+    TDmQORListaTowarow::UstawCzytnikBlokad({});
+    EXPECT_THROW(Lista(sklep.get())->PodajSpecjalneBlokadyWSklepie(), std::logic_error);
+    EXPECT_THROW(Lista(sklep.get())->CzyWolnoDodawacTowary(), std::logic_error);
     int proby = 0;
     TDmQORListaTowarow::UstawCzytnikBlokad([&](TDmQORWDWykazy&) -> QString {
         if (++proby <= 2)

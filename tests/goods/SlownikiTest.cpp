@@ -53,14 +53,7 @@ int SlownikiTest::Liczba(const QString& sql, const QVariantMap& parametry)
 
 QStringList SlownikiTest::Zmiany(int tabela)
 {
-    auto q = Otworz(u"select Akcja, TabId, Tekst from Zmiana where Tabela = :Tabela order by ZmId"_s,
-                    {{u"Tabela"_s, tabela}});
-    QStringList wynik;
-    for (q->First(); !q->GetEof(); q->Next())
-        wynik << u"%1:%2:%3"_s.arg(q->FieldByName(u"Akcja"_s).GetAsInteger())
-                     .arg(q->FieldByName(u"TabId"_s).GetAsInteger())
-                     .arg(q->FieldByName(u"Tekst"_s).GetAsString());
-    return wynik;
+    return ZmianyTabeli(tabela);
 }
 
 int SlownikiTest::KodBledu(const std::function<void()>& wywolanie)

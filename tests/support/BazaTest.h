@@ -2,6 +2,7 @@
 
 #include "tests/support/TestDatabase.h"
 
+#include <QStringList>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,6 +23,8 @@ protected:
     TQORBazaDanych& Baza() { return FDb->Baza(); }
     // A query on the test's connection, opened with the parameters given.
     std::unique_ptr<TKMQuery> Otworz(const QString& sql, const QVariantMap& parametry = {});
+    // The change rows of a table as "action:id:text" lines, oldest first.
+    QStringList ZmianyTabeli(int tabela);
 
 private:
     std::unique_ptr<TestDatabase> FDb;

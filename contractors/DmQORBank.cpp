@@ -1,4 +1,4 @@
-#include "goods/DmQORBank.h"
+#include "contractors/DmQORBank.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORWDError.h"

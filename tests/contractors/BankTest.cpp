@@ -1,10 +1,11 @@
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORBank.h"
 #include "framework/QORWDError.h"
-#include "goods/DmQORBank.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "tests/goods/SlownikiTest.h"
+#include "tests/contractors/KontrahentTest.h"
+#include "tests/framework/TestLiczb.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,10 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class BankTest : public SlownikiTest
+class BankTest : public KontrahentBazaTest
 {
 protected:
-    TDmQORWDBase::TModul<TDmQORBank> Nowy() { return TDmQORWDBase::Utworz<TDmQORBank>(nullptr, &Wykazy()); }
+    TDmQORWDBase::TModul<TDmQORBank> Nowy() { return TDmQORWDBase::Utworz<TDmQORBank>(nullptr, Wykazy()); }
 
     int Dodaj(const QString& nazwa)
     {
@@ -38,7 +39,7 @@ TEST_P(BankTest, SavesCutTextsAndRegistersEveryChange)
 {
     auto b = Nowy();
     b->UstawNazwe(u"   "_s);
-    EXPECT_EQ(KodBledu([&] { b->Zapisz(); }), 2984);
+    EXPECT_EQ(TestLiczb::KodBledu([&] { b->Zapisz(); }), 2984);
     EXPECT_EQ(Liczba(u"select count(*) from Bank"_s), 0);
 
     b->UstawNazwe(u" "_s + QString(300, u'N'));
@@ -60,19 +61,19 @@ TEST_P(BankTest, SavesCutTextsAndRegistersEveryChange)
     PrzywrocBank(Baza(), id);
     PrzywrocBank(Baza(), id);
     EXPECT_EQ(Liczba(u"select Aktywny from Bank where BankId = :I"_s, {{u"I"_s, id}}), 1);
-    const QStringList zmiany = Zmiany(TDmQORBank::TabelaZmian);
+    const QStringList zmiany = ZmianyTabeli(TDmQORBank::TabelaZmian);
     EXPECT_EQ(zmiany.first(), u"290:%1:%2/ul. Długa 1"_s.arg(id).arg(QString(255, u'N')));
     EXPECT_EQ(zmiany.mid(3), (QStringList{u"291:%1:Nowy/ul. Długa 1"_s.arg(id), u"292:%1:"_s.arg(id),
                                           u"293:%1:"_s.arg(id), u"293:%1:"_s.arg(id)}));
-    EXPECT_EQ(PodajNazweBanku(&Wykazy(), id), u"Nowy"_s);
-    EXPECT_EQ(PodajNazweBanku(&Wykazy(), 9999), QString());
+    EXPECT_EQ(PodajNazweBanku(Wykazy(), id), u"Nowy"_s);
+    EXPECT_EQ(PodajNazweBanku(Wykazy(), 9999), QString());
 }
 
 TEST_P(BankTest, ActiveAccountsBlockDeletingAndTheDefaultOneCarriesTheName)
 {
     const int id = Dodaj(u"Pierwszy"_s);
     Baza().ExecSQL(u"insert into KontoBankowe (BankId, Domyslne, Aktywne) values (:B, 1, 1)"_s, {{u"B"_s, id}});
-    EXPECT_EQ(KodBledu([&] { UsunBank(Baza(), id); }), 2985);
+    EXPECT_EQ(TestLiczb::KodBledu([&] { UsunBank(Baza(), id); }), 2985);
     EXPECT_EQ(Liczba(u"select Aktywny from Bank where BankId = :I"_s, {{u"I"_s, id}}), 1);
 
     auto b = Nowy();
@@ -84,7 +85,7 @@ TEST_P(BankTest, ActiveAccountsBlockDeletingAndTheDefaultOneCarriesTheName)
 
     // A refused save leaves the configuration as it was.
     b->UstawNazwe(u" "_s);
-    EXPECT_EQ(KodBledu([&] { b->Zapisz(); }), 2984);
+    EXPECT_EQ(TestLiczb::KodBledu([&] { b->Zapisz(); }), 2984);
     EXPECT_EQ(BankFirmy(), u"Drugi"_s);
 
     // Only inactive accounts: the bank goes, and the configuration stays.

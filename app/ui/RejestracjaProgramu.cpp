@@ -1,0 +1,26 @@
+#include "app/ui/RejestracjaProgramu.h"
+
+#include "config/ui/OknaKonfiguracji.h"
+#include "contractors/RejestracjaKontrahentow.h"
+#include "contractors/ui/RejestracjaOkienKontrahentow.h"
+#include "documents/RejestracjaDokumentow.h"
+#include "exchange/RejestracjaWymiany.h"
+#include "exchange/ui/RejestracjaOkienWymiany.h"
+#include "framework/ui/RejestracjaOkienSzkieletu.h"
+#include "goods/RejestracjaTowarow.h"
+#include "goods/ui/RejestracjaOkienTowarow.h"
+#include "platform/qordb/ui/RejestracjaOkienBazy.h"
+
+void ZarejestrujUslugiProgramu()
+{
+    ZarejestrujOknaBazy();
+    ZarejestrujOknaSzkieletu();
+    ZarejestrujOknaKonfiguracji();
+    ZarejestrujUslugiKontrahentow();
+    ZarejestrujOknaKontrahentow();
+    ZarejestrujUslugiTowarow();
+    ZarejestrujOknaTowarow();
+    ZarejestrujUslugiDokumentow();
+    ZarejestrujUslugiWymiany();
+    ZarejestrujOknaWymiany();
+}

@@ -1,0 +1,8 @@
+#include "contractors/RejestracjaKontrahentow.h"
+
+#include "contractors/SlownikiKonfiguracjiKontrahentow.h"
+
+void ZarejestrujUslugiKontrahentow()
+{
+    ZarejestrujSlownikiKonfiguracjiKontrahentow();
+}

@@ -1,0 +1,8 @@
+#include "documents/RejestracjaDokumentow.h"
+
+#include "documents/BuforyStanowMag.h"
+
+void ZarejestrujUslugiDokumentow()
+{
+    ZarejestrujBuforyStanowMag();
+}

@@ -1,0 +1,8 @@
+#include "exchange/RejestracjaWymiany.h"
+
+#include "exchange/DmQORInwentaryzator.h"
+
+void ZarejestrujUslugiWymiany()
+{
+    TDmQORInwentaryzator::Zarejestruj();
+}

@@ -1,0 +1,12 @@
+#include "framework/ui/RejestracjaOkienSzkieletu.h"
+
+#include "framework/ui/FmQORFiltryKontekstowe.h"
+#include "framework/ui/FmQORIloscCena.h"
+#include "framework/ui/FmQORProgress.h"
+
+void ZarejestrujOknaSzkieletu()
+{
+    TFmQORProgress::Zainstaluj();
+    TFmQORFiltryKontekstowe::Zarejestruj();
+    TFmQORIloscCena::Zarejestruj();
+}

@@ -1,0 +1,20 @@
+#include "goods/RejestracjaTowarow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "config/QORPoleceniaCentraliDlaSklepu.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/SlownikiKonfiguracji.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+void ZarejestrujUslugiTowarow()
+{
+    ZarejestrujSlownikiKonfiguracji();
+    TDmQORListaTowarow::UstawCzytnikBlokad([](TDmQORWDWykazy& wykazy) {
+        TQORPoleceniaCentraliDlaSklepu polecenia(&wykazy);
+        polecenia.Wczytaj();
+        return polecenia.SpecjalneBlokadyWSklepie;
+    });
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych& baza, int rodzaj, bool pytaj) {
+        return baza.WeryfikacjaHaslaPrzedOperacjaSerwisowa(rodzaj, pytaj);
+    });
+}

@@ -1,0 +1,10 @@
+#include "platform/qordb/ui/RejestracjaOkienBazy.h"
+
+#include "platform/qordb/ui/FmQORHasloSerwisowe.h"
+#include "platform/qordb/ui/FmQORLogowanie.h"
+
+void ZarejestrujOknaBazy()
+{
+    TFmQORLogowanie::Zarejestruj();
+    TFmQORHasloSerwisowe::Zarejestruj();
+}

@@ -1,0 +1,143 @@
+#include "app/ui/RejestracjaProgramu.h"
+#include "config/DmQORWDWykazy.h"
+#include "framework/QORPrzerwanie.h"
+#include "goods/DmQORListaTowarow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/ui/FmQORHasloSerwisowe.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The services the program registers at start, on a database logged in as its users log in.
+class UslugiProgramuTest : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujUslugiProgramu();
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString&, int flagi) {
+            Komunikaty << tekst + u'|' + QString::number(flagi);
+            return 6;
+        });
+        // Whatever window the run opens is answered: the password window with the password of the test,
+        // any other modal window is closed, so a fault shows as a failure, never as a hang.
+        Odpowiadacz.setInterval(20);
+        QObject::connect(&Odpowiadacz, &QTimer::timeout, [this] {
+            QWidget* okno = QApplication::activeModalWidget();
+            if (auto* haslo = qobject_cast<TFmQORHasloSerwisowe*>(okno)) {
+                ++OknaHasla;
+                if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+                    haslo->grab().save(katalog + u"/haslo_serwisowe.png"_s);
+                haslo->findChild<QLineEdit*>(u"EdHaslo"_s)->setText(Haslo);
+                haslo->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(okno);
+                       dialog && dialog->objectName() != u"FmQORProgress"_s) {
+                Inne << dialog->metaObject()->className();
+                dialog->reject();
+            }
+        });
+        Odpowiadacz.start();
+    }
+    void TearDown() override
+    {
+        Odpowiadacz.stop();
+        TxTools::UstawObslugeMsgBox({});
+        FWykazy.reset();
+        BazaTest::TearDown();
+    }
+
+    TDmQORWDWykazy& Wykazy()
+    {
+        if (!FWykazy) {
+            FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+            FWykazy->WczytajWszystkieGrupy();
+        }
+        return *FWykazy;
+    }
+    TDmQORWDBase::TModul<TDmQORListaTowarow> Lista()
+    {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
+        lista->PauzaPartiiMs = 0;
+        return lista;
+    }
+    int Liczba(const QString& sql) { return Otworz(sql)->GetFields().GetField(0)->GetAsInteger(); }
+
+    QTimer Odpowiadacz;
+    QString Haslo;
+    int OknaHasla = 0;
+    QStringList Komunikaty;
+    QStringList Inne;
+
+private:
+    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
+};
+
+TRELVO_NA_OBU_SILNIKACH(UslugiProgramuTest);
+
+TEST_P(UslugiProgramuTest, AGroupOperationAsksTheServicePasswordAndAWrongOneWritesNothing)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa) values ('A', 'A')"_s);
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) values (1, 1)"_s);
+    auto lista = Lista();
+    lista->ZaznaczoneTowary.Add(1);
+
+    Haslo = u"zle-haslo"_s;
+    EXPECT_THROW(lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick(), EQORPrzerwanie);
+    EXPECT_EQ(OknaHasla, 1);
+    EXPECT_EQ(Komunikaty.last(), u"Nieprawidłowe hasło.|48"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
+
+    // A cancelled question refuses as well.
+    Haslo.clear();
+    EXPECT_THROW(lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick(), EQORPrzerwanie);
+    EXPECT_EQ(OknaHasla, 2);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
+
+    Haslo = TestDatabase::Haslo();
+    lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+    EXPECT_EQ(OknaHasla, 3);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 1);
+    EXPECT_TRUE(Komunikaty.last().endsWith(u"|64"_s)) << Komunikaty.last().toStdString();
+    EXPECT_TRUE(Inne.isEmpty()) << Inne.join(u", "_s).toStdString();
+}
+
+TEST_P(UslugiProgramuTest, AShopWhereHeadOfficeForbidsNewGoodsRefusesToAddThem)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa) values ('A', 'A')"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+    Wykazy();
+    Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+
+    EXPECT_TRUE(Lista()->CzyWolnoDodawacTowary());
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"SpecjalneBlokadyWSklepie"_s, u"NWPR NWTW"_s);
+    auto lista = Lista();
+    EXPECT_FALSE(lista->CzyWolnoDodawacTowary());
+    // Cloning, which adds goods, stops before its dialog.
+    lista->ZaznaczoneTowary.Add(1);
+    lista->PMIAkcjaGrupowaKlonowanieClick();
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 1);
+    EXPECT_TRUE(Inne.isEmpty()) << Inne.join(u", "_s).toStdString();
+}
+
+} // namespace

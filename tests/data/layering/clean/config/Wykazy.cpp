@@ -1,0 +1,3 @@
+#include "config/Wykazy.h"
+
+#include "framework/Lista.h"

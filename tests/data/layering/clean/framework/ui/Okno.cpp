@@ -1,0 +1,4 @@
+#include "framework/ui/Okno.h"
+
+#include "config/Wykazy.h"
+#include "framework/Lista.h"

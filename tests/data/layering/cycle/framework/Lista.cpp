@@ -1,0 +1,3 @@
+#include "framework/Lista.h"
+
+#include "config/Wykazy.h"

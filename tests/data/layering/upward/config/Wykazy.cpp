@@ -1,0 +1,1 @@
+#include "config/Wykazy.h"

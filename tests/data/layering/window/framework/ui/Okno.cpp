@@ -1,0 +1,3 @@
+#include "framework/ui/Okno.h"
+
+#include "framework/Lista.h"
