@@ -260,17 +260,19 @@ void TDmQORTowar::KopiujPolaDoIstniejacego(TDmQORTowar& z, bool& zmieniony, cons
                     zmienioneStareCeny = true;
                 }
         } else {
-            using TPodaj = Currency (TDmQORTowar::*)() const;
-            using TUstaw = void (TDmQORTowar::*)(Currency);
-            const TPodaj podaj[4] = {&TDmQORTowar::PodajCeneDet, &TDmQORTowar::PodajCeneHurt,
-                                     &TDmQORTowar::PodajCeneDod, &TDmQORTowar::PodajCeneNoc};
-            const TUstaw ustaw[4] = {&TDmQORTowar::UstawCeneDet, &TDmQORTowar::UstawCeneHurt,
-                                     &TDmQORTowar::UstawCeneDod, &TDmQORTowar::UstawCeneNoc};
-            for (int i = 0; i < 4; ++i)
-                if (p.test(1 + i) && (this->*podaj[i])() != ceny[i]) {
-                    (this->*ustaw[i])(ceny[i]);
+            // One call per price: through an indexed table of member pointers GCC's bounds check takes the
+            // pointer's dispatch for an index into the table and stops a sanitized run.
+            auto przejmijCene = [&](int i, Currency (TDmQORTowar::*podaj)() const,
+                                    void (TDmQORTowar::*ustaw)(Currency)) {
+                if (p.test(1 + i) && (this->*podaj)() != ceny[i]) {
+                    (this->*ustaw)(ceny[i]);
                     zmieniony = true;
                 }
+            };
+            przejmijCene(0, &TDmQORTowar::PodajCeneDet, &TDmQORTowar::UstawCeneDet);
+            przejmijCene(1, &TDmQORTowar::PodajCeneHurt, &TDmQORTowar::UstawCeneHurt);
+            przejmijCene(2, &TDmQORTowar::PodajCeneDod, &TDmQORTowar::UstawCeneDod);
+            przejmijCene(3, &TDmQORTowar::PodajCeneNoc, &TDmQORTowar::UstawCeneNoc);
         }
         // The margin and its kin follow the prices without counting as a change of their own.
         if (otwarta(23))

@@ -3,7 +3,9 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/Liczby.h"
 #include "framework/QORPrzerwanie.h"
+#include "framework/QORStawkiVat.h"
 #include "framework/QORWDError.h"
+#include "framework/StawkaVat.h"
 #include "goods/DmQORTowar.h"
 #include "goods/DmQORWzorzec.h"
 #include "platform/korvel/KMQuery.h"
@@ -115,11 +117,56 @@ void DezaktywujTowarBezStanow(TDmQORWDWykazy* wykazy, int towId)
     transakcja.Zatwierdz();
 }
 
-void PrzywrocTowar(TDmQORWDWykazy* wykazy, int towId)
+bool CzyMoznaPrzywrocicTowar(TDmQORWDWykazy* wykazy, int towId, QString* powod)
 {
+    TQORBazaDanych& baza = *wykazy->Baza;
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    // The code is read from the row, not from the goods buffer: the buffer leaves deleted goods out.
+    q.SetSQL(u"select Stawka, CKU from Towar where TowId = :TowId"_s);
+    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
+    q.Open();
+    if (q.IsEmpty())
+        return true;
+    bool wynik = true;
+    const int stawka = PobierzStawkeVatZPola(q.FieldByName(u"Stawka"_s));
+    TQORStawkiVat stawki;
+    stawki.Wyczysc();
+    stawki.WczytajZBazy(baza);
+    if (!stawki.CzyZawiera(stawka)) {
+        const QString tekst = u"Przywracany towar ma stawkę VAT "_s + FormatujStawkeVat(stawka, true) +
+                              u",\r\n"
+                              "której nie ma (już ?) w liście stawek VAT w konfiguracji programu.\r\n"
+                              "Po przywróceniu towaru proszę pamiętać o zmianie stawki na prawidłową,\r\n"
+                              "np. przy pomocy grupowej operacji zmiany stawek VAT.\r\n"
+                              "Czy na pewno przywrócić teraz ten towar ?\r\n"_s;
+        constexpr int Tak = 6;
+        const QString tytul = u"Przywracanie towaru z niewłaściwą stawką VAT"_s;
+        if (TxTools::MsgBox(tekst, tytul, 308) != Tak) {
+            wynik = false;
+            if (powod != nullptr)
+                *powod = tytul;
+        }
+    }
+    // Whatever the answer, a shop hears why a central goods item cannot come back.
+    if (!q.FieldByName(u"CKU"_s).GetAsString().trimmed().isEmpty() && CzyBazaSklepu(wykazy)) {
+        TxTools::MsgBox(u"Nie można przywrócić towaru centralnego.\nSkontaktuj się z centralą."_s,
+                        u"Towar centralny"_s, 48);
+        wynik = false;
+        if (powod != nullptr)
+            *powod = u"Nie można przywrócić towaru centralnego"_s;
+    }
+    return wynik;
+}
+
+bool PrzywrocTowar(TDmQORWDWykazy* wykazy, int towId, QString* powod)
+{
+    if (!CzyMoznaPrzywrocicTowar(wykazy, towId, powod))
+        return false;
     TQORTransakcja transakcja(*wykazy->Baza);
     ZmienAktywnosc(wykazy, towId, true);
     transakcja.Zatwierdz();
+    return true;
 }
 
 void SprawdzStanTowaruWSklepach(TDmQORWDWykazy* wykazy, int towId)

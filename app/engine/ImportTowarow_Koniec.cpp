@@ -153,7 +153,13 @@ void TImportTowarow::SprawdzAktywnosc()
     const bool przywroc = O.Opcja(u"ParPrzywrocUsuniety"_s, true);
     if (!FTowar2->PodajAktywny()) {
         if (przywroc) {
-            PrzywrocTowar(&P.Wykazy(), id);
+            // A refused restore leaves the goods item deleted: a save due for other fields must not revive
+            // it.
+            QString powod;
+            if (!PrzywrocTowar(&P.Wykazy(), id, &powod)) {
+                Notuj(powod);
+                return;
+            }
             t.UstawAktywny(true);
             FTowar2->UstawAktywny(true);
             PoliczPoprawiony();

@@ -274,11 +274,10 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
     if (!PrzygotujZapisTowaru(towar, u"ParAktualTow"_s, u"Towar o tym kodzie już jest w bazie"_s, kod,
                               komunikat))
         return false;
-    if (przywroc) {
-        PrzywrocTowar(&Wykazy(), towar.PodajId());
-        // Saved inactive, the goods item would be deleted again by its own save.
+    // Saved inactive, a restored goods item would be deleted again by its own save; a refused one stays
+    // deleted.
+    if (przywroc && PrzywrocTowar(&Wykazy(), towar.PodajId()))
         towar.UstawAktywny(true);
-    }
     if (kod != 0) {
         komunikat = kod == 2828 ? komunikat + u" Kod główny pokrywa się z kodem dodatkowym"_s
                                 : u"%1. Nr błędu: %2"_s.arg(komunikat).arg(kod);

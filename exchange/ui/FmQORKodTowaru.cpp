@@ -242,14 +242,13 @@ bool TFmQORKodTowaru::CzyMoznaWybracUsuniety(int towId, const QString& komunikat
     const QString tytul = zListy ? TekstKoduTowaru("tytul_00001", u"Wybrano towar usunięty"_s) : TekstKoduTowaru("tytul", u"Kod towaru usuniętego"_s);
     const bool prawo = Wykazy()->PodajBazeDanych()->GetUprawnienia().Contains(296);
     auto przywroc = [&] {
-        // The restore check runs inside the restore, which refuses by raising.
+        // The restore check runs inside the restore, which shows its own refusal and reports it.
         try {
-            PrzywrocTowar(Wykazy(), towId);
+            return PrzywrocTowar(Wykazy(), towId);
         } catch (const std::exception& blad) {
             PokazBlad(blad);
             return false;
         }
-        return true;
     };
     if (Tryb == 2 && prawo) {
         tekst += TekstKoduTowaru("opis_00004", u"Można wybrać towar usunięty.\r\nAle może chcesz teraz przywrócić ten towar ?\r\n\r\n"_s) +

@@ -33,11 +33,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QSettings>
 #include <QScrollArea>
@@ -81,7 +84,7 @@ int ParametrLiczba(TDmQORWDWykazy* wykazy, int numer)
 } // namespace
 
 TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
-    : TFmQORFormularzElementu(owner, towar), FFakty(*towar)
+    : TFmQORFormularzElementu(owner, towar), ZywyTowar(towar), FFakty(*towar)
 {
     setObjectName(u"FmQORFormularzTowaru"_s);
     FUstawienia = WczytajUstawieniaEdycjiTowaru(*towar);
@@ -213,7 +216,8 @@ TFmQORFormularzTowaru::~TFmQORFormularzTowaru()
         disconnect(w, nullptr, this, nullptr);
     // Editors ask the card for their texts when they lose the focus: the window goes while the card is whole.
     hide();
-    OddajCenyPromocyjne();
+    if (ZywyTowar)
+        OddajCenyPromocyjne();
 }
 
 void TFmQORFormularzTowaru::Zarejestruj()
@@ -504,8 +508,11 @@ void TFmQORFormularzTowaru::ZamienCenyPromocyjne()
         towar.UstawCeneDod(stare.CenaDod);
         towar.UstawCeneNoc(stare.CenaNoc);
     }
-    for (const char* nazwa : {"LblSkrotKtoreCeny", "LblKtoreCeny", "SbCenyPromocyjne", "SbCenyZwykle"})
+    for (const char* nazwa :
+         {"LblSkrotKtoreCeny", "LblKtoreCeny", "SbCenyPromocyjne", "SbCenyZwykle", "ShKtoreCeny"})
         K(nazwa)->setVisible(CzyCenyPromocyjne);
+    if (CzyCenyPromocyjne)
+        K("ShKtoreCeny")->lower();
     TQORTowStaraCenaZak& staraZak = towar.PodajStaraCeneZak();
     CzyCenaZakPromocyjna = staraZak.CzyPoprawne();
     CenaEwPromocyjna = towar.PodajCeneEw();
@@ -538,6 +545,52 @@ void TFmQORFormularzTowaru::OddajCenyPromocyjne()
     CzyCenyZamienione = false;
 }
 
+void TFmQORFormularzTowaru::PokazKtoreCeny(bool odswiezEdytory)
+{
+    // The buttons' own click handler must not take the card's setting of them for the user's choice.
+    struct TUstawiaPrzyciski {
+        bool& Flaga;
+        explicit TUstawiaPrzyciski(bool& flaga) : Flaga(flaga) { Flaga = true; }
+        ~TUstawiaPrzyciski() { Flaga = false; }
+    };
+    if (CzyCenyPromocyjne) {
+        {
+            TUstawiaPrzyciski ustawia(CzyUstawiaPrzyciskiCen);
+            // Down on one of the group lifts the other.
+            K<QToolButton>(CzyPokazCenyPromocyjne ? "SbCenyPromocyjne" : "SbCenyZwykle")->setChecked(true);
+            auto* ksztalt = K<QFrame>("ShKtoreCeny");
+            QPalette paleta = ksztalt->palette();
+            paleta.setColor(QPalette::Window,
+                            CzyPokazCenyPromocyjne ? QColor(239, 207, 207) : QColor(207, 207, 239));
+            ksztalt->setPalette(paleta);
+        }
+        K<QLabel>("LblMrvCenaSp")->setText(Tekst("LblMrvCeCaption_00004", "Cena promocyjna:"));
+    } else {
+        K<QLabel>("LblMrvCenaSp")->setText(Tekst("LblMrvCeCaption_00005", "Aktualna:"));
+    }
+    for (const char* n : {"LblMrvCenaPoProm", "MEdMrvCenaPoPromNetto", "MEdMrvCenaPoPromBrutto"})
+        K(n)->setVisible(CzyCenyPromocyjne);
+    auto* lblCenaEw = K<QLabel>("LblCenaEw1");
+    if (CzyCenaZakPromocyjna) {
+        TUstawiaPrzyciski ustawia(CzyUstawiaPrzyciskiCen);
+        lblCenaEw->setText(CzyPokazCeneZakPromocyjna ? Tekst("LblCenaECaption_00002", "C. ew. promocyjna:")
+                                                     : Tekst("LblCenaECaption_00003", "C. ew. zwykła:"));
+        lblCenaEw->setStyleSheet(CzyPokazCeneZakPromocyjna ? u"color: rgb(223, 31, 31);"_s
+                                                           : u"color: rgb(63, 63, 191);"_s);
+    } else {
+        lblCenaEw->setText(Tekst("LblCenaECaption_00004", "Cena ewidencyjna:"));
+        lblCenaEw->setStyleSheet(QString());
+    }
+    if (!odswiezEdytory)
+        return;
+    // An editor left showing the other set would hand that set to the regular prices at the next accept.
+    if (!CzyCentralaZarzadzaTowarami)
+        Odswiez({"MEdCenaDet", "MEdCenaHurt", "MEdCenaDod", "MEdCenaNoc", "MEdCenaDet2", "MEdCenaHurt2",
+                 "MEdCenaDod2", "MEdCenaNoc2", "MEdMinCenaSprzedKASIX", "MEdMinCenaSprzed2KASIX"});
+    Odswiez({"MEdCenaEw"});
+    UstawStanKontrolek();
+}
+
 void TFmQORFormularzTowaru::DostosujWszystkieKontrolki()
 {
     TDmQORTowar& towar = PodajTowar();
@@ -545,31 +598,7 @@ void TFmQORFormularzTowaru::DostosujWszystkieKontrolki()
     towar.WczytajKodyDod();
     if (!CzyCenyZamienione)
         ZamienCenyPromocyjne();
-    // The price view: which of the two sets the buttons show.
-    CzyUstawiaPrzyciskiCen = true;
-    if (auto* b = K<QToolButton>("SbCenyPromocyjne")) {
-        b->setCheckable(true);
-        b->setChecked(CzyPokazCenyPromocyjne);
-    }
-    if (auto* b = K<QToolButton>("SbCenyZwykle")) {
-        b->setCheckable(true);
-        b->setChecked(!CzyPokazCenyPromocyjne);
-    }
-    CzyUstawiaPrzyciskiCen = false;
-    auto* lblCenaEw = K<QLabel>("LblCenaEw1");
-    if (CzyCenaZakPromocyjna) {
-        lblCenaEw->setText(CzyPokazCeneZakPromocyjna ? Tekst("LblCenaECaption_00002", "C. ew. promocyjna:")
-                                                     : Tekst("LblCenaECaption_00003", "C. ew. zwykła:"));
-        lblCenaEw->setStyleSheet(CzyPokazCeneZakPromocyjna ? u"color: rgb(223, 31, 31);"_s : u"color: rgb(63, 63, 191);"_s);
-    } else {
-        lblCenaEw->setText(Tekst("LblCenaECaption_00004", "Cena ewidencyjna:"));
-        lblCenaEw->setStyleSheet(QString());
-    }
-    const bool promocja = CzyCenyPromocyjne;
-    K<QLabel>("LblMrvCenaSp")->setText(promocja ? Tekst("LblMrvCeCaption_00004", "Cena promocyjna:")
-                                                : Tekst("LblMrvCeCaption_00005", "Aktualna:"));
-    for (const char* n : {"LblMrvCenaPoProm", "MEdMrvCenaPoPromNetto", "MEdMrvCenaPoPromBrutto"})
-        K(n)->setVisible(promocja);
+    PokazKtoreCeny(false);
     const bool zestaw = towar.PodajTypTowaru() == 0 && towar.PodajSledzPartii() == 5;
     const bool receptura = towar.PodajTypTowaru() == 0 && towar.PodajSledzPartii() == 6;
     K("SbWzorzecZestawu")->setEnabled(zestaw);

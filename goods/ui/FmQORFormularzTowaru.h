@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <initializer_list>
+#include <QPointer>
 #include <array>
 #include <QList>
 #include <QString>
@@ -126,6 +127,9 @@ public:
 
     // Promotional prices swapped out of the record while the card edits the regular ones.
     bool CzyCenyZamienione = false;
+    // The goods record outlives the card as a rule; a window freed late must not hand prices to a record
+    // gone.
+    QPointer<QObject> ZywyTowar;
     bool CzyCenyPromocyjne = false;
     bool CzyCenaZakPromocyjna = false;
     bool CzyPokazCenyPromocyjne = false;
@@ -292,8 +296,8 @@ protected:
     bool event(QEvent* zdarzenie) override;
     void showEvent(QShowEvent* zdarzenie) override;
     void hideEvent(QHideEvent* zdarzenie) override;
-    // The price editors show the regular or the promotional prices as the view flags say.
-    virtual void PokazKtoreCeny(bool odswiezEdytory) {}
+    // Captions and buttons of the price view; with `odswiezEdytory` the price editors show the chosen set.
+    void PokazKtoreCeny(bool odswiezEdytory);
 
 private:
     // Layout of the window from the catalogue of its controls.

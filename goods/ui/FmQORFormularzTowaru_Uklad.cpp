@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -828,6 +829,30 @@ void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)
         PanelParametrow->setObjectName(u"PanelParametrow"_s);
         pp->addWidget(PanelParametrow);
         PanelParametrow->show();
+    }
+    // The switch between the regular and the promotional prices sits on a coloured shape that says which
+    // set the tab shows; the two buttons work as one group.
+    {
+        QWidget* linia = K("LblKtoreCeny")->parentWidget();
+        auto* h = static_cast<QHBoxLayout*>(linia->layout());
+        auto* ksztalt = new QFrame(linia);
+        ksztalt->setObjectName(u"ShKtoreCeny"_s);
+        ksztalt->setAutoFillBackground(true);
+        auto* kh = new QHBoxLayout(ksztalt);
+        kh->setContentsMargins(4, 0, 4, 0);
+        kh->setSpacing(4);
+        h->insertWidget(h->indexOf(K("LblKtoreCeny")), ksztalt);
+        for (const char* nazwa : {"LblKtoreCeny", "SbCenyZwykle", "SbCenyPromocyjne", "LblSkrotKtoreCeny"}) {
+            QWidget* w = K(nazwa);
+            h->removeWidget(w);
+            w->setParent(ksztalt);
+            kh->addWidget(w);
+            if (auto* b = qobject_cast<QToolButton*>(w)) {
+                b->setCheckable(true);
+                b->setAutoExclusive(true);
+            }
+        }
+        h->addStretch();
     }
     // Kitchen printers of gastronomy goods, numbered by their captions.
     QVBoxLayout* gastro = strony.value(u"TsGastro"_s);

@@ -116,12 +116,8 @@ bool TFmQORFormularzTowaru::AktywujTowar()
 {
     KartaTowaru::TWSekcji sekcja(*this, true, 0);
     TDmQORTowar& towar = PodajTowar();
-    // A central goods item belongs to head office: a shop cannot bring it back. The refusal is an error, so the
-    // card stays open with the goods unchanged.
-    if (CzyBazaSklepu && !towar.PodajCKU().trimmed().isEmpty())
-        throw EQORWDError(2868);
-    ::PrzywrocTowar(towar.PodajWykazy(), towar.PodajId());
-    return true;
+    // A refused restore keeps the card open on the goods unchanged.
+    return ::PrzywrocTowar(towar.PodajWykazy(), towar.PodajId());
 }
 
 bool TFmQORFormularzTowaru::UsunLubPrzywrocTowar()

@@ -274,7 +274,7 @@ TEST_P(EksportTowarow, OptionsBlankTheirFields)
         opcje.UstawOpcje(QString::fromLatin1(p.klucz), u"1"_s);
         const QByteArray plik = Eksportuj();
         opcje.UstawOpcje(QString::fromLatin1(p.klucz), u"0"_s);
-        const QStringList& t = Odczytaj(plik).at(u"Chleb żytni"_s);
+        const QStringList t = Odczytaj(plik).at(u"Chleb żytni"_s);
         for (int kod : p.kody)
             EXPECT_EQ(t[kod], QString::fromLatin1(p.wartosc)) << kod;
         // The other numbers of the line keep the comma.
@@ -286,7 +286,7 @@ TEST_P(EksportTowarow, OptionsBlankTheirFields)
     EXPECT_TRUE(Eksportuj().contains("\r\n\tChleb"));
     opcje.UstawOpcje(u"ParEksportStanow"_s, u"0"_s);
     opcje.UstawOpcje(u"ParEksportStanowMinMax"_s, u"0"_s);
-    const QStringList& t = Odczytaj(Eksportuj()).at(u"Chleb żytni"_s);
+    const QStringList t = Odczytaj(Eksportuj()).at(u"Chleb żytni"_s);
     for (int kod : {30, 31, 32})
         EXPECT_EQ(t[kod], QString()) << kod;
 }

@@ -2,7 +2,9 @@
 #include "app/engine/KodowanieTekstu.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -518,3 +520,59 @@ TEST_P(ImportTowarowCaly, FieldsOfTheSecondHalfAsTheRecordCarriesThem)
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportTowarowCaly);
+
+// A shop of a chain: the installation knows the chain before the configuration module is made.
+class ImportTowarowCalySklepu : public ImportTowarowCaly
+{
+protected:
+    void SetUp() override
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        ImportTowarowCaly::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+        Wykazy().WczytajWszystkieGrupy();
+        FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
+            Okna << tytul + u": "_s + tekst;
+            return Tak;
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox(FPoprzednia);
+        ImportTowarowCaly::TearDown();
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    }
+
+    QStringList Okna;
+    TxTools::TObslugaMsgBox FPoprzednia;
+};
+
+// A shop never brings a central goods item back: the import's restore is refused with its reason, the item
+// stays deleted, a later save does not revive it and the record counts as neither updated nor skipped.
+TEST_P(ImportTowarowCalySklepu, ARefusedRestoreKeepsACentralGoodsItemDeleted)
+{
+    Baza().ExecSQL(u"update Towar set Aktywny = 0, CKU = 'C200002' where Kod = '200002'"_s);
+    opcje.PolaPlikuTow.assign(79, 0);
+    for (const int pole : {0, 1, 19, 78})
+        opcje.PolaPlikuTow[size_t(pole)] = 1;
+    opcje.UstawOpcje(u"ParPrzywrocUsuniety"_s, u"1"_s);
+    opcje.UstawOpcje(u"ParAktualTow"_s, u"1"_s);
+    Importuj({Towar(u"200002"_s, u"Cukier"_s, {{19, u"3,49"_s}, {78, u"0"_s}})});
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '200002'"_s), 0);
+    EXPECT_TRUE(Okna.contains(
+        u"Towar centralny: Nie można przywrócić towaru centralnego.\nSkontaktuj się z centralą."_s))
+        << Wiersze(Okna);
+    EXPECT_EQ(Pominiete().value(0), u"200002 | Cukier | Nie można przywrócić towaru centralnego"_s)
+        << Wiersze(Pominiete());
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 0);
+    EXPECT_EQ(Liczniki().PominieteTowary, 0);
+    // Another field changed: the save goes on and keeps the item deleted.
+    Importuj({Towar(u"200002"_s, u"Cukier"_s, {{19, u"3,99"_s}, {78, u"0"_s}})});
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '200002'"_s), 0);
+    EXPECT_EQ(Pominiete().value(0), u"200002 | Cukier | Nie można przywrócić towaru centralnego"_s)
+        << Wiersze(Pominiete());
+}
+
+TRELVO_NA_OBU_SILNIKACH(ImportTowarowCalySklepu);

@@ -477,6 +477,8 @@ TEST_P(PorownanieEdi, PrzywracanieWszystkichWWatkuPostepu)
     const int c = Towar(u"333"_s);
     Usun(b);
     Usun(c);
+    // Rates still configured: the restore asks nothing of its own.
+    Baza().ExecSQL(u"insert into Vat (Stawka) select distinct Stawka from Towar where Stawka is not null"_s);
     Edi->DSLinie = {Linia(b), Linia(c), Linia(std::nullopt)};
     TFmQORPorownanieEDI& o = OtworzOkno();
     Odpowiedzi odpowiedzi{{6}};

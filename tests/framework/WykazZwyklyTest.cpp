@@ -21,12 +21,16 @@
 #include "tests/framework/OknaWykazowTestowe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFrame>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <memory>
 #include <thread>
 
 using namespace OknaWykazowTestowe;
@@ -69,12 +73,28 @@ protected:
         return okno;
     }
 
+    // A picture for a look by eye, only when TRELVO_ZDJECIA_WYKAZOW asks for it: into a temporary folder of
+    // this test's own, kept for the look and named in the test's output.
+    void Zdjecie(QWidget& okno, const QString& nazwa)
+    {
+        if (qEnvironmentVariableIsEmpty("TRELVO_ZDJECIA_WYKAZOW"))
+            return;
+        if (!FZdjecia) {
+            FZdjecia = std::make_unique<QTemporaryDir>(
+                QDir::temp().filePath(QStringLiteral("trelvo-wykazy-XXXXXX")));
+            FZdjecia->setAutoRemove(false);
+            RecordProperty("zdjecia", FZdjecia->path().toStdString());
+        }
+        okno.grab().save(FZdjecia->filePath(nazwa + QStringLiteral(".png")));
+    }
+
     static TMStatusButton& Przycisk(TFmJmWykazu& okno, const char* nazwa)
     {
         return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa));
     }
 
     TDmQORWDBase::TModul<TDmListaJmWykazu> Lista;
+    std::unique_ptr<QTemporaryDir> FZdjecia;
 };
 
 TEST_P(WykazZwykly, PrzyciskiWKazdymTrybieNaPustejIPelnejLiscie)
@@ -433,7 +453,7 @@ TEST_P(WykazZwykly, PasekFiltrowPodpowiedzWysokoscIUsuniecie)
     EXPECT_EQ(okno->PanFiltryKontekstowe->height(), 240);
 
     QApplication::processEvents();
-    okno->grab().save(QStringLiteral("/tmp/i24/wykaz_filtry.png"));
+    Zdjecie(*okno, QStringLiteral("wykaz_filtry"));
     const int wczytan = Lista->IleWczytan;
     Lista->FiltryKontekstowe.resize(1);
     okno->DopasujPanelFiltrow();
@@ -491,7 +511,7 @@ TEST_P(WykazZwykly, SortowanieKliknieciemIKlawiszemCtrlCyfra)
     drugie->resize(640, 300);
 
     QApplication::processEvents();
-    drugie->grab().save(QStringLiteral("/tmp/i24/wykaz_zwykly.png"));
+    Zdjecie(*drugie, QStringLiteral("wykaz_zwykly"));
 }
 
 TEST_P(WykazZwykly, SzukanieWOknieIOchronaEnteraIZnakowPoZaznaczeniu)
@@ -516,7 +536,7 @@ TEST_P(WykazZwykly, SzukanieWOknieIOchronaEnteraIZnakowPoZaznaczeniu)
     okno->GrZnajdzGetText(1, 0, komorka);
     EXPECT_EQ(komorka, QStringLiteral("la|"));
     QApplication::processEvents();
-    okno->grab().save(QStringLiteral("/tmp/i24/wykaz_szukanie.png"));
+    Zdjecie(*okno, QStringLiteral("wykaz_szukanie"));
     // An Enter right after a search keystroke marks nothing.
     okno->CzasSzukania = QDateTime::currentMSecsSinceEpoch();
     OknaTestowe::Klawisz(okno.get(), Qt::Key_Return);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 // The goods card taking what the user types: controls found by their names, typed into as a user does,
 // saved with F2 and read back from the database.
@@ -532,6 +533,64 @@ TEST_P(FormularzTowaruAkceptacjaTest, PromocjaZapisujeCenyZwykleWNotatkach)
     ASSERT_TRUE(zapisane.Wczytaj(&Wykazy(), id));
     EXPECT_EQ(zapisane.HarmId, 7);
     EXPECT_EQ(zapisane.CenaDet, Kwota("11"));
+}
+
+// Switching the price view must refresh the editors: left showing the promotional prices, the regular
+// view would take them for regular ones at the next save.
+TEST_P(FormularzTowaruAkceptacjaTest, WidokCenPromocyjnychNieNadpisujeZwyklych)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawCeneDet(Kwota("8"));
+        t.UstawCeneEw(Kwota("4"));
+    });
+    TQORTowStareCeny stare;
+    stare.HarmId = 7;
+    stare.CenaDet = Kwota("10");
+    stare.Zapisz(&Wykazy(), id, false);
+    TQORTowStaraCenaZak staraZak;
+    staraZak.HarmId = 8;
+    staraZak.CenaEw = Kwota("5");
+    staraZak.Zapisz(&Wykazy(), id, false);
+    auto przelacz = [](QWidget& k) {
+        QTest::keyClick(k.focusWidget() != nullptr ? k.focusWidget() : &k, Qt::Key_F12);
+        QTest::mouseClick(K(k, "LblCenaEw1"), Qt::LeftButton);
+    };
+    auto ceny = [](QWidget& k) { return QStringList{Tekst(k, "MEdCenaDet"), Tekst(k, "MEdCenaEw")}; };
+    T().Wczytaj(id);
+    {
+        auto k = Karta();
+        EXPECT_EQ(ceny(*k), (QStringList{u"8.00"_s, u"4.00"_s}));
+        przelacz(*k);
+        EXPECT_EQ(ceny(*k), (QStringList{u"10.00"_s, u"5.00"_s}));
+        EXPECT_TRUE(K<QToolButton>(*k, "SbCenyZwykle")->isChecked());
+        EXPECT_FALSE(K<QToolButton>(*k, "SbCenyPromocyjne")->isChecked());
+        EXPECT_EQ(K<QLabel>(*k, "LblCenaEw1")->text(), u"C. ew. zwykła:"_s);
+        EXPECT_TRUE(K(*k, "MEdCenaDet")->isEnabled());
+        Zdjecie(*k, "TsCeny", u"ceny_zwykle_w_promocji"_s);
+        przelacz(*k);
+        EXPECT_EQ(ceny(*k), (QStringList{u"8.00"_s, u"4.00"_s}));
+        EXPECT_EQ(K<QLabel>(*k, "LblCenaEw1")->text(), u"C. ew. promocyjna:"_s);
+        EXPECT_FALSE(K(*k, "MEdCenaDet")->isEnabled());
+        przelacz(*k);
+        Wpisz(*k, "EdNazwa", u"Chleb razowy"_s);
+        F2(*k);
+        ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    }
+    const QVariantMap p{{u"I"_s, id}};
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where TowId = :I"_s, p), u"Chleb razowy"_s);
+    EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, p).toDouble(), 8.0);
+    EXPECT_EQ(Tekst(u"select CenaEw from Towar where TowId = :I"_s, p).toDouble(), 4.0);
+    TQORTowStareCeny zapisane;
+    ASSERT_TRUE(zapisane.Wczytaj(&Wykazy(), id));
+    EXPECT_EQ(zapisane.CenaDet, Kwota("10"));
+    TQORTowStaraCenaZak zapisanaZak;
+    ASSERT_TRUE(zapisanaZak.Wczytaj(&Wykazy(), id));
+    EXPECT_EQ(zapisanaZak.CenaEw, Kwota("5"));
+    T().Wczytaj(id);
+    auto k = Karta();
+    przelacz(*k);
+    EXPECT_EQ(ceny(*k), (QStringList{u"10.00"_s, u"5.00"_s}));
 }
 
 TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarDomyslnieNowoscia)

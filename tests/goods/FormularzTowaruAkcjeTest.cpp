@@ -254,6 +254,7 @@ TEST_P(FormularzTowaruAkcjeTest, UsuwanieIPrzywracanie)
         EXPECT_EQ(aktywny(), 0);
         EXPECT_EQ(k->PodajWynikModalny(), 1);
     }
+    Baza().ExecSQL(u"insert into Vat (Stawka) select Stawka from Towar where TowId = :T"_s, {{u"T"_s, id}});
     T().Wczytaj(id);
     {
         auto k = Karta();
@@ -277,11 +278,14 @@ TEST_P(FormularzTowaruAkcjeTest, TowarCentralnyNieWracaWSklepie)
 {
     const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawCKU(u"P000001"_s); });
     Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId = :T"_s, {{u"T"_s, id}});
+    Baza().ExecSQL(u"insert into Vat (Stawka) select Stawka from Towar where TowId = :T"_s, {{u"T"_s, id}});
     UstawNumerSklepu(3);
     T().Wczytaj(id);
     auto k = Karta();
     Odpowiedzi = {Tak};
-    EXPECT_EQ(KodBledu([&] { k->UsunLubPrzywrocTowar(); }), 2868);
+    EXPECT_FALSE(k->UsunLubPrzywrocTowar());
+    EXPECT_EQ(Komunikaty.last(),
+              u"Towar centralny: Nie można przywrócić towaru centralnego.\nSkontaktuj się z centralą."_s);
     EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, id}}), 0);
     EXPECT_EQ(k->PodajWynikModalny(), 0);
 }

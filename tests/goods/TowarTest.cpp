@@ -1,5 +1,7 @@
 #include "tests/goods/TowarTest.h"
 
+#include "framework/StawkaVat.h"
+#include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBuforTowarow.h"
@@ -909,9 +911,84 @@ TEST_P(TowarTest, UsuwanieOdmawiaIZerujeTylkoAktywny)
     DezaktywujTowarBezStanow(&Wykazy(), id);
     EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), 0);
     EXPECT_EQ(Tekst(u"select Nazwa || '/' || Kod || '/' || CenaDet from Towar where TowId = :T"_s, t), przed);
-    PrzywrocTowar(&Wykazy(), id);
+    // A rate still configured asks nothing.
+    Baza().ExecSQL(u"insert into Vat (Stawka) select Stawka from Towar where TowId = :T"_s, t);
+    EXPECT_TRUE(PrzywrocTowar(&Wykazy(), id));
     EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), 1);
     EXPECT_EQ(Zmiany(id), (QStringList{u"202"_s, u"203"_s}));
+}
+
+// Before a restore a rate no longer in Vat is put to the user, and a shop never brings back a central goods
+// item; both questions come whatever the first answer was.
+TEST_P(TowarTest, PrzywracanieSprawdzaStawkeITowarCentralny)
+{
+    const int id = Zapisany(u"904"_s, [](TDmQORTowar& t) { t.UstawStawke(700); });
+    const QVariantMap t{{u"T"_s, id}};
+    Baza().ExecSQL(u"insert into Vat (Stawka) values (2300)"_s);
+    QStringList pytania;
+    QList<int> odpowiedzi;
+    struct TOdpowiedzi {
+        TxTools::TObslugaMsgBox Poprzednia;
+        ~TOdpowiedzi() { TxTools::UstawObslugeMsgBox(Poprzednia); }
+    } obsluga{TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        pytania << u"%1 (%2): %3"_s.arg(tytul).arg(flagi).arg(tekst);
+        return odpowiedzi.isEmpty() ? 7 : odpowiedzi.takeFirst();
+    })};
+    const QString stawka =
+        u"Przywracanie towaru z niewłaściwą stawką VAT (308): Przywracany towar ma stawkę VAT "_s +
+        FormatujStawkeVat(700, true) +
+        u",\r\nktórej nie ma (już ?) w liście stawek VAT w konfiguracji programu.\r\n"
+        "Po przywróceniu towaru proszę pamiętać o zmianie stawki na prawidłową,\r\n"
+        "np. przy pomocy grupowej operacji zmiany stawek VAT.\r\n"
+        "Czy na pewno przywrócić teraz ten towar ?\r\n"_s;
+    const QString centralny =
+        u"Towar centralny (48): Nie można przywrócić towaru centralnego.\nSkontaktuj się z centralą."_s;
+    struct Przypadek {
+        const char* opis;
+        const char* cku;
+        int sklep;
+        QList<int> odpowiedzi;
+        QStringList pytania;
+        bool przywrocony;
+    } przypadki[] = {
+        {"No keeps it deleted", "", 0, {7}, {stawka}, false},
+        {"Yes restores a central item at head office", "C9", 0, {6}, {stawka}, true},
+        {"a central item in a shop", "C9", 2, {6}, {stawka, centralny}, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Baza().ExecSQL(u"update Towar set Aktywny = 0, CKU = :C where TowId = :T"_s,
+                       {{u"T"_s, id}, {u"C"_s, QString::fromLatin1(p.cku)}});
+        UstawNumerSklepu(p.sklep);
+        WyczyscZmiany();
+        pytania.clear();
+        odpowiedzi = p.odpowiedzi;
+        QString powod;
+        EXPECT_EQ(PrzywrocTowar(&Wykazy(), id, &powod), p.przywrocony);
+        EXPECT_EQ(pytania, p.pytania);
+        EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), p.przywrocony ? 1 : 0);
+        EXPECT_EQ(Zmiany(id), p.przywrocony ? QStringList{u"203"_s} : QStringList());
+        if (!p.przywrocony)
+            EXPECT_EQ(powod, p.sklep > 0 ? u"Nie można przywrócić towaru centralnego"_s
+                                         : u"Przywracanie towaru z niewłaściwą stawką VAT"_s);
+    }
+    // With its rate configured, a central item in a shop hears only its own refusal.
+    Baza().ExecSQL(u"insert into Vat (Stawka) values (700)"_s);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId = :T"_s, t);
+    pytania.clear();
+    EXPECT_FALSE(CzyMoznaPrzywrocicTowar(&Wykazy(), id));
+    EXPECT_EQ(pytania, QStringList{centralny});
+    // The goods list's restore goes the same way.
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
+    pytania.clear();
+    lista->PrzywrocElement(id);
+    EXPECT_EQ(pytania, QStringList{centralny});
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), 0);
+    Baza().ExecSQL(u"update Towar set CKU = '' where TowId = :T"_s, t);
+    lista->PrzywrocElement(id);
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), 1);
+    lista.reset();
+    UstawNumerSklepu(0);
 }
 
 TEST_P(TowarTest, SprawdzoneSklepyDotyczaTylkoTegoTowaru)
