@@ -15,6 +15,7 @@
 #include "exchange/ui/FmQORStaraPrtMag.h"
 #include "framework/ui/FmQORFiltryKontekstowe.h"
 #include "framework/ui/FmQORIloscCena.h"
+#include "framework/ui/KonwencjePolskie.h"
 #include "goods/SlownikiKonfiguracji.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationDisplayName(
         QStringLiteral("Aktualizacja bazy towarów/kontrahentów Qorvana 7"));
+    TKonwencjePolskie::Ustaw(app);
     QStringList argumenty = QApplication::arguments();
     argumenty.removeFirst();
 
