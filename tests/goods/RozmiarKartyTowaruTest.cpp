@@ -1,3 +1,4 @@
+#include "framework/ui/KonwencjePolskie.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -5,6 +6,7 @@
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -41,6 +43,9 @@ TEST_P(RozmiarKartyTowaru, OpensShowingItsWidestTabAndItsWholeStatusBar)
     EXPECT_LE(k.width(), 1280);
     EXPECT_LE(k.height(), 800);
     EXPECT_EQ(k.findChild<QScrollArea*>(u"StatBarObszar"_s), nullptr);
+    // Its dates as the program's other windows show them, not in the machine's format.
+    for (const QDateEdit* data : k.findChildren<QDateEdit*>())
+        EXPECT_EQ(data->displayFormat(), TKonwencjePolskie::FormatDaty) << data->objectName().toStdString();
     SprawdzPasekPrzyciskow(k);
     auto* pg = k.findChild<QTabWidget*>(u"PgCtrl"_s);
     ASSERT_NE(pg, nullptr);
