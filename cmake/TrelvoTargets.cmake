@@ -110,7 +110,8 @@ set(TRELVO_TEST_SHARDS 4 CACHE STRING "CTest tests per test program")
 
 # trelvo_test(NAME name [TIMEOUT seconds] [DEPENDS targets...] [ENVIRONMENT VAR=value...])
 # One test executable of every source in the calling folder, registered with
-# CTest as TRELVO_TEST_SHARDS tests (name/1 .. name/N); windows run offscreen.
+# CTest as TRELVO_TEST_SHARDS tests (name/1 .. name/N); windows run offscreen,
+# under the C locale, which the program's Polish conventions must overrule.
 function(trelvo_test)
   cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "DEPENDS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -132,7 +133,7 @@ function(trelvo_test)
     math(EXPR index "${shard} - 1")
     add_test(NAME ${ARG_NAME}/${shard} COMMAND ${target})
     set_tests_properties(${ARG_NAME}/${shard} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TRELVO_TEST_SHARDS};GTEST_SHARD_INDEX=${index};${ARG_ENVIRONMENT}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${TRELVO_TEST_SHARDS};GTEST_SHARD_INDEX=${index};${ARG_ENVIRONMENT}"
       LABELS ${ARG_NAME}
       TIMEOUT ${ARG_TIMEOUT})
   endforeach()

@@ -4,6 +4,7 @@
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
+#include "framework/ui/KonwencjePolskie.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationDisplayName(
         QStringLiteral("Aktualizacja bazy towarów/kontrahentów Qorvana 7"));
+    TKonwencjePolskie::Ustaw(app);
     QStringList argumenty = QApplication::arguments();
     argumenty.removeFirst();
 

@@ -57,7 +57,6 @@ TFmQORDataZmianyStawekVAT::TFmQORDataZmianyStawekVAT(QWidget* owner, TDateTime w
     DtpData = new QDateEdit(PodajObszar());
     DtpData->setObjectName(QStringLiteral("DtpData"));
     DtpData->setCalendarPopup(true);
-    DtpData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     DtpData->setDate(QDate(2011, 1, 1));
     auto* wybor = new QGridLayout();
     wybor->setHorizontalSpacing(8);

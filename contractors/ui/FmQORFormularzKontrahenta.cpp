@@ -26,15 +26,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace FmQORFormularzKontrahenta_detail
 {
@@ -96,6 +101,45 @@ private:
     bool Dostawca;
 };
 
+// The tabs fill the part of the window below the header, however wide the window is. At its first show,
+// when its buttons are known, the window opens as wide as its status bar in one row if the screen allows
+// it; on a narrower screen the buttons wrap onto further rows, which the height takes in.
+class TRozmiarOkna : public QObject
+{
+public:
+    TRozmiarOkna(QWidget* okno, QWidget* obszar, QTabWidget* zakladki, TMStatusButtonBar* pasek,
+                 QSize najmniej)
+        : QObject(okno), Okno(okno), Obszar(obszar), Zakladki(zakladki), Pasek(pasek), Najmniej(najmniej)
+    {
+        obszar->setMinimumSize(najmniej);
+        obszar->installEventFilter(this);
+        okno->installEventFilter(this);
+    }
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (obiekt == Obszar && zdarzenie->type() == QEvent::Resize) {
+            const int gora = Zakladki->y();
+            Zakladki->setGeometry(0, gora, Obszar->width(), Obszar->height() - gora);
+        } else if (obiekt == Okno && zdarzenie->type() == QEvent::Show && !Pokazane) {
+            Pokazane = true;
+            const QMargins m = Okno->layout()->contentsMargins();
+            const int szerokosc = std::max(Najmniej.width() + m.left() + m.right(),
+                                           std::min(Pasek->sizeHint().width() + m.left() + m.right(),
+                                                    Okno->screen()->availableGeometry().width()));
+            Okno->resize(szerokosc, Okno->layout()->totalHeightForWidth(szerokosc));
+        }
+        return false;
+    }
+
+private:
+    QWidget* Okno;
+    QWidget* Obszar;
+    QTabWidget* Zakladki;
+    TMStatusButtonBar* Pasek;
+    QSize Najmniej;
+    bool Pokazane = false;
+};
+
 } // namespace FmQORFormularzKontrahenta_detail
 
 TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKontrahent* kontrahent)
@@ -132,7 +176,7 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     UtworzStroneProdukcja(TsProdukcja);
     PgFtp->tabBar()->setFocusPolicy(Qt::NoFocus);
     PgCtrl->setCurrentWidget(TsOgolne);
-    obszar->setMinimumSize(724, 872);
+    new FmQORFormularzKontrahenta_detail::TRozmiarOkna(this, obszar, PgCtrl, StatBar, QSize(724, 872));
     resize(724, 872 + StatBar->sizeHint().height());
 
     PrzetlumaczTeksty();

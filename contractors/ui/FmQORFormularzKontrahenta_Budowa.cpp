@@ -79,7 +79,6 @@ struct TBudowa {
         d->setObjectName(QString::fromLatin1(nazwa));
         d->setGeometry(x, y, w, Wysokosc);
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         return d;
     }
     TMEditor* MEd(const char* nazwa, int x, int y, int w) const

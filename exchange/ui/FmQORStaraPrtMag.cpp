@@ -124,7 +124,6 @@ TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dok
     DtpDataWazn = new QDateEdit(panGorny);
     DtpDataWazn->setObjectName(u"DtpDataWazn"_s);
     DtpDataWazn->setCalendarPopup(true);
-    DtpDataWazn->setDisplayFormat(u"yyyy-MM-dd"_s);
     ug->addWidget(CbDataWazn, wiersz, 0);
     ug->addWidget(DtpDataWazn, wiersz++, 1, Qt::AlignLeft);
     for (int i = 0; i < 4; ++i) {

@@ -28,7 +28,6 @@ TFmQORDataZCzasem::TFmQORDataZCzasem(QWidget* owner, const QString& tytul, bool 
     DtpData = new QDateEdit(PodajObszar());
     DtpData->setObjectName(QStringLiteral("DtpData"));
     DtpData->setCalendarPopup(true);
-    DtpData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     MEdGodz = new TMEditor(PodajObszar(), QStringLiteral("MEdGodz"), true);
     MEdMin = new TMEditor(PodajObszar(), QStringLiteral("MEdMin"), true);
     LblSep = new QLabel(QStringLiteral(":"), PodajObszar());

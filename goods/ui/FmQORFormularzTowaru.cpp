@@ -43,8 +43,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QSettings>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QLayout>
 #include <QTabWidget>
 
@@ -235,22 +233,14 @@ TDmQORTowar& TFmQORFormularzTowaru::PodajTowar() const
 
 void TFmQORFormularzTowaru::UstawWysokosc()
 {
-    // Rows hidden at construction (Subsys, e-shop) make the window lower by their pitch.
-    // The bar holds more buttons than a screen is wide: it scrolls sideways instead of widening the card.
-    if (StatBar->parentWidget() == this) {
-        layout()->removeWidget(StatBar);
-        auto* przewijanie = new QScrollArea(this);
-        przewijanie->setObjectName(u"StatBarObszar"_s);
-        przewijanie->setFrameShape(QFrame::NoFrame);
-        przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        przewijanie->setWidget(StatBar);
-        przewijanie->setFixedHeight(StatBar->sizeHint().height() +
-                                    przewijanie->horizontalScrollBar()->sizeHint().height());
-        layout()->addWidget(przewijanie);
-    }
+    // Rows hidden at construction (Subsys, e-shop) make the window lower by their pitch. The bar holds more
+    // buttons than the card is wide: they wrap onto further rows, which make the card higher.
     PodajObszar()->layout()->activate();
-    setFixedSize(SzerokoscKarty, sizeHint().height());
+    layout()->activate();
+    const int wysokosc =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(SzerokoscKarty) : sizeHint().height();
+    if (size() != QSize(SzerokoscKarty, wysokosc) || minimumSize() != maximumSize())
+        setFixedSize(SzerokoscKarty, wysokosc);
 }
 
 // --- name row ---
@@ -676,6 +666,12 @@ bool TFmQORFormularzTowaru::event(QEvent* zdarzenie)
             UstawStanKontrolek();
         }
         return true;
+    }
+    if (zdarzenie->type() == QEvent::LayoutRequest) {
+        // Buttons shown or hidden may change the rows of the bar, and so the card's height.
+        const bool wynik = TFmQORFormularzElementu::event(zdarzenie);
+        UstawWysokosc();
+        return wynik;
     }
     return TFmQORFormularzElementu::event(zdarzenie);
 }

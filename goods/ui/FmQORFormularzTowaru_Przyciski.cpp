@@ -232,8 +232,6 @@ void TFmQORFormularzTowaru::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         }
 
     TFmQORFormularzElementu::ModyfikujPrzyciski(bar);
-    // The bar scrolls inside the card: it takes the width its changed captions need.
-    bar->adjustSize();
 }
 
 void TFmQORFormularzTowaru::DrukujEtykiete(int wzor)

@@ -167,7 +167,7 @@ TEST_P(EdycjaParametrow, ShownTextsAddUnitsAndExplanations)
         {72, "0", "<bez limitu>", "<bez limitu>"},
         {109, "0", "<alarm wyłączony>", "<alarm wyłączony>"},
         {477, "0", "0 %", "0"},
-        {72, "0.054", "5.4 %", "5.4"},
+        {72, "0.054", "5,4 %", "5,4"},
         {554, "1", "1 dzień", "1"},
         {633, "7", "7 dni", "7"},
         {702, "1", "1 dzień", "1"},
@@ -177,8 +177,8 @@ TEST_P(EdycjaParametrow, ShownTextsAddUnitsAndExplanations)
         {83, "1", "1 minuty", "1"},
         {517, "3", "3 min", "3"},
         {597, "200", "200 kB", "200"},
-        {152, "750", "7.5 %", "7.5"},
-        {478, "-5", "0.00 zł", "0.00"},
+        {152, "750", "7,5 %", "7,5"},
+        {478, "-5", "0,00 zł", "0,00"},
         {724, "0", "1", "1"},
     };
     for (const auto& p : przypadki) {

@@ -100,7 +100,7 @@ TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
         EXPECT_EQ(o.CbFiltrTowary->checkState(), Qt::Checked);
         EXPECT_EQ(o.LblLicznikTow->text(), u"2/2"_s);
         EXPECT_FALSE(o.LblFiltrTowary->isEnabled());
-        EXPECT_EQ(o.MEdWybrane->text(), u"13.00"_s);
+        EXPECT_EQ(o.MEdWybrane->text(), u"13,00"_s);
         o.grab().save(QDir::temp().filePath(u"FmQORImportParagonu_faktura.png"_s));
         o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
@@ -135,7 +135,7 @@ TEST_P(OknoImportuParagonuTest, ComplaintChoosesLinesWithFiltersAndCounters)
         o.GrPozycjeButtonClick(2, true);
         EXPECT_EQ(o.CbFiltrTowary->checkState(), Qt::PartiallyChecked);
         EXPECT_EQ(o.LblLicznikTow->text(), u"2/5"_s);
-        EXPECT_EQ(o.MEdWybrane->text(), u"4.00"_s);
+        EXPECT_EQ(o.MEdWybrane->text(), u"4,00"_s);
         EXPECT_EQ(o.CbFiltrSpOpak->checkState(), Qt::Unchecked);
         EXPECT_EQ(o.LblLicznikSpOpak->text(), u"0/0"_s);
 

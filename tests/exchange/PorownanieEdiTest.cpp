@@ -273,7 +273,7 @@ TEST_P(PorownanieEdi, KolumnyTrybow)
     }
     // A supplier kind shows the goods item's evidence price in its goods line.
     OtworzOkno(0);
-    EXPECT_EQ(Tekst(0, u"Cena", 1), u"4.50"_s);
+    EXPECT_EQ(Tekst(0, u"Cena", 1), u"4,50"_s);
     OtworzOkno(20);
     EXPECT_EQ(Tekst(0, u"Cena", 1), QString());
 }

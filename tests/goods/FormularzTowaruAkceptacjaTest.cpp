@@ -166,8 +166,8 @@ TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarPrzezKontrolkiIZPowrotem)
     EXPECT_EQ(Tekst(*ponownie, "EdKodGlowny"), u"5901234123457"_s);
     EXPECT_EQ(K<QComboBox>(*ponownie, "CbJM")->currentText(), u"kg"_s);
     EXPECT_EQ(K<QComboBox>(*ponownie, "CbStawka")->currentText(), u"23 %"_s);
-    EXPECT_EQ(Tekst(*ponownie, "MEdCenaDet"), u"12.30"_s);
-    EXPECT_EQ(Tekst(*ponownie, "MEdWaga"), u"1.500"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdCenaDet"), u"12,30"_s);
+    EXPECT_EQ(Tekst(*ponownie, "MEdWaga"), u"1,500"_s);
     EXPECT_EQ(Tekst(*ponownie, "MEdNowoscPrzez"), u"1"_s);
     EXPECT_EQ(K<QLabel>(*ponownie, "LblNowoscDni")->text(), u"dzień"_s);
     EXPECT_TRUE(K<QCheckBox>(*ponownie, "CbOplataCukrowa")->isChecked());
@@ -200,9 +200,9 @@ TEST_P(FormularzTowaruAkceptacjaTest, ZmianaStawkiVat)
         const char* cenaDet;
         const char* cenaDet2;
     };
-    for (const Przypadek& p : {Przypadek{true, 800, "11.3889", "12.30", "11.39"},
-                               Przypadek{false, 800, "10", "10.00", "10.80"},
-                               Przypadek{true, -1, "12.3", "12.30", "12.30"}}) {
+    for (const Przypadek& p : {Przypadek{true, 800, "11.3889", "12,30", "11,39"},
+                               Przypadek{false, 800, "10", "10,00", "10,80"},
+                               Przypadek{true, -1, "12.3", "12,30", "12,30"}}) {
         Parametr(u"CenySprzedazyBrutto"_s, p.brutto ? u"1"_s : u"0"_s);
         const int id = Zapisany(u"590123412345"_s + QString::number(p.nowa == 800 ? 7 : 1), [](TDmQORTowar& t) {
             t.UstawStawke(2300);
@@ -233,8 +233,8 @@ TEST_P(FormularzTowaruAkceptacjaTest, MarginesZmianyCenySprzedazy)
         const char* zapisana;
         const char* ostrzezenie;
     };
-    for (const Przypadek& p : {Przypadek{"12,00", "11", "12.00 netto"}, Przypadek{"11,00", "11", nullptr},
-                               Przypadek{"9,00", "9", nullptr}, Przypadek{"8,50", "9", "8.50 netto"}}) {
+    for (const Przypadek& p : {Przypadek{"12,00", "11", "12,00 netto"}, Przypadek{"11,00", "11", nullptr},
+                               Przypadek{"9,00", "9", nullptr}, Przypadek{"8,50", "9", "8,50 netto"}}) {
         T().Wczytaj(id);
         auto k = Karta();
         Komunikaty.clear();
@@ -347,7 +347,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, KodCNIBledyLiczb)
         Wpisz(*k, "MEdWaga", QString::fromLatin1(p.tekst));
         EXPECT_EQ(T().PodajWage(), 1500) << p.tekst;
         ASSERT_EQ(Komunikaty.size(), 1) << p.tekst;
-        EXPECT_EQ(Tekst(*k, "MEdWaga"), u"1.500"_s) << p.tekst;
+        EXPECT_EQ(Tekst(*k, "MEdWaga"), u"1,500"_s) << p.tekst;
     }
 }
 
@@ -500,7 +500,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
     F2(*k);
     EXPECT_EQ(k->PodajWynikModalny(), 0);
     EXPECT_EQ(fake->Przeceny, (QList<int>{ids[0], ids[1], ids[2]}));
-    EXPECT_EQ(ceny(), (QStringList{u"10.00"_s, u"10.00"_s, u"10.00"_s}));
+    EXPECT_EQ(ceny(), (QStringList{u"10,00"_s, u"10,00"_s, u"10,00"_s}));
     EXPECT_TRUE(Komunikaty.last().contains(u"przecena nieudana"_s)) << Komunikaty.join(u'\n').toStdString();
     EXPECT_TRUE(fake->Etykiety.isEmpty());
 
@@ -509,7 +509,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, PoZapisieTowaryArtykuluWJednejTransakcji)
     F2(*k);
     EXPECT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
     EXPECT_EQ(fake->Przeceny, (QList<int>{ids[0], ids[1], ids[2]}));
-    EXPECT_EQ(ceny(), (QStringList{u"12.00"_s, u"12.00"_s, u"12.00"_s}));
+    EXPECT_EQ(ceny(), (QStringList{u"12,00"_s, u"12,00"_s, u"12,00"_s}));
     EXPECT_EQ(fake->Etykiety, QStringList{u"%1 1 0"_s.arg(ids[0])});
     k.reset();
 }
@@ -693,12 +693,12 @@ TEST_P(FormularzTowaruAkceptacjaTest, CenyCentraliWPasmieMarz)
         auto* e = K<TMEditor>(*k, nazwa);
         return e->OnGetText ? e->OnGetText(true) : u"<brak>"_s;
     };
-    EXPECT_EQ(tekst("MEdMrvMarzaMin"), u"10.00"_s);
-    EXPECT_EQ(tekst("MEdMrvMarzaMax"), u"20.00"_s);
-    EXPECT_EQ(tekst("MEdMrvCenaMinBrutto"), u"135.30"_s);
-    EXPECT_EQ(tekst("MEdMrvCenaMaxBrutto"), u"147.60"_s);
-    EXPECT_EQ(tekst("MEdMrvCenaMaxNetto"), u"120.00"_s);
-    EXPECT_EQ(tekst("MEdMrvCenaSpBrutto"), u"141.45"_s);
+    EXPECT_EQ(tekst("MEdMrvMarzaMin"), u"10,00"_s);
+    EXPECT_EQ(tekst("MEdMrvMarzaMax"), u"20,00"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaMinBrutto"), u"135,30"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaMaxBrutto"), u"147,60"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaMaxNetto"), u"120,00"_s);
+    EXPECT_EQ(tekst("MEdMrvCenaSpBrutto"), u"141,45"_s);
     EXPECT_EQ(tekst("MEdMrvCenaPoPromBrutto"), QString());
 
     const struct {
@@ -717,7 +717,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, CenyCentraliWPasmieMarz)
     EXPECT_EQ(T().PodajMarze(), Kwota("0.2"));
     Wpisz(*k, "MEdMrvMarzaMin", u"30"_s);
     EXPECT_EQ(T().PodajMarze(), Kwota("0.3"));
-    EXPECT_EQ(tekst("MEdMrvMarzaMax"), u"30.00"_s);
+    EXPECT_EQ(tekst("MEdMrvMarzaMax"), u"30,00"_s);
     Zdjecie(*k, "TsCenyMrv", u"centrala"_s);
     F2(*k);
     ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();

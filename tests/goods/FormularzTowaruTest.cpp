@@ -120,8 +120,8 @@ TEST_P(FormularzTowaruTest, PokazujeZapisanyTowarWKontrolkach)
     EXPECT_EQ(K<QLineEdit>(*k, "EdKodGlowny")->text(), u"5901234123457"_s);
     EXPECT_EQ(k->windowTitle(), u"Towar [%1]"_s.arg(id));
     // A weight in grams shows kilograms at three decimals and edits with the decimals it needs.
-    EXPECT_EQ(TekstEdytora(*k, "MEdWaga"), u"1.250"_s);
-    EXPECT_EQ(TekstEdytora(*k, "MEdWaga", false), u"1.25"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdWaga"), u"1,250"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdWaga", false), u"1,25"_s);
     EXPECT_EQ(TekstEdytora(*k, "MEdUbytki"), QString());
     EXPECT_EQ(TekstEdytora(*k, "MEdUbytki", false), u"0"_s);
     Zdjecia(*k, u"zapisany"_s);
@@ -226,12 +226,12 @@ TEST_P(FormularzTowaruTest, CenyBezPrawa13PusteNaZapisanym)
         for (const char* n : {"MEdCenaEw", "MEdMarza", "MEdMarzaEfektywna"})
             EXPECT_EQ(TekstEdytora(*k, n), QString()) << n;
         // Sale prices are entered gross by default: the twin editor shows the net price.
-        EXPECT_EQ(TekstEdytora(*k, "MEdCenaDet2"), u"12.50"_s);
+        EXPECT_EQ(TekstEdytora(*k, "MEdCenaDet2"), u"12,50"_s);
     }
     T().Nowy();
     T().UstawCeneEw(Kwota("10"));
     auto k = Karta();
-    EXPECT_EQ(TekstEdytora(*k, "MEdCenaEw"), u"10.00"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdCenaEw"), u"10,00"_s);
 }
 
 TEST_P(FormularzTowaruTest, PromocjaOtwieraSieNaCenachPromocyjnych)
@@ -248,7 +248,7 @@ TEST_P(FormularzTowaruTest, PromocjaOtwieraSieNaCenachPromocyjnych)
         auto k = Karta();
         EXPECT_TRUE(K<QToolButton>(*k, "SbCenyPromocyjne")->isChecked());
         EXPECT_TRUE(K(*k, "SbCenyPromocyjne")->isVisibleTo(k.get()));
-        EXPECT_EQ(TekstEdytora(*k, "MEdCenaDet"), u"8.00"_s);
+        EXPECT_EQ(TekstEdytora(*k, "MEdCenaDet"), u"8,00"_s);
         EXPECT_FALSE(K(*k, "MEdCenaDet")->isEnabled());
         EXPECT_FALSE(K(*k, "MEdCenaHurt")->isEnabled());
         // The record holds the regular prices while the card is open.
@@ -301,15 +301,15 @@ TEST_P(FormularzTowaruTest, OplataCukrowaNaKarcie)
     UstawParamIntegracji(T(), kIleGramCukru, 25000);
     UstawParamIntegracji(T(), kKofeina, 1);
     auto k = Karta();
-    EXPECT_EQ(TekstEdytora(*k, "MEdLacznaOplataCukrowa"), u"0.00"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdLacznaOplataCukrowa"), u"0,00"_s);
     EXPECT_FALSE(K(*k, "MEdIleGramCukru")->isEnabled());
     EXPECT_TRUE(K(*k, "CbOplataCukrowa")->isEnabled());
     UstawParamIntegracji(T(), kOplataCukrowa, 1);
     k->DostosujWszystkieKontrolki();
     EXPECT_TRUE(K(*k, "MEdIleGramCukru")->isEnabled());
-    EXPECT_EQ(TekstEdytora(*k, "MEdStalaOplataCukrowa"), u"0.60"_s);
-    EXPECT_EQ(TekstEdytora(*k, "MEdZmiennaOplataCukrowa"), u"0.60"_s);
-    EXPECT_EQ(TekstEdytora(*k, "MEdLacznaOplataCukrowa"), u"1.20"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdStalaOplataCukrowa"), u"0,60"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdZmiennaOplataCukrowa"), u"0,60"_s);
+    EXPECT_EQ(TekstEdytora(*k, "MEdLacznaOplataCukrowa"), u"1,20"_s);
     EXPECT_EQ(TekstEdytora(*k, "MEdIleGramCukru"), u"25.000"_s);
     Zdjecia(*k, u"oplata"_s);
 }
@@ -439,7 +439,7 @@ TEST_P(FormularzTowaruTest, TekstNormStrat)
     const std::vector<Przypadek> przypadki = {
         {{}, ""},
         {{{0, true, 0}}, "ODL / Wołowina"},
-        {{{1, false, 0.025}}, "2.5 % / Wieprzowina"},
+        {{{1, false, 0.025}}, "2,5 % / Wieprzowina"},
         {{{7, false, 0.1}}, "10 % / ???"},
         {{{0, false, 0.01}, {1, false, 0.02}, {2, true, 0}}, "Różnych: 3"},
     };

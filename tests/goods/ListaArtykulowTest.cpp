@@ -109,8 +109,8 @@ TEST_P(ListaArtykulowTest, EveryArticleIsListedWithTheValuesOfOneOfItsGoods)
     lista->UstawOknoPostepu(nullptr);
     EXPECT_EQ(postep.Teksty3, QStringList{u"artykuły: 4"_s});
     EXPECT_EQ(Teksty(*lista, kolumny), (QStringList{
-                                           u"Bluza|8.00|12.30|23 %|25.00|25.00|0.001 kg|Odzież"_s,
-                                           u"Adidasy|0.00|10.00|0 %||||"_s,
+                                           u"Bluza|8,00|12,30|23 %|25,00|25,00|0.001 kg|Odzież"_s,
+                                           u"Adidasy|0,00|10,00|0 %||||"_s,
                                            u"Czapka|||||||"_s,
                                            u"Stary|||||||"_s,
                                        }));
@@ -120,7 +120,7 @@ TEST_P(ListaArtykulowTest, EveryArticleIsListedWithTheValuesOfOneOfItsGoods)
     UstawKonfiguracje(u"Wykazy"_s, u"RachunekMarzy"_s, u"0"_s);
     Baza().ExecSQL(u"update JM set Precyzja = 0"_s);
     lista->Wczytaj();
-    EXPECT_EQ(Teksty(*lista, kolumny).first(), u"Bluza|8.00|10.00|23 %|20.00|20.00|1.000 kg|Odzież"_s);
+    EXPECT_EQ(Teksty(*lista, kolumny).first(), u"Bluza|8,00|10,00|23 %|20,00|20,00|1.000 kg|Odzież"_s);
 
     // Located on the wanted article, else on the first row.
     lista->SzukaneId = czapka;

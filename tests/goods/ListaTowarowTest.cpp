@@ -154,12 +154,12 @@ TEST_P(ListaTowarowTest, PriceChangeModesListTodaysChangesWithTheEarlierPrice)
     lista->UstawPoleSortowania(u"Kod"_s);
     lista->Tryb = 4;
     lista->Wczytaj();
-    EXPECT_EQ(Kolumna(*lista, u"CenaDet"_s), (QStringList{u"10.50 -> 12.00"_s, u"0.00 -> 7.00"_s}));
-    EXPECT_EQ(Kolumna(*lista, u"CenaHurt"_s), (QStringList{u"9.00"_s, u"0.00"_s}));
+    EXPECT_EQ(Kolumna(*lista, u"CenaDet"_s), (QStringList{u"10,50 -> 12,00"_s, u"0,00 -> 7,00"_s}));
+    EXPECT_EQ(Kolumna(*lista, u"CenaHurt"_s), (QStringList{u"9,00"_s, u"0,00"_s}));
 
     UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"1"_s);
     lista->Wczytaj();
-    EXPECT_EQ(Kolumna(*lista, u"CenaDet"_s).first(), u"12.92 -> 14.76"_s);
+    EXPECT_EQ(Kolumna(*lista, u"CenaDet"_s).first(), u"12,92 -> 14,76"_s);
 
     // The wholesale mode needs prices as margins on the purchase price; without them it lists active goods.
     lista->Tryb = 5;
@@ -281,11 +281,11 @@ TEST_P(ListaTowarowTest, ColumnTextsFollowTheirRules)
     };
     // Goods ids 1, 2, ... in this order.
     const std::vector<TWiersz> przypadki = {
-        {{{u"CenaEw"_s, 8}, {u"CenaDet"_s, 10}, {u"TypTowaru"_s, 0}}, u"Ilosc"_s, u"5.000"_s},
+        {{{u"CenaEw"_s, 8}, {u"CenaDet"_s, 10}, {u"TypTowaru"_s, 0}}, u"Ilosc"_s, u"5,000"_s},
         {{{u"TypTowaru"_s, 2}}, u"Ilosc"_s, u""_s},
         {{{u"CenaEw"_s, 0}, {u"CenaDet"_s, 10}}, u"MarzaEf"_s, u""_s},
-        {{{u"CenaEw"_s, 0.01}, {u"CenaDet"_s, 0.02}}, u"MarzaEf"_s, u"100.00"_s},
-        {{{u"CenaEw"_s, 8}, {u"CenaDet"_s, 10}}, u"MarzaEf"_s, u"25.00"_s},
+        {{{u"CenaEw"_s, 0.01}, {u"CenaDet"_s, 0.02}}, u"MarzaEf"_s, u"100,00"_s},
+        {{{u"CenaEw"_s, 8}, {u"CenaDet"_s, 10}}, u"MarzaEf"_s, u"25,00"_s},
         {{{u"UkrycNaKasie"_s, 2}}, u"UkrycNaKasie"_s, u"USUNIĘTY"_s},
         {{{u"UkrycNaKasie"_s, 1}}, u"UkrycNaKasie"_s, u"TAK"_s},
         {{}, u"UkrycNaKasie"_s, u"NIE"_s},
@@ -297,7 +297,7 @@ TEST_P(ListaTowarowTest, ColumnTextsFollowTheirRules)
         {{}, u"TowarZTurnelo"_s, u"zweryfikowany"_s},
         {{{u"StatusZam"_s, 2}}, u"StatusZam"_s, u"obowiązkowy"_s},
         {{{u"IleWCalosci"_s, 0}}, u"IleWCalosci"_s, u""_s},
-        {{{u"IleWCalosci"_s, 2.5}}, u"IleWCalosci"_s, u"2.500"_s},
+        {{{u"IleWCalosci"_s, 2.5}}, u"IleWCalosci"_s, u"2,500"_s},
         {{{u"BlokZmian"_s, 1}}, u"BlokZmian"_s, u"TAK"_s},
         {{}, u"WartParam3"_s, u"czerwony"_s},
         {{}, u"WartParam3"_s, u"2"_s},

@@ -1,20 +1,22 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/ui/MFlowLayout.h"
 #include "platform/korvel/ui/MStatusButton.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 
 TMStatusButtonBar::TMStatusButtonBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("StatBar"));
-    FLayout = new QHBoxLayout(this);
+    // Rows of 21 pixels: a window narrower than all its buttons gets a second row instead of a bar that
+    // runs past its edge.
+    FLayout = new TMFlowLayout(this, 21, 4);
     FLayout->setContentsMargins(2, 0, 2, 0);
-    FLayout->setSpacing(4);
-    FLayout->addStretch(1);
-    setFixedHeight(21);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     // Shortcuts must reach the bar before the focused control sees the key, as a dialog key would.
     qApp->installEventFilter(this);
 }
@@ -28,7 +30,7 @@ TMStatusButton* TMStatusButtonBar::AddButton(const QString& name, const QString&
                                              const QKeySequence& shortCut, bool visible)
 {
     auto* button = new TMStatusButton(this, name, text, shortCut);
-    FLayout->insertWidget(FLayout->count() - 1, button);
+    FLayout->addWidget(button);
     button->setVisible(visible);
     FButtons.append(button);
     return button;

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <functional>
 
-class QHBoxLayout;
 class QKeyCombination;
 class QKeySequence;
+class TMFlowLayout;
 class TMStatusButton;
 
 // The row of commands at the bottom of a window. Buttons are found by name, never by position. A click
@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QHBoxLayout* FLayout;
+    TMFlowLayout* FLayout;
     QList<TMStatusButton*> FButtons;
     TOnButtonClick FOnButtonClick;
     int FUpdateCount = 0;

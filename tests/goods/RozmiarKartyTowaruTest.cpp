@@ -1,0 +1,60 @@
+#include "framework/ui/KonwencjePolskie.h"
+#include "goods/ui/FmQORFormularzTowaru.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "tests/goods/TowarTest.h"
+#include "tests/support/RozmiarOkna.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class RozmiarKartyTowaru : public TowarTest
+{
+};
+
+TRELVO_NA_OBU_SILNIKACH(RozmiarKartyTowaru);
+
+// On a screen of 1280×800 the card opens showing every page of its tabs and every button of its status bar
+// whole: the buttons the card is too narrow for wrap onto further rows, no scroll bar hides any.
+TEST_P(RozmiarKartyTowaru, OpensShowingItsWidestTabAndItsWholeStatusBar)
+{
+    T().Wczytaj(Zapisany(u"5901234123457"_s));
+    TFmQORFormularzTowaru k(nullptr, &T());
+    k.WczytajUstawienia();
+    k.DostosujWszystkieKontrolki();
+    k.show();
+    QApplication::processEvents();
+    auto* bar = k.findChild<TMStatusButtonBar*>();
+    ASSERT_NE(bar, nullptr);
+    // Every button the card has at once, as a user with every right and option meets them: more than a
+    // row of the card holds.
+    for (int i = 0; i < bar->GetCount(); ++i)
+        bar->GetButton(i)->SetVisible(true);
+    QApplication::processEvents();
+    EXPECT_GT(bar->sizeHint().width(), k.width());
+    EXPECT_LE(k.width(), 1280);
+    EXPECT_LE(k.height(), 800);
+    EXPECT_EQ(k.findChild<QScrollArea*>(u"StatBarObszar"_s), nullptr);
+    // Its dates as the program's other windows show them, not in the machine's format.
+    for (const QDateEdit* data : k.findChildren<QDateEdit*>())
+        EXPECT_EQ(data->displayFormat(), TKonwencjePolskie::FormatDaty) << data->objectName().toStdString();
+    SprawdzPasekPrzyciskow(k);
+    auto* pg = k.findChild<QTabWidget*>(u"PgCtrl"_s);
+    ASSERT_NE(pg, nullptr);
+    PrzejdzZakladki(k, *pg, u"karta"_s, [](QWidget& strona) {
+        for (QWidget* w : strona.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                EXPECT_TRUE(strona.rect().contains(w->geometry()))
+                    << strona.objectName().toStdString() << " " << w->objectName().toStdString();
+    });
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QTabWidget;
+class QWidget;
+
+// Checks of a window's opening size, shared by the windows' tests.
+
+// Every visible button of the window's status bar lies whole inside the window, at its full width.
+void SprawdzPasekPrzyciskow(QWidget& okno);
+
+// Shows each visible page of the tabs in turn and runs the check on it; with TRELVO_ZDJECIA_KART naming a
+// folder, keeps a picture of the window on each page there for a look by eye ("<przedrostek>_<page>.png").
+void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedrostek,
+                     void (*sprawdz)(QWidget& strona) = nullptr);
