@@ -560,16 +560,16 @@ TEST_P(FormularzTowaruAkceptacjaTest, WidokCenPromocyjnychNieNadpisujeZwyklych)
     T().Wczytaj(id);
     {
         auto k = Karta();
-        EXPECT_EQ(ceny(*k), (QStringList{u"8.00"_s, u"4.00"_s}));
+        EXPECT_EQ(ceny(*k), (QStringList{u"8,00"_s, u"4,00"_s}));
         przelacz(*k);
-        EXPECT_EQ(ceny(*k), (QStringList{u"10.00"_s, u"5.00"_s}));
+        EXPECT_EQ(ceny(*k), (QStringList{u"10,00"_s, u"5,00"_s}));
         EXPECT_TRUE(K<QToolButton>(*k, "SbCenyZwykle")->isChecked());
         EXPECT_FALSE(K<QToolButton>(*k, "SbCenyPromocyjne")->isChecked());
         EXPECT_EQ(K<QLabel>(*k, "LblCenaEw1")->text(), u"C. ew. zwykła:"_s);
         EXPECT_TRUE(K(*k, "MEdCenaDet")->isEnabled());
         Zdjecie(*k, "TsCeny", u"ceny_zwykle_w_promocji"_s);
         przelacz(*k);
-        EXPECT_EQ(ceny(*k), (QStringList{u"8.00"_s, u"4.00"_s}));
+        EXPECT_EQ(ceny(*k), (QStringList{u"8,00"_s, u"4,00"_s}));
         EXPECT_EQ(K<QLabel>(*k, "LblCenaEw1")->text(), u"C. ew. promocyjna:"_s);
         EXPECT_FALSE(K(*k, "MEdCenaDet")->isEnabled());
         przelacz(*k);
@@ -590,7 +590,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, WidokCenPromocyjnychNieNadpisujeZwyklych)
     T().Wczytaj(id);
     auto k = Karta();
     przelacz(*k);
-    EXPECT_EQ(ceny(*k), (QStringList{u"10.00"_s, u"5.00"_s}));
+    EXPECT_EQ(ceny(*k), (QStringList{u"10,00"_s, u"5,00"_s}));
 }
 
 TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarDomyslnieNowoscia)

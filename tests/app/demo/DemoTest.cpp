@@ -59,12 +59,15 @@ TEST(Demo, ImportsTheSampleContractorsUnattendedAndTheSampleGoodsThroughTheEngin
     // The skipped-records file lies beside the program.
     EXPECT_EQ(QDir(katalog.path()).entryList({u"POMINIECI_z_KONTR_I_*.TXT"_s}).size(), 1);
     zawiera(u"Mleczarnia Wójcik               491-086-04-28  Łódź"_s);
-    // The goods: all of them from the own file; the delimited file and the dBase table, holding the same
-    // goods, change nothing; each input refuses the same three records.
-    zawiera(u"Liczba dodanych towarów 200"_s);
+    // The goods: all of them from the own file, the one without a code under an own code of the program's;
+    // the delimited file and the dBase table, holding the same goods, change nothing: each refuses the two
+    // faulty records and the one without a code, whose name is stored already.
+    zawiera(u"Liczba dodanych towarów 201"_s);
     zawiera(u"Liczba dodanych towarów 0"_s, 2);
     zawiera(u"Liczba poprawionych towarów 0"_s, 3);
-    zawiera(u"Liczba pominiętych towarów 3"_s, 3);
+    zawiera(u"Liczba pominiętych towarów 2"_s);
+    zawiera(u"Liczba pominiętych towarów 3"_s, 2);
+    zawiera(u"| Towar bez kodu | Towar o takiej nazwie jest już w bazie"_s, 2);
     zawiera(u"| Brak nazwy towaru"_s, 3);
     zawiera(u"| Kod tego towaru jest uzywany jako kod dodatkowy"_s, 3);
     zawiera(u"wrong password: exit code 2"_s);
@@ -82,7 +85,7 @@ TEST(Demo, ImportsTheSampleContractorsUnattendedAndTheSampleGoodsThroughTheEngin
     EXPECT_EQ(Liczba(baza, u"select count(*) as n from Kontrahent where Nazwa = 'Piekarnia Wiśniewski' and "
                            u"Miasto = 'Gdańsk'"_s),
               1);
-    EXPECT_EQ(Liczba(baza, u"select count(*) as n from Towar"_s), 200);
+    EXPECT_EQ(Liczba(baza, u"select count(*) as n from Towar"_s), 201);
     EXPECT_EQ(Liczba(baza, u"select count(*) as n from Towar where Nazwa = 'Żelki owocowe 100 g'"_s), 1);
     EXPECT_EQ(Liczba(baza, u"select count(*) as n from KodDod"_s), 18);
 }
