@@ -35,9 +35,10 @@ _trelvo_pch(trelvo_pch pch.h Qt6::Widgets)
 
 # A source that compiles only because a unity batch put another source's
 # includes before it breaks every build without batching. With this option
-# the target check_standalone compiles each source on its own, for its
-# syntax only, with the shared precompiled header: a fraction of a second
-# build without batching.
+# the target check_standalone compiles each source that a batch has others
+# before on its own, for its syntax only, with the shared precompiled header
+# (on clang where it is installed: cmake/syntax-only), at a fraction of the
+# time of the build.
 option(TRELVO_CHECK_STANDALONE "Add the target check_standalone" OFF)
 if(TRELVO_CHECK_STANDALONE)
   add_custom_target(check_standalone)
