@@ -3,25 +3,42 @@
 
 set(TRELVO_WARNINGS -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
 
-# Two shared precompiled headers: trelvo_pch_core (standard library, Qt Core)
-# for the libraries without windows, trelvo_pch (the same and the common
-# widget headers) for the window libraries (folders named ui), tests,
-# benchmarks and the program. Each source loads its whole header, so a
-# smaller one is cheaper for the many sources that need no widgets.
-foreach(pch trelvo_pch_core trelvo_pch)
-  add_library(${pch} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+# Linked with lld where it is installed, else gold: a program or test links in
+# a fraction of the time of the default linker, and a change to one library
+# pays that once for every program that links it. The programs behave the same.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld TRELVO_HAS_LLD)
+check_linker_flag(CXX -fuse-ld=gold TRELVO_HAS_GOLD)
+if(TRELVO_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+elseif(TRELVO_HAS_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
+# Shared precompiled headers: trelvo_pch_core (standard library, Qt Core) for
+# the libraries without windows, trelvo_pch (the same and the common widget
+# headers) for the window libraries (folders named ui), benchmarks and the
+# program, trelvo_pch_test (trelvo_pch and GoogleTest) for the tests,
+# made with the first test target. Each source loads its whole header, so a
+# smaller one is cheaper for the many sources that need no widgets; and
+# GoogleTest's header alone costs a test source as much as the rest of it.
+# _trelvo_pch(name header libraries...)
+function(_trelvo_pch name header)
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
   # Linked as the users link, so the header is built with their definitions.
-  target_link_libraries(${pch} PUBLIC Qt6::Widgets)
-  set_target_properties(${pch} PROPERTIES UNITY_BUILD OFF)
-endforeach()
-target_precompile_headers(trelvo_pch_core PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
-target_precompile_headers(trelvo_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
+endfunction()
+_trelvo_pch(trelvo_pch_core pch_core.h Qt6::Widgets)
+_trelvo_pch(trelvo_pch pch.h Qt6::Widgets)
 
 # A source that compiles only because a unity batch put another source's
 # includes before it breaks every build without batching. With this option
-# the target check_standalone compiles each source on its own, for its
-# syntax only, with the shared precompiled header: a fraction of a second
-# build without batching.
+# the target check_standalone compiles each source that a batch has others
+# before on its own, for its syntax only, with the shared precompiled header
+# (on clang where it is installed: cmake/syntax-only), at a fraction of the
+# time of the build.
 option(TRELVO_CHECK_STANDALONE "Add the target check_standalone" OFF)
 if(TRELVO_CHECK_STANDALONE)
   add_custom_target(check_standalone)
@@ -30,6 +47,26 @@ endif()
 function(_trelvo_standalone target)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity)
+    # The source that opens a unity batch follows only the precompiled
+    # header there, as it would alone: the build has checked it already.
+    # CMake fills each batch in the order of the target's sources.
+    get_target_property(batch ${target} UNITY_BUILD_BATCH_SIZE)
+    if(NOT batch GREATER 0)
+      set(batch 1000000) # one batch of every source
+    endif()
+    set(index 0)
+    set(later)
+    foreach(source IN LISTS sources)
+      math(EXPR place "${index} % ${batch}")
+      if(NOT place EQUAL 0)
+        list(APPEND later ${source})
+      endif()
+      math(EXPR index "${index} + 1")
+    endforeach()
+    set(sources ${later})
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -49,10 +86,17 @@ function(_trelvo_standalone target)
   add_dependencies(check_standalone ${check})
 endfunction()
 
-# _trelvo_common(target [CORE]): CORE for a library without windows.
+# _trelvo_common(target [CORE|TEST]): CORE for a library without windows,
+# TEST for a test program.
 function(_trelvo_common target)
   if(ARGV1 STREQUAL "CORE")
     set(pch trelvo_pch_core)
+  elseif(ARGV1 STREQUAL "TEST")
+    set(pch trelvo_pch_test)
+    if(NOT TARGET ${pch})
+      # Here, not with the others: GoogleTest is found by the tests' folder.
+      _trelvo_pch(${pch} pch_test.h Qt6::Widgets GTest::gtest)
+    endif()
   else()
     set(pch trelvo_pch)
   endif()
@@ -126,7 +170,7 @@ function(trelvo_test)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE trelvo_testsupport ${ARG_DEPENDS}
     GTest::gtest GTest::gmock Qt6::Test)
-  _trelvo_common(${target})
+  _trelvo_common(${target} TEST)
   target_compile_definitions(${target} PRIVATE
     TRELVO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   foreach(shard RANGE 1 ${TRELVO_TEST_SHARDS})
