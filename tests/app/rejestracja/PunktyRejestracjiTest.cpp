@@ -36,7 +36,8 @@ namespace
 // because their defaults are what this program does: the card's report of the goods by shops, its reports by
 // button (CzyRaport, Raport) and its outside goods reading, which only a host program sets; the contractor
 // window's voivodeships, read from the configuration; its tax-id check and taxpayer status, which this
-// program leaves unset.
+// program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
+// the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORJednostka>"_s, u"goods/ui: the goods dictionary windows"_s},
