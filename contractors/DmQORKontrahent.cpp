@@ -68,7 +68,8 @@ TRejestrFabryk<TDmQORKontrahent::TFabrykaOkna>& Okna()
 }
 
 [[maybe_unused]] const bool ZgloszonyPunktOkna = PunktyRejestracji::Zglos(
-    QStringLiteral("TDmQORKontrahent::ZarejestrujOkno"), [] { return Okna().CzyJakakolwiek(); });
+    QStringLiteral("TDmQORKontrahent::ZarejestrujOkno"),
+    [] { return bool(Okna().Znajdz(typeid(TDmQORKontrahent))); });
 
 std::unique_ptr<TKMQuery> NoweOpisy()
 {

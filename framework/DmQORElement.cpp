@@ -5,7 +5,6 @@
 #include "framework/RejestrFabryk.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -17,9 +16,6 @@ TRejestrFabryk<TDmQORElement::TFabrykaFormularza>& Fabryki()
     static TRejestrFabryk<TDmQORElement::TFabrykaFormularza> fabryki;
     return fabryki;
 }
-
-[[maybe_unused]] const bool ZgloszonyPunktFabryki = PunktyRejestracji::Zglos(
-    QStringLiteral("TDmQORElement::ZarejestrujFormularz"), [] { return Fabryki().CzyJakakolwiek(); });
 
 // The record's query keeps its changes in memory; the record writes them with SQL of its own.
 std::unique_ptr<TKMQuery> NoweZapytanie()
@@ -211,4 +207,9 @@ bool TDmQORElement::EdytujBezZapisu()
 void TDmQORElement::ZarejestrujFormularz(const std::type_info& rodzaj, TFabrykaFormularza fabryka)
 {
     DmQORElement_detail::Fabryki().Zarejestruj(rodzaj, std::move(fabryka));
+}
+
+bool TDmQORElement::CzyJestFormularz(const std::type_info& rodzaj)
+{
+    return bool(DmQORElement_detail::Fabryki().Znajdz(rodzaj));
 }

@@ -70,6 +70,8 @@ public:
     {
         ZarejestrujFormularz(typeid(T), std::move(fabryka));
     }
+    // Whether an edit window is registered for exactly this kind of record.
+    static bool CzyJestFormularz(const std::type_info& rodzaj);
 
     const std::unique_ptr<TKMQuery> Query;
     int IdSklepu = -1;

@@ -28,9 +28,6 @@ TRejestrFabryk<TDmQORListaElementow::TFabrykaOkna>& FabrykiOkien()
     return fabryki;
 }
 
-[[maybe_unused]] const bool ZgloszonyPunktFabrykiOkien = PunktyRejestracji::Zglos(
-    QStringLiteral("TDmQORListaElementow::ZarejestrujOkno"), [] { return FabrykiOkien().CzyJakakolwiek(); });
-
 TDmQORListaElementow::TEdycjaFiltrow& EdycjaFiltrow()
 {
     static TDmQORListaElementow::TEdycjaFiltrow edycja;
@@ -569,6 +566,11 @@ bool TDmQORListaElementow::WklejZeSchowka(TMacSetOfIntegers& idy, QString& blad)
 void TDmQORListaElementow::ZarejestrujOkno(const std::type_info& rodzaj, TFabrykaOkna fabryka)
 {
     DmQORListaElementow_detail::FabrykiOkien().Zarejestruj(rodzaj, std::move(fabryka));
+}
+
+bool TDmQORListaElementow::CzyJestOkno(const std::type_info& rodzaj)
+{
+    return bool(DmQORListaElementow_detail::FabrykiOkien().Znajdz(rodzaj));
 }
 
 void TDmQORListaElementow::UstawEdycjeFiltrow(TEdycjaFiltrow edycja)

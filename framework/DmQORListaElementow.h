@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class TDmQORElement;
@@ -141,6 +142,8 @@ public:
     {
         ZarejestrujOkno(typeid(T), std::move(fabryka));
     }
+    // Whether a window is registered for exactly this kind of list.
+    static bool CzyJestOkno(const std::type_info& rodzaj);
     using TEdycjaFiltrow = std::function<bool(TDmQORListaElementow& lista, const QString& kluczListy,
                                               const QString& kolumna, int indeks, const QString& tekst)>;
     // The context filters dialog; without one the filters cannot be edited.

@@ -22,16 +22,6 @@ public:
         return it != FFabryki.end() ? it->second : TFabryka();
     }
 
-    // True when at least one kind has a factory.
-    bool CzyJakakolwiek() const
-    {
-        QMutexLocker blokada(&FBlokada);
-        for (const auto& [rodzaj, fabryka] : FFabryki)
-            if (fabryka)
-                return true;
-        return false;
-    }
-
 private:
     mutable QMutex FBlokada;
     std::unordered_map<std::type_index, TFabryka> FFabryki;

@@ -4,6 +4,10 @@
 #include "contractors/DmQORKontrahent.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
+
+#include <QString>
+#include <utility>
 
 namespace UslugiFormularzaKontrahenta_detail
 {
@@ -58,7 +62,9 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.CzyBrakWymaganejZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, const TMacSetOfIntegers*) {
         return false;
     };
-    u.StanKontLoj = [](TDmQORWDWykazy*, TDmQORKontrahent&) { return TUslugiFormularzaKontrahenta::TStanKontLoj{}; };
+    u.StanKontLoj = [](TDmQORWDWykazy*, TDmQORKontrahent&) {
+        return TUslugiFormularzaKontrahenta::TStanKontLoj{};
+    };
     u.PorzucPusteKontoLoj = [](TDmQORWDWykazy*, TDmQORKontrahent&) {};
     return u;
 }
@@ -68,6 +74,39 @@ TUslugiFormularzaKontrahenta& Instancja()
     static TUslugiFormularzaKontrahenta uslugi = Domyslne();
     return uslugi;
 }
+
+using U = TUslugiFormularzaKontrahenta;
+
+// The hooks other folders fill. Not named: the voivodeships, whose default reads them from the configuration
+// where they live, and the public-register hooks, which this program leaves unset.
+[[maybe_unused]] const bool ZgloszoneUslugi = PunktyRejestracji::ZglosPola(
+    QStringLiteral("TUslugiFormularzaKontrahenta"), &Instancja, &Domyslne,
+    std::pair{"KontaFirmy", &U::KontaFirmy},
+    std::pair{"KontaBankoweKontrahenta", &U::KontaBankoweKontrahenta}, std::pair{"PokazBank", &U::PokazBank},
+    std::pair{"NazwaKraju", &U::NazwaKraju}, std::pair{"WybierzKraj", &U::WybierzKraj},
+    std::pair{"EdytujWojewodztwa", &U::EdytujWojewodztwa}, std::pair{"RodzajeWysylki", &U::RodzajeWysylki},
+    std::pair{"Kurierzy", &U::Kurierzy}, std::pair{"EdytujDaneLogistyczne", &U::EdytujDaneLogistyczne},
+    std::pair{"WprowadzHasloFtp", &U::WprowadzHasloFtp}, std::pair{"NazwaTypuOsoby", &U::NazwaTypuOsoby},
+    std::pair{"WybierzTypyOsob", &U::WybierzTypyOsob}, std::pair{"PokazZgody", &U::PokazZgody},
+    std::pair{"WprowadzZgody", &U::WprowadzZgody},
+    std::pair{"PotwierdzZapomnienie", &U::PotwierdzZapomnienie},
+    std::pair{"WybierzUzytkownika", &U::WybierzUzytkownika},
+    std::pair{"EdytujUzytkownika", &U::EdytujUzytkownika},
+    std::pair{"IdKontrahentaHurtowni", &U::IdKontrahentaHurtowni},
+    std::pair{"PokazTowaryKontrahenta", &U::PokazTowaryKontrahenta},
+    std::pair{"WybierzParametryKontrahenta", &U::WybierzParametryKontrahenta},
+    std::pair{"NazwaPlatnika", &U::NazwaPlatnika},
+    std::pair{"CzySaKontrahenciPlatnika", &U::CzySaKontrahenciPlatnika},
+    std::pair{"WyczyscKontrahentowPlatnika", &U::WyczyscKontrahentowPlatnika},
+    std::pair{"KonfigurujKontrahentowPlatnika", &U::KonfigurujKontrahentowPlatnika},
+    std::pair{"WybierzPlatnika", &U::WybierzPlatnika}, std::pair{"RabatProducenta", &U::RabatProducenta},
+    std::pair{"UstawRabatProducenta", &U::UstawRabatProducenta},
+    std::pair{"ProducenciZRabatem", &U::ProducenciZRabatem}, std::pair{"KopiujCennik", &U::KopiujCennik},
+    std::pair{"WyczyscCennik", &U::WyczyscCennik},
+    std::pair{"PokazRabatyIStaleCenyTowarow", &U::PokazRabatyIStaleCenyTowarow},
+    std::pair{"PokazUzytkownikowSklepu", &U::PokazUzytkownikowSklepu},
+    std::pair{"CzyBrakWymaganejZgody", &U::CzyBrakWymaganejZgody}, std::pair{"StanKontLoj", &U::StanKontLoj},
+    std::pair{"PorzucPusteKontoLoj", &U::PorzucPusteKontoLoj});
 
 } // namespace UslugiFormularzaKontrahenta_detail
 

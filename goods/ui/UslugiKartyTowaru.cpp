@@ -2,6 +2,10 @@
 
 #include "documents/ZamrozonaPrzecena.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/PunktyRejestracji.h"
+
+#include <QString>
+#include <utility>
 
 bool TZapisKartyTowaru::CzyIstniejeKomplet(TDmQORWDWykazy*, const QString&)
 {
@@ -20,7 +24,8 @@ TZapisKartyTowaru::TWzorzec TZapisKartyTowaru::ZnajdzWzorzecAutomatyczny(TDmQORW
 
 void TZapisKartyTowaru::ZmienNazweWzorca(TDmQORWDWykazy*, int, const QString&) {}
 
-void TZapisKartyTowaru::ZapiszPrzeceneZKarty(TDmQORWDWykazy* wykazy, TDmQORTowar& towar, Currency staraCenaDet)
+void TZapisKartyTowaru::ZapiszPrzeceneZKarty(TDmQORWDWykazy* wykazy, TDmQORTowar& towar,
+                                             Currency staraCenaDet)
 {
     ZapiszZamrozonaPrzecene(wykazy, towar, staraCenaDet);
 }
@@ -79,6 +84,21 @@ TUslugiKartyTowaru Domyslne()
     u.Reguly = std::make_shared<TRegulyLojalnoscioweBrak>();
     return u;
 }
+
+// The hooks other folders fill. Not named: the reports and the outside goods reading, a host program's hooks
+// that nothing in this program sets.
+[[maybe_unused]] const bool ZgloszoneUslugiKartyTowaru = PunktyRejestracji::ZglosPola(
+    QStringLiteral("TUslugiKartyTowaru"), &TUslugiKartyTowaru::Biezace, &Domyslne,
+    std::pair{"Zapis", &TUslugiKartyTowaru::Zapis}, std::pair{"Dialogi", &TUslugiKartyTowaru::Dialogi},
+    std::pair{"OknaPomocnicze", &TUslugiKartyTowaru::OknaPomocnicze},
+    std::pair{"Reguly", &TUslugiKartyTowaru::Reguly},
+    std::pair{"DrukujEtykiete", &TUslugiKartyTowaru::DrukujEtykiete},
+    std::pair{"PokazPartie", &TUslugiKartyTowaru::PokazPartie},
+    std::pair{"EdytujNotatki", &TUslugiKartyTowaru::EdytujNotatki},
+    std::pair{"PobierzWzorceTowaru", &TUslugiKartyTowaru::PobierzWzorceTowaru},
+    std::pair{"EdytujWzorzec", &TUslugiKartyTowaru::EdytujWzorzec},
+    std::pair{"DodajTowarDoWzorcaDokumentu", &TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu},
+    std::pair{"PodajKodDlaOknaWTimerze", &TUslugiKartyTowaru::PodajKodDlaOknaWTimerze});
 
 } // namespace
 

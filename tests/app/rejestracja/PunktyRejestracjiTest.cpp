@@ -1,10 +1,28 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "documents/DmQORListaDokumentow.h"
+#include "framework/DmQORElement.h"
+#include "framework/DmQORListaElementow.h"
+#include "goods/DmQORArtykul.h"
+#include "goods/DmQORJednostka.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORListaArtykulow.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaJednostek.h"
+#include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKrajow.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORTowar.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -13,9 +31,34 @@ namespace
 
 // The seams the program's start-up leaves empty, each with the folder that will fill it. A seam filled since
 // must leave this table, so the table shrinks as the folders land.
+//
+// The goods card's and the contractor window's services name each hook that another folder fills. Not seams,
+// because their defaults are what this program does: the card's report of the goods by shops, its reports by
+// button (CzyRaport, Raport) and its outside goods reading, which only a host program sets; the contractor
+// window's voivodeships, read from the configuration; its tax-id check and taxpayer status, which this
+// program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
+// the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
+    {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORElement::ZarejestrujFormularz<TDmQORJednostka>"_s, u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORElement::ZarejestrujFormularz<TDmQORKategoria>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORGrupa::ZarejestrujFormularzFiltra"_s, u"goods/ui: the goods group windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno"_s, u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
+     u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaAsortymentow>"_s,
+     u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
+     u"documents/ui: the document list windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaJednostek>"_s,
+     u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>"_s,
+     u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>"_s,
+     u"contractors/ui: the contractor list windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>"_s, u"contractors/ui: the country windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>"_s,
+     u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>"_s, u"goods/ui: the goods list windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},
     {u"TDmQORListaTowarow::UstawRegulyAsortymentow"_s, u"customers: loyalty"_s},
     {u"TDmQORListaTowarow::UstawWyborKategorii"_s, u"goods/ui: the goods dialogs"_s},
@@ -31,6 +74,54 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
     {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
+    {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
+    {u"TUslugiFormularzaKontrahenta::CzySaKontrahenciPlatnika"_s, u"contractors: the payer links"_s},
+    {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
+    {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},
+    {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
+    {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
+    {u"TUslugiFormularzaKontrahenta::KontaBankoweKontrahenta"_s,
+     u"contractors/ui: the bank account windows"_s},
+    {u"TUslugiFormularzaKontrahenta::KontaFirmy"_s, u"contractors: the own bank accounts"_s},
+    {u"TUslugiFormularzaKontrahenta::KonfigurujKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
+    {u"TUslugiFormularzaKontrahenta::KopiujCennik"_s, u"pricing: contractor discounts"_s},
+    {u"TUslugiFormularzaKontrahenta::Kurierzy"_s, u"contractors: the logistics dictionaries"_s},
+    {u"TUslugiFormularzaKontrahenta::NazwaKraju"_s, u"contractors: the countries"_s},
+    {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
+    {u"TUslugiFormularzaKontrahenta::NazwaTypuOsoby"_s, u"contractors: the person types"_s},
+    {u"TUslugiFormularzaKontrahenta::PokazBank"_s, u"contractors/ui: the bank window"_s},
+    {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
+     u"contractors/ui: the contractor dialogs"_s},
+    {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
+    {u"TUslugiFormularzaKontrahenta::PokazUzytkownikowSklepu"_s, u"contractors/ui: the shop users dialog"_s},
+    {u"TUslugiFormularzaKontrahenta::PokazZgody"_s, u"customers: consents"_s},
+    {u"TUslugiFormularzaKontrahenta::PorzucPusteKontoLoj"_s, u"customers: loyalty"_s},
+    {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
+    {u"TUslugiFormularzaKontrahenta::ProducenciZRabatem"_s, u"pricing: contractor discounts"_s},
+    {u"TUslugiFormularzaKontrahenta::RabatProducenta"_s, u"pricing: contractor discounts"_s},
+    {u"TUslugiFormularzaKontrahenta::RodzajeWysylki"_s, u"contractors: the logistics dictionaries"_s},
+    {u"TUslugiFormularzaKontrahenta::StanKontLoj"_s, u"customers: loyalty"_s},
+    {u"TUslugiFormularzaKontrahenta::UstawRabatProducenta"_s, u"pricing: contractor discounts"_s},
+    {u"TUslugiFormularzaKontrahenta::WprowadzHasloFtp"_s, u"contractors/ui: the contractor dialogs"_s},
+    {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
+    {u"TUslugiFormularzaKontrahenta::WybierzKraj"_s, u"contractors/ui: the country windows"_s},
+    {u"TUslugiFormularzaKontrahenta::WybierzParametryKontrahenta"_s,
+     u"contractors/ui: the contractor dialogs"_s},
+    {u"TUslugiFormularzaKontrahenta::WybierzPlatnika"_s, u"contractors/ui: the contractor list windows"_s},
+    {u"TUslugiFormularzaKontrahenta::WybierzTypyOsob"_s, u"contractors/ui: the person-type windows"_s},
+    {u"TUslugiFormularzaKontrahenta::WybierzUzytkownika"_s, u"users"_s},
+    {u"TUslugiFormularzaKontrahenta::WyczyscCennik"_s, u"pricing: contractor discounts"_s},
+    {u"TUslugiFormularzaKontrahenta::WyczyscKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
+    {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
+    {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
+    {u"TUslugiKartyTowaru::DrukujEtykiete"_s, u"printing"_s},
+    {u"TUslugiKartyTowaru::EdytujNotatki"_s, u"dialogs"_s},
+    {u"TUslugiKartyTowaru::EdytujWzorzec"_s, u"goods/ui: the recipes and sets"_s},
+    {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
+    {u"TUslugiKartyTowaru::PobierzWzorceTowaru"_s, u"goods/ui: the recipes and sets"_s},
+    {u"TUslugiKartyTowaru::PodajKodDlaOknaWTimerze"_s, u"devices: the barcode reader"_s},
+    {u"TUslugiKartyTowaru::Reguly"_s, u"pricing: the loyalty rules"_s},
+    {u"TUslugiKartyTowaru::Zapis"_s, u"goods: the sets and recipe templates, with printing: the labels"_s},
     {u"UstawDrukEtykietyPartii"_s, u"printing"_s},
     {u"UstawOknoImportuEdiZFtp"_s, u"exchange/ui: the FTP question"_s},
     {u"UstawOknoZapisuEDI"_s, u"exchange/ui: the EDI save dialog"_s},
@@ -38,10 +129,48 @@ const std::map<QString, QString> Otwarte = {
     {u"WydrukWykazu::Zarejestruj"_s, u"printing"_s},
 };
 
+struct TRodzaj {
+    const std::type_info& Typ;
+    const char* Nazwa;
+};
+
+// The registries keyed by kind answer for one kind at a time: these are the kinds whose window the program
+// opens, each a seam of its own.
+const TRodzaj OknaWykazow[] = {
+    {typeid(TDmQORListaArtykulow), "TDmQORListaArtykulow"},
+    {typeid(TDmQORListaAsortymentow), "TDmQORListaAsortymentow"},
+    {typeid(TDmQORListaDokumentow), "TDmQORListaDokumentow"},
+    {typeid(TDmQORListaJednostek), "TDmQORListaJednostek"},
+    {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
+    {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
+    {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
+    {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
+    {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
+};
+const TRodzaj Formularze[] = {
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},
+    {typeid(TDmQORJednostka), "TDmQORJednostka"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},
+};
+
+// Every seam the program holds: those that name themselves and one for each kind above.
+std::map<QString, PunktyRejestracji::TCzyUstawiony> Punkty()
+{
+    auto punkty = PunktyRejestracji::Wszystkie();
+    for (const TRodzaj& r : OknaWykazow)
+        punkty[u"TDmQORListaElementow::ZarejestrujOkno<"_s + QString::fromLatin1(r.Nazwa) + u'>'] =
+            [&typ = r.Typ] { return TDmQORListaElementow::CzyJestOkno(typ); };
+    for (const TRodzaj& r : Formularze)
+        punkty[u"TDmQORElement::ZarejestrujFormularz<"_s + QString::fromLatin1(r.Nazwa) + u'>'] =
+            [&typ = r.Typ] { return TDmQORElement::CzyJestFormularz(typ); };
+    return punkty;
+}
+
 TEST(PunktyRejestracjiTest, TheStartUpFillsEverySeamButThoseWaitingForTheirFolder)
 {
     ZarejestrujUslugiProgramu();
-    const auto punkty = PunktyRejestracji::Wszystkie();
+    const auto punkty = Punkty();
     QStringList puste, zbedne;
     for (const auto& [nazwa, czyUstawiony] : punkty) {
         const bool otwarty = Otwarte.contains(nazwa);
@@ -57,6 +186,34 @@ TEST(PunktyRejestracjiTest, TheStartUpFillsEverySeamButThoseWaitingForTheirFolde
     EXPECT_TRUE(puste.isEmpty()) << "empty after the start-up: " << puste.join(u", "_s).toStdString();
     EXPECT_TRUE(zbedne.isEmpty()) << "filled, so no longer open: " << zbedne.join(u", "_s).toStdString();
     EXPECT_TRUE(nieznane.isEmpty()) << "no such seam: " << nieznane.join(u", "_s).toStdString();
+}
+
+// The card's hooks read as filled by what is in them, whoever installed it.
+TEST(PunktyRejestracjiTest, AServiceHookIsFilledWhileItHoldsAnythingButItsDefault)
+{
+    // Keeps the defaults' behaviour, as a folder filling only part of the interface would.
+    class TZapis : public TZapisKartyTowaru
+    {
+    };
+    const TUslugiKartyTowaru zastane = TUslugiKartyTowaru::Biezace();
+    const auto punkty = PunktyRejestracji::Wszystkie();
+    const auto& notatki = punkty.at(u"TUslugiKartyTowaru::EdytujNotatki"_s);
+    const auto& zapis = punkty.at(u"TUslugiKartyTowaru::Zapis"_s);
+
+    TUslugiKartyTowaru::Przywroc();
+    EXPECT_FALSE(notatki());
+    EXPECT_FALSE(zapis());
+    // A fresh object of the default class is still the default.
+    TUslugiKartyTowaru::Biezace().Zapis = std::make_shared<TZapisKartyTowaru>();
+    EXPECT_FALSE(zapis());
+    TUslugiKartyTowaru::Biezace().EdytujNotatki = [](TDmQORTowar&, QString&, bool) {};
+    TUslugiKartyTowaru::Biezace().Zapis = std::make_shared<TZapis>();
+    EXPECT_TRUE(notatki());
+    EXPECT_TRUE(zapis());
+    TUslugiKartyTowaru::Przywroc();
+    EXPECT_FALSE(notatki());
+    EXPECT_FALSE(zapis());
+    TUslugiKartyTowaru::Biezace() = zastane;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORPrzerwanie.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -52,7 +53,9 @@ protected:
                 haslo->accept();
             } else if (auto* dialog = qobject_cast<QDialog*>(okno);
                        dialog && dialog->objectName() != u"FmQORProgress"_s) {
-                Inne << dialog->metaObject()->className();
+                Inne << (dialog->objectName().isEmpty()
+                             ? QString::fromLatin1(dialog->metaObject()->className())
+                             : dialog->objectName());
                 dialog->reject();
             }
         });
@@ -138,6 +141,15 @@ TEST_P(UslugiProgramuTest, AShopWhereHeadOfficeForbidsNewGoodsRefusesToAddThem)
     lista->PMIAkcjaGrupowaKlonowanieClick();
     EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 1);
     EXPECT_TRUE(Inne.isEmpty()) << Inne.join(u", "_s).toStdString();
+}
+
+TEST_P(UslugiProgramuTest, TheGoodsCardsLotsOpenTheLotChooser)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa) values ('A', 'A')"_s);
+    const auto& pokazPartie = TUslugiKartyTowaru::Biezace().PokazPartie;
+    ASSERT_TRUE(pokazPartie);
+    pokazPartie(&Wykazy(), 1, -1);
+    EXPECT_EQ(Inne, QStringList{u"FmQORWybPrtMag"_s});
 }
 
 } // namespace
