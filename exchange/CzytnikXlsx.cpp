@@ -90,7 +90,7 @@ public:
         const zip_int64_t wpisow = zip_get_num_entries(FZip.get(), 0);
         for (zip_int64_t i = 0; i < wpisow; ++i)
             if (const char* nazwa = zip_get_name(FZip.get(), zip_uint64_t(i), 0))
-                FIndeksy.insert(QString::fromUtf8(nazwa).toLower(), zip_uint64_t(i));
+                FIndeksy.insert(QString::fromUtf8(nazwa).toLower(), i);
     }
 
     zip_t* Zip() const { return FZip.get(); }
