@@ -6,12 +6,10 @@
 #include <QHash>
 #include <QIODevice>
 #include <QXmlStreamReader>
-#include <QtEndian>
 
-#include <zlib.h>
+#include <zip.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace CzytnikXlsx_detail
@@ -71,67 +69,33 @@ private:
     qint64 FBajty = 0;
 };
 
-// The parts of a zip archive as its central directory lists them.
+// The workbook's zip archive, read in place by libzip. Parts are looked up by name in any letter case, as
+// writers differ in it.
 class TArchiwum
 {
 public:
-    struct TWpis {
-        quint16 Metoda = 0;
-        quint16 Flagi = 0;
-        qint64 Spakowany = 0;
-        qint64 Rozpakowany = 0;
-        qint64 Dane = 0; // where the packed data starts in the file
-    };
-
-    explicit TArchiwum(const QByteArray& plik) : FPlik(plik)
+    explicit TArchiwum(const QByteArray& plik)
     {
-        const qsizetype n = plik.size();
-        qsizetype koniec = -1;
-        for (qsizetype i = n - 22; i >= 0 && i >= n - 22 - 65535; --i)
-            if (Slowo32(i) == 0x06054b50) {
-                koniec = i;
-                break;
-            }
-        if (koniec < 0)
-            Uszkodzone();
-        const quint32 wpisow = Slowo16(koniec + 10);
-        qint64 pozycja = Slowo32(koniec + 16);
-        const qint64 rozmiar = Slowo32(koniec + 12);
-        if (pozycja + rozmiar > koniec)
-            Uszkodzone();
-        for (quint32 w = 0; w < wpisow; ++w) {
-            if (pozycja + 46 > koniec || Slowo32(pozycja) != 0x02014b50)
-                Uszkodzone();
-            TWpis wpis;
-            wpis.Flagi = Slowo16(pozycja + 8);
-            wpis.Metoda = Slowo16(pozycja + 10);
-            wpis.Spakowany = Slowo32(pozycja + 20);
-            wpis.Rozpakowany = Slowo32(pozycja + 24);
-            const qint64 dlNazwy = Slowo16(pozycja + 28);
-            const qint64 dlDodatku = Slowo16(pozycja + 30);
-            const qint64 dlKomentarza = Slowo16(pozycja + 32);
-            qint64 naglowek = Slowo32(pozycja + 42);
-            const qint64 dodatek = pozycja + 46 + dlNazwy;
-            if (dodatek + dlDodatku + dlKomentarza > koniec)
-                Uszkodzone();
-            Zip64(dodatek, dlDodatku, wpis, naglowek);
-            const QString nazwa = QString::fromUtf8(plik.constData() + pozycja + 46, dlNazwy).toLower();
-            if (naglowek + 30 > n || Slowo32(naglowek) != 0x04034b50)
-                Uszkodzone();
-            wpis.Dane = naglowek + 30 + Slowo16(naglowek + 26) + Slowo16(naglowek + 28);
-            if (wpis.Spakowany < 0 || wpis.Dane + wpis.Spakowany > n)
-                Uszkodzone();
-            FWpisy.insert(nazwa, wpis);
-            pozycja = dodatek + dlDodatku + dlKomentarza;
+        zip_error_t blad;
+        zip_error_init(&blad);
+        if (zip_source_t* zrodlo =
+                zip_source_buffer_create(plik.constData(), zip_uint64_t(plik.size()), 0, &blad)) {
+            FZip.reset(zip_open_from_source(zrodlo, ZIP_RDONLY, &blad));
+            if (!FZip)
+                zip_source_free(zrodlo);
         }
+        zip_error_fini(&blad);
+        if (!FZip)
+            Uszkodzone();
+        const zip_int64_t wpisow = zip_get_num_entries(FZip.get(), 0);
+        for (zip_int64_t i = 0; i < wpisow; ++i)
+            if (const char* nazwa = zip_get_name(FZip.get(), zip_uint64_t(i), 0))
+                FIndeksy.insert(QString::fromUtf8(nazwa).toLower(), i);
     }
 
-    const TWpis* Wpis(const QString& nazwa) const
-    {
-        const auto it = FWpisy.constFind(nazwa.toLower());
-        return it == FWpisy.cend() ? nullptr : &*it;
-    }
-    const char* Dane(const TWpis& wpis) const { return FPlik.constData() + wpis.Dane; }
+    zip_t* Zip() const { return FZip.get(); }
+    // The part's index, or -1 when the archive has no such part.
+    qint64 Indeks(const QString& nazwa) const { return FIndeksy.value(nazwa.toLower(), -1); }
 
     [[noreturn]] static void Uszkodzone()
     {
@@ -139,43 +103,11 @@ public:
     }
 
 private:
-    quint32 Slowo16(qint64 i) const { return qFromLittleEndian<quint16>(FPlik.constData() + i); }
-    quint32 Slowo32(qint64 i) const { return qFromLittleEndian<quint32>(FPlik.constData() + i); }
-    quint64 Slowo64(qint64 i) const { return qFromLittleEndian<quint64>(FPlik.constData() + i); }
-
-    // Sizes and offsets past 4 GB stand in the entry's zip64 field, in this order, each only when the
-    // directory's own field is full.
-    void Zip64(qint64 dodatek, qint64 dlugosc, TWpis& wpis, qint64& naglowek) const
-    {
-        const qint64 koniec = dodatek + dlugosc;
-        while (dodatek + 4 <= koniec) {
-            const quint32 id = Slowo16(dodatek);
-            const qint64 dl = Slowo16(dodatek + 2);
-            qint64 p = dodatek + 4;
-            if (p + dl > koniec)
-                Uszkodzone();
-            if (id == 1) {
-                const auto wez = [&](qint64& pole) {
-                    if (pole != 0xFFFFFFFF)
-                        return;
-                    if (p + 8 > dodatek + 4 + dl)
-                        Uszkodzone();
-                    const quint64 v = Slowo64(p);
-                    pole = v > quint64(FPlik.size()) * 2048 ? -1 : qint64(v);
-                    p += 8;
-                };
-                wez(wpis.Rozpakowany);
-                wez(wpis.Spakowany);
-                wez(naglowek);
-                if (wpis.Rozpakowany < 0 || naglowek < 0)
-                    Uszkodzone();
-            }
-            dodatek += 4 + dl;
-        }
-    }
-
-    const QByteArray& FPlik;
-    QHash<QString, TWpis> FWpisy;
+    struct TZamknij {
+        void operator()(zip_t* zip) const { zip_discard(zip); }
+    };
+    std::unique_ptr<zip_t, TZamknij> FZip;
+    QHash<QString, qint64> FIndeksy;
 };
 
 constexpr quint64 Bajty(const char* s)
@@ -192,19 +124,10 @@ constexpr quint64 Bajty(const char* s)
 class TStrumienCzesci : public QIODevice
 {
 public:
-    TStrumienCzesci(const TArchiwum& zip, const TArchiwum::TWpis& wpis) : FZip(zip), FWpis(wpis)
+    // Without a file, the reason it could not be opened.
+    TStrumienCzesci(zip_file_t* plik, qint64 rozmiar, int bladOtwarcia)
+        : FPlik(plik), FRozmiar(rozmiar), FBladOtwarcia(bladOtwarcia)
     {
-        if (FWpis.Metoda == Z_DEFLATED) {
-            FStrumien.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.Dane(wpis)));
-            FRozpakowywanie = inflateInit2(&FStrumien, -MAX_WBITS) == Z_OK;
-        } else if (FWpis.Metoda == 0) {
-            FWpis.Rozpakowany = std::min(FWpis.Rozpakowany, FWpis.Spakowany);
-        }
-    }
-    ~TStrumienCzesci() override
-    {
-        if (FRozpakowywanie)
-            inflateEnd(&FStrumien);
     }
     bool isSequential() const override { return true; }
     // Why the part could not be read to its end, or empty.
@@ -215,19 +138,18 @@ protected:
     {
         if (!FBlad.isEmpty())
             return -1;
-        const qint64 chce = std::min(maks, FWpis.Rozpakowany - FWydane);
+        if (!FPlik)
+            return Przerwij(Opis(FBladOtwarcia));
+        if (FWydane >= FRozmiar)
+            return SprawdzKoniec();
+        const qint64 chce = std::min(maks, FRozmiar - FWydane);
         if (chce <= 0)
             return 0;
-        qint64 n = 0;
-        if (FWpis.Metoda == 0) {
-            n = chce;
-            std::memcpy(dane, FZip.Dane(FWpis) + FWydane, size_t(n));
-        } else if (FRozpakowywanie) {
-            n = Rozpakuj(dane, chce);
-        } else {
-            return Przerwij(QStringLiteral("nieobsługiwana metoda kompresji"));
-        }
-        if (n < 0 || !Przejrzyj(dane, n))
+        // A declared size can lie, so what comes is counted and never exceeds it.
+        const zip_int64_t n = zip_fread(FPlik.get(), dane, zip_uint64_t(chce));
+        if (n <= 0)
+            return Przerwij(n == 0 ? Krotsze() : Opis(zip_error_code_zip(zip_file_get_error(FPlik.get()))));
+        if (!Przejrzyj(dane, n))
             return -1;
         FWydane += n;
         return n;
@@ -235,29 +157,27 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    qint64 Rozpakuj(char* dane, qint64 chce)
+    // At the declared size the part is read on once, which makes the library check its checksum; what
+    // follows in a part longer than declared is never handed on.
+    qint64 SprawdzKoniec()
     {
-        FStrumien.next_out = reinterpret_cast<Bytef*>(dane);
-        FStrumien.avail_out = uInt(std::min<qint64>(chce, 1 << 30));
-        const uInt miejsce = FStrumien.avail_out;
-        while (FStrumien.avail_out == miejsce) {
-            if (FStrumien.avail_in == 0) {
-                if (FPodane >= FWpis.Spakowany)
-                    return Przerwij(QStringLiteral("dane krótsze, niż podaje katalog archiwum"));
-                const qint64 porcja = std::min<qint64>(FWpis.Spakowany - FPodane, 1 << 20);
-                FStrumien.avail_in = uInt(porcja);
-                FPodane += porcja;
-            }
-            const int wynik = inflate(&FStrumien, Z_NO_FLUSH);
-            if (wynik == Z_STREAM_END) {
-                if (FWydane + qint64(miejsce - FStrumien.avail_out) != FWpis.Rozpakowany)
-                    return Przerwij(QStringLiteral("dane krótsze, niż podaje katalog archiwum"));
-                break;
-            }
-            if (wynik != Z_OK)
-                return Przerwij(QStringLiteral("uszkodzone dane"));
+        if (!FSprawdzony) {
+            FSprawdzony = true;
+            char bajt = 0;
+            if (zip_fread(FPlik.get(), &bajt, 1) < 0)
+                return Przerwij(Opis(zip_error_code_zip(zip_file_get_error(FPlik.get()))));
         }
-        return qint64(miejsce - FStrumien.avail_out);
+        return 0;
+    }
+    static QString Krotsze() { return QStringLiteral("dane krótsze, niż podaje katalog archiwum"); }
+    QString Opis(int blad) const
+    {
+        if (blad == ZIP_ER_COMPNOTSUPP)
+            return QStringLiteral("nieobsługiwana metoda kompresji");
+        // Data that ends early fails the checksum or the size check at its end.
+        if (FWydane < FRozmiar && (blad == ZIP_ER_CRC || blad == ZIP_ER_INCONS))
+            return Krotsze();
+        return QStringLiteral("uszkodzone dane");
     }
 
     bool Przejrzyj(const char* dane, qint64 n)
@@ -310,12 +230,14 @@ private:
         return -1;
     }
 
-    const TArchiwum& FZip;
-    TArchiwum::TWpis FWpis;
-    z_stream FStrumien{};
-    bool FRozpakowywanie = false;
-    qint64 FPodane = 0;
+    struct TZamknij {
+        void operator()(zip_file_t* plik) const { zip_fclose(plik); }
+    };
+    std::unique_ptr<zip_file_t, TZamknij> FPlik;
+    qint64 FRozmiar = 0;
+    int FBladOtwarcia = ZIP_ER_OK;
     qint64 FWydane = 0;
+    bool FSprawdzony = false;
     enum { Zwykly, Komentarz, Instrukcja, Cdata } FStan = Zwykly;
     quint64 FOgon = 0;
     qint64 FToken = 0;
@@ -329,14 +251,26 @@ class TCzesc
 public:
     TCzesc(const TArchiwum& zip, const QString& nazwa, qint64 sufit = MaksInnejCzesci)
     {
-        const TArchiwum::TWpis* wpis = zip.Wpis(nazwa);
-        if (wpis == nullptr)
+        const qint64 indeks = zip.Indeks(nazwa);
+        if (indeks < 0)
             return;
-        if ((wpis->Flagi & 1) != 0)
-            BladXlsx(QStringLiteral("Skoroszyt jest zaszyfrowany."));
-        if (wpis->Rozpakowany > sufit)
+        zip_stat_t opis;
+        zip_stat_init(&opis);
+        if (zip_stat_index(zip.Zip(), zip_uint64_t(indeks), 0, &opis) != 0 ||
+            (opis.valid & ZIP_STAT_SIZE) == 0)
+            TArchiwum::Uszkodzone();
+        if ((opis.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && opis.encryption_method != ZIP_EM_NONE)
+            Zaszyfrowany();
+        if (opis.size > zip_uint64_t(sufit))
             BladXlsx(QStringLiteral("Część %1 skoroszytu jest za duża, by ją wczytać.").arg(nazwa));
-        FPlik = std::make_unique<TStrumienCzesci>(zip, *wpis);
+        zip_file_t* plik = zip_fopen_index(zip.Zip(), zip_uint64_t(indeks), 0);
+        const int blad = plik != nullptr ? ZIP_ER_OK : zip_error_code_zip(zip_get_error(zip.Zip()));
+        if (blad == ZIP_ER_ENCRNOTSUPP || blad == ZIP_ER_NOPASSWD)
+            Zaszyfrowany();
+        // An unknown method is reported as the part is read, as a damaged part is.
+        if (plik == nullptr && blad != ZIP_ER_COMPNOTSUPP)
+            TArchiwum::Uszkodzone();
+        FPlik = std::make_unique<TStrumienCzesci>(plik, qint64(opis.size), blad);
         FPlik->open(QIODevice::ReadOnly);
         Xml.setDevice(FPlik.get());
     }
@@ -351,6 +285,8 @@ public:
     }
 
 private:
+    [[noreturn]] static void Zaszyfrowany() { BladXlsx(QStringLiteral("Skoroszyt jest zaszyfrowany.")); }
+
     std::unique_ptr<TStrumienCzesci> FPlik;
 
 public:

@@ -1,3 +1,4 @@
+#include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/Skoroszyt.h"
 #include "platform/korvel/MException.h"
 #include "tests/exchange/ZipTestowy.h"
@@ -151,6 +152,32 @@ TEST(CzytnikXlsx, ABombIsRefusedWithoutTakingMemory)
         if (szczyt && przed > 0)
             EXPECT_LT(PoleStanu("VmHWM:") - przed, 200 * 1024 * 1024);
 #endif
+    }
+}
+
+// Parts far larger than one read of the XML reader come through whole, every shared and inline text of
+// 20,000 rows in its cell.
+TEST(CzytnikXlsx, LargePartsAreReadWhole)
+{
+    constexpr int Wierszy = 20'000;
+    QByteArray wiersze;
+    QByteArray teksty = Teksty;
+    for (int w = 1; w <= Wierszy; ++w) {
+        const QByteArray n = QByteArray::number(w);
+        teksty += "<si><t>Towar " + n + "</t></si>";
+        wiersze += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"s\"><v>" + QByteArray::number(w - 1) +
+                   "</v></c><c r=\"B" + n + "\" t=\"inlineStr\"><is><t>Opis " + n + "</t></is></c></row>";
+    }
+    const QByteArray plik = Skoroszyt([&](ZipTestowy& z) {
+                                z.Dodaj(u"xl/worksheets/sheet1.xml"_s, Arkusz + wiersze + KoniecArkusza);
+                                z.Dodaj(u"xl/sharedStrings.xml"_s, teksty + "</sst>");
+                            }).Dane();
+    TSkoroszyt s;
+    s.OtworzDane(plik);
+    ASSERT_EQ(s.IleWierszy(1), Wierszy);
+    for (int w = 1; w <= Wierszy; ++w) {
+        ASSERT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, w, 1, 0, 0), u"Towar %1"_s.arg(w));
+        ASSERT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, w, 2, 0, 0), u"Opis %1"_s.arg(w));
     }
 }
 
