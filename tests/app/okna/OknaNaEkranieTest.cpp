@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -82,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Sqlite, OknaNaEkranie, ::testing::Values(TSilnikBazy::S
 void SprawdzStrone(QWidget& strona)
 {
     for (QWidget* w : strona.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isVisible())
+        if (w->isVisible()) {
             EXPECT_TRUE(strona.rect().contains(w->geometry()))
                 << strona.objectName().toStdString() << " " << w->objectName().toStdString();
+        }
     }
 }
 
@@ -110,6 +112,9 @@ TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBa
     Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Sklep')"_s);
     Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyAsortyment"_s, QString::number(asId));
     Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnaJM"_s, QString::number(jmId));
+    // Every option that adds a page.
+    for (const char* opcja : {"DaneLogistyczne", "TowaryAkcyzoweBezGrupyAkcyzowej", "OplataCukrowa"})
+        Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, QString::fromLatin1(opcja), u"1"_s);
     for (const TOkno& okno : Okna) {
         SCOPED_TRACE(okno.Nazwa);
         auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
@@ -133,6 +138,10 @@ TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBa
         SprawdzPasekPrzyciskow(*o);
         EXPECT_LE(o->height(), 800);
         for (QTabWidget* zakladki : o->findChildren<QTabWidget*>()) {
+            // The tabs the window shows, every option on, all in one row without the bar's scroll arrows.
+            EXPECT_LE(zakladki->tabBar()->sizeHint().width(), zakladki->width())
+                << zakladki->objectName().toStdString();
+            // Every page, also one that this record or configuration hides.
             for (int i = 0; i < zakladki->count(); ++i)
                 zakladki->setTabVisible(i, true);
             PokazStrone(*zakladki);
