@@ -127,6 +127,14 @@ public:
                                            std::min(Pasek->sizeHint().width() + m.left() + m.right(),
                                                     Okno->screen()->availableGeometry().width()));
             Okno->resize(szerokosc, Okno->layout()->totalHeightForWidth(szerokosc));
+        } else if (obiekt == Okno && zdarzenie->type() == QEvent::LayoutRequest && Pokazane) {
+            // Buttons shown or hidden may add a row to the bar: the window grows by it rather than let the
+            // bar cover the tabs' lower edge, as far as the screen allows.
+            Okno->layout()->activate();
+            const int wysokosc = std::min(Okno->layout()->totalHeightForWidth(Okno->width()),
+                                          Okno->screen()->availableGeometry().height());
+            if (wysokosc > Okno->height())
+                Okno->resize(Okno->width(), wysokosc);
         }
         return false;
     }
@@ -176,8 +184,11 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     UtworzStroneProdukcja(TsProdukcja);
     PgFtp->tabBar()->setFocusPolicy(Qt::NoFocus);
     PgCtrl->setCurrentWidget(TsOgolne);
-    new FmQORFormularzKontrahenta_detail::TRozmiarOkna(this, obszar, PgCtrl, StatBar, QSize(724, 872));
-    resize(724, 872 + StatBar->sizeHint().height());
+    const QMargins m = layout()->contentsMargins();
+    UlozStronyNaSzerokimEkranie(screen()->availableGeometry().width() - m.left() - m.right());
+    const QSize najmniej = PodajNajmniejszyObszar();
+    new FmQORFormularzKontrahenta_detail::TRozmiarOkna(this, obszar, PgCtrl, StatBar, najmniej);
+    resize(najmniej.width(), najmniej.height() + StatBar->sizeHint().height());
 
     PrzetlumaczTeksty();
     JednoKontoLoj = PodajLiczbeAktywnychKont() < 2;

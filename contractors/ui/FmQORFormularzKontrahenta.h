@@ -8,6 +8,7 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QHash>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -246,6 +247,13 @@ private:
     void UtworzStronyRol();
     void UtworzStroneDostawca(QWidget* strona);
     void UtworzStroneOdbiorca(QWidget* strona);
+    // On tabs as wide as a laptop's screen the tall pages put their lower parts beside their upper ones (the
+    // receiver's terms in two columns, the loyalty accounts below them), so the window fits the screen's
+    // height; says whether the tabs were wide enough.
+    bool UlozStronyNaSzerokimEkranie(int szerokoscZakladek);
+    bool UlozStroneOdbiorcaWDwochKolumnach(int szerokoscZakladek);
+    // The smallest area for the header and the tabs that shows every page whole.
+    QSize PodajNajmniejszyObszar() const;
     void UtworzStroneProducent(QWidget* strona);
     void UtworzStroneSklep(QWidget* strona);
     void PrzetlumaczTeksty();

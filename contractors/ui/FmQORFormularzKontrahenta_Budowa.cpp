@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
+#include <algorithm>
 
 // The controls stand where the design put them (pixels at 96 dpi); the window base scales the whole window.
 namespace FmQORFormularzKontrahenta_Budowa_detail
@@ -678,6 +681,82 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     GrOsoby->setSelectionMode(QAbstractItemView::SingleSelection);
     GrOsoby->setTabKeyNavigation(false);
     UtworzPanelKontLoj(strona);
+}
+
+bool TFmQORFormularzKontrahenta::UlozStronyNaSzerokimEkranie(int szerokoscZakladek)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    if (!UlozStroneOdbiorcaWDwochKolumnach(szerokoscZakladek))
+        return false;
+    constexpr int Ramka = 12;
+    constexpr int Prawa = 720;
+    const int koniec = szerokoscZakladek - Ramka - 8;
+    // The FTP tabs below the tax data, beside the address's last rows.
+    PgFtp->move(352, 308);
+    const int dol = PgFtp->geometry().bottom() + 1;
+    // The producers' discounts beside the supplier's terms.
+    LblDostProdRabOpis->move(Prawa, TWiersze::Y(0));
+    GrDostProd->setGeometry(Prawa, TWiersze::Y(1), koniec - Prawa, dol - TWiersze::Y(1));
+    GrProducenci->resize(GrProducenci->width(), dol - GrProducenci->y());
+    // The shop's warehouse, country and head office beside its assignments, under shorter labels.
+    const int przesuniecie = TWiersze::Y(17) - TWiersze::Y(0);
+    for (QWidget* w : TsSklep->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->y() < TWiersze::Y(17) - 2)
+            continue;
+        if (qobject_cast<QLabel*>(w))
+            w->setGeometry(Prawa, w->y() - przesuniecie, 150, w->height());
+        else
+            w->move(w->x() + Prawa + 152 - 300, w->y() - przesuniecie);
+    }
+    return true;
+}
+
+bool TFmQORFormularzKontrahenta::UlozStroneOdbiorcaWDwochKolumnach(int szerokoscZakladek)
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    // Rows from the eleventh on move beside the first ten, the loyalty accounts up below both, the persons to
+    // the right as tall as the rest: the page then needs half its height.
+    constexpr int Druga = 472;
+    const int gora = TWiersze::Y(10);
+    const int kontaLoj = TWiersze::Y(19) - 2;
+    const QList<QWidget*> kontrolki = TsOdbiorca->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto nowe = [&](const QWidget* w) {
+        if (w->y() >= kontaLoj)
+            return w->geometry().translated(0, gora - TWiersze::Y(19));
+        if (w->y() >= gora)
+            return w->geometry().translated(Druga, TWiersze::Y(0) - gora);
+        return w->geometry();
+    };
+    int prawa = 0, dol = 0;
+    for (const QWidget* w : kontrolki)
+        if (w != PanOsoby) {
+            prawa = std::max(prawa, nowe(w).right() + 1);
+            dol = std::max(dol, nowe(w).bottom() + 1);
+        }
+    const QRect osoby(prawa + 10, 8, PanOsoby->width(), dol - 8);
+    constexpr int Ramka = 12;
+    if (osoby.right() + 1 + 8 + Ramka > szerokoscZakladek)
+        return false;
+    for (QWidget* w : kontrolki)
+        if (w != PanOsoby)
+            w->setGeometry(nowe(w));
+    PanOsoby->setGeometry(osoby);
+    GrOsoby->setGeometry(0, 0, osoby.width(), osoby.height());
+    return true;
+}
+
+QSize TFmQORFormularzKontrahenta::PodajNajmniejszyObszar() const
+{
+    // Hidden controls count too: a page shows them for another contractor.
+    int dol = 0, prawa = 0;
+    for (int i = 0; i < PgCtrl->count(); ++i)
+        for (const QWidget* w : PgCtrl->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            dol = std::max(dol, w->geometry().bottom() + 1);
+            prawa = std::max(prawa, w->geometry().right() + 1);
+        }
+    // The page's frame inside the tabs, as above.
+    constexpr int Ramka = 12;
+    return {std::max(724, prawa + Ramka), PgCtrl->y() + PgCtrl->tabBar()->sizeHint().height() + dol + Ramka};
 }
 
 void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)

@@ -56,7 +56,8 @@ constexpr int WierszKodowDodatkowych = 1425;
 constexpr int WierszDostawcow = 1426;
 constexpr int FokusNaStronie = 1427;
 constexpr int WierszOdbiorcow = 1428;
-constexpr int SzerokoscKarty = 960;
+// As wide as the row of its tabs with every option that adds a page on (at 96 dpi).
+constexpr int SzerokoscKarty = 1048;
 
 class TKomunikatKarty : public QEvent
 {

@@ -30,6 +30,8 @@ void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedro
         if (!zakladki.isTabVisible(i))
             continue;
         zakladki.setCurrentIndex(i);
+        // The page's buttons change on the first pass; the bar lays them out again on the second.
+        QApplication::processEvents();
         QApplication::processEvents();
         if (sprawdz)
             sprawdz(*zakladki.widget(i));

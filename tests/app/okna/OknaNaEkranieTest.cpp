@@ -1,0 +1,160 @@
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
+#include "exchange/ui/FQorImpXls.h"
+#include "framework/DmQORWDBase.h"
+#include "goods/DmQORTowar.h"
+#include "goods/ui/FmQORFormularzTowaru.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Every edit window and dialog with tabs the program has, opened as the program opens it on a fresh database
+// (the program has no list window of its own yet). Each fits the screen: none needs a redesign.
+struct TOkno {
+    const char* Nazwa;
+    std::function<std::unique_ptr<QWidget>(TDmQORWDWykazy& wykazy,
+                                           std::vector<std::shared_ptr<void>>& trzymaj)>
+        Otworz;
+};
+
+const TOkno Okna[] = {
+    {"karta_towaru",
+     [](TDmQORWDWykazy& wykazy, std::vector<std::shared_ptr<void>>& trzymaj) -> std::unique_ptr<QWidget> {
+         std::shared_ptr<TDmQORTowar> t = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &wykazy);
+         trzymaj.push_back(t);
+         t->Nowy();
+         t->UstawKod(u"5901234123457"_s);
+         t->UstawNazwe(u"Towar próbny"_s);
+         t->UstawSkrot(u"Próbny"_s);
+         t->Wczytaj(t->Zapisz());
+         auto k = std::make_unique<TFmQORFormularzTowaru>(nullptr, t.get());
+         k->WczytajUstawienia();
+         k->DostosujWszystkieKontrolki();
+         return k;
+     }},
+    {"kontrahent",
+     [](TDmQORWDWykazy& wykazy, std::vector<std::shared_ptr<void>>& trzymaj) -> std::unique_ptr<QWidget> {
+         std::shared_ptr<TDmQORKontrahent> k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &wykazy);
+         trzymaj.push_back(k);
+         k->Nowy();
+         // Every role: each role's page shows.
+         k->UstawDostawca(true);
+         k->UstawOdbiorca(true);
+         k->UstawProducent(true);
+         auto o = std::make_unique<TFmQORFormularzKontrahenta>(nullptr, k.get());
+         o->DostosujWszystkieKontrolki();
+         return o;
+     }},
+    {"import_xls",
+     [](TDmQORWDWykazy& wykazy, std::vector<std::shared_ptr<void>>&) -> std::unique_ptr<QWidget> {
+         auto o = std::make_unique<TFQorImpXls>(nullptr, &wykazy, TImportXls::TObslugaPozycji(), nullptr,
+                                                TImportXls::TObslugaPoImporcie(), nullptr, false);
+         o->Przygotuj(1, {}, false);
+         return o;
+     }},
+};
+
+class OknaNaEkranie : public BazaTest
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, OknaNaEkranie, ::testing::Values(TSilnikBazy::SQLite), NazwaSilnika);
+
+// Every visible control of the page lies whole inside it: no page needs a scroll bar to show its content.
+void SprawdzStrone(QWidget& strona)
+{
+    for (QWidget* w : strona.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) {
+            EXPECT_TRUE(strona.rect().contains(w->geometry()))
+                << strona.objectName().toStdString() << " " << w->objectName().toStdString();
+        }
+    }
+}
+
+// Makes the pages that hold the tabs the current ones of their own tabs, so that nested tabs show.
+void PokazStrone(QWidget& w)
+{
+    for (QWidget* s = &w; s->parentWidget(); s = s->parentWidget())
+        if (auto* stos = qobject_cast<QStackedWidget*>(s->parentWidget()))
+            if (auto* zakladki = qobject_cast<QTabWidget*>(stos->parentWidget()))
+                zakladki->setCurrentWidget(s);
+}
+
+// On a laptop's screen each window opens within the screen, at least as large as it asks to be, with its
+// whole status bar and each page of its tabs shown whole; with every button of its bar shown at once, as a
+// user with every right and option meets them, the buttons still lie inside it.
+TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBarWhole)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
+    Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Ogólny')"_s);
+    const int asId = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+    const int jmId = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Sklep')"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyAsortyment"_s, QString::number(asId));
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnaJM"_s, QString::number(jmId));
+    // Every option that adds a page.
+    for (const char* opcja : {"DaneLogistyczne", "TowaryAkcyzoweBezGrupyAkcyzowej", "OplataCukrowa"})
+        Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, QString::fromLatin1(opcja), u"1"_s);
+    for (const TOkno& okno : Okna) {
+        SCOPED_TRACE(okno.Nazwa);
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        wykazy->WczytajWszystkieGrupy();
+        std::vector<std::shared_ptr<void>> trzymaj;
+        std::unique_ptr<QWidget> o = okno.Otworz(*wykazy, trzymaj);
+        o->show();
+        QApplication::processEvents();
+        EXPECT_LE(o->width(), 1280);
+        EXPECT_LE(o->height(), 800);
+        EXPECT_GE(o->width(), o->sizeHint().width());
+        EXPECT_GE(o->height(), o->sizeHint().height());
+        auto* pasek = o->findChild<TMStatusButtonBar*>();
+        ASSERT_NE(pasek, nullptr);
+        for (QWidget* w = pasek; w; w = w->parentWidget())
+            EXPECT_EQ(qobject_cast<QScrollArea*>(w), nullptr);
+        SprawdzPasekPrzyciskow(*o);
+        for (int i = 0; i < pasek->GetCount(); ++i)
+            pasek->GetButton(i)->SetVisible(true);
+        QApplication::processEvents();
+        SprawdzPasekPrzyciskow(*o);
+        EXPECT_LE(o->height(), 800);
+        for (QTabWidget* zakladki : o->findChildren<QTabWidget*>()) {
+            // The tabs the window shows, every option on, all in one row without the bar's scroll arrows.
+            EXPECT_LE(zakladki->tabBar()->sizeHint().width(), zakladki->width())
+                << zakladki->objectName().toStdString();
+            // Every page, also one that this record or configuration hides.
+            for (int i = 0; i < zakladki->count(); ++i)
+                zakladki->setTabVisible(i, true);
+            PokazStrone(*zakladki);
+            // The tabs end above the bar, which would otherwise cover their lower edge.
+            if (!zakladki->isAncestorOf(pasek)) {
+                EXPECT_LE(zakladki->mapTo(o.get(), QPoint(0, zakladki->height())).y(),
+                          pasek->mapTo(o.get(), QPoint(0, 0)).y())
+                    << zakladki->objectName().toStdString();
+            }
+            PrzejdzZakladki(*o, *zakladki, QString::fromLatin1(okno.Nazwa) + u'_' + zakladki->objectName(),
+                            SprawdzStrone);
+        }
+    }
+}
+
+} // namespace
