@@ -205,7 +205,10 @@ int PrzekroczonyCzas(const Ustawienia& u)
 
 int BladPolaczenia(const Ustawienia& u, Zegar::time_point start, CURLcode wynik)
 {
-    if (wynik == CURLE_OPERATION_TIMEDOUT && Pozostalo(u, start) == 0)
+    // The transfer's own time-out is what was left of the total, and the library may end it a little before
+    // our clock reads the total as spent: a time-out that close to the end is the total's.
+    constexpr long Zapas = 250;
+    if (wynik == CURLE_OPERATION_TIMEDOUT && Pozostalo(u, start) <= Zapas)
         return PrzekroczonyCzas(u);
     if (wynik == CURLE_USE_SSL_FAILED)
         return Blad(BrakTls, "Serwer nie obsługuje połączenia szyfrowanego (TLS); nie wysłano hasła");
