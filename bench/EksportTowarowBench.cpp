@@ -1,6 +1,7 @@
-// The goods export of 10,000 goods into the own goods file, run as the goods-export button runs it: the
+// The goods export of 100,000 goods into the own goods file, run as the goods-export button runs it: the
 // goods buffer, the goods list and one line per goods item with two warehouses' stock and every option on.
-// Prints goods per second.
+// Prints goods per second. Beside it the sqlite3 shell writes the same goods' columns, with the same joins
+// for names, stock and notes, to a tab-separated file; our time over its time is printed with it.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
@@ -11,7 +12,9 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,7 +23,12 @@
 namespace
 {
 
-constexpr int LiczbaTowarow = 10000;
+// TRELVO_LICZBA_TOWAROW makes a shorter run for a quick look.
+const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") > 0
+                              ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
+                              : 100000;
+// Our shortest run, for the shell's ratio.
+double CzasNaszego = 0;
 
 struct Srodowisko {
     QTemporaryDir Katalog;
@@ -60,9 +68,15 @@ public:
     QString WybierzPlik(bool, const QString&, const QString&, const QString&) override { return Plik; }
 };
 
-void BM_EksportTowarow(benchmark::State& stan)
+Srodowisko& S()
 {
     static Srodowisko s;
+    return s;
+}
+
+void BM_EksportTowarow(benchmark::State& stan)
+{
+    Srodowisko& s = S();
     TObslugaPomiaru obsluga;
     obsluga.Plik = s.Katalog.filePath(QStringLiteral("towary.txt"));
     TOpcjeUruchomienia opcje;
@@ -70,6 +84,8 @@ void BM_EksportTowarow(benchmark::State& stan)
     bool buforZaladowany = false;
     opcje.BuforTowarowZaladowany = &buforZaladowany;
     for (auto _ : stan) {
+        QElapsedTimer zegar;
+        zegar.start();
         TQorAktual praca(s.Baza.get(), s.Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPlikEksportuTowarow()) {
             stan.SkipWithError("the output file did not open");
@@ -80,6 +96,9 @@ void BM_EksportTowarow(benchmark::State& stan)
             stan.SkipWithError(praca.PodajBladPracy().toStdString().c_str());
             break;
         }
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (CzasNaszego <= 0 || czas < CzasNaszego)
+            CzasNaszego = czas;
     }
     QFile plik(obsluga.Plik);
     plik.open(QIODevice::ReadOnly);
@@ -89,6 +108,58 @@ void BM_EksportTowarow(benchmark::State& stan)
         benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EksportTowarow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sqlite3 shell writing every goods item's columns of the line, its assortment, article and unit names,
+// its stock, minimum and maximum in each warehouse and its notes, to a tab-separated file.
+void BM_Sqlite3Eksport(benchmark::State& stan)
+{
+    Srodowisko& s = S();
+    const QString plik = s.Katalog.filePath(QStringLiteral("shell.tsv"));
+    const QString skrypt =
+        QStringLiteral(
+            ".mode tabs\n.headers on\n.output '%1'\n"
+            "select T.Kod, T.Nazwa, T.Skrot, T.TypTowaru, T.Indeks1, T.Indeks2, T.Opis1, T.Opis2, T.Opis3, "
+            "T.Opis4, (select group_concat(N.Tekst, '##EOL##') from Notatki N where N.TowId = T.TowId), "
+            "T.IleWZgrzewce, T.IleWCalosci, T.TermWazn, T.PrefPLU, T.Marza, T.HurtRabat, T.NocNarzut, "
+            "T.CenaEw, "
+            "T.CenaDet * (10000 + T.Stawka) / 10000, T.CenaHurt * (10000 + T.Stawka) / 10000, "
+            "T.CenaNoc * (10000 + T.Stawka) / 10000, T.CenaDod * (10000 + T.Stawka) / 10000, T.Stawka, "
+            "A.Nazwa, R.ArtNazwa, J.Nazwa, "
+            "(select group_concat(K.Kod || '|' || K.Skrot, ',') from KodDod K where K.TowId = T.TowId), "
+            "(select group_concat('(' || I.MagId || '|' || I.StanMag || ')', ',') from Istw I "
+            "where I.TowId = T.TowId), "
+            "(select group_concat('(' || I.MagId || '|' || I.StanMin || ')', ',') from Istw I "
+            "where I.TowId = T.TowId), "
+            "(select group_concat('(' || I.MagId || '|' || I.StanMax || ')', ',') from Istw I "
+            "where I.TowId = T.TowId), "
+            "T.KodCN, T.Waga, T.Szerokosc, T.Wysokosc, T.Glebokosc, T.StatusZam, T.NowoscOd, T.NowoscPrzez, "
+            "T.GrupaGTU, T.Aktywny "
+            "from Towar T left join Asort A on A.AsId = T.AsId left join Artykul R on R.ArtId = T.ArtId "
+            "left join JM J on J.JMId = T.JMId order by T.Nazwa, T.TowId;\n")
+            .arg(plik);
+    for (auto _ : stan) {
+        QProcess powloka;
+        QElapsedTimer zegar;
+        zegar.start();
+        powloka.start(QStringLiteral("sqlite3"), {s.Katalog.filePath(QStringLiteral("eksport.sqlite"))});
+        powloka.write(skrypt.toUtf8());
+        powloka.closeWriteChannel();
+        if (!powloka.waitForFinished(-1) || powloka.exitCode() != 0) {
+            stan.SkipWithError(("the sqlite3 shell failed: " + powloka.readAllStandardError()).constData());
+            break;
+        }
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (CzasNaszego > 0)
+            stan.counters["nasz/sqlite3"] = CzasNaszego / czas;
+    }
+    QFile wynik(plik);
+    wynik.open(QIODevice::ReadOnly);
+    if (wynik.readAll().count('\n') != LiczbaTowarow + 1)
+        stan.SkipWithError("not every goods item got its line");
+    stan.counters["towary/s"] =
+        benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Sqlite3Eksport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

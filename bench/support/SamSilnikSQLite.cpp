@@ -11,7 +11,7 @@ TSamSilnikSQLite::TSamSilnikSQLite(const QString& plik, std::initializer_list<co
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         return;
     // The settings the program's connection works with.
-    Wykonaj(R"(PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000; PRAGMA cache_size = -262144;
+    Wykonaj(R"(PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000; PRAGMA cache_size = -65536;
                PRAGMA foreign_keys = ON)");
     // The program's own functions and comparisons: the schema's indexes call some of them.
     TQORPolaczenieSQLite::RejestrujFunkcje(FBaza);
