@@ -6,6 +6,8 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarEksportu.h"
+#include "bench/support/PowlokaSqlite3.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -13,7 +15,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -65,43 +66,13 @@ Srodowisko& S()
     return s;
 }
 
-class TObslugaPomiaru : public TObslugaCicha
-{
-public:
-    QString Plik;
-    QString WybierzPlik(bool, const QString&, const QString&, const QString&) override { return Plik; }
-};
-
 void BM_EksportKontrahentow(benchmark::State& stan)
 {
     Srodowisko& s = S();
-    TObslugaPomiaru obsluga;
-    obsluga.Plik = s.Katalog.filePath(QStringLiteral("kontrahenci.txt"));
     TOpcjeUruchomienia opcje;
-    for (auto _ : stan) {
-        QElapsedTimer zegar;
-        zegar.start();
-        TQorAktual praca(s.Baza.get(), s.Wykazy.get(), obsluga, opcje);
-        if (!praca.OtworzPlikEksportuKontrahentow()) {
-            stan.SkipWithError("the output file did not open");
-            break;
-        }
-        // 2: the contractor record kind.
-        praca.UruchomEksport(2);
-        if (!praca.PodajBladPracy().isEmpty()) {
-            stan.SkipWithError(praca.PodajBladPracy().toStdString().c_str());
-            break;
-        }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (CzasNaszego <= 0 || czas < CzasNaszego)
-            CzasNaszego = czas;
-    }
-    QFile plik(obsluga.Plik);
-    plik.open(QIODevice::ReadOnly);
-    if (plik.readAll().count('\n') != LiczbaKontrahentow + 1)
-        stan.SkipWithError("not every contractor got its line");
-    stan.counters["kontrahenci/s"] =
-        benchmark::Counter(double(stan.iterations()) * LiczbaKontrahentow, benchmark::Counter::kIsRate);
+    ZmierzEksport(stan, s.Baza.get(), s.Wykazy.get(), opcje, 2,
+                  s.Katalog.filePath(QStringLiteral("kontrahenci.txt")), LiczbaKontrahentow, "kontrahenci/s",
+                  CzasNaszego);
 }
 BENCHMARK(BM_EksportKontrahentow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -131,17 +102,13 @@ void BM_Sqlite3Eksport(benchmark::State& stan)
             "from Kontrahent K left join Kraj R on R.KrajId = K.KontrKrajId order by K.Nazwa, K.KontrId;\n")
             .arg(plik);
     for (auto _ : stan) {
-        QProcess powloka;
-        QElapsedTimer zegar;
-        zegar.start();
-        powloka.start(QStringLiteral("sqlite3"), {s.Katalog.filePath(QStringLiteral("eksport.sqlite"))});
-        powloka.write(skrypt.toUtf8());
-        powloka.closeWriteChannel();
-        if (!powloka.waitForFinished(-1) || powloka.exitCode() != 0) {
-            stan.SkipWithError(("the sqlite3 shell failed: " + powloka.readAllStandardError()).constData());
+        QByteArray blad;
+        const double czas =
+            CzasPowlokiSqlite3(s.Katalog.filePath(QStringLiteral("eksport.sqlite")), skrypt, blad);
+        if (czas < 0) {
+            stan.SkipWithError(blad.constData());
             break;
         }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (CzasNaszego > 0)
             stan.counters["nasz/sqlite3"] = CzasNaszego / czas;
     }

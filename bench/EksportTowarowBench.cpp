@@ -6,6 +6,8 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarEksportu.h"
+#include "bench/support/PowlokaSqlite3.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -14,7 +16,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -61,13 +62,6 @@ struct Srodowisko {
     }
 };
 
-class TObslugaPomiaru : public TObslugaCicha
-{
-public:
-    QString Plik;
-    QString WybierzPlik(bool, const QString&, const QString&, const QString&) override { return Plik; }
-};
-
 Srodowisko& S()
 {
     static Srodowisko s;
@@ -77,35 +71,12 @@ Srodowisko& S()
 void BM_EksportTowarow(benchmark::State& stan)
 {
     Srodowisko& s = S();
-    TObslugaPomiaru obsluga;
-    obsluga.Plik = s.Katalog.filePath(QStringLiteral("towary.txt"));
     TOpcjeUruchomienia opcje;
     opcje.UstawOpcje(QStringLiteral("ParPoziomCenSprzEksp"), QStringLiteral("1"));
     bool buforZaladowany = false;
     opcje.BuforTowarowZaladowany = &buforZaladowany;
-    for (auto _ : stan) {
-        QElapsedTimer zegar;
-        zegar.start();
-        TQorAktual praca(s.Baza.get(), s.Wykazy.get(), obsluga, opcje);
-        if (!praca.OtworzPlikEksportuTowarow()) {
-            stan.SkipWithError("the output file did not open");
-            break;
-        }
-        praca.UruchomEksport(TQorAktual::RekordTowaru);
-        if (!praca.PodajBladPracy().isEmpty()) {
-            stan.SkipWithError(praca.PodajBladPracy().toStdString().c_str());
-            break;
-        }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (CzasNaszego <= 0 || czas < CzasNaszego)
-            CzasNaszego = czas;
-    }
-    QFile plik(obsluga.Plik);
-    plik.open(QIODevice::ReadOnly);
-    if (plik.readAll().count('\n') != LiczbaTowarow + 1)
-        stan.SkipWithError("not every goods item got its line");
-    stan.counters["towary/s"] =
-        benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
+    ZmierzEksport(stan, s.Baza.get(), s.Wykazy.get(), opcje, TQorAktual::RekordTowaru,
+                  s.Katalog.filePath(QStringLiteral("towary.txt")), LiczbaTowarow, "towary/s", CzasNaszego);
 }
 BENCHMARK(BM_EksportTowarow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -138,17 +109,13 @@ void BM_Sqlite3Eksport(benchmark::State& stan)
             "left join JM J on J.JMId = T.JMId order by T.Nazwa, T.TowId;\n")
             .arg(plik);
     for (auto _ : stan) {
-        QProcess powloka;
-        QElapsedTimer zegar;
-        zegar.start();
-        powloka.start(QStringLiteral("sqlite3"), {s.Katalog.filePath(QStringLiteral("eksport.sqlite"))});
-        powloka.write(skrypt.toUtf8());
-        powloka.closeWriteChannel();
-        if (!powloka.waitForFinished(-1) || powloka.exitCode() != 0) {
-            stan.SkipWithError(("the sqlite3 shell failed: " + powloka.readAllStandardError()).constData());
+        QByteArray blad;
+        const double czas =
+            CzasPowlokiSqlite3(s.Katalog.filePath(QStringLiteral("eksport.sqlite")), skrypt, blad);
+        if (czas < 0) {
+            stan.SkipWithError(blad.constData());
             break;
         }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (CzasNaszego > 0)
             stan.counters["nasz/sqlite3"] = CzasNaszego / czas;
     }

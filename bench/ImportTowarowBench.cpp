@@ -12,6 +12,7 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PowlokaSqlite3.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -257,18 +257,14 @@ void BM_Sqlite3Import(benchmark::State& stan)
         QTemporaryDir katalog;
         const QString skrypt = QStringLiteral("create table Towar (%1);\n.mode tabs\n.import '%2' Towar\n")
                                    .arg(kolumny.join(QStringLiteral(", ")), P().Sciezka[Nowe]);
-        QProcess powloka;
         stan.ResumeTiming();
-        QElapsedTimer zegar;
-        zegar.start();
-        powloka.start(QStringLiteral("sqlite3"), {katalog.filePath(QStringLiteral("shell.sqlite"))});
-        powloka.write(skrypt.toUtf8());
-        powloka.closeWriteChannel();
-        if (!powloka.waitForFinished(-1) || powloka.exitCode() != 0) {
-            stan.SkipWithError("the sqlite3 shell failed");
+        QByteArray blad;
+        const double czas =
+            CzasPowlokiSqlite3(katalog.filePath(QStringLiteral("shell.sqlite")), skrypt, blad);
+        if (czas < 0) {
+            stan.SkipWithError(blad.constData());
             break;
         }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (CzasNowych > 0)
             stan.counters["nasz/sqlite3"] = CzasNowych / czas;
     }
