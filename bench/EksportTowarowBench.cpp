@@ -1,16 +1,20 @@
-// The goods export of 10,000 goods into the own goods file, run as the goods-export button runs it: the
+// The goods export of 100,000 goods into the own goods file, run as the goods-export button runs it: the
 // goods buffer, the goods list and one line per goods item with two warehouses' stock and every option on.
-// Prints goods per second.
+// Prints goods per second. Beside it the sqlite3 shell writes the same goods' columns, with the same joins
+// for names, stock and notes, to a tab-separated file; our time over its time is printed with it.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarEksportu.h"
+#include "bench/support/PowlokaSqlite3.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -20,7 +24,12 @@
 namespace
 {
 
-constexpr int LiczbaTowarow = 10000;
+// TRELVO_LICZBA_TOWAROW makes a shorter run for a quick look.
+const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") > 0
+                              ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
+                              : 100000;
+// Our shortest run, for the shell's ratio.
+double CzasNaszego = 0;
 
 struct Srodowisko {
     QTemporaryDir Katalog;
@@ -53,42 +62,71 @@ struct Srodowisko {
     }
 };
 
-class TObslugaPomiaru : public TObslugaCicha
+Srodowisko& S()
 {
-public:
-    QString Plik;
-    QString WybierzPlik(bool, const QString&, const QString&, const QString&) override { return Plik; }
-};
+    static Srodowisko s;
+    return s;
+}
 
 void BM_EksportTowarow(benchmark::State& stan)
 {
-    static Srodowisko s;
-    TObslugaPomiaru obsluga;
-    obsluga.Plik = s.Katalog.filePath(QStringLiteral("towary.txt"));
+    Srodowisko& s = S();
     TOpcjeUruchomienia opcje;
     opcje.UstawOpcje(QStringLiteral("ParPoziomCenSprzEksp"), QStringLiteral("1"));
     bool buforZaladowany = false;
     opcje.BuforTowarowZaladowany = &buforZaladowany;
+    ZmierzEksport(stan, s.Baza.get(), s.Wykazy.get(), opcje, TQorAktual::RekordTowaru,
+                  s.Katalog.filePath(QStringLiteral("towary.txt")), LiczbaTowarow, "towary/s", CzasNaszego);
+}
+BENCHMARK(BM_EksportTowarow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sqlite3 shell writing every goods item's columns of the line, its assortment, article and unit names,
+// its stock, minimum and maximum in each warehouse and its notes, to a tab-separated file.
+void BM_Sqlite3Eksport(benchmark::State& stan)
+{
+    Srodowisko& s = S();
+    const QString plik = s.Katalog.filePath(QStringLiteral("shell.tsv"));
+    const QString skrypt =
+        QStringLiteral(
+            ".mode tabs\n.headers on\n.output '%1'\n"
+            "select T.Kod, T.Nazwa, T.Skrot, T.TypTowaru, T.Indeks1, T.Indeks2, T.Opis1, T.Opis2, T.Opis3, "
+            "T.Opis4, (select group_concat(N.Tekst, '##EOL##') from Notatki N where N.TowId = T.TowId), "
+            "T.IleWZgrzewce, T.IleWCalosci, T.TermWazn, T.PrefPLU, T.Marza, T.HurtRabat, T.NocNarzut, "
+            "T.CenaEw, "
+            "T.CenaDet * (10000 + T.Stawka) / 10000, T.CenaHurt * (10000 + T.Stawka) / 10000, "
+            "T.CenaNoc * (10000 + T.Stawka) / 10000, T.CenaDod * (10000 + T.Stawka) / 10000, T.Stawka, "
+            "A.Nazwa, R.ArtNazwa, J.Nazwa, "
+            "(select group_concat(K.Kod || '|' || K.Skrot, ',') from KodDod K where K.TowId = T.TowId), "
+            "(select group_concat('(' || I.MagId || '|' || I.StanMag || ')', ',') from Istw I "
+            "where I.TowId = T.TowId), "
+            "(select group_concat('(' || I.MagId || '|' || I.StanMin || ')', ',') from Istw I "
+            "where I.TowId = T.TowId), "
+            "(select group_concat('(' || I.MagId || '|' || I.StanMax || ')', ',') from Istw I "
+            "where I.TowId = T.TowId), "
+            "T.KodCN, T.Waga, T.Szerokosc, T.Wysokosc, T.Glebokosc, T.StatusZam, T.NowoscOd, T.NowoscPrzez, "
+            "T.GrupaGTU, T.Aktywny "
+            "from Towar T left join Asort A on A.AsId = T.AsId left join Artykul R on R.ArtId = T.ArtId "
+            "left join JM J on J.JMId = T.JMId order by T.Nazwa, T.TowId;\n")
+            .arg(plik);
     for (auto _ : stan) {
-        TQorAktual praca(s.Baza.get(), s.Wykazy.get(), obsluga, opcje);
-        if (!praca.OtworzPlikEksportuTowarow()) {
-            stan.SkipWithError("the output file did not open");
+        QByteArray blad;
+        const double czas =
+            CzasPowlokiSqlite3(s.Katalog.filePath(QStringLiteral("eksport.sqlite")), skrypt, blad);
+        if (czas < 0) {
+            stan.SkipWithError(blad.constData());
             break;
         }
-        praca.UruchomEksport(TQorAktual::RekordTowaru);
-        if (!praca.PodajBladPracy().isEmpty()) {
-            stan.SkipWithError(praca.PodajBladPracy().toStdString().c_str());
-            break;
-        }
+        if (CzasNaszego > 0)
+            stan.counters["nasz/sqlite3"] = CzasNaszego / czas;
     }
-    QFile plik(obsluga.Plik);
-    plik.open(QIODevice::ReadOnly);
-    if (plik.readAll().count('\n') != LiczbaTowarow + 1)
+    QFile wynik(plik);
+    wynik.open(QIODevice::ReadOnly);
+    if (wynik.readAll().count('\n') != LiczbaTowarow + 1)
         stan.SkipWithError("not every goods item got its line");
     stan.counters["towary/s"] =
         benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EksportTowarow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sqlite3Eksport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

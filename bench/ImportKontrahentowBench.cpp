@@ -1,23 +1,32 @@
 // The contractor import of 100,000 own-format contractors into an empty embedded SQLite database, one worker
 // per run as the program makes it, then the same file again, every record an update of the contractor the
-// first run added. Prints contractors per second.
+// first run added. Prints contractors per second. Beside it the engine alone runs the statements a new
+// contractor of the file costs (its savepoint, the contractor row, its description row and its change row, a
+// commit every 500 records), prepared once and bound straight on the engine into a fresh database of the same
+// schema, and prints our time over its time.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace
 {
 
-constexpr int LiczbaKontrahentow = 100000;
+// TRELVO_LICZBA_KONTRAHENTOW makes a shorter run for a quick look.
+const int LiczbaKontrahentow = qEnvironmentVariableIntValue("TRELVO_LICZBA_KONTRAHENTOW") > 0
+                                   ? qEnvironmentVariableIntValue("TRELVO_LICZBA_KONTRAHENTOW")
+                                   : 100000;
 
 struct Srodowisko {
     QTemporaryDir Katalog;
@@ -62,6 +71,9 @@ struct Srodowisko {
     }
 };
 
+// The time of the last run of new contractors, for the engine alone's ratio.
+double CzasNowych = 0;
+
 Srodowisko& S()
 {
     static Srodowisko s;
@@ -77,7 +89,11 @@ void Pomiar(benchmark::State& stan, bool nowi)
             S().Baza->ExecSQL(QStringLiteral("delete from Kontrahent"));
             stan.ResumeTiming();
         }
+        QElapsedTimer zegar;
+        zegar.start();
         const TQorAktual::TLiczniki l = S().Importuj();
+        if (nowi)
+            CzasNowych = double(zegar.nsecsElapsed()) / 1e9;
         // A second run adds nobody: every record finds the contractor the first one added.
         if (l.PominieciKontrahenci != 0 || l.DodaniKontrahenci != (nowi ? LiczbaKontrahentow : 0))
             stan.SkipWithError("a record was skipped or found nothing");
@@ -98,6 +114,96 @@ void BM_AktualizacjaKontrahentow(benchmark::State& stan)
     Pomiar(stan, false);
 }
 BENCHMARK(BM_AktualizacjaKontrahentow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The statements of one new contractor, each prepared once on a connection of its own, bound by the names
+// the record binds; the values the file does not give stand as a new contractor's defaults.
+class TSamSilnik
+{
+public:
+    explicit TSamSilnik(const QString& plik)
+        : S(plik,
+            {
+                "savepoint ZapisKontrahenta",
+                R"(insert into Kontrahent (AkwId, Nazwa, NaPrzelewie1, NaPrzelewie2, Skrot, Ulica, NrDomu, NrLokalu, Kod,
+                   Poczta, Miasto, Telefon, Fax, EMail, Bank, Konto, NIP, Staly, Osoba, Dostawca, RabatDost,
+                   FormaPlatDost, TermPlatDost, CzasRealZam, Producent, Odbiorca, RabatOdb, FormaPlatOdb,
+                   TermPlatOdb, MaxKredyt, MaxPoTermPlat, KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu,
+                   NrAnalityki, KodKontr, ZakPracChron, Aktywny, Rezerwa1, Rezerwa2, IndeksCentr, KontrKrajId,
+                   Zmiana)
+               values (NULL, :Nazwa, '', '', '', :Ulica, '', '', :Kod, '', :Miasto, :Telefon, '', '', '', '', :NIP,
+                   0, 0, 1, :RabatDost, 0, 0, 0, 0, 0, 0.0, 0, 0, 0.0, 0, '', 0, getdate(), 0, '', '', 0, 1, '',
+                   '', NULL, NULL, getdate()))",
+                "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:KontrId, :Znaczenie, :Tekst)",
+                R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
+               values (1, getdate(), :Akcja, :Tabela, :Tekst, :TabId, NULL, ''))",
+                "release savepoint ZapisKontrahenta",
+            })
+    {
+    }
+
+    // The file's contractors as new ones; false when a statement failed.
+    bool Importuj()
+    {
+        if (!S.Gotowy() || !S.Wykonaj("BEGIN IMMEDIATE"))
+            return false;
+        for (int i = 0; i < LiczbaKontrahentow; ++i) {
+            const QByteArray nazwa = QStringLiteral("Kontrahent żółty %1").arg(i).toUtf8();
+            const QByteArray nip = QByteArray::number(1000000000LL + (qint64(i) * 7919) % 8999999999LL);
+            const QByteArray ulica = QStringLiteral("Polna %1").arg(i % 300).toUtf8();
+            S.Tekst(Wiersz, S.Numer(Wiersz, ":Nazwa"), nazwa);
+            S.Tekst(Wiersz, S.Numer(Wiersz, ":Ulica"), ulica);
+            S.Tekst(Wiersz, S.Numer(Wiersz, ":Kod"), "30-001");
+            S.Tekst(Wiersz, S.Numer(Wiersz, ":Miasto"), QStringLiteral("Kraków").toUtf8());
+            S.Tekst(Wiersz, S.Numer(Wiersz, ":Telefon"), "12 345 67 89");
+            S.Tekst(Wiersz, S.Numer(Wiersz, ":NIP"), nip);
+            sqlite3_bind_double(S.Polecenie(Wiersz), S.Numer(Wiersz, ":RabatDost"), 0.025);
+            if (!S.Krok(Savepoint) || !S.Krok(Wiersz))
+                return false;
+            const sqlite3_int64 id = sqlite3_last_insert_rowid(S.Baza());
+            sqlite3_bind_int64(S.Polecenie(Opis), S.Numer(Opis, ":KontrId"), id);
+            sqlite3_bind_int(S.Polecenie(Opis), S.Numer(Opis, ":Znaczenie"), 118);
+            S.Tekst(Opis, S.Numer(Opis, ":Tekst"), "0");
+            sqlite3_bind_int(S.Polecenie(Zmiana), S.Numer(Zmiana, ":Akcja"), 201);
+            sqlite3_bind_int(S.Polecenie(Zmiana), S.Numer(Zmiana, ":Tabela"), 2);
+            S.Tekst(Zmiana, S.Numer(Zmiana, ":Tekst"), nazwa);
+            sqlite3_bind_int64(S.Polecenie(Zmiana), S.Numer(Zmiana, ":TabId"), id);
+            if (!S.Krok(Opis) || !S.Krok(Zmiana) || !S.Krok(Release))
+                return false;
+            if (i % 500 == 499 && (!S.Wykonaj("COMMIT") || !S.Wykonaj("BEGIN IMMEDIATE")))
+                return false;
+        }
+        return S.Wykonaj("COMMIT");
+    }
+
+private:
+    enum TPolecenie { Savepoint, Wiersz, Opis, Zmiana, Release };
+
+    TSamSilnikSQLite S;
+};
+
+// The engine alone into a fresh database of the schema; our time of new contractors over its.
+void BM_SamSilnik(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        QTemporaryDir katalog;
+        BazaPomiaru(katalog, QStringLiteral("silnik.sqlite"));
+        TSamSilnik silnik(katalog.filePath(QStringLiteral("silnik.sqlite")));
+        stan.ResumeTiming();
+        QElapsedTimer zegar;
+        zegar.start();
+        if (!silnik.Importuj()) {
+            stan.SkipWithError("a statement of the engine alone failed");
+            break;
+        }
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (CzasNowych > 0)
+            stan.counters["nasz/silnik"] = CzasNowych / czas;
+    }
+    stan.counters["kontrahenci/s"] =
+        benchmark::Counter(double(stan.iterations()) * LiczbaKontrahentow, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -12,18 +12,19 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PowlokaSqlite3.h"
+#include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "platform/qordb/QORPolaczenieSQLite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -40,12 +41,12 @@ enum TPlik { Nowe, Zmiany, ZBlednymi };
 
 // One own-format line per goods item; `cena` is the retail price, every hundredth record of the bad file
 // is bad in one of three ways.
-void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi)
+void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int liczba = LiczbaTowarow)
 {
     QFile f(nazwa);
     if (!f.open(QIODevice::WriteOnly))
         return;
-    for (int i = 0; i < LiczbaTowarow; ++i) {
+    for (int i = 0; i < liczba; ++i) {
         QStringList pola(LiczbaPol);
         pola[0] = QString::number(1000000 + i);
         // Names that differ within the short name's twelve characters, as a shop's goods mostly do: names
@@ -108,7 +109,8 @@ struct Baza {
     }
 
     // One run; its counters.
-    TQorAktual::TLiczniki Importuj(TPlik plik)
+    TQorAktual::TLiczniki Importuj(TPlik plik) { return Importuj(P().Sciezka[plik]); }
+    TQorAktual::TLiczniki Importuj(const QString& sciezka)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
@@ -117,8 +119,7 @@ struct Baza {
         opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
         opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
         TQorAktual praca(Polaczenie.get(), Wykazy.get(), obsluga, opcje);
-        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru,
-                                           P().Sciezka[plik]))
+        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
         return praca.PodajLiczniki();
@@ -219,6 +220,32 @@ void BM_ZmianyCen(benchmark::State& stan)
 }
 BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// A million new goods (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) into a fresh database; prints the
+// process's peak resident memory (getrusage's maximum) in MB, which must stay bound by the run's dictionaries
+// and buffers, not by the file.
+void BM_PamiecMilionaTowarow(benchmark::State& stan)
+{
+    const int liczba = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW_PAMIEC") > 0
+                           ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW_PAMIEC")
+                           : 1000000;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("milion.txt"));
+        ZapiszPlik(plik, QStringLiteral("12,50"), false, liczba);
+        auto baza = std::make_unique<Baza>();
+        stan.ResumeTiming();
+        if (baza->Importuj(plik).DodaneTowary != liczba)
+            stan.SkipWithError("not every goods item was added");
+    }
+    rusage zuzycie{};
+    getrusage(RUSAGE_SELF, &zuzycie);
+    stan.counters["maxrss_MB"] = double(zuzycie.ru_maxrss) / 1024.0;
+    stan.counters["rekordy/s"] =
+        benchmark::Counter(double(stan.iterations()) * liczba, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PamiecMilionaTowarow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 // The sqlite3 shell's ".import" of the clean file into a new database's table of 79 text columns.
 void BM_Sqlite3Import(benchmark::State& stan)
 {
@@ -230,18 +257,14 @@ void BM_Sqlite3Import(benchmark::State& stan)
         QTemporaryDir katalog;
         const QString skrypt = QStringLiteral("create table Towar (%1);\n.mode tabs\n.import '%2' Towar\n")
                                    .arg(kolumny.join(QStringLiteral(", ")), P().Sciezka[Nowe]);
-        QProcess powloka;
         stan.ResumeTiming();
-        QElapsedTimer zegar;
-        zegar.start();
-        powloka.start(QStringLiteral("sqlite3"), {katalog.filePath(QStringLiteral("shell.sqlite"))});
-        powloka.write(skrypt.toUtf8());
-        powloka.closeWriteChannel();
-        if (!powloka.waitForFinished(-1) || powloka.exitCode() != 0) {
-            stan.SkipWithError("the sqlite3 shell failed");
+        QByteArray blad;
+        const double czas =
+            CzasPowlokiSqlite3(katalog.filePath(QStringLiteral("shell.sqlite")), skrypt, blad);
+        if (czas < 0) {
+            stan.SkipWithError(blad.constData());
             break;
         }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (CzasNowych > 0)
             stan.counters["nasz/sqlite3"] = CzasNowych / czas;
     }
@@ -249,34 +272,26 @@ void BM_Sqlite3Import(benchmark::State& stan)
 }
 BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The statements of one new goods item, each prepared once on a connection of its own.
+// The statements of one new goods item, each prepared once on a connection of its own; in the order of
+// TPolecenie, the goods row's constant values standing as the import binds them.
 class TSamSilnik
 {
 public:
     explicit TSamSilnik(const QString& plik)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(plik).constData(), &FBaza,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-            return;
-        // The settings the program's connection works with.
-        Wykonaj(
-            R"(PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000; PRAGMA cache_size = -262144;
-                   PRAGMA foreign_keys = ON)");
-        // The program's own functions and comparisons: the schema's indexes call some of them.
-        TQORPolaczenieSQLite::RejestrujFunkcje(FBaza);
-        // In the order of TPolecenie; the goods row's constant values stand as the import binds them.
-        const char* const teksty[] = {
-            R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
+        : S(plik,
+            {
+                R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
                union all
                select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId
                               where D.Kod = ?1 limit 1) as K)",
-            R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
+                R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
                union all
                select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
                               where T.TowId = KD.TowId and KD.Skrot = ?1 limit 1) as D)",
-            "savepoint ZapisTowaru",
-            "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = ?2)",
-            R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
+                "savepoint ZapisTowaru",
+                "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = "
+                "?2)",
+                R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
                    KodGlownyCentralny, TypTowaru, Indeks1, Indeks2, Opis1, Opis2, Opis3, Opis4, TermWazn, Marza,
                    HurtRabat, NocNarzut, OpcjaMarzy, OpcjaRabatu, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc,
                    CenaDod, CenaOtwarta, PoziomCen, PrefPLU, Stawka, IleWZgrzewce, IleWCalosci, KodZgrzewki,
@@ -288,107 +303,72 @@ public:
                    0.0, 1, 0, 1, 0.0, ?5, 0.0, 0.0, 0.0, 0, 1, 0, 2300, 0.0, 0.0, '', 1, 0, 0, 0, 0, '', '', 0, 0,
                    0, 0, '0;0.0;', '0.0;0.0;0.0;0.0', 0, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, '', NULL,
                    NULL, getdate(), getdate()))",
-            "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (?1, ?2, ?3, 0)",
-            R"(insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)
+                "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (?1, ?2, ?3, 0)",
+                R"(insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)
                select distinct MagId, CAST(?1 AS INTEGER), 0.0, 0.0, CAST(0.0 AS NUMERIC(15,4)),
                       CAST(0.0 AS NUMERIC(15,4)), CAST(0.0 AS NUMERIC(15,4))
                from Magazyn)",
-            R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
+                R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
                values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))",
-            "release savepoint ZapisTowaru",
-        };
-        for (const char* tekst : teksty) {
-            sqlite3_stmt* p = nullptr;
-            if (sqlite3_prepare_v3(FBaza, tekst, -1, SQLITE_PREPARE_PERSISTENT, &p, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(p);
-                return;
-            }
-            FPolecenia.push_back(p);
-        }
-        FGotowy = true;
-    }
-    ~TSamSilnik()
+                "release savepoint ZapisTowaru",
+            })
     {
-        for (sqlite3_stmt* p : FPolecenia)
-            sqlite3_finalize(p);
-        sqlite3_close(FBaza);
     }
-    TSamSilnik(const TSamSilnik&) = delete;
-    TSamSilnik& operator=(const TSamSilnik&) = delete;
 
     // The clean file's records; false when a statement failed.
     bool Importuj()
     {
-        if (!FGotowy || !Wykonaj("BEGIN IMMEDIATE"))
+        if (!S.Gotowy() || !S.Wykonaj("BEGIN IMMEDIATE"))
             return false;
         for (int i = 0; i < LiczbaTowarow; ++i) {
             const QByteArray kod = QByteArray::number(1000000 + i);
             const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
             const int asId = i % 50 + 1;
-            Tekst(Kod, 1, kod);
-            Tekst(Skrot, 1, nazwa);
-            if (!Krok(Kod) || !Krok(Skrot) || !Krok(Savepoint))
+            S.Tekst(Kod, 1, kod);
+            S.Tekst(Skrot, 1, nazwa);
+            if (!S.Krok(Kod) || !S.Krok(Skrot) || !S.Krok(Savepoint))
                 return false;
-            sqlite3_bind_int(FPolecenia[Sprawdzenie], 1, asId);
-            sqlite3_bind_int(FPolecenia[Sprawdzenie], 2, 1);
-            sqlite3_bind_int(FPolecenia[Towar], 1, asId);
-            sqlite3_bind_int(FPolecenia[Towar], 2, 1);
-            Tekst(Towar, 3, nazwa);
-            Tekst(Towar, 4, kod);
-            sqlite3_bind_double(FPolecenia[Towar], 5, 12.5);
-            if (!Krok(Sprawdzenie) || !Krok(Towar))
+            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 1, asId);
+            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 2, 1);
+            sqlite3_bind_int(S.Polecenie(Towar), 1, asId);
+            sqlite3_bind_int(S.Polecenie(Towar), 2, 1);
+            S.Tekst(Towar, 3, nazwa);
+            S.Tekst(Towar, 4, kod);
+            sqlite3_bind_double(S.Polecenie(Towar), 5, 12.5);
+            if (!S.Krok(Sprawdzenie) || !S.Krok(Towar))
                 return false;
-            const sqlite3_int64 id = sqlite3_last_insert_rowid(FBaza);
+            const sqlite3_int64 id = sqlite3_last_insert_rowid(S.Baza());
             static const QByteArray notatki[2][2] = {{"136", "0"}, {"33", "0;0;0;0;0;0;0"}};
             for (const auto& n : notatki) {
-                sqlite3_bind_int64(FPolecenia[Notatki], 1, id);
-                sqlite3_bind_int(FPolecenia[Notatki], 2, n[0].toInt());
-                Tekst(Notatki, 3, n[1]);
-                if (!Krok(Notatki))
+                sqlite3_bind_int64(S.Polecenie(Notatki), 1, id);
+                sqlite3_bind_int(S.Polecenie(Notatki), 2, n[0].toInt());
+                S.Tekst(Notatki, 3, n[1]);
+                if (!S.Krok(Notatki))
                     return false;
             }
-            sqlite3_bind_int64(FPolecenia[Istw], 1, id);
-            if (!Krok(Istw))
+            sqlite3_bind_int64(S.Polecenie(Istw), 1, id);
+            if (!S.Krok(Istw))
                 return false;
             const std::pair<int, QByteArray> zmiany[] = {{201, nazwa}, {219, QByteArray()}};
             for (const auto& [akcja, tekst] : zmiany) {
-                sqlite3_bind_int(FPolecenia[Zmiana], 1, akcja);
-                Tekst(Zmiana, 2, tekst);
-                sqlite3_bind_int64(FPolecenia[Zmiana], 3, id);
-                if (!Krok(Zmiana))
+                sqlite3_bind_int(S.Polecenie(Zmiana), 1, akcja);
+                S.Tekst(Zmiana, 2, tekst);
+                sqlite3_bind_int64(S.Polecenie(Zmiana), 3, id);
+                if (!S.Krok(Zmiana))
                     return false;
             }
-            if (!Krok(Release))
+            if (!S.Krok(Release))
                 return false;
-            if (i % 500 == 499 && (!Wykonaj("COMMIT") || !Wykonaj("BEGIN IMMEDIATE")))
+            if (i % 500 == 499 && (!S.Wykonaj("COMMIT") || !S.Wykonaj("BEGIN IMMEDIATE")))
                 return false;
         }
-        return Wykonaj("COMMIT");
+        return S.Wykonaj("COMMIT");
     }
 
 private:
     enum TPolecenie { Kod, Skrot, Savepoint, Sprawdzenie, Towar, Notatki, Istw, Zmiana, Release };
 
-    bool Wykonaj(const char* sql) { return sqlite3_exec(FBaza, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    void Tekst(int polecenie, int numer, const QByteArray& tekst)
-    {
-        sqlite3_bind_text(FPolecenia[size_t(polecenie)], numer, tekst.constData(), int(tekst.size()),
-                          SQLITE_TRANSIENT);
-    }
-    // Every row of a read is stepped through, as a cursor reads them.
-    bool Krok(int polecenie)
-    {
-        sqlite3_stmt* p = FPolecenia[size_t(polecenie)];
-        int wynik = SQLITE_ROW;
-        while (wynik == SQLITE_ROW)
-            wynik = sqlite3_step(p);
-        sqlite3_reset(p);
-        return wynik == SQLITE_DONE;
-    }
-
-    sqlite3* FBaza = nullptr;
-    std::vector<sqlite3_stmt*> FPolecenia;
-    bool FGotowy = false;
+    TSamSilnikSQLite S;
 };
 
 // The engine alone into a fresh database with the import's warehouse, assortments and unit; our time over

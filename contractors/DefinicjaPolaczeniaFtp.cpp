@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -233,8 +232,15 @@ bool CzyKatalogPodrzednyEdi(const QString& katalog, QString* blad)
 {
     const QString t = katalog.trimmed();
     bool dobry = !t.startsWith(u'/') && !t.startsWith(u'\\') && !t.contains(u':');
-    for (const QString& segment : t.split(QRegularExpression(u"[\\\\/]"_s)))
-        dobry = dobry && segment.trimmed() != u"."_s && segment.trimmed() != u".."_s;
+    // Split by hand: an import asks this for every record, and a pattern built per call cost more than the
+    // rest of the record's fields together.
+    qsizetype poczatek = 0;
+    for (qsizetype i = 0; i <= t.size() && dobry; ++i)
+        if (i == t.size() || t.at(i) == u'\\' || t.at(i) == u'/') {
+            const QStringView segment = QStringView(t).mid(poczatek, i - poczatek).trimmed();
+            dobry = segment != u"." && segment != u"..";
+            poczatek = i + 1;
+        }
     if (!dobry && blad)
         *blad = u"Katalog \"%1\" musi być podkatalogiem katalogu EDI: nie może zaczynać się od dysku ani "
                 "katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s.arg(t);

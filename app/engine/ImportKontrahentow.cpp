@@ -33,7 +33,7 @@ QString Komunikat(const std::exception& e)
 using namespace ImportKontrahentow_detail;
 
 TImportKontrahentow::TImportKontrahentow(TQorAktual& praca)
-    : P(praca), O(praca.Opcje())
+    : P(praca), O(praca.Opcje()), FPartia(praca.Baza())
 {
 }
 
@@ -42,16 +42,24 @@ TImportKontrahentow::~TImportKontrahentow() = default;
 void TImportKontrahentow::Wykonaj()
 {
     try {
+        FPartia.Zacznij();
         Przygotuj();
-        while (FNrRekordu < P.FDoRekordu)
+        while (FNrRekordu < P.FDoRekordu) {
             if (PrzetworzRekord() == TDalej::KoniecPetli)
                 break;
+            FPartia.PoRekordzie();
+        }
         PowiazKontaMatki();
     } catch (const std::exception& e) {
         // After a confirmed stop nothing more is written: the writer knows it.
         P.ZapiszPominietegoKontrahenta(Komunikat(e), true);
+        FPartia.Zakoncz(false);
+        throw;
+    } catch (...) {
+        FPartia.Zakoncz(false);
         throw;
     }
+    FPartia.Zakoncz(true);
 }
 
 TImportKontrahentow::TWybor TImportKontrahentow::Wybor(const QString& dodaj, const QString& jesliInnyAdres) const
@@ -291,11 +299,13 @@ void TImportKontrahentow::Zapisz()
         try {
             // The contractor and what its fields write beside it are stored
             // together or not at all.
-            TQORTransakcja transakcja(P.Baza());
-            id = zapis ? k.Zapisz() : k.PodajId();
-            for (const auto& krok : FDoZapisu)
-                krok(id);
-            transakcja.Zatwierdz();
+            TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"ZapisKontrahenta"_s, [&] {
+                TQORTransakcja transakcja(P.Baza());
+                id = zapis ? k.Zapisz() : k.PodajId();
+                for (const auto& krok : FDoZapisu)
+                    krok(id);
+                transakcja.Zatwierdz();
+            });
         } catch (const std::exception& e) {
             Pomin(Komunikat(e));
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/engine/PartiaZapisow.h"
 #include "framework/DmQORWDBase.h"
 
 #include <QString>
@@ -14,9 +15,10 @@ struct TOpcjeUruchomienia;
 
 // One contractor import run of the worker: the record loop, the
 // identification of each record by NIP and address under the run's options,
-// the fields 2 to 114 and the save. Every record is saved in one transaction
+// the fields 2 to 114 and the save. Every record is saved behind a savepoint
 // together with what its fields write beside the contractor row (cards, payer
-// links), so a record is either wholly stored or not at all.
+// links), so a record is either wholly stored or not at all; the run's writes
+// go in batches of records (TPartiaZapisow).
 class TImportKontrahentow
 {
 public:
@@ -105,6 +107,7 @@ private:
     const TOpcjeUruchomienia& O;
     TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
     TDmQORWDBase::TModul<TDmQORKontrahent> FPomocniczy;
+    TPartiaZapisow FPartia;
 
     // Run state.
     int FNrRekordu = 0;

@@ -29,7 +29,7 @@ constexpr int Zignoruj = 5;
 using namespace ImportTowarow_detail;
 
 TImportTowarow::TImportTowarow(TQorAktual& praca)
-    : P(praca), O(praca.Opcje()), S(praca.Slowniki())
+    : P(praca), O(praca.Opcje()), S(praca.Slowniki()), FPartia(praca.Baza())
 {
 }
 
@@ -45,8 +45,7 @@ void TImportTowarow::Wykonaj()
         while (FNrRekordu < P.FDoRekordu) {
             if (PrzetworzRekord() == TDalej::KoniecPetli)
                 break;
-            if (++FRekordyPartii >= RekordyWPartii)
-                ZatwierdzPartie();
+            FPartia.PoRekordzie();
         }
     } catch (...) {
         // The confirmed stop writes nothing: the worker is interrupted by then.
@@ -66,7 +65,7 @@ bool TImportTowarow::Przygotuj()
     FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
     int sklepy = 0;
     FCentrala = P.Wykazy().CzyCentrala(false, sklepy) && sklepy > 0;
-    ZacznijPartie();
+    FPartia.Zacznij();
     PrzygotujMagazyny();
     S.WczytajJednostki();
     S.WczytajAsortymenty();
@@ -119,36 +118,9 @@ void TImportTowarow::PrzygotujMagazyny()
     S.Magazyn->Zapisz();
 }
 
-void TImportTowarow::ZacznijPartie()
-{
-    FRekordyPartii = 0;
-    FWlasnaTransakcja = !P.Baza().GetCzyWTransakcji();
-    if (FWlasnaTransakcja)
-        P.Baza().StartTransakcji();
-}
-
-void TImportTowarow::ZatwierdzPartie()
-{
-    if (FWlasnaTransakcja && P.Baza().GetCzyWTransakcji()) {
-        FWlasnaTransakcja = false;
-        P.Baza().KoniecTransakcji();
-    }
-    ZacznijPartie();
-}
-
 void TImportTowarow::Zakoncz(bool zKomunikatem)
 {
-    // Every end keeps what the records wrote, as a commit per write would.
-    if (FWlasnaTransakcja && P.Baza().GetCzyWTransakcji()) {
-        FWlasnaTransakcja = false;
-        try {
-            P.Baza().KoniecTransakcji();
-        } catch (...) {
-            P.Baza().WycofTransakcji();
-            if (zKomunikatem)
-                throw;
-        }
-    }
+    FPartia.Zakoncz(zKomunikatem);
     FKodyDod.clear();
     FSkladnikiAkcyzy.clear();
     WyczyscStraty(FStratyRekordu);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/engine/KodDod.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/SkladnikAkcyzy.h"
 #include "framework/DmQORWDBase.h"
 #include "goods/QORTowStratyMiesa.h"
@@ -64,8 +65,6 @@ public:
     int ProducentId() const { return FProducentId; }
     const std::vector<int>& Dostawcy() const { return FDostawcy; }
     const TListaStrat& StratyRekordu() const { return FStratyRekordu; }
-    // Records between two commits of the run's transaction.
-    static constexpr int RekordyWPartii = 500;
 
 private:
     // Run (ImportTowarow.cpp).
@@ -75,11 +74,6 @@ private:
     void PrzygotujMagazyny();
     void Zakoncz(bool zKomunikatem);
     TDalej PrzetworzRekord();
-    // The run's writes go in batches of records, each record's save behind a
-    // savepoint of its own (ZapisTowaru), so that a commit per record does
-    // not set the pace; a crash loses the batch in progress.
-    void ZacznijPartie();
-    void ZatwierdzPartie();
 
     // Record end (ImportTowarow_Koniec.cpp).
     TDalej EtapKoncowy();
@@ -206,9 +200,9 @@ private:
     TListaStrat FStratyRekordu;
     bool FPoliczony = false;
 
-    // The run's own transaction, when it opened one, and its records so far.
-    bool FWlasnaTransakcja = false;
-    int FRekordyPartii = 0;
+    // The run's writes in batches, each record's save behind a savepoint of
+    // its own (ZapisTowaru).
+    TPartiaZapisow FPartia;
     bool FCentrala = false;
     TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
 };

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 
 namespace PlikWlasny
 {
@@ -53,13 +54,14 @@ QString Data8(TDateTime data)
 
 bool OczyscTekst(QString& tekst)
 {
-    bool zmieniony = false;
+    const auto lamie = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
+    // Most fields hold none: looking first leaves them shared rather than copied.
+    if (std::none_of(tekst.cbegin(), tekst.cend(), lamie))
+        return false;
     for (QChar& c : tekst)
-        if (c == u'\t' || c == u'\r' || c == u'\n') {
+        if (lamie(c))
             c = u' ';
-            zmieniony = true;
-        }
-    return zmieniony;
+    return true;
 }
 
 } // namespace PlikWlasny

@@ -328,10 +328,10 @@ public:
     static const QStringList& NaglowkiKontrahentow();
     // The export's choice of a contractor with that many card accounts.
     bool CzyWybranyKontrahent(TDmQORKontrahent& kontrahent, int kontaLoj);
-    // The 115 fields of the contractor's line; countries and warehouses by id.
+    // The 115 fields of the contractor's line; countries and warehouses by id, the card accounts' field
+    // (043) as the run read it for every contractor at once.
     QStringList PolaKontrahenta(TDmQORKontrahent& kontrahent, const QHash<int, QString>& kraje,
-                                const QHash<int, QString>& magazyny);
-    QString KontaLojalnoscioweKontrahenta(int kontrId);
+                                const QHash<int, QString>& magazyny, const QString& kontaLoj);
 
     // --- Goods export (QorAktual_EksportTowarow.cpp) ---
     static const QStringList& NaglowkiTowarow();

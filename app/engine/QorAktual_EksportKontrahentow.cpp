@@ -13,6 +13,9 @@
 #include "platform/korvel/MParam.h"
 
 #include <QHash>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -170,6 +173,55 @@ QString WNawiasach(const QStringList& elementy)
     return elementy.isEmpty() ? QString() : u'(' + elementy.join(u'|') + u')';
 }
 
+// Every card account of the database by contractor, in account order, and every account's cards as the line
+// writes them, in card order: read in two sets for the whole export.
+struct TKontaLojalnosciowe {
+    std::unordered_map<int, std::vector<std::pair<int, Currency>>> Konta;
+    std::unordered_map<int, QStringList> Karty;
+};
+
+TKontaLojalnosciowe WczytajKontaLojalnosciowe(TKMQuery& q)
+{
+    TKontaLojalnosciowe wynik;
+    q.SetSQL(
+        u"select KontrId, KontoId, Stan from KontoLoj where KontrId is not null order by KontrId, KontoId"_s);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        wynik.Konta[q.FieldByName(u"KontrId"_s).GetAsInteger()].emplace_back(
+            q.FieldByName(u"KontoId"_s).GetAsInteger(), q.FieldByName(u"Stan"_s).GetAsCurrency());
+    q.Close();
+    q.SetSQL(u"select KontoId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
+             "from KartaLoj order by KontoId, KartaId"_s);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) {
+        auto tekst = [&](const QString& pole) { return q.FieldByName(pole).GetAsString(); };
+        auto data = [&](const QString& pole) { return DataKontrahenta(q.FieldByName(pole).GetAsDateTime()); };
+        wynik.Karty[q.FieldByName(u"KontoId"_s).GetAsInteger()] << u"(%1|%2|%3|%4|%5|%6|%7|%8)"_s.arg(
+            tekst(u"KodKarty"_s), data(u"WaznaOd"_s), data(u"WaznaDo"_s), data(u"Uniewazniono"_s),
+            Liczba(q.FieldByName(u"TypKarty"_s).GetAsInteger()), tekst(u"Posiadacz"_s), tekst(u"Opis1"_s),
+            tekst(u"Opis2"_s));
+    }
+    q.Close();
+    return wynik;
+}
+
+// 043: each account with its balance, then its cards.
+QString PoleKont(const std::vector<std::pair<int, Currency>>& konta,
+                 const std::unordered_map<int, QStringList>& karty)
+{
+    QStringList grupy;
+    for (const auto& [kontoId, stan] : konta) {
+        if (kontoId <= 0)
+            continue;
+        QString grupa = u"(-1|"_s + PlikWlasny::Stala(stan, 3) + u");"_s;
+        const auto jegoKarty = karty.find(kontoId);
+        grupa +=
+            jegoKarty == karty.end() || jegoKarty->second.isEmpty() ? u"()"_s : jegoKarty->second.join(u',');
+        grupy << grupa;
+    }
+    return grupy.join(u',');
+}
+
 } // namespace QorAktual_EksportKontrahentow_detail
 
 using namespace QorAktual_EksportKontrahentow_detail;
@@ -212,7 +264,7 @@ QString TQorAktual::NazwaZListy(const QHash<int, QString>& nazwy, int id) const
 }
 
 QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QString>& kraje,
-                                        const QHash<int, QString>& magazyny)
+                                        const QHash<int, QString>& magazyny, const QString& kontaLoj)
 {
     QStringList p;
     p.reserve(115);
@@ -241,7 +293,7 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
     OdczytajOkresRozliczeniowy(k.PodajOpis(102), rodzaj, dlugosc);
     p << (rodzaj == 1 ? Liczba(dlugosc) + u'd' : rodzaj == 2 ? Liczba(dlugosc) + u'm' : QString());
     // 043 card accounts, 044 registration numbers.
-    p << KontaLojalnoscioweKontrahenta(k.PodajId()) << QString();
+    p << kontaLoj << QString();
     // 045 persons.
     QStringList osoby;
     if (FOpcje.Opcja(u"ParWysylajOsobyUpr"_s, true))
@@ -309,46 +361,6 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
     return p;
 }
 
-QString TQorAktual::KontaLojalnoscioweKontrahenta(int kontrId)
-{
-    // The accounts first: the cards are read per account on the same query.
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select KontoId, Stan from KontoLoj where KontrId = :Id order by KontoId"_s);
-    q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
-    q.Open();
-    std::vector<std::pair<int, Currency>> konta;
-    for (q.First(); !q.GetEof(); q.Next())
-        konta.emplace_back(q.FieldByName(u"KontoId"_s).GetAsInteger(),
-                           q.FieldByName(u"Stan"_s).GetAsCurrency());
-    q.Close();
-    QStringList grupy;
-    for (const auto& [kontoId, stan] : konta) {
-        if (kontoId <= 0)
-            continue;
-        QString grupa = u"(-1|"_s + PlikWlasny::Stala(stan, 3) + u");"_s;
-        TKMQuery& k = Zapytanie();
-        k.SetSQL(u"select KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
-                 "from KartaLoj where KontoId = :Id order by KartaId"_s);
-        k.ParamByName(u"Id"_s).SetAsInteger(kontoId);
-        k.Open();
-        QStringList karty;
-        for (k.First(); !k.GetEof(); k.Next()) {
-            auto tekst = [&](const QString& pole) { return k.FieldByName(pole).GetAsString(); };
-            auto data = [&](const QString& pole) {
-                return DataKontrahenta(k.FieldByName(pole).GetAsDateTime());
-            };
-            karty << u"(%1|%2|%3|%4|%5|%6|%7|%8)"_s.arg(
-                tekst(u"KodKarty"_s), data(u"WaznaOd"_s), data(u"WaznaDo"_s), data(u"Uniewazniono"_s),
-                Liczba(k.FieldByName(u"TypKarty"_s).GetAsInteger()), tekst(u"Posiadacz"_s), tekst(u"Opis1"_s),
-                tekst(u"Opis2"_s));
-        }
-        k.Close();
-        grupa += karty.isEmpty() ? u"()"_s : karty.join(u',');
-        grupy << grupa;
-    }
-    return grupy.join(u',');
-}
-
 void TQorAktual::ZapiszLinieEksportu(QStringList pola, const QString& rekord)
 {
     bool oczyszczony = false;
@@ -378,6 +390,8 @@ void TQorAktual::EksportujKontrahentow()
             magazyny.insert(lista->PodajId(), lista->PodajOpis());
         }
     }
+    const TKontaLojalnosciowe konta = WczytajKontaLojalnosciowe(Zapytanie());
+    const std::vector<std::pair<int, Currency>> bezKont;
     auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
     FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(Naglowki.join(u'\t'), TKodowanieTekstu::StronaWindows));
     TDmQORListaElementow& lista = *FListaKontrahentow;
@@ -385,15 +399,11 @@ void TQorAktual::EksportujKontrahentow()
         PokazPostep(i);
         lista.UstawPozycje(i);
         kontrahent->Wczytaj(lista.PodajId());
-        TKMQuery& q = Zapytanie();
-        q.SetSQL(u"select count(*) as Ile from KontoLoj where KontrId = :Id"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(kontrahent->PodajId());
-        q.Open();
-        const int konta = q.FieldByName(u"Ile"_s).GetAsInteger();
-        q.Close();
-        if (!CzyWybranyKontrahent(*kontrahent, konta))
+        const auto kontaKontrahenta = konta.Konta.find(kontrahent->PodajId());
+        const auto& jegoKonta = kontaKontrahenta == konta.Konta.end() ? bezKont : kontaKontrahenta->second;
+        if (!CzyWybranyKontrahent(*kontrahent, int(jegoKonta.size())))
             continue;
-        ZapiszLinieEksportu(PolaKontrahenta(*kontrahent, kraje, magazyny),
+        ZapiszLinieEksportu(PolaKontrahenta(*kontrahent, kraje, magazyny, PoleKont(jegoKonta, konta.Karty)),
                             kontrahent->PodajNIP() + u" | "_s + kontrahent->PodajNazwa());
     }
 }

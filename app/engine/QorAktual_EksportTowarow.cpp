@@ -17,11 +17,16 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xfTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -182,12 +187,30 @@ QString Akcyzy(TDmQORTowar& t, TDmQORGrupaAkcyzowa& modulGrupy, TGrupyAkcyzowe& 
     return pozycje.join(u',');
 }
 
+// A parameter of a category as the export describes it; the goods item adds its own value.
+struct TParametrKategorii {
+    int Id = -1;
+    QString Nazwa;
+    bool Zakres = false;
+    int Min = 0;
+    int Max = 0;
+    std::vector<int> Wartosci;
+    QStringList Teksty;
+};
+
+struct TKategoriaEksportu {
+    QString Nazwa;
+    std::vector<TParametrKategorii> Parametry;
+};
+
 } // namespace QorAktual_EksportTowarow_detail
 
 using namespace QorAktual_EksportTowarow_detail;
 
 // The working objects of one goods export, made at its start and freed at its
-// end; the warehouses are read once, so every line lists the same ones.
+// end; the warehouses are read once, so every line lists the same ones. What
+// many goods share (categories, contractors' tax numbers, the suppliers of
+// every goods item) is read once for the run, not once per goods item.
 struct TQorAktual::TEksportTowarow {
     TDmQORWDBase::TModul<TDmQORTowar> Towar;
     TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
@@ -198,7 +221,87 @@ struct TQorAktual::TEksportTowarow {
     TGrupyAkcyzowe GrupyAkcyzowe;
     TMacSetOfIntegers Drukarki{100};
     bool PracaZPartiami = false;
+    std::unordered_map<int, QString> NIPy;
+    std::unordered_map<int, TKategoriaEksportu> Kategorie;
+    // Goods id -> its suppliers in the order of the goods' supplier list.
+    std::unordered_map<int, std::vector<int>> Dostawcy;
+
+    const QString& NIP(int kontrId)
+    {
+        auto it = NIPy.find(kontrId);
+        if (it == NIPy.end()) {
+            Kontrahent->Wczytaj(kontrId);
+            it = NIPy.emplace(kontrId, Kontrahent->PodajNIP()).first;
+        }
+        return it->second;
+    }
+
+    const TKategoriaEksportu& KategoriaTowaru(int katId)
+    {
+        auto it = Kategorie.find(katId);
+        if (it != Kategorie.end())
+            return it->second;
+        Kategoria->Wczytaj(katId);
+        TKategoriaEksportu k;
+        k.Nazwa = Kategoria->PodajNazwe();
+        TDmQORListaParametrow& parametry = *Kategoria->PodajListeParametrow();
+        for (int i = 0; i < parametry.PodajIlosc(); ++i) {
+            parametry.UstawPozycje(i);
+            TDmQORParametr& par = *Parametr;
+            par.Wczytaj(parametry.PodajId());
+            TParametrKategorii opis;
+            opis.Id = par.PodajId();
+            opis.Nazwa = par.PodajNazwe();
+            opis.Zakres = par.CzyZakres();
+            if (opis.Zakres) {
+                opis.Min = par.PodajWartMin();
+                opis.Max = par.PodajWartMax();
+            } else {
+                for (int w = 0; w < par.PodajLiczbeWartosci(); ++w) {
+                    opis.Wartosci.push_back(par.PodajWartosc(w));
+                    opis.Teksty << par.PodajTekstWartosci(w);
+                }
+            }
+            k.Parametry.push_back(std::move(opis));
+        }
+        return Kategorie.emplace(katId, std::move(k)).first->second;
+    }
 };
+
+namespace QorAktual_EksportTowarow_detail
+{
+
+// The suppliers of every goods item as each goods item's supplier list gives them: the contractors that
+// list shows for any goods item, in its order, narrowed to the goods' own links.
+void WczytajDostawcow(TDmQORWDWykazy* wykazy, TQORBazaDanych& baza,
+                      std::unordered_map<int, std::vector<int>>& dostawcy)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, wykazy);
+    lista->FiltrAktywnosci = 0;
+    lista->UstawRodzajListy(1);
+    lista->UstawTylkoStali(false);
+    lista->UstawPoleSortowania(u"Nazwa"_s);
+    lista->UstawKierunekSortowania(true);
+    lista->Wczytaj();
+    std::unordered_map<int, int> pozycje;
+    for (int i = 0; i < lista->PodajIlosc(); ++i) {
+        lista->UstawPozycje(i);
+        pozycje.emplace(lista->PodajId(), i);
+    }
+    const auto kursor = baza.GetPolaczenie().Otworz(u"select TowId, KontrId from Dostawca"_s);
+    QVariantList w;
+    while (kursor->Nastepny(w)) {
+        const auto pozycja = pozycje.find(int(w.value(1).toLongLong()));
+        if (pozycja != pozycje.end())
+            dostawcy[int(w.value(0).toLongLong())].push_back(pozycja->first);
+    }
+    for (auto& [towId, lista] : dostawcy) {
+        std::sort(lista.begin(), lista.end(), [&](int a, int b) { return pozycje[a] < pozycje[b]; });
+        lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+    }
+}
+
+} // namespace QorAktual_EksportTowarow_detail
 
 const QStringList& TQorAktual::NaglowkiTowarow()
 {
@@ -277,27 +380,20 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     // 029: the category and the goods item's value of each of its parameters.
     pole.clear();
     if (!o.Opcja(u"ParEksportBezKategorii"_s, false) && t.PodajKatId() >= 0) {
-        e.Kategoria->Wczytaj(t.PodajKatId());
-        pole = e.Kategoria->PodajNazwe();
-        TDmQORListaParametrow& parametry = *e.Kategoria->PodajListeParametrow();
+        const TKategoriaEksportu& kategoria = e.KategoriaTowaru(t.PodajKatId());
+        pole = kategoria.Nazwa;
         QStringList grupy;
-        for (int k = 0; k < parametry.PodajIlosc(); ++k) {
-            parametry.UstawPozycje(k);
-            TDmQORParametr& par = *e.Parametr;
-            par.Wczytaj(parametry.PodajId());
-            const int wartosc = t.PodajWartoscParametru(par.PodajId());
-            QString grupa = par.PodajNazwe() + u'(';
-            if (par.CzyZakres()) {
-                grupa += u"%1:%2..%3"_s.arg(wartosc).arg(par.PodajWartMin()).arg(par.PodajWartMax());
+        for (const TParametrKategorii& par : kategoria.Parametry) {
+            const int wartosc = t.PodajWartoscParametru(par.Id);
+            QString grupa = par.Nazwa + u'(';
+            if (par.Zakres) {
+                grupa += u"%1:%2..%3"_s.arg(wartosc).arg(par.Min).arg(par.Max);
             } else {
                 int pozycja = 1;
-                QStringList teksty;
-                for (int w = 0; w < par.PodajLiczbeWartosci(); ++w) {
-                    if (pozycja == 1 && par.PodajWartosc(w) == wartosc)
-                        pozycja = w + 1;
-                    teksty << par.PodajTekstWartosci(w);
-                }
-                grupa += Liczba(pozycja) + u':' + teksty.join(u'|');
+                for (size_t w = 0; w < par.Wartosci.size(); ++w)
+                    if (pozycja == 1 && par.Wartosci[w] == wartosc)
+                        pozycja = int(w) + 1;
+                grupa += Liczba(pozycja) + u':' + par.Teksty.join(u'|');
             }
             grupy << grupa + u')';
         }
@@ -325,20 +421,14 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 
     // 033, 034: tax numbers of the producer and of the suppliers.
     pole.clear();
-    if (t.PodajProducenta() >= 0) {
-        e.Kontrahent->Wczytaj(t.PodajProducenta());
-        pole = e.Kontrahent->PodajNIP();
-    }
+    if (t.PodajProducenta() >= 0)
+        pole = e.NIP(t.PodajProducenta());
     p << pole;
     QStringList nipy;
-    TDmQORListaKontrahentow& dostawcy = *t.PodajListeDostawcow();
-    for (int k = 0; k < dostawcy.PodajIlosc(); ++k) {
-        dostawcy.UstawPozycje(k);
-        e.Kontrahent->Wczytaj(dostawcy.PodajId());
-        const QString nip = e.Kontrahent->PodajNIP();
-        if (!nip.isEmpty())
-            nipy << nip;
-    }
+    if (const auto dostawcy = e.Dostawcy.find(t.PodajId()); dostawcy != e.Dostawcy.end())
+        for (const int kontrId : dostawcy->second)
+            if (const QString& nip = e.NIP(kontrId); !nip.isEmpty())
+                nipy << nip;
     p << (nipy.isEmpty() ? QString() : u'(' + nipy.join(u'|') + u')');
 
     p << t.PodajZdjecie() << t.PodajKodNaZamowieniach() << Procent(t.PodajRabatNaKasach());
@@ -397,6 +487,7 @@ void TQorAktual::EksportujTowary()
             }
         }
         e.PracaZPartiami = Wykazy().CzyPracaZPartiami();
+        WczytajDostawcow(&Wykazy(), Baza(), e.Dostawcy);
 
         linia = NaglowkiPliku;
         FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));

@@ -1,4 +1,5 @@
 #include "app/engine/ObslugaPracy.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 
 #include "framework/DmQORElement.h"
@@ -172,20 +173,7 @@ bool TQorAktual::SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komuni
 
 void TQorAktual::ZapiszTowarAtomowo(TDmQORTowar& towar)
 {
-    const TQORBazaDanych& baza = Baza();
-    if (!baza.GetCzyWTransakcji()) {
-        towar.Zapisz();
-        return;
-    }
-    baza.ExecSQL(u"savepoint ZapisTowaru"_s);
-    try {
-        towar.Zapisz();
-    } catch (...) {
-        baza.ExecSQL(u"rollback to savepoint ZapisTowaru"_s);
-        baza.ExecSQL(u"release savepoint ZapisTowaru"_s);
-        throw;
-    }
-    baza.ExecSQL(u"release savepoint ZapisTowaru"_s);
+    TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisTowaru"_s, [&towar] { towar.Zapisz(); });
 }
 
 bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji,

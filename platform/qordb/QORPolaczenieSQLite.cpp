@@ -666,11 +666,12 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         Wykonaj(QStringLiteral("PRAGMA wal_autocheckpoint = 10000"));
         // An import writes hundreds of records in one transaction, touching pages all over the tables'
         // indexes; with the default 2 MB cache the engine spills dirty pages into the log mid-transaction
-        // and writes many of them again before the commit. The goods of a large shop (100,000 items with
-        // their codes, stock and change rows) take some 130 MB, and a cache smaller than that reads index
-        // pages back from the file on every record. Pages are taken as they are read, so a small database
-        // costs no more.
-        Wykonaj(QStringLiteral("PRAGMA cache_size = -262144"));
+        // and writes many of them again before the commit. 64 MB holds a batch's pages with the indexes'
+        // upper levels; what it lets go is read back from the system's file cache, which a 100,000-goods
+        // import showed no slower than a cache of the whole database, while a cache that grows with the
+        // database grew the program with every file imported. Pages are taken as they are read, so a small
+        // database costs no more.
+        Wykonaj(QStringLiteral("PRAGMA cache_size = -65536"));
         Wykonaj(QStringLiteral("PRAGMA foreign_keys = ON"));
         RejestrujFunkcje(FBaza);
     } catch (...) {

@@ -165,6 +165,45 @@ TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
     EXPECT_TRUE(Dziennik(u"tajne"_s).isEmpty());
 }
 
+TEST_P(EksportKontrahentow, ManyContractorsWithAccountsAndPayersGiveTheSameFileAsBefore)
+{
+    // Contractors with several accounts and cards, payer links both ways and descriptions: what a run reads
+    // once for all must still give every line its own fields.
+    Zasiej();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const int platnik = Liczba(u"select KontrId from Kontrahent where Nazwa = 'Płatnik SA'"_s);
+    for (int i = 0; i < 24; ++i) {
+        auto k = Nowy(u"Firma %1"_s.arg(i), i % 5 == 4 ? QString() : u"%1"_s.arg(7000000000LL + i));
+        k->UstawUlica(u"Ulica %1"_s.arg(i));
+        k->UstawDostawca(i % 2 == 0);
+        k->UstawOdbiorcaPlatnikiem(i % 3 == 0);
+        k->UstawDostawcaPlatnikiem(i % 4 == 0);
+        if (i % 3 == 1)
+            k->UstawOpis(63, u"Opis %1"_s.arg(i));
+        if (i % 7 == 2)
+            k->DodajOsobeKontaktowa(u"Osoba %1"_s.arg(i));
+        const int id = k->Zapisz();
+        if (i % 2 == 1)
+            Praca().DodajPowiazaniePlatnika(id, platnik, i % 4 == 1 ? u'O' : u'D');
+        if (i % 3 == 0)
+            Praca().DodajPowiazaniePlatnika(platnik, id, u'O');
+        for (int a = 0; a < i % 3; ++a) {
+            const int konto = Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, id}, {u"Stan"_s, i + a}});
+            for (int c = 0; c <= a; ++c)
+                Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, konto},
+                                      {u"KodKarty"_s, u"K%1-%2-%3"_s.arg(i).arg(a).arg(c)},
+                                      {u"WaznaOd"_s, u"2020-01-0%1 00:00:00"_s.arg(c + 1)},
+                                      {u"TypKarty"_s, c},
+                                      {u"Posiadacz"_s, u"P%1"_s.arg(c)}});
+        }
+    }
+    const QByteArray plik = Eksportuj();
+    if (qEnvironmentVariableIsSet("TRELVO_ZAPISZ_WZORY"))
+        ZapiszBajty(QStringLiteral(TRELVO_TEST_DATA "/eksport/kontrahenci_zestaw.txt"), plik);
+    EXPECT_EQ(plik, Wzor(u"kontrahenci_zestaw.txt"_s)) << plik.constData();
+    EXPECT_EQ(plik.count('\n'), 29);
+}
+
 TEST_P(EksportKontrahentow, TheChoiceStepsPickContractors)
 {
     Zasiej();

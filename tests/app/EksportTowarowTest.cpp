@@ -255,6 +255,55 @@ TEST_P(EksportTowarow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
     }
 }
 
+TEST_P(EksportTowarow, ManyGoodsSharingTheirDictionariesGiveTheSameFileAsBefore)
+{
+    // Goods that share categories, parameters, producers, suppliers, excise groups and warehouses, each with
+    // its own values: what a run reads once for all must still give every line its own fields.
+    Zasiej();
+    opcje.JestSklepInternetowy = true;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const int kategoria = Liczba(u"select KatId from Kategoria where Nazwa = 'Obuwie'"_s);
+    const int druga = Wstaw(u"Kategoria"_s, {{u"Nazwa"_s, u"Pusta"_s}});
+    const int rozmiar = Liczba(u"select ParId from Parametr where Nazwa = 'Rozmiar'"_s);
+    const int kolor = Liczba(u"select ParId from Parametr where Nazwa = 'Kolor'"_s);
+    const int piwo = Liczba(u"select GrAkcId from GrupaAkcyzowa where Kod = '300'"_s);
+    std::vector<int> kontrahenci;
+    for (const QString& nazwa : {u"Piekarnia"_s, u"Hurtownia"_s, u"Bez NIP"_s})
+        kontrahenci.push_back(Liczba(u"select KontrId from Kontrahent where Nazwa = :N"_s, {{u"N"_s, nazwa}}));
+    for (int i = 0; i < 30; ++i) {
+        auto t = Nowy(u"59100000%1"_s.arg(i, 5, 10, QChar(u'0')), u"Towar %1"_s.arg(i));
+        t->UstawKatId(i % 3 == 0 ? -1 : i % 3 == 1 ? kategoria : druga);
+        if (i % 4 != 3)
+            t->UstawProducenta(kontrahenci[size_t(i % 3)]);
+        if (i % 6 == 0)
+            t->PodajAkcyze(t->DodajAkcyze(piwo))->UstawSklad(0.05 * i);
+        if (i % 5 == 0)
+            t->DodajKodDod(u"77%1"_s.arg(i), u"K%1"_s.arg(i));
+        t->UstawCeneDet(Currency::FromInt(i + 1));
+        const int id = t->Zapisz();
+        if (i % 3 == 1) {
+            t->Wczytaj(id);
+            t->UstawWartoscParametru(rozmiar, 30 + i);
+            t->UstawWartoscParametru(kolor, (i % 3) * 10);
+            t->Zapisz();
+        }
+        for (size_t d = 0; d < kontrahenci.size(); ++d)
+            if ((i + int(d)) % 2 == 0)
+                Wstaw(u"Dostawca"_s, {{u"KontrId"_s, kontrahenci[d]}, {u"TowId"_s, id}}, false);
+        if (i % 4 == 0)
+            Wstaw(u"Notatki"_s, {{u"TowId"_s, id}, {u"Kolejnosc"_s, 135}, {u"Tekst"_s, u"Opis %1"_s.arg(i)}},
+                  false);
+        Baza().ExecSQL(u"update Istw set StanMag = :Stan, StanMin = 1, StanMax = :Max where TowId = :Tow"_s,
+                       {{u"Stan"_s, i}, {u"Max"_s, 2 * i}, {u"Tow"_s, id}});
+    }
+    const QByteArray plik = Eksportuj();
+    const QString sciezkaWzoru = QStringLiteral(TRELVO_TEST_DATA "/eksport/towary_zestaw.txt");
+    if (qEnvironmentVariableIsSet("TRELVO_ZAPISZ_WZORY"))
+        ZapiszBajty(sciezkaWzoru, plik);
+    EXPECT_EQ(plik, CzytajBajty(sciezkaWzoru)) << plik.constData();
+    EXPECT_EQ(plik.count('\n'), 34);
+}
+
 TEST_P(EksportTowarow, OptionsBlankTheirFields)
 {
     Zasiej();

@@ -454,6 +454,34 @@ TEST_P(ImportKontrahentow, AFailedSaveLeavesNothingOfTheRecord)
     EXPECT_TRUE(Pominiete()[0].startsWith(u"3333333333 | P | "_s)) << Pominiete()[0].toStdString();
 }
 
+TEST_P(ImportKontrahentow, TheRunWritesInBatchesAndEveryEndCommitsThem)
+{
+    // A question past the first batch finds the run inside its own transaction; stopping there keeps every
+    // record before it, a refused one among them counted once.
+    Istniejacy(u"9999999999"_s);
+    Baza().ExecSQL(u"alter table Zasob rename to ZasobOdlozony"_s);
+    QStringList linie;
+    for (int i = 1; i <= 600; ++i)
+        linie << Rekord(u"K%1"_s.arg(i), u"%1"_s.arg(1000000000 + i));
+    linie[299] = Rekord(u"Z"_s, u"2000000000"_s, {{95, u"(9999999999)"_s}});
+    linie[549] = u"Krotki\t3000000000"_s;
+    bool wTransakcji = false;
+    obsluga.Odpowiedz = [&](const QString& tekst, const QString&, int) {
+        if (!tekst.startsWith(u"Liczba pól"_s))
+            return 0;
+        wTransakcji = Baza().GetCzyWTransakcji();
+        return PrzerwijImport;
+    };
+    Importuj(linie);
+    OczekujBezBledu();
+    EXPECT_TRUE(wTransakcji);
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    EXPECT_EQ(Liczniki(), (std::vector<int>{548, 0, 1}));
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 549);
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP = '2000000000'"_s), 0);
+    EXPECT_EQ(Pominiete().size(), 1);
+}
+
 TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
 {
     const int id = Istniejacy(u"1111111111"_s);

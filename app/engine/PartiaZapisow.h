@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class TQORBazaDanych;
+
+// The writes of an import run in batches of records: one transaction
+// committed every RekordyWPartii records and at every end of the run, each
+// record's writes behind a savepoint of their own (ZaPunktemZapisu), so that
+// a commit per record does not set the pace, a refused record leaves nothing
+// of itself and a crash loses at most the batch in progress. A transaction
+// the caller already holds is left to the caller: the run only writes in it.
+class TPartiaZapisow
+{
+public:
+    static constexpr int RekordyWPartii = 500;
+
+    explicit TPartiaZapisow(const TQORBazaDanych& baza);
+    TPartiaZapisow(const TPartiaZapisow&) = delete;
+    TPartiaZapisow& operator=(const TPartiaZapisow&) = delete;
+
+    void Zacznij();
+    // One more record of the batch: a full batch is committed and the next
+    // one begun.
+    void PoRekordzie();
+    // Every end keeps what the records wrote, as a commit per record would.
+    // A commit that fails is rolled back, and raises again only when
+    // zgloszBlad (an end already on its way with an error keeps that one).
+    void Zakoncz(bool zgloszBlad);
+
+    // The writes of one record: inside a transaction behind the named
+    // savepoint, so that a failure leaves nothing of them and the batch goes
+    // on; outside one, as they are.
+    static void ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& punkt,
+                                const std::function<void()>& zapis);
+
+private:
+    const TQORBazaDanych& FBaza;
+    bool FWlasnaTransakcja = false;
+    int FRekordy = 0;
+};

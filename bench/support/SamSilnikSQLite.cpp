@@ -1,0 +1,59 @@
+#include "bench/support/SamSilnikSQLite.h"
+
+#include "platform/qordb/QORPolaczenieSQLite.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+TSamSilnikSQLite::TSamSilnikSQLite(const QString& plik, std::initializer_list<const char*> teksty)
+{
+    if (sqlite3_open_v2(QFile::encodeName(plik).constData(), &FBaza,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return;
+    // The settings the program's connection works with.
+    Wykonaj(R"(PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000; PRAGMA cache_size = -65536;
+               PRAGMA foreign_keys = ON)");
+    // The program's own functions and comparisons: the schema's indexes call some of them.
+    TQORPolaczenieSQLite::RejestrujFunkcje(FBaza);
+    for (const char* tekst : teksty) {
+        sqlite3_stmt* p = nullptr;
+        if (sqlite3_prepare_v3(FBaza, tekst, -1, SQLITE_PREPARE_PERSISTENT, &p, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(p);
+            return;
+        }
+        FPolecenia.push_back(p);
+    }
+    FGotowy = true;
+}
+
+TSamSilnikSQLite::~TSamSilnikSQLite()
+{
+    for (sqlite3_stmt* p : FPolecenia)
+        sqlite3_finalize(p);
+    sqlite3_close(FBaza);
+}
+
+bool TSamSilnikSQLite::Wykonaj(const char* sql)
+{
+    return sqlite3_exec(FBaza, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool TSamSilnikSQLite::Krok(int polecenie)
+{
+    sqlite3_stmt* p = Polecenie(polecenie);
+    int wynik = SQLITE_ROW;
+    while (wynik == SQLITE_ROW)
+        wynik = sqlite3_step(p);
+    sqlite3_reset(p);
+    return wynik == SQLITE_DONE;
+}
+
+void TSamSilnikSQLite::Tekst(int polecenie, int numer, const QByteArray& tekst)
+{
+    sqlite3_bind_text(Polecenie(polecenie), numer, tekst.constData(), int(tekst.size()), SQLITE_TRANSIENT);
+}
+
+int TSamSilnikSQLite::Numer(int polecenie, const char* nazwa) const
+{
+    return sqlite3_bind_parameter_index(Polecenie(polecenie), nazwa);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The engine alone, as a benchmark's reference: a connection of its own on an SQLite file with the settings
+// and functions the program's connection works with, and the statements of one record, each prepared once.
+// What a reference times is then only the engine running them.
+class TSamSilnikSQLite
+{
+public:
+    TSamSilnikSQLite(const QString& plik, std::initializer_list<const char*> teksty);
+    ~TSamSilnikSQLite();
+    TSamSilnikSQLite(const TSamSilnikSQLite&) = delete;
+    TSamSilnikSQLite& operator=(const TSamSilnikSQLite&) = delete;
+
+    // False when the file did not open or a statement did not prepare.
+    bool Gotowy() const { return FGotowy; }
+    sqlite3* Baza() const { return FBaza; }
+    sqlite3_stmt* Polecenie(int numer) const { return FPolecenia[size_t(numer)]; }
+    bool Wykonaj(const char* sql);
+    // Every row of a read is stepped through, as a cursor reads them; false when the statement failed.
+    bool Krok(int polecenie);
+    void Tekst(int polecenie, int numer, const QByteArray& tekst);
+    // The number of a named parameter (":Nazwa") of the statement.
+    int Numer(int polecenie, const char* nazwa) const;
+
+private:
+    sqlite3* FBaza = nullptr;
+    std::vector<sqlite3_stmt*> FPolecenia;
+    bool FGotowy = false;
+};
