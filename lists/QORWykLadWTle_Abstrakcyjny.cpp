@@ -1,0 +1,368 @@
+#include "lists/QORWykLadWTle_Abstrakcyjny.h"
+
+#include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
+#include "lists/QORWykLadWTle_KopalniaDanych.h"
+#include "lists/QORWykLadWTle_KopalniaStron.h"
+#include "lists/QORWykLadWTle_ListaStron.h"
+#include "lists/QORWykLadWTle_Podsumowania_Abstrakcyjne.h"
+#include "lists/QORWykLadWTle_StronaIndeksu.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+#include <QDateTime>
+
+TQORWykLadWTle_Abstrakcyjny::TQORWykLadWTle_Abstrakcyjny(TDmQORWDWykazy* wykazy)
+    : TDmQORWDBase(nullptr, wykazy)
+{
+    Utworz();
+}
+
+TQORWykLadWTle_Abstrakcyjny::TQORWykLadWTle_Abstrakcyjny(TQORBazaDanych* baza) : TDmQORWDBase(nullptr, baza)
+{
+    Utworz();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::Utworz()
+{
+    FUstawienia = std::make_unique<TQORWykLadWTle_Ustawienia>();
+    FUstawieniaWczytywania = std::make_unique<TQORWykLadWTle_Ustawienia>();
+    FListaStron = std::make_unique<TQORWykLadWTle_ListaStron>(*this);
+    FDoWyszukania = std::make_unique<TQORWykLadWTle_IdentyfikatoryDoWyszukania>();
+    FKopalniaStron = std::make_unique<TQORWykLadWTle_KopalniaStron>(*this);
+    FKopalniaDanych = std::make_unique<TQORWykLadWTle_KopalniaDanych>(*this);
+}
+
+TQORWykLadWTle_Abstrakcyjny::~TQORWykLadWTle_Abstrakcyjny()
+{
+    // The threads and pages went in PrzedZniszczeniem, while the concrete operations still existed.
+    FKopalniaDanych.reset();
+    FKopalniaStron.reset();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PoKonstrukcji()
+{
+    UwzglednijDzialanieOkna();
+    DefiniujKolumny(*FUstawienia);
+    DefiniujKolumny(*FUstawieniaWczytywania);
+    DefiniujKolumny(FKopalniaDanych->PodajUstawienia());
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PrzedZniszczeniem()
+{
+    if (FUzupelnianie) {
+        ZakonczUzupelnianie();
+        FUzupelnianie = false;
+    }
+    FKopalniaDanych.reset();
+    FKopalniaStron.reset();
+    FDoWyszukania.reset();
+    FListaStron.reset();
+    FPodsumowania.reset();
+    FZaznaczone.Clear();
+    FZaznaczoneStale.Clear();
+    FNiedozwolone.Clear();
+}
+
+std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
+TQORWykLadWTle_Abstrakcyjny::UtworzPodsumowania(TQORWykLadWTle_Ustawienia&, const TMacSetOfIntegers&, int,
+                                                const TMacSetOfCoords*)
+{
+    return nullptr;
+}
+
+void TQORWykLadWTle_Abstrakcyjny::OdswiezJesliZmieniony()
+{
+    if (FPodsumowaniaZaznaczonych)
+        PrzeliczPodsumowania(true, true);
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PodajSkroty(QStringList& skroty)
+{
+    skroty.clear();
+    skroty << QStringLiteral("F5") << QStringLiteral("F6") << QStringLiteral("F9") << QStringLiteral("F10")
+           << QStringLiteral("F11");
+    for (int i = 1; i <= 12; ++i)
+        if (i != 8)
+            skroty << QStringLiteral("Ctrl+F%1").arg(i);
+}
+
+int TQORWykLadWTle_Abstrakcyjny::PodajLiczbeWierszy() const
+{
+    return FListaStron->PodajLiczbeWierszy(FNumerZlecenia);
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyWczytuje() const
+{
+    return FKopalniaStron->CzyPracuje() || FKopalniaStron->PodajLiczbeStron() > 0;
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyCzekaNaPodsumowania() const
+{
+    return FPodsumowaniaPokazane && !FPodsumowania;
+}
+
+void TQORWykLadWTle_Abstrakcyjny::ZatrzymajWczytywanie()
+{
+    if (FUzupelnianie) {
+        ZakonczUzupelnianie();
+        FUzupelnianie = false;
+    }
+    FKopalniaDanych->Zatrzymaj();
+    FKopalniaStron->Zatrzymaj();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::RozpocznijWczytywanie(int& biezacy, int& gorny, int& liczbaWierszy,
+                                                        int widoczne, int drugiKlucz, int id)
+{
+    if (FUzupelnianie) {
+        ZakonczUzupelnianie();
+        FUzupelnianie = false;
+    }
+    FKopalniaDanych->Zatrzymaj();
+    ++FNumerZlecenia;
+    FOstatniePrzeniesienie = 0;
+    FIndeksKompletny = false;
+    FWybranyDrugiKlucz = FWybranyId = -1;
+    if (id >= 0)
+        FDoWyszukania->Dodaj(std::max(drugiKlucz, -1), id, 0);
+    FListaStron->UstawDoWyszukania(*FDoWyszukania, biezacy, gorny, liczbaWierszy, widoczne);
+    FKopalniaStron->ZlecIndeks(*FUstawienia, FNumerZlecenia, *FDoWyszukania);
+    if (!FKopalniaStron->CzyDziala()) {
+        FKopalniaStron->Zatrzymaj();
+        FKopalniaStron->Uruchom();
+    }
+    FKopalniaDanych->Uruchom(*FUstawienia, FNumerZlecenia);
+    FUstawieniaWczytywania->Kopiuj(*FUstawienia);
+    FUzupelnianie = PrzejmijFiltry(*FUstawieniaWczytywania);
+    bool dlaZaznaczonych = false;
+    const bool wlaczone = CzyPodsumowaniaWlaczone(dlaZaznaczonych);
+    FPodsumowaniaZaznaczonych = wlaczone && dlaZaznaczonych;
+    PrzeliczPodsumowania(wlaczone, dlaZaznaczonych);
+}
+
+void TQORWykLadWTle_Abstrakcyjny::SprawdzWatki()
+{
+    FKopalniaStron->PokazBladWatku();
+    FKopalniaDanych->PokazBladWatku();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::Synchronizuj(int& biezacy, int& gorny, int& liczbaWierszy, bool& odswiez,
+                                               bool& zmianaPodsumowan, int widoczne)
+{
+    odswiez = false;
+    zmianaPodsumowan = false;
+    const qint64 poczatek = QDateTime::currentMSecsSinceEpoch();
+    // A statement still running for an older request is of no use any more.
+    FKopalniaStron->PrzerwijPolecenie(FNumerZlecenia);
+    if (FIndeksKompletny) {
+        if (auto p = FKopalniaDanych->PobierzPodsumowania(FNumerZlecenia))
+            PrzyjmijPodsumowania(std::move(p));
+    } else if (!FKopalniaStron->CzyPracuje() && FKopalniaStron->PodajLiczbeStron() == 0) {
+        FIndeksKompletny = true;
+        PrzyjmijPodsumowania(nullptr);
+        PrzerwijWyszukiwanie();
+        FListaStron->ZakonczIndeks(FNumerZlecenia, &FZaznaczone, &FZaznaczoneStale);
+        odswiez = true;
+    }
+    FListaStron->WykonajUsuniecia(biezacy, gorny, liczbaWierszy, odswiez, widoczne);
+    const bool pracuje = FKopalniaStron->CzyPracuje();
+    bool przenies = !pracuje;
+    if (pracuje && poczatek - FOstatniePrzeniesienie > 1000) {
+        FOstatniePrzeniesienie = poczatek;
+        przenies = FKopalniaStron->PodajLiczbeStron() >= 4;
+    }
+    if (przenies) {
+        int dodane = 0;
+        while (auto strona = FKopalniaStron->PobierzStrone()) {
+            if (strona->PodajNumerZlecenia() != FNumerZlecenia || strona->PodajLiczbeWierszy() == 0)
+                continue;
+            if (FUzupelnianie) {
+                UzupelnijStrone(*FUstawieniaWczytywania, *strona);
+                if (strona->PodajLiczbeWierszy() == 0)
+                    continue;
+            }
+            FListaStron->DodajStrone(std::move(strona), biezacy, gorny, liczbaWierszy, widoczne);
+            PrzyjmijPodsumowania(nullptr);
+            odswiez = true;
+            if (FUzupelnianie && ++dodane % 5 == 0 && QDateTime::currentMSecsSinceEpoch() - poczatek >= 200)
+                break;
+        }
+    }
+    if (FZmianaPodsumowan) {
+        FZmianaPodsumowan = false;
+        zmianaPodsumowan = true;
+    }
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PrzerwijWyszukiwanie()
+{
+    FDoWyszukania->Wyczysc();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::UstawWybrany(int drugiKlucz, int id)
+{
+    FWybranyDrugiKlucz = std::max(drugiKlucz, -1);
+    FWybranyId = id;
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PrzeliczPodsumowania(bool wlaczone, bool dlaZaznaczonych)
+{
+    std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne> nowe;
+    if (wlaczone) {
+        TMacSetOfIntegers kolumny(100);
+        if (FUstawienia->SpiszKolumny(kolumny, true) > 0)
+            nowe = UtworzPodsumowania(*FUstawienia, kolumny, FNumerZlecenia,
+                                      dlaZaznaczonych ? &FZaznaczone : nullptr);
+    }
+    if (FPodsumowania && (!nowe || !FPodsumowaniaPokazane)) {
+        FPodsumowania.reset();
+        FZmianaPodsumowan = true;
+    }
+    if (FPodsumowaniaPokazane && !nowe) {
+        FPodsumowaniaPokazane = false;
+        FZmianaPodsumowan = true;
+    }
+    if (!FPodsumowaniaPokazane && nowe) {
+        FPodsumowaniaPokazane = true;
+        FZmianaPodsumowan = true;
+    }
+    FKopalniaDanych->ZlecPodsumowania(std::move(nowe));
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PrzyjmijPodsumowania(
+    std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne> podsumowania)
+{
+    if (FPodsumowania) {
+        FPodsumowania.reset();
+        FZmianaPodsumowan = true;
+    }
+    if (podsumowania && FPodsumowaniaPokazane) {
+        FPodsumowania = std::move(podsumowania);
+        FZmianaPodsumowan = true;
+    }
+}
+
+QString TQORWykLadWTle_Abstrakcyjny::PodajTekstPodsumowania(int kolumna) const
+{
+    if (!FPodsumowaniaPokazane || !FPodsumowania || !FPodsumowania->CzyKolumna(kolumna))
+        return {};
+    int ile = 0;
+    if (FPodsumowania->CzyTylkoZaznaczone(ile) && ile == 0)
+        return {};
+    return const_cast<TQORWykLadWTle_Abstrakcyjny*>(this)->FormatujPodsumowanie(*FPodsumowania, kolumna);
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajKlucze(int wiersz, int& drugiKlucz, int& id) const
+{
+    return FListaStron->PodajKlucze(wiersz, drugiKlucz, id);
+}
+
+int TQORWykLadWTle_Abstrakcyjny::PodajNumerWiersza(bool tylkoBiezace, int drugiKlucz, int id) const
+{
+    return FListaStron->PodajNumerWiersza(std::max(drugiKlucz, -1), id, tylkoBiezace ? FNumerZlecenia : -1);
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyKolumnaTechniczna(int kolumna) const
+{
+    const TQORWykLadWTle_Kolumna* k = FUstawienia->ZnajdzKolumneId(kolumna);
+    return k && k->Techniczna;
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::JedenWiersz(
+    int wiersz, int kolumna, const std::function<void(int, int, TQORWykLadWTle_DaneWiersza*)>& f)
+{
+    bool byl = false;
+    FListaStron->PrzegladajWiersze(
+        -1, kolumna,
+        [&](bool&, int, int, int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) {
+            byl = true;
+            f(drugiKlucz, id, dane);
+        },
+        wiersz, 1, false, nullptr, {});
+    return byl;
+}
+
+QString TQORWykLadWTle_Abstrakcyjny::PodajTekst(int wiersz, int kolumna)
+{
+    QString tekst;
+    JedenWiersz(wiersz, kolumna, [&](int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) {
+        tekst = PodajTekstKomorki(kolumna, wiersz, drugiKlucz, id, dane);
+    });
+    return tekst;
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PodajKolory(int wiersz, int kolumna, QColor& tlo, QColor& czcionka,
+                                              bool zaznaczona)
+{
+    JedenWiersz(wiersz, kolumna, [&](int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) {
+        PodajKoloryKomorki(tlo, czcionka, zaznaczona, kolumna, wiersz, drugiKlucz, id, dane);
+    });
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajStanWiersza(int wiersz, int& drugiKlucz, int& id, bool& usuniety)
+{
+    drugiKlucz = id = -1;
+    usuniety = true;
+    JedenWiersz(wiersz, -1, [&](int k, int i, TQORWykLadWTle_DaneWiersza* dane) {
+        drugiKlucz = k;
+        id = i;
+        usuniety = CzyUsuniety(wiersz, k, i, dane);
+    });
+    return id >= 0;
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyWierszUsuniety(int wiersz)
+{
+    int k, id;
+    bool usuniety;
+    return PodajStanWiersza(wiersz, k, id, usuniety) && usuniety;
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyWierszAktywny(int wiersz)
+{
+    int k, id;
+    bool usuniety;
+    return PodajStanWiersza(wiersz, k, id, usuniety) && !usuniety;
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::UsunWiersz(int wiersz)
+{
+    int k, id;
+    bool usuniety;
+    return PodajStanWiersza(wiersz, k, id, usuniety) && !usuniety && Usun(k, id);
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PrzywrocWiersz(int wiersz)
+{
+    int k, id;
+    bool usuniety;
+    return PodajStanWiersza(wiersz, k, id, usuniety) && usuniety && Przywroc(k, id);
+}
+
+QString TQORWykLadWTle_Abstrakcyjny::DodajKolumneSortowania(int& n, const QString& wyrazenie)
+{
+    return QStringLiteral(", ") + wyrazenie + QStringLiteral(" as KolSort") + QString::number(n++);
+}
+
+int TQORWykLadWTle_Abstrakcyjny::PodajLiczbePola(const TMField* pole, int domyslna)
+{
+    return !pole || pole->GetIsNull() ? domyslna : pole->GetAsInteger();
+}
+
+double TQORWykLadWTle_Abstrakcyjny::PodajWartoscPola(const TMField* pole, double domyslna)
+{
+    return !pole || pole->GetIsNull() ? domyslna : pole->GetAsExtended();
+}
+
+QString TQORWykLadWTle_Abstrakcyjny::PodajTekstPola(const TMField* pole)
+{
+    return pole ? pole->GetAsString() : QString();
+}
+
+QString TQORWykLadWTle_Abstrakcyjny::FormatujNumerSklepowy(int drugiKlucz, int numer)
+{
+    if (numer < 0)
+        return {};
+    return drugiKlucz >= 0 ? QString::number(drugiKlucz) + QLatin1Char('/') + QString::number(numer)
+                           : QString::number(numer);
+}
