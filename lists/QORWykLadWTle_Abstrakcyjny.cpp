@@ -1,5 +1,7 @@
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 
+#include "lists/OknoWykLadWTle.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
 #include "lists/QORWykLadWTle_KopalniaDanych.h"
 #include "lists/QORWykLadWTle_KopalniaStron.h"
@@ -10,6 +12,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QDateTime>
+#include <tuple>
 
 TQORWykLadWTle_Abstrakcyjny::TQORWykLadWTle_Abstrakcyjny(TDmQORWDWykazy* wykazy)
     : TDmQORWDBase(nullptr, wykazy)
@@ -24,6 +27,7 @@ TQORWykLadWTle_Abstrakcyjny::TQORWykLadWTle_Abstrakcyjny(TQORBazaDanych* baza) :
 
 void TQORWykLadWTle_Abstrakcyjny::Utworz()
 {
+    FDzialanieOkna = std::make_unique<TQORWykLadWTle_DzialanieOkna>(*this);
     FUstawienia = std::make_unique<TQORWykLadWTle_Ustawienia>();
     FUstawieniaWczytywania = std::make_unique<TQORWykLadWTle_Ustawienia>();
     FListaStron = std::make_unique<TQORWykLadWTle_ListaStron>(*this);
@@ -365,4 +369,214 @@ QString TQORWykLadWTle_Abstrakcyjny::FormatujNumerSklepowy(int drugiKlucz, int n
         return {};
     return drugiKlucz >= 0 ? QString::number(drugiKlucz) + QLatin1Char('/') + QString::number(numer)
                            : QString::number(numer);
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::WybierzWiersz(int wiersz, TOknoWykLadWTle*)
+{
+    int k = -1;
+    int id = -1;
+    if (!PodajKlucze(wiersz, k, id))
+        return false;
+    UstawWybrany(k, id);
+    return true;
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PokazOkno()
+{
+    TQORWykLadWTle_DzialanieOkna& d = *FDzialanieOkna;
+    d.NicNieWybrano = false;
+    d.WybranyDrugiKlucz = d.WybranyId = -1;
+    FZaznaczone.Clear();
+    FZaznaczoneStale.Clear();
+    FNiedozwolone.Clear();
+    const auto Zablokuj = [this](int k, int id) {
+        if (id < 0)
+            return;
+        k = std::max(k, -1);
+        (FZaznaczone.Contains(k, id) ? FZaznaczoneStale : FNiedozwolone).Add(k, id);
+    };
+    if (d.Zaznaczone) {
+        for (int i = 0; i < d.Zaznaczone->GetCount(); ++i) {
+            const auto [k, id] = d.Zaznaczone->GetValues(i);
+            if (id >= 0)
+                FZaznaczone.Add(std::max(k, -1), id);
+        }
+        if (d.Zablokowane)
+            for (int i = 0; i < d.Zablokowane->GetCount(); ++i) {
+                const auto [k, id] = d.Zablokowane->GetValues(i);
+                Zablokuj(k, id);
+            }
+    } else if (d.ZaznaczoneId) {
+        for (int id : d.ZaznaczoneId->Values())
+            if (id >= 0)
+                FZaznaczone.Add(-1, id);
+        if (d.ZablokowaneId)
+            for (int id : d.ZablokowaneId->Values())
+                Zablokuj(-1, id);
+    }
+    FDoWyszukania->Wyczysc();
+    if (d.WstepnyId >= 0)
+        FDoWyszukania->Dodaj(std::max(d.WstepnyDrugiKlucz, -1), d.WstepnyId, 0);
+    int wynik = TOknoWykLadWTle::Anulowano;
+    {
+        std::unique_ptr<TOknoWykLadWTle> okno = TOknoWykLadWTle::UtworzOkno(*this);
+        if (!okno)
+            return false;
+        okno->WczytajUstawienia();
+        wynik = okno->ShowModal();
+        okno->ZapiszUstawienia();
+    }
+    if (wynik != TOknoWykLadWTle::Zatwierdzono && wynik != TOknoWykLadWTle::BezWyboru)
+        return false;
+    switch (d.Tryb) {
+    case TQORWykLadWTle_DzialanieOkna::WyborJednego:
+        if (d.MozeBycPusty && wynik == TOknoWykLadWTle::BezWyboru) {
+            d.NicNieWybrano = true;
+            return true;
+        }
+        if (FWybranyId < 0)
+            return false;
+        d.WybranyDrugiKlucz = d.WstepnyDrugiKlucz = FWybranyDrugiKlucz;
+        d.WybranyId = d.WstepnyId = FWybranyId;
+        return true;
+    case TQORWykLadWTle_DzialanieOkna::WyborWielu:
+        if (d.Zaznaczone) {
+            *d.Zaznaczone = FZaznaczone;
+            return true;
+        }
+        if (d.ZaznaczoneId) {
+            FZaznaczone.ExtractSetOfY(-1, *d.ZaznaczoneId);
+            return true;
+        }
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajZaznaczony(int n, int& drugiKlucz, int& id) const
+{
+    drugiKlucz = id = -1;
+    if (n < 0 || n >= FZaznaczone.GetCount())
+        return false;
+    std::tie(drugiKlucz, id) = FZaznaczone.GetValues(n);
+    return true;
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyZaznaczony(int drugiKlucz, int id) const
+{
+    return id >= 0 && FZaznaczone.Contains(std::max(drugiKlucz, -1), id);
+}
+
+void TQORWykLadWTle_Abstrakcyjny::Zaznacz(int drugiKlucz, int id, bool bezOdswiezenia)
+{
+    if (id < 0)
+        return;
+    drugiKlucz = std::max(drugiKlucz, -1);
+    if (FNiedozwolone.Contains(drugiKlucz, id) || !FZaznaczone.Add(drugiKlucz, id))
+        return;
+    if (!bezOdswiezenia)
+        OdswiezJesliZmieniony();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::Odznacz(int drugiKlucz, int id, bool bezOdswiezenia)
+{
+    if (id < 0)
+        return;
+    drugiKlucz = std::max(drugiKlucz, -1);
+    if (FZaznaczoneStale.Contains(drugiKlucz, id) || !FZaznaczone.Remove(drugiKlucz, id))
+        return;
+    if (!bezOdswiezenia)
+        OdswiezJesliZmieniony();
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyWierszZaznaczony(int wiersz) const
+{
+    int k = -1;
+    int id = -1;
+    return PodajKlucze(wiersz, k, id) && CzyZaznaczony(k, id);
+}
+
+void TQORWykLadWTle_Abstrakcyjny::ZaznaczJeden(int wiersz)
+{
+    int k = -1;
+    int id = -1;
+    if (PodajKlucze(wiersz, k, id))
+        Zaznacz(k, id);
+}
+
+void TQORWykLadWTle_Abstrakcyjny::OdznaczJeden(int wiersz)
+{
+    int k = -1;
+    int id = -1;
+    if (PodajKlucze(wiersz, k, id))
+        Odznacz(k, id);
+}
+
+void TQORWykLadWTle_Abstrakcyjny::ZaznaczWiersze(const TMacSetOfIntegers& wiersze)
+{
+    TMacSetOfCoords pary(200);
+    FListaStron->PodajKluczeWierszy(pary, wiersze);
+    for (int i = 0; i < pary.GetCount(); ++i) {
+        const auto [k, id] = pary.GetValues(i);
+        Zaznacz(k, id, true);
+    }
+    OdswiezJesliZmieniony();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::OdznaczWiersze(const TMacSetOfIntegers& wiersze)
+{
+    TMacSetOfCoords pary(200);
+    FListaStron->PodajKluczeWierszy(pary, wiersze);
+    for (int i = 0; i < pary.GetCount(); ++i) {
+        const auto [k, id] = pary.GetValues(i);
+        Odznacz(k, id, true);
+    }
+    OdswiezJesliZmieniony();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::ZaznaczWszystkie()
+{
+    TMacSetOfCoords pary(200);
+    FListaStron->PodajKluczeZakresu(pary, 0, 0, true);
+    for (int i = 0; i < pary.GetCount(); ++i) {
+        const auto [k, id] = pary.GetValues(i);
+        Zaznacz(k, id, true);
+    }
+    OdswiezJesliZmieniony();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::OdwrocZaznaczenie()
+{
+    TMacSetOfCoords pary(200);
+    FListaStron->PodajKluczeZakresu(pary, 0, 0, true);
+    for (int i = 0; i < pary.GetCount(); ++i) {
+        const auto [k, id] = pary.GetValues(i);
+        if (CzyZaznaczony(k, id))
+            Odznacz(k, id, true);
+        else
+            Zaznacz(k, id, true);
+    }
+    OdswiezJesliZmieniony();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PrzywrocZaznaczenie()
+{
+    bool rowne = FZaznaczone.GetCount() == FZaznaczoneStale.GetCount();
+    for (int i = 0; rowne && i < FZaznaczone.GetCount(); ++i)
+        rowne = FZaznaczone.GetValues(i) == FZaznaczoneStale.GetValues(i);
+    if (rowne)
+        return;
+    FZaznaczone = FZaznaczoneStale;
+    OdswiezJesliZmieniony();
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PodajZaznaczoneWiersze(TMacSetOfIntegers& wiersze) const
+{
+    FListaStron->PodajZaznaczoneWiersze(wiersze, 0, 0, true);
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::CzyPozaLista(int wiersz) const
+{
+    return FListaStron->CzyPozaLista(wiersz);
 }

@@ -12,7 +12,9 @@
 
 class TKMQuery;
 class TMField;
+class TOknoWykLadWTle;
 class TQORWykLadWTle_DaneWiersza;
+class TQORWykLadWTle_DzialanieOkna;
 class TQORWykLadWTle_IdentyfikatoryDoWyszukania;
 class TQORWykLadWTle_KopalniaDanych;
 class TQORWykLadWTle_KopalniaStron;
@@ -72,6 +74,10 @@ public:
         dlaZaznaczonych = false;
         return false;
     }
+    // OK in choose-one mode: the row's keys become the chosen pair.
+    virtual bool WybierzWiersz(int wiersz, TOknoWykLadWTle* okno);
+    // OK in choose-many mode: may veto or change the marks.
+    virtual bool SprawdzZaznaczenie(TOknoWykLadWTle* /*okno*/) { return true; }
     virtual QString FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& /*p*/, int /*kolumna*/)
     {
         return {};
@@ -131,6 +137,27 @@ public:
     bool PrzywrocWiersz(int wiersz);
     QString PodajKluczRejestru() { return QStringLiteral("WykLadWTle/") + PodajKluczListy(); }
 
+    // --- choosing and marking
+    TQORWykLadWTle_DzialanieOkna& PodajDzialanieOkna() { return *FDzialanieOkna; }
+    // Shows the registered window modally; true when the user accepted.
+    bool PokazOkno();
+    int PodajLiczbeZaznaczonych() const { return FZaznaczone.GetCount(); }
+    bool PodajZaznaczony(int n, int& drugiKlucz, int& id) const;
+    bool CzyZaznaczony(int drugiKlucz, int id) const;
+    void KopiujZaznaczone(TMacSetOfCoords& zbior) const { zbior = FZaznaczone; }
+    void Zaznacz(int drugiKlucz, int id, bool bezOdswiezenia = false);
+    void Odznacz(int drugiKlucz, int id, bool bezOdswiezenia = false);
+    bool CzyWierszZaznaczony(int wiersz) const;
+    void ZaznaczJeden(int wiersz);
+    void OdznaczJeden(int wiersz);
+    void ZaznaczWiersze(const TMacSetOfIntegers& wiersze);
+    void OdznaczWiersze(const TMacSetOfIntegers& wiersze);
+    void ZaznaczWszystkie();
+    void OdwrocZaznaczenie();
+    void PrzywrocZaznaczenie();
+    void PodajZaznaczoneWiersze(TMacSetOfIntegers& wiersze) const;
+    bool CzyPozaLista(int wiersz) const;
+
     // --- for concrete lists
     static QString DodajKolumneSortowania(int& n, const QString& wyrazenie);
     static int PodajLiczbePola(const TMField* pole, int domyslna = -1);
@@ -152,6 +179,7 @@ public:
     TQORWykLadWTle_KopalniaDanych& PodajKopalnieDanych() { return *FKopalniaDanych; }
     TMacSetOfCoords& PodajZaznaczone() { return FZaznaczone; }
     TMacSetOfCoords& PodajZaznaczoneStale() { return FZaznaczoneStale; }
+    TMacSetOfCoords& PodajNiedozwolone() { return FNiedozwolone; }
 
 private:
     void Utworz();
@@ -159,6 +187,7 @@ private:
     bool JedenWiersz(int wiersz, int kolumna,
                      const std::function<void(int, int, TQORWykLadWTle_DaneWiersza*)>& f);
 
+    std::unique_ptr<TQORWykLadWTle_DzialanieOkna> FDzialanieOkna;
     bool FMaFiltry = false;
     std::unique_ptr<TQORWykLadWTle_Ustawienia> FUstawienia;
     std::unique_ptr<TQORWykLadWTle_Ustawienia> FUstawieniaWczytywania;

@@ -302,6 +302,25 @@ int TQORWykLadWTle_ListaStron::PodajKluczeZakresu(TMacSetOfCoords& pary, int poc
     return pary.GetCount();
 }
 
+int TQORWykLadWTle_ListaStron::PodajZaznaczoneWiersze(TMacSetOfIntegers& wiersze, int poczatek, int ile,
+                                                      bool wszystkie) const
+{
+    std::lock_guard blokada(FBlokada);
+    wiersze.Clear();
+    if (FLista.PodajLiczbeZaznaczonych() == 0 || !Zakres(poczatek, ile, wszystkie))
+        return 0;
+    int strona = -1;
+    for (int w = poczatek; w < poczatek + ile && w < FLiczbaWierszy; ++w) {
+        strona = KrokDoStrony(strona, w);
+        if (strona < 0)
+            break;
+        const int p = w - FStrony[strona]->PodajPierwszyWiersz();
+        if (FLista.CzyZaznaczony(FStrony[strona]->PodajDrugiKlucz(p), FStrony[strona]->PodajIdentyfikator(p)))
+            wiersze.Add(w);
+    }
+    return wiersze.GetCount();
+}
+
 bool TQORWykLadWTle_ListaStron::PrzegladajWiersze(int numer, int kolumna, const TNaWiersz& naWiersz,
                                                   int poczatek, int ile, bool wszystkie,
                                                   const TMacSetOfCoords* wybrane,

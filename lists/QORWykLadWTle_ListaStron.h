@@ -45,6 +45,8 @@ public:
     bool CzyPozaLista(int wiersz) const;
     void PodajKluczeWierszy(TMacSetOfCoords& pary, const TMacSetOfIntegers& wiersze) const;
     int PodajKluczeZakresu(TMacSetOfCoords& pary, int poczatek, int ile, bool wszystkie) const;
+    // The numbers of the marked rows of the range; nothing when no row is marked.
+    int PodajZaznaczoneWiersze(TMacSetOfIntegers& wiersze, int poczatek, int ile, bool wszystkie) const;
     // True when the walk completed, false when it was cancelled.
     bool PrzegladajWiersze(int numer, int kolumna, const TNaWiersz& naWiersz, int poczatek, int ile,
                            bool wszystkie, const TMacSetOfCoords* wybrane, const TNaCzekanie& naCzekanie);

@@ -9,6 +9,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/lists/OknoTestowe.h"
 #include "tests/lists/WykazTestowy.h"
 #include "tests/support/BazaTest.h"
 
@@ -18,41 +19,6 @@
 
 namespace
 {
-// The window's side of a load: its grid position and the poll at its timer.
-struct TOkno {
-    TWykazTestowy& Lista;
-    int Biezacy = 0;
-    int Gorny = 0;
-    int Liczba = 0;
-    int Widoczne = 20;
-
-    void Wczytaj(int drugiKlucz = -1, int id = -1)
-    {
-        Lista.RozpocznijWczytywanie(Biezacy, Gorny, Liczba, Widoczne, drugiKlucz, id);
-    }
-    void Tik()
-    {
-        bool odswiez = false;
-        bool podsumowania = false;
-        Lista.Synchronizuj(Biezacy, Gorny, Liczba, odswiez, podsumowania, Widoczne);
-        Lista.SprawdzWatki();
-    }
-    // Polls until the index is complete and the visible rows have their details.
-    bool Czekaj(int ms = 20000)
-    {
-        QElapsedTimer zegar;
-        zegar.start();
-        while (zegar.elapsed() < ms) {
-            Tik();
-            if (Lista.CzyIndeksKompletny() &&
-                (Liczba == 0 || !Lista.PodajTekst(Gorny, TWykazTestowy::KolNazwa).isEmpty()))
-                return true;
-            QThread::msleep(10);
-        }
-        return false;
-    }
-};
-
 using Wykaz = TDmQORWDBase::TModul<TWykazTestowy>;
 
 class WykLadWTle : public BazaTest
@@ -70,7 +36,7 @@ TEST_P(WykLadWTle, PierwszeWczytanieMaNumerZeroIDajeWierszeWKolejnosciZeSzczegol
     for (bool zeSklepem : {false, true}) {
         SCOPED_TRACE(zeSklepem);
         auto lista = Utworz(700, zeSklepem);
-        TOkno okno{*lista};
+        TOknoTestowe okno{*lista};
         okno.Wczytaj();
         EXPECT_EQ(lista->PodajNumerZlecenia(), 0);
         ASSERT_TRUE(okno.Czekaj());
@@ -95,7 +61,7 @@ TEST_P(WykLadWTle, WatekNieWidziOtwartejTransakcjiOkna)
     auto lista = Utworz(10);
     Baza().StartTransakcji();
     Baza().ExecSQL(QStringLiteral("insert into WykTest (Id, Nazwa, Kwota) values (99, 'X', 1)"));
-    TOkno okno{*lista};
+    TOknoTestowe okno{*lista};
     okno.Wczytaj();
     ASSERT_TRUE(okno.Czekaj());
     EXPECT_EQ(lista->PodajLiczbeWierszy(), 10);
@@ -106,7 +72,7 @@ TEST_P(WykLadWTle, WatekNieWidziOtwartejTransakcjiOkna)
 TEST_P(WykLadWTle, PustyIndeksKonczySieZeroWierszami)
 {
     auto lista = Utworz(0);
-    TOkno okno{*lista};
+    TOknoTestowe okno{*lista};
     okno.Wczytaj();
     ASSERT_TRUE(okno.Czekaj());
     EXPECT_EQ(lista->PodajLiczbeWierszy(), 0);
@@ -123,7 +89,7 @@ TEST_P(WykLadWTle, BladPoleceniaWidacRazPrzyNastepnymTikuANastepneWczytanieDzial
         return 1;
     });
     lista->BlednyIndeks = true;
-    TOkno okno{*lista};
+    TOknoTestowe okno{*lista};
     okno.Wczytaj();
     QElapsedTimer zegar;
     zegar.start();
@@ -147,7 +113,7 @@ TEST_P(WykLadWTle, ZamkniecieIPrzeladowaniePrzerywajaDlugiIndeks)
 {
     auto lista = Utworz(30);
     lista->DlugiIndeks = true;
-    TOkno okno{*lista};
+    TOknoTestowe okno{*lista};
     okno.Wczytaj();
     QThread::msleep(300);
     okno.Tik();
@@ -173,7 +139,7 @@ TEST_P(WykLadWTle, BrakujaceSzczegolyUsuwajaWierszeIPrzesuwajaKursor)
 {
     auto lista = Utworz(100);
     lista->Ukryte = {3, 4};
-    TOkno okno{*lista};
+    TOknoTestowe okno{*lista};
     okno.Biezacy = 10;
     okno.Gorny = 5;
     okno.Wczytaj();
@@ -187,7 +153,7 @@ TEST_P(WykLadWTle, BrakujaceSzczegolyUsuwajaWierszeIPrzesuwajaKursor)
 TEST_P(WykLadWTle, PoPrzeladowaniuWierszPodKursoremWracaNaToSamoMiejsce)
 {
     auto lista = Utworz(1000);
-    TOkno okno{*lista};
+    TOknoTestowe okno{*lista};
     okno.Wczytaj();
     ASSERT_TRUE(okno.Czekaj());
     okno.Gorny = 600;
