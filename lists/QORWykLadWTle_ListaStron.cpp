@@ -284,21 +284,27 @@ bool TQORWykLadWTle_ListaStron::Zakres(int& poczatek, int& ile, bool wszystkie) 
     return ile >= 1;
 }
 
-int TQORWykLadWTle_ListaStron::PodajKluczeZakresu(TMacSetOfCoords& pary, int poczatek, int ile,
-                                                  bool wszystkie) const
+void TQORWykLadWTle_ListaStron::PrzejdzZakres(int poczatek, int ile, bool wszystkie,
+                                              const std::function<void(int, int, int)>& naWiersz) const
 {
-    std::lock_guard blokada(FBlokada);
-    pary.Clear();
     if (!Zakres(poczatek, ile, wszystkie))
-        return 0;
+        return;
     int strona = -1;
     for (int w = poczatek; w < poczatek + ile && w < FLiczbaWierszy; ++w) {
         strona = KrokDoStrony(strona, w);
         if (strona < 0)
             break;
         const int p = w - FStrony[strona]->PodajPierwszyWiersz();
-        pary.Add(FStrony[strona]->PodajDrugiKlucz(p), FStrony[strona]->PodajIdentyfikator(p));
+        naWiersz(w, FStrony[strona]->PodajDrugiKlucz(p), FStrony[strona]->PodajIdentyfikator(p));
     }
+}
+
+int TQORWykLadWTle_ListaStron::PodajKluczeZakresu(TMacSetOfCoords& pary, int poczatek, int ile,
+                                                  bool wszystkie) const
+{
+    std::lock_guard blokada(FBlokada);
+    pary.Clear();
+    PrzejdzZakres(poczatek, ile, wszystkie, [&pary](int, int k, int id) { pary.Add(k, id); });
     return pary.GetCount();
 }
 
@@ -307,17 +313,12 @@ int TQORWykLadWTle_ListaStron::PodajZaznaczoneWiersze(TMacSetOfIntegers& wiersze
 {
     std::lock_guard blokada(FBlokada);
     wiersze.Clear();
-    if (FLista.PodajLiczbeZaznaczonych() == 0 || !Zakres(poczatek, ile, wszystkie))
+    if (FLista.PodajLiczbeZaznaczonych() == 0)
         return 0;
-    int strona = -1;
-    for (int w = poczatek; w < poczatek + ile && w < FLiczbaWierszy; ++w) {
-        strona = KrokDoStrony(strona, w);
-        if (strona < 0)
-            break;
-        const int p = w - FStrony[strona]->PodajPierwszyWiersz();
-        if (FLista.CzyZaznaczony(FStrony[strona]->PodajDrugiKlucz(p), FStrony[strona]->PodajIdentyfikator(p)))
+    PrzejdzZakres(poczatek, ile, wszystkie, [&](int w, int k, int id) {
+        if (FLista.CzyZaznaczony(k, id))
             wiersze.Add(w);
-    }
+    });
     return wiersze.GetCount();
 }
 

@@ -75,6 +75,9 @@ private:
     void UstawWidoczneStrony(int gorny, int widoczne);
     // A range's first row and count (-1 count: none), as the walk and the key lists take it.
     bool Zakres(int& poczatek, int& ile, bool wszystkie) const;
+    // Each loaded row of a range with its keys, in order.
+    void PrzejdzZakres(int poczatek, int ile, bool wszystkie,
+                       const std::function<void(int, int, int)>& naWiersz) const;
 
     TQORWykLadWTle_Abstrakcyjny& FLista;
     mutable std::recursive_mutex FBlokada;

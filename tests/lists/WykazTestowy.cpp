@@ -1,6 +1,7 @@
 #include "tests/lists/WykazTestowy.h"
 
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
+#include "lists/QORWykLadWTle_Podsumowania_Abstrakcyjne.h"
 #include "lists/QORWykLadWTle_StronaIndeksu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -89,4 +90,38 @@ QString TWykazTestowy::PodajTekstKomorki(int kolumna, int, int, int id, TQORWykL
     if (!d)
         return {};
     return kolumna == KolNazwa ? static_cast<TDane*>(d)->Nazwa : static_cast<TDane*>(d)->Kwota;
+}
+
+namespace
+{
+struct TPodsumowaniaTestowe : TQORWykLadWTle_Podsumowania_Abstrakcyjne {
+    using TQORWykLadWTle_Podsumowania_Abstrakcyjne::TQORWykLadWTle_Podsumowania_Abstrakcyjne;
+    double Suma = 0;
+};
+} // namespace
+
+std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
+TWykazTestowy::UtworzPodsumowania(TQORWykLadWTle_Ustawienia&, const TMacSetOfIntegers& kolumny, int numer,
+                                  const TMacSetOfCoords* zaznaczone)
+{
+    return std::make_unique<TPodsumowaniaTestowe>(kolumny, numer, zaznaczone);
+}
+
+void TWykazTestowy::WczytajPodsumowania(TKMQuery& q, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
+                                        TQORWykLadWTle_Ustawienia&)
+{
+    QString sql = QStringLiteral("select sum(Kwota) as Suma from WykTest where 1 = 0");
+    if (p.CzySaBezSklepu())
+        sql += QStringLiteral(" or Sklep is null and ") + p.PodajWarunekBezSklepu(QStringLiteral("Id"));
+    if (p.CzySaZeSklepem())
+        sql +=
+            QStringLiteral(" or ") + p.PodajWarunekZeSklepem(QStringLiteral("Sklep"), QStringLiteral("Id"));
+    q.SetSQL(sql);
+    q.Open();
+    static_cast<TPodsumowaniaTestowe&>(p).Suma += q.FieldByName(QStringLiteral("Suma")).GetAsExtended();
+}
+
+QString TWykazTestowy::FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p, int)
+{
+    return QString::number(static_cast<TPodsumowaniaTestowe&>(p).Suma, 'f', 0);
 }

@@ -43,6 +43,17 @@ public:
                           TQORWykLadWTle_Ustawienia& u) override;
     void PrzygotujSzczegoly(int) override { ++Przygotowania; }
     QString PodajTekstKomorki(int kolumna, int, int, int, TQORWykLadWTle_DaneWiersza* d) override;
+    bool CzyPodsumowaniaWlaczone(bool& dlaZaznaczonych) override
+    {
+        dlaZaznaczonych = PodsumowaniaZaznaczonych;
+        return Podsumowania;
+    }
+    std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
+    UtworzPodsumowania(TQORWykLadWTle_Ustawienia& u, const TMacSetOfIntegers& kolumny, int numer,
+                       const TMacSetOfCoords* zazn) override;
+    void WczytajPodsumowania(TKMQuery& q, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
+                             TQORWykLadWTle_Ustawienia& u) override;
+    QString FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p, int kolumna) override;
     QString PodajKluczListy() override { return QStringLiteral("Test"); }
     QString PodajNaglowek(bool kompletny, int ile) override
     {
@@ -52,6 +63,8 @@ public:
     }
 
     bool ZeSklepem;
+    bool Podsumowania = false;
+    bool PodsumowaniaZaznaczonych = false;
     int RozmiarStrony = 250;
     // Index statement that fails, or runs long enough to need an interrupt.
     std::atomic<bool> BlednyIndeks{false};
