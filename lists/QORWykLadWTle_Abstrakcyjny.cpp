@@ -2,6 +2,7 @@
 
 #include "lists/OknoWykLadWTle.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_Filtr.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
 #include "lists/QORWykLadWTle_KopalniaDanych.h"
 #include "lists/QORWykLadWTle_KopalniaStron.h"
@@ -10,6 +11,7 @@
 #include "lists/QORWykLadWTle_StronaIndeksu.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORPolaFiltrowane.h"
 
 #include <QDateTime>
 #include <tuple>
@@ -49,6 +51,55 @@ void TQORWykLadWTle_Abstrakcyjny::PoKonstrukcji()
     DefiniujKolumny(*FUstawienia);
     DefiniujKolumny(*FUstawieniaWczytywania);
     DefiniujKolumny(FKopalniaDanych->PodajUstawienia());
+    TQORWykLadWTle_ListaFiltrow oferowane;
+    UtworzFiltry(oferowane);
+    FMaFiltry = oferowane.PodajLiczbe() > 0;
+    SynchronizujFiltry(FUstawienia->PodajFiltry(), oferowane, true, true, nullptr);
+    OdczytajFiltry(FUstawienia->PodajFiltry(), oferowane, PodajKluczRejestru());
+}
+
+void TQORWykLadWTle_Abstrakcyjny::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
+{
+    filtry.UsunWszystkie();
+}
+
+TQORWykLadWTle_Filtr* TQORWykLadWTle_Abstrakcyjny::PodajFiltr(int rodzaj, bool dodaj)
+{
+    TQORWykLadWTle_ListaFiltrow& aktywne = FUstawienia->PodajFiltry();
+    const int pozycja = aktywne.ZnajdzRodzaj(rodzaj);
+    if (pozycja >= 0 || !dodaj)
+        return aktywne.Podaj(pozycja);
+    TQORWykLadWTle_ListaFiltrow oferowane;
+    UtworzFiltry(oferowane);
+    const int o = oferowane.ZnajdzRodzaj(rodzaj);
+    if (o < 0)
+        return nullptr;
+    TQORWykLadWTle_Filtr* kopia = aktywne.Podaj(aktywne.DodajKopie(*oferowane.Podaj(o)));
+    kopia->PrzejmijWartosc(*oferowane.Podaj(o));
+    return kopia;
+}
+
+void TQORWykLadWTle_Abstrakcyjny::SpiszPolaFiltrowane(TQORPolaFiltrowane& kontekstowe,
+                                                      TQORPolaFiltrowane& zakresowe) const
+{
+    kontekstowe.Wyczysc();
+    zakresowe.Wyczysc();
+    for (int i = 0; i < FUstawienia->PodajLiczbeKolumn(); ++i) {
+        const TQORWykLadWTle_Kolumna& k = *FUstawienia->PodajKolumne(i);
+        if (k.Techniczna)
+            continue;
+        if (k.PoleFiltraKontekstowego)
+            kontekstowe.Dodaj(k.NazwaPola, k.Tytul, k.DomyslnieWybrana);
+        else if (k.PoleFiltraZakresu)
+            zakresowe.Dodaj(k.NazwaPola, k.Tytul, k.DomyslnieWybrana);
+    }
+}
+
+void TQORWykLadWTle_Abstrakcyjny::PodajWarunkiPola(QString& przed, QString& po, const QString& pole,
+                                                   bool dlaSklepow, int opcje)
+{
+    if (const TQORWykLadWTle_Kolumna* k = FUstawienia->ZnajdzKolumne(pole))
+        PodajWarunkiWyszukiwania(przed, po, k->Id, dlaSklepow, opcje);
 }
 
 void TQORWykLadWTle_Abstrakcyjny::PrzedZniszczeniem()

@@ -15,6 +15,9 @@ class TMField;
 class TOknoWykLadWTle;
 class TQORWykLadWTle_DaneWiersza;
 class TQORWykLadWTle_DzialanieOkna;
+class TQORWykLadWTle_Filtr;
+class TQORWykLadWTle_ListaFiltrow;
+class TQORPolaFiltrowane;
 class TQORWykLadWTle_IdentyfikatoryDoWyszukania;
 class TQORWykLadWTle_KopalniaDanych;
 class TQORWykLadWTle_KopalniaStron;
@@ -42,6 +45,9 @@ public:
     virtual int PodajRozmiarStrony() { return 250; }
     virtual QString PodajPoleDrugiegoKlucza() { return {}; }
     virtual QString PodajPoleIdentyfikatora() = 0;
+    // The SQL around the compared value of a condition on the column, for the context and range filters.
+    virtual void PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna, bool dlaSklepow,
+                                          int opcje) = 0;
     virtual void PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& ustawienia,
                                  TQORWykLadWTle_IdentyfikatoryDoWyszukania* doWyszukania, QString& sql) = 0;
     virtual TQORWykLadWTle_DaneWiersza* UtworzDaneWiersza() = 0;
@@ -107,7 +113,16 @@ public:
     virtual bool Usun(int /*drugiKlucz*/, int /*id*/) { return false; }
     virtual bool Przywroc(int /*drugiKlucz*/, int /*id*/) { return false; }
     virtual void PodajSkroty(QStringList& skroty);
+    // The filters the list offers; concrete lists call the base first.
+    virtual void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry);
     virtual QString PodajNaglowek(bool indeksKompletny, int liczbaWierszy) = 0;
+
+    // --- filters
+    bool CzyMaFiltry() const { return FMaFiltry; }
+    // The first active filter of the kind; with dodaj, a copy of the offered one when none is active.
+    TQORWykLadWTle_Filtr* PodajFiltr(int rodzaj, bool dodaj);
+    void SpiszPolaFiltrowane(TQORPolaFiltrowane& kontekstowe, TQORPolaFiltrowane& zakresowe) const;
+    void PodajWarunkiPola(QString& przed, QString& po, const QString& pole, bool dlaSklepow, int opcje);
 
     // --- the engine
     int PodajLiczbeWierszy() const;

@@ -107,4 +107,5 @@ void TQORWykLadWTle_Ustawienia::Kopiuj(const TQORWykLadWTle_Ustawienia& zrodlo)
     for (size_t i = 0; i < FKolumny.size() && i < zrodlo.FKolumny.size(); ++i)
         FKolumny[i]->PrzejmijStan(*zrodlo.FKolumny[i]);
     UstawSortowanie(zrodlo.FSortowanie, zrodlo.FRosnaco);
+    SynchronizujFiltry(FFiltry, zrodlo.FFiltry, true, false, nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/QORWykLadWTle_Kolumna.h"
+#include "lists/QORWykLadWTle_ListaFiltrow.h"
 
 #include <QString>
 #include <memory>
@@ -8,8 +9,9 @@
 
 class TMacSetOfIntegers;
 
-// The settings of a background list: its columns, the default and the current sort. A list holds three: the
-// live ones the window edits, the copy taken at every load start and the data mine's own copy.
+// The settings of a background list: its columns, the default and the current sort, the active filters. A
+// list holds three: the live ones the window edits, the copy taken at every load start and the data mine's
+// own copy.
 class TQORWykLadWTle_Ustawienia
 {
 public:
@@ -36,7 +38,10 @@ public:
     bool CzyRosnaco();
     QString PodajNazweSortowania();
 
+    // Shown states, sort, and the active filters with their values.
     void Kopiuj(const TQORWykLadWTle_Ustawienia& zrodlo);
+    TQORWykLadWTle_ListaFiltrow& PodajFiltry() { return FFiltry; }
+    const TQORWykLadWTle_ListaFiltrow& PodajFiltry() const { return FFiltry; }
 
 private:
     void PoprawSortowanie();
@@ -47,4 +52,5 @@ private:
     int FSortowanie = -1;
     bool FDomyslnieRosnaco = true;
     bool FRosnaco = true;
+    TQORWykLadWTle_ListaFiltrow FFiltry;
 };

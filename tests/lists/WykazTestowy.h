@@ -31,6 +31,11 @@ public:
     int PodajRozmiarStrony() override { return RozmiarStrony; }
     QString PodajPoleDrugiegoKlucza() override { return ZeSklepem ? QStringLiteral("Sklep") : QString(); }
     QString PodajPoleIdentyfikatora() override { return QStringLiteral("Id"); }
+    void PodajWarunkiWyszukiwania(QString& przed, QString& po, int, bool, int) override
+    {
+        przed.clear();
+        po.clear();
+    }
     void PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u, TQORWykLadWTle_IdentyfikatoryDoWyszukania* s,
                          QString& sql) override;
     TQORWykLadWTle_DaneWiersza* UtworzDaneWiersza() override { return new TDane; }
