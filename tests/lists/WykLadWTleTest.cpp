@@ -4,8 +4,10 @@
 #include "lists/QORWykLadWTle_LiczbyPosortowane.h"
 #include "lists/QORWykLadWTle_ListaStron.h"
 #include "lists/QORWykLadWTle_Poczekalnia.h"
+#include "lists/QORWykLadWTle_RekDlaDrukEksp.h"
 #include "lists/QORWykLadWTle_StronaIndeksu.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -170,6 +172,30 @@ TEST_P(WykLadWTle, PoPrzeladowaniuWierszPodKursoremWracaNaToSamoMiejsce)
     ASSERT_TRUE(okno.Czekaj());
     EXPECT_EQ(lista->PodajTekst(okno.Biezacy, TWykazTestowy::KolId), QStringLiteral("605"));
     EXPECT_EQ(okno.Biezacy - okno.Gorny, 5);
+}
+
+TEST_P(WykLadWTle, WydrukCzekaNaIndeksAWierszaNieczytelnegoNieOddajePusto)
+{
+    auto lista = Utworz(700);
+    TOknoTestowe okno{*lista};
+    okno.Wczytaj();
+    {
+        // Asked while loading without the poll: not read, and output stops naming the row.
+        TQORWykLadWTle_RekDlaDrukEksp rekord(*lista);
+        EXPECT_FALSE(rekord.UstawWiersz(650));
+        EXPECT_EQ(rekord.PodajTekst(TWykazTestowy::KolNazwa), QString());
+        try {
+            rekord.WymagajWiersza(650);
+            ADD_FAILURE() << "brak błędu";
+        } catch (const EMException& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("651"))) << e.what();
+        }
+    }
+    TQORWykLadWTle_RekDlaDrukEksp rekord(*lista, [&okno] { okno.Tik(); });
+    ASSERT_TRUE(rekord.UstawWiersz(650));
+    EXPECT_EQ(rekord.PodajTekst(TWykazTestowy::KolNazwa), QStringLiteral("N000651"));
+    EXPECT_FALSE(rekord.UstawWiersz(700));
+    lista->ZatrzymajWczytywanie();
 }
 
 TRELVO_NA_OBU_SILNIKACH(WykLadWTle);
