@@ -55,10 +55,7 @@ void TQORWykLadWTle_KopalniaStron::ZlecIndeks(TQORWykLadWTle_Ustawienia& ustawie
         FLista.PodajSQLIndeksu(ustawienia, &doWyszukania, zlecenie.SQLWyszukania);
     zlecenie.PoleDrugiegoKlucza = FLista.PodajPoleDrugiegoKlucza();
     zlecenie.PoleIdentyfikatora = FLista.PodajPoleIdentyfikatora();
-    {
-        std::lock_guard blokada(FBlokada);
-        FLista.PrzygotujFiltrWierszy();
-    }
+    PodBlokada([this] { FLista.PrzygotujFiltrWierszy(); });
     zlecenie.RozmiarStrony = FLista.PodajRozmiarStrony();
     FPoczekalnia.UstawZlecenie(zlecenie);
     PrzerwijPolecenie(numer);
@@ -150,6 +147,8 @@ void TQORWykLadWTle_KopalniaStron::CzytajIndeks(TMThread& watek,
         // The lock goes now and then, so that the window can prepare a newer request meanwhile.
         if (++przeczytane % 500 == 0) {
             blokada.unlock();
+            while (FOczekujacy > 0)
+                QThread::usleep(100);
             blokada.lock();
         }
         if (!FLista.CzyPominacWiersz(k, i)) {

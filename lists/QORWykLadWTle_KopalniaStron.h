@@ -3,6 +3,7 @@
 #include "lists/QORWykLadWTle_Kopalnia.h"
 #include "lists/QORWykLadWTle_Poczekalnia.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -27,8 +28,15 @@ public:
     bool CzyPracuje() const { return !FPoczekalnia.CzyZakonczone(); }
     int PodajLiczbeStron() const { return FPoczekalnia.PodajLiczbeStron(); }
     std::unique_ptr<TQORWykLadWTle_StronaIndeksu> PobierzStrone() { return FPoczekalnia.PobierzStrone(); }
-    // Guards the list's row-filter data between the window thread and this thread.
-    std::mutex& PodajBlokade() { return FBlokada; }
+    // Runs f under the mine lock, which guards the list's row-filter data between the window thread and this
+    // thread.
+    template <class F> void PodBlokada(F&& f)
+    {
+        ++FOczekujacy;
+        std::lock_guard blokada(FBlokada);
+        --FOczekujacy;
+        f();
+    }
 
 protected:
     void WykonajWatek(TMThread& watek) override;
@@ -41,4 +49,7 @@ private:
 
     TQORWykLadWTle_Poczekalnia FPoczekalnia;
     std::mutex FBlokada;
+    // The window thread waits for the mine lock: the reader lets it in at its next pause (a mutex alone
+    // would let the reader take the lock straight back).
+    std::atomic<int> FOczekujacy{0};
 };

@@ -137,6 +137,33 @@ TEST_P(WykLadWTle, ZamkniecieIPrzeladowaniePrzerywajaDlugiIndeks)
     EXPECT_FALSE(lista->PodajKopalnieStron().CzyDziala());
 }
 
+TEST_P(WykLadWTle, NoweWczytanieZatrzymujeStareNaNastepnejStronieBezNowegoWatku)
+{
+    auto lista = Utworz(3000);
+    lista->Opoznienie = 300;
+    TOknoTestowe okno{*lista};
+    okno.Wczytaj();
+    QElapsedTimer zegar;
+    zegar.start();
+    while (lista->PodajKopalnieStron().PodajLiczbeStron() < 1 && zegar.elapsed() < 10000)
+        QThread::msleep(5);
+    lista->PodajUstawienia().UstawSortowanie(TWykazTestowy::KolId, false);
+    okno.Wczytaj();
+    ASSERT_TRUE(okno.Czekaj());
+    lista->ZatrzymajWczytywanie();
+    EXPECT_EQ(lista->PodajNumerZlecenia(), 1);
+    EXPECT_EQ(lista->PodajLiczbeWierszy(), 3000);
+    EXPECT_EQ(lista->PodajTekst(0, TWykazTestowy::KolId), QStringLiteral("3000"));
+    // The old result was read only up to the page after the newer request came.
+    const auto& ids = lista->Przeczytane;
+    size_t stare = 0;
+    while (stare < ids.size() && ids[stare] == int(stare) + 1)
+        ++stare;
+    EXPECT_LT(stare, 2000u);
+    EXPECT_EQ(ids.size() - stare, 3000u);
+    EXPECT_EQ(lista->WatkiKopalni.size(), 1u);
+}
+
 TEST_P(WykLadWTle, BrakujaceSzczegolyUsuwajaWierszeIPrzesuwajaKursor)
 {
     auto lista = Utworz(100);

@@ -4,9 +4,12 @@
 #include "lists/QORWykLadWTle_DaneWiersza.h"
 
 #include <QString>
+#include <QThread>
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <thread>
+#include <vector>
 
 // A small concrete background list over the test table WykTest (Id, Sklep, Nazwa, Kwota): sorted by name or
 // id, with or without the second key, and with hooks for the faults the engine must survive.
@@ -47,6 +50,15 @@ public:
     void WczytajSzczegoly(TKMQuery& q, TQORWykLadWTle_StronaIndeksu& s, unsigned char* znalezione,
                           TQORWykLadWTle_Ustawienia& u) override;
     void PrzygotujSzczegoly(int) override { ++Przygotowania; }
+    bool CzyPominacWiersz(int, int id) override
+    {
+        if (Opoznienie > 0) {
+            QThread::usleep(Opoznienie);
+            Przeczytane.push_back(id);
+            WatkiKopalni.insert(std::this_thread::get_id());
+        }
+        return false;
+    }
     QString PodajTekstKomorki(int kolumna, int, int, int, TQORWykLadWTle_DaneWiersza* d) override;
     bool CzyPodsumowaniaWlaczone(bool& dlaZaznaczonych) override
     {
@@ -75,6 +87,11 @@ public:
     std::atomic<bool> BlednyIndeks{false};
     std::atomic<bool> DlugiIndeks{false};
     std::atomic<int> Przygotowania{0};
+    // Microseconds the page mine spends on each index row; with it, the ids it read and the threads it ran on
+    // (only the page-mine thread writes them, under the mine's lock).
+    std::atomic<int> Opoznienie{0};
+    std::vector<int> Przeczytane;
+    std::set<std::thread::id> WatkiKopalni;
     // Ids whose details do not come back.
     std::mutex BlokadaUkrytych;
     std::set<int> Ukryte;
