@@ -1,6 +1,5 @@
 #include "framework/ui/FmQORKonfiguracjaKolumn.h"
 
-#include "framework/ui/QORWykLadWTle_Ustawienia.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -49,7 +48,7 @@ QComboBox* Lista(QWidget* rodzic, const char* nazwa)
     return c;
 }
 
-bool Konfiguruj(TMSections& sekcje, const TMSections* domyslne, const TQORWykLadWTle_Ustawienia* wTle,
+bool Konfiguruj(TMSections& sekcje, const TMSections* domyslne, const QList<TKolumnaWykazuWTle>* wTle,
                 bool opcje, bool* drzewko, const QStringList* ukryte, const QString& przypieta)
 {
     auto okno = std::make_unique<TFmQORKonfiguracjaKolumn>(nullptr);
@@ -267,12 +266,12 @@ void TFmQORKonfiguracjaKolumn::WczytajDostepneKolumny(const TMSections& sekcje, 
     KolumnyBiezace.Kopiuj(KolumnyDomyslne);
 }
 
-void TFmQORKonfiguracjaKolumn::WczytajDostepneKolumnyWTle(const TQORWykLadWTle_Ustawienia& ustawienia,
+void TFmQORKonfiguracjaKolumn::WczytajDostepneKolumnyWTle(const QList<TKolumnaWykazuWTle>& kolumny,
                                                           const QString& przypieta, const QStringList* ukryte)
 {
     KolumnyDomyslne.Wyczysc();
-    for (int i = 0; i < ustawienia.PodajIloscKolumn(); ++i) {
-        const TQORWykLadWTle_Kolumna* k = ustawienia.PodajKolumne(i);
+    for (const TKolumnaWykazuWTle& kolumna : kolumny) {
+        const TKolumnaWykazuWTle* k = &kolumna;
         const bool przypiety = !przypieta.isEmpty() && k->Nazwa == przypieta;
         const bool ukryty = !przypiety && ukryte != nullptr && ukryte->contains(k->Nazwa);
         KolumnyDomyslne.Dodaj(k->Nazwa, k->Tytul, k->Widoczna, k->Szerokosc, przypiety, przypiety, ukryty);
@@ -478,8 +477,8 @@ bool KonfigurujKolumnyWykazu(TMSections& sekcje, const TMSections* domyslne, con
     return Konfiguruj(sekcje, domyslne, nullptr, true, drzewko, ukryte, przypieta);
 }
 
-bool KonfigurujKolumnyWykazuWTle(TMSections& sekcje, const TQORWykLadWTle_Ustawienia& ustawienia,
+bool KonfigurujKolumnyWykazuWTle(TMSections& sekcje, const QList<TKolumnaWykazuWTle>& kolumny,
                                  const QString& przypieta, bool* drzewko, const QStringList* ukryte)
 {
-    return Konfiguruj(sekcje, nullptr, &ustawienia, false, drzewko, ukryte, przypieta);
+    return Konfiguruj(sekcje, nullptr, &kolumny, false, drzewko, ukryte, przypieta);
 }

@@ -3,6 +3,8 @@
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "framework/ui/QORKonfKolumny.h"
 
+#include <QList>
+#include <QString>
 #include <QStringList>
 
 class QComboBox;
@@ -12,7 +14,15 @@ class QLineEdit;
 class TMHeader;
 class TMSections;
 class TMTextGrid;
-class TQORWykLadWTle_Ustawienia;
+
+// A column of a background-loaded list as the column dialog takes it; the lists' window fills these from its
+// list's settings (the lists lie above this library).
+struct TKolumnaWykazuWTle {
+    QString Nazwa;
+    QString Tytul;
+    int Szerokosc = 1;
+    bool Widoczna = false;
+};
 
 // "Konfiguracja kolumn wykazu": which columns of a list are shown and in which order, on a copy that goes
 // back into the header's sections only on OK; with the search options shared by all lists, and for the
@@ -25,7 +35,7 @@ public:
 
     void WczytajDostepneKolumny(const TMSections& sekcje, const QString& przypieta,
                                 const QStringList* ukryte);
-    void WczytajDostepneKolumnyWTle(const TQORWykLadWTle_Ustawienia& ustawienia, const QString& przypieta,
+    void WczytajDostepneKolumnyWTle(const QList<TKolumnaWykazuWTle>& kolumny, const QString& przypieta,
                                     const QStringList* ukryte);
     void WczytajStanNaglowka(const TMSections& sekcje);
     void ZastosujDoNaglowka(TMSections& sekcje);
@@ -76,5 +86,5 @@ private:
 bool KonfigurujKolumnyWykazu(TMSections& sekcje, const TMSections* domyslne, const QString& przypieta,
                              bool* drzewko, const QStringList* ukryte);
 // The same for a background-loaded list, whose available columns come from its settings.
-bool KonfigurujKolumnyWykazuWTle(TMSections& sekcje, const TQORWykLadWTle_Ustawienia& ustawienia,
+bool KonfigurujKolumnyWykazuWTle(TMSections& sekcje, const QList<TKolumnaWykazuWTle>& kolumny,
                                  const QString& przypieta, bool* drzewko, const QStringList* ukryte);

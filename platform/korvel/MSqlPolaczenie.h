@@ -174,6 +174,10 @@ public:
     virtual bool CzyTrwaleWSilniku(const QString& /*slowo*/) const { return false; }
     // Whether inside a transaction only the connection's own statements change what it reads.
     virtual bool CzyTransakcjaWidziTylkoSwoje() const { return false; }
+    // Asks the engine to stop the statement another thread is running on this connection now: that statement
+    // raises there. Called from any thread without the connection's lock (the reading thread holds it); a
+    // connection with no statement running is left as it was.
+    virtual void Przerwij() {}
 
     std::recursive_mutex& GetBlokada() const { return FBlokada; }
     // The text an engine binds for a value: date-times as ISO text with

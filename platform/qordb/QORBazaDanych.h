@@ -114,6 +114,14 @@ public:
     // another thread (an insert and PobierzAutoId).
     std::recursive_mutex& GetBlokada() const;
 
+    // A link of its own for a worker thread that reads while the window works on this connection: a second
+    // engine connection on the same database (on SQLite a second handle on the file, with the same functions
+    // and text comparisons; on PostgreSQL a second session as the same user). It reads what is committed and
+    // never sees this connection's open transaction. Raises when not connected.
+    std::unique_ptr<TMSqlPolaczenie> WypozyczSklonowanyLink() const;
+    // Takes a borrowed link back; `normalnie` is false when its thread ended by an error.
+    void ZwrotSklonowanegoLinku(std::unique_ptr<TMSqlPolaczenie> link, bool normalnie) const;
+
     // --- statements -------------------------------------------------------
     void PowiazQuery(TKMQuery& query) const;
     void ExecSQL(const QString& sql) const;

@@ -165,6 +165,20 @@ std::unique_ptr<TMSqlPolaczenie> TQORBazaDanych::Otworz(const QString& baza, boo
     return polaczenie;
 }
 
+std::unique_ptr<TMSqlPolaczenie> TQORBazaDanych::WypozyczSklonowanyLink() const
+{
+    GetPolaczenie();
+    // Only read: the schema is the one this connection brought up to date.
+    return Otworz(FNazwaBazy, false);
+}
+
+void TQORBazaDanych::ZwrotSklonowanegoLinku(std::unique_ptr<TMSqlPolaczenie> link, bool /*normalnie*/) const
+{
+    // Closed either way: a link whose thread ended by an error may be in a read it never finished, and the
+    // engine ends that with the link. The thread's error itself is shown by its owner.
+    link.reset();
+}
+
 void TQORBazaDanych::PrzygotujDoZapisu(TMSqlPolaczenie& polaczenie)
 {
     if (auto* sqlite = dynamic_cast<TQORPolaczenieSQLite*>(&polaczenie))

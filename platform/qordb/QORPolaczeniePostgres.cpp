@@ -259,13 +259,24 @@ TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczeni
     Wykonaj(QStringLiteral("SET standard_conforming_strings = on"));
     Wykonaj(QStringLiteral("SET datestyle = 'ISO, YMD'"));
     Wykonaj(QStringLiteral("SET client_min_messages = warning"));
+    FAnulowanie = PQgetCancel(FPolaczenie);
 }
 
 TQORPolaczeniePostgres::~TQORPolaczeniePostgres()
 {
     // The server forgets the prepared statements with the connection.
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (FAnulowanie)
+        PQfreeCancel(FAnulowanie);
     PQfinish(FPolaczenie);
+}
+
+void TQORPolaczeniePostgres::Przerwij()
+{
+    // The server ignores a request that reaches it while the session is idle.
+    char blad[256];
+    if (FAnulowanie)
+        PQcancel(FAnulowanie, blad, int(sizeof blad));
 }
 
 void TQORPolaczeniePostgres::StartTransakcji()

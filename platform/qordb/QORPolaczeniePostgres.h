@@ -9,6 +9,7 @@
 
 struct pg_conn;
 struct pg_result;
+struct pg_cancel;
 
 namespace QORPolaczeniePostgres_detail
 {
@@ -40,6 +41,7 @@ public:
     bool GetCzyWTransakcji() override;
     int RodzajSerwera() const override { return 3; }
     QString Przetlumacz(const QString& sql) const override;
+    void Przerwij() override;
 
 protected:
     std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
@@ -72,6 +74,8 @@ private:
     QString KolumnaIdentyfikatora(const QString& tabela);
 
     pg_conn* FPolaczenie = nullptr;
+    // Made with the connection: the cancel request is sent from another thread while this one reads.
+    pg_cancel* FAnulowanie = nullptr;
     // The open transaction is undone as a whole on a failure: its statements
     // run without a savepoint each.
     bool FCalosciowa = false;

@@ -688,6 +688,12 @@ void TQORPolaczenieSQLite::WlaczWAL()
     Wykonaj(QStringLiteral("PRAGMA journal_mode = WAL"));
 }
 
+void TQORPolaczenieSQLite::Przerwij()
+{
+    // The engine allows it from any thread while the handle is open.
+    sqlite3_interrupt(FBaza);
+}
+
 TQORPolaczenieSQLite::~TQORPolaczenieSQLite()
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());

@@ -33,6 +33,7 @@ public:
         return slowo == QLatin1String("savepoint") || slowo == QLatin1String("release");
     }
     QString Przetlumacz(const QString& sql) const override;
+    void Przerwij() override;
 
     // Registers the server functions and text comparisons that the statements and the schema's indexes call
     // on an engine connection: each of ours, or another one opened on a file of the same schema.

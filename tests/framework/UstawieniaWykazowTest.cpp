@@ -1,6 +1,5 @@
 #include "framework/ui/UstawieniaWykazow.h"
 #include "framework/ui/FmQORKonfiguracjaKolumn.h"
-#include "framework/ui/QORWykLadWTle_Ustawienia.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -219,11 +218,8 @@ TEST_F(UstawieniaWykazowTest, KonfiguracjaZmieniaNaglowekTylkoPoOK)
     EXPECT_TRUE(Naglowek->GetSections().GetItem(0)->GetVisible());
 
     // A background list's settings give the available columns.
-    TQORWykLadWTle_Ustawienia wTle;
-    wTle.DodajKolumne(
-        std::make_unique<TQORWykLadWTle_Kolumna>(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 0, 8));
-    wTle.DodajKolumne(
-        std::make_unique<TQORWykLadWTle_Kolumna>(QStringLiteral("Kod"), QStringLiteral("Kod"), 50, 0));
+    const QList<TKolumnaWykazuWTle> wTle{{QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 1, true},
+                                         {QStringLiteral("Kod"), QStringLiteral("Kod"), 50, false}};
     bool drzewko = false;
     OknaTestowe::PodczasOkna<TFmQORKonfiguracjaKolumn>([](TFmQORKonfiguracjaKolumn& okno) {
         EXPECT_FALSE(okno.PanStareOpcje->isVisible());

@@ -1,5 +1,6 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MQueue.h"
+#include "platform/korvel/MacIntegerIndex.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -48,6 +49,30 @@ TEST(TMacSetOfCoords, ExtractsTheIdsOfOneColumn)
     ids.Add(999); // replaced, not added to
     marks.ExtractSetOfY(-1, ids);
     EXPECT_EQ(ids.Values(), (std::vector<int>{10, 30}));
+}
+
+TEST(TMacIntegerIndex, AddressesItsEntriesByPositionInKeyOrder)
+{
+    TMacIntegerIndex indeks;
+    EXPECT_TRUE(indeks.GetIsEmpty());
+    indeks.Add(30, 3);
+    indeks.Add(10, 1);
+    indeks.Add(20, 2);
+    int wartosc = 0;
+    EXPECT_EQ(indeks.IndexOf(20, wartosc), 1);
+    EXPECT_EQ(wartosc, 2);
+    EXPECT_LT(indeks.IndexOf(25, wartosc), 0);
+    int pozycja = -1;
+    EXPECT_FALSE(indeks.Contains(25, pozycja));
+    EXPECT_EQ(pozycja, 2);
+    EXPECT_TRUE(indeks.Contains(30, pozycja));
+    EXPECT_EQ(pozycja, 2);
+    indeks.SetPointers(0, 7);
+    indeks.SetPointers(5, 9);
+    EXPECT_EQ(indeks.GetKeys(0), 10);
+    EXPECT_EQ(indeks.GetPointers(0), 7);
+    EXPECT_EQ(indeks.GetKeys(3), -1);
+    EXPECT_EQ(indeks.GetCount(), 3);
 }
 
 TEST(TMQueue, HandsEveryItemOverInOrderBetweenTwoThreads)

@@ -1,0 +1,73 @@
+#include "lists/QORWykLadWTle_Podsumowania_Abstrakcyjne.h"
+
+#include "lists/QORWykLadWTle_StronaIndeksu.h"
+#include "lists/QORWykLadWTle_Warunki.h"
+
+#include <vector>
+
+TQORWykLadWTle_Podsumowania_Abstrakcyjne::TQORWykLadWTle_Podsumowania_Abstrakcyjne(
+    const TMacSetOfIntegers& kolumny, int numerZlecenia, const TMacSetOfCoords* zaznaczone)
+    : FKolumny(kolumny), FNumerZlecenia(numerZlecenia),
+      FZaznaczone(zaznaczone ? std::make_unique<TMacSetOfCoords>(*zaznaczone) : nullptr)
+{
+}
+
+TQORWykLadWTle_Podsumowania_Abstrakcyjne::~TQORWykLadWTle_Podsumowania_Abstrakcyjne() = default;
+
+bool TQORWykLadWTle_Podsumowania_Abstrakcyjne::CzyTylkoZaznaczone(int& ile) const
+{
+    ile = FZaznaczone ? FZaznaczone->GetCount() : 0;
+    return FZaznaczone != nullptr;
+}
+
+bool TQORWykLadWTle_Podsumowania_Abstrakcyjne::WypelnijPaczke(const TQORWykLadWTle_StronaIndeksu& strona)
+{
+    FLiczbaWPaczce = 0;
+    for (int i = 0; i < strona.PodajLiczbeWierszy() && FLiczbaWPaczce < RozmiarPaczki; ++i) {
+        const int k = strona.PodajDrugiKlucz(i);
+        const int id = strona.PodajIdentyfikator(i);
+        if (FZaznaczone && !FZaznaczone->Contains(k, id))
+            continue;
+        FDrugieKlucze[FLiczbaWPaczce] = k;
+        FIdentyfikatory[FLiczbaWPaczce] = id;
+        ++FLiczbaWPaczce;
+    }
+    return FLiczbaWPaczce > 0;
+}
+
+int TQORWykLadWTle_Podsumowania_Abstrakcyjne::PodajDrugiKlucz(int n) const
+{
+    return n >= 0 && n < FLiczbaWPaczce ? FDrugieKlucze[n] : -1;
+}
+
+int TQORWykLadWTle_Podsumowania_Abstrakcyjne::PodajIdentyfikator(int n) const
+{
+    return n >= 0 && n < FLiczbaWPaczce ? FIdentyfikatory[n] : -1;
+}
+
+bool TQORWykLadWTle_Podsumowania_Abstrakcyjne::CzySaZeSklepem() const
+{
+    for (int i = 0; i < FLiczbaWPaczce; ++i)
+        if (FDrugieKlucze[i] >= 0)
+            return true;
+    return false;
+}
+
+bool TQORWykLadWTle_Podsumowania_Abstrakcyjne::CzySaBezSklepu() const
+{
+    for (int i = 0; i < FLiczbaWPaczce; ++i)
+        if (FDrugieKlucze[i] < 0)
+            return true;
+    return false;
+}
+
+QString TQORWykLadWTle_Podsumowania_Abstrakcyjne::PodajWarunekZeSklepem(const QString& poleKlucza,
+                                                                        const QString& poleId) const
+{
+    return WarunekParZeSklepem(poleKlucza, poleId, FLiczbaWPaczce, FDrugieKlucze, FIdentyfikatory);
+}
+
+QString TQORWykLadWTle_Podsumowania_Abstrakcyjne::PodajWarunekBezSklepu(const QString& poleId) const
+{
+    return WarunekIdentyfikatorowBezSklepu(poleId, FLiczbaWPaczce, FDrugieKlucze, FIdentyfikatory);
+}
