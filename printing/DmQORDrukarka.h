@@ -107,7 +107,11 @@ public:
 
 private:
     std::unique_ptr<QSettings> OtworzKlucz(TKluczGlowny klucz) const;
-    void CzyscZadanie(TMPrinter& drukarka);
+    // Sets the job on the printer, runs the way out and clears the job again, also after a failure.
+    void UruchomZadanie(TMPrinter& drukarka, int rodzaj, const QString& tytulZadania,
+                        const QString& tytulPodgladu, int kopie, const TBudowanie& budujWydruk,
+                        const TZdarzenie& przedBudowaniem, const TZdarzenie& poBudowaniu,
+                        const std::function<void()>& wyjscie);
 };
 
 bool CzySaDrukarkiWSystemie();

@@ -52,41 +52,54 @@ QString TDmQORDrukarka::OczyscNazwePliku(const QString& nazwa)
     return wynik.trimmed();
 }
 
-void TDmQORDrukarka::CzyscZadanie(TMPrinter& drukarka)
+void TDmQORDrukarka::UruchomZadanie(TMPrinter& drukarka, int rodzaj, const QString& tytulZadania,
+                                    const QString& tytulPodgladu, int kopie, const TBudowanie& budujWydruk,
+                                    const TZdarzenie& przedBudowaniem, const TZdarzenie& poBudowaniu,
+                                    const std::function<void()>& wyjscie)
 {
-    BudujWydruk = nullptr;
-    PrzedBudowaniem = nullptr;
-    PoBudowaniu = nullptr;
-    drukarka.SetCopies(1);
+    drukarka.PrintOptions = rodzaj;
+    drukarka.JobTitle = tytulZadania;
+    drukarka.PreviewTitle = tytulPodgladu;
+    drukarka.SetCopies(kopie);
+    BudujWydruk = budujWydruk;
+    PrzedBudowaniem = przedBudowaniem;
+    PoBudowaniu = poBudowaniu;
+    // The callbacks and copies of one job never reach the next, however this one ends.
+    const auto koniec = [&] {
+        BudujWydruk = nullptr;
+        PrzedBudowaniem = nullptr;
+        PoBudowaniu = nullptr;
+        drukarka.SetCopies(1);
+    };
+    try {
+        wyjscie();
+    } catch (...) {
+        koniec();
+        throw;
+    }
+    koniec();
 }
 
 void TDmQORDrukarka::DrukujZPodgladem(int rodzaj, const QString& tytulPodgladu, const TBudowanie& budujWydruk,
                                       const QString& tytulZadania, int kopie,
                                       const TZdarzenie& przedBudowaniem, const TZdarzenie& poBudowaniu)
 {
-    Drukarka.PrintOptions = rodzaj;
-    Drukarka.JobTitle = tytulZadania;
-    Drukarka.PreviewTitle = tytulPodgladu;
-    Drukarka.SetCopies(kopie);
     Drukarka.RightOption = Wykazy && Wykazy->Baza && Wykazy->Baza->GetUprawnienia().Contains(4);
-    BudujWydruk = budujWydruk;
-    PrzedBudowaniem = przedBudowaniem;
-    PoBudowaniu = poBudowaniu;
     PrzywrocWydrukNaPort = false;
-    const auto koniec = [this] {
+    const auto przywroc = [this] {
         if (PrzywrocWydrukNaPort) {
             PrzywrocWydrukNaPort = false;
             Drukarka.PrintOutput = mpoPort;
         }
-        CzyscZadanie(Drukarka);
     };
     try {
-        Drukarka.ModalPreview();
+        UruchomZadanie(Drukarka, rodzaj, tytulZadania, tytulPodgladu, kopie, budujWydruk, przedBudowaniem,
+                       poBudowaniu, [this] { Drukarka.ModalPreview(); });
     } catch (...) {
-        koniec();
+        przywroc();
         throw;
     }
-    koniec();
+    przywroc();
 }
 
 void TDmQORDrukarka::DrukarkaBuildDoc(TMPrinter& sender, TMPrintDocument& dokument)
@@ -150,20 +163,8 @@ QString TDmQORDrukarka::EksportujDoPDF(int rodzaj, const QString& tytul, const T
         sciezka = katalog + plik.left(plik.size() - 4) + QLatin1Char('_') +
                   TdtTools::ToString(TDateTime::Now(), TdtTools::dtfCompact) + QStringLiteral(".pdf");
     }
-    Drukarka.PrintOptions = rodzaj;
-    Drukarka.JobTitle = nazwa;
-    Drukarka.PreviewTitle = tytul;
-    Drukarka.SetCopies(kopie);
-    BudujWydruk = budujWydruk;
-    PrzedBudowaniem = przedBudowaniem;
-    PoBudowaniu = poBudowaniu;
-    try {
-        Drukarka.ExportToPDFWithoutPreview(sciezka);
-    } catch (...) {
-        CzyscZadanie(Drukarka);
-        throw;
-    }
-    CzyscZadanie(Drukarka);
+    UruchomZadanie(Drukarka, rodzaj, nazwa, tytul, kopie, budujWydruk, przedBudowaniem, poBudowaniu,
+                   [&] { Drukarka.ExportToPDFWithoutPreview(sciezka); });
     return sciezka;
 }
 
@@ -186,20 +187,8 @@ QString TDmQORDrukarka::EksportujPrzezDrukarkePDF(int rodzaj, const QString& tyt
     OstatniPlikPDF = BezSeparatorowNaKoncu(KatalogPDF) + QLatin1Char('/') + nazwa;
     if (PelnaSciezkaPDF)
         nazwa = OstatniPlikPDF;
-    DrukarkaPDF.PrintOptions = rodzaj;
-    DrukarkaPDF.JobTitle = nazwa;
-    DrukarkaPDF.PreviewTitle = tytul;
-    DrukarkaPDF.SetCopies(kopie);
-    BudujWydruk = budujWydruk;
-    PrzedBudowaniem = przedBudowaniem;
-    PoBudowaniu = poBudowaniu;
-    try {
-        DrukarkaPDF.PrintWithoutPreview();
-    } catch (...) {
-        CzyscZadanie(DrukarkaPDF);
-        throw;
-    }
-    CzyscZadanie(DrukarkaPDF);
+    UruchomZadanie(DrukarkaPDF, rodzaj, nazwa, tytul, kopie, budujWydruk, przedBudowaniem, poBudowaniu,
+                   [&] { DrukarkaPDF.PrintWithoutPreview(); });
     if (czekajNaPlik || CzekajNaPDF)
         WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { CzekajNaPlikPDF(postep); });
     return OstatniPlikPDF;
