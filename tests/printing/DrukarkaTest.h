@@ -6,8 +6,52 @@
 #include "tests/printing/DrukarkiTestowe.h"
 #include "tests/support/TestDatabase.h"
 
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+
+#include <QMutex>
 #include <QSettings>
 #include <gtest/gtest.h>
+
+// The progress of the tests: texts kept, a stop asked at once or once the third line has said a given text.
+class TPostepTestowy : public TPostep
+{
+public:
+    void UstawTekst1(const QString& t) override { Zapisz(Teksty1, t); }
+    void UstawTekst2(const QString&) override {}
+    void UstawTekst3(const QString& t) override { Zapisz(Teksty3, t); }
+    void UstawProcent(int) override {}
+    bool CzyPrzerwac() override
+    {
+        QMutexLocker l(&Blokada);
+        return Zatrzymaj || (!StopPo.isEmpty() && Teksty3.contains(StopPo));
+    }
+    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+    void Zapisz(QStringList& gdzie, const QString& t)
+    {
+        QMutexLocker l(&Blokada);
+        if (gdzie.isEmpty() || gdzie.last() != t)
+            gdzie << t;
+    }
+    QMutex Blokada;
+    QStringList Teksty1, Teksty3;
+    QString StopPo;
+    bool Zatrzymaj = false;
+};
+
+// Runs operations in the calling thread with the given progress; a stop ends the run as the window does.
+inline void UstawPostepTestowy(std::shared_ptr<TPostepTestowy> postep)
+{
+    UstawWykonawcePostepu(
+        [postep](TDmQORWDWykazy*, bool, const QList<QPixmap>*, const TOperacjaZPostepem& op) {
+            try {
+                op(*postep);
+            } catch (const EQORPrzerwanie&) {
+                return false;
+            }
+            return true;
+        });
+}
 
 // The print-out module on a fresh database, with a printer list of the test's own and no stored print-out
 // settings.

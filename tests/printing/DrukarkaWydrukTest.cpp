@@ -4,7 +4,6 @@
 #include "tests/printing/DrukarkaTest.h"
 
 #include <QFileInfo>
-#include <QMutex>
 #include <QTemporaryDir>
 
 namespace
@@ -24,30 +23,6 @@ TDmQORDrukarka::TBudowanie Linie(QStringList linie)
     };
 }
 
-// The progress of the tests: texts kept, a stop asked once the third line has said a given text.
-class TPostepTestowy : public TPostep
-{
-public:
-    void UstawTekst1(const QString& t) override { Zapisz(Teksty1, t); }
-    void UstawTekst2(const QString&) override {}
-    void UstawTekst3(const QString& t) override { Zapisz(Teksty3, t); }
-    void UstawProcent(int) override {}
-    bool CzyPrzerwac() override
-    {
-        QMutexLocker l(&Blokada);
-        return !StopPo.isEmpty() && Teksty3.contains(StopPo);
-    }
-    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
-    void Zapisz(QStringList& gdzie, const QString& t)
-    {
-        QMutexLocker l(&Blokada);
-        if (gdzie.isEmpty() || gdzie.last() != t)
-            gdzie << t;
-    }
-    QMutex Blokada;
-    QStringList Teksty1, Teksty3;
-    QString StopPo;
-};
 } // namespace
 
 TEST_F(DrukarkaTest, DirectPdfNamesAreCleanedAndNeverOverwrite)
@@ -168,15 +143,7 @@ TEST_F(DrukarkaTest, VirtualPdfPrinterWritesUnderTheJobTitleAndTheWaitTellsAMiss
     Zapisz(false, QStringLiteral("Wydruki/PDFDriver"), QStringLiteral("PDF Writer"));
     Zapisz(false, QStringLiteral("Wydruki/PDFFolder"), katalog.path() + QStringLiteral("\\\\"));
     auto postep = std::make_shared<TPostepTestowy>();
-    UstawWykonawcePostepu(
-        [postep](TDmQORWDWykazy*, bool, const QList<QPixmap>*, const TOperacjaZPostepem& op) {
-            try {
-                op(*postep);
-            } catch (const EQORPrzerwanie&) {
-                return false;
-            }
-            return true;
-        });
+    UstawPostepTestowy(postep);
     Modul->WczytajUstawienia();
     const QString sciezka =
         Modul->EksportujPrzezDrukarkePDF(2, {}, Linie({QStringLiteral("wirtualny")}),

@@ -30,10 +30,11 @@ TEST(PrintFramework, RecordsFlowOverPagesWithHeadersAndNumberedFooters)
 {
     TMPrintDocument dokument(1000, 1000, false);
     TMPrintBand pasmo = PasmoWiersza();
-    std::vector<TMPrintPlacement> miejsca;
+    // The last placement of each record: one that moves to a new page is placed again as its first.
+    std::vector<TMPrintPlacement> miejsca(25);
     pasmo.OnPlacement = [&](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement& m) {
         b.FieldByName(QStringLiteral("Nazwa")).SetText(QStringLiteral("Towar %1").arg(m.Index + 1));
-        miejsca.push_back(m);
+        miejsca[m.Index] = m;
     };
     TMPrintBand naglowek(QStringLiteral("Naglowek"));
     naglowek.AddColumn(QStringLiteral("K"), 1000);
@@ -64,6 +65,7 @@ TEST(PrintFramework, RecordsFlowOverPagesWithHeadersAndNumberedFooters)
     EXPECT_EQ(dokument.Page(1).Items().back().Rect.y(), 900);
     EXPECT_TRUE(miejsca[6].LastOnPage);
     EXPECT_FALSE(miejsca[5].LastOnPage);
+    EXPECT_EQ(miejsca[7].PositionOnPage, 0);
     EXPECT_EQ(miejsca[8].PositionOnPage, 1);
     EXPECT_TRUE(miejsca[24].LastOnPage);
 }

@@ -65,6 +65,14 @@ TMPrintColumn& TMPrintBand::AddColumn(const QString& name, int width, int textWi
     return *FColumns.back();
 }
 
+TMPrintColumn& TMPrintBand::InsertColumn(int index, const QString& name, int width, int textWidth)
+{
+    AddColumn(name, width, textWidth);
+    const int gdzie = std::clamp(index, 0, int(FColumns.size()) - 1);
+    std::rotate(FColumns.begin() + gdzie, FColumns.end() - 1, FColumns.end());
+    return *FColumns[gdzie];
+}
+
 TMPrintRow& TMPrintBand::AddRow(const QString& name, int height)
 {
     auto wiersz = std::make_unique<TMPrintRow>();

@@ -39,6 +39,7 @@ public:
     QString Name;
 
     TMPrintColumn& AddColumn(const QString& name, int width, int textWidth = 0);
+    TMPrintColumn& InsertColumn(int index, const QString& name, int width, int textWidth = 0);
     TMPrintRow& AddRow(const QString& name, int height);
     TMPrintStyle& AddStyle(const QString& name);
     TMPrintField& AddField(const QString& name, const QString& column, const QString& row);

@@ -62,8 +62,16 @@ void TMPrintDocument::Umiesc(TMPrintBand& band, int count, int part, const TNowa
             band.OnPlacement(band, *this, miejsce);
         const int wysokosc = band.GetTotalHeight(FTextMode);
         if (!strona || (strona->HasRecords() && strona->Top() + wysokosc > strona->Bottom())) {
+            const bool bylaStrona = strona != nullptr;
             nowa();
             naStronie = 0;
+            // Filled for the old page's place, the record is filled again as the first of the new page (a
+            // band that heads every page shows its header rows then).
+            if (bylaStrona && band.OnPlacement && miejsce.PositionOnPage != 0) {
+                miejsce.PositionOnPage = 0;
+                miejsce.LastOnPage = i == count - 1 || strona->Top() + 2 * wysokosc > strona->Bottom();
+                band.OnPlacement(band, *this, miejsce);
+            }
         }
         strona->AddRecord(band, i, part);
         ++naStronie;

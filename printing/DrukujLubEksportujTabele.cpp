@@ -1,0 +1,85 @@
+#include "printing/DrukujLubEksportujTabele.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/xTools.h"
+#include "printing/DmQORDrukarka.h"
+
+#include <QFile>
+
+namespace DrukujLubEksportujTabele_detail
+{
+std::function<QString(const QString&)>& WyborPliku()
+{
+    static std::function<QString(const QString&)> wybor;
+    return wybor;
+}
+
+// The file name part as the modes that name a file take it.
+QString NazwaCzesci(const QString& nazwa)
+{
+    QString wynik = nazwa;
+    for (const QChar z : QStringLiteral("\\/:*<>|\"'&^"))
+        wynik.replace(z, QLatin1Char('_'));
+    return wynik;
+}
+} // namespace DrukujLubEksportujTabele_detail
+
+void UstawWyborPlikuTekstowego(std::function<QString(const QString& tytul)> wybor)
+{
+    DrukujLubEksportujTabele_detail::WyborPliku() = std::move(wybor);
+}
+
+QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, const QString& podtytul,
+                                 const QString& nazwaPliku, int tryb, int liczbaWierszy,
+                                 const TZaczepyTabeli& zaczepy)
+{
+    using namespace DrukujLubEksportujTabele_detail;
+    if (!zaczepy.DefiniujKolumny || !zaczepy.UstawWiersz || !zaczepy.PodajWartosc)
+        throw EQORPrzerwanie();
+    TDmQORWydrukTabeli modul(nullptr, wykazy, tytul, podtytul, nazwaPliku, tryb, liczbaWierszy, zaczepy);
+    modul.PrzygotujKolumny();
+    modul.UstalKolumnyWydruku();
+    modul.PrzygotujWszystkieDane();
+    const auto budowanie = [&modul](TMPrintDocument& d, TPostep& p) { modul.BudujDokument(d, &p); };
+    switch (tryb) {
+    case 0: {
+        modul.BudujPasmoTabeli();
+        modul.WczytajSzablon();
+        wykazy->PodajDrukarke()->DrukujZPodgladem(2, tytul, budowanie, TxTools::NoPl(tytul), 1);
+        return {};
+    }
+    case 4: {
+        modul.BudujPasmoTabeli();
+        modul.WczytajSzablon();
+        const QString nazwa = NazwaCzesci(nazwaPliku);
+        return wykazy->PodajDrukarke()->EksportujDoPDF(2, nazwa, budowanie, nazwa, 1);
+    }
+    case 2: {
+        const QString sciezka = WyborPliku()
+                                    ? WyborPliku()(TMLgTools::GetString(QStringLiteral("QorWyDok_DQorDrWy"),
+                                                                        QStringLiteral("SaveDlgTitle"),
+                                                                        QStringLiteral("Podaj nazwę pliku")))
+                                    : QString();
+        if (sciezka.trimmed().isEmpty())
+            throw EQORPrzerwanie();
+        QFile plik(sciezka.trimmed());
+        if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EMException(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(plik.fileName()));
+        try {
+            if (!WykonajZPostepem(wykazy, true, nullptr,
+                                  [&](TPostep& p) { modul.EksportujDoPlikuTxt(plik, &p); }))
+                throw EQORPrzerwanie();
+        } catch (...) {
+            plik.close();
+            throw;
+        }
+        plik.close();
+        return {};
+    }
+    default:
+        return {};
+    }
+}
