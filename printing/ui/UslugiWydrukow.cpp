@@ -8,6 +8,7 @@
 #include "printing/DmQORDrukarka.h"
 #include "printing/DokumentWydrukuPasm.h"
 #include "printing/DrukujLubEksportujTabele.h"
+#include "printing/ui/FmQORUstawieniaWydrukow.h"
 
 #include <QFileDialog>
 
@@ -56,6 +57,7 @@ void ZarejestrujUslugiWydrukow()
     TDmQORDrukarka::TOkna okna;
     okna.Podglad = &TFmQORPrintPreview::Execute;
     okna.WybierzZakresStron = &PokazZakresStron;
+    okna.EdytujUstawieniaWydrukow = &EdytujUstawieniaWydrukow;
     TDmQORDrukarka::UstawOkna(std::move(okna));
 
     UstawWyborPlikuTekstowego([](const QString& tytul) {

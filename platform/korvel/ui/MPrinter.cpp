@@ -23,7 +23,7 @@ TMPrinter::~TMPrinter() = default;
 void TMPrinter::SetDeadMargins(int side, int percent)
 {
     if (side >= 0 && side < 4)
-        FDeadMargins[side] = std::clamp(percent, 0, 40);
+        FDeadMargins[side] = std::clamp(percent, 0, 99);
 }
 
 void TMPrinter::ReadConfig()
@@ -57,9 +57,9 @@ std::unique_ptr<TMPrintDocument> TMPrinter::Build(bool text)
     } else {
         const int szer = Landscape ? WysokoscA4 : SzerokoscA4;
         const int wys = Landscape ? SzerokoscA4 : WysokoscA4;
-        dokument =
-            std::make_unique<TMPrintDocument>(szer * (100 - FDeadMargins[0] - FDeadMargins[2]) / 100,
-                                              wys * (100 - FDeadMargins[1] - FDeadMargins[3]) / 100, false);
+        dokument = std::make_unique<TMPrintDocument>(
+            szer * std::max(1, 100 - FDeadMargins[0] - FDeadMargins[2]) / 100,
+            wys * std::max(1, 100 - FDeadMargins[1] - FDeadMargins[3]) / 100, false);
     }
     if (OnBuildDoc)
         OnBuildDoc(*this, *dokument);

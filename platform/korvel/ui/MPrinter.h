@@ -50,7 +50,7 @@ public:
     int Copies() const { return FCopies; }
     void SetCopies(int value) { FCopies = value < 1 ? 1 : value; }
     int DeadMargin(int side) const { return side >= 0 && side < 4 ? FDeadMargins[side] : 0; }
-    // Side 0 left, 1 top, 2 right, 3 bottom, in percent of the page, 0 to 40.
+    // Side 0 left, 1 top, 2 right, 3 bottom, in percent of the page, 0 to 99.
     void SetDeadMargins(int side, int percent);
     void SetScrollDiv(int value) { ScrollDiv = value < 1 ? 1 : value; }
     void SetFactor(int value) { Factor = value < 1 ? 1 : value; }
