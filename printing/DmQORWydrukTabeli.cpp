@@ -1,6 +1,7 @@
 #include "printing/DmQORWydrukTabeli.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "exchange/DmQOREksportXls.h"
 #include "framework/Kodowanie.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
@@ -422,4 +423,79 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
     linia(sumy.join(QLatin1Char('\t')));
     if (plik.write(bufor) != bufor.size() || !plik.flush())
         throw EMException(QStringLiteral("Błąd zapisu pliku \"%1\".").arg(plik.fileName()));
+}
+
+QString TDmQORWydrukTabeli::PodajAdresKomorki(int kolumna, int wiersz)
+{
+    QString litery;
+    if (kolumna <= 24)
+        litery = QChar(QLatin1Char(char('A' + kolumna + 1)));
+    else
+        litery = QString(QChar(QLatin1Char(char('A' + (kolumna - 25) / 26)))) +
+                 QChar(QLatin1Char(char('A' + (kolumna - 25) % 26)));
+    return litery + QString::number(wiersz < 0 ? 2 : wiersz + 3);
+}
+
+void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, TPostep* postep)
+{
+    if (postep)
+        postep->UstawTekst1(
+            TekstTabeli("EksportuAFmProgrUstawTek_00001", QStringLiteral("Trwa eksport do pliku Excel")));
+    xls.NowySkoroszyt(1, formatXlsx);
+    QString nazwa = Tytul.trimmed();
+    if (!Podtytul.trimmed().isEmpty())
+        nazwa += QStringLiteral(" / ") + Podtytul.trimmed();
+    if (nazwa.isEmpty())
+        nazwa = TekstTabeli("WyEksportuexpXlsNazwaArk", QStringLiteral("Arkusz_")) + QLatin1Char('1');
+    xls.UstawNazweArkusza(1, nazwa);
+    xls.UstawArkusz(1);
+    const int n = Kolumny.PodajIlosc();
+    for (int i = 0; i < n; ++i)
+        xls.UstawKomorke(2, 2 + i, Kolumny.PodajKolumne(i)->TytulKolumny, 3, true);
+    for (int j = 0; j < KolumnyDodatkowe.PodajIlosc(); ++j)
+        xls.UstawKomorke(2, 2 + n + j, KolumnyDodatkowe.PodajKolumne(j)->TytulKolumny, 3, true);
+    bool jestSuma = false;
+    for (int i = 0; i < n; ++i)
+        jestSuma = jestSuma || Kolumny.PodajKolumne(i)->Podsumowanie != nullptr;
+    const int wierszy = LiczbaWierszy + (jestSuma ? 1 : 0);
+    // The outputs are not cleared between cells, as the callers have always seen them.
+    QString tekst;
+    int calkowita = 0;
+    double liczba = 0;
+    TDateTime data;
+    // The writer's kind of each value kind: dates and times keep their text except the time of day.
+    constexpr int RodzajeKomorek[] = {3, 7, 6, 2, 2, 4, 8, 5};
+    const auto komorka = [&](int wiersz, int kolumna, int typ, bool suma) {
+        const QString wartosc = typ == 4 && suma && !tekst.isEmpty()
+                                    ? tekst
+                                    : TekstWartosci(typ, tekst, calkowita, liczba, data, Tryb);
+        xls.UstawKomorke(wiersz, kolumna, wartosc, typ >= 0 && typ <= 7 ? RodzajeKomorek[typ] : 3);
+    };
+    for (int k = 0; k < wierszy; ++k) {
+        if (k % 1000 == 0 && postep) {
+            if (postep->CzyPrzerwac())
+                throw EQORPrzerwanie();
+            postep->UstawTekst2(QStringLiteral("%1 / %2").arg(k).arg(LiczbaWierszy));
+        }
+        const bool suma = k == LiczbaWierszy;
+        if (!suma)
+            Zaczepy.UstawWiersz(k);
+        for (int i = 0; i < n; ++i) {
+            TQORKolumnaTabeli* kolumna = Kolumny.PodajKolumne(i);
+            TQORDaneKolumnyTabeli* dane = suma ? kolumna->Podsumowanie.get() : kolumna->PodajDane(0);
+            if (!dane)
+                continue;
+            Zaczepy.PodajWartosc(*dane, tekst, calkowita, liczba, data);
+            komorka(k + 3, 2 + i, dane->Typ, suma);
+        }
+        if (suma)
+            continue;
+        for (int j = 0; j < KolumnyDodatkowe.PodajIlosc(); ++j) {
+            TQORKolumnaTabeli* dodatkowa = KolumnyDodatkowe.PodajKolumne(j);
+            if (dodatkowa->PodajIlosc() == 0 || !Zaczepy.PodajWartoscDodatkowa)
+                continue;
+            Zaczepy.PodajWartoscDodatkowa(*dodatkowa->PodajDane(0), j, k, tekst, calkowita, liczba, data);
+            komorka(k + 3, 2 + n + j, dodatkowa->PodajDane(0)->Typ, false);
+        }
+    }
 }

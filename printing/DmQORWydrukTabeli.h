@@ -10,6 +10,7 @@
 #include <functional>
 
 class QFile;
+class TDmQOREksportXls;
 class TDmQORWDWykazy;
 class TMPrintDocument;
 class TMPrintPage;
@@ -53,6 +54,12 @@ public:
     QString PodajTekstWartosciDodatkowej(TQORDaneKolumnyTabeli& dane, int kolumna, int wiersz);
     // Writes the tab-separated text into the open file; a stop deletes the file and raises EQORPrzerwanie.
     void EksportujDoPlikuTxt(QFile& plik, TPostep* postep);
+
+    // Writes the table into a workbook of the writer: captions in row 2 from column B, rows from row 3, the
+    // sum row last. A stop raises EQORPrzerwanie; nothing is saved then.
+    void EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, TPostep* postep);
+    // The cell of a column from 0 and a row (-1 the header): "B2" for the first caption.
+    static QString PodajAdresKomorki(int kolumna, int wiersz);
 
     // The folder of the band templates of a kind ("Raporty", "Dokumenty") holding the file: the language's
     // subfolder first.

@@ -1,6 +1,8 @@
 #include "printing/DrukujLubEksportujTabele.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "exchange/DmQOREksportXls.h"
+#include "exchange/QORKonfigXls.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MLgTools.h"
@@ -17,6 +19,12 @@ std::function<QString(const QString&)>& WyborPliku()
     return wybor;
 }
 
+std::function<void(const QString&)>& OtwarciePliku()
+{
+    static std::function<void(const QString&)> otwarcie;
+    return otwarcie;
+}
+
 // The file name part as the modes that name a file take it.
 QString NazwaCzesci(const QString& nazwa)
 {
@@ -30,6 +38,11 @@ QString NazwaCzesci(const QString& nazwa)
 void UstawWyborPlikuTekstowego(std::function<QString(const QString& tytul)> wybor)
 {
     DrukujLubEksportujTabele_detail::WyborPliku() = std::move(wybor);
+}
+
+void UstawOtwarciePlikuTabeli(std::function<void(const QString& plik)> otwarcie)
+{
+    DrukujLubEksportujTabele_detail::OtwarciePliku() = std::move(otwarcie);
 }
 
 QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, const QString& podtytul,
@@ -78,6 +91,25 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         }
         plik.close();
         return {};
+    }
+    case 1:
+    case 5: {
+        TQORKonfigXls konfiguracja(wykazy);
+        konfiguracja.WczytajUstawienia();
+        const bool email = wykazy && wykazy->PodajDrukarke()->EksportNaEmail;
+        TDmQOREksportXls xls;
+        if (!WykonajZPostepem(wykazy, true, nullptr, [&](TPostep& p) {
+                modul.EksportujDoPlikuXls(xls, konfiguracja.Rozszerzenie, &p);
+            }))
+            throw EQORPrzerwanie();
+        // Automation of an outside program is not ours: a workbook opened in the desktop's program serves.
+        const int akcja = tryb == 5 ? 1 : konfiguracja.Instalacja == 1 ? 0 : konfiguracja.AkcjaEksportu;
+        if (akcja != 0 && akcja != 1 && akcja != 2)
+            return {};
+        const QString plik = xls.ZapiszDoPliku(konfiguracja.PodajNazwePliku(NazwaCzesci(nazwaPliku), email));
+        if (akcja != 1 && OtwarciePliku())
+            OtwarciePliku()(plik);
+        return plik;
     }
     default:
         return {};

@@ -18,3 +18,6 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
 // The save dialog of the text export, registered by the print windows; gives the file chosen, empty when
 // cancelled. Tests install their own.
 void UstawWyborPlikuTekstowego(std::function<QString(const QString& tytul)> wybor);
+
+// How a written workbook is opened in the desktop's spreadsheet program, registered by the print windows.
+void UstawOtwarciePlikuTabeli(std::function<void(const QString& plik)> otwarcie);

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "exchange/WydrukZPodgladem.h"
+#include "exchange/ui/OtwarcieEksportu.h"
 #include "framework/ui/FmQORPageRange.h"
 #include "framework/ui/WydrukWykazu.h"
 #include "platform/qordb/ui/FmQORPrintPreview.h"
@@ -59,6 +60,8 @@ void ZarejestrujUslugiWydrukow()
     okna.WybierzZakresStron = &PokazZakresStron;
     okna.EdytujUstawieniaWydrukow = &EdytujUstawieniaWydrukow;
     TDmQORDrukarka::UstawOkna(std::move(okna));
+
+    UstawOtwarciePlikuTabeli([](const QString& plik) { OtwarcieEksportu::Otworz(plik); });
 
     UstawWyborPlikuTekstowego([](const QString& tytul) {
         QFileDialog dialog(nullptr, tytul);

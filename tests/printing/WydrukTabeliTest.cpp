@@ -1,3 +1,6 @@
+#include "exchange/QORKonfigXls.h"
+#include "exchange/Skoroszyt.h"
+#include "exchange/WartoscKomorki.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/QORDaneKolumnyTabeli.h"
@@ -51,8 +54,8 @@ struct TTabela {
             int k = 0;
             while (Kolumny[k].Nazwa != d.NazwaPola)
                 ++k;
-            // A sum is the column's total.
-            const bool suma = d.PoleWydruku && d.PoleWydruku->Row == QStringLiteral("RSuma");
+            // A sum (the entries aligned right) is the column's total.
+            const bool suma = d.Wyrownanie == 1;
             if (suma || Biezacy < 0) {
                 double s = 0;
                 for (const QStringList& w : Wiersze)
@@ -217,4 +220,54 @@ TEST_F(WydrukTabeliTest, TextFileHasTitleHeaderRowsAndSums)
     Tabela.Kolumny.clear();
     EXPECT_THROW(DrukujLubEksportujTabele(Wykazy.get(), {}, {}, {}, 2, 1, Tabela.Zaczepy()), EQORPrzerwanie);
     EXPECT_THROW(DrukujLubEksportujTabele(Wykazy.get(), {}, {}, {}, 2, 1, TZaczepyTabeli{}), EQORPrzerwanie);
+}
+
+TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
+{
+    struct Adres {
+        int Kolumna;
+        const char* Tekst;
+    };
+    for (const Adres a :
+         {Adres{0, "B2"}, Adres{24, "Z2"}, Adres{25, "AA2"}, Adres{26, "AB2"}, Adres{51, "BA2"}})
+        EXPECT_EQ(TDmQORWydrukTabeli::PodajAdresKomorki(a.Kolumna, -1), QLatin1String(a.Tekst));
+    EXPECT_EQ(TDmQORWydrukTabeli::PodajAdresKomorki(0, 10), QStringLiteral("B13"));
+
+    QTemporaryDir katalog;
+    {
+        TQORKonfigXls konfiguracja(Wykazy.get());
+        konfiguracja.WczytajUstawienia();
+        konfiguracja.KatalogEksp = katalog.path();
+        konfiguracja.AkcjaEksportu = 0;
+        konfiguracja.ZapiszUstawienia();
+    }
+    QStringList otwarte;
+    UstawOtwarciePlikuTabeli([&](const QString& plik) { otwarte << plik; });
+    Tabela.Kolumny = {{QStringLiteral("Kod"), 0, 30}, {QStringLiteral("Ilość"), 3, 30, true}};
+    for (int i = 0; i < 10; ++i)
+        Tabela.Wiersze.push_back({QStringLiteral("00%1").arg(i), QString::number(i + 0.5)});
+    const QString plik =
+        DrukujLubEksportujTabele(Wykazy.get(), {}, {}, QStringLiteral("a/b:c"), 5, 10, Tabela.Zaczepy());
+    EXPECT_TRUE(plik.contains(QStringLiteral("a_b_c"))) << plik.toStdString();
+    EXPECT_TRUE(otwarte.isEmpty()); // mode 5 only saves
+    EXPECT_EQ(Tabela.Ustawien, 10);
+    TSkoroszyt skoroszyt;
+    skoroszyt.Otworz(plik);
+    EXPECT_EQ(skoroszyt.NazwaArkusza(1), QStringLiteral("Arkusz_1"));
+    EXPECT_EQ(skoroszyt.Wartosc(1, 2, 2).Napis, QStringLiteral("Kod"));
+    EXPECT_EQ(skoroszyt.Wartosc(1, 2, 3).Napis, QStringLiteral("Ilość"));
+    EXPECT_EQ(skoroszyt.Wartosc(1, 3, 2).Rodzaj, TWartoscKomorki::Tekst);
+    EXPECT_EQ(skoroszyt.Wartosc(1, 3, 2).Napis, QStringLiteral("000"));
+    double liczba = 0;
+    ASSERT_TRUE(skoroszyt.Wartosc(1, 12, 3).AsNumber(liczba));
+    EXPECT_DOUBLE_EQ(liczba, 9.5);
+    ASSERT_TRUE(skoroszyt.Wartosc(1, 13, 3).AsNumber(liczba));
+    EXPECT_DOUBLE_EQ(liczba, 50);
+    EXPECT_EQ(skoroszyt.Wartosc(1, 13, 2).Rodzaj, TWartoscKomorki::Pusta);
+
+    // Mode 1 opens the workbook in the desktop's program.
+    const QString drugi = DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Stan"), {},
+                                                   QStringLiteral("b"), 1, 10, Tabela.Zaczepy());
+    EXPECT_EQ(otwarte, QStringList{drugi});
+    UstawOtwarciePlikuTabeli({});
 }
