@@ -345,6 +345,10 @@ QString TekstWartosci(int typ, const QString& tekst, int calkowita, double liczb
         }
         for (const char z : {'\t', '\r', '\n'})
             wynik.replace(QLatin1Char(z), QLatin1Char(' '));
+        // The office program reads the file as a sheet: a text never runs there as a formula.
+        if (tryb == 3 && (typ == 0 || typ > 7) && !wynik.isEmpty() &&
+            QStringLiteral("=+-@").contains(wynik[0]))
+            wynik.prepend(QLatin1Char('\''));
     }
     return wynik;
 }

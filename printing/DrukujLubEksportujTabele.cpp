@@ -5,11 +5,18 @@
 #include "exchange/QORKonfigXls.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
+#include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "printing/DmQORDrukarka.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
 
 namespace DrukujLubEksportujTabele_detail
 {
@@ -25,6 +32,61 @@ std::function<void(const QString&)>& OtwarciePliku()
     return otwarcie;
 }
 
+std::function<QString()>& WyborProgramu()
+{
+    static std::function<QString()> wybor;
+    return wybor;
+}
+
+std::function<void(const QString&, const QStringList&)>& UruchomienieProgramu()
+{
+    // An argument list, never a shell: the file's name cannot become a command.
+    static std::function<void(const QString&, const QStringList&)> start = [](const QString& program,
+                                                                              const QStringList& argumenty) {
+        QProcess::startDetached(program, argumenty);
+    };
+    return start;
+}
+
+QString TekstWykazu(const char* id, const QString& tekst)
+{
+    return TMLgTools::GetString(QStringLiteral("QorWyDok_DQorDrWy"), QLatin1String(id), tekst);
+}
+
+bool CzyProgram(const QString& sciezka)
+{
+    const QFileInfo plik(sciezka);
+    return !sciezka.isEmpty() && plik.isFile() && plik.isExecutable();
+}
+
+// The office program: the stored one while it is a program, else the one the user picks and accepts.
+QString PodajSciezkeOpenOffice(TDmQORWDWykazy* wykazy)
+{
+    const QString zapisana =
+        Ustawienia::Instalacji()->value(QStringLiteral("OpenOffice/Sciezka")).toString().trimmed();
+    if (CzyProgram(zapisana))
+        return zapisana;
+    TxTools::MsgBox(
+        TekstWykazu("TxToolsMsgBox", QStringLiteral("Nie znaleziono arkusza kalkulacyjnego OpenOffice!")),
+        TekstWykazu("TxToolsMsgBox_00001", QStringLiteral("Nie można wyeksportować")), 48);
+    for (;;) {
+        const QString wybrana = WyborProgramu() ? WyborProgramu()().trimmed() : QString();
+        if (wybrana.isEmpty())
+            throw EQORPrzerwanie();
+        if (!CzyProgram(wybrana))
+            continue;
+        if (TxTools::MsgBox(TekstWykazu("str_00001", QStringLiteral("Wybrano:\n ")) + wybrana +
+                                TekstWykazu("str_00002", QStringLiteral("\nZaakceptować?")),
+                            TekstWykazu("ifTxToolsMsgBoxstrc_str", QStringLiteral("Lokalizacja OpenOffice")),
+                            36) != 6)
+            continue;
+        TQORKonfigXls konfiguracja(wykazy);
+        konfiguracja.SciezkaOpenOffice = wybrana;
+        konfiguracja.ZapiszSciezkeOpenOffice();
+        return wybrana;
+    }
+}
+
 // The file name part as the modes that name a file take it.
 QString NazwaCzesci(const QString& nazwa)
 {
@@ -38,6 +100,24 @@ QString NazwaCzesci(const QString& nazwa)
 void UstawWyborPlikuTekstowego(std::function<QString(const QString& tytul)> wybor)
 {
     DrukujLubEksportujTabele_detail::WyborPliku() = std::move(wybor);
+}
+
+void UstawWyborProgramuBiurowego(std::function<QString()> wybor)
+{
+    DrukujLubEksportujTabele_detail::WyborProgramu() = std::move(wybor);
+}
+
+void UstawUruchomienieProgramu(
+    std::function<void(const QString& program, const QStringList& argumenty)> start)
+{
+    DrukujLubEksportujTabele_detail::UruchomienieProgramu() = std::move(start);
+}
+
+void UsunStarePlikiWykazu()
+{
+    QDir katalog(QDir::tempPath());
+    for (const QString& plik : katalog.entryList({QStringLiteral("WykazQOR_*.txt")}, QDir::Files))
+        katalog.remove(plik);
 }
 
 void UstawOtwarciePlikuTabeli(std::function<void(const QString& plik)> otwarcie)
@@ -70,12 +150,18 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         const QString nazwa = NazwaCzesci(nazwaPliku);
         return wykazy->PodajDrukarke()->EksportujDoPDF(2, nazwa, budowanie, nazwa, 1);
     }
-    case 2: {
-        const QString sciezka = WyborPliku()
-                                    ? WyborPliku()(TMLgTools::GetString(QStringLiteral("QorWyDok_DQorDrWy"),
-                                                                        QStringLiteral("SaveDlgTitle"),
-                                                                        QStringLiteral("Podaj nazwę pliku")))
-                                    : QString();
+    case 2:
+    case 3: {
+        QString program;
+        QString sciezka;
+        if (tryb == 3) {
+            program = PodajSciezkeOpenOffice(wykazy);
+            sciezka = QDir::tempPath() + QStringLiteral("/WykazQOR_") +
+                      TdtTools::ToString(TDateTime::Now(), TdtTools::dtfCompact).left(14).trimmed() +
+                      QStringLiteral(".txt");
+        } else if (WyborPliku()) {
+            sciezka = WyborPliku()(TekstWykazu("SaveDlgTitle", QStringLiteral("Podaj nazwę pliku")));
+        }
         if (sciezka.trimmed().isEmpty())
             throw EQORPrzerwanie();
         QFile plik(sciezka.trimmed());
@@ -90,6 +176,8 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
             throw;
         }
         plik.close();
+        if (tryb == 3)
+            UruchomienieProgramu()(program, {plik.fileName()});
         return {};
     }
     case 1:

@@ -11,6 +11,8 @@
 #include "printing/DrukujLubEksportujTabele.h"
 #include "printing/ui/FmQORUstawieniaWydrukow.h"
 
+#include "platform/korvel/MLgTools.h"
+
 #include <QFileDialog>
 
 namespace UslugiWydrukow_detail
@@ -61,6 +63,13 @@ void ZarejestrujUslugiWydrukow()
     okna.EdytujUstawieniaWydrukow = &EdytujUstawieniaWydrukow;
     TDmQORDrukarka::UstawOkna(std::move(okna));
 
+    UsunStarePlikiWykazu();
+    UstawWyborProgramuBiurowego([] {
+        return QFileDialog::getOpenFileName(
+            nullptr,
+            TMLgTools::GetString(QStringLiteral("QorWyDok_DQorDrWy"), QStringLiteral("GdzieOODTitle"),
+                                 QStringLiteral("Wskaż arkusz kalkulacyjny OpenOffice")));
+    });
     UstawOtwarciePlikuTabeli([](const QString& plik) { OtwarcieEksportu::Otworz(plik); });
 
     UstawWyborPlikuTekstowego([](const QString& tytul) {

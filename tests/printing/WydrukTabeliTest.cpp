@@ -9,12 +9,14 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MPrintDocument.h"
+#include "platform/korvel/xTools.h"
 #include "printing/DrukujLubEksportujTabele.h"
 #include "printing/ui/UslugiWydrukow.h"
 #include "tests/printing/DrukarkaTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace
@@ -270,4 +272,46 @@ TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
                                                    QStringLiteral("b"), 1, 10, Tabela.Zaczepy());
     EXPECT_EQ(otwarte, QStringList{drugi});
     UstawOtwarciePlikuTabeli({});
+}
+
+TEST_F(WydrukTabeliTest, OfficeFileKeepsTextsFromRunningAsFormulasAndStartsTheProgramWithArguments)
+{
+    QStringList komunikaty;
+    const auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString& t, const QString&, int) {
+        komunikaty << t;
+        return 6;
+    });
+    // No program stored: the user picks one; a pick that is no program is asked again.
+    QStringList wybory{QStringLiteral("/nie/ma/takiego"), QStringLiteral("/bin/true")};
+    UstawWyborProgramuBiurowego([&] { return wybory.isEmpty() ? QString() : wybory.takeFirst(); });
+    QString program;
+    QStringList argumenty;
+    UstawUruchomienieProgramu([&](const QString& p, const QStringList& a) {
+        program = p;
+        argumenty = a;
+    });
+    Tabela.Kolumny = {{QStringLiteral("Nazwa"), 0, 70}, {QStringLiteral("Kwota"), 4, 30, true}};
+    Tabela.Wiersze = {{QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("-5")},
+                      {QStringLiteral("@SUM"), QStringLiteral("2")}};
+    DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 3, 2, Tabela.Zaczepy());
+    EXPECT_EQ(program, QStringLiteral("/bin/true"));
+    ASSERT_EQ(argumenty.size(), 1);
+    EXPECT_TRUE(QFileInfo(argumenty[0]).fileName().startsWith(QStringLiteral("WykazQOR_")));
+    EXPECT_EQ(komunikaty.size(), 2); // not found, then the choice accepted
+    QFile f(argumenty[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linie = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(linie[2], QStringLiteral("'=HYPERLINK(\"x\")\t-5,00"));
+    EXPECT_EQ(linie[3], QStringLiteral("'@SUM\t2,00"));
+    f.close();
+
+    // The accepted program is kept; the next start deletes the list files.
+    komunikaty.clear();
+    DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 3, 2, Tabela.Zaczepy());
+    EXPECT_TRUE(komunikaty.isEmpty());
+    UsunStarePlikiWykazu();
+    EXPECT_FALSE(QFile::exists(argumenty[0]));
+    UstawWyborProgramuBiurowego({});
+    UstawUruchomienieProgramu({});
+    TxTools::UstawObslugeMsgBox(poprzednia);
 }
