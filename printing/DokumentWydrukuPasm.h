@@ -12,6 +12,7 @@ public:
     bool CzyPasmaDopasowane() const override { return true; }
     int PodajSzerokosc() const override;
     void DodajRekord(const TPasmoWydruku& pasmo) override;
+    TMPrintDocument* DokumentRamowy() override { return &FDokument; }
 
 private:
     TMPrintDocument& FDokument;

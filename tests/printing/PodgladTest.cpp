@@ -1,3 +1,6 @@
+#include "exchange/WydrukZPodgladem.h"
+#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/ui/MPrintDocument.h"
 #include "platform/qordb/ui/FmQORPrintPreview.h"
 #include "printing/DrukujLubEksportujTabele.h"
 #include "printing/ui/UslugiWydrukow.h"
@@ -47,5 +50,40 @@ TEST_F(DrukarkaTest, PreviewShowsThePagesAndPrintsFromThem)
     ASSERT_EQ(Zadania->size(), 1u);
     EXPECT_EQ(Zadania->at(0).Drukarka, QStringLiteral("Biuro"));
     EXPECT_EQ(Zadania->at(0).Stron, 2);
+    TDmQORDrukarka::UstawOkna({});
+}
+
+// A simple print-out with preview, as the stock-taking rejects print it: records of text, or bands of its own
+// on the framework's document.
+TEST_F(DrukarkaTest, SimplePrintOutFillsTheFrameworkDocument)
+{
+    ZarejestrujUslugiWydrukow();
+    std::vector<QString> teksty;
+    TDmQORDrukarka::TOkna okna;
+    okna.Podglad = [&](TMPrinter& d) {
+        for (int s = 0; s < d.Document()->GetPageCount(); ++s)
+            for (const TMPlacedRecord* r : d.Document()->Page(s).Records())
+                teksty.push_back(r->Fields.front().Lines.join(QLatin1Char(' ')));
+    };
+    TDmQORDrukarka::UstawOkna(okna);
+    TZlecenieWydruku zlecenie;
+    zlecenie.Rodzaj = mpoGraphic;
+    zlecenie.Tytul = QStringLiteral("Odrzucone pozycje");
+    zlecenie.Pasma = [](TDokumentWydruku& d, TPostep*) {
+        TPasmoWydruku pasmo;
+        pasmo.Tekst = QStringLiteral("Linia 1: brak towaru");
+        pasmo.DopasujDo(d.PodajSzerokosc());
+        d.DodajRekord(pasmo);
+        ASSERT_NE(d.DokumentRamowy(), nullptr);
+        TMPrintBand wlasne(QStringLiteral("Wlasne"));
+        wlasne.AddColumn(QStringLiteral("K"), 500);
+        wlasne.AddRow(QStringLiteral("W"), 50);
+        wlasne.AddField(QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("W")).Text =
+            QStringLiteral("własne");
+        d.DokumentRamowy()->AddRecordsInOneColumn(wlasne, 1);
+    };
+    DrukujZPodgladem(*Wykazy, zlecenie);
+    EXPECT_EQ(teksty,
+              (std::vector<QString>{QStringLiteral("Linia 1: brak towaru"), QStringLiteral("własne")}));
     TDmQORDrukarka::UstawOkna({});
 }
