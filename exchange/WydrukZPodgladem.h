@@ -4,6 +4,7 @@
 #include <functional>
 
 class TDmQORWDWykazy;
+class TMPrintDocument;
 class TPostep;
 
 // A band of a print-out: one field "Tekst" in one column, as wide as the page once fitted.
@@ -30,6 +31,9 @@ public:
     virtual int PodajSzerokosc() const = 0;
     // The band's current values as one record.
     virtual void DodajRekord(const TPasmoWydruku& pasmo) = 0;
+    // The print framework's document behind it, for a print-out that lays out bands of its own; none where
+    // the print module gives no such document.
+    virtual TMPrintDocument* DokumentRamowy() { return nullptr; }
 };
 
 // A print-out with preview as the print module takes it.

@@ -130,7 +130,8 @@ bool TMCfgGrid::EdytujWiersz(int row)
         } else if (styl == TMCfgParam::mesButton) {
             przycisk(QStringLiteral("Przycisk"), QStringLiteral("..."), [this] { Przycisk(); });
         } else if (styl == TMCfgParam::mesCalendar) {
-            przycisk(QStringLiteral("PrzyciskKalendarza"), QStringLiteral("..."), [this] { PokazKalendarz(); });
+            przycisk(QStringLiteral("PrzyciskKalendarza"), QStringLiteral("..."),
+                     [this] { PokazKalendarz(); });
         }
     }
     UstawTekstEdytora();
@@ -262,8 +263,8 @@ void TMCfgGrid::ZamknijEdytor()
 void TMCfgGrid::keyPressEvent(QKeyEvent* event)
 {
     // An Enter that closed an editor comes up from it; only one typed on the grid itself opens the next.
-    if (FEdytor == nullptr && hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                               event->key() == Qt::Key_F2)) {
+    if (FEdytor == nullptr && hasFocus() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_F2)) {
         EdytujWiersz();
         return;
     }

@@ -310,7 +310,8 @@ void TMTextGrid::EditButton()
 
 bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
 {
-    if (FEditor != nullptr && event->type() == QEvent::KeyPress && FEditor->isAncestorOf(qobject_cast<QWidget*>(object))) {
+    if (FEditor != nullptr && event->type() == QEvent::KeyPress &&
+        FEditor->isAncestorOf(qobject_cast<QWidget*>(object))) {
         auto* klawisz = static_cast<QKeyEvent*>(event);
         if (klawisz->key() == Qt::Key_Escape) {
             DiscardEditor();

@@ -1,0 +1,10 @@
+#include "platform/korvel/ui/MPrintField.h"
+
+#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/ui/MPrintMetrics.h"
+
+QStringList TMPrintField::ComputeTrueLines(const TMPrintBand& band, bool textMode) const
+{
+    const QRect prostokat = band.FieldRect(*this, textMode);
+    return MPrintMetrics::Linie(Text, band.FindStyle(Style), prostokat.width(), WordWrap, textMode);
+}

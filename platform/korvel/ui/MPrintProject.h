@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/korvel/ui/MPrintBand.h"
+
+#include <QString>
+#include <vector>
+
+// A template file of named bands. The file is JSON of our own layout:
+// {"bands": [{"name", "columns": [{"name", "width", "textWidth", "repeated"}], "rows": [{"name", "height",
+// "textLines"}], "styles": [{"name", "font", "size", "bold", "italic", "alignment", "margin"}],
+// "fields": [{"name", "column", "columnSpan", "row", "rowSpan", "style", "text", "wrap", "frames": "LTRB",
+// "fill", "ownerDraw"}]}]}.
+class TMPrintProject
+{
+public:
+    void SetPath(const QString& path) { FPath = path; }
+    const QString& GetPath() const { return FPath; }
+
+    // Reads every band of the file; raises EMException when it cannot be read.
+    void LoadAllBands();
+    // Copies the named band into the band given; false when the file has none of that name, unless
+    // mustExist makes that an error.
+    bool ReadBand(TMPrintBand& band, const QString& name, bool mustExist);
+    // Puts the band into the file under its name, replacing one of the same name, and saves the file.
+    void WriteBand(const TMPrintBand& band);
+    void DeleteBand(const QString& name);
+
+    int GetBandCount() const { return int(FBands.size()); }
+    const TMPrintBand& GetBand(int index) const { return FBands.at(index); }
+    const TMPrintBand* FindBand(const QString& name) const;
+
+private:
+    void Wczytaj();
+    void Zapisz() const;
+
+    QString FPath;
+    bool FLoaded = false;
+    std::vector<TMPrintBand> FBands;
+};

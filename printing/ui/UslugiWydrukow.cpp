@@ -1,0 +1,85 @@
+#include "printing/ui/UslugiWydrukow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "exchange/WydrukZPodgladem.h"
+#include "exchange/ui/OtwarcieEksportu.h"
+#include "framework/ui/FmQORPageRange.h"
+#include "framework/ui/WydrukWykazu.h"
+#include "platform/qordb/ui/FmQORPrintPreview.h"
+#include "printing/DmQORDrukarka.h"
+#include "printing/DokumentWydrukuPasm.h"
+#include "printing/DrukujLubEksportujTabele.h"
+#include "printing/ui/FmQORUstawieniaWydrukow.h"
+
+#include "platform/korvel/MLgTools.h"
+
+#include <QFileDialog>
+
+namespace UslugiWydrukow_detail
+{
+TZaczepyTabeli ZaczepyWykazu(const WydrukWykazu::TWywolania& w)
+{
+    TZaczepyTabeli z;
+    z.DefiniujKolumny = w.PrzygotujKolumnyWydruku;
+    z.UstawWiersz = w.PrzejdzDoWierszaWydruku;
+    if (w.PodajWartoscKomorki)
+        z.PodajWartosc = [f = w.PodajWartoscKomorki](TQORDaneKolumnyTabeli& d, QString& t, int& c, double& l,
+                                                     TDateTime& dt) { f(d, t, dt, l, c); };
+    z.PrzygotujDaneKolumny = w.PowiazKolumneZPolem;
+    z.DodajKolumnyDodatkowe = w.UzupelnijKolumnyWydruku;
+    if (w.PodajDaneKomorkiWydruku)
+        z.PodajWartoscDodatkowa = [f = w.PodajDaneKomorkiWydruku](TQORDaneKolumnyTabeli& d, int, int,
+                                                                  QString& t, int& c, double& l,
+                                                                  TDateTime& dt) { f(d, t, dt, l, c); };
+    return z;
+}
+} // namespace UslugiWydrukow_detail
+
+void ZarejestrujUslugiWydrukow()
+{
+    using namespace UslugiWydrukow_detail;
+    TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORDrukarka>(
+        pwDrukarka,
+        [](TDmQORWDWykazy& w) { return TDmQORWDBase::Utworz<TDmQORDrukarka>(nullptr, &w).release(); },
+        [](TDmQORDrukarka& d, TDmQORWDWykazy&) { d.WczytajUstawienia(); },
+        [](TDmQORDrukarka& d, TDmQORWDWykazy&) { d.WczytajUstawienia(); });
+
+    WydrukWykazu::Zarejestruj(
+        [](TDmQORWDWykazy* wykazy, const QString& tytul, const QString& podtytul,
+           const WydrukWykazu::TWywolania& wywolania, int ileWierszy, int cel, const QString& klucz) {
+            return DrukujLubEksportujTabele(wykazy, tytul, podtytul, klucz, cel, ileWierszy,
+                                            ZaczepyWykazu(wywolania));
+        },
+        [](TDmQORWDWykazy* wykazy, bool eksportEmail) {
+            if (wykazy)
+                wykazy->PodajDrukarke()->EksportNaEmail = eksportEmail;
+        });
+
+    UstawWydrukZPodgladem(&DrukujZlecenieZPodgladem);
+
+    TDmQORDrukarka::TOkna okna;
+    okna.Podglad = &TFmQORPrintPreview::Execute;
+    okna.WybierzZakresStron = &PokazZakresStron;
+    okna.EdytujUstawieniaWydrukow = &EdytujUstawieniaWydrukow;
+    TDmQORDrukarka::UstawOkna(std::move(okna));
+
+    UsunStarePlikiWykazu();
+    UstawWyborProgramuBiurowego([] {
+        return QFileDialog::getOpenFileName(
+            nullptr,
+            TMLgTools::GetString(QStringLiteral("QorWyDok_DQorDrWy"), QStringLiteral("GdzieOODTitle"),
+                                 QStringLiteral("Wskaż arkusz kalkulacyjny OpenOffice")));
+    });
+    UstawOtwarciePlikuTabeli([](const QString& plik) { OtwarcieEksportu::Otworz(plik); });
+
+    UstawWyborPlikuTekstowego([](const QString& tytul) {
+        QFileDialog dialog(nullptr, tytul);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+        dialog.setNameFilters(
+            {QStringLiteral("Pliki tekstowe (*.TXT *.txt)"), QStringLiteral("Wszystkie pliki (*)")});
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    });
+}

@@ -1,0 +1,252 @@
+#include "platform/korvel/MException.h"
+#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/ui/MPrintDocument.h"
+#include "platform/korvel/ui/MPrintProject.h"
+#include "platform/korvel/ui/MPrinter.h"
+#include "tests/printing/DrukarkiTestowe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+// Two columns, one row of 100 units: a record per band.
+TMPrintBand PasmoWiersza()
+{
+    TMPrintBand pasmo(QStringLiteral("Wiersz"));
+    pasmo.AddColumn(QStringLiteral("K1"), 600, 20);
+    pasmo.AddColumn(QStringLiteral("K2"), 400, 10);
+    pasmo.AddRow(QStringLiteral("W1"), 100);
+    pasmo.AddStyle(QStringLiteral("N"));
+    pasmo.AddField(QStringLiteral("Nazwa"), QStringLiteral("K1"), QStringLiteral("W1")).Style =
+        QStringLiteral("N");
+    pasmo.AddField(QStringLiteral("Ilosc"), QStringLiteral("K2"), QStringLiteral("W1"));
+    return pasmo;
+}
+} // namespace
+
+TEST(PrintFramework, RecordsFlowOverPagesWithHeadersAndNumberedFooters)
+{
+    TMPrintDocument dokument(1000, 1000, false);
+    TMPrintBand pasmo = PasmoWiersza();
+    // The last placement of each record: one that moves to a new page is placed again as its first.
+    std::vector<TMPrintPlacement> miejsca(25);
+    pasmo.OnPlacement = [&](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement& m) {
+        b.FieldByName(QStringLiteral("Nazwa")).SetText(QStringLiteral("Towar %1").arg(m.Index + 1));
+        miejsca[m.Index] = m;
+    };
+    TMPrintBand naglowek(QStringLiteral("Naglowek"));
+    naglowek.AddColumn(QStringLiteral("K"), 1000);
+    naglowek.AddRow(QStringLiteral("W"), 200);
+    naglowek.AddField(QStringLiteral("Tytul"), QStringLiteral("K"), QStringLiteral("W")).Text =
+        QStringLiteral("Spis");
+    TMPrintBand stopka(QStringLiteral("Stopka"));
+    stopka.AddColumn(QStringLiteral("K"), 1000);
+    stopka.AddRow(QStringLiteral("W"), 100);
+    stopka.AddField(QStringLiteral("Strona"), QStringLiteral("K"), QStringLiteral("W"));
+    stopka.OnModification = [](TMPrintBand& b, TMPrintDocument& d, int strona, int) {
+        b.FieldByName(QStringLiteral("Strona"))
+            .SetText(QStringLiteral("%1 / %2").arg(strona + 1).arg(d.GetPageCount()));
+    };
+
+    dokument.SetFooterReserve(100);
+    dokument.AddRecordsInOneColumnEx(
+        pasmo, 25, [&](TMPrintDocument&, TMPrintPage& s) { s.AddHeaderBandImage(naglowek); });
+    dokument.CountAndModifyRecords(stopka);
+
+    // 1000 high, 200 of header and 100 of footer leave 7 records a page.
+    ASSERT_EQ(dokument.GetPageCount(), 4);
+    EXPECT_EQ(dokument.Page(0).Records().size(), 7u);
+    EXPECT_EQ(dokument.Page(3).Records().size(), 4u);
+    EXPECT_EQ(dokument.Page(1).Records().front()->Text(QStringLiteral("Nazwa")), QStringLiteral("Towar 8"));
+    EXPECT_EQ(dokument.Page(1).Items().front().Text(QStringLiteral("Tytul")), QStringLiteral("Spis"));
+    EXPECT_EQ(dokument.Page(1).Items().back().Text(QStringLiteral("Strona")), QStringLiteral("2 / 4"));
+    EXPECT_EQ(dokument.Page(1).Items().back().Rect.y(), 900);
+    EXPECT_TRUE(miejsca[6].LastOnPage);
+    EXPECT_FALSE(miejsca[5].LastOnPage);
+    EXPECT_EQ(miejsca[7].PositionOnPage, 0);
+    EXPECT_EQ(miejsca[8].PositionOnPage, 1);
+    EXPECT_TRUE(miejsca[24].LastOnPage);
+}
+
+TEST(PrintFramework, WrappedTextGrowsItsRowAndMissingNamesFail)
+{
+    TMPrintBand pasmo = PasmoWiersza();
+    TMPrintField& pole = pasmo.FieldByName(QStringLiteral("Nazwa"));
+    pole.WordWrap = true;
+    pole.Text = QStringLiteral("bardzo długa nazwa towaru która nie mieści się w jednej linii pola, "
+                               "ani w dwóch, ani w trzech liniach tego wąskiego pola");
+    const int linie = int(pole.ComputeTrueLines(pasmo, true).size());
+    EXPECT_GE(linie, 6); // 20 characters a line
+    TMPrintField* pola[] = {&pole};
+    pasmo.RowByName(QStringLiteral("W1")).AdjustToFields(pasmo, pola, 1, true, true);
+    EXPECT_EQ(pasmo.GetTotalHeight(true), linie);
+    pasmo.RowByName(QStringLiteral("W1")).AdjustToFields(pasmo, pola, 1, true, false);
+    EXPECT_GT(pasmo.GetTotalHeight(false), 100);
+
+    EXPECT_THROW(pasmo.FieldByName(QStringLiteral("Brak")), EMException);
+    EXPECT_THROW(pasmo.ColumnByName(QStringLiteral("Brak")), EMException);
+    EXPECT_EQ(pasmo.FindStyle(QStringLiteral("Brak")), nullptr);
+
+    pasmo.AdjustColumnsToNewWidth(1942);
+    EXPECT_EQ(pasmo.GetTotalWidth(), 1942);
+    pasmo.RestoreDefaultColumnWidths();
+    EXPECT_EQ(pasmo.GetTotalWidth(), 1000);
+}
+
+TEST(PrintFramework, WideBandPrintsInHorizontalPartsWithRepeatedColumns)
+{
+    TMPrintBand pasmo(QStringLiteral("Tabela"));
+    pasmo.AddColumn(QStringLiteral("Kod"), 300).Repeated = true;
+    for (int i = 0; i < 6; ++i)
+        pasmo.AddColumn(QStringLiteral("K%1").arg(i), 400);
+    pasmo.AddRow(QStringLiteral("W"), 100);
+    pasmo.AddField(QStringLiteral("Kod"), QStringLiteral("Kod"), QStringLiteral("W")).Text =
+        QStringLiteral("A1");
+    for (int i = 0; i < 6; ++i)
+        pasmo.AddField(QStringLiteral("P%1").arg(i), QStringLiteral("K%1").arg(i), QStringLiteral("W")).Text =
+            QString::number(i);
+
+    TMPrintDocument dokument(1100, 1000, false);
+    dokument.AddMultipageRecords(pasmo, 3, {});
+    // 300 repeated and two of 400 fit 1100: three parts of one page each.
+    ASSERT_EQ(dokument.GetPageCount(), 3);
+    for (int s = 0; s < 3; ++s) {
+        const TMPlacedRecord& r = *dokument.Page(s).Records().front();
+        EXPECT_EQ(dokument.Page(s).GetHorizontalPart(), s);
+        EXPECT_EQ(r.Text(QStringLiteral("Kod")), QStringLiteral("A1"));
+        EXPECT_EQ(r.Fields.size(), 3u);
+        EXPECT_EQ(r.Text(QStringLiteral("P%1").arg(2 * s)), QString::number(2 * s));
+    }
+    EXPECT_TRUE(pasmo.Column(1).Active); // the band is given back whole
+
+    // A column wider than the page makes a part of its own; the split still ends.
+    pasmo.Column(3).Width = 5000;
+    const auto czesci = dokument.SplitColumns(pasmo);
+    ASSERT_EQ(czesci.size(), 4u);
+    EXPECT_EQ(czesci[1], (std::vector<int>{0, 3}));
+}
+
+TEST(PrintFramework, TemplateFileKeepsBandsAndTellsMissingOnes)
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Test.m5p"));
+    TMPrintBand pasmo = PasmoWiersza();
+    pasmo.Column(0).Repeated = true;
+    pasmo.FieldByName(QStringLiteral("Ilosc")).SetFrame(3, true);
+    pasmo.FieldByName(QStringLiteral("Ilosc")).Fill = QColor(Qt::lightGray);
+    {
+        TMPrintProject projekt;
+        projekt.SetPath(sciezka);
+        projekt.WriteBand(pasmo);
+    }
+    TMPrintProject projekt;
+    projekt.SetPath(sciezka);
+    TMPrintBand odczytane;
+    ASSERT_TRUE(projekt.ReadBand(odczytane, QStringLiteral("wiersz"), true));
+    EXPECT_EQ(odczytane.ColumnCount(), 2);
+    EXPECT_EQ(odczytane.GetTotalWidth(), 1000);
+    EXPECT_TRUE(odczytane.Column(0).Repeated);
+    EXPECT_EQ(odczytane.FieldByName(QStringLiteral("Nazwa")).Style, QStringLiteral("N"));
+    EXPECT_TRUE(odczytane.FieldByName(QStringLiteral("Ilosc")).Frames[3]);
+    EXPECT_EQ(odczytane.FieldByName(QStringLiteral("Ilosc")).Fill, QColor(Qt::lightGray));
+    EXPECT_FALSE(projekt.ReadBand(odczytane, QStringLiteral("Brak"), false));
+    EXPECT_THROW(projekt.ReadBand(odczytane, QStringLiteral("Brak"), true), EMException);
+
+    QFile zly(katalog.filePath(QStringLiteral("Zly.m5p")));
+    ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+    zly.write("{ nie json");
+    zly.close();
+    TMPrintProject bledny;
+    bledny.SetPath(zly.fileName());
+    EXPECT_THROW(bledny.LoadAllBands(), EMException);
+}
+
+TEST(PrintFramework, PdfHoldsTheFieldTextsAndAFailedBuildWritesNothing)
+{
+    QTemporaryDir katalog;
+    TMPrinter drukarka;
+    drukarka.JobTitle = QStringLiteral("Zestawienie");
+    drukarka.OnBuildDoc = [](TMPrinter&, TMPrintDocument& d) {
+        TMPrintBand pasmo = PasmoWiersza();
+        pasmo.OnPlacement = [](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement& m) {
+            b.FieldByName(QStringLiteral("Nazwa")).SetText(QStringLiteral("Żółć %1").arg(m.Index));
+            b.FieldByName(QStringLiteral("Ilosc")).SetText(QString::number(m.Index * 10));
+        };
+        d.AddRecordsInOneColumn(pasmo, 40);
+    };
+    const QString sciezka = katalog.filePath(QStringLiteral("a.pdf"));
+    drukarka.ExportToPDFWithoutPreview(sciezka);
+    ASSERT_EQ(drukarka.Document()->GetPageCount(), 2); // 2970 high, 100 a record
+    const QString tekst = TekstPDF(sciezka);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Żółć 0"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Żółć 39")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("390")));
+    EXPECT_EQ(tekst.count(QLatin1Char('\f')), 2);
+
+    drukarka.OnBuildDoc = [](TMPrinter&, TMPrintDocument&) { throw EMException(QStringLiteral("błąd")); };
+    const QString druga = katalog.filePath(QStringLiteral("b.pdf"));
+    EXPECT_THROW(drukarka.ExportToPDFWithoutPreview(druga), EMException);
+    EXPECT_FALSE(QFile::exists(druga));
+}
+
+TEST(PrintFramework, TextPrintOnPortUsesTheOwnersControlSequences)
+{
+    auto drukarki = std::make_unique<TDrukarkiTestowe>(QStringList{QStringLiteral("Biuro")});
+    auto zadania = drukarki->Zadania;
+    TMDrukarkiSystemowe::Ustaw(std::move(drukarki));
+    TMPrinter drukarka;
+    drukarka.PrintOptions = mpoAuto;
+    drukarka.PrintOutput = mpoPort;
+    drukarka.SetTextHeight(3);
+    drukarka.FormFeed = 0;
+    std::vector<bool> tekstowo;
+    drukarka.OnBuildDoc = [&](TMPrinter&, TMPrintDocument& d) {
+        tekstowo.push_back(d.TextMode());
+        TMPrintBand pasmo = PasmoWiersza();
+        pasmo.OnPlacement = [](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement& m) {
+            b.FieldByName(QStringLiteral("Nazwa")).SetText(QStringLiteral("T%1").arg(m.Index));
+            b.FieldByName(QStringLiteral("Ilosc")).SetText(QStringLiteral("5"));
+        };
+        d.AddRecordsInOneColumn(pasmo, 4);
+    };
+    drukarka.OnGetSpecialBuffer = [](TMPrinter&, QString& bufor, QList<int>& zbior, bool& obsluzone,
+                                     int rodzaj) {
+        if (rodzaj == 2) {
+            bufor.clear();
+            TMPrinter::ConcatenateBuffer(bufor, zbior, QStringLiteral("\f"), 0);
+            obsluzone = true;
+        }
+    };
+    int pytan = 0;
+    drukarka.OnPageRange = [&](TMPrinter&, bool& zgoda, int&, int&, int, bool, int&) {
+        ++pytan, zgoda = true;
+    };
+    drukarka.SetMinPageCountToQuery(3);
+    drukarka.PrintWithoutPreview();
+    ASSERT_EQ(zadania->size(), 1u);
+    EXPECT_EQ(pytan, 0); // two pages, asked from three on
+    EXPECT_EQ(zadania->at(0).Port, QStringLiteral("LPT1"));
+    EXPECT_EQ(
+        QString::fromLatin1(zadania->at(0).Dane),
+        QStringLiteral("T0                  5\r\nT1                  5\r\nT2                  5\r\n\fT3    "
+                       "              5\r\n"));
+
+    // Graphic print on the current system printer, the page range refused: nothing printed.
+    drukarka.PrintOutput = mpoPrinter;
+    drukarka.SetMinPageCountToQuery(1);
+    drukarka.OnPageRange = [](TMPrinter&, bool& zgoda, int&, int&, int, bool, int&) { zgoda = false; };
+    drukarka.PrintWithoutPreview();
+    EXPECT_EQ(zadania->size(), 1u);
+    drukarka.OnPageRange = nullptr;
+    drukarka.SetCopies(2);
+    drukarka.JobTitle = QStringLiteral("Praca");
+    drukarka.PrintWithoutPreview();
+    ASSERT_EQ(zadania->size(), 2u);
+    EXPECT_EQ(zadania->at(1).Drukarka, QStringLiteral("Biuro"));
+    EXPECT_EQ(zadania->at(1).Kopie, 2);
+    EXPECT_EQ(zadania->at(1).Stron, 1);
+    EXPECT_EQ(tekstowo, (std::vector<bool>{true, false, false}));
+    TMDrukarkiSystemowe::Ustaw(nullptr);
+}

@@ -1,0 +1,111 @@
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
+#include "printing/ui/FmQORUstawieniaWydrukow.h"
+#include "tests/printing/DrukarkaTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace
+{
+// Types into an edit and leaves it, as the user does.
+void Wpisz(TFmQORUstawieniaWydrukow& okno, QLineEdit* pole, const QString& tekst)
+{
+    pole->setText(tekst);
+    okno.AkceptujKontrolke(pole);
+    okno.DostosujKontrolke(pole);
+}
+
+TMStatusButton& Przycisk(TFmQORUstawieniaWydrukow& okno, const char* nazwa)
+{
+    return okno.findChild<TMStatusButtonBar*>()->ButtonByName(QLatin1String(nazwa));
+}
+} // namespace
+
+TEST_F(DrukarkaTest, SettingsDialogClampsItsNumbersAndSavesOnOk)
+{
+    Modul->Drukarka.PortName = QStringLiteral("COM9");
+    Modul->NazwaDrukarki = QStringLiteral(" laser a4");
+    Modul->Drukarka.SetDeadMargins(2, 50);
+    TFmQORUstawieniaWydrukow okno(nullptr, *Modul);
+    okno.Wczytaj();
+    EXPECT_EQ(okno.findChild<QComboBox*>(QStringLiteral("CbDriver"))->currentIndex(), 1);
+    EXPECT_EQ(okno.findChild<QComboBox*>(QStringLiteral("CbPDFDriver"))->currentText(),
+              QStringLiteral("<bez eksportu do PDF>"));
+    EXPECT_EQ(okno.CbPortName->currentIndex(), -1);
+
+    Wpisz(okno, okno.findChild<QLineEdit*>(QStringLiteral("EdMargL")), QStringLiteral("60"));
+    EXPECT_EQ(okno.EdMargR->text(), QStringLiteral("39"));
+    Wpisz(okno, okno.EdMargT, QStringLiteral("-3"));
+    EXPECT_EQ(okno.EdMargT->text(), QStringLiteral("0"));
+    Wpisz(okno, okno.findChild<QLineEdit*>(QStringLiteral("EdTextHeight")), QStringLiteral("5"));
+    EXPECT_EQ(okno.EdTextHeight->text(), QStringLiteral("10"));
+    Wpisz(okno, okno.findChild<QLineEdit*>(QStringLiteral("EdMinRange")), QStringLiteral("0"));
+    EXPECT_EQ(okno.EdMinRange->text(), QStringLiteral("1"));
+    Wpisz(okno, okno.findChild<QLineEdit*>(QStringLiteral("EdPDFWewnFolder")),
+          QStringLiteral(" /srv/pdf\\\\ "));
+    EXPECT_EQ(okno.EdPDFWewnFolder->text(), QStringLiteral("/srv/pdf"));
+    okno.findChild<QComboBox*>(QStringLiteral("CbPDFDriver"))->setCurrentIndex(3);
+
+    okno.resize(okno.sizeHint());
+    okno.grab().save(QStringLiteral("/tmp/ustawienia_wydrukow.png"));
+    EXPECT_TRUE(Przycisk(okno, "OK").DoClick());
+    EXPECT_EQ(okno.PodajWynikModalny(), 1);
+    okno.Zapisz();
+    EXPECT_EQ(Modul->Drukarka.DeadMargin(0), 60);
+    EXPECT_EQ(Modul->Drukarka.DeadMargin(2), 39);
+    EXPECT_EQ(Modul->Drukarka.TextHeight(), 10);
+    EXPECT_EQ(Modul->Drukarka.MinPageCountToQuery(), 1);
+    EXPECT_EQ(Modul->NazwaDrukarki, QStringLiteral(" Laser A4 "));
+    EXPECT_EQ(Modul->NazwaDrukarkiPDF, QStringLiteral("PDF Writer"));
+    auto zapisane = Ustawienia::Uzytkownika();
+    EXPECT_EQ(zapisane->value(QStringLiteral("Wydruki/PortName")).toString(), QString());
+    EXPECT_EQ(zapisane->value(QStringLiteral("Wydruki/DeadMarginRight")).toInt(), 39);
+    EXPECT_EQ(zapisane->value(QStringLiteral("Wydruki/PDFWewnFolder")).toString(),
+              QStringLiteral("/srv/pdf"));
+}
+
+TEST_F(DrukarkaTest, SettingsDialogWithoutPrintersStaysOpenAndCancelWritesNothing)
+{
+    QStringList komunikaty;
+    const auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString& t, const QString&, int) {
+        komunikaty << t;
+        return 1;
+    });
+    Drukarki->FIstnieje = false;
+    {
+        TFmQORUstawieniaWydrukow okno(nullptr, *Modul);
+        okno.Wczytaj();
+        EXPECT_FALSE(okno.CbDriver->isEnabled());
+        EXPECT_FALSE(Przycisk(okno, "OK").DoClick());
+        EXPECT_EQ(okno.PodajWynikModalny(), 0);
+        EXPECT_EQ(komunikaty, QStringList{QStringLiteral(
+                                  "Nie można zapisać konfiguracji, brak dostępnych drukarek w systemie!")});
+    }
+    Drukarki->FIstnieje = true;
+
+    // A printer set-up confirmed, then Esc: nothing saved, the answer still true.
+    TFmQORUstawieniaWydrukow::UstawUstawienieDrukarki([](int& indeks) {
+        indeks = 2;
+        return true;
+    });
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* okno = dynamic_cast<TFmQORUstawieniaWydrukow*>(w); okno && okno->isVisible()) {
+                okno->CbDriver->setCurrentIndex(0);
+                okno->SbMore->click();
+                EXPECT_EQ(okno->CbDriver->currentIndex(), 2);
+                Wpisz(*okno, okno->EdMargL, QStringLiteral("20"));
+                okno->findChild<TMStatusButtonBar*>()->ButtonByName(QStringLiteral("Anuluj")).DoClick();
+            }
+    });
+    EXPECT_TRUE(EdytujUstawieniaWydrukow(*Modul));
+    EXPECT_EQ(Modul->Drukarka.DeadMargin(0), 0);
+    EXPECT_FALSE(Ustawienia::Uzytkownika()->contains(QStringLiteral("Wydruki/DeadMarginLeft")));
+    TFmQORUstawieniaWydrukow::UstawUstawienieDrukarki({});
+    TxTools::UstawObslugeMsgBox(poprzednia);
+}
