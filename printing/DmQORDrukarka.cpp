@@ -4,7 +4,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
-#include "platform/korvel/ui/MDrukarkiSystemowe.h"
+#include "platform/korvel/MDrukarkiSystemowe.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDir>

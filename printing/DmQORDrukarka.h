@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/DmQORWDBase.h"
-#include "platform/korvel/ui/MPrinter.h"
+#include "platform/korvel/MPrinter.h"
 
 #include <QString>
 #include <functional>

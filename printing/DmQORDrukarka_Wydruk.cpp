@@ -5,7 +5,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
-#include "platform/korvel/ui/MPrintDocument.h"
+#include "platform/korvel/MPrintDocument.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "printing/DmQORDrukarka.h"
 

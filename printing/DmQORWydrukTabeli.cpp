@@ -14,8 +14,8 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
-#include "platform/korvel/ui/MPrintDocument.h"
-#include "platform/korvel/ui/MPrintProject.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrintProject.h"
 
 #include <QDir>
 #include <QFile>

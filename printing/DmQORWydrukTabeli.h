@@ -4,7 +4,7 @@
 #include "framework/QORListaDanychKolumnyTabeli.h"
 #include "framework/QORListaKolumnTabeli.h"
 #include "platform/korvel/DateTime.h"
-#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/MPrintBand.h"
 
 #include <QString>
 #include <functional>

@@ -2,8 +2,8 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/Postep.h"
-#include "platform/korvel/ui/MPrintBand.h"
-#include "platform/korvel/ui/MPrintDocument.h"
+#include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintDocument.h"
 #include "printing/DmQORDrukarka.h"
 
 int TDokumentWydrukuPasm::PodajSzerokosc() const

@@ -9,7 +9,9 @@
 #include "framework/ui/RejestracjaOkienSzkieletu.h"
 #include "goods/RejestracjaTowarow.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
+#include "lists/ui/ListyUi.h"
 #include "platform/qordb/ui/RejestracjaOkienBazy.h"
+#include "printing/ui/UslugiWydrukow.h"
 
 void ZarejestrujUslugiProgramu()
 {
@@ -23,4 +25,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujUslugiDokumentow();
     ZarejestrujUslugiWymiany();
     ZarejestrujOknaWymiany();
+    ZarejestrujListyUi();
+    // Before any configuration module is made: the print-out module is one of its helpers.
+    ZarejestrujUslugiWydrukow();
 }

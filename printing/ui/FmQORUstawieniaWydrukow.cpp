@@ -2,7 +2,7 @@
 
 #include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/ui/MDrukarkiSystemowe.h"
+#include "platform/korvel/MDrukarkiSystemowe.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"

@@ -1,6 +1,6 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
-#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/MPrintBand.h"
 #include "tests/printing/DrukarkaTest.h"
 
 #include <QFileInfo>

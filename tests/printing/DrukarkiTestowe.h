@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/korvel/ui/MDrukarkiSystemowe.h"
-#include "platform/korvel/ui/MPrintDocument.h"
-#include "platform/korvel/ui/MPrinter.h"
+#include "platform/korvel/MDrukarkiSystemowe.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrinter.h"
 
 #include <QDir>
 #include <QProcess>

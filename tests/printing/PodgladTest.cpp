@@ -1,6 +1,6 @@
 #include "exchange/WydrukZPodgladem.h"
-#include "platform/korvel/ui/MPrintBand.h"
-#include "platform/korvel/ui/MPrintDocument.h"
+#include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintDocument.h"
 #include "platform/qordb/ui/FmQORPrintPreview.h"
 #include "printing/DrukujLubEksportujTabele.h"
 #include "printing/ui/UslugiWydrukow.h"

@@ -1,8 +1,8 @@
 #include "platform/korvel/MException.h"
-#include "platform/korvel/ui/MPrintBand.h"
-#include "platform/korvel/ui/MPrintDocument.h"
-#include "platform/korvel/ui/MPrintProject.h"
-#include "platform/korvel/ui/MPrinter.h"
+#include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrintProject.h"
+#include "platform/korvel/MPrinter.h"
 #include "tests/printing/DrukarkiTestowe.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/ui/MPrintDocument.h"
+#include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/xTools.h"
 #include "printing/DrukujLubEksportujTabele.h"
 #include "printing/ui/UslugiWydrukow.h"

@@ -1,8 +1,8 @@
 #include "platform/qordb/ui/FmQORPrintPreview.h"
 
 #include "platform/korvel/MException.h"
-#include "platform/korvel/ui/MPrintDocument.h"
-#include "platform/korvel/ui/MPrinter.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrinter.h"
 
 #include <QFont>
 #include <QHBoxLayout>

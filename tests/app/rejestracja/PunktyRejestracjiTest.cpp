@@ -125,8 +125,6 @@ const std::map<QString, QString> Otwarte = {
     {u"UstawDrukEtykietyPartii"_s, u"printing"_s},
     {u"UstawOknoImportuEdiZFtp"_s, u"exchange/ui: the FTP question"_s},
     {u"UstawOknoZapisuEDI"_s, u"exchange/ui: the EDI save dialog"_s},
-    {u"UstawWydrukZPodgladem"_s, u"printing"_s},
-    {u"WydrukWykazu::Zarejestruj"_s, u"printing"_s},
 };
 
 struct TRodzaj {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/korvel/ui/MPrintColumn.h"
-#include "platform/korvel/ui/MPrintField.h"
-#include "platform/korvel/ui/MPrintRow.h"
-#include "platform/korvel/ui/MPrintStyle.h"
+#include "platform/korvel/MPrintColumn.h"
+#include "platform/korvel/MPrintField.h"
+#include "platform/korvel/MPrintRow.h"
+#include "platform/korvel/MPrintStyle.h"
 
 #include <QRect>
 #include <QString>

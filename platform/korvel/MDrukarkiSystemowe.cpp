@@ -1,8 +1,8 @@
-#include "platform/korvel/ui/MDrukarkiSystemowe.h"
+#include "platform/korvel/MDrukarkiSystemowe.h"
 
 #include "platform/korvel/MException.h"
-#include "platform/korvel/ui/MPrintDocument.h"
-#include "platform/korvel/ui/MPrintMetrics.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrintMetrics.h"
 
 #include <QFile>
 #include <QPainter>

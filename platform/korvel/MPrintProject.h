@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/MPrintBand.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/korvel/ui/MPrintProject.h"
+#include "platform/korvel/MPrintProject.h"
 
 #include "platform/korvel/MException.h"
 

@@ -1,7 +1,7 @@
-#include "platform/korvel/ui/MPrintDocument.h"
+#include "platform/korvel/MPrintDocument.h"
 
-#include "platform/korvel/ui/MPrintBand.h"
-#include "platform/korvel/ui/MPrintMetrics.h"
+#include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintMetrics.h"
 
 #include <QPainter>
 #include <algorithm>

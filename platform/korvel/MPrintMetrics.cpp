@@ -1,6 +1,6 @@
-#include "platform/korvel/ui/MPrintMetrics.h"
+#include "platform/korvel/MPrintMetrics.h"
 
-#include "platform/korvel/ui/MPrintStyle.h"
+#include "platform/korvel/MPrintStyle.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/MPrintBand.h"
 
 #include "platform/korvel/MException.h"
 

@@ -1,7 +1,7 @@
-#include "platform/korvel/ui/MPrintRow.h"
+#include "platform/korvel/MPrintRow.h"
 
-#include "platform/korvel/ui/MPrintBand.h"
-#include "platform/korvel/ui/MPrintMetrics.h"
+#include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintMetrics.h"
 
 void TMPrintRow::AdjustToFields(const TMPrintBand& band, TMPrintField* const* fields, int count,
                                 bool onlyGrow, bool textMode)

@@ -1,7 +1,7 @@
-#include "platform/korvel/ui/MPrintField.h"
+#include "platform/korvel/MPrintField.h"
 
-#include "platform/korvel/ui/MPrintBand.h"
-#include "platform/korvel/ui/MPrintMetrics.h"
+#include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintMetrics.h"
 
 QStringList TMPrintField::ComputeTrueLines(const TMPrintBand& band, bool textMode) const
 {

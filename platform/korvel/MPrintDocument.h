@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/korvel/ui/MPrintPage.h"
+#include "platform/korvel/MPrintPage.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "platform/korvel/ui/MPrinter.h"
+#include "platform/korvel/MPrinter.h"
 
 #include "platform/korvel/MException.h"
-#include "platform/korvel/ui/MDrukarkiSystemowe.h"
-#include "platform/korvel/ui/MPrintDocument.h"
-#include "platform/korvel/ui/MPrintMetrics.h"
+#include "platform/korvel/MDrukarkiSystemowe.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrintMetrics.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,6 +1,6 @@
-#include "platform/korvel/ui/MPrintPage.h"
+#include "platform/korvel/MPrintPage.h"
 
-#include "platform/korvel/ui/MPrintBand.h"
+#include "platform/korvel/MPrintBand.h"
 
 #include <algorithm>
 

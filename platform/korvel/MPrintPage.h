@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/korvel/ui/MPrintStyle.h"
+#include "platform/korvel/MPrintStyle.h"
 
 #include <QColor>
 #include <QRect>
