@@ -110,6 +110,8 @@ void TDmQORDrukarka::DrukarkaBuildDoc(TMPrinter& sender, TMPrintDocument& dokume
     try {
         WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { PrzygotujStrony(postep); });
     } catch (...) {
+        // The printer frees a document whose build failed: the module must not keep pointing at it.
+        Dokument = nullptr;
         if (PoBudowaniu)
             PoBudowaniu(*this);
         throw;

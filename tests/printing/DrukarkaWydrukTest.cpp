@@ -70,8 +70,8 @@ TEST_F(DrukarkaTest, EveryWayOutClearsTheCallbacksAndTheCopies)
     int przed = 0, po = 0;
     const TDmQORDrukarka::TZdarzenie naPrzed = [&](TDmQORDrukarka&) { ++przed; };
     const TDmQORDrukarka::TZdarzenie naPo = [&](TDmQORDrukarka&) { ++po; };
-    const TDmQORDrukarka::TBudowanie blad = [](TMPrintDocument& d, TPostep&) {
-        Linie({QStringLiteral("a")})(d, *static_cast<TPostep*>(nullptr));
+    const TDmQORDrukarka::TBudowanie blad = [](TMPrintDocument& d, TPostep& postep) {
+        Linie({QStringLiteral("a")})(d, postep);
         throw EMException(QStringLiteral("błąd budowania"));
     };
     const auto sprawdz = [&](TMPrinter& drukarka) {
@@ -85,7 +85,7 @@ TEST_F(DrukarkaTest, EveryWayOutClearsTheCallbacksAndTheCopies)
     sprawdz(Modul->Drukarka);
     EXPECT_EQ(przed, 1);
     EXPECT_EQ(po, 1);
-    EXPECT_EQ(Modul->Dokument->GetPageCount(), 0); // its pages cleared
+    EXPECT_EQ(Modul->Dokument, nullptr); // the failed document went with its pages
 
     int podgladow = 0;
     TDmQORDrukarka::UstawOkna({{},
