@@ -289,8 +289,8 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
         if (!uslugi.DrukujEtykiete)
             return false;
         if (ma("EtykietaSys")) {
-            if (TMStatusButton* spec = StatBar->FindButton(u"EtykietySpec"_s))
-                spec->repaint();
+            if (TMStatusButton* przyciskEtykiet = StatBar->FindButton(u"EtykietySpec"_s))
+                przyciskEtykiet->repaint();
             DrukujEtykiete(2);
         } else {
             DrukujEtykiete(1);
