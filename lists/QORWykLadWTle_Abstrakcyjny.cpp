@@ -3,6 +3,8 @@
 #include "lists/OknoWykLadWTle.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
+#include "lists/QORWykLadWTle_FiltrKontekstowy.h"
+#include "lists/QORWykLadWTle_FiltrZakres.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
 #include "lists/QORWykLadWTle_KopalniaDanych.h"
 #include "lists/QORWykLadWTle_KopalniaStron.h"
@@ -61,6 +63,13 @@ void TQORWykLadWTle_Abstrakcyjny::PoKonstrukcji()
 void TQORWykLadWTle_Abstrakcyjny::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
 {
     filtry.UsunWszystkie();
+    TQORPolaFiltrowane kontekstowe;
+    TQORPolaFiltrowane zakresowe;
+    SpiszPolaFiltrowane(kontekstowe, zakresowe);
+    if (kontekstowe.GetIleDostepnych() > 0)
+        filtry.Dodaj(new TQORWykLadWTle_FiltrKontekstowy(true, kontekstowe));
+    if (zakresowe.GetIleDostepnych() > 0)
+        filtry.Dodaj(new TQORWykLadWTle_FiltrZakres(false, zakresowe));
 }
 
 TQORWykLadWTle_Filtr* TQORWykLadWTle_Abstrakcyjny::PodajFiltr(int rodzaj, bool dodaj)

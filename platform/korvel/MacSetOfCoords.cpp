@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 TMacSetOfCoords::TMacSetOfCoords(int sizeHint)
 {
@@ -50,4 +51,29 @@ void TMacSetOfCoords::ExtractSetOfY(int x, TMacSetOfIntegers& ys) const
     for (auto it = std::lower_bound(FValues.begin(), FValues.end(), std::pair(x, INT_MIN));
          it != FValues.end() && it->first == x; ++it)
         ys.Add(it->second);
+}
+
+bool TMacSetOfCoords::GetValues(int index, int& x, int& y) const
+{
+    if (index < 0 || index >= GetCount())
+        return false;
+    x = FValues[size_t(index)].first;
+    y = FValues[size_t(index)].second;
+    return true;
+}
+
+void TMacSetOfCoords::Delete(int index)
+{
+    if (index >= 0 && index < GetCount())
+        FValues.erase(FValues.begin() + index);
+}
+
+void TMacSetOfCoords::RemoveSet(const TMacSetOfCoords& other)
+{
+    // Both sorted: one pass keeps the pairs the other set lacks.
+    std::vector<std::pair<int, int>> rest;
+    rest.reserve(FValues.size());
+    std::set_difference(FValues.begin(), FValues.end(), other.FValues.begin(), other.FValues.end(),
+                        std::back_inserter(rest));
+    FValues = std::move(rest);
 }

@@ -38,3 +38,9 @@ int TMacSetOfIntegers::GetValues(int index) const
         throw EMException(QStringLiteral("Indeks zbioru poza zakresem: %1").arg(index));
     return FValues[size_t(index)];
 }
+
+void TMacSetOfIntegers::Delete(int index)
+{
+    if (index >= 0 && index < GetCount())
+        FValues.erase(FValues.begin() + index);
+}

@@ -19,6 +19,11 @@ public:
     // Index from 0; outside the range raises EMException.
     int GetValues(int index) const;
     const std::vector<int>& Values() const { return FValues; }
+    bool GetIsEmpty() const { return FValues.empty(); }
+    // Removes the i-th smallest; outside the range nothing changes.
+    void Delete(int index);
+    // This set becomes a copy of the other.
+    void CopySet(const TMacSetOfIntegers& other) { FValues = other.FValues; }
 
 private:
     std::vector<int> FValues;

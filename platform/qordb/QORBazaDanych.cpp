@@ -95,6 +95,18 @@ QString TQORBazaDanych::ZamienTopNaLimit(const QString& sql)
     return TQORDialekt::ZamienTopNaLimit(sql);
 }
 
+QString TQORBazaDanych::DateAdd(const QString& data, const QString& dni, bool tylkoData) const
+{
+    // SQLite keeps date-times as ISO texts, so the sum is written back in the same form and compares as text.
+    if (dynamic_cast<const TQORPolaczenieSQLite*>(&GetPolaczenie()))
+        return tylkoData
+                   ? QStringLiteral("date(%1, (%2) || ' days')").arg(data, dni)
+                   : QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1, (%2) || ' days')").arg(data, dni);
+    const QString suma = QStringLiteral("cast(%1 as timestamp) + (%2) * interval '1 day'").arg(data, dni);
+    return tylkoData ? QStringLiteral("cast(") + suma + QStringLiteral(" as date)")
+                     : QLatin1Char('(') + suma + QLatin1Char(')');
+}
+
 bool TQORBazaDanych::GetCzyWTransakcji() const
 {
     return GetPolaczenie().GetCzyWTransakcji();

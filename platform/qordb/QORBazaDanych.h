@@ -138,6 +138,13 @@ public:
     // The id the calling thread's last insert on this connection generated.
     int PobierzAutoId() const;
     static QString ZamienTopNaLimit(const QString& sql);
+    // The expression, in this connection's engine, of a date-time expression plus a number of days (an
+    // expression too, negative going back); with tylkoData the result is the day without its time, so it
+    // compares with cast(... as date).
+    QString DateAdd(const QString& data, const QString& dni, bool tylkoData = false) const;
+    // A distance laid out at 96 dpi, in the pixels a window uses: Qt scales its logical pixels to the screen
+    // itself, so the design distance is already the one to use.
+    static int SkalujOdleglosc(int piksele) { return piksele; }
     // Whether the database holds the mark of the numbered upgrade (table UpgradeBazy); 117 brings work with
     // warehouse lots. The answer is kept per connection: marks come only with OznaczUpgrade.
     bool CzyUpgradeWykryty(int numer) const;

@@ -1,5 +1,8 @@
 #include "platform/qordb/QORPolaFiltrowane.h"
 
+#include "platform/korvel/Ustawienia.h"
+
+#include <QSettings>
 #include <algorithm>
 
 void TQORPolaFiltrowane::Wyczysc()
@@ -7,7 +10,8 @@ void TQORPolaFiltrowane::Wyczysc()
     FPola.clear();
 }
 
-void TQORPolaFiltrowane::Dodaj(const QString& nazwa, const QString& opis, bool wybrane, const QString& wyrazenie)
+void TQORPolaFiltrowane::Dodaj(const QString& nazwa, const QString& opis, bool wybrane,
+                               const QString& wyrazenie)
 {
     if (Znajdz(nazwa) < 0)
         FPola.push_back({nazwa.trimmed(), opis, wybrane, wyrazenie.trimmed()});
@@ -96,4 +100,30 @@ QStringList TQORPolaFiltrowane::SpiszWybrane() const
         if (p.Wybrane)
             wynik.append(p.Nazwa);
     return wynik;
+}
+
+void TQORPolaFiltrowane::ZapiszWybraneDoRejestru(const QString& klucz) const
+{
+    auto s = Ustawienia::Uzytkownika();
+    s->remove(klucz);
+    s->beginGroup(klucz);
+    const QStringList wybrane = SpiszWybrane();
+    s->setValue(QStringLiteral("IleWybranych"), int(wybrane.size()));
+    for (int i = 0; i < wybrane.size(); ++i)
+        s->setValue(QStringLiteral("Wybrane") + QString::number(i), wybrane.at(i));
+    s->endGroup();
+}
+
+void TQORPolaFiltrowane::OdczytajWybraneZRejestru(const QString& klucz)
+{
+    auto s = Ustawienia::Uzytkownika();
+    s->beginGroup(klucz);
+    bool ok = false;
+    const int ile = s->value(QStringLiteral("IleWybranych")).toString().toInt(&ok);
+    if (ok) {
+        WyczyscWybrane();
+        for (int i = 0; i < ile; ++i)
+            WybierzTakiePole(s->value(QStringLiteral("Wybrane") + QString::number(i)).toString(), true);
+    }
+    s->endGroup();
 }

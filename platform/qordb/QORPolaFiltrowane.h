@@ -11,7 +11,8 @@ public:
     void Wyczysc();
     // Adds an available column; a name already present is left as it is. The expression, when given, is
     // what a filter compares in place of the column's name.
-    void Dodaj(const QString& nazwa, const QString& opis, bool wybrane = false, const QString& wyrazenie = {});
+    void Dodaj(const QString& nazwa, const QString& opis, bool wybrane = false,
+               const QString& wyrazenie = {});
     void Kopiuj(const TQORPolaFiltrowane& zrodlo);
     // Takes only the chosen flags of the columns both sets have; the own columns stay as they are.
     void KopiujWybrane(const TQORPolaFiltrowane& zrodlo);
@@ -34,6 +35,11 @@ public:
     QStringList SpiszWybrane() const;
     // The descriptions of the chosen columns, joined for a one-line display.
     QString SpiszWybraneOpisy() const;
+
+    // The chosen columns per user under a settings key ("/" for the registry's "\\"); reading chooses exactly
+    // the stored names the set offers, and leaves the choice alone when nothing was stored there.
+    void ZapiszWybraneDoRejestru(const QString& klucz) const;
+    void OdczytajWybraneZRejestru(const QString& klucz);
 
 private:
     struct TPole {

@@ -51,6 +51,44 @@ TEST(TMacSetOfCoords, ExtractsTheIdsOfOneColumn)
     EXPECT_EQ(ids.Values(), (std::vector<int>{10, 30}));
 }
 
+TEST(TMacSetOfCoords, CopiesRemovesSetsAndDeletesByPosition)
+{
+    TMacSetOfCoords a;
+    for (auto [x, y] : {std::pair{-1, 1}, {-1, 2}, {3, 1}, {3, 4}})
+        a.Add(x, y);
+    TMacSetOfCoords b;
+    b.Add(9, 9);
+    b.CopySet(a);
+    EXPECT_EQ(b.GetCount(), 4);
+    TMacSetOfCoords bez;
+    bez.Add(-1, 2);
+    bez.Add(3, 4);
+    bez.Add(7, 7); // not in the set: ignored
+    b.RemoveSet(bez);
+    int x = 0, y = 0;
+    ASSERT_TRUE(b.GetValues(1, x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(3, 1));
+    EXPECT_FALSE(b.GetValues(2, x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(3, 1));
+    b.Delete(0);
+    b.Delete(5);
+    EXPECT_EQ(b.GetValues(0), std::pair(3, 1));
+    b.Delete(0);
+    EXPECT_TRUE(b.GetIsEmpty());
+    EXPECT_FALSE(a.GetIsEmpty());
+
+    TMacSetOfIntegers s;
+    for (int v : {4, 2, 8})
+        s.Add(v);
+    TMacSetOfIntegers kopia;
+    kopia.CopySet(s);
+    kopia.Delete(1);
+    kopia.Delete(-1);
+    EXPECT_EQ(kopia.Values(), (std::vector<int>{2, 8}));
+    EXPECT_EQ(s.GetCount(), 3);
+    EXPECT_FALSE(kopia.GetIsEmpty());
+}
+
 TEST(TMacIntegerIndex, AddressesItsEntriesByPositionInKeyOrder)
 {
     TMacIntegerIndex indeks;

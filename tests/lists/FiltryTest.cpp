@@ -59,7 +59,8 @@ public:
     using TWykazTestowy::TWykazTestowy;
     void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override
     {
-        TWykazTestowy::UtworzFiltry(filtry);
+        // Only these two, without the base's text filter over the name, so the storage cases stay small.
+        filtry.UsunWszystkie();
         filtry.Dodaj(new TFiltrTekstu(QStringLiteral("F5")));
         filtry.Dodaj(new TFiltrWyboru(QStringLiteral("Ctrl+F1")));
     }

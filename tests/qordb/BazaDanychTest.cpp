@@ -104,6 +104,29 @@ TEST_P(BazaDanych, KwotyIDatyWracajaBezZmian)
     EXPECT_EQ(d->FieldByName("Ile").GetAsInteger(), 1);
 }
 
+// A stored date-time plus a number of days, forward and back, compares on both engines as the stored
+// values do, and the day-only form compares with a cast date.
+TEST_P(BazaDanych, DateAddDodajeDniWDialekcieSilnika)
+{
+    Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Czas) values (1, :Czas)"),
+                   {{QStringLiteral("Czas"), QDateTime(QDate(2024, 2, 28), QTime(13, 5, 9, 123))}});
+    auto q =
+        Otworz(QStringLiteral("select ") + Baza().DateAdd(QStringLiteral("Czas"), QStringLiteral("2")) +
+               QStringLiteral(" as Po, ") + Baza().DateAdd(QStringLiteral("Czas"), QStringLiteral("-1 - 1")) +
+               QStringLiteral(" as Przed from Proba"));
+    EXPECT_EQ(q->FieldByName("Po").GetAsDateTime().ToQDateTime(),
+              QDateTime(QDate(2024, 3, 1), QTime(13, 5, 9, 123)));
+    EXPECT_EQ(q->FieldByName("Przed").GetAsDateTime().ToQDateTime(),
+              QDateTime(QDate(2024, 2, 26), QTime(13, 5, 9, 123)));
+    auto d = Otworz(QStringLiteral("select count(*) as Ile from Proba where ") +
+                        Baza().DateAdd(QStringLiteral("Czas"), QStringLiteral("1"), true) +
+                        QStringLiteral(" = cast('2024-02-29' as date) and ") +
+                        Baza().DateAdd(QStringLiteral("Czas"), QStringLiteral("2")) +
+                        QStringLiteral(" > :Granica"),
+                    {{"Granica", QDateTime(QDate(2024, 3, 1), QTime(13, 5, 9))}});
+    EXPECT_EQ(d->FieldByName("Ile").GetAsInteger(), 1);
+}
+
 // A transaction of its own: a failure half-way rolls back what was written
 // and the error reaches the caller.
 TEST_P(BazaDanych, WlasnaTransakcjaPoBledzieNieZostawiaWierszy)
@@ -351,9 +374,12 @@ TEST_P(BazaDanych, FunkcjeSerwera)
     EXPECT_EQ(q->FieldByName("Pl").GetAsString(), QStringLiteral("78"));
     // The current local time to the millisecond, call after call.
     for (int i = 0; i < 3; ++i) {
-        const QDateTime teraz =
-            Otworz(QStringLiteral("select getdate() as Teraz"))->FieldByName("Teraz").GetAsDateTime().ToQDateTime();
-        EXPECT_LE(qAbs(teraz.msecsTo(QDateTime::currentDateTime())), 1000) << teraz.toString(Qt::ISODateWithMs).toStdString();
+        const QDateTime teraz = Otworz(QStringLiteral("select getdate() as Teraz"))
+                                    ->FieldByName("Teraz")
+                                    .GetAsDateTime()
+                                    .ToQDateTime();
+        EXPECT_LE(qAbs(teraz.msecsTo(QDateTime::currentDateTime())), 1000)
+            << teraz.toString(Qt::ISODateWithMs).toStdString();
     }
 }
 
