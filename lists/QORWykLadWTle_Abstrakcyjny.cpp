@@ -227,6 +227,7 @@ void TQORWykLadWTle_Abstrakcyjny::Synchronizuj(int& biezacy, int& gorny, int& li
         PrzerwijWyszukiwanie();
         FListaStron->ZakonczIndeks(FNumerZlecenia, &FZaznaczone, &FZaznaczoneStale);
         odswiez = true;
+        FKopalniaDanych->Obudz();
     }
     FListaStron->WykonajUsuniecia(biezacy, gorny, liczbaWierszy, odswiez, widoczne);
     const bool pracuje = FKopalniaStron->CzyPracuje();
@@ -251,6 +252,9 @@ void TQORWykLadWTle_Abstrakcyjny::Synchronizuj(int& biezacy, int& gorny, int& li
             if (FUzupelnianie && ++dodane % 5 == 0 && QDateTime::currentMSecsSinceEpoch() - poczatek >= 200)
                 break;
         }
+        // The data mine waits for pages to detail and sum: new ones end its pause.
+        if (odswiez)
+            FKopalniaDanych->Obudz();
     }
     if (FZmianaPodsumowan) {
         FZmianaPodsumowan = false;

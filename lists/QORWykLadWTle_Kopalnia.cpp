@@ -5,6 +5,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QThread>
+#include <chrono>
 
 TQORWykLadWTle_Kopalnia::TQORWykLadWTle_Kopalnia(TQORWykLadWTle_Abstrakcyjny& lista) : FLista(lista)
 {
@@ -26,10 +27,13 @@ void TQORWykLadWTle_Kopalnia::UruchomWatek()
 void TQORWykLadWTle_Kopalnia::ZatrzymajWatek()
 {
     FWatek.SetAlive(false);
-    // Again at every look: a statement begun just after the first interrupt is unwanted as well.
+    Obudz();
+    // Again every 50 ms: a statement begun just after the first interrupt is unwanted as well. The thread is
+    // looked at every millisecond meanwhile, so a new load does not wait out a whole pause for an idle one.
     while (FWatek.GetAlive()) {
         PrzerwijPolecenie();
-        QThread::msleep(50);
+        for (int i = 0; i < 50 && FWatek.GetAlive(); ++i)
+            QThread::msleep(1);
     }
     if (FLink)
         FLista.PodajBazeDanych()->ZwrotSklonowanegoLinku(std::move(FLink), FZakonczonyNormalnie);
@@ -43,6 +47,22 @@ void TQORWykLadWTle_Kopalnia::PrzerwijPolecenie(int numer)
     std::lock_guard blokada(FBlokadaPolecenia);
     if (FLink && FNumerPolecenia != -2 && (numer < 0 || FNumerPolecenia != numer))
         FLink->Przerwij();
+}
+
+void TQORWykLadWTle_Kopalnia::Obudz()
+{
+    {
+        std::lock_guard blokada(FBlokadaCzekania);
+        FObudzony = true;
+    }
+    FCzekanie.notify_all();
+}
+
+void TQORWykLadWTle_Kopalnia::Czekaj(int ms)
+{
+    std::unique_lock blokada(FBlokadaCzekania);
+    FCzekanie.wait_for(blokada, std::chrono::milliseconds(ms), [this] { return FObudzony; });
+    FObudzony = false;
 }
 
 void TQORWykLadWTle_Kopalnia::PokazBladWatku()

@@ -3,6 +3,7 @@
 #include "platform/korvel/MThread.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -34,9 +35,14 @@ public:
     // Interrupts the statement of the thread when one runs for another request than `numer` (-1: any). The
     // poll calls it at every tick, so a statement begun just before a newer request is stopped too.
     void PrzerwijPolecenie(int numer = -1);
+    // Ends the thread's idle wait at once: there is work for it (a request, pages, summaries) or it is to
+    // end.
+    void Obudz();
 
 protected:
     virtual void WykonajWatek(TMThread& watek) = 0;
+    // The thread's idle pause: at most `ms`, shorter when woken meanwhile (or before it began).
+    void Czekaj(int ms);
 
     // Held by the thread around each statement on its link, with the request it runs for.
     class TPolecenie
@@ -57,4 +63,7 @@ private:
     std::atomic<bool> FZakonczonyNormalnie{false};
     std::mutex FBlokadaPolecenia;
     int FNumerPolecenia = -2;
+    std::mutex FBlokadaCzekania;
+    std::condition_variable FCzekanie;
+    bool FObudzony = false;
 };

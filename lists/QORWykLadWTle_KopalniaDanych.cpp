@@ -46,6 +46,7 @@ void TQORWykLadWTle_KopalniaDanych::ZlecPodsumowania(
     FOstatniaStrona = -1;
     FZakonczone = false;
     FNoweZlecenie = true;
+    Obudz();
 }
 
 std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
@@ -128,7 +129,7 @@ void TQORWykLadWTle_KopalniaDanych::WykonajWatek(TMThread& watek)
             int ostatniaStrona = -1;
             auto podsumowania = PobierzZlecenie(ostatniaStrona);
             if (!podsumowania) {
-                QThread::msleep(50);
+                Czekaj(50);
                 kroki = 0;
                 continue;
             }
@@ -147,7 +148,7 @@ void TQORWykLadWTle_KopalniaDanych::WykonajWatek(TMThread& watek)
                 zapytanie.Close();
                 Krok();
             } else {
-                QThread::msleep(50);
+                Czekaj(50);
                 kroki = 0;
             }
             OddajZlecenie(std::move(podsumowania), ostatniaStrona, kompletne);

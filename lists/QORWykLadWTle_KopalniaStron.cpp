@@ -59,6 +59,7 @@ void TQORWykLadWTle_KopalniaStron::ZlecIndeks(TQORWykLadWTle_Ustawienia& ustawie
     zlecenie.RozmiarStrony = FLista.PodajRozmiarStrony();
     FPoczekalnia.UstawZlecenie(zlecenie);
     PrzerwijPolecenie(numer);
+    Obudz();
 }
 
 void TQORWykLadWTle_KopalniaStron::Uruchom()
@@ -76,7 +77,7 @@ void TQORWykLadWTle_KopalniaStron::WykonajWatek(TMThread& watek)
     while (!watek.GetShouldEnd()) {
         TQORWykLadWTle_Poczekalnia::TZlecenie zlecenie;
         if (!FPoczekalnia.PobierzZlecenie(zlecenie)) {
-            QThread::msleep(50);
+            Czekaj(50);
             continue;
         }
         try {
@@ -90,7 +91,7 @@ void TQORWykLadWTle_KopalniaStron::WykonajWatek(TMThread& watek)
             continue;
         }
         if (FPoczekalnia.ZakonczZlecenie(zlecenie.Numer))
-            QThread::msleep(50);
+            Czekaj(50);
     }
 }
 

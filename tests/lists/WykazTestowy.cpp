@@ -7,6 +7,24 @@
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QStringList>
+
+namespace
+{
+// Only the parts the batch has, joined by "or": a constant false term ("1 = 0 or ...") would keep SQLite from
+// looking the ids up by the primary key and make every batch a scan of the whole table.
+template <class TPaczka> QString WarunekKluczy(const TPaczka& p)
+{
+    QStringList czesci;
+    if (p.CzySaBezSklepu())
+        czesci << QStringLiteral("Sklep is null and ") + p.PodajWarunekBezSklepu(QStringLiteral("Id"));
+    if (p.CzySaZeSklepem())
+        czesci << p.PodajWarunekZeSklepem(QStringLiteral("Sklep"), QStringLiteral("Id"));
+    return czesci.isEmpty() ? QStringLiteral("1 = 0")
+                            : QLatin1Char('(') + czesci.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+} // namespace
+
 void TWykazTestowy::UtworzTabele(TQORBazaDanych& baza, int ile, bool zeSklepem)
 {
     baza.ExecSQL(QStringLiteral("create table WykTest (Id integer primary key, Sklep integer, Nazwa "
@@ -42,16 +60,8 @@ void TWykazTestowy::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
             "select -1 as Sklep, x as Id from r where x < 0");
     else {
         sql = QStringLiteral("select coalesce(Sklep, -1) as Sklep, Id from WykTest where 1 = 1\r\n");
-        if (s) {
-            sql += QStringLiteral("and   (1 = 0");
-            if (s->CzySaBezSklepu())
-                sql +=
-                    QStringLiteral(" or Sklep is null and ") + s->PodajWarunekBezSklepu(QStringLiteral("Id"));
-            if (s->CzySaZeSklepem())
-                sql += QStringLiteral(" or ") +
-                       s->PodajWarunekZeSklepem(QStringLiteral("Sklep"), QStringLiteral("Id"));
-            sql += QStringLiteral(")\r\n");
-        }
+        if (s)
+            sql += QStringLiteral("and   ") + WarunekKluczy(*s) + QStringLiteral("\r\n");
         const QString pole =
             u.PodajKolumneSortowania() == KolNazwa ? QStringLiteral("Nazwa") : QStringLiteral("Id");
         sql += QStringLiteral("order by ") + pole + (u.CzyRosnaco() ? QString() : QStringLiteral(" desc"));
@@ -61,14 +71,8 @@ void TWykazTestowy::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
 void TWykazTestowy::WczytajSzczegoly(TKMQuery& q, TQORWykLadWTle_StronaIndeksu& s, unsigned char* znalezione,
                                      TQORWykLadWTle_Ustawienia&)
 {
-    QString sql =
-        QStringLiteral("select coalesce(Sklep, -1) as Sklep, Id, Nazwa, Kwota from WykTest where 1 = 0");
-    if (s.CzySaBezSklepu())
-        sql += QStringLiteral(" or Sklep is null and ") + s.PodajWarunekBezSklepu(QStringLiteral("Id"));
-    if (s.CzySaZeSklepem())
-        sql +=
-            QStringLiteral(" or ") + s.PodajWarunekZeSklepem(QStringLiteral("Sklep"), QStringLiteral("Id"));
-    q.SetSQL(sql);
+    q.SetSQL(QStringLiteral("select coalesce(Sklep, -1) as Sklep, Id, Nazwa, Kwota from WykTest where ") +
+             WarunekKluczy(s));
     q.Open();
     std::lock_guard blokada(BlokadaUkrytych);
     for (; !q.GetEof(); q.Next()) {
@@ -111,13 +115,7 @@ TWykazTestowy::UtworzPodsumowania(TQORWykLadWTle_Ustawienia&, const TMacSetOfInt
 void TWykazTestowy::WczytajPodsumowania(TKMQuery& q, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
                                         TQORWykLadWTle_Ustawienia&)
 {
-    QString sql = QStringLiteral("select sum(Kwota) as Suma from WykTest where 1 = 0");
-    if (p.CzySaBezSklepu())
-        sql += QStringLiteral(" or Sklep is null and ") + p.PodajWarunekBezSklepu(QStringLiteral("Id"));
-    if (p.CzySaZeSklepem())
-        sql +=
-            QStringLiteral(" or ") + p.PodajWarunekZeSklepem(QStringLiteral("Sklep"), QStringLiteral("Id"));
-    q.SetSQL(sql);
+    q.SetSQL(QStringLiteral("select sum(Kwota) as Suma from WykTest where ") + WarunekKluczy(p));
     q.Open();
     static_cast<TPodsumowaniaTestowe&>(p).Suma += q.FieldByName(QStringLiteral("Suma")).GetAsExtended();
 }
