@@ -367,6 +367,16 @@ void TQORWykLadWTle_Abstrakcyjny::PodajKolory(int wiersz, int kolumna, QColor& t
     });
 }
 
+void TQORWykLadWTle_Abstrakcyjny::PodajObrazki(int wiersz, bool& pierwszy, QString& nazwa1,
+                                               QString& drugaNazwa1, bool& drugi, QString& nazwa2,
+                                               QString& drugaNazwa2)
+{
+    JedenWiersz(wiersz, -1, [&](int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) {
+        PodajAtrybutyWiersza(pierwszy, nazwa1, drugaNazwa1, drugi, nazwa2, drugaNazwa2, wiersz, drugiKlucz,
+                             id, dane);
+    });
+}
+
 bool TQORWykLadWTle_Abstrakcyjny::PodajStanWiersza(int wiersz, int& drugiKlucz, int& id, bool& usuniety)
 {
     drugiKlucz = id = -1;

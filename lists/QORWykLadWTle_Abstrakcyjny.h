@@ -101,6 +101,13 @@ public:
                                     TQORWykLadWTle_DaneWiersza* /*dane*/)
     {
     }
+    // The row's two pictures, each shown or not with its name and second (overlay) name.
+    virtual void PodajAtrybutyWiersza(bool& /*pierwszy*/, QString& /*nazwa1*/, QString& /*drugaNazwa1*/,
+                                      bool& /*drugi*/, QString& /*nazwa2*/, QString& /*drugaNazwa2*/,
+                                      int /*wiersz*/, int /*drugiKlucz*/, int /*id*/,
+                                      TQORWykLadWTle_DaneWiersza* /*dane*/)
+    {
+    }
     virtual bool CzyUsuniety(int /*wiersz*/, int /*drugiKlucz*/, int /*id*/,
                              TQORWykLadWTle_DaneWiersza* /*d*/)
     {
@@ -145,6 +152,8 @@ public:
     bool CzyKolumnaTechniczna(int kolumna) const;
     QString PodajTekst(int wiersz, int kolumna);
     void PodajKolory(int wiersz, int kolumna, QColor& tlo, QColor& czcionka, bool zaznaczona);
+    void PodajObrazki(int wiersz, bool& pierwszy, QString& nazwa1, QString& drugaNazwa1, bool& drugi,
+                      QString& nazwa2, QString& drugaNazwa2);
     bool PodajStanWiersza(int wiersz, int& drugiKlucz, int& id, bool& usuniety);
     bool CzyWierszUsuniety(int wiersz);
     bool CzyWierszAktywny(int wiersz);

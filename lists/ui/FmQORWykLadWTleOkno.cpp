@@ -1,21 +1,38 @@
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 
+#include "framework/DmQORWDBase.h"
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MFilterPanel.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSettings>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace
 {
+QWidget* Panel(QWidget* rodzic, const QString& nazwa)
+{
+    auto* panel = new QWidget(rodzic);
+    panel->setObjectName(nazwa);
+    return panel;
+}
+
 Qt::Alignment Wyrownanie(int wyrownanie)
 {
     return (wyrownanie == 1   ? Qt::AlignRight
@@ -33,35 +50,128 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
     auto* uklad = new QVBoxLayout(PodajObszar());
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    PanGora = new QWidget(PodajObszar());
-    PanGora->setObjectName(QStringLiteral("PanGora"));
+
+    PanGora = Panel(PodajObszar(), QStringLiteral("PanGora"));
     PanGora->setFixedHeight(65);
+    auto* ukladGory = new QVBoxLayout(PanGora);
+    ukladGory->setContentsMargins(0, 0, 0, 0);
+    ukladGory->setSpacing(0);
+    PanFiltryKontekstowe = Panel(PanGora, QStringLiteral("PanFiltryKontekstowe"));
+    auto* ukladFiltrow = new QHBoxLayout(PanFiltryKontekstowe);
+    ukladFiltrow->setContentsMargins(0, 0, 0, 0);
+    ukladFiltrow->setSpacing(0);
+    FiltPan = new TMFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltPan"));
+    FiltTools = new TMFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltTools"));
+    FiltTools->setFixedWidth(74);
+    ukladFiltrow->addWidget(FiltPan, 1);
+    ukladFiltrow->addWidget(FiltTools);
+    ukladGory->addWidget(PanFiltryKontekstowe, 1);
+    BvGora = new QFrame(PanGora);
+    BvGora->setObjectName(QStringLiteral("BvGora"));
+    BvGora->setFrameShape(QFrame::HLine);
+    BvGora->setFrameShadow(QFrame::Sunken);
+    BvGora->setFixedHeight(2);
+    ukladGory->addWidget(BvGora);
+    // Shown by the filter strip once it has buttons; until then the grid takes its room.
     PanGora->setVisible(false);
     uklad->addWidget(PanGora);
-    HdTabela = new TMHeader(PodajObszar());
+
+    PanSrodek = Panel(PodajObszar(), QStringLiteral("PanSrodek"));
+    auto* ukladSrodka = new QHBoxLayout(PanSrodek);
+    ukladSrodka->setContentsMargins(0, 0, 0, 0);
+    Splitter = new QSplitter(Qt::Horizontal, PanSrodek);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setHandleWidth(5);
+    Splitter->setChildrenCollapsible(false);
+    PanDrzewko = Panel(Splitter, QStringLiteral("PanDrzewko"));
+    PanDrzewko->resize(120, PanDrzewko->height());
+    PanDrzewko->setVisible(false);
+    PanTabela = Panel(Splitter, QStringLiteral("PanTabela"));
+    Splitter->addWidget(PanDrzewko);
+    Splitter->addWidget(PanTabela);
+    Splitter->setStretchFactor(1, 1);
+    ukladSrodka->addWidget(Splitter);
+    uklad->addWidget(PanSrodek, 1);
+
+    auto* ukladTabeli = new QVBoxLayout(PanTabela);
+    ukladTabeli->setContentsMargins(0, 0, 0, 0);
+    ukladTabeli->setSpacing(0);
+    HdTabela = new TMHeader(PanTabela);
     HdTabela->setObjectName(QStringLiteral("HdTabela"));
-    uklad->addWidget(HdTabela);
-    GrTabela = new TMTextGrid(PodajObszar(), HdTabela, QStringLiteral("GrTabela"));
+    HdTabela->setFixedHeight(20);
+    ukladTabeli->addWidget(HdTabela);
+    GrTabela = new TMTextGrid(PanTabela, HdTabela, QStringLiteral("GrTabela"));
     GrTabela->setSelectionBehavior(QAbstractItemView::SelectRows);
-    uklad->addWidget(GrTabela, 1);
-    GrSumy = new TMTextGrid(PodajObszar(), HdTabela, QStringLiteral("GrSumy"));
+    GrTabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    GrTabela->setIconSize(QSize(16, 16));
+    ukladTabeli->addWidget(GrTabela, 1);
+    GrSumy = new TMTextGrid(PanTabela, HdTabela, QStringLiteral("GrSumy"));
     GrSumy->setFixedHeight(19);
     GrSumy->setEnabled(false);
     GrSumy->setFocusPolicy(Qt::NoFocus);
+    GrSumy->setShowGrid(false);
     GrSumy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GrSumy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GrSumy->verticalHeader()->setDefaultSectionSize(19);
+    QPalette paleta = GrSumy->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    GrSumy->setPalette(paleta);
     GrSumy->setVisible(false);
-    uklad->addWidget(GrSumy);
+    ukladTabeli->addWidget(GrSumy);
+
+    PanDol = Panel(PodajObszar(), QStringLiteral("PanDol"));
+    PanDol->setFixedHeight(26);
+    PanDol->setVisible(false);
+    uklad->addWidget(PanDol);
 
     GrTabela->OnGetText = [this](int kolumna, int wiersz, QString& tekst) {
-        tekst = FLista.PodajTekst(wiersz, IdKolumny(kolumna));
+        if (wiersz >= 0 && wiersz < GrTabela->GetRowCount())
+            tekst = FLista.PodajTekst(wiersz, IdKolumny(kolumna));
     };
     GrTabela->OnGetColors = [this](int kolumna, int wiersz, QColor& tlo, QColor& czcionka) {
-        FLista.PodajKolory(wiersz, IdKolumny(kolumna), tlo, czcionka, wiersz == GrTabela->GetRow());
+        if (!FIndeksKompletny || wiersz < 0 || wiersz >= GrTabela->GetRowCount())
+            return;
+        const bool zaznaczona = GrTabela->selectionModel()->isRowSelected(wiersz);
+        // In choose-many mode the rows not marked stay readable but step back.
+        if (FLista.PodajDzialanieOkna().Tryb == TQORWykLadWTle_DzialanieOkna::WyborWielu &&
+            !FLista.CzyWierszZaznaczony(wiersz))
+            czcionka =
+                zaznaczona ? QColor(0xC0, 0xC0, 0xC0) : palette().color(QPalette::Disabled, QPalette::Text);
+        FLista.PodajKolory(wiersz, IdKolumny(kolumna), tlo, czcionka, zaznaczona);
     };
     GrTabela->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
         if (const TQORWykLadWTle_Kolumna* k = FLista.PodajUstawienia().ZnajdzKolumneId(IdKolumny(kolumna)))
             wyrownanie = Wyrownanie(k->Wyrownanie);
+    };
+    GrTabela->OnGetGraphicNames = [this](int wiersz, QStringList& nazwy) {
+        bool pierwszy = false, drugi = false;
+        QString n1, n1b, n2, n2b;
+        FLista.PodajObrazki(wiersz, pierwszy, n1, n1b, drugi, n2, n2b);
+        nazwy.clear();
+        if (pierwszy)
+            nazwy << n1 << n1b;
+        if (drugi)
+            nazwy << n2 << n2b;
+    };
+    GrTabela->OnGetPicture = [this](const QString& nazwa, const QString& nakladka) {
+        QLabel obraz;
+        obraz.resize(16, 16);
+        if (TDmQORWDBase* wykazy = TDmQORWDBase::ModulWykazow(FLista.PodajWykazy()))
+            wykazy->RysujIkoneElementu(&obraz, nazwa, Qt::transparent, nakladka);
+        return obraz.pixmap();
+    };
+    // The check box of choose-many mode sits in the first shown column.
+    GrTabela->OnGetEditStyle = [this](int kolumna, int wiersz) {
+        return FLista.PodajDzialanieOkna().Tryb == TQORWykLadWTle_DzialanieOkna::WyborWielu &&
+                       !FLista.CzyPozaLista(wiersz) && kolumna == HdTabela->GetVisibleSection(0)
+                   ? int(TMTextGrid::esCheckBox)
+                   : int(TMTextGrid::esNone);
+    };
+    GrTabela->OnGetCheckState = [this](int, int wiersz, bool& zaznaczony, bool& zmienny) {
+        const TQORWykLadWTle_DzialanieOkna& d = FLista.PodajDzialanieOkna();
+        zaznaczony = FIndeksKompletny && FLista.CzyWierszZaznaczony(wiersz);
+        zmienny = FIndeksKompletny && d.MozeZaznaczac;
     };
     GrSumy->OnGetText = [this](int kolumna, int, QString& tekst) {
         tekst = FLista.PodajTekstPodsumowania(IdKolumny(kolumna));
@@ -95,10 +205,9 @@ TFmQORWykLadWTleOkno::~TFmQORWykLadWTleOkno()
 
 int TFmQORWykLadWTleOkno::IdKolumny(int kolumna) const
 {
+    // The section carries the list's column id, so the grid's column order never reaches the list.
     const TMSection* sekcja = HdTabela->GetSections().GetItem(kolumna);
-    const TQORWykLadWTle_Kolumna* k =
-        sekcja ? FLista.PodajUstawienia().ZnajdzKolumne(sekcja->GetName()) : nullptr;
-    return k ? k->Id : -1;
+    return sekcja && FLista.PodajUstawienia().ZnajdzKolumneId(sekcja->GetTag()) ? sekcja->GetTag() : -1;
 }
 
 int TFmQORWykLadWTleOkno::WidoczneWiersze() const
@@ -116,9 +225,12 @@ void TFmQORWykLadWTleOkno::UtworzKolumnyNaglowka()
         const TQORWykLadWTle_Kolumna& k = *u.PodajKolumne(i);
         if (k.Techniczna)
             continue;
-        TMSection* s = sekcje.Add(k.NazwaPola, k.Tytul, k.Szerokosc, k.DomyslniePokazana);
+        TMSection* s = sekcje.Add(k.NazwaPola, k.Tytul, TQORBazaDanych::SkalujOdleglosc(k.Szerokosc),
+                                  k.DomyslniePokazana);
+        s->SetTag(k.Id);
         s->SetClickable(k.Sortowalna);
-        s->SetAlignment(Wyrownanie(k.Wyrownanie));
+        // Titles centred; the cells take the column's own alignment (OnGetAlignment).
+        s->SetAlignment(Qt::AlignCenter);
     }
 }
 
@@ -215,6 +327,10 @@ void TFmQORWykLadWTleOkno::ZapiszUstawieniaOkna()
 int TFmQORWykLadWTleOkno::ShowModal()
 {
     UstawTytulOkna();
+    DostosujWszystkieKontrolki();
+    // The header and panels take no focus, so the framework's walk over the controls passes them by.
+    for (QWidget* kontrolka : {static_cast<QWidget*>(HdTabela), PanDrzewko, PanDol})
+        DostosujKontrolke(kontrolka);
     return TFmQORWDDlgBase::ShowModal();
 }
 
@@ -238,11 +354,6 @@ void TFmQORWykLadWTleOkno::done(int wynik)
 void TFmQORWykLadWTleOkno::UstawTytulOkna()
 {
     setWindowTitle(FLista.PodajNaglowek(FIndeksKompletny, FWierszeWTytule));
-    // The hourglass stays until the index is complete.
-    if (FIndeksKompletny)
-        unsetCursor();
-    else
-        setCursor(Qt::BusyCursor);
 }
 
 void TFmQORWykLadWTleOkno::PrzeladujWykaz(bool /*odswiezFiltry*/, int drugiKlucz, int id)
@@ -259,6 +370,7 @@ void TFmQORWykLadWTleOkno::PrzeladujWykaz(bool /*odswiezFiltry*/, int drugiKlucz
     FIndeksKompletny = false;
     FWierszeWTytule = 0;
     UstawTytulOkna();
+    DostosujKontrolke(GrTabela);
     int biezacy = GrTabela->GetRow();
     int gorny = std::max(GrTabela->rowAt(0), 0);
     int liczba = GrTabela->GetRowCount();
@@ -269,6 +381,7 @@ void TFmQORWykLadWTleOkno::PrzeladujWykaz(bool /*odswiezFiltry*/, int drugiKlucz
         GrTabela->scrollTo(GrTabela->model()->index(gorny, 0), QAbstractItemView::PositionAtTop);
     if (biezacy != GrTabela->GetRow())
         GrTabela->SetRow(biezacy);
+    UstawStanKontrolek();
     TimerWykLadWTle->start();
 }
 
@@ -280,36 +393,132 @@ void TFmQORWykLadWTleOkno::ZaplanujPrzeladowanie()
 void TFmQORWykLadWTleOkno::TimerWykLadWTleTimer()
 {
     TimerWykLadWTle->stop();
-    int biezacy = GrTabela->GetRow();
-    int gorny = std::max(GrTabela->rowAt(0), 0);
-    int liczba = GrTabela->GetRowCount();
-    bool odswiez = false;
-    bool podsumowania = false;
-    FLista.Synchronizuj(biezacy, gorny, liczba, odswiez, podsumowania, WidoczneWiersze());
-    FLista.SprawdzWatki();
-    if (liczba != GrTabela->GetRowCount())
-        GrTabela->SetRowCount(liczba);
-    if (gorny >= 0 && gorny < liczba && gorny != GrTabela->rowAt(0))
-        GrTabela->scrollTo(GrTabela->model()->index(gorny, 0), QAbstractItemView::PositionAtTop);
-    if (biezacy != GrTabela->GetRow())
-        GrTabela->SetRow(biezacy);
-    if (odswiez)
-        GrTabela->Repaint();
-    if (podsumowania) {
-        GrSumy->setVisible(FLista.CzyPodsumowaniaPokazane());
-        GrSumy->SetRowCount(FLista.CzyPodsumowaniaPokazane() ? 1 : 0);
-        GrSumy->Repaint();
+    try {
+        int biezacy = GrTabela->GetRow();
+        int gorny = std::max(GrTabela->rowAt(0), 0);
+        int liczba = GrTabela->GetRowCount();
+        bool odswiez = false;
+        bool podsumowania = false;
+        bool zmiana = false;
+        FLista.Synchronizuj(biezacy, gorny, liczba, odswiez, podsumowania, WidoczneWiersze());
+        if (liczba != GrTabela->GetRowCount()) {
+            GrTabela->SetRowCount(liczba);
+            zmiana = true;
+        }
+        if (gorny >= 0 && gorny < liczba && gorny != GrTabela->rowAt(0)) {
+            GrTabela->scrollTo(GrTabela->model()->index(gorny, 0), QAbstractItemView::PositionAtTop);
+            zmiana = true;
+        }
+        if (biezacy != GrTabela->GetRow()) {
+            GrTabela->SetRow(biezacy);
+            zmiana = true;
+        }
+        if (odswiez)
+            GrTabela->Repaint();
+        if (podsumowania) {
+            zmiana = true;
+            DostosujKontrolke(GrSumy);
+        }
+        const bool kompletny = FLista.CzyIndeksKompletny() && !FLista.CzyWczytuje();
+        if (kompletny == FIndeksKompletny) {
+            if (FLista.PodajLiczbeWierszy() != FWierszeWTytule) {
+                FWierszeWTytule = FLista.PodajLiczbeWierszy();
+                UstawTytulOkna();
+            }
+        } else {
+            FIndeksKompletny = kompletny;
+            FWierszeWTytule = FLista.PodajLiczbeWierszy();
+            UstawTytulOkna();
+            DostosujKontrolke(GrTabela);
+            zmiana = true;
+        }
+        FLista.SprawdzWatki();
+        const bool znaczniki = CzyPokazacZnacznikiCtrl();
+        if (znaczniki != FZnacznikiCtrl) {
+            FZnacznikiCtrl = znaczniki;
+            DostosujKontrolke(HdTabela);
+        }
+        if (zmiana)
+            UstawStanKontrolek();
+    } catch (const std::exception& e) {
+        EMException::ShowExceptionNow(e);
     }
-    const bool kompletny = FLista.CzyIndeksKompletny() && !FLista.CzyWczytuje();
-    if (kompletny != FIndeksKompletny || FLista.PodajLiczbeWierszy() != FWierszeWTytule) {
-        FIndeksKompletny = kompletny;
-        FWierszeWTytule = FLista.PodajLiczbeWierszy();
-        UstawTytulOkna();
-    }
+    TimerWykLadWTle->start();
     if (FOpoznionePrzeladowanie.isValid() &&
         FOpoznionePrzeladowanie.msecsTo(QDateTime::currentDateTime()) >= 1000)
         PrzeladujWykaz(false);
-    TimerWykLadWTle->start();
+}
+
+bool TFmQORWykLadWTleOkno::CzyPokazacZnacznikiCtrl() const
+{
+    // Ctrl alone, on this window's grid: Ctrl+digit then sorts by the digit's column.
+    return FLista.PodajDzialanieOkna().ZnacznikiCtrl && QApplication::activeWindow() == this &&
+           focusWidget() == GrTabela &&
+           (QGuiApplication::queryKeyboardModifiers() &
+            (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
+void TFmQORWykLadWTleOkno::DostosujKontrolke(QWidget* kontrolka)
+{
+    const TQORWykLadWTle_DzialanieOkna& d = FLista.PodajDzialanieOkna();
+    TQORWykLadWTle_Ustawienia& u = FLista.PodajUstawienia();
+    if (kontrolka == HdTabela) {
+        TMSections& sekcje = HdTabela->GetSections();
+        sekcje.BeginUpdate();
+        int k = 0;
+        for (int i = 0; i < sekcje.GetCount(); ++i) {
+            TMSection* s = sekcje.GetItem(i);
+            const TQORWykLadWTle_Kolumna* kolumna = u.ZnajdzKolumneId(s->GetTag());
+            const bool sortowalna = s->GetVisible() && s->GetClickable() && kolumna && kolumna->Sortowalna;
+            int znacznik = -1;
+            int kierunek = -1;
+            if (sortowalna) {
+                // Badges 1 to 9 then 0, as the digits of the Ctrl+digit keys.
+                if (FZnacznikiCtrl && k <= 9)
+                    znacznik = k < 9 ? k + 1 : 0;
+                ++k;
+                if (kolumna->Id == u.PodajKolumneSortowania())
+                    kierunek = u.CzyRosnaco() ? 10 : 11;
+            }
+            s->SetImageIndex(znacznik);
+            s->SetSecondImageIndex(kierunek);
+        }
+        sekcje.EndUpdate();
+        HdTabela->viewport()->update();
+    } else if (kontrolka == GrTabela) {
+        const auto tryb = d.StylWierszowy && FIndeksKompletny ? QAbstractItemView::ExtendedSelection
+                                                              : QAbstractItemView::SingleSelection;
+        if (GrTabela->selectionMode() != tryb)
+            GrTabela->setSelectionMode(tryb);
+        // The hourglass stays until the index is complete.
+        if (FIndeksKompletny)
+            GrTabela->viewport()->unsetCursor();
+        else
+            GrTabela->viewport()->setCursor(Qt::BusyCursor);
+    } else if (kontrolka == GrSumy) {
+        const bool pokazane = FLista.CzyPodsumowaniaPokazane();
+        GrSumy->setVisible(pokazane);
+        if (GrSumy->GetRowCount() != (pokazane ? 1 : 0))
+            GrSumy->SetRowCount(pokazane ? 1 : 0);
+        GrSumy->Repaint();
+    } else if (kontrolka == PanDrzewko) {
+        PanDrzewko->setVisible(false);
+    } else if (kontrolka == PanDol) {
+        PanDol->setVisible(false);
+    }
+    TFmQORWDDlgBase::DostosujKontrolke(kontrolka);
+}
+
+void TFmQORWykLadWTleOkno::PokazKolumneSortowania()
+{
+    const TMSections& sekcje = HdTabela->GetSections();
+    for (int i = 0; i < sekcje.GetCount(); ++i) {
+        const TMSection* s = sekcje.GetItem(i);
+        if (s->GetVisible() && s->GetClickable() && s->GetSecondImageIndex() >= 10) {
+            HdTabela->ShowSection(i);
+            return;
+        }
+    }
 }
 
 void TFmQORWykLadWTleOkno::HdTabelaSectionClick(TMSection* sekcja)
@@ -322,6 +531,9 @@ void TFmQORWykLadWTleOkno::HdTabelaSectionClick(TMSection* sekcja)
     const bool rosnaco = u.PodajKolumneSortowania() == k->Id ? !u.CzyRosnaco() : k->DomyslnieRosnaco;
     u.UstawSortowanie(k->Id, rosnaco);
     PrzeladujWykaz(false);
+    DostosujKontrolke(HdTabela);
+    PokazKolumneSortowania();
+    UstawStanKontrolek();
 }
 
 bool TFmQORWykLadWTleOkno::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,

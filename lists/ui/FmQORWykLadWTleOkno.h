@@ -5,7 +5,11 @@
 
 #include <QDateTime>
 
+class QFrame;
+
+class QSplitter;
 class QTimer;
+class TMFilterPanel;
 class TMHeader;
 class TMSection;
 class TMTextGrid;
@@ -35,8 +39,22 @@ public:
     void HdTabelaSectionClick(TMSection* sekcja);
 
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    bool CzyZnacznikiCtrl() const { return FZnacznikiCtrl; }
+    bool CzyIndeksKompletny() const { return FIndeksKompletny; }
 
+    // The filter area (its buttons and height come with the filter strip).
     QWidget* PanGora;
+    QFrame* BvGora;
+    QWidget* PanFiltryKontekstowe;
+    TMFilterPanel* FiltPan;
+    TMFilterPanel* FiltTools;
+    QWidget* PanSrodek;
+    // The tree panel: hidden, as no list of the system has a tree.
+    QWidget* PanDrzewko;
+    QSplitter* Splitter;
+    QWidget* PanTabela;
+    QWidget* PanDol;
     TMHeader* HdTabela;
     TMTextGrid* GrTabela;
     TMTextGrid* GrSumy;
@@ -53,10 +71,14 @@ private:
     // The list column a grid column shows; -1 for none.
     int IdKolumny(int kolumna) const;
     int WidoczneWiersze() const;
+    // Whether the window is to show the digits of the Ctrl+digit keys on the sortable headers now.
+    bool CzyPokazacZnacznikiCtrl() const;
+    void PokazKolumneSortowania();
 
     TQORWykLadWTle_Abstrakcyjny& FLista;
     bool FPierwszePokazanie = true;
     QDateTime FOpoznionePrzeladowanie;
     bool FIndeksKompletny = false;
     int FWierszeWTytule = 0;
+    bool FZnacznikiCtrl = false;
 };

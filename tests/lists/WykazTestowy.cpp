@@ -41,7 +41,7 @@ void TWykazTestowy::UtworzTabele(TQORBazaDanych& baza, int ile, bool zeSklepem)
 
 void TWykazTestowy::DefiniujKolumny(TQORWykLadWTle_Ustawienia& u)
 {
-    u.DodajKolumne(QStringLiteral("Id"), KolId, QStringLiteral("Id"), 60, 1, 0x400 | 0x08);
+    u.DodajKolumne(QStringLiteral("Id"), KolId, QStringLiteral("Id"), 90, 1, 0x400 | 0x08);
     u.DodajKolumne(QStringLiteral("Nazwa"), KolNazwa, QStringLiteral("Nazwa"), 200, 0, 0x08 | 0x20 | 0x80);
     u.DodajKolumne(QStringLiteral("Kwota"), KolKwota, QStringLiteral("Kwota"), 80, 1,
                    0x200 | 0x08 | 0x04 | 0x40 | 0x80);

@@ -71,6 +71,14 @@ public:
     void WczytajPodsumowania(TKMQuery& q, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
                              TQORWykLadWTle_Ustawienia& u) override;
     QString FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p, int kolumna) override;
+    // Even ids show a picture, with an overlay when the row is beyond the tenth.
+    void PodajAtrybutyWiersza(bool& pierwszy, QString& nazwa1, QString& drugaNazwa1, bool&, QString&,
+                              QString&, int, int, int id, TQORWykLadWTle_DaneWiersza*) override
+    {
+        pierwszy = Obrazki && id % 2 == 0;
+        nazwa1 = QStringLiteral("Towar");
+        drugaNazwa1 = id > 10 ? QStringLiteral("ElementUsuniety") : QString();
+    }
     QString PodajKluczListy() override { return QStringLiteral("Test"); }
     QString PodajNaglowek(bool kompletny, int ile) override
     {
@@ -82,6 +90,7 @@ public:
     bool ZeSklepem;
     bool Podsumowania = false;
     bool PodsumowaniaZaznaczonych = false;
+    bool Obrazki = false;
     int RozmiarStrony = 250;
     // Index statement that fails, or runs long enough to need an interrupt.
     std::atomic<bool> BlednyIndeks{false};

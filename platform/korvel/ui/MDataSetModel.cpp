@@ -3,8 +3,8 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MObrazkiWiersza.h"
 
-#include <QPainter>
 #include <QPixmap>
 
 TMDataSetModel::TMDataSetModel(QObject* parent, TMHeader* header) : TMColumnModel(parent, header) {}
@@ -153,16 +153,8 @@ QVariant TMDataSetModel::data(const QModelIndex& index, int role) const
         NaWierszu(row, [&] { OnGetGraphicNames(row, nazwy); });
         if (role == RolaObrazkow)
             return nazwy;
-        if (!OnGetPicture || nazwy.isEmpty() || nazwy.first().isEmpty())
-            return {};
-        // The pictures side by side, each 16 by 16 with its overlay.
-        QPixmap obraz(nazwy.size() > 2 && !nazwy.at(2).isEmpty() ? 32 : 16, 16);
-        obraz.fill(Qt::transparent);
-        QPainter p(&obraz);
-        for (int i = 0; i < nazwy.size() && i < 4; i += 2)
-            if (!nazwy.at(i).isEmpty())
-                p.drawPixmap(i * 8, 0, 16, 16, OnGetPicture(nazwy.at(i), nazwy.value(i + 1)));
-        return obraz;
+        const QPixmap obraz = ZlozObrazkiWiersza(nazwy, OnGetPicture);
+        return obraz.isNull() ? QVariant() : QVariant(obraz);
     }
     default:
         return {};

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -32,7 +33,27 @@ public:
             return s->GetTitle();
         if (role == Qt::TextAlignmentRole)
             return int(s->GetAlignment());
+        if (role == Qt::DecorationRole && s->GetImageIndex() >= 0 && s->GetImageIndex() <= 9)
+            return Znacznik(s->GetImageIndex());
         return {};
+    }
+    // The digit of the section's Ctrl+digit key, as the picture before its title.
+    static QPixmap Znacznik(int cyfra)
+    {
+        QPixmap obraz(12, 12);
+        obraz.fill(Qt::transparent);
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 90, 90));
+        p.drawRoundedRect(QRectF(0, 0, 12, 12), 3, 3);
+        QFont f = p.font();
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, 12, 12), Qt::AlignCenter, QString::number(cyfra));
+        return obraz;
     }
     void Reset()
     {
@@ -331,23 +352,6 @@ int TMHeader::GetVisiblePosition(int index) const
     for (int i = 0; i < index; ++i)
         n += FSections->GetItem(i)->GetVisible() ? 1 : 0;
     return n;
-}
-
-void TMHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
-{
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    const TMSection* s = FSections->GetItem(logicalIndex);
-    if (s == nullptr || s->GetImageIndex() < 0)
-        return;
-    // The number of the section's Ctrl+digit key, small in its top-left corner.
-    painter->save();
-    QFont f = painter->font();
-    f.setPointSizeF(std::max(5.0, f.pointSizeF() * 0.7));
-    painter->setFont(f);
-    painter->setPen(QColor(120, 120, 120));
-    painter->drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                      QString::number(s->GetImageIndex()));
-    painter->restore();
 }
 
 void TMHeader::mouseReleaseEvent(QMouseEvent* event)

@@ -40,6 +40,9 @@ public:
     void SetImageIndex(int index);
     int GetSecondImageIndex() const { return FSecondImageIndex; }
     void SetSecondImageIndex(int index);
+    // A number of the owner's (a background list keeps its column id here).
+    int GetTag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
     // The position in the collection, which is the order on screen.
     int GetIndex() const;
     void SetIndex(int index);
@@ -54,6 +57,7 @@ private:
     Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     int FImageIndex = -1;
     int FSecondImageIndex = -1;
+    int FTag = 0;
 };
 
 // The ordered sections of a header; it owns them. Every change reaches the header and the grids that
@@ -114,7 +118,6 @@ public:
     void Apply();
 
 protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

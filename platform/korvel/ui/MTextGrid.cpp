@@ -49,6 +49,14 @@ public:
             FGrid.OnGetCheckState(c, r, zaznaczony, zmienny);
             return zaznaczony ? Qt::Checked : Qt::Unchecked;
         }
+        if (role == Qt::DecorationRole) {
+            if (!FGrid.OnGetGraphicNames || c != FHeader->GetVisibleSection(0))
+                return {};
+            QStringList nazwy;
+            FGrid.OnGetGraphicNames(r, nazwy);
+            const QPixmap obraz = ZlozObrazkiWiersza(nazwy, FGrid.OnGetPicture);
+            return obraz.isNull() ? QVariant() : QVariant(obraz);
+        }
         if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && FGrid.OnGetColors) {
             QColor tlo;
             QColor tekst;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/korvel/ui/MColumnModel.h"
+#include "platform/korvel/ui/MObrazkiWiersza.h"
 
 #include <QColor>
 #include <QStringList>
@@ -36,6 +37,8 @@ public:
     using TOnEditButtonClick = std::function<void(int column, int row, bool& accept)>;
     // Corrects the cell a key moves the cursor to.
     using TOnNavigation = std::function<void(int& column, int& row)>;
+    // Names of the row's pictures (picture, overlay, picture, overlay), drawn in its first shown cell.
+    using TOnGetGraphicNames = std::function<void(int row, QStringList& names)>;
 
     TMTextGrid(QWidget* parent, TMHeader* header, const QString& name);
 
@@ -60,6 +63,8 @@ public:
     TOnGetDropList OnGetDropList;
     TOnEditButtonClick OnEditButtonClick;
     TOnNavigation OnNavigation;
+    TOnGetGraphicNames OnGetGraphicNames;
+    TMOnGetPicture OnGetPicture;
 
     // Opens the editor of the current cell when its edit style allows one; `text` replaces the edit text.
     bool ShowEditor(const QString* text = nullptr);

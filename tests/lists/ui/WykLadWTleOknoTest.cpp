@@ -11,6 +11,7 @@
 #include "tests/lists/WykazTestowy.h"
 #include "tests/support/BazaTest.h"
 
+#include <QPixmap>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -105,6 +106,79 @@ TEST_P(WykLadWTleOkno, WyborJednegoIOpoznionePrzeladowanie)
     });
     EXPECT_TRUE(lista->PokazOkno());
     EXPECT_EQ(lista->PodajDzialanieOkna().WybranyId, 5);
+}
+
+// What the window asks of the list for each painted cell in choose-many mode: the check box in the first
+// shown column, the step-back colour of unmarked rows, the row pictures, the sort mark and, while Ctrl alone
+// is held on the grid, the digits of the sortable headers; the hourglass lasts while the index loads.
+TEST_P(WykLadWTleOkno, ZnacznikiCtrlSortowanieObrazkiIZaznaczenie)
+{
+    auto lista = Lista(20);
+    lista->Obrazki = true;
+    lista->PodajDzialanieOkna().UstawWyborWielu();
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        TMTextGrid* g = o.GrTabela;
+        QAbstractItemModel* m = g->model();
+        TMSections& sekcje = o.HdTabela->GetSections();
+        EXPECT_EQ(g->viewport()->cursor().shape(), Qt::BusyCursor);
+        EXPECT_TRUE(Wczytane(o, 20));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return g->viewport()->cursor().shape() == Qt::ArrowCursor; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Komorka(g, 1, 1) == QStringLiteral("N2"); }, 5000));
+        // Sections carry the column ids: moved, each still shows its own column.
+        EXPECT_EQ(sekcje.Find(QStringLiteral("Kwota"))->GetTag(), int(TWykazTestowy::KolKwota));
+        sekcje.Move(2, 0);
+        EXPECT_EQ(Komorka(g, 1, 0), QStringLiteral("2"));
+        EXPECT_EQ(Komorka(g, 1, 1), QStringLiteral("2"));
+        EXPECT_EQ(Komorka(g, 1, 2), QStringLiteral("N2"));
+        sekcje.Move(0, 2);
+
+        EXPECT_EQ(m->data(m->index(1, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        EXPECT_FALSE(m->data(m->index(1, 1), Qt::CheckStateRole).isValid());
+        const QVariant szary = m->data(m->index(3, 1), Qt::ForegroundRole);
+        EXPECT_TRUE(szary.isValid());
+        lista->ZaznaczJeden(1);
+        EXPECT_EQ(m->data(m->index(1, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        EXPECT_FALSE(m->data(m->index(1, 1), Qt::ForegroundRole).isValid());
+        EXPECT_TRUE(m->flags(m->index(1, 0)) & Qt::ItemIsUserCheckable);
+
+        // Pictures in the first shown column of the rows that have one.
+        EXPECT_FALSE(m->data(m->index(1, 0), Qt::DecorationRole).value<QPixmap>().isNull());
+        EXPECT_TRUE(m->data(m->index(0, 0), Qt::DecorationRole).isNull());
+        EXPECT_TRUE(m->data(m->index(1, 1), Qt::DecorationRole).isNull());
+
+        TMSection* id = sekcje.Find(QStringLiteral("Id"));
+        TMSection* nazwa = sekcje.Find(QStringLiteral("Nazwa"));
+        EXPECT_EQ(id->GetSecondImageIndex(), 10);
+        o.HdTabelaSectionClick(id);
+        EXPECT_EQ(id->GetSecondImageIndex(), 11);
+        EXPECT_EQ(nazwa->GetSecondImageIndex(), -1);
+        EXPECT_TRUE(Wczytane(o, 20));
+
+        const auto Znaczniki = [&] {
+            return QList<int>{id->GetImageIndex(), nazwa->GetImageIndex(),
+                              sekcje.Find(QStringLiteral("Kwota"))->GetImageIndex()};
+        };
+        o.activateWindow();
+        g->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+        QTest::keyPress(o.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return o.CzyZnacznikiCtrl(); }, 2000));
+        EXPECT_EQ(Znaczniki(), (QList<int>{1, 2, 3}));
+        o.grab().save(QStringLiteral("/tmp/WykLadWTleOkno_ctrl.png"));
+        QTest::keyPress(o.windowHandle(), Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !o.CzyZnacznikiCtrl(); }, 2000));
+        EXPECT_EQ(Znaczniki(), (QList<int>{-1, -1, -1}));
+        QTest::keyRelease(o.windowHandle(), Qt::Key_Shift, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return o.CzyZnacznikiCtrl(); }, 2000));
+        // The switch off: no badges whatever is held.
+        lista->PodajDzialanieOkna().ZnacznikiCtrl = false;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !o.CzyZnacznikiCtrl(); }, 2000));
+        QTest::keyRelease(o.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        o.grab().save(QStringLiteral("/tmp/WykLadWTleOkno_wiele.png"));
+        o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
+    });
+    EXPECT_FALSE(lista->PokazOkno());
 }
 
 TRELVO_NA_OBU_SILNIKACH(WykLadWTleOkno);

@@ -1,0 +1,16 @@
+#include "platform/korvel/ui/MObrazkiWiersza.h"
+
+#include <QPainter>
+
+QPixmap ZlozObrazkiWiersza(const QStringList& nazwy, const TMOnGetPicture& obrazek)
+{
+    if (!obrazek || nazwy.isEmpty() || nazwy.first().isEmpty())
+        return {};
+    QPixmap obraz(nazwy.size() > 2 && !nazwy.at(2).isEmpty() ? 32 : 16, 16);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    for (int i = 0; i < nazwy.size() && i < 4; i += 2)
+        if (!nazwy.at(i).isEmpty())
+            p.drawPixmap(i * 8, 0, 16, 16, obrazek(nazwy.at(i), nazwy.value(i + 1)));
+    return obraz;
+}
