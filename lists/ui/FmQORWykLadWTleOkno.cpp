@@ -173,6 +173,7 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
         zaznaczony = FIndeksKompletny && FLista.CzyWierszZaznaczony(wiersz);
         zmienny = FIndeksKompletny && d.MozeZaznaczac;
     };
+    GrSumy->OnGetAlignment = GrTabela->OnGetAlignment;
     GrSumy->OnGetText = [this](int kolumna, int, QString& tekst) {
         tekst = FLista.PodajTekstPodsumowania(IdKolumny(kolumna));
     };

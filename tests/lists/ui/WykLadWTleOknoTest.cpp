@@ -115,6 +115,7 @@ TEST_P(WykLadWTleOkno, ZnacznikiCtrlSortowanieObrazkiIZaznaczenie)
 {
     auto lista = Lista(20);
     lista->Obrazki = true;
+    lista->Podsumowania = true;
     lista->PodajDzialanieOkna().UstawWyborWielu();
     OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
         TMTextGrid* g = o.GrTabela;
@@ -125,6 +126,10 @@ TEST_P(WykLadWTleOkno, ZnacznikiCtrlSortowanieObrazkiIZaznaczenie)
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return g->viewport()->cursor().shape() == Qt::ArrowCursor; }, 2000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Komorka(g, 1, 1) == QStringLiteral("N2"); }, 5000));
+        // The summary row under the amount column, in the header's columns.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Komorka(o.GrSumy, 0, 2) == QStringLiteral("210"); }, 5000));
+        EXPECT_TRUE(o.GrSumy->isVisible());
+        EXPECT_EQ(Komorka(o.GrSumy, 0, 1), QString());
         // Sections carry the column ids: moved, each still shows its own column.
         EXPECT_EQ(sekcje.Find(QStringLiteral("Kwota"))->GetTag(), int(TWykazTestowy::KolKwota));
         sekcje.Move(2, 0);
