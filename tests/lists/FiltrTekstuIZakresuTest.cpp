@@ -199,6 +199,23 @@ TEST_P(FiltryKolumn, WarunkiWZapytaniachNaObuSilnikach)
 
     tekst->UstawTekst(0, QStringLiteral("n00001"), true);
     EXPECT_EQ(Wiersze(aktywne), (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    // The list's field callback is asked for each chosen column with the part and options as given.
+    QStringList pytania;
+    QString sql = QStringLiteral("select Id from WykTest where 1 = 1\r\n");
+    EXPECT_TRUE(DodajWarunkiFiltrowKontekstowych(
+        aktywne, sql, true,
+        [&](QString& przed, QString& po, const QString& pole, bool dlaSklepow, int opcje) {
+            pytania << QStringLiteral("%1 %2 %3").arg(pole).arg(dlaSklepow).arg(opcje);
+            przed = QStringLiteral("Id in (select Id from WykTest where ");
+            po = QStringLiteral(")");
+        },
+        7));
+    EXPECT_EQ(pytania, QStringList{QStringLiteral("Nazwa 1 7")});
+    auto q = Otworz(sql);
+    int ile = 0;
+    for (; !q->GetEof(); q->Next())
+        ++ile;
+    EXPECT_EQ(ile, 10);
     // A second text filter narrows the first; "%" is a letter to look for, not a pattern.
     auto* drugi = static_cast<TQORWykLadWTle_FiltrKontekstowy*>(aktywne.Podaj(aktywne.DodajKopie(*tekst)));
     drugi->UstawTekst(0, QStringLiteral("5"), true);
