@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
+#include <algorithm>
 
 namespace DmQORWydrukTabeli_detail
 {
@@ -326,13 +327,19 @@ QString TekstWartosci(int typ, const QString& tekst, int calkowita, double liczb
         wynik = tekst;
     }
     if (tryb == 2 || tryb == 3) {
-        if (typ == 3 || typ == 4) {
-            // A grouping comma would read as the decimal one: it becomes a blank.
+        // A grouping comma would read as the decimal one: it becomes a blank; tabs and line breaks would
+        // split the cell. One pass, and none for a cell that has nothing to change.
+        const bool liczba = typ == 3 || typ == 4;
+        const auto zmieniany = [&](QChar z) {
+            return z == QLatin1Char('\t') || z == QLatin1Char('\r') || z == QLatin1Char('\n') ||
+                   (liczba && (z == kropka || z == QLatin1Char(',')));
+        };
+        if (std::any_of(wynik.cbegin(), wynik.cend(), zmieniany))
             for (QChar& z : wynik)
-                z = z == kropka ? QLatin1Char(',') : z == QLatin1Char(',') ? QLatin1Char(' ') : z;
-        }
-        for (const char z : {'\t', '\r', '\n'})
-            wynik.replace(QLatin1Char(z), QLatin1Char(' '));
+                z = liczba && z == kropka                    ? QLatin1Char(',')
+                    : liczba && z == u','                    ? QLatin1Char(' ')
+                    : z == u'\t' || z == u'\r' || z == u'\n' ? QLatin1Char(' ')
+                                                             : z;
         // The office program reads the file as a sheet: a text never runs there as a formula.
         if (tryb == 3 && (typ == 0 || typ > 7) && !wynik.isEmpty() &&
             QStringLiteral("=+-@").contains(wynik[0]))
@@ -389,6 +396,7 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
     for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
         naglowki << KolumnyDodatkowe.PodajKolumne(k)->TytulKolumny;
     linia(naglowki.join(QLatin1Char('\t')));
+    QString wiersz;
     for (int r = 0; r < LiczbaWierszy; ++r) {
         if (r % 1000 == 0 && postep) {
             if (postep->CzyPrzerwac()) {
@@ -399,13 +407,19 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
             postep->UstawTekst2(QStringLiteral("%1 / %2").arg(r).arg(LiczbaWierszy));
         }
         Zaczepy.UstawWiersz(r);
-        QStringList komorki;
+        wiersz.clear();
+        int komorek = 0;
+        const auto dodaj = [&](const QString& tekst) {
+            if (komorek++ > 0)
+                wiersz += QLatin1Char('\t');
+            wiersz += tekst;
+        };
         for (int k = 0; k < Kolumny.PodajIlosc(); ++k)
-            komorki << PodajTekstWartosci(*Kolumny.PodajKolumne(k)->PodajDane(0));
+            dodaj(PodajTekstWartosci(*Kolumny.PodajKolumne(k)->PodajDane(0)));
         for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
             if (TQORKolumnaTabeli* dodatkowa = KolumnyDodatkowe.PodajKolumne(k); dodatkowa->PodajIlosc() > 0)
-                komorki << PodajTekstWartosciDodatkowej(*dodatkowa->PodajDane(0), k, r);
-        linia(komorki.join(QLatin1Char('\t')));
+                dodaj(PodajTekstWartosciDodatkowej(*dodatkowa->PodajDane(0), k, r));
+        linia(wiersz);
     }
     QStringList sumy;
     for (int k = 0; k < Kolumny.PodajIlosc(); ++k) {
