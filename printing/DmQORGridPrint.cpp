@@ -326,6 +326,14 @@ void TDmQORGridPrint::Drukuj()
 
 void TDmQORGridPrint::UstawStopke(TMPrintDocument& dokument)
 {
+    // The module's own page bands span the page, whichever orientation the print-out's settings chose; the
+    // caller's bands keep their widths.
+    if (!dokument.TextMode())
+        for (TMPrintBand* pasmo : {&BFirma, &BNaglowek, &BStopka, PasmoWersji.get()})
+            if (pasmo) {
+                pasmo->RestoreDefaultColumnWidths();
+                pasmo->AdjustColumnsToNewWidth(dokument.GetPageWidth());
+            }
     int rezerwa = Stopka->GetTotalHeight(dokument.TextMode());
     if (PasmoWersji && (TrybRaportu || (TrybDokumentu && DrukujWersje)))
         rezerwa += PasmoWersji->GetTotalHeight(dokument.TextMode());

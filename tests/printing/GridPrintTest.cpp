@@ -225,6 +225,15 @@ TEST_F(GridPrintTest, SimplePrintOutNumbersItsPagesAndFillsCompanyAndHeader)
     EXPECT_TRUE(d.Page(1).Records().front()->Field(QStringLiteral("LblWart1")));
     EXPECT_FALSE(l1.Field(QStringLiteral("HSWartBase")));
 
+    // As text: the columns in characters, the cells in their place.
+    TMPrintDocument tekst(130, 60, true);
+    Druk.BudujWydruk(tekst);
+    const QStringList linieTekstu = tekst.PageText(0);
+    EXPECT_TRUE(linieTekstu.filter(QStringLiteral("Wzorzec ruchu")).size() == 1)
+        << linieTekstu.join(u'\n').toStdString();
+    EXPECT_TRUE(linieTekstu.filter(QRegularExpression(QStringLiteral("^ *1 +0:0 +1:0 +2:0$"))).size() == 1)
+        << linieTekstu.join(u'\n').toStdString();
+
     // With only the right value of the first pair that row shows, its left label empty.
     TDmQORGridPrint drugi(nullptr, Wykazy.get());
     drugi.RUwaga1 = QStringLiteral("prawa");
@@ -456,6 +465,31 @@ TEST_F(GridPrintTest, DocumentBandsPrintInTemplateOrderForTheirOutputWithCorrect
     for (const TMPlacedRecord* r : tekst.Page(0).Records())
         wTekscie << r->BandName;
     EXPECT_EQ(wTekscie, QStringList{"TNaglowek2"});
+
+    // A description band of kind 49 prints with the blocks that are not to show blanked; of another kind it
+    // is left out without the contractor.
+    TMPrintBand opis = Pasmo(QStringLiteral("GOpis3"));
+    for (const char* f : {"KthRamka", "KthTytul", "KthNazwa", "KthOpis", "AdresDodRamka", "AdresDodTytul",
+                          "AdresDodNazwa", "AdresDodOpis"}) {
+        TMPrintField& p = opis.AddField(QLatin1String(f), QStringLiteral("K"), QStringLiteral("W"));
+        p.SetText(QStringLiteral("x"));
+        p.SetFrame(1, true);
+    }
+    druk.SzablonPasm.clear();
+    druk.Pasma = {&opis};
+    druk.PokazKontrahenta = false;
+    for (int rodzaj : {49, 12}) {
+        druk.Rodzaj = rodzaj;
+        TMPrintDocument d49(1950, 2800, false);
+        druk.BudujDokument(d49);
+        EXPECT_EQ(d49.GetPageCount() ? d49.Page(0).Records().size() : 0u, rodzaj == 49 ? 1u : 0u) << rodzaj;
+    }
+    EXPECT_EQ(opis.FieldByName(QStringLiteral("KthNazwa")).Text, QString());
+    EXPECT_FALSE(opis.FieldByName(QStringLiteral("KthRamka")).Frames[1]);
+    EXPECT_EQ(opis.FieldByName(QStringLiteral("AdresDodNazwa")).Text, QStringLiteral("x"));
+    druk.Pasma.clear();
+    for (auto& b : pasma)
+        druk.Pasma.push_back(b.get());
 
     // A document that corrects nothing prints no correction band.
     druk.KorektaPlatnika = false;
