@@ -120,7 +120,7 @@ struct Srodowisko {
         };
         z.UstawWiersz = [this](int w) { Biezacy = w; };
         z.PodajWartosc = [this](TQORDaneKolumnyTabeli& d, QString& t, int& c, double& l, TDateTime&) {
-            const int k = d.NazwaPola.mid(1).toInt();
+            const int k = QStringView(d.NazwaPola).mid(1).toInt();
             const int w = std::max(0, Biezacy);
             if (k % 4 == 1)
                 l = Kwota(w);

@@ -378,7 +378,10 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
                       : TekstTabeli("TDmQORWyEksportustr", QStringLiteral("Trwa eksport do pliku txt")));
     QByteArray bufor;
     const auto linia = [&](const QString& tekst) {
-        bufor += Kodowanie::Utf8NaAnsi(tekst.toUtf8());
+        // A line of plain ASCII is the same in the code page: no round trip through UTF-8.
+        const bool ascii = std::all_of(tekst.cbegin(), tekst.cend(),
+                                       [](QChar z) { return z.unicode() > 0 && z.unicode() < 0x80; });
+        bufor += ascii ? tekst.toLatin1() : Kodowanie::Utf8NaAnsi(tekst.toUtf8());
         bufor += "\r\n";
         if (bufor.size() > (1 << 16)) {
             if (plik.write(bufor) != bufor.size())
