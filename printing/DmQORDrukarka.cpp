@@ -1,10 +1,10 @@
 #include "printing/DmQORDrukarka.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MDrukarkiSystemowe.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
-#include "platform/korvel/MDrukarkiSystemowe.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDir>

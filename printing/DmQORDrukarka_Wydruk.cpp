@@ -4,8 +4,8 @@
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/dtTools.h"
 #include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "printing/DmQORDrukarka.h"
 

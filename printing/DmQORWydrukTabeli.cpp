@@ -12,15 +12,18 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/Ustawienia.h"
-#include "platform/korvel/dtTools.h"
 #include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/MPrintProject.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/dtTools.h"
+#include "printing/PasmoFirmy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
+#include <algorithm>
 
 namespace DmQORWydrukTabeli_detail
 {
@@ -50,6 +53,8 @@ TDmQORWydrukTabeli::TDmQORWydrukTabeli(QObject* owner, TDmQORWDWykazy* wykazy, c
     : TDmQORWDBase(owner, wykazy), Wykazy(wykazy), Zaczepy(std::move(zaczepy)), Tytul(tytul),
       Podtytul(podtytul), NazwaPliku(nazwaPliku), Tryb(tryb), LiczbaWierszy(std::max(0, liczbaWierszy))
 {
+    const QString kropka = QLocale().decimalPoint();
+    FKropkaDziesietna = kropka.size() == 1 ? kropka[0] : QChar();
     BTabela.SetTextCondensed(true);
     BTabela.AddColumn(QStringLiteral("ICPoczatek"), 4, 1);
     BTabela.AddColumn(QStringLiteral("ICKoniec"), 4, 1);
@@ -166,6 +171,9 @@ QString TDmQORWydrukTabeli::PodajKatalogSzablonu(const QString& rodzaj, const QS
 {
     QString katalog =
         Ustawienia::Instalacji()->value(QStringLiteral("Instalacja/Binaria")).toString().trimmed();
+    // Without the setting the templates are those installed beside the program.
+    if (katalog.isEmpty())
+        katalog = QCoreApplication::applicationDirPath();
     if (!katalog.isEmpty() && !katalog.endsWith(QLatin1Char('/')))
         katalog += QLatin1Char('/');
     katalog += rodzaj + QLatin1Char('/');
@@ -237,23 +245,8 @@ void TDmQORWydrukTabeli::UzupelnijStrone(TMPrintDocument& dokument, TMPrintPage&
 
 void TDmQORWydrukTabeli::BFirmaPlacement(TMPrintBand& pasmo)
 {
-    const auto p = [this](int numer) {
-        TMCfgParam* parametr = Wykazy ? Wykazy->PodajParametr(numer, false) : nullptr;
-        return parametr ? parametr->GetAsString() : QString();
-    };
-    const auto ustaw = [&](const char* pole, const QString& tekst) {
-        if (TMPrintField* f = pasmo.FindField(QLatin1String(pole)))
-            f->SetText(tekst);
-    };
-    ustaw("Nazwa", p(384) + QLatin1Char(' ') + p(385));
-    QString adres = p(386) + QLatin1Char(' ') + p(392);
-    if (!p(393).isEmpty())
-        adres += QLatin1Char('/') + p(393);
-    adres += QStringLiteral(", ") + p(387) + QLatin1Char(' ') + p(388);
-    ustaw("Adres", adres);
-    ustaw("NIP", TekstTabeli("str_00003", QStringLiteral("NIP: ")) + p(396));
-    ustaw("Tel", TekstTabeli("str_00004", QStringLiteral("Tel: ")) + p(390));
-    ustaw("BankKonto", p(394) + QLatin1Char(' ') + p(395));
+    WypelnijPasmoFirmy(Wykazy, pasmo, false, TekstTabeli("str_00003", QStringLiteral("NIP: ")),
+                       TekstTabeli("str_00004", QStringLiteral("Tel: ")));
 }
 
 void TDmQORWydrukTabeli::BTytulPlacement(TMPrintBand& pasmo)
@@ -301,7 +294,8 @@ void TDmQORWydrukTabeli::BStronaModification(TMPrintBand& pasmo, TMPrintDocument
 
 namespace DmQORWydrukTabeli_detail
 {
-QString TekstWartosci(int typ, const QString& tekst, int calkowita, double liczba, TDateTime data, int tryb)
+QString TekstWartosci(int typ, const QString& tekst, int calkowita, double liczba, TDateTime data, int tryb,
+                      QChar kropka)
 {
     QString wynik;
     switch (typ) {
@@ -333,18 +327,19 @@ QString TekstWartosci(int typ, const QString& tekst, int calkowita, double liczb
         wynik = tekst;
     }
     if (tryb == 2 || tryb == 3) {
-        if (typ == 3 || typ == 4) {
-            // A grouping comma would read as the decimal one: it becomes a blank.
-            const QString dziesietny = QLocale().decimalPoint();
-            QString tekstowy;
-            for (const QChar z : wynik)
-                tekstowy += QString(z) == dziesietny ? QStringLiteral(",")
-                            : z == QLatin1Char(',')  ? QStringLiteral(" ")
-                                                     : QString(z);
-            wynik = tekstowy;
-        }
-        for (const char z : {'\t', '\r', '\n'})
-            wynik.replace(QLatin1Char(z), QLatin1Char(' '));
+        // A grouping comma would read as the decimal one: it becomes a blank; tabs and line breaks would
+        // split the cell. One pass, and none for a cell that has nothing to change.
+        const bool liczba = typ == 3 || typ == 4;
+        const auto zmieniany = [&](QChar z) {
+            return z == QLatin1Char('\t') || z == QLatin1Char('\r') || z == QLatin1Char('\n') ||
+                   (liczba && (z == kropka || z == QLatin1Char(',')));
+        };
+        if (std::any_of(wynik.cbegin(), wynik.cend(), zmieniany))
+            for (QChar& z : wynik)
+                z = liczba && z == kropka                    ? QLatin1Char(',')
+                    : liczba && z == u','                    ? QLatin1Char(' ')
+                    : z == u'\t' || z == u'\r' || z == u'\n' ? QLatin1Char(' ')
+                                                             : z;
         // The office program reads the file as a sheet: a text never runs there as a formula.
         if (tryb == 3 && (typ == 0 || typ > 7) && !wynik.isEmpty() &&
             QStringLiteral("=+-@").contains(wynik[0]))
@@ -361,7 +356,7 @@ QString TDmQORWydrukTabeli::PodajTekstWartosci(TQORDaneKolumnyTabeli& dane)
     double liczba = 0;
     TDateTime data;
     Zaczepy.PodajWartosc(dane, tekst, calkowita, liczba, data);
-    return TekstWartosci(dane.Typ, tekst, calkowita, liczba, data, Tryb);
+    return TekstWartosci(dane.Typ, tekst, calkowita, liczba, data, Tryb, FKropkaDziesietna);
 }
 
 QString TDmQORWydrukTabeli::PodajTekstWartosciDodatkowej(TQORDaneKolumnyTabeli& dane, int kolumna, int wiersz)
@@ -372,7 +367,7 @@ QString TDmQORWydrukTabeli::PodajTekstWartosciDodatkowej(TQORDaneKolumnyTabeli& 
     TDateTime data;
     if (Zaczepy.PodajWartoscDodatkowa)
         Zaczepy.PodajWartoscDodatkowa(dane, kolumna, wiersz, tekst, calkowita, liczba, data);
-    return TekstWartosci(dane.Typ, tekst, calkowita, liczba, data, Tryb);
+    return TekstWartosci(dane.Typ, tekst, calkowita, liczba, data, Tryb, FKropkaDziesietna);
 }
 
 void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
@@ -383,7 +378,10 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
                       : TekstTabeli("TDmQORWyEksportustr", QStringLiteral("Trwa eksport do pliku txt")));
     QByteArray bufor;
     const auto linia = [&](const QString& tekst) {
-        bufor += Kodowanie::Utf8NaAnsi(tekst.toUtf8());
+        // A line of plain ASCII is the same in the code page: no round trip through UTF-8.
+        const bool ascii = std::all_of(tekst.cbegin(), tekst.cend(),
+                                       [](QChar z) { return z.unicode() > 0 && z.unicode() < 0x80; });
+        bufor += ascii ? tekst.toLatin1() : Kodowanie::Utf8NaAnsi(tekst.toUtf8());
         bufor += "\r\n";
         if (bufor.size() > (1 << 16)) {
             if (plik.write(bufor) != bufor.size())
@@ -401,6 +399,7 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
     for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
         naglowki << KolumnyDodatkowe.PodajKolumne(k)->TytulKolumny;
     linia(naglowki.join(QLatin1Char('\t')));
+    QString wiersz;
     for (int r = 0; r < LiczbaWierszy; ++r) {
         if (r % 1000 == 0 && postep) {
             if (postep->CzyPrzerwac()) {
@@ -411,13 +410,19 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
             postep->UstawTekst2(QStringLiteral("%1 / %2").arg(r).arg(LiczbaWierszy));
         }
         Zaczepy.UstawWiersz(r);
-        QStringList komorki;
+        wiersz.clear();
+        int komorek = 0;
+        const auto dodaj = [&](const QString& tekst) {
+            if (komorek++ > 0)
+                wiersz += QLatin1Char('\t');
+            wiersz += tekst;
+        };
         for (int k = 0; k < Kolumny.PodajIlosc(); ++k)
-            komorki << PodajTekstWartosci(*Kolumny.PodajKolumne(k)->PodajDane(0));
+            dodaj(PodajTekstWartosci(*Kolumny.PodajKolumne(k)->PodajDane(0)));
         for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
             if (TQORKolumnaTabeli* dodatkowa = KolumnyDodatkowe.PodajKolumne(k); dodatkowa->PodajIlosc() > 0)
-                komorki << PodajTekstWartosciDodatkowej(*dodatkowa->PodajDane(0), k, r);
-        linia(komorki.join(QLatin1Char('\t')));
+                dodaj(PodajTekstWartosciDodatkowej(*dodatkowa->PodajDane(0), k, r));
+        linia(wiersz);
     }
     QStringList sumy;
     for (int k = 0; k < Kolumny.PodajIlosc(); ++k) {
@@ -470,9 +475,10 @@ void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXl
     // The writer's kind of each value kind: dates and times keep their text except the time of day.
     constexpr int RodzajeKomorek[] = {3, 7, 6, 2, 2, 4, 8, 5};
     const auto komorka = [&](int wiersz, int kolumna, int typ, bool suma) {
-        const QString wartosc = typ == 4 && suma && !tekst.isEmpty()
-                                    ? tekst
-                                    : TekstWartosci(typ, tekst, calkowita, liczba, data, Tryb);
+        const QString wartosc =
+            typ == 4 && suma && !tekst.isEmpty()
+                ? tekst
+                : TekstWartosci(typ, tekst, calkowita, liczba, data, Tryb, FKropkaDziesietna);
         xls.UstawKomorke(wiersz, kolumna, wartosc, typ >= 0 && typ <= 7 ? RodzajeKomorek[typ] : 3);
     };
     for (int k = 0; k < wierszy; ++k) {

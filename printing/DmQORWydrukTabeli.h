@@ -89,4 +89,7 @@ private:
     void BTytulPlacement(TMPrintBand& pasmo);
     void BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e);
     void BStronaModification(TMPrintBand& pasmo, TMPrintDocument& dokument);
+
+    // The locale's decimal point, read once for the call: a text export asks for it in every number cell.
+    QChar FKropkaDziesietna;
 };

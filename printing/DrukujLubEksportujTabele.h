@@ -25,6 +25,7 @@ void UstawOtwarciePlikuTabeli(std::function<void(const QString& plik)> otwarcie)
 // The office suite's spreadsheet program, chosen by the user (empty when cancelled), and how a program is
 // started with a file; registered by the print windows, replaced by tests.
 void UstawWyborProgramuBiurowego(std::function<QString()> wybor);
-void UstawUruchomienieProgramu(std::function<void(const QString& program, const QStringList& argumenty)> start);
+void UstawUruchomienieProgramu(
+    std::function<void(const QString& program, const QStringList& argumenty)> start);
 // Deletes the temporary list files an earlier run left for the office program.
 void UsunStarePlikiWykazu();

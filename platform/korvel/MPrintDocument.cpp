@@ -149,6 +149,13 @@ void TMPrintDocument::AddMultipageRecords(TMPrintBand& band, int count, const TN
         band.Column(i).Active = aktywne[i];
 }
 
+void TMPrintDocument::AddMultipageRecords(int furtherParts, TMPrintBand& band, int count,
+                                          const TNowaStrona& onNewPage)
+{
+    for (int c = 0; c <= std::max(0, furtherParts); ++c)
+        Umiesc(band, count, c, onNewPage, c > 0);
+}
+
 void TMPrintDocument::CountAndModifyRecords(TMPrintBand& band)
 {
     for (auto& strona : FPages) {
@@ -180,6 +187,10 @@ void TMPrintDocument::DrawPage(QPainter& painter, int index, int outputKind) con
                 TMPrintField kopia;
                 kopia.Name = pole.Name;
                 kopia.Text = pole.Lines.join(QLatin1Char('\n'));
+                kopia.Style = pole.Style.Name;
+                std::copy(std::begin(pole.Frames), std::end(pole.Frames), std::begin(kopia.Frames));
+                kopia.Fill = pole.Fill;
+                kopia.Alignment = pole.Style.Alignment;
                 painter.save();
                 rekord.OnOwnerDraw(kopia, pole.Rect, outputKind, MPrintMetrics::Rozdzielczosc,
                                    MPrintMetrics::Rozdzielczosc, pole.Rect, painter);

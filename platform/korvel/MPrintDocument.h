@@ -34,6 +34,9 @@ public:
     // A band wider than the page in horizontal parts, each on pages of its own: the repeated columns on
     // every part, the others as many as fit.
     void AddMultipageRecords(TMPrintBand& band, int count, const TNowaStrona& onNewPage);
+    // The band in the given number of further horizontal parts, each part on pages of its own: its
+    // placement event chooses the columns of a record's part (TMPrintPlacement::HorizontalPart, from 0).
+    void AddMultipageRecords(int furtherParts, TMPrintBand& band, int count, const TNowaStrona& onNewPage);
     // The band's modification event once per page on a copy, which then becomes the page's footer.
     void CountAndModifyRecords(TMPrintBand& band);
 

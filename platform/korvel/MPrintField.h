@@ -21,6 +21,8 @@ public:
     // Frames per side: 0 left, 1 top, 2 right, 3 bottom.
     bool Frames[4] = {false, false, false, false};
     QColor Fill; // invalid: none
+    // 0 left, 1 centre, 2 right; -1 takes the style's.
+    int Alignment = -1;
     // Drawn by the band's owner-draw handler in place of the text.
     bool OwnerDraw = false;
 

@@ -39,6 +39,8 @@ TMPlacedRecord TMPrintPage::Obraz(const TMPrintBand& band, int y, int recordInde
         umieszczone.Rect = prostokat.translated(0, y);
         if (const TMPrintStyle* styl = band.FindStyle(pole.Style))
             umieszczone.Style = *styl;
+        if (pole.Alignment >= 0)
+            umieszczone.Style.Alignment = pole.Alignment;
         std::copy(std::begin(pole.Frames), std::end(pole.Frames), std::begin(umieszczone.Frames));
         umieszczone.Fill = pole.Fill;
         umieszczone.OwnerDraw = pole.OwnerDraw;

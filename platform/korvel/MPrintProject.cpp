@@ -49,6 +49,7 @@ TMPrintBand PasmoZJson(const QJsonObject& o)
         pole.Text = f.value(QLatin1String("text")).toString();
         pole.WordWrap = f.value(QLatin1String("wrap")).toBool();
         pole.OwnerDraw = f.value(QLatin1String("ownerDraw")).toBool();
+        pole.Alignment = f.value(QLatin1String("alignment")).toInt(-1);
         const QString ramki = f.value(QLatin1String("frames")).toString();
         for (int b = 0; b < 4; ++b)
             pole.Frames[b] = ramki.contains(QLatin1Char(Boki[b]));
@@ -105,6 +106,8 @@ QJsonObject PasmoDoJson(const TMPrintBand& pasmo)
             o.insert(QLatin1String("wrap"), true);
         if (f.OwnerDraw)
             o.insert(QLatin1String("ownerDraw"), true);
+        if (f.Alignment >= 0)
+            o.insert(QLatin1String("alignment"), f.Alignment);
         QString ramki;
         for (int b = 0; b < 4; ++b)
             if (f.Frames[b])

@@ -9,7 +9,8 @@
 // {"bands": [{"name", "columns": [{"name", "width", "textWidth", "repeated"}], "rows": [{"name", "height",
 // "textLines"}], "styles": [{"name", "font", "size", "bold", "italic", "alignment", "margin"}],
 // "fields": [{"name", "column", "columnSpan", "row", "rowSpan", "style", "text", "wrap", "frames": "LTRB",
-// "fill", "ownerDraw"}]}]}.
+// "fill", "ownerDraw", "alignment"}]}]}; a field's alignment (0 left, 1 centre, 2 right) overrides its
+// style's.
 class TMPrintProject
 {
 public:

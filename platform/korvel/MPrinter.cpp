@@ -1,7 +1,7 @@
 #include "platform/korvel/MPrinter.h"
 
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MDrukarkiSystemowe.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/MPrintMetrics.h"
 

@@ -1,8 +1,8 @@
 #include "printing/ui/FmQORUstawieniaWydrukow.h"
 
 #include "framework/ui/LiczbaZPola.h"
-#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MDrukarkiSystemowe.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -134,11 +134,25 @@ TFmQORUstawieniaWydrukow::TFmQORUstawieniaWydrukow(QWidget* owner, TDmQORDrukark
     CbPrintOutput = lista("CbPrintOutput", "CbPrintOItems",
                           QStringLiteral("na drukarce systemu Windows\ndo portu (na drukarkę igłową)"));
     wiersz(CbPrintOutput, "LblPrintOutput", "LblPrintCaption", QStringLiteral("Wydruk do:"), false);
-    TbDiv = new QSlider(Qt::Horizontal, PodajObszar());
+    // The track bar between its two ends' labels; the row's label still focuses the track bar itself.
+    auto* suwak = new QWidget(PodajObszar());
+    auto* ukladSuwaka = new QHBoxLayout(suwak);
+    ukladSuwaka->setContentsMargins(0, 0, 0, 0);
+    const auto koniecSuwaka = [&](const char* nazwa, const char* id, const QString& tekst) {
+        auto* l = new QLabel(T(id, tekst), suwak);
+        l->setObjectName(QLatin1String(nazwa));
+        ukladSuwaka->addWidget(l);
+    };
+    koniecSuwaka("LblFast", "LblFastCaption", QStringLiteral("szybkie"));
+    TbDiv = new QSlider(Qt::Horizontal, suwak);
     TbDiv->setObjectName(QStringLiteral("TbDiv"));
     TbDiv->setRange(0, 4);
     TbDiv->setPageStep(1);
-    wiersz(TbDiv, "LblPrev", "LblPrevCaption", QStringLiteral("Pr&zewijanie okna podglądu:"), false);
+    ukladSuwaka->addWidget(TbDiv, 1);
+    koniecSuwaka("LblSlow", "LblSlowCaption", QStringLiteral("płynne"));
+    wiersz(suwak, "LblPrev", "LblPrevCaption", QStringLiteral("Pr&zewijanie okna podglądu:"), false);
+    findChild<QLabel*>(QStringLiteral("LblPrev"))->setBuddy(TbDiv);
+    PowiazZmiane(TbDiv);
     CbPreviewPrefersText =
         lista("CbPreviewPrefersText", "CbPrevieItems", QStringLiteral("graficzne (zalecane)\ntekstowe"));
     wiersz(CbPreviewPrefersText, "LblPreviewPrefersText", "LblPreviCaption",

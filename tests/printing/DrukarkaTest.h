@@ -1,14 +1,17 @@
 #pragma once
 
 #include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
 #include "printing/DmQORDrukarka.h"
+#include "printing/ui/UslugiWydrukow.h"
 #include "tests/printing/DrukarkiTestowe.h"
 #include "tests/support/TestDatabase.h"
 
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -79,6 +82,19 @@ protected:
         Modul.reset();
         Wykazy.reset();
         TMDrukarkiSystemowe::Ustaw(nullptr);
+    }
+    // The print services registered, the templates of the source tree, and a company without a flat number.
+    void UstawFirmeISzablony()
+    {
+        ZarejestrujUslugiWydrukow();
+        Ustawienia::Instalacji()->setValue(
+            QStringLiteral("Instalacja/Binaria"),
+            QDir(QStringLiteral(TRELVO_TEST_DATA "/../../printing")).absolutePath());
+        const std::pair<int, const char*> firma[] = {{384, "Sklep"},   {385, "Pod Lipą"}, {386, "Długa"},
+                                                     {392, "7"},       {393, ""},         {387, "00-950"},
+                                                     {388, "Warszawa"}};
+        for (const auto& [numer, tekst] : firma)
+            Wykazy->PodajParametr(numer)->SetAsString(QString::fromUtf8(tekst));
     }
     static void Zapisz(bool instalacja, const QString& klucz, const QVariant& wartosc)
     {

@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
@@ -37,6 +39,11 @@ TEST_F(DrukarkaTest, SettingsDialogClampsItsNumbersAndSavesOnOk)
     EXPECT_EQ(okno.findChild<QComboBox*>(QStringLiteral("CbPDFDriver"))->currentText(),
               QStringLiteral("<bez eksportu do PDF>"));
     EXPECT_EQ(okno.CbPortName->currentIndex(), -1);
+    // The preview's scrolling track bar between its two ends, its label focusing the track bar.
+    EXPECT_EQ(okno.findChild<QLabel*>(QStringLiteral("LblFast"))->text(), QStringLiteral("szybkie"));
+    EXPECT_EQ(okno.findChild<QLabel*>(QStringLiteral("LblSlow"))->text(), QStringLiteral("płynne"));
+    EXPECT_EQ(okno.findChild<QLabel*>(QStringLiteral("LblPrev"))->buddy(),
+              okno.findChild<QSlider*>(QStringLiteral("TbDiv")));
 
     Wpisz(okno, okno.findChild<QLineEdit*>(QStringLiteral("EdMargL")), QStringLiteral("60"));
     EXPECT_EQ(okno.EdMargR->text(), QStringLiteral("39"));

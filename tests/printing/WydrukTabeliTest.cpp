@@ -80,17 +80,7 @@ protected:
     void SetUp() override
     {
         DrukarkaTest::SetUp();
-        ZarejestrujUslugiWydrukow();
-        Ustawienia::Instalacji()->setValue(
-            QStringLiteral("Instalacja/Binaria"),
-            QDir(QStringLiteral(TRELVO_TEST_DATA "/../../printing")).absolutePath());
-        Wykazy->PodajParametr(384)->SetAsString(QStringLiteral("Sklep"));
-        Wykazy->PodajParametr(385)->SetAsString(QStringLiteral("Pod Lipą"));
-        Wykazy->PodajParametr(386)->SetAsString(QStringLiteral("Długa"));
-        Wykazy->PodajParametr(392)->SetAsString(QStringLiteral("7"));
-        Wykazy->PodajParametr(393)->SetAsString(QString());
-        Wykazy->PodajParametr(387)->SetAsString(QStringLiteral("00-950"));
-        Wykazy->PodajParametr(388)->SetAsString(QStringLiteral("Warszawa"));
+        UstawFirmeISzablony();
     }
     TTabela Tabela;
 };
