@@ -212,6 +212,11 @@ void TDmQORListaDokumentowBase::WczytajElement(TDmQORElement& element)
         element.Wczytaj(id);
 }
 
+QString TDmQORListaDokumentowBase::TekstOpcji(TMField& pole, int, bool)
+{
+    return pole.GetAsString();
+}
+
 TMacSetOfIntegers& TDmQORListaDokumentowBase::PodajSklepyFiltra()
 {
     if (!SklepyFiltra)

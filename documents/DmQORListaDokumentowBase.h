@@ -12,6 +12,7 @@
 #include <memory>
 
 class TDmQORDokument;
+class TMacSetOfCoords;
 class TMacSetOfIntegers;
 class TMField;
 
@@ -231,8 +232,21 @@ public:
         widoczna = true;
         return {};
     }
+    // The text of an option field; the base shows its value.
+    virtual QString TekstOpcji(TMField& pole, int opcja, bool wyswietlanie);
+    virtual QString TekstWartosci(int znaczenie, const QString& tekst, bool pusty) { return tekst; }
     virtual bool CzyNrFaktury() { return false; }
+    // Recomputes the sums of the chosen cells or rows (either may be absent); the base has no sums.
+    virtual void ObliczSumy(const QStringList& kolumny, const TMacSetOfCoords* komorki,
+                            const TMacSetOfIntegers* wiersze)
+    {
+    }
     virtual bool CzySumyWTrybie(int tryb) { return SumyWlaczone && tryb >= 3 && tryb <= 6; }
+    virtual bool PodajTekstSumy(QString& tekst, const QString& kolumna, bool wyswietlanie)
+    {
+        tekst.clear();
+        return false;
+    }
 
     // Payment-kind amount columns, asked from index 0 until the answer is no.
     virtual bool KwotaDod(int indeks, bool& flaga, QString& wyrazenie, QString& nazwa2, QString& pole,
@@ -248,6 +262,12 @@ public:
     virtual QString WyrazeniePozostalo(int rozliczajacy);
     virtual bool CzyBezPlatnosci() { return false; }
     virtual bool CzySklepowe() { return false; }
+    // The columns DataPlat and FormaPlat of the window.
+    virtual bool CzyKolumnyPlatnosci(bool& druga, bool domyslne)
+    {
+        druga = false;
+        return false;
+    }
     virtual bool CzyBezSklepow();
     virtual bool CzyBezKontBankowych();
 

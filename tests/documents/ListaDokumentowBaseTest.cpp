@@ -91,7 +91,10 @@ protected:
 
         for (int sklep : {1, 900})
             Wstaw(QStringLiteral("Sklep"), {{"SklepId", sklep}, {"NrSklepu", sklep}});
-        Kopia(1, 101, 33, "S1/1", {{"SklepKontrId", 5}});
+        Kopia(1, 101, 33, "S1/1", {{"SklepKontrId", 5}, {"SklepKBId", 7}});
+        // The shop's account 7 is head office's account KB by its number.
+        Wstaw(QStringLiteral("SklepKontoBankowe"),
+              {{"SklepId", 1}, {"SklepKBId", 7}, {"Numer", QStringLiteral("123")}});
         Kopia(900, 101, 33, "S9/1");
         Kopia(900, 103, 31, "S9/FK");
         Wstaw(QStringLiteral("SklepKontr"), {{"SklepId", 1}, {"SklepKontrId", 5}, {"KontrId", K1}});
@@ -467,6 +470,12 @@ TEST_P(ListaDokumentowBase, WarunkiReplikWgWierszy)
         {"fakturowane", [](TListaTestowa& l) { l.FiltrFakturowania = 2; }, {900101}},
         {"luzne", [](TListaTestowa& l) { l.FiltrFakturowania = 1; }, {1101, 900103}},
         {"kontrahent", [&](TListaTestowa& l) { l.KontrahentFiltra = K1; }, {1101}},
+        {"konto bankowe",
+         [&](TListaTestowa& l) {
+             l.KontaBankowe = true;
+             l.PodajKontaBankoweFiltra().Add(KB);
+         },
+         {1101}},
     };
     for (const TPrzypadek& p : przypadki) {
         auto lista = Lista();
