@@ -95,6 +95,9 @@ protected:
         // The shop's account 7 is head office's account KB by its number.
         Wstaw(QStringLiteral("SklepKontoBankowe"),
               {{"SklepId", 1}, {"SklepKBId", 7}, {"Numer", QStringLiteral("123")}});
+        Wstaw(QStringLiteral("SklepTowar"), {{"SklepId", 1}, {"SklepTowId", 55}, {"TowId", 100}});
+        Wstaw(QStringLiteral("SklepPozDok"),
+              {{"SklepId", 1}, {"SklepDokId", 101}, {"Kolejnosc", 1}, {"SklepTowId", 55}});
         Kopia(900, 101, 33, "S9/1");
         Kopia(900, 103, 31, "S9/FK");
         Wstaw(QStringLiteral("SklepKontr"), {{"SklepId", 1}, {"SklepKontrId", 5}, {"KontrId", K1}});
@@ -420,6 +423,40 @@ TEST_P(ListaDokumentowBase, WarunkiZapytaniaWgWierszy)
          {8}},
         {"255 id", [&](TListaTestowa& l) { l.IdentyfikatoryFiltra = &idy255; }, {1, 3}},
         {"256 id", [&](TListaTestowa& l) { l.IdentyfikatoryFiltra = &idy256; }, {1, 3}},
+        {"sortowanie dni do konca",
+         [](TListaTestowa& l) {
+             l.Typy = Typy({33});
+             l.PoleSortowania = QStringLiteral("DniDoZakRekl");
+         },
+         {1}},
+        {"sortowanie dni wykorzystanych",
+         [](TListaTestowa& l) {
+             l.Typy = Typy({33});
+             l.PoleSortowania = QStringLiteral("WIleDniZakRekl");
+         },
+         {}},
+        // Every condition at once still makes one valid statement on both engines.
+        {"wszystko naraz",
+         [&](TListaTestowa& l) {
+             l.FiltrBlokad = 3;
+             l.KontrahentFiltra = K1;
+             l.Kasy = true;
+             l.KasaFiltra = Kasa;
+             l.MagazynFiltra = m;
+             l.FormyPlatnosci = true;
+             l.FormaPlatnosciFiltra = 1;
+             l.KontaBankowe = true;
+             l.PodajKontaBankoweFiltra().Add(KB);
+             l.OpcjaA = 1;
+             l.WartoscFiltraA = 1;
+             l.OpcjaB = 2;
+             l.BWielokrotny = true;
+             l.PodajStatusyFiltraB().Add(2);
+             l.FiltrFakturowania = 1;
+             l.IdentyfikatoryFiltra = &idy255;
+             przedzial(l, 10, 10);
+         },
+         {1}},
     };
     for (const TPrzypadek& p : przypadki) {
         auto lista = Lista();
@@ -427,7 +464,6 @@ TEST_P(ListaDokumentowBase, WarunkiZapytaniaWgWierszy)
         p.Ustaw(*lista);
         EXPECT_EQ(Wiersze(*lista), p.Oczekiwane) << p.Nazwa << "\n" << lista->Query->GetSQL().toStdString();
     }
-    (void)m;
 
     // The short id set is in the statement; the long one is applied to the rows read.
     auto lista = Lista();
@@ -470,10 +506,23 @@ TEST_P(ListaDokumentowBase, WarunkiReplikWgWierszy)
         {"fakturowane", [](TListaTestowa& l) { l.FiltrFakturowania = 2; }, {900101}},
         {"luzne", [](TListaTestowa& l) { l.FiltrFakturowania = 1; }, {1101, 900103}},
         {"kontrahent", [&](TListaTestowa& l) { l.KontrahentFiltra = K1; }, {1101}},
+        {"towar", [](TListaTestowa& l) { l.TowarFiltra = 100; }, {1101}},
         {"konto bankowe",
          [&](TListaTestowa& l) {
              l.KontaBankowe = true;
              l.PodajKontaBankoweFiltra().Add(KB);
+         },
+         {1101}},
+        {"wszystko naraz",
+         [&](TListaTestowa& l) {
+             l.PodajSklepyFiltra().Add(1);
+             l.KontrahentFiltra = K1;
+             l.KontaBankowe = true;
+             l.PodajKontaBankoweFiltra().Add(KB);
+             l.FiltrFakturowania = 1;
+             l.OpcjaA = 1;
+             l.WartoscFiltraA = 0;
+             l.TowarFiltra = 100;
          },
          {1101}},
     };
