@@ -5,6 +5,8 @@
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/DateTime.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <bitset>
@@ -341,8 +343,9 @@ private:
     QString ZrodlaWlasne(const TStan& stan);
     QString WarunkiDat();
     QString WarunkiOpcji();
-    // The conditions of the user's context filters, each field's SQL from WyrazeniePolaFiltru.
-    void DodajFiltryKontekstowe(QString& sql, int odliczNastepny);
+    // The conditions of the user's context filters, each field's SQL from WyrazeniePolaFiltru; gives the
+    // parameters that carry the typed texts.
+    QList<QPair<QString, QString>> DodajFiltryKontekstowe(QString& sql, int odliczNastepny);
     QString WarunekMagazynow(const TMacSetOfIntegers& magazyny);
 
     std::unique_ptr<TMacSetOfIntegers> SklepyFiltra;

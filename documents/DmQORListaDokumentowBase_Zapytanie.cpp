@@ -3,6 +3,8 @@
 #include "documents/DmQORListaDokumentowBase.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
@@ -153,7 +155,8 @@ void TDmQORListaDokumentowBase::UtworzZapytanie()
             sql += u")\r\n"_s;
         }
     }
-    DodajFiltryKontekstowe(sql, s.OdliczDokumentNastepny ? 1 : 0);
+    const QList<QPair<QString, QString>> wpisane =
+        DodajFiltryKontekstowe(sql, s.OdliczDokumentNastepny ? 1 : 0);
     if (!sql.endsWith(u"\n"_s))
         sql += u"\r\n"_s;
     if (PoleSortowania.trimmed().compare(u"DniDoZakRekl"_s, Qt::CaseInsensitive) == 0)
@@ -162,6 +165,8 @@ void TDmQORListaDokumentowBase::UtworzZapytanie()
         sql += u"and   "_s + al + u"Opcja1 >= 3\r\n"_s;
     sql += u"order by :KolejnoscSortowania"_s;
     Query->SetSQL(sql);
+    for (const auto& [nazwa, wartosc] : wpisane)
+        Query->ParamByName(nazwa).SetAsString(wartosc);
     Znaczniki.clear();
     UstawZnacznik(u"DodatkowePola"_s, {});
     UstawZnacznik(u"DodatkoweTabele"_s, {});
@@ -188,10 +193,11 @@ QString TDmQORListaDokumentowBase::WyrazenieFakturyKorOryg(bool idy)
     return u"FakturyKorOryg(D.DokId, 0, "_s + czyId + u", 0, "_s + lista + u", "_s + rodzaj + u")"_s;
 }
 
-void TDmQORListaDokumentowBase::DodajFiltryKontekstowe(QString& sql, int odliczNastepny)
+QList<QPair<QString, QString>> TDmQORListaDokumentowBase::DodajFiltryKontekstowe(QString& sql,
+                                                                                 int odliczNastepny)
 {
     if (FiltryKontekstowe.empty())
-        return;
+        return {};
     // The context filter compares a field's expression; the list's answer for a field is the text around the
     // compared column and the column itself, so each field is given its column as the expression here, and
     // the rest goes around the comparison.
@@ -224,13 +230,29 @@ void TDmQORListaDokumentowBase::DodajFiltryKontekstowe(QString& sql, int odliczN
     TQORPolaFiltrowane liczbowe;
     przygotuj(*PolaTekstowe, tekstowe);
     przygotuj(*PolaLiczbowe, liczbowe);
-    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, false, tekstowe, liczbowe,
+    QString warunki;
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, warunki, false, tekstowe, liczbowe,
                                           [&](QString& przed, QString& po, const QString& pole) {
                                               const TObramowanie o =
                                                   obramowania.value(pole.trimmed().toLower());
                                               przed = o.Przed;
                                               po = o.Po;
                                           });
+    // What the user typed goes to the server as a bound value: the filter writes it as the one literal
+    // pattern "'%...%'" of each comparison, which becomes a parameter here.
+    QList<QPair<QString, QString>> wpisane;
+    QList<TMSqlTekst::TKawalek> kawalki = TMSqlTekst::Podziel(warunki);
+    for (TMSqlTekst::TKawalek& k : kawalki) {
+        if (k.Rodzaj != TMSqlTekst::rsLiteral || !k.Tekst.startsWith(u"'%"_s) || k.Tekst.size() < 4)
+            continue;
+        const QString nazwa = u"FiltrKontekstowy"_s + QString::number(wpisane.size() + 1);
+        wpisane.append({nazwa, k.Tekst.mid(1, k.Tekst.size() - 2).replace(u"''"_s, u"'"_s)});
+        k.Tekst = u":"_s + nazwa;
+    }
+    if (!kawalki.isEmpty() && !sql.endsWith(u"\n"_s))
+        sql += u"\r\n"_s;
+    sql += TMSqlTekst::Zloz(kawalki);
+    return wpisane;
 }
 
 QString TDmQORListaDokumentowBase::PolaStale()
