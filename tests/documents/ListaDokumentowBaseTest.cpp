@@ -769,10 +769,11 @@ TEST_P(ListaDokumentowBase, FiltryKontekstoweWgWierszy)
         lista->UstalDostepnePola();
         EXPECT_EQ(Wiersze(*lista), p.Oczekiwane) << p.Nazwa << "\n" << lista->Query->GetSQL().toStdString();
         // The typed text reaches the server bound, never inside the statement.
-        if (!lista->FiltryKontekstowe.empty() && lista->FiltryKontekstowe.front()->Rodzaj == 0)
+        if (!lista->FiltryKontekstowe.empty() && lista->FiltryKontekstowe.front()->Rodzaj == 0) {
             EXPECT_FALSE(lista->Query->GetSQL().contains(
                 lista->FiltryKontekstowe.front()->FiltrowanieTekstu.GetSekwencja(), Qt::CaseInsensitive))
                 << p.Nazwa;
+        }
     }
 
     // With right 268 the person is found by name.
