@@ -51,3 +51,56 @@ BEGIN
     RETURN 0;
 END
 $$;
+
+-- The ancestors of a document through its links, each of a related type
+-- ("33,34"), own documents (Asklepowe 0) or one shop's copies. Mode 2 lists
+-- them from the top of the chain down, separated by ";", any other mode gives
+-- the top one alone; the id flag 1 gives ids instead of numbers. The walk
+-- ends after 50 steps and at a document met before, so a looped chain ends.
+CREATE OR REPLACE FUNCTION FakturyKorOryg(AdokId integer, AsklepId integer, AczyDokId integer,
+                                          Asklepowe integer, Atypy text, Atryb integer)
+RETURNS varchar
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    typy integer[] := string_to_array(replace(coalesce(Atypy, ''), ' ', ''), ',')::integer[];
+    biezacy integer := AdokId;
+    rodzic integer;
+    tresc text;
+    wynik text := '';
+    widziane integer[] := ARRAY[]::integer[];
+    krok integer := 0;
+BEGIN
+    WHILE biezacy IS NOT NULL AND krok < 50 LOOP
+        krok := krok + 1;
+        widziane := widziane || biezacy;
+        rodzic := NULL;
+        IF Asklepowe <> 0 THEN
+            SELECT SD.SklepDokId, CASE WHEN AczyDokId = 1 THEN SD.SklepDokId::text ELSE SD.NrDok END
+              INTO rodzic, tresc
+              FROM SklepDok SD, SklepZaleznosc SZ
+             WHERE SD.SklepId = SZ.PoprzedniSklepId AND SD.SklepDokId = SZ.PoprzedniSklepDokId
+               AND SD.TypDok = ANY (typy)
+               AND SZ.PoprzedniSklepId = AsklepId AND SZ.SklepId = AsklepId AND SZ.SklepDokId = biezacy
+             ORDER BY SD.SklepDokId LIMIT 1;
+        ELSE
+            SELECT D.DokId, CASE WHEN AczyDokId = 1 THEN D.DokId::text ELSE D.NrDok END
+              INTO rodzic, tresc
+              FROM Dok D, Zaleznosc Z
+             WHERE D.DokId = Z.PoprzedniDokId AND D.TypDok = ANY (typy) AND Z.DokId = biezacy
+             ORDER BY D.DokId LIMIT 1;
+        END IF;
+        EXIT WHEN rodzic IS NULL OR rodzic = ANY (widziane);
+        tresc := coalesce(tresc, '');
+        IF Atryb = 2 THEN
+            IF wynik <> '' AND tresc <> '' THEN
+                wynik := ';' || wynik;
+            END IF;
+            wynik := tresc || wynik;
+        ELSIF tresc <> '' THEN
+            wynik := tresc;
+        END IF;
+        biezacy := rodzic;
+    END LOOP;
+    RETURN wynik;
+END
+$$;

@@ -1,37 +1,355 @@
 #pragma once
 
+#include "documents/QORZakresListyDokumentow.h"
+#include "documents/TypyDokumentow.h"
 #include "framework/DmQORListaElementow.h"
+#include "platform/korvel/DateTime.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <bitset>
+#include <functional>
+#include <memory>
 
 class TDmQORDokument;
+class TMacSetOfCoords;
+class TMacSetOfIntegers;
+class TMField;
 
-// A list of documents, one row per document: its id, type, options and number. Lists of the documents
-// related to one document are given that document before they are loaded.
+// The base of every list of documents: one row per own document (Dok, alias D) or per shop's copy of one
+// (SklepDok, alias SD). It keeps the filters the window and the callers set, the columns the statement
+// selects and the text meanings that may become columns, and builds the statement's frame, sources and
+// conditions. A concrete list shapes it for its document types through the virtual operations, whose base
+// answers are neutral: no optional column, no caption, every filter as stored.
 class TDmQORListaDokumentowBase : public TDmQORListaElementow
 {
 public:
+    // The description of one related-document column of a list.
+    struct TKolumnaPowiazana {
+        bool Dostepna = false;
+        QString Pole;
+        int Kolumna = -1;
+        QString Naglowek;
+        QString Tabela;
+        QString Prefiks;
+        bool Kierunek = false;
+        bool Poprzedni = false;
+        bool Ukryta = false;
+    };
+    // The number of columns a statement may select: 0 to 72.
+    static constexpr int IleKolumn = 73;
+
     TDmQORListaDokumentowBase(QObject* owner, TDmQORWDWykazy* wykazy);
+    ~TDmQORListaDokumentowBase() override;
 
-    void UstawDokument(TDmQORDokument* dokument) { Dokument = dokument; }
-    // The row's type: 0 or less reads 1, 1000 or more 999.
+    // Applies a date range to the bounds of the date it names and keeps a copy of it.
+    void UstawZakresDat(TQORZakresListyDokumentow& zakres, bool platnosci);
+    void NarzucZakresDat() { ZakresDatNarzucony = true; }
+
+    // Row accessors: defaults instead of failures on null values.
     int PodajTypDok();
+    int PodajOpcje2();
+    int PodajOpcje3();
+    QString PodajNrDok();
+    int PodajSklepId();
+    bool PodajKluczDokumentu(int& id, int& sklepId);
+    void WstrzymajOdswiezanie();
+    void WznowOdswiezanie();
 
-    bool CzyPoleSortowania(const QString&) override { return false; }
+    bool CzyKolumna(int n) const { return n >= 0 && n < IleKolumn && KolumnyZapytania.test(n); }
+    void DodajKolumne(int n)
+    {
+        if (n >= 0 && n < IleKolumn)
+            KolumnyZapytania.set(n);
+    }
+    void WyczyscKolumny() { KolumnyZapytania.reset(); }
+
+    // The text a statement marker stands for; the statement takes it when it is opened. Only code fills
+    // these.
+    void UstawZnacznik(const QString& znacznik, const QString& tekst);
+    QString PodajZnacznik(const QString& znacznik) const;
+
+    // The payment-form condition's value, -1 when the list offers none.
+    int PodajFormePlatnosciFiltra();
+
+    // Whether a field may become the sort field; on yes the name becomes the form the list writes.
+    bool SprawdzPoleSortowania(QString& nazwa);
+    bool CzyPoleSortowania(const QString& nazwa) override;
+    void UstawPoleSortowania(const QString& nazwa) override;
+
+    // The call of the correction-origin function for the current list, ids instead of numbers with `idy`;
+    // empty while parameter 289 is 0 or the list has no related types (the ordinary related-document form
+    // serves then).
+    QString WyrazenieFakturyKorOryg(bool idy);
+
+    // The prefix and suffix of a context filter's comparison on a field; unknown fields leave both as given.
+    void WyrazeniePolaFiltru(QString& przed, QString& po, const QString& pole, int odliczNastepny, int);
+
+    void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
+                           TQORPolaFiltrowane& liczbowe) override;
+    void WczytajElement(TDmQORElement& element) override;
+    void UtworzZapytanie() override;
     QString PodajRodzaj() override { return QStringLiteral("Dokument"); }
-    QString PodajNazwePolaId() override { return QStringLiteral("DokId"); }
+    QString PodajNazwePolaId() override;
     QString PodajOpis() override;
     void PrzepiszElement(TDmQORElement& element) override;
+    void PrzedOtwarciem(bool pelne) override;
+    void PoOtwarciu(bool pelne) override;
     TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
-    // The related documents are changed through their own records, never removed from here.
+    // Documents are neither removed nor restored from a list.
     void UsunElement(int) override {}
     void PrzywrocElement(int) override {}
+    bool PodajKlucz(int& pierwszyKlucz, int& id) override;
+
+    // Presentation operations, answered neutrally here.
+    virtual int PodajDokumentRozliczajacy() { return -1; }
+    virtual bool CzyWszystkieTypy() { return false; }
+    virtual void PodajTypyDokumentow(TQORTypyDokumentow& typy) {}
+    virtual bool CzyKolumnaBlokady() { return false; }
+    virtual int PodajWariantTypow() { return 0; }
+    virtual int PodajKontrahentaFiltra() { return KontrahentFiltra; }
+    virtual bool CzyFiltrKontrahenta() { return ZmianaFiltraKontrahenta; }
+    virtual bool CzyFiltrKontrahentaWgPlatnika() { return false; }
+    virtual int PodajMagazynFiltra() { return MagazynFiltra; }
+    virtual bool CzyFiltrMagazynu() { return ZmianaFiltraMagazynu; }
+    virtual int PodajTowarFiltra() { return TowarFiltra; }
+    virtual bool CzyFiltrTowaru() { return ZmianaFiltraTowaru; }
+    virtual int PodajFiltrFakturowania() { return FiltrFakturowania; }
+    virtual bool CzyFiltrFakturowania() { return ZmianaFiltraFakturowania; }
+    virtual bool CzyFiltrTowaruPrzezNastepne() { return false; }
+    virtual bool CzyFiltrTowaruRowniezNastepne() { return false; }
+    // Empty on a list of own documents.
+    virtual TMacSetOfIntegers& PodajSklepyFiltra();
+    virtual TMacSetOfIntegers& PodajKontaBankoweFiltra();
+    virtual bool CzyFiltrKontBankowych() { return CzyKontaBankowe() && ZmianaFiltraKontBankowych; }
+    virtual bool CzyKontaBankowe() { return false; }
+    virtual bool CzyKolumnyKasy(int& rodzajUrzadzenia)
+    {
+        rodzajUrzadzenia = 1;
+        return false;
+    }
+    virtual bool CzyKasyDokumentow(int& rodzajUrzadzenia)
+    {
+        rodzajUrzadzenia = 1;
+        return false;
+    }
+    virtual int PodajKaseFiltra();
+    virtual bool CzyFiltrKasy();
+    virtual bool CzyFiltrFormyPlatnosci() { return false; }
+    virtual bool CzyJestDataDod() { return false; }
+    virtual bool CzyJestDataPom() { return false; }
+    virtual bool CzyFiltrA() { return ZmianaFiltraA; }
+    virtual int PodajWartoscFiltraA() { return WartoscFiltraA; }
+    // The caption, the name=value lines of the choices (may be absent) and the option number it filters.
+    virtual bool GetFiltrA(QString& naglowek, QStringList* wartosci, int& opcja);
+    virtual bool CzyFiltrB() { return ZmianaFiltraB; }
+    virtual int PodajWartoscFiltraB() { return WartoscFiltraB; }
+    virtual bool GetFiltrB(QString& naglowek, QStringList* wartosci, int& opcja);
+    virtual TMacSetOfIntegers& PodajStatusyFiltraB();
+    virtual bool CzyFiltrBWielokrotny() { return false; }
+    virtual bool CzyProsteSortowanieKwot() { return true; }
+    virtual bool RozliczeniaKolumny(QString& doZaplaty, QString& zaplacono)
+    {
+        doZaplaty.clear();
+        zaplacono.clear();
+        return false;
+    }
+    virtual void RozliczeniaKolumnyVAT(QString& doZaplatyPodatek, QString& zaplaconoPodatek)
+    {
+        doZaplatyPodatek.clear();
+        zaplaconoPodatek.clear();
+    }
+    virtual void WidoczneKolumnyKwot(bool domyslne, QString& przychBrutto, QString& rozchBrutto,
+                                     QString& netto, QString& brutto, QString& nettoDet, QString& bruttoDet,
+                                     QString& vat, bool& odliczNastepny);
+    virtual void WidoczneKolumnyMag(bool domyslne, QString& nettoMag, QString& bruttoMag)
+    {
+        nettoMag.clear();
+        bruttoMag.clear();
+    }
+    virtual bool PodajKolumnyPowiazane(int indeks, bool domyslne, TKolumnaPowiazana& opis,
+                                       TMacSetOfIntegers& typy)
+    {
+        return false;
+    }
+    virtual bool PodajNazwyPowiazanych(QString& pole, QString& naglowek, bool& ukryta) { return false; }
+    // May be asked without a set, to learn whether the list has related types at all.
+    virtual bool PodajTypyPowiazane(TMacSetOfIntegers* typy) { return false; }
+    virtual bool CzyKwotyRoznicowe() { return false; }
+    virtual void WidoczneKolumnyDat(bool domyslne, QString& dataDod, QString& dataPom)
+    {
+        dataDod.clear();
+        dataPom.clear();
+    }
+    virtual void WidoczneKolumnyDni(bool domyslne, QString& doKonca, QString& wIle)
+    {
+        doKonca.clear();
+        wIle.clear();
+    }
+    virtual bool CzyKolumnaTerminuPlat(bool domyslne) { return false; }
+    virtual void WidoczneKolumnyRabatu(bool domyslne, QString& proc, QString& calosciowy)
+    {
+        proc.clear();
+        calosciowy.clear();
+    }
+    virtual void WidoczneKolumnyMarzy(bool domyslne, QString& proc, QString& kwot)
+    {
+        proc.clear();
+        kwot.clear();
+    }
+    virtual bool CzyKolumnyPlatnika(bool domyslne) { return false; }
+    virtual bool PodajRodzajKontrahenta(int& rodzaj)
+    {
+        rodzaj = 0;
+        return true;
+    }
+    virtual bool CzyRabatOdNetto() { return false; }
+    // The Param column (1..6) holding the time of day of Data, DataDod and DataPom; 0 for none.
+    virtual void PodajParametryGodzin(int& data, int& dataDod, int& dataPom) { data = dataDod = dataPom = 0; }
+    virtual bool PodajTypDokumentuAutora(int& typ) { return false; }
+    virtual bool CzyKwotyUjemne() { return false; }
+    virtual bool CzyUkrycKwote(const QString& pole) { return false; }
+    virtual bool CzyUkrycKwotePodatku(const QString& pole) { return false; }
+
+    // Conditions of the statement: empty, or beginning with " and".
+    virtual QString WarunekDat(bool dolna, int rodzajDaty);
+    virtual QString WarunekFiltraB(int opcja);
+    virtual QString WarunekFiltraA(int opcja);
+    virtual QString WarunekRozliczen();
+
+    virtual QString NazwaOpcji(int opcja, bool& widoczna)
+    {
+        widoczna = true;
+        return {};
+    }
+    virtual QString NazwaTekstu(int znaczenie, bool& widoczny)
+    {
+        widoczny = true;
+        return {};
+    }
+    virtual QString NazwaRazem(bool& widoczna)
+    {
+        widoczna = true;
+        return {};
+    }
+    // The text of an option field; the base shows its value.
+    virtual QString TekstOpcji(TMField& pole, int opcja, bool wyswietlanie);
+    virtual QString TekstWartosci(int znaczenie, const QString& tekst, bool pusty) { return tekst; }
+    virtual bool CzyNrFaktury() { return false; }
+    // Recomputes the sums of the chosen cells or rows (either may be absent); the base has no sums.
+    virtual void ObliczSumy(const QStringList& kolumny, const TMacSetOfCoords* komorki,
+                            const TMacSetOfIntegers* wiersze)
+    {
+    }
+    virtual bool CzySumyWTrybie(int tryb) { return SumyWlaczone && tryb >= 3 && tryb <= 6; }
+    virtual bool PodajTekstSumy(QString& tekst, const QString& kolumna, bool wyswietlanie)
+    {
+        tekst.clear();
+        return false;
+    }
+
+    // Payment-kind amount columns, asked from index 0 until the answer is no.
+    virtual bool KwotaDod(int indeks, bool& flaga, QString& wyrazenie, QString& nazwa2, QString& pole,
+                          QString& naglowek, int& kolumna)
+    {
+        return false;
+    }
+    // Settlement select items; a settling id of 0 or more takes off that document's share (alias PR).
+    virtual QString WyrazenieDoZaplaty();
+    virtual QString WyrazenieZaplacono(int rozliczajacy);
+    virtual QString WyrazenieZaplaconoPodatek(int rozliczajacy);
+    virtual QString WyrazenieDoZaplatyPodatek();
+    virtual QString WyrazeniePozostalo(int rozliczajacy);
+    virtual bool CzyBezPlatnosci() { return false; }
+    virtual bool CzySklepowe() { return false; }
+    // The columns DataPlat and FormaPlat of the window.
+    virtual bool CzyKolumnyPlatnosci(bool& druga, bool domyslne)
+    {
+        druga = false;
+        return false;
+    }
+    virtual bool CzyBezSklepow();
+    virtual bool CzyBezKontBankowych();
+
+    // Filters, set before the list loads.
+    std::function<void(TDmQORListaDokumentowBase& lista, QString& tekst, int sklepId)> OnOpisSklepu;
+    std::function<void(int dokId, int sklepId)> OnPokazDokument;
+    int FiltrAktywnych = 0;
+    bool ZmianaFiltraAktywnych = true;
+    int FiltrBlokad = 0;
+    TDateTime DataOd, DataDo, DataDodOd, DataDodDo, DataPomOd, DataPomDo;
+    TQORZakresListyDokumentow ZakresData{0};
+    TQORZakresListyDokumentow ZakresDataDod{1};
+    TQORZakresListyDokumentow ZakresDataPom{2};
+    bool ZakresDatNarzucony = false;
+    int MagazynFiltra = -1;
+    bool ZmianaFiltraMagazynu = true;
+    int KontrahentFiltra = -1;
+    bool ZmianaFiltraKontrahenta = true;
+    int TowarFiltra = -1;
+    bool ZmianaFiltraTowaru = true;
+    bool ZmianaFiltraFakturowania = true;
+    int FiltrFakturowania = 0;
+    bool ZmianaFiltraKontBankowych = true;
+    int KasaFiltra = -1;
+    bool ZmianaFiltraKasy = true;
+    int FormaPlatnosciFiltra = -1;
+    bool ZmianaFiltraB = true;
+    int WartoscFiltraB = -1;
+    bool ZmianaFiltraA = true;
+    int WartoscFiltraA = -1;
+    bool OdbiorcaPlatnikiem = false;
+    bool DostawcaPlatnikiem = false;
+    // Kept alive by the caller while the list loads.
+    const TMacSetOfIntegers* IdentyfikatoryFiltra = nullptr;
+    std::bitset<IleKolumn> KolumnyZapytania;
+    TQORZnaczeniaTekstu ZnaczeniaTekstow;
+    bool KierowcaINrRejestracyjny = false;
+    int DostawyWDrodze = 0;
+    int SprzedazWydaniaWDrodze = 0;
+    bool WidziDaneOsob = false;
+    bool KomentarzZapytania = false;
+    bool SumyWlaczone = false;
+    bool SumyPoliczone = false;
+
+    // Kept for the lists that list the documents related to one document.
+    void UstawDokument(TDmQORDokument* dokument) { Dokument = dokument; }
 
 protected:
     // The id whose related documents are listed; -1 lists none.
     int IdDokumentu();
-    // The columns every list of documents shows, from Dok aliased D.
+    // The columns the simple lists of related documents show, from Dok aliased D.
     static QString KolumnyDokumentu();
+    // The alias of the listed table: "SD." for shop copies, "D." for own documents.
+    QString Alias();
 
     TDmQORDokument* Dokument = nullptr;
+    TMField* PoleAktywny = nullptr;
+    TMField* PoleTypDok = nullptr;
+    TMField* PoleMagId = nullptr;
+    TMField* PoleNrDok = nullptr;
+    TMField* PoleData = nullptr;
+    TMField* PoleKontrId = nullptr;
+    TMField* PolePlatnikId = nullptr;
+    TMField* PoleSklepId = nullptr;
+
+private:
+    struct TStan;
+    // The select list's items that need no caption.
+    QString PolaStale();
+    QString ZrodlaSklepowe(const TStan& stan);
+    QString ZrodlaWlasne(const TStan& stan);
+    QString WarunkiDat();
+    QString WarunkiOpcji();
+    // The conditions of the user's context filters, each field's SQL from WyrazeniePolaFiltru; gives the
+    // parameters that carry the typed texts.
+    QList<QPair<QString, QString>> DodajFiltryKontekstowe(QString& sql, int odliczNastepny);
+    QString WarunekMagazynow(const TMacSetOfIntegers& magazyny);
+
+    std::unique_ptr<TMacSetOfIntegers> SklepyFiltra;
+    std::unique_ptr<TMacSetOfIntegers> KontaBankoweFiltra;
+    std::unique_ptr<TMacSetOfIntegers> StatusyFiltraB;
+    QList<QPair<QString, QString>> Znaczniki;
 };

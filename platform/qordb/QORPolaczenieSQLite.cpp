@@ -633,6 +633,79 @@ void UstawSilnik()
     (void)ustawiony;
 }
 
+// FakturyKorOryg(document, shop, ids, shop copies, related types, mode): the ancestors of a document through
+// its links, each of a related type ("33,34"), own documents or one shop's copies. Mode 2 lists them from the
+// top of the chain down, separated by ";", any other mode gives the top one alone; the id flag 1 gives ids
+// instead of numbers. The walk ends after 50 steps and at a document met before, so a looped chain ends.
+void FunkcjaFakturyKorOryg(sqlite3_context* ctx, int, sqlite3_value** arg)
+{
+    sqlite3* baza = sqlite3_context_db_handle(ctx);
+    const bool idy = sqlite3_value_int(arg[2]) == 1;
+    const bool sklepowe = sqlite3_value_int(arg[3]) != 0;
+    const int sklep = sqlite3_value_int(arg[1]);
+    const int tryb = sqlite3_value_int(arg[5]);
+    QList<int> typy;
+    for (const QString& t : Tekst(arg[4]).split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int typ = t.trimmed().toInt(&ok);
+        if (ok)
+            typy.append(typ);
+    }
+    const char* sql =
+        sklepowe ? "select SD.SklepDokId, SD.TypDok, SD.NrDok from SklepDok SD, SklepZaleznosc SZ "
+                   "where SD.SklepId = SZ.PoprzedniSklepId and SD.SklepDokId = SZ.PoprzedniSklepDokId "
+                   "and SZ.PoprzedniSklepId = ?2 and SZ.SklepId = ?2 and SZ.SklepDokId = ?1 "
+                   "order by SD.SklepDokId"
+                 : "select D.DokId, D.TypDok, D.NrDok from Dok D, Zaleznosc Z "
+                   "where D.DokId = Z.PoprzedniDokId and Z.DokId = ?1 order by D.DokId";
+    sqlite3_stmt* pol = nullptr;
+    if (sqlite3_prepare_v2(baza, sql, -1, &pol, nullptr) != SQLITE_OK) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(baza), -1);
+        return;
+    }
+    QString wynik;
+    QList<int> widziane;
+    bool jest = sqlite3_value_type(arg[0]) != SQLITE_NULL;
+    int biezacy = sqlite3_value_int(arg[0]);
+    for (int krok = 0; jest && krok < 50; ++krok) {
+        widziane.append(biezacy);
+        sqlite3_reset(pol);
+        sqlite3_bind_int(pol, 1, biezacy);
+        sqlite3_bind_int(pol, 2, sklep);
+        jest = false;
+        int rodzic = 0;
+        QString tresc;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(pol)) == SQLITE_ROW) {
+            if (!typy.contains(sqlite3_column_int(pol, 1)))
+                continue;
+            rodzic = sqlite3_column_int(pol, 0);
+            const auto* nr = reinterpret_cast<const char*>(sqlite3_column_text(pol, 2));
+            tresc = idy ? QString::number(rodzic) : nr ? QString::fromUtf8(nr) : QString();
+            jest = true;
+            break;
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            sqlite3_result_error(ctx, sqlite3_errmsg(baza), -1);
+            sqlite3_finalize(pol);
+            return;
+        }
+        if (!jest || widziane.contains(rodzic))
+            break;
+        if (tryb == 2) {
+            if (!wynik.isEmpty() && !tresc.isEmpty())
+                wynik.prepend(u';');
+            wynik.prepend(tresc);
+        } else if (!tresc.isEmpty()) {
+            wynik = tresc;
+        }
+        biezacy = rodzic;
+    }
+    sqlite3_finalize(pol);
+    const QByteArray bajty = wynik.toUtf8();
+    sqlite3_result_text(ctx, bajty.constData(), int(bajty.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace QORPolaczenieSQLite_detail
 
 TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
@@ -719,6 +792,7 @@ void TQORPolaczenieSQLite::RejestrujFunkcje(sqlite3* baza)
         {"patindex", 2, true, QORPolaczenieSQLite_detail::FunkcjaPatindex},
         {"date_trunc", 2, true, QORPolaczenieSQLite_detail::FunkcjaDateTrunc},
         {"DATE_PART", 2, true, QORPolaczenieSQLite_detail::FunkcjaDatePart},
+        {"FakturyKorOryg", 6, false, QORPolaczenieSQLite_detail::FunkcjaFakturyKorOryg},
     };
     for (const auto& f : funkcje) {
         const int flagi = SQLITE_UTF8 | (f.Deterministyczna ? SQLITE_DETERMINISTIC : 0);
