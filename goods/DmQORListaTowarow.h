@@ -7,7 +7,7 @@
 #include "platform/qordb/QORWarunkiListyTowarow.h"
 
 #include <QString>
-#include <QVariantList>
+#include <QVariant>
 #include <QtGlobal>
 #include <array>
 #include <functional>

@@ -12,7 +12,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 
-#include <QVariantList>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 

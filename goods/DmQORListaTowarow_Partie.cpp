@@ -18,7 +18,7 @@
 #include <functional>
 
 #include <QThread>
-#include <QVariantList>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 

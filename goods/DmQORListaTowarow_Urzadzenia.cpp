@@ -9,7 +9,7 @@
 #include "platform/qordb/QORUprawnienia.h"
 
 #include <QThread>
-#include <QVariantList>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
 #include <functional>
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 
 // Rows of one statement as an engine delivers them, walked once from the
 // first to the last. Column kinds are known before the first row.

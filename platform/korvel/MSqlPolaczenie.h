@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVariant>
-#include <QVariantList>
 #include <QVariantMap>
 #include <initializer_list>
 #include <memory>
