@@ -265,16 +265,21 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
         else
             uklad->addWidget(cb, 2, wTrzecim++);
     }
+    // The combo boxes and the taxpayer filter share the fourth row, the parameter filter the fifth.
+    auto* panStatus = new QHBoxLayout;
+    uklad->addLayout(panStatus, 3, 0, 1, 6);
     const auto combo = [&](QLabel*& etykieta, QComboBox*& pole, const char* nazwa, const QString& podpis,
-                           const QStringList& pozycje, int wiersz) {
+                           const QStringList& pozycje, int) {
         etykieta = new QLabel(podpis, PanFiltry);
         pole = new QComboBox(PanFiltry);
         pole->setObjectName(QString::fromLatin1(nazwa));
         pole->addItems(pozycje);
+        pole->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         pole->setFocusPolicy(Qt::ClickFocus);
         etykieta->setBuddy(pole);
-        uklad->addWidget(etykieta, wiersz, 6);
-        uklad->addWidget(pole, wiersz, 7);
+        panStatus->addWidget(etykieta);
+        panStatus->addWidget(pole);
+        panStatus->addSpacing(8);
         PowiazZmiane(pole);
     };
     combo(LblFiltrAktywni, CbFiltrAktywni, "CbFiltrAktywni",
@@ -293,6 +298,7 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
         pole->setObjectName(QString::fromLatin1(nazwaPola));
         pole->setReadOnly(true);
         pole->setFocusPolicy(Qt::NoFocus);
+        pole->setMinimumWidth(260);
         przycisk = new QToolButton(PanFiltry);
         przycisk->setObjectName(QString::fromLatin1(nazwaPrzycisku));
         przycisk->setText(u"..."_s);
@@ -319,19 +325,18 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
     panParametry->addWidget(LblFiltrParametry2);
     panParametry->addWidget(EdFiltrParametry, 1);
     panParametry->addWidget(SbFiltrParametry);
-    uklad->addLayout(panParametry, 2, 6, 1, 2);
-    auto* panPodatnik = new QHBoxLayout;
-    panPodatnik->addWidget(LblFiltrPodatnik);
-    panPodatnik->addWidget(EdFiltrPodatnik, 1);
-    panPodatnik->addWidget(SbFiltrPodatnika);
-    uklad->addLayout(panPodatnik, 3, 6, 1, 2);
-    uklad->setColumnStretch(8, 1);
+    panParametry->addStretch(1);
+    uklad->addLayout(panParametry, 4, 0, 1, 6);
+    panStatus->addWidget(LblFiltrPodatnik);
+    panStatus->addWidget(EdFiltrPodatnik, 1);
+    panStatus->addWidget(SbFiltrPodatnika);
+    uklad->setColumnStretch(6, 1);
     connect(SbFiltrParametry, &QToolButton::clicked, this,
             [this] { Wykonaj([this] { SbFiltrParametryClick(); }); });
     connect(SbFiltrPodatnika, &QToolButton::clicked, this,
             [this] { Wykonaj([this] { SbFiltrPodatnikaClick(); }); });
-    PanFiltry->setFixedHeight(4 * 22 + 8);
-    resize(900, 520);
+    PanFiltry->setFixedHeight(5 * 24 + 8);
+    resize(1100, 560);
 }
 
 TFmQORWykazKontrahentow::~TFmQORWykazKontrahentow()

@@ -1,5 +1,6 @@
 #include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -358,6 +360,177 @@ TEST_P(WykazKontrahentowTest, TheDefaultDocumentTakesAnActiveRecipient)
     } catch (const EQORWDError& e) {
         EXPECT_EQ(e.MacCode(), 2073);
     }
+}
+
+TEST_P(WykazKontrahentowTest, UntickingEveryKindOrEveryContactKindEmptiesTheList)
+{
+    Lista(0);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    ASSERT_EQ(FLista->PodajIlosc(), 6);
+    // A picture for a look by eye, only when asked for.
+    if (!qEnvironmentVariableIsEmpty("TRELVO_ZDJECIA_WYKAZOW"))
+        okno.grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_WYKAZOW") + u"/kontrahenci.png"_s);
+    for (QCheckBox* cb : {okno.CbDostawcy, okno.CbProducenci, okno.CbOdbiorcy, okno.CbKarty, okno.CbSklepy,
+                          okno.CbPozostali, okno.CbCentralaPLV, okno.CbKthSklepuInt, okno.CbPracownicy})
+        if (cb->isChecked())
+            cb->click();
+    EXPECT_EQ(FLista->PodajIlosc(), 0);
+    okno.CbDostawcy->click();
+    EXPECT_EQ(Wiersze(), Dostawcy);
+    for (QCheckBox* cb : {okno.CbKontaktTymczasowe, okno.CbKontaktyStale, okno.CbKontaktUmowa,
+                          okno.CbKontaktCentrZatwierdzony, okno.CbKontaktCentrUmowa})
+        cb->click();
+    EXPECT_EQ(FLista->PodajIlosc(), 0);
+}
+
+TEST_P(WykazKontrahentowTest, AContactKindKeyActsOnlyFromTheGridAndIsRememberedAtOnce)
+{
+    Lista(1);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    okno.CbFiltrAktywni->setFocus();
+    Przycisk("TylkoStali").DoClick();
+    EXPECT_TRUE(okno.CbKontaktyStale->isChecked()) << "Shift+F2 outside the grid does nothing";
+    okno.GrDane->setFocus();
+    Przycisk("TylkoStali").DoClick();
+    EXPECT_FALSE(okno.CbKontaktyStale->isChecked());
+    EXPECT_FALSE(FLista->PokazStalych);
+    auto rejestr = Ustawienia::Uzytkownika();
+    EXPECT_EQ(rejestr->value(Ustawienia::Klucz(u"Wykazy\\Dostawcy"_s) + u"/KontaktyStale"_s).toInt(), 0);
+    EXPECT_EQ(FLista->PodajIlosc(), 0) << "the suppliers are all of contact kind 1";
+
+    Lista(1);
+    TFmQORWykazKontrahentow& znowu = Otworz(0);
+    EXPECT_FALSE(znowu.CbKontaktyStale->isChecked()) << "the contact kinds are remembered";
+}
+
+TEST_P(WykazKontrahentowTest, KindsAreRememberedOnlyUnderParameterSixtyAndABadValueLeavesThePreset)
+{
+    TMCfgParam* zachowuj = Wykazy()->PodajParametr(60, false);
+    ASSERT_NE(zachowuj, nullptr);
+    for (const bool wlaczony : {false, true}) {
+        zachowuj->SetAsInteger(wlaczony ? 1 : 0);
+        Lista(0);
+        TFmQORWykazKontrahentow& okno = Otworz(0);
+        okno.CbDostawcy->click();
+        okno.CbKontaktUmowa->click();
+        okno.ZapiszUstawienia();
+        Lista(0);
+        TFmQORWykazKontrahentow& znowu = Otworz(0);
+        EXPECT_EQ(znowu.CbDostawcy->isChecked(), !wlaczony) << "parameter 60 " << wlaczony;
+        EXPECT_FALSE(znowu.CbKontaktUmowa->isChecked()) << "contact kinds are kept either way";
+        znowu.CbKontaktUmowa->click();
+        Ustawienia::Uzytkownika()->remove(u"Wykazy"_s);
+    }
+    {
+        auto rejestr = Ustawienia::Uzytkownika();
+        rejestr->setValue(Ustawienia::Klucz(u"Wykazy\\Kontrahenci"_s) + u"/FiltrDostawcy"_s, u"tak"_s);
+        rejestr->setValue(Ustawienia::Klucz(u"Wykazy\\Kontrahenci"_s) + u"/KontaktyStale"_s, u"?"_s);
+    }
+    Lista(0);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    EXPECT_TRUE(okno.CbDostawcy->isChecked()) << "a value that is no whole number counts as missing";
+    EXPECT_TRUE(okno.CbKontaktyStale->isChecked());
+    EXPECT_EQ(FLista->PodajIlosc(), 6);
+}
+
+TEST_P(WykazKontrahentowTest, ParameterControlsShowForShopsAloneOrRegularCustomersAlone)
+{
+    Lista(6);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    int rodzaj = -1;
+    EXPECT_TRUE(okno.PodajRodzajFiltraParametrow(rodzaj));
+    EXPECT_EQ(rodzaj, 0);
+    EXPECT_TRUE(okno.SbFiltrParametry->isVisible());
+    FLista->FiltrWartosciParametrow[5] = 1;
+    okno.CbDostawcy->click();
+    EXPECT_FALSE(okno.PodajRodzajFiltraParametrow(rodzaj));
+    EXPECT_FALSE(okno.SbFiltrParametry->isVisible());
+    EXPECT_TRUE(FLista->FiltrWartosciParametrow.empty()) << "the restriction goes with the controls";
+    okno.CbDostawcy->click();
+    okno.CbSklepy->click();
+    okno.CbKarty->click();
+    EXPECT_TRUE(okno.PodajRodzajFiltraParametrow(rodzaj));
+    EXPECT_EQ(rodzaj, 1);
+    EXPECT_TRUE(okno.EdFiltrParametry->isVisible());
+}
+
+TEST_P(WykazKontrahentowTest, WithoutRight268TheListShowsFirmsInADisabledBox)
+{
+    Opis(Klient, 130, u"0"_s);
+    auto baza = ZPrawami({294});
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+    Lista(0, wykazy.get());
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    EXPECT_FALSE(okno.CbFiltrOsoby->isEnabled());
+    EXPECT_EQ(okno.CbFiltrOsoby->currentText(), u"firmy"_s);
+    EXPECT_FALSE(Wiersze().contains(Klient)) << "a person that is no VAT taxpayer stays out";
+    Okno.reset();
+    FLista.reset();
+}
+
+TEST_P(WykazKontrahentowTest, TheSpreadsheetFilterKeepsTheContractorsFoundAndCancellingRemovesIt)
+{
+    TMacSetOfIntegers znalezieni;
+    for (int i = 0; i < 300; ++i)
+        znalezieni.Add(100000 + i);
+    znalezieni.Add(Dostawcy[0]);
+    znalezieni.Add(Dostawcy[2]);
+    bool zatwierdz = true;
+    QString tytul;
+    TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers& wynik) {
+        tytul = p.Tytul;
+        EXPECT_EQ(p.RodzajImportu, 1);
+        wynik = znalezieni;
+        return zatwierdz;
+    });
+    Lista(1);
+    TFmQORWykazKontrahentow& okno = Otworz(5);
+    Przycisk("NIPXls").DoClick();
+    EXPECT_EQ(tytul, u"Filtr kontrahentów z pliku Excel"_s);
+    EXPECT_EQ(Wiersze(), (QList<int>{Dostawcy[0], Dostawcy[2]}));
+    EXPECT_EQ(okno.PodajZaznaczone().GetCount(), 2) << "the marking mode marks those found";
+    zatwierdz = false;
+    Przycisk("NIPXls").DoClick();
+    EXPECT_EQ(FLista->OgraniczenieDoId, nullptr);
+    EXPECT_EQ(FLista->PodajIlosc(), 3);
+}
+
+TEST_P(WykazKontrahentowTest, TheListsPickersAndTheConfigurationsChoosersOpenTheWindow)
+{
+    QString widziany;
+    const auto wybierz = [&](TDmQORListaElementow& l, int kontrId) {
+        QTimer::singleShot(0, [&widziany, kontrId] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORWykazKontrahentow*>(w); o && o->isVisible()) {
+                    widziany = o->windowTitle();
+                    o->PodajListe()->ZnajdzElement(kontrId, -1);
+                    o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                }
+        });
+        int id = -1;
+        EXPECT_TRUE(l.WybierzElement(nullptr, &id));
+        return id;
+    };
+    EXPECT_EQ(wybierz(Lista(1), Dostawcy[1]), Dostawcy[1]);
+    EXPECT_EQ(widziany, u"Wybierz dostawcę / znaleziono: 3"_s);
+
+    ZarejestrujSlownikiKonfiguracjiKontrahentow();
+    for (const auto& [pomocnik, tytul, id] :
+         {std::tuple{pwListaKontrahentow, u"Wybierz kontrahenta / znaleziono: 6"_s, Odbiorca},
+          std::tuple{pwListaStalychKlientow, u"Wybierz stałego klienta / znaleziono: 1"_s, Klient}}) {
+        TDmQORListaElementow* slownik = Wykazy()->PodajSlownik(pomocnik, false);
+        ASSERT_NE(slownik, nullptr);
+        EXPECT_EQ(wybierz(*slownik, id), id);
+        EXPECT_EQ(widziany, tytul);
+    }
+    for (const auto pomocnik : {pwListaKontrahentow, pwListaStalychKlientow, pwListaKontrahentowProdukcji})
+        TDmQORWDWykazy::ZarejestrujPomocnika(pomocnik, {});
+
+    // The person types' name answers from their record.
+    Baza().ExecSQL(u"insert into TypOs (Nazwa, Aktywny) values ('Emeryt ', 1)"_s);
+    const int typ = Liczba(u"select TypOsId from TypOs"_s);
+    EXPECT_EQ(TUslugiFormularzaKontrahenta::Biezace().NazwaTypuOsoby(Wykazy(), typ), u"Emeryt"_s);
+    EXPECT_EQ(TUslugiFormularzaKontrahenta::Biezace().NazwaTypuOsoby(Wykazy(), typ + 5), QString());
 }
 
 } // namespace
