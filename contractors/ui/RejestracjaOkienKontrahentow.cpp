@@ -4,6 +4,7 @@
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
+#include "contractors/ui/FmQORFormularzKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ui/FmQORWykazElementow.h"
@@ -12,6 +13,7 @@
 void ZarejestrujOknaKontrahentow()
 {
     TFmQORFormularzKontrahenta::Zarejestruj();
+    TFmQORFormularzKthParam::Zarejestruj();
     ZarejestrujOknoWykazu<TDmQORListaKontrahentow, TFmQORWykazKontrahentow>();
 
     TUslugiFormularzaKontrahenta& uslugi = TUslugiFormularzaKontrahenta::Biezace();

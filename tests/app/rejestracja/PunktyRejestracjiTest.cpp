@@ -1,5 +1,6 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
+#include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORTypOsoby.h"
@@ -150,8 +151,8 @@ const TRodzaj OknaWykazow[] = {
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORJednostka), "TDmQORJednostka"},
-    {typeid(TDmQORKategoria), "TDmQORKategoria"}, {typeid(TDmQORTowar), "TDmQORTowar"},
-    {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"}, {typeid(TDmQORKthParam), "TDmQORKthParam"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
