@@ -1,5 +1,6 @@
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORTypOsoby.h"
+#include "framework/OknoEdycjiElementu.h"
 #include "framework/QORWDError.h"
 #include "tests/contractors/KontrahentTest.h"
 
@@ -255,6 +256,40 @@ TEST_P(TypOsobyTest, TheListFiltersByActivityAndSortsByName)
     lista->UsunElement(lista->PodajId());
     lista->PrzywrocElement(lista->PodajId());
     EXPECT_EQ(Liczba(u"select count(*) from TypOs where Aktywny <> 0"_s), 3);
+}
+
+// Stands for the person-type edit window of another folder: names the type and saves it.
+class TOknoTypuOsoby : public TOknoEdycjiElementu
+{
+public:
+    explicit TOknoTypuOsoby(TDmQORTypOsoby& typ) : Typ(typ) {}
+    void UstawBezZapisu(bool) override {}
+    void WczytajUstawienia() override {}
+    void ZapiszUstawienia() override {}
+    void DostosujWszystkieKontrolki() override {}
+    bool CzyMoznaEdytowac() override { return true; }
+    int ShowModal() override
+    {
+        ++Otwarcia;
+        Typ.UstawNazwa(u"Z okna"_s);
+        Typ.Zapisz();
+        return 1;
+    }
+    static inline int Otwarcia = 0;
+    TDmQORTypOsoby& Typ;
+};
+
+TEST_P(TypOsobyTest, TheTypesEditOpensTheWindowRegisteredForIt)
+{
+    TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>(
+        [](TDmQORElement& e) { return std::make_unique<TOknoTypuOsoby>(static_cast<TDmQORTypOsoby&>(e)); });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTypowOsob>(nullptr, false, Wykazy());
+    auto typ = lista->UtworzElement(nullptr);
+    TOknoTypuOsoby::Otwarcia = 0;
+    EXPECT_TRUE(typ->Edytuj());
+    EXPECT_EQ(TOknoTypuOsoby::Otwarcia, 1);
+    EXPECT_EQ(Tekst(u"select Nazwa from TypOs"_s), u"Z okna"_s);
+    TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>({});
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ImportXls.h"
+#include "framework/OknoWykazu.h"
 #include "framework/QORWDError.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -531,6 +534,82 @@ TEST_P(WykazKontrahentowTest, TheListsPickersAndTheConfigurationsChoosersOpenThe
     const int typ = Liczba(u"select TypOsId from TypOs"_s);
     EXPECT_EQ(TUslugiFormularzaKontrahenta::Biezace().NazwaTypuOsoby(Wykazy(), typ), u"Emeryt"_s);
     EXPECT_EQ(TUslugiFormularzaKontrahenta::Biezace().NazwaTypuOsoby(Wykazy(), typ + 5), QString());
+}
+
+// Stands for the person-type list window of another folder: records how it was opened and marks one more
+// type.
+class TOknoTypowOsob : public TOknoWykazu
+{
+public:
+    TOknoTypowOsob(TDmQORListaElementow& lista, int tryb) : Tryb(tryb)
+    {
+        auto& typy = static_cast<TDmQORListaTypowOsob&>(lista);
+        Zapis = u"tryb %1 filtr %2 zmiana %3"_s.arg(tryb)
+                    .arg(typy.FiltrAktywnych)
+                    .arg(typy.CzyZmianaFiltru ? u"true"_s : u"false"_s);
+    }
+    void Przygotuj(bool) override {}
+    int ShowModal() override
+    {
+        Ostatni = Zapis + u" zablokowane %1"_s.arg(Blokady.GetCount());
+        Zaznaczone.Add(-1, 7);
+        return 1;
+    }
+    void ZapiszUstawienia() override {}
+    void UstawTekstWszystko(const QString&) override {}
+    void UstawMoznaPusty(bool) override {}
+    TMacSetOfCoords& PodajZaznaczone() override { return Zaznaczone; }
+    void UstawBlokady(const TMacSetOfCoords& zablokowane, const TMacSetOfCoords&) override
+    {
+        Blokady = zablokowane;
+    }
+    void ZastosujBlokady() override {}
+    bool CzyMoznaZaznaczac() override { return Tryb != 6; }
+
+    static inline QString Ostatni;
+    int Tryb;
+    QString Zapis;
+    TMacSetOfCoords Zaznaczone, Blokady;
+};
+
+TEST_P(WykazKontrahentowTest, PersonTypesAndConsentsGoThroughTheWindowsOtherFoldersRegister)
+{
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>(
+        [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
+            return std::make_unique<TOknoTypowOsob>(lista, tryb);
+        });
+    TMacSetOfIntegers typy = Zbior({3});
+    EXPECT_TRUE(TUslugiFormularzaKontrahenta::Biezace().WybierzTypyOsob(Wykazy(), typy, Zbior({3}), true));
+    EXPECT_EQ(TOknoTypowOsob::Ostatni, u"tryb 5 filtr 0 zmiana false zablokowane 1"_s)
+        << "active types only, their filter fixed, the types from head office locked";
+    EXPECT_TRUE(typy.Contains(3) && typy.Contains(7));
+    EXPECT_TRUE(TUslugiFormularzaKontrahenta::Biezace().WybierzTypyOsob(Wykazy(), typy, {}, false));
+    EXPECT_TRUE(TOknoTypowOsob::Ostatni.startsWith(u"tryb 6"_s))
+        << "without changes the marks are only shown";
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>({});
+
+    QList<int> pokazane;
+    TUslugiFormularzaKontrahenta::Biezace().PokazZgodyKontrahenta = [&](TDmQORWDWykazy*, int id) {
+        pokazane << id;
+        Baza().ExecSQL(u"update Kontrahent set Nazwa = 'Klient po zgodach' where KontrId = :Id"_s,
+                       {{u"Id"_s, id}});
+        return true;
+    };
+    Lista(0);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    NaWiersz(Klient);
+    EXPECT_TRUE(Przycisk("Zgody").GetEnabled());
+    Przycisk("Zgody").DoClick();
+    EXPECT_EQ(pokazane, QList<int>{Klient});
+    NaWiersz(Klient);
+    EXPECT_EQ(FLista->PodajOpis(), u"Klient po zgodach"_s) << "a change reloads the list";
+    NaWiersz(Sklep);
+    EXPECT_FALSE(okno.ObsluzPrzycisk(&Przycisk("Zgody"), true, true)) << "a firm: the key does nothing";
+    EXPECT_EQ(pokazane.size(), 1);
+
+    TUslugiFormularzaKontrahenta::Przywroc();
+    NaWiersz(Klient);
+    EXPECT_FALSE(Przycisk("Zgody").GetEnabled()) << "without the consents dialog the button stays disabled";
 }
 
 } // namespace
