@@ -3,6 +3,7 @@
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/SlownikiKonfiguracjiKontrahentow.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
+#include "contractors/ui/FmQORFiltrTypyPodatnika.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -210,9 +211,10 @@ TEST_P(WykazKontrahentowTest, AddingNeedsTheRightsOfTheKindUnlessTheUserMayAddAn
         int Rodzaj;
         bool Mozna;
     };
-    const TPrzypadek przypadki[] = {{{294}, 2, true}, {{15}, 0, true}, {{82}, 1, true}, {{82}, 2, false},
-                                    {{83}, 2, true},  {{84}, 4, true}, {{81}, 5, true}, {{85}, 6, true},
-                                    {{85}, 0, false}, {{}, 1, false}};
+    const TPrzypadek przypadki[] = {{{294}, 2, true}, {{15}, 0, true},           {{82}, 1, true},
+                                    {{82}, 2, false}, {{83}, 2, true},           {{84}, 4, true},
+                                    {{81}, 5, true},  {{85}, 6, true},           {{85}, 0, false},
+                                    {{}, 1, false},   {{155, 156, 82}, 1, true}, {{156, 82}, 1, true}};
     for (const TPrzypadek& p : przypadki) {
         auto baza = ZPrawami(p.Prawa);
         auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
@@ -220,6 +222,9 @@ TEST_P(WykazKontrahentowTest, AddingNeedsTheRightsOfTheKindUnlessTheUserMayAddAn
         TFmQORWykazKontrahentow& okno = Otworz(0);
         EXPECT_EQ(okno.CzyMoznaDodac(), p.Mozna) << "kind " << p.Rodzaj;
         EXPECT_EQ(Przycisk("Ins").GetEnabled(), p.Mozna);
+        EXPECT_EQ(Przycisk("Kolumny").isVisibleTo(okno.PodajStatBar()),
+                  p.Prawa.contains(155) && p.Prawa.contains(156))
+            << "the column settings need right 155 beside the plain list's own";
         if (!p.Mozna)
             EXPECT_FALSE(okno.DodajElement()) << "refused where it runs, too";
         Okno.reset();
@@ -610,6 +615,44 @@ TEST_P(WykazKontrahentowTest, PersonTypesAndConsentsGoThroughTheWindowsOtherFold
     TUslugiFormularzaKontrahenta::Przywroc();
     NaWiersz(Klient);
     EXPECT_FALSE(Przycisk("Zgody").GetEnabled()) << "without the consents dialog the button stays disabled";
+}
+
+TEST_P(WykazKontrahentowTest, TheBulkChangeShowsItsParameterColumnWithoutKeepingIt)
+{
+    auto p = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
+    p->UstawNazwa(u"Region"_s);
+    p->DodajWartosc(u"Północ"_s);
+    const int id = p->Zapisz();
+    const QString kolumna = u"KPWTekst"_s + QString::number(id);
+    Lista(6).UstawianyParametr = p.get();
+    TFmQORWykazKontrahentow& okno = Otworz(5);
+    EXPECT_TRUE(okno.Header->GetSections().Find(kolumna)->GetVisible());
+    EXPECT_FALSE(okno.CzyKolumnaTrwala(kolumna));
+    EXPECT_TRUE(okno.CzyKolumnaTrwala(u"Nazwa"_s));
+    EXPECT_TRUE(FLista->KolumnyParametrow->Contains(id)) << "shown, so loaded";
+}
+
+TEST_P(WykazKontrahentowTest, TheTaxpayerFilterAppliedReloadsAndTurnsTheBoxRed)
+{
+    Lista(1);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    EXPECT_EQ(okno.EdFiltrPodatnik->text(), u"<bez filtrowania>"_s);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFmQORFiltrTypyPodatnika*>(w); f && f->isVisible()) {
+                f->UstawZaznaczenie(5, false);
+                f->UstawZaznaczenie(8, false);
+                f->UstawZaznaczenie(2, false);
+                f->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+            }
+    });
+    Przycisk("FiltrPodatnik").DoClick();
+    EXPECT_EQ(okno.EdFiltrPodatnik->text(), u"VAT czynny, VAT niezarejestrowany, VAT wykreślony"_s);
+    EXPECT_EQ(okno.EdFiltrPodatnik->toolTip(), okno.EdFiltrPodatnik->text());
+    EXPECT_TRUE(okno.EdFiltrPodatnik->styleSheet().contains(u"red"_s));
+    EXPECT_EQ(okno.StanFiltraPodatnika.GornyWiersz, 0) << "the layout comes back";
+    EXPECT_EQ(Wiersze(), (QList<int>{Dostawcy[0], Dostawcy[1], Dostawcy[2]}))
+        << "active and unregistered taxpayers stay";
 }
 
 } // namespace
