@@ -80,6 +80,12 @@ TEST_P(FiltrTypyPodatnikaTest, TheTreeMapsRowsThroughItsCollapsedBranchesAndSets
     okno.WybraneTypy[0] = okno.WybraneTypy[2] = true;
     okno.DostosujWszystkieKontrolki();
     EXPECT_EQ(okno.PodajLiczbeWierszy(), 11);
+    // A picture for a look by eye, only when asked for.
+    if (!qEnvironmentVariableIsEmpty("TRELVO_ZDJECIA_WYKAZOW")) {
+        okno.resize(270, okno.height());
+        okno.UstawStanKontrolek();
+        okno.grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_WYKAZOW") + u"/podatnik.png"_s);
+    }
     TFmQORFiltrTypyPodatnika::TWiersz w;
     ASSERT_TRUE(okno.PodajWiersz(0, w));
     EXPECT_EQ(w.Tekst, u"Podatnik VAT (2 z 4)"_s);
