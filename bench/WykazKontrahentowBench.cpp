@@ -186,6 +186,8 @@ void SortowanieKliknieciemNaglowka(benchmark::State& stan)
         najkrotszy = najkrotszy > 0 ? std::min(najkrotszy, czas) : czas;
     }
     Porownaj(stan, "sortowanie/sqlite3", najkrotszy, CzasSortowaniaSqlite3, 3.0, 3.0);
+    // What of it the window adds to the list's own load of the rows.
+    Porownaj(stan, "sortowanie/Wczytaj", najkrotszy, CzasWczytania, 1.5, 3.0);
 }
 BENCHMARK(SortowanieKliknieciemNaglowka)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
