@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class TDmQORKthParam;
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 
@@ -27,7 +28,8 @@ public:
     int PodajFiltrOsob();
     bool CzyMoznaZmienicFiltrOsob();
 
-    void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe, TQORPolaFiltrowane& liczbowe) override;
+    void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
+                           TQORPolaFiltrowane& liczbowe) override;
     // What surrounds a context filter's comparison of a column that lies in another table.
     void WarunekPolaFiltru(QString& przed, QString& po, const QString& pole);
     bool CzyPoleSortowania(const QString& nazwa) override;
@@ -88,6 +90,10 @@ public:
     bool OznaczZapytanie = false;
     bool CzyTworzenieDokumentu = false;
     int KontrIdDokumentu = -1;
+    // The parameter a bulk change sets, while the list is opened for it; not owned.
+    TDmQORKthParam* UstawianyParametr = nullptr;
+    // Whether the list window keeps its filters in the registry.
+    bool ZachowujUstawienia = true;
     // The shops the logged-in user supervises, when the list is restricted to them.
     std::vector<int> SklepyOpiekuna;
 

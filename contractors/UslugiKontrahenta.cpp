@@ -4,6 +4,7 @@
 #include "config/QORKontrolaCentralna.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
+#include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/SprawdzeniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -11,7 +12,6 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
-
 
 using namespace Qt::StringLiterals;
 
@@ -30,17 +30,7 @@ class TBrakObiektow : public TListyIDialogiKontrahentow,
 public:
     int PobierzTypyOsobZCentrali(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, int tryb) override
     {
-        typy.Clear();
-        TKMQuery q;
-        wykazy->Baza->PowiazQuery(q);
-        q.SetSQL(u"select TypOsId from TypOs\r\n"
-                 "where CentrTypOsId is not null\r\n"
-                 "and   (:Tryb not in (0, 1) or (:Tryb = 0 and Aktywny <> 0) or (:Tryb = 1 and Aktywny = 0))"_s);
-        q.ParamByName(u"Tryb"_s).SetAsInteger(tryb);
-        q.Open();
-        for (q.First(); !q.GetEof(); q.Next())
-            typy.Add(q.FieldByName(u"TypOsId"_s).GetAsInteger());
-        return typy.GetCount();
+        return TDmQORListaTypowOsob::PobierzTypyOsobZCentrali(wykazy, typy, tryb);
     }
     void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override
     {
@@ -59,7 +49,10 @@ public:
     bool CzyJestAktywneKontoLoj(TDmQORKontrahent&) override { return false; }
     void ZapiszUzytkownikowSklepu(TDmQORKontrahent& k, int id) override { k.ZapiszUzytkownikowSklepu(id); }
     void ZapiszOpiekunow(TDmQORKontrahent& k, int id) override { k.ZapiszOpiekunow(id); }
-    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override { k.ZapiszPowiazanegoUzytkownika(id); }
+    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override
+    {
+        k.ZapiszPowiazanegoUzytkownika(id);
+    }
     bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers&) override { return false; }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
 };
@@ -104,7 +97,10 @@ public:
                       {u"TypOsId"_s, typOsId < 0 ? QVariant() : QVariant(typOsId)}});
     }
     void ZapiszZgody(TDmQORKontrahent&, int, bool) override {}
-    bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa.trimmed().isEmpty(); }
+    bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override
+    {
+        return nazwa.trimmed().isEmpty();
+    }
     bool ZapomnijOsobe(TDmQORWDWykazy* wykazy, int id) override
     {
         const TQORBazaDanych& baza = *wykazy->Baza;

@@ -88,6 +88,7 @@ using U = TUslugiFormularzaKontrahenta;
     std::pair{"Kurierzy", &U::Kurierzy}, std::pair{"EdytujDaneLogistyczne", &U::EdytujDaneLogistyczne},
     std::pair{"WprowadzHasloFtp", &U::WprowadzHasloFtp}, std::pair{"NazwaTypuOsoby", &U::NazwaTypuOsoby},
     std::pair{"WybierzTypyOsob", &U::WybierzTypyOsob}, std::pair{"PokazZgody", &U::PokazZgody},
+    std::pair{"PokazZgodyKontrahenta", &U::PokazZgodyKontrahenta},
     std::pair{"WprowadzZgody", &U::WprowadzZgody},
     std::pair{"PotwierdzZapomnienie", &U::PotwierdzZapomnienie},
     std::pair{"WybierzUzytkownika", &U::WybierzUzytkownika},

@@ -59,6 +59,9 @@ struct TUslugiFormularzaKontrahenta {
     std::function<int(TDmQORWDWykazy*, int kontrId, const TMacSetOfIntegers& typy, bool mozeRejestrowac,
                       bool mozeZapomniec)>
         PokazZgody;
+    // The consents dialog of one contractor, from its list; true when it changed anything. None by default,
+    // and the list then offers no consents.
+    std::function<bool(TDmQORWDWykazy*, int kontrId)> PokazZgodyKontrahenta;
     // New consent decisions: the granted ids in `zgody`, the form and date; 1 OK, 2 cancelled, 3 withdrawn.
     std::function<int(TDmQORWDWykazy*, const TMacSetOfIntegers& typy, TMacSetOfIntegers& zgody, int& forma,
                       double& data, bool pierwsze)>
@@ -75,7 +78,8 @@ struct TUslugiFormularzaKontrahenta {
     // Goods lists: the goods window of a supplier (1), recipient (2) or producer (3).
     std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj)> PokazTowaryKontrahenta;
     // The contractor's parameter values of a kind (0 shop, 1 regular customer) to choose; true on OK.
-    std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj, bool zmiany)> WybierzParametryKontrahenta;
+    std::function<bool(TDmQORWDWykazy*, TDmQORKontrahent&, int rodzaj, bool zmiany)>
+        WybierzParametryKontrahenta;
 
     // Payer links of one side (recipient side when `odbiorca`), kept with the record until it is saved.
     // The name of this contractor's own payer, empty for none.
@@ -88,8 +92,8 @@ struct TUslugiFormularzaKontrahenta {
     // The payer chosen from the list of payers of the side; nullopt without a choice, else its name.
     std::function<std::optional<QString>(TDmQORKontrahent&, bool odbiorca)> WybierzPlatnika;
 
-    // Producer discounts of the contractor, the supplier's (`dostawca`) or the recipient's, kept with the record
-    // until it is saved: the producer's discount, nullopt for none; setting nullopt removes it.
+    // Producer discounts of the contractor, the supplier's (`dostawca`) or the recipient's, kept with the
+    // record until it is saved: the producer's discount, nullopt for none; setting nullopt removes it.
     std::function<std::optional<Currency>(TDmQORKontrahent&, bool dostawca, int producentId)> RabatProducenta;
     std::function<void(TDmQORKontrahent&, bool dostawca, int producentId, std::optional<Currency>)>
         UstawRabatProducenta;
@@ -102,8 +106,8 @@ struct TUslugiFormularzaKontrahenta {
     // The window of discounts and fixed prices on chosen goods, editing the record's chosen goods.
     std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&, TDmQORListaKontrahentow& producenci)>
         PokazRabatyIStaleCenyTowarow;
-    // The dialog of the shop's users: lists the record's shop-user rows and changes them; on OK it stores them
-    // as the record's chosen users, any other close leaves the chosen users as they were.
+    // The dialog of the shop's users: lists the record's shop-user rows and changes them; on OK it stores
+    // them as the record's chosen users, any other close leaves the chosen users as they were.
     std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&)> PokazUzytkownikowSklepu;
 
     // Consents: whether a consent the person types require is missing from the granted ones (no set: none
@@ -126,7 +130,8 @@ struct TUslugiFormularzaKontrahenta {
     std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&)> PorzucPusteKontoLoj;
 
     // Hooks of the public registers; none set by default, and a step that needs one then does nothing.
-    // The tax id's check: whether it is valid; `odczytano` false when the data for the answer were unreadable.
+    // The tax id's check: whether it is valid; `odczytano` false when the data for the answer were
+    // unreadable.
     std::function<bool(const QString& nip, bool& odczytano)> KontrolaNIP;
     struct TStatusPodatnika {
         int StatusVat = 0;

@@ -1,6 +1,9 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
+#include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaTypowOsob.h"
+#include "contractors/DmQORTypOsoby.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
@@ -42,6 +45,7 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORJednostka>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORKategoria>"_s, u"goods/ui: the goods dictionary windows"_s},
+    {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
     {u"TDmQORGrupa::ZarejestrujFormularzFiltra"_s, u"goods/ui: the goods group windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
@@ -53,9 +57,9 @@ const std::map<QString, QString> Otwarte = {
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>"_s,
      u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>"_s,
-     u"contractors/ui: the contractor list windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>"_s, u"contractors/ui: the country windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
+     u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>"_s, u"goods/ui: the goods list windows"_s},
@@ -88,13 +92,13 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::Kurierzy"_s, u"contractors: the logistics dictionaries"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaKraju"_s, u"contractors: the countries"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
-    {u"TUslugiFormularzaKontrahenta::NazwaTypuOsoby"_s, u"contractors: the person types"_s},
     {u"TUslugiFormularzaKontrahenta::PokazBank"_s, u"contractors/ui: the bank window"_s},
     {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
     {u"TUslugiFormularzaKontrahenta::PokazUzytkownikowSklepu"_s, u"contractors/ui: the shop users dialog"_s},
     {u"TUslugiFormularzaKontrahenta::PokazZgody"_s, u"customers: consents"_s},
+    {u"TUslugiFormularzaKontrahenta::PokazZgodyKontrahenta"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PorzucPusteKontoLoj"_s, u"customers: loyalty"_s},
     {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
     {u"TUslugiFormularzaKontrahenta::ProducenciZRabatem"_s, u"pricing: contractor discounts"_s},
@@ -108,7 +112,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::WybierzParametryKontrahenta"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzPlatnika"_s, u"contractors/ui: the contractor list windows"_s},
-    {u"TUslugiFormularzaKontrahenta::WybierzTypyOsob"_s, u"contractors/ui: the person-type windows"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzUzytkownika"_s, u"users"_s},
     {u"TUslugiFormularzaKontrahenta::WyczyscCennik"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::WyczyscKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
@@ -144,13 +147,13 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
     {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
+    {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
 };
 const TRodzaj Formularze[] = {
-    {typeid(TDmQORArtykul), "TDmQORArtykul"},
-    {typeid(TDmQORJednostka), "TDmQORJednostka"},
-    {typeid(TDmQORKategoria), "TDmQORKategoria"},
-    {typeid(TDmQORTowar), "TDmQORTowar"},
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORJednostka), "TDmQORJednostka"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"}, {typeid(TDmQORKthParam), "TDmQORKthParam"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
