@@ -1,7 +1,9 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 
 #include "documents/QORListaPrtMag.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
+#include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -11,6 +13,10 @@ void ZarejestrujOknaTowarow()
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();
     TFmQORKlonowanieTowarow::Zarejestruj();
+    TDmQORListaTowarow::UstawOperacje(agZmianaGTU, [](TDmQORListaTowarow& lista) {
+        if (TFmQORGrupowaZmianaGrupyGTU::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary))
+            lista.Wczytaj();
+    });
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {
