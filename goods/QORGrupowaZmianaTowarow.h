@@ -40,41 +40,41 @@ public:
     // warning, the all-locked message and the silent stop; then `pokaz` shows the dialog and tells whether
     // the operator confirmed; a confirmed change is run and reported. True when confirmed, whatever the run's
     // outcome.
-    bool PokazIWykonaj(const std::function<bool()>& pokaz);
+    virtual bool PokazIWykonaj(const std::function<bool()>& pokaz);
 
     // The two steps of the entry, each run behind the progress window.
     void AnalizujBlokady(TPostep& postep);
     void WykonajZmiane(TPostep& postep);
 
     // The confirmation question for the goods to change.
-    QString PodajPytanie() const;
+    virtual QString PodajPytanie() const;
     // The report after the run: its first line, then the member's result lines.
-    QString PodajRaport(bool zakonczona) const;
+    virtual QString PodajRaport(bool zakonczona) const;
 
-    // The member's pieces.
+    // The member's pieces; a member whose steps depart from the frame's overrides those steps instead.
     struct TTekstyBlokady {
         QString Linia;     // first line of the lock warning
         QString Tytul;     // its caption
         QString Wszystkie; // every marked goods item is locked
     };
     // The replicated goods field group the lock analysis tests.
-    virtual int PodajGrupeBlokady() const = 0;
-    virtual TTekstyBlokady PodajTekstyBlokady() const = 0;
+    virtual int PodajGrupeBlokady() const { return -1; }
+    virtual TTekstyBlokady PodajTekstyBlokady() const { return {}; }
     // The question up to "dla ".
-    virtual QString PodajFrazePytania() const = 0;
+    virtual QString PodajFrazePytania() const { return {}; }
     // The second progress line while reading and while writing.
-    virtual QString PodajTekstOdczytu() const = 0;
-    virtual QString PodajTekstZapisu() const = 0;
+    virtual QString PodajTekstOdczytu() const { return {}; }
+    virtual QString PodajTekstZapisu() const { return {}; }
     // The query of current values from Towar T, up to its restriction (ending with a line break, no where
     // clause): T.TowId first.
-    virtual QString PodajZapytanie() const = 0;
+    virtual QString PodajZapytanie() const { return {}; }
     // Whether a row of that query already has the new value.
-    virtual bool CzyMaWartosc(const QVariantList& wiersz) const = 0;
+    virtual bool CzyMaWartosc(const QVariantList&) const { return false; }
     // The member's statements for one batch, after the change rows 204.
-    virtual void ZapiszPartie(TQORBazaDanych& baza, const QString& listaIdow) = 0;
+    virtual void ZapiszPartie(TQORBazaDanych&, const QString&) {}
     // Whether the shops' stamps are set: at a chain's head office.
     virtual bool CzyOznaczycSklepy() const;
-    virtual QString PodajWynik() const = 0;
+    virtual QString PodajWynik() const { return {}; }
 
 protected:
     TQORBazaDanych& Baza() const;

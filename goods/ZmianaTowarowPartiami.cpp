@@ -107,6 +107,8 @@ void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPar
                                          (zmiana.TekstZmiany.isEmpty() ? u"''"_s : zmiana.TekstZmiany) +
                                          u", TowId from Towar where TowId in (\r\n"_s + lista + u')',
                                      {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, zmiana.Akcja}});
+            if (zmiana.PrzedPartia)
+                zmiana.PrzedPartia(partiaIdow);
             partia(lista);
             if (zmiana.Sklepy)
                 baza.ExecSQLWKolejce(
@@ -118,6 +120,8 @@ void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPar
             throw;
         }
         zmienione += int(ile);
+        if (zmiana.PoPartii)
+            zmiana.PoPartii(partiaIdow);
         if (procenty)
             postep.UstawProcent(int((od + ile) * 100 / idy.size()));
         else

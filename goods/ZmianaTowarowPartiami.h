@@ -44,6 +44,9 @@ struct TZmianaPartiami {
     // change on line 2 and the goods done on line 3, else the percentage goes with it.
     QString TekstAnalizy = QStringLiteral("Analiza potrzeb...");
     QString TekstZapisu;
+    // Told the ids of each batch before its statements, and after its commit.
+    std::function<void(const TMacSetOfIntegers& partia)> PrzedPartia;
+    std::function<void(const TMacSetOfIntegers& partia)> PoPartii;
 };
 
 // The shared loop of the group changes: the analysis fills the goods that need the change, in the order of

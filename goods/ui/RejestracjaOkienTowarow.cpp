@@ -4,6 +4,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
+#include "goods/ui/FmQORGrupowaZmianaStatusuTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -15,6 +16,10 @@ void ZarejestrujOknaTowarow()
     TFmQORKlonowanieTowarow::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agZmianaGTU, [](TDmQORListaTowarow& lista) {
         if (TFmQORGrupowaZmianaGrupyGTU::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary))
+            lista.Wczytaj();
+    });
+    TDmQORListaTowarow::UstawOperacje(agZmianaStatusu, [](TDmQORListaTowarow& lista) {
+        if (TFmQORGrupowaZmianaStatusuTowaru::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary))
             lista.Wczytaj();
     });
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a

@@ -11,7 +11,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
-#include "tests/goods/ListaTowarowTest.h"
+#include "tests/goods/GrupowaZmianaTest.h"
 #include "tests/goods/ZapisPostepu.h"
 
 #include <QComboBox>
@@ -25,92 +25,18 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-struct Komunikat {
-    QString Tekst, Tytul;
-    int Flagi;
-};
-
-class GrupowaZmianaGTUTest : public ListaTowarowTest
-{
-protected:
-    void SetUp() override
-    {
-        ListaTowarowTest::SetUp();
-        if (IsSkipped())
-            return;
-        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
-            Komunikaty.push_back({tekst, tytul, flagi});
-            const int odpowiedz = Odpowiedzi.empty() ? 6 : Odpowiedzi.front();
-            if (!Odpowiedzi.empty())
-                Odpowiedzi.erase(Odpowiedzi.begin());
-            return odpowiedz;
-        });
-        UstawWykonawcePostepu(
-            [this](TDmQORWDWykazy*, bool, const QList<QPixmap>*, const TOperacjaZPostepem& op) {
-                try {
-                    op(Postep);
-                } catch (const EQORPrzerwanie&) {
-                    return false;
-                }
-                return true;
-            });
-        TDmQORListaTowarow::UstawWeryfikacjeHasla([this](TQORBazaDanych&, int rodzaj, bool) {
-            ++Weryfikacje;
-            EXPECT_EQ(rodzaj, 3);
-            if (HasloRzuca)
-                throw std::runtime_error("Błędne hasło");
-            return HasloPrzyjete;
-        });
-    }
-    void TearDown() override
-    {
-        TxTools::UstawObslugeMsgBox({});
-        UstawWykonawcePostepu({});
-        TDmQORListaTowarow::UstawWeryfikacjeHasla({});
-        UstawPokazText({});
-        ListaTowarowTest::TearDown();
-    }
-
-    // Goods 1..n with the GTU group given.
-    void Towary(int n, const QVariant& grupa = QVariant())
-    {
-        Baza().ExecSQL(u"insert into Towar (Kod, GrupaGTU) "
-                       "with recursive n(i) as (select 1 union all select i + 1 from n where i < :N) "
-                       "select 'T' || i, :G from n"_s,
-                       {{u"N"_s, n}, {u"G"_s, grupa}});
-    }
-    static TMacSetOfIntegers Zbior(int od, int ile)
-    {
-        TMacSetOfIntegers z;
-        for (int i = od; i < od + ile; ++i)
-            z.Add(i);
-        return z;
-    }
-    // The confirmed run, headless: the dialog's part is the value set.
-    bool Uruchom(TQORGrupowaZmianaGrupyGTU& zmiana, const QString& wartosc)
-    {
-        return zmiana.PokazIWykonaj([&] {
-            zmiana.NowaWartosc = wartosc;
-            return true;
-        });
-    }
-    QStringList Teksty()
-    {
-        QStringList t;
-        for (const Komunikat& k : Komunikaty)
-            t << k.Tekst;
-        return t;
-    }
-
-    ZapisPostepu Postep;
-    std::vector<Komunikat> Komunikaty;
-    std::vector<int> Odpowiedzi;
-    int Weryfikacje = 0;
-    bool HasloPrzyjete = true;
-    bool HasloRzuca = false;
-};
+using GrupowaZmianaGTUTest = GrupowaZmianaTest;
 
 TRELVO_NA_OBU_SILNIKACH(GrupowaZmianaGTUTest);
+
+// The confirmed run, headless: the dialog's part is the value set.
+bool Uruchom(TQORGrupowaZmianaGrupyGTU& zmiana, const QString& wartosc)
+{
+    return zmiana.PokazIWykonaj([&] {
+        zmiana.NowaWartosc = wartosc;
+        return true;
+    });
+}
 
 TEST_P(GrupowaZmianaGTUTest, NothingMarkedWarnsAndShowsNoDialog)
 {
@@ -350,7 +276,7 @@ TEST(GrupyGTUTest, ThirteenCodesWithTheirDescriptions)
 // The dialog offscreen: the choice reaches the run; No and a raising password keep the dialog open.
 TEST_P(GrupowaZmianaGTUTest, TheDialogsChoiceReachesTheRunAndARefusalKeepsItOpen)
 {
-    Towary(3, u"03"_s);
+    Towary(3, u"GrupaGTU"_s, u"03"_s);
     const TMacSetOfIntegers zaznaczone = Zbior(1, 3);
     Odpowiedzi = {7, 6, 6, 6};
     HasloRzuca = true;
