@@ -45,7 +45,7 @@ bool TQORGrupowaZmianaTowarow::CzyOznaczycSklepy() const
 bool TQORGrupowaZmianaTowarow::PokazIWykonaj(const std::function<bool()>& pokaz)
 {
     if (Zaznaczone.GetCount() == 0) {
-        TxTools::MsgBox(u"Nie zaznaczono ani jednego towaru."_s, Tytul, 48);
+        TxTools::MsgBox(u"Nie zaznaczono ani jednego towaru."_s, PodajTytulPustego(), 48);
         return false;
     }
     if (!WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { AnalizujBlokady(postep); }))
@@ -58,7 +58,9 @@ bool TQORGrupowaZmianaTowarow::PokazIWykonaj(const std::function<bool()>& pokaz)
             teksty.Tytul, 48);
     }
     if (DoZmiany.GetCount() == 0) {
-        TxTools::MsgBox(PodajTekstyBlokady().Wszystkie, Tytul, 48);
+        const TTekstyBlokady teksty = PodajTekstyBlokady();
+        TxTools::MsgBox(teksty.Wszystkie, teksty.TytulWszystkie.isEmpty() ? Tytul : teksty.TytulWszystkie,
+                        48);
         throw EQORPrzerwanie();
     }
     if (!pokaz())
@@ -74,7 +76,7 @@ bool TQORGrupowaZmianaTowarow::PokazIWykonaj(const std::function<bool()>& pokaz)
         // The batch being written is rolled back; those committed stay and the report counts them.
         TxTools::MsgBox(QString::fromUtf8(blad.what()), Tytul, 16);
     }
-    TxTools::MsgBox(PodajRaport(zakonczona), Tytul, 64);
+    TxTools::MsgBox(PodajRaport(zakonczona), PodajTytulRaportu(), 64);
     return true;
 }
 
@@ -123,7 +125,7 @@ QString TQORGrupowaZmianaTowarow::PodajPytanie() const
 {
     const int ile = DoZmiany.GetCount();
     return PodajFrazePytania() + u"dla "_s + QString::number(ile) +
-           (ile == 1 ? u" wybranego towaru"_s : u" wybranych towarów"_s);
+           (ile == 1 ? u" wybranego towaru"_s : u" wybranych towarów"_s) + PodajKoniecPytania();
 }
 
 QString TQORGrupowaZmianaTowarow::PodajRaport(bool zakonczona) const

@@ -43,8 +43,8 @@ public:
     virtual bool PokazIWykonaj(const std::function<bool()>& pokaz);
 
     // The two steps of the entry, each run behind the progress window.
-    void AnalizujBlokady(TPostep& postep);
-    void WykonajZmiane(TPostep& postep);
+    virtual void AnalizujBlokady(TPostep& postep);
+    virtual void WykonajZmiane(TPostep& postep);
 
     // The confirmation question for the goods to change.
     virtual QString PodajPytanie() const;
@@ -53,15 +53,21 @@ public:
 
     // The member's pieces; a member whose steps depart from the frame's overrides those steps instead.
     struct TTekstyBlokady {
-        QString Linia;     // first line of the lock warning
-        QString Tytul;     // its caption
-        QString Wszystkie; // every marked goods item is locked
+        QString Linia;               // first line of the lock warning
+        QString Tytul;               // its caption
+        QString Wszystkie;           // every marked goods item is locked
+        QString TytulWszystkie = {}; // its caption; the title when empty
     };
     // The replicated goods field group the lock analysis tests.
     virtual int PodajGrupeBlokady() const { return -1; }
     virtual TTekstyBlokady PodajTekstyBlokady() const { return {}; }
     // The question up to "dla ".
     virtual QString PodajFrazePytania() const { return {}; }
+    // What follows the count of goods in the question.
+    virtual QString PodajKoniecPytania() const { return {}; }
+    // Captions of the message that nothing was marked and of the report; the title unless a member says.
+    virtual QString PodajTytulPustego() const { return Tytul; }
+    virtual QString PodajTytulRaportu() const { return Tytul; }
     // The second progress line while reading and while writing.
     virtual QString PodajTekstOdczytu() const { return {}; }
     virtual QString PodajTekstZapisu() const { return {}; }

@@ -39,25 +39,31 @@ void CzytajZaznaczone(TQORBazaDanych& baza, const TMacSetOfIntegers& zaznaczone,
     }
 }
 
-int PominZablokowaneZCentrali(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& towary, int grupa, TPostep& postep)
+void ZnajdzZablokowaneZCentrali(TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& badane, int grupa,
+                                TPostep& postep, const std::function<void(int towId)>& zablokowany)
 {
     const int tryb = TrybPolaReplikowanego(wykazy, grupa);
     if (tryb == 0)
-        return 0;
-    int zablokowane = 0;
+        return;
     int wiersz = 0;
-    // The set is read from a copy, as the rows take ids out of it.
-    const TMacSetOfIntegers zaznaczone = towary;
-    CzytajZaznaczone(*wykazy.Baza, zaznaczone,
-                     u"select TowId, CKU, BlokZmian from Towar where CKU <> ''\r\n"_s, true,
-                     [&](int towId, const QVariantList& w) {
+    CzytajZaznaczone(*wykazy.Baza, badane, u"select TowId, CKU, BlokZmian from Towar where CKU <> ''\r\n"_s,
+                     true, [&](int towId, const QVariantList& w) {
                          if (wiersz++ % 250 == 0 && postep.CzyPrzerwac())
                              throw EQORPrzerwanie();
-                         if (CzyPoleZarzadzaneCentralnie(tryb, w[1], w[2])) {
-                             towary.Remove(towId);
-                             ++zablokowane;
-                         }
+                         if (CzyPoleZarzadzaneCentralnie(tryb, w[1], w[2]))
+                             zablokowany(towId);
                      });
+}
+
+int PominZablokowaneZCentrali(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& towary, int grupa, TPostep& postep)
+{
+    int zablokowane = 0;
+    // The set is read from a copy, as the rows take ids out of it.
+    const TMacSetOfIntegers zaznaczone = towary;
+    ZnajdzZablokowaneZCentrali(wykazy, zaznaczone, grupa, postep, [&](int towId) {
+        towary.Remove(towId);
+        ++zablokowane;
+    });
     return zablokowane;
 }
 

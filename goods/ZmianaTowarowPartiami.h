@@ -26,6 +26,9 @@ void CzytajZaznaczone(TQORBazaDanych& baza, const TMacSetOfIntegers& zaznaczone,
 // and gives how many. Nothing is taken out in mode 0. The stop is asked every 250 rows and ends with the
 // silent stop.
 int PominZablokowaneZCentrali(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& towary, int grupa, TPostep& postep);
+// The same analysis over the goods `badane`, telling each locked one.
+void ZnajdzZablokowaneZCentrali(TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& badane, int grupa,
+                                TPostep& postep, const std::function<void(int towId)>& zablokowany);
 
 // How one group change writes its batches.
 struct TZmianaPartiami {

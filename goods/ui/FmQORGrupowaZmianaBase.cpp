@@ -14,10 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-QLineEdit* Licznik(QWidget* rodzic, const char* nazwa)
+QLineEdit* TFmQORGrupowaZmianaBase::Licznik(QWidget* rodzic, const char* nazwa)
 {
     auto* e = new QLineEdit(rodzic);
     e->setObjectName(QString::fromLatin1(nazwa));
@@ -30,8 +27,6 @@ QLineEdit* Licznik(QWidget* rodzic, const char* nazwa)
     e->setMaximumWidth(90);
     return e;
 }
-
-} // namespace
 
 TFmQORGrupowaZmianaBase::TFmQORGrupowaZmianaBase(QWidget* owner, TQORGrupowaZmianaTowarow& zmiana,
                                                  const QString& bezBlokady, const QString& przyciskOk,
