@@ -24,6 +24,9 @@ public:
     // every control; true when confirmed.
     bool Pokaz(const QString& klucz);
 
+    // A read-only count as the group changes' forms show their counts.
+    static QLineEdit* Licznik(QWidget* rodzic, const char* nazwa);
+
     QLabel* LblTowarow;
     QLineEdit* MEdTowarow;
     QLabel* LblBezBlokady;
@@ -32,8 +35,6 @@ public:
 protected:
     // The grid below the counts, from row 2, for the member's controls.
     QGridLayout* PodajUklad() const { return FUklad; }
-    // A read-only count as the form shows its counts.
-    static QLineEdit* Licznik(QWidget* rodzic, const char* nazwa);
     // Asked after Yes, before the password; false keeps the dialog open.
     virtual bool CzyMoznaWykonac() { return true; }
 

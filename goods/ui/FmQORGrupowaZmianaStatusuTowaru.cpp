@@ -22,15 +22,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
+namespace FmQORGrupowaZmianaStatusuTowaru_detail
 {
 
-QString T(const char* id, const QString& domyslny)
+QString TekstSt(const char* id, const QString& domyslny)
 {
     return TMLgTools::GetString(u"QorWyDok_FQorGZSt"_s, QString::fromLatin1(id), domyslny);
 }
 
-template <class K> K* Nazwany(K* k, const char* nazwa)
+template <class K> K* NazwanySt(K* k, const char* nazwa)
 {
     k->setObjectName(QString::fromLatin1(nazwa));
     return k;
@@ -46,44 +46,52 @@ int DzienDaty(const QDate& data)
     return int(std::floor(TDateTime::FromQDate(data).Value()));
 }
 
-} // namespace
+} // namespace FmQORGrupowaZmianaStatusuTowaru_detail
+
+namespace gzst = FmQORGrupowaZmianaStatusuTowaru_detail;
 
 TFmQORGrupowaZmianaStatusuTowaru::TFmQORGrupowaZmianaStatusuTowaru(QWidget* owner,
                                                                    TQORGrupowaZmianaStatusuTowaru& zmiana)
-    : TFmQORGrupowaZmianaBase(owner, zmiana, QString(), u"OK"_s, T("Rezygnacja", u"Rezygnacja"_s)),
+    : TFmQORGrupowaZmianaBase(owner, zmiana, QString(), u"OK"_s,
+                              gzst::TekstSt("Rezygnacja", u"Rezygnacja"_s)),
       FZmiana(zmiana)
 {
     LblBezBlokady->hide();
     MEdBezBlokady->hide();
-    LblTowarow->setText(T("LblTowarowCaption", u"Zaznaczono towarów:"_s));
+    LblTowarow->setText(gzst::TekstSt("LblTowarowCaption", u"Zaznaczono towarów:"_s));
     QWidget* o = PodajObszar();
     QGridLayout* u = PodajUklad();
-    CbZmianaStatusTowaru =
-        Nazwany(new QCheckBox(T("CbZmianaStatusTowaruCaption", u"Zmień status towarów"_s), o),
-                "CbZmianaStatusTowaru");
-    LblStatus = Nazwany(new QLabel(T("LblStatusCaption", u"Nowy status towaru:"_s), o), "LblStatus");
-    CbStatus = Nazwany(new QComboBox(o), "CbStatus");
-    CbStatus->addItems({T("Usuniety", u"Usunięty"_s), T("Aktywny", u"Aktywny"_s)});
-    CbZmianaStatusDoZam =
-        Nazwany(new QCheckBox(T("CbZmianaStatusDoZamCaption", u"Zmień status do zamówień towarów"_s), o),
-                "CbZmianaStatusDoZam");
-    LblStatDoZam = Nazwany(new QLabel(T("LblStatDoZamCaption", u"Status do zamówień:"_s), o), "LblStatDoZam");
-    CbStatusDoZam = Nazwany(new QComboBox(o), "CbStatusDoZam");
+    CbZmianaStatusTowaru = gzst::NazwanySt(
+        new QCheckBox(gzst::TekstSt("CbZmianaStatusTowaruCaption", u"Zmień status towarów"_s), o),
+        "CbZmianaStatusTowaru");
+    LblStatus = gzst::NazwanySt(new QLabel(gzst::TekstSt("LblStatusCaption", u"Nowy status towaru:"_s), o),
+                                "LblStatus");
+    CbStatus = gzst::NazwanySt(new QComboBox(o), "CbStatus");
+    CbStatus->addItems({gzst::TekstSt("Usuniety", u"Usunięty"_s), gzst::TekstSt("Aktywny", u"Aktywny"_s)});
+    CbZmianaStatusDoZam = gzst::NazwanySt(
+        new QCheckBox(gzst::TekstSt("CbZmianaStatusDoZamCaption", u"Zmień status do zamówień towarów"_s), o),
+        "CbZmianaStatusDoZam");
+    LblStatDoZam = gzst::NazwanySt(
+        new QLabel(gzst::TekstSt("LblStatDoZamCaption", u"Status do zamówień:"_s), o), "LblStatDoZam");
+    CbStatusDoZam = gzst::NazwanySt(new QComboBox(o), "CbStatusDoZam");
     for (int i = 0; i <= 3; ++i)
         CbStatusDoZam->addItem(NazwaStatusuZam(i, false));
-    auto* lblWyprz1 = Nazwany(
-        new QLabel(T("LblWyprzData1Caption", u"Towar wyprzedażowy można przyjmować "_s), o), "LblWyprzData1");
-    auto* lblWyprz2 =
-        Nazwany(new QLabel(T("LblWyprzData2Caption", u"na dostawach do dnia:"_s), o), "LblWyprzData2");
-    DtpWyprzedaz = Nazwany(new QDateEdit(o), "DtpWyprzedaz");
+    auto* lblWyprz1 = gzst::NazwanySt(
+        new QLabel(gzst::TekstSt("LblWyprzData1Caption", u"Towar wyprzedażowy można przyjmować "_s), o),
+        "LblWyprzData1");
+    auto* lblWyprz2 = gzst::NazwanySt(
+        new QLabel(gzst::TekstSt("LblWyprzData2Caption", u"na dostawach do dnia:"_s), o), "LblWyprzData2");
+    DtpWyprzedaz = gzst::NazwanySt(new QDateEdit(o), "DtpWyprzedaz");
     DtpWyprzedaz->setCalendarPopup(true);
     CbZmianaNowosc =
-        Nazwany(new QCheckBox(T("CbZmianaNowoscCaption", u"Zmień nowość towarów"_s), o), "CbZmianaNowosc");
-    CbNowosc = Nazwany(new QCheckBox(T("CbNowoscCaption", u"Nowość:"_s), o), "CbNowosc");
-    LblNowoscOd = Nazwany(new QLabel(T("LblNowoscOdCaption", u"od"_s), o), "LblNowoscOd");
-    DtpNowoscOd = Nazwany(new QDateEdit(o), "DtpNowoscOd");
+        gzst::NazwanySt(new QCheckBox(gzst::TekstSt("CbZmianaNowoscCaption", u"Zmień nowość towarów"_s), o),
+                        "CbZmianaNowosc");
+    CbNowosc = gzst::NazwanySt(new QCheckBox(gzst::TekstSt("CbNowoscCaption", u"Nowość:"_s), o), "CbNowosc");
+    LblNowoscOd = gzst::NazwanySt(new QLabel(gzst::TekstSt("LblNowoscOdCaption", u"od"_s), o), "LblNowoscOd");
+    DtpNowoscOd = gzst::NazwanySt(new QDateEdit(o), "DtpNowoscOd");
     DtpNowoscOd->setCalendarPopup(true);
-    LblNowoscPrzez = Nazwany(new QLabel(T("LblNowoscPrzezCaption", u"przez"_s), o), "LblNowoscPrzez");
+    LblNowoscPrzez =
+        gzst::NazwanySt(new QLabel(gzst::TekstSt("LblNowoscPrzezCaption", u"przez"_s), o), "LblNowoscPrzez");
     MEdNowoscPrzez = new TMEditor(o, u"MEdNowoscPrzez"_s);
     MEdNowoscPrzez->setAlignment(Qt::AlignRight);
     MEdNowoscPrzez->setMaximumWidth(60);
@@ -92,7 +100,8 @@ TFmQORGrupowaZmianaStatusuTowaru::TFmQORGrupowaZmianaStatusuTowaru(QWidget* owne
         PodajTekstKontrolki(t, MEdNowoscPrzez, doWyswietlenia);
         return t;
     };
-    LblNowoscDni = Nazwany(new QLabel(T("LblNowoscDniCaption", u"dni"_s), o), "LblNowoscDni");
+    LblNowoscDni =
+        gzst::NazwanySt(new QLabel(gzst::TekstSt("LblNowoscDniCaption", u"dni"_s), o), "LblNowoscDni");
 
     int r = 2;
     u->addWidget(CbZmianaStatusTowaru, r++, 0, 1, 2);
@@ -127,7 +136,8 @@ bool TFmQORGrupowaZmianaStatusuTowaru::Prawo(int kod) const
 
 void TFmQORGrupowaZmianaStatusuTowaru::UstawDniNowosci()
 {
-    LblNowoscDni->setText(FZmiana.NowoscPrzez == 1 ? T("Dzien", u"dzień"_s) : T("Dni", u"dni"_s));
+    LblNowoscDni->setText(FZmiana.NowoscPrzez == 1 ? gzst::TekstSt("Dzien", u"dzień"_s)
+                                                   : gzst::TekstSt("Dni", u"dni"_s));
 }
 
 void TFmQORGrupowaZmianaStatusuTowaru::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka,
@@ -150,13 +160,13 @@ void TFmQORGrupowaZmianaStatusuTowaru::AkceptujKontrolke(QWidget* kontrolka)
     else if (kontrolka == CbStatusDoZam)
         z.StatusZam = std::clamp(CbStatusDoZam->currentIndex(), 0, 3);
     else if (kontrolka == DtpWyprzedaz)
-        z.WyprzedazDo = TDateTime(double(DzienDaty(DtpWyprzedaz->date())));
+        z.WyprzedazDo = TDateTime(double(gzst::DzienDaty(DtpWyprzedaz->date())));
     else if (kontrolka == CbZmianaNowosc)
         z.ZmianaNowosci = CbZmianaNowosc->isChecked();
     else if (kontrolka == CbNowosc)
         z.UstawNowosc(CbNowosc->isChecked());
     else if (kontrolka == DtpNowoscOd)
-        z.NowoscOd = DzienDaty(DtpNowoscOd->date());
+        z.NowoscOd = gzst::DzienDaty(DtpNowoscOd->date());
     else if (kontrolka == MEdNowoscPrzez) {
         z.NowoscPrzez = z.DniNowosci(MEdNowoscPrzez->text());
         UstawDniNowosci();
@@ -192,7 +202,7 @@ void TFmQORGrupowaZmianaStatusuTowaru::DostosujKontrolke(QWidget* kontrolka)
             z.WyprzedazDo = TDateTime(std::floor(z.Wykazy->Baza->PobierzCzasSerwera().Value()) + 31);
         DtpWyprzedaz->setEnabled(CbStatusDoZam->currentIndex() == 3 && prawo272 &&
                                  CbZmianaStatusDoZam->isChecked());
-        DtpWyprzedaz->setDate(DataDnia(int(std::floor(z.WyprzedazDo.Value()))));
+        DtpWyprzedaz->setDate(gzst::DataDnia(int(std::floor(z.WyprzedazDo.Value()))));
     } else if (kontrolka == CbZmianaNowosc) {
         CbZmianaNowosc->setEnabled(Prawo(296));
         const bool wlaczony = CbZmianaNowosc->isChecked();
@@ -208,7 +218,7 @@ void TFmQORGrupowaZmianaStatusuTowaru::DostosujKontrolke(QWidget* kontrolka)
         DostosujKontrolke(MEdNowoscPrzez);
     } else if (kontrolka == DtpNowoscOd) {
         DtpNowoscOd->setEnabled(CbNowosc->isChecked() && CbZmianaNowosc->isChecked());
-        DtpNowoscOd->setDate(DataDnia(z.NowoscOd));
+        DtpNowoscOd->setDate(gzst::DataDnia(z.NowoscOd));
     } else if (kontrolka == MEdNowoscPrzez) {
         MEdNowoscPrzez->setEnabled(CbNowosc->isChecked() && CbZmianaNowosc->isChecked());
         MEdNowoscPrzez->Odswiez();

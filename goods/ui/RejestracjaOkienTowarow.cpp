@@ -2,8 +2,10 @@
 
 #include "documents/QORListaPrtMag.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/QORGrupowaZmianaJednostkiMiary.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
+#include "goods/ui/FmQORGrupowaZmianaJednostkiMiary.h"
 #include "goods/ui/FmQORGrupowaZmianaMPP.h"
 #include "goods/ui/FmQORGrupowaZmianaStatusuTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
@@ -32,6 +34,8 @@ void ZarejestrujOknaTowarow()
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaGrupyGTU>(agZmianaGTU);
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaMPP>(agZmianaMPP);
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaStatusuTowaru>(agZmianaStatusu);
+    ZarejestrujZmianeGrupowa<TQORGrupowaZmianaJednostkiMiary>(agZmianaJednoskiMiary);
+    TFmQORGrupowaZmianaJednostkiMiary::Zarejestruj();
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {
