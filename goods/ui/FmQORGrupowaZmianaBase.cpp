@@ -53,25 +53,36 @@ TFmQORGrupowaZmianaBase::TFmQORGrupowaZmianaBase(QWidget* owner, TQORGrupowaZmia
     StatBar->AddButton(u"Anuluj"_s, tekstAnuluj, QKeySequence(Qt::Key_Escape));
 }
 
+std::optional<bool> TFmQORGrupowaZmianaBase::ObsluzWykonaj(TFmQORWDDlgBase& okno, TMStatusButton* przycisk,
+                                                           bool akcjaDozwolona, TQORBazaDanych& baza,
+                                                           const std::function<bool()>& potwierdzone)
+{
+    const bool ok = przycisk->HasName(u"Ok"_s);
+    if (!ok && !przycisk->HasName(u"Anuluj"_s))
+        return std::nullopt;
+    if (!akcjaDozwolona)
+        return false;
+    if (!ok) {
+        okno.UstawWynikModalny(2);
+        return true;
+    }
+    okno.AkceptujWszystkieKontrolki();
+    if (!potwierdzone())
+        return true;
+    // A refused or failed password raises here: the window's event handling shows it, the dialog stays.
+    TDmQORListaTowarow::WeryfikujHasloSerwisowe(baza);
+    okno.UstawWynikModalny(1);
+    return true;
+}
+
 bool TFmQORGrupowaZmianaBase::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                              bool akcjaDozwolona)
 {
-    const bool ok = przycisk->HasName(u"Ok"_s);
-    if (ok || przycisk->HasName(u"Anuluj"_s)) {
-        if (!akcjaDozwolona)
-            return false;
-        if (!ok) {
-            UstawWynikModalny(2);
-            return true;
-        }
-        AkceptujWszystkieKontrolki();
-        if (TxTools::MsgBox(Zmiana.PodajPytanie(), Zmiana.Tytul, 292) != 6 || !CzyMoznaWykonac())
-            return true;
-        // A refused or failed password raises here: the window's event handling shows it, the dialog stays.
-        TDmQORListaTowarow::WeryfikujHasloSerwisowe(*Zmiana.Wykazy->Baza);
-        UstawWynikModalny(1);
-        return true;
-    }
+    if (const std::optional<bool> wynik =
+            ObsluzWykonaj(*this, przycisk, akcjaDozwolona, *Zmiana.Wykazy->Baza, [this] {
+                return TxTools::MsgBox(Zmiana.PodajPytanie(), Zmiana.Tytul, 292) == 6 && CzyMoznaWykonac();
+            }))
+        return *wynik;
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 

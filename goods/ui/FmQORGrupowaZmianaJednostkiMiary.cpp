@@ -4,7 +4,6 @@
 #include "framework/Liczby.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORListaJednostek.h"
-#include "goods/DmQORListaTowarow.h"
 #include "goods/QORGrupowaZmianaJednostkiMiary.h"
 #include "goods/ui/FmQORGrupowaZmianaBase.h"
 #include "platform/korvel/MLgTools.h"
@@ -29,12 +28,6 @@ QString TekstJm(const char* id, const QString& domyslny)
     return TMLgTools::GetString(u"QorWyDok_FQorGZJm"_s, QString::fromLatin1(id), domyslny);
 }
 
-template <class K> K* NazwanyJm(K* k, const char* nazwa)
-{
-    k->setObjectName(QString::fromLatin1(nazwa));
-    return k;
-}
-
 } // namespace FmQORGrupowaZmianaJednostkiMiary_detail
 
 namespace gzjm = FmQORGrupowaZmianaJednostkiMiary_detail;
@@ -47,7 +40,7 @@ TFmQORGrupowaZmianaJednostkiMiary::TFmQORGrupowaZmianaJednostkiMiary(QWidget* ow
     QWidget* o = PodajObszar();
     auto* u = new QGridLayout(o);
     u->setContentsMargins(12, 10, 12, 10);
-    auto* lblIle = gzjm::NazwanyJm(
+    auto* lblIle = TFmQORGrupowaZmianaBase::Nazwany(
         new QLabel(gzjm::TekstJm("LblIleTowarowCaption", u"Zaznaczono towarów:"_s), o), "LblIleTowarow");
     MEdIleTowarow = TFmQORGrupowaZmianaBase::Licznik(o, "MEdIleTowarow");
     int r = 0;
@@ -62,8 +55,8 @@ TFmQORGrupowaZmianaJednostkiMiary::TFmQORGrupowaZmianaJednostkiMiary(QWidget* ow
     auto pole = [&](QCheckBox*& cb, const char* nazwaCb, const QString& tekstCb, QLabel*& lbl,
                     const char* nazwaLbl, const QString& tekstLbl, QWidget* edytor) {
         linia();
-        cb = gzjm::NazwanyJm(new QCheckBox(tekstCb, o), nazwaCb);
-        lbl = gzjm::NazwanyJm(new QLabel(tekstLbl, o), nazwaLbl);
+        cb = TFmQORGrupowaZmianaBase::Nazwany(new QCheckBox(tekstCb, o), nazwaCb);
+        lbl = TFmQORGrupowaZmianaBase::Nazwany(new QLabel(tekstLbl, o), nazwaLbl);
         lbl->setBuddy(edytor);
         u->addWidget(cb, r++, 0, 1, 2);
         u->addWidget(lbl, r, 0);
@@ -71,7 +64,7 @@ TFmQORGrupowaZmianaJednostkiMiary::TFmQORGrupowaZmianaJednostkiMiary(QWidget* ow
         PowiazZmiane(cb);
         PowiazZmiane(edytor);
     };
-    CbJm = gzjm::NazwanyJm(new QComboBox(o), "CbJm");
+    CbJm = TFmQORGrupowaZmianaBase::Nazwany(new QComboBox(o), "CbJm");
     pole(CbZmianaJm, "CbZmianaJm", gzjm::TekstJm("CbZmianaJmCaption", u"Zmiana jednostki miary towarów"_s),
          LblJm, "LblJm", gzjm::TekstJm("LblJmCaption", u"Nowa jednostka miary towaru:"_s), CbJm);
     auto edytor = [&](const char* nazwa) {
@@ -94,7 +87,7 @@ TFmQORGrupowaZmianaJednostkiMiary::TFmQORGrupowaZmianaJednostkiMiary(QWidget* ow
          gzjm::TekstJm("CbZmianaIleWCalosciCaption", u"Zmiana ile kilogramów / litrów towarów"_s),
          LblIleWCalosci, "LblIleWCalosci",
          gzjm::TekstJm("LblIleWCalosciCaption", u"Nowa wartość ile kilogramów / litrów:"_s), MEdIleWCalosci);
-    EdTerminWaznosci = gzjm::NazwanyJm(new QLineEdit(o), "EdTerminWaznosci");
+    EdTerminWaznosci = TFmQORGrupowaZmianaBase::Nazwany(new QLineEdit(o), "EdTerminWaznosci");
     pole(CbZmianaTerminWaznosci, "CbZmianaTerminWaznosci",
          gzjm::TekstJm("CbZmianaTerminWaznosciCaption", u"Zmiana terminu ważności towarów"_s),
          LblTerminWaznosci, "LblTerminWaznosci",
@@ -211,24 +204,13 @@ void TFmQORGrupowaZmianaJednostkiMiary::ModyfikujPrzyciski(TMStatusButtonBar* ba
 bool TFmQORGrupowaZmianaJednostkiMiary::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                                        bool akcjaDozwolona)
 {
-    const bool ok = przycisk->HasName(u"Ok"_s);
-    if (ok || przycisk->HasName(u"Anuluj"_s)) {
-        if (!akcjaDozwolona)
-            return false;
-        if (!ok) {
-            UstawWynikModalny(2);
-            return true;
-        }
-        AkceptujWszystkieKontrolki();
-        if (!FZmiana.CzyMoznaZatwierdzic())
-            return true;
-        if (TxTools::MsgBox(FZmiana.PodajPytanie(),
-                            gzjm::TekstJm("Tytul", u"Grupowa zmiana jednostki miary"_s), 36) != 6)
-            return true;
-        TDmQORListaTowarow::WeryfikujHasloSerwisowe(*FZmiana.Wykazy->Baza);
-        UstawWynikModalny(1);
-        return true;
-    }
+    if (const std::optional<bool> wynik = TFmQORGrupowaZmianaBase::ObsluzWykonaj(
+            *this, przycisk, akcjaDozwolona, *FZmiana.Wykazy->Baza, [this] {
+                return FZmiana.CzyMoznaZatwierdzic() &&
+                       TxTools::MsgBox(FZmiana.PodajPytanie(),
+                                       gzjm::TekstJm("Tytul", u"Grupowa zmiana jednostki miary"_s), 36) == 6;
+            }))
+        return *wynik;
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 

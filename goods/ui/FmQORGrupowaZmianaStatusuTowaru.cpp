@@ -30,12 +30,6 @@ QString TekstSt(const char* id, const QString& domyslny)
     return TMLgTools::GetString(u"QorWyDok_FQorGZSt"_s, QString::fromLatin1(id), domyslny);
 }
 
-template <class K> K* NazwanySt(K* k, const char* nazwa)
-{
-    k->setObjectName(QString::fromLatin1(nazwa));
-    return k;
-}
-
 QDate DataDnia(int dzien)
 {
     return TDateTime(double(dzien)).ToQDateTime().date();
@@ -61,37 +55,39 @@ TFmQORGrupowaZmianaStatusuTowaru::TFmQORGrupowaZmianaStatusuTowaru(QWidget* owne
     LblTowarow->setText(gzst::TekstSt("LblTowarowCaption", u"Zaznaczono towarów:"_s));
     QWidget* o = PodajObszar();
     QGridLayout* u = PodajUklad();
-    CbZmianaStatusTowaru = gzst::NazwanySt(
+    CbZmianaStatusTowaru = TFmQORGrupowaZmianaBase::Nazwany(
         new QCheckBox(gzst::TekstSt("CbZmianaStatusTowaruCaption", u"Zmień status towarów"_s), o),
         "CbZmianaStatusTowaru");
-    LblStatus = gzst::NazwanySt(new QLabel(gzst::TekstSt("LblStatusCaption", u"Nowy status towaru:"_s), o),
-                                "LblStatus");
-    CbStatus = gzst::NazwanySt(new QComboBox(o), "CbStatus");
+    LblStatus = TFmQORGrupowaZmianaBase::Nazwany(
+        new QLabel(gzst::TekstSt("LblStatusCaption", u"Nowy status towaru:"_s), o), "LblStatus");
+    CbStatus = TFmQORGrupowaZmianaBase::Nazwany(new QComboBox(o), "CbStatus");
     CbStatus->addItems({gzst::TekstSt("Usuniety", u"Usunięty"_s), gzst::TekstSt("Aktywny", u"Aktywny"_s)});
-    CbZmianaStatusDoZam = gzst::NazwanySt(
+    CbZmianaStatusDoZam = TFmQORGrupowaZmianaBase::Nazwany(
         new QCheckBox(gzst::TekstSt("CbZmianaStatusDoZamCaption", u"Zmień status do zamówień towarów"_s), o),
         "CbZmianaStatusDoZam");
-    LblStatDoZam = gzst::NazwanySt(
+    LblStatDoZam = TFmQORGrupowaZmianaBase::Nazwany(
         new QLabel(gzst::TekstSt("LblStatDoZamCaption", u"Status do zamówień:"_s), o), "LblStatDoZam");
-    CbStatusDoZam = gzst::NazwanySt(new QComboBox(o), "CbStatusDoZam");
+    CbStatusDoZam = TFmQORGrupowaZmianaBase::Nazwany(new QComboBox(o), "CbStatusDoZam");
     for (int i = 0; i <= 3; ++i)
         CbStatusDoZam->addItem(NazwaStatusuZam(i, false));
-    auto* lblWyprz1 = gzst::NazwanySt(
+    auto* lblWyprz1 = TFmQORGrupowaZmianaBase::Nazwany(
         new QLabel(gzst::TekstSt("LblWyprzData1Caption", u"Towar wyprzedażowy można przyjmować "_s), o),
         "LblWyprzData1");
-    auto* lblWyprz2 = gzst::NazwanySt(
+    auto* lblWyprz2 = TFmQORGrupowaZmianaBase::Nazwany(
         new QLabel(gzst::TekstSt("LblWyprzData2Caption", u"na dostawach do dnia:"_s), o), "LblWyprzData2");
-    DtpWyprzedaz = gzst::NazwanySt(new QDateEdit(o), "DtpWyprzedaz");
+    DtpWyprzedaz = TFmQORGrupowaZmianaBase::Nazwany(new QDateEdit(o), "DtpWyprzedaz");
     DtpWyprzedaz->setCalendarPopup(true);
-    CbZmianaNowosc =
-        gzst::NazwanySt(new QCheckBox(gzst::TekstSt("CbZmianaNowoscCaption", u"Zmień nowość towarów"_s), o),
-                        "CbZmianaNowosc");
-    CbNowosc = gzst::NazwanySt(new QCheckBox(gzst::TekstSt("CbNowoscCaption", u"Nowość:"_s), o), "CbNowosc");
-    LblNowoscOd = gzst::NazwanySt(new QLabel(gzst::TekstSt("LblNowoscOdCaption", u"od"_s), o), "LblNowoscOd");
-    DtpNowoscOd = gzst::NazwanySt(new QDateEdit(o), "DtpNowoscOd");
+    CbZmianaNowosc = TFmQORGrupowaZmianaBase::Nazwany(
+        new QCheckBox(gzst::TekstSt("CbZmianaNowoscCaption", u"Zmień nowość towarów"_s), o),
+        "CbZmianaNowosc");
+    CbNowosc = TFmQORGrupowaZmianaBase::Nazwany(
+        new QCheckBox(gzst::TekstSt("CbNowoscCaption", u"Nowość:"_s), o), "CbNowosc");
+    LblNowoscOd = TFmQORGrupowaZmianaBase::Nazwany(
+        new QLabel(gzst::TekstSt("LblNowoscOdCaption", u"od"_s), o), "LblNowoscOd");
+    DtpNowoscOd = TFmQORGrupowaZmianaBase::Nazwany(new QDateEdit(o), "DtpNowoscOd");
     DtpNowoscOd->setCalendarPopup(true);
-    LblNowoscPrzez =
-        gzst::NazwanySt(new QLabel(gzst::TekstSt("LblNowoscPrzezCaption", u"przez"_s), o), "LblNowoscPrzez");
+    LblNowoscPrzez = TFmQORGrupowaZmianaBase::Nazwany(
+        new QLabel(gzst::TekstSt("LblNowoscPrzezCaption", u"przez"_s), o), "LblNowoscPrzez");
     MEdNowoscPrzez = new TMEditor(o, u"MEdNowoscPrzez"_s);
     MEdNowoscPrzez->setAlignment(Qt::AlignRight);
     MEdNowoscPrzez->setMaximumWidth(60);
@@ -100,8 +96,8 @@ TFmQORGrupowaZmianaStatusuTowaru::TFmQORGrupowaZmianaStatusuTowaru(QWidget* owne
         PodajTekstKontrolki(t, MEdNowoscPrzez, doWyswietlenia);
         return t;
     };
-    LblNowoscDni =
-        gzst::NazwanySt(new QLabel(gzst::TekstSt("LblNowoscDniCaption", u"dni"_s), o), "LblNowoscDni");
+    LblNowoscDni = TFmQORGrupowaZmianaBase::Nazwany(
+        new QLabel(gzst::TekstSt("LblNowoscDniCaption", u"dni"_s), o), "LblNowoscDni");
 
     int r = 2;
     u->addWidget(CbZmianaStatusTowaru, r++, 0, 1, 2);
