@@ -3,6 +3,7 @@
 #include "documents/QORListaPrtMag.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/QORGrupowaZmianaJednostkiMiary.h"
+#include "goods/QORGrupowaZmianaKodCN.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
 #include "goods/ui/FmQORGrupowaZmianaJednostkiMiary.h"
@@ -36,6 +37,7 @@ void ZarejestrujOknaTowarow()
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaStatusuTowaru>(agZmianaStatusu);
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaJednostkiMiary>(agZmianaJednoskiMiary);
     TFmQORGrupowaZmianaJednostkiMiary::Zarejestruj();
+    ZarejestrujZmianeGrupowa<TQORGrupowaZmianaKodCN>(agZmianaKodCNAkcyza);
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {
