@@ -7,6 +7,7 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
 #include "goods/ui/FmQORGrupowaZmianaJednostkiMiary.h"
+#include "goods/ui/FmQORGrupowaZmianaKodCN.h"
 #include "goods/ui/FmQORGrupowaZmianaMPP.h"
 #include "goods/ui/FmQORGrupowaZmianaStatusuTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
@@ -38,6 +39,7 @@ void ZarejestrujOknaTowarow()
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaJednostkiMiary>(agZmianaJednoskiMiary);
     TFmQORGrupowaZmianaJednostkiMiary::Zarejestruj();
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaKodCN>(agZmianaKodCNAkcyza);
+    TFmQORGrupowaZmianaKodCN::Zarejestruj();
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {

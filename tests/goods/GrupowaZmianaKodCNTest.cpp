@@ -1,10 +1,19 @@
+#include "framework/ui/MEditor.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/QORGrupowaZmianaKodCN.h"
 #include "goods/QORTowAkcyza.h"
+#include "goods/ui/FmQORGrupowaZmianaKodCN.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +164,110 @@ TEST_P(GrupowaZmianaKodCNTest, LockedGoodsLeaveTheCallersSet)
     EXPECT_EQ(Kod(a), u"1"_s);
     EXPECT_EQ(Kod(c), u"2"_s);
     EXPECT_TRUE(Komunikaty.back().Tekst.contains(u"Pominięto tyle towarów z blokadą centralną: 2\r\n"_s));
+}
+
+// The dialog offscreen: what it shows and what reaches the worker.
+TEST_P(GrupowaZmianaKodCNTest, TheDialogPicksTheExciseGroupFromAComponentsCode)
+{
+    auto grupa = [&](const QString& kod, const QString& prefiksy, int sklad) {
+        Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, PrefiksyCN, OpcjeWzoru, AkcJM) "
+                       "values (:K, :K, :P, :O, 'hl')"_s,
+                       {{u"K"_s, kod}, {u"P"_s, prefiksy}, {u"O"_s, ZakodujOpcjeWzoru(0, sklad)}});
+        return Baza().PobierzAutoId();
+    };
+    const int piwo = grupa(u"P"_s, u"2203"_s, 2);
+    const int piwoBis = grupa(u"Q"_s, u"220300"_s, 0);
+    const int wino = grupa(u"W"_s, u"2204"_s, 1);
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(DodajTowar(u"1"_s));
+    TQORGrupowaZmianaKodCN zmiana(&Wykazy(), zaznaczone);
+    TFmQORGrupowaZmianaKodCN okno(nullptr, zmiana);
+    okno.DostosujWszystkieKontrolki();
+    okno.UstawStanKontrolek();
+    TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
+    EXPECT_FALSE(ok.isEnabled());
+    okno.CbZmianaKodCN->setChecked(true);
+    okno.ZmianaKontrolki(okno.CbZmianaKodCN);
+    okno.UstawStanKontrolek();
+    EXPECT_TRUE(ok.isEnabled());
+
+    // The head CN edit never picks a group.
+    okno.EdGlKodCN->setText(u"2203 00 10"_s);
+    okno.ZmianaKontrolki(okno.EdGlKodCN);
+    EXPECT_EQ(zmiana.NowyKodCN, u"22030010"_s);
+    EXPECT_EQ(zmiana.PodajIloscSkladnikow(), 0);
+    // Row 0 does: the lowest id of the matching groups, and "tak".
+    okno.CbZmianaTowAkcyzowy->setChecked(true);
+    okno.ZmianaKontrolki(okno.CbZmianaTowAkcyzowy);
+    QLineEdit* kod0 = okno.PodajWiersz(0).EdKodCN;
+    kod0->setText(u"2203 00 11"_s);
+    okno.ZmianaKontrolki(kod0);
+    EXPECT_EQ(zmiana.NowyKodCN, u"22030011"_s);
+    EXPECT_EQ(zmiana.NowyZnacznik, 1);
+    EXPECT_EQ(okno.CbTowAkcyzowy->currentText(), u"tak"_s);
+    ASSERT_EQ(zmiana.PodajIloscSkladnikow(), 1);
+    EXPECT_EQ(zmiana.PodajSkladnik(0)->GrAkcId(), std::min(piwo, piwoBis));
+    EXPECT_TRUE(okno.PodajWiersz(0).CbGrAkc->currentText().startsWith(u"[P]"_s));
+
+    // Sets: 2 the first time, then 5 back after "tak"; the buttons keep to 2..99.
+    okno.CbTowAkcyzowy->setCurrentIndex(2);
+    okno.ZmianaKontrolki(okno.CbTowAkcyzowy);
+    EXPECT_EQ(zmiana.NowyZnacznik, 2);
+    okno.MEdIleWZestawieButtonClick(false);
+    EXPECT_EQ(zmiana.NowyZnacznik, 2);
+    okno.MEdIleWZestawie->setText(u"5"_s);
+    okno.ZmianaKontrolki(okno.MEdIleWZestawie);
+    EXPECT_EQ(zmiana.NowyZnacznik, 5);
+    EXPECT_EQ(okno.PodajLiczbeWierszy(), 5);
+    okno.CbTowAkcyzowy->setCurrentIndex(1);
+    okno.ZmianaKontrolki(okno.CbTowAkcyzowy);
+    okno.CbTowAkcyzowy->setCurrentIndex(2);
+    okno.ZmianaKontrolki(okno.CbTowAkcyzowy);
+    EXPECT_EQ(zmiana.NowyZnacznik, 5);
+    okno.MEdIleWZestawie->setText(u"99"_s);
+    okno.ZmianaKontrolki(okno.MEdIleWZestawie);
+    okno.MEdIleWZestawieButtonClick(true);
+    EXPECT_EQ(zmiana.NowyZnacznik, 99);
+
+    // Alcohol content in percent over a fraction.
+    okno.MEdIleWZestawie->setText(u"2"_s);
+    okno.ZmianaKontrolki(okno.MEdIleWZestawie);
+    const TFmQORGrupowaZmianaKodCN::TWiersz& w1 = okno.PodajWiersz(1);
+    w1.EdKodCN->setText(u"2204 10"_s);
+    okno.ZmianaKontrolki(w1.EdKodCN);
+    EXPECT_EQ(zmiana.PodajSkladnik(1)->GrAkcId(), wino);
+    zmiana.PodajSkladnik(1)->UstawSklad(0.4);
+    okno.DostosujKontrolke(w1.MEdSklad);
+    EXPECT_EQ(w1.MEdSklad->text().remove(u' ').replace(u',', u'.'), u"40.0000"_s);
+    w1.MEdSklad->setText(u"12.5"_s);
+    okno.AkceptujKontrolke(w1.MEdSklad);
+    EXPECT_DOUBLE_EQ(zmiana.PodajSkladnik(1)->Sklad(), 0.125);
+}
+
+TEST_P(GrupowaZmianaKodCNTest, AMissingGroupKeepsTheDialogOpenWithAWarning)
+{
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(DodajTowar(u"1"_s));
+    TQORGrupowaZmianaKodCN zmiana(&Wykazy(), zaznaczone);
+    zmiana.BezGrupyDozwolone = false;
+    bool otwarte = false;
+    OknaTestowe::PodczasOkna<TFmQORGrupowaZmianaKodCN>([&](TFmQORGrupowaZmianaKodCN& okno) {
+        okno.CbZmianaTowAkcyzowy->setChecked(true);
+        okno.ZmianaKontrolki(okno.CbZmianaTowAkcyzowy);
+        okno.CbTowAkcyzowy->setCurrentIndex(1);
+        okno.ZmianaKontrolki(okno.CbTowAkcyzowy);
+        okno.UstawStanKontrolek();
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        otwarte = okno.isVisible();
+        okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(TFmQORGrupowaZmianaKodCN::Pokaz(&zmiana));
+    EXPECT_TRUE(otwarte);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_TRUE(
+        Komunikaty[0].Tekst.endsWith(u"Wykryto brak wskazania kodu CN lub grupy akcyzowej dla towaru."_s));
+    EXPECT_EQ(Komunikaty[0].Flagi, 48);
+    EXPECT_EQ(Weryfikacje, 0);
 }
 
 } // namespace
