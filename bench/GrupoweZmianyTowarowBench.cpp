@@ -8,7 +8,9 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/Postep.h"
 #include "goods/QORGrupowaZmianaGrupyGTU.h"
+#include "goods/QORGrupowaZmianaKodCN.h"
 #include "goods/QORGrupowaZmianaMPP.h"
+#include "goods/QORGrupowaZmianaStatusuTowaru.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -155,6 +157,119 @@ void ZnacznikMPPOdniesienie(benchmark::State& stan)
                 "delete from Notatki where Kolejnosc = 140");
 }
 BENCHMARK(ZnacznikMPPOdniesienie)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int LiczbaPojedynczych = 10000;
+
+TMacSetOfIntegers Pierwsze(int ile)
+{
+    TMacSetOfIntegers z(ile);
+    for (int i = 1; i <= ile; ++i)
+        z.Add(i);
+    return z;
+}
+
+// The CN code of 10,000 goods, each in its own transaction with its first excise item.
+void KodCN(benchmark::State& stan)
+{
+    TPostepBezOkna postep;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        S().Przywroc("update Towar set KodCN = '1'");
+        TMacSetOfIntegers zaznaczone = Pierwsze(LiczbaPojedynczych);
+        TQORGrupowaZmianaKodCN zmiana(S().Wykazy.get(), zaznaczone);
+        zmiana.ZmianaKodu = true;
+        zmiana.NowyKodCN = QStringLiteral("22030010");
+        stan.ResumeTiming();
+        zmiana.AnalizujBlokady(postep);
+        zmiana.WykonajZmiane(postep);
+        if (zmiana.IleZmienionychKodow != LiczbaPojedynczych)
+            stan.SkipWithError("not every goods item was written");
+    }
+    stan.counters["polecen_na_towar"] = 2;
+}
+BENCHMARK(KodCN)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void KodCNOdniesienie(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        S().Przywroc("update Towar set KodCN = '1'");
+        TSamSilnikSQLite silnik(S().Plik(), {});
+        stan.ResumeTiming();
+        for (int id = 1; id <= LiczbaPojedynczych; ++id) {
+            const QByteArray t = QByteArray::number(id);
+            silnik.Wykonaj("begin");
+            silnik.Wykonaj(
+                ("update Towar set KodCN = '22030010', Zmiana = getdate(), ZmianaIstotna = getdate() "
+                 "where TowId = " +
+                 t)
+                    .constData());
+            silnik.Wykonaj(
+                ("update TowAkcyza set KodCN = '22030010' where Kolejnosc = 0 and TowId = " + t).constData());
+            silnik.Wykonaj("commit");
+        }
+    }
+}
+BENCHMARK(KodCNOdniesienie)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A deactivation of 10,000 goods with its template and stock checks per goods item.
+void Dezaktywacja(benchmark::State& stan)
+{
+    TPostepBezOkna postep;
+    const TMacSetOfIntegers zaznaczone = Pierwsze(LiczbaPojedynczych);
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        S().Przywroc("update Towar set Aktywny = 1");
+        TQORGrupowaZmianaStatusuTowaru zmiana(zaznaczone, S().Wykazy.get());
+        zmiana.ZmianaStatusu = true;
+        zmiana.NowyStatusUsuniety = true;
+        stan.ResumeTiming();
+        zmiana.WykonajZmiane(postep);
+        if (zmiana.IleZmienionych != LiczbaPojedynczych)
+            stan.SkipWithError("not every goods item was written");
+    }
+    stan.counters["polecen_na_partie"] = 3;
+}
+BENCHMARK(Dezaktywacja)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void DezaktywacjaOdniesienie(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        S().Przywroc("update Towar set Aktywny = 1");
+        TSamSilnikSQLite silnik(S().Plik(), {});
+        stan.ResumeTiming();
+        // The checks of each goods item, then the batches' statements.
+        for (int id = 1; id <= LiczbaPojedynczych; ++id) {
+            const QByteArray t = QByteArray::number(id);
+            silnik.Wykonaj(("select PW.WzId from PozWz PW, Wzorzec W where PW.TowId = " + t +
+                            " and W.WzId = PW.WzId and W.TypWzorca in (0, 1, 3)")
+                               .constData());
+            silnik.Wykonaj(
+                ("select StanMag, BlokadaMag from Istw where TowId = " + t + " order by TowId, MagId")
+                    .constData());
+        }
+        for (int od = 1; od <= LiczbaPojedynczych; od += 100) {
+            QByteArray lista;
+            for (int id = od; id < od + 100; ++id)
+                lista += (id == od ? "" : ", ") + QByteArray::number(id);
+            silnik.Wykonaj("begin");
+            silnik.Wykonaj(
+                ("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId) select 1, getdate(), 202, "
+                 "9, '', TowId from Towar where TowId in (" +
+                 lista + ")")
+                    .constData());
+            silnik.Wykonaj(("update SklepFlagi set ZmianaIstotna = getdate() where TowId in (" + lista + ")")
+                               .constData());
+            silnik.Wykonaj(("update Towar set Aktywny = 0, Zmiana = getdate(), ZmianaIstotna = getdate() "
+                            "where TowId in (" +
+                            lista + ")")
+                               .constData());
+            silnik.Wykonaj("commit");
+        }
+    }
+}
+BENCHMARK(DezaktywacjaOdniesienie)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
