@@ -1,8 +1,14 @@
 #include "documents/GrupyGTU.h"
 
+#include "goods/GrupyGTU.h"
+
+#include <QStringList>
+
 void WypelnijGrupyGTU(QSet<QString>& grupy)
 {
     grupy.clear();
-    for (int i = 1; i <= 13; ++i)
-        grupy.insert(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    QStringList kody;
+    PodajKodyGTU(&kody);
+    for (const QString& kod : kody)
+        grupy.insert(kod);
 }

@@ -271,6 +271,9 @@ public:
                              bool ograniczona = false, const QString& tytulPrzerwania = QString());
     using TWeryfikacjaHasla = std::function<bool(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
     static void UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja);
+    // The service password before any group change: a refused or failed verification raises (the silent stop
+    // for a refusal), so that nothing changes without it.
+    static void WeryfikujHasloSerwisowe(TQORBazaDanych& baza);
     // Marks the marked goods held by tills for the till export with a closed fiscal shift.
     void PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
     void WykonajAktualizacjeDoZamknietejZmianyFiskalnej(TPostep& postep);

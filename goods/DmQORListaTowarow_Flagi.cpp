@@ -1,4 +1,5 @@
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ZmianaTowarowPartiami.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
@@ -50,19 +51,7 @@ void TDmQORListaTowarow::UstawWyborUkrycNaKasie(TWyborUkrycNaKasie wybor)
 void TDmQORListaTowarow::PominZablokowaneZCentrali(TPostep& postep, int grupa)
 {
     LiczbaZablokowanych = 0;
-    const int tryb = TrybPolaReplikowanego(*Wykazy, grupa);
-    if (tryb == 0)
-        return;
-    int wiersz = 0;
-    CzytajZaznaczone(u"select TowId, CKU, BlokZmian from Towar where CKU <> ''\r\n"_s, true,
-                     [&](int towId, const QVariantList& w) {
-                         if (wiersz++ % 250 == 0 && postep.CzyPrzerwac())
-                             throw EQORPrzerwanie();
-                         if (CzyPoleZarzadzaneCentralnie(tryb, w[1], w[2])) {
-                             ZaznaczoneTowary.Remove(towId);
-                             ++LiczbaZablokowanych;
-                         }
-                     });
+    LiczbaZablokowanych = ::PominZablokowaneZCentrali(*Wykazy, ZaznaczoneTowary, grupa, postep);
 }
 
 void TDmQORListaTowarow::PominZablokowaneWSklepie(int grupa, const TTekstyBlokad& teksty)

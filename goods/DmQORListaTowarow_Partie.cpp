@@ -1,4 +1,5 @@
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ZmianaTowarowPartiami.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
@@ -26,58 +27,15 @@ void TDmQORListaTowarow::ZmienTowaryPartiami(TPostep& postep, const QString& tyt
                                              const TAnaliza& analiza, const TPartia& partia,
                                              const QString& tekstZmiany, bool sklepyTylkoZCentrali)
 {
-    constexpr int LimitPartii = 255;
-    TQORBazaDanych& baza = *PodajBazeDanych();
-    const bool sklepy = akcja > 0 && (Wykazy->CzyCentrala(false) ||
-                                      (!sklepyTylkoZCentrali && Wykazy->CzyZdalneZarzadzanieCenami()));
-    postep.UstawTekst1(tytul);
-    postep.UstawTekst2(QString());
-    postep.UstawTekst3(QString());
-    postep.UstawProcent(-1);
-    if (ZaznaczoneTowary.GetCount() == 0)
-        return;
-    postep.UstawTekst2(u"Analiza potrzeb..."_s);
-    TMacSetOfIntegers potrzebne;
-    analiza(potrzebne, postep);
-    postep.UstawTekst2(u"Zmiana potrzebna dla %1 z zaznaczonych %2"_s.arg(potrzebne.GetCount())
-                           .arg(ZaznaczoneTowary.GetCount()));
-    if (postep.CzyPrzerwac())
-        throw EQORPrzerwanie();
-    QThread::msleep(PauzaPartiiMs);
-
-    const std::vector<int>& idy = potrzebne.Values();
-    for (size_t od = 0; od < idy.size(); od += LimitPartii) {
-        if (postep.CzyPrzerwac())
-            throw EQORPrzerwanie();
-        TMacSetOfIntegers partiaIdow;
-        const size_t ile = std::min<size_t>(LimitPartii, idy.size() - od);
-        for (size_t i = 0; i < ile; ++i)
-            partiaIdow.Add(idy[od + i]);
-        const QString lista = FormatujListeLiczb(partiaIdow, 1, 16, true);
-        baza.StartTransakcji();
-        try {
-            // The change rows and the shops' stamps are read by nobody here: on PostgreSQL they travel with
-            // the batch's other statements and the commit in one exchange.
-            if (akcja > 0)
-                baza.ExecSQLWKolejce(u"INSERT INTO Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId)\r\n"
-                                     "select :Sesja, getdate(), :Akcja, 9, "_s +
-                                         (tekstZmiany.isEmpty() ? u"''"_s : tekstZmiany) +
-                                         u", TowId from Towar where TowId in (\r\n"_s + lista + u')',
-                                     {{u"Sesja"_s, baza.GetSesjaId()}, {u"Akcja"_s, akcja}});
-            partia(lista);
-            if (sklepy)
-                baza.ExecSQLWKolejce(
-                    u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId in (\r\n"_s + lista +
-                    u')');
-            baza.KoniecTransakcji();
-        } catch (...) {
-            baza.WycofTransakcji();
-            throw;
-        }
-        LiczbaZmienionych += int(ile);
-        postep.UstawTekst3(u"Gotowe dla: %1 z %2"_s.arg(od + ile).arg(idy.size()));
-        QThread::msleep(PauzaPartiiMs);
-    }
+    TZmianaPartiami zmiana;
+    zmiana.Tytul = tytul;
+    zmiana.Akcja = akcja;
+    zmiana.TekstZmiany = tekstZmiany;
+    zmiana.Sklepy = akcja > 0 && (Wykazy->CzyCentrala(false) ||
+                                  (!sklepyTylkoZCentrali && Wykazy->CzyZdalneZarzadzanieCenami()));
+    zmiana.PauzaMs = PauzaPartiiMs;
+    ::ZmienTowaryPartiami(*PodajBazeDanych(), postep, zmiana, ZaznaczoneTowary.GetCount(), analiza, partia,
+                          LiczbaZmienionych);
 }
 
 namespace DmQORListaTowarow_Partie_detail
@@ -100,21 +58,7 @@ void TDmQORListaTowarow::CzytajZaznaczone(
     const QString& zapytanie, bool zWarunkiem,
     const std::function<void(int towId, const QVariantList& wiersz)>& wiersz, const QString& kolumnaId)
 {
-    // Nothing marked reads nothing: an empty id list is no statement.
-    if (ZaznaczoneTowary.GetCount() == 0)
-        return;
-    QString sql = zapytanie;
-    if (ZaznaczoneTowary.GetCount() <= 255)
-        sql += (zWarunkiem ? u"and   "_s : u"where "_s) + kolumnaId + u" in (\r\n"_s +
-               FormatujListeLiczb(ZaznaczoneTowary, 1, 16, true) + u")\r\n"_s;
-    sql += u"order by "_s + kolumnaId;
-    const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(sql);
-    QVariantList w;
-    while (kursor->Nastepny(w)) {
-        const int towId = int(TMField::NaCalkowita(w[0]));
-        if (ZaznaczoneTowary.Contains(towId))
-            wiersz(towId, w);
-    }
+    ::CzytajZaznaczone(*PodajBazeDanych(), ZaznaczoneTowary, zapytanie, zWarunkiem, wiersz, kolumnaId);
 }
 
 QString TDmQORListaTowarow::TekstAkcji(const char16_t* id, const char16_t* domyslny)
@@ -127,16 +71,21 @@ void TDmQORListaTowarow::UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja)
     partie::WeryfikacjaHasla() = std::move(weryfikacja);
 }
 
+void TDmQORListaTowarow::WeryfikujHasloSerwisowe(TQORBazaDanych& baza)
+{
+    // A refused verification stops as well as a failed one: nothing may change without the password.
+    if (partie::WeryfikacjaHasla() && !partie::WeryfikacjaHasla()(baza, 3, false))
+        throw EQORPrzerwanie();
+}
+
 bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul,
                                              const std::function<void(TPostep&)>& operacja,
                                              const std::function<QString()>& sukces,
                                              const QString& przerwanie, bool ograniczona,
                                              const QString& tytulPrzerwania)
 {
-    // A refused verification stops as well as a failed one: nothing may change without the password.
-    if (!ograniczona && partie::WeryfikacjaHasla() &&
-        !partie::WeryfikacjaHasla()(*PodajBazeDanych(), 3, false))
-        throw EQORPrzerwanie();
+    if (!ograniczona)
+        WeryfikujHasloSerwisowe(*PodajBazeDanych());
     LiczbaZmienionych = 0;
     const bool gotowe = WykonajZPostepem(Wykazy, true, nullptr, operacja);
     if (gotowe && !ograniczona)

@@ -8,6 +8,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORKraj.h"
+#include "goods/GrupyGTU.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaKrajow.h"
@@ -35,6 +36,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QStringList>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -155,9 +157,9 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     for (int i = 0; i < StawkiVat->PodajLiczbe(); ++i)
         stawka->addItem(FormatujStawkeVat(StawkiVat->PodajStawke(i), true));
     auto* gtu = K<QComboBox>("CbGrupaGTU");
-    gtu->addItem(u"brak"_s);
-    for (int i = 1; i <= 13; ++i)
-        gtu->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    QStringList grupyGTU{u"brak"_s};
+    PodajKodyGTU(&grupyGTU);
+    gtu->addItems(grupyGTU);
     gtu->setCurrentIndex(0);
     auto* skladowanie = K<QComboBox>("CbSkladowanie");
     for (int i = 0; i <= 2; ++i)

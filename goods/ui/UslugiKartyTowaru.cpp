@@ -2,6 +2,7 @@
 
 #include "documents/ZamrozonaPrzecena.h"
 #include "goods/DmQORTowar.h"
+#include "goods/GrupyGTU.h"
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include <QString>
@@ -39,6 +40,11 @@ void TZapisKartyTowaru::DrukujEtykieteNowegoTowaru(TDmQORWDWykazy*, int) {}
 
 void TZapisKartyTowaru::DrukujEtykietePoZmianieCeny(TDmQORWDWykazy*, int, bool, bool, bool, bool) {}
 
+void TDialogiTowarow::PokazOpisGrupGTU()
+{
+    ::PokazOpisGrupGTU();
+}
+
 namespace
 {
 
@@ -48,7 +54,6 @@ public:
     bool WybierzKomplet(TDmQORWDWykazy*, const QString&, QString&) override { return false; }
     void EdytujKodySubsysTowaru(TDmQORTowar&) override {}
     bool EdytujStratyTowaru(TDmQORTowar&, bool) override { return false; }
-    void PokazOpisGrupGTU() override {}
     bool EdytujZestawGastro(TDmQORTowar&, bool) override { return false; }
     int PobierzWzorceTowaru(TDmQORWDWykazy*, int, int& wzorzecId) override
     {

@@ -62,7 +62,8 @@ public:
     virtual void EdytujKodySubsysTowaru(TDmQORTowar& towar) = 0;
     // True when closed with OK while editing was allowed; the norms are then in the goods record.
     virtual bool EdytujStratyTowaru(TDmQORTowar& towar, bool edycja) = 0;
-    virtual void PokazOpisGrupGTU() = 0;
+    // The goods helpers' own window of the GTU descriptions, whichever bundle is installed.
+    virtual void PokazOpisGrupGTU();
     // The goods' gastronomy set template editor; true when the components were saved.
     virtual bool EdytujZestawGastro(TDmQORTowar& towar, bool edycja) = 0;
     // The recipe templates of the goods: their number, and the one to open (one whose first position has

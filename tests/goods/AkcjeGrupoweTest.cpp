@@ -117,15 +117,6 @@ protected:
         return lista;
     }
 
-    // The configuration of a chain's head office.
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Centrala()
-    {
-        Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, true);
-        auto centrala = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-        centrala->WczytajWszystkieGrupy();
-        Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
-        return centrala;
-    }
 
     // Goods 1..n with their UkrycNaKasie.
     void Towary(int n, const QVariant& ukryc)

@@ -80,6 +80,16 @@ protected:
         return sklep;
     }
 
+    // The configuration of a chain's head office.
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Centrala()
+    {
+        Ustawienia::Instalacji()->setValue(QStringLiteral("Instalacja/CentralaSieci"), true);
+        auto centrala = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        centrala->WczytajWszystkieGrupy();
+        Ustawienia::Instalacji()->remove(QStringLiteral("Instalacja/CentralaSieci"));
+        return centrala;
+    }
+
     static QStringList Kolumna(TDmQORListaTowarow& lista, const QString& kolumna)
     {
         QStringList wynik;

@@ -73,6 +73,7 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
     {u"TDmQorMail::UstawUslugi"_s, u"dialogs: e-mail"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
+    {u"TFmQORMemo::PokazText"_s, u"dialogs: the auxiliary text window"_s},
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},

@@ -1,0 +1,135 @@
+#include "goods/QORGrupowaZmianaTowarow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+#include "goods/ZmianaTowarowPartiami.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QStringList>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+TQORGrupowaZmianaTowarow::TQORGrupowaZmianaTowarow(const TMacSetOfIntegers& zaznaczone,
+                                                   TDmQORWDWykazy* wykazy, const QString& tytul)
+    : Wykazy(wykazy), Zaznaczone(zaznaczone), DoZmiany(0), Tytul(tytul)
+{
+}
+
+TQORGrupowaZmianaTowarow::~TQORGrupowaZmianaTowarow() = default;
+
+TQORBazaDanych& TQORGrupowaZmianaTowarow::Baza() const
+{
+    return *Wykazy->Baza;
+}
+
+QString TQORGrupowaZmianaTowarow::PolaczTeksty(const QStringList& czesci) const
+{
+    switch (Baza().RodzajSerwera()) {
+    case 3:
+        return czesci.join(u" || "_s);
+    case 5:
+        return u"CONCAT("_s + czesci.join(u", "_s) + u')';
+    default:
+        return czesci.join(u" + "_s);
+    }
+}
+
+bool TQORGrupowaZmianaTowarow::CzyOznaczycSklepy() const
+{
+    return Wykazy->CzyCentrala(false);
+}
+
+bool TQORGrupowaZmianaTowarow::PokazIWykonaj(const std::function<bool()>& pokaz)
+{
+    if (Zaznaczone.GetCount() == 0) {
+        TxTools::MsgBox(u"Nie zaznaczono ani jednego towaru."_s, PodajTytulPustego(), 48);
+        return false;
+    }
+    if (!WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { AnalizujBlokady(postep); }))
+        throw EQORPrzerwanie();
+    if (IleZablokowanych > 0) {
+        const TTekstyBlokady teksty = PodajTekstyBlokady();
+        TxTools::MsgBox(
+            teksty.Linia + u"\r\n"_s + u"Dla takich towarów zmiana w sklepie jest zablokowana.\r\n"_s +
+                u"Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n"_s,
+            teksty.Tytul, 48);
+    }
+    if (DoZmiany.GetCount() == 0) {
+        const TTekstyBlokady teksty = PodajTekstyBlokady();
+        TxTools::MsgBox(teksty.Wszystkie, teksty.TytulWszystkie.isEmpty() ? Tytul : teksty.TytulWszystkie,
+                        48);
+        throw EQORPrzerwanie();
+    }
+    if (!pokaz())
+        return false;
+    IleZmienionych = 0;
+    IlePominietych = 0;
+    bool zakonczona = false;
+    try {
+        zakonczona =
+            WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { WykonajZmiane(postep); });
+    } catch (const EQORPrzerwanie&) {
+    } catch (const std::exception& blad) {
+        // The batch being written is rolled back; those committed stay and the report counts them.
+        TxTools::MsgBox(QString::fromUtf8(blad.what()), Tytul, 16);
+    }
+    TxTools::MsgBox(PodajRaport(zakonczona), PodajTytulRaportu(), 64);
+    return true;
+}
+
+void TQORGrupowaZmianaTowarow::AnalizujBlokady(TPostep& postep)
+{
+    postep.UstawTekst1(Tytul);
+    postep.UstawTekst2(u"Analiza blokad z centrali..."_s);
+    postep.UstawTekst3(QString());
+    postep.UstawProcent(-1);
+    IleZablokowanych = 0;
+    DoZmiany = Zaznaczone;
+    int numer = 0;
+    if (!Wykazy->PodajNumerSklepu(numer, false) || numer <= 0 || DoZmiany.GetCount() == 0)
+        return;
+    IleZablokowanych = PominZablokowaneZCentrali(*Wykazy, DoZmiany, PodajGrupeBlokady(), postep);
+}
+
+void TQORGrupowaZmianaTowarow::WykonajZmiane(TPostep& postep)
+{
+    IleZmienionych = 0;
+    IlePominietych = 0;
+    TZmianaPartiami zmiana;
+    zmiana.Tytul = Tytul;
+    zmiana.Akcja = 204;
+    zmiana.Sklepy = CzyOznaczycSklepy();
+    zmiana.WielkoscPartii = WielkoscPartii;
+    zmiana.TekstAnalizy = PodajTekstOdczytu();
+    zmiana.TekstZapisu = PodajTekstZapisu();
+    auto analiza = [this](TMacSetOfIntegers& potrzebne, TPostep&) {
+        CzytajZaznaczone(
+            Baza(), DoZmiany, PodajZapytanie(), false,
+            [&](int towId, const QVariantList& w) {
+                if (CzyMaWartosc(w))
+                    ++IlePominietych;
+                else
+                    potrzebne.Add(towId);
+            },
+            u"T.TowId"_s);
+    };
+    ZmienTowaryPartiami(
+        Baza(), postep, zmiana, DoZmiany.GetCount(), analiza,
+        [this](const QString& lista) { ZapiszPartie(Baza(), lista); }, IleZmienionych);
+}
+
+QString TQORGrupowaZmianaTowarow::PodajPytanie() const
+{
+    const int ile = DoZmiany.GetCount();
+    return PodajFrazePytania() + u"dla "_s + QString::number(ile) +
+           (ile == 1 ? u" wybranego towaru"_s : u" wybranych towarów"_s) + PodajKoniecPytania();
+}
+
+QString TQORGrupowaZmianaTowarow::PodajRaport(bool zakonczona) const
+{
+    return (zakonczona ? u"Operacja zakończona."_s : u"Operacja została przerwana!"_s) + u"\r\n"_s +
+           PodajWynik();
+}
