@@ -623,11 +623,9 @@ void UstawSilnik()
         // The engine counts every allocation under a process-wide lock unless told otherwise; nothing here
         // reads those counts.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        // A savepoint per imported record copies every page the record changes into a statement journal.
-        // Kept in memory, that journal grows in pieces of a kilobyte, five allocations a page; this one
-        // grows in a single piece and goes to a file only past a megabyte (some 250 pages, far more than a
-        // record touches).
-        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1 << 20);
+        // The statement journal keeps the engine's own spill size (64 KB in memory, then a file): with a
+        // larger one, a statement whose journal outgrows about 128 KB fails with "database or disk is full"
+        // on the engine this system runs on.
         return true;
     }();
     (void)ustawiony;

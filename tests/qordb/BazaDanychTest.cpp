@@ -154,6 +154,25 @@ TEST_P(BazaDanych, WlasnaTransakcjaPoBledzieNieZostawiaWierszy)
     EXPECT_EQ(Ile(QStringLiteral("Proba")), 1);
 }
 
+// Statements that each change many rows inside one transaction keep a statement journal past what the
+// engine holds in memory; it goes to a file and the statements still succeed.
+TEST_P(BazaDanych, DuzeZmianyWJednejTransakcji)
+{
+    Baza().ExecSQL(QStringLiteral("create table ProbaOpis (ProbaId integer not null, Znaczenie integer not null, "
+                                  "Tekst varchar(255) not null, primary key (ProbaId, Znaczenie))"));
+    Baza().ExecSQL(QStringLiteral("with recursive Liczby (x) as (select 1 union all select x + 1 from Liczby "
+                                  "where x < 20000) insert into Proba (ProbaId, Tekst) select x, 'tekst ' || x "
+                                  "from Liczby"));
+    TQORTransakcja transakcja(Baza());
+    for (int znaczenie = 1; znaczenie <= 4; ++znaczenie)
+        Baza().ExecSQL(QStringLiteral("insert into ProbaOpis (ProbaId, Znaczenie, Tekst) "
+                                      "select ProbaId, :Z, 'opis ' || ProbaId from Proba"),
+                       {{QStringLiteral("Z"), znaczenie}});
+    Baza().ExecSQL(QStringLiteral("update ProbaOpis set Tekst = Tekst || ' zmieniony'"));
+    transakcja.Zatwierdz();
+    EXPECT_EQ(Ile(QStringLiteral("ProbaOpis")), 80000);
+}
+
 // Inside the caller's transaction the guard neither commits nor rolls back,
 // and a failed statement spoils only itself on both engines.
 TEST_P(BazaDanych, TransakcjaWywolujacegoZostajeNietknieta)
