@@ -7,11 +7,13 @@
 // the statements a new goods item of the clean file costs (its two look-ups, the check before saving, the
 // goods, notes, stock and change rows, its savepoint, a commit every 500 records), prepared once and bound
 // straight on the engine into a fresh database of the same schema: the least any import issuing them could
-// take.
+// take. A second engine-alone run does the same for the price updates: the statements a one-price update
+// costs, over a database the clean file's import filled.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
@@ -38,6 +40,18 @@ const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") 
 constexpr int LiczbaPol = 79;
 
 enum TPlik { Nowe, Zmiany, ZBlednymi };
+
+// The statements both engine-alone runs issue: the code look-up, the check before saving, a change row.
+const char* const TekstSzukaniaKodu =
+    R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
+       union all
+       select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId
+                      where D.Kod = ?1 limit 1) as K)";
+const char* const TekstSprawdzenia =
+    "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = ?2)";
+const char* const TekstZmiany =
+    R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
+       values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))";
 
 // One own-format line per goods item; `cena` is the retail price, every hundredth record of the bad file
 // is bad in one of three ways.
@@ -205,20 +219,35 @@ void BM_NoweZBlednymi(benchmark::State& stan)
 }
 BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The shortest run of the price updates, for the engine alone's ratio.
+double CzasZmian = 0;
+
+// A fresh database holding the clean file's goods, which the update runs find.
+std::unique_ptr<Baza> BazaZNowymi()
+{
+    P();
+    auto baza = std::make_unique<Baza>();
+    baza->Importuj(Nowe);
+    ::sync();
+    return baza;
+}
+
 void BM_ZmianyCen(benchmark::State& stan)
 {
     for (auto _ : stan) {
-        stan.PauseTiming();
-        auto baza = std::make_unique<Baza>();
-        baza->Importuj(Nowe);
-        stan.ResumeTiming();
+        auto baza = BazaZNowymi();
+        QElapsedTimer zegar;
+        zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (l.PoprawioneTowary != LiczbaTowarow)
             stan.SkipWithError("not every goods item was updated");
+        Najkrotszy(CzasZmian, czas);
+        stan.SetIterationTime(czas);
     }
     Licz(stan);
 }
-BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A million new goods (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) into a fresh database; prints the
 // process's peak resident memory (getrusage's maximum) in MB, which must stay bound by the run's dictionaries
@@ -280,17 +309,13 @@ public:
     explicit TSamSilnik(const QString& plik)
         : S(plik,
             {
-                R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
-               union all
-               select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId
-                              where D.Kod = ?1 limit 1) as K)",
+                TekstSzukaniaKodu,
                 R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
                union all
                select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
                               where T.TowId = KD.TowId and KD.Skrot = ?1 limit 1) as D)",
                 "savepoint ZapisTowaru",
-                "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = "
-                "?2)",
+                TekstSprawdzenia,
                 R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
                    KodGlownyCentralny, TypTowaru, Indeks1, Indeks2, Opis1, Opis2, Opis3, Opis4, TermWazn, Marza,
                    HurtRabat, NocNarzut, OpcjaMarzy, OpcjaRabatu, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc,
@@ -308,8 +333,7 @@ public:
                select distinct MagId, CAST(?1 AS INTEGER), 0.0, 0.0, CAST(0.0 AS NUMERIC(15,4)),
                       CAST(0.0 AS NUMERIC(15,4)), CAST(0.0 AS NUMERIC(15,4))
                from Magazyn)",
-                R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
-               values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))",
+                TekstZmiany,
                 "release savepoint ZapisTowaru",
             })
     {
@@ -318,9 +342,7 @@ public:
     // The clean file's records; false when a statement failed.
     bool Importuj()
     {
-        if (!S.Gotowy() || !S.Wykonaj("BEGIN IMMEDIATE"))
-            return false;
-        for (int i = 0; i < LiczbaTowarow; ++i) {
+        return S.Partiami(LiczbaTowarow, [&](int i) {
             const QByteArray kod = QByteArray::number(1000000 + i);
             const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
             const int asId = i % 50 + 1;
@@ -357,12 +379,8 @@ public:
                 if (!S.Krok(Zmiana))
                     return false;
             }
-            if (!S.Krok(Release))
-                return false;
-            if (i % 500 == 499 && (!S.Wykonaj("COMMIT") || !S.Wykonaj("BEGIN IMMEDIATE")))
-                return false;
-        }
-        return S.Wykonaj("COMMIT");
+            return S.Krok(Release);
+        });
     }
 
 private:
@@ -390,19 +408,145 @@ void BM_SamSilnik(benchmark::State& stan)
         TSamSilnik silnik(plik);
         ::sync();
         stan.ResumeTiming();
-        QElapsedTimer zegar;
-        zegar.start();
-        if (!silnik.Importuj()) {
-            stan.SkipWithError("a statement of the engine alone failed");
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(); }, CzasNowych))
             break;
-        }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (CzasNowych > 0)
-            stan.counters["nasz/silnik"] = CzasNowych / czas;
     }
     Licz(stan);
 }
 BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The statements of one price update, each prepared once on a connection of its own, in the order the import
+// issues them for a goods item its code finds: the code look-up, the goods item's reads (the row, its till
+// links, extra codes, the short name's check, notes, its assortment), the savepoint, the check before saving,
+// the two change rows, the goods row, the warehouses without stock, the tills' price flag. Each read's answer
+// is read as the import reads it; the goods row's unchanged values stand as the import binds them.
+class TSamSilnikZmian
+{
+public:
+    explicit TSamSilnikZmian(const QString& plik)
+        : S(plik,
+            {
+                TekstSzukaniaKodu,
+                R"(select T.*,
+                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 29 LIMIT 1) as NrDrukarek,
+                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 142 LIMIT 1) as Lokalizacja,
+                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 144 LIMIT 1) as NazwaBotaniczna,
+                   P.OpakId, P.IleWOpak, P.Tandem
+               from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)
+               where T.TowId = ?1)",
+                "select count(*) as Ile from KasTow where TowId = ?1 and FlagaExp <> -1",
+                R"(select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,
+                   (select count(*) from KasTow where KodWyslany = KodDod.Kod and FlagaExp <> -1) as Wyslany
+               from KodDod where TowId = ?1 order by Kolejnosc asc)",
+                R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar
+                                where Skrot = ?1 and TowId <> ?2 limit 1) as G
+               union all
+               select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
+                              where T.TowId = KD.TowId and KD.Skrot = ?1 and T.TowId <> ?2 limit 1) as D)",
+                "select Kolejnosc, Tekst, KoniecLinii from Notatki where TowId = ?1 order by Kolejnosc",
+                R"(select A.*,
+                   (select Sciezka from Zasob where Tabela = 1052 and Id = A.AsId and Typ = 'TREE_PARENT'
+                    limit 1) as RodzicAsId
+               from Asort A where A.AsId = ?1)",
+                "savepoint ZapisTowaru",
+                TekstSprawdzenia,
+                TekstZmiany,
+                R"(update Towar set Producent = NULL, Opis1 = '', Opis2 = '', Opis3 = '', Opis4 = '', TermWazn = 0,
+                   Marza = 0.0, HurtRabat = 0.0, NocNarzut = 0.0, OpcjaMarzy = 1, OpcjaRabatu = 0,
+                   OpcjaNarzutu = 1, CenaEw = 0.0, CenaDet = ?1, CenaHurt = 0.0, CenaNoc = 0.0, CenaDod = 0.0,
+                   CenaOtwarta = 0, PrefPlu = 0, IleWZgrzewce = 0.0, IleWCalosci = 0.0, Waga = 0, Szerokosc = 0,
+                   Wysokosc = 0, Glebokosc = 0, BlokDostawcow = 0, BlokCenyZak = 0, BlokCenSp = 0, BlokZmian = 0,
+                   Rezerwa1 = '0;0.0;', Rezerwa2 = '0.0;0.0;0.0;0.0', SledzPartii = 0, ObslugaPartii = NULL,
+                   NrDrukarki = NULL, Akcyzowy = 0, Przeznaczenie = 0, UkrycNaKasie = 0, StatusZam = 0,
+                   NowoscOd = NULL, NowoscPrzez = NULL, WysylacNaSklepInternetowy = NULL, MinCenaSp = NULL,
+                   GrupaGTU = '', KrajIdPochodzenia = NULL, Zywnosc = NULL, Zmiana = getdate(),
+                   ZmianaIstotna = getdate()
+               where TowId = ?2)",
+                R"(select M.MagId from Magazyn M
+               where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = ?1) limit 1)",
+                "update KasTow set ZmianyCen = 1 where TowId = ?1",
+                "release savepoint ZapisTowaru",
+            })
+    {
+    }
+
+    // The update file's records over the clean file's goods; false when a statement failed or a goods item
+    // was not found.
+    bool Importuj()
+    {
+        return S.Partiami(LiczbaTowarow, [&](int i) {
+            const QByteArray kod = QByteArray::number(1000000 + i);
+            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
+            S.Tekst(Kod, 1, kod);
+            const sqlite3_int64 id = S.Liczba(Kod);
+            if (id < 0)
+                return false;
+            for (int odczyt : {Wiersz, Kasy, KodyDod, Notatki})
+                sqlite3_bind_int64(S.Polecenie(odczyt), 1, id);
+            S.Tekst(Skrot, 1, nazwa);
+            sqlite3_bind_int64(S.Polecenie(Skrot), 2, id);
+            sqlite3_bind_int(S.Polecenie(Asortyment), 1, i % 50 + 1);
+            if (!S.Krok(Wiersz) || !S.Krok(Kasy) || !S.Krok(KodyDod) || !S.Krok(Skrot) || !S.Krok(Notatki) ||
+                !S.Krok(Asortyment) || !S.Krok(Savepoint))
+                return false;
+            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 1, i % 50 + 1);
+            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 2, 1);
+            if (!S.Krok(Sprawdzenie))
+                return false;
+            const std::pair<int, QByteArray> zmiany[] = {{204, QByteArray()}, {213, "z 12.5 na 13.75 netto"}};
+            for (const auto& [akcja, tekst] : zmiany) {
+                sqlite3_bind_int(S.Polecenie(Zmiana), 1, akcja);
+                S.Tekst(Zmiana, 2, tekst);
+                sqlite3_bind_int64(S.Polecenie(Zmiana), 3, id);
+                if (!S.Krok(Zmiana))
+                    return false;
+            }
+            sqlite3_bind_double(S.Polecenie(Towar), 1, 13.75);
+            sqlite3_bind_int64(S.Polecenie(Towar), 2, id);
+            sqlite3_bind_int64(S.Polecenie(BezStanu), 1, id);
+            sqlite3_bind_int64(S.Polecenie(CenyKas), 1, id);
+            return S.Krok(Towar) && S.Krok(BezStanu) && S.Krok(CenyKas) && S.Krok(Release);
+        });
+    }
+
+private:
+    enum TPolecenie {
+        Kod,
+        Wiersz,
+        Kasy,
+        KodyDod,
+        Skrot,
+        Notatki,
+        Asortyment,
+        Savepoint,
+        Sprawdzenie,
+        Zmiana,
+        Towar,
+        BezStanu,
+        CenyKas,
+        Release
+    };
+
+    TSamSilnikSQLite S;
+};
+
+// The engine alone over a database the clean file's import filled, as the update runs find it; our shortest
+// update run over its time.
+void BM_SamSilnikZmian(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        auto baza = BazaZNowymi();
+        TSamSilnikZmian silnik(baza->Katalog.filePath(QStringLiteral("import.sqlite")));
+        stan.ResumeTiming();
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(); }, CzasZmian))
+            break;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
