@@ -12,6 +12,7 @@
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
+#include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
@@ -24,7 +25,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -39,7 +42,7 @@ const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") 
                               : 100000;
 constexpr int LiczbaPol = 79;
 
-enum TPlik { Nowe, Zmiany, ZBlednymi };
+enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne };
 
 // The statements both engine-alone runs issue: the code look-up, the check before saving, a change row.
 const char* const TekstSzukaniaKodu =
@@ -87,9 +90,51 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
     }
 }
 
+// The contractors of the realistic records, producers and suppliers, each of some hundred and sixty goods
+// items as a shop's are; by NIP.
+constexpr int LiczbaKontrahentow = 500;
+QString NipKontrahenta(int numer)
+{
+    return QString::number(5000000000LL + qint64(numer) * 7);
+}
+
+// The realistic records: what a shop's full export fills beside the six fields of the plain ones: two extra
+// codes with their short names and quantities, a category with a parameter set, stock for two warehouses, a
+// producer and two suppliers by NIP, an order code, notes, novelty dates and a loss norm.
+void ZapiszPlikPelny(const QString& nazwa, int liczba = LiczbaTowarow)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < liczba; ++i) {
+        QStringList pola(LiczbaPol);
+        const QString kodDod = QStringLiteral("59%1").arg(i, 10, 10, QChar(u'0'));
+        pola[0] = QString::number(1000000 + i);
+        pola[1] = QStringLiteral("Żurek %1").arg(i);
+        pola[19] = QStringLiteral("12,50");
+        pola[24] = QStringLiteral("2300");
+        pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);
+        pola[27] = QStringLiteral("szt.");
+        pola[28] = QStringLiteral("1;(%1||KA%3|0|6|1),(%2||KB%3|0|12|1)")
+                       .arg(kodDod + u'1', kodDod + u'2', QString::number(i));
+        pola[29] =
+            QStringLiteral("Zupy:Smak(%1:pomidorowa|ogórkowa|żurek),Gramatura(500:100..1000)").arg(i % 3 + 1);
+        pola[30] = QStringLiteral("(1|%1),(2|%2)").arg(i % 20).arg(i % 7);
+        pola[33] = NipKontrahenta(i % LiczbaKontrahentow);
+        pola[34] = QStringLiteral("(%1|%2)").arg(NipKontrahenta((i + 100) % LiczbaKontrahentow),
+                                                 NipKontrahenta((i + 200) % LiczbaKontrahentow));
+        pola[36] = kodDod + u'1';
+        pola[39] = QStringLiteral("Dostawa we wtorki, %1 opakowań na palecie").arg(i % 40 + 10);
+        pola[68] = QStringLiteral("20260101");
+        pola[69] = QStringLiteral("30");
+        pola[73] = QStringLiteral("(0|0|2,5)");
+        f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+    }
+}
+
 struct Pliki {
     QTemporaryDir Katalog;
-    QString Sciezka[3];
+    QString Sciezka[4];
 
     Pliki()
     {
@@ -99,6 +144,8 @@ struct Pliki {
         ZapiszPlik(Sciezka[Nowe], QStringLiteral("12,50"), false);
         ZapiszPlik(Sciezka[Zmiany], QStringLiteral("13,75"), false);
         ZapiszPlik(Sciezka[ZBlednymi], QStringLiteral("12,50"), true);
+        Sciezka[Pelne] = Katalog.filePath(QStringLiteral("pelne.txt"));
+        ZapiszPlikPelny(Sciezka[Pelne]);
     }
 };
 
@@ -122,9 +169,21 @@ struct Baza {
         Polaczenie->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
     }
 
+    // What the realistic records name: two warehouses, the producer and the suppliers.
+    void DodajKontrahentowIMagazyny()
+    {
+        for (const char* nazwa : {"Magazyn nr 1", "Magazyn nr 2"})
+            Polaczenie->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:Nazwa)"),
+                                {{QStringLiteral("Nazwa"), QString::fromLatin1(nazwa)}});
+        for (int i = 0; i < LiczbaKontrahentow; ++i)
+            Polaczenie->ExecSQL(QStringLiteral("insert into Kontrahent (Nazwa, NIP) values (:Nazwa, :NIP)"),
+                                {{QStringLiteral("Nazwa"), QStringLiteral("Kontrahent %1").arg(i)},
+                                 {QStringLiteral("NIP"), NipKontrahenta(i)}});
+    }
+
     // One run; its counters.
-    TQorAktual::TLiczniki Importuj(TPlik plik) { return Importuj(P().Sciezka[plik]); }
-    TQorAktual::TLiczniki Importuj(const QString& sciezka)
+    TQorAktual::TLiczniki Importuj(TPlik plik) { return Importuj(P().Sciezka[plik], plik == Pelne); }
+    TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
@@ -132,6 +191,9 @@ struct Baza {
         opcje.BiezacyPlType = 7;
         opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
         opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
+        // The realistic records' stock goes to both warehouses.
+        if (zeStanami)
+            opcje.UstawOpcje(QStringLiteral("ParImportStanow"), QStringLiteral("1#2"));
         TQorAktual praca(Polaczenie.get(), Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
@@ -248,6 +310,29 @@ void BM_ZmianyCen(benchmark::State& stan)
     Licz(stan);
 }
 BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The realistic records as new goods; its shortest run for the engine alone's ratio.
+double CzasPelnych = 0;
+
+void BM_PelneTowary(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        P();
+        auto baza = std::make_unique<Baza>();
+        baza->DodajKontrahentowIMagazyny();
+        ::sync();
+        QElapsedTimer zegar;
+        zegar.start();
+        const TQorAktual::TLiczniki l = baza->Importuj(Pelne);
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (!WszystkieDodane(l))
+            stan.SkipWithError("not every goods item was added");
+        Najkrotszy(CzasPelnych, czas);
+        stan.SetIterationTime(czas);
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_PelneTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A million new goods (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) into a fresh database; prints the
 // process's peak resident memory (getrusage's maximum) in MB, which must stay bound by the run's dictionaries
@@ -547,6 +632,125 @@ void BM_SamSilnikZmian(benchmark::State& stan)
     Licz(stan);
 }
 BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The realistic records' statements, as the import issues them for a new goods item of the file (the
+// statement texts and their order taken from the import's run): its look-ups and short-name checks, the
+// category's parameters saved, the producer's and the suppliers' reads, the goods row saved new, then twice
+// again with the supplier links, its notes, extra codes, stock, loss norm, parameter values and change rows.
+// Each is prepared once on a connection of its own, the record's own values bound by name, over a database
+// the import filled with the file's first records, whose dictionaries the later ones find.
+class TSamSilnikPelnych
+{
+public:
+    explicit TSamSilnikPelnych(const QString& plik)
+        : S(plik, std::vector<const char*>(std::begin(PoleceniaPelnych), std::end(PoleceniaPelnych)))
+    {
+        if (!S.Gotowy())
+            return;
+        for (size_t p = 0; p < std::size(PoleceniaPelnych); ++p) {
+            std::vector<std::pair<int, int>> wiazania;
+            sqlite3_stmt* polecenie = S.Polecenie(int(p));
+            for (int n = 1; n <= sqlite3_bind_parameter_count(polecenie); ++n) {
+                const char* nazwa = sqlite3_bind_parameter_name(polecenie, n);
+                const auto w =
+                    std::find(std::begin(NazwyWartosci), std::end(NazwyWartosci), QByteArray(nazwa));
+                wiazania.emplace_back(n, int(w - std::begin(NazwyWartosci)));
+            }
+            Wiazania.push_back(std::move(wiazania));
+        }
+    }
+
+    // Records `od` to the end of the realistic file as new goods; false when a statement failed or named a
+    // value the record lacks.
+    bool Importuj(int od)
+    {
+        return S.Partiami(LiczbaTowarow - od, [&](int n) {
+            const int i = od + n;
+            const QByteArray kod = QByteArray::number(1000000 + i);
+            const QByteArray kodDod = QStringLiteral("59%1").arg(i, 10, 10, QChar(u'0')).toUtf8();
+            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
+            const int asId = i % 50 + 2;
+            const QByteArray teksty[] = {
+                kod,
+                nazwa,
+                nazwa + " 1",
+                nazwa + " 2",
+                kodDod + '1',
+                kodDod + '2',
+                "KA" + QByteArray::number(i),
+                "KB" + QByteArray::number(i),
+                QStringLiteral("Dostawa we wtorki, %1 opakowań na palecie").arg(i % 40 + 10).toUtf8(),
+                "z -1 na " + QByteArray::number(asId),
+                "z '' na '" + kod + "'",
+                "0;0.0;" + kodDod + '1',
+            };
+            const sqlite3_int64 liczby[] = {i + 1,
+                                            asId,
+                                            i % LiczbaKontrahentow + 1,
+                                            (i + 100) % LiczbaKontrahentow + 1,
+                                            (i + 200) % LiczbaKontrahentow + 1,
+                                            i % 3};
+            const double stany[] = {double(i % 20), double(i % 7)};
+            for (const unsigned char p : KolejnoscPelnych) {
+                sqlite3_stmt* polecenie = S.Polecenie(p);
+                for (const auto& [numer, wartosc] : Wiazania[p]) {
+                    if (wartosc < int(std::size(teksty)))
+                        S.Tekst(p, numer, teksty[wartosc]);
+                    else if (wartosc < int(std::size(teksty) + std::size(liczby)))
+                        sqlite3_bind_int64(polecenie, numer, liczby[wartosc - std::size(teksty)]);
+                    else if (wartosc < int(std::size(NazwyWartosci)))
+                        sqlite3_bind_double(polecenie, numer,
+                                            stany[wartosc - std::size(teksty) - std::size(liczby)]);
+                    else
+                        return false;
+                }
+                if (!S.Krok(p))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+private:
+    // The names the statements bind, in the order of the record's texts, whole numbers and quantities.
+    static inline const QByteArray NazwyWartosci[] = {
+        ":Kod",       ":Nazwa",     ":Skrot1",    ":Skrot2",     ":KodA",     ":KodB",  ":SkrotA",
+        ":SkrotB",    ":Uwagi",     ":ZmianaAs",  ":ZmianaKodu", ":Rezerwa1", ":Id",    ":AsId",
+        ":Producent", ":DostawcaA", ":DostawcaB", ":Wartosc",    ":StanA",    ":StanB",
+    };
+
+    TSamSilnikSQLite S;
+    std::vector<std::vector<std::pair<int, int>>> Wiazania;
+};
+
+// The realistic records the engine alone runs after the import filled the database with the first ones.
+constexpr int PierwszePelne = 60;
+
+// The engine alone for the realistic records; our time a record over its time a record.
+void BM_SamSilnikPelnych(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        auto baza = std::make_unique<Baza>();
+        baza->DodajKontrahentowIMagazyny();
+        const QString pierwsze = baza->Katalog.filePath(QStringLiteral("pierwsze.txt"));
+        ZapiszPlikPelny(pierwsze, PierwszePelne);
+        if (baza->Importuj(pierwsze, true).DodaneTowary != PierwszePelne) {
+            stan.SkipWithError("the first realistic records were not added");
+            break;
+        }
+        ::sync();
+        TSamSilnikPelnych silnik(baza->Katalog.filePath(QStringLiteral("import.sqlite")));
+        stan.ResumeTiming();
+        const double naszNaRekord = CzasPelnych / LiczbaTowarow;
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(PierwszePelne); },
+                naszNaRekord * (LiczbaTowarow - PierwszePelne)))
+            break;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <sqlite3.h>
 
-TSamSilnikSQLite::TSamSilnikSQLite(const QString& plik, std::initializer_list<const char*> teksty)
+TSamSilnikSQLite::TSamSilnikSQLite(const QString& plik, const std::vector<const char*>& teksty)
 {
     if (sqlite3_open_v2(QFile::encodeName(plik).constData(), &FBaza,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 struct sqlite3;
@@ -15,7 +14,7 @@ struct sqlite3_stmt;
 class TSamSilnikSQLite
 {
 public:
-    TSamSilnikSQLite(const QString& plik, std::initializer_list<const char*> teksty);
+    TSamSilnikSQLite(const QString& plik, const std::vector<const char*>& teksty);
     ~TSamSilnikSQLite();
     TSamSilnikSQLite(const TSamSilnikSQLite&) = delete;
     TSamSilnikSQLite& operator=(const TSamSilnikSQLite&) = delete;
