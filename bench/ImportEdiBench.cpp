@@ -35,21 +35,25 @@ struct Srodowisko {
         Wykazy->WczytajWszystkieGrupy();
         Baza->StartTransakcji();
         for (int i = 0; i < 100000; ++i)
-            Baza->ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa, Stawka, CenaEw) values (:Kod, :Kod, 2300, 10)"),
+            Baza->ExecSQL(QStringLiteral(
+                              "insert into Towar (Kod, Nazwa, Stawka, CenaEw) values (:Kod, :Kod, 2300, 10)"),
                           {{QStringLiteral("Kod"), Kod(i)}});
         for (int i = 0; i < 50000; ++i)
-            Baza->ExecSQL(QStringLiteral("insert into KodDod (TowId, Kod, IleWKodzie) values (:TowId, :Kod, 1)"),
-                          {{QStringLiteral("TowId"), i * 2 + 1}, {QStringLiteral("Kod"), Kod(200000 + i)}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into KodDod (TowId, Kod, IleWKodzie) values (:TowId, :Kod, 1)"),
+                {{QStringLiteral("TowId"), i * 2 + 1}, {QStringLiteral("Kod"), Kod(200000 + i)}});
         Baza->KoniecTransakcji();
 
         // Each line: an extra code first (found on the second lookup), then a main code.
         QStringList linie = {QStringLiteral("TypDok:PZ"), QStringLiteral("IloscLinii:10000")};
         for (int i = 0; i < 10000; ++i)
-            linie << QStringLiteral("Linia:Nazwa{Towar %1}Kod{%2}Vat{23}Jm{szt}Ilosc{%3}Cena{n12.50}IleWOpak1{1}Kod1{%4}}")
-                         .arg(i)
-                         .arg(Kod(200000 + (i * 7) % 50000))
-                         .arg(1 + i % 5)
-                         .arg(Kod((i * 13) % 100000));
+            linie
+                << QStringLiteral(
+                       "Linia:Nazwa{Towar %1}Kod{%2}Vat{23}Jm{szt}Ilosc{%3}Cena{n12.50}IleWOpak1{1}Kod1{%4}}")
+                       .arg(i)
+                       .arg(Kod(200000 + (i * 7) % 50000))
+                       .arg(1 + i % 5)
+                       .arg(Kod((i * 13) % 100000));
         Plik = Katalog.filePath(QStringLiteral("dostawa.edi"));
         QFile f(Plik);
         f.open(QIODevice::WriteOnly);

@@ -3,11 +3,13 @@
 // first run added. Prints contractors per second. Beside it the engine alone runs the statements a new
 // contractor of the file costs (its savepoint, the contractor row, its description row and its change row, a
 // commit every 500 records), prepared once and bound straight on the engine into a fresh database of the same
-// schema, and prints our time over its time.
+// schema, and prints our time over its time; a second engine-alone run does the same for the statements an
+// updated contractor costs, over the contractors the first run left.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarSilnika.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -27,6 +29,11 @@ namespace
 const int LiczbaKontrahentow = qEnvironmentVariableIntValue("TRELVO_LICZBA_KONTRAHENTOW") > 0
                                    ? qEnvironmentVariableIntValue("TRELVO_LICZBA_KONTRAHENTOW")
                                    : 100000;
+
+// A change row, which both engine-alone runs write.
+const char* const TekstZmiany =
+    R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
+       values (1, getdate(), :Akcja, :Tabela, :Tekst, :TabId, NULL, ''))";
 
 struct Srodowisko {
     QTemporaryDir Katalog;
@@ -71,8 +78,9 @@ struct Srodowisko {
     }
 };
 
-// The time of the last run of new contractors, for the engine alone's ratio.
+// The times of the last runs of new contractors and of updates, for the engine alone's ratios.
 double CzasNowych = 0;
+double CzasZmian = 0;
 
 Srodowisko& S()
 {
@@ -92,8 +100,7 @@ void Pomiar(benchmark::State& stan, bool nowi)
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = S().Importuj();
-        if (nowi)
-            CzasNowych = double(zegar.nsecsElapsed()) / 1e9;
+        (nowi ? CzasNowych : CzasZmian) = double(zegar.nsecsElapsed()) / 1e9;
         // A second run adds nobody: every record finds the contractor the first one added.
         if (l.PominieciKontrahenci != 0 || l.DodaniKontrahenci != (nowi ? LiczbaKontrahentow : 0))
             stan.SkipWithError("a record was skipped or found nothing");
@@ -134,8 +141,7 @@ public:
                    0, 0, 1, :RabatDost, 0, 0, 0, 0, 0, 0.0, 0, 0, 0.0, 0, '', 0, getdate(), 0, '', '', 0, 1, '',
                    '', NULL, NULL, getdate()))",
                 "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:KontrId, :Znaczenie, :Tekst)",
-                R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
-               values (1, getdate(), :Akcja, :Tabela, :Tekst, :TabId, NULL, ''))",
+                TekstZmiany,
                 "release savepoint ZapisKontrahenta",
             })
     {
@@ -144,9 +150,7 @@ public:
     // The file's contractors as new ones; false when a statement failed.
     bool Importuj()
     {
-        if (!S.Gotowy() || !S.Wykonaj("BEGIN IMMEDIATE"))
-            return false;
-        for (int i = 0; i < LiczbaKontrahentow; ++i) {
+        return S.Partiami(LiczbaKontrahentow, [&](int i) {
             const QByteArray nazwa = QStringLiteral("Kontrahent żółty %1").arg(i).toUtf8();
             const QByteArray nip = QByteArray::number(1000000000LL + (qint64(i) * 7919) % 8999999999LL);
             const QByteArray ulica = QStringLiteral("Polna %1").arg(i % 300).toUtf8();
@@ -167,12 +171,8 @@ public:
             sqlite3_bind_int(S.Polecenie(Zmiana), S.Numer(Zmiana, ":Tabela"), 2);
             S.Tekst(Zmiana, S.Numer(Zmiana, ":Tekst"), nazwa);
             sqlite3_bind_int64(S.Polecenie(Zmiana), S.Numer(Zmiana, ":TabId"), id);
-            if (!S.Krok(Opis) || !S.Krok(Zmiana) || !S.Krok(Release))
-                return false;
-            if (i % 500 == 499 && (!S.Wykonaj("COMMIT") || !S.Wykonaj("BEGIN IMMEDIATE")))
-                return false;
-        }
-        return S.Wykonaj("COMMIT");
+            return S.Krok(Opis) && S.Krok(Zmiana) && S.Krok(Release);
+        });
     }
 
 private:
@@ -190,20 +190,137 @@ void BM_SamSilnik(benchmark::State& stan)
         BazaPomiaru(katalog, QStringLiteral("silnik.sqlite"));
         TSamSilnik silnik(katalog.filePath(QStringLiteral("silnik.sqlite")));
         stan.ResumeTiming();
-        QElapsedTimer zegar;
-        zegar.start();
-        if (!silnik.Importuj()) {
-            stan.SkipWithError("a statement of the engine alone failed");
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(); }, CzasNowych))
             break;
-        }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (CzasNowych > 0)
-            stan.counters["nasz/silnik"] = CzasNowych / czas;
     }
     stan.counters["kontrahenci/s"] =
         benchmark::Counter(double(stan.iterations()) * LiczbaKontrahentow, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The statements of one contractor's update, each prepared once on a connection of its own, in the order the
+// import issues them for a contractor its NIP finds among those it read at the start: the contractor's reads
+// (the row, its persons, its descriptions), the savepoint, the check of the stored row, the row, its
+// descriptions replaced, its persons, the shop check, the two change rows. The values the file does not give
+// stand as the stored contractor's.
+class TSamSilnikZmian
+{
+public:
+    explicit TSamSilnikZmian(const QString& plik)
+        : S(plik,
+            {
+                R"(select K.*,
+                   (select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)
+                       as PowiazanyUzId,
+                   (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,
+                   (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,
+                   (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145) as PodmiotPowiazany,
+                   (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146) as RodzajPodmiotu,
+                   (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141) as TypDokOdbiorcy,
+                   (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143) as AutoAktualizacja,
+                   S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,
+                   S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport, S.PotwEksport
+               from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)
+               where K.KontrId = :KontrId)",
+                "select distinct Nazwisko from Osoba where KontrId = :KontrId",
+                "select Znaczenie, Tekst from KontrOpis where KontrId = :KontrId and Znaczenie <= 9999",
+                "savepoint ZapisKontrahenta",
+                "select Osoba, Nazwa, Rezerwa2 from Kontrahent where KontrId = :KontrId",
+                R"(update Kontrahent
+               set AkwId = NULL, Nazwa = :Nazwa, NaPrzelewie1 = '', NaPrzelewie2 = '', Skrot = '', Ulica = :Ulica,
+                   NrDomu = '', NrLokalu = '', Kod = :Kod, Poczta = '', Miasto = :Miasto, Telefon = :Telefon,
+                   Fax = '', EMail = '', Bank = '', Konto = '', NIP = :NIP, Staly = 1, Osoba = NULL, Dostawca = 1,
+                   RabatDost = :RabatDost, FormaPlatDost = 0, TermPlatDost = 0, CzasRealZam = 1, Producent = 0,
+                   Odbiorca = 0, RabatOdb = 0.0, FormaPlatOdb = 0, TermPlatOdb = 0, MaxKredyt = 0.0,
+                   MaxPoTermPlat = 0, NrAnalityki = '', KodKontr = '', ZakPracChron = 0, Aktywny = 1,
+                   Rezerwa1 = '', Rezerwa2 = '', IndeksCentr = NULL, KontrKrajId = NULL, Zmiana = getdate()
+               where KontrId = :KontrId)",
+                R"(delete from KontrOpis
+               where KontrId = :KontrId and Znaczenie <= 9999 and Znaczenie <> 10)",
+                "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:KontrId, :Znaczenie, :Tekst)",
+                "delete from Osoba where KontrId = :KontrId",
+                "select SklepId from Sklep where SklepId = :KontrId",
+                TekstZmiany,
+                "release savepoint ZapisKontrahenta",
+            })
+    {
+    }
+
+    // The file's contractors as updates of those the first run added, in the file's order; false when a
+    // statement failed.
+    bool Importuj()
+    {
+        return S.Partiami(LiczbaKontrahentow, [&](int i) {
+            const sqlite3_int64 id = i + 1;
+            const QByteArray nazwa = QStringLiteral("Kontrahent żółty %1").arg(i).toUtf8();
+            const QByteArray nip = QByteArray::number(1000000000LL + (qint64(i) * 7919) % 8999999999LL);
+            const QByteArray ulica = QStringLiteral("Polna %1").arg(i % 300).toUtf8();
+            for (int p : {Wiersz, Osoby, Opisy, Stan, Zapis, UsunOpisy, Opis, UsunOsoby, Sklep})
+                sqlite3_bind_int64(S.Polecenie(p), S.Numer(p, ":KontrId"), id);
+            if (!S.Krok(Wiersz) || !S.Krok(Osoby) || !S.Krok(Opisy) || !S.Krok(Savepoint) || !S.Krok(Stan))
+                return false;
+            S.Tekst(Zapis, S.Numer(Zapis, ":Nazwa"), nazwa);
+            S.Tekst(Zapis, S.Numer(Zapis, ":Ulica"), ulica);
+            S.Tekst(Zapis, S.Numer(Zapis, ":Kod"), "30-001");
+            S.Tekst(Zapis, S.Numer(Zapis, ":Miasto"), QStringLiteral("Kraków").toUtf8());
+            S.Tekst(Zapis, S.Numer(Zapis, ":Telefon"), "12 345 67 89");
+            S.Tekst(Zapis, S.Numer(Zapis, ":NIP"), nip);
+            sqlite3_bind_double(S.Polecenie(Zapis), S.Numer(Zapis, ":RabatDost"), 0.025);
+            sqlite3_bind_int(S.Polecenie(Opis), S.Numer(Opis, ":Znaczenie"), 130);
+            S.Tekst(Opis, S.Numer(Opis, ":Tekst"), "1");
+            if (!S.Krok(Zapis) || !S.Krok(UsunOpisy) || !S.Krok(Opis) || !S.Krok(UsunOsoby) || !S.Krok(Sklep))
+                return false;
+            for (int akcja : {304, 313}) {
+                sqlite3_bind_int(S.Polecenie(Zmiana), S.Numer(Zmiana, ":Akcja"), akcja);
+                sqlite3_bind_int(S.Polecenie(Zmiana), S.Numer(Zmiana, ":Tabela"), 4);
+                S.Tekst(Zmiana, S.Numer(Zmiana, ":Tekst"), QByteArray(""));
+                sqlite3_bind_int64(S.Polecenie(Zmiana), S.Numer(Zmiana, ":TabId"), id);
+                if (!S.Krok(Zmiana))
+                    return false;
+            }
+            return S.Krok(Release);
+        });
+    }
+
+private:
+    enum TPolecenie {
+        Wiersz,
+        Osoby,
+        Opisy,
+        Savepoint,
+        Stan,
+        Zapis,
+        UsunOpisy,
+        Opis,
+        UsunOsoby,
+        Sklep,
+        Zmiana,
+        Release
+    };
+
+    TSamSilnikSQLite S;
+};
+
+// The engine alone over the contractors the new-contractor run left; our time of updates over its.
+void BM_SamSilnikZmian(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        // The run of new contractors leaves them in the shared database; when it was filtered out, one fills
+        // it.
+        if (CzasNowych <= 0)
+            S().Importuj();
+        TSamSilnikZmian silnik(S().Katalog.filePath(QStringLiteral("kontrahenci.sqlite")));
+        stan.ResumeTiming();
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(); }, CzasZmian))
+            break;
+    }
+    stan.counters["kontrahenci/s"] =
+        benchmark::Counter(double(stan.iterations()) * LiczbaKontrahentow, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -7,11 +7,14 @@
 // the statements a new goods item of the clean file costs (its two look-ups, the check before saving, the
 // goods, notes, stock and change rows, its savepoint, a commit every 500 records), prepared once and bound
 // straight on the engine into a fresh database of the same schema: the least any import issuing them could
-// take.
+// take. A second engine-alone run does the same for the price updates: the statements a one-price update
+// costs, over a database the clean file's import filled.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
+#include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
@@ -22,7 +25,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -37,7 +42,19 @@ const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") 
                               : 100000;
 constexpr int LiczbaPol = 79;
 
-enum TPlik { Nowe, Zmiany, ZBlednymi };
+enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne };
+
+// The statements both engine-alone runs issue: the code look-up, the check before saving, a change row.
+const char* const TekstSzukaniaKodu =
+    R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
+       union all
+       select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId
+                      where D.Kod = ?1 limit 1) as K)";
+const char* const TekstSprawdzenia =
+    "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = ?2)";
+const char* const TekstZmiany =
+    R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
+       values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))";
 
 // One own-format line per goods item; `cena` is the retail price, every hundredth record of the bad file
 // is bad in one of three ways.
@@ -73,9 +90,51 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
     }
 }
 
+// The contractors of the realistic records, producers and suppliers, each of some hundred and sixty goods
+// items as a shop's are; by NIP.
+constexpr int LiczbaKontrahentow = 500;
+QString NipKontrahenta(int numer)
+{
+    return QString::number(5000000000LL + qint64(numer) * 7);
+}
+
+// The realistic records: what a shop's full export fills beside the six fields of the plain ones: two extra
+// codes with their short names and quantities, a category with a parameter set, stock for two warehouses, a
+// producer and two suppliers by NIP, an order code, notes, novelty dates and a loss norm.
+void ZapiszPlikPelny(const QString& nazwa, int liczba = LiczbaTowarow)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < liczba; ++i) {
+        QStringList pola(LiczbaPol);
+        const QString kodDod = QStringLiteral("59%1").arg(i, 10, 10, QChar(u'0'));
+        pola[0] = QString::number(1000000 + i);
+        pola[1] = QStringLiteral("Żurek %1").arg(i);
+        pola[19] = QStringLiteral("12,50");
+        pola[24] = QStringLiteral("2300");
+        pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);
+        pola[27] = QStringLiteral("szt.");
+        pola[28] = QStringLiteral("1;(%1||KA%3|0|6|1),(%2||KB%3|0|12|1)")
+                       .arg(kodDod + u'1', kodDod + u'2', QString::number(i));
+        pola[29] =
+            QStringLiteral("Zupy:Smak(%1:pomidorowa|ogórkowa|żurek),Gramatura(500:100..1000)").arg(i % 3 + 1);
+        pola[30] = QStringLiteral("(1|%1),(2|%2)").arg(i % 20).arg(i % 7);
+        pola[33] = NipKontrahenta(i % LiczbaKontrahentow);
+        pola[34] = QStringLiteral("(%1|%2)").arg(NipKontrahenta((i + 100) % LiczbaKontrahentow),
+                                                 NipKontrahenta((i + 200) % LiczbaKontrahentow));
+        pola[36] = kodDod + u'1';
+        pola[39] = QStringLiteral("Dostawa we wtorki, %1 opakowań na palecie").arg(i % 40 + 10);
+        pola[68] = QStringLiteral("20260101");
+        pola[69] = QStringLiteral("30");
+        pola[73] = QStringLiteral("(0|0|2,5)");
+        f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+    }
+}
+
 struct Pliki {
     QTemporaryDir Katalog;
-    QString Sciezka[3];
+    QString Sciezka[4];
 
     Pliki()
     {
@@ -85,6 +144,8 @@ struct Pliki {
         ZapiszPlik(Sciezka[Nowe], QStringLiteral("12,50"), false);
         ZapiszPlik(Sciezka[Zmiany], QStringLiteral("13,75"), false);
         ZapiszPlik(Sciezka[ZBlednymi], QStringLiteral("12,50"), true);
+        Sciezka[Pelne] = Katalog.filePath(QStringLiteral("pelne.txt"));
+        ZapiszPlikPelny(Sciezka[Pelne]);
     }
 };
 
@@ -108,9 +169,21 @@ struct Baza {
         Polaczenie->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
     }
 
+    // What the realistic records name: two warehouses, the producer and the suppliers.
+    void DodajKontrahentowIMagazyny()
+    {
+        for (const char* nazwa : {"Magazyn nr 1", "Magazyn nr 2"})
+            Polaczenie->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:Nazwa)"),
+                                {{QStringLiteral("Nazwa"), QString::fromLatin1(nazwa)}});
+        for (int i = 0; i < LiczbaKontrahentow; ++i)
+            Polaczenie->ExecSQL(QStringLiteral("insert into Kontrahent (Nazwa, NIP) values (:Nazwa, :NIP)"),
+                                {{QStringLiteral("Nazwa"), QStringLiteral("Kontrahent %1").arg(i)},
+                                 {QStringLiteral("NIP"), NipKontrahenta(i)}});
+    }
+
     // One run; its counters.
-    TQorAktual::TLiczniki Importuj(TPlik plik) { return Importuj(P().Sciezka[plik]); }
-    TQorAktual::TLiczniki Importuj(const QString& sciezka)
+    TQorAktual::TLiczniki Importuj(TPlik plik) { return Importuj(P().Sciezka[plik], plik == Pelne); }
+    TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
@@ -118,6 +191,9 @@ struct Baza {
         opcje.BiezacyPlType = 7;
         opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
         opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
+        // The realistic records' stock goes to both warehouses.
+        if (zeStanami)
+            opcje.UstawOpcje(QStringLiteral("ParImportStanow"), QStringLiteral("1#2"));
         TQorAktual praca(Polaczenie.get(), Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
@@ -205,20 +281,58 @@ void BM_NoweZBlednymi(benchmark::State& stan)
 }
 BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The shortest run of the price updates, for the engine alone's ratio.
+double CzasZmian = 0;
+
+// A fresh database holding the clean file's goods, which the update runs find.
+std::unique_ptr<Baza> BazaZNowymi()
+{
+    P();
+    auto baza = std::make_unique<Baza>();
+    baza->Importuj(Nowe);
+    ::sync();
+    return baza;
+}
+
 void BM_ZmianyCen(benchmark::State& stan)
 {
     for (auto _ : stan) {
-        stan.PauseTiming();
-        auto baza = std::make_unique<Baza>();
-        baza->Importuj(Nowe);
-        stan.ResumeTiming();
+        auto baza = BazaZNowymi();
+        QElapsedTimer zegar;
+        zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (l.PoprawioneTowary != LiczbaTowarow)
             stan.SkipWithError("not every goods item was updated");
+        Najkrotszy(CzasZmian, czas);
+        stan.SetIterationTime(czas);
     }
     Licz(stan);
 }
-BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The realistic records as new goods; its shortest run for the engine alone's ratio.
+double CzasPelnych = 0;
+
+void BM_PelneTowary(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        P();
+        auto baza = std::make_unique<Baza>();
+        baza->DodajKontrahentowIMagazyny();
+        ::sync();
+        QElapsedTimer zegar;
+        zegar.start();
+        const TQorAktual::TLiczniki l = baza->Importuj(Pelne);
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (!WszystkieDodane(l))
+            stan.SkipWithError("not every goods item was added");
+        Najkrotszy(CzasPelnych, czas);
+        stan.SetIterationTime(czas);
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_PelneTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A million new goods (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) into a fresh database; prints the
 // process's peak resident memory (getrusage's maximum) in MB, which must stay bound by the run's dictionaries
@@ -280,17 +394,13 @@ public:
     explicit TSamSilnik(const QString& plik)
         : S(plik,
             {
-                R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
-               union all
-               select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId
-                              where D.Kod = ?1 limit 1) as K)",
+                TekstSzukaniaKodu,
                 R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
                union all
                select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
                               where T.TowId = KD.TowId and KD.Skrot = ?1 limit 1) as D)",
                 "savepoint ZapisTowaru",
-                "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = "
-                "?2)",
+                TekstSprawdzenia,
                 R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
                    KodGlownyCentralny, TypTowaru, Indeks1, Indeks2, Opis1, Opis2, Opis3, Opis4, TermWazn, Marza,
                    HurtRabat, NocNarzut, OpcjaMarzy, OpcjaRabatu, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc,
@@ -308,8 +418,7 @@ public:
                select distinct MagId, CAST(?1 AS INTEGER), 0.0, 0.0, CAST(0.0 AS NUMERIC(15,4)),
                       CAST(0.0 AS NUMERIC(15,4)), CAST(0.0 AS NUMERIC(15,4))
                from Magazyn)",
-                R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
-               values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))",
+                TekstZmiany,
                 "release savepoint ZapisTowaru",
             })
     {
@@ -318,9 +427,7 @@ public:
     // The clean file's records; false when a statement failed.
     bool Importuj()
     {
-        if (!S.Gotowy() || !S.Wykonaj("BEGIN IMMEDIATE"))
-            return false;
-        for (int i = 0; i < LiczbaTowarow; ++i) {
+        return S.Partiami(LiczbaTowarow, [&](int i) {
             const QByteArray kod = QByteArray::number(1000000 + i);
             const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
             const int asId = i % 50 + 1;
@@ -357,12 +464,8 @@ public:
                 if (!S.Krok(Zmiana))
                     return false;
             }
-            if (!S.Krok(Release))
-                return false;
-            if (i % 500 == 499 && (!S.Wykonaj("COMMIT") || !S.Wykonaj("BEGIN IMMEDIATE")))
-                return false;
-        }
-        return S.Wykonaj("COMMIT");
+            return S.Krok(Release);
+        });
     }
 
 private:
@@ -390,19 +493,264 @@ void BM_SamSilnik(benchmark::State& stan)
         TSamSilnik silnik(plik);
         ::sync();
         stan.ResumeTiming();
-        QElapsedTimer zegar;
-        zegar.start();
-        if (!silnik.Importuj()) {
-            stan.SkipWithError("a statement of the engine alone failed");
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(); }, CzasNowych))
             break;
-        }
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (CzasNowych > 0)
-            stan.counters["nasz/silnik"] = CzasNowych / czas;
     }
     Licz(stan);
 }
 BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The statements of one price update, each prepared once on a connection of its own, in the order the import
+// issues them for a goods item its code finds: the code look-up, the goods item's reads (the row, its till
+// links, extra codes, the short name's check, notes, its assortment), the savepoint, the check before saving,
+// the two change rows, the goods row, the warehouses without stock, the tills' price flag. Each read's answer
+// is read as the import reads it; the goods row's unchanged values stand as the import binds them.
+class TSamSilnikZmian
+{
+public:
+    explicit TSamSilnikZmian(const QString& plik)
+        : S(plik,
+            {
+                TekstSzukaniaKodu,
+                R"(select T.*,
+                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 29 LIMIT 1) as NrDrukarek,
+                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 142 LIMIT 1) as Lokalizacja,
+                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 144 LIMIT 1) as NazwaBotaniczna,
+                   P.OpakId, P.IleWOpak, P.Tandem
+               from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)
+               where T.TowId = ?1)",
+                "select count(*) as Ile from KasTow where TowId = ?1 and FlagaExp <> -1",
+                R"(select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,
+                   (select count(*) from KasTow where KodWyslany = KodDod.Kod and FlagaExp <> -1) as Wyslany
+               from KodDod where TowId = ?1 order by Kolejnosc asc)",
+                R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar
+                                where Skrot = ?1 and TowId <> ?2 limit 1) as G
+               union all
+               select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
+                              where T.TowId = KD.TowId and KD.Skrot = ?1 and T.TowId <> ?2 limit 1) as D)",
+                "select Kolejnosc, Tekst, KoniecLinii from Notatki where TowId = ?1 order by Kolejnosc",
+                R"(select A.*,
+                   (select Sciezka from Zasob where Tabela = 1052 and Id = A.AsId and Typ = 'TREE_PARENT'
+                    limit 1) as RodzicAsId
+               from Asort A where A.AsId = ?1)",
+                "savepoint ZapisTowaru",
+                TekstSprawdzenia,
+                TekstZmiany,
+                R"(update Towar set Producent = NULL, Opis1 = '', Opis2 = '', Opis3 = '', Opis4 = '', TermWazn = 0,
+                   Marza = 0.0, HurtRabat = 0.0, NocNarzut = 0.0, OpcjaMarzy = 1, OpcjaRabatu = 0,
+                   OpcjaNarzutu = 1, CenaEw = 0.0, CenaDet = ?1, CenaHurt = 0.0, CenaNoc = 0.0, CenaDod = 0.0,
+                   CenaOtwarta = 0, PrefPlu = 0, IleWZgrzewce = 0.0, IleWCalosci = 0.0, Waga = 0, Szerokosc = 0,
+                   Wysokosc = 0, Glebokosc = 0, BlokDostawcow = 0, BlokCenyZak = 0, BlokCenSp = 0, BlokZmian = 0,
+                   Rezerwa1 = '0;0.0;', Rezerwa2 = '0.0;0.0;0.0;0.0', SledzPartii = 0, ObslugaPartii = NULL,
+                   NrDrukarki = NULL, Akcyzowy = 0, Przeznaczenie = 0, UkrycNaKasie = 0, StatusZam = 0,
+                   NowoscOd = NULL, NowoscPrzez = NULL, WysylacNaSklepInternetowy = NULL, MinCenaSp = NULL,
+                   GrupaGTU = '', KrajIdPochodzenia = NULL, Zywnosc = NULL, Zmiana = getdate(),
+                   ZmianaIstotna = getdate()
+               where TowId = ?2)",
+                R"(select M.MagId from Magazyn M
+               where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = ?1) limit 1)",
+                "update KasTow set ZmianyCen = 1 where TowId = ?1",
+                "release savepoint ZapisTowaru",
+            })
+    {
+    }
+
+    // The update file's records over the clean file's goods; false when a statement failed or a goods item
+    // was not found.
+    bool Importuj()
+    {
+        return S.Partiami(LiczbaTowarow, [&](int i) {
+            const QByteArray kod = QByteArray::number(1000000 + i);
+            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
+            S.Tekst(Kod, 1, kod);
+            const sqlite3_int64 id = S.Liczba(Kod);
+            if (id < 0)
+                return false;
+            for (int odczyt : {Wiersz, Kasy, KodyDod, Notatki})
+                sqlite3_bind_int64(S.Polecenie(odczyt), 1, id);
+            S.Tekst(Skrot, 1, nazwa);
+            sqlite3_bind_int64(S.Polecenie(Skrot), 2, id);
+            sqlite3_bind_int(S.Polecenie(Asortyment), 1, i % 50 + 1);
+            if (!S.Krok(Wiersz) || !S.Krok(Kasy) || !S.Krok(KodyDod) || !S.Krok(Skrot) || !S.Krok(Notatki) ||
+                !S.Krok(Asortyment) || !S.Krok(Savepoint))
+                return false;
+            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 1, i % 50 + 1);
+            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 2, 1);
+            if (!S.Krok(Sprawdzenie))
+                return false;
+            const std::pair<int, QByteArray> zmiany[] = {{204, QByteArray()}, {213, "z 12.5 na 13.75 netto"}};
+            for (const auto& [akcja, tekst] : zmiany) {
+                sqlite3_bind_int(S.Polecenie(Zmiana), 1, akcja);
+                S.Tekst(Zmiana, 2, tekst);
+                sqlite3_bind_int64(S.Polecenie(Zmiana), 3, id);
+                if (!S.Krok(Zmiana))
+                    return false;
+            }
+            sqlite3_bind_double(S.Polecenie(Towar), 1, 13.75);
+            sqlite3_bind_int64(S.Polecenie(Towar), 2, id);
+            sqlite3_bind_int64(S.Polecenie(BezStanu), 1, id);
+            sqlite3_bind_int64(S.Polecenie(CenyKas), 1, id);
+            return S.Krok(Towar) && S.Krok(BezStanu) && S.Krok(CenyKas) && S.Krok(Release);
+        });
+    }
+
+private:
+    enum TPolecenie {
+        Kod,
+        Wiersz,
+        Kasy,
+        KodyDod,
+        Skrot,
+        Notatki,
+        Asortyment,
+        Savepoint,
+        Sprawdzenie,
+        Zmiana,
+        Towar,
+        BezStanu,
+        CenyKas,
+        Release
+    };
+
+    TSamSilnikSQLite S;
+};
+
+// The engine alone over a database the clean file's import filled, as the update runs find it; our shortest
+// update run over its time.
+void BM_SamSilnikZmian(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        auto baza = BazaZNowymi();
+        TSamSilnikZmian silnik(baza->Katalog.filePath(QStringLiteral("import.sqlite")));
+        stan.ResumeTiming();
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(); }, CzasZmian))
+            break;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The realistic records' statements, as the import issues them for a new goods item of the file (the
+// statement texts and their order taken from the import's run): its look-ups and short-name checks, the
+// category's parameters saved, the producer's and the suppliers' reads, the goods row saved new, then twice
+// again with the supplier links, its notes, extra codes, stock, loss norm, parameter values and change rows.
+// Each is prepared once on a connection of its own, the record's own values bound by name, over a database
+// the import filled with the file's first records, whose dictionaries the later ones find.
+class TSamSilnikPelnych
+{
+public:
+    explicit TSamSilnikPelnych(const QString& plik)
+        : S(plik, std::vector<const char*>(std::begin(PoleceniaPelnych), std::end(PoleceniaPelnych)))
+    {
+        if (!S.Gotowy())
+            return;
+        for (size_t p = 0; p < std::size(PoleceniaPelnych); ++p) {
+            std::vector<std::pair<int, int>> wiazania;
+            sqlite3_stmt* polecenie = S.Polecenie(int(p));
+            for (int n = 1; n <= sqlite3_bind_parameter_count(polecenie); ++n) {
+                const char* nazwa = sqlite3_bind_parameter_name(polecenie, n);
+                const auto w =
+                    std::find(std::begin(NazwyWartosci), std::end(NazwyWartosci), QByteArray(nazwa));
+                wiazania.emplace_back(n, int(w - std::begin(NazwyWartosci)));
+            }
+            Wiazania.push_back(std::move(wiazania));
+        }
+    }
+
+    // Records `od` to the end of the realistic file as new goods; false when a statement failed or named a
+    // value the record lacks.
+    bool Importuj(int od)
+    {
+        return S.Partiami(LiczbaTowarow - od, [&](int n) {
+            const int i = od + n;
+            const QByteArray kod = QByteArray::number(1000000 + i);
+            const QByteArray kodDod = QStringLiteral("59%1").arg(i, 10, 10, QChar(u'0')).toUtf8();
+            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
+            const int asId = i % 50 + 2;
+            const QByteArray teksty[] = {
+                kod,
+                nazwa,
+                nazwa + " 1",
+                nazwa + " 2",
+                kodDod + '1',
+                kodDod + '2',
+                "KA" + QByteArray::number(i),
+                "KB" + QByteArray::number(i),
+                QStringLiteral("Dostawa we wtorki, %1 opakowań na palecie").arg(i % 40 + 10).toUtf8(),
+                "z -1 na " + QByteArray::number(asId),
+                "z '' na '" + kod + "'",
+                "0;0.0;" + kodDod + '1',
+            };
+            const sqlite3_int64 liczby[] = {i + 1,
+                                            asId,
+                                            i % LiczbaKontrahentow + 1,
+                                            (i + 100) % LiczbaKontrahentow + 1,
+                                            (i + 200) % LiczbaKontrahentow + 1,
+                                            i % 3};
+            const double stany[] = {double(i % 20), double(i % 7)};
+            for (const unsigned char p : KolejnoscPelnych) {
+                sqlite3_stmt* polecenie = S.Polecenie(p);
+                for (const auto& [numer, wartosc] : Wiazania[p]) {
+                    if (wartosc < int(std::size(teksty)))
+                        S.Tekst(p, numer, teksty[wartosc]);
+                    else if (wartosc < int(std::size(teksty) + std::size(liczby)))
+                        sqlite3_bind_int64(polecenie, numer, liczby[wartosc - std::size(teksty)]);
+                    else if (wartosc < int(std::size(NazwyWartosci)))
+                        sqlite3_bind_double(polecenie, numer,
+                                            stany[wartosc - std::size(teksty) - std::size(liczby)]);
+                    else
+                        return false;
+                }
+                if (!S.Krok(p))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+private:
+    // The names the statements bind, in the order of the record's texts, whole numbers and quantities.
+    static inline const QByteArray NazwyWartosci[] = {
+        ":Kod",       ":Nazwa",     ":Skrot1",    ":Skrot2",     ":KodA",     ":KodB",  ":SkrotA",
+        ":SkrotB",    ":Uwagi",     ":ZmianaAs",  ":ZmianaKodu", ":Rezerwa1", ":Id",    ":AsId",
+        ":Producent", ":DostawcaA", ":DostawcaB", ":Wartosc",    ":StanA",    ":StanB",
+    };
+
+    TSamSilnikSQLite S;
+    std::vector<std::vector<std::pair<int, int>>> Wiazania;
+};
+
+// The realistic records the engine alone runs after the import filled the database with the first ones.
+constexpr int PierwszePelne = 60;
+
+// The engine alone for the realistic records; our time a record over its time a record.
+void BM_SamSilnikPelnych(benchmark::State& stan)
+{
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        auto baza = std::make_unique<Baza>();
+        baza->DodajKontrahentowIMagazyny();
+        const QString pierwsze = baza->Katalog.filePath(QStringLiteral("pierwsze.txt"));
+        ZapiszPlikPelny(pierwsze, PierwszePelne);
+        if (baza->Importuj(pierwsze, true).DodaneTowary != PierwszePelne) {
+            stan.SkipWithError("the first realistic records were not added");
+            break;
+        }
+        ::sync();
+        TSamSilnikPelnych silnik(baza->Katalog.filePath(QStringLiteral("import.sqlite")));
+        stan.ResumeTiming();
+        const double naszNaRekord = CzasPelnych / LiczbaTowarow;
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(PierwszePelne); },
+                naszNaRekord * (LiczbaTowarow - PierwszePelne)))
+            break;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -68,11 +68,13 @@ struct Srodowisko {
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         Baza->StartTransakcji();
         for (int i = 0; i < 100000; ++i)
-            Baza->ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa, Indeks2) values (:Kod, :Kod, :Pkwiu)"),
-                          {{QStringLiteral("Kod"), Kod(i)}, {QStringLiteral("Pkwiu"), Pkwiu(i)}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into Towar (Kod, Nazwa, Indeks2) values (:Kod, :Kod, :Pkwiu)"),
+                {{QStringLiteral("Kod"), Kod(i)}, {QStringLiteral("Pkwiu"), Pkwiu(i)}});
         for (int i = 0; i < 50000; ++i)
-            Baza->ExecSQL(QStringLiteral("insert into Kontrahent (Nazwa, NIP, Aktywny) values (:Nip, :Nip, 1)"),
-                          {{QStringLiteral("Nip"), Nip(i)}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into Kontrahent (Nazwa, NIP, Aktywny) values (:Nip, :Nip, 1)"),
+                {{QStringLiteral("Nip"), Nip(i)}});
         Baza->KoniecTransakcji();
 
         std::vector<QStringList> wiersze;
@@ -103,8 +105,10 @@ void Konwersja20000Wierszy(benchmark::State& stan)
     TOpcjeKonwersjiEdi o;
     o.Skoroszyt = &s.Wiersze;
     o.Arkusz = 1;
-    o.Pola = {{QStringLiteral("EKodEAN"), QStringLiteral("A")}, {QStringLiteral("ENazwaTow"), QStringLiteral("B")},
-              {QStringLiteral("EVat"), QStringLiteral("C")},    {QStringLiteral("EIlosc"), QStringLiteral("D")},
+    o.Pola = {{QStringLiteral("EKodEAN"), QStringLiteral("A")},
+              {QStringLiteral("ENazwaTow"), QStringLiteral("B")},
+              {QStringLiteral("EVat"), QStringLiteral("C")},
+              {QStringLiteral("EIlosc"), QStringLiteral("D")},
               {QStringLiteral("ECenaZak"), QStringLiteral("E")}};
     o.Brutto = {{QStringLiteral("ChBCenaZakBrutto"), true}};
     o.SciezkaPliku = s.Katalog.filePath(QStringLiteral("Impxls.imp"));

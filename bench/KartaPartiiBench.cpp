@@ -7,8 +7,8 @@
 #include "exchange/ArkuszPartii.h"
 #include "exchange/QORKonfigXls.h"
 #include "exchange/ui/FmQORStaraPrtMag.h"
-#include "platform/qordb/QORBazaDanych.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -51,13 +51,16 @@ struct Srodowisko {
                            {QStringLiteral("N"), QStringLiteral("WZ %1").arg(d)}});
             const int dok = Baza->PobierzAutoId();
             for (int k = 1; k <= RozliczenNaDokument; ++k)
-                Baza->ExecSQL(QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, "
-                                             "IloscPrt) values (:T, 1, :Z, :D, :K, :I)"),
-                              {{QStringLiteral("T"), Towar},
-                               {QStringLiteral("Z"), k % 5 == 0 ? 5 : k % 7 == 0 ? 6 : 0},
-                               {QStringLiteral("D"), dok},
-                               {QStringLiteral("K"), k},
-                               {QStringLiteral("I"), d == 0 && k == 1 ? 100000 : -1}});
+                Baza->ExecSQL(
+                    QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, "
+                                   "IloscPrt) values (:T, 1, :Z, :D, :K, :I)"),
+                    {{QStringLiteral("T"), Towar},
+                     {QStringLiteral("Z"), k % 5 == 0   ? 5
+                                           : k % 7 == 0 ? 6
+                                                        : 0},
+                     {QStringLiteral("D"), dok},
+                     {QStringLiteral("K"), k},
+                     {QStringLiteral("I"), d == 0 && k == 1 ? 100000 : -1}});
         }
         Baza->KoniecTransakcji();
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
@@ -85,7 +88,8 @@ void OtwarcieSortowanieIEksport(benchmark::State& state)
         karta.SortujRozliczenia(2);
         karta.HdRozliczeniaSectionClick(3);
         const ArkuszPartii::TDane dane = karta.ZbierzDaneEksportu();
-        const ArkuszPartii::TWynik wynik = ArkuszPartii::ZapiszArkuszPartii(dane, konfiguracja, false, nullptr);
+        const ArkuszPartii::TWynik wynik =
+            ArkuszPartii::ZapiszArkuszPartii(dane, konfiguracja, false, nullptr);
         benchmark::DoNotOptimize(wynik.Plik);
         if (karta.GrRozliczenia->GetRowCount() != LiczbaRozliczen + 0)
             state.SkipWithError("the card does not show every settlement");

@@ -40,20 +40,25 @@ struct Srodowisko {
             Baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values ('Ogólny')"));
             Baza->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt', 0)"));
             Baza->ExecSQL(QStringLiteral("insert into Vat (Stawka) values (2300)"));
-            Baza->ExecSQL(QStringLiteral(
-                "insert into Towar (Kod, Nazwa, Skrot, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, Aktywny) "
-                "values ('5900000000017', 'Towar', 'Towar', 1, 1, 0, 2300, 8, 10, 1)"));
+            Baza->ExecSQL(
+                QStringLiteral("insert into Towar (Kod, Nazwa, Skrot, AsId, JMId, TypTowaru, Stawka, CenaEw, "
+                               "CenaDet, Aktywny) "
+                               "values ('5900000000017', 'Towar', 'Towar', 1, 1, 0, 2300, 8, 10, 1)"));
             TowId = Baza->PobierzAutoId();
             for (int i = 1; i <= 100; ++i) {
                 Baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:N)"),
                               {{QStringLiteral("N"), QStringLiteral("Magazyn %1").arg(i)}});
-                Baza->ExecSQL(QStringLiteral("insert into Istw (MagId, TowId, StanMag, CenaMag) values (:M, :T, :S, 8)"),
-                              {{QStringLiteral("M"), Baza->PobierzAutoId()}, {QStringLiteral("T"), TowId},
+                Baza->ExecSQL(QStringLiteral(
+                                  "insert into Istw (MagId, TowId, StanMag, CenaMag) values (:M, :T, :S, 8)"),
+                              {{QStringLiteral("M"), Baza->PobierzAutoId()},
+                               {QStringLiteral("T"), TowId},
                                {QStringLiteral("S"), i}});
             }
             for (int i = 1; i <= 300; ++i)
-                Baza->ExecSQL(QStringLiteral("insert into KodDod (TowId, Kod, IleWKodzie) values (:T, :K, 1)"),
-                              {{QStringLiteral("T"), TowId}, {QStringLiteral("K"), QStringLiteral("71%1").arg(i, 10, 10, QLatin1Char('0'))}});
+                Baza->ExecSQL(
+                    QStringLiteral("insert into KodDod (TowId, Kod, IleWKodzie) values (:T, :K, 1)"),
+                    {{QStringLiteral("T"), TowId},
+                     {QStringLiteral("K"), QStringLiteral("71%1").arg(i, 10, 10, QLatin1Char('0'))}});
             for (int i = 1; i <= 50; ++i) {
                 Baza->ExecSQL(QStringLiteral("insert into Kontrahent (Nazwa) values (:N)"),
                               {{QStringLiteral("N"), QStringLiteral("Dostawca %1").arg(i)}});

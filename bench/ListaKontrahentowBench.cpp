@@ -29,12 +29,13 @@ struct Srodowisko {
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
 
         TQORTransakcja transakcja(*Baza);
-        Baza->ExecSQL(QStringLiteral(
-                          "insert into Kontrahent (Nazwa, NIP, Miasto, Dostawca, Odbiorca, Producent, Staly, Aktywny) "
-                          "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
-                          "select 'Kontrahent ' || i, '526' || i, 'Miasto ' || (i % 50), i % 3 = 0, i % 3 = 1, "
-                          "i % 7 = 0, i % 5, 1 from n"),
-                      {{QStringLiteral("Ile"), LiczbaKontrahentow}});
+        Baza->ExecSQL(
+            QStringLiteral(
+                "insert into Kontrahent (Nazwa, NIP, Miasto, Dostawca, Odbiorca, Producent, Staly, Aktywny) "
+                "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
+                "select 'Kontrahent ' || i, '526' || i, 'Miasto ' || (i % 50), i % 3 = 0, i % 3 = 1, "
+                "i % 7 = 0, i % 5, 1 from n"),
+            {{QStringLiteral("Ile"), LiczbaKontrahentow}});
         for (int kod : KodyOpisow)
             Baza->ExecSQL(QStringLiteral("insert into KontrOpis (KontrId, Znaczenie, Tekst) "
                                          "select KontrId, :Kod, case :Kod when 133 then '20240105' "

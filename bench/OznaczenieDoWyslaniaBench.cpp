@@ -23,10 +23,12 @@ struct Srodowisko {
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         // Ten shops of 10,000 goods each, and 100,000 contractors.
         Baza->StartTransakcji();
-        Baza->ExecSQL(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000) "
-                                     "insert into SklepFlagi (SklepId, TowId) select i % 10 + 1, i from n"));
-        Baza->ExecSQL(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000) "
-                                     "insert into Kontrahent (KontrId, Nazwa) select i, 'Kontrahent ' || i from n"));
+        Baza->ExecSQL(
+            QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000) "
+                           "insert into SklepFlagi (SklepId, TowId) select i % 10 + 1, i from n"));
+        Baza->ExecSQL(
+            QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000) "
+                           "insert into Kontrahent (KontrId, Nazwa) select i, 'Kontrahent ' || i from n"));
         Baza->KoniecTransakcji();
     }
 };

@@ -51,32 +51,36 @@ struct Srodowisko {
         Baza->ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa) values ('B', 'B')"));
         TowarListy = Baza->PobierzAutoId();
         Baza->StartTransakcji();
-        Baza->ExecSQL(QStringLiteral("insert into Dok (TypDok, MagId, Data, NrDok) values (2, :M, :D, 'PZ 1')"),
-                      {{QStringLiteral("M"), magazyn}, {QStringLiteral("D"), QDateTime::currentDateTime()}});
+        Baza->ExecSQL(
+            QStringLiteral("insert into Dok (TypDok, MagId, Data, NrDok) values (2, :M, :D, 'PZ 1')"),
+            {{QStringLiteral("M"), magazyn}, {QStringLiteral("D"), QDateTime::currentDateTime()}});
         const int dostawa = Baza->PobierzAutoId();
-        Baza->ExecSQL(QStringLiteral("insert into PrtMag (TowId, PMId, MagId, Stawka) values (:T, 1, :M, 2300)"),
-                      {{QStringLiteral("T"), Towar}, {QStringLiteral("M"), magazyn}});
+        Baza->ExecSQL(
+            QStringLiteral("insert into PrtMag (TowId, PMId, MagId, Stawka) values (:T, 1, :M, 2300)"),
+            {{QStringLiteral("T"), Towar}, {QStringLiteral("M"), magazyn}});
         Baza->ExecSQL(QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc) "
                                      "values (:T, 1, 1, :D, 1)"),
                       {{QStringLiteral("T"), Towar}, {QStringLiteral("D"), dostawa}});
         for (int i = 0; i < LiczbaPowiazan; ++i)
-            Baza->ExecSQL(QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) "
-                                         "values (:T, 1, :Z, :D, :K, :I)"),
-                          {{QStringLiteral("T"), Towar},
-                           {QStringLiteral("Z"), i % 4 == 3 ? 5 : 0},
-                           {QStringLiteral("D"), dostawa + 1 + i},
-                           {QStringLiteral("K"), 1},
-                           {QStringLiteral("I"), i == 0 ? 5000 : -1}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) "
+                               "values (:T, 1, :Z, :D, :K, :I)"),
+                {{QStringLiteral("T"), Towar},
+                 {QStringLiteral("Z"), i % 4 == 3 ? 5 : 0},
+                 {QStringLiteral("D"), dostawa + 1 + i},
+                 {QStringLiteral("K"), 1},
+                 {QStringLiteral("I"), i == 0 ? 5000 : -1}});
         const QDateTime poczatek(QDate(2020, 1, 1), QTime(8, 0));
         for (int i = 0; i < LiczbaPartii; ++i)
-            Baza->ExecSQL(QStringLiteral("insert into PrtMag (TowId, PMId, MagId, Stawka, Data, KolejnyWDniu, "
-                                         "NrDostawy, Pozostalo, CenaZak) values (:T, :P, :M, 2300, :D, :K, :N, 5, 2)"),
-                          {{QStringLiteral("T"), TowarListy},
-                           {QStringLiteral("P"), i + 1},
-                           {QStringLiteral("M"), magazyn},
-                           {QStringLiteral("D"), poczatek.addDays((i * 7919) % 1000)},
-                           {QStringLiteral("K"), i % 5},
-                           {QStringLiteral("N"), QStringLiteral("PZ %1").arg(i)}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into PrtMag (TowId, PMId, MagId, Stawka, Data, KolejnyWDniu, "
+                               "NrDostawy, Pozostalo, CenaZak) values (:T, :P, :M, 2300, :D, :K, :N, 5, 2)"),
+                {{QStringLiteral("T"), TowarListy},
+                 {QStringLiteral("P"), i + 1},
+                 {QStringLiteral("M"), magazyn},
+                 {QStringLiteral("D"), poczatek.addDays((i * 7919) % 1000)},
+                 {QStringLiteral("K"), i % 5},
+                 {QStringLiteral("N"), QStringLiteral("PZ %1").arg(i)}});
         Baza->KoniecTransakcji();
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
         Wykazy->WczytajWszystkieGrupy();

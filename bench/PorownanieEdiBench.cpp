@@ -49,8 +49,8 @@ void StanyIMalowanie(benchmark::State& stan)
         l.BlokadaCeny = i % 89 == 0 ? 1 : 0;
         edi->DSLinie.push_back(l);
     }
-    TFmQORPorownanieEDI okno(nullptr, QStringLiteral("plik.edi"), 0, edi->WybraneLinie, edi->DSLinie, edi.get(),
-                             wykazy.get());
+    TFmQORPorownanieEDI okno(nullptr, QStringLiteral("plik.edi"), 0, edi->WybraneLinie, edi->DSLinie,
+                             edi.get(), wykazy.get());
     okno.UstalStanyLinii();
     okno.ZaznaczWszystkieLinie();
     okno.DostosujWszystkieKontrolki();

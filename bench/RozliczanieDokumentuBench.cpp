@@ -48,8 +48,8 @@ struct Srodowisko {
         b.OznaczUpgrade(117);
         b.ZapiszWartoscKonfiguracji(QStringLiteral("ProfilePrtMag"), QStringLiteral("A00_Nazwa"),
                                     QStringLiteral("Domyślny"));
-        b.ZapiszWartoscKonfiguracji(QStringLiteral("ProfilePrtMag"), QStringLiteral("A00_PartieWOkresieOtwartym"),
-                                    QStringLiteral("1"));
+        b.ZapiszWartoscKonfiguracji(QStringLiteral("ProfilePrtMag"),
+                                    QStringLiteral("A00_PartieWOkresieOtwartym"), QStringLiteral("1"));
         TQORTransakcja transakcja(b);
         b.ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Sklep')"));
         Magazyn = b.PobierzAutoId();
@@ -64,19 +64,23 @@ struct Srodowisko {
             const int towId = b.PobierzAutoId();
             for (int p = 1; p <= PartieTowaru; ++p) {
                 ++kolejnosc;
-                const QVariantMap w{{QStringLiteral("T"), towId},     {QStringLiteral("P"), p},
-                                    {QStringLiteral("M"), Magazyn},   {QStringLiteral("D"), poczatek.addDays(p)},
-                                    {QStringLiteral("Dok"), pz},      {QStringLiteral("K"), kolejnosc}};
-                b.ExecSQL(QStringLiteral("insert into PrtMag (TowId, PMId, MagId, Stawka, Data, KolejnyWDniu, "
-                                         "CenaZak, Pozostalo, Dostarczono) values (:T, :P, :M, 2300, :D, 1, 10, "
-                                         "100, 100)"),
-                          w);
-                b.ExecSQLWKolejce(QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc) "
-                                                 "values (:T, :P, 1, :Dok, :K)"),
-                                  w);
-                b.ExecSQLWKolejce(QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, "
-                                                 "IloscPrt) values (:T, :P, 0, :Dok, :K, 100)"),
-                                  w);
+                const QVariantMap w{
+                    {QStringLiteral("T"), towId},   {QStringLiteral("P"), p},
+                    {QStringLiteral("M"), Magazyn}, {QStringLiteral("D"), poczatek.addDays(p)},
+                    {QStringLiteral("Dok"), pz},    {QStringLiteral("K"), kolejnosc}};
+                b.ExecSQL(
+                    QStringLiteral("insert into PrtMag (TowId, PMId, MagId, Stawka, Data, KolejnyWDniu, "
+                                   "CenaZak, Pozostalo, Dostarczono) values (:T, :P, :M, 2300, :D, 1, 10, "
+                                   "100, 100)"),
+                    w);
+                b.ExecSQLWKolejce(
+                    QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc) "
+                                   "values (:T, :P, 1, :Dok, :K)"),
+                    w);
+                b.ExecSQLWKolejce(
+                    QStringLiteral("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, "
+                                   "IloscPrt) values (:T, :P, 0, :Dok, :K, 100)"),
+                    w);
             }
         }
         transakcja.Zatwierdz();
@@ -89,18 +93,21 @@ struct Srodowisko {
     {
         TQORBazaDanych& b = *Baza;
         TQORTransakcja transakcja(b);
-        b.ExecSQL(QStringLiteral("insert into Dok (TypDok, MagId, Data, KolejnyWDniu, NrDok) values (5, :M, :D, 1, "
-                                 "'WZ')"),
-                  {{QStringLiteral("M"), Magazyn}, {QStringLiteral("D"), QDateTime(QDate(2024, 6, 1), QTime(0, 0))}});
+        b.ExecSQL(
+            QStringLiteral("insert into Dok (TypDok, MagId, Data, KolejnyWDniu, NrDok) values (5, :M, :D, 1, "
+                           "'WZ')"),
+            {{QStringLiteral("M"), Magazyn},
+             {QStringLiteral("D"), QDateTime(QDate(2024, 6, 1), QTime(0, 0))}});
         const int wz = b.PobierzAutoId();
         int kolejnosc = 0;
         for (int t = 0; t < LiczbaTowarow; ++t)
             for (int l = 0; l < LiniePrzezTowar; ++l) {
                 ++kolejnosc;
                 b.ExecSQLWKolejce(
-                    QStringLiteral("insert into PozDok (DokId, Kolejnosc, TowId, NrPozycji, TypPoz, IloscMinus, "
-                                   "CenaPoRab, Stawka) values (:D, :K, (select min(TowId) from Towar) + :T, :K, 1, "
-                                   "7, 20, 2300)"),
+                    QStringLiteral(
+                        "insert into PozDok (DokId, Kolejnosc, TowId, NrPozycji, TypPoz, IloscMinus, "
+                        "CenaPoRab, Stawka) values (:D, :K, (select min(TowId) from Towar) + :T, :K, 1, "
+                        "7, 20, 2300)"),
                     {{QStringLiteral("D"), wz}, {QStringLiteral("K"), kolejnosc}, {QStringLiteral("T"), t}});
             }
         transakcja.Zatwierdz();

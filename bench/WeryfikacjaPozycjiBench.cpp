@@ -1,5 +1,6 @@
-// Saving a receipt of 500 lines among 100,000 goods stocked in 3 warehouses on SQLite, with the check of saved
-// lines off and on, and the check alone (the record before and the comparison after) on the stored receipt.
+// Saving a receipt of 500 lines among 100,000 goods stocked in 3 warehouses on SQLite, with the check of
+// saved lines off and on, and the check alone (the record before and the comparison after) on the stored
+// receipt.
 
 #include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"
@@ -35,8 +36,9 @@ struct Srodowisko {
                           {{QStringLiteral("N"), QString::fromLatin1(nazwa)}});
         Magazyn = Baza->PobierzAutoId();
         Baza->ExecSQL(
-            QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
-                           "insert into Towar (TowId, Kod, Nazwa, CenaEw) select i, 'K' || i, 'T' || i, 1 from n"),
+            QStringLiteral(
+                "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
+                "insert into Towar (TowId, Kod, Nazwa, CenaEw) select i, 'K' || i, 'T' || i, 1 from n"),
             {{QStringLiteral("Ile"), LiczbaTowarow}});
         Baza->ExecSQL(QStringLiteral("insert into Istw (MagId, TowId, StanMag, CenaMag) "
                                      "select M.MagId, T.TowId, 5, 1 from Magazyn M, Towar T"));

@@ -39,27 +39,29 @@ struct Srodowisko {
         } else {
             Baza = BazaPomiaru(Katalog, QStringLiteral("wolne_numery.sqlite"));
         }
-        Baza->ZapiszWartoscKonfiguracji(QStringLiteral("Centrala"), QStringLiteral("PrefixCKU"), QStringLiteral("P"));
+        Baza->ZapiszWartoscKonfiguracji(QStringLiteral("Centrala"), QStringLiteral("PrefixCKU"),
+                                        QStringLiteral("P"));
         {
             TQORTransakcja transakcja(*Baza);
             // Goods i take number i below the gap and i + 1 from it on, as CKU and as till number; the extra
             // codes follow with the numbers after the goods'.
             const QString numer = QStringLiteral("(case when i < %1 then i else i + 1 end)").arg(Luka);
-            Baza->ExecSQL(QStringLiteral(
-                              "insert into Towar (Kod, Nazwa, Skrot, CKU, PrefPLU, Aktywny) "
-                              "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-                              "select cast(5900000000000 + i as varchar(13)), 'Towar', 'T', "
-                              "'P' || substr(cast(1000000 + %2 as varchar(7)), 2, 6), %2, 1 from n")
-                              .arg(LiczbaTowarow)
-                              .arg(numer));
-            Baza->ExecSQL(QStringLiteral(
-                              "insert into KodDod (TowId, Kod, Kolejnosc, PrefPLU) "
-                              "with recursive n(i) as (select 0 union all select i + 1 from n where i < %1) "
-                              "select (select min(TowId) from Towar) + i % %2, cast(7100000000000 + i as varchar(13)), "
-                              "i / %2, %3 + i from n")
-                              .arg(LiczbaKodowDod - 1)
-                              .arg(LiczbaTowarow)
-                              .arg(LiczbaTowarow + 2));
+            Baza->ExecSQL(
+                QStringLiteral("insert into Towar (Kod, Nazwa, Skrot, CKU, PrefPLU, Aktywny) "
+                               "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                               "select cast(5900000000000 + i as varchar(13)), 'Towar', 'T', "
+                               "'P' || substr(cast(1000000 + %2 as varchar(7)), 2, 6), %2, 1 from n")
+                    .arg(LiczbaTowarow)
+                    .arg(numer));
+            Baza->ExecSQL(
+                QStringLiteral(
+                    "insert into KodDod (TowId, Kod, Kolejnosc, PrefPLU) "
+                    "with recursive n(i) as (select 0 union all select i + 1 from n where i < %1) "
+                    "select (select min(TowId) from Towar) + i % %2, cast(7100000000000 + i as varchar(13)), "
+                    "i / %2, %3 + i from n")
+                    .arg(LiczbaKodowDod - 1)
+                    .arg(LiczbaTowarow)
+                    .arg(LiczbaTowarow + 2));
             transakcja.Zatwierdz();
         }
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
@@ -113,10 +115,22 @@ void WolnyNumerNaKasie(benchmark::State& stan, bool postgres)
     }
 }
 
-void CKUSQLite(benchmark::State& stan) { WolnyKodCKU(stan, false); }
-void CKUPostgreSQL(benchmark::State& stan) { WolnyKodCKU(stan, true); }
-void NumerNaKasieSQLite(benchmark::State& stan) { WolnyNumerNaKasie(stan, false); }
-void NumerNaKasiePostgreSQL(benchmark::State& stan) { WolnyNumerNaKasie(stan, true); }
+void CKUSQLite(benchmark::State& stan)
+{
+    WolnyKodCKU(stan, false);
+}
+void CKUPostgreSQL(benchmark::State& stan)
+{
+    WolnyKodCKU(stan, true);
+}
+void NumerNaKasieSQLite(benchmark::State& stan)
+{
+    WolnyNumerNaKasie(stan, false);
+}
+void NumerNaKasiePostgreSQL(benchmark::State& stan)
+{
+    WolnyNumerNaKasie(stan, true);
+}
 BENCHMARK(CKUSQLite)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CKUPostgreSQL)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(NumerNaKasieSQLite)->Iterations(5)->Unit(benchmark::kMillisecond);

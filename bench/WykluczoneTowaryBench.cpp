@@ -36,10 +36,11 @@ struct Srodowisko {
         for (int k = 1; k <= LiczbaKategorii; ++k)
             Baza->ExecSQL(QStringLiteral("insert into Kategoria (Nazwa) values (:N)"),
                           {{QStringLiteral("N"), QStringLiteral("K%1").arg(k)}});
-        Baza->ExecSQL(QStringLiteral("insert into Towar (Kod, Nazwa, KatId) "
-                                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
-                                     "select 'T' || i, 'Towar ' || i, i % :K + 1 from n"),
-                      {{QStringLiteral("Ile"), LiczbaTowarow}, {QStringLiteral("K"), LiczbaKategorii}});
+        Baza->ExecSQL(
+            QStringLiteral("insert into Towar (Kod, Nazwa, KatId) "
+                           "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
+                           "select 'T' || i, 'Towar ' || i, i % :K + 1 from n"),
+            {{QStringLiteral("Ile"), LiczbaTowarow}, {QStringLiteral("K"), LiczbaKategorii}});
         for (int p = 0; p < LiczbaParametrow; ++p) {
             auto parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, Wykazy.get());
             parametr->UstawNazwe(QStringLiteral("P%1").arg(p));
@@ -51,9 +52,10 @@ struct Srodowisko {
             Baza->ExecSQL(QStringLiteral("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) "
                                          "select KatId, :P, 1, KatId % 10 from Kategoria where KatId < :K"),
                           {{QStringLiteral("P"), parId}, {QStringLiteral("K"), LiczbaKategorii}});
-            Baza->ExecSQL(QStringLiteral("insert into TowWartosc (TowId, ParId, Wartosc) "
-                                         "select TowId, :P, (TowId + :P) % 10 from Towar where TowId % 2 = 0"),
-                          {{QStringLiteral("P"), parId}});
+            Baza->ExecSQL(
+                QStringLiteral("insert into TowWartosc (TowId, ParId, Wartosc) "
+                               "select TowId, :P, (TowId + :P) % 10 from Towar where TowId % 2 = 0"),
+                {{QStringLiteral("P"), parId}});
             TMacSetOfIntegers wybor;
             wybor.Add(0);
             wybor.Add(8);

@@ -1,9 +1,9 @@
-// Saving goods through one goods record, as an import does: the saves run inside a transaction committed every
-// 500 saves, each save under its own savepoint (released after it, rolled back on a failure). 100,000 new goods
-// with two extra codes each, then 100,000 updates of a retail price and a name, then 100,000 new goods with
-// costs, a notes text and a loss norm; last, new goods with two extra codes each saved in a transaction of its
-// own, as the goods window saves one. Prints saves per second and statements per save (the savepoint and its
-// release, or the begin and commit, included).
+// Saving goods through one goods record, as an import does: the saves run inside a transaction committed
+// every 500 saves, each save under its own savepoint (released after it, rolled back on a failure). 100,000
+// new goods with two extra codes each, then 100,000 updates of a retail price and a name, then 100,000 new
+// goods with costs, a notes text and a loss norm; last, new goods with two extra codes each saved in a
+// transaction of its own, as the goods window saves one. Prints saves per second and statements per save (the
+// savepoint and its release, or the begin and commit, included).
 
 #include "bench/support/BazaPomiaru.h"
 #include "config/DmQORWDWykazy.h"

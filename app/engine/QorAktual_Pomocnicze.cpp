@@ -11,6 +11,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QHash>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -73,19 +74,28 @@ void TQorAktual::PrzygotujBuforNIP()
         ZaladujListeKontrahentow(2);
     TDmQORListaElementow& lista = *FListaKontrahentow;
     auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+    // Every contractor's NIP in one read: a read per listed contractor cost a round trip each, a hundred
+    // thousand of them before the first record of a large file.
+    QHash<int, QString> nipy;
+    {
+        TKMQuery& q = Zapytanie();
+        q.SetSQL(u"select KontrId, NIP from Kontrahent"_s);
+        q.Open();
+        const TMField& kontrId = q.FieldByName(u"KontrId"_s);
+        const TMField& nip = q.FieldByName(u"NIP"_s);
+        for (; !q.GetEof(); q.Next())
+            nipy.insert(kontrId.GetAsInteger(), nip.GetAsString());
+        q.Close();
+    }
     const int ile = lista.PodajIlosc();
     for (int i = 0; i < ile; ++i) {
         PokazPostep(i);
         lista.UstawPozycje(i);
         const int id = lista.PodajId();
-        TKMQuery& q = Zapytanie();
-        q.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(id);
-        q.Open();
-        if (q.GetEof())
+        const auto znaleziony = nipy.constFind(id);
+        if (znaleziony == nipy.cend())
             continue;
-        QString nip = q.FieldByName(u"NIP"_s).GetAsString();
-        q.Close();
+        QString nip = *znaleziony;
         if (nip.isEmpty()) {
             kontrahent->Wczytaj(id);
             DodajAdresBezNIP(kontrahent->PodajAdres());

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <sqlite3.h>
 
-TSamSilnikSQLite::TSamSilnikSQLite(const QString& plik, std::initializer_list<const char*> teksty)
+TSamSilnikSQLite::TSamSilnikSQLite(const QString& plik, const std::vector<const char*>& teksty)
 {
     if (sqlite3_open_v2(QFile::encodeName(plik).constData(), &FBaza,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
@@ -38,6 +38,19 @@ bool TSamSilnikSQLite::Wykonaj(const char* sql)
     return sqlite3_exec(FBaza, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool TSamSilnikSQLite::Partiami(int liczba, const std::function<bool(int)>& rekord)
+{
+    if (!FGotowy || !Wykonaj("BEGIN IMMEDIATE"))
+        return false;
+    for (int i = 0; i < liczba; ++i) {
+        if (!rekord(i))
+            return false;
+        if (i % 500 == 499 && (!Wykonaj("COMMIT") || !Wykonaj("BEGIN IMMEDIATE")))
+            return false;
+    }
+    return Wykonaj("COMMIT");
+}
+
 bool TSamSilnikSQLite::Krok(int polecenie)
 {
     sqlite3_stmt* p = Polecenie(polecenie);
@@ -46,6 +59,19 @@ bool TSamSilnikSQLite::Krok(int polecenie)
         wynik = sqlite3_step(p);
     sqlite3_reset(p);
     return wynik == SQLITE_DONE;
+}
+
+long long TSamSilnikSQLite::Liczba(int polecenie)
+{
+    sqlite3_stmt* p = Polecenie(polecenie);
+    long long liczba = -1;
+    int wynik = sqlite3_step(p);
+    if (wynik == SQLITE_ROW)
+        liczba = sqlite3_column_int64(p, 0);
+    while (wynik == SQLITE_ROW)
+        wynik = sqlite3_step(p);
+    sqlite3_reset(p);
+    return wynik == SQLITE_DONE ? liczba : -1;
 }
 
 void TSamSilnikSQLite::Tekst(int polecenie, int numer, const QByteArray& tekst)

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <initializer_list>
+#include <functional>
 #include <vector>
 
 struct sqlite3;
@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 class TSamSilnikSQLite
 {
 public:
-    TSamSilnikSQLite(const QString& plik, std::initializer_list<const char*> teksty);
+    TSamSilnikSQLite(const QString& plik, const std::vector<const char*>& teksty);
     ~TSamSilnikSQLite();
     TSamSilnikSQLite(const TSamSilnikSQLite&) = delete;
     TSamSilnikSQLite& operator=(const TSamSilnikSQLite&) = delete;
@@ -24,8 +24,14 @@ public:
     sqlite3* Baza() const { return FBaza; }
     sqlite3_stmt* Polecenie(int numer) const { return FPolecenia[size_t(numer)]; }
     bool Wykonaj(const char* sql);
+    // Records 0 .. liczba - 1 as the imports batch them: one transaction, committed every 500 records and at
+    // the end; false when the statements did not prepare, a record's statement failed or a commit did.
+    bool Partiami(int liczba, const std::function<bool(int)>& rekord);
     // Every row of a read is stepped through, as a cursor reads them; false when the statement failed.
     bool Krok(int polecenie);
+    // The same for a read whose first column picks the next step: that column of its first row, -1 without a
+    // row or when the statement failed.
+    long long Liczba(int polecenie);
     void Tekst(int polecenie, int numer, const QByteArray& tekst);
     // The number of a named parameter (":Nazwa") of the statement.
     int Numer(int polecenie, const char* nazwa) const;
