@@ -1,8 +1,10 @@
-// Editing handlers of the parameters that name an entry of a dictionary, and of the legacy names whose editing
-// moved into dictionaries.
+// Editing handlers of the parameters that name an entry of a dictionary, and of the legacy names whose
+// editing moved into dictionaries.
 
 #include "config/DmQORWDWykazy.h"
+
 #include "config/QORProfilPrtMag.h"
+#include "config/TekstWCzesciach.h"
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/MetodaCenMagazynowych.h"
@@ -16,11 +18,11 @@
 #include "framework/StawkaVat.h"
 #include "framework/TekstyIdListy.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -105,8 +107,8 @@ void TDmQORWDWykazy::CfgWykazyParamsDomyslnyIdDecode(const TMCfgParam& p, int ro
     }
 }
 
-void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                           double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                           int& i, double& f, double& e, TDateTime& d)
 {
     int id = 0;
     CfgWykazyParamsDomyslnyIdDecode(p, TMCfgParam::mftInteger, t, id, f, e, d);
@@ -211,10 +213,12 @@ void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaMagazynDrugiEtapBtnClick(TMCfgPa
 
 void TDmQORWDWykazy::CfgInneParamsJMSumowanaBtnClick(TMCfgParam& p, bool& zaakceptowano)
 {
-    zaakceptowano = WybierzJedenLubBrak(*this, p, pwListaJednostek, Tekst("ifFLiJMWybierzJwszystki", "Wszystkie"));
+    zaakceptowano =
+        WybierzJedenLubBrak(*this, p, pwListaJednostek, Tekst("ifFLiJMWybierzJwszystki", "Wszystkie"));
 }
 
-void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapBtnClick(TMCfgParam& p, bool& zaakceptowano)
+void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapBtnClick(TMCfgParam& p,
+                                                                            bool& zaakceptowano)
 {
     zaakceptowano = WybierzJedenLubBrak(*this, p, pwListaKontrahentowProdukcji,
                                         Tekst("oduifFLiOdbWybierzJzaden_00001", "Brak powiązania"));
@@ -344,16 +348,12 @@ void TDmQORWDWykazy::CfgFirmaParamsWojewodztwoPrepareDropList(TMCfgParam& p)
 
 QStringList TDmQORWDWykazy::PodajNazwyWojewodztw() const
 {
-    // The names are the values of the dictionary group, joined and split at ";".
+    // The names of the dictionary group without the empty ones, which a pick list has no use for.
     QStringList nazwy;
-    TMConfig grupa;
-    Baza->WczytajKonfiguracje(grupa, QStringLiteral("Dane_wojewodztwa"));
-    QString wszystkie;
-    for (int i = 0; i < grupa.GetParams().GetCount(); ++i)
-        wszystkie += grupa.GetParams().GetItem(i)->GetValue();
-    for (const QString& n : wszystkie.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!n.trimmed().isEmpty())
-            nazwy << n.trimmed();
+    for (const QString& n :
+         WczytajNazwyZCzesci(*Baza, QStringLiteral("Dane_wojewodztwa"), QStringLiteral("Wojewodztwa_")))
+        if (!n.isEmpty())
+            nazwy << n;
     return nazwy;
 }
 
@@ -441,8 +441,8 @@ void TDmQORWDWykazy::CfgTalvoprintParamsTalvoprintDodFPlatDecode(const TMCfgPara
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     if (rodzaj != TMCfgParam::mftString)
         return;
-    static const QString dozwolone = QStringLiteral(
-        "AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789_ ");
+    static const QString dozwolone =
+        QStringLiteral("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789_ ");
     QString wynik;
     for (QChar c : t)
         if (dozwolone.contains(c))
@@ -495,8 +495,8 @@ void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgPara
         lista.removeAt(7);
 }
 
-void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                              double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                              int& i, double& f, double& e, TDateTime& d)
 {
     if (rodzaj != TMCfgParam::mftInteger) {
         p.DefaultDecode(rodzaj, t, i, f, e, d);
@@ -542,8 +542,9 @@ void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TM
         lista << formy.PodajNazwe(i);
 }
 
-void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj, QString& t,
-                                                                     int& i, double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj,
+                                                                     QString& t, int& i, double& f, double& e,
+                                                                     TDateTime& d)
 {
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     if (rodzaj == TMCfgParam::mftInteger && i > PodajFormyPlatnosci()->PodajLiczbe())

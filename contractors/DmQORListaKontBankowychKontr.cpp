@@ -63,19 +63,24 @@ void TDmQORListaKontBankowychKontr::Zapisz(int kontrId)
 {
     const TQORBazaDanych& baza = *FWykazy->Baza;
     for (TKontoBankoweKontr& k : FWiersze) {
-        const QVariantMap p{{u"Numer"_s, k.Numer.trimmed().left(40)}, {u"KontrId"_s, kontrId},
-                            {u"BankId"_s, Id(k.BankId)},          {u"Domyslne"_s, k.Domyslne ? 1 : 0},
-                            {u"Aktywne"_s, k.Aktywne ? 1 : 0},    {u"WykazVat"_s, k.WykazVat ? 1 : 0},
+        const QVariantMap p{{u"Numer"_s, k.Numer.trimmed().left(40)},
+                            {u"KontrId"_s, kontrId},
+                            {u"BankId"_s, Id(k.BankId)},
+                            {u"Domyslne"_s, k.Domyslne ? 1 : 0},
+                            {u"Aktywne"_s, k.Aktywne ? 1 : 0},
+                            {u"WykazVat"_s, k.WykazVat ? 1 : 0},
                             {u"KBKId"_s, k.KBKId}};
         if (k.KBKId < 0) {
-            baza.ExecSQL(u"insert into KontoBankoweKontr (Numer, KontrId, BankId, Domyslne, Aktywne, WykazVat) "
-                         "values (:Numer, :KontrId, :BankId, :Domyslne, :Aktywne, :WykazVat)"_s,
-                         p);
+            baza.ExecSQL(
+                u"insert into KontoBankoweKontr (Numer, KontrId, BankId, Domyslne, Aktywne, WykazVat) "
+                "values (:Numer, :KontrId, :BankId, :Domyslne, :Aktywne, :WykazVat)"_s,
+                p);
             k.KBKId = baza.PobierzAutoId();
         } else if (k.Zmienione) {
-            baza.ExecSQL(u"update KontoBankoweKontr set Numer = :Numer, KontrId = :KontrId, BankId = :BankId, "
-                         "Domyslne = :Domyslne, Aktywne = :Aktywne, WykazVat = :WykazVat where KBKId = :KBKId"_s,
-                         p);
+            baza.ExecSQL(
+                u"update KontoBankoweKontr set Numer = :Numer, KontrId = :KontrId, BankId = :BankId, "
+                "Domyslne = :Domyslne, Aktywne = :Aktywne, WykazVat = :WykazVat where KBKId = :KBKId"_s,
+                p);
         }
         k.Zmienione = false;
     }
@@ -150,18 +155,4 @@ int ZnajdzBankWgNumeruRozliczeniowego(TDmQORWDWykazy* wykazy, const QString& num
     q.ParamByName(u"Nr"_s).SetAsInteger(nr);
     q.Open();
     return q.IsEmpty() ? -1 : q.FieldByName(u"BankId"_s).GetAsInteger();
-}
-
-int ZnajdzKrajWgNazwy(TDmQORWDWykazy* wykazy, const QString& nazwa, QString& kod)
-{
-    kod.clear();
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select KrajId, Kod from Kraj where Nazwa = :Nazwa order by KrajId limit 1"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
-    q.Open();
-    if (q.IsEmpty())
-        return -1;
-    kod = q.FieldByName(u"Kod"_s).GetAsString();
-    return q.FieldByName(u"KrajId"_s).GetAsInteger();
 }

@@ -12,6 +12,9 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -33,9 +36,10 @@ public:
         typy.Clear();
         TKMQuery q;
         wykazy->Baza->PowiazQuery(q);
-        q.SetSQL(u"select TypOsId from TypOs\r\n"
-                 "where CentrTypOsId is not null\r\n"
-                 "and   (:Tryb not in (0, 1) or (:Tryb = 0 and Aktywny <> 0) or (:Tryb = 1 and Aktywny = 0))"_s);
+        q.SetSQL(
+            u"select TypOsId from TypOs\r\n"
+            "where CentrTypOsId is not null\r\n"
+            "and   (:Tryb not in (0, 1) or (:Tryb = 0 and Aktywny <> 0) or (:Tryb = 1 and Aktywny = 0))"_s);
         q.ParamByName(u"Tryb"_s).SetAsInteger(tryb);
         q.Open();
         for (q.First(); !q.GetEof(); q.Next())
@@ -59,7 +63,10 @@ public:
     bool CzyJestAktywneKontoLoj(TDmQORKontrahent&) override { return false; }
     void ZapiszUzytkownikowSklepu(TDmQORKontrahent& k, int id) override { k.ZapiszUzytkownikowSklepu(id); }
     void ZapiszOpiekunow(TDmQORKontrahent& k, int id) override { k.ZapiszOpiekunow(id); }
-    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override { k.ZapiszPowiazanegoUzytkownika(id); }
+    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override
+    {
+        k.ZapiszPowiazanegoUzytkownika(id);
+    }
     bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers&) override { return false; }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
 };
@@ -104,7 +111,10 @@ public:
                       {u"TypOsId"_s, typOsId < 0 ? QVariant() : QVariant(typOsId)}});
     }
     void ZapiszZgody(TDmQORKontrahent&, int, bool) override {}
-    bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa.trimmed().isEmpty(); }
+    bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override
+    {
+        return nazwa.trimmed().isEmpty();
+    }
     bool ZapomnijOsobe(TDmQORWDWykazy* wykazy, int id) override
     {
         const TQORBazaDanych& baza = *wykazy->Baza;
@@ -124,6 +134,31 @@ public:
         transakcja.Zatwierdz();
         return true;
     }
+};
+
+// The banks' interface with one member replaced, the others passed on to the one it stands over.
+class TZamianaKraju : public TBankiKrajeIWaluty
+{
+public:
+    using TZnajdz = std::function<int(TDmQORWDWykazy*, const QString&, QString&)>;
+    TZamianaKraju(std::shared_ptr<TBankiKrajeIWaluty> reszta, TZnajdz znajdz)
+        : FReszta(std::move(reszta)), FZnajdz(std::move(znajdz))
+    {
+    }
+    void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override { FReszta->ZapiszKontaBankowe(k, id); }
+    int ZnajdzKrajWgKodu(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa) override
+    {
+        return FZnajdz(wykazy, kod, nazwa);
+    }
+    bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto,
+                          QString& bank) override
+    {
+        return FReszta->ZnajdzKontoFirmy(wykazy, numer, konto, bank);
+    }
+
+private:
+    std::shared_ptr<TBankiKrajeIWaluty> FReszta;
+    TZnajdz FZnajdz;
 };
 
 TUslugiKontrahenta Domyslne()
@@ -153,4 +188,11 @@ TUslugiKontrahenta& TUslugiKontrahenta::Biezace()
 void TUslugiKontrahenta::Przywroc()
 {
     Biezace() = UslugiKontrahenta_detail::Domyslne();
+}
+
+void TUslugiKontrahenta::UstawZnajdzKrajWgKodu(
+    std::function<int(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa)> znajdz)
+{
+    auto& banki = Biezace().BankiKrajeIWaluty;
+    banki = std::make_shared<UslugiKontrahenta_detail::TZamianaKraju>(banki, std::move(znajdz));
 }

@@ -1,6 +1,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaKrajow.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
@@ -11,7 +12,6 @@
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
-#include "goods/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
@@ -73,6 +73,8 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
     {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
+    {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
+    {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::CzySaKontrahenciPlatnika"_s, u"contractors: the payer links"_s},
@@ -85,8 +87,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::KontaFirmy"_s, u"contractors: the own bank accounts"_s},
     {u"TUslugiFormularzaKontrahenta::KonfigurujKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::KopiujCennik"_s, u"pricing: contractor discounts"_s},
-    {u"TUslugiFormularzaKontrahenta::Kurierzy"_s, u"contractors: the logistics dictionaries"_s},
-    {u"TUslugiFormularzaKontrahenta::NazwaKraju"_s, u"contractors: the countries"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaTypuOsoby"_s, u"contractors: the person types"_s},
     {u"TUslugiFormularzaKontrahenta::PokazBank"_s, u"contractors/ui: the bank window"_s},
@@ -99,12 +99,10 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
     {u"TUslugiFormularzaKontrahenta::ProducenciZRabatem"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::RabatProducenta"_s, u"pricing: contractor discounts"_s},
-    {u"TUslugiFormularzaKontrahenta::RodzajeWysylki"_s, u"contractors: the logistics dictionaries"_s},
     {u"TUslugiFormularzaKontrahenta::StanKontLoj"_s, u"customers: loyalty"_s},
     {u"TUslugiFormularzaKontrahenta::UstawRabatProducenta"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzHasloFtp"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::WybierzKraj"_s, u"contractors/ui: the country windows"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzParametryKontrahenta"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzPlatnika"_s, u"contractors/ui: the contractor list windows"_s},

@@ -1,0 +1,42 @@
+#include "contractors/ui/RejestracjaOkienWalutIKrajow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKraj.h"
+#include "contractors/DmQORListaKrajow.h"
+#include "contractors/QORDaneLogistyczne.h"
+#include "contractors/QORDaneWojewodztwa.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/QORWDError.h"
+
+#include <QStringList>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+void ZarejestrujOknaWalutIKrajow()
+{
+    TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
+    u.NazwaKraju = [](TDmQORWDWykazy* w, int krajId) {
+        auto kraj = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, w);
+        kraj->Wczytaj(krajId);
+        return kraj->PodajNazwa();
+    };
+    u.WybierzKraj = [](TDmQORWDWykazy* w, int biezacy, bool zmiany) -> std::optional<int> {
+        auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, w, zmiany);
+        kraje->SzukanyId = biezacy;
+        bool brak = false;
+        int id = -1;
+        if (!kraje->WybierzElementLubWszystkie(&brak, u"Brak powiązania"_s, nullptr, &id))
+            return std::nullopt;
+        return brak ? -1 : id;
+    };
+    u.Wojewodztwa = [](TDmQORWDWykazy* w) {
+        return w != nullptr ? w->PodajDaneWojewodztw()->Wojewodztwa : QStringList{};
+    };
+    u.RodzajeWysylki = [](TDmQORWDWykazy* w) {
+        return w != nullptr ? w->PodajDaneLogistyczne()->RodzajeWysylki : QStringList{};
+    };
+    u.Kurierzy = [](TDmQORWDWykazy* w) {
+        return w != nullptr ? w->PodajDaneLogistyczne()->Kurierzy : QStringList{};
+    };
+}
