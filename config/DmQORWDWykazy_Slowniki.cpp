@@ -1,8 +1,7 @@
-// Editing handlers of the parameters that name an entry of a dictionary, and of the legacy names whose
-// editing moved into dictionaries.
+// Editing handlers of the parameters that name an entry of a dictionary, and of the legacy names whose editing
+// moved into dictionaries.
 
 #include "config/DmQORWDWykazy.h"
-
 #include "config/QORProfilPrtMag.h"
 #include "config/TekstWCzesciach.h"
 #include "platform/korvel/PunktyRejestracji.h"
@@ -18,11 +17,11 @@
 #include "framework/StawkaVat.h"
 #include "framework/TekstyIdListy.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -107,8 +106,8 @@ void TDmQORWDWykazy::CfgWykazyParamsDomyslnyIdDecode(const TMCfgParam& p, int ro
     }
 }
 
-void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t,
-                                                           int& i, double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                           double& f, double& e, TDateTime& d)
 {
     int id = 0;
     CfgWykazyParamsDomyslnyIdDecode(p, TMCfgParam::mftInteger, t, id, f, e, d);
@@ -213,12 +212,10 @@ void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaMagazynDrugiEtapBtnClick(TMCfgPa
 
 void TDmQORWDWykazy::CfgInneParamsJMSumowanaBtnClick(TMCfgParam& p, bool& zaakceptowano)
 {
-    zaakceptowano =
-        WybierzJedenLubBrak(*this, p, pwListaJednostek, Tekst("ifFLiJMWybierzJwszystki", "Wszystkie"));
+    zaakceptowano = WybierzJedenLubBrak(*this, p, pwListaJednostek, Tekst("ifFLiJMWybierzJwszystki", "Wszystkie"));
 }
 
-void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapBtnClick(TMCfgParam& p,
-                                                                            bool& zaakceptowano)
+void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapBtnClick(TMCfgParam& p, bool& zaakceptowano)
 {
     zaakceptowano = WybierzJedenLubBrak(*this, p, pwListaKontrahentowProdukcji,
                                         Tekst("oduifFLiOdbWybierzJzaden_00001", "Brak powiązania"));
@@ -441,8 +438,8 @@ void TDmQORWDWykazy::CfgTalvoprintParamsTalvoprintDodFPlatDecode(const TMCfgPara
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     if (rodzaj != TMCfgParam::mftString)
         return;
-    static const QString dozwolone =
-        QStringLiteral("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789_ ");
+    static const QString dozwolone = QStringLiteral(
+        "AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789_ ");
     QString wynik;
     for (QChar c : t)
         if (dozwolone.contains(c))
@@ -495,8 +492,8 @@ void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgPara
         lista.removeAt(7);
 }
 
-void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t,
-                                                              int& i, double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
+                                                              double& f, double& e, TDateTime& d)
 {
     if (rodzaj != TMCfgParam::mftInteger) {
         p.DefaultDecode(rodzaj, t, i, f, e, d);
@@ -542,9 +539,8 @@ void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TM
         lista << formy.PodajNazwe(i);
 }
 
-void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj,
-                                                                     QString& t, int& i, double& f, double& e,
-                                                                     TDateTime& d)
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                                     int& i, double& f, double& e, TDateTime& d)
 {
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     if (rodzaj == TMCfgParam::mftInteger && i > PodajFormyPlatnosci()->PodajLiczbe())

@@ -63,24 +63,19 @@ void TDmQORListaKontBankowychKontr::Zapisz(int kontrId)
 {
     const TQORBazaDanych& baza = *FWykazy->Baza;
     for (TKontoBankoweKontr& k : FWiersze) {
-        const QVariantMap p{{u"Numer"_s, k.Numer.trimmed().left(40)},
-                            {u"KontrId"_s, kontrId},
-                            {u"BankId"_s, Id(k.BankId)},
-                            {u"Domyslne"_s, k.Domyslne ? 1 : 0},
-                            {u"Aktywne"_s, k.Aktywne ? 1 : 0},
-                            {u"WykazVat"_s, k.WykazVat ? 1 : 0},
+        const QVariantMap p{{u"Numer"_s, k.Numer.trimmed().left(40)}, {u"KontrId"_s, kontrId},
+                            {u"BankId"_s, Id(k.BankId)},          {u"Domyslne"_s, k.Domyslne ? 1 : 0},
+                            {u"Aktywne"_s, k.Aktywne ? 1 : 0},    {u"WykazVat"_s, k.WykazVat ? 1 : 0},
                             {u"KBKId"_s, k.KBKId}};
         if (k.KBKId < 0) {
-            baza.ExecSQL(
-                u"insert into KontoBankoweKontr (Numer, KontrId, BankId, Domyslne, Aktywne, WykazVat) "
-                "values (:Numer, :KontrId, :BankId, :Domyslne, :Aktywne, :WykazVat)"_s,
-                p);
+            baza.ExecSQL(u"insert into KontoBankoweKontr (Numer, KontrId, BankId, Domyslne, Aktywne, WykazVat) "
+                         "values (:Numer, :KontrId, :BankId, :Domyslne, :Aktywne, :WykazVat)"_s,
+                         p);
             k.KBKId = baza.PobierzAutoId();
         } else if (k.Zmienione) {
-            baza.ExecSQL(
-                u"update KontoBankoweKontr set Numer = :Numer, KontrId = :KontrId, BankId = :BankId, "
-                "Domyslne = :Domyslne, Aktywne = :Aktywne, WykazVat = :WykazVat where KBKId = :KBKId"_s,
-                p);
+            baza.ExecSQL(u"update KontoBankoweKontr set Numer = :Numer, KontrId = :KontrId, BankId = :BankId, "
+                         "Domyslne = :Domyslne, Aktywne = :Aktywne, WykazVat = :WykazVat where KBKId = :KBKId"_s,
+                         p);
         }
         k.Zmienione = false;
     }

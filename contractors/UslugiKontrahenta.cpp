@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+
 using namespace Qt::StringLiterals;
 
 namespace UslugiKontrahenta_detail
@@ -36,10 +37,9 @@ public:
         typy.Clear();
         TKMQuery q;
         wykazy->Baza->PowiazQuery(q);
-        q.SetSQL(
-            u"select TypOsId from TypOs\r\n"
-            "where CentrTypOsId is not null\r\n"
-            "and   (:Tryb not in (0, 1) or (:Tryb = 0 and Aktywny <> 0) or (:Tryb = 1 and Aktywny = 0))"_s);
+        q.SetSQL(u"select TypOsId from TypOs\r\n"
+                 "where CentrTypOsId is not null\r\n"
+                 "and   (:Tryb not in (0, 1) or (:Tryb = 0 and Aktywny <> 0) or (:Tryb = 1 and Aktywny = 0))"_s);
         q.ParamByName(u"Tryb"_s).SetAsInteger(tryb);
         q.Open();
         for (q.First(); !q.GetEof(); q.Next())
@@ -63,10 +63,7 @@ public:
     bool CzyJestAktywneKontoLoj(TDmQORKontrahent&) override { return false; }
     void ZapiszUzytkownikowSklepu(TDmQORKontrahent& k, int id) override { k.ZapiszUzytkownikowSklepu(id); }
     void ZapiszOpiekunow(TDmQORKontrahent& k, int id) override { k.ZapiszOpiekunow(id); }
-    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override
-    {
-        k.ZapiszPowiazanegoUzytkownika(id);
-    }
+    void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override { k.ZapiszPowiazanegoUzytkownika(id); }
     bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers&) override { return false; }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
 };
@@ -111,10 +108,7 @@ public:
                       {u"TypOsId"_s, typOsId < 0 ? QVariant() : QVariant(typOsId)}});
     }
     void ZapiszZgody(TDmQORKontrahent&, int, bool) override {}
-    bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override
-    {
-        return nazwa.trimmed().isEmpty();
-    }
+    bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override { return nazwa.trimmed().isEmpty(); }
     bool ZapomnijOsobe(TDmQORWDWykazy* wykazy, int id) override
     {
         const TQORBazaDanych& baza = *wykazy->Baza;
@@ -150,8 +144,7 @@ public:
     {
         return FZnajdz(wykazy, kod, nazwa);
     }
-    bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto,
-                          QString& bank) override
+    bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank) override
     {
         return FReszta->ZnajdzKontoFirmy(wykazy, numer, konto, bank);
     }

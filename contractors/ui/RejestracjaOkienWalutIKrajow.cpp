@@ -3,10 +3,14 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaKrajow.h"
+#include "contractors/DmQORListaWalut.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/QORDaneWojewodztwa.h"
+#include "contractors/ui/FmQORWykazKrajow.h"
+#include "contractors/ui/FmQORWykazWalut.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/FmQORWykazElementow.h"
 
 #include <QStringList>
 #include <optional>
@@ -15,6 +19,8 @@ using namespace Qt::StringLiterals;
 
 void ZarejestrujOknaWalutIKrajow()
 {
+    ZarejestrujOknoWykazu<TDmQORListaKrajow, TFmQORWykazKrajow>();
+    ZarejestrujOknoWykazu<TDmQORListaWalut, TFmQORWykazWalut>();
     TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
     u.NazwaKraju = [](TDmQORWDWykazy* w, int krajId) {
         auto kraj = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, w);

@@ -2,19 +2,19 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
-#include "contractors/DmQORKontrahent.h"
-#include "contractors/DmQORKraj.h"
-#include "contractors/DmQORListaKontrahentow.h"
-#include "contractors/DmQORListaKrajow.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/StawkaVat.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORAsortyment.h"
+#include "contractors/DmQORKraj.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
+#include "contractors/DmQORListaKrajow.h"
+#include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaKodowWazonych.h"
-#include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
@@ -22,8 +22,8 @@
 #include "goods/QORTowStareCeny.h"
 #include "goods/ZdjecieTowaru.h"
 #include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -39,11 +39,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QSettings>
+#include <QLayout>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -63,9 +63,7 @@ class TKomunikatKarty : public QEvent
 {
 public:
     TKomunikatKarty(int numer, int wiersz)
-        : QEvent(static_cast<QEvent::Type>(QEvent::User + numer)), Numer(numer), Wiersz(wiersz)
-    {
-    }
+        : QEvent(static_cast<QEvent::Type>(QEvent::User + numer)), Numer(numer), Wiersz(wiersz) {}
     int Numer;
     int Wiersz;
 };
@@ -430,18 +428,10 @@ void TFmQORFormularzTowaru::PodajIkone(QString& obraz, QString& nakladka)
 {
     TDmQORTowar& towar = PodajTowar();
     switch (towar.PodajTypTowaru()) {
-    case 1:
-        obraz = u"Opakowanie"_s;
-        break;
-    case 2:
-        obraz = u"Usluga"_s;
-        break;
-    case 3:
-        obraz = u"PrePaid"_s;
-        break;
-    default:
-        obraz = u"Towar"_s;
-        break;
+    case 1: obraz = u"Opakowanie"_s; break;
+    case 2: obraz = u"Usluga"_s; break;
+    case 3: obraz = u"PrePaid"_s; break;
+    default: obraz = u"Towar"_s; break;
     }
     if (!towar.PodajAktywny())
         nakladka = u"ElementUsuniety"_s;
@@ -454,9 +444,8 @@ void TFmQORFormularzTowaru::DostosujFormularz()
     if (towar.CzyNowy())
         tytul = Tekst("str_00025", "Nowy towar");
     else
-        tytul =
-            (towar.PodajAktywny() ? Tekst("str_00026", "Towar [") : Tekst("str_00027", "Usunięty towar [")) +
-            QString::number(towar.PodajId()) + u']';
+        tytul = (towar.PodajAktywny() ? Tekst("str_00026", "Towar [") : Tekst("str_00027", "Usunięty towar [")) +
+                QString::number(towar.PodajId()) + u']';
     if (CzyWyslanyNaKasy)
         tytul += Tekst("str_00028", " - wysłany na kasy");
     if (towar.PodajStanWeryfikacji() == 1)
@@ -488,9 +477,8 @@ void TFmQORFormularzTowaru::UstawIkone()
     }
     TFmQORFormularzElementu::UstawIkone();
     obraz->setFixedSize(48, 48);
-    K<QLabel>("LblZdjecie")
-        ->setText(nazwa.isEmpty() ? Tekst("LblZdjecCaption", "<nie wybrano zdjęcia>")
-                                  : Tekst("LblZdjecCaption_00001", "<błąd odczytu zdjęcia>"));
+    K<QLabel>("LblZdjecie")->setText(nazwa.isEmpty() ? Tekst("LblZdjecCaption", "<nie wybrano zdjęcia>")
+                                                     : Tekst("LblZdjecCaption_00001", "<błąd odczytu zdjęcia>"));
 }
 
 // --- promotional prices ---
@@ -658,8 +646,7 @@ void TFmQORFormularzTowaru::UstawFokusNaStronie()
         if (w == strona)
             return;
     for (QWidget* w : KontrolkiWKolejnosci())
-        if (strona->isAncestorOf(w) && w->isVisibleTo(strona) && w->isEnabled() &&
-            w->focusPolicy() & Qt::TabFocus) {
+        if (strona->isAncestorOf(w) && w->isVisibleTo(strona) && w->isEnabled() && w->focusPolicy() & Qt::TabFocus) {
             PokazKontrolke(w);
             return;
         }

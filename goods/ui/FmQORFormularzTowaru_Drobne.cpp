@@ -11,14 +11,15 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MTextGrid.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
+
 
 bool TFmQORFormularzTowaru::PodajTekstPodMyszka(QWidget* edytor, const QPoint& punkt, QString& tekst) const
 {
@@ -53,8 +54,7 @@ void TFmQORFormularzTowaru::PanNazwaMouseDown(Qt::MouseButton przycisk, const QP
         PopMen->popup(PanNazwa->mapToGlobal(punkt));
 }
 
-void TFmQORFormularzTowaru::GrDodKodyCellClick(Qt::MouseButton przycisk, int kolumna, int wiersz,
-                                               const QPoint& punkt)
+void TFmQORFormularzTowaru::GrDodKodyCellClick(Qt::MouseButton przycisk, int kolumna, int wiersz, const QPoint& punkt)
 {
     if (przycisk != Qt::RightButton || kolumna < 0 || wiersz < 0)
         return;
@@ -92,8 +92,7 @@ void TFmQORFormularzTowaru::SbStratyClick()
         return;
     QWidget* ed = K("EdStraty");
     PokazKontrolke(ed);
-    if (TUslugiKartyTowaru::Biezace().Dialogi->EdytujStratyTowaru(PodajTowar(),
-                                                                  Reguly().CzyMoznaZmieniacStraty()))
+    if (TUslugiKartyTowaru::Biezace().Dialogi->EdytujStratyTowaru(PodajTowar(), Reguly().CzyMoznaZmieniacStraty()))
         KartaTowaru::UstawTag(sb, 1);
     DostosujKontrolke(ed);
 }

@@ -1,9 +1,6 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DmQORKontrahent.h"
-#include "contractors/DmQORKraj.h"
-#include "contractors/DmQORListaKontrahentow.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarza.h"
 #include "framework/QORNarzutNocny.h"
@@ -13,24 +10,27 @@
 #include "framework/QORStawkiVat.h"
 #include "framework/QORStratyMiesa.h"
 #include "framework/ui/MEditor.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
-#include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORTowar.h"
+#include "goods/DmQORKategoria.h"
+#include "contractors/DmQORKraj.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
-#include "goods/DmQORTowar.h"
 #include "goods/OplataCukrowa.h"
 #include "goods/ui/PanelParametrow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
-#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCheckBox>
@@ -176,19 +176,16 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         Wlacz(K("SbCKU"), towar() && t.PodajCKU().trimmed().isEmpty());
     });
     pokaz({"CbTypTowaru"}, [this, &t, towar](QWidget* w) {
-        static_cast<QComboBox*>(w)->setCurrentIndex(
-            PodajPozycjeTypuTowaru(t.PodajTypTowaru(), t.PodajSledzPartii()));
+        static_cast<QComboBox*>(w)->setCurrentIndex(PodajPozycjeTypuTowaru(t.PodajTypTowaru(), t.PodajSledzPartii()));
         Wlacz(w, towar() && !CzyBlokadaCentrali(TBl::bCKU) && !CzyWyslanyNaKasy);
     });
     pokaz({"CbStawka"}, [this, &t, pole](QWidget* w) {
-        static_cast<QComboBox*>(w)->setCurrentIndex(
-            t.CzyUstawionaStawka() ? StawkiVat->PodajIndeks(t.PodajStawke()) : -1);
+        static_cast<QComboBox*>(w)->setCurrentIndex(t.CzyUstawionaStawka() ? StawkiVat->PodajIndeks(t.PodajStawke()) : -1);
         Wlacz(w, pole(0) && Reguly().CzyMoznaZmieniacStawke() && !(CzyWyslanyNaKasy && CzyBlokadaStawki));
     });
     pokaz({"MEdCenaEw"}, [this, &t](QWidget* w) {
         UstawEdytor(w, !(t.CzyBlokadaCenyZak() || CzyBlokadaCentrali(TBl::bCenaEwStawka) ||
-                         !Reguly().CzyMoznaZmieniacCeneEw() ||
-                         (CzyCenaZakPromocyjna && CzyPokazCeneZakPromocyjna)));
+                         !Reguly().CzyMoznaZmieniacCeneEw() || (CzyCenaZakPromocyjna && CzyPokazCeneZakPromocyjna)));
     });
     pokaz({"EdAsortyment"}, [this, &t, pole](QWidget* w) {
         auto* e = static_cast<QLineEdit*>(w);
@@ -202,8 +199,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             e->setText(nazwa);
             e->setToolTip(sciezka);
         }
-        bool wlaczony =
-            pole(28) && Reguly().CzyMoznaZmieniacAsortyment() && !CzyBlokadaCentrali(TBl::bOgolna);
+        bool wlaczony = pole(28) && Reguly().CzyMoznaZmieniacAsortyment() && !CzyBlokadaCentrali(TBl::bOgolna);
         if (t.CzyNowy() && Parametr(t, 34) == 2)
             wlaczony = false;
         Wlacz(w, wlaczony);
@@ -296,8 +292,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
                 norma = m.FormatujZProcentem();
             }
             if (!ListaNormStrat)
-                ListaNormStrat =
-                    std::make_unique<TListaRodzajowStrat>(UtworzListeRodzajowStrat(t.PodajWykazy()));
+                ListaNormStrat = std::make_unique<TListaRodzajowStrat>(UtworzListeRodzajowStrat(t.PodajWykazy()));
             const TQORRodzajStratMiesa* rodzaj = PodajRodzajStrat(ListaNormStrat.get(), s->IdxRodzStrat);
             tekst = norma + u" / "_s + (rodzaj != nullptr ? rodzaj->Nazwa : u"???"_s);
         } else if (n >= 2) {
@@ -314,22 +309,17 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
 
     // --- additional description ---
     for (int nr = 1; nr <= 4; ++nr)
-        pokaz({nr == 1   ? "EdOpis1"
-               : nr == 2 ? "EdOpis2"
-               : nr == 3 ? "EdOpis3"
-                         : "EdOpis4"},
+        pokaz({nr == 1 ? "EdOpis1" : nr == 2 ? "EdOpis2" : nr == 3 ? "EdOpis3" : "EdOpis4"},
               [&t, towar, pole, nr](QWidget* w) {
                   static_cast<QLineEdit*>(w)->setText(t.PodajOpis(nr));
                   Wlacz(w, pole(9 + nr) && towar());
               });
     pokaz({"EdTermWazn"}, [&t, towar, pole](QWidget* w) {
-        static_cast<QLineEdit*>(w)->setText(t.PodajTermWazn() > 0 ? QString::number(t.PodajTermWazn())
-                                                                  : QString());
+        static_cast<QLineEdit*>(w)->setText(t.PodajTermWazn() > 0 ? QString::number(t.PodajTermWazn()) : QString());
         Wlacz(w, pole(14) && towar());
     });
     pokaz({"EdPrefPlu"}, [&t, towar](QWidget* w) {
-        static_cast<QLineEdit*>(w)->setText(t.PodajPrefPLU() > 0 ? QString::number(t.PodajPrefPLU())
-                                                                 : QString());
+        static_cast<QLineEdit*>(w)->setText(t.PodajPrefPLU() > 0 ? QString::number(t.PodajPrefPLU()) : QString());
         Wlacz(w, towar());
     });
     pokaz({"MemNotatki"}, [&t, towar, pole](QWidget* w) {
@@ -364,16 +354,15 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"EdPowiazanie"}, [this, &t, towar, pole](QWidget* w) {
         const int id = t.PodajOpakId();
         static_cast<QLineEdit*>(w)->setText(
-            id < 0 ? QString()
-                   : NazwaPowiazanego(*TowarPowiazany, id, [this] { return TowarPowiazany->PodajNazwe(); }));
+            id < 0 ? QString() : NazwaPowiazanego(*TowarPowiazany, id, [this] { return TowarPowiazany->PodajNazwe(); }));
         const bool wlaczony = pole(24) && towar() && !CzyBlokadaCentrali(TBl::bOgolna);
         Wlacz(w, wlaczony);
         Wlacz(K("SbPowiazanie"), wlaczony);
         Wlacz(K("SbKasujPowiazanie"), wlaczony && id >= 0);
     });
     // A linked record's name with its choose and clear buttons, all under one field group.
-    auto powiazany = [this, towar, pole](QWidget* w, int id, int grupa, const QString& nazwa,
-                                         const char* wybor, const char* kasuj) {
+    auto powiazany = [this, towar, pole](QWidget* w, int id, int grupa, const QString& nazwa, const char* wybor,
+                                         const char* kasuj) {
         static_cast<QLineEdit*>(w)->setText(id < 0 ? QString() : nazwa);
         const bool wlaczony = pole(grupa) && towar();
         Wlacz(w, wlaczony);
@@ -383,18 +372,16 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"EdProducent"}, [this, &t, powiazany](QWidget* w) {
         const int id = t.PodajProducenta();
         const QString nazwa = id < 0 ? QString()
-                                     : NazwaPowiazanego(
-                                           *Producent, id, [this] { return Producent->PodajNazwa(); },
-                                           Tekst("EdProducText", "<błąd odczytu>"));
+                                     : NazwaPowiazanego(*Producent, id, [this] { return Producent->PodajNazwa(); },
+                                                        Tekst("EdProducText", "<błąd odczytu>"));
         powiazany(w, id, 17, nazwa, "SbProducent", "SbKasujProducenta");
     });
     pokaz({"EdKrajPochodzenia"}, [this, &t, powiazany](QWidget* w) {
         const int id = t.PodajKrajIdPochodzenia();
         const QString nazwa =
             id < 0 ? QString()
-                   : NazwaPowiazanego(
-                         *KrajPochodzenia, id, [this] { return KrajPochodzenia->PodajNazwa(); },
-                         u"<błąd odczytu>"_s);
+                   : NazwaPowiazanego(*KrajPochodzenia, id, [this] { return KrajPochodzenia->PodajNazwa(); },
+                                      u"<błąd odczytu>"_s);
         powiazany(w, id, 43, nazwa, "SbKrajPochodzenia", "SbKasujKrajPochodzenia");
     });
     pokaz({"EdMagazynSkladnika"}, [this, &t, towar](QWidget* w) {
@@ -441,8 +428,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         Zaznacz(w, t.CzyUstawionaMinCenaSp());
         Wlacz(w, pole(39) && towar());
     });
-    pokaz({"MEdRabatKasowy", "MEdMrvRabatKasowy"},
-          [this, towar, pole](QWidget* w) { UstawEdytor(w, pole(8) && towar()); });
+    pokaz({"MEdRabatKasowy", "MEdMrvRabatKasowy"}, [this, towar, pole](QWidget* w) { UstawEdytor(w, pole(8) && towar()); });
     pokaz({"MEdMinRb", "MEdMaxRb"}, [this, towar, pole](QWidget* w) { UstawEdytor(w, pole(7) && towar()); });
 
     // --- stock, extra codes, suppliers, customers ---
@@ -484,9 +470,8 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
                 return;
             }
             TDmQORListaKontrahentow* lista = dostawcy ? t.PodajListeDostawcow() : t.PodajListeOdbiorcow();
-            const bool edycja =
-                CzyMoznaZmieniacTowar() &&
-                (!dostawcy || (!t.CzyBlokadaDostawcow() && !CzyCentralaZarzadzaZrodlamiDostaw));
+            const bool edycja = CzyMoznaZmieniacTowar() &&
+                                (!dostawcy || (!t.CzyBlokadaDostawcow() && !CzyCentralaZarzadzaZrodlamiDostaw));
             g->SetRowCount((lista != nullptr ? lista->PodajIlosc() : 0) + (edycja ? 1 : 0));
             g->OnGetText = [this, dostawcy](int kolumna, int wiersz, QString& tekst) {
                 if (dostawcy)
@@ -618,24 +603,21 @@ void TFmQORFormularzTowaru::PokazOplateCukrowa()
     Wlacz(K("CbOplataCukrowa"), mozna);
     Zaznacz(K("CbOplataOdMalpek"), malpki);
     Wlacz(K("CbOplataOdMalpek"), mozna);
-    const std::pair<const char*, int> pola[] = {{"CbZawieraSubstancjeSlodzaca", kSubstancjaSlodzaca},
-                                                {"CbZawieraKofeine", kKofeina},
-                                                {"CbZawieraSok", kSok},
-                                                {"CbRoztworWE", kRoztworWE}};
+    const std::pair<const char*, int> pola[] = {
+        {"CbZawieraSubstancjeSlodzaca", kSubstancjaSlodzaca}, {"CbZawieraKofeine", kKofeina},
+        {"CbZawieraSok", kSok}, {"CbRoztworWE", kRoztworWE}};
     for (auto [nazwa, kod] : pola) {
         Zaznacz(K(nazwa), PodajParamIntegracji(t, kod) != 0);
         Wlacz(K(nazwa), mozna && cukrowa);
     }
-    for (const char* n : {"MEdIleMLNapoju", "MEdIleGramCukru", "MEdZmiennaOplataCukrowa",
-                          "MEdStalaOplataCukrowa", "MEdLacznaOplataCukrowa", "MEdOplataCukrowaJM"})
+    for (const char* n : {"MEdIleMLNapoju", "MEdIleGramCukru", "MEdZmiennaOplataCukrowa", "MEdStalaOplataCukrowa",
+                          "MEdLacznaOplataCukrowa", "MEdOplataCukrowaJM"})
         UstawEdytor(K(n), mozna && cukrowa);
-    for (const char* n :
-         {"MEdIleMLAlkoholu", "MEdZawartoscProcAlkoholu", "MEdOplataOdMalpekLitr", "MEdOplataOdMalpekJM"})
+    for (const char* n : {"MEdIleMLAlkoholu", "MEdZawartoscProcAlkoholu", "MEdOplataOdMalpekLitr", "MEdOplataOdMalpekJM"})
         UstawEdytor(K(n), mozna && malpki);
 }
 
-QString TFmQORFormularzTowaru::NazwaPowiazanego(TDmQORElement& element, int id,
-                                                const std::function<QString()>& nazwa,
+QString TFmQORFormularzTowaru::NazwaPowiazanego(TDmQORElement& element, int id, const std::function<QString()>& nazwa,
                                                 const QString& bladOdczytu)
 {
     // A record that cannot be read is shown as such; the card stays usable.
@@ -708,16 +690,13 @@ void TFmQORFormularzTowaru::PokazUkladZakladek()
 {
     TDmQORTowar& t = PodajTowar();
     const int typ = t.PodajTypTowaru();
-    auto widoczna = [this](const char* nazwa, bool v) {
-        PgCtrl->setTabVisible(PgCtrl->indexOf(K(nazwa)), v);
-    };
+    auto widoczna = [this](const char* nazwa, bool v) { PgCtrl->setTabVisible(PgCtrl->indexOf(K(nazwa)), v); };
     const bool logistyka = CzyDaneLogistyczne && (typ == 0 || typ == 1);
     const bool parametry = t.PodajKatId() >= 0;
     const bool koszty = Parametr(t, 49) != 0;
-    for (const char* n :
-         {"LblLogistyczne", "LblWaga", "MEdWaga", "LblSzerokosc", "MEdSzerokosc", "LblWysokosc",
-          "MEdWysokosc", "LblGlebokosc", "MEdGlebokosc", "LblSkladowanie", "CbSkladowanie", "LblIleNaPalecie",
-          "MEdIleNaPalecie", "LblLokalizacja", "MEdLokalizacja"})
+    for (const char* n : {"LblLogistyczne", "LblWaga", "MEdWaga", "LblSzerokosc", "MEdSzerokosc", "LblWysokosc",
+                          "MEdWysokosc", "LblGlebokosc", "MEdGlebokosc", "LblSkladowanie", "CbSkladowanie",
+                          "LblIleNaPalecie", "MEdIleNaPalecie", "LblLokalizacja", "MEdLokalizacja"})
         K(n)->parentWidget()->setVisible(logistyka);
     K("LblParametry")->parentWidget()->setVisible(parametry);
     PanParametry->setVisible(parametry);
@@ -770,13 +749,11 @@ void TFmQORFormularzTowaru::PodajTekstKontrolki(QString& tekst, QWidget* kontrol
             else if (kontrolka == FSkladniki[nr][sMEdSklad]) {
                 double sklad = a != nullptr ? a->Sklad() : 1;
                 if (a != nullptr && ListaGrupAkcyzowych->ZnajdzElement(a->GrAkcId(), -1))
-                    if (static_cast<TDmQORGrupaAkcyzowa*>(ListaGrupAkcyzowych->PodajElement())
-                            ->PodajSklad() == 1)
+                    if (static_cast<TDmQORGrupaAkcyzowa*>(ListaGrupAkcyzowych->PodajElement())->PodajSklad() == 1)
                         sklad *= 100;
                 tekst = FormatujKurs(doWyswietlenia, Currency::FromDouble(sklad));
             } else if (kontrolka == FSkladniki[nr][sMEdCenaMax])
-                tekst =
-                    FormatujKurs(doWyswietlenia, Currency::FromDouble(a != nullptr ? a->CenaMax() : 0.01));
+                tekst = FormatujKurs(doWyswietlenia, Currency::FromDouble(a != nullptr ? a->CenaMax() : 0.01));
         } else if (nazwa == u"MEdIloscOgolem" || nazwa == u"MEdMrvIloscOgolem") {
             const int typ = t.PodajTypTowaru();
             if ((typ == 0 || typ == 1) && t.PodajBazeDanych()->GetUprawnienia().Contains(26))
@@ -825,8 +802,7 @@ void TFmQORFormularzTowaru::PodajTekstKontrolki(QString& tekst, QWidget* kontrol
             m.UstawWartosc(t.PodajMarze());
             Currency cena = m.WyliczCeneSprzedazy(t.PodajCeneZakZKosztami());
             if (CzyCenyBrutto)
-                cena = Currency::MulDiv(cena, Currency::FromInt(10000 + t.PodajStawke()),
-                                        Currency::FromInt(10000));
+                cena = Currency::MulDiv(cena, Currency::FromInt(10000 + t.PodajStawke()), Currency::FromInt(10000));
             tekst = FormatujKwote(doWyswietlenia, TxfTools::Round(cena, 2));
         } else if (nazwa == u"MEdGastroSerwis") {
             tekst = t.PodajSerwisGastro() > 0 ? QString::number(t.PodajSerwisGastro()) : QString();
@@ -860,9 +836,7 @@ bool TFmQORFormularzTowaru::TekstCeny(const QString& nazwa, QString& tekst, bool
     };
     if (nazwa == u"MEdCenaEw") {
         if (prawoMarzy)
-            tekst =
-                cena(CzyCenaZakPromocyjna && CzyPokazCeneZakPromocyjna ? CenaEwPromocyjna : t.PodajCeneEw(),
-                     false);
+            tekst = cena(CzyCenaZakPromocyjna && CzyPokazCeneZakPromocyjna ? CenaEwPromocyjna : t.PodajCeneEw(), false);
         return true;
     }
     if (CzyCentralaZarzadzaTowarami || !nazwa.startsWith(u"MEd"))
@@ -874,11 +848,10 @@ bool TFmQORFormularzTowaru::TekstCeny(const QString& nazwa, QString& tekst, bool
         Currency (TDmQORTowar::*Regularna)() const;
         Currency TFmQORFormularzTowaru::*Promocyjna;
     };
-    const TCena ceny[] = {
-        {"MEdCenaDet", &TDmQORTowar::PodajCeneDet, &TFmQORFormularzTowaru::CenaDetPromocyjna},
-        {"MEdCenaHurt", &TDmQORTowar::PodajCeneHurt, &TFmQORFormularzTowaru::CenaHurtPromocyjna},
-        {"MEdCenaDod", &TDmQORTowar::PodajCeneDod, &TFmQORFormularzTowaru::CenaDodPromocyjna},
-        {"MEdCenaNoc", &TDmQORTowar::PodajCeneNoc, &TFmQORFormularzTowaru::CenaNocPromocyjna}};
+    const TCena ceny[] = {{"MEdCenaDet", &TDmQORTowar::PodajCeneDet, &TFmQORFormularzTowaru::CenaDetPromocyjna},
+                          {"MEdCenaHurt", &TDmQORTowar::PodajCeneHurt, &TFmQORFormularzTowaru::CenaHurtPromocyjna},
+                          {"MEdCenaDod", &TDmQORTowar::PodajCeneDod, &TFmQORFormularzTowaru::CenaDodPromocyjna},
+                          {"MEdCenaNoc", &TDmQORTowar::PodajCeneNoc, &TFmQORFormularzTowaru::CenaNocPromocyjna}};
     for (const TCena& c : ceny) {
         const QString n = QString::fromLatin1(c.Nazwa);
         if (nazwa == n || nazwa == n + u'2') {
@@ -941,8 +914,7 @@ bool TFmQORFormularzTowaru::TekstCeny(const QString& nazwa, QString& tekst, bool
     if (nazwa == u"MEdMinCenaSprzed" || nazwa == u"MEdMinCenaSprzed2") {
         TQORMarza m(konf.RachunekMarzy);
         m.UstawWartosc(t.PodajMarze());
-        tekst = cena(m.WyliczCeneSprzedazy(t.PodajMaksCeneMag()),
-                     (nazwa == u"MEdMinCenaSprzed") == CzyCenyBrutto);
+        tekst = cena(m.WyliczCeneSprzedazy(t.PodajMaksCeneMag()), (nazwa == u"MEdMinCenaSprzed") == CzyCenyBrutto);
         return true;
     }
     return false;

@@ -1,9 +1,9 @@
 #include "tests/goods/KartaTowaruTest.h"
 
 #include "contractors/DmQORListaKontrahentow.h"
-#include "contractors/DmQORListaKrajow.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaAsortymentow.h"
+#include "contractors/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -155,8 +155,7 @@ TEST_P(FormularzTowaruAkcjeTest, DostawcyIOdbiorcyDodawaniZOstatniegoWiersza)
     const int alfa = Kontrahent(u"Alfa"_s, u"ALF"_s);
     const int beta = Kontrahent(u"Beta"_s, u"BET"_s);
     Kontrahent(u"Gamma"_s, u"GAM"_s, 0);
-    const int id = Zapisany(u"5901234123457"_s,
-                            [&](TDmQORTowar& t) { t.PodajListeDostawcow()->DodajWierszElementu(alfa); });
+    const int id = Zapisany(u"5901234123457"_s, [&](TDmQORTowar& t) { t.PodajListeDostawcow()->DodajWierszElementu(alfa); });
     T().Wczytaj(id);
     OknoWyboru<TDmQORListaKontrahentow>();
     auto k = Karta();
@@ -251,8 +250,7 @@ TEST_P(FormularzTowaruAkcjeTest, UsuwanieIPrzywracanie)
         reguly->PunktoweZTowarem = {u"Punkty x2"_s};
         Odpowiedzi = {Tak};
         EXPECT_TRUE(k->UsunLubPrzywrocTowar());
-        EXPECT_TRUE(
-            Komunikaty.last().contains(u"Reguły z tym towarem: Rabat 5, Punkty x2\n\nCzy na pewno"_s));
+        EXPECT_TRUE(Komunikaty.last().contains(u"Reguły z tym towarem: Rabat 5, Punkty x2\n\nCzy na pewno"_s));
         EXPECT_EQ(aktywny(), 0);
         EXPECT_EQ(k->PodajWynikModalny(), 1);
     }
@@ -336,10 +334,9 @@ TEST_P(FormularzTowaruAkcjeTest, TypyTowaruWyszarzoneWgPraw)
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.bezPrawa);
         // Each case takes away one right only: the other one is given back first.
-        Baza().ExecSQL(
-            u"insert into Uprawnienie (UzId, Rodzaj) select UzId, :R from Uzytkownik "
-            "where not exists (select 1 from Uprawnienie U where U.UzId = Uzytkownik.UzId and U.Rodzaj = :R)"_s,
-            {{u"R"_s, p.bezPrawa == 78 ? 12 : 78}});
+        Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, :R from Uzytkownik "
+                       "where not exists (select 1 from Uprawnienie U where U.UzId = Uzytkownik.UzId and U.Rodzaj = :R)"_s,
+                       {{u"R"_s, p.bezPrawa == 78 ? 12 : 78}});
         BezPraw({p.bezPrawa});
         T().Nowy();
         auto k = Karta();
@@ -417,8 +414,7 @@ TEST_P(FormularzTowaruAkcjeTest, WzorzecRecepturyTylkoDlaZapisanegoTowaru)
     EXPECT_TRUE(T().CzyNowy());
     EXPECT_TRUE(dialogi->Otwarte.empty());
     EXPECT_GE(Komunikaty.size(), 2);
-    EXPECT_TRUE(
-        Komunikaty[0].startsWith(u"Uwaga: Wzorzec receptury można stworzyć tylko dla zapisanego towaru."_s));
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Uwaga: Wzorzec receptury można stworzyć tylko dla zapisanego towaru."_s));
 
     // Saved on Yes, the card stays open on the stored goods and a new template starts; two templates warn.
     T().UstawKod(u"5901234123464"_s);
@@ -433,8 +429,7 @@ TEST_P(FormularzTowaruAkcjeTest, WzorzecRecepturyTylkoDlaZapisanegoTowaru)
     EXPECT_FALSE(T().CzyNowy());
     EXPECT_EQ(k->PodajWynikModalny(), 0);
     EXPECT_EQ(dialogi->Otwarte, std::vector<int>{-1});
-    EXPECT_EQ(Komunikaty.last(),
-              u"Wzorzec receptury: Uwaga: dla towaru zdefiniowano więcej niż jeden wzorzec receptury."_s);
+    EXPECT_EQ(Komunikaty.last(), u"Wzorzec receptury: Uwaga: dla towaru zdefiniowano więcej niż jeden wzorzec receptury."_s);
     EXPECT_TRUE(k->CzyWybranoWzorzecReceptury);
 }
 
@@ -443,7 +438,7 @@ TEST_P(FormularzTowaruAkcjeTest, SerwisGastronomicznyWGranicach)
     T().Nowy();
     auto k = Karta();
     for (const auto& [start, wGore, wynik] : {std::tuple{100, true, 100}, std::tuple{0, false, 0},
-                                              std::tuple{5, true, 6}, std::tuple{5, false, 4}}) {
+                                             std::tuple{5, true, 6}, std::tuple{5, false, 4}}) {
         T().UstawSerwisGastro(start);
         k->MEdGastroSerwisButtonClick(wGore);
         EXPECT_EQ(T().PodajSerwisGastro(), wynik) << start << wGore;
@@ -490,11 +485,11 @@ TEST_P(FormularzTowaruAkcjeTest, MagazynSkladnikaIKrajZPrzyciskiemBezWyboru)
     auto kraj = [this] { return T().PodajKrajIdPochodzenia(); };
     const Przypadek przypadki[] = {
         {"SbMagazynSkladnika", hurtownia, magazyn, hurtownia},
-        {"SbMagazynSkladnika", -3, magazyn, hurtownia}, // cancelled
-        {"SbMagazynSkladnika", -2, magazyn, -1},        // "Brak powiązania magazynu składnika"
+        {"SbMagazynSkladnika", -3, magazyn, hurtownia},  // cancelled
+        {"SbMagazynSkladnika", -2, magazyn, -1},         // "Brak powiązania magazynu składnika"
         {"SbKrajPochodzenia", niemcy, kraj, niemcy},
         {"SbKrajPochodzenia", -3, kraj, niemcy},
-        {"SbKrajPochodzenia", -2, kraj, -1}, // "Bez kraju"
+        {"SbKrajPochodzenia", -2, kraj, -1},             // "Bez kraju"
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(std::string(p.przycisk) + " " + std::to_string(p.wybor));

@@ -2,6 +2,7 @@
 #include "app/ui/RejestracjaProgramu.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKrajow.h"
+#include "contractors/DmQORListaWalut.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
@@ -55,7 +56,6 @@ const std::map<QString, QString> Otwarte = {
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>"_s,
      u"contractors/ui: the contractor list windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>"_s, u"contractors/ui: the country windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>"_s, u"goods/ui: the goods list windows"_s},
@@ -140,6 +140,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
+    {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
     {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
 };
