@@ -6,6 +6,7 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/QORDaneWojewodztwa.h"
+#include "contractors/ui/FmQORFormularzKraju.h"
 #include "contractors/ui/FmQORWykazKrajow.h"
 #include "contractors/ui/FmQORWykazWalut.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/FmQORWykazElementow.h"
 
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,10 @@ using namespace Qt::StringLiterals;
 void ZarejestrujOknaWalutIKrajow()
 {
     ZarejestrujOknoWykazu<TDmQORListaKrajow, TFmQORWykazKrajow>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORKraj>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzKraju>(nullptr, static_cast<TDmQORKraj*>(&element));
+        });
     ZarejestrujOknoWykazu<TDmQORListaWalut, TFmQORWykazWalut>();
     TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
     u.NazwaKraju = [](TDmQORWDWykazy* w, int krajId) {

@@ -1,6 +1,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaWalut.h"
 #include "documents/DmQORListaDokumentow.h"
@@ -73,6 +74,7 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
     {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
+    {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
@@ -148,6 +150,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORArtykul), "TDmQORArtykul"},
     {typeid(TDmQORJednostka), "TDmQORJednostka"},
     {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKraj), "TDmQORKraj"},
     {typeid(TDmQORTowar), "TDmQORTowar"},
 };
 
