@@ -4,9 +4,11 @@
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaWalut.h"
+#include "contractors/DmQORWaluta.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/QORDaneWojewodztwa.h"
 #include "contractors/ui/FmQORFormularzKraju.h"
+#include "contractors/ui/FmQORFormularzWaluty.h"
 #include "contractors/ui/FmQORWykazKrajow.h"
 #include "contractors/ui/FmQORWykazWalut.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -27,6 +29,10 @@ void ZarejestrujOknaWalutIKrajow()
             return std::make_unique<TFmQORFormularzKraju>(nullptr, static_cast<TDmQORKraj*>(&element));
         });
     ZarejestrujOknoWykazu<TDmQORListaWalut, TFmQORWykazWalut>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORWaluta>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzWaluty>(nullptr, static_cast<TDmQORWaluta*>(&element));
+        });
     TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
     u.NazwaKraju = [](TDmQORWDWykazy* w, int krajId) {
         auto kraj = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, w);

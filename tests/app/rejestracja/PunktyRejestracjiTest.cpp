@@ -4,6 +4,7 @@
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaWalut.h"
+#include "contractors/DmQORWaluta.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
@@ -152,6 +153,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORKategoria), "TDmQORKategoria"},
     {typeid(TDmQORKraj), "TDmQORKraj"},
     {typeid(TDmQORTowar), "TDmQORTowar"},
+    {typeid(TDmQORWaluta), "TDmQORWaluta"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
