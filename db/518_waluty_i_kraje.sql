@@ -16,11 +16,11 @@ CREATE TABLE IF NOT EXISTS KursWaluty (
     KursZr NUMERIC(15,4),
     Spread NUMERIC(15,4),
     Kurs NUMERIC(15,4),
-    NrTabeli VARCHAR(40),
+    NrTabeli VARCHAR(60),
     KursZakZr NUMERIC(15,4),
     SpreadZak NUMERIC(15,4),
     KursZak NUMERIC(15,4),
-    NrTabeliZak VARCHAR(40),
+    NrTabeliZak VARCHAR(60),
     PRIMARY KEY (WalId, Data)
 );
 

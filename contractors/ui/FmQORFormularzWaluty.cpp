@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORWaluta.h"
+#include "contractors/ui/FmQORKursWaluty.h"
 #include "framework/Liczby.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/MEditor.h"
@@ -253,6 +254,11 @@ void TFmQORFormularzWaluty::PodajTekstKontrolki(QString& tekst, QWidget* kontrol
 
 void TFmQORFormularzWaluty::AkceptujKontrolke(QWidget* kontrolka)
 {
+    // An editor shows its display text until it is typed in; only typed text is taken.
+    if (const auto* editor = dynamic_cast<TMEditor*>(kontrolka); editor != nullptr && !editor->isModified()) {
+        TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
+        return;
+    }
     TDmQORWaluta& w = PodajWalute();
     const bool prawo1 = Prawo1();
     const auto pokaz = [this](std::initializer_list<QWidget*> kontrolki) {
@@ -377,11 +383,34 @@ void TFmQORFormularzWaluty::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 bool TFmQORFormularzWaluty::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                            bool akcjaDozwolona)
 {
-    // The exchange-rate dialog these buttons open is not part of this program yet: the press is left
-    // unhandled, as for a user without the right.
-    if (przycisk->HasName(u"KursZak"_s) || przycisk->HasName(u"KursSp"_s))
-        return false;
+    const bool zakup = przycisk->HasName(u"KursZak"_s);
+    if (zakup || przycisk->HasName(u"KursSp"_s)) {
+        if (!akcjaDozwolona || PodajAktywnaKontrolke() != GrKursy || !CzyKursyEdytowalne())
+            return false;
+        zakup ? PMIKursZakClick() : PMIKursSpClick();
+        return true;
+    }
     return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+}
+
+void TFmQORFormularzWaluty::EdytujKurs(bool sprzedaz)
+{
+    if (!CzyKursyEdytowalne() || !EdytujKursWaluty(PodajWalute(), sprzedaz))
+        return;
+    for (QWidget* k :
+         {static_cast<QWidget*>(MEdPLNZak), static_cast<QWidget*>(MEdEURZak), static_cast<QWidget*>(MEdPLN),
+          static_cast<QWidget*>(MEdEUR), static_cast<QWidget*>(GrKursy)})
+        DostosujKontrolke(k);
+}
+
+void TFmQORFormularzWaluty::PMIKursZakClick()
+{
+    EdytujKurs(false);
+}
+
+void TFmQORFormularzWaluty::PMIKursSpClick()
+{
+    EdytujKurs(true);
 }
 
 bool TFmQORFormularzWaluty::PotwierdzAnulowanie()

@@ -35,6 +35,10 @@ public:
     void PodajIkone(QString& obraz, QString& nakladka) override;
     void DostosujFormularz() override;
 
+    // The exchange-rate dialog of the purchase or the sales side.
+    void PMIKursZakClick();
+    void PMIKursSpClick();
+
     QLineEdit* EdNazwa;
     QLineEdit* EdKod;
     QCheckBox* CbDomyslna;
@@ -64,6 +68,7 @@ public:
     QLineEdit* MEdNrTabeli;
 
 private:
+    void EdytujKurs(bool sprzedaz);
     bool Prawo1();
     bool Prawo42();
     // Rates may be typed: right 42 and not the home currency.

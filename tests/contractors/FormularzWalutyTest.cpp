@@ -39,7 +39,9 @@ protected:
     }
     static void Wpisz(TFmQORFormularzWaluty& okno, QLineEdit* pole, const QString& tekst)
     {
+        // As typed: the editors take only text the user changed.
         pole->setText(tekst);
+        pole->setModified(true);
         okno.AkceptujKontrolke(pole);
     }
     int Euro()
