@@ -117,6 +117,7 @@ QString TFmQORKursWaluty::Pole(const char* sprzedazy, const char* zakupu) const
 
 void TFmQORKursWaluty::PokazStroneDaty()
 {
+    StronaKursu = false;
     DtpData->setDate(Data.ToQDate());
     PanKurs->hide();
     PanData->show();
@@ -179,6 +180,7 @@ void TFmQORKursWaluty::PokazStroneKursu()
             NrTabeli = kursy.FieldByName(Pole("NrTabeli", "NrTabeliZak")).GetAsString().trimmed();
         }
     }
+    StronaKursu = true;
     DostosujWszystkieKontrolki();
     PanData->hide();
     PanKurs->show();
@@ -255,7 +257,7 @@ void TFmQORKursWaluty::AkceptujKontrolke(QWidget* kontrolka)
 {
     // An editor shows its display text until it is typed in; only typed text is taken.
     const auto* editor = dynamic_cast<TMEditor*>(kontrolka);
-    if ((editor == nullptr || editor->isModified()) && (PanKurs->isVisible() || !PanData->isVisible())) {
+    if ((editor == nullptr || editor->isModified()) && StronaKursu) {
         const bool wszystkie = AkceptacjaWszystkich;
         if (kontrolka == CbJestKurs) {
             Zapamietac = CbJestKurs->isChecked();
@@ -316,7 +318,7 @@ bool TFmQORKursWaluty::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozw
     if (przycisk->HasName(u"OK"_s)) {
         if (!akcjaDozwolona)
             return false;
-        if (PanData->isVisible() && !PanKurs->isVisible()) {
+        if (!StronaKursu) {
             PokazStroneKursu();
             return true;
         }

@@ -47,6 +47,8 @@ public:
     QLabel* LblNrTabeli;
     QLineEdit* EdNrTabeli;
 
+    // Which of the two steps the dialog shows; the panels' visibility says nothing while it is not shown.
+    bool StronaKursu = false;
     TDateTime Data;
     bool Zapamietac = false;
     Currency KursZrodlowy;

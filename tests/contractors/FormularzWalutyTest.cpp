@@ -1,12 +1,19 @@
 #include "contractors/ui/FmQORFormularzWaluty.h"
+#include "contractors/ui/FmQORKursWaluty.h"
 #include "framework/Liczby.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/MEditor.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -142,6 +149,55 @@ TEST_P(FormularzWalutyTest, ANoToTheNameQuestionsSavesNothing)
                   "walutę:\r\n\"Dolar\" (id: 1, status: usunięta, kod: USD)\r\nCzy na pewno zapisać walutę z "
                   "nieunikalną nazwą? [260]"_s}));
     EXPECT_EQ(Liczba(u"select count(*) from Waluta"_s), 1);
+}
+
+// Edits and a rate typed offscreen, F2, and the currency read again shows the same.
+TEST_P(FormularzWalutyTest, WhatIsTypedAndSavedComesBack)
+{
+    const int id = Euro();
+    QStringList pytania;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        pytania << tekst;
+        return 6;
+    });
+    {
+        auto okno = Okno(id);
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        okno->GrKursy->setFocus();
+        okno->UstawStanKontrolek();
+        EXPECT_TRUE(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).isVisible());
+        EXPECT_TRUE(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).GetEnabled());
+        okno->EdNazwa->setFocus();
+        okno->UstawStanKontrolek();
+        EXPECT_FALSE(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).isVisible());
+
+        Wpisz(*okno, okno->EdNazwa, u"Euro nowe"_s);
+        Wpisz(*okno, okno->MEdPLNZak, u"4.1"_s);
+        Wpisz(*okno, okno->EdSkrot1, u"€"_s);
+        TFmQORKursWaluty kurs(nullptr, Waluta.get(), true);
+        kurs.PokazStroneDaty();
+        kurs.DtpData->setDate(QDate(2026, 3, 2));
+        const auto ok = [&] { kurs.ObsluzPrzycisk(&kurs.PodajStatBar()->ButtonByName(u"OK"_s), true, true); };
+        ok();
+        kurs.EdNrTabeli->setText(u"A/12"_s);
+        kurs.AkceptujKontrolke(kurs.EdNrTabeli);
+        Wpisz(*okno, okno->MEdPLN, u"4.2"_s); // the window's own rate, replaced by the newest day's
+        kurs.MEdKurs->setText(u"4.4"_s);
+        kurs.MEdKurs->setModified(true);
+        ok();
+        okno->DostosujWszystkieKontrolki();
+        okno->ObsluzPrzycisk(&okno->PodajStatBar()->ButtonByName(u"OK"_s), true, true);
+    }
+    EXPECT_EQ(pytania, QStringList{u"Czy na pewno zapisać?"_s});
+    auto okno = Okno(id);
+    EXPECT_EQ(okno->EdNazwa->text(), u"Euro nowe"_s);
+    EXPECT_EQ(okno->EdSkrot1->text(), u"€"_s);
+    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.4")));
+    EXPECT_EQ(okno->MEdPLNZak->text(), FormatujKurs(false, L("4.1")));
+    ASSERT_EQ(Waluta->QKursy->GetCount(), 1);
+    EXPECT_EQ(okno->MEdNrTabeli->text(), u"A/12"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from KursWaluty where Kurs = 4.4 and NrTabeli = 'A/12'"_s), 1);
 }
 
 } // namespace
