@@ -3,6 +3,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/QORProfilPrtMag.h"
+#include "config/TekstWCzesciach.h"
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/MetodaCenMagazynowych.h"
@@ -344,16 +345,12 @@ void TDmQORWDWykazy::CfgFirmaParamsWojewodztwoPrepareDropList(TMCfgParam& p)
 
 QStringList TDmQORWDWykazy::PodajNazwyWojewodztw() const
 {
-    // The names are the values of the dictionary group, joined and split at ";".
+    // The names of the dictionary group without the empty ones, which a pick list has no use for.
     QStringList nazwy;
-    TMConfig grupa;
-    Baza->WczytajKonfiguracje(grupa, QStringLiteral("Dane_wojewodztwa"));
-    QString wszystkie;
-    for (int i = 0; i < grupa.GetParams().GetCount(); ++i)
-        wszystkie += grupa.GetParams().GetItem(i)->GetValue();
-    for (const QString& n : wszystkie.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!n.trimmed().isEmpty())
-            nazwy << n.trimmed();
+    for (const QString& n :
+         WczytajNazwyZCzesci(*Baza, QStringLiteral("Dane_wojewodztwa"), QStringLiteral("Wojewodztwa_")))
+        if (!n.isEmpty())
+            nazwy << n;
     return nazwy;
 }
 

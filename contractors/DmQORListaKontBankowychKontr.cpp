@@ -151,17 +151,3 @@ int ZnajdzBankWgNumeruRozliczeniowego(TDmQORWDWykazy* wykazy, const QString& num
     q.Open();
     return q.IsEmpty() ? -1 : q.FieldByName(u"BankId"_s).GetAsInteger();
 }
-
-int ZnajdzKrajWgNazwy(TDmQORWDWykazy* wykazy, const QString& nazwa, QString& kod)
-{
-    kod.clear();
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select KrajId, Kod from Kraj where Nazwa = :Nazwa order by KrajId limit 1"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
-    q.Open();
-    if (q.IsEmpty())
-        return -1;
-    kod = q.FieldByName(u"Kod"_s).GetAsString();
-    return q.FieldByName(u"KrajId"_s).GetAsInteger();
-}

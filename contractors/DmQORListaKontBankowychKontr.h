@@ -47,5 +47,3 @@ private:
 bool CzyNowyNumerKontaKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer, int& kbkId);
 // The bank with the eight-digit settlement number, -1 when none.
 int ZnajdzBankWgNumeruRozliczeniowego(TDmQORWDWykazy* wykazy, const QString& numer);
-// The country with the name, -1 when none.
-int ZnajdzKrajWgNazwy(TDmQORWDWykazy* wykazy, const QString& nazwa, QString& kod);

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/FormularzKontrahenta.h"
 #include "contractors/OknoMemo.h"

@@ -13,6 +13,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace UslugiKontrahenta_detail
@@ -122,6 +126,30 @@ public:
     }
 };
 
+// The banks' interface with one member replaced, the others passed on to the one it stands over.
+class TZamianaKraju : public TBankiKrajeIWaluty
+{
+public:
+    using TZnajdz = std::function<int(TDmQORWDWykazy*, const QString&, QString&)>;
+    TZamianaKraju(std::shared_ptr<TBankiKrajeIWaluty> reszta, TZnajdz znajdz)
+        : FReszta(std::move(reszta)), FZnajdz(std::move(znajdz))
+    {
+    }
+    void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override { FReszta->ZapiszKontaBankowe(k, id); }
+    int ZnajdzKrajWgKodu(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa) override
+    {
+        return FZnajdz(wykazy, kod, nazwa);
+    }
+    bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank) override
+    {
+        return FReszta->ZnajdzKontoFirmy(wykazy, numer, konto, bank);
+    }
+
+private:
+    std::shared_ptr<TBankiKrajeIWaluty> FReszta;
+    TZnajdz FZnajdz;
+};
+
 TUslugiKontrahenta Domyslne()
 {
     auto brak = std::make_shared<TBrakObiektow>();
@@ -149,4 +177,11 @@ TUslugiKontrahenta& TUslugiKontrahenta::Biezace()
 void TUslugiKontrahenta::Przywroc()
 {
     Biezace() = UslugiKontrahenta_detail::Domyslne();
+}
+
+void TUslugiKontrahenta::UstawZnajdzKrajWgKodu(
+    std::function<int(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa)> znajdz)
+{
+    auto& banki = Biezace().BankiKrajeIWaluty;
+    banki = std::make_shared<UslugiKontrahenta_detail::TZamianaKraju>(banki, std::move(znajdz));
 }

@@ -33,7 +33,8 @@ public:
     // The country with this code: its id and name, or -1 and an empty name.
     virtual int ZnajdzKrajWgKodu(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa) = 0;
     // The own bank account with this number (an empty number: the default account): its number and bank.
-    virtual bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank) = 0;
+    virtual bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto,
+                                  QString& bank) = 0;
 };
 
 // Price schedules and pricing: the contractor's discounts on producers' and chosen goods.
@@ -149,4 +150,7 @@ struct TUslugiKontrahenta {
 
     static TUslugiKontrahenta& Biezace();
     static void Przywroc();
+    // Replaces the country look-up alone; the other members of the banks' interface stay as installed.
+    static void UstawZnajdzKrajWgKodu(
+        std::function<int(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa)> znajdz);
 };

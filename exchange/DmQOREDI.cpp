@@ -5,11 +5,12 @@
 #include "config/ParametrySterownika.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
+#include "contractors/DmQORWaluta.h"
 #include "framework/Postep.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MField.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -52,11 +53,11 @@ QString KatalogFTP(const QString& tekst)
 QString TDmQOREDI::KodWalutyBazowej()
 {
     // The currency marked as the database's own; else the one coded PLN, which is PLN all the same.
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(QStringLiteral("select Kod from Waluta where Znaczenie % 2 = 1 order by WalId"));
-    q.Open();
-    return q.IsEmpty() ? QStringLiteral("PLN") : q.FieldByName(QStringLiteral("Kod")).GetAsString().trimmed();
+    int id = -1;
+    bool aktywna = false;
+    QString nazwa, kod, skrot1, skrot100;
+    ZnajdzWaluteDomyslna(PodajWykazy(), id, aktywna, nazwa, kod, skrot1, skrot100);
+    return kod;
 }
 
 TDmQOREDI::TDmQOREDI(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORWDBase(owner, wykazy), WybraneLinie(100)

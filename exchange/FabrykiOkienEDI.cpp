@@ -4,6 +4,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include <QMutex>
+#include <utility>
 
 namespace
 {
@@ -18,6 +19,9 @@ TOknaImportuEDI& Okna()
     static TOknaImportuEDI okna;
     return okna;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktWaluty =
+    PunktyRejestracji::Zglos(QStringLiteral("UstawOknoWalutyEDI"), [] { return bool(Okna().Waluta); });
 
 [[maybe_unused]] const bool ZgloszonyPunktOkna =
     PunktyRejestracji::Zglos(QStringLiteral("UstawOknaImportuEDI"),
@@ -35,6 +39,12 @@ TOknaImportuEDI UstawOknaImportuEDI(TOknaImportuEDI okna)
     QMutexLocker l(&Blokada());
     std::swap(Okna(), okna);
     return okna;
+}
+
+void UstawOknoWalutyEDI(TOknoWalutyEDI okno)
+{
+    QMutexLocker l(&Blokada());
+    Okna().Waluta = std::move(okno);
 }
 
 void PokazListeEDI(TDmQOREDI& edi, bool sklepyPodane, int rodzajCelu, bool filtrDomyslny)

@@ -12,8 +12,8 @@ class TDmQOREDI;
 using TOknoListyEDI = std::function<void(TDmQOREDI&, bool sklepyPodane, int rodzajCelu, bool filtrDomyslny)>;
 // The comparison of file lines with goods: fills `WybraneLinie`; true when the import may go on. No window
 // chooses every line.
-using TOknoPorownaniaEDI = std::function<bool(TDmQOREDI&, const QString& podsumowanie, const QString& plik,
-                                              int rodzajCelu)>;
+using TOknoPorownaniaEDI =
+    std::function<bool(TDmQOREDI&, const QString& podsumowanie, const QString& plik, int rodzajCelu)>;
 // The converter chooser, shown when `PokazacListe` is on; cancelling raises the silent abort.
 using TOknoWyboruKonwertera = std::function<void(TDmQOREDI&)>;
 // The edit window of the currency the converter names.
@@ -35,6 +35,8 @@ struct TOknaImportuEDI {
 };
 // Replaces the registered windows; gives the ones before.
 TOknaImportuEDI UstawOknaImportuEDI(TOknaImportuEDI okna);
+// Replaces the currency window alone; the other windows stay as registered.
+void UstawOknoWalutyEDI(TOknoWalutyEDI okno);
 
 void PokazListeEDI(TDmQOREDI& edi, bool sklepyPodane, int rodzajCelu, bool filtrDomyslny);
 bool PokazPorownanieEDI(TDmQOREDI& edi, const QString& podsumowanie, const QString& plik, int rodzajCelu);

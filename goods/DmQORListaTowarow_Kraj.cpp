@@ -1,10 +1,10 @@
 #include "goods/DmQORListaTowarow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKraj.h"
+#include "contractors/DmQORListaKrajow.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
-#include "goods/DmQORKraj.h"
-#include "goods/DmQORListaKrajow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -22,8 +22,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaPrzypisanieKrajuClick()
     QString nazwaKraju;
     {
         auto kraje = Utworz<TDmQORListaKrajow>(nullptr, false, Wykazy);
-        kraje->FiltrStatusu = TDmQORListaKrajow::fsAktywne;
-        kraje->FiltrStatusuEdytowalny = true;
+        kraje->FiltrAktywne = TDmQORListaKrajow::faAktywne;
+        kraje->FiltrAktywneDostepny = true;
         kraje->Tytul = u"Wybierz kraj pochodzenia, który zostanie przypisany wybranym towarom"_s;
         IdKrajuPochodzenia = -1;
         bool usun = false;

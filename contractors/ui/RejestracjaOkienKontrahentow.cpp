@@ -6,6 +6,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
+#include "contractors/ui/RejestracjaOkienWalutIKrajow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ui/FmQORWykazElementow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -34,4 +35,5 @@ void ZarejestrujOknaKontrahentow()
         lista->CzyZmianaFiltru = false;
         return lista->WybierzElementyZZaznaczeniem(zaznaczone, true, &zablokowane, !zmiany);
     };
+    ZarejestrujOknaWalutIKrajow();
 }

@@ -4,8 +4,8 @@
 #include "goods/ui/FmQORFormularzTowaru_Pomoc.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "goods/DmQORKraj.h"
-#include "goods/DmQORListaKrajow.h"
+#include "contractors/DmQORKraj.h"
+#include "contractors/DmQORListaKrajow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"

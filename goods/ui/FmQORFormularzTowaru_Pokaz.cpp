@@ -19,7 +19,7 @@
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORTowar.h"
 #include "goods/DmQORKategoria.h"
-#include "goods/DmQORKraj.h"
+#include "contractors/DmQORKraj.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"

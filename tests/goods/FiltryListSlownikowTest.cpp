@@ -1,11 +1,11 @@
 // The context filters of the goods dictionary lists narrow the rows each list reads from the database.
 
+#include "contractors/DmQORListaKrajow.h"
 #include "goods/DmQORListaGrup.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaKodowWazonych.h"
-#include "goods/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "platform/korvel/KMQuery.h"
@@ -84,7 +84,7 @@ TEST_P(FiltryListSlownikow, FiltrZawezaWierszeKazdejListy)
         {"kraje", u"insert into Kraj (Kod, Nazwa) values ('XX', :N)"_s, Lista<TDmQORListaKrajow>()},
         {"wszystkie kraje", u"insert into Kraj (Kod, Nazwa, Aktywny) values ('YY', :N, 0)"_s,
          Lista<TDmQORListaKrajow>(
-             [](TDmQORListaKrajow& l) { l.FiltrStatusu = TDmQORListaKrajow::fsWszystkie; })},
+             [](TDmQORListaKrajow& l) { l.FiltrAktywne = TDmQORListaKrajow::faWszystkie; })},
         {"parametry", u"insert into Parametr (Nazwa) values (:N)"_s, Lista<TDmQORListaParametrow>()},
         {"parametry kategorii",
          u"insert into KatParam (KatId, ParId) select :K, max(ParId) from Parametr where Nazwa = :N"_s,

@@ -3,7 +3,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaAsortymentow.h"
-#include "goods/DmQORListaKrajow.h"
+#include "contractors/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MTextGrid.h"

@@ -1,9 +1,13 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
+#include "contractors/DmQORKraj.h"
 #include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaTypowOsob.h"
+#include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
+#include "contractors/DmQORWaluta.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
@@ -14,7 +18,6 @@
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
-#include "goods/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
@@ -57,7 +60,6 @@ const std::map<QString, QString> Otwarte = {
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>"_s,
      u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>"_s, u"contractors/ui: the country windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
      u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>"_s,
@@ -78,6 +80,9 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
     {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
+    {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
+    {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
+    {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::CzySaKontrahenciPlatnika"_s, u"contractors: the payer links"_s},
@@ -90,8 +95,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::KontaFirmy"_s, u"contractors: the own bank accounts"_s},
     {u"TUslugiFormularzaKontrahenta::KonfigurujKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::KopiujCennik"_s, u"pricing: contractor discounts"_s},
-    {u"TUslugiFormularzaKontrahenta::Kurierzy"_s, u"contractors: the logistics dictionaries"_s},
-    {u"TUslugiFormularzaKontrahenta::NazwaKraju"_s, u"contractors: the countries"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::PokazBank"_s, u"contractors/ui: the bank window"_s},
     {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
@@ -104,12 +107,10 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
     {u"TUslugiFormularzaKontrahenta::ProducenciZRabatem"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::RabatProducenta"_s, u"pricing: contractor discounts"_s},
-    {u"TUslugiFormularzaKontrahenta::RodzajeWysylki"_s, u"contractors: the logistics dictionaries"_s},
     {u"TUslugiFormularzaKontrahenta::StanKontLoj"_s, u"customers: loyalty"_s},
     {u"TUslugiFormularzaKontrahenta::UstawRabatProducenta"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzHasloFtp"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::WybierzKraj"_s, u"contractors/ui: the country windows"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzParametryKontrahenta"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzPlatnika"_s, u"contractors/ui: the contractor list windows"_s},
@@ -147,14 +148,20 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
+    {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
     {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
     {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
 };
 const TRodzaj Formularze[] = {
-    {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORJednostka), "TDmQORJednostka"},
-    {typeid(TDmQORKategoria), "TDmQORKategoria"}, {typeid(TDmQORKthParam), "TDmQORKthParam"},
-    {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},
+    {typeid(TDmQORJednostka), "TDmQORJednostka"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKraj), "TDmQORKraj"},
+    {typeid(TDmQORKthParam), "TDmQORKthParam"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},
+    {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
+    {typeid(TDmQORWaluta), "TDmQORWaluta"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.

@@ -6,19 +6,23 @@
 
 class TDmQORWDWykazy;
 
-// The countries, by name; the status filter shows the active ones, the deleted ones or all.
+// The countries with the code of each one's currency; the status filter shows the active ones, the deleted
+// ones or all.
 class TDmQORListaKrajow : public TDmQORListaElementow
 {
 public:
-    enum TFiltrStatusu : int { fsAktywne = 0, fsUsuniete = 1, fsWszystkie = 2 };
+    enum TFiltrAktywne : int { faAktywne = 0, faUsuniete = 1, faWszystkie = 2 };
 
-    TDmQORListaKrajow(QObject* owner, bool bezBuforowania, TDmQORWDWykazy* wykazy);
+    TDmQORListaKrajow(QObject* owner, bool bezBuforowania, TDmQORWDWykazy* wykazy, bool edytowalny = true);
 
-    int FiltrStatusu = fsAktywne;
-    // Whether the operator may change the status filter in the window.
-    bool FiltrStatusuEdytowalny = true;
+    // Handed to the records and the window, which allow changes only with it.
+    const bool Edytowalny;
+    int FiltrAktywne = faAktywne;
+    // Whether the window may change the status filter.
+    bool FiltrAktywneDostepny = true;
 
     QString PodajNazwa();
+    bool CzyAktywny();
 
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
                            TQORPolaFiltrowane& liczbowe) override;
@@ -27,7 +31,7 @@ public:
     void UtworzZapytanie() override;
     QString PodajRodzaj() override { return QStringLiteral("Kraj"); }
     QString PodajNazwePolaId() override { return QStringLiteral("KrajId"); }
-    QString PodajOpis() override { return PodajNazwa(); }
+    QString PodajOpis() override { return PodajNazwa().trimmed(); }
     void PrzepiszElement(TDmQORElement& element) override;
     TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
     void UsunElement(int id) override;

@@ -1,0 +1,203 @@
+#include "contractors/ui/FmQORFormularzWaluty.h"
+#include "contractors/ui/FmQORKursWaluty.h"
+#include "framework/Liczby.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/ui/MEditor.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
+#include "tests/contractors/WalutaTest.h"
+#include "tests/framework/TestLiczb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestLiczb::L;
+
+namespace
+{
+
+class FormularzWalutyTest : public WalutaBazaTest
+{
+protected:
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox({});
+        Waluta.reset();
+        WalutaBazaTest::TearDown();
+    }
+    std::unique_ptr<TFmQORFormularzWaluty> Okno(int id, TDmQORWDWykazy* wykazy = nullptr)
+    {
+        Waluta = Nowa(wykazy);
+        if (id >= 0)
+            Waluta->Wczytaj(id);
+        auto okno = std::make_unique<TFmQORFormularzWaluty>(nullptr, Waluta.get());
+        okno->WczytajUstawienia();
+        okno->DostosujWszystkieKontrolki();
+        return okno;
+    }
+    static void Wpisz(TFmQORFormularzWaluty& okno, QLineEdit* pole, const QString& tekst)
+    {
+        // As typed: the editors take only text the user changed.
+        pole->setText(tekst);
+        pole->setModified(true);
+        okno.AkceptujKontrolke(pole);
+    }
+    int Euro()
+    {
+        auto w = Nowa();
+        w->UstawKod(u"EUR"_s);
+        w->UstawNazwa(u"Euro"_s);
+        w->UstawKurs(L("4.284"));
+        w->UstawKursZak(L("4.2"));
+        return w->Zapisz();
+    }
+    TDmQORWDBase::TModul<TDmQORWaluta> Waluta;
+};
+
+TRELVO_NA_OBU_SILNIKACH(FormularzWalutyTest);
+
+TEST_P(FormularzWalutyTest, RightsDecideWhatCanBeChanged)
+{
+    const int id = Euro();
+    const struct {
+        const char* Opis;
+        std::initializer_list<int> Prawa;
+        bool Dane, Kursy, Zapis;
+    } przypadki[] = {
+        {"right 1", {1}, true, false, true},
+        {"right 42", {42}, false, true, true},
+        {"both", {1, 42}, true, true, true},
+        {"none", {}, false, false, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        auto okno = Okno(id, ZPrawami(p.Prawa));
+        EXPECT_EQ(okno->EdNazwa->isEnabled(), p.Dane);
+        EXPECT_EQ(okno->CbDomyslna->isEnabled(), p.Dane);
+        EXPECT_EQ(okno->EdSkrot1->isEnabled(), p.Dane);
+        for (TMEditor* e : {okno->MEdPLN, okno->MEdEUR, okno->MEdPLNZak, okno->MEdEURZak})
+            EXPECT_EQ(e->isReadOnly(), !p.Kursy) << e->objectName().toStdString();
+        EXPECT_FALSE(okno->MEdSpread->isReadOnly());
+        EXPECT_EQ(okno->CzyMoznaZapisac(), p.Zapis);
+        // What a right does not cover is not taken.
+        Wpisz(*okno, okno->EdNazwa, u"Inna"_s);
+        Wpisz(*okno, okno->MEdPLN, u"5"_s);
+        Wpisz(*okno, okno->MEdSpread, u"3"_s);
+        EXPECT_EQ(Waluta->PodajNazwa(), p.Dane ? u"Inna"_s : u"Euro"_s);
+        EXPECT_EQ(Waluta->PodajKurs(), p.Kursy ? L("5") : L("4.284"));
+        EXPECT_EQ(Waluta->PodajSpread(), p.Dane ? L("0.03") : L("0"));
+    }
+}
+
+TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
+{
+    const int id = Euro();
+    auto okno = Okno(id);
+    EXPECT_EQ(okno->windowTitle(), u"Waluta [%1]"_s.arg(id));
+    EXPECT_EQ(okno->MEdEUR->text(), FormatujKurs(false, L("0.2334")));
+    EXPECT_EQ(okno->LblPLN->text(), u"PLN = 1.00 EUR"_s);
+    Wpisz(*okno, okno->MEdEUR, u"0.2334"_s);
+    EXPECT_EQ(Waluta->PodajKurs(), L("4.284"));
+    Wpisz(*okno, okno->MEdEUR, u"0.2300"_s);
+    EXPECT_EQ(Waluta->PodajKurs(), L("4.3478"));
+    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.3478")));
+
+    // A typed code relabels at once.
+    okno->EdKod->setText(u"USD"_s);
+    okno->EdKod->textEdited(u"USD"_s);
+    EXPECT_EQ(okno->LblPLN->text(), u"PLN = 1.00 USD"_s);
+    EXPECT_EQ(okno->LblEURZak->text(), u"USD"_s);
+
+    okno->CbDomyslna->setChecked(true);
+    okno->AkceptujKontrolke(okno->CbDomyslna);
+    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("1")));
+    EXPECT_TRUE(okno->MEdPLNZak->isReadOnly());
+    okno->CbDomyslna->setChecked(false);
+    okno->AkceptujKontrolke(okno->CbDomyslna);
+    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.3478")));
+    EXPECT_FALSE(okno->MEdPLNZak->isReadOnly());
+}
+
+TEST_P(FormularzWalutyTest, ANoToTheNameQuestionsSavesNothing)
+{
+    Dodaj(u"USD"_s, u"Dolar"_s, false, false);
+    QStringList pytania;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        pytania << tytul + u": "_s + tekst + u" ["_s + QString::number(flagi) + u']';
+        return 7;
+    });
+    auto okno = Okno(-1);
+    EXPECT_EQ(okno->windowTitle(), u"Nowa waluta"_s);
+    Wpisz(*okno, okno->EdKod, u"XXX"_s);
+    EXPECT_THROW(okno->SprawdzPoprawnosc(), EQORPrzerwanie);
+    Wpisz(*okno, okno->EdNazwa, u"Dolar"_s);
+    EXPECT_THROW(okno->SprawdzPoprawnosc(), EQORPrzerwanie);
+    EXPECT_EQ(pytania,
+              (QStringList{
+                  u"Zapis waluty: Uwaga: pole nazwa nie jest wypełnione.\r\nCzy na pewno zapisać walutę z "
+                  "pustą nazwą? [260]"_s,
+                  u"Zapis waluty - nieunikalna nazwa: Uwaga: nazwa \"Dolar\" jest już używana przez inną "
+                  "walutę:\r\n\"Dolar\" (id: 1, status: usunięta, kod: USD)\r\nCzy na pewno zapisać walutę z "
+                  "nieunikalną nazwą? [260]"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from Waluta"_s), 1);
+}
+
+// Edits and a rate typed offscreen, F2, and the currency read again shows the same.
+TEST_P(FormularzWalutyTest, WhatIsTypedAndSavedComesBack)
+{
+    const int id = Euro();
+    QStringList pytania;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        pytania << tekst;
+        return 6;
+    });
+    {
+        auto okno = Okno(id);
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        okno->GrKursy->setFocus();
+        okno->UstawStanKontrolek();
+        EXPECT_TRUE(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).isVisible());
+        EXPECT_TRUE(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).GetEnabled());
+        okno->EdNazwa->setFocus();
+        okno->UstawStanKontrolek();
+        EXPECT_FALSE(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).isVisible());
+
+        Wpisz(*okno, okno->EdNazwa, u"Euro nowe"_s);
+        Wpisz(*okno, okno->MEdPLNZak, u"4.1"_s);
+        Wpisz(*okno, okno->EdSkrot1, u"€"_s);
+        TFmQORKursWaluty kurs(nullptr, Waluta.get(), true);
+        kurs.PokazStroneDaty();
+        kurs.DtpData->setDate(QDate(2026, 3, 2));
+        const auto ok = [&] { kurs.ObsluzPrzycisk(&kurs.PodajStatBar()->ButtonByName(u"OK"_s), true, true); };
+        ok();
+        kurs.EdNrTabeli->setText(u"A/12"_s);
+        kurs.AkceptujKontrolke(kurs.EdNrTabeli);
+        Wpisz(*okno, okno->MEdPLN, u"4.2"_s); // the window's own rate, replaced by the newest day's
+        kurs.MEdKurs->setText(u"4.4"_s);
+        kurs.MEdKurs->setModified(true);
+        ok();
+        okno->DostosujWszystkieKontrolki();
+        okno->ObsluzPrzycisk(&okno->PodajStatBar()->ButtonByName(u"OK"_s), true, true);
+    }
+    EXPECT_EQ(pytania, QStringList{u"Czy na pewno zapisać?"_s});
+    auto okno = Okno(id);
+    EXPECT_EQ(okno->EdNazwa->text(), u"Euro nowe"_s);
+    EXPECT_EQ(okno->EdSkrot1->text(), u"€"_s);
+    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.4")));
+    EXPECT_EQ(okno->MEdPLNZak->text(), FormatujKurs(false, L("4.1")));
+    ASSERT_EQ(Waluta->QKursy->GetCount(), 1);
+    EXPECT_EQ(okno->MEdNrTabeli->text(), u"A/12"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from KursWaluty where Kurs = 4.4 and NrTabeli = 'A/12'"_s), 1);
+}
+
+} // namespace
