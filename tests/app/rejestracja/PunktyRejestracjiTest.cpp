@@ -72,6 +72,8 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
+    {u"TOknaKompletow::EdytujKompletWOknie"_s, u"dialogs: the set edit window"_s},
+    {u"TOknaKompletow::WybierzKompletZWykazu"_s, u"goods/ui: the goods kits list"_s},
     {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
