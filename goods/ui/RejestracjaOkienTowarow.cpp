@@ -1,8 +1,13 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 
 #include "documents/QORListaPrtMag.h"
+#include "goods/DmQORTowar.h"
+#include "goods/OknaKompletow.h"
+#include "goods/QORKomplet.h"
+#include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
+#include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 
@@ -19,4 +24,14 @@ void ZarejestrujOknaTowarow()
         lista.FiltrStatusu = 1;
         lista.PokazWOknieWyboru(-1);
     };
+    // The sets list: the goods-side choice and the card's button both reach it.
+    TOknaKompletow::UstawWybierzKompletZWykazu(&WybierzKompletZWykazu);
+    TDialogiTowarow::UstawWybierzKomplet([](TDmQORWDWykazy* wykazy, const QString& tekst, QString& komplet) {
+        komplet = tekst;
+        return WybierzKomplet(wykazy, komplet);
+    });
+    // The card's checks before saving, on the goods sets and the gastronomy set's components.
+    TZapisKartyTowaru::UstawCzyIstniejeKomplet(&CzyKompletIstnieje);
+    TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(
+        [](TDmQORTowar& towar) { return CzyTowarSkladnikaBezCKU(towar.PodajWykazy(), towar.PodajId()); });
 }

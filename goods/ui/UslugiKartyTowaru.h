@@ -49,6 +49,11 @@ public:
     virtual void DrukujEtykieteNowegoTowaru(TDmQORWDWykazy* wykazy, int towId);
     virtual void DrukujEtykietePoZmianieCeny(TDmQORWDWykazy* wykazy, int towId, bool det, bool hurt, bool noc,
                                              bool dod);
+
+    // The members that one folder fills alone, whoever fills the rest: the defaults above call what is set
+    // here; an empty function puts the default back.
+    static void UstawCzyIstniejeKomplet(std::function<bool(TDmQORWDWykazy*, const QString&)> f);
+    static void UstawCzySkladnikiZestawuBezCKU(std::function<bool(TDmQORTowar&)> f);
 };
 
 // Goods dialogs, recipes and sets, with the goods helpers they use.
@@ -71,6 +76,12 @@ public:
     // The template's edit window, saving there; -1 starts a new automatic recipe template whose first
     // position, kept first, is the goods with quantity 1.
     virtual void EdytujWzorzecReceptury(TDmQORWDWykazy* wykazy, int towId, int wzorzecId) = 0;
+
+    // The members that one folder fills alone in the default interface, whoever fills the rest; an empty
+    // function puts the default back.
+    static void UstawWybierzKomplet(std::function<bool(TDmQORWDWykazy*, const QString&, QString&)> f);
+    static void UstawEdytujKodySubsysTowaru(std::function<void(TDmQORTowar&)> f);
+    static void UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, bool)> f);
 };
 
 // Auxiliary windows about one goods item.
@@ -111,7 +122,8 @@ struct TUslugiKartyTowaru {
 
     // The report of the goods by shops (a host program's; none here); given the goods id and 0.
     std::function<void(int towId, int tryb)> PokazRaportTowaruWgSklepow;
-    // Reads an outside goods item into the record by its code (mode 1 of the outside goods database); none here.
+    // Reads an outside goods item into the record by its code (mode 1 of the outside goods database); none
+    // here.
     std::function<void(TDmQORTowar& towar, const QString& kod)> OdczytZewnTowaru;
 
     // Reports on one goods item, by the status-bar button's name (Kontrakty, Obrot, Przychod,
@@ -131,7 +143,8 @@ struct TUslugiKartyTowaru {
     };
     std::function<void(int wzor, TDmQORTowar& towar, const TEtykieta& dane)> DrukujEtykiete;
 
-    // The lot chooser of a goods item on a warehouse (-1 none), lots with a remaining quantity or reservation.
+    // The lot chooser of a goods item on a warehouse (-1 none), lots with a remaining quantity or
+    // reservation.
     std::function<void(TDmQORWDWykazy* wykazy, int towId, int magId)> PokazPartie;
 
     // Shows the notes window; a writable one gives the edited text back in `tekst`.

@@ -39,6 +39,8 @@ namespace
 // program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
+    {u"TDialogiTowarow::EdytujKodySubsysTowaru"_s, u"goods/ui: the goods dialogs"_s},
+    {u"TDialogiTowarow::EdytujZestawGastro"_s, u"goods/ui: the goods dialogs"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORJednostka>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORKategoria>"_s, u"goods/ui: the goods dictionary windows"_s},
@@ -73,7 +75,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
     {u"TOknaKompletow::EdytujKompletWOknie"_s, u"dialogs: the set edit window"_s},
-    {u"TOknaKompletow::WybierzKompletZWykazu"_s, u"goods/ui: the goods kits list"_s},
     {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
