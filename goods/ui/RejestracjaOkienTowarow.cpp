@@ -7,6 +7,7 @@
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
+#include "goods/ui/FmQORKodySubsys.h"
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -30,6 +31,8 @@ void ZarejestrujOknaTowarow()
         komplet = tekst;
         return WybierzKomplet(wykazy, komplet);
     });
+    TDialogiTowarow::UstawEdytujKodySubsysTowaru(
+        [](TDmQORTowar& towar) { TFmQORKodySubsys::PokazFm(towar); });
     // The card's checks before saving, on the goods sets and the gastronomy set's components.
     TZapisKartyTowaru::UstawCzyIstniejeKomplet(&CzyKompletIstnieje);
     TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(

@@ -50,6 +50,10 @@ TEST_P(WykazKompletowTest, WyborBezWzgleduNaWielkoscLiter)
         okno.DostosujWszystkieKontrolki();
         EXPECT_EQ(okno.PodajWiersz(), 1);
         EXPECT_EQ(okno.GrDane->GetRowCount(), 3);
+        if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty()) {
+            okno.show();
+            okno.grab().save(katalog + u"/wykaz_kompletow.png"_s);
+        }
         QString tekst;
         okno.GrDane->OnGetText(1, 1, tekst);
         EXPECT_EQ(tekst, u"pierwsza..."_s);
