@@ -155,11 +155,7 @@ bool TFmQORKodSubsys::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwo
         UstawWynikModalny(1);
         return true;
     }
-    if (przycisk->HasName(u"Anuluj"_s)) {
-        if (!akcjaDozwolona)
-            return false;
-        UstawWynikModalny(2);
-        return true;
-    }
+    if (przycisk->HasName(u"Anuluj"_s))
+        return *ObsluzOKIAnuluj(przycisk, akcjaDozwolona);
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }

@@ -319,12 +319,8 @@ bool TFmQORKodySubsys::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozw
         UstawWynikModalny(1);
         return true;
     }
-    if (przycisk->HasName(u"Anuluj"_s)) {
-        if (!akcjaDozwolona)
-            return false;
-        UstawWynikModalny(2);
-        return true;
-    }
+    if (przycisk->HasName(u"Anuluj"_s))
+        return *ObsluzOKIAnuluj(przycisk, akcjaDozwolona);
     if (przycisk->HasName(u"Domyslny"_s)) {
         if (!akcjaDozwolona || !PrawoDomyslnego || w < 0 || Lista[w]->Domyslny)
             return false;

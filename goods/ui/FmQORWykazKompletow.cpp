@@ -341,12 +341,8 @@ bool TFmQORWykazKompletow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnie
         UstawWynikModalny(1);
         return true;
     }
-    if (n == u"Anuluj"_s) {
-        if (!akcjaDozwolona)
-            return false;
-        UstawWynikModalny(2);
-        return true;
-    }
+    if (n == u"Anuluj"_s)
+        return *ObsluzOKIAnuluj(przycisk, akcjaDozwolona);
     if (n == u"Szczegoly"_s)
         return akcja(jest, &TFmQORWykazKompletow::EdytujKomplet);
     if (n == u"Dodaj"_s)
