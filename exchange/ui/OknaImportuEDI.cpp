@@ -10,5 +10,5 @@ void ZarejestrujOknaImportuEDI()
     TFmQORImportEdiZFtp::Zarejestruj();
     TFmQORListaEDI::Zarejestruj();
     TFmQORPorownanieEDI::Zarejestruj();
-    TFmQORPorownanieEDI::UstawWyszukiwarke(PokazWyszukiwarkeEDI);
+    TFmQORPorownanieEDI::UstawWyszukiwarke(&TFmQORWyszukiwarkaEDI::PokazFm);
 }
