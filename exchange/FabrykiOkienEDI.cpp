@@ -23,6 +23,9 @@ TOknaImportuEDI& Okna()
     PunktyRejestracji::Zglos(QStringLiteral("UstawOknaImportuEDI"),
                              [] { return bool(Okna().ListaEDI) && bool(Okna().PorownanieEDI); });
 
+[[maybe_unused]] const bool ZgloszonyWyborKonwertera = PunktyRejestracji::Zglos(
+    QStringLiteral("TOknaImportuEDI::WyborKonwertera"), [] { return bool(Okna().WyborKonwertera); });
+
 TOknaImportuEDI Pobierz()
 {
     QMutexLocker l(&Blokada());
@@ -35,6 +38,12 @@ TOknaImportuEDI UstawOknaImportuEDI(TOknaImportuEDI okna)
     QMutexLocker l(&Blokada());
     std::swap(Okna(), okna);
     return okna;
+}
+
+void TOknaImportuEDI::UstawWyborKonwertera(TOknoWyboruKonwertera okno)
+{
+    QMutexLocker l(&Blokada());
+    Okna().WyborKonwertera = std::move(okno);
 }
 
 void PokazListeEDI(TDmQOREDI& edi, bool sklepyPodane, int rodzajCelu, bool filtrDomyslny)
