@@ -12,8 +12,8 @@ class TDmQOREDI;
 using TOknoListyEDI = std::function<void(TDmQOREDI&, bool sklepyPodane, int rodzajCelu, bool filtrDomyslny)>;
 // The comparison of file lines with goods: fills `WybraneLinie`; true when the import may go on. No window
 // chooses every line.
-using TOknoPorownaniaEDI =
-    std::function<bool(TDmQOREDI&, const QString& podsumowanie, const QString& plik, int rodzajCelu)>;
+using TOknoPorownaniaEDI = std::function<bool(TDmQOREDI&, const QString& podsumowanie, const QString& plik,
+                                              int rodzajCelu)>;
 // The converter chooser, shown when `PokazacListe` is on; cancelling raises the silent abort.
 using TOknoWyboruKonwertera = std::function<void(TDmQOREDI&)>;
 // The edit window of the currency the converter names.
