@@ -122,8 +122,7 @@ struct TUslugiKartyTowaru {
 
     // The report of the goods by shops (a host program's; none here); given the goods id and 0.
     std::function<void(int towId, int tryb)> PokazRaportTowaruWgSklepow;
-    // Reads an outside goods item into the record by its code (mode 1 of the outside goods database); none
-    // here.
+    // Reads an outside goods item into the record by its code (mode 1 of the outside goods database); none here.
     std::function<void(TDmQORTowar& towar, const QString& kod)> OdczytZewnTowaru;
 
     // Reports on one goods item, by the status-bar button's name (Kontrakty, Obrot, Przychod,
@@ -143,8 +142,7 @@ struct TUslugiKartyTowaru {
     };
     std::function<void(int wzor, TDmQORTowar& towar, const TEtykieta& dane)> DrukujEtykiete;
 
-    // The lot chooser of a goods item on a warehouse (-1 none), lots with a remaining quantity or
-    // reservation.
+    // The lot chooser of a goods item on a warehouse (-1 none), lots with a remaining quantity or reservation.
     std::function<void(TDmQORWDWykazy* wykazy, int towId, int magId)> PokazPartie;
 
     // Shows the notes window; a writable one gives the edited text back in `tekst`.
