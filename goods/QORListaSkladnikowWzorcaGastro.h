@@ -30,6 +30,7 @@ public:
     // A failed save keeps every mark, so the next one writes it all again.
     void Zapisz();
     QString PodajNazweWzorca() const;
+    TDmQORWDWykazy* PodajWykazy() const { return FWykazy; }
 
     int TowIdWzorca = -1;
     bool JakoReceptura = false;

@@ -5,6 +5,7 @@
 #include "goods/OknaKompletow.h"
 #include "goods/QORKomplet.h"
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
+#include "goods/ui/FmQOREdytorZestawuGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
@@ -33,6 +34,15 @@ void ZarejestrujOknaTowarow()
     });
     TDialogiTowarow::UstawEdytujKodySubsysTowaru(
         [](TDmQORTowar& towar) { TFmQORKodySubsys::PokazFm(towar); });
+    // The set's components are saved only on OK; an error of the save reaches the card, which shows it.
+    TDialogiTowarow::UstawEdytujZestawGastro([](TDmQORTowar& towar, bool edycja) {
+        TQORListaSkladnikowWzorcaGastro lista(towar.PodajWykazy());
+        lista.WczytajDlaTowaru(towar.PodajId());
+        if (PokazEdytorZestawuGastro(lista, edycja) != 1)
+            return false;
+        lista.Zapisz();
+        return true;
+    });
     // The card's checks before saving, on the goods sets and the gastronomy set's components.
     TZapisKartyTowaru::UstawCzyIstniejeKomplet(&CzyKompletIstnieje);
     TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(
