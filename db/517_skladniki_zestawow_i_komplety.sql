@@ -1,24 +1,22 @@
--- Components of a gastronomy set and the goods a customer may choose in each. The earlier form of the
--- components table was never written (only its change time was touched), so it is replaced as a whole.
-DROP TABLE IF EXISTS SkladnikWzorca;
-CREATE TABLE SkladnikWzorca (
-    SkWzId @ID@,
-    TowIdWzorca INTEGER,
-    Nazwa VARCHAR(255),
-    Kolejnosc INTEGER NOT NULL DEFAULT 0,
-    Ilosc NUMERIC(15,4),
-    Cena NUMERIC(15,4),
-    Obowiazkowy INTEGER NOT NULL DEFAULT 1,
-    Aktywny INTEGER NOT NULL DEFAULT 1,
-    Zmiana TIMESTAMP,
-    WyborWielu INTEGER NOT NULL DEFAULT 0,
-    CzyDodatek INTEGER NOT NULL DEFAULT 0,
-    RozneCeny INTEGER NOT NULL DEFAULT 0,
-    WyliczenieCeny INTEGER NOT NULL DEFAULT 0
-);
-CREATE INDEX SkladnikWzorcaWzorzec ON SkladnikWzorca (TowIdWzorca, Kolejnosc);
+-- Written to run again on a database that has them: an update may replay the scripts above its version.
+-- Components of a gastronomy set. The earlier table of components keeps its rows and gains what a component
+-- holds; a component's id is given by its record, as the earlier table had no identity column to grow from.
+-- Its earlier goods column is not a component's: components write 0 there.
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS SkWzId INTEGER;
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS Nazwa VARCHAR(255);
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS Kolejnosc INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS Cena NUMERIC(15,4);
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS Obowiazkowy INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS Aktywny INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS WyborWielu INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS CzyDodatek INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS RozneCeny INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE SkladnikWzorca ADD COLUMN IF NOT EXISTS WyliczenieCeny INTEGER NOT NULL DEFAULT 0;
+CREATE UNIQUE INDEX IF NOT EXISTS SkladnikWzorcaId ON SkladnikWzorca (SkWzId);
+CREATE INDEX IF NOT EXISTS SkladnikWzorcaKolejnosc ON SkladnikWzorca (TowIdWzorca, Kolejnosc);
 
-CREATE TABLE TowarSkladnika (
+-- The goods a customer may choose in each component.
+CREATE TABLE IF NOT EXISTS TowarSkladnika (
     SkWzId INTEGER NOT NULL,
     TowId INTEGER NOT NULL,
     Kolejnosc INTEGER NOT NULL DEFAULT 0,
@@ -27,7 +25,7 @@ CREATE TABLE TowarSkladnika (
     Domyslny INTEGER,
     CenaZKartyTow INTEGER
 );
-CREATE INDEX TowarSkladnikaSkladnik ON TowarSkladnika (SkWzId, Kolejnosc);
+CREATE INDEX IF NOT EXISTS TowarSkladnikaSkladnik ON TowarSkladnika (SkWzId, Kolejnosc);
 
 -- Sets and other resource entries are read by kind, number and name.
-CREATE INDEX ZasobTabelaIdTyp ON Zasob (Tabela, Id, Typ);
+CREATE INDEX IF NOT EXISTS ZasobTabelaIdTyp ON Zasob (Tabela, Id, Typ);

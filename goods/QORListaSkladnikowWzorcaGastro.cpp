@@ -35,6 +35,16 @@ QVariant Liczba(Currency v)
     return TxfTools::ToDBField(v);
 }
 
+// The next component id, inside the save's transaction; the unique index refuses a clash with another save.
+int NoweId(const TQORBazaDanych& baza)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select coalesce(max(SkWzId), 0) + 1 as Id from SkladnikWzorca"_s);
+    q.Open();
+    return q.FieldByName(u"Id"_s).GetAsInteger();
+}
+
 // Holds the goods buffer on one goods item for a read and lets it go whatever happens.
 class TBlokadaBufora
 {
@@ -247,14 +257,15 @@ void TQORListaSkladnikowWzorcaGastro::Zapisz()
             {u"WyliczenieCeny"_s, s.CzyWyliczenieCeny() ? 1 : 0}};
         int id = s.PodajSkWzId();
         if (id < 0) {
+            id = lsg::NoweId(baza);
+            p.insert(u"SkWzId"_s, id);
             p.insert(u"Cena"_s, lsg::Liczba(s.PodajCeneDoZapisu()));
-            baza.ExecSQL(u"insert into SkladnikWzorca (TowIdWzorca, Nazwa, Kolejnosc, Ilosc, Cena, "
-                         u"Obowiazkowy, Aktywny,\r\n"
-                         " Zmiana, WyborWielu, CzyDodatek, RozneCeny, WyliczenieCeny)\r\n"
-                         "values (:TowIdWzorca, :Nazwa, :Kolejnosc, :Ilosc, :Cena, :Obowiazkowy, 1,\r\n"
-                         " getdate(), :WyborWielu, :CzyDodatek, :RozneCeny, :WyliczenieCeny)"_s,
-                         p);
-            id = baza.PobierzAutoId();
+            baza.ExecSQL(
+                u"insert into SkladnikWzorca (SkWzId, TowIdWzorca, TowId, Nazwa, Kolejnosc, Ilosc, Cena,\r\n"
+                " Obowiazkowy, Aktywny, Zmiana, WyborWielu, CzyDodatek, RozneCeny, WyliczenieCeny)\r\n"
+                "values (:SkWzId, :TowIdWzorca, 0, :Nazwa, :Kolejnosc, :Ilosc, :Cena, :Obowiazkowy, 1,\r\n"
+                " getdate(), :WyborWielu, :CzyDodatek, :RozneCeny, :WyliczenieCeny)"_s,
+                p);
             noweIdy.emplace_back(j, id);
         } else {
             // A component switched to prices per goods keeps the price it had.

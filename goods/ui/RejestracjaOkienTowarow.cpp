@@ -9,6 +9,7 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
+#include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -43,6 +44,7 @@ void ZarejestrujOknaTowarow()
         lista.Zapisz();
         return true;
     });
+    TWydrukEtykiet::UstawOkno(&WybierzParametryWydrukuEtykiet);
     // The card's checks before saving, on the goods sets and the gastronomy set's components.
     TZapisKartyTowaru::UstawCzyIstniejeKomplet(&CzyKompletIstnieje);
     TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(

@@ -75,6 +75,7 @@ const std::map<QString, QString> Otwarte = {
     {u"TOknaKompletow::EdytujKompletWOknie"_s, u"dialogs: the set edit window"_s},
     {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
+    {u"TWydrukEtykiet::UstawWaluty"_s, u"contractors: the currencies"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::CzySaKontrahenciPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
