@@ -26,6 +26,3 @@ CREATE TABLE IF NOT EXISTS TowarSkladnika (
     CenaZKartyTow INTEGER
 );
 CREATE INDEX IF NOT EXISTS TowarSkladnikaSkladnik ON TowarSkladnika (SkWzId, Kolejnosc);
-
--- Sets and other resource entries are read by kind, number and name.
-CREATE INDEX IF NOT EXISTS ZasobTabelaIdTyp ON Zasob (Tabela, Id, Typ);
