@@ -27,6 +27,9 @@ TOknaImportuEDI& Okna()
     PunktyRejestracji::Zglos(QStringLiteral("UstawOknaImportuEDI"),
                              [] { return bool(Okna().ListaEDI) && bool(Okna().PorownanieEDI); });
 
+[[maybe_unused]] const bool ZgloszonyWyborKonwertera = PunktyRejestracji::Zglos(
+    QStringLiteral("TOknaImportuEDI::WyborKonwertera"), [] { return bool(Okna().WyborKonwertera); });
+
 TOknaImportuEDI Pobierz()
 {
     QMutexLocker l(&Blokada());
@@ -45,6 +48,12 @@ void UstawOknoWalutyEDI(TOknoWalutyEDI okno)
 {
     QMutexLocker l(&Blokada());
     Okna().Waluta = std::move(okno);
+}
+
+void TOknaImportuEDI::UstawWyborKonwertera(TOknoWyboruKonwertera okno)
+{
+    QMutexLocker l(&Blokada());
+    Okna().WyborKonwertera = std::move(okno);
 }
 
 void PokazListeEDI(TDmQOREDI& edi, bool sklepyPodane, int rodzajCelu, bool filtrDomyslny)

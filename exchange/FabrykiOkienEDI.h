@@ -32,6 +32,9 @@ struct TOknaImportuEDI {
     TOknoWalutyEDI Waluta;
     TOknoMagazynuEDI Magazyn;
     TZapytanieFtpEDI ZapytanieFtp;
+
+    // The converter chooser alone, whoever registers the other windows; none asks nothing.
+    static void UstawWyborKonwertera(TOknoWyboruKonwertera okno);
 };
 // Replaces the registered windows; gives the ones before.
 TOknaImportuEDI UstawOknaImportuEDI(TOknaImportuEDI okna);

@@ -6,11 +6,14 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QVariantMap>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -18,9 +21,20 @@ using namespace Qt::StringLiterals;
 namespace QORSubsys_detail
 {
 
+// The order of the lists that sort goods, so a code stands where a sorted list of codes shows it; letter
+// case does not count.
 int Porownaj(const QString& a, const QString& b)
 {
-    return QString::localeAwareCompare(a.trimmed().toLower(), b.trimmed().toLower());
+    const QString ta = a.trimmed();
+    const QString tb = b.trimmed();
+    const qsizetype n = std::min(ta.size(), tb.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int wa = TQORBuforTowarow::WartoscZnakuDoPorownania(ta.at(i));
+        const int wb = TQORBuforTowarow::WartoscZnakuDoPorownania(tb.at(i));
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    return ta.size() < tb.size() ? -1 : ta.size() > tb.size() ? 1 : 0;
 }
 
 bool Rowne(const QString& a, const QString& b)
@@ -33,7 +47,9 @@ void Zgrzewka(const TQORSubsys& s, QVariantMap& p)
 {
     const QString kod = PodajKodZgrzewki(s);
     p.insert(u"KodZgrzewki"_s, kod.isEmpty() ? QVariant() : QVariant(kod));
-    p.insert(u"IleWZgrzewce"_s, kod.isEmpty() ? QVariant() : QVariant(TxfTools::ToDBField(PodajIleWZgrzewce(s), 1, 3)));
+    p.insert(u"IleWZgrzewce"_s,
+             kod.isEmpty() ? QVariant()
+                           : QVariant(TxfTools::ToDBField(TxfTools::Round(PodajIleWZgrzewce(s), 4), 1, 4)));
 }
 
 } // namespace QORSubsys_detail
@@ -115,7 +131,7 @@ double PodajIleWZgrzewce(const TQORSubsys& s)
     return PodajKodZgrzewki(s).isEmpty() || s.IleWZgrzewce <= 0 ? 1 : s.IleWZgrzewce;
 }
 
-bool CzyTakieSameSubsys(const TQORSubsys& a, const TQORSubsys& b)
+bool CzySubsysRowne(const TQORSubsys& a, const TQORSubsys& b)
 {
     return sb::Rowne(a.KodSubsys, b.KodSubsys) && a.Domyslny == b.Domyslny && a.DataDok == b.DataDok &&
            sb::Rowne(a.NrDok, b.NrDok) && sb::Rowne(a.KodZgrzewki, b.KodZgrzewki) &&
@@ -128,7 +144,7 @@ bool CzyListySubsysRowne(const TListaSubsys* a, const TListaSubsys* b)
     if (ile != PodajLiczbeSubsys(b))
         return false;
     for (int i = 0; i < ile; ++i)
-        if (!CzyTakieSameSubsys(*(*a)[i], *(*b)[i]))
+        if (!CzySubsysRowne(*(*a)[i], *(*b)[i]))
             return false;
     return true;
 }
@@ -138,8 +154,17 @@ void KopiujListeSubsys(TListaSubsys* cel, const TListaSubsys* zrodlo)
     if (!cel || !zrodlo)
         return;
     WyczyscListeSubsys(*cel);
-    for (const auto& s : *zrodlo)
-        cel->push_back(std::make_unique<TQORSubsys>(*s));
+    for (const auto& s : *zrodlo) {
+        const int i = DodajSubsys(*cel, s->KodSubsys);
+        if (i < 0)
+            continue;
+        TQORSubsys& k = *(*cel)[i];
+        k.DataDok = s->DataDok;
+        k.NrDok = s->NrDok;
+        k.KodZgrzewki = s->KodZgrzewki;
+        k.IleWZgrzewce = s->IleWZgrzewce;
+        k.Domyslny = s->Domyslny;
+    }
 }
 
 void WyczyscListeSubsys(TListaSubsys& lista)
@@ -178,7 +203,8 @@ bool ZnajdzTowarPoKodzieSubsys(TDmQORWDWykazy* wykazy, const QString& kod, TTowa
     wykazy->Baza->PowiazQuery(q);
     q.SetSQL(u"select TowId, (select Aktywny from Towar where TowId = Subsys.TowId) as Aktywny,\r\n"
              " DataDok, NrDok, KodZgrzewki, IleWZgrzewce\r\nfrom Subsys\r\nwhere KodSubsys = :Kod"_s);
-    q.ParamByName(u"Kod"_s).SetAsString(kod);
+    wynik = TTowarSubsys();
+    q.ParamByName(u"Kod"_s).SetAsString(kod.trimmed());
     q.Open();
     if (q.IsEmpty())
         return false;
@@ -186,24 +212,32 @@ bool ZnajdzTowarPoKodzieSubsys(TDmQORWDWykazy* wykazy, const QString& kod, TTowa
     wynik.TowId = towId.GetIsNull() ? -1 : towId.GetAsInteger();
     wynik.Aktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
     wynik.Dane.KodSubsys = kod.trimmed();
-    wynik.Dane.DataDok = q.FieldByName(u"DataDok"_s).GetAsDateTime();
+    if (const TMField& f = q.FieldByName(u"DataDok"_s); !f.GetIsNull())
+        wynik.Dane.DataDok = f.GetAsDateTime();
     wynik.Dane.NrDok = q.FieldByName(u"NrDok"_s).GetAsString().trimmed();
     UstawZgrzewke(wynik.Dane, q.FieldByName(u"KodZgrzewki"_s).GetAsString(),
-                  q.FieldByName(u"IleWZgrzewce"_s).GetAsExtended());
+                  TxfTools::Round(q.FieldByName(u"IleWZgrzewce"_s).GetAsExtended(), 3));
     return true;
 }
 
 void ZapiszSubsys(TDmQORWDWykazy* wykazy, const TListaSubsys& lista, int towId)
 {
     const TQORBazaDanych& baza = *wykazy->Baza;
+    int numerSklepu = 0;
+    const bool sklep = wykazy->PodajNumerSklepu(numerSklepu, false) && numerSklepu > 0;
+    // Program 6 keeps a shop's own list of codes; program 25 gathers codes from wherever they stand.
+    const bool sklepProgramu6 = sklep && baza.NumerProgramu() == 6;
+    const bool przejmujZInnych = baza.NumerProgramu() == 25;
+
     TQORTransakcja transakcja(baza);
     TListaSubsys zapisane;
     WczytajSubsys(wykazy, zapisane, towId);
 
-    int numerSklepu = 0;
-    if (wykazy->PodajNumerSklepu(numerSklepu, false) && numerSklepu > 0) {
+    if (sklep && !sklepProgramu6) {
         const TQORSubsys* domyslny = PodajSubsys(&lista, PodajIndeksDomyslnegoSubsys(lista));
-        const int zapisany = domyslny ? ZnajdzSubsys(zapisane, domyslny->KodSubsys) : -1;
+        const int zapisany = domyslny && !domyslny->KodSubsys.trimmed().isEmpty()
+                                 ? ZnajdzSubsys(zapisane, domyslny->KodSubsys)
+                                 : -1;
         if (zapisany >= 0 && !zapisane[zapisany]->Domyslny) {
             const QVariantMap p{{u"TowId"_s, towId}, {u"Kod"_s, zapisane[zapisany]->KodSubsys}};
             baza.ExecSQL(u"update Subsys set Domyslny = 0, Zmiana = getdate()\r\nwhere TowId = :TowId\r\n"
@@ -217,42 +251,90 @@ void ZapiszSubsys(TDmQORWDWykazy* wykazy, const TListaSubsys& lista, int towId)
         return;
     }
 
+    // A shop under program 6 that already has a default keeps it whatever the list says.
+    const bool piszDomyslny = !(sklepProgramu6 && PodajIndeksDomyslnegoSubsys(zapisane) >= 0);
+    const QString domyslnyWUpdate = piszDomyslny ? u" Domyslny = :Domyslny,\r\n"_s : QString();
+
     for (const auto& z : zapisane) {
         const int i = ZnajdzSubsys(lista, z->KodSubsys);
         if (i < 0) {
-            baza.ExecSQL(u"update Subsys set TowId = null, Domyslny = 0, Zmiana = getdate()\r\nwhere KodSubsys = :Kod"_s,
-                         {{u"Kod"_s, z->KodSubsys}});
+            if (!sklepProgramu6)
+                baza.ExecSQL(
+                    u"update Subsys set TowId = null, Domyslny = 0, Zmiana = getdate()\r\nwhere KodSubsys = :Kod"_s,
+                    {{u"Kod"_s, z->KodSubsys}});
             continue;
         }
-        if (CzyTakieSameSubsys(*lista[i], *z))
+        if (CzySubsysRowne(*lista[i], *z))
             continue;
-        QVariantMap p{{u"Kod"_s, z->KodSubsys}, {u"Domyslny"_s, lista[i]->Domyslny ? 1 : 0}};
+        QVariantMap p{{u"Kod"_s, z->KodSubsys}};
+        if (piszDomyslny)
+            p.insert(u"Domyslny"_s, lista[i]->Domyslny ? 1 : 0);
         sb::Zgrzewka(*lista[i], p);
-        baza.ExecSQL(u"update Subsys set\r\n Domyslny = :Domyslny,\r\n KodZgrzewki = :KodZgrzewki,\r\n"
-                     " IleWZgrzewce = :IleWZgrzewce,\r\n Zmiana = getdate()\r\nwhere KodSubsys = :Kod"_s,
-                     p);
+        baza.ExecSQL(
+            u"update Subsys set\r\n"_s + domyslnyWUpdate +
+                u" KodZgrzewki = :KodZgrzewki,\r\n IleWZgrzewce = :IleWZgrzewce,\r\n Zmiana = getdate()\r\n"
+                "where KodSubsys = :Kod"_s,
+            p);
     }
     for (const auto& s : lista) {
         if (ZnajdzSubsys(zapisane, s->KodSubsys) >= 0)
             continue;
-        QVariantMap p{{u"Kod"_s, s->KodSubsys}, {u"TowId"_s, towId}, {u"Domyslny"_s, s->Domyslny ? 1 : 0}};
+        const QString kod = s->KodSubsys.trimmed();
+        QVariantMap p{{u"Kod"_s, kod}, {u"TowId"_s, towId}};
         sb::Zgrzewka(*s, p);
         TTowarSubsys inny;
-        if (!ZnajdzTowarPoKodzieSubsys(wykazy, s->KodSubsys, inny)) {
-            baza.ExecSQL(u"insert into Subsys (KodSubsys, TowId, Domyslny, KodZgrzewki, IleWZgrzewce, Zmiana)\r\n"
-                         "values (\r\n :Kod,\r\n :TowId,\r\n :Domyslny,\r\n :KodZgrzewki,\r\n :IleWZgrzewce,\r\n getdate())\r\n"_s,
-                         p);
+        if (!ZnajdzTowarPoKodzieSubsys(wykazy, kod, inny)) {
+            p.insert(u"Domyslny"_s, piszDomyslny && s->Domyslny ? 1 : 0);
+            baza.ExecSQL(
+                u"insert into Subsys (KodSubsys, TowId, Domyslny, KodZgrzewki, IleWZgrzewce, Zmiana)\r\n"
+                "values (\r\n :Kod,\r\n :TowId,\r\n :Domyslny,\r\n :KodZgrzewki,\r\n :IleWZgrzewce,\r\n getdate())\r\n"_s,
+                p);
             continue;
         }
-        if (inny.TowId >= 0 && inny.TowId != towId && inny.Aktywny)
+        const bool zInnego = inny.TowId != towId;
+        if (inny.TowId >= 0 && zInnego && inny.Aktywny && !sklepProgramu6 && !przejmujZInnych)
             throw EQORWDError(2957, nullptr, QString::number(inny.TowId));
-        // A code left by a deleted goods, or by none, passes to this goods without its documents.
-        const bool zInnego = inny.TowId >= 0 && inny.TowId != towId;
-        baza.ExecSQL(u"update Subsys set\r\n TowId = :TowId,\r\n Domyslny = :Domyslny,\r\n"_s +
-                         (zInnego ? u" DataDok = null,\r\n NrDok = null,\r\n"_s : QString()) +
-                         u" KodZgrzewki = :KodZgrzewki,\r\n IleWZgrzewce = :IleWZgrzewce,\r\n Zmiana = getdate()\r\n"
-                         "where KodSubsys = :Kod"_s,
-                     p);
+        if (piszDomyslny)
+            p.insert(u"Domyslny"_s, s->Domyslny ? 1 : 0);
+        // A row that was not this goods' own, detached or held by another, comes without its documents.
+        baza.ExecSQL(
+            u"update Subsys set\r\n TowId = :TowId,\r\n"_s + domyslnyWUpdate +
+                (zInnego ? u" DataDok = null,\r\n NrDok = null,\r\n"_s : QString()) +
+                u" KodZgrzewki = :KodZgrzewki,\r\n IleWZgrzewce = :IleWZgrzewce,\r\n Zmiana = getdate()\r\n"
+                "where KodSubsys = :Kod"_s,
+            p);
     }
     transakcja.Zatwierdz();
+}
+
+QString TekstKoduSubsys(const QString& kod, const QString& kod2, double ilosc, double wartosc)
+{
+    const QString k = kod.trimmed();
+    if (k.isEmpty())
+        return QString();
+    const qint64 tysiaczne = qint64(std::llround(TxfTools::Round(ilosc, 3) * 1000));
+    const qint64 setne = qint64(std::llround(TxfTools::Round(wartosc, 2) * 100));
+    return k + u';' + kod2.trimmed() + u';' + QString::number(tysiaczne) + u';' + QString::number(setne);
+}
+
+bool OdczytajTekstKoduSubsys(const QString& tekst, QString& kod, QString& kod2, double& ilosc,
+                             double& wartosc)
+{
+    kod.clear();
+    kod2.clear();
+    ilosc = 1;
+    wartosc = 0;
+    const QString t = tekst.trimmed();
+    if (t.isEmpty())
+        return false;
+    const QStringList pola = TxTools::ParseLineFields(t, u';');
+    if (pola.size() > 0)
+        kod = pola[0].trimmed();
+    if (pola.size() > 1)
+        kod2 = pola[1].trimmed();
+    if (pola.size() > 2)
+        ilosc = TxfTools::Round(pola[2].trimmed().toDouble() / 1000, 3);
+    if (pola.size() > 3)
+        wartosc = TxfTools::Round(pola[3].trimmed().toDouble() / 100, 2);
+    return !kod.isEmpty();
 }

@@ -37,14 +37,15 @@ void UstawDomyslnySubsys(TListaSubsys& lista, int i);
 void UstawZgrzewke(TQORSubsys& s, const QString& kod, double ilosc);
 QString PodajKodZgrzewki(const TQORSubsys& s);
 double PodajIleWZgrzewce(const TQORSubsys& s);
-bool CzyTakieSameSubsys(const TQORSubsys& a, const TQORSubsys& b);
+bool CzySubsysRowne(const TQORSubsys& a, const TQORSubsys& b);
 bool CzyListySubsysRowne(const TListaSubsys* a, const TListaSubsys* b);
 void KopiujListeSubsys(TListaSubsys* cel, const TListaSubsys* zrodlo);
 void WyczyscListeSubsys(TListaSubsys& lista);
 int WczytajSubsys(TDmQORWDWykazy* wykazy, TListaSubsys& lista, int towId);
 // Writes the goods' codes: a shop writes only which is the default; elsewhere changed codes are updated,
 // codes no longer in the list detached and new ones attached. A new code held by another active goods
-// raises 2957.
+// raises 2957, except under program 25, which takes it over, and in a shop under program 6, which writes
+// its codes without detaching any and keeps a stored default.
 void ZapiszSubsys(TDmQORWDWykazy* wykazy, const TListaSubsys& lista, int towId);
 
 struct TTowarSubsys {
@@ -54,3 +55,10 @@ struct TTowarSubsys {
 };
 // False when no goods nor any row has the code.
 bool ZnajdzTowarPoKodzieSubsys(TDmQORWDWykazy* wykazy, const QString& kod, TTowarSubsys& wynik);
+
+// The one-line text of a code on a document line: code;second code;thousandths of the quantity;hundredths
+// of the value. Empty for an empty code.
+QString TekstKoduSubsys(const QString& kod, const QString& kod2, double ilosc, double wartosc);
+// Reads what TekstKoduSubsys wrote, as far as its fields go; false when the code is empty.
+bool OdczytajTekstKoduSubsys(const QString& tekst, QString& kod, QString& kod2, double& ilosc,
+                             double& wartosc);

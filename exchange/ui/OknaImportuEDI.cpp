@@ -8,6 +8,7 @@
 #include "exchange/ui/FmQORImportEdiZFtp.h"
 #include "exchange/ui/FmQORListaEDI.h"
 #include "exchange/ui/FmQORPorownanieEDI.h"
+#include "exchange/ui/FmQORWyborEDI.h"
 #include "exchange/ui/FmQORWyszukiwarkaEDI.h"
 
 namespace OknaImportuEDI_detail
@@ -36,5 +37,6 @@ void ZarejestrujOknaImportuEDI()
     TFmQORImportEdiZFtp::Zarejestruj();
     TFmQORListaEDI::Zarejestruj();
     TFmQORPorownanieEDI::Zarejestruj();
-    TFmQORPorownanieEDI::UstawWyszukiwarke(PokazWyszukiwarkeEDI);
+    TFmQORPorownanieEDI::UstawWyszukiwarke(&TFmQORWyszukiwarkaEDI::PokazFm);
+    TOknaImportuEDI::UstawWyborKonwertera(&TFmQORWyborEDI::PokazFm);
 }

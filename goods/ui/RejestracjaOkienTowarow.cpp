@@ -2,8 +2,13 @@
 
 #include "documents/QORListaPrtMag.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORTowar.h"
+#include "goods/OknaKompletow.h"
 #include "goods/QORGrupowaZmianaJednostkiMiary.h"
 #include "goods/QORGrupowaZmianaKodCN.h"
+#include "goods/QORKomplet.h"
+#include "goods/QORListaSkladnikowWzorcaGastro.h"
+#include "goods/ui/FmQOREdytorZestawuGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
 #include "goods/ui/FmQORGrupowaZmianaJednostkiMiary.h"
@@ -11,6 +16,9 @@
 #include "goods/ui/FmQORGrupowaZmianaMPP.h"
 #include "goods/ui/FmQORGrupowaZmianaStatusuTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
+#include "goods/ui/FmQORKodySubsys.h"
+#include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
+#include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 
@@ -48,4 +56,26 @@ void ZarejestrujOknaTowarow()
         lista.FiltrStatusu = 1;
         lista.PokazWOknieWyboru(-1);
     };
+    // The sets list: the goods-side choice and the card's button both reach it.
+    TOknaKompletow::UstawWybierzKompletZWykazu(&WybierzKompletZWykazu);
+    TDialogiTowarow::UstawWybierzKomplet([](TDmQORWDWykazy* wykazy, const QString& tekst, QString& komplet) {
+        komplet = tekst;
+        return WybierzKomplet(wykazy, komplet);
+    });
+    TDialogiTowarow::UstawEdytujKodySubsysTowaru(
+        [](TDmQORTowar& towar) { TFmQORKodySubsys::PokazFm(towar); });
+    // The set's components are saved only on OK; an error of the save reaches the card, which shows it.
+    TDialogiTowarow::UstawEdytujZestawGastro([](TDmQORTowar& towar, bool edycja) {
+        TQORListaSkladnikowWzorcaGastro lista(towar.PodajWykazy());
+        lista.WczytajDlaTowaru(towar.PodajId());
+        if (PokazEdytorZestawuGastro(lista, edycja) != 1)
+            return false;
+        lista.Zapisz();
+        return true;
+    });
+    TWydrukEtykiet::UstawOkno(&WybierzParametryWydrukuEtykiet);
+    // The card's checks before saving, on the goods sets and the gastronomy set's components.
+    TZapisKartyTowaru::UstawCzyIstniejeKomplet(&CzyKompletIstnieje);
+    TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(
+        [](TDmQORTowar& towar) { return CzyTowarSkladnikaBezCKU(towar.PodajWykazy(), towar.PodajId()); });
 }

@@ -6,16 +6,90 @@
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 
-bool TZapisKartyTowaru::CzyIstniejeKomplet(TDmQORWDWykazy*, const QString&)
+namespace UslugiKartyTowaru_detail
 {
-    return true;
+
+// Members filled one by one, each by its own folder.
+struct TCzlonki {
+    std::function<bool(TDmQORWDWykazy*, const QString&)> CzyIstniejeKomplet;
+    std::function<bool(TDmQORTowar&)> CzySkladnikiZestawuBezCKU;
+    std::function<bool(TDmQORWDWykazy*, const QString&, QString&)> WybierzKomplet;
+    std::function<void(TDmQORTowar&)> EdytujKodySubsysTowaru;
+    std::function<bool(TDmQORTowar&, bool)> EdytujZestawGastro;
+};
+
+TCzlonki DomyslneCzlonki()
+{
+    TCzlonki c;
+    c.CzyIstniejeKomplet = [](TDmQORWDWykazy*, const QString&) { return true; };
+    c.CzySkladnikiZestawuBezCKU = [](TDmQORTowar&) { return false; };
+    c.WybierzKomplet = [](TDmQORWDWykazy*, const QString&, QString&) { return false; };
+    c.EdytujKodySubsysTowaru = [](TDmQORTowar&) {};
+    c.EdytujZestawGastro = [](TDmQORTowar&, bool) { return false; };
+    return c;
 }
 
-bool TZapisKartyTowaru::CzySkladnikiZestawuBezCKU(TDmQORTowar&)
+TCzlonki& Czlonki()
 {
-    return false;
+    static TCzlonki czlonki = DomyslneCzlonki();
+    return czlonki;
+}
+
+template <class F> void Ustaw(F TCzlonki::*pole, F f)
+{
+    Czlonki().*pole = f ? std::move(f) : DomyslneCzlonki().*pole;
+}
+
+[[maybe_unused]] const bool ZgloszoneCzlonkiZapisu = PunktyRejestracji::ZglosPola(
+    QStringLiteral("TZapisKartyTowaru"), &Czlonki, &DomyslneCzlonki,
+    std::pair{"CzyIstniejeKomplet", &TCzlonki::CzyIstniejeKomplet},
+    std::pair{"CzySkladnikiZestawuBezCKU", &TCzlonki::CzySkladnikiZestawuBezCKU});
+[[maybe_unused]] const bool ZgloszoneCzlonkiDialogow =
+    PunktyRejestracji::ZglosPola(QStringLiteral("TDialogiTowarow"), &Czlonki, &DomyslneCzlonki,
+                                 std::pair{"WybierzKomplet", &TCzlonki::WybierzKomplet},
+                                 std::pair{"EdytujKodySubsysTowaru", &TCzlonki::EdytujKodySubsysTowaru},
+                                 std::pair{"EdytujZestawGastro", &TCzlonki::EdytujZestawGastro});
+
+} // namespace UslugiKartyTowaru_detail
+
+namespace ukt = UslugiKartyTowaru_detail;
+
+bool TZapisKartyTowaru::CzyIstniejeKomplet(TDmQORWDWykazy* wykazy, const QString& nazwa)
+{
+    return ukt::Czlonki().CzyIstniejeKomplet(wykazy, nazwa);
+}
+
+bool TZapisKartyTowaru::CzySkladnikiZestawuBezCKU(TDmQORTowar& towar)
+{
+    return ukt::Czlonki().CzySkladnikiZestawuBezCKU(towar);
+}
+
+void TZapisKartyTowaru::UstawCzyIstniejeKomplet(std::function<bool(TDmQORWDWykazy*, const QString&)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::CzyIstniejeKomplet, std::move(f));
+}
+
+void TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(std::function<bool(TDmQORTowar&)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::CzySkladnikiZestawuBezCKU, std::move(f));
+}
+
+void TDialogiTowarow::UstawWybierzKomplet(std::function<bool(TDmQORWDWykazy*, const QString&, QString&)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::WybierzKomplet, std::move(f));
+}
+
+void TDialogiTowarow::UstawEdytujKodySubsysTowaru(std::function<void(TDmQORTowar&)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::EdytujKodySubsysTowaru, std::move(f));
+}
+
+void TDialogiTowarow::UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, bool)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::EdytujZestawGastro, std::move(f));
 }
 
 TZapisKartyTowaru::TWzorzec TZapisKartyTowaru::ZnajdzWzorzecAutomatyczny(TDmQORWDWykazy*, int)
@@ -51,10 +125,16 @@ namespace
 class TDialogiTowarowBrak : public TDialogiTowarow
 {
 public:
-    bool WybierzKomplet(TDmQORWDWykazy*, const QString&, QString&) override { return false; }
-    void EdytujKodySubsysTowaru(TDmQORTowar&) override {}
+    bool WybierzKomplet(TDmQORWDWykazy* wykazy, const QString& tekst, QString& komplet) override
+    {
+        return ukt::Czlonki().WybierzKomplet(wykazy, tekst, komplet);
+    }
+    void EdytujKodySubsysTowaru(TDmQORTowar& towar) override { ukt::Czlonki().EdytujKodySubsysTowaru(towar); }
     bool EdytujStratyTowaru(TDmQORTowar&, bool) override { return false; }
-    bool EdytujZestawGastro(TDmQORTowar&, bool) override { return false; }
+    bool EdytujZestawGastro(TDmQORTowar& towar, bool edycja) override
+    {
+        return ukt::Czlonki().EdytujZestawGastro(towar, edycja);
+    }
     int PobierzWzorceTowaru(TDmQORWDWykazy*, int, int& wzorzecId) override
     {
         wzorzecId = -1;

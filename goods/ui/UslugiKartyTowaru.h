@@ -49,6 +49,11 @@ public:
     virtual void DrukujEtykieteNowegoTowaru(TDmQORWDWykazy* wykazy, int towId);
     virtual void DrukujEtykietePoZmianieCeny(TDmQORWDWykazy* wykazy, int towId, bool det, bool hurt, bool noc,
                                              bool dod);
+
+    // The members that one folder fills alone, whoever fills the rest: the defaults above call what is set
+    // here; an empty function puts the default back.
+    static void UstawCzyIstniejeKomplet(std::function<bool(TDmQORWDWykazy*, const QString&)> f);
+    static void UstawCzySkladnikiZestawuBezCKU(std::function<bool(TDmQORTowar&)> f);
 };
 
 // Goods dialogs, recipes and sets, with the goods helpers they use.
@@ -72,6 +77,12 @@ public:
     // The template's edit window, saving there; -1 starts a new automatic recipe template whose first
     // position, kept first, is the goods with quantity 1.
     virtual void EdytujWzorzecReceptury(TDmQORWDWykazy* wykazy, int towId, int wzorzecId) = 0;
+
+    // The members that one folder fills alone in the default interface, whoever fills the rest; an empty
+    // function puts the default back.
+    static void UstawWybierzKomplet(std::function<bool(TDmQORWDWykazy*, const QString&, QString&)> f);
+    static void UstawEdytujKodySubsysTowaru(std::function<void(TDmQORTowar&)> f);
+    static void UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, bool)> f);
 };
 
 // Auxiliary windows about one goods item.

@@ -10,15 +10,16 @@
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/Ustawienia.h"
-#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -114,9 +115,15 @@ TEST_P(ListaPlikowEdi, PustaLista)
     } const przypadki[] = {
         {false, false, 0, {}, u"Import dokumentu z EDI|Brak plików do importu", false, 0},
         {true, false, 2, {}, u"Import dokumentu z EDI|Brak plików do importu", false, 0},
-        {true, true, 1, {7}, u"Lista wyboru plików EDI|Brak plików ze sklepów w liście dostarczonej przez sterownik.\r\n"
-                             u"Możliwe, że odpowiedni parametr w konfiguracji EDI nie został poprawnie ustawiony.\r\n"
-                             u"Czy chcesz ręcznie wskazać plik na dysku?", false, 0},
+        {true,
+         true,
+         1,
+         {7},
+         u"Lista wyboru plików EDI|Brak plików ze sklepów w liście dostarczonej przez sterownik.\r\n"
+         u"Możliwe, że odpowiedni parametr w konfiguracji EDI nie został poprawnie ustawiony.\r\n"
+         u"Czy chcesz ręcznie wskazać plik na dysku?",
+         false,
+         0},
         {true, false, 0, {}, nullptr, true, 1},
     };
     WybranyPlik = u"/tmp/reczny.edi"_s;
@@ -327,9 +334,13 @@ TEST_P(KodTowaruEdi, KodyIOdpowiedzi)
         });
         int towId = -2;
         Currency naKod;
-        EXPECT_EQ(Wpisz(QString::fromUtf16(p.Kod), p.Tryb, towId, naKod), p.Wynik) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
+        EXPECT_EQ(Wpisz(QString::fromUtf16(p.Kod), p.Tryb, towId, naKod), p.Wynik)
+            << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
         TxTools::UstawObslugeMsgBox(poprzednia);
-        EXPECT_EQ(towId, p.Towar == 0 ? A : p.Towar == 1 ? D : -1) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
+        EXPECT_EQ(towId, p.Towar == 0   ? A
+                         : p.Towar == 1 ? D
+                                        : -1)
+            << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
         EXPECT_EQ(naKod, Currency::FromDouble(p.NaKod)) << QString::fromUtf16(p.Kod).toStdString();
         if (p.Tytul == nullptr) {
             EXPECT_TRUE(tytuly.empty()) << QString::fromUtf16(p.Kod).toStdString() << " " << p.Tryb;
@@ -357,8 +368,8 @@ TEST_P(KodTowaruEdi, KodCzytnikaDzialaJakZnajdz)
     QString k;
     bool zListy = false, pelny = false, kwota = false, jestIlosc = false;
     Currency wartosc, ilosc;
-    EXPECT_TRUE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc, jestIlosc,
-                               nullptr, nullptr, {}, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                               jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr));
     EXPECT_EQ(towId, A);
     EXPECT_EQ(k, u"222"_s);
     TFmQORKodTowaru::UstawKodCzytnika(poprzedni);
@@ -383,8 +394,8 @@ TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)
     QString k = u"abc"_s;
     bool zListy = false, pelny = false, kwota = false, jestIlosc = false;
     Currency wartosc, ilosc;
-    EXPECT_FALSE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc, jestIlosc,
-                                nullptr, nullptr, {}, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                                jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr));
     delete straznik;
     EXPECT_EQ(okna, 1);
     EXPECT_TRUE(zListy);
@@ -395,22 +406,79 @@ TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)
 
 namespace
 {
-TEST(WyszukiwarkaEdi, WyborZrodlaNazw)
+TEST(WyszukiwarkaEdi, KryteriaWObieStrony)
 {
-    WOknie<TFmQORWyszukiwarkaEDI>([](TFmQORWyszukiwarkaEDI& o) {
-        EXPECT_TRUE(o.RbZawiera->isChecked());
-        EXPECT_TRUE(o.RbWObu->isChecked());
-        o.EdTekst->setText(u"mleko"_s);
-        o.RbOdPoczatku->setChecked(true);
-        o.RbWBazie->setChecked(true);
-        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    struct {
+        bool Poczatek, Edi, Baza;
+        const char* Zaznaczony;
+    } const przypadki[] = {
+        {false, true, true, "RbOba"},
+        {true, true, false, "RbEDI"},
+        {false, false, false, "RbEDI"},
+        {false, false, true, "RbBaza"},
+    };
+    for (const auto& p : przypadki) {
+        QString widziany;
+        WOknie<TFmQORWyszukiwarkaEDI>([&](TFmQORWyszukiwarkaEDI& o) {
+            for (QRadioButton* rb : {o.RbEDI, o.RbBaza, o.RbOba})
+                if (rb->isChecked())
+                    widziany = rb->objectName();
+            EXPECT_EQ(o.RbPoczatek->isChecked(), p.Poczatek);
+            o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        });
+        QString tekst = u"ser"_s;
+        bool poczatek = p.Poczatek, edi = p.Edi, baza = p.Baza;
+        EXPECT_TRUE(TFmQORWyszukiwarkaEDI::PokazFm(tekst, poczatek, edi, baza));
+        EXPECT_EQ(widziany, QString::fromLatin1(p.Zaznaczony));
+        // What the window showed comes back: database names off shows the file's names only.
+        EXPECT_EQ(edi, widziany != u"RbBaza"_s);
+        EXPECT_EQ(baza, widziany != u"RbEDI"_s);
+    }
+}
+
+TEST(WyszukiwarkaEdi, KlawiszeIFokusWPoluTekstu)
+{
+    QStringList zrodla;
+    WOknie<TFmQORWyszukiwarkaEDI>([&](TFmQORWyszukiwarkaEDI& o) {
+        TMStatusButtonBar& bar = *o.PodajStatBar();
+        EXPECT_FALSE(bar.ButtonByName(u"OK"_s).GetEnabled());
+        o.EdFragment->setText(u"  "_s);
+        EXPECT_TRUE(bar.ButtonByName(u"OK"_s).GetEnabled());
+        // F11 twice and F12 three times come back where they started.
+        QTest::keyClick(o.EdFragment, Qt::Key_F11);
+        EXPECT_TRUE(o.RbPoczatek->isChecked());
+        QTest::keyClick(o.EdFragment, Qt::Key_F11);
+        EXPECT_TRUE(o.RbFragment->isChecked());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(o.EdFragment, Qt::Key_F12);
+            zrodla << (o.RbEDI->isChecked() ? u"EDI"_s : o.RbBaza->isChecked() ? u"Baza"_s : u"Oba"_s);
+        }
+        // A click on a choice leaves the focus in the text, and Tab never stops on a choice.
+        QTest::mouseClick(o.RbBaza, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), o.EdFragment);
+        EXPECT_EQ(o.RbEDI->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(o.EdFragment, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), o.EdFragment);
+        QTest::keyClick(o.EdFragment, Qt::Key_Return);
     });
-    QString tekst = u"ser"_s;
-    bool odPoczatku = false, wPliku = true, wBazie = true;
-    EXPECT_TRUE(PokazWyszukiwarkeEDI(tekst, odPoczatku, wPliku, wBazie));
-    EXPECT_EQ(tekst, u"mleko"_s);
-    EXPECT_TRUE(odPoczatku);
-    EXPECT_FALSE(wPliku);
-    EXPECT_TRUE(wBazie);
+    QString tekst;
+    bool poczatek = false, edi = true, baza = true;
+    EXPECT_TRUE(TFmQORWyszukiwarkaEDI::PokazFm(tekst, poczatek, edi, baza));
+    EXPECT_EQ(zrodla, (QStringList{u"EDI"_s, u"Baza"_s, u"Oba"_s}));
+    EXPECT_EQ(tekst, u"  "_s);
+    EXPECT_FALSE(edi);
+    EXPECT_TRUE(baza);
+
+    // Cancel leaves the caller's criteria alone.
+    WOknie<TFmQORWyszukiwarkaEDI>([](TFmQORWyszukiwarkaEDI& o) {
+        o.EdFragment->setText(u"inny"_s);
+        o.RbPoczatek->setChecked(true);
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    tekst = u"ser"_s;
+    EXPECT_FALSE(TFmQORWyszukiwarkaEDI::PokazFm(tekst, poczatek, edi, baza));
+    EXPECT_EQ(tekst, u"ser"_s);
+    EXPECT_FALSE(poczatek);
 }
 } // namespace

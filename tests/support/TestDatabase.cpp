@@ -162,9 +162,9 @@ TestDatabase::~TestDatabase()
     }
 }
 
-std::unique_ptr<TQORBazaDanych> TestDatabase::NowePolaczenie() const
+std::unique_ptr<TQORBazaDanych> TestDatabase::NowePolaczenie(int numerProgramu) const
 {
-    auto baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"), 0);
+    auto baza = std::make_unique<TQORBazaDanych>(numerProgramu, QStringLiteral("1.0.0.0"), 0);
     const QString powod = baza->Zaloguj(FNazwa, Uzytkownik(), Haslo());
     if (!powod.isEmpty())
         throw std::runtime_error(("logowanie testowe odrzucone: " + powod).toStdString());

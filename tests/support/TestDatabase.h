@@ -38,8 +38,8 @@ public:
     const QString& Nazwa() const { return FNazwa; }
     // Connected and logged in as Uzytkownik().
     TQORBazaDanych& Baza() { return *FBaza; }
-    // Another connection object on the same database, logged in likewise.
-    std::unique_ptr<TQORBazaDanych> NowePolaczenie() const;
+    // Another connection object on the same database, logged in likewise, as the program of that number.
+    std::unique_ptr<TQORBazaDanych> NowePolaczenie(int numerProgramu = 26) const;
 
 private:
     TSilnikBazy FSilnik;

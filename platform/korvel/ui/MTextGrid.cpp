@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -63,6 +64,11 @@ public:
             FGrid.OnGetColors(c, r, tlo, tekst);
             const QColor& kolor = role == Qt::BackgroundRole ? tlo : tekst;
             return kolor.isValid() ? QVariant(kolor) : QVariant();
+        }
+        if (role == Qt::FontRole && FGrid.OnChangeFont) {
+            QFont czcionka = FGrid.font();
+            FGrid.OnChangeFont(c, r, czcionka);
+            return czcionka;
         }
         return {};
     }

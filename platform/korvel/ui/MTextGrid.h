@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QFont;
 class QLineEdit;
 class TMHeader;
 
@@ -26,6 +27,8 @@ public:
     using TOnButtonClick = std::function<void(int column, int row, bool checked)>;
     using TOnKeyDown = std::function<void(QKeyEvent* key, bool& handled)>;
     using TOnSelectCell = std::function<void(int column, int row)>;
+    // The font of a cell, starting from the grid's own.
+    using TOnChangeFont = std::function<void(int column, int row, QFont& font)>;
 
     // In-place editors of OnGetEditStyle.
     enum : int { esNone = 0, esSimple = 1, esEllipsis = 2, esPickList = 3, esCheckBox = 7 };
@@ -57,6 +60,7 @@ public:
     TOnButtonClick OnButtonClick;
     TOnKeyDown OnKeyDown;
     TOnSelectCell OnSelectCell;
+    TOnChangeFont OnChangeFont;
     TOnGetEditText OnGetEditText;
     TOnGetAlignment OnGetAlignment;
     TOnAcceptText OnAcceptText;

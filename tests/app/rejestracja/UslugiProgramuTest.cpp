@@ -152,4 +152,15 @@ TEST_P(UslugiProgramuTest, TheGoodsCardsLotsOpenTheLotChooser)
     EXPECT_EQ(Inne, QStringList{u"FmQORWybPrtMag"_s});
 }
 
+TEST_P(UslugiProgramuTest, TheGoodsCardsSetChecksAndChoiceReachTheGoodsSets)
+{
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1001, 1, 'Kawa', '')"_s);
+    TZapisKartyTowaru& zapis = *TUslugiKartyTowaru::Biezace().Zapis;
+    EXPECT_TRUE(zapis.CzyIstniejeKomplet(&Wykazy(), u"KAWA"_s));
+    EXPECT_FALSE(zapis.CzyIstniejeKomplet(&Wykazy(), u"Herbata"_s));
+    QString komplet;
+    EXPECT_FALSE(TUslugiKartyTowaru::Biezace().Dialogi->WybierzKomplet(&Wykazy(), u"kawa"_s, komplet));
+    EXPECT_EQ(Inne, QStringList{u"FmQORWykazKompletow"_s});
+}
+
 } // namespace

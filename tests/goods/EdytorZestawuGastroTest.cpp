@@ -1,0 +1,170 @@
+#include "tests/goods/TowarTest.h"
+
+#include "framework/DmQORListaElementow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/QORListaSkladnikowWzorcaGastro.h"
+#include "goods/QORSkladnik.h"
+#include "goods/ui/FmQOREdytorZestawuGastro.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "tests/support/OknoWyboru.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+
+// The gastronomy set editor offscreen, driven through its grids and buttons.
+class EdytorZestawuGastroTest : public TowarTest
+{
+protected:
+    void SetUp() override
+    {
+        TowarTest::SetUp();
+        if (IsSkipped())
+            return;
+        Zestaw = Zapisany(u"800"_s);
+        Kawa = Zapisany(u"801"_s);
+        Inny = Zapisany(u"802"_s);
+        Baza().ExecSQL(u"update Towar set SledzPartii = 5 where TowId = :T"_s, {{u"T"_s, Inny}});
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString&, int flagi) {
+            Komunikaty << tekst + u'|' + QString::number(flagi);
+            return Odpowiedz;
+        });
+        // The goods list chooses the goods the test names.
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([this](TDmQORListaElementow& lista, int) {
+            return std::make_unique<TOknoWyboru>(
+                [this, &lista](TOknoWyboru&) { return lista.ZnajdzElement(Wybrany, -1) ? 1 : 2; });
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
+        TowarTest::TearDown();
+    }
+    static void Kliknij(TFmQOREdytorZestawuGastro& o, const char16_t* przycisk)
+    {
+        o.PodajStatBar()->DoButtonClick(&o.PodajStatBar()->ButtonByName(QString::fromUtf16(przycisk)));
+    }
+
+    int Zestaw = -1, Kawa = -1, Inny = -1;
+    int Wybrany = -1;
+    int Odpowiedz = TxTools::idYes;
+    QStringList Komunikaty;
+};
+
+TRELVO_NA_OBU_SILNIKACH(EdytorZestawuGastroTest);
+
+TEST_P(EdytorZestawuGastroTest, SkladnikiITowaryPrzezSiatki)
+{
+    TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+    lista.WczytajDlaTowaru(Zestaw);
+    TFmQOREdytorZestawuGastro o(nullptr, lista, true);
+    o.DostosujWszystkieKontrolki();
+    o.show();
+    ASSERT_EQ(o.GSkladniki->GetRowCount(), 1);
+    EXPECT_EQ(o.GSkladnikiGetText(1, 0), u"<Dodaj nowy składnik>"_s);
+
+    // Enter on the adding row adds a component; a long name is cut to 60.
+    o.GSkladniki->setFocus();
+    o.GSkladniki->SetRow(0);
+    bool dalej = true;
+    o.ObsluzEnter(o.GSkladniki, dalej, false);
+    ASSERT_EQ(lista.PodajLiczbeSkladnikow(), 1);
+    EXPECT_EQ(o.GSkladniki->GetRowCount(), 2);
+    o.GSkladnikiAcceptText(1, 0, u"  "_s + QString(58, u'k') + u"  xxxxxxxxxx"_s);
+    EXPECT_EQ(lista.PodajSkladnik(0)->PodajNazwe(), QString(58, u'k'));
+    o.GSkladnikiAcceptText(3, 0, u"12,5"_s);
+    EXPECT_EQ(lista.PodajSkladnik(0)->PodajCene(), *Currency::FromString(u"12.5"_s));
+    o.GSkladnikiAcceptText(3, 0, u"abc"_s);
+    EXPECT_EQ(lista.PodajSkladnik(0)->PodajCene(), *Currency::FromString(u"12.5"_s));
+
+    // Goods: a set is refused, a chosen goods joins once.
+    o.GSkladniki->SetRow(0);
+    o.GTowary->setFocus();
+    Wybrany = Inny;
+    Kliknij(o, u"Dodaj");
+    Wybrany = Kawa;
+    Kliknij(o, u"Dodaj");
+    Kliknij(o, u"Dodaj");
+    EXPECT_EQ(Komunikaty,
+              (QStringList{u"Jako towar składnika nie można wybrać towaru typu zestaw.|48"_s,
+                           u"Wybrany towar jest już na liście towarów tego skladnika.\nNależy wybrać "
+                           u"inny towar.|48"_s}));
+    ASSERT_EQ(lista.PodajSkladnik(0)->PodajLiczbeTowarow(), 1);
+    EXPECT_EQ(o.GTowary->GetRowCount(), 2);
+    EXPECT_EQ(o.GTowaryGetText(1, 0), u"Towar 801"_s);
+    EXPECT_EQ(o.GTowaryGetText(1, 1), u"<Dodaj nowy towar>"_s);
+    // Without prices per goods the goods show the component's price and cannot take one.
+    EXPECT_EQ(o.GTowaryGetText(5, 0), u"12.50"_s);
+    EXPECT_EQ(o.GTowaryGetEditStyle(5, 0), TMTextGrid::esNone);
+    o.GSkladnikiButtonClick(6, 0, true);
+    EXPECT_EQ(o.GTowaryGetEditStyle(5, 0), TMTextGrid::esSimple);
+    EXPECT_EQ(o.GSkladnikiGetText(3, 0), u"0.00"_s);
+    o.GTowaryAcceptText(5, 0, u"7"_s);
+    if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+        o.grab().save(katalog + u"/edytor_zestawu.png"_s);
+
+    // A second, empty component stops the save with its number.
+    o.GSkladniki->setFocus();
+    Kliknij(o, u"Dodaj");
+    o.GSkladnikiAcceptText(1, 1, u"   "_s);
+    Komunikaty.clear();
+    Kliknij(o, u"OK");
+    EXPECT_EQ(Komunikaty, QStringList{u"Składnik numer 2 ma pustą nazwę.|48"_s});
+    EXPECT_EQ(o.PodajWynikModalny(), 0);
+    o.GSkladniki->SetRow(1);
+    Kliknij(o, u"Usun");
+    Komunikaty.clear();
+    Kliknij(o, u"OK");
+    EXPECT_EQ(Komunikaty, QStringList{u"Czy na pewno zapisać?|36"_s});
+    EXPECT_EQ(o.PodajWynikModalny(), 1);
+
+    // Sale options by their boxes and keys.
+    Kliknij(o, u"StalaCena");
+    EXPECT_FALSE(lista.StalaCena);
+    Kliknij(o, u"JakoReceptura");
+    Kliknij(o, u"StalaCena");
+    EXPECT_TRUE(lista.JakoReceptura);
+    EXPECT_TRUE(lista.StalaCena);
+    EXPECT_TRUE(o.CbStalaCenaZestawu->isChecked());
+    Kliknij(o, u"JakoZestaw");
+    EXPECT_FALSE(lista.StalaCena);
+}
+
+TEST_P(EdytorZestawuGastroTest, TylkoDoOdczytu)
+{
+    TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+    lista.WczytajDlaTowaru(Zestaw);
+    lista.DodajSkladnik()->DodajTowar(Kawa, u"Kawa"_s, false, Currency::FromInt(1), Currency::FromInt(3),
+                                      true);
+    TFmQOREdytorZestawuGastro o(nullptr, lista, false);
+    o.DostosujWszystkieKontrolki();
+    EXPECT_EQ(o.GSkladniki->GetRowCount(), 1);
+    EXPECT_EQ(o.GSkladnikiGetEditStyle(1, 0), TMTextGrid::esNone);
+    EXPECT_FALSE(o.PodajStatBar()->ButtonByName(u"OK"_s).GetEnabled());
+    EXPECT_FALSE(o.RbJakoReceptura->isEnabled());
+    Kliknij(o, u"Dodaj");
+    EXPECT_EQ(lista.PodajLiczbeSkladnikow(), 1);
+    // Esc closes without a question, though the list has changes.
+    Kliknij(o, u"Anuluj");
+    EXPECT_EQ(o.PodajWynikModalny(), 2);
+    EXPECT_TRUE(Komunikaty.isEmpty());
+}
+
+TEST_P(EdytorZestawuGastroTest, ZOknaKartyZapisSkladnikow)
+{
+    QTimer::singleShot(0, [] {
+        auto* o = dynamic_cast<TFmQOREdytorZestawuGastro*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        o->Lista.DodajSkladnik()->DodajTowar(1, u"x"_s, false, Currency::FromInt(1), Currency(), false);
+        o->Lista.PodajSkladnik(0)->UstawCene(Currency::FromInt(2));
+        o->PodajStatBar()->DoButtonClick(&o->PodajStatBar()->ButtonByName(u"OK"_s));
+    });
+    TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+    lista.WczytajDlaTowaru(Zestaw);
+    EXPECT_EQ(PokazEdytorZestawuGastro(lista, true), 1);
+    lista.Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from SkladnikWzorca where TowIdWzorca = :T"_s, {{u"T"_s, Zestaw}}), 1);
+}
