@@ -1,5 +1,6 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 
+#include "contractors/DmQORListaWalut.h"
 #include "documents/QORListaPrtMag.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
@@ -8,6 +9,7 @@
 #include "goods/QORGrupowaZmianaKodCN.h"
 #include "goods/QORKomplet.h"
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
+#include "goods/WydrukEtykiet.h"
 #include "goods/ui/FmQOREdytorZestawuGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
@@ -21,6 +23,8 @@
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+
+#include <vector>
 
 namespace
 {
@@ -74,6 +78,15 @@ void ZarejestrujOknaTowarow()
         return true;
     });
     TWydrukEtykiet::UstawOkno(&WybierzParametryWydrukuEtykiet);
+    // The label's currencies are the currency list's rows, in its order.
+    TWydrukEtykiet::UstawWaluty([](TDmQORWDWykazy* wykazy) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, wykazy);
+        lista->Wczytaj();
+        std::vector<TWalutaEtykiety> waluty;
+        for (lista->Query->First(); !lista->Query->GetEof(); lista->Query->Next())
+            waluty.push_back({lista->PodajId(), lista->PodajNazwa()});
+        return waluty;
+    });
     // The card's checks before saving, on the goods sets and the gastronomy set's components.
     TZapisKartyTowaru::UstawCzyIstniejeKomplet(&CzyKompletIstnieje);
     TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(
