@@ -81,6 +81,9 @@ public:
     std::function<void(quintptr uchwyt)> QORDLLDFZamknijSesje;
     std::function<int(quintptr uchwyt, qint32* flagi, qint16* stawki)> QORDLLDFSciagnijStawki;
     int LiczbaStawek = 0;
+    // Set by a fiscal-printer driver that describes the discount-line and price-level parameters itself, so
+    // the device gets no shared ones.
+    bool BezWspolnychParametrowDF = false;
     TMacSetOfIntegers OtwarteUrzadzenia;
 
     // Checkout scales (kind 7) and the customer display.
