@@ -15,6 +15,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -69,18 +70,9 @@ QString NazwaKolejnosci(int pozycja)
 // Runs the change in the caller's transaction, or in one of its own that a failure rolls back.
 template <class F> void WTransakcji(TQORBazaDanych& baza, F&& zmiana)
 {
-    const bool wlasna = !baza.GetCzyWTransakcji();
-    if (wlasna)
-        baza.StartTransakcji();
-    try {
-        zmiana();
-        if (wlasna)
-            baza.KoniecTransakcji();
-    } catch (...) {
-        if (wlasna)
-            baza.WycofTransakcji();
-        throw;
-    }
+    TQORTransakcja transakcja(baza);
+    zmiana();
+    transakcja.Zatwierdz();
 }
 
 void ZmienAktywnosc(TQORBazaDanych& baza, int kasaId, bool aktywny)
