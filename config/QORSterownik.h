@@ -52,6 +52,14 @@ public:
     std::function<void(void* kontekst, const void* urzadzenie, QString& tekst)> QORDLLSerKasNazwaZasobuDzielonego;
     std::function<int(void* kontekst, const void* urzadzenie, void* rekord, void* dalszaCzesc, int a, int b)>
         QORDLLSerKasOperacja;
+    // The driver's description of a device object.
+    std::function<void(void* kontekst, const void* urzadzenie, QString& tekst)> QORDLLOpisUrzadzenia;
+    // Special actions: their count, the caption of action n, and the action itself, which may ask for a server
+    // order with a number and a text; 0 when the driver declines.
+    std::function<int(void* kontekst)> QORDLLLiczbaAkcji;
+    std::function<void(void* kontekst, int n, QString& tekst)> QORDLLNazwaAkcji;
+    std::function<int(void* kontekst, void* urzadzenie, int n, bool zmiany, int& numer, QString& tekst)>
+        QORDLLWykonajAkcje;
 
     // Stock-taking collectors (kind 3).
     std::function<int(void* kontekst, const void* modul, const QString& tekst)> QORDLLInwImport;
