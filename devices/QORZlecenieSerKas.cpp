@@ -1,5 +1,7 @@
 #include "devices/QORZlecenieSerKas.h"
 
+#include "devices/ZegarSerwera.h"
+
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -45,12 +47,6 @@ int Liczba(const QStringList& pola, int i, int brak)
     bool ok = false;
     const int v = pola[i].toInt(&ok);
     return ok ? v : brak;
-}
-
-TQORZlecenieSerKas::TZegar& Zegar()
-{
-    static TQORZlecenieSerKas::TZegar zegar;
-    return zegar;
 }
 
 } // namespace QORZlecenieSerKas_detail
@@ -153,16 +149,6 @@ void TQORZlecenieSerKas::Wyczysc(int typ, int parametr, const QString& parametrT
     Komunikaty.clear();
 }
 
-void TQORZlecenieSerKas::UstawZegar(TZegar zegar)
-{
-    Zegar() = std::move(zegar);
-}
-
-TDateTime TQORZlecenieSerKas::PodajCzas(TQORBazaDanych& baza)
-{
-    return Zegar() ? Zegar()(baza) : baza.PobierzCzasSerwera();
-}
-
 void TQORZlecenieSerKas::Wyslij(TQORBazaDanych& baza, int statusDocelowy, const TMConfig* parametry)
 {
     if (PodajStatus() != 0)
@@ -182,7 +168,7 @@ void TQORZlecenieSerKas::Wyslij(TQORBazaDanych& baza, int statusDocelowy, const 
         n.Status = statusDocelowy;
         n.Numer = -1;
         n.Alarm = false;
-        n.OstZmiana = PodajCzas(baza);
+        n.OstZmiana = PodajCzasSerweraKas(baza);
         n.NieUsuwac = false;
         n.Licznik = 0;
         const QString stempel = StempelCzasuZlecenia(n.OstZmiana);
@@ -300,7 +286,7 @@ bool UniewaznijZlecenie(TQORBazaDanych& baza, int kasaId, const QString& zlecId,
             if (baza.NumerProgramu() == 7)
                 z.Licznik = std::max(z.Licznik + 1, 2);
             z.Status = TQORZlecenieSerKas::StUniewaznione;
-            z.OstZmiana = TQORZlecenieSerKas::PodajCzas(baza);
+            z.OstZmiana = PodajCzasSerweraKas(baza);
             baza.ExecSQL(
                 u"update KasPar set ParWartosc = :Wartosc\r\nwhere KasaId = :Id\r\nand   upper(ParNazwa) = :Nazwa"_s,
                 {{u"Wartosc"_s, ZakodujNaglowekZlecenia(z)},

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class TMConfig;
@@ -74,11 +73,6 @@ public:
     void WczytajKomunikaty(TQORBazaDanych& baza);
     void DodajKomunikat(int rodzaj, const QString& tekst);
     void UsunKomunikaty() { Komunikaty.clear(); }
-
-    // The server time orders are stamped with; tests put a clock of their own.
-    using TZegar = std::function<TDateTime(TQORBazaDanych&)>;
-    static void UstawZegar(TZegar zegar);
-    static TDateTime PodajCzas(TQORBazaDanych& baza);
 
     int KasaId;
     QString ZlecId;

@@ -3,6 +3,7 @@
 
 #include "devices/QORListaZlecenSerKas.h"
 #include "devices/QORZlecenieSerKas.h"
+#include "devices/ZegarSerwera.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -31,13 +32,13 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
-        TQORZlecenieSerKas::UstawZegar([](TQORBazaDanych&) { return Chwila; });
+        UstawZegarSerweraKas([](TQORBazaDanych&) { return Chwila; });
         Baza().ExecSQL(u"insert into Kasa (Numer, Nazwa) values (1, 'K')"_s);
         KasaId = Baza().PobierzAutoId();
     }
     void TearDown() override
     {
-        TQORZlecenieSerKas::UstawZegar({});
+        UstawZegarSerweraKas({});
         BazaTest::TearDown();
     }
 
