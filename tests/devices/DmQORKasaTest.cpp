@@ -5,6 +5,8 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
+#include "devices/RejestracjaUrzadzen.h"
+#include "documents/WyborKas.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -152,6 +154,8 @@ TEST_P(KasaTest, NowaKasaMaDomyslneIZapisujeSieZRejestracja)
     k->UstawTyp(u" kasa_a "_s);
     EXPECT_EQ(k->PodajTyp(), u"KASA_A"_s) << "the entry's own text";
     const int id = k->Zapisz();
+    ZarejestrujUslugiUrzadzen();
+    EXPECT_EQ(WyborKas::PodajOpisKasy(Wykazy.get(), id), u"(3) Kasa 1"_s) << "the documents' description";
     EXPECT_EQ(Tekst(ZmianyTabeli(6)),
               Tekst({u"501:%1:Kasa nr 3, typ 'KASA_A', mag %2, stan 'K1'"_s.arg(id).arg(mag)}));
     EXPECT_EQ(Parametry(id), (QStringList{u"Port=COM1"_s, u"Ukryty=x"_s})) << "a hidden parameter is kept";
