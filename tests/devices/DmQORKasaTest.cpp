@@ -287,8 +287,9 @@ TEST_P(KasaTest, WspolneParametryTylkoDrukarkiBezFlagi)
         const TMCfgParam* poziom = k->CfgWlasne.FindParam(u"DF_WSPOLNY_PoziomCen"_s);
         EXPECT_EQ(rabat != nullptr, p.Wspolne) << p.Typ.toStdString();
         EXPECT_EQ(poziom != nullptr, p.Wspolne) << p.Typ.toStdString();
-        if (rabat)
+        if (rabat) {
             EXPECT_EQ(rabat->GetValue(), u"0"_s);
+        }
     }
 }
 

@@ -19,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+const TMacSetOfIntegers Pusty;
+
 // Thursday 2026-03-12 10:20:30.
 const TDateTime Teraz = TDateTime::EncodeDate(2026, 3, 12) + TDateTime::EncodeTime(10, 20, 30).Value();
 
@@ -72,14 +74,14 @@ TEST_P(HarmonogramTest, DodanieZmianaIUsuniecieWpisu)
     EXPECT_EQ(Wiersz(u"P206303Ukryty"_s), u"brak"_s);
 
     try {
-        h.DodajWpis(2, 6, 30, 3, false, {}, nullptr);
+        h.DodajWpis(2, 6, 30, 3, false, Pusty, nullptr);
         FAIL();
     } catch (const EQORWDError& e) {
         EXPECT_EQ(e.MacCode(), 2912);
         EXPECT_EQ(e.MacMessage(), u"Taka pozycja już jest w harmonogramie"_s);
     }
     EXPECT_EQ(Wiersz(u"N206303"_s), u"1;20260312102030;"_s);
-    h.DodajWpis(2, 6, 30, 2, false, {}, nullptr);
+    h.DodajWpis(2, 6, 30, 2, false, Pusty, nullptr);
     EXPECT_EQ(Wiersz(u"N206302"_s), u"0;20260312102030;"_s) << "another kind at the same slot";
 
     // The server took the entry into account yesterday; a change keeps its stamp.
@@ -118,12 +120,12 @@ TEST_P(HarmonogramTest, DodanieZmianaIUsuniecieWpisu)
 TEST_P(HarmonogramTest, PrzeniesienieToJednaTransakcja)
 {
     TDmQORHarmonogramSerKas h(Baza());
-    h.DodajWpis(0, 1, 0, 4, true, {}, nullptr);
-    h.DodajWpis(0, 2, 0, 4, true, {}, nullptr);
+    h.DodajWpis(0, 1, 0, 4, true, Pusty, nullptr);
+    h.DodajWpis(0, 2, 0, 4, true, Pusty, nullptr);
     // Moving onto an occupied slot fails before anything is deleted.
-    EXPECT_THROW(h.PrzeniesWpis(0, 1, 0, 4, 0, 2, 0, 4, true, {}, nullptr), EQORWDError);
+    EXPECT_THROW(h.PrzeniesWpis(0, 1, 0, 4, 0, 2, 0, 4, true, Pusty, nullptr), EQORWDError);
     EXPECT_EQ(Wiersz(u"N001004"_s), u"1;20260312102030;"_s);
-    h.PrzeniesWpis(0, 1, 0, 4, 3, 4, 5, 4, true, {}, nullptr);
+    h.PrzeniesWpis(0, 1, 0, 4, 3, 4, 5, 4, true, Pusty, nullptr);
     EXPECT_EQ(Wiersz(u"N001004"_s), u"brak"_s);
     EXPECT_EQ(Wiersz(u"N304054"_s), u"1;20260312102030;"_s);
     EXPECT_FALSE(Baza().GetCzyWTransakcji());

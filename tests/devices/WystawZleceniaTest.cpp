@@ -102,8 +102,9 @@ TEST_P(WystawZleceniaTest, OdpowiedzDecydujeOOczekujacych)
         EXPECT_EQ(zlecenia.size(), p.NoweZlecenia);
         EXPECT_EQ(LiczbaZlecen(), 1 + p.NoweZlecenia);
         EXPECT_EQ(ZmianyTabeli(6).size(), p.NoweZlecenia);
-        if (p.NoweZlecenia > 0)
+        if (p.NoweZlecenia > 0) {
             EXPECT_EQ(ZmianyTabeli(6).first(), u"543:%1:WSZYST_T"_s.arg(Kasy.GetValues(0)));
+        }
         // Put the waiting order back for the next answer.
         Baza().ExecSQL(u"update KasPar set ParWartosc = 'W;E' where ParNazwa = :Z"_s,
                        {{u"Z"_s, u"_Z"_s + Oczekujace}});
