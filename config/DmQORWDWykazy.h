@@ -534,6 +534,13 @@ public:
     bool CentralaNaModemach = false;
     // Data exchange with an external head-office system is switched on.
     bool WymianaZCentrala = false;
+    // The database works in the duty-free-zone mode: receipts go onto returns and invoices one at a time.
+    bool CzyStrefaWolnoclowa() const { return FStrefaWolnoclowa; }
+    void UstawStrefeWolnoclowa(bool strefa) { FStrefaWolnoclowa = strefa; }
+    // Set by a host program that shows the communication status of the till orders just issued; with
+    // `idParagonu` it writes there the id of the imported receipt (-1 for none). Unset, nothing issues them.
+    using TOnStatusKomunikacji = std::function<void(TDmQORWDWykazy& nadawca, bool flaga, int* idParagonu)>;
+    TOnStatusKomunikacji OnStatusKomunikacji;
     // Loads the whole buffer; behind the progress window when asked, where stopping raises the silent abort.
     void WczytajBuforTowarow(bool zPostepem, int sortowanie);
     // Loads what changed since the buffer's last load.
@@ -657,6 +664,7 @@ public:
 
     TQORBazaDanych* const Baza;
     TQORListaSterownikow* const ListaSterownikow;
+    bool FStrefaWolnoclowa = false;
 
     // Set by the editors of head-office settings so that saving the configuration knows what to send to the
     // shops again.

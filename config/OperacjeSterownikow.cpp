@@ -344,3 +344,43 @@ void ZamknijSesjeWyswietlacza(TQORSterownik* sterownik, TModulSesjiSterownika* m
 {
     ZamknijSesje(modul, sterownik->QORDLLWSKZamknijSesje);
 }
+
+QString PodajOpisUrzadzeniaSterownika(TQORSterownik* sterownik, const void* urzadzenie)
+{
+    QString tekst;
+    if (sterownik == nullptr || urzadzenie == nullptr || !sterownik->QORDLLOpisUrzadzenia)
+        return tekst;
+    sterownik->QORDLLOpisUrzadzenia(sterownik->Kontekst, urzadzenie, tekst);
+    PrzytnijTekstSterownika(tekst);
+    return tekst.trimmed();
+}
+
+int PodajLiczbeAkcjiSterownika(TQORSterownik* sterownik)
+{
+    if (sterownik == nullptr || !sterownik->QORDLLLiczbaAkcji)
+        return 0;
+    return std::max(sterownik->QORDLLLiczbaAkcji(sterownik->Kontekst), 0);
+}
+
+QString PodajNazweAkcjiSterownika(TQORSterownik* sterownik, int n)
+{
+    QString tekst;
+    if (n < 0 || n >= PodajLiczbeAkcjiSterownika(sterownik) || !sterownik->QORDLLNazwaAkcji)
+        return tekst;
+    sterownik->QORDLLNazwaAkcji(sterownik->Kontekst, n, tekst);
+    PrzytnijTekstSterownika(tekst);
+    return tekst;
+}
+
+bool WykonajAkcjeSterownika(TQORSterownik* sterownik, void* urzadzenie, int n, bool zmiany, int& numer,
+                            QString& tekst)
+{
+    numer = 0;
+    tekst.clear();
+    if (n < 0 || n >= PodajLiczbeAkcjiSterownika(sterownik) || !sterownik->QORDLLWykonajAkcje)
+        return false;
+    const bool zlecenie =
+        sterownik->QORDLLWykonajAkcje(sterownik->Kontekst, urzadzenie, n, zmiany, numer, tekst) != 0;
+    PrzytnijTekstSterownika(tekst);
+    return zlecenie;
+}

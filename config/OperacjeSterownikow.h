@@ -40,6 +40,14 @@ bool PodajSposobSzukaniaParagonu(TQORSterownik* sterownik, const void* konwerter
 QString PodajNazweZasobuDzielonego(TQORSterownik* sterownik, const void* urzadzenie);
 // `rekord` starts with a 32-bit field; the driver also gets the record from its second 32-bit field on.
 int WykonajOperacjeSerwera(TQORSterownik* sterownik, const void* urzadzenie, qint32* rekord, int a, int b);
+QString PodajOpisUrzadzeniaSterownika(TQORSterownik* sterownik, const void* urzadzenie);
+int PodajLiczbeAkcjiSterownika(TQORSterownik* sterownik);
+// Empty outside 0 to count - 1.
+QString PodajNazweAkcjiSterownika(TQORSterownik* sterownik, int n);
+// False outside the actions or when the driver declines; true when the action asks for a server order, with
+// its number and its text (at most 300 characters).
+bool WykonajAkcjeSterownika(TQORSterownik* sterownik, void* urzadzenie, int n, bool zmiany, int& numer,
+                            QString& tekst);
 
 // --- Stock-taking collectors (kind 3).
 void ImportujZInwentaryzatora(TQORSterownik* sterownik, const void* modul, const QString& tekst, bool& wykonano);

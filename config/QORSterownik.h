@@ -52,6 +52,14 @@ public:
     std::function<void(void* kontekst, const void* urzadzenie, QString& tekst)> QORDLLSerKasNazwaZasobuDzielonego;
     std::function<int(void* kontekst, const void* urzadzenie, void* rekord, void* dalszaCzesc, int a, int b)>
         QORDLLSerKasOperacja;
+    // The driver's description of a device object.
+    std::function<void(void* kontekst, const void* urzadzenie, QString& tekst)> QORDLLOpisUrzadzenia;
+    // Special actions: their count, the caption of action n, and the action itself, which may ask for a server
+    // order with a number and a text; 0 when the driver declines.
+    std::function<int(void* kontekst)> QORDLLLiczbaAkcji;
+    std::function<void(void* kontekst, int n, QString& tekst)> QORDLLNazwaAkcji;
+    std::function<int(void* kontekst, void* urzadzenie, int n, bool zmiany, int& numer, QString& tekst)>
+        QORDLLWykonajAkcje;
 
     // Stock-taking collectors (kind 3).
     std::function<int(void* kontekst, const void* modul, const QString& tekst)> QORDLLInwImport;
@@ -81,6 +89,9 @@ public:
     std::function<void(quintptr uchwyt)> QORDLLDFZamknijSesje;
     std::function<int(quintptr uchwyt, qint32* flagi, qint16* stawki)> QORDLLDFSciagnijStawki;
     int LiczbaStawek = 0;
+    // Set by a fiscal-printer driver that describes the discount-line and price-level parameters itself, so
+    // the device gets no shared ones.
+    bool BezWspolnychParametrowDF = false;
     TMacSetOfIntegers OtwarteUrzadzenia;
 
     // Checkout scales (kind 7) and the customer display.

@@ -1,7 +1,7 @@
 #include "documents/DmQORNumeryDokumentow.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "documents/DmQORKasa.h"
+#include "documents/DmQORNumerKasy.h"
 #include "documents/DmQORKontoBankowe.h"
 #include "documents/FormatNumeru.h"
 #include "documents/TypyNumerow.h"
@@ -142,7 +142,7 @@ int TDmQORNumeryDokumentow::PodajNumerKasy(int kasaId)
         return -1;
     // A device that cannot be read leaves \k empty rather than failing the number.
     try {
-        auto kasa = Utworz<TDmQORKasa>(nullptr, Wykazy);
+        auto kasa = Utworz<TDmQORNumerKasy>(nullptr, Wykazy);
         kasa->Wczytaj(kasaId);
         return kasa->PodajNumer();
     } catch (const std::exception&) {

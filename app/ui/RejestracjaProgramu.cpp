@@ -3,6 +3,7 @@
 #include "config/ui/OknaKonfiguracji.h"
 #include "contractors/RejestracjaKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
+#include "devices/RejestracjaUrzadzen.h"
 #include "documents/RejestracjaDokumentow.h"
 #include "exchange/RejestracjaWymiany.h"
 #include "exchange/ui/RejestracjaOkienWymiany.h"
@@ -26,6 +27,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujUslugiWymiany();
     ZarejestrujOknaWymiany();
     ZarejestrujListyUi();
+    ZarejestrujUslugiUrzadzen();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

@@ -4,7 +4,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORDokument.h"
-#include "documents/DmQORKasa.h"
+#include "documents/DmQORNumerKasy.h"
 #include "exchange/ImportParagonowNaDokument.h"
 #include "exchange/QORImportParagonu.h"
 #include "framework/Liczby.h"
@@ -64,7 +64,7 @@ QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, const QString& tekst)
 TFmQORImportParagonu::TOpisUrzadzenia& OpisUrzadzenia()
 {
     static TFmQORImportParagonu::TOpisUrzadzenia opis = [](TQORImportParagonu& import, int kasaId) {
-        auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, import.PodajWykazy());
+        auto kasa = TDmQORWDBase::Utworz<TDmQORNumerKasy>(nullptr, import.PodajWykazy());
         kasa->Wczytaj(kasaId);
         return u"["_s + QString::number(kasa->PodajNumer()) + u"] "_s;
     };

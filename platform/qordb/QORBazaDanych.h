@@ -183,6 +183,17 @@ public:
     TQORUprawnienia GetUprawnienia() const { return FUprawnienia; }
     int GetIleMagazynowUzytkownika() const { return int(FMagazyny.size()); }
     int GetMagazynyUzytkownika(int i) const { return FMagazyny.value(i, -1); }
+    bool CzyPrzydzielonyUzytkownikowiMagazyn(int magId) const { return FMagazyny.contains(magId); }
+
+    // --- workstations -------------------------------------------------------
+    // The name under which devices and settings know the running workstation: the machine's host name,
+    // or TRELVO_STANOWISKO when set (tests, a terminal server), in the normalised form.
+    QString PodajNazweStanowiska() const;
+    // A workstation name as stored and compared: trimmed and in capitals, as the machine names it serves
+    // ignore letter case.
+    static void FiltrujNazweStanowiska(QString& nazwa);
+    static bool PorownajNazwyStanowisk(const QString& a, const QString& b);
+    bool CzyNazwaStanowiskaJest(const QString& nazwa) const;
 
     // --- windows and logging ----------------------------------------------
     // The suite's control look; the platform's own look serves as it is.

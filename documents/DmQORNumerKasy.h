@@ -3,10 +3,10 @@
 #include "framework/DmQORElement.h"
 
 // A shop device (cash register and others) as far as document numbers read it: its number.
-class TDmQORKasa : public TDmQORElement
+class TDmQORNumerKasy : public TDmQORElement
 {
 public:
-    TDmQORKasa(QObject* owner, TDmQORWDWykazy* wykazy);
+    TDmQORNumerKasy(QObject* owner, TDmQORWDWykazy* wykazy);
 
     int PodajNumer();
 

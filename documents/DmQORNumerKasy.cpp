@@ -1,4 +1,4 @@
-#include "documents/DmQORKasa.h"
+#include "documents/DmQORNumerKasy.h"
 
 #include "documents/TylkoOdczyt.h"
 #include "platform/korvel/KMQuery.h"
@@ -8,29 +8,29 @@
 
 using namespace Qt::StringLiterals;
 
-TDmQORKasa::TDmQORKasa(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORElement(owner, wykazy)
+TDmQORNumerKasy::TDmQORNumerKasy(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORElement(owner, wykazy)
 {
     Query->GetFields().Add(u"KasaId"_s, ftInteger);
     Query->GetFields().Add(u"Numer"_s, ftInteger);
 }
 
-int TDmQORKasa::PodajNumer()
+int TDmQORNumerKasy::PodajNumer()
 {
     return Query->FieldByName(u"Numer"_s).GetAsInteger();
 }
 
-void TDmQORKasa::PrzygotujZapytanie(int id)
+void TDmQORNumerKasy::PrzygotujZapytanie(int id)
 {
     Query->SetSQL(u"select KasaId, Numer from Kasa where KasaId = :Id"_s);
     Query->ParamByName(u"Id"_s).SetAsInteger(id);
 }
 
-int TDmQORKasa::Dodaj()
+int TDmQORNumerKasy::Dodaj()
 {
     OdmowZapisuRekorduTylkoDoOdczytu();
 }
 
-void TDmQORKasa::Aktualizuj(int)
+void TDmQORNumerKasy::Aktualizuj(int)
 {
     OdmowZapisuRekorduTylkoDoOdczytu();
 }

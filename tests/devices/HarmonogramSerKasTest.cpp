@@ -1,0 +1,134 @@
+// The point-of-sale server's weekly timetable in Konfig on both engines, with a fixed server clock.
+
+#include "devices/DmQORHarmonogramSerKas.h"
+#include "devices/ZegarSerwera.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/BazaTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const TMacSetOfIntegers Pusty;
+
+// Thursday 2026-03-12 10:20:30.
+const TDateTime Teraz = TDateTime::EncodeDate(2026, 3, 12) + TDateTime::EncodeTime(10, 20, 30).Value();
+
+class HarmonogramTest : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        UstawZegarSerweraKas([](TQORBazaDanych&) { return Teraz; });
+    }
+    void TearDown() override
+    {
+        UstawZegarSerweraKas({});
+        BazaTest::TearDown();
+    }
+    QString Wiersz(const QString& nazwa)
+    {
+        auto q =
+            Otworz(u"select ParWartosc from Konfig where ParGrupa = 'HarmonogramSerKas' and ParNazwa = :N"_s,
+                   {{u"N"_s, nazwa}});
+        return q->IsEmpty() ? u"brak"_s : q->FieldByName(u"ParWartosc"_s).GetAsString();
+    }
+    std::string Zmiany() { return ZmianyTabeli(0).join(u" | "_s).toStdString(); }
+};
+
+TRELVO_NA_OBU_SILNIKACH(HarmonogramTest);
+
+TEST(Harmonogram, KluczWpisu)
+{
+    EXPECT_EQ(TDmQORHarmonogramSerKas::PodajKlucz(1, 7, 5, 2), u"107052"_s);
+    EXPECT_EQ(TDmQORHarmonogramSerKas::PodajKlucz(7, 24, 60, 3), u"000003"_s);
+    EXPECT_EQ(TDmQORHarmonogramSerKas::PodajTekstRodzaju(9), u"???"_s);
+}
+
+TEST_P(HarmonogramTest, DodanieZmianaIUsuniecieWpisu)
+{
+    TDmQORHarmonogramSerKas h(Baza());
+    TMacSetOfIntegers urzadzenia;
+    for (const int id : {4, 9, 12})
+        urzadzenia.Add(id);
+    TMConfig parametry;
+    parametry.AddParam(u"RodzajTransmisji"_s, u"2"_s);
+    parametry.AddParam(u"Ukryty"_s, u"x"_s)->SetVisible(false);
+    h.DodajWpis(2, 6, 30, 3, true, urzadzenia, &parametry);
+    const QString dzien = TdtTools::ToDayOfWeekNamePl(TDateTime::EncodeDate(2024, 1, 3));
+    EXPECT_EQ(Zmiany(), (u"191:0:"_s + dzien + u":06:30/eksp. (WSZYST_T)/3/T"_s).toStdString());
+    EXPECT_EQ(Wiersz(u"N206303"_s), u"1;20260312102030;"_s);
+    EXPECT_EQ(Wiersz(u"U2063030002"_s), u"12"_s);
+    EXPECT_EQ(Wiersz(u"P206303RodzajTransmisji"_s), u"2"_s);
+    EXPECT_EQ(Wiersz(u"P206303Ukryty"_s), u"brak"_s);
+
+    try {
+        h.DodajWpis(2, 6, 30, 3, false, Pusty, nullptr);
+        FAIL();
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2912);
+        EXPECT_EQ(e.MacMessage(), u"Taka pozycja już jest w harmonogramie"_s);
+    }
+    EXPECT_EQ(Wiersz(u"N206303"_s), u"1;20260312102030;"_s);
+    h.DodajWpis(2, 6, 30, 2, false, Pusty, nullptr);
+    EXPECT_EQ(Wiersz(u"N206302"_s), u"0;20260312102030;"_s) << "another kind at the same slot";
+
+    // The server took the entry into account yesterday; a change keeps its stamp.
+    Baza().ExecSQL(
+        u"update Konfig set ParWartosc = '1;20200101000000;20260311120000' where ParNazwa = 'N206303'"_s);
+    Baza().ExecSQL(u"delete from Zmiana"_s);
+    TMacSetOfIntegers jedno;
+    jedno.Add(4);
+    h.ZmienWpis(2, 6, 30, 3, false, jedno, nullptr);
+    EXPECT_EQ(Wiersz(u"N206303"_s), u"0;20260312102030;20260311120000"_s);
+    EXPECT_EQ(Wiersz(u"U2063030001"_s), u"brak"_s);
+    EXPECT_EQ(Wiersz(u"P206303RodzajTransmisji"_s), u"2"_s) << "no set keeps the parameters";
+    EXPECT_EQ(Zmiany(), (u"192:0:"_s + dzien + u":06:30/eksp./1/N"_s).toStdString());
+
+    bool aktywny = true, doba = false;
+    TDateTime zapis, uwzgl;
+    TMacSetOfIntegers wczytane;
+    TMConfig wczytaneParametry;
+    ASSERT_TRUE(h.WczytajWpis(2, 6, 30, 3, aktywny, zapis, uwzgl, doba, &wczytane, &wczytaneParametry, true));
+    EXPECT_FALSE(aktywny);
+    EXPECT_TRUE(doba);
+    EXPECT_EQ(wczytane.Values(), std::vector<int>{4});
+    EXPECT_EQ(wczytaneParametry.ParamByName(u"RodzajTransmisji"_s).GetValue(), u"2"_s);
+
+    Baza().ExecSQL(u"delete from Zmiana"_s);
+    h.UsunWpis(2, 6, 30, 2, true);
+    h.UsunWpis(2, 6, 30, 3, false);
+    EXPECT_EQ(Zmiany(), (u"193:0:"_s + dzien + u":06:30/eksp."_s).toStdString());
+    EXPECT_EQ(Otworz(u"select count(*) from Konfig where ParGrupa = 'HarmonogramSerKas'"_s)
+                  ->GetFields()
+                  .GetField(0)
+                  ->GetAsInteger(),
+              0);
+}
+
+TEST_P(HarmonogramTest, PrzeniesienieToJednaTransakcja)
+{
+    TDmQORHarmonogramSerKas h(Baza());
+    h.DodajWpis(0, 1, 0, 4, true, Pusty, nullptr);
+    h.DodajWpis(0, 2, 0, 4, true, Pusty, nullptr);
+    // Moving onto an occupied slot fails before anything is deleted.
+    EXPECT_THROW(h.PrzeniesWpis(0, 1, 0, 4, 0, 2, 0, 4, true, Pusty, nullptr), EQORWDError);
+    EXPECT_EQ(Wiersz(u"N001004"_s), u"1;20260312102030;"_s);
+    h.PrzeniesWpis(0, 1, 0, 4, 3, 4, 5, 4, true, Pusty, nullptr);
+    EXPECT_EQ(Wiersz(u"N001004"_s), u"brak"_s);
+    EXPECT_EQ(Wiersz(u"N304054"_s), u"1;20260312102030;"_s);
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+}
+
+} // namespace
