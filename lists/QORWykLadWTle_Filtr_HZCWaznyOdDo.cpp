@@ -1,6 +1,7 @@
 #include "lists/QORWykLadWTle_Filtr_HZCWaznyOdDo.h"
 
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
 
@@ -15,6 +16,10 @@ TQORWykLadWTle_Filtr_HZCWaznyOdDo::TWyborDaty& WyborDaty()
     static TQORWykLadWTle_Filtr_HZCWaznyOdDo::TWyborDaty wybor;
     return wybor;
 }
+
+[[maybe_unused]] const bool ZgloszonyWyborDaty =
+    PunktyRejestracji::Zglos(QStringLiteral("TQORWykLadWTle_Filtr_HZCWaznyOdDo::ZarejestrujWyborDaty"),
+                             [] { return bool(WyborDaty()); });
 
 const QString WartoscGranicy[2] = {QStringLiteral("WaznyOd"), QStringLiteral("WaznyDo")};
 
