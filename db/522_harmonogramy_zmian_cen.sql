@@ -16,6 +16,8 @@ CREATE TABLE IF NOT EXISTS HarmWpis (
     Zmiana TIMESTAMP
 );
 CREATE INDEX IF NOT EXISTS HarmWpisWaznyOd ON HarmWpis (WaznyOd);
+-- The details of a page look up the partner entry of each row by its PolId.
+CREATE INDEX IF NOT EXISTS HarmWpisPolId ON HarmWpis (PolId);
 
 CREATE TABLE IF NOT EXISTS HarmCeny (
     HarmId INTEGER NOT NULL,
