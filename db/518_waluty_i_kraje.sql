@@ -32,9 +32,3 @@ CREATE TABLE IF NOT EXISTS KrajStawka (
     Stawka INTEGER
 );
 CREATE INDEX IF NOT EXISTS KrajStawkaKrajId ON KrajStawka (KrajId);
-
--- The entries of the price-change schedule name the country they apply in; deleting a country looks at them.
-CREATE TABLE IF NOT EXISTS HarmWpis (
-    HarmId @ID@,
-    KrajId INTEGER
-);

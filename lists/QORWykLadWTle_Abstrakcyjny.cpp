@@ -654,3 +654,38 @@ bool TQORWykLadWTle_Abstrakcyjny::CzyPozaLista(int wiersz) const
 {
     return FListaStron->CzyPozaLista(wiersz);
 }
+
+namespace
+{
+bool OpisAkcji(QString& opis, bool zAkceleratorem, bool& aktywny, const QString& tekst)
+{
+    opis = zAkceleratorem ? tekst : QString(tekst).remove(QLatin1Char('&'));
+    aktywny = false;
+    return false;
+}
+} // namespace
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajOpisSzczegolow(QString& opis, bool zAkceleratorem, bool& aktywny)
+{
+    return OpisAkcji(opis, zAkceleratorem, aktywny, QStringLiteral("&Szczegóły"));
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajOpisDodaj(QString& opis, bool zAkceleratorem, bool& aktywny)
+{
+    return OpisAkcji(opis, zAkceleratorem, aktywny, QStringLiteral("&Dodaj"));
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajOpisKlonuj(QString& opis, bool zAkceleratorem, bool& aktywny)
+{
+    return OpisAkcji(opis, zAkceleratorem, aktywny, QStringLiteral("Klo&nuj"));
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajOpisUsun(QString& opis, bool zAkceleratorem, bool& aktywny)
+{
+    return OpisAkcji(opis, zAkceleratorem, aktywny, QStringLiteral("&Usuń"));
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::PodajOpisPrzywroc(QString& opis, bool zAkceleratorem, bool& aktywny)
+{
+    return OpisAkcji(opis, zAkceleratorem, aktywny, QStringLiteral("&Przywróć"));
+}

@@ -118,6 +118,28 @@ public:
     virtual QString PodajKluczListy() = 0;
     virtual void UwzglednijDzialanieOkna() {}
     virtual bool Usun(int /*drugiKlucz*/, int /*id*/) { return false; }
+    // The actions' captions ("&" marks the accelerator when asked for), each giving whether it is offered.
+    virtual bool PodajOpisSzczegolow(QString& opis, bool zAkceleratorem, bool& aktywny);
+    virtual bool PodajOpisDodaj(QString& opis, bool zAkceleratorem, bool& aktywny);
+    virtual bool PodajOpisKlonuj(QString& opis, bool zAkceleratorem, bool& aktywny);
+    virtual bool PodajOpisUsun(QString& opis, bool zAkceleratorem, bool& aktywny);
+    virtual bool PodajOpisPrzywroc(QString& opis, bool zAkceleratorem, bool& aktywny);
+    // Each gives whether the list must reload.
+    virtual bool PokazSzczegoly(int /*drugiKlucz*/, int /*id*/) { return false; }
+    virtual bool Dodaj(int& /*drugiKlucz*/, int& /*id*/) { return false; }
+    virtual bool Klonuj(int /*drugiKlucz*/, int /*id*/, int& /*nowyDrugiKlucz*/, int& /*nowyId*/)
+    {
+        return false;
+    }
+    // A double click on a data cell: whether the list handled it; `wybierzIZamknij` closes with OK.
+    virtual bool WykonajAkcje(int /*wiersz*/, int /*kolumna*/, bool& wybierzIZamknij)
+    {
+        wybierzIZamknij = false;
+        return false;
+    }
+    // Print kinds 0 to 6; `teraz` false asks whether the kind is offered at all.
+    virtual bool CzyAkcjaDozwolona(int /*rodzaj*/, bool /*teraz*/) { return false; }
+    virtual void PodajTytul(QString& /*tytul*/, QString& /*podtytul*/, QString& /*klucz*/) {}
     virtual bool Przywroc(int /*drugiKlucz*/, int /*id*/) { return false; }
     virtual void PodajSkroty(QStringList& skroty);
     // The filters the list offers; concrete lists call the base first.

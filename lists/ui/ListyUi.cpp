@@ -1,6 +1,8 @@
 #include "lists/ui/ListyUi.h"
 
+#include "framework/ui/FmQORDataZCzasem.h"
 #include "lists/OknoWykLadWTle.h"
+#include "lists/QORWykLadWTle_Filtr_HZCWaznyOdDo.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 
 void ZarejestrujListyUi()
@@ -9,4 +11,5 @@ void ZarejestrujListyUi()
         [](TQORWykLadWTle_Abstrakcyjny& lista) -> std::unique_ptr<TOknoWykLadWTle> {
             return std::make_unique<TFmQORWykLadWTleOkno>(nullptr, lista);
         });
+    TQORWykLadWTle_Filtr_HZCWaznyOdDo::ZarejestrujWyborDaty(&WybierzDateICzas);
 }

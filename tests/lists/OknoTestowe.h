@@ -7,11 +7,13 @@
 
 // The window's side of a load: its grid position and the poll at its timer.
 struct TOknoTestowe {
-    TWykazTestowy& Lista;
+    TQORWykLadWTle_Abstrakcyjny& Lista;
     int Biezacy = 0;
     int Gorny = 0;
     int Liczba = 0;
     int Widoczne = 20;
+    // A column whose text the visible rows have once their details arrived.
+    int KolumnaSzczegolow = TWykazTestowy::KolNazwa;
 
     void Wczytaj(int drugiKlucz = -1, int id = -1)
     {
@@ -32,7 +34,7 @@ struct TOknoTestowe {
         while (zegar.elapsed() < ms) {
             Tik();
             if (Lista.CzyIndeksKompletny() &&
-                (Liczba == 0 || !Lista.PodajTekst(Gorny, TWykazTestowy::KolNazwa).isEmpty()))
+                (Liczba == 0 || !Lista.PodajTekst(Gorny, KolumnaSzczegolow).isEmpty()))
                 return true;
             QThread::msleep(10);
         }

@@ -13,6 +13,8 @@
 
 // A small concrete background list over the test table WykTest (Id, Sklep, Nazwa, Kwota): sorted by name or
 // id, with or without the second key, and with hooks for the faults the engine must survive.
+class TDmQORWDWykazy;
+
 class TWykazTestowy : public TQORWykLadWTle_Abstrakcyjny
 {
 public:
@@ -25,6 +27,11 @@ public:
 
     TWykazTestowy(TQORBazaDanych* baza, bool zeSklepem)
         : TQORWykLadWTle_Abstrakcyjny(baza), ZeSklepem(zeSklepem)
+    {
+    }
+    // On a configuration module, for filters whose choosers are list modules.
+    TWykazTestowy(TDmQORWDWykazy* wykazy, bool zeSklepem)
+        : TQORWykLadWTle_Abstrakcyjny(wykazy), ZeSklepem(zeSklepem)
     {
     }
 

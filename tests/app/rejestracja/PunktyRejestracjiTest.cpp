@@ -45,6 +45,9 @@ namespace
 // program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
+    {u"TUslugiHarmWpisow::PrzywrocWpis"_s, u"pricing: price-change schedules"_s},
+    {u"TUslugiHarmWpisow::UsunWpis"_s, u"pricing: price-change schedules"_s},
+    {u"TUslugiHarmWpisow::UtworzWpis"_s, u"pricing: price-change schedules"_s},
     {u"WyborKas::UstawWybierzKasy"_s, u"devices: the device list"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORJednostka>"_s, u"goods/ui: the goods dictionary windows"_s},
