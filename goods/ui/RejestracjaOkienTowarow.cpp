@@ -23,6 +23,7 @@
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "platform/korvel/KMQuery.h"
 
 #include <vector>
 
