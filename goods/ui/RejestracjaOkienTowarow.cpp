@@ -4,6 +4,7 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
+#include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 
 void ZarejestrujOknaTowarow()
@@ -11,6 +12,7 @@ void ZarejestrujOknaTowarow()
     ZarejestrujMenuAkcjiGrupowych();
     TFmQORFormularzTowaru::Zarejestruj();
     TFmQORKlonowanieTowarow::Zarejestruj();
+    ZarejestrujOknaSlownikowTowarow();
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {

@@ -9,10 +9,13 @@
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaGrup.h"
+#include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -45,19 +48,11 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQORGrupa::ZarejestrujFormularzFiltra"_s, u"goods/ui: the goods group windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaAsortymentow>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
      u"documents/ui: the document list windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaJednostek>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>"_s,
      u"contractors/ui: the contractor list windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>"_s, u"contractors/ui: the country windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>"_s, u"goods/ui: the goods list windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},
     {u"TDmQORListaTowarow::UstawRegulyAsortymentow"_s, u"customers: loyalty"_s},
@@ -72,7 +67,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
-    {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::CzySaKontrahenciPlatnika"_s, u"contractors: the payer links"_s},
@@ -138,11 +132,14 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaArtykulow), "TDmQORListaArtykulow"},
     {typeid(TDmQORListaAsortymentow), "TDmQORListaAsortymentow"},
     {typeid(TDmQORListaDokumentow), "TDmQORListaDokumentow"},
+    {typeid(TDmQORListaGrup), "TDmQORListaGrup"},
+    {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
     {typeid(TDmQORListaJednostek), "TDmQORListaJednostek"},
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
     {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
+    {typeid(TDmQORListaParametrow), "TDmQORListaParametrow"},
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
 };
 const TRodzaj Formularze[] = {

@@ -1,0 +1,45 @@
+#include "goods/ui/RejestracjaSlownikowTowarow.h"
+
+#include "framework/OknoWykazu.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaGrup.h"
+#include "goods/DmQORListaGrupAkcyzowych.h"
+#include "goods/DmQORListaJednostek.h"
+#include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/ui/FmQORWykazParametrow.h"
+#include "goods/ui/FmQORWykazSlownika.h"
+#include "goods/ui/PanelParametrowKarty.h"
+
+#include <memory>
+
+namespace
+{
+
+template <class TLista> void ZarejestrujWykaz(const TOpisWykazuSlownika& opis)
+{
+    TDmQORListaElementow::ZarejestrujOkno<TLista>(
+        [&opis](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
+            return std::make_unique<TFmQORWykazSlownika>(nullptr, &lista, tryb, opis);
+        });
+}
+
+} // namespace
+
+void ZarejestrujOknaSlownikowTowarow()
+{
+    using namespace OpisyWykazowSlownikow;
+    // The flat list serves every mode until the assortment tree's window is there.
+    ZarejestrujWykaz<TDmQORListaAsortymentow>(Asortymenty());
+    ZarejestrujWykaz<TDmQORListaGrupAkcyzowych>(GrupyAkcyzowe());
+    ZarejestrujWykaz<TDmQORListaGrup>(Grupy());
+    ZarejestrujWykaz<TDmQORListaJednostek>(Jednostki());
+    ZarejestrujWykaz<TDmQORListaKategorii>(Kategorie());
+    ZarejestrujWykaz<TDmQORListaMagazynow>(Magazyny());
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaParametrow>(
+        [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
+            return std::make_unique<TFmQORWykazParametrow>(nullptr, &lista, tryb);
+        });
+    TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
+}
