@@ -1,11 +1,9 @@
 #include "goods/ui/FmQORWykazSlownika.h"
 
-#include "config/DmQORWDWykazy.h"
-#include "config/QORKontrolaCentralna.h"
-#include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORJednostka.h"
+#include "goods/ui/RegulySlownikow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -82,13 +80,8 @@ bool TFmQORWykazSlownika::CzyWolno()
 {
     if (FOpis.Prawa && !FOpis.Prawa(PodajListe()->PodajBazeDanych()->GetUprawnienia()))
         return false;
-    if (FOpis.BlokadaZarzadzaniaZCentrali) {
-        TDmQORWDWykazy* wykazy = PodajWykazy();
-        if (wykazy != nullptr && wykazy->WymianaZCentrala)
-            if (TQORKontrolaCentralna* kontrola = wykazy->PodajKontroleCentralna();
-                kontrola != nullptr && kontrola->ZarzTowK())
-                return false;
-    }
+    if (FOpis.BlokadaZarzadzaniaZCentrali && RegulySlownikow::CzyTowaryZCentrali(PodajWykazy()))
+        return false;
     return true;
 }
 
@@ -133,13 +126,7 @@ void TFmQORWykazSlownika::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 
 void TFmQORWykazSlownika::WczytajPoleceniaCentrali()
 {
-    TDmQORWDWykazy* wykazy = PodajWykazy();
-    int numerSklepu = 0;
-    if (wykazy == nullptr || !wykazy->PodajNumerSklepu(numerSklepu, false) || numerSklepu <= 0)
-        return;
-    TQORPoleceniaCentraliDlaSklepu polecenia(wykazy);
-    polecenia.Wczytaj();
-    FNarzuconeJednostki = polecenia.NarzucacSklepomJednostkiMiary;
+    FNarzuconeJednostki = RegulySlownikow::CzyJednostkiNarzucone(PodajWykazy());
 }
 
 bool TFmQORWykazSlownika::CzyJednostkaZCentrali()

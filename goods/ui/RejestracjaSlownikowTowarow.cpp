@@ -1,6 +1,7 @@
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 
 #include "framework/OknoWykazu.h"
+#include "goods/DmQORJednostka.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrup.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
@@ -8,6 +9,7 @@
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
+#include "goods/ui/FmQORFormularzJednostki.h"
 #include "goods/ui/FmQORWykazParametrow.h"
 #include "goods/ui/FmQORWykazSlownika.h"
 #include "goods/ui/PanelParametrowKarty.h"
@@ -16,6 +18,14 @@
 
 namespace
 {
+
+template <class TElement, class TFormularz> void ZarejestrujFormularz()
+{
+    TDmQORElement::ZarejestrujFormularz<TElement>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFormularz>(nullptr, static_cast<TElement*>(&element));
+        });
+}
 
 template <class TLista> void ZarejestrujWykaz(const TOpisWykazuSlownika& opis)
 {
@@ -41,5 +51,6 @@ void ZarejestrujOknaSlownikowTowarow()
         [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
             return std::make_unique<TFmQORWykazParametrow>(nullptr, &lista, tryb);
         });
+    ZarejestrujFormularz<TDmQORJednostka, TFmQORFormularzJednostki>();
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

@@ -15,7 +15,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
-#include "tests/goods/SlownikiTest.h"
+#include "tests/goods/FormularzeSlownikowTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,19 +66,9 @@ const std::vector<TSlownik>& Slowniki()
     return s;
 }
 
-class WykazySlownikowTest : public SlownikiTest
+class WykazySlownikowTest : public FormularzeSlownikowTest
 {
 protected:
-    void SetUp() override
-    {
-        SlownikiTest::SetUp();
-        if (IsSkipped())
-            return;
-        UstawKatalogUstawien();
-        Ustawienia::Uzytkownika()->remove(u"Wykazy"_s);
-        ZarejestrujOknaSlownikowTowarow();
-    }
-
     // The window the list module opens for the mode, loaded and shown with the focus in its grid.
     static std::unique_ptr<TFmQORWykazSlownika> Okno(TDmQORListaElementow& lista, int tryb)
     {
@@ -96,26 +86,12 @@ protected:
     }
     static TMStatusButton& Przycisk(TFmQORWykazSlownika& okno, const char* nazwa)
     {
-        return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa));
+        return FormularzeSlownikowTest::Przycisk(okno, okno.PodajStatBar(), nazwa);
     }
     void Wstaw(const TSlownik& s, const QString& nazwa)
     {
         Baza().ExecSQL(QString::fromUtf8(s.Wstaw), {{u"N"_s, nazwa}});
     }
-    // A connection of a user with only these rights, with its own configuration module.
-    void ZPrawami(const std::vector<int>& prawa)
-    {
-        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
-        for (int prawo : prawa)
-            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, :R)"_s,
-                           {{u"U"_s, Baza().GetUzId()}, {u"R"_s, prawo}});
-        FWykazyUzytkownika.reset();
-        FPolaczenie = Db().NowePolaczenie();
-        FWykazyUzytkownika = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, FPolaczenie.get());
-    }
-
-    std::unique_ptr<TQORBazaDanych> FPolaczenie;
-    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazyUzytkownika;
 };
 
 TRELVO_NA_OBU_SILNIKACH(WykazySlownikowTest);
@@ -158,7 +134,7 @@ TEST_P(WykazySlownikowTest, RightsAndHeadOfficeDecideWhoAddsAndDeletes)
         for (size_t i = 0; i < Slowniki().size(); ++i) {
             const TSlownik& s = Slowniki()[i];
             SCOPED_TRACE(std::string(s.Nazwa) + " prawa " + std::to_string(p));
-            TLista lista = s.Lista(FWykazyUzytkownika.get());
+            TLista lista = s.Lista(&W());
             auto okno = Okno(*lista, 0);
             EXPECT_EQ(Przycisk(*okno, "Ins").GetEnabled(), oczekiwane[i][p]);
             EXPECT_EQ(Przycisk(*okno, "Del").GetEnabled(), oczekiwane[i][p]);
@@ -166,13 +142,13 @@ TEST_P(WykazySlownikowTest, RightsAndHeadOfficeDecideWhoAddsAndDeletes)
     }
     // The outside head-office system managing the goods stops only assortments and units.
     ZPrawami({1, 7});
-    FWykazyUzytkownika->WymianaZCentrala = true;
+    W().WymianaZCentrala = true;
     FPolaczenie->ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s, u"1"_s);
-    FWykazyUzytkownika->WczytajWszystkieGrupy();
+    W().WczytajWszystkieGrupy();
     for (size_t i = 0; i < Slowniki().size(); ++i) {
         const TSlownik& s = Slowniki()[i];
         SCOPED_TRACE(s.Nazwa);
-        TLista lista = s.Lista(FWykazyUzytkownika.get());
+        TLista lista = s.Lista(&W());
         auto okno = Okno(*lista, 0);
         const bool blokada = i == 0 || i == 3;
         EXPECT_EQ(Przycisk(*okno, "Ins").GetEnabled(), !blokada);

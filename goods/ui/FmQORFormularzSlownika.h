@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/ui/FmQORFormularzElementu.h"
+
+#include <QString>
+
+class QLabel;
+
+// The edit form of a goods dictionary entry: the element form with the dictionary's own text section and
+// controls placed where the form designs them, each bound to the shared change handler.
+class TFmQORFormularzSlownika : public TFmQORFormularzElementu
+{
+public:
+    TFmQORFormularzSlownika(QWidget* owner, TDmQORElement* element, const QString& sekcja);
+
+protected:
+    QString Tekst(const QString& id, const QString& domyslny) const;
+    QLabel* Etykieta(const char* nazwa, const QString& tekst, int lewa, int gora);
+    // A control of the form at its designed place, its changes bound to `ZmianaKontrolki`.
+    template <class T> T* Kontrolka(const char* nazwa, int lewa, int gora, int szerokosc, int wysokosc)
+    {
+        auto* k = new T(PodajObszar());
+        k->setObjectName(QString::fromLatin1(nazwa));
+        k->setGeometry(lewa, gora, szerokosc, wysokosc);
+        PowiazZmiane(k);
+        return k;
+    }
+
+    const QString FSekcja;
+};
