@@ -20,14 +20,14 @@ TFmQORFormularzJednostki::TFmQORFormularzJednostki(QWidget* owner, TDmQORJednost
 {
     setObjectName(u"FmQORFormularzJednostki"_s);
     Etykieta("LblNazwa", Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), 56, 12);
-    EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 115, 8, 185, 23);
+    EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 125, 8, 185, 23);
     Etykieta("LblPrecyzja", Tekst(u"LblPrecyCaption"_s, u"Precyzja:"_s), 56, 42);
-    CbPrecyzja = Kontrolka<QComboBox>("CbPrecyzja", 115, 38, 185, 23);
+    CbPrecyzja = Kontrolka<QComboBox>("CbPrecyzja", 125, 38, 185, 23);
     CbPrecyzja->addItems(Tekst(u"CbPrecyzItems"_s,
                                u"1, sprzedaż na ćwiartki\n1, sprzedaż na połówki\n1\n0.1\n"
                                u"0.01\n0.001"_s)
                              .split(u'\n'));
-    resize(308, 81 + PodajStatBar()->height());
+    resize(318, 81 + PodajStatBar()->height());
     WczytajPoleceniaCentrali();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORJednostka.h"
+#include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrup.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
@@ -10,6 +11,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/ui/FmQORFormularzJednostki.h"
+#include "goods/ui/FmQORFormularzKoduWazonego.h"
 #include "goods/ui/FmQORWykazParametrow.h"
 #include "goods/ui/FmQORWykazSlownika.h"
 #include "goods/ui/PanelParametrowKarty.h"
@@ -52,5 +54,6 @@ void ZarejestrujOknaSlownikowTowarow()
             return std::make_unique<TFmQORWykazParametrow>(nullptr, &lista, tryb);
         });
     ZarejestrujFormularz<TDmQORJednostka, TFmQORFormularzJednostki>();
+    ZarejestrujFormularz<TDmQORKodWazony, TFmQORFormularzKoduWazonego>();
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

@@ -7,6 +7,7 @@
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
+#include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrup.h"
@@ -145,6 +146,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORArtykul), "TDmQORArtykul"},
     {typeid(TDmQORJednostka), "TDmQORJednostka"},
     {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
     {typeid(TDmQORTowar), "TDmQORTowar"},
 };
 
