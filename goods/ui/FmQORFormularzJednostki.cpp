@@ -16,7 +16,8 @@ constexpr int MiejscaWpisow[] = {2, 1, 0, 1, 2, 3};
 } // namespace
 
 TFmQORFormularzJednostki::TFmQORFormularzJednostki(QWidget* owner, TDmQORJednostka* jednostka)
-    : TFmQORFormularzSlownika(owner, jednostka, u"QorWyDok_FQORFmJM"_s), FJednostka(jednostka)
+    : TFmQORFormularzSlownika(owner, jednostka, u"QorWyDok_FQORFmJM"_s, u"JednostkaMiary"_s),
+      FJednostka(jednostka)
 {
     setObjectName(u"FmQORFormularzJednostki"_s);
     Etykieta("LblNazwa", Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), 56, 12);
@@ -42,17 +43,9 @@ bool TFmQORFormularzJednostki::CzyMoznaZapisac()
            !(FNarzuconeJednostki && FJednostka->PodajCentrJMId() > 0);
 }
 
-void TFmQORFormularzJednostki::PodajIkone(QString& obraz, QString& nakladka)
-{
-    obraz = u"JednostkaMiary"_s;
-    nakladka.clear();
-}
-
 void TFmQORFormularzJednostki::DostosujFormularz()
 {
-    setWindowTitle(FJednostka->CzyNowy() ? Tekst(u"str"_s, u"Nowa jednostka miary"_s)
-                                         : Tekst(u"str_00001"_s, u"Jednostka miary ["_s) +
-                                               QString::number(FJednostka->PodajId()) + u']');
+    UstawTytul(u"Nowa jednostka miary"_s, u"Jednostka miary ["_s);
 }
 
 void TFmQORFormularzJednostki::AkceptujKontrolke(QWidget* kontrolka)

@@ -14,7 +14,6 @@ public:
 
     bool CzyMoznaZapisac() override;
     QString PodajKluczRejestru() override { return QStringLiteral("Jednostka"); }
-    void PodajIkone(QString& obraz, QString& nakladka) override;
     void DostosujFormularz() override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
     void DostosujKontrolke(QWidget* kontrolka) override;

@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 TFmQORFormularzKoduWazonego::TFmQORFormularzKoduWazonego(QWidget* owner, TDmQORKodWazony* kod)
-    : TFmQORFormularzSlownika(owner, kod, u"QorWyDok_FQorFmKW"_s), FKod(kod)
+    : TFmQORFormularzSlownika(owner, kod, u"QorWyDok_FQorFmKW"_s, u"KodWazony"_s), FKod(kod)
 {
     setObjectName(u"FmQORFormularzKoduWazonego"_s);
     const int x = 56, p = 250, w = 170;
@@ -91,17 +91,9 @@ bool TFmQORFormularzKoduWazonego::CzyMoznaZapisac()
     return RegulySlownikow::MaPrawo(Wykazy, 1);
 }
 
-void TFmQORFormularzKoduWazonego::PodajIkone(QString& obraz, QString& nakladka)
-{
-    obraz = u"KodWazony"_s;
-    nakladka.clear();
-}
-
 void TFmQORFormularzKoduWazonego::DostosujFormularz()
 {
-    setWindowTitle(FKod->CzyNowy() ? Tekst(u"str"_s, u"Nowy format kodu ważonego"_s)
-                                   : Tekst(u"str_00001"_s, u"Format kodu ważonego ["_s) +
-                                         QString::number(FKod->PodajId()) + u']');
+    UstawTytul(u"Nowy format kodu ważonego"_s, u"Format kodu ważonego ["_s);
 }
 
 void TFmQORFormularzKoduWazonego::PokazGrupy()

@@ -11,10 +11,15 @@ class QLabel;
 class TFmQORFormularzSlownika : public TFmQORFormularzElementu
 {
 public:
-    TFmQORFormularzSlownika(QWidget* owner, TDmQORElement* element, const QString& sekcja);
+    TFmQORFormularzSlownika(QWidget* owner, TDmQORElement* element, const QString& sekcja,
+                            const QString& ikona);
+
+    void PodajIkone(QString& obraz, QString& nakladka) override;
 
 protected:
     QString Tekst(const QString& id, const QString& domyslny) const;
+    // The caption of a new entry (text "str") or of a stored one (text "str_00001" with the id and "]").
+    void UstawTytul(const QString& nowy, const QString& istniejacy);
     QLabel* Etykieta(const char* nazwa, const QString& tekst, int lewa, int gora);
     // A control of the form at its designed place, its changes bound to `ZmianaKontrolki`.
     template <class T> T* Kontrolka(const char* nazwa, int lewa, int gora, int szerokosc, int wysokosc)
@@ -27,4 +32,5 @@ protected:
     }
 
     const QString FSekcja;
+    const QString FIkona;
 };
