@@ -10,8 +10,10 @@
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORParametr.h"
 #include "goods/ui/FmQORFormularzJednostki.h"
 #include "goods/ui/FmQORFormularzKoduWazonego.h"
+#include "goods/ui/FmQORFormularzParametru.h"
 #include "goods/ui/FmQORWykazParametrow.h"
 #include "goods/ui/FmQORWykazSlownika.h"
 #include "goods/ui/PanelParametrowKarty.h"
@@ -55,5 +57,6 @@ void ZarejestrujOknaSlownikowTowarow()
         });
     ZarejestrujFormularz<TDmQORJednostka, TFmQORFormularzJednostki>();
     ZarejestrujFormularz<TDmQORKodWazony, TFmQORFormularzKoduWazonego>();
+    ZarejestrujFormularz<TDmQORParametr, TFmQORFormularzParametru>();
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

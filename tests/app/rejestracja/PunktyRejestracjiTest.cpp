@@ -18,6 +18,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 
@@ -147,6 +148,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORJednostka), "TDmQORJednostka"},
     {typeid(TDmQORKategoria), "TDmQORKategoria"},
     {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
+    {typeid(TDmQORParametr), "TDmQORParametr"},
     {typeid(TDmQORTowar), "TDmQORTowar"},
 };
 
