@@ -84,6 +84,7 @@ void TFmQORParametry::DodajParametrFiltra(int idParametru, const QString& nazwa)
 
 void TFmQORParametry::UlozParametry(bool zLiterami)
 {
+    FLitery = zLiterami;
     if (FWiersze.isEmpty())
         return;
     const auto S = &TFmQORParametr::SkalujOdleglosc;
@@ -139,6 +140,8 @@ void TFmQORParametry::resizeEvent(QResizeEvent* zdarzenie)
 {
     TFmQORWDBase::resizeEvent(zdarzenie);
     SBox->setGeometry(rect());
+    // The host's layout sizes the panel once more before it first shows: that layout keeps the letters the
+    // host asked for; a resize of the shown panel lays the rows out plainly.
     if (!CzyTrwaSkalowanie())
-        UlozParametry(false);
+        UlozParametry(isVisible() ? false : FLitery);
 }

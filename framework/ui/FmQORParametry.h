@@ -50,4 +50,5 @@ private:
     // Where the rows stand inside the scroll box.
     QWidget* FObszar;
     QList<TFmQORParametr*> FWiersze;
+    bool FLitery = false;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORJednostka.h"
+#include "goods/DmQORKategoria.h"
 #include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrup.h"
@@ -12,6 +13,7 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/ui/FmQORFormularzJednostki.h"
+#include "goods/ui/FmQORFormularzKategorii.h"
 #include "goods/ui/FmQORFormularzKoduWazonego.h"
 #include "goods/ui/FmQORFormularzParametru.h"
 #include "goods/ui/FmQORWykazParametrow.h"
@@ -58,5 +60,6 @@ void ZarejestrujOknaSlownikowTowarow()
     ZarejestrujFormularz<TDmQORJednostka, TFmQORFormularzJednostki>();
     ZarejestrujFormularz<TDmQORKodWazony, TFmQORFormularzKoduWazonego>();
     ZarejestrujFormularz<TDmQORParametr, TFmQORFormularzParametru>();
+    ZarejestrujFormularz<TDmQORKategoria, TFmQORFormularzKategorii>();
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

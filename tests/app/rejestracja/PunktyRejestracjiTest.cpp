@@ -45,7 +45,6 @@ namespace
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORElement::ZarejestrujFormularz<TDmQORKategoria>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORGrupa::ZarejestrujFormularzFiltra"_s, u"goods/ui: the goods group windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
