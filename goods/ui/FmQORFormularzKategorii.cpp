@@ -44,25 +44,12 @@ TFmQORFormularzKategorii::TFmQORFormularzKategorii(QWidget* owner, TDmQORKategor
     Parametry->setParent(PanWartosci);
     uklad->addWidget(Parametry, 1);
     Parametry->show();
-    SBarLista = new TMStatusButtonBar(PanWartosci);
-    SBarLista->setObjectName(u"SBarLista"_s);
+    SBarLista =
+        PrzyciskiListy(PanWartosci, Tekst(u"SBarListaButtons0Text"_s, u"Dodaj"_s),
+                       Tekst(u"SBarListaButtons1Text"_s, u"Usuń"_s),
+                       Tekst(u"SBarListaButtons2Text"_s, u"Zmiana kolejności"_s),
+                       [this](TMStatusButton* p, bool& obsluzony) { SBarListaButtonClick(p, obsluzony); });
     uklad->addWidget(SBarLista);
-    SBarLista->AddButton(u"Dodaj"_s, Tekst(u"SBarListaButtons0Text"_s, u"Dodaj"_s),
-                         QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    SBarLista->AddButton(u"Usun"_s, Tekst(u"SBarListaButtons1Text"_s, u"Usuń"_s),
-                         QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    SBarLista->AddButton(u"Przesun"_s, Tekst(u"SBarListaButtons2Text"_s, u"Zmiana kolejności"_s),
-                         QKeySequence());
-    SBarLista->AddButton(u"WGore"_s, u"WGore"_s, QKeySequence(Qt::SHIFT | Qt::Key_Up), false);
-    SBarLista->AddButton(u"WDol"_s, u"WDol"_s, QKeySequence(Qt::SHIFT | Qt::Key_Down), false);
-    SBarLista->SetOnButtonClick([this](TMStatusButton* p, bool& obsluzony) {
-        try {
-            SBarListaButtonClick(p, obsluzony);
-        } catch (const std::exception& blad) {
-            obsluzony = true;
-            PokazBlad(blad);
-        }
-    });
     StatBar->AddButton(u"Parametry"_s,
                        Tekst(u"StatBarButtonsParametryText"_s, u"Wykaz wszystkich parametrów"_s),
                        QKeySequence(Qt::Key_F5));
@@ -296,16 +283,9 @@ void TFmQORFormularzKategorii::UstawStanKontrolek()
     TFmQORFormularzSlownika::UstawStanKontrolek();
     const bool mozna = CzyMoznaZapisac();
     const int biezacy = Parametry->PodajIndeksAktywnego();
-    const int ile = Parametry->PodajLiczbeParametrow();
-    auto ustaw = [this](const char* nazwa, bool stan) {
-        if (TMStatusButton* p = SBarLista->FindButton(QString::fromLatin1(nazwa)))
-            p->SetEnabled(stan);
-    };
-    ustaw("Dodaj", mozna);
-    ustaw("Usun", mozna && biezacy >= 0);
-    ustaw("Przesun", mozna && biezacy >= 0 && ile >= 2);
-    ustaw("WGore", mozna && biezacy > 0 && ile >= 2);
-    ustaw("WDol", mozna && biezacy >= 0 && biezacy < ile - 1 && ile >= 2);
+    if (TMStatusButton* p = SBarLista->FindButton(u"Dodaj"_s))
+        p->SetEnabled(mozna);
+    UstawPrzyciskiListy(SBarLista, mozna && biezacy >= 0, biezacy, Parametry->PodajLiczbeParametrow());
 }
 
 void TFmQORFormularzKategorii::SBarListaButtonClick(TMStatusButton* przycisk, bool& obsluzony)

@@ -48,22 +48,11 @@ TFmQORFormularzParametru::TFmQORFormularzParametru(QWidget* owner, TDmQORParamet
     GrWartosci->setGeometry(2, 24, 343, 188);
     GrWartosci->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrWartosci->setSelectionMode(QAbstractItemView::SingleSelection);
-    SBarLista = new TMStatusButtonBar(panel);
-    SBarLista->setObjectName(u"SBarLista"_s);
+    SBarLista =
+        PrzyciskiListy(panel, QString(), Tekst(u"SBarListaButtons0Text"_s, u"Usuń"_s),
+                       Tekst(u"SBarListaButtons1Text"_s, u"Przesuń"_s),
+                       [this](TMStatusButton* p, bool& obsluzony) { SBarListaButtonClick(p, obsluzony); });
     SBarLista->setGeometry(2, 214, 343, 28);
-    SBarLista->AddButton(u"Usun"_s, Tekst(u"SBarListaButtons0Text"_s, u"Usuń"_s),
-                         QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    SBarLista->AddButton(u"Przesun"_s, Tekst(u"SBarListaButtons1Text"_s, u"Przesuń"_s), QKeySequence());
-    SBarLista->AddButton(u"WGore"_s, u"WGore"_s, QKeySequence(Qt::SHIFT | Qt::Key_Up), false);
-    SBarLista->AddButton(u"WDol"_s, u"WDol"_s, QKeySequence(Qt::SHIFT | Qt::Key_Down), false);
-    SBarLista->SetOnButtonClick([this](TMStatusButton* p, bool& obsluzony) {
-        try {
-            SBarListaButtonClick(p, obsluzony);
-        } catch (const std::exception& blad) {
-            obsluzony = true;
-            PokazBlad(blad);
-        }
-    });
     LblZakres = Etykieta("LblZakres", Tekst(u"LblZakresCaption"_s, u"Zakres liczb:"_s), 8, 346);
     LblWartoscMin = Etykieta("LblWartoscMin", Tekst(u"LblWartoscMinCaption"_s, u"od:"_s), 40, 372);
     EdWartoscMin = Kontrolka<QLineEdit>("EdWartoscMin", 70, 368, 100, 23);
@@ -251,17 +240,8 @@ bool TFmQORFormularzParametru::CzyWierszWartosci()
 void TFmQORFormularzParametru::UstawStanKontrolek()
 {
     TFmQORFormularzSlownika::UstawStanKontrolek();
-    const bool wiersz = CzyWierszWartosci();
-    const int ile = FParametr->PodajLiczbeWartosci();
-    const int biezacy = GrWartosci->GetRow();
-    auto ustaw = [this](const char* nazwa, bool stan) {
-        if (TMStatusButton* p = SBarLista->FindButton(QString::fromLatin1(nazwa)))
-            p->SetEnabled(stan);
-    };
-    ustaw("Usun", wiersz);
-    ustaw("Przesun", wiersz && ile >= 2);
-    ustaw("WGore", wiersz && ile >= 2 && biezacy > 0);
-    ustaw("WDol", wiersz && ile >= 2 && biezacy < ile - 1);
+    UstawPrzyciskiListy(SBarLista, CzyWierszWartosci(), GrWartosci->GetRow(),
+                        FParametr->PodajLiczbeWartosci());
 }
 
 void TFmQORFormularzParametru::SBarListaButtonClick(TMStatusButton* przycisk, bool& obsluzony)

@@ -3,8 +3,10 @@
 #include "framework/ui/FmQORFormularzElementu.h"
 
 #include <QString>
+#include <functional>
 
 class QLabel;
+class TMStatusButtonBar;
 
 // The edit form of a goods dictionary entry: the element form with the dictionary's own text section and
 // controls placed where the form designs them, each bound to the shared change handler.
@@ -30,6 +32,14 @@ protected:
         PowiazZmiane(k);
         return k;
     }
+
+    // The buttons under a list the user orders: the add button (left out when `dodaj` is empty), remove, the
+    // hint on moving and the hidden moves by Shift and the arrows. A click's error is shown.
+    TMStatusButtonBar* PrzyciskiListy(QWidget* rodzic, const QString& dodaj, const QString& usun,
+                                      const QString& przesun,
+                                      std::function<void(TMStatusButton* przycisk, bool& obsluzony)> obsluga);
+    // Their state: `wiersz` whether an entry is current, at `biezacy` among `ile`.
+    static void UstawPrzyciskiListy(TMStatusButtonBar* bar, bool wiersz, int biezacy, int ile);
 
     const QString FSekcja;
     const QString FIkona;
