@@ -1,6 +1,5 @@
 #include "goods/ui/FmQORFormularzKategorii.h"
 
-#include "config/DmQORWDWykazy.h"
 #include "framework/ui/FmQORParametr.h"
 #include "framework/ui/FmQORParametry.h"
 #include "goods/DmQORKategoria.h"
@@ -8,7 +7,6 @@
 #include "goods/DmQORParametr.h"
 #include "goods/ui/RegulySlownikow.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -110,9 +108,7 @@ TFmQORFormularzKategorii::TFmQORFormularzKategorii(QWidget* owner, TDmQORKategor
         PominParametryKategorii(lista, pelne);
     };
 
-    if (Wykazy != nullptr)
-        if (TMCfgParam* p = Wykazy->PodajParametr(67, false))
-            FArtykuly = p->GetAsInteger() != 0;
+    FArtykuly = RegulySlownikow::CzyParametrWlaczony(Wykazy, 67);
     for (QWidget* w : artykul)
         w->setVisible(FArtykuly);
     resize(600, PodajStatBar()->sizeHint().height() + TFmQORParametr::SkalujOdleglosc(FArtykuly ? 430 : 230));

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 
@@ -31,6 +32,12 @@ bool MaPrawo(TDmQORWDWykazy* wykazy, int prawo)
 {
     return wykazy != nullptr && wykazy->PodajBazeDanych() != nullptr &&
            wykazy->PodajBazeDanych()->GetUprawnienia().Contains(prawo);
+}
+
+bool CzyParametrWlaczony(TDmQORWDWykazy* wykazy, int numer)
+{
+    TMCfgParam* p = wykazy != nullptr ? wykazy->PodajParametr(numer, false) : nullptr;
+    return p != nullptr && p->GetAsInteger() != 0;
 }
 
 } // namespace RegulySlownikow

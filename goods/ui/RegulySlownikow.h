@@ -11,4 +11,6 @@ bool CzyTowaryZCentrali(TDmQORWDWykazy* wykazy);
 bool CzyJednostkiNarzucone(TDmQORWDWykazy* wykazy);
 // The logged-in user of the configuration's connection holds the right.
 bool MaPrawo(TDmQORWDWykazy* wykazy, int prawo);
+// A configuration switch by number is on (its integer is not 0).
+bool CzyParametrWlaczony(TDmQORWDWykazy* wykazy, int numer);
 } // namespace RegulySlownikow

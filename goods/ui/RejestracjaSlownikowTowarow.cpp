@@ -1,6 +1,7 @@
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 
 #include "framework/OknoWykazu.h"
+#include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORKodWazony.h"
@@ -12,6 +13,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
+#include "goods/ui/FmQORFormularzAsortymentu.h"
 #include "goods/ui/FmQORFormularzJednostki.h"
 #include "goods/ui/FmQORFormularzKategorii.h"
 #include "goods/ui/FmQORFormularzKoduWazonego.h"
@@ -61,5 +63,6 @@ void ZarejestrujOknaSlownikowTowarow()
     ZarejestrujFormularz<TDmQORKodWazony, TFmQORFormularzKoduWazonego>();
     ZarejestrujFormularz<TDmQORParametr, TFmQORFormularzParametru>();
     ZarejestrujFormularz<TDmQORKategoria, TFmQORFormularzKategorii>();
+    ZarejestrujFormularz<TDmQORAsortyment, TFmQORFormularzAsortymentu>();
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

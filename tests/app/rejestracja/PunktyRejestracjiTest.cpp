@@ -5,6 +5,7 @@
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORArtykul.h"
+#include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORKodWazony.h"
@@ -144,6 +145,7 @@ const TRodzaj OknaWykazow[] = {
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORArtykul), "TDmQORArtykul"},
+    {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
     {typeid(TDmQORJednostka), "TDmQORJednostka"},
     {typeid(TDmQORKategoria), "TDmQORKategoria"},
     {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
