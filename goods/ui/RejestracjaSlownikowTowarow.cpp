@@ -2,6 +2,7 @@
 
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORAsortyment.h"
+#include "goods/DmQORGrupa.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORKodWazony.h"
@@ -14,6 +15,7 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/ui/FmQORFormularzAsortymentu.h"
+#include "goods/ui/FmQORFormularzGrupy.h"
 #include "goods/ui/FmQORFormularzJednostki.h"
 #include "goods/ui/FmQORFormularzKategorii.h"
 #include "goods/ui/FmQORFormularzKoduWazonego.h"
@@ -64,5 +66,7 @@ void ZarejestrujOknaSlownikowTowarow()
     ZarejestrujFormularz<TDmQORParametr, TFmQORFormularzParametru>();
     ZarejestrujFormularz<TDmQORKategoria, TFmQORFormularzKategorii>();
     ZarejestrujFormularz<TDmQORAsortyment, TFmQORFormularzAsortymentu>();
+    ZarejestrujFormularz<TDmQORGrupa, TFmQORFormularzGrupy>();
+    TDmQORGrupa::ZarejestrujFormularzFiltra(&TFmQORFormularzGrupy::EdytujJakoFiltr);
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

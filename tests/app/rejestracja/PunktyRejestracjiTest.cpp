@@ -6,6 +6,7 @@
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
+#include "goods/DmQORGrupa.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORKodWazony.h"
@@ -46,7 +47,6 @@ namespace
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORGrupa::ZarejestrujFormularzFiltra"_s, u"goods/ui: the goods group windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
@@ -144,13 +144,10 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
 };
 const TRodzaj Formularze[] = {
-    {typeid(TDmQORArtykul), "TDmQORArtykul"},
-    {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
-    {typeid(TDmQORJednostka), "TDmQORJednostka"},
-    {typeid(TDmQORKategoria), "TDmQORKategoria"},
-    {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
-    {typeid(TDmQORParametr), "TDmQORParametr"},
-    {typeid(TDmQORTowar), "TDmQORTowar"},
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
+    {typeid(TDmQORGrupa), "TDmQORGrupa"},         {typeid(TDmQORJednostka), "TDmQORJednostka"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"}, {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
+    {typeid(TDmQORParametr), "TDmQORParametr"},   {typeid(TDmQORTowar), "TDmQORTowar"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
