@@ -8,6 +8,7 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/ui/FmQOREdycjaFiltru.h"
+#include "goods/ui/FmQORZapisFiltraTowarow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -40,6 +41,43 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
     RbKat = Kontrolka<QRadioButton>("RbKat", 56, 24, 480, 20);
     RbKat->setText(Tekst(u"RbKatCaption"_s, u"Pokaż towary należące do tych kategorii:"_s));
     RbKat->setChecked(true);
+    auto duzy = [this](const char* nazwa, const QString& tekst, const QString& podpowiedz, int lewa,
+                       void (TFmQORFormularzGrupy::*obsluga)()) {
+        auto* b = new QToolButton(PodajObszar());
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setText(tekst);
+        b->setToolTip(podpowiedz);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(lewa, 2, 40, 40);
+        b->setVisible(TrybFiltru);
+        connect(b, &QToolButton::clicked, this, [this, obsluga] {
+            try {
+                (this->*obsluga)();
+            } catch (const std::exception& blad) {
+                PokazBlad(blad);
+            }
+        });
+        return b;
+    };
+    QLabel* lblZapis = Etykieta("LblZapis", Tekst(u"LblZapisCaption"_s, u"Zapisz:"_s), 466, 14);
+    SbZapis = duzy("SbZapis", u"F5"_s, Tekst(u"SbZapisHint"_s, u"Zapisz ustawienia filtra do bazy"_s), 500,
+                   &TFmQORFormularzGrupy::SbZapisClick);
+    QLabel* lblOdczyt = Etykieta("LblOdczyt", Tekst(u"LblOdczyCaption"_s, u"Odczytaj:"_s), 546, 0);
+    lblOdczyt->move(548, 14);
+    SbOdczyt = duzy("SbOdczyt", u"F6"_s,
+                    Tekst(u"SbOdczytHint"_s, u"Odczytaj zapamiętane wcześniej ustawienia filtra"_s), 590,
+                    &TFmQORFormularzGrupy::SbOdczytClick);
+    lblZapis->move(SbZapis->x() - lblZapis->width() - 2, 14);
+    lblOdczyt->move(SbOdczyt->x() - lblOdczyt->width() - 2, 14);
+    lblZapis->setVisible(TrybFiltru);
+    lblOdczyt->setVisible(TrybFiltru);
+    RbNieKat->resize(lblZapis->x() - 60, RbNieKat->height());
+    RbKat->resize(lblZapis->x() - 60, RbKat->height());
+    StatBar->AddButton(u"Zapis"_s, Tekst(u"StatBarButtons1Text_00008"_s, u"Zapis"_s),
+                       QKeySequence(Qt::Key_F5), false);
+    StatBar->AddButton(u"Odczyt"_s, Tekst(u"StatBarButtons1Text_00009"_s, u"Odczyt"_s),
+                       QKeySequence(Qt::Key_F6), false);
     LblKategorie = Etykieta("LblKategorie", Tekst(u"LblKategCaption"_s, u"Kategorie:"_s), 56, 52);
     EdKategorie = Kontrolka<QLineEdit>("EdKategorie", 130, 48, 462, 23);
     EdKategorie->setReadOnly(true);
@@ -261,6 +299,35 @@ void TFmQORFormularzGrupy::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, b
     TFmQORFormularzSlownika::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
 }
 
+void TFmQORFormularzGrupy::SbZapisClick()
+{
+    if (!TrybFiltru)
+        return;
+    try {
+        ZatwierdzAktywnaKontrolke();
+        AkceptujWszystkieKontrolki();
+        SprawdzPoprawnosc();
+        ZapiszFiltrTowarow(*FGrupa);
+    } catch (...) {
+        DostosujWszystkieKontrolki();
+        throw;
+    }
+    DostosujWszystkieKontrolki();
+}
+
+void TFmQORFormularzGrupy::SbOdczytClick()
+{
+    if (!TrybFiltru)
+        return;
+    try {
+        OdczytajFiltrTowarow(*FGrupa);
+    } catch (...) {
+        DostosujWszystkieKontrolki();
+        throw;
+    }
+    DostosujWszystkieKontrolki();
+}
+
 QString TFmQORFormularzGrupy::PodajTekstParametru(int idParametru)
 {
     TMacSetOfIntegers wybor;
@@ -351,6 +418,12 @@ bool TFmQORFormularzGrupy::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnie
             throw;
         }
         UstawWynikModalny(WynikZastosuj);
+        return true;
+    }
+    if (przycisk->HasName(u"Zapis"_s) || przycisk->HasName(u"Odczyt"_s)) {
+        if (!akcjaDozwolona || !TrybFiltru)
+            return false;
+        KliknijPrzycisk(przycisk->HasName(u"Zapis"_s) ? SbZapis : SbOdczyt);
         return true;
     }
     if (przycisk->HasName(u"WyczyscParametry"_s)) {

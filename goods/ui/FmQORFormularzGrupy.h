@@ -38,6 +38,8 @@ public:
     void SprawdzPoprawnosc() override;
 
     void SbKategorieClick();
+    void SbZapisClick();
+    void SbOdczytClick();
     QString PodajTekstParametru(int idParametru);
     bool WybierzWartosciParametru(int idParametru);
 
@@ -48,6 +50,8 @@ public:
     QLabel* LblKategorie;
     QLineEdit* EdKategorie;
     QToolButton* SbKategorie;
+    QToolButton* SbZapis;
+    QToolButton* SbOdczyt;
     QLabel* LblParametry;
     QLabel* LblParWspolne[3];
     QLabel* LblParWszystkie;

@@ -3,7 +3,9 @@
 #include "goods/DmQORGrupa.h"
 #include "goods/ui/FmQORFormularzGrupy.h"
 #include "goods/ui/FmQORWykazSlownika.h"
+#include "goods/ui/FmQORZapisFiltraTowarow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
@@ -220,6 +222,65 @@ TEST_P(FormularzGrupyTest, CategoriesChosenInGroupModeClearTheNoCategoryFlag)
     EXPECT_FALSE(ponownie->TowaryBezKategorii);
     ASSERT_EQ(ponownie->PodajLiczbeKategorii(), 1);
     EXPECT_EQ(ponownie->PodajIdKategorii(0), kat);
+}
+
+TEST_P(FormularzGrupyTest, F5KeepsTheFilterUnderANameAndF6BringsOneBack)
+{
+    const int kolor = Parametr(u"Kolor"_s, false, {u"biały"_s, u"czarny"_s});
+    Kategoria(u"Alfa"_s, {kolor});
+    auto stara = Grupa();
+    stara->UstawNazwe(u"Czarne"_s);
+    const int stary = stara->Zapisz();
+    auto inna = Grupa();
+    inna->UstawNazwe(u"Białe"_s);
+    inna->UstawWartosciParametru(Zbior({0}), kolor);
+    const int bialy = inna->Zapisz();
+
+    auto g = Grupa();
+    g->UstawWartosciParametru(Zbior({1}), kolor);
+    OknaTestowe::TOdpowiedzi odpowiedzi({7, 6});
+    QString tytul;
+    OknaTestowe::PodczasOkna<TFmQORFormularzGrupy>([&](TFmQORFormularzGrupy& okno) {
+        OknaTestowe::PodczasOkna<TFmQORZapisFiltraTowarow>([&](TFmQORZapisFiltraTowarow& zapis) {
+            QApplication::setActiveWindow(&zapis);
+            EXPECT_EQ(zapis.windowTitle(), u"Zapis ustawień filtra"_s);
+            zapis.EdNazwa->setText(u"   "_s);
+            zapis.UstawStanKontrolek();
+            EXPECT_FALSE(FormularzeSlownikowTest::Przycisk(zapis, zapis.PodajStatBar(), "OK").GetEnabled());
+            zapis.EdNazwa->setText(u" czarne "_s);
+            zapis.UstawStanKontrolek();
+            ASSERT_TRUE(FormularzeSlownikowTest::Przycisk(zapis, zapis.PodajStatBar(), "OK").GetEnabled());
+            OknaTestowe::Klawisz(&zapis, Qt::Key_F2);
+            // No keeps the dialog; Yes replaces the kept filter.
+            EXPECT_TRUE(zapis.isVisible());
+            OknaTestowe::Klawisz(&zapis, Qt::Key_F2);
+            if (zapis.isVisible())
+                zapis.done(2);
+        });
+        OknaTestowe::Klawisz(&okno, Qt::Key_F5);
+        tytul = okno.windowTitle();
+        OknaTestowe::PodczasOkna<TFmQORWykazSlownika>([&](TFmQORWykazSlownika& wybor) {
+            ASSERT_TRUE(wybor.PodajListe()->ZnajdzElement(bialy, -1));
+            wybor.GrDane->SetRow(wybor.PodajListe()->PodajPozycje());
+            OknaTestowe::Klawisz(&wybor, Qt::Key_F2);
+        });
+        OknaTestowe::Klawisz(&okno, Qt::Key_F6);
+        EXPECT_EQ(okno.windowTitle(), u"Filtr towarów [%1]"_s.arg(bialy));
+        EXPECT_EQ(Teksty(okno).first(), u"Kolor:1/2: biały"_s);
+        OknaTestowe::Klawisz(&okno, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(g->EdytujJakoFiltr());
+    EXPECT_EQ(tytul, u"Filtr towarów [%1]"_s.arg(stary));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 2u);
+    EXPECT_EQ(
+        odpowiedzi.Pytania[0].Tekst,
+        u"Jest już zapisany filtr o nazwie 'czarne'.\r\nCzy zastąpić stary zapis w bazie nowymi ustawieniami filtra?"_s);
+    auto zapisana = Grupa(stary);
+    EXPECT_EQ(zapisana->PodajNazwe(), u"czarne"_s);
+    TMacSetOfIntegers wartosci;
+    zapisana->PodajWartosciParametru(wartosci, kolor);
+    EXPECT_TRUE(wartosci.Contains(1));
+    EXPECT_EQ(Liczba(u"select count(*) from GrupaTow"_s), 2);
 }
 
 } // namespace
