@@ -2,6 +2,7 @@
 
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORAsortyment.h"
+#include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
@@ -15,6 +16,7 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/ui/FmQORFormularzAsortymentu.h"
+#include "goods/ui/FmQORFormularzDefinicjiKodu.h"
 #include "goods/ui/FmQORFormularzGrupy.h"
 #include "goods/ui/FmQORFormularzJednostki.h"
 #include "goods/ui/FmQORFormularzKategorii.h"
@@ -67,6 +69,7 @@ void ZarejestrujOknaSlownikowTowarow()
     ZarejestrujFormularz<TDmQORKategoria, TFmQORFormularzKategorii>();
     ZarejestrujFormularz<TDmQORAsortyment, TFmQORFormularzAsortymentu>();
     ZarejestrujFormularz<TDmQORGrupa, TFmQORFormularzGrupy>();
+    ZarejestrujFormularz<TDmQORDefinicjaKodu, TFmQORFormularzDefinicjiKodu>();
     TDmQORGrupa::ZarejestrujFormularzFiltra(&TFmQORFormularzGrupy::EdytujJakoFiltr);
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

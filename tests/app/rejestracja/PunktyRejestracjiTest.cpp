@@ -6,6 +6,7 @@
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
+#include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
