@@ -2,6 +2,7 @@
 
 #include "goods/DmQORJednostka.h"
 #include "goods/ui/RegulySlownikow.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "goods/DmQORListaJednostek.h"
 #include "goods/ui/RegulySlownikow.h"
 #include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 
 #include <QComboBox>
