@@ -326,6 +326,7 @@ constexpr Wiersz Katalog[] = {
     {2994, 0, tl("EQORWDErGetQORAtMess_00034", "Nieprawidłowy identyfikator konta bankowego"), {tl("EQORWDErGetQORAtDescr_00036", "Wybrane konto bankowe nie istnieje w bazie danych")}},
     {2995, 2996, tl("EQORWDErGetQORAtMess_00011", "Brak nazwy"), {tl("EQORWDErGetQORAtDescr_00012", "Nie można zapisać elementu z pustą nazwą")}},
     {2997, 0, st("Składnik o zerowej długości"), {st("Próba zapisu definicji kodu ze składnikiem o zerowej długości"), dokument("DescrDefKoduDod", ": ")}},
+    {2998, 0, st("Składnik o zerowej długości"), {st("Próba zapisu definicji kodu ze składnikiem o zerowej długości"), dokument("DescrDefKoduDod", ": ")}},
     {2999, 0, st("Brak kontrahenta"), {st("Nie można zapisać konta bez przypisania do kontrahenta")}},
     {3000, 0, st("Konto o podanym numerze już przypisane"), {st("Nie można zapisać konta ponieważ istnieje inne konto z tym samym numerem przypisane do kontrahenta")}},
     {3001, 0, st("Receptura w okresie zamkniętym"), {st("Znaleziono przynajmniej jedną powiązaną recepturę: "), dod(), st(" z datą w okresie zamkniętym.\r\n"), st("Nie można zmodyfikować receptur dla poprawionego dokumentu magazynowego.")}},

@@ -22,6 +22,7 @@
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
+#include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 
@@ -53,6 +54,7 @@ void ZarejestrujOknaTowarow()
     TFmQORGrupowaZmianaJednostkiMiary::Zarejestruj();
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaKodCN>(agZmianaKodCNAkcyza);
     TFmQORGrupowaZmianaKodCN::Zarejestruj();
+    ZarejestrujOknaSlownikowTowarow();
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {

@@ -15,7 +15,7 @@ std::set<int> KodyZWierszem()
         {2301, 2303}, {2306, 2308}, {2321, 2324}, {2351, 2353}, {2356, 2358}, {2371, 2374},
         {2401, 2402}, {2404, 2414}, {2801, 2810}, {2813, 2816}, {2818, 2824}, {2826, 2828},
         {2830, 2843}, {2845, 2849}, {2851, 2852}, {2855, 2905}, {2907, 2927}, {2929, 2941},
-        {2943, 2945}, {2947, 2963}, {2970, 2978}, {2980, 2997}, {2999, 3005}};
+        {2943, 2945}, {2947, 2963}, {2970, 2978}, {2980, 3005}};
     std::set<int> kody;
     for (auto [od, do_] : zakresy)
         for (int k = od; k <= do_; ++k)
@@ -73,7 +73,7 @@ TEST(QORWDError, KindAndCaptionFollowTheCodeRanges)
 TEST(QORWDError, EveryListedCodeHasTextsAndNoOtherCodeHasAny)
 {
     const std::set<int> zWierszem = KodyZWierszem();
-    ASSERT_EQ(zWierszem.size(), 288u);
+    ASSERT_EQ(zWierszem.size(), 289u);
     for (int kod = 1990; kod <= 3010; ++kod) {
         Teksty t = Katalog(kod, QStringLiteral("X"));
         if (zWierszem.count(kod)) {
@@ -84,7 +84,7 @@ TEST(QORWDError, EveryListedCodeHasTextsAndNoOtherCodeHasAny)
             EXPECT_EQ(t.opis, "przed") << kod;
         }
     }
-    Teksty puste = Katalog(2998, QStringLiteral("X"), QString());
+    Teksty puste = Katalog(3010, QStringLiteral("X"), QString());
     EXPECT_TRUE(puste.komunikat.isNull() && puste.opis.isNull());
 }
 
@@ -169,8 +169,8 @@ TEST(QORWDError, ThePlatformReadsTheTextsThroughTheBase)
     EXPECT_EQ(jakoBaza.MacDescription(), "Tej zmiany może dokonać tylko użytkownik o uprawnieniu Zmiana cen");
     EXPECT_STREQ(jakoStd.what(), "Niewystarczające uprawnienia");
     // A code without a row shows its detail rather than nothing.
-    EXPECT_EQ(EQORWDError(2998, nullptr, QStringLiteral("Kod 3")).MacMessage(), "Kod 3");
-    EXPECT_TRUE(EQORWDError(2998).MacDescription().isEmpty());
+    EXPECT_EQ(EQORWDError(3010, nullptr, QStringLiteral("Kod 3")).MacMessage(), "Kod 3");
+    EXPECT_TRUE(EQORWDError(3010).MacDescription().isEmpty());
 }
 
 TEST(QORWDError, CloneAssignAndAFreedInnerException)

@@ -65,7 +65,9 @@ TEST_P(DefinicjaKoduTest, SavesComponentsAndRefusesBadOnesBeforeWriting)
         ADD_FAILURE();
     } catch (const EQORWDError& e) {
         EXPECT_EQ(e.MacCode(), 2998);
-        EXPECT_EQ(e.MacMessage(), u"Składnik nr 2 definicji kodu ma zerową długość"_s);
+        EXPECT_EQ(e.MacMessage(), u"Składnik o zerowej długości"_s);
+        EXPECT_TRUE(e.MacDescription().contains(u"Składnik nr 2 definicji kodu ma zerową długość"_s))
+            << e.MacDescription().toStdString();
     }
     d->UstawDlugoscSkladnika(1, 2);
     d->DodajSkladnik(2, 3);

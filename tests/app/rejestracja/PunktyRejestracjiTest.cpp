@@ -12,14 +12,22 @@
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORArtykul.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORDefinicjaKodu.h"
+#include "goods/DmQORGrupa.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
+#include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaGrup.h"
+#include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 
@@ -50,24 +58,13 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiHarmWpisow::UtworzWpis"_s, u"pricing: price-change schedules"_s},
     {u"WyborKas::UstawWybierzKasy"_s, u"devices: the device list"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORElement::ZarejestrujFormularz<TDmQORJednostka>"_s, u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORElement::ZarejestrujFormularz<TDmQORKategoria>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
-    {u"TDmQORGrupa::ZarejestrujFormularzFiltra"_s, u"goods/ui: the goods group windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaAsortymentow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
      u"documents/ui: the document list windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaJednostek>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKategorii>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
      u"customers/ui: the person-type windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>"_s, u"goods/ui: the goods list windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},
     {u"TDmQORListaTowarow::UstawRegulyAsortymentow"_s, u"customers: loyalty"_s},
@@ -84,7 +81,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
     {u"TOknaKompletow::EdytujKompletWOknie"_s, u"dialogs: the set edit window"_s},
-    {u"TPanelParametrow::Zarejestruj"_s, u"goods/ui: the parameter panel"_s},
     {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
@@ -149,21 +145,28 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaArtykulow), "TDmQORListaArtykulow"},
     {typeid(TDmQORListaAsortymentow), "TDmQORListaAsortymentow"},
     {typeid(TDmQORListaDokumentow), "TDmQORListaDokumentow"},
+    {typeid(TDmQORListaGrup), "TDmQORListaGrup"},
+    {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
     {typeid(TDmQORListaJednostek), "TDmQORListaJednostek"},
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
-    {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
     {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
-    {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
+    {typeid(TDmQORListaParametrow), "TDmQORListaParametrow"},
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
+    {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
+    {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORArtykul), "TDmQORArtykul"},
+    {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
+    {typeid(TDmQORGrupa), "TDmQORGrupa"},
     {typeid(TDmQORJednostka), "TDmQORJednostka"},
     {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
     {typeid(TDmQORKraj), "TDmQORKraj"},
     {typeid(TDmQORKthParam), "TDmQORKthParam"},
+    {typeid(TDmQORParametr), "TDmQORParametr"},
     {typeid(TDmQORTowar), "TDmQORTowar"},
     {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
     {typeid(TDmQORWaluta), "TDmQORWaluta"},

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tests/framework/OknaTestowe.h"
+#include "tests/goods/SlownikiTest.h"
+
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The dictionaries' edit forms opened by their records as the program opens them, driven by their named
+// controls inside the modal loop.
+class FormularzeSlownikowTest : public SlownikiTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the steps inside the form the record opens; whatever is left open is then closed. Gives Edytuj's
+    // answer.
+    template <class TOkno, class TElement> bool Edytuj(TElement& element, std::function<void(TOkno&)> kroki)
+    {
+        OknaTestowe::PodczasOkna<TOkno>([kroki](TOkno& okno) {
+            QApplication::setActiveWindow(&okno);
+            kroki(okno);
+            if (okno.isVisible())
+                okno.done(2);
+        });
+        return element.Edytuj();
+    }
+    template <class T> static T* K(QWidget& okno, const char* nazwa)
+    {
+        return okno.findChild<T*>(QString::fromLatin1(nazwa));
+    }
+    static TMStatusButton& Przycisk(QWidget& okno, TMStatusButtonBar* bar, const char* nazwa)
+    {
+        return bar->ButtonByName(QString::fromLatin1(nazwa));
+    }
+    // Puts the focus on the control and leaves it, as the user does after typing.
+    static void Zatwierdz(QWidget* kontrolka, QWidget* nastepna);
+    // Later records and windows see only these rights; the configuration module is made anew.
+    void ZPrawami(const std::vector<int>& prawa);
+    TDmQORWDWykazy& W() { return FWykazyUzytkownika ? *FWykazyUzytkownika : Wykazy(); }
+
+    std::unique_ptr<TQORBazaDanych> FPolaczenie;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazyUzytkownika;
+};
