@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -653,4 +654,75 @@ TEST_F(GridPrintTest, TreeCodesPlaceTheTextAndTheMarkersInUnitsOfTheLetterX)
     TMPrintStyle domyslna;
     domyslna.FontName = QStringLiteral("default");
     EXPECT_EQ(TDmQORGridPrint::UstawCzcionkePola(96, domyslna).family(), QStringLiteral("MS Sans Serif"));
+}
+
+TEST_F(GridPrintTest, TheTreeCellDrawsItsPictureFramesAndTextLikeAFrameworkField)
+{
+    // Frame columns and rows three units wide around the cell, as the report's line band has them.
+    TMPrintBand pasmo;
+    pasmo.AddColumn(QStringLiteral("R1"), 3);
+    pasmo.AddColumn(QStringLiteral("K"), 300);
+    pasmo.AddColumn(QStringLiteral("R2"), 3);
+    pasmo.AddRow(QStringLiteral("RG"), 3);
+    pasmo.AddRow(QStringLiteral("W"), 150);
+    pasmo.AddRow(QStringLiteral("RD"), 3);
+    TMPrintStyle& styl = pasmo.AddStyle(QStringLiteral("S"));
+    styl.SetFont(QStringLiteral("Arial"), 10);
+    styl.SetMargins(0, 0, 0, 0);
+    TMPrintField& pole = pasmo.AddField(QStringLiteral("C_0"), QStringLiteral("R1"), QStringLiteral("RG"));
+    pole.ColumnSpan = 3;
+    pole.RowSpan = 3;
+    pole.Style = QStringLiteral("S");
+    for (int bok = 0; bok < 4; ++bok)
+        pole.SetFrame(bok, true);
+    pole.FrameColor = Qt::blue;
+    pole.Fill = Qt::yellow;
+    pole.Alignment = 1;
+    pole.VerticalAlignment = 1;
+    pole.Picture = QImage(20, 20, QImage::Format_ARGB32);
+    pole.Picture.fill(Qt::red);
+    pole.PictureScale = 254;
+
+    const QRect komorka(0, 0, 306, 156);
+    QImage obraz(400, 200, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter plotno(&obraz);
+        TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 0, 254, 254, komorka, plotno);
+    }
+    EXPECT_EQ(obraz.pixelColor(2, 80), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(3, 80), QColor(Qt::yellow)) << "the left frame is as wide as its column";
+    EXPECT_EQ(obraz.pixelColor(303, 80), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(150, 0), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(150, 155), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(153, 78), QColor(Qt::red)) << "the picture is centred both ways";
+    EXPECT_EQ(obraz.pixelColor(153, 60), QColor(Qt::yellow));
+
+    // The text after the codes: a fixed pitch writes each letter on its own, the spacing sets the step and
+    // the vertical alignment puts the lines at the bottom.
+    styl.SetPitch(20);
+    styl.SetSpacing(2);
+    pole.Alignment = 0;
+    pole.VerticalAlignment = 2;
+    pole.Picture = QImage();
+    pole.SetText(QStringLiteral("0_Abc\nDe"));
+    TRejestrator urzadzenie;
+    QPainter plotno(&urzadzenie);
+    TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 0, 254, 254, komorka, plotno);
+    const QFontMetrics miara(TDmQORGridPrint::UstawCzcionkePola(254, styl), &urzadzenie);
+    const double e = miara.horizontalAdvance(QLatin1Char('x')) / 5.0;
+    plotno.end();
+    const auto& teksty = urzadzenie.Silnik.Teksty;
+    ASSERT_EQ(teksty.size(), 5u);
+    QString litery;
+    for (const auto& t : teksty)
+        litery += t.second;
+    EXPECT_EQ(litery, QStringLiteral("AbcDe"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(teksty[i].first.x(), 10 * e + 20 * i, 1.5) << i;
+    EXPECT_NEAR(teksty[3].first.x(), 10 * e, 1.5);
+    const int wysokosc = miara.height();
+    EXPECT_NEAR(teksty[3].first.y() - teksty[0].first.y(), 2 * wysokosc, 1.5);
+    // The last line ends at the cell's bottom.
+    EXPECT_NEAR(teksty[3].first.y(), 155 + 1 - wysokosc + miara.ascent(), 2);
 }
