@@ -725,4 +725,25 @@ TEST_F(GridPrintTest, TheTreeCellDrawsItsPictureFramesAndTextLikeAFrameworkField
     EXPECT_NEAR(teksty[3].first.y() - teksty[0].first.y(), 2 * wysokosc, 1.5);
     // The last line ends at the cell's bottom.
     EXPECT_NEAR(teksty[3].first.y(), 155 + 1 - wysokosc + miara.ascent(), 2);
+
+    // Output kind 2 with the style's bitmap text puts each line on as a picture, no glyphs, and it shows.
+    styl.BitmapText = true;
+    pole.Fill = QColor();
+    TRejestrator bitmapowe;
+    QPainter nagranie(&bitmapowe);
+    TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 2, 254, 254, komorka, nagranie);
+    nagranie.end();
+    EXPECT_TRUE(bitmapowe.Silnik.Teksty.empty());
+    QImage strona(400, 200, QImage::Format_RGB32);
+    strona.fill(Qt::white);
+    {
+        QPainter p(&strona);
+        TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 2, 254, 254, komorka, p);
+    }
+    int ciemnych = 0;
+    for (int y = 100; y < 153; ++y)
+        for (int x = 10; x < 200; ++x)
+            ciemnych += qGray(strona.pixel(x, y)) < 100;
+    EXPECT_GT(ciemnych, 20);
+    EXPECT_EQ(strona.pixelColor(250, 120), QColor(Qt::white)) << "the bitmap's white lets the page show";
 }
