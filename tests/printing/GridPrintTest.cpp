@@ -354,6 +354,12 @@ TEST_F(GridPrintTest, AReportThreePagesWidePrintsInThreePartsWithTheWrappingColu
         EXPECT_EQ(linie[1]->Text(QStringLiteral("C_0")), QStringLiteral("0:1"));
         EXPECT_LE(linie[0]->Rect.width(), 1950);
     }
+    // The model's looks survive its copy through the template: the number sits at the bottom right, the
+    // margins are in letters.
+    const TMPlacedField* lp = d.Page(0).Records()[0]->Field(QStringLiteral("Lp"));
+    ASSERT_TRUE(lp);
+    EXPECT_EQ(lp->VerticalAlignment, 2);
+    EXPECT_EQ(lp->Style.Margins[0], 0.2);
     // The version band on every report page, the company band on the first.
     EXPECT_TRUE(d.Page(2).Items()[0].Field(QStringLiteral("Wersja")));
     EXPECT_EQ(d.Page(0).Items()[0].BandName, QStringLiteral("Firma"));
