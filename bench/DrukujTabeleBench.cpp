@@ -25,6 +25,9 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -160,21 +163,18 @@ Srodowisko& S()
     return s;
 }
 
-void BM_TabelaDoPlikuTekstowego(benchmark::State& stan)
+// Ours and the plain loop take turns, three rounds, and the best of each side is compared: on a shared
+// machine a burst of other work then slows one round of both rather than all of one side. Run it pinned to
+// one core (taskset -c N) so neither side changes cores between rounds.
+void BM_PlikTekstowy(benchmark::State& stan)
 {
     Srodowisko& s = S();
-    s.Zmierz(stan, "txt", true, [&] {
+    const auto nasz = [&] {
         DrukujLubEksportujTabele(s.Wykazy.get(), QStringLiteral("Wykaz"), {}, QStringLiteral("wykaz"), 2,
                                  LiczbaWierszy, s.Zaczepy());
-    });
-}
-BENCHMARK(BM_TabelaDoPlikuTekstowego)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The same cells, tab-separated, one line a row, through a plain QFile.
-void BM_WzorzecPlikuTekstowego(benchmark::State& stan)
-{
-    Srodowisko& s = S();
-    s.Zmierz(stan, "txt", false, [&] {
+    };
+    // The same cells, tab-separated, one line a row, through a plain QFile.
+    const auto wzorzec = [&] {
         QFile plik(s.Katalog.filePath(QStringLiteral("wzorzec.txt")));
         plik.open(QIODevice::WriteOnly | QIODevice::Truncate);
         QTextStream strumien(&plik);
@@ -182,9 +182,28 @@ void BM_WzorzecPlikuTekstowego(benchmark::State& stan)
             for (int k = 0; k < LiczbaKolumn; ++k)
                 strumien << Komorka(w, k) << (k + 1 < LiczbaKolumn ? '\t' : '\n');
         }
-    });
+    };
+    const auto czas = [](const std::function<void()>& praca) {
+        QElapsedTimer zegar;
+        zegar.start();
+        praca();
+        return zegar.nsecsElapsed() / 1e9;
+    };
+    double najNasz = 0, najWzorzec = 0;
+    for (auto _ : stan) {
+        const double n = czas(nasz);
+        const double w = czas(wzorzec);
+        najNasz = najNasz == 0 ? n : std::min(najNasz, n);
+        najWzorzec = najWzorzec == 0 ? w : std::min(najWzorzec, w);
+        stan.SetIterationTime(n + w);
+    }
+    stan.counters["nasz_s"] = najNasz;
+    stan.counters["wzorzec_s"] = najWzorzec;
+    stan.counters["nasz/wzorzec"] = najNasz / najWzorzec;
+    std::printf("plik tekstowy: nasz %.3f s, wzorzec %.3f s, nasz/wzorzec %.2f (granica 3)\n", najNasz,
+                najWzorzec, najNasz / najWzorzec);
 }
-BENCHMARK(BM_WzorzecPlikuTekstowego)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PlikTekstowy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_TabelaDoSkoroszytu(benchmark::State& stan)
 {

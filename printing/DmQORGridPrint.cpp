@@ -71,6 +71,7 @@ void ZbudujLinieRaportu(TMPrintBand& pasmo, bool tekst)
     TMPrintStyle& styl = pasmo.AddStyle(QLatin1String(tekst ? "Arial12" : "Arial8K"));
     styl.SetFont(QStringLiteral("Arial"), tekst ? 12 : 8);
     styl.SetMargin(2);
+    styl.SetMargins(0.2, 0.1, 0.2, 0.1);
     const auto pole = [&](const char* nazwa, const char* napis, const char* kolumna, int kolumn,
                           const char* wiersz, int wierszy, int wyrownanie, const char* ramki) {
         TMPrintField& f = pasmo.AddField(QLatin1String(nazwa), QLatin1String(kolumna), QLatin1String(wiersz));
@@ -78,6 +79,8 @@ void ZbudujLinieRaportu(TMPrintBand& pasmo, bool tekst)
         f.RowSpan = wierszy;
         f.SetText(QLatin1String(napis));
         f.Alignment = wyrownanie;
+        // The model's centred fields are centred both ways and its right one sits right at the bottom.
+        f.VerticalAlignment = tekst ? 0 : std::max(0, wyrownanie);
         if (*napis)
             f.Style = styl.Name;
         for (const char* r = ramki; *r; ++r)

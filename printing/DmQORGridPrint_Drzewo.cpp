@@ -1,5 +1,7 @@
 #include "printing/DmQORGridPrint.h"
 
+#include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintField.h"
 #include "platform/korvel/MPrintStyle.h"
 
 #include <QFontMetrics>
@@ -19,34 +21,62 @@ QFont TDmQORGridPrint::UstawCzcionkePola(int dpiY, const TMPrintStyle& styl)
 }
 
 void TDmQORGridPrint::RysujPoleDrzewa(const TMPrintBand& pasmo, TMPrintField& pole, const QRect& obciecie,
-                                      int, int dpiX, int dpiY, const QRect& prostokat, QPainter& plotno)
+                                      int rodzajWyjscia, int dpiX, int dpiY, const QRect& prostokat,
+                                      QPainter& plotno)
 {
     const QRect komorka(QPoint(prostokat.left() * dpiX / 254, prostokat.top() * dpiY / 254),
                         QPoint(prostokat.right() * dpiX / 254, prostokat.bottom() * dpiY / 254));
     const QRect przyciecie =
-        obciecie.isValid() ? QRect(QPoint(obciecie.left() * dpiX / 254, obciecie.top() * dpiY / 254),
-                                   QPoint(obciecie.right() * dpiX / 254, obciecie.bottom() * dpiY / 254))
-                           : komorka;
+        obciecie.isValid()     ? QRect(QPoint(obciecie.left() * dpiX / 254, obciecie.top() * dpiY / 254),
+                                       QPoint(obciecie.right() * dpiX / 254, obciecie.bottom() * dpiY / 254))
+        : plotno.hasClipping() ? plotno.clipBoundingRect().toAlignedRect()
+                               : komorka;
     if (komorka.width() <= 0 || komorka.height() <= 0 || !komorka.intersects(przyciecie))
         return;
     if (pole.Fill.isValid())
         plotno.fillRect(komorka, pole.Fill);
-    const QColor czarny(Qt::black);
-    if (pole.Frames[0])
-        plotno.fillRect(QRect(komorka.left(), komorka.top(), 1, komorka.height()), czarny);
-    if (pole.Frames[1])
-        plotno.fillRect(QRect(komorka.left(), komorka.top(), komorka.width(), 1), czarny);
-    if (pole.Frames[2])
-        plotno.fillRect(QRect(komorka.right(), komorka.top(), 1, komorka.height()), czarny);
-    if (pole.Frames[3])
-        plotno.fillRect(QRect(komorka.left(), komorka.bottom(), komorka.width(), 1), czarny);
-
     const TMPrintStyle* styl = pasmo.FindStyle(pole.Style);
-    QStringList linie = pole.GetLines().split(QLatin1Char('\n'));
-    if (pole.GetLines().isEmpty() || !styl)
+    const int wyrownanie = pole.Alignment >= 0 ? pole.Alignment : styl ? styl->Alignment : 0;
+    TMPrintField::DrawPicture(plotno, komorka, pole.Picture, pole.PictureScale, wyrownanie,
+                              pole.VerticalAlignment, pole.Fill, dpiX, dpiY);
+
+    // A frame is as thick as the outer column or row it lies on.
+    const int kolumna = pasmo.ColumnIndex(pole.Column);
+    const int wiersz = pasmo.RowIndex(pole.Row);
+    const auto grubosc = [&](int bok) {
+        int jednostek = 0;
+        if (bok == 0 && kolumna >= 0)
+            jednostek = pasmo.Column(kolumna).GetRealWidth() * dpiX / 254;
+        else if (bok == 2 && kolumna >= 0 && kolumna + pole.ColumnSpan - 1 < pasmo.ColumnCount())
+            jednostek = pasmo.Column(kolumna + pole.ColumnSpan - 1).GetRealWidth() * dpiX / 254;
+        else if (bok == 1 && wiersz >= 0)
+            jednostek = pasmo.Row(wiersz).GetRealHeight() * dpiY / 254;
+        else if (bok == 3 && wiersz >= 0 && wiersz + pole.RowSpan - 1 < pasmo.RowCount())
+            jednostek = pasmo.Row(wiersz + pole.RowSpan - 1).GetRealHeight() * dpiY / 254;
+        jednostek = std::min(jednostek, bok % 2 == 0 ? komorka.width() : komorka.height());
+        return rodzajWyjscia == 2 || rodzajWyjscia == 3 ? jednostek : std::max(1, jednostek);
+    };
+    const QColor kolorRamki = pole.FrameColor.isValid() ? pole.FrameColor : QColor(Qt::black);
+    for (int bok = 0; bok < 4; ++bok) {
+        if (pole.FrameWidth(bok) <= 0)
+            continue;
+        const int g = grubosc(bok);
+        if (g <= 0)
+            continue;
+        const QRect pasek = bok == 0   ? QRect(komorka.left(), komorka.top(), g, komorka.height())
+                            : bok == 1 ? QRect(komorka.left(), komorka.top(), komorka.width(), g)
+                            : bok == 2 ? QRect(komorka.right() - g + 1, komorka.top(), g, komorka.height())
+                                       : QRect(komorka.left(), komorka.bottom() - g + 1, komorka.width(), g);
+        plotno.fillRect(pasek, kolorRamki);
+    }
+
+    QStringList linie = kolumna >= 0 && wiersz >= 0 ? pole.ComputeTrueLines(pasmo, false)
+                                                    : pole.GetLines().split(QLatin1Char('\n'));
+    if (!styl || pole.GetLines().isEmpty() || linie.isEmpty())
         return;
 
-    // The tree codes run up to the first "_", over as many lines as they wrapped onto.
+    // The tree codes run up to the first "_", over as many lines as they wrapped onto; a text without "_" is
+    // all codes and is printed as well.
     QString kody;
     int z = 0;
     for (; z < linie.size(); ++z) {
@@ -65,10 +95,7 @@ void TDmQORGridPrint::RysujPoleDrzewa(const TMPrintBand& pasmo, TMPrintField& po
     plotno.setBrush(Qt::NoBrush);
     plotno.setFont(UstawCzcionkePola(dpiY, *styl));
     const QFontMetrics miara(plotno.font(), plotno.device());
-    const int szerX = std::max(1, miara.horizontalAdvance(QLatin1Char('x')));
-    const double e = std::max(1, szerX) / 5.0;
-    const int wysokoscLinii = std::max(1, miara.height());
-    const int krok = wysokoscLinii;
+    const double e = std::max(1, miara.horizontalAdvance(QLatin1Char('x'))) / 5.0;
 
     const int srodek = komorka.top() + komorka.height() / 2;
     double p = 2 * e;
@@ -102,23 +129,6 @@ void TDmQORGridPrint::RysujPoleDrzewa(const TMPrintBand& pasmo, TMPrintField& po
         }
     }
 
-    const int margines = styl->GetMargin() * dpiX / 254;
-    const QRect obszar(QPoint(int(komorka.left() + p) + margines, komorka.top() + margines),
-                       QPoint(komorka.right() - margines, komorka.bottom() - margines));
-    // From the top, as the framework draws its own fields.
-    int gora = obszar.top();
-    const int wyrownanie = pole.Alignment >= 0 ? pole.Alignment : styl->Alignment;
-    for (const QString& linia : linie) {
-        const int szer = miara.horizontalAdvance(linia);
-        int lewo = obszar.left();
-        if (wyrownanie == 1)
-            lewo += (obszar.width() - szer) / 2;
-        else if (wyrownanie == 2)
-            lewo = obszar.right() - szer;
-        const QRect miejsce(lewo, gora, std::max(1, szer), wysokoscLinii);
-        if (miejsce.intersects(komorka))
-            plotno.drawText(miejsce.intersected(komorka), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                            linia);
-        gora += krok;
-    }
+    TMPrintField::DrawLines(plotno, komorka, int(komorka.left() + p), linie, *styl, wyrownanie,
+                            pole.VerticalAlignment, dpiX, rodzajWyjscia == 2 && styl->BitmapText);
 }

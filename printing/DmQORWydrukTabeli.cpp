@@ -377,17 +377,32 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
             Tryb == 3 ? TekstTabeli("TDmQORWyEksportustr_00001", QStringLiteral("Trwa eksport do OpenOffice"))
                       : TekstTabeli("TDmQORWyEksportustr", QStringLiteral("Trwa eksport do pliku txt")));
     QByteArray bufor;
-    const auto linia = [&](const QString& tekst) {
-        // A line of plain ASCII is the same in the code page: no round trip through UTF-8.
+    bufor.reserve((1 << 16) + 4096);
+    // A text of plain ASCII is the same in the code page: no round trip through UTF-8.
+    const auto dopisz = [&](const QString& tekst) {
         const bool ascii = std::all_of(tekst.cbegin(), tekst.cend(),
                                        [](QChar z) { return z.unicode() > 0 && z.unicode() < 0x80; });
-        bufor += ascii ? tekst.toLatin1() : Kodowanie::Utf8NaAnsi(tekst.toUtf8());
+        if (!ascii) {
+            bufor += Kodowanie::Utf8NaAnsi(tekst.toUtf8());
+            return;
+        }
+        const qsizetype od = bufor.size();
+        bufor.resize(od + tekst.size());
+        char* cel = bufor.data() + od;
+        for (QChar z : tekst)
+            *cel++ = char(z.unicode());
+    };
+    const auto koniecLinii = [&] {
         bufor += "\r\n";
         if (bufor.size() > (1 << 16)) {
             if (plik.write(bufor) != bufor.size())
                 throw EMException(QStringLiteral("Błąd zapisu pliku \"%1\".").arg(plik.fileName()));
             bufor.clear();
         }
+    };
+    const auto linia = [&](const QString& tekst) {
+        dopisz(tekst);
+        koniecLinii();
     };
     QString tytul = Tytul.trimmed();
     if (!Podtytul.trimmed().isEmpty())
@@ -399,7 +414,6 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
     for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
         naglowki << KolumnyDodatkowe.PodajKolumne(k)->TytulKolumny;
     linia(naglowki.join(QLatin1Char('\t')));
-    QString wiersz;
     for (int r = 0; r < LiczbaWierszy; ++r) {
         if (r % 1000 == 0 && postep) {
             if (postep->CzyPrzerwac()) {
@@ -410,19 +424,19 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
             postep->UstawTekst2(QStringLiteral("%1 / %2").arg(r).arg(LiczbaWierszy));
         }
         Zaczepy.UstawWiersz(r);
-        wiersz.clear();
         int komorek = 0;
+        // Cells go straight into the bytes of the file: a row is never put together as text first.
         const auto dodaj = [&](const QString& tekst) {
             if (komorek++ > 0)
-                wiersz += QLatin1Char('\t');
-            wiersz += tekst;
+                bufor += '\t';
+            dopisz(tekst);
         };
         for (int k = 0; k < Kolumny.PodajIlosc(); ++k)
             dodaj(PodajTekstWartosci(*Kolumny.PodajKolumne(k)->PodajDane(0)));
         for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
             if (TQORKolumnaTabeli* dodatkowa = KolumnyDodatkowe.PodajKolumne(k); dodatkowa->PodajIlosc() > 0)
                 dodaj(PodajTekstWartosciDodatkowej(*dodatkowa->PodajDane(0), k, r));
-        linia(wiersz);
+        koniecLinii();
     }
     QStringList sumy;
     for (int k = 0; k < Kolumny.PodajIlosc(); ++k) {

@@ -1,6 +1,7 @@
 #include "platform/korvel/MPrintDocument.h"
 
 #include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintField.h"
 #include "platform/korvel/MPrintMetrics.h"
 
 #include <QPainter>
@@ -174,23 +175,40 @@ void TMPrintDocument::DrawPage(QPainter& painter, int index, int outputKind) con
             const QRectF r(pole.Rect);
             if (pole.Fill.isValid())
                 painter.fillRect(r, pole.Fill);
+            TMPrintField::DrawPicture(painter, pole.Rect, pole.Picture, pole.PictureScale,
+                                      pole.Style.Alignment, pole.VerticalAlignment, pole.Fill,
+                                      MPrintMetrics::Rozdzielczosc, MPrintMetrics::Rozdzielczosc);
+            const QColor ramka = pole.FrameColor.isValid() ? pole.FrameColor : QColor(Qt::black);
+            const QLineF boki[4] = {{r.topLeft(), r.bottomLeft()},
+                                    {r.topLeft(), r.topRight()},
+                                    {r.topRight(), r.bottomRight()},
+                                    {r.bottomLeft(), r.bottomRight()}};
+            for (int b = 0; b < 4; ++b) {
+                const int grubosc = pole.FrameWidths[b] > 0 ? pole.FrameWidths[b] : pole.Frames[b] ? 1 : 0;
+                if (grubosc > 0) {
+                    painter.setPen(QPen(ramka, 2 * grubosc));
+                    painter.drawLine(boki[b]);
+                }
+            }
             painter.setPen(QPen(Qt::black, 2));
-            if (pole.Frames[0])
-                painter.drawLine(r.topLeft(), r.bottomLeft());
-            if (pole.Frames[1])
-                painter.drawLine(r.topLeft(), r.topRight());
-            if (pole.Frames[2])
-                painter.drawLine(r.topRight(), r.bottomRight());
-            if (pole.Frames[3])
-                painter.drawLine(r.bottomLeft(), r.bottomRight());
             if (pole.OwnerDraw && rekord.OnOwnerDraw) {
                 TMPrintField kopia;
                 kopia.Name = pole.Name;
+                kopia.Column = pole.Column;
+                kopia.ColumnSpan = pole.ColumnSpan;
+                kopia.Row = pole.Row;
+                kopia.RowSpan = pole.RowSpan;
                 kopia.Text = pole.Lines.join(QLatin1Char('\n'));
                 kopia.Style = pole.Style.Name;
                 std::copy(std::begin(pole.Frames), std::end(pole.Frames), std::begin(kopia.Frames));
+                std::copy(std::begin(pole.FrameWidths), std::end(pole.FrameWidths),
+                          std::begin(kopia.FrameWidths));
+                kopia.FrameColor = pole.FrameColor;
                 kopia.Fill = pole.Fill;
                 kopia.Alignment = pole.Style.Alignment;
+                kopia.VerticalAlignment = pole.VerticalAlignment;
+                kopia.Picture = pole.Picture;
+                kopia.PictureScale = pole.PictureScale;
                 painter.save();
                 rekord.OnOwnerDraw(kopia, pole.Rect, outputKind, MPrintMetrics::Rozdzielczosc,
                                    MPrintMetrics::Rozdzielczosc, pole.Rect, painter);
@@ -202,6 +220,13 @@ void TMPrintDocument::DrawPage(QPainter& painter, int index, int outputKind) con
             czcionka.setPixelSize(
                 std::max(1, int(pole.Style.FontSize * MPrintMetrics::Rozdzielczosc / 72.0)));
             painter.setFont(czcionka);
+            if (pole.Style.LaidOutByLines() || pole.VerticalAlignment != 0) {
+                TMPrintField::DrawLines(painter, pole.Rect, pole.Rect.left(), pole.Lines, pole.Style,
+                                        pole.Style.Alignment, pole.VerticalAlignment,
+                                        MPrintMetrics::Rozdzielczosc,
+                                        outputKind == 2 && pole.Style.BitmapText);
+                continue;
+            }
             const int m = pole.Style.GetMargin();
             const Qt::Alignment wyrownanie = (pole.Style.Alignment == 1   ? Qt::AlignHCenter
                                               : pole.Style.Alignment == 2 ? Qt::AlignRight

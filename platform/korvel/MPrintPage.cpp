@@ -42,8 +42,18 @@ TMPlacedRecord TMPrintPage::Obraz(const TMPrintBand& band, int y, int recordInde
         if (pole.Alignment >= 0)
             umieszczone.Style.Alignment = pole.Alignment;
         std::copy(std::begin(pole.Frames), std::end(pole.Frames), std::begin(umieszczone.Frames));
+        std::copy(std::begin(pole.FrameWidths), std::end(pole.FrameWidths),
+                  std::begin(umieszczone.FrameWidths));
+        umieszczone.FrameColor = pole.FrameColor;
         umieszczone.Fill = pole.Fill;
         umieszczone.OwnerDraw = pole.OwnerDraw;
+        umieszczone.VerticalAlignment = pole.VerticalAlignment;
+        umieszczone.Picture = pole.Picture;
+        umieszczone.PictureScale = pole.PictureScale;
+        umieszczone.Column = pole.Column;
+        umieszczone.ColumnSpan = pole.ColumnSpan;
+        umieszczone.Row = pole.Row;
+        umieszczone.RowSpan = pole.RowSpan;
         obraz.Fields.push_back(std::move(umieszczone));
     }
     return obraz;

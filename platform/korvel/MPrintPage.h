@@ -3,6 +3,7 @@
 #include "platform/korvel/MPrintStyle.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,18 @@ struct TMPlacedField {
     QRect Rect;
     TMPrintStyle Style;
     bool Frames[4] = {false, false, false, false};
+    int FrameWidths[4] = {0, 0, 0, 0};
+    QColor FrameColor;
     QColor Fill;
     bool OwnerDraw = false;
+    int VerticalAlignment = 0;
+    QImage Picture;
+    double PictureScale = 0;
+    // Where the field stands in its band, for an owner-draw handler that measures its columns and rows.
+    QString Column;
+    int ColumnSpan = 1;
+    QString Row;
+    int RowSpan = 1;
 };
 
 // One band placed on a page: a record of the document, or a header or footer image.

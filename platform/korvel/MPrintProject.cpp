@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MException.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,19 @@
 namespace
 {
 const char* const Boki = "LTRB";
+
+// Four numbers of the sides left, top, right, bottom; a missing array keeps the defaults.
+template <typename T> void CzteryZJson(const QJsonValue& v, T (&cel)[4])
+{
+    const QJsonArray a = v.toArray();
+    for (int b = 0; b < 4 && b < a.size(); ++b)
+        cel[b] = T(a[b].toDouble(double(cel[b])));
+}
+
+template <typename T> QJsonArray CzteryDoJson(const T (&zrodlo)[4])
+{
+    return QJsonArray{double(zrodlo[0]), double(zrodlo[1]), double(zrodlo[2]), double(zrodlo[3])};
+}
 
 TMPrintBand PasmoZJson(const QJsonObject& o)
 {
@@ -37,6 +51,10 @@ TMPrintBand PasmoZJson(const QJsonObject& o)
         styl.Italic = s.value(QLatin1String("italic")).toBool();
         styl.Alignment = s.value(QLatin1String("alignment")).toInt();
         styl.Margin = s.value(QLatin1String("margin")).toInt(styl.Margin);
+        styl.Pitch = s.value(QLatin1String("pitch")).toDouble(styl.Pitch);
+        styl.Spacing = s.value(QLatin1String("spacing")).toDouble(styl.Spacing);
+        CzteryZJson(s.value(QLatin1String("margins")), styl.Margins);
+        styl.BitmapText = s.value(QLatin1String("bitmapText")).toBool();
     }
     for (const QJsonValue& v : o.value(QLatin1String("fields")).toArray()) {
         const QJsonObject f = v.toObject();
@@ -56,6 +74,17 @@ TMPrintBand PasmoZJson(const QJsonObject& o)
         const QString tlo = f.value(QLatin1String("fill")).toString();
         if (!tlo.isEmpty())
             pole.Fill = QColor(tlo);
+        CzteryZJson(f.value(QLatin1String("frameWidths")), pole.FrameWidths);
+        const QString kolorRamki = f.value(QLatin1String("frameColor")).toString();
+        if (!kolorRamki.isEmpty())
+            pole.FrameColor = QColor(kolorRamki);
+        pole.VerticalAlignment = f.value(QLatin1String("verticalAlignment")).toInt();
+        // The picture travels inside the template, as PNG in base64, so a template is one file.
+        const QByteArray obraz =
+            QByteArray::fromBase64(f.value(QLatin1String("picture")).toString().toLatin1());
+        if (!obraz.isEmpty())
+            pole.Picture.loadFromData(obraz);
+        pole.PictureScale = f.value(QLatin1String("pictureScale")).toDouble();
     }
     pasmo.StoreDefaultColumnWidths();
     return pasmo;
@@ -81,13 +110,19 @@ QJsonObject PasmoDoJson(const TMPrintBand& pasmo)
     }
     for (int i = 0; i < pasmo.StyleCount(); ++i) {
         const TMPrintStyle& s = pasmo.Style(i);
-        style.append(QJsonObject{{QLatin1String("name"), s.Name},
-                                 {QLatin1String("font"), s.FontName},
-                                 {QLatin1String("size"), s.FontSize},
-                                 {QLatin1String("bold"), s.Bold},
-                                 {QLatin1String("italic"), s.Italic},
-                                 {QLatin1String("alignment"), s.Alignment},
-                                 {QLatin1String("margin"), s.Margin}});
+        QJsonObject o{{QLatin1String("name"), s.Name},     {QLatin1String("font"), s.FontName},
+                      {QLatin1String("size"), s.FontSize}, {QLatin1String("bold"), s.Bold},
+                      {QLatin1String("italic"), s.Italic}, {QLatin1String("alignment"), s.Alignment},
+                      {QLatin1String("margin"), s.Margin}};
+        if (s.Pitch > 0)
+            o.insert(QLatin1String("pitch"), s.Pitch);
+        if (s.Spacing != 1.0)
+            o.insert(QLatin1String("spacing"), s.Spacing);
+        if (s.Margins[0] >= 0 || s.Margins[1] >= 0 || s.Margins[2] >= 0 || s.Margins[3] >= 0)
+            o.insert(QLatin1String("margins"), CzteryDoJson(s.Margins));
+        if (s.BitmapText)
+            o.insert(QLatin1String("bitmapText"), true);
+        style.append(o);
     }
     for (int i = 0; i < pasmo.FieldCount(); ++i) {
         const TMPrintField& f = pasmo.Field(i);
@@ -116,6 +151,21 @@ QJsonObject PasmoDoJson(const TMPrintBand& pasmo)
             o.insert(QLatin1String("frames"), ramki);
         if (f.Fill.isValid())
             o.insert(QLatin1String("fill"), f.Fill.name());
+        if (f.FrameWidths[0] || f.FrameWidths[1] || f.FrameWidths[2] || f.FrameWidths[3])
+            o.insert(QLatin1String("frameWidths"), CzteryDoJson(f.FrameWidths));
+        if (f.FrameColor.isValid())
+            o.insert(QLatin1String("frameColor"), f.FrameColor.name());
+        if (f.VerticalAlignment)
+            o.insert(QLatin1String("verticalAlignment"), f.VerticalAlignment);
+        if (!f.Picture.isNull()) {
+            QByteArray png;
+            QBuffer bufor(&png);
+            bufor.open(QIODevice::WriteOnly);
+            f.Picture.save(&bufor, "PNG");
+            o.insert(QLatin1String("picture"), QString::fromLatin1(png.toBase64()));
+        }
+        if (f.PictureScale > 0)
+            o.insert(QLatin1String("pictureScale"), f.PictureScale);
         pola.append(o);
     }
     return QJsonObject{{QLatin1String("name"), pasmo.Name},

@@ -7,10 +7,11 @@
 
 // A template file of named bands. The file is JSON of our own layout:
 // {"bands": [{"name", "columns": [{"name", "width", "textWidth", "repeated"}], "rows": [{"name", "height",
-// "textLines"}], "styles": [{"name", "font", "size", "bold", "italic", "alignment", "margin"}],
-// "fields": [{"name", "column", "columnSpan", "row", "rowSpan", "style", "text", "wrap", "frames": "LTRB",
-// "fill", "ownerDraw", "alignment"}]}]}; a field's alignment (0 left, 1 centre, 2 right) overrides its
-// style's.
+// "textLines"}], "styles": [{"name", "font", "size", "bold", "italic", "alignment", "margin", "pitch",
+// "spacing", "margins": [l, t, r, b], "bitmapText"}], "fields": [{"name", "column", "columnSpan", "row",
+// "rowSpan", "style", "text", "wrap", "frames": "LTRB", "frameWidths": [l, t, r, b], "frameColor", "fill",
+// "ownerDraw", "alignment", "verticalAlignment", "picture" (PNG in base64), "pictureScale"}]}]}; a field's
+// alignment (0 left, 1 centre, 2 right) overrides its style's. Keys left out keep the defaults.
 class TMPrintProject
 {
 public:

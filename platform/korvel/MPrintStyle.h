@@ -14,6 +14,15 @@ public:
     // 0 left, 1 centre, 2 right.
     int Alignment = 0;
     int Margin = 5;
+    // Above 0 every character takes this width (tenths of a millimetre, like every length here).
+    double Pitch = 0;
+    // The step from line to line as a share of the line height.
+    double Spacing = 1.0;
+    // Inner margins left, top, right, bottom in widths of "x" (sides) and line heights (top and bottom);
+    // below 0 the side takes Margin.
+    double Margins[4] = {-1, -1, -1, -1};
+    // Lines written through a bitmap in output kind 2, for devices that cannot place a font's glyphs.
+    bool BitmapText = false;
 
     void SetFont(const QString& name, double size)
     {
@@ -25,4 +34,19 @@ public:
     void SetAlignment(int value) { Alignment = value; }
     void SetMargin(int value) { Margin = value; }
     int GetMargin() const { return Margin; }
+    void SetPitch(double value) { Pitch = value; }
+    void SetSpacing(double value) { Spacing = value; }
+    void SetMargins(double left, double top, double right, double bottom)
+    {
+        Margins[0] = left;
+        Margins[1] = top;
+        Margins[2] = right;
+        Margins[3] = bottom;
+    }
+    // Whether the text is laid out line by line (spacing, pitch or margins in letters asked for).
+    bool LaidOutByLines() const
+    {
+        return Pitch > 0 || Spacing != 1.0 || Margins[0] >= 0 || Margins[1] >= 0 || Margins[2] >= 0 ||
+               Margins[3] >= 0;
+    }
 };

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -353,6 +354,12 @@ TEST_F(GridPrintTest, AReportThreePagesWidePrintsInThreePartsWithTheWrappingColu
         EXPECT_EQ(linie[1]->Text(QStringLiteral("C_0")), QStringLiteral("0:1"));
         EXPECT_LE(linie[0]->Rect.width(), 1950);
     }
+    // The model's looks survive its copy through the template: the number sits at the bottom right, the
+    // margins are in letters.
+    const TMPlacedField* lp = d.Page(0).Records()[0]->Field(QStringLiteral("Lp"));
+    ASSERT_TRUE(lp);
+    EXPECT_EQ(lp->VerticalAlignment, 2);
+    EXPECT_EQ(lp->Style.Margins[0], 0.2);
     // The version band on every report page, the company band on the first.
     EXPECT_TRUE(d.Page(2).Items()[0].Field(QStringLiteral("Wersja")));
     EXPECT_EQ(d.Page(0).Items()[0].BandName, QStringLiteral("Firma"));
@@ -653,4 +660,96 @@ TEST_F(GridPrintTest, TreeCodesPlaceTheTextAndTheMarkersInUnitsOfTheLetterX)
     TMPrintStyle domyslna;
     domyslna.FontName = QStringLiteral("default");
     EXPECT_EQ(TDmQORGridPrint::UstawCzcionkePola(96, domyslna).family(), QStringLiteral("MS Sans Serif"));
+}
+
+TEST_F(GridPrintTest, TheTreeCellDrawsItsPictureFramesAndTextLikeAFrameworkField)
+{
+    // Frame columns and rows three units wide around the cell, as the report's line band has them.
+    TMPrintBand pasmo;
+    pasmo.AddColumn(QStringLiteral("R1"), 3);
+    pasmo.AddColumn(QStringLiteral("K"), 300);
+    pasmo.AddColumn(QStringLiteral("R2"), 3);
+    pasmo.AddRow(QStringLiteral("RG"), 3);
+    pasmo.AddRow(QStringLiteral("W"), 150);
+    pasmo.AddRow(QStringLiteral("RD"), 3);
+    TMPrintStyle& styl = pasmo.AddStyle(QStringLiteral("S"));
+    styl.SetFont(QStringLiteral("Arial"), 10);
+    styl.SetMargins(0, 0, 0, 0);
+    TMPrintField& pole = pasmo.AddField(QStringLiteral("C_0"), QStringLiteral("R1"), QStringLiteral("RG"));
+    pole.ColumnSpan = 3;
+    pole.RowSpan = 3;
+    pole.Style = QStringLiteral("S");
+    for (int bok = 0; bok < 4; ++bok)
+        pole.SetFrame(bok, true);
+    pole.FrameColor = Qt::blue;
+    pole.Fill = Qt::yellow;
+    pole.Alignment = 1;
+    pole.VerticalAlignment = 1;
+    pole.Picture = QImage(20, 20, QImage::Format_ARGB32);
+    pole.Picture.fill(Qt::red);
+    pole.PictureScale = 254;
+
+    const QRect komorka(0, 0, 306, 156);
+    QImage obraz(400, 200, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter plotno(&obraz);
+        TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 0, 254, 254, komorka, plotno);
+    }
+    EXPECT_EQ(obraz.pixelColor(2, 80), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(3, 80), QColor(Qt::yellow)) << "the left frame is as wide as its column";
+    EXPECT_EQ(obraz.pixelColor(303, 80), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(150, 0), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(150, 155), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(153, 78), QColor(Qt::red)) << "the picture is centred both ways";
+    EXPECT_EQ(obraz.pixelColor(153, 60), QColor(Qt::yellow));
+
+    // The text after the codes: a fixed pitch writes each letter on its own, the spacing sets the step and
+    // the vertical alignment puts the lines at the bottom.
+    styl.SetPitch(20);
+    styl.SetSpacing(2);
+    pole.Alignment = 0;
+    pole.VerticalAlignment = 2;
+    pole.Picture = QImage();
+    pole.SetText(QStringLiteral("0_Abc\nDe"));
+    TRejestrator urzadzenie;
+    QPainter plotno(&urzadzenie);
+    TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 0, 254, 254, komorka, plotno);
+    const QFontMetrics miara(TDmQORGridPrint::UstawCzcionkePola(254, styl), &urzadzenie);
+    const double e = miara.horizontalAdvance(QLatin1Char('x')) / 5.0;
+    plotno.end();
+    const auto& teksty = urzadzenie.Silnik.Teksty;
+    ASSERT_EQ(teksty.size(), 5u);
+    QString litery;
+    for (const auto& t : teksty)
+        litery += t.second;
+    EXPECT_EQ(litery, QStringLiteral("AbcDe"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(teksty[i].first.x(), 10 * e + 20 * i, 1.5) << i;
+    EXPECT_NEAR(teksty[3].first.x(), 10 * e, 1.5);
+    const int wysokosc = miara.height();
+    EXPECT_NEAR(teksty[3].first.y() - teksty[0].first.y(), 2 * wysokosc, 1.5);
+    // The last line ends at the cell's bottom.
+    EXPECT_NEAR(teksty[3].first.y(), 155 + 1 - wysokosc + miara.ascent(), 2);
+
+    // Output kind 2 with the style's bitmap text puts each line on as a picture, no glyphs, and it shows.
+    styl.BitmapText = true;
+    pole.Fill = QColor();
+    TRejestrator bitmapowe;
+    QPainter nagranie(&bitmapowe);
+    TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 2, 254, 254, komorka, nagranie);
+    nagranie.end();
+    EXPECT_TRUE(bitmapowe.Silnik.Teksty.empty());
+    QImage strona(400, 200, QImage::Format_RGB32);
+    strona.fill(Qt::white);
+    {
+        QPainter p(&strona);
+        TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 2, 254, 254, komorka, p);
+    }
+    int ciemnych = 0;
+    for (int y = 100; y < 153; ++y)
+        for (int x = 10; x < 200; ++x)
+            ciemnych += qGray(strona.pixel(x, y)) < 100;
+    EXPECT_GT(ciemnych, 20);
+    EXPECT_EQ(strona.pixelColor(250, 120), QColor(Qt::white)) << "the bitmap's white lets the page show";
 }

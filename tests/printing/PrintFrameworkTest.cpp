@@ -5,7 +5,10 @@
 #include "platform/korvel/MPrinter.h"
 #include "tests/printing/DrukarkiTestowe.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -249,4 +252,89 @@ TEST(PrintFramework, TextPrintOnPortUsesTheOwnersControlSequences)
     EXPECT_EQ(zadania->at(1).Stron, 1);
     EXPECT_EQ(tekstowo, (std::vector<bool>{true, false, false}));
     TMDrukarkiSystemowe::Ustaw(nullptr);
+}
+
+namespace
+{
+// Whether any pixel of the rows [od, do) of the image is dark, as text is.
+bool CiemneWierszach(const QImage& obraz, int odX, int doX, int od, int doY)
+{
+    for (int y = od; y < doY; ++y)
+        for (int x = odX; x < doX; ++x)
+            if (qGray(obraz.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+} // namespace
+
+TEST(PrintFramework, TemplateFieldsDrawTheirPictureFramesAndTextByAlignmentSpacingAndMargins)
+{
+    // A red picture of 10 by 10 pixels whose bottom-left pixel names the see-through colour.
+    QImage obrazek(10, 10, QImage::Format_RGB32);
+    obrazek.fill(Qt::red);
+    obrazek.setPixelColor(0, 9, Qt::green);
+    obrazek.setPixelColor(1, 8, Qt::green);
+    QByteArray png;
+    QBuffer bufor(&png);
+    bufor.open(QIODevice::WriteOnly);
+    obrazek.save(&bufor, "PNG");
+
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Obraz.m5p"));
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(R"({"bands": [{"name": "Pole", "columns": [{"name": "K", "width": 400}],
+        "rows": [{"name": "W", "height": 200}],
+        "styles": [{"name": "S", "size": 9, "alignment": 2, "spacing": 2, "margins": [1, 0, 1, 0]}],
+        "fields": [{"name": "P", "column": "K", "row": "W", "style": "S", "text": "A\nB",
+                    "frames": "T", "frameWidths": [0, 3, 0, 0], "frameColor": "#0000ff", "fill": "#ffff00",
+                    "verticalAlignment": 2, "pictureScale": 254, "picture": ")" +
+               png.toBase64() + R"("}]}]})");
+    plik.close();
+
+    TMPrintProject projekt;
+    projekt.SetPath(sciezka);
+    TMPrintBand pasmo;
+    ASSERT_TRUE(projekt.ReadBand(pasmo, QStringLiteral("Pole"), true));
+    const auto rysuj = [](TMPrintBand& b) {
+        TMPrintDocument dokument(400, 400, false);
+        dokument.AddRecordsInOneColumn(b, 1);
+        QImage strona(400, 400, QImage::Format_RGB32);
+        strona.fill(Qt::white);
+        QPainter plotno(&strona);
+        dokument.DrawPage(plotno, 0, 0);
+        return strona;
+    };
+    const QImage strona = rysuj(pasmo);
+    EXPECT_EQ(strona.pixelColor(395, 195), QColor(Qt::red)) << "the picture sits bottom right";
+    EXPECT_EQ(strona.pixelColor(390, 199), QColor(Qt::yellow)) << "its see-through colour shows the fill";
+    EXPECT_EQ(strona.pixelColor(380, 150), QColor(Qt::yellow)) << "the picture keeps its size at its scale";
+    EXPECT_EQ(strona.pixelColor(200, 1), QColor(Qt::blue));
+    EXPECT_EQ(strona.pixelColor(200, 2), QColor(Qt::blue)) << "a frame of width 3 is thicker than one";
+    EXPECT_NE(strona.pixelColor(5, 199), QColor(Qt::black)) << "no frame on the sides not asked for";
+    // Two lines two line heights apart, at the bottom: nothing written in the upper part.
+    EXPECT_FALSE(CiemneWierszach(strona, 0, 380, 8, 70));
+    EXPECT_TRUE(CiemneWierszach(strona, 0, 380, 70, 200));
+
+    // The same field left at the defaults writes from the top.
+    pasmo.FieldByName(QStringLiteral("P")).VerticalAlignment = 0;
+    const QImage odGory = rysuj(pasmo);
+    EXPECT_TRUE(CiemneWierszach(odGory, 0, 380, 8, 50));
+
+    // Written back and read again, the template keeps every look of the field and its style.
+    projekt.WriteBand(pasmo);
+    TMPrintProject ponownie;
+    ponownie.SetPath(sciezka);
+    TMPrintBand odczytane;
+    ASSERT_TRUE(ponownie.ReadBand(odczytane, QStringLiteral("Pole"), true));
+    const TMPrintField& pole = odczytane.FieldByName(QStringLiteral("P"));
+    EXPECT_EQ(pole.FrameWidths[1], 3);
+    EXPECT_EQ(pole.FrameColor, QColor(Qt::blue));
+    EXPECT_EQ(pole.PictureScale, 254);
+    EXPECT_EQ(pole.Picture.size(), QSize(10, 10));
+    const TMPrintStyle& styl = *odczytane.FindStyle(QStringLiteral("S"));
+    EXPECT_EQ(styl.Spacing, 2);
+    EXPECT_EQ(styl.Margins[0], 1);
+    EXPECT_EQ(styl.Margins[1], 0);
+    EXPECT_FALSE(styl.BitmapText);
 }
