@@ -22,6 +22,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QByteArray>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
