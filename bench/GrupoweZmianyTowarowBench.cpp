@@ -1,7 +1,12 @@
-// The goods group changes over 100,000 marked goods: the GTU group and the split-payment flag set in batches
-// of 100, each with its change rows, the goods' update and the shops' stamps of a head office. Beside each,
-// in the same run, the same batches' bare statements on the engine's own client (sqlite3 alone) as the
-// reference; the change should take at most twice the reference.
+// The goods group changes on SQLite, and on PostgreSQL when TRELVO_TEST_PG holds a server's connection
+// string: the GTU group and the split-payment flag of 100,000 marked goods in batches of 100, each with its
+// change rows, the goods' update and the shops' stamps of a head office; the CN code of 10,000 goods one by
+// one; a deactivation of 10,000 goods with its checks per goods item. Each runs three times, alternating with
+// the same batches' bare statements on the engine's own client (sqlite3 or libpq alone) as the reference, and
+// reports the best of each and their ratio (the change should take at most twice the reference). The
+// statements a run issues are counted by the connection, per batch (per goods item for the CN code), for the
+// first and the last batch of a run over 1,000 goods and of the measured run: the same figures say that a
+// batch costs the same however many goods are marked.
 
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/SamSilnikSQLite.h"
@@ -11,40 +16,122 @@
 #include "goods/QORGrupowaZmianaKodCN.h"
 #include "goods/QORGrupowaZmianaMPP.h"
 #include "goods/QORGrupowaZmianaStatusuTowaru.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QByteArray>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <libpq-fe.h>
+#include <memory>
+#include <vector>
 
 namespace
 {
 
 constexpr int LiczbaTowarow = 100000;
+constexpr int LiczbaPojedynczych = 10000;
+constexpr int LiczbaMala = 1000;
+constexpr int Partia = 100;
+constexpr int Rund = 3;
 
+// A progress without a window that notes the connection's statement count at every report: the worker
+// reports once before its first batch and once after each, so the differences are the batches' statements.
 struct TPostepBezOkna : TPostep {
+    const TMSqlPolaczenie* Polaczenie = nullptr;
+    std::vector<qint64> Znaczniki;
+
+    void Zaznacz()
+    {
+        if (Polaczenie)
+            Znaczniki.push_back(Polaczenie->GetLiczbaPolecen());
+    }
     void UstawTekst1(const QString&) override {}
-    void UstawTekst2(const QString&) override {}
-    void UstawTekst3(const QString&) override {}
-    void UstawProcent(int) override {}
+    void UstawTekst2(const QString&) override { Zaznacz(); }
+    void UstawTekst3(const QString&) override { Zaznacz(); }
+    void UstawProcent(int procent) override
+    {
+        if (procent >= 0)
+            Zaznacz();
+    }
     bool CzyPrzerwac() override { return false; }
     void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+
+    // The statements of the first and the last of the run's last `ile` steps.
+    std::pair<qint64, qint64> PierwszyIOstatni(int ile) const
+    {
+        if (int(Znaczniki.size()) < ile + 1)
+            return {-1, -1};
+        const size_t od = Znaczniki.size() - size_t(ile) - 1;
+        return {Znaczniki[od + 1] - Znaczniki[od], Znaczniki.back() - Znaczniki[Znaczniki.size() - 2]};
+    }
+};
+
+// The engine's own client alone: each text (one statement or several) is sent as it is, and a read's rows are
+// all taken in.
+class TSurowyKlient
+{
+public:
+    virtual ~TSurowyKlient() = default;
+    virtual bool Wykonaj(const QByteArray& sql) = 0;
+};
+
+class TSurowySQLite : public TSurowyKlient
+{
+public:
+    explicit TSurowySQLite(const QString& plik) : FSilnik(plik, {}) {}
+    bool Wykonaj(const QByteArray& sql) override { return FSilnik.Wykonaj(sql.constData()); }
+
+private:
+    TSamSilnikSQLite FSilnik;
+};
+
+class TSurowyPostgres : public TSurowyKlient
+{
+public:
+    explicit TSurowyPostgres(const QString& parametry)
+        : FPolaczenie(PQconnectdb(parametry.toUtf8().constData()))
+    {
+    }
+    ~TSurowyPostgres() override { PQfinish(FPolaczenie); }
+    bool Wykonaj(const QByteArray& sql) override
+    {
+        PGresult* wynik = PQexec(FPolaczenie, sql.constData());
+        const ExecStatusType stan = PQresultStatus(wynik);
+        PQclear(wynik);
+        return stan == PGRES_COMMAND_OK || stan == PGRES_TUPLES_OK;
+    }
+
+private:
+    PGconn* FPolaczenie;
 };
 
 struct Srodowisko {
     QTemporaryDir Katalog;
-    std::unique_ptr<TQORBazaDanych> Baza;
+    std::unique_ptr<TBazaPomiaruPostgres> Serwer;
+    std::unique_ptr<TQORBazaDanych> Plik;
+    TQORBazaDanych* Baza = nullptr;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
-    TMacSetOfIntegers Zaznaczone{LiczbaTowarow};
+    bool Postgres;
 
-    Srodowisko()
+    explicit Srodowisko(bool postgres) : Postgres(postgres)
     {
-        Baza = BazaPomiaru(Katalog, QStringLiteral("grupowe.sqlite"));
+        if (postgres) {
+            Serwer = std::make_unique<TBazaPomiaruPostgres>(Katalog, QStringLiteral("trelvo_grupowe"));
+            Baza = Serwer->Baza.get();
+        } else {
+            Plik = BazaPomiaru(Katalog, QStringLiteral("grupowe.sqlite"));
+            Baza = Plik.get();
+        }
         Ustawienia::Instalacji()->setValue(QStringLiteral("Instalacja/CentralaSieci"), true);
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza.get());
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza);
         Wykazy->WczytajWszystkieGrupy();
         Baza->StartTransakcji();
         Baza->ExecSQL(
@@ -52,113 +139,40 @@ struct Srodowisko {
                            "select i + 1 from n where i < 100000) select i, 'T' || i from n"));
         Baza->ExecSQL(QStringLiteral("insert into SklepFlagi (SklepId, TowId) select 1, TowId from Towar"));
         Baza->KoniecTransakcji();
-        for (int i = 1; i <= LiczbaTowarow; ++i)
-            Zaznaczone.Add(i);
     }
-    QString Plik() const { return Katalog.filePath(QStringLiteral("grupowe.sqlite")); }
-    // Every goods item back to the value before the change, so each run writes them all.
+    std::unique_ptr<TSurowyKlient> Surowy() const
+    {
+        if (Postgres)
+            return std::make_unique<TSurowyPostgres>(Serwer->Parametry());
+        return std::make_unique<TSurowySQLite>(Katalog.filePath(QStringLiteral("grupowe.sqlite")));
+    }
+    // Every goods item back to the value before the change, so each run writes them all; the server is
+    // given its statistics and its space back, as a run on a database in use would find them.
     void Przywroc(const char* sql)
     {
         Baza->ExecSQL(QString::fromLatin1(sql));
         Baza->ExecSQL(QStringLiteral("delete from Zmiana"));
+        if (Postgres)
+            Baza->ExecSQL(QStringLiteral("vacuum analyze"));
     }
 };
 
-Srodowisko& S()
+Srodowisko* S(bool postgres)
 {
-    static Srodowisko s;
-    return s;
+    static std::unique_ptr<Srodowisko> s[2];
+    if (!s[postgres])
+        s[postgres] = std::make_unique<Srodowisko>(postgres);
+    return s[postgres].get();
 }
 
-void GrupaGTU(benchmark::State& stan)
+bool BrakSerwera(benchmark::State& stan, bool postgres)
 {
-    TPostepBezOkna postep;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Przywroc("update Towar set GrupaGTU = null");
-        stan.ResumeTiming();
-        TQORGrupowaZmianaGrupyGTU zmiana(S().Zaznaczone, S().Wykazy.get());
-        zmiana.DoZmiany = S().Zaznaczone;
-        zmiana.NowaWartosc = QStringLiteral("05");
-        zmiana.WykonajZmiane(postep);
-        if (zmiana.IleZmienionych != LiczbaTowarow)
-            stan.SkipWithError("not every goods item was written");
+    if (postgres && qEnvironmentVariableIsEmpty("TRELVO_TEST_PG")) {
+        stan.SkipWithError("TRELVO_TEST_PG is not set");
+        return true;
     }
-    // Per batch: the change rows 204 and 233, the update, the shops' stamps.
-    stan.counters["polecen_na_partie"] = 4;
+    return false;
 }
-BENCHMARK(GrupaGTU)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void ZnacznikMPP(benchmark::State& stan)
-{
-    TPostepBezOkna postep;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Przywroc("delete from Notatki where Kolejnosc = 140");
-        stan.ResumeTiming();
-        TQORGrupowaZmianaMPP zmiana(S().Zaznaczone, S().Wykazy.get());
-        zmiana.DoZmiany = S().Zaznaczone;
-        zmiana.WykonajZmiane(postep);
-        if (zmiana.IleZmienionych != LiczbaTowarow)
-            stan.SkipWithError("not every goods item was written");
-    }
-    // Per batch: the change rows, the delete and insert of row 140, the update, the shops' stamps.
-    stan.counters["polecen_na_partie"] = 5;
-}
-BENCHMARK(ZnacznikMPP)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The reference: sqlite3 alone runs each batch's statements over the same id lists in one transaction.
-void Odniesienie(benchmark::State& stan, const std::vector<const char*>& polecenia, const char* przywroc)
-{
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Przywroc(przywroc);
-        TSamSilnikSQLite silnik(S().Plik(), {});
-        stan.ResumeTiming();
-        for (int od = 1; od <= LiczbaTowarow; od += 100) {
-            QByteArray lista;
-            for (int id = od; id < od + 100; ++id)
-                lista += (id == od ? "" : ", ") + QByteArray::number(id);
-            silnik.Wykonaj("begin");
-            for (const char* p : polecenia)
-                silnik.Wykonaj(QByteArray(p).replace("#", lista).constData());
-            silnik.Wykonaj("commit");
-        }
-    }
-}
-
-void GrupaGTUOdniesienie(benchmark::State& stan)
-{
-    Odniesienie(
-        stan,
-        {"insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId) select 1, getdate(), 204, 9, '', "
-         "TowId "
-         "from Towar where TowId in (#)",
-         "insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId) select 1, getdate(), 233, 9, "
-         "coalesce(GrupaGTU, '') || ' -> ' || '05', TowId from Towar where TowId in (#)",
-         "update Towar set GrupaGTU = '05', Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in (#)",
-         "update SklepFlagi set ZmianaIstotna = getdate() where TowId in (#)"},
-        "update Towar set GrupaGTU = null");
-}
-BENCHMARK(GrupaGTUOdniesienie)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void ZnacznikMPPOdniesienie(benchmark::State& stan)
-{
-    Odniesienie(stan,
-                {"insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId) select 1, getdate(), 204, "
-                 "9, '', TowId "
-                 "from Towar where TowId in (#)",
-                 "delete from Notatki where TowId in (#) and Kolejnosc = 140",
-                 "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) select TowId, 140, '1', 0 from "
-                 "Towar where "
-                 "TowId in (#)",
-                 "update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in (#)",
-                 "update SklepFlagi set ZmianaIstotna = getdate() where TowId in (#)"},
-                "delete from Notatki where Kolejnosc = 140");
-}
-BENCHMARK(ZnacznikMPPOdniesienie)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-constexpr int LiczbaPojedynczych = 10000;
 
 TMacSetOfIntegers Pierwsze(int ile)
 {
@@ -168,108 +182,281 @@ TMacSetOfIntegers Pierwsze(int ile)
     return z;
 }
 
-// The CN code of 10,000 goods, each in its own transaction with its first excise item.
-void KodCN(benchmark::State& stan)
+QByteArray Lista(int od, int ile)
 {
-    TPostepBezOkna postep;
+    QByteArray lista;
+    for (int id = od; id < od + ile; ++id)
+        lista += (id == od ? "" : ", ") + QByteArray::number(id);
+    return lista;
+}
+
+// The change rows of a batch ("#" stands for its id list).
+QByteArray WierszeZmian(const char* akcja, const char* tekst)
+{
+    return QByteArray(
+               "insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId) select 1, getdate(), ") +
+           akcja + ", 9, " + tekst + ", TowId from Towar where TowId in (#)";
+}
+
+const QByteArray StemplSklepow = "update SklepFlagi set ZmianaIstotna = getdate() where TowId in (#)";
+
+// The reference's batches: each batch's statements over its id list, with its begin and commit, in one text.
+bool PartieSurowe(TSurowyKlient& klient, int ile, const std::vector<QByteArray>& polecenia)
+{
+    bool dobrze = true;
+    for (int od = 1; od <= ile; od += Partia) {
+        const QByteArray lista = Lista(od, Partia);
+        QByteArray tekst = "begin;\n";
+        for (const QByteArray& p : polecenia)
+            tekst += QByteArray(p).replace("#", lista) + ";\n";
+        tekst += "commit";
+        dobrze = klient.Wykonaj(tekst) && dobrze;
+    }
+    return dobrze;
+}
+
+// One change: the restore before it (untimed), our run over `ile` goods (false when it did not write them
+// all), and the reference over the same goods.
+struct TPrzebieg {
+    const char* Przywroc;
+    std::function<bool(Srodowisko&, int ile, TPostepBezOkna&)> Nasz;
+    std::function<bool(Srodowisko&, TSurowyKlient&, int ile)> Odniesienie;
+    int Ile;
+    // How many goods a step of the progress covers: a batch, or the CN worker's report every 20 goods.
+    int Krok;
+};
+
+double Sekundy(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void Porownanie(benchmark::State& stan, bool postgres, const TPrzebieg& p, const char* nazwa)
+{
+    if (BrakSerwera(stan, postgres))
+        return;
+    Srodowisko& s = *S(postgres);
+    const TMSqlPolaczenie& polaczenie = s.Baza->GetPolaczenie();
     for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Przywroc("update Towar set KodCN = '1'");
-        TMacSetOfIntegers zaznaczone = Pierwsze(LiczbaPojedynczych);
-        TQORGrupowaZmianaKodCN zmiana(S().Wykazy.get(), zaznaczone);
-        zmiana.ZmianaKodu = true;
-        zmiana.NowyKodCN = QStringLiteral("22030010");
-        stan.ResumeTiming();
-        zmiana.AnalizujBlokady(postep);
-        zmiana.WykonajZmiane(postep);
-        if (zmiana.IleZmienionychKodow != LiczbaPojedynczych)
+        // The statements counted on a small run, then on the measured one below.
+        s.Przywroc(p.Przywroc);
+        TPostepBezOkna maly;
+        maly.Polaczenie = &polaczenie;
+        const qint64 przedMalym = polaczenie.GetLiczbaPolecen();
+        if (!p.Nasz(s, LiczbaMala, maly))
             stan.SkipWithError("not every goods item was written");
-    }
-    stan.counters["polecen_na_towar"] = 2;
-}
-BENCHMARK(KodCN)->Unit(benchmark::kMillisecond)->Iterations(3);
+        const qint64 malyRazem = polaczenie.GetLiczbaPolecen() - przedMalym;
+        const auto [malyPierwszy, malyOstatni] =
+            maly.PierwszyIOstatni(LiczbaMala / p.Krok - (p.Krok < Partia));
 
-void KodCNOdniesienie(benchmark::State& stan)
-{
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Przywroc("update Towar set KodCN = '1'");
-        TSamSilnikSQLite silnik(S().Plik(), {});
-        stan.ResumeTiming();
-        for (int id = 1; id <= LiczbaPojedynczych; ++id) {
-            const QByteArray t = QByteArray::number(id);
-            silnik.Wykonaj("begin");
-            silnik.Wykonaj(
-                ("update Towar set KodCN = '22030010', Zmiana = getdate(), ZmianaIstotna = getdate() "
-                 "where TowId = " +
-                 t)
-                    .constData());
-            silnik.Wykonaj(
-                ("update TowAkcyza set KodCN = '22030010' where Kolejnosc = 0 and TowId = " + t).constData());
-            silnik.Wykonaj("commit");
+        std::vector<double> nasze, odniesienia;
+        std::pair<qint64, qint64> duzy;
+        qint64 duzyRazem = 0;
+        for (int runda = 0; runda < Rund; ++runda) {
+            s.Przywroc(p.Przywroc);
+            TPostepBezOkna postep;
+            postep.Polaczenie = &polaczenie;
+            const qint64 przed = polaczenie.GetLiczbaPolecen();
+            auto start = std::chrono::steady_clock::now();
+            const bool dobrze = p.Nasz(s, p.Ile, postep);
+            nasze.push_back(Sekundy(std::chrono::steady_clock::now() - start));
+            if (!dobrze)
+                stan.SkipWithError("not every goods item was written");
+            duzyRazem = polaczenie.GetLiczbaPolecen() - przed;
+            duzy = postep.PierwszyIOstatni(p.Ile / p.Krok - (p.Krok < Partia));
+
+            s.Przywroc(p.Przywroc);
+            const std::unique_ptr<TSurowyKlient> klient = s.Surowy();
+            start = std::chrono::steady_clock::now();
+            const bool surowoDobrze = p.Odniesienie(s, *klient, p.Ile);
+            odniesienia.push_back(Sekundy(std::chrono::steady_clock::now() - start));
+            if (!surowoDobrze)
+                stan.SkipWithError("a reference statement failed");
         }
+        const auto [pierwszy, ostatni] = duzy;
+        const double nasz = *std::min_element(nasze.begin(), nasze.end());
+        const double odniesienie = *std::min_element(odniesienia.begin(), odniesienia.end());
+        stan.SetIterationTime(nasz);
+        stan.counters["nasz_s"] = nasz;
+        stan.counters["odniesienie_s"] = odniesienie;
+        stan.counters["stosunek"] = nasz / odniesienie;
+        for (int r = 0; r < Rund; ++r) {
+            stan.counters["nasz" + std::to_string(r + 1)] = nasze[size_t(r)];
+            stan.counters["odn" + std::to_string(r + 1)] = odniesienia[size_t(r)];
+        }
+        // Per step of the progress: a batch of 100, or 20 goods of the CN worker.
+        stan.counters["pol_1000_pierwszy"] = double(malyPierwszy);
+        stan.counters["pol_1000_ostatni"] = double(malyOstatni);
+        stan.counters["pol_pierwszy"] = double(pierwszy);
+        stan.counters["pol_ostatni"] = double(ostatni);
+        stan.counters["pol_razem_1000"] = double(malyRazem);
+        stan.counters["pol_razem"] = double(duzyRazem);
+        std::printf("%s %s: ours %.3f %.3f %.3f s, reference %.3f %.3f %.3f s, best %.3f / %.3f = %.2f; "
+                    "statements per %s: 1,000 goods first %lld last %lld, %d goods first %lld last %lld; "
+                    "in all %lld and %lld\n",
+                    nazwa, postgres ? "PostgreSQL" : "SQLite", nasze[0], nasze[1], nasze[2], odniesienia[0],
+                    odniesienia[1], odniesienia[2], nasz, odniesienie, nasz / odniesienie,
+                    p.Krok == Partia ? "batch of 100" : "20 goods", (long long)malyPierwszy,
+                    (long long)malyOstatni, p.Ile, (long long)pierwszy, (long long)ostatni,
+                    (long long)malyRazem, (long long)duzyRazem);
+        std::fflush(stdout);
     }
 }
-BENCHMARK(KodCNOdniesienie)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A deactivation of 10,000 goods with its template and stock checks per goods item.
-void Dezaktywacja(benchmark::State& stan)
+// Our run of a change of the marked goods that writes them all.
+template <class TZmiana, class TUstaw> auto ZmianaZaznaczonych(TUstaw ustaw)
 {
-    TPostepBezOkna postep;
-    const TMacSetOfIntegers zaznaczone = Pierwsze(LiczbaPojedynczych);
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Przywroc("update Towar set Aktywny = 1");
-        TQORGrupowaZmianaStatusuTowaru zmiana(zaznaczone, S().Wykazy.get());
-        zmiana.ZmianaStatusu = true;
-        zmiana.NowyStatusUsuniety = true;
-        stan.ResumeTiming();
+    return [ustaw](Srodowisko& s, int ile, TPostepBezOkna& postep) {
+        const TMacSetOfIntegers zaznaczone = Pierwsze(ile);
+        TZmiana zmiana(zaznaczone, s.Wykazy.get());
+        zmiana.DoZmiany = zaznaczone;
+        ustaw(zmiana);
         zmiana.WykonajZmiane(postep);
-        if (zmiana.IleZmienionych != LiczbaPojedynczych)
-            stan.SkipWithError("not every goods item was written");
-    }
-    stan.counters["polecen_na_partie"] = 3;
+        return zmiana.IleZmienionych == ile;
+    };
 }
-BENCHMARK(Dezaktywacja)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void DezaktywacjaOdniesienie(benchmark::State& stan)
+const TPrzebieg& GTU()
 {
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        S().Przywroc("update Towar set Aktywny = 1");
-        TSamSilnikSQLite silnik(S().Plik(), {});
-        stan.ResumeTiming();
-        // The checks of each goods item, then the batches' statements.
-        for (int id = 1; id <= LiczbaPojedynczych; ++id) {
-            const QByteArray t = QByteArray::number(id);
-            silnik.Wykonaj(("select PW.WzId from PozWz PW, Wzorzec W where PW.TowId = " + t +
-                            " and W.WzId = PW.WzId and W.TypWzorca in (0, 1, 3)")
-                               .constData());
-            silnik.Wykonaj(
-                ("select StanMag, BlokadaMag from Istw where TowId = " + t + " order by TowId, MagId")
-                    .constData());
-        }
-        for (int od = 1; od <= LiczbaPojedynczych; od += 100) {
-            QByteArray lista;
-            for (int id = od; id < od + 100; ++id)
-                lista += (id == od ? "" : ", ") + QByteArray::number(id);
-            silnik.Wykonaj("begin");
-            silnik.Wykonaj(
-                ("insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId) select 1, getdate(), 202, "
-                 "9, '', TowId from Towar where TowId in (" +
-                 lista + ")")
-                    .constData());
-            silnik.Wykonaj(("update SklepFlagi set ZmianaIstotna = getdate() where TowId in (" + lista + ")")
-                               .constData());
-            silnik.Wykonaj(("update Towar set Aktywny = 0, Zmiana = getdate(), ZmianaIstotna = getdate() "
-                            "where TowId in (" +
-                            lista + ")")
-                               .constData());
-            silnik.Wykonaj("commit");
-        }
-    }
+    static const TPrzebieg p{"update Towar set GrupaGTU = null",
+                             ZmianaZaznaczonych<TQORGrupowaZmianaGrupyGTU>(
+                                 [](TQORGrupowaZmianaGrupyGTU& z) { z.NowaWartosc = QStringLiteral("05"); }),
+                             [](Srodowisko&, TSurowyKlient& klient, int ile) {
+                                 return PartieSurowe(
+                                     klient, ile,
+                                     {WierszeZmian("204", "''"),
+                                      WierszeZmian("233", "coalesce(GrupaGTU, '') || ' -> ' || '05'"),
+                                      "update Towar set GrupaGTU = '05', Zmiana = getdate(), ZmianaIstotna = "
+                                      "getdate() where TowId in (#)",
+                                      StemplSklepow});
+                             },
+                             LiczbaTowarow, Partia};
+    return p;
 }
-BENCHMARK(DezaktywacjaOdniesienie)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const TPrzebieg& MPP()
+{
+    static const TPrzebieg p{
+        "delete from Notatki where Kolejnosc = 140",
+        ZmianaZaznaczonych<TQORGrupowaZmianaMPP>([](TQORGrupowaZmianaMPP&) {}),
+        [](Srodowisko&, TSurowyKlient& klient, int ile) {
+            return PartieSurowe(
+                klient, ile,
+                {WierszeZmian("204", "''"), "delete from Notatki where TowId in (#) and Kolejnosc = 140",
+                 "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) select TowId, 140, '1', 0 from "
+                 "Towar "
+                 "where TowId in (#)",
+                 "update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in (#)",
+                 StemplSklepow});
+        },
+        LiczbaTowarow, Partia};
+    return p;
+}
+
+// The CN code goods item by goods item, each in its own transaction with its first excise item.
+const TPrzebieg& KodCN()
+{
+    static const TPrzebieg p{
+        "update Towar set KodCN = '1'",
+        [](Srodowisko& s, int ile, TPostepBezOkna& postep) {
+            TMacSetOfIntegers zaznaczone = Pierwsze(ile);
+            TQORGrupowaZmianaKodCN zmiana(s.Wykazy.get(), zaznaczone);
+            zmiana.ZmianaKodu = true;
+            zmiana.NowyKodCN = QStringLiteral("22030010");
+            zmiana.AnalizujBlokady(postep);
+            zmiana.WykonajZmiane(postep);
+            return zmiana.IleZmienionychKodow == ile;
+        },
+        [](Srodowisko&, TSurowyKlient& klient, int ile) {
+            bool dobrze = true;
+            for (int id = 1; id <= ile; ++id) {
+                const QByteArray t = QByteArray::number(id);
+                dobrze = klient.Wykonaj("begin;\nupdate Towar set KodCN = '22030010', Zmiana = getdate(), "
+                                        "ZmianaIstotna = getdate() where TowId = " +
+                                        t +
+                                        ";\nupdate TowAkcyza set KodCN = '22030010' where Kolejnosc = 0 and "
+                                        "TowId = " +
+                                        t + ";\ncommit") &&
+                         dobrze;
+            }
+            return dobrze;
+        },
+        LiczbaPojedynczych, 20};
+    return p;
+}
+
+// A deactivation with its template and stock checks per goods item, then the batches.
+const TPrzebieg& Dezaktywacja()
+{
+    static const TPrzebieg p{
+        "update Towar set Aktywny = 1",
+        [](Srodowisko& s, int ile, TPostepBezOkna& postep) {
+            const TMacSetOfIntegers zaznaczone = Pierwsze(ile);
+            TQORGrupowaZmianaStatusuTowaru zmiana(zaznaczone, s.Wykazy.get());
+            zmiana.ZmianaStatusu = true;
+            zmiana.NowyStatusUsuniety = true;
+            zmiana.WykonajZmiane(postep);
+            return zmiana.IleZmienionych == ile;
+        },
+        [](Srodowisko&, TSurowyKlient& klient, int ile) {
+            bool dobrze = true;
+            for (int id = 1; id <= ile; ++id) {
+                const QByteArray t = QByteArray::number(id);
+                dobrze = klient.Wykonaj("select PW.WzId from PozWz PW, Wzorzec W where PW.TowId = " + t +
+                                        " and W.WzId = PW.WzId and W.TypWzorca in (0, 1, 3)") &&
+                         dobrze;
+                dobrze = klient.Wykonaj("select StanMag, BlokadaMag from Istw where TowId = " + t +
+                                        " order by TowId, MagId") &&
+                         dobrze;
+            }
+            return PartieSurowe(
+                       klient, ile,
+                       {WierszeZmian("202", "''"), StemplSklepow,
+                        "update Towar set Aktywny = 0, Zmiana = getdate(), ZmianaIstotna = getdate() "
+                        "where TowId in (#)"}) &&
+                   dobrze;
+        },
+        LiczbaPojedynczych, Partia};
+    return p;
+}
+
+void GrupaGTU(benchmark::State& stan, bool postgres)
+{
+    Porownanie(stan, postgres, GTU(), "GTU");
+}
+void ZnacznikMPP(benchmark::State& stan, bool postgres)
+{
+    Porownanie(stan, postgres, MPP(), "MPP");
+}
+void ZmianaKoduCN(benchmark::State& stan, bool postgres)
+{
+    Porownanie(stan, postgres, KodCN(), "KodCN");
+}
+void DezaktywacjaTowarow(benchmark::State& stan, bool postgres)
+{
+    Porownanie(stan, postgres, Dezaktywacja(), "Dezaktywacja");
+}
+
+BENCHMARK_CAPTURE(GrupaGTU, SQLite, false)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(ZnacznikMPP, SQLite, false)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(ZmianaKoduCN, SQLite, false)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(DezaktywacjaTowarow, SQLite, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(GrupaGTU, PostgreSQL, true)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(ZnacznikMPP, PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(ZmianaKoduCN, PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(DezaktywacjaTowarow, PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 } // namespace
 

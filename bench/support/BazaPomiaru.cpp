@@ -44,6 +44,11 @@ TBazaPomiaruPostgres::TBazaPomiaruPostgres(const QTemporaryDir& katalog, const Q
     Baza = Zaloguj(FNazwa);
 }
 
+QString TBazaPomiaruPostgres::Parametry() const
+{
+    return qEnvironmentVariable("TRELVO_TEST_PG") + QStringLiteral(" dbname=") + FNazwa;
+}
+
 TBazaPomiaruPostgres::~TBazaPomiaruPostgres()
 {
     Baza.reset();
