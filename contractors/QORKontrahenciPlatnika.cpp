@@ -38,7 +38,8 @@ int PlatnikZTypu(const QString& typ)
     return liczba ? id : -1;
 }
 
-// The last of the contractor's link rows of the kind wins.
+// The last of the contractor's link rows of the kind wins: the last written, whichever way the engine reads
+// the rows.
 bool ZnajdzPlatnikaWBazie(TDmQORWDWykazy* wykazy, int kontrId, int rodzaj, int& platnikId)
 {
     platnikId = -1;
@@ -46,7 +47,7 @@ bool ZnajdzPlatnikaWBazie(TDmQORWDWykazy* wykazy, int kontrId, int rodzaj, int& 
         return false;
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela\r\nand Id = :Id"_s);
+    q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela\r\nand Id = :Id order by ZasobId"_s);
     q.ParamByName(u"Tabela"_s).SetAsInteger(TabelaPowiazan);
     q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
     q.Open();

@@ -187,7 +187,8 @@ QString TQorAktual::PodajNotatkeTowaru(int towId, int pozycja)
 bool TQorAktual::PodajPlatnika(int kontrId, QChar litera, int& platnikId)
 {
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela and Id = :Id"_s);
+    // The last link row of the kind wins: the last written, whichever way the engine reads the rows.
+    q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela and Id = :Id order by ZasobId"_s);
     q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
     q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
     q.Open();

@@ -85,7 +85,10 @@ TEST_P(WystawZleceniaTest, OdpowiedzDecydujeOOczekujacych)
                                Przypadek{TxTools::idYes, 7, 3}}) {
         SCOPED_TRACE(p.Odpowiedz);
         Baza().ExecSQL(u"delete from Zmiana"_s);
-        Baza().ExecSQL(u"delete from KasPar where ParNazwa <> :Z"_s, {{u"Z"_s, u"_Z"_s + Oczekujace}});
+        // Order ids count per device, so another device's order made in the same millisecond has the same
+        // name as the waiting one.
+        Baza().ExecSQL(u"delete from KasPar where not (KasaId = :K and ParNazwa = :Z)"_s,
+                       {{u"K"_s, Kasy.GetValues(1)}, {u"Z"_s, u"_Z"_s + Oczekujace}});
         Pytania.clear();
         Odpowiedz = p.Odpowiedz;
         QStringList zlecenia;
@@ -106,8 +109,8 @@ TEST_P(WystawZleceniaTest, OdpowiedzDecydujeOOczekujacych)
             EXPECT_EQ(ZmianyTabeli(6).first(), u"543:%1:WSZYST_T"_s.arg(Kasy.GetValues(0)));
         }
         // Put the waiting order back for the next answer.
-        Baza().ExecSQL(u"update KasPar set ParWartosc = 'W;E' where ParNazwa = :Z"_s,
-                       {{u"Z"_s, u"_Z"_s + Oczekujace}});
+        Baza().ExecSQL(u"update KasPar set ParWartosc = 'W;E' where KasaId = :K and ParNazwa = :Z"_s,
+                       {{u"K"_s, Kasy.GetValues(1)}, {u"Z"_s, u"_Z"_s + Oczekujace}});
     }
 }
 
