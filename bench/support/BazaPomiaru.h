@@ -21,6 +21,8 @@ public:
     TBazaPomiaruPostgres& operator=(const TBazaPomiaruPostgres&) = delete;
 
     std::unique_ptr<TQORBazaDanych> Baza;
+    // The libpq connection string of the database, for a reference of its own on it.
+    QString Parametry() const;
 
 private:
     QString FNazwa;
