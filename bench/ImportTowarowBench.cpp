@@ -18,6 +18,7 @@
 #include "app/engine/QorAktual.h"
 #include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
 #include "bench/support/SamSilnikPostgres.h"
@@ -821,16 +822,8 @@ void BM_SamSilnikPelnych(benchmark::State& stan)
 BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The same runs on the PostgreSQL server scripts/pg-cluster starts, each in a new database of the server; a
-// run without the server is skipped with a message.
-bool BezSerwera(benchmark::State& stan)
-{
-    if (!qEnvironmentVariable("TRELVO_TEST_PG").isEmpty())
-        return false;
-    stan.SkipWithError("no PostgreSQL server: TRELVO_TEST_PG is not set (source scripts/pg-cluster)");
-    return true;
-}
-
-// The shortest runs on the server of new goods and of price updates, for the ratios.
+// run without the server is skipped with a message. The shortest runs there of new goods and of price
+// updates, for the ratios.
 double CzasNowychPostgres = 0;
 double CzasZmianPostgres = 0;
 
@@ -908,23 +901,6 @@ private:
 
     TSamSilnikPostgres S;
 };
-
-// One timed run of an engine alone on the server, our time over its printed; false when it did not start or
-// a statement failed, the benchmark skipped with the reason. The database's drop after the run is no part of
-// its time.
-template <class TSilnik> bool ZmierzNaSerwerze(benchmark::State& stan, TSilnik& silnik, double naszCzas)
-{
-    if (!silnik.Silnik().Gotowy()) {
-        stan.SkipWithError(("the engine alone did not start: " + silnik.Silnik().Blad()).constData());
-        return false;
-    }
-    double czas = 0;
-    if (!ZmierzSilnik(
-            stan, [&] { return silnik.Importuj(); }, naszCzas, &czas))
-        return false;
-    stan.SetIterationTime(czas);
-    return true;
-}
 
 // The engine alone into a new database of the server with the import's unit, warehouse and assortments; our
 // shortest run of new goods on the server over its time.

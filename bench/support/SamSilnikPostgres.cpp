@@ -2,6 +2,7 @@
 
 #include <QByteArrayList>
 #include <QRegularExpression>
+#include <QtGlobal>
 #include <libpq-fe.h>
 
 namespace
@@ -28,6 +29,16 @@ QByteArray TekstSerwera(const char* tekst, QByteArrayList& znaczniki)
 }
 
 } // namespace
+
+QByteArray TSamSilnikPostgres::Niedostepny()
+{
+    const QByteArray serwer = qgetenv("TRELVO_TEST_PG");
+    if (serwer.isEmpty())
+        return "TRELVO_TEST_PG is not set (source scripts/pg-cluster)";
+    if (PQping(serwer.constData()) != PQPING_OK)
+        return "the server TRELVO_TEST_PG names does not answer: " + serwer;
+    return {};
+}
 
 TSamSilnikPostgres::TSamSilnikPostgres(const QString& parametryPolaczenia,
                                        const std::vector<const char*>& teksty)

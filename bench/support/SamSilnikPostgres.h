@@ -22,12 +22,20 @@ public:
     TSamSilnikPostgres(const TSamSilnikPostgres&) = delete;
     TSamSilnikPostgres& operator=(const TSamSilnikPostgres&) = delete;
 
+    // Why the server TRELVO_TEST_PG names cannot be used; empty when it answers.
+    static QByteArray Niedostepny();
+
     // False when the server was not reached or a statement did not prepare; Blad says why.
     bool Gotowy() const { return FGotowy; }
     const QByteArray& Blad() const { return FBlad; }
     // The values of a statement's next run, by the number Numer gives less one; a null array is NULL.
     std::vector<QByteArray>& Wartosci(int polecenie) { return FPolecenia[size_t(polecenie)].Wartosci; }
     int Numer(int polecenie, const char* nazwa) const;
+    // The value of a named mark (":Nazwa") for the statement's next run.
+    void Ustaw(int polecenie, const char* nazwa, const QByteArray& wartosc)
+    {
+        Wartosci(polecenie)[size_t(Numer(polecenie, nazwa) - 1)] = wartosc;
+    }
     // Sends the statement with its values, its answer read later.
     void Wyslij(int polecenie);
     // Sends the statement and waits for its answer and every one before it: the first column of its first
