@@ -9,13 +9,19 @@
 // straight on the engine into a fresh database of the same schema: the least any import issuing them could
 // take. A second engine-alone run does the same for the price updates: the statements a one-price update
 // costs, over a database the clean file's import filled.
+// The new goods and the price updates run on the PostgreSQL server scripts/pg-cluster starts as well, each
+// beside its engine alone there: the statements the import issues on the server, prepared once through libpq,
+// the writes the data layer queues sent in its pipeline; and psql's "\copy" of the clean file into a table of
+// 79 text columns. Without the server those runs are skipped with a message.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
+#include "bench/support/SamSilnikPostgres.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -23,6 +29,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -44,7 +51,7 @@ constexpr int LiczbaPol = 79;
 
 enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne };
 
-// The statements both engine-alone runs issue: the code look-up, the check before saving, a change row.
+// The statements every engine-alone run issues: the code look-up, the check before saving, a change row.
 const char* const TekstSzukaniaKodu =
     R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
        union all
@@ -55,6 +62,83 @@ const char* const TekstSprawdzenia =
 const char* const TekstZmiany =
     R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
        values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))";
+
+// The other statements of the engine-alone runs, on either engine, as the import issues them.
+const char* const TekstSkrotu =
+    R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
+       union all
+       select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
+                  where T.TowId = KD.TowId and KD.Skrot = ?1 limit 1) as D)";
+const char* const TekstNowegoTowaru =
+    R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
+       KodGlownyCentralny, TypTowaru, Indeks1, Indeks2, Opis1, Opis2, Opis3, Opis4, TermWazn, Marza,
+       HurtRabat, NocNarzut, OpcjaMarzy, OpcjaRabatu, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc,
+       CenaDod, CenaOtwarta, PoziomCen, PrefPLU, Stawka, IleWZgrzewce, IleWCalosci, KodZgrzewki,
+       Aktywny, Waga, Szerokosc, Wysokosc, Glebokosc, CKU, KodCN, BlokDostawcow, BlokCenyZak,
+       BlokCenSp, BlokZmian, Rezerwa1, Rezerwa2, SledzPartii, ObslugaPartii, NrDrukarki, Akcyzowy,
+       Przeznaczenie, UkrycNaKasie, StatusZam, NowoscOd, NowoscPrzez, WysylacNaSklepInternetowy,
+       MinCenaSp, GrupaGTU, KrajIdPochodzenia, Zywnosc, Zmiana, ZmianaIstotna)
+       values (?1, NULL, ?2, NULL, NULL, ?3, ?3, ?4, NULL, NULL, 0, '', '', '', '', '', '', 0, 0.0, 0.0,
+       0.0, 1, 0, 1, 0.0, ?5, 0.0, 0.0, 0.0, 0, 1, 0, 2300, 0.0, 0.0, '', 1, 0, 0, 0, 0, '', '', 0, 0,
+       0, 0, '0;0.0;', '0.0;0.0;0.0;0.0', 0, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, '', NULL,
+       NULL, getdate(), getdate()))";
+const char* const TekstNotatki =
+    "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (?1, ?2, ?3, 0)";
+const char* const TekstStanow =
+    R"(insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)
+       select distinct MagId, CAST(?1 AS INTEGER), 0.0, 0.0, CAST(0.0 AS NUMERIC(15,4)),
+          CAST(0.0 AS NUMERIC(15,4)), CAST(0.0 AS NUMERIC(15,4))
+       from Magazyn)";
+const char* const TekstWierszaTowaru =
+    R"(select T.*,
+       (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 29 LIMIT 1) as NrDrukarek,
+       (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 142 LIMIT 1) as Lokalizacja,
+       (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 144 LIMIT 1) as NazwaBotaniczna,
+       P.OpakId, P.IleWOpak, P.Tandem
+       from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)
+       where T.TowId = ?1)";
+const char* const TekstKas = "select count(*) as Ile from KasTow where TowId = ?1 and FlagaExp <> -1";
+const char* const TekstKodowDod =
+    R"(select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,
+       (select count(*) from KasTow where KodWyslany = KodDod.Kod and FlagaExp <> -1) as Wyslany
+       from KodDod where TowId = ?1 order by Kolejnosc asc)";
+const char* const TekstSkrotuInnego =
+    R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar
+                    where Skrot = ?1 and TowId <> ?2 limit 1) as G
+       union all
+       select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
+                  where T.TowId = KD.TowId and KD.Skrot = ?1 and T.TowId <> ?2 limit 1) as D)";
+const char* const TekstNotatek =
+    "select Kolejnosc, Tekst, KoniecLinii from Notatki where TowId = ?1 order by Kolejnosc";
+const char* const TekstZapisuCeny =
+    R"(update Towar set Producent = NULL, Opis1 = '', Opis2 = '', Opis3 = '', Opis4 = '', TermWazn = 0,
+       Marza = 0.0, HurtRabat = 0.0, NocNarzut = 0.0, OpcjaMarzy = 1, OpcjaRabatu = 0,
+       OpcjaNarzutu = 1, CenaEw = 0.0, CenaDet = ?1, CenaHurt = 0.0, CenaNoc = 0.0, CenaDod = 0.0,
+       CenaOtwarta = 0, PrefPlu = 0, IleWZgrzewce = 0.0, IleWCalosci = 0.0, Waga = 0, Szerokosc = 0,
+       Wysokosc = 0, Glebokosc = 0, BlokDostawcow = 0, BlokCenyZak = 0, BlokCenSp = 0, BlokZmian = 0,
+       Rezerwa1 = '0;0.0;', Rezerwa2 = '0.0;0.0;0.0;0.0', SledzPartii = 0, ObslugaPartii = NULL,
+       NrDrukarki = NULL, Akcyzowy = 0, Przeznaczenie = 0, UkrycNaKasie = 0, StatusZam = 0,
+       NowoscOd = NULL, NowoscPrzez = NULL, WysylacNaSklepInternetowy = NULL, MinCenaSp = NULL,
+       GrupaGTU = '', KrajIdPochodzenia = NULL, Zywnosc = NULL, Zmiana = getdate(),
+       ZmianaIstotna = getdate()
+       where TowId = ?2)";
+const char* const TekstBezStanu =
+    R"(select M.MagId from Magazyn M
+       where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = ?1) limit 1)";
+const char* const TekstCenKas = "update KasTow set ZmianyCen = 1 where TowId = ?1";
+
+// Statements the import issues on PostgreSQL beside those (a goods item's own statements there are taken from
+// the server's statement log of an import run).
+const char* const TekstKoduTowaru =
+    R"(select * from (select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce as Ilosc
+                      from Towar where Kod = ?1 limit 1) as G
+       union all
+       select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,
+                             KD.IleWKodzie as Ilosc
+                      from Towar T, KodDod KD where KD.Kod = ?1 and KD.TowId = T.TowId limit 1) as D)";
+const char* const TekstKasy = "select KasaId from KasTow where TowId = ?1 and FlagaExp <> -1 LIMIT 1";
+const char* const TekstCzasu = "select getdate() as Czas";
+const char* const TekstPowiazan = "delete from Powiazanie where TowId = ?1";
 
 // One own-format line per goods item; `cena` is the retail price, every hundredth record of the bad file
 // is bad in one of three ways.
@@ -155,16 +239,25 @@ Pliki& P()
     return p;
 }
 
-// A fresh database of its own.
+// A fresh database of its own: an SQLite file, or a new database on the PostgreSQL server TRELVO_TEST_PG
+// names.
 struct Baza {
     QTemporaryDir Katalog;
-    std::unique_ptr<TQORBazaDanych> Polaczenie;
+    std::unique_ptr<TBazaPomiaruPostgres> Serwer;
+    std::unique_ptr<TQORBazaDanych> Plik;
+    TQORBazaDanych* Polaczenie = nullptr;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
 
-    Baza()
+    explicit Baza(bool postgres = false)
     {
-        Polaczenie = BazaPomiaru(Katalog, QStringLiteral("import.sqlite"));
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Polaczenie.get());
+        if (postgres) {
+            Serwer = std::make_unique<TBazaPomiaruPostgres>(Katalog, QStringLiteral("trelvo_import_towarow"));
+            Polaczenie = Serwer->Baza.get();
+        } else {
+            Plik = BazaPomiaru(Katalog, QStringLiteral("import.sqlite"));
+            Polaczenie = Plik.get();
+        }
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Polaczenie);
         // Adding units is off, so that an unknown one rejects its record: the file's one is there.
         Polaczenie->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
     }
@@ -194,7 +287,7 @@ struct Baza {
         // The realistic records' stock goes to both warehouses.
         if (zeStanami)
             opcje.UstawOpcje(QStringLiteral("ParImportStanow"), QStringLiteral("1#2"));
-        TQorAktual praca(Polaczenie.get(), Wykazy.get(), obsluga, opcje);
+        TQorAktual praca(Polaczenie, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
@@ -216,14 +309,14 @@ void Najkrotszy(double& najkrotszy, double czas)
 }
 
 // A run of the file into a fresh database; its counters, and its time in seconds (the run alone).
-TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas)
+TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false)
 {
     // The files are written before the first run, not in its time; they and the databases of the runs
     // before are on the disk first: the kernel would write them out while this run is timed, and the two
     // runs compared would pay for different amounts of it.
     P();
     ::sync();
-    auto baza = std::make_unique<Baza>();
+    auto baza = std::make_unique<Baza>(postgres);
     QElapsedTimer zegar;
     zegar.start();
     const TQorAktual::TLiczniki l = baza->Importuj(plik);
@@ -247,16 +340,22 @@ bool OdrzuconeSameBledne(const TQorAktual::TLiczniki& l)
     return l.PominieteTowary == LiczbaTowarow / 100 && l.DodaneTowary == LiczbaTowarow - LiczbaTowarow / 100;
 }
 
-void BM_NoweTowary(benchmark::State& stan)
+// The clean file into a fresh database of either engine; its shortest run goes to `najkrotszy`.
+void PomiarNowych(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
         double czas = 0;
-        if (!WszystkieDodane(Uruchom(Nowe, czas)))
+        if (!WszystkieDodane(Uruchom(Nowe, czas, postgres)))
             stan.SkipWithError("not every goods item was added");
-        Najkrotszy(CzasNowych, czas);
+        Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
     Licz(stan);
+}
+
+void BM_NoweTowary(benchmark::State& stan)
+{
+    PomiarNowych(stan, false, CzasNowych);
 }
 BENCHMARK(BM_NoweTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -285,29 +384,35 @@ BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseMa
 double CzasZmian = 0;
 
 // A fresh database holding the clean file's goods, which the update runs find.
-std::unique_ptr<Baza> BazaZNowymi()
+std::unique_ptr<Baza> BazaZNowymi(bool postgres = false)
 {
     P();
-    auto baza = std::make_unique<Baza>();
+    auto baza = std::make_unique<Baza>(postgres);
     baza->Importuj(Nowe);
     ::sync();
     return baza;
 }
 
-void BM_ZmianyCen(benchmark::State& stan)
+// The update file over the clean file's goods on either engine; its shortest run goes to `najkrotszy`.
+void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
-        auto baza = BazaZNowymi();
+        auto baza = BazaZNowymi(postgres);
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (l.PoprawioneTowary != LiczbaTowarow)
             stan.SkipWithError("not every goods item was updated");
-        Najkrotszy(CzasZmian, czas);
+        Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
     Licz(stan);
+}
+
+void BM_ZmianyCen(benchmark::State& stan)
+{
+    PomiarZmian(stan, false, CzasZmian);
 }
 BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -392,35 +497,17 @@ class TSamSilnik
 {
 public:
     explicit TSamSilnik(const QString& plik)
-        : S(plik,
-            {
-                TekstSzukaniaKodu,
-                R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
-               union all
-               select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
-                              where T.TowId = KD.TowId and KD.Skrot = ?1 limit 1) as D)",
-                "savepoint ZapisTowaru",
-                TekstSprawdzenia,
-                R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
-                   KodGlownyCentralny, TypTowaru, Indeks1, Indeks2, Opis1, Opis2, Opis3, Opis4, TermWazn, Marza,
-                   HurtRabat, NocNarzut, OpcjaMarzy, OpcjaRabatu, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc,
-                   CenaDod, CenaOtwarta, PoziomCen, PrefPLU, Stawka, IleWZgrzewce, IleWCalosci, KodZgrzewki,
-                   Aktywny, Waga, Szerokosc, Wysokosc, Glebokosc, CKU, KodCN, BlokDostawcow, BlokCenyZak,
-                   BlokCenSp, BlokZmian, Rezerwa1, Rezerwa2, SledzPartii, ObslugaPartii, NrDrukarki, Akcyzowy,
-                   Przeznaczenie, UkrycNaKasie, StatusZam, NowoscOd, NowoscPrzez, WysylacNaSklepInternetowy,
-                   MinCenaSp, GrupaGTU, KrajIdPochodzenia, Zywnosc, Zmiana, ZmianaIstotna)
-               values (?1, NULL, ?2, NULL, NULL, ?3, ?3, ?4, NULL, NULL, 0, '', '', '', '', '', '', 0, 0.0, 0.0,
-                   0.0, 1, 0, 1, 0.0, ?5, 0.0, 0.0, 0.0, 0, 1, 0, 2300, 0.0, 0.0, '', 1, 0, 0, 0, 0, '', '', 0, 0,
-                   0, 0, '0;0.0;', '0.0;0.0;0.0;0.0', 0, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, '', NULL,
-                   NULL, getdate(), getdate()))",
-                "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (?1, ?2, ?3, 0)",
-                R"(insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)
-               select distinct MagId, CAST(?1 AS INTEGER), 0.0, 0.0, CAST(0.0 AS NUMERIC(15,4)),
-                      CAST(0.0 AS NUMERIC(15,4)), CAST(0.0 AS NUMERIC(15,4))
-               from Magazyn)",
-                TekstZmiany,
-                "release savepoint ZapisTowaru",
-            })
+        : S(plik, {
+                      TekstSzukaniaKodu,
+                      TekstSkrotu,
+                      "savepoint ZapisTowaru",
+                      TekstSprawdzenia,
+                      TekstNowegoTowaru,
+                      TekstNotatki,
+                      TekstStanow,
+                      TekstZmiany,
+                      "release savepoint ZapisTowaru",
+                  })
     {
     }
 
@@ -474,6 +561,17 @@ private:
     TSamSilnikSQLite S;
 };
 
+// What the engine alone's new goods find, which the import adds as it goes: the unit, a warehouse and the
+// fifty assortments.
+void DodajSlownikiSilnika(TQORBazaDanych& baza)
+{
+    baza.ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
+    baza.ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Magazyn nr 1')"));
+    for (int i = 0; i < 50; ++i)
+        baza.ExecSQL(QStringLiteral("insert into Asort (Nazwa) values (:Nazwa)"),
+                     {{QStringLiteral("Nazwa"), QStringLiteral("Asortyment %1").arg(i)}});
+}
+
 // The engine alone into a fresh database with the import's warehouse, assortments and unit; our time over
 // its.
 void BM_SamSilnik(benchmark::State& stan)
@@ -483,12 +581,7 @@ void BM_SamSilnik(benchmark::State& stan)
         QTemporaryDir katalog;
         const QString plik = katalog.filePath(QStringLiteral("silnik.sqlite"));
         {
-            auto baza = BazaPomiaru(katalog, QStringLiteral("silnik.sqlite"));
-            baza->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
-            baza->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Magazyn nr 1')"));
-            for (int i = 0; i < 50; ++i)
-                baza->ExecSQL(QStringLiteral("insert into Asort (Nazwa) values (:Nazwa)"),
-                              {{QStringLiteral("Nazwa"), QStringLiteral("Asortyment %1").arg(i)}});
+            DodajSlownikiSilnika(*BazaPomiaru(katalog, QStringLiteral("silnik.sqlite")));
         }
         TSamSilnik silnik(plik);
         ::sync();
@@ -510,49 +603,25 @@ class TSamSilnikZmian
 {
 public:
     explicit TSamSilnikZmian(const QString& plik)
-        : S(plik,
-            {
-                TekstSzukaniaKodu,
-                R"(select T.*,
-                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 29 LIMIT 1) as NrDrukarek,
-                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 142 LIMIT 1) as Lokalizacja,
-                   (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 144 LIMIT 1) as NazwaBotaniczna,
-                   P.OpakId, P.IleWOpak, P.Tandem
-               from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)
-               where T.TowId = ?1)",
-                "select count(*) as Ile from KasTow where TowId = ?1 and FlagaExp <> -1",
-                R"(select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,
-                   (select count(*) from KasTow where KodWyslany = KodDod.Kod and FlagaExp <> -1) as Wyslany
-               from KodDod where TowId = ?1 order by Kolejnosc asc)",
-                R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar
-                                where Skrot = ?1 and TowId <> ?2 limit 1) as G
-               union all
-               select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
-                              where T.TowId = KD.TowId and KD.Skrot = ?1 and T.TowId <> ?2 limit 1) as D)",
-                "select Kolejnosc, Tekst, KoniecLinii from Notatki where TowId = ?1 order by Kolejnosc",
-                R"(select A.*,
+        : S(plik, {
+                      TekstSzukaniaKodu,
+                      TekstWierszaTowaru,
+                      TekstKas,
+                      TekstKodowDod,
+                      TekstSkrotuInnego,
+                      TekstNotatek,
+                      R"(select A.*,
                    (select Sciezka from Zasob where Tabela = 1052 and Id = A.AsId and Typ = 'TREE_PARENT'
                     limit 1) as RodzicAsId
                from Asort A where A.AsId = ?1)",
-                "savepoint ZapisTowaru",
-                TekstSprawdzenia,
-                TekstZmiany,
-                R"(update Towar set Producent = NULL, Opis1 = '', Opis2 = '', Opis3 = '', Opis4 = '', TermWazn = 0,
-                   Marza = 0.0, HurtRabat = 0.0, NocNarzut = 0.0, OpcjaMarzy = 1, OpcjaRabatu = 0,
-                   OpcjaNarzutu = 1, CenaEw = 0.0, CenaDet = ?1, CenaHurt = 0.0, CenaNoc = 0.0, CenaDod = 0.0,
-                   CenaOtwarta = 0, PrefPlu = 0, IleWZgrzewce = 0.0, IleWCalosci = 0.0, Waga = 0, Szerokosc = 0,
-                   Wysokosc = 0, Glebokosc = 0, BlokDostawcow = 0, BlokCenyZak = 0, BlokCenSp = 0, BlokZmian = 0,
-                   Rezerwa1 = '0;0.0;', Rezerwa2 = '0.0;0.0;0.0;0.0', SledzPartii = 0, ObslugaPartii = NULL,
-                   NrDrukarki = NULL, Akcyzowy = 0, Przeznaczenie = 0, UkrycNaKasie = 0, StatusZam = 0,
-                   NowoscOd = NULL, NowoscPrzez = NULL, WysylacNaSklepInternetowy = NULL, MinCenaSp = NULL,
-                   GrupaGTU = '', KrajIdPochodzenia = NULL, Zywnosc = NULL, Zmiana = getdate(),
-                   ZmianaIstotna = getdate()
-               where TowId = ?2)",
-                R"(select M.MagId from Magazyn M
-               where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = ?1) limit 1)",
-                "update KasTow set ZmianyCen = 1 where TowId = ?1",
-                "release savepoint ZapisTowaru",
-            })
+                      "savepoint ZapisTowaru",
+                      TekstSprawdzenia,
+                      TekstZmiany,
+                      TekstZapisuCeny,
+                      TekstBezStanu,
+                      TekstCenKas,
+                      "release savepoint ZapisTowaru",
+                  })
     {
     }
 
@@ -751,6 +820,252 @@ void BM_SamSilnikPelnych(benchmark::State& stan)
     Licz(stan);
 }
 BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same runs on the PostgreSQL server scripts/pg-cluster starts, each in a new database of the server; a
+// run without the server is skipped with a message. The shortest runs there of new goods and of price
+// updates, for the ratios.
+double CzasNowychPostgres = 0;
+double CzasZmianPostgres = 0;
+
+void BM_NoweTowaryPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarNowych(stan, true, CzasNowychPostgres);
+}
+BENCHMARK(BM_NoweTowaryPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The engine alone on PostgreSQL for a new goods item of the clean file: the statements the import issues
+// there (the server's statement log of an import run), in its order: the code look-up, the short-name check
+// twice, the savepoint, the check before saving, the short-name check, the code's goods look-up, the goods
+// row with the id it reports, the notes, the stock, the change rows and the release. Each is prepared once on
+// a libpq connection of its own. The notes and the change rows, which the data layer queues, are only sent
+// and go with the next statement waited for; every other statement waits for its answer, as the data layer's
+// do.
+class TSamSilnikNaSerwerze
+{
+public:
+    explicit TSamSilnikNaSerwerze(const QString& parametry)
+        : S(parametry, {TekstSzukaniaKodu, TekstSkrotu, "savepoint ZapisTowaru", TekstSprawdzenia,
+                        TekstKoduTowaru, NowyTowarZId().constData(), TekstNotatki, TekstStanow, TekstZmiany,
+                        "release savepoint ZapisTowaru"})
+    {
+    }
+
+    const TSamSilnikPostgres& Silnik() const { return S; }
+
+    // The clean file's records into the database; false when a statement failed or found what it should not.
+    bool Importuj()
+    {
+        return S.Partiami(LiczbaTowarow, [&](int i) {
+            const QByteArray kod = QByteArray::number(1000000 + i);
+            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
+            const QByteArray asId = QByteArray::number(i % 50 + 1);
+            S.Wartosci(Kod) = {kod};
+            S.Wartosci(Skrot) = {nazwa};
+            S.Wartosci(Sprawdzenie) = {asId, "1"};
+            S.Wartosci(KodTowaru) = {kod};
+            S.Wartosci(Towar) = {asId, "1", nazwa, kod, "12.5"};
+            if (S.Czytaj(Kod) != 0 || S.Czytaj(Skrot) != 0 || S.Czytaj(Skrot) != 0 ||
+                S.Czytaj(Savepoint) < 0 || S.Czytaj(Sprawdzenie) != 1 || S.Czytaj(Skrot) != 0 ||
+                S.Czytaj(KodTowaru) != 0)
+                return false;
+            const long long id = S.Czytaj(Towar);
+            if (id <= 0)
+                return false;
+            const QByteArray towId = QByteArray::number(id);
+            const std::pair<QByteArray, QByteArray> notatki[] = {{"136", "0"}, {"33", "0;0;0;0;0;0;0"}};
+            for (const auto& [kolejnosc, tekst] : notatki) {
+                S.Wartosci(Notatki) = {towId, kolejnosc, tekst};
+                S.Wyslij(Notatki);
+            }
+            S.Wartosci(Istw) = {towId};
+            if (S.Czytaj(Istw) < 0)
+                return false;
+            const std::pair<QByteArray, QByteArray> zmiany[] = {{"201", nazwa}, {"219", ""}};
+            for (const auto& [akcja, tekst] : zmiany) {
+                S.Wartosci(Zmiana) = {akcja, tekst, towId};
+                S.Wyslij(Zmiana);
+            }
+            return S.Czytaj(Release) >= 0;
+        });
+    }
+
+private:
+    enum TPolecenie { Kod, Skrot, Savepoint, Sprawdzenie, KodTowaru, Towar, Notatki, Istw, Zmiana, Release };
+
+    static const QByteArray& NowyTowarZId()
+    {
+        static const QByteArray tekst = QByteArray(TekstNowegoTowaru) + "\nRETURNING TowId";
+        return tekst;
+    }
+
+    TSamSilnikPostgres S;
+};
+
+// The engine alone into a new database of the server with the import's unit, warehouse and assortments; our
+// shortest run of new goods on the server over its time.
+void BM_SamSilnikPostgres(benchmark::State& stan)
+{
+    if (BezSerwera(stan))
+        return;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        QTemporaryDir katalog;
+        TBazaPomiaruPostgres serwer(katalog, QStringLiteral("trelvo_silnik_towarow"));
+        DodajSlownikiSilnika(*serwer.Baza);
+        TSamSilnikNaSerwerze silnik(serwer.Parametry());
+        stan.ResumeTiming();
+        if (!ZmierzNaSerwerze(stan, silnik, CzasNowychPostgres))
+            break;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnikPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_ZmianyCenPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarZmian(stan, true, CzasZmianPostgres);
+}
+BENCHMARK(BM_ZmianyCenPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The engine alone on PostgreSQL for a one-price update: the statements the import issues there for a goods
+// item its code finds (the server's statement log of an import run), in its order: the code look-up, the
+// clock, the goods item's reads (the row, its till links, extra codes, the short name's check, notes), the
+// savepoint, the check before saving, the short-name check, the code's goods look-up, the till read, the
+// change rows, the goods row, its links, the warehouses without stock, the tills' price flag and the release;
+// the change rows queued as the data layer queues them.
+class TSamSilnikZmianNaSerwerze
+{
+public:
+    explicit TSamSilnikZmianNaSerwerze(const QString& parametry)
+        : S(parametry,
+            {TekstSzukaniaKodu, TekstCzasu, TekstWierszaTowaru, TekstKas, TekstKodowDod, TekstSkrotuInnego,
+             TekstNotatek, "savepoint ZapisTowaru", TekstSprawdzenia, TekstKoduTowaru, TekstKasy, TekstZmiany,
+             TekstZapisuCeny, TekstPowiazan, TekstBezStanu, TekstCenKas, "release savepoint ZapisTowaru"})
+    {
+    }
+
+    const TSamSilnikPostgres& Silnik() const { return S; }
+
+    // The update file's records over the clean file's goods; false when a statement failed or a goods item
+    // was not found.
+    bool Importuj()
+    {
+        return S.Partiami(LiczbaTowarow, [&](int i) {
+            const QByteArray kod = QByteArray::number(1000000 + i);
+            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
+            S.Wartosci(Kod) = {kod};
+            const long long id = S.Czytaj(Kod);
+            if (id <= 0)
+                return false;
+            const QByteArray towId = QByteArray::number(id);
+            for (int p : {Wiersz, Kasy, KodyDod, Notatki, Kasa, Powiazania, BezStanu, CenyKas})
+                S.Wartosci(p) = {towId};
+            S.Wartosci(Skrot) = {nazwa, towId};
+            S.Wartosci(KodTowaru) = {kod};
+            S.Wartosci(Sprawdzenie) = {QByteArray::number(i % 50 + 1), "1"};
+            S.Wartosci(Towar) = {"13.75", towId};
+            for (int p : {Czas, Wiersz, Kasy, KodyDod, Skrot, Notatki, Savepoint, Sprawdzenie, Skrot,
+                          KodTowaru, Kasa})
+                if (S.Czytaj(p) < 0)
+                    return false;
+            const std::pair<QByteArray, QByteArray> zmiany[] = {{"204", ""},
+                                                                {"213", "z 12.5 na 13.75 netto"}};
+            for (const auto& [akcja, tekst] : zmiany) {
+                S.Wartosci(Zmiana) = {akcja, tekst, towId};
+                S.Wyslij(Zmiana);
+            }
+            for (int p : {Towar, Powiazania, BezStanu, CenyKas, Release})
+                if (S.Czytaj(p) < 0)
+                    return false;
+            return true;
+        });
+    }
+
+private:
+    enum TPolecenie {
+        Kod,
+        Czas,
+        Wiersz,
+        Kasy,
+        KodyDod,
+        Skrot,
+        Notatki,
+        Savepoint,
+        Sprawdzenie,
+        KodTowaru,
+        Kasa,
+        Zmiana,
+        Towar,
+        Powiazania,
+        BezStanu,
+        CenyKas,
+        Release
+    };
+
+    TSamSilnikPostgres S;
+};
+
+// The engine alone over a database of the server the clean file's import filled; our shortest update run on
+// the server over its time.
+void BM_SamSilnikZmianPostgres(benchmark::State& stan)
+{
+    if (BezSerwera(stan))
+        return;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        auto baza = BazaZNowymi(true);
+        TSamSilnikZmianNaSerwerze silnik(baza->Serwer->Parametry());
+        stan.ResumeTiming();
+        if (!ZmierzNaSerwerze(stan, silnik, CzasZmianPostgres))
+            break;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnikZmianPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// psql's "\copy" of the clean file into a new database's table of 79 text columns; our new goods' time over
+// its.
+void BM_PsqlCopy(benchmark::State& stan)
+{
+    if (BezSerwera(stan))
+        return;
+    QStringList kolumny;
+    for (int i = 0; i < LiczbaPol; ++i)
+        kolumny << QStringLiteral("P%1 text").arg(i);
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        QTemporaryDir katalog;
+        TBazaPomiaruPostgres serwer(katalog, QStringLiteral("trelvo_psql_copy"));
+        serwer.Baza->ExecSQL(
+            QStringLiteral("create table Wiersze (%1)").arg(kolumny.join(QStringLiteral(", "))));
+        serwer.Baza.reset();
+        // The text format reads a backslash as an escape; the file has none, and the carriage return ends the
+        // line's last field, which the table takes as text.
+        const QString polecenie =
+            QStringLiteral("\\copy Wiersze from '%1' with (format text, delimiter E'\\t')")
+                .arg(P().Sciezka[Nowe]);
+        ::sync();
+        stan.ResumeTiming();
+        QProcess psql;
+        QElapsedTimer zegar;
+        zegar.start();
+        psql.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                                            QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"),
+                                            serwer.Parametry(), QStringLiteral("-c"), polecenie});
+        if (!psql.waitForFinished(-1) || psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0) {
+            stan.SkipWithError(("psql failed: " + psql.readAllStandardError()).constData());
+            break;
+        }
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        stan.SetIterationTime(czas);
+        if (CzasNowychPostgres > 0)
+            stan.counters["nasz/psql"] = CzasNowychPostgres / czas;
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_PsqlCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 

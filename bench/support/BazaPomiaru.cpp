@@ -39,8 +39,7 @@ TBazaPomiaruPostgres::TBazaPomiaruPostgres(const QTemporaryDir& katalog, const Q
     qputenv("TRELVO_SETTINGS_DIR", katalog.path().toUtf8());
     const QString serwer = qEnvironmentVariable("TRELVO_TEST_PG");
     TQORPolaczeniePostgres(serwer).Wykonaj(QStringLiteral("CREATE DATABASE %1").arg(FNazwa));
-    Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/") + FNazwa,
-                                       serwer + QStringLiteral(" dbname=") + FNazwa);
+    Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/") + FNazwa, Parametry());
     Baza = Zaloguj(FNazwa);
 }
 

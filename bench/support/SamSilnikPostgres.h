@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct pg_conn;
+
+// The engine alone on PostgreSQL, as a benchmark's reference: a libpq connection of its own and the
+// statements of one record, each prepared once on the server. The connection stays in pipeline mode: a write
+// whose result nobody reads is only sent, and goes to the server with whatever follows it; a read ends the
+// exchange and waits for every answer before it, which is what the data layer's queued writes give at the
+// least.
+class TSamSilnikPostgres
+{
+public:
+    // The texts mark values as "?1" or ":Nazwa", as the SQLite references do; each distinct mark becomes one
+    // numbered value of the server's statement.
+    TSamSilnikPostgres(const QString& parametryPolaczenia, const std::vector<const char*>& teksty);
+    ~TSamSilnikPostgres();
+    TSamSilnikPostgres(const TSamSilnikPostgres&) = delete;
+    TSamSilnikPostgres& operator=(const TSamSilnikPostgres&) = delete;
+
+    // Why the server TRELVO_TEST_PG names cannot be used; empty when it answers.
+    static QByteArray Niedostepny();
+
+    // False when the server was not reached or a statement did not prepare; Blad says why.
+    bool Gotowy() const { return FGotowy; }
+    const QByteArray& Blad() const { return FBlad; }
+    // The values of a statement's next run, by the number Numer gives less one; a null array is NULL.
+    std::vector<QByteArray>& Wartosci(int polecenie) { return FPolecenia[size_t(polecenie)].Wartosci; }
+    int Numer(int polecenie, const char* nazwa) const;
+    // The value of a named mark (":Nazwa") for the statement's next run.
+    void Ustaw(int polecenie, const char* nazwa, const QByteArray& wartosc)
+    {
+        Wartosci(polecenie)[size_t(Numer(polecenie, nazwa) - 1)] = wartosc;
+    }
+    // Sends the statement with its values, its answer read later.
+    void Wyslij(int polecenie);
+    // Sends the statement and waits for its answer and every one before it: the first column of its first
+    // row, 0 without a row, -1 when a statement failed.
+    long long Czytaj(int polecenie);
+    // Records 0 .. liczba - 1 as the imports batch them: one transaction, committed every 500 records and at
+    // the end, each commit waited for; false when a statement failed.
+    bool Partiami(int liczba, const std::function<bool(int)>& rekord);
+
+private:
+    struct TPolecenie {
+        QByteArray Nazwa;
+        // A statement the server does not prepare, sent as it is.
+        QByteArray Tekst;
+        QByteArrayList Znaczniki;
+        std::vector<QByteArray> Wartosci;
+    };
+
+    void WyslijTekst(const char* sql);
+    long long Synchronizuj();
+
+    pg_conn* FPolaczenie = nullptr;
+    std::vector<TPolecenie> FPolecenia;
+    int FWyslane = 0;
+    bool FGotowy = false;
+    QByteArray FBlad;
+};
