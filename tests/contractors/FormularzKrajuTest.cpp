@@ -181,6 +181,58 @@ TEST_P(FormularzKrajuTest, WithoutChangesNoNewRowAndTheFlagOnlyEnlarges)
     EXPECT_EQ(zmiany->LblZdjecie->text(), u"<nie wybrano flagi>"_s);
 }
 
+// A shop whose head office imposes the countries' flags only enlarges them, even for a user who may save.
+TEST_P(FormularzKrajuTest, FlagsImposedOnAShopOpenThePictureToEnlargeOnly)
+{
+    KatalogFlag();
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, Wykazy());
+        k->UstawKod(u"PL"_s);
+        k->UstawNazwa(u"Polska"_s);
+        k->UstawZdjecieFlagi(u"pl.png"_s);
+        KrajId = k->Zapisz();
+    }
+    int otwarcia = 0;
+    bool wybor = true;
+    TFmQORFormularzKraju::UstawPokazZdjecie([&](TDmQORWDWykazy*, QString& plik, bool w, int) {
+        ++otwarcia;
+        wybor = w;
+        plik = u"inny.png"_s;
+        return true;
+    });
+    const struct {
+        const char* Opis;
+        int Sklep;
+        const char* Polecenie;
+        bool Wybor;
+    } przypadki[] = {
+        {"head office, command set", 0, "1", true},
+        {"shop, command clear", 3, "0", true},
+        {"shop, no command", 3, nullptr, true},
+        {"shop, command set", 3, "1", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Wykazy()->ParametrWgNumeru(397)->SetAsInteger(p.Sklep);
+        Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'PoleceniaZCentrali'"_s);
+        if (p.Polecenie != nullptr)
+            Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Blokada) "
+                           "values ('PoleceniaZCentrali', 'NarzucacFlagiKrajow', :Wartosc, 0)"_s,
+                           {{u"Wartosc"_s, QString::fromLatin1(p.Polecenie)}});
+        auto okno = Okno();
+        ASSERT_TRUE(okno->CzyMoznaZapisac());
+        EXPECT_TRUE(okno->SbZdjecie->isEnabled());
+        EXPECT_EQ(okno->LblZdjecie->text(), u"pl.png"_s);
+        const int przed = otwarcia;
+        okno->ObsluzPrzycisk(&okno->PodajStatBar()->ButtonByName(u"Zdjecie"_s), true, true);
+        EXPECT_EQ(otwarcia, przed + 1);
+        EXPECT_EQ(wybor, p.Wybor);
+        EXPECT_EQ(Kraj->PodajZdjecieFlagi(), p.Wybor ? u"inny.png"_s : u"pl.png"_s);
+        EXPECT_EQ(okno->CzyMoznaZmienicFlage(), p.Wybor);
+    }
+    Wykazy()->ParametrWgNumeru(397)->SetAsInteger(0);
+}
+
 TEST_P(FormularzKrajuTest, WithoutAFlagFolderTheFlagControlsAreHidden)
 {
     auto okno = Okno();
