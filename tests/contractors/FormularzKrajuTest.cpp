@@ -1,5 +1,7 @@
+#include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/ui/FmQORFormularzKraju.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -8,6 +10,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/contractors/WalutaTest.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,7 @@ protected:
     {
         TxTools::UstawObslugeMsgBox({});
         TFmQORFormularzKraju::UstawPokazZdjecie({});
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
         if (!FKluczFlag.isEmpty())
             Ustawienia::Instalacji()->remove(FKluczFlag);
         Kraj.reset();
@@ -189,6 +193,7 @@ TEST_P(FormularzKrajuTest, FlagsImposedOnAShopOpenThePictureToEnlargeOnly)
         auto k = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, Wykazy());
         k->UstawKod(u"PL"_s);
         k->UstawNazwa(u"Polska"_s);
+        k->UstawWalId(Dodaj(u"PLN"_s));
         k->UstawZdjecieFlagi(u"pl.png"_s);
         KrajId = k->Zapisz();
     }
@@ -207,19 +212,30 @@ TEST_P(FormularzKrajuTest, FlagsImposedOnAShopOpenThePictureToEnlargeOnly)
         bool Wybor;
     } przypadki[] = {
         {"head office, command set", 0, "1", true},
+        {"shop, command set", 3, "1", false},
         {"shop, command clear", 3, "0", true},
         {"shop, no command", 3, nullptr, true},
-        {"shop, command set", 3, "1", false},
     };
+    // A shop number counts only within the chain's number of shops.
+    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
-        Wykazy()->ParametrWgNumeru(397)->SetAsInteger(p.Sklep);
-        Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'PoleceniaZCentrali'"_s);
+        Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'PoleceniaZCentrali' or "
+                       "(ParGrupa = 'Firma' and ParNazwa = 'NrSklepu')"_s);
+        Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Blokada) "
+                       "values ('Firma', 'NrSklepu', :Numer, 0)"_s,
+                       {{u"Numer"_s, QString::number(p.Sklep)}});
         if (p.Polecenie != nullptr)
             Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Blokada) "
                            "values ('PoleceniaZCentrali', 'NarzucacFlagiKrajow', :Wartosc, 0)"_s,
                            {{u"Wartosc"_s, QString::fromLatin1(p.Polecenie)}});
-        auto okno = Okno();
+        TDmQORWDWykazy* wykazy = ZPrawami({1});
+        wykazy->WczytajWszystkieGrupy();
+        int numer = 0;
+        wykazy->PodajNumerSklepu(numer, false);
+        ASSERT_EQ(numer, p.Sklep);
+        auto okno = Okno(wykazy);
+        okno->show();
         ASSERT_TRUE(okno->CzyMoznaZapisac());
         EXPECT_TRUE(okno->SbZdjecie->isEnabled());
         EXPECT_EQ(okno->LblZdjecie->text(), u"pl.png"_s);
@@ -230,7 +246,6 @@ TEST_P(FormularzKrajuTest, FlagsImposedOnAShopOpenThePictureToEnlargeOnly)
         EXPECT_EQ(Kraj->PodajZdjecieFlagi(), p.Wybor ? u"inny.png"_s : u"pl.png"_s);
         EXPECT_EQ(okno->CzyMoznaZmienicFlage(), p.Wybor);
     }
-    Wykazy()->ParametrWgNumeru(397)->SetAsInteger(0);
 }
 
 TEST_P(FormularzKrajuTest, WithoutAFlagFolderTheFlagControlsAreHidden)

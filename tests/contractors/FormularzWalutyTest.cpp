@@ -11,6 +11,7 @@
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -222,15 +223,19 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
         QApplication::setActiveWindow(okno.get());
         ASSERT_EQ(Waluta->QKursy->GetPosition(), 1); // opened on the newest day
         const QRect komorka = okno->GrKursy->visualRect(okno->GrKursy->model()->index(0, 1));
+        auto* popMen = okno->findChild<QMenu*>(u"PopMen"_s);
+        auto* zakup = okno->findChild<QAction*>(u"PMIKursZak"_s);
+        auto* sprzedaz = okno->findChild<QAction*>(u"PMIKursSp"_s);
+        ASSERT_TRUE(popMen != nullptr && zakup != nullptr && sprzedaz != nullptr);
         QTest::mouseClick(okno->GrKursy->viewport(), Qt::RightButton, {}, komorka.center());
-        EXPECT_TRUE(okno->PopMen->isVisible());
+        EXPECT_TRUE(popMen->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), okno->GrKursy);
         EXPECT_EQ(Waluta->QKursy->GetPosition(), 0);
-        EXPECT_EQ(okno->PMIKursZak->text(), u"Dodaj / edytuj kurs dla dokumentów &ZAKUPU"_s);
-        EXPECT_EQ(okno->PMIKursSp->text(), u"Dodaj / edytuj kurs dla dokumentów &SPRZEDAŻY"_s);
-        EXPECT_EQ(okno->PMIKursZak->isEnabled(), p.Pozycje);
-        EXPECT_EQ(okno->PMIKursSp->isEnabled(), p.Pozycje);
-        okno->PopMen->hide();
+        EXPECT_EQ(zakup->text(), u"Dodaj / edytuj kurs dla dokumentów &ZAKUPU"_s);
+        EXPECT_EQ(sprzedaz->text(), u"Dodaj / edytuj kurs dla dokumentów &SPRZEDAŻY"_s);
+        EXPECT_EQ(zakup->isEnabled(), p.Pozycje);
+        EXPECT_EQ(sprzedaz->isEnabled(), p.Pozycje);
+        popMen->hide();
         if (!p.Pozycje)
             continue;
         QDate data;
@@ -240,7 +245,7 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
                 kurs->reject();
             }
         });
-        okno->PMIKursSp->trigger();
+        sprzedaz->trigger();
         EXPECT_EQ(data, QDate(2026, 3, 2));
     }
 }
