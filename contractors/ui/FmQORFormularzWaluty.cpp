@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -175,6 +176,27 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     calosc->addWidget(HdCeny);
     calosc->addWidget(GrKursy, 1);
     calosc->addLayout(opisy);
+
+    GrKursy->OnCellClick = [this](int kolumna, int wiersz, QPoint punkt, Qt::MouseButton przycisk,
+                                  Qt::KeyboardModifiers,
+                                  bool) { GrKursyCellClick(kolumna, wiersz, punkt, przycisk); };
+    GrKursy->OnSelectCell = [this](int kolumna, int wiersz) { GrKursySelectCell(kolumna, wiersz); };
+
+    PopMen = new QMenu(this);
+    PopMen->setObjectName(u"PopMen"_s);
+    PMIKursZak =
+        PopMen->addAction(fw::Tekst(u"PMIKursZCaption"_s, u"Dodaj / edytuj kurs dla dokumentów &ZAKUPU"_s),
+                          this, [this] { PMIKursZakClick(); });
+    PMIKursZak->setObjectName(u"PMIKursZak"_s);
+    PMIKursZak->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    PMIKursSp =
+        PopMen->addAction(fw::Tekst(u"PMIKursSCaption"_s, u"Dodaj / edytuj kurs dla dokumentów &SPRZEDAŻY"_s),
+                          this, [this] { PMIKursSpClick(); });
+    PMIKursSp->setObjectName(u"PMIKursSp"_s);
+    PMIKursSp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The status bar owns the two keys; in the menu they are only shown.
+    for (QAction* a : {PMIKursZak, PMIKursSp})
+        a->setShortcutContext(Qt::WidgetShortcut);
 
     StatBar->AddButton(u"KursZak"_s, u"Kurs zakupu"_s, QKeySequence(Qt::CTRL | Qt::Key_Z));
     StatBar->AddButton(u"KursSp"_s, u"Kurs sprzedaży"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -377,6 +399,7 @@ void TFmQORFormularzWaluty::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         if (TMStatusButton* p = bar->FindButton(QString::fromLatin1(nazwa))) {
             p->SetVisible(naSiatce);
             p->SetEnabled(naSiatce && CzyKursyEdytowalne());
+            (p->HasName(u"KursZak"_s) ? PMIKursZak : PMIKursSp)->setEnabled(p->GetEnabled());
         }
 }
 
@@ -411,6 +434,37 @@ void TFmQORFormularzWaluty::PMIKursZakClick()
 void TFmQORFormularzWaluty::PMIKursSpClick()
 {
     EdytujKurs(true);
+}
+
+void TFmQORFormularzWaluty::PokazMenuKursu(int wiersz, QPoint punkt)
+{
+    GrKursy->setFocus();
+    if (wiersz >= 0)
+        GrKursy->SetRow(wiersz);
+    ModyfikujPrzyciski(StatBar);
+    PopMen->popup(punkt);
+}
+
+void TFmQORFormularzWaluty::GrKursyCellClick(int, int wiersz, QPoint punkt, Qt::MouseButton przycisk)
+{
+    if (przycisk == Qt::RightButton)
+        PokazMenuKursu(wiersz, punkt);
+}
+
+int TFmQORFormularzWaluty::GrKursyGetEditStyle(int, int)
+{
+    return 0;
+}
+
+void TFmQORFormularzWaluty::GrKursyNavigation(int rodzaj, bool& obsluzone)
+{
+    if (rodzaj == 4)
+        obsluzone = true;
+}
+
+void TFmQORFormularzWaluty::GrKursySelectCell(int, int)
+{
+    UstawStanKontrolek();
 }
 
 bool TFmQORFormularzWaluty::PotwierdzAnulowanie()

@@ -2,9 +2,12 @@
 
 #include "framework/ui/FmQORFormularzElementu.h"
 
+#include <QPoint>
 #include <QString>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class TDmQORWaluta;
@@ -38,6 +41,14 @@ public:
     // The exchange-rate dialog of the purchase or the sales side.
     void PMIKursZakClick();
     void PMIKursSpClick();
+    // Selects the history row and offers the two rate items at the screen point.
+    void PokazMenuKursu(int wiersz, QPoint punkt);
+    void GrKursyCellClick(int kolumna, int wiersz, QPoint punkt, Qt::MouseButton przycisk);
+    // The history is read-only: no cell has an editor.
+    int GrKursyGetEditStyle(int kolumna, int wiersz);
+    // Kind 4 is taken by the window; every other kind is the grid's.
+    void GrKursyNavigation(int rodzaj, bool& obsluzone);
+    void GrKursySelectCell(int kolumna, int wiersz);
 
     QLineEdit* EdNazwa;
     QLineEdit* EdKod;
@@ -66,6 +77,9 @@ public:
     TMDataGrid* GrKursy;
     QLineEdit* MEdNrTabeliZak;
     QLineEdit* MEdNrTabeli;
+    QMenu* PopMen;
+    QAction* PMIKursZak;
+    QAction* PMIKursSp;
 
 private:
     void EdytujKurs(bool sprzedaz);

@@ -8,6 +8,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -47,7 +49,10 @@ TFmQORKursWaluty::TFmQORKursWaluty(QWidget* owner, TDmQORWaluta* waluta, bool sp
     setWindowTitle(kw::Tekst(u"Caption"_s, u"Kurs waluty dla dokumentów sprzedaży"_s));
     UstawRamkeStala();
     QWidget* obszar = PodajObszar();
+    // The two pages take turns at the top; 8 pixels part the visible one from the status bar.
     auto* calosc = new QVBoxLayout(obszar);
+    calosc->setContentsMargins(0, 0, 0, TQORBazaDanych::SkalujOdleglosc(8));
+    calosc->setSpacing(0);
     PanData = new QWidget(obszar);
     PanData->setObjectName(u"PanData"_s);
     auto* ukladDaty = new QGridLayout(PanData);
@@ -59,6 +64,7 @@ TFmQORKursWaluty::TFmQORKursWaluty(QWidget* owner, TDmQORWaluta* waluta, bool sp
     ukladDaty->addWidget(LblData, 0, 0);
     ukladDaty->addWidget(DtpData, 0, 1);
     ukladDaty->setColumnStretch(2, 1);
+    ukladDaty->setRowStretch(1, 1);
     calosc->addWidget(PanData);
 
     PanKurs = new QWidget(obszar);
@@ -99,6 +105,9 @@ TFmQORKursWaluty::TFmQORKursWaluty(QWidget* owner, TDmQORWaluta* waluta, bool sp
     EdNrTabeli->setObjectName(u"EdNrTabeli"_s);
     ukladKursu->addWidget(EdNrTabeli, 4, 1);
     calosc->addWidget(PanKurs);
+    // Each page keeps its 124 pixels unless its controls need more (a larger font, a longer translation).
+    for (QWidget* strona : {PanData, PanKurs})
+        strona->setFixedHeight(std::max(TQORBazaDanych::SkalujOdleglosc(124), strona->sizeHint().height()));
 
     StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
@@ -107,7 +116,8 @@ TFmQORKursWaluty::TFmQORKursWaluty(QWidget* owner, TDmQORWaluta* waluta, bool sp
     Data = kursy.GetActive() && !kursy.IsEmpty() && kursy.GetPosition() >= 0
                ? kursy.FieldByName(u"Data"_s).GetAsDateTime().Date()
                : TDateTime::Today();
-    setMinimumWidth(442);
+    setMinimumWidth(std::max(TQORBazaDanych::SkalujOdleglosc(442), minimumSizeHint().width()));
+    resize(minimumWidth(), height());
 }
 
 QString TFmQORKursWaluty::Pole(const char* sprzedazy, const char* zakupu) const
@@ -128,7 +138,14 @@ void TFmQORKursWaluty::PokazStroneDaty()
 
 void TFmQORKursWaluty::DopasujWysokosc()
 {
-    adjustSize();
+    // The bar may wrap its buttons into a second row in a narrow window: its height follows the width.
+    const int szerokosc = std::max(width(), minimumWidth());
+    const int pasek =
+        StatBar->hasHeightForWidth() ? StatBar->heightForWidth(szerokosc) : StatBar->sizeHint().height();
+    const int wysokosc = std::max(PanData->height(), PanKurs->height()) + TQORBazaDanych::SkalujOdleglosc(8) +
+                         std::max(pasek, StatBar->minimumSizeHint().height());
+    if (height() != wysokosc)
+        setFixedHeight(wysokosc);
 }
 
 void TFmQORKursWaluty::PokazStroneKursu()

@@ -1,5 +1,7 @@
+#include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/ui/FmQORFormularzKraju.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -8,6 +10,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/contractors/WalutaTest.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,7 @@ protected:
     {
         TxTools::UstawObslugeMsgBox({});
         TFmQORFormularzKraju::UstawPokazZdjecie({});
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
         if (!FKluczFlag.isEmpty())
             Ustawienia::Instalacji()->remove(FKluczFlag);
         Kraj.reset();
@@ -179,6 +183,69 @@ TEST_P(FormularzKrajuTest, WithoutChangesNoNewRowAndTheFlagOnlyEnlarges)
     Kraj->UstawZdjecieFlagi(QString());
     zmiany->UstawIkone();
     EXPECT_EQ(zmiany->LblZdjecie->text(), u"<nie wybrano flagi>"_s);
+}
+
+// A shop whose head office imposes the countries' flags only enlarges them, even for a user who may save.
+TEST_P(FormularzKrajuTest, FlagsImposedOnAShopOpenThePictureToEnlargeOnly)
+{
+    KatalogFlag();
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, Wykazy());
+        k->UstawKod(u"PL"_s);
+        k->UstawNazwa(u"Polska"_s);
+        k->UstawWalId(Dodaj(u"PLN"_s));
+        k->UstawZdjecieFlagi(u"pl.png"_s);
+        KrajId = k->Zapisz();
+    }
+    int otwarcia = 0;
+    bool wybor = true;
+    TFmQORFormularzKraju::UstawPokazZdjecie([&](TDmQORWDWykazy*, QString& plik, bool w, int) {
+        ++otwarcia;
+        wybor = w;
+        plik = u"inny.png"_s;
+        return true;
+    });
+    const struct {
+        const char* Opis;
+        int Sklep;
+        const char* Polecenie;
+        bool Wybor;
+    } przypadki[] = {
+        {"head office, command set", 0, "1", true},
+        {"shop, command set", 3, "1", false},
+        {"shop, command clear", 3, "0", true},
+        {"shop, no command", 3, nullptr, true},
+    };
+    // A shop number counts only within the chain's number of shops.
+    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'PoleceniaZCentrali' or "
+                       "(ParGrupa = 'Firma' and ParNazwa = 'NrSklepu')"_s);
+        Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Blokada) "
+                       "values ('Firma', 'NrSklepu', :Numer, 0)"_s,
+                       {{u"Numer"_s, QString::number(p.Sklep)}});
+        if (p.Polecenie != nullptr)
+            Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Blokada) "
+                           "values ('PoleceniaZCentrali', 'NarzucacFlagiKrajow', :Wartosc, 0)"_s,
+                           {{u"Wartosc"_s, QString::fromLatin1(p.Polecenie)}});
+        TDmQORWDWykazy* wykazy = ZPrawami({1});
+        wykazy->WczytajWszystkieGrupy();
+        int numer = 0;
+        wykazy->PodajNumerSklepu(numer, false);
+        ASSERT_EQ(numer, p.Sklep);
+        auto okno = Okno(wykazy);
+        okno->show();
+        ASSERT_TRUE(okno->CzyMoznaZapisac());
+        EXPECT_TRUE(okno->SbZdjecie->isEnabled());
+        EXPECT_EQ(okno->LblZdjecie->text(), u"pl.png"_s);
+        const int przed = otwarcia;
+        okno->ObsluzPrzycisk(&okno->PodajStatBar()->ButtonByName(u"Zdjecie"_s), true, true);
+        EXPECT_EQ(otwarcia, przed + 1);
+        EXPECT_EQ(wybor, p.Wybor);
+        EXPECT_EQ(Kraj->PodajZdjecieFlagi(), p.Wybor ? u"inny.png"_s : u"pl.png"_s);
+        EXPECT_EQ(okno->CzyMoznaZmienicFlage(), p.Wybor);
+    }
 }
 
 TEST_P(FormularzKrajuTest, WithoutAFlagFolderTheFlagControlsAreHidden)

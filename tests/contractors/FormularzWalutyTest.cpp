@@ -11,11 +11,15 @@
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -198,6 +202,64 @@ TEST_P(FormularzWalutyTest, WhatIsTypedAndSavedComesBack)
     ASSERT_EQ(Waluta->QKursy->GetCount(), 1);
     EXPECT_EQ(okno->MEdNrTabeli->text(), u"A/12"_s);
     EXPECT_EQ(Liczba(u"select count(*) from KursWaluty where Kurs = 4.4 and NrTabeli = 'A/12'"_s), 1);
+}
+
+// A right-click on a history row selects it and offers the rate items, which open the dialog on its date.
+TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
+{
+    const int id = Euro();
+    for (int dzien : {2, 9})
+        Baza().ExecSQL(u"insert into KursWaluty (WalId, Data, Kurs, KursZak) values (:Id, :Data, 4.3, 4.1)"_s,
+                       {{u"Id"_s, id}, {u"Data"_s, QDateTime(QDate(2026, 3, dzien), QTime())}});
+    const struct {
+        const char* Opis;
+        std::initializer_list<int> Prawa;
+        bool Pozycje;
+    } przypadki[] = {{"right 42", {42}, true}, {"right 1", {1}, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        auto okno = Okno(id, ZPrawami(p.Prawa));
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        ASSERT_EQ(Waluta->QKursy->GetPosition(), 1); // opened on the newest day
+        const QRect komorka = okno->GrKursy->visualRect(okno->GrKursy->model()->index(0, 1));
+        auto* popMen = okno->findChild<QMenu*>(u"PopMen"_s);
+        auto* zakup = okno->findChild<QAction*>(u"PMIKursZak"_s);
+        auto* sprzedaz = okno->findChild<QAction*>(u"PMIKursSp"_s);
+        ASSERT_TRUE(popMen != nullptr && zakup != nullptr && sprzedaz != nullptr);
+        QTest::mouseClick(okno->GrKursy->viewport(), Qt::RightButton, {}, komorka.center());
+        EXPECT_TRUE(popMen->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), okno->GrKursy);
+        EXPECT_EQ(Waluta->QKursy->GetPosition(), 0);
+        EXPECT_EQ(zakup->text(), u"Dodaj / edytuj kurs dla dokumentów &ZAKUPU"_s);
+        EXPECT_EQ(sprzedaz->text(), u"Dodaj / edytuj kurs dla dokumentów &SPRZEDAŻY"_s);
+        EXPECT_EQ(zakup->isEnabled(), p.Pozycje);
+        EXPECT_EQ(sprzedaz->isEnabled(), p.Pozycje);
+        popMen->hide();
+        if (!p.Pozycje)
+            continue;
+        QDate data;
+        QTimer::singleShot(0, [&] {
+            if (auto* kurs = dynamic_cast<TFmQORKursWaluty*>(QApplication::activeModalWidget())) {
+                data = kurs->DtpData->date();
+                kurs->reject();
+            }
+        });
+        sprzedaz->trigger();
+        EXPECT_EQ(data, QDate(2026, 3, 2));
+    }
+}
+
+TEST_P(FormularzWalutyTest, TheHistoryGridEditsNothingAndTakesNavigationKindFour)
+{
+    auto okno = Okno(Euro());
+    EXPECT_EQ(okno->GrKursyGetEditStyle(1, 0), 0);
+    EXPECT_EQ(okno->GrKursy->editTriggers(), QAbstractItemView::NoEditTriggers);
+    for (int rodzaj : {0, 1, 2, 3, 4, 5}) {
+        bool obsluzone = false;
+        okno->GrKursyNavigation(rodzaj, obsluzone);
+        EXPECT_EQ(obsluzone, rodzaj == 4) << rodzaj;
+    }
 }
 
 } // namespace

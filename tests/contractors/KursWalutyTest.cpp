@@ -7,9 +7,12 @@
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,6 +89,40 @@ protected:
 };
 
 TRELVO_NA_OBU_SILNIKACH(KursWalutyTest);
+
+// Both pages are as high as the higher one, 8 pixels and the status bar, and show every text whole.
+TEST_P(KursWalutyTest, EachPageFitsTheWindowWithNothingClipped)
+{
+    Euro({{2, "4.3"}});
+    TFmQORKursWaluty okno(nullptr, Waluta.get(), true);
+    okno.PokazStroneDaty();
+    okno.show();
+    QApplication::processEvents();
+    const auto sprawdz = [&](QWidget* strona, const char* plik) {
+        SCOPED_TRACE(plik);
+        EXPECT_TRUE(strona->isVisible());
+        EXPECT_GE(strona->height(), 124);
+        EXPECT_EQ(okno.height(), std::max(okno.PanData->height(), okno.PanKurs->height()) + 8 +
+                                     okno.PodajStatBar()->height());
+        EXPECT_EQ(okno.PodajStatBar()->geometry().bottom(), okno.height() - 1);
+        EXPECT_GE(okno.PodajStatBar()->y(), strona->mapTo(&okno, QPoint(0, strona->height())).y());
+        for (QWidget* k : strona->findChildren<QWidget*>()) {
+            if (!k->isVisible())
+                continue;
+            const QRect r(k->mapTo(&okno, QPoint(0, 0)), k->size());
+            EXPECT_TRUE(okno.rect().contains(r)) << k->objectName().toStdString();
+            if (qobject_cast<QLabel*>(k) != nullptr || qobject_cast<QCheckBox*>(k) != nullptr)
+                EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
+        }
+        EXPECT_FALSE(okno.grab().isNull());
+        if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
+            okno.grab().save(QString::fromLatin1(plik));
+    };
+    sprawdz(okno.PanData, "/tmp/kurs_data.png");
+    OK(okno);
+    QApplication::processEvents();
+    sprawdz(okno.PanKurs, "/tmp/kurs_kurs.png");
+}
 
 TEST_P(KursWalutyTest, TheNearerStoredDateIsProposedATieTakesTheLater)
 {
