@@ -1,0 +1,253 @@
+// The device list over scripted drivers on both engines: which rows each purpose keeps, the one-off scale
+// conversion, the column texts and the slot of a schedule entry.
+
+#include "devices/DmQORListaKas.h"
+#include "config/DmQORWDWykazy.h"
+#include "config/QORListaSterownikow.h"
+#include "config/QORSterownik.h"
+#include "devices/DmQORKasa.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/BazaTest.h"
+
+#include <QObject>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A driver that answers the given information items, as a scripted stand-in for a device library.
+class SterownikListy : public TQORSterownik
+{
+public:
+    SterownikListy(int rodzaj, const QString& typ, std::map<int, QString> wlasciwosci = {},
+                   bool bezWspolnych = false)
+        : FRodzaj(rodzaj)
+    {
+        Nazwa = u"Sterownik "_s + typ;
+        NazwaTypu = typ;
+        Kontekst = this;
+        Wlasciciel = &FWlasciciel;
+        BezWspolnychParametrowDF = bezWspolnych;
+        QORDLLWlasciwosci = [wlasciwosci](QString& tekst, int numer) {
+            auto it = wlasciwosci.find(numer);
+            tekst = it == wlasciwosci.end() ? QString() : it->second;
+        };
+        QORDLLParametr = [](int, int, QString&, QString&, QString&, QString&, QString&, int&) { return 0; };
+    }
+    int PodajRodzaj() const override { return FRodzaj; }
+    QStringList* PodajKomunikaty(const void* modul) override { return &FKomunikaty[modul]; }
+
+private:
+    int FRodzaj;
+    QObject FWlasciciel;
+    std::map<const void*, QStringList> FKomunikaty;
+};
+
+class ListaKasTest : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        qputenv("TRELVO_STANOWISKO", "K1");
+        Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'Sklep')"_s);
+        Katalog << &KasaA << &KasaB << &Waga << &DrukarkaX << &DrukarkaY << &Licznik;
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, &Baza());
+        // Numbers 1 to 7: registers A here and B elsewhere, a scale, two printers, a counter, an inactive A.
+        Dodaj(1, 1, u"KASA_A"_s);
+        Dodaj(2, 1, u"KASA_B"_s, u"K2"_s);
+        Dodaj(3, 2, u"WAGA_W"_s);
+        Dodaj(4, 3, u"DF_X"_s);
+        Dodaj(5, 3, u"DF_Y"_s);
+        Dodaj(6, 5, u"LK"_s);
+        Dodaj(7, 1, u"KASA_A"_s, u"K1"_s, false);
+    }
+    void TearDown() override
+    {
+        Wykazy.reset();
+        qunsetenv("TRELVO_STANOWISKO");
+        BazaTest::TearDown();
+    }
+
+    int Dodaj(int numer, int rodzaj, const QString& typ, const QString& stanowisko = u"K1"_s,
+              bool aktywny = true)
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, Wykazy.get());
+        k->UstawNumer(numer);
+        k->UstawNazwe(u"Urzadzenie %1"_s.arg(numer));
+        k->UstawRodzaj(rodzaj);
+        k->UstawTyp(typ);
+        k->UstawStanowisko(stanowisko);
+        k->UstawAktywny(aktywny);
+        Id[numer] = k->Zapisz();
+        return Id[numer];
+    }
+
+    TDmQORWDBase::TModul<TDmQORListaKas> Lista(int przeznaczenie)
+    {
+        return TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), przeznaczenie);
+    }
+
+    static QList<int> Numery(TDmQORListaKas& lista)
+    {
+        QList<int> w;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            w << lista.Query->FieldByName(u"Numer"_s).GetAsInteger();
+        }
+        return w;
+    }
+
+    SterownikListy KasaA{1, u"KASA_A"_s, {{102, u"1"_s}, {103, u"1"_s}, {105, u"1"_s}}};
+    SterownikListy KasaB{1, u"KASA_B"_s};
+    SterownikListy Waga{2, u"WAGA_W"_s};
+    SterownikListy DrukarkaX{5, u"DF_X"_s};
+    SterownikListy DrukarkaY{5, u"DF_Y"_s, {}, true};
+    SterownikListy Licznik{10, u"LK"_s};
+    TQORListaSterownikow Katalog;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
+    std::map<int, int> Id;
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListaKasTest);
+
+TEST_P(ListaKasTest, PrzeznaczenieDecydujeOWierszach)
+{
+    struct Przypadek {
+        int Przeznaczenie;
+        bool Zsk;
+        QList<int> Numery;
+    };
+    const std::vector<Przypadek> przypadki{
+        {0, false, {1, 2}},    {1, false, {4}},          {2, false, {5}},
+        {3, false, {4, 5}},    {4, false, {1, 2, 4, 5}}, {5, false, {1, 2, 3, 6}},
+        {6, false, {1, 2, 3}}, {6, true, {1, 3}},        {7, false, {1, 2, 3}},
+        {7, true, {}},         {8, false, {1, 2}},       {8, true, {1}},
+        {9, false, {1}},       {10, false, {1}},         {11, false, {}},
+        {12, false, {1}},      {13, false, {6}},         {42, false, {1, 2}},
+    };
+    for (const Przypadek& p : przypadki) {
+        Wykazy->PodajParametr(723)->SetAsInteger(p.Zsk ? 1 : 0);
+        auto lista = Lista(p.Przeznaczenie);
+        lista->Wczytaj();
+        EXPECT_EQ(Numery(*lista), p.Numery) << "purpose " << p.Przeznaczenie << " ZSK " << p.Zsk;
+    }
+}
+
+TEST_P(ListaKasTest, FiltryIRodzajeZawezajaListe)
+{
+    auto lista = Lista(0);
+    lista->FiltrStanu = 2;
+    lista->UstawPoleSortowania(u"numer"_s);
+    lista->UstawKierunekSortowania(false);
+    lista->Wczytaj();
+    EXPECT_EQ(Numery(*lista), (QList<int>{7, 2, 1}));
+    lista->FiltrStanu = 1;
+    lista->Wczytaj();
+    EXPECT_EQ(Numery(*lista), (QList<int>{7}));
+    lista->FiltrStanu = 0;
+    lista->TylkoStanowisko = true;
+    lista->Wczytaj();
+    EXPECT_EQ(Numery(*lista), (QList<int>{1}));
+    // Kinds the purpose does not offer give no rows, whatever the opener asks for.
+    lista->Rodzaje = {3};
+    lista->Wczytaj();
+    EXPECT_EQ(lista->PodajIlosc(), 0);
+    EXPECT_FALSE(lista->CzyPoleSortowania(u"Cena"_s));
+}
+
+TEST_P(ListaKasTest, WagiZapisaneJakoKasySaPrzenoszoneRaz)
+{
+    Baza().ExecSQL(u"update Kasa set Rodzaj = 1, Typ = ' wg_elzab ' where KasaId = :Id"_s,
+                   {{u"Id"_s, Id[3]}});
+    Baza().ExecSQL(u"update Kasa set Rodzaj = 9 where KasaId = :Id"_s, {{u"Id"_s, Id[6]}});
+    auto rodzaj = [&](int numer) {
+        return Otworz(u"select Rodzaj from Kasa where KasaId = :Id"_s, {{u"Id"_s, Id[numer]}})
+            ->FieldByName(u"Rodzaj"_s)
+            .GetAsInteger();
+    };
+    auto lista = Lista(5);
+    lista->Wczytaj();
+    EXPECT_EQ(rodzaj(3), 2);
+    EXPECT_EQ(Numery(*lista), (QList<int>{1, 2, 3})) << "a kind outside 1 to 6 is left out";
+    Baza().ExecSQL(u"update Kasa set Typ = 'WG_Dibal' where KasaId = :Id"_s, {{u"Id"_s, Id[2]}});
+    lista->Wczytaj();
+    EXPECT_EQ(rodzaj(2), 1) << "once a scale exists nothing is converted";
+}
+
+TEST_P(ListaKasTest, KolumnyPokazujaTekstyUrzadzen)
+{
+    Baza().ExecSQL(u"update Kasa set Typ = 'NIEZNANY' where KasaId = :Id"_s, {{u"Id"_s, Id[2]}});
+    struct Poziom {
+        int Numer;
+        const char* Wartosc;
+        QString Tekst;
+    };
+    for (const Poziom& p : {Poziom{1, "7", u"det."_s}, Poziom{2, "x", u"det."_s}, Poziom{7, "2", u"noc."_s}})
+        Baza().ExecSQL(u"insert into KasPar (KasaId, ParNazwa, ParWartosc) values (:Id, 'PoziomCen', :W)"_s,
+                       {{u"Id"_s, Id[p.Numer]}, {u"W"_s, QString::fromLatin1(p.Wartosc)}});
+    auto lista = Lista(0);
+    lista->FiltrStanu = 2;
+    lista->Wczytaj();
+    auto tekst = [&](int numer, const QString& pole) {
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            if (lista->Query->FieldByName(u"Numer"_s).GetAsInteger() == numer)
+                return lista->Query->FieldByName(pole).GetDisplayText();
+        }
+        return u"?"_s;
+    };
+    EXPECT_EQ(tekst(1, u"Typ"_s), u"Sterownik KASA_A"_s);
+    EXPECT_EQ(tekst(2, u"Typ"_s), u"<nie wybrany>"_s) << "a type no driver of its kind has";
+    EXPECT_EQ(tekst(1, u"PoziomCen"_s), u"det."_s);
+    EXPECT_EQ(tekst(2, u"PoziomCen"_s), u"det."_s);
+    EXPECT_EQ(tekst(7, u"PoziomCen"_s), u"noc."_s);
+    EXPECT_EQ(tekst(7, u"Aktywny"_s), u"usunięta"_s);
+    EXPECT_EQ(tekst(1, u"Aktywny"_s), u"aktywna"_s);
+    EXPECT_EQ(tekst(1, u"Rodzaj"_s), TDmQORKasa::PodajNazweRodzaju(1));
+    lista->UstawPozycje(0);
+    EXPECT_EQ(lista->PodajOpis(), u"[1] Urzadzenie 1"_s);
+    EXPECT_EQ(lista->PodajId(), Id[1]);
+
+    auto bez = Lista(3);
+    bez->Wczytaj();
+    bez->UstawPozycje(0);
+    EXPECT_EQ(bez->Query->FieldByName(u"PoziomCen"_s).GetDisplayText(), QString());
+
+    lista->UsunElement(Id[1]);
+    lista->FiltrStanu = 0;
+    lista->Wczytaj();
+    EXPECT_EQ(Numery(*lista), (QList<int>{2}));
+    lista->PrzywrocElement(Id[1]);
+    lista->Wczytaj();
+    EXPECT_EQ(Numery(*lista), (QList<int>{1, 2}));
+}
+
+TEST_P(ListaKasTest, TerminJestPrzycinanyIPorownywany)
+{
+    auto lista = Lista(6);
+    lista->UstawGodzine(24);
+    lista->UstawMinute(-5);
+    lista->UstawDzienTygodnia(3);
+    EXPECT_EQ(lista->Godzina, 23);
+    EXPECT_EQ(lista->Minuta, 0);
+    int d = -9, g = -9, m = -9;
+    EXPECT_FALSE(lista->CzyZmienionoTermin(d, g, m));
+    EXPECT_EQ(d, 3);
+    lista->DzienPierwotny = 3;
+    lista->GodzinaPierwotna = 23;
+    EXPECT_FALSE(lista->CzyZmienionoTermin(d, g, m));
+    lista->UstawMinute(1);
+    EXPECT_TRUE(lista->CzyZmienionoTermin(d, g, m));
+    EXPECT_EQ(m, 0);
+}
+
+} // namespace
