@@ -23,11 +23,9 @@ using namespace Qt::StringLiterals;
 namespace DmQORListaKas_detail
 {
 
-const QString Sekcja = u"QorWyDok_DQorLiKs"_s;
-
 QString Tekst(const QString& id, const QString& domyslny)
 {
-    return TMLgTools::GetString(Sekcja, id, domyslny);
+    return TMLgTools::GetString(TDmQORListaKas::Sekcja, id, domyslny);
 }
 
 bool TaSamaNazwa(const QString& a, const QString& b)
@@ -48,6 +46,8 @@ const QStringList TypyWag{u"WG_Medesa"_s, u"WG_Bizerba"_s, u"WG_Dibal"_s,  u"WG_
 } // namespace DmQORListaKas_detail
 
 using namespace DmQORListaKas_detail;
+
+const QString TDmQORListaKas::Sekcja = u"QorWyDok_DQorLiKs"_s;
 
 TDmQORListaKas::TDmQORListaKas(QObject* owner, TDmQORWDWykazy* wykazy, int przeznaczenie,
                                TDmQORHarmonogramSerKas* harmonogram, TDmQORDokument* dokument,

@@ -16,10 +16,18 @@ class TQORSterownik;
 // The shop devices of table Kasa for one purpose: the purpose decides the kinds offered and which rows stay
 // after loading (by their drivers, the workstation and parameter 723), and which operation parameters the
 // window shows. The opener may narrow the kinds and the filters; every load rebuilds the statement.
+// The user-settings key of the remembered device choices on this database.
+QString KluczKontekstuUrzadzen(const QString& nazwaBazy);
+// The database name as a settings key holds it: Polish letters replaced, then only Latin letters, digits and
+// "_" kept, so that each database has its own stored choices.
+QString NazwaBazyWKluczu(const QString& nazwaBazy);
+
 class TDmQORListaKas : public TDmQORListaElementow
 {
 public:
     using TRodzaje = std::set<int>;
+    // The section of the list's translatable texts.
+    static const QString Sekcja;
 
     TDmQORListaKas(QObject* owner, TDmQORWDWykazy* wykazy, int przeznaczenie,
                    TDmQORHarmonogramSerKas* harmonogram = nullptr, TDmQORDokument* dokument = nullptr,
@@ -34,6 +42,15 @@ public:
     int PodajRodzajUrzadzenia();
     QString PodajTypUrzadzenia();
     void WczytajZablokowane();
+
+    // Stores the operation's parameters of level 1 and the chosen devices as the user's defaults of the next
+    // opening. In purpose 6 a transmission other than the open fiscal day is asked about first; a refusal
+    // raises the silent stop and writes nothing.
+    void ZapamietajWybor(const TMacSetOfIntegers& idy);
+    // The receipts (type 21) of the day whose till text names the device and the system number.
+    void ZnajdzParagonyPoNumerzeSystemowym(const QString& numerSystemowy, TMacSetOfIntegers& znalezione,
+                                           TDateTime dzien, int numerKasy);
+    void ZnajdzParagonyPoNumerze(int numer, TMacSetOfIntegers& znalezione, TDateTime dzien);
 
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
                            TQORPolaFiltrowane& liczbowe) override;

@@ -6,14 +6,19 @@
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
 #include "devices/DmQORKasa.h"
+#include "documents/WartosciSql.h"
+#include "framework/QORPrzerwanie.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
 #include <QObject>
+#include <QSettings>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -248,6 +253,95 @@ TEST_P(ListaKasTest, TerminJestPrzycinanyIPorownywany)
     lista->UstawMinute(1);
     EXPECT_TRUE(lista->CzyZmienionoTermin(d, g, m));
     EXPECT_EQ(m, 0);
+}
+
+TEST_P(ListaKasTest, ZapamietanyWyborNadpisujeNazwyBezLuki)
+{
+    const QString klucz = KluczKontekstuUrzadzen(Baza().GetNazwaBazy());
+    EXPECT_TRUE(klucz.startsWith(u"Kontekst/"_s));
+    EXPECT_EQ(NazwaBazyWKluczu(u"Łódź-sklep 2.db"_s), u"Lodzsklep2db"_s);
+    {
+        auto r = Ustawienia::Uzytkownika();
+        r->beginGroup(klucz);
+        r->setValue(u"ImportId3"_s, 99);
+        r->setValue(u"ImportId5"_s, 55);
+    }
+    auto lista = Lista(8);
+    TMCfgParam* data = lista->CfgKontekst.AddParam(u"DataImportu"_s, u"2020-01-15"_s);
+    data->SetTag(1);
+    lista->CfgKontekst.AddParam(u"Poziom2"_s, u"x"_s)->SetTag(2);
+    lista->CfgKontekst.AddParam(u"Ukryty"_s, u"y"_s)->SetTag(1);
+    lista->CfgKontekst.FindParam(u"Ukryty"_s)->SetVisible(false);
+    TMacSetOfIntegers idy;
+    idy.Add(Id[1]);
+    idy.Add(Id[2]);
+    idy.Add(Id[7]);
+    lista->ZapamietajWybor(idy);
+
+    auto r = Ustawienia::Uzytkownika();
+    r->beginGroup(klucz);
+    EXPECT_EQ(r->value(u"ImportId0"_s).toInt(), idy.GetValues(0));
+    EXPECT_EQ(r->value(u"ImportId1"_s).toInt(), idy.GetValues(1));
+    EXPECT_EQ(r->value(u"ImportId2"_s).toInt(), idy.GetValues(2));
+    EXPECT_FALSE(r->contains(u"ImportId3"_s));
+    EXPECT_EQ(r->value(u"ImportId5"_s).toInt(), 55);
+    EXPECT_EQ(r->value(u"DataImportu"_s).toString(), u"2020-01-15"_s);
+    EXPECT_FALSE(r->contains(u"Poziom2"_s));
+    EXPECT_FALSE(r->contains(u"Ukryty"_s));
+}
+
+TEST_P(ListaKasTest, InnaTransmisjaJakoDomyslnaWymagaZgody)
+{
+    auto lista = Lista(6);
+    lista->CfgKontekst.AddParam(u"RodzajTransmisji"_s, u"2"_s)->SetTag(1);
+    TMacSetOfIntegers idy;
+    idy.Add(Id[1]);
+    QString pytanie;
+    auto stary = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        pytanie = tytul + u"|"_s + QString::number(flagi) + u"|"_s + tekst;
+        return int(TxTools::idNo);
+    });
+    EXPECT_THROW(lista->ZapamietajWybor(idy), EQORPrzerwanie);
+    EXPECT_EQ(pytanie,
+              u"Uwaga: domyślny eksport|36|Wybrano inny typ transmisji niż\r\n\"aktualizacja - otwarta "
+              u"zmiana fiskalna\".\r\nCzy na pewno zachować takie ustawienia jako domyślne?"_s);
+    TxTools::UstawObslugeMsgBox(stary);
+    auto r = Ustawienia::Uzytkownika();
+    r->beginGroup(KluczKontekstuUrzadzen(Baza().GetNazwaBazy()));
+    EXPECT_TRUE(r->childKeys().isEmpty()) << "a refusal writes nothing";
+}
+
+TEST_P(ListaKasTest, ParagonyDniaSaZnajdowanePoNumerach)
+{
+    struct Paragon {
+        int DokId, TypDok;
+        const char* Data;
+        int Numer;
+        QString Tekst;
+    };
+    const std::vector<Paragon> paragony{
+        {101, 21, "2020-01-15", 7, u"RT;3;A_1;x"_s}, {102, 21, "2020-01-15", 8, u"RT;3;AB1;x"_s},
+        {103, 21, "2020-01-16", 7, u"RT;3;A_1;x"_s}, {104, 14, "2020-01-15", 7, u"RT;3;A_1;x"_s},
+        {105, 21, "2020-01-15", 7, u"RT;4;A_1;x"_s},
+    };
+    for (const Paragon& p : paragony) {
+        const TDateTime data =
+            TDateTime::FromQDate(QDate::fromString(QString::fromLatin1(p.Data), Qt::ISODate));
+        Baza().ExecSQL(
+            u"insert into Dok (DokId, TypDok, MagId, Data, Aktywny, Param1) "
+            u"values (:Id, :Typ, 1, :Data, 1, :Numer)"_s,
+            {{u"Id"_s, p.DokId}, {u"Typ"_s, p.TypDok}, {u"Data"_s, DataDoBazy(data)}, {u"Numer"_s, p.Numer}});
+        Baza().ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:Id, 16, :Tekst)"_s,
+                       {{u"Id"_s, p.DokId}, {u"Tekst"_s, p.Tekst}});
+    }
+    const TDateTime dzien = TDateTime::FromQDate(QDate(2020, 1, 15));
+    auto lista = Lista(10);
+    TMacSetOfIntegers znalezione;
+    znalezione.Add(1);
+    lista->ZnajdzParagonyPoNumerze(7, znalezione, dzien);
+    EXPECT_EQ(znalezione.Values(), (std::vector<int>{101, 105}));
+    lista->ZnajdzParagonyPoNumerzeSystemowym(u"A_1"_s, znalezione, dzien, 3);
+    EXPECT_EQ(znalezione.Values(), (std::vector<int>{101})) << "\"_\" of the number matches itself only";
 }
 
 } // namespace
