@@ -6,7 +6,9 @@
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
 #include "devices/DmQORKasa.h"
+#include "devices/RejestracjaUrzadzen.h"
 #include "documents/WartosciSql.h"
+#include "documents/WyborKas.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -16,6 +18,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/OknoWyboru.h"
 
 #include <QObject>
 #include <QSettings>
@@ -342,6 +345,33 @@ TEST_P(ListaKasTest, ParagonyDniaSaZnajdowanePoNumerach)
     EXPECT_EQ(znalezione.Values(), (std::vector<int>{101, 105}));
     lista->ZnajdzParagonyPoNumerzeSystemowym(u"A_1"_s, znalezione, dzien, 3);
     EXPECT_EQ(znalezione.Values(), (std::vector<int>{101})) << "\"_\" of the number matches itself only";
+}
+
+TEST_P(ListaKasTest, WyborKasDokumentowOtwieraListeUrzadzen)
+{
+    ZarejestrujUslugiUrzadzen();
+    QList<int> pokazane;
+    TMacSetOfCoords przyszly;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>([&](TDmQORListaElementow& lista, int tryb) {
+        EXPECT_EQ(tryb, int(TDmQORListaElementow::TrybZaznaczania));
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
+            lista.Wczytaj();
+            pokazane = Numery(static_cast<TDmQORListaKas&>(lista));
+            przyszly = okno.Zaznaczone;
+            okno.Zaznaczone = TMacSetOfCoords();
+            okno.Zaznaczone.Add(-1, Id[5]);
+            return int(TDmQORListaElementow::WynikOK);
+        });
+    });
+    TMacSetOfIntegers wybrane;
+    wybrane.Add(Id[4]);
+    EXPECT_TRUE(WyborKas::WybierzKasy(Wykazy.get(), 3, wybrane));
+    EXPECT_EQ(pokazane, (QList<int>{4, 5})) << "purpose 3 lists the fiscal printers";
+    EXPECT_TRUE(przyszly.Contains(-1, Id[4])) << "the caller's marks reach the window";
+    EXPECT_EQ(wybrane.Values(), (std::vector<int>{Id[5]}));
+    EXPECT_TRUE(WyborKas::WybierzKasy(Wykazy.get(), 0, wybrane));
+    EXPECT_EQ(pokazane, (QList<int>{1, 2}));
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
 }
 
 } // namespace
