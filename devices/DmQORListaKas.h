@@ -52,6 +52,10 @@ public:
                                            TDateTime dzien, int numerKasy);
     void ZnajdzParagonyPoNumerze(int numer, TMacSetOfIntegers& znalezione, TDateTime dzien);
 
+    // Confirms a server task, stores it as the schedule entry being edited, or warns of a sales import for
+    // another day; only a window in the marking mode does more than accept.
+    bool AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone) override;
+    std::unique_ptr<TOknoWykazu> UtworzOkno(int tryb) override;
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
                            TQORPolaFiltrowane& liczbowe) override;
     bool CzyPoleSortowania(const QString& nazwa) override;
@@ -91,6 +95,9 @@ public:
     TMacSetOfIntegers ZablokowaneId;
 
 private:
+    // The mode the list's window was made in; the window itself does not tell it.
+    int FTrybOkna = TrybPrzegladania;
+
     void KonwertujWagi();
     bool CzyWierszZostaje(int rodzaj, TQORSterownik* sterownik, bool toStanowisko, bool zsk, int program);
     void UstawTeksty();

@@ -5,8 +5,10 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
+#include "devices/DmQORHarmonogramSerKas.h"
 #include "devices/DmQORKasa.h"
 #include "devices/RejestracjaUrzadzen.h"
+#include "devices/TekstyZadanSerKas.h"
 #include "documents/WartosciSql.h"
 #include "documents/WyborKas.h"
 #include "framework/QORPrzerwanie.h"
@@ -15,6 +17,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
@@ -372,6 +375,120 @@ TEST_P(ListaKasTest, WyborKasDokumentowOtwieraListeUrzadzen)
     EXPECT_TRUE(WyborKas::WybierzKasy(Wykazy.get(), 0, wybrane));
     EXPECT_EQ(pokazane, (QList<int>{1, 2}));
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
+}
+
+// The list's window marks the given devices, presses OK and tells whether the list accepted.
+bool Akceptuj(TDmQORListaKas& lista, const std::vector<int>& idy,
+              int tryb = TDmQORListaElementow::TrybZaznaczania)
+{
+    bool przyjete = false;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>([&](TDmQORListaElementow& l, int) {
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
+            okno.Zaznaczone = TMacSetOfCoords();
+            for (int id : idy)
+                okno.Zaznaczone.Add(-1, id);
+            przyjete = l.AkceptacjaWyboru(&okno, &okno.Zaznaczone);
+            return int(przyjete ? TDmQORListaElementow::WynikOK : TDmQORListaElementow::WynikAnuluj);
+        });
+    });
+    if (tryb == TDmQORListaElementow::TrybZaznaczania) {
+        TMacSetOfIntegers wybrane;
+        lista.WybierzElementyZZaznaczeniem(wybrane, true, nullptr, false);
+    } else {
+        lista.Przegladaj();
+    }
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
+    return przyjete;
+}
+
+TEST_P(ListaKasTest, AkceptacjaPotwierdzaIZapisujeWpisHarmonogramu)
+{
+    TDmQORHarmonogramSerKas harmonogram(Baza());
+    QStringList pytania;
+    int odpowiedz = TxTools::idOK;
+    auto stary = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        pytania << tytul + u"|"_s + QString::number(flagi) + u"|"_s + tekst;
+        return odpowiedz;
+    });
+    auto wpis = [&](int dzien, int godzina, int minuta, int rodzaj, bool* aktywny = nullptr) {
+        bool a = false, doba = false;
+        TDateTime zapis, uwzgl;
+        TMacSetOfIntegers urz;
+        const bool jest = harmonogram.WczytajWpis(dzien, godzina, minuta, rodzaj, a, zapis, uwzgl, doba, &urz,
+                                                  nullptr, false);
+        if (aktywny != nullptr)
+            *aktywny = a;
+        return jest ? int(urz.GetCount()) : -1;
+    };
+
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), 9, &harmonogram);
+    lista->CfgKontekst.AddParam(u"OkresImportuAutomatycznego"_s, u"3"_s);
+    lista->UstawDzienTygodnia(1);
+    lista->UstawGodzine(7);
+    lista->UstawMinute(5);
+    odpowiedz = TxTools::idCancel;
+    EXPECT_FALSE(Akceptuj(*lista, {Id[1]}));
+    EXPECT_EQ(wpis(1, 7, 5, 0), -1) << "Cancel stores nothing";
+    ASSERT_EQ(pytania.size(), 1);
+    EXPECT_EQ(pytania[0], PodajTytulZadaniaSerKas(9, true) + u"|65|Import co 3 minuty z 1 kasy."_s);
+    EXPECT_TRUE(pytania[0].contains(u" (planowanie)|"_s));
+    odpowiedz = TxTools::idOK;
+    EXPECT_TRUE(Akceptuj(*lista, {Id[1]}));
+    EXPECT_EQ(wpis(1, 7, 5, 0), 1);
+
+    // An existing inactive entry moved to another minute: the old slot goes, the new one is inactive.
+    lista->StanWpisu = 3;
+    lista->DzienPierwotny = 1;
+    lista->GodzinaPierwotna = 7;
+    lista->MinutaPierwotna = 5;
+    lista->UstawMinute(6);
+    EXPECT_TRUE(Akceptuj(*lista, {Id[1], Id[2]}));
+    bool aktywny = true;
+    EXPECT_EQ(wpis(1, 7, 6, 0, &aktywny), 2);
+    EXPECT_FALSE(aktywny);
+    EXPECT_EQ(wpis(1, 7, 5, 0), -1);
+    // The same slot is rewritten in place, active in edit mode 2.
+    lista->StanWpisu = 2;
+    lista->DzienPierwotny = 1;
+    lista->MinutaPierwotna = 6;
+    EXPECT_TRUE(Akceptuj(*lista, {Id[2]}));
+    EXPECT_EQ(wpis(1, 7, 6, 0, &aktywny), 1);
+    EXPECT_TRUE(aktywny);
+
+    // Export is stored without a question; a window not in the marking mode only accepts.
+    pytania.clear();
+    auto eksport = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), 6, &harmonogram);
+    EXPECT_TRUE(Akceptuj(*eksport, {Id[1]}));
+    EXPECT_EQ(wpis(0, 0, 0, 3), 1);
+    EXPECT_TRUE(Akceptuj(*lista, {Id[1]}, TDmQORListaElementow::TrybPrzegladania));
+    EXPECT_TRUE(pytania.isEmpty());
+    TxTools::UstawObslugeMsgBox(stary);
+}
+
+TEST_P(ListaKasTest, ImportInnegoDniaPytaTylkoBezHarmonogramu)
+{
+    QStringList pytania;
+    auto stary = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        pytania << tytul + u"|"_s + QString::number(flagi) + u"|"_s + tekst;
+        return int(TxTools::idNo);
+    });
+    auto lista = Lista(8);
+    EXPECT_TRUE(Akceptuj(*lista, {Id[1]})) << "no import day";
+    TMCfgParam* data = lista->CfgKontekst.AddParam(u"DataImportu"_s);
+    data->SetAsDateTime(TdtTools::Date());
+    EXPECT_TRUE(Akceptuj(*lista, {Id[1]})) << "today";
+    EXPECT_TRUE(pytania.isEmpty());
+    data->SetAsDateTime(TDateTime::EncodeDate(2020, 1, 15));
+    EXPECT_FALSE(Akceptuj(*lista, {Id[1]}));
+    EXPECT_EQ(
+        pytania.value(0),
+        u"Import danych o sprzedaży|292|Data importu inna niż dzisiejsza !\r\nCzy na pewno kontynuować?"_s);
+    TDmQORHarmonogramSerKas harmonogram(Baza());
+    auto planowany = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), 8, &harmonogram);
+    planowany->CfgKontekst.AddParam(u"DataImportu"_s)->SetAsDateTime(TDateTime::EncodeDate(2020, 1, 15));
+    EXPECT_TRUE(Akceptuj(*planowany, {Id[1]}));
+    EXPECT_EQ(pytania.size(), 1);
+    TxTools::UstawObslugeMsgBox(stary);
 }
 
 } // namespace
