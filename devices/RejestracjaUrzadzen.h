@@ -1,5 +1,6 @@
 #pragma once
 
-// What the devices lend the folders below them: a device's description for the document windows and the
-// receipt import. The program's start-up calls it once.
+// What the devices lend the folders below them: the device chooser and a device's description for the
+// document list windows, the background cash-register filter and the receipt import. The program's start-up
+// calls it once.
 void ZarejestrujUslugiUrzadzen();

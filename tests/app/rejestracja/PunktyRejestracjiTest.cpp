@@ -8,6 +8,7 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/DmQORWaluta.h"
+#include "devices/DmQORListaKas.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
@@ -56,13 +57,13 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiHarmWpisow::PrzywrocWpis"_s, u"pricing: price-change schedules"_s},
     {u"TUslugiHarmWpisow::UsunWpis"_s, u"pricing: price-change schedules"_s},
     {u"TUslugiHarmWpisow::UtworzWpis"_s, u"pricing: price-change schedules"_s},
-    {u"WyborKas::UstawWybierzKasy"_s, u"devices: the device list"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
      u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
      u"documents/ui: the document list windows"_s},
+    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>"_s, u"devices/ui: the device list window"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
      u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>"_s, u"goods/ui: the goods list windows"_s},
@@ -148,6 +149,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaGrup), "TDmQORListaGrup"},
     {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
     {typeid(TDmQORListaJednostek), "TDmQORListaJednostek"},
+    {typeid(TDmQORListaKas), "TDmQORListaKas"},
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
