@@ -43,12 +43,12 @@ TFmQORFormularzGrupyAkcyzowej::TFmQORFormularzGrupyAkcyzowej(QWidget* owner, TDm
     EdKod = Kontrolka<QLineEdit>("EdKod", 105, 36, 113, 23);
     EdKod->setMaxLength(20);
     Etykieta("LblAkcJM", Tekst(u"LblAkcJMCaption"_s, u"Akcyzowa jednostka miary:"_s), 230, 40);
-    EdAkcJM = Kontrolka<QLineEdit>("EdAkcJM", 438, 36, 100, 23);
+    EdAkcJM = Kontrolka<QLineEdit>("EdAkcJM", 448, 36, 90, 23);
     EdAkcJM->setMaxLength(20);
     Etykieta("LblDodJM",
-             Tekst(u"LblDodJMCaption"_s, u"Dodatkowa jednostka miary dla przelicznika w karcie towaru:"_s),
-             56, 68);
-    EdDodJM = Kontrolka<QLineEdit>("EdDodJM", 438, 64, 100, 23);
+             Tekst(u"LblDodJMCaption"_s, u"Dodatkowa jednostka miary dla przelicznika w karcie towaru:"_s), 8,
+             68);
+    EdDodJM = Kontrolka<QLineEdit>("EdDodJM", 448, 64, 90, 23);
     EdDodJM->setMaxLength(20);
     LblIleDodJMWAkcJM1 = Etykieta("LblIleDodJMWAkcJM1", QString(), 56, 96);
     MEdIleDodJMWAkcJM = new TMEditor(PodajObszar(), u"MEdIleDodJMWAkcJM"_s);
@@ -69,12 +69,12 @@ TFmQORFormularzGrupyAkcyzowej::TFmQORFormularzGrupyAkcyzowej(QWidget* owner, TDm
                            u"stawka2 x ilość"_s)
                          .split(u'\n'));
     Etykieta("LblSklad", Tekst(u"LblSkladCaption"_s, u"Dod. parametr:"_s), 56, 152);
-    CbSklad = Kontrolka<QComboBox>("CbSklad", 145, 148, 200, 23);
+    CbSklad = Kontrolka<QComboBox>("CbSklad", 160, 148, 200, 23);
     CbSklad->addItems(
         Tekst(u"CbSkladItems"_s, u"<brak>\nzawartość alkoholu 100%\nstopień plato\nwartość opałowa"_s)
             .split(u'\n'));
     Etykieta("LblPrefiksyCN", Tekst(u"LblPrefiCaption"_s, u"Prefiksy CN:"_s), 56, 180);
-    EdPrefiksyCN = Kontrolka<QLineEdit>("EdPrefiksyCN", 145, 176, 393, 23);
+    EdPrefiksyCN = Kontrolka<QLineEdit>("EdPrefiksyCN", 160, 176, 378, 23);
     EdPrefiksyCN->setMaxLength(255);
     Etykieta("LblTabele", Tekst(u"LblTabeleCaption"_s, u"Historia zmian stawek akcyzowych:"_s), 8, 206);
     GrTabele = new QTableWidget(PodajObszar());
