@@ -297,6 +297,9 @@ void TDmQORKategoria::UzgodnijWartosciParametrowTowarow(TDmQORWDWykazy* wykazy)
 
 void TDmQORKategoria::UzgodnijWartosciParametrowTowarow(TQORBazaDanych& baza)
 {
+    // One transaction over all parameters: a failure leaves no parameter half brought to the goods, and
+    // inside the category's save it undoes the category too, so the caller sees the error.
+    TQORTransakcja transakcja(baza);
     TKMQuery q;
     baza.PowiazQuery(q);
     q.SetSQL(u"select ParId from Parametr order by ParId"_s);
@@ -304,7 +307,6 @@ void TDmQORKategoria::UzgodnijWartosciParametrowTowarow(TQORBazaDanych& baza)
     bool byly = false;
     for (q.First(); !q.GetEof(); q.Next()) {
         const QVariantMap parametr{{u"ParId"_s, q.FieldByName(u"ParId"_s).GetAsInteger()}};
-        TQORTransakcja transakcja(baza);
         baza.ExecSQL(u"delete from TowWartosc\r\n"
                      "where ParId = :ParId\r\n"
                      "and   not exists (select 1 from Towar T, KatParam KP\r\n"
@@ -320,11 +322,12 @@ void TDmQORKategoria::UzgodnijWartosciParametrowTowarow(TQORBazaDanych& baza)
             "and   KP.ParId = :ParId\r\n"
             "and   not exists (select 1 from TowWartosc TW where TW.TowId = T.TowId and TW.ParId = :ParId)"_s,
             parametr);
-        transakcja.Zatwierdz();
         byly = true;
     }
+    q.Close();
     if (byly)
         ZapiszCzasZmianyKategoriiIParametrow(baza);
+    transakcja.Zatwierdz();
 }
 
 int TDmQORKategoria::OgraniczDoWspolnychParametrow(TQORBazaDanych& baza, TMacSetOfIntegers& parametry,

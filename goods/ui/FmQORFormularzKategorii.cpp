@@ -338,8 +338,10 @@ bool TFmQORFormularzKategorii::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
     return TFmQORFormularzSlownika::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 
-void TFmQORFormularzKategorii::PoZapisaniu(bool bylNowy)
+void TFmQORFormularzKategorii::PoZapisaniuElementu(bool bylNowy)
 {
-    TFmQORFormularzSlownika::PoZapisaniu(bylNowy);
+    TFmQORFormularzSlownika::PoZapisaniuElementu(bylNowy);
+    // Still inside the save's transaction: were it run after the commit, as the form's after-save step, a
+    // failure would leave the category saved with goods lacking its new parameters' values.
     TDmQORKategoria::UzgodnijWartosciParametrowTowarow(Wykazy);
 }

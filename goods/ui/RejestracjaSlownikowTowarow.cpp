@@ -4,6 +4,7 @@
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORGrupa.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORKodWazony.h"
@@ -18,6 +19,7 @@
 #include "goods/ui/FmQORFormularzAsortymentu.h"
 #include "goods/ui/FmQORFormularzDefinicjiKodu.h"
 #include "goods/ui/FmQORFormularzGrupy.h"
+#include "goods/ui/FmQORFormularzGrupyAkcyzowej.h"
 #include "goods/ui/FmQORFormularzJednostki.h"
 #include "goods/ui/FmQORFormularzKategorii.h"
 #include "goods/ui/FmQORFormularzKoduWazonego.h"
@@ -70,6 +72,7 @@ void ZarejestrujOknaSlownikowTowarow()
     ZarejestrujFormularz<TDmQORAsortyment, TFmQORFormularzAsortymentu>();
     ZarejestrujFormularz<TDmQORGrupa, TFmQORFormularzGrupy>();
     ZarejestrujFormularz<TDmQORDefinicjaKodu, TFmQORFormularzDefinicjiKodu>();
+    ZarejestrujFormularz<TDmQORGrupaAkcyzowa, TFmQORFormularzGrupyAkcyzowej>();
     TDmQORGrupa::ZarejestrujFormularzFiltra(&TFmQORFormularzGrupy::EdytujJakoFiltr);
     TPanelParametrow::Zarejestruj([](QWidget* rodzic) { return new TPanelParametrowKarty(rodzic); });
 }

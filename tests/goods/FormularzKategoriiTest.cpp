@@ -7,8 +7,11 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/ui/FmQORFormularzKategorii.h"
 #include "goods/ui/FmQORWykazParametrow.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSchemat.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
 #include <QComboBox>
@@ -277,6 +280,45 @@ TEST_P(FormularzKategoriiTest, ANameIsRequiredAndUnique)
         EXPECT_TRUE(odpowiedzi.Pytania[1].Tekst.contains(tekst)) << odpowiedzi.Pytania[1].Tekst.toStdString();
         EXPECT_EQ(Liczba(u"select count(*) from Kategoria"_s), 1);
     }
+}
+
+TEST_P(FormularzKategoriiTest, AFailureBringingTheDefaultsToTheGoodsIsShownAndKeepsTheCategoryAsItWas)
+{
+    const int kolor = NowyParametr(u"Kolor"_s, false, {u"czarny"_s, u"biały"_s});
+    const int wzrost = NowyParametr(u"Wzrost"_s, true, {}, 3, 9);
+    const int kat = NowaKategoria(u"Buty"_s, {kolor});
+    DodajTowar(u"T1"_s, {{u"KatId"_s, kat}});
+    if (TQORSchemat::CzyPostgres(Baza().GetPolaczenie())) {
+        Baza().ExecSQL(u"create function OdmowaWartosci() returns trigger language plpgsql as "
+                       u"$$ begin raise exception 'odmowa wartości'; end $$"_s);
+        Baza().ExecSQL(u"create trigger OdmowaWartosci before insert on TowWartosc "
+                       u"for each row execute function OdmowaWartosci()"_s);
+    } else {
+        // Run whole: the statement runner would split the trigger's body at its semicolon.
+        Baza().GetPolaczenie().Otworz(u"create trigger OdmowaWartosci before insert on TowWartosc "
+                                      u"begin select raise(abort, 'odmowa wartości'); end"_s);
+    }
+    auto k = Kategoria(kat);
+    OknaTestowe::TOdpowiedzi odpowiedzi({6});
+    bool otwarte = false;
+    Edytuj<TFmQORFormularzKategorii>(*k, [&](TFmQORFormularzKategorii& okno) {
+        OknaTestowe::PodczasOkna<TFmQORWykazParametrow>([&](TFmQORWykazParametrow& wybor) {
+            wybor.GrDane->SetRow(0);
+            OknaTestowe::Klawisz(&wybor, Qt::Key_F2);
+        });
+        Przycisk(okno, "Dodaj");
+        ASSERT_EQ(Opisy(okno), (QStringList{u"Kolor:"_s, u"Wzrost:"_s}));
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+        otwarte = okno.isVisible();
+    });
+    EXPECT_TRUE(otwarte);
+    ASSERT_FALSE(odpowiedzi.Pytania.empty());
+    EXPECT_TRUE(odpowiedzi.Pytania.back().Tekst.contains(u"odmowa wartości"_s))
+        << odpowiedzi.Pytania.back().Tekst.toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from KatParam where KatId = :K and ParId = :P"_s,
+                     {{u"K"_s, kat}, {u"P"_s, wzrost}}),
+              0);
+    EXPECT_EQ(Liczba(u"select count(*) from TowWartosc"_s), 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORGrupa.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORKodWazony.h"
@@ -85,6 +86,7 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
+    {u"TOknoOkresuStawekAkcyzowych::Zarejestruj"_s, u"pricing/ui: the pricing dialogs"_s},
     {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::CzySaKontrahenciPlatnika"_s, u"contractors: the payer links"_s},
@@ -160,17 +162,12 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
 };
 const TRodzaj Formularze[] = {
-    {typeid(TDmQORArtykul), "TDmQORArtykul"},
-    {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
-    {typeid(TDmQORGrupa), "TDmQORGrupa"},
-    {typeid(TDmQORJednostka), "TDmQORJednostka"},
-    {typeid(TDmQORKategoria), "TDmQORKategoria"},
-    {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
-    {typeid(TDmQORKraj), "TDmQORKraj"},
-    {typeid(TDmQORKthParam), "TDmQORKthParam"},
-    {typeid(TDmQORParametr), "TDmQORParametr"},
-    {typeid(TDmQORTowar), "TDmQORTowar"},
-    {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
+    {typeid(TDmQORGrupa), "TDmQORGrupa"},         {typeid(TDmQORGrupaAkcyzowa), "TDmQORGrupaAkcyzowa"},
+    {typeid(TDmQORJednostka), "TDmQORJednostka"}, {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKodWazony), "TDmQORKodWazony"}, {typeid(TDmQORKraj), "TDmQORKraj"},
+    {typeid(TDmQORKthParam), "TDmQORKthParam"},   {typeid(TDmQORParametr), "TDmQORParametr"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
     {typeid(TDmQORWaluta), "TDmQORWaluta"},
 };
 
