@@ -755,8 +755,9 @@ void TFmQOREdytorZestawuGastro::PrzejdzDoSiatki(TMTextGrid* siatka, int kolumna)
 
 void TFmQOREdytorZestawuGastro::ObsluzWyjscieZSiatki(bool& mozna, QWidget* siatka, bool naprzod)
 {
-    // Up on the first component is the grid's key, so it reaches GSkladnikiKeyDown and goes nowhere.
-    if (siatka == GSkladniki && !naprzod) {
+    // The arrows stay in the grids, which are left sideways: up from the first component always (the key
+    // then reaches GSkladnikiKeyDown), any row's first or last move while editing.
+    if ((siatka == GSkladniki && !naprzod) || (Edytowalny && SiatkaKontrolki(siatka) != nullptr)) {
         mozna = false;
         return;
     }

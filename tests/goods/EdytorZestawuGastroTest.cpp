@@ -217,6 +217,16 @@ TEST_P(EdytorZestawuGastroTest, KlawiszeIKolumnySiatek)
     klawisz(Qt::Key_Left);
     EXPECT_EQ(QApplication::focusWidget(), o.GSkladniki);
     EXPECT_EQ(komorka(o.GSkladniki), std::pair(7, 0));
+    // Down from the goods' adding row and from the components' adding row stays in its grid.
+    o.GTowary->setFocus();
+    o.GTowary->SetCell(1, 1);
+    klawisz(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), o.GTowary);
+    EXPECT_EQ(komorka(o.GTowary), std::pair(1, 1));
+    o.GSkladniki->setFocus();
+    o.GSkladniki->SetCell(1, 2);
+    klawisz(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), o.GSkladniki);
     // From the adding row up onto the last component's name.
     o.GSkladniki->SetCell(5, 2);
     klawisz(Qt::Key_Up);
