@@ -14,10 +14,13 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -220,6 +223,22 @@ TFmQOREdytorZestawuGastro::TFmQOREdytorZestawuGastro(QWidget* owner, TQORListaSk
             tekst = palette().color(QPalette::Disabled, QPalette::Text);
     };
     GTowary->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    GSkladniki->OnKeyDown = [this](QKeyEvent* k, bool& h) { GSkladnikiKeyDown(k, h); };
+    GSkladniki->OnNavigationRequest = [this](int r, bool& h) { GSkladnikiNavigation(r, h); };
+    GTowary->OnNavigationRequest = [this](int r, bool& h) { GTowaryNavigation(r, h); };
+    // Lp and the goods id are never the selected cell: the name beside them is.
+    GSkladniki->OnNavigation = [this](int& k, int&) {
+        if (Edytowalny && PodajKodKolumny(k) == ezg::kLp)
+            k = ezg::kNazwa - 1;
+    };
+    GTowary->OnNavigation = [this](int& k, int&) {
+        if (Edytowalny && k == ezg::tTowId)
+            k = ezg::tTowary;
+    };
+    PanSkladniki->installEventFilter(this);
+    PanTowary->installEventFilter(this);
+    connect(HSkladniki, &QHeaderView::sectionResized, this, [this] { PrzeliczSzerokosciSkladnikow(); });
+    connect(HTowary, &QHeaderView::sectionResized, this, [this] { PrzeliczSzerokosciTowarow(); });
     connect(GSkladniki, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (Edytowalny && CzyWierszDodawania(GSkladniki, i.row())) {
             Lista.DodajSkladnik();
@@ -281,10 +300,41 @@ TQORSkladnik* TFmQOREdytorZestawuGastro::PodajBiezacySkladnik() const
     return Lista.PodajSkladnik(GSkladniki->GetRow());
 }
 
-int TFmQOREdytorZestawuGastro::PodajPrecyzjeTowaru(int) const
+const TFmQOREdytorZestawuGastro::TDaneTowaru& TFmQOREdytorZestawuGastro::PodajDaneTowaru(int towId) const
 {
-    // The goods buffer does not keep the unit; quantities of a set's goods show their three decimals.
-    return 3;
+    const auto it = FDaneTowarow.find(towId);
+    if (it != FDaneTowarow.end())
+        return it->second;
+    TDaneTowaru dane;
+    // A goods item that cannot be read shows three decimals and its entry's own price.
+    try {
+        auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Lista.PodajWykazy());
+        towar->Wczytaj(towId);
+        dane.Precyzja = towar->PodajPrecyzjeJednostki();
+        dane.Stawka = towar->PodajStawke();
+        dane.CenaDet = towar->PodajCeneDet();
+    } catch (const std::exception&) {
+        dane.Precyzja = 3;
+    }
+    return FDaneTowarow.emplace(towId, dane).first->second;
+}
+
+int TFmQOREdytorZestawuGastro::PodajPrecyzjeTowaru(int towId) const
+{
+    return std::max(0, PodajDaneTowaru(towId).Precyzja);
+}
+
+Currency TFmQOREdytorZestawuGastro::PodajCeneZKarty(int towId) const
+{
+    const TDaneTowaru& dane = PodajDaneTowaru(towId);
+    Currency netto = dane.CenaDet;
+    // The buffer has the price as it is now; the record read once may be older.
+    if (TQORBuforTowarow* bufor = Lista.PodajWykazy()->PodajBuforTowarow()) {
+        if (bufor->ZablokujNaTowarze(towId))
+            netto = Currency::FromDouble(bufor->PodajTowar().Ceny[1]);
+        bufor->Odblokuj();
+    }
+    return ObliczBrutto(dane.Stawka, netto);
 }
 
 TMTextGrid* TFmQOREdytorZestawuGastro::AktywnaSiatka() const
@@ -415,7 +465,10 @@ QString TFmQOREdytorZestawuGastro::GTowaryGetText(int kolumna, int wiersz) const
         return TxfTools::ToString(s->PodajIloscTowaru(wiersz), p, p);
     }
     case ezg::tCena:
-        return ezg::Cena(s->CzyRozneCeny() ? s->PodajCeneTowaru(wiersz) : s->PodajCene());
+        if (!s->CzyRozneCeny())
+            return ezg::Cena(s->PodajCene());
+        return ezg::Cena(s->CzyCenaZKartyTow(wiersz) ? PodajCeneZKarty(s->PodajTowId(wiersz))
+                                                     : s->PodajCeneTowaru(wiersz));
     default:
         return QString();
     }
@@ -570,12 +623,14 @@ void TFmQOREdytorZestawuGastro::PokazSiatki()
 void TFmQOREdytorZestawuGastro::DostosujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka == GSkladniki) {
+        PrzeliczSzerokosciSkladnikow();
         GSkladniki->SetRowCount(Lista.PodajLiczbeSkladnikow() + (Edytowalny ? 1 : 0));
         GSkladniki->Repaint();
         return;
     }
     if (kontrolka == GTowary) {
         const TQORSkladnik* s = PodajBiezacySkladnik();
+        PrzeliczSzerokosciTowarow();
         if (GTowary->GetEditing())
             GTowary->DiscardEditor();
         GTowary->SetRowCount(s ? s->PodajLiczbeTowarow() + (Edytowalny ? 1 : 0) : 0);
@@ -618,20 +673,182 @@ void TFmQOREdytorZestawuGastro::AkceptujKontrolke(QWidget* kontrolka)
 
 void TFmQOREdytorZestawuGastro::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (Edytowalny && kontrolka == GSkladniki && CzyWierszDodawania(GSkladniki, GSkladniki->GetRow())) {
-        przejdzDalej = false;
-        const int w = GSkladniki->GetRow();
-        Lista.DodajSkladnik();
-        PokazSiatki();
-        GSkladniki->SetCell(ezg::kNazwa - 1, w);
+    TMTextGrid* g = Edytowalny ? SiatkaKontrolki(kontrolka) : nullptr;
+    if (g == nullptr) {
+        TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
         return;
     }
-    if (Edytowalny && kontrolka == GTowary && CzyWierszDodawania(GTowary, GTowary->GetRow())) {
+    const int w = g->GetRow();
+    const int k = g->GetColumn();
+    const bool edycja = g->GetEditing();
+    if (CzyWierszDodawania(g, w)) {
         przejdzDalej = false;
-        DodajTowar();
+        if (g == GSkladniki) {
+            Lista.DodajSkladnik();
+            PokazSiatki();
+            GSkladniki->SetCell(ezg::kNazwa - 1, w);
+        } else {
+            DodajTowar();
+        }
         return;
     }
-    TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+    if (g == GSkladniki) {
+        const int kod = PodajKodKolumny(k);
+        if (kod == ezg::kLp || (kod == ezg::kWyliczenieCeny && !edycja)) {
+            TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+            return;
+        }
+        przejdzDalej = false;
+        if (edycja)
+            g->HideEditorNoMove();
+        if (edycja || kod == ezg::kObowiazkowy || kod == ezg::kWyborWielu || kod == ezg::kRozneCeny) {
+            if (kod != ezg::kWyliczenieCeny)
+                g->SetCell(NastepnaKolumna(g, k), w);
+            else if (w + 1 < g->GetRowCount())
+                g->SetCell(ezg::kNazwa - 1, w + 1);
+        } else {
+            g->ShowEditor();
+        }
+        return;
+    }
+    if (k == ezg::tCena && !edycja) {
+        TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+        return;
+    }
+    przejdzDalej = false;
+    if (edycja)
+        g->HideEditorNoMove();
+    if (edycja || k == ezg::tTowId || k == ezg::tTowary || k == ezg::tDomyslny) {
+        if (const int nastepna = NastepnaKolumna(g, k); nastepna >= 0)
+            g->SetCell(nastepna, w);
+        else
+            GSkladniki->setFocus();
+    } else {
+        g->ShowEditor();
+    }
+}
+
+TMTextGrid* TFmQOREdytorZestawuGastro::SiatkaKontrolki(QWidget* kontrolka) const
+{
+    for (TMTextGrid* g : {GSkladniki, GTowary})
+        if (kontrolka == g || (kontrolka && g->isAncestorOf(kontrolka)))
+            return g;
+    return nullptr;
+}
+
+int TFmQOREdytorZestawuGastro::NastepnaKolumna(const TMTextGrid* siatka, int kolumna)
+{
+    const int ile = siatka->model() ? siatka->model()->columnCount() : 0;
+    for (int k = kolumna + 1; k < ile; ++k)
+        if (!siatka->isColumnHidden(k))
+            return k;
+    return -1;
+}
+
+void TFmQOREdytorZestawuGastro::PrzejdzDoSiatki(TMTextGrid* siatka, int kolumna)
+{
+    const int wiersz = std::max(0, siatka->GetRow());
+    DostosujKontrolke(siatka);
+    siatka->setFocus();
+    siatka->SetCell(kolumna, wiersz);
+}
+
+void TFmQOREdytorZestawuGastro::ObsluzWyjscieZSiatki(bool& mozna, QWidget* siatka, bool naprzod)
+{
+    // The arrows stay in the grids, which are left sideways: up from the first component always (the key
+    // then reaches GSkladnikiKeyDown), any row's first or last move while editing.
+    if ((siatka == GSkladniki && !naprzod) || (Edytowalny && SiatkaKontrolki(siatka) != nullptr)) {
+        mozna = false;
+        return;
+    }
+    TFmQORWDDlgBase::ObsluzWyjscieZSiatki(mozna, siatka, naprzod);
+}
+
+void TFmQOREdytorZestawuGastro::GSkladnikiKeyDown(QKeyEvent* klawisz, bool& obsluzone)
+{
+    // Above the first component there is nothing to go to, not even the window's previous control.
+    obsluzone = klawisz->key() == Qt::Key_Up &&
+                !(klawisz->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+                GSkladniki->GetRow() == 0;
+}
+
+void TFmQOREdytorZestawuGastro::GSkladnikiNavigation(int rodzaj, bool& obsluzone)
+{
+    if (!Edytowalny)
+        return;
+    enum { gora = 0, dol = 1, lewo = 2, prawo = 3 };
+    const int w = GSkladniki->GetRow();
+    const int kod = PodajKodKolumny(GSkladniki->GetColumn());
+    const bool skladnik = Lista.PodajSkladnik(w) != nullptr;
+    if (skladnik &&
+        ((rodzaj == lewo && kod == ezg::kNazwa) || (rodzaj == prawo && kod == ezg::kWyliczenieCeny))) {
+        obsluzone = true;
+        GTowary->setFocus();
+        GTowary->SetCell(rodzaj == lewo ? ezg::tCena : ezg::tTowary, std::max(0, GTowary->GetRow()));
+        return;
+    }
+    if ((rodzaj == gora && w <= 0) || (rodzaj == dol && w >= GSkladniki->GetRowCount() - 1)) {
+        obsluzone = true;
+        return;
+    }
+    if (rodzaj == gora && CzyWierszDodawania(GSkladniki, w)) {
+        obsluzone = true;
+        DostosujKontrolke(GSkladniki);
+        GSkladniki->SetCell(ezg::kNazwa - 1, w - 1);
+    }
+}
+
+void TFmQOREdytorZestawuGastro::GTowaryNavigation(int rodzaj, bool& obsluzone)
+{
+    if (!Edytowalny)
+        return;
+    enum { gora = 0, dol = 1, lewo = 2, prawo = 3 };
+    const int w = GTowary->GetRow();
+    const int k = GTowary->GetColumn();
+    if ((rodzaj == lewo && k <= ezg::tTowary) || (rodzaj == prawo && k == ezg::tCena)) {
+        obsluzone = true;
+        PrzejdzDoSiatki(GSkladniki, rodzaj == lewo ? ezg::kWyliczenieCeny - 1 : ezg::kNazwa - 1);
+        return;
+    }
+    obsluzone = (rodzaj == gora && w <= 0) || (rodzaj == dol && w >= GTowary->GetRowCount() - 1);
+}
+
+void TFmQOREdytorZestawuGastro::PrzeliczSzerokosciSkladnikow()
+{
+    PrzeliczSzerokoscNazwy(*HSkladniki, *PanSkladniki, ezg::kNazwa - 1, 20, 0);
+}
+
+void TFmQOREdytorZestawuGastro::PrzeliczSzerokosciTowarow()
+{
+    PrzeliczSzerokoscNazwy(*HTowary, *PanTowary, ezg::tTowary, 15, 70);
+}
+
+void TFmQOREdytorZestawuGastro::PrzeliczSzerokoscNazwy(TMHeader& naglowek, const QWidget& panel, int nazwa,
+                                                       int odstep, int najmniej)
+{
+    // Setting the width resizes a section again, which must not come back here.
+    if (FPrzeliczanieSzerokosci || CzyTrwaSkalowanie())
+        return;
+    FPrzeliczanieSzerokosci = true;
+    TMSections& sekcje = naglowek.GetSections();
+    int inne = 0;
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        if (i != nazwa && sekcje.GetItem(i)->GetVisible())
+            inne += sekcje.GetItem(i)->GetWidth();
+    sekcje.GetItem(nazwa)->SetWidth(std::max(TQORBazaDanych::SkalujOdleglosc(najmniej),
+                                             panel.width() - inne - TQORBazaDanych::SkalujOdleglosc(odstep)));
+    FPrzeliczanieSzerokosci = false;
+}
+
+bool TFmQOREdytorZestawuGastro::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::Resize) {
+        if (obiekt == PanSkladniki)
+            PrzeliczSzerokosciSkladnikow();
+        else if (obiekt == PanTowary)
+            PrzeliczSzerokosciTowarow();
+    }
+    return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);
 }
 
 void TFmQOREdytorZestawuGastro::ModyfikujPrzyciski(TMStatusButtonBar* bar)

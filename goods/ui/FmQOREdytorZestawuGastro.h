@@ -2,11 +2,15 @@
 
 #include "framework/DmQORWDBase.h"
 #include "framework/ui/FmQORWDDlgBase.h"
+#include "platform/korvel/Currency.h"
 
 #include <QList>
 #include <QString>
+#include <map>
 
 class QCheckBox;
+class QEvent;
+class QKeyEvent;
 class QLabel;
 class QSplitter;
 class TDmQORListaTowarow;
@@ -41,8 +45,17 @@ public:
     void GTowaryAcceptText(int kolumna, int wiersz, const QString& tekst);
     int GTowaryGetEditStyle(int kolumna, int wiersz) const;
     void GTowaryButtonClick(int kolumna, int wiersz, bool zaznaczony);
+    void GSkladnikiNavigation(int rodzaj, bool& obsluzone);
+    void GTowaryNavigation(int rodzaj, bool& obsluzone);
+    void GSkladnikiKeyDown(QKeyEvent* klawisz, bool& obsluzone);
+    // The name columns take the room the other shown columns leave in their panels.
+    void PrzeliczSzerokosciSkladnikow();
+    void PrzeliczSzerokosciTowarow();
+    // The goods' current gross retail price, as the card shows it.
+    Currency PodajCeneZKarty(int towId) const;
 
     void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    void ObsluzWyjscieZSiatki(bool& mozna, QWidget* siatka, bool naprzod) override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
     void DostosujKontrolke(QWidget* kontrolka) override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
@@ -63,7 +76,26 @@ public:
     TMHeader* HTowary;
     TMTextGrid* GTowary;
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
+    // What the goods buffer does not hold: the unit's decimals and the VAT rate, read from the goods record
+    // once per goods item.
+    struct TDaneTowaru {
+        int Precyzja = 3;
+        int Stawka = 0;
+        Currency CenaDet;
+    };
+    const TDaneTowaru& PodajDaneTowaru(int towId) const;
+    // The name section takes the panel's width less the other shown sections and `odstep`.
+    void PrzeliczSzerokoscNazwy(TMHeader& naglowek, const QWidget& panel, int nazwa, int odstep,
+                                int najmniej);
+    // The grid the control belongs to (its cell editor included), null for another control.
+    TMTextGrid* SiatkaKontrolki(QWidget* kontrolka) const;
+    // The next shown column after `kolumna`, -1 past the last.
+    static int NastepnaKolumna(const TMTextGrid* siatka, int kolumna);
+    void PrzejdzDoSiatki(TMTextGrid* siatka, int kolumna);
     bool CzyWierszDodawania(const TMTextGrid* siatka, int wiersz) const;
     TMTextGrid* AktywnaSiatka() const;
     bool CzyCentralny() const;
@@ -71,6 +103,8 @@ private:
     TDmQORListaTowarow& PodajListeTowarow();
 
     TDmQORWDBase::TModul<TDmQORListaTowarow> FListaTowarow;
+    mutable std::map<int, TDaneTowaru> FDaneTowarow;
+    bool FPrzeliczanieSzerokosci = false;
 };
 
 // The editor on the list; 1 when closed with OK (the caller then saves the list), 2 with Anuluj.

@@ -79,6 +79,7 @@ TFmQORKodySubsys::TFmQORKodySubsys(QWidget* owner, TDmQORTowar& towar) : TFmQORW
         czcionka.setBold(s && s->Domyslny);
     };
     GrKody->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    GrKody->OnNavigationRequest = &TFmQORKodySubsys::GrKodyNavigation;
     connect(GrKody, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         try {
             if (PrawoEdycji && i.row() == PodajWiersz())
@@ -136,6 +137,11 @@ int TFmQORKodySubsys::PodajWiersz() const
 {
     const int w = GrKody->GetRow();
     return w >= 0 && w < PodajLiczbeSubsys(&Lista) ? w : -1;
+}
+
+void TFmQORKodySubsys::GrKodyNavigation(int rodzaj, bool& obsluzone)
+{
+    obsluzone = rodzaj == 4;
 }
 
 QString TFmQORKodySubsys::GrKodyGetText(int kolumna, int wiersz) const

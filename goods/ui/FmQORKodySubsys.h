@@ -26,6 +26,8 @@ public:
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     QString GrKodyGetText(int kolumna, int wiersz) const;
+    // The grid's move of kind 4 is kept from the list, as in the program's other read-only grids.
+    static void GrKodyNavigation(int rodzaj, bool& obsluzone);
     // The row selected within the list, -1 for none.
     int PodajWiersz() const;
 

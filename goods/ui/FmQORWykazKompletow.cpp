@@ -87,6 +87,7 @@ TFmQORWykazKompletow::TFmQORWykazKompletow(QWidget* owner, TDmQORWDWykazy* wykaz
         q.SetPosition(stara);
     };
     GrDane->OnSelectCell = [this](int kolumna, int wiersz) { GrDaneSelectCell(kolumna, wiersz); };
+    GrDane->OnNavigationRequest = &TFmQORWykazKompletow::GrDaneNavigation;
     GrDane->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GrDane, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex i = GrDane->indexAt(p);
@@ -358,6 +359,11 @@ bool TFmQORWykazKompletow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnie
         return true;
     }
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+}
+
+void TFmQORWykazKompletow::GrDaneNavigation(int rodzaj, bool& obsluzone)
+{
+    obsluzone = rodzaj == 4;
 }
 
 void TFmQORWykazKompletow::GrDaneSelectCell(int, int wiersz)

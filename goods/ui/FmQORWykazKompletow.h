@@ -36,6 +36,8 @@ public:
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     void GrDaneSelectCell(int kolumna, int wiersz);
+    // The grid's move of kind 4 is kept from the list, as in the program's other read-only grids.
+    static void GrDaneNavigation(int rodzaj, bool& obsluzone);
     void GrDaneCellClick(int wiersz, Qt::MouseButton przycisk, Qt::KeyboardModifiers klawisze,
                          const QPoint& punkt, bool podwojne);
 

@@ -5,6 +5,7 @@
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/QORSkladnik.h"
 #include "goods/ui/FmQOREdytorZestawuGastro.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QSplitter>
+#include <QTest>
 #include <QTimer>
 
 // The gastronomy set editor offscreen, driven through its grids and buttons.
@@ -131,6 +134,127 @@ TEST_P(EdytorZestawuGastroTest, SkladnikiITowaryPrzezSiatki)
     EXPECT_TRUE(o.CbStalaCenaZestawu->isChecked());
     Kliknij(o, u"JakoZestaw");
     EXPECT_FALSE(lista.StalaCena);
+}
+
+// The keys a user walks the two grids with, and what the goods' unit and VAT rate make of the cells.
+TEST_P(EdytorZestawuGastroTest, KlawiszeIKolumnySiatek)
+{
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 2)"_s);
+    const int kg = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"update Towar set JMId = :J, CenaDet = 10, Stawka = 2300 where TowId = :T"_s,
+                   {{u"J"_s, kg}, {u"T"_s, Kawa}});
+    TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+    lista.WczytajDlaTowaru(Zestaw);
+    TQORSkladnik* s = lista.DodajSkladnik();
+    s->UstawNazwe(u"Napój"_s);
+    s->UstawCene(Currency::FromInt(5));
+    s->DodajTowar(Kawa, u"Kawa"_s, false, *Currency::FromString(u"1.5"_s), Currency::FromInt(4), false);
+    lista.DodajSkladnik()->UstawNazwe(u"Deser"_s);
+    TFmQOREdytorZestawuGastro o(nullptr, lista, true);
+    o.resize(1119, 426);
+    o.DostosujWszystkieKontrolki();
+    o.show();
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    const auto klawisz = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    const auto komorka = [](const TMTextGrid* g) { return std::pair{g->GetColumn(), g->GetRow()}; };
+
+    // The unit's two decimals, a typed quantity rounded to them; the card price grossed up by 23 %.
+    EXPECT_EQ(o.GTowaryGetText(3, 0), u"1.50"_s);
+    o.GTowaryAcceptText(3, 0, u"1.239"_s);
+    EXPECT_EQ(s->PodajIloscTowaru(0), *Currency::FromString(u"1.24"_s));
+    s->UstawRozneCeny(true);
+    s->UstawCeneZKartyTow(0, true);
+    EXPECT_EQ(o.GTowaryGetText(5, 0), u"12.30"_s);
+    QString edycja;
+    o.GTowary->OnGetEditText(5, 0, edycja);
+    EXPECT_EQ(edycja, u"4.00"_s);
+    s->UstawRozneCeny(false);
+
+    // The name columns fill what their panels leave.
+    const auto szerokosc = [](TMHeader* h, int i) { return h->GetSections().GetItem(i)->GetWidth(); };
+    int inne = 0;
+    for (int i : {0, 3, 4, 5, 6, 7})
+        inne += szerokosc(o.HSkladniki, i);
+    EXPECT_EQ(szerokosc(o.HSkladniki, 1), o.PanSkladniki->width() - inne - 20);
+    o.Splitter->setSizes({300, 819});
+    QApplication::processEvents();
+    EXPECT_EQ(szerokosc(o.HSkladniki, 1), o.PanSkladniki->width() - inne - 20);
+    const auto inneTowarow = [&] {
+        return szerokosc(o.HTowary, 0) + szerokosc(o.HTowary, 2) + szerokosc(o.HTowary, 3) +
+               szerokosc(o.HTowary, 4) + szerokosc(o.HTowary, 5);
+    };
+    EXPECT_EQ(szerokosc(o.HTowary, 1), std::max(70, o.PanTowary->width() - inneTowarow() - 15));
+    o.HTowary->GetSections().GetItem(0)->SetWidth(160);
+    QApplication::processEvents();
+    EXPECT_EQ(szerokosc(o.HTowary, 1), std::max(70, o.PanTowary->width() - inneTowarow() - 15));
+    o.HTowary->GetSections().GetItem(0)->SetWidth(900);
+    QApplication::processEvents();
+    EXPECT_EQ(szerokosc(o.HTowary, 1), 70);
+
+    // Up on the first row goes nowhere; Lp is never the cell, the name is.
+    o.GSkladniki->setFocus();
+    o.GSkladniki->SetCell(3, 0);
+    klawisz(Qt::Key_Up);
+    EXPECT_EQ(komorka(o.GSkladniki), std::pair(3, 0));
+    EXPECT_EQ(QApplication::focusWidget(), o.GSkladniki);
+    klawisz(Qt::Key_Left);
+    EXPECT_EQ(komorka(o.GSkladniki), std::pair(1, 0));
+    // Left from the name goes to the goods' last column, right from their last back to the name.
+    klawisz(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), o.GTowary);
+    EXPECT_EQ(o.GTowary->GetColumn(), 5);
+    klawisz(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), o.GSkladniki);
+    EXPECT_EQ(komorka(o.GSkladniki), std::pair(1, 0));
+    // Right from the last column goes to the goods' name; left from it back to the components' last.
+    o.GSkladniki->SetCell(7, 0);
+    klawisz(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), o.GTowary);
+    EXPECT_EQ(komorka(o.GTowary), std::pair(1, 0));
+    klawisz(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), o.GSkladniki);
+    EXPECT_EQ(komorka(o.GSkladniki), std::pair(7, 0));
+    // Down from the goods' adding row and from the components' adding row stays in its grid.
+    o.GTowary->setFocus();
+    o.GTowary->SetCell(1, 1);
+    klawisz(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), o.GTowary);
+    EXPECT_EQ(komorka(o.GTowary), std::pair(1, 1));
+    o.GSkladniki->setFocus();
+    o.GSkladniki->SetCell(1, 2);
+    klawisz(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), o.GSkladniki);
+    // From the adding row up onto the last component's name.
+    o.GSkladniki->SetCell(5, 2);
+    klawisz(Qt::Key_Up);
+    EXPECT_EQ(komorka(o.GSkladniki), std::pair(1, 1));
+
+    // Enter opens the name's editor, takes the text and walks on past the hidden quantity to the price.
+    o.GSkladniki->SetCell(1, 0);
+    klawisz(Qt::Key_Return);
+    ASSERT_TRUE(o.GSkladniki->GetEditing());
+    QTest::keyClicks(QApplication::focusWidget(), u" Kawa"_s);
+    klawisz(Qt::Key_Return);
+    EXPECT_FALSE(o.GSkladniki->GetEditing());
+    EXPECT_EQ(s->PodajNazwe(), u"Napój Kawa"_s);
+    EXPECT_EQ(komorka(o.GSkladniki), std::pair(3, 0));
+    // The check-box columns step on; the last one's editor-less Enter is the window's.
+    o.GSkladniki->SetCell(4, 0);
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(komorka(o.GSkladniki), std::pair(5, 0));
+    // Goods grid: the name steps on to the default mark, Enter on the quantity edits it.
+    o.GTowary->setFocus();
+    o.GTowary->SetCell(1, 0);
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(komorka(o.GTowary), std::pair(2, 0));
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(komorka(o.GTowary), std::pair(3, 0));
+    klawisz(Qt::Key_Return);
+    EXPECT_TRUE(o.GTowary->GetEditing());
+    EXPECT_EQ(lista.PodajLiczbeSkladnikow(), 2);
 }
 
 TEST_P(EdytorZestawuGastroTest, TylkoDoOdczytu)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 // The list of a goods item's outside codes and the dialog of one code, offscreen.
@@ -81,6 +82,14 @@ TEST_P(KodySubsysOknaTest, TrzyTrybyWgPrawaISklepu)
         EXPECT_FALSE(czcionka.bold());
         EXPECT_EQ(okno.GrKodyGetText(2, 0), u"6,0"_s);
         EXPECT_EQ(okno.GrKodyGetText(2, 1), u"1,0"_s);
+        // Home is kept from the list; End still goes to the last code.
+        okno.show();
+        okno.GrKody->SetRow(1);
+        QTest::keyClick(okno.GrKody, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(okno.GrKody->GetRow(), 1);
+        okno.GrKody->SetRow(0);
+        QTest::keyClick(okno.GrKody, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(okno.GrKody->GetRow(), 1);
     }
     UstawNumerSklepu(2);
     T().Wczytaj(id);

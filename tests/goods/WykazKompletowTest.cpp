@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 // The list of goods sets offscreen, driven through its buttons.
@@ -59,6 +60,12 @@ TEST_P(WykazKompletowTest, WyborBezWzgleduNaWielkoscLiter)
         EXPECT_EQ(tekst, u"pierwsza..."_s);
         EXPECT_EQ(okno.PanOpis->text(), u"Wybierz jeden z kompletów:"_s);
         EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"OK"_s).GetShortCutText(), u"F2, Enter"_s);
+        // Home is kept from the list; End still goes to the last set.
+        okno.show();
+        QTest::keyClick(okno.GrDane, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(okno.PodajWiersz(), 1);
+        QTest::keyClick(okno.GrDane, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(okno.PodajWiersz(), 2);
         okno.WybranaNazwa = u"nic takiego"_s;
         okno.Komplety->Wczytaj();
         okno.Komplety->Zapytanie().Close();

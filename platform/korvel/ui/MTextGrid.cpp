@@ -380,6 +380,12 @@ QModelIndex TMTextGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 {
     if (FEditor != nullptr)
         Run([this] { HideEditorNoMove(); });
+    if (OnNavigationRequest) {
+        bool handled = false;
+        Run([&] { OnNavigationRequest(int(action), handled); });
+        if (handled)
+            return currentIndex();
+    }
     QModelIndex cel = QTableView::moveCursor(action, modifiers);
     if (!OnNavigation || !cel.isValid())
         return cel;

@@ -40,6 +40,10 @@ public:
     using TOnEditButtonClick = std::function<void(int column, int row, bool& accept)>;
     // Corrects the cell a key moves the cursor to.
     using TOnNavigation = std::function<void(int& column, int& row)>;
+    // A cursor move asked for by a key, before the grid makes it. `kind` is the movement: 0 up, 1 down,
+    // 2 left, 3 right, 4 home, 5 end, 6 page up, 7 page down, 8 next cell, 9 previous cell. `handled` set
+    // leaves the cursor where the window put it (it may have moved it itself).
+    using TOnNavigationRequest = std::function<void(int kind, bool& handled)>;
     // Names of the row's pictures (picture, overlay, picture, overlay), drawn in its first shown cell.
     using TOnGetGraphicNames = std::function<void(int row, QStringList& names)>;
 
@@ -67,6 +71,7 @@ public:
     TOnGetDropList OnGetDropList;
     TOnEditButtonClick OnEditButtonClick;
     TOnNavigation OnNavigation;
+    TOnNavigationRequest OnNavigationRequest;
     TOnGetGraphicNames OnGetGraphicNames;
     TMOnGetPicture OnGetPicture;
 
