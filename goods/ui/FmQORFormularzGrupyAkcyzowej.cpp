@@ -9,6 +9,7 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
