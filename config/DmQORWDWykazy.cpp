@@ -221,7 +221,7 @@ void TDmQORWDWykazy::ZwolnijPomocnika(TPomocnikWykazow rodzaj)
     if (obiekt == nullptr)
         return;
     FPomocnicy[rodzaj] = nullptr;
-    if (auto usun = PobierzRejestracje(rodzaj).Usun)
+    if (auto usun = FUsuwaniePomocnikow[rodzaj])
         usun(obiekt);
 }
 
@@ -236,6 +236,7 @@ void* TDmQORWDWykazy::PodajPomocnika(TPomocnikWykazow rodzaj)
     // Kept before it is loaded: a load that fails reaches the caller, and the next request returns the same
     // object without loading it again.
     FPomocnicy[rodzaj] = rejestracja.Utworz(*this);
+    FUsuwaniePomocnikow[rodzaj] = rejestracja.Usun;
     if (rejestracja.Wczytaj)
         rejestracja.Wczytaj(FPomocnicy[rodzaj], *this);
     return FPomocnicy[rodzaj];

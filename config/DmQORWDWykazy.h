@@ -716,6 +716,9 @@ private:
     int SortowanieBufora = 0;
     TRolaInstalacji Rola;
     std::array<void*, LiczbaPomocnikowWykazow> FPomocnicy{};
+    // How each held helper is freed, taken when it was made: a registration replaced meanwhile (a test, a
+    // program that swaps a module) must not leave the module unable to free what it holds.
+    std::array<void (*)(void*), LiczbaPomocnikowWykazow> FUsuwaniePomocnikow{};
     std::unique_ptr<TQORFormyPlatnosci> FormyPlatnosci;
     std::unique_ptr<TMacSetOfIntegers> IdyOstatnichZlecen;
     std::unique_ptr<QStringList> NazwyOstatnichZlecen;

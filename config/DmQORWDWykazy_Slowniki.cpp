@@ -60,6 +60,7 @@ TDmQORListaElementow* TDmQORWDWykazy::PodajSlownik(TPomocnikWykazow rodzaj, bool
     }
     auto* lista = static_cast<TDmQORListaElementow*>(rejestracja.Utworz(*this));
     FPomocnicy[rodzaj] = lista;
+    FUsuwaniePomocnikow[rodzaj] = rejestracja.Usun;
     try {
         lista->Wczytaj();
     } catch (...) {
