@@ -1,6 +1,7 @@
 #include "contractors/DmQORBank.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/PrzycietyTekst.h"
 #include "framework/QORWDError.h"
 #include "framework/ZmianyKonfiguracji.h"
 #include "platform/korvel/KMQuery.h"
@@ -17,12 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace DmQORBank_detail
 {
-
-QString Przytnij(const QString& tekst, int dlugosc)
-{
-    const QString t = tekst.trimmed();
-    return t.size() > dlugosc ? t.left(dlugosc).trimmed() : t;
-}
 
 void UstawAktywnosc(TQORBazaDanych& baza, int bankId, bool aktywny)
 {
@@ -51,7 +46,7 @@ QString TDmQORBank::PodajNazwe()
 
 void TDmQORBank::UstawNazwe(const QString& nazwa)
 {
-    Query->FieldByName(u"Nazwa"_s).SetAsString(bank::Przytnij(nazwa, 255));
+    Query->FieldByName(u"Nazwa"_s).SetAsString(PrzycietyTekst(nazwa, 255));
 }
 
 QString TDmQORBank::PodajAdres()
@@ -61,7 +56,7 @@ QString TDmQORBank::PodajAdres()
 
 void TDmQORBank::UstawAdres(const QString& adres)
 {
-    Query->FieldByName(u"Adres"_s).SetAsString(bank::Przytnij(adres, 255));
+    Query->FieldByName(u"Adres"_s).SetAsString(PrzycietyTekst(adres, 255));
 }
 
 QString TDmQORBank::PodajNrRozliBank()
@@ -73,7 +68,7 @@ void TDmQORBank::UstawNrRozliBank(const QString& numer)
 {
     QString bezSpacji = numer.trimmed();
     bezSpacji.remove(u' ');
-    Query->FieldByName(u"NrRozliBank"_s).SetAsString(bank::Przytnij(bezSpacji, 8));
+    Query->FieldByName(u"NrRozliBank"_s).SetAsString(PrzycietyTekst(bezSpacji, 8));
 }
 
 bool TDmQORBank::CzyAktywny()

@@ -1,6 +1,7 @@
 #include "contractors/DmQORKraj.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/PrzycietyTekst.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
@@ -19,11 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace DmQORKraj_detail
 {
-
-QString Przytnij(const QString& tekst, int dlugosc)
-{
-    return tekst.trimmed().left(dlugosc).trimmed();
-}
 
 // The first row of a one-parameter statement; false when there is none.
 bool Pierwszy(TQORBazaDanych& baza, TKMQuery& q, const QString& sql, const QString& parametr,
@@ -79,7 +75,7 @@ QString TDmQORKraj::PodajKod()
 
 void TDmQORKraj::UstawKod(const QString& kod)
 {
-    Query->FieldByName(u"Kod"_s).SetAsString(kraj::Przytnij(kod, 10));
+    Query->FieldByName(u"Kod"_s).SetAsString(PrzycietyTekst(kod, 10));
 }
 
 QString TDmQORKraj::PodajNazwa()
@@ -89,7 +85,7 @@ QString TDmQORKraj::PodajNazwa()
 
 void TDmQORKraj::UstawNazwa(const QString& nazwa)
 {
-    Query->FieldByName(u"Nazwa"_s).SetAsString(kraj::Przytnij(nazwa, 60));
+    Query->FieldByName(u"Nazwa"_s).SetAsString(PrzycietyTekst(nazwa, 60));
 }
 
 QString TDmQORKraj::PodajZdjecieFlagi()
@@ -99,7 +95,7 @@ QString TDmQORKraj::PodajZdjecieFlagi()
 
 void TDmQORKraj::UstawZdjecieFlagi(const QString& plik)
 {
-    Query->FieldByName(u"ZdjecieFlagi"_s).SetAsString(kraj::Przytnij(plik, 100));
+    Query->FieldByName(u"ZdjecieFlagi"_s).SetAsString(PrzycietyTekst(plik, 100));
 }
 
 bool TDmQORKraj::CzyAktywny()

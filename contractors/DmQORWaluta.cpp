@@ -1,6 +1,7 @@
 #include "contractors/DmQORWaluta.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/PrzycietyTekst.h"
 #include "framework/Liczby.h"
 #include "framework/OknoEdycjiElementu.h"
 #include "framework/QORWDError.h"
@@ -22,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace DmQORWaluta_detail
 {
-
-QString Przytnij(const QString& tekst, int dlugosc)
-{
-    return tekst.trimmed().left(dlugosc).trimmed();
-}
 
 int Dzien(TDateTime data)
 {
@@ -126,7 +122,7 @@ QString TDmQORWaluta::PodajKod()
 
 void TDmQORWaluta::UstawKod(const QString& kod)
 {
-    Query->FieldByName(u"Kod"_s).SetAsString(waluta::Przytnij(kod, 10));
+    Query->FieldByName(u"Kod"_s).SetAsString(PrzycietyTekst(kod, 10));
 }
 
 QString TDmQORWaluta::PodajNazwa()
@@ -136,7 +132,7 @@ QString TDmQORWaluta::PodajNazwa()
 
 void TDmQORWaluta::UstawNazwa(const QString& nazwa)
 {
-    Query->FieldByName(u"Nazwa"_s).SetAsString(waluta::Przytnij(nazwa, 40));
+    Query->FieldByName(u"Nazwa"_s).SetAsString(PrzycietyTekst(nazwa, 40));
 }
 
 QString TDmQORWaluta::PodajSkrot1()
@@ -146,7 +142,7 @@ QString TDmQORWaluta::PodajSkrot1()
 
 void TDmQORWaluta::UstawSkrot1(const QString& skrot)
 {
-    Query->FieldByName(u"Skrot1"_s).SetAsString(waluta::Przytnij(skrot, 10));
+    Query->FieldByName(u"Skrot1"_s).SetAsString(PrzycietyTekst(skrot, 10));
 }
 
 QString TDmQORWaluta::PodajSkrot100()
@@ -156,7 +152,7 @@ QString TDmQORWaluta::PodajSkrot100()
 
 void TDmQORWaluta::UstawSkrot100(const QString& skrot)
 {
-    Query->FieldByName(u"Skrot100"_s).SetAsString(waluta::Przytnij(skrot, 10));
+    Query->FieldByName(u"Skrot100"_s).SetAsString(PrzycietyTekst(skrot, 10));
 }
 
 Currency TDmQORWaluta::PodajKurs()
