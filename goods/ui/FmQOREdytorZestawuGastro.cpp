@@ -1,6 +1,7 @@
 #include "goods/ui/FmQOREdytorZestawuGastro.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "framework/Liczby.h"
 #include "framework/StawkaVat.h"
 #include "framework/ui/KolumnySiatki.h"
 #include "goods/DmQORListaTowarow.h"
@@ -68,9 +69,10 @@ Currency Liczba(const QString& tekst)
     return v ? Currency::FromDouble(*v) : Currency();
 }
 
+// Shown as the program shows prices: two decimals in the Polish form.
 QString Cena(Currency c)
 {
-    return TxfTools::ToString(c, 2, 2);
+    return FormatujCene(false, c);
 }
 
 } // namespace FmQOREdytorZestawuGastro_detail
@@ -370,9 +372,9 @@ QString TFmQOREdytorZestawuGastro::GSkladnikiGetText(int kolumna, int wiersz) co
     case ezg::kNazwa:
         return s->PodajNazwe();
     case ezg::kIlosc:
-        return TxfTools::ToString(s->PodajIlosc(), 0, 4);
+        return FormatujDziesietnie(s->PodajIlosc(), 0, 4);
     case ezg::kCena:
-        return s->CzyRozneCeny() ? u"0.00"_s : ezg::Cena(s->PodajCene());
+        return ezg::Cena(s->CzyRozneCeny() ? Currency() : s->PodajCene());
     default:
         return QString();
     }
@@ -462,7 +464,7 @@ QString TFmQOREdytorZestawuGastro::GTowaryGetText(int kolumna, int wiersz) const
         return s->PodajNazweTowaru(wiersz);
     case ezg::tIlosc: {
         const int p = PodajPrecyzjeTowaru(s->PodajTowId(wiersz));
-        return TxfTools::ToString(s->PodajIloscTowaru(wiersz), p, p);
+        return FormatujDziesietnie(s->PodajIloscTowaru(wiersz), p, p);
     }
     case ezg::tCena:
         if (!s->CzyRozneCeny())

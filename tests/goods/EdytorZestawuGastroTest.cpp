@@ -100,11 +100,11 @@ TEST_P(EdytorZestawuGastroTest, SkladnikiITowaryPrzezSiatki)
     EXPECT_EQ(o.GTowaryGetText(1, 0), u"Towar 801"_s);
     EXPECT_EQ(o.GTowaryGetText(1, 1), u"<Dodaj nowy towar>"_s);
     // Without prices per goods the goods show the component's price and cannot take one.
-    EXPECT_EQ(o.GTowaryGetText(5, 0), u"12.50"_s);
+    EXPECT_EQ(o.GTowaryGetText(5, 0), u"12,50"_s);
     EXPECT_EQ(o.GTowaryGetEditStyle(5, 0), TMTextGrid::esNone);
     o.GSkladnikiButtonClick(6, 0, true);
     EXPECT_EQ(o.GTowaryGetEditStyle(5, 0), TMTextGrid::esSimple);
-    EXPECT_EQ(o.GSkladnikiGetText(3, 0), u"0.00"_s);
+    EXPECT_EQ(o.GSkladnikiGetText(3, 0), u"0,00"_s);
     o.GTowaryAcceptText(5, 0, u"7"_s);
     if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
         o.grab().save(katalog + u"/edytor_zestawu.png"_s);
@@ -162,15 +162,15 @@ TEST_P(EdytorZestawuGastroTest, KlawiszeIKolumnySiatek)
     const auto komorka = [](const TMTextGrid* g) { return std::pair{g->GetColumn(), g->GetRow()}; };
 
     // The unit's two decimals, a typed quantity rounded to them; the card price grossed up by 23 %.
-    EXPECT_EQ(o.GTowaryGetText(3, 0), u"1.50"_s);
+    EXPECT_EQ(o.GTowaryGetText(3, 0), u"1,50"_s);
     o.GTowaryAcceptText(3, 0, u"1.239"_s);
     EXPECT_EQ(s->PodajIloscTowaru(0), *Currency::FromString(u"1.24"_s));
     s->UstawRozneCeny(true);
     s->UstawCeneZKartyTow(0, true);
-    EXPECT_EQ(o.GTowaryGetText(5, 0), u"12.30"_s);
+    EXPECT_EQ(o.GTowaryGetText(5, 0), u"12,30"_s);
     QString edycja;
     o.GTowary->OnGetEditText(5, 0, edycja);
-    EXPECT_EQ(edycja, u"4.00"_s);
+    EXPECT_EQ(edycja, u"4,00"_s);
     s->UstawRozneCeny(false);
 
     // The name columns fill what their panels leave.
