@@ -18,10 +18,10 @@ void TDmQORTowar::WczytajStany()
 {
     if (QStany->GetActive())
         return;
+    // The warehouse set is read only when it narrows the list: an export asks for every goods item's stock.
     TMacSetOfIntegers magazyny;
-    const bool ograniczony = Wykazy->PodajMagazynyUzytkownika(&magazyny);
-    if (!ograniczony)
-        magazyny.Clear();
+    const bool ograniczony =
+        Wykazy->PodajMagazynyUzytkownika(nullptr) && Wykazy->PodajMagazynyUzytkownika(&magazyny);
     while (magazyny.GetCount() > 255)
         magazyny.Remove(magazyny.GetValues(magazyny.GetCount() - 1));
     QString warunek;

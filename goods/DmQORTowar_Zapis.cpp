@@ -157,6 +157,11 @@ int TDmQORTowar::Dodaj()
         Rejestruj(219, QString(), id);
     if (!PodajAktywny())
         Rejestruj(202, QString(), id);
+    // What the insert wrote is the stored row now: a save that follows (the import's supplier links, a
+    // window's next save) compares with it and registers only what changed since, not every field as changed
+    // from nothing.
+    Pole(kTowId).SetAsInteger(id);
+    Query->ApplyUpdates();
     return id;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
 
 #include <QHash>
 #include <unordered_map>
@@ -373,6 +375,8 @@ void TQorAktual::ZapiszLinieEksportu(QStringList pola, const QString& rekord)
 
 void TQorAktual::EksportujKontrahentow()
 {
+    // One read transaction for the whole export: the engine takes its locks once, not once per statement.
+    TQORTransakcja odczyt(Baza());
     // Names of countries and warehouses, read once for the whole export.
     QHash<int, QString> kraje;
     QHash<int, QString> magazyny;
@@ -406,4 +410,5 @@ void TQorAktual::EksportujKontrahentow()
         ZapiszLinieEksportu(PolaKontrahenta(*kontrahent, kraje, magazyny, PoleKont(jegoKonta, konta.Karty)),
                             kontrahent->PodajNIP() + u" | "_s + kontrahent->PodajNazwa());
     }
+    odczyt.Zatwierdz();
 }

@@ -22,6 +22,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
 
 #include <algorithm>
 #include <exception>
@@ -472,6 +473,8 @@ void TQorAktual::EksportujTowary()
 {
     QStringList linia;
     try {
+        // One read transaction for the whole export: the engine takes its locks once, not once per statement.
+        TQORTransakcja odczyt(Baza());
         TEksportTowarow e;
         e.Kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
         e.Towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
@@ -504,6 +507,7 @@ void TQorAktual::EksportujTowary()
             PolaTowaru(towar, e, linia);
             ZapiszLinieEksportu(linia, towar.PodajKod() + u" | "_s + towar.PodajNazwe());
         }
+        odczyt.Zatwierdz();
     } catch (...) {
         const std::exception_ptr blad = std::current_exception();
         // The line that was being built, then the reason; only to the log.

@@ -7,6 +7,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -576,3 +577,39 @@ TEST_P(ImportTowarowCalySklepu, ARefusedRestoreKeepsACentralGoodsItemDeleted)
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportTowarowCalySklepu);
+
+// A new goods item with suppliers is saved twice more to link them: each of those saves is an update of what
+// the first one wrote, not of every field as though it changed from nothing.
+TEST_P(ImportTowarowCaly, ResavingANewGoodsItemToLinkItsSuppliersRegistersNoFieldAsChanged)
+{
+    auto zmiany = [this](const QString& kod) {
+        QStringList wynik;
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select Z.Akcja, Z.Tekst, Z.TabId2 from Zmiana Z join Towar T on T.TowId = Z.TabId "
+                 u"where T.Kod = :K order by Z.ZmId"_s);
+        q.ParamByName(u"K"_s).SetAsString(kod);
+        for (q.Open(); !q.GetEof(); q.Next())
+            wynik << q.FieldByName(u"Akcja"_s).GetAsString() + u' ' +
+                         q.FieldByName(u"Tekst"_s).GetAsString() + u" / "_s +
+                         q.FieldByName(u"TabId2"_s).GetAsString();
+        return wynik;
+    };
+    opcje.PolaPlikuTow.assign(79, 0);
+    for (const int pole : {0, 1, 19, 25, 27, 34, 78})
+        opcje.PolaPlikuTow[size_t(pole)] = 1;
+    const std::map<int, QString> pola = {{19, u"4,50"_s}, {25, u"Napoje"_s}, {27, u"l"_s}, {78, u"1"_s}};
+    std::map<int, QString> zDostawcami = pola;
+    zDostawcami[34] = u"(5260250274|7740001454)"_s;
+    Importuj(
+        {Towar(u"100001"_s, u"Bez dostawców"_s, pola), Towar(u"100002"_s, u"Z dostawcami"_s, zDostawcami)});
+    ASSERT_EQ(Liczniki().DodaneTowary, 2);
+    EXPECT_EQ(zmiany(u"100001"_s), QStringList({u"201 Bez dostawcó / "_s, u"219  / "_s}))
+        << Wiersze(zmiany(u"100001"_s));
+    EXPECT_EQ(zmiany(u"100002"_s),
+              QStringList({u"201 Z dostawcami / "_s, u"219  / "_s, u"204  / "_s, u"204  / "_s}))
+        << Wiersze(zmiany(u"100002"_s));
+    EXPECT_EQ(
+        Liczba(u"select count(*) from Dostawca D join Towar T on T.TowId = D.TowId where T.Kod = '100002'"_s),
+        2);
+}
