@@ -430,7 +430,8 @@ public:
             S.Ustaw(Zmiana, ":Tabela", "4");
             S.Ustaw(Zmiana, ":Tekst", "D");
             S.Ustaw(Zmiana, ":TabId", kontrId);
-            return S.Czytaj(Opis) >= 0 && S.Czytaj(Zmiana) >= 0 && S.Czytaj(Release) >= 0;
+            S.Wyslij(Opis);
+            return S.Czytaj(Zmiana) >= 0 && S.Czytaj(Release) >= 0;
         });
     }
 
@@ -507,8 +508,12 @@ public:
             S.Ustaw(Zapis, ":RabatDost", "0.025");
             S.Ustaw(Opis, ":Znaczenie", "130");
             S.Ustaw(Opis, ":Tekst", "1");
-            for (int p :
-                 {Czas, Wiersz, Osoby, Opisy, Savepoint, Stan, Zapis, UsunOpisy, Opis, UsunOsoby, Sklep})
+            for (int p : {Czas, Wiersz, Osoby, Opisy, Savepoint, Stan, Zapis})
+                if (S.Czytaj(p) < 0)
+                    return false;
+            S.Wyslij(UsunOpisy);
+            S.Wyslij(Opis);
+            for (int p : {UsunOsoby, Sklep})
                 if (S.Czytaj(p) < 0)
                     return false;
             for (const char* akcja : {"304", "313"}) {

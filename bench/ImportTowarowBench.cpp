@@ -879,8 +879,7 @@ public:
                 S.Wyslij(Notatki);
             }
             S.Wartosci(Istw) = {towId};
-            if (S.Czytaj(Istw) < 0)
-                return false;
+            S.Wyslij(Istw);
             const std::pair<QByteArray, QByteArray> zmiany[] = {{"201", nazwa}, {"219", ""}};
             for (const auto& [akcja, tekst] : zmiany) {
                 S.Wartosci(Zmiana) = {akcja, tekst, towId};

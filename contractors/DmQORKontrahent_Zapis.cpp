@@ -137,7 +137,7 @@ void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
         const QString tekst = QOpisy->FieldByName(u"Tekst"_s).GetAsString().trimmed();
         if (kod > MaksZnaczenie || kod == 10 || (nowy && KodZKolumny(kod)) || tekst.isEmpty())
             continue;
-        baza.ExecSQL(WstawOpis, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
+        baza.ExecSQLWKolejce(WstawOpis, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
     }
 }
 
@@ -166,7 +166,8 @@ void TDmQORKontrahent::DodajWierszSklepu(int id)
 
 void TDmQORKontrahent::ZapiszOpisKolumny(int id, int kod, const QString& tekst)
 {
-    PodajBazeDanych()->ExecSQL(WstawOpis, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
+    PodajBazeDanych()->ExecSQLWKolejce(WstawOpis,
+                                       {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
 }
 
 void TDmQORKontrahent::ZapiszPowiazania(int id, bool nowy)
@@ -311,11 +312,11 @@ void TDmQORKontrahent::Aktualizuj(int id)
     baza.ExecSQL(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
 
     if (QOpisy->GetActive()) {
-        baza.ExecSQL(u"delete from KontrOpis\r\n"
-                     "where KontrId = :KontrId\r\n"
-                     "and   Znaczenie <= 9999\r\n"
-                     "and   Znaczenie <> 10\r\n"_s,
-                     {{u"KontrId"_s, id}});
+        baza.ExecSQLWKolejce(u"delete from KontrOpis\r\n"
+                             "where KontrId = :KontrId\r\n"
+                             "and   Znaczenie <= 9999\r\n"
+                             "and   Znaczenie <> 10\r\n"_s,
+                             {{u"KontrId"_s, id}});
         ZapiszOpisyZPamieci(id, false);
     }
 
@@ -374,8 +375,8 @@ void TDmQORKontrahent::Aktualizuj(int id)
         const TMField& pole = Pole(ko.Kolumna);
         if (pole.GetAsString() == pole.GetPreviousString())
             continue;
-        baza.ExecSQL(u"delete from KontrOpis where KontrId = :KontrId and Znaczenie = :Znaczenie"_s,
-                     {{u"KontrId"_s, id}, {u"Znaczenie"_s, ko.Kod}});
+        baza.ExecSQLWKolejce(u"delete from KontrOpis where KontrId = :KontrId and Znaczenie = :Znaczenie"_s,
+                             {{u"KontrId"_s, id}, {u"Znaczenie"_s, ko.Kod}});
         QString tekst;
         switch (ko.Kod) {
         case 140:

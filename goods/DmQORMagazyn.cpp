@@ -221,11 +221,11 @@ void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency s
             "limit 1"_s,
             towId))
         return;
-    baza.ExecSQL(nowyTowar ? wstawienie : brakujace,
-                 {{u"TowId"_s, towId},
-                  {u"Cena"_s, QVariant::fromValue(cena)},
-                  {u"StanMin"_s, QVariant::fromValue(stanMin)},
-                  {u"StanMax"_s, QVariant::fromValue(stanMax)}});
+    // Nothing reads what the insert returns: it goes with the record's other queued writes.
+    baza.ExecSQLWKolejce(nowyTowar ? wstawienie : brakujace, {{u"TowId"_s, towId},
+                                                              {u"Cena"_s, QVariant::fromValue(cena)},
+                                                              {u"StanMin"_s, QVariant::fromValue(stanMin)},
+                                                              {u"StanMax"_s, QVariant::fromValue(stanMax)}});
 }
 
 void UsunMagazyn(TQORBazaDanych& baza, int magId)
