@@ -2,6 +2,7 @@
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_AkcjaWykazu.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_Filtr.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/FmQORWykLadWTle_SzukajId.h"
@@ -200,7 +201,8 @@ void TFmQORWykLadWTleOkno::UstawPrzyciskiDodatkowe(TMStatusButtonBar* bar)
     }
     FPrzyciskiFiltrow.resize(filtrow, nullptr);
     for (int i = 0; i < filtrow; ++i) {
-        const QKeySequence klawisz = QKeySequence::fromString(SkrotPrzyciskuFiltra(i));
+        const QKeySequence klawisz =
+            QKeySequence::fromString(SkrotPrzyciskuFiltra(i), QKeySequence::PortableText);
         const int kod = klawisz.count() == 1 ? KodKlawisza(klawisz) : 0;
         if (kod != 0 && !uzyte.count(kod)) {
             TMStatusButton*& p = FPrzyciskiFiltrow[i];
@@ -231,9 +233,11 @@ void TFmQORWykLadWTleOkno::UstawPrzyciskiDodatkowe(TMStatusButtonBar* bar)
         }
         TMStatusButton* p = FPrzyciskiAkcji[i];
         p->SetText(a->Opis);
-        const int kod = a->Skrot;
+        const QKeySequence klawisz = QKeySequence::fromString(TQORWykLadWTle_Filtr::SkrotNaTekst(a->Skrot),
+                                                              QKeySequence::PortableText);
+        const int kod = KodKlawisza(klawisz);
         if (kod != 0 && !uzyte.count(kod)) {
-            p->SetShortCut(QKeySequence(kod));
+            p->SetShortCut(klawisz);
             uzyte.insert(kod);
         } else {
             p->SetShortCut(QKeySequence());
