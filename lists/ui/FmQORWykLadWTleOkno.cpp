@@ -8,7 +8,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
-#include "platform/korvel/ui/MFilterPanel.h"
+#include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -66,9 +66,10 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
     auto* ukladFiltrow = new QHBoxLayout(PanFiltryKontekstowe);
     ukladFiltrow->setContentsMargins(0, 0, 0, 0);
     ukladFiltrow->setSpacing(0);
-    FiltPan = new TMFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltPan"));
-    FiltTools = new TMFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltTools"));
-    FiltTools->setFixedWidth(74);
+    FiltPan = new TMAdvFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltPan"));
+    FiltTools = new TMAdvFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltTools"));
+    FiltTools->setFixedWidth(TQORBazaDanych::SkalujOdleglosc(74));
+    UtworzPanelFiltrow();
     ukladFiltrow->addWidget(FiltPan, 1);
     ukladFiltrow->addWidget(FiltTools);
     ukladGory->addWidget(PanFiltryKontekstowe, 1);
@@ -78,8 +79,6 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
     BvGora->setFrameShadow(QFrame::Sunken);
     BvGora->setFixedHeight(2);
     ukladGory->addWidget(BvGora);
-    // Shown by the filter strip once it has buttons; until then the grid takes its room.
-    PanGora->setVisible(false);
     uklad->addWidget(PanGora);
 
     PanSrodek = Panel(PodajObszar(), QStringLiteral("PanSrodek"));
@@ -374,6 +373,7 @@ void TFmQORWykLadWTleOkno::WczytajUstawieniaOkna()
     sekcje.EndUpdate();
     if (!sortowanie.isEmpty())
         FLista.PodajUstawienia().UstawSortowanieWgNazwy(sortowanie, rosnaco);
+    UstawPrzyciskiFiltrow(true, true);
 }
 
 void TFmQORWykLadWTleOkno::ZapiszUstawieniaOkna()
@@ -415,8 +415,12 @@ void TFmQORWykLadWTleOkno::UstawTytulOkna()
     setWindowTitle(FLista.PodajNaglowek(FIndeksKompletny, FWierszeWTytule));
 }
 
-void TFmQORWykLadWTleOkno::PrzeladujWykaz(bool /*odswiezFiltry*/, int drugiKlucz, int id)
+void TFmQORWykLadWTleOkno::PrzeladujWykaz(bool odswiezFiltry, int drugiKlucz, int id)
 {
+    if (AkceptacjaWszystkich)
+        return;
+    UstawPrzyciskiFiltrow(odswiezFiltry, false);
+    GrTabela->SetRow(GrTabela->GetRow());
     TQORWykLadWTle_Ustawienia& u = FLista.PodajUstawienia();
     for (int i = 0; i < u.PodajLiczbeKolumn(); ++i)
         u.PodajKolumne(i)->Pokazana = false;

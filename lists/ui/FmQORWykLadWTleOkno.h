@@ -21,11 +21,13 @@ class TQORWykLadWTle_RekDlaDrukEksp;
 
 class QSplitter;
 class QTimer;
-class TMFilterPanel;
+class TMAdvFilterPanel;
+class TMFilterButton;
 class TMHeader;
 class TMSection;
 class TMTextGrid;
 class TQORWykLadWTle_Abstrakcyjny;
+class TQORWykLadWTle_Filtr;
 
 // The one window in which every background list is browsed or chosen from. It holds no rows: each cell is
 // asked of the list when painted, and a 100 ms timer polls the list's loading and moves its row count, top
@@ -78,6 +80,16 @@ public:
 
     // The filter bar.
     void PokazMenedzeraFiltrow();
+    void UstawPrzyciskiFiltrow(bool odswiezFiltry, bool bezStanu);
+    void UstawWysokoscFiltrow();
+    TMFilterButton* ZnajdzPrzyciskSzukania() const;
+    void FiltPanFilterButtonClick(TMFilterButton* przycisk);
+    void FiltPanBtnMenuItemClick(TMFilterButton* przycisk, int id);
+    void FiltPanFilterButtonClose(TMFilterButton* przycisk);
+    void FiltPanFilterButtonEdit(TMFilterButton* przycisk, int zdarzenie, QString& tekst);
+    bool FiltPanGetNextFilterEditOnKey(int& pozycja, int klawisz);
+    // A character typed in the grid; whether the text search took it.
+    bool GrTabelaKeyPress(const QString& znak);
 
     void PokazMenuPodreczne(int wiersz, int kolumna, const QPoint& ekran);
     // 0 asks whether printing is offered, 1 whether it may run now.
@@ -107,8 +119,8 @@ public:
     QWidget* PanGora;
     QFrame* BvGora;
     QWidget* PanFiltryKontekstowe;
-    TMFilterPanel* FiltPan;
-    TMFilterPanel* FiltTools;
+    TMAdvFilterPanel* FiltPan;
+    TMAdvFilterPanel* FiltTools;
     QWidget* PanSrodek;
     // The tree panel: hidden, as no list of the system has a tree.
     QWidget* PanDrzewko;
@@ -122,6 +134,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
     void done(int wynik) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
@@ -136,6 +149,10 @@ private:
     bool CzyPokazacZnacznikiCtrl() const;
     void PokazKolumneSortowania();
     void UstawPrzyciskiDodatkowe(TMStatusButtonBar* bar);
+    void UtworzPanelFiltrow();
+    // The active filter a button stands for; null for a position that names none.
+    TQORWykLadWTle_Filtr* FiltrPrzycisku(const TMFilterButton* przycisk) const;
+    void PoZmianieFiltra(int pozycja);
     int LiczbaPrzyciskowFiltrow() const;
     QString SkrotPrzyciskuFiltra(int przycisk) const;
     // A filter button's shortcut pressed: the button whose shortcut text is the key's is clicked.

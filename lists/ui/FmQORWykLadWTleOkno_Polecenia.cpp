@@ -8,6 +8,7 @@
 #include "lists/ui/FmQORWykLadWTle_SzukajId.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -19,7 +20,7 @@
 #include <QMouseEvent>
 #include <set>
 
-namespace
+namespace FmQORWykLadWTleOkno_Polecenia_detail
 {
 using TDzialanie = TQORWykLadWTle_DzialanieOkna;
 
@@ -32,7 +33,8 @@ int KodKlawisza(const QKeySequence& k)
 {
     return k.isEmpty() ? 0 : k[0].toCombined();
 }
-} // namespace
+} // namespace FmQORWykLadWTleOkno_Polecenia_detail
+using namespace FmQORWykLadWTleOkno_Polecenia_detail;
 
 bool TFmQORWykLadWTleOkno::CzyTabelaAktywna(QWidget* kontrolka) const
 {
@@ -517,6 +519,11 @@ void TFmQORWykLadWTleOkno::WykonajDomyslnaAkcje(int wiersz, bool ctrl)
 
 void TFmQORWykLadWTleOkno::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
+    if (auto* edytor = dynamic_cast<TMFilterEdit*>(kontrolka)) {
+        przejdzDalej = false;
+        edytor->KeyEnter();
+        return;
+    }
     if (kontrolka == GrTabela) {
         przejdzDalej = false;
         int wiersz = -1;
@@ -542,8 +549,13 @@ void TFmQORWykLadWTleOkno::GrTabelaKeyDown(QKeyEvent* klawisz, bool& obsluzony)
     }
     const TDzialanie& d = FLista.PodajDzialanieOkna();
     if (d.Tryb != TDzialanie::WyborWielu || !d.MozeZaznaczac || !FIndeksKompletny ||
-        !(klawisz->modifiers() & Qt::KeypadModifier) || (m & (Qt::ControlModifier | Qt::AltModifier)))
+        !(klawisz->modifiers() & Qt::KeypadModifier) || (m & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Other typing goes to the text search; Ctrl+V pastes into it.
+        const bool wklej = klawisz->key() == Qt::Key_V && m == Qt::ControlModifier;
+        if (wklej || !(m & (Qt::ControlModifier | Qt::AltModifier)))
+            obsluzony = GrTabelaKeyPress(wklej ? QString(QChar(22)) : klawisz->text());
         return;
+    }
     const bool shift = m & Qt::ShiftModifier;
     int wiersz = -1;
     const bool jestWiersz = PodajBiezacyWiersz(wiersz);

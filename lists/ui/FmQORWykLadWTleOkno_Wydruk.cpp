@@ -21,7 +21,7 @@
 #include <QClipboard>
 #include <QMenu>
 
-namespace
+namespace FmQORWykLadWTleOkno_Wydruk_detail
 {
 // Print kinds by menu item, as the list's CzyAkcjaDozwolona numbers them; the print module's target follows.
 struct TRodzajWydruku {
@@ -49,7 +49,8 @@ bool CzyEmail(int rodzaj)
 }
 
 const QString Podsumowanie = QStringLiteral("_Podsumowanie");
-} // namespace
+} // namespace FmQORWykLadWTleOkno_Wydruk_detail
+using namespace FmQORWykLadWTleOkno_Wydruk_detail;
 
 void TFmQORWykLadWTleOkno::UstawMenuPodreczne(int /*wiersz*/, int /*kolumna*/)
 {

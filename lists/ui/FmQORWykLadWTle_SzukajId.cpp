@@ -13,13 +13,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-namespace
+namespace FmQORWykLadWTle_SzukajId_detail
 {
-int Skaluj(int n)
-{
-    return TQORBazaDanych::SkalujOdleglosc(n);
-}
-
 // A typed id: empty is none (-1); anything but a whole number counts as negative.
 int IdZTekstu(const QString& tekst)
 {
@@ -30,7 +25,8 @@ int IdZTekstu(const QString& tekst)
     const int n = t.toInt(&ok);
     return ok ? n : -2;
 }
-} // namespace
+} // namespace FmQORWykLadWTle_SzukajId_detail
+using namespace FmQORWykLadWTle_SzukajId_detail;
 
 TFmQORWykLadWTle_SzukajId::TFmQORWykLadWTle_SzukajId(QWidget* owner, int rodzaj, TDmQORWDWykazy* wykazy,
                                                      TQORBazaDanych* baza)
@@ -116,7 +112,7 @@ void TFmQORWykLadWTle_SzukajId::RozmiescKontrolki()
     for (QWidget* w : std::initializer_list<QWidget*>{LblOpisGlowny, RbWlasne, LblSkrotWlasne, LblIdWlasny,
                                                       RbRepliki, LblSkrotRepliki, LblIdSklepu, LblIdRepliki})
         w->adjustSize();
-    const int s24 = Skaluj(24), s20 = Skaluj(20), s25 = Skaluj(25);
+    const int s24 = TQORBazaDanych::SkalujOdleglosc(24);
     const int t = LblOpisGlowny->y();
     // The option buttons and the short-cut labels sit left of their rows; the editors follow their labels.
     auto wiersz = [](QWidget* etykieta, int y, QWidget* edytor, int yEdytora, int x) {
@@ -149,8 +145,6 @@ void TFmQORWykLadWTle_SzukajId::RozmiescKontrolki()
         wiersz(LblIdWlasny, gora, MEdIdWlasny, gora, 99);
         dol = LblIdWlasny->y();
     }
-    (void)s20;
-    (void)s25;
     if (repliki) {
         wiersz(LblIdSklepu, gora, MEdIdSklepu, gora, 100);
         EdSklep->move(188, MEdIdSklepu->y());

@@ -15,6 +15,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/lists/WykazTestowy.h"
+#include "tests/lists/ui/WykazWOknieTest.h"
 #include "tests/support/BazaTest.h"
 
 #include <QLineEdit>
@@ -76,30 +77,12 @@ public:
     int Rodzaj = 0;
 };
 
-class PoleceniaOkna : public BazaTest
+class PoleceniaOkna : public WykazWOknieTest
 {
 protected:
-    void SetUp() override
-    {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        Ustawienia::Uzytkownika()->remove(QStringLiteral("WykLadWTle"));
-        ZarejestrujListyUi();
-    }
     TDmQORWDBase::TModul<TWykazZAkcjami> Lista(int ile)
     {
-        Baza().ExecSQL(QStringLiteral("drop table if exists WykTest"));
-        TWykazTestowy::UtworzTabele(Baza(), 0, false);
-        Baza().ExecSQL(
-            QStringLiteral("insert into WykTest (Id, Nazwa, Kwota) with recursive n(i) as (select 1 "
-                           "union all select i + 1 from n where i < %1) select i, 'N' || i, i from n")
-                .arg(ile));
-        return TDmQORWDBase::Utworz<TWykazZAkcjami>(&Baza(), false);
-    }
-    static bool Kompletny(TFmQORWykLadWTleOkno& o)
-    {
-        return QTest::qWaitFor([&] { return o.CzyIndeksKompletny(); }, 20000);
+        return WykazWOknieTest::Lista<TWykazZAkcjami>(ile);
     }
     static TMStatusButton* P(TFmQORWykLadWTleOkno& o, const char* nazwa)
     {

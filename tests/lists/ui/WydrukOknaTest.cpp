@@ -17,6 +17,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/lists/WykazTestowy.h"
+#include "tests/lists/ui/WykazWOknieTest.h"
 #include "tests/support/BazaTest.h"
 
 #include <QAction>
@@ -119,16 +120,14 @@ public:
     bool CzyUsuniety(int, int, int id, TQORWykLadWTle_DaneWiersza*) override { return id == 2; }
 };
 
-class WydrukOkna : public BazaTest
+class WydrukOkna : public WykazWOknieTest
 {
 protected:
     void SetUp() override
     {
-        BazaTest::SetUp();
+        WykazWOknieTest::SetUp();
         if (IsSkipped())
             return;
-        Ustawienia::Uzytkownika()->remove(QStringLiteral("WykLadWTle"));
-        ZarejestrujListyUi();
         Wydruki.clear();
         TFalszywaPoczta::Wywolania.clear();
         TFalszywaPoczta::Wysyla = false;
@@ -142,17 +141,7 @@ protected:
     }
     TDmQORWDBase::TModul<TWykazDrukowany> Lista(int ile)
     {
-        Baza().ExecSQL(QStringLiteral("drop table if exists WykTest"));
-        TWykazTestowy::UtworzTabele(Baza(), 0, false);
-        Baza().ExecSQL(
-            QStringLiteral("insert into WykTest (Id, Nazwa, Kwota) with recursive n(i) as (select 1 "
-                           "union all select i + 1 from n where i < %1) select i, 'N' || i, i from n")
-                .arg(ile));
-        return TDmQORWDBase::Utworz<TWykazDrukowany>(&Baza(), false);
-    }
-    static bool Kompletny(TFmQORWykLadWTleOkno& o)
-    {
-        return QTest::qWaitFor([&] { return o.CzyIndeksKompletny(); }, 20000);
+        return WykazWOknieTest::Lista<TWykazDrukowany>(ile);
     }
 };
 
