@@ -410,6 +410,18 @@ bool TQORWykLadWTle_Abstrakcyjny::UsunWiersz(int wiersz)
     return PodajStanWiersza(wiersz, k, id, usuniety) && !usuniety && Usun(k, id);
 }
 
+bool TQORWykLadWTle_Abstrakcyjny::PokazSzczegolyWiersza(int wiersz)
+{
+    int k, id;
+    return PodajKlucze(wiersz, k, id) && PokazSzczegoly(k, id);
+}
+
+bool TQORWykLadWTle_Abstrakcyjny::KlonujWiersz(int wiersz, int& nowyDrugiKlucz, int& nowyId)
+{
+    int k, id;
+    return PodajKlucze(wiersz, k, id) && Klonuj(k, id, nowyDrugiKlucz, nowyId);
+}
+
 bool TQORWykLadWTle_Abstrakcyjny::PrzywrocWiersz(int wiersz)
 {
     int k, id;

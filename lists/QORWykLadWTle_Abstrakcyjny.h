@@ -8,9 +8,12 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class QObject;
 class TKMQuery;
+class TMacSetOfIntegers;
 class TMField;
 class TOknoWykLadWTle;
 class TQORWykLadWTle_DaneWiersza;
@@ -141,6 +144,8 @@ public:
     virtual bool CzyAkcjaDozwolona(int /*rodzaj*/, bool /*teraz*/) { return false; }
     virtual void PodajTytul(QString& /*tytul*/, QString& /*podtytul*/, QString& /*klucz*/) {}
     virtual bool Przywroc(int /*drugiKlucz*/, int /*id*/) { return false; }
+    // Whether the column settings may be changed.
+    virtual bool CzyMaUprawnienia() { return true; }
     virtual void PodajSkroty(QStringList& skroty);
     // The filters the list offers; concrete lists call the base first.
     virtual void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry);
@@ -180,8 +185,13 @@ public:
     bool CzyWierszUsuniety(int wiersz);
     bool CzyWierszAktywny(int wiersz);
     bool UsunWiersz(int wiersz);
+    bool PokazSzczegolyWiersza(int wiersz);
+    bool KlonujWiersz(int wiersz, int& nowyDrugiKlucz, int& nowyId);
     bool PrzywrocWiersz(int wiersz);
     QString PodajKluczRejestru() { return QStringLiteral("WykLadWTle/") + PodajKluczListy(); }
+
+    // Print by template: the window and the rows to print (none: the whole list); offered only when set.
+    std::function<void(QObject* okno, const TMacSetOfIntegers* wiersze)> OnDrukujWgSzablonu;
 
     // --- choosing and marking
     TQORWykLadWTle_DzialanieOkna& PodajDzialanieOkna() { return *FDzialanieOkna; }

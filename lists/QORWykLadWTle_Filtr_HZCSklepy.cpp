@@ -64,6 +64,13 @@ bool TQORWykLadWTle_Filtr_HZCSklepy::KliknijPrzycisk(int przycisk)
         return false;
     UzupelnijOpis(*Wybor->PodajBazeDanych());
     Wybor->UstawRodzajListy(6);
+    if (!Sklepy.GetIsEmpty()) {
+        // The chooser must show every chosen shop, active or not, and open on the one the filter shows.
+        const int aktywnosc = Wybor->FiltrAktywnosci;
+        if ((SaAktywne && SaNieaktywne) || (SaNieaktywne && aktywnosc == 0) || (SaAktywne && aktywnosc == 1))
+            Wybor->FiltrAktywnosci = 2;
+        Wybor->SzukanyId = SklepId;
+    }
     TMacSetOfIntegers wybrane;
     wybrane.CopySet(Sklepy);
     if (!Wybor->WybierzElementyZZaznaczeniem(wybrane, true, nullptr, false))

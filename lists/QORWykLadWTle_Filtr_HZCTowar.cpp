@@ -76,6 +76,7 @@ bool TQORWykLadWTle_Filtr_HZCTowar::KliknijPrzycisk(int przycisk)
             Wybor->Tryb = TrybWszystkie;
         else if (!Nieaktywny && Wybor->PodajTryb() == TrybUsuniete)
             Wybor->Tryb = TrybAktywne;
+        Wybor->SzukanyId = TowId;
     }
     bool wszystkie = false;
     int id = -1;

@@ -1,28 +1,34 @@
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 
 #include "framework/DmQORWDBase.h"
+#include "framework/ui/PocztaWykazu.h"
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_RekDlaDrukEksp.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
-#include "platform/korvel/ui/MFilterPanel.h"
+#include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -60,9 +66,10 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
     auto* ukladFiltrow = new QHBoxLayout(PanFiltryKontekstowe);
     ukladFiltrow->setContentsMargins(0, 0, 0, 0);
     ukladFiltrow->setSpacing(0);
-    FiltPan = new TMFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltPan"));
-    FiltTools = new TMFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltTools"));
-    FiltTools->setFixedWidth(74);
+    FiltPan = new TMAdvFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltPan"));
+    FiltTools = new TMAdvFilterPanel(PanFiltryKontekstowe, QStringLiteral("FiltTools"));
+    FiltTools->setFixedWidth(TQORBazaDanych::SkalujOdleglosc(74));
+    UtworzPanelFiltrow();
     ukladFiltrow->addWidget(FiltPan, 1);
     ukladFiltrow->addWidget(FiltTools);
     ukladGory->addWidget(PanFiltryKontekstowe, 1);
@@ -72,8 +79,6 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
     BvGora->setFrameShadow(QFrame::Sunken);
     BvGora->setFixedHeight(2);
     ukladGory->addWidget(BvGora);
-    // Shown by the filter strip once it has buttons; until then the grid takes its room.
-    PanGora->setVisible(false);
     uklad->addWidget(PanGora);
 
     PanSrodek = Panel(PodajObszar(), QStringLiteral("PanSrodek"));
@@ -182,16 +187,68 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
             HdTabelaSectionClick(sekcja);
     });
 
-    const TQORWykLadWTle_DzialanieOkna& d = FLista.PodajDzialanieOkna();
-    if (d.Tryb == TQORWykLadWTle_DzialanieOkna::Przegladanie)
-        StatBar->AddButton(QStringLiteral("Anuluj"), d.OpisPowrotu, QKeySequence(Qt::Key_Escape));
-    else {
-        if (d.Tryb == TQORWykLadWTle_DzialanieOkna::WyborJednego || d.PokazOK)
-            StatBar->AddButton(QStringLiteral("OK"), d.OpisOK, QKeySequence(Qt::Key_F2));
-        if (d.Tryb == TQORWykLadWTle_DzialanieOkna::WyborJednego && d.MozeBycPusty)
-            StatBar->AddButton(QStringLiteral("BezWyboru"), d.OpisBezWyboru, QKeySequence());
-        StatBar->AddButton(QStringLiteral("Anuluj"), d.OpisAnuluj, QKeySequence(Qt::Key_Escape));
-    }
+    GrTabela->OnKeyDown = [this](QKeyEvent* klawisz, bool& obsluzony) {
+        GrTabelaKeyDown(klawisz, obsluzony);
+    };
+    GrTabela->OnButtonClick = [this](int, int wiersz, bool zaznaczony) {
+        GrTabelaButtonClick(wiersz, zaznaczony);
+    };
+    GrTabela->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    GrTabela->viewport()->installEventFilter(this);
+
+    // Captions, states and visibility of the commands follow the mode (ModyfikujPrzyciski).
+    StatBar->AddButton(QStringLiteral("OK"), QStringLiteral("OK"), QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(QStringLiteral("BezWyboru"), QStringLiteral("Bez wyboru"), QKeySequence(Qt::Key_F3));
+    StatBar->AddButton(QStringLiteral("Anuluj"), QStringLiteral("Anuluj"), QKeySequence(Qt::Key_Escape));
+    StatBar->AddButton(QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), QKeySequence(Qt::Key_F4));
+    StatBar->AddButton(QStringLiteral("Ins"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    StatBar->AddButton(QStringLiteral("Klonuj"), QStringLiteral("Klonuj"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    StatBar->AddButton(QStringLiteral("Del"), QStringLiteral("Usuń"), QKeySequence(Qt::Key_Delete));
+    StatBar->AddButton(QStringLiteral("Szczegoly"), QStringLiteral("Szczegóły"), QKeySequence(Qt::Key_F7));
+    StatBar->AddButton(QStringLiteral("Odswiez"), QStringLiteral("Odśwież"), QKeySequence(Qt::Key_F8));
+    StatBar->AddButton(QStringLiteral("Kolumny"), QStringLiteral("Ustawienia"),
+                       QKeySequence(Qt::CTRL | Qt::Key_F8));
+    StatBar->AddButton(QStringLiteral("PokazFiltry"), QStringLiteral("PokazFiltry"),
+                       QKeySequence(Qt::Key_F12), false);
+    StatBar->AddButton(QStringLiteral("ZnajdzId"), QStringLiteral("Znajdź Id"),
+                       QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    PopMen = new QMenu(this);
+    PopMen->setObjectName(QStringLiteral("PopMen"));
+    auto pozycja = [this](QMenu* menu, const char* nazwa, const QString& tekst, std::function<void()> akcja) {
+        QAction* a = menu->addAction(tekst);
+        a->setObjectName(QString::fromLatin1(nazwa));
+        connect(a, &QAction::triggered, this, [this, akcja] {
+            try {
+                akcja();
+            } catch (const std::exception& blad) {
+                PokazBlad(blad);
+            }
+        });
+        return a;
+    };
+    PMISzczegoly = pozycja(PopMen, "PMISzczegoly", QStringLiteral("&Szczegóły"), [this] { PMIAkcja(0); });
+    PMIDodaj = pozycja(PopMen, "PMIDodaj", QStringLiteral("&Dodaj"), [this] { PMIAkcja(1); });
+    PMIKlonuj = pozycja(PopMen, "PMIKlonuj", QStringLiteral("Klo&nuj"), [this] { PMIAkcja(2); });
+    PMIUsun = pozycja(PopMen, "PMIUsun", QStringLiteral("&Usuń"), [this] { PMIAkcja(3); });
+    PMIPrzywroc = pozycja(PopMen, "PMIPrzywroc", QStringLiteral("&Przywróć"), [this] { PMIAkcja(4); });
+    PMIKopiujTekstKomorki = pozycja(PopMen, "PMIKopiujTekstKomorki", QStringLiteral("&Kopiuj tekst komórki"),
+                                    [this] { PMIAkcja(5); });
+    PopMenDrukuj = new QMenu(this);
+    PopMenDrukuj->setObjectName(QStringLiteral("PopMenDrukuj"));
+    auto druk = [&](const char* nazwa, const QString& tekst, int rodzaj) {
+        return pozycja(PopMenDrukuj, nazwa, tekst, [this, rodzaj] { DrukujLubEksportuj(rodzaj); });
+    };
+    PMIDrukujNaDrukarce = druk("PMIDrukujNaDrukarce", QStringLiteral("Wydruk na &drukarce"), 1);
+    PMIDrukujDoExcel = druk("PMIDrukujDoExcel", QStringLiteral("Eksport do &Excel"), 2);
+    PMIDrukujDoPliku = druk("PMIDrukujDoPliku", QStringLiteral("Eksport do pliku &TXT"), 3);
+    PMIDrukujDoOpenOffice = druk("PMIDrukujDoOpenOffice", QStringLiteral("Eksport do &OpenOffice"), 4);
+    PMIDrukujWgSzablonu = druk("PMIDrukujWgSzablonu", QStringLiteral("Wydruk wg &szablonu"), 0);
+    PMIDrukujEksportPdfNaEmail =
+        druk("PMIDrukujEksportPdfNaEmail", QStringLiteral("Eksport pdf na Email"), 5);
+    PMIDrukujEksportXlsNaEmail =
+        druk("PMIDrukujEksportXlsNaEmail", QStringLiteral("Eksport xls na Email"), 6);
 
     TimerWykLadWTle = new QTimer(this);
     TimerWykLadWTle->setObjectName(QStringLiteral("TimerWykLadWTle"));
@@ -316,6 +373,7 @@ void TFmQORWykLadWTleOkno::WczytajUstawieniaOkna()
     sekcje.EndUpdate();
     if (!sortowanie.isEmpty())
         FLista.PodajUstawienia().UstawSortowanieWgNazwy(sortowanie, rosnaco);
+    UstawPrzyciskiFiltrow(true, true);
 }
 
 void TFmQORWykLadWTleOkno::ZapiszUstawieniaOkna()
@@ -357,8 +415,12 @@ void TFmQORWykLadWTleOkno::UstawTytulOkna()
     setWindowTitle(FLista.PodajNaglowek(FIndeksKompletny, FWierszeWTytule));
 }
 
-void TFmQORWykLadWTleOkno::PrzeladujWykaz(bool /*odswiezFiltry*/, int drugiKlucz, int id)
+void TFmQORWykLadWTleOkno::PrzeladujWykaz(bool odswiezFiltry, int drugiKlucz, int id)
 {
+    if (AkceptacjaWszystkich)
+        return;
+    UstawPrzyciskiFiltrow(odswiezFiltry, false);
+    GrTabela->SetRow(GrTabela->GetRow());
     TQORWykLadWTle_Ustawienia& u = FLista.PodajUstawienia();
     for (int i = 0; i < u.PodajLiczbeKolumn(); ++i)
         u.PodajKolumne(i)->Pokazana = false;
@@ -535,33 +597,4 @@ void TFmQORWykLadWTleOkno::HdTabelaSectionClick(TMSection* sekcja)
     DostosujKontrolke(HdTabela);
     PokazKolumneSortowania();
     UstawStanKontrolek();
-}
-
-bool TFmQORWykLadWTleOkno::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
-                                          bool akcjaDozwolona)
-{
-    const TQORWykLadWTle_DzialanieOkna& d = FLista.PodajDzialanieOkna();
-    if (przycisk->HasName(QStringLiteral("OK"))) {
-        if (!akcjaDozwolona || !FIndeksKompletny)
-            return false;
-        if (d.Tryb == TQORWykLadWTle_DzialanieOkna::WyborJednego) {
-            if (!FLista.WybierzWiersz(GrTabela->GetRow(), this))
-                return false;
-        } else if (!d.CzyMoznaZatwierdzic(FLista.PodajLiczbeZaznaczonych()) ||
-                   !FLista.SprawdzZaznaczenie(this))
-            return false;
-        UstawWynikModalny(TOknoWykLadWTle::Zatwierdzono);
-        return true;
-    }
-    if (przycisk->HasName(QStringLiteral("BezWyboru"))) {
-        if (akcjaDozwolona)
-            UstawWynikModalny(TOknoWykLadWTle::BezWyboru);
-        return true;
-    }
-    if (przycisk->HasName(QStringLiteral("Anuluj"))) {
-        if (akcjaDozwolona)
-            UstawWynikModalny(TOknoWykLadWTle::Anulowano);
-        return true;
-    }
-    return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }

@@ -106,7 +106,10 @@ TEST_P(FiltrySklepowITowaru, SklepyOpisaneWybraneIWarunek)
     auto lista = TDmQORWDBase::Utworz<TWykazTestowy>(wykazy.get(), false);
     int wynik = 2;
     TMacSetOfCoords otwarte;
-    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>([&](TDmQORListaElementow&, int) {
+    int aktywnosc = -1, naWierszu = -1;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>([&](TDmQORListaElementow& l, int) {
+        aktywnosc = static_cast<TDmQORListaKontrahentow&>(l).FiltrAktywnosci;
+        naWierszu = l.SzukanyId;
         return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
             otwarte = okno.Zaznaczone;
             okno.Zaznaczone.Clear();
@@ -118,6 +121,9 @@ TEST_P(FiltrySklepowITowaru, SklepyOpisaneWybraneIWarunek)
     EXPECT_FALSE(f.Kliknij(0, *lista));
     EXPECT_EQ(f.PodajSklepy().GetCount(), 2);
     EXPECT_EQ(otwarte.GetCount(), 2);
+    // An active and an inactive shop chosen: the chooser shows all and opens on the representative.
+    EXPECT_EQ(aktywnosc, 2);
+    EXPECT_EQ(naWierszu, Kontrahenci[2]);
     wynik = 1;
     EXPECT_TRUE(f.Kliknij(0, *lista));
     EXPECT_EQ(f.PodajTekstWartosci(), QStringLiteral("4 Sklep cztery"));
@@ -166,7 +172,9 @@ TEST_P(FiltrySklepowITowaru, TowarOpisanyWybranyIWarunekNaObuSilnikach)
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
     auto lista = TDmQORWDBase::Utworz<TWykazTestowy>(wykazy.get(), false);
     QString tekstWszystkie;
-    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([&](TDmQORListaElementow&, int) {
+    int naTowarze = -1;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([&](TDmQORListaElementow& l, int) {
+        naTowarze = l.SzukanyId;
         return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
             tekstWszystkie = okno.TekstWszystko;
             return 12;
@@ -174,6 +182,7 @@ TEST_P(FiltrySklepowITowaru, TowarOpisanyWybranyIWarunekNaObuSilnikach)
     });
     EXPECT_TRUE(f.Kliknij(0, *lista));
     EXPECT_EQ(tekstWszystkie, QStringLiteral("Wszystkie towary"));
+    EXPECT_EQ(naTowarze, Mleko);
     EXPECT_EQ(f.PodajTowId(), -1);
     EXPECT_FALSE(f.CzyPrzyciskAktywny(1));
 }

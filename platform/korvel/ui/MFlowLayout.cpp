@@ -35,6 +35,14 @@ QLayoutItem* TMFlowLayout::takeAt(int index)
     return index >= 0 && index < FItems.size() ? FItems.takeAt(index) : nullptr;
 }
 
+void TMFlowLayout::moveItem(int from, int to)
+{
+    if (from < 0 || from >= FItems.size() || to < 0 || to >= FItems.size() || from == to)
+        return;
+    FItems.move(from, to);
+    invalidate();
+}
+
 Qt::Orientations TMFlowLayout::expandingDirections() const
 {
     return {};

@@ -23,6 +23,8 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
+    // Moves an item to another place in the order; indexes outside the items do nothing.
+    void moveItem(int from, int to);
     // The rows the items take at this width (at least one).
     int rowCount(int width) const;
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 TMStatusButtonBar::TMStatusButtonBar(QWidget* parent) : QWidget(parent)
 {
@@ -34,6 +35,34 @@ TMStatusButton* TMStatusButtonBar::AddButton(const QString& name, const QString&
     button->setVisible(visible);
     FButtons.append(button);
     return button;
+}
+
+void TMStatusButtonBar::DeleteButton(TMStatusButton* button)
+{
+    const int i = IndexOf(button);
+    if (i < 0)
+        return;
+    FButtons.removeAt(i);
+    FLayout->removeWidget(button);
+    delete button;
+}
+
+void TMStatusButtonBar::MoveButton(TMStatusButton* button, int index)
+{
+    const int i = IndexOf(button);
+    if (i < 0)
+        return;
+    index = std::clamp(index, 0, int(FButtons.size()) - 1);
+    FButtons.move(i, index);
+    FLayout->moveItem(FLayout->indexOf(button), index);
+}
+
+int TMStatusButtonBar::IndexOf(const TMStatusButton* button) const
+{
+    for (int i = 0; i < FButtons.size(); ++i)
+        if (FButtons.at(i) == button)
+            return i;
+    return -1;
 }
 
 TMStatusButton* TMStatusButtonBar::FindButton(const QString& name) const

@@ -26,6 +26,11 @@ public:
 
     TMStatusButton* AddButton(const QString& name, const QString& text, const QKeySequence& shortCut,
                               bool visible = true);
+    // Removes and frees the button; a button of another bar is left alone.
+    void DeleteButton(TMStatusButton* button);
+    // Puts the button at that place in the bar's order (a later one when beyond the end).
+    void MoveButton(TMStatusButton* button, int index);
+    int IndexOf(const TMStatusButton* button) const;
     // Null when the bar has no button of that name (letter case does not matter).
     TMStatusButton* FindButton(const QString& name) const;
     // Raises when the bar has no button of that name.

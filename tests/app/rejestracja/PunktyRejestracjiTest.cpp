@@ -55,6 +55,7 @@ namespace
 // program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
+    {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s, u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
     {u"TUslugiHarmWpisow::PrzywrocWpis"_s, u"pricing: price-change schedules"_s},
     {u"TUslugiHarmWpisow::UsunWpis"_s, u"pricing: price-change schedules"_s},
     {u"TUslugiHarmWpisow::UtworzWpis"_s, u"pricing: price-change schedules"_s},
