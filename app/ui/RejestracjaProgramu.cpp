@@ -12,6 +12,7 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "lists/ui/ListyUi.h"
 #include "platform/qordb/ui/RejestracjaOkienBazy.h"
+#include "pricing/RejestracjaCen.h"
 #include "printing/ui/UslugiWydrukow.h"
 
 void ZarejestrujUslugiProgramu()
@@ -28,6 +29,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujOknaWymiany();
     ZarejestrujListyUi();
     ZarejestrujUslugiUrzadzen();
+    ZarejestrujUslugiCen();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

@@ -55,9 +55,6 @@ namespace
 // program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
-    {u"TUslugiHarmWpisow::PrzywrocWpis"_s, u"pricing: price-change schedules"_s},
-    {u"TUslugiHarmWpisow::UsunWpis"_s, u"pricing: price-change schedules"_s},
-    {u"TUslugiHarmWpisow::UtworzWpis"_s, u"pricing: price-change schedules"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
