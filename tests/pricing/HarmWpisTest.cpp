@@ -27,6 +27,7 @@ void HarmWpisTest::TearDown()
 {
     FWykazy.reset();
     Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+    Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
     BazaTest::TearDown();
 }
 
@@ -34,6 +35,8 @@ TDmQORWDWykazy& HarmWpisTest::Wykazy(bool centrala, int numerSklepu)
 {
     FWykazy.reset();
     Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, centrala);
+    // A shop's number counts only within the chain's number of shops.
+    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 20);
     FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
     FWykazy->WczytajWszystkieGrupy();
     if (numerSklepu > 0)
