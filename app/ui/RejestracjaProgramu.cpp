@@ -13,6 +13,7 @@
 #include "lists/ui/ListyUi.h"
 #include "platform/qordb/ui/RejestracjaOkienBazy.h"
 #include "pricing/RejestracjaCen.h"
+#include "pricing/ui/RejestracjaOkienCen.h"
 #include "printing/ui/UslugiWydrukow.h"
 
 void ZarejestrujUslugiProgramu()
@@ -30,6 +31,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujListyUi();
     ZarejestrujUslugiUrzadzen();
     ZarejestrujUslugiCen();
+    ZarejestrujOknaCen();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }
