@@ -105,6 +105,7 @@ void TDmQORTowar::UstawWBuforze(int id) const
         const TKolumna ceny[] = {kCenaEw, kCenaDet, kCenaHurt, kCenaNoc, kCenaDod};
         for (std::size_t i = 0; i < t.Ceny.size(); ++i)
             t.Ceny[i] = Pole(ceny[i]).GetAsExtended();
+        t.Stawka = PodajStawke();
     }
     bufor->UstawTowar(id, std::move(towar));
 }

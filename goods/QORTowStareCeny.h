@@ -87,3 +87,7 @@ public:
     Currency CenaDet, CenaHurt, CenaDod, CenaNoc;
     bool BrakCenyDet = true, BrakCenyHurt = true, BrakCenyDod = true, BrakCenyNoc = true;
 };
+
+// The regular prices of a goods item in one shop (Zasob rows of table 1023) share the text form of a line's new
+// prices: "id;retail;wholesale;additional;night".
+using TQORTowCenySklepu = TQORCenyNaMod;

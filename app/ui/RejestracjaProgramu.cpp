@@ -12,6 +12,8 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "lists/ui/ListyUi.h"
 #include "platform/qordb/ui/RejestracjaOkienBazy.h"
+#include "pricing/RejestracjaCen.h"
+#include "pricing/ui/RejestracjaOkienCen.h"
 #include "printing/ui/UslugiWydrukow.h"
 
 void ZarejestrujUslugiProgramu()
@@ -28,6 +30,8 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujOknaWymiany();
     ZarejestrujListyUi();
     ZarejestrujUslugiUrzadzen();
+    ZarejestrujUslugiCen();
+    ZarejestrujOknaCen();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

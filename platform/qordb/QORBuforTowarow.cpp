@@ -47,6 +47,7 @@ TQORBuforTowarow::TTowar Towar(const TKMQuery& q)
     static const char* const Ceny[] = {"CenaEw", "CenaDet", "CenaHurt", "CenaNoc", "CenaDod"};
     for (size_t i = 0; i < t.Ceny.size(); ++i)
         t.Ceny[i] = q.FieldByName(QString::fromLatin1(Ceny[i])).GetAsExtended();
+    t.Stawka = q.FieldByName(QStringLiteral("Stawka")).GetAsInteger();
     return t;
 }
 
@@ -126,7 +127,8 @@ void UstawWPorzadku(std::vector<TQORBuforTowarow::TTowar>& towary, QHash<int, in
 }
 
 const QString Kolumny = QStringLiteral(
-    "select TowId, Kod, Nazwa, CKU, KatId, Producent, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, Aktywny from Towar");
+    "select TowId, Kod, Nazwa, CKU, KatId, Producent, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, Stawka, Aktywny "
+    "from Towar");
 
 using TKursorWierszy = TQORKursorWierszy;
 

@@ -40,6 +40,8 @@ public:
         int Producent = -1;
         // CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod; null reads 0.
         std::array<double, 5> Ceny{};
+        // The VAT rate in hundredths of a percent, -1 exempt; null reads 0.
+        int Stawka = 0;
     };
     // Goods id -> category id (-1 for none), in the buffer's order.
     using TSlownikTowKat = std::vector<std::pair<int, int>>;

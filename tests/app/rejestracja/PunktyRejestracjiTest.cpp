@@ -56,9 +56,6 @@ namespace
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
     {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s, u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
-    {u"TUslugiHarmWpisow::PrzywrocWpis"_s, u"pricing: price-change schedules"_s},
-    {u"TUslugiHarmWpisow::UsunWpis"_s, u"pricing: price-change schedules"_s},
-    {u"TUslugiHarmWpisow::UtworzWpis"_s, u"pricing: price-change schedules"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "framework/DmQORWDBase.h"
+#include "framework/ui/FmQORFormularzElementu.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class TDmQORHarmWpis;
+class TDmQORListaKontrahentow;
+class TMEditor;
+class TMHeader;
+class TMSection;
+class TMTextGrid;
+class TMacSetOfIntegers;
+class TQORKolejnoscTowarow;
+
+// The edit window of a price-change schedule entry. It edits a pair: its own entry and the partner of the
+// other price direction (`DrugiWpis`), which it creates, loads and saves with it, purchase entry first.
+class TFmQORFormularzHarmWpisu : public TFmQORFormularzElementu
+{
+public:
+    TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpis* wpis);
+    ~TFmQORFormularzHarmWpisu() override;
+
+    // --- the pair ---
+    bool CzyCykliczny();
+    bool CzyPromocja();
+    int PodajZakresCen(bool* zakup = nullptr, bool* sprzedaz = nullptr);
+    TDmQORHarmWpis& PodajWpis() const;
+    TDmQORHarmWpis& PodajWpisZakupu() const;
+    TDmQORHarmWpis& PodajWpisSprzedazy() const;
+    void PrzygotujWpisy(bool ponownie, bool odswiez);
+    bool CzyMoznaZmieniacWpis();
+    bool CzyMoznaZmieniacOkres();
+    bool CzyMoznaZmieniacOkresSp(bool zPolem);
+    bool CzyMoznaZmieniacDane();
+    bool CzyMoznaZapisac() override;
+
+    // --- controls ---
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    void DostosujFormularz() override;
+    void PodajIkone(QString& obraz, QString& nakladka) override;
+    QLabel* PodajObrazIkony() override;
+    QString PodajKluczRejestru() override { return QStringLiteral("WpisHZC"); }
+    void WczytajPonownie() override;
+    void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia) override;
+    void FormShow();
+    // Rule 1: hides the columns the kind, state and price range have no use for, noting them.
+    void UkryjKolumny();
+    // The text of the shops field for a count and the shops' names.
+    static QString TekstSklepow(int ilosc);
+
+    // --- periods ---
+    TDateTime PodajOkres(bool poczatek, bool sprzedaz, bool* zakupBierze = nullptr,
+                         bool* sprzedazBierze = nullptr);
+    void UstawOkres(bool poczatek, bool sprzedaz, int krok, const QDate* data, const QString& tekst,
+                    bool minuta, bool godzina);
+    void UtrwalOkresy(bool poczatek, bool sprzedaz);
+
+    // --- goods order and saving ---
+    void UporzadkujTowary();
+    void ZapiszKolejnoscTowarow();
+    void ZapiszElement(bool bylNowy) override;
+    void UstawLiczbeWierszy();
+    void HdCenySectionClick(TMSection* sekcja);
+    void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
+    void GrHarmGetText(int kolumna, int wiersz, QString& tekst);
+
+    // Header panel.
+    QWidget* PanOgolne;
+    QLabel* PanStatus;
+    QLabel* Image2;
+    QLabel* LblNazwa;
+    QLineEdit* EdNazwa;
+    QLabel* LblTyp;
+    QComboBox* CbTyp;
+    QCheckBox* CbZakupu;
+    QLabel* LblZakupu;
+    QCheckBox* CbSprzedazy;
+    QLabel* LblSprzedazy;
+    QLabel* LblOd;
+    QDateEdit* DtpOdDaty;
+    TMEditor* MEdOdGodz;
+    QLabel* LblOdSep;
+    TMEditor* MEdOdMin;
+    QLabel* LblDo;
+    QDateEdit* DtpDoDaty;
+    TMEditor* MEdDoGodz;
+    QLabel* LblDoSep;
+    TMEditor* MEdDoMin;
+    QCheckBox* CbOkresCenSp;
+    QDateEdit* DtpOdDatySp;
+    TMEditor* MEdOdGodzSp;
+    QLabel* LblOdSepSp;
+    TMEditor* MEdOdMinSp;
+    QLabel* LblDoSp;
+    QDateEdit* DtpDoDatySp;
+    TMEditor* MEdDoGodzSp;
+    QLabel* LblDoSepSp;
+    TMEditor* MEdDoMinSp;
+    QLabel* LblZakladaBlokady;
+    QComboBox* CbZakladaBlokady;
+    QLabel* LblNarzucany;
+    QComboBox* CbNarzucany;
+    QLabel* LblSklepy;
+    QLineEdit* EdSklepy;
+    QToolButton* SbGrupaSklepow;
+    QToolButton* SbSklepy;
+    QLabel* LblNaModemach;
+    QLabel* LblWzorzecCykliczny;
+    QLineEdit* EdWzorzecCykliczny;
+    QToolButton* SbWzorzecCykliczny;
+    QLabel* LblKopiuj;
+    QToolButton* SbKopiuj;
+    QLabel* LblWklej;
+    QToolButton* SbWklej;
+    // Pages.
+    QTabWidget* PgCtrl;
+    QWidget* TSTowary;
+    QWidget* PanCeny;
+    TMHeader* HdCeny;
+    TMTextGrid* GrCeny;
+    QWidget* TSHarmonogram;
+    QWidget* PanHarm;
+    TMHeader* HdHarm;
+    TMTextGrid* GrHarm;
+
+    std::unique_ptr<TQORKolejnoscTowarow> KolejnoscTowarow;
+    TDmQORWDBase::TModul<TDmQORHarmWpis> DrugiWpis;
+    bool CzyWpisSprzedazy = false;
+    int ZakresCen = 1;
+    bool SprzedazRozpoczeta = false;
+    bool ZakupRozpoczety = false;
+    bool CenySpBrutto = false;
+    bool CenyZakBrutto = false;
+    int RachunekMarzyOd100 = 0;
+    int RachunekRabatuOd100 = 0;
+    int RachunekNarzutuOd100 = 0;
+    bool MarzeOdCenyZakupu = false;
+    bool BezCenZakupu = false;
+    std::unique_ptr<TMacSetOfIntegers> ZaznaczoneTowary;
+    std::unique_ptr<TMacSetOfIntegers> SklepyPrzedZmiana;
+    bool ZapamietanoSklepy = false;
+    bool UstawionoBlokady = false;
+    QStringList KolumnyUkryte;
+    QStringList ZaimportowanePlikiEDI;
+    std::unique_ptr<TMacSetOfIntegers> ImportyInwentaryzatora;
+    bool TrwaImport = false;
+    bool ImportCenSprzedazy = false;
+    bool ImportCenZakupu = false;
+    bool TrwaUstawianieZakresu = false;
+    bool UkrywanieEdytora = false;
+    bool PokazanoOkno = false;
+    bool TrwaAkceptacjaWszystkich = false;
+    // The status panel's colour as last set.
+    QColor KolorStatusu;
+
+    void AkceptujWszystkieKontrolki() override;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    void ZbudujNaglowek();
+    void ZbudujStrony();
+    void DostosujZakres();
+    void DostosujBlokady();
+    void DostosujSklepy();
+    void DostosujStatus();
+    void DostosujOkres(bool poczatek, bool sprzedaz);
+    void DostosujOkresy();
+    TMEditor* Edytor(bool poczatek, bool sprzedaz, bool minuta) const;
+    QDateEdit* Data(bool poczatek, bool sprzedaz) const;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentow;
+};

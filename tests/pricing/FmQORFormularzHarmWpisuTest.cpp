@@ -1,0 +1,329 @@
+// The schedule entry window offscreen, driven through its named controls: columns by settings and kind, the
+// pairing of the purchase and sale entries, the rights, the status, caption and shop texts, the periods, and
+// a new pair saved and read back.
+
+#include "pricing/QORKolejnoscTowarow.h"
+#include "pricing/ui/FmQORFormularzHarmWpisu.h"
+#include "framework/QORWDError.h"
+#include "framework/ui/MEditor.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
+#include "tests/pricing/HarmWpisTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTime>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace FmQORFormularzHarmWpisuTest_detail
+{
+class OknoHarmWpisu : public HarmWpisTest
+{
+protected:
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox({});
+        HarmWpisTest::TearDown();
+    }
+    std::unique_ptr<TFmQORFormularzHarmWpisu> Okno(TDmQORHarmWpis& wpis)
+    {
+        auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, &wpis);
+        okno->DostosujWszystkieKontrolki();
+        return okno;
+    }
+    template <class T> static T* Kontrolka(QWidget& okno, const char* nazwa)
+    {
+        T* k = okno.findChild<T*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(k, nullptr) << nazwa;
+        return k;
+    }
+    static QString Tytul(TFmQORFormularzHarmWpisu& okno, const char* kolumna)
+    {
+        return okno.HdCeny->GetSections().Find(QString::fromLatin1(kolumna))->GetTitle();
+    }
+    // A pair of a purchase promotion and a sale promotion linked by one Polityka row, both with a line.
+    std::pair<int, int> Para(int stan = 0)
+    {
+        const int towar = Towar(u"Kawa"_s);
+        const TDateTime od = TDateTime::Now() + 2, do_ = od + 5;
+        auto zakup = Wpis();
+        zakup->UstawTyp(3);
+        zakup->UstawNazwe(u"Para"_s);
+        zakup->UstawWaznyOd(od);
+        zakup->UstawWaznyDo(do_);
+        zakup->DodajTowar(towar, -1);
+        const int idZakupu = zakup->Zapisz();
+        auto sprzedaz = Wpis();
+        sprzedaz->UstawWaznyOd(od);
+        sprzedaz->UstawWaznyDo(do_);
+        sprzedaz->DodajTowar(towar, -1);
+        sprzedaz->UstawDrugiHarmId(idZakupu);
+        const int idSprzedazy = sprzedaz->Zapisz();
+        Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = :U"_s, {{u"U"_s, stan}});
+        return {idZakupu, idSprzedazy};
+    }
+};
+} // namespace FmQORFormularzHarmWpisuTest_detail
+
+using FmQORFormularzHarmWpisuTest_detail::OknoHarmWpisu;
+
+TRELVO_NA_OBU_SILNIKACH(OknoHarmWpisu);
+
+TEST_P(OknoHarmWpisu, KontrolkiITytulyKolumn)
+{
+    auto wpis = Wpis();
+    auto okno = Okno(*wpis);
+    for (const char* nazwa : {"EdNazwa", "EdSklepy", "EdWzorzecCykliczny"})
+        Kontrolka<QLineEdit>(*okno, nazwa);
+    for (const char* nazwa : {"CbTyp", "CbZakladaBlokady", "CbNarzucany"})
+        Kontrolka<QComboBox>(*okno, nazwa);
+    for (const char* nazwa : {"DtpOdDaty", "DtpDoDaty", "DtpOdDatySp", "DtpDoDatySp"})
+        Kontrolka<QDateEdit>(*okno, nazwa);
+    EXPECT_EQ(Kontrolka<QComboBox>(*okno, "CbTyp")->itemText(1), u"tymczasowe ceny (promocja)"_s);
+    EXPECT_EQ(okno->HdCeny->GetSections().GetCount(), 36);
+    EXPECT_EQ(Tytul(*okno, "RabatHurt"), u"Rabat hurt."_s);
+    EXPECT_EQ(Tytul(*okno, "PPromNarzutNoc"), u"Przed prom. narzut noc."_s);
+    EXPECT_EQ(okno->windowTitle(), u"Nowy wpis harmonogramu"_s);
+    EXPECT_EQ(okno->PanStatus->text(), u"planowana promocja"_s);
+    EXPECT_EQ(okno->KolorStatusu, QColor(191, 255, 159));
+    // A new entry without lines has sale prices only: its box is checked and cannot be switched off.
+    EXPECT_EQ(okno->PodajZakresCen(), 1);
+    EXPECT_TRUE(okno->CbSprzedazy->isChecked());
+    EXPECT_FALSE(okno->CbSprzedazy->isEnabled());
+    EXPECT_FALSE(okno->CbZakupu->isChecked());
+    okno->show();
+    okno->grab().save(u"/tmp/harm1_okno.png"_s);
+
+    FWykazy->PodajParametr(4)->SetValue(u"1"_s);
+    auto marze = Okno(*wpis);
+    EXPECT_EQ(Tytul(*marze, "RabatHurt"), u"Marża hurt."_s);
+    EXPECT_EQ(Tytul(*marze, "NarzutNoc"), u"Marża noc."_s);
+    EXPECT_EQ(Tytul(*marze, "PPromRabatHurt"), u"Przed prom. marża hurt."_s);
+}
+
+TEST_P(OknoHarmWpisu, UkrywanieKolumnWgRodzajuIStanu)
+{
+    const struct {
+        int Typ, Stan;
+        QStringList Ukryte;
+    } przypadki[] = {
+        {5,
+         0,
+         {u"CenaZak"_s, u"PPromDet"_s, u"PPromHurt"_s, u"PPromNoc"_s, u"PPromDod"_s, u"PPromMarzaDet"_s,
+          u"PPromRabatHurt"_s, u"PPromNarzutNoc"_s, u"PPromZak"_s}},
+        {1,
+         0,
+         {u"PPromDet"_s, u"PPromHurt"_s, u"PPromNoc"_s, u"PPromDod"_s, u"PPromMarzaDet"_s,
+          u"PPromRabatHurt"_s, u"PPromNarzutNoc"_s, u"PPromZak"_s}},
+        {1, 1, {u"PPromZak"_s}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Typ * 10 + p.Stan);
+        const int id = ZapiszNowy(p.Typ, TDateTime::Now() - 1, TDateTime::Now() + 3);
+        Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = :U where HarmId = :Id"_s,
+                       {{u"U"_s, p.Stan}, {u"Id"_s, id}});
+        auto wpis = Wpis();
+        wpis->Wczytaj(id);
+        auto okno = Okno(*wpis);
+        okno->show();
+        EXPECT_EQ(okno->KolumnyUkryte, p.Ukryte);
+        for (const QString& k : p.Ukryte)
+            EXPECT_FALSE(okno->HdCeny->GetSections().Find(k)->GetVisible());
+        EXPECT_EQ(okno->PgCtrl->isTabVisible(1), p.Typ == 5);
+    }
+}
+
+TEST_P(OknoHarmWpisu, ParaWpisowINaglowek)
+{
+    Wykazy(true);
+    for (int s : {11, 12, 13})
+        Sklep(s);
+    const auto [zakup, sprzedaz] = Para();
+    // The purchase entry has the lower id: it leads and passes its header to the sale entry.
+    Baza().ExecSQL(u"update HarmWpis set Nazwa = 'Inna', Opcje = 'N' where HarmId = :Id"_s,
+                   {{u"Id"_s, sprzedaz}});
+    TMacSetOfIntegers sklepy;
+    sklepy.Add(11);
+    sklepy.Add(12);
+    sklepy.Add(13);
+    TDmQORHarmWpis::ZapiszSklepy(FWykazy.get(), zakup, sklepy, true);
+    Baza().ExecSQL(u"update HarmWpis set Opcje = 'NB' where HarmId = :Id"_s, {{u"Id"_s, zakup}});
+    auto wpis = Wpis();
+    wpis->Wczytaj(sprzedaz);
+    auto okno = Okno(*wpis);
+    EXPECT_TRUE(okno->CzyWpisSprzedazy);
+    EXPECT_EQ(okno->PodajWpisZakupu().PodajId(), zakup);
+    EXPECT_EQ(wpis->PodajNazwe(), u"Para"_s);
+    EXPECT_TRUE(wpis->CzyBlokadyCen());
+    EXPECT_EQ(wpis->PodajIloscSklepow(), 3);
+    EXPECT_EQ(okno->PodajZakresCen(), 2);
+    EXPECT_EQ(okno->windowTitle(), u"Wpis harmonogramu [%1 / %2]"_s.arg(zakup).arg(sprzedaz));
+    EXPECT_TRUE(okno->EdSklepy->text().startsWith(u"3 wybrane: "_s)) << okno->EdSklepy->text().toStdString();
+    EXPECT_TRUE(okno->CbZakupu->isChecked() && okno->CbZakupu->isEnabled());
+    // Unchecking the purchase box leaves sale prices only, whose box cannot be unchecked.
+    okno->CbZakupu->setChecked(false);
+    okno->AkceptujKontrolke(okno->CbZakupu);
+    EXPECT_EQ(okno->PodajZakresCen(), 1);
+    EXPECT_FALSE(okno->CbSprzedazy->isEnabled());
+    EXPECT_TRUE(okno->LblSprzedazy->isVisibleTo(okno.get()));
+
+    // A partner of another Aktywny is not paired: the entry is edited alone.
+    Baza().ExecSQL(u"update HarmWpis set Aktywny = 0 where HarmId = :Id"_s, {{u"Id"_s, zakup}});
+    wpis->Wczytaj(sprzedaz);
+    auto sam = Okno(*wpis);
+    EXPECT_TRUE(sam->DrugiWpis->CzyNowy());
+    EXPECT_EQ(sam->PodajZakresCen(), 1);
+    EXPECT_EQ(sam->windowTitle(), u"Wpis harmonogramu [- / %1]"_s.arg(sprzedaz));
+}
+
+TEST_P(OknoHarmWpisu, PrawaDoZmianIStatus)
+{
+    const auto [zakup, sprzedaz] = Para(1);
+    auto wpis = Wpis();
+    wpis->Wczytaj(sprzedaz);
+    auto okno = Okno(*wpis);
+    EXPECT_TRUE(okno->CzyMoznaZmieniacWpis());
+    EXPECT_EQ(okno->PanStatus->text(), u"promocja trwa"_s);
+    EXPECT_EQ(okno->KolorStatusu, QColor(255, 255, 191));
+    // A running promotion keeps its start and name; its end stays changeable.
+    EXPECT_FALSE(okno->EdNazwa->isEnabled());
+    EXPECT_TRUE(okno->CzyMoznaZmieniacOkres());
+    Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = 2"_s);
+    wpis->Wczytaj(sprzedaz);
+    auto zakonczona = Okno(*wpis);
+    EXPECT_EQ(zakonczona->PanStatus->text(), u"promocja zakończona"_s);
+    EXPECT_FALSE(zakonczona->CzyMoznaZapisac());
+
+    // A head-office copy in a shop, a price-list service and a user without right 65 may change nothing.
+    Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = 0, CentrHarmId = 4"_s);
+    Wykazy(false, 3);
+    wpis = Wpis();
+    wpis->Wczytaj(sprzedaz);
+    auto kopia = Okno(*wpis);
+    EXPECT_FALSE(kopia->CzyMoznaZmieniacWpis());
+    EXPECT_TRUE(kopia->windowTitle().startsWith(u"Centralny wpis harmonogramu ["_s));
+    Baza().ExecSQL(u"update HarmWpis set CentrHarmId = null"_s);
+    Wykazy(true);
+    FWykazy->PodajParametr(484)->SetValue(u"https://cenniki.example"_s);
+    wpis = Wpis();
+    wpis->Wczytaj(sprzedaz);
+    EXPECT_FALSE(Okno(*wpis)->CzyMoznaZmieniacWpis());
+    FWykazy->PodajParametr(484)->SetValue(QString());
+    EXPECT_TRUE(Okno(*wpis)->CzyMoznaZmieniacWpis());
+}
+
+TEST(TekstSklepow, Odmiana)
+{
+    const std::pair<int, const char*> przypadki[] = {{1, " wybrany: "},    {3, " wybrane: "},
+                                                     {22, " wybrane: "},   {7, " wybranych: "},
+                                                     {12, " wybranych: "}, {111, " wybranych: "}};
+    for (const auto& [ile, tekst] : przypadki)
+        EXPECT_EQ(TFmQORFormularzHarmWpisu::TekstSklepow(ile), QString::fromUtf8(tekst)) << ile;
+}
+
+TEST_P(OknoHarmWpisu, OkresyWaznosci)
+{
+    QStringList pytania;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int) {
+        pytania << tytul + u'|' + tekst;
+        return TxTools::idOK;
+    });
+    auto wpis = Wpis();
+    wpis->UstawWaznyOd(TDateTime::FromQDateTime(QDateTime(QDate::currentDate().addDays(3), QTime(8, 5))));
+    wpis->UstawWaznyDo(TDateTime::FromQDateTime(QDateTime(QDate::currentDate().addDays(4), QTime(20, 0))));
+    auto okno = Okno(*wpis);
+    EXPECT_EQ(okno->MEdOdGodz->text(), u"08"_s);
+    QString tekst;
+    okno->PodajTekstKontrolki(tekst, okno->MEdOdMin, false);
+    EXPECT_EQ(tekst, u"5"_s);
+    // Tomorrow as the start gives midnight.
+    const QDate jutro = QDate::currentDate().addDays(1);
+    okno->UstawOkres(true, false, 0, &jutro, QString(), false, false);
+    EXPECT_EQ(wpis->PodajWaznyOd().ToQDateTime(), QDateTime(jutro, QTime(0, 0)));
+    // Typed hours are clamped; the down button at 0 changes nothing.
+    okno->UstawOkres(true, false, 0, nullptr, u"25"_s, false, true);
+    EXPECT_EQ(wpis->PodajWaznyOd().ToQTime().hour(), 23);
+    okno->UstawOkres(true, false, 0, nullptr, u"75"_s, true, false);
+    EXPECT_EQ(wpis->PodajWaznyOd().ToQTime().minute(), 59);
+    okno->UstawOkres(true, false, 0, nullptr, u"0"_s, false, true);
+    okno->UstawOkres(true, false, -1, nullptr, QString(), false, true);
+    EXPECT_EQ(wpis->PodajWaznyOd().ToQTime().hour(), 0);
+    EXPECT_TRUE(pytania.isEmpty());
+    // A past start is corrected with a message, a past end silently to 23:59.
+    const QDate wczoraj = QDate::currentDate().addDays(-1);
+    okno->UstawOkres(true, false, 0, &wczoraj, QString(), false, false);
+    ASSERT_EQ(pytania.size(), 1);
+    EXPECT_TRUE(pytania[0].startsWith(u"Błędna data|Nie można ustawić daty początkowej w przeszłości."_s));
+    const QDateTime poczatek = wpis->PodajWaznyOd().ToQDateTime();
+    EXPECT_EQ(poczatek.date(), QDate::currentDate());
+    // Today's time is never before the next whole minute.
+    const QTime teraz = QTime::currentTime();
+    EXPECT_GT(poczatek.time(), QTime(teraz.hour(), teraz.minute()));
+    EXPECT_EQ(poczatek.time().second(), 0);
+    okno->UstawOkres(false, false, 0, &wczoraj, QString(), false, false);
+    EXPECT_EQ(pytania.size(), 1);
+    EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(QDate::currentDate(), QTime(23, 59)));
+}
+
+TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
+{
+    const int a = Towar(u"A"_s), b = Towar(u"B"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto okno = Okno(*wpis);
+    // Purchase lines arrive as an import brings them: the partner keeps them while the pair is prepared again.
+    okno->TrwaImport = true;
+    okno->ImportCenZakupu = okno->ImportCenSprzedazy = true;
+    okno->DrugiWpis->DodajTowar(b, -1);
+    okno->DrugiWpis->DodajTowar(a, -1);
+    okno->PrzygotujWpisy(false, true);
+    okno->TrwaImport = false;
+    ASSERT_EQ(okno->PodajZakresCen(), 2);
+    okno->EdNazwa->setText(u"Wiosna"_s);
+    okno->AkceptujKontrolke(okno->EdNazwa);
+    okno->CbTyp->setCurrentIndex(0);
+    okno->AkceptujKontrolke(okno->CbTyp);
+    const QDate dzien = QDate::currentDate().addDays(5);
+    okno->UstawOkres(true, false, 0, &dzien, QString(), false, false);
+    {
+        TQORTransakcja transakcja(Baza());
+        okno->ZapiszElement(true);
+        transakcja.Zatwierdz();
+    }
+    auto q = Otworz(u"select HarmId, HarmTyp, Nazwa, WaznyOd, PolId from HarmWpis order by HarmId"_s);
+    ASSERT_EQ(q->GetCount(), 2);
+    // The purchase entry is written first, the sale entry linked to it.
+    EXPECT_EQ(q->FieldByName(u"HarmTyp"_s).GetAsInteger(), 2);
+    const int zakup = q->FieldByName(u"HarmId"_s).GetAsInteger();
+    q->Next();
+    EXPECT_EQ(q->FieldByName(u"HarmTyp"_s).GetAsInteger(), 0);
+    EXPECT_EQ(q->FieldByName(u"Nazwa"_s).GetAsString(), u"Wiosna"_s);
+    EXPECT_EQ(wpis->PodajDrugiHarmId(), zakup);
+    EXPECT_EQ(Liczba(u"select count(distinct PolId) from HarmWpis where PolId is not null"_s), 1);
+    // Lines carry the window's order.
+    EXPECT_EQ(Liczba(u"select count(*) from HarmCeny where Inne = 'K0' or Inne = 'K1'"_s), 3);
+
+    auto odczyt = Wpis();
+    odczyt->Wczytaj(wpis->PodajId());
+    auto ponownie = Okno(*odczyt);
+    EXPECT_EQ(ponownie->EdNazwa->text(), u"Wiosna"_s);
+    EXPECT_EQ(ponownie->CbTyp->currentIndex(), 0);
+    EXPECT_EQ(ponownie->PodajZakresCen(), 2);
+    EXPECT_EQ(ponownie->DtpOdDaty->date(), dzien);
+    EXPECT_EQ(ponownie->PodajWpisZakupu().PodajId(), zakup);
+    EXPECT_EQ(ponownie->KolejnoscTowarow->PodajLiczbe(), 2);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "config/DmQORWDWykazy.h"
+#include "framework/DmQORWDBase.h"
+#include "platform/korvel/DateTime.h"
+#include "pricing/DmQORHarmWpis.h"
+#include "tests/support/BazaTest.h"
+
+#include <QString>
+#include <QVariant>
+
+// A database with goods, shops and the configuration module, on which schedule entries are made.
+class HarmWpisTest : public BazaTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The configuration module again, after the role or a parameter changed; records made before keep theirs.
+    TDmQORWDWykazy& Wykazy(bool centrala = false, int numerSklepu = 0);
+    TDmQORWDBase::TModul<TDmQORHarmWpis> Wpis();
+    int Towar(const QString& nazwa, int stawka = 2300, double cenaDet = 10, double cenaEw = 6);
+    void Sklep(int id);
+    int ZapiszNowy(int typ, TDateTime od, TDateTime do_, const QString& nazwa = QString());
+    QVariant Wartosc(const QString& sql, const QVariantMap& parametry = {});
+    int Liczba(const QString& sql, const QVariantMap& parametry = {});
+    qint64 Polecenia();
+
+    static TDateTime Chwila(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda = 0);
+
+    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
+};
