@@ -366,16 +366,12 @@ TEST_P(ListaDokumentowKolumny, KolumnyKwotWgTypuOpcjiIParametrow)
 {
     Wykazy()->PodajParametr(207)->SetValue(QStringLiteral("0"));
     // 401 a shop's sale with option 1 (no discount, margins on the sales value), 402 the same type without.
+    auto kwoty = [](int opcja) {
+        return QVariantMap{{"Opcja1", opcja},  {"Netto", 100},   {"Podatek", 23},    {"NettoDet", 150},
+                           {"PodatekDet", 30}, {"NettoMag", 80}, {"PodatekMag", 10}, {"RabatProc", 0.1}};
+    };
     for (const auto& [id, opcja] : {std::pair{401, 1}, std::pair{402, 0}})
-        Dok(id, 6, "MW", Chwila(10), Magazyn(), 1,
-            {{"Opcja1", opcja},
-             {"Netto", 100},
-             {"Podatek", 23},
-             {"NettoDet", 150},
-             {"PodatekDet", 30},
-             {"NettoMag", 80},
-             {"PodatekMag", 10},
-             {"RabatProc", 0.1}});
+        Dok(id, 6, "MW", Chwila(10), Magazyn(), 1, kwoty(opcja));
     auto wczytaj = [&](bool sklepowe, std::function<void(TListaTestowa&)> ustaw) {
         auto l = Lista();
         l->Sklepowe = sklepowe;
@@ -390,15 +386,7 @@ TEST_P(ListaDokumentowKolumny, KolumnyKwotWgTypuOpcjiIParametrow)
     for (int sklep = 0; sklep < 2; ++sklep) {
         if (sklep == 1)
             for (const auto& [id, opcja] : {std::pair{401, 1}, std::pair{402, 0}})
-                Kopia(1, id, 6, "MW",
-                      {{"Opcja1", opcja},
-                       {"Netto", 100},
-                       {"Podatek", 23},
-                       {"NettoDet", 150},
-                       {"PodatekDet", 30},
-                       {"NettoMag", 80},
-                       {"PodatekMag", 10},
-                       {"RabatProc", 0.1}});
+                Kopia(1, id, 6, "MW", kwoty(opcja));
         const bool sklepowe = sklep == 1;
         const int a = sklepowe ? 1401 : 401, b = sklepowe ? 1402 : 402;
         auto l = wczytaj(sklepowe, [](TListaTestowa&) {});
@@ -434,6 +422,26 @@ TEST_P(ListaDokumentowKolumny, KolumnyKwotWgTypuOpcjiIParametrow)
         EXPECT_EQ(Pole(*roznice, b, "Vat").toDouble(), -7.0);
         EXPECT_EQ(roznice->Query->FindField(QStringLiteral("NettoDet")), nullptr);
         EXPECT_EQ(roznice->Query->FindField(QStringLiteral("Razem")), nullptr);
+
+        // Less the following invoice to a receipt (type 35).
+        if (sklepowe) {
+            Kopia(1, 403, 33, "F", {{"Netto", 100}, {"Razem", 100}});
+            Kopia(1, 404, 35, "F", {{"Netto", 30}, {"Razem", 40}});
+            Wstaw(
+                QStringLiteral("SklepZaleznosc"),
+                {{"SklepId", 1}, {"SklepDokId", 404}, {"PoprzedniSklepId", 1}, {"PoprzedniSklepDokId", 403}});
+        } else {
+            Dok(403, 33, "F", Chwila(10), Magazyn(), 1, {{"Netto", 100}, {"Razem", 100}});
+            Dok(404, 35, "F", Chwila(10), Magazyn(), 1, {{"Netto", 30}, {"Razem", 40}});
+            Powiaz(404, 403);
+        }
+        auto nastepny = wczytaj(sklepowe, [](TListaTestowa& x) {
+            x.Typy = Typy({33});
+            x.OdliczNastepny = true;
+        });
+        EXPECT_EQ(Pole(*nastepny, sklepowe ? 1403 : 403, "Netto").toDouble(), 70.0);
+        EXPECT_EQ(Pole(*nastepny, sklepowe ? 1403 : 403, "Razem").toDouble(), 60.0);
+        EXPECT_EQ(nastepny->PodajIlosc(), 1);
 
         auto obie = wczytaj(sklepowe, [](TListaTestowa& x) {
             x.Naglowki[QStringLiteral("Zaplacono")] = QStringLiteral("Z");
