@@ -1,6 +1,7 @@
 #include "documents/DmQORListaDokumentowBase.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/FormyPlatnosci.h"
 #include "documents/DmQORDokument.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -37,6 +38,12 @@ TDmQORListaDokumentowBase::TDmQORListaDokumentowBase(QObject* owner, TDmQORWDWyk
         Query->GetFields().Add(QLatin1String(pole), ftInteger);
     Query->GetFields().Add(u"NrDok"_s, ftString);
     Query->GetFields().Add(u"Data"_s, ftDateTime);
+    // What an edited document writes back into its row.
+    for (const char* pole : {"UzId", "KasaId", "NumerKasy", "CharakterKontrahenta"})
+        Query->GetFields().Add(QLatin1String(pole), ftInteger);
+    for (const char* pole : {"Autor", "NazwaKasy", "NazwaKontrahenta", "SkrotKontrahenta", "BankKontrahenta",
+                             "KontoKontrahenta"})
+        Query->GetFields().Add(QLatin1String(pole), ftString);
     KolumnyZapytania.set();
     for (int n = 1; n <= 254; ++n)
         ZnaczeniaTekstow.Dodaj(n);
@@ -134,15 +141,6 @@ QString TDmQORListaDokumentowBase::PodajOpis()
     return PodajNrDok();
 }
 
-void TDmQORListaDokumentowBase::PrzepiszElement(TDmQORElement& element)
-{
-    auto& d = static_cast<TDmQORDokument&>(element);
-    Query->FieldByName(u"TypDok"_s).SetAsInteger(d.PodajTypDok());
-    Query->FieldByName(u"Opcja4"_s).SetAsInteger(d.PodajOpcja4());
-    Query->FieldByName(u"NrDok"_s).SetAsString(d.PodajNrDok());
-    Query->FieldByName(u"Aktywny"_s).SetAsInteger(d.CzyAktywny() ? 1 : 0);
-}
-
 void TDmQORListaDokumentowBase::PrzedOtwarciem(bool pelne)
 {
     TDmQORListaElementow::PrzedOtwarciem(pelne);
@@ -173,6 +171,7 @@ void TDmQORListaDokumentowBase::PoOtwarciu(bool pelne)
     PoleKontrId = Query->FindField(u"KontrId"_s);
     PolePlatnikId = Query->FindField(u"PlatnikId"_s);
     PoleSklepId = Query->FindField(u"SklepId"_s);
+    PowiazTekstyPol();
     if (IdentyfikatoryFiltra == nullptr || IdentyfikatoryFiltra->GetCount() < 256 || PoleId == nullptr)
         return;
     // The statement carries at most 255 ids; a larger set is applied to the rows read.

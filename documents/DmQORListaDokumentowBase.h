@@ -4,8 +4,10 @@
 #include "documents/TypyDokumentow.h"
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MFieldType.h"
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -14,9 +16,30 @@
 #include <memory>
 
 class TDmQORDokument;
+class TKMQuery;
+class TQORFormyPlatnosci;
 class TMacSetOfCoords;
 class TMacSetOfIntegers;
 class TMField;
+
+// One document behind a related-document cell: for shop replicas its id is the shop's own id.
+struct TQORDokIdTypDokOpcja {
+    TQORDokIdTypDokOpcja() = default;
+    TQORDokIdTypDokOpcja(int dokId, int typDok, int opcja) : DokId(dokId), TypDok(typDok), Opcja(opcja) {}
+    int DokId = -1;
+    int TypDok = 0;
+    int Opcja = 0;
+};
+
+// The text after "from" that reaches the documents related to the current row (alias D or SD) through a
+// relation table: R and RD for own documents, SR and SRD for shop replicas. An empty type set restricts
+// nothing.
+QString PodajZrodloPowiazanych(bool sklepowe, const TMacSetOfIntegers& typy, const QString& tabela,
+                               const QString& prefiks, bool kierunek, bool poprzedni);
+// The elements of an ORDER BY for a sort field: the field, the parameter column of sort kind 1..6 and the
+// date tie-breakers of `aliasDat`, which run against the ascending flag.
+QString PodajKolejnoscSortowania(const QString& alias, const QString& pole, bool rosnaco, bool odwrotnie,
+                                 const QString& aliasDat, int rodzaj);
 
 // The base of every list of documents: one row per own document (Dok, alias D) or per shop's copy of one
 // (SklepDok, alias SD). It keeps the filters the window and the callers set, the columns the statement
@@ -95,6 +118,10 @@ public:
     QString PodajNazwePolaId() override;
     QString PodajOpis() override;
     void PrzepiszElement(TDmQORElement& element) override;
+    // The documents behind a related-document cell of the current row, by id; false when there are none.
+    bool PodajDokumentyPowiazane(const QString& pole, QMap<int, TQORDokIdTypDokOpcja>& dokumenty);
+    // The extra contractors (meanings 1000 to 9999) behind the shops column of the current row.
+    bool PodajKontrahentowDodatkowych(const QString& pole, TMacSetOfIntegers& kontrahenci);
     void PrzedOtwarciem(bool pelne) override;
     void PoOtwarciu(bool pelne) override;
     TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
@@ -210,6 +237,7 @@ public:
     virtual void PodajParametryGodzin(int& data, int& dataDod, int& dataPom) { data = dataDod = dataPom = 0; }
     virtual bool PodajTypDokumentuAutora(int& typ) { return false; }
     virtual bool CzyKwotyUjemne() { return false; }
+    virtual void PodajTekstDatyDod(TMField& pole, QString& tekst, bool wyswietlanie);
     virtual bool CzyUkrycKwote(const QString& pole) { return false; }
     virtual bool CzyUkrycKwotePodatku(const QString& pole) { return false; }
 
@@ -314,6 +342,27 @@ public:
     bool SumyWlaczone = false;
     bool SumyPoliczone = false;
 
+    // Display texts of the row fields; the list binds them by field name after every open.
+    void QueryFieldsDataGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsDataPlatGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsDataDodGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsDataPomGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsZmianaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsFormaPlatGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsTypDokGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsKwotaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsRozliczeniaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsRozliczeniaNetVatGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsPozostaloPodatekGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsPozoataloMinVatMPPGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsOpcjaGetText(int opcja, TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsPrzychRozchGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsNrSklepuGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsNrFakturyGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsRabatProcGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsCharakterKontrahentaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    void QueryFieldsTekstGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+
     // Kept for the lists that list the documents related to one document.
     void UstawDokument(TDmQORDokument* dokument) { Dokument = dokument; }
 
@@ -338,7 +387,21 @@ protected:
 private:
     struct TStan;
     // The select list's items that need no caption.
-    QString PolaStale();
+    QString PolaWlasne(const TStan& stan);
+    QString PolaSklepowe(const TStan& stan);
+    // The money columns of either kind of list.
+    QString KolumnyKwot(const TStan& stan);
+    // The text, payment-kind and related-document columns, whose fields are made on first use.
+    QString KolumnyTekstow(bool sklepowe);
+    QString KolumnyKwotDod();
+    QString KolumnyPowiazane(bool& byly);
+    QString KolejnoscSortowania(const TStan& stan);
+    TMField& PoleDynamiczne(const QString& nazwa, TMFieldType typ);
+    void PowiazTekstyPol();
+    // The date with the time of day that the parameter column of `ktora` (1 Data, 2 DataDod, 3 DataPom)
+    // holds.
+    void TekstDatyZGodzina(TMField& pole, QString& tekst, int ktora);
+    bool CzyUkryta(const TMField& pole, std::initializer_list<const char*> nazwy);
     QString ZrodlaSklepowe(const TStan& stan);
     QString ZrodlaWlasne(const TStan& stan);
     QString WarunkiDat();
@@ -352,4 +415,5 @@ private:
     std::unique_ptr<TMacSetOfIntegers> KontaBankoweFiltra;
     std::unique_ptr<TMacSetOfIntegers> StatusyFiltraB;
     QList<QPair<QString, QString>> Znaczniki;
+    std::unique_ptr<TQORFormyPlatnosci> FormyPlatnosci;
 };

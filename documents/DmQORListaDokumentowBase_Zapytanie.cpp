@@ -1,6 +1,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
 #include "documents/DmQORListaDokumentowBase.h"
+#include "documents/StanZapytaniaDokumentow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MParam.h"
@@ -39,24 +40,6 @@ QString WarunekListy(const QString& kolumna, const TMacSetOfIntegers& zbior, int
 }
 
 } // namespace DmQORListaDokumentowBase_Zapytanie_detail
-
-// The working values of one build of the statement.
-struct TDmQORListaDokumentowBase::TStan {
-    int IdDokRozliczajacego = -1;
-    bool OdwrocKierunekRozliczen = false;
-    bool JestDoZaplaty = false, JestZaplacono = false, JestDoZaplatyPodatek = false,
-         JestZaplaconoPodatek = false;
-    bool OdliczDokumentNastepny = false;
-    bool JestPrzychBrutto = false, JestRozchBrutto = false, JestNetto = false, JestBrutto = false;
-    bool JestNettoDet = false, JestBruttoDet = false, JestVat = false, JestNettoMag = false,
-         JestBruttoMag = false;
-    bool JestRabatProc = false, JestRabatCalosciowy = false, JestMarzaProc = false, JestMarzaKwot = false;
-    bool JestOpcja[9] = {};
-    bool JestRazem = false, JestDataDod = false, JestDataPom = false, JestTerminPlat = false;
-    bool JestDniDoZakRekl = false, JestWIleDniZakRekl = false;
-    int RodzajData = 0, RodzajDataDod = 0, RodzajDataPom = 0;
-    TMacSetOfIntegers TypyPowiazane{100};
-};
 
 void TDmQORListaDokumentowBase::UtworzZapytanie()
 {
@@ -117,7 +100,7 @@ void TDmQORListaDokumentowBase::UtworzZapytanie()
     if (Wykazy->PodajParametr(289, true)->GetAsInteger() != 0)
         PodajTypyPowiazane(&s.TypyPowiazane);
 
-    sql += u"select :DodatkowePola\r\n"_s + PolaStale();
+    sql += u"select :DodatkowePola\r\n"_s + (sklepowe ? PolaSklepowe(s) : PolaWlasne(s));
     sql += sklepowe ? ZrodlaSklepowe(s) : ZrodlaWlasne(s);
 
     const QString al = Alias();
@@ -171,9 +154,7 @@ void TDmQORListaDokumentowBase::UtworzZapytanie()
     UstawZnacznik(u"DodatkowePola"_s, {});
     UstawZnacznik(u"DodatkoweTabele"_s, {});
     UstawZnacznik(u"DodatkoweWarunki"_s, {});
-    UstawZnacznik(u"KolejnoscSortowania"_s, sklepowe
-                                                ? u"SD.Data, SD.KolejnyWDniu, SD.SklepId, SD.SklepDokId"_s
-                                                : u"D.Data, D.KolejnyWDniu, D.DokId"_s);
+    UstawZnacznik(u"KolejnoscSortowania"_s, KolejnoscSortowania(s));
 }
 
 QString TDmQORListaDokumentowBase::WyrazenieFakturyKorOryg(bool idy)
@@ -253,17 +234,6 @@ QList<QPair<QString, QString>> TDmQORListaDokumentowBase::DodajFiltryKontekstowe
         sql += u"\r\n"_s;
     sql += TMSqlTekst::Zloz(kawalki);
     return wpisane;
-}
-
-QString TDmQORListaDokumentowBase::PolaStale()
-{
-    const QString al = Alias();
-    QString pola = CzySklepowe() ? u"SD.SklepId, SD.SklepDokId, SD.DokId, SD.MagId"_s : u"D.DokId, D.MagId"_s;
-    for (const char* pole : {"Data", "KolejnyWDniu", "NrDok", "TypDok", "Aktywny"})
-        pola += u", "_s + al + QLatin1String(pole);
-    for (int i = 1; i <= 8; ++i)
-        pola += u", "_s + al + u"Opcja"_s + QString::number(i);
-    return pola + u"\r\n"_s;
 }
 
 QString TDmQORListaDokumentowBase::WarunkiDat()
