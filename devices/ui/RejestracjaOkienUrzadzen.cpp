@@ -1,0 +1,19 @@
+#include "devices/ui/RejestracjaOkienUrzadzen.h"
+
+#include "devices/DmQORFormaPlatnosciKASIX.h"
+#include "devices/DmQORListaFormPlatnosciKASIX.h"
+#include "devices/ui/FmQORFormularzFormyPlatnosci.h"
+#include "devices/ui/FmQORWykazFormPlatnosciKASIX.h"
+#include "framework/ui/FmQORWykazElementow.h"
+
+#include <memory>
+
+void ZarejestrujOknaUrzadzen()
+{
+    ZarejestrujOknoWykazu<TDmQORListaFormPlatnosciKASIX, TFmQORWykazFormPlatnosciKASIX>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORFormaPlatnosciKASIX>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzFormyPlatnosci>(
+                nullptr, static_cast<TDmQORFormaPlatnosciKASIX*>(&element));
+        });
+}
