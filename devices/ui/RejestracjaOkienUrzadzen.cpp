@@ -3,8 +3,12 @@
 #include "devices/DmQORFormaPlatnosciKASIX.h"
 #include "devices/DmQORListaFormPlatnosciKASIX.h"
 #include "devices/ui/FmQORFormularzFormyPlatnosci.h"
+#include "devices/ui/FmQORFormularzMagazynu.h"
 #include "devices/ui/FmQORWykazFormPlatnosciKASIX.h"
+#include "devices/ui/FmQORWykazKodowWazonych.h"
 #include "framework/ui/FmQORWykazElementow.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORMagazyn.h"
 
 #include <memory>
 
@@ -15,5 +19,10 @@ void ZarejestrujOknaUrzadzen()
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzFormyPlatnosci>(
                 nullptr, static_cast<TDmQORFormaPlatnosciKASIX*>(&element));
+        });
+    ZarejestrujOknoWykazu<TDmQORListaKodowWazonych, TFmQORWykazKodowWazonych>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORMagazyn>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzMagazynu>(nullptr, static_cast<TDmQORMagazyn*>(&element));
         });
 }

@@ -8,6 +8,8 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/DmQORWaluta.h"
+#include "devices/DmQORFormaPlatnosciKASIX.h"
+#include "devices/DmQORListaFormPlatnosciKASIX.h"
 #include "devices/DmQORListaKas.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
@@ -26,7 +28,9 @@
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORMagazyn.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORParametr.h"
@@ -152,6 +156,8 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
     {typeid(TDmQORListaJednostek), "TDmQORListaJednostek"},
     {typeid(TDmQORListaKas), "TDmQORListaKas"},
+    {typeid(TDmQORListaFormPlatnosciKASIX), "TDmQORListaFormPlatnosciKASIX"},
+    {typeid(TDmQORListaKodowWazonych), "TDmQORListaKodowWazonych"},
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
@@ -169,6 +175,8 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORKthParam), "TDmQORKthParam"},   {typeid(TDmQORParametr), "TDmQORParametr"},
     {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
     {typeid(TDmQORWaluta), "TDmQORWaluta"},
+    {typeid(TDmQORFormaPlatnosciKASIX), "TDmQORFormaPlatnosciKASIX"},
+    {typeid(TDmQORMagazyn), "TDmQORMagazyn"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
