@@ -1,8 +1,10 @@
 #include "devices/ui/RejestracjaOkienUrzadzen.h"
 
 #include "devices/DmQORFormaPlatnosciKASIX.h"
+#include "devices/DmQORKasa.h"
 #include "devices/DmQORListaFormPlatnosciKASIX.h"
 #include "devices/ui/FmQORFormularzFormyPlatnosci.h"
+#include "devices/ui/FmQORFormularzKasy.h"
 #include "devices/ui/FmQORFormularzMagazynu.h"
 #include "devices/ui/FmQORWykazFormPlatnosciKASIX.h"
 #include "devices/ui/FmQORWykazKodowWazonych.h"
@@ -19,6 +21,10 @@ void ZarejestrujOknaUrzadzen()
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzFormyPlatnosci>(
                 nullptr, static_cast<TDmQORFormaPlatnosciKASIX*>(&element));
+        });
+    TDmQORElement::ZarejestrujFormularz<TDmQORKasa>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzKasy>(nullptr, static_cast<TDmQORKasa*>(&element));
         });
     ZarejestrujOknoWykazu<TDmQORListaKodowWazonych, TFmQORWykazKodowWazonych>();
     TDmQORElement::ZarejestrujFormularz<TDmQORMagazyn>(

@@ -9,6 +9,7 @@
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/DmQORWaluta.h"
 #include "devices/DmQORFormaPlatnosciKASIX.h"
+#include "devices/DmQORKasa.h"
 #include "devices/DmQORListaFormPlatnosciKASIX.h"
 #include "devices/DmQORListaKas.h"
 #include "documents/DmQORListaDokumentow.h"
@@ -30,9 +31,9 @@
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
-#include "goods/DmQORMagazyn.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -81,6 +82,7 @@ const std::map<QString, QString> Otwarte = {
      u"documents: the document texts head office replicates"_s},
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
     {u"TDmQorMail::UstawUslugi"_s, u"dialogs: e-mail"_s},
+    {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORMemo::PokazText"_s, u"dialogs: the auxiliary text window"_s},
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
@@ -168,15 +170,22 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
 };
 const TRodzaj Formularze[] = {
-    {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
-    {typeid(TDmQORGrupa), "TDmQORGrupa"},         {typeid(TDmQORGrupaAkcyzowa), "TDmQORGrupaAkcyzowa"},
-    {typeid(TDmQORJednostka), "TDmQORJednostka"}, {typeid(TDmQORKategoria), "TDmQORKategoria"},
-    {typeid(TDmQORKodWazony), "TDmQORKodWazony"}, {typeid(TDmQORKraj), "TDmQORKraj"},
-    {typeid(TDmQORKthParam), "TDmQORKthParam"},   {typeid(TDmQORParametr), "TDmQORParametr"},
-    {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},
+    {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
+    {typeid(TDmQORGrupa), "TDmQORGrupa"},
+    {typeid(TDmQORGrupaAkcyzowa), "TDmQORGrupaAkcyzowa"},
+    {typeid(TDmQORJednostka), "TDmQORJednostka"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
+    {typeid(TDmQORKraj), "TDmQORKraj"},
+    {typeid(TDmQORKthParam), "TDmQORKthParam"},
+    {typeid(TDmQORParametr), "TDmQORParametr"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},
+    {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
     {typeid(TDmQORWaluta), "TDmQORWaluta"},
     {typeid(TDmQORFormaPlatnosciKASIX), "TDmQORFormaPlatnosciKASIX"},
     {typeid(TDmQORMagazyn), "TDmQORMagazyn"},
+    {typeid(TDmQORKasa), "TDmQORKasa"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
