@@ -1,5 +1,5 @@
-// Editing handlers of the parameters that name an entry of a dictionary, and of the legacy names whose editing
-// moved into dictionaries.
+// Editing handlers of the parameters that name an entry of a dictionary, and of the legacy names whose
+// editing moved into dictionaries.
 
 #include "config/DmQORWDWykazy.h"
 #include "config/QORProfilPrtMag.h"
@@ -17,11 +17,11 @@
 #include "framework/StawkaVat.h"
 #include "framework/TekstyIdListy.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -107,8 +107,8 @@ void TDmQORWDWykazy::CfgWykazyParamsDomyslnyIdDecode(const TMCfgParam& p, int ro
     }
 }
 
-void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                           double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgWykazyParamsDomyslnyMagZmOIdDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                           int& i, double& f, double& e, TDateTime& d)
 {
     int id = 0;
     CfgWykazyParamsDomyslnyIdDecode(p, TMCfgParam::mftInteger, t, id, f, e, d);
@@ -213,10 +213,12 @@ void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaMagazynDrugiEtapBtnClick(TMCfgPa
 
 void TDmQORWDWykazy::CfgInneParamsJMSumowanaBtnClick(TMCfgParam& p, bool& zaakceptowano)
 {
-    zaakceptowano = WybierzJedenLubBrak(*this, p, pwListaJednostek, Tekst("ifFLiJMWybierzJwszystki", "Wszystkie"));
+    zaakceptowano =
+        WybierzJedenLubBrak(*this, p, pwListaJednostek, Tekst("ifFLiJMWybierzJwszystki", "Wszystkie"));
 }
 
-void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapBtnClick(TMCfgParam& p, bool& zaakceptowano)
+void TDmQORWDWykazy::CfgProdukcjaParamsProdukcjaKontrahentDrugiEtapBtnClick(TMCfgParam& p,
+                                                                            bool& zaakceptowano)
 {
     zaakceptowano = WybierzJedenLubBrak(*this, p, pwListaKontrahentowProdukcji,
                                         Tekst("oduifFLiOdbWybierzJzaden_00001", "Brak powiązania"));
@@ -269,15 +271,8 @@ void TDmQORWDWykazy::CfgFirmaParamsKrajBtnClick(TMCfgParam& p, bool& zaakceptowa
 
 void TDmQORWDWykazy::CfgWykazyParamsJMWazoneGetText(TMCfgParam& p, QString& tekst, bool pokaz)
 {
-    tekst.clear();
-    if (!p.GetValue().trimmed().isEmpty()) {
-        TMacSetOfIntegers idy;
-        TekstNaZbiorId(idy, p.GetValue());
-        QStringList nazwy;
-        for (int id : idy.Values())
-            nazwy << PodajNazweZeSlownika(pwListaJednostek, id);
-        tekst = nazwy.join(QLatin1Char(';'));
-    }
+    tekst =
+        ZbiorIdNaNazwy(p.GetValue(), [this](int id) { return PodajNazweZeSlownika(pwListaJednostek, id); });
     if (pokaz && tekst.trimmed().isEmpty())
         tekst = Tekst("Text_00008", "<nie wybrane>");
 }
@@ -439,8 +434,8 @@ void TDmQORWDWykazy::CfgTalvoprintParamsTalvoprintDodFPlatDecode(const TMCfgPara
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     if (rodzaj != TMCfgParam::mftString)
         return;
-    static const QString dozwolone = QStringLiteral(
-        "AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789_ ");
+    static const QString dozwolone =
+        QStringLiteral("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż0123456789_ ");
     QString wynik;
     for (QChar c : t)
         if (dozwolone.contains(c))
@@ -493,8 +488,8 @@ void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanenciePrepareDropList(TMCfgPara
         lista.removeAt(7);
 }
 
-void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t, int& i,
-                                                              double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& p, int rodzaj, QString& t,
+                                                              int& i, double& f, double& e, TDateTime& d)
 {
     if (rodzaj != TMCfgParam::mftInteger) {
         p.DefaultDecode(rodzaj, t, i, f, e, d);
@@ -540,8 +535,9 @@ void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TM
         lista << formy.PodajNazwe(i);
 }
 
-void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj, QString& t,
-                                                                     int& i, double& f, double& e, TDateTime& d)
+void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfgParam& p, int rodzaj,
+                                                                     QString& t, int& i, double& f, double& e,
+                                                                     TDateTime& d)
 {
     p.DefaultDecode(rodzaj, t, i, f, e, d);
     if (rodzaj == TMCfgParam::mftInteger && i > PodajFormyPlatnosci()->PodajLiczbe())

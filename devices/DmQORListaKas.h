@@ -9,6 +9,7 @@
 #include <set>
 
 class TDmQORDokument;
+class TMCfgParam;
 class TDmQORHarmonogramSerKas;
 class TDmQORWDWykazy;
 class TQORSterownik;
@@ -21,6 +22,11 @@ QString KluczKontekstuUrzadzen(const QString& nazwaBazy);
 // The database name as a settings key holds it: Polish letters replaced, then only Latin letters, digits and
 // "_" kept, so that each database has its own stored choices.
 QString NazwaBazyWKluczu(const QString& nazwaBazy);
+
+class TDmQORListaKas;
+// Whether a row of the list (among `idy` when given) has the driver type `typ`, both sides trimmed and
+// upper-cased.
+bool CzyJestUrzadzenieTypu(TDmQORListaKas& lista, const QString& typ, const TMacSetOfIntegers* idy);
 
 class TDmQORListaKas : public TDmQORListaElementow
 {
@@ -43,6 +49,10 @@ public:
     QString PodajTypUrzadzenia();
     void WczytajZablokowane();
 
+    // Shows the operation parameters the purpose and the marked devices need, the drivers' own among them;
+    // gives the visible index of `biezacy` afterwards (-1 when it is hidden or null), so that the window
+    // keeps its current row.
+    int UstawWidocznoscParametrow(const TMacSetOfIntegers& zaznaczone, const TMCfgParam* biezacy = nullptr);
     // Stores the operation's parameters of level 1 and the chosen devices as the user's defaults of the next
     // opening. In purpose 6 a transmission other than the open fiscal day is asked about first; a refusal
     // raises the silent stop and writes nothing.

@@ -81,3 +81,15 @@ QString ZbiorIdNaTekst(const TMacSetOfIntegers& idy)
             pola.append(QString::number(id));
     return pola.join(QLatin1Char(';'));
 }
+
+QString ZbiorIdNaNazwy(const QString& tekst, const std::function<QString(int id)>& nazwa)
+{
+    if (tekst.trimmed().isEmpty())
+        return {};
+    TMacSetOfIntegers idy;
+    TekstNaZbiorId(idy, tekst);
+    QStringList nazwy;
+    for (int id : idy.Values())
+        nazwy << nazwa(id);
+    return nazwy.join(QLatin1Char(';'));
+}

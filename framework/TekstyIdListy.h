@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class TMacSetOfIntegers;
 
@@ -17,3 +18,5 @@ bool TekstListyNaZbiorId(const QString& tekst, const QString& rodzaj, TMacSetOfI
 // True when the set holds an id afterwards; fields that are not ids are skipped.
 bool TekstNaZbiorId(TMacSetOfIntegers& idy, const QString& tekst);
 QString ZbiorIdNaTekst(const TMacSetOfIntegers& idy);
+// The names of the ids of an id-set text, joined by ";" in the set's order; empty for a blank text.
+QString ZbiorIdNaNazwy(const QString& tekst, const std::function<QString(int id)>& nazwa);

@@ -4,6 +4,7 @@
 #include "contractors/RejestracjaKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
 #include "devices/RejestracjaUrzadzen.h"
+#include "devices/ui/RejestracjaOkienUrzadzen.h"
 #include "documents/RejestracjaDokumentow.h"
 #include "exchange/RejestracjaWymiany.h"
 #include "exchange/ui/RejestracjaOkienWymiany.h"
@@ -32,6 +33,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujUslugiUrzadzen();
     ZarejestrujUslugiCen();
     ZarejestrujOknaCen();
+    ZarejestrujOknaUrzadzen();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

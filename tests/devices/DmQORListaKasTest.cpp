@@ -492,3 +492,74 @@ TEST_P(ListaKasTest, ImportInnegoDniaPytaTylkoBezHarmonogramu)
 }
 
 } // namespace
+
+namespace
+{
+
+// The names of the visible operation parameters, in order.
+QStringList Widoczne(const TMConfig& cfg)
+{
+    QStringList w;
+    for (int i = 0; i < cfg.GetParams().GetCount(); ++i)
+        if (cfg.GetParams().GetItem(i)->GetVisible())
+            w << cfg.GetParams().GetItem(i)->GetName();
+    return w;
+}
+
+} // namespace
+
+TEST_P(ListaKasTest, PanelParametrowPokazujeToCzegoPotrzebujaZaznaczone)
+{
+    // Register A describes "Port" for the receipt import and the export.
+    KasaA.QORDLLParametr = [](int zestaw, int i, QString& n, QString& t, QString& d, QString&, QString&,
+                              int&) {
+        if (i > 0 || (zestaw != 105 && zestaw != 103))
+            return 0;
+        n = t = u"Port"_s;
+        d = u"COM1"_s;
+        return 1;
+    };
+    const QStringList nazwy{
+        u"RodzajTransmisji"_s, u"DataParagonu"_s,          u"NumerParagonu"_s, u"NumerSystemowy"_s,
+        u"PoziomCen"_s,        u"OkresImportuLicznikow"_s, u"Port"_s};
+    struct Przypadek {
+        int Przeznaczenie;
+        QList<int> Numery;
+        QStringList Widoczne;
+    };
+    const std::vector<Przypadek> przypadki{
+        {10, {4}, {u"DataParagonu"_s, u"NumerParagonu"_s, u"NumerSystemowy"_s}},
+        {10, {1}, {u"DataParagonu"_s, u"Port"_s}},
+        {10, {1, 4}, {u"DataParagonu"_s, u"Port"_s}},
+        {12, {1}, {u"PoziomCen"_s}},
+        {6, {}, {}},
+        {6, {2}, {u"RodzajTransmisji"_s}},
+        {6, {1}, {u"RodzajTransmisji"_s, u"Port"_s}},
+        {13, {6}, {u"OkresImportuLicznikow"_s}},
+    };
+    for (const Przypadek& p : przypadki) {
+        // The receipt import lists printers only for a target document: the fiscal devices' rows stand in.
+        auto lista = Lista(p.Przeznaczenie == 10 ? 4 : p.Przeznaczenie);
+        lista->Wczytaj();
+        lista->Przeznaczenie = p.Przeznaczenie;
+        for (const QString& n : nazwy)
+            lista->CfgKontekst.AddParam(n, QString());
+        TMacSetOfIntegers idy;
+        for (int n : p.Numery)
+            idy.Add(Id[n]);
+        lista->UstawPozycje(0);
+        const TMCfgParam* biezacy = lista->CfgKontekst.FindParam(u"Port"_s);
+        const int indeks = lista->UstawWidocznoscParametrow(idy, biezacy);
+        EXPECT_EQ(Widoczne(lista->CfgKontekst).join(u' ').toStdString(), p.Widoczne.join(u' ').toStdString())
+            << p.Przeznaczenie << " " << p.Numery.size() << " rows " << Numery(*lista).size();
+        EXPECT_EQ(indeks, p.Widoczne.indexOf(u"Port"_s)) << "the current parameter's row";
+        EXPECT_EQ(lista->PodajPozycje(), 0) << "the scan keeps the list's row";
+    }
+    auto lista = Lista(5);
+    lista->Wczytaj();
+    TMacSetOfIntegers idy;
+    idy.Add(Id[2]);
+    EXPECT_TRUE(CzyJestUrzadzenieTypu(*lista, u" kasa_b "_s, nullptr));
+    EXPECT_TRUE(CzyJestUrzadzenieTypu(*lista, u"KASA_B"_s, &idy));
+    EXPECT_FALSE(CzyJestUrzadzenieTypu(*lista, u"WAGA_W"_s, &idy));
+}

@@ -8,6 +8,9 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/DmQORWaluta.h"
+#include "devices/DmQORFormaPlatnosciKASIX.h"
+#include "devices/DmQORKasa.h"
+#include "devices/DmQORListaFormPlatnosciKASIX.h"
 #include "devices/DmQORListaKas.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORElement.h"
@@ -26,9 +29,11 @@
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -75,6 +80,7 @@ const std::map<QString, QString> Otwarte = {
      u"documents: the document texts head office replicates"_s},
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
     {u"TDmQorMail::UstawUslugi"_s, u"dialogs: e-mail"_s},
+    {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORMemo::PokazText"_s, u"dialogs: the auxiliary text window"_s},
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
@@ -150,6 +156,8 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
     {typeid(TDmQORListaJednostek), "TDmQORListaJednostek"},
     {typeid(TDmQORListaKas), "TDmQORListaKas"},
+    {typeid(TDmQORListaFormPlatnosciKASIX), "TDmQORListaFormPlatnosciKASIX"},
+    {typeid(TDmQORListaKodowWazonych), "TDmQORListaKodowWazonych"},
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
@@ -160,13 +168,22 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
 };
 const TRodzaj Formularze[] = {
-    {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
-    {typeid(TDmQORGrupa), "TDmQORGrupa"},         {typeid(TDmQORGrupaAkcyzowa), "TDmQORGrupaAkcyzowa"},
-    {typeid(TDmQORJednostka), "TDmQORJednostka"}, {typeid(TDmQORKategoria), "TDmQORKategoria"},
-    {typeid(TDmQORKodWazony), "TDmQORKodWazony"}, {typeid(TDmQORKraj), "TDmQORKraj"},
-    {typeid(TDmQORKthParam), "TDmQORKthParam"},   {typeid(TDmQORParametr), "TDmQORParametr"},
-    {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},
+    {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
+    {typeid(TDmQORGrupa), "TDmQORGrupa"},
+    {typeid(TDmQORGrupaAkcyzowa), "TDmQORGrupaAkcyzowa"},
+    {typeid(TDmQORJednostka), "TDmQORJednostka"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
+    {typeid(TDmQORKraj), "TDmQORKraj"},
+    {typeid(TDmQORKthParam), "TDmQORKthParam"},
+    {typeid(TDmQORParametr), "TDmQORParametr"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},
+    {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
     {typeid(TDmQORWaluta), "TDmQORWaluta"},
+    {typeid(TDmQORFormaPlatnosciKASIX), "TDmQORFormaPlatnosciKASIX"},
+    {typeid(TDmQORMagazyn), "TDmQORMagazyn"},
+    {typeid(TDmQORKasa), "TDmQORKasa"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
