@@ -39,7 +39,7 @@ public:
     void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override
     {
         if (k.ListaKontBankowych())
-            k.ListaKontBankowych()->Zapisz(id);
+            k.ListaKontBankowych()->ZapiszZmiany(id);
     }
     int ZnajdzKrajWgKodu(TDmQORWDWykazy*, const QString&, QString& nazwa) override
     {
