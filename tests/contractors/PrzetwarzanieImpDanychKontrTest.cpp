@@ -6,6 +6,7 @@
 #include "contractors/OknoMemo.h"
 #include "contractors/QORDaneImpKontrahenta.h"
 #include "contractors/QORKonfImpDaneKontr.h"
+#include "contractors/RejestracjaKontBankowych.h"
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/KontrahentTest.h"
 
@@ -48,6 +49,7 @@ protected:
         TFormularzTestowy::Zablokowane.clear();
         TFormularzTestowy::Przypisane.clear();
         TFormularzTestowy::Sprawdzone.clear();
+        ZarejestrujKontaBankowe();
         TFormularzKontrahenta::Zarejestruj(
             [](TDmQORKontrahent& k) { return std::make_unique<TFormularzTestowy>(k); });
         ZarejestrujOknoMemo([this](const QString& tytul, const QString& tekst, const QString& przycisk) {
