@@ -1,33 +1,16 @@
 #include "contractors/DmQORListaKontBankowychKontr.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DmQORBank.h"
-#include "contractors/QORDaneImpKontrahenta.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/NumerKontaDoPorownania.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <QVariant>
+#include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace DmQORListaKontBankowychKontr_detail
-{
-
-QVariant Id(int id)
-{
-    return id < 0 ? QVariant() : QVariant(id);
-}
-
-QString BezSpacji(const QString& numer)
-{
-    return QString(numer).remove(u' ');
-}
-
-} // namespace DmQORListaKontBankowychKontr_detail
-
-using namespace DmQORListaKontBankowychKontr_detail;
 
 TDmQORListaKontBankowychKontr::TDmQORListaKontBankowychKontr(TDmQORWDWykazy* wykazy, int kontrId)
     : FWykazy(wykazy), FKontrId(kontrId)
@@ -41,17 +24,22 @@ void TDmQORListaKontBankowychKontr::Wczytaj()
         return;
     TKMQuery q;
     FWykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select k.KBKId, k.Numer, k.BankId, b.Nazwa as NazwaBanku, k.Domyslne, k.Aktywne, k.WykazVat "
-             "from KontoBankoweKontr k left join Bank b on b.BankId = k.BankId where k.KontrId = :KontrId "
-             "order by k.KBKId"_s);
+    q.SetSQL(
+        u"select k.KBKId, k.Numer, k.Nazwa, k.Typ, k.BankId, b.Nazwa as NazwaBanku, k.WalId, k.PowKBKId, "
+        "k.Domyslne, k.Aktywne, k.WykazVat from KontoBankoweKontr k left join Bank b on b.BankId = k.BankId "
+        "where k.KontrId = :KontrId order by k.Domyslne desc, k.KBKId"_s);
     q.ParamByName(u"KontrId"_s).SetAsInteger(FKontrId);
     q.Open();
     for (q.First(); !q.GetEof(); q.Next()) {
         TKontoBankoweKontr k;
         k.KBKId = q.FieldByName(u"KBKId"_s).GetAsInteger();
         k.Numer = q.FieldByName(u"Numer"_s).GetAsString();
-        k.BankId = q.FieldByName(u"BankId"_s).GetIsNull() ? -1 : q.FieldByName(u"BankId"_s).GetAsInteger();
+        k.Nazwa = q.FieldByName(u"Nazwa"_s).GetAsString();
+        k.Typ = q.FieldByName(u"Typ"_s).GetAsInteger();
+        k.BankId = q.FieldByName(u"BankId"_s).GetAsId();
         k.NazwaBanku = q.FieldByName(u"NazwaBanku"_s).GetAsString();
+        k.WalId = q.FieldByName(u"WalId"_s).GetAsId();
+        k.PowKBKId = q.FieldByName(u"PowKBKId"_s).GetAsId();
         k.Domyslne = q.FieldByName(u"Domyslne"_s).GetAsInteger() != 0;
         k.Aktywne = q.FieldByName(u"Aktywne"_s).GetAsInteger() != 0;
         k.WykazVat = q.FieldByName(u"WykazVat"_s).GetAsInteger() != 0;
@@ -59,25 +47,36 @@ void TDmQORListaKontBankowychKontr::Wczytaj()
     }
 }
 
-void TDmQORListaKontBankowychKontr::Zapisz(int kontrId)
+void TDmQORListaKontBankowychKontr::ZapiszZmiany(int kontrId)
 {
-    const TQORBazaDanych& baza = *FWykazy->Baza;
-    for (TKontoBankoweKontr& k : FWiersze) {
-        const QVariantMap p{{u"Numer"_s, k.Numer.trimmed().left(40)}, {u"KontrId"_s, kontrId},
-                            {u"BankId"_s, Id(k.BankId)},          {u"Domyslne"_s, k.Domyslne ? 1 : 0},
-                            {u"Aktywne"_s, k.Aktywne ? 1 : 0},    {u"WykazVat"_s, k.WykazVat ? 1 : 0},
-                            {u"KBKId"_s, k.KBKId}};
-        if (k.KBKId < 0) {
-            baza.ExecSQL(u"insert into KontoBankoweKontr (Numer, KontrId, BankId, Domyslne, Aktywne, WykazVat) "
-                         "values (:Numer, :KontrId, :BankId, :Domyslne, :Aktywne, :WykazVat)"_s,
-                         p);
-            k.KBKId = baza.PobierzAutoId();
-        } else if (k.Zmienione) {
-            baza.ExecSQL(u"update KontoBankoweKontr set Numer = :Numer, KontrId = :KontrId, BankId = :BankId, "
-                         "Domyslne = :Domyslne, Aktywne = :Aktywne, WykazVat = :WykazVat where KBKId = :KBKId"_s,
-                         p);
-        }
-        k.Zmienione = false;
+    // In the rows' order: whichever of two rows trading the default mark comes first, the record's own
+    // clearing and the other row's write leave the mark on the row that holds it in memory.
+    QList<std::pair<int, int>> zapisane;
+    for (int i = 0; i < FWiersze.size(); ++i) {
+        const TKontoBankoweKontr& k = FWiersze[i];
+        if (k.KBKId >= 0 && !k.Zmienione)
+            continue;
+        auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, FWykazy);
+        if (k.KBKId >= 0)
+            konto->Wczytaj(k.KBKId);
+        konto->UstawNumer(k.Numer);
+        konto->UstawKontrId(kontrId);
+        konto->UstawNazwe(k.Nazwa);
+        konto->UstawTyp(k.Typ);
+        konto->UstawDomyslne(k.Domyslne);
+        konto->UstawAktywne(k.Aktywne);
+        konto->UstawWykazVat(k.WykazVat);
+        konto->UstawPowKBKId(k.PowKBKId);
+        konto->UstawBankId(k.BankId);
+        if (k.WalId >= 0)
+            konto->UstawWalId(k.WalId);
+        zapisane << std::pair{i, konto->Zapisz()};
+    }
+    // Only now, with every row written: a failed save rolls the contractor back and leaves the rows as they
+    // were for another try, no row naming an id the rollback took away.
+    for (const auto& [i, id] : zapisane) {
+        FWiersze[i].KBKId = id;
+        FWiersze[i].Zmienione = false;
     }
     FKontrId = kontrId;
 }
@@ -101,17 +100,40 @@ void TDmQORListaKontBankowychKontr::UstawDomyslnyWiersz(int wiersz)
     }
 }
 
-bool TDmQORListaKontBankowychKontr::CzyNumerUnikalny(const QString& numer, int pomijanyWiersz) const
+bool TDmQORListaKontBankowychKontr::CzyNumerUnikalny(const QString& numer, int pozycja) const
 {
-    const QString cyfry = TylkoCyfry(numer);
-    for (int i = 0; i < FWiersze.size(); ++i)
-        if (i != pomijanyWiersz && TylkoCyfry(FWiersze[i].Numer) == cyfry)
+    const QString szukany = NumerKontaDoPorownania(numer);
+    int wlasnyId = -1;
+    for (int i = 0; i < FWiersze.size(); ++i) {
+        if (i == pozycja)
+            wlasnyId = FWiersze[i].KBKId;
+        else if (NumerKontaDoPorownania(FWiersze[i].Numer) == szukany)
             return false;
+    }
     int kbkId = -1;
-    if (CzyNowyNumerKontaKontrahenta(FWykazy, FKontrId, numer, kbkId))
-        return true;
-    return kbkId < 0 || (pomijanyWiersz >= 0 && pomijanyWiersz < FWiersze.size() &&
-                         FWiersze[pomijanyWiersz].KBKId == kbkId);
+    return CzyNumerWolny(FWykazy, FKontrId, numer, &kbkId) || (kbkId >= 1 && kbkId == wlasnyId);
+}
+
+bool TDmQORListaKontBankowychKontr::CzyInneDomyslne(int pozycja) const
+{
+    int wlasnyId = -1;
+    for (int i = 0; i < FWiersze.size(); ++i) {
+        if (i == pozycja)
+            wlasnyId = FWiersze[i].KBKId;
+        else if (FWiersze[i].Domyslne)
+            return true;
+    }
+    const int stored = PodajIdKontaDomyslnego(FWykazy, FKontrId);
+    return stored >= 1 && stored != wlasnyId;
+}
+
+void TDmQORListaKontBankowychKontr::UsunInneDomyslne(int pozycja)
+{
+    for (int i = 0; i < FWiersze.size(); ++i)
+        if (i != pozycja && FWiersze[i].Domyslne) {
+            FWiersze[i].Domyslne = false;
+            FWiersze[i].Zmienione = true;
+        }
 }
 
 void TDmQORListaKontBankowychKontr::DodajWiersz(const TKontoBankoweKontr& konto)
@@ -119,35 +141,43 @@ void TDmQORListaKontBankowychKontr::DodajWiersz(const TKontoBankoweKontr& konto)
     FWiersze << konto;
 }
 
-bool CzyNowyNumerKontaKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer, int& kbkId)
+int TDmQORListaKontBankowychKontr::PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    kbkId = -1;
+    if (kontrId < 0)
+        return -1;
+    TKMQuery q;
+    wykazy->PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(
+        u"select KBKId from KontoBankoweKontr where KontrId = :KontrId and Aktywne <> 0 and Domyslne <> 0"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    return q.IsEmpty() ? -1 : q.FieldByName(u"KBKId"_s).GetAsInteger();
+}
+
+void TDmQORListaKontBankowychKontr::WyczyscDomyslne(TDmQORWDWykazy* wykazy, int kontrId)
+{
+    wykazy->PodajBazeDanych()->ExecSQL(
+        u"update KontoBankoweKontr set Domyslne = 0 where KontrId = :KontrId"_s, {{u"KontrId"_s, kontrId}});
+}
+
+bool TDmQORListaKontBankowychKontr::CzyNumerWolny(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer,
+                                                  int* kbkId)
+{
+    if (kbkId != nullptr)
+        *kbkId = -1;
     if (kontrId < 0)
         return true;
     TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select Numer, KBKId from KontoBankoweKontr where KontrId = :KontrId"_s);
+    wykazy->PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select KBKId, Numer from KontoBankoweKontr where KontrId = :KontrId order by KBKId"_s);
     q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
     q.Open();
-    const QString szukany = BezSpacji(numer);
+    const QString szukany = NumerKontaDoPorownania(numer);
     for (q.First(); !q.GetEof(); q.Next())
-        if (BezSpacji(q.FieldByName(u"Numer"_s).GetAsString()).compare(szukany, Qt::CaseInsensitive) == 0) {
-            kbkId = q.FieldByName(u"KBKId"_s).GetAsInteger();
+        if (NumerKontaDoPorownania(q.FieldByName(u"Numer"_s).GetAsString()) == szukany) {
+            if (kbkId != nullptr)
+                *kbkId = q.FieldByName(u"KBKId"_s).GetAsInteger();
             return false;
         }
     return true;
-}
-
-int ZnajdzBankWgNumeruRozliczeniowego(TDmQORWDWykazy* wykazy, const QString& numer)
-{
-    bool ok = false;
-    const int nr = numer.toInt(&ok);
-    if (!ok)
-        return -1;
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select BankId from Bank where NrRozliBank = :Nr order by BankId limit 1"_s);
-    q.ParamByName(u"Nr"_s).SetAsInteger(nr);
-    q.Open();
-    return q.IsEmpty() ? -1 : q.FieldByName(u"BankId"_s).GetAsInteger();
 }

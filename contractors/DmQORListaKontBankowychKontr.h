@@ -9,8 +9,12 @@ class TDmQORWDWykazy;
 struct TKontoBankoweKontr {
     int KBKId = -1;
     QString Numer;
+    QString Nazwa;
+    int Typ = 0;
     int BankId = -1;
     QString NazwaBanku;
+    int WalId = -1;
+    int PowKBKId = -1;
     bool Domyslne = false;
     bool Aktywne = true;
     bool WykazVat = false;
@@ -18,32 +22,42 @@ struct TKontoBankoweKontr {
 };
 
 // The bank accounts of one contractor, active and inactive, held in memory until the contractor's save writes
-// the new and changed ones.
+// the new and changed ones through the account record, with its checks, inside the contractor's transaction.
 class TDmQORListaKontBankowychKontr
 {
 public:
     TDmQORListaKontBankowychKontr(TDmQORWDWykazy* wykazy, int kontrId);
 
+    // A new contractor's list reads nothing.
     void Wczytaj();
-    // Inserts the new rows and updates the changed ones for the contractor's id.
-    void Zapisz(int kontrId);
+    // Inserts the new rows and updates the changed ones for the contractor's id; the first refusal of a row
+    // passes on, so the contractor's save rolls back.
+    void ZapiszZmiany(int kontrId);
 
     QList<TKontoBankoweKontr>& Wiersze() { return FWiersze; }
     // The first active default row, -1 when none.
     int PodajDomyslneKonto() const;
     // The row becomes the only default one.
     void UstawDomyslnyWiersz(int wiersz);
-    // No other row holds the number's digits and no saved account of the contractor has it.
-    bool CzyNumerUnikalny(const QString& numer, int pomijanyWiersz) const;
+    // No row but the one at the position and no stored account of the contractor other than that row's own
+    // has the number.
+    bool CzyNumerUnikalny(const QString& numer, int pozycja) const;
+    // Another row, or the stored default account when it is not the row at the position, is the default one.
+    bool CzyInneDomyslne(int pozycja) const;
+    // Clears the default mark of every row but the one at the position; writes nothing.
+    void UsunInneDomyslne(int pozycja);
     void DodajWiersz(const TKontoBankoweKontr& konto);
+
+    // The contractor's first active default account, -1 when none.
+    static int PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId);
+    static void WyczyscDomyslne(TDmQORWDWykazy* wykazy, int kontrId);
+    // True when no stored account of the contractor, deleted ones too, is this number; `kbkId` gets the one
+    // that is, else -1.
+    static bool CzyNumerWolny(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer,
+                              int* kbkId = nullptr);
 
 private:
     TDmQORWDWykazy* FWykazy;
     int FKontrId;
     QList<TKontoBankoweKontr> FWiersze;
 };
-
-// True when no saved account of the contractor has the number (blanks aside, any case); otherwise its id.
-bool CzyNowyNumerKontaKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer, int& kbkId);
-// The bank with the eight-digit settlement number, -1 when none.
-int ZnajdzBankWgNumeruRozliczeniowego(TDmQORWDWykazy* wykazy, const QString& numer);

@@ -4,6 +4,7 @@
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORKraj.h"
+#include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/FormularzKontrahenta.h"
 #include "contractors/OknoMemo.h"
@@ -206,7 +207,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::SprawdzKonto(const QString& nip, const Q
 int TDmQORPrzetwarzanieImpDanychKontr::PodajIdBanku(const QString& numer)
 {
     const QString cyfry = TylkoCyfry(numer);
-    return cyfry.size() < 10 ? -1 : ZnajdzBankWgNumeruRozliczeniowego(Wykazy, cyfry.mid(2, 8));
+    return cyfry.size() < 10 ? -1 : ZnajdzBankWgNrRozliczeniowego(Wykazy, cyfry.mid(2, 8));
 }
 
 void TDmQORPrzetwarzanieImpDanychKontr::OznaczNieudanyImport(TDateTime teraz)
@@ -308,7 +309,7 @@ void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r
     const int kontrId = Kontrahent->PodajId();
     for (const QString& numer : konta.Rejestr) {
         int kbkId = -1;
-        if (CzyNowyNumerKontaKontrahenta(Wykazy, kontrId, numer, kbkId)) {
+        if (TDmQORListaKontBankowychKontr::CzyNumerWolny(Wykazy, kontrId, numer, &kbkId)) {
             ++dodane;
             continue;
         }

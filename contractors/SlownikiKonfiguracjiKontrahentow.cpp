@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/RejestracjaKontBankowych.h"
 #include "contractors/SlownikiWalutIKrajow.h"
 #include "framework/QORWDError.h"
 
@@ -13,6 +14,7 @@
 void ZarejestrujSlownikiKonfiguracjiKontrahentow()
 {
     ZarejestrujSlownikiWalutIKrajow();
+    ZarejestrujKontaBankowe();
     // The configuration's contractor choosers: all contractors (kind 0), regular customers (kind 4) and
     // production contractors (kind 2).
     for (const auto& [pomocnik, rodzaj] :

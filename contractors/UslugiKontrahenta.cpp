@@ -3,7 +3,6 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
 #include "contractors/DmQORKontrahent.h"
-#include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/SprawdzeniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
@@ -36,11 +35,7 @@ public:
     {
         return TDmQORListaTypowOsob::PobierzTypyOsobZCentrali(wykazy, typy, tryb);
     }
-    void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override
-    {
-        if (k.ListaKontBankowych())
-            k.ListaKontBankowych()->Zapisz(id);
-    }
+    void ZapiszKontaBankowe(TDmQORKontrahent&, int) override {}
     int ZnajdzKrajWgKodu(TDmQORWDWykazy*, const QString&, QString& nazwa) override
     {
         nazwa.clear();
@@ -126,28 +121,38 @@ public:
     }
 };
 
-// The banks' interface with one member replaced, the others passed on to the one it stands over.
-class TZamianaKraju : public TBankiKrajeIWaluty
+// The banks' interface with some members replaced, the others passed on to the one it stands over.
+class TZamianaBankow : public TBankiKrajeIWaluty
 {
 public:
-    using TZnajdz = std::function<int(TDmQORWDWykazy*, const QString&, QString&)>;
-    TZamianaKraju(std::shared_ptr<TBankiKrajeIWaluty> reszta, TZnajdz znajdz)
-        : FReszta(std::move(reszta)), FZnajdz(std::move(znajdz))
+    using TZapisz = std::function<void(TDmQORKontrahent&, int)>;
+    using TZnajdzKraj = std::function<int(TDmQORWDWykazy*, const QString&, QString&)>;
+    using TZnajdzKonto = std::function<bool(TDmQORWDWykazy*, const QString&, QString&, QString&)>;
+    TZamianaBankow(std::shared_ptr<TBankiKrajeIWaluty> reszta, TZapisz zapisz, TZnajdzKraj kraj,
+                   TZnajdzKonto konto)
+        : FReszta(std::move(reszta)), FZapisz(std::move(zapisz)), FKraj(std::move(kraj)),
+          FKonto(std::move(konto))
     {
     }
-    void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override { FReszta->ZapiszKontaBankowe(k, id); }
+    void ZapiszKontaBankowe(TDmQORKontrahent& k, int id) override
+    {
+        FZapisz ? FZapisz(k, id) : FReszta->ZapiszKontaBankowe(k, id);
+    }
     int ZnajdzKrajWgKodu(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa) override
     {
-        return FZnajdz(wykazy, kod, nazwa);
+        return FKraj ? FKraj(wykazy, kod, nazwa) : FReszta->ZnajdzKrajWgKodu(wykazy, kod, nazwa);
     }
     bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank) override
     {
-        return FReszta->ZnajdzKontoFirmy(wykazy, numer, konto, bank);
+        return FKonto ? FKonto(wykazy, numer, konto, bank)
+                      : FReszta->ZnajdzKontoFirmy(wykazy, numer, konto, bank);
     }
 
 private:
     std::shared_ptr<TBankiKrajeIWaluty> FReszta;
-    TZnajdz FZnajdz;
+    TZapisz FZapisz;
+    TZnajdzKraj FKraj;
+    TZnajdzKonto FKonto;
 };
 
 TUslugiKontrahenta Domyslne()
@@ -183,5 +188,22 @@ void TUslugiKontrahenta::UstawZnajdzKrajWgKodu(
     std::function<int(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa)> znajdz)
 {
     auto& banki = Biezace().BankiKrajeIWaluty;
-    banki = std::make_shared<UslugiKontrahenta_detail::TZamianaKraju>(banki, std::move(znajdz));
+    banki = std::make_shared<UslugiKontrahenta_detail::TZamianaBankow>(banki, nullptr, std::move(znajdz),
+                                                                       nullptr);
+}
+
+void TUslugiKontrahenta::UstawZapiszKontaBankowe(
+    std::function<void(TDmQORKontrahent& kontrahent, int id)> zapisz)
+{
+    auto& banki = Biezace().BankiKrajeIWaluty;
+    banki = std::make_shared<UslugiKontrahenta_detail::TZamianaBankow>(banki, std::move(zapisz), nullptr,
+                                                                       nullptr);
+}
+
+void TUslugiKontrahenta::UstawZnajdzKontoFirmy(
+    std::function<bool(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank)> znajdz)
+{
+    auto& banki = Biezace().BankiKrajeIWaluty;
+    banki = std::make_shared<UslugiKontrahenta_detail::TZamianaBankow>(banki, nullptr, nullptr,
+                                                                       std::move(znajdz));
 }

@@ -153,4 +153,8 @@ struct TUslugiKontrahenta {
     // Replaces the country look-up alone; the other members of the banks' interface stay as installed.
     static void UstawZnajdzKrajWgKodu(
         std::function<int(TDmQORWDWykazy* wykazy, const QString& kod, QString& nazwa)> znajdz);
+    static void UstawZapiszKontaBankowe(std::function<void(TDmQORKontrahent& kontrahent, int id)> zapisz);
+    static void UstawZnajdzKontoFirmy(
+        std::function<bool(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank)>
+            znajdz);
 };

@@ -1,8 +1,8 @@
 #include "documents/DmQORNumeryDokumentow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontoBankowe.h"
 #include "documents/DmQORNumerKasy.h"
-#include "documents/DmQORKontoBankowe.h"
 #include "documents/FormatNumeru.h"
 #include "documents/TypyNumerow.h"
 #include "platform/korvel/KMQuery.h"

@@ -1,10 +1,12 @@
 #include "contractors/DmQORBank.h"
+#include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/DmQORPrzetwarzanieImpDanychKontr.h"
 #include "contractors/FormularzKontrahenta.h"
 #include "contractors/OknoMemo.h"
 #include "contractors/QORDaneImpKontrahenta.h"
 #include "contractors/QORKonfImpDaneKontr.h"
+#include "contractors/RejestracjaKontBankowych.h"
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/KontrahentTest.h"
 
@@ -47,6 +49,7 @@ protected:
         TFormularzTestowy::Zablokowane.clear();
         TFormularzTestowy::Przypisane.clear();
         TFormularzTestowy::Sprawdzone.clear();
+        ZarejestrujKontaBankowe();
         TFormularzKontrahenta::Zarejestruj(
             [](TDmQORKontrahent& k) { return std::make_unique<TFormularzTestowy>(k); });
         ZarejestrujOknoMemo([this](const QString& tytul, const QString& tekst, const QString& przycisk) {
@@ -60,6 +63,8 @@ protected:
         Baza().ZapiszWartoscKonfiguracji(u"Dane_wojewodztwa"_s, u"1"_s, u"mazowieckie;Pomorskie"_s);
         Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank Testowy', 10901014)"_s);
         Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('PL', 'Polska')"_s);
+        // An account is saved in a currency: the database's own one unless chosen.
+        Baza().ExecSQL(u"insert into Waluta (Kod, Nazwa, Znaczenie) values ('PLN', 'Złoty', 1)"_s);
         Wykazy()->PobierzDaneRejestru = Pobieranie();
         Odpowiedz.Znaleziono = true;
         Odpowiedz.ZnalezionoWWykazie = true;
@@ -138,7 +143,7 @@ protected:
             konto.Numer = numer;
             konto.Domyslne = domyslne;
             konto.WykazVat = wykaz;
-            konto.BankId = ZnajdzBankWgNumeruRozliczeniowego(Wykazy(), TylkoCyfry(numer).mid(2, 8));
+            konto.BankId = ZnajdzBankWgNumeruKonta(Wykazy(), numer);
             k->PodajListeKontBankowych().DodajWiersz(konto);
             if (domyslne) {
                 k->UstawKonto(numer);
