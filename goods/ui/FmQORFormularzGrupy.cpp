@@ -99,7 +99,7 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
     for (int i = 0; i < 3; ++i)
         LblParWspolne[i] =
             Etykieta(QString(u"LblParWspolne%1"_s.arg(i + 1)).toLatin1().constData(),
-                     Tekst(u"LblParWsCaption_%1"_s.arg(i + 1, 5, 10, u'0'), QString::fromUtf8(wspolne[i])), 8,
+                     Tekst(u"LblParWsCaption_%1"_s.arg(i + 1, 5, 10, QLatin1Char('0')), QString::fromUtf8(wspolne[i])), 8,
                      102 + i * 16);
     LblParWszystkie = Etykieta("LblParWszystkie", Tekst(u"LblParWsCaption"_s, u"(wszystkie)"_s), 8, 102);
     auto* panel = new QFrame(PodajObszar());

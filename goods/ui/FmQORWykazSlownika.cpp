@@ -25,7 +25,7 @@ TFmQORWykazSlownika::TFmQORWykazSlownika(QWidget* owner, TDmQORListaElementow* l
                                                 "Szczegoly", "Odswiez",  "Kontekst",  "Kolumny"};
         for (int i = 0; i < 14; ++i)
             if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(przyciski[i])))
-                p->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(i + 1, 5, 10, u'0'), p->GetText()));
+                p->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(i + 1, 5, 10, QLatin1Char('0')), p->GetText()));
         if (TMStatusButton* p = StatBar->FindButton(u"KontekstKol"_s))
             p->SetText(Tekst(u"StatBarButtonsKontekstText"_s, p->GetText()));
     }
@@ -33,7 +33,7 @@ TFmQORWykazSlownika::TFmQORWykazSlownika(QWidget* owner, TDmQORListaElementow* l
     for (const TOpisWykazuSlownika::TKolumna& k : FOpis.Kolumny)
         Header->GetSections().Add(
             QString::fromLatin1(k.Pole),
-            Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, u'0'), QString::fromUtf8(k.Tytul)),
+            Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QLatin1Char('0')), QString::fromUtf8(k.Tytul)),
             k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter);
     if (FOpis.NarzuconeZCentrali)
         WczytajPoleceniaCentrali();

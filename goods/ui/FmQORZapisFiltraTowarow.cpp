@@ -78,7 +78,7 @@ TFmQORZapisFiltraTowarow::TFmQORZapisFiltraTowarow(QWidget* owner, TDmQORGrupa* 
     const char* const przyciski[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "OK", "Anuluj"};
     for (int i = 0; i < 6; ++i)
         if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(przyciski[i])))
-            p->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(i + 1, 5, 10, u'0'), p->GetText()));
+            p->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(i + 1, 5, 10, QLatin1Char('0')), p->GetText()));
     resize(315, 67 + PodajStatBar()->sizeHint().height());
 }
 
