@@ -437,7 +437,7 @@ QString TDmQORListaDokumentowBase::KolumnyKwot(const TStan& s)
 {
     using namespace DmQORListaDokumentowBase_Pola_detail;
     const bool sklepowe = CzySklepowe();
-    // The pieces are written once with "@" for the listed table and "#" for the following document.
+    // The texts are written once with "@" for the listed table and "#" for the following document.
     const QString al = sklepowe ? u"SD."_s : u"D."_s;
     const QString nast = sklepowe ? u"SFO."_s : u"FO."_s;
     auto wstaw = [&](const char* wzor) {
