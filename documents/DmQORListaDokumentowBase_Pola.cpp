@@ -21,11 +21,10 @@ QString L(int n)
     return QString::number(n);
 }
 
-// The placeholders are cast to a varying type: a fixed-length one comes back padded with blanks from a
-// server that keeps the declared length.
+// Every placeholder stands beside varying texts (COALESCE, CASE), which both engines give back unpadded.
 QString Zastepnik(const QString& tekst)
 {
-    return u"CAST('"_s + tekst + u"' AS VARCHAR(40))"_s;
+    return u"CAST('"_s + tekst + u"' AS CHAR(40))"_s;
 }
 
 const QString OsobaFizyczna = u"<osoba fizyczna>"_s;
@@ -220,18 +219,18 @@ QString TDmQORListaDokumentowBase::KolumnyPowiazane(bool& byly)
         PoleDynamiczne(opis.Pole, ftString);
         const QString r =
             PodajZrodloPowiazanych(sklepowe, typy, opis.Tabela, opis.Prefiks, opis.Kierunek, opis.Poprzedni);
-        // The count is cast to a varying type so that no blanks pad it on either engine.
+        // The fixed-length count loses its padding in the concatenation on either engine.
         if (sklepowe)
             sql += u" (case "_s + W + u" when (select count(SR.SklepDokId) from "_s + r + u") > 1 then "_s +
                    W +
                    Polacz(rodzaj, u"'Dokumentów: '"_s,
-                          u"(select  CAST(count(SRD.NrDok) as varchar(10))  from "_s + r + u")"_s) +
+                          u"(select  CAST(count(SRD.NrDok) as char(10))  from "_s + r + u")"_s) +
                    W + u" else "_s + W + u"(select top 1 SRD.NrDok from "_s + r + u")"_s + W +
                    u" end) as "_s + opis.Pole + u", "_s;
         else
             sql += u" (case "_s + W + u" when (select count(R.DokId) from "_s + r + u") > 1 then "_s + W +
                    u"(select "_s +
-                   Polacz(rodzaj, u"'Dokumentów: '"_s, u"CAST(count(RD.DokId) as varchar(10))"_s) +
+                   Polacz(rodzaj, u"'Dokumentów: '"_s, u"CAST(count(RD.DokId) as char(10))"_s) +
                    u"  from "_s + r + u")"_s + W + u" else "_s + W + u"(select top 1 RD.NrDok from "_s + r +
                    u")"_s + W + u" end) as "_s + opis.Pole + u", "_s;
         typy.Clear();
@@ -239,7 +238,7 @@ QString TDmQORListaDokumentowBase::KolumnyPowiazane(bool& byly)
     QString pole, naglowek;
     bool ukryta = false;
     if (PodajNazwyPowiazanych(pole, naglowek, ukryta)) {
-        const QString licznik = u"(select CAST(count(KontrId) as varchar(10))"_s;
+        const QString licznik = u"(select CAST(count(KontrId) as char(10))"_s;
         const QString otwarcie = rodzaj == 3   ? u"'Sklepów: ' || "_s + licznik
                                  : rodzaj == 5 ? u"CONCAT('Sklepów: ', "_s + licznik
                                                : u"'Sklepów: ' + "_s + licznik;
@@ -437,7 +436,7 @@ QString TDmQORListaDokumentowBase::KolumnyKwot(const TStan& s)
 {
     using namespace DmQORListaDokumentowBase_Pola_detail;
     const bool sklepowe = CzySklepowe();
-    // The pieces are written once with "@" for the listed table and "#" for the following document.
+    // The texts are written once with "@" for the listed table and "#" for the following document.
     const QString al = sklepowe ? u"SD."_s : u"D."_s;
     const QString nast = sklepowe ? u"SFO."_s : u"FO."_s;
     auto wstaw = [&](const char* wzor) {

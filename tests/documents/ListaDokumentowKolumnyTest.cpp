@@ -580,6 +580,10 @@ TEST_P(ListaDokumentowKolumny, TekstyPolWiersza)
          {{"FakturaWCentrali", QStringLiteral("FV 12")}},
          "NrFaktury",
          QStringLiteral("NC/5 *")},
+        {"faktura centrali z nieczytelną datą",
+         {{"FakturaWCentrali", QStringLiteral("jutro;FV 12")}},
+         "NrFaktury",
+         QStringLiteral("NC/5 *")},
         {"faktura własna", {{"NrFaktury", QStringLiteral(" F/1 ")}}, "NrFaktury", QStringLiteral("F/1")},
         {"rabat", {{"RabatProc", QStringLiteral("0.125")}}, "RabatProc", QStringLiteral("12.5 %")},
         {"rabat okrągły", {{"RabatProc", QStringLiteral("0.1")}}, "RabatProc", QStringLiteral("10 %")},
@@ -689,6 +693,24 @@ TEST_P(ListaDokumentowKolumny, DokumentyZaKomorkaPowiazana)
     ASSERT_TRUE(NaWierszu(*lista, 2));
     EXPECT_FALSE(lista->PodajDokumentyPowiazane(QStringLiteral("NrFaktury"), dokumenty));
     EXPECT_TRUE(dokumenty.isEmpty());
+
+    // A shop's copy reaches its shop's settling invoice and its own extra contractors.
+    Wstaw(QStringLiteral("SklepDokDodKth"),
+          {{"SklepId", 900}, {"SklepDokId", 101}, {"Znaczenie", 1000}, {"KontrId", K2}});
+    Wstaw(QStringLiteral("SklepDokDodKth"),
+          {{"SklepId", 1}, {"SklepDokId", 101}, {"Znaczenie", 1000}, {"KontrId", K1}});
+    auto sklepy = Lista();
+    sklepy->Sklepowe = true;
+    sklepy->Typy = Typy({31, 33});
+    sklepy->NazwaSklepow = QStringLiteral("Sklepy");
+    sklepy->Wczytaj();
+    ASSERT_TRUE(NaWierszu(*sklepy, 900101));
+    ASSERT_TRUE(sklepy->PodajDokumentyPowiazane(QStringLiteral("NrFaktury"), dokumenty));
+    EXPECT_EQ(dokumenty.keys(), (QList<int>{103}));
+    TMacSetOfIntegers kontrahenci(100);
+    ASSERT_TRUE(sklepy->PodajKontrahentowDodatkowych(QStringLiteral("Sklepy"), kontrahenci));
+    EXPECT_EQ(kontrahenci.GetCount(), 1);
+    EXPECT_TRUE(kontrahenci.Contains(K2));
 
     // The correction chain 4 -> 3 -> 1 by parameter 289.
     TListaTestowa::TPowiazana kolumna;
