@@ -350,64 +350,62 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
         przycisk("SbWklej", u"Ctrl+Alt+V"_s, "SbWklejHint", "Nadpisanie danymi ze schowka", 640, 91, 81, 29);
 }
 
+void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)
+{
+    // A title wider than its column's default width widens the column, so that no title is cut.
+    const QFontMetrics miara(naglowek.font());
+    for (const auto& k : okno::KolumnyCen) {
+        const QString tytul = okno::Tekst(QString::fromLatin1(k.Id), QString::fromUtf8(k.Tytul));
+        naglowek.GetSections().Add(
+            QString::fromLatin1(k.Nazwa), tytul, std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 14),
+            k.Widoczna, true,
+            k.WPrawo ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
 void TFmQORFormularzHarmWpisu::ZbudujStrony()
 {
     PgCtrl = new QTabWidget(PodajObszar());
     PgCtrl->setObjectName(u"PgCtrl"_s);
     PgCtrl->setFocusPolicy(Qt::NoFocus);
     PodajObszar()->layout()->addWidget(PgCtrl);
-    TSTowary = new QWidget;
-    TSTowary->setObjectName(u"TSTowary"_s);
-    PgCtrl->addTab(TSTowary, okno::Tekst(u"TSTowaryCaption"_s, u"Towary"_s));
-    PanCeny = new QWidget(TSTowary);
-    PanCeny->setObjectName(u"PanCeny"_s);
-    auto* ukladCen = new QVBoxLayout(TSTowary);
-    ukladCen->setContentsMargins(0, 0, 0, 0);
-    ukladCen->addWidget(PanCeny);
-    HdCeny = new TMHeader(PanCeny);
-    HdCeny->setObjectName(u"HdCeny"_s);
-    // A title wider than its column's default width widens the column, so that no title is cut.
-    const QFontMetrics miara(HdCeny->font());
-    for (const auto& k : okno::KolumnyCen) {
-        const QString tytul = okno::Tekst(QString::fromLatin1(k.Id), QString::fromUtf8(k.Tytul));
-        HdCeny->GetSections().Add(
-            QString::fromLatin1(k.Nazwa), tytul, std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 14),
-            k.Widoczna, true,
-            k.WPrawo ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    // A tab holding a panel with a header above its grid.
+    const auto strona = [this](QWidget*& zakladka, QWidget*& panel, TMHeader*& naglowek, TMTextGrid*& siatka,
+                               const char* nazwa, const char* nazwaPanelu, const char* nazwaNaglowka,
+                               const char* nazwaSiatki, const QString& tytul) {
+        zakladka = new QWidget;
+        zakladka->setObjectName(QString::fromLatin1(nazwa));
+        PgCtrl->addTab(zakladka, tytul);
+        panel = new QWidget(zakladka);
+        panel->setObjectName(QString::fromLatin1(nazwaPanelu));
+        auto* uklad = new QVBoxLayout(zakladka);
+        uklad->setContentsMargins(0, 0, 0, 0);
+        uklad->addWidget(panel);
+        naglowek = new TMHeader(panel);
+        naglowek->setObjectName(QString::fromLatin1(nazwaNaglowka));
+        siatka = new TMTextGrid(panel, naglowek, QString::fromLatin1(nazwaSiatki));
+        auto* ukladPanelu = new QVBoxLayout(panel);
+        ukladPanelu->setContentsMargins(0, 0, 0, 0);
+        ukladPanelu->setSpacing(0);
+        ukladPanelu->addWidget(naglowek);
+        ukladPanelu->addWidget(siatka);
+    };
+    strona(TSTowary, PanCeny, HdCeny, GrCeny, "TSTowary", "PanCeny", "HdCeny", "GrCeny",
+           okno::Tekst(u"TSTowaryCaption"_s, u"Towary"_s));
+    DodajDomyslneKolumnyCen(*HdCeny);
     HdCeny->SetOnSectionClick(
         [this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) { HdCenySectionClick(s); });
-    GrCeny = new TMTextGrid(PanCeny, HdCeny, u"GrCeny"_s);
     GrCeny->OnGetText = [this](int k, int w, QString& t) { GrCenyGetText(k, w, t); };
-    auto* ukladPanCen = new QVBoxLayout(PanCeny);
-    ukladPanCen->setContentsMargins(0, 0, 0, 0);
-    ukladPanCen->setSpacing(0);
-    ukladPanCen->addWidget(HdCeny);
-    ukladPanCen->addWidget(GrCeny);
 
-    TSHarmonogram = new QWidget;
-    TSHarmonogram->setObjectName(u"TSHarmonogram"_s);
-    PgCtrl->addTab(TSHarmonogram, okno::Tekst(u"TSHarmonCaption"_s, u"Tygodniowy harmonogram cykliczny"_s));
-    PanHarm = new QWidget(TSHarmonogram);
-    PanHarm->setObjectName(u"PanHarm"_s);
-    auto* ukladHarm = new QVBoxLayout(TSHarmonogram);
-    ukladHarm->setContentsMargins(0, 0, 0, 0);
-    ukladHarm->addWidget(PanHarm);
-    HdHarm = new TMHeader(PanHarm);
-    HdHarm->setObjectName(u"HdHarm"_s);
+    strona(TSHarmonogram, PanHarm, HdHarm, GrHarm, "TSHarmonogram", "PanHarm", "HdHarm", "GrHarm",
+           okno::Tekst(u"TSHarmonCaption"_s, u"Tygodniowy harmonogram cykliczny"_s));
     HdHarm->GetSections().Add(u"Lp"_s, okno::Tekst(u"HdHarmSectionsLpTitle"_s, u"Lp"_s), 80, true, false,
                               Qt::AlignRight | Qt::AlignVCenter);
     HdHarm->GetSections().Add(u"Od"_s, okno::Tekst(u"HdHarmSectionsOdTitle"_s, u"Początek promocji"_s), 200,
                               true, false);
     HdHarm->GetSections().Add(u"Do"_s, okno::Tekst(u"HdHarmSectionsDoTitle"_s, u"Koniec promocji"_s), 200,
                               true, false);
-    GrHarm = new TMTextGrid(PanHarm, HdHarm, u"GrHarm"_s);
     GrHarm->OnGetText = [this](int k, int w, QString& t) { GrHarmGetText(k, w, t); };
-    auto* ukladPanHarm = new QVBoxLayout(PanHarm);
-    ukladPanHarm->setContentsMargins(0, 0, 0, 0);
-    ukladPanHarm->setSpacing(0);
-    ukladPanHarm->addWidget(HdHarm);
-    ukladPanHarm->addWidget(GrHarm);
 }
 
 void TFmQORFormularzHarmWpisu::showEvent(QShowEvent* zdarzenie)

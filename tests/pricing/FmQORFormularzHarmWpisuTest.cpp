@@ -2,7 +2,6 @@
 // pairing of the purchase and sale entries, the rights, the status, caption and shop texts, the periods, and
 // a new pair saved and read back.
 
-#include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "framework/QORWDError.h"
 #include "framework/ui/MEditor.h"
@@ -11,9 +10,12 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORTransakcja.h"
+#include "pricing/QORKolejnoscTowarow.h"
 #include "tests/pricing/HarmWpisTest.h"
 
 #include <QCheckBox>
@@ -285,7 +287,8 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     auto wpis = Wpis();
     wpis->DodajTowar(a, -1);
     auto okno = Okno(*wpis);
-    // Purchase lines arrive as an import brings them: the partner keeps them while the pair is prepared again.
+    // Purchase lines arrive as an import brings them: the partner keeps them while the pair is prepared
+    // again.
     okno->TrwaImport = true;
     okno->ImportCenZakupu = okno->ImportCenSprzedazy = true;
     okno->DrugiWpis->DodajTowar(b, -1);
@@ -326,4 +329,40 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     EXPECT_EQ(ponownie->DtpOdDaty->date(), dzien);
     EXPECT_EQ(ponownie->PodajWpisZakupu().PodajId(), zakup);
     EXPECT_EQ(ponownie->KolejnoscTowarow->PodajLiczbe(), 2);
+}
+
+TEST_P(OknoHarmWpisu, SortowanieNaglowkiemSiatki)
+{
+    const int b = Towar(u"Beta"_s), a = Towar(u"Alfa"_s), c = Towar(u"Cyna"_s);
+    Baza().ExecSQL(u"update Towar set Kod = 'K' || Nazwa"_s);
+    FWykazy->PodajBuforTowarow()->WczytajZmiany();
+    auto wpis = Wpis();
+    for (int t : {b, a, c})
+        wpis->DodajTowar(t, -1);
+    auto okno = Okno(*wpis);
+    auto kolejnosc = [&] {
+        QList<int> idy;
+        for (int i = 0; i < okno->KolejnoscTowarow->PodajLiczbe(); ++i)
+            idy << okno->KolejnoscTowarow->PodajTowId(i);
+        return idy;
+    };
+    auto klik = [&](const char* kolumna) {
+        okno->HdCenySectionClick(okno->HdCeny->GetSections().Find(QString::fromLatin1(kolumna)));
+    };
+    // As at the program's start: the first sort is descending, each further one reverses the last.
+    TQORKolejnoscTowarow::OstatnioRosnaco() = true;
+    okno->GrCeny->SetRow(1);
+    klik("Nazwa");
+    EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
+    EXPECT_EQ(okno->GrCeny->GetRow(), 2);
+    klik("Kod");
+    EXPECT_EQ(kolejnosc(), (QList<int>{a, b, c}));
+    // Lp sorts nothing and leaves the direction; so does a purchase column without the purchase right.
+    klik("Lp");
+    EXPECT_TRUE(TQORKolejnoscTowarow::OstatnioRosnaco());
+    okno->BezCenZakupu = true;
+    klik("AktZak");
+    EXPECT_EQ(kolejnosc(), (QList<int>{a, b, c}));
+    klik("Nazwa");
+    EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
 }
