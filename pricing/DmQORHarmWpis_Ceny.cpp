@@ -5,6 +5,7 @@
 #include "framework/StawkaVat.h"
 #include "goods/QORTowStareCeny.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
