@@ -226,6 +226,34 @@ TEST_P(OknoHarmWpisu, PrawaDoZmianIStatus)
     EXPECT_FALSE(Okno(*wpis)->CzyMoznaZmieniacWpis());
     FWykazy->PodajParametr(484)->SetValue(QString());
     EXPECT_TRUE(Okno(*wpis)->CzyMoznaZmieniacWpis());
+
+    // A caretaker of chosen shops may change an entry for shops only when all its shops are his.
+    for (int sklep : {11, 12})
+        Sklep(sklep);
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2002, 11)"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    for (const auto& [sciezka, mozna] : {std::pair{u"11"_s, true}, {u"11;12"_s, false}}) {
+        SCOPED_TRACE(sciezka.toStdString());
+        Baza().ExecSQL(u"delete from Zasob where Tabela = 1021"_s);
+        // The purchase entry leads the pair and passes its shops on: both carry them.
+        for (const int id : {zakup, sprzedaz})
+            Baza().ExecSQL(
+                u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, :Id, 'Sklepy0', :S)"_s,
+                {{u"Id"_s, id}, {u"S"_s, sciezka}});
+        Baza().ExecSQL(u"update HarmWpis set Opcje = 'N'"_s);
+        wpis->Wczytaj(sprzedaz);
+        EXPECT_EQ(Okno(*wpis)->CzyMoznaZmieniacWpis(), mozna);
+    }
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 0"_s);
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 65"_s);
+    const std::unique_ptr<TQORBazaDanych> bezPrawa = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, bezPrawa.get());
+    auto obcy = TDmQORWDBase::Utworz<TDmQORHarmWpis>(nullptr, wykazy.get());
+    obcy->Wczytaj(sprzedaz);
+    auto bez = Okno(*obcy);
+    EXPECT_FALSE(bez->CzyMoznaZmieniacWpis());
+    EXPECT_FALSE(bez->EdNazwa->isEnabled());
 }
 
 TEST(TekstSklepow, Odmiana)
