@@ -107,8 +107,6 @@ TEST_P(OknoHarmWpisu, KontrolkiITytulyKolumn)
     EXPECT_TRUE(okno->CbSprzedazy->isChecked());
     EXPECT_FALSE(okno->CbSprzedazy->isEnabled());
     EXPECT_FALSE(okno->CbZakupu->isChecked());
-    okno->show();
-    okno->grab().save(u"/tmp/harm1_okno.png"_s);
 
     FWykazy->PodajParametr(4)->SetValue(u"1"_s);
     auto marze = Okno(*wpis);
