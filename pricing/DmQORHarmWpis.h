@@ -6,7 +6,6 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -162,7 +161,19 @@ public:
     static int OdczytajKolejnosc(const QString& inne);
 
     // --- comparison of two goods of the entry for a sort ---
+    // One goods item's value for a sort key: a text, a price, a quantity or a derived value that may not
+    // exist.
+    struct TWartoscPorownania {
+        enum { Brak, Tekst, Cena, Ilosc, Pochodna } Rodzaj = Brak;
+        QString T;
+        Currency C;
+        bool Jest = false;
+    };
     void Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, int pozycjaB, int klucz, bool rosnaco);
+    TWartoscPorownania PodajWartoscPorownania(int towId, int pozycja, int klucz);
+    // What Porownaj gives for the two values: ties fall to the goods ids, a descending sort negates.
+    static int PorownajWartosci(const TWartoscPorownania& a, const TWartoscPorownania& b, int towIdA,
+                                int towIdB, bool rosnaco);
 
     // --- what the EDI export reads ---
     int PodajHarmTyp() override { return PodajTyp(); }
@@ -181,7 +192,22 @@ public:
     bool CenySpBrutto = false;
     // The lines are held in memory; the index maps a goods id to its line, in ascending goods id.
     std::vector<TLinia> Linie;
-    std::map<int, int> IndeksCen;
+    // Goods id to line, kept in ascending goods id; the n-th goods item is reached directly, as the grid and
+    // the window's order walk the lines by position.
+    struct TIndeksCen {
+        using TPary = std::vector<std::pair<int, int>>;
+        TPary Pary;
+        TPary::iterator begin() { return Pary.begin(); }
+        TPary::iterator end() { return Pary.end(); }
+        TPary::const_iterator begin() const { return Pary.begin(); }
+        TPary::const_iterator end() const { return Pary.end(); }
+        size_t size() const { return Pary.size(); }
+        void clear() { Pary.clear(); }
+        TPary::iterator find(int towId);
+        std::pair<TPary::iterator, bool> emplace(int towId, int wiersz);
+        void erase(TPary::iterator it) { Pary.erase(it); }
+    };
+    TIndeksCen IndeksCen;
     std::unique_ptr<TListaCykli> Cykle;
     std::unique_ptr<TListaCykli> CykleWczytane;
     TDmQORHarmWpis* WpisPorownania = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/StawkaVat.h"
 #include "goods/QORTowStareCeny.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
@@ -85,6 +86,28 @@ Currency* CenaPoziomu(TDmQORHarmWpis::TLinia& l, int poziom)
     }
 }
 } // namespace
+
+TDmQORHarmWpis::TIndeksCen::TPary::iterator TDmQORHarmWpis::TIndeksCen::find(int towId)
+{
+    const auto it = std::lower_bound(Pary.begin(), Pary.end(), towId,
+                                     [](const std::pair<int, int>& p, int id) { return p.first < id; });
+    return it != Pary.end() && it->first == towId ? it : Pary.end();
+}
+
+std::pair<TDmQORHarmWpis::TIndeksCen::TPary::iterator, bool> TDmQORHarmWpis::TIndeksCen::emplace(int towId,
+                                                                                                 int wiersz)
+{
+    // Lines mostly come in goods id order: appending is the common case.
+    if (Pary.empty() || Pary.back().first < towId) {
+        Pary.emplace_back(towId, wiersz);
+        return {Pary.end() - 1, true};
+    }
+    const auto it = std::lower_bound(Pary.begin(), Pary.end(), towId,
+                                     [](const std::pair<int, int>& p, int id) { return p.first < id; });
+    if (it != Pary.end() && it->first == towId)
+        return {it, false};
+    return {Pary.insert(it, {towId, wiersz}), true};
+}
 
 TDmQORHarmWpis::TLinia* TDmQORHarmWpis::Linia(int towId)
 {
@@ -207,7 +230,7 @@ bool TDmQORHarmWpis::DodajTowar(int towId, int kolejnosc)
         l.CenaDod = CenaBufora(t, 4);
     }
     Linie.push_back(std::move(l));
-    IndeksCen[towId] = int(Linie.size()) - 1;
+    IndeksCen.emplace(towId, int(Linie.size()) - 1);
     return true;
 }
 

@@ -105,13 +105,7 @@ QString TekstTrybuCeny(int tryb)
                                 QString::fromUtf8(teksty[tryb]));
 }
 
-// One goods item's value for a key.
-struct TWartosc {
-    enum { Brak, Tekst, Cena, Ilosc, Pochodna } Rodzaj = Brak;
-    QString T;
-    Currency C;
-    bool Jest = false;
-};
+using TWartosc = TDmQORHarmWpis::TWartoscPorownania;
 
 int Porownanie(const TWartosc& a, const TWartosc& b)
 {
@@ -136,25 +130,25 @@ int Porownanie(const TWartosc& a, const TWartosc& b)
 }
 } // namespace
 
-void TDmQORHarmWpis::Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, int pozycjaB, int klucz,
-                              bool rosnaco)
+TDmQORHarmWpis::TWartoscPorownania TDmQORHarmWpis::PodajWartoscPorownania(int towId, int pozycja, int klucz)
 {
-    wynik = 0;
     if (klucz < 1 || klucz > 47)
-        return;
+        return {};
     TQORBuforTowarow* bufor = Wykazy != nullptr ? Wykazy->PodajBuforTowarow() : nullptr;
     // A copy of what the buffer holds of the goods item, read under its lock.
-    auto towar = [&](int towId) {
-        TQORBuforTowarow::TTowar t;
+    // Reads what the buffer holds of the goods item under its lock, copying only what the key needs.
+    auto zBufora = [&](int towId, auto czytaj) {
+        static const TQORBuforTowarow::TTowar brak;
         if (bufor == nullptr)
-            return t;
+            return czytaj(brak);
         struct TOdblokuj {
             TQORBuforTowarow* B;
             ~TOdblokuj() { B->Odblokuj(); }
         } odblokuj{bufor};
-        if (bufor->ZablokujNaTowarze(towId))
-            t = bufor->PodajTowar();
-        return t;
+        return czytaj(bufor->ZablokujNaTowarze(towId) ? bufor->PodajTowar() : brak);
+    };
+    auto stawkaBufora = [&](int towId) {
+        return zBufora(towId, [](const TQORBuforTowarow::TTowar& t) { return t.Stawka; });
     };
     auto cenaLinii = [&](TDmQORHarmWpis* wpis, int towId, int poziom) {
         Currency c;
@@ -174,7 +168,7 @@ void TDmQORHarmWpis::Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, 
         Currency c;
         if (WpisPorownania != nullptr && WpisPorownania->PodajCene(towId, 1, c))
             return c;
-        return Currency::FromDouble(towar(towId).Ceny[0]).Round(4);
+        return Currency::FromDouble(zBufora(towId, [](const auto& t) { return t.Ceny[0]; })).Round(4);
     };
     auto pochodna = [&](int rodzaj, Currency pierwsza, Currency druga) {
         TWartosc w;
@@ -213,7 +207,7 @@ void TDmQORHarmWpis::Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, 
         return w;
     };
     static const int poziomy[] = {1, 2, 4, 3};
-    auto wartosc = [&](int towId, int pozycja) -> TWartosc {
+    {
         if (klucz == 1) {
             TWartosc w;
             w.Rodzaj = TWartosc::Ilosc;
@@ -222,19 +216,21 @@ void TDmQORHarmWpis::Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, 
         }
         if (klucz == 2)
             return {};
-        if (klucz >= 3 && klucz <= 5) {
-            const auto t = towar(towId);
-            return tekst(klucz == 3 ? t.Nazwa : klucz == 4 ? t.Kod : t.CKU);
-        }
+        if (klucz >= 3 && klucz <= 5)
+            return tekst(zBufora(towId, [klucz](const TQORBuforTowarow::TTowar& t) {
+                return klucz == 3 ? t.Nazwa : klucz == 4 ? t.Kod : t.CKU;
+            }));
         if (klucz == 6 || klucz == 7 || klucz == 12 || klucz == 13) {
-            const auto t = towar(towId);
-            const Currency c = Currency::FromDouble(t.Ceny[klucz == 6 || klucz == 12 ? 0 : 1]).Round(4);
-            return cena(c, klucz >= 12, t.Stawka);
+            const auto [c, stawka] = zBufora(towId, [klucz](const TQORBuforTowarow::TTowar& t) {
+                return std::pair{Currency::FromDouble(t.Ceny[klucz == 6 || klucz == 12 ? 0 : 1]).Round(4),
+                                 t.Stawka};
+            });
+            return cena(c, klucz >= 12, stawka);
         }
         if (klucz >= 8 && klucz <= 11)
             return cena(cenaLinii(this, towId, poziomy[klucz - 8]), false, 0);
         if (klucz >= 17 && klucz <= 20)
-            return cena(cenaLinii(this, towId, poziomy[klucz - 17]), true, towar(towId).Stawka);
+            return cena(cenaLinii(this, towId, poziomy[klucz - 17]), true, stawkaBufora(towId));
         if (klucz == 14)
             return pochodna(0, cenaZakupu(towId), cenaLinii(this, towId, 1));
         if (klucz == 15 || klucz == 16) {
@@ -244,7 +240,7 @@ void TDmQORHarmWpis::Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, 
             return pochodna(klucz == 15 ? 1 : 2, cenaLinii(this, towId, 1), cenaLinii(this, towId, poziom));
         }
         if (klucz == 23)
-            return tekst(FormatujStawkeVat(std::clamp(towar(towId).Stawka, -1, 10000), true));
+            return tekst(FormatujStawkeVat(std::clamp(stawkaBufora(towId), -1, 10000), true));
         if (klucz >= 35 && klucz <= 44) {
             static const int poziomyPierwotne[] = {1, 2, 4, 3, 5};
             int stawka = -1;
@@ -278,10 +274,24 @@ void TDmQORHarmWpis::Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, 
             return tekst(TMField::NaTekst(v), KolumnaKlucza(klucz)->Przycinac);
         }
         return {};
-    };
-    wynik = Porownanie(wartosc(towIdA, pozycjaA), wartosc(towIdB, pozycjaB));
+    }
+}
+
+int TDmQORHarmWpis::PorownajWartosci(const TWartoscPorownania& a, const TWartoscPorownania& b, int towIdA,
+                                     int towIdB, bool rosnaco)
+{
+    int wynik = Porownanie(a, b);
     if (wynik == 0)
         wynik = towIdA < towIdB ? -1 : towIdA > towIdB ? 1 : 0;
-    if (!rosnaco)
-        wynik = -wynik;
+    return rosnaco ? wynik : -wynik;
+}
+
+void TDmQORHarmWpis::Porownaj(int& wynik, int towIdA, int pozycjaA, int towIdB, int pozycjaB, int klucz,
+                              bool rosnaco)
+{
+    wynik = 0;
+    if (klucz < 1 || klucz > 47)
+        return;
+    wynik = PorownajWartosci(PodajWartoscPorownania(towIdA, pozycjaA, klucz),
+                             PodajWartoscPorownania(towIdB, pozycjaB, klucz), towIdA, towIdB, rosnaco);
 }

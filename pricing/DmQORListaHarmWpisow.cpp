@@ -203,11 +203,8 @@ void TDmQORListaHarmWpisow::PrzepiszElement(TDmQORElement& element)
     Query->FieldByName(u"WaznyOd"_s).SetAsDateTime(wpis.PodajWaznyOd());
     Query->FieldByName(u"WaznyDo"_s).SetAsDateTime(wpis.PodajWaznyDo());
     const int harmId = wpis.PodajId();
-    if (harmId >= 0) {
-        auto sklepy = std::make_shared<TMacSetOfIntegers>();
-        wpis.PodajSklepy(*sklepy);
-        FSklepy.insert(harmId, sklepy);
-    }
+    if (harmId >= 0)
+        wpis.PodajSklepy(FSklepy.try_emplace(harmId, 4).first->second);
 }
 
 const TMacSetOfIntegers* TDmQORListaHarmWpisow::SklepyWpisu(int harmId)
@@ -218,15 +215,15 @@ const TMacSetOfIntegers* TDmQORListaHarmWpisow::SklepyWpisu(int harmId)
         PodajBazeDanych()->PowiazQuery(q);
         q.SetSQL(u"select Id, Sciezka from Zasob\r\nwhere Tabela = 1021\r\nand   Typ like 'Sklepy%'\r\n"
                  "order by Tabela, Id, Typ"_s);
-        for (q.Open(); !q.GetEof(); q.Next()) {
-            auto& sklepy = FSklepy[q.FieldByName(u"Id"_s).GetAsInteger()];
-            if (!sklepy)
-                sklepy = std::make_shared<TMacSetOfIntegers>();
-            DodajSklepyZListy(q.FieldByName(u"Sciezka"_s).GetAsString(), *sklepy);
-        }
+        q.Open();
+        FSklepy.reserve(q.GetCount());
+        const TMField& id = q.FieldByName(u"Id"_s);
+        const TMField& sciezka = q.FieldByName(u"Sciezka"_s);
+        for (; !q.GetEof(); q.Next())
+            DodajSklepyZListy(sciezka.GetAsString(), FSklepy.try_emplace(id.GetAsInteger(), 4).first->second);
     }
-    const auto it = FSklepy.constFind(harmId);
-    return it == FSklepy.constEnd() ? nullptr : it->get();
+    const auto it = FSklepy.find(harmId);
+    return it == FSklepy.end() ? nullptr : &it->second;
 }
 
 bool TDmQORListaHarmWpisow::CzySklep() const
@@ -240,26 +237,32 @@ void TDmQORListaHarmWpisow::PoOtwarciu(bool pelne)
     if (FiltrSklepow != nullptr && !FiltrSklepow->GetIsEmpty() &&
         (FiltrNarzucony == 1 || CzyFiltrSklepowCentrali())) {
         const TMField& id = Query->FieldByName(u"HarmId"_s);
-        Query->First();
-        while (!Query->GetEof() && !Query->IsEmpty()) {
+        // The rows that stay are swapped forward in their order and the rest cut from the end, each removal
+        // the data set's last row: deleting from the middle would shift every later row each time.
+        int zostaje = 0;
+        const int ile = Query->GetCount();
+        for (int i = 0; i < ile; ++i) {
+            Query->SetPosition(i);
             const TMacSetOfIntegers* sklepy = id.GetIsNull() ? nullptr : SklepyWpisu(id.GetAsInteger());
-            bool zostaje = false;
+            bool pasuje = false;
             if (sklepy != nullptr)
                 for (const int s : sklepy->Values())
                     if (FiltrSklepow->Contains(s)) {
-                        zostaje = true;
+                        pasuje = true;
                         break;
                     }
-            if (zostaje) {
-                Query->Next();
+            if (!pasuje)
                 continue;
-            }
-            const bool ostatni = Query->GetPosition() == Query->GetCount() - 1;
-            UsunWiersz();
-            if (ostatni)
-                break;
+            if (i != zostaje)
+                Query->Exchange(zostaje, i);
+            ++zostaje;
         }
-        Query->First();
+        while (Query->GetCount() > zostaje) {
+            Query->SetPosition(Query->GetCount() - 1);
+            UsunWiersz();
+        }
+        if (!Query->IsEmpty())
+            Query->First();
     }
     TDmQORListaElementow::PoOtwarciu(pelne);
 }
@@ -353,6 +356,8 @@ void TDmQORListaHarmWpisow::QueryFieldsSklepyGetText(TMField&, QString& tekst, b
         return;
     const TMField& id = Query->FieldByName(u"HarmId"_s);
     const TMacSetOfIntegers* sklepy = id.GetIsNull() ? nullptr : SklepyWpisu(id.GetAsInteger());
-    tekst = TMLgTools::GetString(SekcjaListy, u"TDmQORLiQueryFieText_00001"_s, u"Wybranych: "_s) +
-            QString::number(sklepy == nullptr ? 0 : sklepy->GetCount());
+    if (FTekstWybranych.isEmpty())
+        FTekstWybranych =
+            TMLgTools::GetString(SekcjaListy, u"TDmQORLiQueryFieText_00001"_s, u"Wybranych: "_s);
+    tekst = FTekstWybranych + QString::number(sklepy == nullptr ? 0 : sklepy->GetCount());
 }

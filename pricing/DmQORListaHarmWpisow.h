@@ -2,13 +2,13 @@
 
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 
 class TDmQORWDWykazy;
-class TMacSetOfIntegers;
 
 // The list of price-change schedule entries: one price direction (or the cyclic entries) filtered by state,
 // kind, period, one goods item, the head-office options and a set of shops.
@@ -65,6 +65,8 @@ private:
     const TMacSetOfIntegers* SklepyWpisu(int harmId);
     bool CzySklep() const;
 
-    QHash<int, std::shared_ptr<TMacSetOfIntegers>> FSklepy;
+    std::unordered_map<int, TMacSetOfIntegers> FSklepy;
     bool FSklepyWczytane = false;
+    // The shop column's label, fetched once per load rather than per row.
+    QString FTekstWybranych;
 };

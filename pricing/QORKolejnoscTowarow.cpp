@@ -111,15 +111,31 @@ void TQORKolejnoscTowarow::Wyczysc()
     Towary->Clear();
 }
 
-void TQORKolejnoscTowarow::Sortuj(int klucz, bool rosnaco, const TPorownanie& porownanie,
-                                  TDmQORHarmWpis& wpis)
+void TQORKolejnoscTowarow::Sortuj(int klucz, bool rosnaco, TPorownanie porownanie, TDmQORHarmWpis& wpis)
 {
     // Every key breaks ties by goods id, so any comparison sort gives the same order.
-    std::sort(Pozycje.begin(), Pozycje.end(), [&](const TPozycja& a, const TPozycja& b) {
-        int wynik = 0;
-        porownanie(wpis, wynik, a.TowId, a.Pozycja, b.TowId, b.Pozycja, klucz, rosnaco);
-        return wynik < 0;
+    if (porownanie != &TDmQORHarmWpis::Porownaj) {
+        std::sort(Pozycje.begin(), Pozycje.end(), [&](const TPozycja& a, const TPozycja& b) {
+            int wynik = 0;
+            (wpis.*porownanie)(wynik, a.TowId, a.Pozycja, b.TowId, b.Pozycja, klucz, rosnaco);
+            return wynik < 0;
+        });
+        return;
+    }
+    // The entry's own comparison reads each goods item's value once for the sort rather than at every
+    // comparison; the values do not change while the sort runs.
+    if (klucz < 1 || klucz > 47)
+        return;
+    std::vector<std::pair<TPozycja, TDmQORHarmWpis::TWartoscPorownania>> wartosci;
+    wartosci.reserve(Pozycje.size());
+    for (const TPozycja& p : Pozycje)
+        wartosci.emplace_back(p, wpis.PodajWartoscPorownania(p.TowId, p.Pozycja, klucz));
+    std::sort(wartosci.begin(), wartosci.end(), [rosnaco](const auto& a, const auto& b) {
+        return TDmQORHarmWpis::PorownajWartosci(a.second, b.second, a.first.TowId, b.first.TowId, rosnaco) <
+               0;
     });
+    for (size_t i = 0; i < wartosci.size(); ++i)
+        Pozycje[i] = wartosci[i].first;
 }
 
 bool& TQORKolejnoscTowarow::OstatnioRosnaco()

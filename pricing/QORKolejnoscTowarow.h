@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,8 +18,8 @@ public:
     };
     // The comparison of a sort: result (negative: A first), goods A, position A, goods B, position B, key,
     // ascending.
-    using TPorownanie = std::function<void(TDmQORHarmWpis& wpis, int& wynik, int towIdA, int pozycjaA,
-                                           int towIdB, int pozycjaB, int klucz, bool rosnaco)>;
+    using TPorownanie = void (TDmQORHarmWpis::*)(int& wynik, int towIdA, int pozycjaA, int towIdB,
+                                                 int pozycjaB, int klucz, bool rosnaco);
 
     TQORKolejnoscTowarow();
     ~TQORKolejnoscTowarow();
@@ -38,7 +37,7 @@ public:
     void Numeruj();
     void Wyczysc();
     int PodajNastepnaPozycje() const { return NastepnaPozycja; }
-    void Sortuj(int klucz, bool rosnaco, const TPorownanie& porownanie, TDmQORHarmWpis& wpis);
+    void Sortuj(int klucz, bool rosnaco, TPorownanie porownanie, TDmQORHarmWpis& wpis);
 
     // The direction of the last sort of any entry window during the program's run; it starts ascending.
     static bool& OstatnioRosnaco();

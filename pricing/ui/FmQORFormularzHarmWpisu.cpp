@@ -275,27 +275,28 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     LblZakupu = etykieta("LblZakupu", "LblZakupCaption", "ZAKUPU", 422, 48);
     CbSprzedazy = pudelko("CbSprzedazy", "CbSprzedCaption", "&SPRZEDAŻY", 494, 48, 105);
     LblSprzedazy = etykieta("LblSprzedazy", "LblSprzeCaption", "SPRZEDAŻY", 512, 48);
-    LblOd = etykieta("LblOd", "LblOdCaption", "Okres promocji od:", 8, 72);
-    LblOd->setFixedWidth(150);
-    DtpOdDaty = data("DtpOdDaty", 160, 72);
-    MEdOdGodz = edytor("MEdOdGodz", 264, 72);
-    LblOdSep = dwukropek("LblOdSep", 306, 72);
-    MEdOdMin = edytor("MEdOdMin", 314, 72);
-    LblDo = etykieta("LblDo", "LblDoCaption", "do:", 364, 72);
-    DtpDoDaty = data("DtpDoDaty", 390, 72);
-    MEdDoGodz = edytor("MEdDoGodz", 494, 72);
-    LblDoSep = dwukropek("LblDoSep", 536, 72);
-    MEdDoMin = edytor("MEdDoMin", 544, 72);
+    LblOd = etykieta("LblOd", "LblOdCaption", "Okres promocji od:", 2, 72);
+    // Room for the longest of the captions the kinds give it ("Okres prom. cen zak. od:").
+    LblOd->setFixedWidth(166);
+    DtpOdDaty = data("DtpOdDaty", 168, 72);
+    MEdOdGodz = edytor("MEdOdGodz", 272, 72);
+    LblOdSep = dwukropek("LblOdSep", 314, 72);
+    MEdOdMin = edytor("MEdOdMin", 322, 72);
+    LblDo = etykieta("LblDo", "LblDoCaption", "do:", 372, 72);
+    DtpDoDaty = data("DtpDoDaty", 398, 72);
+    MEdDoGodz = edytor("MEdDoGodz", 502, 72);
+    LblDoSep = dwukropek("LblDoSep", 544, 72);
+    MEdDoMin = edytor("MEdDoMin", 552, 72);
     CbOkresCenSp = pudelko("CbOkresCenSp", "CbOkresCCaption", "taki sam dla cen sp.:", 8, 96, 150);
-    DtpOdDatySp = data("DtpOdDatySp", 160, 96);
-    MEdOdGodzSp = edytor("MEdOdGodzSp", 264, 96);
-    LblOdSepSp = dwukropek("LblOdSepSp", 306, 96);
-    MEdOdMinSp = edytor("MEdOdMinSp", 314, 96);
-    LblDoSp = etykieta("LblDoSp", "LblDoSpCaption", "do:", 364, 96);
-    DtpDoDatySp = data("DtpDoDatySp", 390, 96);
-    MEdDoGodzSp = edytor("MEdDoGodzSp", 494, 96);
-    LblDoSepSp = dwukropek("LblDoSepSp", 536, 96);
-    MEdDoMinSp = edytor("MEdDoMinSp", 544, 96);
+    DtpOdDatySp = data("DtpOdDatySp", 168, 96);
+    MEdOdGodzSp = edytor("MEdOdGodzSp", 272, 96);
+    LblOdSepSp = dwukropek("LblOdSepSp", 314, 96);
+    MEdOdMinSp = edytor("MEdOdMinSp", 322, 96);
+    LblDoSp = etykieta("LblDoSp", "LblDoSpCaption", "do:", 372, 96);
+    DtpDoDatySp = data("DtpDoDatySp", 398, 96);
+    MEdDoGodzSp = edytor("MEdDoGodzSp", 502, 96);
+    LblDoSepSp = dwukropek("LblDoSepSp", 544, 96);
+    MEdDoMinSp = edytor("MEdDoMinSp", 552, 96);
     LblZakladaBlokady = etykieta("LblZakladaBlokady", "LblZaklaCaption", "Zakładać blokady cen:", 8, 120);
     CbZakladaBlokady = lista("CbZakladaBlokady", "CbZakladItems", {u"nie"_s, u"tak"_s}, 160, 120, 97);
     LblNarzucany = etykieta("LblNarzucany", "LblNarzuCaption", "Wpis dla:", 290, 120);
@@ -306,7 +307,7 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     QFont pochyla = LblNaModemach->font();
     pochyla.setItalic(true);
     LblNaModemach->setFont(pochyla);
-    LblSklepy = etykieta("LblSklepy", "LblSklepCaption", "Wybrane sklepy:", 56, 144);
+    LblSklepy = etykieta("LblSklepy", "LblSklepCaption", "Wybrane sklepy:", 50, 144);
     EdSklepy = pole("EdSklepy", 160, 144, 385, 0);
     EdSklepy->setReadOnly(true);
     const auto przycisk = [&](const char* nazwa, const QString& tekst, const char* idPodp,
@@ -350,64 +351,62 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
         przycisk("SbWklej", u"Ctrl+Alt+V"_s, "SbWklejHint", "Nadpisanie danymi ze schowka", 640, 91, 81, 29);
 }
 
+void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)
+{
+    // A title wider than its column's default width widens the column, so that no title is cut.
+    const QFontMetrics miara(naglowek.font());
+    for (const auto& k : okno::KolumnyCen) {
+        const QString tytul = okno::Tekst(QString::fromLatin1(k.Id), QString::fromUtf8(k.Tytul));
+        naglowek.GetSections().Add(
+            QString::fromLatin1(k.Nazwa), tytul, std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 14),
+            k.Widoczna, true,
+            k.WPrawo ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
 void TFmQORFormularzHarmWpisu::ZbudujStrony()
 {
     PgCtrl = new QTabWidget(PodajObszar());
     PgCtrl->setObjectName(u"PgCtrl"_s);
     PgCtrl->setFocusPolicy(Qt::NoFocus);
     PodajObszar()->layout()->addWidget(PgCtrl);
-    TSTowary = new QWidget;
-    TSTowary->setObjectName(u"TSTowary"_s);
-    PgCtrl->addTab(TSTowary, okno::Tekst(u"TSTowaryCaption"_s, u"Towary"_s));
-    PanCeny = new QWidget(TSTowary);
-    PanCeny->setObjectName(u"PanCeny"_s);
-    auto* ukladCen = new QVBoxLayout(TSTowary);
-    ukladCen->setContentsMargins(0, 0, 0, 0);
-    ukladCen->addWidget(PanCeny);
-    HdCeny = new TMHeader(PanCeny);
-    HdCeny->setObjectName(u"HdCeny"_s);
-    // A title wider than its column's default width widens the column, so that no title is cut.
-    const QFontMetrics miara(HdCeny->font());
-    for (const auto& k : okno::KolumnyCen) {
-        const QString tytul = okno::Tekst(QString::fromLatin1(k.Id), QString::fromUtf8(k.Tytul));
-        HdCeny->GetSections().Add(
-            QString::fromLatin1(k.Nazwa), tytul, std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 14),
-            k.Widoczna, true,
-            k.WPrawo ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    // A tab holding a panel with a header above its grid.
+    const auto strona = [this](QWidget*& zakladka, QWidget*& panel, TMHeader*& naglowek, TMTextGrid*& siatka,
+                               const char* nazwa, const char* nazwaPanelu, const char* nazwaNaglowka,
+                               const char* nazwaSiatki, const QString& tytul) {
+        zakladka = new QWidget;
+        zakladka->setObjectName(QString::fromLatin1(nazwa));
+        PgCtrl->addTab(zakladka, tytul);
+        panel = new QWidget(zakladka);
+        panel->setObjectName(QString::fromLatin1(nazwaPanelu));
+        auto* uklad = new QVBoxLayout(zakladka);
+        uklad->setContentsMargins(0, 0, 0, 0);
+        uklad->addWidget(panel);
+        naglowek = new TMHeader(panel);
+        naglowek->setObjectName(QString::fromLatin1(nazwaNaglowka));
+        siatka = new TMTextGrid(panel, naglowek, QString::fromLatin1(nazwaSiatki));
+        auto* ukladPanelu = new QVBoxLayout(panel);
+        ukladPanelu->setContentsMargins(0, 0, 0, 0);
+        ukladPanelu->setSpacing(0);
+        ukladPanelu->addWidget(naglowek);
+        ukladPanelu->addWidget(siatka);
+    };
+    strona(TSTowary, PanCeny, HdCeny, GrCeny, "TSTowary", "PanCeny", "HdCeny", "GrCeny",
+           okno::Tekst(u"TSTowaryCaption"_s, u"Towary"_s));
+    DodajDomyslneKolumnyCen(*HdCeny);
     HdCeny->SetOnSectionClick(
         [this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) { HdCenySectionClick(s); });
-    GrCeny = new TMTextGrid(PanCeny, HdCeny, u"GrCeny"_s);
     GrCeny->OnGetText = [this](int k, int w, QString& t) { GrCenyGetText(k, w, t); };
-    auto* ukladPanCen = new QVBoxLayout(PanCeny);
-    ukladPanCen->setContentsMargins(0, 0, 0, 0);
-    ukladPanCen->setSpacing(0);
-    ukladPanCen->addWidget(HdCeny);
-    ukladPanCen->addWidget(GrCeny);
 
-    TSHarmonogram = new QWidget;
-    TSHarmonogram->setObjectName(u"TSHarmonogram"_s);
-    PgCtrl->addTab(TSHarmonogram, okno::Tekst(u"TSHarmonCaption"_s, u"Tygodniowy harmonogram cykliczny"_s));
-    PanHarm = new QWidget(TSHarmonogram);
-    PanHarm->setObjectName(u"PanHarm"_s);
-    auto* ukladHarm = new QVBoxLayout(TSHarmonogram);
-    ukladHarm->setContentsMargins(0, 0, 0, 0);
-    ukladHarm->addWidget(PanHarm);
-    HdHarm = new TMHeader(PanHarm);
-    HdHarm->setObjectName(u"HdHarm"_s);
+    strona(TSHarmonogram, PanHarm, HdHarm, GrHarm, "TSHarmonogram", "PanHarm", "HdHarm", "GrHarm",
+           okno::Tekst(u"TSHarmonCaption"_s, u"Tygodniowy harmonogram cykliczny"_s));
     HdHarm->GetSections().Add(u"Lp"_s, okno::Tekst(u"HdHarmSectionsLpTitle"_s, u"Lp"_s), 80, true, false,
                               Qt::AlignRight | Qt::AlignVCenter);
     HdHarm->GetSections().Add(u"Od"_s, okno::Tekst(u"HdHarmSectionsOdTitle"_s, u"Początek promocji"_s), 200,
                               true, false);
     HdHarm->GetSections().Add(u"Do"_s, okno::Tekst(u"HdHarmSectionsDoTitle"_s, u"Koniec promocji"_s), 200,
                               true, false);
-    GrHarm = new TMTextGrid(PanHarm, HdHarm, u"GrHarm"_s);
     GrHarm->OnGetText = [this](int k, int w, QString& t) { GrHarmGetText(k, w, t); };
-    auto* ukladPanHarm = new QVBoxLayout(PanHarm);
-    ukladPanHarm->setContentsMargins(0, 0, 0, 0);
-    ukladPanHarm->setSpacing(0);
-    ukladPanHarm->addWidget(HdHarm);
-    ukladPanHarm->addWidget(GrHarm);
 }
 
 void TFmQORFormularzHarmWpisu::showEvent(QShowEvent* zdarzenie)

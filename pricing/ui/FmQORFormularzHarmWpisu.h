@@ -59,6 +59,10 @@ public:
     void FormShow();
     // Rule 1: hides the columns the kind, state and price range have no use for, noting them.
     void UkryjKolumny();
+    // The price grid's columns as the window starts them, before any stored layout or rule: the default
+    // layout of the column settings, built without a second window on the edited entry (which would pair
+    // again and copy the partner's stored header over unsaved edits).
+    static void DodajDomyslneKolumnyCen(TMHeader& naglowek);
     // The text of the shops field for a count and the shops' names.
     static QString TekstSklepow(int ilosc);
 

@@ -369,8 +369,7 @@ void TFmQORFormularzHarmWpisu::HdCenySectionClick(TMSection* sekcja)
         const int wiersz = GrCeny->GetRow();
         const int biezacy = KolejnoscTowarow->PodajTowId(wiersz);
         const bool rosnaco = !TQORKolejnoscTowarow::OstatnioRosnaco();
-        KolejnoscTowarow->Sortuj(CenySpBrutto ? s.Brutto : s.Netto, rosnaco,
-                                 std::mem_fn(&TDmQORHarmWpis::Porownaj), wpis);
+        KolejnoscTowarow->Sortuj(CenySpBrutto ? s.Brutto : s.Netto, rosnaco, &TDmQORHarmWpis::Porownaj, wpis);
         TQORKolejnoscTowarow::OstatnioRosnaco() = rosnaco;
         const int nowy = KolejnoscTowarow->ZnajdzTowar(biezacy);
         if (nowy >= 0)

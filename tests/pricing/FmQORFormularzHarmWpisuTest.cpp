@@ -2,7 +2,6 @@
 // pairing of the purchase and sale entries, the rights, the status, caption and shop texts, the periods, and
 // a new pair saved and read back.
 
-#include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "framework/QORWDError.h"
 #include "framework/ui/MEditor.h"
@@ -11,9 +10,12 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORTransakcja.h"
+#include "pricing/QORKolejnoscTowarow.h"
 #include "tests/pricing/HarmWpisTest.h"
 
 #include <QCheckBox>
@@ -105,8 +107,6 @@ TEST_P(OknoHarmWpisu, KontrolkiITytulyKolumn)
     EXPECT_TRUE(okno->CbSprzedazy->isChecked());
     EXPECT_FALSE(okno->CbSprzedazy->isEnabled());
     EXPECT_FALSE(okno->CbZakupu->isChecked());
-    okno->show();
-    okno->grab().save(u"/tmp/harm1_okno.png"_s);
 
     FWykazy->PodajParametr(4)->SetValue(u"1"_s);
     auto marze = Okno(*wpis);
@@ -224,6 +224,34 @@ TEST_P(OknoHarmWpisu, PrawaDoZmianIStatus)
     EXPECT_FALSE(Okno(*wpis)->CzyMoznaZmieniacWpis());
     FWykazy->PodajParametr(484)->SetValue(QString());
     EXPECT_TRUE(Okno(*wpis)->CzyMoznaZmieniacWpis());
+
+    // A caretaker of chosen shops may change an entry for shops only when all its shops are his.
+    for (int sklep : {11, 12})
+        Sklep(sklep);
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2002, 11)"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    for (const auto& [sciezka, mozna] : {std::pair{u"11"_s, true}, {u"11;12"_s, false}}) {
+        SCOPED_TRACE(sciezka.toStdString());
+        Baza().ExecSQL(u"delete from Zasob where Tabela = 1021"_s);
+        // The purchase entry leads the pair and passes its shops on: both carry them.
+        for (const int id : {zakup, sprzedaz})
+            Baza().ExecSQL(
+                u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, :Id, 'Sklepy0', :S)"_s,
+                {{u"Id"_s, id}, {u"S"_s, sciezka}});
+        Baza().ExecSQL(u"update HarmWpis set Opcje = 'N'"_s);
+        wpis->Wczytaj(sprzedaz);
+        EXPECT_EQ(Okno(*wpis)->CzyMoznaZmieniacWpis(), mozna);
+    }
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 0"_s);
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 65"_s);
+    const std::unique_ptr<TQORBazaDanych> bezPrawa = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, bezPrawa.get());
+    auto obcy = TDmQORWDBase::Utworz<TDmQORHarmWpis>(nullptr, wykazy.get());
+    obcy->Wczytaj(sprzedaz);
+    auto bez = Okno(*obcy);
+    EXPECT_FALSE(bez->CzyMoznaZmieniacWpis());
+    EXPECT_FALSE(bez->EdNazwa->isEnabled());
 }
 
 TEST(TekstSklepow, Odmiana)
@@ -285,7 +313,8 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     auto wpis = Wpis();
     wpis->DodajTowar(a, -1);
     auto okno = Okno(*wpis);
-    // Purchase lines arrive as an import brings them: the partner keeps them while the pair is prepared again.
+    // Purchase lines arrive as an import brings them: the partner keeps them while the pair is prepared
+    // again.
     okno->TrwaImport = true;
     okno->ImportCenZakupu = okno->ImportCenSprzedazy = true;
     okno->DrugiWpis->DodajTowar(b, -1);
@@ -326,4 +355,40 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     EXPECT_EQ(ponownie->DtpOdDaty->date(), dzien);
     EXPECT_EQ(ponownie->PodajWpisZakupu().PodajId(), zakup);
     EXPECT_EQ(ponownie->KolejnoscTowarow->PodajLiczbe(), 2);
+}
+
+TEST_P(OknoHarmWpisu, SortowanieNaglowkiemSiatki)
+{
+    const int b = Towar(u"Beta"_s), a = Towar(u"Alfa"_s), c = Towar(u"Cyna"_s);
+    Baza().ExecSQL(u"update Towar set Kod = 'K' || Nazwa"_s);
+    FWykazy->PodajBuforTowarow()->WczytajZmiany();
+    auto wpis = Wpis();
+    for (int t : {b, a, c})
+        wpis->DodajTowar(t, -1);
+    auto okno = Okno(*wpis);
+    auto kolejnosc = [&] {
+        QList<int> idy;
+        for (int i = 0; i < okno->KolejnoscTowarow->PodajLiczbe(); ++i)
+            idy << okno->KolejnoscTowarow->PodajTowId(i);
+        return idy;
+    };
+    auto klik = [&](const char* kolumna) {
+        okno->HdCenySectionClick(okno->HdCeny->GetSections().Find(QString::fromLatin1(kolumna)));
+    };
+    // As at the program's start: the first sort is descending, each further one reverses the last.
+    TQORKolejnoscTowarow::OstatnioRosnaco() = true;
+    okno->GrCeny->SetRow(1);
+    klik("Nazwa");
+    EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
+    EXPECT_EQ(okno->GrCeny->GetRow(), 2);
+    klik("Kod");
+    EXPECT_EQ(kolejnosc(), (QList<int>{a, b, c}));
+    // Lp sorts nothing and leaves the direction; so does a purchase column without the purchase right.
+    klik("Lp");
+    EXPECT_TRUE(TQORKolejnoscTowarow::OstatnioRosnaco());
+    okno->BezCenZakupu = true;
+    klik("AktZak");
+    EXPECT_EQ(kolejnosc(), (QList<int>{a, b, c}));
+    klik("Nazwa");
+    EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
 }

@@ -18,7 +18,7 @@ protected:
         TQORKolejnoscTowarow k;
         for (int t : towary)
             k.DodajTowar(t, -1);
-        k.Sortuj(klucz, rosnaco, std::mem_fn(&TDmQORHarmWpis::Porownaj), wpis);
+        k.Sortuj(klucz, rosnaco, &TDmQORHarmWpis::Porownaj, wpis);
         QList<int> wynik;
         for (int i = 0; i < k.PodajLiczbe(); ++i)
             wynik << k.PodajTowId(i);

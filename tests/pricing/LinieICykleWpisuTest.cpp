@@ -219,23 +219,29 @@ TEST_P(LinieWpisu, NaprawaStawekVat)
 TEST_P(LinieWpisu, UzupelnianieStawekPartiami)
 {
     const int a = Towar(u"A"_s, 500), b = Towar(u"B"_s, 800);
-    TMacSetOfIntegers towary;
-    for (int i = 1; towary.GetCount() < 600; ++i)
-        if (i != b)
-            towary.Add(i);
     auto w = Wpis();
     w->DodajTowar(a, -1);
     w->DodajTowar(b, -1);
     const int id = w->Zapisz();
-    Baza().ExecSQL(u"update HarmCeny set Stawka = null where HarmId = :Id"_s, {{u"Id"_s, id}});
-    TDmQORHarmWpis::UzupelnijStawkiVat(FWykazy.get(), &towary);
-    const QStringList ostatnie = Baza().GetPolaczenie().GetOstatniePolecenia();
-    EXPECT_EQ(
-        std::count_if(ostatnie.begin(), ostatnie.end(),
+    // Batches of exactly 255: 510 ids take two statements, 511 and 600 take three.
+    for (const auto& [ile, polecen] : {std::pair{510, 2}, {511, 3}, {600, 3}}) {
+        SCOPED_TRACE(ile);
+        TMacSetOfIntegers towary;
+        for (int i = 1; towary.GetCount() < ile; ++i)
+            if (i != b)
+                towary.Add(i);
+        Baza().ExecSQL(u"update HarmCeny set Stawka = null where HarmId = :Id"_s, {{u"Id"_s, id}});
+        const qint64 przed = Polecenia();
+        TDmQORHarmWpis::UzupelnijStawkiVat(FWykazy.get(), &towary);
+        const QStringList ostatnie =
+            Baza().GetPolaczenie().GetOstatniePolecenia().mid(20 - int(Polecenia() - przed));
+        EXPECT_EQ(std::count_if(
+                      ostatnie.begin(), ostatnie.end(),
                       [](const QString& p) { return p.contains(u"update HarmCeny set Stawka = (select"_s); }),
-        3);
-    EXPECT_EQ(Liczba(u"select Stawka from HarmCeny where TowId = :T"_s, {{u"T"_s, a}}), 500);
-    EXPECT_TRUE(Wartosc(u"select Stawka from HarmCeny where TowId = :T"_s, {{u"T"_s, b}}).isNull());
+                  polecen);
+        EXPECT_EQ(Liczba(u"select Stawka from HarmCeny where TowId = :T"_s, {{u"T"_s, a}}), 500);
+        EXPECT_TRUE(Wartosc(u"select Stawka from HarmCeny where TowId = :T"_s, {{u"T"_s, b}}).isNull());
+    }
     TMacSetOfIntegers pusty;
     const qint64 poPierwszym = Polecenia();
     TDmQORHarmWpis::UzupelnijStawkiVat(FWykazy.get(), &pusty);
