@@ -5,6 +5,8 @@
 #include "lists/QORWykLadWTle_FiltrZakres.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
+#include "lists/ui/FmQORWykLadWTleFiltr.h"
+#include "lists/ui/FmQORWykLadWTleFiltry.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/ListyUi.h"
 #include "platform/korvel/Ustawienia.h"
@@ -12,12 +14,14 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/lists/WykazTestowy.h"
 #include "tests/lists/ui/WykazWOknieTest.h"
 #include "tests/support/BazaTest.h"
 
+#include <QComboBox>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -66,13 +70,29 @@ private:
     int FNarzucony;
 };
 
+// A filter the list must keep, as the document date is.
+class TFiltrStaly : public TFiltrWyboru
+{
+public:
+    QString PodajKlucz() const override { return QStringLiteral("Staly"); }
+    int PodajIdentyfikator() const override { return 502; }
+    QString PodajNazwe() const override { return QStringLiteral("Data dokumentu"); }
+    bool CzyMoznaUsunac() const override { return false; }
+    TQORWykLadWTle_Filtr* Klonuj() const override { return new TFiltrStaly; }
+};
+
 class TWykazZFiltrami : public TWykazTestowy
 {
 public:
     using TWykazTestowy::TWykazTestowy;
     void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override
     {
-        TWykazTestowy::UtworzFiltry(filtry);
+        if (BezTekstowych)
+            filtry.UsunWszystkie();
+        else
+            TWykazTestowy::UtworzFiltry(filtry);
+        if (ZeStalym)
+            filtry.Dodaj(new TFiltrStaly);
         if (ZWyborem)
             filtry.Dodaj(new TFiltrWyboru(Narzucony));
         for (int i = 0; i < Dodatkowe; ++i)
@@ -99,6 +119,8 @@ public:
         sql.insert(i, warunki);
     }
     static inline bool ZWyborem = false;
+    static inline bool ZeStalym = false;
+    static inline bool BezTekstowych = false;
     static inline int Narzucony = -1;
     static inline int Dodatkowe = 0;
 };
@@ -114,6 +136,8 @@ protected:
         TWykazZFiltrami::ZWyborem = false;
         TWykazZFiltrami::Narzucony = -1;
         TWykazZFiltrami::Dodatkowe = 0;
+        TWykazZFiltrami::ZeStalym = false;
+        TWykazZFiltrami::BezTekstowych = false;
     }
     TDmQORWDBase::TModul<TWykazZFiltrami> Lista(int ile)
     {
@@ -269,6 +293,87 @@ TEST_P(PasekFiltrow, WysokoscObszaru)
         o.UstawWynikModalny(2);
     });
     lista->PokazOkno();
+}
+
+// The manager from the window (F12): "Zastosuj" hands its working filters to the list, which stores them and
+// reloads, so a new list starts with them; "Rezygnacja" leaves the list's filters as they were.
+TEST_P(PasekFiltrow, MenedzerZastosujIRezygnacja)
+{
+    auto lista = Lista(10);
+    for (const bool zastosuj : {false, true}) {
+        SCOPED_TRACE(zastosuj);
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&, zastosuj](TFmQORWykLadWTleOkno& o) {
+            EXPECT_TRUE(Kompletny(o));
+            const int numer = lista->PodajNumerZlecenia();
+            OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([zastosuj](TFmQORWykLadWTleFiltry& m) {
+                EXPECT_EQ(m.PodajFiltryRobocze().PodajLiczbe(), 1);
+                EXPECT_EQ(m.DodajFiltr(9998), 1);
+                EXPECT_NE(m.PodajPanel(1), nullptr);
+                m.grab().save(QStringLiteral("/tmp/MenedzerFiltrow.png"));
+                m.PodajStatBar()
+                    ->FindButton(zastosuj ? QStringLiteral("OK") : QStringLiteral("Anuluj"))
+                    ->DoClick();
+            });
+            o.PodajStatBar()->FindButton(QStringLiteral("PokazFiltry"))->DoClick();
+            EXPECT_EQ(lista->PodajUstawienia().PodajFiltry().PodajLiczbe(), zastosuj ? 2 : 1);
+            EXPECT_EQ(lista->PodajNumerZlecenia(), zastosuj ? numer + 1 : numer);
+            o.UstawWynikModalny(2);
+        });
+        lista->PokazOkno();
+    }
+    auto nowa = Lista(10);
+    EXPECT_NE(nowa->PodajFiltr(9998, false), nullptr);
+}
+
+// The manager's refusals: a shortcut another filter holds, a filter the list must keep, a second text filter
+// unless confirmed, and nothing left to add.
+TEST_P(PasekFiltrow, MenedzerOdmowy)
+{
+    TWykazZFiltrami::ZeStalym = true;
+    auto lista = Lista(5);
+    OknaTestowe::TOdpowiedzi odpowiedzi({TxTools::idOK, TxTools::idOK, TxTools::idNo, TxTools::idYes});
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        ASSERT_EQ(m.PodajFiltryRobocze().PodajLiczbe(), 2);
+        TFmQORWykLadWTleFiltr* staly = m.PodajPanel(1);
+        ASSERT_NE(staly, nullptr);
+        // F9 is the text filter's: refused, and the combo shows the old choice again.
+        staly->CbSkrot->setCurrentIndex(staly->CbSkrot->findText(QStringLiteral("F9")));
+        m.ZmianaKontrolki(staly->CbSkrot);
+        EXPECT_EQ(staly->CbSkrot->currentText(), QStringLiteral("F6"));
+        EXPECT_EQ(TQORWykLadWTle_Filtr::SkrotNaTekst(m.PodajFiltryRobocze().Podaj(1)->PodajSkrot(0)),
+                  QStringLiteral("F6"));
+        EXPECT_FALSE(m.UsunFiltr(1));
+        EXPECT_EQ(m.DodajFiltr(9999), -1);
+        EXPECT_EQ(m.DodajFiltr(9999), 2);
+        EXPECT_EQ(m.DodajFiltr(502), -1);
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 4u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+              QStringLiteral("Wybrany skrót jest już wykorzystany na liście filtrów tego wykazu"));
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, QStringLiteral("Skrót wykorzystany"));
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tekst,
+              QStringLiteral("Filtr \"Data dokumentu\" powinien pozostać w oknie wykazu."));
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, QStringLiteral("Nie można usunąć stałego filtra"));
+    EXPECT_EQ(
+        odpowiedzi.Pytania[2].Tekst,
+        QStringLiteral(
+            "Już jest przynajmniej jeden filtr \"Tekst\"\r\nCzy na pewno jest potrzebny jeszcze jeden?"));
+    EXPECT_EQ(odpowiedzi.Pytania[2].Flagi, 292);
+    EXPECT_EQ(lista->PodajUstawienia().PodajFiltry().PodajLiczbe(), 2);
+
+    TWykazZFiltrami::BezTekstowych = true;
+    auto bezTekstu = Lista(5);
+    OknaTestowe::TOdpowiedzi brak;
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        m.PodajStatBar()->FindButton(QStringLiteral("DodajFiltr"))->DoClick();
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    PokazOknoFiltrow(*bezTekstu, -1, -1);
+    ASSERT_EQ(brak.Pytania.size(), 1u);
+    EXPECT_EQ(brak.Pytania[0].Tekst, QStringLiteral("Wszystkie dostępne filtry są już na liście"));
+    EXPECT_EQ(brak.Pytania[0].Tytul, QStringLiteral("Brak dostępnych filtrów"));
 }
 
 TRELVO_NA_OBU_SILNIKACH(PasekFiltrow);
