@@ -1,3 +1,4 @@
+#include "framework/QORListaWartosciDoWyboru.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
 #include "lists/QORWykLadWTle_FiltrKontekstowy.h"
@@ -6,6 +7,7 @@
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "lists/ui/FmQORWykLadWTleFiltr.h"
+#include "lists/ui/FmQORWykLadWTleFiltrKontekstowy.h"
 #include "lists/ui/FmQORWykLadWTleFiltry.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/ListyUi.h"
@@ -22,6 +24,7 @@
 #include "tests/support/BazaTest.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -374,6 +377,65 @@ TEST_P(PasekFiltrow, MenedzerOdmowy)
     ASSERT_EQ(brak.Pytania.size(), 1u);
     EXPECT_EQ(brak.Pytania[0].Tekst, QStringLiteral("Wszystkie dostępne filtry są już na liście"));
     EXPECT_EQ(brak.Pytania[0].Tytul, QStringLiteral("Brak dostępnych filtrów"));
+}
+
+// What is typed reaches the statement as a value: a quote, "%" and "_" are letters to look for.
+TEST_P(PasekFiltrow, ZnakiSpecjalneWSzukaniu)
+{
+    auto lista = Lista(4);
+    int id = 1;
+    for (const char* nazwa : {"O'Brien", "50%", "a_b", "ab"})
+        Baza().ExecSQL(QStringLiteral("update WykTest set Nazwa = :n where Id = :i"),
+                       {{QStringLiteral("n"), QString::fromLatin1(nazwa)}, {QStringLiteral("i"), id++}});
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        EXPECT_TRUE(Kompletny(o));
+        for (const QString& znak : {QStringLiteral("'"), QStringLiteral("%"), QStringLiteral("_")}) {
+            SCOPED_TRACE(znak.toStdString());
+            TMFilterButton* p = Szukanie(o);
+            p->DoOpenEdit(true);
+            QTest::keyClicks(p->GetEditor(), znak);
+            QTest::keyClick(p->GetEditor(), Qt::Key_Return);
+            // The reload comes a second after the typing.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return o.CzyIndeksKompletny() && o.GrTabela->GetRowCount() == 1; }, 5000));
+        }
+        o.UstawWynikModalny(2);
+    });
+    lista->PokazOkno();
+}
+
+// The text filter's panel picks its columns in the multi-choice list, asked with its key and captions;
+// choosing none shows "<nie wybrano>".
+TEST_P(PasekFiltrow, KolumnyWPaneluTekstu)
+{
+    auto lista = Lista(3);
+    QStringList zapytano;
+    TQORListaWartosciDoWyboru::ZarejestrujOkno([&](TQORListaWartosciDoWyboru& l) {
+        zapytano << l.KluczUstawien << l.Tytul << l.TytulKolumny;
+        for (int i = 0; i < l.PodajLiczbe(); ++i) {
+            zapytano << l.Podaj(i).Tekst + (l.Podaj(i).Wybrana ? QStringLiteral("+") : QString());
+            l.UstawWybrana(i, false);
+        }
+        return true;
+    });
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        auto* panel = dynamic_cast<TFmQORWykLadWTleFiltrKontekstowy*>(m.PodajPanel(0));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->EdKolumny->text(), QStringLiteral("<1> Nazwa"));
+        panel->SbKolumny->click();
+        EXPECT_EQ(panel->EdKolumny->text(), QStringLiteral("<nie wybrano>"));
+        m.PodajStatBar()->FindButton(QStringLiteral("OK"))->DoClick();
+    });
+    EXPECT_TRUE(PokazOknoFiltrow(*lista, -1, -1));
+    TQORListaWartosciDoWyboru::ZarejestrujOkno({});
+    EXPECT_EQ(zapytano, (QStringList{QStringLiteral("KolumnyWyszukiwaniaKontekstowego"),
+                                     QStringLiteral("Wybierz przeszukiwane kolumny"),
+                                     QStringLiteral("Kolumny"), QStringLiteral("Nazwa+")}));
+    // With no column chosen the text filter shows no button.
+    EXPECT_EQ(static_cast<TQORWykLadWTle_FiltrKontekstowy*>(lista->PodajFiltr(9999, false))
+                  ->PodajPola()
+                  .GetIleWybranych(),
+              0);
 }
 
 TRELVO_NA_OBU_SILNIKACH(PasekFiltrow);
