@@ -4,13 +4,16 @@
 #include "lists/QORWykLadWTle_FiltrKontekstowy.h"
 #include "lists/QORWykLadWTle_FiltrWyborZListyStalej.h"
 #include "lists/QORWykLadWTle_FiltrZakres.h"
+#include "lists/QORWykLadWTle_Filtr_HZCWaznyOdDo.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "lists/ui/FmQORWykLadWTleFiltr.h"
 #include "lists/ui/FmQORWykLadWTleFiltrKontekstowy.h"
+#include "lists/ui/FmQORWykLadWTleFiltrZPrzyciskiemPodwojny.h"
 #include "lists/ui/FmQORWykLadWTleFiltry.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/ListyUi.h"
+#include "platform/korvel/DateTime.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -96,6 +99,8 @@ public:
             TWykazTestowy::UtworzFiltry(filtry);
         if (ZeStalym)
             filtry.Dodaj(new TFiltrStaly);
+        if (ZWaznoscia)
+            filtry.Dodaj(new TQORWykLadWTle_Filtr_HZCWaznyOdDo(true, false));
         if (ZWyborem)
             filtry.Dodaj(new TFiltrWyboru(Narzucony));
         for (int i = 0; i < Dodatkowe; ++i)
@@ -123,6 +128,7 @@ public:
     }
     static inline bool ZWyborem = false;
     static inline bool ZeStalym = false;
+    static inline bool ZWaznoscia = false;
     static inline bool BezTekstowych = false;
     static inline int Narzucony = -1;
     static inline int Dodatkowe = 0;
@@ -140,6 +146,7 @@ protected:
         TWykazZFiltrami::Narzucony = -1;
         TWykazZFiltrami::Dodatkowe = 0;
         TWykazZFiltrami::ZeStalym = false;
+        TWykazZFiltrami::ZWaznoscia = false;
         TWykazZFiltrami::BezTekstowych = false;
     }
     TDmQORWDBase::TModul<TWykazZFiltrami> Lista(int ile)
@@ -436,6 +443,58 @@ TEST_P(PasekFiltrow, KolumnyWPaneluTekstu)
                   ->PodajPola()
                   .GetIleWybranych(),
               0);
+}
+
+// A bound picked on the window's button is stored at once: a list made afterwards starts with it, and the
+// manager's two-row panel shows both bounds with the clear button only where a bound is set.
+TEST_P(PasekFiltrow, GranicaZapisanaIPanelPodwojny)
+{
+    TWykazZFiltrami::ZWaznoscia = true;
+    const TDateTime maj = TDateTime::FromQDateTime(QDate(2026, 5, 15), QTime(0, 0));
+    TQORWykLadWTle_Filtr_HZCWaznyOdDo::ZarejestrujWyborDaty(
+        [&](TDateTime& data, bool& zaznaczona, bool, const QString&, bool, bool, bool) {
+            data = maj;
+            zaznaczona = true;
+            return true;
+        });
+    auto lista = Lista(5);
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        EXPECT_TRUE(Kompletny(o));
+        TMFilterButton* doBtn = nullptr;
+        for (int i = 0; i < o.FiltPan->GetCount(); ++i)
+            if (o.FiltPan->GetButton(i)->GetCaption() == QStringLiteral("Do"))
+                doBtn = o.FiltPan->GetButton(i);
+        ASSERT_NE(doBtn, nullptr);
+        const int numer = lista->PodajNumerZlecenia();
+        o.FiltPanFilterButtonClick(doBtn);
+        EXPECT_EQ(lista->PodajNumerZlecenia(), numer + 1);
+        o.UstawWynikModalny(2);
+    });
+    lista->PokazOkno();
+    auto nowa = Lista(5);
+    auto* f = static_cast<TQORWykLadWTle_Filtr_HZCWaznyOdDo*>(nowa->PodajFiltr(19111, false));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->CzyGranicaUstawiona(1));
+    EXPECT_FALSE(f->CzyGranicaUstawiona(0));
+
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        TFmQORWykLadWTleFiltrZPrzyciskiemPodwojny* p = nullptr;
+        for (int i = 0; i < m.PodajFiltryRobocze().PodajLiczbe() && !p; ++i)
+            p = dynamic_cast<TFmQORWykLadWTleFiltrZPrzyciskiemPodwojny*>(m.PodajPanel(i));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->LblOpis->text(), QStringLiteral("Od:"));
+        EXPECT_EQ(p->LblOpis2->text(), QStringLiteral("Do:"));
+        EXPECT_EQ(p->Edytka2->text(), f->PodajTekstGranicy(1));
+        EXPECT_FALSE(p->SbKasuj->isEnabled());
+        EXPECT_TRUE(p->SbKasuj2->isEnabled());
+        EXPECT_EQ(p->SbKasuj->x(), p->SbKasuj2->x());
+        p->SbKasuj2->click();
+        EXPECT_FALSE(p->SbKasuj2->isEnabled());
+        m.grab().save(QStringLiteral("/tmp/MenedzerPodwojny.png"));
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    EXPECT_FALSE(PokazOknoFiltrow(*nowa, -1, -1));
+    EXPECT_TRUE(f->CzyGranicaUstawiona(1));
 }
 
 TRELVO_NA_OBU_SILNIKACH(PasekFiltrow);
