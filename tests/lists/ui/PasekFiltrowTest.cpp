@@ -303,6 +303,26 @@ TEST_P(PasekFiltrow, WysokoscObszaru)
         o.UstawWynikModalny(2);
     });
     lista->PokazOkno();
+
+    // Without any filter only the bevel is left, and F12 opens no manager.
+    TWykazZFiltrami::BezTekstowych = true;
+    auto bez = Lista(5);
+    bool menedzer = false;
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        EXPECT_TRUE(Kompletny(o));
+        EXPECT_EQ(o.PanGora->height(), o.BvGora->height());
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>(
+            [&](TFmQORWykLadWTleFiltry& m) {
+                menedzer = true;
+                m.UstawWynikModalny(2);
+            },
+            500);
+        o.PodajStatBar()->FindButton(QStringLiteral("PokazFiltry"))->DoClick();
+        QTest::qWait(600);
+        o.UstawWynikModalny(2);
+    });
+    bez->PokazOkno();
+    EXPECT_FALSE(menedzer);
 }
 
 // The manager from the window (F12): "Zastosuj" hands its working filters to the list, which stores them and
