@@ -9,6 +9,7 @@
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "lists/ui/FmQORWykLadWTleFiltr.h"
 #include "lists/ui/FmQORWykLadWTleFiltrKontekstowy.h"
+#include "lists/ui/FmQORWykLadWTleFiltrWyborZListy.h"
 #include "lists/ui/FmQORWykLadWTleFiltrZPrzyciskiemPodwojny.h"
 #include "lists/ui/FmQORWykLadWTleFiltry.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
@@ -515,6 +516,28 @@ TEST_P(PasekFiltrow, GranicaZapisanaIPanelPodwojny)
     });
     EXPECT_FALSE(PokazOknoFiltrow(*nowa, -1, -1));
     EXPECT_TRUE(f->CzyGranicaUstawiona(1));
+}
+
+// The choice filter's panel lists its choices; the one taken reaches the list's filter on "Zastosuj".
+TEST_P(PasekFiltrow, PanelWyboruZListy)
+{
+    TWykazZFiltrami::ZWyborem = true;
+    auto lista = Lista(3);
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        TFmQORWykLadWTleFiltrWyborZListy* p = nullptr;
+        for (int i = 0; i < m.PodajFiltryRobocze().PodajLiczbe() && !p; ++i)
+            p = dynamic_cast<TFmQORWykLadWTleFiltrWyborZListy*>(m.PodajPanel(i));
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->CbLista->count(), 3);
+        EXPECT_EQ(p->CbLista->currentText(), QStringLiteral("wszystkie"));
+        p->CbLista->setCurrentIndex(2);
+        m.ZmianaKontrolki(p->CbLista);
+        m.PodajStatBar()->FindButton(QStringLiteral("OK"))->DoClick();
+    });
+    EXPECT_TRUE(PokazOknoFiltrow(*lista, -1, -1));
+    EXPECT_EQ(
+        TQORWykLadWTle_FiltrWyborZListy::PodajWartoscFiltra(lista->PodajUstawienia().PodajFiltry(), 501, -1),
+        2);
 }
 
 TRELVO_NA_OBU_SILNIKACH(PasekFiltrow);
