@@ -54,13 +54,20 @@ TFmQORWykLadWTleFiltr::TFmQORWykLadWTleFiltr(TFmQORWykLadWTleFiltry& menedzer, T
         return b;
     };
     LblSkrotStrzalek = etykieta("LblSkrotStrzalek", QStringLiteral("Ctrl+"), 4);
-    SbWyzej = strzalka("SbWyzej", QStringLiteral("↑"), QStringLiteral("Przesuń filtr w górę"), 44,
+    SbWyzej = strzalka("SbWyzej", QStringLiteral("↑"), QStringLiteral("Przesuń filtr w górę"),
+                       LblSkrotStrzalek->x() + LblSkrotStrzalek->width() + 4,
                        [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), false); });
-    SbNizej = strzalka("SbNizej", QStringLiteral("↓"), QStringLiteral("Przesuń filtr w dół"), 70,
-                       [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), true); });
-    LblSkrotUsunFiltr = etykieta("LblSkrotUsunFiltr", QStringLiteral("Ctrl+Del"), 100);
-    SbUsunFiltr = strzalka("SbUsunFiltr", QStringLiteral("✕"), QStringLiteral("Usuń filtr z listy"), 156,
+    SbNizej =
+        strzalka("SbNizej", QStringLiteral("↓"), QStringLiteral("Przesuń filtr w dół"), SbWyzej->x() + 26,
+                 [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), true); });
+    LblSkrotUsunFiltr = etykieta("LblSkrotUsunFiltr", QStringLiteral("Ctrl+Del"), SbNizej->x() + 32);
+    SbUsunFiltr = strzalka("SbUsunFiltr", QStringLiteral("✕"), QStringLiteral("Usuń filtr z listy"),
+                           LblSkrotUsunFiltr->x() + LblSkrotUsunFiltr->width() + 4,
                            [this] { FMenedzer.UsunFiltr(FMenedzer.PodajIndeksPanelu(this)); });
+    // The labels' bold texts decide the widths, so that no caption is cut.
+    PanStrzalki->resize(SbUsunFiltr->x() + SbUsunFiltr->width() + 4, PanStrzalki->height());
+    CbSkrot->setGeometry(PanStrzalki->width() + 2, 4, 140, 24);
+    PanDodatki->resize(CbSkrot->x() + CbSkrot->width() + 4, PanDodatki->height());
 }
 
 TFmQORWykLadWTleFiltr::~TFmQORWykLadWTleFiltr() = default;

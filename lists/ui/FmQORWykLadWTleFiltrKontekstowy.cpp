@@ -63,6 +63,13 @@ void TFmQORWykLadWTleFiltrKontekstowy::SbKolumnyClick()
         DostosujKontrolke(EdKolumny);
 }
 
+int TFmQORWykLadWTleFiltrKontekstowy::PodajSzerokoscOpisu()
+{
+    return std::max(TFmQORWykLadWTleFiltr::PodajSzerokoscOpisu(), TQORBazaDanych::SkalujOdleglosc(16) +
+                                                                      LblKolumny->width() +
+                                                                      TQORBazaDanych::SkalujOdleglosc(8));
+}
+
 void TFmQORWykLadWTleFiltrKontekstowy::PokazOpis()
 {
     TFmQORWykLadWTleFiltr::PokazOpis();

@@ -14,6 +14,7 @@ public:
     TFmQORWykLadWTleFiltrKontekstowy(TFmQORWykLadWTleFiltry& menedzer,
                                      TQORWykLadWTle_FiltrKontekstowy& filtr);
 
+    int PodajSzerokoscOpisu() override;
     void PokazOpis() override;
     void UlozKontrolki(int szerokoscOpisu, int szerokoscWartosci) override;
     void UstawFokus(bool zGory, bool otworz, int dodatkowy) override;

@@ -22,21 +22,23 @@ TFmQORWykLadWTleFiltrZPrzyciskiem::TFmQORWykLadWTleFiltrZPrzyciskiem(TFmQORWykLa
     setTabOrder(Edytka, CbSkrot);
 }
 
-void TFmQORWykLadWTleFiltrZPrzyciskiem::Kliknij(int przycisk)
+void TFmQORWykLadWTleFiltrZPrzyciskiem::Kliknij(QLineEdit* edytka, int przycisk, bool drugiWiersz)
 {
-    PokazKontrolke(Edytka);
-    if (FFiltr.CzyPrzyciskAktywny(przycisk) && FFiltr.KliknijPrzycisk(przycisk))
+    PokazKontrolke(edytka);
+    const bool aktywny =
+        drugiWiersz ? FFiltr.CzyPrzyciskAktywny2(przycisk) : FFiltr.CzyPrzyciskAktywny(przycisk);
+    if (aktywny && (drugiWiersz ? FFiltr.KliknijPrzycisk2(przycisk) : FFiltr.KliknijPrzycisk(przycisk)))
         DostosujWszystkieKontrolki();
 }
 
 void TFmQORWykLadWTleFiltrZPrzyciskiem::SbEdytujClick()
 {
-    Kliknij(0);
+    Kliknij(Edytka, 0, false);
 }
 
 void TFmQORWykLadWTleFiltrZPrzyciskiem::SbKasujClick()
 {
-    Kliknij(1);
+    Kliknij(Edytka, 1, false);
 }
 
 void TFmQORWykLadWTleFiltrZPrzyciskiem::PokazOpis()
@@ -77,6 +79,7 @@ void TFmQORWykLadWTleFiltrZPrzyciskiem::DostosujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka == Edytka) {
         Edytka->setText(FFiltr.PodajTekstWartosci());
+        Edytka->setCursorPosition(0);
         for (int i = 0; i < 2; ++i) {
             QToolButton* b = i == 0 ? SbEdytuj : SbKasuj;
             if (!b->isHidden()) {

@@ -27,8 +27,9 @@ public:
     QToolButton* SbKasuj;
     QLineEdit* Edytka;
 
-private:
-    void Kliknij(int przycisk);
+protected:
+    // A chooser or clear button of a row: focus its edit, run the filter's button, show the values again.
+    void Kliknij(QLineEdit* edytka, int przycisk, bool drugiWiersz);
 
     TQORWykLadWTle_FiltrZPrzyciskiem& FFiltr;
 };

@@ -48,6 +48,13 @@ TFmQORWykLadWTleFiltrZakres::TFmQORWykLadWTleFiltrZakres(TFmQORWykLadWTleFiltry&
     setTabOrder(EdKolumny, CbSkrot);
 }
 
+int TFmQORWykLadWTleFiltrZakres::PodajSzerokoscOpisu()
+{
+    return std::max(TFmQORWykLadWTleFiltr::PodajSzerokoscOpisu(), TQORBazaDanych::SkalujOdleglosc(16) +
+                                                                      LblKolumny->width() +
+                                                                      TQORBazaDanych::SkalujOdleglosc(8));
+}
+
 void TFmQORWykLadWTleFiltrZakres::PokazOpis()
 {
     TFmQORWykLadWTleFiltr::PokazOpis();

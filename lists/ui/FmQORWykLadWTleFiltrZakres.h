@@ -13,6 +13,7 @@ class TFmQORWykLadWTleFiltrZakres : public TFmQORWykLadWTleFiltr
 public:
     TFmQORWykLadWTleFiltrZakres(TFmQORWykLadWTleFiltry& menedzer, TQORWykLadWTle_FiltrZakres& filtr);
 
+    int PodajSzerokoscOpisu() override;
     void PokazOpis() override;
     void UlozKontrolki(int szerokoscOpisu, int szerokoscWartosci) override;
     void UstawFokus(bool zGory, bool otworz, int dodatkowy) override;

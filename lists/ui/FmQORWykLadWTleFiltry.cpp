@@ -10,6 +10,7 @@
 #include "lists/ui/FmQORWykLadWTleFiltrKontekstowy.h"
 #include "lists/ui/FmQORWykLadWTleFiltrWyborZListy.h"
 #include "lists/ui/FmQORWykLadWTleFiltrZPrzyciskiem.h"
+#include "lists/ui/FmQORWykLadWTleFiltrZPrzyciskiemPodwojny.h"
 #include "lists/ui/FmQORWykLadWTleFiltrZakres.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -35,8 +37,11 @@ std::unique_ptr<TFmQORWykLadWTleFiltr> UtworzPanelFiltra(TQORWykLadWTle_Filtr& f
         return std::make_unique<TFmQORWykLadWTleFiltrKontekstowy>(menedzer, *f);
     if (auto* f = dynamic_cast<TQORWykLadWTle_FiltrZakres*>(&filtr))
         return std::make_unique<TFmQORWykLadWTleFiltrZakres>(menedzer, *f);
-    if (auto* f = dynamic_cast<TQORWykLadWTle_FiltrZPrzyciskiem*>(&filtr))
+    if (auto* f = dynamic_cast<TQORWykLadWTle_FiltrZPrzyciskiem*>(&filtr)) {
+        if (f->PodajLiczbePol() == 2)
+            return std::make_unique<TFmQORWykLadWTleFiltrZPrzyciskiemPodwojny>(menedzer, *f);
         return std::make_unique<TFmQORWykLadWTleFiltrZPrzyciskiem>(menedzer, *f);
+    }
     if (auto* f = dynamic_cast<TQORWykLadWTle_FiltrWyborZListy*>(&filtr))
         return std::make_unique<TFmQORWykLadWTleFiltrWyborZListy>(menedzer, *f);
     // A filter of another kind still takes its place, its shortcut and its buttons.
@@ -59,6 +64,8 @@ TFmQORWykLadWTleFiltry::TFmQORWykLadWTleFiltry(QWidget* owner, int indeksFokusu,
     SBox->setWidget(new QWidget);
     SBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uklad->addWidget(SBox);
+    // The panels follow the scroll box's own size, which the dialog's layout sets after the dialog's resize.
+    SBox->viewport()->installEventFilter(this);
 
     StatBar->AddButton(QStringLiteral("OK"), QStringLiteral("Zastosuj"), QKeySequence(Qt::Key_F2));
     StatBar->AddButton(QStringLiteral("Anuluj"), QStringLiteral("Rezygnacja"), QKeySequence(Qt::Key_Escape));
@@ -393,11 +400,9 @@ void TFmQORWykLadWTleFiltry::showEvent(QShowEvent* zdarzenie)
     if (!FPierwszePokazanie)
         return;
     FPierwszePokazanie = false;
+    UlozPanele(true);
     // The focus goes to the caller's filter once the dialog is on screen.
-    QTimer::singleShot(0, this, [this] {
-        UlozPanele(true);
-        PokazFiltr(FIndeksFokusu, FIndeksFokusu >= 0, true, FDodatkowy);
-    });
+    QTimer::singleShot(0, this, [this] { PokazFiltr(FIndeksFokusu, FIndeksFokusu >= 0, true, FDodatkowy); });
 }
 
 void TFmQORWykLadWTleFiltry::resizeEvent(QResizeEvent* zdarzenie)
@@ -405,6 +410,13 @@ void TFmQORWykLadWTleFiltry::resizeEvent(QResizeEvent* zdarzenie)
     TFmQORWDDlgBase::resizeEvent(zdarzenie);
     if (!CzyTrwaSkalowanie())
         UlozPanele(true);
+}
+
+bool TFmQORWykLadWTleFiltry::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (SBox && obiekt == SBox->viewport() && zdarzenie->type() == QEvent::Resize && !CzyTrwaSkalowanie())
+        UlozPanele(true);
+    return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);
 }
 
 bool PokazOknoFiltrow(TQORWykLadWTle_Abstrakcyjny& lista, int indeksFokusu, int dodatkowy)

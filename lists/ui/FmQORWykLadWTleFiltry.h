@@ -43,12 +43,13 @@ public:
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
-    QScrollArea* SBox;
+    QScrollArea* SBox = nullptr;
     QMenu* MenuFiltrow = nullptr;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void UsunPanele();

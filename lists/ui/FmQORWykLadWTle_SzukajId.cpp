@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace FmQORWykLadWTle_SzukajId_detail
 {
@@ -133,11 +134,14 @@ void TFmQORWykLadWTle_SzukajId::RozmiescKontrolki()
         w->setVisible(repliki);
     int gora = t + 2 * s24;
     if (oba) {
-        RbWlasne->move(57, gora);
-        LblSkrotWlasne->move(8, gora);
+        // The bold key label may be wider than its place: the option then starts after it.
+        const int x = std::max(57, LblSkrotWlasne->width() + 8);
+        RbWlasne->move(x, gora);
+        LblSkrotWlasne->move(4, gora + (RbWlasne->sizeHint().height() - LblSkrotWlasne->height()) / 2);
         wiersz(LblIdWlasny, RbWlasne->y() + s24, MEdIdWlasny, RbWlasne->y() + s24, 99);
-        RbRepliki->move(57, LblIdWlasny->y() + s24);
-        LblSkrotRepliki->move(8, RbRepliki->y());
+        RbRepliki->move(x, LblIdWlasny->y() + s24);
+        LblSkrotRepliki->move(4, RbRepliki->y() +
+                                     (RbRepliki->sizeHint().height() - LblSkrotRepliki->height()) / 2);
         gora = RbRepliki->y() + s24;
         RbRepliki->setChecked(false);
         RbWlasne->setChecked(true);

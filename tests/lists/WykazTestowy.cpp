@@ -115,6 +115,8 @@ TWykazTestowy::UtworzPodsumowania(TQORWykLadWTle_Ustawienia&, const TMacSetOfInt
 void TWykazTestowy::WczytajPodsumowania(TKMQuery& q, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
                                         TQORWykLadWTle_Ustawienia&)
 {
+    if (OpoznieniePodsumowan > 0)
+        QThread::msleep(OpoznieniePodsumowan);
     q.SetSQL(QStringLiteral("select sum(Kwota) as Suma from WykTest where ") + WarunekKluczy(p));
     q.Open();
     static_cast<TPodsumowaniaTestowe&>(p).Suma += q.FieldByName(QStringLiteral("Suma")).GetAsExtended();

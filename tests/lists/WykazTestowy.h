@@ -106,6 +106,8 @@ public:
     // Microseconds the page mine spends on each index row; with it, the ids it read and the threads it ran on
     // (only the page-mine thread writes them, under the mine's lock).
     std::atomic<int> Opoznienie{0};
+    // Milliseconds the data mine spends on each batch of summaries.
+    std::atomic<int> OpoznieniePodsumowan{0};
     std::vector<int> Przeczytane;
     std::set<std::thread::id> WatkiKopalni;
     // Ids whose details do not come back.

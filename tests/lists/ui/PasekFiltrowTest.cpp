@@ -1,23 +1,34 @@
+#include "framework/QORListaWartosciDoWyboru.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
 #include "lists/QORWykLadWTle_FiltrKontekstowy.h"
 #include "lists/QORWykLadWTle_FiltrWyborZListyStalej.h"
 #include "lists/QORWykLadWTle_FiltrZakres.h"
+#include "lists/QORWykLadWTle_Filtr_HZCWaznyOdDo.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
+#include "lists/ui/FmQORWykLadWTleFiltr.h"
+#include "lists/ui/FmQORWykLadWTleFiltrKontekstowy.h"
+#include "lists/ui/FmQORWykLadWTleFiltrWyborZListy.h"
+#include "lists/ui/FmQORWykLadWTleFiltrZPrzyciskiemPodwojny.h"
+#include "lists/ui/FmQORWykLadWTleFiltry.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/ListyUi.h"
+#include "platform/korvel/DateTime.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/lists/WykazTestowy.h"
 #include "tests/lists/ui/WykazWOknieTest.h"
 #include "tests/support/BazaTest.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -66,13 +77,31 @@ private:
     int FNarzucony;
 };
 
+// A filter the list must keep, as the document date is.
+class TFiltrStaly : public TFiltrWyboru
+{
+public:
+    QString PodajKlucz() const override { return QStringLiteral("Staly"); }
+    int PodajIdentyfikator() const override { return 502; }
+    QString PodajNazwe() const override { return QStringLiteral("Data dokumentu"); }
+    bool CzyMoznaUsunac() const override { return false; }
+    TQORWykLadWTle_Filtr* Klonuj() const override { return new TFiltrStaly; }
+};
+
 class TWykazZFiltrami : public TWykazTestowy
 {
 public:
     using TWykazTestowy::TWykazTestowy;
     void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override
     {
-        TWykazTestowy::UtworzFiltry(filtry);
+        if (BezTekstowych)
+            filtry.UsunWszystkie();
+        else
+            TWykazTestowy::UtworzFiltry(filtry);
+        if (ZeStalym)
+            filtry.Dodaj(new TFiltrStaly);
+        if (ZWaznoscia)
+            filtry.Dodaj(new TQORWykLadWTle_Filtr_HZCWaznyOdDo(true, false));
         if (ZWyborem)
             filtry.Dodaj(new TFiltrWyboru(Narzucony));
         for (int i = 0; i < Dodatkowe; ++i)
@@ -99,6 +128,9 @@ public:
         sql.insert(i, warunki);
     }
     static inline bool ZWyborem = false;
+    static inline bool ZeStalym = false;
+    static inline bool ZWaznoscia = false;
+    static inline bool BezTekstowych = false;
     static inline int Narzucony = -1;
     static inline int Dodatkowe = 0;
 };
@@ -114,6 +146,9 @@ protected:
         TWykazZFiltrami::ZWyborem = false;
         TWykazZFiltrami::Narzucony = -1;
         TWykazZFiltrami::Dodatkowe = 0;
+        TWykazZFiltrami::ZeStalym = false;
+        TWykazZFiltrami::ZWaznoscia = false;
+        TWykazZFiltrami::BezTekstowych = false;
     }
     TDmQORWDBase::TModul<TWykazZFiltrami> Lista(int ile)
     {
@@ -269,6 +304,240 @@ TEST_P(PasekFiltrow, WysokoscObszaru)
         o.UstawWynikModalny(2);
     });
     lista->PokazOkno();
+
+    // Without any filter only the bevel is left, and F12 opens no manager.
+    TWykazZFiltrami::BezTekstowych = true;
+    auto bez = Lista(5);
+    bool menedzer = false;
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        EXPECT_TRUE(Kompletny(o));
+        EXPECT_EQ(o.PanGora->height(), o.BvGora->height());
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>(
+            [&](TFmQORWykLadWTleFiltry& m) {
+                menedzer = true;
+                m.UstawWynikModalny(2);
+            },
+            500);
+        o.PodajStatBar()->FindButton(QStringLiteral("PokazFiltry"))->DoClick();
+        QTest::qWait(600);
+        o.UstawWynikModalny(2);
+    });
+    bez->PokazOkno();
+    EXPECT_FALSE(menedzer);
+}
+
+// The manager from the window (F12): "Zastosuj" hands its working filters to the list, which stores them and
+// reloads, so a new list starts with them; "Rezygnacja" leaves the list's filters as they were.
+TEST_P(PasekFiltrow, MenedzerZastosujIRezygnacja)
+{
+    auto lista = Lista(10);
+    for (const bool zastosuj : {false, true}) {
+        SCOPED_TRACE(zastosuj);
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&, zastosuj](TFmQORWykLadWTleOkno& o) {
+            EXPECT_TRUE(Kompletny(o));
+            const int numer = lista->PodajNumerZlecenia();
+            OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([zastosuj](TFmQORWykLadWTleFiltry& m) {
+                EXPECT_EQ(m.PodajFiltryRobocze().PodajLiczbe(), 1);
+                EXPECT_EQ(m.DodajFiltr(9998), 1);
+                EXPECT_NE(m.PodajPanel(1), nullptr);
+                m.grab().save(QStringLiteral("/tmp/MenedzerFiltrow.png"));
+                m.PodajStatBar()
+                    ->FindButton(zastosuj ? QStringLiteral("OK") : QStringLiteral("Anuluj"))
+                    ->DoClick();
+            });
+            o.PodajStatBar()->FindButton(QStringLiteral("PokazFiltry"))->DoClick();
+            EXPECT_EQ(lista->PodajUstawienia().PodajFiltry().PodajLiczbe(), zastosuj ? 2 : 1);
+            EXPECT_EQ(lista->PodajNumerZlecenia(), zastosuj ? numer + 1 : numer);
+            o.UstawWynikModalny(2);
+        });
+        lista->PokazOkno();
+    }
+    auto nowa = Lista(10);
+    EXPECT_NE(nowa->PodajFiltr(9998, false), nullptr);
+}
+
+// The manager's refusals: a shortcut another filter holds, a filter the list must keep, a second text filter
+// unless confirmed, and nothing left to add.
+TEST_P(PasekFiltrow, MenedzerOdmowy)
+{
+    TWykazZFiltrami::ZeStalym = true;
+    auto lista = Lista(5);
+    OknaTestowe::TOdpowiedzi odpowiedzi({TxTools::idOK, TxTools::idOK, TxTools::idNo, TxTools::idYes});
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        ASSERT_EQ(m.PodajFiltryRobocze().PodajLiczbe(), 2);
+        TFmQORWykLadWTleFiltr* staly = m.PodajPanel(1);
+        ASSERT_NE(staly, nullptr);
+        // F9 is the text filter's: refused, and the combo shows the old choice again.
+        staly->CbSkrot->setCurrentIndex(staly->CbSkrot->findText(QStringLiteral("F9")));
+        m.ZmianaKontrolki(staly->CbSkrot);
+        EXPECT_EQ(staly->CbSkrot->currentText(), QStringLiteral("F6"));
+        EXPECT_EQ(TQORWykLadWTle_Filtr::SkrotNaTekst(m.PodajFiltryRobocze().Podaj(1)->PodajSkrot(0)),
+                  QStringLiteral("F6"));
+        EXPECT_FALSE(m.UsunFiltr(1));
+        EXPECT_EQ(m.DodajFiltr(9999), -1);
+        EXPECT_EQ(m.DodajFiltr(9999), 2);
+        EXPECT_EQ(m.DodajFiltr(502), -1);
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 4u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+              QStringLiteral("Wybrany skrót jest już wykorzystany na liście filtrów tego wykazu"));
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, QStringLiteral("Skrót wykorzystany"));
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tekst,
+              QStringLiteral("Filtr \"Data dokumentu\" powinien pozostać w oknie wykazu."));
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, QStringLiteral("Nie można usunąć stałego filtra"));
+    EXPECT_EQ(
+        odpowiedzi.Pytania[2].Tekst,
+        QStringLiteral(
+            "Już jest przynajmniej jeden filtr \"Tekst\"\r\nCzy na pewno jest potrzebny jeszcze jeden?"));
+    EXPECT_EQ(odpowiedzi.Pytania[2].Flagi, 292);
+    EXPECT_EQ(lista->PodajUstawienia().PodajFiltry().PodajLiczbe(), 2);
+
+    TWykazZFiltrami::BezTekstowych = true;
+    auto bezTekstu = Lista(5);
+    OknaTestowe::TOdpowiedzi brak;
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        m.PodajStatBar()->FindButton(QStringLiteral("DodajFiltr"))->DoClick();
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    PokazOknoFiltrow(*bezTekstu, -1, -1);
+    ASSERT_EQ(brak.Pytania.size(), 1u);
+    EXPECT_EQ(brak.Pytania[0].Tekst, QStringLiteral("Wszystkie dostępne filtry są już na liście"));
+    EXPECT_EQ(brak.Pytania[0].Tytul, QStringLiteral("Brak dostępnych filtrów"));
+}
+
+// What is typed reaches the statement as a value: a quote, "%" and "_" are letters to look for.
+TEST_P(PasekFiltrow, ZnakiSpecjalneWSzukaniu)
+{
+    auto lista = Lista(4);
+    int id = 1;
+    for (const char* nazwa : {"O'Brien", "50%", "a_b", "ab"})
+        Baza().ExecSQL(QStringLiteral("update WykTest set Nazwa = :n where Id = :i"),
+                       {{QStringLiteral("n"), QString::fromLatin1(nazwa)}, {QStringLiteral("i"), id++}});
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        EXPECT_TRUE(Kompletny(o));
+        for (const QString& znak : {QStringLiteral("'"), QStringLiteral("%"), QStringLiteral("_")}) {
+            SCOPED_TRACE(znak.toStdString());
+            TMFilterButton* p = Szukanie(o);
+            p->DoOpenEdit(true);
+            QTest::keyClicks(p->GetEditor(), znak);
+            QTest::keyClick(p->GetEditor(), Qt::Key_Return);
+            // The reload comes a second after the typing.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return o.CzyIndeksKompletny() && o.GrTabela->GetRowCount() == 1; }, 5000));
+        }
+        o.UstawWynikModalny(2);
+    });
+    lista->PokazOkno();
+}
+
+// The text filter's panel picks its columns in the multi-choice list, asked with its key and captions;
+// choosing none shows "<nie wybrano>".
+TEST_P(PasekFiltrow, KolumnyWPaneluTekstu)
+{
+    auto lista = Lista(3);
+    QStringList zapytano;
+    TQORListaWartosciDoWyboru::ZarejestrujOkno([&](TQORListaWartosciDoWyboru& l) {
+        zapytano << l.KluczUstawien << l.Tytul << l.TytulKolumny;
+        for (int i = 0; i < l.PodajLiczbe(); ++i) {
+            zapytano << l.Podaj(i).Tekst + (l.Podaj(i).Wybrana ? QStringLiteral("+") : QString());
+            l.UstawWybrana(i, false);
+        }
+        return true;
+    });
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        auto* panel = dynamic_cast<TFmQORWykLadWTleFiltrKontekstowy*>(m.PodajPanel(0));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->EdKolumny->text(), QStringLiteral("<1> Nazwa"));
+        panel->SbKolumny->click();
+        EXPECT_EQ(panel->EdKolumny->text(), QStringLiteral("<nie wybrano>"));
+        m.PodajStatBar()->FindButton(QStringLiteral("OK"))->DoClick();
+    });
+    EXPECT_TRUE(PokazOknoFiltrow(*lista, -1, -1));
+    TQORListaWartosciDoWyboru::ZarejestrujOkno({});
+    EXPECT_EQ(zapytano, (QStringList{QStringLiteral("KolumnyWyszukiwaniaKontekstowego"),
+                                     QStringLiteral("Wybierz przeszukiwane kolumny"),
+                                     QStringLiteral("Kolumny"), QStringLiteral("Nazwa+")}));
+    // With no column chosen the text filter shows no button.
+    EXPECT_EQ(static_cast<TQORWykLadWTle_FiltrKontekstowy*>(lista->PodajFiltr(9999, false))
+                  ->PodajPola()
+                  .GetIleWybranych(),
+              0);
+}
+
+// A bound picked on the window's button is stored at once: a list made afterwards starts with it, and the
+// manager's two-row panel shows both bounds with the clear button only where a bound is set.
+TEST_P(PasekFiltrow, GranicaZapisanaIPanelPodwojny)
+{
+    TWykazZFiltrami::ZWaznoscia = true;
+    const TDateTime maj = TDateTime::FromQDateTime(QDate(2026, 5, 15), QTime(0, 0));
+    TQORWykLadWTle_Filtr_HZCWaznyOdDo::ZarejestrujWyborDaty(
+        [&](TDateTime& data, bool& zaznaczona, bool, const QString&, bool, bool, bool) {
+            data = maj;
+            zaznaczona = true;
+            return true;
+        });
+    auto lista = Lista(5);
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        EXPECT_TRUE(Kompletny(o));
+        TMFilterButton* doBtn = nullptr;
+        for (int i = 0; i < o.FiltPan->GetCount(); ++i)
+            if (o.FiltPan->GetButton(i)->GetCaption() == QStringLiteral("Do"))
+                doBtn = o.FiltPan->GetButton(i);
+        ASSERT_NE(doBtn, nullptr);
+        const int numer = lista->PodajNumerZlecenia();
+        o.FiltPanFilterButtonClick(doBtn);
+        EXPECT_EQ(lista->PodajNumerZlecenia(), numer + 1);
+        o.UstawWynikModalny(2);
+    });
+    lista->PokazOkno();
+    auto nowa = Lista(5);
+    auto* f = static_cast<TQORWykLadWTle_Filtr_HZCWaznyOdDo*>(nowa->PodajFiltr(19111, false));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->CzyGranicaUstawiona(1));
+    EXPECT_FALSE(f->CzyGranicaUstawiona(0));
+
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        TFmQORWykLadWTleFiltrZPrzyciskiemPodwojny* p = nullptr;
+        for (int i = 0; i < m.PodajFiltryRobocze().PodajLiczbe() && !p; ++i)
+            p = dynamic_cast<TFmQORWykLadWTleFiltrZPrzyciskiemPodwojny*>(m.PodajPanel(i));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->LblOpis->text(), QStringLiteral("Od:"));
+        EXPECT_EQ(p->LblOpis2->text(), QStringLiteral("Do:"));
+        EXPECT_EQ(p->Edytka2->text(), f->PodajTekstGranicy(1));
+        EXPECT_FALSE(p->SbKasuj->isEnabled());
+        EXPECT_TRUE(p->SbKasuj2->isEnabled());
+        EXPECT_EQ(p->SbKasuj->x(), p->SbKasuj2->x());
+        p->SbKasuj2->click();
+        EXPECT_FALSE(p->SbKasuj2->isEnabled());
+        m.grab().save(QStringLiteral("/tmp/MenedzerPodwojny.png"));
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    EXPECT_FALSE(PokazOknoFiltrow(*nowa, -1, -1));
+    EXPECT_TRUE(f->CzyGranicaUstawiona(1));
+}
+
+// The choice filter's panel lists its choices; the one taken reaches the list's filter on "Zastosuj".
+TEST_P(PasekFiltrow, PanelWyboruZListy)
+{
+    TWykazZFiltrami::ZWyborem = true;
+    auto lista = Lista(3);
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        TFmQORWykLadWTleFiltrWyborZListy* p = nullptr;
+        for (int i = 0; i < m.PodajFiltryRobocze().PodajLiczbe() && !p; ++i)
+            p = dynamic_cast<TFmQORWykLadWTleFiltrWyborZListy*>(m.PodajPanel(i));
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->CbLista->count(), 3);
+        EXPECT_EQ(p->CbLista->currentText(), QStringLiteral("wszystkie"));
+        p->CbLista->setCurrentIndex(2);
+        m.ZmianaKontrolki(p->CbLista);
+        m.PodajStatBar()->FindButton(QStringLiteral("OK"))->DoClick();
+    });
+    EXPECT_TRUE(PokazOknoFiltrow(*lista, -1, -1));
+    EXPECT_EQ(
+        TQORWykLadWTle_FiltrWyborZListy::PodajWartoscFiltra(lista->PodajUstawienia().PodajFiltry(), 501, -1),
+        2);
 }
 
 TRELVO_NA_OBU_SILNIKACH(PasekFiltrow);

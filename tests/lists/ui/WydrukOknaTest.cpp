@@ -284,5 +284,29 @@ TEST_P(WydrukOkna, MenuWiersza)
     lista->PokazOkno();
 }
 
+// While the summaries are still being computed the print button is disabled and a print asked for anyway
+// does nothing; once they are in, it prints.
+TEST_P(WydrukOkna, WydrukCzekaNaPodsumowania)
+{
+    auto lista = Lista(20);
+    lista->Podsumowania = true;
+    lista->OpoznieniePodsumowan = 1500;
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        EXPECT_TRUE(Kompletny(o));
+        ASSERT_TRUE(lista->CzyCzekaNaPodsumowania());
+        o.UstawStanKontrolek();
+        EXPECT_FALSE(o.PodajStatBar()->FindButton(QStringLiteral("Drukuj"))->GetEnabled());
+        o.DrukujLubEksportuj(2);
+        EXPECT_TRUE(Wydruki.empty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lista->CzyCzekaNaPodsumowania(); }, 10000));
+        o.UstawStanKontrolek();
+        EXPECT_TRUE(o.PodajStatBar()->FindButton(QStringLiteral("Drukuj"))->GetEnabled());
+        o.DrukujLubEksportuj(2);
+        EXPECT_EQ(Wydruki.size(), 1u);
+        o.UstawWynikModalny(2);
+    });
+    lista->PokazOkno();
+}
+
 TRELVO_NA_OBU_SILNIKACH(WydrukOkna);
 } // namespace
