@@ -11,6 +11,10 @@
 #include "devices/QORUrzadzenie.h"
 #include "devices/QORZlecenieSerKas.h"
 #include "devices/ui/FmQORFormularzKasy.h"
+#include "devices/ui/RejestracjaOkienUrzadzen.h"
+#include "documents/DmQORDokument.h"
+#include "exchange/QORImportParagonu.h"
+#include "exchange/ui/FmQORImportParagonu.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORListaAsortymentow.h"
@@ -465,6 +469,25 @@ TEST_P(FormularzKasyTest, WszystkoCoWpisanoWracaPoPonownymOtwarciu)
     p.GrDaneFormyPlatnGetCheckState(5, 0, ukryta, zmienna);
     EXPECT_TRUE(ukryta);
     EXPECT_EQ(Rekord->CfgWlasne.FindParam(u"KA_P0"_s)->GetValue(), u"COM3"_s);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(FormularzKasyTest, NaglowekImportuParagonuPodajeNumerINazweUrzadzenia)
+{
+    auto k = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, Wykazy.get());
+    k->UstawNumer(3);
+    k->UstawNazwe(u"Kasa 3"_s);
+    const int id = k->Zapisz();
+    const TFmQORImportParagonu::TOpisUrzadzenia poprzedni = TFmQORImportParagonu::UstawOpisUrzadzenia({});
+    ZarejestrujOknaUrzadzen();
+    const TFmQORImportParagonu::TOpisUrzadzenia opis = TFmQORImportParagonu::UstawOpisUrzadzenia(poprzedni);
+    auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    TQORImportParagonu import(dokument.get(), nullptr);
+    EXPECT_EQ(opis(import, id), u"[3] Kasa 3"_s);
 }
 
 } // namespace
