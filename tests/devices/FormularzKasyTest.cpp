@@ -29,6 +29,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/devices/SterownikTestowy.h"
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/BazaTest.h"
 
@@ -99,15 +100,12 @@ private:
     std::thread FWatek;
 };
 
-class SterownikTestowy : public TQORSterownik
+// A driver whose type text names its entry, with a description and two parameters of its own.
+class SterownikTestowy : public TSterownikTestowy
 {
 public:
-    SterownikTestowy(int rodzaj, const QString& typ) : FRodzaj(rodzaj)
+    SterownikTestowy(int rodzaj, const QString& typ) : TSterownikTestowy(rodzaj, typ, u"Sterownik "_s + typ)
     {
-        Nazwa = u"Sterownik "_s + typ;
-        NazwaTypu = typ;
-        Kontekst = this;
-        Wlasciciel = &FWlasciciel;
         QORDLLWlasciwosci = [](QString& tekst, int numer) {
             tekst = numer == 3 ? u"opis sterownika"_s : QString();
         };
@@ -119,13 +117,6 @@ public:
             return 1;
         };
     }
-    int PodajRodzaj() const override { return FRodzaj; }
-    QStringList* PodajKomunikaty(const void* modul) override { return &FKomunikaty[modul]; }
-
-private:
-    int FRodzaj;
-    QObject FWlasciciel;
-    std::map<const void*, QStringList> FKomunikaty;
 };
 
 class FormularzKasyTest : public BazaTest

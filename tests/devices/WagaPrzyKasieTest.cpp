@@ -18,6 +18,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
 
 #include <QLineEdit>
@@ -38,15 +39,11 @@ namespace
 
 // A checkout-scale driver whose scale is the far end of a pty: it reads "status weight code" lines that the
 // test writes there, and counts the sessions it opened and closed.
-class SterownikWagiPty : public TQORSterownik
+class SterownikWagiPty : public TSterownikTestowy
 {
 public:
-    SterownikWagiPty()
+    SterownikWagiPty() : TSterownikTestowy(7, u"WAGA_PK"_s, u"WAGA_PK"_s)
     {
-        Nazwa = u"WAGA_PK"_s;
-        NazwaTypu = Nazwa;
-        Kontekst = this;
-        Wlasciciel = &FWlasciciel;
         if (openpty(&Pan, &Urzadzenie, nullptr, nullptr, nullptr) == 0) {
             termios t{};
             tcgetattr(Urzadzenie, &t);
@@ -89,9 +86,6 @@ public:
             close(Urzadzenie);
         }
     }
-    int PodajRodzaj() const override { return 7; }
-    QStringList* PodajKomunikaty(const void* modul) override { return &FKomunikaty[modul]; }
-
     // What the scale sends.
     void Wyslij(const char* linia) { ASSERT_GT(write(Urzadzenie, linia, strlen(linia)), 0); }
 
@@ -101,10 +95,6 @@ public:
     int Zakonczenia = 0;
     bool Zgoda = true;
     QList<int> Zamkniete;
-
-private:
-    QObject FWlasciciel;
-    std::map<const void*, QStringList> FKomunikaty;
 };
 
 class WagaPrzyKasieTest : public BazaTest

@@ -24,6 +24,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
 
 #include <QApplication>
@@ -43,25 +44,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-class SterownikWykazu : public TQORSterownik
-{
-public:
-    SterownikWykazu(int rodzaj, const QString& typ) : FRodzaj(rodzaj)
-    {
-        Nazwa = NazwaTypu = typ;
-        Kontekst = this;
-        Wlasciciel = &FWlasciciel;
-        QORDLLParametr = [](int, int, QString&, QString&, QString&, QString&, QString&, int&) { return 0; };
-    }
-    int PodajRodzaj() const override { return FRodzaj; }
-    QStringList* PodajKomunikaty(const void* modul) override { return &FKomunikaty[modul]; }
-
-private:
-    int FRodzaj;
-    QObject FWlasciciel;
-    std::map<const void*, QStringList> FKomunikaty;
-};
 
 class WykazKasTest : public BazaTest
 {
@@ -146,11 +128,11 @@ protected:
             ->GetAsInteger();
     }
 
-    SterownikWykazu Kasa{1, u"KASA_A"_s};
-    SterownikWykazu Waga{2, u"WAGA_W"_s};
-    SterownikWykazu Kasix{5, u"DF_KSXG"_s};
-    SterownikWykazu Drukarka{5, u"DF_X"_s};
-    SterownikWykazu Licznik{10, u"LK"_s};
+    TSterownikTestowy Kasa{1, u"KASA_A"_s, u"KASA_A"_s};
+    TSterownikTestowy Waga{2, u"WAGA_W"_s, u"WAGA_W"_s};
+    TSterownikTestowy Kasix{5, u"DF_KSXG"_s, u"DF_KSXG"_s};
+    TSterownikTestowy Drukarka{5, u"DF_X"_s, u"DF_X"_s};
+    TSterownikTestowy Licznik{10, u"LK"_s, u"LK"_s};
     TQORListaSterownikow Katalog;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
     TDmQORWDBase::TModul<TDmQORListaKas> Lista{nullptr, {}};
