@@ -482,3 +482,34 @@ TEST_P(FormularzKasyTest, NaglowekImportuParagonuPodajeNumerINazweUrzadzenia)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(FormularzKasyTest, NowaKasaBierzeTylkoMagazynUzytkownika)
+{
+    // The configured default is a warehouse the user may not use: the first of the user's is taken.
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyMagazyn"_s, u"1"_s);
+    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2000, 2)"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, polaczenie.get());
+    wykazy->PodajParametr(58)->SetAsInteger(1);
+    auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazy.get());
+    ASSERT_EQ(kasa->PodajMagId(), 1);
+    auto okno = std::make_unique<TFmQORFormularzKasy>(nullptr, kasa.get());
+    okno->WczytajUstawienia();
+    EXPECT_EQ(kasa->PodajMagId(), 2);
+
+    Baza().ExecSQL(u"delete from PowiazanieUz"_s);
+    auto bezMagazynow = Db().NowePolaczenie();
+    auto wykazyBez = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, bezMagazynow.get());
+    wykazyBez->PodajParametr(58)->SetAsInteger(1);
+    auto druga = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazyBez.get());
+    auto oknoBez = std::make_unique<TFmQORFormularzKasy>(nullptr, druga.get());
+    oknoBez->WczytajUstawienia();
+    EXPECT_EQ(druga->PodajMagId(), -1) << "none, refused with 2845 on saving";
+    EXPECT_EQ(TestLiczb::KodBledu([&] { oknoBez->SprawdzPoprawnosc(); }), 2845);
+}
+
+} // namespace

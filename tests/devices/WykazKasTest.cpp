@@ -316,3 +316,29 @@ TEST_P(WykazKasTest, PanelParametrowIHarmonogram)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(WykazKasTest, ParametryOperacjiWymagajaPrawaPrzeznaczenia)
+{
+    const int kasa = Dodaj(1, 1, u"KASA_A"_s);
+    Kasa.QORDLLParametr = [](int zestaw, int i, QString& n, QString& t, QString&, QString&, QString&, int&) {
+        if (zestaw != 103 || i > 0)
+            return 0;
+        n = t = u"Port"_s;
+        return 1;
+    };
+    for (const bool prawo : {true, false}) {
+        TFmQORWykazKas& o =
+            Otworz(6, TDmQORListaElementow::TrybZaznaczania,
+                   ZPrawami(prawo ? std::initializer_list<int>{99} : std::initializer_list<int>{}));
+        Lista->CfgKontekst.AddParam(u"Port"_s, u"COM1"_s);
+        ASSERT_TRUE(NaWierszu(kasa));
+        o.ZaznaczTylkoBiezacy();
+        EXPECT_EQ(o.GrParametry->rowCount(), 1);
+        EXPECT_EQ(o.GrParametry->isEnabled(), prawo) << "right 99 for the export's parameters";
+    }
+}
+
+} // namespace
