@@ -53,7 +53,82 @@ int ParametrKoduTowaru(TDmQORWDWykazy* wykazy, int numer)
     const TMCfgParam* p = wykazy->PodajParametr(numer, false);
     return p != nullptr ? p->GetAsInteger() : 0;
 }
+TFmQORKodTowaru::TUtworzWage& UtworzenieWagi()
+{
+    static TFmQORKodTowaru::TUtworzWage utworz;
+    return utworz;
+}
+
+TFmQORKodTowaru::TZwazTowar& Wazenie()
+{
+    static TFmQORKodTowaru::TZwazTowar zwaz;
+    return zwaz;
+}
+
+[[maybe_unused]] const bool ZgloszonyPunktWagi = PunktyRejestracji::Zglos(
+    QStringLiteral("TFmQORKodTowaru::UstawUtworzWage"), [] { return bool(UtworzenieWagi()); });
+[[maybe_unused]] const bool ZgloszonyPunktWazenia = PunktyRejestracji::Zglos(
+    QStringLiteral("TFmQORKodTowaru::UstawZwazTowar"), [] { return bool(Wazenie()); });
+
 } // namespace
+
+TFmQORKodTowaru::TUtworzWage TFmQORKodTowaru::UstawUtworzWage(TUtworzWage utworz)
+{
+    std::swap(UtworzenieWagi(), utworz);
+    return utworz;
+}
+
+TFmQORKodTowaru::TZwazTowar TFmQORKodTowaru::UstawZwazTowar(TZwazTowar zwaz)
+{
+    std::swap(Wazenie(), zwaz);
+    return zwaz;
+}
+
+// A scale whose settings cannot be read is dropped without a message.
+bool TFmQORKodTowaru::UtworzWage()
+{
+    WagaPrzyKasie.reset();
+    if (Tryb != 0 && IloscDozwolona && UtworzenieWagi()) {
+        try {
+            WagaPrzyKasie = UtworzenieWagi()(Wykazy());
+        } catch (const std::exception&) {
+            WagaPrzyKasie.reset();
+        }
+    }
+    return WagaPrzyKasie != nullptr;
+}
+
+bool TFmQORKodTowaru::Zwaz()
+{
+    if (!WagaPrzyKasie || !IloscDozwolona || IloscWpisana || !EdKod->text().trimmed().isEmpty())
+        return false;
+    if (!WagaPrzyKasie->CzyOtwarta() && !WagaPrzyKasie->Otworz()) {
+        WagaPrzyKasie.reset();
+        UstawStanKontrolek();
+        return true;
+    }
+    try {
+        WagaPrzyKasie->RozpocznijWazenie();
+    } catch (...) {
+        WagaPrzyKasie->Zamknij();
+        throw;
+    }
+    double waga = 0;
+    QString kod;
+    if (!Wazenie() || !Wazenie()(*WagaPrzyKasie, waga, kod) || waga <= 0)
+        return true;
+    if (kod.trimmed().isEmpty())
+        kod = WagaPrzyKasie->PodajKodDomyslny().trimmed();
+    EdKod->setText(kod);
+    EdKod->selectAll();
+    Ilosc = Currency::FromDouble(waga);
+    IloscWpisana = true;
+    IloscZWagi = true;
+    PanIlosc->setVisible(true);
+    DostosujKontrolke(MEdIlosc);
+    UstawStanKontrolek();
+    return true;
+}
 
 TFmQORKodTowaru::TKodCzytnika TFmQORKodTowaru::UstawKodCzytnika(TKodCzytnika czytnik)
 {
@@ -144,8 +219,9 @@ void TFmQORKodTowaru::Zbuduj()
     auto* f8 = new QLabel(u"F8"_s, PanArtykuly);
     f8->setObjectName(u"LblArtykuly"_s);
     f8->setFont(gruba);
-    CbArtykuly = new QCheckBox(TekstKoduTowaru("CbArtykuCaption", u"Wybór artykułu przed wyświetleniem listy towarów"_s),
-                               PanArtykuly);
+    CbArtykuly = new QCheckBox(
+        TekstKoduTowaru("CbArtykuCaption", u"Wybór artykułu przed wyświetleniem listy towarów"_s),
+        PanArtykuly);
     CbArtykuly->setObjectName(u"CbArtykuly"_s);
     CbArtykuly->setFocusPolicy(Qt::ClickFocus);
     CbArtykuly->setStyleSheet(u"color: blue; font-style: italic;"_s);
@@ -172,13 +248,14 @@ void TFmQORKodTowaru::Zbuduj()
         {"Artykuly", u"Artykuly", QKeySequence(Qt::Key_F8), nullptr, false},
     };
     for (const TP& p : przyciski) {
-        TMStatusButton* b = StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf16(p.Tekst), p.Skrot,
-                                               p.Widoczny);
+        TMStatusButton* b = StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf16(p.Tekst),
+                                               p.Skrot, p.Widoczny);
         if (p.SkrotTekst != nullptr)
             b->SetShortCutText(QString::fromUtf16(p.SkrotTekst));
     }
-    PrzetlumaczPrzyciski(SekcjaKoduTowaru, {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"Kod"_s, u"Lista"_s,
-                                  u"Dodaj"_s, u"Ilosc"_s, u"Zwaz"_s, u"Anuluj"_s, u"Zamknij"_s, u"Artykuly"_s});
+    PrzetlumaczPrzyciski(SekcjaKoduTowaru,
+                         {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"Kod"_s, u"Lista"_s,
+                          u"Dodaj"_s, u"Ilosc"_s, u"Zwaz"_s, u"Anuluj"_s, u"Zamknij"_s, u"Artykuly"_s});
     TimerCzytnika = new QTimer(this);
     TimerCzytnika->setObjectName(u"TimerCzytnika"_s);
     TimerCzytnika->setInterval(300);
@@ -198,8 +275,8 @@ void TFmQORKodTowaru::UstawWyglad()
     PanArtykuly->setVisible(WyborArtykulu);
     PanNazwaTowaru->setVisible(!NazwaTowaru.isEmpty());
     LblTowar->setText(NazwaTowaru);
-    const int wysokosc = (NazwaTowaru.isEmpty() ? 0 : 20) + 40 + (WyborArtykulu ? 17 : 0) +
-                         StatBar->sizeHint().height();
+    const int wysokosc =
+        (NazwaTowaru.isEmpty() ? 0 : 20) + 40 + (WyborArtykulu ? 17 : 0) + StatBar->sizeHint().height();
     setFixedHeight(wysokosc);
 }
 
@@ -210,13 +287,31 @@ bool TFmQORKodTowaru::CzyWyszukiwaniePoNrPartii()
     const int typ = Dokument->PodajTypDok();
     int parametr = 0;
     switch (typ) {
-    case 1: case 4: case 5: case 6: case 10: case 11: case 20: case 23: case 26: case 27: case 80:
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 10:
+    case 11:
+    case 20:
+    case 23:
+    case 26:
+    case 27:
+    case 80:
         parametr = 715;
         break;
-    case 16: parametr = 716; break;
-    case 21: case 28: parametr = 714; break;
-    case 33: parametr = 713; break;
-    default: return false;
+    case 16:
+        parametr = 716;
+        break;
+    case 21:
+    case 28:
+        parametr = 714;
+        break;
+    case 33:
+        parametr = 713;
+        break;
+    default:
+        return false;
     }
     return ParametrKoduTowaru(Wykazy(), parametr) != 0;
 }
@@ -239,7 +334,8 @@ void TFmQORKodTowaru::PorzucIlosc()
 bool TFmQORKodTowaru::CzyMoznaWybracUsuniety(int towId, const QString& komunikat, bool zListy)
 {
     QString tekst = komunikat + u"\r\n"_s;
-    const QString tytul = zListy ? TekstKoduTowaru("tytul_00001", u"Wybrano towar usunięty"_s) : TekstKoduTowaru("tytul", u"Kod towaru usuniętego"_s);
+    const QString tytul = zListy ? TekstKoduTowaru("tytul_00001", u"Wybrano towar usunięty"_s)
+                                 : TekstKoduTowaru("tytul", u"Kod towaru usuniętego"_s);
     const bool prawo = Wykazy()->PodajBazeDanych()->GetUprawnienia().Contains(296);
     auto przywroc = [&] {
         // The restore check runs inside the restore, which shows its own refusal and reports it.
@@ -251,21 +347,28 @@ bool TFmQORKodTowaru::CzyMoznaWybracUsuniety(int towId, const QString& komunikat
         }
     };
     if (Tryb == 2 && prawo) {
-        tekst += TekstKoduTowaru("opis_00004", u"Można wybrać towar usunięty.\r\nAle może chcesz teraz przywrócić ten towar ?\r\n\r\n"_s) +
-                 TekstKoduTowaru("opis_00005", u" [Tak] - wybrany towar zostanie przywrócony do 'aktywnych'\r\n"_s) +
-                 TekstKoduTowaru("opis_00006", u" [Nie] - wybrany towar nadal będzie 'usunięty'\r\n"_s) +
-                 TekstKoduTowaru("opis_00007", u" [Anuluj] - rezygnacja z wyboru"_s);
+        tekst +=
+            TekstKoduTowaru(
+                "opis_00004",
+                u"Można wybrać towar usunięty.\r\nAle może chcesz teraz przywrócić ten towar ?\r\n\r\n"_s) +
+            TekstKoduTowaru("opis_00005",
+                            u" [Tak] - wybrany towar zostanie przywrócony do 'aktywnych'\r\n"_s) +
+            TekstKoduTowaru("opis_00006", u" [Nie] - wybrany towar nadal będzie 'usunięty'\r\n"_s) +
+            TekstKoduTowaru("opis_00007", u" [Anuluj] - rezygnacja z wyboru"_s);
         const int odp = TxTools::MsgBox(tekst, tytul, 0x223);
         if (odp == 6)
             return przywroc();
         return odp == 7;
     }
     if (Tryb == 2)
-        return TxTools::MsgBox(tekst + TekstKoduTowaru("opis_00003", u"Brak uprawnień do przywracania.\r\nCzy na pewno chcesz "
-                                                         "wybrać ten towar, pozostawiając mu status 'usunięty'?"_s),
+        return TxTools::MsgBox(tekst +
+                                   TekstKoduTowaru("opis_00003",
+                                                   u"Brak uprawnień do przywracania.\r\nCzy na pewno chcesz "
+                                                   "wybrać ten towar, pozostawiając mu status 'usunięty'?"_s),
                                tytul, 0x124) == 6;
     if (Tryb == 3 && prawo)
-        return TxTools::MsgBox(tekst + TekstKoduTowaru("opis", u"Nie można wybrać towaru usuniętego !\r\n"_s) +
+        return TxTools::MsgBox(tekst +
+                                   TekstKoduTowaru("opis", u"Nie można wybrać towaru usuniętego !\r\n"_s) +
                                    TekstKoduTowaru("opis_00002", u"Czy przywrócić teraz ten towar?"_s),
                                tytul, 0x134) == 6 &&
                przywroc();
@@ -291,8 +394,8 @@ bool TFmQORKodTowaru::Znajdz()
     if (ListaKodowWazonych->UzupelnijKodWazony(Kod, 2))
         EdKod->setText(Kod);
     const bool poPartii = CzyWyszukiwaniePoNrPartii();
-    const int rodzaj = ListaKodowWazonych->RozkodujKodWazony(Kod, &WartoscZKodu, false,
-                                                             !(PrzyjmujePartie && poPartii), true, &WartoscJestKwota);
+    const int rodzaj = ListaKodowWazonych->RozkodujKodWazony(
+        Kod, &WartoscZKodu, false, !(PrzyjmujePartie && poPartii), true, &WartoscJestKwota);
     int znaleziony = 0;
     int typTowaru = 0;
     int asId = -1;
@@ -325,17 +428,18 @@ bool TFmQORKodTowaru::Znajdz()
                 break;
             }
             komunikatPartii = TekstKoduTowaru("TFmQORKoObsluzPropisPrt_00002", u"Numer partii "_s) + Kod +
-                              TekstKoduTowaru("TFmQORKoObsluzPropisPrt_00003", u" nie jest partią o niezerowym stanie lub rezerwacją."_s);
+                              TekstKoduTowaru("TFmQORKoObsluzPropisPrt_00003",
+                                              u" nie jest partią o niezerowym stanie lub rezerwacją."_s);
         }
-        znaleziony = ListaKodowWazonych->ZnajdzTowarZKodem(Kod, TowId, false, &IloscWKodzie, nullptr, &typTowaru,
-                                                           &asId, komunikat, aktywny);
+        znaleziony = ListaKodowWazonych->ZnajdzTowarZKodem(Kod, TowId, false, &IloscWKodzie, nullptr,
+                                                           &typTowaru, &asId, komunikat, aktywny);
         if (znaleziony != 0 && TowId >= 0)
             break;
         QString kodTowaru;
         if (ZnajdzDefinicjeKodu(Wykazy(), Kod, kodTowaru)) {
             QString k2;
-            znaleziony = ListaKodowWazonych->ZnajdzTowarZKodem(kodTowaru, TowId, false, &IloscWKodzie, nullptr,
-                                                               &typTowaru, &asId, k2, aktywny);
+            znaleziony = ListaKodowWazonych->ZnajdzTowarZKodem(kodTowaru, TowId, false, &IloscWKodzie,
+                                                               nullptr, &typTowaru, &asId, k2, aktywny);
             if (znaleziony != 0 && TowId >= 0)
                 break;
         }
@@ -370,24 +474,36 @@ bool TFmQORKodTowaru::Znajdz()
         Ostrzez(komunikat, TekstKoduTowaru("TxToolsMsgBoxopisc_str_00001", u"Zły kod towaru"_s));
         return true;
     }
-    if (ListaTowarow->DozwoloneAsortymenty != nullptr && !ListaTowarow->DozwoloneAsortymenty->Contains(asId)) {
-        Ostrzez(komunikat, TekstKoduTowaru("TxToolsMsgBoxopisc_str_00002", u"Towar w asortymencie nieprzydzielonym"_s));
+    if (ListaTowarow->DozwoloneAsortymenty != nullptr &&
+        !ListaTowarow->DozwoloneAsortymenty->Contains(asId)) {
+        Ostrzez(komunikat,
+                TekstKoduTowaru("TxToolsMsgBoxopisc_str_00002", u"Towar w asortymencie nieprzydzielonym"_s));
         return true;
     }
     PelnyKodWazony = rodzaj == TDmQORListaKodowWazonych::KodWazony;
     if (IloscDozwolona && IloscWpisana) {
         if (PelnyKodWazony) {
             PorzucIlosc();
-            Ostrzez(TekstKoduTowaru("TxToolsMsgBox_00002", u"Ilość towaru wynika z kodu i nie może być dodatkowo wprowadzona."_s),
+            Ostrzez(TekstKoduTowaru("TxToolsMsgBox_00002",
+                                    u"Ilość towaru wynika z kodu i nie może być dodatkowo wprowadzona."_s),
                     TekstKoduTowaru("TxToolsMsgBox_00003", u"Pełny kod ważony"_s));
             return true;
         }
         if (Ilosc < Currency() && typTowaru != 1) {
             PorzucIlosc();
-            Ostrzez(TekstKoduTowaru("TxToolsMsgBox_00004", u"Wprowadzono ujemną ilość towaru.\r\nMożna zwracać tylko opakowania zwrotne."_s),
+            Ostrzez(TekstKoduTowaru(
+                        "TxToolsMsgBox_00004",
+                        u"Wprowadzono ujemną ilość towaru.\r\nMożna zwracać tylko opakowania zwrotne."_s),
                     TekstKoduTowaru("TxToolsMsgBox_00005", u"Nie opakowanie zwrotne"_s));
             return true;
         }
+    }
+    if (IloscDozwolona && IloscWpisana && IloscZWagi && WagaPrzyKasie && TowId >= 0 &&
+        !WagaPrzyKasie->CzyTowarMoznaWazyc(TowId)) {
+        TxTools::MsgBox(
+            TekstKoduTowaru("TxToolsMsgBox", u"Jednostka miary wybranego towaru wyklucza jego ważenie"_s),
+            TekstKoduTowaru("TxToolsMsgBox_00001", u"Towar nie może być ważony"_s), 0x30);
+        return true;
     }
     if (!aktywny && !CzyMoznaWybracUsuniety(TowId, komunikat, false))
         return true;
@@ -428,8 +544,10 @@ bool TFmQORKodTowaru::ZListyTowarow()
         EdKod->clear();
         PokazKontrolke(EdKod);
         UstawStanKontrolek();
-        Ostrzez(TekstKoduTowaru("TxToolsMsgBox_00008", u"Wprowadzono ujemną ilość towaru.\r\nMożna zwracać tylko opakowania zwrotne."_s),
-                TekstKoduTowaru("TxToolsMsgBox_00009", u"Nie opakowanie zwrotne"_s));
+        Ostrzez(
+            TekstKoduTowaru("TxToolsMsgBox_00008",
+                            u"Wprowadzono ujemną ilość towaru.\r\nMożna zwracać tylko opakowania zwrotne."_s),
+            TekstKoduTowaru("TxToolsMsgBox_00009", u"Nie opakowanie zwrotne"_s));
         return true;
     }
     if (!aktywny) {
@@ -447,17 +565,19 @@ bool TFmQORKodTowaru::Dodaj()
     Kod = EdKod->text().trimmed();
     if (Kod.isEmpty())
         return false;
-    const int rodzaj = ListaKodowWazonych->RozkodujKodWazony(Kod, &WartoscZKodu, false, true, true, &WartoscJestKwota);
+    const int rodzaj =
+        ListaKodowWazonych->RozkodujKodWazony(Kod, &WartoscZKodu, false, true, true, &WartoscJestKwota);
     QString komunikat;
     bool aktywny = false;
     int znaleziony = 0;
     for (;;) {
-        znaleziony = ListaKodowWazonych->ZnajdzTowarZKodem(Kod, TowId, false, nullptr, nullptr, nullptr, nullptr,
-                                                           komunikat, aktywny);
+        znaleziony = ListaKodowWazonych->ZnajdzTowarZKodem(Kod, TowId, false, nullptr, nullptr, nullptr,
+                                                           nullptr, komunikat, aktywny);
         if (znaleziony != 0 && TowId >= 0)
             break;
         QString kopia = Kod;
-        if (ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) || !ListaKodowWazonych->SprawdzSumeKontrolna(Kod, 3))
+        if (ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) ||
+            !ListaKodowWazonych->SprawdzSumeKontrolna(Kod, 3))
             break;
     }
     EdKod->setText(Kod);
@@ -473,16 +593,21 @@ bool TFmQORKodTowaru::Dodaj()
     const QString tytul = TekstKoduTowaru("zPrTxToolsMsgBoxstrc_str", u"Centralna blokada dodawania kodów"_s);
     bool wolno = true;
     if (kind == TDmQORListaKodowWazonych::RodzajEAN && !towar->CzyWolnoDodawacKodyEAN()) {
-        Ostrzez(TekstKoduTowaru("TFmQORKoObsluzPrstr", u"Wpisany kod jest kodem EAN.\r\nNie wolno dodawać takich kodów!"_s), tytul);
-        wolno = false;
-    } else if (kind == TDmQORListaKodowWazonych::RodzajWazony && !towar->CzyWolnoDodawacKodyWazone()) {
-        Ostrzez(TekstKoduTowaru("TFmQORKoObsluzPrstr_00001", u"Wpisany kod jest kodem ważonym.\r\nNie wolno dodawać takich kodów!"_s),
+        Ostrzez(TekstKoduTowaru("TFmQORKoObsluzPrstr",
+                                u"Wpisany kod jest kodem EAN.\r\nNie wolno dodawać takich kodów!"_s),
                 tytul);
         wolno = false;
-    } else if ((kind == TDmQORListaKodowWazonych::RodzajWlasny || kind == TDmQORListaKodowWazonych::RodzajInny) &&
+    } else if (kind == TDmQORListaKodowWazonych::RodzajWazony && !towar->CzyWolnoDodawacKodyWazone()) {
+        Ostrzez(TekstKoduTowaru("TFmQORKoObsluzPrstr_00001",
+                                u"Wpisany kod jest kodem ważonym.\r\nNie wolno dodawać takich kodów!"_s),
+                tytul);
+        wolno = false;
+    } else if ((kind == TDmQORListaKodowWazonych::RodzajWlasny ||
+                kind == TDmQORListaKodowWazonych::RodzajInny) &&
                !towar->CzyWolnoDodawacKodyInne()) {
-        Ostrzez(TekstKoduTowaru("TFmQORKoObsluzPrstr_00002",
-                  u"Wpisany kod jest kodem własnym lub krótkim.\r\nNie wolno dodawać takich kodów!"_s),
+        Ostrzez(TekstKoduTowaru(
+                    "TFmQORKoObsluzPrstr_00002",
+                    u"Wpisany kod jest kodem własnym lub krótkim.\r\nNie wolno dodawać takich kodów!"_s),
                 tytul);
         wolno = false;
     }
@@ -584,7 +709,8 @@ void TFmQORKodTowaru::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         const TQORKontrolaCentralna* k = Wykazy()->PodajKontroleCentralna();
         if (k == nullptr || !k->ZarzTowK()) {
             const QString blokady = ListaTowarow->PodajSpecjalneBlokadyWSklepie();
-            mozna = CzyWolnoBezZnacznikaNWTW(Wykazy(), blokady) || CzyWolnoBezZnacznikaNWPR(Wykazy(), blokady);
+            mozna =
+                CzyWolnoBezZnacznikaNWTW(Wykazy(), blokady) || CzyWolnoBezZnacznikaNWPR(Wykazy(), blokady);
         }
     }
     dodaj.SetEnabled(mozna);
@@ -597,8 +723,9 @@ void TFmQORKodTowaru::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     ilosc.SetEnabled(iloscMozna);
     ilosc.SetVisible(iloscMozna);
     TMStatusButton& zwaz = bar->ButtonByName(u"Zwaz"_s);
-    zwaz.SetEnabled(false);
-    zwaz.SetVisible(false);
+    const bool waga = WagaPrzyKasie && IloscDozwolona && !IloscWpisana;
+    zwaz.SetEnabled(waga && pusty);
+    zwaz.SetVisible(waga);
     TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
 }
 
@@ -640,7 +767,7 @@ bool TFmQORKodTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwo
         return true;
     }
     if (jest("Zwaz"))
-        return false;
+        return Zwaz();
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 
@@ -706,6 +833,7 @@ bool WpiszKodTowaru(int& towId, QString& kod, TDmQORListaTowarow* listaTowarow,
     okno.UstawWyglad();
     okno.ZamknijParagon = zamknijParagon;
     okno.IloscDozwolona = jestIlosc;
+    okno.UtworzWage();
     okno.PrzyjmujePartie = partie != nullptr;
     QList<int> ustawienia;
     const QString klucz = u"Okna\\KodTowaru"_s;

@@ -5,6 +5,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -25,13 +26,39 @@ class TFmQORKodTowaru : public TFmQORWDDlgBase
 {
 public:
     TFmQORKodTowaru(QWidget* owner, TDmQORListaTowarow* listaTowarow, TDmQORListaKodowWazonych* listaKodow,
-                    TDmQORRabatyKasowe* rabaty, TDmQORDokument* dokument, int tryb, const QString& nazwaTowaru);
+                    TDmQORRabatyKasowe* rabaty, TDmQORDokument* dokument, int tryb,
+                    const QString& nazwaTowaru);
     ~TFmQORKodTowaru() override;
 
     // The codes a barcode reader delivered for this window: true with a code. The database package
     // gathers them; tests hand their own.
     using TKodCzytnika = std::function<bool(QWidget* okno, QString& kod)>;
     static TKodCzytnika UstawKodCzytnika(TKodCzytnika czytnik);
+
+    // The checkout scale the dialog weighs on; the devices lend theirs when a driver serves it.
+    class TWaga
+    {
+    public:
+        virtual ~TWaga() = default;
+        virtual bool CzyOtwarta() = 0;
+        virtual bool Otworz() = 0;
+        virtual void RozpocznijWazenie() = 0;
+        // False while the scale has no reading yet.
+        virtual bool OdczytajWage(bool& zKodem, double& waga, QString& kod) = 0;
+        virtual void ZakonczWazenie() = 0;
+        virtual void Zamknij() = 0;
+        virtual QString PodajKodDomyslny() = 0;
+        virtual bool CzyTowarMoznaWazyc(int towId) = 0;
+    };
+    // Null when no scale is configured for this workstation.
+    using TUtworzWage = std::function<std::unique_ptr<TWaga>(TDmQORWDWykazy* wykazy)>;
+    static TUtworzWage UstawUtworzWage(TUtworzWage utworz);
+    // The weighing dialog: true with a weight and the code the scale sent (possibly empty).
+    using TZwazTowar = std::function<bool(TWaga& waga, double& ilosc, QString& kod)>;
+    static TZwazTowar UstawZwazTowar(TZwazTowar zwaz);
+
+    bool UtworzWage();
+    bool Zwaz();
 
     void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia) override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
@@ -55,6 +82,7 @@ public:
     bool IloscDozwolona = false;
     bool IloscWpisana = false;
     bool IloscZWagi = false;
+    std::unique_ptr<TWaga> WagaPrzyKasie;
     int Tryb;
     bool ZListy = false;
     bool* ZamknijParagon = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/OknoWyboru.h"
 
@@ -35,31 +36,19 @@ namespace
 {
 
 // A driver that answers the given information items, as a scripted stand-in for a device library.
-class SterownikListy : public TQORSterownik
+class SterownikListy : public TSterownikTestowy
 {
 public:
     SterownikListy(int rodzaj, const QString& typ, std::map<int, QString> wlasciwosci = {},
                    bool bezWspolnych = false)
-        : FRodzaj(rodzaj)
+        : TSterownikTestowy(rodzaj, typ, u"Sterownik "_s + typ)
     {
-        Nazwa = u"Sterownik "_s + typ;
-        NazwaTypu = typ;
-        Kontekst = this;
-        Wlasciciel = &FWlasciciel;
         BezWspolnychParametrowDF = bezWspolnych;
         QORDLLWlasciwosci = [wlasciwosci](QString& tekst, int numer) {
             auto it = wlasciwosci.find(numer);
             tekst = it == wlasciwosci.end() ? QString() : it->second;
         };
-        QORDLLParametr = [](int, int, QString&, QString&, QString&, QString&, QString&, int&) { return 0; };
     }
-    int PodajRodzaj() const override { return FRodzaj; }
-    QStringList* PodajKomunikaty(const void* modul) override { return &FKomunikaty[modul]; }
-
-private:
-    int FRodzaj;
-    QObject FWlasciciel;
-    std::map<const void*, QStringList> FKomunikaty;
 };
 
 class ListaKasTest : public BazaTest

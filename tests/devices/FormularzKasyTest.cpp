@@ -11,6 +11,10 @@
 #include "devices/QORUrzadzenie.h"
 #include "devices/QORZlecenieSerKas.h"
 #include "devices/ui/FmQORFormularzKasy.h"
+#include "devices/ui/RejestracjaOkienUrzadzen.h"
+#include "documents/DmQORDokument.h"
+#include "exchange/QORImportParagonu.h"
+#include "exchange/ui/FmQORImportParagonu.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORListaAsortymentow.h"
@@ -25,6 +29,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/devices/SterownikTestowy.h"
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/BazaTest.h"
 
@@ -95,15 +100,12 @@ private:
     std::thread FWatek;
 };
 
-class SterownikTestowy : public TQORSterownik
+// A driver whose type text names its entry, with a description and two parameters of its own.
+class SterownikTestowy : public TSterownikTestowy
 {
 public:
-    SterownikTestowy(int rodzaj, const QString& typ) : FRodzaj(rodzaj)
+    SterownikTestowy(int rodzaj, const QString& typ) : TSterownikTestowy(rodzaj, typ, u"Sterownik "_s + typ)
     {
-        Nazwa = u"Sterownik "_s + typ;
-        NazwaTypu = typ;
-        Kontekst = this;
-        Wlasciciel = &FWlasciciel;
         QORDLLWlasciwosci = [](QString& tekst, int numer) {
             tekst = numer == 3 ? u"opis sterownika"_s : QString();
         };
@@ -115,13 +117,6 @@ public:
             return 1;
         };
     }
-    int PodajRodzaj() const override { return FRodzaj; }
-    QStringList* PodajKomunikaty(const void* modul) override { return &FKomunikaty[modul]; }
-
-private:
-    int FRodzaj;
-    QObject FWlasciciel;
-    std::map<const void*, QStringList> FKomunikaty;
 };
 
 class FormularzKasyTest : public BazaTest
@@ -465,6 +460,56 @@ TEST_P(FormularzKasyTest, WszystkoCoWpisanoWracaPoPonownymOtwarciu)
     p.GrDaneFormyPlatnGetCheckState(5, 0, ukryta, zmienna);
     EXPECT_TRUE(ukryta);
     EXPECT_EQ(Rekord->CfgWlasne.FindParam(u"KA_P0"_s)->GetValue(), u"COM3"_s);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(FormularzKasyTest, NaglowekImportuParagonuPodajeNumerINazweUrzadzenia)
+{
+    auto k = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, Wykazy.get());
+    k->UstawNumer(3);
+    k->UstawNazwe(u"Kasa 3"_s);
+    const int id = k->Zapisz();
+    const TFmQORImportParagonu::TOpisUrzadzenia poprzedni = TFmQORImportParagonu::UstawOpisUrzadzenia({});
+    ZarejestrujOknaUrzadzen();
+    const TFmQORImportParagonu::TOpisUrzadzenia opis = TFmQORImportParagonu::UstawOpisUrzadzenia(poprzedni);
+    auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    TQORImportParagonu import(dokument.get(), nullptr);
+    EXPECT_EQ(opis(import, id), u"[3] Kasa 3"_s);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(FormularzKasyTest, NowaKasaBierzeTylkoMagazynUzytkownika)
+{
+    // The configured default is a warehouse the user may not use: the first of the user's is taken.
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyMagazyn"_s, u"1"_s);
+    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2000, 2)"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, polaczenie.get());
+    wykazy->PodajParametr(58)->SetAsInteger(1);
+    auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazy.get());
+    ASSERT_EQ(kasa->PodajMagId(), 1);
+    auto okno = std::make_unique<TFmQORFormularzKasy>(nullptr, kasa.get());
+    okno->WczytajUstawienia();
+    EXPECT_EQ(kasa->PodajMagId(), 2);
+
+    Baza().ExecSQL(u"delete from PowiazanieUz"_s);
+    auto bezMagazynow = Db().NowePolaczenie();
+    auto wykazyBez = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, bezMagazynow.get());
+    wykazyBez->PodajParametr(58)->SetAsInteger(1);
+    auto druga = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazyBez.get());
+    auto oknoBez = std::make_unique<TFmQORFormularzKasy>(nullptr, druga.get());
+    oknoBez->WczytajUstawienia();
+    EXPECT_EQ(druga->PodajMagId(), -1) << "none, refused with 2845 on saving";
+    EXPECT_EQ(TestLiczb::KodBledu([&] { oknoBez->SprawdzPoprawnosc(); }), 2845);
 }
 
 } // namespace

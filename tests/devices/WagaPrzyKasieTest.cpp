@@ -5,15 +5,23 @@
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
 #include "devices/DmQORWagaPrzyKasie.h"
+#include "devices/ui/RejestracjaOkienUrzadzen.h"
+#include "exchange/ui/FmQORKodTowaru.h"
 #include "framework/QORPrzerwanie.h"
 #include "goods/DmQORListaJednostek.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/RejestracjaTowarow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QSettings>
 #include <QStringList>
@@ -31,15 +39,11 @@ namespace
 
 // A checkout-scale driver whose scale is the far end of a pty: it reads "status weight code" lines that the
 // test writes there, and counts the sessions it opened and closed.
-class SterownikWagiPty : public TQORSterownik
+class SterownikWagiPty : public TSterownikTestowy
 {
 public:
-    SterownikWagiPty()
+    SterownikWagiPty() : TSterownikTestowy(7, u"WAGA_PK"_s, u"WAGA_PK"_s)
     {
-        Nazwa = u"WAGA_PK"_s;
-        NazwaTypu = Nazwa;
-        Kontekst = this;
-        Wlasciciel = &FWlasciciel;
         if (openpty(&Pan, &Urzadzenie, nullptr, nullptr, nullptr) == 0) {
             termios t{};
             tcgetattr(Urzadzenie, &t);
@@ -82,9 +86,6 @@ public:
             close(Urzadzenie);
         }
     }
-    int PodajRodzaj() const override { return 7; }
-    QStringList* PodajKomunikaty(const void* modul) override { return &FKomunikaty[modul]; }
-
     // What the scale sends.
     void Wyslij(const char* linia) { ASSERT_GT(write(Urzadzenie, linia, strlen(linia)), 0); }
 
@@ -94,10 +95,6 @@ public:
     int Zakonczenia = 0;
     bool Zgoda = true;
     QList<int> Zamkniete;
-
-private:
-    QObject FWlasciciel;
-    std::map<const void*, QStringList> FKomunikaty;
 };
 
 class WagaPrzyKasieTest : public BazaTest
@@ -232,6 +229,48 @@ TEST_P(WagaPrzyKasieTest, JednostkaTowaruDecydujeOWazeniu)
     QString tekst;
     Wykazy->CfgWykazyParamsJMWazoneGetText(*Wykazy->PodajParametr(36), tekst, false);
     EXPECT_EQ(tekst, u"jm2;?"_s);
+}
+
+TEST_P(WagaPrzyKasieTest, OknoKoduTowaruWazyTylkoZeSterownikiem)
+{
+    ZarejestrujOknaUrzadzen();
+    const TFmQORKodTowaru::TZwazTowar poprzednie =
+        TFmQORKodTowaru::UstawZwazTowar([this](TFmQORKodTowaru::TWaga& waga, double& ilosc, QString& kod) {
+            // The weighing dialog polls the scale until it reads a weight.
+            Sterownik.Wyslij("2 1.5 \n");
+            bool zKodem = false;
+            for (int i = 0; i < 50; ++i)
+                if (waga.OdczytajWage(zKodem, ilosc, kod))
+                    break;
+            waga.ZakonczWazenie();
+            return ilosc > 0;
+        });
+    auto towary = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+    const auto okno = [&] {
+        auto o = std::make_unique<TFmQORKodTowaru>(nullptr, towary.get(), kody.get(), nullptr, nullptr, 2,
+                                                   QString());
+        o->IloscDozwolona = true;
+        o->UtworzWage();
+        o->DostosujWszystkieKontrolki();
+        o->UstawStanKontrolek();
+        return o;
+    };
+    auto bez = okno();
+    EXPECT_FALSE(bez->PodajStatBar()->ButtonByName(u"Zwaz"_s).GetVisible()) << "no scale configured";
+
+    Ustaw(u"TypUrzadzenia"_s, u"WAGA_PK"_s);
+    Ustaw(u"KodDomyslny"_s, u"2000"_s);
+    auto o = okno();
+    TMStatusButton& przycisk = o->PodajStatBar()->ButtonByName(u"Zwaz"_s);
+    EXPECT_TRUE(przycisk.GetVisible());
+    EXPECT_TRUE(przycisk.GetEnabled());
+    EXPECT_TRUE(o->ObsluzPrzycisk(&przycisk, true, true));
+    EXPECT_EQ(o->EdKod->text(), u"2000"_s) << "the default code when the scale sends none";
+    EXPECT_TRUE(o->IloscZWagi);
+    EXPECT_EQ(o->Ilosc, Currency::FromDouble(1.5));
+    EXPECT_EQ(Sterownik.Zakonczenia, 1);
+    TFmQORKodTowaru::UstawZwazTowar(poprzednie);
 }
 
 } // namespace
