@@ -1,5 +1,6 @@
 #include "framework/OknoWykazu.h"
 #include "framework/ui/MEditor.h"
+#include "framework/ui/UstawieniaWykazow.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/QORAsTreeNode.h"
@@ -21,6 +22,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -394,6 +396,234 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, ExpandedBranchesAreKeptPerDatabaseUnderT
     FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
     auto okno = Okno(1);
     EXPECT_EQ(Wiersz(*okno->PodajDrzewko(), u"Abc"_s), -1);
+}
+
+} // namespace
+
+namespace
+{
+
+class SzukanieIPrzenoszenieAsortymentowTest : public WykazAsortymentowZDrzewkiemTest
+{
+protected:
+    void SetUp() override
+    {
+        WykazAsortymentowZDrzewkiemTest::SetUp();
+        TFmQORDrzewkoAsortymentow::UstawZegar([this] { return FCzas; });
+    }
+    static void Pisz(TFmQORDrzewkoAsortymentow& d, const QString& tekst)
+    {
+        for (QChar z : tekst)
+            d.SzukajZnaku(z);
+    }
+    qint64 FCzas = 1000;
+};
+
+TRELVO_NA_OBU_SILNIKACH(SzukanieIPrzenoszenieAsortymentowTest);
+
+TEST_P(SzukanieIPrzenoszenieAsortymentowTest, TypingFindsByTheBeginningOfANameAndForgetsAfterTheTimeout)
+{
+    Nowy(u"Łódki"_s, Xyz);
+    auto okno = Okno(0);
+    TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+    // A leading blank starts nothing; "ab" finds Abc inside the collapsed Alfa, which opens.
+    Pisz(d, u" ab"_s);
+    EXPECT_EQ(d.PodajSzukany(), u"ab"_s);
+    ASSERT_NE(d.PodajBiezacyWezel(), nullptr);
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Abc"_s);
+    EXPECT_TRUE(d.GrZnajdz->isVisibleTo(okno.get()));
+    // A letter no name continues is dropped; backspace goes back one and to the first match.
+    Pisz(d, u"q"_s);
+    EXPECT_EQ(d.PodajSzukany(), u"ab"_s);
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Abc"_s);
+    Pisz(d, QString(QChar(8)));
+    EXPECT_EQ(d.PodajSzukany(), u"a"_s);
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Alfa"_s);
+    // Next and previous never wrap.
+    EXPECT_FALSE(d.SzukajAsortymentu(false, true));
+    EXPECT_TRUE(d.SzukajAsortymentu(true, false));
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Abc"_s);
+    EXPECT_FALSE(d.SzukajAsortymentu(true, true));
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(Przycisk(*okno, "NastepnyZnaleziony").GetEnabled());
+    EXPECT_TRUE(Przycisk(*okno, "PoprzedniZnaleziony").GetEnabled());
+    // Letters compare as the lists sort them, so a Polish capital matches a small letter.
+    d.WyczyscSzukanie(true);
+    Pisz(d, u"łó"_s);
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Łódki"_s);
+    // The root and the pseudo rows never match.
+    d.WyczyscSzukanie(true);
+    Pisz(d, u"<"_s);
+    EXPECT_TRUE(d.PodajSzukany().isEmpty());
+    // The text lives "Timeout" seconds after the last key while the tree has the focus.
+    Pisz(d, u"b"_s);
+    d.GrAsortymenty->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), d.GrAsortymenty);
+    UstawieniaWykazow::Opcje().Timeout = 10;
+    FCzas += 9900;
+    d.TimerKasowaniePrzeszukiwarkiTimer();
+    EXPECT_EQ(d.PodajSzukany(), u"b"_s);
+    FCzas += 200;
+    d.TimerKasowaniePrzeszukiwarkiTimer();
+    EXPECT_TRUE(d.PodajSzukany().isEmpty());
+    // Leaving the tree ends it at once.
+    Pisz(d, u"b"_s);
+    okno->CbWyswietlacGaleziePozostale->setFocusPolicy(Qt::StrongFocus);
+    okno->CbWyswietlacGaleziePozostale->setFocus();
+    EXPECT_TRUE(d.PodajSzukany().isEmpty());
+}
+
+TEST_P(SzukanieIPrzenoszenieAsortymentowTest, TargetsAndRightsDecideWhatMayBeCutAndPasted)
+{
+    struct TPrzypadek {
+        const char* Przenoszony;
+        const char* Cel;
+        int Rodzaj;
+        std::vector<int> Prawa;
+        bool Wytnij;
+        bool Wklej;
+    };
+    const TPrzypadek przypadki[] = {
+        {"Abc", "Alfa", -1, {7}, true, false},                     // its own parent
+        {"Abc", "Abc", -1, {7}, true, false},                      // itself
+        {"Alfa", "Gamma", -1, {7}, true, false},                   // a descendant
+        {"Abc", "<bez podasortymentów>", -1, {7}, true, false},    // a pseudo row
+        {"Abc", "<wszystkie asortymenty>", -1, {7}, true, true},   // sub-assortment to the top
+        {"Beta", "<wszystkie asortymenty>", -1, {7}, true, false}, // top-level already
+        {"Abc", "Beta", -1, {7}, true, true},
+        {"Abc", "Beta", -1, {134}, true, true},                     // 134 alone pastes under one
+        {"Abc", "<wszystkie asortymenty>", -1, {134}, true, false}, // but not under the root
+        {"Beta", "Alfa", -1, {134}, false, false},                  // nor cuts a top-level one
+        {"Beta", "Alfa", -1, {133}, true, false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.Przenoszony) + " -> " + p.Cel);
+        ZPrawami(p.Prawa);
+        FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
+        FLista->PseudoGalezie = true;
+        FLista->Rozwiniete->Add(-1);
+        FLista->Rozwiniete->Add(Alfa);
+        FLista->Rozwiniete->Add(Xyz);
+        auto okno = Okno(0);
+        TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+        Idz(*okno, QString::fromUtf8(p.Przenoszony));
+        EXPECT_EQ(Przycisk(*okno, "PrzeniesTen").GetEnabled(), p.Wytnij);
+        okno->Nacisnij(u"PrzeniesTen"_s);
+        EXPECT_EQ(d.PodajWycietyAsortyment() >= 0, p.Wytnij);
+        if (!p.Wytnij)
+            continue;
+        Idz(*okno, QString::fromUtf8(p.Cel));
+        EXPECT_EQ(Przycisk(*okno, "PrzeniesTu").GetEnabled(), p.Wklej);
+        EXPECT_EQ(Przycisk(*okno, "Anuluj").GetText(), u"Nie przenoś"_s);
+        // "Nie przenoś" drops the mark and the window stays.
+        okno->Nacisnij(u"Anuluj"_s);
+        EXPECT_EQ(d.PodajWycietyAsortyment(), -1);
+        EXPECT_TRUE(okno->isVisible());
+    }
+    // With the goods managed by the outside head-office system nothing starts.
+    ZPrawami({7});
+    W().WymianaZCentrala = true;
+    FPolaczenie->ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
+    auto okno = Okno(0);
+    Idz(*okno, u"Beta"_s);
+    EXPECT_FALSE(okno->PodajDrzewko()->WytnijAsortyment(true));
+    EXPECT_FALSE(okno->PodajDrzewko()->RozpocznijPrzeciaganie(Wiersz(*okno->PodajDrzewko(), u"Beta"_s)));
+}
+
+TEST_P(SzukanieIPrzenoszenieAsortymentowTest, ADropAsksSavesAndShowsTheMovedAssortmentUnderItsParent)
+{
+    const int ukryty = Nowy(u"Ukryty"_s, -1, true);
+    auto okno = Okno(0);
+    TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+    Rozwin(d, u"Alfa"_s);
+    const int abc = Wiersz(d, u"Abc"_s);
+    ASSERT_TRUE(d.RozpocznijPrzeciaganie(abc));
+    // A drop within 500 ms is a click that slipped.
+    FCzas += 499;
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        d.Upusc(Wiersz(d, u"Ukryty"_s));
+        EXPECT_TRUE(odpowiedzi.Pytania.empty());
+    }
+    FCzas += 1;
+    EXPECT_FALSE(d.CzyMoznaUpuscic(Wiersz(d, u"Alfa"_s)));
+    {
+        // No leaves the tree as it was.
+        OknaTestowe::TOdpowiedzi odpowiedzi({7});
+        d.Upusc(Wiersz(d, u"Ukryty"_s));
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Przenoszenie asortymentu"_s);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+                  u"Czy na pewno chcesz przenieść asortyment \"Abc\"\r\n"
+                  "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
+                  "do asortymentu \"Ukryty\" ?\r\n"
+                  "\r\nPonieważ asortyment docelowy jest ukryty na panelach Kasix,\r\n"
+                  "przenoszony asortyment i jego podasortymenty zostaną również ukryte.\r\n"
+                  "Kontynuować?\r\n"_s);
+        EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1052 and Id = :I and Sciezka = :R"_s,
+                         {{u"I"_s, Abc}, {u"R"_s, QString::number(Alfa)}}),
+                  1);
+    }
+    // Cut and paste: Yes saves, the subtree is hidden with its new parent, and the moved assortment is
+    // current under its expanded parent.
+    Idz(*okno, u"Abc"_s);
+    ASSERT_TRUE(d.WytnijAsortyment(false));
+    Idz(*okno, u"Ukryty"_s);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        EXPECT_TRUE(d.WklejAsortyment(false));
+    }
+    auto abcZapisany = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, &W());
+    abcZapisany->Wczytaj(Abc);
+    EXPECT_EQ(abcZapisany->PodajRodzica(), ukryty);
+    EXPECT_TRUE(abcZapisany->CzyUkrytyNaPanelach());
+    ASSERT_NE(d.PodajBiezacyWezel(), nullptr);
+    EXPECT_EQ(d.PodajBiezacyWezel()->Id, Abc);
+    EXPECT_TRUE(d.PodajBiezacyWezel()->Rodzic->Rozwiniety);
+    EXPECT_EQ(d.PodajWycietyAsortyment(), -1);
+    // A sub-assortment dropped on the root becomes a top-level one.
+    ASSERT_TRUE(d.RozpocznijPrzeciaganie(Wiersz(d, u"Abc"_s)));
+    FCzas += 600;
+    OknaTestowe::TOdpowiedzi odpowiedzi({6});
+    d.Upusc(0);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_TRUE(
+        odpowiedzi.Pytania[0].Tekst.endsWith(u"tak, żeby się stał jednym z głównych asortymentów?"_s));
+    abcZapisany->Wczytaj(Abc);
+    EXPECT_EQ(abcZapisany->PodajRodzica(), -1);
+}
+
+TEST_P(SzukanieIPrzenoszenieAsortymentowTest, DraggingScrollsAndOpensABranchOnTheDragTimersTicks)
+{
+    for (int i = 0; i < 40; ++i)
+        Nowy(u"Pozycja %1"_s.arg(i, 2, 10, u'0'));
+    auto okno = Okno(0);
+    okno->resize(600, 300);
+    TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+    QScrollBar* pasek = d.GrAsortymenty->verticalScrollBar();
+    pasek->setValue(pasek->maximum());
+    ASSERT_GT(pasek->value(), 10);
+    ASSERT_TRUE(d.RozpocznijPrzeciaganie(Wiersz(d, u"Beta"_s)));
+    // Above the grid: a row at once, the next after four ticks of 100 ms, then one every tick.
+    QList<int> przewiniecia;
+    int poprzednia = pasek->value();
+    for (int tik = 0; tik < 8; ++tik) {
+        d.KrokPrzeciagania(-5);
+        przewiniecia << poprzednia - pasek->value();
+        poprzednia = pasek->value();
+    }
+    EXPECT_EQ(przewiniecia, (QList<int>{1, 0, 0, 0, 1, 1, 1, 1}));
+    // Resting on a collapsed branch opens it seven ticks after the mouse came onto it.
+    pasek->setValue(0);
+    const QRect alfa = d.GrAsortymenty->visualRect(d.PodajModel()->index(Wiersz(d, u"Alfa"_s), 0));
+    for (int tik = 0; tik < 7; ++tik) {
+        d.KrokPrzeciagania(alfa.center().y());
+        EXPECT_FALSE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety) << tik;
+    }
+    d.KrokPrzeciagania(alfa.center().y());
+    EXPECT_TRUE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety);
 }
 
 } // namespace
