@@ -21,11 +21,14 @@
 #include "platform/qordb/QORUprawnienia.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -246,6 +249,7 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
     GrAsortymenty->setSelectionMode(QAbstractItemView::SingleSelection);
     GrAsortymenty->setTabKeyNavigation(false);
     GrAsortymenty->setIconSize(QSize(16, 16));
+    GrAsortymenty->viewport()->setAcceptDrops(true);
     HdAsortymenty->Attach(GrAsortymenty);
     connect(GrAsortymenty->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& nowy, const QModelIndex& stary) {
@@ -1049,6 +1053,63 @@ void TFmQORDrzewkoAsortymentow::PoPrzeniesieniu(int id)
         ZdarzenieHosta([this] { OnPrzeniesiono(*this); });
 }
 
+void TFmQORDrzewkoAsortymentow::PrzeciagnijMysza()
+{
+    const int wiersz = FWierszWcisniecia;
+    FWierszWcisniecia = -1;
+    if (!RozpocznijPrzeciaganie(wiersz))
+        return;
+    auto* dane = new QMimeData();
+    dane->setData(u"application/x-trelvo-asortyment"_s, QByteArray::number(FPrzeciagany));
+    QDrag przeciaganie(GrAsortymenty);
+    przeciaganie.setMimeData(dane);
+    przeciaganie.exec(Qt::MoveAction);
+    // The drag ended, with a drop or without.
+    FPrzeciagany = -1;
+    FStartPrzeciagania = 0;
+    PrzeciaganieBezczynne();
+}
+
+bool TFmQORDrzewkoAsortymentow::ObsluzUpuszczanie(QEvent* zdarzenie)
+{
+    const QEvent::Type rodzaj = zdarzenie->type();
+    if (rodzaj != QEvent::DragEnter && rodzaj != QEvent::DragMove && rodzaj != QEvent::Drop)
+        return false;
+    auto* upuszczenie = static_cast<QDropEvent*>(zdarzenie);
+    const QPoint punkt = upuszczenie->position().toPoint();
+    const int wiersz = GrAsortymenty->indexAt(punkt).row();
+    const bool mozna = CzyMoznaUpuscic(wiersz);
+    if (rodzaj != QEvent::Drop) {
+        if (mozna || rodzaj == QEvent::DragEnter)
+            upuszczenie->acceptProposedAction();
+        else
+            upuszczenie->ignore();
+        return true;
+    }
+    if (!mozna || punkt.x() <= 0 || punkt.y() <= 0 || FStartPrzeciagania == 0 ||
+        Teraz() - FStartPrzeciagania < 500) {
+        upuszczenie->ignore();
+        return true;
+    }
+    upuszczenie->acceptProposedAction();
+    const int id = FPrzeciagany;
+    const TQORAsTreeNode* cel = PodajWezel(wiersz);
+    const int celId = cel->Rodzaj == TQORAsTreeNode::Korzen ? -1 : cel->Id;
+    // The move asks and reloads once the drag's own loop is over.
+    QTimer::singleShot(0, this, [this, id, celId] {
+        try {
+            TQORAsTreeNode* korzen = FLista->PodajKorzen();
+            // A target gone meanwhile is no reason to move to the top level.
+            TQORAsTreeNode* wezel = korzen == nullptr || celId < 0 ? korzen : korzen->ZnajdzWezel(celId);
+            if (wezel != nullptr)
+                PrzeniesAsortyment(id, wezel);
+        } catch (const std::exception& blad) {
+            PokazBlad(blad);
+        }
+    });
+    return true;
+}
+
 // --- finding by typing -------------------------------------------------------------------------------
 
 void TFmQORDrzewkoAsortymentow::PokazSzukany()
@@ -1217,9 +1278,28 @@ bool TFmQORDrzewkoAsortymentow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         return false;
     }
     if (obiekt == GrAsortymenty->viewport()) {
+        if (ObsluzUpuszczanie(zdarzenie))
+            return true;
+        if (zdarzenie->type() == QEvent::MouseMove) {
+            auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+            if (mysz->buttons() == Qt::LeftButton && FWierszWcisniecia >= 0 &&
+                (mysz->position().toPoint() - FPunktWcisniecia).manhattanLength() > 3) {
+                wykonaj([&] { PrzeciagnijMysza(); });
+                return true;
+            }
+        }
+        if (zdarzenie->type() == QEvent::MouseButtonRelease)
+            FWierszWcisniecia = -1;
         if (zdarzenie->type() == QEvent::MouseButtonPress) {
             auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
             const QModelIndex indeks = GrAsortymenty->indexAt(mysz->position().toPoint());
+            FWierszWcisniecia = -1;
+            if (mysz->button() == Qt::LeftButton && mysz->buttons() == Qt::LeftButton &&
+                mysz->modifiers() == Qt::NoModifier && indeks.isValid() &&
+                !HdAsortymenty->isSectionHidden(indeks.column())) {
+                FPunktWcisniecia = mysz->position().toPoint();
+                FWierszWcisniecia = indeks.row();
+            }
             if (mysz->button() == Qt::RightButton) {
                 wykonaj([&] {
                     PrzerwijPrzeciaganie();

@@ -3,6 +3,7 @@
 #include "framework/ui/FmQORWDBase.h"
 #include "goods/QORAsIdxNode.h"
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -138,6 +139,9 @@ private:
     bool CzyWGaleziBiezacego(const TQORAsTreeNode* wezel) const;
     bool CzyPasujeDoSzukanego(const TQORAsTreeNode* wezel) const;
     void PokazSzukany();
+    // The grid's own drag: started, moved over a row, dropped.
+    void PrzeciagnijMysza();
+    bool ObsluzUpuszczanie(QEvent* zdarzenie);
 
     TFmQORWykazAsortymentowZDrzewkiem* FWykaz;
     TFmQORWykazElementow* FWykazTowarow;
@@ -152,6 +156,9 @@ private:
     int FNadWezlem = -1;
     qint64 FNadWezlemOd = 0;
     int FWyciety = -1;
+    // Where the left button went down, for a drag that starts once the mouse moved 3 pixels.
+    QPoint FPunktWcisniecia;
+    int FWierszWcisniecia = -1;
     bool FOdbudowa = false;
     std::unique_ptr<TMacListOfIntegers> FSciezka;
     QString FSzukany;

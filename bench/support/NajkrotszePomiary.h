@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A benchmark whose one iteration is timed by the measurement itself (seconds it returns).
+inline void MierzRecznie(benchmark::State& stan, double (*pomiar)())
+{
+    for (auto _ : stan)
+        stan.SetIterationTime(pomiar());
+}
+
+// The console report, keeping each benchmark's shortest run, so a figure and its reference of the same run
+// are compared at their best.
+class TNajkrotszePomiary : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) {
+                const std::string nazwa = r.run_name.function_name;
+                const double t = r.GetAdjustedRealTime();
+                if (!Czasy.count(nazwa) || t < Czasy[nazwa])
+                    Czasy[nazwa] = t;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> Czasy;
+};
