@@ -197,9 +197,11 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
     TMSections& sekcje = HdAsortymenty->GetSections();
     sekcje.BeginUpdate();
     for (const dra::TKolumna& k : dra::Kolumny) {
-        TMSection* s =
-            sekcje.Add(QString::fromLatin1(k.Nazwa),
-                       dra::Tekst(QString::fromLatin1(k.Id), QString::fromUtf8(k.Tytul)), k.Szerokosc);
+        const QString tytul = dra::Tekst(QString::fromLatin1(k.Id), QString::fromUtf8(k.Tytul));
+        // A title is never cut: the window's font may be larger than the one the widths were made for.
+        const int szerokosc =
+            std::max(k.Szerokosc, HdAsortymenty->fontMetrics().horizontalAdvance(tytul) + 24);
+        TMSection* s = sekcje.Add(QString::fromLatin1(k.Nazwa), tytul, szerokosc);
         s->SetAlignment(k.Wyrownanie | Qt::AlignVCenter);
         s->SetClickable(k.Sortowalna);
     }

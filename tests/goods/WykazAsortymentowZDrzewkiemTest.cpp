@@ -228,6 +228,8 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, EnterMarksASubtreeAndConfirmsWhenPressed
     EXPECT_EQ(m.index(Wiersz(d, u"Alfa"_s), nazwa).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_EQ(m.index(0, nazwa).data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
     EXPECT_EQ(d.PodajTekstRazem(u"Nazwa"_s), u"Asortymentów 4"_s);
+    if (qEnvironmentVariableIsSet("TRELVO_ZRZUT"))
+        okno->grab().save(qEnvironmentVariable("TRELVO_ZRZUT"));
     EXPECT_EQ(okno->PodajWynikModalny(), 0);
     // Enter on another row replaces the marks.
     Idz(*okno, u"Abc"_s);
