@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-using TOkno = TFmQORWykazAsortymentowZDrzewkiem;
+using TOknoDrzewa = TFmQORWykazAsortymentowZDrzewkiem;
 
 class WykazAsortymentowZDrzewkiemTest : public FormularzeSlownikowTest
 {
@@ -70,7 +70,7 @@ protected:
         a->UstawUkrytyNaPanelach(ukryty);
         return a->Zapisz();
     }
-    std::unique_ptr<TOkno> Okno(int tryb) { return OtworzWykaz<TOkno>(*FLista, tryb); }
+    std::unique_ptr<TOknoDrzewa> Okno(int tryb) { return OtworzWykaz<TOknoDrzewa>(*FLista, tryb); }
     // The visible rows as names indented two blanks per level.
     static QStringList Wiersze(TFmQORDrzewkoAsortymentow& d)
     {
@@ -86,7 +86,7 @@ protected:
                 return i;
         return -1;
     }
-    static void Idz(TOkno& okno, const QString& nazwa, int rodzaj = -1)
+    static void Idz(TOknoDrzewa& okno, const QString& nazwa, int rodzaj = -1)
     {
         TFmQORDrzewkoAsortymentow& d = *okno.PodajDrzewko();
         const int w = Wiersz(d, nazwa, rodzaj);
@@ -94,7 +94,7 @@ protected:
         d.UstawBiezacyWiersz(w);
         okno.UstawStanKontrolek();
     }
-    static TMStatusButton& Przycisk(TOkno& okno, const char* nazwa)
+    static TMStatusButton& Przycisk(TOknoDrzewa& okno, const char* nazwa)
     {
         return FormularzeSlownikowTest::Przycisk(okno, okno.PodajStatBar(), nazwa);
     }
@@ -201,7 +201,7 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, ChoosingManyIsTheFlatList)
     }
     for (int tryb : {0, 1, 2, 5, 6}) {
         std::unique_ptr<TOknoWykazu> okno = FLista->UtworzOkno(tryb);
-        EXPECT_NE(dynamic_cast<TOkno*>(okno.get()), nullptr);
+        EXPECT_NE(dynamic_cast<TOknoDrzewa*>(okno.get()), nullptr);
     }
 }
 
@@ -283,7 +283,7 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, AReadOnlyHostsCheckBoxesChangeNothing)
 
 TEST_P(WykazAsortymentowZDrzewkiemTest, AddingPlacesTheNewAssortmentUnderTheCurrentRow)
 {
-    auto dodaj = [&](TOkno& okno, const QString& nazwa) {
+    auto dodaj = [&](TOknoDrzewa& okno, const QString& nazwa) {
         OknaTestowe::TOdpowiedzi odpowiedzi({6});
         OknaTestowe::PodczasOkna<TFmQORFormularzAsortymentu>([nazwa](TFmQORFormularzAsortymentu& f) {
             QApplication::setActiveWindow(&f);

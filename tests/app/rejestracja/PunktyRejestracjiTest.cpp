@@ -60,8 +60,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiHarmWpisow::UtworzWpis"_s, u"pricing: price-change schedules"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>"_s,
-     u"goods/ui: the goods dictionary windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
      u"documents/ui: the document list windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>"_s, u"devices/ui: the device list window"_s},
