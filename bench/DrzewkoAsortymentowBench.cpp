@@ -36,7 +36,7 @@ const char* const Zapytanie =
     "(select Sciezka from Zasob where Tabela = 1052 and Id = Asort.AsId and Typ = 'TREE_PARENT' limit 1) "
     "as RodzicAsId from Asort order by Nazwa asc";
 
-struct TDane {
+struct TDane : TDaneZOknami<TDane> {
     QTemporaryDir Katalog;
     std::unique_ptr<TQORBazaDanych> Baza;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
@@ -92,13 +92,6 @@ struct TDane {
         Host.resize(800, 600);
         Host.show();
     }
-    // Made and freed in main, while the application that its windows need is there.
-    static TDane*& Biezace()
-    {
-        static TDane* dane = nullptr;
-        return dane;
-    }
-    static TDane& Get() { return *Biezace(); }
 };
 
 // A reload as the hosts run it, then every branch opened.

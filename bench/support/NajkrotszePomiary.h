@@ -31,3 +31,14 @@ public:
     }
     std::map<std::string, double> Czasy;
 };
+
+// The data of a benchmark whose windows need the application: made and freed in main while the application
+// is there (a static would outlive it), and reached by the measurements through Get.
+template <class T> struct TDaneZOknami {
+    static T*& Biezace()
+    {
+        static T* dane = nullptr;
+        return dane;
+    }
+    static T& Get() { return *Biezace(); }
+};

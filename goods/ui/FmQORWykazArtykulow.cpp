@@ -7,6 +7,7 @@
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORTowar.h"
 #include "goods/ui/RegulySlownikow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"

@@ -14,6 +14,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QSettings>
 #include <QStringList>
 #include <memory>
 
