@@ -418,6 +418,10 @@ protected:
         for (QChar z : tekst)
             d.SzukajZnaku(z);
     }
+    static void Idz2(TFmQORDrzewkoAsortymentow& d, const QString& nazwa)
+    {
+        d.UstawBiezacyWiersz(Wiersz(d, nazwa));
+    }
     qint64 FCzas = 1000;
 };
 
@@ -473,6 +477,60 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, TypingFindsByTheBeginningOfANameAn
     okno->CbWyswietlacGaleziePozostale->setFocusPolicy(Qt::StrongFocus);
     okno->CbWyswietlacGaleziePozostale->setFocus();
     EXPECT_TRUE(d.PodajSzukany().isEmpty());
+}
+
+TEST_P(SzukanieIPrzenoszenieAsortymentowTest, AHostsReloadKeepsTheCutTheSearchTextAndTheCurrentRow)
+{
+    // A host like the goods list: moving through its own event, the search kept across its reloads.
+    FLista->Rozwiniete->Add(-1);
+    FLista->Wczytaj();
+    QWidget host;
+    auto* panel = new QWidget(&host);
+    new QVBoxLayout(panel);
+    auto* d = new TFmQORDrzewkoAsortymentow(nullptr, false, nullptr, nullptr, panel, FLista.get());
+    d->Szukanie = true;
+    int przeniesienia = 0;
+    d->OnPrzeniesiono = [&](TFmQORDrzewkoAsortymentow&) { ++przeniesienia; };
+    d->OdswiezDrzewko();
+    host.show();
+    Pisz(*d, u"ab"_s);
+    ASSERT_EQ(d->PodajBiezacyWezel()->Nazwa, u"Abc"_s);
+    ASSERT_TRUE(d->WytnijAsortyment(false));
+    auto przeladuj = [&](bool zachowajWyciecie) {
+        if (zachowajWyciecie)
+            d->ZakonczPrzeciaganie();
+        else
+            d->PrzerwijPrzeciaganie();
+        d->Zablokuj(true);
+        d->WypelnijIndeksSciezki();
+        FLista->Wczytaj();
+        d->DopasujSzukanie();
+        d->Odblokuj();
+        FLista->Sledzone.clear();
+    };
+    przeladuj(true);
+    EXPECT_EQ(d->PodajWycietyAsortyment(), Abc);
+    EXPECT_EQ(d->PodajSzukany(), u"ab"_s);
+    ASSERT_NE(d->PodajBiezacyWezel(), nullptr);
+    EXPECT_EQ(d->PodajBiezacyWezel()->Nazwa, u"Abc"_s);
+    const int nazwa = d->HdAsortymenty->GetSections().Find(u"Nazwa"_s)->GetIndex();
+    EXPECT_EQ(d->PodajModel()->index(d->PodajBiezacyWiersz(), nazwa).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(127, 255, 127));
+    // Renamed meanwhile, the text is cut to what still matches.
+    Baza().ExecSQL(u"update Asort set Nazwa = 'Aqq' where AsId = :I"_s, {{u"I"_s, Abc}});
+    przeladuj(false);
+    EXPECT_EQ(d->PodajWycietyAsortyment(), -1);
+    EXPECT_EQ(d->PodajSzukany(), u"a"_s);
+    // Moving is offered to this host through its event, which a saved move fires.
+    Idz2(*d, u"Beta"_s);
+    ASSERT_TRUE(d->WytnijAsortyment(false));
+    Idz2(*d, u"Alfa"_s);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        EXPECT_TRUE(d->WklejAsortyment(false));
+    }
+    EXPECT_EQ(przeniesienia, 1);
+    delete d;
 }
 
 TEST_P(SzukanieIPrzenoszenieAsortymentowTest, TargetsAndRightsDecideWhatMayBeCutAndPasted)
