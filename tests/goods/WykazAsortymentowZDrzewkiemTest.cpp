@@ -15,6 +15,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
@@ -653,6 +654,34 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, ADropAsksSavesAndShowsTheMovedAsso
         odpowiedzi.Pytania[0].Tekst.endsWith(u"tak, żeby się stał jednym z głównych asortymentów?"_s));
     abcZapisany->Wczytaj(Abc);
     EXPECT_EQ(abcZapisany->PodajRodzica(), -1);
+}
+
+TEST_P(SzukanieIPrzenoszenieAsortymentowTest, AFailedSaveRollsBackAndShowsTheStoredTree)
+{
+    auto okno = Okno(0);
+    TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+    Rozwin(d, u"Alfa"_s);
+    Idz(*okno, u"Xyz"_s);
+    ASSERT_TRUE(d.WytnijAsortyment(false));
+    Idz(*okno, u"Beta"_s);
+    // The assortment goes away while the user reads the question.
+    const auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString&, int) {
+        Baza().ExecSQL(u"delete from Zasob where Tabela = 1052 and Id = :I"_s, {{u"I"_s, Gamma}});
+        Baza().ExecSQL(u"delete from Asort where AsId = :I"_s, {{u"I"_s, Gamma}});
+        Baza().ExecSQL(u"delete from Zasob where Tabela = 1052 and Id = :I"_s, {{u"I"_s, Xyz}});
+        Baza().ExecSQL(u"delete from Asort where AsId = :I"_s, {{u"I"_s, Xyz}});
+        return 6;
+    });
+    EXPECT_EQ(KodBledu([&] { d.WklejAsortyment(false); }), 2001);
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    EXPECT_FALSE(d.CzyZablokowany());
+    EXPECT_EQ(d.PodajWycietyAsortyment(), -1);
+    // The tree shows what is stored: Xyz is gone, Beta has no sub-assortment.
+    EXPECT_EQ(Wiersz(d, u"Xyz"_s), -1);
+    EXPECT_EQ(okno->windowTitle(), u"Asortymenty / znaleziono: 3"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1052 and Sciezka = :B"_s,
+                     {{u"B"_s, QString::number(Beta)}}),
+              0);
 }
 
 TEST_P(SzukanieIPrzenoszenieAsortymentowTest, DraggingScrollsAndOpensABranchOnTheDragTimersTicks)
