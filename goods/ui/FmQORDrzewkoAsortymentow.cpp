@@ -213,6 +213,16 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
         }
     sekcje.EndUpdate();
     ukladPanelu->addWidget(HdAsortymenty);
+    HdAsortymenty->SetOnSectionClick(
+        [this](TMSection* sekcja, Qt::MouseButton przycisk, Qt::KeyboardModifiers) {
+            if (przycisk != Qt::LeftButton)
+                return;
+            try {
+                HdAsortymentySectionClick(sekcja->GetName());
+            } catch (const std::exception& blad) {
+                PokazBlad(blad);
+            }
+        });
 
     GrZnajdz = new TMTextGrid(PanAsortymenty, HdAsortymenty, u"GrZnajdz"_s);
     GrZnajdz->setFixedHeight(20);

@@ -169,6 +169,25 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, AReloadKeepsTheBranchesAndTheCurrentRowO
     EXPECT_EQ(okno->windowTitle(), u"Asortymenty / znaleziono: 3"_s);
 }
 
+TEST_P(WykazAsortymentowZDrzewkiemTest, ATitleClickSortsByNameOrIdButNeverByACount)
+{
+    auto okno = Okno(0);
+    TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+    EXPECT_EQ(FLista->PoleSortowania, u"Nazwa"_s);
+    EXPECT_TRUE(FLista->Rosnaco);
+    d.HdAsortymentySectionClick(u"Towarow"_s);
+    EXPECT_EQ(FLista->PoleSortowania, u"Nazwa"_s);
+    EXPECT_TRUE(FLista->Rosnaco);
+    d.HdAsortymentySectionClick(u"Nazwa"_s);
+    EXPECT_FALSE(FLista->Rosnaco);
+    EXPECT_EQ(Wiersze(d), (QStringList{u"<wszystkie asortymenty>"_s, u"  Beta"_s, u"  Alfa"_s}));
+    d.HdAsortymentySectionClick(u"Nazwa"_s);
+    EXPECT_TRUE(FLista->Rosnaco);
+    d.HdAsortymentySectionClick(u"AsId"_s);
+    EXPECT_EQ(FLista->PoleSortowania, u"AsId"_s);
+    EXPECT_TRUE(FLista->Rosnaco);
+}
+
 TEST_P(WykazAsortymentowZDrzewkiemTest, OKOnTheRootDoesNothingWhenChoosingOneAndChoosesAllWhenOneOrAll)
 {
     {
