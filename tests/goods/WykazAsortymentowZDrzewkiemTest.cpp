@@ -550,6 +550,18 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, AHostsReloadKeepsTheCutTheSearchTe
         EXPECT_TRUE(d->WklejAsortyment(false));
     }
     EXPECT_EQ(przeniesienia, 1);
+    // The row action outside the list window clicks the button the host names.
+    TMStatusButtonBar bar(&host);
+    TMStatusButton* szczegoly = bar.AddButton(u"Szczegoly"_s, u"Szczegóły"_s, QKeySequence(Qt::Key_F7));
+    int klikniecia = 0;
+    bar.SetOnButtonClick([&](TMStatusButton* p, bool& obsluzony) {
+        klikniecia += p == szczegoly;
+        obsluzony = true;
+    });
+    d->OnPodajPrzyciskAkcji = [&](TFmQORDrzewkoAsortymentow&, TMStatusButton*& p) { p = szczegoly; };
+    d->WykonajAkcjeWiersza(Wiersz(*d, u"Beta"_s), false);
+    EXPECT_EQ(klikniecia, 1);
+    EXPECT_EQ(FLista->PodajId(), Beta);
     delete d;
 }
 
