@@ -2,6 +2,7 @@
 // and the goods' values brought into line with it, against the engine alone inserting the same value rows.
 
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/NajkrotszePomiary.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "framework/ui/FmQORParametry.h"
@@ -24,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace
 {
@@ -136,29 +136,6 @@ double Surowe()
     return zegar.nsecsElapsed() / 1e9;
 }
 
-void Mierz(benchmark::State& stan, double (*pomiar)())
-{
-    for (auto _ : stan)
-        stan.SetIterationTime(pomiar());
-}
-
-class TSprawozdanie : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                const std::string nazwa = r.run_name.function_name;
-                const double t = r.GetAdjustedRealTime();
-                if (!Czasy.count(nazwa) || t < Czasy[nazwa])
-                    Czasy[nazwa] = t;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Czasy;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -168,13 +145,13 @@ int main(int argc, char** argv)
     TDane& d = TDane::Get();
     for (const auto& [nazwa, pomiar] :
          {std::pair{"OkKategoriiZNowymParametrem", &NaszeOK}, std::pair{"SuroweWstawienieWartosci", &Surowe}})
-        benchmark::RegisterBenchmark(nazwa, [pomiar](benchmark::State& s) { Mierz(s, pomiar); })
+        benchmark::RegisterBenchmark(nazwa, [pomiar](benchmark::State& s) { MierzRecznie(s, pomiar); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(3);
     benchmark::Initialize(&argc, argv);
-    TSprawozdanie s;
+    TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     const double nasz = s.Czasy["OkKategoriiZNowymParametrem"];
     const double wzor = s.Czasy["SuroweWstawienieWartosci"];

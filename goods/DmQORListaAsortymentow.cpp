@@ -167,10 +167,12 @@ bool TDmQORListaAsortymentow::CzyPonowic(bool pelne)
         return false;
     std::map<int, int> rodzice;
     std::vector<int> kolejnosc;
+    const TMField& poleId = Query->FieldByName(u"AsId"_s);
+    const TMField& poleRodzica = Query->FieldByName(u"RodzicAsId"_s);
     for (int i = 0; i < PodajIlosc(); ++i) {
         UstawPozycje(i);
-        const int id = Query->FieldByName(u"AsId"_s).GetAsInteger();
-        if (rodzice.emplace(id, drzewo::Rodzic(Query->FieldByName(u"RodzicAsId"_s))).second)
+        const int id = poleId.GetAsInteger();
+        if (rodzice.emplace(id, drzewo::Rodzic(poleRodzica)).second)
             kolejnosc.push_back(id);
     }
     QList<int> naprawione;
@@ -251,16 +253,27 @@ void TDmQORListaAsortymentow::ZbudujDrzewo()
     QHash<int, TQORAsTreeNode*> umieszczone;
     QSet<int> wTymPrzebiegu;
     bool ostatni = false;
+    // The fields are found once: a 5,000-row tree would otherwise look each one up by name per row.
+    const TMField& poleId = Query->FieldByName(u"AsId"_s);
+    const TMField& poleRodzica = Query->FieldByName(u"RodzicAsId"_s);
+    const TMField& poleNazwy = Query->FieldByName(u"Nazwa"_s);
+    const TMField& poleParam1 = Query->FieldByName(u"Param1"_s);
+    const TMField& poleUkryty = Query->FieldByName(u"UkrytyNaPanelach"_s);
+    const TMField& poleBonownik = Query->FieldByName(u"UkrytyNaBonowniku"_s);
+    const TMField& poleEtykiet = Query->FieldByName(u"BezAutoEtykiet"_s);
+    std::array<const TMField*, 6> polaIlosci{};
+    for (size_t j = 0; j < polaIlosci.size(); ++j)
+        polaIlosci[j] = &Query->FieldByName(QString::fromUtf16(drzewo::PolaIlosci[j]));
     for (;;) {
         bool odlozone = false;
         bool cos = false;
         wTymPrzebiegu.clear();
         for (int i = 0; i < ile; ++i) {
             UstawPozycje(i);
-            const int id = Query->FieldByName(u"AsId"_s).GetAsInteger();
+            const int id = poleId.GetAsInteger();
             if (id < 0 || umieszczone.contains(id))
                 continue;
-            const int rodzic = drzewo::Rodzic(Query->FieldByName(u"RodzicAsId"_s));
+            const int rodzic = drzewo::Rodzic(poleRodzica);
             TQORAsTreeNode* wezelRodzica = Korzen.get();
             if (rodzic >= 0) {
                 const bool jest = umieszczone.contains(rodzic);
@@ -273,14 +286,12 @@ void TDmQORListaAsortymentow::ZbudujDrzewo()
             }
             TQORAsTreeNode::TIlosci ilosci{};
             if (Ilosci)
-                for (int j = 0; j < 6; ++j)
-                    ilosci[j] = Query->FieldByName(QString::fromUtf16(drzewo::PolaIlosci[j])).GetAsInteger();
+                for (size_t j = 0; j < polaIlosci.size(); ++j)
+                    ilosci[j] = polaIlosci[j]->GetAsInteger();
             TQORAsTreeNode* wezel = TQORAsTreeNode::DodajDziecko(
-                wezelRodzica, id, Query->FieldByName(u"Nazwa"_s).GetAsString().trimmed(), ilosci,
-                int(Query->FieldByName(u"Param1"_s).GetAsCurrency().Trunc()),
-                Query->FieldByName(u"UkrytyNaPanelach"_s).GetAsInteger() != 0,
-                Query->FieldByName(u"UkrytyNaBonowniku"_s).GetAsInteger() == 0,
-                Query->FieldByName(u"BezAutoEtykiet"_s).GetAsInteger() != 0, Rozwiniete->Contains(id),
+                wezelRodzica, id, poleNazwy.GetAsString().trimmed(), ilosci,
+                int(poleParam1.GetAsCurrency().Trunc()), poleUkryty.GetAsInteger() != 0,
+                poleBonownik.GetAsInteger() == 0, poleEtykiet.GetAsInteger() != 0, Rozwiniete->Contains(id),
                 Sledzone.contains(id), PseudoGalezie);
             if (wezel == nullptr)
                 continue;

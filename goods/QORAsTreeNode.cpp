@@ -3,6 +3,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <algorithm>
 
@@ -203,11 +204,11 @@ int TQORAsTreeNode::PodajZgodnoscNazwy(const QString& tekst) const
 {
     if (Rodzaj == Korzen || Rodzaj == PseudoGalaz)
         return 0;
-    const QString nazwa = Nazwa.toUpper();
-    const QString szukany = tekst.toUpper();
-    const qsizetype ile = std::min(nazwa.size(), szukany.size());
+    // Letters agree as the lists' sort compares them, so a Polish letter matches in either case.
+    const qsizetype ile = std::min(Nazwa.size(), tekst.size());
     qsizetype i = 0;
-    while (i < ile && nazwa[i] == szukany[i])
+    while (i < ile && TQORBuforTowarow::WartoscZnakuDoPorownania(Nazwa[i]) ==
+                          TQORBuforTowarow::WartoscZnakuDoPorownania(tekst[i]))
         ++i;
     return int(i);
 }

@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <set>
 
@@ -284,9 +283,7 @@ void TFmQORFiltrKthParam::WypelnijIndeksFiltru(TMacIntegerIndex& indeks) const
 
 QString TFmQORFiltrKthParam::KluczRejestru(const QString& klucz) const
 {
-    // A database name is often a file path: it is one key, so its separators are escaped.
-    const QString baza = QString::fromLatin1(
-        QUrl::toPercentEncoding(Wykazy->Baza->GetNazwaBazy().trimmed(), QByteArray(" ")));
+    const QString baza = Ustawienia::CzescKlucza(Wykazy->Baza->GetNazwaBazy());
     return Ustawienia::Klucz(klucz) + (Rodzaj == 0 ? u"/FiltrSklepy/"_s : u"/FiltrStaliKlienci/"_s) + baza;
 }
 

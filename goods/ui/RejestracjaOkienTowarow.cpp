@@ -2,6 +2,7 @@
 
 #include "contractors/DmQORListaWalut.h"
 #include "documents/QORListaPrtMag.h"
+#include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/OknaKompletow.h"
@@ -20,6 +21,7 @@
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
+#include "goods/ui/FmQORWykazArtykulow.h"
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
@@ -55,6 +57,7 @@ void ZarejestrujOknaTowarow()
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaKodCN>(agZmianaKodCNAkcyza);
     TFmQORGrupowaZmianaKodCN::Zarejestruj();
     ZarejestrujOknaSlownikowTowarow();
+    ZarejestrujOknoWykazu<TDmQORListaArtykulow, TFmQORWykazArtykulow>();
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {

@@ -24,6 +24,7 @@
 #include "goods/ui/FmQORFormularzKategorii.h"
 #include "goods/ui/FmQORFormularzKoduWazonego.h"
 #include "goods/ui/FmQORFormularzParametru.h"
+#include "goods/ui/FmQORWykazAsortymentowZDrzewkiem.h"
 #include "goods/ui/FmQORWykazParametrow.h"
 #include "goods/ui/FmQORWykazSlownika.h"
 #include "goods/ui/PanelParametrowKarty.h"
@@ -54,8 +55,13 @@ template <class TLista> void ZarejestrujWykaz(const TOpisWykazuSlownika& opis)
 void ZarejestrujOknaSlownikowTowarow()
 {
     using namespace OpisyWykazowSlownikow;
-    // The flat list serves every mode until the assortment tree's window is there.
-    ZarejestrujWykaz<TDmQORListaAsortymentow>(Asortymenty());
+    // Choosing many assortments is the flat list's; every other mode shows the tree.
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaAsortymentow>(
+        [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
+            if (tryb == 3 || tryb == 4)
+                return std::make_unique<TFmQORWykazSlownika>(nullptr, &lista, tryb, Asortymenty());
+            return std::make_unique<TFmQORWykazAsortymentowZDrzewkiem>(nullptr, &lista, tryb);
+        });
     ZarejestrujWykaz<TDmQORListaGrupAkcyzowych>(GrupyAkcyzowe());
     ZarejestrujWykaz<TDmQORListaGrup>(Grupy());
     ZarejestrujWykaz<TDmQORListaJednostek>(Jednostki());

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,6 +83,11 @@ QString Ustawienia::Klucz(const QString& registryPath)
 {
     QString key = registryPath;
     return key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QString Ustawienia::CzescKlucza(const QString& nazwa)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(nazwa.trimmed(), QByteArray(" ")));
 }
 
 QString Ustawienia::KatalogDanychUzytkownika()

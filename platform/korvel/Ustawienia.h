@@ -19,4 +19,7 @@ public:
     static QString KatalogDanychUzytkownika();
     // The registry path with '\' turned into '/'.
     static QString Klucz(const QString& registryPath);
+    // A name that goes into a key as one part (a database name is often a file path): its separators
+    // and other unsafe characters are escaped, blanks kept.
+    static QString CzescKlucza(const QString& nazwa);
 };

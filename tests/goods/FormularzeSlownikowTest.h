@@ -3,11 +3,14 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/SlownikiTest.h"
 
+#include "framework/DmQORListaElementow.h"
+#include "framework/OknoWykazu.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QApplication>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -30,6 +33,21 @@ protected:
                 okno.done(2);
         });
         return element.Edytuj();
+    }
+    // The window the list module opens for the mode, loaded and shown with the focus on its data.
+    template <class TOkno> static std::unique_ptr<TOkno> OtworzWykaz(TDmQORListaElementow& lista, int tryb)
+    {
+        std::unique_ptr<TOknoWykazu> okno = lista.UtworzOkno(tryb);
+        auto* wykaz = dynamic_cast<TOkno*>(okno.get());
+        EXPECT_NE(wykaz, nullptr) << "mode " << tryb;
+        okno.release();
+        std::unique_ptr<TOkno> wynik(wykaz);
+        wynik->Przygotuj(true);
+        wynik->show();
+        QApplication::setActiveWindow(wynik.get());
+        wynik->UstawFokusNaDanych();
+        wynik->UstawStanKontrolek();
+        return wynik;
     }
     template <class T> static T* K(QWidget& okno, const char* nazwa)
     {

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QSettings>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +39,9 @@ struct TSlownik {
     const char* Wstaw;
     const char* Tabela;
     const char* Wybor;
+    // The mode in which the flat list is browsed: the assortments browse in their tree, so their flat
+    // list is the one for choosing many.
+    int Przegladanie = 0;
 };
 
 template <class T> std::function<TLista(TDmQORWDWykazy*)> Lista()
@@ -49,7 +53,7 @@ const std::vector<TSlownik>& Slowniki()
 {
     static const std::vector<TSlownik> s = {
         {"asortymenty", Lista<TDmQORListaAsortymentow>(), "insert into Asort (Nazwa) values (:N)", "Asort",
-         "Wybierz asortyment"},
+         "Wybierz asortyment", 3},
         {"grupy akcyzowe", Lista<TDmQORListaGrupAkcyzowych>(),
          "insert into GrupaAkcyzowa (Kod, Nazwa) values (:N, :N)", "GrupaAkcyzowa", "Wybierz grupę akcyzową"},
         {"grupy", Lista<TDmQORListaGrup>(), "insert into GrupaTow (Nazwa) values (:N)", "GrupaTow",
@@ -70,21 +74,12 @@ class WykazySlownikowTest : public FormularzeSlownikowTest
 {
 protected:
     // The window the list module opens for the mode, loaded and shown with the focus in its grid.
-    static std::unique_ptr<TFmQORWykazSlownika> Okno(TDmQORListaElementow& lista, int tryb)
+    template <class TOkno = TFmQORWykazSlownika>
+    static std::unique_ptr<TOkno> Okno(TDmQORListaElementow& lista, int tryb)
     {
-        std::unique_ptr<TOknoWykazu> okno = lista.UtworzOkno(tryb);
-        auto* wykaz = dynamic_cast<TFmQORWykazSlownika*>(okno.get());
-        EXPECT_NE(wykaz, nullptr);
-        okno.release();
-        std::unique_ptr<TFmQORWykazSlownika> wynik(wykaz);
-        wynik->Przygotuj(true);
-        wynik->show();
-        QApplication::setActiveWindow(wynik.get());
-        wynik->GrDane->setFocus();
-        wynik->UstawStanKontrolek();
-        return wynik;
+        return OtworzWykaz<TOkno>(lista, tryb);
     }
-    static TMStatusButton& Przycisk(TFmQORWykazSlownika& okno, const char* nazwa)
+    static TMStatusButton& Przycisk(TFmQORWykazElementow& okno, const char* nazwa)
     {
         return FormularzeSlownikowTest::Przycisk(okno, okno.PodajStatBar(), nazwa);
     }
@@ -104,7 +99,7 @@ TEST_P(WykazySlownikowTest, EachListReadsItsCaptionByModeWithTheCount)
         for (int i = ile; i < 12; ++i)
             Wstaw(s, u"W%1"_s.arg(i));
         TLista lista = s.Lista(&Wykazy());
-        auto wybor = Okno(*lista, 1);
+        auto wybor = Okno<TFmQORWykazElementow>(*lista, 1);
         EXPECT_EQ(wybor->windowTitle(),
                   QString::fromUtf8(s.Wybor) + u" / znaleziono: "_s + QString::number(std::max(ile, 12)));
         EXPECT_TRUE(Przycisk(*wybor, "Ins").GetVisible());
@@ -135,7 +130,7 @@ TEST_P(WykazySlownikowTest, RightsAndHeadOfficeDecideWhoAddsAndDeletes)
             const TSlownik& s = Slowniki()[i];
             SCOPED_TRACE(std::string(s.Nazwa) + " prawa " + std::to_string(p));
             TLista lista = s.Lista(&W());
-            auto okno = Okno(*lista, 0);
+            auto okno = Okno(*lista, s.Przegladanie);
             EXPECT_EQ(Przycisk(*okno, "Ins").GetEnabled(), oczekiwane[i][p]);
             EXPECT_EQ(Przycisk(*okno, "Del").GetEnabled(), oczekiwane[i][p]);
         }
@@ -149,7 +144,7 @@ TEST_P(WykazySlownikowTest, RightsAndHeadOfficeDecideWhoAddsAndDeletes)
         const TSlownik& s = Slowniki()[i];
         SCOPED_TRACE(s.Nazwa);
         TLista lista = s.Lista(&W());
-        auto okno = Okno(*lista, 0);
+        auto okno = Okno(*lista, s.Przegladanie);
         const bool blokada = i == 0 || i == 3;
         EXPECT_EQ(Przycisk(*okno, "Ins").GetEnabled(), !blokada);
         EXPECT_EQ(Przycisk(*okno, "Del").GetEnabled(), !blokada);
@@ -168,7 +163,7 @@ TEST_P(WykazySlownikowTest, ADeletionAsksAndARefusalLeavesTheRow)
         if (indeks == 5)
             Wstaw(s, u"Drugi"_s);
         TLista lista = s.Lista(&Wykazy());
-        auto okno = Okno(*lista, 0);
+        auto okno = Okno(*lista, s.Przegladanie);
         const int ile = lista->PodajIlosc();
         ASSERT_GT(ile, 0);
         okno->GrDane->SetRow(ile - 1);

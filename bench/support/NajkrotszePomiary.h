@@ -1,0 +1,44 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A benchmark whose one iteration is timed by the measurement itself (seconds it returns).
+inline void MierzRecznie(benchmark::State& stan, double (*pomiar)())
+{
+    for (auto _ : stan)
+        stan.SetIterationTime(pomiar());
+}
+
+// The console report, keeping each benchmark's shortest run, so a figure and its reference of the same run
+// are compared at their best.
+class TNajkrotszePomiary : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) {
+                const std::string nazwa = r.run_name.function_name;
+                const double t = r.GetAdjustedRealTime();
+                if (!Czasy.count(nazwa) || t < Czasy[nazwa])
+                    Czasy[nazwa] = t;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> Czasy;
+};
+
+// The data of a benchmark whose windows need the application: made and freed in main while the application
+// is there (a static would outlive it), and reached by the measurements through Get.
+template <class T> struct TDaneZOknami {
+    static T*& Biezace()
+    {
+        static T* dane = nullptr;
+        return dane;
+    }
+    static T& Get() { return *Biezace(); }
+};
