@@ -1,7 +1,9 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
+#include "contractors/DmQORBank.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORKthParam.h"
+#include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaTypowOsob.h"
@@ -96,11 +98,9 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiFormularzaKontrahenta::KontaBankoweKontrahenta"_s,
      u"contractors/ui: the bank account windows"_s},
-    {u"TUslugiFormularzaKontrahenta::KontaFirmy"_s, u"contractors: the own bank accounts"_s},
     {u"TUslugiFormularzaKontrahenta::KonfigurujKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::KopiujCennik"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
-    {u"TUslugiFormularzaKontrahenta::PokazBank"_s, u"contractors/ui: the bank window"_s},
     {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
@@ -147,6 +147,7 @@ struct TRodzaj {
 const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaArtykulow), "TDmQORListaArtykulow"},
     {typeid(TDmQORListaAsortymentow), "TDmQORListaAsortymentow"},
+    {typeid(TDmQORListaBankow), "TDmQORListaBankow"},
     {typeid(TDmQORListaDokumentow), "TDmQORListaDokumentow"},
     {typeid(TDmQORListaGrup), "TDmQORListaGrup"},
     {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
@@ -162,12 +163,19 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
 };
 const TRodzaj Formularze[] = {
-    {typeid(TDmQORArtykul), "TDmQORArtykul"},     {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
-    {typeid(TDmQORGrupa), "TDmQORGrupa"},         {typeid(TDmQORGrupaAkcyzowa), "TDmQORGrupaAkcyzowa"},
-    {typeid(TDmQORJednostka), "TDmQORJednostka"}, {typeid(TDmQORKategoria), "TDmQORKategoria"},
-    {typeid(TDmQORKodWazony), "TDmQORKodWazony"}, {typeid(TDmQORKraj), "TDmQORKraj"},
-    {typeid(TDmQORKthParam), "TDmQORKthParam"},   {typeid(TDmQORParametr), "TDmQORParametr"},
-    {typeid(TDmQORTowar), "TDmQORTowar"},         {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
+    {typeid(TDmQORBank), "TDmQORBank"},
+    {typeid(TDmQORArtykul), "TDmQORArtykul"},
+    {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
+    {typeid(TDmQORGrupa), "TDmQORGrupa"},
+    {typeid(TDmQORGrupaAkcyzowa), "TDmQORGrupaAkcyzowa"},
+    {typeid(TDmQORJednostka), "TDmQORJednostka"},
+    {typeid(TDmQORKategoria), "TDmQORKategoria"},
+    {typeid(TDmQORKodWazony), "TDmQORKodWazony"},
+    {typeid(TDmQORKraj), "TDmQORKraj"},
+    {typeid(TDmQORKthParam), "TDmQORKthParam"},
+    {typeid(TDmQORParametr), "TDmQORParametr"},
+    {typeid(TDmQORTowar), "TDmQORTowar"},
+    {typeid(TDmQORTypOsoby), "TDmQORTypOsoby"},
     {typeid(TDmQORWaluta), "TDmQORWaluta"},
 };
 

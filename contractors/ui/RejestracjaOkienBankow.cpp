@@ -1,0 +1,36 @@
+#include "contractors/ui/RejestracjaOkienBankow.h"
+
+#include "contractors/DmQORBank.h"
+#include "contractors/DmQORListaBankow.h"
+#include "contractors/DmQORListaKontBankowych.h"
+#include "contractors/ui/FmQORFormularzBanku.h"
+#include "contractors/ui/FmQORWykazBankow.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/ui/FmQORWykazElementow.h"
+#include "platform/korvel/KMQuery.h"
+
+#include <memory>
+
+void ZarejestrujOknaBankow()
+{
+    ZarejestrujOknoWykazu<TDmQORListaBankow, TFmQORWykazBankow>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORBank>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzBanku>(nullptr, static_cast<TDmQORBank*>(&element));
+        });
+    TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
+    u.KontaFirmy = [](TDmQORWDWykazy* w) {
+        QList<TUslugiFormularzaKontrahenta::TKontoFirmy> konta;
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, w);
+        lista->Wczytaj();
+        for (lista->Query->First(); !lista->Query->GetEof(); lista->Query->Next())
+            konta << TUslugiFormularzaKontrahenta::TKontoFirmy{lista->PodajOpis(), lista->PodajNazweBanku(),
+                                                               lista->CzyDomyslne()};
+        return konta;
+    };
+    u.PokazBank = [](TDmQORWDWykazy* w, int bankId) {
+        auto bank = TDmQORWDBase::Utworz<TDmQORBank>(nullptr, w);
+        bank->Wczytaj(bankId);
+        bank->EdytujBezZapisu();
+    };
+}
