@@ -1,10 +1,13 @@
 #include "contractors/ui/RejestracjaOkienBankow.h"
 
 #include "contractors/DmQORBank.h"
+#include "contractors/DmQORKontoBankowe.h"
 #include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzBanku.h"
+#include "contractors/ui/FmQORFormularzKontaBankowego.h"
 #include "contractors/ui/FmQORWykazBankow.h"
+#include "contractors/ui/FmQORWykazKontBankowych.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ui/FmQORWykazElementow.h"
 #include "platform/korvel/KMQuery.h"
@@ -17,6 +20,12 @@ void ZarejestrujOknaBankow()
     TDmQORElement::ZarejestrujFormularz<TDmQORBank>(
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzBanku>(nullptr, static_cast<TDmQORBank*>(&element));
+        });
+    ZarejestrujOknoWykazu<TDmQORListaKontBankowych, TFmQORWykazKontBankowych>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORKontoBankowe>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzKontaBankowego>(
+                nullptr, static_cast<TDmQORKontoBankowe*>(&element));
         });
     TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
     u.KontaFirmy = [](TDmQORWDWykazy* w) {
