@@ -1,8 +1,11 @@
 #pragma once
 
+#include "framework/DmQORWDBase.h"
+
 #include <QList>
 #include <QString>
 
+class TDmQORKontoBankoweKontr;
 class TDmQORWDWykazy;
 
 // One bank account of a contractor (a row of KontoBankoweKontr) as the account list keeps it.
@@ -47,6 +50,13 @@ public:
     // Clears the default mark of every row but the one at the position; writes nothing.
     void UsunInneDomyslne(int pozycja);
     void DodajWiersz(const TKontoBankoweKontr& konto);
+
+    // The account record of a row (-1: a new account) with the row's values in memory and this list's checks
+    // as its owner's, for its edit window. The row is left alone until `PrzepiszKonto`, so a cancelled edit
+    // changes nothing.
+    TDmQORWDBase::TModul<TDmQORKontoBankoweKontr> UtworzKonto(int pozycja);
+    // The record's values into the row (a new row for position -1); gives the row's position.
+    int PrzepiszKonto(int pozycja, TDmQORKontoBankoweKontr& konto);
 
     // The contractor's first active default account, -1 when none.
     static int PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId);

@@ -2,10 +2,12 @@
 
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankowe.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzBanku.h"
 #include "contractors/ui/FmQORFormularzKontaBankowego.h"
+#include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
 #include "contractors/ui/FmQORWykazBankow.h"
 #include "contractors/ui/FmQORWykazKontBankowych.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -26,6 +28,12 @@ void ZarejestrujOknaBankow()
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzKontaBankowego>(
                 nullptr, static_cast<TDmQORKontoBankowe*>(&element));
+        });
+    TDmQORElement::ZarejestrujFormularz<TDmQORKontoBankoweKontr>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            auto& konto = static_cast<TDmQORKontoBankoweKontr&>(element);
+            return std::make_unique<TFmQORFormularzKontaBankowegoKontr>(nullptr, &konto,
+                                                                        konto.BezKontrahenta);
         });
     TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
     u.KontaFirmy = [](TDmQORWDWykazy* w) {

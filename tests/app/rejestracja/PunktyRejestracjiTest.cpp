@@ -1,9 +1,12 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
 #include "contractors/DmQORBank.h"
+#include "contractors/DmQORKontoBankowe.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaBankow.h"
+#include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaTypowOsob.h"
@@ -153,6 +156,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
     {typeid(TDmQORListaJednostek), "TDmQORListaJednostek"},
     {typeid(TDmQORListaKas), "TDmQORListaKas"},
+    {typeid(TDmQORListaKontBankowych), "TDmQORListaKontBankowych"},
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
@@ -164,6 +168,8 @@ const TRodzaj OknaWykazow[] = {
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORBank), "TDmQORBank"},
+    {typeid(TDmQORKontoBankowe), "TDmQORKontoBankowe"},
+    {typeid(TDmQORKontoBankoweKontr), "TDmQORKontoBankoweKontr"},
     {typeid(TDmQORArtykul), "TDmQORArtykul"},
     {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
     {typeid(TDmQORGrupa), "TDmQORGrupa"},
