@@ -44,6 +44,7 @@ void TDmQORListaKontBankowychKontr::Wczytaj()
         k.Domyslne = q.FieldByName(u"Domyslne"_s).GetAsInteger() != 0;
         k.Aktywne = q.FieldByName(u"Aktywne"_s).GetAsInteger() != 0;
         k.WykazVat = q.FieldByName(u"WykazVat"_s).GetAsInteger() != 0;
+        k.AktywneZapisane = k.Aktywne;
         FWiersze << k;
     }
 }
@@ -78,6 +79,7 @@ void TDmQORListaKontBankowychKontr::ZapiszZmiany(int kontrId)
     for (const auto& [i, id] : zapisane) {
         FWiersze[i].KBKId = id;
         FWiersze[i].Zmienione = false;
+        FWiersze[i].AktywneZapisane = FWiersze[i].Aktywne;
     }
     FKontrId = kontrId;
 }
@@ -168,6 +170,7 @@ TDmQORWDBase::TModul<TDmQORKontoBankoweKontr> TDmQORListaKontBankowychKontr::Utw
     };
     konto->OnCzyInneDomyslne = [this](int p, TDmQORKontoBankoweKontr&) { return CzyInneDomyslne(p); };
     konto->OnUsunInneDomyslne = [this](int p, TDmQORKontoBankoweKontr&) { UsunInneDomyslne(p); };
+    konto->OnSprawdzWykazVat = OnSprawdzWykazVat;
     return konto;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class TDmQORKontoBankoweKontr;
 class TDmQORWDWykazy;
@@ -22,6 +23,8 @@ struct TKontoBankoweKontr {
     bool Aktywne = true;
     bool WykazVat = false;
     bool Zmienione = false;
+    // Whether the stored account was active when loaded; a new account counts as active.
+    bool AktywneZapisane = true;
 };
 
 // The bank accounts of one contractor, active and inactive, held in memory until the contractor's save writes
@@ -65,6 +68,12 @@ public:
     // that is, else -1.
     static bool CzyNumerWolny(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer,
                               int* kbkId = nullptr);
+
+    // Told of an account's number when it is removed in memory (compare false: unconditionally).
+    std::function<void(bool porownaj, const QString& numer)> OnUsunieciuKonta;
+    // The white-list check the records edited from the list carry; none by default.
+    std::function<bool(const QString& numer, QString& nip, QString& blad)> OnSprawdzWykazVat;
+    int PodajKontrId() const { return FKontrId; }
 
 private:
     TDmQORWDWykazy* FWykazy;

@@ -5,11 +5,13 @@
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowych.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/ui/FmQORFormularzBanku.h"
 #include "contractors/ui/FmQORFormularzKontaBankowego.h"
 #include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
 #include "contractors/ui/FmQORWykazBankow.h"
 #include "contractors/ui/FmQORWykazKontBankowych.h"
+#include "contractors/ui/FmQORWykazKontBankowychKontr.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ui/FmQORWykazElementow.h"
 #include "platform/korvel/KMQuery.h"
@@ -44,6 +46,10 @@ void ZarejestrujOknaBankow()
             konta << TUslugiFormularzaKontrahenta::TKontoFirmy{lista->PodajOpis(), lista->PodajNazweBanku(),
                                                                lista->CzyDomyslne()};
         return konta;
+    };
+    u.KontaBankoweKontrahenta = [](TDmQORWDWykazy* w, TDmQORListaKontBankowychKontr& lista, bool zmiany) {
+        TFmQORWykazKontBankowychKontr okno(nullptr, w, &lista, zmiany);
+        return okno.ShowModal() == 1 ? 0 : -1;
     };
     u.PokazBank = [](TDmQORWDWykazy* w, int bankId) {
         auto bank = TDmQORWDBase::Utworz<TDmQORBank>(nullptr, w);

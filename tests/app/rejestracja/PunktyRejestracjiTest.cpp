@@ -99,8 +99,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
-    {u"TUslugiFormularzaKontrahenta::KontaBankoweKontrahenta"_s,
-     u"contractors/ui: the bank account windows"_s},
     {u"TUslugiFormularzaKontrahenta::KonfigurujKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::KopiujCennik"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
