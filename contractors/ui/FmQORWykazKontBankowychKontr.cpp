@@ -2,18 +2,24 @@
 
 #include "contractors/DmQORKontoBankowe.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/DmQORWaluta.h"
-#include "contractors/SzukanieKontrahentow.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 
 #include <QColor>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +45,18 @@ TFmQORWykazKontBankowychKontr::TFmQORWykazKontBankowychKontr(QWidget* owner, TDm
 {
     setObjectName(u"FmQORWykazKontBankowychKontr"_s);
     setWindowTitle(u"Konta bankowe"_s);
+    auto* panel = new QWidget(PodajObszar());
+    panel->setObjectName(u"PanFiltry"_s);
+    auto* ukladFiltru = new QHBoxLayout(panel);
+    ukladFiltru->setContentsMargins(4, 4, 4, 4);
+    auto* etykieta = new QLabel(u"Kontrahent:"_s, panel);
+    etykieta->setObjectName(u"LblFiltrKontrahent2"_s);
+    EdFiltrKontrahent = new QLineEdit(panel);
+    EdFiltrKontrahent->setObjectName(u"EdFiltrKontrahent"_s);
+    EdFiltrKontrahent->setReadOnly(true);
+    EdFiltrKontrahent->setFocusPolicy(Qt::NoFocus);
+    ukladFiltru->addWidget(etykieta);
+    ukladFiltru->addWidget(EdFiltrKontrahent, 1);
     GrDane = new QTableWidget(PodajObszar());
     GrDane->setObjectName(u"GrDane"_s);
     GrDane->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,6 +76,7 @@ TFmQORWykazKontBankowychKontr::TFmQORWykazKontBankowychKontr(QWidget* owner, TDm
     }
     auto* uklad = new QVBoxLayout(PodajObszar());
     uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(panel);
     uklad->addWidget(GrDane);
     StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
@@ -97,10 +116,18 @@ void TFmQORWykazKontBankowychKontr::Odswiez()
     const int biezacy = GrDane->currentRow();
     const QList<TKontoBankoweKontr>& wiersze = FLista->Wiersze();
     GrDane->setRowCount(int(wiersze.size()));
-    QString nip;
-    const QString kontrahent = FLista->PodajKontrId() < 0
-                                   ? QString()
-                                   : PobierzNazweINipKontrahenta(FWykazy, FLista->PodajKontrId(), nip);
+    QString kontrahent;
+    if (FLista->PodajKontrId() >= 0) {
+        // A contractor that cannot be loaded any more is shown as unknown rather than stopping the list.
+        auto rekord = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, FWykazy);
+        try {
+            rekord->Wczytaj(FLista->PodajKontrId());
+            kontrahent = rekord->PodajNazwa();
+        } catch (const std::exception&) {
+            kontrahent = u"???"_s;
+        }
+    }
+    EdFiltrKontrahent->setText(kontrahent);
     for (int w = 0; w < wiersze.size(); ++w) {
         const TKontoBankoweKontr& k = wiersze[w];
         QString waluta;

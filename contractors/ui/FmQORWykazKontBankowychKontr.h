@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QTableWidget;
 class TDmQORListaKontBankowychKontr;
 class TDmQORWDWykazy;
@@ -32,6 +33,7 @@ public:
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
+    QLineEdit* EdFiltrKontrahent;
     QTableWidget* GrDane;
     const bool EdycjaWPamieci;
 

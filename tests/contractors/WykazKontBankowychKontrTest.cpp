@@ -123,6 +123,15 @@ TEST_P(WykazKontBankowychKontrTest, DeletingRefusesTheDefaultAsksTwiceForASavedA
     EXPECT_TRUE(Kontrahent->PodajListeKontBankowych().Wiersze()[1].Aktywne);
     EXPECT_FALSE(okno->KolorWiersza(1).isValid());
     EXPECT_EQ(Konta(), u"2874:1:1: 0001:0:1:"_s) << "nothing is written before the contractor is saved";
+    EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"Kowalski"_s);
+}
+
+TEST_P(WykazKontBankowychKontrTest, AContractorThatCannotBeLoadedShowsAsUnknown)
+{
+    TDmQORListaKontBankowychKontr lista(Wykazy(), Kontr + 100);
+    lista.Wczytaj();
+    TFmQORWykazKontBankowychKontr okno(nullptr, Wykazy(), &lista, true);
+    EXPECT_EQ(okno.EdFiltrKontrahent->text(), u"???"_s);
 }
 
 TEST_P(WykazKontBankowychKontrTest, ANewAccountGoesAtOnceAndTheContractorForgetsItsNumber)
