@@ -1,6 +1,7 @@
 #include "contractors/DmQORKontrahent.h"
 
 #include "contractors/DmQORListaKontBankowychKontr.h"
+#include "contractors/NumerKontaDoPorownania.h"
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/DmQORWDWykazy.h"
@@ -249,6 +250,13 @@ TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
 {
     if (!FKontaBankowe) {
         FKontaBankowe = std::make_unique<TDmQORListaKontBankowychKontr>(PodajWykazy(), CzyNowy() ? -1 : PodajId());
+        // An account removed in memory takes the contractor's own bank and number with it when they are its.
+        FKontaBankowe->OnUsunieciuKonta = [this](bool porownaj, const QString& numer) {
+            if (!porownaj || NumerKontaDoPorownania(numer) == NumerKontaDoPorownania(PodajKonto())) {
+                UstawBank(QString());
+                UstawKonto(QString());
+            }
+        };
         FKontaBankowe->Wczytaj();
     }
     return *FKontaBankowe;

@@ -1,6 +1,7 @@
 #include "contractors/DmQORListaKontBankowychKontr.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/NumerKontaDoPorownania.h"
 #include "platform/korvel/KMQuery.h"
@@ -43,6 +44,7 @@ void TDmQORListaKontBankowychKontr::Wczytaj()
         k.Domyslne = q.FieldByName(u"Domyslne"_s).GetAsInteger() != 0;
         k.Aktywne = q.FieldByName(u"Aktywne"_s).GetAsInteger() != 0;
         k.WykazVat = q.FieldByName(u"WykazVat"_s).GetAsInteger() != 0;
+        k.AktywneZapisane = k.Aktywne;
         FWiersze << k;
     }
 }
@@ -77,6 +79,7 @@ void TDmQORListaKontBankowychKontr::ZapiszZmiany(int kontrId)
     for (const auto& [i, id] : zapisane) {
         FWiersze[i].KBKId = id;
         FWiersze[i].Zmienione = false;
+        FWiersze[i].AktywneZapisane = FWiersze[i].Aktywne;
     }
     FKontrId = kontrId;
 }
@@ -139,6 +142,57 @@ void TDmQORListaKontBankowychKontr::UsunInneDomyslne(int pozycja)
 void TDmQORListaKontBankowychKontr::DodajWiersz(const TKontoBankoweKontr& konto)
 {
     FWiersze << konto;
+}
+
+TDmQORWDBase::TModul<TDmQORKontoBankoweKontr> TDmQORListaKontBankowychKontr::UtworzKonto(int pozycja)
+{
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, FWykazy);
+    konto->UstawKontrId(FKontrId);
+    if (pozycja >= 0) {
+        const TKontoBankoweKontr& k = FWiersze.at(pozycja);
+        if (k.KBKId >= 0)
+            konto->Wczytaj(k.KBKId);
+        konto->UstawNumer(k.Numer);
+        konto->UstawNazwe(k.Nazwa);
+        konto->UstawTyp(k.Typ);
+        konto->UstawDomyslne(k.Domyslne);
+        konto->UstawAktywne(k.Aktywne);
+        konto->UstawWykazVat(k.WykazVat);
+        konto->UstawBankId(k.BankId);
+        konto->UstawPowKBKId(k.PowKBKId);
+        if (k.WalId >= 0)
+            konto->UstawWalId(k.WalId);
+    }
+    konto->PozycjaNaLiscie = pozycja;
+    konto->BezKontrahenta = FKontrId < 0;
+    konto->OnCzyNumerUnikalny = [this](bool, const QString& numer, int p) {
+        return CzyNumerUnikalny(numer, p);
+    };
+    konto->OnCzyInneDomyslne = [this](int p, TDmQORKontoBankoweKontr&) { return CzyInneDomyslne(p); };
+    konto->OnUsunInneDomyslne = [this](int p, TDmQORKontoBankoweKontr&) { UsunInneDomyslne(p); };
+    konto->OnSprawdzWykazVat = OnSprawdzWykazVat;
+    return konto;
+}
+
+int TDmQORListaKontBankowychKontr::PrzepiszKonto(int pozycja, TDmQORKontoBankoweKontr& konto)
+{
+    if (pozycja < 0) {
+        FWiersze << TKontoBankoweKontr{};
+        pozycja = int(FWiersze.size()) - 1;
+    }
+    TKontoBankoweKontr& k = FWiersze[pozycja];
+    k.Numer = konto.PodajNumer();
+    k.Nazwa = konto.PodajNazwe();
+    k.Typ = konto.PodajTyp();
+    k.Domyslne = konto.CzyDomyslne();
+    k.Aktywne = konto.CzyAktywne();
+    k.WykazVat = konto.CzyWykazVat();
+    k.BankId = konto.PodajBankId();
+    k.NazwaBanku = k.BankId < 0 ? QString() : PodajNazweBanku(FWykazy, k.BankId);
+    k.WalId = konto.PodajWalId();
+    k.PowKBKId = konto.PodajPowKBKId();
+    k.Zmienione = true;
+    return pozycja;
 }
 
 int TDmQORListaKontBankowychKontr::PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/DmQORWDBase.h"
+
 #include <QList>
 #include <QString>
+#include <functional>
 
+class TDmQORKontoBankoweKontr;
 class TDmQORWDWykazy;
 
 // One bank account of a contractor (a row of KontoBankoweKontr) as the account list keeps it.
@@ -19,6 +23,8 @@ struct TKontoBankoweKontr {
     bool Aktywne = true;
     bool WykazVat = false;
     bool Zmienione = false;
+    // Whether the stored account was active when loaded; a new account counts as active.
+    bool AktywneZapisane = true;
 };
 
 // The bank accounts of one contractor, active and inactive, held in memory until the contractor's save writes
@@ -48,6 +54,13 @@ public:
     void UsunInneDomyslne(int pozycja);
     void DodajWiersz(const TKontoBankoweKontr& konto);
 
+    // The account record of a row (-1: a new account) with the row's values in memory and this list's checks
+    // as its owner's, for its edit window. The row is left alone until `PrzepiszKonto`, so a cancelled edit
+    // changes nothing.
+    TDmQORWDBase::TModul<TDmQORKontoBankoweKontr> UtworzKonto(int pozycja);
+    // The record's values into the row (a new row for position -1); gives the row's position.
+    int PrzepiszKonto(int pozycja, TDmQORKontoBankoweKontr& konto);
+
     // The contractor's first active default account, -1 when none.
     static int PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId);
     static void WyczyscDomyslne(TDmQORWDWykazy* wykazy, int kontrId);
@@ -55,6 +68,12 @@ public:
     // that is, else -1.
     static bool CzyNumerWolny(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer,
                               int* kbkId = nullptr);
+
+    // Told of an account's number when it is removed in memory (compare false: unconditionally).
+    std::function<void(bool porownaj, const QString& numer)> OnUsunieciuKonta;
+    // The white-list check the records edited from the list carry; none by default.
+    std::function<bool(const QString& numer, QString& nip, QString& blad)> OnSprawdzWykazVat;
+    int PodajKontrId() const { return FKontrId; }
 
 private:
     TDmQORWDWykazy* FWykazy;

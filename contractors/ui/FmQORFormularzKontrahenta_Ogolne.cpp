@@ -578,6 +578,9 @@ void TFmQORFormularzKontrahenta::SbUstawKontoBankoweClick()
     FmQORFormularzKontrahenta_Ogolne_detail::UstawTag(SbUstawKontoBankowe, 0);
     const bool zmiany = CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(7);
     TDmQORListaKontBankowychKontr& lista = Kontrahent->PodajListeKontBankowych();
+    lista.OnSprawdzWykazVat = [this](const QString& numer, QString& nip, QString& blad) {
+        return SprawdzRachunekWWykazieVat(numer, nip, blad);
+    };
     const int zaznaczone =
         TUslugiFormularzaKontrahenta::Biezace().KontaBankoweKontrahenta(Wykazy, lista, zmiany);
     if (zmiany && zaznaczone >= 0) {

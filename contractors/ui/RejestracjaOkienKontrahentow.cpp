@@ -6,6 +6,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
+#include "contractors/ui/RejestracjaOkienBankow.h"
 #include "contractors/ui/RejestracjaOkienWalutIKrajow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ui/FmQORWykazElementow.h"
@@ -36,4 +37,5 @@ void ZarejestrujOknaKontrahentow()
         return lista->WybierzElementyZZaznaczeniem(zaznaczone, true, &zablokowane, !zmiany);
     };
     ZarejestrujOknaWalutIKrajow();
+    ZarejestrujOknaBankow();
 }

@@ -1,7 +1,12 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "app/ui/RejestracjaProgramu.h"
+#include "contractors/DmQORBank.h"
+#include "contractors/DmQORKontoBankowe.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORKthParam.h"
+#include "contractors/DmQORListaBankow.h"
+#include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaTypowOsob.h"
@@ -97,13 +102,9 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
-    {u"TUslugiFormularzaKontrahenta::KontaBankoweKontrahenta"_s,
-     u"contractors/ui: the bank account windows"_s},
-    {u"TUslugiFormularzaKontrahenta::KontaFirmy"_s, u"contractors: the own bank accounts"_s},
     {u"TUslugiFormularzaKontrahenta::KonfigurujKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::KopiujCennik"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
-    {u"TUslugiFormularzaKontrahenta::PokazBank"_s, u"contractors/ui: the bank window"_s},
     {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
@@ -150,6 +151,7 @@ struct TRodzaj {
 const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaArtykulow), "TDmQORListaArtykulow"},
     {typeid(TDmQORListaAsortymentow), "TDmQORListaAsortymentow"},
+    {typeid(TDmQORListaBankow), "TDmQORListaBankow"},
     {typeid(TDmQORListaDokumentow), "TDmQORListaDokumentow"},
     {typeid(TDmQORListaGrup), "TDmQORListaGrup"},
     {typeid(TDmQORListaGrupAkcyzowych), "TDmQORListaGrupAkcyzowych"},
@@ -157,6 +159,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaKas), "TDmQORListaKas"},
     {typeid(TDmQORListaFormPlatnosciKASIX), "TDmQORListaFormPlatnosciKASIX"},
     {typeid(TDmQORListaKodowWazonych), "TDmQORListaKodowWazonych"},
+    {typeid(TDmQORListaKontBankowych), "TDmQORListaKontBankowych"},
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
@@ -167,6 +170,9 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
 };
 const TRodzaj Formularze[] = {
+    {typeid(TDmQORBank), "TDmQORBank"},
+    {typeid(TDmQORKontoBankowe), "TDmQORKontoBankowe"},
+    {typeid(TDmQORKontoBankoweKontr), "TDmQORKontoBankoweKontr"},
     {typeid(TDmQORArtykul), "TDmQORArtykul"},
     {typeid(TDmQORAsortyment), "TDmQORAsortyment"},
     {typeid(TDmQORGrupa), "TDmQORGrupa"},

@@ -1,0 +1,302 @@
+#include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
+#include "contractors/RejestracjaKontBankowych.h"
+#include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
+#include "contractors/ui/RejestracjaOkienBankow.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
+#include "tests/contractors/KontrahentTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString PierwszyNumer = u"PL61 1090 1014 0000 0712 1981 2874"_s;
+const QString DrugiNumer = u"27 1140 2004 0000 3002 0135 5387"_s;
+
+// A contractor with one stored default account, whose list lends its checks to the edited record.
+class OknoKontaBankowegoKontrTest : public KontrahentBazaTest
+{
+protected:
+    void SetUp() override
+    {
+        KontrahentBazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujKontaBankowe();
+        ZarejestrujOknaBankow();
+        Baza().ExecSQL(u"insert into Waluta (Kod, Nazwa, Znaczenie) values ('PLN', 'Złoty', 1)"_s);
+        Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank 1090', 10901014)"_s);
+        Bank = Liczba(u"select max(BankId) from Bank"_s);
+        Kontrahent = Nowy();
+        Kontrahent->UstawNazwa(u"Kowalski"_s);
+        TKontoBankoweKontr a;
+        a.Numer = PierwszyNumer;
+        a.Domyslne = true;
+        a.BankId = Bank;
+        Kontrahent->PodajListeKontBankowych().DodajWiersz(a);
+        Kontr = Kontrahent->Zapisz();
+        Kontrahent->Wczytaj(Kontr);
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+            Komunikaty << tytul + u": "_s + tekst + u" ["_s + QString::number(flagi) + u']';
+            return Odpowiedzi.isEmpty() ? 6 : Odpowiedzi.takeFirst();
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox({});
+        Kontrahent.reset();
+        KontrahentBazaTest::TearDown();
+    }
+    TDmQORListaKontBankowychKontr& Lista() { return Kontrahent->PodajListeKontBankowych(); }
+    std::unique_ptr<TFmQORFormularzKontaBankowegoKontr> Okno(TDmQORKontoBankoweKontr& konto)
+    {
+        auto okno =
+            std::make_unique<TFmQORFormularzKontaBankowegoKontr>(nullptr, &konto, konto.BezKontrahenta);
+        okno->DostosujWszystkieKontrolki();
+        okno->UstawStanKontrolek();
+        return okno;
+    }
+    static void Wpisz(TFmQORFormularzKontaBankowegoKontr& okno, QLineEdit* pole, const QString& tekst)
+    {
+        pole->setText(tekst);
+        okno.AkceptujKontrolke(pole);
+    }
+    QString Sprawdz(TFmQORFormularzKontaBankowegoKontr& okno)
+    {
+        try {
+            okno.SprawdzPoprawnosc();
+            return u"ok"_s;
+        } catch (const EQORPrzerwanie&) {
+            return u"abort"_s;
+        } catch (const EQORWDError& e) {
+            return QString::number(e.MacCode());
+        }
+    }
+    static TMStatusButton& Przycisk(TFmQORFormularzKontaBankowegoKontr& okno, const char* nazwa)
+    {
+        return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa));
+    }
+
+    TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
+    int Kontr = -1, Bank = -1;
+    QStringList Komunikaty;
+    QList<int> Odpowiedzi;
+};
+
+TRELVO_NA_OBU_SILNIKACH(OknoKontaBankowegoKontrTest);
+
+TEST_P(OknoKontaBankowegoKontrTest, ATypedNumberSetsTheBankFromItsClearingDigits)
+{
+    auto konto = Lista().UtworzKonto(-1);
+    auto okno = Okno(*konto);
+    EXPECT_EQ(okno->windowTitle(), u"Nowe konto"_s);
+    EXPECT_EQ(okno->EdKontrahent->text(), u"Kowalski"_s);
+    Wpisz(*okno, okno->EdNumer, u"PL07 1090 1014 0000 0000 0000 0001"_s);
+    EXPECT_EQ(okno->EdBank->text(), u"Bank 1090"_s);
+    EXPECT_TRUE(Komunikaty.isEmpty());
+    Wpisz(*okno, okno->EdNumer, u"PL10 1090 1014 0000 0000 0000 0002"_s);
+    EXPECT_EQ(Komunikaty,
+              QStringList{u"Błędny numer konta bankowego: Numer konta bankowego jest nieprawidłowy. [0]"_s});
+    EXPECT_EQ(konto->PodajBankId(), -1);
+    EXPECT_TRUE(okno->EdBank->text().isEmpty());
+    EXPECT_EQ(konto->PodajNumer(), u"PL10 1090 1014 0000 0000 0000 0002"_s)
+        << "a wrong number is only warned about";
+    // F6 with the wrong number in the field keeps the bank empty; a blank number empties it without a word.
+    konto->UstawBankId(Bank);
+    okno->ObsluzPrzycisk(&Przycisk(*okno, "UstawBank"), true, true);
+    EXPECT_EQ(konto->PodajBankId(), -1);
+    Komunikaty.clear();
+    Wpisz(*okno, okno->EdNumer, DrugiNumer);
+    Wpisz(*okno, okno->EdNumer, u""_s);
+    EXPECT_TRUE(Komunikaty.isEmpty());
+    EXPECT_EQ(konto->PodajBankId(), -1);
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, F5AsksTheWhiteListOnlyWithItsCheckAndMarksTheAnswer)
+{
+    auto konto = Lista().UtworzKonto(-1);
+    {
+        auto bez = Okno(*konto);
+        EXPECT_FALSE(Przycisk(*bez, "SprawdzNrKonta").GetEnabled());
+        EXPECT_FALSE(bez->ObsluzPrzycisk(&Przycisk(*bez, "SprawdzNrKonta"), true, true));
+    }
+    struct TOdpowiedz {
+        bool Znaleziony;
+        QString Blad;
+        bool Zaznaczone;
+        QString Poczatek;
+    };
+    bool znaleziony = false;
+    QString blad;
+    konto->OnSprawdzWykazVat = [&](const QString&, QString& nip, QString& b) {
+        nip = u"5250001003"_s;
+        b = blad;
+        return znaleziony;
+    };
+    auto okno = Okno(*konto);
+    EXPECT_TRUE(Przycisk(*okno, "SprawdzNrKonta").GetEnabled());
+    Wpisz(*okno, okno->EdNumer, DrugiNumer);
+    for (const TOdpowiedz& o : {TOdpowiedz{true, {}, true, u"jest zgodny"_s},
+                                {false, {}, false, u"nie jest zgodny"_s},
+                                {true, {}, true, u"jest zgodny"_s},
+                                {false, u"brak połączenia"_s, true, u"Błąd: "_s}}) {
+        znaleziony = o.Znaleziony;
+        blad = o.Blad;
+        Komunikaty.clear();
+        EXPECT_TRUE(okno->ObsluzPrzycisk(&Przycisk(*okno, "SprawdzNrKonta"), true, true));
+        EXPECT_EQ(konto->CzyWykazVat(), o.Zaznaczone) << o.Poczatek.toStdString();
+        EXPECT_EQ(okno->CbWykazVat->isChecked(), o.Zaznaczone);
+        ASSERT_EQ(Komunikaty.size(), 1);
+        EXPECT_TRUE(Komunikaty[0].contains(o.Poczatek)) << Komunikaty[0].toStdString();
+        EXPECT_TRUE(Komunikaty[0].startsWith(
+            u"Sprawdzenie numeru rachunku: Sprawdzenie numeru rachunku zakończone."_s));
+        EXPECT_TRUE(Komunikaty[0].endsWith(o.Blad.isEmpty() ? u"[64]"_s : u"[48]"_s));
+    }
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, OkChecksTheAccountInOrderAndClearsOtherDefaultsOnlyWhenAllPassed)
+{
+    bool czynny = false;
+    struct TPrzypadek {
+        const char* Opis;
+        std::function<void(TDmQORKontoBankoweKontr&)> Ustaw;
+        QList<int> Odpowiedzi;
+        QString Wynik;
+        QString Komunikat;
+    };
+    const TPrzypadek przypadki[] = {
+        {"blank number",
+         [](TDmQORKontoBankoweKontr& k) {
+             k.UstawNumer(u" "_s);
+             k.UstawBankId(-1);
+         },
+         {},
+         u"2986"_s,
+         {}},
+        {"no bank, No",
+         [](TDmQORKontoBankoweKontr& k) { k.UstawBankId(-1); },
+         {7},
+         u"abort"_s,
+         u"Brak banku: Nie został wskazany bank dla numeru rachunku.\r\nCzy kontynuować zapis konta bankowego? [36]"_s},
+        {"another row's number",
+         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"61109010140000071219812874"_s); },
+         {},
+         u"3000"_s,
+         {}},
+        {"no default left",
+         [](TDmQORKontoBankoweKontr& k) { k.UstawDomyslne(false); },
+         {},
+         u"abort"_s,
+         u"Brak domyślnego konta: Kontrahent musi mieć wskazane domyślne konto. [48]"_s},
+        {"a taxpayer's default off the list",
+         [&](TDmQORKontoBankoweKontr& k) { czynny = true; },
+         {},
+         u"abort"_s,
+         u"Domyślne konto: "_s},
+        {"the list mark for a non-taxpayer",
+         [](TDmQORKontoBankoweKontr& k) { k.UstawWykazVat(true); },
+         {},
+         u"abort"_s,
+         u"Czynny podatnik VAT: Nie można oznaczyć konta jako Wykaz podatnika VAT"_s},
+        {"a wrong number, No",
+         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"PL10 1090 1014 0000 0000 0000 0002"_s); },
+         {7},
+         u"abort"_s,
+         u"Błędny numer konta bankowego: "_s},
+        {"accepted", [](TDmQORKontoBankoweKontr&) {}, {}, u"ok"_s, {}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        czynny = false;
+        // The stored default itself when its mark is taken away, a new account otherwise.
+        auto konto = Lista().UtworzKonto(QString::fromLatin1(p.Opis) == u"no default left"_s ? 0 : -1);
+        konto->OnCzyCzynnyPodatnikVat = [&] { return czynny; };
+        konto->UstawNumer(u"PL07 1090 1014 0000 0000 0000 0001"_s);
+        konto->UstawBankId(Bank);
+        konto->UstawDomyslne(true);
+        p.Ustaw(*konto);
+        auto okno = Okno(*konto);
+        Komunikaty.clear();
+        Odpowiedzi = p.Odpowiedzi;
+        EXPECT_EQ(Sprawdz(*okno), p.Wynik);
+        if (p.Komunikat.isEmpty())
+            EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u"|"_s).toStdString();
+        else
+            EXPECT_TRUE(!Komunikaty.isEmpty() && Komunikaty.last().startsWith(p.Komunikat))
+                << Komunikaty.join(u"|"_s).toStdString();
+        // The stored default keeps its mark in the list unless OK was accepted.
+        EXPECT_EQ(Lista().Wiersze()[0].Domyslne, p.Wynik != u"ok"_s);
+        Lista().Wiersze()[0].Domyslne = true;
+    }
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, ReadOnlyTheWindowOffersOnlyLeavingWithoutSaving)
+{
+    auto konto = Lista().UtworzKonto(0);
+    konto->Edytowalne = false;
+    konto->OnSprawdzWykazVat = [](const QString&, QString&, QString&) { return true; };
+    auto okno = Okno(*konto);
+    EXPECT_EQ(okno->windowTitle(), u"Konto [%1]"_s.arg(Lista().Wiersze()[0].KBKId));
+    for (const char* nazwa : {"OK", "Zastosuj", "SprawdzNrKonta", "UstawBank"})
+        EXPECT_FALSE(Przycisk(*okno, nazwa).GetEnabled()) << nazwa;
+    EXPECT_EQ(Przycisk(*okno, "Anuluj").GetText(), u"Wyjście bez zapisu"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{okno->EdNumer, okno->EdNazwa, okno->EdBank,
+                                                      okno->CbWykazVat, okno->CbKontoDomyslne})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    Wpisz(*okno, okno->EdNazwa, u"Nic"_s);
+    EXPECT_TRUE(konto->PodajNazwe().isEmpty());
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, AnAccountTypedInItsWindowIsSavedWithTheContractorAndShownAgain)
+{
+    auto konto = Lista().UtworzKonto(-1);
+    QTimer::singleShot(0, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = dynamic_cast<TFmQORFormularzKontaBankowegoKontr*>(w); o && o->isVisible()) {
+                Wpisz(*o, o->EdNumer, u"PL07 1090 1014 0000 0000 0000 0001"_s);
+                Wpisz(*o, o->EdNazwa, u"Drugie konto"_s);
+                o->CbKontoDomyslne->setChecked(true);
+                o->AkceptujKontrolke(o->CbKontoDomyslne);
+                o->grab().save(u"/tmp/banki_kontokontr.png"_s);
+                Przycisk(*o, "OK").DoClick();
+                if (o->isVisible())
+                    o->UstawWynikModalny(2);
+                return;
+            }
+        ADD_FAILURE() << "no account window";
+    });
+    ASSERT_TRUE(konto->EdytujBezZapisu()) << Komunikaty.join(u"|"_s).toStdString();
+    Lista().PrzepiszKonto(-1, *konto);
+    Kontrahent->Zapisz();
+
+    auto wczytany = Nowy();
+    wczytany->Wczytaj(Kontr);
+    TDmQORListaKontBankowychKontr& lista = wczytany->PodajListeKontBankowych();
+    ASSERT_EQ(lista.Wiersze().size(), 2);
+    EXPECT_EQ(lista.Wiersze()[0].Nazwa, u"Drugie konto"_s) << "the default comes first";
+    EXPECT_FALSE(lista.Wiersze()[1].Domyslne);
+    auto ponownie = lista.UtworzKonto(0);
+    auto okno = Okno(*ponownie);
+    EXPECT_EQ(okno->EdNumer->text(), u"PL07 1090 1014 0000 0000 0000 0001"_s);
+    EXPECT_FALSE(okno->EdNumer->isEnabled());
+    EXPECT_EQ(okno->EdNazwa->text(), u"Drugie konto"_s);
+    EXPECT_EQ(okno->EdBank->text(), u"Bank 1090"_s);
+    EXPECT_EQ(okno->EdWaluta->text(), u"Złoty"_s);
+    EXPECT_TRUE(okno->CbKontoDomyslne->isChecked());
+    EXPECT_FALSE(okno->CbWykazVat->isChecked());
+}
+
+} // namespace
