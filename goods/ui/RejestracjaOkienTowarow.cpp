@@ -10,8 +10,11 @@
 #include "goods/QORKomplet.h"
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/WydrukEtykiet.h"
+#include "goods/ui/FmGrupowaZmianaKategorii.h"
 #include "goods/ui/FmQOREdytorZestawuGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
+#include "goods/ui/FmQORGrupowaZmianaDomyslnaKolejnoscWydruku.h"
+#include "goods/ui/FmQORGrupowaZmianaDrukarkiKuchennej.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
 #include "goods/ui/FmQORGrupowaZmianaJednostkiMiary.h"
 #include "goods/ui/FmQORGrupowaZmianaKodCN.h"
@@ -54,6 +57,11 @@ void ZarejestrujOknaTowarow()
     TFmQORGrupowaZmianaJednostkiMiary::Zarejestruj();
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaKodCN>(agZmianaKodCNAkcyza);
     TFmQORGrupowaZmianaKodCN::Zarejestruj();
+    ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaDrukarkiKuchennej>(agZmianaDrukarkiKuchennej);
+    ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku>(agGastroDomyslnaKolejnoscWydruku);
+    TDmQORListaTowarow::UstawWyborKategorii([](TDmQORListaKategorii& lista, int& id) {
+        return TFmGrupowaZmianaKategorii::WybierzKategorie(lista, &id);
+    });
     ZarejestrujOknaSlownikowTowarow();
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
