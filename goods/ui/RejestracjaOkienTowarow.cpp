@@ -7,6 +7,7 @@
 #include "goods/OknaKompletow.h"
 #include "goods/QORGrupowaZmianaJednostkiMiary.h"
 #include "goods/QORGrupowaZmianaKodCN.h"
+#include "goods/QORGrupowaZmianaOplatyCukrowej.h"
 #include "goods/QORKomplet.h"
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/WydrukEtykiet.h"
@@ -19,6 +20,7 @@
 #include "goods/ui/FmQORGrupowaZmianaJednostkiMiary.h"
 #include "goods/ui/FmQORGrupowaZmianaKodCN.h"
 #include "goods/ui/FmQORGrupowaZmianaMPP.h"
+#include "goods/ui/FmQORGrupowaZmianaOplatyCukrowej.h"
 #include "goods/ui/FmQORGrupowaZmianaStatusuTowaru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
@@ -59,6 +61,8 @@ void ZarejestrujOknaTowarow()
     TFmQORGrupowaZmianaKodCN::Zarejestruj();
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaDrukarkiKuchennej>(agZmianaDrukarkiKuchennej);
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku>(agGastroDomyslnaKolejnoscWydruku);
+    ZarejestrujZmianeGrupowa<TQORGrupowaZmianaOplatyCukrowej>(agOplataCukrowa);
+    TFmQORGrupowaZmianaOplatyCukrowej::Zarejestruj();
     TDmQORListaTowarow::UstawWyborKategorii([](TDmQORListaKategorii& lista, int& id) {
         return TFmGrupowaZmianaKategorii::WybierzKategorie(lista, &id);
     });
