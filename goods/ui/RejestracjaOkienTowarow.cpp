@@ -25,6 +25,7 @@
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
+#include "goods/ui/FmQORWyborProfiluPrtMag.h"
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
@@ -63,6 +64,11 @@ void ZarejestrujOknaTowarow()
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku>(agGastroDomyslnaKolejnoscWydruku);
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaOplatyCukrowej>(agOplataCukrowa);
     TFmQORGrupowaZmianaOplatyCukrowej::Zarejestruj();
+    TDmQORListaTowarow::UstawOperacje(agZmianaProfiluPrtMag, [](TDmQORListaTowarow& lista) {
+        if (TFmQORWyborProfiluPrtMag::Wykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,
+                                              lista.PierwszyZaznaczony))
+            lista.Wczytaj();
+    });
     TDmQORListaTowarow::UstawWyborKategorii([](TDmQORListaKategorii& lista, int& id) {
         return TFmGrupowaZmianaKategorii::WybierzKategorie(lista, &id);
     });
