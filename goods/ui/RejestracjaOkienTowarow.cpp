@@ -2,7 +2,9 @@
 
 #include "contractors/DmQORListaWalut.h"
 #include "documents/QORListaPrtMag.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/OknaKompletow.h"
 #include "goods/QORGrupowaZmianaJednostkiMiary.h"
@@ -22,6 +24,7 @@
 #include "goods/ui/FmQORGrupowaZmianaMPP.h"
 #include "goods/ui/FmQORGrupowaZmianaOplatyCukrowej.h"
 #include "goods/ui/FmQORGrupowaZmianaStatusuTowaru.h"
+#include "goods/ui/FmQORGrupowaZmianaWartosciParametru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
@@ -69,6 +72,22 @@ void ZarejestrujOknaTowarow()
                                               lista.PierwszyZaznaczony))
             lista.Wczytaj();
     });
+    // The parameter is chosen first; the chooser offers the last one chosen again.
+    TDmQORListaTowarow::UstawOperacje(agZmianaParametru, [](TDmQORListaTowarow& lista) {
+        static int ostatni = -1;
+        auto parametry = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, lista.PodajWykazy());
+        parametry->SzukanyId = ostatni;
+        int id = -1;
+        if (!parametry->WybierzElement(nullptr, &id) || id < 0)
+            return;
+        ostatni = id;
+        auto parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, lista.PodajWykazy());
+        parametr->Wczytaj(id);
+        if (TFmQORGrupowaZmianaWartosciParametru::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,
+                                                                *parametr))
+            lista.Wczytaj();
+    });
+    TFmQORGrupowaZmianaWartosciParametru::Zarejestruj();
     TDmQORListaTowarow::UstawWyborKategorii([](TDmQORListaKategorii& lista, int& id) {
         return TFmGrupowaZmianaKategorii::WybierzKategorie(lista, &id);
     });
