@@ -13,6 +13,7 @@
 #include "goods/QORKomplet.h"
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/WydrukEtykiet.h"
+#include "goods/ZwykleTowary.h"
 #include "goods/ui/FmGrupowaZmianaKategorii.h"
 #include "goods/ui/FmQOREdytorZestawuGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
@@ -28,12 +29,15 @@
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
+#include "goods/ui/FmQORStratyTowaru.h"
 #include "goods/ui/FmQORWyborProfiluPrtMag.h"
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
 
 #include <vector>
 
@@ -47,6 +51,50 @@ template <class TOkno> void ZarejestrujZmianeGrupowa(int akcja)
         if (TOkno::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary))
             lista.Wczytaj();
     });
+}
+
+// The loss settings of the marked goods: ordinary goods alone, the dialog opened on the first of them.
+void UstawRodzajStratZaznaczonym(TDmQORListaTowarow& lista)
+{
+    const QString tytul = TDmQORListaTowarow::TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00013",
+                                                         u"Grupowe ustawianie strat towarów");
+    const int zaznaczonych = lista.ZaznaczoneTowary.GetCount();
+    if (zaznaczonych == 0) {
+        TxTools::MsgBox(TDmQORListaTowarow::TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00012",
+                                                       u"Nie zaznaczono ani jednego towaru"),
+                        tytul, 48);
+        return;
+    }
+    TMacSetOfIntegers zwykle;
+    const int ile = WybierzZwykleTowary(lista.PodajWykazy(), zwykle, lista.ZaznaczoneTowary);
+    if (ile < zaznaczonych) {
+        QString tekst =
+            TDmQORListaTowarow::TekstAkcji(
+                u"TDmQORLiPMIAkcjastr_00012",
+                u"Wśród zaznaczonych towarów są towary z niewłaściwym typem.\r\n") +
+            TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00013",
+                                           u"Modyfikowane będą tylko zwykłe towary.\r\n") +
+            TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00014", u"Zaznaczonych: ") +
+            QString::number(zaznaczonych) + QStringLiteral(".\r\n") +
+            TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00015", u"Odpowiednich do tej operacji: ") +
+            QString::number(ile) + QStringLiteral(".\r\n");
+        if (ile == 0) {
+            TxTools::MsgBox(
+                tekst + TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00016", u"Operacja przerwana."),
+                tytul, 48);
+            return;
+        }
+        if (TxTools::MsgBox(tekst +
+                                TDmQORListaTowarow::TekstAkcji(
+                                    u"TDmQORLiPMIAkcjastr_00017",
+                                    u"Czy kontynuować dla towarów, które pomyślnie przeszły weryfikację?"),
+                            tytul, 52) != 6)
+            return;
+    }
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, lista.PodajWykazy());
+    towar->Wczytaj(zwykle.GetValues(0));
+    TFmQORStratyTowaru::Pokaz(*towar, 0, true, &zwykle);
+    lista.Wczytaj();
 }
 
 } // namespace
@@ -88,6 +136,10 @@ void ZarejestrujOknaTowarow()
             lista.Wczytaj();
     });
     TFmQORGrupowaZmianaWartosciParametru::Zarejestruj();
+    // The card's loss settings edit its record in memory; the card saves them.
+    TDialogiTowarow::UstawEdytujStratyTowaru(
+        [](TDmQORTowar& towar, bool edycja) { return TFmQORStratyTowaru::Pokaz(towar, 0, edycja, nullptr); });
+    TDmQORListaTowarow::UstawOperacje(agRodzajStrat, &UstawRodzajStratZaznaczonym);
     TDmQORListaTowarow::UstawWyborKategorii([](TDmQORListaKategorii& lista, int& id) {
         return TFmGrupowaZmianaKategorii::WybierzKategorie(lista, &id);
     });
