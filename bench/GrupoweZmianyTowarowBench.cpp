@@ -1,21 +1,26 @@
 // The goods group changes on SQLite, and on PostgreSQL when TRELVO_TEST_PG holds a server's connection
 // string: the GTU group and the split-payment flag of 100,000 marked goods in batches of 100, each with its
-// change rows, the goods' update and the shops' stamps of a head office; the CN code of 10,000 goods one by
-// one; a deactivation of 10,000 goods with its checks per goods item. Each runs three times, alternating with
-// the same batches' bare statements on the engine's own client (sqlite3 or libpq alone) as the reference, and
-// reports the best of each and their ratio (the change should take at most twice the reference). The
-// statements a run issues are counted by the connection, per batch (per goods item for the CN code), for the
-// first and the last batch of a run over 1,000 goods and of the measured run: the same figures say that a
-// batch costs the same however many goods are marked.
+// change rows, the goods' update and the shops' stamps of a head office, and so the sugar fee (two meanings),
+// a parameter value (one insert a goods item) and the lot-handling profile; the CN code of 10,000 goods one
+// by one; a deactivation of 10,000 goods with its checks per goods item. Each runs three times, alternating
+// with the same batches' bare statements on the engine's own client (sqlite3 or libpq alone) as the
+// reference, and reports the best of each and their ratio (the change should take at most twice the
+// reference). The statements a run issues are counted by the connection, per batch (per goods item for the CN
+// code), for the first and the last batch of a run over 1,000 goods and of the measured run: the same figures
+// say that a batch costs the same however many goods are marked.
 
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "framework/Postep.h"
+#include "goods/DmQORParametr.h"
 #include "goods/QORGrupowaZmianaGrupyGTU.h"
 #include "goods/QORGrupowaZmianaKodCN.h"
 #include "goods/QORGrupowaZmianaMPP.h"
+#include "goods/QORGrupowaZmianaOplatyCukrowej.h"
+#include "goods/QORGrupowaZmianaProfiluPrtMag.h"
 #include "goods/QORGrupowaZmianaStatusuTowaru.h"
+#include "goods/QORGrupowaZmianaWartosciParametru.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
@@ -120,6 +125,8 @@ struct Srodowisko {
     TQORBazaDanych* Baza = nullptr;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
     bool Postgres;
+    // The parameter value change's category, parameter and goods buffer, made on its first run.
+    TDmQORWDBase::TModul<TDmQORParametr> Parametr;
 
     explicit Srodowisko(bool postgres) : Postgres(postgres)
     {
@@ -420,6 +427,131 @@ const TPrzebieg& Dezaktywacja()
     return p;
 }
 
+// The sugar fee switched on with a drink volume: two meanings a goods item.
+const TPrzebieg& OplataCukrowa()
+{
+    static const TPrzebieg p{
+        "delete from TowIntParam",
+        [](Srodowisko& s, int ile, TPostepBezOkna& postep) {
+            const TMacSetOfIntegers zaznaczone = Pierwsze(ile);
+            TQORGrupowaZmianaOplatyCukrowej zmiana(s.Wykazy.get(), &zaznaczone);
+            zmiana.CzyZmiana[0] = zmiana.CzyZmiana[1] = true;
+            zmiana.NowaWartosc[0] = 1;
+            zmiana.NowaWartosc[1] = 33000;
+            zmiana.WykonajZmiane(postep);
+            return zmiana.IleZmienionych[0] == ile && zmiana.IleZmienionych[1] == ile;
+        },
+        [](Srodowisko&, TSurowyKlient& klient, int ile) {
+            return klient.Wykonaj(
+                       "select T.TowId, T.CKU, T.BlokZmian, (select IP.Param from TowIntParam IP where "
+                       "IP.TowId = T.TowId and IP.Znaczenie = 0 limit 1), (select IP.Param from "
+                       "TowIntParam IP where IP.TowId = T.TowId and IP.Znaczenie = 1 limit 1), (select "
+                       "IP.Param from TowIntParam IP where IP.TowId = T.TowId and IP.Znaczenie = 7 limit "
+                       "1) from Towar T order by T.TowId") &&
+                   PartieSurowe(
+                       klient, ile,
+                       {WierszeZmian("204", "''"),
+                        "delete from TowIntParam where Znaczenie = 0 and TowId in (#)",
+                        "insert into TowIntParam (TowId, Znaczenie, Param) select TowId, 0, 1 from Towar "
+                        "where TowId in (#)",
+                        "delete from TowIntParam where Znaczenie = 1 and TowId in (#)",
+                        "insert into TowIntParam (TowId, Znaczenie, Param) select TowId, 1, 33000 from Towar "
+                        "where TowId in (#)",
+                        "update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in (#)",
+                        StemplSklepow});
+        },
+        LiczbaTowarow, Partia};
+    return p;
+}
+
+// One description parameter given a value the goods lack: one insert a goods item, the batch's rows read
+// from the values.
+const TPrzebieg& WartoscParametru()
+{
+    static const TPrzebieg p{
+        "delete from TowWartosc",
+        [](Srodowisko& s, int ile, TPostepBezOkna& postep) {
+            if (!s.Parametr) {
+                s.Baza->ExecSQL(
+                    QStringLiteral("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) "
+                                   "values (1, 'Rozmiar', 1, 1, 99)"));
+                s.Baza->ExecSQL(QStringLiteral("insert into Kategoria (KatId, Nazwa) values (1, 'K')"));
+                s.Baza->ExecSQL(QStringLiteral("insert into KatParam (KatId, ParId) values (1, 1)"));
+                s.Baza->ExecSQL(QStringLiteral("update Towar set KatId = 1"));
+                s.Wykazy->WczytajBuforTowarow(false, 0);
+                s.Parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, s.Wykazy.get());
+                s.Parametr->Wczytaj(1);
+            }
+            const TMacSetOfIntegers zaznaczone = Pierwsze(ile);
+            TQORGrupowaZmianaWartosciParametru zmiana(s.Wykazy.get(), zaznaczone, *s.Parametr);
+            zmiana.AnalizujKategorie(postep);
+            zmiana.WybranaWartosc = 7;
+            zmiana.WykonajZmiane(postep);
+            return zmiana.IleZmienionych == ile;
+        },
+        [](Srodowisko&, TSurowyKlient& klient, int ile) {
+            bool dobrze =
+                klient.Wykonaj("select TowId, (select Wartosc from TowWartosc where TowId = Towar.TowId "
+                               "and ParId = 1) from Towar order by TowId");
+            for (int od = 1; od <= ile; od += Partia) {
+                const QByteArray lista = Lista(od, Partia);
+                QByteArray tekst = "begin;\n";
+                for (int id = od; id < od + Partia; ++id)
+                    tekst += "insert into TowWartosc (TowId, ParId, Wartosc) values (" +
+                             QByteArray::number(id) + ", 1, 7);\n";
+                tekst += "insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId) select 1, "
+                         "getdate(), 204, "
+                         "9, '', TowId from TowWartosc where TowId in (" +
+                         lista +
+                         ") and ParId = 1;\nupdate Towar set Zmiana = getdate(), ZmianaIstotna = getdate() "
+                         "where TowId in (" +
+                         lista +
+                         ");\nupdate SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate() where "
+                         "TowId in (" +
+                         lista + ");\ncommit";
+                dobrze = klient.Wykonaj(tekst) && dobrze;
+            }
+            return dobrze;
+        },
+        LiczbaTowarow, Partia};
+    return p;
+}
+
+const TPrzebieg& ProfilPartii()
+{
+    static const TPrzebieg p{
+        "update Towar set ObslugaPartii = 0",
+        ZmianaZaznaczonych<TQORGrupowaZmianaProfiluPrtMag>(
+            [](TQORGrupowaZmianaProfiluPrtMag& z) { z.Profil = 1; }),
+        [](Srodowisko&, TSurowyKlient& klient, int ile) {
+            return klient.Wykonaj("select TowId, ObslugaPartii from Towar order by TowId") &&
+                   PartieSurowe(
+                       klient, ile,
+                       {WierszeZmian("204", "''"),
+                        WierszeZmian("227",
+                                     "coalesce(cast(ObslugaPartii as varchar(20)), '') || ' -> ' || '1'"),
+                        "update Towar set ObslugaPartii = 1, Zmiana = getdate(), ZmianaIstotna = getdate() "
+                        "where "
+                        "TowId in (#)",
+                        StemplSklepow});
+        },
+        LiczbaTowarow, Partia};
+    return p;
+}
+
+void OplataCukrowaTowarow(benchmark::State& stan, bool postgres)
+{
+    Porownanie(stan, postgres, OplataCukrowa(), "OplataCukrowa");
+}
+void WartoscParametruTowarow(benchmark::State& stan, bool postgres)
+{
+    Porownanie(stan, postgres, WartoscParametru(), "WartoscParametru");
+}
+void ProfilPartiiTowarow(benchmark::State& stan, bool postgres)
+{
+    Porownanie(stan, postgres, ProfilPartii(), "ProfilPartii");
+}
+
 void GrupaGTU(benchmark::State& stan, bool postgres)
 {
     Porownanie(stan, postgres, GTU(), "GTU");
@@ -454,6 +586,31 @@ BENCHMARK_CAPTURE(ZmianaKoduCN, PostgreSQL, true)
     ->Iterations(1)
     ->UseManualTime();
 BENCHMARK_CAPTURE(DezaktywacjaTowarow, PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+BENCHMARK_CAPTURE(OplataCukrowaTowarow, SQLite, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(WartoscParametruTowarow, SQLite, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(ProfilPartiiTowarow, SQLite, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(OplataCukrowaTowarow, PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(WartoscParametruTowarow, PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(ProfilPartiiTowarow, PostgreSQL, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

@@ -829,6 +829,11 @@ void TDmQORListaTowarow::UstawOperacje(int akcja, TOperacja operacja)
         towary::Menu().Operacje[size_t(akcja)] = std::move(operacja);
 }
 
+TDmQORListaTowarow::TOperacja TDmQORListaTowarow::PodajOperacje(int akcja)
+{
+    return akcja >= 0 && akcja < agLiczbaAkcji ? towary::Menu().Operacje[size_t(akcja)] : TOperacja();
+}
+
 void TDmQORListaTowarow::UstawDrukEtykiet(bool jest)
 {
     towary::Menu().DrukEtykiet = jest;

@@ -234,6 +234,8 @@ public:
     // The operation behind an item, registered by the area that holds it.
     using TOperacja = std::function<void(TDmQORListaTowarow& lista)>;
     static void UstawOperacje(int akcja, TOperacja operacja);
+    // The operation registered for an action, empty when none; reaches also the actions the menu never shows.
+    static TOperacja PodajOperacje(int akcja);
     // Whether a label printing module is present (the labels area registers itself).
     static void UstawDrukEtykiet(bool jest);
 

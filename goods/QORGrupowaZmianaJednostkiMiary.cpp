@@ -77,17 +77,10 @@ bool TQORGrupowaZmianaJednostkiMiary::PokazIWykonaj(TDmQORWDWykazy* wykazy,
 
 bool TQORGrupowaZmianaJednostkiMiary::Wykonaj()
 {
-    bool zakonczona = false;
-    try {
-        zakonczona =
-            WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { WykonajZmiane(postep); });
-    } catch (const EQORPrzerwanie&) {
-    } catch (const std::exception& blad) {
-        TxTools::MsgBox(QString::fromUtf8(blad.what()), jm::T("Tytul", u"Grupowa zmiana jednostki miary"_s),
-                        16);
-    }
-    TxTools::MsgBox(Komunikat(zakonczona), jm::T("Tytul", u"Grupowa zmiana jednostki miary"_s), 64);
-    return zakonczona;
+    return WykonajZRaportem(
+        Wykazy, jm::T("Tytul", u"Grupowa zmiana jednostki miary"_s),
+        [this](TPostep& postep) { WykonajZmiane(postep); },
+        [this](bool zakonczona) { return Komunikat(zakonczona); });
 }
 
 bool TQORGrupowaZmianaJednostkiMiary::CzyMoznaZatwierdzic() const

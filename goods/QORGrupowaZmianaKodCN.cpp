@@ -135,16 +135,9 @@ bool TQORGrupowaZmianaKodCN::Wykonaj()
     IleZmienionychKodow = IleZmienionychZnacznikow = 0;
     if (!WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { AnalizujBlokady(postep); }))
         throw EQORPrzerwanie();
-    bool zakonczona = false;
-    try {
-        zakonczona =
-            WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { WykonajZmiane(postep); });
-    } catch (const EQORPrzerwanie&) {
-    } catch (const std::exception& blad) {
-        TxTools::MsgBox(QString::fromUtf8(blad.what()), kcn::Tytul, 16);
-    }
-    TxTools::MsgBox(PodajRaport(zakonczona), kcn::Tytul, 64);
-    return zakonczona;
+    return WykonajZRaportem(
+        Wykazy, kcn::Tytul, [this](TPostep& postep) { WykonajZmiane(postep); },
+        [this](bool zakonczona) { return PodajRaport(zakonczona); });
 }
 
 void TQORGrupowaZmianaKodCN::AnalizujBlokady(TPostep& postep)

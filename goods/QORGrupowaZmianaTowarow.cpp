@@ -67,16 +67,9 @@ bool TQORGrupowaZmianaTowarow::PokazIWykonaj(const std::function<bool()>& pokaz)
         return false;
     IleZmienionych = 0;
     IlePominietych = 0;
-    bool zakonczona = false;
-    try {
-        zakonczona =
-            WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { WykonajZmiane(postep); });
-    } catch (const EQORPrzerwanie&) {
-    } catch (const std::exception& blad) {
-        // The batch being written is rolled back; those committed stay and the report counts them.
-        TxTools::MsgBox(QString::fromUtf8(blad.what()), Tytul, 16);
-    }
-    TxTools::MsgBox(PodajRaport(zakonczona), PodajTytulRaportu(), 64);
+    WykonajZRaportem(
+        Wykazy, Tytul, [this](TPostep& postep) { WykonajZmiane(postep); },
+        [this](bool zakonczona) { return PodajRaport(zakonczona); }, PodajTytulRaportu());
     return true;
 }
 

@@ -9,10 +9,12 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QThread>
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -135,4 +137,19 @@ void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPar
         if (zmiana.PauzaMs > 0)
             QThread::msleep(zmiana.PauzaMs);
     }
+}
+
+bool WykonajZRaportem(TDmQORWDWykazy* wykazy, const QString& tytul,
+                      const std::function<void(TPostep&)>& zmiana,
+                      const std::function<QString(bool zakonczona)>& raport, const QString& tytulRaportu)
+{
+    bool zakonczona = false;
+    try {
+        zakonczona = WykonajZPostepem(wykazy, true, nullptr, zmiana);
+    } catch (const EQORPrzerwanie&) {
+    } catch (const std::exception& blad) {
+        TxTools::MsgBox(QString::fromUtf8(blad.what()), tytul, 16);
+    }
+    TxTools::MsgBox(raport(zakonczona), tytulRaportu.isEmpty() ? tytul : tytulRaportu, 64);
+    return zakonczona;
 }

@@ -63,3 +63,11 @@ using TPartiaZmiany = std::function<void(const QString& listaIdow)>;
 void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPartiami& zmiana,
                          int zaznaczonych, const TAnalizaZmiany& analiza, const TPartiaZmiany& partia,
                          int& zmienione);
+
+// A group change's run behind the progress window, then its report, given whether the run finished, under
+// `tytulRaportu` (the title when empty). A failure is shown first under the title; batches committed before
+// it stay, and the report counts them. True when the run finished.
+bool WykonajZRaportem(TDmQORWDWykazy* wykazy, const QString& tytul,
+                      const std::function<void(TPostep&)>& zmiana,
+                      const std::function<QString(bool zakonczona)>& raport,
+                      const QString& tytulRaportu = {});

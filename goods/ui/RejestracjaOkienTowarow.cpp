@@ -3,30 +3,43 @@
 #include "contractors/DmQORListaWalut.h"
 #include "documents/QORListaPrtMag.h"
 #include "goods/DmQORListaArtykulow.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/OknaKompletow.h"
 #include "goods/QORGrupowaZmianaJednostkiMiary.h"
 #include "goods/QORGrupowaZmianaKodCN.h"
+#include "goods/QORGrupowaZmianaOplatyCukrowej.h"
 #include "goods/QORKomplet.h"
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/WydrukEtykiet.h"
+#include "goods/ZwykleTowary.h"
+#include "goods/ui/FmGrupowaZmianaKategorii.h"
 #include "goods/ui/FmQOREdytorZestawuGastro.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
+#include "goods/ui/FmQORGrupowaZmianaDomyslnaKolejnoscWydruku.h"
+#include "goods/ui/FmQORGrupowaZmianaDrukarkiKuchennej.h"
 #include "goods/ui/FmQORGrupowaZmianaGrupyGTU.h"
 #include "goods/ui/FmQORGrupowaZmianaJednostkiMiary.h"
 #include "goods/ui/FmQORGrupowaZmianaKodCN.h"
 #include "goods/ui/FmQORGrupowaZmianaMPP.h"
+#include "goods/ui/FmQORGrupowaZmianaOplatyCukrowej.h"
 #include "goods/ui/FmQORGrupowaZmianaStatusuTowaru.h"
+#include "goods/ui/FmQORGrupowaZmianaWartosciParametru.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "goods/ui/FmQORKodySubsys.h"
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
 #include "goods/ui/FmQORWykazArtykulow.h"
+#include "goods/ui/FmQORStratyTowaru.h"
+#include "goods/ui/FmQORWyborProfiluPrtMag.h"
 #include "goods/ui/FmQORWykazKompletow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
 
 #include <vector>
 
@@ -40,6 +53,50 @@ template <class TOkno> void ZarejestrujZmianeGrupowa(int akcja)
         if (TOkno::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary))
             lista.Wczytaj();
     });
+}
+
+// The loss settings of the marked goods: ordinary goods alone, the dialog opened on the first of them.
+void UstawRodzajStratZaznaczonym(TDmQORListaTowarow& lista)
+{
+    const QString tytul = TDmQORListaTowarow::TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00013",
+                                                         u"Grupowe ustawianie strat towarów");
+    const int zaznaczonych = lista.ZaznaczoneTowary.GetCount();
+    if (zaznaczonych == 0) {
+        TxTools::MsgBox(TDmQORListaTowarow::TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00012",
+                                                       u"Nie zaznaczono ani jednego towaru"),
+                        tytul, 48);
+        return;
+    }
+    TMacSetOfIntegers zwykle;
+    const int ile = WybierzZwykleTowary(lista.PodajWykazy(), zwykle, lista.ZaznaczoneTowary);
+    if (ile < zaznaczonych) {
+        QString tekst =
+            TDmQORListaTowarow::TekstAkcji(
+                u"TDmQORLiPMIAkcjastr_00012",
+                u"Wśród zaznaczonych towarów są towary z niewłaściwym typem.\r\n") +
+            TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00013",
+                                           u"Modyfikowane będą tylko zwykłe towary.\r\n") +
+            TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00014", u"Zaznaczonych: ") +
+            QString::number(zaznaczonych) + QStringLiteral(".\r\n") +
+            TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00015", u"Odpowiednich do tej operacji: ") +
+            QString::number(ile) + QStringLiteral(".\r\n");
+        if (ile == 0) {
+            TxTools::MsgBox(
+                tekst + TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00016", u"Operacja przerwana."),
+                tytul, 48);
+            return;
+        }
+        if (TxTools::MsgBox(tekst +
+                                TDmQORListaTowarow::TekstAkcji(
+                                    u"TDmQORLiPMIAkcjastr_00017",
+                                    u"Czy kontynuować dla towarów, które pomyślnie przeszły weryfikację?"),
+                            tytul, 52) != 6)
+            return;
+    }
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, lista.PodajWykazy());
+    towar->Wczytaj(zwykle.GetValues(0));
+    TFmQORStratyTowaru::Pokaz(*towar, 0, true, &zwykle);
+    lista.Wczytaj();
 }
 
 } // namespace
@@ -56,6 +113,38 @@ void ZarejestrujOknaTowarow()
     TFmQORGrupowaZmianaJednostkiMiary::Zarejestruj();
     ZarejestrujZmianeGrupowa<TQORGrupowaZmianaKodCN>(agZmianaKodCNAkcyza);
     TFmQORGrupowaZmianaKodCN::Zarejestruj();
+    ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaDrukarkiKuchennej>(agZmianaDrukarkiKuchennej);
+    ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku>(agGastroDomyslnaKolejnoscWydruku);
+    ZarejestrujZmianeGrupowa<TQORGrupowaZmianaOplatyCukrowej>(agOplataCukrowa);
+    TFmQORGrupowaZmianaOplatyCukrowej::Zarejestruj();
+    TDmQORListaTowarow::UstawOperacje(agZmianaProfiluPrtMag, [](TDmQORListaTowarow& lista) {
+        if (TFmQORWyborProfiluPrtMag::Wykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,
+                                              lista.PierwszyZaznaczony))
+            lista.Wczytaj();
+    });
+    // The parameter is chosen first; the chooser offers the last one chosen again.
+    TDmQORListaTowarow::UstawOperacje(agZmianaParametru, [](TDmQORListaTowarow& lista) {
+        static int ostatni = -1;
+        auto parametry = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, lista.PodajWykazy());
+        parametry->SzukanyId = ostatni;
+        int id = -1;
+        if (!parametry->WybierzElement(nullptr, &id) || id < 0)
+            return;
+        ostatni = id;
+        auto parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, lista.PodajWykazy());
+        parametr->Wczytaj(id);
+        if (TFmQORGrupowaZmianaWartosciParametru::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,
+                                                                *parametr))
+            lista.Wczytaj();
+    });
+    TFmQORGrupowaZmianaWartosciParametru::Zarejestruj();
+    // The card's loss settings edit its record in memory; the card saves them.
+    TDialogiTowarow::UstawEdytujStratyTowaru(
+        [](TDmQORTowar& towar, bool edycja) { return TFmQORStratyTowaru::Pokaz(towar, 0, edycja, nullptr); });
+    TDmQORListaTowarow::UstawOperacje(agRodzajStrat, &UstawRodzajStratZaznaczonym);
+    TDmQORListaTowarow::UstawWyborKategorii([](TDmQORListaKategorii& lista, int& id) {
+        return TFmGrupowaZmianaKategorii::WybierzKategorie(lista, &id);
+    });
     ZarejestrujOknaSlownikowTowarow();
     ZarejestrujOknoWykazu<TDmQORListaArtykulow, TFmQORWykazArtykulow>();
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a

@@ -19,6 +19,7 @@ struct TCzlonki {
     std::function<bool(TDmQORWDWykazy*, const QString&, QString&)> WybierzKomplet;
     std::function<void(TDmQORTowar&)> EdytujKodySubsysTowaru;
     std::function<bool(TDmQORTowar&, bool)> EdytujZestawGastro;
+    std::function<bool(TDmQORTowar&, bool)> EdytujStratyTowaru;
 };
 
 TCzlonki DomyslneCzlonki()
@@ -29,6 +30,7 @@ TCzlonki DomyslneCzlonki()
     c.WybierzKomplet = [](TDmQORWDWykazy*, const QString&, QString&) { return false; };
     c.EdytujKodySubsysTowaru = [](TDmQORTowar&) {};
     c.EdytujZestawGastro = [](TDmQORTowar&, bool) { return false; };
+    c.EdytujStratyTowaru = [](TDmQORTowar&, bool) { return false; };
     return c;
 }
 
@@ -51,7 +53,8 @@ template <class F> void Ustaw(F TCzlonki::*pole, F f)
     PunktyRejestracji::ZglosPola(QStringLiteral("TDialogiTowarow"), &Czlonki, &DomyslneCzlonki,
                                  std::pair{"WybierzKomplet", &TCzlonki::WybierzKomplet},
                                  std::pair{"EdytujKodySubsysTowaru", &TCzlonki::EdytujKodySubsysTowaru},
-                                 std::pair{"EdytujZestawGastro", &TCzlonki::EdytujZestawGastro});
+                                 std::pair{"EdytujZestawGastro", &TCzlonki::EdytujZestawGastro},
+                                 std::pair{"EdytujStratyTowaru", &TCzlonki::EdytujStratyTowaru});
 
 } // namespace UslugiKartyTowaru_detail
 
@@ -92,6 +95,11 @@ void TDialogiTowarow::UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, b
     ukt::Ustaw(&ukt::TCzlonki::EdytujZestawGastro, std::move(f));
 }
 
+void TDialogiTowarow::UstawEdytujStratyTowaru(std::function<bool(TDmQORTowar&, bool)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::EdytujStratyTowaru, std::move(f));
+}
+
 TZapisKartyTowaru::TWzorzec TZapisKartyTowaru::ZnajdzWzorzecAutomatyczny(TDmQORWDWykazy*, int)
 {
     return {};
@@ -130,7 +138,10 @@ public:
         return ukt::Czlonki().WybierzKomplet(wykazy, tekst, komplet);
     }
     void EdytujKodySubsysTowaru(TDmQORTowar& towar) override { ukt::Czlonki().EdytujKodySubsysTowaru(towar); }
-    bool EdytujStratyTowaru(TDmQORTowar&, bool) override { return false; }
+    bool EdytujStratyTowaru(TDmQORTowar& towar, bool edycja) override
+    {
+        return ukt::Czlonki().EdytujStratyTowaru(towar, edycja);
+    }
     bool EdytujZestawGastro(TDmQORTowar& towar, bool edycja) override
     {
         return ukt::Czlonki().EdytujZestawGastro(towar, edycja);

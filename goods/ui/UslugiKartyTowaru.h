@@ -83,6 +83,7 @@ public:
     static void UstawWybierzKomplet(std::function<bool(TDmQORWDWykazy*, const QString&, QString&)> f);
     static void UstawEdytujKodySubsysTowaru(std::function<void(TDmQORTowar&)> f);
     static void UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, bool)> f);
+    static void UstawEdytujStratyTowaru(std::function<bool(TDmQORTowar&, bool)> f);
 };
 
 // Auxiliary windows about one goods item.

@@ -200,7 +200,7 @@ TEST(KlonowanieTowarowOkno, PercentIsAWholeNumberAndABadTextKeepsTheDialogOpen)
     struct {
         QString Tekst;
         int Procent;
-    } const przypadki[] = {{u"7.5"_s, 7}, {u"7,996"_s, 8}, {u" 12 "_s, 12}};
+    } const przypadki[] = {{u"7.5"_s, 7}, {u"7,996"_s, 8}, {u" 12 "_s, 12}, {u"99.99"_s, 99}};
     for (const auto& p : przypadki) {
         TFmQORKlonowanieTowarow okno(nullptr, 4, 0);
         okno.DostosujWszystkieKontrolki();
@@ -212,13 +212,18 @@ TEST(KlonowanieTowarowOkno, PercentIsAWholeNumberAndABadTextKeepsTheDialogOpen)
         EXPECT_EQ(okno.PodajProcent(), p.Procent) << p.Tekst.toStdString();
     }
 
-    TFmQORKlonowanieTowarow okno(nullptr, 4, 3);
-    okno.DostosujWszystkieKontrolki();
-    okno.EdProcent->setText(u"abc"_s);
-    okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
-    EXPECT_NE(okno.PodajWynikModalny(), 1);
-    EXPECT_EQ(okno.EdProcent->text(), u"3"_s);
-    EXPECT_EQ(komunikaty, QStringList{u"Błędna wartość straty.|Błędna wartość|48"_s});
+    // A loss of the whole price or more is refused as a text that is no number is: 99.996 rounds to 100.
+    for (const QString& zly : {u"abc"_s, u"100"_s, u"99.996"_s, u"250"_s}) {
+        komunikaty.clear();
+        TFmQORKlonowanieTowarow okno(nullptr, 4, 3);
+        okno.DostosujWszystkieKontrolki();
+        okno.EdProcent->setText(zly);
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        EXPECT_NE(okno.PodajWynikModalny(), 1) << zly.toStdString();
+        EXPECT_EQ(okno.PodajProcent(), 3);
+        EXPECT_EQ(okno.EdProcent->text(), u"3"_s);
+        EXPECT_EQ(komunikaty, QStringList{u"Błędna wartość straty.|Błędna wartość|48"_s});
+    }
 
     int procent = 9;
     OknaTestowe::PodczasOkna<TFmQORKlonowanieTowarow>([](TFmQORKlonowanieTowarow& o) {

@@ -75,7 +75,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>"_s, u"goods/ui: the goods list windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},
     {u"TDmQORListaTowarow::UstawRegulyAsortymentow"_s, u"customers: loyalty"_s},
-    {u"TDmQORListaTowarow::UstawWyborKategorii"_s, u"goods/ui: the goods dialogs"_s},
     {u"TDmQORListaTowarow::UstawWyborUkrycNaKasie"_s, u"goods/ui: the goods dialogs"_s},
     {u"TDmQORWDWykazy::UstawDialogPodsumowania"_s, u"dialogs"_s},
     {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "goods/QORGrupowaZmianaTowarow.h"
+
+// The kitchen printers of the marked goods replaced by exactly the ticked numbers (1 to 10): the lowest in
+// Towar.NrDrukarki, the whole list in notes row 29; no number clears both.
+class TQORGrupowaZmianaDrukarkiKuchennej : public TQORGrupowaZmianaTowarow
+{
+public:
+    TQORGrupowaZmianaDrukarkiKuchennej(const TMacSetOfIntegers& zaznaczone, TDmQORWDWykazy* wykazy);
+
+    TMacSetOfIntegers NoweNumery;
+
+    // The ticked numbers ascending, joined by "," with no blanks; empty for none.
+    QString PodajTekstNumerow() const;
+
+    int PodajGrupeBlokady() const override { return 15; }
+    TTekstyBlokady PodajTekstyBlokady() const override;
+    QString PodajPytanie() const override;
+    QString PodajTekstOdczytu() const override;
+    QString PodajTekstZapisu() const override;
+    QString PodajZapytanie() const override;
+    bool CzyMaWartosc(const QVariantList& wiersz) const override;
+    void ZapiszPartie(TQORBazaDanych& baza, const QString& listaIdow) override;
+    bool CzyOznaczycSklepy() const override;
+    QString PodajWynik() const override;
+
+private:
+    // The numbers as the question and the report name them.
+    QString PodajNazweNumerow() const;
+};
