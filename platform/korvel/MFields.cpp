@@ -82,7 +82,17 @@ size_t TMFields::Skrot(QStringView nazwa)
 
 TMField* TMFields::FindField(const QString& name) const
 {
+    // A text without a shared block is a literal of the code (no text of ours is raw data over a buffer).
+    TOstatnie* ostatnie = nullptr;
+    if (!name.data_ptr().isMutable()) {
+        ostatnie = &FOstatnie[(quintptr(name.constData()) / sizeof(QChar)) % FOstatnie.size()];
+        if (ostatnie->Tekst == name.constData() && ostatnie->Dlugosc == name.size() &&
+            ostatnie->Zmiany == FZmiany && ostatnie->Widocznosc == FWidocznosc)
+            return ostatnie->Indeks >= 0 ? FWpisy[ostatnie->Indeks]->Pole.get() : nullptr;
+    }
     const int i = Pierwsze(QStringView(name).trimmed(), true);
+    if (ostatnie)
+        *ostatnie = {name.constData(), name.size(), FZmiany, FWidocznosc, i};
     return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
 }
 
@@ -121,6 +131,7 @@ void TMFields::WynikJak(const TMFields& inne)
         FWpisy[i]->WWyniku = inne.FWpisy[i]->Deklarowane || inne.FWpisy[i]->WWyniku;
     FWidoczne = inne.FWidoczne;
     FDoPrzeliczenia = inne.FDoPrzeliczenia;
+    ++FWidocznosc;
 }
 
 void TMFields::Przelicz()

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -52,7 +53,10 @@ private:
     void UstawWWyniku(int indeks, bool wWyniku)
     {
         TWpis& wpis = *FWpisy[indeks];
-        FDoPrzeliczenia = FDoPrzeliczenia || wpis.WWyniku != wWyniku;
+        if (wpis.WWyniku != wWyniku) {
+            FDoPrzeliczenia = true;
+            ++FWidocznosc;
+        }
         wpis.WWyniku = wWyniku;
     }
     // Lists the fields again after their flags changed: a record opened again and again with the same
@@ -82,4 +86,16 @@ private:
     // given, with no copy, and compares only the fields of that hash.
     QMultiHash<size_t, int> FPoNazwie;
     quint64 FZmiany = 0;
+    // Moves whenever a field is listed or no longer listed.
+    quint64 FWidocznosc = 0;
+    // The last look-ups by names written in the code, by where their text lies: such a text lives as long as
+    // the program and never changes, and a record asks for the same few fields for every row.
+    struct TOstatnie {
+        const QChar* Tekst = nullptr;
+        qsizetype Dlugosc = -1;
+        quint64 Zmiany = 0;
+        quint64 Widocznosc = 0;
+        int Indeks = -1;
+    };
+    mutable std::array<TOstatnie, 16> FOstatnie{};
 };

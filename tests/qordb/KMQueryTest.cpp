@@ -212,6 +212,31 @@ TEST_F(ZapytanieNaBazie, ParametryPolaIOtwieranieZnowu)
     EXPECT_THROW(niepowiazane.Open(), EMException);
 }
 
+// One name written in the code, asked again and again as a record does, follows the fields as they are now:
+// a column the statement no longer reads, the column back, the field renamed.
+TEST_F(ZapytanieNaBazie, TaSamaNazwaZKoduZnajdujePoleWedlugBiezacychKolumn)
+{
+    db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('A')"));
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    auto magId = [&] { return q.FindField(QStringLiteral("MagId")); };
+    q.SetSQL(QStringLiteral("select MagId, Nazwa from Magazyn"));
+    q.Open();
+    TMField* pole = magId();
+    ASSERT_NE(pole, nullptr);
+    q.SetSQL(QStringLiteral("select Nazwa from Magazyn"));
+    q.Open();
+    EXPECT_EQ(magId(), nullptr);
+    q.SetSQL(QStringLiteral("select MagId, Nazwa from Magazyn"));
+    q.Open();
+    EXPECT_EQ(magId(), pole);
+    pole->SetName(QStringLiteral("Inne"));
+    EXPECT_EQ(magId(), nullptr);
+    q.GetFields().Add(QStringLiteral("MagId"), ftInteger);
+    ASSERT_NE(magId(), nullptr);
+    EXPECT_NE(magId(), pole);
+}
+
 // Rows read anew reuse the storage of the rows closed before, yet carry nothing over: a declared column the
 // new statement does not read is empty, and a changed cell is not read back.
 TEST_F(ZapytanieNaBazie, OtwarcieZnowuNiePrzenosiStarychWartosci)
