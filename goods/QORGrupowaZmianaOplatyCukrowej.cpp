@@ -147,7 +147,7 @@ int TQORGrupowaZmianaOplatyCukrowej::OdczytajWartosc(int znaczenie, const QStrin
 QString TQORGrupowaZmianaOplatyCukrowej::FormatujWartosc(int znaczenie, int wartosc)
 {
     const TPozycja& p = Pozycja(znaczenie);
-    return TxfTools::ToString(Currency::FromRaw(int64_t(wartosc) * 10000 / p.Skala), 0, p.Miejsca);
+    return FormatujDziesietnie(Currency::FromRaw(int64_t(wartosc) * 10000 / p.Skala), 0, p.Miejsca);
 }
 
 QString TQORGrupowaZmianaOplatyCukrowej::PodajPytanie() const

@@ -87,8 +87,8 @@ TEST_P(GrupowaZmianaOplatyCukrowejTest, TheDialogTakesScaledNumbersAndOkWaitsFor
     EXPECT_EQ(zmiana.NowaWartosc[kIleGramCukru], 250);
     EXPECT_EQ(zmiana.NowaWartosc[kOplataCukrowa], 1);
     EXPECT_EQ(zmiana.PodajPytanie(), u"Czy włączyć teraz opłatę cukrową\r\n"
-                                     "Czy ustawić teraz ilość militrów napoju na: 12.5\r\n"
-                                     "Czy ustawić teraz ilość gram cukru na: 0.25\r\n"
+                                     "Czy ustawić teraz ilość militrów napoju na: 12,5\r\n"
+                                     "Czy ustawić teraz ilość gram cukru na: 0,25\r\n"
                                      "dla 1 towaru?\r\n"_s);
 
     // A number too large for the stored unit is refused before anything is taken.
