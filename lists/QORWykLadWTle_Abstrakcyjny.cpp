@@ -236,10 +236,6 @@ void TQORWykLadWTle_Abstrakcyjny::Synchronizuj(int& biezacy, int& gorny, int& li
         FOstatniePrzeniesienie = poczatek;
         przenies = FKopalniaStron->PodajLiczbeStron() >= 4;
     }
-    // The once-a-second pace keeps a long load from flooding the window, but a list that shows no row of
-    // the request yet would only wait for the whole index: its first pages are taken as soon as they come.
-    if (pracuje && !przenies && FListaStron->PodajLiczbeWierszy(FNumerZlecenia) == 0)
-        przenies = FKopalniaStron->PodajLiczbeStron() > 0;
     if (przenies) {
         int dodane = 0;
         while (auto strona = FKopalniaStron->PobierzStrone()) {

@@ -164,30 +164,6 @@ TEST_P(WykLadWTle, NoweWczytanieZatrzymujeStareNaNastepnejStronieBezNowegoWatku)
     EXPECT_EQ(lista->WatkiKopalni.size(), 1u);
 }
 
-TEST_P(WykLadWTle, PierwszeStronyWidacZanimIndeksSieSkonczy)
-{
-    // A fifth of a second of index: below the once-a-second pace, which would show nothing until its end.
-    auto lista = Utworz(600);
-    lista->RozmiarStrony = 10;
-    lista->Opoznienie = 300;
-    TOknoTestowe okno{*lista};
-    okno.Wczytaj();
-    QElapsedTimer zegar;
-    zegar.start();
-    while (lista->PodajLiczbeWierszy() == 0 && zegar.elapsed() < 10000) {
-        okno.Tik();
-        QThread::msleep(1);
-    }
-    EXPECT_GT(lista->PodajLiczbeWierszy(), 0);
-    EXPECT_LT(lista->PodajLiczbeWierszy(), 600);
-    EXPECT_FALSE(lista->CzyIndeksKompletny());
-    ASSERT_TRUE(okno.Czekaj());
-    EXPECT_EQ(lista->PodajLiczbeWierszy(), 600);
-    int k = 0, id = 0;
-    ASSERT_TRUE(lista->PodajKlucze(599, k, id));
-    EXPECT_EQ(id, 600);
-}
-
 TEST_P(WykLadWTle, BrakujaceSzczegolyUsuwajaWierszeIPrzesuwajaKursor)
 {
     auto lista = Utworz(100);
