@@ -33,9 +33,8 @@ const QString NazwaWzorca = QStringLiteral(" (select top 1 HWC.Nazwa from HarmHa
                                            "  where HWC.HarmId = HH.PoprzHarmId\r\n"
                                            "  and HH.HarmId = HW.HarmId and HH.Znaczenie = 0)");
 
-int LiczbaLubBrak(TKMQuery& q, const QString& pole)
+int LiczbaLubBrak(const TMField* f)
 {
-    const TMField* f = q.FindField(pole);
     return f == nullptr || f->GetIsNull() ? -1 : f->GetAsInteger();
 }
 
@@ -204,28 +203,40 @@ void TQORWykLadWTle_HarmWpisy::WczytajSzczegoly(TKMQuery& q, TQORWykLadWTle_Stro
     q.Close();
     q.SetSQL(sql);
     q.Open();
+    const TMField& harmId = q.FieldByName(QStringLiteral("HarmId"));
+    const TMField& aktywny = q.FieldByName(QStringLiteral("Aktywny"));
+    const TMField& harmTyp = q.FieldByName(QStringLiteral("HarmTyp"));
+    const TMField& nazwa = q.FieldByName(QStringLiteral("Nazwa"));
+    const TMField& uwzgledniony = q.FieldByName(QStringLiteral("Uwzgledniony"));
+    const TMField& waznyOd = q.FieldByName(QStringLiteral("WaznyOd"));
+    const TMField& waznyDo = q.FieldByName(QStringLiteral("WaznyDo"));
+    const TMField& opcje = q.FieldByName(QStringLiteral("Opcje"));
+    const TMField* drugiHarmId = q.FindField(QStringLiteral("DrugiHarmId"));
+    const TMField* harmIdCyklicznego = q.FindField(QStringLiteral("HarmIdCyklicznego"));
+    const TMField* nazwaCyklicznego =
+        harmIdCyklicznego != nullptr ? &q.FieldByName(QStringLiteral("NazwaCyklicznego")) : nullptr;
+    const TMField* centrHarmId = q.FindField(QStringLiteral("CentrHarmId"));
     for (; !q.GetEof(); q.Next()) {
-        const int p = strona.Znajdz(-1, q.FieldByName(QStringLiteral("HarmId")).GetAsInteger());
+        const int p = strona.Znajdz(-1, harmId.GetAsInteger());
         if (p < 0)
             continue;
         znalezione[p] = 1;
         auto* d = static_cast<TQORWykLadWTle_DaneHarmWpisu*>(strona.PodajDaneWiersza(p));
         if (d == nullptr)
             continue;
-        d->HarmId = q.FieldByName(QStringLiteral("HarmId")).GetAsInteger();
-        d->Aktywny = q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0;
-        d->HarmTyp = q.FieldByName(QStringLiteral("HarmTyp")).GetAsInteger();
-        d->Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString().trimmed();
-        d->Uwzgledniony = q.FieldByName(QStringLiteral("Uwzgledniony")).GetAsInteger();
-        d->WaznyOd = q.FieldByName(QStringLiteral("WaznyOd")).GetAsDateTime();
-        d->WaznyDo = q.FieldByName(QStringLiteral("WaznyDo")).GetAsDateTime();
-        d->Opcje = q.FieldByName(QStringLiteral("Opcje")).GetAsString().trimmed();
-        d->DrugiHarmId = LiczbaLubBrak(q, QStringLiteral("DrugiHarmId"));
-        d->HarmIdCyklicznego = LiczbaLubBrak(q, QStringLiteral("HarmIdCyklicznego"));
-        d->NazwaCyklicznego.clear();
-        if (q.FindField(QStringLiteral("HarmIdCyklicznego")) != nullptr)
-            d->NazwaCyklicznego = q.FieldByName(QStringLiteral("NazwaCyklicznego")).GetAsString().trimmed();
-        d->CentrHarmId = LiczbaLubBrak(q, QStringLiteral("CentrHarmId"));
+        d->HarmId = harmId.GetAsInteger();
+        d->Aktywny = aktywny.GetAsInteger() != 0;
+        d->HarmTyp = harmTyp.GetAsInteger();
+        d->Nazwa = nazwa.GetAsString().trimmed();
+        d->Uwzgledniony = uwzgledniony.GetAsInteger();
+        d->WaznyOd = waznyOd.GetAsDateTime();
+        d->WaznyDo = waznyDo.GetAsDateTime();
+        d->Opcje = opcje.GetAsString().trimmed();
+        d->DrugiHarmId = LiczbaLubBrak(drugiHarmId);
+        d->HarmIdCyklicznego = LiczbaLubBrak(harmIdCyklicznego);
+        d->NazwaCyklicznego =
+            nazwaCyklicznego != nullptr ? nazwaCyklicznego->GetAsString().trimmed() : QString();
+        d->CentrHarmId = LiczbaLubBrak(centrHarmId);
         d->Sklepy.Clear();
     }
     q.Close();
@@ -245,23 +256,22 @@ void TQORWykLadWTle_HarmWpisy::WczytajSklepy(TKMQuery& q, TQORWykLadWTle_StronaI
     sql += QStringLiteral("order by Tabela, Id, Typ");
     q.SetSQL(sql);
     try {
-        for (q.Open(); !q.GetEof(); q.Next()) {
-            const int p = strona.Znajdz(-1, q.FieldByName(QStringLiteral("Id")).GetAsInteger());
+        q.Open();
+        const TMField& poleId = q.FieldByName(QStringLiteral("Id"));
+        const TMField& poleSciezki = q.FieldByName(QStringLiteral("Sciezka"));
+        for (; !q.GetEof(); q.Next()) {
+            const int p = strona.Znajdz(-1, poleId.GetAsInteger());
             if (p < 0 || (flagi != nullptr && flagi[p] == 0))
                 continue;
-            TMacSetOfIntegers numery;
-            DodajSklepyZListy(q.FieldByName(QStringLiteral("Sciezka")).GetAsString(), numery);
+            const QString sciezka = poleSciezki.GetAsString();
             if (flagi == nullptr) {
                 if (auto* d = static_cast<TQORWykLadWTle_DaneHarmWpisu*>(strona.PodajDaneWiersza(p)))
-                    for (int id : numery.Values())
-                        d->Sklepy.Add(id);
+                    DodajSklepyZListy(sciezka, d->Sklepy);
                 continue;
             }
-            for (int id : numery.Values())
-                if (sklepy != nullptr && sklepy->Contains(id)) {
-                    flagi[p] = 0;
-                    break;
-                }
+            if (sklepy != nullptr &&
+                !DlaSklepowZListy(sciezka, [sklepy](int id) { return !sklepy->Contains(id); }))
+                flagi[p] = 0;
         }
     } catch (...) {
         q.Close();

@@ -8,7 +8,7 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <QStringList>
+#include <QStringView>
 
 QString PodajNazweTypuWpisu(int typ)
 {
@@ -47,15 +47,24 @@ QString FormatujDateWpisu(bool zCzasem, TDateTime data)
     return tekst;
 }
 
-void DodajSklepyZListy(const QString& sciezka, TMacSetOfIntegers& sklepy)
+bool DlaSklepowZListy(QStringView sciezka, const std::function<bool(int)>& dalej)
 {
-    const QStringList czesci = sciezka.trimmed().split(QLatin1Char(';'));
-    for (const QString& c : czesci) {
+    // Walked in place: the lists read a shop list for every entry of every page.
+    for (const QStringView c : sciezka.trimmed().tokenize(u';')) {
         bool ok = false;
         const int id = c.trimmed().toInt(&ok);
-        if (ok && id >= 0)
-            sklepy.Add(id);
+        if (ok && id >= 0 && !dalej(id))
+            return false;
     }
+    return true;
+}
+
+void DodajSklepyZListy(const QString& sciezka, TMacSetOfIntegers& sklepy)
+{
+    DlaSklepowZListy(sciezka, [&sklepy](int id) {
+        sklepy.Add(id);
+        return true;
+    });
 }
 
 int PodajSklepyHarmWpisu(TDmQORWDWykazy& wykazy, int harmId, TMacSetOfIntegers& sklepy, bool tylkoIstniejace)

@@ -3,6 +3,8 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
+#include <QStringView>
+#include <functional>
 
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
@@ -21,3 +23,5 @@ QString FormatujDateWpisu(bool zCzasem, TDateTime data);
 int PodajSklepyHarmWpisu(TDmQORWDWykazy& wykazy, int harmId, TMacSetOfIntegers& sklepy, bool tylkoIstniejace);
 // The numbers of a shop list text ("12;7; x;3"): every part that is a number of 0 or more.
 void DodajSklepyZListy(const QString& sciezka, TMacSetOfIntegers& sklepy);
+// Calls `dalej` with those numbers in turn until it returns false; false when it stopped early.
+bool DlaSklepowZListy(QStringView sciezka, const std::function<bool(int)>& dalej);
