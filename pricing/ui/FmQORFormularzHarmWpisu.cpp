@@ -177,7 +177,18 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
     PrzygotujWpisy(false, false);
 }
 
-TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu() = default;
+TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu()
+{
+    // What the window owns goes in a fixed order before the base; the element belongs to whoever opened it.
+    KolejnoscTowarow.reset();
+    ZaimportowanePlikiEDI.clear();
+    ListaKontrahentow.reset();
+    DrugiWpis.reset();
+    KolumnyUkryte.clear();
+    ZaznaczoneTowary.reset();
+    ImportyInwentaryzatora.reset();
+    SklepyPrzedZmiana.reset();
+}
 
 void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
 {
