@@ -177,7 +177,21 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
     PrzygotujWpisy(false, false);
 }
 
-TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu() = default;
+TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu()
+{
+    // The base would hide the window only after this part is gone, and an hour or minute field losing the
+    // focus then asks this window for its text: it goes while everything it reads is still there.
+    hide();
+    // What the window owns goes in a fixed order before the base; the element belongs to whoever opened it.
+    KolejnoscTowarow.reset();
+    ZaimportowanePlikiEDI.clear();
+    ListaKontrahentow.reset();
+    DrugiWpis.reset();
+    KolumnyUkryte.clear();
+    ZaznaczoneTowary.reset();
+    ImportyInwentaryzatora.reset();
+    SklepyPrzedZmiana.reset();
+}
 
 void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
 {

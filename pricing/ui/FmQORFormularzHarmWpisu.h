@@ -16,7 +16,9 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
+class TDmQOREDI;
 class TDmQORHarmWpis;
+class TDmQORTowar;
 class TDmQORListaKontrahentow;
 class TMEditor;
 class TMHeader;
@@ -24,6 +26,8 @@ class TMSection;
 class TMTextGrid;
 class TMacSetOfIntegers;
 class TQORKolejnoscTowarow;
+struct TQORPozycjaEDI;
+struct TQORTowarEDI;
 
 // The edit window of a price-change schedule entry. It edits a pair: its own entry and the partner of the
 // other price direction (`DrugiWpis`), which it creates, loads and saves with it, purchase entry first.
@@ -78,6 +82,17 @@ public:
     void ZapiszKolejnoscTowarow();
     void ZapiszElement(bool bylNowy) override;
     void UstawLiczbeWierszy();
+    void PoZapisaniu(bool bylNowy) override;
+
+    // --- imports and the EDI export ---
+    void RozpocznijImport();
+    void ZakonczImport();
+    // `wiecej` adds the file's goods to an entry that has some already.
+    void ImportujZEDI(bool wiecej);
+    void DodajPozycjeImportu(const TQORTowarEDI& towar, const TQORPozycjaEDI& pozycja);
+    void DodajTowarZInwentaryzatora(TDmQORTowar& towar);
+    bool CzyImportZInwentaryzatora() const { return true; }
+    void EksportujDoEDI();
     void HdCenySectionClick(TMSection* sekcja);
     void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
     void GrHarmGetText(int kolumna, int wiersz, QString& tekst);
@@ -175,6 +190,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    // A ":" typed in an hour field moves on to the minute field of the same bound.
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void ZbudujNaglowek();

@@ -1,0 +1,46 @@
+#include "pricing/OznaczImportyInwentaryzatora.h"
+
+#include "documents/DmQORDokument.h"
+#include "framework/DmQORWDBase.h"
+#include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
+
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+namespace OznaczImportyInwentaryzatora_detail
+{
+// The document type under which the mobile device's exported counts are kept.
+constexpr int TypDanychInwentaryzatora = 981;
+
+QString Tekst(const char* id, const QString& domyslny)
+{
+    return TMLgTools::GetString(u"QorWyDok_OznaczImportyInw"_s, QString::fromLatin1(id), domyslny);
+}
+} // namespace OznaczImportyInwentaryzatora_detail
+
+void OznaczImportyInwentaryzatora(TDmQORWDWykazy* wykazy, bool dlaWpisuHZC, const TMacSetOfIntegers& importy)
+{
+    namespace d = OznaczImportyInwentaryzatora_detail;
+    if (importy.GetCount() == 0)
+        return;
+    const QString tekst =
+        (dlaWpisuHZC
+             ? d::Tekst("str_00001", u"Na wpis HZC wciągano dane z inwentaryzatora mobilnego.\r\n"_s)
+             : d::Tekst("str_00002", u"Na dokument wciągano dane z inwentaryzatora mobilnego.\r\n"_s)) +
+        d::Tekst("str_00003", u"Czy teraz oznaczyć te zapisy jako \"usunięte\"?"_s);
+    const QString tytul = dlaWpisuHZC ? d::Tekst("str_00004", u"Po zapisie wpisu HZC"_s)
+                                      : d::Tekst("str_00005", u"Po zapisie dokumentu"_s);
+    if (TxTools::MsgBox(tekst, tytul, TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
+        return;
+    auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, wykazy);
+    for (int i = 0; i < importy.GetCount(); ++i) {
+        dokument->Wczytaj(importy.GetValues(i));
+        if (dokument->PodajTypDok() == d::TypDanychInwentaryzatora && dokument->CzyAktywny()) {
+            dokument->UstawAktywny(false);
+            dokument->Zapisz();
+        }
+    }
+}

@@ -1,0 +1,203 @@
+// The entry window's imports and its follow-up after a save, offscreen on a real database: an EDI file read
+// through the fake converter into an empty entry, the mobile collector's records marked after the save, and
+// the colon typed in an hour field.
+
+#include "exchange/FabrykiOkienEDI.h"
+#include "framework/Postep.h"
+#include "framework/ui/FmQORProgress.h"
+#include "framework/ui/MEditor.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "pricing/DmQORHarmWpis.h"
+#include "pricing/QORKolejnoscTowarow.h"
+#include "pricing/ui/FmQORFormularzHarmWpisu.h"
+#include "tests/exchange/EdiTest.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace ImportyOknaHarmWpisuTest_detail
+{
+class ImportyOknaHarmWpisu : public EdiTest
+{
+protected:
+    void SetUp() override
+    {
+        EdiTest::SetUp();
+        if (IsSkipped())
+            return;
+        TFmQORProgress::Zainstaluj();
+        TOknaImportuEDI okna;
+        okna.ListaEDI = [](TDmQOREDI& edi, bool, int, bool) {
+            if (!edi.DSLista.empty())
+                edi.DSLista.front().Wybrany = 1;
+        };
+        okna.PorownanieEDI = [](TDmQOREDI& edi, const QString&, const QString&, int) {
+            for (size_t i = 0; i < edi.DSLinie.size(); ++i)
+                edi.WybraneLinie.Add(int(i));
+            return true;
+        };
+        Poprzednie = UstawOknaImportuEDI(okna);
+        Ustawienia::Instalacji()->setValue(u"EDI/Konwerter"_s, Konwerter.NazwaTypu);
+    }
+    void TearDown() override
+    {
+        Ustawienia::Instalacji()->remove(u"EDI/Konwerter"_s);
+        UstawOknaImportuEDI(Poprzednie);
+        UstawWykonawcePostepu({});
+        UstawWykonawceKrokow({});
+        EdiTest::TearDown();
+    }
+    TDmQORWDBase::TModul<TDmQORHarmWpis> Wpis()
+    {
+        return TDmQORWDBase::Utworz<TDmQORHarmWpis>(nullptr, Wykazy.get());
+    }
+    std::unique_ptr<TFmQORFormularzHarmWpisu> Okno(TDmQORHarmWpis& wpis)
+    {
+        auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, &wpis);
+        okno->DostosujWszystkieKontrolki();
+        return okno;
+    }
+    int DaneInwentaryzatora(int typ)
+    {
+        Baza().ExecSQL(u"insert into Dok (TypDok, MagId, UzId, Data, Aktywny) values (:T, 1, 1, :D, 1)"_s,
+                       {{u"T"_s, typ}, {u"D"_s, QDate(2026, 3, 2)}});
+        return Otworz(u"select max(DokId) as Id from Dok"_s)->FieldByName(u"Id"_s).GetAsInteger();
+    }
+    int Aktywny(int dokId)
+    {
+        return Otworz(u"select Aktywny from Dok where DokId = :D"_s, {{u"D"_s, dokId}})
+            ->FieldByName(u"Aktywny"_s)
+            .GetAsInteger();
+    }
+
+    TOknaImportuEDI Poprzednie;
+};
+} // namespace ImportyOknaHarmWpisuTest_detail
+
+using namespace ImportyOknaHarmWpisuTest_detail;
+
+TRELVO_NA_OBU_SILNIKACH(ImportyOknaHarmWpisu);
+
+TEST_P(ImportyOknaHarmWpisu, PlikEdiDoPustegoWpisu)
+{
+    const int a = Towar(u"5900000000011"_s);
+    const int b = Towar(u"5900000000028"_s);
+    const struct {
+        const char* Opis;
+        QString Ceny;
+        int Zakres;
+    } przypadki[] = {
+        {"sale prices only", u"CenaSp{n5.00}CenaHurt{n4.50}"_s, 1},
+        {"purchase and sale prices", u"Cena{n3.00}CenaSp{n5.00}CenaHurt{n4.50}"_s, 2},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        const QString plik =
+            Plik(u"hzc.edi"_s, {u"TypDok:HZC_ZMIANA"_s,
+                                u"Linia:Nazwa{B}Kod{5900000000028}Vat{23}Ilosc{1}"_s + p.Ceny + u"}"_s,
+                                u"Linia:Nazwa{A}Kod{5900000000011}Vat{23}Ilosc{1}"_s + p.Ceny + u"}"_s});
+        Konwerter.Lista = QStringList{u"Dokument:Sciezka{"_s + plik + u"}NazwaZb{hzc.edi}"_s};
+        auto wpis = Wpis();
+        auto okno = Okno(*wpis);
+        Odpowiedzi odpowiedzi;
+        okno->ImportujZEDI(false);
+        EXPECT_EQ(okno->PodajZakresCen(), p.Zakres);
+        EXPECT_FALSE(okno->TrwaImport);
+        EXPECT_FALSE(okno->PanCeny->isHidden());
+        ASSERT_FALSE(odpowiedzi.Pudelka.empty());
+        EXPECT_TRUE(odpowiedzi.Pudelka.back().startsWith(u"Import z EDI|"_s));
+        // The file's order, and one empty row for a new goods item below the goods.
+        ASSERT_EQ(okno->KolejnoscTowarow->PodajLiczbe(), 2);
+        EXPECT_EQ(okno->KolejnoscTowarow->PodajTowId(0), b);
+        EXPECT_EQ(okno->KolejnoscTowarow->PodajTowId(1), a);
+        EXPECT_EQ(okno->GrCeny->GetRowCount(), 3);
+        TDmQORHarmWpis& sprzedaz = okno->PodajWpisSprzedazy();
+        Currency cena;
+        ASSERT_TRUE(sprzedaz.PodajCene(a, 1, cena));
+        EXPECT_EQ(cena, Currency::FromInt(5));
+        ASSERT_TRUE(sprzedaz.PodajCene(a, 2, cena));
+        EXPECT_EQ(cena, Currency::FromDouble(4.5));
+        TDmQORHarmWpis& zakup = okno->PodajWpisZakupu();
+        EXPECT_EQ(zakup.PodajIloscTowarow(), p.Zakres == 2 ? 2 : 0);
+        if (p.Zakres == 2) {
+            ASSERT_TRUE(zakup.PodajCene(b, 1, cena));
+            EXPECT_EQ(cena, Currency::FromInt(3));
+        }
+        EXPECT_EQ(okno->ZaimportowanePlikiEDI.size(), 1);
+    }
+}
+
+TEST_P(ImportyOknaHarmWpisu, NieudanyImportZostawiaOknoCale)
+{
+    // Without a converter chosen the module cannot read the file.
+    Ustawienia::Instalacji()->remove(u"EDI/Konwerter"_s);
+    const int a = Towar(u"5900000000011"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto okno = Okno(*wpis);
+    okno->GrCeny->SetRowCount(0);
+    EXPECT_ANY_THROW(okno->ImportujZEDI(true));
+    EXPECT_FALSE(okno->TrwaImport);
+    EXPECT_FALSE(okno->ImportCenSprzedazy);
+    EXPECT_FALSE(okno->PanCeny->isHidden());
+    EXPECT_EQ(okno->PodajZakresCen(), 1);
+    EXPECT_EQ(okno->GrCeny->GetRowCount(), 2);
+}
+
+TEST_P(ImportyOknaHarmWpisu, DaneInwentaryzatoraPoZapisie)
+{
+    const int towId = Towar(u"5900000000011"_s);
+    for (const int odpowiedz : {6, 7}) {
+        SCOPED_TRACE(odpowiedz);
+        const int mobilne = DaneInwentaryzatora(981);
+        const int innyDokument = DaneInwentaryzatora(14);
+        auto wpis = Wpis();
+        auto okno = Okno(*wpis);
+        ASSERT_TRUE(okno->CzyImportZInwentaryzatora());
+        auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy.get());
+        towar->Wczytaj(towId);
+        okno->DodajTowarZInwentaryzatora(*towar);
+        EXPECT_EQ(okno->KolejnoscTowarow->PodajLiczbe(), 1);
+        EXPECT_TRUE(okno->PodajWpisSprzedazy().CzyJestTowar(towId));
+        okno->ImportyInwentaryzatora->Add(mobilne);
+        okno->ImportyInwentaryzatora->Add(innyDokument);
+        Odpowiedzi odpowiedzi({odpowiedz});
+        okno->PoZapisaniu(false);
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pudelka[0], u"Po zapisie wpisu HZC|Na wpis HZC wciągano dane z inwentaryzatora "
+                                         u"mobilnego.\r\nCzy teraz oznaczyć te zapisy jako \"usunięte\"?"_s);
+        EXPECT_EQ(Aktywny(mobilne), odpowiedz == 6 ? 0 : 1);
+        // Only the device's own records are touched.
+        EXPECT_EQ(Aktywny(innyDokument), 1);
+        EXPECT_EQ(okno->ImportyInwentaryzatora->GetCount(), 0);
+        // Nothing taken since: a second save asks nothing.
+        okno->PoZapisaniu(false);
+        EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    }
+}
+
+TEST_P(ImportyOknaHarmWpisu, DwukropekWGodzinie)
+{
+    auto wpis = Wpis();
+    auto okno = Okno(*wpis);
+    okno->show();
+    QApplication::setActiveWindow(okno.get());
+    okno->MEdOdGodz->setFocus();
+    const QString godzina = okno->MEdOdGodz->text();
+    QTest::keyClick(okno->MEdOdGodz, Qt::Key_Colon, Qt::NoModifier);
+    EXPECT_EQ(okno->MEdOdGodz->text(), godzina);
+    EXPECT_EQ(okno->focusWidget(), okno->MEdOdMin);
+    // In a minute field the colon is no separator to skip.
+    QTest::keyClick(okno->MEdOdMin, Qt::Key_Colon, Qt::NoModifier);
+    EXPECT_EQ(okno->focusWidget(), okno->MEdOdMin);
+}
