@@ -40,9 +40,11 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
