@@ -35,6 +35,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -287,6 +288,16 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
     StatBar->AddButton(u"OdblKomWszystkieKasix"_s,
                        wk::Tekst("StatBarButtonsOdblKomWText", "OdblKomWszystkieKasix"),
                        QKeySequence(Qt::CTRL | Qt::Key_G), false);
+    // The framework named its buttons under its own section; this window's translations take precedence.
+    const char* const standardowe[] = {"PrevCtrl", "NextCtrl",           "CtrlEnter", "OK",       "Wszystko",
+                                       "Anuluj",   "ZachowajUstawienia", "Drukuj",    "Ins",      "Klonuj",
+                                       "Del",      "Szczegoly",          "Odswiez",   "Kontekst", "Kolumny"};
+    for (int i = 0; i < int(std::size(standardowe)); ++i)
+        if (TMStatusButton* b = StatBar->FindButton(QString::fromLatin1(standardowe[i])))
+            b->SetText(TMLgTools::GetString(
+                wk::Sekcja, u"StatBarButtons1Text_%1"_s.arg(i + 1, 5, 10, QLatin1Char('0')), b->GetText()));
+    if (TMStatusButton* b = StatBar->FindButton(u"KontekstKol"_s))
+        b->SetText(TMLgTools::GetString(wk::Sekcja, u"StatBarButtonsKontekstText"_s, b->GetText()));
 
     TMSections& sekcje = Header->GetSections();
     const auto prawo = Qt::AlignRight | Qt::AlignVCenter;
@@ -322,6 +333,11 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
     GrParametry->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     GrParametry->horizontalHeader()->setSectionsClickable(false);
     GrParametry->setColumnWidth(0, 300);
+    connect(GrParametry->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int sekcja) {
+        if (sekcja == 0)
+            OgraniczParNazwa();
+    });
+    PanParametry->installEventFilter(this);
     ukladPar->addWidget(GrParametry);
     Splitter->addWidget(PanParametry);
     Splitter->setCollapsible(1, false);
@@ -644,6 +660,10 @@ bool TFmQORWykazKas::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             return true;
         }
     }
+    if (obiekt == PanParametry && zdarzenie->type() == QEvent::Resize && !CzyTrwaSkalowanie()) {
+        FMaksSzerokoscParNazwa = PanParametry->width() - TQORBazaDanych::SkalujOdleglosc(30);
+        OgraniczParNazwa();
+    }
     return TFmQORWykazZwykly::eventFilter(obiekt, zdarzenie);
 }
 
@@ -900,8 +920,28 @@ void TFmQORWykazKas::UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor&, 
     kasy.UstawPozycje(wiersz);
     const bool zablokowana = kasy.ZablokowaneId.Contains(kasy.PodajId());
     kasy.UstawPozycje(biezacy);
-    if (zablokowana)
-        tlo = zaznaczony ? QColor(239, 191, 191) : QColor(247, 215, 215);
+    if (!zablokowana)
+        return;
+    if (!zaznaczony)
+        tlo = QColor(247, 215, 215);
+    else
+        tlo = StanPodswietlenia() == 1 ? QColor(239, 191, 191) : QColor(111, 79, 79);
+}
+
+int TFmQORWykazKas::StanPodswietlenia() const
+{
+    // A grid without the focus highlights its row faintly (1), the focused grid strongly (2); the red of
+    // a blocked cell follows so that its text stays readable on either.
+    return GrDane->hasFocus() ? 2 : 1;
+}
+
+void TFmQORWykazKas::OgraniczParNazwa()
+{
+    QHeaderView* naglowek = GrParametry->horizontalHeader();
+    const int szerokosc = naglowek->sectionSize(0);
+    const int dozwolona = std::clamp(szerokosc, 120, std::max(FMaksSzerokoscParNazwa, 120));
+    if (dozwolona != szerokosc)
+        naglowek->resizeSection(0, dozwolona);
 }
 
 int TFmQORWykazKas::PrawoParametrow() const

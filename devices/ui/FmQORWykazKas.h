@@ -104,6 +104,10 @@ private:
     void ZmienFiltr(int& filtr, int wartosc);
     int RodzajWiersza();
     int PrawoParametrow() const;
+    int StanPodswietlenia() const;
+    void OgraniczParNazwa();
     bool FPierwszeWczytanie = true;
+    // The form's limit until the parameter panel is first laid out.
+    int FMaksSzerokoscParNazwa = 520;
     int FWysokoscParametrow = 104;
 };

@@ -74,6 +74,8 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
+        if (IsSkipped())
+            return;
         qputenv("TRELVO_STANOWISKO", " k1 ");
         Lista << &A << &B << &Drukarka << &DrukarkaBezWspolnych;
         Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyMagazyn"_s, u"2"_s);

@@ -57,6 +57,8 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
+        if (IsSkipped())
+            return;
         qputenv("TRELVO_STANOWISKO", "K1");
         Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'Sklep')"_s);
         Katalog << &KasaA << &KasaB << &Waga << &DrukarkaX << &DrukarkaY << &Licznik;

@@ -52,6 +52,8 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
+        if (IsSkipped())
+            return;
         Lista << &S;
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Lista, &Baza());
     }

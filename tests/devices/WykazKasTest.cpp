@@ -15,6 +15,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MCfgGrid.h"
@@ -30,15 +31,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -249,6 +255,15 @@ TEST_P(WykazKasTest, BlokadaObejmujeTylkoPokazaneStacjeIWymagaPrawa)
     QColor tlo(Qt::white), tekst(Qt::black);
     o.UstalKolory(kolumna, Lista->PodajPozycje(), tlo, tekst, false);
     EXPECT_EQ(tlo, QColor(247, 215, 215));
+    // The highlighted cell: strong in the focused grid, faint when the focus is elsewhere.
+    for (const auto& [fokus, oczekiwany] : {std::pair<QWidget*, QColor>{o.GrDane, QColor(111, 79, 79)},
+                                            {o.CbFiltrAktywne, QColor(239, 191, 191)}}) {
+        fokus->setFocus();
+        tlo = Qt::white;
+        o.UstalKolory(kolumna, Lista->PodajPozycje(), tlo, tekst, true);
+        EXPECT_EQ(tlo, oczekiwany) << fokus->objectName().toStdString();
+    }
+    o.GrDane->setFocus();
     o.UstawStanKontrolek();
     EXPECT_TRUE(Przycisk("OdblokujKomunikacje").GetEnabled());
     EXPECT_TRUE(Nacisnij("OdblokujKomunikacje"));
@@ -339,6 +354,69 @@ TEST_P(WykazKasTest, ParametryOperacjiWymagajaPrawaPrzeznaczenia)
         EXPECT_EQ(o.GrParametry->rowCount(), 1);
         EXPECT_EQ(o.GrParametry->isEnabled(), prawo) << "right 99 for the export's parameters";
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(WykazKasTest, KolumnaNazwyParametruNieWystajePozaPanel)
+{
+    TFmQORWykazKas& o = Otworz(6, TDmQORListaElementow::TrybZaznaczania);
+    QApplication::processEvents();
+    QHeaderView* naglowek = o.GrParametry->horizontalHeader();
+    const auto najszerszy = [&] { return o.PanParametry->width() - TQORBazaDanych::SkalujOdleglosc(30); };
+    ASSERT_GT(najszerszy(), 700);
+    EXPECT_EQ(naglowek->sectionSize(0), 300);
+    naglowek->resizeSection(0, 700);
+    EXPECT_EQ(naglowek->sectionSize(0), 700) << "a wide panel lets the column pass the form's 520";
+    naglowek->resizeSection(0, 2000);
+    EXPECT_EQ(naglowek->sectionSize(0), najszerszy());
+    naglowek->resizeSection(0, 50);
+    EXPECT_EQ(naglowek->sectionSize(0), 120);
+
+    // The column narrows with the panel.
+    naglowek->resizeSection(0, 700);
+    o.resize(o.minimumWidth(), 700);
+    QApplication::processEvents();
+    ASSERT_LT(najszerszy(), 700);
+    EXPECT_EQ(naglowek->sectionSize(0), najszerszy());
+}
+
+TEST_P(WykazKasTest, PrzyciskiFrameworkaTlumaczoneIdentyfikatoramiOkna)
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(u"jezyk.txt"_s);
+    const std::pair<const char*, const char*> przyciski[] = {
+        {"PrevCtrl", "StatBarButtons1Text_00001"},     {"OK", "StatBarButtons1Text_00004"},
+        {"Anuluj", "StatBarButtons1Text_00006"},       {"Ins", "StatBarButtons1Text_00009"},
+        {"Del", "StatBarButtons1Text_00011"},          {"Odswiez", "StatBarButtons1Text_00013"},
+        {"Kontekst", "StatBarButtons1Text_00014"},     {"Kolumny", "StatBarButtons1Text_00015"},
+        {"KontekstKol", "StatBarButtonsKontekstText"},
+    };
+    QStringList linie;
+    for (const auto& [nazwa, id] : przyciski)
+        linie << u"QorWyDok_FQorWyKs\t%1\t<%2>"_s.arg(QString::fromLatin1(id), QString::fromLatin1(nazwa));
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(linie.join(u'\n').toUtf8());
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(sciezka));
+    Lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), 5, nullptr);
+    {
+        // As built; the framework later rewrites the texts of the buttons that follow the row's state.
+        TFmQORWykazKas okno(nullptr, Lista.get(), TDmQORListaElementow::TrybWyboruWielu);
+        for (const auto& [nazwa, id] : przyciski)
+            EXPECT_EQ(okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa)).GetText(),
+                      u"<%1>"_s.arg(QString::fromLatin1(nazwa)))
+                << id;
+    }
+    Otworz(5, TDmQORListaElementow::TrybWyboruWielu);
+    TMLgTools::UnloadLanguage();
+    for (const char* nazwa : {"PrevCtrl", "Kontekst", "Kolumny", "KontekstKol"})
+        EXPECT_EQ(Przycisk(nazwa).GetText(), u"<%1>"_s.arg(QString::fromLatin1(nazwa))) << nazwa;
+    EXPECT_EQ(Przycisk("Szczegoly").GetText(), u"Szczegóły"_s) << "untranslated ids keep the text";
 }
 
 } // namespace

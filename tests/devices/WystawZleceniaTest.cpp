@@ -29,6 +29,8 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
+        if (IsSkipped())
+            return;
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
         for (int i = 0; i < 3; ++i) {
             Baza().ExecSQL(u"insert into Kasa (Numer, Nazwa) values (:N, 'K')"_s, {{u"N"_s, i + 1}});
@@ -45,7 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        TxTools::UstawObslugeMsgBox(Poprzedni);
+        if (!IsSkipped())
+            TxTools::UstawObslugeMsgBox(Poprzedni);
         Wykazy.reset();
         BazaTest::TearDown();
     }

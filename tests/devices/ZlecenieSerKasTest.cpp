@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
+        if (IsSkipped())
+            return;
         UstawZegarSerweraKas([](TQORBazaDanych&) { return Chwila; });
         Baza().ExecSQL(u"insert into Kasa (Numer, Nazwa) values (1, 'K')"_s);
         KasaId = Baza().PobierzAutoId();
