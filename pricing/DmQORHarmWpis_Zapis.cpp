@@ -20,11 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QVariant IdLubNull(int id)
-{
-    return id < 0 ? QVariant() : QVariant(id);
-}
-
 QVariant Data(TDateTime d)
 {
     return d.ToQDateTime();

@@ -259,11 +259,12 @@ TEST_P(HarmWpis, UsuwanieSkracaRozpoczetaPromocjeIPrzywracanie)
             auto odczyt = Wpis();
             odczyt->Wczytaj(h);
             EXPECT_FALSE(odczyt->CzyAktywny());
-            if (p.Ciecie)
+            if (p.Ciecie) {
                 EXPECT_LT(std::abs(odczyt->PodajWaznyDo() - Baza().PobierzCzasSerwera()), 60 * sekunda);
-            else if (h == id)
+            } else if (h == id) {
                 EXPECT_EQ(Wartosc(u"select WaznyDo from HarmWpis where HarmId = :Id"_s, {{u"Id"_s, id}}),
                           doPrzed);
+            }
         }
         const QVariant ciety = Wartosc(u"select WaznyDo from HarmWpis where HarmId = :Id"_s, {{u"Id"_s, id}});
         TDmQORHarmWpis::PrzywrocWpis(Baza(), zakup, false);
