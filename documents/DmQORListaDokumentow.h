@@ -1,19 +1,78 @@
 #pragma once
 
 #include "documents/DmQORListaDokumentowBase.h"
+#include "documents/QORParagonyDoFaktury.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 
-// The documents of one type, for choosing one of them.
+#include <array>
+#include <functional>
+#include <memory>
+
+class TDmQORDokument;
+class TMField;
+
+// The documents of one type, own ones or shops' copies; the list other modules open to let the user pick
+// documents of a type. It answers the base's per-type questions for each document type.
 class TDmQORListaDokumentow : public TDmQORListaDokumentowBase
 {
 public:
     TDmQORListaDokumentow(QObject* owner, TDmQORWDWykazy* wykazy);
 
-    void UstawTypDok(int typ) { TypDok = typ; }
+    // Call before loading: the fields the context filter may search depend on the type.
+    void UstawTypDok(int typ);
+    int PodajTypDokListy() const { return TypDok; }
+    // Admitted values of the columns Opcja1 .. Opcja8; an empty set admits every value.
+    TMacSetOfIntegers& WartosciOpcji(int opcja) { return Opcje.at(opcja - 1); }
+    TMacSetOfIntegers& WartosciOpcji1() { return WartosciOpcji(1); }
+    TMacSetOfIntegers& WartosciOpcji2() { return WartosciOpcji(2); }
+    TMacSetOfIntegers& WartosciOpcji3() { return WartosciOpcji(3); }
+    TQORParagonyDoFaktury& ParagonyDoFaktury() { return FParagonyDoFaktury; }
+    TDmQORDokument*& FakturaDoParagonow() { return FFakturaDoParagonow; }
+
     // 0 active documents only, 1 inactive only, 2 all.
     int Aktywne = 2;
 
+    bool AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone) override;
+    std::unique_ptr<TOknoWykazu> UtworzOkno(int tryb) override;
     void UtworzZapytanie() override;
+    void PoOtwarciu(bool pelne) override;
+    bool CzyWszystkieTypy() override { return false; }
+    void PodajTypyDokumentow(TQORTypyDokumentow& typy) override;
+    bool CzyKolumnaBlokady() override;
+    int PodajKontrahentaFiltra() override;
+    bool CzyFiltrKontrahenta() override;
+    bool CzyFiltrTowaru() override;
+    int PodajFiltrFakturowania() override;
+    bool CzyFiltrFakturowania() override;
+    bool CzyFiltrTowaruPrzezNastepne() override;
+    bool CzyKontaBankowe() override;
+    bool CzyKolumnyKasy(int& rodzajUrzadzenia) override;
+    bool CzyKasyDokumentow(int& rodzajUrzadzenia) override;
+    bool CzyFiltrFormyPlatnosci() override;
+    bool CzyFiltrA() override;
+    bool GetFiltrA(QString& naglowek, QStringList* wartosci, int& opcja) override;
+    bool GetFiltrB(QString& naglowek, QStringList* wartosci, int& opcja) override;
+    bool CzyFiltrBWielokrotny() override { return TypDok == 71; }
+    QString NazwaOpcji(int opcja, bool& widoczna) override;
+    QString TekstOpcji(TMField& pole, int opcja, bool wyswietlanie) override;
+
+    // Hooks for the receipt imports of a receipt list with an invoice context; the exchange layer fills
+    // them at start-up. Without them a choice is refused.
+    static std::function<bool(TDmQORDokument& dokument, int dokId, bool zPozycjami, TDmQORDokument* drugi,
+                              int kasaId)>
+        ImportujParagonNaDokument;
+    static std::function<bool(TDmQORDokument& dokument, const TMacSetOfIntegers& paragony, int kasaId,
+                              TDmQORDokument* drugi)>
+        ImportujParagonyNaDokument;
+
+protected:
+    TMField* PoleListyDoZaplaty = nullptr;
+    TMField* PoleListyZaplacono = nullptr;
+    TMField* PoleListyZaplaconoPodatek = nullptr;
 
 private:
     int TypDok = 2;
+    TQORParagonyDoFaktury FParagonyDoFaktury;
+    TDmQORDokument* FFakturaDoParagonow = nullptr;
+    std::array<TMacSetOfIntegers, 8> Opcje;
 };

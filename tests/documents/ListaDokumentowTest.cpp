@@ -1,0 +1,326 @@
+#include "documents/DmQORListaDokumentow.h"
+#include "framework/OknoWykazu.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "tests/documents/DokumentTest.h"
+
+#include <QStringList>
+#include <initializer_list>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class ListaDokumentow : public DokumentBazaTest
+{
+protected:
+    TDmQORWDBase::TModul<TDmQORListaDokumentow> Lista(int typ, std::initializer_list<int> opcje1 = {},
+                                                      std::initializer_list<int> opcje2 = {})
+    {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, Wykazy());
+        lista->UstawTypDok(typ);
+        for (int v : opcje1)
+            lista->WartosciOpcji1().Add(v);
+        for (int v : opcje2)
+            lista->WartosciOpcji2().Add(v);
+        return lista;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListaDokumentow);
+
+struct TFiltr {
+    bool Jest;
+    QString Naglowek;
+    int Opcja;
+    QStringList Wartosci;
+};
+
+using TPodajFiltr = bool (TDmQORListaDokumentow::*)(QString&, QStringList*, int&);
+
+// A filter's answer, asked with a value list the filter must empty first.
+TFiltr Filtr(TDmQORListaDokumentow& lista, TPodajFiltr podaj)
+{
+    TFiltr f;
+    QStringList w{u"stare"_s};
+    f.Jest = (lista.*podaj)(f.Naglowek, &w, f.Opcja);
+    f.Wartosci = w;
+    return f;
+}
+
+TFiltr FiltrA(TDmQORListaDokumentow& lista)
+{
+    return Filtr(lista, &TDmQORListaDokumentow::GetFiltrA);
+}
+
+TFiltr FiltrB(TDmQORListaDokumentow& lista)
+{
+    return Filtr(lista, &TDmQORListaDokumentow::GetFiltrB);
+}
+
+} // namespace
+
+TEST_P(ListaDokumentow, FiltryOpcjiZalezaOdTypuIDopuszczonychWartosci)
+{
+    const struct {
+        int Typ;
+        std::initializer_list<int> Opcje1, Opcje2;
+        bool A;
+        bool B;
+        const char* NaglowekB;
+        QStringList WartosciB; // empty: not checked
+    } przypadki[] = {
+        {121,
+         {},
+         {3},
+         false,
+         true,
+         "Rodzaj:",
+         {u"<wszystkie>=-1"_s, u"zwykła płatność=0"_s, u"mechanizm podzielonej płatności=1"_s}},
+        {121, {}, {3, 4}, true, true, "Rodzaj:", {}},
+        {121, {}, {4, 5}, true, false, "", {}},
+        {121, {}, {}, true, false, "", {}},
+        {39,
+         {0, 3, 6, 7},
+         {},
+         true,
+         true,
+         "Rodzaj zakupu:",
+         {u"<wszystkie>=-1"_s, u"wewnątrzwspólnotowe nabycie towaru=3"_s, u"odwrotne obciążenie=6"_s}},
+        {39, {3}, {}, true, false, "", {}},
+        {48, {0, 2}, {}, false, true, "Status:", {u"<wszystkie>=-1"_s, u"oczekuje=0"_s, u"potwierdzone=2"_s}},
+        {71,
+         {},
+         {},
+         false,
+         true,
+         "Status:",
+         {u"W przygotowaniu=0"_s, u"Produkcja składników=5"_s, u"W produkcji=1"_s,
+          u"Poprawa ilości wyprodukowanych=2"_s, u"Zakończony=4"_s, u"Zakończony - towar wydany=3"_s,
+          u"Odrzucony=6"_s}},
+        {8, {}, {}, false, true, "Interpretacja:", {}},
+        {51, {1}, {}, true, true, "Rodzaj:", {}},
+        {51, {0}, {}, true, false, "", {}},
+        {2, {}, {}, false, false, "", {}},
+    };
+    for (const auto& p : przypadki) {
+        auto lista = Lista(p.Typ, p.Opcje1, p.Opcje2);
+        SCOPED_TRACE(p.Typ);
+        const TFiltr a = FiltrA(*lista);
+        const TFiltr b = FiltrB(*lista);
+        EXPECT_EQ(a.Jest, p.A);
+        EXPECT_EQ(b.Jest, p.B);
+        if (p.B)
+            EXPECT_EQ(b.Naglowek, QString::fromUtf8(p.NaglowekB));
+        if (!p.WartosciB.isEmpty())
+            EXPECT_EQ(b.Wartosci, p.WartosciB);
+    }
+    // Nine statuses when nothing restricts them, each behind the "all" line.
+    EXPECT_EQ(FiltrB(*Lista(48)).Wartosci.size(), 10);
+    EXPECT_TRUE(Lista(71)->CzyFiltrBWielokrotny());
+    EXPECT_FALSE(Lista(48)->CzyFiltrBWielokrotny());
+
+    const TFiltr a33 = FiltrA(*Lista(33));
+    EXPECT_EQ(a33.Naglowek, u"Typ sprzedaży:"_s);
+    EXPECT_EQ(a33.Opcja, 2);
+    EXPECT_EQ(a33.Wartosci, (QStringList{u"<wszystkie>=-1"_s, u"dla kontrahenta=0"_s,
+                                         u"na potrzeby własne=1"_s, u"faktura ratalna=2"_s}));
+    const TFiltr a36 = FiltrA(*Lista(36));
+    EXPECT_EQ(a36.Opcja, 3);
+    EXPECT_EQ(a36.Wartosci.last(), u"faktura inna=2"_s);
+    EXPECT_EQ(FiltrA(*Lista(121, {}, {3, 4})).Wartosci.last(), u"Opłata bankowa=4"_s);
+
+    // A type without a filter leaves the caller's list empty and the option unset.
+    const TFiltr brak = FiltrA(*Lista(2));
+    EXPECT_TRUE(brak.Wartosci.isEmpty());
+    EXPECT_EQ(brak.Opcja, -1);
+}
+
+TEST_P(ListaDokumentow, EtapDostawyIWydaniaTylkoZParametrami)
+{
+    EXPECT_FALSE(FiltrB(*Lista(2)).Jest);
+    Wykazy()->PodajParametr(167)->SetValue(u"1"_s);
+    for (int typ : {2, 3, 9}) {
+        const TFiltr b = FiltrB(*Lista(typ));
+        EXPECT_TRUE(b.Jest) << typ;
+        EXPECT_EQ(b.Naglowek, u"Etap dostawy:"_s);
+        EXPECT_EQ(b.Opcja, -1);
+        EXPECT_EQ(b.Wartosci, (QStringList{u"<wszystkie>=-1"_s, u"w drodze=0"_s, u"zatwierdzone=1"_s}));
+    }
+    EXPECT_FALSE(FiltrB(*Lista(6)).Jest);
+    Wykazy()->PodajParametr(333)->SetValue(u"1"_s);
+    EXPECT_EQ(FiltrB(*Lista(6)).Naglowek, u"Etap wydania:"_s);
+}
+
+TEST_P(ListaDokumentow, OdpowiedziNaPytaniaOFiltryWedlugTypu)
+{
+    enum TPytanie {
+        Kontrahent,
+        Towar,
+        Fakturowanie,
+        Blokady,
+        FormaPlatnosci,
+        KontaBankowe,
+        PrzezNastepne,
+        OpcjaA
+    };
+    auto odpowiedz = [](TDmQORListaDokumentow& l, TPytanie p) {
+        switch (p) {
+        case Kontrahent:
+            return l.CzyFiltrKontrahenta();
+        case Towar:
+            return l.CzyFiltrTowaru();
+        case Fakturowanie:
+            return l.CzyFiltrFakturowania();
+        case Blokady:
+            return l.CzyKolumnaBlokady();
+        case FormaPlatnosci:
+            return l.CzyFiltrFormyPlatnosci();
+        case KontaBankowe:
+            return l.CzyKontaBankowe();
+        case PrzezNastepne:
+            return l.CzyFiltrTowaruPrzezNastepne();
+        case OpcjaA:
+            return l.CzyFiltrA();
+        }
+        return false;
+    };
+    const struct {
+        TPytanie Pytanie;
+        std::vector<int> Tak;
+        std::vector<int> Nie;
+    } tabela[] = {
+        {Kontrahent, {1, 7, 15, 32, 114, 119, 998}, {8, 13, 35, 113, 120, 999}},
+        {Towar, {1, 12, 20, 71, 114, 115, 982}, {13, 15, 19, 32, 121}},
+        {Fakturowanie, {1, 5, 7, 31, 39, 91}, {6, 8, 35, 38, 21}},
+        {Blokady, {1, 12, 20, 22}, {13, 14, 17, 19, 21}},
+        {FormaPlatnosci, {15, 31, 34, 43, 51}, {1, 35, 44, 121}},
+        {KontaBankowe, {121, 123}, {122, 51}},
+        {PrzezNastepne, {61, 63, 71}, {62, 2}},
+        {OpcjaA, {51, 121}, {31, 33, 2}},
+    };
+    for (const auto& w : tabela) {
+        for (int typ : w.Tak)
+            EXPECT_TRUE(odpowiedz(*Lista(typ), w.Pytanie)) << "pytanie " << w.Pytanie << " typ " << typ;
+        for (int typ : w.Nie)
+            EXPECT_FALSE(odpowiedz(*Lista(typ), w.Pytanie)) << "pytanie " << w.Pytanie << " typ " << typ;
+    }
+    // Option filter A of purchases and sales needs more than one admitted second option.
+    EXPECT_TRUE(Lista(32, {}, {0, 1})->CzyFiltrA());
+    EXPECT_FALSE(Lista(32, {}, {0})->CzyFiltrA());
+
+    // A contractor chosen in the filter restricts exactly the lists that offer it, 114 included.
+    for (int typ : {2, 114, 13}) {
+        auto lista = Lista(typ);
+        lista->KontrahentFiltra = 7;
+        lista->FiltrFakturowania = 2;
+        EXPECT_EQ(lista->PodajKontrahentaFiltra(), typ == 13 ? -1 : 7) << typ;
+        EXPECT_EQ(lista->PodajFiltrFakturowania(), typ == 2 ? 2 : 0) << typ;
+    }
+    // The window turns a filter off; the type cannot turn it back on.
+    auto lista = Lista(2);
+    lista->ZmianaFiltraKontrahenta = false;
+    EXPECT_FALSE(lista->CzyFiltrKontrahenta());
+
+    int rodzaj = 9;
+    EXPECT_TRUE(Lista(52)->CzyKolumnyKasy(rodzaj));
+    EXPECT_EQ(rodzaj, 1);
+    EXPECT_TRUE(Lista(54)->CzyKasyDokumentow(rodzaj));
+    EXPECT_EQ(rodzaj, 3);
+    rodzaj = 9;
+    EXPECT_FALSE(Lista(22)->CzyKolumnyKasy(rodzaj));
+    EXPECT_EQ(rodzaj, 9);
+
+    TQORTypyDokumentow typy;
+    typy.Dodaj(5);
+    Lista(33)->PodajTypyDokumentow(typy);
+    EXPECT_TRUE(typy.Zawiera(33));
+    EXPECT_FALSE(typy.Zawiera(5));
+}
+
+TEST_P(ListaDokumentow, NaglowkiITekstyOpcji)
+{
+    const struct {
+        int Typ;
+        int Opcja;
+        const char* Naglowek;
+        bool Widoczna;
+    } naglowki[] = {
+        {15, 1, "Typ należności", true},
+        {16, 2, "Rodzaj remanentu", true},
+        {21, 2, "Autoryzacja", true},
+        {54, 2, "Operacja", false},
+        {57, 1, "Zmiana kasjera", true},
+        {33, 4, "Zaliczkowa", true},
+        {33, 1, "", true},
+        {2, 1, "", true},
+    };
+    for (const auto& n : naglowki) {
+        bool widoczna = !n.Widoczna;
+        EXPECT_EQ(Lista(n.Typ)->NazwaOpcji(n.Opcja, widoczna), QString::fromUtf8(n.Naglowek)) << n.Typ;
+        EXPECT_EQ(widoczna, n.Widoczna) << n.Typ;
+    }
+
+    const struct {
+        int Typ;
+        int Opcja;
+        int Wartosc;
+        const char* Tekst;
+    } teksty[] = {
+        {15, 1, 0, "kontrahenta wobec sklepu"},
+        {15, 1, 3, "sklepu wobec kontrahenta"},
+        {16, 2, 1, "Całościowy"},
+        {16, 2, 0, "Cząstkowy"},
+        {21, 1, 0, "OK"},
+        {21, 1, 1, "BŁĄD"},
+        {21, 2, 0, "-"},
+        {21, 2, 2, "OK"},
+        {21, 2, 1, "BŁĄD"},
+        {24, 1, 6, "odrzucona"},
+        {33, 4, 1, "tak"},
+        {33, 4, 2, "rezygn."},
+        {33, 4, 0, "nie"},
+        {40, 4, 3, "tak"},
+        {54, 1, 1, "wypłata"},
+        {57, 1, 2, "rozliczona"},
+        {57, 1, 1, "zamknięta"},
+        {71, 1, 5, "Produkcja składników"},
+        {116, 1, 3, "Centralny"},
+        {2, 1, 17, "17"},
+    };
+    for (const auto& t : teksty) {
+        auto q = Otworz(u"select cast(:V as integer) as Opcja"_s, {{u"V"_s, t.Wartosc}});
+        EXPECT_EQ(Lista(t.Typ)->TekstOpcji(*q->GetFields().GetField(0), t.Opcja, true),
+                  QString::fromUtf8(t.Tekst))
+            << t.Typ << "/" << t.Opcja << "=" << t.Wartosc;
+    }
+}
+
+TEST_P(ListaDokumentow, SumyWlaczaParametrTrybuAPrzegladanieNigdy)
+{
+    Wykazy()->PodajParametr(555)->SetValue(u"1"_s);
+    Wykazy()->PodajParametr(556)->SetValue(u"0"_s);
+    auto lista = Lista(33);
+    const struct {
+        int Tryb;
+        bool Sumy;
+    } tryby[] = {{0, false}, {1, true}, {2, false}, {3, false}, {5, false}};
+    for (const auto& t : tryby) {
+        lista->SumyWlaczone = !t.Sumy;
+        lista->UtworzOkno(t.Tryb);
+        EXPECT_EQ(lista->SumyWlaczone, t.Sumy) << t.Tryb;
+    }
+    Wykazy()->PodajParametr(555)->SetValue(u"0"_s);
+    Wykazy()->PodajParametr(556)->SetValue(u"1"_s);
+    for (int tryb : {3, 4, 5, 6}) {
+        lista->UtworzOkno(tryb);
+        EXPECT_TRUE(lista->SumyWlaczone) << tryb;
+    }
+    lista->UtworzOkno(1);
+    EXPECT_FALSE(lista->SumyWlaczone);
+    lista->UtworzOkno(0);
+    EXPECT_FALSE(lista->SumyWlaczone);
+}
