@@ -62,17 +62,6 @@ void TDmQORListaDokumentow::UstawTypDok(int typ)
     UstalDostepnePola();
 }
 
-void TDmQORListaDokumentow::UtworzZapytanie()
-{
-    QString sql = u"select "_s + KolumnyDokumentu() + u"\r\nfrom Dok D\r\nwhere D.TypDok = :Typ\r\n"_s;
-    if (Aktywne == 0)
-        sql += u"and   D.Aktywny <> 0\r\n"_s;
-    else if (Aktywne == 1)
-        sql += u"and   D.Aktywny = 0\r\n"_s;
-    Query->SetSQL(sql + u"order by D.DokId"_s);
-    Query->ParamByName(u"Typ"_s).SetAsInteger(TypDok);
-}
-
 void TDmQORListaDokumentow::PoOtwarciu(bool pelne)
 {
     TDmQORListaDokumentowBase::PoOtwarciu(pelne);

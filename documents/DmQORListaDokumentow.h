@@ -29,9 +29,6 @@ public:
     TQORParagonyDoFaktury& ParagonyDoFaktury() { return FParagonyDoFaktury; }
     TDmQORDokument*& FakturaDoParagonow() { return FFakturaDoParagonow; }
 
-    // 0 active documents only, 1 inactive only, 2 all.
-    int Aktywne = 2;
-
     bool AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone) override;
     std::unique_ptr<TOknoWykazu> UtworzOkno(int tryb) override;
     void UtworzZapytanie() override;
@@ -55,6 +52,11 @@ public:
     bool CzyFiltrBWielokrotny() override { return TypDok == 71; }
     QString NazwaOpcji(int opcja, bool& widoczna) override;
     QString TekstOpcji(TMField& pole, int opcja, bool wyswietlanie) override;
+    QString WarunekFiltraB(int opcja) override;
+    QString WarunekFiltraA(int opcja) override;
+    QString WarunekRozliczen() override;
+    bool CzyPoleSortowania(const QString& nazwa) override;
+    void UstawPoleSortowania(const QString& nazwa) override;
 
     // Hooks for the receipt imports of a receipt list with an invoice context; the exchange layer fills
     // them at start-up. Without them a choice is refused.
@@ -71,6 +73,10 @@ protected:
     TMField* PoleListyZaplaconoPodatek = nullptr;
 
 private:
+    // The sort fields the list adds to the base's: receipt and shift numbers, payment date and form; on yes
+    // the name takes the list's spelling.
+    bool CzyPoleWlasneSortowania(QString& nazwa);
+
     int TypDok = 2;
     TQORParagonyDoFaktury FParagonyDoFaktury;
     TDmQORDokument* FFakturaDoParagonow = nullptr;

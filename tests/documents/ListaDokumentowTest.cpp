@@ -3,9 +3,10 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfCoords.h"
-#include "tests/documents/DokumentTest.h"
+#include "tests/documents/ListaDokumentowBaseTest.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class ListaDokumentow : public DokumentBazaTest
+class ListaDokumentow : public ListaDokumentowBazaTest
 {
 protected:
     TDmQORWDBase::TModul<TDmQORListaDokumentow> Lista(int typ, std::initializer_list<int> opcje1 = {},
@@ -27,6 +28,21 @@ protected:
         for (int v : opcje2)
             lista->WartosciOpcji2().Add(v);
         return lista;
+    }
+    // The ids of the rows the list loads, in its order.
+    std::vector<int> Wiersze(TDmQORListaDokumentow& lista)
+    {
+        lista.Wczytaj();
+        std::vector<int> idy;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            idy.push_back(lista.PodajId());
+        }
+        return idy;
+    }
+    void Tekst(int dok, int znaczenie, const QString& tekst)
+    {
+        Wstaw(u"TekstDok"_s, {{u"DokId"_s, dok}, {u"Znaczenie"_s, znaczenie}, {u"Tekst"_s, tekst}});
     }
 };
 
@@ -323,4 +339,142 @@ TEST_P(ListaDokumentow, SumyWlaczaParametrTrybuAPrzegladanieNigdy)
     EXPECT_FALSE(lista->SumyWlaczone);
     lista->UtworzOkno(0);
     EXPECT_FALSE(lista->SumyWlaczone);
+}
+
+TEST_P(ListaDokumentow, ZbioryOpcjiIFiltrOpcjiAWybierajaWiersze)
+{
+    const int m = Magazyn();
+    // id, Opcja1, Opcja2, Opcja3
+    const int dokumenty[][4] = {{1, 0, 0, 0}, {2, 0, 0, 1}, {3, 1, 0, 1}, {4, 0, 2, 0}, {5, 1, 1, 0}};
+    for (const auto& d : dokumenty)
+        Dok(d[0], 33, "FV", Chwila(10), m, 1,
+            {{u"Opcja1"_s, d[1]}, {u"Opcja2"_s, d[2]}, {u"Opcja3"_s, d[3]}});
+    Dok(6, 32, "FZ", Chwila(10), m);
+
+    EXPECT_EQ(Wiersze(*Lista(33)), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Wiersze(*Lista(33, {0})), (std::vector<int>{1, 2, 4}));
+    auto lista = Lista(33, {0});
+    lista->WartosciOpcji3().Add(1);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{2}));
+
+    // Filter A of sales: "faktura ratalna" is option 3, every other sale type also excludes it.
+    lista = Lista(33);
+    lista->WartoscFiltraA = 2;
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{2, 3}));
+    lista->WartoscFiltraA = 0;
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{1}));
+    lista->WartoscFiltraA = 1;
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{5}));
+}
+
+TEST_P(ListaDokumentow, EtapDostawyWedlugTekstuIFakturowanieZakupowIRachunkow)
+{
+    Wykazy()->PodajParametr(167)->SetValue(u"1"_s);
+    const int m = Magazyn();
+    for (int id : {1, 2, 3})
+        Dok(id, 2, "PZ", Chwila(10), m);
+    Tekst(1, 119, u"0"_s);
+    Tekst(2, 119, u"1"_s);
+    auto lista = Lista(2);
+    const struct {
+        int Wartosc;
+        std::vector<int> Wiersze;
+    } etapy[] = {{-1, {1, 2, 3}}, {0, {1}}, {1, {2, 3}}};
+    for (const auto& e : etapy) {
+        lista->WartoscFiltraB = e.Wartosc;
+        EXPECT_EQ(Wiersze(*lista), e.Wiersze) << e.Wartosc;
+    }
+
+    // A purchase invoice is invoiced when it settles something; an invoice for receipts by its text 29.
+    Dok(10, 31, "FZ/1", Chwila(10), m);
+    Dok(11, 31, "FZ/2", Chwila(10), m);
+    Wstaw(u"Rozlicza"_s,
+          {{u"DokId"_s, 10}, {u"Kolejnosc"_s, 1}, {u"RozliczanyDokId"_s, 1}, {u"Rozliczenie"_s, 5}});
+    Dok(20, 36, "FP/1", Chwila(10), m);
+    Dok(21, 36, "FP/2", Chwila(10), m);
+    Tekst(21, 29, u"PAR 1"_s);
+    const struct {
+        int Typ;
+        int Filtr;
+        std::vector<int> Wiersze;
+    } fakturowanie[] = {{31, 0, {10, 11}}, {31, 1, {11}}, {31, 2, {10}},
+                        {36, 0, {20, 21}}, {36, 1, {20}}, {36, 2, {21}}};
+    for (const auto& f : fakturowanie) {
+        auto l = Lista(f.Typ);
+        l->FiltrFakturowania = f.Filtr;
+        EXPECT_EQ(Wiersze(*l), f.Wiersze) << f.Typ << "/" << f.Filtr;
+    }
+}
+
+TEST_P(ListaDokumentow, ParagonyWedlugZmianyINumeru)
+{
+    const int m = Magazyn();
+    // id, receipt number, shift
+    const int paragony[][3] = {{1, 3, 2}, {2, 1, 2}, {3, 2, 1}, {4, 5, 1}};
+    for (const auto& p : paragony)
+        Dok(p[0], 21, "PAR", Chwila(10), m, 1, {{u"Param1"_s, p[1]}, {u"Param2"_s, p[2]}});
+    auto lista = Lista(21);
+    lista->UstawPoleSortowania(u"NrZmiany"_s);
+    EXPECT_EQ(lista->PoleSortowania, u"NrZmiany"_s);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{3, 4, 2, 1}));
+    EXPECT_EQ(lista->Query->FieldByName(u"NrZmiany"_s).GetAsInteger(), 2);
+    lista->UstawKierunekSortowania(false);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{1, 2, 4, 3}));
+    lista->UstawPoleSortowania(u"NrParagonu"_s);
+    lista->UstawKierunekSortowania(true);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{2, 3, 1, 4}));
+    // Other lists have no receipt numbers to sort by.
+    auto inna = Lista(33);
+    inna->UstawPoleSortowania(u"NrParagonu"_s);
+    EXPECT_TRUE(inna->PoleSortowania.isEmpty());
+}
+
+TEST_P(ListaDokumentow, ParagonyDoFakturyWedlugDatyINIPuPlatnika)
+{
+    const int m = Magazyn();
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, NIP, Osoba) values ('Nabywca', '123-456-78-90', 0)"_s);
+    const int nabywca = Baza().PobierzAutoId();
+    auto dzien = [](int r, int mc, int d) { return QDateTime(QDate(r, mc, d), QTime(0, 0)); };
+    Dok(1, 21, "P1", dzien(2019, 12, 1), m); // before 2020, no tax id
+    Dok(2, 21, "P2", dzien(2020, 1, 10), m);
+    Tekst(2, 120, u"1234567890"_s);
+    Dok(3, 21, "P3", dzien(2020, 1, 10), m);
+    Tekst(3, 120, u"999"_s);
+    Dok(4, 21, "P4", dzien(2020, 1, 10), m); // no tax id
+    Dok(5, 21, "P5", dzien(2020, 2, 20), m);
+    Tekst(5, 120, u"1234567890"_s);
+    Dok(6, 21, "P6", dzien(2019, 6, 1), m);
+    Tekst(6, 120, u"1234567890"_s);
+
+    auto faktura = Nowy();
+    faktura->UstawTypDok(36);
+    faktura->UstawKontrId(nabywca);
+    auto wiersze = [&](int opcja, TDateTime data) {
+        faktura->UstawOpcja1(opcja);
+        faktura->UstawDate(data);
+        auto lista = Lista(21);
+        lista->ParagonyDoFaktury().Ustaw(faktura.get(), nullptr);
+        std::vector<int> idy = Wiersze(*lista);
+        std::sort(idy.begin(), idy.end());
+        return idy;
+    };
+    // An invoice to receipts with the buyer's tax id takes the receipts that carry it, within 90 days.
+    EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 1, 15)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 1, 20)), (std::vector<int>{2}));
+    // Any other kind takes receipts without a tax id or with the buyer's, of any date while 278 is off.
+    Wykazy()->PodajParametr(278)->SetValue(u"0"_s);
+    EXPECT_EQ(wiersze(0, TDateTime::EncodeDate(2020, 1, 20)), (std::vector<int>{1, 2, 4, 5, 6}));
+    // With 278 on they go back 90 days only, and still no later bound.
+    Wykazy()->PodajParametr(278)->SetValue(u"1"_s);
+    EXPECT_EQ(wiersze(0, TDateTime::EncodeDate(2020, 1, 20)), (std::vector<int>{1, 2, 4, 5}));
+    // With 332 on the bound is 90 days back even for the invoice with a tax id.
+    Wykazy()->PodajParametr(332)->SetValue(u"1"_s);
+    EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 2, 20)), (std::vector<int>{2, 5}));
+
+    // An invoice of another type restricts nothing.
+    faktura->UstawTypDok(33);
+    auto lista = Lista(21);
+    lista->ParagonyDoFaktury().Ustaw(faktura.get(), nullptr);
+    EXPECT_EQ(Wiersze(*lista).size(), 6u);
+    EXPECT_TRUE(lista->ParagonyDoFaktury().PodajWarunek(false).isEmpty());
 }
