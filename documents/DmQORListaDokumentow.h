@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class TDmQORDokument;
@@ -56,6 +57,19 @@ public:
     QString WarunekFiltraA(int opcja) override;
     QString WarunekRozliczen() override;
     bool CzyPoleSortowania(const QString& nazwa) override;
+    bool RozliczeniaKolumny(QString& doZaplaty, QString& zaplacono) override;
+    void RozliczeniaKolumnyVAT(QString& doZaplatyPodatek, QString& zaplaconoPodatek) override;
+    void WidoczneKolumnyKwot(bool domyslne, QString& przychBrutto, QString& rozchBrutto, QString& netto,
+                             QString& brutto, QString& nettoDet, QString& bruttoDet, QString& vat,
+                             bool& odliczNastepny) override;
+    void WidoczneKolumnyMag(bool domyslne, QString& nettoMag, QString& bruttoMag) override;
+    bool CzyKwotyRoznicowe() override;
+    bool CzyUkrycKwote(const QString& pole) override;
+    bool CzyUkrycKwotePodatku(const QString& pole) override;
+    bool CzyBezPlatnosci() override;
+    QString WyrazenieZaplaconoPodatek(int rozliczajacy) override;
+    bool KwotaDod(int indeks, bool& flaga, QString& wyrazenie, QString& nazwa2, QString& pole,
+                  QString& naglowek, int& kolumna) override;
     void UstawPoleSortowania(const QString& nazwa) override;
 
     // Hooks for the receipt imports of a receipt list with an invoice context; the exchange layer fills
@@ -68,6 +82,14 @@ public:
         ImportujParagonyNaDokument;
 
 protected:
+    static bool CzyTyp(int typ, std::initializer_list<int> typy)
+    {
+        for (int t : typy)
+            if (t == typ)
+                return true;
+        return false;
+    }
+
     TMField* PoleListyDoZaplaty = nullptr;
     TMField* PoleListyZaplacono = nullptr;
     TMField* PoleListyZaplaconoPodatek = nullptr;

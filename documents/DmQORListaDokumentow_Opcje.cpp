@@ -108,14 +108,6 @@ void DodajRodzajePlatnosci(TWartosci& wartosci)
     wartosci.Dodaj(Naglowek("str_PodzielonaPlatnosc", "mechanizm podzielonej płatności"), 1);
 }
 
-bool Jeden(int typ, std::initializer_list<int> typy)
-{
-    for (int t : typy)
-        if (t == typ)
-            return true;
-    return false;
-}
-
 bool ZmianaKasjera(int typ)
 {
     return (typ >= 56 && typ <= 58) || (typ >= 94 && typ <= 98) || (typ >= 102 && typ <= 110);
@@ -255,7 +247,7 @@ QString TDmQORListaDokumentow::NazwaOpcji(int opcja, bool& widoczna)
     if (opcja == 1) {
         if (t == 15 || t == 122)
             return Naglowek("str_TypNaleznosci", "Typ należności");
-        if (Jeden(t, {16, 24, 48, 49, 71, 116}))
+        if (CzyTyp(t, {16, 24, 48, 49, 71, 116}))
             return Naglowek("str_Status_", "Status");
         if (t == 21)
             return Naglowek("str_Wydruk", "Wydruk");

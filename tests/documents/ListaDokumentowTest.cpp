@@ -478,3 +478,125 @@ TEST_P(ListaDokumentow, ParagonyDoFakturyWedlugDatyINIPuPlatnika)
     EXPECT_EQ(Wiersze(*lista).size(), 6u);
     EXPECT_TRUE(lista->ParagonyDoFaktury().PodajWarunek(false).isEmpty());
 }
+
+TEST_P(ListaDokumentow, KolumnyRozliczenIKwotWedlugTypu)
+{
+    auto podpisy = [](TDmQORListaDokumentow& l) {
+        QString doZaplaty, zaplacono;
+        const bool ujemne = l.RozliczeniaKolumny(doZaplaty, zaplacono);
+        return (ujemne ? u"-"_s : QString()) + doZaplaty + u"|"_s + zaplacono;
+    };
+    EXPECT_EQ(podpisy(*Lista(5)), u"|"_s);
+    EXPECT_EQ(podpisy(*Lista(51)), u"|Wpłacono"_s);
+    EXPECT_EQ(podpisy(*Lista(31)), u"-Do zapłaty|Zapłacono"_s);
+    EXPECT_EQ(podpisy(*Lista(32)), u"Do zwrotu|Zwrócono"_s);
+    Wykazy()->PodajParametr(290)->SetValue(u"1"_s);
+    EXPECT_EQ(podpisy(*Lista(5)), u"Do zapłaty|Zapłacono"_s);
+
+    // Captions of PrzychBrutto, RozchBrutto, Netto, Brutto, NettoDet, BruttoDet, Vat; full and main-only.
+    auto kwoty = [](TDmQORListaDokumentow& l, bool glowne) {
+        QStringList k(7);
+        bool odlicz = false;
+        l.WidoczneKolumnyKwot(glowne, k[0], k[1], k[2], k[3], k[4], k[5], k[6], odlicz);
+        return k.join(u"|"_s) + (odlicz ? u"|odl"_s : QString());
+    };
+    const struct {
+        int Typ;
+        const char* Pelne;
+        const char* Glowne;
+    } tabela[] = {
+        {16, "||Netto|Brutto|Sp netto|Sp brutto|VAT", "||||||"},
+        {9, "||Netto|Brutto|Sp netto|Sp brutto|VAT", "||Netto||||"},
+        {2, "||Netto|Brutto|Sp netto|Sp brutto|VAT", "|||Brutto|||"},
+        {81, "||Zak Netto|Zak Brutto|Sp netto|Sp brutto|", "|||Zak Brutto||Sp brutto|"},
+        {34, "||Netto|Brutto|||VAT|odl", "|||Brutto||||odl"},
+        {37, "||Netto|Brutto|||VAT|odl", "||Netto|Brutto|||VAT|odl"},
+        {1, "Przychód|Rozchód||Razem|||", "Przychód|Rozchód||Razem|||"},
+        {55, "||Punkty||||", "||Punkty||||"},
+        {13, "||||||", "||||||"},
+    };
+    for (const auto& w : tabela) {
+        auto lista = Lista(w.Typ);
+        EXPECT_EQ(kwoty(*lista, false), QString::fromUtf8(w.Pelne)) << w.Typ;
+        EXPECT_EQ(kwoty(*lista, true), QString::fromUtf8(w.Glowne)) << w.Typ;
+    }
+
+    auto dodatkowe = [](TDmQORListaDokumentow& l) {
+        QStringList naglowki;
+        bool flaga = false;
+        QString wyrazenie, nazwa2, pole, naglowek;
+        int czesc = -1;
+        for (int i = 0; l.KwotaDod(i, flaga, wyrazenie, nazwa2, pole, naglowek, czesc); ++i)
+            naglowki << naglowek + u"="_s + pole;
+        return naglowki;
+    };
+    EXPECT_EQ(dodatkowe(*Lista(82)),
+              (QStringList{u"Zakup net. zwrotu=Kwota7"_s, u"Sprzedaz br. zwrotu=Kwota8"_s,
+                           u"Superata/Manko net. mag.=Kwota5"_s}));
+    EXPECT_EQ(dodatkowe(*Lista(21)).size(), 8);
+    EXPECT_EQ(dodatkowe(*Lista(124)).size(), 11);
+    EXPECT_EQ(dodatkowe(*Lista(124)).last(), u"Dodatek 10=Kwota10"_s);
+    EXPECT_TRUE(dodatkowe(*Lista(2)).isEmpty());
+}
+
+TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)
+{
+    const int m = Magazyn();
+    Dok(1, 31, "FZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 100}, {u"Zaplacono"_s, 0}});
+    Dok(2, 32, "KFZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 100}, {u"Zaplacono"_s, 0}});
+    Dok(3, 21, "PAR", Chwila(10), m, 1,
+        {{u"Zaplacono"_s, 50},
+         {u"Kwota4"_s, 1},
+         {u"Kwota7"_s, 99},
+         {u"Kwota10"_s, 0},
+         {u"Kwota5"_s, 2},
+         {u"Kwota6"_s, 0},
+         {u"Kwota11"_s, 0},
+         {u"Kwota12"_s, 0}});
+    for (int kwota : {10, 5})
+        Wstaw(u"DokWaluta"_s, {{u"DokId"_s, 3}, {u"WalId"_s, 1}, {u"DokKwota"_s, kwota}});
+    Dok(4, 11, "MM", Chwila(10), m, 1, {{u"Netto"_s, 40}});
+    Dok(5, 12, "MM", Chwila(10), m, 1, {{u"Netto"_s, 40}});
+    Dok(6, 5, "WZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 0.00004}, {u"Zaplacono"_s, 0}});
+    Dok(7, 5, "WZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 0}, {u"Zaplacono"_s, 0.01}});
+
+    auto komorka = [this](TDmQORListaDokumentow& l, const char* pole) {
+        l.Wczytaj();
+        EXPECT_EQ(l.PodajIlosc(), 1);
+        l.UstawPozycje(0);
+        return l.Query->FieldByName(QLatin1String(pole)).GetDisplayText();
+    };
+    EXPECT_EQ(komorka(*Lista(31), "DoZaplaty"), u"-100,00"_s);
+    EXPECT_EQ(komorka(*Lista(32), "DoZaplaty"), u"100,00"_s);
+    auto paragony = Lista(21);
+    EXPECT_EQ(komorka(*paragony, "Waluta"), u"15,00"_s);
+    // Cash is what was paid less the other forms, the currency rows in place of Kwota7.
+    EXPECT_EQ(komorka(*paragony, "Gotowka"), u"32,00"_s);
+
+    // Type 5 without anything due shows no payment date or form.
+    Wykazy()->PodajParametr(290)->SetValue(u"1"_s);
+    auto wydania = Lista(5);
+    wydania->Wczytaj();
+    ASSERT_EQ(wydania->PodajIlosc(), 2);
+    for (int i = 0; i < 2; ++i) {
+        wydania->UstawPozycje(i);
+        EXPECT_EQ(wydania->CzyBezPlatnosci(), wydania->PodajId() == 6) << wydania->PodajId();
+    }
+
+    // Without right 235 the amounts of type 11 are withheld; type 12 always shows them.
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :UzId and Rodzaj = 235"_s,
+                   {{u"UzId"_s, Baza().GetUzId()}});
+    // A new log-in reads the user's rights again.
+    const std::unique_ptr<TQORBazaDanych> polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    wykazy->WczytajWszystkieGrupy();
+    TDmQORWDWykazy* bezPrawa = wykazy.get();
+    for (int typ : {11, 12}) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPrawa);
+        lista->UstawTypDok(typ);
+        EXPECT_EQ(komorka(*lista, "Netto"), typ == 11 ? QString() : u"40,00"_s) << typ;
+    }
+    auto kalkulacja = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPrawa);
+    kalkulacja->UstawTypDok(119);
+    EXPECT_FALSE(kalkulacja->CzyUkrycKwote(u"Kwota1"_s));
+}
