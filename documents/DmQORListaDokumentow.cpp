@@ -46,10 +46,8 @@ const TTypy TypyZmianKasjera = {{56, 58}, {94, 98}, {102, 110}};
 
 using namespace DmQORListaDokumentow_detail;
 
-std::function<bool(TDmQORDokument&, int, bool, TDmQORDokument*, int)>
-    TDmQORListaDokumentow::ImportujParagonNaDokument;
-std::function<bool(TDmQORDokument&, const TMacSetOfIntegers&, int, TDmQORDokument*)>
-    TDmQORListaDokumentow::ImportujParagonyNaDokument;
+TDmQORListaDokumentow::TImportParagonu TDmQORListaDokumentow::ImportujParagonNaDokument = nullptr;
+TDmQORListaDokumentow::TImportParagonow TDmQORListaDokumentow::ImportujParagonyNaDokument = nullptr;
 
 TDmQORListaDokumentow::TDmQORListaDokumentow(QObject* owner, TDmQORWDWykazy* wykazy)
     : TDmQORListaDokumentowBase(owner, wykazy)
@@ -95,10 +93,10 @@ bool TDmQORListaDokumentow::AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfC
         return pole != nullptr && !pole->GetIsNull() ? pole->GetAsInteger() : -1;
     };
     if (tryb == TrybWyboruJednego) {
-        if (!ImportujParagonNaDokument)
+        if (ImportujParagonNaDokument == nullptr)
             return false;
-        return ImportujParagonNaDokument(*FParagonyDoFaktury.Dokument, PodajId(), true,
-                                         FParagonyDoFaktury.DrugiDokument, kasaWiersza());
+        return ImportujParagonNaDokument(FParagonyDoFaktury.Dokument, PodajId(), true, kasaWiersza(),
+                                         FParagonyDoFaktury.DrugiDokument);
     }
     if (tryb != TrybZaznaczania || zaznaczone == nullptr)
         return true;
@@ -115,9 +113,9 @@ bool TDmQORListaDokumentow::AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfC
             paragony.Add(dokId);
         }
     }
-    if (!ImportujParagonyNaDokument)
+    if (ImportujParagonyNaDokument == nullptr)
         return false;
-    return ImportujParagonyNaDokument(*FParagonyDoFaktury.Dokument, paragony,
+    return ImportujParagonyNaDokument(FParagonyDoFaktury.Dokument, paragony,
                                       kasy.GetCount() == 1 ? kasy.GetValues(0) : -1,
                                       FParagonyDoFaktury.DrugiDokument);
 }

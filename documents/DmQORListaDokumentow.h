@@ -72,14 +72,14 @@ public:
                   QString& naglowek, int& kolumna) override;
     void UstawPoleSortowania(const QString& nazwa) override;
 
-    // Hooks for the receipt imports of a receipt list with an invoice context; the exchange layer fills
-    // them at start-up. Without them a choice is refused.
-    static std::function<bool(TDmQORDokument& dokument, int dokId, bool zPozycjami, TDmQORDokument* drugi,
-                              int kasaId)>
-        ImportujParagonNaDokument;
-    static std::function<bool(TDmQORDokument& dokument, const TMacSetOfIntegers& paragony, int kasaId,
-                              TDmQORDokument* drugi)>
-        ImportujParagonyNaDokument;
+    // The receipt imports of a receipt list with an invoice context, which the exchange layer registers at
+    // start-up; without them a choice is refused.
+    using TImportParagonu = bool (*)(TDmQORDokument* dokument, int id, bool zDrukarki, int kasaId,
+                                     TDmQORDokument* dokumentOpakowan);
+    using TImportParagonow = bool (*)(TDmQORDokument* dokument, TMacSetOfIntegers& paragony, int kasaId,
+                                      TDmQORDokument* dokumentOpakowan);
+    static TImportParagonu ImportujParagonNaDokument;
+    static TImportParagonow ImportujParagonyNaDokument;
 
 protected:
     static bool CzyTyp(int typ, std::initializer_list<int> typy)
