@@ -51,7 +51,8 @@ void TDmQORListaDokumentowRozliczanych::WczytajZBufora(const TQORDokWBufPowiazan
             continue;
         const QStringList pola = bufor.PodajParam(i).split(u';');
         auto kwota = [&](int n) {
-            return n < pola.size() ? Currency::FromString(pola[n].trimmed()).value_or(Currency()) : Currency();
+            return n < pola.size() ? Currency::FromString(pola[n].trimmed()).value_or(Currency())
+                                   : Currency();
         };
         DodajRozliczenie(bufor.PodajIdPowiazania(i), kwota(0), kwota(1));
     }

@@ -30,7 +30,7 @@ int WybierzWzorzec(TDmQORWDWykazy* wykazy)
 {
     auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, wykazy);
     lista->UstawTypDok(TypWzorca);
-    lista->Aktywne = 0;
+    lista->FiltrAktywnych = 0;
     int indeks = -1, id = -1;
     return lista->WybierzElement(&indeks, &id) ? id : -1;
 }

@@ -230,6 +230,17 @@ protected:
                 .arg(tabela, nazwy.join(QStringLiteral(", ")), znaczniki.join(QStringLiteral(", "))),
             wartosci);
     }
+    void Dok(int id, int typ, const char* nr, const QDateTime& data, int mag, int aktywny = 1,
+             QVariantMap dodatkowe = {})
+    {
+        dodatkowe.insert({{"DokId", id},
+                          {"TypDok", typ},
+                          {"NrDok", QString::fromUtf8(nr)},
+                          {"Data", data},
+                          {"MagId", mag},
+                          {"Aktywny", aktywny}});
+        Wstaw(QStringLiteral("Dok"), dodatkowe);
+    }
     // The ids of the rows the list loads: own documents by DokId, copies as shop * 1000 + SklepDokId.
     std::set<int> Wiersze(TListaTestowa& lista)
     {
@@ -345,17 +356,6 @@ protected:
                                                 {"Rozliczenie", 1}});
     }
 
-    void Dok(int id, int typ, const char* nr, const QDateTime& data, int mag, int aktywny = 1,
-             QVariantMap dodatkowe = {})
-    {
-        dodatkowe.insert({{"DokId", id},
-                          {"TypDok", typ},
-                          {"NrDok", QString::fromUtf8(nr)},
-                          {"Data", data},
-                          {"MagId", mag},
-                          {"Aktywny", aktywny}});
-        Wstaw(QStringLiteral("Dok"), dodatkowe);
-    }
     void Kopia(int sklep, int id, int typ, const char* nr, QVariantMap dodatkowe = {})
     {
         dodatkowe.insert({{"SklepId", sklep},

@@ -1,0 +1,189 @@
+#include "documents/DmQORListaDokumentow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORListaDokumentow_Zapytanie_detail
+{
+
+QString Lista(const TMacSetOfIntegers& zbior)
+{
+    QStringList wartosci;
+    for (int i = 0; i < zbior.GetCount(); ++i)
+        wartosci.append(QString::number(zbior.GetValues(i)));
+    return wartosci.join(u", "_s);
+}
+
+bool Rowne(const QString& a, const char* b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace DmQORListaDokumentow_Zapytanie_detail
+
+using namespace DmQORListaDokumentow_Zapytanie_detail;
+
+QString TDmQORListaDokumentow::WarunekFiltraB(int opcja)
+{
+    if (TypDok != 2 && TypDok != 3 && TypDok != 6 && TypDok != 9)
+        return TDmQORListaDokumentowBase::WarunekFiltraB(opcja);
+    // A document is still on its way while its text of meaning 119 reads '0'.
+    const int wartosc = PodajWartoscFiltraB();
+    if (wartosc != 0 && wartosc != 1)
+        return {};
+    const QString zrodlo =
+        CzySklepowe()
+            ? u"     from SklepTekstDok where SklepId = SD.SklepId and SklepDokId = SD.SklepDokId\r\n"_s
+            : u"     from TekstDok where DokId = D.DokId\r\n"_s;
+    return u" and   "_s + (wartosc == 1 ? u"not "_s : QString()) + u"exists (select Znaczenie\r\n"_s +
+           zrodlo + u"     and Znaczenie = 119\r\n     and Tekst like '0')\r\n"_s;
+}
+
+QString TDmQORListaDokumentow::WarunekFiltraA(int opcja)
+{
+    const int wartosc = PodajWartoscFiltraA();
+    if (wartosc < 0)
+        return {};
+    if (TypDok != 33)
+        return TDmQORListaDokumentowBase::WarunekFiltraA(opcja);
+    // Instalment invoices are marked in option 3, not by a sale type of their own.
+    if (wartosc == 2)
+        return u" and   "_s + Alias() + u"Opcja3 = 1 \r\n"_s;
+    return TDmQORListaDokumentowBase::WarunekFiltraA(opcja) + u" and   "_s + Alias() + u"Opcja3 = 0 \r\n"_s;
+}
+
+QString TDmQORListaDokumentow::WarunekRozliczen()
+{
+    const int filtr = PodajFiltrFakturowania();
+    const bool rozliczajace = TypDok >= 31 && TypDok <= 34 ? true : TypDok == 37;
+    if (filtr == 0 || (!rozliczajace && TypDok != 36))
+        return TDmQORListaDokumentowBase::WarunekRozliczen();
+    QString sql = u" and "_s + (filtr == 1 ? u"not "_s : QString()) + u"exists(select top 1 "_s;
+    const bool sklepowe = CzySklepowe();
+    if (TypDok == 36)
+        // An invoice for receipts counts as invoiced by its text of meaning 29.
+        sql += sklepowe
+                   ? u"TD.Tekst from SklepTekstDok TD where TD.SklepDokId = SD.SklepDokId and TD.SklepId = "
+                     "SD.SklepId and TD.Znaczenie = 29 \r\n"_s
+                   : u"TD.Tekst from TekstDok TD where TD.DokId = D.DokId and TD.Znaczenie = 29 \r\n"_s;
+    else if (sklepowe)
+        sql += u"SR.SklepDokId from SklepDok SDF, SklepRozlicza SR\r\n"
+               "  where SDF.SklepId = SR.RozliczanySklepId and SDF.SklepDokId = SR.RozliczanySklepDokId\r\n"
+               "     and   SR.SklepId = SD.SklepId and SR.SklepDokId = SD.SklepDokId \r\n"_s;
+    else
+        sql += u"R.DokId from Dok DF, Rozlicza R \r\n"
+               "  where DF.DokId = R.RozliczanyDokId and  R.DokId = D.DokId \r\n"_s;
+    return sql + u")\r\n"_s;
+}
+
+bool TDmQORListaDokumentow::CzyPoleWlasneSortowania(QString& nazwa)
+{
+    bool druga = false;
+    const char* wlasne[] = {"NrParagonu", "NrZmiany"};
+    const char* platnosci[] = {"DataPlat", "FormaPlat"};
+    for (const char* pole : TypDok == 21 ? wlasne : platnosci) {
+        if (Rowne(nazwa, pole) && (TypDok == 21 || CzyKolumnyPlatnosci(druga, false))) {
+            nazwa = QLatin1String(pole);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDmQORListaDokumentow::CzyPoleSortowania(const QString& nazwa)
+{
+    QString kopia = nazwa;
+    return CzyPoleWlasneSortowania(kopia) || TDmQORListaDokumentowBase::CzyPoleSortowania(nazwa);
+}
+
+void TDmQORListaDokumentow::UstawPoleSortowania(const QString& nazwa)
+{
+    QString kopia = nazwa;
+    if (CzyPoleWlasneSortowania(kopia))
+        PoleSortowania = kopia;
+    else
+        TDmQORListaDokumentowBase::UstawPoleSortowania(nazwa);
+}
+
+void TDmQORListaDokumentow::UtworzZapytanie()
+{
+    TDmQORListaDokumentowBase::UtworzZapytanie();
+    const QString al = Alias();
+    const bool sklepowe = CzySklepowe();
+
+    QString warunki;
+    for (int n = 1; n <= 8; ++n) {
+        const TMacSetOfIntegers& zbior = WartosciOpcji(n);
+        if (zbior.GetCount() > 0)
+            warunki +=
+                u"and   "_s + al + u"Opcja"_s + QString::number(n) + u" in ("_s + Lista(zbior) + u")\r\n"_s;
+    }
+    if (FParagonyDoFaktury.CzyUstawione())
+        warunki += FParagonyDoFaktury.PodajWarunek(sklepowe);
+    if (FFakturaDoParagonow != nullptr)
+        warunki += TQORZakresParagonowDoFaktury{FFakturaDoParagonow}.PodajWarunek(sklepowe);
+    UstawZnacznik(u"DodatkoweWarunki"_s, warunki);
+
+    QString pola;
+    if (CzyKolumna(46) && CzyNrFaktury()) {
+        const bool bezPlatnosci = TypDok == 1 || (TypDok >= 5 && TypDok <= 7) || TypDok == 80;
+        if (sklepowe) {
+            pola =
+                u"(select top 1 SDF.NrDok from SklepDok SDF, SklepRozlicza SR\r\n"
+                "  where SDF.SklepId = SR.SklepId and SDF.SklepDokId = SR.SklepDokId\r\n"_s +
+                (bezPlatnosci ? u" and SDF.TypDok not in( 51, 121, 44, 54 )"_s : QString()) +
+                u"  and   SR.RozliczanySklepId = SD.SklepId and SR.RozliczanySklepDokId = SD.SklepDokId) as "
+                "NrFaktury,\r\n (select top 1 FC.NrDok from Dok FC, Rozlicza RC, Dok DW\r\n"
+                "  where FC.DokId = RC.DokId and RC.RozliczanyDokId = DW.DokId and DW.DokId = SD.DokId) as "
+                "NrFakturyWCentrali,"_s;
+        } else {
+            pola = u"(select top 1 DF.NrDok from Dok DF, Rozlicza R\r\n"
+                   "  where DF.DokId = R.DokId and R.RozliczanyDokId = D.DokId "_s +
+                   (bezPlatnosci ? u" and DF.TypDok not in (51, 121, 44, 54) "_s : QString()) +
+                   u") as NrFaktury,"_s;
+            int numer = 0;
+            if (PodajWykazy() != nullptr && PodajWykazy()->PodajNumerSklepu(numer, false) && numer > 0)
+                pola += u"\r\n (select top 1 Tekst from TekstDok\r\n"
+                        "  where DokId = D.DokId and Znaczenie = 20) as FakturaWCentrali,"_s;
+        }
+    }
+    if (TypDok == 21) {
+        if (!pola.isEmpty())
+            pola += u"\r\n"_s;
+        pola += al + u"Param1 as NrParagonu, "_s + al + u"Param2 as NrZmiany,"_s;
+    }
+    bool druga = false;
+    const bool platnosci = CzyKolumnyPlatnosci(druga, false);
+    if (platnosci) {
+        if (!pola.isEmpty())
+            pola += u"\r\n"_s;
+        if (CzyKolumna(11))
+            pola += u" "_s + al + u"FormaPlat, "_s;
+        if (CzyKolumna(10))
+            pola +=
+                PodajBazeDanych()->DateAdd(al + (druga ? u"DataDod"_s : u"Data"_s), al + u"TerminPlat"_s) +
+                u" as DataPlat,"_s;
+    }
+    if (!pola.isEmpty())
+        UstawZnacznik(u"DodatkowePola"_s, pola);
+
+    QString kolejnosc;
+    if (TypDok == 21) {
+        if (Rowne(PoleSortowania, "NrParagonu"))
+            kolejnosc = PodajKolejnoscSortowania(al, u"Param1"_s, Rosnaco, false, al, 0);
+        else if (Rowne(PoleSortowania, "NrZmiany"))
+            kolejnosc = PodajKolejnoscSortowania(al, u"Param2"_s, Rosnaco, false, al, 1);
+    } else if (platnosci) {
+        // The column shows the days left, so its natural order runs against the date's.
+        if (Rowne(PoleSortowania, "DataPlat") && CzyKolumna(10))
+            kolejnosc = PodajKolejnoscSortowania({}, u"DataPlat"_s, Rosnaco, true, al, 0);
+        else if (Rowne(PoleSortowania, "FormaPlat") && CzyKolumna(11))
+            kolejnosc = PodajKolejnoscSortowania(al, u"FormaPlat"_s, Rosnaco, false, al, 0);
+    }
+    if (!kolejnosc.isEmpty())
+        UstawZnacznik(u"KolejnoscSortowania"_s, kolejnosc);
+}

@@ -1,0 +1,602 @@
+#include "documents/DmQORListaDokumentow.h"
+#include "framework/OknoWykazu.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "tests/documents/ListaDokumentowBaseTest.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class ListaDokumentow : public ListaDokumentowBazaTest
+{
+protected:
+    TDmQORWDBase::TModul<TDmQORListaDokumentow> Lista(int typ, std::initializer_list<int> opcje1 = {},
+                                                      std::initializer_list<int> opcje2 = {})
+    {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, Wykazy());
+        lista->UstawTypDok(typ);
+        for (int v : opcje1)
+            lista->WartosciOpcji1().Add(v);
+        for (int v : opcje2)
+            lista->WartosciOpcji2().Add(v);
+        return lista;
+    }
+    // The ids of the rows the list loads, in its order.
+    std::vector<int> Wiersze(TDmQORListaDokumentow& lista)
+    {
+        lista.Wczytaj();
+        std::vector<int> idy;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            idy.push_back(lista.PodajId());
+        }
+        return idy;
+    }
+    void Tekst(int dok, int znaczenie, const QString& tekst)
+    {
+        Wstaw(u"TekstDok"_s, {{u"DokId"_s, dok}, {u"Znaczenie"_s, znaczenie}, {u"Tekst"_s, tekst}});
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListaDokumentow);
+
+struct TFiltr {
+    bool Jest;
+    QString Naglowek;
+    int Opcja;
+    QStringList Wartosci;
+};
+
+using TPodajFiltr = bool (TDmQORListaDokumentow::*)(QString&, QStringList*, int&);
+
+// A filter's answer, asked with a value list the filter must empty first.
+TFiltr Filtr(TDmQORListaDokumentow& lista, TPodajFiltr podaj)
+{
+    TFiltr f;
+    QStringList w{u"stare"_s};
+    f.Jest = (lista.*podaj)(f.Naglowek, &w, f.Opcja);
+    f.Wartosci = w;
+    return f;
+}
+
+TFiltr FiltrA(TDmQORListaDokumentow& lista)
+{
+    return Filtr(lista, &TDmQORListaDokumentow::GetFiltrA);
+}
+
+TFiltr FiltrB(TDmQORListaDokumentow& lista)
+{
+    return Filtr(lista, &TDmQORListaDokumentow::GetFiltrB);
+}
+
+} // namespace
+
+TEST_P(ListaDokumentow, FiltryOpcjiZalezaOdTypuIDopuszczonychWartosci)
+{
+    const struct {
+        int Typ;
+        std::initializer_list<int> Opcje1, Opcje2;
+        bool A;
+        bool B;
+        const char* NaglowekB;
+        QStringList WartosciB; // empty: not checked
+    } przypadki[] = {
+        {121,
+         {},
+         {3},
+         false,
+         true,
+         "Rodzaj:",
+         {u"<wszystkie>=-1"_s, u"zwykła płatność=0"_s, u"mechanizm podzielonej płatności=1"_s}},
+        {121, {}, {3, 4}, true, true, "Rodzaj:", {}},
+        {121, {}, {4, 5}, true, false, "", {}},
+        {121, {}, {}, true, false, "", {}},
+        {39,
+         {0, 3, 6, 7},
+         {},
+         true,
+         true,
+         "Rodzaj zakupu:",
+         {u"<wszystkie>=-1"_s, u"wewnątrzwspólnotowe nabycie towaru=3"_s, u"odwrotne obciążenie=6"_s}},
+        {39, {3}, {}, true, false, "", {}},
+        {48, {0, 2}, {}, false, true, "Status:", {u"<wszystkie>=-1"_s, u"oczekuje=0"_s, u"potwierdzone=2"_s}},
+        {71,
+         {},
+         {},
+         false,
+         true,
+         "Status:",
+         {u"W przygotowaniu=0"_s, u"Produkcja składników=5"_s, u"W produkcji=1"_s,
+          u"Poprawa ilości wyprodukowanych=2"_s, u"Zakończony=4"_s, u"Zakończony - towar wydany=3"_s,
+          u"Odrzucony=6"_s}},
+        {8, {}, {}, false, true, "Interpretacja:", {}},
+        {51, {1}, {}, true, true, "Rodzaj:", {}},
+        {51, {0}, {}, true, false, "", {}},
+        {2, {}, {}, false, false, "", {}},
+    };
+    for (const auto& p : przypadki) {
+        auto lista = Lista(p.Typ, p.Opcje1, p.Opcje2);
+        SCOPED_TRACE(p.Typ);
+        const TFiltr a = FiltrA(*lista);
+        const TFiltr b = FiltrB(*lista);
+        EXPECT_EQ(a.Jest, p.A);
+        EXPECT_EQ(b.Jest, p.B);
+        if (p.B)
+            EXPECT_EQ(b.Naglowek, QString::fromUtf8(p.NaglowekB));
+        if (!p.WartosciB.isEmpty())
+            EXPECT_EQ(b.Wartosci, p.WartosciB);
+    }
+    // Nine statuses when nothing restricts them, each behind the "all" line.
+    EXPECT_EQ(FiltrB(*Lista(48)).Wartosci.size(), 10);
+    EXPECT_TRUE(Lista(71)->CzyFiltrBWielokrotny());
+    EXPECT_FALSE(Lista(48)->CzyFiltrBWielokrotny());
+
+    const TFiltr a33 = FiltrA(*Lista(33));
+    EXPECT_EQ(a33.Naglowek, u"Typ sprzedaży:"_s);
+    EXPECT_EQ(a33.Opcja, 2);
+    EXPECT_EQ(a33.Wartosci, (QStringList{u"<wszystkie>=-1"_s, u"dla kontrahenta=0"_s,
+                                         u"na potrzeby własne=1"_s, u"faktura ratalna=2"_s}));
+    const TFiltr a36 = FiltrA(*Lista(36));
+    EXPECT_EQ(a36.Opcja, 3);
+    EXPECT_EQ(a36.Wartosci.last(), u"faktura inna=2"_s);
+    EXPECT_EQ(FiltrA(*Lista(121, {}, {3, 4})).Wartosci.last(), u"Opłata bankowa=4"_s);
+
+    // A type without a filter leaves the caller's list empty and the option unset.
+    const TFiltr brak = FiltrA(*Lista(2));
+    EXPECT_TRUE(brak.Wartosci.isEmpty());
+    EXPECT_EQ(brak.Opcja, -1);
+}
+
+TEST_P(ListaDokumentow, EtapDostawyIWydaniaTylkoZParametrami)
+{
+    EXPECT_FALSE(FiltrB(*Lista(2)).Jest);
+    Wykazy()->PodajParametr(167)->SetValue(u"1"_s);
+    for (int typ : {2, 3, 9}) {
+        const TFiltr b = FiltrB(*Lista(typ));
+        EXPECT_TRUE(b.Jest) << typ;
+        EXPECT_EQ(b.Naglowek, u"Etap dostawy:"_s);
+        EXPECT_EQ(b.Opcja, -1);
+        EXPECT_EQ(b.Wartosci, (QStringList{u"<wszystkie>=-1"_s, u"w drodze=0"_s, u"zatwierdzone=1"_s}));
+    }
+    EXPECT_FALSE(FiltrB(*Lista(6)).Jest);
+    Wykazy()->PodajParametr(333)->SetValue(u"1"_s);
+    EXPECT_EQ(FiltrB(*Lista(6)).Naglowek, u"Etap wydania:"_s);
+}
+
+TEST_P(ListaDokumentow, OdpowiedziNaPytaniaOFiltryWedlugTypu)
+{
+    enum TPytanie {
+        Kontrahent,
+        Towar,
+        Fakturowanie,
+        Blokady,
+        FormaPlatnosci,
+        KontaBankowe,
+        PrzezNastepne,
+        OpcjaA
+    };
+    auto odpowiedz = [](TDmQORListaDokumentow& l, TPytanie p) {
+        switch (p) {
+        case Kontrahent:
+            return l.CzyFiltrKontrahenta();
+        case Towar:
+            return l.CzyFiltrTowaru();
+        case Fakturowanie:
+            return l.CzyFiltrFakturowania();
+        case Blokady:
+            return l.CzyKolumnaBlokady();
+        case FormaPlatnosci:
+            return l.CzyFiltrFormyPlatnosci();
+        case KontaBankowe:
+            return l.CzyKontaBankowe();
+        case PrzezNastepne:
+            return l.CzyFiltrTowaruPrzezNastepne();
+        case OpcjaA:
+            return l.CzyFiltrA();
+        }
+        return false;
+    };
+    const struct {
+        TPytanie Pytanie;
+        std::vector<int> Tak;
+        std::vector<int> Nie;
+    } tabela[] = {
+        {Kontrahent, {1, 7, 15, 32, 114, 119, 998}, {8, 13, 35, 113, 120, 999}},
+        {Towar, {1, 12, 20, 71, 114, 115, 982}, {13, 15, 19, 32, 121}},
+        {Fakturowanie, {1, 5, 7, 31, 39, 91}, {6, 8, 35, 38, 21}},
+        {Blokady, {1, 12, 20, 22}, {13, 14, 17, 19, 21}},
+        {FormaPlatnosci, {15, 31, 34, 43, 51}, {1, 35, 44, 121}},
+        {KontaBankowe, {121, 123}, {122, 51}},
+        {PrzezNastepne, {61, 63, 71}, {62, 2}},
+        {OpcjaA, {51, 121}, {31, 33, 2}},
+    };
+    for (const auto& w : tabela) {
+        for (int typ : w.Tak)
+            EXPECT_TRUE(odpowiedz(*Lista(typ), w.Pytanie)) << "pytanie " << w.Pytanie << " typ " << typ;
+        for (int typ : w.Nie)
+            EXPECT_FALSE(odpowiedz(*Lista(typ), w.Pytanie)) << "pytanie " << w.Pytanie << " typ " << typ;
+    }
+    // Option filter A of purchases and sales needs more than one admitted second option.
+    EXPECT_TRUE(Lista(32, {}, {0, 1})->CzyFiltrA());
+    EXPECT_FALSE(Lista(32, {}, {0})->CzyFiltrA());
+
+    // A contractor chosen in the filter restricts exactly the lists that offer it, 114 included.
+    for (int typ : {2, 114, 13}) {
+        auto lista = Lista(typ);
+        lista->KontrahentFiltra = 7;
+        lista->FiltrFakturowania = 2;
+        EXPECT_EQ(lista->PodajKontrahentaFiltra(), typ == 13 ? -1 : 7) << typ;
+        EXPECT_EQ(lista->PodajFiltrFakturowania(), typ == 2 ? 2 : 0) << typ;
+    }
+    // The window turns a filter off; the type cannot turn it back on.
+    auto lista = Lista(2);
+    lista->ZmianaFiltraKontrahenta = false;
+    EXPECT_FALSE(lista->CzyFiltrKontrahenta());
+
+    int rodzaj = 9;
+    EXPECT_TRUE(Lista(52)->CzyKolumnyKasy(rodzaj));
+    EXPECT_EQ(rodzaj, 1);
+    EXPECT_TRUE(Lista(54)->CzyKasyDokumentow(rodzaj));
+    EXPECT_EQ(rodzaj, 3);
+    rodzaj = 9;
+    EXPECT_FALSE(Lista(22)->CzyKolumnyKasy(rodzaj));
+    EXPECT_EQ(rodzaj, 9);
+
+    TQORTypyDokumentow typy;
+    typy.Dodaj(5);
+    Lista(33)->PodajTypyDokumentow(typy);
+    EXPECT_TRUE(typy.Zawiera(33));
+    EXPECT_FALSE(typy.Zawiera(5));
+}
+
+TEST_P(ListaDokumentow, NaglowkiITekstyOpcji)
+{
+    const struct {
+        int Typ;
+        int Opcja;
+        const char* Naglowek;
+        bool Widoczna;
+    } naglowki[] = {
+        {15, 1, "Typ należności", true},
+        {16, 2, "Rodzaj remanentu", true},
+        {21, 2, "Autoryzacja", true},
+        {54, 2, "Operacja", false},
+        {57, 1, "Zmiana kasjera", true},
+        {33, 4, "Zaliczkowa", true},
+        {33, 1, "", true},
+        {2, 1, "", true},
+    };
+    for (const auto& n : naglowki) {
+        bool widoczna = !n.Widoczna;
+        EXPECT_EQ(Lista(n.Typ)->NazwaOpcji(n.Opcja, widoczna), QString::fromUtf8(n.Naglowek)) << n.Typ;
+        EXPECT_EQ(widoczna, n.Widoczna) << n.Typ;
+    }
+
+    const struct {
+        int Typ;
+        int Opcja;
+        int Wartosc;
+        const char* Tekst;
+    } teksty[] = {
+        {15, 1, 0, "kontrahenta wobec sklepu"},
+        {15, 1, 3, "sklepu wobec kontrahenta"},
+        {16, 2, 1, "Całościowy"},
+        {16, 2, 0, "Cząstkowy"},
+        {21, 1, 0, "OK"},
+        {21, 1, 1, "BŁĄD"},
+        {21, 2, 0, "-"},
+        {21, 2, 2, "OK"},
+        {21, 2, 1, "BŁĄD"},
+        {24, 1, 6, "odrzucona"},
+        {33, 4, 1, "tak"},
+        {33, 4, 2, "rezygn."},
+        {33, 4, 0, "nie"},
+        {40, 4, 3, "tak"},
+        {54, 1, 1, "wypłata"},
+        {57, 1, 2, "rozliczona"},
+        {57, 1, 1, "zamknięta"},
+        {71, 1, 5, "Produkcja składników"},
+        {116, 1, 3, "Centralny"},
+        {2, 1, 17, "17"},
+    };
+    for (const auto& t : teksty) {
+        auto q = Otworz(u"select cast(:V as integer) as Opcja"_s, {{u"V"_s, t.Wartosc}});
+        EXPECT_EQ(Lista(t.Typ)->TekstOpcji(*q->GetFields().GetField(0), t.Opcja, true),
+                  QString::fromUtf8(t.Tekst))
+            << t.Typ << "/" << t.Opcja << "=" << t.Wartosc;
+    }
+}
+
+TEST_P(ListaDokumentow, SumyWlaczaParametrTrybuAPrzegladanieNigdy)
+{
+    Wykazy()->PodajParametr(555)->SetValue(u"1"_s);
+    Wykazy()->PodajParametr(556)->SetValue(u"0"_s);
+    auto lista = Lista(33);
+    const struct {
+        int Tryb;
+        bool Sumy;
+    } tryby[] = {{0, false}, {1, true}, {2, false}, {3, false}, {5, false}};
+    for (const auto& t : tryby) {
+        lista->SumyWlaczone = !t.Sumy;
+        lista->UtworzOkno(t.Tryb);
+        EXPECT_EQ(lista->SumyWlaczone, t.Sumy) << t.Tryb;
+    }
+    Wykazy()->PodajParametr(555)->SetValue(u"0"_s);
+    Wykazy()->PodajParametr(556)->SetValue(u"1"_s);
+    for (int tryb : {3, 4, 5, 6}) {
+        lista->UtworzOkno(tryb);
+        EXPECT_TRUE(lista->SumyWlaczone) << tryb;
+    }
+    lista->UtworzOkno(1);
+    EXPECT_FALSE(lista->SumyWlaczone);
+    lista->UtworzOkno(0);
+    EXPECT_FALSE(lista->SumyWlaczone);
+}
+
+TEST_P(ListaDokumentow, ZbioryOpcjiIFiltrOpcjiAWybierajaWiersze)
+{
+    const int m = Magazyn();
+    // id, Opcja1, Opcja2, Opcja3
+    const int dokumenty[][4] = {{1, 0, 0, 0}, {2, 0, 0, 1}, {3, 1, 0, 1}, {4, 0, 2, 0}, {5, 1, 1, 0}};
+    for (const auto& d : dokumenty)
+        Dok(d[0], 33, "FV", Chwila(10), m, 1,
+            {{u"Opcja1"_s, d[1]}, {u"Opcja2"_s, d[2]}, {u"Opcja3"_s, d[3]}});
+    Dok(6, 32, "FZ", Chwila(10), m);
+
+    EXPECT_EQ(Wiersze(*Lista(33)), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Wiersze(*Lista(33, {0})), (std::vector<int>{1, 2, 4}));
+    auto lista = Lista(33, {0});
+    lista->WartosciOpcji3().Add(1);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{2}));
+
+    // Filter A of sales: "faktura ratalna" is option 3, every other sale type also excludes it.
+    lista = Lista(33);
+    lista->WartoscFiltraA = 2;
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{2, 3}));
+    lista->WartoscFiltraA = 0;
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{1}));
+    lista->WartoscFiltraA = 1;
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{5}));
+}
+
+TEST_P(ListaDokumentow, EtapDostawyWedlugTekstuIFakturowanieZakupowIRachunkow)
+{
+    Wykazy()->PodajParametr(167)->SetValue(u"1"_s);
+    const int m = Magazyn();
+    for (int id : {1, 2, 3})
+        Dok(id, 2, "PZ", Chwila(10), m);
+    Tekst(1, 119, u"0"_s);
+    Tekst(2, 119, u"1"_s);
+    auto lista = Lista(2);
+    const struct {
+        int Wartosc;
+        std::vector<int> Wiersze;
+    } etapy[] = {{-1, {1, 2, 3}}, {0, {1}}, {1, {2, 3}}};
+    for (const auto& e : etapy) {
+        lista->WartoscFiltraB = e.Wartosc;
+        EXPECT_EQ(Wiersze(*lista), e.Wiersze) << e.Wartosc;
+    }
+
+    // A purchase invoice is invoiced when it settles something; an invoice for receipts by its text 29.
+    Dok(10, 31, "FZ/1", Chwila(10), m);
+    Dok(11, 31, "FZ/2", Chwila(10), m);
+    Wstaw(u"Rozlicza"_s,
+          {{u"DokId"_s, 10}, {u"Kolejnosc"_s, 1}, {u"RozliczanyDokId"_s, 1}, {u"Rozliczenie"_s, 5}});
+    Dok(20, 36, "FP/1", Chwila(10), m);
+    Dok(21, 36, "FP/2", Chwila(10), m);
+    Tekst(21, 29, u"PAR 1"_s);
+    const struct {
+        int Typ;
+        int Filtr;
+        std::vector<int> Wiersze;
+    } fakturowanie[] = {{31, 0, {10, 11}}, {31, 1, {11}}, {31, 2, {10}},
+                        {36, 0, {20, 21}}, {36, 1, {20}}, {36, 2, {21}}};
+    for (const auto& f : fakturowanie) {
+        auto l = Lista(f.Typ);
+        l->FiltrFakturowania = f.Filtr;
+        EXPECT_EQ(Wiersze(*l), f.Wiersze) << f.Typ << "/" << f.Filtr;
+    }
+}
+
+TEST_P(ListaDokumentow, ParagonyWedlugZmianyINumeru)
+{
+    const int m = Magazyn();
+    // id, receipt number, shift
+    const int paragony[][3] = {{1, 3, 2}, {2, 1, 2}, {3, 2, 1}, {4, 5, 1}};
+    for (const auto& p : paragony)
+        Dok(p[0], 21, "PAR", Chwila(10), m, 1, {{u"Param1"_s, p[1]}, {u"Param2"_s, p[2]}});
+    auto lista = Lista(21);
+    lista->UstawPoleSortowania(u"NrZmiany"_s);
+    EXPECT_EQ(lista->PoleSortowania, u"NrZmiany"_s);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{3, 4, 2, 1}));
+    EXPECT_EQ(lista->Query->FieldByName(u"NrZmiany"_s).GetAsInteger(), 2);
+    lista->UstawKierunekSortowania(false);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{1, 2, 4, 3}));
+    lista->UstawPoleSortowania(u"NrParagonu"_s);
+    lista->UstawKierunekSortowania(true);
+    EXPECT_EQ(Wiersze(*lista), (std::vector<int>{2, 3, 1, 4}));
+    // Other lists have no receipt numbers to sort by.
+    auto inna = Lista(33);
+    inna->UstawPoleSortowania(u"NrParagonu"_s);
+    EXPECT_TRUE(inna->PoleSortowania.isEmpty());
+}
+
+TEST_P(ListaDokumentow, ParagonyDoFakturyWedlugDatyINIPuPlatnika)
+{
+    const int m = Magazyn();
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, NIP, Osoba) values ('Nabywca', '123-456-78-90', 0)"_s);
+    const int nabywca = Baza().PobierzAutoId();
+    auto dzien = [](int r, int mc, int d) { return QDateTime(QDate(r, mc, d), QTime(0, 0)); };
+    Dok(1, 21, "P1", dzien(2019, 12, 1), m); // before 2020, no tax id
+    Dok(2, 21, "P2", dzien(2020, 1, 10), m);
+    Tekst(2, 120, u"1234567890"_s);
+    Dok(3, 21, "P3", dzien(2020, 1, 10), m);
+    Tekst(3, 120, u"999"_s);
+    Dok(4, 21, "P4", dzien(2020, 1, 10), m); // no tax id
+    Dok(5, 21, "P5", dzien(2020, 2, 20), m);
+    Tekst(5, 120, u"1234567890"_s);
+    Dok(6, 21, "P6", dzien(2019, 6, 1), m);
+    Tekst(6, 120, u"1234567890"_s);
+
+    auto faktura = Nowy();
+    faktura->UstawTypDok(36);
+    faktura->UstawKontrId(nabywca);
+    auto wiersze = [&](int opcja, TDateTime data) {
+        faktura->UstawOpcja1(opcja);
+        faktura->UstawDate(data);
+        auto lista = Lista(21);
+        lista->ParagonyDoFaktury().Ustaw(faktura.get(), nullptr);
+        std::vector<int> idy = Wiersze(*lista);
+        std::sort(idy.begin(), idy.end());
+        return idy;
+    };
+    // An invoice to receipts with the buyer's tax id takes the receipts that carry it, within 90 days.
+    EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 1, 15)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 1, 20)), (std::vector<int>{2}));
+    // Any other kind takes receipts without a tax id or with the buyer's, of any date while 278 is off.
+    Wykazy()->PodajParametr(278)->SetValue(u"0"_s);
+    EXPECT_EQ(wiersze(0, TDateTime::EncodeDate(2020, 1, 20)), (std::vector<int>{1, 2, 4, 5, 6}));
+    // With 278 on they go back 90 days only, and still no later bound.
+    Wykazy()->PodajParametr(278)->SetValue(u"1"_s);
+    EXPECT_EQ(wiersze(0, TDateTime::EncodeDate(2020, 1, 20)), (std::vector<int>{1, 2, 4, 5}));
+    // With 332 on the bound is 90 days back even for the invoice with a tax id.
+    Wykazy()->PodajParametr(332)->SetValue(u"1"_s);
+    EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 2, 20)), (std::vector<int>{2, 5}));
+
+    // An invoice of another type restricts nothing.
+    faktura->UstawTypDok(33);
+    auto lista = Lista(21);
+    lista->ParagonyDoFaktury().Ustaw(faktura.get(), nullptr);
+    EXPECT_EQ(Wiersze(*lista).size(), 6u);
+    EXPECT_TRUE(lista->ParagonyDoFaktury().PodajWarunek(false).isEmpty());
+}
+
+TEST_P(ListaDokumentow, KolumnyRozliczenIKwotWedlugTypu)
+{
+    auto podpisy = [](TDmQORListaDokumentow& l) {
+        QString doZaplaty, zaplacono;
+        const bool ujemne = l.RozliczeniaKolumny(doZaplaty, zaplacono);
+        return (ujemne ? u"-"_s : QString()) + doZaplaty + u"|"_s + zaplacono;
+    };
+    EXPECT_EQ(podpisy(*Lista(5)), u"|"_s);
+    EXPECT_EQ(podpisy(*Lista(51)), u"|Wpłacono"_s);
+    EXPECT_EQ(podpisy(*Lista(31)), u"-Do zapłaty|Zapłacono"_s);
+    EXPECT_EQ(podpisy(*Lista(32)), u"Do zwrotu|Zwrócono"_s);
+    Wykazy()->PodajParametr(290)->SetValue(u"1"_s);
+    EXPECT_EQ(podpisy(*Lista(5)), u"Do zapłaty|Zapłacono"_s);
+
+    // Captions of PrzychBrutto, RozchBrutto, Netto, Brutto, NettoDet, BruttoDet, Vat; full and main-only.
+    auto kwoty = [](TDmQORListaDokumentow& l, bool glowne) {
+        QStringList k(7);
+        bool odlicz = false;
+        l.WidoczneKolumnyKwot(glowne, k[0], k[1], k[2], k[3], k[4], k[5], k[6], odlicz);
+        return k.join(u"|"_s) + (odlicz ? u"|odl"_s : QString());
+    };
+    const struct {
+        int Typ;
+        const char* Pelne;
+        const char* Glowne;
+    } tabela[] = {
+        {16, "||Netto|Brutto|Sp netto|Sp brutto|VAT", "||||||"},
+        {9, "||Netto|Brutto|Sp netto|Sp brutto|VAT", "||Netto||||"},
+        {2, "||Netto|Brutto|Sp netto|Sp brutto|VAT", "|||Brutto|||"},
+        {81, "||Zak Netto|Zak Brutto|Sp netto|Sp brutto|", "|||Zak Brutto||Sp brutto|"},
+        {34, "||Netto|Brutto|||VAT|odl", "|||Brutto||||odl"},
+        {37, "||Netto|Brutto|||VAT|odl", "||Netto|Brutto|||VAT|odl"},
+        {1, "Przychód|Rozchód||Razem|||", "Przychód|Rozchód||Razem|||"},
+        {55, "||Punkty||||", "||Punkty||||"},
+        {13, "||||||", "||||||"},
+    };
+    for (const auto& w : tabela) {
+        auto lista = Lista(w.Typ);
+        EXPECT_EQ(kwoty(*lista, false), QString::fromUtf8(w.Pelne)) << w.Typ;
+        EXPECT_EQ(kwoty(*lista, true), QString::fromUtf8(w.Glowne)) << w.Typ;
+    }
+
+    auto dodatkowe = [](TDmQORListaDokumentow& l) {
+        QStringList naglowki;
+        bool flaga = false;
+        QString wyrazenie, nazwa2, pole, naglowek;
+        int czesc = -1;
+        for (int i = 0; l.KwotaDod(i, flaga, wyrazenie, nazwa2, pole, naglowek, czesc); ++i)
+            naglowki << naglowek + u"="_s + pole;
+        return naglowki;
+    };
+    EXPECT_EQ(dodatkowe(*Lista(82)),
+              (QStringList{u"Zakup net. zwrotu=Kwota7"_s, u"Sprzedaz br. zwrotu=Kwota8"_s,
+                           u"Superata/Manko net. mag.=Kwota5"_s}));
+    EXPECT_EQ(dodatkowe(*Lista(21)).size(), 8);
+    EXPECT_EQ(dodatkowe(*Lista(124)).size(), 11);
+    EXPECT_EQ(dodatkowe(*Lista(124)).last(), u"Dodatek 10=Kwota10"_s);
+    EXPECT_TRUE(dodatkowe(*Lista(2)).isEmpty());
+}
+
+TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)
+{
+    const int m = Magazyn();
+    Dok(1, 31, "FZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 100}, {u"Zaplacono"_s, 0}});
+    Dok(2, 32, "KFZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 100}, {u"Zaplacono"_s, 0}});
+    Dok(3, 21, "PAR", Chwila(10), m, 1,
+        {{u"Zaplacono"_s, 50},
+         {u"Kwota4"_s, 1},
+         {u"Kwota7"_s, 99},
+         {u"Kwota10"_s, 0},
+         {u"Kwota5"_s, 2},
+         {u"Kwota6"_s, 0},
+         {u"Kwota11"_s, 0},
+         {u"Kwota12"_s, 0}});
+    for (int kwota : {10, 5})
+        Wstaw(u"DokWaluta"_s, {{u"DokId"_s, 3}, {u"WalId"_s, 1}, {u"DokKwota"_s, kwota}});
+    Dok(4, 11, "MM", Chwila(10), m, 1, {{u"Netto"_s, 40}});
+    Dok(5, 12, "MM", Chwila(10), m, 1, {{u"Netto"_s, 40}});
+    Dok(6, 5, "WZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 0.00004}, {u"Zaplacono"_s, 0}});
+    Dok(7, 5, "WZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 0}, {u"Zaplacono"_s, 0.01}});
+
+    auto komorka = [this](TDmQORListaDokumentow& l, const char* pole) {
+        l.Wczytaj();
+        EXPECT_EQ(l.PodajIlosc(), 1);
+        l.UstawPozycje(0);
+        return l.Query->FieldByName(QLatin1String(pole)).GetDisplayText();
+    };
+    EXPECT_EQ(komorka(*Lista(31), "DoZaplaty"), u"-100,00"_s);
+    EXPECT_EQ(komorka(*Lista(32), "DoZaplaty"), u"100,00"_s);
+    auto paragony = Lista(21);
+    EXPECT_EQ(komorka(*paragony, "Waluta"), u"15,00"_s);
+    // Cash is what was paid less the other forms, the currency rows in place of Kwota7.
+    EXPECT_EQ(komorka(*paragony, "Gotowka"), u"32,00"_s);
+
+    // Type 5 without anything due shows no payment date or form.
+    Wykazy()->PodajParametr(290)->SetValue(u"1"_s);
+    auto wydania = Lista(5);
+    wydania->Wczytaj();
+    ASSERT_EQ(wydania->PodajIlosc(), 2);
+    for (int i = 0; i < 2; ++i) {
+        wydania->UstawPozycje(i);
+        EXPECT_EQ(wydania->CzyBezPlatnosci(), wydania->PodajId() == 6) << wydania->PodajId();
+    }
+
+    // Without right 235 the amounts of type 11 are withheld; type 12 always shows them.
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :UzId and Rodzaj = 235"_s,
+                   {{u"UzId"_s, Baza().GetUzId()}});
+    // A new log-in reads the user's rights again.
+    const std::unique_ptr<TQORBazaDanych> polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    wykazy->WczytajWszystkieGrupy();
+    TDmQORWDWykazy* bezPrawa = wykazy.get();
+    for (int typ : {11, 12}) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPrawa);
+        lista->UstawTypDok(typ);
+        EXPECT_EQ(komorka(*lista, "Netto"), typ == 11 ? QString() : u"40,00"_s) << typ;
+    }
+    auto kalkulacja = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPrawa);
+    kalkulacja->UstawTypDok(119);
+    EXPECT_FALSE(kalkulacja->CzyUkrycKwote(u"Kwota1"_s));
+}
