@@ -2,7 +2,9 @@
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
+#include "contractors/ui/FmQORWykazBankow.h"
 #include "contractors/ui/RejestracjaOkienBankow.h"
+#include "framework/DmQORListaElementow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -108,6 +110,19 @@ protected:
                 .arg(bank < 0 ? u"null"_s : QString::number(bank))
                 .arg(powiazane < 0 ? u"null"_s : QString::number(powiazane)));
         return Liczba(u"select max(KBKId) from KontoBankoweKontr"_s);
+    }
+    // Chooses the bank in the bank list window once it is shown modally.
+    static void WybierzBank(int bank)
+    {
+        QTimer::singleShot(0, [bank] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORWykazBankow*>(w); o && o->isVisible()) {
+                    o->PodajListe()->ZnajdzElement(bank, -1);
+                    o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                    return;
+                }
+            ADD_FAILURE() << "no bank list";
+        });
     }
     // Acts in the link picker once it is shown modally.
     static void WWyborze(std::function<void(QDialog&)> akcja)
@@ -420,6 +435,42 @@ TEST_P(OknoKontaBankowegoKontrTest, TheLinkPickerOffersTheContractorsActiveVatAc
     okno->SbKontoPowiazaneClick();
     EXPECT_EQ(konto->PodajPowKBKId(), -1);
     EXPECT_TRUE(okno->EdKontoPowiazane->text().isEmpty());
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, ChoosingABankAsksBeforeDroppingALinkAndALinkedVatAccountKeepsItsBank)
+{
+    Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank 1140', 11402004)"_s);
+    const int inny = Liczba(u"select max(BankId) from Bank"_s);
+    const int vat = Zapisane(DrugiNumer, u"VAT"_s, 1, Bank);
+    const int zwykle = Zapisane(u"PL07 1090 1014 0000 0000 0000 0001"_s, u"Bieżące"_s, 0, Bank, vat);
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    konto->Wczytaj(zwykle);
+    auto okno = Okno(*konto);
+    // The question comes for the current bank too; No keeps bank and link.
+    Odpowiedzi = {7};
+    WybierzBank(Bank);
+    okno->SbBankClick();
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Konto powiązane z kontem VAT: "_s));
+    EXPECT_TRUE(Komunikaty[0].endsWith(u"Kontynuować zmianę banku? [308]"_s));
+    EXPECT_EQ(konto->PodajPowKBKId(), vat);
+    EXPECT_EQ(okno->SbBank->property("Tag").toInt(), 0);
+    WybierzBank(inny);
+    okno->SbBankClick();
+    EXPECT_EQ(konto->PodajPowKBKId(), -1);
+    EXPECT_EQ(konto->PodajBankId(), inny);
+    EXPECT_EQ(okno->SbBank->property("Tag").toInt(), 1);
+
+    auto kontoVat = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    kontoVat->Wczytaj(vat);
+    auto oknoVat = Okno(*kontoVat);
+    Komunikaty.clear();
+    WybierzBank(inny);
+    oknoVat->SbBankClick();
+    EXPECT_EQ(kontoVat->PodajBankId(), Bank);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(
+        Komunikaty[0].contains(u"nie można zmienić banku (konta te muszą być w tym samym banku).\n"_s));
 }
 
 } // namespace
