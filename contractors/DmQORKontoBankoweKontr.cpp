@@ -309,3 +309,10 @@ void TDmQORKontoBankoweKontr::Przywroc(TQORBazaDanych& baza, int id)
 {
     kontoKontr::UstawAktywnosc(baza, id, true);
 }
+
+bool TDmQORKontoBankoweKontr::CzyJestPowiazane(TDmQORWDWykazy* wykazy, int id)
+{
+    return CzyJestWierszKonta(*wykazy->PodajBazeDanych(),
+                              u"select KBKId from KontoBankoweKontr where PowKBKId = :Id limit 1"_s,
+                              {{u"Id"_s, id}});
+}

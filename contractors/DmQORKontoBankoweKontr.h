@@ -64,6 +64,8 @@ public:
     // In the caller's transaction or one of their own; neither touches the default flag.
     static void Usun(TQORBazaDanych& baza, int id);
     static void Przywroc(TQORBazaDanych& baza, int id);
+    // Whether a stored account of any contractor names the account as its linked VAT account.
+    static bool CzyJestPowiazane(TDmQORWDWykazy* wykazy, int id);
 
     int PozycjaNaLiscie = -1;
     bool BezKontrahenta = false;

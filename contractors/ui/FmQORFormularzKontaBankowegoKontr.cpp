@@ -4,6 +4,7 @@
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORListaBankow.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/DmQORWaluta.h"
 #include "contractors/KontoBankowe.h"
 #include "contractors/SzukanieKontrahentow.h"
@@ -16,11 +17,18 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <exception>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +92,22 @@ TFmQORFormularzKontaBankowegoKontr::TFmQORFormularzKontaBankowegoKontr(QWidget* 
     CbWykazVat->move(x + 170, 140);
     CbWykazVat->adjustSize();
     PowiazZmiane(CbWykazVat);
+    // Below the visible area: the type and the link are kept consistent by the rules, not chosen here.
+    LblTypKonta = etykieta("LblTypKonta", u"Typ konta:"_s, 190);
+    CbTypKonta = new QComboBox(obszar);
+    CbTypKonta->setObjectName(u"CbTypKonta"_s);
+    CbTypKonta->addItems({u"zwykłe"_s, u"VAT"_s});
+    CbTypKonta->setGeometry(x, 190, 120, 23);
+    PowiazZmiane(CbTypKonta);
+    LblPowiazane = etykieta("LblPowiazane", u"Powiązane konto VAT:"_s, 216);
+    EdKontoPowiazane = pole("EdKontoPowiazane", 216, 340);
+    EdKontoPowiazane->setMaxLength(120);
+    EdKontoPowiazane->setReadOnly(true);
+    SbKontoPowiazane = przycisk("SbKontoPowiazane", u"Wybór konta powiązanego"_s, 216,
+                                &TFmQORFormularzKontaBankowegoKontr::SbKontoPowiazaneClick);
+    for (QWidget* w : std::initializer_list<QWidget*>{LblTypKonta, CbTypKonta, LblPowiazane, EdKontoPowiazane,
+                                                      SbKontoPowiazane})
+        w->setVisible(false);
     StatBar->AddButton(u"SprawdzNrKonta"_s, u"Sprawdź numer rachunku"_s, QKeySequence(Qt::Key_F5));
     StatBar->AddButton(u"UstawBank"_s, u"Ustaw bank"_s, QKeySequence(Qt::Key_F6));
     Image->move(490, 8);
@@ -171,6 +195,28 @@ void TFmQORFormularzKontaBankowegoKontr::AkceptujKontrolke(QWidget* kontrolka)
                 UstawBankZNumeru();
         }
         konto.UstawNumer(tekst);
+    } else if (kontrolka == CbTypKonta && CbTypKonta->currentIndex() != konto.PodajTyp()) {
+        const int typ = CbTypKonta->currentIndex();
+        if (typ == 1 && konto.PodajPowKBKId() > 0) {
+            if (TxTools::MsgBox(u"Konto jest powiązne z kontem VAT.\n"
+                                "Zmiana typu tego konta spowoduje usunięcie tego powiązania.\nKontynuować?"_s,
+                                u"Konto powiązane"_s, 52) != 6) {
+                CofnijTyp();
+                return;
+            }
+            konto.UstawPowKBKId(-1);
+        } else if (typ == 0 && !konto.CzyNowy() &&
+                   TDmQORKontoBankoweKontr::CzyJestPowiazane(Wykazy, konto.PodajId())) {
+            TxTools::MsgBox(u"Ponieważ to konto VAT jest ustawione jako powiązane z innym kontem,\n"
+                            "nie można zmienić typu konta.\n"
+                            "Aby zmienić typ należy najpierw wejść w konta powiązane\n"
+                            "i usunąć to wiązanie.\n"_s,
+                            u"Konto powiązane"_s, 48);
+            CofnijTyp();
+            return;
+        }
+        konto.UstawTyp(typ);
+        DostosujKontrolke(EdKontoPowiazane);
     } else if (kontrolka == CbKontoDomyslne)
         konto.UstawDomyslne(CbKontoDomyslne->isChecked());
     else if (kontrolka == CbWykazVat)
@@ -178,9 +224,17 @@ void TFmQORFormularzKontaBankowegoKontr::AkceptujKontrolke(QWidget* kontrolka)
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
 }
 
+void TFmQORFormularzKontaBankowegoKontr::CofnijTyp()
+{
+    DostosujKontrolke(CbTypKonta);
+}
+
 void TFmQORFormularzKontaBankowegoKontr::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    QToolButton* przycisk = kontrolka == EdWaluta ? SbWaluta : kontrolka == EdBank ? SbBank : nullptr;
+    QToolButton* przycisk = kontrolka == EdWaluta           ? SbWaluta
+                            : kontrolka == EdBank           ? SbBank
+                            : kontrolka == EdKontoPowiazane ? SbKontoPowiazane
+                                                            : nullptr;
     if (przycisk != nullptr && CzyMoznaZapisac()) {
         przejdzDalej = KliknijPrzycisk(przycisk) && !ctrl;
         return;
@@ -212,6 +266,10 @@ void TFmQORFormularzKontaBankowegoKontr::DostosujKontrolke(QWidget* kontrolka)
         CbKontoDomyslne->setChecked(konto.CzyDomyslne());
         CbKontoDomyslne->setEnabled(zmiany && konto.CzyAktywne());
         CbKontoDomyslne->setVisible(konto.PodajTyp() != 1);
+    } else if (kontrolka == CbTypKonta) {
+        if (konto.PodajTyp() >= 0 && konto.PodajTyp() < CbTypKonta->count())
+            CbTypKonta->setCurrentIndex(konto.PodajTyp());
+        CbTypKonta->setEnabled(zmiany);
     } else if (kontrolka == CbWykazVat) {
         CbWykazVat->setChecked(konto.CzyWykazVat());
         CbWykazVat->setEnabled(zmiany);
@@ -229,6 +287,28 @@ void TFmQORFormularzKontaBankowegoKontr::DostosujKontrolke(QWidget* kontrolka)
         EdBank->setText(konto.PodajBankId() < 0 ? QString() : PodajNazweBanku(Wykazy, konto.PodajBankId()));
         EdBank->setEnabled(zmiany);
         SbBank->setEnabled(zmiany);
+    } else if (kontrolka == EdKontoPowiazane) {
+        const bool vat = konto.PodajTyp() == 1;
+        CbKontoDomyslne->setVisible(!vat);
+        if (vat) {
+            EdKontoPowiazane->setEnabled(false);
+            SbKontoPowiazane->setEnabled(false);
+        } else {
+            QString tekst;
+            if (konto.PodajPowKBKId() >= 0) {
+                auto powiazane = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy);
+                try {
+                    powiazane->Wczytaj(konto.PodajPowKBKId());
+                    tekst =
+                        powiazane->PodajNazwe().isEmpty() ? powiazane->PodajNumer() : powiazane->PodajNazwe();
+                } catch (const std::exception&) {
+                    tekst = u"???"_s;
+                }
+            }
+            EdKontoPowiazane->setText(tekst);
+            EdKontoPowiazane->setEnabled(zmiany);
+            SbKontoPowiazane->setEnabled(EdBank->isEnabled());
+        }
     }
     TFmQORFormularzElementu::DostosujKontrolke(kontrolka);
 }
@@ -288,10 +368,79 @@ void TFmQORFormularzKontaBankowegoKontr::SbBankClick()
                             u"Konto powiązane z kontem VAT"_s, 308) != 6)
             return;
         konto.UstawPowKBKId(-1);
+        DostosujKontrolke(EdKontoPowiazane);
+    } else if (!konto.CzyNowy() && konto.PodajTyp() == 1 &&
+               TDmQORKontoBankoweKontr::CzyJestPowiazane(Wykazy, konto.PodajId())) {
+        TxTools::MsgBox(u"Ponieważ to konto VAT jest ustawione jako powiązane z innym kontem,\n"
+                        "nie można zmienić banku (konta te muszą być w tym samym banku).\n"
+                        "Aby zmienić bank należy najpierw wejść w konta powiązane\n"
+                        "i usunąć to powiązanie.\n"_s,
+                        u"Konto powiązane"_s, 48);
+        return;
     }
     konto.UstawBankId(id);
     DostosujKontrolke(EdBank);
     SbBank->setProperty("Tag", 1);
+}
+
+void TFmQORFormularzKontaBankowegoKontr::SbKontoPowiazaneClick()
+{
+    SbKontoPowiazane->setProperty("Tag", 0);
+    if (!CzyMoznaZapisac())
+        return;
+    TDmQORKontoBankoweKontr& konto = PodajKonto();
+    if (konto.PodajBankId() < 0) {
+        TxTools::MsgBox(u"Przed wybraniem powiązanego konta VAT należy wybrać bank."_s,
+                        u"Nie ustawiono banku."_s, 48);
+        return;
+    }
+    PokazKontrolke(EdKontoPowiazane);
+    // The contractor's stored active VAT accounts in the account's bank: a link to an unsaved account would
+    // have no id to keep.
+    TDmQORListaKontBankowychKontr lista(Wykazy, konto.PodajKontrId());
+    lista.Wczytaj();
+    QDialog wybor(this);
+    wybor.setObjectName(u"WyborKontaPowiazanego"_s);
+    wybor.setWindowTitle(u"Wybierz konto"_s);
+    auto* uklad = new QVBoxLayout(&wybor);
+    auto* konta = new QListWidget(&wybor);
+    konta->setObjectName(u"GrKonta"_s);
+    uklad->addWidget(konta);
+    for (const TKontoBankoweKontr& k : lista.Wiersze())
+        if (k.KBKId > 0 && k.Typ == 1 && k.Aktywne && k.BankId == konto.PodajBankId() &&
+            k.KBKId != konto.PodajId()) {
+            auto* wiersz =
+                new QListWidgetItem(k.Nazwa.isEmpty() ? k.Numer : k.Nazwa + u" ("_s + k.Numer + u')', konta);
+            wiersz->setData(Qt::UserRole, k.KBKId);
+            if (k.KBKId == konto.PodajPowKBKId())
+                konta->setCurrentItem(wiersz);
+        }
+    if (konta->currentRow() < 0 && konta->count() > 0)
+        konta->setCurrentRow(0);
+    auto* przyciski = new QDialogButtonBox(&wybor);
+    QPushButton* ok = przyciski->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"OK"_s);
+    QPushButton* bez = przyciski->addButton(u"Bez powiązania"_s, QDialogButtonBox::ActionRole);
+    bez->setObjectName(u"Wszystko"_s);
+    przyciski->addButton(u"Anuluj"_s, QDialogButtonBox::RejectRole)->setObjectName(u"Anuluj"_s);
+    uklad->addWidget(przyciski);
+    connect(przyciski, &QDialogButtonBox::accepted, &wybor, &QDialog::accept);
+    connect(przyciski, &QDialogButtonBox::rejected, &wybor, &QDialog::reject);
+    connect(bez, &QPushButton::clicked, &wybor, [&wybor] { wybor.done(2); });
+    connect(konta, &QListWidget::itemDoubleClicked, &wybor, &QDialog::accept);
+    const int wynik = wybor.exec();
+    if (wynik == QDialog::Rejected)
+        return;
+    if (wynik == 2)
+        konto.UstawPowKBKId(-1);
+    else {
+        const int id = konta->currentItem() ? konta->currentItem()->data(Qt::UserRole).toInt() : -1;
+        if (id <= 0)
+            return;
+        konto.UstawPowKBKId(id);
+    }
+    DostosujKontrolke(EdKontoPowiazane);
+    SbKontoPowiazane->setProperty("Tag", 1);
 }
 
 void TFmQORFormularzKontaBankowegoKontr::SbWalutaClick()

@@ -41,6 +41,7 @@ public:
 
     void SbBankClick();
     void SbWalutaClick();
+    void SbKontoPowiazaneClick();
 
     QLabel* LblNumer;
     QLineEdit* EdNumer;
@@ -56,6 +57,11 @@ public:
     QToolButton* SbWaluta;
     QCheckBox* CbKontoDomyslne;
     QCheckBox* CbWykazVat;
+    QLabel* LblTypKonta;
+    QComboBox* CbTypKonta;
+    QLabel* LblPowiazane;
+    QLineEdit* EdKontoPowiazane;
+    QToolButton* SbKontoPowiazane;
 
     const bool BezKontrahenta;
     const bool Edytowalne;
@@ -63,5 +69,6 @@ public:
     TDmQORWDBase::TModul<TDmQORListaBankow> ListaBankow;
 
 private:
+    void CofnijTyp();
     void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORFormularzKontaBankowegoKontr::*obsluga)());
 };

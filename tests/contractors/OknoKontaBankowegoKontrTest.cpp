@@ -2,7 +2,9 @@
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
+#include "contractors/ui/FmQORWykazBankow.h"
 #include "contractors/ui/RejestracjaOkienBankow.h"
+#include "framework/DmQORListaElementow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -12,7 +14,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -88,6 +94,50 @@ protected:
     static TMStatusButton& Przycisk(TFmQORFormularzKontaBankowegoKontr& okno, const char* nazwa)
     {
         return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa));
+    }
+
+    // A stored account of the contractor, written past the record's checks.
+    int Zapisane(const QString& numer, const QString& nazwa, int typ, int bank, int powiazane = -1,
+                 int aktywne = 1)
+    {
+        Baza().ExecSQL(
+            u"insert into KontoBankoweKontr (Numer, KontrId, Nazwa, Typ, Aktywne, BankId, PowKBKId) "
+            "values ('%1', %2, '%3', %4, %5, %6, %7)"_s.arg(numer)
+                .arg(Kontr)
+                .arg(nazwa)
+                .arg(typ)
+                .arg(aktywne)
+                .arg(bank < 0 ? u"null"_s : QString::number(bank))
+                .arg(powiazane < 0 ? u"null"_s : QString::number(powiazane)));
+        return Liczba(u"select max(KBKId) from KontoBankoweKontr"_s);
+    }
+    // Chooses the bank in the bank list window once it is shown modally.
+    static void WybierzBank(int bank)
+    {
+        QTimer::singleShot(0, [bank] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORWykazBankow*>(w); o && o->isVisible()) {
+                    o->PodajListe()->ZnajdzElement(bank, -1);
+                    o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                    return;
+                }
+            ADD_FAILURE() << "no bank list";
+        });
+    }
+    // Acts in the link picker once it is shown modally.
+    static void WWyborze(std::function<void(QDialog&)> akcja)
+    {
+        QTimer::singleShot(0, [akcja] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w);
+                    d && d->isVisible() && d->objectName() == u"WyborKontaPowiazanego"_s) {
+                    akcja(*d);
+                    if (d->isVisible())
+                        d->reject();
+                    return;
+                }
+            ADD_FAILURE() << "no picker";
+        });
     }
 
     TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
@@ -297,6 +347,130 @@ TEST_P(OknoKontaBankowegoKontrTest, AnAccountTypedInItsWindowIsSavedWithTheContr
     EXPECT_EQ(okno->EdWaluta->text(), u"Złoty"_s);
     EXPECT_TRUE(okno->CbKontoDomyslne->isChecked());
     EXPECT_FALSE(okno->CbWykazVat->isChecked());
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, TheHiddenTypeKeepsItsLinkRulesAndTheLinkedAccountIsShownByNameOrNumber)
+{
+    const int vat = Zapisane(DrugiNumer, u""_s, 1, Bank);
+    const int zwykle = Zapisane(u"PL07 1090 1014 0000 0000 0000 0001"_s, u"Bieżące"_s, 0, Bank, vat);
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    konto->Wczytaj(zwykle);
+    auto okno = Okno(*konto);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{okno->CbTypKonta, okno->EdKontoPowiazane, okno->SbKontoPowiazane})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(okno->EdKontoPowiazane->text(), DrugiNumer)
+        << "a linked account without a name shows its number";
+    EXPECT_EQ(okno->CbTypKonta->currentIndex(), 0);
+
+    // Declining keeps the type and the link; accepting drops the link and hides the default mark.
+    Odpowiedzi = {7};
+    okno->CbTypKonta->setCurrentIndex(1);
+    okno->AkceptujKontrolke(okno->CbTypKonta);
+    EXPECT_EQ(okno->CbTypKonta->currentIndex(), 0);
+    EXPECT_EQ(konto->PodajTyp(), 0);
+    EXPECT_EQ(konto->PodajPowKBKId(), vat);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Konto powiązane: Konto jest powiązne z kontem VAT.\n"_s));
+    EXPECT_TRUE(Komunikaty[0].endsWith(u"Kontynuować? [52]"_s));
+    okno->CbTypKonta->setCurrentIndex(1);
+    okno->AkceptujKontrolke(okno->CbTypKonta);
+    EXPECT_EQ(konto->PodajTyp(), 1);
+    EXPECT_EQ(konto->PodajPowKBKId(), -1);
+    EXPECT_TRUE(okno->CbKontoDomyslne->isHidden());
+
+    // A VAT account that another account names keeps its type and its bank.
+    auto kontoVat = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    kontoVat->Wczytaj(vat);
+    auto oknoVat = Okno(*kontoVat);
+    Komunikaty.clear();
+    oknoVat->CbTypKonta->setCurrentIndex(0);
+    oknoVat->AkceptujKontrolke(oknoVat->CbTypKonta);
+    EXPECT_EQ(oknoVat->CbTypKonta->currentIndex(), 1);
+    EXPECT_EQ(kontoVat->PodajTyp(), 1);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].contains(u"nie można zmienić typu konta.\n"_s));
+
+    // A link that can no longer be loaded is shown as unknown.
+    konto->UstawTyp(0);
+    konto->UstawPowKBKId(999999);
+    okno->DostosujKontrolke(okno->EdKontoPowiazane);
+    EXPECT_EQ(okno->EdKontoPowiazane->text(), u"???"_s);
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, TheLinkPickerOffersTheContractorsActiveVatAccountsOfTheBankAndNoLink)
+{
+    Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank 1140', 11402004)"_s);
+    const int inny = Liczba(u"select max(BankId) from Bank"_s);
+    Zapisane(DrugiNumer, u"VAT 1"_s, 1, Bank);
+    const int vat2 = Zapisane(u"PL10 1090 1014 0000 0000 0000 0009"_s, u"VAT 2"_s, 1, Bank);
+    Zapisane(u"PL10 1090 1014 0000 0000 0000 0008"_s, u"Usunięte"_s, 1, Bank, -1, 0);
+    Zapisane(u"PL10 1140 2004 0000 0000 0000 0001"_s, u"Inny bank"_s, 1, inny);
+    Zapisane(u"PL10 1090 1014 0000 0000 0000 0007"_s, u"Zwykłe"_s, 0, Bank);
+    auto konto = Lista().UtworzKonto(-1);
+    auto okno = Okno(*konto);
+    okno->SbKontoPowiazaneClick();
+    EXPECT_EQ(Komunikaty, QStringList{u"Nie ustawiono banku.: Przed wybraniem powiązanego konta VAT należy "
+                                      "wybrać bank. [48]"_s});
+    konto->UstawBankId(Bank);
+    QStringList wiersze;
+    WWyborze([&](QDialog& d) {
+        auto* lista = d.findChild<QListWidget*>(u"GrKonta"_s);
+        for (int i = 0; i < lista->count(); ++i)
+            wiersze << lista->item(i)->text();
+        lista->setCurrentRow(1);
+        d.findChild<QPushButton*>(u"OK"_s)->click();
+    });
+    okno->SbKontoPowiazaneClick();
+    EXPECT_EQ(wiersze, (QStringList{u"VAT 1 ("_s + DrugiNumer + u')',
+                                    u"VAT 2 (PL10 1090 1014 0000 0000 0000 0009)"_s}));
+    EXPECT_EQ(konto->PodajPowKBKId(), vat2);
+    EXPECT_EQ(okno->EdKontoPowiazane->text(), u"VAT 2"_s);
+    EXPECT_EQ(okno->SbKontoPowiazane->property("Tag").toInt(), 1);
+    WWyborze([](QDialog& d) { d.reject(); });
+    okno->SbKontoPowiazaneClick();
+    EXPECT_EQ(konto->PodajPowKBKId(), vat2) << "cancelling keeps the link";
+    EXPECT_EQ(okno->SbKontoPowiazane->property("Tag").toInt(), 0);
+    WWyborze([](QDialog& d) { d.findChild<QPushButton*>(u"Wszystko"_s)->click(); });
+    okno->SbKontoPowiazaneClick();
+    EXPECT_EQ(konto->PodajPowKBKId(), -1);
+    EXPECT_TRUE(okno->EdKontoPowiazane->text().isEmpty());
+}
+
+TEST_P(OknoKontaBankowegoKontrTest, ChoosingABankAsksBeforeDroppingALinkAndALinkedVatAccountKeepsItsBank)
+{
+    Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank 1140', 11402004)"_s);
+    const int inny = Liczba(u"select max(BankId) from Bank"_s);
+    const int vat = Zapisane(DrugiNumer, u"VAT"_s, 1, Bank);
+    const int zwykle = Zapisane(u"PL07 1090 1014 0000 0000 0000 0001"_s, u"Bieżące"_s, 0, Bank, vat);
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    konto->Wczytaj(zwykle);
+    auto okno = Okno(*konto);
+    // The question comes for the current bank too; No keeps bank and link.
+    Odpowiedzi = {7};
+    WybierzBank(Bank);
+    okno->SbBankClick();
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Konto powiązane z kontem VAT: "_s));
+    EXPECT_TRUE(Komunikaty[0].endsWith(u"Kontynuować zmianę banku? [308]"_s));
+    EXPECT_EQ(konto->PodajPowKBKId(), vat);
+    EXPECT_EQ(okno->SbBank->property("Tag").toInt(), 0);
+    WybierzBank(inny);
+    okno->SbBankClick();
+    EXPECT_EQ(konto->PodajPowKBKId(), -1);
+    EXPECT_EQ(konto->PodajBankId(), inny);
+    EXPECT_EQ(okno->SbBank->property("Tag").toInt(), 1);
+
+    auto kontoVat = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    kontoVat->Wczytaj(vat);
+    auto oknoVat = Okno(*kontoVat);
+    Komunikaty.clear();
+    WybierzBank(inny);
+    oknoVat->SbBankClick();
+    EXPECT_EQ(kontoVat->PodajBankId(), Bank);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(
+        Komunikaty[0].contains(u"nie można zmienić banku (konta te muszą być w tym samym banku).\n"_s));
 }
 
 } // namespace
