@@ -1,57 +1,33 @@
 #include "goods/Producenci.h"
 
-#include "framework/QORWDError.h"
+#include "contractors/DmQORKontrahent.h"
+#include "framework/DmQORWDBase.h"
 
-#include <QMutex>
-
-namespace Producenci_detail
+namespace
 {
 
-struct TRejestr {
-    QMutex Blokada;
-    TProducenci Producenci;
-};
-
-TRejestr& Rejestr()
+TDmQORWDBase::TModul<TDmQORKontrahent> Producent(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    static TRejestr r;
-    return r;
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
+    k->Wczytaj(kontrId);
+    return k;
 }
 
-TProducenci Zarejestrowani()
-{
-    auto& r = Rejestr();
-    QMutexLocker blokada(&r.Blokada);
-    return r.Producenci;
-}
-
-} // namespace Producenci_detail
-
-void ZarejestrujProducentow(TProducenci producenci)
-{
-    auto& r = Producenci_detail::Rejestr();
-    QMutexLocker blokada(&r.Blokada);
-    r.Producenci = std::move(producenci);
-}
+} // namespace
 
 QString PodajKodProducenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    const auto czytnik = Producenci_detail::Zarejestrowani().PodajKod;
-    return czytnik ? czytnik(wykazy, kontrId).trimmed() : QString();
+    return Producent(wykazy, kontrId)->PodajKodKontr().trimmed();
 }
 
 int PodajLicznikArtykulow(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    const auto czytnik = Producenci_detail::Zarejestrowani().PodajLicznikArtykulow;
-    if (!czytnik)
-        throw EQORWDError(2001);
-    return czytnik(wykazy, kontrId);
+    return Producent(wykazy, kontrId)->PodajLicznikArtykulow();
 }
 
 void UstawLicznikArtykulow(TDmQORWDWykazy* wykazy, int kontrId, int licznik)
 {
-    const auto zapis = Producenci_detail::Zarejestrowani().UstawLicznikArtykulow;
-    if (!zapis)
-        throw EQORWDError(2001);
-    zapis(wykazy, kontrId, licznik);
+    auto k = Producent(wykazy, kontrId);
+    k->UstawLicznikArtykulow(licznik);
+    k->Zapisz();
 }

@@ -1,6 +1,7 @@
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 
 #include "framework/OknoWykazu.h"
+#include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORGrupa.h"
@@ -16,6 +17,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
+#include "goods/ui/FmQORFormularzArtykulu.h"
 #include "goods/ui/FmQORFormularzAsortymentu.h"
 #include "goods/ui/FmQORFormularzDefinicjiKodu.h"
 #include "goods/ui/FmQORFormularzGrupy.h"
@@ -76,6 +78,7 @@ void ZarejestrujOknaSlownikowTowarow()
     ZarejestrujFormularz<TDmQORParametr, TFmQORFormularzParametru>();
     ZarejestrujFormularz<TDmQORKategoria, TFmQORFormularzKategorii>();
     ZarejestrujFormularz<TDmQORAsortyment, TFmQORFormularzAsortymentu>();
+    ZarejestrujFormularz<TDmQORArtykul, TFmQORFormularzArtykulu>();
     ZarejestrujFormularz<TDmQORGrupa, TFmQORFormularzGrupy>();
     ZarejestrujFormularz<TDmQORDefinicjaKodu, TFmQORFormularzDefinicjiKodu>();
     ZarejestrujFormularz<TDmQORGrupaAkcyzowa, TFmQORFormularzGrupyAkcyzowej>();

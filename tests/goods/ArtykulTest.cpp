@@ -1,3 +1,4 @@
+#include "contractors/DmQORKontrahent.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/Producenci.h"
@@ -24,18 +25,12 @@ protected:
         SlownikiTest::SetUp();
         if (IsSkipped())
             return;
-        TProducenci producenci;
-        producenci.PodajLicznikArtykulow = [this](TDmQORWDWykazy*, int id) { return Liczniki.at(id); };
-        producenci.UstawLicznikArtykulow = [this](TDmQORWDWykazy*, int id, int licznik) { Liczniki.at(id) = licznik; };
-        ZarejestrujProducentow(producenci);
-    }
-    void TearDown() override
-    {
-        ZarejestrujProducentow({});
-        SlownikiTest::TearDown();
     }
 
-    TDmQORWDBase::TModul<TDmQORArtykul> Nowy() { return TDmQORWDBase::Utworz<TDmQORArtykul>(nullptr, &Wykazy()); }
+    TDmQORWDBase::TModul<TDmQORArtykul> Nowy()
+    {
+        return TDmQORWDBase::Utworz<TDmQORArtykul>(nullptr, &Wykazy());
+    }
 
     QString Numeracja(int artId)
     {
@@ -44,7 +39,26 @@ protected:
         return q->IsEmpty() ? u"<brak>"_s : q->FieldByName(u"Sciezka"_s).GetAsString();
     }
 
-    std::map<int, int> Liczniki;
+    // Producers are real contractors, their counters kept in the contractor record.
+    std::map<int, int> Producenci(const std::map<int, int>& liczniki)
+    {
+        std::map<int, int> ids;
+        for (const auto& [klucz, licznik] : liczniki) {
+            auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+            k->UstawNazwa(u"Producent %1"_s.arg(klucz));
+            k->UstawAktywny(true);
+            k->UstawLicznikArtykulow(licznik);
+            ids[klucz] = k->Zapisz();
+        }
+        return ids;
+    }
+    std::map<int, int> Liczniki(const std::map<int, int>& ids)
+    {
+        std::map<int, int> wynik;
+        for (const auto& [klucz, id] : ids)
+            wynik[klucz] = PodajLicznikArtykulow(&Wykazy(), id);
+        return wynik;
+    }
 };
 
 TRELVO_NA_OBU_SILNIKACH(ArtykulTest);
@@ -86,29 +100,36 @@ TEST_P(ArtykulTest, AddsFromTheMaximumOrARunningIdRetryingOnce)
 
 TEST_P(ArtykulTest, ProducerNumberingMovesBetweenCounters)
 {
-    Liczniki = {{10, 5}, {20, 2}};
+    const auto ids = Producenci({{10, 5}, {20, 2}});
     auto a = Nowy();
     a->UstawNazwe(u"Bluza"_s);
     const int id = a->Zapisz();
-    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1041, :I, 'ArtCnt', '5;10')"_s,
-                   {{u"I"_s, id}});
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1041, :I, 'ArtCnt', :S)"_s,
+                   {{u"I"_s, id}, {u"S"_s, u"5;%1"_s.arg(ids.at(10))}});
     a->Wczytaj(id);
     EXPECT_EQ(a->NumerUProducenta, 5);
-    EXPECT_EQ(a->ProducentId, 10);
-    a->UstawProducenta(20);
-    a->UstawProducenta(20);
-    EXPECT_EQ(Liczniki, (std::map<int, int>{{10, 4}, {20, 3}}));
+    EXPECT_EQ(a->ProducentId, ids.at(10));
+    a->UstawProducenta(ids.at(20));
+    a->UstawProducenta(ids.at(20));
+    EXPECT_EQ(Liczniki(ids), (std::map<int, int>{{10, 4}, {20, 3}}));
     EXPECT_EQ(a->NumerUProducenta, 3);
-    EXPECT_EQ(Numeracja(id), u"3;20"_s);
+    EXPECT_EQ(Numeracja(id), u"3;%1"_s.arg(ids.at(20)));
 
     // The counter has moved on meanwhile: it keeps its value.
-    Liczniki[20] = 7;
-    a->UstawProducenta(10);
-    EXPECT_EQ(Liczniki, (std::map<int, int>{{10, 5}, {20, 7}}));
+    UstawLicznikArtykulow(&Wykazy(), ids.at(20), 7);
+    a->UstawProducenta(ids.at(10));
+    EXPECT_EQ(Liczniki(ids), (std::map<int, int>{{10, 5}, {20, 7}}));
     a->UstawProducenta(-1);
-    EXPECT_EQ(Liczniki[10], 4);
+    EXPECT_EQ(Liczniki(ids).at(10), 4);
     EXPECT_EQ(Numeracja(id), u"<brak>"_s);
     EXPECT_EQ(a->ProducentId, -1);
+    // A producer that is no contractor raises the contractor's loading error.
+    try {
+        a->UstawProducenta(ids.at(20) + 100);
+        ADD_FAILURE();
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2001);
+    }
 
     int numer = 0, producent = 0;
     for (const QString& tekst : {u"5"_s, u"0;3"_s, u"4;-2"_s, u"x;3"_s}) {

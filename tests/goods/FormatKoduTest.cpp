@@ -1,9 +1,9 @@
+#include "contractors/DmQORKontrahent.h"
 #include "framework/QORWDError.h"
 #include "goods/DaneTowaruKodu.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
-#include "goods/Producenci.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
@@ -40,14 +40,6 @@ protected:
         SlownikiTest::SetUp();
         if (IsSkipped())
             return;
-        TProducenci producenci;
-        producenci.PodajKod = [this](TDmQORWDWykazy*, int id) {
-            ++Odczyty;
-            if (!Kody.contains(id))
-                throw EQORWDError(2001);
-            return Kody.at(id);
-        };
-        ZarejestrujProducentow(producenci);
         Poprzedni = TxTools::UstawObslugeMsgBox([this](const QString&, const QString&, int) {
             ++Ostrzezenia;
             return TxTools::idOK;
@@ -66,7 +58,6 @@ protected:
     void TearDown() override
     {
         Kategoria.reset();
-        ZarejestrujProducentow({});
         TxTools::UstawObslugeMsgBox(Poprzedni);
         SlownikiTest::TearDown();
     }
@@ -85,8 +76,14 @@ protected:
 
     QList<int> Parametry;
     TDmQORWDBase::TModul<TDmQORKategoria> Kategoria;
-    std::map<int, QString> Kody;
-    int Odczyty = 0;
+    int Producent(const QString& kod)
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
+        k->UstawNazwa(kod);
+        k->UstawKodKontr(kod);
+        k->UstawAktywny(true);
+        return k->Zapisz();
+    }
     int Ostrzezenia = 0;
     TxTools::TObslugaMsgBox Poprzedni;
 };
@@ -97,7 +94,8 @@ TEST_P(FormatKoduTest, RefusesEveryMalformedFormatAndKeepsTheStoredOne)
 {
     const QString seriaLiter = u"serii takich samych liter A..Z można użyć tylko raz"_s;
     const QString seriaZnakow = u"serii takich samych znaków @ lub $ można użyć tylko raz"_s;
-    const QString hashPozycja = u"cyfra kontrolna może być wyliczana tylko na końcu trzynastoznakowego kodu EAN"_s;
+    const QString hashPozycja =
+        u"cyfra kontrolna może być wyliczana tylko na końcu trzynastoznakowego kodu EAN"_s;
     struct Przypadek {
         QString wzor;
         QString odmowa;
@@ -113,7 +111,8 @@ TEST_P(FormatKoduTest, RefusesEveryMalformedFormatAndKeepsTheStoredOne)
              {u"200012345678#"_s, {}},
              {u"20001234567#"_s, hashPozycja},
              {u"20#"_s, hashPozycja},
-             {u"200012345678#12"_s, u"cyfra kontrolna może być wyliczana tylko dla kodów trzynastoznakowych"_s},
+             {u"200012345678#12"_s,
+              u"cyfra kontrolna może być wyliczana tylko dla kodów trzynastoznakowych"_s},
              {QString(21, u'1'), u"całkowita długość kodu nie może przekroczyć 20 znaków"_s},
          }) {
         Kategoria->UstawFormatKodu(u"12"_s);
@@ -159,19 +158,21 @@ TEST_P(FormatKoduTest, BuildsCodesFromParametersArticleProducerAndCounter)
     EXPECT_EQ(Kategoria->UtworzKodTowaru(towar, 0, kod, producent, kodProducenta), u"2000030420159"_s);
 
     Kategoria->UstawFormatKodu(u"$$$@@@@@!!"_s);
-    Kody = {{5, u"123"_s}, {6, u"AB1"_s}};
+    const int p123 = Producent(u"123"_s);
+    const int pAB1 = Producent(u"AB1"_s);
     towar.ArtId = 12345;
-    towar.Producent = 5;
+    towar.Producent = p123;
     EXPECT_EQ(Kategoria->UtworzKodTowaru(towar, 7, kod, producent, kodProducenta), u"3450012307"_s);
-    Kategoria->UtworzKodTowaru(towar, 7, kod, producent, kodProducenta);
-    EXPECT_EQ(Odczyty, 1);
+    // The code read for the same producer is kept: a changed contractor code is not read again.
+    Baza().ExecSQL(u"update Kontrahent set KodKontr = '999' where KontrId = :I"_s, {{u"I"_s, p123}});
+    EXPECT_EQ(Kategoria->UtworzKodTowaru(towar, 7, kod, producent, kodProducenta), u"3450012307"_s);
     towar.ArtId = -1;
-    towar.Producent = 6;
+    towar.Producent = pAB1;
     EXPECT_EQ(Kategoria->UtworzKodTowaru(towar, 0, kod, producent, kodProducenta), u"0000000000"_s);
     towar.ArtId = 7;
     towar.Producent = -1;
     EXPECT_EQ(Kategoria->UtworzKodTowaru(towar, 0, kod, producent, kodProducenta), u"0070000000"_s);
-    towar.Producent = 99;
+    towar.Producent = pAB1 + 100;
     EXPECT_THROW(Kategoria->UtworzKodTowaru(towar, 0, kod, producent, kodProducenta), EQORWDError);
 
     // A removed parameter cuts the format and the code at its element; reordering changes the letters.

@@ -65,8 +65,8 @@ namespace
 // program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
-    {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s, u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
-    {u"TDmQORElement::ZarejestrujFormularz<TDmQORArtykul>"_s, u"goods/ui: the goods dictionary windows"_s},
+    {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s,
+     u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
      u"documents/ui: the document list windows"_s},
