@@ -4,9 +4,11 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <climits>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -214,7 +216,40 @@ void TQorAktual::WykonajImportTowarow()
     if (!CzyJestBuforNIP())
         KrokBuforaNIP(ZaladujListeKontrahentow(-1));
     KrokWstepnegoPrzegladania(u"Liczba rekordów do przetworzenia "_s, true);
-    ImportujTowary();
+    {
+        // No look-up of the run reads the saved goods back from the buffer, and a copy of each would grow
+        // with the file. Only a buffer the program keeps beyond the run catches up, by change time, at its
+        // end, also when the run stops on an error.
+        struct TWstrzymanie {
+            TQORBuforTowarow* Bufor;
+            bool* Zaladowany;
+            void Zakoncz()
+            {
+                TQORBuforTowarow* bufor = std::exchange(Bufor, nullptr);
+                if (bufor == nullptr)
+                    return;
+                try {
+                    bufor->WznowUzgadnianie(Zaladowany != nullptr);
+                } catch (...) {
+                    // The buffer was left unloaded: the program's next run loads it again.
+                    *Zaladowany = false;
+                    throw;
+                }
+            }
+            ~TWstrzymanie()
+            {
+                try {
+                    Zakoncz();
+                } catch (...) {
+                    // The run's own error is the one reported.
+                }
+            }
+        } wstrzymanie{FWykazy->PodajBuforTowarow(), FOpcje.BuforTowarowZaladowany};
+        if (wstrzymanie.Bufor != nullptr)
+            wstrzymanie.Bufor->WstrzymajUzgadnianie();
+        ImportujTowary();
+        wstrzymanie.Zakoncz();
+    }
     KrokZamykania(true, true);
     PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
     PodsumowanieTowarow(false);

@@ -24,6 +24,7 @@ struct TQORBuforTowarow::TDane {
     QHash<int, int> Pozycje; // TowId -> index in Towary
     int Sortowanie = ssId;
     bool Wczytany = false;
+    int Wstrzymania = 0;
     TDateTime CzasWczytania;
     int Biezacy = -1;
     // The goods columns the article rows read; learnt once from the table.
@@ -339,7 +340,7 @@ bool TQORBuforTowarow::CzyCzytacTowar(int towId, TDateTime czas) const
     // A buffer never loaded reads every goods item on its first load: an import saving goods one by one
     // asks nothing of the database here.
     QMutexLocker blokada(&FDane->Blokada);
-    if (!FDane->Wczytany)
+    if (!FDane->Wczytany || FDane->Wstrzymania > 0)
         return false;
     // A goods record that was read passes its change time: a goods item held and last changed before the
     // buffer's last load (with the margin WczytajZmiany keeps) is held as stored, and an import reading
@@ -367,11 +368,38 @@ void TQORBuforTowarow::WczytajTowar(int towId, TDateTime czas)
 void TQORBuforTowarow::UstawTowar(int towId, std::optional<TTowar> towar)
 {
     QMutexLocker blokada(&FDane->Blokada);
-    if (!FDane->Wczytany || (!towar && !FDane->Pozycje.contains(towId)))
+    if (!FDane->Wczytany || FDane->Wstrzymania > 0 || (!towar && !FDane->Pozycje.contains(towId)))
         return;
     QORBuforTowarow_detail::UstawWPorzadku(FDane->Towary, FDane->Pozycje, FDane->Sortowanie, towId,
                                            std::move(towar));
     FDane->Biezacy = -1;
+}
+
+void TQORBuforTowarow::WstrzymajUzgadnianie()
+{
+    QMutexLocker blokada(&FDane->Blokada);
+    ++FDane->Wstrzymania;
+}
+
+void TQORBuforTowarow::WznowUzgadnianie(bool nadrob)
+{
+    {
+        QMutexLocker blokada(&FDane->Blokada);
+        if (FDane->Wstrzymania > 0 && --FDane->Wstrzymania > 0)
+            return;
+        if (!nadrob || !FDane->Wczytany)
+            return;
+    }
+    try {
+        WczytajZmiany();
+    } catch (...) {
+        QMutexLocker blokada(&FDane->Blokada);
+        FDane->Towary.clear();
+        FDane->Pozycje.clear();
+        FDane->Wczytany = false;
+        FDane->Biezacy = -1;
+        throw;
+    }
 }
 
 int TQORBuforTowarow::IleJestTowarow() const

@@ -68,6 +68,12 @@ public:
     // One goods item as its record has just written it, without reading it back; no value leaves it out (an
     // inactive goods item). Nothing when the buffer was never loaded.
     void UstawTowar(int towId, std::optional<TTowar> towar);
+    // While held (holds nest), saved or read goods are not put into the buffer one by one, so a run that
+    // saves many goods and reads none of them back from here keeps no copy of each. The last release with
+    // nadrob reads the goods changed meanwhile by their change time; a failed catch-up leaves the buffer
+    // unloaded, so its next reader loads it whole.
+    void WstrzymajUzgadnianie();
+    void WznowUzgadnianie(bool nadrob);
 
     int IleJestTowarow() const;
     // Holds the buffer and positions it on the goods item; false when the buffer lacks it (held all the

@@ -2,9 +2,11 @@
 // item writes, counts and reports.
 #include "app/engine/ImportTowarow.h"
 #include "config/DmQORWDWykazy.h"
+#include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "tests/app/ImportTowarowTestowy.h"
 
 #include <QSettings>
@@ -278,6 +280,53 @@ TEST_P(ImportIstniejacychTowarow, EachBranchWritesCountsAndReportsAsItsRulesSay)
          0,
          {u"Bez zmian"_s}},
     });
+}
+
+// A run keeps no copy of each goods item it saves in the goods buffer; a buffer the program keeps beyond
+// its runs catches up at the run's end, and the goods list shows every goods item as it is stored.
+TEST_P(ImportIstniejacychTowarow, TheProgramsGoodsBufferCatchesUpWithARunAtItsEnd)
+{
+    bool zaladowany = false;
+    opcje.BuforTowarowZaladowany = &zaladowany;
+    Importuj({Towar(u"400001"_s, u"Sok"_s)});
+    ASSERT_TRUE(zaladowany);
+    TQORBuforTowarow& bufor = *Wykazy().PodajBuforTowarow();
+    const int przed = bufor.IleJestTowarow();
+    ASSERT_GE(przed, 1);
+
+    std::vector<int> wTrakcie;
+    obserwator = [&](TImportTowarow&) { wTrakcie.push_back(bufor.IleJestTowarow()); };
+    Importuj({Towar(u"400002"_s, u"Woda"_s), Towar(u"400003"_s, u"Cola"_s),
+              Towar(u"400001"_s, u"Sok jabłkowy"_s)});
+    obserwator = {};
+    ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    ASSERT_EQ(Liczniki().DodaneTowary, 2);
+    ASSERT_EQ(Liczniki().PoprawioneTowary, 1);
+    EXPECT_EQ(wTrakcie, std::vector<int>(3, przed));
+
+    EXPECT_EQ(bufor.IleJestTowarow(), przed + 2);
+    const auto nazwa = [&](const QString& kod) {
+        const int id = Liczba(u"select TowId from Towar where Kod = :Kod"_s, {{u"Kod"_s, kod}});
+        QString wynik;
+        if (bufor.ZablokujNaTowarze(id))
+            wynik = bufor.PodajTowar().Nazwa;
+        bufor.Odblokuj();
+        return wynik;
+    };
+    EXPECT_EQ(nazwa(u"400001"_s), u"Sok jabłkowy"_s);
+    EXPECT_EQ(nazwa(u"400003"_s), u"Cola"_s);
+
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
+    lista->UstawPoleSortowania(u"nazwa"_s);
+    lista->Wczytaj();
+    QStringList nazwy;
+    for (int i = 0; i < lista->PodajIlosc(); ++i) {
+        lista->UstawPozycje(i);
+        nazwy << lista->Query->FieldByName(u"Nazwa"_s).GetDisplayText();
+    }
+    for (const QString& n : {u"Cola"_s, u"Sok jabłkowy"_s, u"Woda"_s})
+        EXPECT_TRUE(nazwy.contains(n)) << nazwy.join(u", "_s).toStdString();
+    EXPECT_FALSE(nazwy.contains(u"Sok"_s));
 }
 
 TEST_P(ImportIstniejacychTowarow, ACodeOnATillWithAWrongCheckDigitIsNotSaved)
