@@ -1,5 +1,6 @@
 #include "goods/DmQORArtykul.h"
 #include "goods/ui/FmQORFormularzArtykulu.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORSchemat.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
