@@ -71,6 +71,30 @@ public:
     bool KwotaDod(int indeks, bool& flaga, QString& wyrazenie, QString& nazwa2, QString& pole,
                   QString& naglowek, int& kolumna) override;
     void UstawPoleSortowania(const QString& nazwa) override;
+    bool PodajKolumnyPowiazane(int indeks, bool domyslne, TKolumnaPowiazana& opis,
+                               TMacSetOfIntegers& typy) override;
+    bool PodajNazwyPowiazanych(QString& pole, QString& naglowek, bool& ukryta) override;
+    bool PodajTypyPowiazane(TMacSetOfIntegers* typy) override;
+    void WidoczneKolumnyDat(bool domyslne, QString& dataDod, QString& dataPom) override;
+    bool CzyJestDataDod() override;
+    bool CzyJestDataPom() override;
+    void WidoczneKolumnyDni(bool domyslne, QString& doKonca, QString& wIle) override;
+    bool CzyKolumnaTerminuPlat(bool domyslne) override;
+    void WidoczneKolumnyRabatu(bool domyslne, QString& proc, QString& calosciowy) override;
+    void WidoczneKolumnyMarzy(bool domyslne, QString& proc, QString& kwot) override;
+    bool CzyKolumnyPlatnika(bool domyslne) override;
+    bool PodajRodzajKontrahenta(int& rodzaj) override;
+    bool CzyRabatOdNetto() override;
+    void PodajParametryGodzin(int& data, int& dataDod, int& dataPom) override;
+    bool PodajTypDokumentuAutora(int& typ) override;
+    bool CzyNrFaktury() override;
+    bool CzyKolumnyPlatnosci(bool& druga, bool domyslne) override;
+
+    bool CzyParagony() const { return TypDok == 21; }
+    // The related-document column of an index for a document type; a placeholder entry answers yes but is
+    // offered only on request, so that a later index is still asked.
+    static bool OpiszKolumnePowiazana(int indeks, int typ, bool zadanie, TKolumnaPowiazana& opis,
+                                      TMacSetOfIntegers& typy);
 
     // The receipt imports of a receipt list with an invoice context, which the exchange layer registers at
     // start-up; without them a choice is refused.
@@ -95,6 +119,7 @@ protected:
     TMField* PoleListyZaplaconoPodatek = nullptr;
 
 private:
+    bool CzyParametr(int parametr);
     // The sort fields the list adds to the base's: receipt and shift numbers, payment date and form; on yes
     // the name takes the list's spelling.
     bool CzyPoleWlasneSortowania(QString& nazwa);

@@ -600,3 +600,162 @@ TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)
     kalkulacja->UstawTypDok(119);
     EXPECT_FALSE(kalkulacja->CzyUkrycKwote(u"Kwota1"_s));
 }
+
+namespace
+{
+
+// Whether each index has a column for the type and whether that column is offered: 'T' offered, 'u' kept
+// but not offered, '-' no answer (the walk stops).
+QString KolumnyPowiazane(TDmQORListaDokumentow& lista)
+{
+    QString wynik;
+    TMacSetOfIntegers typy(100);
+    for (int j = 0; j < 4; ++j) {
+        TDmQORListaDokumentowBase::TKolumnaPowiazana opis;
+        if (!lista.PodajKolumnyPowiazane(j, false, opis, typy))
+            return wynik + u'-';
+        wynik += opis.Dostepna ? u'T' : u'u';
+    }
+    return wynik;
+}
+
+} // namespace
+
+TEST_P(ListaDokumentow, KolumnyPowiazaneWedlugTypu)
+{
+    const struct {
+        int Typ;
+        const char* Kolumny;
+    } przypadki[] = {{2, "TuT-"}, {3, "TTT-"}, {5, "u-"}, {33, "TTT-"}, {37, "TT-"}, {11, "-"}, {120, "u-"}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(KolumnyPowiazane(*Lista(p.Typ)), QLatin1String(p.Kolumny)) << p.Typ;
+
+    TMacSetOfIntegers typy(100);
+    typy.Add(5);
+    EXPECT_TRUE(Lista(34)->PodajTypyPowiazane(&typy));
+    EXPECT_TRUE(typy.Contains(33) && typy.Contains(34) && !typy.Contains(5));
+    EXPECT_FALSE(Lista(33)->PodajTypyPowiazane(&typy));
+    EXPECT_FALSE(typy.Contains(33));
+}
+
+TEST_P(ListaDokumentow, ZwrotPokazujeDostaweIFaktureDostawyOrazFaktureSwoja)
+{
+    const int m = Magazyn();
+    Dok(1, 2, "PZ/1", Chwila(10), m);
+    Dok(2, 4, "ZD/1", Chwila(11), m);
+    Dok(3, 31, "FD/1", Chwila(12), m);
+    Dok(4, 31, "FD/2", Chwila(12), m);
+    Wstaw(u"Zaleznosc"_s, {{u"DokId"_s, 2}, {u"PoprzedniDokId"_s, 1}});
+    Wstaw(u"Rozlicza"_s,
+          {{u"DokId"_s, 3}, {u"Kolejnosc"_s, 1}, {u"RozliczanyDokId"_s, 1}, {u"Rozliczenie"_s, 0}});
+    Wstaw(u"Rozlicza"_s,
+          {{u"DokId"_s, 4}, {u"Kolejnosc"_s, 1}, {u"RozliczanyDokId"_s, 2}, {u"Rozliczenie"_s, 0}});
+    auto lista = Lista(4);
+    for (int k : {46, 49, 50, 51})
+        lista->DodajKolumne(k);
+    lista->Wczytaj();
+    ASSERT_EQ(lista->PodajIlosc(), 1);
+    lista->UstawPozycje(0);
+    // The supplier invoice is the one settling the delivery the return follows; the return's own invoice
+    // is its invoice number.
+    EXPECT_EQ(lista->Query->FieldByName(u"DokPow1"_s).GetDisplayText(), u"PZ/1"_s);
+    EXPECT_EQ(lista->Query->FieldByName(u"DokPow2"_s).GetDisplayText(), u"FD/1"_s);
+    EXPECT_EQ(lista->Query->FieldByName(u"NrFaktury"_s).GetDisplayText(), u"FD/2"_s);
+    EXPECT_TRUE(lista->Query->FieldByName(u"DokPow3"_s).GetDisplayText().isEmpty());
+}
+
+TEST_P(ListaDokumentow, DataPlatnosciOdDatyDrugiejLubDokumentu)
+{
+    const int m = Magazyn();
+    const QVariantMap platnosc{{u"DataDod"_s, Chwila(20)}, {u"TerminPlat"_s, 14}, {u"FormaPlat"_s, 2}};
+    Dok(1, 31, "FD/1", Chwila(10), m, 1, platnosc);
+    Dok(2, 33, "FV/1", Chwila(10), m, 1, platnosc);
+    Dok(3, 8, "ZP/1", Chwila(10), m, 1, platnosc);
+    const struct {
+        int Typ;
+        QDateTime Od;
+    } przypadki[] = {{31, Chwila(20)}, {33, Chwila(10)}, {8, Chwila(10)}};
+    for (const auto& p : przypadki) {
+        auto lista = Lista(p.Typ);
+        lista->DodajKolumne(10);
+        lista->DodajKolumne(11);
+        lista->Wczytaj();
+        ASSERT_EQ(lista->PodajIlosc(), 1) << p.Typ;
+        lista->UstawPozycje(0);
+        EXPECT_EQ(lista->Query->FieldByName(u"DataPlat"_s).GetAsDateTime().ToQDate(), p.Od.date().addDays(14))
+            << p.Typ;
+        EXPECT_EQ(lista->Query->FieldByName(u"FormaPlat"_s).GetAsInteger(), 2) << p.Typ;
+    }
+    // Returns to a receipt admitting option 3 value 1 pay nothing.
+    auto zwroty = Lista(8);
+    zwroty->WartosciOpcji3().Add(1);
+    bool druga = true;
+    EXPECT_FALSE(zwroty->CzyKolumnyPlatnosci(druga, false));
+    EXPECT_FALSE(druga);
+    zwroty->DodajKolumne(10);
+    zwroty->Wczytaj();
+    EXPECT_EQ(zwroty->Query->FindField(u"DataPlat"_s), nullptr);
+    for (int typ : {5, 15, 31, 33, 49})
+        EXPECT_FALSE(Lista(typ)->CzyKolumnyPlatnosci(druga, true) ||
+                     Lista(typ)->CzyKolumnaTerminuPlat(true) || Lista(typ)->CzyKolumnyPlatnika(true))
+            << typ;
+}
+
+TEST_P(ListaDokumentow, NaglowkiDatRabatuIMarzy)
+{
+    const struct {
+        int Typ;
+        bool NaStart;
+        const char* Dod;
+        const char* Pom;
+    } daty[] = {{31, false, "Data wystawienia:", "Data sprzedaży:"},
+                {31, true, "", ""},
+                {24, true, "Zakończyć do:", "Zakończono:"},
+                {96, true, "Początek zmiany:", "Koniec zmiany:"},
+                {49, false, "Data realizacji:", ""},
+                {2, false, "", ""}};
+    for (const auto& d : daty) {
+        auto lista = Lista(d.Typ);
+        QString dod = u"x"_s, pom = u"x"_s;
+        lista->WidoczneKolumnyDat(d.NaStart, dod, pom);
+        EXPECT_EQ(dod, QString::fromUtf8(d.Dod)) << d.Typ;
+        EXPECT_EQ(pom, QString::fromUtf8(d.Pom)) << d.Typ;
+        if (!d.NaStart) {
+            EXPECT_EQ(lista->CzyJestDataDod(), *d.Dod != 0) << d.Typ;
+            EXPECT_EQ(lista->CzyJestDataPom(), *d.Pom != 0) << d.Typ;
+        }
+    }
+
+    QString proc, kwot;
+    for (const char* wartosc : {"1", "0"}) {
+        Wykazy()->PodajParametr(207)->SetValue(QLatin1String(wartosc));
+        auto wydania = Lista(5);
+        wydania->WidoczneKolumnyMarzy(false, proc, kwot);
+        EXPECT_EQ(proc, u"Marża %"_s);
+        EXPECT_EQ(kwot, *wartosc == '1' ? u"Marża brutto"_s : u"Marża netto"_s);
+        EXPECT_EQ(wydania->CzyRabatOdNetto(), *wartosc == '0');
+    }
+    Lista(5)->WidoczneKolumnyMarzy(true, proc, kwot);
+    EXPECT_TRUE(proc.isEmpty() && kwot.isEmpty());
+    Lista(2)->WidoczneKolumnyRabatu(false, proc, kwot);
+    EXPECT_TRUE(proc.isEmpty() && kwot.isEmpty());
+    Lista(21)->WidoczneKolumnyRabatu(false, proc, kwot);
+    EXPECT_EQ(proc, u"Rabat %"_s);
+    EXPECT_EQ(kwot, u"Rabat całościowy"_s);
+
+    // The cashier shift's dates take their times from Param1 and Param2, its cashier from type 57.
+    int data = 9, dod = 9, pom = 9, autor = 0;
+    Lista(56)->PodajParametryGodzin(data, dod, pom);
+    EXPECT_EQ(std::vector<int>({data, dod, pom}), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(Lista(56)->PodajTypDokumentuAutora(autor));
+    EXPECT_EQ(autor, 57);
+    EXPECT_FALSE(Lista(57)->PodajTypDokumentuAutora(autor));
+
+    const int rodzaje[][3] = {{1, 1, 3},  {31, 1, 1}, {33, 1, 2}, {51, 1, 0},
+                              {21, 1, 4}, {49, 1, 2}, {11, 0, 0}};
+    for (const auto& r : rodzaje) {
+        int rodzaj = -1;
+        EXPECT_EQ(Lista(r[0])->PodajRodzajKontrahenta(rodzaj), r[1] != 0) << r[0];
+        EXPECT_EQ(rodzaj, r[2]) << r[0];
+    }
+}
