@@ -10,6 +10,7 @@
 #include "exchange/ui/OtwarcieEksportu.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -361,6 +362,8 @@ TEST_P(KartaPartiiTest, ExportReadsBackAndMailGoesOnlyWithThisExportsFile)
 
 TEST_P(KartaPartiiTest, EntrySavesOnlyAfterOkAndKeepsTheSortColumnByName)
 {
+    // The sort is kept per user across runs: start from none stored, whichever engine ran first in this process.
+    Ustawienia::Uzytkownika()->remove(Ustawienia::Klucz(u"Okna\\JednaPartiaMag"_s));
     PartiaZRuchami();
     TFmQORStaraPrtMag::Zarejestruj();
     const auto naKarcie = [](std::function<void(TFmQORStaraPrtMag&)> krok) { WOknie<TFmQORStaraPrtMag>(krok); };
