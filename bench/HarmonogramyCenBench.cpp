@@ -5,6 +5,7 @@
 // shop column and shop filter against a plain SELECT of the same rows and columns.
 
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/NajkrotszePomiary.h"
 #include "config/DmQORWDWykazy.h"
 #include "framework/DmQORWDBase.h"
 #include "framework/QORMarza.h"
@@ -266,31 +267,6 @@ double ListaSurowa()
     return Sekundy(z);
 }
 
-class TSprawozdanie : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                const std::string nazwa = r.run_name.function_name;
-                const double t = r.GetAdjustedRealTime();
-                if (!Czasy.count(nazwa) || t < Czasy[nazwa])
-                    Czasy[nazwa] = t;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Czasy;
-};
-
-void Stosunek(TSprawozdanie& s, const char* opis, const char* nasz, const char* wzor, double limit)
-{
-    const double a = s.Czasy[nasz];
-    const double b = s.Czasy[wzor];
-    const double r = b > 0 ? a / b : 0;
-    std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
-                r <= limit ? "OK" : "PRZEKROCZONY");
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -317,7 +293,7 @@ int main(int argc, char** argv)
     Zarejestruj("ListaNasza", ListaNasza);
     Zarejestruj("ListaSurowa", ListaSurowa);
     benchmark::Initialize(&argc, argv);
-    TSprawozdanie s;
+    TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     std::printf("\nnasz czas / odniesienie:\n");
     Stosunek(s, "wpis 10 000 linii: odczyt, linie, zapis / sqlite3", "WpisNasz", "WpisSurowy", 3.0);

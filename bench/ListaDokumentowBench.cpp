@@ -4,6 +4,7 @@
 // rows per second and its ratio and limit.
 
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/NajkrotszePomiary.h"
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "framework/DmQORWDBase.h"
@@ -226,35 +227,9 @@ double Surowe(const QByteArray& sql, int& wierszy)
     return z.nsecsElapsed() / 1e9;
 }
 
-class TSprawozdanie : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                const std::string nazwa = r.run_name.function_name;
-                const double t = r.GetAdjustedRealTime();
-                if (!Czasy.count(nazwa) || t < Czasy[nazwa])
-                    Czasy[nazwa] = t;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Czasy;
-};
-
 std::map<std::string, int> Wiersze;
 
-void Stosunek(TSprawozdanie& s, const char* opis, const char* nasz, const char* wzor, double limit)
-{
-    const double a = s.Czasy[nasz];
-    const double b = s.Czasy[wzor];
-    const double r = b > 0 ? a / b : 0;
-    std::printf("%-52s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
-                r <= limit ? "OK" : "PRZEKROCZONY");
-}
-
-void Wydajnosc(TSprawozdanie& s, const char* opis, const char* nazwa, double cel)
+void Wydajnosc(TNajkrotszePomiary& s, const char* opis, const char* nazwa, double cel)
 {
     const double ms = s.Czasy[nazwa];
     const int wierszy = Wiersze[nazwa];
@@ -306,7 +281,7 @@ int main(int argc, char** argv)
         return Surowe(sql.toUtf8(), w);
     });
     benchmark::Initialize(&argc, argv);
-    TSprawozdanie s;
+    TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     std::printf("\n");
     Wydajnosc(s, "lista, kolumny stałe", "ListaStaleKolumny", 2000);

@@ -4,6 +4,7 @@
 // re-sort begun while the index loads against a fresh load. Each figure is printed with its ratio and limit.
 
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/NajkrotszePomiary.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/lists/WykazTestowy.h"
 
@@ -145,31 +146,6 @@ double PrzesortowanieWTrakcie()
     return t;
 }
 
-class TSprawozdanie : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                const std::string nazwa = r.run_name.function_name;
-                const double t = r.GetAdjustedRealTime();
-                if (!Czasy.count(nazwa) || t < Czasy[nazwa])
-                    Czasy[nazwa] = t;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Czasy;
-};
-
-void Stosunek(TSprawozdanie& s, const char* opis, const char* nasz, const char* wzor, double limit)
-{
-    const double a = s.Czasy[nasz];
-    const double b = s.Czasy[wzor];
-    const double r = b > 0 ? a / b : 0;
-    std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
-                r <= limit ? "OK" : "PRZEKROCZONY");
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,7 +170,7 @@ int main(int argc, char** argv)
     Zarejestruj("PierwszaStronaSwiezaWgNazwy", [] { return PierwszaStrona(true); });
     Zarejestruj("PierwszaStronaPoPrzesortowaniu", [] { return PrzesortowanieWTrakcie(); });
     benchmark::Initialize(&argc, argv);
-    TSprawozdanie s;
+    TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     std::printf("\nnasz czas / odniesienie:\n");
     Stosunek(s, "pierwsza strona ze szczegółami / select strony", "PierwszaStronaNasza",

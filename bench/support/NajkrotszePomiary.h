@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,17 @@ public:
     }
     std::map<std::string, double> Czasy;
 };
+
+// One line of the closing report: our shortest run against the reference's, their ratio and its bound.
+inline void Stosunek(TNajkrotszePomiary& s, const char* opis, const char* nasz, const char* wzor,
+                     double limit)
+{
+    const double a = s.Czasy[nasz];
+    const double b = s.Czasy[wzor];
+    const double r = b > 0 ? a / b : 0;
+    std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
+                r <= limit ? "OK" : "PRZEKROCZONY");
+}
 
 // The data of a benchmark whose windows need the application: made and freed in main while the application
 // is there (a static would outlive it), and reached by the measurements through Get.
