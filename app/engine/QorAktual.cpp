@@ -154,10 +154,27 @@ void TQorAktual::PokazWOknie(int nr, const QString& tekst, int wartosc, int stan
 
 void TQorAktual::WyslijKomunikat(int nr, const QString& tekst, int wartosc, int stan)
 {
+    std::optional<int> wstrzymana;
     {
         QMutexLocker blokada(&FSekcjaPozycji);
+        if (FPozycjaWstrzymana && !FPozycjaWDrodze) {
+            FPozycjaWstrzymana = false;
+            FPozycjaWDrodze = true;
+            FOdWyslaniaPozycji.start();
+            wstrzymana = FPozycja;
+        }
         ++FPokolenie;
     }
+    if (wstrzymana)
+        WGlownymWatku(
+            [this, pozycja = *wstrzymana] {
+                {
+                    QMutexLocker blokada(&FSekcjaPozycji);
+                    FPozycjaWDrodze = false;
+                }
+                PokazWOknie(3, {}, pozycja, 2);
+            },
+            Qt::QueuedConnection);
     WGlownymWatku([this, nr, tekst, wartosc, stan] { PokazWOknie(nr, tekst, wartosc, stan); },
                   Qt::QueuedConnection);
 }
@@ -170,7 +187,13 @@ void TQorAktual::WyslijPozycje(int pozycja)
         FPozycja = pozycja;
         if (FPozycjaWDrodze)
             return;
+        if (FOdWyslaniaPozycji.isValid() && FOdWyslaniaPozycji.elapsed() < OdstepPozycji) {
+            FPozycjaWstrzymana = true;
+            return;
+        }
+        FPozycjaWstrzymana = false;
         FPozycjaWDrodze = true;
+        FOdWyslaniaPozycji.start();
         pokolenie = FPokolenie;
     }
     WGlownymWatku(

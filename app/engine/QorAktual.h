@@ -7,6 +7,7 @@
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -289,8 +290,8 @@ public:
     bool ZapiszKategorie(TDmQORKategoria& kategoria);
     bool ZapiszGrupeAkcyzowa(TDmQORGrupaAkcyzowa& grupa);
     // The goods of the goods item's article share its article fields as the run's "Artykuły" choice says:
-    // each of them (the goods item's own row too) takes the goods item's and is saved, or the goods item takes
-    // those of the first other active one and its caller saves it.
+    // each of them (the goods item's own row too) takes the goods item's and is saved, or the goods item
+    // takes those of the first other active one and its caller saves it.
     void KopiujPolaArtykulu(TDmQORTowar& towar);
     // 0 with the next numbered variant of the base in `wynik`; -1 when the
     // numbers are used up. The counter starts at 1 for each goods record.
@@ -429,12 +430,16 @@ private:
     bool FWSciezceBledu = false;
     QString FBladPracy;
 
-    // Position updates are sent as the latest value: one in flight at a time,
-    // dropped when a newer line has been sent since.
+    // Position updates are sent as the latest value: one in flight at a time, at most one in
+    // OdstepPozycji, dropped when a newer line has been sent since. Waking the window's thread once per
+    // record cost a run about a tenth of its time; a position held back goes out before the next line.
+    static constexpr int OdstepPozycji = 40;
     QMutex FSekcjaPozycji;
     int FPozycja = 0;
     int FPokolenie = 0;
     bool FPozycjaWDrodze = false;
+    bool FPozycjaWstrzymana = false;
+    QElapsedTimer FOdWyslaniaPozycji;
 
     // Files.
     std::unique_ptr<TMFile> FPlikWej;

@@ -5,7 +5,9 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace PracaSilnikaTest_detail
 {
@@ -29,6 +31,23 @@ protected:
         } catch (const EMException& e) {
             Wynik = e.MacMessage();
         }
+        UstawStan(StanKoniec);
+    }
+};
+
+// A run that reports every position of a long walk and then a line, as an export's walk ends.
+class TPracaPozycji : public TQorAktual
+{
+public:
+    using TQorAktual::TQorAktual;
+    static constexpr int Ile = 200'000;
+
+protected:
+    void run() override
+    {
+        for (int i = 1; i <= Ile; ++i)
+            PokazPostep(i);
+        DodajKomunikat(1, QStringLiteral("zamykanie pliku eksportu"), 100, 4);
         UstawStan(StanKoniec);
     }
 };
@@ -143,5 +162,27 @@ TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
     ASSERT_TRUE(eksport.OtworzPlikEksportuTowarow());
     eksport.UruchomEksport(1);
     EXPECT_EQ(eksport.PodajBladPracy(), QString());
-    EXPECT_EQ(druga.Linie().mid(0, 3), QStringList({"łączenie z bazą Qorvana", "Ok", "eksport bazy towarów 0"}));
+    EXPECT_EQ(druga.Linie().mid(0, 3),
+              QStringList({"łączenie z bazą Qorvana", "Ok", "eksport bazy towarów 0"}));
+}
+
+TEST(PracaSilnika, PositionsAreThinnedButTheLastOneShowsBeforeTheNextLine)
+{
+    TObslugaTestowa obsluga;
+    TPracaPozycji praca(nullptr, nullptr, obsluga);
+    praca.UstawStan(TQorAktual::StanPraca);
+    praca.start();
+    obsluga.Czekaj(praca, {});
+    std::vector<int> pozycje;
+    int ostatniaPrzedLinia = -1;
+    for (const auto& k : obsluga.Komunikaty) {
+        if (k.Nr == 3 && k.Stan == 2)
+            pozycje.push_back(k.Wartosc);
+        else if (k.Nr == 1 && ostatniaPrzedLinia < 0)
+            ostatniaPrzedLinia = pozycje.empty() ? 0 : pozycje.back();
+    }
+    EXPECT_EQ(ostatniaPrzedLinia, TPracaPozycji::Ile);
+    EXPECT_TRUE(std::is_sorted(pozycje.begin(), pozycje.end()));
+    // A window woken once a record would spend the walk's time on the wake-ups.
+    EXPECT_LT(pozycje.size(), 1000u);
 }
