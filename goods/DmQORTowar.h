@@ -2,12 +2,13 @@
 
 #include "config/PolaReplikacjiTowarow.h"
 #include "framework/DmQORElement.h"
-#include "platform/korvel/Currency.h"
-#include "platform/korvel/DateTime.h"
+#include "goods/QORObecnoscSzczegolowTowarow.h"
 #include "goods/QORSubsys.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
 #include "goods/RezerwyTowaru.h"
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
 
 #include <QString>
 #include <QStringList>
@@ -355,9 +356,13 @@ public:
     // The assortment's positive margin, wholesale discount and night mark-up, then prices as kind 3.
     void UstawWgAsortymentu();
 
-    // Opens a detail query of the goods: empty for a new goods item, else its statement with the goods id
-    // bound to :TowId. Nothing happens while it is open.
-    void OtworzSzczegoly(TKMQuery& q, const QString& sql);
+    // Opens a detail query of the goods: empty for a new goods item or one the walk's presence sets give no
+    // row of the table, else its statement with the goods id bound to :TowId. Nothing happens while it is
+    // open.
+    void OtworzSzczegoly(TKMQuery& q, const QString& sql, TQORObecnoscSzczegolowTowarow::TTabela tabela);
+    // A walk over many goods names which goods have detail rows at all; nullptr (the default) reads every
+    // detail. The sets must outlive the record's loads.
+    void UstawObecnoscSzczegolow(const TQORObecnoscSzczegolowTowarow* obecnosc) { FObecnosc = obecnosc; }
 
     // --- category parameter values (TowWartosc), loaded on first use ---
     void WczytajWartosciParametrow();
@@ -772,6 +777,9 @@ private:
     std::unique_ptr<TListaSubsys> FSubsysWczytane;
     std::unique_ptr<TListaStrat> FNormyStrat;
     std::unique_ptr<TListaStrat> FNormyStratWczytane;
+    const TQORObecnoscSzczegolowTowarow* FObecnosc = nullptr;
+    // True when the presence sets say the stored goods item has no row in the table.
+    bool BezWierszy(TQORObecnoscSzczegolowTowarow::TTabela tabela);
 };
 
 // Integration parameters of the goods (TowIntParam) under meaning codes 0 to 9; other codes read 0 and

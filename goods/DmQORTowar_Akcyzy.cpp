@@ -15,7 +15,7 @@ void TDmQORTowar::WczytajAkcyzy()
     if (FAkcyzy)
         return;
     FAkcyzy = std::make_unique<std::vector<std::unique_ptr<TQORTowAkcyza>>>();
-    if (!CzyNowy()) {
+    if (!CzyNowy() && !BezWierszy(TQORObecnoscSzczegolowTowarow::TowAkcyza)) {
         TKMQuery q;
         PodajBazeDanych()->PowiazQuery(q);
         q.SetSQL(u"select * from TowAkcyza\r\nwhere TowId = :TowId\r\norder by TowId, Kolejnosc\r\n"_s);

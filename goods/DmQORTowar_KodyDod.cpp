@@ -36,7 +36,7 @@ using namespace DmQORTowar_KodyDod_detail;
 
 void TDmQORTowar::WczytajKodyDod()
 {
-    OtworzSzczegoly(*QDodKody, WczytanieKodow);
+    OtworzSzczegoly(*QDodKody, WczytanieKodow, TQORObecnoscSzczegolowTowarow::KodDod);
 }
 
 bool TDmQORTowar::NaKodzieDod(int i)

@@ -120,6 +120,8 @@ const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
 {
     if (!FWierszeNotatek)
         FWierszeNotatek = std::make_shared<TWierszeNotatek>();
+    if (!*FWierszeNotatek && BezWierszy(TQORObecnoscSzczegolowTowarow::Notatki))
+        *FWierszeNotatek = std::vector<TWierszNotatki>();
     if (!*FWierszeNotatek) {
         // Read straight off the cursor: an import reads the notes of every stored goods item it compares.
         const TMSqlParametryWgKolejnosci id{{u"TowId"_s, PodajId()}};

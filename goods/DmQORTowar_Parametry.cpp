@@ -17,12 +17,13 @@
 
 using namespace Qt::StringLiterals;
 
-void TDmQORTowar::OtworzSzczegoly(TKMQuery& q, const QString& sql)
+void TDmQORTowar::OtworzSzczegoly(TKMQuery& q, const QString& sql,
+                                  TQORObecnoscSzczegolowTowarow::TTabela tabela)
 {
     if (q.GetActive())
         return;
     PodajBazeDanych()->PowiazQuery(q);
-    if (CzyNowy()) {
+    if (CzyNowy() || BezWierszy(tabela)) {
         q.SetSQL(QString());
         q.SetOpenEmpty(true);
     } else {
@@ -33,9 +34,17 @@ void TDmQORTowar::OtworzSzczegoly(TKMQuery& q, const QString& sql)
     q.Open();
 }
 
+bool TDmQORTowar::BezWierszy(TQORObecnoscSzczegolowTowarow::TTabela tabela)
+{
+    return FObecnosc != nullptr && !FObecnosc->CzyMaWiersze(tabela, PodajId());
+}
+
 void TDmQORTowar::WczytajWartosciParametrow()
 {
-    OtworzSzczegoly(*QWartosci, u"select ParId, Wartosc\r\nfrom TowWartosc\r\nwhere TowId = :TowId\r\norder by ParId asc"_s);
+    OtworzSzczegoly(
+        *QWartosci,
+        u"select ParId, Wartosc\r\nfrom TowWartosc\r\nwhere TowId = :TowId\r\norder by ParId asc"_s,
+        TQORObecnoscSzczegolowTowarow::TowWartosc);
 }
 
 bool TDmQORTowar::NaWartosciParametru(int parId)
@@ -100,7 +109,9 @@ void WczytajParamIntegracji(TDmQORTowar& towar)
     TKMQuery& q = *towar.QIntParam;
     if (q.GetActive())
         return;
-    towar.OtworzSzczegoly(q, u"select Znaczenie, Param from TowIntParam\r\nwhere TowId = :TowId\r\nand   Znaczenie <= 9"_s);
+    towar.OtworzSzczegoly(
+        q, u"select Znaczenie, Param from TowIntParam\r\nwhere TowId = :TowId\r\nand   Znaczenie <= 9"_s,
+        TQORObecnoscSzczegolowTowarow::TowIntParam);
     q.FetchAll();
 }
 

@@ -43,7 +43,8 @@ void TDmQORTowar::WczytajNormyStrat()
     ZwolnijNormyStrat();
     auto normy = std::make_unique<TListaStrat>();
     auto wczytane = std::make_unique<TListaStrat>();
-    if (!CzyNowy()) {
+    // Shop norms only refine a kind the goods item has a norm of.
+    if (!CzyNowy() && !BezWierszy(TQORObecnoscSzczegolowTowarow::TowStraty)) {
         WczytajStratyTowaru(*normy, PodajId(), Wykazy);
         KopiujStraty(*wczytane, *normy);
     }

@@ -12,6 +12,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "goods/QORObecnoscSzczegolowTowarow.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/MException.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -226,6 +228,7 @@ struct TQorAktual::TEksportTowarow {
     std::unordered_map<int, TKategoriaEksportu> Kategorie;
     // Goods id -> its suppliers in the order of the goods' supplier list.
     std::unordered_map<int, std::vector<int>> Dostawcy;
+    std::unique_ptr<TQORObecnoscSzczegolowTowarow> Obecnosc;
 
     const QString& NIP(int kontrId)
     {
@@ -478,6 +481,8 @@ void TQorAktual::EksportujTowary()
         TEksportTowarow e;
         e.Kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
         e.Towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+        e.Obecnosc = std::make_unique<TQORObecnoscSzczegolowTowarow>(Baza());
+        e.Towar->UstawObecnoscSzczegolow(e.Obecnosc.get());
         e.Kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
         e.Parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
         e.GrupaAkcyzowa = TDmQORWDBase::Utworz<TDmQORGrupaAkcyzowa>(nullptr, &Wykazy());

@@ -1,0 +1,27 @@
+#include "goods/QORObecnoscSzczegolowTowarow.h"
+
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QVariantList>
+
+using namespace Qt::StringLiterals;
+
+TQORObecnoscSzczegolowTowarow::TQORObecnoscSzczegolowTowarow(const TQORBazaDanych& baza)
+{
+    static const QString Tabele[IleTabel] = {u"KodDod"_s,  u"TowAkcyza"_s,  u"TowStraty"_s,
+                                             u"Notatki"_s, u"TowWartosc"_s, u"TowIntParam"_s};
+    for (int t = 0; t < IleTabel; ++t) {
+        const auto kursor = baza.GetPolaczenie().Otworz(u"select distinct TowId from "_s + Tabele[t]);
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            if (!w.value(0).isNull())
+                FTowary[t].insert(int(w.value(0).toLongLong()));
+    }
+}
+
+bool TQORObecnoscSzczegolowTowarow::CzyMaWiersze(TTabela tabela, int towId) const
+{
+    return FTowary[tabela].contains(towId);
+}
