@@ -430,6 +430,11 @@ private:
     bool FWSciezceBledu = false;
     QString FBladPracy;
 
+    // While a contractor export runs: the contractors with any payer link, read once, so that the others
+    // need no look-up.
+    std::optional<QSet<int>> FZPlatnikiem;
+    QSet<int> WczytajKontrahentowZPlatnikiem();
+
     // Position updates are sent as the latest value: one in flight at a time, at most one in
     // OdstepPozycji, dropped when a newer line has been sent since. Waking the window's thread once per
     // record cost a run about a tenth of its time; a position held back goes out before the next line.

@@ -395,6 +395,11 @@ void TQorAktual::EksportujKontrahentow()
         }
     }
     const TKontaLojalnosciowe konta = WczytajKontaLojalnosciowe(Zapytanie());
+    struct TBezZbioruPlatnikow {
+        std::optional<QSet<int>>& Zbior;
+        ~TBezZbioruPlatnikow() { Zbior.reset(); }
+    } bezZbioru{FZPlatnikiem};
+    FZPlatnikiem = WczytajKontrahentowZPlatnikiem();
     const std::vector<std::pair<int, Currency>> bezKont;
     auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
     FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(Naglowki.join(u'\t'), TKodowanieTekstu::StronaWindows));

@@ -186,6 +186,8 @@ QString TQorAktual::PodajNotatkeTowaru(int towId, int pozycja)
 
 bool TQorAktual::PodajPlatnika(int kontrId, QChar litera, int& platnikId)
 {
+    if (FZPlatnikiem && !FZPlatnikiem->contains(kontrId))
+        return false;
     TKMQuery& q = Zapytanie();
     // The last link row of the kind wins: the last written, whichever way the engine reads the rows.
     q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela and Id = :Id order by ZasobId"_s);
@@ -206,6 +208,19 @@ bool TQorAktual::PodajPlatnika(int kontrId, QChar litera, int& platnikId)
     }
     q.Close();
     return jest;
+}
+
+QSet<int> TQorAktual::WczytajKontrahentowZPlatnikiem()
+{
+    TKMQuery& q = Zapytanie();
+    q.SetSQL(u"select distinct Id from Zasob where Tabela = :Tabela"_s);
+    q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
+    q.Open();
+    QSet<int> wynik;
+    for (q.First(); !q.GetEof(); q.Next())
+        wynik.insert(q.FieldByName(u"Id"_s).GetAsInteger());
+    q.Close();
+    return wynik;
 }
 
 QString TQorAktual::PodajNIPPlatnika(int kontrId, int rodzaj)
