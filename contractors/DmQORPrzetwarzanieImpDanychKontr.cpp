@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORBank.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaBankow.h"
@@ -179,14 +180,16 @@ bool TDmQORPrzetwarzanieImpDanychKontr::WyszukajKonto(const QString& konto, QStr
     }
     const QString nip = Kontrahent ? Kontrahent->PodajNIP() : QString();
     if (nip.trimmed().isEmpty()) {
-        komunikat = u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP "_s + Dane.NIP;
+        komunikat =
+            u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP "_s + Dane.NIP;
         return false;
     }
     return TylkoCyfry(nip).compare(TylkoCyfry(Dane.NIP), Qt::CaseInsensitive) == 0;
 }
 
-bool TDmQORPrzetwarzanieImpDanychKontr::SprawdzKonto(const QString& nip, const QString& konto, QString& komunikat,
-                                                     TDateTime& dataWyniku, TDateTime dataZapytania)
+bool TDmQORPrzetwarzanieImpDanychKontr::SprawdzKonto(const QString& nip, const QString& konto,
+                                                     QString& komunikat, TDateTime& dataWyniku,
+                                                     TDateTime dataZapytania)
 {
     dataWyniku = TDateTime();
     Dane.Wyczysc();
@@ -243,8 +246,9 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
     const QString rejestry = SlowaRejestrow();
     const QString vies = Dane.KodKraju.isEmpty() ? QString() : u" / VIES"_s;
     if (Dane.Bledy.isEmpty() || FormularzOtwarty) {
-        QString tekst = (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
-                        u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
+        QString tekst =
+            (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
+            u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
         if (Dane.KodKomunikatuGUS == u"4"_s)
             tekst += u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s;
         else if (!Dane.KodKomunikatuGUS.isEmpty())
@@ -268,14 +272,16 @@ int TDmQORPrzetwarzanieImpDanychKontr::ZnajdzKraj()
     int id = -1;
     QString tekst;
     if (!Dane.KodKrajuSiedziby.isEmpty())
-        id = TUslugiKontrahenta::Biezace().BankiKrajeIWaluty->ZnajdzKrajWgKodu(Wykazy, Dane.KodKrajuSiedziby, tekst);
+        id = TUslugiKontrahenta::Biezace().BankiKrajeIWaluty->ZnajdzKrajWgKodu(Wykazy, Dane.KodKrajuSiedziby,
+                                                                               tekst);
     if (id <= 0 && !Dane.NazwaKrajuSiedziby.isEmpty())
         id = ZnajdzKrajWgNazwy(Wykazy, Dane.NazwaKrajuSiedziby, tekst);
     return id;
 }
 
-int PorownajDane(const QString& wProgramie, const QString& pobrane, const QString& etykieta, bool porownujPuste,
-                 bool dokladnie, QStringList& etykiety, QStringList& pobraneWartosci, QStringList& wartosciProgramu)
+int PorownajDane(const QString& wProgramie, const QString& pobrane, const QString& etykieta,
+                 bool porownujPuste, bool dokladnie, QStringList& etykiety, QStringList& pobraneWartosci,
+                 QStringList& wartosciProgramu)
 {
     if (pobrane.isEmpty() && !porownujPuste)
         return 1;
@@ -291,11 +297,14 @@ int PorownajDane(const QString& wProgramie, const QString& pobrane, const QStrin
 void TDmQORPrzetwarzanieImpDanychKontr::SprawdzKontaSpozaRejestru(TKonta& konta)
 {
     KontaSprawdzone.clear();
-    for (const TKontoBankoweKontr& wiersz : konta.Lista->Wiersze()) {
-        if (konta.CzyWRejestrze(wiersz.Numer))
+    TDmQORListaKontBankowychKontr& lista = *konta.Lista;
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        const QString numer = lista.PodajKonto().PodajNumer();
+        if (konta.CzyWRejestrze(numer))
             continue;
         TQORDaneImpNumerRachunku r;
-        r.Numer = TylkoCyfry(wiersz.Numer);
+        r.Numer = TylkoCyfry(numer);
         r.NIP = Dane.NIP;
         r.Przypisany = PodajFormularz().SprawdzKontoWWykazie(r.Numer, r.NIP, r.Komunikat);
         KontaSprawdzone << r;
@@ -303,9 +312,10 @@ void TDmQORPrzetwarzanieImpDanychKontr::SprawdzKontaSpozaRejestru(TKonta& konta)
     KontaSprawdzoneWypelnione = true;
 }
 
-void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r, int& dodane, int& zaktualizowane,
-                                                      int& niewykazane)
+void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r, int& dodane,
+                                                      int& zaktualizowane, int& niewykazane)
 {
+    TDmQORListaKontBankowychKontr& lista = *konta.Lista;
     const int kontrId = Kontrahent->PodajId();
     for (const QString& numer : konta.Rejestr) {
         int kbkId = -1;
@@ -313,89 +323,97 @@ void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r
             ++dodane;
             continue;
         }
-        for (const TKontoBankoweKontr& w : konta.Lista->Wiersze())
-            if (w.KBKId == kbkId && (w.BankId != PodajIdBanku(numer) || !w.WykazVat))
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+            if (w.PodajId() == kbkId && (w.PodajBankId() != PodajIdBanku(numer) || !w.CzyWykazVat()))
                 ++zaktualizowane;
+        }
     }
     SprawdzKontaSpozaRejestru(konta);
-    const auto potwierdzone = [&](const TKontoBankoweKontr& w) {
-        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.Numer);
-        return konta.CzyWRejestrze(w.Numer) || (s && s->Przypisany);
+    const auto potwierdzone = [&](TDmQORKontoBankoweKontr& w) {
+        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.PodajNumer());
+        return konta.CzyWRejestrze(w.PodajNumer()) || (s && s->Przypisany);
     };
-    QList<TKontoBankoweKontr>& wiersze = konta.Lista->Wiersze();
     if (konta.Domyslne >= 0) {
         bool zastap = false;
-        if (potwierdzone(wiersze[konta.Domyslne])) {
-            konta.Konto = wiersze[konta.Domyslne].Numer;
+        lista.UstawPozycje(konta.Domyslne);
+        if (potwierdzone(lista.PodajKonto())) {
+            konta.Konto = lista.PodajKonto().PodajNumer();
             konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
         } else
             zastap = true;
-        for (const TKontoBankoweKontr& w : wiersze) {
-            if (!potwierdzone(w) && (w.WykazVat || w.Domyslne))
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+            if (!potwierdzone(w) && (w.CzyWykazVat() || w.CzyDomyslne()))
                 ++niewykazane;
-            else if (w.Aktywne && zastap) {
-                konta.Konto = w.Numer;
-                konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(w.Numer));
+            else if (w.CzyAktywne() && zastap) {
+                konta.Konto = w.PodajNumer();
+                konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(w.PodajNumer()));
                 zastap = false;
             }
         }
     } else {
-        if (wiersze.isEmpty() && !konta.Rejestr.isEmpty())
+        if (lista.PodajIlosc() == 0 && !konta.Rejestr.isEmpty())
             konta.Konto = konta.Rejestr.first();
         else
-            for (const TKontoBankoweKontr& w : wiersze)
-                if (w.Aktywne && potwierdzone(w)) {
-                    konta.Konto = w.Numer;
+            for (int i = 0; i < lista.PodajIlosc(); ++i) {
+                lista.UstawPozycje(i);
+                TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+                if (w.CzyAktywne() && potwierdzone(w)) {
+                    konta.Konto = w.PodajNumer();
                     break;
                 }
+            }
         konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
     }
-    PorownajDane(Kontrahent->PodajKonto(), konta.Konto, u"Konto"_s, false, true, r.Etykiety, r.Pobrane, r.Programowe);
-    PorownajDane(Kontrahent->PodajBank(), konta.Bank, u"Bank"_s, false, true, r.Etykiety, r.Pobrane, r.Programowe);
+    PorownajDane(Kontrahent->PodajKonto(), konta.Konto, u"Konto"_s, false, true, r.Etykiety, r.Pobrane,
+                 r.Programowe);
+    PorownajDane(Kontrahent->PodajBank(), konta.Bank, u"Bank"_s, false, true, r.Etykiety, r.Pobrane,
+                 r.Programowe);
 }
 
 void TDmQORPrzetwarzanieImpDanychKontr::ScalKonta(TKonta& konta)
 {
     TDmQORListaKontBankowychKontr& lista = *konta.Lista;
-    QList<TKontoBankoweKontr>& wiersze = lista.Wiersze();
     for (const QString& numer : konta.Rejestr) {
         const int bank = PodajIdBanku(numer);
-        if (lista.CzyNumerUnikalny(numer, -1)) {
-            TKontoBankoweKontr nowe;
-            nowe.Numer = numer;
-            nowe.BankId = bank;
-            nowe.NazwaBanku = PodajNazweBanku(Wykazy, bank);
-            nowe.WykazVat = true;
-            lista.DodajWiersz(nowe);
+        if (lista.CzyNumerUnikalny(true, numer, -1)) {
+            auto nowe = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy);
+            nowe->Nowy();
+            nowe->UstawNumer(numer);
+            nowe->UstawKontrId(lista.FiltrKontrId);
+            nowe->UstawBankId(bank);
+            nowe->UstawWykazVat(true);
+            lista.DodajWiersz(std::move(nowe));
             continue;
         }
-        for (TKontoBankoweKontr& w : wiersze) {
-            if (TylkoCyfry(w.Numer) != TylkoCyfry(numer))
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+            if (TylkoCyfry(w.PodajNumer()) != TylkoCyfry(numer))
                 continue;
-            if (w.BankId != bank) {
-                w.BankId = bank;
-                w.NazwaBanku = PodajNazweBanku(Wykazy, bank);
-                w.Zmienione = true;
-            }
-            if (!w.WykazVat) {
-                w.WykazVat = true;
-                w.Zmienione = true;
-            }
+            if (w.PodajBankId() == bank && w.CzyWykazVat())
+                continue;
+            w.UstawBankId(bank);
+            w.UstawWykazVat(true);
+            lista.OdswiezWiersz(false);
         }
     }
     if (!KontaSprawdzoneWypelnione)
         SprawdzKontaSpozaRejestru(konta);
-    const auto potwierdzone = [&](const TKontoBankoweKontr& w) {
-        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.Numer);
-        return konta.CzyWRejestrze(w.Numer) || (s && s->Przypisany);
+    const auto potwierdzone = [&](TDmQORKontoBankoweKontr& w) {
+        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.PodajNumer());
+        return konta.CzyWRejestrze(w.PodajNumer()) || (s && s->Przypisany);
     };
     bool zastap = false;
     bool zmienionoKonto = false;
-    const int domyslne = lista.PodajDomyslneKonto();
-    if (domyslne >= 0 && !potwierdzone(wiersze[domyslne]))
+    TDmQORKontoBankoweKontr* domyslne = lista.PodajKontoDomyslne();
+    if (domyslne != nullptr && !potwierdzone(*domyslne))
         zastap = true;
-    else if (domyslne >= 0) {
-        konta.Konto = wiersze[domyslne].Numer;
+    else if (domyslne != nullptr) {
+        konta.Konto = domyslne->PodajNumer();
         konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
         if (Kontrahent->PodajKonto().trimmed().isEmpty()) {
             if (konta.Konto.isEmpty())
@@ -405,26 +423,30 @@ void TDmQORPrzetwarzanieImpDanychKontr::ScalKonta(TKonta& konta)
         }
     } else
         zastap = true;
-    for (int i = 0; i < wiersze.size(); ++i) {
-        TKontoBankoweKontr& w = wiersze[i];
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        TDmQORKontoBankoweKontr& w = lista.PodajKonto();
         if (!potwierdzone(w)) {
-            if (w.Domyslne || w.WykazVat)
-                w.Zmienione = true;
-            w.Domyslne = false;
-            w.WykazVat = false;
-        } else if (zastap && w.Aktywne) {
-            lista.UstawDomyslnyWiersz(i);
+            if (!w.CzyDomyslne() && !w.CzyWykazVat())
+                continue;
+            w.UstawDomyslne(false);
+            w.UstawWykazVat(false);
+        } else if (zastap && w.CzyAktywne()) {
+            lista.UsunInneDomyslne(i);
+            lista.UstawPozycje(i);
             // A confirmed account is on the list whether or not it becomes the default.
-            w.WykazVat = true;
-            w.Zmienione = true;
-            konta.Konto = w.Numer;
-            konta.Bank = w.NazwaBanku;
+            w.UstawDomyslne(true);
+            w.UstawWykazVat(true);
+            lista.OdswiezWiersz(false);
+            konta.Konto = w.PodajNumer();
+            konta.Bank = lista.PodajNazweBanku();
             zastap = false;
             zmienionoKonto = true;
-        } else if (!w.WykazVat) {
-            w.WykazVat = true;
-            w.Zmienione = true;
-        }
+        } else if (!w.CzyWykazVat())
+            w.UstawWykazVat(true);
+        else
+            continue;
+        lista.OdswiezWiersz(false);
     }
     if (zmienionoKonto) {
         if (!konta.Konto.isEmpty()) {
@@ -468,7 +490,11 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
             konta.Rejestr << TylkoCyfry(r);
     konta.Rejestr.sort();
     konta.Lista = &k.PodajListeKontBankowych();
-    konta.Domyslne = konta.Lista->PodajDomyslneKonto();
+    // Every account of the contractor takes part, deleted ones too, and edits made in memory stay.
+    konta.Lista->FiltrAktywne = 2;
+    konta.Lista->ZachowajZmiany();
+    konta.Lista->Wczytaj();
+    konta.Domyslne = konta.Lista->PodajKontoDomyslne() ? konta.Lista->PodajPozycje() : -1;
 
     bool zastosuj = true;
     if (!nowy) {
@@ -507,13 +533,13 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
             porownaj(SlowoStatusu(k.PodajOpis(130)), SlowoStatusu(QString::number(Dane.StatusVat)),
                      u"Czynny podatnik VAT"_s);
         if (PodajFormularz().CzyMoznaEdytowacCzynnyPodatnikUE() && CzyGrupa(56) && Dane.CzynnyVatUE >= 0)
-            porownaj(k.PodajOpis(127) != u"0"_s ? u"TAK"_s : u"NIE"_s, Dane.CzynnyVatUE >= 1 ? u"TAK"_s : u"NIE"_s,
-                     u"Czynny podatnik VAT UE"_s);
+            porownaj(k.PodajOpis(127) != u"0"_s ? u"TAK"_s : u"NIE"_s,
+                     Dane.CzynnyVatUE >= 1 ? u"TAK"_s : u"NIE"_s, u"Czynny podatnik VAT UE"_s);
 
         QString tekst;
         for (int i = 0; i < r.Etykiety.size(); ++i)
-            tekst += u"\r\n"_s + r.Etykiety[i] + u":\r\n  \""_s + r.Programowe[i] + u"\"\r\n  \""_s + r.Pobrane[i] +
-                     u"\"\r\n"_s;
+            tekst += u"\r\n"_s + r.Etykiety[i] + u":\r\n  \""_s + r.Programowe[i] + u"\"\r\n  \""_s +
+                     r.Pobrane[i] + u"\"\r\n"_s;
         const auto licznik = [&](const QString& opis, int liczba) {
             if (liczba > 0)
                 tekst += u"\r\n"_s + opis + QString::number(liczba) + u"\r\n"_s;
@@ -527,10 +553,10 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
                                 u"Import danych kontrahenta"_s, 64);
                 zastosuj = false;
             } else
-                zastosuj = PokazTekstWOknieMemo(u"Rożnice w danych kontrahenta"_s,
-                                                u"Rożnice w danych kontrahenta: (dane w programie / dane importowane)\r\n"_s +
-                                                    tekst,
-                                                u"Aktualizuj dane na formularzu"_s);
+                zastosuj = PokazTekstWOknieMemo(
+                    u"Rożnice w danych kontrahenta"_s,
+                    u"Rożnice w danych kontrahenta: (dane w programie / dane importowane)\r\n"_s + tekst,
+                    u"Aktualizuj dane na formularzu"_s);
         } else
             zastosuj = !tekst.isEmpty();
     }
@@ -559,7 +585,8 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
                 k.UstawGmina(Dane.Gmina);
             if (!Dane.Powiat.isEmpty())
                 k.UstawPowiat(Dane.Powiat);
-            if (!Dane.Wojewodztwo.isEmpty() && TxTools::Compare(k.PodajWojewodztwo(), Dane.Wojewodztwo, true) != 0) {
+            if (!Dane.Wojewodztwo.isEmpty() &&
+                TxTools::Compare(k.PodajWojewodztwo(), Dane.Wojewodztwo, true) != 0) {
                 QString nazwa = Dane.Wojewodztwo;
                 for (const QString& w : Wykazy->PodajNazwyWojewodztw())
                     if (TxTools::Compare(w, Dane.Wojewodztwo, true) == 0) {
@@ -583,7 +610,8 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
     if (mozeVat && Dane.StatusVat >= 0 && wolno(55)) {
         k.UstawOpis(130, Dane.StatusVat <= 2 ? QString::number(Dane.StatusVat) : QString());
         k.UstawOpis(133, DataNaTekstOpisu(teraz));
-        k.UstawOpis(144, int(Dane.DataStatusuVat.Value()) != 0 ? DataNaTekstOpisu(Dane.DataStatusuVat) : QString());
+        k.UstawOpis(144, int(Dane.DataStatusuVat.Value()) != 0 ? DataNaTekstOpisu(Dane.DataStatusuVat)
+                                                               : QString());
         k.RejestrujStatusVat = true;
         k.OdswiezonoStatusVat = true;
     }

@@ -1,10 +1,13 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/contractors/FormularzKontrahentaTest.h"
+#include "tests/contractors/KontaKontrahentaWPamieci.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,10 +70,17 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
         };
     };
     const TPrzypadek przypadki[] = {
-        {"no role", [](TDmQORKontrahent& k) { k.UstawNazwa(u"Bez roli"_s); }, {}, TxTools::idNo,
-         u"Brak specyfikacji typu kontrahenta|Kontrahent nie jest dostawcą, odbiorcą, stałym klientem, producentem, "
+        {"no role",
+         [](TDmQORKontrahent& k) { k.UstawNazwa(u"Bez roli"_s); },
+         {},
+         TxTools::idNo,
+         u"Brak specyfikacji typu kontrahenta|Kontrahent nie jest dostawcą, odbiorcą, stałym klientem, "
+         u"producentem, "
          "pracownikiem ani sklepem.\r\nCzy na pewno chcesz zapisać dane kontrahenta?"_s},
-        {"one duplicate NIP", dostawca(u"5260001246"_s), {}, TxTools::idNo,
+        {"one duplicate NIP",
+         dostawca(u"5260001246"_s),
+         {},
+         TxTools::idNo,
          u"Nieunikalny numer NIP|Jest już kontrahent o takim samym NIP: ["_s + QString::number(pierwszy) +
              u"] Pierwszy NIP.\r\nCzy na pewno zapisać?"_s},
         {"shop as natural person",
@@ -80,8 +90,10 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              k.UstawSklep(true);
              k.UstawOsoba(true);
          },
-         {}, TxTools::idYes,
-         u"Sklep nie może być osobą fizyczną|Zaznaczono, że kontrahent jest równocześnie sklepem i osobą fizyczną. "
+         {},
+         TxTools::idYes,
+         u"Sklep nie może być osobą fizyczną|Zaznaczono, że kontrahent jest równocześnie sklepem i osobą "
+         u"fizyczną. "
          "Takiej kombinacji nasz program jeszcze nie obsługuje."_s},
         {"regular customer without a card", dostawca(u"1234563218"_s),
          [&](TFmQORFormularzKontrahenta& o) {
@@ -96,11 +108,18 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              o.CbStalyKlient->click();
          },
          TxTools::idYes,
-         u"Brak karty lojalnościowej|Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani jednej "
+         u"Brak karty lojalnościowej|Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani "
+         u"jednej "
          "karty.\r\nNie można zapisać."_s},
-        {"bank account number", [&](TDmQORKontrahent& k) { dostawca(u"1234563218"_s)(k); k.UstawKonto(u"12 3456"_s); },
-         {}, TxTools::idNo,
-         u"Błędny numer konta bankowego|Numer konta bankowego jest nieprawidłowy.\r\nCzy na pewno zapisać dane "
+        {"bank account number",
+         [&](TDmQORKontrahent& k) {
+             dostawca(u"1234563218"_s)(k);
+             k.UstawKonto(u"12 3456"_s);
+         },
+         {},
+         TxTools::idNo,
+         u"Błędny numer konta bankowego|Numer konta bankowego jest nieprawidłowy.\r\nCzy na pewno zapisać "
+         u"dane "
          "kontrahenta?"_s},
         {"NIP hook", dostawca(u"1234563218"_s),
          [&](TFmQORFormularzKontrahenta&) {
@@ -136,7 +155,8 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              k.UstawNIP(u"1234563218"_s);
              k.UstawCzynnyPodatnikUE(true);
          },
-         {}, TxTools::idYes,
+         {},
+         TxTools::idYes,
          u"Uwaga|Zaznaczono, że kontrahent jest osobą fizyczną oraz zaznaczony czynny podatnik UE.\r\n"
          "Nie można zapisać."_s},
         {"sugar fee without VAT status", dostawca(u"1234563218"_s),
@@ -145,7 +165,8 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              o.CbNaliczaOplateCukrowa->click();
          },
          TxTools::idYes,
-         u"Nalicza opłatę cukrową|Aby można było włączyć znacznik \"Nalicza opłatę cukrową\"\nkontrahent musi być "
+         u"Nalicza opłatę cukrową|Aby można było włączyć znacznik \"Nalicza opłatę cukrową\"\nkontrahent "
+         u"musi być "
          "czynnym lub zwolnionym podatnikiem VAT"_s},
     };
     for (const TPrzypadek& p : przypadki) {
@@ -191,8 +212,9 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, ThreeDuplicatesWithTheBlockStopWhate
     k->UstawNIP(u"5260001246"_s);
     auto okno = Okno(*k);
     EXPECT_FALSE(OK(*okno));
-    EXPECT_EQ(pytania.Teksty, QStringList{u"Nieunikalny numer NIP|Jest już 3 kontrahentów o takim samym NIP, np: ["_s +
-                                          QString::number(pierwszy) + u"] A.\r\n"_s});
+    EXPECT_EQ(pytania.Teksty,
+              QStringList{u"Nieunikalny numer NIP|Jest już 3 kontrahentów o takim samym NIP, np: ["_s +
+                          QString::number(pierwszy) + u"] A.\r\n"_s});
     EXPECT_TRUE(k->CzyNowy());
 }
 
@@ -211,7 +233,8 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, NewContractorWithoutRightsIsRefusedF
     k->UstawOdbiorca(true);
     auto okno = Okno(*k);
     EXPECT_FALSE(OK(*okno));
-    EXPECT_EQ(pytania.Teksty, QStringList{u"Brak uprawnień!|Brak uprawnień do zapisu nowego: dostawcy, odbiorcy"_s});
+    EXPECT_EQ(pytania.Teksty,
+              QStringList{u"Brak uprawnień!|Brak uprawnień do zapisu nowego: dostawcy, odbiorcy"_s});
     EXPECT_TRUE(k->CzyNowy());
 }
 
@@ -255,13 +278,13 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, RegisterStatusesOfANewContractorAndS
     auto w = Nowy();
     w->Wczytaj(k->PodajId());
     w->UstawStatusPodatnikaVat(0);
-    TKontoBankoweKontr konto;
-    konto.Numer = u"PL61109010140000071219812874"_s;
-    konto.WykazVat = true;
-    w->PodajListeKontBankowych().DodajWiersz(konto);
+    Baza().ExecSQL(u"insert into Waluta (Kod, Nazwa, Znaczenie) values ('PLN', 'Złoty', 1)"_s);
+    DodajKonto(w->PodajListeKontBankowych(), u"PL61109010140000071219812874"_s).UstawWykazVat(true);
     auto okno3 = Okno(*w);
     okno3->WyczyscZnacznikiWykazuVat();
-    EXPECT_FALSE(w->PodajListeKontBankowych().Wiersze().last().WykazVat);
+    TDmQORListaKontBankowychKontr& lista = w->PodajListeKontBankowych();
+    EXPECT_FALSE(KontoWiersza(lista, lista.PodajIlosc() - 1).CzyWykazVat());
+    EXPECT_EQ(lista.Query->FieldByName(u"WykazVat"_s).GetAsInteger(), 0) << "the row shows it";
 }
 
 TEST_P(FormularzKontrahentaSprawdzenieTest, ShopRoleStampIsWrittenOnlyWithTheSave)
@@ -341,9 +364,11 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, AccountCheckJoinsTheMessagesOfBothMe
         QString WlascicielSzukaj;
         QString Oczekiwany;
     };
-    const QString przypisany = u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP 5250001003"_s;
+    const QString przypisany =
+        u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP 5250001003"_s;
     const TPrzypadek przypadki[] = {
-        {u"Brak rachunku"_s, u"5250001003"_s, u"\r\nMetoda sprawdź: Brak rachunku\r\nMetoda szukaj: "_s + przypisany},
+        {u"Brak rachunku"_s, u"5250001003"_s,
+         u"\r\nMetoda sprawdź: Brak rachunku\r\nMetoda szukaj: "_s + przypisany},
         {przypisany.toUpper(), u"5250001003"_s, przypisany.toUpper()},
         {u"Brak rachunku"_s, QString(), QString()},
     };
