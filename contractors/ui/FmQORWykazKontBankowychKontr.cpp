@@ -98,8 +98,9 @@ TFmQORWykazKontBankowychKontr::TFmQORWykazKontBankowychKontr(QWidget* owner, TDm
         {"KBKId", "Id", 50},
         {"Numer", "Nr konta", 300},
         {"Nazwa", "Opis", 200},
-        {"WykazVat", "Wykaz VAT", 80},
-        {"Domyslne", "Domyślne", 70},
+        // Wide enough for the title beside the grid's sort-number mark.
+        {"WykazVat", "Wykaz VAT", 90},
+        {"Domyslne", "Domyślne", 85},
         {"Typ", "Typ", 80},
         {"NazwaKontrahenta", "Nazwa kontrahenta", 200},
         {"KodWaluty", "Waluta", 50},
@@ -108,6 +109,7 @@ TFmQORWykazKontBankowychKontr::TFmQORWykazKontBankowychKontr(QWidget* owner, TDm
     for (const auto& k : kolumny)
         Header->GetSections().Add(QString::fromLatin1(k.Pole), QString::fromUtf8(k.Tytul), k.Szerokosc, true,
                                   true, Qt::AlignHCenter | Qt::AlignVCenter);
+    resize(1000, 420);
 }
 
 TFmQORWykazKontBankowychKontr::~TFmQORWykazKontBankowychKontr() = default;

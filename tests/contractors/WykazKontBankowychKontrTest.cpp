@@ -1,9 +1,12 @@
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
 #include "contractors/ui/FmQORWykazKontBankowychKontr.h"
+#include "contractors/ui/FmQORWykazKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienBankow.h"
+#include "contractors/ui/RejestracjaOkienKontrahentow.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -205,6 +208,51 @@ TEST_P(WykazKontBankowychKontrTest, TheContractorFilterShowsItsNameOrUnknownAndC
     auto wlasne = Okno(true);
     EXPECT_FALSE(wlasne->EdFiltrKontrahent->isVisible());
     EXPECT_FALSE(Klik(*wlasne, "FiltrKontrahent"));
+}
+
+TEST_P(WykazKontBankowychKontrTest, F10ChoosesTheContractorWhoseAccountsAreListedOrAll)
+{
+    ZarejestrujOknaKontrahentow();
+    auto inny = Nowy();
+    inny->UstawNazwa(u"Zieliński"_s);
+    DodajKonto(inny->PodajListeKontBankowych(), u"11 2222"_s);
+    inny->Zapisz();
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+    lista->FiltrKontrahentaDostepny = true;
+    auto okno = Okno(false, lista.get());
+    EXPECT_EQ(lista->PodajIlosc(), 3);
+    QString wszyscy;
+    const auto wybierz = [&](int kontrId) {
+        QTimer::singleShot(0, [&wszyscy, kontrId] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORWykazKontrahentow*>(w); o && o->isVisible()) {
+                    wszyscy = o->PodajStatBar()->ButtonByName(u"Wszystko"_s).GetText();
+                    if (kontrId < 0)
+                        o->PodajStatBar()->ButtonByName(u"Wszystko"_s).DoClick();
+                    else if (o->PodajListe()->ZnajdzElement(kontrId, -1))
+                        o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                    if (o->isVisible())
+                        o->UstawWynikModalny(2);
+                    return;
+                }
+            ADD_FAILURE() << "no contractor list";
+        });
+    };
+    // With no contractor filtered F10 opens the chooser at once.
+    wybierz(Kontr);
+    EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
+    EXPECT_EQ(wszyscy, u"Wszyscy kontrahenci"_s);
+    EXPECT_EQ(lista->FiltrKontrId, Kontr);
+    EXPECT_EQ(lista->PodajIlosc(), 2);
+    EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"Kowalski"_s);
+    // With one filtered, F10 goes to its field first; the chooser's all button shows every account again.
+    EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
+    EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdFiltrKontrahent);
+    wybierz(-1);
+    EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
+    EXPECT_EQ(lista->FiltrKontrId, -1);
+    EXPECT_EQ(lista->PodajIlosc(), 3);
+    EXPECT_TRUE(okno->EdFiltrKontrahent->text().isEmpty());
 }
 
 TEST_P(WykazKontBankowychKontrTest, ANewAccountGoesAtOnceAndTheContractorForgetsItsNumber)
