@@ -318,6 +318,33 @@ void TFmQORWykazKontBankowychKontr::UstalKolory(int kolumna, int wiersz, QColor&
         tlo = zaznaczony ? kolor->Zaznaczony : kolor->Tlo;
 }
 
+bool TFmQORWykazKontBankowychKontr::PokazSzczegoly()
+{
+    PokazSzczegolyKonta();
+    return false;
+}
+
+bool TFmQORWykazKontBankowychKontr::DodajElement()
+{
+    if (Konta().EdycjaWPamieci)
+        DodajKontoWPamieci();
+    return false;
+}
+
+bool TFmQORWykazKontBankowychKontr::UsunElement()
+{
+    if (Konta().EdycjaWPamieci)
+        UsunKontoWPamieci();
+    return false;
+}
+
+bool TFmQORWykazKontBankowychKontr::PrzywrocElement()
+{
+    if (Konta().EdycjaWPamieci)
+        PrzywrocKontoWPamieci();
+    return false;
+}
+
 void TFmQORWykazKontBankowychKontr::DodajKontoWPamieci()
 {
     TDmQORListaKontBankowychKontr& konta = Konta();

@@ -43,6 +43,11 @@ public:
     bool CzyMoznaPrzywrocic() override;
     bool CzyKolumnaSzukania(const QString& pole) override;
     void UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony) override;
+    // The row menu's items do what the buttons do: in memory, with no reload and nothing written.
+    bool PokazSzczegoly() override;
+    bool DodajElement() override;
+    bool UsunElement() override;
+    bool PrzywrocElement() override;
 
     void DodajKontoWPamieci();
     void PokazSzczegolyKonta();

@@ -161,6 +161,12 @@ TEST_P(WykazKontBankowychKontrTest, DeletingRefusesTheDefaultAsksTwiceForASavedA
     EXPECT_TRUE(Komunikaty.isEmpty()) << "restoring asks nothing";
     EXPECT_TRUE(KontoWiersza(Lista(), 1).CzyAktywne());
     EXPECT_FALSE(Kolor(*okno, 1).isValid());
+    // The row menu deletes in memory too.
+    Komunikaty.clear();
+    Lista().UstawPozycje(1);
+    okno->PMIUsunClick();
+    EXPECT_EQ(Komunikaty.size(), 2);
+    EXPECT_FALSE(KontoWiersza(Lista(), 1).CzyAktywne());
     EXPECT_EQ(Konta(), u"2874:1:1: 0001:0:1:"_s) << "nothing is written before the contractor is saved";
 }
 
