@@ -394,6 +394,8 @@ void TFmQORFormularzKontaBankowegoKontr::SbKontoPowiazaneClick()
         ListaKontVat = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy);
         ListaKontVat->FiltrTyp = 1;
         ListaKontVat->FiltrKontrId = konto.PodajKontrId();
+        // A contractor not stored yet has no stored VAT account to link to, rather than everybody's.
+        ListaKontVat->NowyKontrahent = konto.PodajKontrId() <= 0;
     }
     ListaKontVat->FiltrBankId = konto.PodajBankId();
     ListaKontVat->SzukanyId = konto.PodajPowKBKId();

@@ -439,6 +439,15 @@ TEST_P(OknoKontaBankowegoKontrTest, TheLinkPickerOffersTheContractorsActiveVatAc
     okno->SbKontoPowiazaneClick();
     EXPECT_EQ(konto->PodajPowKBKId(), -1);
     EXPECT_TRUE(okno->EdKontoPowiazane->text().isEmpty());
+    // A new contractor's account finds nothing to link to, not other contractors' accounts.
+    auto nowego = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    nowego->Nowy();
+    nowego->UstawBankId(Bank);
+    auto oknoNowego = Okno(*nowego);
+    int ile = -1;
+    WWyborze([&](TFmQORWykazKontBankowychKontr& o) { ile = o.Konta().PodajIlosc(); });
+    oknoNowego->SbKontoPowiazaneClick();
+    EXPECT_EQ(ile, 0);
 }
 
 TEST_P(OknoKontaBankowegoKontrTest, ChoosingABankAsksBeforeDroppingALinkAndALinkedVatAccountKeepsItsBank)

@@ -3,10 +3,12 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORWykazKontBankowychKontr.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienBankow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -259,6 +261,45 @@ TEST_P(WykazKontBankowychKontrTest, F10ChoosesTheContractorWhoseAccountsAreListe
     EXPECT_EQ(lista->FiltrKontrId, -1);
     EXPECT_EQ(lista->PodajIlosc(), 3);
     EXPECT_TRUE(okno->EdFiltrKontrahent->text().isEmpty());
+}
+
+TEST_P(WykazKontBankowychKontrTest, TheContractorWindowOpensTheListToMarkAndTakesTheDefaultAccountAndItsBank)
+{
+    Baza().ExecSQL(u"update KontoBankoweKontr set BankId = (select max(BankId) from Bank)"_s);
+    Kontrahent = Nowy();
+    Kontrahent->Wczytaj(Kontr);
+    Kontrahent->UstawKonto(QString());
+    Kontrahent->UstawBank(QString());
+    // What the contractor window needs beside the accounts, from the folders above.
+    TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
+    u.Wojewodztwa = [](TDmQORWDWykazy*) { return QStringList{u"mazowieckie"_s}; };
+    u.NazwaKraju = [](TDmQORWDWykazy*, int) { return QString(); };
+    u.RodzajeWysylki = [](TDmQORWDWykazy*) { return QStringList(); };
+    u.Kurierzy = [](TDmQORWDWykazy*) { return QStringList(); };
+    auto formularz = std::make_unique<TFmQORFormularzKontrahenta>(nullptr, Kontrahent.get());
+    formularz->DostosujWszystkieKontrolki();
+    formularz->show();
+    QString tytul;
+    bool wPamieci = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = dynamic_cast<TFmQORWykazKontBankowychKontr*>(w); o && o->isVisible()) {
+                tytul = o->windowTitle();
+                wPamieci = o->Konta().EdycjaWPamieci;
+                o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                if (o->isVisible())
+                    o->UstawWynikModalny(2);
+                return;
+            }
+        ADD_FAILURE() << "no account list";
+    });
+    formularz->SbUstawKontoBankoweClick();
+    EXPECT_EQ(tytul, u"Wybierz konta / znaleziono: 2"_s);
+    EXPECT_TRUE(wPamieci);
+    EXPECT_EQ(Kontrahent->PodajKonto(), KontoDomyslne);
+    EXPECT_EQ(Kontrahent->PodajBank(), u"Bank 1090"_s);
+    formularz.reset();
+    TUslugiFormularzaKontrahenta::Przywroc();
 }
 
 TEST_P(WykazKontBankowychKontrTest, ANewAccountGoesAtOnceAndTheContractorForgetsItsNumber)
