@@ -10,14 +10,14 @@
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/Liczby.h"
+#include "platform/korvel/MException.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/RejestrFabryk.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MFields.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -37,72 +37,28 @@ struct TOpisKolumny {
 
 // Names and kinds of the record's columns, in the order of TDmQORKontrahent::TKolumna.
 const TOpisKolumny Kolumny[TDmQORKontrahent::LiczbaKolumn] = {
-    {"KontrId", ftInteger},
-    {"AkwId", ftInteger},
-    {"Nazwa", ftString},
-    {"NaPrzelewie1", ftString},
-    {"NaPrzelewie2", ftString},
-    {"Skrot", ftString},
-    {"Ulica", ftString},
-    {"Kod", ftString},
-    {"Miasto", ftString},
-    {"Telefon", ftString},
-    {"Fax", ftString},
-    {"EMail", ftString},
-    {"Bank", ftString},
-    {"Konto", ftString},
-    {"NIP", ftString},
-    {"Staly", ftInteger},
-    {"Dostawca", ftInteger},
-    {"RabatDost", ftCurrency},
-    {"FormaPlatDost", ftInteger},
-    {"TermPlatDost", ftInteger},
-    {"CzasRealZam", ftInteger},
-    {"Producent", ftInteger},
-    {"Odbiorca", ftInteger},
-    {"RabatOdb", ftCurrency},
-    {"FormaPlatOdb", ftInteger},
-    {"TermPlatOdb", ftInteger},
-    {"MaxKredyt", ftCurrency},
-    {"MaxPoTermPlat", ftInteger},
-    {"KodKarty", ftString},
-    {"KartaAktywna", ftInteger},
-    {"TermWaznKarty", ftDateTime},
-    {"PoziomRabatu", ftInteger},
-    {"NrAnalityki", ftString},
-    {"KodKontr", ftString},
-    {"ZakPracChron", ftInteger},
-    {"Aktywny", ftInteger},
-    {"Rezerwa1", ftString},
-    {"Rezerwa2", ftString},
-    {"SklepId", ftInteger},
-    {"NrSklepu", ftInteger},
-    {"NrSeryjny", ftString},
-    {"OstImport", ftDateTime},
-    {"WymImport", ftDateTime},
-    {"DataBO", ftDateTime},
-    {"KolejnyWDniuBO", ftInteger},
-    {"PelnyImport", ftInteger},
-    {"OstEksport", ftDateTime},
-    {"PotwEksport", ftDateTime},
-    {"MagId", ftInteger},
-    {"Rola", ftInteger},
-    {"KCStatus", ftString},
-    {"KrajId", ftInteger},
-    {"IndeksCentr", ftString},
-    {"KontrKrajId", ftInteger},
-    {"Poczta", ftString},
-    {"NrDomu", ftString},
-    {"NrLokalu", ftString},
-    {"Opcje", ftString},
-    {"KodKraju", ftString},
-    {"Platnik", ftInteger},
-    {"Osoba", ftInteger},
-    {"PowiazanyUzId", ftInteger},
-    {"Pracownik", ftString},
-    {"TypDokOdbiorcy", ftString},
-    {"AutoAktualizacja", ftString},
-    {"PodmiotPowiazany", ftString},
+    {"KontrId", ftInteger},       {"AkwId", ftInteger},        {"Nazwa", ftString},
+    {"NaPrzelewie1", ftString},   {"NaPrzelewie2", ftString},  {"Skrot", ftString},
+    {"Ulica", ftString},          {"Kod", ftString},           {"Miasto", ftString},
+    {"Telefon", ftString},        {"Fax", ftString},           {"EMail", ftString},
+    {"Bank", ftString},           {"Konto", ftString},         {"NIP", ftString},
+    {"Staly", ftInteger},         {"Dostawca", ftInteger},     {"RabatDost", ftCurrency},
+    {"FormaPlatDost", ftInteger}, {"TermPlatDost", ftInteger}, {"CzasRealZam", ftInteger},
+    {"Producent", ftInteger},     {"Odbiorca", ftInteger},     {"RabatOdb", ftCurrency},
+    {"FormaPlatOdb", ftInteger},  {"TermPlatOdb", ftInteger},  {"MaxKredyt", ftCurrency},
+    {"MaxPoTermPlat", ftInteger}, {"KodKarty", ftString},      {"KartaAktywna", ftInteger},
+    {"TermWaznKarty", ftDateTime},{"PoziomRabatu", ftInteger}, {"NrAnalityki", ftString},
+    {"KodKontr", ftString},       {"ZakPracChron", ftInteger}, {"Aktywny", ftInteger},
+    {"Rezerwa1", ftString},       {"Rezerwa2", ftString},      {"SklepId", ftInteger},
+    {"NrSklepu", ftInteger},      {"NrSeryjny", ftString},     {"OstImport", ftDateTime},
+    {"WymImport", ftDateTime},    {"DataBO", ftDateTime},      {"KolejnyWDniuBO", ftInteger},
+    {"PelnyImport", ftInteger},   {"OstEksport", ftDateTime},  {"PotwEksport", ftDateTime},
+    {"MagId", ftInteger},         {"Rola", ftInteger},         {"KCStatus", ftString},
+    {"KrajId", ftInteger},        {"IndeksCentr", ftString},   {"KontrKrajId", ftInteger},
+    {"Poczta", ftString},         {"NrDomu", ftString},        {"NrLokalu", ftString},
+    {"Opcje", ftString},          {"KodKraju", ftString},      {"Platnik", ftInteger},
+    {"Osoba", ftInteger},         {"PowiazanyUzId", ftInteger},{"Pracownik", ftString},
+    {"TypDokOdbiorcy", ftString}, {"AutoAktualizacja", ftString}, {"PodmiotPowiazany", ftString},
     {"RodzajPodmiotu", ftString},
 };
 
@@ -112,9 +68,9 @@ TRejestrFabryk<TDmQORKontrahent::TFabrykaOkna>& Okna()
     return okna;
 }
 
-[[maybe_unused]] const bool ZgloszonyPunktOkna =
-    PunktyRejestracji::Zglos(QStringLiteral("TDmQORKontrahent::ZarejestrujOkno"),
-                             [] { return bool(Okna().Znajdz(typeid(TDmQORKontrahent))); });
+[[maybe_unused]] const bool ZgloszonyPunktOkna = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORKontrahent::ZarejestrujOkno"),
+    [] { return bool(Okna().Znajdz(typeid(TDmQORKontrahent))); });
 
 std::unique_ptr<TKMQuery> NoweOpisy()
 {
@@ -472,14 +428,12 @@ void TDmQORKontrahent::UstawFlageCentrali(TKolumna k, bool v, bool zarzadzana)
 
 void TDmQORKontrahent::UstawDostawca(bool v)
 {
-    UstawFlageCentrali(kDostawca, v,
-                       TUslugiKontrahenta::Biezace().KontrolaCentralna->CzyZarzadzaDostawcami(Wykazy));
+    UstawFlageCentrali(kDostawca, v, TUslugiKontrahenta::Biezace().KontrolaCentralna->CzyZarzadzaDostawcami(Wykazy));
 }
 
 void TDmQORKontrahent::UstawOdbiorca(bool v)
 {
-    UstawFlageCentrali(kOdbiorca, v,
-                       TUslugiKontrahenta::Biezace().KontrolaCentralna->CzyZarzadzaOdbiorcami(Wykazy));
+    UstawFlageCentrali(kOdbiorca, v, TUslugiKontrahenta::Biezace().KontrolaCentralna->CzyZarzadzaOdbiorcami(Wykazy));
 }
 
 bool TDmQORKontrahent::CzyNaliczaOplateCukrowa()
@@ -708,9 +662,8 @@ int TDmQORKontrahent::DodajOsobeKontaktowa(const QString& nazwisko)
     const QString n = nazwisko.trimmed();
     if (n.isEmpty())
         return -1;
-    const auto it =
-        std::lower_bound(OsobyKontaktowe.begin(), OsobyKontaktowe.end(), n,
-                         [](const QString& a, const QString& b) { return CaseInsensitive(a, b) < 0; });
+    const auto it = std::lower_bound(OsobyKontaktowe.begin(), OsobyKontaktowe.end(), n,
+                                     [](const QString& a, const QString& b) { return CaseInsensitive(a, b) < 0; });
     const int pozycja = int(it - OsobyKontaktowe.begin());
     if (it == OsobyKontaktowe.end() || CaseInsensitive(*it, n) != 0)
         OsobyKontaktowe.insert(pozycja, n);
@@ -774,17 +727,9 @@ void TDmQORKontrahent::WypelnijDanymiFirmy(int kontrId)
         TKolumna Kolumna;
         int Parametr;
     };
-    for (const TPoleFirmy& p : {TPoleFirmy{kUlica, 386},
-                                {kNrDomu, 392},
-                                {kNrLokalu, 393},
-                                {kKod, 387},
-                                {kMiasto, 388},
-                                {kTelefon, 390},
-                                {kFax, 391},
-                                {kEMail, 389},
-                                {kBank, 394},
-                                {kKonto, 395},
-                                {kNIP, 396}})
+    for (const TPoleFirmy& p : {TPoleFirmy{kUlica, 386}, {kNrDomu, 392}, {kNrLokalu, 393}, {kKod, 387},
+                                {kMiasto, 388}, {kTelefon, 390}, {kFax, 391}, {kEMail, 389}, {kBank, 394},
+                                {kKonto, 395}, {kNIP, 396}})
         UstawTekst(p.Kolumna, firma(p.Parametr));
     // Everything else is a new record's default: a permanent, active contractor of no role, not a shop.
     const int nrSklepu = Wykazy->PodajParametr(397)->GetAsInteger();
@@ -877,22 +822,10 @@ void TDmQORKontrahent::UstawRezerwe1(int TUstawieniaRezerwy1::*ustawienie, int v
     Pole(kRezerwa1).SetAsString(ZlozTekstRezerwy1(u));
 }
 
-int TDmQORKontrahent::PodajKwotyZakupu() const
-{
-    return Rezerwa1(&TUstawieniaRezerwy1::KwotyZakupu);
-}
-void TDmQORKontrahent::UstawKwotyZakupu(int v)
-{
-    UstawRezerwe1(&TUstawieniaRezerwy1::KwotyZakupu, v);
-}
-int TDmQORKontrahent::PodajCenyZakupu() const
-{
-    return Rezerwa1(&TUstawieniaRezerwy1::CenyZakupu);
-}
-void TDmQORKontrahent::UstawCenyZakupu(int v)
-{
-    UstawRezerwe1(&TUstawieniaRezerwy1::CenyZakupu, v);
-}
+int TDmQORKontrahent::PodajKwotyZakupu() const { return Rezerwa1(&TUstawieniaRezerwy1::KwotyZakupu); }
+void TDmQORKontrahent::UstawKwotyZakupu(int v) { UstawRezerwe1(&TUstawieniaRezerwy1::KwotyZakupu, v); }
+int TDmQORKontrahent::PodajCenyZakupu() const { return Rezerwa1(&TUstawieniaRezerwy1::CenyZakupu); }
+void TDmQORKontrahent::UstawCenyZakupu(int v) { UstawRezerwe1(&TUstawieniaRezerwy1::CenyZakupu, v); }
 int TDmQORKontrahent::PodajPrzeliczanieVatWStawkach() const
 {
     return Rezerwa1(&TUstawieniaRezerwy1::PrzeliczanieVat);
@@ -901,14 +834,8 @@ void TDmQORKontrahent::UstawPrzeliczanieVatWStawkach(int v)
 {
     UstawRezerwe1(&TUstawieniaRezerwy1::PrzeliczanieVat, v);
 }
-int TDmQORKontrahent::PodajKwotySprzedazy() const
-{
-    return Rezerwa1(&TUstawieniaRezerwy1::KwotySprzedazy);
-}
-void TDmQORKontrahent::UstawKwotySprzedazy(int v)
-{
-    UstawRezerwe1(&TUstawieniaRezerwy1::KwotySprzedazy, v);
-}
+int TDmQORKontrahent::PodajKwotySprzedazy() const { return Rezerwa1(&TUstawieniaRezerwy1::KwotySprzedazy); }
+void TDmQORKontrahent::UstawKwotySprzedazy(int v) { UstawRezerwe1(&TUstawieniaRezerwy1::KwotySprzedazy, v); }
 int TDmQORKontrahent::PodajMetodeWprPozDokDost() const
 {
     return Rezerwa1(&TUstawieniaRezerwy1::MetodaWprowadzania);
@@ -917,14 +844,8 @@ void TDmQORKontrahent::UstawMetodeWprPozDokDost(int v)
 {
     UstawRezerwe1(&TUstawieniaRezerwy1::MetodaWprowadzania, v);
 }
-int TDmQORKontrahent::PodajPoziomCenSprzedazy() const
-{
-    return Rezerwa1(&TUstawieniaRezerwy1::PoziomCen);
-}
-void TDmQORKontrahent::UstawPoziomCenSprzedazy(int v)
-{
-    UstawRezerwe1(&TUstawieniaRezerwy1::PoziomCen, v);
-}
+int TDmQORKontrahent::PodajPoziomCenSprzedazy() const { return Rezerwa1(&TUstawieniaRezerwy1::PoziomCen); }
+void TDmQORKontrahent::UstawPoziomCenSprzedazy(int v) { UstawRezerwe1(&TUstawieniaRezerwy1::PoziomCen, v); }
 
 bool TDmQORKontrahent::CzySiecSklepow() const
 {
@@ -960,8 +881,7 @@ bool TDmQORKontrahent::CzyBlokadaDostawcy() const
 
 void TDmQORKontrahent::UstawBlokadeDostawcy(bool v)
 {
-    const bool wolno =
-        CzyBazaSklepu() ? PodajBazeDanych()->NumerProgramu() == ProgramCentralny : CzySiecSklepow();
+    const bool wolno = CzyBazaSklepu() ? PodajBazeDanych()->NumerProgramu() == ProgramCentralny : CzySiecSklepow();
     if (!wolno)
         return;
     bool blokada = false;

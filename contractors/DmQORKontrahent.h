@@ -43,73 +43,14 @@ public:
 
     // Columns of the record's query, in the order of its field list.
     enum TKolumna : int {
-        kKontrId,
-        kAkwId,
-        kNazwa,
-        kNaPrzelewie1,
-        kNaPrzelewie2,
-        kSkrot,
-        kUlica,
-        kKod,
-        kMiasto,
-        kTelefon,
-        kFax,
-        kEMail,
-        kBank,
-        kKonto,
-        kNIP,
-        kStaly,
-        kDostawca,
-        kRabatDost,
-        kFormaPlatDost,
-        kTermPlatDost,
-        kCzasRealZam,
-        kProducent,
-        kOdbiorca,
-        kRabatOdb,
-        kFormaPlatOdb,
-        kTermPlatOdb,
-        kMaxKredyt,
-        kMaxPoTermPlat,
-        kKodKarty,
-        kKartaAktywna,
-        kTermWaznKarty,
-        kPoziomRabatu,
-        kNrAnalityki,
-        kKodKontr,
-        kZakPracChron,
-        kAktywny,
-        kRezerwa1,
-        kRezerwa2,
-        kSklepId,
-        kNrSklepu,
-        kNrSeryjny,
-        kOstImport,
-        kWymImport,
-        kDataBO,
-        kKolejnyWDniuBO,
-        kPelnyImport,
-        kOstEksport,
-        kPotwEksport,
-        kMagId,
-        kRola,
-        kKCStatus,
-        kKrajId,
-        kIndeksCentr,
-        kKontrKrajId,
-        kPoczta,
-        kNrDomu,
-        kNrLokalu,
-        kOpcje,
-        kKodKraju,
-        kPlatnik,
-        kOsoba,
-        kPowiazanyUzId,
-        kPracownik,
-        kTypDokOdbiorcy,
-        kAutoAktualizacja,
-        kPodmiotPowiazany,
-        kRodzajPodmiotu,
+        kKontrId, kAkwId, kNazwa, kNaPrzelewie1, kNaPrzelewie2, kSkrot, kUlica, kKod, kMiasto, kTelefon, kFax,
+        kEMail, kBank, kKonto, kNIP, kStaly, kDostawca, kRabatDost, kFormaPlatDost, kTermPlatDost, kCzasRealZam,
+        kProducent, kOdbiorca, kRabatOdb, kFormaPlatOdb, kTermPlatOdb, kMaxKredyt, kMaxPoTermPlat, kKodKarty,
+        kKartaAktywna, kTermWaznKarty, kPoziomRabatu, kNrAnalityki, kKodKontr, kZakPracChron, kAktywny,
+        kRezerwa1, kRezerwa2, kSklepId, kNrSklepu, kNrSeryjny, kOstImport, kWymImport, kDataBO,
+        kKolejnyWDniuBO, kPelnyImport, kOstEksport, kPotwEksport, kMagId, kRola, kKCStatus, kKrajId,
+        kIndeksCentr, kKontrKrajId, kPoczta, kNrDomu, kNrLokalu, kOpcje, kKodKraju, kPlatnik, kOsoba,
+        kPowiazanyUzId, kPracownik, kTypDokOdbiorcy, kAutoAktualizacja, kPodmiotPowiazany, kRodzajPodmiotu,
         LiczbaKolumn
     };
 
@@ -131,8 +72,7 @@ public:
 
     // The contractor window (or, with `stalyKlient`, the regular-customer window) of a record; the window
     // library registers it.
-    using TFabrykaOkna =
-        std::function<std::unique_ptr<TOknoKontrahenta>(TDmQORKontrahent&, bool stalyKlient)>;
+    using TFabrykaOkna = std::function<std::unique_ptr<TOknoKontrahenta>(TDmQORKontrahent&, bool stalyKlient)>;
     static void ZarejestrujOkno(TFabrykaOkna fabryka);
 
     TMField& Pole(TKolumna kolumna) const { return *FPola[kolumna]; }
@@ -322,8 +262,7 @@ public:
     bool ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, int& liczba);
 
     // --- shop users, caretakers and the linked user ---
-    // The users who may work in the shop as read or last confirmed; read once, only at a head office with
-    // shops.
+    // The users who may work in the shop as read or last confirmed; read once, only at a head office with shops.
     void WczytajUzytkownikowSklepu();
     void PodajZaladowanychUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy) const;
     void UstawZaladowanychUzytkownikowSklepu(const TMacSetOfIntegers& uzytkownicy);
@@ -356,15 +295,15 @@ public:
     // Set when the operator confirmed a shop's changed role: the save then marks every central good's price
     // for export to that shop, in the same transaction.
     bool ZmianaRoliSklepuPotwierdzona = false;
-    // The first shop other than `pominSklepId` that uses the warehouse, in id order: its id (-1 for none),
-    // its trimmed name and whether its contractor is inactive.
+    // The first shop other than `pominSklepId` that uses the warehouse, in id order: its id (-1 for none), its
+    // trimmed name and whether its contractor is inactive.
     static int PodajSklepZMagazynem(TQORBazaDanych& baza, int magId, int pominSklepId, QString& nazwa,
                                     bool& nieaktywny);
     // The own shops with a serial number that may be the head office `centrala` (a serial number) of a
     // franchise shop: those whose own head office is none or the same. `biezacy` gets the shop whose serial
     // number is `centrala`, -1 when there is none.
-    static void PobierzSklepyWlasneNaCentrale(TQORBazaDanych& baza, const QString& centrala,
-                                              TMacSetOfIntegers& sklepy, int& biezacy);
+    static void PobierzSklepyWlasneNaCentrale(TQORBazaDanych& baza, const QString& centrala, TMacSetOfIntegers& sklepy,
+                                              int& biezacy);
     // The saved contractor stands as payer on a document of one of the types.
     bool CzyPlatnikiemNaFakturach(const QList<int>& typyDokumentow);
 

@@ -180,16 +180,14 @@ bool TDmQORPrzetwarzanieImpDanychKontr::WyszukajKonto(const QString& konto, QStr
     }
     const QString nip = Kontrahent ? Kontrahent->PodajNIP() : QString();
     if (nip.trimmed().isEmpty()) {
-        komunikat =
-            u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP "_s + Dane.NIP;
+        komunikat = u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP "_s + Dane.NIP;
         return false;
     }
     return TylkoCyfry(nip).compare(TylkoCyfry(Dane.NIP), Qt::CaseInsensitive) == 0;
 }
 
-bool TDmQORPrzetwarzanieImpDanychKontr::SprawdzKonto(const QString& nip, const QString& konto,
-                                                     QString& komunikat, TDateTime& dataWyniku,
-                                                     TDateTime dataZapytania)
+bool TDmQORPrzetwarzanieImpDanychKontr::SprawdzKonto(const QString& nip, const QString& konto, QString& komunikat,
+                                                     TDateTime& dataWyniku, TDateTime dataZapytania)
 {
     dataWyniku = TDateTime();
     Dane.Wyczysc();
@@ -246,9 +244,8 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
     const QString rejestry = SlowaRejestrow();
     const QString vies = Dane.KodKraju.isEmpty() ? QString() : u" / VIES"_s;
     if (Dane.Bledy.isEmpty() || FormularzOtwarty) {
-        QString tekst =
-            (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
-            u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
+        QString tekst = (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
+                        u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
         if (Dane.KodKomunikatuGUS == u"4"_s)
             tekst += u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s;
         else if (!Dane.KodKomunikatuGUS.isEmpty())
@@ -272,16 +269,14 @@ int TDmQORPrzetwarzanieImpDanychKontr::ZnajdzKraj()
     int id = -1;
     QString tekst;
     if (!Dane.KodKrajuSiedziby.isEmpty())
-        id = TUslugiKontrahenta::Biezace().BankiKrajeIWaluty->ZnajdzKrajWgKodu(Wykazy, Dane.KodKrajuSiedziby,
-                                                                               tekst);
+        id = TUslugiKontrahenta::Biezace().BankiKrajeIWaluty->ZnajdzKrajWgKodu(Wykazy, Dane.KodKrajuSiedziby, tekst);
     if (id <= 0 && !Dane.NazwaKrajuSiedziby.isEmpty())
         id = ZnajdzKrajWgNazwy(Wykazy, Dane.NazwaKrajuSiedziby, tekst);
     return id;
 }
 
-int PorownajDane(const QString& wProgramie, const QString& pobrane, const QString& etykieta,
-                 bool porownujPuste, bool dokladnie, QStringList& etykiety, QStringList& pobraneWartosci,
-                 QStringList& wartosciProgramu)
+int PorownajDane(const QString& wProgramie, const QString& pobrane, const QString& etykieta, bool porownujPuste,
+                 bool dokladnie, QStringList& etykiety, QStringList& pobraneWartosci, QStringList& wartosciProgramu)
 {
     if (pobrane.isEmpty() && !porownujPuste)
         return 1;
@@ -312,8 +307,8 @@ void TDmQORPrzetwarzanieImpDanychKontr::SprawdzKontaSpozaRejestru(TKonta& konta)
     KontaSprawdzoneWypelnione = true;
 }
 
-void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r, int& dodane,
-                                                      int& zaktualizowane, int& niewykazane)
+void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r, int& dodane, int& zaktualizowane,
+                                                      int& niewykazane)
 {
     TDmQORListaKontBankowychKontr& lista = *konta.Lista;
     const int kontrId = Kontrahent->PodajId();
@@ -368,10 +363,8 @@ void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r
             }
         konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
     }
-    PorownajDane(Kontrahent->PodajKonto(), konta.Konto, u"Konto"_s, false, true, r.Etykiety, r.Pobrane,
-                 r.Programowe);
-    PorownajDane(Kontrahent->PodajBank(), konta.Bank, u"Bank"_s, false, true, r.Etykiety, r.Pobrane,
-                 r.Programowe);
+    PorownajDane(Kontrahent->PodajKonto(), konta.Konto, u"Konto"_s, false, true, r.Etykiety, r.Pobrane, r.Programowe);
+    PorownajDane(Kontrahent->PodajBank(), konta.Bank, u"Bank"_s, false, true, r.Etykiety, r.Pobrane, r.Programowe);
 }
 
 void TDmQORPrzetwarzanieImpDanychKontr::ScalKonta(TKonta& konta)
@@ -533,13 +526,13 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
             porownaj(SlowoStatusu(k.PodajOpis(130)), SlowoStatusu(QString::number(Dane.StatusVat)),
                      u"Czynny podatnik VAT"_s);
         if (PodajFormularz().CzyMoznaEdytowacCzynnyPodatnikUE() && CzyGrupa(56) && Dane.CzynnyVatUE >= 0)
-            porownaj(k.PodajOpis(127) != u"0"_s ? u"TAK"_s : u"NIE"_s,
-                     Dane.CzynnyVatUE >= 1 ? u"TAK"_s : u"NIE"_s, u"Czynny podatnik VAT UE"_s);
+            porownaj(k.PodajOpis(127) != u"0"_s ? u"TAK"_s : u"NIE"_s, Dane.CzynnyVatUE >= 1 ? u"TAK"_s : u"NIE"_s,
+                     u"Czynny podatnik VAT UE"_s);
 
         QString tekst;
         for (int i = 0; i < r.Etykiety.size(); ++i)
-            tekst += u"\r\n"_s + r.Etykiety[i] + u":\r\n  \""_s + r.Programowe[i] + u"\"\r\n  \""_s +
-                     r.Pobrane[i] + u"\"\r\n"_s;
+            tekst += u"\r\n"_s + r.Etykiety[i] + u":\r\n  \""_s + r.Programowe[i] + u"\"\r\n  \""_s + r.Pobrane[i] +
+                     u"\"\r\n"_s;
         const auto licznik = [&](const QString& opis, int liczba) {
             if (liczba > 0)
                 tekst += u"\r\n"_s + opis + QString::number(liczba) + u"\r\n"_s;
@@ -553,10 +546,10 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
                                 u"Import danych kontrahenta"_s, 64);
                 zastosuj = false;
             } else
-                zastosuj = PokazTekstWOknieMemo(
-                    u"Rożnice w danych kontrahenta"_s,
-                    u"Rożnice w danych kontrahenta: (dane w programie / dane importowane)\r\n"_s + tekst,
-                    u"Aktualizuj dane na formularzu"_s);
+                zastosuj = PokazTekstWOknieMemo(u"Rożnice w danych kontrahenta"_s,
+                                                u"Rożnice w danych kontrahenta: (dane w programie / dane importowane)\r\n"_s +
+                                                    tekst,
+                                                u"Aktualizuj dane na formularzu"_s);
         } else
             zastosuj = !tekst.isEmpty();
     }
@@ -585,8 +578,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
                 k.UstawGmina(Dane.Gmina);
             if (!Dane.Powiat.isEmpty())
                 k.UstawPowiat(Dane.Powiat);
-            if (!Dane.Wojewodztwo.isEmpty() &&
-                TxTools::Compare(k.PodajWojewodztwo(), Dane.Wojewodztwo, true) != 0) {
+            if (!Dane.Wojewodztwo.isEmpty() && TxTools::Compare(k.PodajWojewodztwo(), Dane.Wojewodztwo, true) != 0) {
                 QString nazwa = Dane.Wojewodztwo;
                 for (const QString& w : Wykazy->PodajNazwyWojewodztw())
                     if (TxTools::Compare(w, Dane.Wojewodztwo, true) == 0) {
@@ -610,8 +602,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
     if (mozeVat && Dane.StatusVat >= 0 && wolno(55)) {
         k.UstawOpis(130, Dane.StatusVat <= 2 ? QString::number(Dane.StatusVat) : QString());
         k.UstawOpis(133, DataNaTekstOpisu(teraz));
-        k.UstawOpis(144, int(Dane.DataStatusuVat.Value()) != 0 ? DataNaTekstOpisu(Dane.DataStatusuVat)
-                                                               : QString());
+        k.UstawOpis(144, int(Dane.DataStatusuVat.Value()) != 0 ? DataNaTekstOpisu(Dane.DataStatusuVat) : QString());
         k.RejestrujStatusVat = true;
         k.OdswiezonoStatusVat = true;
     }

@@ -142,10 +142,8 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                     PoZmianieRoliPlatnika(r.Pole == CbOdbiorca);
                 if (Wszystkie())
                     return;
-                PokazStrone(r.Pole == CbSklep       ? TsSklep
-                            : r.Pole == CbProducent ? TsProducent
-                            : r.Pole == CbOdbiorca  ? TsOdbiorca
-                                                    : TsDostawca);
+                PokazStrone(r.Pole == CbSklep ? TsSklep : r.Pole == CbProducent ? TsProducent
+                            : r.Pole == CbOdbiorca ? TsOdbiorca : TsDostawca);
                 Pokaz(PgCtrl);
                 Pokaz(EdPesel);
                 PokazStatusy();
@@ -334,17 +332,16 @@ void TFmQORFormularzKontrahenta::RejestrujOgolne()
         });
 
     Rejestruj(EdKrajKontrahenta, [=, this] {
-        PokazPowiazanie(
-            EdKrajKontrahenta, SbKrajKontrahenta, SbKasujKrajKontrahenta,
-            CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(3), k->PodajKontrKrajId(),
-            [this](int id) {
-                if (FKrajId != id) {
-                    FNazwaKraju = TUslugiFormularzaKontrahenta::Biezace().NazwaKraju(Wykazy, id);
-                    FKrajId = id;
-                }
-                return FNazwaKraju;
-            },
-            "CMFoDostosujEdKrajKoText_00001");
+        PokazPowiazanie(EdKrajKontrahenta, SbKrajKontrahenta, SbKasujKrajKontrahenta,
+                        CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(3), k->PodajKontrKrajId(),
+                        [this](int id) {
+                            if (FKrajId != id) {
+                                FNazwaKraju = TUslugiFormularzaKontrahenta::Biezace().NazwaKraju(Wykazy, id);
+                                FKrajId = id;
+                            }
+                            return FNazwaKraju;
+                        },
+                        "CMFoDostosujEdKrajKoText_00001");
     });
     Rejestruj(EdBank, [=, this] {
         EdBank->setText(k->PodajBank());

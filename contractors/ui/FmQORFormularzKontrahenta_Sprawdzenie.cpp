@@ -47,8 +47,7 @@ bool TFmQORFormularzKontrahenta::Pytaj(const QString& tekst, const QString& tytu
 
 bool TFmQORFormularzKontrahenta::CzyZaznaczonaRola() const
 {
-    return CbDostawca->isChecked() || CbOdbiorca->isChecked() || CbProducent->isChecked() ||
-           CbSklep->isChecked();
+    return CbDostawca->isChecked() || CbOdbiorca->isChecked() || CbProducent->isChecked() || CbSklep->isChecked();
 }
 
 bool TFmQORFormularzKontrahenta::PotwierdzAnulowanie()
@@ -58,8 +57,7 @@ bool TFmQORFormularzKontrahenta::PotwierdzAnulowanie()
                  TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2);
 }
 
-bool TFmQORFormularzKontrahenta::SprawdzRachunekWWykazieVat(const QString& konto, QString& nip,
-                                                            QString& komunikat)
+bool TFmQORFormularzKontrahenta::SprawdzRachunekWWykazieVat(const QString& konto, QString& nip, QString& komunikat)
 {
     return ::SprawdzRachunekWWykazieVat(*Kontrahent, konto, nip, komunikat);
 }
@@ -117,11 +115,10 @@ void TFmQORFormularzKontrahenta::SprawdzPoprawnosc()
     const TUslugiFormularzaKontrahenta::TStanKontLoj konta = uslugi.StanKontLoj(Wykazy, *k);
     if (CbStalyKlient->isChecked() && CbStalyKlient->isEnabled()) {
         if (JednoKontoLoj && konta.KartyKonta <= 0) {
-            TxTools::MsgBox(
-                TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00008",
-                                 "Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani "
-                                 "jednej karty.\r\nNie można zapisać."),
-                TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00009", "Brak karty lojalnościowej"), Uwaga);
+            TxTools::MsgBox(TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00008",
+                                             "Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani "
+                                             "jednej karty.\r\nNie można zapisać."),
+                            TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00009", "Brak karty lojalnościowej"), Uwaga);
             Przerwij();
         }
         if (!JednoKontoLoj && konta.AktywneKonta == 0) {
@@ -162,20 +159,19 @@ void TFmQORFormularzKontrahenta::SprawdzPoprawnosc()
         if (!poprawny || !odczytano) {
             if (kontrolaNIP == 1) {
                 const QString tekst =
-                    odczytano
-                        ? TekstKontrahenta("TFmQORFoSprawdzPstr_00011",
-                                           "Numer NIP jest nieprawidłowy.\r\nCzy na pewno zapisać dane "
-                                           "kontrahenta?")
-                        : TekstKontrahenta("TFmQORFoSprawdzPstr_00010",
-                                           "Błąd odczytu danych!\r\nCzy na pewno zapisać dane kontrahenta?");
+                    odczytano ? TekstKontrahenta("TFmQORFoSprawdzPstr_00011",
+                                                 "Numer NIP jest nieprawidłowy.\r\nCzy na pewno zapisać dane "
+                                                 "kontrahenta?")
+                              : TekstKontrahenta("TFmQORFoSprawdzPstr_00010",
+                                                 "Błąd odczytu danych!\r\nCzy na pewno zapisać dane kontrahenta?");
                 if (!Pytaj(tekst, TekstKontrahenta("rawdzPifTxToolsMsgBoxstr_00001", "Błędny numer NIP"),
                            TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2))
                     Przerwij();
             } else {
-                TxTools::MsgBox(
-                    odczytano ? TekstKontrahenta("TFmQORFoSprawdzPstr_00013", "Numer NIP jest nieprawidłowy.")
-                              : TekstKontrahenta("TFmQORFoSprawdzPstr_00012", "Błąd odczytu danych!"),
-                    TekstKontrahenta("SprawdzPTxToolsMsgBoxstr_00003", "Błędny numer NIP"), TxTools::mbOK);
+                TxTools::MsgBox(odczytano ? TekstKontrahenta("TFmQORFoSprawdzPstr_00013", "Numer NIP jest nieprawidłowy.")
+                                          : TekstKontrahenta("TFmQORFoSprawdzPstr_00012", "Błąd odczytu danych!"),
+                                TekstKontrahenta("SprawdzPTxToolsMsgBoxstr_00003", "Błędny numer NIP"),
+                                TxTools::mbOK);
                 Przerwij();
             }
         }
@@ -216,11 +212,9 @@ void TFmQORFormularzKontrahenta::SprawdzPoprawnosc()
     }
     WyczyscZnacznikiWykazuVat();
     if (k->PodajOpis(1).size() > 255)
-        odmowa(
-            "Import FTP - wprowadzone dane przekraczają dopuszczalną długość zapisu.\r\nNie można zapisać.");
+        odmowa("Import FTP - wprowadzone dane przekraczają dopuszczalną długość zapisu.\r\nNie można zapisać.");
     if (k->PodajOpis(106).size() > 255)
-        odmowa(
-            "Eksport FTP - wprowadzone dane przekraczają dopuszczalną długość zapisu.\r\nNie można zapisać.");
+        odmowa("Eksport FTP - wprowadzone dane przekraczają dopuszczalną długość zapisu.\r\nNie można zapisać.");
 }
 
 void TFmQORFormularzKontrahenta::SprawdzPrawaNowego()
@@ -271,12 +265,10 @@ void TFmQORFormularzKontrahenta::SprawdzNIP()
     QString nazwa;
     const bool bezNIP = k->PodajNIP().trimmed().isEmpty();
     if (k->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba) && liczba > 0 && !bezNIP) {
-        QString tekst = liczba == 1
-                            ? TekstKontrahenta("str_00010", "Jest już kontrahent o takim samym NIP: ")
-                            : TekstKontrahenta("str_00011", "Jest już ") + QString::number(liczba) +
-                                  TekstKontrahenta("str_00012", " kontrahentów o takim samym NIP, np: ");
-        tekst += QStringLiteral("[") + QString::number(id) + QStringLiteral("] ") + nazwa +
-                 QStringLiteral(".\r\n");
+        QString tekst = liczba == 1 ? TekstKontrahenta("str_00010", "Jest już kontrahent o takim samym NIP: ")
+                                    : TekstKontrahenta("str_00011", "Jest już ") + QString::number(liczba) +
+                                          TekstKontrahenta("str_00012", " kontrahentów o takim samym NIP, np: ");
+        tekst += QStringLiteral("[") + QString::number(id) + QStringLiteral("] ") + nazwa + QStringLiteral(".\r\n");
         if (unikalnosc == 2) {
             TxTools::MsgBox(tekst, tytul, TxTools::mbOK | TxTools::mbIconQuestion);
             Przerwij();
@@ -290,20 +282,17 @@ void TFmQORFormularzKontrahenta::SprawdzNIP()
         return;
     if (k->PodajStatusPodatnikaVat() != 0 || k->CzyCzynnyPodatnikUE()) {
         TxTools::MsgBox(
-            TekstKontrahenta("TFmQORFoSprawdzPstr_00007",
-                             "Uwaga: dla nowego kontrahenta nie wpisano numeru NIP.\r\n") +
-                TekstKontrahenta(
-                    "TFmQORFoSprawdzPstr_00008",
-                    "W przypadku gdy wybrano \"czynny podatnik VAT\" lub \"czynny podatnik UE\" ") +
+            TekstKontrahenta("TFmQORFoSprawdzPstr_00007", "Uwaga: dla nowego kontrahenta nie wpisano numeru NIP.\r\n") +
+                TekstKontrahenta("TFmQORFoSprawdzPstr_00008",
+                                 "W przypadku gdy wybrano \"czynny podatnik VAT\" lub \"czynny podatnik UE\" ") +
                 TekstKontrahenta("TFmQORFoSprawdzPstr_00009", "numer NIP jest wymagany."),
             TekstKontrahenta("SprawdzPTxToolsMsgBoxstr_00002", "Brak numeru NIP"),
             TxTools::mbOK | TxTools::mbIconInformation);
         Przerwij();
     }
     if (!k->CzyOsoba() && CzyZaznaczonaRola() &&
-        !Pytaj(TekstKontrahenta(
-                   "ifTxToolsMsgBox_00002",
-                   "Uwaga: dla nowego kontrahenta nie wpisano numeru NIP.\r\nCzy na pewno zapisać?"),
+        !Pytaj(TekstKontrahenta("ifTxToolsMsgBox_00002",
+                                "Uwaga: dla nowego kontrahenta nie wpisano numeru NIP.\r\nCzy na pewno zapisać?"),
                TekstKontrahenta("ifTxToolsMsgBox_00003", "Brak numeru NIP"),
                TxTools::mbYesNo | TxTools::mbIconQuestion))
         Przerwij();
@@ -316,11 +305,11 @@ void TFmQORFormularzKontrahenta::SprawdzSklep()
     if (!k->CzySklep())
         return;
     if (k->CzyOsoba()) {
-        TxTools::MsgBox(
-            TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00006",
-                             "Zaznaczono, że kontrahent jest równocześnie sklepem i osobą fizyczną. "
-                             "Takiej kombinacji nasz program jeszcze nie obsługuje."),
-            TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00007", "Sklep nie może być osobą fizyczną"), Uwaga);
+        TxTools::MsgBox(TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00006",
+                                         "Zaznaczono, że kontrahent jest równocześnie sklepem i osobą fizyczną. "
+                                         "Takiej kombinacji nasz program jeszcze nie obsługuje."),
+                        TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00007", "Sklep nie może być osobą fizyczną"),
+                        Uwaga);
         Przerwij();
     }
     if (PanelParametrow->CzyBrakWartosci() &&
@@ -333,24 +322,21 @@ void TFmQORFormularzKontrahenta::SprawdzSklep()
     QString sklep;
     if (!EdNrSeryjny->text().isEmpty() && k->PodajBazeDanych()->NumerProgramu() == 5 &&
         CzyIstniejeSklepONrSeryjnym(Wykazy, EdNrSeryjny->text(), k->PodajIdSklepu(), sklep)) {
-        TxTools::MsgBox(
-            TekstKontrahenta("MFoSprawdzPTxToolsMsgBox",
-                             "Podany numer seryjny bazy sklepu został już przypisany do Sklepu:\r\n") +
-                sklep,
-            TekstKontrahenta("rawdzPTxToolsMsgBoxsklep", "Duplikat nr seryjnego bazy sklepu"),
-            TxTools::mbOK | TxTools::mbIconStop);
+        TxTools::MsgBox(TekstKontrahenta("MFoSprawdzPTxToolsMsgBox",
+                                         "Podany numer seryjny bazy sklepu został już przypisany do Sklepu:\r\n") +
+                            sklep,
+                        TekstKontrahenta("rawdzPTxToolsMsgBoxsklep", "Duplikat nr seryjnego bazy sklepu"),
+                        TxTools::mbOK | TxTools::mbIconStop);
         Przerwij();
     }
     if (k->CzyNowy() || !CzyCentralaSieci() || Parametr(Wykazy, 459, 0) != 1 || !k->CzyZmienionoRoleSklepu())
         return;
     const QString tekst =
-        TekstKontrahenta("str_00014",
-                         "Dla sklepów franszyzowych włączone jest zastępowanie wysyłanych cen zakupu "
-                         "cenami sprzedaży.\r\n") +
+        TekstKontrahenta("str_00014", "Dla sklepów franszyzowych włączone jest zastępowanie wysyłanych cen zakupu "
+                                      "cenami sprzedaży.\r\n") +
         TekstKontrahenta("str_00015", "Zmieniono rolę tego sklepu w sieci.\r\n") +
-        TekstKontrahenta("str_00016",
-                         "Dlatego wszystkim towarom centralnym zostanie teraz ustawiona flaga eksportu "
-                         "dla tego sklepu,\r\n") +
+        TekstKontrahenta("str_00016", "Dlatego wszystkim towarom centralnym zostanie teraz ustawiona flaga eksportu "
+                                      "dla tego sklepu,\r\n") +
         TekstKontrahenta("str_00017", "żeby do sklepu wysyłane były odpowiednie ceny.\r\n") +
         TekstKontrahenta("str_00018", "Najbliższy eksport do tego sklepu będzie trwał trochę dłużej.\r\n");
     if (!Pytaj(tekst, TekstKontrahenta("ifTxToolsMsgBoxstrc_str_00003", "Zmiana roli sklepu"),
@@ -364,8 +350,7 @@ void TFmQORFormularzKontrahenta::SprawdzDanePodatnika()
 {
     TDmQORKontrahent* k = Kontrahent;
     TUslugiFormularzaKontrahenta& uslugi = TUslugiFormularzaKontrahenta::Biezace();
-    if (EdNIP->text().isEmpty() || !k->CzyNowy() || k->RejestrujStatusVat || k->RejestrujStatusVatUE ||
-        !uslugi.StatusPodatnika)
+    if (EdNIP->text().isEmpty() || !k->CzyNowy() || k->RejestrujStatusVat || k->RejestrujStatusVatUE || !uslugi.StatusPodatnika)
         return;
     DataSprawdzeniaStatusu = k->PodajBazeDanych()->PobierzCzasSerwera();
     TUslugiFormularzaKontrahenta::TStatusPodatnika wynik;
@@ -395,10 +380,9 @@ void TFmQORFormularzKontrahenta::SprawdzDaneOsobowe()
     }
     if (k->CzyOsoba() && k->PodajLiczbeTypowOsob() == 0 &&
         (CzyMoznaEdytowacOsobeFizyczna() || CzyMoznaEdytowacTypyOsob())) {
-        if (!Pytaj(TekstKontrahenta(
-                       "oSprawdzPifTxToolsMsgBox_00010",
-                       "Zaznaczono, że kontrahent jest osobą fizyczną, ale nie wybrano typu osoby.\r\n"
-                       "Czy na pewno zapisać dane kontrahenta?"),
+        if (!Pytaj(TekstKontrahenta("oSprawdzPifTxToolsMsgBox_00010",
+                                    "Zaznaczono, że kontrahent jest osobą fizyczną, ale nie wybrano typu osoby.\r\n"
+                                    "Czy na pewno zapisać dane kontrahenta?"),
                    TekstKontrahenta("oSprawdzPifTxToolsMsgBox_00011", "Brak typu osoby fizycznej"),
                    TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2))
             Przerwij(EdTypyOs);
@@ -415,15 +399,13 @@ void TFmQORFormularzKontrahenta::SprawdzDaneOsobowe()
     if (!uslugi.CzyBrakWymaganejZgody(Wykazy, typy, NoweZgody.get()))
         return;
     if (k->CzyNowy()) {
-        TxTools::MsgBox(
-            TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00010",
-                             "Nie zaznaczono zgody wymaganej.\r\nNie można zapisać nowego kontrahenta."),
-            TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00011", "Brak zgody wymaganej"), Uwaga);
+        TxTools::MsgBox(TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00010",
+                                         "Nie zaznaczono zgody wymaganej.\r\nNie można zapisać nowego kontrahenta."),
+                        TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00011", "Brak zgody wymaganej"), Uwaga);
         Przerwij(EdTypyOs);
     }
-    if (!Pytaj(TekstKontrahenta(
-                   "oSprawdzPifTxToolsMsgBox_00012",
-                   "Nie zaznaczono zgody wymaganej.\r\nCzy na pewno zmodyfikować dane kontrahenta?"),
+    if (!Pytaj(TekstKontrahenta("oSprawdzPifTxToolsMsgBox_00012",
+                                "Nie zaznaczono zgody wymaganej.\r\nCzy na pewno zmodyfikować dane kontrahenta?"),
                TekstKontrahenta("oSprawdzPifTxToolsMsgBox_00013", "Brak zgody wymaganej"),
                TxTools::mbYesNo | TxTools::mbIconWarning | TxTools::mbDefButton2))
         Przerwij(EdTypyOs);

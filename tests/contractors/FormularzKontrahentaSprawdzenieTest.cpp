@@ -70,17 +70,10 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
         };
     };
     const TPrzypadek przypadki[] = {
-        {"no role",
-         [](TDmQORKontrahent& k) { k.UstawNazwa(u"Bez roli"_s); },
-         {},
-         TxTools::idNo,
-         u"Brak specyfikacji typu kontrahenta|Kontrahent nie jest dostawcą, odbiorcą, stałym klientem, "
-         u"producentem, "
+        {"no role", [](TDmQORKontrahent& k) { k.UstawNazwa(u"Bez roli"_s); }, {}, TxTools::idNo,
+         u"Brak specyfikacji typu kontrahenta|Kontrahent nie jest dostawcą, odbiorcą, stałym klientem, producentem, "
          "pracownikiem ani sklepem.\r\nCzy na pewno chcesz zapisać dane kontrahenta?"_s},
-        {"one duplicate NIP",
-         dostawca(u"5260001246"_s),
-         {},
-         TxTools::idNo,
+        {"one duplicate NIP", dostawca(u"5260001246"_s), {}, TxTools::idNo,
          u"Nieunikalny numer NIP|Jest już kontrahent o takim samym NIP: ["_s + QString::number(pierwszy) +
              u"] Pierwszy NIP.\r\nCzy na pewno zapisać?"_s},
         {"shop as natural person",
@@ -90,10 +83,8 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              k.UstawSklep(true);
              k.UstawOsoba(true);
          },
-         {},
-         TxTools::idYes,
-         u"Sklep nie może być osobą fizyczną|Zaznaczono, że kontrahent jest równocześnie sklepem i osobą "
-         u"fizyczną. "
+         {}, TxTools::idYes,
+         u"Sklep nie może być osobą fizyczną|Zaznaczono, że kontrahent jest równocześnie sklepem i osobą fizyczną. "
          "Takiej kombinacji nasz program jeszcze nie obsługuje."_s},
         {"regular customer without a card", dostawca(u"1234563218"_s),
          [&](TFmQORFormularzKontrahenta& o) {
@@ -108,18 +99,11 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              o.CbStalyKlient->click();
          },
          TxTools::idYes,
-         u"Brak karty lojalnościowej|Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani "
-         u"jednej "
+         u"Brak karty lojalnościowej|Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani jednej "
          "karty.\r\nNie można zapisać."_s},
-        {"bank account number",
-         [&](TDmQORKontrahent& k) {
-             dostawca(u"1234563218"_s)(k);
-             k.UstawKonto(u"12 3456"_s);
-         },
-         {},
-         TxTools::idNo,
-         u"Błędny numer konta bankowego|Numer konta bankowego jest nieprawidłowy.\r\nCzy na pewno zapisać "
-         u"dane "
+        {"bank account number", [&](TDmQORKontrahent& k) { dostawca(u"1234563218"_s)(k); k.UstawKonto(u"12 3456"_s); },
+         {}, TxTools::idNo,
+         u"Błędny numer konta bankowego|Numer konta bankowego jest nieprawidłowy.\r\nCzy na pewno zapisać dane "
          "kontrahenta?"_s},
         {"NIP hook", dostawca(u"1234563218"_s),
          [&](TFmQORFormularzKontrahenta&) {
@@ -155,8 +139,7 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              k.UstawNIP(u"1234563218"_s);
              k.UstawCzynnyPodatnikUE(true);
          },
-         {},
-         TxTools::idYes,
+         {}, TxTools::idYes,
          u"Uwaga|Zaznaczono, że kontrahent jest osobą fizyczną oraz zaznaczony czynny podatnik UE.\r\n"
          "Nie można zapisać."_s},
         {"sugar fee without VAT status", dostawca(u"1234563218"_s),
@@ -165,8 +148,7 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              o.CbNaliczaOplateCukrowa->click();
          },
          TxTools::idYes,
-         u"Nalicza opłatę cukrową|Aby można było włączyć znacznik \"Nalicza opłatę cukrową\"\nkontrahent "
-         u"musi być "
+         u"Nalicza opłatę cukrową|Aby można było włączyć znacznik \"Nalicza opłatę cukrową\"\nkontrahent musi być "
          "czynnym lub zwolnionym podatnikiem VAT"_s},
     };
     for (const TPrzypadek& p : przypadki) {
@@ -212,9 +194,8 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, ThreeDuplicatesWithTheBlockStopWhate
     k->UstawNIP(u"5260001246"_s);
     auto okno = Okno(*k);
     EXPECT_FALSE(OK(*okno));
-    EXPECT_EQ(pytania.Teksty,
-              QStringList{u"Nieunikalny numer NIP|Jest już 3 kontrahentów o takim samym NIP, np: ["_s +
-                          QString::number(pierwszy) + u"] A.\r\n"_s});
+    EXPECT_EQ(pytania.Teksty, QStringList{u"Nieunikalny numer NIP|Jest już 3 kontrahentów o takim samym NIP, np: ["_s +
+                                          QString::number(pierwszy) + u"] A.\r\n"_s});
     EXPECT_TRUE(k->CzyNowy());
 }
 
@@ -233,8 +214,7 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, NewContractorWithoutRightsIsRefusedF
     k->UstawOdbiorca(true);
     auto okno = Okno(*k);
     EXPECT_FALSE(OK(*okno));
-    EXPECT_EQ(pytania.Teksty,
-              QStringList{u"Brak uprawnień!|Brak uprawnień do zapisu nowego: dostawcy, odbiorcy"_s});
+    EXPECT_EQ(pytania.Teksty, QStringList{u"Brak uprawnień!|Brak uprawnień do zapisu nowego: dostawcy, odbiorcy"_s});
     EXPECT_TRUE(k->CzyNowy());
 }
 
@@ -364,11 +344,9 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, AccountCheckJoinsTheMessagesOfBothMe
         QString WlascicielSzukaj;
         QString Oczekiwany;
     };
-    const QString przypisany =
-        u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP 5250001003"_s;
+    const QString przypisany = u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP 5250001003"_s;
     const TPrzypadek przypadki[] = {
-        {u"Brak rachunku"_s, u"5250001003"_s,
-         u"\r\nMetoda sprawdź: Brak rachunku\r\nMetoda szukaj: "_s + przypisany},
+        {u"Brak rachunku"_s, u"5250001003"_s, u"\r\nMetoda sprawdź: Brak rachunku\r\nMetoda szukaj: "_s + przypisany},
         {przypisany.toUpper(), u"5250001003"_s, przypisany.toUpper()},
         {u"Brak rachunku"_s, QString(), QString()},
     };

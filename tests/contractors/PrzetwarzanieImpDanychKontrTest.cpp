@@ -57,11 +57,10 @@ protected:
             Memo << tytul << tekst << przycisk;
             return AkceptujMemo;
         });
-        Poprzedni =
-            TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
-                Komunikaty << tytul + u'|' + QString::number(flagi) + u'|' + tekst;
-                return OdpowiedzMsgBox;
-            });
+        Poprzedni = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+            Komunikaty << tytul + u'|' + QString::number(flagi) + u'|' + tekst;
+            return OdpowiedzMsgBox;
+        });
         Baza().ZapiszWartoscKonfiguracji(u"Dane_wojewodztwa"_s, u"1"_s, u"mazowieckie;Pomorskie"_s);
         Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank Testowy', 10901014)"_s);
         Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('PL', 'Polska')"_s);
@@ -160,15 +159,14 @@ protected:
     QString Konta(int id)
     {
         QStringList wynik;
-        auto q =
-            Otworz(u"select Numer, Domyslne, WykazVat, BankId from KontoBankoweKontr where KontrId = :Id "
-                   "order by KBKId"_s,
-                   {{u"Id"_s, id}});
+        auto q = Otworz(u"select Numer, Domyslne, WykazVat, BankId from KontoBankoweKontr where KontrId = :Id "
+                        "order by KBKId"_s,
+                        {{u"Id"_s, id}});
         for (q->First(); !q->GetEof(); q->Next())
             wynik << u"%1 D%2 W%3 B%4"_s.arg(TylkoCyfry(q->FieldByName(u"Numer"_s).GetAsString()).right(4),
-                                             q->FieldByName(u"Domyslne"_s).GetAsString(),
-                                             q->FieldByName(u"WykazVat"_s).GetAsString(),
-                                             q->FieldByName(u"BankId"_s).GetIsNull() ? u"-"_s : u"+"_s);
+                                              q->FieldByName(u"Domyslne"_s).GetAsString(),
+                                              q->FieldByName(u"WykazVat"_s).GetAsString(),
+                                              q->FieldByName(u"BankId"_s).GetIsNull() ? u"-"_s : u"+"_s);
         return wynik.join(u", "_s);
     }
 
@@ -221,9 +219,8 @@ TEST_P(PrzetwarzanieTest, EqualDataNeedNoUpdate)
     const int id = Zapisany({{KontoWykazu, true, true}});
     auto k = Wczytany(id);
     EXPECT_FALSE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, true));
-    EXPECT_EQ(Komunikaty,
-              QStringList{u"Import danych kontrahenta|64|Dane kontrahenta są aktualne, aktualizacja nie "
-                          "jest konieczna."_s});
+    EXPECT_EQ(Komunikaty, QStringList{u"Import danych kontrahenta|64|Dane kontrahenta są aktualne, aktualizacja nie "
+                                      "jest konieczna."_s});
     EXPECT_TRUE(Memo.isEmpty());
     EXPECT_FALSE(k->CzySaZmiany());
 }
@@ -311,8 +308,7 @@ TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
     auto k = Nowy();
     EXPECT_FALSE(ImportujDaneKontrahenta(*k, u"52"_s, {}, false));
     EXPECT_EQ(Pobrania, 0);
-    EXPECT_EQ(Komunikaty,
-              QStringList{u"Błąd numeru NIP|48|Została podana błędna wartość numeru NIP dla kontrahenta."_s});
+    EXPECT_EQ(Komunikaty, QStringList{u"Błąd numeru NIP|48|Została podana błędna wartość numeru NIP dla kontrahenta."_s});
 
     Odpowiedz = {};
     Odpowiedz.KodKomunikatuGUS = u"4"_s;
@@ -349,8 +345,7 @@ TEST_P(PrzetwarzanieTest, AccountOwnerCheckNamesTheOwnerForAContractorWithoutNip
     auto k = Nowy();
     QString komunikat;
     EXPECT_FALSE(WyszukajWlascicielaKonta(*k, KontoB, komunikat, TDateTime::Today()));
-    EXPECT_EQ(komunikat,
-              u"Numer rachunku "_s + KontoB + u"\r\njest przypisany do płatnika o numerze NIP 5250001003"_s);
+    EXPECT_EQ(komunikat, u"Numer rachunku "_s + KontoB + u"\r\njest przypisany do płatnika o numerze NIP 5250001003"_s);
     k->UstawNIP(u"PL 525-000-10-03"_s);
     EXPECT_TRUE(WyszukajWlascicielaKonta(*k, KontoB, komunikat, TDateTime::Today()));
 }
