@@ -483,10 +483,14 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
             konta.Rejestr << TylkoCyfry(r);
     konta.Rejestr.sort();
     konta.Lista = &k.PodajListeKontBankowych();
-    // Every account of the contractor takes part, deleted ones too, and edits made in memory stay.
+    // Every account of the contractor takes part, deleted ones too. The accounts added or changed in memory
+    // before, by the window or an earlier fetch, stay whether or not the window edits in memory.
+    const bool wPamieci = konta.Lista->EdycjaWPamieci;
+    konta.Lista->EdycjaWPamieci = true;
     konta.Lista->FiltrAktywne = 2;
     konta.Lista->ZachowajZmiany();
     konta.Lista->Wczytaj();
+    konta.Lista->EdycjaWPamieci = wPamieci;
     konta.Domyslne = konta.Lista->PodajKontoDomyslne() ? konta.Lista->PodajPozycje() : -1;
 
     bool zastosuj = true;

@@ -302,6 +302,19 @@ TEST_P(PrzetwarzanieTest, ARegisterAnswerWithoutAccountsLeavesSavedAccountsAlone
     EXPECT_EQ(k->PodajKonto(), KontoA);
 }
 
+TEST_P(PrzetwarzanieTest, AccountsAddedInMemoryBeforeAFetchStayAndAreSaved)
+{
+    const int id = Zapisany({{KontoA, true, false}});
+    Odpowiedz.Rachunki.clear();
+    auto k = Wczytany(id);
+    DodajKonto(k->PodajListeKontBankowych(), KontoB);
+    for (int pobranie = 0; pobranie < 2; ++pobranie)
+        EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, true));
+    EXPECT_EQ(k->PodajListeKontBankowych().PodajIlosc(), 2);
+    k->Zapisz();
+    EXPECT_EQ(Konta(id), u"0001 D1 W0 B-, 0002 D0 W0 B-"_s);
+}
+
 TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
 {
     // Too short a NIP: no fetch.
