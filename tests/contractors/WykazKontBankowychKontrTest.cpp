@@ -253,6 +253,8 @@ TEST_P(WykazKontBankowychKontrTest, F10ChoosesTheContractorWhoseAccountsAreListe
     EXPECT_EQ(lista->FiltrKontrId, Kontr);
     EXPECT_EQ(lista->PodajIlosc(), 2);
     EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"Kowalski"_s);
+    QApplication::processEvents();
+    okno->grab().save(u"/tmp/banki3_wykaz_filtr.png"_s);
     // With one filtered, F10 goes to its field first; the chooser's all button shows every account again.
     EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
     EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdFiltrKontrahent);
