@@ -302,7 +302,7 @@ void TFmQORWykazKontBankowychKontr::UstalKolory(int kolumna, int wiersz, QColor&
                                                 bool zaznaczony)
 {
     TFmQORWykazZwykly::UstalKolory(kolumna, wiersz, tlo, tekst, zaznaczony);
-    if (kolumna < 0 || kolumna >= Header->GetSections().GetCount())
+    if (kolumna < 0 || kolumna >= Header->GetVisibleCount())
         return;
     TKMQuery& q = *PodajListe()->Query;
     const TMField& id = q.FieldByName(u"KBKId"_s);
