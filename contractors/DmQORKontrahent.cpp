@@ -249,7 +249,13 @@ void TDmQORKontrahent::UstawNumeryRej(const TListaNumerowRej& numery, bool dodaj
 TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
 {
     if (!FKontaBankowe) {
-        FKontaBankowe = std::make_unique<TDmQORListaKontBankowychKontr>(PodajWykazy(), CzyNowy() ? -1 : PodajId());
+        FKontaBankowe = Utworz<TDmQORListaKontBankowychKontr>(nullptr, PodajWykazy());
+        FKontaBankowe->DomyslneNaPoczatku = true;
+        FKontaBankowe->FiltrKontrId = CzyNowy() ? -1 : PodajId();
+        FKontaBankowe->NowyKontrahent = CzyNowy();
+        FKontaBankowe->OnCzyCzynnyPodatnikVat = [this] {
+            return PodajStatusPodatnikaVat() != 0 && !PodajNIP().trimmed().isEmpty();
+        };
         // An account removed in memory takes the contractor's own bank and number with it when they are its.
         FKontaBankowe->OnUsunieciuKonta = [this](bool porownaj, const QString& numer) {
             if (!porownaj || NumerKontaDoPorownania(numer) == NumerKontaDoPorownania(PodajKonto())) {
@@ -796,6 +802,8 @@ bool TDmQORKontrahent::CzySaZmiany()
         if (lista != nullptr && lista->CzySaZmiany())
             return true;
     if (NumeryRej && NumeryRej->CzySaZmiany())
+        return true;
+    if (FKontaBankowe && FKontaBankowe->CzySaZmiany())
         return true;
     return TDmQORElement::CzySaZmiany();
 }

@@ -314,7 +314,7 @@ public:
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
 
-    // The contractor's bank accounts, active and inactive, read on first use; the save writes them.
+    // The contractor's active bank accounts, the default first, read on first use; the save writes them.
     TDmQORListaKontBankowychKontr& PodajListeKontBankowych();
     // Vehicle registration numbers: read once (a shop's copy from the shop's rows, a new record empty), then
     // copied out or taken back (`dodaj`: merged into the numbers held, else replacing them).
@@ -499,7 +499,7 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsob;
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
-    std::unique_ptr<TDmQORListaKontBankowychKontr> FKontaBankowe;
+    TModul<TDmQORListaKontBankowychKontr> FKontaBankowe;
     std::unique_ptr<TQORNumeryRejKontrahenta> NumeryRej;
     std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj2;
     std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj1;

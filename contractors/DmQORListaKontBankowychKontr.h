@@ -1,82 +1,116 @@
 #pragma once
 
-#include "framework/DmQORWDBase.h"
+#include "framework/DmQORListaElementow.h"
 
-#include <QList>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TDmQORKontoBankoweKontr;
 class TDmQORWDWykazy;
 
-// One bank account of a contractor (a row of KontoBankoweKontr) as the account list keeps it.
-struct TKontoBankoweKontr {
-    int KBKId = -1;
-    QString Numer;
-    QString Nazwa;
-    int Typ = 0;
-    int BankId = -1;
-    QString NazwaBanku;
-    int WalId = -1;
-    int PowKBKId = -1;
-    bool Domyslne = false;
-    bool Aktywne = true;
-    bool WykazVat = false;
-    bool Zmienione = false;
-    // Whether the stored account was active when loaded; a new account counts as active.
-    bool AktywneZapisane = true;
-};
-
-// The bank accounts of one contractor, active and inactive, held in memory until the contractor's save writes
-// the new and changed ones through the account record, with its checks, inside the contractor's transaction.
-class TDmQORListaKontBankowychKontr
+// Contractors' bank accounts (table KontoBankoweKontr), normally one contractor's, with the names of their
+// currency, bank and contractor. While the contractor is edited the accounts may be edited in memory: new,
+// changed, deleted and restored accounts live in the rows and their records, survive reloads in the kept sets
+// and are written by `ZapiszZmiany` inside the contractor's save.
+class TDmQORListaKontBankowychKontr : public TDmQORListaElementow
 {
 public:
-    TDmQORListaKontBankowychKontr(TDmQORWDWykazy* wykazy, int kontrId);
+    using TKonto = TModul<TDmQORKontoBankoweKontr>;
+    using TKonta = std::vector<TKonto>;
 
-    // A new contractor's list reads nothing.
-    void Wczytaj();
-    // Inserts the new rows and updates the changed ones for the contractor's id; the first refusal of a row
-    // passes on, so the contractor's save rolls back.
-    void ZapiszZmiany(int kontrId);
+    TDmQORListaKontBankowychKontr(QObject* owner, TDmQORWDWykazy* wykazy, bool bezBuforowania = false);
+    ~TDmQORListaKontBankowychKontr() override;
 
-    QList<TKontoBankoweKontr>& Wiersze() { return FWiersze; }
-    // The first active default row, -1 when none.
-    int PodajDomyslneKonto() const;
-    // The row becomes the only default one.
-    void UstawDomyslnyWiersz(int wiersz);
-    // No row but the one at the position and no stored account of the contractor other than that row's own
-    // has the number.
-    bool CzyNumerUnikalny(const QString& numer, int pozycja) const;
-    // Another row, or the stored default account when it is not the row at the position, is the default one.
-    bool CzyInneDomyslne(int pozycja) const;
-    // Clears the default mark of every row but the one at the position; writes nothing.
-    void UsunInneDomyslne(int pozycja);
-    void DodajWiersz(const TKontoBankoweKontr& konto);
+    // 0 active only, 1 deleted only, anything else all.
+    int FiltrAktywne = 0;
+    bool FiltrAktywneDostepny = true;
+    bool FiltrKontrahentaDostepny = false;
+    // Applied above 0, or always for a new contractor (which reads no stored rows).
+    int FiltrKontrId = -1;
+    // Each applied only above 0.
+    int FiltrBankId = -1;
+    int FiltrTyp = 0;
+    int FiltrWykazVat = -1;
+    bool DomyslneNaPoczatku = false;
+    bool EdycjaWPamieci = false;
+    bool NowyKontrahent = false;
+    // Whether the last built statement carries context-filter conditions.
+    bool FiltrKontekstowyUzyty = false;
+    // Kept across reloads; a kept changed account is a loaded copy of its stored account, so it keeps its id.
+    TKonta NoweKonta;
+    TKonta ZmienioneKonta;
 
-    // The account record of a row (-1: a new account) with the row's values in memory and this list's checks
-    // as its owner's, for its edit window. The row is left alone until `PrzepiszKonto`, so a cancelled edit
-    // changes nothing.
-    TDmQORWDBase::TModul<TDmQORKontoBankoweKontr> UtworzKonto(int pozycja);
-    // The record's values into the row (a new row for position -1); gives the row's position.
-    int PrzepiszKonto(int pozycja, TDmQORKontoBankoweKontr& konto);
+    // Told of an account's number when the list window removes it in memory (compare false: unconditionally).
+    std::function<void(bool porownaj, const QString& numer)> OnUsunieciuKonta;
+    std::function<bool()> OnCzyCzynnyPodatnikVat;
+    std::function<bool(const QString& numer, QString& nip, QString& blad)> OnSprawdzWykazVat;
 
-    // The contractor's first active default account, -1 when none.
-    static int PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId);
-    static void WyczyscDomyslne(TDmQORWDWykazy* wykazy, int kontrId);
+    void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
+                           TQORPolaFiltrowane& liczbowe) override;
+    bool CzyPoleSortowania(const QString& nazwa) override;
+    void UstawPoleSortowania(const QString& nazwa) override;
+    void UtworzZapytanie() override;
+    QString PodajRodzaj() override { return QStringLiteral("KontoBankoweKontr"); }
+    QString PodajNazwePolaId() override { return QStringLiteral("KBKId"); }
+    QString PodajOpis() override;
+    void PrzepiszElement(TDmQORElement& element) override;
+    void PoOtwarciu(bool pelne) override;
+    bool CzyOdswiezac() override;
+    TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
+    void UsunElement(int id) override;
+    void PrzywrocElement(int id) override;
+
+    // The current row.
+    bool CzyAktywne();
+    bool CzyDomyslne();
+    QString PodajNazweBanku();
+    // The record of the current row, loaded when the row has none; the row keeps it.
+    TDmQORKontoBankoweKontr& PodajKonto();
+
+    // The first active default row's record (the position stays on it), none when no row is.
+    TDmQORKontoBankoweKontr* PodajKontoDomyslne();
+    // The bank of the row with this number (-1 when it has none or no row has it).
+    int PodajBankIdKonta(const QString& numer);
+    // The contractor's stored account with this number, deleted ones too; -1 when none.
+    int PodajIdKontaONumerze(int kontrId, const QString& numer);
     // True when no stored account of the contractor, deleted ones too, is this number; `kbkId` gets the one
     // that is, else -1.
     static bool CzyNumerWolny(TDmQORWDWykazy* wykazy, int kontrId, const QString& numer,
                               int* kbkId = nullptr);
+    // The contractor's first active default account, -1 when none.
+    static int PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId);
+    static void WyczyscDomyslne(TDmQORWDWykazy* wykazy, int kontrId);
 
-    // Told of an account's number when it is removed in memory (compare false: unconditionally).
-    std::function<void(bool porownaj, const QString& numer)> OnUsunieciuKonta;
-    // The white-list check the records edited from the list carry; none by default.
-    std::function<bool(const QString& numer, QString& nip, QString& blad)> OnSprawdzWykazVat;
-    int PodajKontrId() const { return FKontrId; }
+    // The checks lent to the records the list window edits; the position is the record's row, -1 for a new
+    // one. No other account of the contractor, in the rows, kept or stored, has the number.
+    bool CzyNumerUnikalny(bool nowy, const QString& numer, int pozycja);
+    bool CzyInneDomyslne(int pozycja);
+    // Clears the default mark of every other account in memory; writes nothing.
+    void UsunInneDomyslne(int pozycja);
+    // Lends the record the list's checks and events, as the list window does for every record it edits.
+    void PowiazKonto(TDmQORKontoBankoweKontr& konto, int pozycja);
+
+    // A new record with the account's values; the caller owns it.
+    TKonto KopiujKonto(TDmQORKontoBankoweKontr& konto);
+    // Numer, KontrId, Nazwa, Aktywne, Domyslne, WykazVat, Typ, WalId, BankId and the linked account.
+    static void PrzepiszKonto(TDmQORKontoBankoweKontr& cel, TDmQORKontoBankoweKontr& zrodlo);
+    // Whether any of the values `PrzepiszKonto` copies differ.
+    static bool CzyRozneKonta(TDmQORKontoBankoweKontr& a, TDmQORKontoBankoweKontr& b);
+    // The kept copy of the same stored account takes the values; without one, and when asked, a copy joins.
+    void ZapamietajZmiane(TDmQORKontoBankoweKontr& konto, bool dodaj);
+    void AktualizujZapamietane(TDmQORKontoBankoweKontr& konto);
+    bool ZachowajZmiany();
+    bool CzySaZmiany();
+    // Writes every new and changed account, shown or kept, for the contractor; the first refusal passes on.
+    void ZapiszZmiany(int kontrId);
+    // The kept changed copy into the row of its account; false when no row is it.
+    bool ZastosujZmiane(TDmQORKontoBankoweKontr& zapamietane);
+    static void WyczyscKonta(TKonta& konta);
 
 private:
-    TDmQORWDWykazy* FWykazy;
-    int FKontrId;
-    QList<TKontoBankoweKontr> FWiersze;
+    QString NumerWiersza();
+    int IdWiersza();
+    bool DomyslneWiersza();
+    void WarunekFiltru(QString& przed, QString& po, const QString& pole);
 };

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORBank.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaBankow.h"
@@ -291,11 +292,14 @@ int PorownajDane(const QString& wProgramie, const QString& pobrane, const QStrin
 void TDmQORPrzetwarzanieImpDanychKontr::SprawdzKontaSpozaRejestru(TKonta& konta)
 {
     KontaSprawdzone.clear();
-    for (const TKontoBankoweKontr& wiersz : konta.Lista->Wiersze()) {
-        if (konta.CzyWRejestrze(wiersz.Numer))
+    TDmQORListaKontBankowychKontr& lista = *konta.Lista;
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        const QString numer = lista.PodajKonto().PodajNumer();
+        if (konta.CzyWRejestrze(numer))
             continue;
         TQORDaneImpNumerRachunku r;
-        r.Numer = TylkoCyfry(wiersz.Numer);
+        r.Numer = TylkoCyfry(numer);
         r.NIP = Dane.NIP;
         r.Przypisany = PodajFormularz().SprawdzKontoWWykazie(r.Numer, r.NIP, r.Komunikat);
         KontaSprawdzone << r;
@@ -306,6 +310,7 @@ void TDmQORPrzetwarzanieImpDanychKontr::SprawdzKontaSpozaRejestru(TKonta& konta)
 void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r, int& dodane, int& zaktualizowane,
                                                       int& niewykazane)
 {
+    TDmQORListaKontBankowychKontr& lista = *konta.Lista;
     const int kontrId = Kontrahent->PodajId();
     for (const QString& numer : konta.Rejestr) {
         int kbkId = -1;
@@ -313,41 +318,49 @@ void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r
             ++dodane;
             continue;
         }
-        for (const TKontoBankoweKontr& w : konta.Lista->Wiersze())
-            if (w.KBKId == kbkId && (w.BankId != PodajIdBanku(numer) || !w.WykazVat))
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+            if (w.PodajId() == kbkId && (w.PodajBankId() != PodajIdBanku(numer) || !w.CzyWykazVat()))
                 ++zaktualizowane;
+        }
     }
     SprawdzKontaSpozaRejestru(konta);
-    const auto potwierdzone = [&](const TKontoBankoweKontr& w) {
-        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.Numer);
-        return konta.CzyWRejestrze(w.Numer) || (s && s->Przypisany);
+    const auto potwierdzone = [&](TDmQORKontoBankoweKontr& w) {
+        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.PodajNumer());
+        return konta.CzyWRejestrze(w.PodajNumer()) || (s && s->Przypisany);
     };
-    QList<TKontoBankoweKontr>& wiersze = konta.Lista->Wiersze();
     if (konta.Domyslne >= 0) {
         bool zastap = false;
-        if (potwierdzone(wiersze[konta.Domyslne])) {
-            konta.Konto = wiersze[konta.Domyslne].Numer;
+        lista.UstawPozycje(konta.Domyslne);
+        if (potwierdzone(lista.PodajKonto())) {
+            konta.Konto = lista.PodajKonto().PodajNumer();
             konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
         } else
             zastap = true;
-        for (const TKontoBankoweKontr& w : wiersze) {
-            if (!potwierdzone(w) && (w.WykazVat || w.Domyslne))
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+            if (!potwierdzone(w) && (w.CzyWykazVat() || w.CzyDomyslne()))
                 ++niewykazane;
-            else if (w.Aktywne && zastap) {
-                konta.Konto = w.Numer;
-                konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(w.Numer));
+            else if (w.CzyAktywne() && zastap) {
+                konta.Konto = w.PodajNumer();
+                konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(w.PodajNumer()));
                 zastap = false;
             }
         }
     } else {
-        if (wiersze.isEmpty() && !konta.Rejestr.isEmpty())
+        if (lista.PodajIlosc() == 0 && !konta.Rejestr.isEmpty())
             konta.Konto = konta.Rejestr.first();
         else
-            for (const TKontoBankoweKontr& w : wiersze)
-                if (w.Aktywne && potwierdzone(w)) {
-                    konta.Konto = w.Numer;
+            for (int i = 0; i < lista.PodajIlosc(); ++i) {
+                lista.UstawPozycje(i);
+                TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+                if (w.CzyAktywne() && potwierdzone(w)) {
+                    konta.Konto = w.PodajNumer();
                     break;
                 }
+            }
         konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
     }
     PorownajDane(Kontrahent->PodajKonto(), konta.Konto, u"Konto"_s, false, true, r.Etykiety, r.Pobrane, r.Programowe);
@@ -357,45 +370,43 @@ void TDmQORPrzetwarzanieImpDanychKontr::PorownajKonta(TKonta& konta, TRoznice& r
 void TDmQORPrzetwarzanieImpDanychKontr::ScalKonta(TKonta& konta)
 {
     TDmQORListaKontBankowychKontr& lista = *konta.Lista;
-    QList<TKontoBankoweKontr>& wiersze = lista.Wiersze();
     for (const QString& numer : konta.Rejestr) {
         const int bank = PodajIdBanku(numer);
-        if (lista.CzyNumerUnikalny(numer, -1)) {
-            TKontoBankoweKontr nowe;
-            nowe.Numer = numer;
-            nowe.BankId = bank;
-            nowe.NazwaBanku = PodajNazweBanku(Wykazy, bank);
-            nowe.WykazVat = true;
-            lista.DodajWiersz(nowe);
+        if (lista.CzyNumerUnikalny(true, numer, -1)) {
+            auto nowe = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy);
+            nowe->Nowy();
+            nowe->UstawNumer(numer);
+            nowe->UstawKontrId(lista.FiltrKontrId);
+            nowe->UstawBankId(bank);
+            nowe->UstawWykazVat(true);
+            lista.DodajWiersz(std::move(nowe));
             continue;
         }
-        for (TKontoBankoweKontr& w : wiersze) {
-            if (TylkoCyfry(w.Numer) != TylkoCyfry(numer))
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            TDmQORKontoBankoweKontr& w = lista.PodajKonto();
+            if (TylkoCyfry(w.PodajNumer()) != TylkoCyfry(numer))
                 continue;
-            if (w.BankId != bank) {
-                w.BankId = bank;
-                w.NazwaBanku = PodajNazweBanku(Wykazy, bank);
-                w.Zmienione = true;
-            }
-            if (!w.WykazVat) {
-                w.WykazVat = true;
-                w.Zmienione = true;
-            }
+            if (w.PodajBankId() == bank && w.CzyWykazVat())
+                continue;
+            w.UstawBankId(bank);
+            w.UstawWykazVat(true);
+            lista.OdswiezWiersz(false);
         }
     }
     if (!KontaSprawdzoneWypelnione)
         SprawdzKontaSpozaRejestru(konta);
-    const auto potwierdzone = [&](const TKontoBankoweKontr& w) {
-        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.Numer);
-        return konta.CzyWRejestrze(w.Numer) || (s && s->Przypisany);
+    const auto potwierdzone = [&](TDmQORKontoBankoweKontr& w) {
+        const TQORDaneImpNumerRachunku* s = ZnajdzNumerRachunku(KontaSprawdzone, w.PodajNumer());
+        return konta.CzyWRejestrze(w.PodajNumer()) || (s && s->Przypisany);
     };
     bool zastap = false;
     bool zmienionoKonto = false;
-    const int domyslne = lista.PodajDomyslneKonto();
-    if (domyslne >= 0 && !potwierdzone(wiersze[domyslne]))
+    TDmQORKontoBankoweKontr* domyslne = lista.PodajKontoDomyslne();
+    if (domyslne != nullptr && !potwierdzone(*domyslne))
         zastap = true;
-    else if (domyslne >= 0) {
-        konta.Konto = wiersze[domyslne].Numer;
+    else if (domyslne != nullptr) {
+        konta.Konto = domyslne->PodajNumer();
         konta.Bank = PodajNazweBanku(Wykazy, PodajIdBanku(konta.Konto));
         if (Kontrahent->PodajKonto().trimmed().isEmpty()) {
             if (konta.Konto.isEmpty())
@@ -405,26 +416,30 @@ void TDmQORPrzetwarzanieImpDanychKontr::ScalKonta(TKonta& konta)
         }
     } else
         zastap = true;
-    for (int i = 0; i < wiersze.size(); ++i) {
-        TKontoBankoweKontr& w = wiersze[i];
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        TDmQORKontoBankoweKontr& w = lista.PodajKonto();
         if (!potwierdzone(w)) {
-            if (w.Domyslne || w.WykazVat)
-                w.Zmienione = true;
-            w.Domyslne = false;
-            w.WykazVat = false;
-        } else if (zastap && w.Aktywne) {
-            lista.UstawDomyslnyWiersz(i);
+            if (!w.CzyDomyslne() && !w.CzyWykazVat())
+                continue;
+            w.UstawDomyslne(false);
+            w.UstawWykazVat(false);
+        } else if (zastap && w.CzyAktywne()) {
+            lista.UsunInneDomyslne(i);
+            lista.UstawPozycje(i);
             // A confirmed account is on the list whether or not it becomes the default.
-            w.WykazVat = true;
-            w.Zmienione = true;
-            konta.Konto = w.Numer;
-            konta.Bank = w.NazwaBanku;
+            w.UstawDomyslne(true);
+            w.UstawWykazVat(true);
+            lista.OdswiezWiersz(false);
+            konta.Konto = w.PodajNumer();
+            konta.Bank = lista.PodajNazweBanku();
             zastap = false;
             zmienionoKonto = true;
-        } else if (!w.WykazVat) {
-            w.WykazVat = true;
-            w.Zmienione = true;
-        }
+        } else if (!w.CzyWykazVat())
+            w.UstawWykazVat(true);
+        else
+            continue;
+        lista.OdswiezWiersz(false);
     }
     if (zmienionoKonto) {
         if (!konta.Konto.isEmpty()) {
@@ -468,7 +483,15 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
             konta.Rejestr << TylkoCyfry(r);
     konta.Rejestr.sort();
     konta.Lista = &k.PodajListeKontBankowych();
-    konta.Domyslne = konta.Lista->PodajDomyslneKonto();
+    // Every account of the contractor takes part, deleted ones too. The accounts added or changed in memory
+    // before, by the window or an earlier fetch, stay whether or not the window edits in memory.
+    const bool wPamieci = konta.Lista->EdycjaWPamieci;
+    konta.Lista->EdycjaWPamieci = true;
+    konta.Lista->FiltrAktywne = 2;
+    konta.Lista->ZachowajZmiany();
+    konta.Lista->Wczytaj();
+    konta.Lista->EdycjaWPamieci = wPamieci;
+    konta.Domyslne = konta.Lista->PodajKontoDomyslne() ? konta.Lista->PodajPozycje() : -1;
 
     bool zastosuj = true;
     if (!nowy) {

@@ -18,15 +18,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <exception>
 #include <initializer_list>
 
@@ -395,50 +390,25 @@ void TFmQORFormularzKontaBankowegoKontr::SbKontoPowiazaneClick()
         return;
     }
     PokazKontrolke(EdKontoPowiazane);
-    // The contractor's stored active VAT accounts in the account's bank: a link to an unsaved account would
-    // have no id to keep.
-    TDmQORListaKontBankowychKontr lista(Wykazy, konto.PodajKontrId());
-    lista.Wczytaj();
-    QDialog wybor(this);
-    wybor.setObjectName(u"WyborKontaPowiazanego"_s);
-    wybor.setWindowTitle(u"Wybierz konto"_s);
-    auto* uklad = new QVBoxLayout(&wybor);
-    auto* konta = new QListWidget(&wybor);
-    konta->setObjectName(u"GrKonta"_s);
-    uklad->addWidget(konta);
-    for (const TKontoBankoweKontr& k : lista.Wiersze())
-        if (k.KBKId > 0 && k.Typ == 1 && k.Aktywne && k.BankId == konto.PodajBankId() &&
-            k.KBKId != konto.PodajId()) {
-            auto* wiersz =
-                new QListWidgetItem(k.Nazwa.isEmpty() ? k.Numer : k.Nazwa + u" ("_s + k.Numer + u')', konta);
-            wiersz->setData(Qt::UserRole, k.KBKId);
-            if (k.KBKId == konto.PodajPowKBKId())
-                konta->setCurrentItem(wiersz);
-        }
-    if (konta->currentRow() < 0 && konta->count() > 0)
-        konta->setCurrentRow(0);
-    auto* przyciski = new QDialogButtonBox(&wybor);
-    QPushButton* ok = przyciski->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"OK"_s);
-    QPushButton* bez = przyciski->addButton(u"Bez powiązania"_s, QDialogButtonBox::ActionRole);
-    bez->setObjectName(u"Wszystko"_s);
-    przyciski->addButton(u"Anuluj"_s, QDialogButtonBox::RejectRole)->setObjectName(u"Anuluj"_s);
-    uklad->addWidget(przyciski);
-    connect(przyciski, &QDialogButtonBox::accepted, &wybor, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, &wybor, &QDialog::reject);
-    connect(bez, &QPushButton::clicked, &wybor, [&wybor] { wybor.done(2); });
-    connect(konta, &QListWidget::itemDoubleClicked, &wybor, &QDialog::accept);
-    const int wynik = wybor.exec();
-    if (wynik == QDialog::Rejected)
-        return;
-    if (wynik == 2)
-        konto.UstawPowKBKId(-1);
-    else {
-        const int id = konta->currentItem() ? konta->currentItem()->data(Qt::UserRole).toInt() : -1;
-        if (id <= 0)
-            return;
-        konto.UstawPowKBKId(id);
+    if (!ListaKontVat) {
+        ListaKontVat = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy);
+        ListaKontVat->FiltrTyp = 1;
+        ListaKontVat->FiltrKontrId = konto.PodajKontrId();
+        // A contractor not stored yet has no stored VAT account to link to, rather than everybody's.
+        ListaKontVat->NowyKontrahent = konto.PodajKontrId() <= 0;
     }
+    ListaKontVat->FiltrBankId = konto.PodajBankId();
+    ListaKontVat->SzukanyId = konto.PodajPowKBKId();
+    bool bezPowiazania = false;
+    int id = -1;
+    if (!ListaKontVat->WybierzElementLubWszystkie(&bezPowiazania, u"Bez powiązania"_s, nullptr, &id))
+        return;
+    if (bezPowiazania)
+        konto.UstawPowKBKId(-1);
+    else if (id <= 0)
+        return;
+    else
+        konto.UstawPowKBKId(id);
     DostosujKontrolke(EdKontoPowiazane);
     SbKontoPowiazane->setProperty("Tag", 1);
 }

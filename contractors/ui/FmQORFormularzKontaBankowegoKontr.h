@@ -12,6 +12,7 @@ class QLineEdit;
 class QToolButton;
 class TDmQORKontoBankoweKontr;
 class TDmQORListaBankow;
+class TDmQORListaKontBankowychKontr;
 
 // The edit window of one bank account of a contractor: number, contractor, description, bank, currency, the
 // default mark and the white-list mark. The bank follows a typed number's clearing digits; F5 asks the white
@@ -67,6 +68,8 @@ public:
     const bool Edytowalne;
     bool KontrahentPokazany = false;
     TDmQORWDBase::TModul<TDmQORListaBankow> ListaBankow;
+    // The contractor's active VAT accounts of the bank, to choose the linked one from.
+    TDmQORWDBase::TModul<TDmQORListaKontBankowychKontr> ListaKontVat;
 
 private:
     void CofnijTyp();

@@ -1,6 +1,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
@@ -349,14 +350,10 @@ void TFmQORFormularzKontrahenta::RejestrujOgolne()
     Rejestruj(EdKonto, [=, this] {
         EdKonto->setText(k->PodajKonto());
         EdKonto->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(7));
-        bool bank = false;
-        if (TDmQORListaKontBankowychKontr* lista = k->ListaKontBankowych())
-            for (const TKontoBankoweKontr& konto : lista->Wiersze())
-                bank = bank || (konto.BankId > 0 &&
-                                !FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(konto.Numer).isEmpty() &&
-                                FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(konto.Numer) ==
-                                    FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(k->PodajKonto()));
-        SbBank->setEnabled(bank);
+        TDmQORListaKontBankowychKontr* lista = k->ListaKontBankowych();
+        SbBank->setEnabled(lista != nullptr &&
+                           !FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(k->PodajKonto()).isEmpty() &&
+                           lista->PodajBankIdKonta(k->PodajKonto()) > 0);
     });
 
     Rejestruj(
@@ -578,20 +575,19 @@ void TFmQORFormularzKontrahenta::SbUstawKontoBankoweClick()
     FmQORFormularzKontrahenta_Ogolne_detail::UstawTag(SbUstawKontoBankowe, 0);
     const bool zmiany = CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(7);
     TDmQORListaKontBankowychKontr& lista = Kontrahent->PodajListeKontBankowych();
+    lista.EdycjaWPamieci = zmiany;
     lista.OnSprawdzWykazVat = [this](const QString& numer, QString& nip, QString& blad) {
         return SprawdzRachunekWWykazieVat(numer, nip, blad);
     };
     const int zaznaczone =
         TUslugiFormularzaKontrahenta::Biezace().KontaBankoweKontrahenta(Wykazy, lista, zmiany);
     if (zmiany && zaznaczone >= 0) {
-        const int w = lista.PodajDomyslneKonto();
-        if (w >= 0) {
-            const TKontoBankoweKontr& konto = lista.Wiersze().at(w);
+        if (TDmQORKontoBankoweKontr* konto = lista.PodajKontoDomyslne()) {
             if (zaznaczone > 0 ||
-                FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(konto.Numer) !=
+                FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(konto->PodajNumer()) !=
                     FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(Kontrahent->PodajKonto())) {
-                Kontrahent->UstawBank(konto.NazwaBanku);
-                Kontrahent->UstawKonto(konto.Numer);
+                Kontrahent->UstawBank(lista.PodajNazweBanku());
+                Kontrahent->UstawKonto(konto->PodajNumer());
             }
         }
         FmQORFormularzKontrahenta_Ogolne_detail::UstawTag(SbUstawKontoBankowe, 1);
@@ -603,15 +599,15 @@ void TFmQORFormularzKontrahenta::SbUstawKontoBankoweClick()
 void TFmQORFormularzKontrahenta::SbBankClick()
 {
     FmQORFormularzKontrahenta_Ogolne_detail::UstawTag(SbBank, 0);
-    if (TDmQORListaKontBankowychKontr* lista = Kontrahent->ListaKontBankowych())
-        for (const TKontoBankoweKontr& konto : lista->Wiersze())
-            if (konto.BankId > 0 && !FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(konto.Numer).isEmpty() &&
-                FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(konto.Numer) ==
-                    FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(Kontrahent->PodajKonto())) {
-                TUslugiFormularzaKontrahenta::Biezace().PokazBank(Wykazy, konto.BankId);
-                FmQORFormularzKontrahenta_Ogolne_detail::UstawTag(SbBank, 1);
-                return;
-            }
+    TDmQORListaKontBankowychKontr* lista = Kontrahent->ListaKontBankowych();
+    if (lista == nullptr ||
+        FmQORFormularzKontrahenta_Ogolne_detail::Cyfry(Kontrahent->PodajKonto()).isEmpty())
+        return;
+    const int bankId = lista->PodajBankIdKonta(Kontrahent->PodajKonto());
+    if (bankId > 0) {
+        TUslugiFormularzaKontrahenta::Biezace().PokazBank(Wykazy, bankId);
+        FmQORFormularzKontrahenta_Ogolne_detail::UstawTag(SbBank, 1);
+    }
 }
 
 void TFmQORFormularzKontrahenta::SbKasujKrajKontrahentaClick()

@@ -1,6 +1,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/KontoBankowe.h"
@@ -65,11 +66,15 @@ void TFmQORFormularzKontrahenta::WyczyscZnacznikiWykazuVat()
 {
     if (Kontrahent->PodajStatusPodatnikaVat() != 0)
         return;
-    for (TKontoBankoweKontr& konto : Kontrahent->PodajListeKontBankowych().Wiersze())
-        if (konto.WykazVat) {
-            konto.WykazVat = false;
-            konto.Zmienione = true;
+    TDmQORListaKontBankowychKontr& lista = Kontrahent->PodajListeKontBankowych();
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        TDmQORKontoBankoweKontr& konto = lista.PodajKonto();
+        if (konto.CzyWykazVat()) {
+            konto.UstawWykazVat(false);
+            lista.OdswiezWiersz(false);
         }
+    }
 }
 
 void TFmQORFormularzKontrahenta::SprawdzPoprawnosc()

@@ -1,25 +1,25 @@
 #include "contractors/ui/FmQORWykazKontBankowychKontr.h"
 
-#include "contractors/DmQORKontoBankowe.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
-#include "contractors/DmQORWaluta.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 
-#include <QColor>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QBoxLayout>
+#include <QFont>
+#include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <QToolButton>
 #include <exception>
-#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -29,238 +29,455 @@ namespace FmQORWykazKontBankowychKontr_detail
 const QString TytulUsuwania = u"Konta bankowe"_s;
 const QString PytanieUsuwania = u"Czy na pewno chcesz usunąć to konto?"_s;
 
-QString TakNie(bool wartosc)
+TDmQORListaKontBankowychKontr& Lista(TDmQORListaElementow* lista)
 {
-    return wartosc ? u"tak"_s : u"nie"_s;
+    return *static_cast<TDmQORListaKontBankowychKontr*>(lista);
 }
+
+// Light red for a stored account deleted in memory, light violet for one restored in memory, light green for
+// a new one; each with a darker shade for the selected row.
+struct TKolorWiersza {
+    QColor Tlo, Zaznaczony;
+};
+const TKolorWiersza Usuniete{QColor(0xF7, 0xD7, 0xD7), QColor(0xEF, 0xBF, 0xBF)};
+const TKolorWiersza Przywrocone{QColor(0xFF, 0xE0, 0xFA), QColor(0xE3, 0xC7, 0xDF)};
+const TKolorWiersza Nowe{QColor(0xE0, 0xFF, 0xE0), QColor(0xC0, 0xFF, 0xC0)};
 
 } // namespace FmQORWykazKontBankowychKontr_detail
 
 namespace wkk = FmQORWykazKontBankowychKontr_detail;
 
-TFmQORWykazKontBankowychKontr::TFmQORWykazKontBankowychKontr(QWidget* owner, TDmQORWDWykazy* wykazy,
-                                                             TDmQORListaKontBankowychKontr* lista,
-                                                             bool edycjaWPamieci)
-    : TFmQORWDDlgBase(owner), EdycjaWPamieci(edycjaWPamieci), FWykazy(wykazy), FLista(lista)
+TFmQORWykazKontBankowychKontr::TFmQORWykazKontBankowychKontr(QWidget* owner, TDmQORListaElementow* lista,
+                                                             int tryb)
+    : TFmQORWykazZwykly(owner, lista, tryb),
+      FiltrStatusu(*this, u"Aktywni"_s, u"Status:"_s, u"aktywne\nusunięte\nwszystkie"_s,
+                   wkk::Lista(lista).FiltrAktywne, wkk::Lista(lista).FiltrAktywneDostepny),
+      FKontrahent(TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, PodajWykazy()))
 {
     setObjectName(u"FmQORWykazKontBankowychKontr"_s);
     setWindowTitle(u"Konta bankowe"_s);
-    auto* panel = new QWidget(PodajObszar());
-    panel->setObjectName(u"PanFiltry"_s);
-    auto* ukladFiltru = new QHBoxLayout(panel);
-    ukladFiltru->setContentsMargins(4, 4, 4, 4);
-    auto* etykieta = new QLabel(u"Kontrahent:"_s, panel);
-    etykieta->setObjectName(u"LblFiltrKontrahent2"_s);
-    EdFiltrKontrahent = new QLineEdit(panel);
+    PanFiltry->setFixedHeight(33);
+    auto* uklad = static_cast<QBoxLayout*>(PanFiltry->layout());
+    LblFiltrKontrahent1 = new QLabel(u"F10"_s, PanFiltry);
+    LblFiltrKontrahent1->setObjectName(u"LblFiltrKontrahent1"_s);
+    LblFiltrKontrahent1->setFont(FiltrStatusu.Lbl1->font());
+    LblFiltrKontrahent2 = new QLabel(u"Kontrahent:"_s, PanFiltry);
+    LblFiltrKontrahent2->setObjectName(u"LblFiltrKontrahent2"_s);
+    EdFiltrKontrahent = new QLineEdit(PanFiltry);
     EdFiltrKontrahent->setObjectName(u"EdFiltrKontrahent"_s);
     EdFiltrKontrahent->setReadOnly(true);
-    EdFiltrKontrahent->setFocusPolicy(Qt::NoFocus);
-    ukladFiltru->addWidget(etykieta);
-    ukladFiltru->addWidget(EdFiltrKontrahent, 1);
-    GrDane = new QTableWidget(PodajObszar());
-    GrDane->setObjectName(u"GrDane"_s);
-    GrDane->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GrDane->setSelectionMode(QAbstractItemView::SingleSelection);
-    GrDane->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GrDane->verticalHeader()->hide();
+    EdFiltrKontrahent->setFocusPolicy(Qt::ClickFocus);
+    EdFiltrKontrahent->setMinimumWidth(260);
+    const auto przycisk = [this](const char* nazwa, const QString& tekst, const QString& podpowiedz,
+                                 void (TFmQORWykazKontBankowychKontr::*obsluga)()) {
+        auto* b = new QToolButton(PanFiltry);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setText(tekst);
+        b->setToolTip(podpowiedz);
+        b->setFocusPolicy(Qt::NoFocus);
+        PowiazPrzycisk(b, obsluga);
+        return b;
+    };
+    SbFiltrKontrahent = przycisk("SbFiltrKontrahent", u"..."_s, u"Wybierz kontrahenta"_s,
+                                 &TFmQORWykazKontBankowychKontr::SbFiltrKontrahentClick);
+    SbKasujKontrahenta = przycisk("SbKasujKontrahenta", u"X"_s, u"Wszyscy kontrahenci"_s,
+                                  &TFmQORWykazKontBankowychKontr::SbKasujKontrahentaClick);
+    // After the status filter, before its closing stretch.
+    int miejsce = uklad->count() - 1;
+    for (QWidget* w : {static_cast<QWidget*>(LblFiltrKontrahent1), static_cast<QWidget*>(LblFiltrKontrahent2),
+                       static_cast<QWidget*>(EdFiltrKontrahent), static_cast<QWidget*>(SbFiltrKontrahent),
+                       static_cast<QWidget*>(SbKasujKontrahenta)})
+        uklad->insertWidget(miejsce++, w);
+    uklad->insertSpacing(uklad->indexOf(LblFiltrKontrahent1), 16);
+    PodajStatBar()->AddButton(u"FiltrKontrahent"_s, u"FiltrKontrahent"_s, QKeySequence(Qt::Key_F10), false);
     const struct {
+        const char* Pole;
         const char* Tytul;
         int Szerokosc;
     } kolumny[] = {
-        {"Id", 50},  {"Nr konta", 300},          {"Opis", 200},  {"Wykaz VAT", 90}, {"Domyślne", 85},
-        {"Typ", 80}, {"Nazwa kontrahenta", 200}, {"Waluta", 50}, {"Bank", 100}};
-    GrDane->setColumnCount(int(std::size(kolumny)));
-    for (int i = 0; i < int(std::size(kolumny)); ++i) {
-        GrDane->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf8(kolumny[i].Tytul)));
-        GrDane->setColumnWidth(i, kolumny[i].Szerokosc);
-    }
-    auto* uklad = new QVBoxLayout(PodajObszar());
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(panel);
-    uklad->addWidget(GrDane);
-    StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
-    StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
-    StatBar->AddButton(u"Ins"_s, u"Dodaj"_s, QKeySequence(Qt::Key_Insert));
-    StatBar->AddButton(u"Del"_s, u"Usuń"_s, QKeySequence(Qt::Key_Delete));
-    StatBar->AddButton(u"Szczegoly"_s, u"Szczegóły"_s, QKeySequence(Qt::Key_F7));
-    connect(GrDane, &QTableWidget::itemSelectionChanged, this, [this] { UstawStanKontrolek(); });
-    PodajObszar()->setMinimumSize(900, 240);
-    Odswiez();
+        {"KBKId", "Id", 50},
+        {"Numer", "Nr konta", 300},
+        {"Nazwa", "Opis", 200},
+        // Wide enough for the title beside the grid's sort-number mark.
+        {"WykazVat", "Wykaz VAT", 90},
+        {"Domyslne", "Domyślne", 85},
+        {"Typ", "Typ", 80},
+        {"NazwaKontrahenta", "Nazwa kontrahenta", 200},
+        {"KodWaluty", "Waluta", 50},
+        {"NazwaBanku", "Bank", 100},
+    };
+    for (const auto& k : kolumny)
+        Header->GetSections().Add(QString::fromLatin1(k.Pole), QString::fromUtf8(k.Tytul), k.Szerokosc, true,
+                                  true, Qt::AlignHCenter | Qt::AlignVCenter);
+    resize(1000, 420);
 }
 
-int TFmQORWykazKontBankowychKontr::PodajBiezacyWiersz() const
+TFmQORWykazKontBankowychKontr::~TFmQORWykazKontBankowychKontr() = default;
+
+TDmQORListaKontBankowychKontr& TFmQORWykazKontBankowychKontr::Konta() const
 {
-    return GrDane->currentRow();
+    return wkk::Lista(PodajListe());
 }
 
-void TFmQORWykazKontBankowychKontr::UstawBiezacyWiersz(int wiersz)
+void TFmQORWykazKontBankowychKontr::PowiazPrzycisk(QToolButton* przycisk,
+                                                   void (TFmQORWykazKontBankowychKontr::*obsluga)())
 {
-    GrDane->setCurrentCell(wiersz, 0);
-    UstawStanKontrolek();
-}
-
-QColor TFmQORWykazKontBankowychKontr::KolorWiersza(int wiersz) const
-{
-    const TKontoBankoweKontr& k = FLista->Wiersze().at(wiersz);
-    if (k.KBKId < 0)
-        return QColor(0xE0, 0xFF, 0xE0);
-    if (!k.Aktywne && k.AktywneZapisane)
-        return QColor(0xF7, 0xD7, 0xD7);
-    if (k.Aktywne && !k.AktywneZapisane)
-        return QColor(0xFF, 0xE0, 0xFA);
-    return QColor();
-}
-
-void TFmQORWykazKontBankowychKontr::Odswiez()
-{
-    const int biezacy = GrDane->currentRow();
-    const QList<TKontoBankoweKontr>& wiersze = FLista->Wiersze();
-    GrDane->setRowCount(int(wiersze.size()));
-    QString kontrahent;
-    if (FLista->PodajKontrId() >= 0) {
-        // A contractor that cannot be loaded any more is shown as unknown rather than stopping the list.
-        auto rekord = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, FWykazy);
+    connect(przycisk, &QToolButton::clicked, this, [this, obsluga] {
         try {
-            rekord->Wczytaj(FLista->PodajKontrId());
-            kontrahent = rekord->PodajNazwa();
-        } catch (const std::exception&) {
-            kontrahent = u"???"_s;
+            (this->*obsluga)();
+        } catch (const std::exception& blad) {
+            PokazBlad(blad);
         }
+        UstawStanKontrolek();
+    });
+}
+
+void TFmQORWykazKontBankowychKontr::AkceptujKontrolke(QWidget* kontrolka)
+{
+    FiltrStatusu.Akceptuj(kontrolka);
+    TFmQORWykazZwykly::AkceptujKontrolke(kontrolka);
+}
+
+void TFmQORWykazKontBankowychKontr::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
+{
+    if (kontrolka == EdFiltrKontrahent) {
+        przejdzDalej = false;
+        KliknijPrzycisk(SbFiltrKontrahent);
     }
-    EdFiltrKontrahent->setText(kontrahent);
-    for (int w = 0; w < wiersze.size(); ++w) {
-        const TKontoBankoweKontr& k = wiersze[w];
-        QString waluta;
-        if (k.WalId >= 0) {
-            auto rekord = TDmQORWDBase::Utworz<TDmQORWaluta>(nullptr, FWykazy);
-            rekord->Wczytaj(k.WalId);
-            waluta = rekord->PodajKod();
+    TFmQORWykazZwykly::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+}
+
+void TFmQORWykazKontBankowychKontr::DostosujKontrolke(QWidget* kontrolka)
+{
+    FiltrStatusu.Dostosuj(kontrolka);
+    if (kontrolka == FiltrStatusu.Cb)
+        FiltrStatusu.Cb->setFocusPolicy(Qt::ClickFocus);
+    if (kontrolka == EdFiltrKontrahent) {
+        TDmQORListaKontBankowychKontr& konta = Konta();
+        const bool dostepny = konta.FiltrKontrahentaDostepny;
+        for (QWidget* w :
+             {static_cast<QWidget*>(LblFiltrKontrahent1), static_cast<QWidget*>(LblFiltrKontrahent2),
+              static_cast<QWidget*>(EdFiltrKontrahent), static_cast<QWidget*>(SbFiltrKontrahent)}) {
+            w->setEnabled(dostepny);
+            w->setVisible(dostepny);
         }
-        const QString teksty[] = {k.KBKId < 0 ? QString() : QString::number(k.KBKId),
-                                  k.Numer,
-                                  k.Nazwa,
-                                  wkk::TakNie(k.WykazVat),
-                                  wkk::TakNie(k.Domyslne),
-                                  k.Typ == 0 || k.Typ == 1 ? TDmQORKontoBankowe::PodajNazweTypu(k.Typ)
-                                                           : QString(),
-                                  kontrahent,
-                                  waluta,
-                                  k.NazwaBanku};
-        const QColor kolor = KolorWiersza(w);
-        for (int c = 0; c < int(std::size(teksty)); ++c) {
-            auto* komorka = new QTableWidgetItem(teksty[c]);
-            if (kolor.isValid())
-                komorka->setBackground(kolor);
-            GrDane->setItem(w, c, komorka);
+        SbKasujKontrahenta->setVisible(dostepny);
+        SbKasujKontrahenta->setEnabled(dostepny && konta.FiltrKontrId >= 0);
+        QString nazwa;
+        if (konta.FiltrKontrId >= 0) {
+            // A contractor that cannot be loaded any more is shown as unknown rather than stopping the list.
+            try {
+                if (FKontrahent->CzyNowy() || FKontrahent->PodajId() != konta.FiltrKontrId)
+                    FKontrahent->Wczytaj(konta.FiltrKontrId);
+            } catch (const std::exception&) {
+                FKontrahent->UstawNazwa(u"???"_s);
+            }
+            nazwa = FKontrahent->PodajNazwa();
         }
+        EdFiltrKontrahent->setText(nazwa);
     }
-    setWindowTitle(u"Konta bankowe / znaleziono: "_s + QString::number(wiersze.size()));
-    if (!wiersze.isEmpty())
-        GrDane->setCurrentCell(std::clamp(biezacy, 0, int(wiersze.size()) - 1), 0);
-    UstawStanKontrolek();
+    TFmQORWykazZwykly::DostosujKontrolke(kontrolka);
 }
 
 void TFmQORWykazKontBankowychKontr::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
-    TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
-    const int w = PodajBiezacyWiersz();
-    const bool jest = w >= 0 && w < FLista->Wiersze().size();
-    const bool aktywne = jest && FLista->Wiersze().at(w).Aktywne;
-    if (TMStatusButton* p = bar->FindButton(u"Ins"_s)) {
-        p->SetVisible(EdycjaWPamieci);
-        p->SetEnabled(EdycjaWPamieci);
+    FiltrStatusu.ModyfikujPrzyciski(bar);
+    if (TMStatusButton* p = bar->FindButton(u"FiltrKontrahent"_s)) {
+        p->SetVisible(false);
+        p->SetEnabled(Konta().FiltrKontrahentaDostepny && !Konta().EdycjaWPamieci);
     }
-    if (TMStatusButton* p = bar->FindButton(u"Del"_s)) {
-        p->SetVisible(EdycjaWPamieci);
-        p->SetEnabled(EdycjaWPamieci && jest);
-        p->SetText(jest && !aktywne ? u"Przywróć"_s : u"Usuń"_s);
-    }
-    if (TMStatusButton* p = bar->FindButton(u"Szczegoly"_s))
-        p->SetEnabled(jest);
+    TFmQORWykazZwykly::ModyfikujPrzyciski(bar);
 }
 
 bool TFmQORWykazKontBankowychKontr::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                                    bool akcjaDozwolona)
 {
-    if (std::optional<bool> wynik = ObsluzOKIAnuluj(przycisk, akcjaDozwolona))
-        return *wynik;
-    const int w = PodajBiezacyWiersz();
-    const bool jest = w >= 0 && w < FLista->Wiersze().size();
-    if (przycisk->HasName(u"Ins"_s) && EdycjaWPamieci) {
-        if (akcjaDozwolona)
+    TDmQORListaKontBankowychKontr& konta = Konta();
+    bool obsluzony = false;
+    if (FiltrStatusu.ObsluzPrzycisk(przycisk, akcjaDozwolona, obsluzony))
+        return obsluzony;
+    if (przycisk->HasName(u"FiltrKontrahent"_s) && !konta.EdycjaWPamieci) {
+        if (!konta.FiltrKontrahentaDostepny)
+            return false;
+        if (akcjaDozwolona) {
+            if (PodajAktywnaKontrolke() == EdFiltrKontrahent || konta.FiltrKontrId < 0)
+                KliknijPrzycisk(SbFiltrKontrahent);
+            else
+                PokazKontrolke(EdFiltrKontrahent);
+        }
+        return true;
+    }
+    // In memory the rows are edited in place and never reloaded for it.
+    if (przycisk->HasName(u"Ins"_s) && konta.EdycjaWPamieci) {
+        if (!CzyDodawanieDostepne() || !CzyMoznaDodac())
+            return false;
+        if (akcjaDozwolona) {
+            WyczyscSzukanie(false);
             DodajKontoWPamieci();
+        }
         return true;
     }
-    if (przycisk->HasName(u"Del"_s) && EdycjaWPamieci && jest) {
-        if (akcjaDozwolona)
-            FLista->Wiersze().at(w).Aktywne ? UsunKontoWPamieci() : PrzywrocKontoWPamieci();
-        return true;
+    if (przycisk->HasName(u"Del"_s) && konta.EdycjaWPamieci) {
+        if (CzyUsuwanieDostepne() && CzyMoznaUsunac()) {
+            if (akcjaDozwolona) {
+                WyczyscSzukanie(false);
+                UsunKontoWPamieci();
+            }
+            return true;
+        }
+        if (CzyPrzywracanieDostepne() && CzyMoznaPrzywrocic()) {
+            if (akcjaDozwolona) {
+                WyczyscSzukanie(false);
+                PrzywrocKontoWPamieci();
+            }
+            return true;
+        }
+        return false;
     }
-    if (przycisk->HasName(u"Szczegoly"_s) && jest) {
-        if (akcjaDozwolona)
+    if (przycisk->HasName(u"Szczegoly"_s)) {
+        if (!CzyMoznaPokazacSzczegoly())
+            return false;
+        if (akcjaDozwolona) {
+            WyczyscSzukanie(false);
             PokazSzczegolyKonta();
+        }
         return true;
     }
-    return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+    return TFmQORWykazZwykly::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+}
+
+bool TFmQORWykazKontBankowychKontr::PodajObrazekWiersza(QString& obrazek, QString& nakladka, int ktory)
+{
+    if (ktory != 0)
+        return false;
+    obrazek = u"KontoBankowe"_s;
+    nakladka = Konta().CzyAktywne() ? QString() : u"ElementUsuniety"_s;
+    return true;
+}
+
+void TFmQORWykazKontBankowychKontr::UstawTytulOkna(bool wczytano)
+{
+    if (!wczytano) {
+        setWindowTitle(u"Konta bankowe"_s);
+        return;
+    }
+    const int tryb = PodajTryb();
+    const QString tytul = tryb == 0                ? u"Konta bankowe"_s
+                          : tryb == 1 || tryb == 2 ? u"Wybierz konto"_s
+                                                   : u"Wybierz konta"_s;
+    setWindowTitle(tytul + u" / znaleziono: "_s + QString::number(Konta().PodajIlosc()));
+}
+
+bool TFmQORWykazKontBankowychKontr::CzyDodawanieDostepne()
+{
+    return Konta().EdycjaWPamieci;
+}
+
+bool TFmQORWykazKontBankowychKontr::CzyUsuwanieDostepne()
+{
+    return Konta().EdycjaWPamieci;
+}
+
+bool TFmQORWykazKontBankowychKontr::CzyMoznaUsunac()
+{
+    return TFmQORWykazZwykly::CzyMoznaUsunac() && Konta().CzyAktywne();
+}
+
+bool TFmQORWykazKontBankowychKontr::CzyPrzywracanieDostepne()
+{
+    return Konta().EdycjaWPamieci;
+}
+
+bool TFmQORWykazKontBankowychKontr::CzyMoznaPrzywrocic()
+{
+    return TFmQORWykazZwykly::CzyMoznaPrzywrocic() && !Konta().CzyAktywne();
+}
+
+bool TFmQORWykazKontBankowychKontr::CzyKolumnaSzukania(const QString& pole)
+{
+    return pole.compare(u"Nazwa"_s, Qt::CaseInsensitive) == 0;
+}
+
+void TFmQORWykazKontBankowychKontr::UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst,
+                                                bool zaznaczony)
+{
+    TFmQORWykazZwykly::UstalKolory(kolumna, wiersz, tlo, tekst, zaznaczony);
+    if (kolumna < 0 || kolumna >= Header->GetVisibleCount())
+        return;
+    TKMQuery& q = *PodajListe()->Query;
+    const TMField& id = q.FieldByName(u"KBKId"_s);
+    const TMField& aktywne = q.FieldByName(u"Aktywne"_s);
+    const wkk::TKolorWiersza* kolor = nullptr;
+    if (id.GetIsNull())
+        kolor = &wkk::Nowe;
+    else if (aktywne.GetAsInteger() == 0 && !aktywne.GetWasNull() && aktywne.GetPreviousInteger() != 0)
+        kolor = &wkk::Usuniete;
+    else if (aktywne.GetAsInteger() != 0 && !aktywne.GetWasNull() && aktywne.GetPreviousInteger() == 0)
+        kolor = &wkk::Przywrocone;
+    if (kolor != nullptr)
+        tlo = zaznaczony ? kolor->Zaznaczony : kolor->Tlo;
+}
+
+bool TFmQORWykazKontBankowychKontr::PokazSzczegoly()
+{
+    PokazSzczegolyKonta();
+    return false;
+}
+
+bool TFmQORWykazKontBankowychKontr::DodajElement()
+{
+    if (Konta().EdycjaWPamieci)
+        DodajKontoWPamieci();
+    return false;
+}
+
+bool TFmQORWykazKontBankowychKontr::UsunElement()
+{
+    if (Konta().EdycjaWPamieci)
+        UsunKontoWPamieci();
+    return false;
+}
+
+bool TFmQORWykazKontBankowychKontr::PrzywrocElement()
+{
+    if (Konta().EdycjaWPamieci)
+        PrzywrocKontoWPamieci();
+    return false;
 }
 
 void TFmQORWykazKontBankowychKontr::DodajKontoWPamieci()
 {
-    auto konto = FLista->UtworzKonto(-1);
+    TDmQORListaKontBankowychKontr& konta = Konta();
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, PodajWykazy());
+    konto->Nowy();
+    konto->UstawKontrId(konta.FiltrKontrId);
+    konta.PowiazKonto(*konto, -1);
     if (!konto->EdytujBezZapisu())
         return;
-    const int w = FLista->PrzepiszKonto(-1, *konto);
-    Odswiez();
-    UstawBiezacyWiersz(w);
+    konta.DodajWiersz(std::move(konto));
+    DostosujKontrolke(GrDane);
+    UstawStanKontrolek();
 }
 
 void TFmQORWykazKontBankowychKontr::PokazSzczegolyKonta()
 {
-    const int w = PodajBiezacyWiersz();
-    // The row keeps its values until OK: a cancelled edit leaves it, its link included, as it was.
-    auto konto = FLista->UtworzKonto(w);
-    konto->Edytowalne = EdycjaWPamieci;
-    if (konto->EdytujBezZapisu() && EdycjaWPamieci) {
-        FLista->PrzepiszKonto(w, *konto);
-        Odswiez();
+    TDmQORListaKontBankowychKontr& konta = Konta();
+    const int pozycja = konta.PodajPozycje();
+    TDmQORKontoBankoweKontr& konto = konta.PodajKonto();
+    auto kopia = konta.KopiujKonto(konto);
+    konta.PowiazKonto(konto, pozycja);
+    konto.Edytowalne = konta.EdycjaWPamieci;
+    const bool ok = konto.EdytujBezZapisu();
+    if (ok && konta.EdycjaWPamieci) {
+        konta.UstawPozycje(pozycja);
+        konta.OdswiezWiersz(false);
+        DostosujKontrolke(GrDane);
+    } else if (TDmQORListaKontBankowychKontr::CzyRozneKonta(konto, *kopia)) {
+        // A cancelled edit, or one that may change nothing, leaves the account as it was, its link included.
+        TDmQORListaKontBankowychKontr::PrzepiszKonto(konto, *kopia);
     }
+    UstawStanKontrolek();
 }
 
 void TFmQORWykazKontBankowychKontr::UsunKontoWPamieci()
 {
-    const int w = PodajBiezacyWiersz();
+    TDmQORListaKontBankowychKontr& konta = Konta();
     if (TxTools::MsgBox(wkk::PytanieUsuwania, wkk::TytulUsuwania, 292) != 6)
         return;
-    TKontoBankoweKontr& k = FLista->Wiersze()[w];
-    if (k.Domyslne) {
+    if (konta.CzyDomyslne()) {
         TxTools::MsgBox(u"Nie można usunąć konta ponieważ jest ustawione jako domyślne.\n"
                         "Aby usunąć to konto należy ustawić inne jako domyślne."_s,
                         u"Konto domyślne"_s, 48);
         return;
     }
-    if (k.KBKId < 0) {
-        if (FLista->OnUsunieciuKonta)
-            FLista->OnUsunieciuKonta(true, k.Numer);
-        FLista->Wiersze().removeAt(w);
+    TDmQORKontoBankoweKontr& konto = konta.PodajKonto();
+    if (konto.CzyNowy()) {
+        if (konta.OnUsunieciuKonta)
+            konta.OnUsunieciuKonta(true, konto.PodajNumer());
+        konta.UsunWiersz();
     } else {
+        konto.BezKontrahenta = konta.NowyKontrahent;
+        konto.OnCzyNumerUnikalny = {};
+        konto.OnCzyInneDomyslne = {};
+        konto.OnUsunInneDomyslne = {};
         if (TxTools::MsgBox(
                 u"Usunięcie przypisanego konta bankowego do kontrahenta spowoduje również usunięcie "
                 "wpisu w kontrahencie.\r\n\r\n"_s +
                     wkk::PytanieUsuwania,
                 wkk::TytulUsuwania, 292) != 6)
             return;
-        if (FLista->OnUsunieciuKonta)
-            FLista->OnUsunieciuKonta(true, k.Numer);
-        k.Aktywne = false;
-        k.Zmienione = true;
+        if (konta.OnUsunieciuKonta)
+            konta.OnUsunieciuKonta(true, konto.PodajNumer());
+        konto.UstawAktywne(false);
+        konta.OdswiezWiersz(false);
+        DostosujKontrolke(GrDane);
     }
-    Odswiez();
+    UstawStanKontrolek();
 }
 
 void TFmQORWykazKontBankowychKontr::PrzywrocKontoWPamieci()
 {
-    TKontoBankoweKontr& k = FLista->Wiersze()[PodajBiezacyWiersz()];
-    k.Aktywne = true;
-    k.Zmienione = true;
-    Odswiez();
+    TDmQORListaKontBankowychKontr& konta = Konta();
+    TDmQORKontoBankoweKontr& konto = konta.PodajKonto();
+    konto.UstawAktywne(true);
+    konta.AktualizujZapamietane(konto);
+    konta.OdswiezWiersz(false);
+    DostosujKontrolke(GrDane);
+    UstawStanKontrolek();
+}
+
+void TFmQORWykazKontBankowychKontr::PrzygotujListeKontrahentow()
+{
+    if (FListaKontrahentow)
+        return;
+    FListaKontrahentow = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, PodajWykazy());
+    FListaKontrahentow->UstawRodzajListy(0);
+    FListaKontrahentow->FiltrAktywnosci = 0;
+    FListaKontrahentow->CzyZmianaFiltruAktywnosci = true;
+    FListaKontrahentow->UstawTylkoStali(false);
+}
+
+void TFmQORWykazKontBankowychKontr::SbFiltrKontrahentClick()
+{
+    PokazKontrolke(GrDane);
+    SbFiltrKontrahent->setProperty("Tag", 0);
+    TDmQORListaKontBankowychKontr& konta = Konta();
+    if (!konta.FiltrKontrahentaDostepny)
+        return;
+    try {
+        PrzygotujListeKontrahentow();
+        FListaKontrahentow->SzukanyId = konta.FiltrKontrId;
+        bool wszyscy = false;
+        int id = -1;
+        if (FListaKontrahentow->WybierzElementLubWszystkie(&wszyscy, u"Wszyscy kontrahenci"_s, nullptr,
+                                                           &id)) {
+            if (wszyscy) {
+                if (konta.FiltrKontrId >= 0) {
+                    konta.FiltrKontrId = -1;
+                    Odswiez(true);
+                }
+            } else if (id != konta.FiltrKontrId) {
+                konta.FiltrKontrId = id;
+                Odswiez(true);
+            }
+        }
+    } catch (...) {
+        DostosujKontrolke(EdFiltrKontrahent);
+        throw;
+    }
+    DostosujKontrolke(EdFiltrKontrahent);
+}
+
+void TFmQORWykazKontBankowychKontr::SbKasujKontrahentaClick()
+{
+    PokazKontrolke(GrDane);
+    SbKasujKontrahenta->setProperty("Tag", 0);
+    TDmQORListaKontBankowychKontr& konta = Konta();
+    if (!konta.FiltrKontrahentaDostepny || konta.FiltrKontrId < 0)
+        return;
+    PrzygotujListeKontrahentow();
+    FListaKontrahentow->SzukanyId = konta.FiltrKontrId;
+    konta.FiltrKontrId = -1;
+    DostosujKontrolke(EdFiltrKontrahent);
+    Odswiez(true);
 }

@@ -1,45 +1,72 @@
 #pragma once
 
-#include "framework/ui/FmQORWDDlgBase.h"
+#include "contractors/ui/FiltrAktywnychWykazu.h"
+#include "framework/DmQORWDBase.h"
+#include "framework/ui/FmQORWykazZwykly.h"
 
 #include <QString>
 
+class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QToolButton;
+class TDmQORKontrahent;
+class TDmQORKontoBankoweKontr;
 class TDmQORListaKontBankowychKontr;
-class TDmQORWDWykazy;
+class TDmQORListaKontrahentow;
 
-// The bank accounts of one contractor as its window edits them in memory: adding, details, deleting and
-// restoring change only the list's rows, which the contractor's save writes. Without in-memory editing the
-// accounts are only shown. A saved account deleted here stays as a light red row that Del restores.
-class TFmQORWykazKontBankowychKontr : public TFmQORWDDlgBase
+// The list window of contractors' bank accounts. With the list's in-memory editing on it edits one
+// contractor's accounts together with the contractor: adding, details, deleting and restoring change only the
+// rows and their records, which the contractor's save writes, and the rows are never reloaded for it. Without
+// it the window browses or chooses accounts, filtered by status and contractor, and changes nothing.
+class TFmQORWykazKontBankowychKontr : public TFmQORWykazZwykly
 {
 public:
-    TFmQORWykazKontBankowychKontr(QWidget* owner, TDmQORWDWykazy* wykazy,
-                                  TDmQORListaKontBankowychKontr* lista, bool edycjaWPamieci);
+    TFmQORWykazKontBankowychKontr(QWidget* owner, TDmQORListaElementow* lista, int tryb);
+    ~TFmQORWykazKontBankowychKontr() override;
 
-    TDmQORListaKontBankowychKontr& PodajListe() const { return *FLista; }
-    int PodajBiezacyWiersz() const;
-    void UstawBiezacyWiersz(int wiersz);
-    // The background of a row: light red for a saved account deleted in memory, light violet for one restored
-    // in memory, light green for a new one; none otherwise.
-    QColor KolorWiersza(int wiersz) const;
+    TDmQORListaKontBankowychKontr& Konta() const;
+
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    QString PodajKluczWykazu() override { return QStringLiteral("KontaBankoweKontr"); }
+    bool PodajObrazekWiersza(QString& obrazek, QString& nakladka, int ktory) override;
+    void UstawTytulOkna(bool wczytano) override;
+    bool CzyDodawanieDostepne() override;
+    bool CzyKlonowanieDostepne() override { return false; }
+    bool CzyMoznaKlonowac() override { return false; }
+    bool CzyUsuwanieDostepne() override;
+    bool CzyMoznaUsunac() override;
+    bool CzyPrzywracanieDostepne() override;
+    bool CzyMoznaPrzywrocic() override;
+    bool CzyKolumnaSzukania(const QString& pole) override;
+    void UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony) override;
+    // The row menu's items do what the buttons do: in memory, with no reload and nothing written.
+    bool PokazSzczegoly() override;
+    bool DodajElement() override;
+    bool UsunElement() override;
+    bool PrzywrocElement() override;
 
     void DodajKontoWPamieci();
     void PokazSzczegolyKonta();
     void UsunKontoWPamieci();
     void PrzywrocKontoWPamieci();
+    void SbFiltrKontrahentClick();
+    void SbKasujKontrahentaClick();
 
-    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
-    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
-
+    TFiltrAktywnychWykazu FiltrStatusu;
+    QLabel* LblFiltrKontrahent1;
+    QLabel* LblFiltrKontrahent2;
     QLineEdit* EdFiltrKontrahent;
-    QTableWidget* GrDane;
-    const bool EdycjaWPamieci;
+    QToolButton* SbFiltrKontrahent;
+    QToolButton* SbKasujKontrahenta;
 
 private:
-    void Odswiez();
+    void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORWykazKontBankowychKontr::*obsluga)());
+    void PrzygotujListeKontrahentow();
 
-    TDmQORWDWykazy* FWykazy;
-    TDmQORListaKontBankowychKontr* FLista;
+    TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FListaKontrahentow;
 };

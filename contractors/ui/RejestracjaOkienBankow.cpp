@@ -26,6 +26,7 @@ void ZarejestrujOknaBankow()
             return std::make_unique<TFmQORFormularzBanku>(nullptr, static_cast<TDmQORBank*>(&element));
         });
     ZarejestrujOknoWykazu<TDmQORListaKontBankowych, TFmQORWykazKontBankowych>();
+    ZarejestrujOknoWykazu<TDmQORListaKontBankowychKontr, TFmQORWykazKontBankowychKontr>();
     TDmQORElement::ZarejestrujFormularz<TDmQORKontoBankowe>(
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzKontaBankowego>(
@@ -47,9 +48,12 @@ void ZarejestrujOknaBankow()
                                                                lista->CzyDomyslne()};
         return konta;
     };
-    u.KontaBankoweKontrahenta = [](TDmQORWDWykazy* w, TDmQORListaKontBankowychKontr& lista, bool zmiany) {
-        TFmQORWykazKontBankowychKontr okno(nullptr, w, &lista, zmiany);
-        return okno.ShowModal() == 1 ? 0 : -1;
+    // With changes allowed the rows may be marked; the count of marked rows, or -1 after browsing only.
+    u.KontaBankoweKontrahenta = [](TDmQORWDWykazy*, TDmQORListaKontBankowychKontr& lista, bool zmiany) {
+        if (zmiany)
+            return lista.WybierzElementy(nullptr, nullptr);
+        lista.Przegladaj();
+        return -1;
     };
     u.PokazBank = [](TDmQORWDWykazy* w, int bankId) {
         auto bank = TDmQORWDBase::Utworz<TDmQORBank>(nullptr, w);

@@ -1,10 +1,13 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/contractors/FormularzKontrahentaTest.h"
+#include "tests/contractors/KontaKontrahentaWPamieci.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,13 +258,13 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, RegisterStatusesOfANewContractorAndS
     auto w = Nowy();
     w->Wczytaj(k->PodajId());
     w->UstawStatusPodatnikaVat(0);
-    TKontoBankoweKontr konto;
-    konto.Numer = u"PL61109010140000071219812874"_s;
-    konto.WykazVat = true;
-    w->PodajListeKontBankowych().DodajWiersz(konto);
+    Baza().ExecSQL(u"insert into Waluta (Kod, Nazwa, Znaczenie) values ('PLN', 'Złoty', 1)"_s);
+    DodajKonto(w->PodajListeKontBankowych(), u"PL61109010140000071219812874"_s).UstawWykazVat(true);
     auto okno3 = Okno(*w);
     okno3->WyczyscZnacznikiWykazuVat();
-    EXPECT_FALSE(w->PodajListeKontBankowych().Wiersze().last().WykazVat);
+    TDmQORListaKontBankowychKontr& lista = w->PodajListeKontBankowych();
+    EXPECT_FALSE(KontoWiersza(lista, lista.PodajIlosc() - 1).CzyWykazVat());
+    EXPECT_EQ(lista.Query->FieldByName(u"WykazVat"_s).GetAsInteger(), 0) << "the row shows it";
 }
 
 TEST_P(FormularzKontrahentaSprawdzenieTest, ShopRoleStampIsWrittenOnlyWithTheSave)

@@ -2,12 +2,15 @@
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "framework/QORWDError.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
+#include "tests/contractors/KontaKontrahentaWPamieci.h"
 #include "tests/contractors/KontrahentTest.h"
 #include "tests/framework/TestLiczb.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -31,12 +34,8 @@ protected:
         Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank', 10901014)"_s);
         auto k = Nowy();
         k->UstawNazwa(u"Kowalski"_s);
-        TKontoBankoweKontr a, b;
-        a.Numer = Numer1;
-        a.Domyslne = true;
-        b.Numer = Numer2;
-        k->PodajListeKontBankowych().DodajWiersz(a);
-        k->PodajListeKontBankowych().DodajWiersz(b);
+        DodajKonto(k->PodajListeKontBankowych(), Numer1, true);
+        DodajKonto(k->PodajListeKontBankowych(), Numer2);
         Kontr = k->Zapisz();
     }
     TDmQORWDBase::TModul<TDmQORKontrahent> Wczytany()
@@ -59,13 +58,26 @@ protected:
                                           q->FieldByName(u"Nazwa"_s).GetAsString());
         return wynik.join(u' ');
     }
+    // The same of the list's rows: "last four:default:active:name".
+    static QString Wiersze(TDmQORListaKontBankowychKontr& l)
+    {
+        QStringList wynik;
+        for (int i = 0; i < l.PodajIlosc(); ++i) {
+            TDmQORKontoBankoweKontr& k = KontoWiersza(l, i);
+            wynik << u"%1:%2:%3:%4"_s.arg(k.PodajNumer().right(4))
+                         .arg(k.CzyDomyslne() ? 1 : 0)
+                         .arg(k.CzyAktywne() ? 1 : 0)
+                         .arg(k.PodajNazwe());
+        }
+        return wynik.join(u' ');
+    }
 
     int Kontr = -1;
 };
 
 TRELVO_NA_OBU_SILNIKACH(KontaBankoweKontrahentaTest);
 
-TEST_P(KontaBankoweKontrahentaTest, EditsInMemoryAreWrittenWithTheContractorsSave)
+TEST_P(KontaBankoweKontrahentaTest, EditsInMemoryAreWrittenWithTheContractorsSaveAlsoAfterAReload)
 {
     struct TScenariusz {
         const char* Opis;
@@ -73,71 +85,150 @@ TEST_P(KontaBankoweKontrahentaTest, EditsInMemoryAreWrittenWithTheContractorsSav
         QString Po;
     };
     const TScenariusz scenariusze[] = {
-        {"add",
-         [](TDmQORListaKontBankowychKontr& l) {
-             TKontoBankoweKontr c;
-             c.Numer = u"11 2222 3333"_s;
-             c.Nazwa = u"Nowe"_s;
-             l.DodajWiersz(c);
-         },
+        {"add", [](TDmQORListaKontBankowychKontr& l) { DodajKonto(l, u"11 2222 3333"_s, false, u"Nowe"_s); },
          u"2874:1:1: 5387:0:1: 3333:0:1:Nowe"_s},
         {"change",
          [](TDmQORListaKontBankowychKontr& l) {
-             l.Wiersze()[1].Nazwa = u"Zmienione"_s;
-             l.Wiersze()[1].Zmienione = true;
+             ZmienKonto(l, 1, [](TDmQORKontoBankoweKontr& k) { k.UstawNazwe(u"Zmienione"_s); });
          },
          u"2874:1:1: 5387:0:1:Zmienione"_s},
-        {"move the default", [](TDmQORListaKontBankowychKontr& l) { l.UstawDomyslnyWiersz(1); },
+        {"move the default",
+         [](TDmQORListaKontBankowychKontr& l) {
+             l.UsunInneDomyslne(1);
+             ZmienKonto(l, 1, [](TDmQORKontoBankoweKontr& k) { k.UstawDomyslne(true); });
+         },
          u"2874:0:1: 5387:1:1:"_s},
         {"delete",
          [](TDmQORListaKontBankowychKontr& l) {
-             l.Wiersze()[1].Aktywne = false;
-             l.Wiersze()[1].Zmienione = true;
+             ZmienKonto(l, 1, [](TDmQORKontoBankoweKontr& k) { k.UstawAktywne(false); });
          },
          u"2874:1:1: 5387:0:0:"_s},
-        {"unchanged rows are not written",
-         [](TDmQORListaKontBankowychKontr& l) { l.Wiersze()[1].Nazwa = u"X"_s; }, u"2874:1:1: 5387:0:1:"_s},
+        {"unchanged rows are not written", [](TDmQORListaKontBankowychKontr& l) { KontoWiersza(l, 1); },
+         u"2874:1:1: 5387:0:1:"_s},
     };
-    for (const TScenariusz& s : scenariusze) {
-        Baza().ExecSQL(u"update KontoBankoweKontr set Nazwa = '', Aktywne = 1, Domyslne = 0"_s);
-        Baza().ExecSQL(u"update KontoBankoweKontr set Domyslne = 1 where KBKId = (select min(KBKId) from "
-                       "KontoBankoweKontr)"_s);
-        Baza().ExecSQL(u"delete from KontoBankoweKontr where KBKId > (select min(KBKId) + 1 from "
-                       "KontoBankoweKontr)"_s);
-        auto k = Wczytany();
-        s.Edycja(k->PodajListeKontBankowych());
-        k->Zapisz();
-        EXPECT_EQ(Konta(Kontr), s.Po) << s.Opis;
-        // A reload shows what was saved and writes nothing more.
-        auto ponownie = Wczytany();
-        ponownie->PodajListeKontBankowych();
-        ponownie->Zapisz();
-        EXPECT_EQ(Konta(Kontr), s.Po) << s.Opis;
-    }
-    // Restoring a deleted account.
+    for (const bool przeladuj : {false, true})
+        for (const TScenariusz& s : scenariusze) {
+            Baza().ExecSQL(u"update KontoBankoweKontr set Nazwa = '', Aktywne = 1, Domyslne = 0"_s);
+            Baza().ExecSQL(u"update KontoBankoweKontr set Domyslne = 1 where KBKId = (select min(KBKId) from "
+                           "KontoBankoweKontr)"_s);
+            Baza().ExecSQL(u"delete from KontoBankoweKontr where KBKId > (select min(KBKId) + 1 from "
+                           "KontoBankoweKontr)"_s);
+            auto k = Wczytany();
+            TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
+            l.EdycjaWPamieci = true;
+            s.Edycja(l);
+            const QString wPamieci = Wiersze(l);
+            if (przeladuj) {
+                // A reload (the window's F8) keeps what was edited in memory.
+                l.ZachowajZmiany();
+                l.Wczytaj();
+                EXPECT_EQ(Wiersze(l), wPamieci) << s.Opis;
+            }
+            k->Zapisz();
+            EXPECT_EQ(Konta(Kontr), s.Po) << s.Opis << " reload " << przeladuj;
+            // A reload shows what was saved and writes nothing more.
+            auto ponownie = Wczytany();
+            ponownie->PodajListeKontBankowych();
+            ponownie->Zapisz();
+            EXPECT_EQ(Konta(Kontr), s.Po) << s.Opis;
+        }
+}
+
+TEST_P(KontaBankoweKontrahentaTest, AStoredAccountDeletedOrRestoredInMemoryKeepsItsStateAcrossReloads)
+{
     TDmQORKontoBankoweKontr::Usun(Baza(), Liczba(u"select max(KBKId) from KontoBankoweKontr"_s));
     auto k = Wczytany();
     TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
-    ASSERT_EQ(l.Wiersze().size(), 2);
-    EXPECT_FALSE(l.Wiersze()[1].Aktywne);
-    l.Wiersze()[1].Aktywne = true;
-    l.Wiersze()[1].Zmienione = true;
+    l.EdycjaWPamieci = true;
+    EXPECT_EQ(l.PodajIlosc(), 1) << "the contractor's list shows active accounts";
+    l.CzyOdswiezac();
+    l.FiltrAktywne = 2;
+    l.Wczytaj();
+    ASSERT_EQ(l.PodajIlosc(), 2);
+    TDmQORKontoBankoweKontr& usuniete = KontoWiersza(l, 1);
+    usuniete.UstawAktywne(true);
+    l.AktualizujZapamietane(usuniete);
+    l.OdswiezWiersz(false);
+    ZmienKonto(l, 0, [](TDmQORKontoBankoweKontr& konto) { konto.UstawNazwe(u"Pierwsze"_s); });
+    for (int filtr : {0, 1, 2}) {
+        l.CzyOdswiezac();
+        l.FiltrAktywne = filtr;
+        l.Wczytaj();
+    }
+    EXPECT_EQ(Wiersze(l), u"2874:1:1:Pierwsze 5387:0:1:"_s);
+    // Shown only deleted ones, the restored account stays restored and the hidden change is written too.
+    l.CzyOdswiezac();
+    l.FiltrAktywne = 1;
+    l.Wczytaj();
+    EXPECT_EQ(Wiersze(l), u"5387:0:1:"_s);
     k->Zapisz();
-    EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:1:"_s);
+    EXPECT_EQ(Konta(Kontr), u"2874:1:1:Pierwsze 5387:0:1:"_s);
+}
+
+TEST_P(KontaBankoweKontrahentaTest, KeptEditsHiddenByTheFiltersAreWrittenAsUpdatesOfTheirAccounts)
+{
+    auto k = Wczytany();
+    TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
+    l.EdycjaWPamieci = true;
+    DodajKonto(l, u"11 2222"_s, false, u"Nowe"_s);
+    ZmienKonto(l, 1, [](TDmQORKontoBankoweKontr& konto) { konto.UstawNazwe(u"Zmienione"_s); });
+    // A context filter on the bank name hides the new account and the changed one.
+    auto filtr = std::make_unique<TQORFiltrKontekstowy>();
+    filtr->PolaTekstowe.Dodaj(u"NazwaBanku"_s, u"Nazwa banku"_s, true);
+    filtr->FiltrowanieTekstu.SetSekwencja(u"Bank"_s);
+    l.FiltryKontekstowe.push_back(std::move(filtr));
+    Baza().ExecSQL(u"update KontoBankoweKontr set BankId = (select min(BankId) from Bank) where Numer = :N"_s,
+                   {{u"N"_s, Numer1}});
+    l.CzyOdswiezac();
+    l.Wczytaj();
+    EXPECT_TRUE(l.FiltrKontekstowyUzyty);
+    EXPECT_EQ(Wiersze(l), u"2874:1:1:"_s) << "the kept new account does not come back under the filter";
+    EXPECT_TRUE(l.CzySaZmiany());
+    k->Zapisz();
+    EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:1:Zmienione 2222:0:1:Nowe"_s)
+        << "the changed account updated, never inserted twice";
+    EXPECT_TRUE(l.NoweKonta.empty());
+    EXPECT_TRUE(l.ZmienioneKonta.empty());
+}
+
+TEST_P(KontaBankoweKontrahentaTest, TheLinkedAccountTravelsWithCopiesAndReloads)
+{
+    Baza().ExecSQL(u"update KontoBankoweKontr set Typ = 1, Domyslne = 0 where Numer = :N"_s,
+                   {{u"N"_s, Numer2}});
+    const int vat = Liczba(u"select max(KBKId) from KontoBankoweKontr"_s);
+    auto k = Wczytany();
+    TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
+    l.EdycjaWPamieci = true;
+    TDmQORKontoBankoweKontr& zwykle = KontoWiersza(l, 0);
+    auto kopia = l.KopiujKonto(zwykle);
+    zwykle.UstawPowKBKId(vat);
+    EXPECT_EQ(kopia->PodajPowKBKId(), -1);
+    TDmQORListaKontBankowychKontr::PrzepiszKonto(zwykle, *kopia);
+    EXPECT_EQ(zwykle.PodajPowKBKId(), -1) << "a cancelled edit gives the old link back";
+    ZmienKonto(l, 0, [&](TDmQORKontoBankoweKontr& konto) { konto.UstawPowKBKId(vat); });
+    l.CzyOdswiezac();
+    l.Wczytaj();
+    EXPECT_EQ(KontoWiersza(l, 0).PodajPowKBKId(), vat) << "a reload keeps the chosen link";
+    k->Zapisz();
+    EXPECT_EQ(Liczba(u"select PowKBKId from KontoBankoweKontr where Numer = :N"_s, {{u"N"_s, Numer1}}), vat);
 }
 
 TEST_P(KontaBankoweKontrahentaTest, ANewContractorsAccountsAreWrittenWithItsNewId)
 {
     auto k = Nowy();
     k->UstawNazwa(u"Nowak"_s);
-    EXPECT_TRUE(k->PodajListeKontBankowych().Wiersze().isEmpty());
-    TKontoBankoweKontr c;
-    c.Numer = Numer1; // another contractor's number is free
-    c.Domyslne = true;
-    k->PodajListeKontBankowych().DodajWiersz(c);
+    TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
+    EXPECT_EQ(l.PodajIlosc(), 0);
+    l.EdycjaWPamieci = true;
+    DodajKonto(l, Numer1, true); // another contractor's number is free
+    DodajKonto(l, u"11 2222"_s);
+    l.CzyOdswiezac();
+    l.Wczytaj();
+    EXPECT_EQ(l.PodajIlosc(), 2) << "a new contractor's list reads nothing but keeps its new rows";
     const int id = k->Zapisz();
-    EXPECT_EQ(Konta(id), u"2874:1:1:"_s);
+    EXPECT_EQ(Konta(id), u"2874:1:1: 2222:0:1:"_s);
     EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:1:"_s);
+    EXPECT_GT(KontoWiersza(l, 0).PodajId(), 0) << "the rows take their ids after the save";
 }
 
 TEST_P(KontaBankoweKontrahentaTest, AnAccountRefusedWithItsNumberRollsTheWholeContractorBack)
@@ -146,19 +237,16 @@ TEST_P(KontaBankoweKontrahentaTest, AnAccountRefusedWithItsNumberRollsTheWholeCo
     auto k = Wczytany();
     k->UstawNazwa(u"Kowalski-Nowak"_s);
     TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
-    l.UstawDomyslnyWiersz(2);
-    TKontoBankoweKontr c;
+    l.UsunInneDomyslne(1);
     // The deleted account's digits typed with hyphens: the same account.
-    c.Numer = u"27-1140-2004-0000-3002-0135-5387"_s;
-    c.Domyslne = true;
-    l.DodajWiersz(c);
+    DodajKonto(l, u"27-1140-2004-0000-3002-0135-5387"_s, true);
     EXPECT_EQ(TestLiczb::KodBledu([&] { k->Zapisz(); }), 3000);
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where Nazwa = 'Kowalski'"_s), 1);
     EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:0:"_s);
     // The rows stay as they were, so the operator can mend the number and save again.
-    ASSERT_EQ(l.Wiersze().size(), 3);
-    EXPECT_EQ(l.Wiersze()[2].KBKId, -1);
-    l.Wiersze()[2].Numer = u"11 2222"_s;
+    ASSERT_EQ(l.PodajIlosc(), 2);
+    EXPECT_TRUE(KontoWiersza(l, 1).CzyNowy());
+    ZmienKonto(l, 1, [](TDmQORKontoBankoweKontr& konto) { konto.UstawNumer(u"11 2222"_s); });
     k->Zapisz();
     EXPECT_EQ(Konta(Kontr), u"2874:0:1: 5387:0:0: 2222:1:1:"_s);
 }
@@ -167,9 +255,7 @@ TEST_P(KontaBankoweKontrahentaTest, TheListAnswersWhetherANumberIsTakenAndWhethe
 {
     auto k = Wczytany();
     TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
-    TKontoBankoweKontr c;
-    c.Numer = u"11 2222"_s;
-    l.DodajWiersz(c);
+    DodajKonto(l, u"11 2222"_s);
     struct TPrzypadek {
         QString Numer;
         int Pozycja;
@@ -185,17 +271,149 @@ TEST_P(KontaBankoweKontrahentaTest, TheListAnswersWhetherANumberIsTakenAndWhethe
         {u"99 9999"_s, -1, true},
     };
     for (const TPrzypadek& p : przypadki)
-        EXPECT_EQ(l.CzyNumerUnikalny(p.Numer, p.Pozycja), p.Unikalny)
+        EXPECT_EQ(l.CzyNumerUnikalny(true, p.Numer, p.Pozycja), p.Unikalny)
             << p.Numer.toStdString() << " " << p.Pozycja;
 
     // The stored default counts even with its mark cleared in memory; clearing writes nothing.
     EXPECT_FALSE(l.CzyInneDomyslne(0));
     EXPECT_TRUE(l.CzyInneDomyslne(1));
     l.UsunInneDomyslne(2);
-    EXPECT_FALSE(l.Wiersze()[0].Domyslne);
+    EXPECT_FALSE(KontoWiersza(l, 0).CzyDomyslne());
+    EXPECT_FALSE(l.CzyDomyslne()) << "the row shows the cleared mark";
     EXPECT_TRUE(l.CzyInneDomyslne(1));
     EXPECT_FALSE(l.CzyInneDomyslne(0));
     EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:1:"_s);
+    EXPECT_EQ(l.PodajBankIdKonta(u"PL 27-1140-2004-0000-3002-0135-5387"_s), -1);
+    EXPECT_EQ(l.PodajIdKontaONumerze(Kontr, u"pl61109010140000071219812874"_s),
+              Liczba(u"select min(KBKId) from KontoBankoweKontr"_s));
+}
+
+TEST_P(KontaBankoweKontrahentaTest, FiltersOrderAndTextsOfTheRows)
+{
+    const int bank = Liczba(u"select min(BankId) from Bank"_s);
+    Baza().ExecSQL(u"insert into Waluta (Kod, Nazwa, Znaczenie) values ('EUR', 'Euro', 0)"_s);
+    const int euro = Liczba(u"select max(WalId) from Waluta"_s);
+    auto drugi = Nowy();
+    drugi->UstawNazwa(u"Zieliński"_s);
+    const int kontr2 = drugi->Zapisz();
+    // Kontr: A default, B; kontr2: C VAT in the bank on the white list in euro, D deleted.
+    Baza().ExecSQL(u"update KontoBankoweKontr set Nazwa = 'A' where Numer = :N"_s, {{u"N"_s, Numer1}});
+    Baza().ExecSQL(u"update KontoBankoweKontr set Nazwa = 'B' where Numer = :N"_s, {{u"N"_s, Numer2}});
+    Baza().ExecSQL(u"insert into KontoBankoweKontr (Numer, KontrId, Nazwa, Typ, Domyslne, Aktywne, WykazVat, "
+                   "BankId, WalId) values ('33', :K, 'C', 1, 0, 1, 1, :B, :W)"_s,
+                   {{u"K"_s, kontr2}, {u"B"_s, bank}, {u"W"_s, euro}});
+    Baza().ExecSQL(u"insert into KontoBankoweKontr (Numer, KontrId, Nazwa, Typ, Domyslne, Aktywne, WykazVat, "
+                   "WalId) values ('44', :K, 'D', 0, 1, 0, 0, :W)"_s,
+                   {{u"K"_s, kontr2}, {u"W"_s, euro}});
+    auto l = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+    const auto nazwy = [&] {
+        l->Wczytaj();
+        QStringList n;
+        for (l->Query->First(); !l->Query->GetEof(); l->Query->Next())
+            n << l->Query->FieldByName(u"Nazwa"_s).GetAsString();
+        return n.join(u',');
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        std::function<void(TDmQORListaKontBankowychKontr&)> Ustaw;
+        QString Nazwy;
+    };
+    const TPrzypadek przypadki[] = {
+        {"active, by id", [](auto&) {}, u"A,B,C"_s},
+        {"deleted", [](auto& l) { l.FiltrAktywne = 1; }, u"D"_s},
+        {"all", [](auto& l) { l.FiltrAktywne = 2; }, u"A,B,C,D"_s},
+        {"one contractor", [&](auto& l) { l.FiltrKontrId = kontr2; }, u"C"_s},
+        {"a new contractor", [](auto& l) { l.NowyKontrahent = true; }, u""_s},
+        {"VAT type", [](auto& l) { l.FiltrTyp = 1; }, u"C"_s},
+        {"the bank", [&](auto& l) { l.FiltrBankId = bank; }, u"C"_s},
+        {"the white list", [](auto& l) { l.FiltrWykazVat = 1; }, u"C"_s},
+        {"no filter at 0 and -1",
+         [](auto& l) {
+             l.FiltrTyp = 0;
+             l.FiltrWykazVat = -1;
+             l.FiltrBankId = -1;
+         },
+         u"A,B,C"_s},
+        {"by description descending",
+         [](auto& l) {
+             l.UstawPoleSortowania(u"nazwa"_s);
+             l.Rosnaco = false;
+         },
+         u"C,B,A"_s},
+        {"the default first, then descending",
+         [](auto& l) {
+             l.FiltrAktywne = 2;
+             l.DomyslneNaPoczatku = true;
+             l.UstawPoleSortowania(u"Nazwa"_s);
+             l.Rosnaco = false;
+         },
+         u"D,A,C,B"_s},
+        {"by contractor name",
+         [](auto& l) {
+             l.UstawPoleSortowania(u"NazwaKontrahenta"_s);
+             l.Rosnaco = false;
+         },
+         u"C,A,B"_s},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        l = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+        p.Ustaw(*l);
+        EXPECT_EQ(nazwy(), p.Nazwy) << p.Opis;
+    }
+    EXPECT_FALSE(l->CzyPoleSortowania(u"Typ"_s));
+
+    // Context filters on the derived columns search their source tables.
+    const struct {
+        const char* Pole;
+        QString Tekst;
+        QString Nazwy;
+    } kontekstowe[] = {
+        {"NazwaBanku", u"Bank"_s, u"C"_s},
+        {"KodWaluty", u"EUR"_s, u"C"_s},
+        {"NazwaKontrahenta", u"Kowal"_s, u"A,B"_s},
+    };
+    for (const auto& f : kontekstowe) {
+        l = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+        auto filtr = std::make_unique<TQORFiltrKontekstowy>();
+        filtr->PolaTekstowe.Dodaj(QString::fromLatin1(f.Pole), QString(), true);
+        filtr->FiltrowanieTekstu.SetSekwencja(f.Tekst);
+        l->FiltryKontekstowe.push_back(std::move(filtr));
+        EXPECT_EQ(nazwy(), f.Nazwy) << f.Pole;
+        EXPECT_TRUE(l->FiltrKontekstowyUzyty);
+    }
+
+    // The shown texts.
+    l = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+    l->FiltrAktywne = 2;
+    l->FiltrKontrId = kontr2;
+    l->Wczytaj();
+    const auto teksty = [&] {
+        QStringList t;
+        for (const char* pole :
+             {"Typ", "Domyslne", "WykazVat", "KodWaluty", "NazwaBanku", "NazwaKontrahenta"})
+            t << l->Query->FieldByName(QString::fromLatin1(pole)).GetDisplayText();
+        return t.join(u'|');
+    };
+    l->UstawPozycje(0);
+    EXPECT_EQ(teksty(), u"VAT|nie|tak|EUR|Bank|Zieliński"_s);
+    EXPECT_EQ(l->PodajOpis(), u"33"_s);
+    l->UstawPozycje(1);
+    EXPECT_EQ(teksty(), u"zwykłe|tak|nie|EUR||Zieliński"_s);
+    l->Query->FieldByName(u"Typ"_s).SetAsInteger(5);
+    l->Query->FieldByName(u"Domyslne"_s).SetNull();
+    EXPECT_EQ(l->Query->FieldByName(u"Typ"_s).GetDisplayText(), QString());
+    EXPECT_EQ(l->Query->FieldByName(u"Domyslne"_s).GetDisplayText(), QString());
+}
+
+TEST_P(KontaBankoweKontrahentaTest, AnAccountWithoutACurrencyCannotBeShownInARow)
+{
+    auto l = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+    l->Wczytaj();
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    konto->Nowy();
+    konto->UstawNumer(u"11"_s);
+    konto->UstawWalId(-1);
+    EXPECT_EQ(TestLiczb::KodBledu([&] { l->DodajWiersz(std::move(konto)); }), 3004);
 }
 
 } // namespace

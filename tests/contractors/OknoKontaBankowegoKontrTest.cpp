@@ -3,6 +3,7 @@
 #include "contractors/RejestracjaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
 #include "contractors/ui/FmQORWykazBankow.h"
+#include "contractors/ui/FmQORWykazKontBankowychKontr.h"
 #include "contractors/ui/RejestracjaOkienBankow.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/QORPrzerwanie.h"
@@ -10,15 +11,13 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "tests/contractors/KontaKontrahentaWPamieci.h"
 #include "tests/contractors/KontrahentTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,11 +47,7 @@ protected:
         Bank = Liczba(u"select max(BankId) from Bank"_s);
         Kontrahent = Nowy();
         Kontrahent->UstawNazwa(u"Kowalski"_s);
-        TKontoBankoweKontr a;
-        a.Numer = PierwszyNumer;
-        a.Domyslne = true;
-        a.BankId = Bank;
-        Kontrahent->PodajListeKontBankowych().DodajWiersz(a);
+        DodajKonto(Kontrahent->PodajListeKontBankowych(), PierwszyNumer, true).UstawBankId(Bank);
         Kontr = Kontrahent->Zapisz();
         Kontrahent->Wczytaj(Kontr);
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
@@ -124,16 +119,15 @@ protected:
             ADD_FAILURE() << "no bank list";
         });
     }
-    // Acts in the link picker once it is shown modally.
-    static void WWyborze(std::function<void(QDialog&)> akcja)
+    // Acts in the link picker, the list of VAT accounts, once it is shown modally.
+    static void WWyborze(std::function<void(TFmQORWykazKontBankowychKontr&)> akcja)
     {
         QTimer::singleShot(0, [akcja] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w);
-                    d && d->isVisible() && d->objectName() == u"WyborKontaPowiazanego"_s) {
-                    akcja(*d);
-                    if (d->isVisible())
-                        d->reject();
+                if (auto* o = dynamic_cast<TFmQORWykazKontBankowychKontr*>(w); o && o->isVisible()) {
+                    akcja(*o);
+                    if (o->isVisible() && o->PodajWynikModalny() == 0)
+                        o->UstawWynikModalny(2);
                     return;
                 }
             ADD_FAILURE() << "no picker";
@@ -150,7 +144,7 @@ TRELVO_NA_OBU_SILNIKACH(OknoKontaBankowegoKontrTest);
 
 TEST_P(OknoKontaBankowegoKontrTest, ATypedNumberSetsTheBankFromItsClearingDigits)
 {
-    auto konto = Lista().UtworzKonto(-1);
+    auto konto = DoEdycji(Lista(), -1);
     auto okno = Okno(*konto);
     EXPECT_EQ(okno->windowTitle(), u"Nowe konto"_s);
     EXPECT_EQ(okno->EdKontrahent->text(), u"Kowalski"_s);
@@ -177,7 +171,7 @@ TEST_P(OknoKontaBankowegoKontrTest, ATypedNumberSetsTheBankFromItsClearingDigits
 
 TEST_P(OknoKontaBankowegoKontrTest, F5AsksTheWhiteListOnlyWithItsCheckAndMarksTheAnswer)
 {
-    auto konto = Lista().UtworzKonto(-1);
+    auto konto = DoEdycji(Lista(), -1);
     {
         auto bez = Okno(*konto);
         EXPECT_FALSE(Przycisk(*bez, "SprawdzNrKonta").GetEnabled());
@@ -272,7 +266,7 @@ TEST_P(OknoKontaBankowegoKontrTest, OkChecksTheAccountInOrderAndClearsOtherDefau
         SCOPED_TRACE(p.Opis);
         czynny = false;
         // The stored default itself when its mark is taken away, a new account otherwise.
-        auto konto = Lista().UtworzKonto(QString::fromLatin1(p.Opis) == u"no default left"_s ? 0 : -1);
+        auto konto = DoEdycji(Lista(), QString::fromLatin1(p.Opis) == u"no default left"_s ? 0 : -1);
         konto->OnCzyCzynnyPodatnikVat = [&] { return czynny; };
         konto->UstawNumer(u"PL07 1090 1014 0000 0000 0000 0001"_s);
         konto->UstawBankId(Bank);
@@ -288,18 +282,18 @@ TEST_P(OknoKontaBankowegoKontrTest, OkChecksTheAccountInOrderAndClearsOtherDefau
             EXPECT_TRUE(!Komunikaty.isEmpty() && Komunikaty.last().startsWith(p.Komunikat))
                 << Komunikaty.join(u"|"_s).toStdString();
         // The stored default keeps its mark in the list unless OK was accepted.
-        EXPECT_EQ(Lista().Wiersze()[0].Domyslne, p.Wynik != u"ok"_s);
-        Lista().Wiersze()[0].Domyslne = true;
+        EXPECT_EQ(KontoWiersza(Lista(), 0).CzyDomyslne(), p.Wynik != u"ok"_s);
+        ZmienKonto(Lista(), 0, [](TDmQORKontoBankoweKontr& k) { k.UstawDomyslne(true); });
     }
 }
 
 TEST_P(OknoKontaBankowegoKontrTest, ReadOnlyTheWindowOffersOnlyLeavingWithoutSaving)
 {
-    auto konto = Lista().UtworzKonto(0);
+    auto konto = DoEdycji(Lista(), 0);
     konto->Edytowalne = false;
     konto->OnSprawdzWykazVat = [](const QString&, QString&, QString&) { return true; };
     auto okno = Okno(*konto);
-    EXPECT_EQ(okno->windowTitle(), u"Konto [%1]"_s.arg(Lista().Wiersze()[0].KBKId));
+    EXPECT_EQ(okno->windowTitle(), u"Konto [%1]"_s.arg(KontoWiersza(Lista(), 0).PodajId()));
     for (const char* nazwa : {"OK", "Zastosuj", "SprawdzNrKonta", "UstawBank"})
         EXPECT_FALSE(Przycisk(*okno, nazwa).GetEnabled()) << nazwa;
     EXPECT_EQ(Przycisk(*okno, "Anuluj").GetText(), u"Wyjście bez zapisu"_s);
@@ -312,7 +306,7 @@ TEST_P(OknoKontaBankowegoKontrTest, ReadOnlyTheWindowOffersOnlyLeavingWithoutSav
 
 TEST_P(OknoKontaBankowegoKontrTest, AnAccountTypedInItsWindowIsSavedWithTheContractorAndShownAgain)
 {
-    auto konto = Lista().UtworzKonto(-1);
+    auto konto = DoEdycji(Lista(), -1);
     QTimer::singleShot(0, [this] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* o = dynamic_cast<TFmQORFormularzKontaBankowegoKontr*>(w); o && o->isVisible()) {
@@ -329,16 +323,16 @@ TEST_P(OknoKontaBankowegoKontrTest, AnAccountTypedInItsWindowIsSavedWithTheContr
         ADD_FAILURE() << "no account window";
     });
     ASSERT_TRUE(konto->EdytujBezZapisu()) << Komunikaty.join(u"|"_s).toStdString();
-    Lista().PrzepiszKonto(-1, *konto);
+    Lista().DodajWiersz(Lista().KopiujKonto(*konto));
     Kontrahent->Zapisz();
 
     auto wczytany = Nowy();
     wczytany->Wczytaj(Kontr);
     TDmQORListaKontBankowychKontr& lista = wczytany->PodajListeKontBankowych();
-    ASSERT_EQ(lista.Wiersze().size(), 2);
-    EXPECT_EQ(lista.Wiersze()[0].Nazwa, u"Drugie konto"_s) << "the default comes first";
-    EXPECT_FALSE(lista.Wiersze()[1].Domyslne);
-    auto ponownie = lista.UtworzKonto(0);
+    ASSERT_EQ(lista.PodajIlosc(), 2);
+    EXPECT_EQ(KontoWiersza(lista, 0).PodajNazwe(), u"Drugie konto"_s) << "the default comes first";
+    EXPECT_FALSE(KontoWiersza(lista, 1).CzyDomyslne());
+    auto ponownie = DoEdycji(lista, 0);
     auto okno = Okno(*ponownie);
     EXPECT_EQ(okno->EdNumer->text(), u"PL07 1090 1014 0000 0000 0000 0001"_s);
     EXPECT_FALSE(okno->EdNumer->isEnabled());
@@ -407,34 +401,53 @@ TEST_P(OknoKontaBankowegoKontrTest, TheLinkPickerOffersTheContractorsActiveVatAc
     Zapisane(u"PL10 1090 1014 0000 0000 0000 0008"_s, u"Usunięte"_s, 1, Bank, -1, 0);
     Zapisane(u"PL10 1140 2004 0000 0000 0000 0001"_s, u"Inny bank"_s, 1, inny);
     Zapisane(u"PL10 1090 1014 0000 0000 0000 0007"_s, u"Zwykłe"_s, 0, Bank);
-    auto konto = Lista().UtworzKonto(-1);
+    auto konto = DoEdycji(Lista(), -1);
     auto okno = Okno(*konto);
     okno->SbKontoPowiazaneClick();
     EXPECT_EQ(Komunikaty, QStringList{u"Nie ustawiono banku.: Przed wybraniem powiązanego konta VAT należy "
                                       "wybrać bank. [48]"_s});
     konto->UstawBankId(Bank);
     QStringList wiersze;
-    WWyborze([&](QDialog& d) {
-        auto* lista = d.findChild<QListWidget*>(u"GrKonta"_s);
-        for (int i = 0; i < lista->count(); ++i)
-            wiersze << lista->item(i)->text();
-        lista->setCurrentRow(1);
-        d.findChild<QPushButton*>(u"OK"_s)->click();
+    QString tytul, bez;
+    WWyborze([&](TFmQORWykazKontBankowychKontr& o) {
+        TDmQORListaKontBankowychKontr& l = o.Konta();
+        for (l.Query->First(); !l.Query->GetEof(); l.Query->Next())
+            wiersze << l.Query->FieldByName(u"Nazwa"_s).GetAsString();
+        tytul = o.windowTitle();
+        bez = o.PodajStatBar()->ButtonByName(u"Wszystko"_s).GetText();
+        l.ZnajdzElement(vat2, -1);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
     okno->SbKontoPowiazaneClick();
-    EXPECT_EQ(wiersze, (QStringList{u"VAT 1 ("_s + DrugiNumer + u')',
-                                    u"VAT 2 (PL10 1090 1014 0000 0000 0000 0009)"_s}));
+    EXPECT_EQ(wiersze, (QStringList{u"VAT 1"_s, u"VAT 2"_s}));
+    EXPECT_EQ(tytul, u"Wybierz konto / znaleziono: 2"_s);
+    EXPECT_EQ(bez, u"Bez powiązania"_s);
     EXPECT_EQ(konto->PodajPowKBKId(), vat2);
     EXPECT_EQ(okno->EdKontoPowiazane->text(), u"VAT 2"_s);
     EXPECT_EQ(okno->SbKontoPowiazane->property("Tag").toInt(), 1);
-    WWyborze([](QDialog& d) { d.reject(); });
+    int biezacy = -1;
+    WWyborze([&](TFmQORWykazKontBankowychKontr& o) {
+        biezacy = o.Konta().PodajId();
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
     okno->SbKontoPowiazaneClick();
+    EXPECT_EQ(biezacy, vat2) << "the picker opens on the linked account";
     EXPECT_EQ(konto->PodajPowKBKId(), vat2) << "cancelling keeps the link";
     EXPECT_EQ(okno->SbKontoPowiazane->property("Tag").toInt(), 0);
-    WWyborze([](QDialog& d) { d.findChild<QPushButton*>(u"Wszystko"_s)->click(); });
+    WWyborze(
+        [](TFmQORWykazKontBankowychKontr& o) { o.PodajStatBar()->ButtonByName(u"Wszystko"_s).DoClick(); });
     okno->SbKontoPowiazaneClick();
     EXPECT_EQ(konto->PodajPowKBKId(), -1);
     EXPECT_TRUE(okno->EdKontoPowiazane->text().isEmpty());
+    // A new contractor's account finds nothing to link to, not other contractors' accounts.
+    auto nowego = TDmQORWDBase::Utworz<TDmQORKontoBankoweKontr>(nullptr, Wykazy());
+    nowego->Nowy();
+    nowego->UstawBankId(Bank);
+    auto oknoNowego = Okno(*nowego);
+    int ile = -1;
+    WWyborze([&](TFmQORWykazKontBankowychKontr& o) { ile = o.Konta().PodajIlosc(); });
+    oknoNowego->SbKontoPowiazaneClick();
+    EXPECT_EQ(ile, 0);
 }
 
 TEST_P(OknoKontaBankowegoKontrTest, ChoosingABankAsksBeforeDroppingALinkAndALinkedVatAccountKeepsItsBank)

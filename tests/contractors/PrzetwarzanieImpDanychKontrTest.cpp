@@ -8,6 +8,7 @@
 #include "contractors/QORKonfImpDaneKontr.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "platform/korvel/xTools.h"
+#include "tests/contractors/KontaKontrahentaWPamieci.h"
 #include "tests/contractors/KontrahentTest.h"
 
 #include <gtest/gtest.h>
@@ -139,15 +140,12 @@ protected:
         k->UstawKontrKrajId(Liczba(u"select KrajId from Kraj"_s));
         k->UstawOpis(130, u"1"_s);
         for (const auto& [numer, domyslne, wykaz] : konta) {
-            TKontoBankoweKontr konto;
-            konto.Numer = numer;
-            konto.Domyslne = domyslne;
-            konto.WykazVat = wykaz;
-            konto.BankId = ZnajdzBankWgNumeruKonta(Wykazy(), numer);
-            k->PodajListeKontBankowych().DodajWiersz(konto);
+            TDmQORKontoBankoweKontr& konto = DodajKonto(k->PodajListeKontBankowych(), numer, domyslne);
+            konto.UstawWykazVat(wykaz);
+            konto.UstawBankId(ZnajdzBankWgNumeruKonta(Wykazy(), numer));
             if (domyslne) {
                 k->UstawKonto(numer);
-                k->UstawBank(PodajNazweBanku(Wykazy(), konto.BankId));
+                k->UstawBank(PodajNazweBanku(Wykazy(), konto.PodajBankId()));
             }
         }
         return k->Zapisz();
@@ -302,6 +300,19 @@ TEST_P(PrzetwarzanieTest, ARegisterAnswerWithoutAccountsLeavesSavedAccountsAlone
     k->Zapisz();
     EXPECT_EQ(Konta(id), u"0001 D1 W0 B-"_s);
     EXPECT_EQ(k->PodajKonto(), KontoA);
+}
+
+TEST_P(PrzetwarzanieTest, AccountsAddedInMemoryBeforeAFetchStayAndAreSaved)
+{
+    const int id = Zapisany({{KontoA, true, false}});
+    Odpowiedz.Rachunki.clear();
+    auto k = Wczytany(id);
+    DodajKonto(k->PodajListeKontBankowych(), KontoB);
+    for (int pobranie = 0; pobranie < 2; ++pobranie)
+        EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, true));
+    EXPECT_EQ(k->PodajListeKontBankowych().PodajIlosc(), 2);
+    k->Zapisz();
+    EXPECT_EQ(Konta(id), u"0001 D1 W0 B-, 0002 D0 W0 B-"_s);
 }
 
 TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)

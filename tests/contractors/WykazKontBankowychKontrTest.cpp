@@ -1,19 +1,28 @@
+#include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "contractors/ui/FmQORFormularzKontaBankowegoKontr.h"
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORWykazKontBankowychKontr.h"
+#include "contractors/ui/FmQORWykazKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienBankow.h"
+#include "contractors/ui/RejestracjaOkienKontrahentow.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "tests/contractors/KontaKontrahentaWPamieci.h"
 #include "tests/contractors/KontrahentTest.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -40,12 +49,8 @@ protected:
         Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Bank 1090', 10901014)"_s);
         auto k = Nowy();
         k->UstawNazwa(u"Kowalski"_s);
-        TKontoBankoweKontr a, b;
-        a.Numer = KontoDomyslne;
-        a.Domyslne = true;
-        b.Numer = KontoDrugie;
-        k->PodajListeKontBankowych().DodajWiersz(a);
-        k->PodajListeKontBankowych().DodajWiersz(b);
+        DodajKonto(k->PodajListeKontBankowych(), KontoDomyslne, true);
+        DodajKonto(k->PodajListeKontBankowych(), KontoDrugie);
         Kontr = k->Zapisz();
         Kontrahent = Nowy();
         Kontrahent->Wczytaj(Kontr);
@@ -60,17 +65,30 @@ protected:
         Kontrahent.reset();
         KontrahentBazaTest::TearDown();
     }
-    std::unique_ptr<TFmQORWykazKontBankowychKontr> Okno(bool edycja)
+    TDmQORListaKontBankowychKontr& Lista() { return Kontrahent->PodajListeKontBankowych(); }
+    std::unique_ptr<TFmQORWykazKontBankowychKontr>
+    Okno(bool edycja, TDmQORListaKontBankowychKontr* lista = nullptr, int tryb = 0)
     {
-        auto okno = std::make_unique<TFmQORWykazKontBankowychKontr>(
-            nullptr, Wykazy(), &Kontrahent->PodajListeKontBankowych(), edycja);
+        if (lista == nullptr)
+            lista = &Lista();
+        lista->EdycjaWPamieci = edycja;
+        auto okno = std::make_unique<TFmQORWykazKontBankowychKontr>(nullptr, lista, tryb);
+        okno->Przygotuj(true);
         okno->show();
+        okno->GrDane->setFocus();
         return okno;
     }
     static bool Klik(TFmQORWykazKontBankowychKontr& okno, const char* nazwa)
     {
         return okno.ObsluzPrzycisk(&okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa)), true,
                                    true);
+    }
+    static QColor Kolor(TFmQORWykazKontBankowychKontr& okno, int wiersz)
+    {
+        okno.Konta().UstawPozycje(wiersz);
+        QColor tlo, tekst;
+        okno.UstalKolory(0, wiersz, tlo, tekst, false);
+        return tlo;
     }
     QString Konta()
     {
@@ -85,6 +103,20 @@ protected:
                                           q->FieldByName(u"Nazwa"_s).GetAsString());
         return wynik.join(u' ');
     }
+    // Runs on the first shown account window once the modal loop starts.
+    static void WOknieKonta(std::function<void(TFmQORFormularzKontaBankowegoKontr&)> akcja)
+    {
+        QTimer::singleShot(0, [akcja] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORFormularzKontaBankowegoKontr*>(w); o && o->isVisible()) {
+                    akcja(*o);
+                    if (o->isVisible())
+                        o->UstawWynikModalny(2);
+                    return;
+                }
+            ADD_FAILURE() << "no account window";
+        });
+    }
 
     TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
     int Kontr = -1;
@@ -98,55 +130,192 @@ TEST_P(WykazKontBankowychKontrTest, DeletingRefusesTheDefaultAsksTwiceForASavedA
 {
     auto okno = Okno(true);
     EXPECT_EQ(okno->windowTitle(), u"Konta bankowe / znaleziono: 2"_s);
-    okno->UstawBiezacyWiersz(0);
-    Klik(*okno, "Del");
+    QStringList tytuly;
+    for (int i = 0; i < okno->Header->GetSections().GetCount(); ++i)
+        tytuly << okno->Header->GetSections().GetItem(i)->GetTitle();
+    EXPECT_EQ(tytuly.join(u','), u"Id,Nr konta,Opis,Wykaz VAT,Domyślne,Typ,Nazwa kontrahenta,Waluta,Bank"_s);
+    Lista().UstawPozycje(0);
+    EXPECT_TRUE(Klik(*okno, "Del"));
     EXPECT_EQ(Komunikaty,
               (QStringList{u"Konta bankowe: Czy na pewno chcesz usunąć to konto? [292]"_s,
                            u"Konto domyślne: Nie można usunąć konta ponieważ jest ustawione jako "
                            "domyślne.\nAby usunąć to konto należy ustawić inne jako domyślne. [48]"_s}));
-    EXPECT_TRUE(Kontrahent->PodajListeKontBankowych().Wiersze()[0].Aktywne);
+    EXPECT_TRUE(KontoWiersza(Lista(), 0).CzyAktywne());
 
     Komunikaty.clear();
-    okno->UstawBiezacyWiersz(1);
+    Lista().UstawPozycje(1);
     Klik(*okno, "Del");
     ASSERT_EQ(Komunikaty.size(), 2);
     EXPECT_TRUE(Komunikaty[1].startsWith(u"Konta bankowe: Usunięcie przypisanego konta bankowego"_s));
-    EXPECT_FALSE(Kontrahent->PodajListeKontBankowych().Wiersze()[1].Aktywne);
-    EXPECT_EQ(okno->KolorWiersza(1), QColor(0xF7, 0xD7, 0xD7));
-    EXPECT_EQ(okno->GrDane->item(1, 1)->background().color(), QColor(0xF7, 0xD7, 0xD7));
+    EXPECT_FALSE(KontoWiersza(Lista(), 1).CzyAktywne());
+    EXPECT_EQ(Lista().PodajIlosc(), 2) << "the row stays";
+    EXPECT_EQ(Kolor(*okno, 1), QColor(0xF7, 0xD7, 0xD7));
+    QString obrazek, nakladka;
+    okno->PodajObrazekWiersza(obrazek, nakladka, 0);
+    EXPECT_EQ(nakladka, u"ElementUsuniety"_s);
+    okno->UstawStanKontrolek();
     EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"Del"_s).GetText(), u"Przywróć"_s);
     QApplication::processEvents();
-    okno->grab().save(u"/tmp/banki_kontakontr.png"_s);
+    okno->grab().save(u"/tmp/banki3_wykaz_kont_kontr.png"_s);
     Komunikaty.clear();
+    Lista().UstawPozycje(1);
     Klik(*okno, "Del");
     EXPECT_TRUE(Komunikaty.isEmpty()) << "restoring asks nothing";
-    EXPECT_TRUE(Kontrahent->PodajListeKontBankowych().Wiersze()[1].Aktywne);
-    EXPECT_FALSE(okno->KolorWiersza(1).isValid());
+    EXPECT_TRUE(KontoWiersza(Lista(), 1).CzyAktywne());
+    EXPECT_FALSE(Kolor(*okno, 1).isValid());
+    // The row menu deletes in memory too.
+    Komunikaty.clear();
+    Lista().UstawPozycje(1);
+    okno->PMIUsunClick();
+    EXPECT_EQ(Komunikaty.size(), 2);
+    EXPECT_FALSE(KontoWiersza(Lista(), 1).CzyAktywne());
     EXPECT_EQ(Konta(), u"2874:1:1: 0001:0:1:"_s) << "nothing is written before the contractor is saved";
-    EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"Kowalski"_s);
 }
 
-TEST_P(WykazKontBankowychKontrTest, AContractorThatCannotBeLoadedShowsAsUnknown)
+TEST_P(WykazKontBankowychKontrTest, TheStatusFilterReloadsKeepingTheEditsAndARestoredAccountTurnsViolet)
 {
-    TDmQORListaKontBankowychKontr lista(Wykazy(), Kontr + 100);
-    lista.Wczytaj();
-    TFmQORWykazKontBankowychKontr okno(nullptr, Wykazy(), &lista, true);
-    EXPECT_EQ(okno.EdFiltrKontrahent->text(), u"???"_s);
+    TDmQORKontoBankoweKontr::Usun(Baza(), Liczba(u"select max(KBKId) from KontoBankoweKontr"_s));
+    Kontrahent = Nowy();
+    Kontrahent->Wczytaj(Kontr);
+    auto okno = Okno(true);
+    EXPECT_EQ(Lista().PodajIlosc(), 1);
+    ZmienKonto(Lista(), 0, [](TDmQORKontoBankoweKontr& k) { k.UstawNazwe(u"Pierwsze"_s); });
+    okno->FiltrStatusu.Cb->setCurrentIndex(2);
+    okno->AkceptujKontrolke(okno->FiltrStatusu.Cb);
+    EXPECT_EQ(Lista().FiltrAktywne, 2);
+    ASSERT_EQ(Lista().PodajIlosc(), 2);
+    EXPECT_EQ(KontoWiersza(Lista(), 0).PodajNazwe(), u"Pierwsze"_s) << "the edit survives the reload";
+    Lista().UstawPozycje(1);
+    Klik(*okno, "Del");
+    EXPECT_EQ(Kolor(*okno, 1), QColor(0xFF, 0xE0, 0xFA));
+    // The status already chosen does not reload: the restored row stays where it is.
+    okno->AkceptujKontrolke(okno->FiltrStatusu.Cb);
+    EXPECT_EQ(Kolor(*okno, 1), QColor(0xFF, 0xE0, 0xFA));
+    Kontrahent->Zapisz();
+    EXPECT_EQ(Konta(), u"2874:1:1:Pierwsze 0001:0:1:"_s);
+}
+
+TEST_P(WykazKontBankowychKontrTest, TheContractorFilterShowsItsNameOrUnknownAndClearsToAll)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+    lista->FiltrKontrahentaDostepny = true;
+    lista->FiltrKontrId = Kontr;
+    auto okno = Okno(false, lista.get());
+    EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"Kowalski"_s);
+    EXPECT_TRUE(okno->SbKasujKontrahenta->isEnabled());
+    okno->SbKasujKontrahenta->click();
+    EXPECT_EQ(lista->FiltrKontrId, -1);
+    EXPECT_EQ(okno->EdFiltrKontrahent->text(), QString());
+    EXPECT_FALSE(okno->SbKasujKontrahenta->isEnabled());
+
+    lista->FiltrKontrId = Kontr + 100;
+    okno->DostosujKontrolke(okno->EdFiltrKontrahent);
+    EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"???"_s);
+
+    // The contractor's own list has no contractor filter, and F10 is not there while editing in memory.
+    auto wlasne = Okno(true);
+    EXPECT_FALSE(wlasne->EdFiltrKontrahent->isVisible());
+    EXPECT_FALSE(Klik(*wlasne, "FiltrKontrahent"));
+}
+
+TEST_P(WykazKontBankowychKontrTest, F10ChoosesTheContractorWhoseAccountsAreListedOrAll)
+{
+    ZarejestrujOknaKontrahentow();
+    auto inny = Nowy();
+    inny->UstawNazwa(u"Zieliński"_s);
+    DodajKonto(inny->PodajListeKontBankowych(), u"11 2222"_s);
+    inny->Zapisz();
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
+    lista->FiltrKontrahentaDostepny = true;
+    auto okno = Okno(false, lista.get());
+    EXPECT_EQ(lista->PodajIlosc(), 3);
+    QString wszyscy;
+    const auto wybierz = [&](int kontrId) {
+        QTimer::singleShot(0, [&wszyscy, kontrId] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORWykazKontrahentow*>(w); o && o->isVisible()) {
+                    wszyscy = o->PodajStatBar()->ButtonByName(u"Wszystko"_s).GetText();
+                    if (kontrId < 0)
+                        o->PodajStatBar()->ButtonByName(u"Wszystko"_s).DoClick();
+                    else if (o->PodajListe()->ZnajdzElement(kontrId, -1))
+                        o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                    if (o->isVisible())
+                        o->UstawWynikModalny(2);
+                    return;
+                }
+            ADD_FAILURE() << "no contractor list";
+        });
+    };
+    // With no contractor filtered F10 opens the chooser at once.
+    wybierz(Kontr);
+    EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
+    EXPECT_EQ(wszyscy, u"Wszyscy kontrahenci"_s);
+    EXPECT_EQ(lista->FiltrKontrId, Kontr);
+    EXPECT_EQ(lista->PodajIlosc(), 2);
+    EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"Kowalski"_s);
+    QApplication::processEvents();
+    okno->grab().save(u"/tmp/banki3_wykaz_filtr.png"_s);
+    // With one filtered, F10 goes to its field first; the chooser's all button shows every account again.
+    EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
+    EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdFiltrKontrahent);
+    wybierz(-1);
+    EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
+    EXPECT_EQ(lista->FiltrKontrId, -1);
+    EXPECT_EQ(lista->PodajIlosc(), 3);
+    EXPECT_TRUE(okno->EdFiltrKontrahent->text().isEmpty());
+}
+
+TEST_P(WykazKontBankowychKontrTest, TheContractorWindowOpensTheListToMarkAndTakesTheDefaultAccountAndItsBank)
+{
+    Baza().ExecSQL(u"update KontoBankoweKontr set BankId = (select max(BankId) from Bank)"_s);
+    Kontrahent = Nowy();
+    Kontrahent->Wczytaj(Kontr);
+    Kontrahent->UstawKonto(QString());
+    Kontrahent->UstawBank(QString());
+    // What the contractor window needs beside the accounts, from the folders above.
+    TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
+    u.Wojewodztwa = [](TDmQORWDWykazy*) { return QStringList{u"mazowieckie"_s}; };
+    u.NazwaKraju = [](TDmQORWDWykazy*, int) { return QString(); };
+    u.RodzajeWysylki = [](TDmQORWDWykazy*) { return QStringList(); };
+    u.Kurierzy = [](TDmQORWDWykazy*) { return QStringList(); };
+    auto formularz = std::make_unique<TFmQORFormularzKontrahenta>(nullptr, Kontrahent.get());
+    formularz->DostosujWszystkieKontrolki();
+    formularz->show();
+    QString tytul;
+    bool wPamieci = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = dynamic_cast<TFmQORWykazKontBankowychKontr*>(w); o && o->isVisible()) {
+                tytul = o->windowTitle();
+                wPamieci = o->Konta().EdycjaWPamieci;
+                o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                if (o->isVisible())
+                    o->UstawWynikModalny(2);
+                return;
+            }
+        ADD_FAILURE() << "no account list";
+    });
+    formularz->SbUstawKontoBankoweClick();
+    EXPECT_EQ(tytul, u"Wybierz konta / znaleziono: 2"_s);
+    EXPECT_TRUE(wPamieci);
+    EXPECT_EQ(Kontrahent->PodajKonto(), KontoDomyslne);
+    EXPECT_EQ(Kontrahent->PodajBank(), u"Bank 1090"_s);
+    formularz.reset();
+    TUslugiFormularzaKontrahenta::Przywroc();
 }
 
 TEST_P(WykazKontBankowychKontrTest, ANewAccountGoesAtOnceAndTheContractorForgetsItsNumber)
 {
-    TKontoBankoweKontr nowe;
-    nowe.Numer = u"PL10 0000 0000"_s;
-    Kontrahent->PodajListeKontBankowych().DodajWiersz(nowe);
+    DodajKonto(Lista(), u"PL10 0000 0000"_s);
     Kontrahent->UstawKonto(u"PL1000000000"_s);
     Kontrahent->UstawBank(u"Bank"_s);
     auto okno = Okno(true);
-    okno->UstawBiezacyWiersz(2);
-    EXPECT_EQ(okno->KolorWiersza(2), QColor(0xE0, 0xFF, 0xE0));
+    ASSERT_EQ(Lista().PodajIlosc(), 3) << "a new account comes back after the window's load";
+    EXPECT_EQ(Kolor(*okno, 2), QColor(0xE0, 0xFF, 0xE0));
+    Lista().UstawPozycje(2);
     Klik(*okno, "Del");
     EXPECT_EQ(Komunikaty.size(), 1);
-    EXPECT_EQ(Kontrahent->PodajListeKontBankowych().Wiersze().size(), 2);
+    EXPECT_EQ(Lista().PodajIlosc(), 2);
     EXPECT_TRUE(Kontrahent->PodajKonto().isEmpty());
     EXPECT_TRUE(Kontrahent->PodajBank().isEmpty());
 }
@@ -154,50 +323,70 @@ TEST_P(WykazKontBankowychKontrTest, ANewAccountGoesAtOnceAndTheContractorForgets
 TEST_P(WykazKontBankowychKontrTest, WithoutEditingInMemoryTheListOnlyShows)
 {
     auto okno = Okno(false);
-    okno->UstawBiezacyWiersz(1);
+    Lista().UstawPozycje(1);
+    okno->UstawStanKontrolek();
     EXPECT_FALSE(okno->PodajStatBar()->ButtonByName(u"Ins"_s).GetEnabled());
     EXPECT_FALSE(okno->PodajStatBar()->ButtonByName(u"Del"_s).GetEnabled());
     EXPECT_FALSE(Klik(*okno, "Del"));
-    EXPECT_TRUE(Kontrahent->PodajListeKontBankowych().Wiersze()[1].Aktywne);
-    // Details show the account read-only.
+    EXPECT_FALSE(Klik(*okno, "Ins"));
+    EXPECT_TRUE(KontoWiersza(Lista(), 1).CzyAktywne());
+    // Details show the account read-only, and nothing typed stays.
     bool tylkoOdczyt = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = dynamic_cast<TFmQORFormularzKontaBankowegoKontr*>(w); o && o->isVisible()) {
-                tylkoOdczyt = !o->CzyMoznaZapisac() && !o->EdNazwa->isEnabled();
-                o->UstawWynikModalny(2);
-            }
+    WOknieKonta([&](TFmQORFormularzKontaBankowegoKontr& o) {
+        tylkoOdczyt = !o.CzyMoznaZapisac() && !o.EdNazwa->isEnabled();
     });
+    Lista().UstawPozycje(1);
     Klik(*okno, "Szczegoly");
     EXPECT_TRUE(tylkoOdczyt);
+    EXPECT_FALSE(Lista().CzySaZmiany());
 }
 
-TEST_P(WykazKontBankowychKontrTest, AnAccountAddedInTheListIsSavedWithTheContractorAndReloaded)
+TEST_P(WykazKontBankowychKontrTest,
+       AnAccountAddedOrEditedInTheListIsSavedWithTheContractorAndComesBackTheSame)
 {
     auto okno = Okno(true);
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = dynamic_cast<TFmQORFormularzKontaBankowegoKontr*>(w); o && o->isVisible()) {
-                o->EdNumer->setText(u"PL83 1010 1023 0000 2613 9510 0000"_s);
-                o->AkceptujKontrolke(o->EdNumer);
-                o->EdNazwa->setText(u"Trzecie"_s);
-                o->AkceptujKontrolke(o->EdNazwa);
-                o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
-                if (o->isVisible())
-                    o->UstawWynikModalny(2);
-                return;
-            }
-        ADD_FAILURE() << "no account window";
+    WOknieKonta([](TFmQORFormularzKontaBankowegoKontr& o) {
+        o.EdNumer->setText(u"PL83 1010 1023 0000 2613 9510 0000"_s);
+        o.AkceptujKontrolke(o.EdNumer);
+        o.EdNazwa->setText(u"Trzecie"_s);
+        o.AkceptujKontrolke(o.EdNazwa);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
-    Klik(*okno, "Ins");
-    ASSERT_EQ(Kontrahent->PodajListeKontBankowych().Wiersze().size(), 3)
-        << Komunikaty.join(u"|"_s).toStdString();
-    EXPECT_EQ(okno->GrDane->item(2, 2)->text(), u"Trzecie"_s);
+    EXPECT_TRUE(Klik(*okno, "Ins"));
+    ASSERT_EQ(Lista().PodajIlosc(), 3) << Komunikaty.join(u"|"_s).toStdString();
+    QString tekst;
+    okno->PodajTekstKomorki(2, 2, tekst);
+    EXPECT_EQ(tekst, u"Trzecie"_s);
+    // Details of a stored account: a cancelled edit leaves it, an accepted one changes the row only.
+    WOknieKonta([](TFmQORFormularzKontaBankowegoKontr& o) {
+        o.EdNazwa->setText(u"Anulowane"_s);
+        o.AkceptujKontrolke(o.EdNazwa);
+    });
+    Lista().UstawPozycje(1);
+    Klik(*okno, "Szczegoly");
+    EXPECT_EQ(KontoWiersza(Lista(), 1).PodajNazwe(), QString());
+    WOknieKonta([](TFmQORFormularzKontaBankowegoKontr& o) {
+        o.EdNazwa->setText(u"Drugie"_s);
+        o.AkceptujKontrolke(o.EdNazwa);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    Lista().UstawPozycje(1);
+    Klik(*okno, "Szczegoly");
+    EXPECT_EQ(Lista().PodajIlosc(), 3);
+    EXPECT_EQ(Konta(), u"2874:1:1: 0001:0:1:"_s);
+    okno.reset();
     Kontrahent->Zapisz();
-    EXPECT_EQ(Konta(), u"2874:1:1: 0001:0:1: 0000:0:1:Trzecie"_s);
+    EXPECT_EQ(Konta(), u"2874:1:1: 0001:0:1:Drugie 0000:0:1:Trzecie"_s);
     auto wczytany = Nowy();
     wczytany->Wczytaj(Kontr);
-    EXPECT_EQ(wczytany->PodajListeKontBankowych().Wiersze().size(), 3);
+    TDmQORListaKontBankowychKontr& lista = wczytany->PodajListeKontBankowych();
+    ASSERT_EQ(lista.PodajIlosc(), 3);
+    QString nazwa;
+    WOknieKonta([&](TFmQORFormularzKontaBankowegoKontr& o) { nazwa = o.EdNazwa->text(); });
+    auto ponownie = Okno(true, &lista);
+    lista.UstawPozycje(2);
+    Klik(*ponownie, "Szczegoly");
+    EXPECT_EQ(nazwa, u"Trzecie"_s);
 }
 
 } // namespace
