@@ -3,6 +3,7 @@
 #include "config/ui/OknaKonfiguracji.h"
 #include "contractors/RejestracjaKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
+#include "customers/RejestracjaKlientow.h"
 #include "devices/RejestracjaUrzadzen.h"
 #include "devices/ui/RejestracjaOkienUrzadzen.h"
 #include "documents/RejestracjaDokumentow.h"
@@ -34,6 +35,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujUslugiCen();
     ZarejestrujOknaCen();
     ZarejestrujOknaUrzadzen();
+    ZarejestrujUslugiKlientow();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }
