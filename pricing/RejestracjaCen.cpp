@@ -1,7 +1,9 @@
 #include "pricing/RejestracjaCen.h"
 
+#include "goods/DmQORListaTowarow.h"
 #include "lists/UslugiHarmWpisow.h"
 #include "pricing/DmQORHarmWpis.h"
+#include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/RekordHarmWpisuCen.h"
 
 #include <memory>
@@ -15,4 +17,8 @@ void ZarejestrujUslugiCen()
     uslugi.UsunWpis = &TDmQORHarmWpis::UsunWpis;
     uslugi.PrzywrocWpis = &TDmQORHarmWpis::PrzywrocWpis;
     TUslugiHarmWpisow::Ustaw(std::move(uslugi));
+    TDmQORListaTowarow::UstawRegulyAsortymentow(
+        [](TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& asortymenty, bool punkty, bool inne) {
+            return CzyAsortymentyWRegulach(&wykazy, asortymenty, punkty, inne);
+        });
 }
