@@ -4,6 +4,7 @@
 #include "contractors/RejestracjaKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
 #include "customers/RejestracjaKlientow.h"
+#include "customers/ui/RejestracjaOkienKlientow.h"
 #include "devices/RejestracjaUrzadzen.h"
 #include "devices/ui/RejestracjaOkienUrzadzen.h"
 #include "documents/RejestracjaDokumentow.h"
@@ -36,6 +37,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujOknaCen();
     ZarejestrujOknaUrzadzen();
     ZarejestrujUslugiKlientow();
+    ZarejestrujOknaKlientow();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

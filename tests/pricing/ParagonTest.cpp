@@ -1,4 +1,5 @@
 #include "config/DmQORWDWykazy.h"
+#include "exchange/QORParagonKasowy.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -7,6 +8,7 @@
 #include "pricing/DmQORParWaluty.h"
 #include "pricing/DmQORParagon.h"
 #include "pricing/DmQORPozycjePar.h"
+#include "pricing/RejestracjaCen.h"
 #include "tests/support/BazaTest.h"
 
 #include <QDate>
@@ -189,6 +191,26 @@ TEST_P(ParagonTest, ATillsReceiptIsFoundByDayAndItsNumbers)
     EXPECT_EQ(ZnajdzParagonKasy(Wykazy(), 1, 12, data, 2, -1), szukany);
     EXPECT_EQ(ZnajdzParagonKasy(Wykazy(), 1, 12, data, 3, -1), -1);
     EXPECT_EQ(ZnajdzParagonKasy(Wykazy(), 1, -1, data, -1, -1), -1);
+}
+
+TEST_P(ParagonTest, TheReceiptImportReadsReceiptsThroughTheRecordOnceRegistered)
+{
+    const int id = Wstaw(0, 0, u"T:000000001"_s, QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    Baza().ExecSQL(u"update Paragon set Brutto = 12.5, NIP = '123' where ParId = :Id"_s, {{u"Id"_s, id}});
+    Baza().ExecSQL(u"insert into PozPar (ParId, Kolejnosc, TowId, TypPozPar, Stawka, Ilosc, WartoscBrutto) "
+                   "values (:Id, 1, 7, 3, 2300, 2, 12.5)"_s,
+                   {{u"Id"_s, id}});
+    ZarejestrujUslugiCen();
+    const TQORParagonKasowy p = WczytajParagonKasowy(*Wykazy(), id);
+    UstawCzytnikParagonuKasowego(nullptr);
+    EXPECT_EQ(p.CechyPar, u"T:000000001"_s);
+    EXPECT_EQ(p.DataCzas.ToQDateTime(), QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    EXPECT_EQ(p.Brutto, Currency::FromDouble(12.5));
+    EXPECT_EQ(p.NIP, u"123"_s);
+    ASSERT_EQ(p.Pozycje.size(), 1u);
+    EXPECT_EQ(p.Pozycje[0].TowId, 7);
+    EXPECT_EQ(p.Pozycje[0].TypPozPar, 3);
+    EXPECT_EQ(p.Pozycje[0].Ilosc, Currency::FromInt(2));
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#include "customers/ui/RejestracjaOkienKlientow.h"
+
+#include "customers/ui/KontaLojKlientow.h"
+
+void ZarejestrujOknaKlientow()
+{
+    ZarejestrujKontaLojKlientow();
+}
