@@ -250,8 +250,7 @@ void ZarejestrujKontaLojKlientow()
         lista->FiltrujKontrahenta = kontrId >= 0;
         lista->FiltrKontrId = kontrId;
         lista->Wczytaj();
-        if (biezace >= 0)
-            lista->ZnajdzElement(biezace, -1);
+        lista->SzukanyId = biezace;
         int id = -1;
         if (!lista->WybierzElement(nullptr, &id) || id < 0)
             return std::nullopt;
