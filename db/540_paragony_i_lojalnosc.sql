@@ -23,7 +23,7 @@ ALTER TABLE Paragon ADD COLUMN IF NOT EXISTS Waluty NUMERIC(15,4) NOT NULL DEFAU
 ALTER TABLE Paragon ADD COLUMN IF NOT EXISTS NIP VARCHAR(40);
 ALTER TABLE Paragon ADD COLUMN IF NOT EXISTS GrupyGTU VARCHAR(255);
 ALTER TABLE Paragon ADD COLUMN IF NOT EXISTS PodmiotPowiazany INTEGER;
-CREATE INDEX ParagonKasaData ON Paragon (KasaId, DataCzas);
+CREATE INDEX IF NOT EXISTS ParagonKasaData ON Paragon (KasaId, DataCzas);
 
 ALTER TABLE PozPar ADD COLUMN IF NOT EXISTS Kod VARCHAR(40);
 ALTER TABLE PozPar ADD COLUMN IF NOT EXISTS TypPozPar INTEGER NOT NULL DEFAULT 0;
@@ -39,7 +39,7 @@ CREATE TABLE IF NOT EXISTS ParWaluta (
     Kurs NUMERIC(15,4) NOT NULL DEFAULT 0,
     ParKwota NUMERIC(15,4) NOT NULL DEFAULT 0
 );
-CREATE INDEX ParWalutaPar ON ParWaluta (ParId);
+CREATE INDEX IF NOT EXISTS ParWalutaPar ON ParWaluta (ParId);
 
 CREATE TABLE IF NOT EXISTS SklepParWaluta (
     SklepId INTEGER NOT NULL,
@@ -50,7 +50,7 @@ CREATE TABLE IF NOT EXISTS SklepParWaluta (
     Kurs NUMERIC(15,4) NOT NULL DEFAULT 0,
     ParKwota NUMERIC(15,4) NOT NULL DEFAULT 0
 );
-CREATE INDEX SklepParWalutaPar ON SklepParWaluta (SklepId, SklepParId);
+CREATE INDEX IF NOT EXISTS SklepParWalutaPar ON SklepParWaluta (SklepId, SklepParId);
 
 ALTER TABLE Regula ADD COLUMN IF NOT EXISTS Nazwa VARCHAR(120);
 ALTER TABLE Regula ADD COLUMN IF NOT EXISTS Typ INTEGER NOT NULL DEFAULT 0;
@@ -63,7 +63,7 @@ CREATE TABLE IF NOT EXISTS RegulaTowar (
     RegulaId INTEGER NOT NULL,
     TowId INTEGER NOT NULL
 );
-CREATE INDEX RegulaTowarTowId ON RegulaTowar (TowId);
+CREATE INDEX IF NOT EXISTS RegulaTowarTowId ON RegulaTowar (TowId);
 
 CREATE TABLE IF NOT EXISTS SklepKontoLoj (
     SklepId INTEGER NOT NULL,
@@ -78,7 +78,7 @@ CREATE TABLE IF NOT EXISTS SklepKontoLoj (
     Zmiana TIMESTAMP,
     PRIMARY KEY (SklepId, SklepKontoId)
 );
-CREATE INDEX SklepKontoLojKontr ON SklepKontoLoj (SklepId, SklepKontrId);
+CREATE INDEX IF NOT EXISTS SklepKontoLojKontr ON SklepKontoLoj (SklepId, SklepKontrId);
 
 CREATE TABLE IF NOT EXISTS SklepKartaLoj (
     SklepId INTEGER NOT NULL,
@@ -94,4 +94,4 @@ CREATE TABLE IF NOT EXISTS SklepKartaLoj (
     Opis2 VARCHAR(40),
     PRIMARY KEY (SklepId, SklepKartaId)
 );
-CREATE INDEX SklepKartaLojKonto ON SklepKartaLoj (SklepId, SklepKontoId);
+CREATE INDEX IF NOT EXISTS SklepKartaLojKonto ON SklepKartaLoj (SklepId, SklepKontoId);
