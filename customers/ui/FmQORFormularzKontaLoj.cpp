@@ -22,7 +22,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -114,6 +117,7 @@ TFmQORFormularzKontaLoj::TFmQORFormularzKontaLoj(QWidget* owner, TDmQORKontoLoj*
     SbKasujKontoMatka->setFocusPolicy(Qt::NoFocus);
     SbKasujKontoMatka->setMinimumWidth(46);
     PowiazPrzycisk(SbKontoMatka, &TFmQORFormularzKontaLoj::SbKontoMatkaClick);
+    EdKontoMatka->installEventFilter(this);
     PowiazPrzycisk(SbKasujKontoMatka, &TFmQORFormularzKontaLoj::SbKasujKontoMatkaClick);
     LblStan = etykieta("LblStan", okno::T("LblStanCaption", u"Stan punktowy:"_s));
     MEdStan = new TMEditor(obszar, u"MEdStan"_s);
@@ -150,6 +154,10 @@ TFmQORFormularzKontaLoj::TFmQORFormularzKontaLoj(QWidget* owner, TDmQORKontoLoj*
                                    sekcje[i].second.second, true, false, Qt::AlignCenter);
     GrKarty = new TMTextGrid(panKarty, HdKarty, u"GrKarty"_s);
     GrKarty->OnGetText = [this](int k, int w, QString& t) { GrKartyGetText(k, w, t); };
+    connect(GrKarty, &QAbstractItemView::doubleClicked, this, [this] {
+        if (PodajKonto().PodajLiczbeKart() > 0)
+            StatBar->ButtonByName(u"Szczegoly"_s).DoClick();
+    });
     ukladKart->addWidget(HdKarty);
     ukladKart->addWidget(GrKarty, 1);
 
@@ -440,6 +448,18 @@ bool TFmQORFormularzKontaLoj::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
         return true;
     }
     return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+}
+
+bool TFmQORFormularzKontaLoj::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // Del in the parent's field clears the link as its button does; the key itself goes on.
+    if (obiekt == EdKontoMatka && zdarzenie->type() == QEvent::KeyPress) {
+        auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        if (klawisz->key() == Qt::Key_Delete && klawisz->modifiers() == Qt::NoModifier &&
+            CzyMoznaModyfikowac(okno::OpcjaKontaMatki) && PodajKonto().PodajKontoMatke() >= 0)
+            KliknijPrzycisk(SbKasujKontoMatka);
+    }
+    return TFmQORFormularzElementu::eventFilter(obiekt, zdarzenie);
 }
 
 void TFmQORFormularzKontaLoj::PodajIkone(QString& obraz, QString& nakladka)

@@ -65,6 +65,9 @@ public:
     QString OpisKontaMatki;
     int IdKontaMatkiOpisu = -1;
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
     void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORFormularzKontaLoj::*obsluga)());
     void PoZmianieKart();

@@ -18,8 +18,10 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -131,6 +133,7 @@ TFmQORKartaLoj::TFmQORKartaLoj(const TUprawnienia& uprawnienia, int pozycja, TDm
     LblMin->setFont(pogrubiona);
     MEdMin = edytor("MEdMin");
     MEdGodz->OnButtonClick = [this](bool wGore) { GodzinaPrzyciskiem(true, wGore); };
+    MEdGodz->installEventFilter(this);
     MEdMin->OnButtonClick = [this](bool wGore) { GodzinaPrzyciskiem(false, wGore); };
     LblPosiadacz = etykieta("LblPosiadacz", karta::T("LblPosiaCaption", u"Posiadacz:"_s));
     EdPosiadacz = pole("EdPosiadacz");
@@ -305,6 +308,19 @@ void TFmQORKartaLoj::UstalStanDat(TStanDaty& od, TStanDaty& doDnia, TStanDaty& u
         uniewaznienie.EdycjaAktywna = Uprawnienia[3] && uniewaznienie.Zaznaczona;
         uniewaznienie.Dolna = Otwarto;
     }
+}
+
+bool TFmQORKartaLoj::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // ":" or ";" typed after the hour moves on to the minutes, as a time is written.
+    if (obiekt == MEdGodz && zdarzenie->type() == QEvent::KeyPress) {
+        const QString tekst = static_cast<QKeyEvent*>(zdarzenie)->text();
+        if (tekst == u":"_s || tekst == u";"_s) {
+            PokazKontrolke(MEdMin);
+            return true;
+        }
+    }
+    return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);
 }
 
 void TFmQORKartaLoj::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia)

@@ -71,6 +71,9 @@ public:
     QLabel* LblOpis2;
     QLineEdit* EdOpis2;
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
     struct TStanDaty {
         bool Zaznaczona = false;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -155,6 +156,11 @@ TEST_P(OknaKontLojTest, TheParentChoiceTakesTheOnlyAccountAndRefusesALoop)
     okno.SbKontoMatkaClick();
     EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u" | "_s).toStdString();
     EXPECT_EQ(konto->PodajKontoMatke(), jego);
+    Komunikaty.clear();
+    QTest::keyClick(okno.EdKontoMatka, Qt::Key_Delete);
+    EXPECT_EQ(Komunikaty, QStringList{u"Powiązanie z kontem/kartą matką: Czy na pewno usunąć powiązanie?"_s});
+    EXPECT_EQ(konto->PodajKontoMatke(), -1) << "Del in the parent's field clears the link after the question";
+    konto->UstawKontoMatke(jego);
 
     // A chain back to the edited account is refused.
     Baza().ExecSQL(u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:N, 0, :S)"_s,
