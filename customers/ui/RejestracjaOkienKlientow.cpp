@@ -2,9 +2,11 @@
 
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
+#include "customers/DmQORRabatyKasowe.h"
 #include "customers/ui/FmQORFormularzKontaLoj.h"
 #include "customers/ui/FmQORWykazKontLojalnosciowych.h"
 #include "customers/ui/KontaLojKlientow.h"
+#include "exchange/ui/FmQORKodTowaru.h"
 #include "framework/DmQORElement.h"
 #include "framework/ui/FmQORWykazElementow.h"
 
@@ -18,4 +20,10 @@ void ZarejestrujOknaKlientow()
         });
     ZarejestrujOknoWykazu<TDmQORListaKontLoj, TFmQORWykazKontLojalnosciowych>();
     ZarejestrujKontaLojKlientow();
+    // Where the settings scan cards wherever a goods code is typed (and the special rules are off), a code is
+    // tried as a card first; only a code of no card layout goes on as goods.
+    TFmQORKodTowaru::UstawSprawdzenieKarty([](TDmQORRabatyKasowe& rabaty, QString& kod) {
+        return rabaty.CzySkanowacKarteWszedzie() && !rabaty.ZasadySpecjalne &&
+               rabaty.SprawdzKarteZKomunikatem(kod, false, true, false);
+    });
 }

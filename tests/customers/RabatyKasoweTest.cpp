@@ -1,11 +1,18 @@
 #include "tests/customers/KontaLojTest.h"
 
 #include "customers/DmQORRabatyKasowe.h"
+#include "customers/ui/RejestracjaOkienKlientow.h"
+#include "exchange/ui/FmQORKodTowaru.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/KodyKreskowe.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 
+#include <QLineEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <map>
@@ -208,6 +215,36 @@ TEST_P(RabatyKasoweTest, AFailedCardRaisesItsErrorOrAsksForANewCustomerWithTheRi
     EXPECT_EQ(zPrawem(true), u"false"_s);
     EXPECT_TRUE(pytania.contains(u"Czy założyć nową kartę stałego klienta?"_s))
         << pytania.join(u" | "_s).toStdString();
+}
+
+// The goods code entry tries a code as a customer's card first where the settings scan cards everywhere.
+TEST_P(RabatyKasoweTest, TheGoodsCodeEntryEndsWithAValidCardAndShowsAFailedOne)
+{
+    ZarejestrujOknaKlientow();
+    QStringList bledy;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        bledy << tekst;
+        return int(TxTools::idOK);
+    });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy());
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy());
+    kody->Wczytaj();
+    const auto wpisz = [&](const QString& kod) {
+        auto rabaty = Rabaty();
+        TFmQORKodTowaru okno(nullptr, lista.get(), kody.get(), rabaty.get(), nullptr, 2, QString());
+        okno.DostosujWszystkieKontrolki();
+        okno.EdKod->setText(kod);
+        okno.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+        return okno.PodajWynikModalny() == 1 && okno.KartaKlienta ? okno.Kod : QString();
+    };
+    Ustaw({{344, 1}, {354, 1}});
+    EXPECT_EQ(wpisz(Ean(u"990012349123"_s)), Ean(u"990012349123"_s));
+    Ustaw({{344, 1}, {351, 1}, {354, 1}});
+    EXPECT_EQ(wpisz(Ean(u"990012349123"_s, true)), QString());
+    ASSERT_FALSE(bledy.isEmpty());
+    EXPECT_TRUE(bledy.last().contains(u"Błąd sumy kontrolnej kodu karty"_s)) << bledy.last().toStdString();
+    Ustaw({{344, 1}});
+    EXPECT_EQ(wpisz(Ean(u"990012349123"_s)), QString()) << "without setting 354 a code is goods";
 }
 
 } // namespace
