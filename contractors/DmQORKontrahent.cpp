@@ -246,6 +246,36 @@ void TDmQORKontrahent::UstawNumeryRej(const TListaNumerowRej& numery, bool dodaj
         KopiujNumery(*NumeryRej->PodajNumery(), numery);
 }
 
+TObiektKontrahenta& TDmQORKontrahent::PodajObiekt(
+    const std::type_info& rodzaj, const std::function<std::unique_ptr<TObiektKontrahenta>()>& utworz)
+{
+    if (!FObiekty)
+        FObiekty = std::make_unique<std::map<std::type_index, std::unique_ptr<TObiektKontrahenta>>>();
+    std::unique_ptr<TObiektKontrahenta>& obiekt = (*FObiekty)[std::type_index(rodzaj)];
+    if (!obiekt)
+        obiekt = utworz();
+    if (!obiekt) {
+        FObiekty->erase(std::type_index(rodzaj));
+        throw EMException(QStringLiteral("Nie utworzono obiektu kontrahenta"));
+    }
+    return *obiekt;
+}
+
+TObiektKontrahenta* TDmQORKontrahent::ZnajdzObiekt(const std::type_info& rodzaj) const
+{
+    if (!FObiekty)
+        return nullptr;
+    const auto it = FObiekty->find(std::type_index(rodzaj));
+    return it == FObiekty->end() ? nullptr : it->second.get();
+}
+
+void TDmQORKontrahent::ZapiszObiekty(int id)
+{
+    if (FObiekty)
+        for (const auto& [rodzaj, obiekt] : *FObiekty)
+            obiekt->Zapisz(*this, id);
+}
+
 TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
 {
     if (!FKontaBankowe) {
@@ -805,6 +835,10 @@ bool TDmQORKontrahent::CzySaZmiany()
         return true;
     if (FKontaBankowe && FKontaBankowe->CzySaZmiany())
         return true;
+    if (FObiekty)
+        for (const auto& [rodzaj, obiekt] : *FObiekty)
+            if (obiekt->CzySaZmiany())
+                return true;
     return TDmQORElement::CzySaZmiany();
 }
 

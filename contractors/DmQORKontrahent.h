@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contractors/NumeryRejKontrahenta.h"
+#include "contractors/ObiektKontrahenta.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "framework/DmQORElement.h"
 #include "platform/korvel/Currency.h"
@@ -15,6 +16,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 
 class TDmQORListaKontBankowychKontr;
 class TQORKontrahenciPlatnika;
@@ -326,6 +329,12 @@ public:
     TQORKontrahenciPlatnika& PodajOdbiorcowPlatnika();
     TQORKontrahenciPlatnika& PodajDostawcowPlatnika();
     TDmQORListaKontBankowychKontr* ListaKontBankowych() const { return FKontaBankowe.get(); }
+    // The objects higher folders keep with the record, one per kind of object: made on first use by
+    // `utworz`, dropped when the record is read again or made new, saved with the record.
+    TObiektKontrahenta& PodajObiekt(const std::type_info& rodzaj,
+                                    const std::function<std::unique_ptr<TObiektKontrahenta>()>& utworz);
+    // The object of that kind when it was made, else null.
+    TObiektKontrahenta* ZnajdzObiekt(const std::type_info& rodzaj) const;
 
     // Hooks of the bank-account list: a removed or changed account that is the record's own number (blanks
     // aside, or when not checked) clears Bank and Konto; accounts from the VAT white list need a VAT taxpayer
@@ -500,6 +509,8 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
     TModul<TDmQORListaKontBankowychKontr> FKontaBankowe;
+    std::unique_ptr<std::map<std::type_index, std::unique_ptr<TObiektKontrahenta>>> FObiekty;
+    void ZapiszObiekty(int id);
     std::unique_ptr<TQORNumeryRejKontrahenta> NumeryRej;
     std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj2;
     std::unique_ptr<TQORKontrahenciPlatnika> KontrahenciPlatnikaRodzaj1;

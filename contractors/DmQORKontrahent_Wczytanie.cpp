@@ -69,6 +69,7 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     ZwolnijWartosciParametrow();
     // The accounts belong to the record read before; they are read again on first use.
     FKontaBankowe.reset();
+    FObiekty.reset();
     if (NumeryRej)
         NumeryRej->Wyczysc();
     OsobyKontaktowe.clear();

@@ -220,6 +220,7 @@ int TDmQORKontrahent::Dodaj()
     }
 
     ZapiszOsobyKontaktowe(id);
+    ZapiszObiekty(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
     uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
     if (NumeryRej)
@@ -353,6 +354,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
 
     baza.ExecSQL(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
     ZapiszOsobyKontaktowe(id);
+    ZapiszObiekty(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
     uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
     if (NumeryRej && NumeryRej->CzySaZmiany())

@@ -1,13 +1,57 @@
 #include "pricing/RejestracjaCen.h"
 
+#include "exchange/QORParagonKasowy.h"
+#include "goods/DmQORListaTowarow.h"
 #include "lists/UslugiHarmWpisow.h"
 #include "pricing/DmQORHarmWpis.h"
+#include "pricing/DmQORParagon.h"
+#include "pricing/DmQORPozycjePar.h"
+#include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/RekordHarmWpisuCen.h"
 
 #include <memory>
 
+namespace RejestracjaCen_detail
+{
+
+// The receipt import reads a till's receipt through the receipt record, with its payments and lines.
+TQORParagonKasowy CzytajParagon(TDmQORWDWykazy& wykazy, int parId)
+{
+    auto paragon = TDmQORWDBase::Utworz<TDmQORParagon>(nullptr, &wykazy);
+    paragon->Wczytaj(parId);
+    TQORParagonKasowy p;
+    p.ParId = parId;
+    p.CechyPar = paragon->PodajCechyPar();
+    p.DataCzas = paragon->PodajDataCzas();
+    p.Brutto = paragon->PodajBrutto();
+    p.Gotowka = paragon->PodajGotowka();
+    p.Czek = paragon->PodajCzek();
+    p.Karta = paragon->PodajKarta();
+    p.Bony = paragon->PodajBony();
+    p.Waluty = paragon->PodajWaluty();
+    p.NIP = paragon->PodajNIP();
+    p.KodKarty = paragon->PodajKodKarty();
+    TDmQORPozycjePar* linie = paragon->PodajPozycjePar();
+    p.MaPozycje = linie != nullptr;
+    for (int i = 0; linie != nullptr && i < linie->PodajLiczbePozycji(); ++i) {
+        linie->UstawPozycje(i);
+        TQORPozycjaParagonuKasowego poz;
+        poz.TowId = linie->PodajTowId();
+        poz.TypPozPar = linie->PodajTypPozPar();
+        poz.Stawka = linie->PodajStawke();
+        poz.Ilosc = linie->PodajIlosc();
+        poz.RabatKwot = linie->PodajRabatKwot();
+        poz.WartoscBrutto = linie->PodajWartoscBrutto();
+        p.Pozycje.push_back(poz);
+    }
+    return p;
+}
+
+} // namespace RejestracjaCen_detail
+
 void ZarejestrujUslugiCen()
 {
+    UstawCzytnikParagonuKasowego(&RejestracjaCen_detail::CzytajParagon);
     TUslugiHarmWpisow uslugi = TUslugiHarmWpisow::Biezace();
     uslugi.UtworzWpis = [](TDmQORWDWykazy& wykazy) -> std::unique_ptr<TRekordHarmWpisu> {
         return std::make_unique<TRekordHarmWpisuCen>(wykazy);
@@ -15,4 +59,8 @@ void ZarejestrujUslugiCen()
     uslugi.UsunWpis = &TDmQORHarmWpis::UsunWpis;
     uslugi.PrzywrocWpis = &TDmQORHarmWpis::PrzywrocWpis;
     TUslugiHarmWpisow::Ustaw(std::move(uslugi));
+    TDmQORListaTowarow::UstawRegulyAsortymentow(
+        [](TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& asortymenty, bool punkty, bool inne) {
+            return CzyAsortymentyWRegulach(&wykazy, asortymenty, punkty, inne);
+        });
 }

@@ -3,6 +3,8 @@
 #include "config/ui/OknaKonfiguracji.h"
 #include "contractors/RejestracjaKontrahentow.h"
 #include "contractors/ui/RejestracjaOkienKontrahentow.h"
+#include "customers/RejestracjaKlientow.h"
+#include "customers/ui/RejestracjaOkienKlientow.h"
 #include "devices/RejestracjaUrzadzen.h"
 #include "devices/ui/RejestracjaOkienUrzadzen.h"
 #include "documents/RejestracjaDokumentow.h"
@@ -34,6 +36,8 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujUslugiCen();
     ZarejestrujOknaCen();
     ZarejestrujOknaUrzadzen();
+    ZarejestrujUslugiKlientow();
+    ZarejestrujOknaKlientow();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/KontoMatkaLoj.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/KontaLojFormularza.h"
@@ -514,19 +515,13 @@ void TFmQORFormularzKontrahenta::SbKontoMatkaClick()
             throw EQORPrzerwanie();
         wybrane = *w;
     }
-    // An account must not become its own ancestor: the chain of parents would never end.
     if (TKontoLojFormularza* k = PodajKontoLoj(false)) {
-        for (int id = wybrane, krok = 0; id >= 0 && krok < 1000; ++krok) {
-            if (id == k->PodajId()) {
-                TxTools::MsgBox(TekstKontrahenta("MFoSbKontoMTxToolsMsgBox_00002",
-                                                 "Konto nie może być swoim własnym kontem-matką."),
-                                TekstKontrahenta("MFoSbKontoMTxToolsMsgBox_00001", "Powiązanie z kontem matką"),
-                                TxTools::mbOK | TxTools::mbIconWarning);
-                throw EQORPrzerwanie();
-            }
-            std::unique_ptr<TKontoLojFormularza> nastepne = uslugi.WczytajKonto(Wykazy, id);
-            id = nastepne ? nastepne->PodajKontoMatke() : -1;
-        }
+        const auto matka = [&](int id) {
+            std::unique_ptr<TKontoLojFormularza> konto = uslugi.WczytajKonto(Wykazy, id);
+            return konto ? konto->PodajKontoMatke() : -1;
+        };
+        if (!SprawdzKontoMatkeLoj(k->PodajId(), wybrane, matka))
+            throw EQORPrzerwanie();
     }
     if (TKontoLojFormularza* k = PodajKontoLoj(true)) {
         k->UstawKontoMatke(wybrane);

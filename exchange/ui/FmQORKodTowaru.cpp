@@ -48,6 +48,15 @@ TFmQORKodTowaru::TKodCzytnika& KodCzytnika()
 [[maybe_unused]] const bool ZgloszonyPunktKodCzytnika = PunktyRejestracji::Zglos(
     QStringLiteral("TFmQORKodTowaru::UstawKodCzytnika"), [] { return bool(KodCzytnika()); });
 
+TFmQORKodTowaru::TSprawdzenieKarty& SprawdzenieKarty()
+{
+    static TFmQORKodTowaru::TSprawdzenieKarty sprawdzenie;
+    return sprawdzenie;
+}
+
+[[maybe_unused]] const bool ZgloszonyPunktSprawdzeniaKarty = PunktyRejestracji::Zglos(
+    QStringLiteral("TFmQORKodTowaru::UstawSprawdzenieKarty"), [] { return bool(SprawdzenieKarty()); });
+
 int ParametrKoduTowaru(TDmQORWDWykazy* wykazy, int numer)
 {
     const TMCfgParam* p = wykazy->PodajParametr(numer, false);
@@ -134,6 +143,12 @@ TFmQORKodTowaru::TKodCzytnika TFmQORKodTowaru::UstawKodCzytnika(TKodCzytnika czy
 {
     std::swap(KodCzytnika(), czytnik);
     return czytnik;
+}
+
+TFmQORKodTowaru::TSprawdzenieKarty TFmQORKodTowaru::UstawSprawdzenieKarty(TSprawdzenieKarty sprawdzenie)
+{
+    std::swap(SprawdzenieKarty(), sprawdzenie);
+    return sprawdzenie;
 }
 
 TFmQORKodTowaru::TFmQORKodTowaru(QWidget* owner, TDmQORListaTowarow* listaTowarow,
@@ -389,6 +404,15 @@ bool TFmQORKodTowaru::Znajdz()
         if (TMStatusButton* lista = StatBar->FindButton(u"Lista"_s))
             lista->DoClick();
         return true;
+    }
+    if (RabatyKasowe != nullptr && SprawdzenieKarty()) {
+        QString karta = Kod;
+        if (SprawdzenieKarty()(*RabatyKasowe, karta)) {
+            Kod = karta;
+            KartaKlienta = true;
+            UstawWynikModalny(1);
+            return true;
+        }
     }
     ListaKodowWazonych->NormalizujKod28(Kod);
     if (ListaKodowWazonych->UzupelnijKodWazony(Kod, 2))
@@ -733,6 +757,7 @@ bool TFmQORKodTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwo
 {
     TowId = -1;
     Kod.clear();
+    KartaKlienta = false;
     IloscWKodzie = Currency::FromInt(1);
     const QString n = przycisk->GetName();
     auto jest = [&n](const char* nazwa) { return n.compare(QLatin1String(nazwa), Qt::CaseInsensitive) == 0; };
@@ -848,6 +873,10 @@ bool WpiszKodTowaru(int& towId, QString& kod, TDmQORListaTowarow* listaTowarow,
         const QList<int> zapis{okno.CbArtykuly->isChecked() ? 1 : 0};
         okno.ZapiszUstawienia(klucz, &zapis);
         zListy = okno.ZListy;
+        if (wynik == 1 && okno.KartaKlienta) {
+            kod = okno.Kod;
+            return true;
+        }
         if (wynik != 1 || okno.TowId < 0)
             return false;
         if (partie != nullptr)

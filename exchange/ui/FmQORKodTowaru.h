@@ -35,6 +35,14 @@ public:
     using TKodCzytnika = std::function<bool(QWidget* okno, QString& kod)>;
     static TKodCzytnika UstawKodCzytnika(TKodCzytnika czytnik);
 
+    // The customer-card check of a code before it is looked up as goods, when the opener hands the till's
+    // card rules: true for a valid card (its code in `kod`), false for a code that is no card; a card that
+    // fails raises its error. The loyalty windows register it; gives the one before.
+    using TSprawdzenieKarty = std::function<bool(TDmQORRabatyKasowe& rabaty, QString& kod)>;
+    static TSprawdzenieKarty UstawSprawdzenieKarty(TSprawdzenieKarty sprawdzenie);
+    // The code was a customer's card, not goods.
+    bool KartaKlienta = false;
+
     // The checkout scale the dialog weighs on; the devices lend theirs when a driver serves it.
     class TWaga
     {
@@ -120,7 +128,8 @@ private:
     TDmQORWDWykazy* Wykazy() const;
 };
 
-// The entry: true when a goods item was chosen. Outputs 7 to 11 and 17 are written only on success.
+// The entry: true when a goods item was chosen, or a customer's card was read (the card's code in `kod`,
+// `towId` -1; the card rules hold the card). Outputs 7 to 11 and 17 are written only on success.
 bool WpiszKodTowaru(int& towId, QString& kod, TDmQORListaTowarow* listaTowarow,
                     TDmQORListaKodowWazonych* listaKodow, bool& zListy, int tryb, bool& pelnyKodWazony,
                     bool& wartoscJestKwota, Currency& wartosc, Currency& ilosc, bool& jestIlosc,

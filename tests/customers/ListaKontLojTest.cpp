@@ -1,0 +1,155 @@
+#include "tests/customers/KontaLojTest.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class ListaKontLojTest : public KontaLojBazaTest
+{
+protected:
+    TDmQORWDBase::TModul<TDmQORListaKontLoj> Lista()
+    {
+        return TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, Wykazy());
+    }
+    static QList<int> Id(TDmQORListaKontLoj& lista)
+    {
+        QList<int> id;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            id << lista.PodajId();
+        }
+        return id;
+    }
+    struct TKarta {
+        QString Kod;
+        int Aktywna;
+        QDate Termin;
+        int Poziom;
+    };
+    TKarta KartaKontrahenta(int kontrId)
+    {
+        auto q = Otworz(
+            u"select KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu from Kontrahent where KontrId = :Id"_s,
+            {{u"Id"_s, kontrId}});
+        return {q->FieldByName(u"KodKarty"_s).GetAsString(), q->FieldByName(u"KartaAktywna"_s).GetAsInteger(),
+                q->FieldByName(u"TermWaznKarty"_s).GetAsDateTime().ToQDate(),
+                q->FieldByName(u"PoziomRabatu"_s).GetAsInteger()};
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListaKontLojTest);
+
+TEST_P(ListaKontLojTest, FiltersByActivityContractorAndCardCodeAndSortsByTypeThenName)
+{
+    const int kontrA = DodajKontrahenta(u"A"_s), kontrB = DodajKontrahenta(u"B"_s);
+    const int a1 = DodajKonto(kontrA, true, 2, u"Beta"_s);
+    const int a2 = DodajKonto(kontrA, false, 1, u"Alfa"_s);
+    const int a3 = DodajKonto(kontrA, true, 2, u"Alfa"_s);
+    const int b1 = DodajKonto(kontrB, true, 1, u"Gamma"_s);
+    DodajKarte(a2, u"777"_s);
+
+    auto lista = Lista();
+    lista->Wczytaj();
+    EXPECT_EQ(Id(*lista), (QList<int>{a1, a3, b1}));
+    lista->FiltrAktywnosci = 1;
+    lista->Wczytaj();
+    EXPECT_EQ(Id(*lista), QList<int>{a2});
+
+    lista->FiltrAktywnosci = 2;
+    lista->FiltrujKontrahenta = true;
+    lista->FiltrKontrId = kontrA;
+    lista->UstawPoleSortowania(u"TypKonta"_s);
+    lista->UstawKierunekSortowania(false);
+    lista->Wczytaj();
+    EXPECT_EQ(Id(*lista), (QList<int>{a3, a1, a2}));
+
+    lista->FiltrKoduKarty = u" 777 "_s;
+    lista->Wczytaj();
+    EXPECT_EQ(Id(*lista), QList<int>{a2}) << "an inactive account holding the code is listed with filter 2";
+    lista->FiltrAktywnosci = 0;
+    lista->Wczytaj();
+    EXPECT_TRUE(Id(*lista).isEmpty());
+
+    lista->FiltrKoduKarty.clear();
+    lista->FiltrKontrId = -1;
+    lista->Wczytaj();
+    EXPECT_TRUE(Id(*lista).isEmpty());
+    EXPECT_FALSE(lista->CzyPoleSortowania(u"Stan"_s));
+}
+
+TEST_P(ListaKontLojTest, TheContractorsSaveWritesItsChangedAccountsAndItsCardColumns)
+{
+    auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    kontrahent->UstawNazwa(u"Nowy"_s);
+    TDmQORListaKontLoj& lista = PodajListeKontLoj(*kontrahent);
+    EXPECT_EQ(lista.PodajIlosc(), 0);
+    const int wiersz = lista.ZnajdzLubZalozKonto(-1, 1, 3, u"555"_s, true);
+    EXPECT_EQ(lista.PodajKonto().PodajNazwe(), u"Konto lojalnościowe"_s);
+    EXPECT_EQ(lista.ZnajdzLubZalozKonto(-1, 1, 0, u"555"_s, true), wiersz);
+    EXPECT_TRUE(kontrahent->CzySaZmiany());
+
+    const int id = kontrahent->Zapisz();
+    EXPECT_EQ(Wartosc(u"select count(*) from KontoLoj where KontrId = :Id"_s, {{u"Id"_s, id}}).toInt(), 1);
+    const TKarta karta = KartaKontrahenta(id);
+    EXPECT_EQ(karta.Kod, u"555"_s);
+    EXPECT_EQ(karta.Aktywna, 1);
+    EXPECT_EQ(karta.Termin, QDate(2099, 12, 31));
+    EXPECT_EQ(karta.Poziom, 3);
+
+    // A loaded contractor's list reads its accounts; an account only listed, never opened, is not saved.
+    auto wczytany = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    wczytany->Wczytaj(id);
+    TDmQORListaKontLoj& zapisana = PodajListeKontLoj(*wczytany);
+    ASSERT_EQ(zapisana.PodajIlosc(), 1);
+    EXPECT_FALSE(wczytany->CzySaZmiany());
+    const int zmiany = ZmianyTabeli(24).size();
+    wczytany->UstawNazwa(u"Inny"_s);
+    wczytany->Zapisz();
+    EXPECT_EQ(ZmianyTabeli(24).size(), zmiany);
+
+    QString kod = u"999"_s;
+    EXPECT_TRUE(zapisana.UstalKodKarty(kod));
+    EXPECT_EQ(kod, u"555"_s);
+}
+
+TEST_P(ListaKontLojTest, TheCardSummaryTakesTheCardThatLastsLongest)
+{
+    const QDateTime czerwiec = Dzien(QDate::currentDate().year() + 1, 6, 30);
+    struct {
+        const char* Opis;
+        bool Aktywne;
+        QList<std::tuple<QString, QVariant, QVariant, int>> Karty;
+        TKarta Wynik;
+    } przypadki[] = {
+        {"an open-ended card of an inactive account",
+         false,
+         {{u"1"_s, QVariant(), QVariant(), 4}},
+         {QString(), 0, QDate(2099, 12, 31), 0}},
+        {"an open-ended card beats one ending in June",
+         true,
+         {{u"2"_s, czerwiec, QVariant(), 1}, {u"3"_s, QVariant(), QVariant(), 7}},
+         {u"3"_s, 1, QDate(2099, 12, 31), 7}},
+        {"a cancelled card ending later wins",
+         true,
+         {{u"4"_s, czerwiec, QVariant(), 1}, {u"5"_s, QVariant(), czerwiec.addDays(10), 2}},
+         {u"5"_s, 0, czerwiec.addDays(10).date(), 2}},
+    };
+    for (const auto& p : przypadki) {
+        const int kontrId = DodajKontrahenta(QString::fromLatin1(p.Opis));
+        const int konto = DodajKonto(kontrId, p.Aktywne);
+        for (const auto& [kod, waznaDo, uniewazniono, typ] : p.Karty)
+            DodajKarte(konto, kod, waznaDo, uniewazniono, typ);
+        TDmQORListaKontLoj::AktualizujKarteKontrahenta(Wykazy(), kontrId);
+        const TKarta karta = KartaKontrahenta(kontrId);
+        EXPECT_EQ(karta.Kod, p.Wynik.Kod) << p.Opis;
+        EXPECT_EQ(karta.Aktywna, p.Wynik.Aktywna) << p.Opis;
+        EXPECT_EQ(karta.Termin, p.Wynik.Termin) << p.Opis;
+        EXPECT_EQ(karta.Poziom, p.Wynik.Poziom) << p.Opis;
+    }
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "tests/customers/KontaLojTest.h"
+
+#include "contractors/DmQORListaKontrahentow.h"
+#include "customers/ui/FmQORFormularzKontaLoj.h"
+#include "customers/ui/FmQORWykazKontLojalnosciowych.h"
+#include "customers/ui/RejestracjaOkienKlientow.h"
+#include "framework/DmQORListaElementow.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
+#include "tests/support/OknoWyboru.h"
+#include "tests/support/RozmiarOkna.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class OknaKontLojTest : public KontaLojBazaTest
+{
+protected:
+    void SetUp() override
+    {
+        KontaLojBazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujOknaKlientow();
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
+            Komunikaty << tytul + u": "_s + tekst;
+            return int(TxTools::idYes);
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox(nullptr);
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+        FWykazyZPrawami.reset();
+        FBazaZPrawami.reset();
+        KontaLojBazaTest::TearDown();
+    }
+    // A fresh log-in whose user holds, of the rights 294, 15 and 84, only those given.
+    TDmQORWDWykazy* ZPrawami(std::initializer_list<int> prawa)
+    {
+        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :Uz and Rodzaj in (294, 15, 84)"_s,
+                       {{u"Uz"_s, Baza().GetUzId()}});
+        for (int prawo : prawa)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:Uz, :P)"_s,
+                           {{u"Uz"_s, Baza().GetUzId()}, {u"P"_s, prawo}});
+        FWykazyZPrawami.reset();
+        FBazaZPrawami = Db().NowePolaczenie();
+        FWykazyZPrawami = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, FBazaZPrawami.get());
+        return FWykazyZPrawami.get();
+    }
+    // The contractor list chooser answers with this contractor.
+    void WybierzKontrahenta(int kontrId)
+    {
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+            [kontrId](TDmQORListaElementow& lista, int) {
+                return std::make_unique<TOknoWyboru>([&lista, kontrId](TOknoWyboru&) {
+                    // The regular customers' list holds only contractors with an account: one without is
+                    // put on it as the operator would find it through the context filter.
+                    lista.Wczytaj();
+                    if (!lista.ZnajdzElement(kontrId, -1))
+                        lista.UstawPozycje(lista.DodajWierszElementu(kontrId));
+                    return int(TDmQORListaElementow::WynikOK);
+                });
+            });
+    }
+    QStringList Komunikaty;
+
+private:
+    std::unique_ptr<TQORBazaDanych> FBazaZPrawami;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazyZPrawami;
+};
+
+TRELVO_NA_OBU_SILNIKACH(OknaKontLojTest);
+
+TEST_P(OknaKontLojTest, TheAccountWindowShowsItsAccountAndItsParentAndSavesOnlyWithItsRight)
+{
+    const int abc = DodajKontrahenta(u"ABC"_s);
+    const int matka = DodajKonto(abc, true, 1, u"Konto lojalnościowe"_s);
+    DodajKarte(matka, u"1234"_s);
+    const int id = DodajKonto(abc, true, 1, u"Dziecko"_s);
+    Baza().ExecSQL(u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:N, 0, :S)"_s,
+                   {{u"N"_s, id}, {u"S"_s, matka}});
+    TDmQORWDWykazy* bezPraw = ZPrawami({});
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, bezPraw);
+    konto->Wczytaj(id);
+    TFmQORFormularzKontaLoj okno(nullptr, konto.get());
+    okno.DostosujFormularz();
+    okno.DostosujWszystkieKontrolki();
+    EXPECT_EQ(okno.windowTitle(), u"Konto lojalnościowe [%1]"_s.arg(id));
+    EXPECT_EQ(okno.EdKontrahent->text(), u"ABC"_s);
+    EXPECT_EQ(okno.EdKontoMatka->text(), u"1234 (ABC / konto id = %1, Konto lojalnościowe)"_s.arg(matka));
+    EXPECT_FALSE(okno.CzyMoznaZapisac()) << "a saved account needs right 294";
+    EXPECT_FALSE(okno.EdNazwa->isEnabled());
+    SprawdzPasekPrzyciskow(okno);
+    if (qEnvironmentVariableIsSet("TRELVO_ZDJECIA_KART"))
+        okno.grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_KART") + u"/konto_loj.png"_s);
+
+    {
+        auto nowe = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, bezPraw);
+        TFmQORFormularzKontaLoj noweOkno(nullptr, nowe.get());
+        noweOkno.DostosujFormularz();
+        EXPECT_EQ(noweOkno.windowTitle(), u"Nowe konto lojalnościowe"_s);
+        EXPECT_FALSE(noweOkno.CzyMoznaZapisac());
+    }
+    konto.reset();
+    TDmQORWDWykazy* z84 = ZPrawami({84});
+    auto noweZPrawem = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, z84);
+    TFmQORFormularzKontaLoj zPrawem(nullptr, noweZPrawem.get());
+    EXPECT_TRUE(zPrawem.CzyMoznaZapisac()) << "a new account takes right 15 or 84 too";
+    auto zapisane = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, z84);
+    zapisane->Wczytaj(id);
+    TFmQORFormularzKontaLoj zapisaneZ84(nullptr, zapisane.get());
+    EXPECT_FALSE(zapisaneZ84.CzyMoznaZapisac());
+}
+
+TEST_P(OknaKontLojTest, TheParentChoiceTakesTheOnlyAccountAndRefusesALoop)
+{
+    TDmQORWDWykazy* wykazy = ZPrawami({294});
+    const int bez = DodajKontrahenta(u"Bez kont"_s), jeden = DodajKontrahenta(u"Jedno konto"_s);
+    const int jego = DodajKonto(jeden, true, 1, u"Jego"_s);
+    const int wlasny = DodajKontrahenta(u"Własny"_s);
+    const int edytowane = DodajKonto(wlasny, true, 1, u"Edytowane"_s);
+    // The only account of Jedno konto has the edited one as its own parent: choosing it would loop.
+    const int potomek = DodajKonto(jeden, false, 1, u"Nieaktywne"_s);
+    Baza().ExecSQL(u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:N, 0, :S)"_s,
+                   {{u"N"_s, potomek}, {u"S"_s, edytowane}});
+
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, wykazy);
+    konto->Wczytaj(edytowane);
+    TFmQORFormularzKontaLoj okno(nullptr, konto.get());
+    okno.DostosujWszystkieKontrolki();
+
+    WybierzKontrahenta(bez);
+    ASSERT_TRUE(okno.CzyMoznaModyfikowac(39));
+    okno.SbKontoMatkaClick();
+    EXPECT_EQ(Komunikaty,
+              QStringList{u"Powiązanie z kontem matką: Wskazany kontrahent nie ma konta lojalnościowego"_s});
+    EXPECT_EQ(konto->PodajKontoMatke(), -1);
+
+    Komunikaty.clear();
+    WybierzKontrahenta(jeden);
+    okno.SbKontoMatkaClick();
+    EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u" | "_s).toStdString();
+    EXPECT_EQ(konto->PodajKontoMatke(), jego);
+    Komunikaty.clear();
+    QTest::keyClick(okno.EdKontoMatka, Qt::Key_Delete);
+    EXPECT_EQ(Komunikaty, QStringList{u"Powiązanie z kontem/kartą matką: Czy na pewno usunąć powiązanie?"_s});
+    EXPECT_EQ(konto->PodajKontoMatke(), -1) << "Del in the parent's field clears the link after the question";
+    konto->UstawKontoMatke(jego);
+
+    // A chain back to the edited account is refused.
+    Baza().ExecSQL(u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:N, 0, :S)"_s,
+                   {{u"N"_s, jego}, {u"S"_s, potomek}});
+    konto->UstawKontoMatke(-1);
+    okno.SbKontoMatkaClick();
+    EXPECT_TRUE(
+        Komunikaty.contains(u"Powiązanie z kontem matką: Konto nie może być swoim własnym kontem-matką."_s))
+        << Komunikaty.join(u" | "_s).toStdString();
+    EXPECT_EQ(konto->PodajKontoMatke(), -1);
+}
+
+TEST_P(OknaKontLojTest, ASavedCardCannotBeRemovedAndANewOneGoesWithoutAQuestion)
+{
+    TDmQORWDWykazy* wykazy = ZPrawami({294});
+    const int id = DodajKonto(-1);
+    DodajKarte(id, u"9"_s);
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, wykazy);
+    konto->Wczytaj(id);
+    konto->UstawKodKarty(konto->DodajKarte(0), u"10"_s);
+    TFmQORFormularzKontaLoj okno(nullptr, konto.get());
+    okno.show();
+    okno.DostosujWszystkieKontrolki();
+    QApplication::processEvents();
+    okno.PokazKontrolke(okno.GrKarty);
+    QApplication::processEvents();
+    okno.GrKarty->SetRow(0);
+    okno.PodajStatBar()->ButtonByName(u"Usun"_s).DoClick();
+    EXPECT_EQ(
+        Komunikaty,
+        QStringList{u"Usuwanie karty: Wskazana karta jest już wpisana do bazy. Nie można jej usunąć."_s});
+    okno.GrKarty->SetRow(1);
+    okno.PodajStatBar()->ButtonByName(u"Usun"_s).DoClick();
+    EXPECT_EQ(konto->PodajLiczbeKart(), 1);
+    EXPECT_EQ(Komunikaty.size(), 1);
+}
+
+TEST_P(OknaKontLojTest, TheListWindowCountsItsAccountsAndFiltersByActivity)
+{
+    const int kontrId = DodajKontrahenta(u"Klient"_s);
+    for (int i = 0; i < 3; ++i)
+        DodajKonto(kontrId, true, 1, u"K%1"_s.arg(i));
+    DodajKonto(kontrId, false, 1, u"Usunięte"_s);
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, Wykazy());
+    lista->Wczytaj();
+    TFmQORWykazKontLojalnosciowych okno(nullptr, lista.get(), TDmQORListaElementow::TrybWyboruJednego);
+    okno.UstawTytulOkna(true);
+    EXPECT_EQ(okno.windowTitle(), u"Wybierz konto lojalnościowe / znaleziono: 3"_s);
+    okno.ModyfikujPrzyciski(okno.PodajStatBar());
+    for (const char* przycisk : {"Ins", "Klonuj", "Del"}) {
+        TMStatusButton* b = okno.PodajStatBar()->FindButton(QString::fromLatin1(przycisk));
+        EXPECT_TRUE(b == nullptr || !b->isVisibleTo(&okno)) << przycisk;
+    }
+    auto* filtr = okno.findChild<QComboBox*>(u"CbFiltrAktywne"_s);
+    ASSERT_NE(filtr, nullptr);
+    filtr->setCurrentIndex(2);
+    okno.AkceptujKontrolke(filtr);
+    EXPECT_EQ(lista->FiltrAktywnosci, 2);
+    EXPECT_EQ(lista->PodajIlosc(), 4);
+}
+
+} // namespace

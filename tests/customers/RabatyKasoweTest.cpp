@@ -1,0 +1,250 @@
+#include "tests/customers/KontaLojTest.h"
+
+#include "customers/DmQORRabatyKasowe.h"
+#include "customers/ui/RejestracjaOkienKlientow.h"
+#include "exchange/ui/FmQORKodTowaru.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/KodyKreskowe.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class RabatyKasoweTest : public KontaLojBazaTest
+{
+protected:
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox(nullptr);
+        KontaLojBazaTest::TearDown();
+    }
+    void Ustaw(const std::map<int, int>& parametry)
+    {
+        for (int n = 344; n <= 355; ++n)
+            Wykazy()->PodajParametr(n)->SetAsInteger(parametry.contains(n) ? parametry.at(n) : 0);
+    }
+    TDmQORWDBase::TModul<TDmQORRabatyKasowe> Rabaty()
+    {
+        return TDmQORWDBase::Utworz<TDmQORRabatyKasowe>(nullptr, Wykazy());
+    }
+    // Twelve digits and their right check digit; `zla` puts a wrong one in its place.
+    static QString Ean(const QString& dwanascie, bool zla = false)
+    {
+        QString kod = dwanascie;
+        UzupelnijEAN13(kod);
+        if (zla)
+            kod[12] = QChar(u'0' + (kod[12].digitValue() + 1) % 10);
+        return kod;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(RabatyKasoweTest);
+
+// The year ending in the digit from five years back to four ahead (2025 for 5 and 2029 for 9 in 2026).
+int RokZCyfra(int cyfra)
+{
+    const int rok = QDate::currentDate().year();
+    for (int r = rok - 5; r <= rok + 4; ++r)
+        if (r % 10 == cyfra)
+            return r;
+    return rok;
+}
+
+TEST_P(RabatyKasoweTest, CodesAreReadByTheLayoutsTheSettingsSwitchOn)
+{
+    const int kontrId = DodajKontrahenta(u"Stały"_s);
+    DodajKarte(DodajKonto(kontrId), u"1234567"_s, QVariant(), QVariant(), 6);
+    DodajKarte(DodajKonto(kontrId), u"DOWOLNY"_s, QVariant(), QVariant(), 8);
+    struct {
+        const char* Opis;
+        std::map<int, int> Parametry;
+        QString Kod;
+        bool Dowolny;
+        int Wynik;
+        QString Numer;
+        QDate WaznaDo;
+        int Poziom;
+    } przypadki[] = {
+        {"2011, y 5 and mm 13 in 2026: ended last December",
+         {{348, 1}, {352, 1}, {353, 1}},
+         Ean(u"201151301234"_s),
+         false,
+         1,
+         u"123"_s,
+         QDate(QDate::currentDate().year() / 10 * 10 + 5 - (QDate::currentDate().year() % 10 < 1 ? 10 : 0),
+               12, 31),
+         4},
+        {"a wrong check digit with the check",
+         {{348, 1}, {351, 1}},
+         Ean(u"201151301234"_s, true),
+         false,
+         4,
+         {},
+         {},
+         0},
+        {"a wrong check digit without it",
+         {{348, 1}},
+         Ean(u"201151301234"_s, true),
+         false,
+         0,
+         u"123"_s,
+         {},
+         0},
+        {"99 with its date",
+         {{344, 1}, {352, 1}},
+         Ean(u"990012349123"_s),
+         false,
+         0,
+         u"1234"_s,
+         QDate(2029, 12, 31),
+         0},
+        {"network 7",
+         {{346, 1}, {349, 7}, {350, 12}},
+         Ean(u"990712345675"_s),
+         false,
+         0,
+         u"1234567"_s,
+         QDate(2200, 1, 1),
+         6},
+        {"network 12",
+         {{346, 1}, {349, 7}, {350, 12}, {353, 1}},
+         Ean(u"991212345675"_s),
+         false,
+         0,
+         u"1234567"_s,
+         QDate(2200, 1, 1),
+         5},
+        {"network 5", {{346, 1}, {349, 7}, {350, 12}}, Ean(u"990512345675"_s), false, 3, {}, {}, 0},
+        {"993 layout", {{345, 1}}, Ean(u"993000123455"_s), false, 0, u"12345"_s, {}, 0},
+        {"99 layouts off", {{348, 1}}, Ean(u"993000123455"_s), false, 5, {}, {}, 0},
+        {"eight digits", {{344, 1}, {347, 1}}, u"99123457"_s, false, 5, {}, {}, 0},
+        {"twelve digits", {{344, 1}, {347, 1}}, u"991234567890"_s, false, 5, {}, {}, 0},
+        {"any code held", {{355, 1}}, u"DOWOLNY"_s, true, 0, {}, QDate(2200, 1, 1), 8},
+        {"any code not held", {{355, 1}}, u"NIKT"_s, true, 6, {}, {}, 0},
+        {"any code without its setting", {}, u"DOWOLNY"_s, true, 5, {}, {}, 0},
+    };
+    for (const auto& p : przypadki) {
+        Ustaw(p.Parametry);
+        auto rabaty = Rabaty();
+        QString kod = u"  "_s + p.Kod + u" "_s;
+        EXPECT_EQ(rabaty->SprawdzKarte(kod, p.Dowolny), p.Wynik) << p.Opis;
+        EXPECT_EQ(kod, p.Kod) << p.Opis;
+        EXPECT_EQ(rabaty->NumerKarty, p.Numer) << p.Opis;
+        EXPECT_EQ(rabaty->WaznaDo.IsNull() ? QDate() : rabaty->WaznaDo.ToQDate(), p.WaznaDo) << p.Opis;
+        EXPECT_EQ(rabaty->Poziom, p.Poziom) << p.Opis;
+    }
+}
+
+TEST_P(RabatyKasoweTest, AYearDigitIsTheYearNearestTodayNotOfItsDecade)
+{
+    // Read any day: a digit one above this year's is next year, one below it last year.
+    const int rok = QDate::currentDate().year();
+    Ustaw({{344, 1}, {352, 1}});
+    auto rabaty = Rabaty();
+    for (int przesuniecie : {-5, -1, 1, 4}) {
+        const int r = rok + przesuniecie;
+        QString kod = Ean(u"99001234%1123"_s.arg(((r % 10) + 10) % 10));
+        rabaty->SprawdzKarte(kod, false);
+        EXPECT_EQ(rabaty->WaznaDo.ToQDate(), QDate(r, 12, 31)) << przesuniecie;
+    }
+}
+
+TEST_P(RabatyKasoweTest, AFailedCardRaisesItsErrorOrAsksForANewCustomerWithTheRight)
+{
+    Ustaw({{346, 1}, {349, 7}, {355, 1}, {351, 1}, {344, 1}});
+    auto rabaty = Rabaty();
+    const auto blad = [&](QString kod, bool dowolny) {
+        try {
+            rabaty->SprawdzKarteZKomunikatem(kod, dowolny, true, false);
+        } catch (const EQORWDError& e) {
+            return u"%1 %2"_s.arg(e.MacCode()).arg(e.MacDescription());
+        }
+        return u"none"_s;
+    };
+    EXPECT_EQ(blad(u"12345"_s, false), u"none"_s);
+    EXPECT_EQ(blad(u"12345"_s, true),
+              u"2898 Nie znaleziono stałego klienta o kodzie karty rabatowej '12345'"_s);
+    EXPECT_TRUE(blad(Ean(u"990512345675"_s, true), false).startsWith(u"2889 Kod '"_s));
+    Ustaw({{346, 1}, {349, 7}});
+    EXPECT_TRUE(blad(Ean(u"990512345675"_s), false).startsWith(u"2890 "_s));
+    Ustaw({{344, 1}, {352, 1}});
+    const int rok = QDate::currentDate().year() - 1;
+    EXPECT_TRUE(blad(Ean(u"99001234%1123"_s.arg(rok % 10)), false)
+                    .startsWith(u"2892 Karta stałego klienta była ważna do dnia "_s));
+    QString kod = Ean(u"990512345675"_s);
+    Ustaw({});
+    EXPECT_FALSE(rabaty->SprawdzKarteZKomunikatem(kod, true, false, false));
+
+    QStringList pytania;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        pytania << tekst;
+        return int(TxTools::idNo);
+    });
+    // The rights are read at log-in: each case logs in anew.
+    const auto zPrawem = [&](bool prawo) {
+        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :Uz and Rodzaj in (15, 84)"_s,
+                       {{u"Uz"_s, Baza().GetUzId()}});
+        if (prawo)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:Uz, 84)"_s,
+                           {{u"Uz"_s, Baza().GetUzId()}});
+        auto baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        wykazy->PodajParametr(355)->SetAsInteger(1);
+        auto r = TDmQORWDBase::Utworz<TDmQORRabatyKasowe>(nullptr, wykazy.get());
+        QString nowa = u"NOWA"_s;
+        try {
+            return r->SprawdzKarteZKomunikatem(nowa, true, true, true) ? u"true"_s : u"false"_s;
+        } catch (const EQORWDError& e) {
+            return QString::number(e.MacCode());
+        }
+    };
+    EXPECT_EQ(zPrawem(false), u"2898"_s);
+    EXPECT_TRUE(pytania.isEmpty());
+    EXPECT_EQ(zPrawem(true), u"false"_s);
+    EXPECT_TRUE(pytania.contains(u"Czy założyć nową kartę stałego klienta?"_s))
+        << pytania.join(u" | "_s).toStdString();
+}
+
+// The goods code entry tries a code as a customer's card first where the settings scan cards everywhere.
+TEST_P(RabatyKasoweTest, TheGoodsCodeEntryEndsWithAValidCardAndShowsAFailedOne)
+{
+    ZarejestrujOknaKlientow();
+    QStringList bledy;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        bledy << tekst;
+        return int(TxTools::idOK);
+    });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy());
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy());
+    kody->Wczytaj();
+    const auto wpisz = [&](const QString& kod) {
+        auto rabaty = Rabaty();
+        TFmQORKodTowaru okno(nullptr, lista.get(), kody.get(), rabaty.get(), nullptr, 2, QString());
+        okno.DostosujWszystkieKontrolki();
+        okno.EdKod->setText(kod);
+        okno.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+        return okno.PodajWynikModalny() == 1 && okno.KartaKlienta ? okno.Kod : QString();
+    };
+    Ustaw({{344, 1}, {354, 1}});
+    EXPECT_EQ(wpisz(Ean(u"990012349123"_s)), Ean(u"990012349123"_s));
+    Ustaw({{344, 1}, {351, 1}, {354, 1}});
+    EXPECT_EQ(wpisz(Ean(u"990012349123"_s, true)), QString());
+    ASSERT_FALSE(bledy.isEmpty());
+    EXPECT_TRUE(bledy.last().contains(u"Błąd sumy kontrolnej kodu karty"_s)) << bledy.last().toStdString();
+    Ustaw({{344, 1}});
+    EXPECT_EQ(wpisz(Ean(u"990012349123"_s)), QString()) << "without setting 354 a code is goods";
+}
+
+} // namespace
