@@ -52,15 +52,6 @@ protected:
         }
         return idy;
     }
-    QList<int> Zapisane(int kontrId)
-    {
-        QList<int> w;
-        auto q =
-            Otworz(u"select KPWId from KthWartosc where KontrId = :K order by KPWId"_s, {{u"K"_s, kontrId}});
-        for (; !q->GetEof(); q->Next())
-            w << q->FieldByName(u"KPWId"_s).GetAsInteger();
-        return w;
-    }
     // The contractor window's hook with `uzytkownik` acting on the shown dialog.
     bool Wybierz(TDmQORKontrahent& k, bool zmiany,
                  const std::function<void(TFmQORWyborParametrowKontrahenta&)>& uzytkownik)
@@ -168,7 +159,7 @@ TEST_P(ParametryKontrahentaTest, TheChooserHandsItsValuesToTheRecordOnlyOnOk)
     k->Wczytaj(id);
     k->PodajWartosciParametrow(1) = Zbior({karta[0]});
     k->Zapisz();
-    ASSERT_EQ(Zapisane(id), QList<int>{karta[0]});
+    ASSERT_EQ(ZapisaneWartosciParametrow(id), QList<int>{karta[0]});
 
     auto wczytany = Nowy();
     wczytany->Wczytaj(id);
@@ -188,7 +179,7 @@ TEST_P(ParametryKontrahentaTest, TheChooserHandsItsValuesToTheRecordOnlyOnOk)
         QTest::keyClick(&o, Qt::Key_F2);
     }));
     wczytany->Zapisz();
-    EXPECT_EQ(Zapisane(id), (QList<int>{karta[1], rabat[0]}));
+    EXPECT_EQ(ZapisaneWartosciParametrow(id), (QList<int>{karta[1], rabat[0]}));
 
     auto ponownie = Nowy();
     ponownie->Wczytaj(id);

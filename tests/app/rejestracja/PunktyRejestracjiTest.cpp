@@ -9,6 +9,7 @@
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKrajow.h"
+#include "contractors/DmQORListaKthParam.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
@@ -159,6 +160,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
+    {typeid(TDmQORListaKthParam), "TDmQORListaKthParam"},
     {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
     {typeid(TDmQORListaParametrow), "TDmQORListaParametrow"},
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
