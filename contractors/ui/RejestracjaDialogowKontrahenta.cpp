@@ -5,6 +5,7 @@
 #include "contractors/QORKontrahenciPlatnika.h"
 #include "contractors/ui/FmQORKonfiguracjaKontrahentowPlatnika.h"
 #include "contractors/ui/FmQORPWD.h"
+#include "contractors/ui/FmQORSklepPowUz.h"
 #include "contractors/ui/FmQORWyborParametrowKontrahenta.h"
 #include "contractors/ui/FmQORWykazKthParam.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -20,6 +21,7 @@ void ZarejestrujDialogiKontrahenta()
     uslugi.WybierzParametryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent& k, int rodzaj, bool zmiany) {
         return TFmQORWyborParametrowKontrahenta::WybierzParametry(k, rodzaj, zmiany);
     };
+    uslugi.PokazUzytkownikowSklepu = [](TDmQORWDWykazy*, TDmQORKontrahent& k) { TFmQORSklepPowUz::Pokaz(k); };
     uslugi.WprowadzHasloFtp = []() -> std::optional<QString> {
         QString haslo;
         if (!TFmQORPWD::Pokaz(haslo))

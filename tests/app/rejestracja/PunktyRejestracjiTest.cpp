@@ -104,7 +104,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
-    {u"TUslugiFormularzaKontrahenta::PokazUzytkownikowSklepu"_s, u"contractors/ui: the shop users dialog"_s},
     {u"TUslugiFormularzaKontrahenta::PokazZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PokazZgodyKontrahenta"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PorzucPusteKontoLoj"_s, u"customers: loyalty"_s},
