@@ -67,6 +67,8 @@ TFmQORGrupowaZmianaKthPar::TFmQORGrupowaZmianaKthPar(QWidget* owner, const TMacS
     StatBar->AddButton(u"OK"_s, u"Wykonaj"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
     PrzetlumaczPrzyciski(fgz::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
+    // The widest key text OK shows, so that the fixed window has room for it.
+    StatBar->ButtonByName(u"OK"_s).SetShortCutText(u"F2, Enter"_s);
     setMinimumWidth(358);
 }
 

@@ -68,6 +68,8 @@ TFmQORPWD::TFmQORPWD(QWidget* owner) : TFmQORWDDlgBase(owner)
     StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Pozostaw dotychczasowe"_s, QKeySequence(Qt::Key_Escape));
     PrzetlumaczPrzyciski(fpw::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
+    // The widest key text OK shows, so that the fixed window has room for it.
+    StatBar->ButtonByName(u"OK"_s).SetShortCutText(u"F2, Enter"_s);
     resize(qMax(sizeHint().width(), 307), sizeHint().height());
 }
 

@@ -127,6 +127,9 @@ void TFmQORSklepPowUz::DostosujKontrolke(QWidget* kontrolka)
 void TFmQORSklepPowUz::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     TFmQORFormularzElementu::ModyfikujPrzyciski(bar);
+    // The edit form base words OK and Anuluj for saving a record; this form saves nothing itself.
+    bar->ButtonByName(u"OK"_s).SetText(fsu::T("StatBarButtons1Text_00001", u"Zapis i Wyjście"_s));
+    bar->ButtonByName(u"Anuluj"_s).SetText(fsu::T("StatBarButtons1Text_00003", u"Wyjście"_s));
     TMStatusButton& ustaw = bar->ButtonByName(u"Zastosuj"_s);
     ustaw.SetVisible(true);
     ustaw.SetEnabled(CzyMoznaZapisac());
