@@ -93,8 +93,9 @@ TEST_P(NumeryRejestracyjneOknoTest, NumbersEditedInTheDialogReachTheRecordOnOk)
         EXPECT_EQ(o.GrNumery->GetRow(), 1);
         Wpisz(o, 0, QString());
         EXPECT_EQ(Wiersze(o), (QStringList{u"ZS 1"_s, u"<nowy>"_s}));
-        EXPECT_TRUE(o.PodajStatBar()->ButtonByName(u"OK"_s).GetEnabled());
-        EXPECT_TRUE(o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick());
+        // F2 on the grid is OK, not the cell editor's key.
+        o.GrNumery->setFocus();
+        QTest::keyClick(o.GrNumery, Qt::Key_F2);
         EXPECT_FALSE(o.isVisible());
     });
     okno->PodajStatBar()->ButtonByName(u"NumeryRej"_s).DoClick();
@@ -122,7 +123,8 @@ TEST_P(NumeryRejestracyjneOknoTest, NumbersEditedInTheDialogReachTheRecordOnOk)
         EXPECT_EQ(Wiersze(o), QStringList{u"ZS 1"_s});
         o.GrNumery->SetRow(0);
         EXPECT_FALSE(o.GrNumery->ShowEditor());
-        QTest::keyClick(&o, Qt::Key_F2);
+        o.GrNumery->setFocus();
+        QTest::keyClick(o.GrNumery, Qt::Key_F2);
         EXPECT_TRUE(o.isVisible());
         QTest::keyClick(&o, Qt::Key_Escape);
     });
