@@ -146,7 +146,7 @@ QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasyw
                        QString::number(port),
                        pasywny ? u"1"_s : u"0"_s,
                        ZakodujZnakiSpecjalne(uz),
-                       TaesTools(uz).EncryptToStr(haslo.trimmed()),
+                       TaesTools(uz).EncryptToStr(haslo),
                        QString::number(czasOczekiwania),
                        bezTls ? u"1"_s : u"0"_s}
         .join(u';');

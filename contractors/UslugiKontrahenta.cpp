@@ -4,6 +4,7 @@
 #include "config/QORKontrolaCentralna.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaTypowOsob.h"
+#include "contractors/KartyLojKontrahenta.h"
 #include "contractors/SprawdzeniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -45,7 +46,14 @@ public:
     void ZapiszRabaty(TDmQORKontrahent&, int) override {}
     void ZapiszKontaLoj(TDmQORKontrahent&, int) override {}
     void OdswiezKarteKontrahenta(TDmQORWDWykazy*, int) override {}
-    bool CzyJestAktywneKontoLoj(TDmQORKontrahent&) override { return false; }
+    // The stored accounts answer: a record not yet saved has none.
+    bool CzyJestAktywneKontoLoj(TDmQORKontrahent& k) override
+    {
+        if (k.CzyNowy() || !k.PodajWykazy())
+            return false;
+        int karty = 0, wazne = 0;
+        return PoliczKartyLojKontrahenta(k.PodajWykazy(), k.PodajId(), karty, wazne);
+    }
     void ZapiszUzytkownikowSklepu(TDmQORKontrahent& k, int id) override { k.ZapiszUzytkownikowSklepu(id); }
     void ZapiszOpiekunow(TDmQORKontrahent& k, int id) override { k.ZapiszOpiekunow(id); }
     void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override
@@ -142,7 +150,8 @@ public:
     {
         return FKraj ? FKraj(wykazy, kod, nazwa) : FReszta->ZnajdzKrajWgKodu(wykazy, kod, nazwa);
     }
-    bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto, QString& bank) override
+    bool ZnajdzKontoFirmy(TDmQORWDWykazy* wykazy, const QString& numer, QString& konto,
+                          QString& bank) override
     {
         return FKonto ? FKonto(wykazy, numer, konto, bank)
                       : FReszta->ZnajdzKontoFirmy(wykazy, numer, konto, bank);

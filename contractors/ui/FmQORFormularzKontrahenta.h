@@ -226,7 +226,7 @@ protected:
     bool CzyCennikIndywidualny() const;
     bool CzyRabatyNaWybraneTowary() const;
     // The vehicle registration numbers of the contractor, editable with `zmiany`; true when shown.
-    virtual bool PokazNumeryRejestracyjne(bool zmiany) { return false; }
+    virtual bool PokazNumeryRejestracyjne(bool zmiany);
 
 private:
     using TAkcja = std::function<void()>;

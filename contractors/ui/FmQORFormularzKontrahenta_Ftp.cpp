@@ -237,7 +237,7 @@ void TFmQORFormularzKontrahenta::ZmienHasloFtp(bool eksport)
     const auto haslo = TUslugiFormularzaKontrahenta::Biezace().WprowadzHasloFtp();
     if (!haslo)
         return;
-    d.NoweHaslo = haslo->trimmed();
+    d.NoweHaslo = *haslo;
     ZapiszDefinicje(Kontrahent, s.KodDefinicji, d, eksport);
     s.Haslo->setProperty("Tag", 1);
     if (!Wszystkie())

@@ -1,50 +1,154 @@
 #include "contractors/ui/FmQORParametryKth.h"
 
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
-TFmQORParametryKth::TFmQORParametryKth(QWidget* panel, TDmQORWDWykazy* wykazy, int rodzaj)
-    : QWidget(nullptr), Wykazy(wykazy), Rodzaj(rodzaj)
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace FmQORParametryKth_detail
 {
-    setObjectName(QStringLiteral("FmQORParametryKth"));
-    // Many parameters scroll inside the panel instead of stretching the page.
-    auto* przewijanie = new QScrollArea(panel);
-    przewijanie->setObjectName(QStringLiteral("PrzewijanieParametrow"));
-    przewijanie->setFrameShape(QFrame::NoFrame);
-    przewijanie->setWidgetResizable(true);
-    przewijanie->setWidget(this);
+
+int S(int n)
+{
+    return TQORBazaDanych::SkalujOdleglosc(n);
+}
+
+} // namespace FmQORParametryKth_detail
+
+namespace fpkt = FmQORParametryKth_detail;
+
+TFmQORParametryKth::TFmQORParametryKth(QWidget* panel, TDmQORWDWykazy* wykazy, int rodzaj)
+    : QWidget(panel), Wykazy(wykazy), Rodzaj(rodzaj)
+{
+    setObjectName(u"FmQORParametryKth"_s);
     auto* uklad = new QVBoxLayout(panel);
     uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(przewijanie);
+    uklad->addWidget(this);
+    auto* wlasny = new QVBoxLayout(this);
+    wlasny->setContentsMargins(0, 0, 0, 0);
+    // Many parameters scroll inside the panel instead of stretching the page.
+    SBox = new QScrollArea(this);
+    SBox->setObjectName(u"SBox"_s);
+    SBox->setFrameShape(QFrame::NoFrame);
+    SBox->setWidgetResizable(false);
+    SBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Wnetrze = new QWidget;
+    Wnetrze->setObjectName(u"SBoxWnetrze"_s);
+    SBox->setWidget(Wnetrze);
+    SBox->viewport()->installEventFilter(this);
+    wlasny->addWidget(SBox);
     setFont(panel->font());
+    setVisible(true);
     UtworzKontrolki();
+}
+
+TFmQORParametryKth::~TFmQORParametryKth()
+{
+    UsunKontrolki();
+}
+
+void TFmQORParametryKth::UsunKontrolki()
+{
+    Utworzone = false;
+    for (auto it = Edytory.rbegin(); it != Edytory.rend(); ++it)
+        delete *it;
+    for (auto it = Etykiety.rbegin(); it != Etykiety.rend(); ++it)
+        delete *it;
+    Edytory.clear();
+    Etykiety.clear();
+    Parametry.clear();
 }
 
 void TFmQORParametryKth::UtworzKontrolki()
 {
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    delete layout();
-    Edytory.clear();
+    UsunKontrolki();
     Parametry = WczytajParametryKth(Wykazy, Rodzaj);
-    auto* uklad = new QFormLayout(this);
-    uklad->setContentsMargins(2, 2, 2, 2);
-    uklad->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (size_t i = 0; i < Parametry.size(); ++i) {
-        auto* lista = new QComboBox(this);
-        lista->setObjectName(QStringLiteral("CbParametr%1").arg(Parametry[i].Id));
+        auto* etykieta = new QLabel(Parametry[i].Nazwa, Wnetrze);
+        etykieta->setObjectName(u"LblParametr%1"_s.arg(Parametry[i].Id));
+        etykieta->show();
+        Etykiety.push_back(etykieta);
+    }
+    for (size_t i = 0; i < Parametry.size(); ++i) {
+        auto* lista = new QComboBox(Wnetrze);
+        lista->setObjectName(u"CbParametr%1"_s.arg(Parametry[i].Id));
         lista->addItems(Parametry[i].Teksty);
+        lista->setCurrentIndex(-1);
         lista->setEnabled(false);
+        // Long value texts show whole in the open list even where the closed one is narrow.
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->installEventFilter(this);
+        lista->show();
         const int parametr = int(i);
-        connect(lista, &QComboBox::activated, this, [this, parametr](int pozycja) { Wybrano(parametr, pozycja); });
-        uklad->addRow(new QLabel(Parametry[i].Nazwa + u':', this), lista);
+        connect(lista, &QComboBox::currentIndexChanged, this,
+                [this, parametr](int pozycja) { Wybrano(parametr, pozycja); });
         Edytory.push_back(lista);
     }
+    Utworzone = true;
+    Rozmiesc();
     Odswiez();
+}
+
+void TFmQORParametryKth::Rozmiesc()
+{
+    using fpkt::S;
+    int w = 0;
+    for (QLabel* e : Etykiety)
+        w = std::max(w, e->sizeHint().width());
+    const int pasek = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int a = SBox->viewport()->width() - (S(8) + pasek + S(4));
+    int c = std::clamp(a - (S(4) + w), MinSzerokoscListy, MaksSzerokoscListy);
+    if (a - (S(4) + c) < w)
+        w = a - (S(4) + c);
+    w = std::max(w, 0);
+    if (a - (S(4) + w) < c)
+        c = a - (S(4) + w);
+    int dol = 0;
+    for (size_t i = 0; i < Etykiety.size(); ++i) {
+        const int wysokosc = Edytory[i]->sizeHint().height();
+        Etykiety[i]->setGeometry(S(8), S(4) + S(24) * int(i), w, Etykiety[i]->sizeHint().height());
+        Edytory[i]->setGeometry(S(8) + w + S(4), S(24) * int(i), std::max(c, 0), wysokosc);
+        dol = S(24) * int(i) + wysokosc;
+    }
+    Wnetrze->resize(SBox->viewport()->width(), dol + S(4));
+}
+
+bool TFmQORParametryKth::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == SBox->viewport() && zdarzenie->type() == QEvent::Resize)
+        Rozmiesc();
+    // Delete or Backspace on a closed list takes the parameter's value away.
+    if (zdarzenie->type() == QEvent::KeyPress) {
+        const int i = PodajIndeksKontrolki(qobject_cast<QWidget*>(obiekt));
+        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+        if (i >= 0 && (klawisz == Qt::Key_Delete || klawisz == Qt::Key_Backspace)) {
+            if (Edytory[size_t(i)]->isEnabled())
+                Edytory[size_t(i)]->setCurrentIndex(-1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+int TFmQORParametryKth::PodajIndeksKontrolki(const QWidget* kontrolka) const
+{
+    if (!Utworzone || !kontrolka)
+        return -1;
+    const size_t n = std::min(Parametry.size(), Edytory.size());
+    for (size_t i = 0; i < n; ++i)
+        if (Edytory[i] == kontrolka)
+            return int(i);
+    return -1;
 }
 
 void TFmQORParametryKth::UstawOdczytWartosci(TWartosci odczyt)
@@ -67,27 +171,31 @@ void TFmQORParametryKth::Odswiez()
     if (Odczyt)
         Odczyt(*this, wartosci);
     Odswiezanie = true;
-    for (size_t i = 0; i < Parametry.size(); ++i) {
+    for (size_t i = 0; i < Edytory.size(); ++i) {
+        const TParametrKth& p = Parametry[i];
+        const int n = std::min(int(p.IdWartosci.size()), Edytory[i]->count());
         int pozycja = -1;
-        for (size_t w = 0; w < Parametry[i].IdWartosci.size() && pozycja < 0; ++w)
-            if (wartosci.Contains(Parametry[i].IdWartosci[w]))
-                pozycja = int(w);
+        for (int w = 0; w < n && pozycja < 0; ++w)
+            if (wartosci.Contains(p.IdWartosci[size_t(w)]))
+                pozycja = w;
         Edytory[i]->setCurrentIndex(pozycja);
-        Edytory[i]->setEnabled(bool(Zapis));
+        Edytory[i]->setEnabled(Zapis && Odczyt);
     }
     Odswiezanie = false;
 }
 
 bool TFmQORParametryKth::CzyBrakWartosci()
 {
-    if (!isEnabled() || !Odczyt)
+    if (!Utworzone || !Odczyt)
         return false;
     TMacSetOfIntegers wartosci;
     Odczyt(*this, wartosci);
-    for (const TParametrKth& p : Parametry) {
+    for (size_t i = 0; i < Edytory.size(); ++i) {
+        const TParametrKth& p = Parametry[i];
+        const int n = std::min(int(p.IdWartosci.size()), Edytory[i]->count());
         bool jest = false;
-        for (int id : p.IdWartosci)
-            jest = jest || wartosci.Contains(id);
+        for (int w = 0; w < n && !jest; ++w)
+            jest = wartosci.Contains(p.IdWartosci[size_t(w)]);
         if (!jest)
             return true;
     }
@@ -96,14 +204,18 @@ bool TFmQORParametryKth::CzyBrakWartosci()
 
 void TFmQORParametryKth::Wybrano(int parametr, int pozycja)
 {
-    if (Odswiezanie || !Zapis || !Odczyt || pozycja < 0)
+    if (Odswiezanie || !Zapis || !Odczyt)
         return;
     TMacSetOfIntegers wartosci;
     Odczyt(*this, wartosci);
     const TParametrKth& p = Parametry[size_t(parametr)];
-    for (int id : p.IdWartosci)
-        wartosci.Remove(id);
-    wartosci.Add(p.IdWartosci[size_t(pozycja)]);
+    const int n = std::min(int(p.IdWartosci.size()), Edytory[size_t(parametr)]->count());
+    for (int w = 0; w < n; ++w) {
+        if (w == pozycja)
+            wartosci.Add(p.IdWartosci[size_t(w)]);
+        else
+            wartosci.Remove(p.IdWartosci[size_t(w)]);
+    }
     Zapis(*this, wartosci);
     Odswiez();
 }

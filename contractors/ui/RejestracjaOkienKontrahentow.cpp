@@ -6,6 +6,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
+#include "contractors/ui/RejestracjaDialogowKontrahenta.h"
 #include "contractors/ui/RejestracjaOkienBankow.h"
 #include "contractors/ui/RejestracjaOkienWalutIKrajow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -38,4 +39,5 @@ void ZarejestrujOknaKontrahentow()
     };
     ZarejestrujOknaWalutIKrajow();
     ZarejestrujOknaBankow();
+    ZarejestrujDialogiKontrahenta();
 }

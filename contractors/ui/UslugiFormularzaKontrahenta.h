@@ -45,7 +45,7 @@ struct TUslugiFormularzaKontrahenta {
     std::function<QStringList(TDmQORWDWykazy*)> Kurierzy;
     // Edits the dictionary of shipping kinds (`kurierzy` false) or of couriers; true when it was saved.
     std::function<bool(TDmQORWDWykazy*, bool kurierzy, bool zmiany)> EdytujDaneLogistyczne;
-    // The password typed twice and confirmed, trimmed; nullopt when cancelled.
+    // The password typed twice and confirmed, as typed; nullopt when cancelled.
     std::function<std::optional<QString>()> WprowadzHasloFtp;
     // The description of a person type; empty when there is none with the id.
     std::function<QString(TDmQORWDWykazy*, int typOsId)> NazwaTypuOsoby;

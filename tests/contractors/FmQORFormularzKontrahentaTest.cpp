@@ -127,7 +127,8 @@ TEST_P(FormularzKontrahentaTest, WhatIsTypedReachesTheDatabaseAndComesBack)
     EXPECT_EQ(port, 2121);
     EXPECT_FALSE(pasywny);
     EXPECT_EQ(uzytkownik, u"jan"_s);
-    EXPECT_EQ(haslo, u"tajne"_s);
+    // Blanks at the edges are part of the password.
+    EXPECT_EQ(haslo, u" tajne "_s);
     EXPECT_EQ(czas, 10000);
     EXPECT_FALSE(z->PodajOpis(1).contains(u"tajne"_s));
     EXPECT_EQ(z->PodajOpis(2), u"edi"_s);
@@ -445,13 +446,13 @@ TEST_P(FormularzKontrahentaTest, FtpPagesRefuseWhatTheyCannotStore)
     };
     Wpisz(o.EdSerwerFTP, u"ftp.example.pl"_s);
     o.SbPWD->click();
-    ASSERT_EQ(haslo(), u"tajne"_s);
+    ASSERT_EQ(haslo(), u" tajne "_s);
     Wpisz(o.EdPort, u"2121"_s);
-    EXPECT_EQ(haslo(), u"tajne"_s);
+    EXPECT_EQ(haslo(), u" tajne "_s);
     Wpisz(o.EdUserID, u"anna"_s);
     EXPECT_EQ(haslo(), QString());
     o.SbPWD->click();
-    EXPECT_EQ(haslo(), u"tajne"_s);
+    EXPECT_EQ(haslo(), u" tajne "_s);
     Wpisz(o.EdSerwerFTP, u"ftp.obcy.pl"_s);
     EXPECT_EQ(haslo(), QString());
 }

@@ -77,6 +77,16 @@ protected:
             akcje << q->FieldByName(QStringLiteral("Akcja")).GetAsInteger();
         return akcje;
     }
+    // The parameter value ids (KPWId) stored for the contractor, in ascending order.
+    QList<int> ZapisaneWartosciParametrow(int kontrId)
+    {
+        QList<int> w;
+        auto q = Otworz(QStringLiteral("select KPWId from KthWartosc where KontrId = :K order by KPWId"),
+                        {{QStringLiteral("K"), kontrId}});
+        for (; !q->GetEof(); q->Next())
+            w << q->FieldByName(QStringLiteral("KPWId")).GetAsInteger();
+        return w;
+    }
     QString Tekst(const QString& sql, const QVariantMap& p = {})
     {
         auto q = Otworz(sql, p);

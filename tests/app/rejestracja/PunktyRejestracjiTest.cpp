@@ -9,6 +9,7 @@
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKrajow.h"
+#include "contractors/DmQORListaKthParam.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
@@ -93,34 +94,24 @@ const std::map<QString, QString> Otwarte = {
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"TOknoOkresuStawekAkcyzowych::Zarejestruj"_s, u"pricing/ui: the pricing dialogs"_s},
-    {u"TQORKontrahenciPlatnika::UstawOknoKonfiguracji"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::CzySaKontrahenciPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
-    {u"TUslugiFormularzaKontrahenta::KonfigurujKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::KopiujCennik"_s, u"pricing: contractor discounts"_s},
-    {u"TUslugiFormularzaKontrahenta::NazwaPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
      u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
-    {u"TUslugiFormularzaKontrahenta::PokazUzytkownikowSklepu"_s, u"contractors/ui: the shop users dialog"_s},
     {u"TUslugiFormularzaKontrahenta::PokazZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PokazZgodyKontrahenta"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
     {u"TUslugiFormularzaKontrahenta::ProducenciZRabatem"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::RabatProducenta"_s, u"pricing: contractor discounts"_s},
     {u"TUslugiFormularzaKontrahenta::UstawRabatProducenta"_s, u"pricing: contractor discounts"_s},
-    {u"TUslugiFormularzaKontrahenta::WprowadzHasloFtp"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::WybierzParametryKontrahenta"_s,
-     u"contractors/ui: the contractor dialogs"_s},
-    {u"TUslugiFormularzaKontrahenta::WybierzPlatnika"_s, u"contractors/ui: the contractor list windows"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzUzytkownika"_s, u"users"_s},
     {u"TUslugiFormularzaKontrahenta::WyczyscCennik"_s, u"pricing: contractor discounts"_s},
-    {u"TUslugiFormularzaKontrahenta::WyczyscKontrahentowPlatnika"_s, u"contractors: the payer links"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
     {u"TUslugiKartyTowaru::DrukujEtykiete"_s, u"printing"_s},
@@ -158,6 +149,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaKategorii), "TDmQORListaKategorii"},
     {typeid(TDmQORListaKontrahentow), "TDmQORListaKontrahentow"},
     {typeid(TDmQORListaKrajow), "TDmQORListaKrajow"},
+    {typeid(TDmQORListaKthParam), "TDmQORListaKthParam"},
     {typeid(TDmQORListaMagazynow), "TDmQORListaMagazynow"},
     {typeid(TDmQORListaParametrow), "TDmQORListaParametrow"},
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
