@@ -176,7 +176,9 @@ void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
     if (PodajParametryFiltraKontrahenta(s, platnik, rodzaj, wielu))
         filtry.Dodaj(
             new TQORWykLadWTle_Filtr_DokKontrahent(true, wielu, KontrahentNarzucony, rodzaj, platnik));
-    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(true, KasaNarzucona, typ == 53));
+    // Shown at once only on lists of fiscal-device documents; elsewhere a caller's register brings it in.
+    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(s.WariantListy == 0 && (typ == 21 || typ == 53),
+                                                  KasaNarzucona, typ == 53));
     filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKontaBankowe(false));
     bool domyslny = false;
     if (CzyFiltrTypowDok(s, domyslny)) {
