@@ -156,9 +156,15 @@ void TQORWykLadWTle_Dokumenty::DefiniujKolumny(TQORWykLadWTle_Ustawienia& u)
     u.DodajKolumne(QStringLiteral("NrDok"), 11, QStringLiteral("Numer"), 120, 0, 8);
     u.DodajKolumne(QStringLiteral("Data"), 12, QStringLiteral("Data"), 90, 0, 8);
     u.DodajKolumne(QStringLiteral("NazwaKontrahenta"), 401, QStringLiteral("Kontrahent"), 180, 0, 8);
+    u.DodajKolumne(QStringLiteral("KontrId"), 400, QStringLiteral("Id kontrahenta"), 60, 1, 0);
+    u.DodajKolumne(QStringLiteral("IdMagazynu"), 341, QStringLiteral("Id magazynu"), 60, 1, 0);
     u.DodajKolumne(QStringLiteral("NazwaMagazynu"), 342, QStringLiteral("Magazyn"), 120, 0, 8);
-    u.DodajKolumne(QStringLiteral("Netto"), 101, QStringLiteral("Netto"), 90, 1, 8);
-    u.DodajKolumne(QStringLiteral("Brutto"), 102, QStringLiteral("Brutto"), 90, 1, 8);
+    u.DodajKolumne(QStringLiteral("IdKasy"), 350, QStringLiteral("Id kasy"), 60, 1, 0);
+    u.DodajKolumne(QStringLiteral("NazwaKasy"), 351, QStringLiteral("Kasa"), 120, 0, 0);
+    u.DodajKolumne(QStringLiteral("Netto"), 101, QStringLiteral("Netto"), 90, 1, 0x0C);
+    u.DodajKolumne(QStringLiteral("Brutto"), 102, QStringLiteral("Brutto"), 90, 1, 0x0C);
+    u.DodajKolumne(QStringLiteral("Zaplacono"), 172, QStringLiteral("Zapłacono"), 90, 1, 0x04);
+    u.DodajKolumne(QStringLiteral("Pozostalo"), 173, QStringLiteral("Pozostało"), 90, 1, 0x04);
 }
 
 void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
