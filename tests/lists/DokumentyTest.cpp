@@ -22,6 +22,10 @@ void DokumentyTest::Dok(int id, int typ, const QString& dodatkowe)
                 wartosci.replace(QStringLiteral("'2024-03-01 00:00:00.000'"), para.mid(r + 1));
                 continue;
             }
+            if (k == QStringLiteral("NrDok")) {
+                wartosci.replace(QStringLiteral("'D%1'").arg(id), para.mid(r + 1));
+                continue;
+            }
             kolumny += QStringLiteral(", ") + k;
             wartosci += QStringLiteral(", ") + para.mid(r + 1);
         }

@@ -6,6 +6,7 @@
 #include "lists/QORWykLadWTle_Filtr_DokKasa.h"
 #include "lists/QORWykLadWTle_Filtr_DokZakresDat.h"
 #include "lists/QORWykLadWTle_Podsumowania_Dokumenty.h"
+#include "lists/QORWykLadWTle_StronaIndeksu.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kasy.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
@@ -322,6 +323,45 @@ TEST_P(SzczegolyDokumentow, KluczeWariantowZakresDatIKasa)
     ASSERT_NE(kasa, nullptr);
     EXPECT_TRUE(kasa->CzyNarzucony());
     EXPECT_EQ(kasa->PodajKasaId(), 5);
+}
+
+} // namespace
+
+namespace
+{
+TEST_P(SzczegolyDokumentow, StronaSzczegolowWypelniaWierszeIKontrahentow)
+{
+    Kontrahent(5, QStringLiteral("Firma"));
+    Dok(100, 33, QStringLiteral("Netto=12.5;NrDok=' FV 1 '"));
+    Dok(101, 33);
+    Wykonaj(QStringLiteral("insert into DokKontr (DokId, KontrId) values (100, 5)"));
+    Wykonaj(QStringLiteral("insert into DokKontr (DokId, KontrId) values (101, 5)"));
+    Wykonaj(QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (101, 88, 'Z dokumentu')"));
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.TypyDok.Add(33);
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), stale);
+    TMacSetOfIntegers kolumny;
+    lista->PodajUstawienia().SpiszKolumny(kolumny, false);
+    ASSERT_TRUE(kolumny.Contains(401));
+    TKMQuery q;
+    Baza().PowiazQuery(q);
+    lista->PrzygotujSzczegoly(1);
+    TQORWykLadWTle_StronaIndeksu strona(lista.get(), 1, 10);
+    strona.Dodaj(-1, 100);
+    strona.Dodaj(-1, 101);
+    strona.Sortuj();
+    strona.UtworzDaneWierszy();
+    unsigned char znalezione[10] = {};
+    lista->WczytajSzczegoly(q, strona, znalezione, lista->PodajUstawienia());
+    EXPECT_EQ(znalezione[0] + znalezione[1], 2);
+    auto* d = strona.PodajDaneWiersza(strona.Znajdz(-1, 100));
+    EXPECT_EQ(lista->PodajTekstKomorki(11, 0, -1, 100, d), QStringLiteral("FV 1"));
+    EXPECT_EQ(lista->PodajTekstKomorki(401, 0, -1, 100, d), QStringLiteral("Firma"));
+    EXPECT_EQ(lista->PodajTekstKomorki(401, 1, -1, 101, strona.PodajDaneWiersza(strona.Znajdz(-1, 101))),
+              QStringLiteral("Z dokumentu"));
+    EXPECT_DOUBLE_EQ(static_cast<TQORWykLadWTle_DaneDokumentu*>(d)->Netto, 12.5);
+    EXPECT_EQ(lista->PodajKontrahentow().PodajLiczbePaczek(), 1);
 }
 
 TRELVO_NA_OBU_SILNIKACH(SzczegolyDokumentow);
