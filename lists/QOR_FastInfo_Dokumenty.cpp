@@ -1,6 +1,14 @@
 #include "lists/QOR_FastInfo_Dokumenty.h"
 
+#include "config/DmQORWDWykazy.h"
+#include "contractors/OpcjeReplikacjiKth.h"
 #include "platform/korvel/MacSetOfCoords.h"
+
+namespace
+{
+// The contractor replication option by which the head office decides the VAT-payer status.
+constexpr int OpcjaCzynnegoPodatnikaVat = 55;
+} // namespace
 
 TQOR_FastInfo_Dokumenty::TQOR_FastInfo_Dokumenty()
 {
@@ -103,4 +111,12 @@ void TQOR_FastInfo_Dokumenty::PodajPary(TMacSetOfCoords& pary) const
     for (const auto& s : FSklepy)
         if (s->PodajNrSklepu() >= 0)
             s->PodajPary(pary);
+}
+
+void TQOR_FastInfo_Dokumenty::UstalRodzajBazy(TDmQORWDWykazy* wykazy)
+{
+    int nrSklepu = 0;
+    FBazaSklepu = wykazy->PodajNumerSklepu(nrSklepu, false) && nrSklepu > 0;
+    FCentrala = !FBazaSklepu && wykazy->CzyCentrala(false);
+    FOpcjaPodatnikaVat = PodajOpcjeReplikacjiKontrahentow(wykazy).Zawiera(OpcjaCzynnegoPodatnikaVat);
 }

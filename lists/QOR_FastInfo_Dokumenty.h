@@ -38,7 +38,14 @@ public:
     int LiczbaZapytan = 0;
 
 private:
+    friend class TQOR_FastInfo_Dokumenty1Sklepu;
     TQOR_FastInfo_Dokumenty1Sklepu& Sklep(int nrSklepu);
+    // What the statements of one load ask of the database: read once a load, not once a batch.
+    void UstalRodzajBazy(TDmQORWDWykazy* wykazy);
+
+    bool FBazaSklepu = false;
+    bool FCentrala = false;
+    bool FOpcjaPodatnikaVat = false;
 
     std::vector<std::unique_ptr<TQOR_FastInfo_Dokumenty1Sklepu>> FSklepy;
     TMacIntegerIndex FIndeksSklepow;

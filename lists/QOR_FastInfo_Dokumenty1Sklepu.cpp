@@ -1,7 +1,6 @@
 #include "lists/QOR_FastInfo_Dokumenty1Sklepu.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "contractors/OpcjeReplikacjiKth.h"
 #include "framework/Liczby.h"
 #include "lists/QOR_FastInfo_Dokumenty.h"
 #include "platform/korvel/KMQuery.h"
@@ -14,8 +13,6 @@
 namespace
 {
 constexpr int NajwiecejWZapytaniu = 255;
-// The contractor replication option that the head office decides the VAT-payer status.
-constexpr int OpcjaCzynnegoPodatnikaVat = 55;
 
 QString Identyfikatory(const std::vector<int>& idy)
 {
@@ -46,6 +43,7 @@ TQOR_FastInfo_Dokumenty1Sklepu::TQOR_FastInfo_Dokumenty1Sklepu(TQOR_FastInfo_Dok
 
 int TQOR_FastInfo_Dokumenty1Sklepu::WczytajBrakujace(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& idy)
 {
+    FWlasciciel.UstalRodzajBazy(wykazy);
     int dostepne = 0;
     std::vector<int> paczka;
     paczka.reserve(NajwiecejWZapytaniu);
@@ -74,9 +72,8 @@ QString TQOR_FastInfo_Dokumenty1Sklepu::PodajSQL(TDmQORWDWykazy* wykazy, const s
     const bool sklep = FNrSklepu >= 0;
     const QString p = sklep ? QStringLiteral("SD.") : QString();
     const QString nl = QStringLiteral("\r\n");
-    int nrSklepuBazy = 0;
-    const bool bazaSklepu = wykazy->PodajNumerSklepu(nrSklepuBazy, false) && nrSklepuBazy > 0;
-    const bool centrala = !bazaSklepu && wykazy->CzyCentrala(false);
+    const bool bazaSklepu = FWlasciciel.FBazaSklepu;
+    const bool centrala = !bazaSklepu && FWlasciciel.FCentrala;
     QString s = sklep ? QStringLiteral("/* SZYBKIE DANE DLA PORCJI REPLIK DOKUMENTOW SKLEPU */\r\nselect\r\n")
                       : QStringLiteral("/* SZYBKIE DANE DLA PORCJI DOKUMENTOW WLASNYCH */\r\nselect\r\n");
     static const char* const Proste[] = {"NrDok", "Aktywny", "TypDok", "Data", "DataDod", "DataPom"};
@@ -195,7 +192,7 @@ QString TQOR_FastInfo_Dokumenty1Sklepu::PodajSQL(TDmQORWDWykazy* wykazy, const s
                      "      and KO.Znaczenie = 130\r\n"
                      "      and KO.Tekst = ") +
                  zero + QStringLiteral(") as KontrNiezweryfikowany, \r\n");
-        else if (PodajOpcjeReplikacjiKontrahentow(wykazy).Zawiera(OpcjaCzynnegoPodatnikaVat))
+        else if (FWlasciciel.FOpcjaPodatnikaVat)
             s += QStringLiteral(
                      " (select top 1 KO.KontrId from KontrOpis KO, SklepKontr SK\r\n"
                      "      where SK.SklepId = SD.SklepId and SK.SklepKontrId = SD.SklepPlatnikId\r\n"
