@@ -188,9 +188,14 @@ void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
     filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKontaBankowe(false));
     bool domyslny = false;
     if (CzyFiltrTypowDok(s, domyslny)) {
-        // One stored choice per database: the connection's name with only letters, digits and "_".
+        // One stored choice per database: the connection's name, Polish letters as their plain ones, with
+        // only letters, digits and "_" kept.
         QString baza = PodajBazeDanych() ? PodajBazeDanych()->GetNazwaBazy() : QString();
-        baza.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QString());
+        const QString polskie = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+        const QString zwykle = QStringLiteral("acelnoszzACELNOSZZ");
+        for (qsizetype i = 0; i < polskie.size(); ++i)
+            baza.replace(polskie[i], zwykle[i]);
+        baza.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
         auto* typy = new TQORWykLadWTle_Filtr_DokTypy(domyslny, PodajKluczRejestru() +
                                                                     QStringLiteral("\\TypyDok\\") + baza);
         typy->UstawDlaFiltrowStalych(s);

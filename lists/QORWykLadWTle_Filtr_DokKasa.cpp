@@ -1,5 +1,6 @@
 #include "lists/QORWykLadWTle_Filtr_DokKasa.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "documents/WyborKas.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"

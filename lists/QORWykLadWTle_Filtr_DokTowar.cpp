@@ -1,116 +1,15 @@
 #include "lists/QORWykLadWTle_Filtr_DokTowar.h"
 
-#include "goods/DmQORListaTowarow.h"
-#include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
-#include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MField.h"
-#include "platform/qordb/QORBazaDanych.h"
-
-namespace
-{
-constexpr int TrybAktywne = 0;
-constexpr int TrybUsuniete = 10;
-constexpr int TrybWszystkie = 11;
-} // namespace
 
 TQORWykLadWTle_Filtr_DokTowar::TQORWykLadWTle_Filtr_DokTowar(bool domyslnieWidoczny, int tryb)
-    : TQORWykLadWTle_FiltrZPrzyciskiem(domyslnieWidoczny, QStringLiteral("Ctrl+F5")), Tryb(tryb)
+    : TQORWykLadWTle_Filtr_HZCTowar(domyslnieWidoczny), Tryb(tryb)
 {
 }
-
-TQORWykLadWTle_Filtr_DokTowar::~TQORWykLadWTle_Filtr_DokTowar() = default;
 
 TQORWykLadWTle_Filtr* TQORWykLadWTle_Filtr_DokTowar::Klonuj() const
 {
     return new TQORWykLadWTle_Filtr_DokTowar(CzyDomyslnieWidoczny(), Tryb);
-}
-
-bool TQORWykLadWTle_Filtr_DokTowar::PrzejmijWartosc(const TQORWykLadWTle_Filtr& filtr)
-{
-    if (!TQORWykLadWTle_FiltrZPrzyciskiem::PrzejmijWartosc(filtr))
-        return false;
-    TowId = static_cast<const TQORWykLadWTle_Filtr_DokTowar&>(filtr).TowId;
-    if (Wybor)
-        UzupelnijOpis(*Wybor->PodajBazeDanych());
-    return true;
-}
-
-void TQORWykLadWTle_Filtr_DokTowar::Przygotuj(TQORWykLadWTle_Abstrakcyjny& lista)
-{
-    if (!Wybor) {
-        Wybor = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, lista.PodajWykazy());
-        Wybor->Tryb = TrybAktywne;
-    }
-    UzupelnijOpis(*lista.PodajBazeDanych());
-}
-
-void TQORWykLadWTle_Filtr_DokTowar::Odswiez(TQORWykLadWTle_Abstrakcyjny& lista)
-{
-    UzupelnijOpis(*lista.PodajBazeDanych());
-}
-
-bool TQORWykLadWTle_Filtr_DokTowar::KliknijPrzycisk(int przycisk)
-{
-    if (przycisk == 1) {
-        if (TowId < 0)
-            return false;
-        TowId = -1;
-        Nazwa.clear();
-        Nieaktywny = false;
-        return true;
-    }
-    if (przycisk != 0 || !Wybor)
-        return false;
-    UzupelnijOpis(*Wybor->PodajBazeDanych());
-    if (TowId >= 0) {
-        // An inactive item is visible only among all goods; an active one is not among the deleted.
-        if (Nieaktywny && Wybor->PodajTryb() != TrybWszystkie)
-            Wybor->Tryb = TrybWszystkie;
-        else if (!Nieaktywny && Wybor->PodajTryb() == TrybUsuniete)
-            Wybor->Tryb = TrybAktywne;
-        Wybor->SzukanyId = TowId;
-    }
-    bool wszystkie = false;
-    int id = -1;
-    if (!Wybor->WybierzElementLubWszystkie(&wszystkie, QStringLiteral("Wszystkie towary"), nullptr, &id))
-        return false;
-    TowId = wszystkie || id < 0 ? -1 : id;
-    UzupelnijOpis(*Wybor->PodajBazeDanych());
-    return true;
-}
-
-QString TQORWykLadWTle_Filtr_DokTowar::PodajOpisPrzycisku(int przycisk) const
-{
-    return przycisk == 1 ? QStringLiteral("Wyczyść filtr") : QStringLiteral("Wybór towaru");
-}
-
-QString TQORWykLadWTle_Filtr_DokTowar::PodajTekstWartosci() const
-{
-    if (TowId < 0)
-        return QStringLiteral("<nie wybrano>");
-    return Nazwa.isEmpty() ? QStringLiteral("<id = ") + QString::number(TowId) + QLatin1Char('>') : Nazwa;
-}
-
-void TQORWykLadWTle_Filtr_DokTowar::UzupelnijOpis(TQORBazaDanych& baza)
-{
-    Nazwa.clear();
-    Nieaktywny = false;
-    if (TowId < 0)
-        return;
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetForwardOnly(true);
-    q.SetSQL(QStringLiteral("select Nazwa, Aktywny from Towar\r\nwhere TowId = ") + QString::number(TowId) +
-             QStringLiteral("\r\n"));
-    q.Open();
-    if (q.GetEof()) {
-        TowId = -1;
-    } else {
-        Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString().trimmed();
-        Nieaktywny = q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() == 0;
-    }
-    q.Close();
 }
 
 bool PodajWarunekTowaruDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& warunek, bool dlaSklepow)
