@@ -1,11 +1,10 @@
 #include "lists/QORWykLadWTle_Filtr_DokSklepy.h"
 
 #include "contractors/DmQORListaKontrahentow.h"
+#include "lists/OpisWybranychSklepow.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Warunki.h"
-#include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 TQORWykLadWTle_Filtr_DokSklepy::TQORWykLadWTle_Filtr_DokSklepy(bool domyslnieWidoczny, int sklepNarzucony,
@@ -158,38 +157,19 @@ void TQORWykLadWTle_Filtr_DokSklepy::UzupelnijOpis(TQORBazaDanych& baza)
     UstawSklepNarzucony(SklepNarzucony);
     if (Sklepy.GetIsEmpty())
         return;
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetForwardOnly(true);
-    q.SetSQL(QStringLiteral("select S.SklepId, S.NrSklepu, K.Nazwa, K.Aktywny\r\n"
-                            "from Sklep S, Kontrahent K\r\n"
-                            "where S.SklepId = K.KontrId\r\n"
-                            "order by S.SklepId\r\n"));
-    q.Open();
-    TMacSetOfIntegers znalezione;
-    bool wszystkieWybrane = true;
-    for (; !q.GetEof(); q.Next()) {
-        const int id = q.FieldByName(QStringLiteral("SklepId")).GetAsInteger();
-        if (!Sklepy.Contains(id)) {
-            wszystkieWybrane = false;
-            continue;
-        }
-        znalezione.Add(id);
-        (q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0 ? SaAktywne : SaNieaktywne) = true;
-        const int nr = q.FieldByName(QStringLiteral("NrSklepu")).GetAsInteger();
-        if (SklepId < 0 || (nr > 0 && nr < NrSklepu)) {
-            SklepId = id;
-            NrSklepu = nr;
-            Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString().trimmed();
-        }
-    }
-    q.Close();
+    TOpisWybranychSklepow opis = OpiszWybraneSklepy(baza, Sklepy);
+    SklepId = opis.SklepId;
+    Nazwa = opis.Nazwa;
+    NrSklepu = opis.NrSklepu;
+    SaAktywne = opis.SaAktywne;
+    SaNieaktywne = opis.SaNieaktywne;
+    const TMacSetOfIntegers& znalezione = opis.Znalezione;
     if (!CzyNarzucony()) {
         if (!Wiele) {
             Sklepy.Clear();
             if (SklepId >= 0)
                 Sklepy.Add(SklepId);
-        } else if (wszystkieWybrane) {
+        } else if (opis.Wszystkie) {
             // Every shop chosen restricts nothing.
             Sklepy.Clear();
         } else {
