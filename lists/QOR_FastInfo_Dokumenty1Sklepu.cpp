@@ -1,38 +1,45 @@
 #include "lists/QOR_FastInfo_Dokumenty1Sklepu.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "framework/Liczby.h"
 #include "lists/QOR_FastInfo_Dokumenty.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
+
 #include "platform/qordb/QORBazaDanych.h"
+#include <QStringList>
 
 namespace
 {
 constexpr int NajwiecejWZapytaniu = 255;
 
+// The ids are bound in their order: every full batch is then one statement the connection keeps prepared.
 QString Identyfikatory(const std::vector<int>& idy)
 {
     QString t;
     for (size_t i = 0; i < idy.size(); ++i) {
         t += i == 0 ? QStringLiteral(" ") : i % 16 == 0 ? QStringLiteral(",\r\n ") : QStringLiteral(", ");
-        t += QString::number(idy[i]);
+        t += QStringLiteral(":Id") + QString::number(i);
     }
     return t;
 }
 
-double Kwota(const TMField* pole)
+const QStringList& NazwyIdentyfikatorow()
 {
-    return pole && !pole->GetIsNull() ? PobierzKwoteZPola(*pole, 2).ToDouble() : 0.0;
+    static const QStringList nazwy = [] {
+        QStringList n;
+        for (int i = 0; i < 255; ++i)
+            n << QStringLiteral("Id") + QString::number(i);
+        return n;
+    }();
+    return nazwy;
 }
 
-int Id(const TMField* pole, int domyslny = -1)
-{
-    return pole && !pole->GetIsNull() ? pole->GetAsInteger() : domyslny;
-}
 } // namespace
 
 TQOR_FastInfo_Dokumenty1Sklepu::TQOR_FastInfo_Dokumenty1Sklepu(TQOR_FastInfo_Dokumenty& wlasciciel,
@@ -228,80 +235,85 @@ QString TQOR_FastInfo_Dokumenty1Sklepu::PodajSQL(TDmQORWDWykazy* wykazy, const s
 
 int TQOR_FastInfo_Dokumenty1Sklepu::Wczytaj(TDmQORWDWykazy* wykazy, const std::vector<int>& idy)
 {
-    if (idy.empty())
+    if (idy.empty() || idy.size() > size_t(NazwyIdentyfikatorow().size()))
         return 0;
     TKMQuery q;
     wykazy->PodajBazeDanych()->PowiazQuery(q);
-    q.SetForwardOnly(true);
-    q.SetSQL(PodajSQL(wykazy, idy));
+    TMSqlParametryWgKolejnosci parametry;
+    parametry.Rezerwuj(qsizetype(idy.size()));
+    for (size_t i = 0; i < idy.size(); ++i)
+        parametry.Dodaj(NazwyIdentyfikatorow()[qsizetype(i)], idy[i]);
     ++FWlasciciel.LiczbaZapytan;
-    q.Open();
+    // Forward only, straight from the connection's cursor.
+    auto kursor = q.GetPolaczenie()->Otworz(PodajSQL(wykazy, idy), parametry);
     const bool sklep = FNrSklepu >= 0;
-    // Columns by name once per statement; an absent one leaves the default.
-    const auto pole = [&](const char* nazwa) { return q.FindField(QString::fromLatin1(nazwa)); };
-    const TMField* fNr = pole("NrDok");
-    const TMField* fAktywny = pole("Aktywny");
-    const TMField* fTyp = pole("TypDok");
-    const TMField* fData = pole("Data");
-    const TMField* fDataDod = pole("DataDod");
-    const TMField* fDataPom = pole("DataPom");
-    const TMField* fMag = sklep ? pole("SklepMagId") : pole("MagId");
-    const TMField* fKasa = sklep ? pole("SklepKasaId") : pole("KasaId");
-    const TMField* fSklepKontr = sklep ? pole("SklepKontrId") : nullptr;
-    const TMField* fKontr = pole("KontrId");
-    const TMField* fSklepPlatnik = sklep ? pole("SklepPlatnikId") : nullptr;
-    const TMField* fPlatnik = pole("PlatnikId");
-    std::array<const TMField*, 8> fOpcje{};
+    // Columns by name once per statement; an absent one (-1) leaves the default.
+    const auto kolumna = [&](const QString& n) {
+        for (int i = 0; i < kursor->GetLiczbaKolumn(); ++i)
+            if (kursor->GetNazwaKolumny(i).compare(n, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const auto k = [&](const char* nazwa) { return kolumna(QString::fromLatin1(nazwa)); };
+    const int cNr = k("NrDok"), cAktywny = k("Aktywny"), cTyp = k("TypDok"), cData = k("Data"),
+              cDataDod = k("DataDod"), cDataPom = k("DataPom");
+    const int cMag = k(sklep ? "SklepMagId" : "MagId"), cKasa = k(sklep ? "SklepKasaId" : "KasaId");
+    const int cSklepKontr = sklep ? k("SklepKontrId") : -1, cKontr = k("KontrId");
+    const int cSklepPlatnik = sklep ? k("SklepPlatnikId") : -1, cPlatnik = k("PlatnikId");
+    std::array<int, 8> cOpcje{};
     for (int i = 0; i < 8; ++i)
-        fOpcje[size_t(i)] = q.FindField(QStringLiteral("Opcja") + QString::number(i + 1));
-    const TMField* fDoZaplaty = pole("DoZaplaty");
-    const TMField* fZaplacono = pole("Zaplacono");
-    const TMField* fDoZaplatyPodatek = pole("DoZaplatyPodatek");
-    const TMField* fZaplaconoPodatek = pole("ZaplaconoPodatek");
-    const TMField* fMinVat = pole("MinVatMPP");
-    const TMField* fNiezweryfikowany = pole("KontrNiezweryfikowany");
-    const TMField* fTermin = pole("TerminPlat");
-    const TMField* fDotyczy = pole("DotyczyDok");
-    const TMField& fDokId = q.FieldByName(QStringLiteral("DokId"));
-    const TMField* fSklepDokId = sklep ? &q.FieldByName(QStringLiteral("SklepDokId")) : nullptr;
+        cOpcje[size_t(i)] = kolumna(QStringLiteral("Opcja") + QString::number(i + 1));
+    const int cDoZaplaty = k("DoZaplaty"), cZaplacono = k("Zaplacono"),
+              cDoZaplatyPodatek = k("DoZaplatyPodatek"), cZaplaconoPodatek = k("ZaplaconoPodatek"),
+              cMinVat = k("MinVatMPP"), cNiezweryfikowany = k("KontrNiezweryfikowany"),
+              cTermin = k("TerminPlat"), cDotyczy = k("DotyczyDok"), cDokId = k("DokId"),
+              cSklepDokId = sklep ? k("SklepDokId") : -1;
+    QVariantList w;
+    const auto jest = [&](int c) { return c >= 0 && c < w.size() && !TMField::CzyNull(w[c]); };
+    const auto liczba = [&](int c, int domyslna) {
+        return jest(c) ? int(TMField::NaCalkowita(w[c])) : domyslna;
+    };
+    const auto kwota = [&](int c) {
+        return jest(c) ? TxfTools::Round(TMField::NaKwote(w[c]), 2).ToDouble() : 0.0;
+    };
+    const auto data = [&](int c) { return jest(c) ? TMField::NaDateTime(w[c]) : TDateTime(); };
     int wczytane = 0;
-    for (; !q.GetEof(); q.Next()) {
-        auto r = std::make_unique<TQORFastInfo_DaneDok>();
-        r->NrSklepu = FNrSklepu;
-        r->DokId = Id(&fDokId);
-        r->SklepDokId = sklep ? Id(fSklepDokId) : -1;
-        if (fNr)
-            r->NrDok = fNr->GetAsString();
-        if (fAktywny)
-            r->Aktywny = fAktywny->GetAsInteger() != 0;
-        if (fTyp)
-            r->TypDok = fTyp->GetAsInteger();
-        if (fData)
-            r->Data = fData->GetAsDateTime();
-        if (fDataDod)
-            r->DataDod = fDataDod->GetAsDateTime();
-        if (fDataPom)
-            r->DataPom = fDataPom->GetAsDateTime();
-        r->MagId = Id(fMag);
-        r->KasaId = Id(fKasa);
-        r->SklepKontrId = Id(fSklepKontr);
-        r->KontrId = Id(fKontr);
-        r->SklepPlatnikId = Id(fSklepPlatnik);
-        r->PlatnikId = Id(fPlatnik);
-        for (int i = 0; i < 8; ++i)
-            r->Opcje[size_t(i)] = Id(fOpcje[size_t(i)], 0);
-        r->DoZaplaty = Kwota(fDoZaplaty);
-        r->Zaplacono = Kwota(fZaplacono);
-        r->DoZaplatyPodatek = Kwota(fDoZaplatyPodatek);
-        r->ZaplaconoPodatek = Kwota(fZaplaconoPodatek);
-        r->MinVatMPP = Kwota(fMinVat);
-        r->PlatnikNiezweryfikowany = fNiezweryfikowany && !fNiezweryfikowany->GetIsNull();
-        r->TerminPlat = Id(fTermin, 0);
-        if (fDotyczy)
-            r->DotyczyDok = fDotyczy->GetAsString();
-        const int klucz = sklep ? r->SklepDokId : r->DokId;
+    while (kursor->Nastepny(w)) {
+        const int dokId = liczba(cDokId, -1);
+        const int sklepDokId = sklep ? liczba(cSklepDokId, -1) : -1;
+        const int klucz = sklep ? sklepDokId : dokId;
         if (klucz < 0 || FIndeks.Contains(klucz))
             continue;
+        auto r = std::make_unique<TQORFastInfo_DaneDok>();
+        r->NrSklepu = FNrSklepu;
+        r->DokId = dokId;
+        r->SklepDokId = sklepDokId;
+        if (jest(cNr))
+            r->NrDok = TMField::NaTekst(w[cNr]);
+        if (cAktywny >= 0)
+            r->Aktywny = liczba(cAktywny, 0) != 0;
+        if (cTyp >= 0)
+            r->TypDok = liczba(cTyp, 0);
+        r->Data = data(cData);
+        r->DataDod = data(cDataDod);
+        r->DataPom = data(cDataPom);
+        r->MagId = liczba(cMag, -1);
+        r->KasaId = liczba(cKasa, -1);
+        r->SklepKontrId = liczba(cSklepKontr, -1);
+        r->KontrId = liczba(cKontr, -1);
+        r->SklepPlatnikId = liczba(cSklepPlatnik, -1);
+        r->PlatnikId = liczba(cPlatnik, -1);
+        for (int i = 0; i < 8; ++i)
+            r->Opcje[size_t(i)] = liczba(cOpcje[size_t(i)], 0);
+        r->DoZaplaty = kwota(cDoZaplaty);
+        r->Zaplacono = kwota(cZaplacono);
+        r->DoZaplatyPodatek = kwota(cDoZaplatyPodatek);
+        r->ZaplaconoPodatek = kwota(cZaplaconoPodatek);
+        r->MinVatMPP = kwota(cMinVat);
+        r->PlatnikNiezweryfikowany = jest(cNiezweryfikowany);
+        r->TerminPlat = liczba(cTermin, 0);
+        if (jest(cDotyczy))
+            r->DotyczyDok = TMField::NaTekst(w[cDotyczy]);
         FIndeks.Set(klucz, int(FRekordy.size()));
         FRekordy.push_back(std::move(r));
         ++wczytane;
