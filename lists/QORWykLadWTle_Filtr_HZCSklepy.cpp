@@ -1,10 +1,9 @@
 #include "lists/QORWykLadWTle_Filtr_HZCSklepy.h"
 
 #include "contractors/DmQORListaKontrahentow.h"
+#include "lists/OpisWybranychSklepow.h"
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
-#include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 TQORWykLadWTle_Filtr_HZCSklepy::TQORWykLadWTle_Filtr_HZCSklepy(bool domyslnieWidoczny, bool ograniczenie)
@@ -107,30 +106,13 @@ void TQORWykLadWTle_Filtr_HZCSklepy::UzupelnijOpis(TQORBazaDanych& baza)
     WyczyscOpis();
     if (Sklepy.GetIsEmpty())
         return;
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetForwardOnly(true);
-    q.SetSQL(QStringLiteral("select S.SklepId, S.NrSklepu, K.Nazwa, K.Aktywny\r\n"
-                            "from Sklep S, Kontrahent K\r\n"
-                            "where S.SklepId = K.KontrId\r\n"
-                            "order by S.SklepId\r\n"));
-    q.Open();
-    TMacSetOfIntegers znalezione;
-    for (; !q.GetEof(); q.Next()) {
-        const int id = q.FieldByName(QStringLiteral("SklepId")).GetAsInteger();
-        if (!Sklepy.Contains(id))
-            continue;
-        znalezione.Add(id);
-        (q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0 ? SaAktywne : SaNieaktywne) = true;
-        // The first shop found represents the choice unless a later one has a lower positive number.
-        const int nr = q.FieldByName(QStringLiteral("NrSklepu")).GetAsInteger();
-        if (SklepId < 0 || (nr > 0 && nr < NrSklepu)) {
-            SklepId = id;
-            NrSklepu = nr;
-            Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString().trimmed();
-        }
-    }
-    q.Close();
+    TOpisWybranychSklepow opis = OpiszWybraneSklepy(baza, Sklepy);
+    SklepId = opis.SklepId;
+    Nazwa = opis.Nazwa;
+    NrSklepu = opis.NrSklepu;
+    SaAktywne = opis.SaAktywne;
+    SaNieaktywne = opis.SaNieaktywne;
+    const TMacSetOfIntegers& znalezione = opis.Znalezione;
     for (int i = Sklepy.GetCount() - 1; i >= 0; --i)
         if (!znalezione.Contains(Sklepy.GetValues(i)))
             Sklepy.Delete(i);

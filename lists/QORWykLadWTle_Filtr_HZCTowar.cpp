@@ -115,7 +115,7 @@ void TQORWykLadWTle_Filtr_HZCTowar::UzupelnijOpis(TQORBazaDanych& baza)
         TowId = -1;
         return;
     }
-    Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString();
+    Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString().trimmed();
     Nieaktywny = q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() == 0;
 }
 

@@ -88,6 +88,7 @@ void TQORWykLadWTle_WspolneSzczegoly_Abstrakcyjne::WczytajBrakujace(TKMQuery& za
         }
         zapytanie.Close();
         zapytanie.SetSQL(sql);
+        ++FLiczbaPaczek;
         zapytanie.Open();
         const TMField* pk = poleKlucza.isEmpty() ? nullptr : &zapytanie.FieldByName(poleKlucza);
         const TMField& pid = zapytanie.FieldByName(poleId);
@@ -116,4 +117,10 @@ QString TQORWykLadWTle_WspolneSzczegoly_Abstrakcyjne::PodajTekst(int drugiKlucz,
     if (const TRekord* r = ZnajdzRekord(drugiKlucz, id, pozycja, 0, int(FRekordy.size()) - 1))
         PodajTekstRekordu(*r, kolumna, tekst);
     return tekst;
+}
+
+int TQORWykLadWTle_WspolneSzczegoly_Abstrakcyjne::PodajLiczbeRekordow() const
+{
+    std::lock_guard blokada(FBlokada);
+    return int(FRekordy.size());
 }

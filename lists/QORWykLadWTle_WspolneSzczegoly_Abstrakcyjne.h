@@ -3,6 +3,7 @@
 #include "platform/korvel/MacSetOfCoords.h"
 
 #include <QString>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     void WczytajBrakujace(TKMQuery& zapytanie);
     QString PodajTekst(int drugiKlucz, int id, int kolumna) const;
     TRekord* ZnajdzRekord(int drugiKlucz, int id, int& pozycja, int dol, int gora) const;
+    // Batch statements run since construction, and records held now.
+    int PodajLiczbePaczek() const { return FLiczbaPaczek; }
+    int PodajLiczbeRekordow() const;
     void UsunRekordy();
 
 private:
@@ -52,4 +56,5 @@ private:
     std::vector<TRekord*> FRekordy;
     int FNumerZlecenia = -1;
     TMacSetOfCoords FBrakujace{200};
+    std::atomic<int> FLiczbaPaczek{0};
 };

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "lists/QORWykLadWTle_Abstrakcyjny.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_IdentyfikatoryPosortowane.h"
+#include "platform/korvel/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TQORWykLadWTle_WspolneSzczegoly_Kasy;
+class TQORWykLadWTle_WspolneSzczegoly_Kontrahenci;
+class TQORWykLadWTle_WspolneSzczegoly_Magazyny;
+class TQORWykLadWTle_WspolneSzczegoly_Sklepy;
+
+// The background list of trade documents: own documents, shop replicas or both, in the variant its caller's
+// fixed filters give. It owns a copy of those filters, the four caches of the names its rows show and the
+// presets of its shop, warehouse, contractor and cash-register filters. Build it with TDmQORWDBase::Utworz.
+class TQORWykLadWTle_Dokumenty : public TQORWykLadWTle_Abstrakcyjny
+{
+public:
+    TQORWykLadWTle_Dokumenty(TDmQORWDWykazy* wykazy, const TQORWykLadWTle_DokFiltryStale& stale);
+    ~TQORWykLadWTle_Dokumenty() override;
+    void PoKonstrukcji() override;
+
+    const TQORWykLadWTle_DokFiltryStale& PodajFiltryStale() const { return FFiltryStale; }
+    // False when the list has no document-date filter. A date below 0.1 is none.
+    bool UstawZakresDat(TDateTime koniec, TDateTime poczatek);
+    void UstawKase(int kasaId);
+    int PodajKontrahenta();
+
+    // --- column expressions of its queries
+    QString PodajSQLKolumnyKwotowej(int kolumna, bool dlaSklepow) const;
+    QString PodajSQLDoZaplaty(bool dlaSklepow, bool vat) const;
+    QString PodajSQLZaplacono(bool dlaSklepow, bool vat) const;
+    static QString PodajSQLKwoty6Nastepnego(int typ, bool dlaSklepow);
+    static QString PodajSQLMinVatMPP(bool dlaSklepow);
+    static QString PodajSQLSumyNastepnych(const QString& wyrazenie);
+    // The sign rule of the variants that show some types or columns negated.
+    QString NadajZnakKwocie(const QString& wyrazenie, int kolumna, bool dlaSklepow) const;
+
+    // --- sort items of the index query; each gives an empty text for columns not its own
+    QString PodajSortowanieRabatuIMarzy(int& n, int kolumna, bool dlaSklepow) const;
+    QString PodajSortowanieKwoty(int& n, int kolumna, bool dlaSklepow) const;
+    QString PodajSortowanieKasy(int& n, int kolumna, bool dlaSklepow) const;
+    QString PodajSortowanieKontrahenta(int& n, int kolumna, bool dlaSklepow) const;
+    QString PodajSortowanieMagazynu(int& n, int kolumna, bool dlaSklepow) const;
+    QString PodajSortowanieTekstu(int& n, int kolumna, bool dlaSklepow) const;
+    // Every builder above in order, each while nothing has been added.
+    QString PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const;
+    virtual QString PodajSQLKolumnyRabatu(int /*kolumna*/, bool /*dlaSklepow*/, int /*rodzaj*/) const
+    {
+        return {};
+    }
+
+    // --- the abstract list
+    void DefiniujKolumny(TQORWykLadWTle_Ustawienia& ustawienia) override;
+    QString PodajPoleDrugiegoKlucza() override { return QStringLiteral("Idx_SklepId"); }
+    QString PodajPoleIdentyfikatora() override { return QStringLiteral("Idx_Id"); }
+    void PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna, bool dlaSklepow,
+                                  int opcje) override;
+    void PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& ustawienia,
+                         TQORWykLadWTle_IdentyfikatoryDoWyszukania* doWyszukania, QString& sql) override;
+    TQORWykLadWTle_DaneWiersza* UtworzDaneWiersza() override;
+    void UsunDaneWiersza(TQORWykLadWTle_DaneWiersza* dane) override;
+    void KopiujDaneWiersza(TQORWykLadWTle_DaneWiersza* cel,
+                           const TQORWykLadWTle_DaneWiersza* zrodlo) override;
+    void WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadWTle_StronaIndeksu& strona,
+                          unsigned char* znalezione, TQORWykLadWTle_Ustawienia& ustawienia) override;
+    void PrzygotujSzczegoly(int numerZlecenia) override;
+    void PrzygotujFiltrWierszy() override;
+    bool CzyPominacWiersz(int drugiKlucz, int id) override;
+    std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
+    UtworzPodsumowania(TQORWykLadWTle_Ustawienia& ustawienia, const TMacSetOfIntegers& kolumny,
+                       int numerZlecenia, const TMacSetOfCoords* zaznaczone) override;
+    void WczytajPodsumowania(TKMQuery& zapytanie, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
+                             TQORWykLadWTle_Ustawienia& ustawienia) override;
+    QString FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p, int kolumna) override;
+    QString PodajTekstKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
+                              TQORWykLadWTle_DaneWiersza* dane) override;
+    QString PodajKluczListy() override;
+    QString PodajNaglowek(bool indeksKompletny, int liczbaWierszy) override;
+    void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override;
+
+    TQORWykLadWTle_WspolneSzczegoly_Magazyny& PodajMagazyny() const { return *FMagazyny; }
+    TQORWykLadWTle_WspolneSzczegoly_Kontrahenci& PodajKontrahentow() const { return *FKontrahenci; }
+    TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FKasy; }
+    TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSklepy; }
+
+    TQORWykLadWTle_IdentyfikatoryPosortowane WierszeDoPominiecia{256};
+    TDateTime DataOd;
+    TDateTime DataDo;
+    bool TylkoAktywne = false;
+    int SklepNarzucony = -1;
+    int MagazynNarzucony = -1;
+    int KontrahentNarzucony = -1;
+    int KasaNarzucona = -1;
+    TDateTime DataOdniesienia;
+    int WartoscFiltraMPP = -1;
+
+private:
+    TQORWykLadWTle_DokFiltryStale FFiltryStale;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Magazyny> FMagazyny;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci> FKontrahenci;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kasy> FKasy;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Sklepy> FSklepy;
+    std::unique_ptr<QStringList> FNazwyFormPlatnosci;
+};

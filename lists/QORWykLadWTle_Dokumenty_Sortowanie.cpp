@@ -1,0 +1,202 @@
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
+#include "lists/WyrazeniaDokumentow.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORUprawnienia.h"
+
+#include <QStringList>
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanieRabatuIMarzy(int& n, int kolumna, bool dlaSklepow) const
+{
+    if (kolumna != 300 && kolumna != 303 && kolumna != 304 && (kolumna < 311 || kolumna > 314))
+        return {};
+    const QString w = PodajSQLKolumnyRabatu(kolumna, dlaSklepow, 0);
+    return w.trimmed().isEmpty() ? QString() : DodajKolumneSortowania(n, w);
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanieKwoty(int& n, int kolumna, bool dlaSklepow) const
+{
+    const QString w = PodajSQLKolumnyKwotowej(kolumna, dlaSklepow);
+    return w.trimmed().isEmpty() ? QString() : DodajKolumneSortowania(n, w);
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanieKasy(int& n, int kolumna, bool dlaSklepow) const
+{
+    switch (kolumna) {
+    case 350:
+        if (dlaSklepow) {
+            QString t = DodajKolumneSortowania(n, QStringLiteral("SD.SklepId"));
+            return t + DodajKolumneSortowania(n, QStringLiteral("SD.SklepKasaId"));
+        }
+        return DodajKolumneSortowania(
+            n, QStringLiteral("(select top 1 KasaId from DokKasa where DokId = D.DokId)"));
+    case 351:
+    case 352: {
+        const QString pole = kolumna == 351 ? QStringLiteral("Nazwa") : QStringLiteral("Numer");
+        if (dlaSklepow)
+            return DodajKolumneSortowania(n,
+                                          QStringLiteral("(select top 1 ") + pole +
+                                              QStringLiteral(" from SklepKasa where SklepId = SD.SklepId and "
+                                                             "SklepKasaId = SD.SklepKasaId)"));
+        return DodajKolumneSortowania(
+            n, QStringLiteral("(select top 1 K.") + pole +
+                   QStringLiteral(" from Kasa K, DokKasa DK where K.KasaId = DK.KasaId and "
+                                  "DK.DokId = D.DokId)"));
+    }
+    default:
+        return {};
+    }
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta(int& n, int kolumna, bool dlaSklepow) const
+{
+    struct TCzesc {
+        const char* Pole;
+        bool Platnik;
+        int Znaczenie;
+        bool ZOsobami;
+    };
+    struct TWpis {
+        int Kolumna;
+        std::initializer_list<TCzesc> Czesci;
+    };
+    static const TWpis Wpisy[] = {
+        {400, {{"KontrId", false, -1, false}}},
+        {401, {{"Nazwa", false, 88, true}, {"Nazwa", false, -1, true}}},
+        {402, {{"Skrot", false, -1, true}}},
+        {403, {{"NIP", false, 93, true}, {"NIP", false, -1, true}}},
+        {411, {{"Bank", false, 147, true}, {"Bank", false, -1, true}}},
+        {412, {{"Konto", false, 148, true}, {"Konto", false, -1, true}}},
+        {421, {{"Staly", false, -1, false}}},
+        {450, {{"KontrId", true, -1, false}, {"KontrId", false, -1, false}}},
+        {451,
+         {{"Nazwa", true, 157, true},
+          {"Nazwa", true, -1, true},
+          {"Nazwa", false, 88, true},
+          {"Nazwa", false, -1, true}}},
+        {452, {{"Skrot", true, -1, true}, {"Skrot", false, -1, true}}},
+        {453,
+         {{"NIP", true, 162, true},
+          {"NIP", true, -1, true},
+          {"NIP", false, 93, true},
+          {"NIP", false, -1, true}}},
+        {461,
+         {{"Bank", true, 167, true},
+          {"Bank", true, -1, true},
+          {"Bank", false, 147, true},
+          {"Bank", false, -1, true}}},
+        {462,
+         {{"Konto", true, 168, true},
+          {"Konto", true, -1, true},
+          {"Konto", false, 148, true},
+          {"Konto", false, -1, true}}},
+        {471, {{"Staly", true, -1, false}, {"Staly", false, -1, false}}},
+    };
+    for (const TWpis& w : Wpisy) {
+        if (w.Kolumna != kolumna)
+            continue;
+        const bool prawo =
+            PodajBazeDanych() && PodajBazeDanych()->GetUprawnienia().Contains(
+                                     TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych);
+        QStringList podzapytania;
+        for (const TCzesc& c : w.Czesci)
+            podzapytania << PodajSQLDanychKontrahenta(QString::fromLatin1(c.Pole), dlaSklepow, c.Platnik,
+                                                      c.Znaczenie, c.ZOsobami ? (prawo ? 1 : 0) : -1);
+        const QString wyrazenie = podzapytania.size() == 1
+                                      ? podzapytania[0]
+                                      : QStringLiteral("coalesce(\r\n") +
+                                            podzapytania.join(QStringLiteral(",\r\n")) + QLatin1Char(')');
+        return DodajKolumneSortowania(n, wyrazenie);
+    }
+    return {};
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanieMagazynu(int& n, int kolumna, bool dlaSklepow) const
+{
+    const bool po11 = FFiltryStale.PodajTypDok() == 11;
+    const QString typ = po11 ? QStringLiteral("12") : QStringLiteral("11");
+    switch (kolumna) {
+    case 341:
+        if (dlaSklepow) {
+            QString t = DodajKolumneSortowania(n, QStringLiteral("SD.SklepId"));
+            return t + DodajKolumneSortowania(n, QStringLiteral("SD.SklepMagId"));
+        }
+        return DodajKolumneSortowania(n, QStringLiteral("D.MagId"));
+    case 342:
+        return DodajKolumneSortowania(
+            n, dlaSklepow
+                   ? QStringLiteral("(select top 1 Nazwa from SklepMagazyn where SklepId = SD.SklepId and "
+                                    "SklepMagId = SD.SklepMagId)")
+                   : QStringLiteral("(select top 1 Nazwa from Magazyn where MagId = D.MagId)"));
+    case 345:
+    case 346: {
+        QString lacz;
+        if (!dlaSklepow)
+            lacz = po11 ? QStringLiteral("where D.DokId = Z.PoprzedniDokId and Z.DokId = D2.DokId ")
+                        : QStringLiteral("where D.DokId = Z.DokId and Z.PoprzedniDokId = D2.DokId ");
+        else
+            lacz =
+                po11
+                    ? QStringLiteral(
+                          "where SD.SklepId = SZ.PoprzedniSklepId and SD.SklepDokId = SZ.PoprzedniSklepDokId "
+                          "and SZ.SklepId = SD2.SklepId and SZ.SklepDokId = SD2.SklepDokId ")
+                    : QStringLiteral("where SD.SklepId = SZ.SklepId and SD.SklepDokId = SZ.SklepDokId "
+                                     "and SZ.PoprzedniSklepId = SD2.SklepId and SZ.PoprzedniSklepDokId = "
+                                     "SD2.SklepDokId ");
+        if (kolumna == 345) {
+            QString t = dlaSklepow ? DodajKolumneSortowania(n, QStringLiteral("SD.SklepId")) : QString();
+            const QString w =
+                dlaSklepow
+                    ? QStringLiteral("(select top 1 SD2.SklepMagId from SklepZaleznosc SZ, SklepDok SD2 ") +
+                          lacz + QStringLiteral("and SD2.TypDok = ") + typ + QLatin1Char(')')
+                    : QStringLiteral("(select top 1 D2.MagId from Zaleznosc Z, Dok D2 ") + lacz +
+                          QStringLiteral("and D2.TypDok = ") + typ + QLatin1Char(')');
+            return t + DodajKolumneSortowania(n, w);
+        }
+        const QString w =
+            dlaSklepow
+                ? QStringLiteral(
+                      "(select top 1 SM.Nazwa from SklepZaleznosc SZ, SklepDok SD2, SklepMagazyn SM ") +
+                      lacz +
+                      QStringLiteral("and SD2.SklepId = SM.SklepId and SD2.SklepMagId = SM.SklepMagId and "
+                                     "SD2.TypDok = ") +
+                      typ + QLatin1Char(')')
+                : QStringLiteral("(select top 1 M.Nazwa from Zaleznosc Z, Dok D2, Magazyn M ") + lacz +
+                      QStringLiteral("and D2.MagId = M.MagId and D2.TypDok = ") + typ + QLatin1Char(')');
+        return DodajKolumneSortowania(n, w);
+    }
+    default:
+        return {};
+    }
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu(int& n, int kolumna, bool dlaSklepow) const
+{
+    if (kolumna <= 1000 || kolumna >= 1255)
+        return {};
+    const QString z = QString::number(kolumna - 1000);
+    return DodajKolumneSortowania(
+        n, dlaSklepow
+               ? QStringLiteral(
+                     "(select top 1 Tekst from SklepTekstDok where SklepId = SD.SklepId and SklepDokId = "
+                     "SD.SklepDokId and Znaczenie = ") +
+                     z + QLatin1Char(')')
+               : QStringLiteral("(select top 1 Tekst from TekstDok where DokId = D.DokId and Znaczenie = ") +
+                     z + QLatin1Char(')'));
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const
+{
+    QString t;
+    using TBudowa = QString (TQORWykLadWTle_Dokumenty::*)(int&, int, bool) const;
+    static const TBudowa Kolejnosc[] = {&TQORWykLadWTle_Dokumenty::PodajSortowanieRabatuIMarzy,
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieKwoty,
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieKasy,
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta,
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieMagazynu,
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu};
+    for (TBudowa b : Kolejnosc)
+        if (n == 0)
+            t += (this->*b)(n, kolumna, dlaSklepow);
+    return t;
+}

@@ -1,0 +1,151 @@
+#include "lists/WyrazeniaDokumentow.h"
+#include "config/DmQORWDWykazy.h"
+#include "framework/DmQORWDBase.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_Ustawienia.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/lists/DokumentyTest.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace
+{
+using V = std::vector<int>;
+
+class WyrazeniaDokumentow : public DokumentyTest
+{
+protected:
+    // The list's index rows sorted by the column: (shop or -1, id, sort value).
+    std::vector<std::tuple<int, int, QString>> Indeks(const TQORWykLadWTle_DokFiltryStale& stale, int kolumna)
+    {
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), stale);
+        // Every date: the document-date filter starts at today.
+        lista->UstawZakresDat(TDateTime(), TDateTime());
+        lista->PodajUstawienia().UstawSortowanie(kolumna, true);
+        EXPECT_EQ(lista->PodajUstawienia().PodajKolumneSortowania(), kolumna);
+        QString sql;
+        lista->PodajSQLIndeksu(lista->PodajUstawienia(), nullptr, sql);
+        std::vector<std::tuple<int, int, QString>> wiersze;
+        for (auto q = Otworz(sql); !q->GetEof(); q->Next()) {
+            const TMField& sklep = q->FieldByName(QStringLiteral("Idx_SklepId"));
+            const TMField* w = q->FindField(QStringLiteral("KolSort0"));
+            wiersze.emplace_back(sklep.GetIsNull() ? -1 : sklep.GetAsInteger(),
+                                 q->FieldByName(QStringLiteral("Idx_Id")).GetAsInteger(),
+                                 w && !w->GetIsNull() ? QString::number(w->GetAsExtended(), 'f', 2)
+                                                      : QString());
+        }
+        return wiersze;
+    }
+    using W = std::vector<std::tuple<int, int, QString>>;
+};
+
+TEST_P(WyrazeniaDokumentow, KorektyPrzecenyINastepne64)
+{
+    // A correction against its type-35 copy.
+    Dok(500, 34, QStringLiteral("Netto=100"));
+    Dok(501, 35, QStringLiteral("Netto=80"));
+    Wykonaj(QStringLiteral("insert into Zaleznosc (DokId, PoprzedniDokId) values (501, 500)"));
+    TQORWykLadWTle_DokFiltryStale korekty;
+    korekty.TypyDok.Add(34);
+    korekty.PokazBlokady = false;
+    EXPECT_EQ(Indeks(korekty, 101), (W{{-1, 500, QStringLiteral("20.00")}}));
+
+    // A price change against its retail part.
+    Dok(510, 18, QStringLiteral("Netto=50;NettoDet=35;Podatek=5;PodatekDet=1"));
+    TQORWykLadWTle_DokFiltryStale przeceny;
+    przeceny.TypyDok.Add(18);
+    EXPECT_EQ(Indeks(przeceny, 102), (W{{-1, 510, QStringLiteral("19.00")}}));
+
+    // Type 63 with its type-64 follow-ups.
+    Dok(520, 63, QStringLiteral("Netto=10"));
+    Dok(521, 64, QStringLiteral("Netto=5"));
+    Dok(522, 64, QStringLiteral("Netto=7"));
+    Dok(523, 5, QStringLiteral("Netto=100"));
+    for (int n : {521, 522, 523})
+        Wykonaj(QStringLiteral("insert into Zaleznosc (DokId, PoprzedniDokId) values (%1, 520)").arg(n));
+    TQORWykLadWTle_DokFiltryStale z64;
+    z64.TypyDok.Add(63);
+    z64.TypyDok.Add(64);
+    // The browse list shows its first type, 63, with the sum of its follow-ups.
+    EXPECT_EQ(Indeks(z64, 101), (W{{-1, 520, QStringLiteral("22.00")}}));
+}
+
+TEST_P(WyrazeniaDokumentow, ZaplaconoZReplikamiKwota12IPlatnoscia)
+{
+    // A receivable paid 10 at head office, 4 in a shop (its active settlement replica) and 2 at the till of a
+    // shop database (Kwota12); the payment document 600 settles 3 of it.
+    Dok(700, 15, QStringLiteral("Opcja4=1;DoZaplaty=20;Zaplacono=10;Kwota12=2"));
+    Replika(1, 1, 15, QStringLiteral("DokId=700;Zaplacono=4"));
+    Replika(2, 1, 15, QStringLiteral("DokId=700;Zaplacono=8;Aktywny=0"));
+    Dok(600, 51);
+    Wykonaj(QStringLiteral(
+        "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (600, 1, 700, 3)"));
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.TypyDok.Add(15);
+    EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("10.00")}}));
+    stale.CzyCentralaSieci = true;
+    EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("14.00")}}));
+    EXPECT_EQ(Indeks(stale, 173), (W{{-1, 700, QStringLiteral("6.00")}}));
+    stale.CzyCentralaSieci = false;
+    stale.CzySklep = true;
+    stale.DokumentPlatnosciId = 600;
+    EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("9.00")}}));
+
+    // A replica counts what head office settled for its type-65 document and other shops' replicas.
+    Dok(710, 65);
+    Replika(3, 5, 33, QStringLiteral("DokId=710;Zaplacono=1"));
+    Dok(601, 51, QStringLiteral("Aktywny=1"));
+    Wykonaj(QStringLiteral(
+        "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (601, 1, 710, 6)"));
+    TQORWykLadWTle_DokFiltryStale repliki;
+    repliki.Zakres = 1;
+    repliki.TypyDok.Add(33);
+    EXPECT_EQ(Indeks(repliki, 172), (W{{3, 5, QStringLiteral("7.00")}}));
+}
+
+TEST_P(WyrazeniaDokumentow, SortowanieReplikPoKasieIMagazynie)
+{
+    Replika(2, 1, 33, QStringLiteral("SklepKasaId=1;SklepMagId=1"));
+    Replika(1, 2, 33, QStringLiteral("SklepKasaId=9;SklepMagId=9"));
+    Replika(1, 3, 33, QStringLiteral("SklepKasaId=4;SklepMagId=4"));
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.Zakres = 1;
+    stale.TypyDok.Add(33);
+    V kolejnosc;
+    for (const auto& w : Indeks(stale, 350))
+        kolejnosc.push_back(std::get<1>(w));
+    // By shop first, then by register.
+    EXPECT_EQ(kolejnosc, (V{3, 2, 1}));
+    kolejnosc.clear();
+    for (const auto& w : Indeks(stale, 341))
+        kolejnosc.push_back(std::get<1>(w));
+    EXPECT_EQ(kolejnosc, (V{3, 2, 1}));
+}
+
+TEST_P(WyrazeniaDokumentow, DaneKontrahentaZTekstuDokumentuBezOsobFizycznych)
+{
+    Wykonaj(QStringLiteral("insert into Kontrahent (KontrId, Nazwa, Osoba) values (1, 'Firma', 0)"));
+    Wykonaj(QStringLiteral("insert into Kontrahent (KontrId, Nazwa, Osoba) values (2, 'Osoba', 1)"));
+    Dok(800, 33);
+    Dok(801, 33);
+    Wykonaj(QStringLiteral("insert into DokDodKth (DokId, Znaczenie, KontrId) values (800, 1, 1)"));
+    Wykonaj(QStringLiteral("insert into DokDodKth (DokId, Znaczenie, KontrId) values (801, 1, 2)"));
+    Wykonaj(QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (800, 157, 'Zapisana')"));
+    Wykonaj(
+        QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (801, 157, 'Zapisana osoba')"));
+    const QString sql = QStringLiteral("select D.DokId, ") +
+                        PodajSQLDanychKontrahenta(QStringLiteral("Nazwa"), false, true, 157, 0) +
+                        QStringLiteral(" as N from Dok D order by D.DokId");
+    QStringList nazwy;
+    for (auto q = Otworz(sql); !q->GetEof(); q->Next())
+        nazwy << q->FieldByName(QStringLiteral("N")).GetAsString();
+    EXPECT_EQ(nazwy, (QStringList{QStringLiteral("Zapisana"), QString()}));
+}
+
+TRELVO_NA_OBU_SILNIKACH(WyrazeniaDokumentow);
+} // namespace
