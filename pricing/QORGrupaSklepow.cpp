@@ -68,7 +68,7 @@ std::optional<int> LiczbaRejestru(const QSettings& s, const QString& klucz)
 
 } // namespace QORGrupaSklepow_detail
 
-namespace d = QORGrupaSklepow_detail;
+namespace gsk = QORGrupaSklepow_detail;
 
 TQORGrupaSklepow::TQORGrupaSklepow(TDmQORWDWykazy* wykazy) : Wykazy(wykazy) {}
 
@@ -152,14 +152,14 @@ bool TQORGrupaSklepow::WczytajGrupe(const QString& nazwa)
 {
     const QString n = nazwa.trimmed();
     const TQORBazaDanych& baza = *Wykazy->Baza;
-    const int ile =
-        std::clamp(d::WartoscKonfiguracji(baza, d::NazwaLicznika(n)).value_or(QString()).trimmed().toInt(), 0,
-                   d::MaksWpisow);
+    const int ile = std::clamp(
+        gsk::WartoscKonfiguracji(baza, gsk::NazwaLicznika(n)).value_or(QString()).trimmed().toInt(), 0,
+        gsk::MaksWpisow);
     int i = 0;
     int j = 0;
     // A malformed stored group is read up to its first bad entry, never raised on.
     for (; j < ile && i < int(Sklepy.size()); ++j) {
-        const std::optional<QString> wartosc = d::WartoscKonfiguracji(baza, d::NazwaWpisu(j, n));
+        const std::optional<QString> wartosc = gsk::WartoscKonfiguracji(baza, gsk::NazwaWpisu(j, n));
         if (!wartosc)
             break;
         const QString w = wartosc->trimmed();
@@ -183,10 +183,10 @@ void TQORGrupaSklepow::ZapiszGrupe(const QString& nazwa)
     const TQORBazaDanych& baza = *Wykazy->Baza;
     TQORTransakcja transakcja(baza);
     UsunGrupe(Wykazy, n);
-    d::WstawWiersz(baza, d::NazwaLicznika(n), QString::number(Sklepy.size()));
+    gsk::WstawWiersz(baza, gsk::NazwaLicznika(n), QString::number(Sklepy.size()));
     for (int i = 0; i < int(Sklepy.size()); ++i)
-        d::WstawWiersz(baza, d::NazwaWpisu(i, n),
-                       (Sklepy[i].Wyswietlany != 0 ? u"S"_s : u"H"_s) + QString::number(Sklepy[i].SklepId));
+        gsk::WstawWiersz(baza, gsk::NazwaWpisu(i, n),
+                         (Sklepy[i].Wyswietlany != 0 ? u"S"_s : u"H"_s) + QString::number(Sklepy[i].SklepId));
     transakcja.Zatwierdz();
 }
 
@@ -260,12 +260,12 @@ bool TQORGrupaSklepow::WczytajGrupeZRejestru(const QString& nazwa)
     if (s->childGroups().contains(k)) {
         s->beginGroup(k);
         const int ile =
-            std::clamp(d::LiczbaRejestru(*s, u"IleSklepow"_s).value_or(0), 0, d::MaksWpisowRejestru);
+            std::clamp(gsk::LiczbaRejestru(*s, u"IleSklepow"_s).value_or(0), 0, gsk::MaksWpisowRejestru);
         int i = 0;
         for (int j = 0; j < ile && i < int(Sklepy.size()); ++j) {
             const QString przedrostek = u"Sklep_"_s + QString::number(j);
-            const std::optional<int> id = d::LiczbaRejestru(*s, przedrostek + u"_id"_s);
-            const std::optional<int> pokazac = d::LiczbaRejestru(*s, przedrostek + u"_pokazac"_s);
+            const std::optional<int> id = gsk::LiczbaRejestru(*s, przedrostek + u"_id"_s);
+            const std::optional<int> pokazac = gsk::LiczbaRejestru(*s, przedrostek + u"_pokazac"_s);
             if (!id || !pokazac)
                 break;
             UmiescSklep(*id, *pokazac != 0, i);
@@ -287,7 +287,7 @@ void TQORGrupaSklepow::UsunGrupeZRejestru(TDmQORWDWykazy* wykazy, const QString&
 
 bool TQORGrupaSklepow::PoprawNazweGrupy(QString& nazwa)
 {
-    nazwa = TxTools::DelAnyOtherChar(TxTools::NoPl(nazwa), d::ZnakiNazwy).trimmed();
-    nazwa = nazwa.left(d::MaksDlugoscNazwy).trimmed();
+    nazwa = TxTools::DelAnyOtherChar(TxTools::NoPl(nazwa), gsk::ZnakiNazwy).trimmed();
+    nazwa = nazwa.left(gsk::MaksDlugoscNazwy).trimmed();
     return !nazwa.isEmpty();
 }

@@ -77,7 +77,7 @@ TEST_P(GrupaSklepow, GrupaZapisanaIOdczytanaZachowujeKolejnoscIFlagi)
     Wiersz(u"S00000Polnoc"_s, u"S12"_s);
     Wiersz(u"S00001Polnoc"_s, u"h 7"_s);
     Wiersz(u"S00002Polnoc"_s, u" S30 "_s);
-    TQORGrupaSklepow g(&Wykazy());
+    TQORGrupaSklepow g(FWykazy.get());
     g.WczytajSklepy();
     ASSERT_EQ(Uklad(g), (QStringList{u"7:1"_s, u"12:1"_s, u"30:1"_s}));
     EXPECT_EQ(g.PodajSklepy()[0].Nazwa, u"Siedem"_s);
@@ -135,7 +135,7 @@ TEST_P(GrupaSklepow, ZlyWpisKonczyOdczytAZniknietySklepJestPomijany)
         {{u"H99"_s, u"H30"_s}, 2, true, {u"30:0"_s, u"12:1"_s, u"7:1"_s, u"40:1"_s, u"50:1"_s}},
         {{}, 0, false, {u"7:1"_s, u"12:1"_s, u"30:1"_s, u"40:1"_s, u"50:1"_s}},
     };
-    TQORGrupaSklepow g(&Wykazy());
+    TQORGrupaSklepow g(FWykazy.get());
     for (size_t n = 0; n < przypadki.size(); ++n) {
         SCOPED_TRACE(n);
         const Przypadek& p = przypadki[n];
@@ -153,16 +153,16 @@ TEST_P(GrupaSklepow, ZlyWpisKonczyOdczytAZniknietySklepJestPomijany)
 
 TEST_P(GrupaSklepow, UsuniecieGrupyNieDotykaInnychNazw)
 {
-    TQORGrupaSklepow g(&Wykazy());
+    TQORGrupaSklepow g(FWykazy.get());
     g.WczytajSklepy();
     g.ZapiszGrupe(u"abc"_s);
     g.ZapiszGrupe(u"a_c"_s);
     g.ZapiszGrupe(u"xa_c"_s);
     Wiersz(u"SCOUNT"_s, u"0"_s);
-    TQORGrupaSklepow::UsunGrupe(&Wykazy(), u"a_c"_s);
+    TQORGrupaSklepow::UsunGrupe(FWykazy.get(), u"a_c"_s);
     QStringList nazwy;
     // A row named SCOUNT alone has no group name and is not listed.
-    EXPECT_EQ(TQORGrupaSklepow::PodajNazwyGrup(&Wykazy(), nazwy), 2);
+    EXPECT_EQ(TQORGrupaSklepow::PodajNazwyGrup(FWykazy.get(), nazwy), 2);
     nazwy.sort();
     EXPECT_EQ(nazwy, (QStringList{u"abc"_s, u"xa_c"_s}));
     EXPECT_EQ(
@@ -171,7 +171,7 @@ TEST_P(GrupaSklepow, UsuniecieGrupyNieDotykaInnychNazw)
 
 TEST_P(GrupaSklepow, GrupyZRejestruSaPrzejmowaneRazIUsuwane)
 {
-    const QString klucz = TQORGrupaSklepow::KluczRejestru(&Wykazy());
+    const QString klucz = TQORGrupaSklepow::KluczRejestru(FWykazy.get());
     {
         auto s = Ustawienia::Uzytkownika();
         s->setValue(klucz + u"/Stara grupa/IleSklepow"_s, 2);
@@ -186,12 +186,12 @@ TEST_P(GrupaSklepow, GrupyZRejestruSaPrzejmowaneRazIUsuwane)
         // No count: reads no entry and comes over as all shops shown.
         s->setValue(klucz + u"/Pusta/Opis"_s, u"x"_s);
     }
-    TQORGrupaSklepow g(&Wykazy());
+    TQORGrupaSklepow g(FWykazy.get());
     g.WczytajSklepy();
     g.ZapiszGrupe(u"abc"_s);
 
     QStringList nazwy;
-    EXPECT_EQ(TQORGrupaSklepow::PodajNazwyGrup(&Wykazy(), nazwy), 3);
+    EXPECT_EQ(TQORGrupaSklepow::PodajNazwyGrup(FWykazy.get(), nazwy), 3);
     nazwy.sort(Qt::CaseInsensitive);
     EXPECT_EQ(nazwy, (QStringList{u"abc"_s, u"Pusta"_s, u"Staragrupa"_s}));
     {
@@ -206,7 +206,7 @@ TEST_P(GrupaSklepow, GrupyZRejestruSaPrzejmowaneRazIUsuwane)
     g.WczytajGrupe(u"abc"_s);
     EXPECT_EQ(Uklad(g), (QStringList{u"7:1"_s, u"12:1"_s, u"30:1"_s}));
     // Taken over once: listing again finds the same three.
-    EXPECT_EQ(TQORGrupaSklepow::PodajNazwyGrup(&Wykazy(), nazwy), 3);
+    EXPECT_EQ(TQORGrupaSklepow::PodajNazwyGrup(FWykazy.get(), nazwy), 3);
 }
 
 TEST_P(GrupaSklepow, SklepBezDostepuDoMagazynuNieJestWybrany)
