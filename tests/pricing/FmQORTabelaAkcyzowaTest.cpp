@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 using OknaTestowe::PodczasOkna;
 using OknaTestowe::TOdpowiedzi;
 
-namespace
+namespace FmQORTabelaAkcyzowaTest_detail
 {
 
 const QString BladWartosci = u"Błąd wprowadzania wartości"_s;
@@ -161,6 +161,6 @@ TEST_P(OknoTabeliAkcyzowej, OknoZarejestrowaneOddajeWartosciTylkoPoOK)
     EXPECT_EQ(stawka, Currency::FromInt(8));
 }
 
-} // namespace
-
 TRELVO_NA_OBU_SILNIKACH(OknoTabeliAkcyzowej);
+
+} // namespace FmQORTabelaAkcyzowaTest_detail

@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
+namespace GrupaSklepowTest_detail
 {
 
 class GrupaSklepow : public HarmWpisTest
@@ -244,6 +244,6 @@ TEST(GrupaSklepowNazwy, NazwaJestPoprawiana)
     }
 }
 
-} // namespace
-
 TRELVO_NA_OBU_SILNIKACH(GrupaSklepow);
+
+} // namespace GrupaSklepowTest_detail

@@ -1,5 +1,6 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/Currency.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -13,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
+namespace RabatyKontrahentaTest_detail
 {
 
 Currency C(double v)
@@ -242,6 +243,6 @@ TEST_P(RabatyKontrahenta, RabatyProducentowRodzajow)
     EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, 5), (QStringList{u"40:0.25"_s}));
 }
 
-} // namespace
-
 TRELVO_NA_OBU_SILNIKACH(RabatyKontrahenta);
+
+} // namespace RabatyKontrahentaTest_detail
