@@ -34,6 +34,7 @@ public:
     int PodajWybranySklep(int n) const;
     const std::vector<TSklep>& PodajSklepy() const { return Sklepy; }
     const TMacSetOfIntegers& PodajNiedostepne() const { return Niedostepne; }
+    TDmQORWDWykazy* PodajWykazy() const { return Wykazy; }
 
     bool WczytajGrupe(const QString& nazwa);
     void ZapiszGrupe(const QString& nazwa);
