@@ -152,6 +152,11 @@ TQORModyfikatorBase& TQORGrupoweCenyHZC::ModyfikatorNocny()
 void TQORGrupoweCenyHZC::UstawProcentZTekstu(const QString& tekst)
 {
     UstawFormy();
+    if (tekst.trimmed().isEmpty()) {
+        Zmniejszanie = false;
+        Zwiekszenie.UstawWartosc(Currency());
+        return;
+    }
     double v = 0;
     try {
         v = TxfTools::FromDBField(tekst.trimmed().replace(u',', u'.'));
