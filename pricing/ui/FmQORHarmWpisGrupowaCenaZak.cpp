@@ -49,12 +49,6 @@ bool UstalCenyZakupuHarmonogramu(TDmQORHarmWpis& wpis, const TMacSetOfIntegers& 
 {
     if (towary.GetIsEmpty())
         return false;
-    const QString klucz = u"Okna\\GrupowaCenaZakHZC"_s;
     TFmQORHarmWpisGrupowaCenaZak okno(nullptr, towary, wpis);
-    okno.PokazStrone(okno.TsWybor);
-    okno.WczytajUstawienia(klucz);
-    okno.DostosujWszystkieKontrolki();
-    const bool ok = okno.ShowModal() == 1;
-    okno.ZapiszUstawienia(klucz);
-    return ok;
+    return okno.Pokaz(u"Okna\\GrupowaCenaZakHZC"_s);
 }

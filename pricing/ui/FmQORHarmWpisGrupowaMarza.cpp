@@ -97,12 +97,6 @@ bool UstalCenySprzedazyHarmonogramu(TDmQORHarmWpis& wpis, const TMacSetOfInteger
         return false;
     if (wpisZakupu != nullptr && wpisZakupu->CzyNowy())
         wpisZakupu = nullptr;
-    const QString klucz = u"Okna\\GrupowaMarzaHZC"_s;
     TFmQORHarmWpisGrupowaMarza okno(nullptr, wpisZakupu, towary, wpis);
-    okno.PokazStrone(okno.TsWybor);
-    okno.WczytajUstawienia(klucz);
-    okno.DostosujWszystkieKontrolki();
-    const bool ok = okno.ShowModal() == 1;
-    okno.ZapiszUstawienia(klucz);
-    return ok;
+    return okno.Pokaz(u"Okna\\GrupowaMarzaHZC"_s);
 }

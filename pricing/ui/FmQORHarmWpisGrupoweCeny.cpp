@@ -71,7 +71,7 @@ QWidget* TFmQORHarmWpisGrupoweCeny::DodajStrone(TQORGrupoweCenyHZC::TSposob spos
     auto* strona = new QWidget(PgCtrl);
     strona->setObjectName(QString::fromLatin1(nazwa));
     auto* siatka = new QGridLayout(strona);
-    siatka->setColumnStretch(1, 1);
+    siatka->setColumnStretch(3, 1);
     siatka->setRowStretch(10, 1);
     PgCtrl->addWidget(strona);
     Sposoby.push_back({sposob, rb, strona, nullptr});
@@ -127,6 +127,16 @@ QRadioButton* TFmQORHarmWpisGrupoweCeny::PodajWybor(TQORGrupoweCenyHZC::TSposob 
         if (s.Sposob == sposob)
             return s.Rb;
     return nullptr;
+}
+
+bool TFmQORHarmWpisGrupoweCeny::Pokaz(const QString& klucz)
+{
+    PokazStrone(TsWybor);
+    WczytajUstawienia(klucz);
+    DostosujWszystkieKontrolki();
+    const bool ok = ShowModal() == 1;
+    ZapiszUstawienia(klucz);
+    return ok;
 }
 
 void TFmQORHarmWpisGrupoweCeny::PokazStrone(QWidget* strona)

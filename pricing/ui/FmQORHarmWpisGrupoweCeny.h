@@ -34,6 +34,9 @@ public:
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
+    // Opens on the choice page with the settings under the key, shows modally and keeps the settings; true on
+    // OK, the entry's lines then changed.
+    bool Pokaz(const QString& klucz);
     void PokazStrone(QWidget* strona);
     bool CzyStronaWidoczna(QWidget* strona) const;
     bool CzyKontrolkaZatwierdzajaca(QWidget* kontrolka) const;
