@@ -10,6 +10,7 @@
 #include "pricing/QORPromocjaTowaru.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>

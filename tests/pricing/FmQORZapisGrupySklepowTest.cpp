@@ -2,6 +2,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/QORGrupaSklepow.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/pricing/HarmWpisTest.h"

@@ -1,6 +1,8 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/DmQORWDBase.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/QORGrupaSklepow.h"
