@@ -2,6 +2,7 @@
 
 #include "documents/DmQORDokument.h"
 #include "framework/DmQORWDBase.h"
+#include "framework/QORWDError.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
@@ -37,7 +38,14 @@ void OznaczImportyInwentaryzatora(TDmQORWDWykazy* wykazy, bool dlaWpisuHZC, cons
         return;
     auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, wykazy);
     for (int i = 0; i < importy.GetCount(); ++i) {
-        dokument->Wczytaj(importy.GetValues(i));
+        // A record deleted since it was taken has nothing left to mark; the others still are.
+        try {
+            dokument->Wczytaj(importy.GetValues(i));
+        } catch (const EQORWDError& blad) {
+            if (blad.MacCode() != 2001)
+                throw;
+            continue;
+        }
         if (dokument->PodajTypDok() == d::TypDanychInwentaryzatora && dokument->CzyAktywny()) {
             dokument->UstawAktywny(false);
             dokument->Zapisz();

@@ -14,6 +14,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
+#include "pricing/OznaczImportyInwentaryzatora.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/exchange/EdiTest.h"
@@ -184,6 +185,22 @@ TEST_P(ImportyOknaHarmWpisu, DaneInwentaryzatoraPoZapisie)
         okno->PoZapisaniu(false);
         EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
     }
+}
+
+TEST_P(ImportyOknaHarmWpisu, DaneInwentaryzatoraUsunieteWMiedzyczasieSaPomijane)
+{
+    const int usuniete = DaneInwentaryzatora(981);
+    const int nieaktywne = DaneInwentaryzatora(981);
+    const int mobilne = DaneInwentaryzatora(981);
+    Baza().ExecSQL(u"delete from Dok where DokId = :D"_s, {{u"D"_s, usuniete}});
+    Baza().ExecSQL(u"update Dok set Aktywny = 0 where DokId = :D"_s, {{u"D"_s, nieaktywne}});
+    TMacSetOfIntegers importy;
+    for (int id : {usuniete, nieaktywne, mobilne})
+        importy.Add(id);
+    Odpowiedzi odpowiedzi({6});
+    OznaczImportyInwentaryzatora(Wykazy.get(), true, importy);
+    EXPECT_EQ(Aktywny(mobilne), 0);
+    EXPECT_EQ(Aktywny(nieaktywne), 0);
 }
 
 TEST_P(ImportyOknaHarmWpisu, DwukropekWGodzinie)

@@ -93,7 +93,7 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
-    {u"TOknoOkresuStawekAkcyzowych::Zarejestruj"_s, u"pricing/ui: the pricing dialogs"_s},
+    {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},

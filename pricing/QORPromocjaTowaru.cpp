@@ -1,0 +1,45 @@
+#include "pricing/QORPromocjaTowaru.h"
+
+#include "platform/korvel/dtTools.h"
+
+#include <QTime>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+QString TQORPromocjaTowaru::PodajCzasPromocji() const
+{
+    return TekstDatyICzasu(WaznyOd) + u" - "_s + TekstDatyICzasu(WaznyDo);
+}
+
+QString TQORPromocjaTowaru::PodajNazweHarm() const
+{
+    return u'[' + QString::number(HarmId) + u"] "_s + HarmNazwa;
+}
+
+QString TQORPromocjaTowaru::TekstCeny(double cena)
+{
+    return cena < -0.9 ? QString() : QString::number(cena, 'f', 2);
+}
+
+bool TQORPromocjaTowaru::CzyRozneCeny(double a, double b)
+{
+    return std::llround(std::fabs(a - b) * 10000) >= 100;
+}
+
+int PorownajPromocjeTowaru(const TQORPromocjaTowaru& a, const TQORPromocjaTowaru& b)
+{
+    if (a.Pozycja != b.Pozycja)
+        return a.Pozycja < b.Pozycja ? -1 : 1;
+    if (a.WaznyOd.Value() != b.WaznyOd.Value())
+        return a.WaznyOd.Value() < b.WaznyOd.Value() ? -1 : 1;
+    return 0;
+}
+
+QString TekstDatyICzasu(TDateTime czas)
+{
+    const QTime t = czas.ToQTime();
+    return TdtTools::ToString(czas, TdtTools::dtfMessage) + u' ' +
+           QString::number(t.hour()).rightJustified(2, u'0') + u':' +
+           QString::number(t.minute()).rightJustified(2, u'0');
+}

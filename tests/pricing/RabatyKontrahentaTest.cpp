@@ -1,0 +1,248 @@
+#include "framework/QORWDError.h"
+#include "platform/korvel/Currency.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "pricing/QORRabatyNaTowaryProducenta.h"
+#include "pricing/QORRabatyNaWybraneTowary.h"
+#include "tests/pricing/HarmWpisTest.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace RabatyKontrahentaTest_detail
+{
+
+Currency C(double v)
+{
+    return Currency::FromDouble(v);
+}
+
+// "0.2" for 0.2000, "9" for 9.0000.
+QString Krotko(Currency v)
+{
+    QString t = v.ToString();
+    while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
+        t.chop(1);
+    return t;
+}
+
+class RabatyKontrahenta : public HarmWpisTest
+{
+protected:
+    void Ustaw(int rabatProd, int rabatTow, int stalaCena)
+    {
+        FWykazy->PodajParametr(226)->SetValue(QString::number(rabatProd));
+        FWykazy->PodajParametr(227)->SetValue(QString::number(rabatTow));
+        FWykazy->PodajParametr(228)->SetValue(QString::number(stalaCena));
+    }
+    void Zapisany(int kontrId, int towId, double zamowil, QVariant rabat, QVariant cena)
+    {
+        Baza().ExecSQL(
+            u"insert into Odbiorca (KontrId, TowId, Zamowil, RabatTow, StalaCena) "
+            "values (:K, :T, :Z, :R, :C)"_s,
+            {{u"K"_s, kontrId}, {u"T"_s, towId}, {u"Z"_s, zamowil}, {u"R"_s, rabat}, {u"C"_s, cena}});
+    }
+    // The contractor's stored rows as "TowId:Zamowil:RabatTow:StalaCena", "-" for null.
+    QStringList Odbiorca(int kontrId)
+    {
+        QStringList w;
+        auto q = Otworz(
+            u"select TowId, Zamowil, RabatTow, StalaCena from Odbiorca where KontrId = :K order by TowId"_s,
+            {{u"K"_s, kontrId}});
+        auto tekst = [&](const QString& pole) {
+            TMField& f = q->FieldByName(pole);
+            return f.GetIsNull() ? u"-"_s : Krotko(f.GetAsCurrency());
+        };
+        for (; !q->GetEof(); q->Next())
+            w << QString::number(q->FieldByName(u"TowId"_s).GetAsInteger()) + u':' + tekst(u"Zamowil"_s) +
+                     u':' + tekst(u"RabatTow"_s) + u':' + tekst(u"StalaCena"_s);
+        return w;
+    }
+    QStringList Producenci(const QString& tabela, const QString& klucz, int kontrId)
+    {
+        QStringList w;
+        auto q = Otworz(u"select ProdId, RabatProd from "_s + tabela + u" where "_s + klucz +
+                            u" = :K order by ProdId"_s,
+                        {{u"K"_s, kontrId}});
+        for (; !q->GetEof(); q->Next())
+            w << QString::number(q->FieldByName(u"ProdId"_s).GetAsInteger()) + u':' +
+                     Krotko(q->FieldByName(u"RabatProd"_s).GetAsCurrency());
+        return w;
+    }
+};
+
+TEST_P(RabatyKontrahenta, RabatIStalaCenaWykluczajaSieIMieszczaWZakresie)
+{
+    Ustaw(0, 1, 1);
+    TQORRabatyNaWybraneTowary r(FWykazy.get(), -1);
+    const qint64 przed = Polecenia();
+    r.Wczytaj();
+    EXPECT_EQ(Polecenia(), przed);
+    EXPECT_FALSE(r.CzySaZmiany());
+
+    struct Przypadek {
+        double wpisany;
+        bool jest;
+        double trzyma;
+    };
+    for (const Przypadek& p : {Przypadek{1.5, true, 0.9999},
+                               {0.123456, true, 0.1235},
+                               {0.05, true, 0.05},
+                               {0, false, 0},
+                               {-0.2, false, 0}}) {
+        SCOPED_TRACE(p.wpisany);
+        r.UstawRabatTowaru(1, C(0.3));
+        r.UstawRabatTowaru(1, C(p.wpisany));
+        Currency v = C(7);
+        EXPECT_EQ(r.PodajRabatTowaru(1, v), p.jest);
+        EXPECT_EQ(v, C(p.trzyma));
+    }
+    // A cleared discount without a fixed price leaves no goods item behind.
+    TMacSetOfIntegers towary;
+    EXPECT_EQ(r.PodajTowary(towary), 0);
+
+    Currency v;
+    r.UstawRabatTowaru(2, C(0.1));
+    r.UstawStalaCene(2, C(4.5));
+    EXPECT_FALSE(r.PodajRabatTowaru(2, v));
+    EXPECT_TRUE(r.PodajStalaCene(2, v));
+    EXPECT_EQ(v, C(4.5));
+    r.UstawRabatTowaru(2, C(0.2));
+    EXPECT_FALSE(r.PodajStalaCene(2, v));
+    r.UstawStalaCene(3, Currency());
+    EXPECT_TRUE(r.PodajStalaCene(3, v));
+    EXPECT_THROW(r.UstawStalaCene(4, Currency::FromInt(200'000'000'000LL)), EQORWDError);
+    EXPECT_TRUE(r.CzySaZmiany());
+
+    // Terms made before the contractor's first save are written once the owner gives the new id.
+    r.KontrId = 5;
+    r.Zapisz();
+    EXPECT_EQ(Odbiorca(5), (QStringList{u"2:0:0.2:-"_s, u"3:0:-:0"_s}));
+    EXPECT_FALSE(r.CzySaZmiany());
+}
+
+TEST_P(RabatyKontrahenta, ZapisUsuwaCzysciZamowioneINieZatwierdzaCudzejTransakcji)
+{
+    Ustaw(0, 1, 1);
+    Zapisany(5, 10, 0, 0.1, QVariant());
+    Zapisany(5, 11, 2, QVariant(), 3.5);
+    Zapisany(5, 12, 0, 0.2, QVariant());
+    Zapisany(5, 13, 0, 0.15, 9);
+    Zapisany(6, 10, 0, 0.3, QVariant());
+    TQORRabatyNaWybraneTowary r(FWykazy.get(), 5);
+    r.Wczytaj();
+    TMacSetOfIntegers towary;
+    EXPECT_EQ(r.PodajTowary(towary), 4);
+    r.UsunTowar(10);
+    r.UsunTowar(11);
+    r.WyczyscTowar(12);
+    r.UstawRabatTowaru(14, C(0.07));
+    r.WyczyscTowar(14);
+
+    Baza().StartTransakcji();
+    r.Zapisz();
+    EXPECT_TRUE(Baza().GetCzyWTransakcji());
+    Baza().WycofTransakcji();
+    EXPECT_EQ(Odbiorca(5).size(), 4);
+    // The held changes stay pending after the caller rolled back, so the next save writes them again.
+    r.Zapisz();
+    EXPECT_EQ(Odbiorca(5), (QStringList{u"11:2:-:-"_s, u"12:0:-:-"_s, u"13:0:0.15:9"_s}));
+    EXPECT_EQ(Odbiorca(6), (QStringList{u"10:0:0.3:-"_s}));
+
+    // A copy of a row with both values keeps the fixed price only.
+    TQORRabatyNaWybraneTowary kopia(FWykazy.get(), 6);
+    kopia.Wczytaj();
+    kopia.Kopiuj(r);
+    Currency v;
+    EXPECT_TRUE(kopia.PodajStalaCene(13, v));
+    EXPECT_FALSE(kopia.PodajRabatTowaru(13, v));
+    kopia.Zapisz();
+    EXPECT_EQ(Odbiorca(6), (QStringList{u"13:0:-:9"_s}));
+
+    r.Wyczysc();
+    EXPECT_FALSE(r.CzySaZmiany());
+    r.Zapisz();
+    EXPECT_EQ(Odbiorca(5), (QStringList{u"11:2:-:-"_s}));
+}
+
+TEST_P(RabatyKontrahenta, WylaczonaCechaNieJestCzytanaAniPisana)
+{
+    Zapisany(5, 10, 0, 0.1, 7);
+    Zapisany(5, 11, 0, 0.2, QVariant());
+    Zapisany(5, 12, 0, QVariant(), 8);
+    {
+        Ustaw(0, 1, 0);
+        TQORRabatyNaWybraneTowary r(FWykazy.get(), 5);
+        r.Wczytaj();
+        Currency v;
+        EXPECT_FALSE(r.PodajStalaCene(10, v));
+        TMacSetOfIntegers towary;
+        EXPECT_EQ(r.PodajTowary(towary), 2);
+        // Clearing the discount empties its own column; the stored fixed price keeps the row.
+        r.UstawRabatTowaru(10, Currency());
+        r.UstawRabatTowaru(11, Currency());
+        r.UstawRabatTowaru(12, C(0.3));
+        r.Zapisz();
+        EXPECT_EQ(Odbiorca(5), (QStringList{u"10:0:-:7"_s, u"12:0:0.3:8"_s}));
+    }
+    {
+        Ustaw(0, 0, 0);
+        TQORRabatyNaWybraneTowary r(FWykazy.get(), 5);
+        const qint64 przed = Polecenia();
+        r.Wczytaj();
+        r.UstawRabatTowaru(10, C(0.5));
+        r.UstawStalaCene(12, C(1));
+        r.Zapisz();
+        EXPECT_EQ(Polecenia(), przed);
+        EXPECT_FALSE(r.CzySaZmiany());
+        TMacSetOfIntegers towary;
+        EXPECT_EQ(r.PodajTowary(towary), 0);
+    }
+}
+
+TEST_P(RabatyKontrahenta, RabatyProducentowRodzajow)
+{
+    Baza().ExecSQL(u"insert into OdbProd (OdbId, ProdId, RabatProd) values (5, 40, 0.25)"_s);
+    Baza().ExecSQL(u"insert into DostProd (DostId, ProdId, RabatProd) values (5, 41, 0.1)"_s);
+    {
+        // Recipients' producer discounts off: no statement, nothing held, nothing written.
+        Ustaw(0, 0, 0);
+        TQORRabatyNaTowaryProducenta odb(FWykazy.get(), 5, 0);
+        const qint64 przed = Polecenia();
+        odb.Wczytaj();
+        odb.UstawRabatProducenta(42, C(0.1));
+        odb.Zapisz();
+        EXPECT_EQ(Polecenia(), przed);
+        EXPECT_FALSE(odb.CzySaZmiany());
+    }
+    TQORRabatyNaTowaryProducenta dost(FWykazy.get(), 5, 1);
+    dost.Wczytaj();
+    Currency v;
+    EXPECT_TRUE(dost.PodajRabatProducenta(41, v));
+    EXPECT_EQ(v, C(0.1));
+    dost.UstawRabatProducenta(43, Currency());
+    dost.UstawRabatProducenta(44, C(2));
+    dost.Zapisz();
+    EXPECT_EQ(Producenci(u"DostProd"_s, u"DostId"_s, 5),
+              (QStringList{u"41:0.1"_s, u"43:0"_s, u"44:0.9999"_s}));
+
+    Ustaw(1, 0, 0);
+    TQORRabatyNaTowaryProducenta odb(FWykazy.get(), 6, 0);
+    odb.Kopiuj(dost);
+    odb.Zapisz();
+    EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, 6), (QStringList{u"41:0.1"_s, u"43:0"_s, u"44:0.9999"_s}));
+    dost.Wyczysc();
+    EXPECT_FALSE(dost.CzySaZmiany());
+    dost.Zapisz();
+    EXPECT_TRUE(Producenci(u"DostProd"_s, u"DostId"_s, 5).isEmpty());
+    EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, 5), (QStringList{u"40:0.25"_s}));
+}
+
+TRELVO_NA_OBU_SILNIKACH(RabatyKontrahenta);
+
+} // namespace RabatyKontrahentaTest_detail
