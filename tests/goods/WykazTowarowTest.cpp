@@ -1,0 +1,321 @@
+#include "config/DmQORWDWykazy.h"
+#include "framework/QORDaneKolumnyTabeli.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/QORAsTreeNode.h"
+#include "goods/ui/FmQORDrzewkoAsortymentow.h"
+#include "goods/ui/FmQORWyborUkrycTowarNaKasie.h"
+#include "goods/ui/FmQORWykazTowarow.h"
+#include "goods/ui/RejestracjaOkienTowarow.h"
+#include "goods/ui/UslugiKartyTowaru.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MDataSetModel.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/goods/FormularzeSlownikowTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableView>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using TOkno = TFmQORWykazTowarow;
+
+class RegulyZTowarem : public TRegulyLojalnosciowe
+{
+public:
+    QStringList Zwykle, Punktowe;
+    bool CzyRegulyDlaAsortymentow(TDmQORWDWykazy*, const TMacSetOfIntegers&, bool) override { return false; }
+    bool CzyPunktyOnline(TDmQORWDWykazy*) override { return false; }
+    QStringList PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool punktowe) override
+    {
+        return punktowe ? Punktowe : Zwykle;
+    }
+};
+
+class WykazTowarowTest : public FormularzeSlownikowTest
+{
+protected:
+    void SetUp() override
+    {
+        FormularzeSlownikowTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujOknaTowarow();
+        FReguly = TUslugiKartyTowaru::Biezace().Reguly;
+        ZPrawami({12, 13, 26, 154, 270, 296, 297});
+    }
+    void TearDown() override
+    {
+        TUslugiKartyTowaru::Biezace().Reguly = FReguly;
+        TDmQORListaTowarow::UstawCzytnikBlokad({});
+        TDmQORListaTowarow::UstawModulEtykiet({});
+        TFmQORWykazTowarow::UstawZegar({});
+        FLista.reset();
+        FormularzeSlownikowTest::TearDown();
+    }
+    // A configuration on the user's connection, as a shop of a chain, its head office, or alone.
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Konfiguracja(bool centrala, int sklep)
+    {
+        auto instalacja = Ustawienia::Instalacji();
+        if (centrala)
+            instalacja->setValue(u"Instalacja/CentralaSieci"_s, true);
+        if (sklep > 0)
+            instalacja->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, QString::number(sklep));
+        instalacja->sync();
+        auto w = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, FPolaczenie.get());
+        w->WczytajWszystkieGrupy();
+        instalacja->remove(u"Instalacja/CentralaSieci"_s);
+        instalacja->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+        instalacja->sync();
+        return w;
+    }
+    TDmQORListaTowarow& Lista(TDmQORWDWykazy& wykazy)
+    {
+        FLista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &wykazy);
+        return *FLista;
+    }
+    std::unique_ptr<TOkno> Okno(TDmQORWDWykazy& wykazy, int tryb = 0)
+    {
+        if (!FLista || FLista->PodajWykazy() != &wykazy)
+            Lista(wykazy);
+        return OtworzWykaz<TOkno>(*FLista, tryb);
+    }
+    // Built only, not loaded.
+    std::unique_ptr<TOkno> Zbudowane()
+    {
+        std::unique_ptr<TOknoWykazu> okno = FLista->UtworzOkno(0);
+        auto* wynik = dynamic_cast<TOkno*>(okno.release());
+        EXPECT_NE(wynik, nullptr);
+        return std::unique_ptr<TOkno>(wynik);
+    }
+    static TMStatusButton& B(TOkno& okno, const char* nazwa)
+    {
+        return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa));
+    }
+    void Idz(TOkno& okno, int towId)
+    {
+        ASSERT_TRUE(FLista->ZnajdzElement(towId, -1));
+        okno.GrDane->SetRow(FLista->PodajPozycje());
+        okno.UstawStanKontrolek();
+    }
+    int Kontrahent(const QString& nazwa)
+    {
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        return Baza().PobierzAutoId();
+    }
+    int Asortyment(const QString& nazwa, int rodzic = -1)
+    {
+        Baza().ExecSQL(u"insert into Asort (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        const int id = Baza().PobierzAutoId();
+        if (rodzic >= 0)
+            Baza().ExecSQL(
+                u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :S)"_s,
+                {{u"Id"_s, id}, {u"S"_s, QString::number(rodzic)}});
+        return id;
+    }
+
+    TDmQORWDBase::TModul<TDmQORListaTowarow> FLista;
+    std::shared_ptr<TRegulyLojalnosciowe> FReguly;
+};
+
+TRELVO_NA_OBU_SILNIKACH(WykazTowarowTest);
+
+TEST_P(WykazTowarowTest, TheSupplierPanelTakesItsModeFromTheListAndTheDatabase)
+{
+    const int dostawca = Kontrahent(u"Hurtownia Zenit"_s);
+    TMacSetOfIntegers dostawcy;
+    dostawcy.Add(dostawca);
+    struct TPrzypadek {
+        const char* Opis;
+        int Dostawca;
+        bool Zbior;
+        bool Centrala;
+        int Sklep;
+        int Tryb;
+        QStringList Pozycje;
+    };
+    const QStringList zwykle = {u"Towary wszystkich dostawców"_s, u"Tylko towary dostawcy:"_s,
+                                u"Towary z kontraktów dostawcy"_s};
+    const TPrzypadek przypadki[] = {
+        {"no supplier, no set", -1, false, false, 0, 0, {}},
+        {"supplier 0 counts as given", 0, false, false, 0, 1, zwykle},
+        {"one supplier and a set", dostawca, true, false, 0, 1, zwykle},
+        {"a shop of a chain",
+         dostawca,
+         false,
+         false,
+         3,
+         2,
+         {u"Towary wszystkich dostawców"_s, u"Co wolno zamówić u dostawcy:"_s, u"Tylko towary dostawcy:"_s,
+          u"Towary z kontraktów dostawcy"_s}},
+        {"head office",
+         dostawca,
+         false,
+         true,
+         0,
+         3,
+         {u"Towary wszystkich dostawców"_s, u"Towary dostawcy sklepów:"_s, u"Towary dostawcy centrali:"_s,
+          u"Towary z kontraktów dostawcy"_s}},
+        {"a set of suppliers", -1, true, false, 0, 4, {u"Towary dostawców:"_s}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        auto w = Konfiguracja(p.Centrala, p.Sklep);
+        TDmQORListaTowarow& l = Lista(*w);
+        l.UstawIdDostawcy(p.Dostawca);
+        l.UzyjDostawcowWybranych = p.Zbior;
+        l.DostawcyWybrani = p.Zbior ? &dostawcy : nullptr;
+        auto okno = Zbudowane();
+        EXPECT_EQ(okno->PodajTrybDostawcy(), p.Tryb);
+        EXPECT_EQ(okno->PanDostawca->isHidden(), p.Tryb == 0);
+        QStringList pozycje;
+        for (int i = 0; i < okno->CbDostawca->count(); ++i)
+            pozycje << okno->CbDostawca->itemText(i);
+        EXPECT_EQ(pozycje, p.Pozycje);
+        EXPECT_EQ(okno->CbDostawca->isEnabled(), p.Tryb != 4);
+        if (p.Tryb != 0)
+            EXPECT_EQ(okno->SbFiltrDostawcy->isHidden(), p.Tryb != 4);
+        if (p.Tryb >= 1 && p.Dostawca > 0)
+            EXPECT_EQ(okno->EdDostawca->text(), u"Hurtownia Zenit"_s);
+        EXPECT_EQ(okno->PodajTrybOdbiorcy(), 0);
+        EXPECT_TRUE(okno->PanOdbiorca->isHidden());
+        ASSERT_EQ(okno->CbStatusDoZam->count(), 5);
+        EXPECT_EQ(okno->CbStatusDoZam->itemText(0), u"wszystkie"_s);
+    }
+}
+
+TEST_P(WykazTowarowTest, RightsAndTheMobileAppDecideWhichColumnsExistAndAFailedNameReadShowsQuestionMarks)
+{
+    auto kolumny = [](TOkno& okno) {
+        QStringList nazwy;
+        for (int i = 0; i < okno.Header->GetSections().GetCount(); ++i)
+            nazwy << okno.Header->GetSections().GetItem(i)->GetName();
+        return nazwy;
+    };
+    Lista(W());
+    {
+        auto okno = Zbudowane();
+        EXPECT_TRUE(kolumny(*okno).contains(u"NazwaWSI"_s));
+        EXPECT_FALSE(okno->Header->GetSections().Find(u"NazwaWSI"_s)->GetVisible());
+        EXPECT_TRUE(kolumny(*okno).contains(u"TowarZTurnelo"_s));
+    }
+    ZPrawami({12});
+    UstawKonfiguracje(u"Inne"_s, u"ImportZJakiegoInwentaryzatora"_s, u"2"_s);
+    W().WczytajWszystkieGrupy();
+    Lista(W());
+    {
+        auto okno = Zbudowane();
+        for (const QString& k :
+             {u"WysylacNaSklepInternetowy"_s, u"AktywnyWSI"_s, u"NazwaWSI"_s, u"TowarZTurnelo"_s})
+            EXPECT_FALSE(kolumny(*okno).contains(k)) << k.toStdString();
+        EXPECT_TRUE(kolumny(*okno).contains(u"Nazwa"_s));
+    }
+
+    const int kontrahent = Kontrahent(u"Odbiorca"_s);
+    TDmQORListaTowarow& l = Lista(W());
+    l.UstawIdDostawcy(kontrahent);
+    l.UstawIdOdbiorcy(kontrahent);
+    Baza().ExecSQL(u"alter table Kontrahent rename to KontrahentX"_s);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi;
+        auto okno = Zbudowane();
+        EXPECT_EQ(odpowiedzi.Pytania.size(), 2u);
+        EXPECT_EQ(okno->EdDostawca->text(), u"???"_s);
+        EXPECT_EQ(okno->EdOdbiorca->text(), u"???"_s);
+        EXPECT_EQ(okno->PodajTrybDostawcy(), 1);
+        EXPECT_EQ(okno->CbDostawca->count(), 3);
+        EXPECT_EQ(okno->PodajTrybOdbiorcy(), 1);
+    }
+    Baza().ExecSQL(u"alter table KontrahentX rename to Kontrahent"_s);
+}
+
+TEST_P(WykazTowarowTest, TheTitleTellsTheModeTheCountAndTheWarehousesSummed)
+{
+    auto okno = Okno(W());
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 0");
+    for (const QString& kod : {u"A1"_s, u"A2"_s})
+        DodajTowar(kod, {{u"Zmiana"_s, TDateTime::Now().ToQDateTime()}});
+    okno->Odswiez(true);
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 2");
+    TQORBuforTowarow& bufor = *W().PodajBuforTowarow();
+    for (const auto& [ile, koniec] :
+         {std::pair{2, " wybrane"}, std::pair{4, " wybrane"}, std::pair{22, " wybrane"},
+          std::pair{122, " wybrane"}, std::pair{5, " wybranych"}, std::pair{12, " wybranych"},
+          std::pair{21, " wybranych"}, std::pair{112, " wybranych"}}) {
+        TMacSetOfIntegers magazyny;
+        for (int m = 1; m <= ile; ++m)
+            magazyny.Add(m + 100);
+        bufor.UstawMagazynyStanow(&magazyny);
+        okno->UstawTytulOkna(true);
+        EXPECT_EQ(okno->windowTitle().toStdString(),
+                  "Towary / znaleziono: 2 / mag: " + std::to_string(ile) + koniec);
+    }
+    TMacSetOfIntegers usuniety;
+    usuniety.Add(9999);
+    bufor.UstawMagazynyStanow(&usuniety);
+    okno->UstawTytulOkna(true);
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 2 / mag: ???");
+    bufor.UstawMagazynyStanow(nullptr);
+}
+
+TEST_P(WykazTowarowTest, OnlyTheShownColumnsGroupsAreFetchedAndPurchasePricesOnlyWithRight13)
+{
+    auto grupy = [](std::initializer_list<int> g) {
+        quint64 wynik = 0;
+        for (int n : g)
+            wynik |= quint64(1) << n;
+        return wynik;
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        std::vector<int> Prawa;
+        bool Centrala;
+        QStringList Widoczne;
+        quint64 Grupy;
+    };
+    const TPrzypadek przypadki[] = {
+        {"no visible column", {12, 13}, false, {}, grupy({55})},
+        {"head office", {12, 13}, true, {}, grupy({3, 55})},
+        {"prices and margins with right 13",
+         {12, 13},
+         false,
+         {u"Marza"_s, u"CenaEw"_s, u"CenaDet"_s},
+         grupy({4, 10, 11, 55})},
+        {"purchase price without right 13", {12}, false, {u"CenaEw"_s, u"CenaDet"_s}, grupy({11, 55})},
+        {"stock without right 26", {12}, false, {u"IloscZBlokada"_s, u"MinRabatZReki"_s}, grupy({29, 55})},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        ZPrawami(p.Prawa);
+        auto w = Konfiguracja(p.Centrala, 0);
+        TDmQORListaTowarow& l = Lista(*w);
+        auto okno = Zbudowane();
+        TMSections& s = okno->Header->GetSections();
+        for (int i = 0; i < s.GetCount(); ++i)
+            s.GetItem(i)->SetVisible(p.Widoczne.contains(s.GetItem(i)->GetName()));
+        EXPECT_TRUE(okno->UstalKolumnyDanych());
+        EXPECT_EQ(l.KolumnyWyniku, p.Grupy);
+        EXPECT_FALSE(okno->UstalKolumnyDanych());
+    }
+}
+
+} // namespace
