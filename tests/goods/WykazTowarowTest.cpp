@@ -25,6 +25,7 @@
 #include "tests/goods/FormularzeSlownikowTest.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -315,6 +316,289 @@ TEST_P(WykazTowarowTest, OnlyTheShownColumnsGroupsAreFetchedAndPurchasePricesOnl
         EXPECT_TRUE(okno->UstalKolumnyDanych());
         EXPECT_EQ(l.KolumnyWyniku, p.Grupy);
         EXPECT_FALSE(okno->UstalKolumnyDanych());
+    }
+}
+
+TEST_P(WykazTowarowTest, RowsShowTheirPictureAndTheOldPriceColourThroughTheModel)
+{
+    const int nowy = DodajTowar(u"A1"_s, {{u"TypTowaru"_s, 7}});
+    const int usuniety = DodajTowar(u"A2"_s, {{u"TypTowaru"_s, 2}, {u"Aktywny"_s, 0}});
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (:T, 2, 'x')"_s, {{u"T"_s, nowy}});
+    Lista(W()).Tryb = 11;
+    auto okno = Okno(W());
+    ASSERT_EQ(FLista->PodajIlosc(), 2);
+    TMDataSetModel& model = okno->GrDane->GetModel();
+    TMSections& s = okno->Header->GetSections();
+    s.Find(u"CenaDet"_s)->SetVisible(true);
+    const int pierwsza = okno->Header->GetVisibleSection(0);
+    const int cena = s.IndexOf(s.Find(u"CenaDet"_s));
+    auto wiersz = [&](int id) {
+        EXPECT_TRUE(FLista->ZnajdzElement(id, -1));
+        return FLista->PodajPozycje();
+    };
+    const int rNowy = wiersz(nowy);
+    const int rUsuniety = wiersz(usuniety);
+    EXPECT_EQ(model.data(model.index(rNowy, pierwsza), TMDataSetModel::RolaObrazkow).toStringList(),
+              (QStringList{u"Towar"_s, QString(), QString(), QString()}));
+    EXPECT_EQ(model.data(model.index(rUsuniety, pierwsza), TMDataSetModel::RolaObrazkow).toStringList(),
+              (QStringList{u"Usluga"_s, u"ElementUsuniety"_s, QString(), QString()}));
+    okno->GrDane->SetRow(rUsuniety);
+    EXPECT_EQ(model.data(model.index(rNowy, cena), Qt::BackgroundRole).value<QColor>(),
+              QColor(247, 215, 215));
+    EXPECT_FALSE(model.data(model.index(rUsuniety, cena), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model.data(model.index(rNowy, pierwsza), Qt::BackgroundRole).isValid());
+}
+
+TEST_P(WykazTowarowTest, ExportedSalePricesAreGrossOnTheFixedPointAmountAndServicesHaveNoStock)
+{
+    struct TPrzypadek {
+        int Stawka;
+        int Typ;
+        double CenaDet;
+        double CenaEw;
+        double Ilosc;
+    };
+    const TPrzypadek przypadki[] = {{2300, 0, 12.30, 10.0, 3.0},
+                                    {0, 1, 10.0, 10.0, 3.0},
+                                    {-1, 2, 10.0, 10.0, 0.0},
+                                    {2300, 3, 12.30, 10.0, 0.0}};
+    std::vector<int> towary;
+    for (const TPrzypadek& p : przypadki)
+        towary.push_back(DodajTowar(
+            u"A"_s + QString::number(towary.size()),
+            {{u"CenaDet"_s, 10}, {u"CenaEw"_s, 10}, {u"Stawka"_s, p.Stawka}, {u"TypTowaru"_s, p.Typ}}));
+    Lista(W()).CenyBrutto = true;
+    auto okno = Okno(W());
+    for (size_t i = 0; i < towary.size(); ++i) {
+        const TPrzypadek& p = przypadki[i];
+        SCOPED_TRACE(p.Stawka);
+        ASSERT_TRUE(FLista->ZnajdzElement(towary[i], -1));
+        auto wartosc = [&](const char* pole, int typ) {
+            TQORDaneKolumnyTabeli k(QString::fromLatin1(pole), QString(), typ, 0,
+                                    &FLista->Query->FieldByName(QString::fromLatin1(pole)));
+            QString tekst;
+            TDateTime data;
+            double liczba = 0;
+            int calkowita = 0;
+            okno->PodajWartoscKomorki(k, tekst, data, liczba, calkowita);
+            return liczba;
+        };
+        EXPECT_DOUBLE_EQ(wartosc("CenaDet", 4), p.CenaDet);
+        EXPECT_DOUBLE_EQ(wartosc("CenaEw", 4), p.CenaEw);
+        if (p.Ilosc == 0)
+            EXPECT_DOUBLE_EQ(wartosc("IloscZBlokada", 3), 0.0) << p.Typ;
+    }
+}
+
+TEST_P(WykazTowarowTest, DeletingAsksWithTheRulesHoldingTheGoodsAndRestoringAsksToo)
+{
+    auto reguly = std::make_shared<RegulyZTowarem>();
+    reguly->Zwykle = {u"Rabat A"_s};
+    reguly->Punktowe = {u"Punkty B"_s, u"Punkty C"_s};
+    TUslugiKartyTowaru::Biezace().Reguly = reguly;
+    const int id = DodajTowar(u"A1"_s);
+    auto aktywny = [&] { return Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, id}}); };
+    Lista(W()).Tryb = 11;
+    auto okno = Okno(W());
+    Idz(*okno, id);
+    ASSERT_TRUE(B(*okno, "Del").GetEnabled());
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({7});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_Delete);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(
+            odpowiedzi.Pytania[0].Tekst.toStdString(),
+            "UWAGA!!!\nUsuwany towar znajduje się przynajmniej na jednej aktywnej regule systemu "
+            "lojalnościowego.\nUsunięcie tego towaru może spowodować problemy w działaniu reguł.\n"
+            "Reguły z tym towarem: Rabat A, Punkty B, Punkty C\n\nCzy na pewno chcesz usunąć ten towar?");
+        EXPECT_EQ(odpowiedzi.Pytania[0].Flagi, 292);
+        EXPECT_FALSE(okno->CzyZajety());
+    }
+    EXPECT_EQ(aktywny(), 1);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(aktywny(), 0);
+    Idz(*okno, id);
+    EXPECT_FALSE(okno->CzyMoznaUsunac());
+    ASSERT_TRUE(okno->CzyMoznaPrzywrocic());
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6, 6});
+        EXPECT_TRUE(okno->PrzywrocElement());
+        ASSERT_FALSE(odpowiedzi.Pytania.empty());
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(), "Czy na pewno chcesz przywrócić ten towar?");
+    }
+    EXPECT_EQ(aktywny(), 1);
+}
+
+TEST_P(WykazTowarowTest, AShopAddsGoodsOnlyWhenItsLocksWereReadAndHoldNoNWTW)
+{
+    DodajTowar(u"A1"_s);
+    ZPrawami({12});
+    auto sklep = Konfiguracja(false, 3);
+    struct TPrzypadek {
+        const char* Opis;
+        TDmQORListaTowarow::TCzytnikBlokad Czytnik;
+        bool Wolno;
+    };
+    const TPrzypadek przypadki[] = {
+        {"NWTW", [](TDmQORWDWykazy&) { return u"NWTW"_s; }, false},
+        {"a failed read", [](TDmQORWDWykazy&) -> QString { throw EQORWDError(2001); }, false},
+        {"no reader", nullptr, false},
+        {"no locks", [](TDmQORWDWykazy&) { return QString(); }, true},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        TDmQORListaTowarow::UstawCzytnikBlokad(p.Czytnik);
+        auto okno = Okno(*sklep);
+        Lista(*sklep);
+        okno = Okno(*sklep);
+        EXPECT_EQ(B(*okno, "Ins").GetEnabled(), p.Wolno);
+        EXPECT_EQ(B(*okno, "Klonuj").GetEnabled(), p.Wolno);
+    }
+    // A list of one recipient's goods offers no adding, cloning, deleting or restoring.
+    TDmQORListaTowarow& l = Lista(W());
+    l.UstawIdOdbiorcy(Kontrahent(u"Odbiorca"_s));
+    l.FiltrOdbiorcy.Rodzaj = 1;
+    auto okno = Okno(W());
+    EXPECT_FALSE(okno->CzyDodawanieDostepne());
+    EXPECT_FALSE(okno->CzyUsuwanieDostepne());
+    EXPECT_FALSE(okno->CzyPrzywracanieDostepne());
+}
+
+TEST_P(WykazTowarowTest, CtrlWSwitchesSendingToTheTillsAfterTheQuestion)
+{
+    const int id = DodajTowar(u"A1"_s, {{u"PoziomCen"_s, 1}});
+    auto okno = Okno(W());
+    Idz(*okno, id);
+    EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetText().toStdString(), "Wysyłaj na kasy");
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({7});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_W, Qt::ControlModifier);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(),
+                  "Czy na pewno włączyć opcję 'wysyłaj na urządzenia'?");
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tytul.toStdString(), "Towar nie wysyłany");
+    }
+    EXPECT_EQ(Liczba(u"select PoziomCen from Towar where TowId = :T"_s, {{u"T"_s, id}}), 1);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_W, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Liczba(u"select PoziomCen from Towar where TowId = :T"_s, {{u"T"_s, id}}), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 218 and TabId = :T"_s, {{u"T"_s, id}}), 1);
+    Idz(*okno, id);
+    EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetText().toStdString(), "Nie wysyłaj na kasy");
+
+    // Without right 296 the button cannot act.
+    ZPrawami({12});
+    auto bezPrawa = Okno(W());
+    Idz(*bezPrawa, id);
+    EXPECT_FALSE(B(*bezPrawa, "ZmienWyslijNaKasy").GetEnabled());
+}
+
+TEST_P(WykazTowarowTest, DeleteClearsTheFocusedProducerFilterAndLabelsPrintThroughTheModule)
+{
+    const int producent = Kontrahent(u"Fabryka"_s);
+    const int id = DodajTowar(u"A1"_s, {{u"Producent"_s, producent}});
+    std::vector<std::pair<int, bool>> etykiety1, etykiety2;
+    TDmQORListaTowarow::TDrukEtykiet modul;
+    modul.DrukujEtykiete1WgId = [&](int t, bool k) { etykiety1.push_back({t, k}); };
+    modul.DrukujEtykiete2WgId = [&](int t, bool k) { etykiety2.push_back({t, k}); };
+    TDmQORListaTowarow::UstawModulEtykiet(modul);
+    TDmQORListaTowarow& l = Lista(W());
+    l.IdProducenta = producent;
+    auto okno = Okno(W());
+    EXPECT_EQ(okno->EdFiltrProducent->text().toStdString(), "Fabryka");
+    okno->PokazKontrolke(okno->EdFiltrProducent);
+    okno->UstawStanKontrolek();
+    EXPECT_TRUE(B(*okno, "Del").GetShortCut().isEmpty());
+    EXPECT_EQ(B(*okno, "Kasuj").GetShortCut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(okno->SbFiltrBezProducenta->text().toStdString(), "Del");
+    bool obsluzony = false;
+    okno->StatBarButtonClick(&B(*okno, "Kasuj"), obsluzony);
+    EXPECT_EQ(l.IdProducenta, -1);
+    EXPECT_EQ(okno->EdFiltrProducent->text().toStdString(), "<bez filtrowania>");
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(B(*okno, "Del").GetShortCut(), QKeySequence(Qt::Key_Delete));
+
+    Idz(*okno, id);
+    EXPECT_EQ(B(*okno, "Wszystko").GetText().toStdString(), "Etykieta");
+    okno->StatBarButtonClick(&B(*okno, "Wszystko"), obsluzony);
+    okno->StatBarButtonClick(&B(*okno, "EtykietaSys"), obsluzony);
+    EXPECT_EQ(etykiety1, (std::vector<std::pair<int, bool>>{{id, false}}));
+    EXPECT_EQ(etykiety2, (std::vector<std::pair<int, bool>>{{id, false}}));
+}
+
+TEST_P(WykazTowarowTest, TheOkCaptionOfAGroupOperationFollowsTheMarks)
+{
+    const int a = DodajTowar(u"A1"_s);
+    const int b = DodajTowar(u"A2"_s);
+    const int c = DodajTowar(u"A3"_s);
+    Lista(W()).TrybOkna = 1;
+    auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
+    for (int id : {a, b, c})
+        okno->PodajZaznaczone().Add(-1, id);
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 3...");
+    okno->PodajZaznaczone().Remove(-1, c);
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 2...");
+}
+
+TEST_P(WykazTowarowTest, AFilterReloadsOnlyWhenItsValueChanges)
+{
+    DodajTowar(u"A1"_s);
+    DodajTowar(u"A2"_s, {{u"Aktywny"_s, 0}});
+    TDmQORListaTowarow& l = Lista(W());
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    ASSERT_EQ(FLista->PodajIlosc(), 1);
+    EXPECT_EQ(okno->CbFiltrStatusy->count(), 10);
+    EXPECT_EQ(okno->CbFiltrStatusy->itemText(7).toStdString(), "nie w promocji");
+    EXPECT_EQ(okno->CbFiltrStatusy->itemData(7).toInt(), 9);
+    wczytania = 0;
+    okno->CbFiltrStatusy->setCurrentIndex(0);
+    okno->AkceptujKontrolke(okno->CbFiltrStatusy);
+    EXPECT_EQ(wczytania, 0);
+    okno->CbFiltrStatusy->setCurrentIndex(okno->CbFiltrStatusy->findData(10));
+    okno->AkceptujKontrolke(okno->CbFiltrStatusy);
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_EQ(l.Tryb, 10);
+    EXPECT_EQ(FLista->PodajIlosc(), 1);
+    EXPECT_EQ(FLista->Query->FieldByName(u"Aktywny"_s).GetAsInteger(), 0);
+
+    UstawKonfiguracje(u"Wykazy"_s, u"WszystkieCenySpLiczoneOdCenyZak"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    Lista(W());
+    auto drugie = Okno(W());
+    EXPECT_EQ(drugie->CbFiltrStatusy->count(), 12);
+}
+
+TEST_P(WykazTowarowTest, TheProducerEditTellsTheChosenProducers)
+{
+    const int a = Kontrahent(u"Fabryka A"_s);
+    const int b = Kontrahent(u"Fabryka B"_s);
+    TMacSetOfIntegers producenci;
+    TDmQORListaTowarow& l = Lista(W());
+    l.ProducenciWybrani = &producenci;
+    auto okno = Okno(W());
+    struct TPrzypadek {
+        std::vector<int> Producenci;
+        const char* Tekst;
+    };
+    const TPrzypadek przypadki[] = {{{a, b}, "Wybranych producentów: 2"},
+                                    {{b}, "Fabryka B"},
+                                    {{987654}, "???"},
+                                    {{}, "<bez filtrowania>"}};
+    for (const TPrzypadek& p : przypadki) {
+        producenci.Clear();
+        for (int id : p.Producenci)
+            producenci.Add(id);
+        okno->DostosujKontrolke(okno->EdFiltrProducent);
+        EXPECT_EQ(okno->EdFiltrProducent->text().toStdString(), p.Tekst);
     }
 }
 
