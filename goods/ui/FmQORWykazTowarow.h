@@ -71,6 +71,8 @@ public:
     // The stored tree width fitted into the data area: at most what leaves the grid its minimum, at least
     // the splitter's minimum.
     static int OgraniczSzerokoscDrzewka(int szerokosc, int szerokoscPanelu);
+    // The database's name as the settings' value and key names carry it.
+    static QString NazwaBazyWKluczu(const QString& nazwa);
 
     TDmQORListaTowarow* PodajListeTowarow() const;
     void UstawWidokAsortymentow();

@@ -92,7 +92,21 @@ int TFmQORWykazTowarow::OgraniczSzerokoscDrzewka(int szerokosc, int szerokoscPan
 
 QString TFmQORWykazTowarow::NazwaBazy() const
 {
-    return Ustawienia::CzescKlucza(PodajListe()->PodajBazeDanych()->GetNazwaBazy().trimmed());
+    return NazwaBazyWKluczu(PodajListe()->PodajBazeDanych()->GetNazwaBazy());
+}
+
+QString TFmQORWykazTowarow::NazwaBazyWKluczu(const QString& nazwa)
+{
+    // A database name is often a file path; it goes into value names, where the settings file would read a
+    // separator or an escape of its own. Every other character than a Latin letter or digit becomes "_" and
+    // its code, so two names never meet.
+    QString wynik;
+    for (const QChar z : nazwa.trimmed())
+        if (z.unicode() < 128 && z.isLetterOrNumber())
+            wynik += z;
+        else
+            wynik += u'_' + QString::number(z.unicode(), 16).rightJustified(4, u'0');
+    return wynik;
 }
 
 TDmQORListaArtykulow* TFmQORWykazTowarow::PodajListeArtykulow()

@@ -1,5 +1,6 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORDaneKolumnyTabeli.h"
+#include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaTowarow.h"
@@ -600,6 +601,238 @@ TEST_P(WykazTowarowTest, TheProducerEditTellsTheChosenProducers)
         okno->DostosujKontrolke(okno->EdFiltrProducent);
         EXPECT_EQ(okno->EdFiltrProducent->text().toStdString(), p.Tekst);
     }
+}
+
+TEST_P(WykazTowarowTest, TheTreeChoiceIsAppliedOnceTheCursorSettlesOrAtOnceWhenChosen)
+{
+    qint64 teraz = 10000;
+    TFmQORWykazTowarow::UstawZegar([&] { return teraz; });
+    const int rodzic = Asortyment(u"Napoje"_s);
+    Asortyment(u"Soki"_s, rodzic);
+    for (const char* nazwa : {"Alkohole", "Bakalie", "Chemia", "Drobiazgi", "Ekologiczne", "Fajerwerki"})
+        Asortyment(QString::fromLatin1(nazwa));
+    TDmQORListaTowarow& l = Lista(W());
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    TFmQORDrzewkoAsortymentow& drzewko = *okno->PodajDrzewko();
+    drzewko.GrAsortymentyExpandOrCollapseTreeBranch(-1, true);
+    ASSERT_GE(drzewko.PodajLiczbeWierszy(), 7);
+    okno->PokazKontrolke(drzewko.GrAsortymenty);
+    okno->UstawStanKontrolek();
+    ASSERT_TRUE(okno->CzyFokusNaDanych());
+    auto przesun = [&](int wiersz) {
+        drzewko.UstawBiezacyWiersz(wiersz);
+        drzewko.UstawBiezacyAsortyment(true);
+    };
+    auto tyknij = [&] {
+        teraz += 100;
+        okno->TmZmianaAsTimer();
+    };
+
+    wczytania = 0;
+    for (int wiersz = 1; wiersz <= 5; ++wiersz) {
+        przesun(wiersz);
+        tyknij();
+        tyknij();
+    }
+    const qint64 ostatni = teraz - 200;
+    qint64 kiedy = 0;
+    for (int i = 0; i < 12 && kiedy == 0; ++i) {
+        tyknij();
+        if (wczytania > 0)
+            kiedy = teraz - ostatni;
+    }
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_GE(kiedy, 700);
+    EXPECT_LE(kiedy, 800);
+    drzewko.UstawBiezacyWiersz(5);
+    const auto [id5, bez5] = std::pair{drzewko.PodajWezel(5)->Id, false};
+    EXPECT_EQ(l.AsId, id5);
+    EXPECT_EQ(l.BezPodasortymentow, bez5);
+
+    // A click applies at the next tick; a click on the node in force reloads nothing.
+    wczytania = 0;
+    drzewko.UstawBiezacyWiersz(2);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    EXPECT_EQ(wczytania, 1);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    tyknij();
+    EXPECT_EQ(wczytania, 1);
+
+    // The root and "<bez podasortymentów>" under an assortment.
+    int wierszRodzica = -1;
+    for (int r = 0; r < drzewko.PodajLiczbeWierszy(); ++r)
+        if (drzewko.PodajWezel(r) != nullptr && drzewko.PodajWezel(r)->Id == rodzic)
+            wierszRodzica = r;
+    ASSERT_GE(wierszRodzica, 0);
+    int pseudo = -1;
+    for (int r = 0; r < drzewko.PodajLiczbeWierszy(); ++r)
+        if (drzewko.PodajWezel(r) != nullptr && drzewko.PodajWezel(r)->Rodzaj == TQORAsTreeNode::PseudoGalaz)
+            pseudo = r;
+    ASSERT_GE(pseudo, 0);
+    drzewko.UstawBiezacyWiersz(pseudo);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    EXPECT_EQ(l.AsId, rodzic);
+    EXPECT_TRUE(l.BezPodasortymentow);
+    drzewko.UstawBiezacyWiersz(0);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    EXPECT_EQ(l.AsId, -1);
+    EXPECT_FALSE(l.BezPodasortymentow);
+
+    // Leaving the tree for the grid applies a pending move at once.
+    wczytania = 0;
+    okno->PokazKontrolke(drzewko.GrAsortymenty);
+    okno->UstawStanKontrolek();
+    przesun(3);
+    EXPECT_EQ(wczytania, 0);
+    okno->PokazKontrolke(okno->GrDane);
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_EQ(l.AsId, drzewko.PodajWezel(3)->Id);
+
+    // A window closing drops the pending choice.
+    wczytania = 0;
+    const int przed = l.AsId;
+    przesun(4);
+    okno->UstawWynikModalny(2);
+    teraz += 2000;
+    okno->TmZmianaAsTimer();
+    EXPECT_EQ(wczytania, 0);
+    EXPECT_EQ(l.AsId, przed);
+}
+
+TEST_P(WykazTowarowTest, StoredListSettingsRoundTripAndBadValuesCountAsMissing)
+{
+    for (const auto& [zapisana, wynik] : {std::pair{5000, 795}, std::pair{50, 200}, std::pair{300, 300}})
+        EXPECT_EQ(TFmQORWykazTowarow::OgraniczSzerokoscDrzewka(zapisana, 1000), wynik) << zapisana;
+
+    int galezie[3];
+    for (int& g : galezie) {
+        g = Asortyment(u"Gałąź"_s);
+        Asortyment(u"Liść"_s, g);
+    }
+    UstawKonfiguracje(u"Wykazy"_s, u"ZachowujTypyTowNaWykazach"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    Lista(W());
+    const QString d = TFmQORWykazTowarow::NazwaBazyWKluczu(FLista->PodajBazeDanych()->GetNazwaBazy());
+    EXPECT_NE(TFmQORWykazTowarow::NazwaBazyWKluczu(u"/a/b"_s),
+              TFmQORWykazTowarow::NazwaBazyWKluczu(u"_a_b"_s));
+    auto zapisz = [&](const QVariantMap& wartosci) {
+        auto r = Ustawienia::Uzytkownika();
+        r->remove(u"Wykazy/Towary"_s);
+        r->beginGroup(u"Wykazy/Towary"_s);
+        for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it)
+            r->setValue(it.key(), it.value());
+        r->endGroup();
+        r->sync();
+    };
+    struct TPrzypadek {
+        const char* Status;
+        int Tryb;
+    };
+    for (const TPrzypadek& p : {TPrzypadek{" Usunięte ", 10}, TPrzypadek{"Wszystkie", 11},
+                                TPrzypadek{"xyz", 0}, TPrzypadek{"", 0}}) {
+        zapisz({{u"Status"_s, QString::fromUtf8(p.Status)},
+                {u"DrzewkoZLewej"_s, u"tak"_s},
+                {u"FiltrUslugi"_s, 1},
+                {u"Exp_"_s + d + u"_cnt"_s, 5},
+                {u"Exp_"_s + d + u"_0"_s, galezie[0]},
+                {u"Exp_"_s + d + u"_1"_s, galezie[1]},
+                {u"Exp_"_s + d + u"_3"_s, galezie[2]},
+                {u"Exp_inna_baza_cnt"_s, 1},
+                {u"Exp_inna_baza_0"_s, galezie[2]}});
+        Lista(W());
+        FLista->Tryb = 3;
+        FLista->GrupyTypowDostepne.Remove(2);
+        auto okno = Okno(W());
+        SCOPED_TRACE(p.Status);
+        EXPECT_EQ(FLista->Tryb, p.Tryb);
+        EXPECT_TRUE(okno->CzyPokazDrzewko());
+        EXPECT_FALSE(FLista->GrupyTypowWybrane.Contains(2));
+        const TMacSetOfIntegers& rozwiniete = *okno->PodajListeAsortymentowDrzewka()->Rozwiniete;
+        EXPECT_TRUE(rozwiniete.Contains(galezie[0]));
+        EXPECT_TRUE(rozwiniete.Contains(galezie[1]));
+        EXPECT_FALSE(rozwiniete.Contains(galezie[2]));
+    }
+
+    // Without parameter 61 the kinds and the status are not read, yet the status is written.
+    UstawKonfiguracje(u"Wykazy"_s, u"ZachowujTypyTowNaWykazach"_s, u"0"_s);
+    W().WczytajWszystkieGrupy();
+    zapisz({{u"Status"_s, u"usuniete"_s}, {u"DrzewkoZLewej"_s, 0}});
+    TDmQORListaTowarow& bez = Lista(W());
+    bez.Tryb = 3;
+    {
+        auto okno = Okno(W());
+        EXPECT_EQ(bez.Tryb, 3);
+        EXPECT_FALSE(okno->CzyPokazDrzewko());
+        EXPECT_EQ(okno->PodajDrzewko(), nullptr);
+        okno->ZapiszUstawienia();
+    }
+    auto r = Ustawienia::Uzytkownika();
+    EXPECT_EQ(r->value(u"Wykazy/Towary/Status"_s).toString().toStdString(), "stan_ujemny");
+    EXPECT_EQ(r->value(u"Wykazy/Towary/DrzewkoZLewej"_s).toInt(), 0);
+}
+
+TEST_P(WykazTowarowTest, CancellingTheArticleQuestionOpensNothing)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"Artykuly"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    TDmQORListaTowarow& l = Lista(W());
+    l.WyborArtykuluPrzyOtwarciu = true;
+    bool otwarte = false;
+    OknaTestowe::PodczasOkna<TOkno>(
+        [&](TOkno& okno) {
+            otwarte = true;
+            okno.done(2);
+        },
+        500);
+    OknaTestowe::PodczasOkna<TFmQORWykazElementow>([](TFmQORWykazElementow& okno) { okno.done(2); });
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    EXPECT_THROW(l.Przegladaj(), EQORPrzerwanie);
+    EXPECT_FALSE(otwarte);
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+}
+
+TEST_P(WykazTowarowTest, TheHideOnTillsDialogAsksAboutTheUnlockedGoodsAndStartsOnNo)
+{
+    int wartosc = -1;
+    std::vector<QString> pytania;
+    OknaTestowe::PodczasOkna<TFmQORWyborUkrycTowarNaKasie>([&](TFmQORWyborUkrycTowarNaKasie& okno) {
+        EXPECT_EQ(okno.MEdTowarow->text().toStdString(), "5");
+        EXPECT_EQ(okno.MEdZBlokada->text().toStdString(), "2");
+        EXPECT_EQ(okno.CbUkryc->count(), 3);
+        EXPECT_EQ(okno.CbUkryc->currentIndex(), 0);
+        TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"Ok"_s);
+        bool obsluzony = false;
+        {
+            OknaTestowe::TOdpowiedzi odpowiedzi({7});
+            okno.StatBarButtonClick(&ok, obsluzony);
+            ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+            pytania.push_back(odpowiedzi.Pytania[0].Tekst);
+        }
+        EXPECT_TRUE(okno.isVisible());
+        okno.CbUkryc->setCurrentIndex(2);
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        okno.StatBarButtonClick(&ok, obsluzony);
+    });
+    EXPECT_TRUE(TFmQORWyborUkrycTowarNaKasie::WybierzUkrycTowarNaKasie(wartosc, 5, 2));
+    EXPECT_EQ(wartosc, 2);
+    ASSERT_EQ(pytania.size(), 1u);
+    EXPECT_EQ(pytania[0].toStdString(),
+              "Liczba towarów dla których można wykonać operację: 3.\r\nCzy zmienić "
+              "ustawienie parametru \"ukryć na Kasix 7\"?");
+    int nietkniete = 1;
+    OknaTestowe::PodczasOkna<TFmQORWyborUkrycTowarNaKasie>([](TFmQORWyborUkrycTowarNaKasie& okno) {
+        bool obsluzony = false;
+        okno.StatBarButtonClick(&okno.PodajStatBar()->ButtonByName(u"Anuluj"_s), obsluzony);
+    });
+    EXPECT_FALSE(TFmQORWyborUkrycTowarNaKasie::WybierzUkrycTowarNaKasie(nietkniete, 5, 2));
+    EXPECT_EQ(nietkniete, 1);
 }
 
 } // namespace
