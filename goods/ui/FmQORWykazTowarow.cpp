@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -238,7 +239,6 @@ TFmQORWykazTowarow::TFmQORWykazTowarow(QWidget* owner, TDmQORListaElementow* lis
     : TFmQORWykazZwykly(owner, lista, tryb)
 {
     setObjectName(u"FQorWyTw"_s);
-    setMinimumSize(800, 400);
     setMaximumWidth(4000);
     resize(1345, 361 + 160);
     setWindowTitle(wt::T("Caption", "Towary"));
@@ -267,6 +267,8 @@ TFmQORWykazTowarow::TFmQORWykazTowarow(QWidget* owner, TDmQORListaElementow* lis
     connect(TmZmianaAs, &QTimer::timeout, this, [this] { Wykonaj([this] { TmZmianaAsTimer(); }); });
 
     UstawWidokAsortymentow();
+    // At least the design minimum, and wide enough for the filter lines' captions.
+    setMinimumSize(std::max(800, PanFiltry->minimumSizeHint().width()), 400);
 }
 
 TFmQORWykazTowarow::~TFmQORWykazTowarow()
@@ -354,6 +356,7 @@ struct TBudowa {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         Uklad->addWidget(l);
         return l;
     }
@@ -361,6 +364,8 @@ struct TBudowa {
     {
         auto* l = new QLabel(tekst, Rodzic);
         l->setObjectName(nazwa);
+        // A narrow window never cuts a caption: the filter lines keep their texts whole.
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         Uklad->addWidget(l);
         return l;
     }
@@ -370,6 +375,8 @@ struct TBudowa {
         c->setObjectName(nazwa);
         c->addItems(pozycje);
         c->setFocusPolicy(Qt::ClickFocus);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         if (szerokosc > 0)
             c->setMinimumWidth(szerokosc);
         Uklad->addWidget(c);
@@ -381,6 +388,7 @@ struct TBudowa {
         c->setObjectName(nazwa);
         c->setLayoutDirection(Qt::RightToLeft);
         c->setFocusPolicy(Qt::ClickFocus);
+        c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         Uklad->addWidget(c);
         return c;
     }
@@ -398,6 +406,11 @@ struct TBudowa {
         auto* b = new QToolButton(Rodzic);
         b->setObjectName(nazwa);
         b->setText(tekst);
+        if (tekst.isEmpty()) {
+            // A clear button: its picture, and beside it "Del" while the Delete key clears its filter.
+            b->setIcon(b->style()->standardIcon(QStyle::SP_DialogCloseButton));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
         b->setToolTip(podpowiedz);
         b->setFocusPolicy(Qt::NoFocus);
         b->setProperty("Tag", 1);
@@ -483,12 +496,13 @@ void TFmQORWykazTowarow::ZbudujFiltry()
     EdFiltrArtykul = art.Edycja(u"EdFiltrArtykul"_s);
     SbFiltrArtykul = art.Przycisk(u"SbFiltrArtykul"_s, u"..."_s, T("SbFiltrAHint", "Wybierz artykuł"));
     SbFiltrBezArtykulu =
-        art.Przycisk(u"SbFiltrBezArtykulu"_s, u"✕"_s, T("SbFiltrBHint", "Nie filtruj po artykule"));
+        art.Przycisk(u"SbFiltrBezArtykulu"_s, QString(), T("SbFiltrBHint", "Nie filtruj po artykule"));
     connect(SbFiltrArtykul, &QToolButton::clicked, this,
             [this] { Wykonaj([this] { SbFiltrArtykulClick(); }); });
     connect(SbFiltrBezArtykulu, &QToolButton::clicked, this,
             [this] { Wykonaj([this] { SbFiltrBezArtykuluClick(); }); });
-    l2.Uklad->addWidget(PanArtykul, 1);
+    l2.Uklad->addWidget(PanArtykul, 4);
+    l2.Uklad->addStretch(1);
 
     wt::TBudowa l3 = linia();
     l3.Skrot(u"LblPodlegaMPPSkrot"_s, u"Alt+M"_s);
@@ -563,7 +577,7 @@ void TFmQORWykazTowarow::ZbudujPaneleJednoliniowe()
     EdDostawca = d.Edycja(u"EdDostawca"_s);
     SbFiltrDostawcy =
         d.Przycisk(u"SbFiltrDostawcy"_s, u"..."_s, T("SbFiltrDHint", "Zmień ustawienia filtru dostawców"));
-    SbFiltrBezDostawcow = d.Przycisk(u"SbFiltrBezDostawcow"_s, u"✕"_s,
+    SbFiltrBezDostawcow = d.Przycisk(u"SbFiltrBezDostawcow"_s, QString(),
                                      T("SbFiltrBHint_00003", "Bez filtrowania po dostawcach"));
     connect(SbFiltrDostawcy, &QToolButton::clicked, this,
             [this] { Wykonaj([this] { SbFiltrDostawcyClick(); }); });
