@@ -2,6 +2,7 @@
 #include "framework/QORDaneKolumnyTabeli.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/QORAsTreeNode.h"
@@ -95,9 +96,10 @@ protected:
         FLista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &wykazy);
         return *FLista;
     }
+    // On the list made last, or a new one when there is none.
     std::unique_ptr<TOkno> Okno(TDmQORWDWykazy& wykazy, int tryb = 0)
     {
-        if (!FLista || FLista->PodajWykazy() != &wykazy)
+        if (!FLista)
             Lista(wykazy);
         return OtworzWykaz<TOkno>(*FLista, tryb);
     }
@@ -202,6 +204,9 @@ TEST_P(WykazTowarowTest, TheSupplierPanelTakesItsModeFromTheListAndTheDatabase)
         EXPECT_TRUE(okno->PanOdbiorca->isHidden());
         ASSERT_EQ(okno->CbStatusDoZam->count(), 5);
         EXPECT_EQ(okno->CbStatusDoZam->itemText(0), u"wszystkie"_s);
+        // The window and the list go before their configuration.
+        okno.reset();
+        FLista.reset();
     }
 }
 
@@ -220,6 +225,7 @@ TEST_P(WykazTowarowTest, RightsAndTheMobileAppDecideWhichColumnsExistAndAFailedN
         EXPECT_FALSE(okno->Header->GetSections().Find(u"NazwaWSI"_s)->GetVisible());
         EXPECT_TRUE(kolumny(*okno).contains(u"TowarZTurnelo"_s));
     }
+    FLista.reset();
     ZPrawami({12});
     UstawKonfiguracje(u"Inne"_s, u"ImportZJakiegoInwentaryzatora"_s, u"2"_s);
     W().WczytajWszystkieGrupy();
@@ -317,6 +323,8 @@ TEST_P(WykazTowarowTest, OnlyTheShownColumnsGroupsAreFetchedAndPurchasePricesOnl
         EXPECT_TRUE(okno->UstalKolumnyDanych());
         EXPECT_EQ(l.KolumnyWyniku, p.Grupy);
         EXPECT_FALSE(okno->UstalKolumnyDanych());
+        okno.reset();
+        FLista.reset();
     }
 }
 
@@ -452,9 +460,8 @@ TEST_P(WykazTowarowTest, AShopAddsGoodsOnlyWhenItsLocksWereReadAndHoldNoNWTW)
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.Opis);
         TDmQORListaTowarow::UstawCzytnikBlokad(p.Czytnik);
-        auto okno = Okno(*sklep);
         Lista(*sklep);
-        okno = Okno(*sklep);
+        auto okno = Okno(*sklep);
         EXPECT_EQ(B(*okno, "Ins").GetEnabled(), p.Wolno);
         EXPECT_EQ(B(*okno, "Klonuj").GetEnabled(), p.Wolno);
     }
@@ -493,7 +500,10 @@ TEST_P(WykazTowarowTest, CtrlWSwitchesSendingToTheTillsAfterTheQuestion)
     EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetText().toStdString(), "Nie wysyłaj na kasy");
 
     // Without right 296 the button cannot act.
+    okno.reset();
+    FLista.reset();
     ZPrawami({12});
+    Lista(W());
     auto bezPrawa = Okno(W());
     Idz(*bezPrawa, id);
     EXPECT_FALSE(B(*bezPrawa, "ZmienWyslijNaKasy").GetEnabled());
@@ -573,6 +583,7 @@ TEST_P(WykazTowarowTest, AFilterReloadsOnlyWhenItsValueChanges)
 
     UstawKonfiguracje(u"Wykazy"_s, u"WszystkieCenySpLiczoneOdCenyZak"_s, u"1"_s);
     W().WczytajWszystkieGrupy();
+    okno.reset();
     Lista(W());
     auto drugie = Okno(W());
     EXPECT_EQ(drugie->CbFiltrStatusy->count(), 12);
@@ -833,6 +844,116 @@ TEST_P(WykazTowarowTest, TheHideOnTillsDialogAsksAboutTheUnlockedGoodsAndStartsO
     });
     EXPECT_FALSE(TFmQORWyborUkrycTowarNaKasie::WybierzUkrycTowarNaKasie(nietkniete, 5, 2));
     EXPECT_EQ(nietkniete, 1);
+}
+
+TEST_P(WykazTowarowTest, TheCategoryFilterIsCopiedBackOnlyWhenTheFormIsConfirmed)
+{
+    DodajTowar(u"A1"_s);
+    TDmQORListaTowarow& l = Lista(W());
+    l.GrupaEdytowalna = true;
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    for (const bool zatwierdz : {false, true}) {
+        SCOPED_TRACE(zatwierdz);
+        TDmQORGrupa::ZarejestrujFormularzFiltra([zatwierdz](TDmQORGrupa& grupa) {
+            grupa.TowaryBezKategorii = true;
+            return zatwierdz;
+        });
+        wczytania = 0;
+        okno->SbFiltrGrupaClick();
+        EXPECT_EQ(l.Grupa().TowaryBezKategorii, zatwierdz);
+        EXPECT_EQ(wczytania, zatwierdz ? 1 : 0);
+        EXPECT_FALSE(okno->CzyZajety());
+    }
+    // A filter of the goods without a category alone has nothing the clear button removes.
+    EXPECT_FALSE(okno->SbFiltrBezGrupy->isEnabled());
+    wczytania = 0;
+    okno->SbFiltrBezGrupyClick();
+    okno->SbFiltrBezProducentaClick();
+    EXPECT_EQ(wczytania, 0);
+    EXPECT_TRUE(okno->CzyFokusNaDanych());
+}
+
+TEST_P(WykazTowarowTest, WithoutTheirRightsTheColumnsAndEShopControlsStayOutOfReach)
+{
+    ZPrawami({12});
+    TDmQORListaTowarow& l = Lista(W());
+    auto okno = Okno(W());
+    TMStatusButton& kolumny = B(*okno, "Kolumny");
+    EXPECT_FALSE(kolumny.GetEnabled());
+    EXPECT_FALSE(kolumny.GetVisible());
+    // The key reaches the action also with the button disabled: the right is tested again there.
+    EXPECT_FALSE(okno->ObsluzPrzycisk(&kolumny, true, true));
+    EXPECT_TRUE(okno->CbWysylNaSklepIntern->isHidden());
+    EXPECT_TRUE(okno->CbAktywnyWSI->isHidden());
+    okno->CbWysylNaSklepIntern->setChecked(true);
+    okno->AkceptujKontrolke(okno->CbWysylNaSklepIntern);
+    okno->CbAktywnyWSI->setCurrentIndex(1);
+    okno->AkceptujKontrolke(okno->CbAktywnyWSI);
+    EXPECT_FALSE(l.TylkoWysylaneNaSI);
+    EXPECT_EQ(l.FiltrAktywnyWSI, 0);
+}
+
+TEST_P(WykazTowarowTest, TheVatItemsAreRebuiltOnlyWhenTheRatesChange)
+{
+    for (int stawka : {2300, 800})
+        Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, stawka}});
+    TDmQORListaTowarow& l = Lista(W());
+    l.FiltrStawkiVat = true;
+    l.StawkaVat = 800;
+    auto okno = Okno(W());
+    ASSERT_EQ(okno->CbStawka->count(), 3);
+    EXPECT_EQ(okno->CbStawka->currentText().toStdString(), "8 %");
+    okno->CbStawka->setItemData(1, u"znacznik"_s);
+    okno->DostosujKontrolke(okno->CbStawka);
+    EXPECT_EQ(okno->CbStawka->itemData(1).toString().toStdString(), "znacznik");
+    Baza().ExecSQL(u"insert into Vat (Stawka) values (500)"_s);
+    okno->DostosujKontrolke(okno->CbStawka);
+    EXPECT_EQ(okno->CbStawka->count(), 4);
+    EXPECT_FALSE(okno->CbStawka->itemData(1).isValid());
+    okno->CbStawka->setCurrentIndex(0);
+    okno->AkceptujKontrolke(okno->CbStawka);
+    EXPECT_FALSE(l.FiltrStawkiVat);
+}
+
+TEST_P(WykazTowarowTest, WithTheTreeFocusedTheRowButtonsActOnAssortmentsByNodeKind)
+{
+    ZPrawami({7, 12, 133, 134, 154});
+    const int rodzic = Asortyment(u"Napoje"_s);
+    Asortyment(u"Soki"_s, rodzic);
+    auto okno = Okno(W());
+    TFmQORDrzewkoAsortymentow& drzewko = *okno->PodajDrzewko();
+    drzewko.GrAsortymentyExpandOrCollapseTreeBranch(-1, true);
+    okno->PokazKontrolke(drzewko.GrAsortymenty);
+    auto stan = [&](int wiersz) {
+        drzewko.UstawBiezacyWiersz(wiersz);
+        okno->UstawStanKontrolek();
+        std::string wynik;
+        for (const char* p : {"Ins", "Del", "Szczegoly"})
+            wynik += B(*okno, p).GetText().toStdString() + (B(*okno, p).GetEnabled() ? "+" : "-") + ";";
+        return wynik + (B(*okno, "Klonuj").GetVisible() ? "klonuj" : "");
+    };
+    EXPECT_EQ(stan(0), "Dodaj asortyment+;Usuń asortyment-;Pokaż asortyment+;");
+    int pseudo = -1;
+    int galaz = -1;
+    for (int r = 0; r < drzewko.PodajLiczbeWierszy(); ++r) {
+        if (drzewko.PodajWezel(r)->Rodzaj == TQORAsTreeNode::PseudoGalaz)
+            pseudo = r;
+        if (drzewko.PodajWezel(r)->Id == rodzic && drzewko.PodajWezel(r)->Rodzaj == TQORAsTreeNode::Galaz)
+            galaz = r;
+    }
+    ASSERT_GE(pseudo, 0);
+    ASSERT_GE(galaz, 0);
+    EXPECT_EQ(stan(pseudo), "Dodaj asortyment-;Usuń asortyment-;Pokaż asortyment-;");
+    EXPECT_EQ(stan(galaz), "Dodaj asortyment+;Usuń asortyment+;Pokaż asortyment+;");
+    // An assortment with sub-assortments is not deleted.
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    EXPECT_TRUE(okno->ObsluzPrzycisk(&B(*okno, "Del"), true, true));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(),
+              "Nie można usuwać asortymentów zawierających inne asortymenty");
+    EXPECT_EQ(Liczba(u"select count(*) from Asort where AsId = :A"_s, {{u"A"_s, rodzic}}), 1);
 }
 
 TEST_P(WykazTowarowTest, DISABLED_Zrzut)
