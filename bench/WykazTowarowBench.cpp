@@ -179,7 +179,7 @@ double MalowanieStrony()
     return czas;
 }
 
-// The page's cells read through the model as the paint reads them: text, colours and pictures.
+// The page's cells read through the model with the roles the grid's paint asks for.
 double OdczytKomorek()
 {
     TDane& d = TDane::Get();
@@ -193,8 +193,9 @@ double OdczytKomorek()
         for (int n = 0; n < d.Okno->Header->GetVisibleCount(); ++n) {
             const QModelIndex i = model.index(r, d.Okno->Header->GetVisibleSection(n));
             suma += model.data(i, Qt::DisplayRole).toString().size();
-            suma += model.data(i, Qt::BackgroundRole).isValid() ? 1 : 0;
-            suma += model.data(i, TMDataSetModel::RolaObrazkow).toStringList().size();
+            for (int rola : {int(Qt::DecorationRole), int(Qt::BackgroundRole), int(Qt::ForegroundRole),
+                             int(Qt::TextAlignmentRole), int(Qt::FontRole), int(Qt::CheckStateRole)})
+                suma += model.data(i, rola).isValid() ? 1 : 0;
         }
     const double czas = zegar.nsecsElapsed() / 1e9;
     benchmark::DoNotOptimize(suma);
