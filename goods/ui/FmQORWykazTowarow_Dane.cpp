@@ -18,6 +18,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"

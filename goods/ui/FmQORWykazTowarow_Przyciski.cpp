@@ -17,6 +17,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
