@@ -628,6 +628,18 @@ void TFmQORWykazTowarow::ZbudujPaneleJednoliniowe()
     ukladWszystko->addWidget(Splitter, 1);
 }
 
+void TFmQORWykazTowarow::PokazNazweKontrahenta(QLineEdit* pole, int id)
+{
+    // A failed read is shown and the window is still built; the edit tells that the name is unknown.
+    try {
+        QString nip;
+        pole->setText(PobierzNazweINipKontrahenta(PodajWykazy(), id, nip));
+    } catch (const std::exception& blad) {
+        EMException::ShowExceptionNow(blad);
+        pole->setText(u"???"_s);
+    }
+}
+
 void TFmQORWykazTowarow::UstawPanelDostawcy()
 {
     TDmQORListaTowarow& towary = *PodajListeTowarow();
@@ -635,13 +647,7 @@ void TFmQORWykazTowarow::UstawPanelDostawcy()
     const int dostawca = towary.PodajIdDostawcy();
     if (dostawca >= 0) {
         PanDostawca->show();
-        try {
-            QString nip;
-            EdDostawca->setText(PobierzNazweINipKontrahenta(PodajWykazy(), dostawca, nip));
-        } catch (const std::exception& blad) {
-            EMException::ShowExceptionNow(blad);
-            EdDostawca->setText(u"???"_s);
-        }
+        PokazNazweKontrahenta(EdDostawca, dostawca);
         int numer = 0;
         if (PodajWykazy()->PodajNumerSklepu(numer, false) && numer > 0) {
             FTrybDostawcy = 2;
@@ -686,13 +692,7 @@ void TFmQORWykazTowarow::UstawPanelOdbiorcy()
     }
     PanOdbiorca->show();
     FTrybOdbiorcy = 1;
-    try {
-        QString nip;
-        EdOdbiorca->setText(PobierzNazweINipKontrahenta(PodajWykazy(), odbiorca, nip));
-    } catch (const std::exception& blad) {
-        EMException::ShowExceptionNow(blad);
-        EdOdbiorca->setText(u"???"_s);
-    }
+    PokazNazweKontrahenta(EdOdbiorca, odbiorca);
     CbOdbiorca->clear();
     CbOdbiorca->addItems({wt::T("TFmQORWyCbOdbiorItemsAdd", "Towary wszystkich odbiorców"),
                           wt::T("TFmQORWyCbOdbiorItemsAdd_00001", "Tylko towary odbiorcy:")});

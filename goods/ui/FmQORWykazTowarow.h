@@ -206,6 +206,9 @@ private:
     void DodajKolumny();
     void UstawPanelDostawcy();
     void UstawPanelOdbiorcy();
+    void PokazNazweKontrahenta(QLineEdit* pole, int id);
+    // Deleting (the row active) or restoring (deleted): right 297, unless head office manages the goods.
+    bool CzyMoznaZmienicAktywnosc(bool aktywny);
     // A label of the filters, found by its name.
     QLabel* Etykieta(const char* nazwa) const;
     // Runs the step under the busy lock of owner 0.

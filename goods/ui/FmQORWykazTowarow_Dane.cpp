@@ -450,28 +450,24 @@ bool TFmQORWykazTowarow::CzyMoznaDodac()
            CzyWolnoBezZnacznikaNWPR(PodajWykazy(), blokady);
 }
 
-bool TFmQORWykazTowarow::CzyMoznaUsunac()
+bool TFmQORWykazTowarow::CzyMoznaZmienicAktywnosc(bool aktywny)
 {
-    if (!TFmQORWykazZwykly::CzyMoznaUsunac())
-        return false;
     if (TQORKontrolaCentralna* kontrola = PodajWykazy()->PodajKontroleCentralna();
         kontrola && kontrola->CzyWymianaZCentrala() && kontrola->ZarzTowK())
         return false;
-    if (PodajListe()->Query->FieldByName(u"Aktywny"_s).GetAsInteger() == 0)
+    if ((PodajListe()->Query->FieldByName(u"Aktywny"_s).GetAsInteger() != 0) != aktywny)
         return false;
     return PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(297);
 }
 
+bool TFmQORWykazTowarow::CzyMoznaUsunac()
+{
+    return TFmQORWykazZwykly::CzyMoznaUsunac() && CzyMoznaZmienicAktywnosc(true);
+}
+
 bool TFmQORWykazTowarow::CzyMoznaPrzywrocic()
 {
-    if (!TFmQORWykazZwykly::CzyMoznaPrzywrocic())
-        return false;
-    if (TQORKontrolaCentralna* kontrola = PodajWykazy()->PodajKontroleCentralna();
-        kontrola && kontrola->CzyWymianaZCentrala() && kontrola->ZarzTowK())
-        return false;
-    if (PodajListe()->Query->FieldByName(u"Aktywny"_s).GetAsInteger() != 0)
-        return false;
-    return PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(297);
+    return TFmQORWykazZwykly::CzyMoznaPrzywrocic() && CzyMoznaZmienicAktywnosc(false);
 }
 
 bool TFmQORWykazTowarow::UsunElement()

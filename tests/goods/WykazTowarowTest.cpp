@@ -8,6 +8,7 @@
 #include "goods/QORAsTreeNode.h"
 #include "goods/ui/FmQORDrzewkoAsortymentow.h"
 #include "goods/ui/FmQORWyborUkrycTowarNaKasie.h"
+#include "goods/ui/FmQORWykazArtykulow.h"
 #include "goods/ui/FmQORWykazTowarow.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -802,7 +803,7 @@ TEST_P(WykazTowarowTest, CancellingTheArticleQuestionOpensNothing)
             okno.done(2);
         },
         500);
-    OknaTestowe::PodczasOkna<TFmQORWykazElementow>([](TFmQORWykazElementow& okno) { okno.done(2); });
+    OknaTestowe::PodczasOkna<TFmQORWykazArtykulow>([](TFmQORWykazArtykulow& okno) { okno.done(2); });
     OknaTestowe::TOdpowiedzi odpowiedzi;
     EXPECT_THROW(l.Przegladaj(), EQORPrzerwanie);
     EXPECT_FALSE(otwarte);
@@ -954,6 +955,94 @@ TEST_P(WykazTowarowTest, WithTheTreeFocusedTheRowButtonsActOnAssortmentsByNodeKi
     EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(),
               "Nie można usuwać asortymentów zawierających inne asortymenty");
     EXPECT_EQ(Liczba(u"select count(*) from Asort where AsId = :A"_s, {{u"A"_s, rodzic}}), 1);
+}
+
+TEST_P(WykazTowarowTest, TheStatusBarFollowsTheModeTheListKindTheFocusAndTheRights)
+{
+    const int id = DodajTowar(u"A1"_s);
+    TDmQORListaTowarow::TDrukEtykiet modul;
+    modul.DrukujEtykiete1WgId = [](int, bool) {};
+    modul.DrukujEtykiete2WgId = [](int, bool) {};
+    TDmQORListaTowarow::UstawModulEtykiet(modul);
+    for (int rodzaj = 0; rodzaj <= 2; ++rodzaj)
+        for (int tryb = 0; tryb <= 6; ++tryb) {
+            SCOPED_TRACE(testing::Message() << "kind " << rodzaj << " mode " << tryb);
+            Lista(W()).TrybOkna = rodzaj;
+            auto okno = Okno(W(), tryb);
+            Idz(*okno, id);
+            EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetVisible(), rodzaj == 0);
+            EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetEnabled(), rodzaj == 0);
+            EXPECT_EQ(B(*okno, "OK").GetVisible(), tryb != 0);
+            EXPECT_EQ(B(*okno, "Wszystko").GetText() == u"Etykieta"_s, tryb == 0 && rodzaj == 0);
+            EXPECT_EQ(B(*okno, "OK").GetText().startsWith(u"Wykonaj dla zaznaczonych "_s),
+                      rodzaj == 1 && (tryb == 5 || tryb == 6));
+            EXPECT_TRUE(B(*okno, "Magazyn").GetVisible());
+            EXPECT_TRUE(B(*okno, "Kolumny").GetVisible());
+            okno.reset();
+            FLista.reset();
+        }
+    // The focus outside the data, then a user without rights 26, 154 and 296.
+    auto okno = Okno(W());
+    Idz(*okno, id);
+    okno->PokazKontrolke(okno->CbStawka);
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(B(*okno, "Magazyn").GetEnabled());
+    EXPECT_FALSE(B(*okno, "Parametry").GetEnabled());
+    EXPECT_FALSE(B(*okno, "ZmienWyslijNaKasy").GetEnabled());
+    okno.reset();
+    FLista.reset();
+    ZPrawami({12});
+    auto bezPraw = Okno(W());
+    Idz(*bezPraw, id);
+    EXPECT_FALSE(B(*bezPraw, "Magazyn").GetVisible());
+    EXPECT_FALSE(B(*bezPraw, "Kolumny").GetVisible());
+    EXPECT_FALSE(B(*bezPraw, "ZmienWyslijNaKasy").GetEnabled());
+}
+
+TEST_P(WykazTowarowTest, TheListKind2OpensTheComparisonWindowWhereOneIsRegistered)
+{
+    TDmQORListaTowarow& l = Lista(W());
+    l.TrybOkna = 2;
+    EXPECT_NE(dynamic_cast<TOkno*>(l.UtworzOkno(0).get()), nullptr);
+    int utworzono = 0;
+    TFmQORWykazTowarow::UstawFabrykePorownania([&](TDmQORListaTowarow& lista, int tryb) {
+        ++utworzono;
+        return std::unique_ptr<TOknoWykazu>(new TOkno(nullptr, &lista, tryb));
+    });
+    l.UtworzOkno(0);
+    EXPECT_EQ(utworzono, 1);
+    TFmQORWykazTowarow::UstawFabrykePorownania({});
+}
+
+TEST_P(WykazTowarowTest, TheArticlePickerFiltersOnAChoiceAndACancelChangesNothing)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"Artykuly"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    const int bluza = 7;
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Bluza')"_s);
+    DodajTowar(u"B1"_s, {{u"ArtId"_s, bluza}});
+    DodajTowar(u"C1"_s);
+    TDmQORListaTowarow& l = Lista(W());
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    ASSERT_EQ(FLista->PodajIlosc(), 2);
+    EXPECT_FALSE(okno->PanArtykul->isHidden());
+    wczytania = 0;
+    OknaTestowe::PodczasOkna<TFmQORWykazArtykulow>([](TFmQORWykazArtykulow& wykaz) { wykaz.done(2); });
+    okno->KliknijPrzycisk(okno->SbFiltrArtykul);
+    EXPECT_EQ(wczytania, 0);
+    EXPECT_EQ(l.ArtId, -1);
+    EXPECT_FALSE(okno->CzyZajety());
+    OknaTestowe::PodczasOkna<TFmQORWykazArtykulow>([](TFmQORWykazArtykulow& wykaz) { wykaz.done(1); });
+    okno->KliknijPrzycisk(okno->SbFiltrArtykul);
+    EXPECT_EQ(l.ArtId, bluza);
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_EQ(FLista->PodajIlosc(), 1);
+    EXPECT_EQ(okno->EdFiltrArtykul->text().toStdString(), "Bluza");
+    okno->SbFiltrBezArtykuluClick();
+    EXPECT_EQ(l.ArtId, -1);
+    EXPECT_EQ(FLista->PodajIlosc(), 2);
 }
 
 TEST_P(WykazTowarowTest, DISABLED_Zrzut)
