@@ -1045,6 +1045,48 @@ TEST_P(WykazTowarowTest, TheArticlePickerFiltersOnAChoiceAndACancelChangesNothin
     EXPECT_EQ(FLista->PodajIlosc(), 2);
 }
 
+TEST_P(WykazTowarowTest, TheStoredCategoryFilterAppliesParametersInOrderAndSkipsDamagedEntries)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"ZachowujKatParamNaWykazach"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    TDmQORListaTowarow& l = Lista(W());
+    l.GrupaEdytowalna = true;
+    const QString k =
+        u"Wykazy/Towary/"_s + TFmQORWykazTowarow::NazwaBazyWKluczu(l.PodajBazeDanych()->GetNazwaBazy());
+    {
+        auto r = Ustawienia::Uzytkownika();
+        r->beginGroup(k);
+        r->setValue(u"FiltrKatParamPokTowBezKat"_s, 0);
+        r->setValue(u"FiltrKatParamOpis"_s, u"Moje"_s);
+        r->setValue(u"FiltrKatParamParWart1_12"_s, 100);
+        r->setValue(u"FiltrKatParamParWart2_12"_s, 101);
+        r->setValue(u"FiltrKatParamParWart1_7"_s, 200);
+        r->setValue(u"FiltrKatParamParWart1_abc"_s, 300);
+        r->setValue(u"FiltrKatParamParWart2_7"_s, u"abc"_s);
+        r->endGroup();
+        r->sync();
+    }
+    auto okno = Okno(W());
+    auto parametry = [&] {
+        std::vector<int> wynik;
+        TKMQuery& q = *l.Grupa().QWartosci;
+        for (q.First(); !q.GetEof(); q.Next())
+            wynik.push_back(q.FieldByName(u"ParId"_s).GetAsInteger());
+        return wynik;
+    };
+    EXPECT_EQ(parametry(), (std::vector<int>{7, 12, 12}));
+    EXPECT_EQ(l.Grupa().PodajOpis().toStdString(), "Moje");
+
+    // The goods without a category keep no category or value entries.
+    l.Grupa().TowaryBezKategorii = true;
+    okno->ZapiszUstawienia();
+    auto r = Ustawienia::Uzytkownika();
+    r->beginGroup(k);
+    for (const QString& n : r->childKeys())
+        EXPECT_FALSE(n.contains(u"FiltrKatParamParWart"_s)) << n.toStdString();
+    EXPECT_EQ(r->value(u"FiltrKatParamPokTowBezKat"_s).toInt(), 1);
+}
+
 TEST_P(WykazTowarowTest, DISABLED_Zrzut)
 {
     DodajTowar(u"A1"_s);
