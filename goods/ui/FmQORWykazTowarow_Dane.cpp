@@ -496,9 +496,16 @@ bool TFmQORWykazTowarow::UsunElement()
         return false;
     const TKMQuery& q = *lista.Query;
     const int typ = q.FieldByName(u"TypTowaru"_s).GetAsInteger();
-    const bool centralny = PodajWykazy()->CzyCentrala(false) &&
-                           !q.FieldByName(u"CKU"_s).GetAsString().trimmed().isEmpty() &&
-                           (typ == 0 || typ == 1);
+    bool centralny = PodajWykazy()->CzyCentrala(false) && (typ == 0 || typ == 1);
+    if (centralny) {
+        // The list's rows need not carry the chain code: then the goods record tells it.
+        QString cku;
+        if (const TMField* pole = q.FindField(u"CKU"_s))
+            cku = pole->GetAsString();
+        else if (auto* towar = dynamic_cast<TDmQORTowar*>(lista.PodajElement()))
+            cku = towar->PodajCKU();
+        centralny = !cku.trimmed().isEmpty();
+    }
     if (centralny)
         PodBlokada([&] { SprawdzStanTowaruWSklepach(PodajWykazy(), id); });
     return TFmQORWykazZwykly::UsunElement();

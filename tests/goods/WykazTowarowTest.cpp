@@ -1087,6 +1087,46 @@ TEST_P(WykazTowarowTest, TheStoredCategoryFilterAppliesParametersInOrderAndSkips
     EXPECT_EQ(r->value(u"FiltrKatParamPokTowBezKat"_s).toInt(), 1);
 }
 
+TEST_P(WykazTowarowTest, AHeadOfficeChecksTheShopsStockBeforeDeletingChainGoods)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"Centrala"_s, u"UsuwanieTowaruZCKUZeStanemWSklepach"_s, u"0"_s);
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values ('Sklep 7', 1)"_s);
+    const int sklep = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (:S, 7)"_s, {{u"S"_s, sklep}});
+    const int sieciowy = DodajTowar(u"C1"_s, {{u"CKU"_s, u"CKU1"_s}});
+    const int wlasny = DodajTowar(u"W1"_s);
+    for (int id : {sieciowy, wlasny}) {
+        Baza().ExecSQL(u"insert into SklepTowar (SklepId, SklepTowId, TowId) values (:S, :T, :T)"_s,
+                       {{u"S"_s, sklep}, {u"T"_s, id}});
+        Baza().ExecSQL(u"insert into SklepIstw (SklepId, SklepTowId, StanMag) values (:S, :T, 5)"_s,
+                       {{u"S"_s, sklep}, {u"T"_s, id}});
+    }
+    auto centrala = Konfiguracja(true, 0);
+    Lista(*centrala);
+    auto okno = Okno(*centrala);
+    auto aktywny = [&](int id) {
+        return Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, id}});
+    };
+    Idz(*okno, sieciowy);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        EXPECT_THROW(okno->UsunElement(), EQORPrzerwanie);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 2u);
+        EXPECT_TRUE(odpowiedzi.Pytania[1].Tekst.endsWith(u"Nie można usunąć."_s));
+    }
+    EXPECT_FALSE(okno->CzyZajety());
+    EXPECT_EQ(aktywny(sieciowy), 1);
+    Idz(*okno, wlasny);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        okno->UsunElement();
+        EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+    }
+    EXPECT_EQ(aktywny(wlasny), 0);
+    okno.reset();
+    FLista.reset();
+}
+
 TEST_P(WykazTowarowTest, DISABLED_Zrzut)
 {
     DodajTowar(u"A1"_s);
