@@ -83,8 +83,8 @@ public:
     TMacSetOfIntegers GrupyTypowWybrane{4};
     TMacSetOfIntegers GrupyTypowDostepne{4};
     bool WlasnyFiltrRodzajow = false;
-    bool RodzajZwykle = true, RodzajPrasa = true, RodzajPaliwa = true, RodzajKartony = true, RodzajWiniety = true,
-         RodzajZestawy = true, RodzajReceptury = true;
+    bool RodzajZwykle = true, RodzajPrasa = true, RodzajPaliwa = true, RodzajKartony = true,
+         RodzajWiniety = true, RodzajZestawy = true, RodzajReceptury = true;
     quint64 KolumnyWyniku = 0;
     TFiltrKontrahenta FiltrDostawcy;
     int IdSklepuDostawcy = -1;
@@ -104,6 +104,12 @@ public:
     bool TrybArtykulow = false;
     int TrybOkna = 0;
     int AkcjeOgraniczone = 0;
+    // Which of the goods list window's filters the user may change, and whether it asks for an article
+    // while it opens.
+    bool UkrycNaKasieDostepny = true, StatusDoZamDostepny = true, PrzySprzedazyDostepny = true,
+         NowosciDostepne = true, WysylNaSklepInternDostepny = true, AktywnyWSIDostepny = true,
+         PodlegaMPPDostepny = true, WeryfikacjaMobMagDostepna = true, GrupaGTUDostepna = true;
+    bool WyborArtykuluPrzyOtwarciu = false;
     std::function<void(TDmQORListaTowarow& lista, const TMacSetOfIntegers& zaznaczone)>
         OnWlaczonoWysylanieNaSklepInternetowy;
 
@@ -303,8 +309,8 @@ public:
     static void UstawWyborKategorii(TWyborKategorii wybor);
     // Whether loyalty rules refer to the assortments: points rules (`punkty`) or other active rules
     // (`inne`). The loyalty area registers it; without one there are none.
-    using TRegulyAsortymentow = std::function<bool(TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& asortymenty,
-                                                   bool punkty, bool inne)>;
+    using TRegulyAsortymentow = std::function<bool(
+        TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& asortymenty, bool punkty, bool inne)>;
     static void UstawRegulyAsortymentow(TRegulyAsortymentow reguly);
 
     // Sending to devices: true switches it on (PoziomCen 0), false off (1).
@@ -325,10 +331,16 @@ public:
     struct TDrukEtykiet {
         // Printer index, copies and currency, asked once; false when cancelled.
         std::function<bool(int& drukarka, int& kopie, QString& waluta)> WybierzDrukarkeEtykietGrupowo;
-        std::function<void(int drukarka, int kopie, const TEtykietaTowaru& etykieta)> DrukujEtykietyTowaruWGrupie;
+        std::function<void(int drukarka, int kopie, const TEtykietaTowaru& etykieta)>
+            DrukujEtykietyTowaruWGrupie;
         std::function<void(int drukarka)> ZakonczWydrukEtykietGrupowy;
+        // One goods item's label of pattern 1 or 2, after the printer and copies choice; `kolejnaEtykieta`
+        // false starts a new run of labels.
+        std::function<void(int towId, bool kolejnaEtykieta)> DrukujEtykiete1WgId;
+        std::function<void(int towId, bool kolejnaEtykieta)> DrukujEtykiete2WgId;
     };
     static void UstawModulEtykiet(TDrukEtykiet modul);
+    static const TDrukEtykiet& PodajModulEtykiet();
     void PMIAkcjaGrupowaWydrukEtykietClick();
 
     // Labels with one shop's prices (SklepFlagi under remote price management). A price counts as present
@@ -352,7 +364,8 @@ public:
         const char16_t* Linia1;
         const char16_t* Linia2;
         const char16_t* Tytul;
-        const char16_t* DomyslnaLinia1 = u"Ponieważ wszystkie wybrane towary mają blokadę zmiany z centrali,\n";
+        const char16_t* DomyslnaLinia1 =
+            u"Ponieważ wszystkie wybrane towary mają blokadę zmiany z centrali,\n";
     };
     // Runs the filter for a handler on a shop with marked goods; when it leaves nothing, warns and stops
     // with the silent abort.

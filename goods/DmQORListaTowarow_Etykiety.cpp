@@ -48,6 +48,11 @@ struct TBlokadaBufora {
 
 namespace etykiety = DmQORListaTowarow_Etykiety_detail;
 
+const TDmQORListaTowarow::TDrukEtykiet& TDmQORListaTowarow::PodajModulEtykiet()
+{
+    return etykiety::ModulEtykiet();
+}
+
 void TDmQORListaTowarow::UstawModulEtykiet(TDrukEtykiet modul)
 {
     UstawDrukEtykiet(bool(modul.WybierzDrukarkeEtykietGrupowo));

@@ -32,8 +32,10 @@
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
 #include "goods/ui/FmQORStratyTowaru.h"
 #include "goods/ui/FmQORWyborProfiluPrtMag.h"
+#include "goods/ui/FmQORWyborUkrycTowarNaKasie.h"
 #include "goods/ui/FmQORWykazArtykulow.h"
 #include "goods/ui/FmQORWykazKompletow.h"
+#include "goods/ui/FmQORWykazTowarow.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -147,6 +149,10 @@ void ZarejestrujOknaTowarow()
     });
     ZarejestrujOknaSlownikowTowarow();
     ZarejestrujOknoWykazu<TDmQORListaArtykulow, TFmQORWykazArtykulow>();
+    TFmQORWykazTowarow::Zarejestruj();
+    TDmQORListaTowarow::UstawWyborUkrycNaKasie([](int wszystkie, int zablokowane, int& wartosc) {
+        return TFmQORWyborUkrycTowarNaKasie::WybierzUkrycTowarNaKasie(wartosc, wszystkie, zablokowane);
+    });
     // The card's lots are the lot list's: its chooser, on the lots that still hold a quantity or a
     // reservation.
     TUslugiKartyTowaru::Biezace().PokazPartie = [](TDmQORWDWykazy* wykazy, int towId, int magId) {

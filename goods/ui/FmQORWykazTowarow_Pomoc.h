@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/korvel/MLgTools.h"
+
+#include <QString>
+
+// What the sources of the goods list window share: the texts of its unit.
+namespace FmQORWykazTowarow_detail
+{
+
+inline QString Tekst(const QString& id, const QString& domyslny)
+{
+    return TMLgTools::GetString(QStringLiteral("QorWyDok_FQorWyTw"), id, domyslny);
+}
+
+// The status filter's values in the order of the combo box, with the key each is stored under.
+struct TStatus {
+    int Wartosc;
+    const char* Tekst;
+    const char* Id;
+    const char* Klucz;
+    bool TylkoOdCenyZak;
+};
+inline constexpr TStatus Statusy[] = {
+    {0, "aktywne", "CbFiltrSItemsAdd", "aktywne", false},
+    {1, "ze stanem dodatnim i usługi", "CbFiltrSItemsAdd_00001", "stan_dodatni", false},
+    {2, "ze stanem zerowym", "CbFiltrSItemsAdd_00002", "stan_zerowy", false},
+    {3, "ze stanem ujemnym", "CbFiltrSItemsAdd_00003", "stan_ujemny", false},
+    {4, "zmiany ceny detalicznej", "CbFiltrSItemsAdd_00004", "zmiany_cen_det", false},
+    {5, "zmiany ceny hurtowej", "CbFiltrSItemsAdd_00005", "zmiany_cen_hurt", true},
+    {6, "zmiany ceny nocnej", "CbFiltrSItemsAdd_00006", "zmiany_cen_noc", true},
+    {7, "w promocji ceny zakupu", "CbFiltrSItemsAdd_00007", "w_promocji_zak", false},
+    {8, "w promocji ceny sprzedaży", "CbFiltrSItemsAdd_00008", "w_promocji_sp", false},
+    {9, "nie w promocji", "DostosujCbFiltrSItemsAdd", "nie_w_promocji", false},
+    {10, "usunięte", "CbFiltrSItemsAdd_00009", "usuniete", false},
+    {11, "wszystkie", "CbFiltrSItemsAdd_00010", "wszystkie", false},
+};
+
+constexpr int PrawoSklepuInternetowego = 270;
+
+} // namespace FmQORWykazTowarow_detail

@@ -1,0 +1,1152 @@
+#include "config/DmQORWDWykazy.h"
+#include "framework/QORDaneKolumnyTabeli.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
+#include "goods/DmQORGrupa.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/QORAsTreeNode.h"
+#include "goods/ui/FmQORDrzewkoAsortymentow.h"
+#include "goods/ui/FmQORWyborUkrycTowarNaKasie.h"
+#include "goods/ui/FmQORWykazArtykulow.h"
+#include "goods/ui/FmQORWykazTowarow.h"
+#include "goods/ui/RejestracjaOkienTowarow.h"
+#include "goods/ui/UslugiKartyTowaru.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MDataSetModel.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/goods/FormularzeSlownikowTest.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableView>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using TOkno = TFmQORWykazTowarow;
+
+class RegulyZTowarem : public TRegulyLojalnosciowe
+{
+public:
+    QStringList Zwykle, Punktowe;
+    bool CzyRegulyDlaAsortymentow(TDmQORWDWykazy*, const TMacSetOfIntegers&, bool) override { return false; }
+    bool CzyPunktyOnline(TDmQORWDWykazy*) override { return false; }
+    QStringList PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool punktowe) override
+    {
+        return punktowe ? Punktowe : Zwykle;
+    }
+};
+
+class WykazTowarowTest : public FormularzeSlownikowTest
+{
+protected:
+    void SetUp() override
+    {
+        FormularzeSlownikowTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujOknaTowarow();
+        FReguly = TUslugiKartyTowaru::Biezace().Reguly;
+        ZPrawami({12, 13, 26, 154, 270, 296, 297});
+    }
+    void TearDown() override
+    {
+        TUslugiKartyTowaru::Biezace().Reguly = FReguly;
+        TDmQORListaTowarow::UstawCzytnikBlokad({});
+        TDmQORListaTowarow::UstawModulEtykiet({});
+        TFmQORWykazTowarow::UstawZegar({});
+        FLista.reset();
+        FormularzeSlownikowTest::TearDown();
+    }
+    // A configuration on the user's connection, as a shop of a chain, its head office, or alone.
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Konfiguracja(bool centrala, int sklep)
+    {
+        auto instalacja = Ustawienia::Instalacji();
+        if (centrala)
+            instalacja->setValue(u"Instalacja/CentralaSieci"_s, true);
+        if (sklep > 0)
+            instalacja->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, QString::number(sklep));
+        instalacja->sync();
+        auto w = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, FPolaczenie.get());
+        w->WczytajWszystkieGrupy();
+        instalacja->remove(u"Instalacja/CentralaSieci"_s);
+        instalacja->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+        instalacja->sync();
+        return w;
+    }
+    TDmQORListaTowarow& Lista(TDmQORWDWykazy& wykazy)
+    {
+        FLista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &wykazy);
+        return *FLista;
+    }
+    // On the list made last, or a new one when there is none.
+    std::unique_ptr<TOkno> Okno(TDmQORWDWykazy& wykazy, int tryb = 0)
+    {
+        if (!FLista)
+            Lista(wykazy);
+        return OtworzWykaz<TOkno>(*FLista, tryb);
+    }
+    // Built only, not loaded.
+    std::unique_ptr<TOkno> Zbudowane()
+    {
+        std::unique_ptr<TOknoWykazu> okno = FLista->UtworzOkno(0);
+        auto* wynik = dynamic_cast<TOkno*>(okno.release());
+        EXPECT_NE(wynik, nullptr);
+        return std::unique_ptr<TOkno>(wynik);
+    }
+    static TMStatusButton& B(TOkno& okno, const char* nazwa)
+    {
+        return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa));
+    }
+    void Idz(TOkno& okno, int towId)
+    {
+        ASSERT_TRUE(FLista->ZnajdzElement(towId, -1));
+        okno.GrDane->SetRow(FLista->PodajPozycje());
+        okno.UstawStanKontrolek();
+    }
+    int Kontrahent(const QString& nazwa)
+    {
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        return Baza().PobierzAutoId();
+    }
+    int Asortyment(const QString& nazwa, int rodzic = -1)
+    {
+        Baza().ExecSQL(u"insert into Asort (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        const int id = Baza().PobierzAutoId();
+        if (rodzic >= 0)
+            Baza().ExecSQL(
+                u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :S)"_s,
+                {{u"Id"_s, id}, {u"S"_s, QString::number(rodzic)}});
+        return id;
+    }
+
+    TDmQORWDBase::TModul<TDmQORListaTowarow> FLista;
+    std::shared_ptr<TRegulyLojalnosciowe> FReguly;
+};
+
+TRELVO_NA_OBU_SILNIKACH(WykazTowarowTest);
+
+TEST_P(WykazTowarowTest, TheSupplierPanelTakesItsModeFromTheListAndTheDatabase)
+{
+    const int dostawca = Kontrahent(u"Hurtownia Zenit"_s);
+    TMacSetOfIntegers dostawcy;
+    dostawcy.Add(dostawca);
+    struct TPrzypadek {
+        const char* Opis;
+        int Dostawca;
+        bool Zbior;
+        bool Centrala;
+        int Sklep;
+        int Tryb;
+        QStringList Pozycje;
+    };
+    const QStringList zwykle = {u"Towary wszystkich dostawców"_s, u"Tylko towary dostawcy:"_s,
+                                u"Towary z kontraktów dostawcy"_s};
+    const TPrzypadek przypadki[] = {
+        {"no supplier, no set", -1, false, false, 0, 0, {}},
+        {"supplier 0 counts as given", 0, false, false, 0, 1, zwykle},
+        {"one supplier and a set", dostawca, true, false, 0, 1, zwykle},
+        {"a shop of a chain",
+         dostawca,
+         false,
+         false,
+         3,
+         2,
+         {u"Towary wszystkich dostawców"_s, u"Co wolno zamówić u dostawcy:"_s, u"Tylko towary dostawcy:"_s,
+          u"Towary z kontraktów dostawcy"_s}},
+        {"head office",
+         dostawca,
+         false,
+         true,
+         0,
+         3,
+         {u"Towary wszystkich dostawców"_s, u"Towary dostawcy sklepów:"_s, u"Towary dostawcy centrali:"_s,
+          u"Towary z kontraktów dostawcy"_s}},
+        {"a set of suppliers", -1, true, false, 0, 4, {u"Towary dostawców:"_s}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        auto w = Konfiguracja(p.Centrala, p.Sklep);
+        TDmQORListaTowarow& l = Lista(*w);
+        l.UstawIdDostawcy(p.Dostawca);
+        l.UzyjDostawcowWybranych = p.Zbior;
+        l.DostawcyWybrani = p.Zbior ? &dostawcy : nullptr;
+        auto okno = Zbudowane();
+        EXPECT_EQ(okno->PodajTrybDostawcy(), p.Tryb);
+        EXPECT_EQ(okno->PanDostawca->isHidden(), p.Tryb == 0);
+        QStringList pozycje;
+        for (int i = 0; i < okno->CbDostawca->count(); ++i)
+            pozycje << okno->CbDostawca->itemText(i);
+        EXPECT_EQ(pozycje, p.Pozycje);
+        EXPECT_EQ(okno->CbDostawca->isEnabled(), p.Tryb != 4);
+        if (p.Tryb != 0)
+            EXPECT_EQ(okno->SbFiltrDostawcy->isHidden(), p.Tryb != 4);
+        if (p.Tryb >= 1 && p.Dostawca > 0)
+            EXPECT_EQ(okno->EdDostawca->text(), u"Hurtownia Zenit"_s);
+        EXPECT_EQ(okno->PodajTrybOdbiorcy(), 0);
+        EXPECT_TRUE(okno->PanOdbiorca->isHidden());
+        ASSERT_EQ(okno->CbStatusDoZam->count(), 5);
+        EXPECT_EQ(okno->CbStatusDoZam->itemText(0), u"wszystkie"_s);
+        // The window and the list go before their configuration.
+        okno.reset();
+        FLista.reset();
+    }
+}
+
+TEST_P(WykazTowarowTest, RightsAndTheMobileAppDecideWhichColumnsExistAndAFailedNameReadShowsQuestionMarks)
+{
+    auto kolumny = [](TOkno& okno) {
+        QStringList nazwy;
+        for (int i = 0; i < okno.Header->GetSections().GetCount(); ++i)
+            nazwy << okno.Header->GetSections().GetItem(i)->GetName();
+        return nazwy;
+    };
+    Lista(W());
+    {
+        auto okno = Zbudowane();
+        EXPECT_TRUE(kolumny(*okno).contains(u"NazwaWSI"_s));
+        EXPECT_FALSE(okno->Header->GetSections().Find(u"NazwaWSI"_s)->GetVisible());
+        EXPECT_TRUE(kolumny(*okno).contains(u"TowarZTurnelo"_s));
+    }
+    FLista.reset();
+    ZPrawami({12});
+    UstawKonfiguracje(u"Inne"_s, u"ImportZJakiegoInwentaryzatora"_s, u"2"_s);
+    W().WczytajWszystkieGrupy();
+    Lista(W());
+    {
+        auto okno = Zbudowane();
+        for (const QString& k :
+             {u"WysylacNaSklepInternetowy"_s, u"AktywnyWSI"_s, u"NazwaWSI"_s, u"TowarZTurnelo"_s})
+            EXPECT_FALSE(kolumny(*okno).contains(k)) << k.toStdString();
+        EXPECT_TRUE(kolumny(*okno).contains(u"Nazwa"_s));
+    }
+
+    const int kontrahent = Kontrahent(u"Odbiorca"_s);
+    TDmQORListaTowarow& l = Lista(W());
+    l.UstawIdDostawcy(kontrahent);
+    l.UstawIdOdbiorcy(kontrahent);
+    Baza().ExecSQL(u"alter table Kontrahent rename to KontrahentX"_s);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi;
+        auto okno = Zbudowane();
+        EXPECT_EQ(odpowiedzi.Pytania.size(), 2u);
+        EXPECT_EQ(okno->EdDostawca->text(), u"???"_s);
+        EXPECT_EQ(okno->EdOdbiorca->text(), u"???"_s);
+        EXPECT_EQ(okno->PodajTrybDostawcy(), 1);
+        EXPECT_EQ(okno->CbDostawca->count(), 3);
+        EXPECT_EQ(okno->PodajTrybOdbiorcy(), 1);
+    }
+    Baza().ExecSQL(u"alter table KontrahentX rename to Kontrahent"_s);
+}
+
+TEST_P(WykazTowarowTest, TheTitleTellsTheModeTheCountAndTheWarehousesSummed)
+{
+    auto okno = Okno(W());
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 0");
+    for (const QString& kod : {u"A1"_s, u"A2"_s})
+        DodajTowar(kod, {{u"Zmiana"_s, TDateTime::Now().ToQDateTime()}});
+    okno->Odswiez(true);
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 2");
+    TQORBuforTowarow& bufor = *W().PodajBuforTowarow();
+    for (const auto& [ile, koniec] :
+         {std::pair{2, " wybrane"}, std::pair{4, " wybrane"}, std::pair{22, " wybrane"},
+          std::pair{122, " wybrane"}, std::pair{5, " wybranych"}, std::pair{12, " wybranych"},
+          std::pair{21, " wybranych"}, std::pair{112, " wybranych"}}) {
+        TMacSetOfIntegers magazyny;
+        for (int m = 1; m <= ile; ++m)
+            magazyny.Add(m + 100);
+        bufor.UstawMagazynyStanow(&magazyny);
+        okno->UstawTytulOkna(true);
+        EXPECT_EQ(okno->windowTitle().toStdString(),
+                  "Towary / znaleziono: 2 / mag: " + std::to_string(ile) + koniec);
+    }
+    TMacSetOfIntegers usuniety;
+    usuniety.Add(9999);
+    bufor.UstawMagazynyStanow(&usuniety);
+    okno->UstawTytulOkna(true);
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 2 / mag: ???");
+    bufor.UstawMagazynyStanow(nullptr);
+}
+
+TEST_P(WykazTowarowTest, OnlyTheShownColumnsGroupsAreFetchedAndPurchasePricesOnlyWithRight13)
+{
+    auto grupy = [](std::initializer_list<int> g) {
+        quint64 wynik = 0;
+        for (int n : g)
+            wynik |= quint64(1) << n;
+        return wynik;
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        std::vector<int> Prawa;
+        bool Centrala;
+        QStringList Widoczne;
+        quint64 Grupy;
+    };
+    const TPrzypadek przypadki[] = {
+        {"no visible column", {12, 13}, false, {}, grupy({55})},
+        {"head office", {12, 13}, true, {}, grupy({3, 55})},
+        {"prices and margins with right 13",
+         {12, 13},
+         false,
+         {u"Marza"_s, u"CenaEw"_s, u"CenaDet"_s},
+         grupy({4, 10, 11, 55})},
+        {"purchase price without right 13", {12}, false, {u"CenaEw"_s, u"CenaDet"_s}, grupy({11, 55})},
+        {"stock without right 26", {12}, false, {u"IloscZBlokada"_s, u"MinRabatZReki"_s}, grupy({29, 55})},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        ZPrawami(p.Prawa);
+        auto w = Konfiguracja(p.Centrala, 0);
+        TDmQORListaTowarow& l = Lista(*w);
+        auto okno = Zbudowane();
+        TMSections& s = okno->Header->GetSections();
+        for (int i = 0; i < s.GetCount(); ++i)
+            s.GetItem(i)->SetVisible(p.Widoczne.contains(s.GetItem(i)->GetName()));
+        EXPECT_TRUE(okno->UstalKolumnyDanych());
+        EXPECT_EQ(l.KolumnyWyniku, p.Grupy);
+        EXPECT_FALSE(okno->UstalKolumnyDanych());
+        okno.reset();
+        FLista.reset();
+    }
+}
+
+TEST_P(WykazTowarowTest, RowsShowTheirPictureAndTheOldPriceColourThroughTheModel)
+{
+    const int nowy = DodajTowar(u"A1"_s, {{u"TypTowaru"_s, 7}});
+    const int usuniety = DodajTowar(u"A2"_s, {{u"TypTowaru"_s, 2}, {u"Aktywny"_s, 0}});
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (:T, 2, 'x')"_s, {{u"T"_s, nowy}});
+    Lista(W()).Tryb = 11;
+    auto okno = Okno(W());
+    ASSERT_EQ(FLista->PodajIlosc(), 2);
+    TMDataSetModel& model = okno->GrDane->GetModel();
+    TMSections& s = okno->Header->GetSections();
+    s.Find(u"CenaDet"_s)->SetVisible(true);
+    const int pierwsza = okno->Header->GetVisibleSection(0);
+    const int cena = s.IndexOf(s.Find(u"CenaDet"_s));
+    auto wiersz = [&](int id) {
+        EXPECT_TRUE(FLista->ZnajdzElement(id, -1));
+        return FLista->PodajPozycje();
+    };
+    const int rNowy = wiersz(nowy);
+    const int rUsuniety = wiersz(usuniety);
+    EXPECT_EQ(model.data(model.index(rNowy, pierwsza), TMDataSetModel::RolaObrazkow).toStringList(),
+              (QStringList{u"Towar"_s, QString(), QString(), QString()}));
+    EXPECT_EQ(model.data(model.index(rUsuniety, pierwsza), TMDataSetModel::RolaObrazkow).toStringList(),
+              (QStringList{u"Usluga"_s, u"ElementUsuniety"_s, QString(), QString()}));
+    okno->GrDane->SetRow(rUsuniety);
+    EXPECT_EQ(model.data(model.index(rNowy, cena), Qt::BackgroundRole).value<QColor>(),
+              QColor(247, 215, 215));
+    EXPECT_FALSE(model.data(model.index(rUsuniety, cena), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model.data(model.index(rNowy, pierwsza), Qt::BackgroundRole).isValid());
+}
+
+TEST_P(WykazTowarowTest, ExportedSalePricesAreGrossOnTheFixedPointAmountAndServicesHaveNoStock)
+{
+    struct TPrzypadek {
+        int Stawka;
+        int Typ;
+        double CenaDet;
+        double CenaEw;
+        double Ilosc;
+    };
+    const TPrzypadek przypadki[] = {{2300, 0, 12.30, 10.0, 3.0},
+                                    {0, 1, 10.0, 10.0, 3.0},
+                                    {-1, 2, 10.0, 10.0, 0.0},
+                                    {2300, 3, 12.30, 10.0, 0.0}};
+    std::vector<int> towary;
+    for (const TPrzypadek& p : przypadki)
+        towary.push_back(DodajTowar(
+            u"A"_s + QString::number(towary.size()),
+            {{u"CenaDet"_s, 10}, {u"CenaEw"_s, 10}, {u"Stawka"_s, p.Stawka}, {u"TypTowaru"_s, p.Typ}}));
+    Lista(W()).CenyBrutto = true;
+    auto okno = Okno(W());
+    for (size_t i = 0; i < towary.size(); ++i) {
+        const TPrzypadek& p = przypadki[i];
+        SCOPED_TRACE(p.Stawka);
+        ASSERT_TRUE(FLista->ZnajdzElement(towary[i], -1));
+        auto wartosc = [&](const char* pole, int typ) {
+            TQORDaneKolumnyTabeli k(QString::fromLatin1(pole), QString(), typ, 0,
+                                    &FLista->Query->FieldByName(QString::fromLatin1(pole)));
+            QString tekst;
+            TDateTime data;
+            double liczba = 0;
+            int calkowita = 0;
+            okno->PodajWartoscKomorki(k, tekst, data, liczba, calkowita);
+            return liczba;
+        };
+        EXPECT_DOUBLE_EQ(wartosc("CenaDet", 4), p.CenaDet);
+        EXPECT_DOUBLE_EQ(wartosc("CenaEw", 4), p.CenaEw);
+        if (p.Ilosc == 0)
+            EXPECT_DOUBLE_EQ(wartosc("IloscZBlokada", 3), 0.0) << p.Typ;
+    }
+}
+
+TEST_P(WykazTowarowTest, DeletingAsksWithTheRulesHoldingTheGoodsAndRestoringAsksToo)
+{
+    auto reguly = std::make_shared<RegulyZTowarem>();
+    reguly->Zwykle = {u"Rabat A"_s};
+    reguly->Punktowe = {u"Punkty B"_s, u"Punkty C"_s};
+    TUslugiKartyTowaru::Biezace().Reguly = reguly;
+    const int id = DodajTowar(u"A1"_s);
+    auto aktywny = [&] { return Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, id}}); };
+    Lista(W()).Tryb = 11;
+    auto okno = Okno(W());
+    Idz(*okno, id);
+    ASSERT_TRUE(B(*okno, "Del").GetEnabled());
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({7});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_Delete);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(
+            odpowiedzi.Pytania[0].Tekst.toStdString(),
+            "UWAGA!!!\nUsuwany towar znajduje się przynajmniej na jednej aktywnej regule systemu "
+            "lojalnościowego.\nUsunięcie tego towaru może spowodować problemy w działaniu reguł.\n"
+            "Reguły z tym towarem: Rabat A, Punkty B, Punkty C\n\nCzy na pewno chcesz usunąć ten towar?");
+        EXPECT_EQ(odpowiedzi.Pytania[0].Flagi, 292);
+        EXPECT_FALSE(okno->CzyZajety());
+    }
+    EXPECT_EQ(aktywny(), 1);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(aktywny(), 0);
+    Idz(*okno, id);
+    EXPECT_FALSE(okno->CzyMoznaUsunac());
+    ASSERT_TRUE(okno->CzyMoznaPrzywrocic());
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6, 6});
+        EXPECT_TRUE(okno->PrzywrocElement());
+        ASSERT_FALSE(odpowiedzi.Pytania.empty());
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(), "Czy na pewno chcesz przywrócić ten towar?");
+    }
+    EXPECT_EQ(aktywny(), 1);
+}
+
+TEST_P(WykazTowarowTest, AShopAddsGoodsOnlyWhenItsLocksWereReadAndHoldNoNWTW)
+{
+    DodajTowar(u"A1"_s);
+    ZPrawami({12});
+    auto sklep = Konfiguracja(false, 3);
+    struct TPrzypadek {
+        const char* Opis;
+        TDmQORListaTowarow::TCzytnikBlokad Czytnik;
+        bool Wolno;
+    };
+    const TPrzypadek przypadki[] = {
+        {"NWTW", [](TDmQORWDWykazy&) { return u"NWTW"_s; }, false},
+        {"a failed read", [](TDmQORWDWykazy&) -> QString { throw EQORWDError(2001); }, false},
+        {"no reader", nullptr, false},
+        {"no locks", [](TDmQORWDWykazy&) { return QString(); }, true},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        TDmQORListaTowarow::UstawCzytnikBlokad(p.Czytnik);
+        Lista(*sklep);
+        auto okno = Okno(*sklep);
+        EXPECT_EQ(B(*okno, "Ins").GetEnabled(), p.Wolno);
+        EXPECT_EQ(B(*okno, "Klonuj").GetEnabled(), p.Wolno);
+    }
+    // A list of one recipient's goods offers no adding, cloning, deleting or restoring.
+    TDmQORListaTowarow& l = Lista(W());
+    l.UstawIdOdbiorcy(Kontrahent(u"Odbiorca"_s));
+    l.FiltrOdbiorcy.Rodzaj = 1;
+    auto okno = Okno(W());
+    EXPECT_FALSE(okno->CzyDodawanieDostepne());
+    EXPECT_FALSE(okno->CzyUsuwanieDostepne());
+    EXPECT_FALSE(okno->CzyPrzywracanieDostepne());
+}
+
+TEST_P(WykazTowarowTest, CtrlWSwitchesSendingToTheTillsAfterTheQuestion)
+{
+    const int id = DodajTowar(u"A1"_s, {{u"PoziomCen"_s, 1}});
+    auto okno = Okno(W());
+    Idz(*okno, id);
+    EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetText().toStdString(), "Wysyłaj na kasy");
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({7});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_W, Qt::ControlModifier);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(),
+                  "Czy na pewno włączyć opcję 'wysyłaj na urządzenia'?");
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tytul.toStdString(), "Towar nie wysyłany");
+    }
+    EXPECT_EQ(Liczba(u"select PoziomCen from Towar where TowId = :T"_s, {{u"T"_s, id}}), 1);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_W, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Liczba(u"select PoziomCen from Towar where TowId = :T"_s, {{u"T"_s, id}}), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 218 and TabId = :T"_s, {{u"T"_s, id}}), 1);
+    Idz(*okno, id);
+    EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetText().toStdString(), "Nie wysyłaj na kasy");
+
+    // Without right 296 the button cannot act.
+    okno.reset();
+    FLista.reset();
+    ZPrawami({12});
+    Lista(W());
+    auto bezPrawa = Okno(W());
+    Idz(*bezPrawa, id);
+    EXPECT_FALSE(B(*bezPrawa, "ZmienWyslijNaKasy").GetEnabled());
+}
+
+TEST_P(WykazTowarowTest, DeleteClearsTheFocusedProducerFilterAndLabelsPrintThroughTheModule)
+{
+    const int producent = Kontrahent(u"Fabryka"_s);
+    const int id = DodajTowar(u"A1"_s, {{u"Producent"_s, producent}});
+    std::vector<std::pair<int, bool>> etykiety1, etykiety2;
+    TDmQORListaTowarow::TDrukEtykiet modul;
+    modul.DrukujEtykiete1WgId = [&](int t, bool k) { etykiety1.push_back({t, k}); };
+    modul.DrukujEtykiete2WgId = [&](int t, bool k) { etykiety2.push_back({t, k}); };
+    TDmQORListaTowarow::UstawModulEtykiet(modul);
+    TDmQORListaTowarow& l = Lista(W());
+    l.IdProducenta = producent;
+    auto okno = Okno(W());
+    EXPECT_EQ(okno->EdFiltrProducent->text().toStdString(), "Fabryka");
+    okno->PokazKontrolke(okno->EdFiltrProducent);
+    okno->UstawStanKontrolek();
+    EXPECT_TRUE(B(*okno, "Del").GetShortCut().isEmpty());
+    EXPECT_EQ(B(*okno, "Kasuj").GetShortCut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(okno->SbFiltrBezProducenta->text().toStdString(), "Del");
+    bool obsluzony = false;
+    okno->StatBarButtonClick(&B(*okno, "Kasuj"), obsluzony);
+    EXPECT_EQ(l.IdProducenta, -1);
+    EXPECT_EQ(okno->EdFiltrProducent->text().toStdString(), "<bez filtrowania>");
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(B(*okno, "Del").GetShortCut(), QKeySequence(Qt::Key_Delete));
+
+    Idz(*okno, id);
+    EXPECT_EQ(B(*okno, "Wszystko").GetText().toStdString(), "Etykieta");
+    okno->StatBarButtonClick(&B(*okno, "Wszystko"), obsluzony);
+    okno->StatBarButtonClick(&B(*okno, "EtykietaSys"), obsluzony);
+    EXPECT_EQ(etykiety1, (std::vector<std::pair<int, bool>>{{id, false}}));
+    EXPECT_EQ(etykiety2, (std::vector<std::pair<int, bool>>{{id, false}}));
+}
+
+TEST_P(WykazTowarowTest, TheOkCaptionOfAGroupOperationFollowsTheMarks)
+{
+    const int a = DodajTowar(u"A1"_s);
+    const int b = DodajTowar(u"A2"_s);
+    const int c = DodajTowar(u"A3"_s);
+    Lista(W()).TrybOkna = 1;
+    auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
+    for (int id : {a, b, c})
+        okno->PodajZaznaczone().Add(-1, id);
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 3...");
+    okno->PodajZaznaczone().Remove(-1, c);
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 2...");
+}
+
+TEST_P(WykazTowarowTest, AFilterReloadsOnlyWhenItsValueChanges)
+{
+    DodajTowar(u"A1"_s);
+    DodajTowar(u"A2"_s, {{u"Aktywny"_s, 0}});
+    TDmQORListaTowarow& l = Lista(W());
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    ASSERT_EQ(FLista->PodajIlosc(), 1);
+    EXPECT_EQ(okno->CbFiltrStatusy->count(), 10);
+    EXPECT_EQ(okno->CbFiltrStatusy->itemText(7).toStdString(), "nie w promocji");
+    EXPECT_EQ(okno->CbFiltrStatusy->itemData(7).toInt(), 9);
+    wczytania = 0;
+    okno->CbFiltrStatusy->setCurrentIndex(0);
+    okno->AkceptujKontrolke(okno->CbFiltrStatusy);
+    EXPECT_EQ(wczytania, 0);
+    okno->CbFiltrStatusy->setCurrentIndex(okno->CbFiltrStatusy->findData(10));
+    okno->AkceptujKontrolke(okno->CbFiltrStatusy);
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_EQ(l.Tryb, 10);
+    EXPECT_EQ(FLista->PodajIlosc(), 1);
+    EXPECT_EQ(FLista->Query->FieldByName(u"Aktywny"_s).GetAsInteger(), 0);
+
+    UstawKonfiguracje(u"Wykazy"_s, u"WszystkieCenySpLiczoneOdCenyZak"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    okno.reset();
+    Lista(W());
+    auto drugie = Okno(W());
+    EXPECT_EQ(drugie->CbFiltrStatusy->count(), 12);
+}
+
+TEST_P(WykazTowarowTest, TheProducerEditTellsTheChosenProducers)
+{
+    const int a = Kontrahent(u"Fabryka A"_s);
+    const int b = Kontrahent(u"Fabryka B"_s);
+    TMacSetOfIntegers producenci;
+    TDmQORListaTowarow& l = Lista(W());
+    l.ProducenciWybrani = &producenci;
+    auto okno = Okno(W());
+    struct TPrzypadek {
+        std::vector<int> Producenci;
+        const char* Tekst;
+    };
+    const TPrzypadek przypadki[] = {{{a, b}, "Wybranych producentów: 2"},
+                                    {{b}, "Fabryka B"},
+                                    {{987654}, "???"},
+                                    {{}, "<bez filtrowania>"}};
+    for (const TPrzypadek& p : przypadki) {
+        producenci.Clear();
+        for (int id : p.Producenci)
+            producenci.Add(id);
+        okno->DostosujKontrolke(okno->EdFiltrProducent);
+        EXPECT_EQ(okno->EdFiltrProducent->text().toStdString(), p.Tekst);
+    }
+}
+
+TEST_P(WykazTowarowTest, TheTreeChoiceIsAppliedOnceTheCursorSettlesOrAtOnceWhenChosen)
+{
+    qint64 teraz = 10000;
+    TFmQORWykazTowarow::UstawZegar([&] { return teraz; });
+    const int rodzic = Asortyment(u"Napoje"_s);
+    Asortyment(u"Soki"_s, rodzic);
+    for (const char* nazwa : {"Alkohole", "Bakalie", "Chemia", "Drobiazgi", "Ekologiczne", "Fajerwerki"})
+        Asortyment(QString::fromLatin1(nazwa));
+    TDmQORListaTowarow& l = Lista(W());
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    TFmQORDrzewkoAsortymentow& drzewko = *okno->PodajDrzewko();
+    drzewko.GrAsortymentyExpandOrCollapseTreeBranch(-1, true);
+    ASSERT_GE(drzewko.PodajLiczbeWierszy(), 7);
+    okno->PokazKontrolke(drzewko.GrAsortymenty);
+    okno->UstawStanKontrolek();
+    ASSERT_TRUE(okno->CzyFokusNaDanych());
+    auto przesun = [&](int wiersz) {
+        drzewko.UstawBiezacyWiersz(wiersz);
+        drzewko.UstawBiezacyAsortyment(true);
+    };
+    auto tyknij = [&] {
+        teraz += 100;
+        okno->TmZmianaAsTimer();
+    };
+
+    wczytania = 0;
+    for (int wiersz = 1; wiersz <= 5; ++wiersz) {
+        przesun(wiersz);
+        tyknij();
+        tyknij();
+    }
+    const qint64 ostatni = teraz - 200;
+    qint64 kiedy = 0;
+    for (int i = 0; i < 12 && kiedy == 0; ++i) {
+        tyknij();
+        if (wczytania > 0)
+            kiedy = teraz - ostatni;
+    }
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_GE(kiedy, 700);
+    EXPECT_LE(kiedy, 800);
+    drzewko.UstawBiezacyWiersz(5);
+    const auto [id5, bez5] = std::pair{drzewko.PodajWezel(5)->Id, false};
+    EXPECT_EQ(l.AsId, id5);
+    EXPECT_EQ(l.BezPodasortymentow, bez5);
+
+    // A click applies at the next tick; a click on the node in force reloads nothing.
+    wczytania = 0;
+    drzewko.UstawBiezacyWiersz(2);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    EXPECT_EQ(wczytania, 1);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    tyknij();
+    EXPECT_EQ(wczytania, 1);
+
+    // The root and "<bez podasortymentów>" under an assortment.
+    int wierszRodzica = -1;
+    for (int r = 0; r < drzewko.PodajLiczbeWierszy(); ++r)
+        if (drzewko.PodajWezel(r) != nullptr && drzewko.PodajWezel(r)->Id == rodzic)
+            wierszRodzica = r;
+    ASSERT_GE(wierszRodzica, 0);
+    int pseudo = -1;
+    for (int r = 0; r < drzewko.PodajLiczbeWierszy(); ++r)
+        if (drzewko.PodajWezel(r) != nullptr && drzewko.PodajWezel(r)->Rodzaj == TQORAsTreeNode::PseudoGalaz)
+            pseudo = r;
+    ASSERT_GE(pseudo, 0);
+    drzewko.UstawBiezacyWiersz(pseudo);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    EXPECT_EQ(l.AsId, rodzic);
+    EXPECT_TRUE(l.BezPodasortymentow);
+    drzewko.UstawBiezacyWiersz(0);
+    okno->ZmianaAsortymentuWDrzewku(drzewko, false);
+    tyknij();
+    EXPECT_EQ(l.AsId, -1);
+    EXPECT_FALSE(l.BezPodasortymentow);
+
+    // Leaving the tree for the grid applies a pending move at once.
+    wczytania = 0;
+    okno->PokazKontrolke(drzewko.GrAsortymenty);
+    okno->UstawStanKontrolek();
+    przesun(3);
+    EXPECT_EQ(wczytania, 0);
+    okno->PokazKontrolke(okno->GrDane);
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_EQ(l.AsId, drzewko.PodajWezel(3)->Id);
+
+    // A window closing drops the pending choice.
+    wczytania = 0;
+    const int przed = l.AsId;
+    przesun(4);
+    okno->UstawWynikModalny(2);
+    teraz += 2000;
+    okno->TmZmianaAsTimer();
+    EXPECT_EQ(wczytania, 0);
+    EXPECT_EQ(l.AsId, przed);
+}
+
+TEST_P(WykazTowarowTest, StoredListSettingsRoundTripAndBadValuesCountAsMissing)
+{
+    for (const auto& [zapisana, wynik] : {std::pair{5000, 795}, std::pair{50, 200}, std::pair{300, 300}})
+        EXPECT_EQ(TFmQORWykazTowarow::OgraniczSzerokoscDrzewka(zapisana, 1000), wynik) << zapisana;
+
+    int galezie[3];
+    for (int& g : galezie) {
+        g = Asortyment(u"Gałąź"_s);
+        Asortyment(u"Liść"_s, g);
+    }
+    UstawKonfiguracje(u"Wykazy"_s, u"ZachowujTypyTowNaWykazach"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    Lista(W());
+    const QString d = TFmQORWykazTowarow::NazwaBazyWKluczu(FLista->PodajBazeDanych()->GetNazwaBazy());
+    EXPECT_NE(TFmQORWykazTowarow::NazwaBazyWKluczu(u"/a/b"_s),
+              TFmQORWykazTowarow::NazwaBazyWKluczu(u"_a_b"_s));
+    auto zapisz = [&](const QVariantMap& wartosci) {
+        auto r = Ustawienia::Uzytkownika();
+        r->remove(u"Wykazy/Towary"_s);
+        r->beginGroup(u"Wykazy/Towary"_s);
+        for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it)
+            r->setValue(it.key(), it.value());
+        r->endGroup();
+        r->sync();
+    };
+    struct TPrzypadek {
+        const char* Status;
+        int Tryb;
+    };
+    for (const TPrzypadek& p : {TPrzypadek{" Usunięte ", 10}, TPrzypadek{"Wszystkie", 11},
+                                TPrzypadek{"xyz", 0}, TPrzypadek{"", 0}}) {
+        zapisz({{u"Status"_s, QString::fromUtf8(p.Status)},
+                {u"DrzewkoZLewej"_s, u"tak"_s},
+                {u"FiltrUslugi"_s, 1},
+                {u"Exp_"_s + d + u"_cnt"_s, 5},
+                {u"Exp_"_s + d + u"_0"_s, galezie[0]},
+                {u"Exp_"_s + d + u"_1"_s, galezie[1]},
+                {u"Exp_"_s + d + u"_3"_s, galezie[2]},
+                {u"Exp_inna_baza_cnt"_s, 1},
+                {u"Exp_inna_baza_0"_s, galezie[2]}});
+        Lista(W());
+        FLista->Tryb = 3;
+        FLista->GrupyTypowDostepne.Remove(2);
+        auto okno = Okno(W());
+        SCOPED_TRACE(p.Status);
+        EXPECT_EQ(FLista->Tryb, p.Tryb);
+        EXPECT_TRUE(okno->CzyPokazDrzewko());
+        EXPECT_FALSE(FLista->GrupyTypowWybrane.Contains(2));
+        const TMacSetOfIntegers& rozwiniete = *okno->PodajListeAsortymentowDrzewka()->Rozwiniete;
+        EXPECT_TRUE(rozwiniete.Contains(galezie[0]));
+        EXPECT_TRUE(rozwiniete.Contains(galezie[1]));
+        EXPECT_FALSE(rozwiniete.Contains(galezie[2]));
+    }
+
+    // Without parameter 61 the kinds and the status are not read, yet the status is written.
+    UstawKonfiguracje(u"Wykazy"_s, u"ZachowujTypyTowNaWykazach"_s, u"0"_s);
+    W().WczytajWszystkieGrupy();
+    zapisz({{u"Status"_s, u"usuniete"_s}, {u"DrzewkoZLewej"_s, 0}});
+    TDmQORListaTowarow& bez = Lista(W());
+    bez.Tryb = 3;
+    {
+        auto okno = Okno(W());
+        EXPECT_EQ(bez.Tryb, 3);
+        EXPECT_FALSE(okno->CzyPokazDrzewko());
+        EXPECT_EQ(okno->PodajDrzewko(), nullptr);
+        okno->ZapiszUstawienia();
+    }
+    auto r = Ustawienia::Uzytkownika();
+    EXPECT_EQ(r->value(u"Wykazy/Towary/Status"_s).toString().toStdString(), "stan_ujemny");
+    EXPECT_EQ(r->value(u"Wykazy/Towary/DrzewkoZLewej"_s).toInt(), 0);
+}
+
+TEST_P(WykazTowarowTest, CancellingTheArticleQuestionOpensNothing)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"Artykuly"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    TDmQORListaTowarow& l = Lista(W());
+    l.WyborArtykuluPrzyOtwarciu = true;
+    bool otwarte = false;
+    OknaTestowe::PodczasOkna<TOkno>(
+        [&](TOkno& okno) {
+            otwarte = true;
+            okno.done(2);
+        },
+        500);
+    OknaTestowe::PodczasOkna<TFmQORWykazArtykulow>([](TFmQORWykazArtykulow& okno) { okno.done(2); });
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    EXPECT_THROW(l.Przegladaj(), EQORPrzerwanie);
+    EXPECT_FALSE(otwarte);
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+}
+
+TEST_P(WykazTowarowTest, TheHideOnTillsDialogAsksAboutTheUnlockedGoodsAndStartsOnNo)
+{
+    int wartosc = -1;
+    std::vector<QString> pytania;
+    OknaTestowe::PodczasOkna<TFmQORWyborUkrycTowarNaKasie>([&](TFmQORWyborUkrycTowarNaKasie& okno) {
+        EXPECT_EQ(okno.MEdTowarow->text().toStdString(), "5");
+        EXPECT_EQ(okno.MEdZBlokada->text().toStdString(), "2");
+        EXPECT_EQ(okno.CbUkryc->count(), 3);
+        EXPECT_EQ(okno.CbUkryc->currentIndex(), 0);
+        TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"Ok"_s);
+        bool obsluzony = false;
+        {
+            OknaTestowe::TOdpowiedzi odpowiedzi({7});
+            okno.StatBarButtonClick(&ok, obsluzony);
+            ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+            pytania.push_back(odpowiedzi.Pytania[0].Tekst);
+        }
+        EXPECT_TRUE(okno.isVisible());
+        okno.CbUkryc->setCurrentIndex(2);
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        okno.StatBarButtonClick(&ok, obsluzony);
+    });
+    EXPECT_TRUE(TFmQORWyborUkrycTowarNaKasie::WybierzUkrycTowarNaKasie(wartosc, 5, 2));
+    EXPECT_EQ(wartosc, 2);
+    ASSERT_EQ(pytania.size(), 1u);
+    EXPECT_EQ(pytania[0].toStdString(),
+              "Liczba towarów dla których można wykonać operację: 3.\r\nCzy zmienić "
+              "ustawienie parametru \"ukryć na Kasix 7\"?");
+    int nietkniete = 1;
+    OknaTestowe::PodczasOkna<TFmQORWyborUkrycTowarNaKasie>([](TFmQORWyborUkrycTowarNaKasie& okno) {
+        bool obsluzony = false;
+        okno.StatBarButtonClick(&okno.PodajStatBar()->ButtonByName(u"Anuluj"_s), obsluzony);
+    });
+    EXPECT_FALSE(TFmQORWyborUkrycTowarNaKasie::WybierzUkrycTowarNaKasie(nietkniete, 5, 2));
+    EXPECT_EQ(nietkniete, 1);
+}
+
+TEST_P(WykazTowarowTest, TheCategoryFilterIsCopiedBackOnlyWhenTheFormIsConfirmed)
+{
+    DodajTowar(u"A1"_s);
+    TDmQORListaTowarow& l = Lista(W());
+    l.GrupaEdytowalna = true;
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    for (const bool zatwierdz : {false, true}) {
+        SCOPED_TRACE(zatwierdz);
+        TDmQORGrupa::ZarejestrujFormularzFiltra([zatwierdz](TDmQORGrupa& grupa) {
+            grupa.TowaryBezKategorii = true;
+            return zatwierdz;
+        });
+        wczytania = 0;
+        okno->SbFiltrGrupaClick();
+        EXPECT_EQ(l.Grupa().TowaryBezKategorii, zatwierdz);
+        EXPECT_EQ(wczytania, zatwierdz ? 1 : 0);
+        EXPECT_FALSE(okno->CzyZajety());
+    }
+    // A filter of the goods without a category alone has nothing the clear button removes.
+    EXPECT_FALSE(okno->SbFiltrBezGrupy->isEnabled());
+    wczytania = 0;
+    okno->SbFiltrBezGrupyClick();
+    okno->SbFiltrBezProducentaClick();
+    EXPECT_EQ(wczytania, 0);
+    EXPECT_TRUE(okno->CzyFokusNaDanych());
+}
+
+TEST_P(WykazTowarowTest, WithoutTheirRightsTheColumnsAndEShopControlsStayOutOfReach)
+{
+    ZPrawami({12});
+    TDmQORListaTowarow& l = Lista(W());
+    auto okno = Okno(W());
+    TMStatusButton& kolumny = B(*okno, "Kolumny");
+    EXPECT_FALSE(kolumny.GetEnabled());
+    EXPECT_FALSE(kolumny.GetVisible());
+    // The key reaches the action also with the button disabled: the right is tested again there.
+    EXPECT_FALSE(okno->ObsluzPrzycisk(&kolumny, true, true));
+    EXPECT_TRUE(okno->CbWysylNaSklepIntern->isHidden());
+    EXPECT_TRUE(okno->CbAktywnyWSI->isHidden());
+    okno->CbWysylNaSklepIntern->setChecked(true);
+    okno->AkceptujKontrolke(okno->CbWysylNaSklepIntern);
+    okno->CbAktywnyWSI->setCurrentIndex(1);
+    okno->AkceptujKontrolke(okno->CbAktywnyWSI);
+    EXPECT_FALSE(l.TylkoWysylaneNaSI);
+    EXPECT_EQ(l.FiltrAktywnyWSI, 0);
+}
+
+TEST_P(WykazTowarowTest, TheVatItemsAreRebuiltOnlyWhenTheRatesChange)
+{
+    for (int stawka : {2300, 800})
+        Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, stawka}});
+    TDmQORListaTowarow& l = Lista(W());
+    l.FiltrStawkiVat = true;
+    l.StawkaVat = 800;
+    auto okno = Okno(W());
+    ASSERT_EQ(okno->CbStawka->count(), 3);
+    EXPECT_EQ(okno->CbStawka->currentText().toStdString(), "8 %");
+    okno->CbStawka->setItemData(1, u"znacznik"_s);
+    okno->DostosujKontrolke(okno->CbStawka);
+    EXPECT_EQ(okno->CbStawka->itemData(1).toString().toStdString(), "znacznik");
+    Baza().ExecSQL(u"insert into Vat (Stawka) values (500)"_s);
+    okno->DostosujKontrolke(okno->CbStawka);
+    EXPECT_EQ(okno->CbStawka->count(), 4);
+    EXPECT_FALSE(okno->CbStawka->itemData(1).isValid());
+    okno->CbStawka->setCurrentIndex(0);
+    okno->AkceptujKontrolke(okno->CbStawka);
+    EXPECT_FALSE(l.FiltrStawkiVat);
+}
+
+TEST_P(WykazTowarowTest, WithTheTreeFocusedTheRowButtonsActOnAssortmentsByNodeKind)
+{
+    ZPrawami({7, 12, 133, 134, 154});
+    const int rodzic = Asortyment(u"Napoje"_s);
+    Asortyment(u"Soki"_s, rodzic);
+    auto okno = Okno(W());
+    TFmQORDrzewkoAsortymentow& drzewko = *okno->PodajDrzewko();
+    drzewko.GrAsortymentyExpandOrCollapseTreeBranch(-1, true);
+    okno->PokazKontrolke(drzewko.GrAsortymenty);
+    auto stan = [&](int wiersz) {
+        drzewko.UstawBiezacyWiersz(wiersz);
+        okno->UstawStanKontrolek();
+        std::string wynik;
+        for (const char* p : {"Ins", "Del", "Szczegoly"})
+            wynik += B(*okno, p).GetText().toStdString() + (B(*okno, p).GetEnabled() ? "+" : "-") + ";";
+        return wynik + (B(*okno, "Klonuj").GetVisible() ? "klonuj" : "");
+    };
+    EXPECT_EQ(stan(0), "Dodaj asortyment+;Usuń asortyment-;Pokaż asortyment+;");
+    int pseudo = -1;
+    int galaz = -1;
+    for (int r = 0; r < drzewko.PodajLiczbeWierszy(); ++r) {
+        if (drzewko.PodajWezel(r)->Rodzaj == TQORAsTreeNode::PseudoGalaz)
+            pseudo = r;
+        if (drzewko.PodajWezel(r)->Id == rodzic && drzewko.PodajWezel(r)->Rodzaj == TQORAsTreeNode::Galaz)
+            galaz = r;
+    }
+    ASSERT_GE(pseudo, 0);
+    ASSERT_GE(galaz, 0);
+    EXPECT_EQ(stan(pseudo), "Dodaj asortyment-;Usuń asortyment-;Pokaż asortyment-;");
+    EXPECT_EQ(stan(galaz), "Dodaj asortyment+;Usuń asortyment+;Pokaż asortyment+;");
+    // An assortment with sub-assortments is not deleted.
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    EXPECT_TRUE(okno->ObsluzPrzycisk(&B(*okno, "Del"), true, true));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(),
+              "Nie można usuwać asortymentów zawierających inne asortymenty");
+    EXPECT_EQ(Liczba(u"select count(*) from Asort where AsId = :A"_s, {{u"A"_s, rodzic}}), 1);
+}
+
+TEST_P(WykazTowarowTest, TheStatusBarFollowsTheModeTheListKindTheFocusAndTheRights)
+{
+    const int id = DodajTowar(u"A1"_s);
+    TDmQORListaTowarow::TDrukEtykiet modul;
+    modul.DrukujEtykiete1WgId = [](int, bool) {};
+    modul.DrukujEtykiete2WgId = [](int, bool) {};
+    TDmQORListaTowarow::UstawModulEtykiet(modul);
+    for (int rodzaj = 0; rodzaj <= 2; ++rodzaj)
+        for (int tryb = 0; tryb <= 6; ++tryb) {
+            SCOPED_TRACE(testing::Message() << "kind " << rodzaj << " mode " << tryb);
+            Lista(W()).TrybOkna = rodzaj;
+            auto okno = Okno(W(), tryb);
+            Idz(*okno, id);
+            EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetVisible(), rodzaj == 0);
+            EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetEnabled(), rodzaj == 0);
+            EXPECT_EQ(B(*okno, "OK").GetVisible(), tryb != 0);
+            EXPECT_EQ(B(*okno, "Wszystko").GetText() == u"Etykieta"_s, tryb == 0 && rodzaj == 0);
+            EXPECT_EQ(B(*okno, "OK").GetText().startsWith(u"Wykonaj dla zaznaczonych "_s),
+                      rodzaj == 1 && (tryb == 5 || tryb == 6));
+            EXPECT_TRUE(B(*okno, "Magazyn").GetVisible());
+            EXPECT_TRUE(B(*okno, "Kolumny").GetVisible());
+            okno.reset();
+            FLista.reset();
+        }
+    // The focus outside the data, then a user without rights 26, 154 and 296.
+    auto okno = Okno(W());
+    Idz(*okno, id);
+    okno->PokazKontrolke(okno->CbStawka);
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(B(*okno, "Magazyn").GetEnabled());
+    EXPECT_FALSE(B(*okno, "Parametry").GetEnabled());
+    EXPECT_FALSE(B(*okno, "ZmienWyslijNaKasy").GetEnabled());
+    okno.reset();
+    FLista.reset();
+    ZPrawami({12});
+    auto bezPraw = Okno(W());
+    Idz(*bezPraw, id);
+    EXPECT_FALSE(B(*bezPraw, "Magazyn").GetVisible());
+    EXPECT_FALSE(B(*bezPraw, "Kolumny").GetVisible());
+    EXPECT_FALSE(B(*bezPraw, "ZmienWyslijNaKasy").GetEnabled());
+}
+
+TEST_P(WykazTowarowTest, TheListKind2OpensTheComparisonWindowWhereOneIsRegistered)
+{
+    TDmQORListaTowarow& l = Lista(W());
+    l.TrybOkna = 2;
+    EXPECT_NE(dynamic_cast<TOkno*>(l.UtworzOkno(0).get()), nullptr);
+    int utworzono = 0;
+    TFmQORWykazTowarow::UstawFabrykePorownania([&](TDmQORListaTowarow& lista, int tryb) {
+        ++utworzono;
+        return std::unique_ptr<TOknoWykazu>(new TOkno(nullptr, &lista, tryb));
+    });
+    l.UtworzOkno(0);
+    EXPECT_EQ(utworzono, 1);
+    TFmQORWykazTowarow::UstawFabrykePorownania({});
+}
+
+TEST_P(WykazTowarowTest, TheArticlePickerFiltersOnAChoiceAndACancelChangesNothing)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"Artykuly"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    const int bluza = 7;
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Bluza')"_s);
+    DodajTowar(u"B1"_s, {{u"ArtId"_s, bluza}});
+    DodajTowar(u"C1"_s);
+    TDmQORListaTowarow& l = Lista(W());
+    int wczytania = 0;
+    l.OnPoOtwarciu = [&](TDmQORListaElementow&, bool) { ++wczytania; };
+    auto okno = Okno(W());
+    ASSERT_EQ(FLista->PodajIlosc(), 2);
+    EXPECT_FALSE(okno->PanArtykul->isHidden());
+    wczytania = 0;
+    OknaTestowe::PodczasOkna<TFmQORWykazArtykulow>([](TFmQORWykazArtykulow& wykaz) { wykaz.done(2); });
+    okno->KliknijPrzycisk(okno->SbFiltrArtykul);
+    EXPECT_EQ(wczytania, 0);
+    EXPECT_EQ(l.ArtId, -1);
+    EXPECT_FALSE(okno->CzyZajety());
+    OknaTestowe::PodczasOkna<TFmQORWykazArtykulow>([](TFmQORWykazArtykulow& wykaz) { wykaz.done(1); });
+    okno->KliknijPrzycisk(okno->SbFiltrArtykul);
+    EXPECT_EQ(l.ArtId, bluza);
+    EXPECT_EQ(wczytania, 1);
+    EXPECT_EQ(FLista->PodajIlosc(), 1);
+    EXPECT_EQ(okno->EdFiltrArtykul->text().toStdString(), "Bluza");
+    okno->SbFiltrBezArtykuluClick();
+    EXPECT_EQ(l.ArtId, -1);
+    EXPECT_EQ(FLista->PodajIlosc(), 2);
+}
+
+TEST_P(WykazTowarowTest, TheStoredCategoryFilterAppliesParametersInOrderAndSkipsDamagedEntries)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"ZachowujKatParamNaWykazach"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    TDmQORListaTowarow& l = Lista(W());
+    l.GrupaEdytowalna = true;
+    const QString k =
+        u"Wykazy/Towary/"_s + TFmQORWykazTowarow::NazwaBazyWKluczu(l.PodajBazeDanych()->GetNazwaBazy());
+    {
+        auto r = Ustawienia::Uzytkownika();
+        r->beginGroup(k);
+        r->setValue(u"FiltrKatParamPokTowBezKat"_s, 0);
+        r->setValue(u"FiltrKatParamOpis"_s, u"Moje"_s);
+        r->setValue(u"FiltrKatParamParWart1_12"_s, 100);
+        r->setValue(u"FiltrKatParamParWart2_12"_s, 101);
+        r->setValue(u"FiltrKatParamParWart1_7"_s, 200);
+        r->setValue(u"FiltrKatParamParWart1_abc"_s, 300);
+        r->setValue(u"FiltrKatParamParWart2_7"_s, u"abc"_s);
+        r->endGroup();
+        r->sync();
+    }
+    auto okno = Okno(W());
+    auto parametry = [&] {
+        std::vector<int> wynik;
+        TKMQuery& q = *l.Grupa().QWartosci;
+        for (q.First(); !q.GetEof(); q.Next())
+            wynik.push_back(q.FieldByName(u"ParId"_s).GetAsInteger());
+        return wynik;
+    };
+    EXPECT_EQ(parametry(), (std::vector<int>{7, 12, 12}));
+    EXPECT_EQ(l.Grupa().PodajOpis().toStdString(), "Moje");
+
+    // The goods without a category keep no category or value entries.
+    l.Grupa().TowaryBezKategorii = true;
+    okno->ZapiszUstawienia();
+    auto r = Ustawienia::Uzytkownika();
+    r->beginGroup(k);
+    for (const QString& n : r->childKeys())
+        EXPECT_FALSE(n.contains(u"FiltrKatParamParWart"_s)) << n.toStdString();
+    EXPECT_EQ(r->value(u"FiltrKatParamPokTowBezKat"_s).toInt(), 1);
+}
+
+TEST_P(WykazTowarowTest, AHeadOfficeChecksTheShopsStockBeforeDeletingChainGoods)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"Centrala"_s, u"UsuwanieTowaruZCKUZeStanemWSklepach"_s, u"0"_s);
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values ('Sklep 7', 1)"_s);
+    const int sklep = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (:S, 7)"_s, {{u"S"_s, sklep}});
+    const int sieciowy = DodajTowar(u"C1"_s, {{u"CKU"_s, u"CKU1"_s}});
+    const int wlasny = DodajTowar(u"W1"_s);
+    for (int id : {sieciowy, wlasny}) {
+        Baza().ExecSQL(u"insert into SklepTowar (SklepId, SklepTowId, TowId) values (:S, :T, :T)"_s,
+                       {{u"S"_s, sklep}, {u"T"_s, id}});
+        Baza().ExecSQL(u"insert into SklepIstw (SklepId, SklepTowId, StanMag) values (:S, :T, 5)"_s,
+                       {{u"S"_s, sklep}, {u"T"_s, id}});
+    }
+    auto centrala = Konfiguracja(true, 0);
+    Lista(*centrala);
+    auto okno = Okno(*centrala);
+    auto aktywny = [&](int id) {
+        return Liczba(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, id}});
+    };
+    Idz(*okno, sieciowy);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        EXPECT_THROW(okno->UsunElement(), EQORPrzerwanie);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 2u);
+        EXPECT_TRUE(odpowiedzi.Pytania[1].Tekst.endsWith(u"Nie można usunąć."_s));
+    }
+    EXPECT_FALSE(okno->CzyZajety());
+    EXPECT_EQ(aktywny(sieciowy), 1);
+    Idz(*okno, wlasny);
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        okno->UsunElement();
+        EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+    }
+    EXPECT_EQ(aktywny(wlasny), 0);
+    okno.reset();
+    FLista.reset();
+}
+
+TEST_P(WykazTowarowTest, DISABLED_Zrzut)
+{
+    DodajTowar(u"A1"_s);
+    Asortyment(u"Napoje"_s);
+    UstawKonfiguracje(u"Wykazy"_s, u"Artykuly"_s, u"1"_s);
+    W().WczytajWszystkieGrupy();
+    TMacSetOfIntegers dostawcy;
+    TDmQORListaTowarow& l = Lista(W());
+    l.GrupaEdytowalna = true;
+    l.UzyjDostawcowWybranych = true;
+    l.DostawcyWybrani = &dostawcy;
+    auto okno = Okno(W());
+    okno->resize(1345, 600);
+    QApplication::processEvents();
+    okno->grab().save(u"/tmp/x/wykaz.png"_s);
+    okno->UstawPokazDrzewko(false);
+    okno->Odswiez(true);
+    okno->resize(800, 400);
+    QApplication::processEvents();
+    okno->grab().save(u"/tmp/x/wykaz2.png"_s);
+}
+
+} // namespace
