@@ -50,6 +50,7 @@ const TPowiazanie Powiazania[] = {
     {"RabatCalosciowy", &L::QueryFieldsKwotaGetText},
     {"RabatProc", &L::QueryFieldsRabatProcGetText},
     {"MarzaKwot", &L::QueryFieldsKwotaGetText},
+    {"MarzaProc", &L::QueryFieldsMarzaProcGetText},
     {"NettoMag", &L::QueryFieldsKwotaGetText},
     {"BruttoMag", &L::QueryFieldsKwotaGetText},
     {"DoZaplatyPodatek", &L::QueryFieldsRozliczeniaNetVatGetText},

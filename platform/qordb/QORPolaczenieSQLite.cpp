@@ -155,7 +155,9 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
     case SQLITE_FLOAT:
         if (typ == ftCurrency)
             return QVariant::fromValue(Currency::FromDouble(sqlite3_value_double(v)));
-        if (typ == ftFloat)
+        // An expression's kind is guessed from its first row: a whole first amount must not cut the later
+        // fractions.
+        if (typ == ftFloat || typ == ftInteger)
             return sqlite3_value_double(v);
         break;
     case SQLITE_TEXT:
