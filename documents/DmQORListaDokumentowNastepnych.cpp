@@ -13,8 +13,9 @@ TDmQORListaDokumentowNastepnych::TDmQORListaDokumentowNastepnych(QObject* owner,
     FiltrAktywnych = 2;
     MagazynFiltra = -1;
     KontrahentFiltra = -1;
+    // Newest first: the base orders by date against the ascending flag.
     UstawPoleSortowania(u"Data"_s);
-    UstawKierunekSortowania(false);
+    UstawKierunekSortowania(true);
 }
 
 bool TDmQORListaDokumentowNastepnych::CzySklepowe()
@@ -29,6 +30,8 @@ void TDmQORListaDokumentowNastepnych::UtworzZapytanie()
         Query->SetOpenEmpty(true);
         return;
     }
+    // Whatever a caller added since.
+    PominKolumnyOsobIKont();
     TDmQORListaDokumentowBase::UtworzZapytanie();
     if (CzySklepowe()) {
         UstawZnacznik(u"DodatkoweTabele"_s, u"SklepZaleznosc SZAL,"_s);
