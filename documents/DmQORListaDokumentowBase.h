@@ -370,6 +370,8 @@ public:
     void UstawDokument(TDmQORDokument* dokument) { Dokument = dokument; }
 
 protected:
+    // A caption or text of the document lists, translated in their section.
+    static QString TekstListy(const char* id, const char* tekst);
     // Lists that walk the documents related to one document leave out the author, the till, the contractor,
     // the payer and the bank account.
     void PominKolumnyOsobIKont();

@@ -73,11 +73,6 @@ bool Zawiera(std::initializer_list<int> typy, int typ)
     return false;
 }
 
-QString Tekst(const char* id, const char* tekst)
-{
-    return TMLgTools::GetString(u"QorWyDok_DQorLiDo"_s, QLatin1String(id), QString::fromUtf8(tekst));
-}
-
 } // namespace DmQORListaDokumentow_Teksty_detail
 
 using namespace DmQORListaDokumentow_Teksty_detail;
@@ -117,7 +112,7 @@ QString TDmQORListaDokumentow::NazwaTekstu(int znaczenie, bool& widoczny)
             !spelniony(r.Warunek))
             continue;
         widoczny = r.Widoczny;
-        return r.Id != nullptr ? Tekst(r.Id, r.Naglowek) : QString::fromUtf8(r.Naglowek);
+        return r.Id != nullptr ? TekstListy(r.Id, r.Naglowek) : QString::fromUtf8(r.Naglowek);
     }
     return TDmQORListaDokumentowBase::NazwaTekstu(znaczenie, widoczny);
 }
@@ -126,10 +121,10 @@ QString TDmQORListaDokumentow::TekstWartosci(int znaczenie, const QString& tekst
 {
     if (znaczenie == 13 && CzyTyp(TypDok, {2, 3, 4, 26, 27, 50, 91})) {
         if (tekst == u"2"_s)
-            return Tekst("str_TAK", "TAK");
+            return TekstListy("str_TAK", "TAK");
         if (tekst == u"1"_s)
-            return Tekst("str_NIEakt", "NIE (akt)");
-        return Tekst("str_NIEnw", "NIE (nw)");
+            return TekstListy("str_NIEakt", "NIE (akt)");
+        return TekstListy("str_NIEnw", "NIE (nw)");
     }
     if (TypDok == 21 && znaczenie == 16)
         return PodajTrzeciePoleTekstu(tekst);
@@ -140,12 +135,12 @@ QString TDmQORListaDokumentow::TekstWartosci(int znaczenie, const QString& tekst
     }
     if (znaczenie == 119 && CzyEtapWDrodze()) {
         if (pusty || tekst.isEmpty())
-            return Tekst("str_PotwierdzonaNieBylaWDrodze", "potwierdzona (nie była w drodze)");
+            return TekstListy("str_PotwierdzonaNieBylaWDrodze", "potwierdzona (nie była w drodze)");
         if (tekst == u"0"_s)
-            return Tekst("str_WDrodze", "w drodze");
+            return TekstListy("str_WDrodze", "w drodze");
         if (tekst == u"1"_s)
-            return Tekst("str_Potwierdzona", "potwierdzona");
-        return Tekst("str_PotwierdzonaNiepewna", "potwierdzona?");
+            return TekstListy("str_Potwierdzona", "potwierdzona");
+        return TekstListy("str_PotwierdzonaNiepewna", "potwierdzona?");
     }
     return TDmQORListaDokumentowBase::TekstWartosci(znaczenie, tekst, pusty);
 }
@@ -154,7 +149,7 @@ QString TDmQORListaDokumentow::NazwaRazem(bool& widoczna)
 {
     if (TypDok == 54 || TypDok == 124) {
         widoczna = true;
-        return TypDok == 54 ? Tekst("str_Kwota", "Kwota") : Tekst("str_RazemDoWyplaty", "Razem do wypłaty");
+        return TypDok == 54 ? TekstListy("str_Kwota", "Kwota") : TekstListy("str_RazemDoWyplaty", "Razem do wypłaty");
     }
     return TDmQORListaDokumentowBase::NazwaRazem(widoczna);
 }

@@ -1,16 +1,23 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
 #include "documents/DmQORListaDokumentowNastepnych.h"
+#include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORListaKopiiSklepowychDokDowolnychTypow.h"
 #include "documents/DmQORListaNowychDok.h"
+#include "documents/DokWBufPowiazania.h"
+#include "framework/Liczby.h"
 #include "framework/OknoWykazu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ListaDokumentowBaseTest.h"
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -192,4 +199,191 @@ TEST_P(ListyDokumentowPowiazanych, KopieSklepoweDowolnychTypowBezFiltraKas)
     std::sort(wiersze.begin(), wiersze.end());
     EXPECT_EQ(wiersze, (std::vector<int>{3010, 3011}));
     EXPECT_FALSE(lista->CzyFiltrKasy());
+}
+
+namespace
+{
+
+class RozliczaneDokumenty : public ListaDokumentowBazaTest
+{
+protected:
+    void SetUp() override
+    {
+        ListaDokumentowBazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        const int m = Magazyn();
+        Dok(901, 33, "FV/1", Chwila(1), m, 1, {{u"DoZaplaty"_s, 100}, {u"Zaplacono"_s, 10}});
+        Dok(902, 33, "FV/2", Chwila(2), m, 0, {{u"DoZaplaty"_s, 50}, {u"Zaplacono"_s, 0}});
+        Dok(903, 31, "FZ/3", Chwila(3), m, 1, {{u"DoZaplaty"_s, 70}, {u"Zaplacono"_s, 0}});
+        // The change time shows which settled documents a save touched.
+        Baza().ExecSQL(u"update Dok set Zmiana = :Z"_s, {{u"Z"_s, Chwila(1)}});
+    }
+    // A payment settling the given documents with (amount, VAT); saved when asked.
+    TDmQORWDBase::TModul<TDmQORDokument> Wplata(int typ,
+                                                const QList<std::tuple<int, double, double>>& wiersze)
+    {
+        auto d = Nowy();
+        d->UstawTypDok(typ);
+        d->UstawDate(Dzien(5));
+        TDmQORListaDokumentowRozliczanych& r = *d->PodajDokumentyRozliczane();
+        for (const auto& [id, kwota, podatek] : wiersze) {
+            r.UstawPozycje(r.DodajWierszElementu(id));
+            r.UstawRozliczenie(Currency::FromDouble(kwota));
+            r.UstawRozliczeniePodatku(Currency::FromDouble(podatek));
+        }
+        return d;
+    }
+    // "Zaplacono/ZaplaconoPodatek" of a settled document.
+    QString Zaplaty(int id)
+    {
+        auto q = Otworz(u"select Zaplacono, ZaplaconoPodatek from Dok where DokId = :Id"_s, {{u"Id"_s, id}});
+        return FormatujKwote(false, q->GetFields().GetField(0)->GetAsCurrency()) + u"/"_s +
+               FormatujKwote(false, q->GetFields().GetField(1)->GetAsCurrency());
+    }
+    bool Zmieniony(int id)
+    {
+        return Otworz(u"select Zmiana from Dok where DokId = :Id"_s, {{u"Id"_s, id}})
+                   ->GetFields()
+                   .GetField(0)
+                   ->GetAsDateTime()
+                   .ToQDateTime() != Chwila(1);
+    }
+    // "Kolejnosc:RozliczanyDokId=Rozliczenie/RozliczeniePodatku" of every stored row.
+    QStringList Zapisane(int dokId)
+    {
+        auto q = Otworz(u"select Kolejnosc, RozliczanyDokId, Rozliczenie, RozliczeniePodatku from Rozlicza "
+                        u"where DokId = :Id order by Kolejnosc"_s,
+                        {{u"Id"_s, dokId}});
+        QStringList w;
+        for (q->First(); !q->GetEof(); q->Next())
+            w << q->GetFields().GetField(0)->GetAsString() + u":"_s +
+                     q->GetFields().GetField(1)->GetAsString() + u"="_s +
+                     FormatujKwote(false, q->GetFields().GetField(2)->GetAsCurrency()) + u"/"_s +
+                     FormatujKwote(false, q->GetFields().GetField(3)->GetAsCurrency());
+        return w;
+    }
+    std::vector<int> Wiersze(TDmQORListaDokumentowRozliczanych& lista)
+    {
+        std::vector<int> idy;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            idy.push_back(lista.PodajId());
+        }
+        return idy;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(RozliczaneDokumenty);
+
+} // namespace
+
+TEST_P(RozliczaneDokumenty, ZapisRozliczenDodajeCofaIPorownuje)
+{
+    auto d = Wplata(51, {{901, 12.5, 2.3}, {902, -5, 0}});
+    const int id = d->Zapisz();
+    EXPECT_EQ(Zapisane(id), (QStringList{u"1:901=12,50/2,30"_s, u"2:902=-5,00/0,00"_s}));
+    // A negative amount lowers what was paid.
+    EXPECT_EQ(Zaplaty(901), u"22,50/2,30"_s);
+    EXPECT_EQ(Zaplaty(902), u"-5,00/0,00"_s);
+
+    // Loaded again, deleted settled documents included, in their order.
+    auto wczytany = Nowy();
+    wczytany->Wczytaj(id);
+    TDmQORListaDokumentowRozliczanych& lista = *wczytany->PodajDokumentyRozliczane();
+    EXPECT_EQ(Wiersze(lista), (std::vector<int>{901, 902}));
+    lista.UstawPozycje(1);
+    EXPECT_EQ(lista.PodajRozliczenie(), Currency::FromInt(-5));
+
+    // Unchanged: one read, nothing written.
+    const qint64 przed = Baza().GetPolaczenie().GetLiczbaPolecen();
+    lista.ZapiszRozliczenia(id, true, true, false, false);
+    EXPECT_EQ(Baza().GetPolaczenie().GetLiczbaPolecen() - przed, 1);
+    EXPECT_TRUE(
+        Baza().GetPolaczenie().GetOstatniePolecenia().last().contains(u"select"_s, Qt::CaseInsensitive));
+
+    // Swapped: taken back and added again, stored in the new order.
+    Baza().ExecSQL(u"update Dok set Zmiana = :Z where DokId in (901, 902)"_s, {{u"Z"_s, Chwila(1)}});
+    lista.UstawPozycje(0);
+    lista.UsunWiersz();
+    lista.UstawPozycje(lista.DodajWierszElementu(901));
+    lista.UstawRozliczenie(Currency::FromString(u"12.5").value());
+    lista.UstawRozliczeniePodatku(Currency::FromString(u"2.3").value());
+    lista.ZapiszRozliczenia(id, true, true, false, false);
+    EXPECT_EQ(Zapisane(id), (QStringList{u"1:902=-5,00/0,00"_s, u"2:901=12,50/2,30"_s}));
+    EXPECT_EQ(Zaplaty(901), u"22,50/2,30"_s);
+    EXPECT_EQ(Zaplaty(902), u"-5,00/0,00"_s);
+    EXPECT_TRUE(Zmieniony(901) && Zmieniony(902));
+
+    // Deleting the payment takes its amounts back; the rows stay for a restore.
+    wczytany->UstawAktywny(false);
+    wczytany->Zapisz();
+    EXPECT_EQ(Zaplaty(901), u"10,00/0,00"_s);
+    EXPECT_EQ(Zaplaty(902), u"0,00/0,00"_s);
+    EXPECT_EQ(Zapisane(id).size(), 2);
+    auto przywrocony = Nowy();
+    przywrocony->Wczytaj(id);
+    przywrocony->UstawAktywny(true);
+    przywrocony->Zapisz();
+    EXPECT_EQ(Zaplaty(901), u"22,50/2,30"_s);
+}
+
+TEST_P(RozliczaneDokumenty, NowyZZerowymiKwotamiNieRuszaRozliczanych)
+{
+    auto pusty = Wplata(51, {});
+    const int pustyId = pusty->Zapisz();
+    EXPECT_TRUE(Zapisane(pustyId).isEmpty());
+    auto zera = Wplata(51, {{901, 0, 0}});
+    const int id = zera->Zapisz();
+    EXPECT_EQ(Zapisane(id), (QStringList{u"1:901=0,00/0,00"_s}));
+    EXPECT_FALSE(Zmieniony(901));
+}
+
+TEST_P(RozliczaneDokumenty, KorektaNiePokazujeFakturZakupuIIchNieRusza)
+{
+    // A correction settling a supplier invoice through some other path: the list never shows that row.
+    Dok(940, 32, "KFZ/40", Chwila(4), Magazyn());
+    Wstaw(u"Rozlicza"_s,
+          {{u"DokId"_s, 940}, {u"Kolejnosc"_s, 1}, {u"RozliczanyDokId"_s, 903}, {u"Rozliczenie"_s, 7}});
+    Wstaw(u"Rozlicza"_s,
+          {{u"DokId"_s, 940}, {u"Kolejnosc"_s, 2}, {u"RozliczanyDokId"_s, 901}, {u"Rozliczenie"_s, 4}});
+    Baza().ExecSQL(u"update Dok set Zaplacono = 7 where DokId = 903"_s);
+    auto korekta = Nowy();
+    korekta->Wczytaj(940);
+    TDmQORListaDokumentowRozliczanych& lista = *korekta->PodajDokumentyRozliczane();
+    EXPECT_EQ(Wiersze(lista), (std::vector<int>{901}));
+
+    // Rewriting the listed row keeps the other one, its effect and a unique order.
+    lista.UstawPozycje(0);
+    lista.UstawRozliczenie(Currency::FromInt(6));
+    lista.ZapiszRozliczenia(940, true, true, false, false);
+    EXPECT_EQ(Zapisane(940), (QStringList{u"1:901=6,00/0,00"_s, u"2:903=7,00/0,00"_s}));
+    EXPECT_EQ(Zaplaty(901), u"12,00/0,00"_s);
+    EXPECT_EQ(Zaplaty(903), u"7,00/0,00"_s);
+    // Written once so, the next unchanged save writes nothing.
+    const qint64 przed = Baza().GetPolaczenie().GetLiczbaPolecen();
+    lista.ZapiszRozliczenia(940, true, true, false, false);
+    EXPECT_EQ(Baza().GetPolaczenie().GetLiczbaPolecen() - przed, 1);
+}
+
+TEST_P(RozliczaneDokumenty, NowyDokumentZPowiazanBuforowanych)
+{
+    TQORDokWBufPowiazania bufor;
+    bufor.DodajPowiazanieDokumentu(4, 901, u"12.50;2.30"_s);
+    bufor.DodajPowiazanieDokumentu(4, -1, u"99;9"_s);
+    bufor.DodajPowiazanieDokumentu(4, 902, u"7"_s);
+    bufor.DodajPowiazanieDokumentu(4, 903, QString());
+    auto d = Nowy();
+    d->UstawTypDok(51);
+    TDmQORListaDokumentowRozliczanych& lista = *d->PodajDokumentyRozliczane();
+    EXPECT_EQ(lista.WczytajZPowiazan(bufor), 3);
+    QStringList kwoty;
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        kwoty << QString::number(lista.PodajId()) + u"="_s + FormatujKwote(false, lista.PodajRozliczenie()) +
+                     u"/"_s + FormatujKwote(false, lista.PodajRozliczeniePodatku());
+    }
+    EXPECT_EQ(kwoty, (QStringList{u"901=12,50/2,30"_s, u"902=7,00/0,00"_s, u"903=0,00/0,00"_s}));
+    lista.UstawPozycje(0);
+    EXPECT_EQ(lista.PodajNrDok(), u"FV/1"_s);
 }
