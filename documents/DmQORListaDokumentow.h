@@ -126,6 +126,8 @@ protected:
 
 private:
     bool CzyParametr(int parametr);
+    // At a head office, the documents of the shops the user looks after, for the types that name a shop.
+    QString WarunekSklepowOpiekuna();
     // Whether the text of meaning 119 is the transit stage of the list's documents.
     bool CzyEtapWDrodze();
     // The sort fields the list adds to the base's: receipt and shift numbers, payment date and form; on yes

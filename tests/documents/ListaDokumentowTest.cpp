@@ -1041,3 +1041,49 @@ TEST_P(ListaDokumentow, ProcentMarzyWFormieMarzyLubNarzutu)
     Wykazy()->PodajParametr(1)->SetValue(u"0"_s);
     EXPECT_EQ(marze()[1], u"20,00"_s);
 }
+
+TEST_P(ListaDokumentow, CentralaPokazujeDokumentySklepowOpiekuna)
+{
+    const int m = Magazyn();
+    Dok(1, 86, "ZS/1", Chwila(10), m);
+    Dok(2, 86, "ZS/2", Chwila(10), m);
+    Dok(3, 86, "ZS/3", Chwila(10), m);
+    Wstaw(u"DokDodKth"_s, {{u"DokId"_s, 1}, {u"Znaczenie"_s, 1000}, {u"KontrId"_s, 3}});
+    Wstaw(u"DokDodKth"_s, {{u"DokId"_s, 2}, {u"Znaczenie"_s, 1000}, {u"KontrId"_s, 5}});
+    Wstaw(u"DokDodKth"_s, {{u"DokId"_s, 3}, {u"Znaczenie"_s, 1}, {u"KontrId"_s, 7}});
+    Dok(10, 63, "CMW/10", Chwila(10), m);
+    Dok(11, 63, "CMW/11", Chwila(10), m);
+    Dok(12, 64, "X/12", Chwila(11), m);
+    Dok(13, 64, "X/13", Chwila(11), m);
+    Wstaw(u"Zaleznosc"_s, {{u"DokId"_s, 12}, {u"PoprzedniDokId"_s, 10}});
+    Wstaw(u"Zaleznosc"_s, {{u"DokId"_s, 13}, {u"PoprzedniDokId"_s, 11}});
+    Wstaw(u"DokKontr"_s, {{u"DokId"_s, 12}, {u"KontrId"_s, 7}});
+    Wstaw(u"DokKontr"_s, {{u"DokId"_s, 13}, {u"KontrId"_s, 9}});
+    const QVariantMap uzytkownik{{u"UzId"_s, Baza().GetUzId()}};
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :UzId"_s, uzytkownik);
+
+    Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, true);
+    auto wiersze = [&](int numerProgramu, int typ) {
+        const std::unique_ptr<TQORBazaDanych> polaczenie = Db().NowePolaczenie(numerProgramu);
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+        wykazy->WczytajWszystkieGrupy();
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, wykazy.get());
+        lista->UstawTypDok(typ);
+        std::vector<int> idy = Wiersze(*lista);
+        std::sort(idy.begin(), idy.end());
+        return idy;
+    };
+    // A carer of no shop gets an empty list rather than everything.
+    EXPECT_TRUE(wiersze(5, 86).empty());
+    for (int sklep : {3, 7})
+        Wstaw(u"PowiazanieUz"_s, {{u"UzId"_s, Baza().GetUzId()}, {u"RodzajPow"_s, 2002}, {u"Id"_s, sklep}});
+    EXPECT_EQ(wiersze(5, 86), (std::vector<int>{1}));
+    EXPECT_EQ(wiersze(5, 63), (std::vector<int>{10}));
+    // Another program, or a user who cares for no shops in particular, sees every document.
+    EXPECT_EQ(wiersze(26, 86), (std::vector<int>{1, 2, 3}));
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 0 where UzId = :UzId"_s, uzytkownik);
+    EXPECT_EQ(wiersze(5, 63), (std::vector<int>{10, 11}));
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :UzId"_s, uzytkownik);
+    Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+    EXPECT_EQ(wiersze(5, 86), (std::vector<int>{1, 2, 3})) << "a shop's database";
+}
