@@ -387,3 +387,42 @@ TEST_P(RozliczaneDokumenty, NowyDokumentZPowiazanBuforowanych)
     lista.UstawPozycje(0);
     EXPECT_EQ(lista.PodajNrDok(), u"FV/1"_s);
 }
+
+TEST_P(RozliczaneDokumenty, WyciagBankowyPokazujeProwizjeOdsetkiITeksty)
+{
+    const int m = Magazyn();
+    Baza().ExecSQL(
+        u"insert into Kontrahent (Nazwa, NIP, Osoba, Konto) values ('Odbiorca', '1', 0, '11 2222')"_s);
+    Wstaw(u"DokKontr"_s, {{u"DokId"_s, 901}, {u"KontrId"_s, Baza().PobierzAutoId()}});
+    Wstaw(u"TekstDok"_s, {{u"DokId"_s, 901}, {u"Znaczenie"_s, 17}, {u"Tekst"_s, u"za towar"_s}});
+    Wstaw(u"TekstDok"_s, {{u"DokId"_s, 901}, {u"Znaczenie"_s, 196}, {u"Tekst"_s, u"przelew"_s}});
+    // The bank settlements that follow the invoice: commission (kind 2), interest (kind 3), one deleted.
+    Dok(910, 122, "RB/1", Chwila(6), m, 1, {{u"Opcja4"_s, 2}, {u"DoZaplaty"_s, 1.5}});
+    Dok(911, 122, "RB/2", Chwila(6), m, 1, {{u"Opcja4"_s, 3}, {u"DoZaplaty"_s, 0.25}});
+    Dok(912, 122, "RB/3", Chwila(6), m, 0, {{u"Opcja4"_s, 3}, {u"DoZaplaty"_s, 9}});
+    for (int id : {912, 910, 911})
+        Wstaw(u"Zaleznosc"_s, {{u"DokId"_s, id}, {u"PoprzedniDokId"_s, 901}});
+    for (const auto& [typ, id] : {std::pair{123, 950}, std::pair{51, 951}}) {
+        Dok(id, typ, "W", Chwila(7), m);
+        Wstaw(u"Rozlicza"_s,
+              {{u"DokId"_s, id}, {u"Kolejnosc"_s, 1}, {u"RozliczanyDokId"_s, 901}, {u"Rozliczenie"_s, 5}});
+        auto d = Nowy();
+        d->Wczytaj(id);
+        TDmQORListaDokumentowRozliczanych& lista = *d->PodajDokumentyRozliczane();
+        ASSERT_EQ(lista.PodajIlosc(), 1) << typ;
+        lista.UstawPozycje(0);
+        QStringList pola;
+        for (const char* nazwa :
+             {"Prowizja", "Odsetki", "KomentarzWB", "ZaCo", "NazwaKontrahenta", "KontoKontrahenta"})
+            pola << lista.Query->FieldByName(QLatin1String(nazwa)).GetAsString();
+        QString dataDod, dataPom;
+        lista.WidoczneKolumnyDat(false, dataDod, dataPom);
+        if (typ == 123) {
+            EXPECT_EQ(pola.join(u'|'), u"1.5|0.25|przelew|za towar|Odbiorca|11 2222"_s);
+            EXPECT_EQ(dataDod, u"Data księgowania"_s);
+        } else {
+            EXPECT_EQ(pola.join(u'|'), u"|||||"_s);
+            EXPECT_TRUE(dataDod.isEmpty());
+        }
+    }
+}
