@@ -1087,3 +1087,26 @@ TEST_P(ListaDokumentow, CentralaPokazujeDokumentySklepowOpiekuna)
     Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
     EXPECT_EQ(wiersze(5, 86), (std::vector<int>{1, 2, 3})) << "a shop's database";
 }
+
+TEST_P(ListaDokumentow, KwotyWyliczaneZachowujaGroszeZaPierwszymWierszem)
+{
+    // The newest row comes first with whole amounts; the computed columns of the next keep their fractions.
+    const int m = Magazyn();
+    Dok(1, 33, "FV/1", Chwila(12), m, 1,
+        {{u"Netto"_s, 10}, {u"Podatek"_s, 0}, {u"DoZaplaty"_s, 5}, {u"Zaplacono"_s, 0}});
+    Dok(2, 33, "FV/2", Chwila(10), m, 1,
+        {{u"Netto"_s, 10}, {u"Podatek"_s, 2.3}, {u"DoZaplaty"_s, 5.5}, {u"Zaplacono"_s, 0.25}});
+    auto lista = Lista(33);
+    lista->Wczytaj();
+    ASSERT_EQ(lista->PodajIlosc(), 2);
+    lista->UstawPozycje(1);
+    QStringList teksty;
+    for (const char* pole : {"Brutto", "Pozostalo", "RabatCalosciowy"})
+        teksty << lista->Query->FieldByName(QLatin1String(pole)).GetDisplayText();
+    EXPECT_EQ(teksty, (QStringList{u"12,30"_s, u"5,25"_s, u"-12,30"_s}));
+    lista->SumyWlaczone = true;
+    lista->ObliczSumy({u"Brutto"_s}, nullptr, nullptr);
+    QString suma;
+    lista->PodajTekstSumy(suma, u"Brutto"_s, true);
+    EXPECT_EQ(suma, u"22,30"_s);
+}
