@@ -25,21 +25,22 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+// The rows' keys in the list's order: own documents by id, copies as shop * 1000 + id.
+std::vector<int> Klucze(TDmQORListaDokumentowBase& lista)
+{
+    std::vector<int> klucze;
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        int sklep = -1, id = -1;
+        lista.PodajKlucz(sklep, id);
+        klucze.push_back(sklep >= 0 ? sklep * 1000 + id : id);
+    }
+    return klucze;
+}
+
 class ListyDokumentowPowiazanych : public ListaDokumentowBazaTest
 {
 protected:
-    // The rows' keys in the list's order: own documents by id, copies as shop * 1000 + id.
-    static std::vector<int> Klucze(TDmQORListaDokumentowBase& lista)
-    {
-        std::vector<int> klucze;
-        for (int i = 0; i < lista.PodajIlosc(); ++i) {
-            lista.UstawPozycje(i);
-            int sklep = -1, id = -1;
-            lista.PodajKlucz(sklep, id);
-            klucze.push_back(sklep >= 0 ? sklep * 1000 + id : id);
-        }
-        return klucze;
-    }
     void Kopia(int sklep, int id, int typ, const QDateTime& data, QVariantMap dodatkowe = {})
     {
         dodatkowe.insert({{u"SklepId"_s, sklep},
@@ -425,4 +426,33 @@ TEST_P(RozliczaneDokumenty, WyciagBankowyPokazujeProwizjeOdsetkiITeksty)
             EXPECT_TRUE(dataDod.isEmpty());
         }
     }
+}
+
+TEST_P(RozliczaneDokumenty, KopiaSklepuCzytaRozliczeniaSklepu)
+{
+    Wstaw(u"Sklep"_s, {{u"SklepId"_s, 9}, {u"NrSklepu"_s, 9}});
+    for (const auto& [id, typ] :
+         {std::pair{101, 33}, std::pair{102, 31}, std::pair{103, 32}, std::pair{104, 33}})
+        Wstaw(u"SklepDok"_s, {{u"SklepId"_s, 9},
+                              {u"SklepDokId"_s, id},
+                              {u"TypDok"_s, typ},
+                              {u"NrDok"_s, u"S"_s + QString::number(id)},
+                              {u"Data"_s, Chwila(3)},
+                              {u"Aktywny"_s, 1}});
+    // The correction 103 settles an invoice and a supplier invoice; only the first is listed.
+    for (const auto& [kolejnosc, rozliczany] : {std::pair{1, 102}, std::pair{2, 101}})
+        Wstaw(u"SklepRozlicza"_s, {{u"SklepId"_s, 9},
+                                   {u"SklepDokId"_s, 103},
+                                   {u"Kolejnosc"_s, kolejnosc},
+                                   {u"RozliczanySklepId"_s, 9},
+                                   {u"RozliczanySklepDokId"_s, rozliczany},
+                                   {u"Rozliczenie"_s, 1.25}});
+    auto kopia = Nowy();
+    kopia->WczytajKopieSklepu(9, 103, false);
+    TDmQORListaDokumentowRozliczanych& lista = *kopia->PodajDokumentyRozliczane();
+    EXPECT_TRUE(lista.CzySklepowe());
+    EXPECT_EQ(Klucze(lista), (std::vector<int>{9101}));
+    lista.UstawPozycje(0);
+    EXPECT_EQ(lista.PodajRozliczenie(), Currency::FromString(u"1.25").value());
+    EXPECT_EQ(lista.Query->FieldByName(u"KolejnoscRozliczania"_s).GetAsInteger(), 2);
 }
