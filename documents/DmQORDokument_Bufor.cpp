@@ -61,7 +61,7 @@ void TDmQORDokument::OtworzZaparkowany(int id, int typ)
         UstawNrDok(tekst);
     UstawEksportFK(bufor.PodajPowiazanieDokumentu(2, idPow, tekst) ? idPow : 0);
     UstawPoprzedniDokId(bufor.PodajPowiazanieDokumentu(3, idPow, tekst) ? idPow : -1);
-    PodajDokumentyRozliczane()->WczytajZBufora(bufor);
+    PodajDokumentyRozliczane()->WczytajZPowiazan(bufor);
     FPozycje = Utworz<TDmQORPozycjeDok>(nullptr, this, Wykazy);
     FPozycje->WczytajZBufora(id);
 }

@@ -403,7 +403,7 @@ int TDmQORDokument::Dodaj()
         FKursy->Zapisz(id, true);
     CzesciDokumentu().ZapiszSzczegolyPlatnosci(*this, id, true);
     if (FRozliczane)
-        FRozliczane->Zapisz(id, CzyAktywny(), true, true, false);
+        FRozliczane->ZapiszRozliczenia(id, CzyAktywny(), false, true, true);
     if (FPozycje && CzyAktywny() && CzyPracaZPartiami(Wykazy))
         UzupelnijNowePartie();
     if (FPozycje) {
@@ -494,7 +494,7 @@ void TDmQORDokument::Aktualizuj(int id)
         FKursy->Zapisz(id, false);
     const bool zmianaAktywnosci = CzyAktywny() != zapisanyAktywny;
     if (Tryb == 0 && (FRozliczane || zmianaAktywnosci))
-        PodajDokumentyRozliczane()->Zapisz(id, CzyAktywny(), false, zmienionyNaglowek, zapisanyAktywny);
+        PodajDokumentyRozliczane()->ZapiszRozliczenia(id, CzyAktywny(), zapisanyAktywny, zmienionyNaglowek, false);
     if (Tryb == 0 && FPozycje && CzyAktywny() && CzyPracaZPartiami(Wykazy))
         UzupelnijNowePartie();
     if ((Tryb == 0 || Tryb == 2) && (FPozycje || zmianaAktywnosci || zapisanyMag != PodajMagId())) {

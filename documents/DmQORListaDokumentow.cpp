@@ -70,14 +70,7 @@ void TDmQORListaDokumentow::PoOtwarciu(bool pelne)
 
 std::unique_ptr<TOknoWykazu> TDmQORListaDokumentow::UtworzOkno(int tryb)
 {
-    // Summing costs a pass over the rows; each choosing mode has its own switch, browsing never sums.
-    int parametr = 0;
-    if (tryb == TrybWyboruJednego)
-        parametr = 555;
-    else if (tryb >= TrybWyboruWielu && tryb <= TrybZaznaczaniaZablokowany)
-        parametr = 556;
-    SumyWlaczone = parametr != 0 && PodajWykazy() != nullptr &&
-                   PodajWykazy()->PodajParametr(parametr, true)->GetAsInteger() != 0;
+    UstawSumyWTrybie(tryb);
     return TDmQORListaDokumentowBase::UtworzOkno(tryb);
 }
 

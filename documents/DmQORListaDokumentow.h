@@ -89,6 +89,12 @@ public:
     bool PodajTypDokumentuAutora(int& typ) override;
     bool CzyNrFaktury() override;
     bool CzyKolumnyPlatnosci(bool& druga, bool domyslne) override;
+    QString NazwaTekstu(int znaczenie, bool& widoczny) override;
+    QString TekstWartosci(int znaczenie, const QString& tekst, bool pusty) override;
+    QString NazwaRazem(bool& widoczna) override;
+    void ObliczSumy(const QStringList& kolumny, const TMacSetOfCoords* komorki,
+                    const TMacSetOfIntegers* wiersze) override;
+    bool PodajTekstSumy(QString& tekst, const QString& kolumna, bool wyswietlanie) override;
 
     bool CzyParagony() const { return TypDok == 21; }
     // The related-document column of an index for a document type; a placeholder entry answers yes but is
@@ -120,6 +126,10 @@ protected:
 
 private:
     bool CzyParametr(int parametr);
+    // At a head office, the documents of the shops the user looks after, for the types that name a shop.
+    QString WarunekSklepowOpiekuna();
+    // Whether the text of meaning 119 is the transit stage of the list's documents.
+    bool CzyEtapWDrodze();
     // The sort fields the list adds to the base's: receipt and shift numbers, payment date and form; on yes
     // the name takes the list's spelling.
     bool CzyPoleWlasneSortowania(QString& nazwa);
@@ -128,4 +138,11 @@ private:
     TQORParagonyDoFaktury FParagonyDoFaktury;
     TDmQORDokument* FFakturaDoParagonow = nullptr;
     std::array<TMacSetOfIntegers, 8> Opcje;
+    std::array<TSumaKolumny, 26> Sumy{
+        {{"DoZaplaty"},   {"Zaplacono"}, {"ZaplaconoPodatek"}, {"Pozostalo"}, {"PrzychBrutto"},
+         {"RozchBrutto"}, {"Netto"},     {"Brutto"},           {"Vat"},       {"NettoDet"},
+         {"BruttoDet"},   {"NettoMag"},  {"BruttoMag"},        {"Razem"},     {"RabatCalosciowy"},
+         {"Kwota1"},      {"Kwota2"},    {"Kwota4"},           {"Kwota5"},    {"Kwota6"},
+         {"Kwota7"},      {"Kwota8"},    {"Kwota9"},           {"Kwota10"},   {"Kwota12"},
+         {"Gotowka"}}};
 };

@@ -63,7 +63,7 @@ void TDmQORListaDokumentowBase::UstawZakresDat(TQORZakresListyDokumentow& zakres
     TDateTime do_;
     bool doDnia = false;
     auto zastosuj = [&](TDateTime& dataOd, TDateTime& dataDo, TQORZakresListyDokumentow& kopia, bool p) {
-        zakres.PodajDaty(od, do_, p, doDnia);
+        zakres.PodajOdDo(od, do_, p, doDnia);
         dataOd = od;
         // A range names whole days; its last day counts to its end, so that a document of that day's
         // afternoon is still in it.

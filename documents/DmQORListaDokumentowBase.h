@@ -3,6 +3,7 @@
 #include "documents/QORZakresListyDokumentow.h"
 #include "documents/TypyDokumentow.h"
 #include "framework/DmQORListaElementow.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MFieldType.h"
 
@@ -362,11 +363,40 @@ public:
     void QueryFieldsRabatProcGetText(TMField& pole, QString& tekst, bool wyswietlanie);
     void QueryFieldsCharakterKontrahentaGetText(TMField& pole, QString& tekst, bool wyswietlanie);
     void QueryFieldsTekstGetText(TMField& pole, QString& tekst, bool wyswietlanie);
+    // The margin percent of the row, from its sale and cost values; the field's own value is not used.
+    void QueryFieldsMarzaProcGetText(TMField& pole, QString& tekst, bool wyswietlanie);
 
     // Kept for the lists that list the documents related to one document.
     void UstawDokument(TDmQORDokument* dokument) { Dokument = dokument; }
 
 protected:
+    // A caption or text of the document lists, translated in their section.
+    static QString TekstListy(const char* id, const char* tekst);
+    // Lists that walk the documents related to one document leave out the author, the till, the contractor,
+    // the payer and the bank account.
+    void PominKolumnyOsobIKont();
+    // Summing costs a pass over the rows: choosing one follows parameter 555, choosing many or marking 556,
+    // browsing never sums.
+    void UstawSumyWTrybie(int tryb);
+
+    // One summed column: its name, whether it is subtracted, and its sum.
+    struct TSumaKolumny {
+        const char* Nazwa;
+        bool Odejmowana = false;
+        Currency Suma;
+    };
+    // Zeroes the sums, then adds the rows' values of the columns that both the window's sections and the
+    // query have, rounding every addition to 2 decimals; rows are limited by the given positions and keys
+    // (shop id, document id), an empty set leaving every sum at 0. Answers whether any row took part. A
+    // failure switches the sums off and passes on.
+    bool SumujKolumny(const QStringList& sekcje, const TMacSetOfCoords* klucze,
+                      const TMacSetOfIntegers* pozycje, TSumaKolumny* sumy, int ile,
+                      const std::function<void()>& przygotuj = {});
+    // The text of a column's sum: no while the sums are off or the column is not summed; empty while the
+    // user may not see the column's amounts or the query is closed.
+    bool TekstSumy(QString& tekst, const QString& kolumna, bool wyswietlanie, const TSumaKolumny* sumy,
+                   int ile);
+
     // The id whose related documents are listed; -1 lists none.
     int IdDokumentu();
     // The columns the simple lists of related documents show, from Dok aliased D.

@@ -484,6 +484,12 @@ QString TDmQORListaDokumentowBase::KolumnyKwot(const TStan& s)
                          : wstaw("(@NettoDet - @NettoMag)\r\nelse (@Netto - @NettoMag)")) +
                u"end) as MarzaKwot,"_s + W;
     if (s.JestMarzaProc && k(24)) {
+        // Computed from the two values below when shown. They are amounts even where SQLite guesses an
+        // expression's kind from a whole first value.
+        PoleDynamiczne(u"MarzaProc"_s, ftFloat);
+        for (const QString& pole : brutto() ? QStringList{u"BruttoRabMP"_s, u"BruttoMP"_s}
+                                            : QStringList{u"NettoRabMP"_s, u"NettoMP"_s})
+            PoleDynamiczne(pole, ftCurrency);
         sql +=
             marza +
             (brutto() ? wstaw("(@NettoDet + @PodatekDet)\r\nelse (@Netto + @Podatek)\r\nend) as BruttoRabMP,")

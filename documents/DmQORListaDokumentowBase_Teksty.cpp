@@ -6,6 +6,7 @@
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xfTools.h"
 
@@ -50,6 +51,7 @@ const TPowiazanie Powiazania[] = {
     {"RabatCalosciowy", &L::QueryFieldsKwotaGetText},
     {"RabatProc", &L::QueryFieldsRabatProcGetText},
     {"MarzaKwot", &L::QueryFieldsKwotaGetText},
+    {"MarzaProc", &L::QueryFieldsMarzaProcGetText},
     {"NettoMag", &L::QueryFieldsKwotaGetText},
     {"BruttoMag", &L::QueryFieldsKwotaGetText},
     {"DoZaplatyPodatek", &L::QueryFieldsRozliczeniaNetVatGetText},
@@ -317,4 +319,9 @@ void TDmQORListaDokumentowBase::QueryFieldsTekstGetText(TMField& pole, QString& 
     if (n < 1 || n > 254)
         return;
     tekst = TekstWartosci(n, tekst, pusty);
+}
+
+QString TDmQORListaDokumentowBase::TekstListy(const char* id, const char* tekst)
+{
+    return TMLgTools::GetString(u"QorWyDok_DQorLiDo"_s, QLatin1String(id), QString::fromUtf8(tekst));
 }

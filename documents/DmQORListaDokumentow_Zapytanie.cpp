@@ -126,6 +126,7 @@ void TDmQORListaDokumentow::UtworzZapytanie()
         warunki += FParagonyDoFaktury.PodajWarunek(sklepowe);
     if (FFakturaDoParagonow != nullptr)
         warunki += TQORZakresParagonowDoFaktury{FFakturaDoParagonow}.PodajWarunek(sklepowe);
+    warunki += WarunekSklepowOpiekuna();
     UstawZnacznik(u"DodatkoweWarunki"_s, warunki);
 
     QString pola;
@@ -186,4 +187,30 @@ void TDmQORListaDokumentow::UtworzZapytanie()
     }
     if (!kolejnosc.isEmpty())
         UstawZnacznik(u"KolejnoscSortowania"_s, kolejnosc);
+}
+
+QString TDmQORListaDokumentow::WarunekSklepowOpiekuna()
+{
+    const bool przesuniecia = CzyTyp(TypDok, {61, 63, 71, 83});
+    const bool dodatkowi = CzyTyp(TypDok, {86, 114, 128});
+    TDmQORWDWykazy* wykazy = PodajWykazy();
+    if ((!przesuniecia && !dodatkowi) || CzySklepowe() || wykazy == nullptr ||
+        PodajBazeDanych()->NumerProgramu() != 5 || !wykazy->CzyCentrala())
+        return {};
+    // The user's links name the shops by their contractors.
+    TMacSetOfIntegers sklepy;
+    if (!wykazy->PodajSklepyOpiekuna(&sklepy))
+        return {};
+    // A carer of no shop sees none of their documents.
+    if (sklepy.GetCount() == 0)
+        return u"and   D.DokId = -1\r\n"_s;
+    if (przesuniecia)
+        return u"and    exists (select DK.KontrId from DokKontr DK, Dok DPom, Zaleznosc Z where \r\n"
+               u"    DK.DokId = DPom.DokId and DPom.DokId = Z.DokId and Z.PoprzedniDokId = D.DokId \r\n"
+               u"    and DPom.TypDok in (64, 72, 84, 62)\r\n"
+               u"    and DK.KontrId in ("_s +
+               Lista(sklepy) + u") ) \r\n"_s;
+    return u"and    exists (select KontrId from DokDodKth where DokId = D.DokId\r\n"
+           u"     and Znaczenie >= 1000 and Znaczenie <= 9999     and KontrId in ("_s +
+           Lista(sklepy) + u"))\r\n"_s;
 }

@@ -21,28 +21,3 @@ QString ZbudujDaneParagonu(bool zParagonu, int id, int numerPozycji, const QStri
                        pole7}
         .join(u';');
 }
-
-bool RozbierzOpisKarty(const QString& tekst, TOpisKarty& karta)
-{
-    karta = TOpisKarty();
-    const QStringList pola = tekst.split(u';');
-    karta.Numer = pola.value(0).trimmed();
-    karta.Nazwa = pola.value(1).trimmed();
-    bool ok = false;
-    const int rodzaj = pola.value(2).trimmed().toInt(&ok);
-    karta.Rodzaj = ok && rodzaj >= 0 && rodzaj <= 9 ? rodzaj : 0;
-    if (const auto data = TdtTools::TryFromString(pola.value(3).trimmed()))
-        karta.Data = *data;
-    return !karta.Numer.isEmpty();
-}
-
-QString ZbudujOpisKarty(const TOpisKarty& karta)
-{
-    if (karta.Numer.trimmed().isEmpty())
-        return {};
-    QString opis =
-        karta.Numer.trimmed() + u';' + karta.Nazwa.trimmed() + u';' + QString::number(karta.Rodzaj) + u';';
-    if (karta.Data.Value() >= 0.1)
-        opis += TdtTools::ToString(karta.Data, TdtTools::dtfCompact);
-    return opis;
-}

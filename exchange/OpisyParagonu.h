@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/OpisKarty.h"
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
@@ -11,15 +12,3 @@
 // empty when the id or the line number is negative.
 QString ZbudujDaneParagonu(bool zParagonu, int id, int numerPozycji, const QString& pole4, TDateTime data,
                            const QString& pole6, const QString& pole7);
-
-// A customer card as a receipt records it (document text 33): number;name;kind;date-time.
-struct TOpisKarty {
-    QString Numer;
-    QString Nazwa;
-    int Rodzaj = 0;
-    TDateTime Data;
-};
-// Clears `karta`, then splits the text; false when the number is empty. A kind outside 0..9 reads 0.
-bool RozbierzOpisKarty(const QString& tekst, TOpisKarty& karta);
-// Empty when the trimmed number is empty.
-QString ZbudujOpisKarty(const TOpisKarty& karta);

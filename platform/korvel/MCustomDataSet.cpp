@@ -413,7 +413,13 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
             else if (pole.GetType() == ftUnknown || TMField::WTypie(komorki[k], pole.GetType()))
                 // The cursor's cell is its own for this row alone.
                 komorka = std::move(komorki[k]);
-            else
+            else if (pole.GetType() == ftInteger && komorki[k].typeId() == QMetaType::Double &&
+                     !FFields.CzyDeklarowane(mapa[k])) {
+                // A column whose kind the engine guessed from a whole first value: the field widens
+                // rather than cut this row's fraction.
+                FFields.GetWszystkie(mapa[k]).SetType(ftFloat);
+                komorka = std::move(komorki[k]);
+            } else
                 komorka = TMField::DoTypu(komorki[k], pole.GetType());
         }
         w.Poprzednie = w.Wartosci;

@@ -49,6 +49,7 @@ private:
     int GetWszystkich() const { return int(FWpisy.size()); }
     TMField& GetWszystkie(int i) const { return *FWpisy[i]->Pole; }
     int Znajdz(const QString& name) const; // any field, -1 when none
+    bool CzyDeklarowane(int indeks) const { return FWpisy[indeks]->Deklarowane; }
     TMField& DodajZWyniku(const QString& name, TMFieldType type);
     void UstawWWyniku(int indeks, bool wWyniku)
     {

@@ -353,8 +353,11 @@ public:
         // Read through a const view: the list is shared with the statement
         // and is copied only where a kind is filled in.
         for (int k = 0; k < FTypy.size(); ++k) {
-            if (std::as_const(FTypy)[k] == ftUnknown && FJestWiersz)
+            if (std::as_const(FTypy)[k] == ftUnknown && FJestWiersz) {
                 FTypy[k] = TypZKlasy(sqlite3_column_type(FUruchomienie.Get(), k));
+                FZgadniete.resize(FTypy.size());
+                FZgadniete[k] = true;
+            }
         }
     }
     ~TKursor() override { FPolecenie->WUzyciu = false; }
@@ -375,8 +378,15 @@ public:
         const QList<TMFieldType>& typy = FTypy;
         wiersz.reserve(typy.size());
         sqlite3_stmt* const polecenie = FUruchomienie.Get();
-        for (int k = 0; k < typy.size(); ++k)
-            wiersz.append(Komorka(polecenie, k, typy[k]));
+        for (int k = 0; k < typy.size(); ++k) {
+            // An expression's kind is guessed from its first row: a whole first amount must not cut the
+            // later fractions, which go on as they are for the data set to widen the field.
+            if (typy[k] == ftInteger && FZgadniete.value(k) &&
+                sqlite3_column_type(polecenie, k) == SQLITE_FLOAT)
+                wiersz.append(sqlite3_column_double(polecenie, k));
+            else
+                wiersz.append(Komorka(polecenie, k, typy[k]));
+        }
         return true;
     }
 
@@ -384,6 +394,8 @@ private:
     std::shared_ptr<TPolecenie> FPolecenie;
     TUruchomienie FUruchomienie;
     QList<TMFieldType> FTypy;
+    // The columns whose kind came from the first row.
+    QList<bool> FZgadniete;
     bool FJestWiersz = false;
     bool FPierwszy = true;
 };
@@ -824,8 +836,9 @@ std::unique_ptr<TMSqlPolecenie> TQORPolaczenieSQLite::NowePolecenie()
     return std::make_unique<QORPolaczenieSQLite_detail::TPolecenie>();
 }
 
-std::unique_ptr<TMSqlKursor> TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
-                                                                  const TMSqlWartosci& wartosci)
+std::unique_ptr<TMSqlKursor>
+TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                     const TMSqlWartosci& wartosci)
 {
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
         FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);

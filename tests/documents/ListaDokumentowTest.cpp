@@ -1,13 +1,17 @@
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/OknoWykazu.h"
+#include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ListaDokumentowBaseTest.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -758,4 +762,351 @@ TEST_P(ListaDokumentow, NaglowkiDatRabatuIMarzy)
         EXPECT_EQ(Lista(r[0])->PodajRodzajKontrahenta(rodzaj), r[1] != 0) << r[0];
         EXPECT_EQ(rodzaj, r[2]) << r[0];
     }
+}
+
+namespace
+{
+
+struct TNaglowekTekstu {
+    QString Naglowek;
+    bool Widoczny;
+    bool operator==(const TNaglowekTekstu&) const = default;
+};
+
+TNaglowekTekstu NaglowekTekstu(TDmQORListaDokumentow& lista, int znaczenie)
+{
+    TNaglowekTekstu n;
+    n.Widoczny = false;
+    n.Naglowek = lista.NazwaTekstu(znaczenie, n.Widoczny);
+    return n;
+}
+
+// The shown text of a text column on every row, by document id.
+std::map<int, QString> TekstyKolumny(TDmQORListaDokumentow& lista, int znaczenie)
+{
+    lista.ZnaczeniaTekstow.Dodaj(znaczenie);
+    lista.Wczytaj();
+    std::map<int, QString> teksty;
+    const QString nazwa = u"Tekst"_s + QString::number(znaczenie);
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        TMField* pole = lista.Query->FindField(nazwa);
+        teksty[lista.PodajId()] = pole != nullptr ? pole->GetDisplayText() : u"<brak>"_s;
+    }
+    return teksty;
+}
+
+} // namespace
+
+TEST_P(ListaDokumentow, NaglowkiKolumnTekstowIRazemWedlugTypuIParametrow)
+{
+    const struct {
+        int Typ;
+        int Znaczenie;
+        const char* Naglowek;
+        bool Widoczny;
+    } bezParametrow[] = {
+        {2, 17, "Komentarz", false},
+        {27, 17, "", true},
+        {50, 17, "Komentarz", false},
+        {90, 17, "Komentarz", true},
+        {8, 18, "Komentarz 2", false},
+        {36, 29, "Nr paragonu", false},
+        {21, 120, "NIP", true},
+        {21, 16, "Nr systemowy", false},
+        {32, 155, "Faktura oryginalna", true},
+        {2, 28, "Dotyczy", false},
+        {5, 71, "Tekst 1", false},
+        {5, 80, "Tekst 10", false},
+        {2, 119, "", true},
+        {9, 9, "", true},
+        {981, 177, "Nazwa na inw. mobilnym", true},
+        {50, 13, "", true},
+        {121, 17, "Za co", false},
+        {123, 17, "", true},
+    };
+    for (const auto& p : bezParametrow)
+        EXPECT_EQ(NaglowekTekstu(*Lista(p.Typ), p.Znaczenie),
+                  (TNaglowekTekstu{QString::fromUtf8(p.Naglowek), p.Widoczny}))
+            << p.Typ << "/" << p.Znaczenie;
+
+    // The vehicle and transit parameters are read when the list is made.
+    for (int parametr : {588, 167, 333})
+        Wykazy()->PodajParametr(parametr)->SetValue(u"1"_s);
+    EXPECT_EQ(NaglowekTekstu(*Lista(9), 9), (TNaglowekTekstu{u"Przebieg"_s, false}));
+    EXPECT_EQ(NaglowekTekstu(*Lista(33), 12), (TNaglowekTekstu{u"Kierowca"_s, false}));
+    EXPECT_EQ(NaglowekTekstu(*Lista(2), 119), (TNaglowekTekstu{u"Etap dostawy"_s, true}));
+    EXPECT_EQ(NaglowekTekstu(*Lista(6), 119), (TNaglowekTekstu{u"Etap wydania"_s, true}));
+    EXPECT_EQ(NaglowekTekstu(*Lista(5), 119).Naglowek, QString());
+
+    bool widoczna = false;
+    EXPECT_EQ(Lista(54)->NazwaRazem(widoczna), u"Kwota"_s);
+    EXPECT_TRUE(widoczna);
+    EXPECT_EQ(Lista(124)->NazwaRazem(widoczna), u"Razem do wypłaty"_s);
+    EXPECT_TRUE(Lista(33)->NazwaRazem(widoczna).isEmpty());
+}
+
+TEST_P(ListaDokumentow, TekstyWartosciWKolumnachTekstow)
+{
+    const int m = Magazyn();
+    // The transit stage of deliveries: absent, on the way, confirmed, unknown.
+    for (int id : {1, 2, 3, 4})
+        Dok(id, 2, "PZ", Chwila(10), m);
+    Tekst(2, 119, u"0"_s);
+    Tekst(3, 119, u" 1 "_s);
+    Tekst(4, 119, u"7"_s);
+    EXPECT_EQ(TekstyKolumny(*Lista(2), 119)[1], u"<brak>"_s) << "no column while 167 is off";
+    Wykazy()->PodajParametr(167)->SetValue(u"1"_s);
+    EXPECT_EQ(TekstyKolumny(*Lista(2), 119),
+              (std::map<int, QString>{{1, u"potwierdzona (nie była w drodze)"_s},
+                                      {2, u"w drodze"_s},
+                                      {3, u"potwierdzona"_s},
+                                      {4, u"potwierdzona?"_s}}));
+
+    // The check mark of deliveries exists at a head office with 580 on.
+    for (int id : {11, 12, 13})
+        Dok(id, 50, "PZC", Chwila(10), m);
+    Tekst(11, 13, u"2"_s);
+    Tekst(12, 13, u"1"_s);
+    Tekst(13, 13, QString());
+    Wykazy()->PodajParametr(580)->SetValue(u"1"_s);
+    EXPECT_EQ(TekstyKolumny(*Lista(50), 13)[11], u"<brak>"_s) << "a shop's database has no such column";
+    Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, true);
+    const std::unique_ptr<TQORBazaDanych> polaczenie = Db().NowePolaczenie();
+    auto centrala = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+    centrala->WczytajWszystkieGrupy();
+    centrala->PodajParametr(580)->SetValue(u"1"_s);
+    auto dostawy = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, centrala.get());
+    dostawy->UstawTypDok(50);
+    EXPECT_EQ(TekstyKolumny(*dostawy, 13),
+              (std::map<int, QString>{{11, u"TAK"_s}, {12, u"NIE (akt)"_s}, {13, u"NIE (nw)"_s}}));
+
+    // Receipts: the system number is the third field, the card its number alone.
+    Dok(21, 21, "PAR", Chwila(10), m);
+    Dok(22, 21, "PAR", Chwila(10), m);
+    Tekst(21, 16, u"5;20260310;A-17;x"_s);
+    Tekst(22, 16, u"5;20260310;A-18"_s);
+    EXPECT_EQ(TekstyKolumny(*Lista(21), 16), (std::map<int, QString>{{21, u"A-17"_s}, {22, QString()}}));
+    EXPECT_EQ(Lista(21)->TekstWartosci(33, u"4400123;Jan Nowak;2;20260310120000"_s, false), u"4400123"_s);
+    // Elsewhere the stored text shows as it is.
+    EXPECT_EQ(Lista(18)->TekstWartosci(33, u"4400123;Jan Nowak"_s, false), u"4400123;Jan Nowak"_s);
+    EXPECT_EQ(Lista(6)->TekstWartosci(119, u"0"_s, false), u"0"_s);
+}
+
+namespace
+{
+
+// A list whose settlement question fails, as a broken configuration would make it.
+class TListaZBledemRozliczen : public TDmQORListaDokumentow
+{
+public:
+    using TDmQORListaDokumentow::TDmQORListaDokumentow;
+    bool Blad = false;
+    bool RozliczeniaKolumny(QString& doZaplaty, QString& zaplacono) override
+    {
+        if (Blad)
+            throw EQORWDError(2003);
+        return TDmQORListaDokumentow::RozliczeniaKolumny(doZaplaty, zaplacono);
+    }
+};
+
+QString Suma(TDmQORListaDokumentow& lista, const char* kolumna)
+{
+    QString tekst = u"x"_s;
+    if (!lista.PodajTekstSumy(tekst, QLatin1String(kolumna), true))
+        return u"<brak>"_s;
+    return tekst;
+}
+
+} // namespace
+
+TEST_P(ListaDokumentow, SumyKolumnWybranychWierszy)
+{
+    const int m = Magazyn();
+    // Each value is taken at 2 decimals before it is added: 1.004 twice sums to 2.00, not 2.01.
+    Dok(1, 31, "FZ/1", Chwila(10), m, 1,
+        {{u"DoZaplaty"_s, 10}, {u"Netto"_s, 1.004}, {u"Kwota5"_s, 3}, {u"Kwota3"_s, 1}});
+    Dok(2, 31, "FZ/2", Chwila(11), m, 1,
+        {{u"DoZaplaty"_s, 5.5}, {u"Netto"_s, 1.004}, {u"Kwota5"_s, 4}, {u"Kwota3"_s, 1}});
+    Dok(3, 31, "FZ/3", Chwila(12), m, 1, {{u"DoZaplaty"_s, 1000}, {u"Netto"_s, 2000}});
+    const QStringList sekcje{u"DoZaplaty"_s, u"netto"_s, u"Kwota3"_s, u"Kwota11"_s};
+    auto lista = TDmQORWDBase::Utworz<TListaZBledemRozliczen>(nullptr, Wykazy());
+    lista->UstawTypDok(31);
+    lista->Wczytaj();
+    ASSERT_EQ(lista->PodajIlosc(), 3);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"<brak>"_s) << "sums are off until the window switches them on";
+
+    lista->SumyWlaczone = true;
+    lista->ObliczSumy(sekcje, nullptr, nullptr);
+    // The amounts due of supplier invoices show negated, and so does their total.
+    EXPECT_EQ(Suma(*lista, "DoZaplaty"), u"-1 015,50"_s);
+    EXPECT_EQ(Suma(*lista, "NETTO"), u"2 002,00"_s);
+    EXPECT_EQ(Suma(*lista, "Kwota5"), u"0,00"_s) << "the window has no such section";
+    for (const char* nigdy : {"Kwota3", "Kwota11", "NrDok"})
+        EXPECT_EQ(Suma(*lista, nigdy), u"<brak>"_s) << nigdy;
+
+    TMacSetOfIntegers pozycje;
+    for (int i = 0; i < 3; ++i) {
+        lista->UstawPozycje(i);
+        if (lista->PodajId() != 3)
+            pozycje.Add(i);
+    }
+    lista->ObliczSumy(sekcje, nullptr, &pozycje);
+    EXPECT_EQ(Suma(*lista, "DoZaplaty"), u"-15,50"_s);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"2,00"_s);
+    TMacSetOfCoords klucze;
+    klucze.Add(-1, 3);
+    klucze.Add(-1, 99);
+    lista->ObliczSumy(sekcje, &klucze, nullptr);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"2 000,00"_s);
+    lista->ObliczSumy(sekcje, &klucze, &pozycje);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"0,00"_s) << "both sets must hold a row";
+    // Empty sets choose no row.
+    lista->ObliczSumy(sekcje, &klucze, nullptr);
+    TMacSetOfCoords zadne;
+    lista->ObliczSumy(sekcje, &zadne, nullptr);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"0,00"_s);
+    lista->ObliczSumy(sekcje, nullptr, nullptr);
+    TMacSetOfIntegers bezPozycji;
+    lista->ObliczSumy(sekcje, nullptr, &bezPozycji);
+    EXPECT_EQ(Suma(*lista, "DoZaplaty"), u"0,00"_s);
+
+    // A failure switches the sums off, and they stay off until a window is made again.
+    lista->ObliczSumy(sekcje, nullptr, nullptr);
+    lista->Blad = true;
+    EXPECT_THROW(lista->ObliczSumy(sekcje, nullptr, nullptr), EQORWDError);
+    EXPECT_FALSE(lista->SumyWlaczone);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"<brak>"_s);
+    lista->Blad = false;
+    lista->ObliczSumy(sekcje, nullptr, nullptr);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"<brak>"_s);
+    Wykazy()->PodajParametr(555)->SetValue(u"1"_s);
+    lista->UtworzOkno(TDmQORListaElementow::TrybWyboruJednego);
+    lista->ObliczSumy(sekcje, nullptr, nullptr);
+    EXPECT_EQ(Suma(*lista, "Netto"), u"2 002,00"_s);
+}
+
+TEST_P(ListaDokumentow, SumyKwotNiewidocznychDlaUzytkownikaSaPuste)
+{
+    const int m = Magazyn();
+    Dok(1, 11, "MM/1", Chwila(10), m, 1, {{u"Netto"_s, 40}, {u"NettoDet"_s, 50}, {u"Kwota4"_s, 2}});
+    Dok(2, 119, "KA/1", Chwila(10), m, 1, {{u"Netto"_s, 40}, {u"Kwota1"_s, 7}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :UzId and Rodzaj in (232, 235)"_s,
+                   {{u"UzId"_s, Baza().GetUzId()}});
+    const std::unique_ptr<TQORBazaDanych> polaczenie = Db().NowePolaczenie();
+    auto bezPraw = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    bezPraw->WczytajWszystkieGrupy();
+    const QStringList sekcje{u"Netto"_s, u"NettoDet"_s, u"Kwota4"_s, u"Kwota1"_s};
+    auto sumy = [&](int typ) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPraw.get());
+        lista->UstawTypDok(typ);
+        lista->Wczytaj();
+        lista->SumyWlaczone = true;
+        lista->ObliczSumy(sekcje, nullptr, nullptr);
+        QStringList teksty;
+        for (const char* k : {"Netto", "NettoDet", "Kwota4", "Kwota1"})
+            teksty << Suma(*lista, k);
+        return teksty;
+    };
+    // Without right 235 no amount total of a type-11 list shows, the columns the cells keep aside included.
+    EXPECT_EQ(sumy(11), (QStringList{QString(), QString(), QString(), u"0,00"_s}));
+    // Type 119 withholds its values by right 232 but always shows its purchase amounts.
+    EXPECT_EQ(sumy(119), (QStringList{QString(), u"0,00"_s, u"0,00"_s, u"7,00"_s}));
+}
+
+TEST_P(ListaDokumentow, ProcentMarzyWFormieMarzyLubNarzutu)
+{
+    const int m = Magazyn();
+    Dok(1, 5, "WZ/1", Chwila(10), m, 1, {{u"Netto"_s, 100}, {u"NettoMag"_s, 80}});
+    Dok(2, 5, "WZ/2", Chwila(11), m, 1);
+    auto marze = [this] {
+        auto lista = Lista(5);
+        lista->DodajKolumne(24);
+        lista->Wczytaj();
+        std::map<int, QString> teksty;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            teksty[lista->PodajId()] = lista->Query->FieldByName(u"MarzaProc"_s).GetDisplayText();
+        }
+        return teksty;
+    };
+    Wykazy()->PodajParametr(1)->SetValue(u"0"_s);
+    EXPECT_EQ(marze(), (std::map<int, QString>{{1, u"20,00"_s}, {2, u"0,00"_s}}));
+    Wykazy()->PodajParametr(1)->SetValue(u"1"_s);
+    EXPECT_EQ(marze(), (std::map<int, QString>{{1, u"25,00"_s}, {2, u"0,00"_s}}));
+    // Gross values where the sale tax counts from gross; the row without amounts comes first.
+    Baza().ExecSQL(u"update Dok set Podatek = 23, PodatekMag = 18.4 where DokId = 1"_s);
+    Wykazy()->PodajParametr(207)->SetValue(u"1"_s);
+    Wykazy()->PodajParametr(1)->SetValue(u"0"_s);
+    EXPECT_EQ(marze()[1], u"20,00"_s);
+}
+
+TEST_P(ListaDokumentow, CentralaPokazujeDokumentySklepowOpiekuna)
+{
+    const int m = Magazyn();
+    Dok(1, 86, "ZS/1", Chwila(10), m);
+    Dok(2, 86, "ZS/2", Chwila(10), m);
+    Dok(3, 86, "ZS/3", Chwila(10), m);
+    Wstaw(u"DokDodKth"_s, {{u"DokId"_s, 1}, {u"Znaczenie"_s, 1000}, {u"KontrId"_s, 3}});
+    Wstaw(u"DokDodKth"_s, {{u"DokId"_s, 2}, {u"Znaczenie"_s, 1000}, {u"KontrId"_s, 5}});
+    Wstaw(u"DokDodKth"_s, {{u"DokId"_s, 3}, {u"Znaczenie"_s, 1}, {u"KontrId"_s, 7}});
+    Dok(10, 63, "CMW/10", Chwila(10), m);
+    Dok(11, 63, "CMW/11", Chwila(10), m);
+    Dok(12, 64, "X/12", Chwila(11), m);
+    Dok(13, 64, "X/13", Chwila(11), m);
+    Wstaw(u"Zaleznosc"_s, {{u"DokId"_s, 12}, {u"PoprzedniDokId"_s, 10}});
+    Wstaw(u"Zaleznosc"_s, {{u"DokId"_s, 13}, {u"PoprzedniDokId"_s, 11}});
+    Wstaw(u"DokKontr"_s, {{u"DokId"_s, 12}, {u"KontrId"_s, 7}});
+    Wstaw(u"DokKontr"_s, {{u"DokId"_s, 13}, {u"KontrId"_s, 9}});
+    const QVariantMap uzytkownik{{u"UzId"_s, Baza().GetUzId()}};
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :UzId"_s, uzytkownik);
+
+    Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, true);
+    auto wiersze = [&](int numerProgramu, int typ) {
+        const std::unique_ptr<TQORBazaDanych> polaczenie = Db().NowePolaczenie(numerProgramu);
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+        wykazy->WczytajWszystkieGrupy();
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, wykazy.get());
+        lista->UstawTypDok(typ);
+        std::vector<int> idy = Wiersze(*lista);
+        std::sort(idy.begin(), idy.end());
+        return idy;
+    };
+    // A carer of no shop gets an empty list rather than everything.
+    EXPECT_TRUE(wiersze(5, 86).empty());
+    for (int sklep : {3, 7})
+        Wstaw(u"PowiazanieUz"_s, {{u"UzId"_s, Baza().GetUzId()}, {u"RodzajPow"_s, 2002}, {u"Id"_s, sklep}});
+    EXPECT_EQ(wiersze(5, 86), (std::vector<int>{1}));
+    EXPECT_EQ(wiersze(5, 63), (std::vector<int>{10}));
+    // Another program, or a user who cares for no shops in particular, sees every document.
+    EXPECT_EQ(wiersze(26, 86), (std::vector<int>{1, 2, 3}));
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 0 where UzId = :UzId"_s, uzytkownik);
+    EXPECT_EQ(wiersze(5, 63), (std::vector<int>{10, 11}));
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :UzId"_s, uzytkownik);
+    Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+    EXPECT_EQ(wiersze(5, 86), (std::vector<int>{1, 2, 3})) << "a shop's database";
+}
+
+TEST_P(ListaDokumentow, KwotyWyliczaneZachowujaGroszeZaPierwszymWierszem)
+{
+    // The newest row comes first with whole amounts; the computed columns of the next keep their fractions.
+    const int m = Magazyn();
+    Dok(1, 33, "FV/1", Chwila(12), m, 1,
+        {{u"Netto"_s, 10}, {u"Podatek"_s, 0}, {u"DoZaplaty"_s, 5}, {u"Zaplacono"_s, 0}});
+    Dok(2, 33, "FV/2", Chwila(10), m, 1,
+        {{u"Netto"_s, 10}, {u"Podatek"_s, 2.3}, {u"DoZaplaty"_s, 5.5}, {u"Zaplacono"_s, 0.25}});
+    auto lista = Lista(33);
+    lista->Wczytaj();
+    ASSERT_EQ(lista->PodajIlosc(), 2);
+    lista->UstawPozycje(1);
+    QStringList teksty;
+    for (const char* pole : {"Brutto", "Pozostalo", "RabatCalosciowy"})
+        teksty << lista->Query->FieldByName(QLatin1String(pole)).GetDisplayText();
+    EXPECT_EQ(teksty, (QStringList{u"12,30"_s, u"5,25"_s, u"-12,30"_s}));
+    lista->SumyWlaczone = true;
+    lista->ObliczSumy({u"Brutto"_s}, nullptr, nullptr);
+    QString suma;
+    lista->PodajTekstSumy(suma, u"Brutto"_s, true);
+    EXPECT_EQ(suma, u"22,30"_s);
 }

@@ -94,6 +94,7 @@ const std::map<QString, QString> Otwarte = {
     {u"TOknaKompletow::EdytujKompletWOknie"_s, u"dialogs: the set edit window"_s},
     {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
+    {u"TQORZakresListyDokumentow::UstawEdycje"_s, u"dialogs: the date-range dialog"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
