@@ -74,7 +74,7 @@ bool TQORWykLadWTle_Dokumenty::UstawZakresDat(TDateTime koniec, TDateTime poczat
         TDateTime od, do_;
         bool platnosci = false;
         TQORZakresListyDokumentow zakres = f->PodajZakres();
-        zakres.PodajDaty(od, do_, f->CzyPlatnosci(), platnosci);
+        zakres.PodajOdDo(od, do_, f->CzyPlatnosci(), platnosci);
         if (!platnosci && Ustawiona(od))
             poczatek = od;
         if (poczatek > koniec)

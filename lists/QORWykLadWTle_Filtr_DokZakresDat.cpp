@@ -77,7 +77,7 @@ bool TQORWykLadWTle_Filtr_DokZakresDat::PrzejmijWartosc(const TQORWykLadWTle_Fil
 {
     if (!TQORWykLadWTle_FiltrZPrzyciskiem::PrzejmijWartosc(filtr))
         return false;
-    Zakres.Przypisz(static_cast<const TQORWykLadWTle_Filtr_DokZakresDat&>(filtr).Zakres);
+    Zakres.Przepisz(static_cast<const TQORWykLadWTle_Filtr_DokZakresDat&>(filtr).Zakres);
     return true;
 }
 
@@ -127,7 +127,7 @@ QString TQORWykLadWTle_Filtr_DokZakresDat::OpiszZakres(bool krotki) const
     TQORZakresListyDokumentow zakres = Zakres;
     TDateTime od, do_;
     bool doDnia = false;
-    zakres.PodajDaty(od, do_, CzyPlatnosci(), doDnia);
+    zakres.PodajOdDo(od, do_, CzyPlatnosci(), doDnia);
     if (!Ustawiona(od) && !Ustawiona(do_))
         return krotki ? QStringLiteral("wszystko") : QStringLiteral("wszystkie dokumenty");
     QString tekst;
@@ -141,19 +141,7 @@ QString TQORWykLadWTle_Filtr_DokZakresDat::OpiszZakres(bool krotki) const
 
 void TQORWykLadWTle_Filtr_DokZakresDat::UstawOdDo(TDateTime od, TDateTime do_)
 {
-    Zakres.UstawDomyslne(false);
-    if (!Ustawiona(od)) {
-        Zakres.JakiZakres = 0;
-    } else if (do_.Date() < od.Date()) {
-        Zakres.JakiZakres = 4;
-        Zakres.DataPoczatkowa = od;
-        Zakres.PrzyszloscTez = true;
-    } else {
-        Zakres.JakiZakres = 5;
-        Zakres.PoczatekZakresu = od;
-        Zakres.KoniecZakresu = do_;
-    }
-    Zakres.Normalizuj(false);
+    Zakres.UstawOdDo(od, do_);
 }
 
 bool PodajWarunekDatDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& warunek, bool dlaSklepow,
@@ -167,7 +155,7 @@ bool PodajWarunekDatDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& waru
     auto& f = static_cast<TQORWykLadWTle_Filtr_DokZakresDat&>(*filtry.Podaj(n));
     TDateTime od, do_;
     bool platnosci = false;
-    f.PodajZakres().PodajDaty(od, do_, f.CzyPlatnosci(), platnosci);
+    f.PodajZakres().PodajOdDo(od, do_, f.CzyPlatnosci(), platnosci);
     if (!Ustawiona(od) && !Ustawiona(do_))
         return false;
     const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");

@@ -292,7 +292,7 @@ TEST_P(SzczegolyDokumentow, KluczeWariantowZakresDatIKasa)
     const auto okres = [&] {
         TDateTime od, do_;
         bool platnosci = false;
-        data->PodajZakres().PodajDaty(od, do_, false, platnosci);
+        data->PodajZakres().PodajOdDo(od, do_, false, platnosci);
         return TdtTools::ToString(od, TdtTools::dtfDate) + QLatin1Char('|') +
                TdtTools::ToString(do_, TdtTools::dtfDate);
     };
