@@ -516,6 +516,8 @@ void TFmQORFormularzArtykulu::OdswiezRozmiary()
         FTowary->Query->EndUpdate();
         UstawStanKontrolek();
     });
+    // The worker does not touch the window: the caption goes to it as a text.
+    FTytulPostepu = windowTitle();
     WykonajZPostepem(Wykazy, false, nullptr, [this](TPostep& postep) { WczytajRozmiary(postep); });
 }
 
@@ -533,7 +535,7 @@ void TFmQORFormularzArtykulu::WczytajRozmiary(TPostep& postep)
     lista.UstawOknoPostepu(&postep);
     const auto bezPostepu = qScopeGuard([&lista] { lista.UstawOknoPostepu(nullptr); });
     postep.UstawTekst1(Tekst(u"AFmProgrUstawTek_00001"_s, u"Trwa odświeżanie listy"_s));
-    postep.UstawTekst2(windowTitle());
+    postep.UstawTekst2(FTytulPostepu);
     int klucz = lista.SzukanyKlucz;
     int id = lista.SzukanyId;
     lista.SzukanyKlucz = -1;

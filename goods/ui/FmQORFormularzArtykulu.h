@@ -85,6 +85,7 @@ private:
 
     TDmQORArtykul* FArtykul;
     TMacSetOfIntegers FIdyTowarow;
+    QString FTytulPostepu;
     TDmQORWDBase::TModul<TDmQORListaTowarow> FTowary;
     TDmQORWDBase::TModul<TDmQORListaTowarow> FListaWyboru;
 };
