@@ -15,6 +15,8 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -34,22 +36,20 @@ QString Tekst(const char* id, const QString& domyslny)
     return TMLgTools::GetString(Sekcja, QString::fromLatin1(id), domyslny);
 }
 
-QLabel* Panel(QWidget* rodzic, const char* nazwa, const QRect& miejsce)
+QLabel* Panel(QWidget* rodzic, const char* nazwa, const QSize& rozmiar)
 {
     auto* p = new QLabel(rodzic);
     p->setObjectName(QString::fromLatin1(nazwa));
     p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    p->setGeometry(miejsce);
+    p->setMinimumSize(rozmiar);
     return p;
 }
 
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, int lewa, int gora)
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst)
 {
     auto* e = new QLabel(tekst, rodzic);
     e->setObjectName(QString::fromLatin1(nazwa));
-    e->move(lewa, gora);
-    e->adjustSize();
     return e;
 }
 
@@ -65,33 +65,52 @@ TFmQORNoweRozmiary::TFmQORNoweRozmiary(QWidget* owner, TDmQORArtykul* artykul, T
     QWidget* o = PodajObszar();
     auto* panWszystko = new QWidget(o);
     panWszystko->setObjectName(u"PanWszystko"_s);
-    panWszystko->setFixedSize(622, 268);
-    fnr::Etykieta(panWszystko, "LblKategoria", fnr::Tekst("LblKategCaption", u"Kategoria:"_s), 8, 8);
-    PanKategoria = fnr::Panel(panWszystko, "PanKategoria", QRect(72, 4, 537, 25));
-    fnr::Etykieta(panWszystko, "LblProducent", fnr::Tekst("LblProduCaption", u"Producent:"_s), 8, 32);
-    PanProducent = fnr::Panel(panWszystko, "PanProducent", QRect(72, 28, 537, 25));
-    fnr::Etykieta(panWszystko, "LblParametry", fnr::Tekst("LblParamCaption", u"Parametry:"_s), 8, 56);
+    // Laid out rather than placed, so that no text is cut with a font larger than the design's.
+    auto* siatka = new QGridLayout(panWszystko);
+    siatka->setContentsMargins(8, 4, 13, 4);
+    siatka->setHorizontalSpacing(6);
+    siatka->setVerticalSpacing(3);
+    siatka->addWidget(
+        fnr::Etykieta(panWszystko, "LblKategoria", fnr::Tekst("LblKategCaption", u"Kategoria:"_s)), 0, 0);
+    PanKategoria = fnr::Panel(panWszystko, "PanKategoria", QSize(537, 25));
+    siatka->addWidget(PanKategoria, 0, 1);
+    siatka->addWidget(
+        fnr::Etykieta(panWszystko, "LblProducent", fnr::Tekst("LblProduCaption", u"Producent:"_s)), 1, 0);
+    PanProducent = fnr::Panel(panWszystko, "PanProducent", QSize(537, 25));
+    siatka->addWidget(PanProducent, 1, 1);
+    siatka->addWidget(
+        fnr::Etykieta(panWszystko, "LblParametry", fnr::Tekst("LblParamCaption", u"Parametry:"_s)), 2, 0,
+        Qt::AlignTop);
     auto* panParametry = new QFrame(panWszystko);
     panParametry->setObjectName(u"PanParametry"_s);
     panParametry->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panParametry->setGeometry(72, 56, 537, 177);
+    panParametry->setMinimumSize(537, 177);
     PanParametry = panParametry;
-    fnr::Etykieta(panWszystko, "LblNazwa1", fnr::Tekst("LblNazwaCaption", u"Tworzenie nazwy:"_s), 8, 240);
+    siatka->addWidget(panParametry, 2, 1);
+    auto* nazwa = new QHBoxLayout();
+    nazwa->setSpacing(3);
+    nazwa->addWidget(
+        fnr::Etykieta(panWszystko, "LblNazwa1", fnr::Tekst("LblNazwaCaption", u"Tworzenie nazwy:"_s)));
     EdArtNazwa = new QLineEdit(panWszystko);
     EdArtNazwa->setObjectName(u"EdArtNazwa"_s);
-    EdArtNazwa->setGeometry(120, 236, 257, 24);
+    EdArtNazwa->setMinimumWidth(257);
     EdArtNazwa->setReadOnly(true);
     EdArtNazwa->setFocusPolicy(Qt::NoFocus);
     EdArtNazwa->setBackgroundRole(QPalette::Button);
-    fnr::Etykieta(panWszystko, "LblNazwa2", u"+"_s, 380, 240);
+    nazwa->addWidget(EdArtNazwa, 1);
+    nazwa->addWidget(fnr::Etykieta(panWszystko, "LblNazwa2", u"+"_s));
     EdFragment = new QLineEdit(panWszystko);
     EdFragment->setObjectName(u"EdFragment"_s);
-    EdFragment->setGeometry(392, 236, 137, 24);
+    EdFragment->setMinimumWidth(137);
     EdFragment->setMaxLength(120);
     PowiazZmiane(EdFragment);
-    fnr::Etykieta(panWszystko, "LblNazwa3", u"+"_s, 532, 240);
-    PanRozmiar = fnr::Panel(panWszystko, "PanRozmiar", QRect(544, 236, 65, 25));
+    nazwa->addWidget(EdFragment);
+    nazwa->addWidget(fnr::Etykieta(panWszystko, "LblNazwa3", u"+"_s));
+    PanRozmiar = fnr::Panel(panWszystko, "PanRozmiar", QSize(65, 25));
     PanRozmiar->setText(fnr::Tekst("PanRozmiCaption", u"<rozmiar>"_s));
+    PanRozmiar->setMinimumWidth(std::max(65, PanRozmiar->sizeHint().width() + 6));
+    nazwa->addWidget(PanRozmiar);
+    siatka->addLayout(nazwa, 3, 0, 1, 2);
     auto* uklad = new QVBoxLayout(o);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(panWszystko);
