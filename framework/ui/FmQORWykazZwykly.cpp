@@ -6,6 +6,7 @@
 #include "framework/QORListaDanychKolumnyTabeli.h"
 #include "framework/QORListaKolumnTabeli.h"
 #include "framework/ui/FmQORKonfiguracjaKolumn.h"
+#include "framework/ui/KolumnySiatki.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -215,22 +216,7 @@ void TFmQORWykazZwykly::DostosujKontrolke(QWidget* kontrolka)
     } else if (kontrolka == Header) {
         UstawObrazki();
         TMSections& sekcje = Header->GetSections();
-        sekcje.BeginUpdate();
-        int miejsce = 0;
-        int sortowana = -1;
-        for (int i = 0; i < sekcje.GetCount(); ++i) {
-            TMSection* s = sekcje.GetItem(i);
-            if (s->GetVisible()) {
-                ++miejsce;
-                s->SetImageIndex(s->GetClickable() && miejsce <= 10 ? miejsce % 10 : -1);
-            }
-            const bool sortujaca =
-                !lista.PoleSortowania.trimmed().isEmpty() && s->HasName(lista.PoleSortowania);
-            s->SetSecondImageIndex(sortujaca ? (lista.Rosnaco ? 10 : 11) : -1);
-            if (sortujaca)
-                sortowana = i;
-        }
-        sekcje.EndUpdate();
+        const int sortowana = UstawObrazkiNaglowka(*Header, lista.PoleSortowania, lista.Rosnaco);
         KolumnaSzukania = -1;
         if (sortowana >= 0 && sekcje.GetItem(sortowana)->GetVisible()) {
             Header->ShowSection(sortowana);

@@ -34,3 +34,26 @@ int IndeksKolumnySiatki(std::span<const TKolumnaSiatki> kolumny, const QString& 
             return int(i);
     return -1;
 }
+
+int UstawObrazkiNaglowka(TMHeader& naglowek, const QString& poleSortowania, bool rosnaco)
+{
+    TMSections& sekcje = naglowek.GetSections();
+    sekcje.BeginUpdate();
+    int miejsce = 0;
+    int sortowana = -1;
+    for (int i = 0; i < sekcje.GetCount(); ++i) {
+        TMSection* s = sekcje.GetItem(i);
+        if (s->GetVisible()) {
+            ++miejsce;
+            s->SetImageIndex(s->GetClickable() && miejsce <= 10 ? miejsce % 10 : -1);
+        } else {
+            s->SetImageIndex(-1);
+        }
+        const bool sortujaca = !poleSortowania.trimmed().isEmpty() && s->HasName(poleSortowania);
+        s->SetSecondImageIndex(sortujaca ? (rosnaco ? 10 : 11) : -1);
+        if (sortujaca)
+            sortowana = i;
+    }
+    sekcje.EndUpdate();
+    return sortowana;
+}

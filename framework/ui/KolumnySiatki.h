@@ -36,3 +36,7 @@ void DodajKolumnySiatki(TMHeader& naglowek, const QString& sekcja, std::span<con
                         const TUkladKolumn& uklad);
 // The position of the column named `nazwa` in the declaration; -1 when none.
 int IndeksKolumnySiatki(std::span<const TKolumnaSiatki> kolumny, const QString& nazwa);
+// The header's pictures: the digits of the Ctrl+digit keys on the shown columns that take clicks (1 to 9, 0
+// on the tenth) and the order arrow on the sort column (10 ascending, 11 descending). Gives the sort column's
+// index, -1 when no column is it.
+int UstawObrazkiNaglowka(TMHeader& naglowek, const QString& poleSortowania, bool rosnaco);

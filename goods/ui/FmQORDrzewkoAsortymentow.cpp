@@ -9,6 +9,7 @@
 #include "goods/ui/FmQORWykazAsortymentowZDrzewkiem.h"
 #include "goods/ui/ModelDrzewkaAsortymentow.h"
 #include "goods/ui/RegulySlownikow.h"
+#include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfCoords.h"
@@ -1046,7 +1047,11 @@ bool TFmQORDrzewkoAsortymentow::PrzeniesAsortyment(int id, TQORAsTreeNode* cel)
             }
             transakcja.Zatwierdz();
         } catch (...) {
-            // The host shows the stored tree before the error reaches the window.
+            // The host shows the stored tree before the error reaches the window. What made the save fail
+            // need not have left a change stamp newer than the tree's last look (it may be older than the
+            // second the look allows for, or written outside the program), so the tree is read again
+            // whatever the stamps say.
+            FLista->CzasWczytania = TDateTime();
             PoPrzeniesieniu(lokalizuj);
             throw;
         }

@@ -192,17 +192,6 @@ QVariant KluczSortowania(const TKursorWierszy& k, const QVariantList& w, const T
     return Liczba(v) * (1.0 + std::max(0, stawka) / 10000.0);
 }
 
-int Porownaj(const QVariant& a, const QVariant& b)
-{
-    const bool pustyA = TMField::CzyNull(a), pustyB = TMField::CzyNull(b);
-    if (pustyA || pustyB)
-        return int(pustyB) - int(pustyA);
-    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
-        return TQORPorownanieTekstow::Porownaj(TMField::NaTekst(a), TMField::NaTekst(b));
-    const double x = Liczba(a), y = Liczba(b);
-    return x < y ? -1 : x > y ? 1 : 0;
-}
-
 void SortujArtykuly(TKursorWierszy& k, int kod, bool rosnaco)
 {
     const auto* s = std::find_if(std::begin(SortowaniaArtykulow), std::end(SortowaniaArtykulow),
@@ -210,19 +199,48 @@ void SortujArtykuly(TKursorWierszy& k, int kod, bool rosnaco)
     if (s == std::end(SortowaniaArtykulow))
         s = std::begin(SortowaniaArtykulow);
     const int id = Indeks(k.Nazwy, u"ArtId");
-    std::vector<std::pair<QVariant, QVariantList>> wiersze;
+    // Each row's key is read once, in the form it is compared in: texts when the column holds a text, else
+    // numbers; an empty key comes first.
+    struct TWiersz {
+        QVariant Klucz;
+        bool Pusty;
+        bool Tekst;
+        QString T;
+        double X;
+        qint64 Id;
+        QVariantList W;
+    };
+    std::vector<TWiersz> wiersze;
     wiersze.reserve(k.Wiersze.size());
-    for (QVariantList& w : k.Wiersze)
-        wiersze.emplace_back(KluczSortowania(k, w, *s), std::move(w));
-    std::stable_sort(wiersze.begin(), wiersze.end(), [&](const auto& a, const auto& b) {
-        const int r = Porownaj(a.first, b.first);
+    bool tekstowy = false;
+    for (QVariantList& w : k.Wiersze) {
+        QVariant klucz = KluczSortowania(k, w, *s);
+        const bool pusty = TMField::CzyNull(klucz);
+        const bool tekst = !pusty && klucz.typeId() == QMetaType::QString;
+        tekstowy = tekstowy || tekst;
+        const double x = pusty || tekst ? 0.0 : Liczba(klucz);
+        const qint64 artId = TMField::NaCalkowita(w.value(id));
+        wiersze.push_back({std::move(klucz), pusty, tekst, QString(), x, artId, std::move(w)});
+    }
+    // Beside a text a number compares as its text.
+    for (TWiersz& w : wiersze)
+        if (tekstowy && !w.Pusty)
+            w.T = TMField::NaTekst(w.Klucz);
+    std::stable_sort(wiersze.begin(), wiersze.end(), [&](const TWiersz& a, const TWiersz& b) {
+        int r = 0;
+        if (a.Pusty || b.Pusty)
+            r = int(b.Pusty) - int(a.Pusty);
+        else if (a.Tekst || b.Tekst)
+            r = TQORPorownanieTekstow::Porownaj(a.T, b.T);
+        else
+            r = a.X < b.X ? -1 : a.X > b.X ? 1 : 0;
         if (r != 0)
             return rosnaco ? r < 0 : r > 0;
-        return TMField::NaCalkowita(a.second.value(id)) < TMField::NaCalkowita(b.second.value(id));
+        return a.Id < b.Id;
     });
     k.Wiersze.clear();
     for (auto& w : wiersze)
-        k.Wiersze.push_back(std::move(w.second));
+        k.Wiersze.push_back(std::move(w.W));
 }
 
 } // namespace QORBuforTowarow_detail
@@ -316,6 +334,12 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
         postep(100, QStringLiteral("%1").arg(zmienione.size() + usuniete.size()));
     QMutexLocker blokada(&FDane->Blokada);
     auto& towary = FDane->Towary;
+    if (zmienione.empty() && usuniete.empty()) {
+        // Nothing changed since the last load: the buffer is in its order already and its index holds.
+        FDane->CzasWczytania = czas;
+        FDane->Biezacy = -1;
+        return true;
+    }
     if (!usuniete.empty()) {
         const QSet<int> doUsuniecia(usuniete.begin(), usuniete.end());
         std::erase_if(towary, [&](const TTowar& t) { return doUsuniecia.contains(t.TowId); });

@@ -188,6 +188,18 @@ constexpr TKolumnaWyniku KolumnyWyniku[] = {
     {u"ArtNazwa", ftString},
 };
 
+// Text columns that only some windows show, each with the column group a request names to have it: the
+// lists that do not show them copy nothing for them.
+struct TKolumnaGrupy {
+    int Grupa;
+    const char16_t* Nazwa;
+};
+constexpr TKolumnaGrupy KolumnyGrup[] = {
+    {0, u"Skrot"},       {1, u"Indeks1"}, {2, u"Indeks2"},  {3, u"CKU"},    {21, u"Kategoria"},
+    {22, u"Asortyment"}, {23, u"Opis1"},  {24, u"Opis2"},   {25, u"Opis3"}, {26, u"Opis4"},
+    {27, u"NazwaProducenta"},
+};
+
 // How a sort code orders the rows: by a column, by its gross value, or by the ratio of two prices (the
 // effective margins and discounts grow and fall with it).
 enum TPorzadek { pKolumna, pBrutto, pIloraz, pWynik };
@@ -862,13 +874,22 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         kursor->Nazwy << QString::fromUtf16(k.Nazwa);
         kursor->Typy.push_back(k.Typ);
     }
+    std::vector<int> kolumnyGrup;
+    for (const lb::TKolumnaGrupy& g : lb::KolumnyGrup)
+        if (w.KolumnyWyniku & (quint64(1) << g.Grupa)) {
+            kolumnyGrup.push_back(lb::Kolumna(g.Nazwa));
+            kursor->Nazwy << QString::fromUtf16(g.Nazwa);
+            kursor->Typy.push_back(ftString);
+        }
     kursor->Wiersze.reserve(wiersze.size());
     for (size_t r = 0; r < wiersze.size(); ++r) {
         const int i = wiersze[r];
         QVariantList wiersz;
-        wiersz.reserve(int(std::size(lb::KolumnyWyniku)));
+        wiersz.reserve(int(std::size(lb::KolumnyWyniku) + kolumnyGrup.size()));
         for (size_t k = 0; k < std::size(lb::KolumnyWyniku); ++k)
             wiersz << wartosc(lb::KolumnyWyniku[k], kolumnyWyniku[k], i);
+        for (int kolumna : kolumnyGrup)
+            wiersz << d.Wartosc(kolumna, i, ftString);
         if (w.IdDoOdnalezienia >= 0 && d.Liczba(lb::kTowId, i) == w.IdDoOdnalezienia)
             w.PozycjaOdnalezionego = int(r);
         kursor->Wiersze.push_back(std::move(wiersz));

@@ -18,7 +18,7 @@ struct TQORWarunkiListyTowarow {
     // Reports a text of a long load.
     using TPostep = std::function<void(const QString& tekst)>;
 
-    quint64 KolumnyWyniku = 0; // bit set of the result's column numbers
+    quint64 KolumnyWyniku = 0; // bit set of the column groups the request wants beyond the fixed columns
     bool FiltrAsortymentow = false;
     TMacSetOfIntegers Asortymenty{0};
     const TMacSetOfIntegers* Kategorie = nullptr;

@@ -11,6 +11,7 @@
 #include "goods/ui/ModelDrzewkaAsortymentow.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -689,6 +690,11 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, ADropAsksSavesAndShowsTheMovedAsso
 
 TEST_P(SzukanieIPrzenoszenieAsortymentowTest, AFailedSaveRollsBackAndShowsTheStoredTree)
 {
+    // The assortments were stamped long before the window opened, so no stamp tells it of the change below:
+    // only the failed save does.
+    Baza().ZapiszWartoscKonfiguracji(
+        u"ZmianyKonfiguracji"_s, u"Asortymenty"_s,
+        TdtTools::ToString(Baza().PobierzCzasSerwera() - 1.0, TdtTools::dtfCompact));
     auto okno = Okno(0);
     TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
     Rozwin(d, u"Alfa"_s);
