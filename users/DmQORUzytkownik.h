@@ -1,0 +1,116 @@
+#pragma once
+
+#include "framework/DmQORElement.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORUprawnienia.h"
+
+#include <QString>
+
+class TDmQORWDWykazy;
+
+// One back-office user (table Uzytkownik) with its rights (Uprawnienie), links (PowiazanieUz) and toolbar
+// settings. The log-in password is kept only as a salted hash (HasloSkrot); the prepaid secret, which must
+// go back to its service, is enciphered under the installation's key and bound to the user's id.
+class TDmQORUzytkownik : public TDmQORElement
+{
+public:
+    // Change-log table code of users and the actions of their rows.
+    static constexpr int TabelaZmian = 2;
+    static constexpr int ZmianaDodany = 131;
+    static constexpr int ZmianaDezaktywowany = 132;
+    static constexpr int ZmianaAktywowany = 133;
+    static constexpr int ZmianaZmieniony = 134;
+    static constexpr int ZmianaHasla = 136;
+    static constexpr int ZmianaHaslaPrepaid = 137;
+    static constexpr int PowiazanieKontrahent = 2004;
+
+    TDmQORUzytkownik(QObject* owner, TDmQORWDWykazy* wykazy);
+    ~TDmQORUzytkownik() override;
+
+    QString PodajNazwePolaId() override;
+    bool CzySaZmiany() override;
+    void PrzygotujZapytanie(int id) override;
+    void PrzedZamknieciem() override;
+    void PoOtwarciu(bool nowy, int id) override;
+    int Dodaj() override;
+    void Aktualizuj(int id) override;
+    void PrzygotujZapytanieKopiiSklepu() override;
+    void PoWczytaniuKopiiSklepu(bool jakoNowy) override;
+
+    // --- the record's own operations, which the shop-user record overrides
+    virtual bool CzyDaneZablokowane() { return false; }
+    virtual bool CzyUzytkownikSklepu() { return false; }
+    virtual void ZapiszKasy(int uzId);
+    virtual void ZapiszMagazyny(int uzId);
+    virtual void ZapiszSklepy(int uzId);
+    virtual void ZapiszSklepyOpiekuna(int uzId);
+    virtual void WczytajUstawieniaPaska(int uzId);
+    virtual void ZapiszUstawieniaPaska(int uzId);
+    virtual void KopiujUstawieniaNarzedzi(int zUzId, int doUzId);
+    virtual void KopiujUstawieniaPaska(int zUzId, int doUzId);
+    virtual void DodajDomyslnePanele(int uzId);
+    virtual void KopiujPanele(int zUzId, int doUzId);
+
+    // --- columns
+    QString PodajIdentyfikator();
+    void UstawIdentyfikator(const QString& identyfikator);
+    QString PodajNazwisko();
+    void UstawNazwisko(const QString& nazwisko);
+    bool CzyAktywny();
+    void UstawAktywny(bool aktywny);
+    bool CzyOpiekun();
+    void UstawOpiekun(bool opiekun);
+    int PodajNrKasjera();
+    void UstawNrKasjera(int numer);
+    QString PodajKodKasjera();
+    void UstawKodKasjera(const QString& kod);
+    QString PodajJezyk();
+    void UstawJezyk(const QString& jezyk);
+    QString PodajIdentPrepaid();
+    void UstawIdentPrepaid(const QString& identyfikator);
+    int PodajPowiazanyKontrId();
+    void UstawPowiazanyKontrId(int kontrId);
+    int PodajRole();
+    void UstawRole(int rola);
+    int PodajRoleKasjera();
+    void UstawRoleKasjera(int rola);
+
+    // Head office imposes its users on this shop: asked once for the life of the record.
+    bool CzyCentralaNarzucaUzytkownikow();
+    static bool CzyUzytkownicyZCentrali(TDmQORWDWykazy* wykazy);
+    // The loaded user came from head office (and head office imposes its users).
+    bool CzyNarzuconyPrzezCentrale();
+
+    // The settings-group numbers of the user's "Narzędzia" tab and toolbar icons.
+    int PodajZasobNarzedzi();
+    int PodajZasobPaska();
+
+    TQORUprawnienia UprawnieniaWczytane;
+    TQORUprawnienia Uprawnienia;
+    bool BezLogowaniaDoProgramow = false;
+    int NarzucanieUzytkownikow = -1;
+    bool WymuszonaZmianaHasla = false;
+    TMacSetOfIntegers UzytkownicyDoAnalizy{100};
+    int IleUtworzonychKontrahentow = 0;
+    int IleZaktualizowanychKontrahentow = 0;
+    int IdPierwszegoKontrahenta = 0;
+    TMConfig UstawieniaPaska;
+    // Plain passwords of a new user, only until the insert takes them.
+    QString NoweHaslo;
+    QString NoweHasloPrepaid;
+    int WzorzecUzId = -1;
+
+protected:
+    TMField& Pole(const QString& nazwa);
+    // Whether the record is the saved back-office user logged in on the connection.
+    bool CzyZalogowany(int id);
+    // The rights rule of both writes: the user may work somewhere.
+    void SprawdzUprawnieniaDoZapisu(bool aktualizacja, int id);
+    // The code is stored for this user.
+    bool CzyZapisacUprawnienie(int kod, bool zalogowany);
+    // The stored prepaid secret of a user, enciphered for its id.
+    static QString ZaszyfrujHasloPrepaid(int uzId, const QString& haslo);
+    // Fills Rola and RolaKasjera left unset from the markers in the rights.
+    void UzupelnijRole();
+};
