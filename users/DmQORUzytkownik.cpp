@@ -15,7 +15,37 @@
 
 using namespace Qt::StringLiterals;
 
-TDmQORUzytkownik::TDmQORUzytkownik(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORElement(owner, wykazy)
+namespace DmQORUzytkownik_detail
+{
+
+std::unique_ptr<TKMQuery> Lista(std::initializer_list<std::pair<QString, TMFieldType>> pola)
+{
+    auto lista = std::make_unique<TKMQuery>();
+    for (const auto& [nazwa, typ] : pola)
+        lista->GetFields().Add(nazwa, typ);
+    lista->SetOpenEmpty(true);
+    return lista;
+}
+
+} // namespace DmQORUzytkownik_detail
+
+TDmQORUzytkownik::TDmQORUzytkownik(QObject* owner, TDmQORWDWykazy* wykazy)
+    : TDmQORElement(owner, wykazy),
+      DSKasy(DmQORUzytkownik_detail::Lista({{u"Przydzielony"_s, ftInteger},
+                                            {u"KasaId"_s, ftInteger},
+                                            {u"RodzajKasy"_s, ftInteger},
+                                            {u"NrKasy"_s, ftInteger},
+                                            {u"NazwaKasy"_s, ftString},
+                                            {u"NrKasjeraDlaKasy"_s, ftInteger}})),
+      DSMagUz(DmQORUzytkownik_detail::Lista({{u"MUPrzydzielony"_s, ftInteger},
+                                             {u"MUMagId"_s, ftInteger},
+                                             {u"MUNazwa"_s, ftString},
+                                             {u"MUNumer"_s, ftInteger}})),
+      DSSklepUz(DmQORUzytkownik_detail::Lista({{u"SUSklepId"_s, ftInteger}, {u"SUNazwa"_s, ftString}})),
+      DSSklepOpiekun(DmQORUzytkownik_detail::Lista({{u"SOPrzydzielony"_s, ftInteger},
+                                                    {u"SOSklepId"_s, ftInteger},
+                                                    {u"SONazwa"_s, ftString},
+                                                    {u"SONumer"_s, ftInteger}}))
 {
     TMFields& pola = Query->GetFields();
     pola.Add(u"UzId"_s, ftInteger);
@@ -66,6 +96,10 @@ void TDmQORUzytkownik::PrzygotujZapytanieKopiiSklepu()
 
 void TDmQORUzytkownik::PrzedZamknieciem()
 {
+    DSKasy->Close();
+    DSMagUz->Close();
+    DSSklepUz->Close();
+    DSSklepOpiekun->Close();
     Uprawnienia.Clear();
     UprawnieniaWczytane.Clear();
     TDmQORElement::PrzedZamknieciem();
@@ -81,6 +115,9 @@ void TDmQORUzytkownik::UzupelnijRole()
 
 void TDmQORUzytkownik::PoOtwarciu(bool nowy, int id)
 {
+    ZamknijKasy();
+    ZamknijMagazyny();
+    ZamknijSklepyOpiekuna();
     if (nowy) {
         UstawIdentyfikator(QString());
         UstawNazwisko(QString());
@@ -109,6 +146,9 @@ void TDmQORUzytkownik::PoOtwarciu(bool nowy, int id)
 
 void TDmQORUzytkownik::PoWczytaniuKopiiSklepu(bool /*jakoNowy*/)
 {
+    ZamknijKasy();
+    ZamknijMagazyny();
+    ZamknijSklepyOpiekuna();
     PodajBazeDanych()->WczytajUprawnieniaUzytkownika(UprawnieniaWczytane, IdSklepu, IdKopii, false);
     Uprawnienia = UprawnieniaWczytane;
     LogiczniePoprawUprawnienia(Uprawnienia);
@@ -281,7 +321,8 @@ int TDmQORUzytkownik::PodajZasobPaska()
 void TDmQORUzytkownik::WczytajUstawieniaPaska(int uzId)
 {
     UstawieniaPaska.GetParams().Clear();
-    PodajBazeDanych()->WczytajKonfiguracjeZZasob(UstawieniaPaska, PodajZasobPaska(), uzId);
+    if (uzId > 0)
+        PodajBazeDanych()->WczytajKonfiguracjeZZasob(UstawieniaPaska, PodajZasobPaska(), uzId);
 }
 
 void TDmQORUzytkownik::ZapiszUstawieniaPaska(int uzId)
@@ -298,7 +339,10 @@ void TDmQORUzytkownik::KopiujUstawieniaNarzedzi(int zUzId, int doUzId)
 
 void TDmQORUzytkownik::KopiujUstawieniaPaska(int zUzId, int doUzId)
 {
-    TMConfig ustawienia;
-    PodajBazeDanych()->WczytajKonfiguracjeZZasob(ustawienia, PodajZasobPaska(), zUzId);
-    PodajBazeDanych()->ZapiszKonfiguracjeDoZasob(ustawienia, PodajZasobPaska(), doUzId);
+    // Both programs' toolbars go with the user, whichever program copies it.
+    for (int zasob : {2005, 2006}) {
+        TMConfig ustawienia;
+        PodajBazeDanych()->WczytajKonfiguracjeZZasob(ustawienia, zasob, zUzId);
+        PodajBazeDanych()->ZapiszKonfiguracjeDoZasob(ustawienia, zasob, doUzId);
+    }
 }

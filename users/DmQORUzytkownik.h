@@ -6,8 +6,11 @@
 #include "platform/qordb/QORUprawnienia.h"
 
 #include <QString>
+#include <memory>
 
 class TDmQORWDWykazy;
+class TKMQuery;
+class TQORBazaDanych;
 
 // One back-office user (table Uzytkownik) with its rights (Uprawnienie), links (PowiazanieUz) and toolbar
 // settings. The log-in password is kept only as a salted hash (HasloSkrot); the prepaid secret, which must
@@ -52,6 +55,45 @@ public:
     virtual void DodajDomyslnePanele(int uzId);
     virtual void KopiujPanele(int zUzId, int doUzId);
 
+    // --- tills (each accessor loads the list first; an invalid index gives a neutral value)
+    virtual void WczytajKasy();
+    int PodajIloscKas();
+    bool CzyKasaPrzydzielona(int i);
+    void UstawKasePrzydzielona(int i, bool przydzielona);
+    int PodajIdKasy(int i);
+    int PodajRodzajKasy(int i);
+    int PodajNrKasy(int i);
+    QString PodajNazweKasy(int i);
+    int PodajNrKasjeraDlaKasy(int i);
+    void UstawNrKasjeraDlaKasy(int i, int numer);
+    void ZamknijKasy();
+
+    // --- warehouses
+    virtual void WczytajMagazyny();
+    int PodajIloscMagazynow();
+    bool CzyMagazynPrzydzielony(int i);
+    void UstawMagazynPrzydzielony(int i, bool przydzielony);
+    int PodajIdMagazynu(int i);
+    QString PodajNazweMagazynu(int i);
+    void ZamknijMagazyny();
+    void ZamknijSklepyOpiekuna();
+
+    // --- passwords of a saved user (a new one takes NoweHaslo and NoweHasloPrepaid on insert)
+    void ZmienHaslo(const QString& noweHaslo);
+    virtual void ZmienHasloPrepaid(const QString& noweHaslo);
+    virtual void WymusZmianeHasla();
+
+    static void Aktywuj(TQORBazaDanych& baza, int uzId);
+    // Refused (2804) for the logged-in user before anything is written.
+    static void Dezaktywuj(TQORBazaDanych& baza, int uzId);
+    // Another till-service user (permission 57) with the number or code; an active one wins.
+    static bool ZnajdzKasjeraWgNumeru(TDmQORWDWykazy* wykazy, int& uzId, QString& identyfikator,
+                                      QString& nazwisko, bool& aktywny, int numer, int pominUzId);
+    static bool ZnajdzKasjeraWgKodu(TDmQORWDWykazy* wykazy, int& uzId, QString& identyfikator,
+                                    QString& nazwisko, bool& aktywny, const QString& kod, int pominUzId);
+    // The lowest cashier number no till-service user holds; 0 when 1 to 999 are all taken.
+    static int PodajWolnyNrKasjera(TDmQORWDWykazy* wykazy, int pominUzId);
+
     // --- columns
     QString PodajIdentyfikator();
     void UstawIdentyfikator(const QString& identyfikator);
@@ -86,6 +128,11 @@ public:
     int PodajZasobNarzedzi();
     int PodajZasobPaska();
 
+    const std::unique_ptr<TKMQuery> DSKasy;
+    const std::unique_ptr<TKMQuery> DSMagUz;
+    const std::unique_ptr<TKMQuery> DSSklepUz;
+    const std::unique_ptr<TKMQuery> DSSklepOpiekun;
+
     TQORUprawnienia UprawnieniaWczytane;
     TQORUprawnienia Uprawnienia;
     bool BezLogowaniaDoProgramow = false;
@@ -113,4 +160,9 @@ protected:
     static QString ZaszyfrujHasloPrepaid(int uzId, const QString& haslo);
     // Fills Rola and RolaKasjera left unset from the markers in the rights.
     void UzupelnijRole();
+    // The row of the in-memory list made current; false for an invalid index or a closed list.
+    static bool Wiersz(TKMQuery& lista, int i);
+    // The two static look-ups by cashier number or code share one walk over the holders.
+    static bool ZnajdzKasjera(TDmQORWDWykazy* wykazy, int& uzId, QString& identyfikator, QString& nazwisko,
+                              bool& aktywny, const QString& warunek, const QVariant& wartosc, int pominUzId);
 };
