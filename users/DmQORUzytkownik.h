@@ -162,6 +162,8 @@ protected:
     void UzupelnijRole();
     // The row of the in-memory list made current; false for an invalid index or a closed list.
     static bool Wiersz(TKMQuery& lista, int i);
+    // Stores a password's new stored form in the named columns of a saved own user and registers the change.
+    void ZapiszHaslo(const QString& kolumny, const QString& wartosc, int zmiana);
     // The two static look-ups by cashier number or code share one walk over the holders.
     static bool ZnajdzKasjera(TDmQORWDWykazy* wykazy, int& uzId, QString& identyfikator, QString& nazwisko,
                               bool& aktywny, const QString& warunek, const QVariant& wartosc, int pominUzId);

@@ -42,7 +42,7 @@ QString Kasjerzy(const QString& kolumny, int pominUzId)
 
 using namespace DmQORUzytkownik_Hasla_detail;
 
-void TDmQORUzytkownik::ZmienHaslo(const QString& noweHaslo)
+void TDmQORUzytkownik::ZapiszHaslo(const QString& kolumny, const QString& wartosc, int zmiana)
 {
     if (CzyKopiaSklepu() || CzyNowy())
         throw EQORPrzerwanie();
@@ -50,32 +50,26 @@ void TDmQORUzytkownik::ZmienHaslo(const QString& noweHaslo)
     const int id = PodajId();
     TQORTransakcja transakcja(baza);
     if (baza.GetPolaczenie()
-            .PierwszyWiersz(u"select Identyfikator from Uzytkownik where UzId = :Id"_s, {{u"Id"_s, id}})
+            .PierwszyWiersz(u"select UzId from Uzytkownik where UzId = :Id"_s, {{u"Id"_s, id}})
             .isEmpty())
         throw EQORWDError(2001);
-    baza.ExecSQL(u"update Uzytkownik\r\nset OstZmianaHasla = getdate(), HasloSkrot = :Skrot,\r\n"
-                 "Zmiana = getDate()\r\nwhere UzId = :Id"_s,
-                 {{u"Skrot"_s, TQORSkrotHasla::Utworz(noweHaslo)}, {u"Id"_s, id}});
-    baza.RejestrujZmiane(ZmianaHasla, QString(), TabelaZmian, id, -1, QString());
+    baza.ExecSQL(u"update Uzytkownik\r\nset %1,\r\nZmiana = getDate()\r\nwhere UzId = :Id"_s.arg(kolumny),
+                 {{u"Haslo"_s, wartosc}, {u"Id"_s, id}});
+    baza.RejestrujZmiane(zmiana, QString(), TabelaZmian, id, -1, QString());
     transakcja.Zatwierdz();
+}
+
+void TDmQORUzytkownik::ZmienHaslo(const QString& noweHaslo)
+{
+    // The hash does not depend on the identifier, so the stored identifier is not needed for it.
+    ZapiszHaslo(u"OstZmianaHasla = getdate(), HasloSkrot = :Haslo"_s,
+                CzyNowy() ? QString() : TQORSkrotHasla::Utworz(noweHaslo), ZmianaHasla);
 }
 
 void TDmQORUzytkownik::ZmienHasloPrepaid(const QString& noweHaslo)
 {
-    if (CzyKopiaSklepu() || CzyNowy())
-        throw EQORPrzerwanie();
-    TQORBazaDanych& baza = *PodajBazeDanych();
-    const int id = PodajId();
-    TQORTransakcja transakcja(baza);
-    if (baza.GetPolaczenie()
-            .PierwszyWiersz(u"select IdentPrepaid from Uzytkownik where UzId = :Id"_s, {{u"Id"_s, id}})
-            .isEmpty())
-        throw EQORWDError(2001);
-    baza.ExecSQL(
-        u"update Uzytkownik\r\nset HasloPrepaid = :Haslo,\r\nZmiana = getDate()\r\nwhere UzId = :Id"_s,
-        {{u"Haslo"_s, ZaszyfrujHasloPrepaid(id, noweHaslo)}, {u"Id"_s, id}});
-    baza.RejestrujZmiane(ZmianaHaslaPrepaid, QString(), TabelaZmian, id, -1, QString());
-    transakcja.Zatwierdz();
+    ZapiszHaslo(u"HasloPrepaid = :Haslo"_s,
+                CzyNowy() ? QString() : ZaszyfrujHasloPrepaid(PodajId(), noweHaslo), ZmianaHaslaPrepaid);
 }
 
 void TDmQORUzytkownik::WymusZmianeHasla()

@@ -14,8 +14,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORSkrotHasla.h"
-#include "tests/support/BazaTest.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/users/UzytkownikBazaTest.h"
 
 #include <QStringList>
 #include <functional>
@@ -27,46 +27,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class UzytkownikTest : public BazaTest
+class UzytkownikTest : public UzytkownikBazaTest
 {
 protected:
-    void SetUp() override
-    {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-    }
-    void TearDown() override
-    {
-        Wykazy.reset();
-        BazaTest::TearDown();
-    }
-
-    TDmQORWDBase::TModul<TDmQORUzytkownik> Nowy()
-    {
-        return TDmQORWDBase::Utworz<TDmQORUzytkownik>(nullptr, Wykazy.get());
-    }
-    TDmQORWDBase::TModul<TDmQORUzytkownik> Wczytany(int id)
-    {
-        auto u = Nowy();
-        u->Wczytaj(id);
-        return u;
-    }
-    int Zapisany(const QString& identyfikator, const std::function<void(TDmQORUzytkownik&)>& ustaw = {})
-    {
-        auto u = Nowy();
-        u->UstawIdentyfikator(identyfikator);
-        u->UstawNazwisko(u"Nazwisko "_s + identyfikator.trimmed());
-        if (ustaw)
-            ustaw(*u);
-        return u->Zapisz();
-    }
-    QString Tekst(const QString& sql, const QVariantMap& p = {})
-    {
-        auto q = Otworz(sql, p);
-        return q->IsEmpty() ? u"<brak>"_s : q->GetFields().GetField(0)->GetAsString();
-    }
     QList<int> Uprawnienia(int uzId)
     {
         auto q =
@@ -88,8 +51,6 @@ protected:
         }
         return 0;
     }
-
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
 };
 
 TEST_P(UzytkownikTest, NowyMaWartosciDomyslneIRoleDomyslne)

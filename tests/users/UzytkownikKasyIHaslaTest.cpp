@@ -11,7 +11,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORSkrotHasla.h"
-#include "tests/support/BazaTest.h"
+#include "tests/users/UzytkownikBazaTest.h"
 #include "users/DmQORUzytkownik.h"
 
 #include <QStringList>
@@ -23,44 +23,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class KasyIHaslaTest : public BazaTest
+class KasyIHaslaTest : public UzytkownikBazaTest
 {
 protected:
-    void SetUp() override
-    {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        UtworzWykazy();
-    }
-    void TearDown() override
-    {
-        Wykazy.reset();
-        BazaTest::TearDown();
-    }
-    void UtworzWykazy()
-    {
-        Wykazy.reset();
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-    }
-    TDmQORWDBase::TModul<TDmQORUzytkownik> Nowy()
-    {
-        return TDmQORWDBase::Utworz<TDmQORUzytkownik>(nullptr, Wykazy.get());
-    }
-    TDmQORWDBase::TModul<TDmQORUzytkownik> Wczytany(int id)
-    {
-        auto u = Nowy();
-        u->Wczytaj(id);
-        return u;
-    }
-    int Zapisany(const QString& identyfikator, const std::function<void(TDmQORUzytkownik&)>& ustaw = {})
-    {
-        auto u = Nowy();
-        u->UstawIdentyfikator(identyfikator);
-        if (ustaw)
-            ustaw(*u);
-        return u->Zapisz();
-    }
     int Wstaw(const QString& sql, const QVariantMap& p)
     {
         std::lock_guard<std::recursive_mutex> blokada(Baza().GetBlokada());
@@ -95,11 +60,6 @@ protected:
                      .arg(q->FieldByName(u"Id"_s).GetAsInteger());
         return w;
     }
-    QString Tekst(const QString& sql, const QVariantMap& p = {})
-    {
-        auto q = Otworz(sql, p);
-        return q->IsEmpty() ? u"<brak>"_s : q->GetFields().GetField(0)->GetAsString();
-    }
     int Kasjer(const QString& ident, int numer, bool aktywny = true, const QString& kod = {})
     {
         return Zapisany(ident, [&](TDmQORUzytkownik& u) {
@@ -109,8 +69,6 @@ protected:
             u.Uprawnienia << Uprawnienie::ObslugaNaKasach;
         });
     }
-
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
 };
 
 TEST_P(KasyIHaslaTest, KasyWczytaneIZapisane)
