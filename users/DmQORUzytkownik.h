@@ -78,6 +78,33 @@ public:
     void ZamknijMagazyny();
     void ZamknijSklepyOpiekuna();
 
+    // --- shops the user may work in (PowiazanieSklep Typ 1) and shops it supervises (link kind 2002)
+    void WczytajSklepy();
+    // The list holds exactly these shops: kept rows keep their place, new ones come in name order.
+    void UstawSklepy(const TMacSetOfIntegers& sklepy);
+    // The operator marks the shops in the chain's shop list.
+    void WybierzSklepy();
+    int PodajIloscSklepow();
+    int PodajIdSklepu(int i);
+    QString PodajNazweSklepu(int i);
+    void UsunSklep(int i);
+    void PodajIdSklepow(TMacSetOfIntegers& sklepy);
+    // The user's live links to shops that still exist.
+    void PodajSklepyUzytkownika(TMacSetOfIntegers& sklepy, int uzId);
+    void WczytajSklepyOpiekuna();
+    int PodajIloscSklepowOpiekuna();
+    bool CzySklepOpiekunaPrzydzielony(int i);
+    void UstawSklepOpiekunaPrzydzielony(int i, bool przydzielony);
+    QString PodajNazweSklepuOpiekuna(int i);
+
+    // A withdrawn link is made live again rather than added twice.
+    static void PowiazZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId);
+    static bool CzyJestPowiazanieZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId);
+    static void PodajUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy, int sklepId,
+                                        const TQORBazaDanych& baza);
+    static void PodajSklepySieci(TMacSetOfIntegers& sklepy, TDmQORWDWykazy* wykazy,
+                                 const TQORBazaDanych& baza);
+
     // --- passwords of a saved user (a new one takes NoweHaslo and NoweHasloPrepaid on insert)
     void ZmienHaslo(const QString& noweHaslo);
     virtual void ZmienHasloPrepaid(const QString& noweHaslo);

@@ -256,7 +256,3 @@ void TDmQORUzytkownik::ZamknijSklepyOpiekuna()
 {
     DSSklepOpiekun->Close();
 }
-
-// Shop links and supervised shops are written only once the record loaded them.
-void TDmQORUzytkownik::ZapiszSklepy(int /*uzId*/) {}
-void TDmQORUzytkownik::ZapiszSklepyOpiekuna(int /*uzId*/) {}
