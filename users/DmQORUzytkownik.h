@@ -105,6 +105,12 @@ public:
     static void PodajSklepySieci(TMacSetOfIntegers& sklepy, TDmQORWDWykazy* wykazy,
                                  const TQORBazaDanych& baza);
 
+    // A new record takes the template's activity, rights, roles, language, prepaid data, tills, warehouses
+    // and shops and the lowest free cashier number; the insert then copies its panels and settings.
+    void KopiujZUzytkownika(TDmQORUzytkownik* wzorzec);
+    // The stored prepaid secret in plain form; empty when there is none or it does not decipher (logged).
+    QString PodajHasloPrepaid(int uzId);
+
     // --- passwords of a saved user (a new one takes NoweHaslo and NoweHasloPrepaid on insert)
     void ZmienHaslo(const QString& noweHaslo);
     virtual void ZmienHasloPrepaid(const QString& noweHaslo);

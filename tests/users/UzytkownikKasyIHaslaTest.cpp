@@ -288,6 +288,41 @@ TEST_P(KasyIHaslaTest, KasjerWgNumeruIKodu)
     }
 }
 
+// A user made from a template takes its tills, roles and prepaid secret and the lowest free cashier number,
+// never the template's own number.
+TEST_P(KasyIHaslaTest, KopiaZWzorca)
+{
+    const int k1 = Kasa(1, u"Kasa 1"_s);
+    Kasa(2, u"Kasa 2"_s);
+    const int wzorzecId = Kasjer(u"WZOR"_s, 1);
+    {
+        auto w = Wczytany(wzorzecId);
+        w->UstawKasePrzydzielona(0, true);
+        w->UstawNrKasjeraDlaKasy(0, 17);
+        w->UstawRole(3);
+        w->UstawIdentPrepaid(u"PRE"_s);
+        w->Zapisz();
+        w->ZmienHasloPrepaid(u"Sekret-1"_s);
+    }
+    auto wzorzec = Wczytany(wzorzecId);
+    auto u = Nowy();
+    u->KopiujZUzytkownika(wzorzec.get());
+    u->UstawIdentyfikator(u"KOPIA"_s);
+    const int id = u->Zapisz();
+    auto k = Wczytany(id);
+    EXPECT_EQ(k->PodajNrKasjera(), 2);
+    EXPECT_EQ(k->PodajRole(), 3);
+    EXPECT_TRUE(k->Uprawnienia.Contains(Uprawnienie::ObslugaNaKasach));
+    EXPECT_EQ(Powiazania(id), QStringList{u"1017:%1"_s.arg(k1)});
+    EXPECT_EQ(k->PodajHasloPrepaid(id), u"Sekret-1"_s);
+    // A secret that does not decipher for the user reads as none.
+    Baza().ExecSQL(
+        u"update Uzytkownik set HasloPrepaid = (select HasloPrepaid from Uzytkownik where UzId = :W) "
+        "where UzId = :Id"_s,
+        {{u"W"_s, wzorzecId}, {u"Id"_s, id}});
+    EXPECT_EQ(k->PodajHasloPrepaid(id), QString());
+}
+
 } // namespace
 
 TRELVO_NA_OBU_SILNIKACH(KasyIHaslaTest);
