@@ -184,6 +184,17 @@ public:
     int GetIleMagazynowUzytkownika() const { return int(FMagazyny.size()); }
     int GetMagazynyUzytkownika(int i) const { return FMagazyny.value(i, -1); }
     bool CzyPrzydzielonyUzytkownikowiMagazyn(int magId) const { return FMagazyny.contains(magId); }
+    // After the logged-in user's own record or role was saved.
+    void OdswiezDaneUzytkownika(bool flaga = false);
+
+    // --- stored rights and assignments of any user ---------------------------
+    // A shop id of 0 or more reads the copy kept for that shop (the user's id there); uzytkownikSklepu reads
+    // a user defined at head office for shops.
+    void WczytajUprawnieniaUzytkownika(TQORUprawnienia& uprawnienia, int sklepId, int uzId,
+                                       bool uzytkownikSklepu) const;
+    void WczytajUprawnieniaRoliUzytkownika(TQORUprawnienia& uprawnienia, int sklepId, int rolaId) const;
+    void WczytajSklepyOpiekuna(QList<int>& sklepy, int sklepId, int uzId) const;
+    void WczytajPrzydzialUzytkownikaDoMagazynow(QList<int>& magazyny, int sklepId, int uzId) const;
 
     // --- workstations -------------------------------------------------------
     // The name under which devices and settings know the running workstation: the machine's host name,

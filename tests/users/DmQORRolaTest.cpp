@@ -1,0 +1,158 @@
+// The role record on both engines: its refusals, the next free id, one default per type, renaming a standard
+// role into the configuration, and a dictating role passing its rights and marker codes to its users.
+
+#include "users/DmQORRola.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFunkcjeUprawnien.h"
+#include "tests/users/UzytkownikBazaTest.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class RolaTest : public UzytkownikBazaTest
+{
+protected:
+    TDmQORWDBase::TModul<TDmQORRola> NowaRola(const QString& nazwa, int typ = 0)
+    {
+        auto r = TDmQORWDBase::Utworz<TDmQORRola>(nullptr, Wykazy.get());
+        r->UstawNazwe(nazwa);
+        r->UstawTyp(typ);
+        return r;
+    }
+    void Wstaw(int id, int typ, const QString& nazwa, int aktywna = 1, int domyslna = 0)
+    {
+        Baza().ExecSQL(
+            u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, Domyslna) values (:Id, :T, :N, :A, :D)"_s,
+            {{u"Id"_s, id}, {u"T"_s, typ}, {u"N"_s, nazwa}, {u"A"_s, aktywna}, {u"D"_s, domyslna}});
+    }
+    int Kod(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const EQORWDError& e) {
+            return e.MacCode();
+        }
+        return 0;
+    }
+};
+
+TEST_P(RolaTest, OdmowyZapisuRoli)
+{
+    Wstaw(1, 0, u"KIEROWNIK"_s);
+    Wstaw(2, 1, u"KASJER"_s);
+    Wstaw(3, 0, u"STARA"_s, 0);
+    struct Przypadek {
+        const char* Opis;
+        QString Nazwa;
+        int Typ;
+        std::function<void(TDmQORRola&)> Ustaw;
+        int Kod;
+    };
+    const QList<Przypadek> przypadki{
+        {"same spacje", u"   "_s, 0, {}, 2958},
+        {"nazwa aktywnej roli tego typu", u" KIEROWNIK "_s, 0, {}, 2959},
+        {"nazwa roli kasjera", u"KASJER"_s, 0, {}, 0},
+        {"nazwa nieaktywnej roli", u"STARA"_s, 0, {}, 0},
+        {"dyktuje, tylko 57", u"A"_s, 0,
+         [](TDmQORRola& r) {
+             r.UstawUprawnieniaZRoli(true);
+             r.Uprawnienia.Clear();
+             r.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+         },
+         0},
+        {"dyktuje, bez 57 i 60", u"B"_s, 0,
+         [](TDmQORRola& r) {
+             r.UstawUprawnieniaZRoli(true);
+             r.Uprawnienia.Clear();
+         },
+         2917},
+        {"dyktuje, 60 tylko kasowo", u"C"_s, 0,
+         [](TDmQORRola& r) {
+             r.UstawUprawnieniaZRoli(true);
+             r.TylkoUprawnieniaKasowe = true;
+         },
+         2917},
+        {"nie dyktuje, pusty zbiór", u"D"_s, 0, [](TDmQORRola& r) { r.Uprawnienia.Clear(); }, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        auto r = NowaRola(p.Nazwa, p.Typ);
+        if (p.Ustaw)
+            p.Ustaw(*r);
+        EXPECT_EQ(Kod([&] { r->Zapisz(); }), p.Kod);
+    }
+    EXPECT_EQ(Tekst(u"select count(*) from Rola where Nazwa = 'KIEROWNIK'"_s), u"1"_s);
+}
+
+TEST_P(RolaTest, WolneIdRoli)
+{
+    struct Przypadek {
+        QList<int> Idy;
+        int Oczekiwane;
+    };
+    for (const Przypadek& p : QList<Przypadek>{{{}, 1}, {{1, 2, 3, 5}, 4}, {{2, 3}, 4}}) {
+        Baza().ExecSQL(u"delete from Rola"_s);
+        for (int id : p.Idy)
+            Wstaw(id, 0, u"R%1"_s.arg(id));
+        EXPECT_EQ(PodajWolneIdRoli(Wykazy.get()), p.Oczekiwane);
+    }
+}
+
+TEST_P(RolaTest, JednaDomyslnaNaTypIZmianaNazwyStandardowej)
+{
+    Wstaw(1, 0, u"A"_s, 1, 1);
+    Wstaw(3, 0, u"KIEROWNIK"_s);
+    Wstaw(5, 1, u"K"_s, 1, 1);
+    auto r = TDmQORWDBase::Utworz<TDmQORRola>(nullptr, Wykazy.get());
+    r->Wczytaj(3);
+    r->UstawDomyslna(true);
+    r->UstawNazwe(u"SZEF"_s);
+    r->Zapisz();
+    EXPECT_EQ(Tekst(u"select count(*) from Rola where Domyslna = 1 and Typ = 0"_s), u"1"_s);
+    EXPECT_EQ(Tekst(u"select Domyslna from Rola where RolaId = 3"_s), u"1"_s);
+    EXPECT_EQ(Tekst(u"select Domyslna from Rola where RolaId = 5"_s), u"1"_s);
+    EXPECT_EQ(Baza().WczytajWartoscKonfiguracji(u"Wykazy"_s, u"RolaUzytkownika3"_s),
+              std::optional(u"SZEF"_s));
+    EXPECT_EQ(ZmianyTabeli(TDmQORRola::TabelaZmian), QStringList{u"281:3:SZEF/0/1/1/0"_s});
+
+    // A custom role's rename leaves the configuration alone, and so does a standard role saved unrenamed.
+    Wstaw(12, 0, u"WLASNA"_s);
+    auto w = TDmQORWDBase::Utworz<TDmQORRola>(nullptr, Wykazy.get());
+    w->Wczytaj(12);
+    w->UstawNazwe(u"INNA"_s);
+    w->Zapisz();
+    w->Wczytaj(1);
+    w->Zapisz();
+    EXPECT_EQ(Baza().WczytajWartoscKonfiguracji(u"Wykazy"_s, u"RolaUzytkownika1"_s), std::nullopt);
+    EXPECT_EQ(Tekst(u"select count(*) from Konfig where ParNazwa like 'RolaUzytkownika%'"_s), u"1"_s);
+}
+
+TEST_P(RolaTest, RolaDyktujacaDajePrawaSwoimUzytkownikom)
+{
+    Wstaw(2, 0, u"NADZOR"_s);
+    const int brakuje = Zapisany(u"BRAK"_s, [](TDmQORUzytkownik& u) { u.UstawRole(2); });
+    const int inny = Zapisany(u"INNY"_s, [](TDmQORUzytkownik& u) { u.UstawRole(3); });
+    auto r = TDmQORWDBase::Utworz<TDmQORRola>(nullptr, Wykazy.get());
+    r->Wczytaj(2);
+    r->UstawUprawnieniaZRoli(true);
+    r->Uprawnienia << Uprawnienie::LogowanieDoProgramow << 200;
+    r->Zapisz();
+    auto u = Wczytany(brakuje);
+    EXPECT_TRUE(u->UprawnieniaWczytane.Contains(200));
+    EXPECT_EQ(DekodujRoleUzytkownikaZUprawnien(u->UprawnieniaWczytane), 2);
+    EXPECT_FALSE(Wczytany(inny)->UprawnieniaWczytane.Contains(200));
+    EXPECT_EQ(Tekst(u"select count(*) from RolaUprawnienie where RolaId = 2 and Rodzaj = 200"_s), u"1"_s);
+}
+
+} // namespace
+
+TRELVO_NA_OBU_SILNIKACH(RolaTest);
