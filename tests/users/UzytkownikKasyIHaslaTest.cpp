@@ -5,6 +5,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/aesTools.h"
