@@ -292,6 +292,8 @@ TDmQORListaTowarow* TFmQORFormularzArtykulu::PodajListeWyboru()
 {
     if (!FListaWyboru)
         FListaWyboru = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy);
+    // Sizes are mostly told apart by their category's parameters, so the chooser always offers that filter.
+    FListaWyboru->GrupaEdytowalna = true;
     return FListaWyboru.get();
 }
 
@@ -769,6 +771,9 @@ void TFmQORFormularzArtykulu::DodajZListyClick()
     TMacSetOfIntegers towaryArtykulu;
     FTowary->PodajWszystkieId(towaryArtykulu);
     TDmQORListaTowarow& wybor = *PodajListeWyboru();
+    // The chooser outlives this run; it must not keep the set once the run is over.
+    wybor.BezTowarow = &towaryArtykulu;
+    const auto bezObecnych = qScopeGuard([&wybor] { wybor.BezTowarow = nullptr; });
     TMacSetOfIntegers wybrane;
     TMacSetOfIntegers dodane;
     QString odrzucone;

@@ -6,6 +6,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORKursorWierszy.h"
 #include "platform/qordb/QORListaTowarowBufora.h"
@@ -539,25 +540,27 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
         FDane->KolumnyArtykulow = kolumnyTowaru;
     }
     const QString producent = kolumnyTowaru.takeLast();
-    TKMQuery q;
-    FBaza->PowiazQuery(q);
-    q.SetSQL(QStringLiteral(
-                 "select A.ArtId, A.ArtNazwa, %1, 0 as MarzaEf,\r\n"
-                 "  J.Nazwa as JM, J.Precyzja, S.Nazwa as Asortyment, K.Nazwa as Kategoria, %2 as "
-                 "NazwaProducenta\r\n"
-                 "from Artykul A\r\n"
-                 "left join Towar T on T.TowId = coalesce(\r\n"
-                 "  (select T1.TowId from Towar T1 where T1.TowId = A.GlownyTowId and T1.ArtId = A.ArtId and "
-                 "T1.Aktywny <> 0),\r\n"
-                 "  (select min(T2.TowId) from Towar T2 where T2.ArtId = A.ArtId and T2.Aktywny <> 0))\r\n"
-                 "left join JM J on J.JMId = T.JMId\r\n"
-                 "left join Asort S on S.AsId = T.AsId\r\n"
-                 "left join Kategoria K on K.KatId = T.KatId")
-                 .arg(kolumnyTowaru.join(QStringLiteral(", ")), producent) +
-             (warunki.FiltrArtykulu >= 0 ? QStringLiteral("\r\nwhere A.ArtId = :Artykul") : QString()));
+    const QString sql =
+        QStringLiteral(
+            "select A.ArtId, A.ArtNazwa, %1, 0 as MarzaEf,\r\n"
+            "  J.Nazwa as JM, J.Precyzja, S.Nazwa as Asortyment, K.Nazwa as Kategoria, %2 as "
+            "NazwaProducenta\r\n"
+            "from Artykul A\r\n"
+            "left join Towar T on T.TowId = coalesce(\r\n"
+            "  (select T1.TowId from Towar T1 where T1.TowId = A.GlownyTowId and T1.ArtId = A.ArtId and "
+            "T1.Aktywny <> 0),\r\n"
+            "  (select min(T2.TowId) from Towar T2 where T2.ArtId = A.ArtId and T2.Aktywny <> 0))\r\n"
+            "left join JM J on J.JMId = T.JMId\r\n"
+            "left join Asort S on S.AsId = T.AsId\r\n"
+            "left join Kategoria K on K.KatId = T.KatId")
+            .arg(kolumnyTowaru.join(QStringLiteral(", ")), producent) +
+        (warunki.FiltrArtykulu >= 0 ? QStringLiteral("\r\nwhere A.ArtId = :Artykul") : QString());
+    QVariantMap parametry;
     if (warunki.FiltrArtykulu >= 0)
-        q.ParamByName(QStringLiteral("Artykul")).SetAsInteger(warunki.FiltrArtykulu);
-    q.Open();
+        parametry.insert(QStringLiteral("Artykul"), qlonglong(warunki.FiltrArtykulu));
+    // The engine's rows go straight into the answer: a query in between would hold a second copy of all
+    // of them only to be read once.
+    const auto zrodlo = FBaza->GetPolaczenie().Otworz(sql, parametry);
     auto kursor = std::make_unique<d::TKursorWierszy>();
     // Named as the list knows them, whatever letter case the engine reports.
     static const QStringList Nazwy = [] {
@@ -569,25 +572,44 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
             n << QString::fromUtf16(k.Nazwa);
         return n;
     }();
-    for (int i = 0; i < q.GetFields().GetCount(); ++i) {
-        const TMField* pole = q.GetFields().GetField(i);
-        const auto nazwa = std::find_if(Nazwy.begin(), Nazwy.end(),
-                                        [&](const QString& n) { return pole->IsTheSameName(n); });
-        kursor->Nazwy << (nazwa != Nazwy.end() ? *nazwa : pole->GetName());
-        const auto* towaru = std::find_if(
-            std::begin(d::KolumnyTowaruArtykulu), std::end(d::KolumnyTowaruArtykulu),
-            [&](const d::TKolumnaTowaru& k) { return pole->IsTheSameName(QString::fromUtf16(k.Nazwa)); });
-        // Columns that read null throughout carry no type of their own.
-        kursor->Typy.push_back(towaru != std::end(d::KolumnyTowaruArtykulu) ? towaru->Typ : pole->GetType());
+    const int kolumn = zrodlo->GetLiczbaKolumn();
+    // Each cell takes its column's kind, as a query would keep it; a column the engine guessed whole from
+    // its first value widens to real numbers at the first fraction.
+    std::vector<TMFieldType> typyKomorek(kolumn);
+    std::vector<const d::TKolumnaTowaru*> towaru(kolumn);
+    for (int i = 0; i < kolumn; ++i) {
+        const QString nazwaKolumny = zrodlo->GetNazwaKolumny(i).trimmed();
+        const auto nazwa = std::find_if(Nazwy.begin(), Nazwy.end(), [&](const QString& n) {
+            return n.compare(nazwaKolumny, Qt::CaseInsensitive) == 0;
+        });
+        kursor->Nazwy << (nazwa != Nazwy.end() ? *nazwa : nazwaKolumny);
+        typyKomorek[i] = zrodlo->GetTypKolumny(i);
+        const auto* k = std::find_if(std::begin(d::KolumnyTowaruArtykulu), std::end(d::KolumnyTowaruArtykulu),
+                                     [&](const d::TKolumnaTowaru& k) {
+                                         return nazwaKolumny.compare(QString::fromUtf16(k.Nazwa),
+                                                                     Qt::CaseInsensitive) == 0;
+                                     });
+        towaru[i] = k != std::end(d::KolumnyTowaruArtykulu) ? k : nullptr;
     }
-    kursor->Wiersze.reserve(q.GetCount());
-    for (q.First(); !q.GetEof(); q.Next()) {
-        QVariantList wiersz;
-        wiersz.reserve(kursor->Nazwy.size());
-        for (int i = 0; i < q.GetFields().GetCount(); ++i)
-            wiersz << q.GetFields().GetField(i)->GetValue();
+    QVariantList wiersz;
+    while (zrodlo->Nastepny(wiersz)) {
+        wiersz.resize(kolumn);
+        for (int i = 0; i < kolumn; ++i) {
+            QVariant& komorka = wiersz[i];
+            const TMFieldType typ = typyKomorek[i];
+            if (typ == ftUnknown || TMField::WTypie(komorka, typ))
+                continue;
+            if (typ == ftInteger && komorka.typeId() == QMetaType::Double)
+                typyKomorek[i] = ftFloat;
+            else
+                komorka = TMField::DoTypu(komorka, typ);
+        }
         kursor->Wiersze.push_back(std::move(wiersz));
+        wiersz = QVariantList();
     }
+    // Columns that read null throughout carry no type of their own.
+    for (int i = 0; i < kolumn; ++i)
+        kursor->Typy.push_back(towaru[i] != nullptr ? towaru[i]->Typ : typyKomorek[i]);
     d::SortujArtykuly(*kursor, warunki.KodSortowania, warunki.Rosnaco);
     if (warunki.IdDoOdnalezienia >= 0) {
         const int id = d::Indeks(kursor->Nazwy, u"ArtId");

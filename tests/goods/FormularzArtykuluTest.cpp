@@ -4,6 +4,7 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORSchemat.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
@@ -14,6 +15,8 @@
 
 #include <QLineEdit>
 #include <QMenu>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -340,6 +343,16 @@ protected:
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([this](TDmQORListaElementow& lista, int) {
             return std::make_unique<TOknoWyboru>([this, &lista](TOknoWyboru& okno) {
                 ++Wybory;
+                FiltrGrupy = static_cast<TDmQORListaTowarow&>(lista).GrupaEdytowalna;
+                if (SpiszOferowane) {
+                    lista.Wczytaj();
+                    TMacSetOfIntegers idy;
+                    lista.PodajWszystkieId(idy);
+                    Oferowane.clear();
+                    for (int i = 0; i < idy.GetCount(); ++i)
+                        Oferowane << idy.GetValues(i);
+                    std::sort(Oferowane.begin(), Oferowane.end());
+                }
                 if (Wybrane.isEmpty())
                     return 2;
                 if (Wybrane.size() == 1) {
@@ -369,6 +382,9 @@ protected:
     QList<int> Wybrane;
     int Wybory = 0;
     QStringList Po;
+    bool SpiszOferowane = false;
+    QList<int> Oferowane;
+    bool FiltrGrupy = false;
 };
 
 TRELVO_NA_OBU_SILNIKACH(DodawanieRozmiarowTest);
@@ -400,6 +416,35 @@ TEST_P(DodawanieRozmiarowTest, TheFirstSizeIsChosenAloneAndBecomesTheMainOne)
               u"jako główny.\r\nBędzie można to później zmienić."_s);
     EXPECT_EQ(Po, QStringList{u"Kurtka S [GŁÓWNY]"_s});
     EXPECT_EQ(Liczba(u"select GlownyTowId from Artykul where ArtId = :A"_s, {{u"A"_s, artId}}), t);
+}
+
+TEST_P(DodawanieRozmiarowTest, TheChooserFiltersByGroupAndNeverOffersTheArticlesGoods)
+{
+    ZPrawami({12, 296});
+    const int artId = NowyArtykul(u"Kurtka"_s);
+    const int s = Rozmiar(u"Kurtka S"_s, artId);
+    const int m = Rozmiar(u"Kurtka M"_s, artId);
+    const int l = Rozmiar(u"Kurtka L"_s, -1);
+    const int xl = Rozmiar(u"Kurtka XL"_s, -1);
+    const int xxl = Rozmiar(u"Kurtka XXL"_s, -1);
+    Baza().ExecSQL(u"update Artykul set GlownyTowId = :T where ArtId = :A"_s, {{u"T"_s, s}, {u"A"_s, artId}});
+    auto a = Artykul(artId);
+    SpiszOferowane = true;
+    Edytuj<TFmQORFormularzArtykulu>(*a, [&](TFmQORFormularzArtykulu& okno) {
+        Wybrane = {l, xl};
+        okno.DodajZListy->trigger();
+        EXPECT_TRUE(FiltrGrupy);
+        EXPECT_EQ(Oferowane, (QList<int>{l, xl, xxl}));
+        // The same chooser serves the next run, which leaves out the sizes just added too.
+        FiltrGrupy = false;
+        Wybrane = {};
+        okno.DodajZListy->trigger();
+        EXPECT_TRUE(FiltrGrupy);
+        EXPECT_EQ(Oferowane, QList<int>{xxl});
+        EXPECT_EQ(Nazwy(okno).size(), 4);
+    });
+    EXPECT_EQ(ArtIdTowaru(xl), artId);
+    EXPECT_EQ(ArtIdTowaru(m), artId);
 }
 
 TEST_P(DodawanieRozmiarowTest, AtMostAHundredSizesAndTheFirstOfTheOldOnesBecomesTheMain)
