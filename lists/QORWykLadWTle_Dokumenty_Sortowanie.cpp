@@ -185,6 +185,58 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu(int& n, int kolumna, boo
                      z + QLatin1Char(')'));
 }
 
+QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna, bool dlaSklepow) const
+{
+    const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
+    const auto pole = [&](const QString& nazwa) { return DodajKolumneSortowania(n, p + nazwa); };
+    // A date without a time of its own: the document date sorts within the day by its ordinal.
+    const auto data = [&](const QString& nazwa, bool kolejny) {
+        QString t = pole(nazwa);
+        const int czas = FFiltryStale.PodajKolumneDaty(kolumna);
+        if (czas == 1 || czas == 2)
+            t += pole(QStringLiteral("Param") + QString::number(czas));
+        else if (kolejny)
+            t += pole(QStringLiteral("KolejnyWDniu"));
+        return t;
+    };
+    switch (kolumna) {
+    case 1:
+        return DodajKolumneSortowania(
+            n, dlaSklepow ? QStringLiteral("(select top 1 NrSklepu from Sklep where SklepId = SD.SklepId)")
+                          : QStringLiteral("0"));
+    case 2:
+        return pole(QStringLiteral("Aktywny"));
+    case 10:
+        return DodajKolumneSortowania(
+            n, dlaSklepow
+                   ? QStringLiteral("(select top 1 Identyfikator from SklepUzytkownik where SklepId = "
+                                    "SD.SklepId and SklepUzId = SD.SklepUzId)")
+                   : QStringLiteral("(select top 1 Identyfikator from Uzytkownik where UzId = D.UzId)"));
+    case 11:
+        return pole(QStringLiteral("NrDok"));
+    case 12:
+        return data(QStringLiteral("Data"), true);
+    case 13:
+        return data(QStringLiteral("DataDod"), false);
+    case 14:
+        return data(QStringLiteral("DataPom"), false);
+    case 19:
+        return pole(QStringLiteral("Zmiana"));
+    case 33: {
+        QString t = pole(QStringLiteral("TerminPlat"));
+        t += pole(QStringLiteral("Data"));
+        return t + pole(QStringLiteral("KolejnyWDniu"));
+    }
+    default:
+        break;
+    }
+    if (kolumna >= 71 && kolumna <= 76)
+        return pole(QStringLiteral("Param") + QString::number(kolumna - 70));
+    if (kolumna >= 81 && kolumna <= 88)
+        return pole(QStringLiteral("Opcja") + QString::number(kolumna - 80));
+    return {};
+}
+
 QString TQORWykLadWTle_Dokumenty::PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const
 {
     QString t;
@@ -194,7 +246,8 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanie(int& n, int kolumna, bool dlaS
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieKasy,
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta,
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieMagazynu,
-                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu};
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu,
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych};
     for (TBudowa b : Kolejnosc)
         if (n == 0)
             t += (this->*b)(n, kolumna, dlaSklepow);
