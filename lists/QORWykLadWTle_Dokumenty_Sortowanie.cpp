@@ -1,3 +1,4 @@
+#include "documents/PolaTekstu.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
 #include "lists/WyrazeniaDokumentow.h"
@@ -185,6 +186,29 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu(int& n, int kolumna, boo
                      z + QLatin1Char(')'));
 }
 
+QString TQORWykLadWTle_Dokumenty::PodajSQLDniReklamacji(bool doTerminu, const QString& p) const
+{
+    const int serwer = PodajBazeDanych() ? PodajBazeDanych()->RodzajSerwera() : 3;
+    // Whole days from the first date to the second in the server's dialect.
+    const auto dni = [&](const QString& od, const QString& do_) {
+        if (serwer == 3)
+            return QStringLiteral("DATE_PART('day', date_trunc('day', ") + do_ +
+                   QStringLiteral(") - date_trunc('day', ") + od + QStringLiteral("))");
+        if (serwer == 5)
+            return QStringLiteral("datediff(") + do_ + QStringLiteral(", ") + od + QStringLiteral(")");
+        return QStringLiteral("datediff(day, ") + od + QStringLiteral(", ") + do_ + QStringLiteral(")");
+    };
+    const QString otwarta = p + QStringLiteral("Opcja1 < 3");
+    if (!doTerminu)
+        return QStringLiteral("(case\r\n when ") + otwarta + QStringLiteral(" then null\r\n else ") +
+               dni(p + QStringLiteral("Data"), p + QStringLiteral("DataPom")) + QStringLiteral("\r\n end)");
+    const QString doTerminuDni = dni(p + QStringLiteral("DataDod"), QStringLiteral("getdate()"));
+    return QStringLiteral("(case\r\n when ") + otwarta + QStringLiteral(" and ") + p +
+           QStringLiteral("Data <= getdate() then -") + doTerminuDni + QStringLiteral("\r\n when ") +
+           otwarta + QStringLiteral(" and ") + p + QStringLiteral("Data > getdate() then ") + doTerminuDni +
+           QStringLiteral("\r\n else null\r\n end)");
+}
+
 QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna, bool dlaSklepow) const
 {
     const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
@@ -227,6 +251,19 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna
         t += pole(QStringLiteral("Data"));
         return t + pole(QStringLiteral("KolejnyWDniu"));
     }
+    case 61:
+    case 62:
+        // What a receipt was drawn into: the text after the linked document's id and date.
+        return DodajKolumneSortowania(
+            n, QStringLiteral("(select ") + WyrazenieSQLPolaTekstu(true, QStringLiteral("Tekst")) +
+                   (dlaSklepow ? QStringLiteral(" from SklepTekstDok where SklepId = SD.SklepId and "
+                                                "SklepDokId = SD.SklepDokId")
+                               : QStringLiteral(" from TekstDok where DokId = D.DokId")) +
+                   QStringLiteral(" and Znaczenie = ") + QString::number(kolumna == 61 ? 22 : 23) +
+                   QStringLiteral(")"));
+    case 41:
+    case 42:
+        return DodajKolumneSortowania(n, PodajSQLDniReklamacji(kolumna == 41, p));
     default:
         break;
     }

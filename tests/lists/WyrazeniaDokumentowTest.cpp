@@ -229,6 +229,46 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     for (const auto& p : przypadki)
         EXPECT_EQ(Kolejnosc(stale, p.Kolumna), p.Ids) << p.Kolumna;
 
+    // Complaints: days from the date to completion for a finished one, none for an open one; an open one
+    // already dated counts the days to its deadline negative.
+    Dok(910, 24, QStringLiteral("Opcja1=3;DataPom='2024-03-11 15:00:00.000'"));
+    Dok(911, 24, QStringLiteral("Opcja1=4;DataPom='2024-03-04 00:00:00.000'"));
+    Dok(912, 24, QStringLiteral("Opcja1=1;DataPom='2024-03-02 00:00:00.000'"));
+    Dok(913, 24, QStringLiteral("Opcja1=0;DataDod='2999-01-01 00:00:00.000'"));
+    Dok(914, 24, QStringLiteral("Opcja1=2;DataDod='2000-01-01 00:00:00.000'"));
+    TQORWykLadWTle_DokFiltryStale reklamacje;
+    reklamacje.TypyDok.Add(24);
+    // The engines place nulls apart, so only the rows with a value are compared in order.
+    const auto zWartoscia = [&](int kolumna) {
+        W wiersze;
+        for (const auto& w : Indeks(reklamacje, kolumna))
+            if (!std::get<2>(w).isEmpty())
+                wiersze.push_back(w);
+        return wiersze;
+    };
+    EXPECT_EQ(zWartoscia(42), (W{{-1, 911, QStringLiteral("3.00")}, {-1, 910, QStringLiteral("10.00")}}));
+    // Days left to the deadline: the one past it first.
+    const W termin = zWartoscia(41);
+    ASSERT_EQ(termin.size(), 2u);
+    EXPECT_EQ(std::get<1>(termin[0]), 914);
+    EXPECT_LT(std::get<2>(termin[0]).toDouble(), -8000);
+    EXPECT_EQ(std::get<1>(termin[1]), 913);
+    EXPECT_GT(std::get<2>(termin[1]).toDouble(), 300000);
+
+    // A receipt sorts by the invoice it was drawn into, the text after the invoice's id and date.
+    Dok(920, 21);
+    Dok(921, 21);
+    Wykonaj(
+        QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (920, 22, '7;20240301;FV/9')"));
+    Wykonaj(
+        QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (921, 22, '3;20240302;FV/1')"));
+    Wykonaj(
+        QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (920, 23, '1;20240302;ZW/1')"));
+    TQORWykLadWTle_DokFiltryStale paragony;
+    paragony.TypyDok.Add(21);
+    EXPECT_EQ(Indeks(paragony, 61, false),
+              (W{{-1, 921, QStringLiteral("FV/1")}, {-1, 920, QStringLiteral("FV/9")}}));
+
     // Replicas sort by their shop's number, own documents together before them.
     Kontrahent(1, QStringLiteral("Sklep 9"), 9);
     Kontrahent(2, QStringLiteral("Sklep 3"), 3);
