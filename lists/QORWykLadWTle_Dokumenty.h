@@ -47,12 +47,16 @@ public:
     QString PodajSortowanieKontrahenta(int& n, int kolumna, bool dlaSklepow) const;
     QString PodajSortowanieMagazynu(int& n, int kolumna, bool dlaSklepow) const;
     QString PodajSortowanieTekstu(int& n, int kolumna, bool dlaSklepow) const;
+    // The document's own data: shop, status, author, number, dates, payment term, parameters and options.
+    QString PodajSortowaniePozostalych(int& n, int kolumna, bool dlaSklepow) const;
+    // A complaint's days to its deadline (negative once dated), or the days it took; none for the other
+    // state.
+    QString PodajSQLDniReklamacji(bool doTerminu, const QString& prefiks) const;
     // Every builder above in order, each while nothing has been added.
     QString PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const;
-    virtual QString PodajSQLKolumnyRabatu(int /*kolumna*/, bool /*dlaSklepow*/, int /*rodzaj*/) const
-    {
-        return {};
-    }
+    // Discount and margin of the columns 300, 303, 304 and 311 to 314; for 311 and 312 kind 1 gives the
+    // purchase base, 2 the sales base, anything else the ratio.
+    QString PodajSQLKolumnyRabatu(int kolumna, bool dlaSklepow, int rodzaj) const;
 
     // --- the abstract list
     void DefiniujKolumny(TQORWykLadWTle_Ustawienia& ustawienia) override;

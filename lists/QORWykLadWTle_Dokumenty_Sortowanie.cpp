@@ -1,3 +1,4 @@
+#include "documents/PolaTekstu.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
 #include "lists/WyrazeniaDokumentow.h"
@@ -185,6 +186,94 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu(int& n, int kolumna, boo
                      z + QLatin1Char(')'));
 }
 
+QString TQORWykLadWTle_Dokumenty::PodajSQLDniReklamacji(bool doTerminu, const QString& p) const
+{
+    const int serwer = PodajBazeDanych() ? PodajBazeDanych()->RodzajSerwera() : 3;
+    // Whole days from the first date to the second in the server's dialect.
+    const auto dni = [&](const QString& od, const QString& do_) {
+        if (serwer == 3)
+            return QStringLiteral("DATE_PART('day', date_trunc('day', ") + do_ +
+                   QStringLiteral(") - date_trunc('day', ") + od + QStringLiteral("))");
+        if (serwer == 5)
+            return QStringLiteral("datediff(") + do_ + QStringLiteral(", ") + od + QStringLiteral(")");
+        return QStringLiteral("datediff(day, ") + od + QStringLiteral(", ") + do_ + QStringLiteral(")");
+    };
+    const QString otwarta = p + QStringLiteral("Opcja1 < 3");
+    if (!doTerminu)
+        return QStringLiteral("(case\r\n when ") + otwarta + QStringLiteral(" then null\r\n else ") +
+               dni(p + QStringLiteral("Data"), p + QStringLiteral("DataPom")) + QStringLiteral("\r\n end)");
+    const QString doTerminuDni = dni(p + QStringLiteral("DataDod"), QStringLiteral("getdate()"));
+    return QStringLiteral("(case\r\n when ") + otwarta + QStringLiteral(" and ") + p +
+           QStringLiteral("Data <= getdate() then -") + doTerminuDni + QStringLiteral("\r\n when ") +
+           otwarta + QStringLiteral(" and ") + p + QStringLiteral("Data > getdate() then ") + doTerminuDni +
+           QStringLiteral("\r\n else null\r\n end)");
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna, bool dlaSklepow) const
+{
+    const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
+    const auto pole = [&](const QString& nazwa) { return DodajKolumneSortowania(n, p + nazwa); };
+    // A date without a time of its own: the document date sorts within the day by its ordinal.
+    const auto data = [&](const QString& nazwa, bool kolejny) {
+        QString t = pole(nazwa);
+        const int czas = FFiltryStale.PodajKolumneDaty(kolumna);
+        if (czas == 1 || czas == 2)
+            t += pole(QStringLiteral("Param") + QString::number(czas));
+        else if (kolejny)
+            t += pole(QStringLiteral("KolejnyWDniu"));
+        return t;
+    };
+    switch (kolumna) {
+    case 1:
+        return DodajKolumneSortowania(
+            n, dlaSklepow ? QStringLiteral("(select top 1 NrSklepu from Sklep where SklepId = SD.SklepId)")
+                          : QStringLiteral("0"));
+    case 2:
+        return pole(QStringLiteral("Aktywny"));
+    case 10:
+        return DodajKolumneSortowania(
+            n, dlaSklepow
+                   ? QStringLiteral("(select top 1 Identyfikator from SklepUzytkownik where SklepId = "
+                                    "SD.SklepId and SklepUzId = SD.SklepUzId)")
+                   : QStringLiteral("(select top 1 Identyfikator from Uzytkownik where UzId = D.UzId)"));
+    case 11:
+        return pole(QStringLiteral("NrDok"));
+    case 12:
+        return data(QStringLiteral("Data"), true);
+    case 13:
+        return data(QStringLiteral("DataDod"), false);
+    case 14:
+        return data(QStringLiteral("DataPom"), false);
+    case 19:
+        return pole(QStringLiteral("Zmiana"));
+    case 33: {
+        QString t = pole(QStringLiteral("TerminPlat"));
+        t += pole(QStringLiteral("Data"));
+        return t + pole(QStringLiteral("KolejnyWDniu"));
+    }
+    case 61:
+    case 62:
+        // What a receipt was drawn into: the text after the linked document's id and date.
+        return DodajKolumneSortowania(
+            n, QStringLiteral("(select ") + WyrazenieSQLPolaTekstu(true, QStringLiteral("Tekst")) +
+                   (dlaSklepow ? QStringLiteral(" from SklepTekstDok where SklepId = SD.SklepId and "
+                                                "SklepDokId = SD.SklepDokId")
+                               : QStringLiteral(" from TekstDok where DokId = D.DokId")) +
+                   QStringLiteral(" and Znaczenie = ") + QString::number(kolumna == 61 ? 22 : 23) +
+                   QStringLiteral(")"));
+    case 41:
+    case 42:
+        return DodajKolumneSortowania(n, PodajSQLDniReklamacji(kolumna == 41, p));
+    default:
+        break;
+    }
+    if (kolumna >= 71 && kolumna <= 76)
+        return pole(QStringLiteral("Param") + QString::number(kolumna - 70));
+    if (kolumna >= 81 && kolumna <= 88)
+        return pole(QStringLiteral("Opcja") + QString::number(kolumna - 80));
+    return {};
+}
+
 QString TQORWykLadWTle_Dokumenty::PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const
 {
     QString t;
@@ -194,7 +283,8 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanie(int& n, int kolumna, bool dlaS
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieKasy,
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta,
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieMagazynu,
-                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu};
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu,
+                                        &TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych};
     for (TBudowa b : Kolejnosc)
         if (n == 0)
             t += (this->*b)(n, kolumna, dlaSklepow);

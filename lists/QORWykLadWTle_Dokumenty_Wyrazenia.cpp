@@ -16,6 +16,70 @@ QString Liczba(int n)
 }
 } // namespace
 
+QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyRabatu(int kolumna, bool dlaSklepow, int rodzaj) const
+{
+    const QString p = P(dlaSklepow);
+    // Returns and issues of these types settled as packaging carry no discount and take the purchase-side
+    // margin, like purchase and warehouse documents.
+    const QString k = p + QStringLiteral("TypDok in (6, 80, 7) and ") + p + QStringLiteral("Opcja1 = 1");
+    const QString m = QStringLiteral("(") + p +
+                      QStringLiteral("TypDok in (2, 3, 4, 26, 1, 50, 27, 81, 82, 91, 9, 10, 11, 12, 23, 25, "
+                                     "78, 16)) or (") +
+                      k + QStringLiteral(")");
+    const auto wybor = [](const QString& warunek, const QString& tak, const QString& nie) {
+        return QStringLiteral("(case when ") + warunek + QStringLiteral(" then ") + tak +
+               QStringLiteral(" else ") + nie + QStringLiteral(" end)");
+    };
+    // SQLite keeps whole amounts as integers and would divide them as integers, so the ratio is made real
+    // first.
+    const auto iloraz = [](const QString& licznik, const QString& mianownik) {
+        const QString dzielnik = mianownik.contains(QLatin1Char(' '))
+                                     ? QStringLiteral("(") + mianownik + QStringLiteral(")")
+                                     : mianownik;
+        return QStringLiteral("(case when ") + mianownik + QStringLiteral(" = 0.0 then 0.0 else 1.0 * ") +
+               licznik + QStringLiteral(" / ") + dzielnik + QStringLiteral(" end)");
+    };
+    const QString netto = p + QStringLiteral("Netto");
+    const QString nettoDet = p + QStringLiteral("NettoDet");
+    const QString nettoMag = p + QStringLiteral("NettoMag");
+    const QString brutto = p + QStringLiteral("Netto + ") + p + QStringLiteral("Podatek");
+    const QString bruttoDet = p + QStringLiteral("NettoDet + ") + p + QStringLiteral("PodatekDet");
+    const QString bruttoMag = p + QStringLiteral("NettoMag + ") + p + QStringLiteral("PodatekMag");
+    const auto nawias = [](const QString& w) { return QStringLiteral("(") + w + QStringLiteral(")"); };
+    const auto roznica = [&](const QString& a, const QString& b) {
+        return nawias(a) + QStringLiteral(" - ") + nawias(b);
+    };
+    switch (kolumna) {
+    case 300:
+        return wybor(k, QStringLiteral("0.0"), p + QStringLiteral("RabatProc"));
+    case 303:
+        return wybor(k, QStringLiteral("0.0"), nawias(nettoDet + QStringLiteral(" - ") + netto));
+    case 304:
+        return wybor(k, QStringLiteral("0.0"), nawias(roznica(bruttoDet, brutto)));
+    case 311:
+        if (rodzaj == 2)
+            return wybor(m, nettoDet, netto);
+        if (rodzaj == 1)
+            return wybor(m, netto, nettoMag);
+        return wybor(m, iloraz(nawias(nettoDet + QStringLiteral(" - ") + netto), netto),
+                     iloraz(nawias(netto + QStringLiteral(" - ") + nettoMag), nettoMag));
+    case 312:
+        if (rodzaj == 2)
+            return wybor(m, nawias(bruttoDet), nawias(brutto));
+        if (rodzaj == 1)
+            return wybor(m, nawias(brutto), nawias(bruttoMag));
+        return wybor(m, iloraz(nawias(roznica(bruttoDet, brutto)), brutto),
+                     iloraz(nawias(roznica(brutto, bruttoMag)), bruttoMag));
+    case 313:
+        return wybor(m, nawias(nettoDet + QStringLiteral(" - ") + nettoMag),
+                     nawias(netto + QStringLiteral(" - ") + nettoMag));
+    case 314:
+        return wybor(m, nawias(roznica(bruttoDet, bruttoMag)), nawias(roznica(brutto, bruttoMag)));
+    default:
+        return {};
+    }
+}
+
 QString TQORWykLadWTle_Dokumenty::NadajZnakKwocie(const QString& wyrazenie, int kolumna,
                                                   bool dlaSklepow) const
 {

@@ -85,9 +85,14 @@ QString TQORWykLadWTle_Filtr_DokZakresDat::PodajOpis(bool krotki) const
 {
     if (RodzajOpisu >= 2 && RodzajOpisu <= 13)
         return PodajOpisDaty(RodzajOpisu, krotki);
-    if (CzyPlatnosci() && (Zakres.JakiZakres == 6 || Zakres.JakiZakres == 7))
-        return QStringLiteral("Płatne");
+    if (RodzajOpisu == 0 || RodzajOpisu == 1)
+        return OpiszZakres(krotki, true);
     return QStringLiteral("Data");
+}
+
+void TQORWykLadWTle_Filtr_DokZakresDat::OdczytajZRejestru(const QString& /*klucz*/)
+{
+    Zakres.OdczytajZRejestru(Klucz, CzyPlatnosci());
 }
 
 bool TQORWykLadWTle_Filtr_DokZakresDat::PodajOpisPanelu(int n, int& pole, quint16& skrot, QString& obrazek,
@@ -113,8 +118,7 @@ bool TQORWykLadWTle_Filtr_DokZakresDat::KliknijPrzycisk(int przycisk)
         Zakres.JakiZakres = 0;
         return true;
     }
-    // The range dialog belongs to the range record and opens from the document list windows.
-    return false;
+    return przycisk == 0 && Zakres.Edytuj(Klucz, CzyPlatnosci());
 }
 
 QString TQORWykLadWTle_Filtr_DokZakresDat::PodajOpisPrzycisku(int przycisk) const
@@ -122,21 +126,12 @@ QString TQORWykLadWTle_Filtr_DokZakresDat::PodajOpisPrzycisku(int przycisk) cons
     return przycisk == 1 ? QStringLiteral("Dowolna data") : QStringLiteral("Zmień zakres dat");
 }
 
-QString TQORWykLadWTle_Filtr_DokZakresDat::OpiszZakres(bool krotki) const
+QString TQORWykLadWTle_Filtr_DokZakresDat::OpiszZakres(bool krotki, bool etykieta) const
 {
     TQORZakresListyDokumentow zakres = Zakres;
-    TDateTime od, do_;
-    bool doDnia = false;
-    zakres.PodajOdDo(od, do_, CzyPlatnosci(), doDnia);
-    if (!Ustawiona(od) && !Ustawiona(do_))
-        return krotki ? QStringLiteral("wszystko") : QStringLiteral("wszystkie dokumenty");
-    QString tekst;
-    if (Ustawiona(od))
-        tekst = QStringLiteral("od ") + TdtTools::ToString(od, TdtTools::dtfDate);
-    if (Ustawiona(do_))
-        tekst += (tekst.isEmpty() ? QStringLiteral("do ") : QStringLiteral(" do ")) +
-                 TdtTools::ToString(do_, TdtTools::dtfDate);
-    return tekst;
+    QString tekstEtykiety, tekst;
+    zakres.PodajOpis(tekstEtykiety, tekst, false, krotki, CzyPlatnosci());
+    return etykieta ? tekstEtykiety : tekst;
 }
 
 void TQORWykLadWTle_Filtr_DokZakresDat::UstawOdDo(TDateTime od, TDateTime do_)

@@ -20,6 +20,8 @@ public:
     QString PodajNazwe() const override { return PodajOpis(false); }
     TQORWykLadWTle_Filtr* Klonuj() const override;
     bool PrzejmijWartosc(const TQORWykLadWTle_Filtr& filtr) override;
+    // The range comes from the filter's own key, whatever key the list's stored filters use.
+    void OdczytajZRejestru(const QString& klucz) override;
     bool CzyMoznaUsunac() const override { return Zakres.RodzajDaty != 0; }
     bool PodajOpisPanelu(int n, int& pole, quint16& skrot, QString& obrazek, QString& opis, QString& tekst,
                          QString& podpowiedz, bool& zamykany, bool& edytowalny) const override;
@@ -36,12 +38,11 @@ public:
     QString PodajOpis(bool krotki) const;
     bool CzyPlatnosci() const { return RodzajOpisu == 1; }
     TQORZakresListyDokumentow& PodajZakres() { return Zakres; }
-    // Sets the range from the bounds: no start is every date; an end before the start every date from the
-    // start; else the period.
     void UstawOdDo(TDateTime od, TDateTime do_);
 
 private:
-    QString OpiszZakres(bool krotki) const;
+    // The record's label or value text; it normalises itself, so a copy answers.
+    QString OpiszZakres(bool krotki, bool etykieta = false) const;
 
     TQORZakresListyDokumentow Zakres;
     int RodzajOpisu;

@@ -15,14 +15,15 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QVarLengthArray>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <sqlite3.h>
 #include <utility>
 #include <vector>
-#include <sqlite3.h>
 
 namespace QORPolaczenieSQLite_detail
 {
@@ -118,20 +119,28 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
 }
 
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
-// change stamps of the rows an import writes within one second are one text, so the last one read is kept.
+// change stamps of the rows an import writes within one second are one text, and a document row's three
+// dates repeat from row to row, so the last few read are kept.
 QVariant DataZTekstu(sqlite3_value* v)
 {
-    thread_local QByteArray ostatni;
-    thread_local QVariant wynik;
-    thread_local bool jest = false;
+    struct TOstatnia {
+        QByteArray Tekst;
+        QVariant Wynik;
+        bool Jest = false;
+    };
+    thread_local std::array<TOstatnia, 4> ostatnie;
+    thread_local size_t kolejna = 0;
     const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
     const QByteArrayView bajty(tekst, sqlite3_value_bytes(v));
-    if (!jest || bajty != ostatni) {
-        wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
-        ostatni = bajty.toByteArray();
-        jest = true;
-    }
-    return wynik;
+    for (const TOstatnia& o : ostatnie)
+        if (o.Jest && bajty == o.Tekst)
+            return o.Wynik;
+    TOstatnia& o = ostatnie[kolejna];
+    kolejna = (kolejna + 1) % ostatnie.size();
+    o.Wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
+    o.Tekst = bajty.toByteArray();
+    o.Jest = true;
+    return o.Wynik;
 }
 
 // A cell in the canonical form of its declared kind. Most cells are stored in that kind already (whole
@@ -188,7 +197,8 @@ public:
         if (!FPolecenie) {
             const QByteArray tekst = Tekst.toUtf8();
             if (sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
-                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie, nullptr) != SQLITE_OK) {
+                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie,
+                                   nullptr) != SQLITE_OK) {
                 sqlite3_finalize(FPolecenie);
                 FPolecenie = nullptr;
                 Blad(baza, Tekst);
@@ -278,7 +288,8 @@ private:
         else if (typ == QMetaType::fromType<QString>().iface())
             wynik = WiazTekst(numer, *static_cast<const QString*>(v.constData()));
         else if (typ == QMetaType::fromType<Currency>().iface())
-            wynik = sqlite3_bind_double(FPolecenie, numer, static_cast<const Currency*>(v.constData())->ToDouble());
+            wynik = sqlite3_bind_double(FPolecenie, numer,
+                                        static_cast<const Currency*>(v.constData())->ToDouble());
         else if (typ == QMetaType::fromType<int>().iface())
             wynik = sqlite3_bind_int64(FPolecenie, numer, *static_cast<const int*>(v.constData()));
         else if (typ == QMetaType::fromType<double>().iface())

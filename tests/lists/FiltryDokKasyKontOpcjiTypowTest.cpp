@@ -12,6 +12,7 @@
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/lists/DokumentyTest.h"
 
@@ -316,4 +317,59 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, ZakresDatIPlatnosci)
 }
 
 TRELVO_NA_OBU_SILNIKACH(FiltryDokKasyKontOpcjiTypow);
+
+// The range of a date filter is the user's, kept under the filter's own key: read from there whatever key
+// the list passes, changed through the range dialog, and described by the range record.
+TEST(FiltrZakresuDat, RejestrDialogIOpisy)
+{
+    const QString klucz = QStringLiteral("TestFiltraDat");
+    const TDateTime od = TDateTime::EncodeDate(2024, 1, 1);
+    const TDateTime do_ = TDateTime::EncodeDate(2024, 2, 1);
+    TQORZakresListyDokumentow zapisany(0);
+    zapisany.UstawOdDo(od, do_);
+    zapisany.ZapiszDoRejestru(klucz);
+    const QString tOd = TdtTools::ToString(od, TdtTools::dtfDate);
+    const QString tDo = TdtTools::ToString(do_, TdtTools::dtfDate);
+
+    TQORWykLadWTle_Filtr_DokZakresDat f(true, klucz, 1);
+    f.OdczytajZRejestru(QStringLiteral("Wykaz/Filtry/Data"));
+    EXPECT_EQ(f.PodajZakres().JakiZakres, 5);
+    EXPECT_EQ(f.PodajTekstWartosci(), QStringLiteral("od ") + tOd + QStringLiteral(" do ") + tDo);
+    int pole = 0;
+    quint16 skrot = 0;
+    QString obrazek, opis, tekst, podpowiedz;
+    bool zamykany = false, edytowalny = false;
+    ASSERT_TRUE(f.PodajOpisPanelu(0, pole, skrot, obrazek, opis, tekst, podpowiedz, zamykany, edytowalny));
+    EXPECT_EQ(tekst, tOd + QStringLiteral(" - ") + tDo);
+    EXPECT_EQ(opis, QStringLiteral("Data"));
+    EXPECT_TRUE(zamykany);
+
+    // The chooser opens the dialog for the filter's key with its payment-due flag; its answer is the result.
+    QString kluczDialogu;
+    bool platnosciDialogu = false;
+    bool zatwierdz = false;
+    TQORZakresListyDokumentow::UstawEdycje([&](TQORZakresListyDokumentow& z, const QString& k, bool p) {
+        kluczDialogu = k;
+        platnosciDialogu = p;
+        z.JakiZakres = 7;
+        z.DataPlatnosci = do_;
+        return zatwierdz;
+    });
+    EXPECT_FALSE(f.KliknijPrzycisk(0));
+    zatwierdz = true;
+    EXPECT_TRUE(f.KliknijPrzycisk(0));
+    TQORZakresListyDokumentow::UstawEdycje({});
+    Ustawienia::Uzytkownika()->remove(QStringLiteral("Wykazy/ZakresListyDokumentow/") + klucz);
+    EXPECT_EQ(kluczDialogu, klucz);
+    EXPECT_TRUE(platnosciDialogu);
+    EXPECT_EQ(f.PodajNazwe(), QStringLiteral("Płatne"));
+    EXPECT_EQ(f.PodajTekstWartosci(), QStringLiteral("do ") + tDo);
+
+    EXPECT_TRUE(f.KliknijPrzycisk(1));
+    EXPECT_EQ(f.PodajTekstWartosci(), QStringLiteral("wszystkie dokumenty"));
+    ASSERT_TRUE(f.PodajOpisPanelu(0, pole, skrot, obrazek, opis, tekst, podpowiedz, zamykany, edytowalny));
+    EXPECT_EQ(tekst, QStringLiteral("wszystko"));
+    EXPECT_FALSE(zamykany);
+    EXPECT_FALSE(f.CzyPrzyciskAktywny(1));
+}
 } // namespace

@@ -20,7 +20,8 @@ class WyrazeniaDokumentow : public DokumentyTest
 {
 protected:
     // The list's index rows sorted by the column: (shop or -1, id, sort value).
-    std::vector<std::tuple<int, int, QString>> Indeks(const TQORWykLadWTle_DokFiltryStale& stale, int kolumna)
+    std::vector<std::tuple<int, int, QString>> Indeks(const TQORWykLadWTle_DokFiltryStale& stale, int kolumna,
+                                                      bool kwoty = true)
     {
         auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
         auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), stale);
@@ -34,14 +35,23 @@ protected:
         for (auto q = Otworz(sql); !q->GetEof(); q->Next()) {
             const TMField& sklep = q->FieldByName(QStringLiteral("Idx_SklepId"));
             const TMField* w = q->FindField(QStringLiteral("KolSort0"));
+            QString wartosc;
+            if (w && !w->GetIsNull())
+                wartosc = kwoty ? QString::number(w->GetAsExtended(), 'f', 2) : w->GetAsString();
             wiersze.emplace_back(sklep.GetIsNull() ? -1 : sklep.GetAsInteger(),
-                                 q->FieldByName(QStringLiteral("Idx_Id")).GetAsInteger(),
-                                 w && !w->GetIsNull() ? QString::number(w->GetAsExtended(), 'f', 2)
-                                                      : QString());
+                                 q->FieldByName(QStringLiteral("Idx_Id")).GetAsInteger(), wartosc);
         }
         return wiersze;
     }
     using W = std::vector<std::tuple<int, int, QString>>;
+    // The ids in the order the index query gives them.
+    V Kolejnosc(const TQORWykLadWTle_DokFiltryStale& stale, int kolumna)
+    {
+        V ids;
+        for (const auto& w : Indeks(stale, kolumna, false))
+            ids.push_back(std::get<1>(w));
+        return ids;
+    }
 };
 
 TEST_P(WyrazeniaDokumentow, KorektyPrzecenyINastepne64)
@@ -125,6 +135,147 @@ TEST_P(WyrazeniaDokumentow, SortowanieReplikPoKasieIMagazynie)
     for (const auto& w : Indeks(stale, 341))
         kolejnosc.push_back(std::get<1>(w));
     EXPECT_EQ(kolejnosc, (V{3, 2, 1}));
+}
+
+TEST_P(WyrazeniaDokumentow, RabatIMarzaWedlugTypuDokumentu)
+{
+    // Type 7 with Opcja1 1 has no discount and takes the purchase-side margin; with Opcja1 0 its stored
+    // discount and the sale-side margin; a zero base gives a zero ratio.
+    const QString kwoty = QStringLiteral("RabatProc=0.1;Netto=100;Podatek=23;NettoDet=120;PodatekDet=27.6;"
+                                         "NettoMag=80;PodatekMag=18.4");
+    Dok(800, 7, QStringLiteral("Opcja1=1;") + kwoty);
+    Dok(801, 7, QStringLiteral("Opcja1=0;") + kwoty);
+    Dok(802, 7, QStringLiteral("Opcja1=1;NettoDet=5"));
+    Dok(803, 7, QStringLiteral("Opcja1=0;Netto=5"));
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.TypyDok.Add(7);
+    const struct {
+        int Kolumna;
+        W Wiersze;
+    } przypadki[] = {
+        {300,
+         {{-1, 800, QStringLiteral("0.00")},
+          {-1, 802, QStringLiteral("0.00")},
+          {-1, 803, QStringLiteral("0.00")},
+          {-1, 801, QStringLiteral("0.10")}}},
+        {304,
+         {{-1, 803, QStringLiteral("-5.00")},
+          {-1, 800, QStringLiteral("0.00")},
+          {-1, 802, QStringLiteral("0.00")},
+          {-1, 801, QStringLiteral("24.60")}}},
+        {311,
+         {{-1, 802, QStringLiteral("0.00")},
+          {-1, 803, QStringLiteral("0.00")},
+          {-1, 800, QStringLiteral("0.20")},
+          {-1, 801, QStringLiteral("0.25")}}},
+        {312,
+         {{-1, 802, QStringLiteral("0.00")},
+          {-1, 803, QStringLiteral("0.00")},
+          {-1, 800, QStringLiteral("0.20")},
+          {-1, 801, QStringLiteral("0.25")}}},
+        {313,
+         {{-1, 802, QStringLiteral("5.00")},
+          {-1, 803, QStringLiteral("5.00")},
+          {-1, 801, QStringLiteral("20.00")},
+          {-1, 800, QStringLiteral("40.00")}}},
+        {314,
+         {{-1, 802, QStringLiteral("5.00")},
+          {-1, 803, QStringLiteral("5.00")},
+          {-1, 801, QStringLiteral("24.60")},
+          {-1, 800, QStringLiteral("49.20")}}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Indeks(stale, p.Kolumna), p.Wiersze) << p.Kolumna;
+
+    // The two bases the cells and sums read apart, and the shop replicas' form.
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), stale);
+    const auto wartosc = [&](const QString& wyrazenie, const QString& zrodlo) {
+        auto q = Otworz(QStringLiteral("select ") + wyrazenie + QStringLiteral(" as W from ") + zrodlo);
+        return QString::number(q->FieldByName(QStringLiteral("W")).GetAsExtended(), 'f', 2);
+    };
+    const QString wlasny = QStringLiteral("Dok D where D.DokId = 800");
+    EXPECT_EQ(wartosc(lista->PodajSQLKolumnyRabatu(311, false, 2), wlasny), QStringLiteral("120.00"));
+    EXPECT_EQ(wartosc(lista->PodajSQLKolumnyRabatu(311, false, 1), wlasny), QStringLiteral("100.00"));
+    EXPECT_EQ(
+        wartosc(lista->PodajSQLKolumnyRabatu(312, false, 1), QStringLiteral("Dok D where D.DokId = 801")),
+        QStringLiteral("98.40"));
+    EXPECT_TRUE(lista->PodajSQLKolumnyRabatu(301, false, 0).isEmpty());
+    Replika(4, 9, 7, QStringLiteral("Opcja1=0;") + kwoty);
+    EXPECT_EQ(wartosc(lista->PodajSQLKolumnyRabatu(313, true, 0), QStringLiteral("SklepDok SD")),
+              QStringLiteral("20.00"));
+}
+
+TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
+{
+    Dok(900, 33,
+        QStringLiteral("NrDok='C';KolejnyWDniu=2;Data='2024-02-01 00:00:00.000';TerminPlat=5;Opcja3=1"));
+    Dok(901, 33, QStringLiteral("NrDok='A';KolejnyWDniu=3;TerminPlat=0;Param1=7"));
+    Dok(902, 33, QStringLiteral("NrDok='B';KolejnyWDniu=1;TerminPlat=5;Param1=2"));
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.TypyDok.Add(33);
+    const struct {
+        int Kolumna;
+        V Ids;
+    } przypadki[] = {
+        {11, {901, 902, 900}},
+        // The date, then the ordinal within the day.
+        {12, {900, 902, 901}},
+        // The term, then the date.
+        {33, {901, 900, 902}},
+        {71, {900, 902, 901}},
+        {83, {901, 902, 900}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Kolejnosc(stale, p.Kolumna), p.Ids) << p.Kolumna;
+
+    // Complaints: days from the date to completion for a finished one, none for an open one; an open one
+    // already dated counts the days to its deadline negative.
+    Dok(910, 24, QStringLiteral("Opcja1=3;DataPom='2024-03-11 15:00:00.000'"));
+    Dok(911, 24, QStringLiteral("Opcja1=4;DataPom='2024-03-04 00:00:00.000'"));
+    Dok(912, 24, QStringLiteral("Opcja1=1;DataPom='2024-03-02 00:00:00.000'"));
+    Dok(913, 24, QStringLiteral("Opcja1=0;DataDod='2999-01-01 00:00:00.000'"));
+    Dok(914, 24, QStringLiteral("Opcja1=2;DataDod='2000-01-01 00:00:00.000'"));
+    TQORWykLadWTle_DokFiltryStale reklamacje;
+    reklamacje.TypyDok.Add(24);
+    // The engines place nulls apart, so only the rows with a value are compared in order.
+    const auto zWartoscia = [&](int kolumna) {
+        W wiersze;
+        for (const auto& w : Indeks(reklamacje, kolumna))
+            if (!std::get<2>(w).isEmpty())
+                wiersze.push_back(w);
+        return wiersze;
+    };
+    EXPECT_EQ(zWartoscia(42), (W{{-1, 911, QStringLiteral("3.00")}, {-1, 910, QStringLiteral("10.00")}}));
+    // Days left to the deadline: the one past it first.
+    const W termin = zWartoscia(41);
+    ASSERT_EQ(termin.size(), 2u);
+    EXPECT_EQ(std::get<1>(termin[0]), 914);
+    EXPECT_LT(std::get<2>(termin[0]).toDouble(), -8000);
+    EXPECT_EQ(std::get<1>(termin[1]), 913);
+    EXPECT_GT(std::get<2>(termin[1]).toDouble(), 300000);
+
+    // A receipt sorts by the invoice it was drawn into, the text after the invoice's id and date.
+    Dok(920, 21);
+    Dok(921, 21);
+    Wykonaj(
+        QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (920, 22, '7;20240301;FV/9')"));
+    Wykonaj(
+        QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (921, 22, '3;20240302;FV/1')"));
+    Wykonaj(
+        QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (920, 23, '1;20240302;ZW/1')"));
+    TQORWykLadWTle_DokFiltryStale paragony;
+    paragony.TypyDok.Add(21);
+    EXPECT_EQ(Indeks(paragony, 61, false),
+              (W{{-1, 921, QStringLiteral("FV/1")}, {-1, 920, QStringLiteral("FV/9")}}));
+
+    // Replicas sort by their shop's number, own documents together before them.
+    Kontrahent(1, QStringLiteral("Sklep 9"), 9);
+    Kontrahent(2, QStringLiteral("Sklep 3"), 3);
+    Replika(1, 1, 33);
+    Replika(2, 2, 33);
+    stale.Zakres = 2;
+    EXPECT_EQ(Kolejnosc(stale, 1), (V{900, 901, 902, 2, 1}));
 }
 
 TEST_P(WyrazeniaDokumentow, DaneKontrahentaZTekstuDokumentuBezOsobFizycznych)
