@@ -24,10 +24,14 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 namespace FmQORWykazZwykly_detail
 {
@@ -240,11 +244,17 @@ void TFmQORWykazZwykly::UstawObrazki()
         GrDane->GetModel().OnGetPicture = nullptr;
         return;
     }
-    GrDane->GetModel().OnGetPicture = [wykazy](const QString& nazwa, const QString& nakladka) {
+    // Every painted row asks for its pictures; a page shows a handful of kinds, so each kind is drawn
+    // once per setting of the pictures instead of through a label made and destroyed per row.
+    auto narysowane = std::make_shared<QHash<std::pair<QString, QString>, QPixmap>>();
+    GrDane->GetModel().OnGetPicture = [wykazy, narysowane](const QString& nazwa, const QString& nakladka) {
+        const auto klucz = std::make_pair(nazwa, nakladka);
+        if (const auto it = narysowane->constFind(klucz); it != narysowane->cend())
+            return *it;
         QLabel obraz;
         obraz.resize(16, 16);
         wykazy->RysujIkoneElementu(&obraz, nazwa, Qt::transparent, nakladka);
-        return obraz.pixmap();
+        return *narysowane->insert(klucz, obraz.pixmap());
     };
 }
 

@@ -95,10 +95,22 @@ int TQORPorownanieTekstow::WartoscZnaku(char32_t znak)
 
 int TQORPorownanieTekstow::Porownaj(const QString& a, const QString& b)
 {
+    // Lists sort 100,000 names that share long beginnings, so equal characters are passed over without
+    // looking up their values and the table is found once per comparison, not once per character.
+    const auto& t = QORPorownanieTekstow_detail::Tablica().Wartosci;
+    const auto wartosc = [&t](char16_t znak) {
+        return znak < t.size() && t[znak] != 0 ? t[znak] : int(znak) + 0x100;
+    };
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const int wa = WartoscZnaku(a.at(i).unicode());
-        const int wb = WartoscZnaku(b.at(i).unicode());
+        const char16_t za = pa[i].unicode();
+        const char16_t zb = pb[i].unicode();
+        if (za == zb)
+            continue;
+        const int wa = wartosc(za);
+        const int wb = wartosc(zb);
         if (wa != wb)
             return wa < wb ? -1 : 1;
     }
