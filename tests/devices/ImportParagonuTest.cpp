@@ -63,7 +63,12 @@ protected:
         ZarejestrujUslugiCen();
         Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'Sklep')"_s);
         Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa, NIP) values (1, 'Płatnik', '1234567890')"_s);
-        Katalog << &Kasa << &DrukarkaDF;
+        KasaRozpoznajaca.QORDLLSerKasJakSzukacParagonu = [](void*, const void*, int& t, int& z, int& p) {
+            t = 1;
+            z = p = -1;
+            return 1;
+        };
+        Katalog << &Kasa << &DrukarkaDF << &KasaRozpoznajaca;
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, &Baza());
         Drukarka = DodajUrzadzenie(3, 3, u"DF_X"_s);
         KasaId = DodajUrzadzenie(4, 1, u"KASA_A"_s);
@@ -142,12 +147,14 @@ protected:
         d->Wczytaj(id);
         return d;
     }
-    int DodajParagonKasy(TDateTime kiedy, const QString& nip, const QString& cechy)
+    int DodajParagonKasy(TDateTime kiedy, const QString& nip, const QString& cechy, int kasa = -1)
     {
-        Baza().ExecSQL(
-            u"insert into Paragon (KasaId, DataCzas, TypPar, CechyPar, NIP, Brutto, Aktywny) "
-            u"values (:Kasa, :Kiedy, 0, :Cechy, :Nip, 10, 1)"_s,
-            {{u"Kasa"_s, KasaId}, {u"Kiedy"_s, DataDoBazy(kiedy)}, {u"Cechy"_s, cechy}, {u"Nip"_s, nip}});
+        Baza().ExecSQL(u"insert into Paragon (KasaId, DataCzas, TypPar, CechyPar, NIP, Brutto, Aktywny) "
+                       u"values (:Kasa, :Kiedy, 0, :Cechy, :Nip, 10, 1)"_s,
+                       {{u"Kasa"_s, kasa < 0 ? KasaId : kasa},
+                        {u"Kiedy"_s, kiedy.ToQDateTime()},
+                        {u"Cechy"_s, cechy},
+                        {u"Nip"_s, nip}});
         return OstatnieId(u"Paragon"_s, u"ParId"_s);
     }
     QString NipParagonu(int parId)
@@ -207,6 +214,8 @@ protected:
 
     SterownikKasy Kasa{u"KASA_A"_s, {{102, u"1"_s}}};
     TSterownikTestowy DrukarkaDF{5, u"DF_X"_s, u"Drukarka"_s};
+    // Finds receipts by their T feature, which it reads as 1.
+    SterownikKasy KasaRozpoznajaca{u"KASA_R"_s, {{102, u"1"_s}, {104, u"1"_s}}};
     TQORListaSterownikow Katalog;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
     int Drukarka = -1;
@@ -360,6 +369,29 @@ TEST_P(ImportParagonuTest, NIPPlatnikaWpisanyNaParagonKasyWracaGdyImportNieWciag
     EXPECT_FALSE(odmowa.SprawdzParagonKasy(paragon));
     ASSERT_EQ(Pytania.size(), 2);
     EXPECT_TRUE(Pytania[1].contains(u"Na paragonie nie ma podanego NIP-u.\nNie można wciągnąć"_s));
+}
+
+TEST_P(ImportParagonuTest, ImportOdrzuconyWOknieCofaWpisanyNIP)
+{
+    Wykazy->PodajParametr(323)->SetAsInteger(1);
+    const int kasa = DodajUrzadzenie(5, 1, u"KASA_R"_s);
+    const TDateTime dzien = Dzien(2020, 3, 2);
+    const int parId = DodajParagonKasy(dzien + 0.5, {}, u"T:000000001"_s, kasa);
+    auto faktura = Wczytaj(DodajDokument({36, Dzien(2020, 3, 5), 3}));
+    Odpowiedz = TxTools::idYes;
+    int okna = 0;
+    UstawOknoImportuParagonu([&](TQORImportParagonu&, int, int, bool) {
+        ++okna;
+        EXPECT_EQ(NipParagonu(parId), u"1234567890"_s) << "written before the window opens";
+        return false;
+    });
+    auto lista = Lista(faktura.get(), nullptr, dzien);
+    const int zlecenia = IleZlecen();
+    EXPECT_FALSE(Akceptuj(*lista, kasa));
+    EXPECT_EQ(okna, 1);
+    EXPECT_EQ(NipParagonu(parId), QString());
+    EXPECT_EQ(faktura->PodajTekst(220), QString());
+    EXPECT_EQ(IleZlecen(), zlecenia) << "a receipt in the database needs no till order";
 }
 
 TEST_P(ImportParagonuTest, DrukarkaSzukaParagonuPoNumerzeLubOtwieraWybor)
