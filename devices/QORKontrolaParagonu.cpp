@@ -15,6 +15,8 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace QORKontrolaParagonu_detail
@@ -27,6 +29,14 @@ const QString& TekstBezNIPLub450()
 {
     static const QString t = u"Wybrano paragon bez NIP lub 450zł, którego nie można wciągnąć na zwrot\n"_s;
     return t;
+}
+
+// "NIP na paragonie: ", the receipt's tax id, the words of the mismatch, the payer's tax id and a line break.
+QString TekstNiezgodnegoNIP(const QString& idNa, const QString& nip, const QString& idZgodny,
+                            const QString& platnika)
+{
+    return TekstListyKas(idNa, u"NIP na paragonie: "_s) + nip +
+           TekstListyKas(idZgodny, u" nie jest zgodny z NIP-em płatnika: "_s) + platnika + u"\n"_s;
 }
 
 } // namespace QORKontrolaParagonu_detail
@@ -70,6 +80,20 @@ bool TQORKontrolaParagonu::SprawdzZakresDat(TDateTime dzienParagonu, const QStri
                 TdtTools::ToString(od, TdtTools::dtfDate) + u" - "_s +
                 TdtTools::ToString(FDokument->PodajDate(), TdtTools::dtfDate) + u".\n"_s +
                 TekstListyKas(idDo, u"Paragon jest z dnia: "_s) + dataParagonu;
+    return false;
+}
+
+bool TQORKontrolaParagonu::SprawdzNIPPlatnika(const QString& nip, const std::array<QString, 4>& idy)
+{
+    if (nip.trimmed().isEmpty())
+        return true;
+    const QString platnika = NipPlatnika();
+    if (CzyZgodneNIP(nip, platnika))
+        return true;
+    Przyczyna = TekstNiezgodnegoNIP(idy[0], nip, idy[1], platnika) +
+                TekstListyKas(idy[2], u"Nie można wciągnąć takiego paragonu na fakturę."_s);
+    TxTools::MsgBox(Przyczyna, TekstListyKas(idy[3], u"Nie można wciągnąć paragonu"_s),
+                    TxTools::mbOK | TxTools::mbIconWarning);
     return false;
 }
 
@@ -158,11 +182,8 @@ bool TQORKontrolaParagonu::SprawdzDokument(TDmQORDokument* paragon)
                         Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00002"_s,
                                                   u"Na paragonie nie ma podanego NIP-u.\n"_s);
                     else
-                        Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00003"_s, u"NIP na paragonie: "_s) +
-                                    nipParagonu +
-                                    TekstListyKas(u"QORLiAkceptacerrParTekst"_s,
-                                                  u" nie jest zgodny z NIP-em płatnika: "_s) +
-                                    platnika + u"\n"_s;
+                        Przyczyna = TekstNiezgodnegoNIP(u"TDmQORLiAkceptacerr_00003"_s, nipParagonu,
+                                                        u"QORLiAkceptacerrParTekst"_s, platnika);
                     Przyczyna +=
                         TekstListyKas(u"TDmQORLiAkceptacerr_00004"_s,
                                       u"Nie można wciągnąć takiego paragonu na fakturę gdy płatnikiem jest "_s
@@ -174,20 +195,10 @@ bool TQORKontrolaParagonu::SprawdzDokument(TDmQORDokument* paragon)
                                 TxTools::mbOK | TxTools::mbIconWarning);
                 return false;
             }
-        } else if (!nipParagonu.trimmed().isEmpty()) {
-            const QString platnika = NipPlatnika();
-            if (!CzyZgodneNIP(nipParagonu, platnika)) {
-                Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00005"_s, u"NIP na paragonie: "_s) +
-                            nipParagonu +
-                            TekstListyKas(u"QORLiAkceptacerrParTekst_00001"_s,
-                                          u" nie jest zgodny z NIP-em płatnika: "_s) +
-                            platnika + u"\n"_s +
-                            TekstListyKas(u"TDmQORLiAkceptacerr_00006"_s,
-                                          u"Nie można wciągnąć takiego paragonu na fakturę."_s);
-                TxTools::MsgBox(Przyczyna, TekstListyKas(u"tacTxToolsMsgBoxerrc_str_00001"_s, brak),
-                                TxTools::mbOK | TxTools::mbIconWarning);
-                return false;
-            }
+        } else if (!SprawdzNIPPlatnika(
+                       nipParagonu, {u"TDmQORLiAkceptacerr_00005"_s, u"QORLiAkceptacerrParTekst_00001"_s,
+                                     u"TDmQORLiAkceptacerr_00006"_s, u"tacTxToolsMsgBoxerrc_str_00001"_s})) {
+            return false;
         }
     }
 
@@ -253,11 +264,8 @@ bool TQORKontrolaParagonu::SprawdzParagonKasy(TQORParagonKasowy& paragon)
                             Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00009"_s,
                                                       u"Na paragonie nie ma podanego NIP-u.\n"_s);
                     } else {
-                        Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00010"_s, u"NIP na paragonie: "_s) +
-                                    paragon.NIP +
-                                    TekstListyKas(u"MLiAkceptacerrparagonNIP"_s,
-                                                  u" nie jest zgodny z NIP-em płatnika: "_s) +
-                                    platnika + u"\n"_s;
+                        Przyczyna = TekstNiezgodnegoNIP(u"TDmQORLiAkceptacerr_00010"_s, paragon.NIP,
+                                                        u"MLiAkceptacerrparagonNIP"_s, platnika);
                     }
                     if (!Przyczyna.isEmpty())
                         Przyczyna += TekstListyKas(
@@ -273,21 +281,10 @@ bool TQORKontrolaParagonu::SprawdzParagonKasy(TQORParagonKasowy& paragon)
             }
             return true;
         }
-        if (!paragon.NIP.trimmed().isEmpty()) {
-            const QString platnika = NipPlatnika();
-            if (!CzyZgodneNIP(paragon.NIP, platnika)) {
-                Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00012"_s, u"NIP na paragonie: "_s) +
-                            paragon.NIP +
-                            TekstListyKas(u"MLiAkceptacerrparagonNIP_00001"_s,
-                                          u" nie jest zgodny z NIP-em płatnika: "_s) +
-                            platnika + u"\n"_s +
-                            TekstListyKas(u"TDmQORLiAkceptacerr_00013"_s,
-                                          u"Nie można wciągnąć takiego paragonu na fakturę."_s);
-                TxTools::MsgBox(Przyczyna, TekstListyKas(u"tacTxToolsMsgBoxerrc_str_00003"_s, brak),
-                                TxTools::mbOK | TxTools::mbIconWarning);
-                return false;
-            }
-        }
+        if (!SprawdzNIPPlatnika(paragon.NIP,
+                                {u"TDmQORLiAkceptacerr_00012"_s, u"MLiAkceptacerrparagonNIP_00001"_s,
+                                 u"TDmQORLiAkceptacerr_00013"_s, u"tacTxToolsMsgBoxerrc_str_00003"_s}))
+            return false;
         return true;
     }
     if (typCelu == TypZwrotu) {

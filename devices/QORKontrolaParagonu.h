@@ -3,6 +3,7 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
+#include <array>
 
 class TDmQORDokument;
 class TDmQORWDWykazy;
@@ -39,6 +40,9 @@ private:
     // The invoice's range of receipt days, for option 1 equal to 3; false after a reason was set.
     bool SprawdzZakresDat(TDateTime dzienParagonu, const QString& dataParagonu, const QString& idOd,
                           const QString& idDo);
+    // Outside the strict invoices: a tax id on the receipt must be the payer's. The text ids of the reason's
+    // start, its middle, its end and the caption.
+    bool SprawdzNIPPlatnika(const QString& nip, const std::array<QString, 4>& idy);
     bool CzyZwolnionyZNIP(TDateTime dzienParagonu);
     QString NipPlatnika();
 

@@ -33,19 +33,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class SterownikKasy : public TSterownikTestowy
-{
-public:
-    SterownikKasy(const QString& typ, std::map<int, QString> wlasciwosci)
-        : TSterownikTestowy(1, typ, u"Sterownik "_s + typ)
-    {
-        QORDLLWlasciwosci = [wlasciwosci](QString& tekst, int numer) {
-            auto it = wlasciwosci.find(numer);
-            tekst = it == wlasciwosci.end() ? QString() : it->second;
-        };
-    }
-};
-
 TDateTime Dzien(int r, int m, int d)
 {
     return TDateTime::EncodeDate(r, m, d);
@@ -63,6 +50,8 @@ protected:
         ZarejestrujUslugiCen();
         Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'Sklep')"_s);
         Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa, NIP) values (1, 'Płatnik', '1234567890')"_s);
+        Kasa.UstawWlasciwosci({{102, u"1"_s}});
+        KasaRozpoznajaca.UstawWlasciwosci({{102, u"1"_s}, {104, u"1"_s}});
         KasaRozpoznajaca.QORDLLSerKasJakSzukacParagonu = [](void*, const void*, int& t, int& z, int& p) {
             t = 1;
             z = p = -1;
@@ -212,10 +201,10 @@ protected:
         return q.FieldByName(u"N"_s).GetAsInteger();
     }
 
-    SterownikKasy Kasa{u"KASA_A"_s, {{102, u"1"_s}}};
+    TSterownikTestowy Kasa{1, u"KASA_A"_s, u"Kasa"_s};
     TSterownikTestowy DrukarkaDF{5, u"DF_X"_s, u"Drukarka"_s};
     // Finds receipts by their T feature, which it reads as 1.
-    SterownikKasy KasaRozpoznajaca{u"KASA_R"_s, {{102, u"1"_s}, {104, u"1"_s}}};
+    TSterownikTestowy KasaRozpoznajaca{1, u"KASA_R"_s, u"Kasa rozpoznająca"_s};
     TQORListaSterownikow Katalog;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
     int Drukarka = -1;
@@ -300,6 +289,12 @@ TEST_P(ImportParagonuTest, ParagonDrukarkiJestSprawdzanyWzgledemDokumentu)
          TxTools::idYes,
          false,
          u"NIP na paragonie: 999 nie jest zgodny z NIP-em płatnika: 1234567890\n"_s},
+        {"another invoice takes a tax id only when it is the payer's",
+         {36, d15},
+         {21, d15, 0, 0, true, "10", u"999"_s},
+         TxTools::idOK,
+         false,
+         u"płatnika: 1234567890\nNie można wciągnąć takiego paragonu na fakturę."_s},
         {"a receipt before the invoice's range",
          {36, Dzien(2020, 1, 16), 3},
          {21, Dzien(2019, 12, 31), 0, 0, true, "10", u"1234567890"_s},
