@@ -24,6 +24,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
