@@ -23,11 +23,6 @@ using namespace Qt::StringLiterals;
 namespace DmQORListaKas_detail
 {
 
-QString Tekst(const QString& id, const QString& domyslny)
-{
-    return TMLgTools::GetString(TDmQORListaKas::Sekcja, id, domyslny);
-}
-
 bool TaSamaNazwa(const QString& a, const QString& b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -46,6 +41,11 @@ const QStringList TypyWag{u"WG_Medesa"_s, u"WG_Bizerba"_s, u"WG_Dibal"_s,  u"WG_
 } // namespace DmQORListaKas_detail
 
 using namespace DmQORListaKas_detail;
+
+QString TekstListyKas(const QString& id, const QString& domyslny)
+{
+    return TMLgTools::GetString(TDmQORListaKas::Sekcja, id, domyslny);
+}
 
 const QString TDmQORListaKas::Sekcja = u"QorWyDok_DQorLiKs"_s;
 
@@ -75,8 +75,8 @@ void TDmQORListaKas::UstawTeksty()
 {
     Query->FieldByName(u"Aktywny"_s).SetOnGetText([](TMField& pole, QString& tekst, bool) {
         if (!pole.GetIsNull())
-            tekst = pole.GetAsInteger() != 0 ? Tekst(u"Text_00001"_s, u"aktywna"_s)
-                                             : Tekst(u"Text"_s, u"usunięta"_s);
+            tekst = pole.GetAsInteger() != 0 ? TekstListyKas(u"Text_00001"_s, u"aktywna"_s)
+                                             : TekstListyKas(u"Text"_s, u"usunięta"_s);
     });
     Query->FieldByName(u"Typ"_s).SetOnGetText([this](TMField& pole, QString& tekst, bool) {
         if (pole.GetIsNull())
@@ -84,7 +84,7 @@ void TDmQORListaKas::UstawTeksty()
         const QString typ = pole.GetAsString().trimmed();
         TMField& nazwa = Query->FieldByName(u"NazwaTypu"_s);
         if (typ.isEmpty())
-            tekst = Tekst(u"Text_00002"_s, u"<nie wybrany>"_s);
+            tekst = TekstListyKas(u"Text_00002"_s, u"<nie wybrany>"_s);
         else if (!nazwa.GetIsNull() && !nazwa.GetAsString().trimmed().isEmpty())
             tekst = nazwa.GetAsString().trimmed();
         else
@@ -101,25 +101,25 @@ void TDmQORListaKas::UstawTeksty()
         }
         switch (pole.GetAsString().trimmed().toInt()) {
         case 1:
-            tekst = Tekst(u"Text_00004"_s, u"hurt."_s);
+            tekst = TekstListyKas(u"Text_00004"_s, u"hurt."_s);
             break;
         case 2:
-            tekst = Tekst(u"Text_00005"_s, u"noc."_s);
+            tekst = TekstListyKas(u"Text_00005"_s, u"noc."_s);
             break;
         case 3:
-            tekst = Tekst(u"Text_00006"_s, u"dod."_s);
+            tekst = TekstListyKas(u"Text_00006"_s, u"dod."_s);
             break;
         default:
-            tekst = Tekst(u"Text_00003"_s, u"det."_s);
+            tekst = TekstListyKas(u"Text_00003"_s, u"det."_s);
         }
     });
     Query->FieldByName(u"StanKomunikacji"_s).SetOnGetText([this](TMField&, QString& tekst, bool) {
         if (!TDmQORKasa::CzySterownikKasix(Query->FieldByName(u"Typ"_s).GetAsString().trimmed()))
             tekst.clear();
         else if (ZablokowaneId.Contains(Query->FieldByName(u"KasaId"_s).GetAsInteger()))
-            tekst = Tekst(u"TDmQORLiQueryFieText"_s, u"ZABLOKOWANA"_s);
+            tekst = TekstListyKas(u"TDmQORLiQueryFieText"_s, u"ZABLOKOWANA"_s);
         else
-            tekst = Tekst(u"TDmQORLiQueryFieText_00001"_s, u"AKTYWNA"_s);
+            tekst = TekstListyKas(u"TDmQORLiQueryFieText_00001"_s, u"AKTYWNA"_s);
     });
 }
 
@@ -226,13 +226,16 @@ void TDmQORListaKas::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& te
                                        TQORPolaFiltrowane& liczbowe)
 {
     rodzajFiltru = 0;
-    tekstowe.Dodaj(u"Nazwa"_s, Tekst(u"zDosAPolaTekDodajDostrue_00001"_s, u"Nazwa"_s), true, u"K.Nazwa"_s);
-    tekstowe.Dodaj(u"Stanowisko"_s, Tekst(u"DosAPolaTekDodajDosfalse_00001"_s, u"Stanowisko"_s), false,
-                   u"K.Stanowisko"_s);
-    tekstowe.Dodaj(u"NazwaMagazynu"_s, Tekst(u"TDmQORLiCzyMozeBANazwaWO"_s, u"Magazyn"_s), false,
+    tekstowe.Dodaj(u"Nazwa"_s, TekstListyKas(u"zDosAPolaTekDodajDostrue_00001"_s, u"Nazwa"_s), true,
+                   u"K.Nazwa"_s);
+    tekstowe.Dodaj(u"Stanowisko"_s, TekstListyKas(u"DosAPolaTekDodajDosfalse_00001"_s, u"Stanowisko"_s),
+                   false, u"K.Stanowisko"_s);
+    tekstowe.Dodaj(u"NazwaMagazynu"_s, TekstListyKas(u"TDmQORLiCzyMozeBANazwaWO"_s, u"Magazyn"_s), false,
                    u"M.Nazwa"_s);
-    liczbowe.Dodaj(u"KasaId"_s, Tekst(u"zDosAPolaLicDodajDostrue_00002"_s, u"Id"_s), true, u"K.KasaId"_s);
-    liczbowe.Dodaj(u"Numer"_s, Tekst(u"zDosAPolaLicDodajDostrue_00003"_s, u"Numer"_s), true, u"K.Numer"_s);
+    liczbowe.Dodaj(u"KasaId"_s, TekstListyKas(u"zDosAPolaLicDodajDostrue_00002"_s, u"Id"_s), true,
+                   u"K.KasaId"_s);
+    liczbowe.Dodaj(u"Numer"_s, TekstListyKas(u"zDosAPolaLicDodajDostrue_00003"_s, u"Numer"_s), true,
+                   u"K.Numer"_s);
 }
 
 bool TDmQORListaKas::CzyPoleSortowania(const QString& nazwa)

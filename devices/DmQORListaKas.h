@@ -6,11 +6,13 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QString>
+#include <functional>
 #include <set>
 
 class TDmQORDokument;
 class TMCfgParam;
 class TDmQORHarmonogramSerKas;
+class TDmQORKasa;
 class TDmQORWDWykazy;
 class TQORSterownik;
 
@@ -22,6 +24,30 @@ QString KluczKontekstuUrzadzen(const QString& nazwaBazy);
 // The database name as a settings key holds it: Polish letters replaced, then only Latin letters, digits and
 // "_" kept, so that each database has its own stored choices.
 QString NazwaBazyWKluczu(const QString& nazwaBazy);
+
+// What the chooser of a device's receipts of one day is to offer.
+struct TWyborParagonowUrzadzenia {
+    int KasaId = -1;
+    TDateTime Dzien;
+    // One receipt or many.
+    bool Jeden = false;
+    // Admitted values of option 3 of the receipts; empty restricts nothing.
+    TMacSetOfIntegers WartosciOpcji3;
+    // Only these receipts when given.
+    const TMacSetOfIntegers* Identyfikatory = nullptr;
+    TDmQORDokument* Dokument = nullptr;
+    TDmQORDokument* DokumentDrugi = nullptr;
+    // The background document list rather than the older one.
+    bool NowyWykaz = false;
+};
+// Writes the chosen receipt ids into `wybrane`; false when the user chose nothing.
+using TWyborParagonowKasy = std::function<bool(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia& wybor,
+                                               TMacSetOfIntegers& wybrane)>;
+// Replaces the registered chooser; gives the one before. Without one the older document list chooses.
+TWyborParagonowKasy UstawWyborParagonowKasy(TWyborParagonowKasy wybor);
+
+// A text of the list's section, `domyslny` when not translated.
+QString TekstListyKas(const QString& id, const QString& domyslny);
 
 class TDmQORListaKas;
 // Whether a row of the list (among `idy` when given) has the driver type `typ`, both sides trimmed and
@@ -105,6 +131,14 @@ public:
     TMacSetOfIntegers ZablokowaneId;
 
 private:
+    // Takes the receipt the user identified on the first marked device onto the document, or chooses
+    // receipts of that day; true when the list may close.
+    bool ImportujParagon(TMacSetOfIntegers& idy);
+    bool ImportujParagonDrukarki(TDmQORKasa& kasa, TMacSetOfIntegers& idy, TDateTime dzien);
+    bool ImportujParagonKasy(TDmQORKasa& kasa, TMacSetOfIntegers& idy, TDateTime dzien);
+    bool WybierzParagonyDnia(TDmQORKasa& kasa, TMacSetOfIntegers& idy, TDateTime dzien,
+                             const TMacSetOfIntegers& znalezione);
+
     // The mode the list's window was made in; the window itself does not tell it.
     int FTrybOkna = TrybPrzegladania;
 

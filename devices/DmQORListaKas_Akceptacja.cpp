@@ -95,9 +95,7 @@ bool TDmQORListaKas::AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* 
         }
     }
 
-    // The receipt import onto a document comes with the receipt record; until then a marked device is not
-    // taken for an import that never ran, and the window stays open.
     if (Przeznaczenie == 10 && idy.GetCount() > 0)
-        return false;
+        return ImportujParagon(idy);
     return true;
 }

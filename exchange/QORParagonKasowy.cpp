@@ -25,6 +25,18 @@ TCzytnikParagonuKasowego& Czytnik()
     return czytnik;
 }
 
+TSzukanieParagonuKasowego& Szukanie()
+{
+    static TSzukanieParagonuKasowego szukanie;
+    return szukanie;
+}
+
+TZapisNIPParagonuKasowego& ZapisNIP()
+{
+    static TZapisNIPParagonuKasowego zapis;
+    return zapis;
+}
+
 void OtworzParagon(TKMQuery& q, TQORBazaDanych& baza, const QString& sql, int id)
 {
     baza.PowiazQuery(q);
@@ -76,4 +88,41 @@ TQORParagonKasowy WczytajParagonKasowy(TDmQORWDWykazy& wykazy, int parId)
         czytnik = Czytnik();
     }
     return czytnik ? czytnik(wykazy, parId) : WczytajZBazy(wykazy, parId);
+}
+
+TZapisNIPParagonuKasowego UstawZapisNIPParagonuKasowego(TZapisNIPParagonuKasowego zapis)
+{
+    QMutexLocker l(&BlokadaCzytnika());
+    std::swap(ZapisNIP(), zapis);
+    return zapis;
+}
+
+void ZapiszNIPParagonuKasowego(TDmQORWDWykazy& wykazy, int parId, const QString& nip)
+{
+    TZapisNIPParagonuKasowego zapis;
+    {
+        QMutexLocker l(&BlokadaCzytnika());
+        zapis = ZapisNIP();
+    }
+    if (!zapis)
+        throw EQORWDError(2001);
+    zapis(wykazy, parId, nip);
+}
+
+TSzukanieParagonuKasowego UstawSzukanieParagonuKasowego(TSzukanieParagonuKasowego szukanie)
+{
+    QMutexLocker l(&BlokadaCzytnika());
+    std::swap(Szukanie(), szukanie);
+    return szukanie;
+}
+
+int ZnajdzParagonWgCech(TDmQORWDWykazy& wykazy, int kasaId, int numerT, TDateTime dzien, int numerZ,
+                        int numerP)
+{
+    TSzukanieParagonuKasowego szukanie;
+    {
+        QMutexLocker l(&BlokadaCzytnika());
+        szukanie = Szukanie();
+    }
+    return szukanie ? szukanie(wykazy, kasaId, numerT, dzien, numerZ, numerP) : -1;
 }

@@ -45,3 +45,19 @@ using TCzytnikParagonuKasowego = std::function<TQORParagonKasowy(TDmQORWDWykazy&
 // Replaces the registered reader; gives the one before. An empty reader restores the schema's.
 TCzytnikParagonuKasowego UstawCzytnikParagonuKasowego(TCzytnikParagonuKasowego czytnik);
 TQORParagonKasowy WczytajParagonKasowy(TDmQORWDWykazy& wykazy, int parId);
+
+// Writes a till receipt's tax id and saves the receipt at once; the till folder registers the writer. Raises
+// data-module error 2001 when no receipt has the id, and when no writer is registered.
+using TZapisNIPParagonuKasowego = std::function<void(TDmQORWDWykazy& wykazy, int parId, const QString& nip)>;
+// Replaces the registered writer; gives the one before.
+TZapisNIPParagonuKasowego UstawZapisNIPParagonuKasowego(TZapisNIPParagonuKasowego zapis);
+void ZapiszNIPParagonuKasowego(TDmQORWDWykazy& wykazy, int parId, const QString& nip);
+
+// The first active till receipt of the device on the day carrying the features T, Z and P (each only when 0
+// or more); -1 when none or when all three are below 0. The till folder registers the search; without it none
+// is found.
+using TSzukanieParagonuKasowego = std::function<int(TDmQORWDWykazy& wykazy, int kasaId, int numerT,
+                                                    TDateTime dzien, int numerZ, int numerP)>;
+TSzukanieParagonuKasowego UstawSzukanieParagonuKasowego(TSzukanieParagonuKasowego szukanie);
+int ZnajdzParagonWgCech(TDmQORWDWykazy& wykazy, int kasaId, int numerT, TDateTime dzien, int numerZ,
+                        int numerP);

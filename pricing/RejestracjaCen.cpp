@@ -52,6 +52,14 @@ TQORParagonKasowy CzytajParagon(TDmQORWDWykazy& wykazy, int parId)
 void ZarejestrujUslugiCen()
 {
     UstawCzytnikParagonuKasowego(&RejestracjaCen_detail::CzytajParagon);
+    UstawSzukanieParagonuKasowego([](TDmQORWDWykazy& wykazy, int kasaId, int t, TDateTime dzien, int z,
+                                     int p) { return ZnajdzParagonKasy(&wykazy, kasaId, t, dzien, z, p); });
+    UstawZapisNIPParagonuKasowego([](TDmQORWDWykazy& wykazy, int parId, const QString& nip) {
+        auto paragon = TDmQORWDBase::Utworz<TDmQORParagon>(nullptr, &wykazy);
+        paragon->Wczytaj(parId);
+        paragon->UstawNIP(nip);
+        paragon->Zapisz();
+    });
     TUslugiHarmWpisow uslugi = TUslugiHarmWpisow::Biezace();
     uslugi.UtworzWpis = [](TDmQORWDWykazy& wykazy) -> std::unique_ptr<TRekordHarmWpisu> {
         return std::make_unique<TRekordHarmWpisuCen>(wykazy);

@@ -23,11 +23,13 @@
 #include "platform/qordb/QORUprawnienia.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -335,7 +337,18 @@ void TFmQORFormularzKontaLoj::DostosujKontrolke(QWidget* kontrolka)
         DostosujPrzyciskKasuj();
     } else if (kontrolka == MEdStan) {
         MEdStan->Odswiez();
-        MEdStan->setEnabled(CzyMoznaZapisac());
+        const bool dostepny = CzyMoznaZapisac();
+        MEdStan->setEnabled(dostepny);
+        MEdStan->setReadOnly(true);
+        // The balance is never typed in: while the account may be saved it looks like the other read-only
+        // fields, otherwise it is greyed on the window's background.
+        const QPalette& okna = palette();
+        QPalette kolory = MEdStan->palette();
+        kolory.setColor(QPalette::Text, dostepny ? okna.color(QPalette::ToolTipText) : QColor(Qt::gray));
+        kolory.setColor(QPalette::Base,
+                        dostepny ? okna.color(QPalette::ToolTipBase) : okna.color(QPalette::Window));
+        MEdStan->setPalette(kolory);
+        MEdStan->update();
     } else if (kontrolka == GrKarty) {
         GrKarty->SetRowCount(k.PodajLiczbeKart());
         GrKarty->viewport()->update();

@@ -7,6 +7,8 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
+#include <QLabel>
+
 using namespace Qt::StringLiterals;
 
 namespace FmQORWykazKontLojalnosciowych_detail
@@ -44,6 +46,10 @@ TFmQORWykazKontLojalnosciowych::TFmQORWykazKontLojalnosciowych(QWidget* owner, T
                             wykaz::Lista(lista).MoznaZmieniacFiltrAktywnosci)
 {
     setObjectName(u"FmQORWykazKontLojalnosciowych"_s);
+    // This window's labels keep the plural of the older lists while its combo is named after the filter.
+    for (const QChar n : {u'1', u'2'})
+        if (auto* etykieta = findChild<QLabel*>(u"LblFiltrAktywne"_s + n))
+            etykieta->setObjectName(u"LblFiltrAktywni"_s + n);
     TMSections& sekcje = Header->GetSections();
     sekcje.Add(u"KontoId"_s, Tekst({"HeaderSectionsKontoIdTitle", "Id"}), 50, true, true,
                Qt::AlignRight | Qt::AlignVCenter);

@@ -13,8 +13,11 @@
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
@@ -105,6 +108,12 @@ TEST_P(OknaKontLojTest, TheAccountWindowShowsItsAccountAndItsParentAndSavesOnlyW
     EXPECT_EQ(okno.EdKontoMatka->text(), u"1234 (ABC / konto id = %1, Konto lojalnościowe)"_s.arg(matka));
     EXPECT_FALSE(okno.CzyMoznaZapisac()) << "a saved account needs right 294";
     EXPECT_FALSE(okno.EdNazwa->isEnabled());
+    auto* stan = okno.findChild<QWidget*>(u"MEdStan"_s);
+    ASSERT_NE(stan, nullptr);
+    EXPECT_FALSE(stan->isEnabled());
+    EXPECT_EQ(stan->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::gray));
+    EXPECT_EQ(stan->palette().color(QPalette::Disabled, QPalette::Base),
+              okno.palette().color(QPalette::Window));
     SprawdzPasekPrzyciskow(okno);
     if (qEnvironmentVariableIsSet("TRELVO_ZDJECIA_KART"))
         okno.grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_KART") + u"/konto_loj.png"_s);
@@ -121,6 +130,11 @@ TEST_P(OknaKontLojTest, TheAccountWindowShowsItsAccountAndItsParentAndSavesOnlyW
     auto noweZPrawem = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, z84);
     TFmQORFormularzKontaLoj zPrawem(nullptr, noweZPrawem.get());
     EXPECT_TRUE(zPrawem.CzyMoznaZapisac()) << "a new account takes right 15 or 84 too";
+    zPrawem.DostosujWszystkieKontrolki();
+    auto* stanZPrawem = zPrawem.findChild<QWidget*>(u"MEdStan"_s);
+    EXPECT_TRUE(stanZPrawem->isEnabled());
+    EXPECT_EQ(stanZPrawem->palette().color(QPalette::Active, QPalette::Base),
+              zPrawem.palette().color(QPalette::ToolTipBase));
     auto zapisane = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, z84);
     zapisane->Wczytaj(id);
     TFmQORFormularzKontaLoj zapisaneZ84(nullptr, zapisane.get());
@@ -216,6 +230,12 @@ TEST_P(OknaKontLojTest, TheListWindowCountsItsAccountsAndFiltersByActivity)
     }
     auto* filtr = okno.findChild<QComboBox*>(u"CbFiltrAktywne"_s);
     ASSERT_NE(filtr, nullptr);
+    auto* klawisz = okno.findChild<QLabel*>(u"LblFiltrAktywni1"_s);
+    auto* etykieta = okno.findChild<QLabel*>(u"LblFiltrAktywni2"_s);
+    ASSERT_TRUE(klawisz != nullptr && etykieta != nullptr);
+    EXPECT_EQ(klawisz->text(), u"F6"_s);
+    EXPECT_EQ(etykieta->text(), u"Aktywne / usunięte:"_s);
+    EXPECT_EQ(etykieta->buddy(), filtr);
     filtr->setCurrentIndex(2);
     okno.AkceptujKontrolke(filtr);
     EXPECT_EQ(lista->FiltrAktywnosci, 2);

@@ -1,0 +1,462 @@
+// The receipt import of the device list on both engines, over real documents and till receipts: the checks
+// against the target document, the lookups by number and the chooser, and the cash-register path with its
+// till order.
+
+#include "config/DmQORWDWykazy.h"
+#include "config/QORListaSterownikow.h"
+#include "devices/DmQORKasa.h"
+#include "devices/DmQORListaKas.h"
+#include "devices/QORKontrolaParagonu.h"
+#include "documents/DmQORDokument.h"
+#include "documents/WartosciSql.h"
+#include "exchange/ImportParagonowNaDokument.h"
+#include "exchange/QORParagonKasowy.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "pricing/RejestracjaCen.h"
+#include "tests/devices/SterownikTestowy.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/OknoWyboru.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+TDateTime Dzien(int r, int m, int d)
+{
+    return TDateTime::EncodeDate(r, m, d);
+}
+
+class ImportParagonuTest : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        qputenv("TRELVO_STANOWISKO", "K1");
+        ZarejestrujUslugiCen();
+        Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'Sklep')"_s);
+        Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa, NIP) values (1, 'Płatnik', '1234567890')"_s);
+        Kasa.UstawWlasciwosci({{102, u"1"_s}});
+        KasaRozpoznajaca.UstawWlasciwosci({{102, u"1"_s}, {104, u"1"_s}});
+        KasaRozpoznajaca.QORDLLSerKasJakSzukacParagonu = [](void*, const void*, int& t, int& z, int& p) {
+            t = 1;
+            z = p = -1;
+            return 1;
+        };
+        Katalog << &Kasa << &DrukarkaDF << &KasaRozpoznajaca;
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, &Baza());
+        Drukarka = DodajUrzadzenie(3, 3, u"DF_X"_s);
+        KasaId = DodajUrzadzenie(4, 1, u"KASA_A"_s);
+        StaryMsgBox =
+            TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
+                Pytania << tytul + u"|"_s + QString::number(flagi) + u"|"_s + tekst;
+                return Odpowiedz;
+            });
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            TxTools::UstawObslugeMsgBox(StaryMsgBox);
+        UstawWyborParagonowKasy({});
+        UstawOknoImportuParagonu({});
+        Wykazy.reset();
+        qunsetenv("TRELVO_STANOWISKO");
+        BazaTest::TearDown();
+    }
+
+    int DodajUrzadzenie(int numer, int rodzaj, const QString& typ)
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, Wykazy.get());
+        k->UstawNumer(numer);
+        k->UstawNazwe(u"Urzadzenie %1"_s.arg(numer));
+        k->UstawRodzaj(rodzaj);
+        k->UstawTyp(typ);
+        return k->Zapisz();
+    }
+
+    struct Dok {
+        int TypDok;
+        TDateTime Data;
+        int Opcja1 = 0;
+        int Opcja3 = 0;
+        bool Aktywny = true;
+        const char* Razem = "0";
+        QString Nip;
+        int KasaId = -1;
+        int Numer = 0;
+    };
+    int DodajDokument(const Dok& d)
+    {
+        Baza().ExecSQL(u"insert into Dok (TypDok, MagId, Data, Aktywny, Opcja1, Opcja3, Razem, Param1) "
+                       u"values (:Typ, 1, :Data, :Akt, :O1, :O3, :Razem, :Numer)"_s,
+                       {{u"Typ"_s, d.TypDok},
+                        {u"Data"_s, DataDoBazy(d.Data)},
+                        {u"Akt"_s, d.Aktywny ? 1 : 0},
+                        {u"O1"_s, d.Opcja1},
+                        {u"O3"_s, d.Opcja3},
+                        {u"Razem"_s, QString::fromLatin1(d.Razem).toDouble()},
+                        {u"Numer"_s, d.Numer}});
+        const int id = OstatnieId(u"Dok"_s, u"DokId"_s);
+        Baza().ExecSQL(u"insert into DokKontr (DokId, KontrId) values (:Id, 1)"_s, {{u"Id"_s, id}});
+        Baza().ExecSQL(u"insert into DokDodKth (DokId, Znaczenie, KontrId) values (:Id, 1, 1)"_s,
+                       {{u"Id"_s, id}});
+        if (d.KasaId >= 0)
+            Baza().ExecSQL(u"insert into DokKasa (DokId, KasaId) values (:Id, :Kasa)"_s,
+                           {{u"Id"_s, id}, {u"Kasa"_s, d.KasaId}});
+        if (!d.Nip.isEmpty())
+            Baza().ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:Id, 120, :T)"_s,
+                           {{u"Id"_s, id}, {u"T"_s, d.Nip}});
+        return id;
+    }
+    int OstatnieId(const QString& tabela, const QString& pole)
+    {
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select max("_s + pole + u") as M from "_s + tabela);
+        q.Open();
+        return q.FieldByName(u"M"_s).GetAsInteger();
+    }
+    TDmQORWDBase::TModul<TDmQORDokument> Wczytaj(int id)
+    {
+        auto d = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+        d->Wczytaj(id);
+        return d;
+    }
+    int DodajParagonKasy(TDateTime kiedy, const QString& nip, const QString& cechy, int kasa = -1)
+    {
+        Baza().ExecSQL(u"insert into Paragon (KasaId, DataCzas, TypPar, CechyPar, NIP, Brutto, Aktywny) "
+                       u"values (:Kasa, :Kiedy, 0, :Cechy, :Nip, 10, 1)"_s,
+                       {{u"Kasa"_s, kasa < 0 ? KasaId : kasa},
+                        {u"Kiedy"_s, kiedy.ToQDateTime()},
+                        {u"Cechy"_s, cechy},
+                        {u"Nip"_s, nip}});
+        return OstatnieId(u"Paragon"_s, u"ParId"_s);
+    }
+    QString NipParagonu(int parId)
+    {
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select NIP from Paragon where ParId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetValue(parId);
+        q.Open();
+        return q.FieldByName(u"NIP"_s).GetAsString();
+    }
+
+    // The device list of the receipt import with its identification parameters, marked on `urzadzenie`.
+    bool Akceptuj(TDmQORListaKas& lista, int urzadzenie)
+    {
+        bool przyjete = false;
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>([&](TDmQORListaElementow& l, int) {
+            return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
+                okno.Zaznaczone = TMacSetOfCoords();
+                okno.Zaznaczone.Add(-1, urzadzenie);
+                przyjete = l.AkceptacjaWyboru(&okno, &okno.Zaznaczone);
+                return int(przyjete ? TDmQORListaElementow::WynikOK : TDmQORListaElementow::WynikAnuluj);
+            });
+        });
+        TMacSetOfIntegers wybrane;
+        try {
+            lista.WybierzElementyZZaznaczeniem(wybrane, true, nullptr, false);
+        } catch (...) {
+            TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
+            throw;
+        }
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
+        return przyjete;
+    }
+    TDmQORWDBase::TModul<TDmQORListaKas> Lista(TDmQORDokument* dokument, TMacSetOfIntegers* wynik,
+                                               TDateTime dzien, int id = -1, int numer = -1,
+                                               int systemowy = -1)
+    {
+        auto lista =
+            TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), 10, nullptr, dokument, wynik);
+        TMConfig& cfg = lista->CfgKontekst;
+        cfg.AddParam(u"DataParagonu"_s)->SetAsDateTime(dzien);
+        cfg.AddParam(u"IdParagonuWBazie"_s)->SetAsInteger(id);
+        cfg.AddParam(u"NumerParagonu"_s)->SetAsInteger(numer);
+        cfg.AddParam(u"NumerSystemowy"_s)->SetAsInteger(systemowy);
+        return lista;
+    }
+    // Rows of KasPar, where till orders are kept.
+    int IleZlecen()
+    {
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select count(*) as N from KasPar"_s);
+        q.Open();
+        return q.FieldByName(u"N"_s).GetAsInteger();
+    }
+
+    TSterownikTestowy Kasa{1, u"KASA_A"_s, u"Kasa"_s};
+    TSterownikTestowy DrukarkaDF{5, u"DF_X"_s, u"Drukarka"_s};
+    // Finds receipts by their T feature, which it reads as 1.
+    TSterownikTestowy KasaRozpoznajaca{1, u"KASA_R"_s, u"Kasa rozpoznająca"_s};
+    TQORListaSterownikow Katalog;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
+    int Drukarka = -1;
+    int KasaId = -1;
+    QStringList Pytania;
+    int Odpowiedz = TxTools::idOK;
+    TxTools::TObslugaMsgBox StaryMsgBox;
+};
+
+TRELVO_NA_OBU_SILNIKACH(ImportParagonuTest);
+
+TEST_P(ImportParagonuTest, ParagonDrukarkiJestSprawdzanyWzgledemDokumentu)
+{
+    const TDateTime d15 = Dzien(2020, 1, 15);
+    struct Przypadek {
+        const char* Opis;
+        Dok Cel;
+        Dok Paragon;
+        int Odpowiedz;
+        bool Przyjety;
+        QString Komunikat;
+    };
+    const std::vector<Przypadek> przypadki{
+        {"inactive and misprinted: only the first reason",
+         {8, d15},
+         {21, d15, 1, 0, false},
+         TxTools::idOK,
+         false,
+         u"Przyczyna: Paragon jest oznaczony jako usunięty."_s},
+        {"450.00 with a tax id on an empty return: OK switches it",
+         {8, d15},
+         {21, d15, 0, 0, true, "450.00", u"111"_s},
+         TxTools::idOK,
+         true,
+         u"|49|Wybrano paragon z NIP do 450zł"_s},
+        {"450.00 with a tax id, Cancel",
+         {8, d15},
+         {21, d15, 0, 0, true, "450.00", u"111"_s},
+         TxTools::idCancel,
+         false,
+         u"|49|Wybrano paragon z NIP do 450zł"_s},
+        {"450.01 is not a small receipt",
+         {8, d15},
+         {21, d15, 0, 0, true, "450.01", u"111"_s},
+         TxTools::idOK,
+         true,
+         {}},
+        {"no tax id on a return of interpretation 5",
+         {8, d15, 5},
+         {21, d15},
+         TxTools::idOK,
+         false,
+         u"Wybrano paragon bez NIP lub 450zł, którego nie można wciągnąć na zwrot\no interpretacji: "_s},
+        {"a gift receipt on a plain return",
+         {8, d15},
+         {21, d15, 0, 1},
+         TxTools::idOK,
+         false,
+         u"tylko na zwrot o interpretacji - fiskalne wydanie prezentu."_s},
+        {"a gift receipt on a fiscal return", {8, d15, 4}, {21, d15, 0, 1}, TxTools::idOK, true, {}},
+        {"not a receipt",
+         {8, d15},
+         {14, d15},
+         TxTools::idOK,
+         false,
+         u"Przyczyna: Dokument o podanym id nie jest paragonem."_s},
+        {"tax ids match by their digits",
+         {36, d15, 3},
+         {21, d15, 0, 0, true, "10", u"123-456-78-90"_s},
+         TxTools::idOK,
+         true,
+         {}},
+        {"a receipt of 2019 on an invoice up to 2020-01-15 skips the tax id",
+         {36, d15, 3},
+         {21, Dzien(2019, 12, 31), 0, 0, true, "10", u"999"_s},
+         TxTools::idYes,
+         true,
+         {}},
+        {"a receipt of 2020-01-01 on it does not",
+         {36, d15, 3},
+         {21, Dzien(2020, 1, 1), 0, 0, true, "10", u"999"_s},
+         TxTools::idYes,
+         false,
+         u"NIP na paragonie: 999 nie jest zgodny z NIP-em płatnika: 1234567890\n"_s},
+        {"another invoice takes a tax id only when it is the payer's",
+         {36, d15},
+         {21, d15, 0, 0, true, "10", u"999"_s},
+         TxTools::idOK,
+         false,
+         u"płatnika: 1234567890\nNie można wciągnąć takiego paragonu na fakturę."_s},
+        {"a receipt before the invoice's range",
+         {36, Dzien(2020, 1, 16), 3},
+         {21, Dzien(2019, 12, 31), 0, 0, true, "10", u"1234567890"_s},
+         TxTools::idYes,
+         false,
+         u"Na fakturę można wciągnąć paragony z zakresu dat: 2020-01-01 - 2020-01-16.\n"_s},
+        {"another device and day: No rejects",
+         {8, d15},
+         {21, Dzien(2020, 1, 14), 0, 0, true, "10", {}, 99},
+         TxTools::idNo,
+         false,
+         u"|308|Czy na pewno wciągnąć paragon o wpisanym id?\r\nParagon nie został wydrukowany"_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Pytania.clear();
+        Odpowiedz = p.Odpowiedz;
+        Dok paragon = p.Paragon;
+        if (paragon.KasaId < 0)
+            paragon.KasaId = Drukarka;
+        auto cel = Wczytaj(DodajDokument(p.Cel));
+        auto dok = Wczytaj(DodajDokument(paragon));
+        TQORKontrolaParagonu kontrola(Wykazy.get(), cel.get(), Drukarka, p.Paragon.Data, false);
+        EXPECT_EQ(kontrola.SprawdzDokument(dok.get()), p.Przyjety);
+        if (p.Komunikat.isEmpty())
+            EXPECT_TRUE(Pytania.isEmpty()) << Pytania.join(u"\n"_s).toStdString();
+        else
+            EXPECT_TRUE(Pytania.size() == 1 && Pytania[0].contains(p.Komunikat))
+                << Pytania.join(u"\n"_s).toStdString();
+        if (QByteArray(p.Opis).startsWith("450.00") && p.Przyjety)
+            EXPECT_EQ(cel->PodajOpcja1Kasy(), 5);
+        if (QByteArray(p.Opis).startsWith("inactive"))
+            EXPECT_FALSE(Pytania.value(0).contains(u"prawidłowo"_s));
+    }
+    Pytania.clear();
+    auto cel = Wczytaj(DodajDokument({8, d15}));
+    TQORKontrolaParagonu kontrola(Wykazy.get(), cel.get(), Drukarka, d15, true);
+    EXPECT_FALSE(kontrola.SprawdzDokument(nullptr));
+    EXPECT_EQ(Pytania.value(0),
+              u"Błąd lub zły numer paragonu|48|Nie można wciągnąć paragonu o podanym numerze."
+              u"\r\nPrzyczyna: Nie znaleziono dokumentu o podanym id."_s);
+}
+
+TEST_P(ImportParagonuTest, NIPPlatnikaWpisanyNaParagonKasyWracaGdyImportNieWciagnal)
+{
+    Wykazy->PodajParametr(323)->SetAsInteger(1);
+    const int parId = DodajParagonKasy(Dzien(2020, 3, 2), {}, u"T1 Z2 P3"_s);
+    auto faktura = Wczytaj(DodajDokument({36, Dzien(2020, 3, 5), 3}));
+    faktura->UstawTekst(220, u"stara"_s);
+    Odpowiedz = TxTools::idYes;
+    TQORParagonKasowy paragon = WczytajParagonKasowy(*Wykazy, parId);
+    TQORKontrolaParagonu kontrola(Wykazy.get(), faktura.get(), KasaId, Dzien(2020, 3, 2), false);
+    ASSERT_TRUE(kontrola.SprawdzParagonKasy(paragon));
+    ASSERT_EQ(Pytania.size(), 1);
+    EXPECT_TRUE(Pytania[0].startsWith(u"Paragon bez NIP|52|Wybrany paragon nie ma przypisanego nr NIP.\n"_s));
+    EXPECT_EQ(NipParagonu(parId), u"1234567890"_s);
+    EXPECT_EQ(faktura->PodajTekst(220), u"stara;ParId:%1 T1 Z2 P3"_s.arg(parId));
+    kontrola.CofnijZapisNIP();
+    EXPECT_EQ(NipParagonu(parId), QString());
+    EXPECT_EQ(faktura->PodajTekst(220), u"stara"_s);
+
+    // Declined: no tax id and the receipt is rejected.
+    Pytania.clear();
+    Odpowiedz = TxTools::idNo;
+    paragon = WczytajParagonKasowy(*Wykazy, parId);
+    TQORKontrolaParagonu odmowa(Wykazy.get(), faktura.get(), KasaId, Dzien(2020, 3, 2), false);
+    EXPECT_FALSE(odmowa.SprawdzParagonKasy(paragon));
+    ASSERT_EQ(Pytania.size(), 2);
+    EXPECT_TRUE(Pytania[1].contains(u"Na paragonie nie ma podanego NIP-u.\nNie można wciągnąć"_s));
+}
+
+TEST_P(ImportParagonuTest, ImportOdrzuconyWOknieCofaWpisanyNIP)
+{
+    Wykazy->PodajParametr(323)->SetAsInteger(1);
+    const int kasa = DodajUrzadzenie(5, 1, u"KASA_R"_s);
+    const TDateTime dzien = Dzien(2020, 3, 2);
+    const int parId = DodajParagonKasy(dzien + 0.5, {}, u"T:000000001"_s, kasa);
+    auto faktura = Wczytaj(DodajDokument({36, Dzien(2020, 3, 5), 3}));
+    Odpowiedz = TxTools::idYes;
+    int okna = 0;
+    UstawOknoImportuParagonu([&](TQORImportParagonu&, int, int, bool) {
+        ++okna;
+        EXPECT_EQ(NipParagonu(parId), u"1234567890"_s) << "written before the window opens";
+        return false;
+    });
+    auto lista = Lista(faktura.get(), nullptr, dzien);
+    const int zlecenia = IleZlecen();
+    EXPECT_FALSE(Akceptuj(*lista, kasa));
+    EXPECT_EQ(okna, 1);
+    EXPECT_EQ(NipParagonu(parId), QString());
+    EXPECT_EQ(faktura->PodajTekst(220), QString());
+    EXPECT_EQ(IleZlecen(), zlecenia) << "a receipt in the database needs no till order";
+}
+
+TEST_P(ImportParagonuTest, DrukarkaSzukaParagonuPoNumerzeLubOtwieraWybor)
+{
+    const TDateTime d15 = Dzien(2020, 1, 15);
+    auto zwrot = Wczytaj(DodajDokument({8, d15}));
+    const int a = DodajDokument({21, d15, 0, 0, true, "10", {}, Drukarka, 7});
+    DodajDokument({21, d15, 0, 0, true, "10", {}, Drukarka, 7});
+    std::vector<TWyborParagonowUrzadzenia> wybory;
+    std::vector<std::vector<int>> ograniczenia;
+    UstawWyborParagonowKasy(
+        [&](TDmQORWDWykazy&, const TWyborParagonowUrzadzenia& w, TMacSetOfIntegers& wybrane) {
+            wybory.push_back(w);
+            ograniczenia.push_back(w.Identyfikatory ? w.Identyfikatory->Values() : std::vector<int>{});
+            wybrane.Add(a);
+            return true;
+        });
+
+    TMacSetOfIntegers wynik;
+    // An unknown number: the message with the day, and the list stays open without a chooser.
+    auto nieznany = Lista(zwrot.get(), &wynik, d15, -1, 8);
+    EXPECT_FALSE(Akceptuj(*nieznany, Drukarka));
+    EXPECT_EQ(Pytania.value(0),
+              u"Błąd lub zły numer paragonu|48|Nie znaleziono paragonu o numerze 8 dnia 2020-01-15."_s);
+    EXPECT_TRUE(wybory.empty());
+
+    // Nothing given: the chooser of the device's day; two receipts of one number: restricted to them.
+    auto bez = Lista(zwrot.get(), &wynik, d15);
+    EXPECT_TRUE(Akceptuj(*bez, Drukarka));
+    auto dwa = Lista(zwrot.get(), &wynik, d15, -1, 7);
+    EXPECT_TRUE(Akceptuj(*dwa, Drukarka));
+    ASSERT_EQ(wybory.size(), 2u);
+    EXPECT_EQ(wybory[0].KasaId, Drukarka);
+    EXPECT_EQ(TdtTools::DateCompare(wybory[0].Dzien, d15), 0);
+    EXPECT_FALSE(wybory[0].Jeden);
+    EXPECT_EQ(wybory[0].WartosciOpcji3.Values(), std::vector<int>{0});
+    EXPECT_TRUE(ograniczenia[0].empty());
+    EXPECT_EQ(ograniczenia[1].size(), 2u);
+    EXPECT_EQ(wynik.Values(), std::vector<int>{a});
+
+    // A fiscal return chooses one gift receipt.
+    auto fiskalny = Wczytaj(DodajDokument({8, d15, 4}));
+    auto jeden = Lista(fiskalny.get(), &wynik, d15);
+    EXPECT_TRUE(Akceptuj(*jeden, Drukarka));
+    EXPECT_TRUE(wybory.back().Jeden);
+    EXPECT_EQ(wybory.back().WartosciOpcji3.Values(), std::vector<int>{1});
+}
+
+TEST_P(ImportParagonuTest, KasaBezOknaStatusuNieWysylaZlecenia)
+{
+    auto faktura = Wczytaj(DodajDokument({36, Dzien(2020, 1, 15)}));
+    auto lista = Lista(faktura.get(), nullptr, Dzien(2020, 1, 15));
+    const int przed = IleZlecen();
+    try {
+        Akceptuj(*lista, KasaId);
+        ADD_FAILURE() << "no error";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2035);
+    }
+    EXPECT_EQ(IleZlecen(), przed);
+
+    // The status window reports no receipt: the message, the order sent, and the list stays open.
+    Wykazy->OnStatusKomunikacji = [](TDmQORWDWykazy&, bool, int* id) {
+        if (id != nullptr)
+            *id = -1;
+    };
+    EXPECT_FALSE(Akceptuj(*lista, KasaId));
+    EXPECT_EQ(Pytania.value(0), u"Import paragonu z kasy|48|Nie udało się zaimportować paragonu z kasy."_s);
+    EXPECT_GT(IleZlecen(), przed) << "the till order is stored";
+}
+
+} // namespace
