@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <typeinfo>
@@ -466,6 +468,32 @@ void TFmQORWykazDokumentowBase::UtworzFiltry()
                                 Tekst(u"SbKasujKontaBankHint"_s, "Wszystkie konta bankowe"), 1083, 1, true);
     Bevel2 = wd::Pionowa(PanParam5, "Bevel2", 665, -99, 123);
 
+    // The design distances suit the design font; a wider one must not run a key into its caption or a
+    // caption under its control, so each moves right as far as needed, the control keeping its right edge.
+    const std::initializer_list<std::array<QWidget*, 3>> linie{
+        {LblFiltrMagazyn1, LblFiltrMagazyn2, CbFiltrMagazyn},
+        {LblFiltrAktywne1, LblFiltrAktywne2, CbFiltrAktywne},
+        {LblFiltrSklepy1, LblFiltrSklepy2, EdFiltrSklepy},
+        {LblFiltrKontrahent1, LblFiltrKontrahent2, EdFiltrKontrahent},
+        {LblOkres1, LblOkres2, EdOkres},
+        {LblFiltrKasa1, LblFiltrKasa2, EdFiltrKasa},
+        {LblFiltrKasa1, LblFiltrKasa2, CbFiltrFormaPlat},
+        {LblOkresDod1, LblOkresDod2, EdOkresDod},
+        {LblOkresPom1, LblOkresPom2, EdOkresPom},
+        {LblOpcja, LblOpcja2, CbFiltrOpcja},
+        {LblOpcja, LblOpcja2, EdStatusSkladniki},
+        {LblTowar, LblTowar2, EdFiltrTowar},
+        {LblFiltrBlokadyDok1, LblFiltrBlokadyDok2, CbFiltrBlokadyDok},
+        {LblFiltrZafakt1, LblFiltrZafakt2, CbFiltrFakturowanie},
+        {LblDrugaOpcja, LblDrugaOpcja2, CbFiltrDrugaOpcja},
+        {LblKontoBank2, LblKontoBank, EdFiltrKontoBank}};
+    for (const auto& [klawisz, opis, kontrolka] : linie) {
+        opis->move(std::max(opis->x(), klawisz->geometry().right() + 1 + S(4)), opis->y());
+        const int lewa = std::max(kontrolka->x(), opis->geometry().right() + 1 + S(4));
+        kontrolka->setGeometry(lewa, kontrolka->y(), kontrolka->geometry().right() + 1 - lewa,
+                               kontrolka->height());
+    }
+
     for (QWidget* k : std::initializer_list<QWidget*>{
              CbFiltrMagazyn, CbFiltrAktywne, EdFiltrKontrahent, EdOkres, EdFiltrKasa, CbFiltrFormaPlat,
              EdOkresDod, EdOkresPom, CbFiltrOpcja, EdStatusSkladniki, EdFiltrSklepy, EdFiltrTowar,
@@ -764,6 +792,7 @@ void TFmQORWykazDokumentowBase::UlozFiltry()
         PanParam5->hide();
     }
     PanFiltry->setFixedHeight(wysokosc);
+    PanFiltry->show();
 
     if (!lista.CzyKolumnyPlatnika(false)) {
         UsunSekcje("NazwaPlatnika");
