@@ -7,6 +7,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QString>
+#include <QStringList>
 #include <bitset>
 #include <memory>
 
@@ -84,6 +85,11 @@ public:
     bool CzyMoznaPokazacSzczegoly() override { return false; }
     bool DaneDoWydruku(QString& tytul, QString& podtytul, QString& klucz) override;
     bool CzyDaneKolumny(TMSection* sekcja, QString& tytul, int& typ, int& wyrownanie, int cel) override;
+    bool CzyDanePodsumowania(TMSection* sekcja, QString& tytul, int& typ, int& wyrownanie, int cel) override;
+    bool RozpocznijPrzewijanie() override;
+    void ZakonczPrzewijanie() override;
+    void PodajWartoscKomorki(TQORDaneKolumnyTabeli& kolumna, QString& tekst, TDateTime& data, double& liczba,
+                             int& calkowita) override;
     bool CzyKolumnaSzukania(const QString& nazwaPola) override;
     void UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony) override;
     void Odswiez(bool flaga) override;
@@ -91,6 +97,8 @@ public:
     virtual void OdswiezSumy(bool przeladowano) {}
 
     void UlozFiltryPlatnika();
+    // The names of the shown sections.
+    QStringList PodajAktywneSekcje() const;
     // A text of the document list windows, the design text standing without a translation.
     static QString TekstOkna(const QString& id, const char* domyslny);
     // The caption's first part by the window's mode.

@@ -1,5 +1,6 @@
 #include "documents/DmQORListaDokumentowBase.h"
 #include "documents/ui/FmQORWykazDokumentowBase.h"
+#include "framework/QORDaneKolumnyTabeli.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
@@ -355,7 +356,79 @@ bool TFmQORWykazDokumentowBase::CzyDaneKolumny(TMSection* sekcja, QString& tytul
         for (const char* n : wk::KolumnyLiczbowe)
             if (nazwa == QLatin1String(n))
                 typ = 4;
+    // An amount the user may not see is shown empty; as a number it would print and export the value.
+    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
+    if (typ == 4 && (lista.CzyUkrycKwote(nazwa) || lista.CzyUkrycKwotePodatku(nazwa)))
+        typ = 0;
     return true;
+}
+
+bool TFmQORWykazDokumentowBase::CzyDanePodsumowania(TMSection* sekcja, QString& tytul, int& typ,
+                                                    int& wyrownanie, int cel)
+{
+    TFmQORWykazZwykly::CzyDanePodsumowania(sekcja, tytul, typ, wyrownanie, cel);
+    QString suma;
+    return PodajListeDokumentow().PodajTekstSumy(suma, sekcja->GetName(), false);
+}
+
+QStringList TFmQORWykazDokumentowBase::PodajAktywneSekcje() const
+{
+    QStringList nazwy;
+    const TMSections& sekcje = Header->GetSections();
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        if (sekcje.GetItem(i)->GetVisible())
+            nazwy << sekcje.GetItem(i)->GetName();
+    return nazwy;
+}
+
+bool TFmQORWykazDokumentowBase::RozpocznijPrzewijanie()
+{
+    const bool wynik = TFmQORWykazZwykly::RozpocznijPrzewijanie();
+    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
+    TKMQuery& q = *lista.Query;
+    PoleDoZaplaty = q.FindField(u"DoZaplaty"_s);
+    PoleZaplacono = q.FindField(u"Zaplacono"_s);
+    PolePozostalo = q.FindField(u"Pozostalo"_s);
+    q.BeginScrollUpdate();
+    try {
+        lista.ObliczSumy(PodajAktywneSekcje(), CzyTrybZaznaczania() ? &PodajZaznaczone() : nullptr, nullptr);
+    } catch (...) {
+        q.EndScrollUpdate();
+        throw;
+    }
+    q.EndScrollUpdate();
+    return wynik;
+}
+
+void TFmQORWykazDokumentowBase::ZakonczPrzewijanie()
+{
+    TFmQORWykazZwykly::ZakonczPrzewijanie();
+    OdswiezSumy(false);
+}
+
+void TFmQORWykazDokumentowBase::PodajWartoscKomorki(TQORDaneKolumnyTabeli& kolumna, QString& tekst,
+                                                    TDateTime& data, double& liczba, int& calkowita)
+{
+    TFmQORWykazZwykly::PodajWartoscKomorki(kolumna, tekst, data, liczba, calkowita);
+    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
+    const QString podsumowanie = u"_Podsumowanie"_s;
+    if (!kolumna.PoleDanych) {
+        const int gdzie = kolumna.NazwaPola.indexOf(podsumowanie);
+        if (gdzie < 0)
+            return;
+        const QString pole = QString(kolumna.NazwaPola).remove(gdzie, podsumowanie.size());
+        QString suma;
+        if (!pole.isEmpty() && lista.PodajTekstSumy(suma, pole, true))
+            tekst = suma;
+        return;
+    }
+    if (kolumna.PoleDanych == PoleDoZaplaty || kolumna.PoleDanych == PoleZaplacono ||
+        kolumna.PoleDanych == PolePozostalo) {
+        QString doZaplaty, zaplacono;
+        // The list shows these amounts with the opposite sign; the export gives what is shown.
+        if (lista.RozliczeniaKolumny(doZaplaty, zaplacono))
+            liczba = -liczba;
+    }
 }
 
 bool TFmQORWykazDokumentowBase::CzyKolumnaSzukania(const QString& nazwaPola)

@@ -6,6 +6,8 @@
 #include "documents/ui/FmQORWykazDokumentow.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
 #include "documents/ui/RejestracjaOkienDokumentow.h"
+#include "framework/QORDaneKolumnyTabeli.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ListaDokumentowBaseTest.h"
@@ -262,4 +264,110 @@ TEST_P(WykazDokumentow, AReloadHandsTheShownColumnsToTheListAndCaptionsTheCount)
     ListaTypu->Tytul = u"Faktury klienta"_s;
     okno.Odswiez(true);
     EXPECT_EQ(okno.windowTitle(), u"Faktury klienta / znaleziono: 12"_s);
+}
+
+TEST_P(WykazDokumentow, RowPicturesAndDeadlineColoursFollowTheRowsValues)
+{
+    ListaTestowa = Lista();
+    ListaTestowa->Naglowki = {{u"DniDoZakRekl"_s, u"Dni"_s},
+                              {u"WIleDniZakRekl"_s, u"Realizacja"_s},
+                              {u"DataDod"_s, u"Zakończenie"_s}};
+    Okno = Dowolne();
+    TKMQuery& q = *ListaTestowa->Query;
+    // Each row is the list's current row in turn; the dates a day and nine or ten days apart.
+    const auto zrodlo =
+        Otworz(u"select null as BlokadaDok, -1 as DniDoZakRekl, null as WIleDniZakRekl, 0 as Aktywny, "
+               "  '2026-03-01 23:00:00.000' as Data, '2026-03-10 01:00:00.000' as DataDod "
+               "union all select '17', 0, 10, 1, '2026-03-01 23:00:00.000', '2026-03-11 01:00:00.000' "
+               "union all select '', 3, 10, 1, '2026-03-01 23:00:00.000', '2026-03-10 01:00:00.000' "
+               "union all select '-1', 4, null, 1, null, null "
+               "union all select 'abc', null, null, 1, null, null"_s);
+    const int dni = Okno->Header->GetVisiblePosition(
+        Okno->Header->GetSections().IndexOf(Okno->Header->GetSections().Find(u"DniDoZakRekl"_s)));
+    const int ile = Okno->Header->GetVisiblePosition(
+        Okno->Header->GetSections().IndexOf(Okno->Header->GetSections().Find(u"WIleDniZakRekl"_s)));
+    ASSERT_GE(dni, 0);
+    ASSERT_GE(ile, 0);
+    const QColor tlo(1, 2, 3), tekst(4, 5, 6);
+    const QColor zaznaczone(127, 0, 79), inne(239, 199, 199), czerwony(255, 0, 0);
+    const struct {
+        const char* Blokada;
+        const char* Nakladka;
+        QColor TloDni, TekstDni, TloIle;
+    } wiersze[] = {
+        {"BlokadaBrak", "ElementUsuniety", zaznaczone, tekst, tlo},
+        {"BlokadaWylacznosc", "", tlo, czerwony, tlo},
+        {"BlokadaCalkowita", "", tlo, czerwony, inne},
+        {"BlokadaCalkowita", "", tlo, tekst, tlo},
+        {"BlokadaCalkowita", "", tlo, tekst, tlo},
+    };
+    zrodlo->First();
+    for (int i = 0; i < int(std::size(wiersze)); ++i, zrodlo->Next()) {
+        SCOPED_TRACE(i);
+        q.OpenAsCopy(*zrodlo);
+        QString obrazek, nakladka;
+        ASSERT_TRUE(Okno->PodajObrazekWiersza(obrazek, nakladka, 0));
+        EXPECT_EQ(obrazek, QString::fromLatin1(wiersze[i].Blokada));
+        ASSERT_TRUE(Okno->PodajObrazekWiersza(obrazek, nakladka, 1));
+        EXPECT_EQ(obrazek, u"Dokument"_s);
+        EXPECT_EQ(nakladka, QString::fromLatin1(wiersze[i].Nakladka));
+        QColor t = tlo, x = tekst;
+        Okno->UstalKolory(dni, i, t, x, i == 0);
+        EXPECT_EQ(t, wiersze[i].TloDni);
+        EXPECT_EQ(x, wiersze[i].TekstDni);
+        t = tlo;
+        x = tekst;
+        Okno->UstalKolory(ile, i, t, x, false);
+        EXPECT_EQ(t, wiersze[i].TloIle);
+        x = tekst;
+        t = tlo;
+        Okno->UstalKolory(-1, i, t, x, false);
+        Okno->UstalKolory(Okno->Header->GetVisibleCount(), i, t, x, false);
+        EXPECT_EQ(t, tlo);
+    }
+}
+
+TEST_P(WykazDokumentow, PrintColumnsTypeAmountsGiveShownSignsAndWithholdHiddenAmounts)
+{
+    ListaTestowa = Lista();
+    ListaTestowa->Naglowki = {{u"DoZaplaty"_s, u"Do zapłaty"_s},
+                              {u"Zaplacono"_s, u"Zapłacono"_s},
+                              {u"Netto"_s, u"Netto"_s},
+                              {u"Brutto"_s, u"Brutto"_s}};
+    ListaTestowa->KwotyDod = {{u"1"_s, u"Kwota10"_s, 42}, {u"1"_s, u"Kwota11"_s, 43}};
+    ListaTestowa->Ukryte = {u"Brutto"_s};
+    ListaTestowa->OdwrocRozliczenia = true;
+    Okno = Dowolne();
+    TMSections& s = Okno->Header->GetSections();
+    const struct {
+        const char* Sekcja;
+        int Typ;
+    } typy[] = {{"DokId", 1},  {"Zmiana", 7},  {"NrDok", 0},   {"Netto", 4},
+                {"Brutto", 0}, {"Kwota10", 4}, {"Kwota11", 0}, {"DoZaplaty", 4}};
+    for (const auto& t : typy) {
+        TMSection* sekcja = s.Find(QString::fromLatin1(t.Sekcja));
+        ASSERT_NE(sekcja, nullptr) << t.Sekcja;
+        QString tytul;
+        int typ = -1, wyrownanie = 0;
+        EXPECT_TRUE(Okno->CzyDaneKolumny(sekcja, tytul, typ, wyrownanie, 0));
+        EXPECT_EQ(typ, t.Typ) << t.Sekcja;
+    }
+
+    TKMQuery& q = *ListaTestowa->Query;
+    q.OpenAsCopy(
+        *Otworz(u"select 1 as DokId, 12.5 as DoZaplaty, 2.5 as Zaplacono, 10 as Pozostalo, 7.25 as Netto"_s));
+    ASSERT_TRUE(Okno->RozpocznijPrzewijanie());
+    q.First();
+    for (const auto& [pole, oczekiwana] : {std::pair{"DoZaplaty", -12.5}, std::pair{"Zaplacono", -2.5},
+                                           std::pair{"Pozostalo", -10.0}, std::pair{"Netto", 7.25}}) {
+        TQORDaneKolumnyTabeli kolumna(QString::fromLatin1(pole), {}, 4, 0,
+                                      q.FindField(QString::fromLatin1(pole)));
+        QString tekst;
+        TDateTime data;
+        double liczba = 0;
+        int calkowita = 0;
+        Okno->PodajWartoscKomorki(kolumna, tekst, data, liczba, calkowita);
+        EXPECT_DOUBLE_EQ(liczba, oczekiwana) << pole;
+    }
+    Okno->ZakonczPrzewijanie();
 }
