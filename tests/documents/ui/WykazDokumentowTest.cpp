@@ -202,6 +202,8 @@ TEST_P(WykazDokumentow, TheFilterPanelFollowsTheDocumentType)
         {20, S(105), "Kasa:", false, true, true, false, false},
         {21, S(105), "Drukarka:", true, true, false, false, false},
         {13, S(57), nullptr, false, false, false, false, false},
+        {71, S(81), nullptr, false, true, true, false, false},
+        {121, S(81) + S(24), nullptr, true, false, true, false, true},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Typ);
@@ -234,6 +236,13 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     EXPECT_EQ(Kontrolka<QLabel>("LblFiltrZafakt2").text(), u"Powiązanie"_s);
     EXPECT_EQ(Kontrolka<QComboBox>("CbFiltrFakturowanie").itemText(2), u"z dok. magazyn."_s);
     EXPECT_EQ(Okno->Header->GetSections().Find(u"NazwaKasy"_s), nullptr);
+
+    // Type 71 filters by list parts; without a third date they move up into its line.
+    OknoTypu(71);
+    EXPECT_TRUE(Widoczna("EdStatusSkladniki"));
+    EXPECT_FALSE(Widoczna("CbFiltrOpcja"));
+    EXPECT_EQ(Kontrolka<QLineEdit>("EdStatusSkladniki").y(), Kontrolka<QLineEdit>("EdOkresPom").y());
+    EXPECT_EQ(Okno->PanTowar->y(), TQORBazaDanych::SkalujOdleglosc(52));
 
     for (int typ : {11, 12}) {
         OknoTypu(typ);
