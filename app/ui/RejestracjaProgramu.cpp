@@ -8,6 +8,7 @@
 #include "devices/RejestracjaUrzadzen.h"
 #include "devices/ui/RejestracjaOkienUrzadzen.h"
 #include "documents/RejestracjaDokumentow.h"
+#include "documents/ui/RejestracjaOkienDokumentow.h"
 #include "exchange/RejestracjaWymiany.h"
 #include "exchange/ui/RejestracjaOkienWymiany.h"
 #include "framework/ui/RejestracjaOkienSzkieletu.h"
@@ -29,6 +30,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujUslugiTowarow();
     ZarejestrujOknaTowarow();
     ZarejestrujUslugiDokumentow();
+    ZarejestrujOknaDokumentow();
     ZarejestrujUslugiWymiany();
     ZarejestrujOknaWymiany();
     ZarejestrujListyUi();

@@ -190,6 +190,15 @@ void TMSections::Move(int from, int to)
     Changed();
 }
 
+void TMSections::Remove(TMSection* section)
+{
+    const int i = IndexOf(section);
+    if (i < 0)
+        return;
+    FItems.erase(FItems.begin() + i);
+    Changed();
+}
+
 void TMSections::Clear()
 {
     FItems.clear();

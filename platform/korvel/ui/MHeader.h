@@ -76,6 +76,8 @@ public:
     TMSection* Find(const QString& name) const;
     int IndexOf(const TMSection* section) const;
     void Move(int from, int to);
+    // Frees the section; nothing when it is not one of these.
+    void Remove(TMSection* section);
     void Clear();
     void BeginUpdate() { ++FUpdate; }
     void EndUpdate();

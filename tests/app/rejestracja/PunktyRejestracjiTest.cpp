@@ -69,8 +69,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s,
      u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>"_s,
-     u"documents/ui: the document list windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
      u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "documents/QORZakresListyDokumentow.h"
+#include "documents/TypyDokumentow.h"
+#include "framework/ui/FmQORWykazZwykly.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+
+#include <QString>
+#include <QStringList>
+#include <bitset>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class TDmQORListaDokumentowBase;
+class TDmQORListaKontrahentow;
+class TDmQORListaMagazynow;
+class TMField;
+class TMSection;
+class TMTextGrid;
+
+// The base of every document list window: the plain list window with a filter panel of up to five lines,
+// a sums row under the grid and a header cut down to the columns the list can give for its document type.
+// Every column and filter decision is a question put once, at construction, to the list or to the window's
+// own questions, which a derived window may answer otherwise.
+class TFmQORWykazDokumentowBase : public TFmQORWykazZwykly
+{
+public:
+    TFmQORWykazDokumentowBase(QWidget* owner, TDmQORListaElementow* lista, int tryb);
+    ~TFmQORWykazDokumentowBase() override;
+
+    TDmQORListaDokumentowBase& PodajListeDokumentow() const;
+    // Fits the columns and lays the filter panel out, once, before the stored settings are read: the
+    // questions are virtual, so they can only be asked once the derived window stands.
+    void Przygotuj(bool wczytaj) override;
+    void Zbuduj();
+    // A derived window's own columns and texts, after the base's.
+    virtual void DopasujDoTypu() {}
+    // The section of that field name exists and is shown.
+    bool CzyKolumnaAktywna(const QString& nazwaPola) const;
+
+    // The questions that decide the columns and the filter panel.
+    virtual void JakPokazacRozliczenia(bool& pokazDoZaplaty, bool& pokazZaplacono, bool& pokazPozostalo,
+                                       QString& doZaplaty, QString& zaplacono, QString& pozostalo,
+                                       bool& kolejnosc, bool& aktywne);
+    virtual void JakPokazacRozliczeniaVAT(bool& pokazDoZaplaty, bool& pokazZaplacono, bool& pokazPozostalo,
+                                          QString& doZaplaty, QString& zaplacono, QString& pozostalo,
+                                          bool& aktywne);
+    virtual QString PodajNazweZakresu() { return QStringLiteral("Zwykle"); }
+    virtual QString PodajNazweZakresuDod() { return QStringLiteral("ZwykleDod"); }
+    virtual QString PodajNazweZakresuPom() { return QStringLiteral("ZwyklePom"); }
+    virtual QString PodajKluczSkladnikow() { return {}; }
+    virtual bool CzySkladnikDomyslny(int wartosc) { return true; }
+    virtual bool CzyZakresPlatnosci() { return false; }
+    virtual bool CzyFiltrBlokad() { return true; }
+    virtual bool CzyKolumnyKasy(int& rodzajUrzadzenia);
+    virtual bool CzyFiltrKasy(int& rodzajUrzadzenia);
+    virtual bool CzySklepowe();
+    virtual bool CzyJestDataDod();
+    virtual bool CzyJestDataPom();
+    virtual bool CzyFiltrDrugiejOpcji();
+    virtual bool CzyFiltrOpcji();
+    virtual bool CzyFiltrSkladnikow();
+    virtual bool CzyFiltrFakturowania();
+    virtual bool CzyFiltrTowaru();
+    virtual bool CzyFiltrFormyPlatnosci();
+    // The extra line also where the second option stands alone in it.
+    virtual bool CzyFiltrOpcjiA() { return CzyFiltrDrugiejOpcji(); }
+    virtual bool CzyPanelDodatkowy();
+    virtual bool CzyFiltrPlatnika() { return false; }
+    virtual bool CzyFiltrKontaBankowego();
+    virtual bool CzySumowacZaznaczone();
+    virtual void PrzygotujListeKontrahentow(TDmQORListaKontrahentow* lista) {}
+    virtual std::bitset<73> PodajWidoczneKolumny();
+    virtual TQORZnaczeniaTekstu PodajWidoczneTeksty();
+
+    // The plain list window's hooks.
+    QString PodajKluczWykazu() override { return QStringLiteral("Dokumenty"); }
+    void UstawTytulOkna(bool wczytano) override;
+    bool PodajObrazekWiersza(QString& obrazek, QString& nakladka, int ktory) override;
+    bool CzyMoznaPokazacSzczegoly() override { return false; }
+    bool DaneDoWydruku(QString& tytul, QString& podtytul, QString& klucz) override;
+    bool CzyDaneKolumny(TMSection* sekcja, QString& tytul, int& typ, int& wyrownanie, int cel) override;
+    bool CzyDanePodsumowania(TMSection* sekcja, QString& tytul, int& typ, int& wyrownanie, int cel) override;
+    bool RozpocznijPrzewijanie() override;
+    void ZakonczPrzewijanie() override;
+    void PodajWartoscKomorki(TQORDaneKolumnyTabeli& kolumna, QString& tekst, TDateTime& data, double& liczba,
+                             int& calkowita) override;
+    bool CzyKolumnaSzukania(const QString& nazwaPola) override;
+    void UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony) override;
+    void Odswiez(bool flaga) override;
+    // The sums row after a reload or a print pass; the rows' sums come with the sums row itself.
+    virtual void OdswiezSumy(bool przeladowano) {}
+
+    void UlozFiltryPlatnika();
+    // The names of the shown sections.
+    QStringList PodajAktywneSekcje() const;
+    // A text of the document list windows, the design text standing without a translation.
+    static QString TekstOkna(const QString& id, const char* domyslny);
+    // The caption's first part by the window's mode.
+    QString TekstTrybu();
+
+    TMTextGrid* GrSumy;
+
+    QLabel* LblFiltrMagazyn1;
+    QLabel* LblFiltrMagazyn2;
+    QComboBox* CbFiltrMagazyn;
+    QLabel* LblFiltrAktywne1;
+    QLabel* LblFiltrAktywne2;
+    QComboBox* CbFiltrAktywne;
+    QLabel* LblFiltrSklepy1;
+    QLabel* LblFiltrSklepy2;
+    QLineEdit* EdFiltrSklepy;
+    QToolButton* SbFiltrSklepy;
+    QToolButton* SbKasujSklepy;
+    QLabel* LblFiltrKontrahent1;
+    QLabel* LblFiltrKontrahent2;
+    QLineEdit* EdFiltrKontrahent;
+    QToolButton* SbFiltrKontrahent;
+    QToolButton* SbKasujKontrahenta;
+    QLabel* LblOkres1;
+    QLabel* LblOkres2;
+    QLineEdit* EdOkres;
+    QToolButton* SbOkres;
+    QLabel* LblFiltrKasa1;
+    QLabel* LblFiltrKasa2;
+    QLineEdit* EdFiltrKasa;
+    QToolButton* SbFiltrKasa;
+    QToolButton* SbKasujKase;
+    QComboBox* CbFiltrFormaPlat;
+    QLabel* LblOkresDod1;
+    QLabel* LblOkresDod2;
+    QLineEdit* EdOkresDod;
+    QToolButton* SbOkresDod;
+    QLabel* LblOkresPom1;
+    QLabel* LblOkresPom2;
+    QLineEdit* EdOkresPom;
+    QToolButton* SbOkresPom;
+    QLabel* LblOpcja;
+    QLabel* LblOpcja2;
+    QComboBox* CbFiltrOpcja;
+    QLineEdit* EdStatusSkladniki;
+    QToolButton* SbStatusSkladniki;
+    QFrame* PanTowar;
+    QLabel* LblTowar;
+    QLabel* LblTowar2;
+    QLineEdit* EdFiltrTowar;
+    QToolButton* SbFiltrTowar;
+    QToolButton* SbKasujTowar;
+    QFrame* PanBlokDok;
+    QLabel* LblFiltrBlokadyDok1;
+    QLabel* LblFiltrBlokadyDok2;
+    QComboBox* CbFiltrBlokadyDok;
+    QLabel* LblDostPlatnikiem;
+    QCheckBox* CbDostPlatnikiem;
+    QLabel* LblOdbPlatnikiem;
+    QCheckBox* CbOdbPlatnikiem;
+    QFrame* PanParam5;
+    QLabel* LblFiltrZafakt1;
+    QLabel* LblFiltrZafakt2;
+    QComboBox* CbFiltrFakturowanie;
+    QLabel* LblDrugaOpcja;
+    QLabel* LblDrugaOpcja2;
+    QComboBox* CbFiltrDrugaOpcja;
+    QLabel* LblKontoBank2;
+    QLabel* LblKontoBank;
+    QLineEdit* EdFiltrKontoBank;
+    QToolButton* SbFiltrKontoBank;
+    QToolButton* SbKasujKontaBank;
+    QFrame* Bv1;
+    QFrame* Bevel1;
+    QFrame* Bevel2;
+
+    TMacSetOfCoords OstatnieZaznaczenia{200};
+    bool CzySumyZaznaczonych = false;
+    TQORZakresListyDokumentow ZakresDaty{0};
+    TQORZakresListyDokumentow ZakresDatyDod{0};
+    TQORZakresListyDokumentow ZakresDatyPom{0};
+    bool MagazynyWczytane = false;
+    std::unique_ptr<TDmQORListaMagazynow> ListaMagazynow;
+    bool SklepNieaktywny = false;
+    bool KontoNieaktywne = false;
+    int AktywnoscSklepow = 2;
+    int AktywnoscKont = 2;
+    TMacSetOfIntegers IdSklepowWgAktywnosci{100};
+    TMField* PoleDoZaplaty = nullptr;
+    TMField* PoleZaplacono = nullptr;
+    TMField* PolePozostalo = nullptr;
+
+private:
+    bool FZbudowane = false;
+    void UtworzFiltry();
+    void DopasujKolumny();
+    void UlozFiltry();
+    void UsunSekcje(const char* nazwa);
+};

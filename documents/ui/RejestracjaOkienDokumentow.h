@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the document lists open their windows.
+void ZarejestrujOknaDokumentow();
