@@ -6,12 +6,14 @@
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "pricing/DmQORHarmWpis.h"
+#include "pricing/DmQORListaHarmWpisow.h"
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
 #include "pricing/RabatyKontrahenta.h"
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "pricing/ui/FmQORTabelaAkcyzowa.h"
+#include "pricing/ui/FmQORWykazHarmWpisow.h"
 
 #include <memory>
 
@@ -73,6 +75,16 @@ void UstawRabatyKontrahenta(TUslugiFormularzaKontrahenta& u)
 void ZarejestrujOknaCen()
 {
     RejestracjaOkienCen_detail::UstawRabatyKontrahenta(TUslugiFormularzaKontrahenta::Biezace());
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaHarmWpisow>(
+        [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
+            return std::make_unique<TFmQORWykazHarmWpisow>(nullptr, tryb, &lista);
+        });
+    // The goods card browses the sale-price entries that hold the goods on its card.
+    TOknaPomocniczeTowaru::UstawPokazHarmonogramZmianCen([](TDmQORWDWykazy* wykazy, int towId) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, wykazy);
+        lista->FiltrTowaru = towId;
+        lista->Przegladaj();
+    });
     TUslugiKartyTowaru::Biezace().Reguly = std::make_shared<RejestracjaOkienCen_detail::TRegulyZCen>();
     TDmQORElement::ZarejestrujFormularz<TDmQORHarmWpis>(
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
