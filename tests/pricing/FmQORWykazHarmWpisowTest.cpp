@@ -3,6 +3,7 @@
 // the goods filter, the row actions under right 65 and the goods card opening it.
 
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
+#include "config/DmQORWDWykazy.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -262,6 +263,26 @@ TEST_P(WykazHarmWpisow, UsuwanieIPrzywracaniePoPytaniu)
     EXPECT_EQ(Pytania, QStringList{u"Harmonogram Zmian Cen: Czy na pewno usunąć ten wpis z harmonogramu?"_s});
     EXPECT_EQ(Liczba(u"select count(*) from HarmWpis where Aktywny = 0"_s), 0);
 
+    // A running promotion: the window's question, then the list's about shortening it.
+    Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = 1 where Nazwa = 'Promocja'"_s);
+    const int promocja = Liczba(u"select HarmId from HarmWpis where Nazwa = 'Promocja'"_s);
+    o.Odswiez(true);
+    ASSERT_TRUE(Lista->ZnajdzElement(promocja, -1));
+    Pytania.clear();
+    Odpowiedz = TxTools::idYes;
+    TMStatusButton& del = o.PodajStatBar()->ButtonByName(u"Del"_s);
+    EXPECT_TRUE(o.ObsluzPrzycisk(&del, true, true));
+    ASSERT_EQ(Pytania.size(), 2);
+    EXPECT_EQ(Pytania[0], u"Harmonogram Zmian Cen: Czy na pewno usunąć ten wpis z harmonogramu?"_s);
+    EXPECT_EQ(Liczba(u"select Aktywny from HarmWpis where HarmId = :H"_s, {{u"H"_s, promocja}}), 0);
+    ASSERT_TRUE(Lista->ZnajdzElement(promocja, -1));
+    EXPECT_FALSE(o.CzyMoznaUsunac());
+    EXPECT_TRUE(o.CzyMoznaPrzywrocic());
+    Pytania.clear();
+    EXPECT_TRUE(o.ObsluzPrzycisk(&del, true, true));
+    EXPECT_EQ(Pytania.value(0), u"Harmonogram Zmian Cen: Czy na pewno przywrócić ten wpis harmonogramu?"_s);
+    EXPECT_NE(Liczba(u"select Aktywny from HarmWpis where HarmId = :H"_s, {{u"H"_s, promocja}}), 0);
+
     // An entry head office sent can be neither deleted nor restored in a shop.
     Baza().ExecSQL(u"update HarmWpis set CentrHarmId = 99 where Nazwa = 'Zmiana'"_s);
     Wykazy(false, 3);
@@ -271,8 +292,23 @@ TEST_P(WykazHarmWpisow, UsuwanieIPrzywracaniePoPytaniu)
     auto& wSklepie = Otworz();
     ASSERT_TRUE(Lista->ZnajdzElement(Liczba(u"select HarmId from HarmWpis where Nazwa = 'Zmiana'"_s), -1));
     EXPECT_FALSE(wSklepie.CzyMoznaUsunac());
-    ASSERT_TRUE(Lista->ZnajdzElement(Liczba(u"select HarmId from HarmWpis where Nazwa = 'Promocja'"_s), -1));
+    ASSERT_TRUE(Lista->ZnajdzElement(promocja, -1));
     EXPECT_TRUE(wSklepie.CzyMoznaUsunac());
+
+    // Without right 65 nothing can be added or deleted.
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 0"_s);
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 65"_s);
+    const std::unique_ptr<TQORBazaDanych> bezPrawa = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, bezPrawa.get());
+    Okno.reset();
+    Lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, wykazy.get());
+    Lista->FiltrStanu = 5;
+    auto& bez = Otworz();
+    ASSERT_TRUE(Lista->ZnajdzElement(promocja, -1));
+    EXPECT_FALSE(bez.CzyMoznaDodac());
+    EXPECT_FALSE(bez.CzyMoznaUsunac());
+    Okno.reset();
+    Lista.reset();
 }
 
 TEST_P(WykazHarmWpisow, KartaTowaruOtwieraWykazJegoWpisow)
