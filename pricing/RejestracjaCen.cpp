@@ -1,11 +1,13 @@
 #include "pricing/RejestracjaCen.h"
 
+#include "contractors/UslugiKontrahenta.h"
 #include "exchange/QORParagonKasowy.h"
 #include "goods/DmQORListaTowarow.h"
 #include "lists/UslugiHarmWpisow.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORParagon.h"
 #include "pricing/DmQORPozycjePar.h"
+#include "pricing/RabatyKontrahenta.h"
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/RekordHarmWpisuCen.h"
 
@@ -47,6 +49,15 @@ TQORParagonKasowy CzytajParagon(TDmQORWDWykazy& wykazy, int parId)
     return p;
 }
 
+class TRabatyCen : public TCennikiIRabaty
+{
+public:
+    void ZapiszRabaty(TDmQORKontrahent& kontrahent, int id) override
+    {
+        ZapiszRabatyKontrahenta(kontrahent, id);
+    }
+};
+
 } // namespace RejestracjaCen_detail
 
 void ZarejestrujUslugiCen()
@@ -67,6 +78,7 @@ void ZarejestrujUslugiCen()
     uslugi.UsunWpis = &TDmQORHarmWpis::UsunWpis;
     uslugi.PrzywrocWpis = &TDmQORHarmWpis::PrzywrocWpis;
     TUslugiHarmWpisow::Ustaw(std::move(uslugi));
+    TUslugiKontrahenta::Biezace().CennikiIRabaty = std::make_shared<RejestracjaCen_detail::TRabatyCen>();
     TDmQORListaTowarow::UstawRegulyAsortymentow(
         [](TDmQORWDWykazy& wykazy, const TMacSetOfIntegers& asortymenty, bool punkty, bool inne) {
             return CzyAsortymentyWRegulach(&wykazy, asortymenty, punkty, inne);

@@ -20,6 +20,7 @@ struct TCzlonki {
     std::function<void(TDmQORTowar&)> EdytujKodySubsysTowaru;
     std::function<bool(TDmQORTowar&, bool)> EdytujZestawGastro;
     std::function<bool(TDmQORTowar&, bool)> EdytujStratyTowaru;
+    std::function<void(TDmQORWDWykazy*, int)> PokazHarmonogramZmianCen;
 };
 
 TCzlonki DomyslneCzlonki()
@@ -31,6 +32,7 @@ TCzlonki DomyslneCzlonki()
     c.EdytujKodySubsysTowaru = [](TDmQORTowar&) {};
     c.EdytujZestawGastro = [](TDmQORTowar&, bool) { return false; };
     c.EdytujStratyTowaru = [](TDmQORTowar&, bool) { return false; };
+    c.PokazHarmonogramZmianCen = [](TDmQORWDWykazy*, int) {};
     return c;
 }
 
@@ -55,6 +57,9 @@ template <class F> void Ustaw(F TCzlonki::*pole, F f)
                                  std::pair{"EdytujKodySubsysTowaru", &TCzlonki::EdytujKodySubsysTowaru},
                                  std::pair{"EdytujZestawGastro", &TCzlonki::EdytujZestawGastro},
                                  std::pair{"EdytujStratyTowaru", &TCzlonki::EdytujStratyTowaru});
+[[maybe_unused]] const bool ZgloszoneCzlonkiOkien =
+    PunktyRejestracji::ZglosPola(QStringLiteral("TOknaPomocniczeTowaru"), &Czlonki, &DomyslneCzlonki,
+                                 std::pair{"PokazHarmonogramZmianCen", &TCzlonki::PokazHarmonogramZmianCen});
 
 } // namespace UslugiKartyTowaru_detail
 
@@ -98,6 +103,16 @@ void TDialogiTowarow::UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, b
 void TDialogiTowarow::UstawEdytujStratyTowaru(std::function<bool(TDmQORTowar&, bool)> f)
 {
     ukt::Ustaw(&ukt::TCzlonki::EdytujStratyTowaru, std::move(f));
+}
+
+void TOknaPomocniczeTowaru::PokazHarmonogramZmianCen(TDmQORWDWykazy* wykazy, int towId)
+{
+    ukt::Czlonki().PokazHarmonogramZmianCen(wykazy, towId);
+}
+
+void TOknaPomocniczeTowaru::UstawPokazHarmonogramZmianCen(std::function<void(TDmQORWDWykazy*, int)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::PokazHarmonogramZmianCen, std::move(f));
 }
 
 TZapisKartyTowaru::TWzorzec TZapisKartyTowaru::ZnajdzWzorzecAutomatyczny(TDmQORWDWykazy*, int)
@@ -160,7 +175,6 @@ public:
     void PokazHistorieDostaw(TDmQORTowar&, bool) override {}
     bool PokazZdjecie(TDmQORWDWykazy*, int, QString&, bool) override { return false; }
     bool WprowadzKodTowaru(QString&) override { return false; }
-    void PokazHarmonogramZmianCen(TDmQORWDWykazy*, int) override {}
 };
 
 class TRegulyLojalnoscioweBrak : public TRegulyLojalnosciowe

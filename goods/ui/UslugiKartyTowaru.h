@@ -96,8 +96,12 @@ public:
     virtual bool PokazZdjecie(TDmQORWDWykazy* wykazy, int rodzaj, QString& plik, bool wybor) = 0;
     // "Podaj kod towaru" offering the code; false when cancelled.
     virtual bool WprowadzKodTowaru(QString& kod) = 0;
-    // The entries of the price-change schedule that concern the goods, for browsing.
-    virtual void PokazHarmonogramZmianCen(TDmQORWDWykazy* wykazy, int towId) = 0;
+    // The entries of the price-change schedule that concern the goods, for browsing: by default what the
+    // setter below installed, whoever installs the other members.
+    virtual void PokazHarmonogramZmianCen(TDmQORWDWykazy* wykazy, int towId);
+
+    // An empty function puts the default (nothing shown) back.
+    static void UstawPokazHarmonogramZmianCen(std::function<void(TDmQORWDWykazy*, int)> f);
 };
 
 // Loyalty rules of group pricing.
@@ -124,7 +128,8 @@ struct TUslugiKartyTowaru {
 
     // The report of the goods by shops (a host program's; none here); given the goods id and 0.
     std::function<void(int towId, int tryb)> PokazRaportTowaruWgSklepow;
-    // Reads an outside goods item into the record by its code (mode 1 of the outside goods database); none here.
+    // Reads an outside goods item into the record by its code (mode 1 of the outside goods database); none
+    // here.
     std::function<void(TDmQORTowar& towar, const QString& kod)> OdczytZewnTowaru;
 
     // Reports on one goods item, by the status-bar button's name (Kontrakty, Obrot, Przychod,
@@ -144,7 +149,8 @@ struct TUslugiKartyTowaru {
     };
     std::function<void(int wzor, TDmQORTowar& towar, const TEtykieta& dane)> DrukujEtykiete;
 
-    // The lot chooser of a goods item on a warehouse (-1 none), lots with a remaining quantity or reservation.
+    // The lot chooser of a goods item on a warehouse (-1 none), lots with a remaining quantity or
+    // reservation.
     std::function<void(TDmQORWDWykazy* wykazy, int towId, int magId)> PokazPartie;
 
     // Shows the notes window; a writable one gives the edited text back in `tekst`.

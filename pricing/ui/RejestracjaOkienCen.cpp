@@ -1,12 +1,19 @@
 #include "pricing/ui/RejestracjaOkienCen.h"
 
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/DmQORElement.h"
 #include "goods/ui/OknoOkresuStawekAkcyzowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "pricing/DmQORHarmWpis.h"
+#include "pricing/DmQORListaHarmWpisow.h"
+#include "pricing/QORRabatyNaTowaryProducenta.h"
+#include "pricing/QORRabatyNaWybraneTowary.h"
+#include "pricing/RabatyKontrahenta.h"
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "pricing/ui/FmQORTabelaAkcyzowa.h"
+#include "pricing/ui/FmQORWykazHarmWpisow.h"
 
 #include <memory>
 
@@ -30,10 +37,54 @@ public:
     }
 };
 
+// The contractor window edits the producer discounts of both sides and the recipient's price list (its
+// producer discounts and chosen goods) in the record's objects; the contractor's save writes them.
+void UstawRabatyKontrahenta(TUslugiFormularzaKontrahenta& u)
+{
+    u.RabatProducenta = [](TDmQORKontrahent& k, bool dostawca, int prodId) -> std::optional<Currency> {
+        Currency rabat;
+        if (PodajRabatyProducentow(k, dostawca ? 1 : 0).PodajRabatProducenta(prodId, rabat))
+            return rabat;
+        return std::nullopt;
+    };
+    u.UstawRabatProducenta = [](TDmQORKontrahent& k, bool dostawca, int prodId,
+                                std::optional<Currency> rabat) {
+        auto& producenci = PodajRabatyProducentow(k, dostawca ? 1 : 0);
+        if (rabat)
+            producenci.UstawRabatProducenta(prodId, *rabat);
+        else
+            producenci.UsunProducenta(prodId);
+    };
+    u.ProducenciZRabatem = [](TDmQORKontrahent& k, bool dostawca) {
+        TMacSetOfIntegers producenci;
+        PodajRabatyProducentow(k, dostawca ? 1 : 0).PodajProducentow(producenci);
+        return QList<int>(producenci.Values().begin(), producenci.Values().end());
+    };
+    u.KopiujCennik = [](TDmQORKontrahent& cel, TDmQORKontrahent& zrodlo) {
+        PodajRabatyProducentow(cel, 0).Kopiuj(PodajRabatyProducentow(zrodlo, 0));
+        PodajRabatyNaWybraneTowary(cel).Kopiuj(PodajRabatyNaWybraneTowary(zrodlo));
+    };
+    u.WyczyscCennik = [](TDmQORKontrahent& k) {
+        PodajRabatyProducentow(k, 0).Wyczysc();
+        PodajRabatyNaWybraneTowary(k).Wyczysc();
+    };
+}
+
 } // namespace RejestracjaOkienCen_detail
 
 void ZarejestrujOknaCen()
 {
+    RejestracjaOkienCen_detail::UstawRabatyKontrahenta(TUslugiFormularzaKontrahenta::Biezace());
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaHarmWpisow>(
+        [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
+            return std::make_unique<TFmQORWykazHarmWpisow>(nullptr, tryb, &lista);
+        });
+    // The goods card browses the sale-price entries that hold the goods on its card.
+    TOknaPomocniczeTowaru::UstawPokazHarmonogramZmianCen([](TDmQORWDWykazy* wykazy, int towId) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, wykazy);
+        lista->FiltrTowaru = towId;
+        lista->Przegladaj();
+    });
     TUslugiKartyTowaru::Biezace().Reguly = std::make_shared<RejestracjaOkienCen_detail::TRegulyZCen>();
     TDmQORElement::ZarejestrujFormularz<TDmQORHarmWpis>(
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {

@@ -1,3 +1,7 @@
+#include "pricing/RabatyKontrahenta.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/UslugiKontrahenta.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/KMQuery.h"
@@ -7,6 +11,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
+#include "pricing/RejestracjaCen.h"
+#include "pricing/ui/RejestracjaOkienCen.h"
 #include "tests/pricing/HarmWpisTest.h"
 
 #include <QStringList>
@@ -243,6 +249,94 @@ TEST_P(RabatyKontrahenta, RabatyProducentowRodzajow)
     EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, 5), (QStringList{u"40:0.25"_s}));
 }
 
+// The contractor record keeps the discounts the window edits through the installed hooks and writes them in
+// its own save.
+class RabatyZapisuKontrahenta : public RabatyKontrahenta
+{
+protected:
+    void SetUp() override
+    {
+        RabatyKontrahenta::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujUslugiCen();
+        ZarejestrujOknaCen();
+        Ustaw(1, 1, 1);
+    }
+    void TearDown() override
+    {
+        TUslugiKontrahenta::Przywroc();
+        TUslugiFormularzaKontrahenta::Przywroc();
+        RabatyKontrahenta::TearDown();
+    }
+    TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent(int id = -1)
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, FWykazy.get());
+        if (id >= 0)
+            k->Wczytaj(id);
+        return k;
+    }
+    TUslugiFormularzaKontrahenta& Okno() { return TUslugiFormularzaKontrahenta::Biezace(); }
+};
+
+TEST_P(RabatyZapisuKontrahenta, KontrahentZapisujeCennikIPrzenosiGoNaInnego)
+{
+    auto k = Kontrahent();
+    k->UstawNazwa(u"Hurt"_s);
+    Okno().UstawRabatProducenta(*k, false, 40, C(0.25));
+    Okno().UstawRabatProducenta(*k, false, 42, C(0.3));
+    Okno().UstawRabatProducenta(*k, false, 42, std::nullopt);
+    Okno().UstawRabatProducenta(*k, true, 41, C(0.1));
+    PodajRabatyNaWybraneTowary(*k).UstawStalaCene(10, C(4.5));
+    EXPECT_TRUE(k->CzySaZmiany());
+    const int id = k->Zapisz();
+    EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, id), (QStringList{u"40:0.25"_s}));
+    EXPECT_EQ(Producenci(u"DostProd"_s, u"DostId"_s, id), (QStringList{u"41:0.1"_s}));
+    EXPECT_EQ(Odbiorca(id), (QStringList{u"10:0:-:4.5"_s}));
+
+    auto zapisany = Kontrahent(id);
+    EXPECT_EQ(Okno().RabatProducenta(*zapisany, false, 40), std::optional<Currency>(C(0.25)));
+    EXPECT_EQ(Okno().RabatProducenta(*zapisany, true, 40), std::nullopt);
+    EXPECT_EQ(Okno().ProducenciZRabatem(*zapisany, true), (QList<int>{41}));
+
+    // The recipient's price list goes over; the supplier's producer discounts stay with the source.
+    auto drugi = Kontrahent();
+    drugi->UstawNazwa(u"Detal"_s);
+    Okno().KopiujCennik(*drugi, *zapisany);
+    const int drugiId = drugi->Zapisz();
+    EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, drugiId), (QStringList{u"40:0.25"_s}));
+    EXPECT_TRUE(Producenci(u"DostProd"_s, u"DostId"_s, drugiId).isEmpty());
+    EXPECT_EQ(Odbiorca(drugiId), (QStringList{u"10:0:-:4.5"_s}));
+
+    Okno().WyczyscCennik(*zapisany);
+    zapisany->Zapisz();
+    EXPECT_TRUE(Producenci(u"OdbProd"_s, u"OdbId"_s, id).isEmpty());
+    EXPECT_TRUE(Odbiorca(id).isEmpty());
+    EXPECT_EQ(Producenci(u"DostProd"_s, u"DostId"_s, id), (QStringList{u"41:0.1"_s}));
+
+    // Saved without anyone asking for its discounts (as the import does), a contractor keeps them.
+    auto bezRabatow = Kontrahent(drugiId);
+    bezRabatow->UstawNazwa(u"Detal 2"_s);
+    bezRabatow->Zapisz();
+    EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, drugiId), (QStringList{u"40:0.25"_s}));
+    EXPECT_EQ(Odbiorca(drugiId), (QStringList{u"10:0:-:4.5"_s}));
+}
+
+TEST_P(RabatyZapisuKontrahenta, BladZapisuRabatowWycofujeKontrahenta)
+{
+    const int przed = Liczba(u"select count(*) from Kontrahent"_s);
+    auto k = Kontrahent();
+    k->UstawNazwa(u"Hurt"_s);
+    Okno().UstawRabatProducenta(*k, false, 40, C(0.25));
+    Okno().UstawRabatProducenta(*k, true, 41, C(0.1));
+    Baza().ExecSQL(u"drop table DostProd"_s);
+    EXPECT_ANY_THROW(k->Zapisz());
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), przed);
+    EXPECT_EQ(Liczba(u"select count(*) from OdbProd"_s), 0);
+}
+
 TRELVO_NA_OBU_SILNIKACH(RabatyKontrahenta);
+TRELVO_NA_OBU_SILNIKACH(RabatyZapisuKontrahenta);
 
 } // namespace RabatyKontrahentaTest_detail
