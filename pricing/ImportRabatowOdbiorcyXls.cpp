@@ -61,11 +61,11 @@ void TImportRabatowOdbiorcyXls::Rozpocznij()
     OdpowiedzAktualizuj = TrybPytaniaXls == 0;
 }
 
-void TImportRabatowOdbiorcyXls::ImportXls(TDmQORWDWykazy* wykazy, const QString& tytul)
+void TImportRabatowOdbiorcyXls::ImportXls(TDmQORWDWykazy* wykazy)
 {
     Rozpocznij();
     TImportXls::TParametry p;
-    p.Tytul = tytul;
+    p.Tytul = irx::Tekst("MWyImportXlTFQorImpPokaz", u"Dod. rabat / stała cena dla wybranych towarów"_s);
     p.Wykazy = wykazy;
     p.TrybRabatow = true;
     p.ObslugaPozycji = [this](const QVariantMap& pozycja) {

@@ -37,7 +37,7 @@ public:
     std::function<void(int towId)> Odswiez;
 
     // Opens the spreadsheet import window on this price list and, however it ends, shows the summary.
-    void ImportXls(TDmQORWDWykazy* wykazy, const QString& tytul);
+    void ImportXls(TDmQORWDWykazy* wykazy);
     void Rozpocznij();
     // EQORWDError 2402 for a discount beyond 99.99 %, passed on into the spreadsheet import.
     void ImportujPozycjeXls(const TPozycjaRabatuXls& pozycja);

@@ -1,16 +1,14 @@
 #include "pricing/EdycjaCennikaOdbiorcy.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/Currency.h"
-#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
-#include "tests/pricing/HarmWpisTest.h"
+#include "tests/pricing/CennikOdbiorcyTest.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,25 +19,16 @@ namespace EdycjaCennikaOdbiorcyTest_detail
 
 using S = TSkutekEdycjiCennika;
 
-class EdycjaCennikaOdbiorcy : public HarmWpisTest
+class EdycjaCennikaOdbiorcy : public CennikOdbiorcyTest
 {
 protected:
     void SetUp() override
     {
-        HarmWpisTest::SetUp();
-        FWykazy->PodajParametr(227)->SetValue(u"1"_s);
-        FWykazy->PodajParametr(228)->SetValue(u"1"_s);
-        Rabaty = std::make_unique<TQORRabatyNaWybraneTowary>(FWykazy.get(), 7);
+        CennikOdbiorcyTest::SetUp();
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Pytania << tytul + u'|' + QString::number(flagi) + u'|' + tekst.section(u'\n', 0, 0);
             return Odpowiedz;
         });
-    }
-    void TearDown() override
-    {
-        TxTools::UstawObslugeMsgBox({});
-        Rabaty.reset();
-        HarmWpisTest::TearDown();
     }
     // "r0.057", "c3.5", or "brak" for a goods item without either.
     std::string Stan(int towId)
@@ -52,7 +41,6 @@ protected:
         return "brak";
     }
 
-    std::unique_ptr<TQORRabatyNaWybraneTowary> Rabaty;
     QStringList Pytania;
     int Odpowiedz = TxTools::idCancel;
 };

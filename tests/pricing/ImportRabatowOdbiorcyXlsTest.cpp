@@ -1,20 +1,19 @@
 #include "pricing/ImportRabatowOdbiorcyXls.h"
+
 #include "framework/ImportXls.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "pricing/KolumnyRabatowOdbiorcy.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
-#include "tests/pricing/HarmWpisTest.h"
+#include "tests/pricing/CennikOdbiorcyTest.h"
 
 #include <QStringList>
 #include <QVariantMap>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace ImportRabatowOdbiorcyXlsTest_detail
 {
-
-constexpr int KontrId = 7;
 
 // Lists compare as one text, so a failure shows the messages and rows themselves.
 std::string Tekst(const QStringList& l)
@@ -40,32 +37,27 @@ QVariantMap Linia(int towId, const QString& nazwa, double cena, double rabat)
             {u"CenaSp"_s, rabat}};
 }
 
-class ImportRabatowOdbiorcyXls : public HarmWpisTest
+class ImportRabatowOdbiorcyXls : public CennikOdbiorcyTest
 {
 protected:
     void SetUp() override
     {
-        HarmWpisTest::SetUp();
-        FWykazy->PodajParametr(227)->SetValue(u"1"_s);
-        FWykazy->PodajParametr(228)->SetValue(u"1"_s);
-        Rabaty = std::make_unique<TQORRabatyNaWybraneTowary>(FWykazy.get(), KontrId);
+        CennikOdbiorcyTest::SetUp();
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Komunikaty << tytul + u'|' + QString::number(flagi) + u'|' + tekst;
-            if (flagi == (TxTools::mbYesNo | TxTools::mbIconQuestion)) {
-                const int odpowiedz = Odpowiedzi.empty() ? TxTools::idYes : Odpowiedzi.front();
-                if (!Odpowiedzi.empty())
-                    Odpowiedzi.erase(Odpowiedzi.begin());
-                return odpowiedz;
-            }
-            return int(TxTools::idOK);
+            if (flagi != (TxTools::mbYesNo | TxTools::mbIconQuestion))
+                return int(TxTools::idOK);
+            if (Odpowiedzi.empty())
+                return int(TxTools::idYes);
+            const int odpowiedz = Odpowiedzi.front();
+            Odpowiedzi.erase(Odpowiedzi.begin());
+            return odpowiedz;
         });
     }
     void TearDown() override
     {
-        TxTools::UstawObslugeMsgBox({});
         TImportXls::Zarejestruj({});
-        Rabaty.reset();
-        HarmWpisTest::TearDown();
+        CennikOdbiorcyTest::TearDown();
     }
 
     // Runs an import whose window hands over the lines, then answers `ok`; the window shows the goods of
@@ -73,7 +65,7 @@ protected:
     TImportRabatowOdbiorcyXls Importuj(int tryb, const QList<QVariantMap>& linie, bool ok = true,
                                        const TMacSetOfIntegers* producenta = nullptr)
     {
-        TImportRabatowOdbiorcyXls import(*Rabaty, tryb, false);
+        TImportRabatowOdbiorcyXls przebieg(*Rabaty, tryb, false);
         auto odswiez = [this, producenta](int) {
             Rabaty->PodajTowary(Pokazywane);
             for (int i = Pokazywane.GetCount() - 1; producenta != nullptr && i >= 0; --i)
@@ -81,51 +73,52 @@ protected:
                     Pokazywane.Delete(i);
         };
         odswiez(-1);
-        import.CzyPokazany = [this](int towId) { return Pokazywane.Contains(towId);
-    };
-    import.Odswiez = odswiez;
-    TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers&) {
-        EXPECT_TRUE(p.TrybRabatow);
-        for (const QVariantMap& l : linie)
-            p.ObslugaPozycji(l);
-        return ok;
-    });
-    import.ImportXls(FWykazy.get(), u"Dod. rabat / stała cena dla wybranych towarów"_s);
-    return import;
-} QString Podsumowanie(int nowe, int zaktualizowane, int pominiete)
-{
-    return u"Uwaga|64|Zaimportowane pozycje:\nnowe pozycje: %1\nzaktualizowane pozycje: %2\n"
-           "pominięte pozycje: %3"_s.arg(nowe)
-               .arg(zaktualizowane)
-               .arg(pominiete);
-}
-// The stored rows of the contractor as "TowId:RabatTow:StalaCena", "-" for null.
-QStringList Zapisane()
-{
-    Rabaty->Zapisz();
-    QStringList w;
-    auto q = Otworz(u"select TowId, RabatTow, StalaCena from Odbiorca where KontrId = :K order by TowId"_s,
-                    {{u"K"_s, KontrId}});
-    auto tekst = [&](const QString& pole) {
-        TMField& f = q->FieldByName(pole);
-        return f.GetIsNull() ? u"-"_s : f.GetAsCurrency().ToString();
-    };
-    for (; !q->GetEof(); q->Next())
-        w << QString::number(q->FieldByName(u"TowId"_s).GetAsInteger()) + u':' + tekst(u"RabatTow"_s) + u':' +
-                 tekst(u"StalaCena"_s);
-    return w;
-}
+        przebieg.CzyPokazany = [this](int towId) { return Pokazywane.Contains(towId); };
+        przebieg.Odswiez = odswiez;
+        TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers&) {
+            EXPECT_TRUE(p.TrybRabatow);
+            EXPECT_EQ(p.Tytul, u"Dod. rabat / stała cena dla wybranych towarów"_s);
+            for (const QVariantMap& l : linie)
+                p.ObslugaPozycji(l);
+            return ok;
+        });
+        przebieg.ImportXls(FWykazy.get());
+        return przebieg;
+    }
+    QString Podsumowanie(int nowe, int zaktualizowane, int pominiete)
+    {
+        return u"Uwaga|64|Zaimportowane pozycje:\nnowe pozycje: %1\nzaktualizowane pozycje: %2\n"
+               "pominięte pozycje: %3"_s.arg(nowe)
+                   .arg(zaktualizowane)
+                   .arg(pominiete);
+    }
+    // The stored rows of the contractor as "TowId:RabatTow:StalaCena", "-" for null.
+    QStringList Zapisane()
+    {
+        Rabaty->Zapisz();
+        QStringList w;
+        auto q =
+            Otworz(u"select TowId, RabatTow, StalaCena from Odbiorca where KontrId = :K order by TowId"_s,
+                   {{u"K"_s, KontrId}});
+        auto tekst = [&](const QString& pole) {
+            TMField& f = q->FieldByName(pole);
+            return f.GetIsNull() ? u"-"_s : f.GetAsCurrency().ToString();
+        };
+        for (; !q->GetEof(); q->Next())
+            w << QString::number(q->FieldByName(u"TowId"_s).GetAsInteger()) + u':' + tekst(u"RabatTow"_s) +
+                     u':' + tekst(u"StalaCena"_s);
+        return w;
+    }
 
-std::unique_ptr<TQORRabatyNaWybraneTowary> Rabaty;
-TMacSetOfIntegers Pokazywane;
-QStringList Komunikaty;
-std::vector<int> Odpowiedzi;
-}; // namespace ImportRabatowOdbiorcyXlsTest_detail
+    TMacSetOfIntegers Pokazywane;
+    QStringList Komunikaty;
+    std::vector<int> Odpowiedzi;
+};
 
 TEST_P(ImportRabatowOdbiorcyXls, ModeZeroAddsAndUpdatesWithoutAskingAndTheSaveKeepsIt)
 {
     Rabaty->UstawRabatTowaru(3, Currency::FromDouble(0.2));
-    const auto import = Importuj(
+    const auto przebieg = Importuj(
         0, {Linia(1, u"Mleko"_s, 12.5, 0), Linia(2, u"Chleb"_s, 0, 7.456), Linia(3, u"Masło"_s, 4.2, 0)});
     EXPECT_EQ(Tekst(Komunikaty), Tekst(QStringList{Podsumowanie(2, 1, 0)}));
     // The fixed price replaces the discount the listed goods item had; 7.456 % is kept to the hundredth.
