@@ -3,6 +3,7 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
 #include "tests/pricing/CennikOdbiorcyTest.h"
