@@ -21,13 +21,18 @@ int RodzajEdiDokumentu(TDmQORDokument& dokument)
 {
     const int typ = dokument.PodajTypDok();
     switch (typ) {
-    case 3: return 1;
-    case 4: return 2;
+    case 3:
+        return 1;
+    case 4:
+        return 2;
     case 6:
     case 63:
-    case 117: return dokument.PodajOpcja1Bin() == 1 ? 11 : 12;
-    case 998: return dokument.PodajOpcja1Bin() == 1 ? 13 : 14;
-    default: return 0;
+    case 117:
+        return dokument.PodajOpcja1Bin() == 1 ? 11 : 12;
+    case 998:
+        return dokument.PodajOpcja1Bin() == 1 ? 13 : 14;
+    default:
+        return 0;
     }
 }
 
@@ -63,10 +68,11 @@ QVariantMap Pozycja(const TQORTowarEDI& t, const TQORPozycjaEDI& p)
 {
     const auto kwota = [](Currency c) { return c.ToDouble(); };
     QVariantMap m{
-        {u"TowId"_s, t.TowId},          {u"IdxLinii"_s, p.IdxLinii},
-        {u"Stawka"_s, p.Stawka},        {u"Ilosc"_s, kwota(p.Ilosc)},
-        {u"IleWZgrzewce"_s, kwota(p.IleWZgrzewce)},
-        {u"Komentarz1"_s, p.Komentarz1}, {u"Komentarz2"_s, p.Komentarz2}, {u"NIPPoz"_s, p.NIPPoz},
+        {u"TowId"_s, t.TowId},           {u"Nazwa"_s, t.Nazwa},
+        {u"IdxLinii"_s, p.IdxLinii},     {u"Stawka"_s, p.Stawka},
+        {u"Ilosc"_s, kwota(p.Ilosc)},    {u"IleWZgrzewce"_s, kwota(p.IleWZgrzewce)},
+        {u"Komentarz1"_s, p.Komentarz1}, {u"Komentarz2"_s, p.Komentarz2},
+        {u"NIPPoz"_s, p.NIPPoz},
     };
     const std::tuple<const char*, bool, Currency, bool> ceny[] = {
         {"Cena", p.JestCena, p.Cena, p.CenaBrutto},
@@ -144,8 +150,8 @@ bool ImportujPlikEdi(TDmQORWDWykazy* wykazy, const TOpcjeImportuPlikuEdi& o)
         const QString katalog = dokument != nullptr ? QString() : QFileInfo(o.SciezkaPlikuEdi).absolutePath();
         sukces = edi->ImportujNaDokument(
             &zaimportowane, dokument != nullptr && o.PytajOPonownyImport, false, katalog, nullptr, wynik,
-            dokument != nullptr ? dokument->PodajPoziomCen() : 1, dokument != nullptr ? dokument->PodajKontrId() : -1,
-            dokument, magazyn, rodzaj,
+            dokument != nullptr ? dokument->PodajPoziomCen() : 1,
+            dokument != nullptr ? dokument->PodajKontrId() : -1, dokument, magazyn, rodzaj,
             [f = o.ObslugaPozycji](TDmQOREDI&, const TQORTowarEDI& t, const TQORPozycjaEDI& p) {
                 if (f)
                     f(d::Pozycja(t, p));
