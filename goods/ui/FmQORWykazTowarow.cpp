@@ -1,4 +1,5 @@
 #include "goods/ui/FmQORWykazTowarow.h"
+#include <utility>
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
@@ -283,8 +284,8 @@ TFmQORWykazTowarow::~TFmQORWykazTowarow()
     FListaDostawcow.reset();
     FListaAsortymentowFiltru.reset();
     // The tree panel before its list.
-    delete FDrzewkoAsortymentow;
-    FDrzewkoAsortymentow = nullptr;
+    // Cleared first: the panel's destruction moves the focus, and the window asks about the panel then.
+    delete std::exchange(FDrzewkoAsortymentow, nullptr);
     FListaAsortymentowDrzewka.reset();
 }
 
@@ -740,8 +741,7 @@ void TFmQORWykazTowarow::UstawWidokAsortymentow()
         SbFiltrAsortyment->show();
         LblBezPodasortymentow->show();
         CbBezPodasortymentow->show();
-        delete FDrzewkoAsortymentow;
-        FDrzewkoAsortymentow = nullptr;
+        delete std::exchange(FDrzewkoAsortymentow, nullptr);
         FListaAsortymentowDrzewka.reset();
     }
 }

@@ -796,17 +796,22 @@ TEST_P(WykazTowarowTest, CancellingTheArticleQuestionOpensNothing)
     W().WczytajWszystkieGrupy();
     TDmQORListaTowarow& l = Lista(W());
     l.WyborArtykuluPrzyOtwarciu = true;
-    bool otwarte = false;
+    // The watcher outlives the test when no list window shows: it keeps its flags and acts only while the test runs.
+    auto otwarte = std::make_shared<bool>(false);
+    auto trwa = std::make_shared<bool>(true);
     OknaTestowe::PodczasOkna<TOkno>(
-        [&](TOkno& okno) {
-            otwarte = true;
+        [otwarte, trwa](TOkno& okno) {
+            if (!*trwa)
+                return;
+            *otwarte = true;
             okno.done(2);
         },
         500);
     OknaTestowe::PodczasOkna<TFmQORWykazArtykulow>([](TFmQORWykazArtykulow& okno) { okno.done(2); });
     OknaTestowe::TOdpowiedzi odpowiedzi;
     EXPECT_THROW(l.Przegladaj(), EQORPrzerwanie);
-    EXPECT_FALSE(otwarte);
+    *trwa = false;
+    EXPECT_FALSE(*otwarte);
     EXPECT_TRUE(odpowiedzi.Pytania.empty());
 }
 

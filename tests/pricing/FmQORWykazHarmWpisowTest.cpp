@@ -69,6 +69,8 @@ protected:
     }
     TDmQORListaHarmWpisow& NowaLista(int rodzaj)
     {
+        // A window never outlives the list it shows.
+        Okno.reset();
         Lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, FWykazy.get());
         Lista->RodzajCen = rodzaj;
         Lista->FiltrStanu = 5;
