@@ -290,6 +290,7 @@ TEST_P(WykazHarmWpisow, UsuwanieIPrzywracaniePoPytaniu)
     Wykazy(false, 3);
     auto sklep = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, FWykazy.get());
     sklep->FiltrStanu = 5;
+    Okno.reset();
     Lista = std::move(sklep);
     auto& wSklepie = Otworz();
     ASSERT_TRUE(Lista->ZnajdzElement(Liczba(u"select HarmId from HarmWpis where Nazwa = 'Zmiana'"_s), -1));
