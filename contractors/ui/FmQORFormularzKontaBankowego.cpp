@@ -134,19 +134,6 @@ TFmQORFormularzKontaBankowego::TFmQORFormularzKontaBankowego(QWidget* owner, TDm
 
 TFmQORFormularzKontaBankowego::~TFmQORFormularzKontaBankowego() = default;
 
-void TFmQORFormularzKontaBankowego::PowiazPrzycisk(QToolButton* przycisk,
-                                                   void (TFmQORFormularzKontaBankowego::*obsluga)())
-{
-    connect(przycisk, &QToolButton::clicked, this, [this, obsluga] {
-        try {
-            (this->*obsluga)();
-        } catch (const std::exception& blad) {
-            PokazBlad(blad);
-        }
-        UstawStanKontrolek();
-    });
-}
-
 TDmQORKontoBankowe& TFmQORFormularzKontaBankowego::PodajKonto() const
 {
     return *static_cast<TDmQORKontoBankowe*>(Element);

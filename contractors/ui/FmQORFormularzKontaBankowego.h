@@ -63,7 +63,6 @@ public:
     bool NarzuconeZCentrali = false;
 
 private:
-    void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORFormularzKontaBankowego::*obsluga)());
     // Puts the type box back to the record's type after a refused change.
     void CofnijTyp();
 };

@@ -111,19 +111,6 @@ TFmQORFormularzKontaBankowegoKontr::TFmQORFormularzKontaBankowegoKontr(QWidget* 
 
 TFmQORFormularzKontaBankowegoKontr::~TFmQORFormularzKontaBankowegoKontr() = default;
 
-void TFmQORFormularzKontaBankowegoKontr::PowiazPrzycisk(QToolButton* przycisk,
-                                                        void (TFmQORFormularzKontaBankowegoKontr::*obsluga)())
-{
-    connect(przycisk, &QToolButton::clicked, this, [this, obsluga] {
-        try {
-            (this->*obsluga)();
-        } catch (const std::exception& blad) {
-            PokazBlad(blad);
-        }
-        UstawStanKontrolek();
-    });
-}
-
 TDmQORKontoBankoweKontr& TFmQORFormularzKontaBankowegoKontr::PodajKonto() const
 {
     return *static_cast<TDmQORKontoBankoweKontr*>(Element);

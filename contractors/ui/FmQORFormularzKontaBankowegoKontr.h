@@ -73,5 +73,4 @@ public:
 
 private:
     void CofnijTyp();
-    void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORFormularzKontaBankowegoKontr::*obsluga)());
 };

@@ -365,18 +365,6 @@ void TFmQORFormularzKontrahenta::PowiazKontrolki()
     connect(PgFtp, &QTabWidget::currentChanged, this, [this] { PgFtpChange(); });
 }
 
-void TFmQORFormularzKontrahenta::PowiazPrzycisk(QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)())
-{
-    connect(b, &QToolButton::clicked, this, [this, obsluga] {
-        try {
-            (this->*obsluga)();
-        } catch (const std::exception& blad) {
-            PokazBlad(blad);
-        }
-        UstawStanKontrolek();
-    });
-}
-
 // --- rights ---
 
 bool TFmQORFormularzKontrahenta::CzyMoznaZapisac()

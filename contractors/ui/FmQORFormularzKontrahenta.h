@@ -233,8 +233,6 @@ private:
     // One control's branches: shown, and (for an editable control) taken in.
     void Rejestruj(QWidget* kontrolka, TAkcja pokaz, TAkcja akceptuj = {});
     void Pokaz(QWidget* kontrolka) { DostosujKontrolke(kontrolka); }
-    // A speed button's click runs the handler; an error is shown and the buttons are refreshed.
-    void PowiazPrzycisk(QToolButton* b, void (TFmQORFormularzKontrahenta::*obsluga)());
     bool Wszystkie() const { return AkceptacjaWszystkich; }
 
     // Construction of the pages.

@@ -167,18 +167,6 @@ TFmQORFormularzKraju::TFmQORFormularzKraju(QWidget* owner, TDmQORKraj* kraj)
 
 TFmQORFormularzKraju::~TFmQORFormularzKraju() = default;
 
-void TFmQORFormularzKraju::PowiazPrzycisk(QToolButton* przycisk, void (TFmQORFormularzKraju::*obsluga)())
-{
-    connect(przycisk, &QToolButton::clicked, this, [this, obsluga] {
-        try {
-            (this->*obsluga)();
-        } catch (const std::exception& blad) {
-            PokazBlad(blad);
-        }
-        UstawStanKontrolek();
-    });
-}
-
 TDmQORKraj& TFmQORFormularzKraju::PodajKraj() const
 {
     return *static_cast<TDmQORKraj*>(Element);

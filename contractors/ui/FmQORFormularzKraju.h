@@ -72,6 +72,5 @@ public:
     int FlagiNarzucone = -1;
 
 private:
-    void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORFormularzKraju::*obsluga)());
     bool CzyKatalogFlag(QString* katalog = nullptr);
 };

@@ -119,19 +119,6 @@ TDmQORListaKontBankowychKontr& TFmQORWykazKontBankowychKontr::Konta() const
     return wkk::Lista(PodajListe());
 }
 
-void TFmQORWykazKontBankowychKontr::PowiazPrzycisk(QToolButton* przycisk,
-                                                   void (TFmQORWykazKontBankowychKontr::*obsluga)())
-{
-    connect(przycisk, &QToolButton::clicked, this, [this, obsluga] {
-        try {
-            (this->*obsluga)();
-        } catch (const std::exception& blad) {
-            PokazBlad(blad);
-        }
-        UstawStanKontrolek();
-    });
-}
-
 void TFmQORWykazKontBankowychKontr::AkceptujKontrolke(QWidget* kontrolka)
 {
     FiltrStatusu.Akceptuj(kontrolka);

@@ -64,7 +64,6 @@ public:
     QToolButton* SbKasujKontrahenta;
 
 private:
-    void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORWykazKontBankowychKontr::*obsluga)());
     void PrzygotujListeKontrahentow();
 
     TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;

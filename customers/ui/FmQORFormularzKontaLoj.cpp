@@ -220,19 +220,6 @@ TDmQORKontoLoj& TFmQORFormularzKontaLoj::PodajKonto() const
     return *static_cast<TDmQORKontoLoj*>(Element);
 }
 
-void TFmQORFormularzKontaLoj::PowiazPrzycisk(QToolButton* przycisk,
-                                             void (TFmQORFormularzKontaLoj::*obsluga)())
-{
-    connect(przycisk, &QToolButton::clicked, this, [this, obsluga] {
-        try {
-            (this->*obsluga)();
-        } catch (const std::exception& blad) {
-            PokazBlad(blad);
-        }
-        UstawStanKontrolek();
-    });
-}
-
 bool TFmQORFormularzKontaLoj::CzyMoznaZapisac()
 {
     const TQORUprawnienia prawa = Wykazy->PodajBazeDanych()->GetUprawnienia();

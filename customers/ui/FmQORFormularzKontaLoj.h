@@ -69,7 +69,6 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void PowiazPrzycisk(QToolButton* przycisk, void (TFmQORFormularzKontaLoj::*obsluga)());
     void PoZmianieKart();
 
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentowDoWyboru;

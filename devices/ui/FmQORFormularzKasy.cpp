@@ -483,19 +483,6 @@ void TFmQORFormularzKasy::ZbudujPrzyciski()
             p->SetText(TMLgTools::GetString(fk::Sekcja, QString::fromLatin1(b[1]), p->GetText()));
 }
 
-void TFmQORFormularzKasy::PowiazPrzycisk(QToolButton* przycisk, std::function<void()> obsluga)
-{
-    connect(przycisk, &QToolButton::clicked, this, [this, obsluga = std::move(obsluga)] {
-        try {
-            obsluga();
-        } catch (const EQORPrzerwanie&) {
-        } catch (const std::exception& blad) {
-            PokazBlad(blad);
-        }
-        UstawStanKontrolek();
-    });
-}
-
 TDmQORKasa& TFmQORFormularzKasy::PodajKase() const
 {
     return *static_cast<TDmQORKasa*>(Element);

@@ -155,6 +155,5 @@ private:
     bool CzyZapisane(const char* idPoczatku, const char* idTytulu);
     void WystawZlecenie(int rodzaj, int numer, const QString& tekst, const QString& opis);
     bool SprawdzStanowiskoSerwera(TQORSterownik* sterownik);
-    void PowiazPrzycisk(QToolButton* przycisk, std::function<void()> obsluga);
     int PozycjaMagazynu(int magId);
 };

@@ -459,11 +459,20 @@ void TFmQORWDBase::PokazBlad(const std::exception& blad)
     if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
         return;
     // While the message shows, the control that lost the focus must not take its value a second time.
-    // A silent stop was preceded by the operation's own message.
-    if (dynamic_cast<const EQORPrzerwanie*>(&blad) != nullptr)
-        return;
     FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
     EMException::ShowExceptionNow(blad);
+}
+
+void TFmQORWDBase::PowiazPrzycisk(QAbstractButton* przycisk, std::function<void()> obsluga)
+{
+    connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga = std::move(obsluga)] {
+        try {
+            obsluga();
+        } catch (const std::exception& blad) {
+            PokazBlad(blad);
+        }
+        UstawStanKontrolek();
+    });
 }
 
 QList<QWidget*> TFmQORWDBase::KontrolkiWKolejnosci() const

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -71,6 +72,13 @@ protected:
     virtual bool ObsluzKlawiszDialogowy(QKeyEvent* klawisz);
     // Shows an error raised inside an event of this window; the window stays open.
     void PokazBlad(const std::exception& blad);
+    // A click on the button runs the action as the window's events do: an error shows and the window stays
+    // open; the controls then follow the new state.
+    void PowiazPrzycisk(QAbstractButton* przycisk, std::function<void()> obsluga);
+    template <class T> void PowiazPrzycisk(QAbstractButton* przycisk, void (T::*obsluga)())
+    {
+        PowiazPrzycisk(przycisk, [this, obsluga] { (static_cast<T*>(this)->*obsluga)(); });
+    }
     // Every control of the window in tab order, those of nested containers and sub-windows included.
     QList<QWidget*> KontrolkiWKolejnosci() const;
     // Direct embedded sub-windows, visible, in tab order.
