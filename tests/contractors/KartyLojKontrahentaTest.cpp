@@ -83,9 +83,12 @@ TEST_P(KartyLojKontrahentaTest, DeactivationCancelsEveryStillValidCard)
     const QString stary = Uniewazniono(dawnoUniewazniona);
     const QString terazTekst = teraz.toString(u"yyyy-MM-dd HH:mm"_s);
     DezaktywujKontrahenta(Wykazy(), id);
-    EXPECT_EQ(Uniewazniono(doDzis), terazTekst);
-    EXPECT_EQ(Uniewazniono(bezKonca), terazTekst);
-    EXPECT_EQ(Uniewazniono(wNieaktywnym), terazTekst);
+    // The server's minute of the deactivation: the one read before it, or the next when a minute turned over.
+    const QString poTekst = Teraz().toString(u"yyyy-MM-dd HH:mm"_s);
+    for (const int karta : {doDzis, bezKonca, wNieaktywnym}) {
+        const QString u = Uniewazniono(karta);
+        EXPECT_TRUE(u == terazTekst || u == poTekst) << u.toStdString();
+    }
     EXPECT_EQ(Uniewazniono(dawnoUniewazniona), stary);
     EXPECT_EQ(Uniewazniono(teraKonczy), tejMinuty.toString(u"yyyy-MM-dd HH:mm"_s));
     EXPECT_EQ(Liczba(u"select count(*) from KontoLoj where KontoId = :Id and Zmiana is null"_s, {{u"Id"_s, bezZmian}}),

@@ -293,14 +293,15 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     EXPECT_TRUE(pytania.isEmpty());
     // A past start is corrected with a message, a past end silently to 23:59.
     const QDate wczoraj = QDate::currentDate().addDays(-1);
+    // Read before the correction, so that a minute turning over meanwhile cannot fail the check below.
+    const QDateTime przed = QDateTime::currentDateTime();
     okno->UstawOkres(true, false, 0, &wczoraj, QString(), false, false);
     ASSERT_EQ(pytania.size(), 1);
     EXPECT_TRUE(pytania[0].startsWith(u"Błędna data|Nie można ustawić daty początkowej w przeszłości."_s));
     const QDateTime poczatek = wpis->PodajWaznyOd().ToQDateTime();
     EXPECT_EQ(poczatek.date(), QDate::currentDate());
     // Today's time is never before the next whole minute.
-    const QTime teraz = QTime::currentTime();
-    EXPECT_GT(poczatek.time(), QTime(teraz.hour(), teraz.minute()));
+    EXPECT_GT(poczatek, QDateTime(przed.date(), QTime(przed.time().hour(), przed.time().minute())));
     EXPECT_EQ(poczatek.time().second(), 0);
     okno->UstawOkres(false, false, 0, &wczoraj, QString(), false, false);
     EXPECT_EQ(pytania.size(), 1);

@@ -210,9 +210,10 @@ TEST_P(ImportyOknaHarmWpisu, DwukropekWGodzinie)
     okno->show();
     QApplication::setActiveWindow(okno.get());
     okno->MEdOdGodz->setFocus();
-    const QString godzina = okno->MEdOdGodz->text();
+    // The field shows the hour unpadded while edited and padded once left ("0", then "00"): the value is compared.
+    const int godzina = okno->MEdOdGodz->text().toInt();
     QTest::keyClick(okno->MEdOdGodz, Qt::Key_Colon, Qt::NoModifier);
-    EXPECT_EQ(okno->MEdOdGodz->text(), godzina);
+    EXPECT_EQ(okno->MEdOdGodz->text().toInt(), godzina);
     EXPECT_EQ(okno->focusWidget(), okno->MEdOdMin);
     // In a minute field the colon is no separator to skip.
     QTest::keyClick(okno->MEdOdMin, Qt::Key_Colon, Qt::NoModifier);
