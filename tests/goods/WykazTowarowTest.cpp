@@ -1132,26 +1132,4 @@ TEST_P(WykazTowarowTest, AHeadOfficeChecksTheShopsStockBeforeDeletingChainGoods)
     FLista.reset();
 }
 
-TEST_P(WykazTowarowTest, DISABLED_Zrzut)
-{
-    DodajTowar(u"A1"_s);
-    Asortyment(u"Napoje"_s);
-    UstawKonfiguracje(u"Wykazy"_s, u"Artykuly"_s, u"1"_s);
-    W().WczytajWszystkieGrupy();
-    TMacSetOfIntegers dostawcy;
-    TDmQORListaTowarow& l = Lista(W());
-    l.GrupaEdytowalna = true;
-    l.UzyjDostawcowWybranych = true;
-    l.DostawcyWybrani = &dostawcy;
-    auto okno = Okno(W());
-    okno->resize(1345, 600);
-    QApplication::processEvents();
-    okno->grab().save(u"/tmp/x/wykaz.png"_s);
-    okno->UstawPokazDrzewko(false);
-    okno->Odswiez(true);
-    okno->resize(800, 400);
-    QApplication::processEvents();
-    okno->grab().save(u"/tmp/x/wykaz2.png"_s);
-}
-
 } // namespace
