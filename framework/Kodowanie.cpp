@@ -173,8 +173,14 @@ QByteArray AnsiNaUtf8(const QByteArray& tekst)
 
 QByteArray Utf8NaAnsi(const QByteArray& tekst)
 {
+    return TekstNaAnsi(QString::fromUtf8(Kodowanie_detail::DoPierwszegoZera(tekst)));
+}
+
+QByteArray TekstNaAnsi(QStringView tekst)
+{
     const auto& ansi = Kodowanie_detail::Strona(0);
-    const QString znaki = QString::fromUtf8(Kodowanie_detail::DoPierwszegoZera(tekst));
+    const qsizetype zero = tekst.indexOf(u'\0');
+    const QStringView znaki = zero < 0 ? tekst : tekst.left(zero);
     QByteArray wynik;
     wynik.reserve(znaki.size());
     for (qsizetype i = 0; i < znaki.size(); ++i) {

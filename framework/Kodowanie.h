@@ -55,5 +55,7 @@ void KonwertujKodowanie(QByteArray& tekst, int zrodlo, int cel);
 // Windows-1250 to UTF-8 and back, up to the first zero byte; a character Windows-1250 lacks becomes "?".
 QByteArray AnsiNaUtf8(const QByteArray& tekst);
 QByteArray Utf8NaAnsi(const QByteArray& tekst);
+// The same for text already decoded, without the round trip through UTF-8.
+QByteArray TekstNaAnsi(QStringView tekst);
 
 } // namespace Kodowanie

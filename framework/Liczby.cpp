@@ -227,6 +227,14 @@ Currency PobierzIloscZPola(const TMField& pole, bool dopuszczalnaUjemna)
     return PobierzLiczbeZPola(pole, 3, dopuszczalnaUjemna ? ZnakDowolny : ZnakNieujemny, LimitPola);
 }
 
+Currency PobierzIloscZWartosci(const QVariant& wartosc, bool dopuszczalnaUjemna)
+{
+    if (TMField::CzyNull(wartosc))
+        return {};
+    return Liczby_detail::WZakresie(TMField::NaKwote(wartosc), 3,
+                                    dopuszczalnaUjemna ? ZnakDowolny : ZnakNieujemny, LimitPola);
+}
+
 void UstawIloscWPolu(TMField& pole, Currency x)
 {
     UstawLiczbeWPolu(pole, x);

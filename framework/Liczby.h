@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QVariant;
+
 class TMField;
 
 // One set of rules for every quantity, amount, price, line value, exchange
@@ -50,6 +52,8 @@ QString FormatujLiczbeDlaBazy(Currency x);
 Currency ZamienTekstNaIlosc(const QString& tekst, int miejsca, bool dopuszczalnaUjemna);
 Currency ZamienTekstWGramachNaIlosc(const QString& tekst, bool dopuszczalnaUjemna);
 Currency PobierzIloscZPola(const TMField& pole, bool dopuszczalnaUjemna);
+// The same for a value read off a cursor rather than a field.
+Currency PobierzIloscZWartosci(const QVariant& wartosc, bool dopuszczalnaUjemna);
 QString FormatujIlosc(int miejsca, bool staleMiejsca, Currency x);
 QString FormatujIloscWGramach(Currency x);
 void UstawIloscWPolu(TMField& pole, Currency x);

@@ -685,11 +685,7 @@ private:
     std::optional<QString> CzytajWierszNotatek(int kolejnosc);
     // A stored goods item's Notatki rows, read in one go at the first use of any of them and kept until the
     // next save; in the order of the table's index, as each group's own read would give them.
-    struct TWierszNotatki {
-        int Kolejnosc = 0;
-        std::optional<QString> Tekst;
-        int KoniecLinii = 0;
-    };
+    using TWierszNotatki = TQORObecnoscSzczegolowTowarow::TWierszNotatki;
     // A copy of a stored record (WczytajJakTowar) shares the holder: both stand for the same rows as read, so
     // whichever reads them first reads them for both. Letting go of them (a save, a reopen) leaves the
     // other's alone.

@@ -122,6 +122,9 @@ const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
         FWierszeNotatek = std::make_shared<TWierszeNotatek>();
     if (!*FWierszeNotatek && BezWierszy(TQORObecnoscSzczegolowTowarow::Notatki))
         *FWierszeNotatek = std::vector<TWierszNotatki>();
+    if (!*FWierszeNotatek && FObecnosc != nullptr && !CzyNowy())
+        if (const std::vector<TWierszNotatki>* wiersze = FObecnosc->PodajNotatki(PodajId()))
+            *FWierszeNotatek = *wiersze;
     if (!*FWierszeNotatek) {
         // Read straight off the cursor: an import reads the notes of every stored goods item it compares.
         const TMSqlParametryWgKolejnosci id{{u"TowId"_s, PodajId()}};

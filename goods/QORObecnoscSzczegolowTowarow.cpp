@@ -25,3 +25,27 @@ bool TQORObecnoscSzczegolowTowarow::CzyMaWiersze(TTabela tabela, int towId) cons
 {
     return FTowary[tabela].contains(towId);
 }
+
+void TQORObecnoscSzczegolowTowarow::WczytajNotatki(const TQORBazaDanych& baza)
+{
+    FNotatki.clear();
+    const auto kursor = baza.GetPolaczenie().Otworz(
+        u"select TowId, Kolejnosc, Tekst, KoniecLinii from Notatki\r\norder by TowId, Kolejnosc"_s);
+    QVariantList w;
+    while (kursor->Nastepny(w))
+        FNotatki[int(w.value(0).toLongLong())].push_back(
+            {int(w.value(1).toLongLong()),
+             w.value(2).isNull() ? std::nullopt : std::optional<QString>(w.value(2).toString()),
+             int(w.value(3).toLongLong())});
+    FNotatkiWczytane = true;
+}
+
+const std::vector<TQORObecnoscSzczegolowTowarow::TWierszNotatki>*
+TQORObecnoscSzczegolowTowarow::PodajNotatki(int towId) const
+{
+    static const std::vector<TWierszNotatki> Brak;
+    if (!FNotatkiWczytane)
+        return nullptr;
+    const auto it = FNotatki.find(towId);
+    return it == FNotatki.end() ? &Brak : &it->second;
+}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class TQORBazaDanych;
 
@@ -18,6 +21,20 @@ public:
 
     bool CzyMaWiersze(TTabela tabela, int towId) const;
 
+    // One Notatki row of a goods item as the goods record keeps it.
+    struct TWierszNotatki {
+        int Kolejnosc = 0;
+        std::optional<QString> Tekst;
+        int KoniecLinii = 0;
+    };
+    // Reads the Notatki rows of every goods item too, for a walk that shows every goods item's notes: one
+    // statement for the walk in place of one for each goods item.
+    void WczytajNotatki(const TQORBazaDanych& baza);
+    // A goods item's rows in Kolejnosc order; null unless the notes were read with the walk.
+    const std::vector<TWierszNotatki>* PodajNotatki(int towId) const;
+
 private:
     std::unordered_set<int> FTowary[IleTabel];
+    bool FNotatkiWczytane = false;
+    std::unordered_map<int, std::vector<TWierszNotatki>> FNotatki;
 };

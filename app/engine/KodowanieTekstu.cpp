@@ -56,10 +56,9 @@ QString TKodowanieTekstu::Dekoduj(QByteArrayView bajty, int strona)
 
 QByteArray TKodowanieTekstu::Koduj(QStringView tekst, int strona)
 {
-    QByteArray wynik = tekst.toUtf8();
     if (strona == StronaUtf8)
-        return wynik;
-    wynik = Kodowanie::Utf8NaAnsi(wynik);
+        return tekst.toUtf8();
+    QByteArray wynik = Kodowanie::TekstNaAnsi(tekst);
     Kodowanie::KonwertujKodowanie(wynik, StronaWindows, strona);
     return wynik;
 }

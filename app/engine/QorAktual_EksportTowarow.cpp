@@ -13,6 +13,7 @@
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/QORObecnoscSzczegolowTowarow.h"
+#include "goods/QORStanyTowarow.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/MException.h"
@@ -229,6 +230,7 @@ struct TQorAktual::TEksportTowarow {
     // Goods id -> its suppliers in the order of the goods' supplier list.
     std::unordered_map<int, std::vector<int>> Dostawcy;
     std::unique_ptr<TQORObecnoscSzczegolowTowarow> Obecnosc;
+    std::unique_ptr<TQORStanyTowarow> Stany;
 
     const QString& NIP(int kontrId)
     {
@@ -414,12 +416,13 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
                 pozycje << u"(%1|%2)"_s.arg(magId).arg(PlikWlasny::Real(wartosc(magId).Round(3)));
         p << pozycje.join(u',');
     };
-    stany(o.Opcja(u"ParEksportStanow"_s, true), [&](int magId) { return t.PodajStanMagazynu(magId, false); });
+    stany(o.Opcja(u"ParEksportStanow"_s, true),
+          [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
     const bool minMax = o.Opcja(u"ParEksportStanowMinMax"_s, true);
     for (const bool maks : {false, true})
         stany(minMax, [&](int magId) {
             Currency stanMin, stanMax;
-            t.PodajStanMinMax(magId, stanMin, stanMax);
+            e.Stany->PodajStanMinMax(t.PodajId(), magId, stanMin, stanMax);
             return maks ? stanMax : stanMin;
         });
 
@@ -482,7 +485,9 @@ void TQorAktual::EksportujTowary()
         e.Kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
         e.Towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
         e.Obecnosc = std::make_unique<TQORObecnoscSzczegolowTowarow>(Baza());
+        e.Obecnosc->WczytajNotatki(Baza());
         e.Towar->UstawObecnoscSzczegolow(e.Obecnosc.get());
+        e.Stany = std::make_unique<TQORStanyTowarow>(Wykazy());
         e.Kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
         e.Parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &Wykazy());
         e.GrupaAkcyzowa = TDmQORWDBase::Utworz<TDmQORGrupaAkcyzowa>(nullptr, &Wykazy());

@@ -2,8 +2,10 @@
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
+#include "goods/QORStanyTowarow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
@@ -117,6 +119,56 @@ TEST_P(ListaMagazynowTest, GoodsStockGridKeepsToTheUsersWarehouses)
         for (towar->QStany->First(); !towar->QStany->GetEof(); towar->QStany->Next())
             widoczne.append(towar->QStany->FieldByName(u"MagId"_s).GetAsInteger());
         EXPECT_EQ(widoczne, p.Widoczne) << p.Przydzial.size();
+    }
+}
+
+// An export reads every goods item's stock as one set; each answer must be the goods record's own, the
+// user's warehouse limit, rounding, missing rows and out-of-range limits included.
+TEST_P(ListaMagazynowTest, StockReadAsOneSetAnswersAsTheGoodsRecord)
+{
+    DodajMagazyny(3);
+    Baza().ExecSQL(u"insert into Asort (Nazwa) values ('A')"_s);
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
+    for (const QString& kod : {u"1"_s, u"2"_s})
+        Baza().ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot, AsId, JMId, TypTowaru, Stawka, Aktywny) "
+                       "values (:K, :K, :K, 1, 1, 0, 2300, 1)"_s,
+                       {{u"K"_s, kod}});
+    const auto idTowaru = [&](const QString& kod) {
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select TowId from Towar where Kod = :K"_s);
+        q.ParamByName(u"K"_s).SetAsString(kod);
+        q.Open();
+        return q.FieldByName(u"TowId"_s).GetAsInteger();
+    };
+    const int a = idTowaru(u"1"_s);
+    const int b = idTowaru(u"2"_s);
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag, StanMin, StanMax) values (1, :T, 2.0006, 1.5, 7)"_s,
+                   {{u"T"_s, a}});
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag, StanMin, StanMax) values (2, :T, -4, 0.0004, -3)"_s,
+                   {{u"T"_s, a}});
+    for (const QList<int>& przydzial : {QList<int>{}, QList<int>{2, 40}}) {
+        Baza().ExecSQL(u"delete from PowiazanieUz"_s);
+        Baza().ExecSQL(u"delete from Konfig where ParNazwa = 'PrzydzialUzytkownikowDoMagazynow'"_s);
+        Przydziel(przydzial);
+        const TQORStanyTowarow stany(*Wykazy());
+        for (const int tow : {a, b}) {
+            auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy().get());
+            towar->Wczytaj(tow);
+            for (const int mag : {1, 2, 3, -1}) {
+                Currency min, max, zbiorMin, zbiorMax;
+                towar->PodajStanMinMax(mag, min, max);
+                stany.PodajStanMinMax(tow, mag, zbiorMin, zbiorMax);
+                const auto opis = u"przydzial %1, towar %2, magazyn %3"_s.arg(przydzial.size()).arg(tow).arg(mag);
+                EXPECT_EQ(stany.PodajStanMagazynu(tow, mag), towar->PodajStanMagazynu(mag, false))
+                    << opis.toStdString();
+                EXPECT_EQ(zbiorMin, min) << opis.toStdString();
+                EXPECT_EQ(zbiorMax, max) << opis.toStdString();
+            }
+        }
+        // What the set must answer, so the comparison above cannot pass on two empty answers.
+        EXPECT_EQ(stany.PodajStanMagazynu(a, 2), Currency::FromInt(-4));
+        EXPECT_EQ(stany.PodajStanMagazynu(a, 1), przydzial.isEmpty() ? *Currency::FromString(u"2.001"_s) : Currency());
     }
 }
 
