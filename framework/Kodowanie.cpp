@@ -181,24 +181,26 @@ QByteArray TekstNaAnsi(QStringView tekst)
     const auto& ansi = Kodowanie_detail::Strona(0);
     const qsizetype zero = tekst.indexOf(u'\0');
     const QStringView znaki = zero < 0 ? tekst : tekst.left(zero);
-    QByteArray wynik;
-    wynik.reserve(znaki.size());
+    // One byte a character at most; written in place, as a line export encodes every line it writes.
+    QByteArray wynik(znaki.size(), Qt::Uninitialized);
+    char* bajt = wynik.data();
     for (qsizetype i = 0; i < znaki.size(); ++i) {
         const char16_t znak = znaki.at(i).unicode();
         if (znak < 0x80) {
-            wynik += static_cast<char>(znak);
+            *bajt++ = static_cast<char>(znak);
             continue;
         }
         if (QChar::isHighSurrogate(znak) && i + 1 < znaki.size() && znaki.at(i + 1).isLowSurrogate())
             ++i;
         const auto it = ansi.Bajty.constFind(znak);
         if (it != ansi.Bajty.constEnd())
-            wynik += static_cast<char>(it.value());
+            *bajt++ = static_cast<char>(it.value());
         else if (znak >= 0x80 && znak < 0xA0 && ansi.Znaki[znak] == 0)
-            wynik += static_cast<char>(znak);
+            *bajt++ = static_cast<char>(znak);
         else
-            wynik += '?';
+            *bajt++ = '?';
     }
+    wynik.truncate(bajt - wynik.constData());
     return wynik;
 }
 

@@ -7,9 +7,27 @@
 namespace PlikWlasny
 {
 
+namespace
+{
+
+// Asked for every amount of an export: the answer is kept while the default locale stays the same.
+bool PrzecinekDziesietny()
+{
+    thread_local QLocale ostatni;
+    thread_local bool przecinek = ostatni.decimalPoint() == QStringLiteral(",");
+    const QLocale biezacy;
+    if (biezacy != ostatni) {
+        ostatni = biezacy;
+        przecinek = ostatni.decimalPoint() == QStringLiteral(",");
+    }
+    return przecinek;
+}
+
+} // namespace
+
 void UstawSeparatorDziesietny(QString& tekst)
 {
-    if (QLocale().decimalPoint() != QStringLiteral(","))
+    if (!PrzecinekDziesietny())
         return;
     const qsizetype kropka = tekst.indexOf(u'.');
     if (kropka < 0)
@@ -23,7 +41,11 @@ void UstawSeparatorDziesietny(QString& tekst)
 
 QString Real(Currency wartosc)
 {
-    QString tekst = wartosc.ToString(Currency::Miejsca) + QStringLiteral("00");
+    Currency::TCyfry bufor;
+    const QStringView cyfry = wartosc.Cyfry(bufor, Currency::Miejsca);
+    QString tekst;
+    tekst.reserve(cyfry.size() + 2);
+    tekst.append(cyfry).append(u"00");
     UstawSeparatorDziesietny(tekst);
     return tekst;
 }
