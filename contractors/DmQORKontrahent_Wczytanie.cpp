@@ -186,9 +186,12 @@ QString TDmQORKontrahent::PodajOpis(int kod)
     if (kod > MaksZnaczenie)
         return QString();
     OtworzOpisy();
+    // An export asks for a dozen descriptions of every contractor: the fields are found once.
+    const TMField& znaczenie = QOpisy->FieldByName(u"Znaczenie"_s);
+    const TMField& tekst = QOpisy->FieldByName(u"Tekst"_s);
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
-        if (QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger() == kod)
-            return QOpisy->FieldByName(u"Tekst"_s).GetAsString().trimmed();
+        if (znaczenie.GetAsInteger() == kod)
+            return tekst.GetAsString().trimmed();
     return QString();
 }
 

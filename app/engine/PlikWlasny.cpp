@@ -68,6 +68,19 @@ QString Stala(Currency wartosc, int miejsca)
 QString Data8(TDateTime data)
 {
     const QDate d = data.ToQDate();
+    // Written digit by digit: an export writes several dates a record.
+    if (d.isValid() && d.year() >= 0 && d.year() <= 9999) {
+        char16_t z[8];
+        const int liczby[3] = {d.year(), d.month(), d.day()};
+        const int szerokosci[3] = {4, 2, 2};
+        int koniec = 8;
+        for (int i = 2; i >= 0; --i) {
+            int v = liczby[i];
+            for (int c = 0; c < szerokosci[i]; ++c, v /= 10)
+                z[--koniec] = char16_t(u'0' + v % 10);
+        }
+        return QString(reinterpret_cast<const QChar*>(z), 8);
+    }
     return QStringLiteral("%1%2%3")
         .arg(d.year(), 4, 10, QChar(u'0'))
         .arg(d.month(), 2, 10, QChar(u'0'))
