@@ -70,12 +70,7 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
         auto* e = new TMEditor(obszar, QString::fromLatin1(nazwa));
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(110);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
         return e;
     };
     const auto pogrubiona = [&](const char* nazwa) {

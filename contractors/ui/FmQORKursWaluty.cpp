@@ -85,12 +85,7 @@ TFmQORKursWaluty::TFmQORKursWaluty(QWidget* owner, TDmQORWaluta* waluta, bool sp
     const auto liczba = [&](const char* nazwa, int w) {
         auto* e = new TMEditor(PanKurs, QString::fromLatin1(nazwa));
         e->setAlignment(Qt::AlignRight);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
         ukladKursu->addWidget(e, w, 1);
         return e;
     };

@@ -62,12 +62,7 @@ TFmQORFiltrKontekstowy::TFmQORFiltrKontekstowy(TFmQORFiltryKontekstowe* dialog, 
     auto edytor = [this](const QString& nazwa) {
         auto* e = new TMEditor(this, nazwa);
         e->setAlignment(Qt::AlignRight);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
         return e;
     };
     LblOpisTekst = etykieta(QStringLiteral("LblOpisTekst"), Tekst(QStringLiteral("LblOpisTCaption"), QStringLiteral("Szukaj  tekstu:")));

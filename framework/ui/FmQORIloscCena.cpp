@@ -31,12 +31,7 @@ TFmQORIloscCena::TFmQORIloscCena(QWidget* owner, const TIloscICena& dane)
     for (TMEditor* e : {MEdIlosc, MEdCena}) {
         e->setAlignment(Qt::AlignRight);
         e->setMinimumWidth(110);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
     }
     uklad->addWidget(LblIlosc, 0, 0);
     uklad->addWidget(MEdIlosc, 0, 1);

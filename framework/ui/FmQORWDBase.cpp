@@ -1,6 +1,7 @@
 #include "framework/ui/FmQORWDBase.h"
 
 #include "framework/QORPrzerwanie.h"
+#include "framework/ui/MEditor.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -404,6 +405,16 @@ void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
     } catch (const std::exception& blad) {
         PokazBlad(blad);
     }
+}
+
+void TFmQORWDBase::PowiazEdytor(TMEditor* edytor)
+{
+    edytor->OnGetText = [this, edytor](bool doWyswietlenia) {
+        QString tekst;
+        PodajTekstKontrolki(tekst, edytor, doWyswietlenia);
+        return tekst;
+    };
+    PowiazZmiane(edytor);
 }
 
 void TFmQORWDBase::PowiazZmiane(QWidget* kontrolka)

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class TMEditor;
+
 class QAbstractButton;
 class QSettings;
 class TMStatusButton;
@@ -64,6 +66,9 @@ public:
     void ZmianaKontrolki(QObject* sender);
     // Binds `ZmianaKontrolki` to the event by which a control of this kind reports a new value.
     void PowiazZmiane(QWidget* kontrolka);
+    // A value editor of this window: its texts come from `PodajTekstKontrolki`, its new text goes through
+    // `ZmianaKontrolki`.
+    void PowiazEdytor(TMEditor* edytor);
 
 protected:
     // Windows with a fixed border call this when they are built.

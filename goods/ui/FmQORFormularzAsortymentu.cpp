@@ -121,12 +121,7 @@ TMEditor* TFmQORFormularzAsortymentu::Edytor(const char* nazwa, int gora)
     auto* e = new TMEditor(PodajObszar(), QString::fromLatin1(nazwa));
     e->setGeometry(300, gora, 122, 23);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->OnGetText = [this, e](bool doWyswietlenia) {
-        QString tekst;
-        PodajTekstKontrolki(tekst, e, doWyswietlenia);
-        return tekst;
-    };
-    PowiazZmiane(e);
+    PowiazEdytor(e);
     return e;
 }
 

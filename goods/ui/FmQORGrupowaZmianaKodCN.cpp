@@ -119,12 +119,7 @@ void TFmQORGrupowaZmianaKodCN::UtworzWierszeSkladnikow(int ile)
     auto edytor = [this](QWidget* rodzic, const QString& nazwa) {
         auto* e = new TMEditor(rodzic, nazwa);
         e->setAlignment(Qt::AlignRight);
-        e->OnGetText = [this, e](bool d) {
-            QString t;
-            PodajTekstKontrolki(t, e, d);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
         return e;
     };
     while (int(Wiersze.size()) < std::clamp(ile, 1, 99)) {

@@ -2,6 +2,8 @@
 
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/DmQORElement.h"
+#include "goods/AkcjeGrupoweTowarow.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/ui/OknoOkresuStawekAkcyzowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -10,10 +12,12 @@
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
 #include "pricing/RabatyKontrahenta.h"
+#include "pricing/QORZmianaDodRabatNaKasach.h"
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "pricing/ui/FmQORTabelaAkcyzowa.h"
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
+#include "pricing/ui/FmQORZmianaDodRabatNaKasach.h"
 
 #include <memory>
 
@@ -102,4 +106,9 @@ void ZarejestrujOknaCen()
             return EdytujOkresStawekAkcyzowych(wykazy, stawka, procent, odDaty, minimum, procentUzywany,
                                                minimumUzywane);
         });
+    TFmQORZmianaDodRabatNaKasach::Zarejestruj();
+    TDmQORListaTowarow::UstawOperacje(agDodRabatNaKasach, [](TDmQORListaTowarow& lista) {
+        if (PokazZmianeDodRabatNaKasach(lista.PodajWykazy(), lista.ZaznaczoneTowary))
+            lista.Wczytaj();
+    });
 }
