@@ -353,7 +353,7 @@ kro::TUstawienia TFmQORWykKontrRabatyIStCenyTowarow::PodajUstawienia() const
     return u;
 }
 
-kro::TWiersz TFmQORWykKontrRabatyIStCenyTowarow::PodajWiersz()
+kro::TWiersz TFmQORWykKontrRabatyIStCenyTowarow::PodajWiersz(bool zNazwami)
 {
     TDmQORListaTowarow& l = PodajTowary();
     kro::TWiersz w;
@@ -440,10 +440,12 @@ void TFmQORWykKontrRabatyIStCenyTowarow::HeaderSectionClick(TMSection* sekcja, Q
     TKMQuery& q = *l.Query;
     q.SetOnCacheCurrentValue([this] { ZapamietajWartoscSortowania(); });
     q.SetOnCompareCurrentValue([this] { return PorownajWartoscSortowania(); });
+    UstawieniaSortowania = PodajUstawienia();
     GrDane->BeginUpdate();
     const auto koniec = qScopeGuard([this, &q] {
         q.SetOnCacheCurrentValue(nullptr);
         q.SetOnCompareCurrentValue(nullptr);
+        UstawieniaSortowania.reset();
         GrDane->EndUpdate();
     });
     q.QuickSort();
@@ -458,7 +460,8 @@ void TFmQORWykKontrRabatyIStCenyTowarow::ZapamietajWartoscSortowania()
 
 int TFmQORWykKontrRabatyIStCenyTowarow::PorownajWartoscSortowania()
 {
-    const Currency c = kro::PodajWartoscSortowania(KodSortowania, PodajWiersz(), PodajUstawienia());
+    const Currency c =
+        kro::PodajWartoscSortowania(KodSortowania, PodajWiersz(false), UstawieniaSortowania.value());
     const int wynik = PorownajLiczby(3, c, Currency::FromDouble(WartoscOdniesienia));
     // The data set's answers: 0 the current row goes first, 1 equal, 2 it goes after.
     if (wynik == 0)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -76,9 +77,12 @@ public:
     const int TrybPytaniaXls;
     int KodSortowania = -1;
     double WartoscOdniesienia = 0;
+    // The configuration's forms of the margins, read once for the whole of one in-memory sort.
+    std::optional<KolumnyRabatowOdbiorcy::TUstawienia> UstawieniaSortowania;
 
 private:
-    KolumnyRabatowOdbiorcy::TWiersz PodajWiersz();
+    // The current row's inputs; the category and producer names only when `zNazwami`.
+    KolumnyRabatowOdbiorcy::TWiersz PodajWiersz(bool zNazwami = true);
     KolumnyRabatowOdbiorcy::TUstawienia PodajUstawienia() const;
     bool CzyCennikWlaczony() const;
     // The grid's column of a section name, -1 when the header has none.
