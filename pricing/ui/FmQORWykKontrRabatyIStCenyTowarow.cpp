@@ -155,10 +155,10 @@ TFmQORWykKontrRabatyIStCenyTowarow::TFmQORWykKontrRabatyIStCenyTowarow(
         StatBar->AddButton(QString::fromLatin1(p.Nazwa),
                            frc::T(QString::fromLatin1(p.Id), QString::fromUtf16(p.Tekst)),
                            QKeySequence(p.Klawisz), p.Widoczny);
-    for (TMStatusButton* p :
-         {StatBar->FindButton(u"Kolumny"_s), StatBar->FindButton(u"OK"_s), StatBar->FindButton(u"Anuluj"_s)})
-        if (p != nullptr)
-            p->SetText(frc::T(u"StatBarButtons"_s + p->GetName() + u"Text"_s, p->GetText()));
+    for (const auto& [nazwa, tekst] :
+         {std::pair{u"Kolumny"_s, u"Ustawienia"_s}, {u"OK"_s, u"OK"_s}, {u"Anuluj"_s, u"Anuluj"_s}})
+        if (TMStatusButton* p = StatBar->FindButton(nazwa))
+            p->SetText(frc::T(u"StatBarButtons"_s + nazwa + u"Text"_s, tekst));
 
     auto* uklad = new QHBoxLayout(PanFiltry);
     uklad->setContentsMargins(8, 4, 8, 4);
@@ -180,7 +180,11 @@ TFmQORWykKontrRabatyIStCenyTowarow::TFmQORWykKontrRabatyIStCenyTowarow(
         const QString tytul = NarzutyOdCenyZakupu && k.TytulOdCenyZakupu != nullptr
                                   ? QString::fromUtf16(k.TytulOdCenyZakupu)
                                   : QString::fromUtf16(k.Tytul);
-        sekcje.Add(nazwa, frc::T(u"HeaderSections"_s + nazwa + u"Title"_s, tytul), k.Szerokosc, true, true,
+        const QString przetlumaczony = frc::T(u"HeaderSections"_s + nazwa + u"Title"_s, tytul);
+        // A title is read whole: the column is at least as wide as it, beside the sort key's mark.
+        const int szerokosc =
+            std::max(k.Szerokosc, Header->fontMetrics().horizontalAdvance(przetlumaczony) + 28);
+        sekcje.Add(nazwa, przetlumaczony, szerokosc, true, true,
                    (k.Prawa ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 

@@ -9,6 +9,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/ImportXls.h"
 #include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -335,6 +337,39 @@ TEST_P(WykKontrRabaty, DodanieTowarowIKopiaCennikaInnegoOdbiorcy)
     TMacSetOfIntegers producenci;
     EXPECT_EQ(PodajRabatyProducentow(*k, 0).PodajProducentow(producenci), 0);
     EXPECT_EQ(PodajRabatyNaWybraneTowary(*k).PodajTowary(producenci), 0);
+}
+
+TEST_P(WykKontrRabaty, ImportXlsIUsuniecieTowaru)
+{
+    auto k = Wczytany(Odbiorca);
+    TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers&) {
+        EXPECT_TRUE(p.TrybRabatow);
+        p.ObslugaPozycji({{u"TowId"_s, Ser},
+                          {u"Nazwa"_s, u"Ser"_s},
+                          {u"Stawka"_s, 500},
+                          {u"Cena"_s, 0},
+                          {u"CenaSp"_s, 12.0}});
+        return true;
+    });
+    const auto bezImportu = qScopeGuard([] { TImportXls::Zarejestruj({}); });
+    OknaTestowe::TOdpowiedzi pytania({TxTools::idOK, TxTools::idYes});
+    Pokaz(*k, [&](TOkno& okno) {
+        okno.PodajStatBar()->ButtonByName(u"XLS"_s).DoClick();
+        EXPECT_EQ(Wiersze(okno), "Chleb 10 |Masło  4,50|Ser 12 ");
+        ASSERT_EQ(pytania.Pytania.size(), 1u);
+        EXPECT_TRUE(pytania.Pytania[0].Tekst.contains(u"nowe pozycje: 1"_s));
+        // Yes takes a goods item the recipient never ordered off its goods altogether.
+        UstawKomorke(okno, u"Chleb"_s, u"Nazwa"_s);
+        okno.PodajStatBar()->ButtonByName(u"UsunTowar"_s).DoClick();
+        ASSERT_EQ(pytania.Pytania.size(), 2u);
+        EXPECT_TRUE(pytania.Pytania[1].Tekst.startsWith(
+            u"Usunąć towar z listy ustalonych stałych cen / rabatów oraz z listy towarów odbiorcy?"_s));
+        EXPECT_EQ(Wiersze(okno), "Masło  4,50|Ser 12 ");
+    });
+    k->Zapisz();
+    EXPECT_EQ(Zapisane(Odbiorca),
+              (QStringList{QString::number(Maslo) + u":-:4.5000"_s, QString::number(Mleko) + u":-:-"_s,
+                           QString::number(Ser) + u":0.1200:-"_s}));
 }
 
 TEST_P(WykKontrRabaty, BezPrawaEdycjiWszystkoTylkoPokazuje)
