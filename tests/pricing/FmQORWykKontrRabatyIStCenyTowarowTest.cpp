@@ -254,6 +254,23 @@ TEST_P(WykKontrRabaty, KrokiRabatuFiltrProducentaISortowanie)
         okno.HeaderSectionClick(okno.Header->GetSections().Find(u"RabatTow"_s), Qt::LeftButton, {});
         EXPECT_EQ(Wiersze(okno), "Masło  4,50|Ser 5 |Chleb 10 ");
 
+        // A key moves the cursor only to the nearer of the two editable columns.
+        const struct {
+            const char16_t* Z;
+            Qt::Key Klawisz;
+            const char16_t* Do;
+        } ruchy[] = {{u"Nazwa", Qt::Key_Right, u"RabatTow"},
+                     {u"RabatTow", Qt::Key_Right, u"StalaCena"},
+                     {u"StalaCena", Qt::Key_Right, u"StalaCena"},
+                     {u"StalaCena", Qt::Key_Left, u"RabatTow"},
+                     {u"CenaDet", Qt::Key_Home, u"RabatTow"}};
+        for (const auto& r : ruchy) {
+            UstawKomorke(okno, u"Chleb"_s, QString::fromUtf16(r.Z));
+            QTest::keyClick(okno.GrDane, r.Klawisz);
+            EXPECT_EQ(okno.GrDane->currentIndex().column(), Kolumna(okno, QString::fromUtf16(r.Do)))
+                << QString::fromUtf16(r.Z).toStdString() << " " << r.Klawisz;
+        }
+
         ASSERT_EQ(okno.CbTowProd->count(), 3);
         EXPECT_EQ(okno.CbTowProd->itemText(0), u"<wszystkie towary>"_s);
         for (const auto& [pozycja, oczekiwane] :
