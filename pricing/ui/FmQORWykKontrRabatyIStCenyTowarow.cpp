@@ -149,6 +149,7 @@ TFmQORWykKontrRabatyIStCenyTowarow::TFmQORWykKontrRabatyIStCenyTowarow(
       TrybPytaniaXls(PodajWykazy()->PodajParametr(318)->GetAsInteger())
 {
     setObjectName(u"FmQORWykKontrRabatyIStCenyTowarow"_s);
+    Reguly = std::make_unique<TRegulyEdycjiKontrahenta>(*Kontrahent);
     resize(909, 479);
 
     for (const frc::TPrzycisk& p : frc::Przyciski)
@@ -255,7 +256,7 @@ bool TFmQORWykKontrRabatyIStCenyTowarow::CzyMoznaEdytowac()
 {
     // Right 294 for a saved contractor, any right of adding contractors for a new one; never for a person
     // whose kind is not determined.
-    return TRegulyEdycjiKontrahenta(*Kontrahent).CzyMoznaModyfikowac();
+    return Reguly->CzyMoznaModyfikowac();
 }
 
 void TFmQORWykKontrRabatyIStCenyTowarow::UstawPolaFiltrowania()

@@ -17,6 +17,7 @@ class TDmQORListaTowarow;
 class TDmQORWDWykazy;
 class TMSection;
 class TQORRabatyNaWybraneTowary;
+class TRegulyEdycjiKontrahenta;
 enum class TSkutekEdycjiCennika;
 
 // One recipient's individual price list on chosen goods: a discount or a fixed price per goods item, kept in
@@ -81,6 +82,10 @@ public:
     std::optional<KolumnyRabatowOdbiorcy::TUstawienia> UstawieniaSortowania;
 
 private:
+    // Made once: they fix the replication options, and read the rights and the record's state at each
+    // question.
+    std::unique_ptr<TRegulyEdycjiKontrahenta> Reguly;
+
     // The current row's inputs; the category and producer names only when `zNazwami`.
     KolumnyRabatowOdbiorcy::TWiersz PodajWiersz(bool zNazwami = true);
     KolumnyRabatowOdbiorcy::TUstawienia PodajUstawienia() const;
