@@ -87,3 +87,9 @@ void ZapiszRabatyKontrahenta(TDmQORKontrahent& kontrahent, int id)
         towary->Zapisz();
     }
 }
+
+void KopiujCennikOdbiorcy(TDmQORKontrahent& cel, TDmQORKontrahent& zrodlo)
+{
+    PodajRabatyProducentow(cel, 0).Kopiuj(PodajRabatyProducentow(zrodlo, 0));
+    PodajRabatyNaWybraneTowary(cel).Kopiuj(PodajRabatyNaWybraneTowary(zrodlo));
+}

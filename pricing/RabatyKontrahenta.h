@@ -12,6 +12,9 @@ TQORRabatyNaTowaryProducenta& PodajRabatyProducentow(TDmQORKontrahent& kontrahen
 // The objects made so far, else null.
 TQORRabatyNaWybraneTowary* ZnajdzRabatyNaWybraneTowary(const TDmQORKontrahent& kontrahent);
 TQORRabatyNaTowaryProducenta* ZnajdzRabatyProducentow(const TDmQORKontrahent& kontrahent, int rodzaj);
+// The recipient's individual price list (its producer discounts and chosen goods) replaced by the source's;
+// the supplier's producer discounts stay.
+void KopiujCennikOdbiorcy(TDmQORKontrahent& cel, TDmQORKontrahent& zrodlo);
 // Inside the contractor's save: the recipient's, then the supplier's producer discounts, then the chosen
 // goods, each only when it was made, under the contractor's id. Objects nobody asked for are not written, so
 // a contractor saved without them keeps its stored terms.

@@ -140,7 +140,10 @@ void TFmQORFormularzKontrahenta::PMIWyczyscCennikClick()
 
 void TFmQORFormularzKontrahenta::SbTowRabStCenaClick()
 {
-    TUslugiFormularzaKontrahenta::Biezace().PokazRabatyIStaleCenyTowarow(Wykazy, *Kontrahent, *ListaProducentow);
+    TUslugiFormularzaKontrahenta::Biezace().PokazRabatyIStaleCenyTowarow(Wykazy, *Kontrahent,
+                                                                         *ListaProducentow);
+    // A copied price list may bring producers the grids have not shown yet.
+    OdswiezSiatkiProducentow();
 }
 
 // Producer discounts (226), chosen-goods discounts (227) or chosen-goods fixed prices (228).

@@ -381,7 +381,7 @@ bool TFmQORWykazZwykly::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDoz
     bool zmiana = false;
     sekcje.BeginUpdate();
     try {
-        std::unique_ptr<TOknoWykazu> drugie = PodajListe()->UtworzOkno(PodajTryb());
+        std::unique_ptr<TOknoWykazu> drugie = UtworzWzorKolumn();
         auto* wzor = dynamic_cast<TFmQORWykazZwykly*>(drugie.get());
         zmiana = KonfigurujKolumnyWykazu(sekcje, wzor != nullptr ? &wzor->Header->GetSections() : nullptr,
                                          QString(), nullptr, nullptr);
@@ -393,6 +393,11 @@ bool TFmQORWykazZwykly::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDoz
     if (zmiana)
         Odswiez(PrzygotujKolumnyZapytania());
     return true;
+}
+
+std::unique_ptr<TOknoWykazu> TFmQORWykazZwykly::UtworzWzorKolumn()
+{
+    return PodajListe()->UtworzOkno(PodajTryb());
 }
 
 void TFmQORWykazZwykly::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 
 class QFrame;
 class QTimer;
@@ -78,6 +79,9 @@ public:
     }
     virtual void SynchronizujPrzewijanie(int zrodlo) {}
     virtual void OdswiezWiersz(int wiersz);
+    // A fresh window whose sections are this window's default columns in the column settings; the list's
+    // own window unless the window builds its columns otherwise.
+    virtual std::unique_ptr<TOknoWykazu> UtworzWzorKolumn();
 
     // Handlers of the grids and the timer.
     void HeaderSectionClick(TMSection* sekcja, Qt::MouseButton przycisk, Qt::KeyboardModifiers shift);

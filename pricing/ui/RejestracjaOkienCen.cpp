@@ -16,6 +16,7 @@
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "pricing/ui/FmQORTabelaAkcyzowa.h"
+#include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
 #include "pricing/ui/FmQORZmianaDodRabatNaKasach.h"
 
@@ -64,14 +65,12 @@ void UstawRabatyKontrahenta(TUslugiFormularzaKontrahenta& u)
         PodajRabatyProducentow(k, dostawca ? 1 : 0).PodajProducentow(producenci);
         return QList<int>(producenci.Values().begin(), producenci.Values().end());
     };
-    u.KopiujCennik = [](TDmQORKontrahent& cel, TDmQORKontrahent& zrodlo) {
-        PodajRabatyProducentow(cel, 0).Kopiuj(PodajRabatyProducentow(zrodlo, 0));
-        PodajRabatyNaWybraneTowary(cel).Kopiuj(PodajRabatyNaWybraneTowary(zrodlo));
-    };
+    u.KopiujCennik = KopiujCennikOdbiorcy;
     u.WyczyscCennik = [](TDmQORKontrahent& k) {
         PodajRabatyProducentow(k, 0).Wyczysc();
         PodajRabatyNaWybraneTowary(k).Wyczysc();
     };
+    u.PokazRabatyIStaleCenyTowarow = PokazRabatyIStaleCeny;
 }
 
 } // namespace RejestracjaOkienCen_detail

@@ -5,7 +5,11 @@
 #include "pricing/QORRabatyNaWybraneTowary.h"
 #include "tests/pricing/HarmWpisTest.h"
 
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // One recipient's discounts and fixed prices on chosen goods, both switched on; message boxes go back to
@@ -27,6 +31,23 @@ protected:
         TxTools::UstawObslugeMsgBox({});
         Rabaty.reset();
         HarmWpisTest::TearDown();
+    }
+
+    // The contractor's stored rows as "TowId:RabatTow:StalaCena", "-" for null.
+    QStringList Zapisane(int kontrId)
+    {
+        QStringList w;
+        auto q = Otworz(QStringLiteral("select TowId, RabatTow, StalaCena from Odbiorca where KontrId = :K "
+                                       "order by TowId"),
+                        {{QStringLiteral("K"), kontrId}});
+        auto tekst = [&](const char* pole) {
+            TMField& f = q->FieldByName(QString::fromLatin1(pole));
+            return f.GetIsNull() ? QStringLiteral("-") : f.GetAsCurrency().ToString();
+        };
+        for (; !q->GetEof(); q->Next())
+            w << QString::number(q->FieldByName(QStringLiteral("TowId")).GetAsInteger()) + u':' +
+                     tekst("RabatTow") + u':' + tekst("StalaCena");
+        return w;
     }
 
     std::unique_ptr<TQORRabatyNaWybraneTowary> Rabaty;

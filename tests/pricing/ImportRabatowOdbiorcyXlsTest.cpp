@@ -92,22 +92,11 @@ protected:
                    .arg(zaktualizowane)
                    .arg(pominiete);
     }
-    // The stored rows of the contractor as "TowId:RabatTow:StalaCena", "-" for null.
+    // The contractor's rows as its save stores them.
     QStringList Zapisane()
     {
         Rabaty->Zapisz();
-        QStringList w;
-        auto q =
-            Otworz(u"select TowId, RabatTow, StalaCena from Odbiorca where KontrId = :K order by TowId"_s,
-                   {{u"K"_s, KontrId}});
-        auto tekst = [&](const QString& pole) {
-            TMField& f = q->FieldByName(pole);
-            return f.GetIsNull() ? u"-"_s : f.GetAsCurrency().ToString();
-        };
-        for (; !q->GetEof(); q->Next())
-            w << QString::number(q->FieldByName(u"TowId"_s).GetAsInteger()) + u':' + tekst(u"RabatTow"_s) +
-                     u':' + tekst(u"StalaCena"_s);
-        return w;
+        return CennikOdbiorcyTest::Zapisane(KontrId);
     }
 
     TMacSetOfIntegers Pokazywane;

@@ -3,10 +3,14 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/ui/MHeader.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace MDataGrid_detail
 {
@@ -186,6 +190,162 @@ void TMDataGrid::selectionChanged(const QItemSelection& selected, const QItemSel
         d->SetPosition(biezacy);
 }
 
+int TMDataGrid::EditStyle(int column, int row) const
+{
+    if (!FModel->OnGetEditStyle || column < 0 || row < 0 || row >= FModel->rowCount())
+        return esNone;
+    const int styl = FModel->OnGetEditStyle(column, row);
+    return styl == esSimple || styl == esUpDown ? styl : esNone;
+}
+
+bool TMDataGrid::ShowEditor(const QString* text)
+{
+    const QModelIndex i = currentIndex();
+    if (FEditor != nullptr || !i.isValid())
+        return false;
+    const int c = i.column();
+    const int r = i.row();
+    const int styl = EditStyle(c, r);
+    if (styl == esNone)
+        return false;
+    QString tekst;
+    if (text != nullptr)
+        tekst = *text;
+    else if (OnGetEditText)
+        OnGetEditText(c, r, tekst);
+    else
+        tekst = FModel->CellText(c, r);
+    FEditColumn = c;
+    FEditRow = r;
+    FEditor = new QFrame(viewport());
+    FEditor->setObjectName(QStringLiteral("EdytorKomorki"));
+    FEditor->setAutoFillBackground(true);
+    auto* uklad = new QHBoxLayout(FEditor);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    FEditorText = new QLineEdit(FEditor);
+    FEditorText->setObjectName(QStringLiteral("TekstKomorki"));
+    FEditorText->setFrame(false);
+    FEditorText->setText(tekst);
+    if (const TMSection* s = FModel->GetHeader()->GetSections().GetItem(c))
+        FEditorText->setAlignment(s->GetAlignment());
+    uklad->addWidget(FEditorText, 1);
+    if (styl == esUpDown)
+        for (const bool wGore : {true, false}) {
+            auto* b = new QToolButton(FEditor);
+            b->setObjectName(wGore ? QStringLiteral("PrzyciskWGore") : QStringLiteral("PrzyciskWDol"));
+            b->setArrowType(wGore ? Qt::UpArrow : Qt::DownArrow);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoRaise(true);
+            connect(b, &QToolButton::clicked, this, [this, wGore] {
+                const int kolumna = FEditColumn;
+                const int wiersz = FEditRow;
+                if (OnUpDownClick)
+                    OnUpDownClick(kolumna, wiersz, wGore);
+                // The value may have changed under the open editor.
+                if (FEditorText != nullptr && OnGetEditText) {
+                    QString nowy;
+                    OnGetEditText(kolumna, wiersz, nowy);
+                    FEditorText->setText(nowy);
+                }
+            });
+            uklad->addWidget(b);
+        }
+    FEditorText->installEventFilter(this);
+    setIndexWidget(i, FEditor);
+    FEditorText->setFocus();
+    if (text == nullptr)
+        FEditorText->selectAll();
+    return true;
+}
+
+void TMDataGrid::CloseEditor(QString* text)
+{
+    if (FEditor == nullptr)
+        return;
+    if (text != nullptr && FEditorText != nullptr)
+        *text = FEditorText->text();
+    QWidget* edytor = FEditor;
+    // The window's focus, not the application's: a window that is not active keeps its own.
+    const bool fokus = edytor->isAncestorOf(window()->focusWidget());
+    FEditor = nullptr;
+    FEditorText = nullptr;
+    const QModelIndex i = FModel->index(FEditRow, FEditColumn);
+    if (i.isValid() && indexWidget(i) == edytor)
+        setIndexWidget(i, nullptr);
+    else
+        edytor->deleteLater();
+    if (fokus)
+        setFocus();
+}
+
+void TMDataGrid::HideEditorNoMove()
+{
+    if (FEditor == nullptr)
+        return;
+    QString tekst;
+    const int c = FEditColumn;
+    const int r = FEditRow;
+    CloseEditor(&tekst);
+    if (OnAcceptText)
+        OnAcceptText(c, r, tekst);
+}
+
+void TMDataGrid::DiscardEditor()
+{
+    CloseEditor(nullptr);
+}
+
+bool TMDataGrid::eventFilter(QObject* object, QEvent* event)
+{
+    if (FEditor == nullptr || object != FEditorText)
+        return QTableView::eventFilter(object, event);
+    if (event->type() == QEvent::FocusOut) {
+        // The text counts once the user leaves the cell, as when moving on with a key.
+        auto* fokus = static_cast<QFocusEvent*>(event);
+        if (fokus->reason() != Qt::PopupFocusReason && fokus->reason() != Qt::ActiveWindowFocusReason &&
+            !FEditor->isAncestorOf(QApplication::focusWidget()))
+            QMetaObject::invokeMethod(
+                this,
+                [this, edytor = QPointer<QWidget>(FEditor)] {
+                    if (edytor != nullptr && FEditor == edytor)
+                        HideEditorNoMove();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* klawisz = static_cast<QKeyEvent*>(event);
+    const int k = klawisz->key();
+    if (k == Qt::Key_Escape) {
+        DiscardEditor();
+        return true;
+    }
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && klawisz->modifiers() == Qt::NoModifier) {
+        HideEditorNoMove();
+        return true;
+    }
+    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+        HideEditorNoMove();
+        keyPressEvent(klawisz);
+        return true;
+    }
+    return false;
+}
+
+QModelIndex TMDataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex cel = QTableView::moveCursor(action, modifiers);
+    if (!OnNavigation || !cel.isValid())
+        return cel;
+    int kolumna = cel.column();
+    int wiersz = cel.row();
+    OnNavigation(kolumna, wiersz);
+    const QModelIndex poprawiony = FModel->index(wiersz, kolumna);
+    return poprawiony.isValid() ? poprawiony : cel;
+}
+
 void TMDataGrid::keyPressEvent(QKeyEvent* event)
 {
     bool handled = false;
@@ -194,6 +354,17 @@ void TMDataGrid::keyPressEvent(QKeyEvent* event)
     if (handled) {
         event->accept();
         return;
+    }
+    if (FEditor == nullptr && currentIndex().isValid() &&
+        EditStyle(currentIndex().column(), currentIndex().row()) != esNone) {
+        const QChar znak = MDataGrid_detail::ZnakKlawisza(event);
+        const bool f2 = event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier;
+        // A typed character replaces the cell's text, as in a spreadsheet.
+        const QString tekst = znak.isNull() || znak.unicode() < 32 ? QString() : QString(znak);
+        if ((f2 && ShowEditor()) || (!tekst.isEmpty() && ShowEditor(&tekst))) {
+            event->accept();
+            return;
+        }
     }
     const QChar znak = MDataGrid_detail::ZnakKlawisza(event);
     const bool spacja = znak == u' ';
@@ -228,8 +399,12 @@ void TMDataGrid::mousePressEvent(QMouseEvent* event)
 void TMDataGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        Klik(event, true);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid() && i == currentIndex() && ShowEditor())
+        return;
+    Klik(event, true);
 }
 
 void TMDataGrid::focusOutEvent(QFocusEvent* event)

@@ -2,9 +2,11 @@
 
 #include "platform/korvel/ui/MDataSetModel.h"
 
+#include <QPointer>
 #include <QTableView>
 #include <functional>
 
+class QLineEdit;
 class TMCustomDataSet;
 class TMHeader;
 
@@ -12,9 +14,21 @@ class TMHeader;
 // demand through TMDataSetModel: the grid holds the same few widgets over 10 rows or 10,000. The grid's
 // row follows the data set's current row and moves it. Style 1 selects whole rows, style 2 many rows,
 // which become the data set's marked rows.
+//
+// A cell whose edit style (the model's OnGetEditStyle) is esSimple or esUpDown takes typed text in place:
+// a printable key, F2 or a double click opens one editor over the cell, and the text goes to the window
+// through OnAcceptText, never into the data set. The up and down buttons of esUpDown go to OnUpDownClick.
 class TMDataGrid : public QTableView
 {
 public:
+    enum : int { esNone = 0, esSimple = 1, esUpDown = 4 };
+    using TOnGetEditText = std::function<void(int column, int row, QString& text)>;
+    // The editor is closed when this runs; an error passes to the caller of the closing.
+    using TOnAcceptText = std::function<void(int column, int row, const QString& text)>;
+    using TOnUpDownClick = std::function<void(int column, int row, bool up)>;
+    // Corrects the cell a key moves the cursor to.
+    using TOnNavigation = std::function<void(int& column, int& row)>;
+
     // Key events as the window sees them; `handled` stops the grid's own handling.
     using TOnKeyDown = std::function<void(QKeyEvent* key, bool& handled)>;
     // A typed character (8 Backspace, 22 Ctrl+V included); `handled` consumes it.
@@ -50,6 +64,13 @@ public:
     int GetVisibleRowCount() const;
     void InvalidateRow(int row);
 
+    // Opens the editor of the current cell when its edit style allows one; `text` replaces the edit text.
+    bool ShowEditor(const QString* text = nullptr);
+    bool IsEditing() const { return FEditor != nullptr; }
+    // Closes the editor and hands its text to OnAcceptText.
+    void HideEditorNoMove();
+    void DiscardEditor();
+
     TOnKeyDown OnKeyDown;
     TOnKeyPress OnKeyPress;
     TOnCanProcessKeyDown OnCanProcessKeyDown;
@@ -57,8 +78,14 @@ public:
     TOnSelectCell OnSelectCell;
     TOnEvent OnTopLeftChanged;
     TOnEvent OnExit;
+    TOnGetEditText OnGetEditText;
+    TOnAcceptText OnAcceptText;
+    TOnUpDownClick OnUpDownClick;
+    TOnNavigation OnNavigation;
 
 protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -68,8 +95,15 @@ protected:
 
 private:
     void Klik(QMouseEvent* event, bool podwojny);
+    int EditStyle(int column, int row) const;
+    void CloseEditor(QString* text);
 
     TMDataSetModel* FModel;
     int FStyle = 1;
     bool FSynchronizacja = false;
+    // A reset of the model deletes the editor with the cell's widget.
+    QPointer<QWidget> FEditor;
+    QPointer<QLineEdit> FEditorText;
+    int FEditColumn = -1;
+    int FEditRow = -1;
 };

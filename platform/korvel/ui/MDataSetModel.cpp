@@ -100,7 +100,8 @@ QString TMDataSetModel::CellText(int column, int row) const
         return {};
     ++CellsRead;
     QString tekst;
-    if (OnGetText && OnGetText(column, row, tekst))
+    // The window reads its own texts from the row, as the model stands the data set on it.
+    if (OnGetText && NaWierszu(row, [&] { return OnGetText(column, row, tekst); }))
         return tekst;
     TMField* pole = GetField(column);
     if (pole == nullptr)

@@ -24,6 +24,7 @@ public:
     // Names of the row's pictures: the first picture and its overlay, then the second and its overlay.
     static constexpr int RolaObrazkow = Qt::UserRole + 1;
 
+    // The window's text of a cell, with the data set on the cell's row; false leaves the field's text.
     using TOnGetText = std::function<bool(int column, int row, QString& text)>;
     using TOnGetColors = std::function<void(int column, int row, QColor& background, QColor& text)>;
     using TOnGetCheckState = std::function<void(int row, bool& checked, bool& changeable)>;
