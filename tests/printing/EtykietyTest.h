@@ -21,6 +21,16 @@
 
 using namespace Qt::StringLiterals;
 
+inline void PrintTo(const QString& tekst, std::ostream* os)
+{
+    *os << '"' << tekst.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& lista, std::ostream* os)
+{
+    *os << lista.join(u" | "_s).toStdString();
+}
+
 // A label print server as the tests script it: what it answers to each item (the queued replies first, then
 // the standing one), which pokes it refuses, whether it answers a connection at all. The wire is kept in
 // order: "connect", "disconnect", "request item", "poke item=value", "execute command".
