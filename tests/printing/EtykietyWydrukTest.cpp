@@ -182,6 +182,12 @@ TEST_P(WydrukEtykietTest, AStrictVariableStopsTheRunAndAQuietOneIsLoggedOncePerC
                                "Komunikat: Odrzucono nazwa"_s});
     EXPECT_EQ(d.DSKolejka.size(), 1u);
     EXPECT_EQ(Komunikaty.size(), 1);
+
+    // With no window to show it, the error reaches the caller rather than a print reported as done.
+    UstawWykonawceKrokow({});
+    EXPECT_THROW(d.Drukuj(true), EMException);
+    EXPECT_FALSE(d.Zajety);
+    EXPECT_EQ(d.DSKolejka.size(), 1u);
 }
 
 TEST_P(WydrukEtykietTest, ClosingEmptiesThePageAndEndsTheServer)

@@ -1,6 +1,7 @@
 #include "tests/printing/EtykietyTest.h"
 
 #include "goods/QORTowAkcyza.h"
+#include "platform/korvel/MCfgParam.h"
 
 namespace
 {
@@ -218,6 +219,26 @@ TEST_P(ZmienneEtykietTest, AnExciseSetWithOneItemSendsTheCNCodeForTheOtherTwo)
     EXPECT_EQ(Serwer->Wartosc(u"kod_cn2"_s), u"22030001"_s);
     EXPECT_EQ(Serwer->Wartosc(u"kod_cn3"_s), u"22030001"_s);
     EXPECT_EQ(Serwer->Wartosc(u"grupa_akcyzowa3"_s), QString());
+}
+
+TEST_P(ZmienneEtykietTest, AWeighedCodeCarriesTheRowsMassWhenTheSettingAsks)
+{
+    Baza().ExecSQL(
+        u"insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie) "
+        u"values (27, 'Waga', 5, 0, 0, 3)"_s);
+    const int id = Towar(u"5901234123457"_s, u"Ser na wagę"_s, "20.00");
+    for (const auto& [parametr, kod] : {std::pair{2, u"A2712345012508"_s}, std::pair{0, u"E2712345"_s}}) {
+        Wykazy->PodajParametr(18)->SetAsInteger(parametr);
+        TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+        TZadanieEtykiety z = Zadanie(id, 1);
+        z.Kod = u"2712345??????"_s;
+        z.IleWKodzie = Currency::FromInt(1);
+        z.EtykKoduWazZMasa = true;
+        z.Ilosc = *Currency::FromString(u"1.25"_s);
+        d.DodajDoKolejki(false, nullptr, z);
+        Wyslij(d);
+        EXPECT_EQ(Serwer->Wartosc(u"kod_kresk"_s), kod);
+    }
 }
 
 TRELVO_NA_OBU_SILNIKACH(ZmienneEtykietTest);
