@@ -7,6 +7,7 @@
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "printing/ui/RejestracjaEtykiet.h"
 
 #include <QSettings>
@@ -289,6 +290,30 @@ TEST_P(WejsciaEtykietTest, TheCallersSeamsPrintThroughTheHolderAndNothingWithout
     TZapisKartyTowaru::UstawDrukujEtykietePoZmianieCeny({});
     UstawDrukEtykietyPartii({});
     TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru({});
+}
+
+TEST_P(WejsciaEtykietTest, TheGoodsListsGroupLabelsPrintOnTheSeriesPrinter)
+{
+    const int id = Towar(u"5901234123457"_s, u"Masło"_s, "4.00");
+    ZarejestrujEtykiety();
+    auto* e = static_cast<TQOREtykiety*>(Wykazy->PodajPomocnika(pwEtykiety));
+    e->SeriaEtykiet.Drukarka = u"LBX_SYS"_s;
+    Okno.Odpowiedz = [](TParametryWydrukuEtykiet& p) {
+        p.IleSztuk = 2;
+        return true;
+    };
+    Wykazy->PodajBuforTowarow()->WczytajWszystko(0);
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+    lista->ZaznaczoneTowary.Add(id);
+    lista->PMIAkcjaGrupowaWydrukEtykietClick();
+    ASSERT_EQ(Okno.Pytania.size(), 1);
+    EXPECT_TRUE(Okno.Pytania[0].Seria);
+    EXPECT_EQ(Serwer->Ile(u"execute maluj"_s), 1);
+    EXPECT_EQ(Serwer->Wartosc(u"ilosc"_s), u"2"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"cena_det"_s), u"4,92"_s);
+    EXPECT_EQ(Komunikaty.last(), u"Operacja zakończona pomyślnie|Drukowanie etykiet|64"_s);
+    TDmQORListaTowarow::UstawModulEtykiet({});
+    TUslugiKartyTowaru::Przywroc();
 }
 
 TRELVO_NA_OBU_SILNIKACH(WejsciaEtykietTest);

@@ -1,6 +1,7 @@
 #include "tests/printing/EtykietyTest.h"
 
 #include "goods/QORTowAkcyza.h"
+#include "goods/QORTowStareCeny.h"
 #include "platform/korvel/MCfgParam.h"
 
 namespace
@@ -239,6 +240,40 @@ TEST_P(ZmienneEtykietTest, AWeighedCodeCarriesTheRowsMassWhenTheSettingAsks)
         Wyslij(d);
         EXPECT_EQ(Serwer->Wartosc(u"kod_kresk"_s), kod);
     }
+}
+
+TEST_P(ZmienneEtykietTest, ThePricesBeforeAPromotionAreTheOldOnesWhileItsEntryIsInForce)
+{
+    Baza().ExecSQL(u"insert into HarmWpis (HarmTyp, Nazwa, Aktywny, Uwzgledniony, WaznyOd, WaznyDo) "
+                   "values (0, 'Lato', 1, 1, '2026-05-10 08:30:00.000', '2026-05-20 23:59:00.000')"_s);
+    const int harmId = Baza().PobierzAutoId();
+    const int id = Towar(u"5901234123457"_s, u"Lody"_s, "4.00", [](TDmQORTowar& t) {
+        t.UstawCeneNoc(Currency::FromInt(5));
+        t.UstawCeneDod(Currency::FromInt(6));
+    });
+    TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+    d.DodajDoKolejki(false, nullptr, Zadanie(id, 1));
+    Wyslij(d);
+    EXPECT_EQ(Serwer->Wartosc(u"pprom_sp_cena_noc_netto"_s), u"5,00"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"pprom_sp_cena_dod_netto"_s), u"6,00"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"promocja_sp_nazwa"_s), QString());
+
+    TQORTowStareCeny stare;
+    stare.HarmId = harmId;
+    stare.CenaDet = Currency::FromInt(7);
+    stare.CenaNoc = Currency::FromInt(8);
+    stare.CenaDod = Currency::FromInt(9);
+    stare.Zapisz(Wykazy.get(), id, false);
+    d.DodajDoKolejki(false, nullptr, Zadanie(id, 1));
+    Wyslij(d);
+    EXPECT_EQ(Serwer->Wartosc(u"pprom_sp_cena_noc_netto"_s), u"8,00"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"pprom_sp_cena_dod_netto"_s), u"9,00"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"pprom_sp_cena_det_brutto"_s), u"8,61"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"promocja_sp_nazwa"_s), u"Lato"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"promocja_sp_od"_s), u"2026-05-10"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"promocja_sp_do_HM"_s), u"23:59:00"_s);
+    // The purchase side has no entry: the row's own name and the goods' stored purchase price.
+    EXPECT_EQ(Serwer->Wartosc(u"promocja_zak_nazwa"_s), QString());
 }
 
 TRELVO_NA_OBU_SILNIKACH(ZmienneEtykietTest);
