@@ -22,6 +22,7 @@
 #include "printing/SerwerEtykiet.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -360,26 +361,40 @@ void TDmQORDrukarkaEtykiet::SprawdzBledySerwera(bool pytaj)
 
 void TDmQORDrukarkaEtykiet::UstawZmienna(const QString& wartosc, const QString& nazwa, bool cicho)
 {
-    QString komunikat;
-    try {
-        UstawZmiennaSerwera(*FDDEClient, nazwa, wartosc);
-        return;
-    } catch (const std::exception& blad) {
-        komunikat = QString::fromUtf8(blad.what());
-        if (komunikat.isEmpty())
-            komunikat = Tekst("err_00002", u"nieznany błąd"_s);
-        const QString wpis = Tekst("str_00006", u"Serwer wydruku etykiet '"_s) + Sterownik +
-                             Tekst("str_00007", u"': błąd ustawiania zmiennej '"_s) + nazwa + u"'\r\n"_s +
-                             Tekst("str_00008", u"Komunikat: "_s) + komunikat;
+    // Strict: the server is left and the error goes on. Quiet: each failing variable is logged once per
+    // connection and the label goes on without it.
+    auto zglos = [&](const QString& komunikat, std::array<const char*, 3> idy) {
+        const QString wpis = Tekst(idy[0], u"Serwer wydruku etykiet '"_s) + Sterownik +
+                             Tekst(idy[1], u"': błąd ustawiania zmiennej '"_s) + nazwa + u"'\r\n"_s +
+                             Tekst(idy[2], u"Komunikat: "_s) + komunikat;
         if (!cicho) {
-            FDDEClient->SetConnected(false);
+            try {
+                FDDEClient->SetConnected(false);
+            } catch (...) {
+            }
             PodajBazeDanych()->LogujKomunikat(wpis);
-            throw;
+            return true;
         }
         if (!ZgloszoneBledy.contains(nazwa)) {
             ZgloszoneBledy << nazwa;
             PodajBazeDanych()->LogujKomunikat(wpis);
         }
+        return false;
+    };
+    const std::array<const char*, 3> idyCicho = {"str_00012", "str_00013", "str_00014"};
+    try {
+        UstawZmiennaSerwera(*FDDEClient, nazwa, wartosc);
+    } catch (const std::exception& blad) {
+        QString komunikat = QString::fromUtf8(blad.what());
+        if (komunikat.isEmpty())
+            komunikat = Tekst("err_00002", u"nieznany błąd"_s);
+        if (zglos(komunikat,
+                  cicho ? idyCicho : std::array<const char*, 3>{"str_00006", "str_00007", "str_00008"}))
+            throw;
+    } catch (...) {
+        if (zglos(Tekst("err_00003", u"nieznany wyjątek"_s),
+                  cicho ? idyCicho : std::array<const char*, 3>{"str_00009", "str_00010", "str_00011"}))
+            throw;
     }
 }
 
