@@ -405,6 +405,16 @@ bool TDmQORDrukarkaEtykiet::CzyZajetyPrzyZamykaniu(TPostep& postep)
     return !zajety.isEmpty();
 }
 
+void TDmQORDrukarkaEtykiet::RozpocznijNaSerwerze(TPostep& postep, const QString& tytul)
+{
+    postep.UstawTekst1(tytul + Sterownik + u"'"_s);
+    postep.UstawTekst2(QString());
+    postep.UstawTekst3(QString());
+    postep.UstawProcent(-1);
+    UstawZmienna(QString(), u"blad"_s, false);
+    UstawZmienna(QString(), u"ostrzezenie"_s, false);
+}
+
 void TDmQORDrukarkaEtykiet::KrokZamykaniaSerwera(TPostep& postep, bool& koniec)
 {
     if (postep.CzyPrzerwac())
@@ -422,12 +432,7 @@ void TDmQORDrukarkaEtykiet::KrokZamykaniaSerwera(TPostep& postep, bool& koniec)
     switch (Postep) {
     case 0:
         Postep = 1;
-        postep.UstawTekst1(Tekst("str_00004", u"Zamykanie serwera wydruku etykiet '"_s) + Sterownik + u"'"_s);
-        postep.UstawTekst2(QString());
-        postep.UstawTekst3(QString());
-        postep.UstawProcent(-1);
-        UstawZmienna(QString(), u"blad"_s, false);
-        UstawZmienna(QString(), u"ostrzezenie"_s, false);
+        RozpocznijNaSerwerze(postep, Tekst("str_00004", u"Zamykanie serwera wydruku etykiet '"_s));
         break;
     case 1:
         if (CzyZajetyPrzyZamykaniu(postep))

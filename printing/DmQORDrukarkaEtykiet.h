@@ -210,6 +210,8 @@ private:
     bool CzyZajetyPrzyWydruku(TPostep& postep);
     bool CzyZajetyPrzyZamykaniu(TPostep& postep);
     TDmQORKontrahent* KontrahentProducenta();
+    // The first lines of a sequence on the server, its error and warning cleared.
+    void RozpocznijNaSerwerze(TPostep& postep, const QString& tytul);
 
     std::unique_ptr<TMDDEClient> FDDEClient;
     TModul<TDmQORTowar> FTowar;

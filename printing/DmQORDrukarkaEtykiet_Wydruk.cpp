@@ -29,12 +29,7 @@ void TDmQORDrukarkaEtykiet::KrokWydruku(TPostep& postep, bool& koniec)
         throw EQORPrzerwanie();
     koniec = false;
     if (StanWydruku < 0) {
-        postep.UstawTekst1(Tekst("str_00015", u"Wydruk etykiet na serwerze '"_s) + Sterownik + u"'"_s);
-        postep.UstawTekst2(QString());
-        postep.UstawTekst3(QString());
-        postep.UstawProcent(-1);
-        UstawZmienna(QString(), u"blad"_s, false);
-        UstawZmienna(QString(), u"ostrzezenie"_s, false);
+        RozpocznijNaSerwerze(postep, Tekst("str_00015", u"Wydruk etykiet na serwerze '"_s));
         StanWydruku = 0;
     }
     if (StanWydruku == 0) {
