@@ -276,6 +276,42 @@ TEST_P(ZmienneEtykietTest, ThePricesBeforeAPromotionAreTheOldOnesWhileItsEntryIs
     EXPECT_EQ(Serwer->Wartosc(u"promocja_zak_nazwa"_s), QString());
 }
 
+TEST_P(ZmienneEtykietTest, TheProducerTheCountryAndTheCurrencyComeFromTheirRecords)
+{
+    Baza().ExecSQL(
+        u"insert into Kontrahent (Nazwa, Skrot, Kod) values ('Mleczarnia Północ', 'MLECZ', 'M01')"_s);
+    const int producent = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values (' PL ', 'Polska')"_s);
+    const int kraj = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Waluta (Kod, Nazwa, Kurs) values ('EUR', 'Euro', 4)"_s);
+    const int euro = Baza().PobierzAutoId();
+    const int id = Towar(u"5901234123457"_s, u"Masło"_s, "4.00", [&](TDmQORTowar& t) {
+        t.UstawProducenta(producent);
+        t.UstawKrajIdPochodzenia(kraj);
+    });
+    TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+    TZadanieEtykiety z = Zadanie(id, 1);
+    z.WalutaId = euro;
+    d.DodajDoKolejki(false, nullptr, z);
+    d.WczytajKursEuro();
+    Wyslij(d);
+    const std::map<QString, QString> oczekiwane = {
+        {u"producent_ns"_s, u"MLECZ"_s},
+        {u"producent_kod"_s, u"M01"_s},
+        {u"producent_nazwa"_s, u"Mleczarnia Północ"_s},
+        {u"produkt_polski"_s, u"1"_s},
+        {u"nazwa_kraju_pochodzenia"_s, u"Polska"_s},
+        {u"waluta_nazwa"_s, u"Euro"_s},
+        {u"waluta_kod"_s, u"EUR"_s},
+        {u"cena_det_waluta_netto"_s, u"1,00"_s},
+        {u"cena_det_waluta_brutto"_s, u"1,23"_s},
+        {u"kurs_euro"_s, u"4,0000"_s},
+        {u"cena_w_euro"_s, u"1,23"_s},
+    };
+    for (const auto& [nazwa, wartosc] : oczekiwane)
+        EXPECT_EQ(Serwer->Wartosc(nazwa), wartosc) << nazwa.toStdString();
+}
+
 TRELVO_NA_OBU_SILNIKACH(ZmienneEtykietTest);
 
 } // namespace
