@@ -119,11 +119,24 @@ TEST_P(KolejkaEtykietTest, TheDocumentFillsItsOwnRowsByItsType)
     EXPECT_EQ(w.DataDok->Value(), 46010);
     EXPECT_FALSE(d.DSKolejka.back().NrDok.has_value());
 
+    Baza().ExecSQL(
+        u"insert into Kontrahent (Nazwa, Skrot, Kod) values ('Hurtownia Zachód', ' HZ ', ' H7 ')"_s);
+    dokument->UstawKontrId(Baza().PobierzAutoId());
     dokument->UstawTypDok(5);
     d.UzupelnijDaneDokumentu(dokument.get(), u" FV 1 "_s);
     EXPECT_EQ(w.NrFakt.value_or(u"<null>"_s), u"FV 1"_s);
     EXPECT_EQ(w.NazwaDostawcy.value_or(u"<null>"_s), QString());
     EXPECT_EQ(w.DataDok->Value(), 46000);
+
+    // A receipt names its supplier; a correction no invoice.
+    dokument->UstawTypDok(2);
+    d.UzupelnijDaneDokumentu(dokument.get(), u"FV 1"_s);
+    EXPECT_EQ(w.NazwaDostawcy.value_or(u"<null>"_s), u"HZ"_s);
+    EXPECT_EQ(w.KodDostawcy.value_or(u"<null>"_s), u"H7"_s);
+    dokument->UstawTypDok(81);
+    d.UzupelnijDaneDokumentu(dokument.get(), u"FV 1"_s);
+    EXPECT_EQ(w.NrFakt.value_or(u"<null>"_s), QString());
+    EXPECT_EQ(w.NazwaDostawcy.value_or(u"<null>"_s), u"HZ"_s);
 }
 
 TEST_P(KolejkaEtykietTest, ThePrinterDescriptionNamesThePortAndItsLine)

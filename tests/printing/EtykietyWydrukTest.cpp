@@ -201,6 +201,20 @@ TEST_P(WydrukEtykietTest, ClosingEmptiesThePageAndEndsTheServer)
                            u"execute zeruj"_s, u"execute zamknij"_s}));
     EXPECT_EQ(Serwer->Przewod.last(), u"disconnect"_s);
     EXPECT_EQ(Postep.Linia1, u"Zamykanie serwera wydruku etykiet 'LBX_SYS'"_s);
+
+    // A server that stays busy: the operator stops the window and the printer is disconnected all the same.
+    d.Polacz(true);
+    Serwer->Przewod.clear();
+    Serwer->Stale[u"zajety"_s] = u"zajęty"_s;
+    LimitTaktow = 5;
+    d.Rozlacz(true);
+    EXPECT_EQ(Serwer->Ile(u"execute zeruj"_s), 0);
+    Postep.Przerwij = true;
+    d.Polacz(true);
+    d.Rozlacz(true);
+    EXPECT_EQ(Serwer->Przewod.last(), u"disconnect"_s);
+    EXPECT_FALSE(d.DDEClient().GetConnected());
+    EXPECT_FALSE(d.Zajety);
 }
 
 TRELVO_NA_OBU_SILNIKACH(WydrukEtykietTest);
