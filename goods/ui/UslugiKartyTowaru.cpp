@@ -21,6 +21,9 @@ struct TCzlonki {
     std::function<bool(TDmQORTowar&, bool)> EdytujZestawGastro;
     std::function<bool(TDmQORTowar&, bool)> EdytujStratyTowaru;
     std::function<void(TDmQORWDWykazy*, int)> PokazHarmonogramZmianCen;
+    std::function<bool(TDmQORWDWykazy*)> CzyDrukEtykiet;
+    std::function<void(TDmQORWDWykazy*, int)> DrukujEtykieteNowegoTowaru;
+    std::function<void(TDmQORWDWykazy*, int, bool, bool, bool, bool)> DrukujEtykietePoZmianieCeny;
 };
 
 TCzlonki DomyslneCzlonki()
@@ -33,6 +36,9 @@ TCzlonki DomyslneCzlonki()
     c.EdytujZestawGastro = [](TDmQORTowar&, bool) { return false; };
     c.EdytujStratyTowaru = [](TDmQORTowar&, bool) { return false; };
     c.PokazHarmonogramZmianCen = [](TDmQORWDWykazy*, int) {};
+    c.CzyDrukEtykiet = [](TDmQORWDWykazy*) { return false; };
+    c.DrukujEtykieteNowegoTowaru = [](TDmQORWDWykazy*, int) {};
+    c.DrukujEtykietePoZmianieCeny = [](TDmQORWDWykazy*, int, bool, bool, bool, bool) {};
     return c;
 }
 
@@ -50,7 +56,10 @@ template <class F> void Ustaw(F TCzlonki::*pole, F f)
 [[maybe_unused]] const bool ZgloszoneCzlonkiZapisu = PunktyRejestracji::ZglosPola(
     QStringLiteral("TZapisKartyTowaru"), &Czlonki, &DomyslneCzlonki,
     std::pair{"CzyIstniejeKomplet", &TCzlonki::CzyIstniejeKomplet},
-    std::pair{"CzySkladnikiZestawuBezCKU", &TCzlonki::CzySkladnikiZestawuBezCKU});
+    std::pair{"CzySkladnikiZestawuBezCKU", &TCzlonki::CzySkladnikiZestawuBezCKU},
+    std::pair{"CzyDrukEtykiet", &TCzlonki::CzyDrukEtykiet},
+    std::pair{"DrukujEtykieteNowegoTowaru", &TCzlonki::DrukujEtykieteNowegoTowaru},
+    std::pair{"DrukujEtykietePoZmianieCeny", &TCzlonki::DrukujEtykietePoZmianieCeny});
 [[maybe_unused]] const bool ZgloszoneCzlonkiDialogow =
     PunktyRejestracji::ZglosPola(QStringLiteral("TDialogiTowarow"), &Czlonki, &DomyslneCzlonki,
                                  std::pair{"WybierzKomplet", &TCzlonki::WybierzKomplet},
@@ -128,14 +137,37 @@ void TZapisKartyTowaru::ZapiszPrzeceneZKarty(TDmQORWDWykazy* wykazy, TDmQORTowar
     ZapiszZamrozonaPrzecene(wykazy, towar, staraCenaDet);
 }
 
-bool TZapisKartyTowaru::CzyDrukEtykiet(TDmQORWDWykazy*)
+bool TZapisKartyTowaru::CzyDrukEtykiet(TDmQORWDWykazy* wykazy)
 {
-    return false;
+    return ukt::Czlonki().CzyDrukEtykiet(wykazy);
 }
 
-void TZapisKartyTowaru::DrukujEtykieteNowegoTowaru(TDmQORWDWykazy*, int) {}
+void TZapisKartyTowaru::DrukujEtykieteNowegoTowaru(TDmQORWDWykazy* wykazy, int towId)
+{
+    ukt::Czlonki().DrukujEtykieteNowegoTowaru(wykazy, towId);
+}
 
-void TZapisKartyTowaru::DrukujEtykietePoZmianieCeny(TDmQORWDWykazy*, int, bool, bool, bool, bool) {}
+void TZapisKartyTowaru::DrukujEtykietePoZmianieCeny(TDmQORWDWykazy* wykazy, int towId, bool det, bool hurt,
+                                                    bool noc, bool dod)
+{
+    ukt::Czlonki().DrukujEtykietePoZmianieCeny(wykazy, towId, det, hurt, noc, dod);
+}
+
+void TZapisKartyTowaru::UstawCzyDrukEtykiet(std::function<bool(TDmQORWDWykazy*)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::CzyDrukEtykiet, std::move(f));
+}
+
+void TZapisKartyTowaru::UstawDrukujEtykieteNowegoTowaru(std::function<void(TDmQORWDWykazy*, int)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::DrukujEtykieteNowegoTowaru, std::move(f));
+}
+
+void TZapisKartyTowaru::UstawDrukujEtykietePoZmianieCeny(
+    std::function<void(TDmQORWDWykazy*, int, bool, bool, bool, bool)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::DrukujEtykietePoZmianieCeny, std::move(f));
+}
 
 void TDialogiTowarow::PokazOpisGrupGTU()
 {

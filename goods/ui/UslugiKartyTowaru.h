@@ -54,6 +54,10 @@ public:
     // here; an empty function puts the default back.
     static void UstawCzyIstniejeKomplet(std::function<bool(TDmQORWDWykazy*, const QString&)> f);
     static void UstawCzySkladnikiZestawuBezCKU(std::function<bool(TDmQORTowar&)> f);
+    static void UstawCzyDrukEtykiet(std::function<bool(TDmQORWDWykazy*)> f);
+    static void UstawDrukujEtykieteNowegoTowaru(std::function<void(TDmQORWDWykazy*, int)> f);
+    static void
+    UstawDrukujEtykietePoZmianieCeny(std::function<void(TDmQORWDWykazy*, int, bool, bool, bool, bool)> f);
 };
 
 // Goods dialogs, recipes and sets, with the goods helpers they use.

@@ -10,6 +10,7 @@
 #include "printing/DokumentWydrukuPasm.h"
 #include "printing/DrukujLubEksportujTabele.h"
 #include "printing/ui/FmQORUstawieniaWydrukow.h"
+#include "printing/ui/RejestracjaEtykiet.h"
 
 #include "platform/korvel/MLgTools.h"
 
@@ -38,6 +39,7 @@ TZaczepyTabeli ZaczepyWykazu(const WydrukWykazu::TWywolania& w)
 void ZarejestrujUslugiWydrukow()
 {
     using namespace UslugiWydrukow_detail;
+    ZarejestrujEtykiety();
     TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORDrukarka>(
         pwDrukarka,
         [](TDmQORWDWykazy& w) { return TDmQORWDBase::Utworz<TDmQORDrukarka>(nullptr, &w).release(); },
