@@ -383,7 +383,7 @@ protected:
     struct TSumaKolumny {
         const char* Nazwa;
         bool Odejmowana = false;
-        Currency Suma;
+        Currency Suma{};
     };
     // Zeroes the sums, then adds the rows' values of the columns that both the window's sections and the
     // query have, rounding every addition to 2 decimals; rows are limited by the given positions and keys
