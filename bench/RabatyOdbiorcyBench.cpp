@@ -164,9 +164,9 @@ void OknoOtwarteIPosortowane(benchmark::State& stan)
     const double stosunek = CzasOdniesienia > 0 ? najkrotszy / CzasOdniesienia : 0;
     stan.counters["stosunek"] = stosunek;
     std::printf("okno otwarte i posortowane: %.3f s (w tym sortowanie %.3f s), sqlite3 z sortowaniem: "
-                "%.3f s, stosunek %.2f (najwyżej 3), cel poniżej 1 s: %s\n",
+                "%.3f s, stosunek %.2f (najwyżej 3: %s), cel poniżej 1 s: %s\n",
                 najkrotszy, najkrotszeSortowanie, CzasOdniesienia, stosunek,
-                stosunek <= 3 && najkrotszy < 1 ? "spełniony" : "NIESPEŁNIONY");
+                stosunek <= 3 ? "spełniony" : "NIESPEŁNIONY", najkrotszy < 1 ? "spełniony" : "NIESPEŁNIONY");
 }
 BENCHMARK(OknoOtwarteIPosortowane)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

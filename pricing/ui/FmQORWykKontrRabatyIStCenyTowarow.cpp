@@ -446,27 +446,37 @@ void TFmQORWykKontrRabatyIStCenyTowarow::HeaderSectionClick(TMSection* sekcja, Q
     q.SetOnCacheCurrentValue([this] { ZapamietajWartoscSortowania(); });
     q.SetOnCompareCurrentValue([this] { return PorownajWartoscSortowania(); });
     UstawieniaSortowania = PodajUstawienia();
+    WartosciSortowania.clear();
     GrDane->BeginUpdate();
     const auto koniec = qScopeGuard([this, &q] {
         q.SetOnCacheCurrentValue(nullptr);
         q.SetOnCompareCurrentValue(nullptr);
         UstawieniaSortowania.reset();
+        WartosciSortowania.clear();
         GrDane->EndUpdate();
     });
     q.QuickSort();
 }
 
+Currency TFmQORWykKontrRabatyIStCenyTowarow::WartoscSortowania()
+{
+    const int towId = PodajTowary().PodajId();
+    if (const auto it = WartosciSortowania.find(towId); it != WartosciSortowania.end())
+        return it->second;
+    const Currency v = kro::PodajWartoscSortowania(KodSortowania, PodajWiersz(false), UstawieniaSortowania.value());
+    WartosciSortowania.emplace(towId, v);
+    return v;
+}
+
 void TFmQORWykKontrRabatyIStCenyTowarow::ZapamietajWartoscSortowania()
 {
     WartoscOdniesienia = 0;
-    WartoscOdniesienia =
-        kro::PodajWartoscSortowania(KodSortowania, PodajWiersz(), PodajUstawienia()).ToDouble();
+    WartoscOdniesienia = WartoscSortowania().ToDouble();
 }
 
 int TFmQORWykKontrRabatyIStCenyTowarow::PorownajWartoscSortowania()
 {
-    const Currency c =
-        kro::PodajWartoscSortowania(KodSortowania, PodajWiersz(false), UstawieniaSortowania.value());
+    const Currency c = WartoscSortowania();
     const int wynik = PorownajLiczby(3, c, Currency::FromDouble(WartoscOdniesienia));
     // The data set's answers: 0 the current row goes first, 1 equal, 2 it goes after.
     if (wynik == 0)

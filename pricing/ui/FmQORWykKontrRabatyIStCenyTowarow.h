@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 class QComboBox;
 class QLabel;
@@ -80,6 +81,10 @@ public:
     double WartoscOdniesienia = 0;
     // The configuration's forms of the margins, read once for the whole of one in-memory sort.
     std::optional<KolumnyRabatowOdbiorcy::TUstawienia> UstawieniaSortowania;
+    // The sort value of each goods item met during one sort: a row's value does not change while it is
+    // sorted, and the sort compares every row many times.
+    std::unordered_map<int, Currency> WartosciSortowania;
+    Currency WartoscSortowania();
 
 private:
     // Made once: they fix the replication options, and read the rights and the record's state at each
