@@ -42,11 +42,7 @@ TFmQORDataZCzasem::TFmQORDataZCzasem(QWidget* owner, const QString& tytul, bool 
         e->setMaxLength(2);
         e->setFixedWidth(48);
         e->setAlignment(Qt::AlignRight);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
+        PowiazTekstyEdytora(e);
     }
     MEdGodz->OnButtonClick = [this](bool g) { MEdGodzButtonClick(g); };
     MEdMin->OnButtonClick = [this](bool g) { MEdMinButtonClick(g); };

@@ -409,12 +409,17 @@ void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
 
 void TFmQORWDBase::PowiazEdytor(TMEditor* edytor)
 {
+    PowiazTekstyEdytora(edytor);
+    PowiazZmiane(edytor);
+}
+
+void TFmQORWDBase::PowiazTekstyEdytora(TMEditor* edytor)
+{
     edytor->OnGetText = [this, edytor](bool doWyswietlenia) {
         QString tekst;
         PodajTekstKontrolki(tekst, edytor, doWyswietlenia);
         return tekst;
     };
-    PowiazZmiane(edytor);
 }
 
 void TFmQORWDBase::PowiazZmiane(QWidget* kontrolka)

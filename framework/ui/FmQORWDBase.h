@@ -69,6 +69,8 @@ public:
     // A value editor of this window: its texts come from `PodajTekstKontrolki`, its new text goes through
     // `ZmianaKontrolki`.
     void PowiazEdytor(TMEditor* edytor);
+    // Only the texts, for an editor whose new text the window takes another way.
+    void PowiazTekstyEdytora(TMEditor* edytor);
 
 protected:
     // Windows with a fixed border call this when they are built.

@@ -33,11 +33,7 @@ void TFmQORFormularzTowaru::UtworzSkladnikiAkcyzy(int liczba)
             if (dynamic_cast<TMEditor*>(w) != nullptr) {
                 auto* e = new TMEditor(SBox, QStringLiteral("%1_%2").arg(w->objectName()).arg(j + 1));
                 e->setAlignment(Qt::AlignRight);
-                e->OnGetText = [this, e](bool doWyswietlenia) {
-                    QString t;
-                    PodajTekstKontrolki(t, e, doWyswietlenia);
-                    return t;
-                };
+                PowiazTekstyEdytora(e);
                 nowa = e;
             } else if (qobject_cast<QComboBox*>(w) != nullptr) {
                 nowa = new QComboBox(SBox);

@@ -548,11 +548,7 @@ QWidget* TFmQORFormularzTowaru::UtworzKontrolke(QWidget* rodzic, char rodzaj, co
     case 'M': {
         auto* e = new TMEditor(rodzic, nazwa, nazwa == u"MEdIleWZestawie" || nazwa == u"MEdGastroSerwis");
         e->setAlignment(Qt::AlignRight);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
+        PowiazTekstyEdytora(e);
         w = e;
         break;
     }

@@ -70,11 +70,7 @@ TFmQORGrupowaZmianaJednostkiMiary::TFmQORGrupowaZmianaJednostkiMiary(QWidget* ow
     auto edytor = [&](const char* nazwa) {
         auto* e = new TMEditor(o, QString::fromLatin1(nazwa));
         e->setAlignment(Qt::AlignRight);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
+        PowiazTekstyEdytora(e);
         return e;
     };
     MEdIleWZgrzewce = edytor("MEdIleWZgrzewce");

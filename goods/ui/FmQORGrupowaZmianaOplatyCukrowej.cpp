@@ -91,11 +91,7 @@ TFmQORGrupowaZmianaOplatyCukrowej::TFmQORGrupowaZmianaOplatyCukrowej(QWidget* ow
             auto* e = new TMEditor(panel, QString::fromLatin1(w.Nazwa));
             e->setAlignment(Qt::AlignRight);
             e->setMaximumWidth(110);
-            e->OnGetText = [this, e](bool doWyswietlenia) {
-                QString t;
-                PodajTekstKontrolki(t, e, doWyswietlenia);
-                return t;
-            };
+            PowiazTekstyEdytora(e);
             przed->setBuddy(e);
             u->addWidget(przed, r, 1);
             u->addWidget(e, r, 2);

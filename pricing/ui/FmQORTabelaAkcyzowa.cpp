@@ -73,12 +73,7 @@ TFmQORTabelaAkcyzowa::TFmQORTabelaAkcyzowa(QWidget* owner, TDmQORWDWykazy* wykaz
     for (TMEditor* e : {MEdStawkaAkc, MEdProcCenyMax, MEdMinStawkaAkc}) {
         e->setAlignment(Qt::AlignRight);
         e->setMinimumWidth(120);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
     }
     uklad->addWidget(LblOdDaty, 0, 0);
     uklad->addWidget(DtpOdDaty, 0, 1);
