@@ -19,6 +19,7 @@
 #include "pricing/RejestracjaCen.h"
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "printing/ui/UslugiWydrukow.h"
+#include "users/RejestracjaUzytkownikow.h"
 
 void ZarejestrujUslugiProgramu()
 {
@@ -40,6 +41,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujOknaUrzadzen();
     ZarejestrujUslugiKlientow();
     ZarejestrujOknaKlientow();
+    ZarejestrujUslugiUzytkownikow();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }
