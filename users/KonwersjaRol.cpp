@@ -7,8 +7,12 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORTransakcja.h"
+#include "users/DmQORRola.h"
+#include "users/DmQORUzNaSklep.h"
+#include "users/QORUzNaSklep.h"
 
 #include <QSet>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -90,4 +94,66 @@ void KonwertujRole(TDmQORWDWykazy* wykazy, bool tylkoGdyNiepelne)
     baza.ExecSQL(u"update Uzytkownik set Rola = 1, Zmiana = getDate() where Rola is null"_s);
     baza.ExecSQL(u"update Uzytkownik set Zmiana = getDate()"_s);
     transakcja.Zatwierdz();
+}
+
+bool SprawdzNumeryKasjerowRoli(TDmQORRola& rola, QString& konflikty)
+{
+    konflikty.clear();
+    if (rola.CzyNowy())
+        return true;
+    TDmQORWDWykazy* wykazy = rola.PodajWykazy();
+    const TQORBazaDanych& baza = *wykazy->PodajBazeDanych();
+    std::deque<TQORUzNaSklep> uzytkownicy;
+    const auto czytaj = [&](const QString& sql, bool sklepow) {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(sql);
+        q.ParamByName(u"Rola"_s).SetAsInteger(rola.PodajId());
+        for (q.Open(); !q.GetEof(); q.Next())
+            uzytkownicy.emplace_back(sklepow ? q.FieldByName(u"SklepId"_s).GetAsInteger() : -1,
+                                     q.FieldByName(sklepow ? u"UzNSId"_s : u"UzId"_s).GetAsInteger(),
+                                     q.FieldByName(u"NrKasjera"_s).GetAsInteger(),
+                                     q.FieldByName(u"KodKasjera"_s).GetAsString().trimmed(),
+                                     q.FieldByName(u"Identyfikator"_s).GetAsString().trimmed(),
+                                     q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0);
+    };
+    czytaj(
+        u"select UzId, NrKasjera, KodKasjera, Aktywny, Identyfikator from Uzytkownik where Rola = :Rola order by UzId"_s,
+        false);
+    if (wykazy->CzyCentrala(false))
+        czytaj(u"select UzNSId, SklepId, NrKasjera, KodKasjera, Aktywny, Identyfikator from UzNaSklep "
+               "where Rola = :Rola order by UzNSId"_s,
+               true);
+
+    for (const TQORUzNaSklep& u : uzytkownicy) {
+        const QString kto = u.Identyfikator + u" [Id: "_s + QString::number(u.UzId) +
+                            (u.SklepId > 0 ? u", SklepId: "_s + QString::number(u.SklepId) : QString()) +
+                            u"] - "_s;
+        int id = -1;
+        bool aktywny = false;
+        QString znaleziony, nazwisko;
+        if (u.NrKasjera > 0) {
+            const bool jest =
+                u.SklepId < 1
+                    ? TDmQORUzytkownik::ZnajdzKasjeraWgNumeru(wykazy, id, znaleziony, nazwisko, aktywny,
+                                                              u.NrKasjera, u.UzId)
+                    : TDmQORUzNaSklep::ZnajdzKasjeraWgNumeru(wykazy, id, znaleziony, u.UzId, u.NrKasjera,
+                                                             u.SklepId, aktywny, nazwisko);
+            if (jest)
+                konflikty += kto + u"nr kasjera: "_s + QString::number(u.NrKasjera) +
+                             u" używany przez użytkownika: "_s + znaleziony + u"\r\n"_s;
+        }
+        if (!u.KodKasjera.isEmpty()) {
+            const bool jest =
+                u.SklepId < 1
+                    ? TDmQORUzytkownik::ZnajdzKasjeraWgKodu(wykazy, id, znaleziony, nazwisko, aktywny,
+                                                            u.KodKasjera, u.UzId)
+                    : TDmQORUzNaSklep::ZnajdzKasjeraWgKodu(wykazy, id, znaleziony, u.UzId, u.KodKasjera,
+                                                           u.SklepId, aktywny, nazwisko);
+            if (jest)
+                konflikty += kto + u"kod kasjera: "_s + u.KodKasjera + u" używany przez użytkownika: "_s +
+                             znaleziony + u"\r\n"_s;
+        }
+    }
+    return konflikty.isEmpty();
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TDmQORRola;
 class TDmQORWDWykazy;
 
 // Brings users that carry their roles only as marker codes (58 and 59 cashier, 72 and 73 user) to the role
@@ -11,3 +12,7 @@ class TDmQORWDWykazy;
 void KonwertujRole(TDmQORWDWykazy* wykazy, bool tylkoGdyNiepelne);
 // A standard role with the id, named as given, active, its own head-office role.
 void DodajRoleStandardowa(TDmQORWDWykazy* wykazy, int id, const QString& nazwa, int typ);
+// Before a role given till service is saved: the users of the role whose cashier number or code another till
+// user (of the same shop, for a shop user) already has, one line each in `konflikty`. True when there is none
+// or the role is new.
+bool SprawdzNumeryKasjerowRoli(TDmQORRola& rola, QString& konflikty);

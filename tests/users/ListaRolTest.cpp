@@ -195,6 +195,31 @@ TEST_P(ListaRolTest, ListaJednegoTypu)
     EXPECT_EQ(Tekst(u"select Aktywna from Rola where RolaId = 3"_s), u"1"_s);
 }
 
+TEST_P(ListaRolTest, NumeryKasjerowRoli)
+{
+    Rola(10, 0, u"SPRZEDAWCY"_s);
+    auto rola = TDmQORWDBase::Utworz<TDmQORRola>(nullptr, Wykazy.get());
+    QString konflikty = u"stare"_s;
+    EXPECT_TRUE(SprawdzNumeryKasjerowRoli(*rola, konflikty)) << "a new role has no users";
+    EXPECT_TRUE(konflikty.isEmpty());
+    rola->Wczytaj(10);
+    const int bez = Stary(u"BEZ"_s, {57}, 10);
+    Baza().ExecSQL(u"update Uzytkownik set NrKasjera = 0 where UzId = :U"_s, {{u"U"_s, bez}});
+    EXPECT_TRUE(SprawdzNumeryKasjerowRoli(*rola, konflikty));
+
+    const int a = Stary(u"A"_s, {57}, 10);
+    const int b = Stary(u"B"_s, {57}, 10);
+    Stary(u"C"_s, {57}, 1);
+    Baza().ExecSQL(u"update Uzytkownik set NrKasjera = 5 where UzId in (:A, :B)"_s,
+                   {{u"A"_s, a}, {u"B"_s, b}});
+    Baza().ExecSQL(u"update Uzytkownik set KodKasjera = 'K7' where Identyfikator in ('A', 'C')"_s);
+    EXPECT_FALSE(SprawdzNumeryKasjerowRoli(*rola, konflikty));
+    EXPECT_EQ(konflikty, u"A [Id: %1] - nr kasjera: 5 używany przez użytkownika: B\r\n"
+                         "A [Id: %1] - kod kasjera: K7 używany przez użytkownika: C\r\n"
+                         "B [Id: %2] - nr kasjera: 5 używany przez użytkownika: A\r\n"_s.arg(a)
+                             .arg(b));
+}
+
 } // namespace
 
 TRELVO_NA_OBU_SILNIKACH(ListaRolTest);
