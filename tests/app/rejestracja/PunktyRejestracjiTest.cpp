@@ -89,7 +89,6 @@ const std::map<QString, QString> Otwarte = {
     {u"UstawPytajONoweUrzadzenie"_s, u"dialogs: the new-device chooser"_s},
     {u"UstawWybierzNoweRozmiary"_s, u"dialogs: new article sizes, step 2"_s},
     {u"TFmQORMemo::PokazText"_s, u"dialogs: the auxiliary text window"_s},
-    {u"TQORBazaDanych::UstawOknoZmianyHasla"_s, u"users/ui: the password window"_s},
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
