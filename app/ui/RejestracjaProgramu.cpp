@@ -20,6 +20,7 @@
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "printing/ui/UslugiWydrukow.h"
 #include "users/RejestracjaUzytkownikow.h"
+#include "users/ui/RejestracjaOkienUzytkownikow.h"
 
 void ZarejestrujUslugiProgramu()
 {
@@ -42,6 +43,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujUslugiKlientow();
     ZarejestrujOknaKlientow();
     ZarejestrujUslugiUzytkownikow();
+    ZarejestrujOknaUzytkownikow();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

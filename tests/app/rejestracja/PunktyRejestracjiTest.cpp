@@ -43,6 +43,7 @@
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "users/DmQORListaRol.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -154,6 +155,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
     {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
+    {typeid(TDmQORListaRol), "TDmQORListaRol"},
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORBank), "TDmQORBank"},

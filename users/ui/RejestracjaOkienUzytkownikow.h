@@ -1,0 +1,4 @@
+#pragma once
+
+// Installs the users' windows: the role list window.
+void ZarejestrujOknaUzytkownikow();
