@@ -44,6 +44,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzytkownikow.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ const std::map<QString, QString> Otwarte = {
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
-    {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},
+    {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiFormularzaKontrahenta::PokazRabatyIStaleCenyTowarow"_s,
@@ -111,7 +112,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::PokazZgodyKontrahenta"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::WybierzUzytkownika"_s, u"users"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
     {u"TUslugiKartyTowaru::DrukujEtykiete"_s, u"printing"_s},
@@ -156,6 +156,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
     {typeid(TDmQORListaRol), "TDmQORListaRol"},
+    {typeid(TDmQORListaUzytkownikow), "TDmQORListaUzytkownikow"},
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORBank), "TDmQORBank"},
