@@ -256,6 +256,7 @@ TEST_P(ListaUzytkownikowTest, UzytkownicySklepuWybraniWLiscie)
     TMacSetOfIntegers wybrani;
     wybrani.Add(2);
     // The start-up puts the user list behind the contractor's choice; without its window nothing is chosen.
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
     ZarejestrujUslugiUzytkownikow();
     auto& uslugi = *TUslugiKontrahenta::Biezace().UzytkownicySklepu;
     EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani));

@@ -89,12 +89,14 @@ TEST_P(WykazRolTest, DodawanieIUsuwanie)
     ASSERT_TRUE(uzytkownikow->ZnajdzElement(3, -1));
     EXPECT_TRUE(okno->CzyMoznaUsunac());
     EXPECT_FALSE(okno->UsunElement());
-    EXPECT_EQ(Pytania, QStringList{u"Nie można usunąć roli: Dla zgodności z poprzednimi wersjami programu roli o id "
-                                   "niższym niż 9 nie można usunąć. [48]"_s});
+    EXPECT_EQ(Pytania,
+              QStringList{u"Nie można usunąć roli: Dla zgodności z poprzednimi wersjami programu roli o id "
+                          "niższym niż 9 nie można usunąć. [48]"_s});
     ASSERT_TRUE(uzytkownikow->ZnajdzElement(9, -1));
     EXPECT_TRUE(okno->UsunElement());
-    EXPECT_EQ(Pytania.last(), u"Role: Czy na pewno chcesz usunąć tą rolę?\nUżytkownicy mający tą rolę będą mieli "
-                              "ustawioną rolę domyślną. [292]"_s);
+    EXPECT_EQ(Pytania.last(),
+              u"Role: Czy na pewno chcesz usunąć tą rolę?\nUżytkownicy mający tą rolę będą mieli "
+              "ustawioną rolę domyślną. [292]"_s);
     EXPECT_EQ(Tekst(u"select Aktywna from Rola where RolaId = 9"_s), u"0"_s);
 
     // Without right 1 neither adding nor deleting.
@@ -117,8 +119,9 @@ TEST_P(WykazRolTest, Przywracanie)
     ASSERT_TRUE(lista->ZnajdzElement(10, -1));
     EXPECT_TRUE(okno->CzyMoznaPrzywrocic());
     EXPECT_FALSE(okno->PrzywrocElement());
-    EXPECT_EQ(Pytania.last(),
-              u"Rola już istnieje: Nie można przywrócić roli ponieważ jest już aktywna rola o takiej nazwie. [48]"_s);
+    EXPECT_EQ(
+        Pytania.last(),
+        u"Rola już istnieje: Nie można przywrócić roli ponieważ jest już aktywna rola o takiej nazwie. [48]"_s);
     EXPECT_EQ(Tekst(u"select Aktywna from Rola where RolaId = 10"_s), u"0"_s);
     // Only deleted roles share the name: it comes back.
     ASSERT_TRUE(lista->ZnajdzElement(12, -1));

@@ -10,7 +10,9 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/users/UzytkownikBazaTest.h"
+#include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
+#include "users/RejestracjaUzytkownikow.h"
 #include "users/ui/FmQORWykazUzytkownikow.h"
 #include "users/ui/RejestracjaOkienUzytkownikow.h"
 
@@ -171,6 +173,51 @@ TEST_P(WykazUzytkownikowTest, KontrahentWybieraUzytkownikaLubBrakPowiazania)
     EXPECT_EQ(wybierz(Wykazy.get(), Jan), std::optional<int>(-1));
     zamknij(TDmQORListaElementow::WynikAnuluj, -1);
     EXPECT_EQ(wybierz(Wykazy.get(), Jan), std::nullopt);
+    // The windows stay this test's own: other tests run without them.
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>({});
+    TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = {};
+}
+
+TEST_P(WykazUzytkownikowTest, PrzyciskiSchowka)
+{
+    ZarejestrujUslugiUzytkownikow();
+    Baza().ExecSQL(
+        u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, UprawnieniaZRoli) values (20, 0, 'DYKTUJE', 1, 1)"_s);
+    const int zRoli = Zapisany(u"ZROLI"_s, [](TDmQORUzytkownik& u) { u.UstawRole(20); });
+    Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 7)"_s, {{u"U"_s, Jan}});
+    Otworz(TDmQORListaElementow::TrybPrzegladania);
+    TMStatusButtonBar* bar = Okno->PodajStatBar();
+    const auto przycisk = [bar](const char* nazwa) -> TMStatusButton& {
+        return bar->ButtonByName(QString::fromLatin1(nazwa));
+    };
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_TRUE(przycisk("UprDoSchowka").GetVisible());
+    EXPECT_FALSE(przycisk("UprZeSchowka").GetVisible()) << "nothing held yet";
+
+    ASSERT_TRUE(Lista->ZnajdzElement(Jan, -1));
+    EXPECT_TRUE(Okno->ObsluzPrzycisk(&przycisk("UprDoSchowka"), true, true));
+    EXPECT_TRUE(
+        Pytania.last().startsWith(u"Informacja: Skopiowano do schowka uprawnienia użytkownika: JAN"_s));
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_TRUE(przycisk("UprZeSchowka").GetVisible());
+    EXPECT_TRUE(przycisk("UprZeSchowka").GetEnabled());
+    // A user whose role dictates its rights: shown but not enabled, and the action refuses too.
+    ASSERT_TRUE(Lista->ZnajdzElement(zRoli, -1));
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_FALSE(przycisk("UprZeSchowka").GetEnabled());
+    const QString przed =
+        Tekst(u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = 7"_s, {{u"U"_s, zRoli}});
+    Okno->ObsluzPrzycisk(&przycisk("UprZeSchowka"), true, true);
+    EXPECT_EQ(Tekst(u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = 7"_s, {{u"U"_s, zRoli}}),
+              przed);
+
+    // The toolbar of a user with none stored: nothing to copy.
+    ASSERT_TRUE(Lista->ZnajdzElement(Jan, -1));
+    Okno->ObsluzPrzycisk(&przycisk("PasekNarzDoSchowka"), true, true);
+    EXPECT_TRUE(Pytania.last().startsWith(u"Brak danych do kopiowania: "_s));
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_FALSE(przycisk("PasekNarzZeSchowka").GetVisible());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "config/QORKontrolaCentralna.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
@@ -15,8 +16,11 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
+#include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
+#include "users/DmQORRola.h"
 #include "users/DmQORUzytkownik.h"
+#include "users/QORSchowek.h"
 #include "users/StanZmianyKasjera.h"
 
 #include <QCheckBox>
@@ -141,6 +145,34 @@ TFmQORWykazUzytkownikow::TFmQORWykazUzytkownikow(QWidget* owner, TDmQORListaElem
     bar->AddButton(u"Sklepy"_s, Tekst("StatBarButtonsSklepy", "Sklepy"), QKeySequence(Qt::SHIFT | Qt::Key_F7),
                    false);
 
+    const struct {
+        const char* Nazwa;
+        const char* Id;
+        const char* Tekst;
+        QKeySequence Klawisz;
+    } schowek[] = {
+        {"UprDoSchowka", "StatBarButtonsUprDoSchText", "Kopiuj uprawnienia",
+         QKeySequence(Qt::CTRL | Qt::Key_F5)},
+        {"UprZeSchowka", "StatBarButtonsUprZeSchText", "Wklej uprawnienia",
+         QKeySequence(Qt::CTRL | Qt::Key_F6)},
+        {"UprDoRoliZeSchowka", "StatBarButtonsUprDoRolText_00001", "Wklej upr. użytkownikom wybranej roli ",
+         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F6)},
+        {"NarzedziaDoSchowka", "StatBarButtonsNarzedziText", "Kopiuj ust. zakł. \"Narzędzia\"",
+         QKeySequence(Qt::CTRL | Qt::Key_F3)},
+        {"NarzedziaZeSchowka", "StatBarButtonsNarzedziText_00001", "Wklej ust. zakł. \"Narzędzia\"",
+         QKeySequence(Qt::CTRL | Qt::Key_F4)},
+        {"PanelDoSchowka", "StatBarButtonsPanelDoSText_00001", "Kopiuj panel sklepu",
+         QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {"PanelZeSchowka", "StatBarButtonsPanelZeSText_00001", "Wklej panel sklepu",
+         QKeySequence(Qt::CTRL | Qt::Key_F2)},
+        {"PasekNarzDoSchowka", "StatBarButtonsPasekNarText", "Kopiuj pasek narz.",
+         QKeySequence(Qt::CTRL | Qt::Key_F11)},
+        {"PasekNarzZeSchowka", "StatBarButtonsPasekNarText_00001", "Wklej pasek narz.",
+         QKeySequence(Qt::CTRL | Qt::Key_F12)},
+    };
+    for (const auto& p : schowek)
+        bar->AddButton(QString::fromLatin1(p.Nazwa), Tekst(p.Id, p.Tekst), p.Klawisz, false);
+
     FCentrala = PodajWykazy()->CzyCentrala(false);
     if (FCentrala) {
         CbFiltrKtorzy->addItem(Tekst("CbFiltrKItemsAdd", "nie przypisani do sklepu"));
@@ -245,7 +277,147 @@ void TFmQORWykazUzytkownikow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         p->SetVisible(false);
         p->SetEnabled(Uzytkownicy().MoznaZmieniacFiltrAktywni);
     }
+    UstawPrzyciskiSchowka(bar);
     TFmQORWykazZwykly::ModyfikujPrzyciski(bar);
+}
+
+TQORSchowek* TFmQORWykazUzytkownikow::Schowek()
+{
+    try {
+        return PodajWykazy()->PodajSchowek();
+    } catch (const EMException&) {
+        // A program without the users' clipboard: its buttons stay hidden.
+        return nullptr;
+    }
+}
+
+void TFmQORWykazUzytkownikow::UstawPrzyciskiSchowka(TMStatusButtonBar* bar)
+{
+    TQORSchowek* schowek = Schowek();
+    if (!schowek)
+        return;
+    const bool administrator =
+        PodajWykazy()->PodajBazeDanych()->GetUprawnienia().Contains(Uprawnienie::AdministracjaUzytkownikow);
+    const bool wiersze = Uzytkownicy().PodajIlosc() > 0;
+    const bool zeSklepu = CzyUzytkownicyZeSklepu();
+    // This list shows no shop users: the settings held must come from ordinary users.
+    const bool naSklepy = false;
+    const bool wolno = administrator && !UzytkownicyZCentrali && wiersze;
+    const bool wklejanie = wolno && !Uzytkownicy().CzyUprawnieniaZRoli();
+    const auto ustaw = [bar](const char* nazwa, bool widoczny, bool dostepny) {
+        if (TMStatusButton* p = bar->FindButton(QString::fromLatin1(nazwa))) {
+            p->SetVisible(widoczny);
+            p->SetEnabled(widoczny && dostepny);
+        }
+    };
+    ustaw("UprDoSchowka", true, wolno);
+    ustaw("UprZeSchowka", schowek->CzyZawieraUprawnienia(), wklejanie);
+    ustaw("UprDoRoliZeSchowka", schowek->CzyZawieraUprawnienia(), wklejanie);
+    ustaw("NarzedziaDoSchowka", !zeSklepu, wolno);
+    ustaw("NarzedziaZeSchowka",
+          !zeSklepu && wiersze && schowek->CzyZawieraUstawieniaNarzedzi() &&
+              schowek->FCzyUzNSNarzedzia == naSklepy && !UzytkownicyZCentrali,
+          administrator);
+    ustaw("PanelDoSchowka", !zeSklepu, wolno);
+    ustaw("PanelZeSchowka",
+          !zeSklepu && wiersze && schowek->CzyZawieraUstawieniaPanelu() &&
+              schowek->FCzyUzNSPanelu == naSklepy && !UzytkownicyZCentrali,
+          administrator);
+    // Head office imposing the users blocks neither copying nor pasting the toolbar.
+    ustaw("PasekNarzDoSchowka", !zeSklepu, administrator && wiersze);
+    ustaw("PasekNarzZeSchowka",
+          !zeSklepu && wiersze && schowek->CzyZawieraUstawieniaPaska() && schowek->FCzyUzNSPaska == naSklepy,
+          administrator);
+}
+
+bool TFmQORWykazUzytkownikow::ObsluzPrzyciskSchowka(TMStatusButton* przycisk, bool akcjaDozwolona,
+                                                    bool& obsluzony)
+{
+    using TKopia = bool (TQORSchowek::*)(int, const QString&, bool, bool);
+    using TWklejenie = bool (TQORSchowek::*)(int, bool, bool);
+    const struct {
+        const char* Nazwa;
+        TKopia Kopia;
+        TWklejenie Wklejenie;
+        bool Odswiez;
+    } akcje[] = {
+        {"UprDoSchowka", &TQORSchowek::KopiujUprawnieniaUzytkownika, nullptr, true},
+        {"UprZeSchowka", nullptr, &TQORSchowek::WklejUprawnienia, false},
+        {"NarzedziaDoSchowka", &TQORSchowek::KopiujUstawieniaNarzedzi, nullptr, true},
+        {"NarzedziaZeSchowka", nullptr, &TQORSchowek::WklejUstawieniaNarzedzi, false},
+        {"PanelDoSchowka", &TQORSchowek::KopiujUstawieniaPanelu, nullptr, true},
+        {"PanelZeSchowka", nullptr, &TQORSchowek::WklejUstawieniaPanelu, false},
+        {"PasekNarzDoSchowka", &TQORSchowek::KopiujUstawieniaPaska, nullptr, false},
+        {"PasekNarzZeSchowka", nullptr, &TQORSchowek::WklejUstawieniaPaska, false},
+    };
+    if (przycisk->HasName(u"UprDoRoliZeSchowka"_s)) {
+        obsluzony = akcjaDozwolona;
+        if (akcjaDozwolona)
+            WklejUprawnieniaRoli();
+        return true;
+    }
+    for (const auto& a : akcje) {
+        if (!przycisk->HasName(QString::fromLatin1(a.Nazwa)))
+            continue;
+        obsluzony = akcjaDozwolona;
+        if (!akcjaDozwolona)
+            return true;
+        TQORSchowek* schowek = Schowek();
+        if (!schowek)
+            return true;
+        // Rights of a user whose role dictates them are the role's to change.
+        if (a.Wklejenie == &TQORSchowek::WklejUprawnienia && Uzytkownicy().CzyUprawnieniaZRoli())
+            return true;
+        const int id = Uzytkownicy().PodajId();
+        Zajmij(true, 0);
+        try {
+            if (a.Kopia)
+                (schowek->*a.Kopia)(id, Uzytkownicy().PodajIdentyfikator(), true, false);
+            else
+                (schowek->*a.Wklejenie)(id, true, false);
+        } catch (...) {
+            Zwolnij(0);
+            throw;
+        }
+        Zwolnij(0);
+        if (a.Odswiez)
+            UstawStanKontrolek();
+        return true;
+    }
+    return false;
+}
+
+bool TFmQORWykazUzytkownikow::WklejUprawnieniaRoli()
+{
+    int rolaId = -1;
+    bool zRoli = false;
+    {
+        auto role = TDmQORWDBase::Utworz<TDmQORListaRol>(nullptr, PodajWykazy(), 0);
+        if (!role->WybierzElement(nullptr, &rolaId) || rolaId < 0)
+            return false;
+        try {
+            zRoli = TDmQORRola::CzyUprawnieniaZRoli(PodajWykazy(), rolaId);
+        } catch (const std::exception&) {
+            // Not shown: the paste goes on as for a role without its own rights.
+        }
+    }
+    if (zRoli) {
+        TxTools::MsgBox(
+            u"Wybrana rola ma zdefiniowane uprawnienia - które są przypisane dla użytkowników.\nAby "
+            "zmienić te uprawnienia należy wejść w edycję roli."_s,
+            u"Uprawnienia definiowane w roli użytkownika"_s, 48);
+        return false;
+    }
+    Zajmij(true, 0);
+    try {
+        if (TQORSchowek* schowek = Schowek())
+            schowek->WklejUprawnieniaUzytkownikomRoli(rolaId, true, false);
+    } catch (...) {
+        Zwolnij(0);
+        throw;
+    }
+    Zwolnij(0);
+    return true;
 }
 
 bool TFmQORWykazUzytkownikow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
@@ -274,6 +446,9 @@ bool TFmQORWykazUzytkownikow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
         SbFiltrGrupaClick();
         return true;
     }
+    bool obsluzony = false;
+    if (ObsluzPrzyciskSchowka(przycisk, akcjaDozwolona, obsluzony))
+        return obsluzony;
     return TFmQORWykazZwykly::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TDmQORListaUzytkownikow;
+class TQORSchowek;
 
 // The users of the database with the who, status and Kasix7 filters (at a chain's head office also the shop
 // filter): choosing users, and adding, cloning, deleting and restoring them for a logged-in user with right 0
@@ -47,6 +48,13 @@ public:
     // The shop chooser of a chain's head office (the dots button and Shift+F7).
     void SbFiltrGrupaClick();
     QString PodajNazweSklepu(int kontrId);
+
+    // The clipboard buttons: copying from the current row and pasting into it or into a role's users.
+    void UstawPrzyciskiSchowka(TMStatusButtonBar* bar);
+    bool ObsluzPrzyciskSchowka(TMStatusButton* przycisk, bool akcjaDozwolona, bool& obsluzony);
+    bool WklejUprawnieniaRoli();
+    // The configuration module's clipboard; none in a program that does not install it.
+    TQORSchowek* Schowek();
 
     int WybranySklepId = 0;
     bool UzytkownicyZCentrali = false;
