@@ -5,6 +5,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
@@ -112,6 +113,21 @@ QString TDmQORListaUzytkownikow::PodajIdentyfikator()
 bool TDmQORListaUzytkownikow::CzyUprawnieniaZRoli()
 {
     return Query->FieldByName(u"UprawnieniaZRoli"_s).GetAsInteger() != 0;
+}
+
+QString TDmQORListaUzytkownikow::PodajNazweSklepu(int kontrId)
+{
+    try {
+        TKMQuery q;
+        PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"SELECT Nazwa FROM Kontrahent WHERE KontrId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
+        q.Open();
+        return q.IsEmpty() ? QString() : q.FieldByName(u"Nazwa"_s).GetAsString();
+    } catch (const std::exception&) {
+        // The name is only shown: a failure leaves it empty.
+        return {};
+    }
 }
 
 void TDmQORListaUzytkownikow::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,

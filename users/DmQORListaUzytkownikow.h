@@ -21,6 +21,8 @@ public:
     void WylaczFiltrSklepu() { FiltrSklepu = false; }
     QString PodajIdentyfikator();
     bool CzyUprawnieniaZRoli();
+    // The name of the contractor (a shop of the chain); empty when there is none or it cannot be read.
+    QString PodajNazweSklepu(int kontrId);
     // The suite's own users, not users read from a shop's copies.
     virtual bool CzyUzytkownicyZeSklepu() { return false; }
 

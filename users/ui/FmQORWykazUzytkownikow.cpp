@@ -3,11 +3,10 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
 #include "contractors/DmQORListaKontrahentow.h"
-#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -545,17 +544,7 @@ bool TFmQORWykazUzytkownikow::PrzywrocElement()
 
 QString TFmQORWykazUzytkownikow::PodajNazweSklepu(int kontrId)
 {
-    try {
-        TKMQuery q;
-        PodajWykazy()->PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"SELECT Nazwa FROM Kontrahent WHERE KontrId = :Id"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.FieldByName(u"Nazwa"_s).GetAsString();
-    } catch (const std::exception&) {
-        // The name is only shown: a failure leaves the field empty.
-        return {};
-    }
+    return Uzytkownicy().PodajNazweSklepu(kontrId);
 }
 
 void TFmQORWykazUzytkownikow::SbFiltrGrupaClick()
