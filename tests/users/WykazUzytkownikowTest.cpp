@@ -11,7 +11,9 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/users/UzytkownikBazaTest.h"
 #include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzNaSklep.h"
 #include "users/DmQORListaUzytkownikow.h"
+#include "users/DmQORUzNaSklep.h"
 #include "users/RejestracjaUzytkownikow.h"
 #include "users/ui/FmQORWykazUzytkownikow.h"
 #include "users/ui/RejestracjaOkienUzytkownikow.h"
@@ -218,6 +220,59 @@ TEST_P(WykazUzytkownikowTest, PrzyciskiSchowka)
     EXPECT_TRUE(Pytania.last().startsWith(u"Brak danych do kopiowania: "_s));
     Okno->ModyfikujPrzyciski(bar);
     EXPECT_FALSE(przycisk("PasekNarzZeSchowka").GetVisible());
+}
+
+TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)
+{
+    ZarejestrujUslugiUzytkownikow();
+    int sklep = -1;
+    {
+        std::lock_guard<std::recursive_mutex> blokada(Baza().GetBlokada());
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Skrot) values ('Sklep Rynek', 'R')"_s);
+        sklep = Baza().PobierzAutoId();
+        Baza().ExecSQL(u"insert into Sklep (SklepId) values (:S)"_s, {{u"S"_s, sklep}});
+    }
+    auto u = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+    u->UstawIdentyfikator(u"OLA"_s);
+    u->UstawSklepId(sklep);
+    const int ola = u->Zapisz();
+    TDmQORWDBase::TModul<TDmQORListaUzytkownikow> naSklepy =
+        TDmQORWDBase::Utworz<TDmQORListaUzNaSklep>(nullptr, Wykazy.get());
+    Lista = std::move(naSklepy);
+    Otworz(TDmQORListaElementow::TrybPrzegladania);
+    EXPECT_TRUE(Okno->CzyUzytkownicyNaSklepy());
+    EXPECT_EQ(Okno->PodajKluczWykazu(), u"UzytkownicyNaSklepy"_s);
+    ASSERT_EQ(Lista->PodajIlosc(), 1);
+    EXPECT_EQ(Lista->Query->FieldByName(u"NazwaSklepu"_s).GetAsString(), u"Sklep Rynek"_s);
+    TMStatusButtonBar* bar = Okno->PodajStatBar();
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_TRUE(bar->ButtonByName(u"KopiujNaSklepy"_s).GetVisible());
+
+    // The shop's only user: warned first; No changes nothing.
+    Odpowiedz = 7;
+    EXPECT_FALSE(Okno->UsunElement());
+    EXPECT_EQ(Pytania.last(),
+              u"Użytkownicy: Nie wykryto ani jednego aktywnego użytkownika, praca na sklepie nie "
+              "będzie możliwa! Czy chcesz kontynuować? [308]"_s);
+    EXPECT_EQ(Tekst(u"select Aktywny from UzNaSklep where UzNSId = :U"_s, {{u"U"_s, ola}}), u"1"_s);
+    Odpowiedz = 6;
+    EXPECT_TRUE(Okno->UsunElement());
+    EXPECT_EQ(Tekst(u"select Aktywny from UzNaSklep where UzNSId = :U"_s, {{u"U"_s, ola}}), u"0"_s);
+    EXPECT_EQ(ZmianyTabeli(26).last(), u"140:%1:"_s.arg(ola));
+
+    // Tab settings copied here are a shop user's: a plain user list does not offer them.
+    Lista->FiltrAktywni = 2;
+    Otworz(TDmQORListaElementow::TrybPrzegladania);
+    ASSERT_TRUE(Lista->ZnajdzElement(ola, -1));
+    bar = Okno->PodajStatBar();
+    Okno->ObsluzPrzycisk(&bar->ButtonByName(u"NarzedziaDoSchowka"_s), true, true);
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_TRUE(bar->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
+    Lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, Wykazy.get());
+    Otworz(TDmQORListaElementow::TrybPrzegladania);
+    Okno->ModyfikujPrzyciski(Okno->PodajStatBar());
+    EXPECT_FALSE(Okno->PodajStatBar()->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
+    EXPECT_FALSE(Okno->PodajStatBar()->ButtonByName(u"KopiujNaSklepy"_s).GetVisible());
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
 #include "contractors/DmQORListaKontrahentow.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -16,8 +16,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzNaSklep.h"
 #include "users/DmQORListaUzytkownikow.h"
 #include "users/DmQORRola.h"
+#include "users/DmQORUzNaSklep.h"
 #include "users/DmQORUzytkownik.h"
 #include "users/QORSchowek.h"
 #include "users/StanZmianyKasjera.h"
@@ -168,6 +170,8 @@ TFmQORWykazUzytkownikow::TFmQORWykazUzytkownikow(QWidget* owner, TDmQORListaElem
          QKeySequence(Qt::CTRL | Qt::Key_F11)},
         {"PasekNarzZeSchowka", "StatBarButtonsPasekNarText_00001", "Wklej pasek narz.",
          QKeySequence(Qt::CTRL | Qt::Key_F12)},
+        {"KopiujNaSklepy", "StatBarButtonsKopiujNaText_00001", "Kopiuj na sklepy",
+         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Insert)},
     };
     for (const auto& p : schowek)
         bar->AddButton(QString::fromLatin1(p.Nazwa), Tekst(p.Id, p.Tekst), p.Klawisz, false);
@@ -190,7 +194,7 @@ TFmQORWykazUzytkownikow::TFmQORWykazUzytkownikow(QWidget* owner, TDmQORListaElem
     sekcje.Add(u"NrKasjera"_s, Tekst("HeaderSections1Title_00003", "Nr kasjera"), 80, false, true,
                Qt::AlignRight | Qt::AlignVCenter);
     sekcje.Add(u"Jezyk"_s, Tekst("HeaderSections1Title_00004", "Język"), 60, false);
-    if (CzyUzytkownicyZeSklepu()) {
+    if (CzyUzytkownicyZeSklepu() || CzyUzytkownicyNaSklepy()) {
         sekcje.Add(u"NazwaSklepu"_s, Tekst("HeaderSections1Title_00005", "Sklep"), 200);
         sekcje.Add(u"SklepId"_s, Tekst("HeaderSections1Title_00006", "SklepId"), 100, false, true,
                    Qt::AlignRight | Qt::AlignVCenter);
@@ -208,9 +212,16 @@ bool TFmQORWykazUzytkownikow::CzyUzytkownicyZeSklepu()
     return Uzytkownicy().CzyUzytkownicyZeSklepu();
 }
 
+bool TFmQORWykazUzytkownikow::CzyUzytkownicyNaSklepy()
+{
+    return dynamic_cast<TDmQORListaUzNaSklep*>(&Uzytkownicy()) != nullptr;
+}
+
 QString TFmQORWykazUzytkownikow::PodajKluczWykazu()
 {
-    return CzyUzytkownicyZeSklepu() ? u"UzytkownicyZeSklepu"_s : u"Uzytkownicy"_s;
+    return CzyUzytkownicyZeSklepu()   ? u"UzytkownicyZeSklepu"_s
+           : CzyUzytkownicyNaSklepy() ? u"UzytkownicyNaSklepy"_s
+                                      : u"Uzytkownicy"_s;
 }
 
 void TFmQORWykazUzytkownikow::DostosujKontrolke(QWidget* kontrolka)
@@ -299,8 +310,8 @@ void TFmQORWykazUzytkownikow::UstawPrzyciskiSchowka(TMStatusButtonBar* bar)
         PodajWykazy()->PodajBazeDanych()->GetUprawnienia().Contains(Uprawnienie::AdministracjaUzytkownikow);
     const bool wiersze = Uzytkownicy().PodajIlosc() > 0;
     const bool zeSklepu = CzyUzytkownicyZeSklepu();
-    // This list shows no shop users: the settings held must come from ordinary users.
-    const bool naSklepy = false;
+    // The settings held must come from users of the list's kind.
+    const bool naSklepy = CzyUzytkownicyNaSklepy();
     const bool wolno = administrator && !UzytkownicyZCentrali && wiersze;
     const bool wklejanie = wolno && !Uzytkownicy().CzyUprawnieniaZRoli();
     const auto ustaw = [bar](const char* nazwa, bool widoczny, bool dostepny) {
@@ -327,6 +338,12 @@ void TFmQORWykazUzytkownikow::UstawPrzyciskiSchowka(TMStatusButtonBar* bar)
     ustaw("PasekNarzZeSchowka",
           !zeSklepu && wiersze && schowek->CzyZawieraUstawieniaPaska() && schowek->FCzyUzNSPaska == naSklepy,
           administrator);
+    const int tryb = PodajTryb();
+    ustaw("KopiujNaSklepy",
+          tryb != TDmQORListaElementow::TrybZaznaczania &&
+              tryb != TDmQORListaElementow::TrybZaznaczaniaZablokowany && CzyKlonowanieDostepne() &&
+              !UzytkownicyZCentrali && naSklepy,
+          CzyMoznaKlonowac());
 }
 
 bool TFmQORWykazUzytkownikow::ObsluzPrzyciskSchowka(TMStatusButton* przycisk, bool akcjaDozwolona,
@@ -349,6 +366,15 @@ bool TFmQORWykazUzytkownikow::ObsluzPrzyciskSchowka(TMStatusButton* przycisk, bo
         {"PasekNarzDoSchowka", &TQORSchowek::KopiujUstawieniaPaska, nullptr, false},
         {"PasekNarzZeSchowka", nullptr, &TQORSchowek::WklejUstawieniaPaska, false},
     };
+    if (przycisk->HasName(u"KopiujNaSklepy"_s)) {
+        // Only a saved user of a shop-user list: a back-office id would name an unrelated shop user.
+        if (!akcjaDozwolona || UzytkownicyZCentrali || !CzyUzytkownicyNaSklepy() ||
+            Uzytkownicy().PodajId() < 0)
+            return false;
+        obsluzony = true;
+        KopiujUzytkownikaNaSklepy(PodajWykazy(), Uzytkownicy().PodajId());
+        return true;
+    }
     if (przycisk->HasName(u"UprDoRoliZeSchowka"_s)) {
         obsluzony = akcjaDozwolona;
         if (akcjaDozwolona)
@@ -364,6 +390,10 @@ bool TFmQORWykazUzytkownikow::ObsluzPrzyciskSchowka(TMStatusButton* przycisk, bo
         TQORSchowek* schowek = Schowek();
         if (!schowek)
             return true;
+        // Head office imposing the users keeps everything but the toolbar from this window.
+        if (UzytkownicyZCentrali && !przycisk->HasName(u"PasekNarzDoSchowka"_s) &&
+            !przycisk->HasName(u"PasekNarzZeSchowka"_s))
+            return true;
         // Rights of a user whose role dictates them are the role's to change.
         if (a.Wklejenie == &TQORSchowek::WklejUprawnienia && Uzytkownicy().CzyUprawnieniaZRoli())
             return true;
@@ -371,9 +401,9 @@ bool TFmQORWykazUzytkownikow::ObsluzPrzyciskSchowka(TMStatusButton* przycisk, bo
         Zajmij(true, 0);
         try {
             if (a.Kopia)
-                (schowek->*a.Kopia)(id, Uzytkownicy().PodajIdentyfikator(), true, false);
+                (schowek->*a.Kopia)(id, Uzytkownicy().PodajIdentyfikator(), true, CzyUzytkownicyNaSklepy());
             else
-                (schowek->*a.Wklejenie)(id, true, false);
+                (schowek->*a.Wklejenie)(id, true, CzyUzytkownicyNaSklepy());
         } catch (...) {
             Zwolnij(0);
             throw;
@@ -410,7 +440,7 @@ bool TFmQORWykazUzytkownikow::WklejUprawnieniaRoli()
     Zajmij(true, 0);
     try {
         if (TQORSchowek* schowek = Schowek())
-            schowek->WklejUprawnieniaUzytkownikomRoli(rolaId, true, false);
+            schowek->WklejUprawnieniaUzytkownikomRoli(rolaId, true, CzyUzytkownicyNaSklepy());
     } catch (...) {
         Zwolnij(0);
         throw;
@@ -455,8 +485,8 @@ bool TFmQORWykazUzytkownikow::PodajObrazekWiersza(QString& obrazek, QString& nak
 {
     if (ktory != 0)
         return false;
-    const bool zalogowany =
-        !CzyUzytkownicyZeSklepu() && Uzytkownicy().PodajId() == PodajWykazy()->PodajBazeDanych()->GetUzId();
+    const bool zalogowany = !CzyUzytkownicyZeSklepu() && !CzyUzytkownicyNaSklepy() &&
+                            Uzytkownicy().PodajId() == PodajWykazy()->PodajBazeDanych()->GetUzId();
     obrazek = zalogowany ? u"UzytkownikBiezacy"_s : u"Uzytkownik"_s;
     nakladka =
         Uzytkownicy().Query->FieldByName(u"Aktywny"_s).GetAsInteger() == 0 ? u"ElementUsuniety"_s : QString();
@@ -519,11 +549,32 @@ bool TFmQORWykazUzytkownikow::CzyMoznaPrzywrocic()
 
 bool TFmQORWykazUzytkownikow::UsunElement()
 {
-    // A cashier at work at a till is refused before anything is asked.
-    SprawdzCzyKasjerWylogowany(PodajWykazy(), Uzytkownicy().PodajId());
+    // A cashier at work at a till is refused before anything is asked; the till links are those of the
+    // back-office users.
+    if (!CzyUzytkownicyNaSklepy())
+        SprawdzCzyKasjerWylogowany(PodajWykazy(), Uzytkownicy().PodajId());
     // The rights are asked again where the action runs: the buttons may be older than the rights.
     if (!CzyMoznaZmieniac() || UzytkownicyZCentrali)
         return false;
+    if (CzyUzytkownicyNaSklepy()) {
+        bool administrator = false;
+        const bool inny = TDmQORUzNaSklep::CzyJestInnyAktywnyUzytkownik(
+            PodajWykazy(), Uzytkownicy().PodajId(), 0, administrator);
+        if (!inny || !administrator) {
+            const QString tekst =
+                !inny ? Tekst("ElemifmrYesTxToolsMsgBox_00004",
+                              "Nie wykryto ani jednego aktywnego użytkownika, praca na sklepie nie "
+                              "będzie możliwa! Czy chcesz kontynuować?")
+                      : Tekst("ElemifmrYesTxToolsMsgBox_00006",
+                              "Na sklepie nie wykryto ani jednego aktywnego użytkownika z prawami "
+                              "administratora. Czy chcesz kontynuować?");
+            const QString tytul = !inny ? Tekst("ElemifmrYesTxToolsMsgBox_00005", "Użytkownicy")
+                                        : Tekst("ElemifmrYesTxToolsMsgBox_00007", "Użytkownicy");
+            if (TxTools::MsgBox(tekst, tytul, 308) != FmQORWykazUzytkownikow_detail::Tak)
+                return false;
+            return TFmQORWykazZwykly::UsunElement();
+        }
+    }
     if (TxTools::MsgBox(Tekst("ifmrYesTxToolsMsgBox", "Czy na pewno chcesz usunąć tego użytkownika?"),
                         Tekst("ifmrYesTxToolsMsgBox_00001", "Użytkownicy"),
                         292) != FmQORWykazUzytkownikow_detail::Tak)

@@ -25,6 +25,8 @@ public:
     TDmQORListaUzytkownikow& Uzytkownicy() const;
     // Whether the list shows users read from a shop's copies.
     bool CzyUzytkownicyZeSklepu();
+    // Whether the list shows the users head office defines for its shops.
+    bool CzyUzytkownicyNaSklepy();
 
     void AkceptujKontrolke(QWidget* kontrolka) override;
     void DostosujKontrolke(QWidget* kontrolka) override;
