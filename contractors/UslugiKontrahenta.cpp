@@ -10,6 +10,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -181,6 +182,11 @@ TUslugiKontrahenta Domyslne()
 }
 
 } // namespace UslugiKontrahenta_detail
+
+// The users' folder chooses a shop's users in its user list.
+[[maybe_unused]] const bool ZgloszoneUzytkownicySklepu = PunktyRejestracji::ZglosPola(
+    QStringLiteral("TUslugiKontrahenta"), &TUslugiKontrahenta::Biezace, &UslugiKontrahenta_detail::Domyslne,
+    std::pair{"UzytkownicySklepu", &TUslugiKontrahenta::UzytkownicySklepu});
 
 TUslugiKontrahenta& TUslugiKontrahenta::Biezace()
 {

@@ -10,7 +10,11 @@
 
 class TDmQORWDWykazy;
 class TKMQuery;
+class TPostep;
 class TQORBazaDanych;
+
+// The name an employee contractor carries: the surname, or the identifier when the surname is empty.
+QString NazwaKontrahentaPracownika(const QString& identyfikator, const QString& nazwisko);
 
 // One back-office user (table Uzytkownik) with its rights (Uprawnienie), links (PowiazanieUz) and toolbar
 // settings. The log-in password is kept only as a salted hash (HasloSkrot); the prepaid secret, which must
@@ -108,13 +112,28 @@ public:
     // A new record takes the template's activity, rights, roles, language, prepaid data, tills, warehouses
     // and shops and the lowest free cashier number; the insert then copies its panels and settings.
     void KopiujZUzytkownika(TDmQORUzytkownik* wzorzec);
+    // --- employee contractors
+    // Creates the missing employee contractors of the users (all for an empty set) and brings the others'
+    // name, activity and employee mark in line; true unless the operator stopped it in the progress window.
+    // The counts report the contractors saved, also those saved before a stop or a failure.
+    static bool UtworzKontrahentowPracownikow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& uzytkownicy,
+                                              bool zPostepem, int& ileUtworzonych, int& ileZaktualizowanych,
+                                              int& idPierwszego);
+    // Works on UzytkownicyDoAnalizy and fills the three counters; reads everything first, then writes only
+    // the contractors that differ.
+    void AnalizujKontrahentowPracownikow(TPostep* postep);
+    static QString PodajIdentyfikatorUzytkownika(TDmQORWDWykazy* wykazy, int uzId);
+    // Stores the toolbar icons of a back-office user and marks the user changed.
+    static void ZapiszUstawieniaPaskaUzytkownika(TDmQORWDWykazy* wykazy, const TMConfig& ustawienia,
+                                                 int uzId);
+
     // The stored prepaid secret in plain form; empty when there is none or it does not decipher (logged).
     QString PodajHasloPrepaid(int uzId);
 
     // --- passwords of a saved user (a new one takes NoweHaslo and NoweHasloPrepaid on insert)
     void ZmienHaslo(const QString& noweHaslo);
-    virtual void ZmienHasloPrepaid(const QString& noweHaslo);
-    virtual void WymusZmianeHasla();
+    void ZmienHasloPrepaid(const QString& noweHaslo);
+    void WymusZmianeHasla();
 
     static void Aktywuj(TQORBazaDanych& baza, int uzId);
     // Refused (2804) for the logged-in user before anything is written.
@@ -189,14 +208,28 @@ protected:
     void SprawdzUprawnieniaDoZapisu(bool aktualizacja, int id);
     // The code is stored for this user.
     bool CzyZapisacUprawnienie(int kod, bool zalogowany);
-    // The stored prepaid secret of a user, enciphered for its id.
-    static QString ZaszyfrujHasloPrepaid(int uzId, const QString& haslo);
+    // The stored prepaid secret of a user, enciphered for its id and its kind of user, so that a secret moved
+    // to another row does not decipher.
+    QString ZaszyfrujHasloPrepaid(int uzId, const QString& haslo);
+    QString KluczHaslaPrepaid(int uzId);
+    // Where the record's rows live: the users' table, its key column, its link table and its change-log
+    // table.
+    QString TabelaUzytkownikow();
+    QString KolumnaId();
+    QString TabelaPowiazan();
+    int TabelaRejestracji();
+    // Marks the listed tills the user is linked to; the list holds the tills offered.
+    void OznaczPrzydzieloneKasy();
     // Fills Rola and RolaKasjera left unset from the markers in the rights.
     void UzupelnijRole();
     // The row of the in-memory list made current; false for an invalid index or a closed list.
     static bool Wiersz(TKMQuery& lista, int i);
-    // Stores a password's new stored form in the named columns of a saved own user and registers the change.
+    // Stores a password's new stored form in the named columns of a saved record and registers the change.
     void ZapiszHaslo(const QString& kolumny, const QString& wartosc, int zmiana);
+    // Walks the cashiers the query selects (its key column `klucz`): the first active one wins, else the last
+    // one read describes the find.
+    static bool CzytajKasjerow(TKMQuery& q, const QString& klucz, int& id, QString& identyfikator,
+                               QString& nazwisko, bool& aktywny);
     // The two static look-ups by cashier number or code share one walk over the holders.
     static bool ZnajdzKasjera(TDmQORWDWykazy* wykazy, int& uzId, QString& identyfikator, QString& nazwisko,
                               bool& aktywny, const QString& warunek, const QVariant& wartosc, int pominUzId);

@@ -19,6 +19,10 @@ using namespace Qt::StringLiterals;
 namespace DmQORUzytkownik_Hasla_detail
 {
 
+// What a shop user's password changes register (table 26).
+constexpr int ZmianaUzytkownikaSklepu = 139;
+constexpr int ZmianaHaslaPrepaidUzytkownikaSklepu = 150;
+
 void ZmienAktywnosc(TQORBazaDanych& baza, int uzId, bool aktywny)
 {
     TQORTransakcja transakcja(baza);
@@ -49,27 +53,33 @@ void TDmQORUzytkownik::ZapiszHaslo(const QString& kolumny, const QString& wartos
     TQORBazaDanych& baza = *PodajBazeDanych();
     const int id = PodajId();
     TQORTransakcja transakcja(baza);
+    const QString tabela = TabelaUzytkownikow(), klucz = KolumnaId();
     if (baza.GetPolaczenie()
-            .PierwszyWiersz(u"select UzId from Uzytkownik where UzId = :Id"_s, {{u"Id"_s, id}})
+            .PierwszyWiersz(u"select %1 from %2 where %1 = :Id"_s.arg(klucz, tabela), {{u"Id"_s, id}})
             .isEmpty())
         throw EQORWDError(2001);
-    baza.ExecSQL(u"update Uzytkownik\r\nset %1,\r\nZmiana = getDate()\r\nwhere UzId = :Id"_s.arg(kolumny),
-                 {{u"Haslo"_s, wartosc}, {u"Id"_s, id}});
-    baza.RejestrujZmiane(zmiana, QString(), TabelaZmian, id, -1, QString());
+    baza.ExecSQL(
+        u"update %1\r\nset %2,\r\nZmiana = getDate()\r\nwhere %3 = :Id"_s.arg(tabela, kolumny, klucz),
+        {{u"Haslo"_s, wartosc}, {u"Id"_s, id}});
+    baza.RejestrujZmiane(zmiana, QString(), TabelaRejestracji(), id, -1, QString());
     transakcja.Zatwierdz();
 }
 
 void TDmQORUzytkownik::ZmienHaslo(const QString& noweHaslo)
 {
-    // The hash does not depend on the identifier, so the stored identifier is not needed for it.
-    ZapiszHaslo(u"OstZmianaHasla = getdate(), HasloSkrot = :Haslo"_s,
-                CzyNowy() ? QString() : TQORSkrotHasla::Utworz(noweHaslo), ZmianaHasla);
+    // The hash does not depend on the identifier, so the stored identifier is not needed for it. A shop user
+    // keeps no time of its last change; the change of its row goes to its shop.
+    const bool sklepu = CzyUzytkownikSklepu();
+    ZapiszHaslo(sklepu ? u"HasloSkrot = :Haslo"_s : u"OstZmianaHasla = getdate(), HasloSkrot = :Haslo"_s,
+                CzyNowy() ? QString() : TQORSkrotHasla::Utworz(noweHaslo),
+                sklepu ? ZmianaUzytkownikaSklepu : ZmianaHasla);
 }
 
 void TDmQORUzytkownik::ZmienHasloPrepaid(const QString& noweHaslo)
 {
     ZapiszHaslo(u"HasloPrepaid = :Haslo"_s,
-                CzyNowy() ? QString() : ZaszyfrujHasloPrepaid(PodajId(), noweHaslo), ZmianaHaslaPrepaid);
+                CzyNowy() ? QString() : ZaszyfrujHasloPrepaid(PodajId(), noweHaslo),
+                CzyUzytkownikSklepu() ? ZmianaHaslaPrepaidUzytkownikaSklepu : ZmianaHaslaPrepaid);
 }
 
 void TDmQORUzytkownik::WymusZmianeHasla()
@@ -79,7 +89,8 @@ void TDmQORUzytkownik::WymusZmianeHasla()
         return;
     }
     PodajBazeDanych()->ExecSQL(
-        u"Update Uzytkownik set WymusZmianeHasla = getDate(), Zmiana = getDate() where UzId = :Id"_s,
+        u"Update %1 set WymusZmianeHasla = getDate(), Zmiana = getDate() where %2 = :Id"_s.arg(
+            TabelaUzytkownikow(), KolumnaId()),
         {{u"Id"_s, PodajId()}});
 }
 
@@ -99,18 +110,24 @@ bool TDmQORUzytkownik::ZnajdzKasjera(TDmQORWDWykazy* wykazy, int& uzId, QString&
                                      QString& nazwisko, bool& aktywny, const QString& warunek,
                                      const QVariant& wartosc, int pominUzId)
 {
-    uzId = -1;
-    identyfikator.clear();
-    nazwisko.clear();
-    aktywny = false;
     TKMQuery q;
     wykazy->PodajBazeDanych()->PowiazQuery(q);
     q.SetSQL(Kasjerzy(u"UzId, Identyfikator, Nazwisko, Aktywny"_s, pominUzId) + warunek);
     if (pominUzId >= 0)
         q.ParamByName(u"Pomin"_s).SetAsInteger(pominUzId);
     q.ParamByName(u"Wartosc"_s).SetValue(wartosc);
+    return CzytajKasjerow(q, u"UzId"_s, uzId, identyfikator, nazwisko, aktywny);
+}
+
+bool TDmQORUzytkownik::CzytajKasjerow(TKMQuery& q, const QString& klucz, int& id, QString& identyfikator,
+                                      QString& nazwisko, bool& aktywny)
+{
+    id = -1;
+    identyfikator.clear();
+    nazwisko.clear();
+    aktywny = false;
     for (q.Open(); !q.GetEof(); q.Next()) {
-        uzId = q.FieldByName(u"UzId"_s).GetAsInteger();
+        id = q.FieldByName(klucz).GetAsInteger();
         identyfikator = q.FieldByName(u"Identyfikator"_s).GetAsString().trimmed();
         nazwisko = q.FieldByName(u"Nazwisko"_s).GetAsString().trimmed();
         if (q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0) {
@@ -118,7 +135,7 @@ bool TDmQORUzytkownik::ZnajdzKasjera(TDmQORWDWykazy* wykazy, int& uzId, QString&
             break;
         }
     }
-    return uzId >= 0;
+    return id >= 0;
 }
 
 bool TDmQORUzytkownik::ZnajdzKasjeraWgNumeru(TDmQORWDWykazy* wykazy, int& uzId, QString& identyfikator,

@@ -38,16 +38,17 @@ void TDmQORUzytkownik::KopiujPanele(int zUzId, int doUzId)
     {
         TKMQuery q;
         baza.PowiazQuery(q);
-        q.SetSQL(u"select PanelId from Panel where Aktywny <> 0 and UzId = :UzId order by PanelId"_s);
+        q.SetSQL(u"select PanelId from Panel where Aktywny <> 0 and %1 = :UzId order by PanelId"_s.arg(
+            KolumnaId()));
         q.ParamByName(u"UzId"_s).SetAsInteger(zUzId);
         for (q.Open(); !q.GetEof(); q.Next())
             panele.append(q.FieldByName(u"PanelId"_s).GetAsInteger());
     }
     for (int panel : panele) {
         std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
-        baza.ExecSQL(u"insert into Panel (Aktywny, Rodzaj, UzId, Nazwa, T, L, H, W, Zmiana) \r\n"
+        baza.ExecSQL(u"insert into Panel (Aktywny, Rodzaj, %1, Nazwa, T, L, H, W, Zmiana) \r\n"
                      " select P.Aktywny, P.Rodzaj, :UzId, P.Nazwa, P.T, P.L, P.H, P.W, getdate() \r\n"
-                     " from Panel P where P.PanelId = :Panel"_s,
+                     " from Panel P where P.PanelId = :Panel"_s.arg(KolumnaId()),
                      {{u"UzId"_s, doUzId}, {u"Panel"_s, panel}});
         const int nowy = baza.PobierzAutoId();
         baza.ExecSQLWKolejce(u"insert into PanelParam (PanelId, ParNazwa, ParWartosc) \r\n"

@@ -62,12 +62,17 @@ void TDmQORUzytkownik::WczytajKasy()
             DSKasy->FieldByName(u"NrKasjeraDlaKasy"_s).SetAsInteger(0);
         }
     }
+    OznaczPrzydzieloneKasy();
+}
+
+void TDmQORUzytkownik::OznaczPrzydzieloneKasy()
+{
     if (CzyNowy())
         return;
     TKMQuery q;
     PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select RodzajPow, Id\r\nfrom PowiazanieUz\r\nwhere UzId = :Id\r\nand   RodzajPow >= :Od\r\n"
-             "and   RodzajPow <= :Do\r\norder by UzId, RodzajPow, Id"_s);
+    q.SetSQL(u"select RodzajPow, Id\r\nfrom %1\r\nwhere %2 = :Id\r\nand   RodzajPow >= :Od\r\n"
+             "and   RodzajPow <= :Do\r\norder by %2, RodzajPow, Id"_s.arg(TabelaPowiazan(), KolumnaId()));
     q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
     q.ParamByName(u"Od"_s).SetAsInteger(PowiazanieKasa);
     q.ParamByName(u"Do"_s).SetAsInteger(PowiazanieKasaOstatnie);
@@ -93,18 +98,19 @@ void TDmQORUzytkownik::ZapiszKasy(int uzId)
     if (!DSKasy->GetActive())
         return;
     const TQORBazaDanych& baza = *PodajBazeDanych();
+    const QString tabela = TabelaPowiazan(), klucz = KolumnaId();
     for (int i = 0; i < DSKasy->GetCount(); ++i) {
         DSKasy->SetPosition(i);
         const int kasaId = DSKasy->FieldByName(u"KasaId"_s).GetAsInteger();
-        baza.ExecSQLWKolejce(u"delete from PowiazanieUz\r\nwhere UzId = :Id\r\nand   RodzajPow >= :Od\r\n"
-                             "and   RodzajPow <= :Do\r\nand   Id = :Kasa"_s,
+        baza.ExecSQLWKolejce(u"delete from %1\r\nwhere %2 = :Id\r\nand   RodzajPow >= :Od\r\n"
+                             "and   RodzajPow <= :Do\r\nand   Id = :Kasa"_s.arg(tabela, klucz),
                              {{u"Id"_s, uzId},
                               {u"Od"_s, PowiazanieKasa},
                               {u"Do"_s, PowiazanieKasaOstatnie},
                               {u"Kasa"_s, kasaId}});
         if (DSKasy->FieldByName(u"Przydzielony"_s).GetAsInteger() != 0)
             baza.ExecSQLWKolejce(
-                u"insert into PowiazanieUz (UzId, RodzajPow, Id)\r\nvalues (:Id, :Rodzaj, :Kasa)"_s,
+                u"insert into %1 (%2, RodzajPow, Id)\r\nvalues (:Id, :Rodzaj, :Kasa)"_s.arg(tabela, klucz),
                 {{u"Id"_s, uzId},
                  {u"Rodzaj"_s,
                   PowiazanieKasa + NrKasjera(DSKasy->FieldByName(u"NrKasjeraDlaKasy"_s).GetAsInteger())},
@@ -203,13 +209,15 @@ void TDmQORUzytkownik::ZapiszMagazyny(int uzId)
     if (!DSMagUz->GetActive() || !Wykazy || Wykazy->PodajParametr(58)->GetAsInteger() == 0)
         return;
     const TQORBazaDanych& baza = *PodajBazeDanych();
-    baza.ExecSQLWKolejce(u"delete from PowiazanieUz\r\nwhere UzId = :Id\r\nand   RodzajPow = :Rodzaj\r\n"_s,
-                         {{u"Id"_s, uzId}, {u"Rodzaj"_s, PowiazanieMagazyn}});
+    const QString tabela = TabelaPowiazan(), klucz = KolumnaId();
+    baza.ExecSQLWKolejce(
+        u"delete from %1\r\nwhere %2 = :Id\r\nand   RodzajPow = :Rodzaj\r\n"_s.arg(tabela, klucz),
+        {{u"Id"_s, uzId}, {u"Rodzaj"_s, PowiazanieMagazyn}});
     for (int i = 0; i < DSMagUz->GetCount(); ++i) {
         DSMagUz->SetPosition(i);
         if (DSMagUz->FieldByName(u"MUPrzydzielony"_s).GetAsInteger() != 0)
             baza.ExecSQLWKolejce(
-                u"insert into PowiazanieUz (UzId, RodzajPow, Id)\r\nvalues (:Id, :Rodzaj, :Mag)"_s,
+                u"insert into %1 (%2, RodzajPow, Id)\r\nvalues (:Id, :Rodzaj, :Mag)"_s.arg(tabela, klucz),
                 {{u"Id"_s, uzId},
                  {u"Rodzaj"_s, PowiazanieMagazyn},
                  {u"Mag"_s, DSMagUz->FieldByName(u"MUMagId"_s).GetAsInteger()}});

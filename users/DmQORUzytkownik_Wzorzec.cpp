@@ -11,13 +11,16 @@ using namespace Qt::StringLiterals;
 QString TDmQORUzytkownik::PodajHasloPrepaid(int uzId)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
+    if (uzId < 0)
+        return {};
     const QVariantList wiersz = baza.GetPolaczenie().PierwszyWiersz(
-        u"select HasloPrepaid from Uzytkownik where UzId = :Id"_s, {{u"Id"_s, uzId}});
+        u"select HasloPrepaid from %1 where %2 = :Id"_s.arg(TabelaUzytkownikow(), KolumnaId()),
+        {{u"Id"_s, uzId}});
     const QString zapisane = wiersz.value(0).toString();
     if (zapisane.isEmpty())
         return {};
     bool ok = false;
-    const QString haslo = TaesTools(u"Uzytkownik:%1"_s.arg(uzId)).DecryptFromStr(zapisane, &ok);
+    const QString haslo = TaesTools(KluczHaslaPrepaid(uzId)).DecryptFromStr(zapisane, &ok);
     if (!ok) {
         // Another installation's key or a secret moved from another user: no password, and said so.
         baza.LogujKomunikat(
@@ -36,10 +39,13 @@ void TDmQORUzytkownik::KopiujZUzytkownika(TDmQORUzytkownik* wzorzec)
     UstawAktywny(wzorzec->CzyAktywny());
     Uprawnienia = wzorzec->Uprawnienia;
     BezLogowaniaDoProgramow = wzorzec->BezLogowaniaDoProgramow;
-    const int numer = PodajWolnyNrKasjera(Wykazy, -1);
-    if (numer == 0)
-        throw EMException(u"Brak wolnego numeru kasjera: wszystkie numery od 1 do 999 są zajęte."_s);
-    UstawNrKasjera(numer);
+    // A shop user's number is its shop's business: its copy takes the source's number itself.
+    if (!CzyUzytkownikSklepu()) {
+        const int numer = PodajWolnyNrKasjera(Wykazy, -1);
+        if (numer == 0)
+            throw EMException(u"Brak wolnego numeru kasjera: wszystkie numery od 1 do 999 są zajęte."_s);
+        UstawNrKasjera(numer);
+    }
     UstawIdentPrepaid(wzorzec->PodajIdentPrepaid());
     NoweHasloPrepaid = wzorzec->CzyNowy() ? QString() : PodajHasloPrepaid(wzorzec->PodajId());
     UstawRole(wzorzec->PodajRole());
@@ -64,6 +70,9 @@ void TDmQORUzytkownik::KopiujZUzytkownika(TDmQORUzytkownik* wzorzec)
                 break;
             }
     }
+    // Shop users belong to one shop and have no shop links.
+    if (CzyUzytkownikSklepu() || wzorzec->CzyUzytkownikSklepu())
+        return;
     TMacSetOfIntegers sklepy;
     wzorzec->PodajIdSklepow(sklepy);
     if (!sklepy.GetIsEmpty())

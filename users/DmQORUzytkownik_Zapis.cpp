@@ -57,9 +57,34 @@ bool TDmQORUzytkownik::CzyZapisacUprawnienie(int kod, bool zalogowany)
     return zalogowany || !BezLogowaniaDoProgramow || CzyToJestUprawnienieKasowe(kod);
 }
 
+QString TDmQORUzytkownik::KluczHaslaPrepaid(int uzId)
+{
+    return TabelaUzytkownikow() + u':' + QString::number(uzId);
+}
+
 QString TDmQORUzytkownik::ZaszyfrujHasloPrepaid(int uzId, const QString& haslo)
 {
-    return TaesTools(u"Uzytkownik:%1"_s.arg(uzId)).EncryptToStr(haslo);
+    return TaesTools(KluczHaslaPrepaid(uzId)).EncryptToStr(haslo);
+}
+
+QString TDmQORUzytkownik::TabelaUzytkownikow()
+{
+    return CzyUzytkownikSklepu() ? u"UzNaSklep"_s : u"Uzytkownik"_s;
+}
+
+QString TDmQORUzytkownik::KolumnaId()
+{
+    return CzyUzytkownikSklepu() ? u"UzNSId"_s : u"UzId"_s;
+}
+
+QString TDmQORUzytkownik::TabelaPowiazan()
+{
+    return CzyUzytkownikSklepu() ? u"PowiazanieUzNaSklep"_s : u"PowiazanieUz"_s;
+}
+
+int TDmQORUzytkownik::TabelaRejestracji()
+{
+    return CzyUzytkownikSklepu() ? 26 : TabelaZmian;
 }
 
 int TDmQORUzytkownik::Dodaj()

@@ -1,10 +1,12 @@
 #include "users/RoleUzytkownikow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/ListyLiczb.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -32,8 +34,9 @@ constexpr TTabeleUzytkownikow Biuro{"Uzytkownik", "UzId", "Uprawnienie", 134, 2}
 constexpr TTabeleUzytkownikow Sklepy{"UzNaSklep", "UzNSId", "UprawnienieNaSklep", 139, 26};
 
 // The codes a user holds and is to hold, both as written.
+// A changed user joins `zmienieni`, whose Zmiana is stamped afterwards in a few statements for all.
 void Wyrownaj(const TQORBazaDanych& baza, const TTabeleUzytkownikow& t, int id, const QString& identyfikator,
-              const TQORUprawnienia& ma, const TQORUprawnienia& wzor)
+              const TQORUprawnienia& ma, const TQORUprawnienia& wzor, TMacSetOfIntegers& zmienieni)
 {
     const QString klucz = QString::fromLatin1(t.Klucz);
     const QString tabela = QString::fromLatin1(t.Uprawnienia);
@@ -51,9 +54,7 @@ void Wyrownaj(const TQORBazaDanych& baza, const TTabeleUzytkownikow& t, int id, 
     }
     if (!zmieniony)
         return;
-    baza.ExecSQLWKolejce(
-        u"update %1 set Zmiana = getDate() where %2 = :Id"_s.arg(QString::fromLatin1(t.Uzytkownicy), klucz),
-        {{u"Id"_s, id}});
+    zmienieni.Add(id);
     baza.RejestrujZmiane(t.Zmiana, identyfikator, t.Tabela, id, -1, QString());
 }
 
@@ -96,11 +97,12 @@ void PrzepiszUprawnieniaRoliUzytkownikom(const TQORBazaDanych& baza, int rolaId,
     int id = -1;
     QString identyfikator;
     TQORUprawnienia ma;
+    TMacSetOfIntegers zmienieni;
     for (; !q.GetEof(); q.Next()) {
         const int uzId = q.FieldByName(u"UzId"_s).GetAsInteger();
         if (uzId != id) {
             if (id >= 0)
-                Wyrownaj(baza, t, id, identyfikator, ma, uprawnienia);
+                Wyrownaj(baza, t, id, identyfikator, ma, uprawnienia, zmienieni);
             id = uzId;
             identyfikator = q.FieldByName(u"Identyfikator"_s).GetAsString();
             ma.Clear();
@@ -110,7 +112,12 @@ void PrzepiszUprawnieniaRoliUzytkownikom(const TQORBazaDanych& baza, int rolaId,
             ma << rodzaj.GetAsInteger();
     }
     if (id >= 0)
-        Wyrownaj(baza, t, id, identyfikator, ma, uprawnienia);
+        Wyrownaj(baza, t, id, identyfikator, ma, uprawnienia, zmienieni);
+    // Ids read from the table, written as digits.
+    if (!zmienieni.GetIsEmpty())
+        baza.ExecSQLWKolejce(
+            u"update %1 set Zmiana = getDate() where "_s.arg(QString::fromLatin1(t.Uzytkownicy)) +
+            FormatujWarunekListyLiczb(klucz, zmienieni, 0, 16, 500, 500));
 }
 
 void DezaktywujRole(const TQORBazaDanych& baza, int rolaId)

@@ -19,6 +19,8 @@
 #include "pricing/RejestracjaCen.h"
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "printing/ui/UslugiWydrukow.h"
+#include "users/RejestracjaUzytkownikow.h"
+#include "users/ui/RejestracjaOkienUzytkownikow.h"
 
 void ZarejestrujUslugiProgramu()
 {
@@ -40,6 +42,8 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujOknaUrzadzen();
     ZarejestrujUslugiKlientow();
     ZarejestrujOknaKlientow();
+    ZarejestrujUslugiUzytkownikow();
+    ZarejestrujOknaUzytkownikow();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

@@ -18,6 +18,10 @@ class TKMQuery;
 class TMConfig;
 class TMSqlPolaczenie;
 
+// Why a user's password is asked for: the log-in password of a new user, an administrator's emergency
+// change, the password of the prepaid service.
+enum TQORKontekstZmianyHasla : int { kzhNowyUzytkownik = 1, kzhZmianaAwaryjna = 2, kzhHasloPrepaid = 3 };
+
 // The program's connection to its database: log-in, statements,
 // transactions, new ids, server time, the change log, configuration groups
 // and resources, and the logged-in user's rights and warehouses.
@@ -45,6 +49,10 @@ public:
     // The window that asks the logged-in operator for the password again before a service operation of the
     // given kind; nothing when the operator cancels.
     using TOknoHasla = std::function<std::optional<QString>(TQORBazaDanych& baza, int rodzaj)>;
+    // The window in which the operator types a user's new password (twice, as such windows do); nothing
+    // when the operator cancels.
+    using TOknoZmianyHasla = std::function<std::optional<QString>(
+        TQORBazaDanych& baza, const QString& identyfikator, TQORKontekstZmianyHasla kontekst)>;
 
     // numerProgramu tells the suite's programs apart (26 here); tryb is kept
     // for the callers' sake.
@@ -77,6 +85,10 @@ public:
     void UstawObslugeLogu(TObslugaLogu obsluga);
     static void UstawOknoLogowania(TOknoLogowania okno);
     static void UstawOknoHasla(TOknoHasla okno);
+    static void UstawOknoZmianyHasla(TOknoZmianyHasla okno);
+    // A new password of the user with the identifier, asked through the window of UstawOknoZmianyHasla;
+    // nothing when the operator cancels or no window is installed, so a caller writes no password then.
+    std::optional<QString> PobierzHaslo(const QString& identyfikator, TQORKontekstZmianyHasla kontekst);
     // The operator confirms a service operation with the log-in password, asked through the window of
     // UstawOknoHasla and checked against the stored hash. False when the operator cancels, the password is
     // wrong, or there is no window or no logged-in user: nothing is changed without the password. `pytaj` is

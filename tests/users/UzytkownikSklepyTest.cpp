@@ -1,8 +1,14 @@
 // A user's shops and supervised shops on both engines: links withdrawn rather than deleted, a relink
 // reviving the old row, and supervised shops kept while the user is no supervisor.
 
+#include "contractors/DmQORListaKontrahentow.h"
+#include "framework/OknoWykazu.h"
+#include "platform/korvel/MacSetOfCoords.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/users/UzytkownikBazaTest.h"
+
+#include <functional>
+#include <memory>
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -112,6 +118,70 @@ TEST_P(SklepyUzytkownikaTest, NieotwarteListyNieZmieniajaPowiazan)
     u->Zapisz();
     EXPECT_EQ(Linki(id), QStringList{u"%1:1"_s.arg(A)});
     EXPECT_EQ(Opiekowane(id), u"1"_s);
+}
+
+// The chain's shop list as the contractors' window library gives it: it sees the marks it was given and marks
+// what the test asks, or is cancelled.
+class OknoWyboruSklepow : public TOknoWykazu
+{
+public:
+    OknoWyboruSklepow(TMacSetOfIntegers& widziane, std::function<void(TMacSetOfCoords&)> zaznacz)
+        : FWidziane(widziane), FZaznacz(std::move(zaznacz))
+    {
+    }
+    void Przygotuj(bool) override {}
+    int ShowModal() override
+    {
+        FZaznaczone.ExtractSetOfY(-1, FWidziane);
+        if (!FZaznacz)
+            return TDmQORListaElementow::WynikAnuluj;
+        FZaznacz(FZaznaczone);
+        return TDmQORListaElementow::WynikOK;
+    }
+    void ZapiszUstawienia() override {}
+    void UstawTekstWszystko(const QString&) override {}
+    void UstawMoznaPusty(bool) override {}
+    TMacSetOfCoords& PodajZaznaczone() override { return FZaznaczone; }
+    void UstawBlokady(const TMacSetOfCoords&, const TMacSetOfCoords&) override {}
+    void ZastosujBlokady() override {}
+    bool CzyMoznaZaznaczac() override { return true; }
+
+private:
+    TMacSetOfIntegers& FWidziane;
+    std::function<void(TMacSetOfCoords&)> FZaznacz;
+    TMacSetOfCoords FZaznaczone;
+};
+
+TEST_P(SklepyUzytkownikaTest, WyborSklepowWLiscieKontrahentow)
+{
+    const int id = Zapisany(u"WYBOR"_s);
+    TDmQORUzytkownik::PowiazZeSklepem(Baza(), id, B);
+    auto u = Wczytany(id);
+    TMacSetOfIntegers widziane;
+    const auto okno = [&](std::function<void(TMacSetOfCoords&)> zaznacz) {
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+            [&widziane, zaznacz](TDmQORListaElementow&, int) -> std::unique_ptr<TOknoWykazu> {
+                return std::make_unique<OknoWyboruSklepow>(widziane, zaznacz);
+            });
+    };
+    okno([&](TMacSetOfCoords& z) {
+        z.Clear();
+        z.Add(-1, A);
+        z.Add(-1, C);
+    });
+    u->WybierzSklepy();
+    EXPECT_EQ(widziane.Values(), std::vector<int>{B}) << "the user's shops come marked";
+    // The marks replace the list: the unmarked shop goes, the new ones come in name order.
+    ASSERT_EQ(u->PodajIloscSklepow(), 2);
+    EXPECT_EQ(u->PodajIdSklepu(0), A);
+    EXPECT_EQ(u->PodajIdSklepu(1), C);
+    // Cancelled: the list stays.
+    okno(nullptr);
+    u->WybierzSklepy();
+    EXPECT_EQ(u->PodajIloscSklepow(), 2);
+    u->Zapisz();
+    EXPECT_EQ(Linki(id), (QStringList{u"%1:1"_s.arg(A), u"%1:0"_s.arg(B), u"%1:1"_s.arg(C)}));
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
 }
 
 } // namespace

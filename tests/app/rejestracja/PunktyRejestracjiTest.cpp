@@ -43,6 +43,8 @@
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzytkownikow.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -98,7 +100,7 @@ const std::map<QString, QString> Otwarte = {
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
-    {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},
+    {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
@@ -106,7 +108,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::PokazZgodyKontrahenta"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::WybierzUzytkownika"_s, u"users"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
     {u"TUslugiKartyTowaru::EdytujNotatki"_s, u"dialogs"_s},
@@ -148,6 +149,8 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
     {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
+    {typeid(TDmQORListaRol), "TDmQORListaRol"},
+    {typeid(TDmQORListaUzytkownikow), "TDmQORListaUzytkownikow"},
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORBank), "TDmQORBank"},

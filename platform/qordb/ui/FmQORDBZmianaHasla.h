@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/qordb/QORBazaDanych.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks for a user's new password, typed twice; OK takes only a password that is not empty and was typed the
+// same both times. The password is never shown.
+class TFmQORDBZmianaHasla : public QDialog
+{
+    Q_OBJECT
+public:
+    TFmQORDBZmianaHasla(const QString& identyfikator, TQORKontekstZmianyHasla kontekst,
+                        QWidget* parent = nullptr);
+
+    // Makes this window the one TQORBazaDanych::PobierzHaslo shows.
+    static void Zarejestruj();
+    // The window run modally: the password, or nothing when cancelled.
+    static std::optional<QString> PobierzHaslo(TQORBazaDanych& baza, const QString& identyfikator,
+                                               TQORKontekstZmianyHasla kontekst);
+
+    QString PodajHaslo() const;
+
+private:
+    void Odswiez();
+
+    QLineEdit* EdHaslo;
+    QLineEdit* EdPowtorzHaslo;
+    QLabel* LbZgodnosc;
+    QPushButton* BtnOK;
+};

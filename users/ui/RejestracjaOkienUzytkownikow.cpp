@@ -1,0 +1,28 @@
+#include "users/ui/RejestracjaOkienUzytkownikow.h"
+
+#include "framework/ui/FmQORWykazElementow.h"
+
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzytkownikow.h"
+#include "users/ui/FmQORWykazRol.h"
+#include "users/ui/FmQORWykazUzytkownikow.h"
+#include <optional>
+
+void ZarejestrujOknaUzytkownikow()
+{
+    ZarejestrujOknoWykazu<TDmQORListaRol, TFmQORWykazRol>();
+    ZarejestrujOknoWykazu<TDmQORListaUzytkownikow, TFmQORWykazUzytkownikow>();
+    // The contractor window links its employee with one user of all of them, or with none.
+    TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = [](TDmQORWDWykazy* wykazy,
+                                                                    int biezacy) -> std::optional<int> {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, wykazy);
+        lista->FiltrAktywni = 2;
+        lista->SzukanyId = biezacy;
+        bool brak = false;
+        int id = -1;
+        if (!lista->WybierzElementLubWszystkie(&brak, QStringLiteral("Brak powiązania"), nullptr, &id))
+            return std::nullopt;
+        return brak ? -1 : id;
+    };
+}
