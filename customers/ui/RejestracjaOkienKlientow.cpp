@@ -1,14 +1,22 @@
 #include "customers/ui/RejestracjaOkienKlientow.h"
 
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
+#include "customers/DmQORListaZgod.h"
 #include "customers/DmQORRabatyKasowe.h"
+#include "customers/DmQORZgoda.h"
+#include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
+#include "customers/QORZestawZgod.h"
 #include "customers/ui/FmQORFormularzKontaLoj.h"
+#include "customers/ui/FmQORFormularzZgody.h"
 #include "customers/ui/FmQORWykazKontLojalnosciowych.h"
+#include "customers/ui/FmQORWykazZgod.h"
 #include "customers/ui/KontaLojKlientow.h"
 #include "exchange/ui/FmQORKodTowaru.h"
 #include "framework/DmQORElement.h"
 #include "framework/ui/FmQORWykazElementow.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 
 #include <memory>
 
@@ -20,6 +28,23 @@ void ZarejestrujOknaKlientow()
         });
     ZarejestrujOknoWykazu<TDmQORListaKontLoj, TFmQORWykazKontLojalnosciowych>();
     ZarejestrujKontaLojKlientow();
+    TDmQORElement::ZarejestrujFormularz<TDmQORZgoda>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzZgody>(nullptr, static_cast<TDmQORZgoda*>(&element));
+        });
+    ZarejestrujOknoWykazu<TDmQORListaZgod, TFmQORWykazZgod>();
+    TUslugiFormularzaKontrahenta& kontrahent = TUslugiFormularzaKontrahenta::Biezace();
+    kontrahent.CzyBrakWymaganejZgody = [](TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& typy,
+                                          const TMacSetOfIntegers* udzielone) {
+        TQORZestawZgod zestaw;
+        zestaw.WczytajDlaTypowOsob(wykazy, typy);
+        zestaw.ZaznaczUdzielone(udzielone != nullptr ? *udzielone : TMacSetOfIntegers());
+        return zestaw.CzyBrakWymaganej();
+    };
+    // Asked when the operator chooses the forgetting: it runs when the card is saved.
+    kontrahent.PotwierdzZapomnienie = [](TDmQORWDWykazy* wykazy) {
+        return TQORKonfiguracjaCzyszczeniaDanychOsobowych::PokazKomunikatZapominania(wykazy, true, false);
+    };
     // Where the settings scan cards wherever a goods code is typed (and the special rules are off), a code is
     // tried as a card first; only a code of no card layout goes on as goods.
     TFmQORKodTowaru::UstawSprawdzenieKarty([](TDmQORRabatyKasowe& rabaty, QString& kod) {

@@ -14,6 +14,8 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/DmQORWaluta.h"
+#include "customers/DmQORListaZgod.h"
+#include "customers/DmQORZgoda.h"
 #include "devices/DmQORFormaPlatnosciKASIX.h"
 #include "devices/DmQORKasa.h"
 #include "devices/DmQORListaFormPlatnosciKASIX.h"
@@ -98,7 +100,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TQORZakresListyDokumentow::UstawEdycje"_s, u"dialogs: the date-range dialog"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
-    {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
@@ -108,7 +109,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
     {u"TUslugiFormularzaKontrahenta::PokazZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::PokazZgodyKontrahenta"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
     {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzUzytkownika"_s, u"users"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
@@ -154,6 +154,7 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
     {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
+    {typeid(TDmQORListaZgod), "TDmQORListaZgod"},
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORBank), "TDmQORBank"},
@@ -175,6 +176,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORFormaPlatnosciKASIX), "TDmQORFormaPlatnosciKASIX"},
     {typeid(TDmQORMagazyn), "TDmQORMagazyn"},
     {typeid(TDmQORKasa), "TDmQORKasa"},
+    {typeid(TDmQORZgoda), "TDmQORZgoda"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
