@@ -1,5 +1,6 @@
 #include "customers/ui/RejestracjaOkienKlientow.h"
 
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
@@ -12,6 +13,7 @@
 #include "customers/ui/FmQORFormularzZgody.h"
 #include "customers/ui/FmQORWykazKontLojalnosciowych.h"
 #include "customers/ui/FmQORWykazZgod.h"
+#include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/KontaLojKlientow.h"
 #include "exchange/ui/FmQORKodTowaru.h"
 #include "framework/DmQORElement.h"
@@ -40,6 +42,27 @@ void ZarejestrujOknaKlientow()
         zestaw.WczytajDlaTypowOsob(wykazy, typy);
         zestaw.ZaznaczUdzielone(udzielone != nullptr ? *udzielone : TMacSetOfIntegers());
         return zestaw.CzyBrakWymaganej();
+    };
+    kontrahent.PokazZgody = [](TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& typy,
+                               bool mozeRejestrowac, bool mozeZapomniec) {
+        auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
+        k->Wczytaj(kontrId);
+        bool zmiana = false, zapomnij = false;
+        PokazZgody(wykazy, {kontrId, k->PodajNazwa(), k->CzyOsobaZapomniana()}, typy, mozeRejestrowac,
+                   mozeZapomniec, zmiana, zapomnij);
+        return zapomnij ? 1 : zmiana ? 2 : 0;
+    };
+    // Decisions of a card being edited: handed back to its window, which lends them to the record's save.
+    kontrahent.WprowadzZgody = [](TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& typy,
+                                  TMacSetOfIntegers& zgody, int& forma, double& data, bool pierwsze) {
+        bool rezygnacja = false;
+        TDateTime dzien(data);
+        const bool ok = NoweZgody(wykazy, {}, typy, !pierwsze, rezygnacja, &zgody, &forma, &dzien);
+        data = dzien.Value();
+        return ok ? 1 : rezygnacja ? 3 : 2;
+    };
+    kontrahent.PokazZgodyKontrahenta = [](TDmQORWDWykazy* wykazy, int kontrId) {
+        return ObsluzZgodyKontrahenta(wykazy, kontrId);
     };
     // Asked when the operator chooses the forgetting: it runs when the card is saved.
     kontrahent.PotwierdzZapomnienie = [](TDmQORWDWykazy* wykazy) {

@@ -1,8 +1,12 @@
 #include "customers/DmQORListaZgod.h"
+#include "customers/DrukZgod.h"
 #include "customers/ui/FmQORFormularzZgody.h"
+#include "customers/ui/FmQORJednaZgoda.h"
 #include "customers/ui/FmQORWykazZgod.h"
+#include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -10,7 +14,10 @@
 #include "tests/customers/ZgodyTest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -73,6 +80,28 @@ protected:
         okno->GrDane->setFocus();
         okno->UstawStanKontrolek();
         return okno;
+    }
+    // Runs the step in the next consents dialog shown, then leaves it if the step did not.
+    static void WDialogu(std::function<void(TFmQORZgodyKontrahenta&)> akcja)
+    {
+        QTimer::singleShot(0, [akcja] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORZgodyKontrahenta*>(w); o && o->isVisible()) {
+                    akcja(*o);
+                    if (o->isVisible() && o->PodajWynikModalny() == 0)
+                        o->UstawWynikModalny(2);
+                    return;
+                }
+            ADD_FAILURE() << "no consents dialog";
+        });
+    }
+    static bool Widoczny(TFmQORZgodyKontrahenta& o, const char* przycisk)
+    {
+        return o.PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).GetVisible();
+    }
+    static void Kliknij(TFmQORZgodyKontrahenta& o, const char* przycisk)
+    {
+        o.PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).DoClick();
     }
     QStringList Komunikaty;
     int Odpowiedz = int(TxTools::idYes);
@@ -228,6 +257,129 @@ TEST_P(OknaZgodTest, TheListFiltersAsksBeforeDeletingAndShowsRefusals)
     lista->CzyZmianaFiltru = false;
     okno->DostosujWszystkieKontrolki();
     EXPECT_FALSE(cb->isEnabled());
+}
+
+TEST_P(OknaZgodTest, FromTheListTheRecordedDecisionsAreShownAndNewOnesWrittenAtOnce)
+{
+    const int z1 = DodajZgode(u"Marketing"_s, u"Tekst marketingu"_s), z2 = DodajZgode(u"Profilowanie"_s);
+    const int typ = DodajTypOsoby(u"Klient"_s, {z1, z2}, {z1});
+    const int osoba = DodajOsobe(u"Jan Nowak"_s, {typ});
+    UstawStan(osoba, z1, true, u"20240131120000000000"_s, Zgoda(z1)->PodajWersje());
+    std::vector<int> druki;
+    UstawDrukujZgody([&druki](TDmQORWDWykazy*, int rodzaj, const QList<int>&, const TMacSetOfIntegers&,
+                              const QStringList*, const QStringList*, const TMacSetOfIntegers*, int,
+                              int) { druki.push_back(rodzaj); });
+    WDialogu([&](TFmQORZgodyKontrahenta& o) {
+        EXPECT_EQ(o.EdOpisKontrahenta->text(), u"Jan Nowak"_s);
+        EXPECT_FALSE(o.CbFormaZgody->isVisible());
+        ASSERT_EQ(o.Ramki.size(), 2u);
+        EXPECT_EQ(o.Ramki[0]->EdNazwa->text(), u"Marketing"_s);
+        EXPECT_EQ(o.Ramki[0]->MemTekst->toPlainText(), u"Tekst marketingu"_s);
+        EXPECT_EQ(o.Ramki[0]->CbZgoda->text(), u"ZGODA (WYMAGANA):"_s);
+        EXPECT_FALSE(o.Ramki[0]->CbZgoda->isEnabled());
+        EXPECT_TRUE(o.Ramki[0]->LblZgoda->text().startsWith(u"AKCEPTACJA zarejestrowano: 2024-01-31 12:00"_s))
+            << o.Ramki[0]->LblZgoda->text().toStdString();
+        EXPECT_EQ(o.Ramki[1]->LblZgoda->text(), u"nie było jeszcze decyzji"_s);
+        EXPECT_EQ(o.Ramki[1]->y(), o.Ramki[0]->y() + o.Ramki[0]->height());
+        EXPECT_TRUE(Widoczny(o, "ZmianaDecyzji"));
+        EXPECT_TRUE(Widoczny(o, "Zapomnij"));
+        EXPECT_FALSE(Widoczny(o, "OK"));
+        ASSERT_TRUE(Widoczny(o, "Wydruk"));
+        Kliknij(o, "Wydruk");
+        o.grab().save(u"/tmp/zgody_kontrahenta.png"_s);
+        // The new decisions open next, to be written at once.
+        WDialogu([](TFmQORZgodyKontrahenta& n) {
+            ASSERT_EQ(n.CbFormaZgody->count(), 8);
+            EXPECT_EQ(n.CbFormaZgody->itemText(7), u"inny sposób"_s);
+            EXPECT_EQ(n.CbFormaZgody->currentIndex(), 0) << "no date: today and form 1";
+            EXPECT_EQ(n.DtpDataZgody->date(), QDate::currentDate());
+            EXPECT_EQ(n.PodajStatBar()->ButtonByName(u"OK"_s).GetText(), u"Zapisz teraz"_s);
+            EXPECT_FALSE(n.PanRazemZKarta->isVisible());
+            EXPECT_FALSE(n.Ramki[0]->CbZgoda->isChecked());
+            n.CbFormaZgody->setCurrentIndex(4);
+            n.AkceptujKontrolke(n.CbFormaZgody);
+            n.Ramki[1]->CbZgoda->setChecked(true);
+            n.grab().save(u"/tmp/zgody_nowe.png"_s);
+            Kliknij(n, "Wydruk");
+            Kliknij(n, "OK");
+        });
+        Kliknij(o, "ZmianaDecyzji");
+    });
+    EXPECT_TRUE(ObsluzZgodyKontrahenta(Wykazy(), osoba));
+    UstawDrukujZgody({});
+    EXPECT_EQ(druki, (std::vector<int>{2, 1}));
+    EXPECT_EQ(Zdarzenia(osoba).mid(2), (QStringList{u"101:%1:0"_s.arg(z1), u"101:%1:1"_s.arg(z2)}));
+    EXPECT_EQ(Wartosc(u"select FormaDec from StanZgody where KontrId = :K and ZgId = :Z"_s,
+                      {{u"K"_s, osoba}, {u"Z"_s, z2}})
+                  .toInt(),
+              5);
+}
+
+TEST_P(OknaZgodTest, NoChangeOrForgettingForOtherContractorsOrInAShopReplicatingTheForgetting)
+{
+    const int z = DodajZgode(u"Z"_s);
+    const int typ = DodajTypOsoby(u"T"_s, {z});
+    const int firma = DodajKontrahenta(u"Firma"_s);
+    const int bezTypow = DodajOsobe(u"Bez typów"_s);
+    const int osoba = DodajOsobe(u"Ewa"_s, {typ});
+    struct {
+        int Id;
+        bool Sklep;
+        bool Zmiana, Zapomnij;
+    } przypadki[] = {{firma, false, false, false},
+                     {bezTypow, false, false, true},
+                     {osoba, false, true, true},
+                     {osoba, true, true, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Id);
+        if (p.Sklep) {
+            Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKthZapominanie"_s, u"1"_s);
+            UstawSklep(3);
+        }
+        WDialogu([&](TFmQORZgodyKontrahenta& o) {
+            EXPECT_EQ(Widoczny(o, "ZmianaDecyzji"), p.Zmiana);
+            EXPECT_EQ(Widoczny(o, "Zapomnij"), p.Zapomnij);
+            EXPECT_FALSE(Widoczny(o, "Wydruk")) << "no print hook";
+        });
+        EXPECT_FALSE(ObsluzZgodyKontrahenta(Wykazy(), p.Id));
+    }
+}
+
+TEST_P(OknaZgodTest, DecisionsForACardBeingEditedAreHandedBackOrGivenUp)
+{
+    const int z1 = DodajZgode(u"A"_s), z2 = DodajZgode(u"B"_s);
+    const int typ = DodajTypOsoby(u"T"_s, {z1, z2});
+    TMacSetOfIntegers typy, zgody;
+    typy.Add(typ);
+    zgody.Add(z1);
+    zgody.Add(999);
+    int forma = 9;
+    TDateTime data;
+    bool rezygnacja = false;
+    WDialogu([](TFmQORZgodyKontrahenta& o) {
+        EXPECT_TRUE(o.PanRazemZKarta->isVisible());
+        EXPECT_TRUE(o.Ramki[0]->CbZgoda->isChecked());
+        EXPECT_EQ(o.CbFormaZgody->currentText(), u"inny sposób"_s) << "form 9 is not offered";
+        o.Ramki[0]->CbZgoda->setChecked(false);
+        o.Ramki[1]->CbZgoda->setChecked(true);
+        Kliknij(o, "OK");
+    });
+    EXPECT_TRUE(NoweZgody(Wykazy(), {}, typy, true, rezygnacja, &zgody, &forma, &data));
+    EXPECT_EQ(zgody.Values(), (std::vector<int>{z2, 999}));
+    EXPECT_EQ(forma, 0);
+    EXPECT_EQ(data.ToQDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(Wartosc(u"select count(*) from ZdarzOs"_s).toInt(), 0);
+
+    WDialogu([this](TFmQORZgodyKontrahenta& o) {
+        Odpowiedz = int(TxTools::idNo);
+        Kliknij(o, "Rezygnacja");
+        EXPECT_TRUE(o.isVisible());
+        Odpowiedz = int(TxTools::idYes);
+        Kliknij(o, "Rezygnacja");
+    });
+    EXPECT_FALSE(NoweZgody(Wykazy(), {}, typy, true, rezygnacja, &zgody, &forma, &data));
+    EXPECT_TRUE(rezygnacja);
+    EXPECT_EQ(Komunikaty.filter(u"Rezygnacja z wprowadzenia zmian"_s).size(), 2);
 }
 
 } // namespace
