@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "customers/DmQORZgoda.h"
+#include "customers/ui/KontrolkiOkienZgod.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
@@ -33,22 +34,6 @@ bool Wybrana(const QRadioButton* rb)
     return rb->isEnabled() && rb->isChecked();
 }
 
-// A memo that ends its edit when it loses the focus, as the one-line edits do.
-class TMemo : public QPlainTextEdit
-{
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    std::function<void()> PoWyjsciu;
-
-protected:
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        QPlainTextEdit::focusOutEvent(e);
-        if (PoWyjsciu)
-            PoWyjsciu();
-    }
-};
-
 } // namespace FmQORFormularzZgody_detail
 
 namespace formularzZgody = FmQORFormularzZgody_detail;
@@ -59,15 +44,11 @@ TFmQORFormularzZgody::TFmQORFormularzZgody(QWidget* owner, TDmQORZgoda* zgoda)
     using formularzZgody::Tekst;
     setObjectName(u"FmQORFormularzZgody"_s);
     QWidget* obszar = PodajObszar();
-    const auto etykieta = [&](const char* nazwa, const QString& tekst, int x, int y) {
-        auto* l = new QLabel(tekst, obszar);
-        l->setObjectName(QString::fromLatin1(nazwa));
-        l->move(x, y);
-        l->adjustSize();
-        return l;
+    const auto etykieta = [obszar](const char* nazwa, const QString& tekst, int x, int y) {
+        return UtworzEtykiete(obszar, nazwa, tekst, x, y);
     };
     const auto memo = [&](const char* nazwa, int x, int y, int w, int h) {
-        auto* m = new formularzZgody::TMemo(obszar);
+        auto* m = new TMemoZWyjsciem(obszar);
         m->setObjectName(QString::fromLatin1(nazwa));
         m->setGeometry(x, y, w, h);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -7,6 +7,7 @@
 #include "customers/DrukZgod.h"
 #include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
 #include "customers/ui/FmQORJednaZgoda.h"
+#include "customers/ui/KontrolkiOkienZgod.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -84,11 +85,7 @@ TFmQORZgodyKontrahenta::TFmQORZgodyKontrahenta(QWidget* owner, TDmQORWDWykazy* w
     PanNadZgodami->setObjectName(u"PanNadZgodami"_s);
     PanNadZgodami->setFixedHeight(79);
     const auto etykieta = [this](const char* nazwa, const QString& tekst, int x, int y) {
-        auto* l = new QLabel(tekst, PanNadZgodami);
-        l->setObjectName(QString::fromLatin1(nazwa));
-        l->move(x, y);
-        l->adjustSize();
-        return l;
+        return UtworzEtykiete(PanNadZgodami, nazwa, tekst, x, y);
     };
     LblOsoba = etykieta("LblOsoba", Tekst("LblOsobaCaption", u"Nazwisko i imię:"_s), 8, 11);
     LblFormaData =

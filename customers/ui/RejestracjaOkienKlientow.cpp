@@ -1,6 +1,8 @@
 #include "customers/ui/RejestracjaOkienKlientow.h"
 
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaTypowOsob.h"
+#include "contractors/DmQORTypOsoby.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
@@ -10,8 +12,10 @@
 #include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
 #include "customers/QORZestawZgod.h"
 #include "customers/ui/FmQORFormularzKontaLoj.h"
+#include "customers/ui/FmQORFormularzTypuOsoby.h"
 #include "customers/ui/FmQORFormularzZgody.h"
 #include "customers/ui/FmQORWykazKontLojalnosciowych.h"
+#include "customers/ui/FmQORWykazTypowOsob.h"
 #include "customers/ui/FmQORWykazZgod.h"
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/KontaLojKlientow.h"
@@ -35,6 +39,12 @@ void ZarejestrujOknaKlientow()
             return std::make_unique<TFmQORFormularzZgody>(nullptr, static_cast<TDmQORZgoda*>(&element));
         });
     ZarejestrujOknoWykazu<TDmQORListaZgod, TFmQORWykazZgod>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzTypuOsoby>(nullptr,
+                                                              static_cast<TDmQORTypOsoby*>(&element));
+        });
+    ZarejestrujOknoWykazu<TDmQORListaTypowOsob, TFmQORWykazTypowOsob>();
     TUslugiFormularzaKontrahenta& kontrahent = TUslugiFormularzaKontrahenta::Biezace();
     kontrahent.CzyBrakWymaganejZgody = [](TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& typy,
                                           const TMacSetOfIntegers* udzielone) {

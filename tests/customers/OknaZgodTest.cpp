@@ -52,16 +52,7 @@ protected:
     // Runs the step in the consent window the next modal edit shows, then leaves it if the step did not.
     static void WOknie(std::function<void(TFmQORFormularzZgody&)> akcja)
     {
-        QTimer::singleShot(0, [akcja] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* o = dynamic_cast<TFmQORFormularzZgody*>(w); o && o->isVisible()) {
-                    akcja(*o);
-                    if (o->isVisible() && o->PodajWynikModalny() == 0)
-                        o->UstawWynikModalny(2);
-                    return;
-                }
-            ADD_FAILURE() << "no consent window";
-        });
+        WOknieTypu<TFmQORFormularzZgody>(std::move(akcja));
     }
     static void OK(TFmQORFormularzZgody& okno) { okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick(); }
     static void Wybierz(TFmQORFormularzZgody& okno, QRadioButton* opcja) { opcja->click(); }
@@ -84,16 +75,7 @@ protected:
     // Runs the step in the next consents dialog shown, then leaves it if the step did not.
     static void WDialogu(std::function<void(TFmQORZgodyKontrahenta&)> akcja)
     {
-        QTimer::singleShot(0, [akcja] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* o = dynamic_cast<TFmQORZgodyKontrahenta*>(w); o && o->isVisible()) {
-                    akcja(*o);
-                    if (o->isVisible() && o->PodajWynikModalny() == 0)
-                        o->UstawWynikModalny(2);
-                    return;
-                }
-            ADD_FAILURE() << "no consents dialog";
-        });
+        WOknieTypu<TFmQORZgodyKontrahenta>(std::move(akcja));
     }
     static bool Widoczny(TFmQORZgodyKontrahenta& o, const char* przycisk)
     {

@@ -5,8 +5,11 @@
 #include "platform/korvel/Ustawienia.h"
 #include "tests/customers/KontaLojTest.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 // Consent and person-data tests on both engines, with the program's customer services installed.
@@ -33,6 +36,20 @@ protected:
                                       "values ('Firma', 'NrSklepu', :Numer, 0)"),
                        {{QStringLiteral("Numer"), QString::number(numer)}});
         Wykazy()->WczytajWszystkieGrupy();
+    }
+    // Runs the step in the next window of the kind a modal edit shows, then leaves it if the step did not.
+    template <class TOkno> static void WOknieTypu(std::function<void(TOkno&)> akcja)
+    {
+        QTimer::singleShot(0, [akcja] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TOkno*>(w); o && o->isVisible()) {
+                    akcja(*o);
+                    if (o->isVisible() && o->PodajWynikModalny() == 0)
+                        o->UstawWynikModalny(2);
+                    return;
+                }
+            ADD_FAILURE() << "no window of the kind";
+        });
     }
     TDmQORWDBase::TModul<TDmQORZgoda> NowaZgoda()
     {

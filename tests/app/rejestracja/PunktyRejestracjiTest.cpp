@@ -70,9 +70,6 @@ namespace
 const std::map<QString, QString> Otwarte = {
     {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s,
      u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
-    {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
-     u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},
     {u"TFmQORWykazTowarow::UstawFabrykePorownania"_s, u"goods/ui: the shop-group comparison window"_s},
     {u"TFmQORWykazTowarow::UstawOpisFiltruTypowTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
