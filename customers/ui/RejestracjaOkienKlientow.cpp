@@ -3,6 +3,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORTypOsoby.h"
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
@@ -12,6 +13,7 @@
 #include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
 #include "customers/QORZestawZgod.h"
 #include "customers/ui/FmQORFormularzKontaLoj.h"
+#include "customers/ui/FmQORFormularzStalegoKlienta.h"
 #include "customers/ui/FmQORFormularzTypuOsoby.h"
 #include "customers/ui/FmQORFormularzZgody.h"
 #include "customers/ui/FmQORWykazKontLojalnosciowych.h"
@@ -45,6 +47,14 @@ void ZarejestrujOknaKlientow()
                                                               static_cast<TDmQORTypOsoby*>(&element));
         });
     ZarejestrujOknoWykazu<TDmQORListaTypowOsob, TFmQORWykazTypowOsob>();
+    // A regular customer (under the loyalty discount rules) gets his short window, everybody else the
+    // contractor window; the edit switches between the two.
+    TDmQORKontrahent::ZarejestrujOkno(
+        [](TDmQORKontrahent& k, bool stalyKlient) -> std::unique_ptr<TOknoKontrahenta> {
+            if (stalyKlient)
+                return std::make_unique<TFmQORFormularzStalegoKlienta>(nullptr, &k);
+            return std::make_unique<TFmQORFormularzKontrahenta>(nullptr, &k);
+        });
     TUslugiFormularzaKontrahenta& kontrahent = TUslugiFormularzaKontrahenta::Biezace();
     kontrahent.CzyBrakWymaganejZgody = [](TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& typy,
                                           const TMacSetOfIntegers* udzielone) {
