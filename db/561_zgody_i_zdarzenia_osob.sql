@@ -39,7 +39,10 @@ CREATE TABLE IF NOT EXISTS SklepTekstZgody (
 
 -- Events are keyed by their contractor and a 20-digit time key (time to the second, sequence, shop), so
 -- they sort in time order as text. The rows written before keep their order: each gets the key of its time,
--- numbered within its second in the order they were written, with the shop of this database.
+-- numbered within its second in the order they were written, with the shop of this database. Run again on a
+-- table already keyed so, the rows keep their keys.
+ALTER TABLE ZdarzOs ADD COLUMN IF NOT EXISTS ZdarzOsId INTEGER;
+
 CREATE TABLE ZdarzOsNowe (
     KontrId INTEGER NOT NULL,
     Kiedy VARCHAR(20) NOT NULL,
@@ -59,24 +62,32 @@ CREATE TABLE ZdarzOsNowe (
 INSERT INTO ZdarzOsNowe (KontrId, Kiedy, UzId, Akcja, TypOsId, ZgId, NowyStatus, Wersja, FormaDec, DataDec,
                          DodPar, Zmiana)
 SELECT KontrId,
-       Sekunda || substr('00' || CAST(Numer AS VARCHAR(10)), length('00' || CAST(Numer AS VARCHAR(10))) - 1, 2)
-           || substr('0000' || Sklep, length('0000' || Sklep) - 3, 4),
+       CASE WHEN Klucz IS NOT NULL THEN Klucz
+            ELSE Sekunda || substr('00' || CAST(Numer AS VARCHAR(10)), length('00' || CAST(Numer AS VARCHAR(10))) - 1, 2)
+                 || substr('0000' || Sklep, length('0000' || Sklep) - 3, 4)
+       END,
        UzId, Akcja, TypOsId, ZgId, NowyStatus, CAST(Wersja AS VARCHAR(20)), FormaDec, DataDec, DodPar, Zmiana
 FROM (SELECT Z.*,
              row_number() OVER (PARTITION BY Z.KontrId, Z.Sekunda ORDER BY Z.ZdarzOsId) - 1 AS Numer,
              COALESCE((SELECT trim(ParWartosc) FROM Konfig WHERE ParGrupa = 'Firma' AND ParNazwa = 'NrSklepu'),
                       '0') AS Sklep
-      FROM (SELECT ZdarzOsId, KontrId, UzId, Akcja, TypOsId, ZgId, NowyStatus, Wersja, FormaDec, DataDec, DodPar,
-                   Zmiana,
-                   CAST(CAST(DATE_PART('year', COALESCE(Kiedy, Zmiana)) * 10000000000
-                             + DATE_PART('month', COALESCE(Kiedy, Zmiana)) * 100000000
-                             + DATE_PART('day', COALESCE(Kiedy, Zmiana)) * 1000000
-                             + DATE_PART('hour', COALESCE(Kiedy, Zmiana)) * 10000
-                             + DATE_PART('minute', COALESCE(Kiedy, Zmiana)) * 100
-                             + floor(DATE_PART('second', COALESCE(Kiedy, Zmiana))) AS BIGINT) AS VARCHAR(14))
-                       AS Sekunda
-            FROM ZdarzOs
-            WHERE COALESCE(Kiedy, Zmiana) IS NOT NULL) Z) W;
+      FROM (SELECT T.*,
+                   CASE WHEN T.Klucz IS NULL THEN
+                       CAST(CAST(DATE_PART('year', CAST(T.Czas AS TIMESTAMP)) * 10000000000
+                                 + DATE_PART('month', CAST(T.Czas AS TIMESTAMP)) * 100000000
+                                 + DATE_PART('day', CAST(T.Czas AS TIMESTAMP)) * 1000000
+                                 + DATE_PART('hour', CAST(T.Czas AS TIMESTAMP)) * 10000
+                                 + DATE_PART('minute', CAST(T.Czas AS TIMESTAMP)) * 100
+                                 + floor(DATE_PART('second', CAST(T.Czas AS TIMESTAMP))) AS BIGINT) AS VARCHAR(14))
+                   END AS Sekunda
+            FROM (SELECT ZdarzOsId, KontrId, UzId, Akcja, TypOsId, ZgId, NowyStatus, Wersja, FormaDec, DataDec,
+                         DodPar, Zmiana,
+                         CASE WHEN length(CAST(Kiedy AS VARCHAR(30))) = 20
+                                   AND CAST(Kiedy AS VARCHAR(30)) NOT LIKE '%-%'
+                              THEN CAST(Kiedy AS VARCHAR(20)) END AS Klucz,
+                         COALESCE(CAST(Kiedy AS VARCHAR(30)), CAST(Zmiana AS VARCHAR(30))) AS Czas
+                  FROM ZdarzOs
+                  WHERE Kiedy IS NOT NULL OR Zmiana IS NOT NULL) T) Z) W;
 
 DROP TABLE ZdarzOs;
 ALTER TABLE ZdarzOsNowe RENAME TO ZdarzOs;

@@ -235,6 +235,11 @@ TEST_P(ZdarzeniaOsobTest, TheUpgradeKeysStoredEventsByTheirTimeInTheOrderTheyWer
     EXPECT_EQ(Kolumna(u"select Kiedy || ':' || Akcja from ZdarzOs where KontrId = 5 order by Kiedy"_s),
               (QStringList{u"20240131120000000012:81"_s, u"20240131120000010012:113"_s,
                            u"20240131120001000012:84"_s}));
+    // Replayed on the upgraded table, the script keeps the keys.
+    p.Wykonaj(u"delete from WersjaBazy where Wersja >= 561"_s);
+    TQORSchemat::Aktualizuj(p);
+    EXPECT_EQ(Kolumna(u"select Kiedy from ZdarzOs where KontrId = 5 order by Kiedy"_s),
+              (QStringList{u"20240131120000000012"_s, u"20240131120000010012"_s, u"20240131120001000012"_s}));
     // A connection opened on the upgraded database writes under the new key.
     auto nowe = Db().NowePolaczenie();
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, nowe.get());
