@@ -634,6 +634,29 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
     TFmQORFormularzElementu::DostosujKontrolke(kontrolka);
 }
 
+void TFmQORFormularzStalegoKlienta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
+{
+    if (kontrolka == EdTypyOs) {
+        const int przed = PodajKontrahenta().PodajLiczbeTypowOsob();
+        KliknijPrzycisk(SbTypyOs);
+        przejdzDalej = !ctrl && PodajKontrahenta().PodajLiczbeTypowOsob() != przed;
+        return;
+    }
+    if (kontrolka == GrKonta) {
+        EdytujKontoWiersza(GrKonta->GetRow());
+        przejdzDalej = false;
+        return;
+    }
+    if (kontrolka == GrKarty) {
+        TDmQORKontoLoj* konto = PodajBiezaceKonto(false);
+        if (konto != nullptr && konto->PodajLiczbeKart() > 0)
+            StatBar->ButtonByName(u"Szczegoly"_s).DoClick();
+        przejdzDalej = false;
+        return;
+    }
+    TFmQORFormularzElementu::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+}
+
 void TFmQORFormularzStalegoKlienta::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     const bool zapis = CzyMoznaZapisac();

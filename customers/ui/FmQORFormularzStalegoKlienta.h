@@ -57,6 +57,7 @@ public:
 
     void AkceptujKontrolke(QWidget* kontrolka) override;
     void DostosujKontrolke(QWidget* kontrolka) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
     bool PotwierdzAnulowanie() override;

@@ -364,4 +364,40 @@ TEST_P(OknaZgodTest, DecisionsForACardBeingEditedAreHandedBackOrGivenUp)
     EXPECT_EQ(Komunikaty.filter(u"Rezygnacja z wprowadzenia zmian"_s).size(), 2);
 }
 
+TEST_P(OknaZgodTest, AFrameTellsWhatDecisionIsRegistered)
+{
+    const int z = DodajZgode(u"Z"_s, u"Treść"_s);
+    const QString wersja = Zgoda(z)->PodajWersje();
+    const TDateTime data = TDateTime::FromQDate(QDate(2025, 2, 3));
+    struct {
+        const char* Opis;
+        bool Edytowalna, Akceptacja;
+        int Forma;
+        TDateTime Data;
+        QString Klucz, Stan;
+    } przypadki[] = {
+        {"editable", true, true, 3, data, u"20240131120000000000"_s, QString()},
+        {"accepted, no form or date", false, true, 0, TDateTime(), u"20240131120000000000"_s,
+         u"AKCEPTACJA zarejestrowano: 2024-01-31 12:00:00"_s},
+        {"refused with a date", false, false, 0, data, u"20240131120000000000"_s,
+         u"ODMOWA zarejestrowano: 2024-01-31 12:00:00 (decyzja 2025-02-03 inny sposób)"_s},
+        {"a form without a date", false, true, 1, TDateTime(), u"20240131120000000000"_s,
+         u"AKCEPTACJA zarejestrowano: 2024-01-31 12:00:00 (decyzja  na piśmie dostarczona osobiście)"_s},
+        {"no key, accepted", false, true, 0, TDateTime(), QString(), u"AKCEPTACJA"_s},
+        {"no key, not accepted", false, false, 0, TDateTime(), u"2024013112"_s,
+         u"nie było jeszcze decyzji"_s},
+    };
+    QWidget rodzic;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        TFmQORJednaZgoda ramka(&rodzic, nullptr, Wykazy(), p.Edytowalna, z, false, wersja, p.Forma, p.Data);
+        ramka.WczytajZgode();
+        ramka.UstawStan(p.Akceptacja, p.Edytowalna, p.Klucz);
+        EXPECT_EQ(ramka.LblZgoda->text(), p.Stan);
+        EXPECT_EQ(ramka.CbZgoda->isEnabled(), p.Edytowalna);
+        EXPECT_EQ(ramka.MemTekst->toPlainText(), u"Treść"_s);
+        EXPECT_EQ(ramka.pos(), QPoint(0, 0));
+    }
+}
+
 } // namespace

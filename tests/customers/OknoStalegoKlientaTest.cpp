@@ -38,7 +38,7 @@ protected:
         Wykazy()->WczytajWszystkieGrupy();
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
             Komunikaty << tytul + u": "_s + tekst;
-            return Odpowiedz;
+            return tytul == OdmowaDla ? int(TxTools::idNo) : Odpowiedz;
         });
     }
     void TearDown() override
@@ -66,6 +66,8 @@ protected:
     }
     QStringList Komunikaty;
     int Odpowiedz = int(TxTools::idYes);
+    // The questions of this title are answered No.
+    QString OdmowaDla;
 };
 
 TRELVO_NA_OBU_SILNIKACH(OknoStalegoKlientaTest);
@@ -267,6 +269,52 @@ TEST_P(OknoStalegoKlientaTest, TheCardReaderPollsEvery400msAndWaits5sAfterAnErro
     EXPECT_EQ(odczyty, 2);
     okno.hide();
     EXPECT_FALSE(okno.TimerCzytnika->isActive());
+}
+
+TEST_P(OknoStalegoKlientaTest, AnAccountWithoutACardAnInvalidNipAndAPersonWithoutTypeAreAskedAbout)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"KontrolaPoprawnosciNIP"_s, u"1"_s);
+    Wykazy()->WczytajWszystkieGrupy();
+    auto k = NowyStalyKlient();
+    k->UstawOsoba(true);
+    auto& konta = PodajListeKontLoj(*k);
+    konta.UstawPozycje(konta.DodajWiersz(TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, Wykazy())));
+    const auto tytuly = [this] {
+        QStringList t;
+        for (const QString& m : Komunikaty)
+            if (!m.startsWith(u"Nowy klient:"_s))
+                t << m.section(u':', 0, 0);
+        return t;
+    };
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdNazwa, u"Bez karty"_s);
+        Wpisz(o, o.EdNIP, u"123"_s);
+        // Without a NIP hook no validity question.
+        Odpowiedz = int(TxTools::idYes);
+        OK(o);
+        EXPECT_EQ(tytuly(), (QStringList{u"Brak karty stałego klienta"_s, u"Brak typu osoby fizycznej"_s}));
+        ASSERT_FALSE(o.isVisible()) << "both answered Yes";
+    });
+    ASSERT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+
+    Komunikaty.clear();
+    TFmQORFormularzStalegoKlienta::UstawSprawdzNIP([](const QString&, bool& sprawdzono) {
+        sprawdzono = true;
+        return false;
+    });
+    auto drugi = NowyStalyKlient();
+    PodajListeKontLoj(*drugi).ZnajdzLubZalozKonto(-1, 1, 0, u"K-500"_s, true);
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdNazwa, u"Zły NIP"_s);
+        Wpisz(o, o.EdNIP, u"123"_s);
+        OdmowaDla = u"Błędny numer NIP"_s;
+        OK(o);
+        OdmowaDla.clear();
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Komunikaty.filter(u"Błędny numer NIP: Numer NIP jest nieprawidłowy."_s).size(), 1);
+    });
+    EXPECT_FALSE(drugi->Edytuj());
+    TFmQORFormularzStalegoKlienta::UstawSprawdzNIP({});
 }
 
 } // namespace
