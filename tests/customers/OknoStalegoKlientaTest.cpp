@@ -64,6 +64,15 @@ protected:
         k->TrybStalegoKlienta = true;
         return k;
     }
+    // The captions of the messages shown, without the save confirmation of a new customer.
+    QStringList Tytuly() const
+    {
+        QStringList t;
+        for (const QString& m : Komunikaty)
+            if (!m.startsWith(u"Nowy klient:"_s))
+                t << m.section(u':', 0, 0);
+        return t;
+    }
     QStringList Komunikaty;
     int Odpowiedz = int(TxTools::idYes);
     // The questions of this title are answered No.
@@ -226,14 +235,7 @@ TEST_P(OknoStalegoKlientaTest, ChecksRefuseOrAskInTheirOrderBeforeSaving)
             [](TFmQORZgodyKontrahenta& d) { d.PodajStatBar()->ButtonByName(u"OK"_s).DoClick(); });
         OK(o);
         EXPECT_TRUE(o.isVisible());
-        const QStringList tytuly = [this] {
-            QStringList t;
-            for (const QString& k : Komunikaty)
-                if (!k.startsWith(u"Nowy klient:"_s))
-                    t << k.section(u':', 0, 0);
-            return t;
-        }();
-        EXPECT_EQ(tytuly, (QStringList{u"Nieunikalny numer NIP"_s, u"Brak zgody wymaganej"_s}));
+        EXPECT_EQ(Tytuly(), (QStringList{u"Nieunikalny numer NIP"_s, u"Brak zgody wymaganej"_s}));
         EXPECT_TRUE(Komunikaty.last().contains(u"Nie można zapisać nowego kontrahenta."_s));
     });
     EXPECT_FALSE(k->Edytuj());
@@ -279,20 +281,13 @@ TEST_P(OknoStalegoKlientaTest, AnAccountWithoutACardAnInvalidNipAndAPersonWithou
     k->UstawOsoba(true);
     auto& konta = PodajListeKontLoj(*k);
     konta.UstawPozycje(konta.DodajWiersz(TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, Wykazy())));
-    const auto tytuly = [this] {
-        QStringList t;
-        for (const QString& m : Komunikaty)
-            if (!m.startsWith(u"Nowy klient:"_s))
-                t << m.section(u':', 0, 0);
-        return t;
-    };
     WOknie([&](TFmQORFormularzStalegoKlienta& o) {
         Wpisz(o, o.EdNazwa, u"Bez karty"_s);
         Wpisz(o, o.EdNIP, u"123"_s);
         // Without a NIP hook no validity question.
         Odpowiedz = int(TxTools::idYes);
         OK(o);
-        EXPECT_EQ(tytuly(), (QStringList{u"Brak karty stałego klienta"_s, u"Brak typu osoby fizycznej"_s}));
+        EXPECT_EQ(Tytuly(), (QStringList{u"Brak karty stałego klienta"_s, u"Brak typu osoby fizycznej"_s}));
         ASSERT_FALSE(o.isVisible()) << "both answered Yes";
     });
     ASSERT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
