@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/OpcjeReplikacjiKth.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -54,6 +55,7 @@ enum : int {
     oRabatOdb = 26,
     oKodKarty = 36,
     oKartaAktywna = 37,
+    oKartaMatka = 39,
     oPoziomRab = 40,
     oTermWazn = 41,
     oPosiadacz = 42,
@@ -238,7 +240,18 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         EdKontoMatka = new QLineEdit(wiersz);
         EdKontoMatka->setObjectName(u"EdKontoMatka"_s);
         EdKontoMatka->setReadOnly(true);
-        EdKontoMatka->setGeometry(340, 0, 350, 23);
+        EdKontoMatka->setGeometry(340, 0, 290, 23);
+        SbKontoMatka = new QToolButton(wiersz);
+        SbKontoMatka->setObjectName(u"SbKontoMatka"_s);
+        SbKontoMatka->setText(u"..."_s);
+        SbKontoMatka->setGeometry(634, 0, 26, 23);
+        PowiazPrzycisk(SbKontoMatka, &TFmQORFormularzStalegoKlienta::SbKontoMatkaClick);
+        SbKasujKontoMatka = new QToolButton(wiersz);
+        SbKasujKontoMatka->setObjectName(u"SbKasujKontoMatka"_s);
+        SbKasujKontoMatka->setToolTip(Tekst("SbKasujKontoMatkaHint", u"Usunięcie powiązania"_s));
+        SbKasujKontoMatka->setText(u"X"_s);
+        SbKasujKontoMatka->setGeometry(664, 0, 26, 23);
+        PowiazPrzycisk(SbKasujKontoMatka, &TFmQORFormularzStalegoKlienta::SbKasujKontoMatkaClick);
         wiersz->setFixedHeight(26);
         uklad->addWidget(wiersz);
     }
@@ -630,6 +643,10 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         if (konto != nullptr && konto->PodajKontoMatke() >= 0)
             matka = u"konto id = "_s + QString::number(konto->PodajKontoMatke());
         EdKontoMatka->setText(matka);
+        EdKontoMatka->setEnabled(CzyMoznaZmienicKontoMatke());
+        SbKontoMatka->setEnabled(EdKontoMatka->isEnabled());
+        SbKasujKontoMatka->setEnabled(EdKontoMatka->isEnabled() && konto != nullptr &&
+                                      konto->PodajKontoMatke() >= 0);
     }
     TFmQORFormularzElementu::DostosujKontrolke(kontrolka);
 }
@@ -734,6 +751,70 @@ bool TFmQORFormularzStalegoKlienta::ObsluzPrzycisk(TMStatusButton* przycisk, boo
         return true;
     }
     return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
+}
+
+bool TFmQORFormularzStalegoKlienta::CzyMoznaZmienicKontoMatke()
+{
+    return JednoKonto && CzyMoznaZapisac() && CzyMoznaModyfikowac(sk::oKartaMatka);
+}
+
+void TFmQORFormularzStalegoKlienta::SbKontoMatkaClick()
+{
+    using sk::Tekst;
+    if (!CzyMoznaZmienicKontoMatke())
+        return;
+    const QString tytul = Tekst("TFmQORStKontoMatkatyt", u"Powiązanie z kontem/kartą matką"_s);
+    TDmQORKontoLoj* biezace = PodajBiezaceKonto(false);
+    if (biezace != nullptr && biezace->PodajKontoMatke() >= 0 &&
+        !sk::Pytaj(Tekst("TFmQORStKontoMatkastr",
+                         u"Konto-matka jest już wybrane. Czy na pewno zmienić powiązanie?"_s),
+                   tytul, TxTools::mbIconQuestion))
+        return;
+    int kontrId = -1;
+    {
+        auto klienci = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
+        klienci->UstawRodzajListy(4);
+        if (!klienci->WybierzElement(nullptr, &kontrId) || kontrId < 0)
+            return;
+    }
+    int matka = -1;
+    {
+        auto konta = TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, Wykazy);
+        konta->FiltrKontrId = kontrId;
+        konta->FiltrujKontrahenta = true;
+        konta->Wczytaj();
+        if (konta->PodajIlosc() == 0) {
+            TxTools::MsgBox(
+                Tekst("TFmQORStKontoMatkastr_00001", u"Wskazany kontrahent nie ma konta lojalnościowego"_s),
+                Tekst("TFmQORStKontoMatkatyt_00001", u"Powiązanie z kontem matką"_s),
+                TxTools::mbOK | TxTools::mbIconWarning);
+            return;
+        }
+        if (konta->PodajIlosc() == 1) {
+            konta->UstawPozycje(0);
+            matka = konta->PodajId();
+        } else if (!konta->WybierzElement(nullptr, &matka) || matka < 0) {
+            return;
+        }
+    }
+    if (TDmQORKontoLoj* konto = PodajBiezaceKonto(true)) {
+        konto->UstawKontoMatke(matka);
+        DostosujKontrolke(GrKarty);
+    }
+}
+
+void TFmQORFormularzStalegoKlienta::SbKasujKontoMatkaClick()
+{
+    using sk::Tekst;
+    TDmQORKontoLoj* konto = PodajBiezaceKonto(false);
+    if (!CzyMoznaZmienicKontoMatke() || konto == nullptr || konto->PodajKontoMatke() < 0)
+        return;
+    if (!sk::Pytaj(Tekst("TFmQORStKasujKontoMatkastr", u"Czy na pewno usunąć powiązanie?"_s),
+                   Tekst("TFmQORStKontoMatkatyt", u"Powiązanie z kontem/kartą matką"_s),
+                   TxTools::mbIconQuestion))
+        return;
+    konto->UstawKontoMatke(-1);
+    DostosujKontrolke(GrKarty);
 }
 
 void TFmQORFormularzStalegoKlienta::DodajKarte()

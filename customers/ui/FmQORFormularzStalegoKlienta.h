@@ -68,6 +68,8 @@ public:
     void DostosujFormularz() override;
 
     bool CzyMoznaModyfikowac(int opcja);
+    // The parent link of the single-account layout may change.
+    bool CzyMoznaZmienicKontoMatke();
     bool CzyMoznaZmienicOsobe();
     bool CzyMoznaZmienicTypyOsob();
     bool CzyMoznaEdytowacZgody();
@@ -81,6 +83,8 @@ public:
     void SbTypyOsClick();
     void SbZgodyClick();
     void SbParametryStKliClick();
+    void SbKontoMatkaClick();
+    void SbKasujKontoMatkaClick();
     void DodajKarte();
     void UsunKonto();
     // In the several-accounts layout: false when nothing was deleted.
@@ -115,6 +119,8 @@ public:
     TMTextGrid* GrKarty;
     QLineEdit* MEdStan;
     QLineEdit* EdKontoMatka;
+    QToolButton* SbKontoMatka;
+    QToolButton* SbKasujKontoMatka;
     QFrame* PanPokazKonta;
     TMHeader* HdKonta;
     TMTextGrid* GrKonta;

@@ -1,3 +1,4 @@
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
@@ -10,6 +11,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
+#include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,6 +48,7 @@ protected:
         TxTools::UstawObslugeMsgBox({});
         TFmQORFormularzStalegoKlienta::UstawKodCzytnika({});
         TQORBazaDanych::UstawOknoHasla({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
         ZgodyBazaTest::TearDown();
     }
     static void WOknie(std::function<void(TFmQORFormularzStalegoKlienta&)> akcja)
@@ -310,6 +313,38 @@ TEST_P(OknoStalegoKlientaTest, AnAccountWithoutACardAnInvalidNipAndAPersonWithou
     });
     EXPECT_FALSE(drugi->Edytuj());
     TFmQORFormularzStalegoKlienta::UstawSprawdzNIP({});
+}
+
+TEST_P(OknoStalegoKlientaTest, TheParentAccountIsChosenAmongRegularCustomersAndCleared)
+{
+    const int bezKonta = DodajKontrahenta(u"Bez konta"_s);
+    const int zKontem = DodajKontrahenta(u"Matka"_s);
+    const int matka = DodajKonto(zKontem, true, 1, u"Konto matki"_s);
+    int wybrany = bezKonta;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+        [&wybrany](TDmQORListaElementow& lista, int) {
+            return std::make_unique<TOknoWyboru>([&lista, &wybrany](TOknoWyboru&) {
+                lista.Wczytaj();
+                if (!lista.ZnajdzElement(wybrany, -1))
+                    lista.UstawPozycje(lista.DodajWierszElementu(wybrany));
+                return int(TDmQORListaElementow::WynikOK);
+            });
+        });
+    auto k = NowyStalyKlient();
+    PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-600"_s, true);
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        o.SbKontoMatka->click();
+        EXPECT_EQ(Komunikaty.filter(u"Wskazany kontrahent nie ma konta lojalnościowego"_s).size(), 1);
+        wybrany = zKontem;
+        o.SbKontoMatka->click();
+        EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), matka)
+            << "one account is linked without a chooser";
+        EXPECT_TRUE(o.SbKasujKontoMatka->isEnabled());
+        o.SbKasujKontoMatka->click();
+        EXPECT_EQ(Komunikaty.filter(u"Czy na pewno usunąć powiązanie?"_s).size(), 1);
+        EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), -1);
+    });
+    EXPECT_FALSE(k->Edytuj());
 }
 
 } // namespace
