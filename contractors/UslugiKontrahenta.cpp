@@ -5,6 +5,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/KartyLojKontrahenta.h"
+#include "contractors/KluczeZdarzenOsob.h"
 #include "contractors/SprawdzeniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -97,12 +98,10 @@ public:
     void ZapiszZdarzenieOsoby(TDmQORWDWykazy* wykazy, int id, int akcja, int typOsId) override
     {
         const TQORBazaDanych& baza = *wykazy->Baza;
-        baza.ExecSQL(u"insert into ZdarzOs (KontrId, Kiedy, UzId, Akcja, TypOsId, Zmiana)\r\n"
-                     "values (:KontrId, getdate(), :UzId, :Akcja, :TypOsId, getdate())"_s,
-                     {{u"KontrId"_s, id},
-                      {u"UzId"_s, baza.GetUzId() < 0 ? QVariant() : QVariant(baza.GetUzId())},
-                      {u"Akcja"_s, akcja},
-                      {u"TypOsId"_s, typOsId < 0 ? QVariant() : QVariant(typOsId)}});
+        WstawZdarzenieOsoby(wykazy, id,
+                            {{u"UzId"_s, baza.GetUzId() < 0 ? QVariant() : QVariant(baza.GetUzId())},
+                             {u"Akcja"_s, akcja},
+                             {u"TypOsId"_s, typOsId < 0 ? QVariant() : QVariant(typOsId)}});
     }
     void ZapiszZgody(TDmQORKontrahent&, int, bool) override {}
     bool CzyNazwaZapomniana(TDmQORWDWykazy*, const QString& nazwa) override

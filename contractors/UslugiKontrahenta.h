@@ -70,7 +70,7 @@ public:
     // The consents the person granted in the window, for the record's current person types; for an update
     // also withdraws the granted consents that no current type asks for.
     virtual void ZapiszZgody(TDmQORKontrahent& kontrahent, int id, bool nowy) = 0;
-    // True for an empty name or one that begins with a configured replacement of a forgotten name.
+    // True for an empty name or a placeholder name of a forgotten person.
     virtual bool CzyNazwaZapomniana(TDmQORWDWykazy* wykazy, const QString& nazwa) = 0;
     // Forgets the person's personal data now; false when there is no such contractor.
     virtual bool ZapomnijOsobe(TDmQORWDWykazy* wykazy, int id) = 0;

@@ -216,7 +216,8 @@ int TDmQORRabatyKasowe::SprawdzKarte(QString& kod, bool dowolnyFormat)
         QString siec1, siec2;
         if (k346) {
             const auto siec = [this](int numer) {
-                return u"99"_s + QString::number(std::clamp(WartoscParametru(numer), 0, 99)).rightJustified(2, u'0');
+                return u"99"_s +
+                       QString::number(std::clamp(WartoscParametru(numer), 0, 99)).rightJustified(2, u'0');
             };
             siec1 = siec(kasowe::SiecNaKarcie1);
             siec2 = siec(kasowe::SiecNaKarcie2);

@@ -3,6 +3,10 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "customers/DmQORListaKontLoj.h"
+#include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
+#include "customers/QORZdarzOs.h"
+#include "customers/QORZestawZgod.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 
 #include <memory>
 
@@ -28,10 +32,50 @@ public:
     }
 };
 
+// Person events, consent decisions and the forgetting of a person, for every contractor save.
+class TZgodyOsob : public TZgodyIDaneOsobowe
+{
+public:
+    void ZapiszZdarzenieOsoby(TDmQORWDWykazy* wykazy, int id, int akcja, int typOsId) override
+    {
+        TQORZdarzOs zdarzenie;
+        zdarzenie.Inicjuj(id);
+        zdarzenie.Akcja = akcja;
+        zdarzenie.TypOsId = typOsId;
+        zdarzenie.Zapisz(wykazy);
+    }
+    void ZapiszZgody(TDmQORKontrahent& kontrahent, int id, bool nowy) override
+    {
+        // Only decisions the window lent are recorded.
+        if (kontrahent.ZgodyUdzielone == nullptr)
+            return;
+        TMacSetOfIntegers typy;
+        kontrahent.KopiujTypyOsob(typy);
+        TQORZestawZgod zestaw;
+        zestaw.WczytajDlaTypowOsob(kontrahent.PodajWykazy(), typy);
+        zestaw.ZaznaczUdzielone(*kontrahent.ZgodyUdzielone);
+        zestaw.FormaDec = kontrahent.FormaZgod;
+        zestaw.DataDec = kontrahent.DataZgod;
+        zestaw.ZapiszDecyzje(kontrahent.PodajWykazy(), id);
+        if (!nowy)
+            WycofajZgodyNiewymagane(kontrahent.PodajWykazy(), id, typy);
+    }
+    bool CzyNazwaZapomniana(TDmQORWDWykazy* wykazy, const QString& nazwa) override
+    {
+        return TQORKonfiguracjaCzyszczeniaDanychOsobowych(wykazy).CzyNazwaZapomnianej(nazwa);
+    }
+    bool ZapomnijOsobe(TDmQORWDWykazy* wykazy, int id) override
+    {
+        return TQORKonfiguracjaCzyszczeniaDanychOsobowych(wykazy).ZapomnijOsobe(id);
+    }
+};
+
 } // namespace RejestracjaKlientow_detail
 
 void ZarejestrujUslugiKlientow()
 {
     TUslugiKontrahenta::Biezace().KontaLojalnosciowe =
         std::make_shared<RejestracjaKlientow_detail::TKontaLojKontrahentow>();
+    TUslugiKontrahenta::Biezace().ZgodyIDaneOsobowe =
+        std::make_shared<RejestracjaKlientow_detail::TZgodyOsob>();
 }

@@ -308,7 +308,7 @@ constexpr Wiersz Katalog[] = {
     {2975, 0, tl("EQORWDErGetQORAtMess_00026", "Nazwa zgody wykorzystana"), {tl("EQORWDErGetQORAtDescr_00027", "Już jest w bazie zgoda o tej nazwie")}},
     {2976, 0, tl("EQORWDErGetQORAtMess_00027", "Zgoda centralna"), {tl("EQORWDErGetQORAtDescr_00028", "Nie można usunąć ani przywrócić zgody narzuconej z centrali.")}},
     {2977, 0, tl("EQORWDErGetQORAtMess_00028", "Zgoda centralna"), {tl("EQORWDErGetQORAtDescr_00029", "Nie można zmodyfikować zgody narzuconej z centrali.")}},
-    {2978, 0, tl("EQORWDErGetQORAtMess_00029", "Zgoda użyta w formularzu zgód"), {tl("EQORWDErGetQORAtDescr_00030", "Nie można usunąć zgody użytej w formularzu zgód")}},
+    {2978, 0, tl("EQORWDErGetQORAtMess_00029", "Zgoda użyta w formularzu zgód"), {tl("EQORWDErGetQORAtDescr_00030", "Nie można usunąć zgody, która jest na formularzu któregoś z typów osoby fizycznej.")}},
     {2980, 0, tl("EQORWDErGetQORAtMess_00006", "Brak nazwy profilu"), {tl("EQORWDErGetQORAtDescr_00007", "Nie można zapisać profilu z pustą nazwą")}},
     {2981, 0, tl("EQORWDErGetQORAtMess_00007", "Nazwa profilu wykorzystana"), {tl("EQORWDErGetQORAtDescr_00008", "Już jest w bazie profil o tej nazwie")}},
     {2982, 0, tl("EQORWDErGetQORAtMess_00008", "Profil wykorzystywany dla towarów"), {tl("EQORWDErGetQORAtDescr_00009", "Nie można usunąć profilu przypisanego do towarów")}},

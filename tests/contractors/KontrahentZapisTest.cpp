@@ -59,7 +59,7 @@ protected:
     QList<int> Zdarzenia(int id)
     {
         QList<int> akcje;
-        auto q = Otworz(u"select Akcja from ZdarzOs where KontrId = :Id order by ZdarzOsId"_s, {{u"Id"_s, id}});
+        auto q = Otworz(u"select Akcja from ZdarzOs where KontrId = :Id order by Kiedy"_s, {{u"Id"_s, id}});
         for (q->First(); !q->GetEof(); q->Next())
             akcje << q->FieldByName(u"Akcja"_s).GetAsInteger();
         return akcje;

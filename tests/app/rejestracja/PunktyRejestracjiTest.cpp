@@ -14,6 +14,8 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/DmQORWaluta.h"
+#include "customers/DmQORListaZgod.h"
+#include "customers/DmQORZgoda.h"
 #include "devices/DmQORFormaPlatnosciKASIX.h"
 #include "devices/DmQORKasa.h"
 #include "devices/DmQORListaFormPlatnosciKASIX.h"
@@ -70,9 +72,6 @@ namespace
 const std::map<QString, QString> Otwarte = {
     {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s,
      u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
-    {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
-    {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
-     u"customers/ui: the person-type windows"_s},
     {u"TFmQORWykazTowarow::UstawFabrykePorownania"_s, u"goods/ui: the shop-group comparison window"_s},
     {u"TFmQORWykazTowarow::UstawOpisFiltruTypowTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
     {u"TFmQORWykazTowarow::UstawWybierzTypyTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
@@ -98,16 +97,11 @@ const std::map<QString, QString> Otwarte = {
     {u"TQORZakresListyDokumentow::UstawEdycje"_s, u"dialogs: the date-range dialog"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
-    {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
-    {u"TUslugiFormularzaKontrahenta::PokazZgody"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::PokazZgodyKontrahenta"_s, u"customers: consents"_s},
-    {u"TUslugiFormularzaKontrahenta::PotwierdzZapomnienie"_s, u"customers: personal data"_s},
-    {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
     {u"TUslugiKartyTowaru::EdytujNotatki"_s, u"dialogs"_s},
@@ -149,8 +143,6 @@ const TRodzaj OknaWykazow[] = {
     {typeid(TDmQORListaTowarow), "TDmQORListaTowarow"},
     {typeid(TDmQORListaTypowOsob), "TDmQORListaTypowOsob"},
     {typeid(TDmQORListaWalut), "TDmQORListaWalut"},
-    {typeid(TDmQORListaRol), "TDmQORListaRol"},
-    {typeid(TDmQORListaUzytkownikow), "TDmQORListaUzytkownikow"},
 };
 const TRodzaj Formularze[] = {
     {typeid(TDmQORBank), "TDmQORBank"},
@@ -172,6 +164,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORFormaPlatnosciKASIX), "TDmQORFormaPlatnosciKASIX"},
     {typeid(TDmQORMagazyn), "TDmQORMagazyn"},
     {typeid(TDmQORKasa), "TDmQORKasa"},
+    {typeid(TDmQORZgoda), "TDmQORZgoda"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.

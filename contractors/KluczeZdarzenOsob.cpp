@@ -1,0 +1,127 @@
+#include "contractors/KluczeZdarzenOsob.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace KluczeZdarzenOsob_detail
+{
+
+constexpr int DlugoscKlucza = 20;
+constexpr int NajwyzszyNumer = 99;
+constexpr double Sekunda = 1.0 / 86400.0;
+
+// The highest sequence used in the second among the contractor's keys; -1 when none is.
+int OstatniNumer(const TQORBazaDanych& baza, int kontrId, const QString& czas, const QString& sklep)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select top 1 Kiedy from ZdarzOs\r\n"
+             "where KontrId = :KontrId\r\n"
+             "and   Kiedy like :Wzorzec\r\n"
+             "order by KontrId desc, Kiedy desc"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.ParamByName(u"Wzorzec"_s).SetAsString(czas + u"__"_s + sklep);
+    q.Open();
+    if (q.IsEmpty())
+        return -1;
+    const QString klucz = q.FieldByName(u"Kiedy"_s).GetAsString().trimmed();
+    if (klucz.size() <= 15 || !klucz.at(14).isDigit() || !klucz.at(15).isDigit())
+        return -1;
+    return klucz.mid(14, 2).toInt();
+}
+
+QString KluczPo(const TQORBazaDanych& baza, int kontrId, TDateTime czas, const QString& sklep, int pominiete)
+{
+    for (;;) {
+        const QString tekstCzasu = TekstCzasuKlucza(czas);
+        const int numer = OstatniNumer(baza, kontrId, tekstCzasu, sklep) + 1 + pominiete;
+        if (numer <= NajwyzszyNumer)
+            return tekstCzasu + u"%1"_s.arg(numer, 2, 10, QLatin1Char('0')) + sklep;
+        pominiete = 0;
+        czas = czas + Sekunda;
+    }
+}
+
+} // namespace KluczeZdarzenOsob_detail
+
+QString TekstCzasuKlucza(TDateTime czas)
+{
+    QString tekst = czas.ToQDateTime().toString(u"yyyyMMddHHmmss"_s).left(14);
+    while (tekst.size() < 14)
+        tekst += u'0';
+    return tekst;
+}
+
+QString TekstSklepuKlucza(const TDmQORWDWykazy* wykazy)
+{
+    int numer = 0;
+    if (wykazy == nullptr || !wykazy->PodajNumerSklepu(numer, false) || numer < 0)
+        numer = 0;
+    // Four digits whatever the number, so a key keeps its length.
+    return u"%1"_s.arg(numer % 10000, 4, 10, QLatin1Char('0'));
+}
+
+QString UtworzKluczZdarzenia(TDmQORWDWykazy* wykazy, int kontrId)
+{
+    const TQORBazaDanych& baza = *wykazy->Baza;
+    return KluczeZdarzenOsob_detail::KluczPo(baza, kontrId, baza.PobierzCzasSerwera(),
+                                             TekstSklepuKlucza(wykazy), 0);
+}
+
+QString WstawZdarzenieOsoby(TDmQORWDWykazy* wykazy, int kontrId, const QVariantMap& kolumny)
+{
+    namespace d = KluczeZdarzenOsob_detail;
+    const TQORBazaDanych& baza = *wykazy->Baza;
+    QStringList nazwy{u"KontrId"_s, u"Kiedy"_s}, wartosci{u":KontrId"_s, u":Kiedy"_s};
+    for (auto it = kolumny.begin(); it != kolumny.end(); ++it) {
+        nazwy << it.key();
+        wartosci << u':' + it.key();
+    }
+    // A key taken by another connection's uncommitted event makes the insert wait for it and then do nothing,
+    // so the next number is tried: a failed insert would spoil the caller's transaction.
+    const QString sql =
+        u"insert into ZdarzOs (%1, Zmiana)\r\nvalues (%2, getdate())\r\non conflict do nothing"_s.arg(
+            nazwy.join(u", "_s), wartosci.join(u", "_s));
+    const QString sklep = TekstSklepuKlucza(wykazy);
+    const TDateTime czas = baza.PobierzCzasSerwera();
+    QVariantMap parametry = kolumny;
+    parametry.insert(u"KontrId"_s, kontrId);
+    for (int pominiete = 0;; ++pominiete) {
+        const QString klucz = d::KluczPo(baza, kontrId, czas, sklep, pominiete);
+        parametry.insert(u"Kiedy"_s, klucz);
+        if (baza.GetPolaczenie().Wykonaj(sql, parametry) > 0)
+            return klucz;
+    }
+}
+
+bool RozbierzKluczZdarzenia(const QString& klucz, TDateTime& czas, int& sklep)
+{
+    czas = TDateTime();
+    sklep = 0;
+    const QString tekst = klucz.trimmed();
+    if (tekst.size() != KluczeZdarzenOsob_detail::DlugoscKlucza)
+        return false;
+    const QDateTime dt = QDateTime::fromString(tekst.left(14), u"yyyyMMddHHmmss"_s);
+    if (!dt.isValid())
+        return false;
+    czas = TDateTime::FromQDateTime(dt);
+    bool ok = false;
+    sklep = tekst.mid(16).toInt(&ok);
+    if (!ok)
+        sklep = 0;
+    return true;
+}
+
+int PorownajKluczeZdarzen(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive);
+}

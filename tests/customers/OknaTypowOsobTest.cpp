@@ -1,0 +1,211 @@
+#include "contractors/DmQORListaTypowOsob.h"
+#include "customers/DmQORListaZgod.h"
+#include "customers/ui/FmQORFormularzTypuOsoby.h"
+#include "customers/ui/FmQORWykazTypowOsob.h"
+#include "customers/ui/RejestracjaOkienKlientow.h"
+#include "framework/QORWDError.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
+#include "tests/customers/ZgodyTest.h"
+#include "tests/support/OknoWyboru.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class OknaTypowOsobTest : public ZgodyBazaTest
+{
+protected:
+    void SetUp() override
+    {
+        ZgodyBazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujOknaKlientow();
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
+            Komunikaty << tytul + u": "_s + tekst;
+            return tytul == u"Brak zgód"_s ? OdpowiedzBrakZgod : Odpowiedz;
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox({});
+        ZarejestrujOknaKlientow();
+        ZgodyBazaTest::TearDown();
+    }
+    // The consent picker chooses these consents one by one.
+    void Wybieraj(QList<int> zgody)
+    {
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaZgod>(
+            [this, zgody](TDmQORListaElementow& lista, int) mutable {
+                return std::make_unique<TOknoWyboru>([&lista, this](TOknoWyboru&) {
+                    lista.Wczytaj();
+                    const int id = Wybory.takeFirst();
+                    if (!lista.ZnajdzElement(id, -1))
+                        return int(TDmQORListaElementow::WynikAnuluj);
+                    return int(TDmQORListaElementow::WynikOK);
+                });
+            });
+        Wybory = zgody;
+    }
+    static void WOknie(std::function<void(TFmQORFormularzTypuOsoby&)> akcja)
+    {
+        WOknieTypu<TFmQORFormularzTypuOsoby>(std::move(akcja));
+    }
+    static void Przycisk(TFmQORFormularzTypuOsoby& o, const char* nazwa)
+    {
+        o.GrZgody->setFocus();
+        o.UstawStanKontrolek();
+        o.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa)).DoClick();
+    }
+    static QStringList Wiersze(TFmQORFormularzTypuOsoby& o)
+    {
+        QStringList w;
+        for (int r = 0; r < o.GrZgody->GetRowCount(); ++r) {
+            QString nazwa, wymagana;
+            o.GrZgody->OnGetText(0, r, nazwa);
+            o.GrZgody->OnGetText(1, r, wymagana);
+            w << nazwa + u'|' + wymagana;
+        }
+        return w;
+    }
+    QStringList Komunikaty;
+    QList<int> Wybory;
+    int Odpowiedz = int(TxTools::idYes);
+    int OdpowiedzBrakZgod = int(TxTools::idYes);
+};
+
+TRELVO_NA_OBU_SILNIKACH(OknaTypowOsobTest);
+
+TEST_P(OknaTypowOsobTest, TheConsentFormIsBuiltInTheWindowAndSavedInItsOrder)
+{
+    const int a = DodajZgode(u"Alfa"_s), b = DodajZgode(u"Beta"_s), c = DodajZgode(u"Gamma"_s);
+    Wybieraj({a, b, c, a});
+    auto typ = TDmQORWDBase::Utworz<TDmQORTypOsoby>(nullptr, Wykazy());
+    WOknie([this](TFmQORFormularzTypuOsoby& o) {
+        EXPECT_EQ(o.windowTitle(), u"Nowy typ osoby fizycznej"_s);
+        EXPECT_FALSE(o.CbNarzucac->isVisible()) << "no head office";
+        EXPECT_FALSE(o.SbDrukuj->isVisible()) << "no print hook";
+        o.EdNazwa->setText(u"Klient sklepu"_s);
+        for (int i = 0; i < 3; ++i)
+            Przycisk(o, "Dodaj");
+        Przycisk(o, "Dodaj");
+        EXPECT_EQ(Komunikaty.filter(u"Zły wybór: Wskazana zgoda jest już na liście"_s).size(), 1);
+        EXPECT_EQ(o.GrZgody->GetRow(), 0);
+        EXPECT_EQ(Wiersze(o), (QStringList{u"Alfa|"_s, u"Beta|"_s, u"Gamma|"_s}));
+        o.GrZgody->SetRow(2);
+        Przycisk(o, "Wymagana");
+        Przycisk(o, "Wyzej");
+        EXPECT_EQ(o.GrZgody->GetRow(), 1);
+        EXPECT_EQ(Wiersze(o), (QStringList{u"Alfa|"_s, u"Gamma|W"_s, u"Beta|"_s}));
+        o.GrZgody->SetRow(0);
+        Przycisk(o, "Wyzej");
+        EXPECT_EQ(Wiersze(o).first(), u"Alfa|"_s) << "the first row does not move up";
+        Przycisk(o, "Usun");
+        EXPECT_EQ(
+            Komunikaty
+                .filter(u"Usuwanie zgody: Czy na pewno usunąć zgodę \"Alfa\" z aktualnego formularza zgód?"_s)
+                .size(),
+            1);
+        EXPECT_EQ(Wiersze(o), (QStringList{u"Gamma|W"_s, u"Beta|"_s}));
+        o.grab().save(u"/tmp/typ_osoby.png"_s);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    ASSERT_TRUE(typ->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+    EXPECT_EQ(Kolumna(u"select ZgId || ':' || Kolejnosc || ':' || Wymagana from FormZgod where TypOsId = :T "
+                      "order by Kolejnosc"_s,
+                      {{u"T"_s, typ->PodajId()}}),
+              (QStringList{u"%1:1:1"_s.arg(c), u"%1:2:0"_s.arg(b)}));
+    auto wczytany = TDmQORWDBase::Utworz<TDmQORTypOsoby>(nullptr, Wykazy());
+    wczytany->Wczytaj(typ->PodajId());
+    WOknie([](TFmQORFormularzTypuOsoby& o) {
+        EXPECT_EQ(Wiersze(o), (QStringList{u"Gamma|W"_s, u"Beta|"_s}));
+    });
+    EXPECT_FALSE(wczytany->Edytuj());
+}
+
+TEST_P(OknaTypowOsobTest, AnActiveTypeWithoutConsentsAsksBeforeSavingAndAShopsImposedTypeIsReadOnly)
+{
+    auto typ = TDmQORWDBase::Utworz<TDmQORTypOsoby>(nullptr, Wykazy());
+    OdpowiedzBrakZgod = int(TxTools::idNo);
+    WOknie([this](TFmQORFormularzTypuOsoby& o) {
+        o.EdNazwa->setText(u"Pusty"_s);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Komunikaty.filter(u"Brak zgód: Nie wybrano ani jednej zgody."_s).size(), 1);
+        EXPECT_EQ(Wartosc(u"select count(*) from TypOs"_s).toInt(), 0);
+        OdpowiedzBrakZgod = int(TxTools::idYes);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    ASSERT_TRUE(typ->Edytuj());
+    const int id = typ->PodajId();
+
+    // Deleted, it saves without the question.
+    TDmQORTypOsoby::UsunTypOsoby(Wykazy(), id);
+    Komunikaty.clear();
+    auto usuniety = TDmQORWDBase::Utworz<TDmQORTypOsoby>(nullptr, Wykazy());
+    usuniety->Wczytaj(id);
+    WOknie([](TFmQORFormularzTypuOsoby& o) {
+        EXPECT_TRUE(o.windowTitle().endsWith(u" USUNIĘTY"_s));
+        o.EdNazwa->setText(u"Pusty 2"_s);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    EXPECT_TRUE(usuniety->Edytuj());
+    EXPECT_TRUE(Komunikaty.filter(u"Brak zgód"_s).isEmpty());
+
+    Baza().ExecSQL(u"update TypOs set CentrTypOsId = 77 where TypOsId = :Id"_s, {{u"Id"_s, id}});
+    UstawSklep(2);
+    usuniety->Wczytaj(id);
+    WOknie([](TFmQORFormularzTypuOsoby& o) {
+        EXPECT_EQ(o.windowTitle(), u"Typ osoby fizycznej [%1] NARZUCONY Z CENTRALI USUNIĘTY"_s.arg(
+                                       o.PodajTypOsoby().PodajId()));
+        EXPECT_FALSE(o.EdNazwa->isEnabled());
+        EXPECT_FALSE(o.PodajStatBar()->ButtonByName(u"OK"_s).GetEnabled());
+    });
+    EXPECT_FALSE(usuniety->Edytuj());
+}
+
+TEST_P(OknaTypowOsobTest, TheTypeListAsksBeforeDeletingAndShowsAShopsRefusal)
+{
+    const int typ = DodajTypOsoby(u"Klient"_s, {});
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTypowOsob>(nullptr, false, Wykazy());
+    auto okno =
+        std::make_unique<TFmQORWykazTypowOsob>(nullptr, lista.get(), TDmQORListaElementow::TrybPrzegladania);
+    okno->Przygotuj(true);
+    okno->show();
+    okno->GrDane->setFocus();
+    okno->UstawStanKontrolek();
+    EXPECT_EQ(okno->windowTitle(), u"Typy osób fizycznych / znaleziono: 1"_s);
+    ASSERT_TRUE(lista->ZnajdzElement(typ, -1));
+    Odpowiedz = int(TxTools::idNo);
+    EXPECT_FALSE(okno->UsunElement());
+    EXPECT_EQ(Komunikaty,
+              QStringList{u"Typy osób fizycznych: Czy na pewno chcesz usunąć ten typ osoby fizycznej?"_s});
+    EXPECT_EQ(Wartosc(u"select Aktywny from TypOs where TypOsId = :Id"_s, {{u"Id"_s, typ}}).toInt(), 1);
+
+    Baza().ExecSQL(u"update TypOs set CentrTypOsId = 5 where TypOsId = :Id"_s, {{u"Id"_s, typ}});
+    UstawSklep(2);
+    Odpowiedz = int(TxTools::idYes);
+    int kod = 0;
+    try {
+        okno->UsunElement();
+    } catch (const EQORWDError& e) {
+        kod = e.MacCode();
+    }
+    EXPECT_EQ(kod, 2972);
+    EXPECT_EQ(Wartosc(u"select Aktywny from TypOs where TypOsId = :Id"_s, {{u"Id"_s, typ}}).toInt(), 1);
+}
+
+} // namespace

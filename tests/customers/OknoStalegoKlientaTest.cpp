@@ -1,0 +1,350 @@
+#include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
+#include "customers/DmQORKontoLoj.h"
+#include "customers/DmQORListaKontLoj.h"
+#include "customers/ui/FmQORFormularzStalegoKlienta.h"
+#include "customers/ui/FmQORZgodyKontrahenta.h"
+#include "customers/ui/RejestracjaOkienKlientow.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
+#include "tests/customers/ZgodyTest.h"
+#include "tests/support/OknoWyboru.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class OknoStalegoKlientaTest : public ZgodyBazaTest
+{
+protected:
+    void SetUp() override
+    {
+        ZgodyBazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujOknaKlientow();
+        Baza().ZapiszWartoscKonfiguracji(u"Inne"_s, u"RegulyRabatowe"_s, u"1"_s);
+        Wykazy()->WczytajWszystkieGrupy();
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
+            Komunikaty << tytul + u": "_s + tekst;
+            return tytul == OdmowaDla ? int(TxTools::idNo) : Odpowiedz;
+        });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox({});
+        TFmQORFormularzStalegoKlienta::UstawKodCzytnika({});
+        TQORBazaDanych::UstawOknoHasla({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+        ZgodyBazaTest::TearDown();
+    }
+    static void WOknie(std::function<void(TFmQORFormularzStalegoKlienta&)> akcja)
+    {
+        WOknieTypu<TFmQORFormularzStalegoKlienta>(std::move(akcja));
+    }
+    static void OK(TFmQORFormularzStalegoKlienta& o) { o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick(); }
+    static void Wpisz(TFmQORFormularzStalegoKlienta& o, QLineEdit* e, const QString& tekst)
+    {
+        e->setText(tekst);
+        o.AkceptujKontrolke(e);
+    }
+    TDmQORWDBase::TModul<TDmQORKontrahent> NowyStalyKlient()
+    {
+        auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+        k->TrybStalegoKlienta = true;
+        return k;
+    }
+    // The captions of the messages shown, without the save confirmation of a new customer.
+    QStringList Tytuly() const
+    {
+        QStringList t;
+        for (const QString& m : Komunikaty)
+            if (!m.startsWith(u"Nowy klient:"_s))
+                t << m.section(u':', 0, 0);
+        return t;
+    }
+    QStringList Komunikaty;
+    int Odpowiedz = int(TxTools::idYes);
+    // The questions of this title are answered No.
+    QString OdmowaDla;
+};
+
+TRELVO_NA_OBU_SILNIKACH(OknoStalegoKlientaTest);
+
+TEST_P(OknoStalegoKlientaTest, ARegularCustomersDataAreStoredAndComeBackWhenReopened)
+{
+    auto k = NowyStalyKlient();
+    PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-100"_s, true);
+    WOknie([](TFmQORFormularzStalegoKlienta& o) {
+        EXPECT_EQ(o.windowTitle(), u"Nowy klient"_s);
+        EXPECT_TRUE(o.PanPokazKarty->isVisible());
+        EXPECT_EQ(o.GrKarty->GetRowCount(), 1);
+        Wpisz(o, o.EdNazwa, u"Anna Nowak"_s);
+        Wpisz(o, o.EdUlica, u"Krótka 5"_s);
+        Wpisz(o, o.EdKod, u"00-950"_s);
+        Wpisz(o, o.EdMiasto, u"Warszawa"_s);
+        Wpisz(o, o.EdNIP, u"5260250274"_s);
+        Wpisz(o, o.MEdRabatOdbiorcy, u"12,5"_s);
+        o.DtPierwTrans->setDate(QDate(2025, 4, 1));
+        o.AkceptujKontrolke(o.DtPierwTrans);
+        o.grab().save(u"/tmp/staly_klient.png"_s);
+        OK(o);
+    });
+    ASSERT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+    const int id = k->PodajId();
+    EXPECT_EQ(k->PodajNaPrzelewie1(), k->PodajNaPrzelewie1ZNazwy()) << "the transfer lines follow a new name";
+
+    auto wczytany = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    wczytany->Wczytaj(id);
+    wczytany->TrybStalegoKlienta = true;
+    WOknie([id](TFmQORFormularzStalegoKlienta& o) {
+        EXPECT_EQ(o.windowTitle(), u"Klient [%1]"_s.arg(id));
+        EXPECT_EQ(o.EdNazwa->text(), u"Anna Nowak"_s);
+        EXPECT_EQ(o.EdUlica->text(), u"Krótka 5"_s);
+        EXPECT_EQ(o.EdMiasto->text(), u"Warszawa"_s);
+        EXPECT_EQ(o.EdNIP->text(), u"5260250274"_s);
+        EXPECT_EQ(o.MEdRabatOdbiorcy->text(), u"12,50"_s);
+        EXPECT_EQ(o.DtPierwTrans->date(), QDate(2025, 4, 1));
+        // Hand-edited transfer lines no longer follow the name.
+        o.PodajKontrahenta().UstawNaPrzelewie1(u"Własna linia"_s);
+        Wpisz(o, o.EdNazwa, u"Anna Kowalska"_s);
+        EXPECT_EQ(o.PodajKontrahenta().PodajNaPrzelewie1(), u"Własna linia"_s);
+    });
+    EXPECT_FALSE(wczytany->Edytuj());
+}
+
+TEST_P(OknoStalegoKlientaTest,
+       TheEditSwitchesToTheContractorWindowOnItsRecipientTabAndWithoutRulesOpensItAlways)
+{
+    auto k = NowyStalyKlient();
+    PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-200"_s, true);
+    bool zwykle = false;
+    WOknie([&zwykle](TFmQORFormularzStalegoKlienta& o) {
+        WOknieTypu<TFmQORFormularzKontrahenta>([&zwykle](TFmQORFormularzKontrahenta& z) {
+            zwykle = true;
+            auto* zakladki = z.findChild<QTabWidget*>();
+            ASSERT_NE(zakladki, nullptr);
+            EXPECT_EQ(zakladki->currentWidget()->objectName(), u"TsOdbiorca"_s);
+        });
+        o.SbFormularzZwykly->click();
+        EXPECT_EQ(o.PodajWynikModalny(), 4);
+    });
+    EXPECT_FALSE(k->Edytuj());
+    EXPECT_TRUE(zwykle);
+    EXPECT_FALSE(k->TrybStalegoKlienta);
+
+    // Without an account the switch asks first, and the save is refused.
+    auto bez = NowyStalyKlient();
+    WOknie([this](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdNazwa, u"Bez konta"_s);
+        Odpowiedz = int(TxTools::idNo);
+        o.SbFormularzZwykly->click();
+        Odpowiedz = int(TxTools::idYes);
+        EXPECT_EQ(o.PodajWynikModalny(), 0);
+        EXPECT_EQ(Komunikaty.filter(u"Niekompletne dane: Brak kont lojalnościowych."_s).size(), 1);
+        OK(o);
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Komunikaty.filter(u"Nie można zapisać danych stałego klienta bez konta lojalnościowego."_s)
+                      .size(),
+                  1);
+    });
+    EXPECT_FALSE(bez->Edytuj());
+
+    Baza().ZapiszWartoscKonfiguracji(u"Inne"_s, u"RegulyRabatowe"_s, u"0"_s);
+    Wykazy()->WczytajWszystkieGrupy();
+    auto zwykly = NowyStalyKlient();
+    WOknieTypu<TFmQORFormularzKontrahenta>([](TFmQORFormularzKontrahenta&) {});
+    EXPECT_FALSE(zwykly->Edytuj());
+}
+
+TEST_P(OknoStalegoKlientaTest, SeveralAccountsAreListedWithTheirCardsAndDeletedAfterTheServicePassword)
+{
+    const int id = DodajKontrahenta(u"Klient z kontami"_s);
+    const int k1 = DodajKonto(id, true, 1, u"Pierwsze"_s);
+    for (int i = 0; i < 3; ++i)
+        DodajKarte(k1, u"A%1"_s.arg(i));
+    const int k2 = DodajKonto(id, true, 1, u"Drugie"_s);
+    DodajKarte(k2, u"B1"_s, Dzien(2020, 1, 1));
+    const int k3 = DodajKonto(id, false, 1, u"Usunięte"_s);
+    Q_UNUSED(k3);
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    k->Wczytaj(id);
+    k->TrybStalegoKlienta = true;
+    int hasla = 0;
+    TQORBazaDanych::UstawOknoHasla([&hasla](TQORBazaDanych&, int rodzaj) -> std::optional<QString> {
+        ++hasla;
+        EXPECT_EQ(rodzaj, 3);
+        return TestDatabase::Haslo();
+    });
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        EXPECT_TRUE(o.PanPokazKonta->isVisible());
+        const auto tekst = [&o](int kolumna, int wiersz) {
+            QString t;
+            o.GrKonta->OnGetText(kolumna, wiersz, t);
+            return t;
+        };
+        ASSERT_EQ(o.GrKonta->GetRowCount(), 2);
+        EXPECT_EQ(tekst(0, 0), u"Pierwsze"_s);
+        EXPECT_TRUE(tekst(2, 0).endsWith(u", kart: 3"_s)) << tekst(2, 0).toStdString();
+        EXPECT_EQ(tekst(2, 1), u"B1 (nieważna)"_s);
+        o.grab().save(u"/tmp/staly_klient_konta.png"_s);
+        EXPECT_TRUE(o.UsunKontoWiersza(1));
+        EXPECT_EQ(hasla, 1);
+        EXPECT_EQ(Komunikaty.filter(u"Usuwanie konta: Uwaga: konto lojalnościowe"_s).size(), 1);
+        o.CbKontaUsuniete->setChecked(true);
+        o.AkceptujKontrolke(o.CbKontaUsuniete);
+        ASSERT_EQ(o.GrKonta->GetRowCount(), 3);
+        EXPECT_FALSE(o.UsunKontoWiersza(1));
+        EXPECT_EQ(Komunikaty.filter(u"Usuwanie konta: Konto jest już usunięte"_s).size(), 1);
+        EXPECT_TRUE(o.UsunKontoWiersza(0));
+        o.CbKontaUsuniete->setChecked(false);
+        o.AkceptujKontrolke(o.CbKontaUsuniete);
+        QString nowe;
+        o.GrKonta->OnGetText(0, 0, nowe);
+        EXPECT_EQ(nowe, u"<nowe>"_s) << "no active account is left";
+    });
+    EXPECT_FALSE(k->Edytuj());
+}
+
+TEST_P(OknoStalegoKlientaTest, ChecksRefuseOrAskInTheirOrderBeforeSaving)
+{
+    DodajOsobe(u"Inny"_s);
+    Baza().ExecSQL(u"update Kontrahent set NIP = '526-025-02-74'"_s);
+    const int z = DodajZgode(u"Wymagana"_s);
+    const int typ = DodajTypOsoby(u"Klient"_s, {z}, {z});
+    auto k = NowyStalyKlient();
+    k->UstawOsoba(true);
+    k->DodajTypOsoby(typ);
+    PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-300"_s, true);
+    Odpowiedz = int(TxTools::idYes);
+    WOknie([this](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdNazwa, u"Nowa osoba"_s);
+        Wpisz(o, o.EdNIP, u"5260250274"_s);
+        // The new-decisions dialog opens for a new person; left without the required consent.
+        WOknieTypu<TFmQORZgodyKontrahenta>(
+            [](TFmQORZgodyKontrahenta& d) { d.PodajStatBar()->ButtonByName(u"OK"_s).DoClick(); });
+        OK(o);
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Tytuly(), (QStringList{u"Nieunikalny numer NIP"_s, u"Brak zgody wymaganej"_s}));
+        EXPECT_TRUE(Komunikaty.last().contains(u"Nie można zapisać nowego kontrahenta."_s));
+    });
+    EXPECT_FALSE(k->Edytuj());
+    EXPECT_EQ(Wartosc(u"select count(*) from Kontrahent"_s).toInt(), 1);
+}
+
+TEST_P(OknoStalegoKlientaTest, TheCardReaderPollsEvery400msAndWaits5sAfterAnError)
+{
+    auto k = NowyStalyKlient();
+    PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-400"_s, true);
+    TFmQORFormularzStalegoKlienta okno(nullptr, k.get());
+    okno.DostosujWszystkieKontrolki();
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    EXPECT_EQ(okno.TimerCzytnika->interval(), 400);
+    EXPECT_TRUE(okno.TimerCzytnika->isActive());
+    int odczyty = 0;
+    bool blad = true;
+    TFmQORFormularzStalegoKlienta::UstawKodCzytnika([&](QWidget* w, QString&) {
+        EXPECT_EQ(w, &okno);
+        ++odczyty;
+        if (blad)
+            throw std::runtime_error("czytnik");
+        return false;
+    });
+    Komunikaty.clear();
+    okno.TimerCzytnikaTimer();
+    EXPECT_EQ(okno.TimerCzytnika->interval(), 5000);
+    EXPECT_EQ(Komunikaty.size(), 1);
+    blad = false;
+    okno.TimerCzytnikaTimer();
+    EXPECT_EQ(okno.TimerCzytnika->interval(), 400);
+    EXPECT_EQ(odczyty, 2);
+    okno.hide();
+    EXPECT_FALSE(okno.TimerCzytnika->isActive());
+}
+
+TEST_P(OknoStalegoKlientaTest, AnAccountWithoutACardAnInvalidNipAndAPersonWithoutTypeAreAskedAbout)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"KontrolaPoprawnosciNIP"_s, u"1"_s);
+    Wykazy()->WczytajWszystkieGrupy();
+    auto k = NowyStalyKlient();
+    k->UstawOsoba(true);
+    auto& konta = PodajListeKontLoj(*k);
+    konta.UstawPozycje(konta.DodajWiersz(TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, Wykazy())));
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdNazwa, u"Bez karty"_s);
+        Wpisz(o, o.EdNIP, u"123"_s);
+        // Without a NIP hook no validity question.
+        Odpowiedz = int(TxTools::idYes);
+        OK(o);
+        EXPECT_EQ(Tytuly(), (QStringList{u"Brak karty stałego klienta"_s, u"Brak typu osoby fizycznej"_s}));
+        ASSERT_FALSE(o.isVisible()) << "both answered Yes";
+    });
+    ASSERT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+
+    Komunikaty.clear();
+    TFmQORFormularzStalegoKlienta::UstawSprawdzNIP([](const QString&, bool& sprawdzono) {
+        sprawdzono = true;
+        return false;
+    });
+    auto drugi = NowyStalyKlient();
+    PodajListeKontLoj(*drugi).ZnajdzLubZalozKonto(-1, 1, 0, u"K-500"_s, true);
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdNazwa, u"Zły NIP"_s);
+        Wpisz(o, o.EdNIP, u"123"_s);
+        OdmowaDla = u"Błędny numer NIP"_s;
+        OK(o);
+        OdmowaDla.clear();
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Komunikaty.filter(u"Błędny numer NIP: Numer NIP jest nieprawidłowy."_s).size(), 1);
+    });
+    EXPECT_FALSE(drugi->Edytuj());
+    TFmQORFormularzStalegoKlienta::UstawSprawdzNIP({});
+}
+
+TEST_P(OknoStalegoKlientaTest, TheParentAccountIsChosenAmongRegularCustomersAndCleared)
+{
+    const int bezKonta = DodajKontrahenta(u"Bez konta"_s);
+    const int zKontem = DodajKontrahenta(u"Matka"_s);
+    const int matka = DodajKonto(zKontem, true, 1, u"Konto matki"_s);
+    int wybrany = bezKonta;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+        [&wybrany](TDmQORListaElementow& lista, int) {
+            return std::make_unique<TOknoWyboru>([&lista, &wybrany](TOknoWyboru&) {
+                lista.Wczytaj();
+                if (!lista.ZnajdzElement(wybrany, -1))
+                    lista.UstawPozycje(lista.DodajWierszElementu(wybrany));
+                return int(TDmQORListaElementow::WynikOK);
+            });
+        });
+    auto k = NowyStalyKlient();
+    PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-600"_s, true);
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        o.SbKontoMatka->click();
+        EXPECT_EQ(Komunikaty.filter(u"Wskazany kontrahent nie ma konta lojalnościowego"_s).size(), 1);
+        wybrany = zKontem;
+        o.SbKontoMatka->click();
+        EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), matka)
+            << "one account is linked without a chooser";
+        EXPECT_TRUE(o.SbKasujKontoMatka->isEnabled());
+        o.SbKasujKontoMatka->click();
+        EXPECT_EQ(Komunikaty.filter(u"Czy na pewno usunąć powiązanie?"_s).size(), 1);
+        EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), -1);
+    });
+    EXPECT_FALSE(k->Edytuj());
+}
+
+} // namespace
