@@ -1,4 +1,5 @@
 #include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/RegulyKolumnDokumentow.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
@@ -56,7 +57,7 @@ TQORWykLadWTle_Dokumenty::~TQORWykLadWTle_Dokumenty()
 void TQORWykLadWTle_Dokumenty::PoKonstrukcji()
 {
     TQORWykLadWTle_Abstrakcyjny::PoKonstrukcji();
-    const int w = FFiltryStale.WariantListy;
+    const int w = FFiltryStale.Wariant;
     if ((w >= 8 && w <= 16) || w == 18)
         UstawZakresDat(TDateTime(), TDateTime());
 }
@@ -103,9 +104,9 @@ int TQORWykLadWTle_Dokumenty::PodajKontrahenta()
 QString TQORWykLadWTle_Dokumenty::PodajKluczListy()
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
-    QString klucz = s.Zakres == 1   ? QStringLiteral("ReplikiDokSklepowych")
-                    : s.Zakres == 2 ? QStringLiteral("DokWlasneIRepliki")
-                                    : QStringLiteral("Dokumenty");
+    QString klucz = s.ZrodloDokumentow == 1   ? QStringLiteral("ReplikiDokSklepowych")
+                    : s.ZrodloDokumentow == 2 ? QStringLiteral("DokWlasneIRepliki")
+                                              : QStringLiteral("Dokumenty");
     static const char* const Przyrostki[] = {nullptr,
                                              "_DlaWyciaguBankowego",
                                              "_DlaFakturyDostawcy",
@@ -125,15 +126,14 @@ QString TQORWykLadWTle_Dokumenty::PodajKluczListy()
                                              "_WszystkieMW",
                                              nullptr,
                                              "_WskazaneDokumenty"};
-    const int w = s.WariantListy;
+    const int w = s.Wariant;
     if (w == 4) {
         static const char* const Podwarianty[] = {"DlaKorekty", "DlaKorektyObrOpak", "Magazynowe",
                                                   "ProFormy",   "Zaliczki",          "ObrOpak"};
-        const int p = s.PodWariant >= 0 && s.PodWariant <= 5 ? s.PodWariant : 2;
+        const int p = s.RodzajFakturyOdb >= 0 && s.RodzajFakturyOdb <= 5 ? s.RodzajFakturyOdb : 2;
         klucz += QStringLiteral("_DlaFakturyOdbiorcy_") + QString::fromLatin1(Podwarianty[p]);
     } else if (w == 17) {
-        klucz += s.PodzielonaPlatnoscWlaczona ? QStringLiteral("_RozliczeniaSP_")
-                                              : QStringLiteral("_Rozliczenia_");
+        klucz += s.PodzielonaPlatnosc ? QStringLiteral("_RozliczeniaSP_") : QStringLiteral("_Rozliczenia_");
         klucz += s.Naleznosci ? QStringLiteral("Naleznosci") : QStringLiteral("Zobowiazania");
     } else if (w >= 1 && w <= 18) {
         klucz += QString::fromLatin1(Przyrostki[w]);
@@ -151,7 +151,7 @@ QString TQORWykLadWTle_Dokumenty::PodajNaglowek(bool indeksKompletny, int liczba
 
 void TQORWykLadWTle_Dokumenty::DefiniujKolumny(TQORWykLadWTle_Ustawienia& u)
 {
-    if (FFiltryStale.Zakres != 0)
+    if (FFiltryStale.ZrodloDokumentow != 0)
         u.DodajKolumne(QStringLiteral("SklepTejRepliki"), 1, QStringLiteral("Sklep"), 120, 0, 8);
     u.DodajKolumne(QStringLiteral("NrDok"), 11, QStringLiteral("Numer"), 120, 0, 8);
     u.DodajKolumne(QStringLiteral("Data"), 12, QStringLiteral("Data"), 90, 0, 8);
@@ -173,18 +173,18 @@ void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     const int typ = s.PodajTypDok();
     filtry.Dodaj(new TQORWykLadWTle_Filtr_DokZakresDat(true, PodajKluczListy(), 0));
-    if (s.Zakres != 0)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokSklepy(true, SklepNarzucony, s.WieluKontrahentow));
+    if (s.ZrodloDokumentow != 0)
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokSklepy(true, SklepNarzucony, s.WieleSklepow));
     filtry.Dodaj(new TQORWykLadWTle_Filtr_DokTowar(false, 0));
     bool platnik = false;
     bool wielu = false;
     int rodzaj = 0;
-    if (PodajParametryFiltraKontrahenta(s, platnik, rodzaj, wielu))
+    if (PodajRodzajKontrahenta(s, platnik, rodzaj, wielu))
         filtry.Dodaj(
             new TQORWykLadWTle_Filtr_DokKontrahent(true, wielu, KontrahentNarzucony, rodzaj, platnik));
     // Shown at once only on lists of fiscal-device documents; elsewhere a caller's register brings it in.
-    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(s.WariantListy == 0 && (typ == 21 || typ == 53),
-                                                  KasaNarzucona, typ == 53));
+    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(s.Wariant == 0 && (typ == 21 || typ == 53), KasaNarzucona,
+                                                  typ == 53));
     filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKontaBankowe(false));
     bool domyslny = false;
     if (CzyFiltrTypowDok(s, domyslny)) {
@@ -201,12 +201,12 @@ void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
         typy->UstawDlaFiltrowStalych(s);
         filtry.Dodaj(typy);
     }
-    if (s.WariantListy == 0 && (typ == 21 || typ == 53))
+    if (s.Wariant == 0 && (typ == 21 || typ == 53))
         filtry.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatDF(false, typ));
     static const int TypyForm[] = {15, 31, 32, 33, 34, 36, 37, 43, 51};
-    bool formy = s.WariantListy == 11 || s.WariantListy == 17;
+    bool formy = s.Wariant == 11 || s.Wariant == 17;
     for (int t : TypyForm)
-        formy = formy || (s.WariantListy == 0 && typ == t);
+        formy = formy || (s.Wariant == 0 && typ == t);
     if (formy)
         filtry.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatnosci(false));
 }
@@ -293,6 +293,6 @@ TQORWykLadWTle_Dokumenty::UtworzPodsumowania(TQORWykLadWTle_Ustawienia& /*ustawi
 QString TQORWykLadWTle_Dokumenty::FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
                                                        int kolumna)
 {
-    return static_cast<TQORWykLadWTle_Podsumowania_Dokumenty&>(p).Formatuj(kolumna,
-                                                                           FFiltryStale.CzyPrzeceny());
+    return static_cast<TQORWykLadWTle_Podsumowania_Dokumenty&>(p).Formatuj(
+        kolumna, CzyKwotyPomniejszoneOSzczegoly(FFiltryStale));
 }

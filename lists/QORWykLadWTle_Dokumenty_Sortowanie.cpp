@@ -1,6 +1,7 @@
 #include "documents/PolaTekstu.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
+#include "lists/RegulyKolumnDokumentow.h"
 #include "lists/WyrazeniaDokumentow.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -216,7 +217,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna
     // A date without a time of its own: the document date sorts within the day by its ordinal.
     const auto data = [&](const QString& nazwa, bool kolejny) {
         QString t = pole(nazwa);
-        const int czas = FFiltryStale.PodajKolumneDaty(kolumna);
+        const int czas = PodajCzasKolumnyDaty(FFiltryStale, kolumna);
         if (czas == 1 || czas == 2)
             t += pole(QStringLiteral("Param") + QString::number(czas));
         else if (kolejny)

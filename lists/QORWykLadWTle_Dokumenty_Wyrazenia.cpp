@@ -1,4 +1,5 @@
 #include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/RegulyKolumnDokumentow.h"
 #include "lists/WyrazeniaDokumentow.h"
 
 #include <QStringList>
@@ -87,28 +88,28 @@ QString TQORWykLadWTle_Dokumenty::NadajZnakKwocie(const QString& wyrazenie, int 
     const QString minus = QStringLiteral("-(") + wyrazenie + QLatin1Char(')');
     const QString typ = P(dlaSklepow) + QStringLiteral("TypDok");
     const int t = s.PodajTypDok();
-    if (s.WariantListy == 0 && t == 31 && kolumna >= 171 && kolumna <= 176)
+    if (s.Wariant == 0 && t == 31 && kolumna >= 171 && kolumna <= 176)
         return minus;
-    if (s.WariantListy == 0 && (t == 51 || t == 121) && s.Opcje[0].PodajLiczbe() == 1 &&
-        s.Opcje[0].Podaj(0) == 1 && (kolumna == 175 || (kolumna >= 181 && kolumna <= 183)))
+    if (s.Wariant == 0 && (t == 51 || t == 121) && s.Opcje1.PodajLiczbe() == 1 && s.Opcje1.Podaj(0) == 1 &&
+        (kolumna == 175 || (kolumna >= 181 && kolumna <= 183)))
         return minus;
-    if (s.WariantListy == 2) {
+    if (s.Wariant == 2) {
         if (kolumna == 231 || kolumna == 232)
             return QStringLiteral("(case when ") + typ + QStringLiteral(" = 1 then ") + wyrazenie +
                    QStringLiteral(" else 0.0 end)");
         return QStringLiteral("(case when ") + typ + QStringLiteral(" = 4 then ") + minus +
                QStringLiteral(" else ") + wyrazenie + QStringLiteral(" end)");
     }
-    if (s.WariantListy == 4) {
+    if (s.Wariant == 4) {
         if (kolumna == 231 || kolumna == 232)
             return QStringLiteral("(case when ") + typ + QStringLiteral(" = 1 then ") + minus +
                    QStringLiteral(" else 0.0 end)");
         return QStringLiteral("(case when ") + typ + QStringLiteral(" in (7, 1) then ") + minus +
                QStringLiteral(" else ") + wyrazenie + QStringLiteral(" end)");
     }
-    if (s.WariantListy == 17 && !s.Naleznosci && kolumna >= 171 && kolumna <= 176)
+    if (s.Wariant == 17 && !s.Naleznosci && kolumna >= 171 && kolumna <= 176)
         return minus;
-    if (s.WariantListy == 11 && s.KwotaStala <= 0 && kolumna >= 181 && kolumna <= 183)
+    if (s.Wariant == 11 && s.Kwota <= 0 && kolumna >= 181 && kolumna <= 183)
         return minus;
     return wyrazenie;
 }
@@ -167,10 +168,10 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLZaplacono(bool dlaSklepow, bool vat) c
     QString w;
     if (!dlaSklepow) {
         w = QStringLiteral("D.") + zaplacono;
-        if (FFiltryStale.CzySklep)
+        if (FFiltryStale.CzyBazaSklepu)
             w += QStringLiteral(" + coalesce(D.") +
                  (vat ? QStringLiteral("Kwota11") : QStringLiteral("Kwota12")) + QStringLiteral(", 0.0)");
-        else if (FFiltryStale.CzyCentralaSieci)
+        else if (FFiltryStale.CzyCentralaZSklepami)
             w += QStringLiteral(" + coalesce(\r\n  (select sum(SDRS.") + zaplacono +
                  QStringLiteral(") from SklepDok SDRS, Dok DRS\r\n"
                                 "   where SDRS.DokId = D.DokId and SDRS.Aktywny <> 0\r\n"
@@ -192,7 +193,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLZaplacono(bool dlaSklepow, bool vat) c
                 "   and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)");
     }
     // What the settling payment document already settles counts as unpaid.
-    if (FFiltryStale.DokumentPlatnosciId >= 0)
+    if (FFiltryStale.IdDokRozliczajacego >= 0)
         w += QStringLiteral(" - coalesce(PR.") + rozliczenie + QStringLiteral(", 0.0)");
     return w;
 }
@@ -243,9 +244,9 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaS
     const QString p = P(dlaSklepow);
     const QString fo = dlaSklepow ? QStringLiteral("SFO.") : QStringLiteral("FO.");
     int typKopii = -1;
-    const bool przeceny = s.CzyPrzeceny();
-    const bool korekty = s.CzyKorekty(typKopii);
-    const bool z64 = !dlaSklepow && s.CzyZNastepnymi64();
+    const bool przeceny = CzyKwotyPomniejszoneOSzczegoly(s);
+    const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
+    const bool z64 = !dlaSklepow && CzyDoliczacDokumentyNastepne(s);
     // The plain form, corrected by the copy or widened by the follow-ups where the list asks.
     const auto sumy = [&](const QStringList& pola, const QString& nazwa) {
         QStringList d, f, k;

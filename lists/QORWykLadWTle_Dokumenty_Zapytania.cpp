@@ -1,4 +1,5 @@
 #include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/RegulyKolumnDokumentow.h"
 
 #include "framework/Liczby.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
@@ -61,8 +62,8 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
     const int kolumna = u.PodajKolumneSortowania();
     const QString kierunek = u.CzyRosnaco() ? QString() : QStringLiteral(" desc");
     int typKopii = -1;
-    const bool korekty = s.CzyKorekty(typKopii);
-    const QString platnosc = QString::number(s.DokumentPlatnosciId);
+    const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
+    const QString platnosc = QString::number(s.IdDokRozliczajacego);
     int liczbaSortowan = 0;
     const auto czesc = [&](bool dlaSklepow) {
         const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
@@ -81,7 +82,7 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
                          " left outer join SklepDok SFO on (SZFO.SklepId = SFO.SklepId and SZFO.SklepDokId = "
                          "SFO.SklepDokId and SFO.TypDok = ") +
                      QString::number(typKopii) + QStringLiteral(")\r\n");
-            if (s.DokumentPlatnosciId >= 0)
+            if (s.IdDokRozliczajacego >= 0)
                 t += QStringLiteral(
                          " left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"
                          " left outer join Rozlicza PR on (PR.RozliczanyDokId = DPR.DokId and PR.DokId = ") +
@@ -92,7 +93,7 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
                 t += QStringLiteral(" left outer join Zaleznosc ZFO on (D.DokId = ZFO.PoprzedniDokId)\r\n"
                                     " left outer join Dok FO on (ZFO.DokId = FO.DokId and FO.TypDok = ") +
                      QString::number(typKopii) + QStringLiteral(")\r\n");
-            if (s.DokumentPlatnosciId >= 0)
+            if (s.IdDokRozliczajacego >= 0)
                 t += QStringLiteral(
                          " left outer join Rozlicza PR on (PR.RozliczanyDokId = D.DokId and PR.DokId = ") +
                      platnosc + QStringLiteral(")\r\n");
@@ -133,11 +134,11 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
         return t;
     };
     sql = QStringLiteral("/* NOWA LISTA DOKUMENTOW - INDEKS */\r\n");
-    if (s.Zakres == 1 || s.Zakres == 2)
+    if (s.ZrodloDokumentow == 1 || s.ZrodloDokumentow == 2)
         sql += czesc(true);
-    if (s.Zakres == 2)
+    if (s.ZrodloDokumentow == 2)
         sql += QStringLiteral("union all\r\n");
-    if (s.Zakres != 1)
+    if (s.ZrodloDokumentow != 1)
         sql += czesc(false);
     sql += QStringLiteral("order by ");
     for (int i = 0; i < liczbaSortowan; ++i)
@@ -221,8 +222,8 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
                            "(select top 1 Tekst from TekstDok where DokId = D.DokId and Znaczenie = ")) +
                 QString::number(z) + QStringLiteral(") as Zntx") + QString::number(z);
         sql += dlaSklepow ? QStringLiteral("\r\nfrom SklepDok SD\r\n") : QStringLiteral("\r\nfrom Dok D\r\n");
-        if (FFiltryStale.DokumentPlatnosciId >= 0) {
-            const QString platnosc = QString::number(FFiltryStale.DokumentPlatnosciId);
+        if (FFiltryStale.IdDokRozliczajacego >= 0) {
+            const QString platnosc = QString::number(FFiltryStale.IdDokRozliczajacego);
             sql +=
                 dlaSklepow
                     ? QStringLiteral(

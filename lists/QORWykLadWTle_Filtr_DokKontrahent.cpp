@@ -1,4 +1,5 @@
 #include "lists/QORWykLadWTle_Filtr_DokKontrahent.h"
+#include "lists/RegulyKolumnDokumentow.h"
 
 #include "config/ListyLiczb.h"
 #include "contractors/DmQORListaKontrahentow.h"
@@ -198,7 +199,7 @@ bool PodajWarunekKontrahentaDok(const TQORWykLadWTle_ListaFiltrow& filtry, QStri
     bool platnik = false;
     bool wielu = false;
     int rodzaj = 0;
-    if (!PodajParametryFiltraKontrahenta(stale, platnik, rodzaj, wielu))
+    if (!PodajRodzajKontrahenta(stale, platnik, rodzaj, wielu))
         return false;
     TMacSetOfIntegers idy;
     if (kontrahentNarzucony >= 0) {

@@ -61,14 +61,14 @@ TEST_P(WyrazeniaDokumentow, KorektyPrzecenyINastepne64)
     Dok(501, 35, QStringLiteral("Netto=80"));
     Wykonaj(QStringLiteral("insert into Zaleznosc (DokId, PoprzedniDokId) values (501, 500)"));
     TQORWykLadWTle_DokFiltryStale korekty;
-    korekty.TypyDok.Add(34);
+    korekty.TypyDok.Dodaj(34);
     korekty.PokazBlokady = false;
     EXPECT_EQ(Indeks(korekty, 101), (W{{-1, 500, QStringLiteral("20.00")}}));
 
     // A price change against its retail part.
     Dok(510, 18, QStringLiteral("Netto=50;NettoDet=35;Podatek=5;PodatekDet=1"));
     TQORWykLadWTle_DokFiltryStale przeceny;
-    przeceny.TypyDok.Add(18);
+    przeceny.TypyDok.Dodaj(18);
     EXPECT_EQ(Indeks(przeceny, 102), (W{{-1, 510, QStringLiteral("19.00")}}));
 
     // Type 63 with its type-64 follow-ups.
@@ -79,8 +79,8 @@ TEST_P(WyrazeniaDokumentow, KorektyPrzecenyINastepne64)
     for (int n : {521, 522, 523})
         Wykonaj(QStringLiteral("insert into Zaleznosc (DokId, PoprzedniDokId) values (%1, 520)").arg(n));
     TQORWykLadWTle_DokFiltryStale z64;
-    z64.TypyDok.Add(63);
-    z64.TypyDok.Add(64);
+    z64.TypyDok.Dodaj(63);
+    z64.TypyDok.Dodaj(64);
     // The browse list shows its first type, 63, with the sum of its follow-ups.
     EXPECT_EQ(Indeks(z64, 101), (W{{-1, 520, QStringLiteral("22.00")}}));
 }
@@ -96,14 +96,14 @@ TEST_P(WyrazeniaDokumentow, ZaplaconoZReplikamiKwota12IPlatnoscia)
     Wykonaj(QStringLiteral(
         "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (600, 1, 700, 3)"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(15);
+    stale.TypyDok.Dodaj(15);
     EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("10.00")}}));
-    stale.CzyCentralaSieci = true;
+    stale.CzyCentralaZSklepami = true;
     EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("14.00")}}));
     EXPECT_EQ(Indeks(stale, 173), (W{{-1, 700, QStringLiteral("6.00")}}));
-    stale.CzyCentralaSieci = false;
-    stale.CzySklep = true;
-    stale.DokumentPlatnosciId = 600;
+    stale.CzyCentralaZSklepami = false;
+    stale.CzyBazaSklepu = true;
+    stale.IdDokRozliczajacego = 600;
     EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("9.00")}}));
 
     // A replica counts what head office settled for its type-65 document and other shops' replicas.
@@ -113,8 +113,8 @@ TEST_P(WyrazeniaDokumentow, ZaplaconoZReplikamiKwota12IPlatnoscia)
     Wykonaj(QStringLiteral(
         "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (601, 1, 710, 6)"));
     TQORWykLadWTle_DokFiltryStale repliki;
-    repliki.Zakres = 1;
-    repliki.TypyDok.Add(33);
+    repliki.ZrodloDokumentow = 1;
+    repliki.TypyDok.Dodaj(33);
     EXPECT_EQ(Indeks(repliki, 172), (W{{3, 5, QStringLiteral("7.00")}}));
 }
 
@@ -124,8 +124,8 @@ TEST_P(WyrazeniaDokumentow, SortowanieReplikPoKasieIMagazynie)
     Replika(1, 2, 33, QStringLiteral("SklepKasaId=9;SklepMagId=9"));
     Replika(1, 3, 33, QStringLiteral("SklepKasaId=4;SklepMagId=4"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.Zakres = 1;
-    stale.TypyDok.Add(33);
+    stale.ZrodloDokumentow = 1;
+    stale.TypyDok.Dodaj(33);
     V kolejnosc;
     for (const auto& w : Indeks(stale, 350))
         kolejnosc.push_back(std::get<1>(w));
@@ -148,7 +148,7 @@ TEST_P(WyrazeniaDokumentow, RabatIMarzaWedlugTypuDokumentu)
     Dok(802, 7, QStringLiteral("Opcja1=1;NettoDet=5"));
     Dok(803, 7, QStringLiteral("Opcja1=0;Netto=5"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(7);
+    stale.TypyDok.Dodaj(7);
     const struct {
         int Kolumna;
         W Wiersze;
@@ -213,7 +213,7 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Dok(901, 33, QStringLiteral("NrDok='A';KolejnyWDniu=3;TerminPlat=0;Param1=7"));
     Dok(902, 33, QStringLiteral("NrDok='B';KolejnyWDniu=1;TerminPlat=5;Param1=2"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(33);
+    stale.TypyDok.Dodaj(33);
     const struct {
         int Kolumna;
         V Ids;
@@ -237,7 +237,7 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Dok(913, 24, QStringLiteral("Opcja1=0;DataDod='2999-01-01 00:00:00.000'"));
     Dok(914, 24, QStringLiteral("Opcja1=2;DataDod='2000-01-01 00:00:00.000'"));
     TQORWykLadWTle_DokFiltryStale reklamacje;
-    reklamacje.TypyDok.Add(24);
+    reklamacje.TypyDok.Dodaj(24);
     // The engines place nulls apart, so only the rows with a value are compared in order.
     const auto zWartoscia = [&](int kolumna) {
         W wiersze;
@@ -265,7 +265,7 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Wykonaj(
         QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (920, 23, '1;20240302;ZW/1')"));
     TQORWykLadWTle_DokFiltryStale paragony;
-    paragony.TypyDok.Add(21);
+    paragony.TypyDok.Dodaj(21);
     EXPECT_EQ(Indeks(paragony, 61, false),
               (W{{-1, 921, QStringLiteral("FV/1")}, {-1, 920, QStringLiteral("FV/9")}}));
 
@@ -274,7 +274,7 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Kontrahent(2, QStringLiteral("Sklep 3"), 3);
     Replika(1, 1, 33);
     Replika(2, 2, 33);
-    stale.Zakres = 2;
+    stale.ZrodloDokumentow = 2;
     EXPECT_EQ(Kolejnosc(stale, 1), (V{900, 901, 902, 2, 1}));
 }
 
