@@ -24,6 +24,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace
 {
@@ -149,22 +150,167 @@ QString TQORWykLadWTle_Dokumenty::PodajNaglowek(bool indeksKompletny, int liczba
            (indeksKompletny ? QStringLiteral(": ") + QString::number(liczbaWierszy) : QString());
 }
 
+namespace
+{
+struct KolumnaKwoty {
+    int Id;
+    const char* Klucz;
+    int Widoczna;
+    int Ukryta;
+};
+
+// The amount columns in the order the list shows them, with their flags when visible and when hidden.
+const KolumnaKwoty KolumnyKwot[] = {
+    {101, "Netto", 460, 324},
+    {102, "Brutto", 460, 324},
+    {103, "Vat", 332, 324},
+    {111, "NettoDet", 460, 324},
+    {112, "BruttoDet", 460, 324},
+    {113, "VatDet", 332, 324},
+    {131, "ZakNetZw", 332, 324},
+    {132, "SpBrZw", 332, 324},
+    {121, "NettoMag", 460, 324},
+    {122, "BruttoMag", 460, 324},
+    {123, "VatMag", 332, 324},
+    {171, "DoZaplaty", 460, 324},
+    {172, "Zaplacono", 460, 324},
+    {173, "Pozostalo", 460, 324},
+    {174, "DoZaplatyVat", 12, 4},
+    {175, "ZaplaconoVat", 12, 4},
+    {176, "PozostaloVat", 8, 0},
+    {181, "ZaplataPelna", 460, 324},
+    {182, "ZaplataZaRachunki", 460, 324},
+    {183, "ZaplataPozostala", 460, 324},
+};
+
+const KolumnaKwoty KolumnyKwotPozniejsze[] = {
+    {221, "MinVatMPP", 8, 0},     {222, "PozostaloMinVatMPP", 10, 2}, {231, "PrzychBrutto", 12, 4},
+    {232, "RozchBrutto", 12, 4},  {233, "GotowkaPar", 12, 4},         {234, "WalutyPar", 12, 4},
+    {235, "GotowkaUtarg", 12, 4}, {291, "Razem", 460, 324},
+};
+
+struct KolumnaStrony {
+    int Id;
+    const char* Klucz;
+    int Szerokosc;
+    bool Tekstowa;
+    int Wyrownanie;
+};
+
+const KolumnaStrony KolumnyStron[] = {
+    {342, "NazwaMagazynu", 100, true, 0},    {346, "NazwaMagazynu2", 100, true, 0},
+    {401, "NazwaKontrahenta", 200, true, 0}, {402, "SkrotKontrahenta", 100, true, 0},
+    {403, "NIPKontrahenta", 120, true, 0},   {411, "BankKontrahenta", 200, true, 0},
+    {412, "KontoKontrahenta", 200, true, 0}, {421, "CharakterKontrahenta", 180, false, 0},
+    {451, "NazwaPlatnika", 200, true, 0},    {452, "SkrotPlatnika", 100, true, 0},
+    {453, "NIPPlatnika", 120, true, 0},      {461, "BankPlatnika", 200, true, 0},
+    {462, "KontoPlatnika", 200, true, 0},    {471, "CharakterPlatnika", 180, false, 0},
+    {351, "NazwaKasy", 100, true, 0},        {352, "NumerKasy", 60, false, 1},
+};
+} // namespace
+
 void TQORWykLadWTle_Dokumenty::DefiniujKolumny(TQORWykLadWTle_Ustawienia& u)
 {
-    if (FFiltryStale.ZrodloDokumentow != 0)
-        u.DodajKolumne(QStringLiteral("SklepTejRepliki"), 1, QStringLiteral("Sklep"), 120, 0, 8);
-    u.DodajKolumne(QStringLiteral("NrDok"), 11, QStringLiteral("Numer"), 120, 0, 8);
-    u.DodajKolumne(QStringLiteral("Data"), 12, QStringLiteral("Data"), 90, 0, 8);
-    u.DodajKolumne(QStringLiteral("NazwaKontrahenta"), 401, QStringLiteral("Kontrahent"), 180, 0, 8);
-    u.DodajKolumne(QStringLiteral("KontrId"), 400, QStringLiteral("Id kontrahenta"), 60, 1, 0);
-    u.DodajKolumne(QStringLiteral("IdMagazynu"), 341, QStringLiteral("Id magazynu"), 60, 1, 0);
-    u.DodajKolumne(QStringLiteral("NazwaMagazynu"), 342, QStringLiteral("Magazyn"), 120, 0, 8);
-    u.DodajKolumne(QStringLiteral("IdKasy"), 350, QStringLiteral("Id kasy"), 60, 1, 0);
-    u.DodajKolumne(QStringLiteral("NazwaKasy"), 351, QStringLiteral("Kasa"), 120, 0, 0);
-    u.DodajKolumne(QStringLiteral("Netto"), 101, QStringLiteral("Netto"), 90, 1, 0x0C);
-    u.DodajKolumne(QStringLiteral("Brutto"), 102, QStringLiteral("Brutto"), 90, 1, 0x0C);
-    u.DodajKolumne(QStringLiteral("Zaplacono"), 172, QStringLiteral("Zapłacono"), 90, 1, 0x04);
-    u.DodajKolumne(QStringLiteral("Pozostalo"), 173, QStringLiteral("Pozostało"), 90, 1, 0x04);
+    const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
+    const int typ = s.PodajTypDok();
+    const auto dodaj = [&u](const QString& klucz, int id, int flagi, int wyrownanie, int szerokosc,
+                            const QString& naglowek) {
+        u.DodajKolumne(klucz, id, naglowek, szerokosc, wyrownanie, flagi);
+    };
+    dodaj(QStringLiteral("Id"), 0, 1024, 1, 60, QStringLiteral("Id"));
+    if (s.ZrodloDokumentow == 1 || s.ZrodloDokumentow == 2)
+        dodaj(QStringLiteral("SklepTejRepliki"), 1, 0, 0, 150, QStringLiteral("Sklep"));
+    dodaj(QStringLiteral("Aktywny"), 2, 1, 2, 60, QStringLiteral("Aktywny"));
+    dodaj(QStringLiteral("Autor"), 10, 32, 0, 120, QStringLiteral("Autor"));
+    if (s.Wariant == 0 && (typ == 45 || typ == 56))
+        dodaj(QStringLiteral("Kasjer"), 20, 40, 0, 130, QStringLiteral("Kasjer"));
+    dodaj(QStringLiteral("NrDok"), 11, 168, 0, 130, QStringLiteral("Nr dokumentu"));
+    static const char* const KluczeDat[] = {"Data", "DataDod", "DataPom"};
+    for (int id = 12; id <= 14; ++id) {
+        int rodzaj = 0, czas = 0;
+        bool widoczna = false;
+        QString klucz;
+        if (PodajKolumneDaty(s, id, rodzaj, klucz, czas, widoczna))
+            dodaj(QString::fromLatin1(KluczeDat[id - 12]), id, widoczna ? 1545 : 1537, 1,
+                  czas != 0 ? 130 : 100, PodajOpisDaty(rodzaj, false));
+    }
+    for (int i = 0; i < s.PodajLiczbeKolumnDokPow(); ++i) {
+        const TQORWykLadWTle_KolDokPow* k = s.PodajKolumneDokPow(i);
+        dodaj(PodajKluczKolumnyDokPow(k->IdKolumny), k->IdKolumny, 40, 0, 130, k->Naglowek);
+    }
+    if (s.Wariant == 0 && typ == 21) {
+        dodaj(QStringLiteral("WciagnietyNaFakture"), 61, 40, 0, 130, QStringLiteral("Faktura"));
+        dodaj(QStringLiteral("WciagnietyNaZwrot"), 62, 40, 0, 130, QStringLiteral("Zwrot"));
+    }
+    if (CzyKolumnyDniReklamacji(s)) {
+        dodaj(QStringLiteral("DniDoRekl"), 41, 8, 1, 130, QStringLiteral("Dni do zakończenia"));
+        dodaj(QStringLiteral("IleDniRekl"), 42, 8, 1, 130, QStringLiteral("Dni realizacji"));
+    }
+    bool widoczna = false;
+    if (CzyKolumnaFormyPlatnosci(s, widoczna))
+        dodaj(QStringLiteral("FormaPlat"), 31, widoczna ? 8 : 0, 0, 140, QStringLiteral("Forma płatności"));
+    if (CzyKolumnaDatyPlatnosci(s, widoczna))
+        dodaj(QStringLiteral("DataPlat"), 32, widoczna ? 1545 : 1537, 1, 110, QStringLiteral("Płatne do"));
+    if (CzyKolumnaTerminuPlatnosci(s, widoczna))
+        dodaj(QStringLiteral("TerminPlat"), 33, widoczna ? 8 : 0, 1, 90, QStringLiteral("Term. płat."));
+    dodaj(QStringLiteral("Zmiana"), 19, 1793, 1, 110, QStringLiteral("Ost. zmiana"));
+
+    const auto kwota = [&](const KolumnaKwoty& k, const QString& klucz, int szerokosc) {
+        QString naglowek;
+        if (PodajKolumneKwoty(s, k.Id, naglowek, widoczna))
+            dodaj(klucz, k.Id, widoczna ? k.Widoczna : k.Ukryta, 1, szerokosc, naglowek);
+    };
+    for (const KolumnaKwoty& k : KolumnyKwot)
+        kwota(k, QString::fromLatin1(k.Klucz), 90);
+    for (int n = 1; n <= 12; ++n)
+        kwota({200 + n, nullptr, 460, 324}, QStringLiteral("Kwota") + QString::number(n), 80);
+    for (const KolumnaKwoty& k : KolumnyKwotPozniejsze)
+        kwota(k, QString::fromLatin1(k.Klucz), 90);
+
+    for (const bool marza : {false, true}) {
+        QString proc, kwot;
+        bool brutto = false, widocznaProc = false, widocznaKwot = false;
+        PodajOpisRabatuIMarzy(marza, proc, kwot, brutto, widocznaProc, widocznaKwot);
+        if (!proc.trimmed().isEmpty())
+            dodaj(marza ? QStringLiteral("MarzaProc") : QStringLiteral("RabatProc"),
+                  marza ? (brutto ? 312 : 311) : 300, 0, 1, 90, proc);
+        if (!kwot.trimmed().isEmpty())
+            dodaj(marza ? QStringLiteral("MarzaKwot") : QStringLiteral("RabatKwot"),
+                  marza ? (brutto ? 314 : 313) : (brutto ? 304 : 303), 4, 1, 90, kwot);
+    }
+
+    // Options and parameters take their width, alignment and visibility from their rule.
+    const auto opisana = [&](const QString& klucz, int id, const std::function<QString(int)>& opis) {
+        const QString naglowek = opis(1);
+        if (naglowek.trimmed().isEmpty())
+            return;
+        const int szerokosc = SzerokoscZOpisu(opis(2));
+        const QString litera = opis(4);
+        const int wyrownanie = litera == QStringLiteral("R") ? 1 : litera == QStringLiteral("C") ? 2 : 0;
+        dodaj(klucz, id, LiczbaZOpisu(opis(3), 0) != 0 ? 8 : 0, wyrownanie, szerokosc, naglowek);
+    };
+    for (int n = 1; n <= 8; ++n)
+        opisana(QStringLiteral("Opcja") + QString::number(n), 80 + n,
+                [&](int zapytanie) { return PodajOpisOpcji(s, n, 0, zapytanie); });
+    for (int n = 1; n <= 6; ++n)
+        opisana(QStringLiteral("Param") + QString::number(n), 70 + n,
+                [&](int zapytanie) { return PodajOpisParametru(s, n, 0, zapytanie); });
+    for (int n = 1; n <= 254; ++n) {
+        const QString naglowek = PodajNazweTekstu(s, n, widoczna);
+        if (!naglowek.trimmed().isEmpty())
+            dodaj(QStringLiteral("Tekst") + QString::number(n), 1000 + n, widoczna ? 40 : 32, 0, 200,
+                  naglowek);
+    }
+    for (const KolumnaStrony& k : KolumnyStron) {
+        QString naglowek;
+        const bool jest = k.Id < 350   ? PodajKolumneMagazynu(s, k.Id, naglowek, widoczna)
+                          : k.Id < 400 ? PodajKolumneKasy(s, k.Id, naglowek, widoczna)
+                                       : PodajKolumneKontrahenta(s, k.Id, naglowek, widoczna);
+        if (jest)
+            dodaj(QString::fromLatin1(k.Klucz), k.Id, (widoczna ? 8 : 0) + (k.Tekstowa ? 32 : 0),
+                  k.Wyrownanie, k.Szerokosc, naglowek);
+    }
+    u.UstawSortowanieDomyslne(12);
 }
 
 void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)

@@ -31,14 +31,28 @@ public:
     int PodajKontrahenta();
 
     // --- column expressions of its queries
-    QString PodajSQLKolumnyKwotowej(int kolumna, bool dlaSklepow) const;
-    QString PodajSQLDoZaplaty(bool dlaSklepow, bool vat) const;
-    QString PodajSQLZaplacono(bool dlaSklepow, bool vat) const;
-    static QString PodajSQLKwoty6Nastepnego(int typ, bool dlaSklepow);
-    static QString PodajSQLMinVatMPP(bool dlaSklepow);
-    static QString PodajSQLSumyNastepnych(const QString& wyrazenie);
+    QString PodajWyrazenieKolumny(int kolumna, bool dlaSklepow) const;
+    QString PodajWyrazenieDoZaplaty(bool dlaSklepow, bool vat) const;
+    QString PodajWyrazenieZaplacono(bool dlaSklepow, bool vat) const;
+    static QString PodajKwote6DokumentuNastepnego(int typ, bool dlaSklepow);
+    static QString PodajWyrazenieMinVatMPP(bool dlaSklepow);
+    static QString PodajSumeDokumentowTypu64(const QString& wyrazenie);
     // The sign rule of the variants that show some types or columns negated.
-    QString NadajZnakKwocie(const QString& wyrazenie, int kolumna, bool dlaSklepow) const;
+    QString UwzglednijZnakKwoty(const QString& wyrazenie, int kolumna, bool dlaSklepow) const;
+    static QString ZanegujWyrazenie(const QString& wyrazenie);
+    // Captions of the discount (or margin) percent and amount columns, empty for none, and whether they
+    // are gross; both visible answers are always false.
+    void PodajOpisRabatuIMarzy(bool marza, QString& naglowekProc, QString& naglowekKwoty, bool& brutto,
+                               bool& widocznaProc, bool& widocznaKwoty) const;
+    // Payment form and due date of a row, null where no payment applies.
+    QString PodajWyrazenieFormyPlatnosci(bool dlaSklepow) const;
+    QString PodajWyrazenieDatyPlatnosci(bool dlaSklepow) const;
+    // The same rules over a loaded row: whether its form cell shows the form, and its due date (0 empty).
+    bool CzyFormaPlatnosciPodana(int typDok, int opcja2, int opcja3, double doZaplaty,
+                                 double poleZaplacono) const;
+    bool ObliczDatePlatnosci(TDateTime& data, int typDok, TDateTime dataDok, TDateTime dataDod,
+                             int terminPlat, int opcja2, int opcja3, double doZaplaty,
+                             double poleZaplacono) const;
 
     // --- sort items of the index query; each gives an empty text for columns not its own
     QString PodajSortowanieRabatuIMarzy(int& n, int kolumna, bool dlaSklepow) const;
@@ -56,7 +70,7 @@ public:
     QString PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const;
     // Discount and margin of the columns 300, 303, 304 and 311 to 314; for 311 and 312 kind 1 gives the
     // purchase base, 2 the sales base, anything else the ratio.
-    QString PodajSQLKolumnyRabatu(int kolumna, bool dlaSklepow, int rodzaj) const;
+    QString PodajWyrazenieRabatuIMarzy(int kolumna, bool dlaSklepow, int rodzaj) const;
 
     // --- the abstract list
     void DefiniujKolumny(TQORWykLadWTle_Ustawienia& ustawienia) override;

@@ -12,13 +12,13 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieRabatuIMarzy(int& n, int kolumn
 {
     if (kolumna != 300 && kolumna != 303 && kolumna != 304 && (kolumna < 311 || kolumna > 314))
         return {};
-    const QString w = PodajSQLKolumnyRabatu(kolumna, dlaSklepow, 0);
+    const QString w = PodajWyrazenieRabatuIMarzy(kolumna, dlaSklepow, 0);
     return w.trimmed().isEmpty() ? QString() : DodajKolumneSortowania(n, w);
 }
 
 QString TQORWykLadWTle_Dokumenty::PodajSortowanieKwoty(int& n, int kolumna, bool dlaSklepow) const
 {
-    const QString w = PodajSQLKolumnyKwotowej(kolumna, dlaSklepow);
+    const QString w = PodajWyrazenieKolumny(kolumna, dlaSklepow);
     return w.trimmed().isEmpty() ? QString() : DodajKolumneSortowania(n, w);
 }
 
@@ -102,8 +102,8 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta(int& n, int kolumna
                                      TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych);
         QStringList podzapytania;
         for (const TCzesc& c : w.Czesci)
-            podzapytania << PodajSQLDanychKontrahenta(QString::fromLatin1(c.Pole), dlaSklepow, c.Platnik,
-                                                      c.Znaczenie, c.ZOsobami ? (prawo ? 1 : 0) : -1);
+            podzapytania << PodajPodzapytanieKontrahenta(QString::fromLatin1(c.Pole), dlaSklepow, c.Platnik,
+                                                         c.Znaczenie, c.ZOsobami ? (prawo ? 1 : 0) : -1);
         const QString wyrazenie = podzapytania.size() == 1
                                       ? podzapytania[0]
                                       : QStringLiteral("coalesce(\r\n") +
@@ -189,7 +189,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu(int& n, int kolumna, boo
 
 QString TQORWykLadWTle_Dokumenty::PodajSQLDniReklamacji(bool doTerminu, const QString& p) const
 {
-    const int serwer = PodajBazeDanych() ? PodajBazeDanych()->RodzajSerwera() : 3;
+    const int serwer = FFiltryStale.TypSerwera;
     // Whole days from the first date to the second in the server's dialect.
     const auto dni = [&](const QString& od, const QString& do_) {
         if (serwer == 3)
@@ -247,6 +247,28 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna
         return data(QStringLiteral("DataPom"), false);
     case 19:
         return pole(QStringLiteral("Zmiana"));
+    case 20: {
+        QString kasjer;
+        return FFiltryStale.PodajPodzapytanieKasjera(kasjer, dlaSklepow, false)
+                   ? DodajKolumneSortowania(n, kasjer)
+                   : QString();
+    }
+    case 31:
+    case 32: {
+        QString t = DodajKolumneSortowania(n, kolumna == 31 ? PodajWyrazenieFormyPlatnosci(dlaSklepow)
+                                                            : PodajWyrazenieDatyPlatnosci(dlaSklepow));
+        t += pole(QStringLiteral("Data"));
+        return t + pole(QStringLiteral("KolejnyWDniu"));
+    }
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55: {
+        const TQORWykLadWTle_KolDokPow* k = FFiltryStale.PodajKolumneDokPow(kolumna - 51);
+        const QString w = k && k->IdKolumny == kolumna ? k->PodajWyrazenieDokPow(dlaSklepow) : QString();
+        return w.isEmpty() ? w : DodajKolumneSortowania(n, w);
+    }
     case 33: {
         QString t = pole(QStringLiteral("TerminPlat"));
         t += pole(QStringLiteral("Data"));

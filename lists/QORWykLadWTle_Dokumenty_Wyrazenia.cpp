@@ -2,6 +2,13 @@
 #include "lists/RegulyKolumnDokumentow.h"
 #include "lists/WyrazeniaDokumentow.h"
 
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <algorithm>
+#include <initializer_list>
+
 #include <QStringList>
 
 namespace
@@ -17,7 +24,7 @@ QString Liczba(int n)
 }
 } // namespace
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyRabatu(int kolumna, bool dlaSklepow, int rodzaj) const
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieRabatuIMarzy(int kolumna, bool dlaSklepow, int rodzaj) const
 {
     const QString p = P(dlaSklepow);
     // Returns and issues of these types settled as packaging carry no discount and take the purchase-side
@@ -81,8 +88,8 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyRabatu(int kolumna, bool dlaSkl
     }
 }
 
-QString TQORWykLadWTle_Dokumenty::NadajZnakKwocie(const QString& wyrazenie, int kolumna,
-                                                  bool dlaSklepow) const
+QString TQORWykLadWTle_Dokumenty::UwzglednijZnakKwoty(const QString& wyrazenie, int kolumna,
+                                                      bool dlaSklepow) const
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     const QString minus = QStringLiteral("-(") + wyrazenie + QLatin1Char(')');
@@ -114,7 +121,7 @@ QString TQORWykLadWTle_Dokumenty::NadajZnakKwocie(const QString& wyrazenie, int 
     return wyrazenie;
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLDoZaplaty(bool dlaSklepow, bool vat) const
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieDoZaplaty(bool dlaSklepow, bool vat) const
 {
     if (!vat)
         return P(dlaSklepow) + QStringLiteral("DoZaplaty");
@@ -161,7 +168,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLDoZaplaty(bool dlaSklepow, bool vat) c
                           " end)");
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLZaplacono(bool dlaSklepow, bool vat) const
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieZaplacono(bool dlaSklepow, bool vat) const
 {
     const QString zaplacono = vat ? QStringLiteral("ZaplaconoPodatek") : QStringLiteral("Zaplacono");
     const QString rozliczenie = vat ? QStringLiteral("RozliczeniePodatku") : QStringLiteral("Rozliczenie");
@@ -198,7 +205,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLZaplacono(bool dlaSklepow, bool vat) c
     return w;
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLKwoty6Nastepnego(int typ, bool dlaSklepow)
+QString TQORWykLadWTle_Dokumenty::PodajKwote6DokumentuNastepnego(int typ, bool dlaSklepow)
 {
     const QString n = Liczba(typ);
     if (!dlaSklepow) {
@@ -219,18 +226,19 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKwoty6Nastepnego(int typ, bool dlaSkle
            QStringLiteral(".SklepDokId and ") + d + QStringLiteral(".TypDok = ") + n + QLatin1Char(')');
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLMinVatMPP(bool dlaSklepow)
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieMinVatMPP(bool dlaSklepow)
 {
     const QString p = P(dlaSklepow);
     return QStringLiteral("(case\r\n when ") + p + QStringLiteral("TypDok = 34 then (") + p +
-           QStringLiteral("Kwota6 - coalesce(\r\n  ") + PodajSQLKwoty6Nastepnego(41, dlaSklepow) +
-           QStringLiteral(",\r\n  ") + PodajSQLKwoty6Nastepnego(35, dlaSklepow) +
+           QStringLiteral("Kwota6 - coalesce(\r\n  ") + PodajKwote6DokumentuNastepnego(41, dlaSklepow) +
+           QStringLiteral(",\r\n  ") + PodajKwote6DokumentuNastepnego(35, dlaSklepow) +
            QStringLiteral(",\r\n  0.0))\r\n when ") + p + QStringLiteral("TypDok = 33 and ") + p +
-           QStringLiteral("Opcja4 <> 0 then (coalesce(\r\n  ") + PodajSQLKwoty6Nastepnego(41, dlaSklepow) +
-           QStringLiteral(",\r\n  0.0))\r\n else ") + p + QStringLiteral("Kwota6\r\n end)\r\n");
+           QStringLiteral("Opcja4 <> 0 then (coalesce(\r\n  ") +
+           PodajKwote6DokumentuNastepnego(41, dlaSklepow) + QStringLiteral(",\r\n  0.0))\r\n else ") + p +
+           QStringLiteral("Kwota6\r\n end)\r\n");
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLSumyNastepnych(const QString& wyrazenie)
+QString TQORWykLadWTle_Dokumenty::PodajSumeDokumentowTypu64(const QString& wyrazenie)
 {
     return QStringLiteral("COALESCE((select sum(") + wyrazenie +
            QStringLiteral(
@@ -238,7 +246,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLSumyNastepnych(const QString& wyrazeni
                "DK.TypDok = 64), 0)");
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaSklepow) const
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieKolumny(int kolumna, bool dlaSklepow) const
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     const QString p = P(dlaSklepow);
@@ -261,7 +269,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaS
                                           f.join(QStringLiteral(" + ")) + QLatin1Char(')');
         if (z64 && !nazwa.isEmpty())
             return d.join(QStringLiteral(" + ")) + QStringLiteral(" + ") +
-                   PodajSQLSumyNastepnych(k.join(QStringLiteral(" + ")));
+                   PodajSumeDokumentowTypu64(k.join(QStringLiteral(" + ")));
         return d.join(QStringLiteral(" + "));
     };
     const QString rozliczenia =
@@ -319,24 +327,24 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaS
             QStringLiteral("NettoDet - ") + p + QStringLiteral("PodatekDet");
         break;
     case 171:
-        w = PodajSQLDoZaplaty(dlaSklepow, false);
+        w = PodajWyrazenieDoZaplaty(dlaSklepow, false);
         break;
     case 172:
-        w = PodajSQLZaplacono(dlaSklepow, false);
+        w = PodajWyrazenieZaplacono(dlaSklepow, false);
         break;
     case 173:
-        w = QLatin1Char('(') + PodajSQLDoZaplaty(dlaSklepow, false) + QStringLiteral(") - (") +
-            PodajSQLZaplacono(dlaSklepow, false) + QLatin1Char(')');
+        w = QLatin1Char('(') + PodajWyrazenieDoZaplaty(dlaSklepow, false) + QStringLiteral(") - (") +
+            PodajWyrazenieZaplacono(dlaSklepow, false) + QLatin1Char(')');
         break;
     case 174:
-        w = PodajSQLDoZaplaty(dlaSklepow, true);
+        w = PodajWyrazenieDoZaplaty(dlaSklepow, true);
         break;
     case 175:
-        w = PodajSQLZaplacono(dlaSklepow, true);
+        w = PodajWyrazenieZaplacono(dlaSklepow, true);
         break;
     case 176:
-        w = QLatin1Char('(') + PodajSQLDoZaplaty(dlaSklepow, true) + QStringLiteral(") - (") +
-            PodajSQLZaplacono(dlaSklepow, true) + QLatin1Char(')');
+        w = QLatin1Char('(') + PodajWyrazenieDoZaplaty(dlaSklepow, true) + QStringLiteral(") - (") +
+            PodajWyrazenieZaplacono(dlaSklepow, true) + QLatin1Char(')');
         break;
     case 181:
         w = p + QStringLiteral("Zaplacono");
@@ -348,7 +356,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaS
         w = QLatin1Char('(') + p + QStringLiteral("Zaplacono - ") + rozliczenia + QLatin1Char(')');
         break;
     case 221:
-        w = PodajSQLMinVatMPP(dlaSklepow);
+        w = PodajWyrazenieMinVatMPP(dlaSklepow);
         break;
     case 231:
         w = p + QStringLiteral("Kwota1 + ") + p + QStringLiteral("Kwota2");
@@ -378,10 +386,10 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaS
             w = p + QStringLiteral("Kwota") + Liczba(kolumna - 200);
         break;
     }
-    return w.isEmpty() ? w : NadajZnakKwocie(w, kolumna, dlaSklepow);
+    return w.isEmpty() ? w : UwzglednijZnakKwoty(w, kolumna, dlaSklepow);
 }
 
-QString PodajSQLPolaNastepnego(int typ, const QString& pole, const QString& alias, bool dlaSklepow)
+QString PodajKwoteDokumentuNastepnego(int typ, const QString& pole, const QString& alias, bool dlaSklepow)
 {
     if (!dlaSklepow)
         return QStringLiteral(" (select top 1 FO.") + pole +
@@ -399,8 +407,8 @@ QString PodajSQLPolaNastepnego(int typ, const QString& pole, const QString& alia
            Liczba(typ) + QStringLiteral(") as ") + alias;
 }
 
-QString PodajSQLDanychKontrahenta(const QString& pole, bool dlaSklepow, bool platnik, int znaczenie,
-                                  int osoby)
+QString PodajPodzapytanieKontrahenta(const QString& pole, bool dlaSklepow, bool platnik, int znaczenie,
+                                     int osoby)
 {
     QString w = QStringLiteral("(select top 1 ");
     const QString kontr = platnik ? QStringLiteral("SD.SklepPlatnikId") : QStringLiteral("SD.SklepKontrId");
@@ -442,4 +450,123 @@ QString PodajSQLDanychKontrahenta(const QString& pole, bool dlaSklepow, bool pla
         w += QStringLiteral("\r\n and (K.Osoba is null or K.Osoba") +
              (osoby == 0 ? QStringLiteral(" = 0)") : QStringLiteral(" >= 0)"));
     return w + QLatin1Char(')');
+}
+
+QString TQORWykLadWTle_Dokumenty::ZanegujWyrazenie(const QString& wyrazenie)
+{
+    return QStringLiteral("-(") + wyrazenie + QLatin1Char(')');
+}
+
+void TQORWykLadWTle_Dokumenty::PodajOpisRabatuIMarzy(bool marza, QString& naglowekProc,
+                                                     QString& naglowekKwoty, bool& brutto, bool& widocznaProc,
+                                                     bool& widocznaKwoty) const
+{
+    naglowekProc.clear();
+    naglowekKwoty.clear();
+    brutto = false;
+    widocznaProc = false;
+    widocznaKwoty = false;
+    const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
+    const int t = s.PodajTypDok();
+    const auto jest = [t](std::initializer_list<int> typy) {
+        return std::find(typy.begin(), typy.end(), t) != typy.end();
+    };
+    const auto odBrutto = [this] {
+        const TMCfgParam* p = PodajWykazy() ? PodajWykazy()->PodajParametr(207, false) : nullptr;
+        return p && p->GetAsInteger() != 0;
+    };
+    if (!marza) {
+        if (s.Wariant != 0)
+            return;
+        if (jest({5, 6, 7, 33, 40, 49, 64, 80, 119}))
+            brutto = odBrutto();
+        else if (jest({8, 21, 28, 36, 37, 53, 54, 75, 76}))
+            brutto = true;
+        else
+            return;
+        naglowekProc = QStringLiteral("Rabat %");
+        naglowekKwoty = QStringLiteral("Rabat całościowy");
+        return;
+    }
+    const bool przeglad =
+        s.Wariant == 0 && ((t >= 1 && t <= 12) || (t >= 25 && t <= 28) ||
+                           jest({16, 20, 21, 23, 33, 36, 37, 40, 49, 50, 52, 53, 64, 78, 80, 81, 82, 91}));
+    if (!przeglad && s.Wariant != 9)
+        return;
+    brutto = odBrutto();
+    naglowekProc = QStringLiteral("Marża %");
+    naglowekKwoty = brutto ? QStringLiteral("Marża brutto") : QStringLiteral("Marża netto");
+}
+
+namespace
+{
+// The cases in which no payment applies, in the SQL form.
+QString BezPlatnosci(const QString& p)
+{
+    return QStringLiteral("(case\r\n when ") + p + QStringLiteral("TypDok in (5, 49) and ") + p +
+           QStringLiteral("DoZaplaty = 0.0 and ") + p +
+           QStringLiteral("Zaplacono = 0.0 then null\r\n when ") + p + QStringLiteral("TypDok = 1 and ") + p +
+           QStringLiteral("Opcja2 = 0 then null\r\n when ") + p + QStringLiteral("TypDok = 8 and ") + p +
+           QStringLiteral("Opcja3 = 1 then null\r\n");
+}
+
+bool CzyBezPlatnosci(int typ, int opcja2, int opcja3, double doZaplaty, double poleZaplacono)
+{
+    return ((typ == 5 || typ == 49) && doZaplaty == 0 && poleZaplacono == 0) || (typ == 1 && opcja2 == 0) ||
+           (typ == 8 && opcja3 == 1);
+}
+} // namespace
+
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieFormyPlatnosci(bool dlaSklepow) const
+{
+    const QString p = P(dlaSklepow);
+    return BezPlatnosci(p) + QStringLiteral(" else ") + p + QStringLiteral("FormaPlat\r\n end)");
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieDatyPlatnosci(bool dlaSklepow) const
+{
+    const QString p = P(dlaSklepow);
+    bool widoczna = false;
+    int podstawa = 2;
+    CzyKolumnaDatyPlatnosci(FFiltryStale, widoczna, &podstawa);
+    const auto a = [&](const QString& data) {
+        return PodajBazeDanych()->DateAdd(p + data, p + QStringLiteral("TerminPlat"), false);
+    };
+    QString t = BezPlatnosci(p);
+    if (podstawa == 1)
+        t += QStringLiteral(" else ") + a(QStringLiteral("DataDod")) + QStringLiteral("\r\n");
+    else if (podstawa == 0)
+        t += QStringLiteral(" else ") + a(QStringLiteral("Data")) + QStringLiteral("\r\n");
+    else
+        t += QStringLiteral(" when ") + p + QStringLiteral("TypDok in (31, 32, 15) then ") +
+             a(QStringLiteral("DataDod")) + QStringLiteral("\r\n else ") + a(QStringLiteral("Data")) +
+             QStringLiteral("\r\n");
+    return t + QStringLiteral(" end)");
+}
+
+bool TQORWykLadWTle_Dokumenty::CzyFormaPlatnosciPodana(int typDok, int opcja2, int opcja3, double doZaplaty,
+                                                       double poleZaplacono) const
+{
+    bool widoczna = false;
+    return CzyKolumnaFormyPlatnosci(FFiltryStale, widoczna) &&
+           !CzyBezPlatnosci(typDok, opcja2, opcja3, doZaplaty, poleZaplacono);
+}
+
+bool TQORWykLadWTle_Dokumenty::ObliczDatePlatnosci(TDateTime& data, int typDok, TDateTime dataDok,
+                                                   TDateTime dataDod, int terminPlat, int opcja2, int opcja3,
+                                                   double doZaplaty, double poleZaplacono) const
+{
+    data = TDateTime();
+    bool widoczna = false;
+    int podstawa = 2;
+    if (!CzyKolumnaDatyPlatnosci(FFiltryStale, widoczna, &podstawa) ||
+        CzyBezPlatnosci(typDok, opcja2, opcja3, doZaplaty, poleZaplacono) || terminPlat < 0)
+        return false;
+    if (podstawa == 2)
+        podstawa = typDok == 15 || typDok == 31 || typDok == 32 ? 1 : 0;
+    const TDateTime baza = podstawa == 1 ? dataDod : dataDok;
+    // An empty base date leaves the cell blank; there is no falling back to the other date.
+    if (baza.Value() >= 0.1)
+        data = baza + terminPlat;
+    return true;
 }

@@ -188,6 +188,18 @@ QString PodajOpisOpcji(const TQORWykLadWTle_DokFiltryStale& f, int n, int wartos
     return WynikOpisu(UstalOpisOpcji(f, n, wartosc), zapytanie, u"C"_s);
 }
 
+int LiczbaZOpisu(const QString& tekst, int brak)
+{
+    bool ok = false;
+    const int n = tekst.trimmed().toInt(&ok);
+    return ok ? n : brak;
+}
+
+int SzerokoscZOpisu(const QString& tekst)
+{
+    return std::clamp(LiczbaZOpisu(tekst, -1), 50, 500);
+}
+
 QString PodajOpisParametru(const TQORWykLadWTle_DokFiltryStale& f, int n, int wartosc, int zapytanie)
 {
     OpisOpcji o;

@@ -12,6 +12,9 @@ class TQORWykLadWTle_DokFiltryStale;
 // 4 the alignment letter; anything else the empty text.
 QString PodajOpisOpcji(const TQORWykLadWTle_DokFiltryStale& f, int n, int wartosc, int zapytanie);
 QString PodajOpisParametru(const TQORWykLadWTle_DokFiltryStale& f, int n, int wartosc, int zapytanie);
+// A number text of a rule, the fallback when it is none; a width read so is held within 50 to 500.
+int LiczbaZOpisu(const QString& tekst, int brak);
+int SzerokoscZOpisu(const QString& tekst);
 // Text meaning n; empty for no column.
 QString PodajNazweTekstu(const TQORWykLadWTle_DokFiltryStale& f, int n, bool& widoczna);
 
