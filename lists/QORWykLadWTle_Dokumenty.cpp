@@ -2,16 +2,30 @@
 #include "lists/RegulyKolumnDokumentow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/NazwyOpcjiDokumentu.h"
+#include "framework/NazwyKodow.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
+#include "lists/QORWykLadWTle_Filtr_BlokadyDok.h"
+#include "lists/QORWykLadWTle_Filtr_DokEtapWDrodze.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatDF.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatnosci.h"
 #include "lists/QORWykLadWTle_Filtr_DokKasa.h"
 #include "lists/QORWykLadWTle_Filtr_DokKontaBankowe.h"
 #include "lists/QORWykLadWTle_Filtr_DokKontrahent.h"
+#include "lists/QORWykLadWTle_Filtr_DokKthPlatnikiem.h"
+#include "lists/QORWykLadWTle_Filtr_DokMagazyn.h"
+#include "lists/QORWykLadWTle_Filtr_DokPlatnoscMPP.h"
+#include "lists/QORWykLadWTle_Filtr_DokPowiazaniaDF.h"
+#include "lists/QORWykLadWTle_Filtr_DokPowiazanieFaktDokMag.h"
 #include "lists/QORWykLadWTle_Filtr_DokSklepy.h"
+#include "lists/QORWykLadWTle_Filtr_DokStatus.h"
+#include "lists/QORWykLadWTle_Filtr_DokStatusEtapuWDrodze.h"
 #include "lists/QORWykLadWTle_Filtr_DokTowar.h"
 #include "lists/QORWykLadWTle_Filtr_DokTypy.h"
+#include "lists/QORWykLadWTle_Filtr_DokWielowyborOpcja.h"
+#include "lists/QORWykLadWTle_Filtr_DokWyborOpcja.h"
 #include "lists/QORWykLadWTle_Filtr_DokZakresDat.h"
+#include "lists/QORWykLadWTle_Filtr_WBuforze.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Podsumowania_Dokumenty.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
@@ -20,11 +34,14 @@
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Magazyny.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Sklepy.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -88,15 +105,15 @@ bool TQORWykLadWTle_Dokumenty::UstawZakresDat(TDateTime koniec, TDateTime poczat
 
 void TQORWykLadWTle_Dokumenty::UstawKase(int kasaId)
 {
-    KasaNarzucona = kasaId;
+    IdKasy = kasaId;
     if (auto* f = static_cast<TQORWykLadWTle_Filtr_DokKasa*>(PodajFiltr(10135, kasaId >= 0)))
         f->UstawKaseNarzucona(kasaId);
 }
 
-int TQORWykLadWTle_Dokumenty::PodajKontrahenta()
+int TQORWykLadWTle_Dokumenty::PodajIdKontrahenta()
 {
-    if (KontrahentNarzucony >= 0)
-        return KontrahentNarzucony;
+    if (IdKontrahenta >= 0)
+        return IdKontrahenta;
     if (auto* f = static_cast<TQORWykLadWTle_Filtr_DokKontrahent*>(PodajFiltr(10121, false)))
         return f->PodajPierwszegoKontrahenta();
     return -1;
@@ -313,48 +330,216 @@ void TQORWykLadWTle_Dokumenty::DefiniujKolumny(TQORWykLadWTle_Ustawienia& u)
     u.UstawSortowanieDomyslne(12);
 }
 
+namespace
+{
+bool Jest(int wartosc, std::initializer_list<int> lista)
+{
+    return std::find(lista.begin(), lista.end(), wartosc) != lista.end();
+}
+
+// Line mode of the goods filter, -1 for none.
+int TrybFiltraTowaru(int wariant, int typ)
+{
+    if (wariant == 16)
+        return 2;
+    if (wariant == 11 || wariant == 17)
+        return -1;
+    if (wariant != 0)
+        return 0;
+    if (Jest(typ, {61, 63, 71}))
+        return 1;
+    const bool wlasne = (typ >= 1 && typ <= 12) || (typ >= 23 && typ <= 28) || (typ >= 47 && typ <= 50) ||
+                        (typ >= 80 && typ <= 82) || (typ >= 85 && typ <= 88) || (typ >= 126 && typ <= 128) ||
+                        Jest(typ, {14, 16, 18, 20, 21, 30, 33,  34,  36,  37,  40,  55, 66,
+                                   67, 73, 75, 76, 78, 91, 100, 114, 115, 119, 982, 998});
+    return wlasne ? 0 : -1;
+}
+
+struct WartoscOpcji {
+    int Wartosc;
+    QString Nazwa;
+};
+
+struct FiltrOpcji {
+    QString Naglowek;
+    int Opcja;
+    std::vector<WartoscOpcji> Wartosci;
+};
+
+std::vector<WartoscOpcji> Nazwane(std::initializer_list<int> wartosci, QString (*nazwa)(int))
+{
+    std::vector<WartoscOpcji> w;
+    for (int v : wartosci)
+        w.push_back({v, nazwa(v)});
+    return w;
+}
+
+// The one-value option filters of a list, in order.
+std::vector<FiltrOpcji> FiltryOpcji(const TQORWykLadWTle_DokFiltryStale& s)
+{
+    const int t = s.PodajTypDok();
+    std::vector<FiltrOpcji> f;
+    if (s.Wariant == 15 || (s.Wariant == 0 && Jest(t, {48, 49}))) {
+        f.push_back({QStringLiteral("Status"), 1,
+                     Nazwane({0, 1, 2, 3, 4, 5, 6, 7, 8}, NazwaStatusuZamowieniaOdbiorcy)});
+        return f;
+    }
+    if (s.Wariant != 0)
+        return f;
+    const auto rodzajPrzychodu = [](int v) { return NazwaRodzajuDokumentuPrzychodowego(v, false); };
+    const auto rodzajPlatnosci = std::vector<WartoscOpcji>{
+        {0, QStringLiteral("zwykła płatność")}, {1, QStringLiteral("mechanizm podzielonej płatności")}};
+    switch (t) {
+    case 8: {
+        std::vector<WartoscOpcji> w;
+        for (int v : {0, 5, 2, 3, 4, 1})
+            w.push_back({v, rodzajPrzychodu(v)});
+        f.push_back({QStringLiteral("Interpretacja"), 1, w});
+        break;
+    }
+    case 24:
+        f.push_back({QStringLiteral("Status"), 1, Nazwane({0, 1, 2, 3, 4, 5, 6}, NazwaStatusuReklamacji)});
+        break;
+    case 31:
+    case 32:
+    case 39:
+        if (t != 39)
+            f.push_back(
+                {QStringLiteral("Rodzaj zakupu"), 1, Nazwane({0, 1, 2, 3, 4, 5, 6, 7}, NazwaRodzajuZakupu)});
+        else if (s.Opcje1.PodajLiczbe() > 1)
+            f.push_back({QStringLiteral("Rodzaj zakupu"), 1, Nazwane({3, 4, 5, 6}, NazwaRodzajuZakupu)});
+        f.push_back({QStringLiteral("Typ zakupu"), 2, Nazwane({0, 1, 2, 3, 4}, NazwaTypuZakupu)});
+        break;
+    case 33:
+    case 34:
+        f.push_back({QStringLiteral("Rodzaj sprzedaży"), 1,
+                     Nazwane({0, 1, 2, 3, 4, 5, 6, 7, 8}, NazwaRodzajuSprzedazy)});
+        if (t == 33)
+            f.push_back({QStringLiteral("Typ sprzedaży"),
+                         2,
+                         {{0, NazwaPrzeznaczeniaFaktury(0)},
+                          {1, NazwaPrzeznaczeniaFaktury(1)},
+                          {2, QStringLiteral("faktura ratalna")}}});
+        break;
+    case 36:
+        f.push_back(
+            {QStringLiteral("Rodzaj rachunku"), 1, Nazwane({0, 1, 2, 3, 4}, NazwaRodzajuFakturyDoParagonu)});
+        f.push_back({QStringLiteral("Typ sprzedaży"),
+                     3,
+                     {{0, QStringLiteral("faktura / rachunek zwykły")},
+                      {1, QStringLiteral("faktura ratalna")},
+                      {2, QStringLiteral("faktura inna")}}});
+        break;
+    case 51:
+        if (s.Opcje1.CzyZawiera(1))
+            f.push_back({QStringLiteral("Rodzaj"), 3, rodzajPlatnosci});
+        f.push_back({QStringLiteral("Typ płatności"), 2, Nazwane({0, 1, 2}, NazwaTypuPlatnosci)});
+        break;
+    case 116:
+        f.push_back({QStringLiteral("Status"), 1, Nazwane({0, 1, 2, 3}, NazwaStatusuCennikaProducenta)});
+        break;
+    case 121:
+        if (s.Opcje2.PodajLiczbe() > 0 && !s.Opcje2.CzyZawiera(5))
+            f.push_back({QStringLiteral("Rodzaj"), 3, rodzajPlatnosci});
+        if (s.Opcje2.PodajLiczbe() != 1)
+            f.push_back(
+                {QStringLiteral("Typ płatności"), 2, Nazwane({0, 1, 2, 3, 4}, NazwaRodzajuOperacjiBankowej)});
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+} // namespace
+
 void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
 {
     TQORWykLadWTle_Abstrakcyjny::UtworzFiltry(filtry);
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
+    const int w = s.Wariant;
     const int typ = s.PodajTypDok();
-    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokZakresDat(true, PodajKluczListy(), 0));
-    if (s.ZrodloDokumentow != 0)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokSklepy(true, SklepNarzucony, s.WieleSklepow));
-    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokTowar(false, 0));
-    bool platnik = false;
-    bool wielu = false;
-    int rodzaj = 0;
-    if (PodajRodzajKontrahenta(s, platnik, rodzaj, wielu))
-        filtry.Dodaj(
-            new TQORWykLadWTle_Filtr_DokKontrahent(true, wielu, KontrahentNarzucony, rodzaj, platnik));
-    // Shown at once only on lists of fiscal-device documents; elsewhere a caller's register brings it in.
-    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(s.Wariant == 0 && (typ == 21 || typ == 53), KasaNarzucona,
-                                                  typ == 53));
-    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKontaBankowe(false));
+    const int zrodlo = s.ZrodloDokumentow;
+    // A database's name may be a file path: the escaped name keeps two files' stored choices apart.
+    const QString baza =
+        Ustawienia::CzescKlucza(PodajBazeDanych() ? PodajBazeDanych()->GetNazwaBazy() : QString());
+
+    if (zrodlo != 1) {
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokMagazyn(false, IdMagazynu));
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_BlokadyDok(false));
+    }
+    if (zrodlo != 0)
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokSklepy(true, IdSklepu, s.WieleSklepow));
+    if (s.FiltrWBuforze)
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_WBuforze(true));
     bool domyslny = false;
     if (CzyFiltrTypowDok(s, domyslny)) {
-        // One stored choice per database: the connection's name, Polish letters as their plain ones, with
-        // only letters, digits and "_" kept.
-        QString baza = PodajBazeDanych() ? PodajBazeDanych()->GetNazwaBazy() : QString();
-        const QString polskie = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
-        const QString zwykle = QStringLiteral("acelnoszzACELNOSZZ");
-        for (qsizetype i = 0; i < polskie.size(); ++i)
-            baza.replace(polskie[i], zwykle[i]);
-        baza.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
         auto* typy = new TQORWykLadWTle_Filtr_DokTypy(domyslny, PodajKluczRejestru() +
                                                                     QStringLiteral("\\TypyDok\\") + baza);
         typy->UstawDlaFiltrowStalych(s);
         filtry.Dodaj(typy);
     }
-    if (s.Wariant == 0 && (typ == 21 || typ == 53))
+    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokStatus(true, false));
+    for (int id = 12; id <= 14; ++id) {
+        int rodzaj = 0, czas = 0;
+        bool widoczna = false;
+        QString klucz;
+        if (PodajKolumneDaty(s, id, rodzaj, klucz, czas, widoczna))
+            filtry.Dodaj(new TQORWykLadWTle_Filtr_DokZakresDat(id == 12 || widoczna, klucz, rodzaj));
+    }
+    bool platnik = false, wielu = false;
+    int rodzajKontrahentow = 0;
+    if (PodajRodzajKontrahenta(s, platnik, rodzajKontrahentow, wielu))
+        filtry.Dodaj(
+            new TQORWykLadWTle_Filtr_DokKontrahent(true, wielu, IdKontrahenta, rodzajKontrahentow, platnik));
+    if (zrodlo == 0 && w == 0 && Jest(typ, {20, 52, 21, 28, 53, 54, 59, 60, 75, 76}))
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(true, IdKasy, !Jest(typ, {20, 52})));
+    else if (zrodlo == 0 && w == 6)
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(true, IdKasy, true));
+    const int trybTowaru = TrybFiltraTowaru(w, typ);
+    if (trybTowaru >= 0)
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokTowar(false, trybTowaru));
+    if (w == 0 && (typ == 21 || typ == 53))
         filtry.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatDF(false, typ));
-    static const int TypyForm[] = {15, 31, 32, 33, 34, 36, 37, 43, 51};
-    bool formy = s.Wariant == 11 || s.Wariant == 17;
-    for (int t : TypyForm)
-        formy = formy || (s.Wariant == 0 && typ == t);
-    if (formy)
+    if (w == 17 || w == 11 || (w == 0 && Jest(typ, {15, 31, 32, 33, 34, 36, 37, 43, 51})))
         filtry.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatnosci(false));
+    if (w == 0 && Jest(typ, {1, 2, 3, 4, 5, 7, 26, 27, 39, 40, 80, 81, 82, 91}))
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazanieFaktDokMag(false, true, false));
+    else if (w == 0 && Jest(typ, {31, 32, 33, 34, 36, 37}))
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazanieFaktDokMag(false, false, typ == 36));
+    if (w == 0 && typ == 21)
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazaniaDF(false));
+    if (w == 0 && Jest(typ, {2, 3, 9})) {
+        if (s.DostawyWDrodze)
+            filtry.Dodaj(new TQORWykLadWTle_Filtr_DokEtapWDrodze(true, false));
+        if (s.ZakupyStatusyEtapuWDrodze)
+            filtry.Dodaj(new TQORWykLadWTle_Filtr_DokStatusEtapuWDrodze(true));
+    } else if (w == 0 && typ == 6 && s.WydaniaWDrodze) {
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokEtapWDrodze(true, true));
+    }
+    if (w == 17)
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPlatnoscMPP(true));
+    if (w == 0 && typ == 71) {
+        auto* f = new TQORWykLadWTle_Filtr_DokWielowyborOpcja(
+            false, PodajKluczRejestru() + QStringLiteral("\\Status\\") + baza, QString(),
+            QStringLiteral("Status"), 1);
+        for (int v : {0, 5, 1, 2, 4, 3, 6})
+            f->DodajWartosc(v, NazwaStatusuProdukcji(v), &s, true);
+        filtry.Dodaj(f);
+    } else {
+        for (const FiltrOpcji& o : FiltryOpcji(s)) {
+            auto* f = new TQORWykLadWTle_Filtr_DokWyborOpcja(false, o.Opcja, o.Naglowek, QString(), -1);
+            f->DodajWartosc(-1, QStringLiteral("<wszystkie>"), QString());
+            for (const WartoscOpcji& v : o.Wartosci)
+                f->DodajWartosc(v.Wartosc, v.Nazwa, QString(), &s.PodajOpcje(o.Opcja));
+            filtry.Dodaj(f);
+        }
+    }
+    if (w == 17) {
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKthPlatnikiem(false, false));
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKthPlatnikiem(false, true));
+    }
+    if (w == 0 && (typ == 121 || typ == 123))
+        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKontaBankowe(false));
 }
 
 TQORWykLadWTle_DaneWiersza* TQORWykLadWTle_Dokumenty::UtworzDaneWiersza()

@@ -28,7 +28,7 @@ public:
     // False when the list has no document-date filter. A date below 0.1 is none.
     bool UstawZakresDat(TDateTime koniec, TDateTime poczatek);
     void UstawKase(int kasaId);
-    int PodajKontrahenta();
+    int PodajIdKontrahenta();
 
     // --- column expressions of its queries
     QString PodajWyrazenieKolumny(int kolumna, bool dlaSklepow) const;
@@ -110,10 +110,10 @@ public:
     TDateTime DataOd;
     TDateTime DataDo;
     bool TylkoAktywne = false;
-    int SklepNarzucony = -1;
-    int MagazynNarzucony = -1;
-    int KontrahentNarzucony = -1;
-    int KasaNarzucona = -1;
+    int IdSklepu = -1;
+    int IdMagazynu = -1;
+    int IdKontrahenta = -1;
+    int IdKasy = -1;
     TDateTime DataOdniesienia;
     int WartoscFiltraMPP = -1;
 

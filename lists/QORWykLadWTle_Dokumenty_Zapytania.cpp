@@ -105,11 +105,11 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
         for (int rodzaj = 0; rodzaj < 3; ++rodzaj)
             PodajWarunekDatDok(filtry, t, dlaSklepow, rodzaj, *PodajBazeDanych());
         if (dlaSklepow)
-            PodajWarunekSklepowDok(filtry, t, SklepNarzucony);
+            PodajWarunekSklepowDok(filtry, t, IdSklepu);
         PodajWarunekTowaruDok(filtry, t, dlaSklepow);
-        PodajWarunekKontrahentaDok(filtry, t, dlaSklepow, s, KontrahentNarzucony);
+        PodajWarunekKontrahentaDok(filtry, t, dlaSklepow, s, IdKontrahenta);
         if (!dlaSklepow)
-            PodajWarunekKasyDok(filtry, t, KasaNarzucona);
+            PodajWarunekKasyDok(filtry, t, IdKasy);
         PodajWarunekKontBankowychDok(filtry, t, dlaSklepow);
         for (int opcja = 1; opcja <= 8; ++opcja)
             PodajWarunekOpcjiDok(filtry, t, dlaSklepow, opcja);

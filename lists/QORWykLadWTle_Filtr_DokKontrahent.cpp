@@ -48,7 +48,7 @@ bool TQORWykLadWTle_Filtr_DokKontrahent::PrzejmijWartosc(const TQORWykLadWTle_Fi
 void TQORWykLadWTle_Filtr_DokKontrahent::Przygotuj(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        KontrahentNarzucony = d->KontrahentNarzucony;
+        KontrahentNarzucony = d->IdKontrahenta;
     if (!Wybor) {
         Wybor = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, lista.PodajWykazy());
         Wybor->FiltrAktywnosci = 0;
@@ -60,7 +60,7 @@ void TQORWykLadWTle_Filtr_DokKontrahent::Przygotuj(TQORWykLadWTle_Abstrakcyjny& 
 void TQORWykLadWTle_Filtr_DokKontrahent::Odswiez(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        KontrahentNarzucony = d->KontrahentNarzucony;
+        KontrahentNarzucony = d->IdKontrahenta;
     UzupelnijOpis(*lista.PodajBazeDanych());
 }
 

@@ -315,11 +315,15 @@ TEST_P(SzczegolyDokumentow, KluczeWariantowZakresDatIKasa)
     EXPECT_TRUE(l->UstawZakresDat(TDateTime(), TDateTime()));
     EXPECT_EQ(data->PodajZakres().JakiZakres, 0);
 
-    // A register of -1 creates no cash-register filter; 5 creates it fixed to 5.
-    l->UstawKase(-1);
-    EXPECT_EQ(l->PodajFiltr(10135, false), nullptr);
+    // An invoice list offers no cash-register filter, so a register cannot fix one; a receipt list's filter
+    // is fixed to the register.
     l->UstawKase(5);
-    auto* kasa = static_cast<TQORWykLadWTle_Filtr_DokKasa*>(l->PodajFiltr(10135, false));
+    EXPECT_EQ(l->PodajFiltr(10135, false), nullptr);
+    TQORWykLadWTle_DokFiltryStale paragony;
+    paragony.TypyDok.Dodaj(21);
+    auto lp = lista(paragony);
+    lp->UstawKase(5);
+    auto* kasa = static_cast<TQORWykLadWTle_Filtr_DokKasa*>(lp->PodajFiltr(10135, false));
     ASSERT_NE(kasa, nullptr);
     EXPECT_TRUE(kasa->CzyNarzucony());
     EXPECT_EQ(kasa->PodajKasaId(), 5);
