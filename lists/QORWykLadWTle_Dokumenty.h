@@ -78,6 +78,9 @@ public:
     QString PodajPoleIdentyfikatora() override { return QStringLiteral("Idx_Id"); }
     void PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna, bool dlaSklepow,
                                   int opcje) override;
+    // The search pieces in the form the context filter takes: it writes its comparison of the column named
+    // `pole` between them.
+    void PodajWarunkiPolaFiltra(QString& przed, QString& po, const QString& pole, bool dlaSklepow, int opcje);
     void PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& ustawienia,
                          TQORWykLadWTle_IdentyfikatoryDoWyszukania* doWyszukania, QString& sql) override;
     TQORWykLadWTle_DaneWiersza* UtworzDaneWiersza() override;
@@ -118,6 +121,11 @@ public:
     int WartoscFiltraMPP = -1;
 
 private:
+    // A search's pieces: what opens the condition, the compared expression and what closes it (not set, as
+    // for a plain column, when `zKoncem` is false); false for a column that is not searched.
+    bool PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje, QString& glowa, QString& operand,
+                                 QString& koniec, bool& zKoncem) const;
+
     TQORWykLadWTle_DokFiltryStale FFiltryStale;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Magazyny> FMagazyny;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci> FKontrahenci;
