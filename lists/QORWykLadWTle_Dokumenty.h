@@ -78,6 +78,14 @@ public:
     QString PodajPoleIdentyfikatora() override { return QStringLiteral("Idx_Id"); }
     void PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna, bool dlaSklepow,
                                   int opcje) override;
+    // What the list's variant restricts its index to, in one half; a variant the half cannot serve raises
+    // "Brak implementacji" before anything is appended.
+    void DodajWarunkiWariantu(QString& tekst, bool dlaSklepow, int kolumnaSortowania) const;
+    // The date bounds of the receipts an invoice or its companion may still take in.
+    void PodajWarunkiKontekstuParagonow(const KontekstDokumentow& kontekst, bool dlaSklepow,
+                                        QString& tekst) const;
+    static void PodajWarunkiKontekstuDokumentu(const KontekstDokumentu& kontekst, bool dlaSklepow,
+                                               QString& tekst);
     // The search pieces in the form the context filter takes: it writes its comparison of the column named
     // `pole` between them.
     void PodajWarunkiPolaFiltra(QString& przed, QString& po, const QString& pole, bool dlaSklepow, int opcje);

@@ -303,6 +303,7 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
         };
         DodajWarunkiFiltrowKontekstowych(filtry, t, dlaSklepow, pole, opcjeWyszukiwania);
         DodajWarunkiFiltrowZakresu(filtry, t, dlaSklepow, pole, opcjeWyszukiwania);
+        DodajWarunkiWariantu(t, dlaSklepow, kolumna);
         if (!dlaSklepow && DataOd.Value() >= 0.1 && DataDo.Value() >= 0.1)
             t += QStringLiteral("and   D.Data >= ") + TdtTools::ToDBField(DataOd, TdtTools::dtfDBDate) +
                  QStringLiteral("\r\nand   D.Data < ") +

@@ -1,8 +1,29 @@
 #include "tests/lists/DokumentyTest.h"
 
+#include "config/DmQORWDWykazy.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
+
+void DokumentyTest::TearDown()
+{
+    FWykazy.reset();
+    BazaTest::TearDown();
+}
+
+TDmQORWDWykazy* DokumentyTest::Wykazy()
+{
+    if (!FWykazy)
+        FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    return FWykazy.get();
+}
+
+TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty>
+DokumentyTest::Lista(const TQORWykLadWTle_DokFiltryStale& stale)
+{
+    return TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(Wykazy(), stale);
+}
 
 void DokumentyTest::Wykonaj(const QString& sql)
 {

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "framework/DmQORWDBase.h"
 #include "tests/support/BazaTest.h"
 
 #include <QString>
 #include <vector>
 
 // A database with own documents and shop replicas, and the rows a condition of the document list keeps.
+class TDmQORWDWykazy;
+class TQORWykLadWTle_DokFiltryStale;
+class TQORWykLadWTle_Dokumenty;
+
 class DokumentyTest : public BazaTest
 {
 protected:
+    void TearDown() override;
+    // The configuration module of the test's database, made on first use.
+    TDmQORWDWykazy* Wykazy();
+    TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty> Lista(const TQORWykLadWTle_DokFiltryStale& stale);
     void Wykonaj(const QString& sql);
     void Dok(int id, int typ, const QString& dodatkowe = QString());
     void Replika(int sklep, int id, int typ, const QString& dodatkowe = QString());
@@ -17,4 +26,7 @@ protected:
     // The own document ids (or the replicas' shop document ids) the condition keeps, ascending.
     std::vector<int> Wlasne(const QString& warunek);
     std::vector<int> Repliki(const QString& warunek);
+
+private:
+    TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
 };

@@ -8,7 +8,7 @@
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "tests/support/BazaTest.h"
+#include "tests/lists/DokumentyTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-class FiltryListyDokumentow : public BazaTest
+class FiltryListyDokumentow : public DokumentyTest
 {
 protected:
-    void SetUp() override
-    {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-    }
-    TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty> Lista(const TQORWykLadWTle_DokFiltryStale& s)
-    {
-        return TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(Wykazy.get(), s);
-    }
     // The catalogue's document filters by kind, with "*" for the default set; the engine's text and range
     // filters left out.
     QList<int> Rodzaje(const TQORWykLadWTle_DokFiltryStale& s, QList<int>* domyslne = nullptr)
@@ -64,7 +53,6 @@ protected:
             }
         return {u"brak"_s};
     }
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FiltryListyDokumentow);

@@ -6,7 +6,7 @@
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "lists/RegulyKolumnDokumentow.h"
 #include "platform/korvel/MCfgParam.h"
-#include "tests/support/BazaTest.h"
+#include "tests/lists/DokumentyTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-class KolumnyDokumentow : public BazaTest
+class KolumnyDokumentow : public DokumentyTest
 {
 protected:
-    void SetUp() override
-    {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-    }
     // "key id caption width" of every column in order.
     QStringList Kolumny(const TQORWykLadWTle_DokFiltryStale& stale)
     {
-        auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(Wykazy.get(), stale);
+        auto lista = Lista(stale);
         TQORWykLadWTle_Ustawienia u;
         lista->DefiniujKolumny(u);
         QStringList w;
@@ -48,7 +41,6 @@ protected:
             idy << k.section(u' ', 1, 1).toInt();
         return idy;
     }
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(KolumnyDokumentow);
@@ -68,7 +60,7 @@ TEST_P(KolumnyDokumentow, PrzegladBezTypu)
     oczekiwane << u"NazwaMagazynu 342 Magazyn 100 +"_s;
     EXPECT_EQ(Kolumny(stale), oczekiwane);
 
-    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(Wykazy.get(), stale);
+    auto lista = Lista(stale);
     TQORWykLadWTle_Ustawienia u;
     lista->DefiniujKolumny(u);
     EXPECT_EQ(u.PodajKolumneSortowania(), 12);
@@ -91,7 +83,7 @@ TEST_P(KolumnyDokumentow, PrzegladBezTypu)
 TEST_P(KolumnyDokumentow, RabatyIMarzeWgParametru207)
 {
     TQORWykLadWTle_DokFiltryStale wydania;
-    wydania.UstawTypDok(0, Wykazy.get(), 5, false);
+    wydania.UstawTypDok(0, Wykazy(), 5, false);
     const auto rabaty = [&](const TQORWykLadWTle_DokFiltryStale& s) {
         QStringList w;
         for (const QString& k : Kolumny(s))
@@ -99,18 +91,18 @@ TEST_P(KolumnyDokumentow, RabatyIMarzeWgParametru207)
                 w << k;
         return w;
     };
-    Wykazy->PodajParametr(207)->SetValue(u"0"_s);
+    Wykazy()->PodajParametr(207)->SetValue(u"0"_s);
     EXPECT_EQ(rabaty(wydania),
               (QStringList{u"RabatProc 300 Rabat % 90"_s, u"RabatKwot 303 Rabat całościowy 90"_s,
                            u"MarzaProc 311 Marża % 90"_s, u"MarzaKwot 313 Marża netto 90"_s}));
-    Wykazy->PodajParametr(207)->SetValue(u"1"_s);
+    Wykazy()->PodajParametr(207)->SetValue(u"1"_s);
     EXPECT_EQ(rabaty(wydania),
               (QStringList{u"RabatProc 300 Rabat % 90"_s, u"RabatKwot 304 Rabat całościowy 90"_s,
                            u"MarzaProc 312 Marża % 90"_s, u"MarzaKwot 314 Marża brutto 90"_s}));
     // A receipt list has gross discounts whatever the parameter says.
     TQORWykLadWTle_DokFiltryStale paragony;
-    paragony.UstawTypDok(0, Wykazy.get(), 21, false);
-    Wykazy->PodajParametr(207)->SetValue(u"0"_s);
+    paragony.UstawTypDok(0, Wykazy(), 21, false);
+    Wykazy()->PodajParametr(207)->SetValue(u"0"_s);
     EXPECT_EQ(rabaty(paragony).mid(0, 2),
               (QStringList{u"RabatProc 300 Rabat % 90"_s, u"RabatKwot 304 Rabat całościowy 90"_s}));
     paragony.Wariant = 3;
@@ -120,7 +112,7 @@ TEST_P(KolumnyDokumentow, RabatyIMarzeWgParametru207)
 TEST_P(KolumnyDokumentow, KolejnoscIPowtarzalnosc)
 {
     TQORWykLadWTle_DokFiltryStale paragony;
-    paragony.UstawTypDok(0, Wykazy.get(), 21, false);
+    paragony.UstawTypDok(0, Wykazy(), 21, false);
     const QList<int> idy = Idy(paragony);
     // The drawn-in columns follow the date columns and come before the payment columns and Zmiana.
     EXPECT_EQ(idy.indexOf(61) + 1, idy.indexOf(62));
@@ -130,8 +122,8 @@ TEST_P(KolumnyDokumentow, KolejnoscIPowtarzalnosc)
     EXPECT_TRUE(idy.contains(81) && idy.contains(82) && idy.contains(71) && idy.contains(72));
 
     TQORWykLadWTle_DokFiltryStale faktury;
-    faktury.UstawTypDok(0, Wykazy.get(), 34, false);
-    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(Wykazy.get(), faktury);
+    faktury.UstawTypDok(0, Wykazy(), 34, false);
+    auto lista = Lista(faktury);
     TQORWykLadWTle_Ustawienia u[3];
     QStringList zestawy[3];
     for (int i = 0; i < 3; ++i) {

@@ -24,7 +24,6 @@ protected:
         DokumentyTest::SetUp();
         if (IsSkipped())
             return;
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
         Wykonaj(u"insert into Magazyn (MagId, Nazwa) values (1, 'Główny')"_s);
         Wykonaj(u"insert into Magazyn (MagId, Nazwa) values (2, 'Drugi')"_s);
         Wykonaj(u"insert into Kasa (KasaId, Nazwa, Numer) values (4, 'Kasa A', 1)"_s);
@@ -50,11 +49,11 @@ protected:
         Wykonaj(
             u"insert into SklepTekstDok (SklepId, SklepDokId, Znaczenie, Tekst) values (7, 1, 5, 'pilne')"_s);
     }
-    TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty> Lista(int typ)
+    TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty> ListaTypu(int typ)
     {
         TQORWykLadWTle_DokFiltryStale s;
-        s.UstawTypDok(2, Wykazy.get(), typ, false);
-        return TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(Wykazy.get(), s);
+        s.UstawTypDok(2, Wykazy(), typ, false);
+        return Lista(s);
     }
     // The own documents (or replicas) whose column compares so.
     V Szukaj(TQORWykLadWTle_Dokumenty& lista, int kolumna, const QString& porownanie, int opcje = 0,
@@ -67,17 +66,16 @@ protected:
         const QString w = u"and   "_s + przed + u" "_s + porownanie + po + u"\r\n"_s;
         return repliki ? Repliki(w) : Wlasne(w);
     }
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(WyszukiwanieDokumentow);
 
 TEST_P(WyszukiwanieDokumentow, CzesciWarunkuKazdejKolumny)
 {
-    auto faktury = Lista(33);
-    auto przesuniecia = Lista(11);
-    auto przyjecia = Lista(12);
-    auto paragony = Lista(21);
+    auto faktury = ListaTypu(33);
+    auto przesuniecia = ListaTypu(11);
+    auto przyjecia = ListaTypu(12);
+    auto paragony = ListaTypu(21);
     struct {
         TQORWykLadWTle_Dokumenty* Lista;
         int Kolumna;
@@ -123,7 +121,7 @@ TEST_P(WyszukiwanieDokumentow, CzesciWarunkuKazdejKolumny)
 TEST_P(WyszukiwanieDokumentow, TekstWpisanyPrzezFiltrKontekstowy)
 {
     // The typed text with its quotes reaches the statement through the context filter's quoting only.
-    auto lista = Lista(33);
+    auto lista = ListaTypu(33);
     lista->UstawZakresDat(TDateTime(), TDateTime());
     auto* tekst = static_cast<TQORWykLadWTle_FiltrKontekstowy*>(lista->PodajFiltr(9999, true));
     ASSERT_NE(tekst, nullptr);
