@@ -6,6 +6,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
+
 void DokumentyTest::TearDown()
 {
     FWykazy.reset();
@@ -97,5 +99,16 @@ std::vector<int> DokumentyTest::Repliki(const QString& warunek)
                          QStringLiteral("order by SD.SklepDokId"));
          !q->GetEof(); q->Next())
         idy.push_back(q->FieldByName(QStringLiteral("SklepDokId")).GetAsInteger());
+    return idy;
+}
+
+std::vector<int> DokumentyTest::Indeks(TQORWykLadWTle_Dokumenty& lista)
+{
+    QString sql;
+    lista.PodajSQLIndeksu(lista.PodajUstawienia(), nullptr, sql);
+    std::vector<int> idy;
+    for (auto q = Otworz(sql); !q->GetEof(); q->Next())
+        idy.push_back(q->FieldByName(QStringLiteral("Idx_Id")).GetAsInteger());
+    std::sort(idy.begin(), idy.end());
     return idy;
 }

@@ -26,6 +26,8 @@ protected:
     // The own document ids (or the replicas' shop document ids) the condition keeps, ascending.
     std::vector<int> Wlasne(const QString& warunek);
     std::vector<int> Repliki(const QString& warunek);
+    // The ids the list's index query gives, ascending.
+    std::vector<int> Indeks(TQORWykLadWTle_Dokumenty& lista);
 
 private:
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;

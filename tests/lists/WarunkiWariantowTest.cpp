@@ -138,13 +138,7 @@ TEST_P(WarunkiWariantow, RozliczeniaZDokumentemRozliczajacymIBez)
     const auto indeks = [&] {
         auto lista = Lista(s);
         lista->UstawZakresDat(TDateTime(), TDateTime());
-        QString sql;
-        lista->PodajSQLIndeksu(lista->PodajUstawienia(), nullptr, sql);
-        V ids;
-        for (auto q = Otworz(sql); !q->GetEof(); q->Next())
-            ids.push_back(q->FieldByName(u"Idx_Id"_s).GetAsInteger());
-        std::sort(ids.begin(), ids.end());
-        return ids;
+        return Indeks(*lista);
     };
     // A return is open while nothing settles it and its total is not zero.
     EXPECT_EQ(Wlasne(s), (V{1, 2}));

@@ -128,15 +128,7 @@ TEST_P(WyszukiwanieDokumentow, TekstWpisanyPrzezFiltrKontekstowy)
     tekst->PodajPola().WyczyscWybrane();
     ASSERT_TRUE(tekst->PodajPola().WybierzTakiePole(u"NazwaKontrahenta"_s, true));
     tekst->UstawTekst(0, u"bar 'u zosi"_s, true);
-    const auto znalezione = [&] {
-        QString sql;
-        lista->PodajSQLIndeksu(lista->PodajUstawienia(), nullptr, sql);
-        V ids;
-        for (auto q = Otworz(sql); !q->GetEof(); q->Next())
-            ids.push_back(q->FieldByName(u"Idx_Id"_s).GetAsInteger());
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    };
+    const auto znalezione = [&] { return Indeks(*lista); };
     EXPECT_EQ(znalezione(), (V{3}));
     tekst->UstawTekst(0, u"') or (1=1"_s, true);
     EXPECT_EQ(znalezione(), (V{}));
