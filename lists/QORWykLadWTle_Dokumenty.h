@@ -31,12 +31,12 @@ public:
     int PodajIdKontrahenta();
 
     // --- column expressions of its queries
-    QString PodajWyrazenieKolumny(int kolumna, bool dlaSklepow) const;
-    QString PodajWyrazenieDoZaplaty(bool dlaSklepow, bool vat) const;
-    QString PodajWyrazenieZaplacono(bool dlaSklepow, bool vat) const;
-    static QString PodajKwote6DokumentuNastepnego(int typ, bool dlaSklepow);
-    static QString PodajWyrazenieMinVatMPP(bool dlaSklepow);
-    static QString PodajSumeDokumentowTypu64(const QString& wyrazenie);
+    QString PodajSQLKolumnyKwotowej(int kolumna, bool dlaSklepow) const;
+    QString PodajSQLDoZaplaty(bool dlaSklepow, bool vat) const;
+    QString PodajSQLZaplacono(bool dlaSklepow, bool vat) const;
+    static QString PodajSQLKwoty6Nastepnego(int typ, bool dlaSklepow);
+    static QString PodajSQLMinVatMPP(bool dlaSklepow);
+    static QString PodajSQLSumyNastepnych(const QString& wyrazenie);
     // The sign rule of the variants that show some types or columns negated.
     QString UwzglednijZnakKwoty(const QString& wyrazenie, int kolumna, bool dlaSklepow) const;
     static QString ZanegujWyrazenie(const QString& wyrazenie);

@@ -18,7 +18,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieRabatuIMarzy(int& n, int kolumn
 
 QString TQORWykLadWTle_Dokumenty::PodajSortowanieKwoty(int& n, int kolumna, bool dlaSklepow) const
 {
-    const QString w = PodajWyrazenieKolumny(kolumna, dlaSklepow);
+    const QString w = PodajSQLKolumnyKwotowej(kolumna, dlaSklepow);
     return w.trimmed().isEmpty() ? QString() : DodajKolumneSortowania(n, w);
 }
 
@@ -102,8 +102,8 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta(int& n, int kolumna
                                      TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych);
         QStringList podzapytania;
         for (const TCzesc& c : w.Czesci)
-            podzapytania << PodajPodzapytanieKontrahenta(QString::fromLatin1(c.Pole), dlaSklepow, c.Platnik,
-                                                         c.Znaczenie, c.ZOsobami ? (prawo ? 1 : 0) : -1);
+            podzapytania << PodajSQLDanychKontrahenta(QString::fromLatin1(c.Pole), dlaSklepow, c.Platnik,
+                                                      c.Znaczenie, c.ZOsobami ? (prawo ? 1 : 0) : -1);
         const QString wyrazenie = podzapytania.size() == 1
                                       ? podzapytania[0]
                                       : QStringLiteral("coalesce(\r\n") +

@@ -121,7 +121,7 @@ QString TQORWykLadWTle_Dokumenty::UwzglednijZnakKwoty(const QString& wyrazenie, 
     return wyrazenie;
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajWyrazenieDoZaplaty(bool dlaSklepow, bool vat) const
+QString TQORWykLadWTle_Dokumenty::PodajSQLDoZaplaty(bool dlaSklepow, bool vat) const
 {
     if (!vat)
         return P(dlaSklepow) + QStringLiteral("DoZaplaty");
@@ -168,7 +168,7 @@ QString TQORWykLadWTle_Dokumenty::PodajWyrazenieDoZaplaty(bool dlaSklepow, bool 
                           " end)");
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajWyrazenieZaplacono(bool dlaSklepow, bool vat) const
+QString TQORWykLadWTle_Dokumenty::PodajSQLZaplacono(bool dlaSklepow, bool vat) const
 {
     const QString zaplacono = vat ? QStringLiteral("ZaplaconoPodatek") : QStringLiteral("Zaplacono");
     const QString rozliczenie = vat ? QStringLiteral("RozliczeniePodatku") : QStringLiteral("Rozliczenie");
@@ -205,7 +205,7 @@ QString TQORWykLadWTle_Dokumenty::PodajWyrazenieZaplacono(bool dlaSklepow, bool 
     return w;
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajKwote6DokumentuNastepnego(int typ, bool dlaSklepow)
+QString TQORWykLadWTle_Dokumenty::PodajSQLKwoty6Nastepnego(int typ, bool dlaSklepow)
 {
     const QString n = Liczba(typ);
     if (!dlaSklepow) {
@@ -226,19 +226,18 @@ QString TQORWykLadWTle_Dokumenty::PodajKwote6DokumentuNastepnego(int typ, bool d
            QStringLiteral(".SklepDokId and ") + d + QStringLiteral(".TypDok = ") + n + QLatin1Char(')');
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajWyrazenieMinVatMPP(bool dlaSklepow)
+QString TQORWykLadWTle_Dokumenty::PodajSQLMinVatMPP(bool dlaSklepow)
 {
     const QString p = P(dlaSklepow);
     return QStringLiteral("(case\r\n when ") + p + QStringLiteral("TypDok = 34 then (") + p +
-           QStringLiteral("Kwota6 - coalesce(\r\n  ") + PodajKwote6DokumentuNastepnego(41, dlaSklepow) +
-           QStringLiteral(",\r\n  ") + PodajKwote6DokumentuNastepnego(35, dlaSklepow) +
+           QStringLiteral("Kwota6 - coalesce(\r\n  ") + PodajSQLKwoty6Nastepnego(41, dlaSklepow) +
+           QStringLiteral(",\r\n  ") + PodajSQLKwoty6Nastepnego(35, dlaSklepow) +
            QStringLiteral(",\r\n  0.0))\r\n when ") + p + QStringLiteral("TypDok = 33 and ") + p +
-           QStringLiteral("Opcja4 <> 0 then (coalesce(\r\n  ") +
-           PodajKwote6DokumentuNastepnego(41, dlaSklepow) + QStringLiteral(",\r\n  0.0))\r\n else ") + p +
-           QStringLiteral("Kwota6\r\n end)\r\n");
+           QStringLiteral("Opcja4 <> 0 then (coalesce(\r\n  ") + PodajSQLKwoty6Nastepnego(41, dlaSklepow) +
+           QStringLiteral(",\r\n  0.0))\r\n else ") + p + QStringLiteral("Kwota6\r\n end)\r\n");
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSumeDokumentowTypu64(const QString& wyrazenie)
+QString TQORWykLadWTle_Dokumenty::PodajSQLSumyNastepnych(const QString& wyrazenie)
 {
     return QStringLiteral("COALESCE((select sum(") + wyrazenie +
            QStringLiteral(
@@ -246,7 +245,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSumeDokumentowTypu64(const QString& wyraz
                "DK.TypDok = 64), 0)");
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajWyrazenieKolumny(int kolumna, bool dlaSklepow) const
+QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaSklepow) const
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     const QString p = P(dlaSklepow);
@@ -269,7 +268,7 @@ QString TQORWykLadWTle_Dokumenty::PodajWyrazenieKolumny(int kolumna, bool dlaSkl
                                           f.join(QStringLiteral(" + ")) + QLatin1Char(')');
         if (z64 && !nazwa.isEmpty())
             return d.join(QStringLiteral(" + ")) + QStringLiteral(" + ") +
-                   PodajSumeDokumentowTypu64(k.join(QStringLiteral(" + ")));
+                   PodajSQLSumyNastepnych(k.join(QStringLiteral(" + ")));
         return d.join(QStringLiteral(" + "));
     };
     const QString rozliczenia =
@@ -327,24 +326,24 @@ QString TQORWykLadWTle_Dokumenty::PodajWyrazenieKolumny(int kolumna, bool dlaSkl
             QStringLiteral("NettoDet - ") + p + QStringLiteral("PodatekDet");
         break;
     case 171:
-        w = PodajWyrazenieDoZaplaty(dlaSklepow, false);
+        w = PodajSQLDoZaplaty(dlaSklepow, false);
         break;
     case 172:
-        w = PodajWyrazenieZaplacono(dlaSklepow, false);
+        w = PodajSQLZaplacono(dlaSklepow, false);
         break;
     case 173:
-        w = QLatin1Char('(') + PodajWyrazenieDoZaplaty(dlaSklepow, false) + QStringLiteral(") - (") +
-            PodajWyrazenieZaplacono(dlaSklepow, false) + QLatin1Char(')');
+        w = QLatin1Char('(') + PodajSQLDoZaplaty(dlaSklepow, false) + QStringLiteral(") - (") +
+            PodajSQLZaplacono(dlaSklepow, false) + QLatin1Char(')');
         break;
     case 174:
-        w = PodajWyrazenieDoZaplaty(dlaSklepow, true);
+        w = PodajSQLDoZaplaty(dlaSklepow, true);
         break;
     case 175:
-        w = PodajWyrazenieZaplacono(dlaSklepow, true);
+        w = PodajSQLZaplacono(dlaSklepow, true);
         break;
     case 176:
-        w = QLatin1Char('(') + PodajWyrazenieDoZaplaty(dlaSklepow, true) + QStringLiteral(") - (") +
-            PodajWyrazenieZaplacono(dlaSklepow, true) + QLatin1Char(')');
+        w = QLatin1Char('(') + PodajSQLDoZaplaty(dlaSklepow, true) + QStringLiteral(") - (") +
+            PodajSQLZaplacono(dlaSklepow, true) + QLatin1Char(')');
         break;
     case 181:
         w = p + QStringLiteral("Zaplacono");
@@ -356,7 +355,7 @@ QString TQORWykLadWTle_Dokumenty::PodajWyrazenieKolumny(int kolumna, bool dlaSkl
         w = QLatin1Char('(') + p + QStringLiteral("Zaplacono - ") + rozliczenia + QLatin1Char(')');
         break;
     case 221:
-        w = PodajWyrazenieMinVatMPP(dlaSklepow);
+        w = PodajSQLMinVatMPP(dlaSklepow);
         break;
     case 231:
         w = p + QStringLiteral("Kwota1 + ") + p + QStringLiteral("Kwota2");
@@ -389,7 +388,7 @@ QString TQORWykLadWTle_Dokumenty::PodajWyrazenieKolumny(int kolumna, bool dlaSkl
     return w.isEmpty() ? w : UwzglednijZnakKwoty(w, kolumna, dlaSklepow);
 }
 
-QString PodajKwoteDokumentuNastepnego(int typ, const QString& pole, const QString& alias, bool dlaSklepow)
+QString PodajSQLPolaNastepnego(int typ, const QString& pole, const QString& alias, bool dlaSklepow)
 {
     if (!dlaSklepow)
         return QStringLiteral(" (select top 1 FO.") + pole +
@@ -407,8 +406,8 @@ QString PodajKwoteDokumentuNastepnego(int typ, const QString& pole, const QStrin
            Liczba(typ) + QStringLiteral(") as ") + alias;
 }
 
-QString PodajPodzapytanieKontrahenta(const QString& pole, bool dlaSklepow, bool platnik, int znaczenie,
-                                     int osoby)
+QString PodajSQLDanychKontrahenta(const QString& pole, bool dlaSklepow, bool platnik, int znaczenie,
+                                  int osoby)
 {
     QString w = QStringLiteral("(select top 1 ");
     const QString kontr = platnik ? QStringLiteral("SD.SklepPlatnikId") : QStringLiteral("SD.SklepKontrId");

@@ -55,7 +55,7 @@ bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSkle
     koniec.clear();
     zKoncem = true;
     const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
-    const QString wyrazenie = PodajWyrazenieKolumny(kolumna, dlaSklepow).trimmed();
+    const QString wyrazenie = PodajSQLKolumnyKwotowej(kolumna, dlaSklepow).trimmed();
     if (!wyrazenie.isEmpty() || kolumna == 11) {
         operand = wyrazenie.isEmpty() ? p + QStringLiteral("NrDok") : wyrazenie;
         zKoncem = false;
@@ -80,7 +80,7 @@ bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSkle
     // Contractors that are persons only for a user with right 268.
     const int osoby = (opcje & 2) != 0 ? 1 : 0;
     const auto kontr = [&](const QString& pole, bool platnik, int znaczenie) {
-        return PodajPodzapytanieKontrahenta(pole, dlaSklepow, platnik, znaczenie, osoby);
+        return PodajSQLDanychKontrahenta(pole, dlaSklepow, platnik, znaczenie, osoby);
     };
     const auto zlacz = [](const QStringList& czesci) {
         return QStringLiteral("coalesce(\r\n") + czesci.join(QStringLiteral(",\r\n")) + QStringLiteral(")");
@@ -379,25 +379,25 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
         pole(29, p + QStringLiteral("Razem"));
         for (int i = 1; i <= 12; ++i)
             pole(29 + i, p + QStringLiteral("Kwota") + QString::number(i));
-        pole(44, PodajWyrazenieMinVatMPP(dlaSklepow) + QStringLiteral(" as MinVatMPP"));
-        pole(45, PodajWyrazenieKolumny(171, dlaSklepow) + QStringLiteral(" as DoZaplaty"));
-        pole(46, PodajWyrazenieKolumny(172, dlaSklepow) + QStringLiteral(" as Zaplacono"));
-        pole(47, PodajWyrazenieKolumny(174, dlaSklepow) + QStringLiteral(" as DoZaplatyVat"));
-        pole(48, PodajWyrazenieKolumny(175, dlaSklepow) + QStringLiteral(" as ZaplaconoVat"));
+        pole(44, PodajSQLMinVatMPP(dlaSklepow) + QStringLiteral(" as MinVatMPP"));
+        pole(45, PodajSQLKolumnyKwotowej(171, dlaSklepow) + QStringLiteral(" as DoZaplaty"));
+        pole(46, PodajSQLKolumnyKwotowej(172, dlaSklepow) + QStringLiteral(" as Zaplacono"));
+        pole(47, PodajSQLKolumnyKwotowej(174, dlaSklepow) + QStringLiteral(" as DoZaplatyVat"));
+        pole(48, PodajSQLKolumnyKwotowej(175, dlaSklepow) + QStringLiteral(" as ZaplaconoVat"));
         pole(49, p + QStringLiteral("Zaplacono as PoleZaplacono"));
-        pole(50, PodajWyrazenieKolumny(182, dlaSklepow) + QStringLiteral(" as SumaRozliczen"));
+        pole(50, PodajSQLKolumnyKwotowej(182, dlaSklepow) + QStringLiteral(" as SumaRozliczen"));
         if (dlaSklepow) {
             pole(56, QStringLiteral("SD.SklepMagId as MagId"));
-            pole(58, PodajPodzapytanieKontrahenta(QStringLiteral("KontrId"), true, false, -1, -1) +
+            pole(58, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), true, false, -1, -1) +
                          QStringLiteral(" as KontrId"));
-            pole(59, PodajPodzapytanieKontrahenta(QStringLiteral("KontrId"), true, true, -1, -1) +
+            pole(59, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), true, true, -1, -1) +
                          QStringLiteral(" as PlatnikId"));
             pole(60, QStringLiteral("SD.SklepKasaId as KasaId"));
         } else {
             pole(56, QStringLiteral("D.MagId"));
-            pole(58, PodajPodzapytanieKontrahenta(QStringLiteral("KontrId"), false, false, -1, -1) +
+            pole(58, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), false, false, -1, -1) +
                          QStringLiteral(" as KontrId"));
-            pole(59, PodajPodzapytanieKontrahenta(QStringLiteral("KontrId"), false, true, -1, -1) +
+            pole(59, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), false, true, -1, -1) +
                          QStringLiteral(" as PlatnikId"));
             pole(60, QStringLiteral("(select top 1 KasaId from DokKasa where DokId = D.DokId) as KasaId"));
         }
@@ -534,22 +534,22 @@ void TQORWykLadWTle_Dokumenty::WczytajPodsumowania(TKMQuery& zapytanie,
                 sumy << QStringLiteral("sum(") + wyrazenie + QStringLiteral(") as ") +
                             TQORWykLadWTle_Podsumowania_Dokumenty::NazwaSumy(numer);
         };
-        suma(26, 1, PodajWyrazenieKolumny(101, dlaSklepow));
-        suma(26, 2, PodajWyrazenieKolumny(103, dlaSklepow));
-        suma(27, 3, PodajWyrazenieKolumny(111, dlaSklepow));
-        suma(27, 4, PodajWyrazenieKolumny(113, dlaSklepow));
-        suma(28, 5, PodajWyrazenieKolumny(121, dlaSklepow));
-        suma(28, 6, PodajWyrazenieKolumny(123, dlaSklepow));
-        suma(29, 7, PodajWyrazenieKolumny(291, dlaSklepow));
+        suma(26, 1, PodajSQLKolumnyKwotowej(101, dlaSklepow));
+        suma(26, 2, PodajSQLKolumnyKwotowej(103, dlaSklepow));
+        suma(27, 3, PodajSQLKolumnyKwotowej(111, dlaSklepow));
+        suma(27, 4, PodajSQLKolumnyKwotowej(113, dlaSklepow));
+        suma(28, 5, PodajSQLKolumnyKwotowej(121, dlaSklepow));
+        suma(28, 6, PodajSQLKolumnyKwotowej(123, dlaSklepow));
+        suma(29, 7, PodajSQLKolumnyKwotowej(291, dlaSklepow));
         for (int i = 1; i <= 12; ++i)
             suma(29 + i, 7 + i, pr + QStringLiteral("Kwota") + QString::number(i));
-        suma(42, 20, PodajWyrazenieKolumny(234, dlaSklepow));
-        suma(45, 21, PodajWyrazenieKolumny(171, dlaSklepow));
-        suma(46, 22, PodajWyrazenieKolumny(172, dlaSklepow));
-        suma(47, 23, PodajWyrazenieKolumny(174, dlaSklepow));
-        suma(48, 24, PodajWyrazenieKolumny(175, dlaSklepow));
+        suma(42, 20, PodajSQLKolumnyKwotowej(234, dlaSklepow));
+        suma(45, 21, PodajSQLKolumnyKwotowej(171, dlaSklepow));
+        suma(46, 22, PodajSQLKolumnyKwotowej(172, dlaSklepow));
+        suma(47, 23, PodajSQLKolumnyKwotowej(174, dlaSklepow));
+        suma(48, 24, PodajSQLKolumnyKwotowej(175, dlaSklepow));
         suma(49, 25, pr + QStringLiteral("Zaplacono"));
-        suma(50, 26, PodajWyrazenieKolumny(182, dlaSklepow));
+        suma(50, 26, PodajSQLKolumnyKwotowej(182, dlaSklepow));
         if (sumy.isEmpty())
             return;
         QString sql = QStringLiteral("select ") + sumy.join(QStringLiteral(",\r\n ")) +

@@ -311,7 +311,7 @@ TEST_P(WyrazeniaDokumentow, DaneKontrahentaZTekstuDokumentuBezOsobFizycznych)
     Wykonaj(
         QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (801, 157, 'Zapisana osoba')"));
     const QString sql = QStringLiteral("select D.DokId, ") +
-                        PodajPodzapytanieKontrahenta(QStringLiteral("Nazwa"), false, true, 157, 0) +
+                        PodajSQLDanychKontrahenta(QStringLiteral("Nazwa"), false, true, 157, 0) +
                         QStringLiteral(" as N from Dok D order by D.DokId");
     QStringList nazwy;
     for (auto q = Otworz(sql); !q->GetEof(); q->Next())
@@ -332,7 +332,7 @@ TEST_P(WyrazeniaDokumentow, ZnakKwotWgWariantuListy)
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
     const auto wartosci = [&](const TQORWykLadWTle_DokFiltryStale& s, int kolumna) {
         auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
-        return WartosciWlasnych(lista->PodajWyrazenieKolumny(kolumna, false));
+        return WartosciWlasnych(lista->PodajSQLKolumnyKwotowej(kolumna, false));
     };
     TQORWykLadWTle_DokFiltryStale s;
     s.Wariant = 2;
@@ -402,4 +402,43 @@ TEST_P(WyrazeniaDokumentow, FormaIDataPlatnosciWSqlIWWierszu)
         TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), TQORWykLadWTle_DokFiltryStale());
     EXPECT_FALSE(bezPlatnosci->CzyFormaPlatnosciPodana(33, 0, 0, 5, 0));
     EXPECT_FALSE(bezPlatnosci->ObliczDatePlatnosci(data, 33, marzec1, marzec5, 10, 0, 0, 5, 0));
+}
+
+TEST_P(WyrazeniaDokumentow, SortowaniePoKasjerzeFormieTerminieIPowiazanych)
+{
+    // Shift openings sort by the surname of who made the cashier's document following each.
+    Wykonaj(u"insert into Uzytkownik (UzId, Identyfikator, Nazwisko) values (8, 'z', 'Zenon')"_s);
+    Wykonaj(u"insert into Uzytkownik (UzId, Identyfikator, Nazwisko) values (9, 'a', 'Adam')"_s);
+    Dok(950, 45);
+    Dok(951, 45);
+    Dok(952, 46, u"UzId=8"_s);
+    Dok(953, 46, u"UzId=9"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (952, 950)"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (953, 951)"_s);
+    TQORWykLadWTle_DokFiltryStale zmiany;
+    zmiany.TypyDok.Dodaj(45);
+    EXPECT_EQ(Kolejnosc(zmiany, 20), (V{951, 950}));
+
+    // Invoices by payment form, and by due date counted from their date.
+    Dok(960, 33, u"FormaPlat=2;DoZaplaty=5;TerminPlat=10;Data='2024-03-01 00:00:00.000'"_s);
+    Dok(961, 33, u"FormaPlat=1;DoZaplaty=5;TerminPlat=1;Data='2024-03-05 00:00:00.000'"_s);
+    Dok(962, 33, u"FormaPlat=0;DoZaplaty=5;TerminPlat=30;Data='2024-01-01 00:00:00.000'"_s);
+    TQORWykLadWTle_DokFiltryStale faktury;
+    faktury.TypyDok.Dodaj(33);
+    EXPECT_EQ(Kolejnosc(faktury, 31), (V{962, 961, 960}));
+    EXPECT_EQ(Kolejnosc(faktury, 32), (V{962, 961, 960}));
+    Wykonaj(u"update Dok set TerminPlat = 80 where DokId = 962"_s);
+    EXPECT_EQ(Kolejnosc(faktury, 32), (V{961, 960, 962}));
+
+    // Issues by the number of the invoice that settles them.
+    Dok(970, 5);
+    Dok(971, 5);
+    Dok(972, 33, u"NrDok='FV2'"_s);
+    Dok(973, 33, u"NrDok='FV1'"_s);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (972, 1, 970)"_s);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (973, 1, 971)"_s);
+    TQORWykLadWTle_DokFiltryStale wydania;
+    wydania.TypyDok.Dodaj(5);
+    wydania.PrzygotujKolumnyDokPow(nullptr);
+    EXPECT_EQ(Kolejnosc(wydania, 51), (V{971, 970}));
 }
