@@ -3,8 +3,11 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "documents/NazwyOpcjiDokumentu.h"
+#include "documents/PodzielonaPlatnosc.h"
 #include "framework/NazwyKodow.h"
+#include "lists/QORFastInfo_DaneDok.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
+#include "lists/QORWykLadWTle_FiltrWyborZListy.h"
 #include "lists/QORWykLadWTle_Filtr_BlokadyDok.h"
 #include "lists/QORWykLadWTle_Filtr_DokEtapWDrodze.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatDF.h"
@@ -28,11 +31,14 @@
 #include "lists/QORWykLadWTle_Filtr_WBuforze.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Podsumowania_Dokumenty.h"
+#include "lists/QORWykLadWTle_StronaIndeksu.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kasy.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Magazyny.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Sklepy.h"
+#include "lists/QOR_FastInfo_Dokumenty.h"
+#include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
@@ -571,12 +577,74 @@ void TQORWykLadWTle_Dokumenty::PrzygotujSzczegoly(int numerZlecenia)
 
 void TQORWykLadWTle_Dokumenty::PrzygotujFiltrWierszy()
 {
-    WierszeDoPominiecia.Wyczysc();
+    TQORWykLadWTle_Abstrakcyjny::PrzygotujFiltrWierszy();
+    FFiltryStale.ZbierzRozliczoneDokumenty(DokumentyRozliczone);
 }
 
 bool TQORWykLadWTle_Dokumenty::CzyPominacWiersz(int drugiKlucz, int id)
 {
-    return WierszeDoPominiecia.CzyZawiera(drugiKlucz, id);
+    const TQORWykLadWTle_IdentyfikatoryPosortowane* wskazane = FFiltryStale.PodajDokumentyWskazane();
+    return TQORWykLadWTle_Abstrakcyjny::CzyPominacWiersz(drugiKlucz, id) ||
+           DokumentyRozliczone.CzyZawiera(drugiKlucz, id) ||
+           FFiltryStale.DokumentyPominiete.CzyZawiera(drugiKlucz, id) ||
+           (wskazane && !wskazane->CzyZawiera(drugiKlucz, id));
+}
+
+bool TQORWykLadWTle_Dokumenty::PrzejmijFiltry(TQORWykLadWTle_Ustawienia& ustawienia)
+{
+    WybranaOpcjaFiltra = -1;
+    const TQORWykLadWTle_ListaFiltrow& filtry = ustawienia.PodajFiltry();
+    const int n = filtry.ZnajdzRodzaj(10026);
+    if (n >= 0)
+        WybranaOpcjaFiltra =
+            static_cast<const TQORWykLadWTle_FiltrWyborZListy&>(*filtry.Podaj(n)).PodajWybranaWartosc();
+    return WybranaOpcjaFiltra != -1;
+}
+
+void TQORWykLadWTle_Dokumenty::UzupelnijStrone(TQORWykLadWTle_Ustawienia& /*ustawienia*/,
+                                               TQORWykLadWTle_StronaIndeksu& strona)
+{
+    if (WybranaOpcjaFiltra == -1)
+        return;
+    TQOR_FastInfo_Dokumenty dane;
+    dane.Kolumny.Clear();
+    for (int k : {1, 2, 3, 9, 17, 18, 19, 20, 21, 22})
+        dane.Kolumny.Add(k);
+    TMacSetOfCoords pary;
+    strona.PodajPary(pary);
+    dane.WczytajPary(PodajWykazy(), pary);
+    const auto zostaje = [this](const TQORFastInfo_DaneDok& r) {
+        const int typ = r.PodajTypDok();
+        const int rodzaj = r.Opcje[0];
+        const bool niezweryfikowany = r.PlatnikNiezweryfikowany;
+        const auto kwota = [](double w) { return Currency::FromDouble(w); };
+        switch (WybranaOpcjaFiltra) {
+        case 0:
+            return ((typ == 5 || typ == 49) && niezweryfikowany) ||
+                   SprawdzKwotyPodzielonejPlatnosci(typ, rodzaj, r.Data, kwota(r.DoZaplaty),
+                                                    kwota(r.Zaplacono), kwota(r.ZaplaconoPodatek),
+                                                    kwota(r.MinVatMPP));
+        case 1:
+            return CzyPodzielonaPlatnoscMozliwa(typ, rodzaj, niezweryfikowany, kwota(r.DoZaplatyPodatek));
+        case 2:
+            return CzyWymaganaPodzielonaPlatnosc(typ, rodzaj, niezweryfikowany, kwota(r.DoZaplaty),
+                                                 kwota(r.DoZaplatyPodatek), kwota(r.MinVatMPP),
+                                                 kwota(r.ZaplaconoPodatek));
+        default:
+            return true;
+        }
+    };
+    // From the last row, so removing one keeps the positions still to visit.
+    bool usuniete = false;
+    for (int i = strona.PodajLiczbeWierszy() - 1; i >= 0; --i) {
+        const TQORFastInfo_DaneDok* r = dane.Podaj(strona.PodajDrugiKlucz(i), strona.PodajIdentyfikator(i));
+        if (!r || !zostaje(*r)) {
+            strona.Usun(i);
+            usuniete = true;
+        }
+    }
+    if (usuniete)
+        strona.Sortuj();
 }
 
 QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/, int drugiKlucz, int /*id*/,

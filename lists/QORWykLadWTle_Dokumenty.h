@@ -100,6 +100,10 @@ public:
     void PrzygotujSzczegoly(int numerZlecenia) override;
     void PrzygotujFiltrWierszy() override;
     bool CzyPominacWiersz(int drugiKlucz, int id) override;
+    bool PrzejmijFiltry(TQORWykLadWTle_Ustawienia& ustawienia) override;
+    // Drops the rows whose documents fail the split-payment choice.
+    void UzupelnijStrone(TQORWykLadWTle_Ustawienia& ustawienia,
+                         TQORWykLadWTle_StronaIndeksu& strona) override;
     std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
     UtworzPodsumowania(TQORWykLadWTle_Ustawienia& ustawienia, const TMacSetOfIntegers& kolumny,
                        int numerZlecenia, const TMacSetOfCoords* zaznaczone) override;
@@ -117,7 +121,10 @@ public:
     TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FKasy; }
     TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSklepy; }
 
-    TQORWykLadWTle_IdentyfikatoryPosortowane WierszeDoPominiecia{256};
+    // What the fixed filters' settling document already settles, gathered before each load.
+    TQORWykLadWTle_IdentyfikatoryPosortowane DokumentyRozliczone{256};
+    // The split-payment filter's choice at the start of the load, -1 for none.
+    int WybranaOpcjaFiltra = -1;
     TDateTime DataOd;
     TDateTime DataDo;
     bool TylkoAktywne = false;
