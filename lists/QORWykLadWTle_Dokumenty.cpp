@@ -7,6 +7,7 @@
 #include "framework/NazwyKodow.h"
 #include "lists/QORFastInfo_DaneDok.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_FiltrWyborZListy.h"
 #include "lists/QORWykLadWTle_Filtr_BlokadyDok.h"
 #include "lists/QORWykLadWTle_Filtr_DokEtapWDrodze.h"
@@ -169,8 +170,46 @@ QString TQORWykLadWTle_Dokumenty::PodajKluczListy()
 
 QString TQORWykLadWTle_Dokumenty::PodajNaglowek(bool indeksKompletny, int liczbaWierszy)
 {
-    return QStringLiteral("Dokumenty") +
-           (indeksKompletny ? QStringLiteral(": ") + QString::number(liczbaWierszy) : QString());
+    const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
+    const TQORWykLadWTle_DzialanieOkna& d = PodajDzialanieOkna();
+    QString t = d.TytulOkna;
+    if (t.isEmpty()) {
+        if (s.Wariant == 17) {
+            if (PodajIdKontrahenta() >= 0)
+                t = s.Naleznosci ? QStringLiteral("Należności kontrahenta względem sklepu")
+                                 : QStringLiteral("Zobowiązania sklepu wobec kontrahenta");
+            else
+                t = s.Naleznosci ? QStringLiteral("Należności odbiorców względem sklepu")
+                                 : QStringLiteral("Zobowiązania sklepu wobec dostawców");
+            if (!s.Naleznosci && s.PodzielonaPlatnosc)
+                t += QStringLiteral(" - mechanizmem podzielonej płatności (MPP)");
+        } else if (d.Tryb == TQORWykLadWTle_DzialanieOkna::WyborJednego) {
+            t = QStringLiteral("Wybierz dokument");
+        } else if (d.Tryb == TQORWykLadWTle_DzialanieOkna::WyborWielu) {
+            t = d.MozeWiecejNizJeden ? QStringLiteral("Zaznacz dokumenty")
+                                     : QStringLiteral("Zaznacz dokument");
+        } else {
+            t = QStringLiteral("Dokumenty");
+        }
+        if (const QString nazwa = s.PodajNazweListy(); !nazwa.isEmpty())
+            t += QLatin1Char(' ') + nazwa;
+    }
+    t += QStringLiteral(" / ") + (indeksKompletny ? QString() : QStringLiteral("ODŚWIEŻANIE ")) +
+         QStringLiteral("znaleziono ") + QString::number(liczbaWierszy);
+    if (s.Wariant == 0) {
+        const TDateTime od = s.KontekstDokumentow.CzyUstawiony()  ? PodajDateOdKontekstu(s.KontekstDokumentow)
+                             : s.KontekstDokumentu.CzyUstawiony() ? PodajDateOdDokumentu(s.KontekstDokumentu)
+                                                                  : TDateTime();
+        if (od.Value() >= 0.1)
+            t += QStringLiteral(" (Od dnia: ") + TdtTools::ToString(od, TdtTools::dtfDate) + QLatin1Char(')');
+    }
+    return t;
+}
+
+void TQORWykLadWTle_Dokumenty::PodajTytul(QString& tytul, QString& podtytul, QString& /*filtry*/)
+{
+    tytul = QStringLiteral("Dokumenty");
+    podtytul = FFiltryStale.PodajNazweListy();
 }
 
 namespace

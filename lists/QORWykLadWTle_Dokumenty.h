@@ -86,6 +86,10 @@ public:
                                         QString& tekst) const;
     static void PodajWarunkiKontekstuDokumentu(const KontekstDokumentu& kontekst, bool dlaSklepow,
                                                QString& tekst);
+    // The earliest receipt date of the context's invoice, 0 when none applies.
+    TDateTime PodajDateOdKontekstu(const KontekstDokumentow& kontekst) const;
+    static TDateTime PodajDateOdDokumentu(const KontekstDokumentu& kontekst);
+    void PodajTytul(QString& tytul, QString& podtytul, QString& filtry) override;
     // The search pieces in the form the context filter takes: it writes its comparison of the column named
     // `pole` between them.
     void PodajWarunkiPolaFiltra(QString& przed, QString& po, const QString& pole, bool dlaSklepow, int opcje);

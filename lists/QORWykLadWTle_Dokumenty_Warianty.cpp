@@ -330,37 +330,53 @@ void TQORWykLadWTle_Dokumenty::DodajWarunkiWariantu(QString& t, bool dlaSklepow,
     }
 }
 
+TDateTime TQORWykLadWTle_Dokumenty::PodajDateOdKontekstu(const KontekstDokumentow& kontekst) const
+{
+    TDmQORDokument* d = kontekst.Dokument1;
+    if (!d || d->PodajTypDok() != 36)
+        return {};
+    const auto parametr = [this](int numer) {
+        const TMCfgParam* p = PodajWykazy() ? PodajWykazy()->PodajParametr(numer, false) : nullptr;
+        return p ? p->GetAsInteger() : 0;
+    };
+    const TDateTime data = d->PodajDate();
+    if (d->PodajOpcja1() == 3 && parametr(332) == 0)
+        return PodajNajwczesniejszaDateParagonuDoFaktury(data);
+    if (parametr(278) != 0 || d->PodajOpcja1() == 3)
+        return data - 90;
+    return {};
+}
+
+TDateTime TQORWykLadWTle_Dokumenty::PodajDateOdDokumentu(const KontekstDokumentu& kontekst)
+{
+    TDmQORDokument* d = kontekst.Dokument;
+    if (!d || d->PodajTypDok() != 36 || d->PodajOpcja1() != 3)
+        return {};
+    return PodajNajwczesniejszaDateParagonuDoFaktury(d->PodajDate());
+}
+
 void TQORWykLadWTle_Dokumenty::PodajWarunkiKontekstuParagonow(const KontekstDokumentow& kontekst,
                                                               bool dlaSklepow, QString& t) const
 {
     TDmQORDokument* d = kontekst.Dokument1;
     if (!d || d->PodajTypDok() != 36)
         return;
-    const auto parametr = [this](int numer) {
-        const TMCfgParam* p = PodajWykazy() ? PodajWykazy()->PodajParametr(numer, false) : nullptr;
-        return p ? p->GetAsInteger() : 0;
-    };
-    const TDateTime data = d->PodajDate();
-    TDateTime od;
-    if (d->PodajOpcja1() == 3 && parametr(332) == 0)
-        od = PodajNajwczesniejszaDateParagonuDoFaktury(data);
-    else if (parametr(278) != 0 || d->PodajOpcja1() == 3)
-        od = data - 90;
     const QString p = dlaSklepow ? u"SD."_s : u"D."_s;
+    const TDateTime od = PodajDateOdKontekstu(kontekst);
     if (od.Value() >= 0.1)
         t += u"and   "_s + p + u"Data >= "_s + TdtTools::ToDBField(od, TdtTools::dtfDBDate) + u"\r\n"_s;
-    t += u"and   "_s + p + u"Data <= "_s + TdtTools::ToDBField(data, TdtTools::dtfDBDate) + u"\r\n"_s;
+    t += u"and   "_s + p + u"Data <= "_s + TdtTools::ToDBField(d->PodajDate(), TdtTools::dtfDBDate) +
+         u"\r\n"_s;
 }
 
 void TQORWykLadWTle_Dokumenty::PodajWarunkiKontekstuDokumentu(const KontekstDokumentu& kontekst,
                                                               bool dlaSklepow, QString& t)
 {
-    TDmQORDokument* d = kontekst.Dokument;
-    if (!d || d->PodajTypDok() != 36 || d->PodajOpcja1() != 3)
+    const TDateTime od = PodajDateOdDokumentu(kontekst);
+    if (od.Value() < 0.1)
         return;
     const QString p = dlaSklepow ? u"SD."_s : u"D."_s;
-    const TDateTime data = d->PodajDate();
-    t += u"and   "_s + p + u"Data >= "_s +
-         TdtTools::ToDBField(PodajNajwczesniejszaDateParagonuDoFaktury(data), TdtTools::dtfDBDate) +
-         u"\r\nand   "_s + p + u"Data <= "_s + TdtTools::ToDBField(data, TdtTools::dtfDBDate) + u"\r\n"_s;
+    t += u"and   "_s + p + u"Data >= "_s + TdtTools::ToDBField(od, TdtTools::dtfDBDate) + u"\r\nand   "_s +
+         p + u"Data <= "_s + TdtTools::ToDBField(kontekst.Dokument->PodajDate(), TdtTools::dtfDBDate) +
+         u"\r\n"_s;
 }
