@@ -497,94 +497,159 @@ std::vector<FiltrOpcji> FiltryOpcji(const TQORWykLadWTle_DokFiltryStale& s)
 }
 } // namespace
 
+namespace
+{
+// What the rows of the filter table read: the list, its fixed filters and the escaped database name.
+struct TworzenieFiltrow {
+    TQORWykLadWTle_Dokumenty& Lista;
+    const TQORWykLadWTle_DokFiltryStale& S;
+    int W;
+    int Typ;
+    int Zrodlo;
+    QString Baza;
+    TQORWykLadWTle_ListaFiltrow& Filtry;
+
+    void Dodaj(TQORWykLadWTle_Filtr* f) const { Filtry.Dodaj(f); }
+    void DodajDate(int id) const
+    {
+        int rodzaj = 0, czas = 0;
+        bool widoczna = false;
+        QString klucz;
+        if (PodajKolumneDaty(S, id, rodzaj, klucz, czas, widoczna))
+            Dodaj(new TQORWykLadWTle_Filtr_DokZakresDat(id == 12 || widoczna, klucz, rodzaj));
+    }
+};
+
+using TWierszFiltrow = void (*)(const TworzenieFiltrow&);
+
+// The document filters in catalogue order; each row adds its filter when the list's source, variant and first
+// type call for it. When two share a shortcut, the one added first keeps it.
+const TWierszFiltrow WierszeFiltrow[] = {
+    [](const TworzenieFiltrow& k) {
+        if (k.Zrodlo != 1)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokMagazyn(false, k.Lista.IdMagazynu));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.Zrodlo != 1)
+            k.Dodaj(new TQORWykLadWTle_Filtr_BlokadyDok(false));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.Zrodlo != 0)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokSklepy(true, k.Lista.IdSklepu, k.S.WieleSklepow));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.S.FiltrWBuforze)
+            k.Dodaj(new TQORWykLadWTle_Filtr_WBuforze(true));
+    },
+    [](const TworzenieFiltrow& k) {
+        bool domyslny = false;
+        if (!CzyFiltrTypowDok(k.S, domyslny))
+            return;
+        auto* typy = new TQORWykLadWTle_Filtr_DokTypy(domyslny, k.Lista.PodajKluczRejestru() +
+                                                                    QStringLiteral("\\TypyDok\\") + k.Baza);
+        typy->UstawDlaFiltrowStalych(k.S);
+        k.Dodaj(typy);
+    },
+    [](const TworzenieFiltrow& k) { k.Dodaj(new TQORWykLadWTle_Filtr_DokStatus(true, false)); },
+    [](const TworzenieFiltrow& k) { k.DodajDate(12); },
+    [](const TworzenieFiltrow& k) { k.DodajDate(13); },
+    [](const TworzenieFiltrow& k) { k.DodajDate(14); },
+    [](const TworzenieFiltrow& k) {
+        bool platnik = false, wielu = false;
+        int rodzaj = 0;
+        if (PodajRodzajKontrahenta(k.S, platnik, rodzaj, wielu))
+            k.Dodaj(
+                new TQORWykLadWTle_Filtr_DokKontrahent(true, wielu, k.Lista.IdKontrahenta, rodzaj, platnik));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.Zrodlo == 0 && k.W == 0 && Jest(k.Typ, {20, 52, 21, 28, 53, 54, 59, 60, 75, 76}))
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(true, k.Lista.IdKasy, !Jest(k.Typ, {20, 52})));
+        else if (k.Zrodlo == 0 && k.W == 6)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(true, k.Lista.IdKasy, true));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (const int tryb = TrybFiltraTowaru(k.W, k.Typ); tryb >= 0)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokTowar(false, tryb));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 0 && (k.Typ == 21 || k.Typ == 53))
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatDF(false, k.Typ));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 17 || k.W == 11 || (k.W == 0 && Jest(k.Typ, {15, 31, 32, 33, 34, 36, 37, 43, 51})))
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatnosci(false));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 0 && Jest(k.Typ, {1, 2, 3, 4, 5, 7, 26, 27, 39, 40, 80, 81, 82, 91}))
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazanieFaktDokMag(false, true, false));
+        else if (k.W == 0 && Jest(k.Typ, {31, 32, 33, 34, 36, 37}))
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazanieFaktDokMag(false, false, k.Typ == 36));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 0 && k.Typ == 21)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazaniaDF(false));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 0 &&
+            ((Jest(k.Typ, {2, 3, 9}) && k.S.DostawyWDrodze) || (k.Typ == 6 && k.S.WydaniaWDrodze)))
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokEtapWDrodze(true, k.Typ == 6));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 0 && Jest(k.Typ, {2, 3, 9}) && k.S.ZakupyStatusyEtapuWDrodze)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokStatusEtapuWDrodze(true));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 17)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokPlatnoscMPP(true));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 0 && k.Typ == 71) {
+            auto* f = new TQORWykLadWTle_Filtr_DokWielowyborOpcja(
+                false, k.Lista.PodajKluczRejestru() + QStringLiteral("\\Status\\") + k.Baza, QString(),
+                QStringLiteral("Status"), 1);
+            for (int v : {0, 5, 1, 2, 4, 3, 6})
+                f->DodajWartosc(v, NazwaStatusuProdukcji(v), &k.S, true);
+            k.Dodaj(f);
+            return;
+        }
+        for (const FiltrOpcji& o : FiltryOpcji(k.S)) {
+            auto* f = new TQORWykLadWTle_Filtr_DokWyborOpcja(false, o.Opcja, o.Naglowek, QString(), -1);
+            f->DodajWartosc(-1, QStringLiteral("<wszystkie>"), QString());
+            for (const WartoscOpcji& v : o.Wartosci)
+                f->DodajWartosc(v.Wartosc, v.Nazwa, QString(), &k.S.PodajOpcje(o.Opcja));
+            k.Dodaj(f);
+        }
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 17)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokKthPlatnikiem(false, false));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 17)
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokKthPlatnikiem(false, true));
+    },
+    [](const TworzenieFiltrow& k) {
+        if (k.W == 0 && (k.Typ == 121 || k.Typ == 123))
+            k.Dodaj(new TQORWykLadWTle_Filtr_DokKontaBankowe(false));
+    },
+};
+} // namespace
+
 void TQORWykLadWTle_Dokumenty::UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry)
 {
     TQORWykLadWTle_Abstrakcyjny::UtworzFiltry(filtry);
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
-    const int w = s.Wariant;
-    const int typ = s.PodajTypDok();
-    const int zrodlo = s.ZrodloDokumentow;
     // A database's name may be a file path: the escaped name keeps two files' stored choices apart.
-    const QString baza =
-        Ustawienia::CzescKlucza(PodajBazeDanych() ? PodajBazeDanych()->GetNazwaBazy() : QString());
-
-    if (zrodlo != 1) {
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokMagazyn(false, IdMagazynu));
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_BlokadyDok(false));
-    }
-    if (zrodlo != 0)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokSklepy(true, IdSklepu, s.WieleSklepow));
-    if (s.FiltrWBuforze)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_WBuforze(true));
-    bool domyslny = false;
-    if (CzyFiltrTypowDok(s, domyslny)) {
-        auto* typy = new TQORWykLadWTle_Filtr_DokTypy(domyslny, PodajKluczRejestru() +
-                                                                    QStringLiteral("\\TypyDok\\") + baza);
-        typy->UstawDlaFiltrowStalych(s);
-        filtry.Dodaj(typy);
-    }
-    filtry.Dodaj(new TQORWykLadWTle_Filtr_DokStatus(true, false));
-    for (int id = 12; id <= 14; ++id) {
-        int rodzaj = 0, czas = 0;
-        bool widoczna = false;
-        QString klucz;
-        if (PodajKolumneDaty(s, id, rodzaj, klucz, czas, widoczna))
-            filtry.Dodaj(new TQORWykLadWTle_Filtr_DokZakresDat(id == 12 || widoczna, klucz, rodzaj));
-    }
-    bool platnik = false, wielu = false;
-    int rodzajKontrahentow = 0;
-    if (PodajRodzajKontrahenta(s, platnik, rodzajKontrahentow, wielu))
-        filtry.Dodaj(
-            new TQORWykLadWTle_Filtr_DokKontrahent(true, wielu, IdKontrahenta, rodzajKontrahentow, platnik));
-    if (zrodlo == 0 && w == 0 && Jest(typ, {20, 52, 21, 28, 53, 54, 59, 60, 75, 76}))
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(true, IdKasy, !Jest(typ, {20, 52})));
-    else if (zrodlo == 0 && w == 6)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKasa(true, IdKasy, true));
-    const int trybTowaru = TrybFiltraTowaru(w, typ);
-    if (trybTowaru >= 0)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokTowar(false, trybTowaru));
-    if (w == 0 && (typ == 21 || typ == 53))
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatDF(false, typ));
-    if (w == 17 || w == 11 || (w == 0 && Jest(typ, {15, 31, 32, 33, 34, 36, 37, 43, 51})))
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokFormyPlatnosci(false));
-    if (w == 0 && Jest(typ, {1, 2, 3, 4, 5, 7, 26, 27, 39, 40, 80, 81, 82, 91}))
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazanieFaktDokMag(false, true, false));
-    else if (w == 0 && Jest(typ, {31, 32, 33, 34, 36, 37}))
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazanieFaktDokMag(false, false, typ == 36));
-    if (w == 0 && typ == 21)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPowiazaniaDF(false));
-    if (w == 0 && Jest(typ, {2, 3, 9})) {
-        if (s.DostawyWDrodze)
-            filtry.Dodaj(new TQORWykLadWTle_Filtr_DokEtapWDrodze(true, false));
-        if (s.ZakupyStatusyEtapuWDrodze)
-            filtry.Dodaj(new TQORWykLadWTle_Filtr_DokStatusEtapuWDrodze(true));
-    } else if (w == 0 && typ == 6 && s.WydaniaWDrodze) {
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokEtapWDrodze(true, true));
-    }
-    if (w == 17)
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokPlatnoscMPP(true));
-    if (w == 0 && typ == 71) {
-        auto* f = new TQORWykLadWTle_Filtr_DokWielowyborOpcja(
-            false, PodajKluczRejestru() + QStringLiteral("\\Status\\") + baza, QString(),
-            QStringLiteral("Status"), 1);
-        for (int v : {0, 5, 1, 2, 4, 3, 6})
-            f->DodajWartosc(v, NazwaStatusuProdukcji(v), &s, true);
-        filtry.Dodaj(f);
-    } else {
-        for (const FiltrOpcji& o : FiltryOpcji(s)) {
-            auto* f = new TQORWykLadWTle_Filtr_DokWyborOpcja(false, o.Opcja, o.Naglowek, QString(), -1);
-            f->DodajWartosc(-1, QStringLiteral("<wszystkie>"), QString());
-            for (const WartoscOpcji& v : o.Wartosci)
-                f->DodajWartosc(v.Wartosc, v.Nazwa, QString(), &s.PodajOpcje(o.Opcja));
-            filtry.Dodaj(f);
-        }
-    }
-    if (w == 17) {
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKthPlatnikiem(false, false));
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKthPlatnikiem(false, true));
-    }
-    if (w == 0 && (typ == 121 || typ == 123))
-        filtry.Dodaj(new TQORWykLadWTle_Filtr_DokKontaBankowe(false));
+    const TworzenieFiltrow k{
+        *this,
+        s,
+        s.Wariant,
+        s.PodajTypDok(),
+        s.ZrodloDokumentow,
+        Ustawienia::CzescKlucza(PodajBazeDanych() ? PodajBazeDanych()->GetNazwaBazy() : QString()),
+        filtry};
+    for (TWierszFiltrow wiersz : WierszeFiltrow)
+        wiersz(k);
 }
 
 TQORWykLadWTle_DaneWiersza* TQORWykLadWTle_Dokumenty::UtworzDaneWiersza()
