@@ -105,6 +105,11 @@ public:
     void PrzygotujFiltrWierszy() override;
     bool CzyPominacWiersz(int drugiKlucz, int id) override;
     bool PrzejmijFiltry(TQORWykLadWTle_Ustawienia& ustawienia) override;
+    // A settlements list unmarks what its payment may not settle and says why; other lists accept any choice.
+    bool SprawdzZaznaczenie(TOknoWykLadWTle* okno) override;
+    // Right 152 sets up the columns, right 238 prints and exports.
+    bool CzyMaUprawnienia() override;
+    bool CzyAkcjaDozwolona(int rodzaj, bool zUprawnieniami) override;
     // Drops the rows whose documents fail the split-payment choice.
     void UzupelnijStrone(TQORWykLadWTle_Ustawienia& ustawienia,
                          TQORWykLadWTle_StronaIndeksu& strona) override;
