@@ -1,16 +1,14 @@
 #pragma once
 
+#include "config/DmQORWDWykazy.h"
 #include "framework/DmQORWDBase.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
 #include "tests/support/BazaTest.h"
 
 #include <QString>
 #include <vector>
 
 // A database with own documents and shop replicas, and the rows a condition of the document list keeps.
-class TDmQORWDWykazy;
-class TQORWykLadWTle_DokFiltryStale;
-class TQORWykLadWTle_Dokumenty;
-
 class DokumentyTest : public BazaTest
 {
 protected:
