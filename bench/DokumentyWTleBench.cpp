@@ -116,7 +116,7 @@ int Rekordy = 0;
 double Przejscie()
 {
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(33);
+    stale.TypyDok.Dodaj(33);
     stale.PokazBlokady = false;
     auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(TDane::Get().Wykazy.get(), stale);
     TKMQuery q;

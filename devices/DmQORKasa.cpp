@@ -7,6 +7,7 @@
 #include "config/QORSterownik.h"
 #include "framework/QORWDError.h"
 #include "framework/ZmianyKonfiguracji.h"
+#include "lists/TypyDrukarekFiskalnych.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
@@ -44,8 +45,6 @@ constexpr std::array<TRodzajUrzadzenia, 6> RodzajeUrzadzen{{{"Kasa", "return", 1
                                                             {"Etykiety elektroniczne", "return_00004", 11}}};
 
 constexpr const char* LiteryZmian = "UONRTSMVPAFK";
-
-const QStringList SterownikiKasix{u"DF_KASIX_7"_s, u"DF_KSXG"_s, u"DF_KSXM"_s, u"DF_KSXN"_s, u"DF_KSXP"_s};
 
 TMField& Pole(TDmQORKasa& k, const QString& nazwa)
 {
@@ -647,15 +646,12 @@ void TDmQORKasa::RejestrujZmianePoziomuCen(TQORBazaDanych& baza, int kasaId, int
 
 bool TDmQORKasa::CzySterownikKasix(const QString& typ)
 {
-    return !typ.isEmpty() && SterownikiKasix.contains(typ);
+    return !typ.isEmpty() && PodajSterownikiDrukarekFiskalnych().contains(typ);
 }
 
 QString TDmQORKasa::PodajListeSterownikowKasix()
 {
-    QStringList cytowane;
-    for (const QString& t : SterownikiKasix)
-        cytowane << u"'"_s + t + u"'"_s;
-    return cytowane.join(u", "_s);
+    return PodajTypyDrukarekFiskalnych();
 }
 
 bool TDmQORKasa::CzySterownikMPos(const QString& typ)

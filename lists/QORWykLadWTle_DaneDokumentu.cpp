@@ -1,4 +1,5 @@
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
+#include "lists/RegulyKolumnDokumentow.h"
 
 #include "documents/RegulyTypowDokumentu.h"
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
@@ -216,13 +217,13 @@ void UstalCzesciSzczegolow(CzesciSzczegolow& czesci, TMacSetOfIntegers& znaczeni
     znaczenia.Clear();
     if (stale.PokazBlokady)
         czesci.Dodaj(0);
-    if (stale.WariantListy == 17) {
+    if (stale.Wariant == 17) {
         for (int c : {45, 46, 8, 11, 10, 58, 63})
             czesci.Dodaj(c);
-        if (stale.PodzielonaPlatnoscWlaczona) {
+        if (stale.PodzielonaPlatnosc) {
             for (int c : {12, 47})
                 czesci.Dodaj(c);
-        } else if (stale.PodzielonaPlatnoscWymagana) {
+        } else if (stale.KontrolaKwotPodzielonejPlatnosci) {
             for (int c : {12, 45, 46, 48, 44})
                 czesci.Dodaj(c);
         }
@@ -234,7 +235,7 @@ void UstalCzesciSzczegolow(CzesciSzczegolow& czesci, TMacSetOfIntegers& znaczeni
             continue;
         }
         if (k >= 12 && k <= 14) {
-            const int miejsce = stale.PodajKolumneDaty(k);
+            const int miejsce = PodajCzasKolumnyDaty(stale, k);
             if (miejsce == 1)
                 czesci.Dodaj(20);
             else if (miejsce == 2)
@@ -248,7 +249,7 @@ void UstalCzesciSzczegolow(CzesciSzczegolow& czesci, TMacSetOfIntegers& znaczeni
             czesci.Dodaj(k - 81 + 12);
         else if (k >= 201 && k <= 212)
             czesci.Dodaj(k - 201 + 30);
-        if (k >= 101 && k <= 103 && stale.CzyPrzeceny())
+        if (k >= 101 && k <= 103 && CzyKwotyPomniejszoneOSzczegoly(stale))
             czesci.Dodaj(27);
         for (const TWpisPlanu& w : Plan) {
             if (w.Kolumna != k)

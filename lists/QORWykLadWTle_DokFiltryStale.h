@@ -1,13 +1,23 @@
 #pragma once
 
+#include "lists/KontekstDokumentow.h"
+#include "lists/KontekstDokumentu.h"
+#include "lists/QORWykLadWTle_IdentyfikatoryPosortowane.h"
+#include "lists/QORWykLadWTle_KolDokPow.h"
 #include "lists/QORWykLadWTle_LiczbyPosortowane.h"
-#include "platform/korvel/MacSetOfIntegers.h"
 
-#include <array>
+#include <QString>
+#include <memory>
 
-// What a caller fixes about a background document list before it opens it: the variant and scope, the
-// document types it may show, the option values it may show, and the switches of the settlement variant.
-// The list works on its own copy.
+class TDmQORDokument;
+class TDmQORWDWykazy;
+class TMacSetOfCoords;
+class TMacSetOfIntegers;
+
+// What a caller fixes about a background document list before it opens it: the variant and source, the
+// types and option values it shows, preset shops and documents, the document being made, the related-document
+// columns, and a block of configuration switches read once, when the record is reset with a configuration
+// module. The list keeps its own copy and nothing changes it afterwards.
 class TQORWykLadWTle_DokFiltryStale
 {
 public:
@@ -16,50 +26,103 @@ public:
     TQORWykLadWTle_DokFiltryStale& operator=(const TQORWykLadWTle_DokFiltryStale& inne);
     ~TQORWykLadWTle_DokFiltryStale();
 
-    void Kopiuj(const TQORWykLadWTle_DokFiltryStale& inne);
+    // With a module the configuration block is read first; without one it keeps its values.
+    void UstawDomyslne(TDmQORWDWykazy* wykazy);
+    void Kopiuj(const TQORWykLadWTle_DokFiltryStale& zrodlo);
 
-    // The lowest fixed type, 999 with none.
+    void UstawTypDok(int zrodlo, TDmQORWDWykazy* wykazy, int typDok, bool wBuforze);
+    void UstawWskazaneDokumenty(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers* wlasne,
+                                const TMacSetOfCoords* sklepowe);
+    // An empty argument leaves the set absent.
+    void UstawDokumentyWskazane(const TMacSetOfCoords& pary);
+    void UstawDokumentyWskazane(const TMacSetOfIntegers& wlasne);
+    void UsunDokumentyWskazane() { DokumentyWskazane.reset(); }
+    // Present and empty means no replica row at all.
+    TQORWykLadWTle_LiczbyPosortowane& UtworzSklepy();
+    void UsunSklepy() { Sklepy.reset(); }
+    const TQORWykLadWTle_LiczbyPosortowane* PodajSklepy() const { return Sklepy.get(); }
+    const TQORWykLadWTle_IdentyfikatoryPosortowane* PodajDokumentyWskazane() const
+    {
+        return DokumentyWskazane.get();
+    }
+
+    // The lowest fixed type, 999 with none: the list's first type.
     int PodajTypDok() const;
     void PodajTypyDok(TMacSetOfIntegers& typy) const;
-    bool CzyZawieraTypDok(int typ) const { return TypyDok.Contains(typ); }
-    // Browse variant with the fixed type 18 or 19.
-    bool CzyPrzeceny() const;
-    // Browse variant with the fixed type 34 (copy type 35) or 37 (copy type 38).
-    bool CzyKorekty(int& typKopii) const;
-    // Own documents with type 63 among the fixed types.
-    bool CzyZNastepnymi64() const;
-    // Where the list takes the date of the column 12, 13 or 14 from: 1 the first parameter, 2 the second,
-    // anything else the date field itself.
-    int PodajKolumneDaty(int kolumna) const;
+    bool CzyTypDok(int typ) const { return TypyDok.CzyZawiera(typ); }
+    bool CzyTypDokDoWyboru(int typ) const { return TypyDokDoWyboru.CzyZawiera(typ); }
+    // Option n from 1 to 8.
+    TQORWykLadWTle_LiczbyPosortowane& PodajOpcje(int n);
+    const TQORWykLadWTle_LiczbyPosortowane& PodajOpcje(int n) const;
 
-    int WariantListy = 0;
+    int PodajLiczbeKolumnDokPow() const { return int(KolumnyDokPowiazanych.size()); }
+    TQORWykLadWTle_KolDokPow* PodajKolumneDokPow(int indeks) const;
+    void PrzygotujKolumnyDokPow(TDmQORWDWykazy* wykazy);
+    bool CzyKolumnaWciagniecia(int typ) const;
+    // The surname of who made the cashier's document following the row; the open form ends with the
+    // surname for the caller's comparison. False and empty for lists without a cashier.
+    bool PodajPodzapytanieKasjera(QString& tekst, bool dlaSklepow, bool otwarte) const;
+    QString PodajNazweListy() const;
+    // The documents the settling document already settles, a type-65 one with the shop document it stands
+    // for too.
+    int ZbierzRozliczoneDokumenty(TQORWykLadWTle_IdentyfikatoryPosortowane& rozliczone) const;
+
+    int Wariant = 0;
     // 0 own documents, 1 shop replicas, 2 both.
-    int Zakres = 0;
-    int PodWariant = 2;
-    // Settlement variant: receivables ("Do wpłaty") when set, payables ("Do wypłaty") when clear.
+    int ZrodloDokumentow = 0;
+    bool FiltrWBuforze = false;
+    TDmQORDokument* DokumentRozliczajacy = nullptr;
+    TQORWykLadWTle_LiczbyPosortowane TypyDok{256};
+    TQORWykLadWTle_LiczbyPosortowane TypyDokDoWyboru{256};
     bool Naleznosci = false;
-    bool PodzielonaPlatnoscWlaczona = false;
-    bool PodzielonaPlatnoscWymagana = false;
-    bool FiltrBufora = false;
-    int DokumentPlatnosciId = -1;
+    int IdDokRozliczajacego = -1;
+    bool PodzielonaPlatnosc = false;
+    bool KontrolaKwotPodzielonejPlatnosci = false;
+    bool ZZerowaKwotaDoZaplaty = false;
+    int IdDokBiezacego = -1;
+    int IdKontaBankowego = -1;
+    int TypDokDocelowego = 31;
+    bool FiltrRodzajuFaktury = false;
+    int RodzajFakturyOdb = 2;
+    bool PominDostawyZTekstem104 = false;
+    bool BezKolumnyFaktury = false;
+    int OpcjaWydania = 0;
+    QString TypyRegul;
+    QString IdKas;
+    long double Kwota = 0;
+    std::unique_ptr<TQORWykLadWTle_LiczbyPosortowane> Sklepy;
+    TQORWykLadWTle_KolumnyDokPow KolumnyDokPowiazanych;
+    TQORWykLadWTle_IdentyfikatoryPosortowane DokumentyPominiete{256};
+    std::unique_ptr<TQORWykLadWTle_IdentyfikatoryPosortowane> DokumentyWskazane;
     bool PokazBlokady = true;
-    TMacSetOfIntegers TypyDok;
-    // Per option 1..8 the values the list may show; empty for no limit.
-    std::array<TQORWykLadWTle_LiczbyPosortowane, 8> Opcje;
-    double KwotaStala = 0;
-    // This database is a shop's; it works as a chain's head office.
-    bool CzySklep = false;
-    bool CzyCentralaSieci = false;
+    bool WyborDokPowiazanego = false;
+    bool WieleSklepow = true;
     bool WieluKontrahentow = false;
-    // Whether the list offers a contractor filter, about the payer, and the contractor list's kind.
-    bool FiltrKontrahenta = true;
-    bool FiltrPlatnika = false;
-    int RodzajListyKontrahentow = 0;
-    // Where each date column (12, 13, 14) is held, as PodajKolumneDaty answers.
-    std::array<int, 3> MiejsceDaty{0, 0, 0};
-};
+    TQORWykLadWTle_LiczbyPosortowane Opcje1{256};
+    TQORWykLadWTle_LiczbyPosortowane Opcje2{256};
+    TQORWykLadWTle_LiczbyPosortowane Opcje3{256};
+    TQORWykLadWTle_LiczbyPosortowane Opcje4{256};
+    TQORWykLadWTle_LiczbyPosortowane Opcje5{256};
+    TQORWykLadWTle_LiczbyPosortowane Opcje6{256};
+    TQORWykLadWTle_LiczbyPosortowane Opcje7{256};
+    TQORWykLadWTle_LiczbyPosortowane Opcje8{256};
+    ::KontekstDokumentow KontekstDokumentow;
+    ::KontekstDokumentu KontekstDokumentu;
 
-// Whether the fixed filters give the list a contractor filter, with its payer flag, list kind and multiple
-// flag.
-bool PodajParametryFiltraKontrahenta(const TQORWykLadWTle_DokFiltryStale& stale, bool& platnik,
-                                     int& rodzajListy, bool& wielu);
+    // --- the configuration block
+    int NumerProgramu = 3;
+    bool CzyBazaSklepu = false;
+    bool CzyCentralaZSklepami = false;
+    bool CzyPracaZPartiami = false;
+    int RachunekMarzy = 0;
+    bool MoznaPlacicZaDokMagazynowe = false;
+    bool MoznaPlacicZaZamOdb = false;
+    bool KierowcaINrRejestracyjny = false;
+    bool DostawyWDrodze = false;
+    bool ZakupyStatusyEtapuWDrodze = false;
+    bool WydaniaWDrodze = false;
+    bool DowartosciowanieDostawWCentrali = false;
+    bool DowartosciowanieDostawPaliwaWCentrali = false;
+    // 3 the PostgreSQL date arithmetic, 5 two-argument datediff, anything else T-SQL.
+    int TypSerwera = 1;
+};

@@ -28,7 +28,7 @@ public:
     // False when the list has no document-date filter. A date below 0.1 is none.
     bool UstawZakresDat(TDateTime koniec, TDateTime poczatek);
     void UstawKase(int kasaId);
-    int PodajKontrahenta();
+    int PodajIdKontrahenta();
 
     // --- column expressions of its queries
     QString PodajSQLKolumnyKwotowej(int kolumna, bool dlaSklepow) const;
@@ -38,7 +38,21 @@ public:
     static QString PodajSQLMinVatMPP(bool dlaSklepow);
     static QString PodajSQLSumyNastepnych(const QString& wyrazenie);
     // The sign rule of the variants that show some types or columns negated.
-    QString NadajZnakKwocie(const QString& wyrazenie, int kolumna, bool dlaSklepow) const;
+    QString UwzglednijZnakKwoty(const QString& wyrazenie, int kolumna, bool dlaSklepow) const;
+    static QString ZanegujWyrazenie(const QString& wyrazenie);
+    // Captions of the discount (or margin) percent and amount columns, empty for none, and whether they
+    // are gross; both visible answers are always false.
+    void PodajOpisRabatuIMarzy(bool marza, QString& naglowekProc, QString& naglowekKwoty, bool& brutto,
+                               bool& widocznaProc, bool& widocznaKwoty) const;
+    // Payment form and due date of a row, null where no payment applies.
+    QString PodajWyrazenieFormyPlatnosci(bool dlaSklepow) const;
+    QString PodajWyrazenieDatyPlatnosci(bool dlaSklepow) const;
+    // The same rules over a loaded row: whether its form cell shows the form, and its due date (0 empty).
+    bool CzyFormaPlatnosciPodana(int typDok, int opcja2, int opcja3, double doZaplaty,
+                                 double poleZaplacono) const;
+    bool ObliczDatePlatnosci(TDateTime& data, int typDok, TDateTime dataDok, TDateTime dataDod,
+                             int terminPlat, int opcja2, int opcja3, double doZaplaty,
+                             double poleZaplacono) const;
 
     // --- sort items of the index query; each gives an empty text for columns not its own
     QString PodajSortowanieRabatuIMarzy(int& n, int kolumna, bool dlaSklepow) const;
@@ -56,7 +70,7 @@ public:
     QString PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const;
     // Discount and margin of the columns 300, 303, 304 and 311 to 314; for 311 and 312 kind 1 gives the
     // purchase base, 2 the sales base, anything else the ratio.
-    QString PodajSQLKolumnyRabatu(int kolumna, bool dlaSklepow, int rodzaj) const;
+    QString PodajWyrazenieRabatuIMarzy(int kolumna, bool dlaSklepow, int rodzaj) const;
 
     // --- the abstract list
     void DefiniujKolumny(TQORWykLadWTle_Ustawienia& ustawienia) override;
@@ -64,6 +78,21 @@ public:
     QString PodajPoleIdentyfikatora() override { return QStringLiteral("Idx_Id"); }
     void PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna, bool dlaSklepow,
                                   int opcje) override;
+    // What the list's variant restricts its index to, in one half; a variant the half cannot serve raises
+    // "Brak implementacji" before anything is appended.
+    void DodajWarunkiWariantu(QString& tekst, bool dlaSklepow, int kolumnaSortowania) const;
+    // The date bounds of the receipts an invoice or its companion may still take in.
+    void PodajWarunkiKontekstuParagonow(const KontekstDokumentow& kontekst, bool dlaSklepow,
+                                        QString& tekst) const;
+    static void PodajWarunkiKontekstuDokumentu(const KontekstDokumentu& kontekst, bool dlaSklepow,
+                                               QString& tekst);
+    // The earliest receipt date of the context's invoice, 0 when none applies.
+    TDateTime PodajDateOdKontekstu(const KontekstDokumentow& kontekst) const;
+    static TDateTime PodajDateOdDokumentu(const KontekstDokumentu& kontekst);
+    void PodajTytul(QString& tytul, QString& podtytul, QString& filtry) override;
+    // The search pieces in the form the context filter takes: it writes its comparison of the column named
+    // `pole` between them.
+    void PodajWarunkiPolaFiltra(QString& przed, QString& po, const QString& pole, bool dlaSklepow, int opcje);
     void PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& ustawienia,
                          TQORWykLadWTle_IdentyfikatoryDoWyszukania* doWyszukania, QString& sql) override;
     TQORWykLadWTle_DaneWiersza* UtworzDaneWiersza() override;
@@ -75,6 +104,15 @@ public:
     void PrzygotujSzczegoly(int numerZlecenia) override;
     void PrzygotujFiltrWierszy() override;
     bool CzyPominacWiersz(int drugiKlucz, int id) override;
+    bool PrzejmijFiltry(TQORWykLadWTle_Ustawienia& ustawienia) override;
+    // A settlements list unmarks what its payment may not settle and says why; other lists accept any choice.
+    bool SprawdzZaznaczenie(TOknoWykLadWTle* okno) override;
+    // Right 152 sets up the columns, right 238 prints and exports.
+    bool CzyMaUprawnienia() override;
+    bool CzyAkcjaDozwolona(int rodzaj, bool zUprawnieniami) override;
+    // Drops the rows whose documents fail the split-payment choice.
+    void UzupelnijStrone(TQORWykLadWTle_Ustawienia& ustawienia,
+                         TQORWykLadWTle_StronaIndeksu& strona) override;
     std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
     UtworzPodsumowania(TQORWykLadWTle_Ustawienia& ustawienia, const TMacSetOfIntegers& kolumny,
                        int numerZlecenia, const TMacSetOfCoords* zaznaczone) override;
@@ -92,18 +130,26 @@ public:
     TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FKasy; }
     TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSklepy; }
 
-    TQORWykLadWTle_IdentyfikatoryPosortowane WierszeDoPominiecia{256};
+    // What the fixed filters' settling document already settles, gathered before each load.
+    TQORWykLadWTle_IdentyfikatoryPosortowane DokumentyRozliczone{256};
+    // The split-payment filter's choice at the start of the load, -1 for none.
+    int WybranaOpcjaFiltra = -1;
     TDateTime DataOd;
     TDateTime DataDo;
     bool TylkoAktywne = false;
-    int SklepNarzucony = -1;
-    int MagazynNarzucony = -1;
-    int KontrahentNarzucony = -1;
-    int KasaNarzucona = -1;
+    int IdSklepu = -1;
+    int IdMagazynu = -1;
+    int IdKontrahenta = -1;
+    int IdKasy = -1;
     TDateTime DataOdniesienia;
     int WartoscFiltraMPP = -1;
 
 private:
+    // A search's pieces: what opens the condition, the compared expression and what closes it (not set, as
+    // for a plain column, when `zKoncem` is false); false for a column that is not searched.
+    bool PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje, QString& glowa, QString& operand,
+                                 QString& koniec, bool& zKoncem) const;
+
     TQORWykLadWTle_DokFiltryStale FFiltryStale;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Magazyny> FMagazyny;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci> FKontrahenci;

@@ -1,6 +1,7 @@
 #include "documents/PolaTekstu.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
+#include "lists/RegulyKolumnDokumentow.h"
 #include "lists/WyrazeniaDokumentow.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -11,7 +12,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieRabatuIMarzy(int& n, int kolumn
 {
     if (kolumna != 300 && kolumna != 303 && kolumna != 304 && (kolumna < 311 || kolumna > 314))
         return {};
-    const QString w = PodajSQLKolumnyRabatu(kolumna, dlaSklepow, 0);
+    const QString w = PodajWyrazenieRabatuIMarzy(kolumna, dlaSklepow, 0);
     return w.trimmed().isEmpty() ? QString() : DodajKolumneSortowania(n, w);
 }
 
@@ -188,7 +189,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu(int& n, int kolumna, boo
 
 QString TQORWykLadWTle_Dokumenty::PodajSQLDniReklamacji(bool doTerminu, const QString& p) const
 {
-    const int serwer = PodajBazeDanych() ? PodajBazeDanych()->RodzajSerwera() : 3;
+    const int serwer = FFiltryStale.TypSerwera;
     // Whole days from the first date to the second in the server's dialect.
     const auto dni = [&](const QString& od, const QString& do_) {
         if (serwer == 3)
@@ -216,7 +217,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna
     // A date without a time of its own: the document date sorts within the day by its ordinal.
     const auto data = [&](const QString& nazwa, bool kolejny) {
         QString t = pole(nazwa);
-        const int czas = FFiltryStale.PodajKolumneDaty(kolumna);
+        const int czas = PodajCzasKolumnyDaty(FFiltryStale, kolumna);
         if (czas == 1 || czas == 2)
             t += pole(QStringLiteral("Param") + QString::number(czas));
         else if (kolejny)
@@ -246,6 +247,28 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna
         return data(QStringLiteral("DataPom"), false);
     case 19:
         return pole(QStringLiteral("Zmiana"));
+    case 20: {
+        QString kasjer;
+        return FFiltryStale.PodajPodzapytanieKasjera(kasjer, dlaSklepow, false)
+                   ? DodajKolumneSortowania(n, kasjer)
+                   : QString();
+    }
+    case 31:
+    case 32: {
+        QString t = DodajKolumneSortowania(n, kolumna == 31 ? PodajWyrazenieFormyPlatnosci(dlaSklepow)
+                                                            : PodajWyrazenieDatyPlatnosci(dlaSklepow));
+        t += pole(QStringLiteral("Data"));
+        return t + pole(QStringLiteral("KolejnyWDniu"));
+    }
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55: {
+        const TQORWykLadWTle_KolDokPow* k = FFiltryStale.PodajKolumneDokPow(kolumna - 51);
+        const QString w = k && k->IdKolumny == kolumna ? k->PodajWyrazenieDokPow(dlaSklepow) : QString();
+        return w.isEmpty() ? w : DodajKolumneSortowania(n, w);
+    }
     case 33: {
         QString t = pole(QStringLiteral("TerminPlat"));
         t += pole(QStringLiteral("Data"));

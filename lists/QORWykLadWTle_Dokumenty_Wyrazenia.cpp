@@ -1,5 +1,13 @@
 #include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/RegulyKolumnDokumentow.h"
 #include "lists/WyrazeniaDokumentow.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 #include <QStringList>
 
@@ -16,7 +24,7 @@ QString Liczba(int n)
 }
 } // namespace
 
-QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyRabatu(int kolumna, bool dlaSklepow, int rodzaj) const
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieRabatuIMarzy(int kolumna, bool dlaSklepow, int rodzaj) const
 {
     const QString p = P(dlaSklepow);
     // Returns and issues of these types settled as packaging carry no discount and take the purchase-side
@@ -80,35 +88,35 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyRabatu(int kolumna, bool dlaSkl
     }
 }
 
-QString TQORWykLadWTle_Dokumenty::NadajZnakKwocie(const QString& wyrazenie, int kolumna,
-                                                  bool dlaSklepow) const
+QString TQORWykLadWTle_Dokumenty::UwzglednijZnakKwoty(const QString& wyrazenie, int kolumna,
+                                                      bool dlaSklepow) const
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     const QString minus = QStringLiteral("-(") + wyrazenie + QLatin1Char(')');
     const QString typ = P(dlaSklepow) + QStringLiteral("TypDok");
     const int t = s.PodajTypDok();
-    if (s.WariantListy == 0 && t == 31 && kolumna >= 171 && kolumna <= 176)
+    if (s.Wariant == 0 && t == 31 && kolumna >= 171 && kolumna <= 176)
         return minus;
-    if (s.WariantListy == 0 && (t == 51 || t == 121) && s.Opcje[0].PodajLiczbe() == 1 &&
-        s.Opcje[0].Podaj(0) == 1 && (kolumna == 175 || (kolumna >= 181 && kolumna <= 183)))
+    if (s.Wariant == 0 && (t == 51 || t == 121) && s.Opcje1.PodajLiczbe() == 1 && s.Opcje1.Podaj(0) == 1 &&
+        (kolumna == 175 || (kolumna >= 181 && kolumna <= 183)))
         return minus;
-    if (s.WariantListy == 2) {
+    if (s.Wariant == 2) {
         if (kolumna == 231 || kolumna == 232)
             return QStringLiteral("(case when ") + typ + QStringLiteral(" = 1 then ") + wyrazenie +
                    QStringLiteral(" else 0.0 end)");
         return QStringLiteral("(case when ") + typ + QStringLiteral(" = 4 then ") + minus +
                QStringLiteral(" else ") + wyrazenie + QStringLiteral(" end)");
     }
-    if (s.WariantListy == 4) {
+    if (s.Wariant == 4) {
         if (kolumna == 231 || kolumna == 232)
             return QStringLiteral("(case when ") + typ + QStringLiteral(" = 1 then ") + minus +
                    QStringLiteral(" else 0.0 end)");
         return QStringLiteral("(case when ") + typ + QStringLiteral(" in (7, 1) then ") + minus +
                QStringLiteral(" else ") + wyrazenie + QStringLiteral(" end)");
     }
-    if (s.WariantListy == 17 && !s.Naleznosci && kolumna >= 171 && kolumna <= 176)
+    if (s.Wariant == 17 && !s.Naleznosci && kolumna >= 171 && kolumna <= 176)
         return minus;
-    if (s.WariantListy == 11 && s.KwotaStala <= 0 && kolumna >= 181 && kolumna <= 183)
+    if (s.Wariant == 11 && s.Kwota <= 0 && kolumna >= 181 && kolumna <= 183)
         return minus;
     return wyrazenie;
 }
@@ -167,10 +175,10 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLZaplacono(bool dlaSklepow, bool vat) c
     QString w;
     if (!dlaSklepow) {
         w = QStringLiteral("D.") + zaplacono;
-        if (FFiltryStale.CzySklep)
+        if (FFiltryStale.CzyBazaSklepu)
             w += QStringLiteral(" + coalesce(D.") +
                  (vat ? QStringLiteral("Kwota11") : QStringLiteral("Kwota12")) + QStringLiteral(", 0.0)");
-        else if (FFiltryStale.CzyCentralaSieci)
+        else if (FFiltryStale.CzyCentralaZSklepami)
             w += QStringLiteral(" + coalesce(\r\n  (select sum(SDRS.") + zaplacono +
                  QStringLiteral(") from SklepDok SDRS, Dok DRS\r\n"
                                 "   where SDRS.DokId = D.DokId and SDRS.Aktywny <> 0\r\n"
@@ -192,7 +200,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLZaplacono(bool dlaSklepow, bool vat) c
                 "   and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)");
     }
     // What the settling payment document already settles counts as unpaid.
-    if (FFiltryStale.DokumentPlatnosciId >= 0)
+    if (FFiltryStale.IdDokRozliczajacego >= 0)
         w += QStringLiteral(" - coalesce(PR.") + rozliczenie + QStringLiteral(", 0.0)");
     return w;
 }
@@ -243,9 +251,9 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaS
     const QString p = P(dlaSklepow);
     const QString fo = dlaSklepow ? QStringLiteral("SFO.") : QStringLiteral("FO.");
     int typKopii = -1;
-    const bool przeceny = s.CzyPrzeceny();
-    const bool korekty = s.CzyKorekty(typKopii);
-    const bool z64 = !dlaSklepow && s.CzyZNastepnymi64();
+    const bool przeceny = CzyKwotyPomniejszoneOSzczegoly(s);
+    const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
+    const bool z64 = !dlaSklepow && CzyDoliczacDokumentyNastepne(s);
     // The plain form, corrected by the copy or widened by the follow-ups where the list asks.
     const auto sumy = [&](const QStringList& pola, const QString& nazwa) {
         QStringList d, f, k;
@@ -377,7 +385,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLKolumnyKwotowej(int kolumna, bool dlaS
             w = p + QStringLiteral("Kwota") + Liczba(kolumna - 200);
         break;
     }
-    return w.isEmpty() ? w : NadajZnakKwocie(w, kolumna, dlaSklepow);
+    return w.isEmpty() ? w : UwzglednijZnakKwoty(w, kolumna, dlaSklepow);
 }
 
 QString PodajSQLPolaNastepnego(int typ, const QString& pole, const QString& alias, bool dlaSklepow)
@@ -441,4 +449,123 @@ QString PodajSQLDanychKontrahenta(const QString& pole, bool dlaSklepow, bool pla
         w += QStringLiteral("\r\n and (K.Osoba is null or K.Osoba") +
              (osoby == 0 ? QStringLiteral(" = 0)") : QStringLiteral(" >= 0)"));
     return w + QLatin1Char(')');
+}
+
+QString TQORWykLadWTle_Dokumenty::ZanegujWyrazenie(const QString& wyrazenie)
+{
+    return QStringLiteral("-(") + wyrazenie + QLatin1Char(')');
+}
+
+void TQORWykLadWTle_Dokumenty::PodajOpisRabatuIMarzy(bool marza, QString& naglowekProc,
+                                                     QString& naglowekKwoty, bool& brutto, bool& widocznaProc,
+                                                     bool& widocznaKwoty) const
+{
+    naglowekProc.clear();
+    naglowekKwoty.clear();
+    brutto = false;
+    widocznaProc = false;
+    widocznaKwoty = false;
+    const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
+    const int t = s.PodajTypDok();
+    const auto jest = [t](std::initializer_list<int> typy) {
+        return std::find(typy.begin(), typy.end(), t) != typy.end();
+    };
+    const auto odBrutto = [this] {
+        const TMCfgParam* p = PodajWykazy() ? PodajWykazy()->PodajParametr(207, false) : nullptr;
+        return p && p->GetAsInteger() != 0;
+    };
+    if (!marza) {
+        if (s.Wariant != 0)
+            return;
+        if (jest({5, 6, 7, 33, 40, 49, 64, 80, 119}))
+            brutto = odBrutto();
+        else if (jest({8, 21, 28, 36, 37, 53, 54, 75, 76}))
+            brutto = true;
+        else
+            return;
+        naglowekProc = QStringLiteral("Rabat %");
+        naglowekKwoty = QStringLiteral("Rabat całościowy");
+        return;
+    }
+    const bool przeglad =
+        s.Wariant == 0 && ((t >= 1 && t <= 12) || (t >= 25 && t <= 28) ||
+                           jest({16, 20, 21, 23, 33, 36, 37, 40, 49, 50, 52, 53, 64, 78, 80, 81, 82, 91}));
+    if (!przeglad && s.Wariant != 9)
+        return;
+    brutto = odBrutto();
+    naglowekProc = QStringLiteral("Marża %");
+    naglowekKwoty = brutto ? QStringLiteral("Marża brutto") : QStringLiteral("Marża netto");
+}
+
+namespace
+{
+// The cases in which no payment applies, in the SQL form.
+QString BezPlatnosci(const QString& p)
+{
+    return QStringLiteral("(case\r\n when ") + p + QStringLiteral("TypDok in (5, 49) and ") + p +
+           QStringLiteral("DoZaplaty = 0.0 and ") + p +
+           QStringLiteral("Zaplacono = 0.0 then null\r\n when ") + p + QStringLiteral("TypDok = 1 and ") + p +
+           QStringLiteral("Opcja2 = 0 then null\r\n when ") + p + QStringLiteral("TypDok = 8 and ") + p +
+           QStringLiteral("Opcja3 = 1 then null\r\n");
+}
+
+bool CzyBezPlatnosci(int typ, int opcja2, int opcja3, double doZaplaty, double poleZaplacono)
+{
+    return ((typ == 5 || typ == 49) && doZaplaty == 0 && poleZaplacono == 0) || (typ == 1 && opcja2 == 0) ||
+           (typ == 8 && opcja3 == 1);
+}
+} // namespace
+
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieFormyPlatnosci(bool dlaSklepow) const
+{
+    const QString p = P(dlaSklepow);
+    return BezPlatnosci(p) + QStringLiteral(" else ") + p + QStringLiteral("FormaPlat\r\n end)");
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajWyrazenieDatyPlatnosci(bool dlaSklepow) const
+{
+    const QString p = P(dlaSklepow);
+    bool widoczna = false;
+    int podstawa = 2;
+    CzyKolumnaDatyPlatnosci(FFiltryStale, widoczna, &podstawa);
+    const auto a = [&](const QString& data) {
+        return PodajBazeDanych()->DateAdd(p + data, p + QStringLiteral("TerminPlat"), false);
+    };
+    QString t = BezPlatnosci(p);
+    if (podstawa == 1)
+        t += QStringLiteral(" else ") + a(QStringLiteral("DataDod")) + QStringLiteral("\r\n");
+    else if (podstawa == 0)
+        t += QStringLiteral(" else ") + a(QStringLiteral("Data")) + QStringLiteral("\r\n");
+    else
+        t += QStringLiteral(" when ") + p + QStringLiteral("TypDok in (31, 32, 15) then ") +
+             a(QStringLiteral("DataDod")) + QStringLiteral("\r\n else ") + a(QStringLiteral("Data")) +
+             QStringLiteral("\r\n");
+    return t + QStringLiteral(" end)");
+}
+
+bool TQORWykLadWTle_Dokumenty::CzyFormaPlatnosciPodana(int typDok, int opcja2, int opcja3, double doZaplaty,
+                                                       double poleZaplacono) const
+{
+    bool widoczna = false;
+    return CzyKolumnaFormyPlatnosci(FFiltryStale, widoczna) &&
+           !CzyBezPlatnosci(typDok, opcja2, opcja3, doZaplaty, poleZaplacono);
+}
+
+bool TQORWykLadWTle_Dokumenty::ObliczDatePlatnosci(TDateTime& data, int typDok, TDateTime dataDok,
+                                                   TDateTime dataDod, int terminPlat, int opcja2, int opcja3,
+                                                   double doZaplaty, double poleZaplacono) const
+{
+    data = TDateTime();
+    bool widoczna = false;
+    int podstawa = 2;
+    if (!CzyKolumnaDatyPlatnosci(FFiltryStale, widoczna, &podstawa) ||
+        CzyBezPlatnosci(typDok, opcja2, opcja3, doZaplaty, poleZaplacono) || terminPlat < 0)
+        return false;
+    if (podstawa == 2)
+        podstawa = typDok == 15 || typDok == 31 || typDok == 32 ? 1 : 0;
+    const TDateTime baza = podstawa == 1 ? dataDod : dataDok;
+    // An empty base date leaves the cell blank; there is no falling back to the other date.
+    if (baza.Value() >= 0.1)
+        data = baza + terminPlat;
+    return true;
 }

@@ -1,7 +1,11 @@
 #include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/RegulyKolumnDokumentow.h"
 
+#include "documents/PolaTekstu.h"
 #include "framework/Liczby.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
+#include "lists/QORWykLadWTle_FiltrKontekstowy.h"
+#include "lists/QORWykLadWTle_FiltrZakres.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatDF.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatnosci.h"
 #include "lists/QORWykLadWTle_Filtr_DokKasa.h"
@@ -12,6 +16,7 @@
 #include "lists/QORWykLadWTle_Filtr_DokTypy.h"
 #include "lists/QORWykLadWTle_Filtr_DokZakresDat.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
+#include "lists/QORWykLadWTle_Kolumna.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Podsumowania_Dokumenty.h"
 #include "lists/QORWykLadWTle_StronaIndeksu.h"
@@ -41,15 +46,186 @@ double KwotaMinusKopia(const TKMQuery& q, const QString& pole)
 }
 } // namespace
 
-void TQORWykLadWTle_Dokumenty::PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna,
-                                                        bool dlaSklepow, int /*opcje*/)
+bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje,
+                                                       QString& glowa, QString& operand, QString& koniec,
+                                                       bool& zKoncem) const
 {
+    glowa.clear();
+    operand.clear();
+    koniec.clear();
+    zKoncem = true;
     const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
-    QString w = PodajSQLKolumnyKwotowej(kolumna, dlaSklepow);
-    if (w.isEmpty() && kolumna == 11)
-        w = p + QStringLiteral("NrDok");
-    przed = w.isEmpty() ? QString() : w + QLatin1Char(' ');
+    const QString wyrazenie = PodajSQLKolumnyKwotowej(kolumna, dlaSklepow).trimmed();
+    if (!wyrazenie.isEmpty() || kolumna == 11) {
+        operand = wyrazenie.isEmpty() ? p + QStringLiteral("NrDok") : wyrazenie;
+        zKoncem = false;
+        return true;
+    }
+    const QString tekstDok = dlaSklepow
+                                 ? QStringLiteral("SklepTekstDok T\r\n"
+                                                  " where T.SklepDokId = SD.SklepDokId and T.SklepId = "
+                                                  "SD.SklepId\r\n")
+                                 : QStringLiteral("TekstDok T\r\n where T.DokId = D.DokId\r\n");
+    const auto tekst = [&](int znaczenie) {
+        return QStringLiteral("exists (select T.Tekst from ") + tekstDok +
+               QStringLiteral(" and   T.Znaczenie = ") + QString::number(znaczenie) +
+               QStringLiteral("\r\n and   ");
+    };
+    koniec = QStringLiteral(")");
+    if (kolumna >= 1000 && kolumna <= 1999) {
+        glowa = tekst(kolumna - 1000);
+        operand = QStringLiteral("T.Tekst");
+        return true;
+    }
+    // Contractors that are persons only for a user with right 268.
+    const int osoby = (opcje & 2) != 0 ? 1 : 0;
+    const auto kontr = [&](const QString& pole, bool platnik, int znaczenie) {
+        return PodajSQLDanychKontrahenta(pole, dlaSklepow, platnik, znaczenie, osoby);
+    };
+    const auto zlacz = [](const QStringList& czesci) {
+        return QStringLiteral("coalesce(\r\n") + czesci.join(QStringLiteral(",\r\n")) + QStringLiteral(")");
+    };
+    struct Zapamietane {
+        int Kolumna;
+        const char* Pole;
+        int Kontrahenta;
+        int Platnika;
+    };
+    static const Zapamietane Pola[] = {
+        {401, "Nazwa", 88, 157}, {403, "NIP", 93, 162}, {411, "Bank", 147, 167}, {412, "Konto", 148, 168}};
+    for (const Zapamietane& z : Pola) {
+        const QString pole = QString::fromLatin1(z.Pole);
+        if (kolumna == z.Kolumna || kolumna == z.Kolumna + 50) {
+            QStringList czesci;
+            if (kolumna > 450)
+                czesci << kontr(pole, true, z.Platnika) << kontr(pole, true, -1);
+            czesci << kontr(pole, false, z.Kontrahenta) << kontr(pole, false, -1);
+            operand = zlacz(czesci);
+            koniec.clear();
+            return true;
+        }
+    }
+    switch (kolumna) {
+    case 10:
+        if (dlaSklepow)
+            glowa =
+                QStringLiteral("exists (select SU.SklepUzId from SklepUzytkownik SU\r\n"
+                               " where SU.SklepId = SD.SklepId and SU.SklepUzId = SD.SklepUzId\r\n and   ");
+        else
+            glowa = QStringLiteral("exists (select UzId from Uzytkownik where UzId = D.UzId\r\n and   ");
+        operand = dlaSklepow ? QStringLiteral("SU.Identyfikator") : QStringLiteral("Identyfikator");
+        return true;
+    case 20: {
+        QString kasjer;
+        if (!FFiltryStale.PodajPodzapytanieKasjera(kasjer, dlaSklepow, true))
+            return false;
+        operand = dlaSklepow ? QStringLiteral("KSU.Nazwisko") : QStringLiteral("KU.Nazwisko");
+        glowa = QStringLiteral("exists ") + kasjer.left(kasjer.size() - operand.size());
+        return true;
+    }
+    case 61:
+    case 62:
+        glowa = tekst(kolumna == 61 ? 22 : 23);
+        operand = WyrazenieSQLPolaTekstu(true, QStringLiteral("T.Tekst"));
+        return true;
+    case 342:
+        glowa = dlaSklepow
+                    ? QStringLiteral("exists (select Nazwa from SklepMagazyn\r\n"
+                                     " where SklepId = SD.SklepId and SklepMagId = SD.SklepMagId and ")
+                    : QStringLiteral("exists (select Nazwa from Magazyn\r\n where MagId = D.MagId and ");
+        operand = QStringLiteral("Nazwa");
+        return true;
+    case 346: {
+        // The other document of the transfer pair: the following type 12 of a type-11 list, else the
+        // preceding type 11.
+        const bool nastepny = (opcje & 1) != 0;
+        if (dlaSklepow)
+            glowa = QStringLiteral(
+                        "exists (select SM.Nazwa from SklepZaleznosc SZ, SklepDok SD2, SklepMagazyn SM\r\n") +
+                    (nastepny ? QStringLiteral(" where SD.SklepId = SZ.PoprzedniSklepId and SD.SklepDokId = "
+                                               "SZ.PoprzedniSklepDokId\r\n and SZ.SklepId = SD2.SklepId and "
+                                               "SZ.SklepDokId = SD2.SklepDokId\r\n")
+                              : QStringLiteral(
+                                    " where SD.SklepId = SZ.SklepId and SD.SklepDokId = SZ.SklepDokId\r\n"
+                                    " and SZ.PoprzedniSklepId = SD2.SklepId and SZ.PoprzedniSklepDokId = "
+                                    "SD2.SklepDokId\r\n")) +
+                    QStringLiteral(" and SD2.SklepId = SM.SklepId and SD2.SklepMagId = SM.SklepMagId\r\n and "
+                                   "SD2.TypDok = ") +
+                    QString::number(nastepny ? 12 : 11) + QStringLiteral(" and ");
+        else
+            glowa =
+                QStringLiteral("exists (select M.Nazwa from Zaleznosc Z, Dok D2, Magazyn M\r\n") +
+                (nastepny
+                     ? QStringLiteral(" where D.DokId = Z.PoprzedniDokId\r\n and Z.DokId = D2.DokId\r\n")
+                     : QStringLiteral(" where D.DokId = Z.DokId\r\n and Z.PoprzedniDokId = D2.DokId\r\n")) +
+                QStringLiteral(" and D2.MagId = M.MagId\r\n and D2.TypDok = ") +
+                QString::number(nastepny ? 12 : 11) + QStringLiteral(" and ");
+        operand = dlaSklepow ? QStringLiteral("SM.Nazwa") : QStringLiteral("M.Nazwa");
+        return true;
+    }
+    case 351:
+        if (dlaSklepow)
+            glowa = QStringLiteral(
+                "exists (select SKH.SklepKasaId from SklepKasa SKH\r\n"
+                " where SKH.SklepId = SD.SklepId and SKH.SklepKasaId = SD.SklepKasaId\r\n and   ");
+        else
+            glowa = QStringLiteral("exists (select KH.Nazwa from Kasa KH, DokKasa DKH\r\n"
+                                   " where KH.KasaId = DKH.KasaId and DKH.DokId = D.DokId\r\n and   ");
+        operand = dlaSklepow ? QStringLiteral("SKH.Nazwa") : QStringLiteral("KH.Nazwa");
+        return true;
+    case 402:
+        operand = kontr(QStringLiteral("Skrot"), false, -1);
+        koniec.clear();
+        return true;
+    case 452:
+        operand =
+            zlacz({kontr(QStringLiteral("Skrot"), true, -1), kontr(QStringLiteral("Skrot"), false, -1)});
+        koniec.clear();
+        return true;
+    default:
+        break;
+    }
+    if (kolumna >= 51 && kolumna <= 55) {
+        const TQORWykLadWTle_KolDokPow* k = FFiltryStale.PodajKolumneDokPow(kolumna - 51);
+        if (!k || k->IdKolumny != kolumna)
+            return false;
+        QString poczatek;
+        k->PodajWarunekDokPow(dlaSklepow, poczatek, koniec);
+        operand = dlaSklepow ? QStringLiteral("SRD.NrDok") : QStringLiteral("RD.NrDok");
+        glowa = poczatek.left(poczatek.size() - operand.size());
+        return true;
+    }
+    koniec.clear();
+    return false;
+}
+
+void TQORWykLadWTle_Dokumenty::PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna,
+                                                        bool dlaSklepow, int opcje)
+{
+    QString glowa, operand, koniec;
+    bool zKoncem = true;
+    if (!PodajCzesciWyszukiwania(kolumna, dlaSklepow, opcje, glowa, operand, koniec, zKoncem))
+        return;
+    przed = glowa + operand;
+    if (zKoncem)
+        po = koniec;
+}
+
+void TQORWykLadWTle_Dokumenty::PodajWarunkiPolaFiltra(QString& przed, QString& po, const QString& pole,
+                                                      bool dlaSklepow, int opcje)
+{
+    przed.clear();
     po.clear();
+    const TQORWykLadWTle_Kolumna* k = PodajUstawienia().ZnajdzKolumne(pole);
+    QString glowa, operand, koniec;
+    bool zKoncem = true;
+    if (!k || !PodajCzesciWyszukiwania(k->Id, dlaSklepow, opcje, glowa, operand, koniec, zKoncem))
+        return;
+    // The context filter compares the column under its own name with the typed text it quotes itself; a
+    // one-row select names the searched expression so.
+    przed = glowa + QStringLiteral("exists (select * from (select ") + operand + QStringLiteral(" as ") +
+            pole + QStringLiteral(") KW where ");
+    po = QStringLiteral(")") + koniec;
 }
 
 void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
@@ -61,9 +237,16 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
     const int kolumna = u.PodajKolumneSortowania();
     const QString kierunek = u.CzyRosnaco() ? QString() : QStringLiteral(" desc");
     int typKopii = -1;
-    const bool korekty = s.CzyKorekty(typKopii);
-    const QString platnosc = QString::number(s.DokumentPlatnosciId);
+    const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
+    const QString platnosc = QString::number(s.IdDokRozliczajacego);
     int liczbaSortowan = 0;
+    // The searches' flags: a transfer list of type 11, and a user who may see contractors that are persons.
+    const int opcjeWyszukiwania =
+        (s.PodajTypDok() == 11 ? 1 : 0) |
+        (PodajBazeDanych() && PodajBazeDanych()->GetUprawnienia().Contains(
+                                  TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych)
+             ? 2
+             : 0);
     const auto czesc = [&](bool dlaSklepow) {
         const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
         int n = 0;
@@ -81,7 +264,7 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
                          " left outer join SklepDok SFO on (SZFO.SklepId = SFO.SklepId and SZFO.SklepDokId = "
                          "SFO.SklepDokId and SFO.TypDok = ") +
                      QString::number(typKopii) + QStringLiteral(")\r\n");
-            if (s.DokumentPlatnosciId >= 0)
+            if (s.IdDokRozliczajacego >= 0)
                 t += QStringLiteral(
                          " left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"
                          " left outer join Rozlicza PR on (PR.RozliczanyDokId = DPR.DokId and PR.DokId = ") +
@@ -92,7 +275,7 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
                 t += QStringLiteral(" left outer join Zaleznosc ZFO on (D.DokId = ZFO.PoprzedniDokId)\r\n"
                                     " left outer join Dok FO on (ZFO.DokId = FO.DokId and FO.TypDok = ") +
                      QString::number(typKopii) + QStringLiteral(")\r\n");
-            if (s.DokumentPlatnosciId >= 0)
+            if (s.IdDokRozliczajacego >= 0)
                 t += QStringLiteral(
                          " left outer join Rozlicza PR on (PR.RozliczanyDokId = D.DokId and PR.DokId = ") +
                      platnosc + QStringLiteral(")\r\n");
@@ -104,16 +287,23 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
         for (int rodzaj = 0; rodzaj < 3; ++rodzaj)
             PodajWarunekDatDok(filtry, t, dlaSklepow, rodzaj, *PodajBazeDanych());
         if (dlaSklepow)
-            PodajWarunekSklepowDok(filtry, t, SklepNarzucony);
+            PodajWarunekSklepowDok(filtry, t, IdSklepu);
         PodajWarunekTowaruDok(filtry, t, dlaSklepow);
-        PodajWarunekKontrahentaDok(filtry, t, dlaSklepow, s, KontrahentNarzucony);
+        PodajWarunekKontrahentaDok(filtry, t, dlaSklepow, s, IdKontrahenta);
         if (!dlaSklepow)
-            PodajWarunekKasyDok(filtry, t, KasaNarzucona);
+            PodajWarunekKasyDok(filtry, t, IdKasy);
         PodajWarunekKontBankowychDok(filtry, t, dlaSklepow);
         for (int opcja = 1; opcja <= 8; ++opcja)
             PodajWarunekOpcjiDok(filtry, t, dlaSklepow, opcja);
         PodajWarunekFormPlatDFDok(filtry, t, dlaSklepow);
         PodajWarunekFormPlatnosciDok(filtry, t, dlaSklepow);
+        const TQORWykLadWTle_WarunekPola pole = [this](QString& przed, QString& po, const QString& nazwa,
+                                                       bool sklepy, int o) {
+            PodajWarunkiPolaFiltra(przed, po, nazwa, sklepy, o);
+        };
+        DodajWarunkiFiltrowKontekstowych(filtry, t, dlaSklepow, pole, opcjeWyszukiwania);
+        DodajWarunkiFiltrowZakresu(filtry, t, dlaSklepow, pole, opcjeWyszukiwania);
+        DodajWarunkiWariantu(t, dlaSklepow, kolumna);
         if (!dlaSklepow && DataOd.Value() >= 0.1 && DataDo.Value() >= 0.1)
             t += QStringLiteral("and   D.Data >= ") + TdtTools::ToDBField(DataOd, TdtTools::dtfDBDate) +
                  QStringLiteral("\r\nand   D.Data < ") +
@@ -133,11 +323,11 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
         return t;
     };
     sql = QStringLiteral("/* NOWA LISTA DOKUMENTOW - INDEKS */\r\n");
-    if (s.Zakres == 1 || s.Zakres == 2)
+    if (s.ZrodloDokumentow == 1 || s.ZrodloDokumentow == 2)
         sql += czesc(true);
-    if (s.Zakres == 2)
+    if (s.ZrodloDokumentow == 2)
         sql += QStringLiteral("union all\r\n");
-    if (s.Zakres != 1)
+    if (s.ZrodloDokumentow != 1)
         sql += czesc(false);
     sql += QStringLiteral("order by ");
     for (int i = 0; i < liczbaSortowan; ++i)
@@ -221,8 +411,8 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
                            "(select top 1 Tekst from TekstDok where DokId = D.DokId and Znaczenie = ")) +
                 QString::number(z) + QStringLiteral(") as Zntx") + QString::number(z);
         sql += dlaSklepow ? QStringLiteral("\r\nfrom SklepDok SD\r\n") : QStringLiteral("\r\nfrom Dok D\r\n");
-        if (FFiltryStale.DokumentPlatnosciId >= 0) {
-            const QString platnosc = QString::number(FFiltryStale.DokumentPlatnosciId);
+        if (FFiltryStale.IdDokRozliczajacego >= 0) {
+            const QString platnosc = QString::number(FFiltryStale.IdDokRozliczajacego);
             sql +=
                 dlaSklepow
                     ? QStringLiteral(

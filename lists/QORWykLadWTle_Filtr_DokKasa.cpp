@@ -35,7 +35,7 @@ bool TQORWykLadWTle_Filtr_DokKasa::PrzejmijWartosc(const TQORWykLadWTle_Filtr& f
 void TQORWykLadWTle_Filtr_DokKasa::Przygotuj(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        UstawKaseNarzucona(d->KasaNarzucona);
+        UstawKaseNarzucona(d->IdKasy);
     if (!Przygotowany) {
         Wybor = lista.PodajWykazy();
         Przygotowany = true;
@@ -46,7 +46,7 @@ void TQORWykLadWTle_Filtr_DokKasa::Przygotuj(TQORWykLadWTle_Abstrakcyjny& lista)
 void TQORWykLadWTle_Filtr_DokKasa::Odswiez(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        UstawKaseNarzucona(d->KasaNarzucona);
+        UstawKaseNarzucona(d->IdKasy);
     UzupelnijOpis(*lista.PodajBazeDanych());
 }
 

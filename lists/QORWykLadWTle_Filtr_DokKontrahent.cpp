@@ -1,4 +1,5 @@
 #include "lists/QORWykLadWTle_Filtr_DokKontrahent.h"
+#include "lists/RegulyKolumnDokumentow.h"
 
 #include "config/ListyLiczb.h"
 #include "contractors/DmQORListaKontrahentow.h"
@@ -47,7 +48,7 @@ bool TQORWykLadWTle_Filtr_DokKontrahent::PrzejmijWartosc(const TQORWykLadWTle_Fi
 void TQORWykLadWTle_Filtr_DokKontrahent::Przygotuj(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        KontrahentNarzucony = d->KontrahentNarzucony;
+        KontrahentNarzucony = d->IdKontrahenta;
     if (!Wybor) {
         Wybor = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, lista.PodajWykazy());
         Wybor->FiltrAktywnosci = 0;
@@ -59,7 +60,7 @@ void TQORWykLadWTle_Filtr_DokKontrahent::Przygotuj(TQORWykLadWTle_Abstrakcyjny& 
 void TQORWykLadWTle_Filtr_DokKontrahent::Odswiez(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        KontrahentNarzucony = d->KontrahentNarzucony;
+        KontrahentNarzucony = d->IdKontrahenta;
     UzupelnijOpis(*lista.PodajBazeDanych());
 }
 
@@ -198,7 +199,7 @@ bool PodajWarunekKontrahentaDok(const TQORWykLadWTle_ListaFiltrow& filtry, QStri
     bool platnik = false;
     bool wielu = false;
     int rodzaj = 0;
-    if (!PodajParametryFiltraKontrahenta(stale, platnik, rodzaj, wielu))
+    if (!PodajRodzajKontrahenta(stale, platnik, rodzaj, wielu))
         return false;
     TMacSetOfIntegers idy;
     if (kontrahentNarzucony >= 0) {

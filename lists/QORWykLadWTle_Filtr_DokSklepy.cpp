@@ -44,7 +44,7 @@ bool TQORWykLadWTle_Filtr_DokSklepy::PrzejmijWartosc(const TQORWykLadWTle_Filtr&
 void TQORWykLadWTle_Filtr_DokSklepy::Przygotuj(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        SklepNarzucony = d->SklepNarzucony;
+        SklepNarzucony = d->IdSklepu;
     if (!Wybor) {
         Wybor = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, lista.PodajWykazy());
         Wybor->UstawRodzajListy(6);
@@ -58,7 +58,7 @@ void TQORWykLadWTle_Filtr_DokSklepy::Przygotuj(TQORWykLadWTle_Abstrakcyjny& list
 void TQORWykLadWTle_Filtr_DokSklepy::Odswiez(TQORWykLadWTle_Abstrakcyjny& lista)
 {
     if (auto* d = dynamic_cast<TQORWykLadWTle_Dokumenty*>(&lista))
-        SklepNarzucony = d->SklepNarzucony;
+        SklepNarzucony = d->IdSklepu;
     UzupelnijOpis(*lista.PodajBazeDanych());
 }
 

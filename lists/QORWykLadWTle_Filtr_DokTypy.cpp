@@ -114,10 +114,10 @@ void TQORWykLadWTle_Filtr_DokTypy::WypelnijWybor(const TQORWykLadWTle_DokFiltryS
 {
     lista.Wyczysc();
     domyslne.Clear();
-    if (stale.WariantListy != 17)
+    if (stale.Wariant != 17)
         return;
     for (const TWybor& w : Wybory)
-        if (stale.CzyZawieraTypDok(w.Typ))
+        if (stale.CzyTypDok(w.Typ))
             lista.Dodaj(w.Wartosc, QString::fromUtf8(w.Tekst), false);
     if (stale.Naleznosci)
         for (int t : DomyslneNaleznosci)
@@ -143,7 +143,7 @@ void TQORWykLadWTle_Filtr_DokTypy::WybierzDomyslneGdyBrak()
 
 bool CzyFiltrTypowDok(const TQORWykLadWTle_DokFiltryStale& stale, bool& domyslny)
 {
-    domyslny = stale.WariantListy == 17;
+    domyslny = stale.Wariant == 17;
     return domyslny;
 }
 
@@ -160,9 +160,9 @@ bool PodajWarunekTypowDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& wa
 {
     TMacSetOfIntegers typy;
     QStringList alternatywy;
-    if (stale.WariantListy == 0) {
+    if (stale.Wariant == 0) {
         int t = stale.PodajTypDok();
-        if (stale.FiltrBufora) {
+        if (stale.FiltrWBuforze) {
             const int b = filtry.ZnajdzRodzaj(10009);
             if (b >= 0 &&
                 static_cast<const TQORWykLadWTle_FiltrWyborZListy&>(*filtry.Podaj(b)).PodajWybranaWartosc() >
@@ -170,7 +170,7 @@ bool PodajWarunekTypowDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& wa
                 t = PolaczTypDokumentu(1, t);
         }
         typy.Add(t);
-    } else if (stale.WariantListy == 17) {
+    } else if (stale.Wariant == 17) {
         TMacSetOfIntegers wybrane;
         const int n = filtry.ZnajdzRodzaj(10105);
         if (n >= 0) {

@@ -77,7 +77,7 @@ void TQORWykLadWTle_Filtr_DokWielowyborOpcja::DodajWartosc(int wartosc, const QS
                                                            bool wybrana)
 {
     if (stale) {
-        const auto& dozwolone = stale->Opcje[size_t(NumerOpcji - 1)];
+        const auto& dozwolone = stale->PodajOpcje(NumerOpcji);
         if (dozwolone.PodajLiczbe() > 0 && !dozwolone.CzyZawiera(wartosc))
             return;
     }

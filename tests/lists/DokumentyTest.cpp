@@ -1,8 +1,31 @@
 #include "tests/lists/DokumentyTest.h"
 
+#include "config/DmQORWDWykazy.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
+
+#include <algorithm>
+
+void DokumentyTest::TearDown()
+{
+    FWykazy.reset();
+    BazaTest::TearDown();
+}
+
+TDmQORWDWykazy* DokumentyTest::Wykazy()
+{
+    if (!FWykazy)
+        FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    return FWykazy.get();
+}
+
+TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty>
+DokumentyTest::Lista(const TQORWykLadWTle_DokFiltryStale& stale)
+{
+    return TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(Wykazy(), stale);
+}
 
 void DokumentyTest::Wykonaj(const QString& sql)
 {
@@ -76,5 +99,16 @@ std::vector<int> DokumentyTest::Repliki(const QString& warunek)
                          QStringLiteral("order by SD.SklepDokId"));
          !q->GetEof(); q->Next())
         idy.push_back(q->FieldByName(QStringLiteral("SklepDokId")).GetAsInteger());
+    return idy;
+}
+
+std::vector<int> DokumentyTest::Indeks(TQORWykLadWTle_Dokumenty& lista)
+{
+    QString sql;
+    lista.PodajSQLIndeksu(lista.PodajUstawienia(), nullptr, sql);
+    std::vector<int> idy;
+    for (auto q = Otworz(sql); !q->GetEof(); q->Next())
+        idy.push_back(q->FieldByName(QStringLiteral("Idx_Id")).GetAsInteger());
+    std::sort(idy.begin(), idy.end());
     return idy;
 }

@@ -100,8 +100,8 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, ZbiorOpcjiOgraniczaTylkoCzesciowy)
     for (int i = 0; i < 4; ++i)
         Dok(100 + i, 31, QStringLiteral("Opcja2=%1").arg(i));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.Opcje[1].Dodaj(0);
-    stale.Opcje[1].Dodaj(2);
+    stale.Opcje2.Dodaj(0);
+    stale.Opcje2.Dodaj(2);
     TQORWykLadWTle_ListaFiltrow filtry;
     auto* f = new TQORWykLadWTle_Filtr_DokWielowyborOpcja(true, QStringLiteral("Opcja2Test"), QString(),
                                                           QStringLiteral(" Rodzaj "), 2);
@@ -149,9 +149,9 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, TypyRozliczenBuforIZapisanyWybor)
     Dok(205, 10031);
     Dok(206, 5);
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.WariantListy = 17;
+    stale.Wariant = 17;
     for (int t : {31, 33, 43, 15})
-        stale.TypyDok.Add(t);
+        stale.TypyDok.Dodaj(t);
     bool domyslny = false;
     ASSERT_TRUE(CzyFiltrTypowDok(stale, domyslny));
     TQORWykLadWTle_ListaFiltrow filtry;
@@ -190,16 +190,16 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, TypyRozliczenBuforIZapisanyWybor)
 
     // Fixed types with nothing to offer keep to those types rather than showing every type.
     TQORWykLadWTle_DokFiltryStale bezWyboru;
-    bezWyboru.WariantListy = 17;
-    bezWyboru.TypyDok.Add(5);
+    bezWyboru.Wariant = 17;
+    bezWyboru.TypyDok.Dodaj(5);
     w.clear();
     EXPECT_TRUE(PodajWarunekTypowDok(TQORWykLadWTle_ListaFiltrow(), w, false, bezWyboru));
     EXPECT_EQ(Wlasne(w), (V{206}));
 
     // One type with the buffer filter choosing waiting documents compares with the marked type.
     TQORWykLadWTle_DokFiltryStale jeden;
-    jeden.TypyDok.Add(31);
-    jeden.FiltrBufora = true;
+    jeden.TypyDok.Dodaj(31);
+    jeden.FiltrWBuforze = true;
     TQORWykLadWTle_ListaFiltrow zBuforem;
     auto* bufor = new TQORWykLadWTle_Filtr_WBuforze(true);
     zBuforem.Dodaj(bufor);

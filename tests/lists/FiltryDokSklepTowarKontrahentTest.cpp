@@ -199,7 +199,11 @@ TEST_P(FiltryDokSklepTowarKontrahent, KontrahentAlboPlatnikNaObuCzesciach)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Platnik);
         TQORWykLadWTle_DokFiltryStale stale;
-        stale.FiltrPlatnika = p.Platnik;
+        // The settlements list works on the payer, a list of invoices on the contractor.
+        if (p.Platnik)
+            stale.Wariant = 17;
+        else
+            stale.TypyDok.Dodaj(33);
         TQORWykLadWTle_ListaFiltrow filtry;
         auto* f = new TQORWykLadWTle_Filtr_DokKontrahent(true, false, -1, 0, p.Platnik);
         filtry.Dodaj(f);
@@ -215,7 +219,7 @@ TEST_P(FiltryDokSklepTowarKontrahent, KontrahentAlboPlatnikNaObuCzesciach)
         EXPECT_EQ(Wlasne(w), p.Platnik ? (V{101, 102}) : (V{102}));
     }
     TQORWykLadWTle_DokFiltryStale bezFiltra;
-    bezFiltra.FiltrKontrahenta = false;
+    bezFiltra.Wariant = 10;
     QString w;
     EXPECT_FALSE(PodajWarunekKontrahentaDok(TQORWykLadWTle_ListaFiltrow(), w, false, bezFiltra, 5));
     EXPECT_TRUE(w.isEmpty());

@@ -202,11 +202,11 @@ TEST(DaneDokumentu, PlanTekstyKopiaITyp)
     stale.PokazBlokady = false;
     EXPECT_TRUE(plan({11}, z).empty());
     // The settlement list with split payment on loads what it checks with no money column shown.
-    stale.WariantListy = 17;
-    stale.PodzielonaPlatnoscWlaczona = true;
+    stale.Wariant = 17;
+    stale.PodzielonaPlatnosc = true;
     EXPECT_EQ(plan({}, z), (V{8, 10, 11, 12, 45, 46, 47, 58, 63}));
-    stale.WariantListy = 0;
-    stale.TypyDok.Add(18);
+    stale.Wariant = 0;
+    stale.TypyDok.Dodaj(18);
     EXPECT_EQ(plan({101}, z), (V{26, 27}));
 
     CzesciSzczegolow c;
@@ -272,20 +272,20 @@ TEST_P(SzczegolyDokumentow, KluczeWariantowZakresDatIKasa)
         return TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
     };
     TQORWykLadWTle_DokFiltryStale s;
-    s.TypyDok.Add(2);
+    s.TypyDok.Dodaj(2);
     EXPECT_EQ(lista(s)->PodajKluczRejestru(), QStringLiteral("WykLadWTle/Dokumenty_Przeglad_2"));
-    s.Zakres = 1;
-    s.WariantListy = 17;
+    s.ZrodloDokumentow = 1;
+    s.Wariant = 17;
     s.Naleznosci = true;
     EXPECT_EQ(lista(s)->PodajKluczListy(), QStringLiteral("ReplikiDokSklepowych_Rozliczenia_Naleznosci"));
-    s.WariantListy = 4;
-    s.PodWariant = 7;
+    s.Wariant = 4;
+    s.RodzajFakturyOdb = 7;
     EXPECT_TRUE(lista(s)->PodajKluczListy().endsWith(QStringLiteral("Magazynowe")));
-    s.Zakres = 5;
+    s.ZrodloDokumentow = 5;
     EXPECT_TRUE(lista(s)->PodajKluczListy().startsWith(QStringLiteral("Dokumenty_")));
 
     TQORWykLadWTle_DokFiltryStale przeglad;
-    przeglad.TypyDok.Add(33);
+    przeglad.TypyDok.Dodaj(33);
     auto l = lista(przeglad);
     auto* data = static_cast<TQORWykLadWTle_Filtr_DokZakresDat*>(l->PodajFiltr(10111, true));
     ASSERT_NE(data, nullptr);
@@ -315,11 +315,15 @@ TEST_P(SzczegolyDokumentow, KluczeWariantowZakresDatIKasa)
     EXPECT_TRUE(l->UstawZakresDat(TDateTime(), TDateTime()));
     EXPECT_EQ(data->PodajZakres().JakiZakres, 0);
 
-    // A register of -1 creates no cash-register filter; 5 creates it fixed to 5.
-    l->UstawKase(-1);
-    EXPECT_EQ(l->PodajFiltr(10135, false), nullptr);
+    // An invoice list offers no cash-register filter, so a register cannot fix one; a receipt list's filter
+    // is fixed to the register.
     l->UstawKase(5);
-    auto* kasa = static_cast<TQORWykLadWTle_Filtr_DokKasa*>(l->PodajFiltr(10135, false));
+    EXPECT_EQ(l->PodajFiltr(10135, false), nullptr);
+    TQORWykLadWTle_DokFiltryStale paragony;
+    paragony.TypyDok.Dodaj(21);
+    auto lp = lista(paragony);
+    lp->UstawKase(5);
+    auto* kasa = static_cast<TQORWykLadWTle_Filtr_DokKasa*>(lp->PodajFiltr(10135, false));
     ASSERT_NE(kasa, nullptr);
     EXPECT_TRUE(kasa->CzyNarzucony());
     EXPECT_EQ(kasa->PodajKasaId(), 5);
@@ -339,7 +343,7 @@ TEST_P(SzczegolyDokumentow, StronaSzczegolowWypelniaWierszeIKontrahentow)
     Wykonaj(QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (101, 88, 'Z dokumentu')"));
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(33);
+    stale.TypyDok.Dodaj(33);
     auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), stale);
     TMacSetOfIntegers kolumny;
     lista->PodajUstawienia().SpiszKolumny(kolumny, false);

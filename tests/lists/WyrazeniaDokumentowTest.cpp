@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 using V = std::vector<int>;
@@ -44,6 +46,22 @@ protected:
         return wiersze;
     }
     using W = std::vector<std::tuple<int, int, QString>>;
+    // Each own document's value of the expression, "id=value" with two decimals (or the date), "id=-" for
+    // null.
+    QStringList WartosciWlasnych(const QString& wyrazenie, bool daty = false)
+    {
+        QStringList w;
+        for (auto q = Otworz(QStringLiteral("select D.DokId, ") + wyrazenie +
+                             QStringLiteral(" as W from Dok D order by D.DokId"));
+             !q->GetEof(); q->Next()) {
+            const TMField& f = q->FieldByName(QStringLiteral("W"));
+            const QString wartosc = f.GetIsNull() ? QStringLiteral("-")
+                                    : daty ? f.GetAsDateTime().ToQDateTime().date().toString(Qt::ISODate)
+                                           : QString::number(f.GetAsExtended(), 'f', 2);
+            w << q->FieldByName(QStringLiteral("DokId")).GetAsString() + QLatin1Char('=') + wartosc;
+        }
+        return w;
+    }
     // The ids in the order the index query gives them.
     V Kolejnosc(const TQORWykLadWTle_DokFiltryStale& stale, int kolumna)
     {
@@ -61,14 +79,14 @@ TEST_P(WyrazeniaDokumentow, KorektyPrzecenyINastepne64)
     Dok(501, 35, QStringLiteral("Netto=80"));
     Wykonaj(QStringLiteral("insert into Zaleznosc (DokId, PoprzedniDokId) values (501, 500)"));
     TQORWykLadWTle_DokFiltryStale korekty;
-    korekty.TypyDok.Add(34);
+    korekty.TypyDok.Dodaj(34);
     korekty.PokazBlokady = false;
     EXPECT_EQ(Indeks(korekty, 101), (W{{-1, 500, QStringLiteral("20.00")}}));
 
     // A price change against its retail part.
     Dok(510, 18, QStringLiteral("Netto=50;NettoDet=35;Podatek=5;PodatekDet=1"));
     TQORWykLadWTle_DokFiltryStale przeceny;
-    przeceny.TypyDok.Add(18);
+    przeceny.TypyDok.Dodaj(18);
     EXPECT_EQ(Indeks(przeceny, 102), (W{{-1, 510, QStringLiteral("19.00")}}));
 
     // Type 63 with its type-64 follow-ups.
@@ -79,8 +97,8 @@ TEST_P(WyrazeniaDokumentow, KorektyPrzecenyINastepne64)
     for (int n : {521, 522, 523})
         Wykonaj(QStringLiteral("insert into Zaleznosc (DokId, PoprzedniDokId) values (%1, 520)").arg(n));
     TQORWykLadWTle_DokFiltryStale z64;
-    z64.TypyDok.Add(63);
-    z64.TypyDok.Add(64);
+    z64.TypyDok.Dodaj(63);
+    z64.TypyDok.Dodaj(64);
     // The browse list shows its first type, 63, with the sum of its follow-ups.
     EXPECT_EQ(Indeks(z64, 101), (W{{-1, 520, QStringLiteral("22.00")}}));
 }
@@ -96,14 +114,14 @@ TEST_P(WyrazeniaDokumentow, ZaplaconoZReplikamiKwota12IPlatnoscia)
     Wykonaj(QStringLiteral(
         "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (600, 1, 700, 3)"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(15);
+    stale.TypyDok.Dodaj(15);
     EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("10.00")}}));
-    stale.CzyCentralaSieci = true;
+    stale.CzyCentralaZSklepami = true;
     EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("14.00")}}));
     EXPECT_EQ(Indeks(stale, 173), (W{{-1, 700, QStringLiteral("6.00")}}));
-    stale.CzyCentralaSieci = false;
-    stale.CzySklep = true;
-    stale.DokumentPlatnosciId = 600;
+    stale.CzyCentralaZSklepami = false;
+    stale.CzyBazaSklepu = true;
+    stale.IdDokRozliczajacego = 600;
     EXPECT_EQ(Indeks(stale, 172), (W{{-1, 700, QStringLiteral("9.00")}}));
 
     // A replica counts what head office settled for its type-65 document and other shops' replicas.
@@ -113,8 +131,8 @@ TEST_P(WyrazeniaDokumentow, ZaplaconoZReplikamiKwota12IPlatnoscia)
     Wykonaj(QStringLiteral(
         "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (601, 1, 710, 6)"));
     TQORWykLadWTle_DokFiltryStale repliki;
-    repliki.Zakres = 1;
-    repliki.TypyDok.Add(33);
+    repliki.ZrodloDokumentow = 1;
+    repliki.TypyDok.Dodaj(33);
     EXPECT_EQ(Indeks(repliki, 172), (W{{3, 5, QStringLiteral("7.00")}}));
 }
 
@@ -124,8 +142,8 @@ TEST_P(WyrazeniaDokumentow, SortowanieReplikPoKasieIMagazynie)
     Replika(1, 2, 33, QStringLiteral("SklepKasaId=9;SklepMagId=9"));
     Replika(1, 3, 33, QStringLiteral("SklepKasaId=4;SklepMagId=4"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.Zakres = 1;
-    stale.TypyDok.Add(33);
+    stale.ZrodloDokumentow = 1;
+    stale.TypyDok.Dodaj(33);
     V kolejnosc;
     for (const auto& w : Indeks(stale, 350))
         kolejnosc.push_back(std::get<1>(w));
@@ -148,7 +166,7 @@ TEST_P(WyrazeniaDokumentow, RabatIMarzaWedlugTypuDokumentu)
     Dok(802, 7, QStringLiteral("Opcja1=1;NettoDet=5"));
     Dok(803, 7, QStringLiteral("Opcja1=0;Netto=5"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(7);
+    stale.TypyDok.Dodaj(7);
     const struct {
         int Kolumna;
         W Wiersze;
@@ -195,14 +213,14 @@ TEST_P(WyrazeniaDokumentow, RabatIMarzaWedlugTypuDokumentu)
         return QString::number(q->FieldByName(QStringLiteral("W")).GetAsExtended(), 'f', 2);
     };
     const QString wlasny = QStringLiteral("Dok D where D.DokId = 800");
-    EXPECT_EQ(wartosc(lista->PodajSQLKolumnyRabatu(311, false, 2), wlasny), QStringLiteral("120.00"));
-    EXPECT_EQ(wartosc(lista->PodajSQLKolumnyRabatu(311, false, 1), wlasny), QStringLiteral("100.00"));
-    EXPECT_EQ(
-        wartosc(lista->PodajSQLKolumnyRabatu(312, false, 1), QStringLiteral("Dok D where D.DokId = 801")),
-        QStringLiteral("98.40"));
-    EXPECT_TRUE(lista->PodajSQLKolumnyRabatu(301, false, 0).isEmpty());
+    EXPECT_EQ(wartosc(lista->PodajWyrazenieRabatuIMarzy(311, false, 2), wlasny), QStringLiteral("120.00"));
+    EXPECT_EQ(wartosc(lista->PodajWyrazenieRabatuIMarzy(311, false, 1), wlasny), QStringLiteral("100.00"));
+    EXPECT_EQ(wartosc(lista->PodajWyrazenieRabatuIMarzy(312, false, 1),
+                      QStringLiteral("Dok D where D.DokId = 801")),
+              QStringLiteral("98.40"));
+    EXPECT_TRUE(lista->PodajWyrazenieRabatuIMarzy(301, false, 0).isEmpty());
     Replika(4, 9, 7, QStringLiteral("Opcja1=0;") + kwoty);
-    EXPECT_EQ(wartosc(lista->PodajSQLKolumnyRabatu(313, true, 0), QStringLiteral("SklepDok SD")),
+    EXPECT_EQ(wartosc(lista->PodajWyrazenieRabatuIMarzy(313, true, 0), QStringLiteral("SklepDok SD")),
               QStringLiteral("20.00"));
 }
 
@@ -213,7 +231,7 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Dok(901, 33, QStringLiteral("NrDok='A';KolejnyWDniu=3;TerminPlat=0;Param1=7"));
     Dok(902, 33, QStringLiteral("NrDok='B';KolejnyWDniu=1;TerminPlat=5;Param1=2"));
     TQORWykLadWTle_DokFiltryStale stale;
-    stale.TypyDok.Add(33);
+    stale.TypyDok.Dodaj(33);
     const struct {
         int Kolumna;
         V Ids;
@@ -236,8 +254,11 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Dok(912, 24, QStringLiteral("Opcja1=1;DataPom='2024-03-02 00:00:00.000'"));
     Dok(913, 24, QStringLiteral("Opcja1=0;DataDod='2999-01-01 00:00:00.000'"));
     Dok(914, 24, QStringLiteral("Opcja1=2;DataDod='2000-01-01 00:00:00.000'"));
+    // The day counts take the dialect of the server the record was reset for.
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
     TQORWykLadWTle_DokFiltryStale reklamacje;
-    reklamacje.TypyDok.Add(24);
+    reklamacje.UstawTypDok(0, wykazy.get(), 24, false);
+    EXPECT_EQ(reklamacje.TypSerwera, 3);
     // The engines place nulls apart, so only the rows with a value are compared in order.
     const auto zWartoscia = [&](int kolumna) {
         W wiersze;
@@ -265,7 +286,7 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Wykonaj(
         QStringLiteral("insert into TekstDok (DokId, Znaczenie, Tekst) values (920, 23, '1;20240302;ZW/1')"));
     TQORWykLadWTle_DokFiltryStale paragony;
-    paragony.TypyDok.Add(21);
+    paragony.TypyDok.Dodaj(21);
     EXPECT_EQ(Indeks(paragony, 61, false),
               (W{{-1, 921, QStringLiteral("FV/1")}, {-1, 920, QStringLiteral("FV/9")}}));
 
@@ -274,7 +295,7 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Kontrahent(2, QStringLiteral("Sklep 3"), 3);
     Replika(1, 1, 33);
     Replika(2, 2, 33);
-    stale.Zakres = 2;
+    stale.ZrodloDokumentow = 2;
     EXPECT_EQ(Kolejnosc(stale, 1), (V{900, 901, 902, 2, 1}));
 }
 
@@ -300,3 +321,124 @@ TEST_P(WyrazeniaDokumentow, DaneKontrahentaZTekstuDokumentuBezOsobFizycznych)
 
 TRELVO_NA_OBU_SILNIKACH(WyrazeniaDokumentow);
 } // namespace
+
+TEST_P(WyrazeniaDokumentow, ZnakKwotWgWariantuListy)
+{
+    // A supplier return, a packaging document, a delivery and a customer return.
+    Dok(1, 4, QStringLiteral("DoZaplaty=10;Zaplacono=3;Kwota1=5;Kwota2=1"));
+    Dok(2, 1, QStringLiteral("DoZaplaty=4;Zaplacono=4;Kwota1=7;Kwota2=1"));
+    Dok(3, 2, QStringLiteral("DoZaplaty=20;Zaplacono=0;Kwota1=2;Kwota2=2"));
+    Dok(4, 7, QStringLiteral("DoZaplaty=6;Zaplacono=1;Kwota1=0;Kwota2=0"));
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    const auto wartosci = [&](const TQORWykLadWTle_DokFiltryStale& s, int kolumna) {
+        auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
+        return WartosciWlasnych(lista->PodajSQLKolumnyKwotowej(kolumna, false));
+    };
+    TQORWykLadWTle_DokFiltryStale s;
+    s.Wariant = 2;
+    EXPECT_EQ(wartosci(s, 171), (QStringList{u"1=-10.00"_s, u"2=4.00"_s, u"3=20.00"_s, u"4=6.00"_s}));
+    EXPECT_EQ(wartosci(s, 231), (QStringList{u"1=0.00"_s, u"2=8.00"_s, u"3=0.00"_s, u"4=0.00"_s}));
+    s.Wariant = 4;
+    EXPECT_EQ(wartosci(s, 171), (QStringList{u"1=10.00"_s, u"2=-4.00"_s, u"3=20.00"_s, u"4=-6.00"_s}));
+    EXPECT_EQ(wartosci(s, 231), (QStringList{u"1=0.00"_s, u"2=-8.00"_s, u"3=0.00"_s, u"4=0.00"_s}));
+
+    // Possible advances: an amount of exactly 0 turns the payment columns.
+    s.Wariant = 11;
+    s.Kwota = 0;
+    EXPECT_EQ(wartosci(s, 181).first(), u"1=-3.00"_s);
+    s.Kwota = 0.01L;
+    EXPECT_EQ(wartosci(s, 181).first(), u"1=3.00"_s);
+
+    // Payments out negate what was paid, not what is to pay; both directions negate nothing.
+    TQORWykLadWTle_DokFiltryStale wyplaty;
+    wyplaty.TypyDok.Dodaj(51);
+    wyplaty.Opcje1.Dodaj(1);
+    EXPECT_EQ(wartosci(wyplaty, 181).first(), u"1=-3.00"_s);
+    EXPECT_EQ(wartosci(wyplaty, 171).first(), u"1=10.00"_s);
+    wyplaty.Opcje1.Dodaj(0);
+    EXPECT_EQ(wartosci(wyplaty, 181).first(), u"1=3.00"_s);
+
+    // Supplier invoices show what is to pay and paid negated, their amounts as they are.
+    TQORWykLadWTle_DokFiltryStale faktury;
+    faktury.TypyDok.Dodaj(31);
+    EXPECT_EQ(wartosci(faktury, 173).first(), u"1=-7.00"_s);
+    EXPECT_EQ(wartosci(faktury, 201).first(), u"1=5.00"_s);
+    EXPECT_EQ(TQORWykLadWTle_Dokumenty::ZanegujWyrazenie(u"D.Netto"_s), u"-(D.Netto)"_s);
+}
+
+TEST_P(WyrazeniaDokumentow, FormaIDataPlatnosciWSqlIWWierszu)
+{
+    // Issues with nothing to pay and with something paid, a supplier correction and a customer invoice.
+    Dok(1, 5, QStringLiteral("FormaPlat=1;DoZaplaty=0;Zaplacono=0;TerminPlat=3"));
+    Dok(2, 5, QStringLiteral("FormaPlat=1;DoZaplaty=0;Zaplacono=2;TerminPlat=3"));
+    Dok(3, 32, QStringLiteral("FormaPlat=2;DoZaplaty=5;TerminPlat=10;DataDod='2024-03-05 00:00:00.000'"));
+    Dok(4, 33, QStringLiteral("FormaPlat=3;DoZaplaty=5;TerminPlat=-2"));
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    TQORWykLadWTle_DokFiltryStale rozliczenia;
+    rozliczenia.Wariant = 17;
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), rozliczenia);
+    EXPECT_EQ(WartosciWlasnych(lista->PodajWyrazenieFormyPlatnosci(false)),
+              (QStringList{u"1=-"_s, u"2=1.00"_s, u"3=2.00"_s, u"4=3.00"_s}));
+    // The correction counts from its second date, the invoice from its own; a negative term goes back.
+    EXPECT_EQ(WartosciWlasnych(lista->PodajWyrazenieDatyPlatnosci(false), true),
+              (QStringList{u"1=-"_s, u"2=2024-03-04"_s, u"3=2024-03-15"_s, u"4=2024-02-28"_s}));
+
+    // The row forms agree, except that a negative term gives no date and an empty base a blank one.
+    TDateTime data;
+    const TDateTime marzec1 = TDateTime::EncodeDate(2024, 3, 1);
+    const TDateTime marzec5 = TDateTime::EncodeDate(2024, 3, 5);
+    EXPECT_FALSE(lista->CzyFormaPlatnosciPodana(5, 0, 0, 0, 0));
+    EXPECT_TRUE(lista->CzyFormaPlatnosciPodana(5, 0, 0, 0, 2));
+    EXPECT_FALSE(lista->CzyFormaPlatnosciPodana(8, 0, 1, 5, 0));
+    EXPECT_TRUE(lista->ObliczDatePlatnosci(data, 32, marzec1, marzec5, 10, 0, 0, 5, 0));
+    EXPECT_EQ(data.Value(), (marzec5 + 10).Value());
+    EXPECT_TRUE(lista->ObliczDatePlatnosci(data, 33, marzec1, marzec5, 10, 0, 0, 5, 0));
+    EXPECT_EQ(data.Value(), (marzec1 + 10).Value());
+    EXPECT_FALSE(lista->ObliczDatePlatnosci(data, 33, marzec1, marzec5, -2, 0, 0, 5, 0));
+    EXPECT_TRUE(lista->ObliczDatePlatnosci(data, 32, marzec1, TDateTime(), 10, 0, 0, 5, 0));
+    EXPECT_EQ(data.Value(), 0);
+    // A list without the columns shows neither, whatever the row.
+    auto bezPlatnosci =
+        TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), TQORWykLadWTle_DokFiltryStale());
+    EXPECT_FALSE(bezPlatnosci->CzyFormaPlatnosciPodana(33, 0, 0, 5, 0));
+    EXPECT_FALSE(bezPlatnosci->ObliczDatePlatnosci(data, 33, marzec1, marzec5, 10, 0, 0, 5, 0));
+}
+
+TEST_P(WyrazeniaDokumentow, SortowaniePoKasjerzeFormieTerminieIPowiazanych)
+{
+    // Shift openings sort by the surname of who made the cashier's document following each.
+    Wykonaj(u"insert into Uzytkownik (UzId, Identyfikator, Nazwisko) values (8, 'z', 'Zenon')"_s);
+    Wykonaj(u"insert into Uzytkownik (UzId, Identyfikator, Nazwisko) values (9, 'a', 'Adam')"_s);
+    Dok(950, 45);
+    Dok(951, 45);
+    Dok(952, 46, u"UzId=8"_s);
+    Dok(953, 46, u"UzId=9"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (952, 950)"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (953, 951)"_s);
+    TQORWykLadWTle_DokFiltryStale zmiany;
+    zmiany.TypyDok.Dodaj(45);
+    EXPECT_EQ(Kolejnosc(zmiany, 20), (V{951, 950}));
+
+    // Invoices by payment form, and by due date counted from their date.
+    Dok(960, 33, u"FormaPlat=2;DoZaplaty=5;TerminPlat=10;Data='2024-03-01 00:00:00.000'"_s);
+    Dok(961, 33, u"FormaPlat=1;DoZaplaty=5;TerminPlat=1;Data='2024-03-05 00:00:00.000'"_s);
+    Dok(962, 33, u"FormaPlat=0;DoZaplaty=5;TerminPlat=30;Data='2024-01-01 00:00:00.000'"_s);
+    TQORWykLadWTle_DokFiltryStale faktury;
+    faktury.TypyDok.Dodaj(33);
+    EXPECT_EQ(Kolejnosc(faktury, 31), (V{962, 961, 960}));
+    EXPECT_EQ(Kolejnosc(faktury, 32), (V{962, 961, 960}));
+    Wykonaj(u"update Dok set TerminPlat = 80 where DokId = 962"_s);
+    EXPECT_EQ(Kolejnosc(faktury, 32), (V{961, 960, 962}));
+
+    // Issues by the number of the invoice that settles them.
+    Dok(970, 5);
+    Dok(971, 5);
+    Dok(972, 33, u"NrDok='FV2'"_s);
+    Dok(973, 33, u"NrDok='FV1'"_s);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (972, 1, 970)"_s);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (973, 1, 971)"_s);
+    TQORWykLadWTle_DokFiltryStale wydania;
+    wydania.TypyDok.Dodaj(5);
+    wydania.PrzygotujKolumnyDokPow(nullptr);
+    EXPECT_EQ(Kolejnosc(wydania, 51), (V{971, 970}));
+}

@@ -1,0 +1,141 @@
+#include "config/DmQORWDWykazy.h"
+#include "framework/DmQORWDBase.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_FiltrKontekstowy.h"
+#include "lists/QORWykLadWTle_Ustawienia.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "tests/lists/DokumentyTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+using V = std::vector<int>;
+
+class WyszukiwanieDokumentow : public DokumentyTest
+{
+protected:
+    void SetUp() override
+    {
+        DokumentyTest::SetUp();
+        if (IsSkipped())
+            return;
+        Wykonaj(u"insert into Magazyn (MagId, Nazwa) values (1, 'Główny')"_s);
+        Wykonaj(u"insert into Magazyn (MagId, Nazwa) values (2, 'Drugi')"_s);
+        Wykonaj(u"insert into Kasa (KasaId, Nazwa, Numer) values (4, 'Kasa A', 1)"_s);
+        Wykonaj(u"insert into Uzytkownik (UzId, Identyfikator, Nazwisko) values (8, 'ewa', 'Nowak')"_s);
+        Wykonaj(
+            u"insert into Kontrahent (KontrId, Nazwa, Skrot, Osoba) values (30, 'Bar ''U Zosi''', 'ZOSIA', 0)"_s);
+        Wykonaj(u"insert into Kontrahent (KontrId, Nazwa, Skrot, Osoba) values (31, 'Jan Nowak', 'JN', 1)"_s);
+        // A transfer out 1 of the main warehouse with its receipt 2, an invoice 3 to the bar paid by 4's
+        // payer, a receipt 5 drawn into an invoice, and a document text.
+        Dok(1, 11, u"MagId=1;UzId=8;Netto=10"_s);
+        Dok(2, 12, u"MagId=2;Netto=20"_s);
+        Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (2, 1)"_s);
+        Dok(3, 33, u"Netto=30"_s);
+        Wykonaj(u"insert into DokKontr (DokId, KontrId) values (3, 30)"_s);
+        Dok(4, 33);
+        Wykonaj(u"insert into DokKontr (DokId, KontrId) values (4, 31)"_s);
+        Wykonaj(u"insert into DokDodKth (DokId, Znaczenie, KontrId) values (4, 1, 30)"_s);
+        Dok(5, 21);
+        Wykonaj(u"insert into DokKasa (DokId, KasaId) values (5, 4)"_s);
+        Wykonaj(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (5, 22, '7;20240301;FV/9')"_s);
+        Wykonaj(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (3, 5, 'pilne')"_s);
+        Replika(7, 1, 33, u"NrDok='S1'"_s);
+        Wykonaj(
+            u"insert into SklepTekstDok (SklepId, SklepDokId, Znaczenie, Tekst) values (7, 1, 5, 'pilne')"_s);
+    }
+    TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty> ListaTypu(int typ)
+    {
+        TQORWykLadWTle_DokFiltryStale s;
+        s.UstawTypDok(2, Wykazy(), typ, false);
+        return Lista(s);
+    }
+    // The own documents (or replicas) whose column compares so.
+    V Szukaj(TQORWykLadWTle_Dokumenty& lista, int kolumna, const QString& porownanie, int opcje = 0,
+             bool repliki = false)
+    {
+        QString przed = u"?"_s, po = u"?"_s;
+        lista.PodajWarunkiWyszukiwania(przed, po, kolumna, repliki, opcje);
+        if (po == u"?"_s)
+            po.clear();
+        const QString w = u"and   "_s + przed + u" "_s + porownanie + po + u"\r\n"_s;
+        return repliki ? Repliki(w) : Wlasne(w);
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(WyszukiwanieDokumentow);
+
+TEST_P(WyszukiwanieDokumentow, CzesciWarunkuKazdejKolumny)
+{
+    auto faktury = ListaTypu(33);
+    auto przesuniecia = ListaTypu(11);
+    auto przyjecia = ListaTypu(12);
+    auto paragony = ListaTypu(21);
+    struct {
+        TQORWykLadWTle_Dokumenty* Lista;
+        int Kolumna;
+        QString Porownanie;
+        int Opcje;
+        V Wynik;
+    } przypadki[] = {
+        {faktury.get(), 11, u"= 'D3'"_s, 0, {3}},
+        {faktury.get(), 101, u"> 15"_s, 0, {2, 3}},
+        {faktury.get(), 1005, u"= 'pilne'"_s, 0, {3}},
+        {faktury.get(), 10, u"= 'ewa'"_s, 0, {1}},
+        {faktury.get(), 342, u"= 'Drugi'"_s, 0, {2}},
+        {przesuniecia.get(), 346, u"= 'Drugi'"_s, 1, {1}},
+        {przyjecia.get(), 346, u"= 'Główny'"_s, 0, {2}},
+        {paragony.get(), 351, u"= 'Kasa A'"_s, 0, {5}},
+        {paragony.get(), 61, u"= 'FV/9'"_s, 0, {5}},
+        {faktury.get(), 402, u"= 'ZOSIA'"_s, 0, {3}},
+        // The payer first, then the contractor; a person only for a user with right 268.
+        {faktury.get(), 452, u"= 'ZOSIA'"_s, 0, {3, 4}},
+        {faktury.get(), 401, u"= 'Jan Nowak'"_s, 0, {}},
+        {faktury.get(), 401, u"= 'Jan Nowak'"_s, 2, {4}},
+        {faktury.get(), 451, u"= 'Bar ''U Zosi'''"_s, 0, {3, 4}},
+        {faktury.get(), 999, u"is null"_s, 0, {}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Kolumna);
+        if (p.Kolumna == 999) {
+            QString przed = u"?"_s, po = u"!"_s;
+            p.Lista->PodajWarunkiWyszukiwania(przed, po, p.Kolumna, false, 0);
+            EXPECT_EQ(przed + po, u"?!"_s);
+            continue;
+        }
+        EXPECT_EQ(Szukaj(*p.Lista, p.Kolumna, p.Porownanie, p.Opcje), p.Wynik);
+    }
+    EXPECT_EQ(Szukaj(*faktury, 1005, u"= 'pilne'"_s, 0, true), (V{1}));
+    EXPECT_EQ(Szukaj(*faktury, 11, u"= 'S1'"_s, 0, true), (V{1}));
+    // A column without its related-document entry sets nothing.
+    QString przed = u"?"_s, po = u"?"_s;
+    paragony->PodajWarunkiWyszukiwania(przed, po, 51, false, 0);
+    EXPECT_EQ(przed, u"?"_s);
+}
+
+TEST_P(WyszukiwanieDokumentow, TekstWpisanyPrzezFiltrKontekstowy)
+{
+    // The typed text with its quotes reaches the statement through the context filter's quoting only.
+    auto lista = ListaTypu(33);
+    lista->UstawZakresDat(TDateTime(), TDateTime());
+    auto* tekst = static_cast<TQORWykLadWTle_FiltrKontekstowy*>(lista->PodajFiltr(9999, true));
+    ASSERT_NE(tekst, nullptr);
+    tekst->PodajPola().WyczyscWybrane();
+    ASSERT_TRUE(tekst->PodajPola().WybierzTakiePole(u"NazwaKontrahenta"_s, true));
+    tekst->UstawTekst(0, u"bar 'u zosi"_s, true);
+    const auto znalezione = [&] { return Indeks(*lista); };
+    EXPECT_EQ(znalezione(), (V{3}));
+    tekst->UstawTekst(0, u"') or (1=1"_s, true);
+    EXPECT_EQ(znalezione(), (V{}));
+    // A text column of the replicas is searched in its own table.
+    tekst->PodajPola().WyczyscWybrane();
+    ASSERT_TRUE(tekst->PodajPola().WybierzTakiePole(u"NrDok"_s, true));
+    tekst->UstawTekst(0, u"s1"_s, true);
+    EXPECT_EQ(znalezione(), (V{1}));
+}
+} // namespace

@@ -1,0 +1,69 @@
+#include "config/DmQORWDWykazy.h"
+#include "framework/DmQORWDBase.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/ui/FmQORWykLadWTleOkno.h"
+#include "lists/ui/ListyUi.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/support/BazaTest.h"
+
+#include <QPixmap>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+class OknoListyDokumentow : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        Ustawienia::Uzytkownika()->remove(u"WykLadWTle"_s);
+        ZarejestrujListyUi();
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(OknoListyDokumentow);
+
+TEST_P(OknoListyDokumentow, RozliczeniaZobowiazanWOknie)
+{
+    // Two supplier invoices still to pay and one paid: the settlements list of payables shows the two.
+    for (int id : {1, 2, 3})
+        Baza().ExecSQL(u"insert into Dok (DokId, TypDok, NrDok, Data, DoZaplaty, Zaplacono, Razem) values "
+                       "(:id, 31, :nr, '2024-03-01 00:00:00.000', 100, :z, 100)"_s,
+                       {{u"id"_s, id}, {u"nr"_s, u"FZ/%1"_s.arg(id)}, {u"z"_s, id == 3 ? 100 : 0}});
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    TQORWykLadWTle_DokFiltryStale s;
+    s.UstawDomyslne(wykazy.get());
+    s.Wariant = 17;
+    s.TypyDok.Dodaj(31);
+    s.PokazBlokady = false;
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
+    lista->UstawZakresDat(TDateTime(), TDateTime());
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        auto* grid = o.findChild<TMTextGrid*>(u"GrTabela"_s);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return o.windowTitle() == u"Zobowiązania sklepu wobec dostawców / znaleziono 2"_s; },
+            20000))
+            << o.windowTitle().toStdString();
+        EXPECT_EQ(grid->GetRowCount(), 2);
+        EXPECT_NE(o.HdTabela->GetSections().Find(u"DoZaplaty"_s), nullptr);
+        o.grab().save(u"/tmp/OknoListyDokumentow.png"_s);
+        o.PodajStatBar()->FindButton(u"Anuluj"_s)->click();
+    });
+    EXPECT_FALSE(lista->PokazOkno());
+}
+} // namespace
