@@ -97,12 +97,9 @@ const char* const KolejnoscTlumaczen[] = {"PrevCtrl",  "NextCtrl", "CtrlEnter", 
                                           "Szczegoly", "Magazyn",  "Odswiez",   "Kontekst", "Kolumny",
                                           "Rodzaj",    "Sklep",    "Powiel",    "Kopiuj",   "Wklej"};
 
-constexpr int PrawoCenZakupu = 13;
 constexpr int PrawoStanow = 26;
-constexpr int PrawoKolumn = 154;
-constexpr int PrawoDodawania = 296;
-constexpr int PrawoUsuwania = 297;
-constexpr int PrawoNarzucania = 8;
+// The plain list window's right of the column settings, which enables the button.
+constexpr int PrawoKolumn = 156;
 
 QLabel* Skrot(QWidget* rodzic, const QString& nazwa, const QString& tekst)
 {
@@ -501,7 +498,7 @@ bool TFmQORWykazTowarowDostawcy::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
         return true;
     }
     if (jest(u"Kolumny")) {
-        // Right 154 is tested again: a key reaches the action also while its button is disabled.
+        // The right is tested again: a key reaches the action also while its button is disabled.
         if (!akcjaDozwolona || !PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(wtd::PrawoKolumn))
             return false;
         WyczyscSzukanie(false);

@@ -4,6 +4,7 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/OknoWykazu.h"
 #include "framework/Postep.h"
+#include "framework/ui/FmQORKonfiguracjaKolumn.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/ui/FmQORWykazTowarow.h"
 #include "goods/ui/FmQORWykazTowarowDostawcy.h"
@@ -15,6 +16,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -29,6 +31,7 @@
 #include <QPalette>
 #include <QScopeGuard>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -629,4 +632,52 @@ TEST_P(WykazTowarowDostawcyTest, CopyingAShopsListToOtherShopsKeepsTheShopsDoneB
         ASSERT_TRUE(Nacisnij("Powiel"));
     }
     EXPECT_EQ(Narzucone(sklepC), (std::vector<int>{a, b}));
+}
+
+TEST_P(WykazTowarowDostawcyTest, OnlyShownColumnsAreFetchedAndTheirRightsCount)
+{
+    struct TPrzypadek {
+        std::vector<int> Prawa;
+        std::vector<const char*> Pokazane;
+        quint64 Grupy;
+        bool Zmiana;
+    };
+    auto bity = [](std::initializer_list<int> grupy) {
+        quint64 b = 0;
+        for (int g : grupy)
+            b |= quint64(1) << g;
+        return b;
+    };
+    const TPrzypadek przypadki[] = {
+        {{13, 26}, {"Marza", "CenaEw", "IloscZBlokada", "Kategoria"}, bity({0, 4, 10, 17, 21}), true},
+        {{}, {"Marza", "CenaEw", "IloscZBlokada", "Kategoria"}, bity({0, 21}), true},
+        // Columns that need no group change nothing to fetch.
+        {{}, {"TowId", "Stawka"}, bity({0}), false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        ZPrawami(p.Prawa);
+        TOknoTowarowKontrahenta& okno = Okno(RolaDostawcy, FDostawca);
+        for (const char* pole : p.Pokazane)
+            okno.Header->GetSections().Find(QString::fromLatin1(pole))->SetVisible(true);
+        EXPECT_EQ(okno.PrzygotujKolumnyZapytania(), p.Zmiana);
+        EXPECT_EQ(FLista->KolumnyWyniku, p.Grupy);
+        EXPECT_FALSE(okno.PrzygotujKolumnyZapytania());
+        // Without right 26 the stock's button is gone and does nothing.
+        okno.UstawStanKontrolek();
+        const bool stany = std::find(p.Prawa.begin(), p.Prawa.end(), 26) != p.Prawa.end();
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Magazyn"_s).GetVisible(), stany);
+        if (!stany)
+            EXPECT_FALSE(Nacisnij("Magazyn"));
+    }
+    // The column settings need the list windows' right 156.
+    EXPECT_FALSE(Nacisnij("Kolumny"));
+    ZPrawami({156});
+    Okno(RolaDostawcy, FDostawca);
+    bool otwarte = false;
+    OknaTestowe::PodczasOkna<TFmQORKonfiguracjaKolumn>([&](TFmQORKonfiguracjaKolumn& d) {
+        otwarte = true;
+        d.done(2);
+    });
+    EXPECT_TRUE(Nacisnij("Kolumny"));
+    EXPECT_TRUE(otwarte);
 }
