@@ -37,6 +37,7 @@
 #include "goods/ui/FmQORWyborUkrycTowarNaKasie.h"
 #include "goods/ui/FmQORWykazArtykulow.h"
 #include "goods/ui/FmQORWykazKompletow.h"
+#include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
 #include "goods/ui/FmQORWykazTowarow.h"
 #include "goods/ui/FmQORWykazTowarowDostawcy.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
@@ -109,6 +110,7 @@ void UstawRodzajStratZaznaczonym(TDmQORListaTowarow& lista)
 void ZarejestrujOknaTowarow()
 {
     ZarejestrujMenuAkcjiGrupowych();
+    TFmQORWykazTowPorownanieGrupSklepow::Zarejestruj();
     // The contractor window's goods buttons: supplier (1), recipient (2), producer (3).
     TUslugiFormularzaKontrahenta::Biezace().PokazTowaryKontrahenta =
         [](TDmQORWDWykazy* wykazy, TDmQORKontrahent& kontrahent, int rodzaj) {

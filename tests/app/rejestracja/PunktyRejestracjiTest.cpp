@@ -72,7 +72,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
      u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},
-    {u"TFmQORWykazTowarow::UstawFabrykePorownania"_s, u"goods/ui: the shop-group comparison window"_s},
     {u"TFmQORWykazTowarow::UstawOpisFiltruTypowTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
     {u"TFmQORWykazTowarow::UstawWybierzTypyTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
     {u"TFmQORWykazTowarow::UstawParametryWWykazie"_s, u"dialogs: the auxiliary dialogs"_s},

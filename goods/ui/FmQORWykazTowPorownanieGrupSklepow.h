@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/DmQORWDBase.h"
+#include "goods/QORPGSBufor.h"
+#include "goods/QORPGSTypyDanych.h"
+#include "goods/ui/FmQORWykazTowarow.h"
+#include "platform/korvel/MThread.h"
+#include "platform/korvel/MacIntegerIndex.h"
+
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QSplitter;
+class QTimer;
+class TDmQORListaKontrahentow;
+class TMHeader;
+class TMTextGrid;
+class TMacSetOfIntegers;
+
+// The goods list beside one column per shop of the chain, each cell a value of the chosen data kind in that
+// shop (a lock, an imposed price, the stock). The values of the rows around the visible ones are loaded in
+// the background by a worker, a request of one shop and up to 255 goods at a time, and painted from the
+// buffer only.
+class TFmQORWykazTowPorownanieGrupSklepow : public TFmQORWykazTowarow
+{
+public:
+    TFmQORWykazTowPorownanieGrupSklepow(QWidget* owner, TDmQORListaElementow* lista, int tryb);
+    ~TFmQORWykazTowPorownanieGrupSklepow() override;
+
+    // Makes it the goods list's window of the list kind 2.
+    static void Zarejestruj();
+
+    void Przygotuj(bool wczytaj) override;
+    void Odswiez(bool flaga) override;
+    void PrzyZamykaniuOkna() override;
+
+    // The loading step of the timer: answers taken into the buffer, requests for what the rows around the
+    // visible ones lack.
+    void ObsluzOdpowiedzi(bool restart);
+    // -1 for a row outside the list.
+    int PodajIdTowaruWiersza(int wiersz);
+    int SpiszTowaryWierszy(TMacSetOfIntegers& towary, int pierwszy, int ile);
+    bool CzyWatekDziala() const { return ThrSklepy.GetAlive(); }
+    const TMacIntegerIndex& PodajKolumnySklepow() const { return FKolumnaSklepu; }
+    TQORPGSTypyDanych& PodajTypyDanych() { return FTypyDanych; }
+    void GrSklepyGetText(int kolumna, int wiersz, QString& tekst);
+    void GrZnajdzSklepyGetText(int kolumna, int wiersz, QString& tekst);
+
+    QSplitter* SplitTowary;
+    QFrame* PanSklepy;
+    TMHeader* HdSklepy;
+    TMTextGrid* GrZnajdzSklepy;
+    TMTextGrid* GrSklepy;
+    QComboBox* CbPole;
+    QTimer* TimerSklepy;
+    TMThread ThrSklepy;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    void ThrSklepyProcedure(TMThread& watek);
+    void ZatrzymajWczytywanie();
+    void ZbudujKolumnySklepow();
+
+    bool FPierwszePokazanie = true;
+    TQORPGSBufor FBufor;
+    TQORPGSBufor::TKolejka QReq;
+    TQORPGSBufor::TKolejka QRsp;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FListaSklepow;
+    TQORPGSTypyDanych FTypyDanych;
+    TMacIntegerIndex FKolumnaSklepu;
+    std::vector<int> FIdSklepow;
+    TMacIntegerIndex FNrSklepu;
+};
