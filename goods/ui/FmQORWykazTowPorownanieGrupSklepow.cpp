@@ -3,11 +3,14 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORMagazyn.h"
 #include "goods/QORPGSKwerenda.h"
+#include "goods/ui/FmQORWykazTowarow_Pomoc.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -19,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSplitter>
 #include <QThread>
 #include <QTimer>
@@ -351,4 +355,54 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrZnajdzSklepyGetText(int kolumna, int
     const int id = FIdSklepow[size_t(kolumna)];
     if (FNrSklepu.Contains(id))
         tekst = wpg::Tekst(u"Txt_00004"_s, u"sklep nr "_s) + QString::number(FNrSklepu.Get(id));
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::UstawTytulOkna(bool wczytano)
+{
+    TFmQORWykazTowarow::UstawTytulOkna(wczytano);
+    QString tytul = wpg::Tekst(u"str"_s, u"Porównanie towarów na grupach sklepów"_s);
+    if (wczytano)
+        tytul += FmQORWykazTowarow_detail::MagazynyWTytule(PodajWykazy(), FMagazynTytulu);
+    setWindowTitle(tytul);
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::WczytajUstawieniaDodatkowe(const QString& klucz)
+{
+    TFmQORWykazTowarow::WczytajUstawieniaDodatkowe(klucz);
+    auto rejestr = Ustawienia::Uzytkownika();
+    rejestr->beginGroup(Ustawienia::Klucz(klucz));
+    // A value that is no whole number is left alone; a position beyond the kinds takes the last one.
+    if (const auto pozycja = LiczbaZRejestru(*rejestr, u"TypDanychDlaSklepow"_s)) {
+        FTypyDanych.UstawIndeks(*pozycja);
+        DostosujKontrolke(CbPole);
+    }
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::ZapiszUstawieniaDodatkowe(const QString& klucz)
+{
+    TFmQORWykazTowarow::ZapiszUstawieniaDodatkowe(klucz);
+    auto rejestr = Ustawienia::Uzytkownika();
+    rejestr->beginGroup(Ustawienia::Klucz(klucz));
+    rejestr->setValue(u"TypDanychDlaSklepow"_s, FTypyDanych.PodajIndeks());
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::DostosujKontrolke(QWidget* kontrolka)
+{
+    if (kontrolka == CbPole && CbPole != nullptr)
+        CbPole->setCurrentIndex(FTypyDanych.PodajIndeks());
+    TFmQORWykazTowarow::DostosujKontrolke(kontrolka);
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::AkceptujKontrolke(QWidget* kontrolka)
+{
+    if (kontrolka == CbPole && CbPole != nullptr) {
+        const int przed = FTypyDanych.PodajIndeks();
+        FTypyDanych.UstawIndeks(CbPole->currentIndex());
+        if (FTypyDanych.PodajIndeks() == przed)
+            UstawFokusNaDanych();
+        else
+            Odswiez(false);
+        return;
+    }
+    TFmQORWykazTowarow::AkceptujKontrolke(kontrolka);
 }

@@ -14,6 +14,7 @@ class QFrame;
 class QSplitter;
 class QTimer;
 class TDmQORListaKontrahentow;
+class TDmQORMagazyn;
 class TMHeader;
 class TMTextGrid;
 class TMacSetOfIntegers;
@@ -34,6 +35,12 @@ public:
     void Przygotuj(bool wczytaj) override;
     void Odswiez(bool flaga) override;
     void PrzyZamykaniuOkna() override;
+    QString PodajKluczWykazu() override { return QStringLiteral("TowaryNaGrupachSklepow"); }
+    void UstawTytulOkna(bool wczytano) override;
+    void WczytajUstawieniaDodatkowe(const QString& klucz) override;
+    void ZapiszUstawieniaDodatkowe(const QString& klucz) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void AkceptujKontrolke(QWidget* kontrolka) override;
 
     // The loading step of the timer: answers taken into the buffer, requests for what the rows around the
     // visible ones lack.
@@ -52,7 +59,7 @@ public:
     TMHeader* HdSklepy;
     TMTextGrid* GrZnajdzSklepy;
     TMTextGrid* GrSklepy;
-    QComboBox* CbPole;
+    QComboBox* CbPole = nullptr;
     QTimer* TimerSklepy;
     TMThread ThrSklepy;
 
@@ -66,6 +73,7 @@ private:
 
     bool FPierwszePokazanie = true;
     TQORPGSBufor FBufor;
+    TDmQORWDBase::TModul<TDmQORMagazyn> FMagazynTytulu;
     TQORPGSBufor::TKolejka QReq;
     TQORPGSBufor::TKolejka QRsp;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FListaSklepow;

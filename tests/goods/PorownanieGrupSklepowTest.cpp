@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -178,8 +180,7 @@ TEST_P(PorownanieGrupSklepowTest, TheWorkerFillsEveryVisibleCellWithItsOwnShopsV
     // Another data kind starts over.
     okno.CbPole->setCurrentIndex(9);
     okno.AkceptujKontrolke(okno.CbPole);
-    okno.PodajTypyDanych().UstawIndeks(9);
-    okno.Odswiez(true);
+    EXPECT_EQ(okno.PodajTypyDanych().PodajBiezacyTyp(), 14);
     QString t;
     okno.GrSklepyGetText(0, 0, t);
     EXPECT_EQ(t, u"?"_s);
@@ -188,4 +189,37 @@ TEST_P(PorownanieGrupSklepowTest, TheWorkerFillsEveryVisibleCellWithItsOwnShopsV
     QApplication::processEvents();
     EXPECT_FALSE(okno.CzyWatekDziala());
     EXPECT_FALSE(okno.TimerSklepy->isActive());
+}
+
+TEST_P(PorownanieGrupSklepowTest, TheCaptionNamesTheComparisonAndTheDataKindsPositionIsStored)
+{
+    Sklep(u"Alfa"_s, 1);
+    struct TPrzypadek {
+        QVariant Zapisana;
+        int Pozycja;
+    };
+    const TPrzypadek przypadki[] = {
+        {QVariant(3), 3},
+        {QVariant(u"abc"_s), 0},
+        {QVariant(99), 9},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Pozycja);
+        {
+            auto r = Ustawienia::Uzytkownika();
+            r->remove(u"Wykazy/TowaryNaGrupachSklepow"_s);
+            r->setValue(u"Wykazy/TowaryNaGrupachSklepow/TypDanychDlaSklepow"_s, p.Zapisana);
+        }
+        TOknoPorownania& okno = Okno(true);
+        EXPECT_EQ(okno.windowTitle(), u"Porównanie towarów na grupach sklepów"_s);
+        EXPECT_EQ(okno.PodajTypyDanych().PodajIndeks(), p.Pozycja);
+        EXPECT_EQ(okno.CbPole->currentIndex(), p.Pozycja);
+        okno.CbPole->setCurrentIndex(5);
+        okno.AkceptujKontrolke(okno.CbPole);
+        okno.ZapiszUstawienia();
+        FOkno.reset();
+        EXPECT_EQ(
+            Ustawienia::Uzytkownika()->value(u"Wykazy/TowaryNaGrupachSklepow/TypDanychDlaSklepow"_s).toInt(),
+            5);
+    }
 }
