@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QThread>
@@ -100,6 +101,13 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
                                : Qt::AlignLeft) |
             Qt::AlignVCenter;
     };
+    // Scrolling the shops scrolls the goods to the same top row.
+    connect(GrSklepy->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        int zrodlo = 0;
+        if (CzySynchronizowacPrzewijanie(zrodlo, GrSklepy))
+            QMetaObject::invokeMethod(
+                this, [this, zrodlo] { SynchronizujPrzewijanie(zrodlo); }, Qt::QueuedConnection);
+    });
     uklad->addWidget(HdSklepy);
     uklad->addWidget(GrZnajdzSklepy);
     uklad->addWidget(GrSklepy, 1);
@@ -230,6 +238,8 @@ void TFmQORWykazTowPorownanieGrupSklepow::Odswiez(bool flaga)
 void TFmQORWykazTowPorownanieGrupSklepow::showEvent(QShowEvent* zdarzenie)
 {
     TFmQORWykazTowarow::showEvent(zdarzenie);
+    // The shops' title and find rows as high as the goods', so that the rows of both grids stand level.
+    HdSklepy->setFixedHeight(GrDane->mapTo(PanDane, QPoint(0, 0)).y() - GrZnajdzSklepy->height());
     if (!FPierwszePokazanie)
         return;
     FPierwszePokazanie = false;
@@ -405,4 +415,41 @@ void TFmQORWykazTowPorownanieGrupSklepow::AkceptujKontrolke(QWidget* kontrolka)
         return;
     }
     TFmQORWykazTowarow::AkceptujKontrolke(kontrolka);
+}
+
+int TFmQORWykazTowPorownanieGrupSklepow::PodajGornyWierszSklepow() const
+{
+    return GrSklepy->verticalScrollBar()->value();
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::SynchronizujSiatki(QWidget* siatka)
+{
+    TFmQORWykazTowarow::SynchronizujSiatki(siatka);
+    if (GrSklepy->GetRowCount() != PodajListe()->PodajIlosc()) {
+        GrSklepy->SetRowCount(PodajListe()->PodajIlosc());
+        GrSklepy->SetRow(GrDane->GetRow());
+        GrSklepy->verticalScrollBar()->setValue(GrDane->GetTopRow());
+    } else if (siatka == GrSklepy) {
+        GrDane->SetRow(GrSklepy->GetRow());
+    } else {
+        GrSklepy->SetRow(GrDane->GetRow());
+    }
+}
+
+bool TFmQORWykazTowPorownanieGrupSklepow::CzySynchronizowacPrzewijanie(int& zrodlo, QWidget* siatka)
+{
+    if (GrDane->GetTopRow() == PodajGornyWierszSklepow())
+        return false;
+    zrodlo = siatka == GrSklepy ? 1 : 0;
+    return true;
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::SynchronizujPrzewijanie(int zrodlo)
+{
+    if (GrDane->GetTopRow() == PodajGornyWierszSklepow())
+        return;
+    if (zrodlo == 1)
+        GrDane->SetTopRow(PodajGornyWierszSklepow());
+    else
+        GrSklepy->verticalScrollBar()->setValue(GrDane->GetTopRow());
 }

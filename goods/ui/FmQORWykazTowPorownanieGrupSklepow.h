@@ -41,6 +41,13 @@ public:
     void ZapiszUstawieniaDodatkowe(const QString& klucz) override;
     void DostosujKontrolke(QWidget* kontrolka) override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
+    // The shop grid keeps the goods grid's rows, current row and top row, and the reverse.
+    void SynchronizujSiatki(QWidget* siatka) override;
+    bool CzySynchronizowacPrzewijanie(int& zrodlo, QWidget* siatka) override;
+    void SynchronizujPrzewijanie(int zrodlo) override;
+    int PodajGornyWierszSklepow() const;
+    // Both find rows stay, so that the two grids' rows stand level.
+    bool CzyUkrywacWyszukiwarke() override { return false; }
 
     // The loading step of the timer: answers taken into the buffer, requests for what the rows around the
     // visible ones lack.

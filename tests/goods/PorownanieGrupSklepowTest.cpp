@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -72,7 +74,7 @@ protected:
         EXPECT_NE(FOkno, nullptr);
         if (pokaz) {
             FOkno->Przygotuj(true);
-            FOkno->resize(1300, 600);
+            FOkno->resize(1300, 1000);
             FOkno->show();
             QApplication::processEvents();
         }
@@ -85,7 +87,10 @@ protected:
         while (!limit.hasExpired()) {
             okno.ObsluzOdpowiedzi(false);
             bool pelne = true;
-            for (int w = 0; w < okno.PodajListe()->PodajIlosc(); ++w)
+            const int gora = okno.GrDane->GetTopRow();
+            const int koniec =
+                std::min(okno.PodajListe()->PodajIlosc(), gora + okno.GrDane->GetVisibleRowCount());
+            for (int w = gora; w < koniec; ++w)
                 for (int k = 0; k < int(okno.PodajKolumnySklepow().GetCount()); ++k) {
                     QString t;
                     okno.GrSklepyGetText(k, w, t);
@@ -168,6 +173,8 @@ TEST_P(PorownanieGrupSklepowTest, TheWorkerFillsEveryVisibleCellWithItsOwnShopsV
             Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId, BlokDostawcow) values (:S, :T, :B)"_s,
                            {{u"S"_s, sklep}, {u"T"_s, towary[size_t(i)]}, {u"B"_s, i % co == 0 ? 1 : 0}});
     TOknoPorownania& okno = Okno(true);
+    // All 30 rows are on the screen.
+    ASSERT_GE(okno.GrDane->GetVisibleRowCount(), 30);
     ASSERT_EQ(okno.PodajTypyDanych().PodajBiezacyTyp(), 0);
     ASSERT_TRUE(Wczytaj(okno));
     for (int i = 0; i < 30; ++i) {
@@ -222,4 +229,21 @@ TEST_P(PorownanieGrupSklepowTest, TheCaptionNamesTheComparisonAndTheDataKindsPos
             Ustawienia::Uzytkownika()->value(u"Wykazy/TowaryNaGrupachSklepow/TypDanychDlaSklepow"_s).toInt(),
             5);
     }
+}
+
+TEST_P(PorownanieGrupSklepowTest, BothGridsScrollTogether)
+{
+    Sklep(u"Alfa"_s, 1);
+    for (int i = 0; i < 200; ++i)
+        DodajTowar(u"T"_s + QString::number(1000 + i));
+    TOknoPorownania& okno = Okno(true);
+    ASSERT_EQ(okno.GrSklepy->GetRowCount(), 200);
+    okno.GrDane->SetTopRow(50);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.PodajGornyWierszSklepow(), 50);
+    okno.GrSklepy->verticalScrollBar()->setValue(20);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.GrDane->GetTopRow(), 20);
+    // The rows of both grids stand level.
+    EXPECT_EQ(okno.GrDane->mapTo(&okno, QPoint(0, 0)).y(), okno.GrSklepy->mapTo(&okno, QPoint(0, 0)).y());
 }
