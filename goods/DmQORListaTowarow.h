@@ -435,6 +435,14 @@ public:
     using TCzytnikBlokad = std::function<QString(TDmQORWDWykazy& wykazy)>;
     static void UstawCzytnikBlokad(TCzytnikBlokad czytnik);
 
+    // The goods a contractor's goods window offers to link: every goods item, or, in a chain's shop,
+    // leaving out the head office's goods that carry its supplier lock or its change lock.
+    static int SpiszWszystkieTowary(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& towary);
+    static int SpiszTowaryBezBlokadyDostawcow(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& towary);
+    static int SpiszTowaryBezBlokadyZmian(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& towary);
+    // Whether a supplier other than `kontrId` is imposed on the goods item in the shop.
+    static bool CzyInnyDostawcaNarzucony(TDmQORWDWykazy& wykazy, int sklepId, int towId, int kontrId);
+
 private:
     void CzytajUstawienia();
     void PrzygotujTowaryKontrahenta(bool odbiorca);

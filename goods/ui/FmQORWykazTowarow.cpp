@@ -14,6 +14,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/ui/FmQORDrzewkoAsortymentow.h"
 #include "goods/ui/FmQORWykazTowarow_Pomoc.h"
+#include "goods/ui/UkladLiniiFiltrow.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -268,7 +269,8 @@ TFmQORWykazTowarow::TFmQORWykazTowarow(QWidget* owner, TDmQORListaElementow* lis
     connect(TmZmianaAs, &QTimer::timeout, this, [this] { Wykonaj([this] { TmZmianaAsTimer(); }); });
 
     UstawWidokAsortymentow();
-    // At least the design minimum, and wide enough for the filter lines' captions.
+    // At least the design minimum, and wide enough for the widest filter with its caption: the filter lines
+    // wrap rather than widen the window past a 1280-pixel screen.
     setMinimumSize(std::max(800, PanFiltry->minimumSizeHint().width()), 400);
 }
 
@@ -349,6 +351,16 @@ namespace FmQORWykazTowarow_detail
 struct TBudowa {
     QWidget* Rodzic;
     QHBoxLayout* Uklad;
+    // A filter line of the top panel, which wraps its groups instead of the one-line panels' row.
+    TUkladLiniiFiltrow* Linia = nullptr;
+
+    void Dodaj(QWidget* w, int rozciagniecie = 0) const
+    {
+        if (Linia != nullptr)
+            Linia->DodajKontrolke(w, rozciagniecie);
+        else
+            Uklad->addWidget(w, rozciagniecie);
+    }
 
     QLabel* Skrot(const QString& nazwa, const QString& tekst) const
     {
@@ -358,7 +370,10 @@ struct TBudowa {
         f.setBold(true);
         l->setFont(f);
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        Uklad->addWidget(l);
+        // A key label opens its filter's group, which wraps as a whole.
+        if (Linia != nullptr)
+            Linia->NowaGrupa();
+        Dodaj(l);
         return l;
     }
     QLabel* Napis(const QString& nazwa, const QString& tekst) const
@@ -367,7 +382,7 @@ struct TBudowa {
         l->setObjectName(nazwa);
         // A narrow window never cuts a caption: the filter lines keep their texts whole.
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        Uklad->addWidget(l);
+        Dodaj(l);
         return l;
     }
     QComboBox* Lista(const QString& nazwa, const QStringList& pozycje, int szerokosc = 0) const
@@ -380,7 +395,7 @@ struct TBudowa {
         c->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         if (szerokosc > 0)
             c->setMinimumWidth(szerokosc);
-        Uklad->addWidget(c);
+        Dodaj(c);
         return c;
     }
     QCheckBox* Pole(const QString& nazwa, const QString& tekst) const
@@ -390,7 +405,7 @@ struct TBudowa {
         c->setLayoutDirection(Qt::RightToLeft);
         c->setFocusPolicy(Qt::ClickFocus);
         c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        Uklad->addWidget(c);
+        Dodaj(c);
         return c;
     }
     QLineEdit* Edycja(const QString& nazwa, int rozciagniecie = 1) const
@@ -399,7 +414,7 @@ struct TBudowa {
         e->setObjectName(nazwa);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
-        Uklad->addWidget(e, rozciagniecie);
+        Dodaj(e, rozciagniecie);
         return e;
     }
     QToolButton* Przycisk(const QString& nazwa, const QString& tekst, const QString& podpowiedz) const
@@ -415,7 +430,7 @@ struct TBudowa {
         b->setToolTip(podpowiedz);
         b->setFocusPolicy(Qt::NoFocus);
         b->setProperty("Tag", 1);
-        Uklad->addWidget(b);
+        Dodaj(b);
         return b;
     }
 };
@@ -440,16 +455,20 @@ QStringList Pozycje(const char* id, const QStringList& domyslne)
 
 void TFmQORWykazTowarow::ZbudujFiltry()
 {
-    PanFiltry->setFixedHeight(78);
+    // Three lines of filters, each wrapping onto a further one in a window too narrow for it; the panel's
+    // height follows the lines it needs.
+    PanFiltry->setMinimumHeight(0);
+    PanFiltry->setMaximumHeight(QWIDGETSIZE_MAX);
+    PanFiltry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     PanFiltry->show();
     auto* linie = new QVBoxLayout(PanFiltry);
     linie->setContentsMargins(6, 2, 6, 2);
     linie->setSpacing(1);
     auto linia = [&] {
-        auto* u = new QHBoxLayout();
+        auto* u = new TUkladLiniiFiltrow();
         u->setSpacing(4);
         linie->addLayout(u);
-        return wt::TBudowa{PanFiltry, u};
+        return wt::TBudowa{PanFiltry, nullptr, u};
     };
     using wt::T;
 
@@ -477,7 +496,6 @@ void TFmQORWykazTowarow::ZbudujFiltry()
     l1.Skrot(u"LblAktywnyWSI"_s, u"Alt+A"_s);
     l1.Napis(u"LblAktywnyWSI2"_s, u"Aktywny w SI:"_s);
     CbAktywnyWSI = l1.Lista(u"CbAktywnyWSI"_s, {u"Wszystkie"_s, u"Tak"_s, u"Nie"_s});
-    l1.Uklad->addStretch(1);
 
     wt::TBudowa l2 = linia();
     l2.Skrot(u"LblFiltrStatusy1"_s, u"F6"_s);
@@ -502,8 +520,8 @@ void TFmQORWykazTowarow::ZbudujFiltry()
             [this] { Wykonaj([this] { SbFiltrArtykulClick(); }); });
     connect(SbFiltrBezArtykulu, &QToolButton::clicked, this,
             [this] { Wykonaj([this] { SbFiltrBezArtykuluClick(); }); });
-    l2.Uklad->addWidget(PanArtykul, 4);
-    l2.Uklad->addStretch(1);
+    l2.Linia->NowaGrupa();
+    l2.Dodaj(PanArtykul, 4);
 
     wt::TBudowa l3 = linia();
     l3.Skrot(u"LblPodlegaMPPSkrot"_s, u"Alt+M"_s);
@@ -524,9 +542,8 @@ void TFmQORWykazTowarow::ZbudujFiltry()
     // The row colour of such goods (VCL 16765676 is blue 255, green 210, red 236).
     PanTowTurneloInfo->setStyleSheet(u"background-color: rgb(236, 210, 255);"_s);
     PanTowTurneloInfo->setToolTip(u"Towary do weryfikacji z Turnelo"_s);
-    l3.Uklad->addWidget(PanTowTurneloInfo);
+    l3.Dodaj(PanTowTurneloInfo);
     CbTurnelo = l3.Lista(u"CbTurnelo"_s, {u"wszystkie"_s, u"zweryfikowane"_s, u"niezweryfikowane"_s});
-    l3.Uklad->addStretch(1);
 
     for (QWidget* k : std::initializer_list<QWidget*>{
              CbFiltrStatusy, CbStawka, CbUkrycNaKasach, CbPrzySprzedazy, CbPodlegaMPP, CbGrupaGTU,

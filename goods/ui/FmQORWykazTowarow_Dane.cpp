@@ -118,36 +118,93 @@ QString Magazyny(int n)
            (wybrane ? Tekst(u"str_00007"_s, u" wybrane"_s) : Tekst(u"str_00008"_s, u" wybranych"_s));
 }
 
+void OdswiezBuforTowarow(TDmQORWDWykazy& wykazy, TPostep& postep)
+{
+    postep.UstawTekst1(Tekst(u"AFmProgrUstawTek"_s, u"Odświeżanie bufora towarów"_s));
+    TQORBuforTowarow* bufor = wykazy.PodajBuforTowarow();
+    if (bufor == nullptr)
+        return;
+    TMacSetOfIntegers magazyny(100);
+    TMacSetOfIntegers dozwolone(100);
+    const bool wybrane = bufor->PodajMagazynyStanow(magazyny);
+    if (wykazy.PodajMagazynyUzytkownika(&dozwolone)) {
+        // A user limited to his warehouses never sums the stock of others.
+        TMacSetOfIntegers nowe(100);
+        for (int m : magazyny.Values())
+            if (dozwolone.Contains(m))
+                nowe.Add(m);
+        if (!wybrane || nowe.GetCount() == 0)
+            nowe = dozwolone;
+        if (!wybrane || nowe.Values() != magazyny.Values())
+            bufor->UstawMagazynyStanow(&nowe);
+    }
+    bufor->WczytajZmiany([&postep](int procent, const QString& tekst) {
+        postep.UstawTekst2(tekst);
+        postep.UstawProcent(procent);
+        if (postep.CzyPrzerwac())
+            throw EQORPrzerwanie();
+    });
+}
+
+QString MagazynyWTytule(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TDmQORMagazyn>& magazyn)
+{
+    TMacSetOfIntegers magazyny(100);
+    TQORBuforTowarow* bufor = wykazy->PodajBuforTowarow();
+    const int n = bufor != nullptr && bufor->PodajMagazynyStanow(magazyny) ? magazyny.GetCount() : 0;
+    if (n == 1) {
+        if (!magazyn) {
+            magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, wykazy);
+            magazyn->Nowy();
+        }
+        const int magId = magazyny.GetValues(0);
+        if (magazyn->PodajId() != magId) {
+            try {
+                magazyn->Wczytaj(magId);
+            } catch (const std::exception&) {
+                // The title only tells the name; a warehouse gone from the database is no error to show here.
+                magazyn->UstawNazwe(u"???"_s);
+            }
+        }
+        return Tekst(u"str_00005"_s, u" / mag: "_s) + magazyn->PodajNazwe();
+    }
+    if (n > 1)
+        return Tekst(u"str_00006"_s, u" / mag: "_s) + Magazyny(n);
+    return {};
+}
+
+void ObrazekTowaru(const TKMQuery& wiersz, QString& obrazek, QString& nakladka)
+{
+    switch (wiersz.FieldByName(u"TypTowaru"_s).GetAsInteger()) {
+    case 1:
+        obrazek = u"Opakowanie"_s;
+        break;
+    case 2:
+        obrazek = u"Usluga"_s;
+        break;
+    case 3:
+        obrazek = u"PrePaid"_s;
+        break;
+    default:
+        obrazek = u"Towar"_s;
+    }
+    if (wiersz.FieldByName(u"Aktywny"_s).GetAsInteger() == 0)
+        nakladka = u"ElementUsuniety"_s;
+}
+
+int PozycjaSzukanegoTowaru(TDmQORListaTowarow& lista)
+{
+    const int pozycja = lista.IdDoOdnalezienia >= 0 ? lista.Warunki().PozycjaOdnalezionego : -1;
+    lista.IdDoOdnalezienia = -1;
+    return pozycja;
+}
+
 } // namespace FmQORWykazTowarow_detail
 
 namespace wt = FmQORWykazTowarow_detail;
 
 void TFmQORWykazTowarow::WczytajDane(TPostep& postep)
 {
-    TDmQORWDWykazy& wykazy = *PodajWykazy();
-    postep.UstawTekst1(wt::Tekst(u"AFmProgrUstawTek"_s, u"Odświeżanie bufora towarów"_s));
-    if (TQORBuforTowarow* bufor = wykazy.PodajBuforTowarow()) {
-        TMacSetOfIntegers magazyny(100);
-        TMacSetOfIntegers dozwolone(100);
-        const bool wybrane = bufor->PodajMagazynyStanow(magazyny);
-        if (wykazy.PodajMagazynyUzytkownika(&dozwolone)) {
-            // A user limited to his warehouses never sums the stock of others.
-            TMacSetOfIntegers nowe(100);
-            for (int m : magazyny.Values())
-                if (dozwolone.Contains(m))
-                    nowe.Add(m);
-            if (!wybrane || nowe.GetCount() == 0)
-                nowe = dozwolone;
-            if (!wybrane || nowe.Values() != magazyny.Values())
-                bufor->UstawMagazynyStanow(&nowe);
-        }
-        bufor->WczytajZmiany([&postep](int procent, const QString& tekst) {
-            postep.UstawTekst2(tekst);
-            postep.UstawProcent(procent);
-            if (postep.CzyPrzerwac())
-                throw EQORPrzerwanie();
-        });
-    }
+    wt::OdswiezBuforTowarow(*PodajWykazy(), postep);
     if (FPokazDrzewko && FListaAsortymentowDrzewka && FListaAsortymentowDrzewka->CzyOdswiezac()) {
         postep.UstawTekst1(wt::Tekst(u"AFmProgrUstawTek_00001"_s, u"Odświeżanie drzewka asortymentów"_s));
         FListaAsortymentowDrzewka->Wczytaj();
@@ -180,27 +237,7 @@ void TFmQORWykazTowarow::UstawTytulOkna(bool wczytano)
     else
         tytul = wt::Tekst(u"str_00002"_s, u"Wybierz towary"_s);
     tytul += wt::Tekst(u"str_00004"_s, u" / znaleziono: "_s) + QString::number(PodajListe()->PodajIlosc());
-    TMacSetOfIntegers magazyny(100);
-    TQORBuforTowarow* bufor = PodajWykazy()->PodajBuforTowarow();
-    const int n = bufor != nullptr && bufor->PodajMagazynyStanow(magazyny) ? magazyny.GetCount() : 0;
-    if (n == 1) {
-        if (!FMagazyn) {
-            FMagazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, PodajWykazy());
-            FMagazyn->Nowy();
-        }
-        const int magId = magazyny.GetValues(0);
-        if (FMagazyn->PodajId() != magId) {
-            try {
-                FMagazyn->Wczytaj(magId);
-            } catch (const std::exception&) {
-                // The title only tells the name; a warehouse gone from the database is no error to show here.
-                FMagazyn->UstawNazwe(u"???"_s);
-            }
-        }
-        tytul += wt::Tekst(u"str_00005"_s, u" / mag: "_s) + FMagazyn->PodajNazwe();
-    } else if (n > 1) {
-        tytul += wt::Tekst(u"str_00006"_s, u" / mag: "_s) + wt::Magazyny(n);
-    }
+    tytul += wt::MagazynyWTytule(PodajWykazy(), FMagazyn);
     setWindowTitle(tytul);
 
     TMSections& sekcje = Header->GetSections();
@@ -266,22 +303,7 @@ bool TFmQORWykazTowarow::PodajObrazekWiersza(QString& obrazek, QString& nakladka
 {
     if (ktory != 0)
         return false;
-    const TKMQuery& q = *PodajListe()->Query;
-    switch (q.FieldByName(u"TypTowaru"_s).GetAsInteger()) {
-    case 1:
-        obrazek = u"Opakowanie"_s;
-        break;
-    case 2:
-        obrazek = u"Usluga"_s;
-        break;
-    case 3:
-        obrazek = u"PrePaid"_s;
-        break;
-    default:
-        obrazek = u"Towar"_s;
-    }
-    if (q.FieldByName(u"Aktywny"_s).GetAsInteger() == 0)
-        nakladka = u"ElementUsuniety"_s;
+    wt::ObrazekTowaru(*PodajListe()->Query, obrazek, nakladka);
     return true;
 }
 
@@ -407,10 +429,7 @@ void TFmQORWykazTowarow::UstawSzukanyElement(int pierwszyKlucz, int id)
 
 int TFmQORWykazTowarow::PodajPozycjeSzukanego()
 {
-    TDmQORListaTowarow& lista = *PodajListeTowarow();
-    const int pozycja = lista.IdDoOdnalezienia >= 0 ? lista.Warunki().PozycjaOdnalezionego : -1;
-    lista.IdDoOdnalezienia = -1;
-    return pozycja;
+    return wt::PozycjaSzukanegoTowaru(*PodajListeTowarow());
 }
 
 // --- adding, deleting, restoring ---------------------------------------------------------------------

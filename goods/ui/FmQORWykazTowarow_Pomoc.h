@@ -1,12 +1,30 @@
 #pragma once
 
+#include "framework/DmQORWDBase.h"
 #include "platform/korvel/MLgTools.h"
 
 #include <QString>
 
+class TDmQORListaTowarow;
+class TDmQORMagazyn;
+class TKMQuery;
+class TDmQORWDWykazy;
+class TPostep;
+
 // What the sources of the goods list window share: the texts of its unit.
 namespace FmQORWykazTowarow_detail
 {
+
+// The goods buffer brought up to date before a goods list loads, its stock summed over the user's
+// warehouses only where users are assigned to warehouses.
+void OdswiezBuforTowarow(TDmQORWDWykazy& wykazy, TPostep& postep);
+// " / mag: " and the one warehouse's name or the number of warehouses whose stock the buffer sums; empty
+// when it sums them all. The warehouse record is made on first need and kept for the next title.
+QString MagazynyWTytule(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TDmQORMagazyn>& magazyn);
+// A goods row's picture by its type, with the overlay of a deleted goods item.
+void ObrazekTowaru(const TKMQuery& wiersz, QString& obrazek, QString& nakladka);
+// Where the last load met the goods item to keep as current, -1 when none was asked or met; the request ends.
+int PozycjaSzukanegoTowaru(TDmQORListaTowarow& lista);
 
 inline QString Tekst(const QString& id, const QString& domyslny)
 {

@@ -1,6 +1,8 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaWalut.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "documents/QORListaPrtMag.h"
 #include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaParametrow.h"
@@ -35,7 +37,9 @@
 #include "goods/ui/FmQORWyborUkrycTowarNaKasie.h"
 #include "goods/ui/FmQORWykazArtykulow.h"
 #include "goods/ui/FmQORWykazKompletow.h"
+#include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
 #include "goods/ui/FmQORWykazTowarow.h"
+#include "goods/ui/FmQORWykazTowarowDostawcy.h"
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -106,6 +110,17 @@ void UstawRodzajStratZaznaczonym(TDmQORListaTowarow& lista)
 void ZarejestrujOknaTowarow()
 {
     ZarejestrujMenuAkcjiGrupowych();
+    TFmQORWykazTowPorownanieGrupSklepow::Zarejestruj();
+    // The contractor window's goods buttons: supplier (1), recipient (2), producer (3).
+    TUslugiFormularzaKontrahenta::Biezace().PokazTowaryKontrahenta =
+        [](TDmQORWDWykazy* wykazy, TDmQORKontrahent& kontrahent, int rodzaj) {
+            if (rodzaj == 1)
+                PokazTowaryDostawcy(wykazy, kontrahent.PodajId());
+            else if (rodzaj == 2)
+                PokazTowaryOdbiorcy(wykazy, &kontrahent);
+            else if (rodzaj == 3)
+                PokazTowaryProducenta(wykazy, kontrahent.PodajId());
+        };
     TFmQORFormularzTowaru::Zarejestruj();
     TFmQORKlonowanieTowarow::Zarejestruj();
     ZarejestrujZmianeGrupowa<TFmQORGrupowaZmianaGrupyGTU>(agZmianaGTU);

@@ -27,9 +27,12 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableView>
@@ -96,6 +99,15 @@ protected:
     {
         FLista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &wykazy);
         return *FLista;
+    }
+    // A list of one supplier's goods (-1 for none), or of a set of suppliers.
+    TDmQORListaTowarow& ListaDostawcy(TDmQORWDWykazy& wykazy, int dostawca, const TMacSetOfIntegers* zbior)
+    {
+        TDmQORListaTowarow& l = Lista(wykazy);
+        l.UstawIdDostawcy(dostawca);
+        l.UzyjDostawcowWybranych = zbior != nullptr;
+        l.DostawcyWybrani = zbior;
+        return l;
     }
     // On the list made last, or a new one when there is none.
     std::unique_ptr<TOkno> Okno(TDmQORWDWykazy& wykazy, int tryb = 0)
@@ -185,10 +197,7 @@ TEST_P(WykazTowarowTest, TheSupplierPanelTakesItsModeFromTheListAndTheDatabase)
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.Opis);
         auto w = Konfiguracja(p.Centrala, p.Sklep);
-        TDmQORListaTowarow& l = Lista(*w);
-        l.UstawIdDostawcy(p.Dostawca);
-        l.UzyjDostawcowWybranych = p.Zbior;
-        l.DostawcyWybrani = p.Zbior ? &dostawcy : nullptr;
+        ListaDostawcy(*w, p.Dostawca, p.Zbior ? &dostawcy : nullptr);
         auto okno = Zbudowane();
         EXPECT_EQ(okno->PodajTrybDostawcy(), p.Tryb);
         EXPECT_EQ(okno->PanDostawca->isHidden(), p.Tryb == 0);
@@ -796,7 +805,8 @@ TEST_P(WykazTowarowTest, CancellingTheArticleQuestionOpensNothing)
     W().WczytajWszystkieGrupy();
     TDmQORListaTowarow& l = Lista(W());
     l.WyborArtykuluPrzyOtwarciu = true;
-    // The watcher outlives the test when no list window shows: it keeps its flags and acts only while the test runs.
+    // The watcher outlives the test when no list window shows: it keeps its flags and acts only while the
+    // test runs.
     auto otwarte = std::make_shared<bool>(false);
     auto trwa = std::make_shared<bool>(true);
     OknaTestowe::PodczasOkna<TOkno>(
@@ -1133,3 +1143,86 @@ TEST_P(WykazTowarowTest, AHeadOfficeChecksTheShopsStockBeforeDeletingChainGoods)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every filter control of the window lies whole inside it, beside no other control, and shows its text whole.
+void SprawdzFiltry(QWidget& okno)
+{
+    for (const char* panel :
+         {"PanFiltry", "PanGrupa", "PanProducent", "PanDostawca", "PanOdbiorca", "PanAsortyment"}) {
+        auto* p = okno.findChild<QWidget*>(QString::fromLatin1(panel));
+        ASSERT_NE(p, nullptr) << panel;
+        if (!p->isVisible())
+            continue;
+        QList<QWidget*> kontrolki;
+        for (QWidget* k : p->findChildren<QWidget*>())
+            if (k->isVisible() &&
+                (qobject_cast<QLabel*>(k) != nullptr || qobject_cast<QAbstractButton*>(k) != nullptr ||
+                 qobject_cast<QComboBox*>(k) != nullptr || qobject_cast<QLineEdit*>(k) != nullptr))
+                kontrolki << k;
+        for (QWidget* k : kontrolki) {
+            SCOPED_TRACE(k->objectName().toStdString());
+            const QRect r(k->mapTo(&okno, QPoint(0, 0)), k->size());
+            EXPECT_TRUE(okno.rect().contains(r))
+                << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            EXPECT_TRUE(k->parentWidget()->rect().contains(k->geometry()));
+            if (qobject_cast<QLineEdit*>(k) == nullptr)
+                EXPECT_GE(k->width(), k->sizeHint().width());
+            for (QWidget* inna : kontrolki)
+                if (inna != k && inna->parentWidget() == k->parentWidget())
+                    EXPECT_FALSE(k->geometry().intersects(inna->geometry()))
+                        << inna->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
+
+TEST_P(WykazTowarowTest, TheFilterLinesFitA1280PixelScreenInEverySupplierModeWithNothingCut)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"Artykuly"_s, u"1"_s);
+    const int dostawca = Kontrahent(u"Przedsiębiorstwo Handlowo-Usługowe Zenit i Wspólnicy"_s);
+    TMacSetOfIntegers dostawcy;
+    dostawcy.Add(dostawca);
+    struct TPrzypadek {
+        const char* Opis;
+        int Dostawca;
+        bool Zbior;
+        bool Centrala;
+        int Sklep;
+        bool Odbiorca;
+    };
+    const TPrzypadek przypadki[] = {
+        {"no supplier", -1, false, false, 0, false},
+        {"one supplier", dostawca, false, false, 0, false},
+        {"a shop of a chain", dostawca, false, false, 3, false},
+        {"head office", dostawca, false, true, 0, false},
+        {"a set of suppliers", -1, true, false, 0, false},
+        {"a supplier and a recipient", dostawca, false, false, 0, true},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        auto w = Konfiguracja(p.Centrala, p.Sklep);
+        TDmQORListaTowarow& l = ListaDostawcy(*w, p.Dostawca, p.Zbior ? &dostawcy : nullptr);
+        if (p.Odbiorca)
+            l.UstawIdOdbiorcy(dostawca);
+        auto okno = Okno(*w);
+        EXPECT_FALSE(okno->PanArtykul->isHidden());
+        EXPECT_LE(okno->minimumWidth(), 1280);
+        EXPECT_LE(okno->minimumSizeHint().width(), 1280);
+        okno->resize(1280, 800);
+        okno->show();
+        QApplication::processEvents();
+        EXPECT_EQ(okno->width(), 1280);
+        SprawdzFiltry(*okno);
+        // A wide window keeps each filter line on one line of the panel.
+        okno->resize(1900, 800);
+        QApplication::processEvents();
+        EXPECT_LE(okno->PanFiltry->height(), 80);
+        SprawdzFiltry(*okno);
+        okno.reset();
+        FLista.reset();
+    }
+}

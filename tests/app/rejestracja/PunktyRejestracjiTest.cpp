@@ -72,7 +72,6 @@ namespace
 const std::map<QString, QString> Otwarte = {
     {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s,
      u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
-    {u"TFmQORWykazTowarow::UstawFabrykePorownania"_s, u"goods/ui: the shop-group comparison window"_s},
     {u"TFmQORWykazTowarow::UstawOpisFiltruTypowTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
     {u"TFmQORWykazTowarow::UstawWybierzTypyTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
     {u"TFmQORWykazTowarow::UstawParametryWWykazie"_s, u"dialogs: the auxiliary dialogs"_s},
@@ -101,7 +100,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
-    {u"TUslugiFormularzaKontrahenta::PokazTowaryKontrahenta"_s, u"goods/ui: the goods list windows"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
     {u"TUslugiKartyTowaru::EdytujNotatki"_s, u"dialogs"_s},

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "goods/QORPGSRingBuffer.h"
+#include "platform/korvel/MQueue.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TMacIntegerIndex;
+class TMacSetOfIntegers;
+class TQORPGSDana;
+class TQORPGSKwerenda;
+
+// A run of at most 20 entries of the buffer, in key order.
+struct TQORPGSBlok {
+    TQORPGSDana* Pierwszy = nullptr;
+    int Liczba = 0;
+};
+
+// The comparison's values by (data kind, shop, goods), in key order in short blocks, at most 100,000 of
+// them, the least recently used making room for new ones. It creates the values a painted page lacks
+// together with the requests that load them, takes the answers back by key and gives each cell its text.
+// One thread uses it; only the requests travel to the worker.
+class TQORPGSBufor
+{
+public:
+    static constexpr int NajwiecejWBloku = 20;
+    static constexpr int NajwiecejKwerend = 32;
+    using TKolejka = TMQueue<std::unique_ptr<TQORPGSKwerenda>>;
+
+    TQORPGSBufor();
+    ~TQORPGSBufor();
+    TQORPGSBufor(const TQORPGSBufor&) = delete;
+    TQORPGSBufor& operator=(const TQORPGSBufor&) = delete;
+
+    void Wyczysc();
+    // False when the queue is full (32 requests): what is left waits for a later call.
+    bool ZlecWczytanie(TKolejka& kolejka, int typ, const TMacSetOfIntegers& sklepy,
+                       const TMacSetOfIntegers& towary);
+    // Copies a finished request into the buffer; `idSklepu` the shop of the entries found, -1 for none.
+    void PrzyjmijOdpowiedz(const TQORPGSKwerenda& kwerenda, int& idSklepu);
+    // `kolumnySklepow`: the shop ids, each with the column it is shown in.
+    void PodajTekst(QString& tekst, int typ, int idTowaru, int kolumna,
+                    const TMacIntegerIndex& kolumnySklepow);
+    // 0 left, 1 right, 2 centred (a cell not loaded or failed); a column of no shop keeps `wyrownanie`.
+    void PodajWyrownanie(int& wyrownanie, int typ, int idTowaru, int kolumna,
+                         const TMacIntegerIndex& kolumnySklepow) const;
+
+    TQORPGSDana* ZnajdzDanaPGS(int typ, int idSklepu, int idTowaru) const;
+    int PodajLiczbeDanych() const { return FKolejka.PodajLiczbe(); }
+    int PodajLiczbeBlokow() const { return int(FBloki.size()); }
+    // The counts of the blocks in order.
+    std::vector<int> PodajRozmiaryBlokow() const;
+    // Drops one entry; for tests of the blocks' merging.
+    void Usun(int typ, int idSklepu, int idTowaru);
+
+private:
+    int ZnajdzBlok(int typ, int idSklepu, int idTowaru) const;
+    // The new entry, none when the key is there already.
+    TQORPGSDana* DodajDanaPGS(int typ, int idSklepu, int idTowaru);
+    void UsunDanaPGS(TQORPGSDana* dana, TQORPGSDana* zachowana);
+    void Scal(int indeks);
+
+    std::vector<TQORPGSBlok*> FBloki;
+    TQORPGSRingBuffer FKolejka;
+};
