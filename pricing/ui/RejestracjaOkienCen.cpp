@@ -1,9 +1,12 @@
 #include "pricing/ui/RejestracjaOkienCen.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/DmQORElement.h"
 #include "goods/ui/OknoOkresuStawekAkcyzowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_HarmWpisy.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORListaHarmWpisow.h"
@@ -79,11 +82,8 @@ void ZarejestrujOknaCen()
         [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
             return std::make_unique<TFmQORWykazHarmWpisow>(nullptr, tryb, &lista);
         });
-    // The goods card browses the sale-price entries that hold the goods on its card.
     TOknaPomocniczeTowaru::UstawPokazHarmonogramZmianCen([](TDmQORWDWykazy* wykazy, int towId) {
-        auto lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, wykazy);
-        lista->FiltrTowaru = towId;
-        lista->Przegladaj();
+        PokazHarmonogramTowaru(wykazy, towId, wykazy->CzyNowyWykazDokumentow());
     });
     TUslugiKartyTowaru::Biezace().Reguly = std::make_shared<RejestracjaOkienCen_detail::TRegulyZCen>();
     TDmQORElement::ZarejestrujFormularz<TDmQORHarmWpis>(
@@ -102,4 +102,18 @@ void ZarejestrujOknaCen()
             return EdytujOkresStawekAkcyzowych(wykazy, stawka, procent, odDaty, minimum, procentUzywany,
                                                minimumUzywane);
         });
+}
+
+void PokazHarmonogramTowaru(TDmQORWDWykazy* wykazy, int towId, bool wykazWTle)
+{
+    if (wykazWTle) {
+        auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_HarmWpisy>(wykazy, 0, -1);
+        lista->UstawTowar(towId);
+        lista->PodajDzialanieOkna().UstawPrzegladanie();
+        lista->PokazOkno();
+        return;
+    }
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, wykazy);
+    lista->FiltrTowaru = towId;
+    lista->Przegladaj();
 }
