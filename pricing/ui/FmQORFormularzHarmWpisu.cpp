@@ -363,6 +363,8 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     LblWklej = naglowekKolumny("LblWklej", "LblWklejCaption", "W K L E J", 75);
     SbWklej =
         przycisk("SbWklej", u"Ctrl+Alt+V"_s, "SbWklejHint", "Nadpisanie danymi ze schowka", 640, 91, 81, 29);
+    PowiazPrzycisk(SbKopiuj, &TFmQORFormularzHarmWpisu::SbKopiujClick);
+    PowiazPrzycisk(SbWklej, &TFmQORFormularzHarmWpisu::SbWklejClick);
 }
 
 void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)

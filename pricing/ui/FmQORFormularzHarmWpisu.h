@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <memory>
 
 class QCheckBox;
@@ -87,6 +88,9 @@ public:
     // --- imports and the EDI export ---
     void RozpocznijImport();
     void ZakonczImport();
+    // Ends an import or a paste, also a failed one (`blad`, raised again): the pair prepared again, the grid
+    // shown, the import mode ended and the window refreshed.
+    void ZakonczWczytywanie(std::exception_ptr blad);
     // `wiecej` adds the file's goods to an entry that has some already.
     void ImportujZEDI(bool wiecej);
     void DodajPozycjeImportu(const TQORTowarEDI& towar, const TQORPozycjaEDI& pozycja);
@@ -96,6 +100,13 @@ public:
     void HdCenySectionClick(TMSection* sekcja);
     void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
     void GrHarmGetText(int kolumna, int wiersz, QString& tekst);
+
+    // --- the clipboard text ---
+    // Copies the chosen parts of the pair, unsaved edits included.
+    void SbKopiujClick();
+    // Overwrites the chosen parts of the pair with the clipboard's text.
+    void SbWklejClick();
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     // Header panel.
     QWidget* PanOgolne;
@@ -198,6 +209,8 @@ private:
     void ZbudujStrony();
     void DostosujZakres();
     void DostosujBlokady();
+    // The kind the parts dialog shows: 0 promotion, 1 one-off change, 2 cyclic.
+    int RodzajDlaCzesciWpisu();
     void DostosujSklepy();
     void DostosujStatus();
     void DostosujOkres(bool poczatek, bool sprzedaz);

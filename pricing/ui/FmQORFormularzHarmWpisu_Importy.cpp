@@ -69,6 +69,11 @@ void TFmQORFormularzHarmWpisu::ImportujZEDI(bool wiecej)
     } catch (...) {
         blad = std::current_exception();
     }
+    ZakonczWczytywanie(blad);
+}
+
+void TFmQORFormularzHarmWpisu::ZakonczWczytywanie(std::exception_ptr blad)
+{
     // Also after a failure the window stays whole: the pair follows the lines that arrived, the grid shows
     // again and the import mode ends before the error goes on.
     try {
