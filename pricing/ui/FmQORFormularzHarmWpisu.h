@@ -101,6 +101,15 @@ public:
     void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
     void GrHarmGetText(int kolumna, int wiersz, QString& tekst);
 
+    // --- the check before saving ---
+    // Refuses, questions or corrects the pair before it is saved; a refused or declined save ends silently.
+    void SprawdzPoprawnosc() override;
+    // A start of the sale (or purchase) entry in the past moves to the next whole minute; true when moved.
+    bool PrzesunPrzeszlyPoczatek(bool sprzedaz);
+    bool CzyMoznaPrzywracacTowary();
+    // The goods of the pair found on other overlapping promotions, shown for removal.
+    void SprawdzPowtorzonePromocje(bool zakup, bool sprzedaz);
+
     // --- the clipboard text ---
     // Copies the chosen parts of the pair, unsaved edits included.
     void SbKopiujClick();
@@ -209,6 +218,10 @@ private:
     void ZbudujStrony();
     void DostosujZakres();
     void DostosujBlokady();
+    // Lines of an uncovered direction dropped, missing ones filled from the goods card, deleted goods asked.
+    void SprawdzLinieCen(bool zakup, bool sprzedaz);
+    // A new pair left without any line may not be saved.
+    void SprawdzBrakZmianCen();
     // The kind the parts dialog shows: 0 promotion, 1 one-off change, 2 cyclic.
     int RodzajDlaCzesciWpisu();
     void DostosujSklepy();
