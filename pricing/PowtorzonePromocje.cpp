@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +108,11 @@ void ZnajdzPowtorzonePromocje(const TWpisyDoPowtorzonychPromocji& wpisy, TQORKol
         q.ParamByName(u"SpId"_s).SetAsInteger(sp.PodajId());
     q.Open();
 
+    // The grid's places looked up once: a search of the order for each row would cost its length.
+    std::unordered_map<int, int> pozycje;
+    pozycje.reserve(ileTowarow);
+    for (int i = 0; i < ileTowarow; ++i)
+        pozycje.emplace(kolejnosc.PodajTowId(i), i);
     TMacSetOfIntegers sklepy;
     wlasny.PodajSklepy(sklepy);
     const bool dlaSklepow = wlasny.CzyDlaSklepow();
@@ -117,6 +123,12 @@ void ZnajdzPowtorzonePromocje(const TWpisyDoPowtorzonychPromocji& wpisy, TQORKol
     const TMField& fTyp = q.FieldByName(u"HarmTyp"_s);
     const TMField& fTowId = q.FieldByName(u"TowId"_s);
     const TMField& fOpcje = q.FieldByName(u"Opcje"_s);
+    const TMField& fNazwaTowaru = q.FieldByName(u"NazwaTowaru"_s);
+    const TMField& fKodTowaru = q.FieldByName(u"KodTowaru"_s);
+    const TMField& fStawka = q.FieldByName(u"Stawka"_s);
+    const TMField& fWaznyOd = q.FieldByName(u"WaznyOd"_s);
+    const TMField& fWaznyDo = q.FieldByName(u"WaznyDo"_s);
+    const TMField& fNazwa = q.FieldByName(u"Nazwa"_s);
     const TMField* fCeny[] = {&q.FieldByName(u"CenaDet"_s), &q.FieldByName(u"CenaDod"_s),
                               &q.FieldByName(u"CenaNoc"_s), &q.FieldByName(u"CenaHurt"_s)};
     // The entry's price levels in the order of the record's four price pairs: retail, additional, night,
@@ -127,7 +139,8 @@ void ZnajdzPowtorzonePromocje(const TWpisyDoPowtorzonychPromocji& wpisy, TQORKol
         if (wykluczone.Contains(harmId))
             continue;
         const int towId = fTowId.GetAsInteger();
-        const int pozycja = kolejnosc.ZnajdzTowar(towId);
+        const auto miejsce = pozycje.find(towId);
+        const int pozycja = miejsce == pozycje.end() ? -1 : miejsce->second;
         if (!listaTowarow && pozycja < 0)
             continue;
         const int typ = fTyp.GetAsInteger();
@@ -159,9 +172,9 @@ void ZnajdzPowtorzonePromocje(const TWpisyDoPowtorzonychPromocji& wpisy, TQORKol
         TQORPromocjaTowaru p;
         p.Pozycja = pozycja;
         p.TowId = towId;
-        p.NazwaTowaru = q.FieldByName(u"NazwaTowaru"_s).GetAsString();
-        p.KodTowaru = q.FieldByName(u"KodTowaru"_s).GetAsString();
-        const int stawka = PobierzStawkeVatZPola(q.FieldByName(u"Stawka"_s));
+        p.NazwaTowaru = fNazwaTowaru.GetAsString();
+        p.KodTowaru = fKodTowaru.GetAsString();
+        const int stawka = PobierzStawkeVatZPola(fStawka);
         double* wlasne[] = {&p.Cena, &p.CenaDod, &p.CenaNoc, &p.CenaHurt};
         double* inne[] = {&p.InnaCena, &p.InnaCenaDod, &p.InnaCenaNoc, &p.InnaCenaHurt};
         if (typ == d::TypPromocjiZakupu) {
@@ -182,9 +195,9 @@ void ZnajdzPowtorzonePromocje(const TWpisyDoPowtorzonychPromocji& wpisy, TQORKol
             }
         }
         p.HarmId = harmId;
-        p.WaznyOd = q.FieldByName(u"WaznyOd"_s).GetAsDateTime();
-        p.WaznyDo = q.FieldByName(u"WaznyDo"_s).GetAsDateTime();
-        p.HarmNazwa = q.FieldByName(u"Nazwa"_s).GetAsString();
+        p.WaznyOd = fWaznyOd.GetAsDateTime();
+        p.WaznyDo = fWaznyDo.GetAsDateTime();
+        p.HarmNazwa = fNazwa.GetAsString();
         (typ == d::TypPromocjiZakupu ? zakupu : sprzedazy).push_back(std::move(p));
     }
     q.Close();
