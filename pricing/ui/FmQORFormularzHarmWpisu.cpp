@@ -364,6 +364,8 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     SbWklej =
         przycisk("SbWklej", u"Ctrl+Alt+V"_s, "SbWklejHint", "Nadpisanie danymi ze schowka", 640, 91, 81, 29);
     PowiazPrzycisk(SbKopiuj, &TFmQORFormularzHarmWpisu::SbKopiujClick);
+    PowiazPrzycisk(SbSklepy, &TFmQORFormularzHarmWpisu::SbSklepyClick);
+    PowiazPrzycisk(SbGrupaSklepow, &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick);
     PowiazPrzycisk(SbWklej, &TFmQORFormularzHarmWpisu::SbWklejClick);
 }
 

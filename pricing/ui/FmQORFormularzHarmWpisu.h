@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -90,7 +91,11 @@ public:
     void ZakonczImport();
     // Ends an import or a paste, also a failed one (`blad`, raised again): the pair prepared again, the grid
     // shown, the import mode ended and the window refreshed.
-    void ZakonczWczytywanie(std::exception_ptr blad);
+    void ZakonczWczytywanie(std::exception_ptr blad, const std::function<void()>& poPrzygotowaniu = {});
+    // The header values an import brought: kind, options, shop numbers, name and the bounds of both periods.
+    void UstawNaglowekZImportu(const QString& nazwa, const QString& rodzaj, bool blokady, bool dlaSklepow,
+                               const QString& sklepy, TDateTime od, TDateTime do_, TDateTime odSp,
+                               TDateTime doSp);
     // `wiecej` adds the file's goods to an entry that has some already.
     void ImportujZEDI(bool wiecej);
     void DodajPozycjeImportu(const TQORTowarEDI& towar, const TQORPozycjaEDI& pozycja);
@@ -109,6 +114,12 @@ public:
     bool CzyMoznaPrzywracacTowary();
     // The goods of the pair found on other overlapping promotions, shown for removal.
     void SprawdzPowtorzonePromocje(bool zakup, bool sprzedaz);
+
+    // --- shops ---
+    // The entry's shops chosen one by one; the saved shops of a planned entry cannot be dropped.
+    void SbSklepyClick();
+    // The shops of a named group, with the saved ones kept.
+    void SbGrupaSklepowClick();
 
     // --- the clipboard text ---
     // Copies the chosen parts of the pair, unsaved edits included.
@@ -222,6 +233,9 @@ private:
     void SprawdzLinieCen(bool zakup, bool sprzedaz);
     // A new pair left without any line may not be saved.
     void SprawdzBrakZmianCen();
+    // Remembers the saved shops of a saved, active and planned entry before their first change.
+    void ZapamietajSklepy();
+    void UstawSklepyPary(const TMacSetOfIntegers& sklepy);
     // The kind the parts dialog shows: 0 promotion, 1 one-off change, 2 cyclic.
     int RodzajDlaCzesciWpisu();
     void DostosujSklepy();

@@ -165,15 +165,18 @@ void TFmQORFormularzHarmWpisu::SbWklejClick()
 bool TFmQORFormularzHarmWpisu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                               bool akcjaDozwolona)
 {
-    // The hidden buttons of Ctrl+Alt+C and Ctrl+Alt+V stand for the header's two buttons.
-    if (przycisk->HasName(u"Kopiuj"_s) || przycisk->HasName(u"Wklej"_s)) {
-        if (!akcjaDozwolona)
-            return false;
-        if (przycisk->HasName(u"Kopiuj"_s))
-            SbKopiujClick();
-        else
-            SbWklejClick();
-        return true;
-    }
+    // The hidden buttons of Ctrl+Alt+C, Ctrl+Alt+V, Ctrl+S and Ctrl+G stand for the header's buttons.
+    const std::pair<const char*, void (TFmQORFormularzHarmWpisu::*)()> ukryte[] = {
+        {"Kopiuj", &TFmQORFormularzHarmWpisu::SbKopiujClick},
+        {"Wklej", &TFmQORFormularzHarmWpisu::SbWklejClick},
+        {"Sklepy", &TFmQORFormularzHarmWpisu::SbSklepyClick},
+        {"GrupaSklepow", &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick}};
+    for (const auto& [nazwa, obsluga] : ukryte)
+        if (przycisk->HasName(QString::fromLatin1(nazwa))) {
+            if (!akcjaDozwolona)
+                return false;
+            (this->*obsluga)();
+            return true;
+        }
     return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }

@@ -118,11 +118,10 @@ protected:
         HarmWpisTest::SetUp();
         if (IsSkipped())
             return;
-        for (int id : {7, 12, 30}) {
-            Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa) values (:Id, 'S')"_s, {{u"Id"_s, id}});
-            if (id != 30)
-                Sklep(id);
-        }
+        SklepKontrahent(7);
+        SklepKontrahent(12);
+        // A contractor that is no shop.
+        Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa) values (30, 'S')"_s);
         Poprzednia =
             TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
                 Komunikaty << u"%1 [%2]: %3"_s.arg(tytul).arg(flagi).arg(tekst);
