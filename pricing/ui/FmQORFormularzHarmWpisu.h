@@ -126,6 +126,8 @@ public:
     void SbKopiujClick();
     // Overwrites the chosen parts of the pair with the clipboard's text.
     void SbWklejClick();
+    // --- the bar's buttons ---
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     // Header panel.
@@ -233,6 +235,14 @@ private:
     void SprawdzLinieCen(bool zakup, bool sprzedaz);
     // A new pair left without any line may not be saved.
     void SprawdzBrakZmianCen();
+    // The cycle page of a cyclic entry with the focus on its grid; the goods page with the focus on the
+    // prices.
+    bool CzyNaCyklach();
+    bool CzyNaCenach();
+    // A cycle's start, and for a cyclic promotion its end, as the messages show them.
+    QString TekstCyklu(int od, int do_);
+    // Adds a cycle (`wiersz` -1) or changes the cycle of the row through the cycle-time dialog.
+    bool DodajLubPoprawCykl(int wiersz);
     // Remembers the saved shops of a saved, active and planned entry before their first change.
     void ZapamietajSklepy();
     void UstawSklepyPary(const TMacSetOfIntegers& sklepy);

@@ -2,7 +2,6 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/CzesciWpisuHZC.h"
@@ -160,23 +159,4 @@ void TFmQORFormularzHarmWpisu::SbWklejClick()
                 .arg(pominiete.Sklepy)
                 .arg(pominiete.Cykle),
             fhs::TytulWklejania, TxTools::mbOK | TxTools::mbIconInformation);
-}
-
-bool TFmQORFormularzHarmWpisu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
-                                              bool akcjaDozwolona)
-{
-    // The hidden buttons of Ctrl+Alt+C, Ctrl+Alt+V, Ctrl+S and Ctrl+G stand for the header's buttons.
-    const std::pair<const char*, void (TFmQORFormularzHarmWpisu::*)()> ukryte[] = {
-        {"Kopiuj", &TFmQORFormularzHarmWpisu::SbKopiujClick},
-        {"Wklej", &TFmQORFormularzHarmWpisu::SbWklejClick},
-        {"Sklepy", &TFmQORFormularzHarmWpisu::SbSklepyClick},
-        {"GrupaSklepow", &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick}};
-    for (const auto& [nazwa, obsluga] : ukryte)
-        if (przycisk->HasName(QString::fromLatin1(nazwa))) {
-            if (!akcjaDozwolona)
-                return false;
-            (this->*obsluga)();
-            return true;
-        }
-    return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
