@@ -415,6 +415,7 @@ void TFmQORFormularzHarmWpisu::ZbudujStrony()
     HdCeny->SetOnSectionClick(
         [this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) { HdCenySectionClick(s); });
     GrCeny->OnGetText = [this](int k, int w, QString& t) { GrCenyGetText(k, w, t); };
+    PodlaczSiatkeCen();
 
     strona(TSHarmonogram, PanHarm, HdHarm, GrHarm, "TSHarmonogram", "PanHarm", "HdHarm", "GrHarm",
            okno::Tekst(u"TSHarmonCaption"_s, u"Tygodniowy harmonogram cykliczny"_s));

@@ -25,6 +25,7 @@ class TDmQORListaKontrahentow;
 class TMEditor;
 class TMHeader;
 class TMSection;
+class QKeyEvent;
 class TMTextGrid;
 class TMacSetOfIntegers;
 class TQORKolejnoscTowarow;
@@ -105,6 +106,17 @@ public:
     void HdCenySectionClick(TMSection* sekcja);
     void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
     void GrHarmGetText(int kolumna, int wiersz, QString& tekst);
+
+    // --- the price grid ---
+    // A goods row's cell: the goods' own values, its current prices and the entries' new ones, gross when
+    // sale prices are kept gross (`doWyswietlenia` groups thousands).
+    QString TekstKolumny(const QString& kolumna, int towId, bool doWyswietlenia);
+    bool CzyKolumnaEdytowalna(int kolumna);
+    void GrCenyGetEditText(int kolumna, int wiersz, QString& tekst);
+    // A typed price written into its entry's line (made when missing); an empty text drops the line; a text
+    // that is no price raises and changes nothing.
+    void GrCenyAcceptText(int kolumna, int wiersz, const QString& tekst);
+    void GrCenyKeyDown(QKeyEvent* klawisz, bool& obsluzony);
 
     // --- the check before saving ---
     // Refuses, questions or corrects the pair before it is saved; a refused or declined save ends silently.
@@ -235,6 +247,9 @@ private:
     void SprawdzLinieCen(bool zakup, bool sprzedaz);
     // A new pair left without any line may not be saved.
     void SprawdzBrakZmianCen();
+    void PodlaczSiatkeCen();
+    // `zmiana` 1 marks, -1 unmarks the current row (or every goods with `wszystkie`); 0 inverts the marks.
+    void OznaczTowary(int zmiana, bool wszystkie);
     // The cycle page of a cyclic entry with the focus on its grid; the goods page with the focus on the
     // prices.
     bool CzyNaCyklach();

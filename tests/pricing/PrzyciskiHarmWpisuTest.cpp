@@ -8,6 +8,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/TekstUsuwaniaTowarow.h"

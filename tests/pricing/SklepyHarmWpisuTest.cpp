@@ -6,6 +6,7 @@
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORGrupaSklepow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
