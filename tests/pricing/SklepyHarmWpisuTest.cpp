@@ -5,6 +5,8 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
