@@ -196,4 +196,13 @@ QByteArray Utf8NaAnsi(const QByteArray& tekst)
     return wynik;
 }
 
+QString TekstWStronieKodowej(const QString& tekst, int strona)
+{
+    if (strona == 0 || tekst.isEmpty())
+        return tekst;
+    QByteArray ansi = Utf8NaAnsi(tekst.toUtf8());
+    KonwertujKodowanie(ansi, 0, strona);
+    return QString::fromUtf8(AnsiNaUtf8(ansi));
+}
+
 } // namespace Kodowanie

@@ -56,4 +56,8 @@ void KonwertujKodowanie(QByteArray& tekst, int zrodlo, int cel);
 QByteArray AnsiNaUtf8(const QByteArray& tekst);
 QByteArray Utf8NaAnsi(const QByteArray& tekst);
 
+// A text as a workbook export writes it for a code page: through Windows-1250 to page `strona` and back, so
+// that the spreadsheet import reads it as it would read that page; page 0 leaves the text alone.
+QString TekstWStronieKodowej(const QString& tekst, int strona);
+
 } // namespace Kodowanie

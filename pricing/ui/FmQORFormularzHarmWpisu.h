@@ -103,6 +103,9 @@ public:
     void DodajTowarZInwentaryzatora(TDmQORTowar& towar);
     bool CzyImportZInwentaryzatora() const { return true; }
     void EksportujDoEDI();
+    // The entry's header block and its price grid as the screen shows it, in a workbook opened after saving
+    // unless the settings say save only; the file written (none for an unknown price range).
+    QString EksportXls();
     void HdCenySectionClick(TMSection* sekcja);
     void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
     void GrHarmGetText(int kolumna, int wiersz, QString& tekst);

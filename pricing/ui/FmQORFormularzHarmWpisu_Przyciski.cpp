@@ -224,6 +224,17 @@ bool TFmQORFormularzHarmWpisu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
         ImportujZEDI(false);
         return true;
     }
+    if (przycisk->HasName(u"XLS"_s)) {
+        // The spreadsheet import comes with the import window; the export needs goods.
+        if (!akcjaDozwolona || edycja || !towary)
+            return false;
+        UtrwalOkresy(true, false);
+        UtrwalOkresy(false, false);
+        UtrwalOkresy(true, true);
+        UtrwalOkresy(false, true);
+        EksportXls();
+        return true;
+    }
     if (przycisk->HasName(u"WiecejEDI"_s)) {
         if (!akcjaDozwolona || edycja || !towary || !dane)
             return false;
