@@ -204,4 +204,13 @@ QByteArray TekstNaAnsi(QStringView tekst)
     return wynik;
 }
 
+QString TekstWStronieKodowej(const QString& tekst, int strona)
+{
+    if (strona == 0 || tekst.isEmpty())
+        return tekst;
+    QByteArray ansi = Utf8NaAnsi(tekst.toUtf8());
+    KonwertujKodowanie(ansi, 0, strona);
+    return QString::fromUtf8(AnsiNaUtf8(ansi));
+}
+
 } // namespace Kodowanie

@@ -58,4 +58,8 @@ QByteArray Utf8NaAnsi(const QByteArray& tekst);
 // The same for text already decoded, without the round trip through UTF-8.
 QByteArray TekstNaAnsi(QStringView tekst);
 
+// A text as a workbook export writes it for a code page: through Windows-1250 to page `strona` and back, so
+// that the spreadsheet import reads it as it would read that page; page 0 leaves the text alone.
+QString TekstWStronieKodowej(const QString& tekst, int strona);
+
 } // namespace Kodowanie

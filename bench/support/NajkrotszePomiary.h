@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,3 +55,17 @@ template <class T> struct TDaneZOknami {
     }
     static T& Get() { return *Biezace(); }
 };
+
+// A measurement timed by itself (seconds it returns), run once per repetition, reported in milliseconds.
+inline void ZarejestrujPomiarReczny(const char* nazwa, std::function<double()> pomiar, int powtorzenia = 3)
+{
+    benchmark::RegisterBenchmark(nazwa,
+                                 [pomiar](benchmark::State& s) {
+                                     for (auto _ : s)
+                                         s.SetIterationTime(pomiar());
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(powtorzenia);
+}

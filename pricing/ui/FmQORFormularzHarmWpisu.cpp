@@ -363,6 +363,10 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     LblWklej = naglowekKolumny("LblWklej", "LblWklejCaption", "W K L E J", 75);
     SbWklej =
         przycisk("SbWklej", u"Ctrl+Alt+V"_s, "SbWklejHint", "Nadpisanie danymi ze schowka", 640, 91, 81, 29);
+    PowiazPrzycisk(SbKopiuj, &TFmQORFormularzHarmWpisu::SbKopiujClick);
+    PowiazPrzycisk(SbSklepy, &TFmQORFormularzHarmWpisu::SbSklepyClick);
+    PowiazPrzycisk(SbGrupaSklepow, &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick);
+    PowiazPrzycisk(SbWklej, &TFmQORFormularzHarmWpisu::SbWklejClick);
 }
 
 void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)
@@ -411,6 +415,7 @@ void TFmQORFormularzHarmWpisu::ZbudujStrony()
     HdCeny->SetOnSectionClick(
         [this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) { HdCenySectionClick(s); });
     GrCeny->OnGetText = [this](int k, int w, QString& t) { GrCenyGetText(k, w, t); };
+    PodlaczSiatkeCen();
 
     strona(TSHarmonogram, PanHarm, HdHarm, GrHarm, "TSHarmonogram", "PanHarm", "HdHarm", "GrHarm",
            okno::Tekst(u"TSHarmonCaption"_s, u"Tygodniowy harmonogram cykliczny"_s));

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <exception>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -23,6 +25,7 @@ class TDmQORListaKontrahentow;
 class TMEditor;
 class TMHeader;
 class TMSection;
+class QKeyEvent;
 class TMTextGrid;
 class TMacSetOfIntegers;
 class TQORKolejnoscTowarow;
@@ -87,15 +90,60 @@ public:
     // --- imports and the EDI export ---
     void RozpocznijImport();
     void ZakonczImport();
+    // Ends an import or a paste, also a failed one (`blad`, raised again): the pair prepared again, the grid
+    // shown, the import mode ended and the window refreshed.
+    void ZakonczWczytywanie(std::exception_ptr blad, const std::function<void()>& poPrzygotowaniu = {});
+    // The header values an import brought: kind, options, shop numbers, name and the bounds of both periods.
+    void UstawNaglowekZImportu(const QString& nazwa, const QString& rodzaj, bool blokady, bool dlaSklepow,
+                               const QString& sklepy, TDateTime od, TDateTime do_, TDateTime odSp,
+                               TDateTime doSp);
     // `wiecej` adds the file's goods to an entry that has some already.
     void ImportujZEDI(bool wiecej);
     void DodajPozycjeImportu(const TQORTowarEDI& towar, const TQORPozycjaEDI& pozycja);
     void DodajTowarZInwentaryzatora(TDmQORTowar& towar);
     bool CzyImportZInwentaryzatora() const { return true; }
     void EksportujDoEDI();
+    // The entry's header block and its price grid as the screen shows it, in a workbook opened after saving
+    // unless the settings say save only; the file written (none for an unknown price range).
+    QString EksportXls();
     void HdCenySectionClick(TMSection* sekcja);
     void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
     void GrHarmGetText(int kolumna, int wiersz, QString& tekst);
+
+    // --- the price grid ---
+    // A goods row's cell: the goods' own values, its current prices and the entries' new ones, gross when
+    // sale prices are kept gross (`doWyswietlenia` groups thousands).
+    QString TekstKolumny(const QString& kolumna, int towId, bool doWyswietlenia);
+    bool CzyKolumnaEdytowalna(int kolumna);
+    void GrCenyGetEditText(int kolumna, int wiersz, QString& tekst);
+    // A typed price written into its entry's line (made when missing); an empty text drops the line; a text
+    // that is no price raises and changes nothing.
+    void GrCenyAcceptText(int kolumna, int wiersz, const QString& tekst);
+    void GrCenyKeyDown(QKeyEvent* klawisz, bool& obsluzony);
+
+    // --- the check before saving ---
+    // Refuses, questions or corrects the pair before it is saved; a refused or declined save ends silently.
+    void SprawdzPoprawnosc() override;
+    // A start of the sale (or purchase) entry in the past moves to the next whole minute; true when moved.
+    bool PrzesunPrzeszlyPoczatek(bool sprzedaz);
+    bool CzyMoznaPrzywracacTowary();
+    // The goods of the pair found on other overlapping promotions, shown for removal.
+    void SprawdzPowtorzonePromocje(bool zakup, bool sprzedaz);
+
+    // --- shops ---
+    // The entry's shops chosen one by one; the saved shops of a planned entry cannot be dropped.
+    void SbSklepyClick();
+    // The shops of a named group, with the saved ones kept.
+    void SbGrupaSklepowClick();
+
+    // --- the clipboard text ---
+    // Copies the chosen parts of the pair, unsaved edits included.
+    void SbKopiujClick();
+    // Overwrites the chosen parts of the pair with the clipboard's text.
+    void SbWklejClick();
+    // --- the bar's buttons ---
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     // Header panel.
     QWidget* PanOgolne;
@@ -198,6 +246,26 @@ private:
     void ZbudujStrony();
     void DostosujZakres();
     void DostosujBlokady();
+    // Lines of an uncovered direction dropped, missing ones filled from the goods card, deleted goods asked.
+    void SprawdzLinieCen(bool zakup, bool sprzedaz);
+    // A new pair left without any line may not be saved.
+    void SprawdzBrakZmianCen();
+    void PodlaczSiatkeCen();
+    // `zmiana` 1 marks, -1 unmarks the current row (or every goods with `wszystkie`); 0 inverts the marks.
+    void OznaczTowary(int zmiana, bool wszystkie);
+    // The cycle page of a cyclic entry with the focus on its grid; the goods page with the focus on the
+    // prices.
+    bool CzyNaCyklach();
+    bool CzyNaCenach();
+    // A cycle's start, and for a cyclic promotion its end, as the messages show them.
+    QString TekstCyklu(int od, int do_);
+    // Adds a cycle (`wiersz` -1) or changes the cycle of the row through the cycle-time dialog.
+    bool DodajLubPoprawCykl(int wiersz);
+    // Remembers the saved shops of a saved, active and planned entry before their first change.
+    void ZapamietajSklepy();
+    void UstawSklepyPary(const TMacSetOfIntegers& sklepy);
+    // The kind the parts dialog shows: 0 promotion, 1 one-off change, 2 cyclic.
+    int RodzajDlaCzesciWpisu();
     void DostosujSklepy();
     void DostosujStatus();
     void DostosujOkres(bool poczatek, bool sprzedaz);

@@ -5,15 +5,23 @@
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/OznaczImportyInwentaryzatora.h"
 #include "pricing/QORKolejnoscTowarow.h"
+#include "pricing/SklepyZNumerow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QWidget>
 #include <exception>
+#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -52,11 +60,11 @@ void TFmQORFormularzHarmWpisu::ImportujZEDI(bool wiecej)
 {
     RozpocznijImport();
     std::exception_ptr blad;
+    TDmQOREDI::TWynikImportu wynik;
     try {
         auto edi = TDmQORWDBase::Utworz<TDmQOREDI>(nullptr, Wykazy);
         PanCeny->hide();
         edi->WczytajUstawienia();
-        TDmQOREDI::TWynikImportu wynik;
         int magazyn = -1;
         edi->ImportujNaDokument(&ZaimportowanePlikiEDI, wiecej, false, QString(), nullptr, wynik, 1, -1,
                                 nullptr, magazyn,
@@ -69,13 +77,28 @@ void TFmQORFormularzHarmWpisu::ImportujZEDI(bool wiecej)
     } catch (...) {
         blad = std::current_exception();
     }
+    // A schedule document gives its kind code, shop numbers and four bounds in the header fields of a
+    // document import; the header applies as it arrived, also after a failure. No locks flag travels.
+    ZakonczWczytywanie(blad, [&] {
+        UstawNaglowekZImportu(wynik.NazwaHZC, wynik.NrDok, false, wynik.NarzucaSklepy,
+                              wynik.DokumentPowiazany, wynik.Data, wynik.Data2, wynik.Data3, wynik.Data4);
+    });
+}
+
+void TFmQORFormularzHarmWpisu::ZakonczWczytywanie(std::exception_ptr blad,
+                                                  const std::function<void()>& poPrzygotowaniu)
+{
     // Also after a failure the window stays whole: the pair follows the lines that arrived, the grid shows
     // again and the import mode ends before the error goes on.
-    try {
-        PrzygotujWpisy(false, true);
-    } catch (...) {
-        if (!blad)
-            blad = std::current_exception();
+    for (const auto& krok :
+         {std::function<void()>([this] { PrzygotujWpisy(false, true); }), poPrzygotowaniu}) {
+        try {
+            if (krok)
+                krok();
+        } catch (...) {
+            if (!blad)
+                blad = std::current_exception();
+        }
     }
     PanCeny->show();
     ZakonczImport();
@@ -152,4 +175,69 @@ bool TFmQORFormularzHarmWpisu::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             }
     }
     return TFmQORFormularzElementu::eventFilter(obiekt, zdarzenie);
+}
+
+void TFmQORFormularzHarmWpisu::UstawNaglowekZImportu(const QString& nazwa, const QString& rodzaj,
+                                                     bool blokady, bool dlaSklepow, const QString& sklepy,
+                                                     TDateTime od, TDateTime do_, TDateTime odSp,
+                                                     TDateTime doSp)
+{
+    const QString kod = rodzaj.trimmed().toUpper();
+    if (kod == u"HZC_ZMIANA"_s)
+        CbTyp->setCurrentIndex(0);
+    else if (kod == u"HZC_PROMOCJA"_s)
+        CbTyp->setCurrentIndex(1);
+    AkceptujKontrolke(CbTyp);
+    TDmQORHarmWpis& wpis = PodajWpis();
+    bool zeSklepami = true;
+    if (wpis.PodajBazeDanych()->NumerProgramu() == 5) {
+        CbNarzucany->setCurrentIndex(dlaSklepow ? 1 : 0);
+        CbZakladaBlokady->setCurrentIndex(dlaSklepow && blokady && kod == u"HZC_ZMIANA"_s ? 1 : 0);
+        zeSklepami = dlaSklepow;
+        UstawionoBlokady = true;
+        wpis.UstawBlokadyCen(CbZakladaBlokady->currentIndex() != 0);
+        if (DrugiWpis)
+            DrugiWpis->UstawBlokadyCen(wpis.CzyBlokadyCen());
+        AkceptujKontrolke(CbNarzucany);
+        AkceptujKontrolke(CbZakladaBlokady);
+    }
+    if (TMacSetOfIntegers idy; zeSklepami && ZnajdzSklepyZNumerow(Wykazy, sklepy, idy)) {
+        PodajWpisZakupu().UstawSklepy(idy);
+        PodajWpisSprzedazy().UstawSklepy(idy);
+        DostosujKontrolke(EdSklepy);
+    }
+    // A file without a name (or an import that read no header) keeps the name the entry has.
+    if (!nazwa.trimmed().isEmpty()) {
+        EdNazwa->setText(nazwa.trimmed());
+        AkceptujKontrolke(EdNazwa);
+    }
+    // A bound whose milliseconds are 1 was given as a date alone: the window's hour and minute stay.
+    auto ustaw = [this](bool poczatek, bool sprzedaz, TDateTime chwila) {
+        // An import that brought no header (no file chosen, a failure before the header) has no bounds.
+        if (chwila.IsNull())
+            return;
+        const QDateTime t = chwila.ToQDateTime();
+        const QDate data = t.date();
+        UstawOkres(poczatek, sprzedaz, 0, &data, QString(), false, false);
+        if (t.time().msec() == 1)
+            return;
+        UstawOkres(poczatek, sprzedaz, 0, nullptr, QString::number(t.time().hour()), false, true);
+        UstawOkres(poczatek, sprzedaz, 0, nullptr, QString::number(t.time().minute()), true, false);
+    };
+    ustaw(true, false, od);
+    const bool dwa = PodajZakresCen() == 2;
+    const bool teSame = odSp.Value() == od.Value() && doSp.Value() == do_.Value();
+    if (dwa) {
+        if (teSame) {
+            CbOkresCenSp->setChecked(true);
+            AkceptujKontrolke(CbOkresCenSp);
+        } else {
+            ustaw(true, true, odSp);
+        }
+    }
+    if (CzyPromocja()) {
+        ustaw(false, false, do_);
+        if (dwa && !teSame)
+            ustaw(false, true, doSp);
+    }
 }

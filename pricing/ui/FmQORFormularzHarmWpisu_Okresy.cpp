@@ -388,8 +388,8 @@ void TFmQORFormularzHarmWpisu::GrCenyGetText(int kolumna, int wiersz, QString& t
     const TMSection* s = HdCeny->GetSections().GetItem(kolumna);
     if (towId < 0 || s == nullptr)
         return;
-    if (s->HasName(u"Lp"_s))
-        tekst = QString::number(wiersz + 1);
+    tekst =
+        s->HasName(u"Lp"_s) ? QString::number(wiersz + 1) : TekstKolumny(s->GetName().trimmed(), towId, true);
 }
 
 void TFmQORFormularzHarmWpisu::GrHarmGetText(int kolumna, int wiersz, QString& tekst)

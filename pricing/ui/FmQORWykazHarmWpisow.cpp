@@ -1,6 +1,8 @@
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "framework/ui/MEditor.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -21,6 +23,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,13 +84,32 @@ QToolButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& teks
     return b;
 }
 
-QLineEdit* Czas(QWidget* rodzic, const QString& nazwa)
+TMEditor* Czas(QWidget* rodzic, const QString& nazwa)
+{
+    auto* e = new TMEditor(rodzic, nazwa, true);
+    e->setMaxLength(2);
+    e->setFixedWidth(44);
+    return e;
+}
+
+QLineEdit* PoleSklepow(QWidget* rodzic, const QString& nazwa)
 {
     auto* e = new QLineEdit(rodzic);
     e->setObjectName(nazwa);
-    e->setMaxLength(2);
-    e->setFixedWidth(32);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
     return e;
+}
+
+// A contractor list of the chain's shops, active ones only.
+TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaSklepow(TDmQORWDWykazy* wykazy, bool zmianaAktywnosci)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, wykazy);
+    lista->UstawRodzajListy(6);
+    lista->FiltrAktywnosci = 0;
+    lista->CzyZmianaFiltruAktywnosci = zmianaAktywnosci;
+    lista->UstawTylkoStali(false);
+    return lista;
 }
 
 // Items of the yes/no filters: -1 none, 0 no, 1 yes.
@@ -160,8 +182,33 @@ TFmQORWykazHarmWpisow::TFmQORWykazHarmWpisow(QWidget* owner, int tryb, TDmQORLis
     uc->addWidget(fwh::Klawisz(u"F12"_s, PanCentrala));
     uc->addWidget(new QLabel(fwh::T("LblNarzuCaption", u"Narzucany:"_s), PanCentrala));
     uc->addWidget(CbFiltrNarzucany);
-    uc->addStretch(1);
+    uc->addSpacing(12);
+    // The head-office panel's shops filter and the separate shops row are built alike.
+    auto sklepy = [](QFrame* panel, const QString& sufiks, const char* idy, QLineEdit*& pole,
+                     QToolButton*& wybierz, QToolButton*& kasuj, QList<QLabel*>& etykiety) {
+        auto* u = static_cast<QHBoxLayout*>(panel->layout());
+        const QString numer = QString::fromLatin1(idy);
+        pole = fwh::PoleSklepow(panel, u"EdFiltrSklepy"_s + sufiks);
+        wybierz =
+            fwh::Przycisk(panel, u"SbFiltrSklepy"_s + sufiks, u"..."_s,
+                          TMLgTools::GetString(fwh::Sekcja, u"SbFiltrSHint_"_s + numer, u"Wybierz sklepy"_s));
+        kasuj = fwh::Przycisk(
+            panel, u"SbKasujSklepy"_s + sufiks, QString(),
+            TMLgTools::GetString(fwh::Sekcja, u"SbKasujSHint_"_s + numer, u"Wszystkie sklepy"_s));
+        etykiety = {fwh::Klawisz(u"Ctrl+N"_s, panel),
+                    new QLabel(TMLgTools::GetString(fwh::Sekcja, u"LblSklepCaption_"_s + numer, u"Sklepy:"_s),
+                               panel)};
+        for (QLabel* e : etykiety)
+            u->addWidget(e);
+        u->addWidget(pole, 1);
+        u->addWidget(wybierz);
+        u->addWidget(kasuj);
+    };
+    sklepy(PanCentrala, QString(), "00002", EdFiltrSklepy, SbFiltrSklepy, SbKasujSklepy, FEtykietySklepow);
     uklad->addWidget(PanCentrala);
+    PanSklepy = fwh::Wiersz(PanFiltry, u"PanSklepy"_s);
+    sklepy(PanSklepy, u"2"_s, "00003", EdFiltrSklepy2, SbFiltrSklepy2, SbKasujSklepy2, FEtykietySklepow2);
+    uklad->addWidget(PanSklepy);
 
     PanTowar = fwh::Wiersz(PanFiltry, u"PanTowar"_s);
     auto* ut = static_cast<QHBoxLayout*>(PanTowar->layout());
@@ -223,8 +270,26 @@ TFmQORWykazHarmWpisow::TFmQORWykazHarmWpisow(QWidget* owner, int tryb, TDmQORLis
         PowiazZmiane(k);
     connect(SbFiltrTowar, &QToolButton::clicked, this, [this] { Wykonaj([this] { SbFiltrTowarClick(); }); });
     connect(SbKasujTowar, &QToolButton::clicked, this, [this] { Wykonaj([this] { SbKasujTowarClick(); }); });
+    for (QToolButton* b : {SbFiltrSklepy, SbFiltrSklepy2})
+        connect(b, &QToolButton::clicked, this, [this] { Wykonaj([this] { SbFiltrSklepyClick(); }); });
+    for (QToolButton* b : {SbKasujSklepy, SbKasujSklepy2})
+        connect(b, &QToolButton::clicked, this, [this] { Wykonaj([this] { SbKasujSklepyClick(); }); });
+    const std::pair<TMEditor*, void (TFmQORWykazHarmWpisow::*)(bool)> strzalki[] = {
+        {MEdOdGodz, &TFmQORWykazHarmWpisow::MEdOdGodzButtonClick},
+        {MEdOdMin, &TFmQORWykazHarmWpisow::MEdOdMinButtonClick},
+        {MEdDoGodz, &TFmQORWykazHarmWpisow::MEdDoGodzButtonClick},
+        {MEdDoMin, &TFmQORWykazHarmWpisow::MEdDoMinButtonClick}};
+    for (const auto& [edytor, obsluga] : strzalki) {
+        edytor->OnGetText = [this, e = edytor](bool doWyswietlenia) {
+            QString t;
+            PodajTekstKontrolki(t, e, doWyswietlenia);
+            return t;
+        };
+        edytor->OnButtonClick = [this, o = obsluga](bool wGore) { Wykonaj([&] { (this->*o)(wGore); }); };
+    }
 
     PanCentrala->setVisible(l.CentralaSieci);
+    PanSklepy->setVisible(l.CzyFiltrSklepowCentrali());
     FSklepy.Clear();
     l.FiltrSklepow = &FSklepy;
     if (wzorce) {
@@ -250,6 +315,7 @@ TFmQORWykazHarmWpisow::TFmQORWykazHarmWpisow(QWidget* owner, int tryb, TDmQORLis
                     {"CenyZak", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Z)},
                     {"CenySp", nullptr, QKeySequence(Qt::CTRL | Qt::Key_S)},
                     {"FiltrTowar", nullptr, QKeySequence(Qt::CTRL | Qt::Key_F5)},
+                    {"FiltrSklepy", nullptr, QKeySequence(Qt::CTRL | Qt::Key_N)},
                     {"FiltrTypWpisu", nullptr, QKeySequence(Qt::Key_F10)},
                     {"FiltrNarzucany", nullptr, QKeySequence(Qt::Key_F12)},
                     {"FiltrZakladaBlokady", nullptr, QKeySequence(Qt::Key_F11)},
@@ -259,6 +325,20 @@ TFmQORWykazHarmWpisow::TFmQORWykazHarmWpisow(QWidget* owner, int tryb, TDmQORLis
                     {"FiltrDaty", nullptr, QKeySequence(Qt::CTRL | Qt::Key_D)}};
     for (const auto& k : klawisze)
         StatBar->AddButton(QString::fromLatin1(k.Kod), QString::fromLatin1(k.Kod), k.Klawisz, false);
+    // The window's own translations of the bar, over those of the plain list window.
+    const std::pair<const char*, const char*> tlumaczenia[] = {
+        {"PrevCtrl", "StatBarButtons1Text_00001"},     {"NextCtrl", "StatBarButtons1Text_00002"},
+        {"CtrlEnter", "StatBarButtons1Text_00003"},    {"OK", "StatBarButtons1Text_00004"},
+        {"Wszystko", "StatBarButtons1Text_00005"},     {"Anuluj", "StatBarButtons1Text_00006"},
+        {"Drukuj", "StatBarButtons1Text_00007"},       {"Ins", "StatBarButtons1Text_00008"},
+        {"Klonuj", "StatBarButtons1Text_00009"},       {"Del", "StatBarButtons1Text_00010"},
+        {"Szczegoly", "StatBarButtons1Text_00011"},    {"Odswiez", "StatBarButtons1Text_00012"},
+        {"Kontekst", "StatBarButtons1Text_00013"},     {"Kolumny", "StatBarButtons1Text_00014"},
+        {"CenyZak", "StatBarButtons1Text_00016"},      {"CenySp", "StatBarButtons1Text_00017"},
+        {"KontekstKol", "StatBarButtonsKontekstText"}, {"Kasuj", "StatBarButtonsKasujText"}};
+    for (const auto& [nazwa, id] : tlumaczenia)
+        if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(nazwa)))
+            p->SetText(fwh::T(id, p->GetText()));
 
     TMSections& sekcje = Header->GetSections();
     const Qt::Alignment srodek = Qt::AlignCenter;
@@ -294,6 +374,11 @@ void TFmQORWykazHarmWpisow::UstawUkladFiltrow()
 
 TFmQORWykazHarmWpisow::~TFmQORWykazHarmWpisow()
 {
+    // Closing the dialog moves the focus: the time editors must not ask this half-destroyed window.
+    for (TMEditor* e : {MEdOdGodz, MEdOdMin, MEdDoGodz, MEdDoMin}) {
+        e->OnGetText = nullptr;
+        e->OnButtonClick = nullptr;
+    }
     // The list module outlives the window; it must not keep pointing at the window's shop set.
     static_cast<TDmQORListaHarmWpisow*>(TFmQORWykazZwykly::PodajListe())->FiltrSklepow = nullptr;
 }
@@ -423,6 +508,8 @@ void TFmQORWykazHarmWpisow::AkceptujKontrolke(QWidget* kontrolka)
         const bool godziny = kontrolka == MEdOdGodz || kontrolka == MEdDoGodz;
         ZmienDateFiltru(kontrolka == MEdOdGodz || kontrolka == MEdOdMin, false, 0, TDateTime(),
                         static_cast<QLineEdit*>(kontrolka)->text(), !godziny, godziny);
+        if (godziny)
+            kontrolka->setFocusPolicy(Qt::ClickFocus);
     }
     TFmQORWykazZwykly::AkceptujKontrolke(kontrolka);
 }
@@ -512,12 +599,33 @@ void TFmQORWykazHarmWpisow::DostosujKontrolke(QWidget* kontrolka)
         auto* d = static_cast<QDateEdit*>(kontrolka);
         d->setDate((kontrolka == DtpWaznyOd ? l.DataOd : l.DataDo).ToQDate());
         d->setEnabled(l.FiltrDat);
-    } else if (kontrolka == MEdOdGodz || kontrolka == MEdOdMin || kontrolka == MEdDoGodz ||
-               kontrolka == MEdDoMin) {
-        QString tekst;
-        PodajTekstKontrolki(tekst, kontrolka, true);
-        static_cast<QLineEdit*>(kontrolka)->setText(tekst);
-        kontrolka->setEnabled(l.FiltrDat);
+    } else if (CzyEdytorCzasu(kontrolka)) {
+        auto* e = static_cast<TMEditor*>(kontrolka);
+        e->setModified(false);
+        e->Odswiez();
+        e->setEnabled(l.FiltrDat);
+        QWidget* aktywna = PodajAktywnaKontrolke();
+        if (e == MEdOdGodz || e == MEdDoGodz)
+            e->setFocusPolicy(aktywna == (e == MEdOdGodz ? DtpWaznyOd : DtpWaznyDo) || aktywna == e
+                                  ? Qt::StrongFocus
+                                  : Qt::ClickFocus);
+    } else if (kontrolka == EdFiltrSklepy || kontrolka == EdFiltrSklepy2) {
+        const bool pierwsze = kontrolka == EdFiltrSklepy;
+        const bool oferowany = pierwsze ? l.CzyFiltrSklepowNarzuconych() : l.CzyFiltrSklepowCentrali();
+        (pierwsze ? PanCentrala : PanSklepy)->setEnabled(true);
+        kontrolka->setEnabled(oferowany);
+        (pierwsze ? SbFiltrSklepy : SbFiltrSklepy2)->setVisible(oferowany);
+        (pierwsze ? SbKasujSklepy : SbKasujSklepy2)->setEnabled(oferowany && !FSklepy.GetIsEmpty());
+        for (QLabel* etykieta : pierwsze ? FEtykietySklepow : FEtykietySklepow2)
+            etykieta->setEnabled(oferowany);
+        if (oferowany)
+            static_cast<QLineEdit*>(kontrolka)->setText(
+                FSklepy.GetIsEmpty()
+                    ? fwh::T(pierwsze ? "TFmQORWyDostosujstr_00004" : "TFmQORWyDostosujstr_00006",
+                             u"<wszystkie>"_s)
+                    : fwh::T(pierwsze ? "TFmQORWyDostosujstr_00005" : "TFmQORWyDostosujstr_00007",
+                             u"wybranych: "_s) +
+                          QString::number(FSklepy.GetCount()));
     }
     TFmQORWykazZwykly::DostosujKontrolke(kontrolka);
 }
@@ -527,9 +635,9 @@ void TFmQORWykazHarmWpisow::Odswiez(bool flaga)
     TDmQORListaHarmWpisow& l = PodajListe();
     if (l.FiltrStanu == 6)
         l.FiltrStanu = 5;
-    for (QWidget* k :
-         std::initializer_list<QWidget*>{RbCenyZak, RbCenySp, CbFiltrStatus, CbFiltrTypWpisow,
-                                         CbFiltrNarzucany, CbFiltrZakladaBlokady, EdFiltrTowar, CbFiltrDaty})
+    for (QWidget* k : std::initializer_list<QWidget*>{RbCenyZak, RbCenySp, CbFiltrStatus, CbFiltrTypWpisow,
+                                                      CbFiltrNarzucany, EdFiltrSklepy, EdFiltrSklepy2,
+                                                      CbFiltrZakladaBlokady, EdFiltrTowar, CbFiltrDaty})
         DostosujKontrolke(k);
     PokazDaty();
     TFmQORWykazZwykly::Odswiez(flaga);
@@ -585,23 +693,30 @@ void TFmQORWykazHarmWpisow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     TDmQORListaHarmWpisow& l = PodajListe();
     const bool wzorce = CzyWzorce();
-    const bool naTowarze = PodajAktywnaKontrolke() == EdFiltrTowar;
+    QWidget* aktywna = PodajAktywnaKontrolke();
+    const bool naTowarze = aktywna == EdFiltrTowar;
+    const bool naSklepach = aktywna == EdFiltrSklepy || aktywna == EdFiltrSklepy2;
+    const bool naFiltrze = naTowarze || naSklepach;
     if (TMStatusButton* del = bar->FindButton(u"Del"_s))
-        del->SetShortCut(naTowarze ? QKeySequence() : QKeySequence(Qt::Key_Delete));
+        del->SetShortCut(naFiltrze ? QKeySequence() : QKeySequence(Qt::Key_Delete));
     if (TMStatusButton* kasuj = bar->FindButton(u"Kasuj"_s))
-        kasuj->SetShortCut(naTowarze ? QKeySequence(Qt::Key_Delete) : QKeySequence());
+        kasuj->SetShortCut(naFiltrze ? QKeySequence(Qt::Key_Delete) : QKeySequence());
     SbKasujTowar->setText(naTowarze ? u"Del"_s : QString());
-    const std::pair<const char*, bool> wlaczone[] = {{"FiltrStatus", true},
-                                                     {"FiltrTypWpisu", true},
-                                                     {"FiltrNarzucany", CzyCentrala()},
-                                                     {"FiltrZakladaBlokady", CzyCentrala()},
-                                                     {"FiltrTowar", l.MoznaZmieniacTowar},
-                                                     {"CenyZak", !wzorce},
-                                                     {"CenySp", !wzorce},
-                                                     {"FiltrDaty", !wzorce},
-                                                     {"FiltrWaznyOd", !wzorce && l.FiltrDat},
-                                                     {"FiltrWaznyDo", !wzorce && l.FiltrDat},
-                                                     {"Kasuj", true}};
+    SbKasujSklepy->setText(naSklepach ? u"Del"_s : QString());
+    SbKasujSklepy2->setText(SbKasujSklepy->text());
+    const std::pair<const char*, bool> wlaczone[] = {
+        {"FiltrStatus", true},
+        {"FiltrTypWpisu", true},
+        {"FiltrNarzucany", CzyCentrala()},
+        {"FiltrZakladaBlokady", CzyCentrala()},
+        {"FiltrTowar", l.MoznaZmieniacTowar},
+        {"FiltrSklepy", l.CzyFiltrSklepowNarzuconych() || l.CzyFiltrSklepowCentrali()},
+        {"CenyZak", !wzorce},
+        {"CenySp", !wzorce},
+        {"FiltrDaty", !wzorce},
+        {"FiltrWaznyOd", !wzorce && l.FiltrDat},
+        {"FiltrWaznyDo", !wzorce && l.FiltrDat},
+        {"Kasuj", true}};
     for (const auto& [nazwa, wlaczony] : wlaczone)
         if (TMStatusButton* p = bar->FindButton(QString::fromLatin1(nazwa))) {
             p->SetVisible(false);
@@ -632,6 +747,7 @@ bool TFmQORWykazHarmWpisow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
     if (przycisk->HasName(u"FiltrTowar"_s)) {
         if (!l.MoznaZmieniacTowar)
             return false;
+        ZamknijEdytorCzasu();
         if (PodajAktywnaKontrolke() == EdFiltrTowar || l.FiltrTowaru < 0)
             SbFiltrTowarClick();
         else
@@ -646,10 +762,29 @@ bool TFmQORWykazHarmWpisow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
         AkceptujKontrolke(zak ? RbCenyZak : RbCenySp);
         return true;
     }
-    if (przycisk->HasName(u"Kasuj"_s)) {
-        if (PodajAktywnaKontrolke() != EdFiltrTowar || !l.MoznaZmieniacTowar || l.FiltrTowaru < 0)
+    if (przycisk->HasName(u"FiltrSklepy"_s)) {
+        const bool narzucone = l.CzyFiltrSklepowNarzuconych();
+        if (!narzucone && !l.CzyFiltrSklepowCentrali())
             return false;
-        SbKasujTowarClick();
+        ZamknijEdytorCzasu();
+        // Both filters are offered only to a head office over modems; the head-office panel's goes first.
+        QLineEdit* pole = narzucone ? EdFiltrSklepy : EdFiltrSklepy2;
+        if (PodajAktywnaKontrolke() == pole || FSklepy.GetIsEmpty())
+            SbFiltrSklepyClick();
+        else
+            PokazKontrolke(pole);
+        return true;
+    }
+    if (przycisk->HasName(u"Kasuj"_s)) {
+        const bool towar =
+            PodajAktywnaKontrolke() == EdFiltrTowar && l.MoznaZmieniacTowar && l.FiltrTowaru >= 0;
+        if (!towar && AktywnePoleSklepowDoSkasowania() == nullptr)
+            return false;
+        ZamknijEdytorCzasu();
+        if (towar)
+            SbKasujTowarClick();
+        else
+            SbKasujSklepyClick();
         return true;
     }
     if (przycisk->HasName(u"FiltrDaty"_s)) {
@@ -710,4 +845,135 @@ bool TFmQORWykazHarmWpisow::PrzywrocElement()
             fwh::T("ifmrYesTxToolsMsgBox_00003", u"Harmonogram Zmian Cen"_s), 292) != 6)
         return false;
     return TFmQORWykazZwykly::PrzywrocElement();
+}
+
+bool TFmQORWykazHarmWpisow::CzyEdytorCzasu(QWidget* kontrolka) const
+{
+    return kontrolka != nullptr && (kontrolka == MEdOdGodz || kontrolka == MEdOdMin ||
+                                    kontrolka == MEdDoGodz || kontrolka == MEdDoMin);
+}
+
+QLineEdit* TFmQORWykazHarmWpisow::AktywnePoleSklepowDoSkasowania()
+{
+    TDmQORListaHarmWpisow& l = PodajListe();
+    QWidget* aktywna = PodajAktywnaKontrolke();
+    if (FSklepy.GetIsEmpty())
+        return nullptr;
+    if (aktywna == EdFiltrSklepy && l.CzyFiltrSklepowNarzuconych())
+        return EdFiltrSklepy;
+    if (aktywna == EdFiltrSklepy2 && l.CzyFiltrSklepowCentrali())
+        return EdFiltrSklepy2;
+    return nullptr;
+}
+
+void TFmQORWykazHarmWpisow::PokazSklepy()
+{
+    DostosujKontrolke(EdFiltrSklepy);
+    DostosujKontrolke(EdFiltrSklepy2);
+}
+
+void TFmQORWykazHarmWpisow::SbFiltrSklepyClick()
+{
+    PokazKontrolke(GrDane);
+    TDmQORListaHarmWpisow& l = PodajListe();
+    if (!l.CzyFiltrSklepowNarzuconych() && !l.CzyFiltrSklepowCentrali())
+        return;
+    {
+        auto sklepy = fwh::ListaSklepow(PodajWykazy(), false);
+        sklepy->WybierzElementyZZaznaczeniem(FSklepy, true, nullptr, false);
+    }
+    // A cancelled choice reloads too: the user asked to look at the shops again.
+    PokazSklepy();
+    Odswiez(true);
+}
+
+void TFmQORWykazHarmWpisow::SbKasujSklepyClick()
+{
+    PokazKontrolke(GrDane);
+    TDmQORListaHarmWpisow& l = PodajListe();
+    if ((!l.CzyFiltrSklepowNarzuconych() && !l.CzyFiltrSklepowCentrali()) || FSklepy.GetIsEmpty())
+        return;
+    FSklepy.Clear();
+    PokazSklepy();
+    Odswiez(true);
+}
+
+bool TFmQORWykazHarmWpisow::ObsluzPodwojneKlikniecie(int kolumna, int wiersz, bool ctrl)
+{
+    const TMSection* sekcja = Header->GetSections().GetItem(kolumna);
+    if (sekcja != nullptr && sekcja->GetVisible() && sekcja->GetName() == u"Sklepy"_s) {
+        TMacSetOfIntegers sklepy;
+        if (PodajListe().PodajSklepyWpisu(sklepy) && sklepy.GetCount() > 1) {
+            auto lista = fwh::ListaSklepow(PodajWykazy(), true);
+            lista->OgraniczenieDoId = &sklepy;
+            lista->Przegladaj();
+            return true;
+        }
+    }
+    return TFmQORWykazZwykly::ObsluzPodwojneKlikniecie(kolumna, wiersz, ctrl);
+}
+
+void TFmQORWykazHarmWpisow::ZamknijEdytorCzasu()
+{
+    QWidget* aktywna = PodajAktywnaKontrolke();
+    if (PodajListe().FiltrDat && CzyEdytorCzasu(aktywna))
+        ZatwierdzAktywnaKontrolke();
+}
+
+bool TFmQORWykazHarmWpisow::ObsluzPrzejscie(QWidget* kontrolka, bool naprzod)
+{
+    if (kontrolka == DtpWaznyOd || kontrolka == DtpWaznyDo) {
+        (kontrolka == DtpWaznyOd ? MEdOdGodz : MEdDoGodz)
+            ->setFocusPolicy(naprzod ? Qt::StrongFocus : Qt::ClickFocus);
+        return false;
+    }
+    if (kontrolka == MEdOdGodz || kontrolka == MEdDoGodz) {
+        const bool od = kontrolka == MEdOdGodz;
+        ZatwierdzAktywnaKontrolke();
+        PokazKontrolke(naprzod ? (od ? MEdOdMin : MEdDoMin)
+                               : static_cast<QWidget*>(od ? DtpWaznyOd : DtpWaznyDo));
+        return true;
+    }
+    if (kontrolka == MEdOdMin || kontrolka == MEdDoMin) {
+        ZatwierdzAktywnaKontrolke();
+        if (naprzod)
+            return false;
+        PokazKontrolke(kontrolka == MEdOdMin ? MEdOdGodz : MEdDoGodz);
+        return true;
+    }
+    return TFmQORWykazZwykly::ObsluzPrzejscie(kontrolka, naprzod);
+}
+
+bool TFmQORWykazHarmWpisow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // A ":" typed in an hour goes on to its minutes and is not typed.
+    if (zdarzenie->type() == QEvent::KeyPress && (obiekt == MEdOdGodz || obiekt == MEdDoGodz) &&
+        static_cast<QKeyEvent*>(zdarzenie)->text() == u":"_s) {
+        auto* godziny = static_cast<TMEditor*>(obiekt);
+        if (PodajAktywnaKontrolke() == godziny)
+            ZatwierdzAktywnaKontrolke();
+        PokazKontrolke(godziny == MEdOdGodz ? MEdOdMin : MEdDoMin);
+        return true;
+    }
+    return TFmQORWykazZwykly::eventFilter(obiekt, zdarzenie);
+}
+
+void TFmQORWykazHarmWpisow::MEdOdGodzButtonClick(bool wGore)
+{
+    ZmienDateFiltru(true, false, wGore ? 1 : -1, TDateTime(), QString(), false, true);
+}
+
+void TFmQORWykazHarmWpisow::MEdOdMinButtonClick(bool wGore)
+{
+    ZmienDateFiltru(true, false, wGore ? 1 : -1, TDateTime(), QString(), true, false);
+}
+
+void TFmQORWykazHarmWpisow::MEdDoGodzButtonClick(bool wGore)
+{
+    ZmienDateFiltru(false, false, wGore ? 1 : -1, TDateTime(), QString(), false, true);
+}
+
+void TFmQORWykazHarmWpisow::MEdDoMinButtonClick(bool wGore)
+{
+    ZmienDateFiltru(false, false, wGore ? 1 : -1, TDateTime(), QString(), true, false);
 }

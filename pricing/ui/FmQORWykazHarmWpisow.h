@@ -17,6 +17,7 @@ class QToolButton;
 class TDmQORListaHarmWpisow;
 class TDmQORListaTowarow;
 class TDmQORTowar;
+class TMEditor;
 
 // The list window of the price-change schedule entries: the purchase or sale entries (or the cyclic
 // templates) filtered by the controls above the grid, each written into the list module and reloaded only
@@ -38,6 +39,10 @@ public:
     // The filter area as high as its shown rows, and the window wide enough for the longest.
     void UstawUkladFiltrow();
 
+    // While the dates are filtered, takes the typed hour or minute of the time editor that has the focus.
+    void ZamknijEdytorCzasu();
+
+    bool ObsluzPrzejscie(QWidget* kontrolka, bool naprzod) override;
     void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia) override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
     void DostosujKontrolke(QWidget* kontrolka) override;
@@ -56,9 +61,16 @@ public:
     bool CzyMoznaPrzywrocic() override;
     bool PrzywrocElement() override;
     void Odswiez(bool flaga) override;
+    bool ObsluzPodwojneKlikniecie(int kolumna, int wiersz, bool ctrl) override;
 
     void SbFiltrTowarClick();
     void SbKasujTowarClick();
+    void SbFiltrSklepyClick();
+    void SbKasujSklepyClick();
+    void MEdOdGodzButtonClick(bool wGore);
+    void MEdOdMinButtonClick(bool wGore);
+    void MEdDoGodzButtonClick(bool wGore);
+    void MEdDoMinButtonClick(bool wGore);
 
     QLabel* LblWpisyCykliczne;
     QRadioButton* RbCenyZak;
@@ -68,6 +80,13 @@ public:
     QFrame* PanCentrala;
     QComboBox* CbFiltrZakladaBlokady;
     QComboBox* CbFiltrNarzucany;
+    QLineEdit* EdFiltrSklepy;
+    QToolButton* SbFiltrSklepy;
+    QToolButton* SbKasujSklepy;
+    QFrame* PanSklepy;
+    QLineEdit* EdFiltrSklepy2;
+    QToolButton* SbFiltrSklepy2;
+    QToolButton* SbKasujSklepy2;
     QFrame* PanTowar;
     QLineEdit* EdFiltrTowar;
     QToolButton* SbFiltrTowar;
@@ -75,11 +94,11 @@ public:
     QFrame* PanDaty;
     QCheckBox* CbFiltrDaty;
     QDateEdit* DtpWaznyOd;
-    QLineEdit* MEdOdGodz;
-    QLineEdit* MEdOdMin;
+    TMEditor* MEdOdGodz;
+    TMEditor* MEdOdMin;
     QDateEdit* DtpWaznyDo;
-    QLineEdit* MEdDoGodz;
-    QLineEdit* MEdDoMin;
+    TMEditor* MEdDoGodz;
+    TMEditor* MEdDoMin;
 
 private:
     // The goods record loaded with the goods filter's item once per item; false when it cannot be read.
@@ -92,9 +111,16 @@ private:
     // Stores a changed value and reloads; an unchanged one only sends the focus back to the grid.
     void Zmien(int& pole, int wartosc);
     void PokazDaty();
+    void PokazSklepy();
+    bool CzyEdytorCzasu(QWidget* kontrolka) const;
+    // The shops field that has the focus, when its filter is offered and holds shops; else null.
+    QLineEdit* AktywnePoleSklepowDoSkasowania();
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
     TMacSetOfIntegers FSklepy;
     TDmQORWDBase::TModul<TDmQORTowar> FTowar;
     TDmQORWDBase::TModul<TDmQORListaTowarow> FListaTowarow;
     QList<QLabel*> FEtykietyStanu;
+    QList<QLabel*> FEtykietySklepow;
+    QList<QLabel*> FEtykietySklepow2;
 };

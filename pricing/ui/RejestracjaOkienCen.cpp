@@ -1,11 +1,14 @@
 #include "pricing/ui/RejestracjaOkienCen.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/DmQORElement.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/ui/OknoOkresuStawekAkcyzowych.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_HarmWpisy.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORListaHarmWpisow.h"
@@ -82,11 +85,8 @@ void ZarejestrujOknaCen()
         [](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
             return std::make_unique<TFmQORWykazHarmWpisow>(nullptr, tryb, &lista);
         });
-    // The goods card browses the sale-price entries that hold the goods on its card.
     TOknaPomocniczeTowaru::UstawPokazHarmonogramZmianCen([](TDmQORWDWykazy* wykazy, int towId) {
-        auto lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, wykazy);
-        lista->FiltrTowaru = towId;
-        lista->Przegladaj();
+        PokazHarmonogramTowaru(wykazy, towId, wykazy->CzyNowyWykazDokumentow());
     });
     TUslugiKartyTowaru::Biezace().Reguly = std::make_shared<RejestracjaOkienCen_detail::TRegulyZCen>();
     TDmQORElement::ZarejestrujFormularz<TDmQORHarmWpis>(
@@ -110,4 +110,18 @@ void ZarejestrujOknaCen()
         if (PokazZmianeDodRabatNaKasach(lista.PodajWykazy(), lista.ZaznaczoneTowary))
             lista.Wczytaj();
     });
+}
+
+void PokazHarmonogramTowaru(TDmQORWDWykazy* wykazy, int towId, bool wykazWTle)
+{
+    if (wykazWTle) {
+        auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_HarmWpisy>(wykazy, 0, -1);
+        lista->UstawTowar(towId);
+        lista->PodajDzialanieOkna().UstawPrzegladanie();
+        lista->PokazOkno();
+        return;
+    }
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaHarmWpisow>(nullptr, wykazy);
+    lista->FiltrTowaru = towId;
+    lista->Przegladaj();
 }

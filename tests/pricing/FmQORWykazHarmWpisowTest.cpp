@@ -1,12 +1,19 @@
 // The schedule entries list window offscreen over stored entries: its filters write the list module and
 // reload only on a change, the date range and its time editors, the cyclic-template layout, the caption with
-// the goods filter, the row actions under right 65 and the goods card opening it.
+// the goods filter, the shops filters, the row actions under right 65 and the goods card opening it.
 
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "framework/ui/MEditor.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "lists/OknoWykLadWTle.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_Filtr_HZCTowar.h"
+#include "lists/QORWykLadWTle_HarmWpisy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -17,13 +24,17 @@
 #include "pricing/DmQORListaHarmWpisow.h"
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "tests/pricing/HarmWpisTest.h"
+#include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -64,6 +75,9 @@ protected:
         Lista.reset();
         TxTools::UstawObslugeMsgBox(Poprzednia);
         TOknaPomocniczeTowaru::UstawPokazHarmonogramZmianCen({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+        TOknoWykLadWTle::ZarejestrujOkno({});
+        TMLgTools::UnloadLanguage();
         Ustawienia::Uzytkownika()->remove(u"Wykazy"_s);
         HarmWpisTest::TearDown();
     }
@@ -102,6 +116,36 @@ protected:
         return Polecenia() != przed;
     }
     static QTime Czas(TDateTime t) { return t.ToQTime(); }
+    // The shops list answers as a user would: `wynik` 1 with `wybrane` marked, 2 cancelled.
+    void WyborSklepow(int wynik, std::initializer_list<int> wybrane = {})
+    {
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+            [this, wynik, ids = QList<int>(wybrane)](TDmQORListaElementow& lista, int tryb) {
+                auto& k = static_cast<TDmQORListaKontrahentow&>(lista);
+                ListySklepow << TListaSklepow{tryb, k.RodzajListy, k.FiltrAktywnosci,
+                                              k.CzyZmianaFiltruAktywnosci,
+                                              k.OgraniczenieDoId ? k.OgraniczenieDoId->GetCount() : -1};
+                return std::make_unique<TOknoWyboru>([wynik, ids](TOknoWyboru& o) {
+                    o.Zaznaczone.Clear();
+                    for (int id : ids)
+                        o.Zaznaczone.Add(-1, id);
+                    return wynik;
+                });
+            });
+    }
+    void Skrot(TFmQORWykazHarmWpisow& o, QWidget* fokus)
+    {
+        fokus->setFocus();
+        QApplication::processEvents();
+        o.UstawStanKontrolek();
+    }
+
+    struct TListaSklepow {
+        int Tryb, Rodzaj, Aktywnosc;
+        bool ZmianaAktywnosci;
+        int Ograniczenie;
+    };
+    QList<TListaSklepow> ListySklepow;
 
     TDmQORWDBase::TModul<TDmQORListaHarmWpisow> Lista;
     std::unique_ptr<TFmQORWykazHarmWpisow> Okno;
@@ -324,8 +368,178 @@ TEST_P(WykazHarmWpisow, KartaTowaruOtwieraWykazJegoWpisow)
             okno->reject();
         }
     });
-    TUslugiKartyTowaru::Biezace().OknaPomocnicze->PokazHarmonogramZmianCen(FWykazy.get(), towId);
+    // The old list style (the "-StaryWykazDokumentow" switch) opens this window.
+    PokazHarmonogramTowaru(FWykazy.get(), towId, false);
     EXPECT_EQ(tytul, u"Harmonogram Zmian Cen dla [%1] Chleb / znaleziono: 0"_s.arg(towId));
+
+    // Without the switch the card browses the background list of entries filtered by its goods.
+    struct TOkno : TOknoWykLadWTle {
+        std::function<int()> Pokaz;
+        void WczytajUstawienia() override {}
+        int ShowModal() override { return Pokaz(); }
+        void ZapiszUstawienia() override {}
+    };
+    int tryb = -1, towar = -1, dzialanie = -1;
+    TOknoWykLadWTle::ZarejestrujOkno([&](TQORWykLadWTle_Abstrakcyjny& lista) {
+        auto okno = std::make_unique<TOkno>();
+        okno->Pokaz = [&] {
+            if (auto* harm = dynamic_cast<TQORWykLadWTle_HarmWpisy*>(&lista)) {
+                tryb = harm->PodajTryb();
+                towar =
+                    static_cast<TQORWykLadWTle_Filtr_HZCTowar*>(harm->PodajFiltr(19131, false))->PodajTowId();
+                dzialanie = harm->PodajDzialanieOkna().Tryb;
+            }
+            return int(TOknoWykLadWTle::Anulowano);
+        };
+        return okno;
+    });
+    ASSERT_TRUE(FWykazy->CzyNowyWykazDokumentow());
+    TUslugiKartyTowaru::Biezace().OknaPomocnicze->PokazHarmonogramZmianCen(FWykazy.get(), towId);
+    EXPECT_EQ(tryb, 0);
+    EXPECT_EQ(towar, towId);
+    EXPECT_EQ(dzialanie, int(TQORWykLadWTle_DzialanieOkna::Przegladanie));
+}
+
+TEST_P(WykazHarmWpisow, FiltrSklepowCentraliIDwuklikNaSklepach)
+{
+    Wykazy(true);
+    Baza().ExecSQL(u"update HarmWpis set Opcje = 'N'"_s);
+    const int zmiana = Liczba(u"select HarmId from HarmWpis where Nazwa = 'Zmiana'"_s);
+    const int promocja = Liczba(u"select HarmId from HarmWpis where Nazwa = 'Promocja'"_s);
+    for (const auto& [id, sklepy] : {std::pair{zmiana, "11;12;13"}, std::pair{promocja, "13"}})
+        Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, :Id, 'Sklepy0', :S)"_s,
+                       {{u"Id"_s, id}, {u"S"_s, QString::fromLatin1(sklepy)}});
+    NowaLista(1).FiltrNarzucony = 1;
+    auto& o = Otworz();
+    EXPECT_TRUE(o.PanCentrala->isVisible());
+    EXPECT_FALSE(o.PanSklepy->isVisible());
+    EXPECT_TRUE(o.EdFiltrSklepy->isEnabled());
+    EXPECT_EQ(o.EdFiltrSklepy->text(), u"<wszystkie>"_s);
+    EXPECT_FALSE(o.SbKasujSklepy->isEnabled());
+    EXPECT_EQ(Lista->PodajIlosc(), 2);
+
+    // Ctrl+N with no shops chosen opens the chooser of active shops; the choice filters the list.
+    WyborSklepow(1, {12});
+    TMStatusButton& ctrlN = o.PodajStatBar()->ButtonByName(u"FiltrSklepy"_s);
+    EXPECT_TRUE(o.ObsluzPrzycisk(&ctrlN, true, true));
+    ASSERT_EQ(ListySklepow.size(), 1);
+    EXPECT_NE(ListySklepow[0].Tryb, 0);
+    EXPECT_EQ(ListySklepow[0].Rodzaj, 6);
+    EXPECT_EQ(ListySklepow[0].Aktywnosc, 0);
+    EXPECT_FALSE(ListySklepow[0].ZmianaAktywnosci);
+    EXPECT_EQ(o.EdFiltrSklepy->text(), u"wybranych: 1"_s);
+    EXPECT_TRUE(o.SbKasujSklepy->isEnabled());
+    EXPECT_EQ(Lista->PodajIlosc(), 1);
+    EXPECT_EQ(Lista->PodajId(), zmiana);
+    // A cancelled chooser keeps the shops and still reloads.
+    WyborSklepow(2);
+    EXPECT_TRUE(Zmien([&] { o.SbFiltrSklepy->click(); }));
+    EXPECT_EQ(o.EdFiltrSklepy->text(), u"wybranych: 1"_s);
+    // With shops chosen, Ctrl+N only moves to the field.
+    EXPECT_TRUE(o.ObsluzPrzycisk(&ctrlN, true, true));
+    EXPECT_EQ(ListySklepow.size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), o.EdFiltrSklepy);
+
+    // In the shops field Del belongs to the clear button: it clears the shops, never the entry.
+    Skrot(o, o.EdFiltrSklepy);
+    TMStatusButton& del = o.PodajStatBar()->ButtonByName(u"Del"_s);
+    TMStatusButton& kasuj = o.PodajStatBar()->ButtonByName(u"Kasuj"_s);
+    EXPECT_TRUE(del.GetShortCut().isEmpty());
+    EXPECT_EQ(kasuj.GetShortCut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(o.SbKasujSklepy->text(), u"Del"_s);
+    EXPECT_EQ(o.SbKasujSklepy2->text(), u"Del"_s);
+    EXPECT_TRUE(o.SbKasujTowar->text().isEmpty());
+    EXPECT_TRUE(o.ObsluzPrzycisk(&kasuj, true, true));
+    EXPECT_EQ(o.EdFiltrSklepy->text(), u"<wszystkie>"_s);
+    EXPECT_EQ(Lista->PodajIlosc(), 2);
+    EXPECT_TRUE(Pytania.isEmpty());
+    EXPECT_EQ(Liczba(u"select count(*) from HarmWpis where Aktywny = 0"_s), 0);
+    Skrot(o, o.EdFiltrSklepy);
+    EXPECT_FALSE(o.ObsluzPrzycisk(&kasuj, true, true));
+    Skrot(o, o.GrDane);
+    EXPECT_EQ(del.GetShortCut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_TRUE(kasuj.GetShortCut().isEmpty());
+    EXPECT_TRUE(o.SbKasujSklepy->text().isEmpty());
+
+    // A double click on the shops of an entry with several shops browses just those shops.
+    const int sklepy = o.Header->GetSections().IndexOf(o.Header->GetSections().Find(u"Sklepy"_s));
+    ListySklepow.clear();
+    WyborSklepow(2);
+    ASSERT_TRUE(Lista->ZnajdzElement(zmiana, -1));
+    EXPECT_TRUE(o.ObsluzPodwojneKlikniecie(sklepy, Lista->Query->GetPosition(), false));
+    ASSERT_EQ(ListySklepow.size(), 1);
+    EXPECT_EQ(ListySklepow[0].Tryb, 0);
+    EXPECT_EQ(ListySklepow[0].Ograniczenie, 3);
+    EXPECT_TRUE(ListySklepow[0].ZmianaAktywnosci);
+    // One shop, or another column: the default action runs.
+    ASSERT_TRUE(Lista->ZnajdzElement(promocja, -1));
+    EXPECT_FALSE(o.ObsluzPodwojneKlikniecie(sklepy, Lista->Query->GetPosition(), false));
+    ASSERT_TRUE(Lista->ZnajdzElement(zmiana, -1));
+    EXPECT_FALSE(o.ObsluzPodwojneKlikniecie(0, Lista->Query->GetPosition(), false));
+    EXPECT_EQ(ListySklepow.size(), 1);
+}
+
+TEST_P(WykazHarmWpisow, StrzalkiDwukropekIPrzejsciaEdytorowCzasu)
+{
+    auto& l = NowaLista(1);
+    l.FiltrDat = true;
+    auto& o = Otworz();
+    // The arrows step the time; at the limit nothing changes and nothing is read again.
+    EXPECT_TRUE(Zmien([&] { o.MEdOdGodz->KliknijPrzycisk(true); }));
+    EXPECT_EQ(Czas(l.DataOd), QTime(1, 0));
+    EXPECT_FALSE(Zmien([&] { o.MEdDoGodz->KliknijPrzycisk(true); }));
+    EXPECT_TRUE(Zmien([&] { o.MEdDoMin->KliknijPrzycisk(false); }));
+    EXPECT_EQ(Czas(l.DataDo), QTime(23, 58));
+    EXPECT_FALSE(Zmien([&] { o.MEdOdMin->KliknijPrzycisk(false); }));
+    EXPECT_EQ(o.MEdOdGodz->text(), u"01"_s);
+
+    // Forward from the date picker makes its hour a field to go to; the hour leads on to the minutes.
+    Skrot(o, o.DtpWaznyOd);
+    EXPECT_FALSE(o.ObsluzPrzejscie(o.DtpWaznyOd, true));
+    EXPECT_TRUE(o.MEdOdGodz->focusPolicy() & Qt::TabFocus);
+    o.MEdOdGodz->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(o.ObsluzPrzejscie(o.MEdOdGodz, true));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), o.MEdOdMin);
+    EXPECT_TRUE(o.ObsluzPrzejscie(o.MEdOdMin, false));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), o.MEdOdGodz);
+    EXPECT_TRUE(o.ObsluzPrzejscie(o.MEdOdGodz, false));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), o.DtpWaznyOd);
+    EXPECT_FALSE(o.ObsluzPrzejscie(o.DtpWaznyOd, false));
+    EXPECT_FALSE(o.MEdOdGodz->focusPolicy() & Qt::TabFocus);
+
+    // A ":" typed after the hour takes it and goes on to the minutes without being typed.
+    o.MEdDoGodz->setFocus();
+    QApplication::processEvents();
+    o.MEdDoGodz->selectAll();
+    QTest::keyClicks(o.MEdDoGodz, u"8:"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), o.MEdDoMin);
+    EXPECT_EQ(Czas(l.DataDo), QTime(8, 58));
+    EXPECT_EQ(o.MEdDoGodz->text(), u"08"_s);
+    EXPECT_FALSE(o.MEdDoMin->text().contains(u':'));
+}
+
+TEST_P(WykazHarmWpisow, PrzyciskiPaskaZTlumaczenia)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QorWyDok_FQorWyHW\tStatBarButtons1Text_00007\tPrint\n"
+            "QorWyDok_FQorWyHW\tStatBarButtons1Text_00014\tColumns\n"
+            "QorWyDok_FQorWyHW\tStatBarButtonsKontekstText\tContext\n");
+    f.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    NowaLista(1);
+    auto& o = Otworz();
+    TMStatusButtonBar& bar = *o.PodajStatBar();
+    EXPECT_EQ(bar.ButtonByName(u"Drukuj"_s).GetText(), u"Print"_s);
+    EXPECT_EQ(bar.ButtonByName(u"Kolumny"_s).GetText(), u"Columns"_s);
+    EXPECT_EQ(bar.ButtonByName(u"KontekstKol"_s).GetText(), u"Context"_s);
 }
 
 TRELVO_NA_OBU_SILNIKACH(WykazHarmWpisow);

@@ -74,6 +74,12 @@ void HarmWpisTest::Sklep(int id)
     Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (:Id, :Id)"_s, {{u"Id"_s, id}});
 }
 
+void HarmWpisTest::SklepKontrahent(int id)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa) values (:Id, 'S')"_s, {{u"Id"_s, id}});
+    Sklep(id);
+}
+
 int HarmWpisTest::ZapiszNowy(int typ, TDateTime od, TDateTime do_, const QString& nazwa)
 {
     auto w = Wpis();

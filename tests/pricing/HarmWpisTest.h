@@ -21,6 +21,8 @@ protected:
     TDmQORWDBase::TModul<TDmQORHarmWpis> Wpis();
     int Towar(const QString& nazwa, int stawka = 2300, double cenaDet = 10, double cenaEw = 6);
     void Sklep(int id);
+    // A shop that is also a contractor, as the shop lists read them.
+    void SklepKontrahent(int id);
     int ZapiszNowy(int typ, TDateTime od, TDateTime do_, const QString& nazwa = QString());
     QVariant Wartosc(const QString& sql, const QVariantMap& parametry = {});
     int Liczba(const QString& sql, const QVariantMap& parametry = {});

@@ -1,0 +1,94 @@
+#include "pricing/ui/FmQORFormularzHarmWpisu.h"
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
+#include "pricing/DmQORHarmWpis.h"
+#include "pricing/QORGrupaSklepow.h"
+#include "pricing/ui/FmQORZapisGrupySklepow.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+void TFmQORFormularzHarmWpisu::ZapamietajSklepy()
+{
+    TDmQORHarmWpis& wpis = PodajWpis();
+    if (ZapamietanoSklepy || wpis.CzyNowy() || !wpis.CzyAktywny() || wpis.PodajStan() != 0)
+        return;
+    wpis.PodajSklepy(*SklepyPrzedZmiana);
+    ZapamietanoSklepy = true;
+}
+
+void TFmQORFormularzHarmWpisu::UstawSklepyPary(const TMacSetOfIntegers& sklepy)
+{
+    PodajWpisZakupu().UstawSklepy(sklepy);
+    PodajWpisSprzedazy().UstawSklepy(sklepy);
+    DostosujKontrolke(EdSklepy);
+    UstawStanKontrolek();
+}
+
+void TFmQORFormularzHarmWpisu::SbSklepyClick()
+{
+    TDmQORHarmWpis& wpis = PodajWpis();
+    if (!((Wykazy->CzyCentrala(false) && wpis.CzyDlaSklepow()) || Wykazy->CentralaNaModemach))
+        return;
+    TMacSetOfIntegers sklepy;
+    wpis.PodajSklepy(sklepy);
+    ZapamietajSklepy();
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
+    lista->UstawRodzajListy(6);
+    if (!CzyMoznaZmieniacDane() || !wpis.CzyAktywny()) {
+        lista->OgraniczenieDoId = &sklepy;
+        lista->Przegladaj();
+        return;
+    }
+    // Saved shops stay, and so do the shops whose warehouse this user may not use.
+    TMacSetOfIntegers zablokowane;
+    zablokowane.CopySet(*SklepyPrzedZmiana);
+    TQORGrupaSklepow grupa(Wykazy);
+    grupa.OdswiezNiedostepne();
+    for (int s : grupa.PodajNiedostepne().Values())
+        zablokowane.Add(s);
+    if (!lista->WybierzElementyZZaznaczeniem(sklepy, true, &zablokowane, true))
+        return;
+    bool brakuje = false;
+    for (int s : SklepyPrzedZmiana->Values())
+        brakuje = brakuje || !sklepy.Contains(s);
+    if (brakuje) {
+        const int odpowiedz =
+            TxTools::MsgBox(u"Lista nie zawiera wszystkich zapisanych sklepów z wczytanego HZC.\n"
+                            "[OK] - dopisz nowo wybrane sklepy do listy wcześniej zapisanych sklepów\n"
+                            "[Anuluj] - przywróć listę sklepów z zapisanego HZC\n"_s,
+                            u"Uwaga"_s, TxTools::mbOKCancel | TxTools::mbIconWarning);
+        if (odpowiedz == TxTools::idOK)
+            for (int s : SklepyPrzedZmiana->Values())
+                sklepy.Add(s);
+        else
+            sklepy.CopySet(*SklepyPrzedZmiana);
+    }
+    UstawSklepyPary(sklepy);
+}
+
+void TFmQORFormularzHarmWpisu::SbGrupaSklepowClick()
+{
+    if (!Wykazy->CentralaNaModemach || !CzyMoznaZmieniacDane())
+        return;
+    TQORGrupaSklepow grupa(Wykazy);
+    ZapamietajSklepy();
+    grupa.WczytajSklepy();
+    QString nazwa;
+    // No stored group answers with an empty name: nothing is chosen then.
+    if (!PokazZapisGrupySklepow(nazwa, grupa, false) || nazwa.isEmpty())
+        return;
+    // The group's shown shops without those this user may not use, whatever the group's size.
+    TMacSetOfIntegers sklepy;
+    for (int i = 0; i < grupa.PodajLiczbeWybranych(); ++i)
+        sklepy.Add(grupa.PodajWybranySklep(i));
+    if (sklepy.GetIsEmpty())
+        return;
+    for (int s : SklepyPrzedZmiana->Values())
+        sklepy.Add(s);
+    UstawSklepyPary(sklepy);
+}

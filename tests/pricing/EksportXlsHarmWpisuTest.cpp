@@ -1,0 +1,86 @@
+// A schedule entry exported to a workbook and read back: the sheet named by the price range, the header
+// block from B2, and the grid's visible columns in their screen order with the caption on row 8 and the
+// first goods on row 9 for a one-off change; the file opened through the export's opening.
+
+#include "exchange/Skoroszyt.h"
+#include "exchange/ui/OtwarcieEksportu.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "pricing/DmQORHarmWpis.h"
+#include "pricing/ui/FmQORFormularzHarmWpisu.h"
+#include "tests/pricing/HarmWpisTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace EksportXlsHarmWpisuTest_detail
+{
+
+class EksportXls : public HarmWpisTest
+{
+protected:
+    void TearDown() override
+    {
+        OtwarcieEksportu::Ustaw(Poprzednie);
+        Ustawienia::Instalacji()->remove(u"XLS"_s);
+        HarmWpisTest::TearDown();
+    }
+    static QString Komorka(const TSkoroszyt& s, int w, int k) { return s.Wartosc(1, w, k).ToString(); }
+
+    QTemporaryDir Katalog;
+    OtwarcieEksportu::TOtwarcie Poprzednie;
+};
+
+TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
+{
+    Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
+    QStringList otwarte;
+    Poprzednie = OtwarcieEksportu::Ustaw([&](const QString& plik) { otwarte << plik; });
+    const int a = Towar(u"Kawa"_s, 2300, 10), b = Towar(u"Herbata"_s, 2300, 4);
+    auto wpis = Wpis();
+    wpis->UstawTyp(0);
+    wpis->UstawNazwe(u"Wiosna"_s);
+    wpis->UstawWaznyOd(TDateTime::Today() + 2 + TDateTime::EncodeTime(8, 5, 0).Value());
+    wpis->DodajTowar(a, -1);
+    wpis->DodajTowar(b, -1);
+    wpis->UstawCene(a, 1, Currency::FromDouble(9));
+    auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, wpis.get());
+    okno->DostosujWszystkieKontrolki();
+    // "Nazwa" moved in front of "Lp": the workbook follows the screen.
+    TMSections& sekcje = okno->HdCeny->GetSections();
+    sekcje.Move(sekcje.IndexOf(sekcje.Find(u"Nazwa"_s)), 0);
+    const QString plik = okno->EksportXls();
+    ASSERT_FALSE(plik.isEmpty());
+    EXPECT_EQ(otwarte, QStringList{plik});
+
+    TSkoroszyt s;
+    s.Otworz(plik);
+    EXPECT_EQ(s.NazwaArkusza(1), u"HZC Sprzedaży"_s);
+    EXPECT_EQ(Komorka(s, 2, 2), okno->PanStatus->text());
+    EXPECT_EQ(Komorka(s, 3, 2), u"Nazwa:"_s);
+    EXPECT_EQ(Komorka(s, 3, 3), u"Wiosna"_s);
+    EXPECT_EQ(Komorka(s, 4, 3), okno->CbTyp->currentText());
+    EXPECT_EQ(Komorka(s, 4, 6), u"NIE"_s);
+    EXPECT_EQ(Komorka(s, 4, 8), u"TAK"_s);
+    EXPECT_EQ(Komorka(s, 5, 2), u"Data i czas zmiany:"_s);
+    EXPECT_TRUE(Komorka(s, 7, 2).isEmpty());
+    EXPECT_EQ(Komorka(s, 8, 2), u"Nazwa"_s);
+    EXPECT_EQ(Komorka(s, 8, 3), u"Lp"_s);
+    EXPECT_EQ(Komorka(s, 9, 2), u"Kawa"_s);
+    EXPECT_EQ(Komorka(s, 9, 3), u"1"_s);
+    EXPECT_EQ(Komorka(s, 10, 2), u"Herbata"_s);
+    const int det = okno->HdCeny->GetVisiblePosition(sekcje.IndexOf(sekcje.Find(u"CenaDet"_s)));
+    ASSERT_GE(det, 0);
+    EXPECT_EQ(Komorka(s, 8, 2 + det), sekcje.Find(u"CenaDet"_s)->GetTitle());
+    EXPECT_FALSE(Komorka(s, 9, 2 + det).isEmpty());
+    EXPECT_EQ(s.IleWierszy(1), 10);
+}
+
+TRELVO_NA_OBU_SILNIKACH(EksportXls);
+
+} // namespace EksportXlsHarmWpisuTest_detail
