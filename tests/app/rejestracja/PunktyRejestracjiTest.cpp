@@ -66,8 +66,6 @@ namespace
 // program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
-    {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s,
-     u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
     {u"TDmQORElement::ZarejestrujFormularz<TDmQORTypOsoby>"_s, u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>"_s,
      u"customers/ui: the person-type windows"_s},
@@ -95,7 +93,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TOknaKompletow::EdytujKompletWOknie"_s, u"dialogs: the set edit window"_s},
     {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
-    {u"TQORZakresListyDokumentow::UstawEdycje"_s, u"dialogs: the date-range dialog"_s},
     {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
