@@ -19,11 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString Sekcja = u"QorWyDok_FQorFt"_s;
+const QString SekcjaZakresu = u"QorWyDok_FQorFt"_s;
 
-QString Tekst(const QString& id, const char* domyslny)
+QString TekstZakresu(const QString& id, const char* domyslny)
 {
-    return TMLgTools::GetString(Sekcja, id, QString::fromUtf8(domyslny));
+    return TMLgTools::GetString(SekcjaZakresu, id, QString::fromUtf8(domyslny));
 }
 
 // The translation id of a caption: the first eight letters of the control's name and "Caption".
@@ -55,7 +55,7 @@ TFmQORZakresDat::TFmQORZakresDat(QWidget* owner, bool zPlatnosciami, const QStri
     : TFmQORWDDlgBase(owner), KluczRejestru(kluczRejestru.trimmed()), ZPlatnosciami(zPlatnosciami)
 {
     setObjectName(u"FmQORZakresDat"_s);
-    setWindowTitle(Tekst(u"Caption"_s, "Wybierz zakres przeszukiwania"));
+    setWindowTitle(TekstZakresu(u"Caption"_s, "Wybierz zakres przeszukiwania"));
     EdytowanyZakres.Przepisz(zakres);
     EdytowanyZakres.Normalizuj(ZPlatnosciami);
 
@@ -65,7 +65,7 @@ TFmQORZakresDat::TFmQORZakresDat(QWidget* owner, bool zPlatnosciami, const QStri
     uklad->setContentsMargins(odstep, odstep, odstep, odstep);
     uklad->setHorizontalSpacing(odstep);
     auto etykieta = [&](const char* nazwa, const char* tekst) {
-        auto* l = new QLabel(Tekst(IdNapisu(nazwa), tekst), obszar);
+        auto* l = new QLabel(TekstZakresu(IdNapisu(nazwa), tekst), obszar);
         l->setObjectName(QString::fromLatin1(nazwa));
         return l;
     };
@@ -100,7 +100,7 @@ TFmQORZakresDat::TFmQORZakresDat(QWidget* owner, bool zPlatnosciami, const QStri
         FSkroty[i]->setFont(pogrubiona);
         // Two choices share the first eight letters: the second takes an id of its own.
         const QString id = i == 7 ? u"RbPlatneCaption_00001"_s : IdNapisu(Wiersze[i].Nazwa);
-        auto* rb = new QRadioButton(Tekst(id, Wiersze[i].Tekst), obszar);
+        auto* rb = new QRadioButton(TekstZakresu(id, Wiersze[i].Tekst), obszar);
         rb->setObjectName(QString::fromLatin1(Wiersze[i].Nazwa));
         PowiazZmiane(rb);
         *wybory[i] = rb;
@@ -143,7 +143,8 @@ TFmQORZakresDat::TFmQORZakresDat(QWidget* owner, bool zPlatnosciami, const QStri
     LblPrzyszlosc->setObjectName(u"LblPrzyszlosc"_s);
     LblPrzyszlosc->setFont(pogrubiona);
     CbPrzyszlosc = new QCheckBox(
-        Tekst(IdNapisu("CbPrzyszlosc"), "pokazać też dokumenty z datą późniejszą niż dzisiejsza"), obszar);
+        TekstZakresu(IdNapisu("CbPrzyszlosc"), "pokazać też dokumenty z datą późniejszą niż dzisiejsza"),
+        obszar);
     CbPrzyszlosc->setObjectName(u"CbPrzyszlosc"_s);
     CbPrzyszlosc->setFocusPolicy(Qt::ClickFocus);
     PowiazZmiane(CbPrzyszlosc);
@@ -161,7 +162,7 @@ TFmQORZakresDat::TFmQORZakresDat(QWidget* owner, bool zPlatnosciami, const QStri
         const QString id = qstrcmp(nazwa, "Wczorajszy") == 0
                                ? u"StatBarButtonsWczorajsText"_s
                                : u"StatBarButtons1Text_%1"_s.arg(numer++, 5, 10, QChar(u'0'));
-        StatBar->AddButton(QString::fromLatin1(nazwa), Tekst(id, tekst), klawisz, widoczny);
+        StatBar->AddButton(QString::fromLatin1(nazwa), TekstZakresu(id, tekst), klawisz, widoczny);
     };
     przycisk("OK", "OK", QKeySequence(Qt::Key_F2), true);
     przycisk("Anuluj", "Anuluj", QKeySequence(Qt::Key_Escape), true);
@@ -343,8 +344,8 @@ void TFmQORZakresDat::DostosujKontrolke(QWidget* kontrolka)
         if (ZPlatnosciami) {
             MEdTermin->Odswiez();
             const bool dzien = z.TerminPlatnosci == 1 || z.TerminPlatnosci == -1;
-            LblPlatne->setText(dzien ? Tekst(u"LblPlatnCaption_00001"_s, "DZIEŃ")
-                                     : Tekst(u"LblPlatnCaption_00002"_s, "DNI"));
+            LblPlatne->setText(dzien ? TekstZakresu(u"LblPlatnCaption_00001"_s, "DZIEŃ")
+                                     : TekstZakresu(u"LblPlatnCaption_00002"_s, "DNI"));
         }
     } else if (kontrolka == DtpDataPlat) {
         DtpDataPlat->setEnabled(ZPlatnosciami && z.JakiZakres == 7);
@@ -364,8 +365,8 @@ void TFmQORZakresDat::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     if (TMStatusButton* ok = bar->FindButton(u"OK"_s))
         ok->SetShortCutText(CzyEnterZatwierdza(PodajAktywnaKontrolke()) ? u"F2, Enter"_s : QString());
     if (TMStatusButton* zapisz = bar->FindButton(u"Zapisz"_s))
-        zapisz->SetText(ZPlatnosciami ? Tekst(u"TextFDlaRozl"_s, "Zapisz jako domyślny dla rozliczeń")
-                                      : Tekst(u"TextFDlaRozl_00001"_s, "Zapisz jako domyślny"));
+        zapisz->SetText(ZPlatnosciami ? TekstZakresu(u"TextFDlaRozl"_s, "Zapisz jako domyślny dla rozliczeń")
+                                      : TekstZakresu(u"TextFDlaRozl_00001"_s, "Zapisz jako domyślny"));
     TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
 }
 

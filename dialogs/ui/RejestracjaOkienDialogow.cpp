@@ -1,8 +1,10 @@
 #include "dialogs/ui/RejestracjaOkienDialogow.h"
 
+#include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORZakresDat.h"
 
 void ZarejestrujOknaDialogow()
 {
+    TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORZakresDat::Zarejestruj();
 }
