@@ -1,10 +1,27 @@
 #include "dialogs/ui/RejestracjaOkienDialogow.h"
 
+#include "contractors/OknoMemo.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
+#include "dialogs/ui/FmQORNotatkiTxt.h"
 #include "dialogs/ui/FmQORZakresDat.h"
+#include "dialogs/ui/FmQORZewnKodTowaru.h"
+#include "framework/ui/FmQORMemo.h"
+#include "goods/GrupyGTU.h"
 
 void ZarejestrujOknaDialogow()
 {
     TFmQORHistoriaDostaw::Zarejestruj();
+    TFmQORNotatkiTxt::Zarejestruj();
     TFmQORZakresDat::Zarejestruj();
+    TFmQORZewnKodTowaru::Zarejestruj();
+    // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
+    // fixed pitch, save.
+    UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,
+                      const QString& tekstOK, bool stalaSzerokosc, bool zapisz) {
+        return TFmQORMemo::PokazText(tekst, tytul, pytanie, zapisz, stalaSzerokosc, tekstOK, tylkoPionowy);
+    });
+    // The contractor import asks the user to take over the differences it lists.
+    ZarejestrujOknoMemo([](const QString& tytul, const QString& tekst, const QString& przycisk) {
+        return TFmQORMemo::PokazText(tekst, tytul, true, false, false, przycisk, false);
+    });
 }
