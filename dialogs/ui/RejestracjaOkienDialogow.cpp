@@ -1,6 +1,7 @@
 #include "dialogs/ui/RejestracjaOkienDialogow.h"
 
 #include "contractors/OknoMemo.h"
+#include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORNotatkiTxt.h"
 #include "dialogs/ui/FmQORZakresDat.h"
@@ -10,6 +11,7 @@
 
 void ZarejestrujOknaDialogow()
 {
+    TFmQORFiltrTypyTowarow::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
     TFmQORZakresDat::Zarejestruj();
