@@ -5,6 +5,7 @@
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORNotatkiTxt.h"
 #include "dialogs/ui/FmQORZakresDat.h"
+#include "dialogs/ui/FmQORZdjecie.h"
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
@@ -15,6 +16,7 @@ void ZarejestrujOknaDialogow()
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
     TFmQORZakresDat::Zarejestruj();
+    TFmQORZdjecie::Zarejestruj();
     TFmQORZewnKodTowaru::Zarejestruj();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
