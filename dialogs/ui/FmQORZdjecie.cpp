@@ -376,18 +376,11 @@ void TFmQORZdjecie::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 
 bool TFmQORZdjecie::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
 {
-    if (przycisk->HasName(u"OK"_s)) {
-        if (!akcjaDozwolona || !Wybor)
-            return false;
-        UstawWynikModalny(1);
-        return true;
-    }
-    if (przycisk->HasName(u"Anuluj"_s)) {
-        if (!akcjaDozwolona)
-            return false;
-        UstawWynikModalny(2);
-        return true;
-    }
+    // A preview has nothing to confirm.
+    if (przycisk->HasName(u"OK"_s) && !Wybor)
+        return false;
+    if (const std::optional<bool> wynik = ObsluzOKIAnuluj(przycisk, akcjaDozwolona))
+        return *wynik;
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 
