@@ -4,6 +4,8 @@
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORNotatkiTxt.h"
+#include "dialogs/ui/FmQORNoweRozmiary2.h"
+#include "dialogs/ui/FmQORParametryWWykazieTowarow.h"
 #include "dialogs/ui/FmQORZakresDat.h"
 #include "dialogs/ui/FmQORZdjecie.h"
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
@@ -15,6 +17,8 @@ void ZarejestrujOknaDialogow()
     TFmQORFiltrTypyTowarow::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
+    TFmQORNoweRozmiary2::Zarejestruj();
+    TFmQORParametryWWykazieTowarow::Zarejestruj();
     TFmQORZakresDat::Zarejestruj();
     TFmQORZdjecie::Zarejestruj();
     TFmQORZewnKodTowaru::Zarejestruj();
