@@ -9,6 +9,7 @@
 #include "dialogs/ui/FmQORZakresDat.h"
 #include "dialogs/ui/FmQORZdjecie.h"
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
+#include "dialogs/ui/FmQORZwaz.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
 
@@ -22,6 +23,7 @@ void ZarejestrujOknaDialogow()
     TFmQORZakresDat::Zarejestruj();
     TFmQORZdjecie::Zarejestruj();
     TFmQORZewnKodTowaru::Zarejestruj();
+    TFmQORZwaz::Zarejestruj();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
     UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,
