@@ -3,6 +3,7 @@
 #include "contractors/OknoMemo.h"
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
+#include "dialogs/ui/FmQORKomplet.h"
 #include "dialogs/ui/FmQORNotatkiTxt.h"
 #include "dialogs/ui/FmQORNoweRozmiary2.h"
 #include "dialogs/ui/FmQORParametryWWykazieTowarow.h"
@@ -17,6 +18,7 @@ void ZarejestrujOknaDialogow()
 {
     TFmQORFiltrTypyTowarow::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
+    TFmQORKomplet::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
     TFmQORNoweRozmiary2::Zarejestruj();
     TFmQORParametryWWykazieTowarow::Zarejestruj();
