@@ -10,6 +10,7 @@
 #include "dialogs/ui/FmQORZakresDat.h"
 #include "dialogs/ui/FmQORZdjecie.h"
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
+#include "dialogs/ui/FmQORZmianaKodu.h"
 #include "dialogs/ui/FmQORZwaz.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
@@ -25,6 +26,7 @@ void ZarejestrujOknaDialogow()
     TFmQORZakresDat::Zarejestruj();
     TFmQORZdjecie::Zarejestruj();
     TFmQORZewnKodTowaru::Zarejestruj();
+    TFmQORZmianaKodu::Zarejestruj();
     TFmQORZwaz::Zarejestruj();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
