@@ -6,6 +6,7 @@
 #include "dialogs/ui/FmQORKomplet.h"
 #include "dialogs/ui/FmQORNotatkiTxt.h"
 #include "dialogs/ui/FmQORNoweRozmiary2.h"
+#include "dialogs/ui/FmQORNoweUrzadzenie.h"
 #include "dialogs/ui/FmQORParametryWWykazieTowarow.h"
 #include "dialogs/ui/FmQORZakresDat.h"
 #include "dialogs/ui/FmQORZdjecie.h"
@@ -22,6 +23,7 @@ void ZarejestrujOknaDialogow()
     TFmQORKomplet::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
     TFmQORNoweRozmiary2::Zarejestruj();
+    TFmQORNoweUrzadzenie::Zarejestruj();
     TFmQORParametryWWykazieTowarow::Zarejestruj();
     TFmQORZakresDat::Zarejestruj();
     TFmQORZdjecie::Zarejestruj();

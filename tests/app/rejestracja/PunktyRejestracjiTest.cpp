@@ -78,7 +78,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQorMail::UstawUslugi"_s, u"dialogs: e-mail"_s},
     {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
-    {u"UstawPytajONoweUrzadzenie"_s, u"dialogs: the new-device chooser"_s},
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
