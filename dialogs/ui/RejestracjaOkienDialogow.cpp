@@ -4,6 +4,7 @@
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORKomplet.h"
+#include "dialogs/ui/FmQORKonfiguracjaPodsumWCenachSp.h"
 #include "dialogs/ui/FmQORNotatkiTxt.h"
 #include "dialogs/ui/FmQORNoweRozmiary2.h"
 #include "dialogs/ui/FmQORNoweUrzadzenie.h"
@@ -21,6 +22,7 @@ void ZarejestrujOknaDialogow()
     TFmQORFiltrTypyTowarow::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
+    TFmQORKonfiguracjaPodsumWCenachSp::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
     TFmQORNoweRozmiary2::Zarejestruj();
     TFmQORNoweUrzadzenie::Zarejestruj();

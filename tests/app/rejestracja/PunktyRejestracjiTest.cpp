@@ -71,7 +71,6 @@ const std::map<QString, QString> Otwarte = {
      u"customers/ui: the person-type windows"_s},
     {u"TDmQORListaTowarow::UstawModulEtykiet"_s, u"printing"_s},
     {u"TFmQORWykazTowarow::UstawFabrykePorownania"_s, u"goods/ui: the shop-group comparison window"_s},
-    {u"TDmQORWDWykazy::UstawDialogPodsumowania"_s, u"dialogs"_s},
     {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,
      u"documents: the document texts head office replicates"_s},
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
