@@ -4,6 +4,7 @@
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORKomplet.h"
+#include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
 #include "dialogs/ui/FmQORKonfiguracjaPodsumWCenachSp.h"
 #include "dialogs/ui/FmQORNotatkiTxt.h"
 #include "dialogs/ui/FmQORNoweRozmiary2.h"
@@ -22,6 +23,7 @@ void ZarejestrujOknaDialogow()
     TFmQORFiltrTypyTowarow::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
+    TFmQORKonfiguracjaListyTekstow::Zarejestruj();
     TFmQORKonfiguracjaPodsumWCenachSp::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
     TFmQORNoweRozmiary2::Zarejestruj();

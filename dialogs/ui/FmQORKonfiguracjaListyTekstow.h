@@ -1,0 +1,47 @@
+#pragma once
+
+#include "contractors/QORDaneLogistyczne.h"
+#include "framework/ui/FmQORWDDlgBase.h"
+
+#include <QStringList>
+
+class QFrame;
+class TMHeader;
+class TMTextGrid;
+
+// "Konfiguracja listy tekstów": a dictionary of texts edited on a working copy, with an add row, a delete
+// check of the caller's and questions before saving or dropping changes. The caller's list changes only on
+// a confirmed save of a changed list.
+class TFmQORKonfiguracjaListyTekstow : public TFmQORWDDlgBase
+{
+public:
+    TFmQORKonfiguracjaListyTekstow(QWidget* owner, TSprawdzenieUsuwanejNazwy czyUzywany, bool edytowalna,
+                                   const QStringList& lista);
+
+    static bool KonfigurujListeTekstow(QStringList& lista, const QString& tytul, const QString& tytulKolumny,
+                                       const TSprawdzenieUsuwanejNazwy& czyUzywany, bool edytowalna);
+    static void Zarejestruj();
+
+    void UstawTytulKolumny(const QString& tytul);
+    void OdswiezWiersze();
+    // A text typed into the add row: trimmed, without ";", appended unless empty.
+    void DodajTekst(const QString& tekst);
+
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+
+    const QStringList& PodajTeksty() const { return Teksty; }
+
+    QFrame* PanTlo;
+    TMHeader* Header;
+    TMTextGrid* GrTeksty;
+
+private:
+    void Usun();
+
+    QStringList Teksty;
+    bool Edytowalna;
+    bool Zmieniona = false;
+    TSprawdzenieUsuwanejNazwy CzyUzywany;
+};
