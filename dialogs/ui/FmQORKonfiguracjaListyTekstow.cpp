@@ -1,5 +1,6 @@
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
 
+#include "contractors/QORDaneWojewodztwa.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -19,11 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString TekstListy(const char* id, const char* domyslny)
-{
-    return TMLgTools::GetString(u"QorWyDok_FQorKLT"_s, QString::fromLatin1(id), QString::fromUtf8(domyslny));
-}
-
 void Sortuj(QStringList& lista)
 {
     QCollator porzadek;
@@ -36,11 +32,38 @@ void Sortuj(QStringList& lista)
 TFmQORKonfiguracjaListyTekstow::TFmQORKonfiguracjaListyTekstow(QWidget* owner,
                                                                TSprawdzenieUsuwanejNazwy czyUzywany,
                                                                bool edytowalna, const QStringList& lista)
-    : TFmQORWDDlgBase(owner), Teksty(lista), Edytowalna(edytowalna), CzyUzywany(std::move(czyUzywany))
+    : TFmQORWDDlgBase(owner), Edytowalna(edytowalna), CzyUzywany(std::move(czyUzywany))
 {
-    setObjectName(u"FmQORKonfiguracjaListyTekstow"_s);
-    setWindowTitle(TekstListy("Caption", "Konfiguracja listy tekstów"));
-    resize(295, 259 + 40);
+    Zbuduj(lista);
+}
+
+TFmQORKonfiguracjaListyTekstow::TFmQORKonfiguracjaListyTekstow(QWidget* owner,
+                                                               TSprawdzenieUsuwanejNazwy czyUzywany,
+                                                               bool edytowalna, const QStringList& lista,
+                                                               TWojewodztwa)
+    : TFmQORWDDlgBase(owner), Edytowalna(edytowalna), CzyUzywany(std::move(czyUzywany)), FWojewodztwa(true)
+{
+    Zbuduj(lista);
+}
+
+// The text of the form's own section, with the voivodeship window's id where it has one of its own.
+QString TFmQORKonfiguracjaListyTekstow::Tekst(const char* id, const char* idWojewodztw,
+                                              const char* domyslny) const
+{
+    if (FWojewodztwa)
+        return TMLgTools::GetString(u"QorWyDok_FQorKLW_001"_s,
+                                    QString::fromLatin1(idWojewodztw ? idWojewodztw : id),
+                                    QString::fromUtf8(domyslny));
+    return TMLgTools::GetString(u"QorWyDok_FQorKLT"_s, QString::fromLatin1(id), QString::fromUtf8(domyslny));
+}
+
+void TFmQORKonfiguracjaListyTekstow::Zbuduj(const QStringList& lista)
+{
+    Teksty = lista;
+    setObjectName(FWojewodztwa ? u"FmQORKonfiguracjaListyWojewodztw"_s : u"FmQORKonfiguracjaListyTekstow"_s);
+    setWindowTitle(FWojewodztwa ? Tekst("Caption", nullptr, "Konfiguracja listy województw")
+                                : Tekst("Caption", nullptr, "Konfiguracja listy tekstów"));
+    resize(FWojewodztwa ? 287 : 295, (FWojewodztwa ? 271 : 259) + 40);
     auto* uklad = new QVBoxLayout(PodajObszar());
     uklad->setContentsMargins(0, 0, 0, 0);
     PanTlo = new QFrame(PodajObszar());
@@ -51,11 +74,13 @@ TFmQORKonfiguracjaListyTekstow::TFmQORKonfiguracjaListyTekstow(QWidget* owner,
     tlo->setSpacing(0);
     Header = new TMHeader(PanTlo);
     Header->setObjectName(u"Header"_s);
-    Header->GetSections().Add(u"Tekst"_s, TekstListy("HeaderSections1Title", "Tekst"), 200, true, false,
-                              Qt::AlignHCenter | Qt::AlignVCenter);
+    Header->GetSections().Add(u"Tekst"_s,
+                              FWojewodztwa ? Tekst("HeaderSectionsTekstTitle", nullptr, "Województwo")
+                                           : Tekst("HeaderSections1Title", nullptr, "Tekst"),
+                              200, true, false, Qt::AlignHCenter | Qt::AlignVCenter);
     Header->setStretchLastSection(true);
     tlo->addWidget(Header);
-    GrTeksty = new TMTextGrid(PanTlo, Header, u"GrTeksty"_s);
+    GrTeksty = new TMTextGrid(PanTlo, Header, FWojewodztwa ? u"GrWojew"_s : u"GrTeksty"_s);
     tlo->addWidget(GrTeksty, 1);
     GrTeksty->OnGetText = [this](int c, int r, QString& t) {
         if (c != 0)
@@ -63,14 +88,15 @@ TFmQORKonfiguracjaListyTekstow::TFmQORKonfiguracjaListyTekstow(QWidget* owner,
         if (r >= 0 && r < Teksty.size())
             t = Teksty.at(r);
         else if (r == Teksty.size() && Edytowalna)
-            t = TekstListy("Txt", "<dodaj>");
+            t = Tekst("Txt", "TFmQORKoGrWojewGTxt", "<dodaj>");
     };
     GrTeksty->OnGetEditText = [this](int c, int r, QString& t) {
         if (c == 0)
             t = r >= 0 && r < Teksty.size() ? Teksty.at(r) : QString();
     };
     GrTeksty->OnGetEditStyle = [this](int, int r) {
-        return Edytowalna && r == Teksty.size() ? int(TMTextGrid::esSimple) : int(TMTextGrid::esNone);
+        const bool edytor = Edytowalna && (FWojewodztwa || r == Teksty.size());
+        return edytor ? int(TMTextGrid::esSimple) : int(TMTextGrid::esNone);
     };
     GrTeksty->OnGetAlignment = [this](int c, int r, Qt::Alignment& a) {
         if (c == 0 && r == Teksty.size())
@@ -81,22 +107,28 @@ TFmQORKonfiguracjaListyTekstow::TFmQORKonfiguracjaListyTekstow(QWidget* owner,
             tekst = QColor(0, 0x80, 0);
     };
     GrTeksty->OnAcceptText = [this](int c, int r, const QString& t, int) {
-        if (Edytowalna && c == 0 && r == Teksty.size())
-            DodajTekst(t);
+        if (Edytowalna && c == 0)
+            PrzyjmijTekst(r, t);
     };
     GrTeksty->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
 
-    const struct {
-        const char* Nazwa;
-        const char* Id;
-        const char* Tekst;
-        QKeySequence Klawisz;
-    } przyciski[] = {{"OK", "StatBarButtons1Text_00005", "Zapisz", QKeySequence(Qt::Key_F2)},
-                     {"Dodaj", "StatBarButtons1Text_00006", "Dodaj", QKeySequence(Qt::Key_Insert)},
-                     {"Usun", "StatBarButtons1Text_00007", "Usuń", QKeySequence(Qt::Key_Delete)},
-                     {"Anuluj", "StatBarButtons1Text_00008", "Anuluj", QKeySequence(Qt::Key_Escape)}};
-    for (const auto& p : przyciski)
-        StatBar->AddButton(QString::fromLatin1(p.Nazwa), TekstListy(p.Id, p.Tekst), p.Klawisz);
+    if (FWojewodztwa) {
+        StatBar->AddButton(u"Zapisz"_s, Tekst("StatBarButtonsZapiszText", nullptr, "Zapisz"),
+                           QKeySequence(Qt::Key_F2));
+        StatBar->AddButton(u"Anuluj"_s, Tekst("StatBarButtonsAnulujText", nullptr, "Anuluj"),
+                           QKeySequence(Qt::Key_Escape));
+        StatBar->AddButton(u"Usun"_s, Tekst("StatBarButtonsUsunText", nullptr, "Usuń"),
+                           QKeySequence(Qt::Key_Delete));
+    } else {
+        StatBar->AddButton(u"OK"_s, Tekst("StatBarButtons1Text_00005", nullptr, "Zapisz"),
+                           QKeySequence(Qt::Key_F2));
+        StatBar->AddButton(u"Dodaj"_s, Tekst("StatBarButtons1Text_00006", nullptr, "Dodaj"),
+                           QKeySequence(Qt::Key_Insert));
+        StatBar->AddButton(u"Usun"_s, Tekst("StatBarButtons1Text_00007", nullptr, "Usuń"),
+                           QKeySequence(Qt::Key_Delete));
+        StatBar->AddButton(u"Anuluj"_s, Tekst("StatBarButtons1Text_00008", nullptr, "Anuluj"),
+                           QKeySequence(Qt::Key_Escape));
+    }
     Sortuj(Teksty);
     OdswiezWiersze();
     Zmieniona = false;
@@ -119,18 +151,28 @@ void TFmQORKonfiguracjaListyTekstow::OdswiezWiersze()
 
 void TFmQORKonfiguracjaListyTekstow::DodajTekst(const QString& tekst)
 {
+    PrzyjmijTekst(int(Teksty.size()), tekst);
+}
+
+void TFmQORKonfiguracjaListyTekstow::PrzyjmijTekst(int wiersz, const QString& tekst)
+{
     // The caller keeps the list as ";"-separated text.
     const QString t = tekst.trimmed().remove(u';');
     if (t.isEmpty())
         return;
-    Teksty.append(t);
+    if (wiersz == Teksty.size())
+        Teksty.append(t);
+    else if (FWojewodztwa && wiersz >= 0 && wiersz < Teksty.size())
+        Teksty[wiersz] = t;
+    else
+        return;
     Zmieniona = true;
     OdswiezWiersze();
     UstawStanKontrolek();
-    // After the grid has finished taking the edit: on to the new add row for the next text.
-    const int wiersz = int(Teksty.size());
-    QTimer::singleShot(0, this, [this, wiersz] {
-        GrTeksty->SetRow(std::clamp(wiersz, 0, std::max(0, GrTeksty->GetRowCount() - 1)));
+    // After the grid has finished taking the edit: on to the next row.
+    const int nastepny = wiersz + 1;
+    QTimer::singleShot(0, this, [this, nastepny] {
+        GrTeksty->SetRow(std::clamp(nastepny, 0, std::max(0, GrTeksty->GetRowCount() - 1)));
     });
 }
 
@@ -140,13 +182,13 @@ void TFmQORKonfiguracjaListyTekstow::Usun()
     if (wiersz < 0 || wiersz >= Teksty.size())
         return;
     const QString tekst = Teksty.at(wiersz);
-    if (TxTools::MsgBox(TekstListy("str", "Czy na pewno usunąć : ") + tekst + u'?',
-                        TekstListy("ifTxToolsMsgBoxstrc_str", "Usuwanie pozycji"),
+    if (TxTools::MsgBox(Tekst("str", nullptr, "Czy na pewno usunąć : ") + tekst + u'?',
+                        Tekst("ifTxToolsMsgBoxstrc_str", nullptr, "Usuwanie pozycji"),
                         TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
         return;
     QString komunikat;
     if (CzyUzywany && CzyUzywany(tekst, komunikat)) {
-        TxTools::MsgBox(komunikat, TekstListy("ToolsMsgBoxkomunikac_str", "Usuwanie pozycji"),
+        TxTools::MsgBox(komunikat, Tekst("ToolsMsgBoxkomunikac_str", nullptr, "Usuwanie pozycji"),
                         TxTools::mbOK | TxTools::mbIconWarning);
         return;
     }
@@ -154,6 +196,25 @@ void TFmQORKonfiguracjaListyTekstow::Usun()
     DostosujKontrolke(GrTeksty);
     OdswiezWiersze();
     Zmieniona = true;
+}
+
+bool TFmQORKonfiguracjaListyTekstow::CzyPorzucicZmiany()
+{
+    return !Zmieniona ||
+           TxTools::MsgBox(
+               Tekst("ifmrYesTxToolsMsgBox_00002", nullptr, "Czy na pewno anulować wprowadzone zmiany?"),
+               FWojewodztwa ? Tekst("ifmrYesTxToolsMsgBox_00003", nullptr, "Uwaga zmiany")
+                            : Tekst("ifmrYesTxToolsMsgBox_00003", nullptr, "UWAGA: zmiana tekstów"),
+               TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes;
+}
+
+bool TFmQORKonfiguracjaListyTekstow::FormCloseQuery()
+{
+    // The voivodeship window's close box asks as its cancel does.
+    if (!FWojewodztwa || FZamkniecieDozwolone)
+        return true;
+    FZamkniecieDozwolone = CzyPorzucicZmiany();
+    return FZamkniecieDozwolone;
 }
 
 void TFmQORKonfiguracjaListyTekstow::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
@@ -170,10 +231,9 @@ void TFmQORKonfiguracjaListyTekstow::ObsluzEnter(QWidget* kontrolka, bool& przej
 void TFmQORKonfiguracjaListyTekstow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     const int wiersz = GrTeksty->GetRow();
-    if (TMStatusButton* b = bar->FindButton(u"OK"_s))
-        b->SetEnabled(Edytowalna);
-    if (TMStatusButton* b = bar->FindButton(u"Dodaj"_s))
-        b->SetEnabled(Edytowalna);
+    for (const QString& nazwa : {u"OK"_s, u"Zapisz"_s, u"Dodaj"_s})
+        if (TMStatusButton* b = bar->FindButton(nazwa))
+            b->SetEnabled(Edytowalna);
     if (TMStatusButton* b = bar->FindButton(u"Usun"_s))
         b->SetEnabled(Edytowalna && wiersz >= 0 && wiersz < Teksty.size());
     TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
@@ -182,31 +242,36 @@ void TFmQORKonfiguracjaListyTekstow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 bool TFmQORKonfiguracjaListyTekstow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                                     bool akcjaDozwolona)
 {
-    const QString uwaga = TekstListy("ifmrYesTxToolsMsgBox_00001", "UWAGA: zmiana tekstów");
-    if (przycisk->HasName(u"OK"_s)) {
+    if (przycisk->HasName(FWojewodztwa ? u"Zapisz"_s : u"OK"_s)) {
         if (!akcjaDozwolona || !Edytowalna)
             return false;
         AkceptujWszystkieKontrolki();
         if (GrTeksty->GetEditing())
             GrTeksty->HideEditorNoMove();
-        if (!Zmieniona)
+        if (!Zmieniona) {
             UstawWynikModalny(2);
-        else if (TxTools::MsgBox(TekstListy("ifmrYesTxToolsMsgBox", "Czy na pewno zapisać?"), uwaga,
-                                 TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes)
+        } else if (TxTools::MsgBox(
+                       Tekst("ifmrYesTxToolsMsgBox", nullptr, "Czy na pewno zapisać?"),
+                       FWojewodztwa ? Tekst("ifmrYesTxToolsMsgBox_00001", nullptr, "Uwaga zmiany")
+                                    : Tekst("ifmrYesTxToolsMsgBox_00001", nullptr, "UWAGA: zmiana tekstów"),
+                       TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes) {
+            FZamkniecieDozwolone = true;
             UstawWynikModalny(1);
+        }
         return true;
     }
     if (przycisk->HasName(u"Anuluj"_s)) {
         if (!akcjaDozwolona)
             return false;
-        if (!Zmieniona || TxTools::MsgBox(TekstListy("ifmrYesTxToolsMsgBox_00002",
-                                                     "Czy na pewno anulować wprowadzone zmiany?"),
-                                          TekstListy("ifmrYesTxToolsMsgBox_00003", "UWAGA: zmiana tekstów"),
-                                          TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes)
+        if (!Zmieniona) {
             UstawWynikModalny(2);
+        } else if (CzyPorzucicZmiany()) {
+            FZamkniecieDozwolone = true;
+            UstawWynikModalny(2);
+        }
         return true;
     }
-    if (przycisk->HasName(u"Dodaj"_s)) {
+    if (przycisk->HasName(u"Dodaj"_s) && !FWojewodztwa) {
         if (!Edytowalna)
             return false;
         GrTeksty->setFocus();
@@ -248,4 +313,36 @@ bool TFmQORKonfiguracjaListyTekstow::KonfigurujListeTekstow(QStringList& lista, 
 void TFmQORKonfiguracjaListyTekstow::Zarejestruj()
 {
     TQORDaneLogistyczne::UstawEdytorListy(&TFmQORKonfiguracjaListyTekstow::KonfigurujListeTekstow);
+}
+
+TFmQORKonfiguracjaListyWojewodztw::TFmQORKonfiguracjaListyWojewodztw(QWidget* owner,
+                                                                     TSprawdzenieUsuwanejNazwy czyUzywany,
+                                                                     bool edytowalna,
+                                                                     const QStringList& lista)
+    : TFmQORKonfiguracjaListyTekstow(owner, std::move(czyUzywany), edytowalna, lista, TWojewodztwa{})
+{
+}
+
+bool TFmQORKonfiguracjaListyWojewodztw::KonfigurujListeWojewodztw(QStringList& lista, bool edytowalna,
+                                                                  const TSprawdzenieUsuwanejNazwy& czyUzywany)
+{
+    const QString klucz = u"Formularze\\ListaWojew"_s;
+    auto okno = std::make_unique<TFmQORKonfiguracjaListyWojewodztw>(nullptr, czyUzywany, edytowalna, lista);
+    okno->WczytajUstawienia(klucz);
+    okno->OdswiezWiersze();
+    const bool ok = okno->ShowModal() == 1;
+    if (ok) {
+        lista = okno->Teksty;
+        Sortuj(lista);
+    }
+    okno->ZapiszUstawienia(klucz);
+    return ok;
+}
+
+void TFmQORKonfiguracjaListyWojewodztw::Zarejestruj()
+{
+    // Caption and heading are the window's own.
+    TQORDaneWojewodztwa::UstawEdytorWojewodztw(
+        [](QStringList& nazwy, const QString&, const QString&, const TSprawdzenieUsuwanejNazwy& czyUzywana,
+           bool zmiany) { return KonfigurujListeWojewodztw(nazwy, zmiany, czyUzywana); });
 }

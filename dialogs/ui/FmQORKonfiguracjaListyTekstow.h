@@ -37,11 +37,42 @@ public:
     TMHeader* Header;
     TMTextGrid* GrTeksty;
 
-private:
-    void Usun();
+protected:
+    // The voivodeship window's form: its own texts, every row edited in place, no "Dodaj", "Zapisz" for
+    // "OK", and its close box asking before changes are dropped.
+    struct TWojewodztwa {
+    };
+    TFmQORKonfiguracjaListyTekstow(QWidget* owner, TSprawdzenieUsuwanejNazwy czyUzywany, bool edytowalna,
+                                   const QStringList& lista, TWojewodztwa);
+    bool FormCloseQuery() override;
+
+    // A text typed into a row: the add row appends it, another row (voivodeships only) takes it in place.
+    void PrzyjmijTekst(int wiersz, const QString& tekst);
+    // Whether the user lets the changes go; true at once without changes.
+    bool CzyPorzucicZmiany();
 
     QStringList Teksty;
     bool Edytowalna;
     bool Zmieniona = false;
     TSprawdzenieUsuwanejNazwy CzyUzywany;
+
+private:
+    void Zbuduj(const QStringList& lista);
+    QString Tekst(const char* id, const char* idWojewodztw, const char* domyslny) const;
+    void Usun();
+
+    bool FWojewodztwa = false;
+    bool FZamkniecieDozwolone = false;
+};
+
+// "Konfiguracja listy województw": the voivodeship dictionary, its texts also changed in place.
+class TFmQORKonfiguracjaListyWojewodztw : public TFmQORKonfiguracjaListyTekstow
+{
+public:
+    TFmQORKonfiguracjaListyWojewodztw(QWidget* owner, TSprawdzenieUsuwanejNazwy czyUzywany, bool edytowalna,
+                                      const QStringList& lista);
+
+    static bool KonfigurujListeWojewodztw(QStringList& lista, bool edytowalna,
+                                          const TSprawdzenieUsuwanejNazwy& czyUzywany);
+    static void Zarejestruj();
 };

@@ -24,6 +24,7 @@ void ZarejestrujOknaDialogow()
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
     TFmQORKonfiguracjaListyTekstow::Zarejestruj();
+    TFmQORKonfiguracjaListyWojewodztw::Zarejestruj();
     TFmQORKonfiguracjaPodsumWCenachSp::Zarejestruj();
     TFmQORNotatkiTxt::Zarejestruj();
     TFmQORNoweRozmiary2::Zarejestruj();

@@ -79,7 +79,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru"_s, u"printing"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
-    {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::CzyBrakWymaganejZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},

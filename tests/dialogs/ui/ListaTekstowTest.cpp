@@ -1,3 +1,4 @@
+#include "contractors/QORDaneWojewodztwa.h"
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -91,6 +92,49 @@ TEST_F(ListaTekstow, ANonEditableListOnlyShowsAndAnUnchangedSaveAnswersNo)
     PodczasOkna<TFmQORKonfiguracjaListyTekstow>(
         [](TFmQORKonfiguracjaListyTekstow& okno) { Kliknij(okno, "OK"); });
     EXPECT_FALSE(Edytuj(lista, true));
+}
+
+} // namespace
+
+namespace
+{
+
+using namespace OknaTestowe;
+
+class ListaWojewodztw : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        UstawKatalogUstawien();
+        TFmQORKonfiguracjaListyWojewodztw::Zarejestruj();
+    }
+    static bool Edytuj(QStringList& lista)
+    {
+        return TQORDaneWojewodztwa::PodajEdytorWojewodztw()(lista, QString(), QString(), {}, true);
+    }
+};
+
+TEST_F(ListaWojewodztw, TextsChangeInPlaceAndTheCloseBoxAsksBeforeDroppingChanges)
+{
+    QStringList lista{u"śląskie"_s, u"mazowieckie"_s};
+    TOdpowiedzi odpowiedzi({TxTools::idNo, TxTools::idYes});
+    bool otwarte = false;
+    PodczasOkna<TFmQORKonfiguracjaListyWojewodztw>([&](TFmQORKonfiguracjaListyWojewodztw& okno) {
+        EXPECT_EQ(okno.windowTitle(), u"Konfiguracja listy województw"_s);
+        EXPECT_EQ(okno.PodajStatBar()->FindButton(u"Dodaj"_s), nullptr);
+        okno.GrTeksty->OnAcceptText(0, 0, u" Mazowieckie; "_s, -1);
+        okno.GrTeksty->OnAcceptText(0, 2, u"pomorskie"_s, -1);
+        EXPECT_EQ(okno.PodajTeksty(), (QStringList{u"Mazowieckie"_s, u"śląskie"_s, u"pomorskie"_s}));
+        okno.close();
+        otwarte = okno.isVisible();
+        okno.close();
+    });
+    EXPECT_FALSE(Edytuj(lista));
+    EXPECT_TRUE(otwarte) << "No keeps the window open";
+    EXPECT_EQ(lista.size(), 2);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 2u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Uwaga zmiany"_s);
 }
 
 } // namespace

@@ -36,10 +36,13 @@ protected:
         QFile tekst(Katalog.filePath(u"opis.txt"_s));
         ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
         UstawKatalog(Katalog.path());
+        Ustawiony = true;
     }
     void TearDown() override
     {
-        UstawKatalog(QString());
+        // A database that could not be made leaves nothing to undo.
+        if (Ustawiony)
+            UstawKatalog(QString());
         TowarTest::TearDown();
     }
     void UstawKatalog(const QString& katalog)
@@ -58,6 +61,7 @@ protected:
     }
 
     QTemporaryDir Katalog;
+    bool Ustawiony = false;
 };
 
 TRELVO_NA_OBU_SILNIKACH(Zdjecia);
