@@ -301,12 +301,17 @@ bool TFmQORKonfiguracjaListyTekstow::KonfigurujListeTekstow(QStringList& lista, 
     okno->UstawTytulKolumny(tytulKolumny);
     okno->WczytajUstawienia(klucz);
     okno->DostosujWszystkieKontrolki();
-    const bool ok = okno->ShowModal() == 1;
+    return okno->PokazIZapisz(klucz, lista);
+}
+
+bool TFmQORKonfiguracjaListyTekstow::PokazIZapisz(const QString& klucz, QStringList& lista)
+{
+    const bool ok = ShowModal() == 1;
     if (ok) {
-        lista = okno->Teksty;
+        lista = Teksty;
         Sortuj(lista);
     }
-    okno->ZapiszUstawienia(klucz);
+    ZapiszUstawienia(klucz);
     return ok;
 }
 
@@ -330,13 +335,7 @@ bool TFmQORKonfiguracjaListyWojewodztw::KonfigurujListeWojewodztw(QStringList& l
     auto okno = std::make_unique<TFmQORKonfiguracjaListyWojewodztw>(nullptr, czyUzywany, edytowalna, lista);
     okno->WczytajUstawienia(klucz);
     okno->OdswiezWiersze();
-    const bool ok = okno->ShowModal() == 1;
-    if (ok) {
-        lista = okno->Teksty;
-        Sortuj(lista);
-    }
-    okno->ZapiszUstawienia(klucz);
-    return ok;
+    return okno->PokazIZapisz(klucz, lista);
 }
 
 void TFmQORKonfiguracjaListyWojewodztw::Zarejestruj()

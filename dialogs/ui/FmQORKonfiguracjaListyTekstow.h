@@ -50,6 +50,8 @@ protected:
     void PrzyjmijTekst(int wiersz, const QString& tekst);
     // Whether the user lets the changes go; true at once without changes.
     bool CzyPorzucicZmiany();
+    // Shows the window; on OK the caller's list takes the texts, sorted. The placement is written back.
+    bool PokazIZapisz(const QString& klucz, QStringList& lista);
 
     QStringList Teksty;
     bool Edytowalna;
