@@ -1,6 +1,7 @@
 #include "dialogs/ui/RejestracjaOkienDialogow.h"
 
 #include "contractors/OknoMemo.h"
+#include "dialogs/UstawieniaWydrukuDynamicznego.h"
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORKomplet.h"
@@ -17,6 +18,7 @@
 #include "dialogs/ui/FmQORZwaz.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
+#include "printing/WydrukDynamiczny.h"
 
 void ZarejestrujOknaDialogow()
 {
@@ -41,6 +43,7 @@ void ZarejestrujOknaDialogow()
                       const QString& tekstOK, bool stalaSzerokosc, bool zapisz) {
         return TFmQORMemo::PokazText(tekst, tytul, pytanie, zapisz, stalaSzerokosc, tekstOK, tylkoPionowy);
     });
+    UstawZastosowanieUstawienWydruku(&TUstawieniaWydrukuDynamicznego::UstawPasmaWydrukuDynamicznego);
     // The contractor import asks the user to take over the differences it lists.
     ZarejestrujOknoMemo([](const QString& tytul, const QString& tekst, const QString& przycisk) {
         return TFmQORMemo::PokazText(tekst, tytul, true, false, false, przycisk, false);

@@ -104,7 +104,6 @@ const std::map<QString, QString> Otwarte = {
     {u"UstawDrukEtykietyPartii"_s, u"printing"_s},
     {u"UstawOknoImportuEdiZFtp"_s, u"exchange/ui: the FTP question"_s},
     {u"UstawOknoZapisuEDI"_s, u"exchange/ui: the EDI save dialog"_s},
-    {u"UstawZastosowanieUstawienWydruku"_s, u"dialogs: the dynamic print-out settings"_s},
 };
 
 struct TRodzaj {
