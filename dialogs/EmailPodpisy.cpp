@@ -93,7 +93,7 @@ void TEmailPodpisy::Zaladuj(bool globalne)
             ZnajdzLubDodaj(id)->Kawalki[kawalek] = wartosc;
         }
     }
-    // Pieces join by their number, not by the order of their names ("_10" sorts before "_2").
+    // Chunks join by their number, not by the order of their names ("_10" sorts before "_2").
     for (auto& [id, p] : FPodpisy) {
         for (const auto& [k, tekst] : p.Kawalki)
             p.Tresc += tekst;

@@ -17,7 +17,7 @@ struct TEmailPodpis {
 };
 
 // The e-mail signatures of one store, the logged-in user's own or the global one, kept in Konfig: each
-// signature a title row and its text in pieces of 250 characters. The user's default, the choice before
+// signature a title row and its text in chunks of 250 characters. The user's default, the choice before
 // export and which set the messages use stay in the user's own group. Every change is written at once.
 class TEmailPodpisy
 {

@@ -25,7 +25,7 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(EmailPodpisy);
 
-TEST_P(EmailPodpisy, ALongTextIsStoredInPiecesAndLoadsBackWhole)
+TEST_P(EmailPodpisy, ALongTextIsStoredInChunksAndLoadsBackWhole)
 {
     const QString tekst = QString(250, u'a') + QString(250, u'b') + QString(100, u'c');
     TEmailPodpisy p(&Wykazy());
@@ -33,7 +33,7 @@ TEST_P(EmailPodpisy, ALongTextIsStoredInPiecesAndLoadsBackWhole)
     EXPECT_EQ(Grupa(false), u"EmailPodpis_UsId_%1"_s.arg(Baza().GetUzId()));
     EXPECT_EQ(Wiersze(false),
               (QStringList{u"Tresc_1_1=250"_s, u"Tresc_1_2=250"_s, u"Tresc_1_3=100"_s, u"Tytul_1_=5"_s}));
-    // Ten pieces: "_10" sorts before "_2" by name, yet joins after "_9".
+    // Ten chunks: "_10" sorts before "_2" by name, yet joins after "_9".
     QString dlugi;
     for (int k = 0; k < 10; ++k)
         dlugi += QString(250, QChar(u'0' + k));

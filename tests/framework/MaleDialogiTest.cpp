@@ -190,7 +190,7 @@ TEST_F(MaleDialogi, IloscICenaWOpakowaniach)
     EXPECT_EQ(dane.Ilosc, *Currency::FromString(u"18"));
     EXPECT_EQ(dane.Cena, *Currency::FromString(u"2.5")) << "a hidden price comes back unchanged";
 
-    // Seven pieces fill no whole pack: left as shown they come back as seven, a typed count replaces them.
+    // Seven units fill no whole pack: left as shown they come back as seven, a typed count replaces them.
     dane.Ilosc = *Currency::FromString(u"7");
     PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
         EXPECT_EQ(okno.MEdIlosc->text(), u"1"_s);
