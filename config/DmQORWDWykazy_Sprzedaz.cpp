@@ -8,6 +8,7 @@
 #include "framework/Kodowanie.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
@@ -432,19 +433,38 @@ void TDmQORWDWykazy::CfgInneParamsWyroznNaDokZamTowarowZDodatnimStanMinDecode(co
 
 // --- Totals in sale prices ---
 
+QString PodajKodTypuDokPodsumowania(int wiersz)
+{
+    return wiersz >= 0 && wiersz < int(std::size(RodzajePodsumowania))
+               ? QString::fromLatin1(RodzajePodsumowania[wiersz].Symbol)
+               : QString();
+}
+
+QString PodajOpisTypuDokPodsumowania(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= int(std::size(RodzajePodsumowania)))
+        return {};
+    return TMLgTools::GetString(QStringLiteral("QorWyDok_FQorKPS"), QStringLiteral("TypPodsumowania%1").arg(wiersz),
+                                QString::fromUtf8(RodzajePodsumowania[wiersz].Nazwa));
+}
+
+void WczytajTypyDokPodsumWCenachSp(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& wiersze)
+{
+    wiersze.Clear();
+    const QString wartosc = wykazy.PodajParametr(621)->GetAsString();
+    for (int rodzaj = 0; rodzaj < int(std::size(RodzajePodsumowania)); ++rodzaj)
+        if (wartosc == QLatin1String("1") ? rodzaj <= 1
+                                          : TxTools::ContainsStr(wartosc, QLatin1String(RodzajePodsumowania[rodzaj].Symbol)))
+            wiersze.Add(rodzaj);
+}
+
 QString PodajOpisPodsumowaniaWCenachSprzedazy(TDmQORWDWykazy& wykazy)
 {
-    const QString wartosc = wykazy.PodajParametr(621)->GetAsString();
+    TMacSetOfIntegers wiersze;
+    WczytajTypyDokPodsumWCenachSp(wykazy, wiersze);
     QStringList nazwy;
-    for (int rodzaj = 0; rodzaj < int(std::size(RodzajePodsumowania)); ++rodzaj) {
-        const bool wlaczony = wartosc == QLatin1String("1")
-                                  ? rodzaj <= 1
-                                  : TxTools::ContainsStr(wartosc, QLatin1String(RodzajePodsumowania[rodzaj].Symbol));
-        if (wlaczony)
-            nazwy << TMLgTools::GetString(QStringLiteral("QorWyDok_FQorKPS"),
-                                          QStringLiteral("TypPodsumowania%1").arg(rodzaj),
-                                          QString::fromUtf8(RodzajePodsumowania[rodzaj].Nazwa));
-    }
+    for (int rodzaj : wiersze.Values())
+        nazwy << PodajOpisTypuDokPodsumowania(rodzaj);
     return nazwy.join(QStringLiteral(", "));
 }
 

@@ -99,6 +99,8 @@ void DodajTowarDoWzorcaDokumentu(TDmQORWDWykazy* wykazy, TDmQORElement* element)
     dane.Cena = cena;
     if (!PodajIloscICene(dane))
         return;
+    // The price the user typed or confirmed goes into the line.
+    cena = dane.Cena;
 
     const Currency rabat = wzorzec->PodajRabatProc();
     if (!wCenachZakupu) {

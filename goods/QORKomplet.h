@@ -23,6 +23,7 @@ public:
     const QStringList& Tekst() const { return FTekst; }
 
     bool CzyNowy() const { return FNazwaZapisana.isEmpty(); }
+    TDmQORWDWykazy* PodajWykazy() const { return FWykazy; }
     // Letter case alone is no change of name.
     bool CzyZmienionoNazwe() const;
     bool CzyZmianaNazwy(const QString& tekst) const;

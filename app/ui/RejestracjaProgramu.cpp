@@ -7,6 +7,7 @@
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "devices/RejestracjaUrzadzen.h"
 #include "devices/ui/RejestracjaOkienUrzadzen.h"
+#include "dialogs/ui/RejestracjaOkienDialogow.h"
 #include "documents/RejestracjaDokumentow.h"
 #include "documents/ui/RejestracjaOkienDokumentow.h"
 #include "exchange/RejestracjaWymiany.h"
@@ -44,6 +45,7 @@ void ZarejestrujUslugiProgramu()
     ZarejestrujOknaKlientow();
     ZarejestrujUslugiUzytkownikow();
     ZarejestrujOknaUzytkownikow();
+    ZarejestrujOknaDialogow();
     // Before any configuration module is made: the print-out module is one of its helpers.
     ZarejestrujUslugiWydrukow();
 }

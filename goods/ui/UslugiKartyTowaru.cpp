@@ -24,6 +24,9 @@ struct TCzlonki {
     std::function<bool(TDmQORWDWykazy*)> CzyDrukEtykiet;
     std::function<void(TDmQORWDWykazy*, int)> DrukujEtykieteNowegoTowaru;
     std::function<void(TDmQORWDWykazy*, int, bool, bool, bool, bool)> DrukujEtykietePoZmianieCeny;
+    std::function<void(TDmQORTowar&, bool)> PokazHistorieDostaw;
+    std::function<bool(TDmQORWDWykazy*, int, QString&, bool)> PokazZdjecie;
+    std::function<bool(QString&)> WprowadzKodTowaru;
 };
 
 TCzlonki DomyslneCzlonki()
@@ -39,6 +42,9 @@ TCzlonki DomyslneCzlonki()
     c.CzyDrukEtykiet = [](TDmQORWDWykazy*) { return false; };
     c.DrukujEtykieteNowegoTowaru = [](TDmQORWDWykazy*, int) {};
     c.DrukujEtykietePoZmianieCeny = [](TDmQORWDWykazy*, int, bool, bool, bool, bool) {};
+    c.PokazHistorieDostaw = [](TDmQORTowar&, bool) {};
+    c.PokazZdjecie = [](TDmQORWDWykazy*, int, QString&, bool) { return false; };
+    c.WprowadzKodTowaru = [](QString&) { return false; };
     return c;
 }
 
@@ -68,7 +74,10 @@ template <class F> void Ustaw(F TCzlonki::*pole, F f)
                                  std::pair{"EdytujStratyTowaru", &TCzlonki::EdytujStratyTowaru});
 [[maybe_unused]] const bool ZgloszoneCzlonkiOkien =
     PunktyRejestracji::ZglosPola(QStringLiteral("TOknaPomocniczeTowaru"), &Czlonki, &DomyslneCzlonki,
-                                 std::pair{"PokazHarmonogramZmianCen", &TCzlonki::PokazHarmonogramZmianCen});
+                                 std::pair{"PokazHarmonogramZmianCen", &TCzlonki::PokazHarmonogramZmianCen},
+                                 std::pair{"PokazHistorieDostaw", &TCzlonki::PokazHistorieDostaw},
+                                 std::pair{"PokazZdjecie", &TCzlonki::PokazZdjecie},
+                                 std::pair{"WprowadzKodTowaru", &TCzlonki::WprowadzKodTowaru});
 
 } // namespace UslugiKartyTowaru_detail
 
@@ -122,6 +131,36 @@ void TOknaPomocniczeTowaru::PokazHarmonogramZmianCen(TDmQORWDWykazy* wykazy, int
 void TOknaPomocniczeTowaru::UstawPokazHarmonogramZmianCen(std::function<void(TDmQORWDWykazy*, int)> f)
 {
     ukt::Ustaw(&ukt::TCzlonki::PokazHarmonogramZmianCen, std::move(f));
+}
+
+void TOknaPomocniczeTowaru::PokazHistorieDostaw(TDmQORTowar& towar, bool szybki)
+{
+    ukt::Czlonki().PokazHistorieDostaw(towar, szybki);
+}
+
+bool TOknaPomocniczeTowaru::PokazZdjecie(TDmQORWDWykazy* wykazy, int rodzaj, QString& plik, bool wybor)
+{
+    return ukt::Czlonki().PokazZdjecie(wykazy, rodzaj, plik, wybor);
+}
+
+bool TOknaPomocniczeTowaru::WprowadzKodTowaru(QString& kod)
+{
+    return ukt::Czlonki().WprowadzKodTowaru(kod);
+}
+
+void TOknaPomocniczeTowaru::UstawPokazHistorieDostaw(std::function<void(TDmQORTowar&, bool)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::PokazHistorieDostaw, std::move(f));
+}
+
+void TOknaPomocniczeTowaru::UstawPokazZdjecie(std::function<bool(TDmQORWDWykazy*, int, QString&, bool)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::PokazZdjecie, std::move(f));
+}
+
+void TOknaPomocniczeTowaru::UstawWprowadzKodTowaru(std::function<bool(QString&)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::WprowadzKodTowaru, std::move(f));
 }
 
 TZapisKartyTowaru::TWzorzec TZapisKartyTowaru::ZnajdzWzorzecAutomatyczny(TDmQORWDWykazy*, int)
@@ -203,10 +242,6 @@ public:
 
 class TOknaPomocniczeTowaruBrak : public TOknaPomocniczeTowaru
 {
-public:
-    void PokazHistorieDostaw(TDmQORTowar&, bool) override {}
-    bool PokazZdjecie(TDmQORWDWykazy*, int, QString&, bool) override { return false; }
-    bool WprowadzKodTowaru(QString&) override { return false; }
 };
 
 class TRegulyLojalnoscioweBrak : public TRegulyLojalnosciowe

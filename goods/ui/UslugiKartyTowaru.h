@@ -95,17 +95,22 @@ class TOknaPomocniczeTowaru
 {
 public:
     virtual ~TOknaPomocniczeTowaru() = default;
-    virtual void PokazHistorieDostaw(TDmQORTowar& towar, bool szybki) = 0;
+    // These three are by default what the setters below installed (nothing shown, false), whoever installs
+    // the other members.
+    virtual void PokazHistorieDostaw(TDmQORTowar& towar, bool szybki);
     // The picture enlarged; with wybor a file may be chosen: true and its name when the user confirmed one.
-    virtual bool PokazZdjecie(TDmQORWDWykazy* wykazy, int rodzaj, QString& plik, bool wybor) = 0;
+    virtual bool PokazZdjecie(TDmQORWDWykazy* wykazy, int rodzaj, QString& plik, bool wybor);
     // "Podaj kod towaru" offering the code; false when cancelled.
-    virtual bool WprowadzKodTowaru(QString& kod) = 0;
+    virtual bool WprowadzKodTowaru(QString& kod);
     // The entries of the price-change schedule that concern the goods, for browsing: by default what the
     // setter below installed, whoever installs the other members.
     virtual void PokazHarmonogramZmianCen(TDmQORWDWykazy* wykazy, int towId);
 
     // An empty function puts the default (nothing shown) back.
     static void UstawPokazHarmonogramZmianCen(std::function<void(TDmQORWDWykazy*, int)> f);
+    static void UstawPokazHistorieDostaw(std::function<void(TDmQORTowar&, bool)> f);
+    static void UstawPokazZdjecie(std::function<bool(TDmQORWDWykazy*, int, QString&, bool)> f);
+    static void UstawWprowadzKodTowaru(std::function<bool(QString&)> f);
 };
 
 // Loyalty rules of group pricing.

@@ -45,6 +45,8 @@ protected:
             Zaproponowano = dane;
             if (Wpisz)
                 dane.Ilosc = *Wpisz;
+            if (WpiszCene)
+                dane.Cena = *WpiszCene;
             return ZatwierdzIlosc;
         });
     }
@@ -96,6 +98,7 @@ protected:
     bool OdpowiedzTak = true;
     bool ZatwierdzIlosc = true;
     std::optional<Currency> Wpisz;
+    std::optional<Currency> WpiszCene;
     std::optional<TIloscICena> Zaproponowano;
     QStringList Komunikaty;
 
@@ -195,3 +198,17 @@ TEST_P(WzorzecDokumentuTest, OdmowaLubBrakWyboruNicNieZmienia)
 }
 
 } // namespace
+
+// The price the user types in the quantity-and-price question is the line's price.
+TEST_P(WzorzecDokumentuTest, WpisanaCenaTrafiaDoPozycji)
+{
+    TDmQORTowar& towar = ZapisanyTowar("0");
+    Wybor = Wzorzec(0, "W");
+    WpiszCene = K("7.5");
+    Wpisz = K("2");
+    Dodaj(towar);
+    EXPECT_EQ(Kwota(u"select CenaPrzedRab from PozDok where DokId = :D and TowId = :T"_s,
+                    {{u"D"_s, Wybor}, {u"T"_s, towar.PodajId()}}),
+              K("7.5"));
+    EXPECT_EQ(IloscNaWzorcu(Wybor, towar.PodajId()), K("2"));
+}

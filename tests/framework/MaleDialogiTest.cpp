@@ -175,26 +175,71 @@ TEST_F(MaleDialogi, IloscICenaWOpakowaniach)
     dane.IleWZgrzewce = *Currency::FromString(u"6");
     dane.Cena = *Currency::FromString(u"2.5");
     dane.RodzajWzorca = 1;
+    dane.Precyzja = 3;
     PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
-        EXPECT_EQ(okno.MEdIlosc->text(), u"2.000"_s) << "packs of six";
-        EXPECT_TRUE(okno.LblCena->isHidden()) << "a purchase price only for those allowed to change it";
-        EXPECT_TRUE(okno.LblIlosc->text().contains(u"po 6"_s));
+        EXPECT_EQ(okno.windowTitle(), u"Ilość i cena towaru na wzorcu"_s);
+        EXPECT_EQ(okno.MEdIlosc->text(), u"2"_s) << "packs of six, whole";
+        EXPECT_EQ(okno.MEdIloscWZgrzewce->text(), u"6"_s);
+        EXPECT_EQ(okno.LblIloscZgrzewek->text(), u"Ilość opakowań zbiorczych:"_s);
+        EXPECT_TRUE(okno.MEdCena->isHidden()) << "a purchase price only for those allowed to see it";
+        EXPECT_TRUE(okno.LblNBCenaZgrzewki->isHidden());
         Wpisz(okno, okno.MEdIlosc, u"3"_s);
         Kliknij(okno, "OK");
     });
     EXPECT_TRUE(PodajIloscICene(dane));
     EXPECT_EQ(dane.Ilosc, *Currency::FromString(u"18"));
+    EXPECT_EQ(dane.Cena, *Currency::FromString(u"2.5")) << "a hidden price comes back unchanged";
 
-    dane.IleWZgrzewce = Currency();
-    dane.RodzajWzorca = 0;
+    // Seven units fill no whole pack: left as shown they come back as seven, a typed count replaces them.
+    dane.Ilosc = *Currency::FromString(u"7");
     PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
+        EXPECT_EQ(okno.MEdIlosc->text(), u"1"_s);
+        Kliknij(okno, "OK");
+    });
+    EXPECT_TRUE(PodajIloscICene(dane));
+    EXPECT_EQ(dane.Ilosc, *Currency::FromString(u"7"));
+    PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
+        Wpisz(okno, okno.MEdIlosc, u"2"_s);
+        Kliknij(okno, "OK");
+    });
+    EXPECT_TRUE(PodajIloscICene(dane));
+    EXPECT_EQ(dane.Ilosc, *Currency::FromString(u"12"));
+}
+
+TEST_F(MaleDialogi, IloscICenaNettoLubBrutto)
+{
+    TFmQORIloscCena::Zarejestruj();
+    TIloscICena dane;
+    dane.Ilosc = *Currency::FromString(u"18");
+    dane.Cena = *Currency::FromString(u"10");
+    dane.Stawka = 2300;
+    dane.CenyBrutto = true;
+    PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
+        EXPECT_EQ(okno.LblIloscZgrzewek->text(), u"Ilość:"_s);
+        EXPECT_TRUE(okno.MEdIloscWZgrzewce->isHidden());
         EXPECT_EQ(okno.MEdIlosc->text(), u"18"_s) << "a whole-number unit";
-        EXPECT_EQ(okno.MEdCena->text(), u"2.50"_s);
+        EXPECT_EQ(okno.MEdCena->text(), u"12,30"_s);
+        EXPECT_EQ(okno.LblNBCenaZgrzewki->text(), u"brutto"_s);
+        Wpisz(okno, okno.MEdCena, u"24,60"_s);
+        Kliknij(okno, "OK");
+    });
+    EXPECT_TRUE(PodajIloscICene(dane));
+    EXPECT_EQ(dane.Cena, *Currency::FromString(u"20")) << "typed gross, kept net";
+
+    dane.CenyBrutto = false;
+    TOdpowiedzi odpowiedzi;
+    PodczasOkna<TFmQORIloscCena>([](TFmQORIloscCena& okno) {
+        EXPECT_EQ(okno.MEdCena->text(), u"20,00"_s);
+        EXPECT_EQ(okno.LblNBCenaZgrzewki->text(), u"netto"_s);
         Wpisz(okno, okno.MEdIlosc, u"abc"_s);
+        EXPECT_EQ(okno.MEdIlosc->text(), u"18"_s) << "the previous count comes back";
+        Wpisz(okno, okno.MEdCena, u"12,30"_s);
         Kliknij(okno, "Anuluj");
     });
     EXPECT_FALSE(PodajIloscICene(dane));
     EXPECT_EQ(dane.Ilosc, *Currency::FromString(u"18"));
+    EXPECT_EQ(dane.Cena, *Currency::FromString(u"20"));
+    EXPECT_FALSE(odpowiedzi.Pytania.empty()) << "a count that is no number is reported";
     UstawOknoIlosciICeny({});
 }
 

@@ -70,31 +70,13 @@ namespace
 // program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
 // the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
-    {u"TQORListaWartosciDoWyboru::ZarejestrujOkno"_s,
-     u"dialogs: the auxiliary dialogs (multi-choice list)"_s},
-    {u"TFmQORWykazTowarow::UstawOpisFiltruTypowTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
-    {u"TFmQORWykazTowarow::UstawWybierzTypyTowarow"_s, u"dialogs: the auxiliary dialogs"_s},
-    {u"TFmQORWykazTowarow::UstawParametryWWykazie"_s, u"dialogs: the auxiliary dialogs"_s},
-    {u"TDmQORWDWykazy::UstawDialogPodsumowania"_s, u"dialogs"_s},
     {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,
      u"documents: the document texts head office replicates"_s},
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
     {u"TDmQorMail::UstawUslugi"_s, u"dialogs: e-mail"_s},
     {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
-    {u"TFmQORFormularzArtykulu::UstawParametryWWykazieTowarow"_s,
-     u"dialogs: the parameters shown as goods-list columns"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
-    {u"TFmQORKodTowaru::UstawZwazTowar"_s, u"dialogs: the weighing dialog"_s},
-    {u"UstawPytajONoweUrzadzenie"_s, u"dialogs: the new-device chooser"_s},
-    {u"UstawWybierzNoweRozmiary"_s, u"dialogs: new article sizes, step 2"_s},
-    {u"TFmQORMemo::PokazText"_s, u"dialogs: the auxiliary text window"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
-    {u"TFmQORPorownanieEDI::UstawNowyKodTowaru"_s, u"dialogs"_s},
-    {u"TOknaKompletow::EdytujKompletWOknie"_s, u"dialogs: the set edit window"_s},
-    {u"TFmQORFormularzKraju::UstawPokazZdjecie"_s, u"dialogs: the picture window"_s},
-    {u"TQORDaneLogistyczne::UstawEdytorListy"_s, u"dialogs: the list editors"_s},
-    {u"TQORZakresListyDokumentow::UstawEdycje"_s, u"dialogs: the date-range dialog"_s},
-    {u"TQORDaneWojewodztwa::UstawEdytorWojewodztw"_s, u"dialogs: the list editors"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
@@ -102,7 +84,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
-    {u"TUslugiKartyTowaru::EdytujNotatki"_s, u"dialogs"_s},
     {u"TUslugiKartyTowaru::EdytujWzorzec"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
     {u"TUslugiKartyTowaru::PobierzWzorceTowaru"_s, u"goods/ui: the recipes and sets"_s},
@@ -110,7 +91,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiKartyTowaru::Zapis"_s, u"goods: the sets and recipe templates"_s},
     {u"UstawOknoImportuEdiZFtp"_s, u"exchange/ui: the FTP question"_s},
     {u"UstawOknoZapisuEDI"_s, u"exchange/ui: the EDI save dialog"_s},
-    {u"UstawZastosowanieUstawienWydruku"_s, u"dialogs: the dynamic print-out settings"_s},
 };
 
 struct TRodzaj {

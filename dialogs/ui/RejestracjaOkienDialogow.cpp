@@ -1,0 +1,51 @@
+#include "dialogs/ui/RejestracjaOkienDialogow.h"
+
+#include "contractors/OknoMemo.h"
+#include "dialogs/UstawieniaWydrukuDynamicznego.h"
+#include "dialogs/ui/FmQORFiltrTypyTowarow.h"
+#include "dialogs/ui/FmQORHistoriaDostaw.h"
+#include "dialogs/ui/FmQORKomplet.h"
+#include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
+#include "dialogs/ui/FmQORKonfiguracjaPodsumWCenachSp.h"
+#include "dialogs/ui/FmQORNotatkiTxt.h"
+#include "dialogs/ui/FmQORNoweRozmiary2.h"
+#include "dialogs/ui/FmQORNoweUrzadzenie.h"
+#include "dialogs/ui/FmQORParametryWWykazieTowarow.h"
+#include "dialogs/ui/FmQORZakresDat.h"
+#include "dialogs/ui/FmQORZdjecie.h"
+#include "dialogs/ui/FmQORZewnKodTowaru.h"
+#include "dialogs/ui/FmQORZmianaKodu.h"
+#include "dialogs/ui/FmQORZwaz.h"
+#include "framework/ui/FmQORMemo.h"
+#include "goods/GrupyGTU.h"
+#include "printing/WydrukDynamiczny.h"
+
+void ZarejestrujOknaDialogow()
+{
+    TFmQORFiltrTypyTowarow::Zarejestruj();
+    TFmQORHistoriaDostaw::Zarejestruj();
+    TFmQORKomplet::Zarejestruj();
+    TFmQORKonfiguracjaListyTekstow::Zarejestruj();
+    TFmQORKonfiguracjaListyWojewodztw::Zarejestruj();
+    TFmQORKonfiguracjaPodsumWCenachSp::Zarejestruj();
+    TFmQORNotatkiTxt::Zarejestruj();
+    TFmQORNoweRozmiary2::Zarejestruj();
+    TFmQORNoweUrzadzenie::Zarejestruj();
+    TFmQORParametryWWykazieTowarow::Zarejestruj();
+    TFmQORZakresDat::Zarejestruj();
+    TFmQORZdjecie::Zarejestruj();
+    TFmQORZewnKodTowaru::Zarejestruj();
+    TFmQORZmianaKodu::Zarejestruj();
+    TFmQORZwaz::Zarejestruj();
+    // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
+    // fixed pitch, save.
+    UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,
+                      const QString& tekstOK, bool stalaSzerokosc, bool zapisz) {
+        return TFmQORMemo::PokazText(tekst, tytul, pytanie, zapisz, stalaSzerokosc, tekstOK, tylkoPionowy);
+    });
+    UstawZastosowanieUstawienWydruku(&TUstawieniaWydrukuDynamicznego::UstawPasmaWydrukuDynamicznego);
+    // The contractor import asks the user to take over the differences it lists.
+    ZarejestrujOknoMemo([](const QString& tytul, const QString& tekst, const QString& przycisk) {
+        return TFmQORMemo::PokazText(tekst, tytul, true, false, false, przycisk, false);
+    });
+}

@@ -1,0 +1,146 @@
+#include "dialogs/ui/FmQORZdjecie.h"
+#include "goods/ui/UslugiKartyTowaru.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/goods/TowarTest.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace
+{
+
+using namespace OknaTestowe;
+
+// Goods pictures in a folder of the test: abc.jpg, abd.jpg, b.png and a text file that is no picture.
+class Zdjecia : public TowarTest
+{
+protected:
+    void SetUp() override
+    {
+        TowarTest::SetUp();
+        if (IsSkipped())
+            return;
+        UstawKatalogUstawien();
+        TFmQORZdjecie::Zarejestruj();
+        QImage obraz(20, 10, QImage::Format_RGB32);
+        obraz.fill(Qt::red);
+        for (const char* nazwa : {"abc.jpg", "abd.jpg", "b.png"})
+            ASSERT_TRUE(obraz.save(Katalog.filePath(QString::fromLatin1(nazwa))));
+        QFile tekst(Katalog.filePath(u"opis.txt"_s));
+        ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
+        UstawKatalog(Katalog.path());
+        Ustawiony = true;
+    }
+    void TearDown() override
+    {
+        // A database that could not be made leaves nothing to undo.
+        if (Ustawiony)
+            UstawKatalog(QString());
+        TowarTest::TearDown();
+    }
+    void UstawKatalog(const QString& katalog)
+    {
+        Ustawienia::Instalacji()->setValue(u"KatalogiZdjec/%1/Rodzaj0"_s.arg(QString::fromLatin1(
+                                               QUrl::toPercentEncoding(Baza().GetNazwaBazy()))),
+                                           katalog);
+    }
+    bool Pokaz(QString& plik, bool wybor)
+    {
+        return TUslugiKartyTowaru::Biezace().OknaPomocnicze->PokazZdjecie(&Wykazy(), 0, plik, wybor);
+    }
+    static QString Wybrany(const TFmQORZdjecie& okno)
+    {
+        return okno.PodajBiezacy() < 0 ? u"<nie wybrano>"_s : okno.PodajPliki().at(okno.PodajBiezacy());
+    }
+
+    QTemporaryDir Katalog;
+    bool Ustawiony = false;
+};
+
+TRELVO_NA_OBU_SILNIKACH(Zdjecia);
+
+TEST_P(Zdjecia, TypingFindsAFileByTheBeginningOfItsName)
+{
+    QString plik = u"B.PNG"_s;
+    PodczasOkna<TFmQORZdjecie>([](TFmQORZdjecie& okno) {
+        EXPECT_EQ(okno.PodajPliki(), (QStringList{u"abc.jpg"_s, u"abd.jpg"_s, u"b.png"_s}));
+        EXPECT_EQ(Wybrany(okno), u"b.png"_s) << "found whatever the letter case";
+        EXPECT_EQ(okno.LblZdjecie->text(), u"b.png"_s);
+        EXPECT_FALSE(okno.Image->isHidden());
+        const struct {
+            char Znak;
+            const char* Tekst;
+            const char* Plik;
+        } kroki[] = {{'a', "a", "abc.jpg"},
+                     {'b', "ab", "abc.jpg"},
+                     {'d', "abd", "abd.jpg"},
+                     {'\b', "ab", "abc.jpg"},
+                     {'x', "ab", "abc.jpg"}};
+        for (const auto& k : kroki) {
+            okno.Wpisz(QChar::fromLatin1(k.Znak));
+            EXPECT_EQ(okno.PodajTekstSzukania(), QString::fromLatin1(k.Tekst)) << k.Znak;
+            EXPECT_EQ(Wybrany(okno), QString::fromLatin1(k.Plik)) << k.Znak;
+        }
+        okno.KasujPrzeszukiwarke(true);
+        okno.Wpisz(u'z');
+        EXPECT_EQ(okno.PodajTekstSzukania(), QString()) << "no file starts so";
+        EXPECT_EQ(Wybrany(okno), u"abc.jpg"_s) << "the selection stays";
+        okno.GrLista->setFocus();
+        Klawisz(&okno, Qt::Key_Return);
+    });
+    EXPECT_TRUE(Pokaz(plik, true));
+    EXPECT_EQ(plik, u"abc.jpg"_s);
+
+    PodczasOkna<TFmQORZdjecie>([](TFmQORZdjecie& okno) {
+        okno.GrLista->SetRow(0);
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    EXPECT_TRUE(Pokaz(plik, true));
+    EXPECT_EQ(plik, QString()) << "<nie wybrano> is no picture";
+}
+
+TEST_P(Zdjecia, ANameWithAPathOrAMissingFolderOpensNoFile)
+{
+    QString plik = u"../abc.jpg"_s;
+    PodczasOkna<TFmQORZdjecie>([](TFmQORZdjecie& okno) {
+        EXPECT_EQ(Wybrany(okno), u"<nie wybrano>"_s);
+        EXPECT_TRUE(okno.Image->isHidden());
+        EXPECT_TRUE(okno.LblBlad->isHidden()) << "no error either";
+        okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(Pokaz(plik, true));
+    EXPECT_EQ(plik, u"../abc.jpg"_s);
+
+    // Preview: only the picture, Esc reads "Powrót", the answer is always no.
+    plik = u"abd.jpg"_s;
+    PodczasOkna<TFmQORZdjecie>([](TFmQORZdjecie& okno) {
+        EXPECT_TRUE(okno.PanLista->isHidden());
+        EXPECT_TRUE(okno.PodajStatBar()->ButtonByName(u"OK"_s).isHidden());
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).GetText(), u"Powrót"_s);
+        EXPECT_EQ(okno.Image->width(), okno.Image->height());
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(Pokaz(plik, false));
+
+    UstawKatalog(QString());
+    bool pokazano = false;
+    PodczasOkna<TFmQORZdjecie>(
+        [&](TFmQORZdjecie& okno) {
+            pokazano = true;
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        },
+        200);
+    EXPECT_FALSE(Pokaz(plik, true));
+    QTest::qWait(250);
+    EXPECT_FALSE(pokazano);
+}
+
+} // namespace
