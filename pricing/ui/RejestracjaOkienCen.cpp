@@ -16,6 +16,7 @@
 #include "pricing/RabatyKontrahenta.h"
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
+#include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
 #include "pricing/ui/FmQORTabelaAkcyzowa.h"
 #include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
@@ -111,6 +112,7 @@ void ZarejestrujOknaCen()
         if (PokazZmianeDodRabatNaKasach(lista.PodajWykazy(), lista.ZaznaczoneTowary))
             lista.Wczytaj();
     });
+    TFmQORGrupowaZmianaStawkiVAT::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, [](TDmQORListaTowarow& lista) {
         if (OtworzGrupowaZmianeStawkiVAT(lista.PodajWykazy(), lista.ZaznaczoneTowary, lista.PodajId()))
             lista.Wczytaj();

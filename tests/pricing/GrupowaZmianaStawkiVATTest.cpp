@@ -1,10 +1,19 @@
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORGrupowaZmianaStawkiVAT.h"
+#include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
 #include "pricing/ui/RejestracjaOkienCen.h"
+#include "tests/framework/OknaTestowe.h"
+
 #include "tests/goods/GrupowaZmianaTest.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -344,6 +353,82 @@ TEST_P(GrupowaZmianaStawkiVATTest, GoodsListItemRunsTheChange)
     EXPECT_EQ(Liczba(u"select Stawka from Towar where TowId = :T"_s, {{u"T"_s, a}}), 800);
     EXPECT_EQ(Komunikaty.back().Tytul, u"Grupowa zmiana stawki VAT"_s);
     EXPECT_TRUE(Komunikaty.back().Tekst.startsWith(u"Operacja zakończona.\r\n"_s));
+}
+
+// The dialog offscreen: counts, the default start rate, the refusals that leave it open, the question worded
+// by the number of goods, and the options it leaves in the change; the date is parameter 608 or today; at a
+// chain's head office the price options follow parameters 468 and 469 and cannot be changed.
+TEST_P(GrupowaZmianaStawkiVATTest, DialogChecksChoicesAndFillsTheChange)
+{
+    using OknaTestowe::PodczasOkna;
+    const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 800}});
+    const int b = DodajTowar(u"2"_s, {{u"Stawka"_s, 2300}});
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(a);
+    zaznaczone.Add(b);
+    UstawKonfiguracje(u"Inne"_s, u"DataZmianyStawekVAT"_s, u"2026-12-01"_s);
+    TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, b);
+    zmiana.AnalizujBlokady(Postep);
+    zmiana.ZbiorRoboczy.Remove(a);
+    Komunikaty.clear();
+    Odpowiedzi = {1, 7, 6};
+    PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+        okno.grab().save(u"/tmp/v/gzsv.png"_s);
+        EXPECT_EQ(okno.MEdTowarow->text(), u"2"_s);
+        EXPECT_EQ(okno.MEdBezBlokady->text(), u"1"_s);
+        EXPECT_FALSE(okno.CbStawkaPocz->isEnabled());
+        EXPECT_EQ(okno.CbStawkaPocz->currentText(), u"23 %"_s);
+        EXPECT_FALSE(okno.PanKomunikat2->isVisible());
+        EXPECT_TRUE(okno.CbCenyZakBrutto->isEnabled());
+        EXPECT_EQ(okno.DtpDataDok->date(), QDate(2026, 12, 1));
+        TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
+        okno.RbStawkaPoczWybrana->click();
+        EXPECT_TRUE(okno.CbStawkaPocz->isEnabled());
+        okno.CbStawka->setCurrentIndex(okno.CbStawka->findText(u"23 %"_s));
+        ok.DoClick();
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(Komunikaty.back().Tekst, u"Wybrano identyczne stawki: początkową i nową"_s);
+        okno.CbStawka->setCurrentIndex(okno.CbStawka->findText(u"8 %"_s));
+        okno.CbCenySpBrutto->setCurrentIndex(1);
+        // No to the question leaves the dialog open; Yes closes it.
+        ok.DoClick();
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(Komunikaty.back().Tekst,
+                  u"Czy ustawić teraz stawkę VAT na wartość 8 %\r\ndla 1 towaru zgodnie "
+                  "z wybranymi opcjami?"_s);
+        EXPECT_EQ(Komunikaty.back().Flagi, 292);
+        ok.DoClick();
+    });
+    EXPECT_TRUE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(zmiana));
+    EXPECT_EQ(zmiana.NowaStawka, 800);
+    EXPECT_TRUE(zmiana.FiltrStawkiPocz);
+    EXPECT_EQ(zmiana.StawkaPocz, 2300);
+    EXPECT_TRUE(zmiana.ZachowajSpBrutto);
+    EXPECT_EQ(zmiana.DataDok.ToQDate(), QDate(2026, 12, 1));
+    EXPECT_EQ(TQORGrupowaZmianaStawkiVAT::SlowoTowarow(2), u" towarów"_s);
+
+    // Head office: the options by 468 and 469, fixed; today's date by 467 = 2. An empty VAT table offers no
+    // new rate.
+    UstawKonfiguracje(u"Centrala"_s, u"ReplZmianaVatZachowajZakBrutto"_s, u"1"_s);
+    UstawKonfiguracje(u"Centrala"_s, u"ReplZmianaVatZachowajSpBrutto"_s, u"0"_s);
+    UstawKonfiguracje(u"Centrala"_s, u"AutomatyczneDokZmianyStawekVat"_s, u"2"_s);
+    Baza().ExecSQL(u"delete from Vat"_s);
+    auto centrala = Centrala();
+    TQORGrupowaZmianaStawkiVAT wCentrali(*centrala, &zaznaczone, -1);
+    wCentrali.AnalizujBlokady(Postep);
+    PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+        okno.grab().save(u"/tmp/v/gzsv_centrala.png"_s);
+        EXPECT_TRUE(okno.PanKomunikat2->isVisible());
+        EXPECT_FALSE(okno.CbCenyZakBrutto->isEnabled());
+        EXPECT_EQ(okno.CbCenyZakBrutto->currentIndex(), 1);
+        EXPECT_EQ(okno.CbCenySpBrutto->currentIndex(), 0);
+        EXPECT_EQ(okno.DtpDataDok->date(), QDate::currentDate());
+        EXPECT_EQ(okno.CbStawka->count(), 0);
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        EXPECT_EQ(Komunikaty.back().Tekst, u"Nie wybrano stawki"_s);
+        okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(wCentrali));
 }
 
 } // namespace
