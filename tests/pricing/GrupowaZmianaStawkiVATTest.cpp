@@ -1,3 +1,4 @@
+#include "framework/ui/FmQORProgress.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -16,7 +17,9 @@
 #include <QRadioButton>
 
 #include <QStringList>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -429,6 +432,45 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogChecksChoicesAndFillsTheChange)
         okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
     });
     EXPECT_FALSE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(wCentrali));
+}
+
+// Behind the real progress window the analysis and the run go to its worker, while every message, the
+// dialog and the service password stay in the window thread; the run still changes the goods and sums the
+// documents on the shared connection.
+TEST_P(GrupowaZmianaStawkiVATTest, RealProgressWindowKeepsMessagesInTheWindowThread)
+{
+    const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}, {u"CenaDet"_s, 10}});
+    Stan(a, Magazyny[0], "4");
+    TFmQORProgress::Zainstaluj();
+    std::set<QThread*> watki;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        watki.insert(QThread::currentThread());
+        Komunikaty.push_back({tekst, tytul, flagi});
+        return 6;
+    });
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([&](TQORBazaDanych&, int, bool) {
+        watki.insert(QThread::currentThread());
+        return true;
+    });
+    TQORGrupowaZmianaStawkiVAT::UstawOkno([&](TQORGrupowaZmianaStawkiVAT& z) {
+        watki.insert(QThread::currentThread());
+        z.NowaStawka = 800;
+        z.ZachowajSpBrutto = true;
+        z.DataDok = TDateTime::Today();
+        return true;
+    });
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(a);
+    EXPECT_TRUE(OtworzGrupowaZmianeStawkiVAT(&Wykazy(), zaznaczone, a));
+    EXPECT_EQ(watki, std::set<QThread*>{QThread::currentThread()});
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_TRUE(Komunikaty.back().Tekst.startsWith(u"Operacja zakończona.\r\n"_s))
+        << Komunikaty.back().Tekst.toStdString();
+    EXPECT_EQ(Wiersze(u"select Stawka, CenaDet from Towar"_s).replaceInStrings(u".0000"_s, QString()),
+              QStringList{u"800|11.3889"_s});
+    EXPECT_EQ(Wiersze(u"select Opcja2, count(*) from Dok join PozDok on PozDok.DokId = Dok.DokId "
+                      "group by Dok.DokId, Opcja2"_s),
+              QStringList{u"0|2"_s});
 }
 
 } // namespace
