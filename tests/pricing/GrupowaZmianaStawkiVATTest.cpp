@@ -20,6 +20,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -471,6 +472,31 @@ TEST_P(GrupowaZmianaStawkiVATTest, RealProgressWindowKeepsMessagesInTheWindowThr
     EXPECT_EQ(Wiersze(u"select Opcja2, count(*) from Dok join PozDok on PozDok.DokId = Dok.DokId "
                       "group by Dok.DokId, Opcja2"_s),
               QStringList{u"0|2"_s});
+}
+
+// With work with lots in force and a profile that settles lots while the period is open, both lines carry
+// the remaining quantity of the goods item's open lots, not the stock; the documents are still summed and
+// settled (which sets the lines' warehouse prices from the lots).
+TEST_P(GrupowaZmianaStawkiVATTest, LotsGiveTheLinesTheirQuantities)
+{
+    Baza().OznaczUpgrade(117);
+    UstawKonfiguracje(u"ProfilePrtMag"_s, u"A00_Nazwa"_s, u"Otwarty"_s);
+    UstawKonfiguracje(u"ProfilePrtMag"_s, u"A00_PartieWOkresieOtwartym"_s, u"1"_s);
+    const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}, {u"CenaEw"_s, 5}, {u"CenaDet"_s, 10}});
+    Stan(a, Magazyny[0], "9");
+    for (const auto& [pmId, status, pozostalo] : {std::tuple{1, 1, 4}, {2, 1, 3}, {3, 0, 5}})
+        Baza().ExecSQL(
+            u"insert into PrtMag (TowId, PMId, MagId, Status, Pozostalo) values (:T, :P, :M, :S, :R)"_s,
+            {{u"T"_s, a}, {u"P"_s, pmId}, {u"M"_s, Magazyny[0]}, {u"S"_s, status}, {u"R"_s, pozostalo}});
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(a);
+    auto zmiana = Zmiana(Wykazy(), zaznaczone);
+    ASSERT_TRUE(Wykazy().CzyPracaZPartiami());
+    zmiana->ZmienStawki(Postep);
+    EXPECT_EQ(Wiersze(u"select TypPoz, IloscPlus, Stawka from PozDok order by Kolejnosc"_s)
+                  .replaceInStrings(u".0000"_s, QString()),
+              (QStringList{u"4|7|2300"_s, u"1|7|800"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where Opcja2 = 0"_s), 2);
 }
 
 } // namespace
