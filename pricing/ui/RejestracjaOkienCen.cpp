@@ -12,12 +12,14 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORListaHarmWpisow.h"
+#include "pricing/QORGrupowaZmianaStawkiVAT.h"
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
-#include "pricing/RabatyKontrahenta.h"
 #include "pricing/QORZmianaDodRabatNaKasach.h"
+#include "pricing/RabatyKontrahenta.h"
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
+#include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
 #include "pricing/ui/FmQORTabelaAkcyzowa.h"
 #include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
@@ -108,6 +110,11 @@ void ZarejestrujOknaCen()
     TFmQORZmianaDodRabatNaKasach::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agDodRabatNaKasach, [](TDmQORListaTowarow& lista) {
         if (PokazZmianeDodRabatNaKasach(lista.PodajWykazy(), lista.ZaznaczoneTowary))
+            lista.Wczytaj();
+    });
+    TFmQORGrupowaZmianaStawkiVAT::Zarejestruj();
+    TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, [](TDmQORListaTowarow& lista) {
+        if (OtworzGrupowaZmianeStawkiVAT(lista.PodajWykazy(), lista.ZaznaczoneTowary, lista.PodajId()))
             lista.Wczytaj();
     });
 }
