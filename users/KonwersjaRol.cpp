@@ -4,6 +4,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORTransakcja.h"
