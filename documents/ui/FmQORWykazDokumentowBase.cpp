@@ -1,5 +1,8 @@
 #include "documents/ui/FmQORWykazDokumentowBase.h"
 
+#include "config/FormyPlatnosci.h"
+#include "contractors/DmQORListaKontBankowych.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/MLgTools.h"
@@ -319,8 +322,6 @@ void TFmQORWykazDokumentowBase::Zbuduj()
     DopasujDoTypu();
     sekcje.EndUpdate();
 }
-
-TFmQORWykazDokumentowBase::~TFmQORWykazDokumentowBase() = default;
 
 QString TFmQORWykazDokumentowBase::TekstOkna(const QString& id, const char* domyslny)
 {

@@ -17,11 +17,13 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TDmQORListaDokumentowBase;
+class TDmQORListaKontBankowych;
 class TDmQORListaKontrahentow;
 class TDmQORListaMagazynow;
 class TMField;
 class TMSection;
 class TMTextGrid;
+class TQORFormyPlatnosci;
 
 // The base of every document list window: the plain list window with a filter panel of up to five lines,
 // a sums row under the grid and a header cut down to the columns the list can give for its document type.
@@ -97,6 +99,21 @@ public:
     virtual void OdswiezSumy(bool przeladowano) {}
 
     void UlozFiltryPlatnika();
+
+    // Ids put into words for the filter controls, and the lists they are read from.
+    TQORFormyPlatnosci& PodajFormyPlatnosci();
+    // Each reloads its list, so the activity choice of the last pick holds.
+    void PrzygotujKontaBankowe();
+    void GetOpisKonta(QString& tekst, int id);
+    void SprawdzKontoNieaktywne(int id);
+    void PrzygotujSklepy();
+    // Also how the list's shop column gets its text.
+    void PodajOpisSklepu(TDmQORListaDokumentowBase& lista, QString& tekst, int id);
+    void SprawdzSklepNieaktywny(int id);
+    void WypelnijMagazyny();
+    // The date ranges (the caller's or the stored ones), the shop description and the chosen list parts.
+    void WczytajUstawieniaDodatkowe(const QString& klucz) override;
+    void WczytajSkladniki();
     // The names of the shown sections.
     QStringList PodajAktywneSekcje() const;
     // A text of the document list windows, the design text standing without a translation.
@@ -187,12 +204,23 @@ public:
     int AktywnoscSklepow = 2;
     int AktywnoscKont = 2;
     TMacSetOfIntegers IdSklepowWgAktywnosci{100};
+    std::unique_ptr<TQORFormyPlatnosci> FormyPlatnosci;
+    std::unique_ptr<TDmQORListaKontBankowych> ListaKontBankowych;
+    TMField* PoleKontaId = nullptr;
+    TMField* PoleKontaNazwa = nullptr;
+    TMField* PoleKontaAktywne = nullptr;
+    TMField* PoleKontaNumer = nullptr;
+    std::unique_ptr<TDmQORListaKontrahentow> ListaSklepow;
+    TMField* PoleSklepuNumer = nullptr;
+    TMField* PoleSklepuNazwa = nullptr;
+    TMField* PoleSklepuAktywny = nullptr;
     TMField* PoleDoZaplaty = nullptr;
     TMField* PoleZaplacono = nullptr;
     TMField* PolePozostalo = nullptr;
 
 private:
     bool FZbudowane = false;
+    bool FOpisSklepuPodpiety = false;
     void UtworzFiltry();
     void DopasujKolumny();
     void UlozFiltry();
