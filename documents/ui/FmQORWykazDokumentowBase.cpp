@@ -1,10 +1,12 @@
 #include "documents/ui/FmQORWykazDokumentowBase.h"
 
 #include "config/FormyPlatnosci.h"
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"

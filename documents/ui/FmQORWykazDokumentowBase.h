@@ -2,6 +2,7 @@
 
 #include "documents/QORZakresListyDokumentow.h"
 #include "documents/TypyDokumentow.h"
+#include "framework/DmQORWDBase.h"
 #include "framework/ui/FmQORWykazZwykly.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -17,10 +18,12 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TDmQORListaDokumentowBase;
+class TDmQORKontrahent;
 class TDmQORListaKontBankowych;
 class TDmQORListaKontrahentow;
 class TDmQORListaMagazynow;
 class TMField;
+class TDmQORTowar;
 class TMSection;
 class TMTextGrid;
 class TQORFormyPlatnosci;
@@ -114,6 +117,18 @@ public:
     // The date ranges (the caller's or the stored ones), the shop description and the chosen list parts.
     void WczytajUstawieniaDodatkowe(const QString& klucz) override;
     void WczytajSkladniki();
+
+    // The filter controls show the list's filter values and write a changed one back, reloading the list;
+    // the window keeps no filter value of its own.
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    // The value of the first line of that name in a filter's name=value lines; -1 when it is no number.
+    static int WartoscOpcji(const QStringList& linie, const QString& nazwa);
+    // The name=value lines of option filter B or A, with its caption on request.
+    QStringList LinieOpcji(bool filtrB, QString* naglowek = nullptr);
     // The names of the shown sections.
     QStringList PodajAktywneSekcje() const;
     // A text of the document list windows, the design text standing without a translation.
@@ -214,6 +229,8 @@ public:
     TMField* PoleSklepuNumer = nullptr;
     TMField* PoleSklepuNazwa = nullptr;
     TMField* PoleSklepuAktywny = nullptr;
+    TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
+    TDmQORWDBase::TModul<TDmQORTowar> Towar;
     TMField* PoleDoZaplaty = nullptr;
     TMField* PoleZaplacono = nullptr;
     TMField* PolePozostalo = nullptr;
@@ -225,4 +242,9 @@ private:
     void DopasujKolumny();
     void UlozFiltry();
     void UsunSekcje(const char* nazwa);
+    // The name of the filtered contractor or goods, "???" when its record cannot be read.
+    template <class TRekord> QString NazwaFiltru(TDmQORWDBase::TModul<TRekord>& rekord, int id);
+    void PokazOpcje(QComboBox* lista, QLabel* etykieta, bool filtrB);
+    // A choice of several ids: all, the one's description, or how many.
+    static QString OpisWyboru(int ile, const QString& opisJednego);
 };

@@ -1,17 +1,18 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/FormyPlatnosci.h"
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "documents/QORListaSkladnikow.h"
 #include "documents/ui/FmQORWykazDokumentowBase.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QStringList>
 #include <exception>
 
@@ -170,21 +171,10 @@ void TFmQORWykazDokumentowBase::WczytajSkladniki()
     TQORListaSkladnikow skladniki;
     try {
         TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
-        QStringList linie;
-        QString naglowek;
-        int opcja = 0;
-        lista.GetFiltrB(naglowek, &linie, opcja);
-        QHash<QString, int> wartosci;
+        const QStringList linie = LinieOpcji(true);
         for (const QString& linia : linie) {
             const QString nazwa = linia.section(u'=', 0, 0);
-            bool liczba = false;
-            const int wartosc = linia.section(u'=', 1).trimmed().toInt(&liczba);
-            if (!wartosci.contains(nazwa))
-                wartosci.insert(nazwa, liczba ? wartosc : -1);
-        }
-        for (const QString& linia : linie) {
-            const QString nazwa = linia.section(u'=', 0, 0);
-            const int wartosc = wartosci.value(nazwa);
+            const int wartosc = WartoscOpcji(linie, nazwa);
             if (CzySkladnikDomyslny(wartosc))
                 domyslne.Add(wartosc);
             skladniki.Dodaj(nazwa, true, false, wartosc);

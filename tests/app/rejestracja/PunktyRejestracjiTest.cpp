@@ -108,7 +108,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::WprowadzZgody"_s, u"customers: consents"_s},
     {u"TUslugiFormularzaKontrahenta::WybierzUzytkownika"_s, u"users"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
-    {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
     {u"TUslugiKartyTowaru::EdytujNotatki"_s, u"dialogs"_s},
     {u"TUslugiKartyTowaru::EdytujWzorzec"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},

@@ -5,10 +5,9 @@
 #include "documents/QORListaSkladnikow.h"
 #include "documents/QORZakresListyDokumentow.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
-#include "documents/ui/RejestracjaOkienDokumentow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
-#include "tests/documents/ListaDokumentowBaseTest.h"
+#include "tests/documents/ui/OknaDokumentowTest.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -44,15 +43,14 @@ std::vector<int> Wartosci(const TMacSetOfIntegers& zbior)
     return zbior.Values();
 }
 
-class UstawieniaWykazu : public ListaDokumentowBazaTest
+class UstawieniaWykazu : public OknaDokumentowTest
 {
 protected:
     void SetUp() override
     {
-        ListaDokumentowBazaTest::SetUp();
+        OknaDokumentowTest::SetUp();
         if (IsSkipped())
             return;
-        ZarejestrujOknaDokumentow();
         ListaSk = TDmQORWDBase::Utworz<TListaZeSkladnikami>(nullptr, Wykazy());
         Usun();
     }
@@ -62,7 +60,7 @@ protected:
         if (ListaSk)
             Usun();
         ListaSk.reset();
-        ListaDokumentowBazaTest::TearDown();
+        OknaDokumentowTest::TearDown();
     }
     // The stored ranges and parts of the any-type window, which every test starts without.
     void Usun()
