@@ -304,6 +304,7 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
     ListaMagazynow = std::make_unique<TDmQORListaMagazynow>(nullptr, false, PodajWykazy());
 
     UtworzFiltry();
+    PowiazWybory();
 }
 
 void TFmQORWykazDokumentowBase::Przygotuj(bool wczytaj)

@@ -12,6 +12,7 @@
 #include <bitset>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,6 +23,7 @@ class TDmQORKontrahent;
 class TDmQORListaKontBankowych;
 class TDmQORListaKontrahentow;
 class TDmQORListaMagazynow;
+class TDmQORListaTowarow;
 class TMField;
 class TDmQORTowar;
 class TMSection;
@@ -125,8 +127,23 @@ public:
     void DostosujKontrolke(QWidget* kontrolka) override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    // The pickers behind the filter edits and their clear buttons; a confirmed change reloads the list,
+    // a cancelled one changes nothing.
+    void SbFiltrKontrahentClick();
+    void SbKasujKontrahentaClick();
+    void SbFiltrTowarClick();
+    void SbKasujTowarClick();
+    void SbOkresClick();
+    void SbOkresDodClick();
+    void SbOkresPomClick();
+    void SbFiltrSklepyClick();
+    void SbKasujSklepyClick();
+    void SbFiltrKontoBankClick();
+    void SbKasujKontaBankClick();
+    void SbStatusSkladnikiClick();
     // The value of the first line of that name in a filter's name=value lines; -1 when it is no number.
     static int WartoscOpcji(const QStringList& linie, const QString& nazwa);
+    static int WartoscLinii(const QString& linia);
     // The name=value lines of option filter B or A, with its caption on request.
     QStringList LinieOpcji(bool filtrB, QString* naglowek = nullptr);
     // The names of the shown sections.
@@ -229,6 +246,10 @@ public:
     TMField* PoleSklepuNumer = nullptr;
     TMField* PoleSklepuNazwa = nullptr;
     TMField* PoleSklepuAktywny = nullptr;
+    std::unique_ptr<TDmQORListaKontrahentow> ListaKontrahentow;
+    std::unique_ptr<TDmQORListaTowarow> ListaTowarow;
+    std::unique_ptr<TDmQORListaKontrahentow> ListaSklepowWyboru;
+    std::unique_ptr<TDmQORListaKontBankowych> ListaKontBankowychWyboru;
     TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
     TDmQORWDBase::TModul<TDmQORTowar> Towar;
     TMField* PoleDoZaplaty = nullptr;
@@ -247,4 +268,19 @@ private:
     void PokazOpcje(QComboBox* lista, QLabel* etykieta, bool filtrB);
     // A choice of several ids: all, the one's description, or how many.
     static QString OpisWyboru(int ile, const QString& opisJednego);
+    void PowiazWybory();
+    // One element or all of a list into a filter field; false when the user cancelled or kept the value.
+    bool WybierzJeden(TDmQORListaElementow& lista, const QString& tekstWszystkie, int& filtr,
+                      QLineEdit* pole);
+    void Kasuj(TDmQORListaElementow& lista, int& filtr, QLineEdit* pole);
+    void WybierzOkres(TQORZakresListyDokumentow& zakres, const QString& nazwa, bool platnosci,
+                      QLineEdit* pole);
+    // A marked set of shops or of own bank accounts.
+    struct TWyborZbioru;
+    void WybierzZbior(const TWyborZbioru& w);
+    void ZacznijWybor(QAbstractButton* przycisk);
+    // True when the list was made now.
+    bool UtworzListeKontrahentow(int rodzaj);
+    void KasujZbior(QAbstractButton* przycisk, bool jest,
+                    TMacSetOfIntegers& (TDmQORListaDokumentowBase::*zbior)(), QLineEdit* pole);
 };

@@ -43,14 +43,18 @@ int Pozycja(int wartosc, int ostatni, int inne)
 
 } // namespace
 
+int TFmQORWykazDokumentowBase::WartoscLinii(const QString& linia)
+{
+    bool liczba = false;
+    const int wartosc = linia.section(u'=', 1).trimmed().toInt(&liczba);
+    return liczba ? wartosc : -1;
+}
+
 int TFmQORWykazDokumentowBase::WartoscOpcji(const QStringList& linie, const QString& nazwa)
 {
     for (const QString& linia : linie)
-        if (linia.section(u'=', 0, 0) == nazwa) {
-            bool liczba = false;
-            const int wartosc = linia.section(u'=', 1).trimmed().toInt(&liczba);
-            return liczba ? wartosc : -1;
-        }
+        if (linia.section(u'=', 0, 0) == nazwa)
+            return WartoscLinii(linia);
     return -1;
 }
 
@@ -177,9 +181,7 @@ void TFmQORWykazDokumentowBase::PokazOpcje(QComboBox* lista, QLabel* etykieta, b
     int wybrana = -1;
     for (const QString& linia : linie) {
         lista->addItem(linia.section(u'=', 0, 0));
-        bool liczba = false;
-        const int v = linia.section(u'=', 1).trimmed().toInt(&liczba);
-        if ((liczba ? v : -1) == wartosc)
+        if (WartoscLinii(linia) == wartosc)
             wybrana = lista->count() - 1;
     }
     lista->setCurrentIndex(wybrana);

@@ -24,65 +24,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class TListaFiltrow : public TListaTestowa
-{
-public:
-    using TListaTestowa::TListaTestowa;
-    QStringList LinieB;
-    bool Wielokrotny = false;
-    bool GetFiltrB(QString& naglowek, QStringList* wartosci, int& opcja) override
-    {
-        naglowek = u"Status:"_s;
-        if (wartosci)
-            *wartosci = LinieB;
-        opcja = 1;
-        return !LinieB.isEmpty();
-    }
-    bool CzyFiltrBWielokrotny() override { return Wielokrotny; }
-};
-
-class TOknoLiczace : public TFmQORWykazDokumentowDowolnegoTypu
-{
-public:
-    using TFmQORWykazDokumentowDowolnegoTypu::StatBar;
-    using TFmQORWykazDokumentowDowolnegoTypu::TFmQORWykazDokumentowDowolnegoTypu;
-    int Przeladowania = 0;
-    void Odswiez(bool flaga) override
-    {
-        ++Przeladowania;
-        TFmQORWykazDokumentowDowolnegoTypu::Odswiez(flaga);
-    }
-};
-
-class FiltryWykazu : public OknaDokumentowTest
+class FiltryWykazu : public WykazOpcjiTest
 {
 protected:
-    void SetUp() override
-    {
-        OknaDokumentowTest::SetUp();
-        if (IsSkipped())
-            return;
-        L = TDmQORWDBase::Utworz<TListaFiltrow>(nullptr, Wykazy());
-        L->WszystkieTypy = true;
-        // Every date, so that the fixture's documents are in the list whatever today is.
-        L->ZakresData.JakiZakres = 0;
-        L->NarzucZakresDat();
-        Dok(1, 33, "F1", QDateTime(QDate(2026, 3, 1), QTime(8, 0)), Magazyn());
-        Dok(2, 33, "F2", QDateTime(QDate(2026, 3, 2), QTime(8, 0)), Magazyn(), 0);
-    }
-    void TearDown() override
-    {
-        Okno.reset();
-        L.reset();
-        OknaDokumentowTest::TearDown();
-    }
-    TOknoLiczace& Otworz()
-    {
-        Okno = std::make_unique<TOknoLiczace>(nullptr, L.get(), 0);
-        Okno->Przygotuj(true);
-        Okno->Przeladowania = 0;
-        return *Okno;
-    }
     // What the user's pick in a drop-down list does.
     void Wybierz(QComboBox* lista, int pozycja)
     {
@@ -106,9 +50,6 @@ protected:
         QApplication::processEvents();
         Okno->ModyfikujPrzyciski(Okno->StatBar);
     }
-
-    TDmQORWDBase::TModul<TListaFiltrow> L;
-    std::unique_ptr<TOknoLiczace> Okno;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FiltryWykazu);
@@ -227,7 +168,7 @@ TEST_P(FiltryWykazu, TheColumnSettingsNeedRight152)
         auto polaczenie = Db().NowePolaczenie();
         auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
         wykazy->WczytajWszystkieGrupy();
-        auto lista = TDmQORWDBase::Utworz<TListaFiltrow>(nullptr, wykazy.get());
+        auto lista = TDmQORWDBase::Utworz<TListaOpcji>(nullptr, wykazy.get());
         auto okno = std::make_unique<TOknoLiczace>(nullptr, lista.get(), 0);
         okno->Przygotuj(false);
         okno->ModyfikujPrzyciski(okno->StatBar);

@@ -21,23 +21,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// A list whose second option is chosen as a check-list of the given name=value lines.
-class TListaZeSkladnikami : public TListaTestowa
-{
-public:
-    using TListaTestowa::TListaTestowa;
-    QStringList Linie;
-    bool GetFiltrB(QString& naglowek, QStringList* wartosci, int& opcja) override
-    {
-        naglowek = u"Status"_s;
-        if (wartosci)
-            *wartosci = Linie;
-        opcja = 1;
-        return true;
-    }
-    bool CzyFiltrBWielokrotny() override { return true; }
-};
-
 std::vector<int> Wartosci(const TMacSetOfIntegers& zbior)
 {
     return zbior.Values();
@@ -51,7 +34,7 @@ protected:
         OknaDokumentowTest::SetUp();
         if (IsSkipped())
             return;
-        ListaSk = TDmQORWDBase::Utworz<TListaZeSkladnikami>(nullptr, Wykazy());
+        ListaSk = TDmQORWDBase::Utworz<TListaOpcji>(nullptr, Wykazy());
         Usun();
     }
     void TearDown() override
@@ -78,7 +61,7 @@ protected:
         return *Okno;
     }
 
-    TDmQORWDBase::TModul<TListaZeSkladnikami> ListaSk;
+    TDmQORWDBase::TModul<TListaOpcji> ListaSk;
     std::unique_ptr<TFmQORWykazDokumentowBase> Okno;
 };
 
@@ -123,7 +106,8 @@ TEST_P(UstawieniaWykazu, AListWithoutASecondDateAppliesTheDefaultsWhateverIsStor
 
 TEST_P(UstawieniaWykazu, TheChosenPartsComeBackAndWithNoneStoredEveryPartIsChosen)
 {
-    ListaSk->Linie = {u"Otwarte=1"_s, u"Zamknięte=0"_s, u"Inne=x"_s};
+    ListaSk->Wielokrotny = true;
+    ListaSk->LinieB = {u"Otwarte=1"_s, u"Zamknięte=0"_s, u"Inne=x"_s};
     Otworz();
     EXPECT_EQ(Wartosci(ListaSk->PodajStatusyFiltraB()), (std::vector<int>{-1, 0, 1}));
     Okno.reset();
