@@ -273,6 +273,13 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
     GrSumy->setBackgroundRole(QPalette::Button);
     if (auto* uklad = qobject_cast<QVBoxLayout*>(PanDane->layout()))
         uklad->addWidget(GrSumy);
+    GrSumy->OnGetText = [this](int kolumna, int, QString& tekst) {
+        tekst.clear();
+        const QStringList aktywne = PodajAktywneSekcje();
+        if (kolumna >= 0 && kolumna < aktywne.size() &&
+            !PodajListeDokumentow().PodajTekstSumy(tekst, aktywne.at(kolumna), true))
+            tekst.clear();
+    };
 
     PMISzczegoly->setText(wd::Tekst(u"PMISzczegolyCaption"_s, "Podgląd &serwisowy"));
     for (QAction* a : {PMIDodaj, PMIUsun, PMIPrzywroc})

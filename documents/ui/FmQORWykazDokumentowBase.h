@@ -28,6 +28,7 @@ class TMField;
 class TDmQORTowar;
 class TMSection;
 class TMTextGrid;
+class TPostep;
 class TQORFormyPlatnosci;
 
 // The base of every document list window: the plain list window with a filter panel of up to five lines,
@@ -100,8 +101,17 @@ public:
     bool CzyKolumnaSzukania(const QString& nazwaPola) override;
     void UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony) override;
     void Odswiez(bool flaga) override;
-    // The sums row after a reload or a print pass; the rows' sums come with the sums row itself.
-    virtual void OdswiezSumy(bool przeladowano) {}
+    // The sums row: computed with every load and again only when the marked rows changed; one grid row high
+    // while a shown column has a sum. `zapamietaj` takes the marked rows as summed (a load has just summed).
+    void OdswiezSumy(bool zapamietaj);
+    void SumujKolumny(TPostep* postep);
+    void WczytajDane(TPostep& postep) override;
+    void OdswiezStan(bool zmiana) override;
+    void PoZmianieKomorki() override;
+    bool CzyMoznaDrukowac() override;
+    // A related document opens through the list's event, several are offered in the any-type list, and
+    // several shops of a document are shown in the contractor list.
+    bool ObsluzPodwojneKlikniecie(int kolumna, int wiersz, bool ctrl) override;
 
     void UlozFiltryPlatnika();
 
@@ -279,6 +289,9 @@ private:
     struct TWyborZbioru;
     void WybierzZbior(const TWyborZbioru& w);
     void ZacznijWybor(QAbstractButton* przycisk);
+    // The user's right to see a related document; the refusal is shown.
+    bool CzyUprawnionyDoPowiazanego(int typ, int opcja1);
+    void ZamknijJakoAnulowane();
     // True when the list was made now.
     bool UtworzListeKontrahentow(int rodzaj);
     void KasujZbior(QAbstractButton* przycisk, bool jest,
