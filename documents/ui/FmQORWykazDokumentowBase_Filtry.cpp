@@ -190,16 +190,21 @@ void TFmQORWykazDokumentowBase::PokazOpcje(QComboBox* lista, QLabel* etykieta, b
 void TFmQORWykazDokumentowBase::DostosujKontrolke(QWidget* kontrolka)
 {
     TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
-    if (auto* pole = qobject_cast<QLineEdit*>(kontrolka);
-        pole && pole->parentWidget() &&
-        (pole->parentWidget() == PanFiltry || pole->parentWidget()->parentWidget() == PanFiltry)) {
-        pole->setReadOnly(true);
-        pole->setFocusPolicy(Qt::ClickFocus);
-    } else if (auto* cb = qobject_cast<QComboBox*>(kontrolka);
-               cb && cb->parentWidget() &&
-               (cb->parentWidget() == PanFiltry || cb->parentWidget()->parentWidget() == PanFiltry)) {
-        cb->setFocusPolicy(Qt::ClickFocus);
-    }
+    // Tab passes the filters by: their keys reach them, and the edits are set only through their pickers.
+    const std::initializer_list<QLineEdit*> pola{EdFiltrSklepy, EdFiltrKontrahent, EdOkres,
+                                                 EdFiltrKasa,   EdOkresDod,        EdOkresPom,
+                                                 EdFiltrTowar,  EdStatusSkladniki, EdFiltrKontoBank};
+    const std::initializer_list<QComboBox*> listy{CbFiltrMagazyn,    CbFiltrAktywne,      CbFiltrFormaPlat,
+                                                  CbFiltrBlokadyDok, CbFiltrFakturowanie, CbFiltrDrugaOpcja,
+                                                  CbFiltrOpcja};
+    for (QLineEdit* pole : pola)
+        if (kontrolka == pole) {
+            pole->setReadOnly(true);
+            pole->setFocusPolicy(Qt::ClickFocus);
+        }
+    for (QComboBox* cb : listy)
+        if (kontrolka == cb)
+            cb->setFocusPolicy(Qt::ClickFocus);
 
     if (kontrolka == CbFiltrMagazyn && !CzySklepowe()) {
         Wlacz({LblFiltrMagazyn1, LblFiltrMagazyn2, CbFiltrMagazyn}, lista.CzyFiltrMagazynu());
