@@ -1,9 +1,11 @@
 // A document list window's sums row and its related-document cells, offscreen on both engines.
 
+#include "config/DmQORWDWykazy.h"
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
 
 #include <QApplication>
@@ -71,6 +73,31 @@ protected:
         return tekst;
     }
 
+    // Invoice 9 settles documents 1 and 2, invoice 10 document 2; the invoice column's index.
+    int Faktury(TDmQORWDWykazy* wykazy)
+    {
+        Dok(9, 31, "FV9", QDateTime(QDate(2026, 3, 9), QTime(8, 0)), Magazyn());
+        Dok(10, 31, "FV10", QDateTime(QDate(2026, 3, 10), QTime(8, 0)), Magazyn());
+        Wstaw(u"Rozlicza"_s, {{"DokId", 9}, {"Kolejnosc", 1}, {"RozliczanyDokId", 1}, {"Rozliczenie", 1}});
+        Wstaw(u"Rozlicza"_s, {{"DokId", 9}, {"Kolejnosc", 2}, {"RozliczanyDokId", 2}, {"Rozliczenie", 1}});
+        Wstaw(u"Rozlicza"_s, {{"DokId", 10}, {"Kolejnosc", 1}, {"RozliczanyDokId", 2}, {"Rozliczenie", 1}});
+        Opcji = TDmQORWDBase::Utworz<TListaOpcji>(nullptr, wykazy);
+        Opcji->Typy.Dodaj(33);
+        Opcji->NrFaktury = true;
+        Otworz(*Opcji, 0);
+        return Kolumna("NrFaktury");
+    }
+    // Moves the list to the document; its row.
+    int NaWierszu(int id)
+    {
+        for (int i = 0; i < Opcji->PodajIlosc(); ++i) {
+            Opcji->UstawPozycje(i);
+            if (Opcji->PodajId() == id)
+                return i;
+        }
+        return -1;
+    }
+
     TDmQORWDBase::TModul<TListaSumowana> Sumowana;
     TDmQORWDBase::TModul<TListaOpcji> Opcji;
     std::unique_ptr<TFmQORWykazDokumentowBase> Okno;
@@ -120,25 +147,8 @@ TEST_P(SumyIPowiazane, MarkingRecomputesTheSumsOnceAndMovingTheCellNothing)
 
 TEST_P(SumyIPowiazane, OneRelatedDocumentOpensThroughTheListAndSeveralInTheAnyTypeWindow)
 {
-    Dok(9, 31, "FV9", QDateTime(QDate(2026, 3, 9), QTime(8, 0)), Magazyn());
-    Dok(10, 31, "FV10", QDateTime(QDate(2026, 3, 10), QTime(8, 0)), Magazyn());
-    Wstaw(u"Rozlicza"_s, {{"DokId", 9}, {"Kolejnosc", 1}, {"RozliczanyDokId", 1}, {"Rozliczenie", 1}});
-    Wstaw(u"Rozlicza"_s, {{"DokId", 9}, {"Kolejnosc", 2}, {"RozliczanyDokId", 2}, {"Rozliczenie", 1}});
-    Wstaw(u"Rozlicza"_s, {{"DokId", 10}, {"Kolejnosc", 1}, {"RozliczanyDokId", 2}, {"Rozliczenie", 1}});
-    Opcji = TDmQORWDBase::Utworz<TListaOpcji>(nullptr, Wykazy());
-    Opcji->Typy.Dodaj(33);
-    Opcji->NrFaktury = true;
-    Otworz(*Opcji, 0);
-    const int kolumna = Kolumna("NrFaktury");
+    const int kolumna = Faktury(Wykazy());
     ASSERT_GE(kolumna, 0);
-    auto naWierszu = [&](int id) {
-        for (int i = 0; i < Opcji->PodajIlosc(); ++i) {
-            Opcji->UstawPozycje(i);
-            if (Opcji->PodajId() == id)
-                return i;
-        }
-        return -1;
-    };
 
     // Without the list's open event the several documents are only browsed.
     int wiersze = -1;
@@ -149,17 +159,42 @@ TEST_P(SumyIPowiazane, OneRelatedDocumentOpensThroughTheListAndSeveralInTheAnyTy
         EXPECT_EQ(okno->PodajTryb(), 0);
         okno->reject();
     });
-    EXPECT_TRUE(Okno->ObsluzPodwojneKlikniecie(kolumna, naWierszu(2), false));
+    EXPECT_TRUE(Okno->ObsluzPodwojneKlikniecie(kolumna, NaWierszu(2), false));
     EXPECT_EQ(wiersze, 2);
 
-    EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(kolumna, naWierszu(1), false)) << "no open event";
+    EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(kolumna, NaWierszu(1), false)) << "no open event";
     int otwarty = -1;
     Opcji->OnPokazDokument = [&](int dokId, int sklepId) {
         otwarty = dokId;
         EXPECT_EQ(sklepId, -1);
     };
-    EXPECT_TRUE(Okno->ObsluzPodwojneKlikniecie(kolumna, naWierszu(1), false));
+    EXPECT_TRUE(Okno->ObsluzPodwojneKlikniecie(kolumna, NaWierszu(1), false));
     EXPECT_EQ(otwarty, 9);
     EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(-1, 0, false));
     EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(Okno->PodajAktywneSekcje().size(), 0, false));
+}
+
+TEST_P(SumyIPowiazane, ARelatedDocumentOfATypeTheUserMayNotSeeIsRefused)
+{
+    Baza().ExecSQL(u"delete from Uprawnienie"_s);
+    // The rights are read when the user logs in.
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    wykazy->WczytajWszystkieGrupy();
+    const int kolumna = Faktury(wykazy.get());
+    ASSERT_GE(kolumna, 0);
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int) {
+        komunikaty << tytul + u": "_s + tekst;
+        return int(TxTools::idOK);
+    });
+    bool otwarto = false;
+    Opcji->OnPokazDokument = [&](int, int) { otwarto = true; };
+    EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(kolumna, NaWierszu(1), false));
+    TxTools::UstawObslugeMsgBox({});
+    EXPECT_FALSE(otwarto);
+    EXPECT_EQ(komunikaty,
+              QStringList{u"Brak uprawnień: Brak uprawnień do podglądu wybranego dokumentu powiązanego"_s});
+    Okno.reset();
+    Opcji.reset();
 }
