@@ -6,6 +6,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"

@@ -17,6 +17,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QHeaderView>
 #include <QMap>
 #include <QStringList>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "documents/QORListaSkladnikow.h"
 #include "documents/ui/FmQORWykazDokumentowBase.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
