@@ -1,7 +1,13 @@
 #include "documents/ui/FmQORWykazDokumentowBase.h"
 
+#include "config/FormyPlatnosci.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontBankowych.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -268,6 +274,13 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
     GrSumy->setBackgroundRole(QPalette::Button);
     if (auto* uklad = qobject_cast<QVBoxLayout*>(PanDane->layout()))
         uklad->addWidget(GrSumy);
+    GrSumy->OnGetText = [this](int kolumna, int, QString& tekst) {
+        tekst.clear();
+        const QStringList aktywne = PodajAktywneSekcje();
+        if (kolumna >= 0 && kolumna < aktywne.size() &&
+            !PodajListeDokumentow().PodajTekstSumy(tekst, aktywne.at(kolumna), true))
+            tekst.clear();
+    };
 
     PMISzczegoly->setText(wd::Tekst(u"PMISzczegolyCaption"_s, "Podgląd &serwisowy"));
     for (QAction* a : {PMIDodaj, PMIUsun, PMIPrzywroc})
@@ -299,6 +312,7 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
     ListaMagazynow = std::make_unique<TDmQORListaMagazynow>(nullptr, false, PodajWykazy());
 
     UtworzFiltry();
+    PowiazWybory();
 }
 
 void TFmQORWykazDokumentowBase::Przygotuj(bool wczytaj)
@@ -319,8 +333,6 @@ void TFmQORWykazDokumentowBase::Zbuduj()
     DopasujDoTypu();
     sekcje.EndUpdate();
 }
-
-TFmQORWykazDokumentowBase::~TFmQORWykazDokumentowBase() = default;
 
 QString TFmQORWykazDokumentowBase::TekstOkna(const QString& id, const char* domyslny)
 {

@@ -2,6 +2,7 @@
 
 #include "documents/QORZakresListyDokumentow.h"
 #include "documents/TypyDokumentow.h"
+#include "framework/DmQORWDBase.h"
 #include "framework/ui/FmQORWykazZwykly.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -11,17 +12,24 @@
 #include <bitset>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 class TDmQORListaDokumentowBase;
+class TDmQORKontrahent;
+class TDmQORListaKontBankowych;
 class TDmQORListaKontrahentow;
 class TDmQORListaMagazynow;
+class TDmQORListaTowarow;
 class TMField;
+class TDmQORTowar;
 class TMSection;
 class TMTextGrid;
+class TPostep;
+class TQORFormyPlatnosci;
 
 // The base of every document list window: the plain list window with a filter panel of up to five lines,
 // a sums row under the grid and a header cut down to the columns the list can give for its document type.
@@ -93,10 +101,61 @@ public:
     bool CzyKolumnaSzukania(const QString& nazwaPola) override;
     void UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony) override;
     void Odswiez(bool flaga) override;
-    // The sums row after a reload or a print pass; the rows' sums come with the sums row itself.
-    virtual void OdswiezSumy(bool przeladowano) {}
+    // The sums row: computed with every load and again only when the marked rows changed; one grid row high
+    // while a shown column has a sum. `zapamietaj` takes the marked rows as summed (a load has just summed).
+    void OdswiezSumy(bool zapamietaj);
+    void SumujKolumny(TPostep* postep);
+    void WczytajDane(TPostep& postep) override;
+    void OdswiezStan(bool zmiana) override;
+    void PoZmianieKomorki() override;
+    bool CzyMoznaDrukowac() override;
+    // A related document opens through the list's event, several are offered in the any-type list, and
+    // several shops of a document are shown in the contractor list.
+    bool ObsluzPodwojneKlikniecie(int kolumna, int wiersz, bool ctrl) override;
 
     void UlozFiltryPlatnika();
+
+    // Ids put into words for the filter controls, and the lists they are read from.
+    TQORFormyPlatnosci& PodajFormyPlatnosci();
+    // Each reloads its list, so the activity choice of the last pick holds.
+    void PrzygotujKontaBankowe();
+    void GetOpisKonta(QString& tekst, int id);
+    void SprawdzKontoNieaktywne(int id);
+    void PrzygotujSklepy();
+    // Also how the list's shop column gets its text.
+    void PodajOpisSklepu(TDmQORListaDokumentowBase& lista, QString& tekst, int id);
+    void SprawdzSklepNieaktywny(int id);
+    void WypelnijMagazyny();
+    // The date ranges (the caller's or the stored ones), the shop description and the chosen list parts.
+    void WczytajUstawieniaDodatkowe(const QString& klucz) override;
+    void WczytajSkladniki();
+
+    // The filter controls show the list's filter values and write a changed one back, reloading the list;
+    // the window keeps no filter value of its own.
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    // The pickers behind the filter edits and their clear buttons; a confirmed change reloads the list,
+    // a cancelled one changes nothing.
+    void SbFiltrKontrahentClick();
+    void SbKasujKontrahentaClick();
+    void SbFiltrTowarClick();
+    void SbKasujTowarClick();
+    void SbOkresClick();
+    void SbOkresDodClick();
+    void SbOkresPomClick();
+    void SbFiltrSklepyClick();
+    void SbKasujSklepyClick();
+    void SbFiltrKontoBankClick();
+    void SbKasujKontaBankClick();
+    void SbStatusSkladnikiClick();
+    // The value of the first line of that name in a filter's name=value lines; -1 when it is no number.
+    static int WartoscOpcji(const QStringList& linie, const QString& nazwa);
+    static int WartoscLinii(const QString& linia);
+    // The name=value lines of option filter B or A, with its caption on request.
+    QStringList LinieOpcji(bool filtrB, QString* naglowek = nullptr);
     // The names of the shown sections.
     QStringList PodajAktywneSekcje() const;
     // A text of the document list windows, the design text standing without a translation.
@@ -187,14 +246,54 @@ public:
     int AktywnoscSklepow = 2;
     int AktywnoscKont = 2;
     TMacSetOfIntegers IdSklepowWgAktywnosci{100};
+    std::unique_ptr<TQORFormyPlatnosci> FormyPlatnosci;
+    std::unique_ptr<TDmQORListaKontBankowych> ListaKontBankowych;
+    TMField* PoleKontaId = nullptr;
+    TMField* PoleKontaNazwa = nullptr;
+    TMField* PoleKontaAktywne = nullptr;
+    TMField* PoleKontaNumer = nullptr;
+    std::unique_ptr<TDmQORListaKontrahentow> ListaSklepow;
+    TMField* PoleSklepuNumer = nullptr;
+    TMField* PoleSklepuNazwa = nullptr;
+    TMField* PoleSklepuAktywny = nullptr;
+    std::unique_ptr<TDmQORListaKontrahentow> ListaKontrahentow;
+    std::unique_ptr<TDmQORListaTowarow> ListaTowarow;
+    std::unique_ptr<TDmQORListaKontrahentow> ListaSklepowWyboru;
+    std::unique_ptr<TDmQORListaKontBankowych> ListaKontBankowychWyboru;
+    TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
+    TDmQORWDBase::TModul<TDmQORTowar> Towar;
     TMField* PoleDoZaplaty = nullptr;
     TMField* PoleZaplacono = nullptr;
     TMField* PolePozostalo = nullptr;
 
 private:
     bool FZbudowane = false;
+    bool FOpisSklepuPodpiety = false;
     void UtworzFiltry();
     void DopasujKolumny();
     void UlozFiltry();
     void UsunSekcje(const char* nazwa);
+    // The name of the filtered contractor or goods, "???" when its record cannot be read.
+    template <class TRekord> QString NazwaFiltru(TDmQORWDBase::TModul<TRekord>& rekord, int id);
+    void PokazOpcje(QComboBox* lista, QLabel* etykieta, bool filtrB);
+    // A choice of several ids: all, the one's description, or how many.
+    static QString OpisWyboru(int ile, const QString& opisJednego);
+    void PowiazWybory();
+    // One element or all of a list into a filter field; false when the user cancelled or kept the value.
+    bool WybierzJeden(TDmQORListaElementow& lista, const QString& tekstWszystkie, int& filtr,
+                      QLineEdit* pole);
+    void Kasuj(TDmQORListaElementow& lista, int& filtr, QLineEdit* pole);
+    void WybierzOkres(TQORZakresListyDokumentow& zakres, const QString& nazwa, bool platnosci,
+                      QLineEdit* pole);
+    // A marked set of shops or of own bank accounts.
+    struct TWyborZbioru;
+    void WybierzZbior(const TWyborZbioru& w);
+    void ZacznijWybor(QAbstractButton* przycisk);
+    // The user's right to see a related document; the refusal is shown.
+    bool CzyUprawnionyDoPowiazanego(int typ, int opcja1);
+    void ZamknijJakoAnulowane();
+    // True when the list was made now.
+    bool UtworzListeKontrahentow(int rodzaj);
+    void KasujZbior(QAbstractButton* przycisk, bool jest,
+                    TMacSetOfIntegers& (TDmQORListaDokumentowBase::*zbior)(), QLineEdit* pole);
 };

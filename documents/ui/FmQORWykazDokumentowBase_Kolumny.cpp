@@ -211,6 +211,10 @@ bool TFmQORWykazDokumentowBase::CzyFiltrTowaru()
 
 bool TFmQORWykazDokumentowBase::CzyFiltrFormyPlatnosci()
 {
+    // The payment form takes the device filter's place only where there is no device filter.
+    int rodzaj = 1;
+    if (CzyFiltrKasy(rodzaj))
+        return false;
     return PodajListeDokumentow().CzyFiltrFormyPlatnosci();
 }
 

@@ -2,12 +2,18 @@
 
 #include "documents/DmQORListaDokumentow.h"
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
+#include "documents/WzorzecDokumentu.h"
 #include "documents/ui/FmQORWykazDokumentow.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
 #include "framework/ui/FmQORWykazElementow.h"
+#include "goods/DmQORTowar.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 
 void ZarejestrujOknaDokumentow()
 {
     ZarejestrujOknoWykazu<TDmQORListaDokumentow, TFmQORWykazDokumentow>();
     ZarejestrujOknoWykazu<TDmQORListaDokumentowDowolnychTypow, TFmQORWykazDokumentowDowolnegoTypu>();
+    // The goods card chooses the template in the document list window these registrations open.
+    TUslugiKartyTowaru::Biezace().DodajTowarDoWzorcaDokumentu =
+        [](TDmQORWDWykazy* wykazy, TDmQORTowar& towar) { DodajTowarDoWzorcaDokumentu(wykazy, &towar); };
 }

@@ -83,7 +83,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
-    {u"TUslugiKartyTowaru::DodajTowarDoWzorcaDokumentu"_s, u"documents/ui: the document list windows"_s},
     {u"TUslugiKartyTowaru::EdytujWzorzec"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
     {u"TUslugiKartyTowaru::PobierzWzorceTowaru"_s, u"goods/ui: the recipes and sets"_s},

@@ -5,18 +5,21 @@
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
 #include "documents/ui/FmQORWykazDokumentow.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
-#include "documents/ui/RejestracjaOkienDokumentow.h"
 #include "framework/QORDaneKolumnyTabeli.h"
+#include "goods/DmQORTowar.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "tests/documents/ListaDokumentowBaseTest.h"
+#include "tests/documents/ui/OknaDokumentowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,23 +58,16 @@ QStringList Sekcje(TFmQORWykazDokumentowBase& okno, bool tylkoAktywne = false)
     return nazwy;
 }
 
-class WykazDokumentow : public ListaDokumentowBazaTest
+class WykazDokumentow : public OknaDokumentowTest
 {
 protected:
-    void SetUp() override
-    {
-        ListaDokumentowBazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        ZarejestrujOknaDokumentow();
-    }
     void TearDown() override
     {
         Okno.reset();
         ListaTypu.reset();
         ListaBezNiczego.reset();
         ListaTestowa.reset();
-        ListaDokumentowBazaTest::TearDown();
+        OknaDokumentowTest::TearDown();
     }
     TFmQORWykazDokumentow& OknoTypu(int typ, int tryb = 0)
     {
@@ -119,6 +115,26 @@ TEST_P(WykazDokumentow, TheListsOpenTheirRegisteredWindows)
     okno.reset();
     EXPECT_EQ(OknoTypu(33).PodajKluczWykazu(), u"Dokumenty/FAKT_ODB"_s);
     EXPECT_EQ(Okno->objectName(), u"FmQORWykazDokumentow"_s);
+}
+
+TEST_P(WykazDokumentow, TheGoodsCardChoosesATemplateInTheTemplatesListWindow)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa) values ('K', 'Towar')"_s);
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy());
+    towar->Wczytaj(Baza().PobierzAutoId());
+    int typ = -1;
+    int tryb = -1;
+    QTimer::singleShot(0, [&] {
+        auto* okno = dynamic_cast<TFmQORWykazDokumentow*>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        typ = static_cast<TDmQORListaDokumentow&>(okno->PodajListeDokumentow()).PodajTypDokListy();
+        tryb = okno->PodajTryb();
+        okno->reject();
+    });
+    ASSERT_TRUE(TUslugiKartyTowaru::Biezace().DodajTowarDoWzorcaDokumentu);
+    TUslugiKartyTowaru::Biezace().DodajTowarDoWzorcaDokumentu(Wykazy(), *towar);
+    EXPECT_EQ(typ, 998);
+    EXPECT_EQ(tryb, 1);
 }
 
 TEST_P(WykazDokumentow, AListThatOffersNothingKeepsOnlyTheCommonColumnsAndTwoFilterLines)
