@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +86,24 @@ protected:
     {
         if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
             okno.grab().save(katalog + u'/' + nazwa);
+    }
+    // A role that dictates its users' rights, holding the code, and a user of it whose cashier number another
+    // till user already has.
+    void RolaZKolizjaKasjera(int id, const QString& nazwa, int kod)
+    {
+        Baza().ExecSQL(
+            u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, UprawnieniaZRoli) values (:Id, 0, :N, 1, 1)"_s,
+            {{u"Id"_s, id}, {u"N"_s, nazwa}});
+        Baza().ExecSQL(u"insert into RolaUprawnienie (RolaId, Rodzaj) values (:Id, :K)"_s,
+                       {{u"Id"_s, id}, {u"K"_s, kod}});
+        Zapisany(nazwa + u"_KASJER"_s, [](TDmQORUzytkownik& u) {
+            u.UstawNrKasjera(7);
+            u.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+        });
+        Zapisany(nazwa + u"_ROLI"_s, [id](TDmQORUzytkownik& u) {
+            u.UstawNrKasjera(7);
+            u.UstawRole(id);
+        });
     }
     QStringList Pytania;
     int Odpowiedz = TxTools::idYes;
@@ -210,17 +229,7 @@ TEST_P(FormularzRoliTest, SzukanieBezWzgleduNaWielkoscLiterIZatrzymanieNaKoncach
 
 TEST_P(FormularzRoliTest, ZapisanaRolaZNowymiKasamiPytaOKolizjeNumerowKasjerow)
 {
-    Baza().ExecSQL(u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, UprawnieniaZRoli) "
-                   "values (12, 0, 'SPRZEDAWCY', 1, 1)"_s);
-    Baza().ExecSQL(u"insert into RolaUprawnienie (RolaId, Rodzaj) values (12, 60)"_s);
-    Zapisany(u"KASJER1"_s, [](TDmQORUzytkownik& u) {
-        u.UstawNrKasjera(7);
-        u.Uprawnienia << Uprawnienie::ObslugaNaKasach;
-    });
-    Zapisany(u"NOWY"_s, [](TDmQORUzytkownik& u) {
-        u.UstawNrKasjera(7);
-        u.UstawRole(12);
-    });
+    RolaZKolizjaKasjera(12, u"SPRZEDAWCY"_s, Uprawnienie::LogowanieDoProgramow);
     auto rola = Rola(12);
     auto okno = Okno(*rola);
     EXPECT_FALSE(okno->KasyPotwierdzone);
@@ -241,6 +250,63 @@ TEST_P(FormularzRoliTest, ZapisanaRolaZNowymiKasamiPytaOKolizjeNumerowKasjerow)
     EXPECT_TRUE(okno->KasyPotwierdzone);
     TFmQORFormularzRoli::UstawPokazTekst({});
     okno->SprawdzPoprawnosc();
+}
+
+TEST_P(FormularzRoliTest, WlasnaRolaZachowujeLogowanieIAdministracje)
+{
+    Baza().ExecSQL(u"insert into Rola (RolaId, Typ, Nazwa, Aktywna) values (13, 0, 'MOJA', 1)"_s);
+    Baza().ExecSQL(u"update Uzytkownik set Rola = 13 where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
+    auto rola = Rola(13);
+    auto okno = Okno(*rola);
+    ASSERT_TRUE(okno->CzyWlasnaRola());
+    Zaznacz(*okno, okno->CbUprawnienia, true);
+    EXPECT_TRUE(rola->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+    EXPECT_TRUE(rola->Uprawnienia.Contains(Uprawnienie::LogowanieDoProgramow));
+    Zaznacz(*okno, okno->CbQorvana, false);
+    EXPECT_TRUE(okno->CbQorvana->isChecked()) << "the own saved role cannot lose login";
+    EXPECT_FALSE(rola->TylkoUprawnieniaKasowe);
+    bool zmienny = true;
+    EXPECT_TRUE(Stan(*okno, Uprawnienie::AdministracjaUzytkownikow, &zmienny));
+    EXPECT_FALSE(zmienny);
+    okno->GrUprawnieniaButtonClick(Wiersz(*okno, Uprawnienie::AdministracjaUzytkownikow), false);
+    EXPECT_TRUE(rola->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+
+    // Without right 1 nothing can be changed, nor do the grid's buttons act.
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 1"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    auto tylkoOdczyt = Okno(*rola);
+    for (QWidget* k : std::initializer_list<QWidget*>{tylkoOdczyt->EdNazwa, tylkoOdczyt->CbDomyslna,
+                                                      tylkoOdczyt->CbUprawnienia, tylkoOdczyt->CbQorvana})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    tylkoOdczyt->GrUprawnienia->setFocus();
+    tylkoOdczyt->UstawStanKontrolek();
+    for (const char* nazwa : {"Wszystkie", "Zadne"})
+        EXPECT_FALSE(tylkoOdczyt->PodajStatBar()->FindButton(QString::fromLatin1(nazwa))->GetEnabled())
+            << nazwa;
+    const TQORUprawnienia przed = rola->Uprawnienia;
+    tylkoOdczyt->GrUprawnieniaButtonClick(Wiersz(*tylkoOdczyt, 3), true);
+    EXPECT_EQ(rola->Uprawnienia, przed);
+}
+
+TEST_P(FormularzRoliTest, PytanieOKasyTylkoDlaZapisanejRoliBezKasPrzyOtwarciu)
+{
+    int pytan = 0;
+    TFmQORFormularzRoli::UstawPokazTekst([&](const QString&, const QString&) {
+        ++pytan;
+        return false;
+    });
+    RolaZKolizjaKasjera(14, u"KASY"_s, Uprawnienie::ObslugaNaKasach);
+    auto miala = Rola(14);
+    auto okno = Okno(*miala);
+    EXPECT_TRUE(okno->KasyPotwierdzone);
+    okno->SprawdzPoprawnosc();
+    auto nowa = Rola();
+    nowa->UstawUprawnieniaZRoli(true);
+    nowa->Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    auto nowe = Okno(*nowa);
+    nowe->SprawdzPoprawnosc();
+    EXPECT_EQ(pytan, 0);
+    TFmQORFormularzRoli::UstawPokazTekst({});
 }
 
 } // namespace
