@@ -309,4 +309,30 @@ TEST_P(FormularzRoliTest, PytanieOKasyTylkoDlaZapisanejRoliBezKasPrzyOtwarciu)
     TFmQORFormularzRoli::UstawPokazTekst({});
 }
 
+TEST_P(FormularzRoliTest, WierszeUprawnienZalezaOdPartiiIZasadSpecjalnych)
+{
+    struct TPrzypadek {
+        bool Partie;
+        bool Zasady;
+        int Wierszy;
+    };
+    // The switches only go on, so the cases run from none to both.
+    for (const TPrzypadek& p :
+         {TPrzypadek{false, false, 290}, TPrzypadek{false, true, 292}, TPrzypadek{true, true, 296}}) {
+        if (p.Zasady)
+            Baza().ZapiszWartoscKonfiguracji(u"Tervalis"_s, u"ZasadySpecjalne"_s, u"1"_s);
+        if (p.Partie)
+            Baza().OznaczUpgrade(117);
+        auto rola = Rola();
+        auto okno = Okno(*rola);
+        EXPECT_EQ(okno->KodyUprawnien.size(), p.Wierszy) << p.Partie << p.Zasady;
+        EXPECT_EQ(okno->KodyUprawnien.contains(44), p.Zasady);
+        EXPECT_EQ(okno->KodyUprawnien.contains(45), p.Zasady);
+        for (int kod : {125, 186, 114, 173})
+            EXPECT_EQ(okno->KodyUprawnien.contains(kod), p.Partie) << kod;
+        for (int kod : {17, 57, 58, 59, 60, 72, 73, 150, 191, 252, 265})
+            EXPECT_FALSE(okno->KodyUprawnien.contains(kod)) << kod;
+    }
+}
+
 } // namespace
