@@ -17,6 +17,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DmQORRola_detail
+{
+
+int RolaZalogowanego(const TQORBazaDanych& baza)
+{
+    const QVariantList rola = baza.GetPolaczenie().PierwszyWiersz(
+        u"select Rola from Uzytkownik where UzId = :Id"_s, {{u"Id"_s, baza.GetUzId()}});
+    return rola.isEmpty() || rola.value(0).isNull() ? -1 : rola.value(0).toInt();
+}
+
+} // namespace DmQORRola_detail
+
+using DmQORRola_detail::RolaZalogowanego;
+
 TDmQORRola::TDmQORRola(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORElement(owner, wykazy)
 {
     TMFields& pola = Query->GetFields();
@@ -144,6 +158,11 @@ void TDmQORRola::UsunInneDomyslne(int id)
         {{u"Typ"_s, PodajTyp()}, {u"Id"_s, id}});
 }
 
+bool TDmQORRola::CzyRolaZalogowanego()
+{
+    return !CzyNowy() && RolaZalogowanego(*PodajBazeDanych()) == PodajId();
+}
+
 void TDmQORRola::ZapiszUprawnienia(int id, bool zalogowanego)
 {
     const TQORBazaDanych& baza = *PodajBazeDanych();
@@ -215,9 +234,7 @@ void TDmQORRola::Aktualizuj(int id)
                   {u"ZRoli"_s, CzyUprawnieniaZRoli() ? 1 : 0},
                   {u"Aktywna"_s, CzyAktywna() ? 1 : 0},
                   {u"Id"_s, id}});
-    const QVariantList mojaRola = baza.GetPolaczenie().PierwszyWiersz(
-        u"select Rola from Uzytkownik where UzId = :Id"_s, {{u"Id"_s, baza.GetUzId()}});
-    const bool zalogowanego = !mojaRola.isEmpty() && mojaRola.value(0).toInt() == id;
+    const bool zalogowanego = RolaZalogowanego(baza) == id;
     if (CzyUprawnieniaZRoli())
         ZapiszUprawnienia(id, zalogowanego);
     if (nowaNazwa && id >= 1 && id <= 8) {

@@ -38,6 +38,8 @@ public:
     bool CzyUprawnieniaZRoli();
     void UstawUprawnieniaZRoli(bool zRoli);
     static bool CzyUprawnieniaZRoli(TDmQORWDWykazy* wykazy, int rolaId);
+    // Whether the logged-in user holds this role (by id), which then never loses login nor right 0.
+    bool CzyRolaZalogowanego();
 
     TQORUprawnienia UprawnieniaWczytane;
     TQORUprawnienia Uprawnienia;

@@ -5,13 +5,20 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
+#include "users/DmQORRola.h"
+#include "users/ui/FmQORFormularzRoli.h"
 #include "users/ui/FmQORWykazRol.h"
 #include "users/ui/FmQORWykazUzytkownikow.h"
+#include <memory>
 #include <optional>
 
 void ZarejestrujOknaUzytkownikow()
 {
     ZarejestrujOknoWykazu<TDmQORListaRol, TFmQORWykazRol>();
+    TDmQORElement::ZarejestrujFormularz<TDmQORRola>(
+        [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+            return std::make_unique<TFmQORFormularzRoli>(nullptr, static_cast<TDmQORRola*>(&element));
+        });
     ZarejestrujOknoWykazu<TDmQORListaUzytkownikow, TFmQORWykazUzytkownikow>();
     // The contractor window links its employee with one user of all of them, or with none.
     TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = [](TDmQORWDWykazy* wykazy,

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "framework/ui/FmQORFormularzElementu.h"
+
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+
+class QCheckBox;
+class QEvent;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class TDmQORRola;
+class TMHeader;
+class TMTextGrid;
+
+// The edit window of one role: its name and default flag, and for a user role whether it dictates its users'
+// rights and which: login, tills, the driver flag and the permission grid with bulk set and clear, search and
+// paste from the permission clipboard. Changes need right 1 and a shop whose roles of the type are its own.
+class TFmQORFormularzRoli : public TFmQORFormularzElementu
+{
+public:
+    // Shows the text as a question with "Tak" and "Anuluj"; true when accepted.
+    using TPokazTekst = std::function<bool(const QString& tekst, const QString& tytul)>;
+    static void UstawPokazTekst(TPokazTekst pokaz);
+
+    TFmQORFormularzRoli(QWidget* owner, TDmQORRola* rola);
+
+    TDmQORRola& PodajRole() const;
+    bool CzyRolaKasjera() const;
+    bool CzyWlasnaRola() const { return WlasnaRola; }
+    // Editable and the role dictates its users' rights.
+    bool CzyPrawaOtwarte();
+    bool CzySiatkaWidoczna();
+
+    void AkceptujKontrolke(QWidget* kontrolka) override;
+    void DostosujKontrolke(QWidget* kontrolka) override;
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    void SprawdzPoprawnosc() override;
+    bool CzyMoznaZapisac() override;
+    QString PodajKluczRejestru() override { return QStringLiteral("Rola"); }
+    void PodajIkone(QString& obraz, QString& nakladka) override;
+    void DostosujFormularz() override;
+
+    bool PodajKodWiersza(int wiersz, int& kod) const;
+    void UstawUprawnienie(int kod, bool wartosc);
+    bool SzukajUprawnien();
+    void PrzejdzDoWyniku(bool naprzod);
+
+    void GrUprawnieniaButtonClick(int wiersz, bool zaznaczony);
+    void GrUprawnieniaGetCheckState(int wiersz, bool& zaznaczony, bool& zmienny);
+    void GrUprawnieniaGetText(int wiersz, QString& tekst);
+    void GrUprawnieniaKeyDown(QKeyEvent* klawisz, bool& obsluzony);
+
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+    QList<int> KodyUprawnien;
+    QString TekstSzukania;
+    std::deque<int> WynikiSzukania;
+    int NrWyniku = 0;
+    int RoleZCentrali = -1;
+    bool KasyPotwierdzone = false;
+
+    QLabel* LblNazwa = nullptr;
+    QLineEdit* EdNazwa = nullptr;
+    QCheckBox* CbDomyslna = nullptr;
+    QCheckBox* CbUprawnienia = nullptr;
+    QFrame* PanUprawnieniaUzytkownikow = nullptr;
+    QFrame* PanUprTop = nullptr;
+    QCheckBox* CbQorvana = nullptr;
+    QCheckBox* CbKasy = nullptr;
+    QCheckBox* CbKierowca = nullptr;
+    QFrame* PanUprawnienia = nullptr;
+    TMHeader* HdUprawnienia = nullptr;
+    TMTextGrid* GrUprawnienia = nullptr;
+
+private:
+    void UstawWyglad();
+    void UstawPanele();
+    void DostosujUprawnienia();
+    // Adds the code (or takes it away), then puts the set right against what it was before.
+    void ZmienUprawnienie(int kod, bool dodac);
+    void ZaznaczWszystkie(bool wartosc);
+    void Kontekst();
+
+    bool WlasnaRola = false;
+};
