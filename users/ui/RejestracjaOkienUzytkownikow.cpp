@@ -1,5 +1,6 @@
 #include "users/ui/RejestracjaOkienUzytkownikow.h"
 
+#include "framework/ui/FmQORMemo.h"
 #include "framework/ui/FmQORWykazElementow.h"
 
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -19,6 +20,10 @@ void ZarejestrujOknaUzytkownikow()
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzRoli>(nullptr, static_cast<TDmQORRola*>(&element));
         });
+    // The cashier clash list can be long: it is read in the text viewer, accepted with "Tak".
+    TFmQORFormularzRoli::UstawPokazTekst([](const QString& tekst, const QString& tytul) {
+        return TFmQORMemo::PokazText(tekst, tytul, true, false, false, QStringLiteral("Tak"), true);
+    });
     ZarejestrujOknoWykazu<TDmQORListaUzytkownikow, TFmQORWykazUzytkownikow>();
     // The contractor window links its employee with one user of all of them, or with none.
     TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = [](TDmQORWDWykazy* wykazy,
