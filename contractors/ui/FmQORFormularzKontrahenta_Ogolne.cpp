@@ -741,8 +741,8 @@ bool TFmQORFormularzKontrahenta::WprowadzNoweZgody()
         NoweZgody = std::make_unique<TMacSetOfIntegers>();
     const bool rekordMa = Kontrahent->ZgodyUdzielone == NoweZgody.get();
     double data = DataNowychZgod.Value();
-    const int wynik = TUslugiFormularzaKontrahenta::Biezace().WprowadzZgody(Wykazy, typy, *NoweZgody,
-                                                                            FormaNowychZgod, data, !rekordMa);
+    const int wynik = TUslugiFormularzaKontrahenta::Biezace().WprowadzZgody(
+        Wykazy, Kontrahent->PodajNazwa(), typy, *NoweZgody, FormaNowychZgod, data, !rekordMa);
     DataNowychZgod = TDateTime(data);
     // A first recording that was not confirmed, or a withdrawal, leaves no decisions at all.
     if (!rekordMa && wynik != 1) {
@@ -779,7 +779,7 @@ void TFmQORFormularzKontrahenta::SbZgodyClick()
         wybor = uslugi.PokazZgody(Wykazy, Kontrahent->PodajId(), typy, rejestrowac, zapomniec);
     }
     if (wybor == 1 && zapomniec)
-        Kontrahent->ZapomnijPrzyZapisie = uslugi.PotwierdzZapomnienie(Wykazy);
+        Kontrahent->ZapomnijPrzyZapisie = uslugi.PotwierdzZapomnienie(Wykazy, false);
     else if (wybor == 2 && rejestrowac)
         WprowadzNoweZgody();
 }

@@ -373,7 +373,7 @@ void TFmQORFormularzKontrahenta::SprawdzDaneOsobowe()
     TDmQORKontrahent* k = Kontrahent;
     TUslugiFormularzaKontrahenta& uslugi = TUslugiFormularzaKontrahenta::Biezace();
     if (CzyMoznaZapomniecDane() && k->ZapomnijPrzyZapisie) {
-        if (uslugi.PotwierdzZapomnienie(Wykazy))
+        if (uslugi.PotwierdzZapomnienie(Wykazy, true))
             return;
         k->ZapomnijPrzyZapisie = false;
         Przerwij(EdTypyOs);

@@ -31,10 +31,9 @@ TUslugiFormularzaKontrahenta Domyslne()
         return false;
     };
     u.PokazZgody = [](TDmQORWDWykazy*, int, const TMacSetOfIntegers&, bool, bool) { return 0; };
-    u.WprowadzZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, TMacSetOfIntegers&, int&, double&, bool) {
-        return 2;
-    };
-    u.PotwierdzZapomnienie = [](TDmQORWDWykazy*) { return false; };
+    u.WprowadzZgody = [](TDmQORWDWykazy*, const QString&, const TMacSetOfIntegers&, TMacSetOfIntegers&, int&,
+                         double&, bool) { return 2; };
+    u.PotwierdzZapomnienie = [](TDmQORWDWykazy*, bool) { return false; };
     u.WybierzUzytkownika = [](TDmQORWDWykazy*, int) -> std::optional<int> { return std::nullopt; };
     u.EdytujUzytkownika = [](TDmQORWDWykazy*, int) {};
     u.IdKontrahentaHurtowni = [](TDmQORWDWykazy*) { return -1; };

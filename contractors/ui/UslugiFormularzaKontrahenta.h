@@ -62,12 +62,14 @@ struct TUslugiFormularzaKontrahenta {
     // The consents dialog of one contractor, from its list; true when it changed anything. None by default,
     // and the list then offers no consents.
     std::function<bool(TDmQORWDWykazy*, int kontrId)> PokazZgodyKontrahenta;
-    // New consent decisions: the granted ids in `zgody`, the form and date; 1 OK, 2 cancelled, 3 withdrawn.
-    std::function<int(TDmQORWDWykazy*, const TMacSetOfIntegers& typy, TMacSetOfIntegers& zgody, int& forma,
-                      double& data, bool pierwsze)>
+    // New consent decisions of the person named `nazwa`: the granted ids in `zgody`, the form and date;
+    // 1 OK, 2 cancelled, 3 withdrawn.
+    std::function<int(TDmQORWDWykazy*, const QString& nazwa, const TMacSetOfIntegers& typy,
+                      TMacSetOfIntegers& zgody, int& forma, double& data, bool pierwsze)>
         WprowadzZgody;
-    // The warning before a person's data are forgotten at saving; true to forget.
-    std::function<bool(TDmQORWDWykazy*)> PotwierdzZapomnienie;
+    // The warning before a person's data are forgotten at saving: asked when the forgetting is chosen, and
+    // again (`zapisywanaTeraz`, the OK/Cancel form) when the card is being saved; true to forget.
+    std::function<bool(TDmQORWDWykazy*, bool zapisywanaTeraz)> PotwierdzZapomnienie;
     // The user list to choose one, started on `biezacy`; nullopt without a choice, -1 for "Brak powiązania".
     std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy)> WybierzUzytkownika;
     // The user's edit window, with saving.

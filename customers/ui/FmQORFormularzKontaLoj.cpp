@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -243,27 +244,69 @@ bool TFmQORFormularzKontaLoj::CzyMoznaModyfikowac(int opcja)
 
 void TFmQORFormularzKontaLoj::UstalDaneKontaMatki()
 {
-    const int matka = PodajKonto().PodajKontoMatke();
+    UstalOpisKontaMatkiLoj(Wykazy, PodajKonto().PodajKontoMatke(), OpisKontaMatki, IdKontaMatkiOpisu);
+}
+
+std::optional<int> WybierzKontoMatkeLoj(TDmQORWDWykazy* wykazy,
+                                        TDmQORWDBase::TModul<TDmQORListaKontrahentow>& klienci, int stara)
+{
+    int kontrahentStarej = -1;
+    if (stara >= 0) {
+        auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, wykazy);
+        konto->Wczytaj(stara);
+        kontrahentStarej = konto->PodajKontrId();
+    }
+    if (!klienci) {
+        klienci = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, wykazy);
+        klienci->UstawRodzajListy(4);
+    }
+    klienci->SzukanyId = kontrahentStarej;
+    int kontrahent = -1;
+    if (!klienci->WybierzElement(nullptr, &kontrahent) || kontrahent < 0)
+        return std::nullopt;
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, wykazy);
+    lista->FiltrKontrId = kontrahent;
+    lista->FiltrujKontrahenta = true;
+    lista->Wczytaj();
+    if (lista->PodajIlosc() == 0) {
+        TxTools::MsgBox(
+            okno::T("MFoSbKontoMTxToolsMsgBox", u"Wskazany kontrahent nie ma konta lojalnościowego"_s),
+            okno::T("MFoSbKontoMTxToolsMsgBox_00001", u"Powiązanie z kontem matką"_s),
+            TxTools::mbOK | TxTools::mbIconWarning);
+        return std::nullopt;
+    }
+    if (lista->PodajIlosc() == 1) {
+        lista->UstawPozycje(0);
+        return lista->PodajId();
+    }
+    lista->SzukanyId = stara;
+    int wybrane = -1;
+    if (!lista->WybierzElement(nullptr, &wybrane) || wybrane < 0)
+        return std::nullopt;
+    return wybrane;
+}
+
+void UstalOpisKontaMatkiLoj(TDmQORWDWykazy* wykazy, int matka, QString& opis, int& idOpisu)
+{
     if (matka < 0) {
-        OpisKontaMatki.clear();
-        IdKontaMatkiOpisu = -1;
+        opis.clear();
+        idOpisu = -1;
         return;
     }
-    if (matka == IdKontaMatkiOpisu)
+    if (matka == idOpisu)
         return;
-    OpisKontaMatki = u"???"_s;
-    IdKontaMatkiOpisu = matka;
+    opis = u"???"_s;
+    idOpisu = matka;
     try {
-        auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, Wykazy);
+        auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, wykazy);
         konto->Wczytaj(matka);
-        OpisKontaMatki = konto->PodajBiezacaKarte().trimmed();
-        auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy);
+        opis = konto->PodajBiezacaKarte().trimmed();
+        auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
         kontrahent->Wczytaj(konto->PodajKontrId());
-        if (!OpisKontaMatki.isEmpty())
-            OpisKontaMatki += u' ';
-        OpisKontaMatki += u"("_s + kontrahent->PodajNazwa() +
-                          okno::T("TFmQORFoUstalDanFKontoMa", u" / konto id = "_s) + QString::number(matka) +
-                          u", "_s + konto->PodajNazwe() + u")"_s;
+        if (!opis.isEmpty())
+            opis += u' ';
+        opis += u"("_s + kontrahent->PodajNazwa() + okno::T("TFmQORFoUstalDanFKontoMa", u" / konto id = "_s) +
+                QString::number(matka) + u", "_s + konto->PodajNazwe() + u")"_s;
     } catch (const std::exception&) {
         // The description stays as far as it was built.
     }
@@ -483,46 +526,17 @@ void TFmQORFormularzKontaLoj::SbKontoMatkaClick()
         return;
     TDmQORKontoLoj& k = PodajKonto();
     const QString tytul = okno::T("MmrTxToolsMsgBoxstrc_str", u"Powiązanie z kontem/kartą matką"_s);
-    int stare = -1, kontrahentStarego = -1;
-    if (k.PodajKontoMatke() >= 0) {
-        if (TxTools::MsgBox(okno::T("oSbKontoMifTxToolsMsgBox",
-                                    u"Konto-matka jest już wybrane. Czy na pewno zmienić powiązanie?"_s),
-                            tytul, TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2) !=
-            TxTools::idYes)
-            return;
-        stare = k.PodajKontoMatke();
-        auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, Wykazy);
-        konto->Wczytaj(stare);
-        kontrahentStarego = konto->PodajKontrId();
-    }
-    if (!ListaKontrahentowDoWyboru) {
-        ListaKontrahentowDoWyboru = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
-        ListaKontrahentowDoWyboru->UstawRodzajListy(4);
-    }
-    ListaKontrahentowDoWyboru->SzukanyId = kontrahentStarego;
-    int kontrahent = -1;
-    if (!ListaKontrahentowDoWyboru->WybierzElement(nullptr, &kontrahent) || kontrahent < 0)
+    if (k.PodajKontoMatke() >= 0 &&
+        TxTools::MsgBox(okno::T("oSbKontoMifTxToolsMsgBox",
+                                u"Konto-matka jest już wybrane. Czy na pewno zmienić powiązanie?"_s),
+                        tytul,
+                        TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2) != TxTools::idYes)
         return;
-    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, Wykazy);
-    lista->FiltrKontrId = kontrahent;
-    lista->FiltrujKontrahenta = true;
-    lista->Wczytaj();
-    int wybrane = -1;
-    if (lista->PodajIlosc() == 0) {
-        TxTools::MsgBox(
-            okno::T("MFoSbKontoMTxToolsMsgBox", u"Wskazany kontrahent nie ma konta lojalnościowego"_s),
-            okno::T("MFoSbKontoMTxToolsMsgBox_00001", u"Powiązanie z kontem matką"_s),
-            TxTools::mbOK | TxTools::mbIconWarning);
+    const std::optional<int> wybor =
+        WybierzKontoMatkeLoj(Wykazy, ListaKontrahentowDoWyboru, k.PodajKontoMatke());
+    if (!wybor)
         return;
-    }
-    if (lista->PodajIlosc() == 1) {
-        lista->UstawPozycje(0);
-        wybrane = lista->PodajId();
-    } else {
-        lista->SzukanyId = stare;
-        if (!lista->WybierzElement(nullptr, &wybrane) || wybrane < 0)
-            return;
-    }
+    const int wybrane = *wybor;
     const auto matka = [this](int id) {
         auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, Wykazy);
         konto->Wczytaj(id);

@@ -5,12 +5,14 @@
 #include "framework/ui/FmQORFormularzElementu.h"
 
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
 class TDmQORKontoLoj;
 class TDmQORListaKontrahentow;
+class TDmQORWDWykazy;
 class TMEditor;
 class TMHeader;
 class TMTextGrid;
@@ -73,3 +75,13 @@ private:
 
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentowDoWyboru;
 };
+
+// How a parent account is shown: its current card, then its contractor, id and name in brackets; empty
+// without a parent (`matka` -1). `opis` is rebuilt only when `matka` differs from `idOpisu`, the parent it
+// was built for. Starts as "???", and a parent that cannot be read keeps what was built before the error.
+void UstalOpisKontaMatkiLoj(TDmQORWDWykazy* wykazy, int matka, QString& opis, int& idOpisu);
+// A parent account chosen among the accounts of a regular customer chosen in `klienci` (made on first use and
+// kept by the caller), both choosers started on the current parent `stara` (-1 none); nullopt when nothing
+// was chosen or the customer has no account.
+std::optional<int> WybierzKontoMatkeLoj(TDmQORWDWykazy* wykazy,
+                                        TDmQORWDBase::TModul<TDmQORListaKontrahentow>& klienci, int stara);

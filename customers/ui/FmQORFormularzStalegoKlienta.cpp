@@ -10,6 +10,7 @@
 #include "customers/DmQORListaKontLoj.h"
 #include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
 #include "customers/QORZestawZgod.h"
+#include "customers/ui/FmQORFormularzKontaLoj.h"
 #include "customers/ui/FmQORKartaLoj.h"
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/KontrolkiOkienZgod.h"
@@ -39,6 +40,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +191,26 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
     DtPierwTrans->setDisplayFormat(u"yyyy-MM-dd"_s);
     DtPierwTrans->setGeometry(LblPierwTrans->geometry().right() + 8, 204, 110, 23);
     PowiazZmiane(DtPierwTrans);
+    LblPierwSklep = etykieta("LblPierwSklep", Tekst("LblPierwSklepCaption", u"w sklepie:"_s), x + 100, 236);
+    EdPierwSklep = pole("EdPierwSklep", 20, LblPierwSklep->geometry().right() + 8, 232, 180);
+    EdPierwSklep->setReadOnly(true);
+    EdPierwSklep->setFocusPolicy(Qt::ClickFocus);
+    try {
+        DataPierwszejTransakcji = kontrahent->PodajDatePierwszejTransakcji(PierwszaTransakcja);
+    } catch (const std::exception& blad) {
+        EMException::ShowExceptionNow(blad);
+        DataPierwszejTransakcji = TDateTime();
+        PierwszaTransakcja = {};
+    }
+    const bool pokazDate = PierwszaTransakcja.Widoczna;
+    LblPierwTrans->setVisible(pokazDate);
+    DtPierwTrans->setVisible(pokazDate);
+    const bool pokazSklep = pokazDate && PierwszaTransakcja.SklepId >= 0;
+    LblPierwSklep->setVisible(pokazSklep);
+    EdPierwSklep->setVisible(pokazSklep);
+    if (pokazSklep)
+        EdPierwSklep->setText(u"nr "_s + QString::number(PierwszaTransakcja.NrSklepu) + u" '"_s +
+                              PierwszaTransakcja.NazwaSklepu + u"'"_s);
     etykieta("LblParametryStKli", Tekst("LblParametryCaption", u"Parametry stałego klienta:"_s), 8, 236);
     SbParametryStKli = przycisk("SbParametryStKli", u"Ctrl+P"_s, x, 232, 60,
                                 &TFmQORFormularzStalegoKlienta::SbParametryStKliClick);
@@ -574,9 +597,10 @@ void TFmQORFormularzStalegoKlienta::AkceptujKontrolke(QWidget* kontrolka)
         k.UstawTelefon(tekst());
     } else if (kontrolka == MEdRabatOdbiorcy && CzyMoznaModyfikowac(sk::oRabatOdb)) {
         k.UstawRabatOdb(sk::RabatZTekstu(tekst()));
-    } else if (kontrolka == DtPierwTrans && CzyMoznaZapisac() && DtPierwTrans->isVisible()) {
-        k.UstawOpis(sk::OpisPierwszejTransakcji,
-                    DataNaTekstOpisu(TDateTime::FromQDate(DtPierwTrans->date())));
+    } else if (kontrolka == DtPierwTrans && CzyMoznaZapisac() && PierwszaTransakcja.Widoczna &&
+               PierwszaTransakcja.MoznaZmienic) {
+        DataPierwszejTransakcji = TDateTime::FromQDate(DtPierwTrans->date());
+        k.UstawOpis(sk::OpisPierwszejTransakcji, DataNaTekstOpisu(DataPierwszejTransakcji));
     } else if (kontrolka == CbKontaUsuniete) {
         DostosujKontrolke(GrKonta);
     }
@@ -620,9 +644,9 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         pokaz(sk::TekstRabatu(k.PodajRabatOdb(), !MEdRabatOdbiorcy->hasFocus()),
               CzyMoznaModyfikowac(sk::oRabatOdb));
     } else if (kontrolka == DtPierwTrans) {
-        const TDateTime data = TekstOpisuNaDate(k.PodajOpis(sk::OpisPierwszejTransakcji));
-        DtPierwTrans->setDate((data.Value() < 0.1 ? TDateTime::Today() : data).ToQDateTime().date());
-        DtPierwTrans->setEnabled(CzyMoznaZapisac());
+        DtPierwTrans->setDate(DataPierwszejTransakcji.ToQDateTime().date());
+        DtPierwTrans->setEnabled(CzyMoznaZapisac() && PierwszaTransakcja.MoznaZmienic);
+        EdPierwSklep->setEnabled(DtPierwTrans->isEnabled());
     } else if (kontrolka == CbKontaUsuniete) {
         CbKontaUsuniete->setVisible(CzyMoznaZapisac() && Prawo(1));
         CbKontaUsuniete->setEnabled(!CbKontaUsuniete->isHidden());
@@ -639,10 +663,8 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
             tytul += u" (id="_s + QString::number(konto->PodajId()) + u')';
         LblKonta->setText(tytul + u':');
         LblKonta->adjustSize();
-        QString matka;
-        if (konto != nullptr && konto->PodajKontoMatke() >= 0)
-            matka = u"konto id = "_s + QString::number(konto->PodajKontoMatke());
-        EdKontoMatka->setText(matka);
+        UstalDaneKontaMatki();
+        EdKontoMatka->setText(OpisKontaMatki);
         EdKontoMatka->setEnabled(CzyMoznaZmienicKontoMatke());
         SbKontoMatka->setEnabled(EdKontoMatka->isEnabled());
         SbKasujKontoMatka->setEnabled(EdKontoMatka->isEnabled() && konto != nullptr &&
@@ -758,6 +780,13 @@ bool TFmQORFormularzStalegoKlienta::CzyMoznaZmienicKontoMatke()
     return JednoKonto && CzyMoznaZapisac() && CzyMoznaModyfikowac(sk::oKartaMatka);
 }
 
+void TFmQORFormularzStalegoKlienta::UstalDaneKontaMatki()
+{
+    TDmQORKontoLoj* konto = PodajBiezaceKonto(false);
+    UstalOpisKontaMatkiLoj(Wykazy, konto != nullptr ? konto->PodajKontoMatke() : -1, OpisKontaMatki,
+                           IdKontaMatkiOpisu);
+}
+
 void TFmQORFormularzStalegoKlienta::SbKontoMatkaClick()
 {
     using sk::Tekst;
@@ -765,40 +794,16 @@ void TFmQORFormularzStalegoKlienta::SbKontoMatkaClick()
         return;
     const QString tytul = Tekst("TFmQORStKontoMatkatyt", u"Powiązanie z kontem/kartą matką"_s);
     TDmQORKontoLoj* biezace = PodajBiezaceKonto(false);
-    if (biezace != nullptr && biezace->PodajKontoMatke() >= 0 &&
-        !sk::Pytaj(Tekst("TFmQORStKontoMatkastr",
-                         u"Konto-matka jest już wybrane. Czy na pewno zmienić powiązanie?"_s),
-                   tytul, TxTools::mbIconQuestion))
+    const int stara = biezace != nullptr ? biezace->PodajKontoMatke() : -1;
+    if (stara >= 0 && !sk::Pytaj(Tekst("TFmQORStKontoMatkastr",
+                                       u"Konto-matka jest już wybrane. Czy na pewno zmienić powiązanie?"_s),
+                                 tytul, TxTools::mbIconQuestion))
         return;
-    int kontrId = -1;
-    {
-        auto klienci = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
-        klienci->UstawRodzajListy(4);
-        if (!klienci->WybierzElement(nullptr, &kontrId) || kontrId < 0)
-            return;
-    }
-    int matka = -1;
-    {
-        auto konta = TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, Wykazy);
-        konta->FiltrKontrId = kontrId;
-        konta->FiltrujKontrahenta = true;
-        konta->Wczytaj();
-        if (konta->PodajIlosc() == 0) {
-            TxTools::MsgBox(
-                Tekst("TFmQORStKontoMatkastr_00001", u"Wskazany kontrahent nie ma konta lojalnościowego"_s),
-                Tekst("TFmQORStKontoMatkatyt_00001", u"Powiązanie z kontem matką"_s),
-                TxTools::mbOK | TxTools::mbIconWarning);
-            return;
-        }
-        if (konta->PodajIlosc() == 1) {
-            konta->UstawPozycje(0);
-            matka = konta->PodajId();
-        } else if (!konta->WybierzElement(nullptr, &matka) || matka < 0) {
-            return;
-        }
-    }
+    const std::optional<int> matka = WybierzKontoMatkeLoj(Wykazy, ListaKontrahentowDoWyboru, stara);
+    if (!matka)
+        return;
     if (TDmQORKontoLoj* konto = PodajBiezaceKonto(true)) {
-        konto->UstawKontoMatke(matka);
+        konto->UstawKontoMatke(*matka);
         DostosujKontrolke(GrKarty);
     }
 }

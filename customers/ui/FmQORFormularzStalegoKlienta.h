@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/OknoKontrahenta.h"
 #include "contractors/OpcjeReplikacjiKth.h"
 #include "framework/DmQORWDBase.h"
@@ -21,6 +22,7 @@ class QToolButton;
 class TDmQORKontoLoj;
 class TDmQORKontrahent;
 class TDmQORListaKontLoj;
+class TDmQORListaKontrahentow;
 class TDmQORListaTypowOsob;
 class TMHeader;
 class TMTextGrid;
@@ -70,6 +72,8 @@ public:
     bool CzyMoznaModyfikowac(int opcja);
     // The parent link of the single-account layout may change.
     bool CzyMoznaZmienicKontoMatke();
+    // Rebuilt only when the current account's parent differs from the one it was built for.
+    void UstalDaneKontaMatki();
     bool CzyMoznaZmienicOsobe();
     bool CzyMoznaZmienicTypyOsob();
     bool CzyMoznaEdytowacZgody();
@@ -111,6 +115,8 @@ public:
     QLineEdit* MEdRabatOdbiorcy;
     QLabel* LblPierwTrans;
     QDateEdit* DtPierwTrans;
+    QLabel* LblPierwSklep;
+    QLineEdit* EdPierwSklep;
     QToolButton* SbParametryStKli;
     QToolButton* SbFormularzZwykly;
     QLabel* LblKonta;
@@ -131,6 +137,12 @@ public:
     std::unique_ptr<TMacSetOfIntegers> DecyzjeZgod;
     int FormaDecyzji = 0;
     TDateTime DataDecyzji;
+    QString OpisKontaMatki;
+    int IdKontaMatkiOpisu = -1;
+    // The first transaction as the record gives it when the window opens: at a chain's head office the
+    // earliest shop's copy wins and is then not editable here.
+    TDateTime DataPierwszejTransakcji;
+    TDmQORKontrahent::TPierwszaTransakcja PierwszaTransakcja;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -145,4 +157,5 @@ private:
     bool CzySklep = false;
     bool PierwszePokazanie = true;
     TDmQORWDBase::TModul<TDmQORListaTypowOsob> ListaTypowOsob;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentowDoWyboru;
 };

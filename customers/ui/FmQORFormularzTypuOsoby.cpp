@@ -304,6 +304,7 @@ void TFmQORFormularzTypuOsoby::SbDodajClick()
     int id = -1;
     {
         auto wybor = TDmQORWDBase::Utworz<TDmQORListaZgod>(nullptr, false, Wykazy);
+        wybor->SzukanyId = OstatniaZgodaId;
         if (!wybor->WybierzElement(nullptr, &id))
             id = -1;
     }

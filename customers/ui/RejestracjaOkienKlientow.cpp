@@ -73,20 +73,22 @@ void ZarejestrujOknaKlientow()
         return zapomnij ? 1 : zmiana ? 2 : 0;
     };
     // Decisions of a card being edited: handed back to its window, which lends them to the record's save.
-    kontrahent.WprowadzZgody = [](TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& typy,
+    kontrahent.WprowadzZgody = [](TDmQORWDWykazy* wykazy, const QString& nazwa, const TMacSetOfIntegers& typy,
                                   TMacSetOfIntegers& zgody, int& forma, double& data, bool pierwsze) {
         bool rezygnacja = false;
         TDateTime dzien(data);
-        const bool ok = NoweZgody(wykazy, {}, typy, !pierwsze, rezygnacja, &zgody, &forma, &dzien);
+        const bool ok =
+            NoweZgody(wykazy, {-1, nazwa, false}, typy, !pierwsze, rezygnacja, &zgody, &forma, &dzien);
         data = dzien.Value();
         return ok ? 1 : rezygnacja ? 3 : 2;
     };
     kontrahent.PokazZgodyKontrahenta = [](TDmQORWDWykazy* wykazy, int kontrId) {
         return ObsluzZgodyKontrahenta(wykazy, kontrId);
     };
-    // Asked when the operator chooses the forgetting: it runs when the card is saved.
-    kontrahent.PotwierdzZapomnienie = [](TDmQORWDWykazy* wykazy) {
-        return TQORKonfiguracjaCzyszczeniaDanychOsobowych::PokazKomunikatZapominania(wykazy, true, false);
+    // The forgetting runs when the card is saved, whether asked at the choice or at that save.
+    kontrahent.PotwierdzZapomnienie = [](TDmQORWDWykazy* wykazy, bool zapisywanaTeraz) {
+        return TQORKonfiguracjaCzyszczeniaDanychOsobowych::PokazKomunikatZapominania(wykazy, true,
+                                                                                     zapisywanaTeraz);
     };
     // Where the settings scan cards wherever a goods code is typed (and the special rules are off), a code is
     // tried as a card first; only a code of no card layout goes on as goods.

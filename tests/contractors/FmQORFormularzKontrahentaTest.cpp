@@ -643,8 +643,8 @@ TEST_P(FormularzKontrahentaTest, ConsentDecisionsOfANewPersonAreLentToTheRecordU
     k->UstawOsoba(true);
     int wynik = 2;
     TUslugiFormularzaKontrahenta::Biezace().WprowadzZgody =
-        [&wynik](TDmQORWDWykazy*, const TMacSetOfIntegers&, TMacSetOfIntegers& zgody, int& forma, double&,
-                 bool) {
+        [&wynik](TDmQORWDWykazy*, const QString&, const TMacSetOfIntegers&, TMacSetOfIntegers& zgody,
+                 int& forma, double&, bool) {
             zgody.Add(11);
             forma = 2;
             return wynik;

@@ -50,6 +50,7 @@ protected:
     {
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaZgod>(
             [this, zgody](TDmQORListaElementow& lista, int) mutable {
+                Szukane << lista.SzukanyId;
                 return std::make_unique<TOknoWyboru>([&lista, this](TOknoWyboru&) {
                     lista.Wczytaj();
                     const int id = Wybory.takeFirst();
@@ -83,6 +84,8 @@ protected:
     }
     QStringList Komunikaty;
     QList<int> Wybory;
+    // Where each picker started.
+    QList<int> Szukane;
     int Odpowiedz = int(TxTools::idYes);
     int OdpowiedzBrakZgod = int(TxTools::idYes);
 };
@@ -94,7 +97,7 @@ TEST_P(OknaTypowOsobTest, TheConsentFormIsBuiltInTheWindowAndSavedInItsOrder)
     const int a = DodajZgode(u"Alfa"_s), b = DodajZgode(u"Beta"_s), c = DodajZgode(u"Gamma"_s);
     Wybieraj({a, b, c, a});
     auto typ = TDmQORWDBase::Utworz<TDmQORTypOsoby>(nullptr, Wykazy());
-    WOknie([this](TFmQORFormularzTypuOsoby& o) {
+    WOknie([this, a, b, c](TFmQORFormularzTypuOsoby& o) {
         EXPECT_EQ(o.windowTitle(), u"Nowy typ osoby fizycznej"_s);
         EXPECT_FALSE(o.CbNarzucac->isVisible()) << "no head office";
         EXPECT_FALSE(o.SbDrukuj->isVisible()) << "no print hook";
@@ -103,6 +106,7 @@ TEST_P(OknaTypowOsobTest, TheConsentFormIsBuiltInTheWindowAndSavedInItsOrder)
             Przycisk(o, "Dodaj");
         Przycisk(o, "Dodaj");
         EXPECT_EQ(Komunikaty.filter(u"Zły wybór: Wskazana zgoda jest już na liście"_s).size(), 1);
+        EXPECT_EQ(Szukane, (QList<int>{-1, a, b, c})) << "each picker starts on the consent chosen last";
         EXPECT_EQ(o.GrZgody->GetRow(), 0);
         EXPECT_EQ(Wiersze(o), (QStringList{u"Alfa|"_s, u"Beta|"_s, u"Gamma|"_s}));
         o.GrZgody->SetRow(2);

@@ -1,11 +1,15 @@
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/UslugiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
 #include "customers/ui/FmQORFormularzStalegoKlienta.h"
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -67,12 +71,12 @@ protected:
         k->TrybStalegoKlienta = true;
         return k;
     }
-    // The captions of the messages shown, without the save confirmation of a new customer.
+    // The captions of the messages shown, without the save confirmation, captioned as the window.
     QStringList Tytuly() const
     {
         QStringList t;
         for (const QString& m : Komunikaty)
-            if (!m.startsWith(u"Nowy klient:"_s))
+            if (!m.startsWith(u"Nowy klient:"_s) && !m.startsWith(u"Klient ["_s))
                 t << m.section(u':', 0, 0);
         return t;
     }
@@ -320,9 +324,14 @@ TEST_P(OknoStalegoKlientaTest, TheParentAccountIsChosenAmongRegularCustomersAndC
     const int bezKonta = DodajKontrahenta(u"Bez konta"_s);
     const int zKontem = DodajKontrahenta(u"Matka"_s);
     const int matka = DodajKonto(zKontem, true, 1, u"Konto matki"_s);
-    int wybrany = bezKonta;
+    DodajKarte(matka, u"M-1"_s);
+    const int zDwoma = DodajKontrahenta(u"Dwa konta"_s);
+    DodajKonto(zDwoma, true, 1, u"Pierwsze"_s);
+    const int drugie = DodajKonto(zDwoma, true, 1, u"Drugie"_s);
+    int wybrany = bezKonta, szukanyKlient = -2, szukaneKonto = -2;
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
-        [&wybrany](TDmQORListaElementow& lista, int) {
+        [&wybrany, &szukanyKlient](TDmQORListaElementow& lista, int) {
+            szukanyKlient = lista.SzukanyId;
             return std::make_unique<TOknoWyboru>([&lista, &wybrany](TOknoWyboru&) {
                 lista.Wczytaj();
                 if (!lista.ZnajdzElement(wybrany, -1))
@@ -330,21 +339,274 @@ TEST_P(OknoStalegoKlientaTest, TheParentAccountIsChosenAmongRegularCustomersAndC
                 return int(TDmQORListaElementow::WynikOK);
             });
         });
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontLoj>(
+        [&szukaneKonto, drugie](TDmQORListaElementow& lista, int) {
+            szukaneKonto = lista.SzukanyId;
+            return std::make_unique<TOknoWyboru>([&lista, drugie](TOknoWyboru&) {
+                lista.Wczytaj();
+                EXPECT_TRUE(lista.ZnajdzElement(drugie, -1));
+                return int(TDmQORListaElementow::WynikOK);
+            });
+        });
     auto k = NowyStalyKlient();
     PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-600"_s, true);
     WOknie([&](TFmQORFormularzStalegoKlienta& o) {
         o.SbKontoMatka->click();
+        EXPECT_EQ(szukanyKlient, -1);
         EXPECT_EQ(Komunikaty.filter(u"Wskazany kontrahent nie ma konta lojalnościowego"_s).size(), 1);
         wybrany = zKontem;
         o.SbKontoMatka->click();
         EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), matka)
             << "one account is linked without a chooser";
+        EXPECT_EQ(szukaneKonto, -2);
+        EXPECT_EQ(o.EdKontoMatka->text(), u"M-1 (Matka / konto id = %1, Konto matki)"_s.arg(matka));
+        o.grab().save(u"/tmp/staly_klient_matka.png"_s);
+
+        // A change starts both choosers on the current link.
+        wybrany = zDwoma;
+        o.SbKontoMatka->click();
+        EXPECT_EQ(szukanyKlient, zKontem);
+        EXPECT_EQ(szukaneKonto, matka);
+        EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), drugie);
+        EXPECT_EQ(o.EdKontoMatka->text(), u"(Dwa konta / konto id = %1, Drugie)"_s.arg(drugie))
+            << "no blank before the bracket without a card";
+        o.SbKontoMatka->click();
+        EXPECT_EQ(szukanyKlient, zDwoma);
+        EXPECT_EQ(szukaneKonto, drugie);
+
         EXPECT_TRUE(o.SbKasujKontoMatka->isEnabled());
         o.SbKasujKontoMatka->click();
         EXPECT_EQ(Komunikaty.filter(u"Czy na pewno usunąć powiązanie?"_s).size(), 1);
         EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), -1);
+        EXPECT_TRUE(o.EdKontoMatka->text().isEmpty());
     });
     EXPECT_FALSE(k->Edytuj());
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontLoj>({});
+}
+
+TEST_P(OknoStalegoKlientaTest, ACardCodeStillInForceElsewhereRefusesTheSave)
+{
+    DodajKarte(DodajKonto(DodajKontrahenta(u"Ma kartę"_s)), u"K-700"_s);
+    auto k = NowyStalyKlient();
+    PodajListeKontLoj(*k).ZnajdzLubZalozKonto(-1, 1, 0, u"K-700"_s, true);
+    WOknie([this](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdNazwa, u"Druga karta"_s);
+        OK(o);
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Tytuly(), QStringList{u"Nieunikalny kod karty"_s});
+    });
+    EXPECT_FALSE(k->Edytuj());
+    EXPECT_EQ(Wartosc(u"select count(*) from Kontrahent"_s).toInt(), 1);
+}
+
+TEST_P(OknoStalegoKlientaTest, AForgetMarkIsConfirmedAgainAtTheSaveAndCancelKeepsThePerson)
+{
+    const int typ = DodajTypOsoby(u"Klient"_s, {});
+    const int id = DodajOsobe(u"Do zapomnienia"_s, {typ});
+    DodajKarte(DodajKonto(id), u"K-800"_s);
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    k->Wczytaj(id);
+    k->TrybStalegoKlienta = true;
+    int przyciski = 0, zapomniec = int(TxTools::idCancel);
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        Komunikaty << tytul + u": "_s + tekst;
+        if (tytul != u"Zapominanie danych osobowych"_s)
+            return Odpowiedz;
+        przyciski = flagi & 0xF;
+        return zapomniec;
+    });
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        o.PodajKontrahenta().ZapomnijPrzyZapisie = true;
+        OK(o);
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Tytuly(), QStringList{u"Zapominanie danych osobowych"_s});
+        EXPECT_TRUE(Komunikaty.last().contains(u"[OK] - rozpocznij teraz procedurę \"zapominania\""_s));
+        EXPECT_EQ(przyciski, int(TxTools::mbOKCancel));
+        EXPECT_FALSE(o.PodajKontrahenta().ZapomnijPrzyZapisie);
+        EXPECT_EQ(o.PodajAktywnaKontrolke(), o.EdTypyOs);
+    });
+    EXPECT_FALSE(k->Edytuj());
+    EXPECT_EQ(Wartosc(u"select Osoba from Kontrahent where KontrId = :K"_s, {{u"K"_s, id}}).toInt(), 1);
+
+    zapomniec = int(TxTools::idOK);
+    WOknie([](TFmQORFormularzStalegoKlienta& o) {
+        o.PodajKontrahenta().ZapomnijPrzyZapisie = true;
+        OK(o);
+    });
+    EXPECT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+    EXPECT_EQ(Wartosc(u"select Osoba from Kontrahent where KontrId = :K"_s, {{u"K"_s, id}}).toInt(), -1);
+}
+
+TEST_P(OknoStalegoKlientaTest, ASavedPersonMissingARequiredConsentIsAskedAndYesSaves)
+{
+    const int z = DodajZgode(u"Wymagana"_s);
+    const int typ = DodajTypOsoby(u"Klient"_s, {z}, {z});
+    const int id = DodajOsobe(u"Zapisana"_s, {typ});
+    DodajKarte(DodajKonto(id), u"K-900"_s);
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    k->Wczytaj(id);
+    k->TrybStalegoKlienta = true;
+    const auto bezZgody = [](TFmQORFormularzStalegoKlienta& o) {
+        WOknieTypu<TFmQORZgodyKontrahenta>([](TFmQORZgodyKontrahenta& d) {
+            EXPECT_EQ(d.EdOpisKontrahenta->text(), u"Zapisana"_s);
+            d.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        });
+        o.EdytujDecyzjeZgod();
+        OK(o);
+    };
+    // Untouched decisions are not tested at all.
+    WOknie([this](TFmQORFormularzStalegoKlienta& o) {
+        Wpisz(o, o.EdUlica, u"Nowa 1"_s);
+        OdmowaDla = u"Brak zgody wymaganej"_s;
+        OK(o);
+    });
+    EXPECT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+    EXPECT_TRUE(Tytuly().isEmpty());
+
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        bezZgody(o);
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Tytuly(), QStringList{u"Brak zgody wymaganej"_s});
+        EXPECT_TRUE(Komunikaty.last().contains(u"Czy na pewno zmodyfikować dane kontrahenta?"_s));
+    });
+    EXPECT_FALSE(k->Edytuj());
+
+    OdmowaDla.clear();
+    WOknie(bezZgody);
+    EXPECT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+}
+
+TEST_P(OknoStalegoKlientaTest, ANewRegularCustomerIsNotAskedForANipBeforeHisWindow)
+{
+    struct TRejestry : TRejestryPubliczne {
+        int Pytania = 0;
+        std::optional<QString> PodajNIP(const QString&, const QString&) override
+        {
+            ++Pytania;
+            return std::nullopt;
+        }
+        bool CzyRejestrDostepny(TDmQORWDWykazy*, int) override { return true; }
+        bool PobierzDaneKontrahentaZRejestrow(TDmQORKontrahent&, const QString&) override { return false; }
+    };
+    auto rejestry = std::make_shared<TRejestry>();
+    TUslugiKontrahenta::Biezace().RejestryPubliczne = rejestry;
+    Wykazy()->PobierzDaneRejestru = [](TQORDaneImpKontrahenta&, TQORKonfImpDaneKontr&) {};
+    auto k = NowyStalyKlient();
+    bool okno = false;
+    WOknie([&okno](TFmQORFormularzStalegoKlienta&) { okno = true; });
+    EXPECT_FALSE(k->Edytuj());
+    EXPECT_TRUE(okno);
+    EXPECT_EQ(rejestry->Pytania, 0);
+
+    // An ordinary new contractor is asked.
+    auto zwykly = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    EXPECT_FALSE(zwykly->Edytuj());
+    EXPECT_EQ(rejestry->Pytania, 1);
+    TUslugiKontrahenta::Biezace().RejestryPubliczne.reset();
+    Wykazy()->PobierzDaneRejestru = {};
+}
+
+TEST_P(OknoStalegoKlientaTest, TheContractorWindowsForgetWarningTakesItsFormFromTheCaller)
+{
+    int przyciski = 0;
+    TxTools::UstawObslugeMsgBox([&przyciski](const QString&, const QString&, int flagi) {
+        przyciski = flagi & 0xF;
+        return int(TxTools::idOK);
+    });
+    const auto& potwierdz = TUslugiFormularzaKontrahenta::Biezace().PotwierdzZapomnienie;
+    EXPECT_FALSE(potwierdz(Wykazy(), false)) << "OK is no answer to Yes/No";
+    EXPECT_EQ(przyciski, int(TxTools::mbYesNo));
+    EXPECT_TRUE(potwierdz(Wykazy(), true));
+    EXPECT_EQ(przyciski, int(TxTools::mbOKCancel));
+
+    // The new decisions name the person the contractor window edits.
+    const int z = DodajZgode(u"Zgoda"_s);
+    TMacSetOfIntegers typy, zgody;
+    typy.Add(DodajTypOsoby(u"Klient"_s, {z}));
+    QString nazwa;
+    WOknieTypu<TFmQORZgodyKontrahenta>([&nazwa](TFmQORZgodyKontrahenta& d) {
+        nazwa = d.EdOpisKontrahenta->text();
+        d.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    int forma = 0;
+    double data = 0;
+    EXPECT_EQ(TUslugiFormularzaKontrahenta::Biezace().WprowadzZgody(Wykazy(), u"Jan Nowy"_s, typy, zgody,
+                                                                    forma, data, true),
+              1);
+    EXPECT_EQ(nazwa, u"Jan Nowy"_s);
+}
+
+TEST_P(OknoStalegoKlientaTest, AShopShowsACentralCustomersFirstTransactionOnlyWhenStoredAndNeverChangesIt)
+{
+    UstawSklep(3);
+    const int zDniem = DodajKontrahenta(u"Z datą"_s);
+    const int bezDnia = DodajKontrahenta(u"Bez daty"_s);
+    Baza().ExecSQL(u"update Kontrahent set CentrKontrId = KontrId + 1000"_s);
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 12, '20230506')"_s,
+                   {{u"K"_s, zDniem}});
+    for (const int id : {zDniem, bezDnia}) {
+        auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+        k->Wczytaj(id);
+        k->TrybStalegoKlienta = true;
+        TFmQORFormularzStalegoKlienta okno(nullptr, k.get());
+        okno.DostosujWszystkieKontrolki();
+        EXPECT_EQ(okno.DtPierwTrans->isHidden(), id == bezDnia);
+        EXPECT_FALSE(okno.DtPierwTrans->isEnabled());
+        EXPECT_TRUE(okno.EdPierwSklep->isHidden()) << "a shop names no shop";
+        okno.DtPierwTrans->setDate(QDate(2024, 1, 1));
+        okno.AkceptujKontrolke(okno.DtPierwTrans);
+        EXPECT_EQ(k->PodajOpis(12), id == zDniem ? u"20230506"_s : QString());
+        if (id == zDniem)
+            EXPECT_EQ(okno.DataPierwszejTransakcji.ToQDate(), QDate(2023, 5, 6));
+    }
+}
+
+// At a chain's head office the earliest shop's copy of the first transaction is shown with its shop.
+class OknoStalegoKlientaCentraliTest : public OknoStalegoKlientaTest
+{
+protected:
+    void SetUp() override
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, true);
+        OknoStalegoKlientaTest::SetUp();
+    }
+    void TearDown() override
+    {
+        OknoStalegoKlientaTest::TearDown();
+        Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(OknoStalegoKlientaCentraliTest);
+
+TEST_P(OknoStalegoKlientaCentraliTest, TheEarliestShopCopyOfTheFirstTransactionIsShownWithItsShopAndLocked)
+{
+    auto sklep = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    sklep->UstawNazwa(u"Sklep Rynek"_s);
+    sklep->UstawSklep(true);
+    sklep->UstawNrSklepu(2);
+    const int sklepId = sklep->Zapisz();
+    const int id = DodajKontrahenta(u"Klient sieci"_s);
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 12, '20240301')"_s,
+                   {{u"K"_s, id}});
+    Baza().ExecSQL(
+        u"insert into SklepKontr (SklepId, SklepKontrId, KontrId, Nazwa) values (:S, 501, :K, 'k')"_s,
+        {{u"S"_s, sklepId}, {u"K"_s, id}});
+    Baza().ExecSQL(u"insert into SklepKontrOpis (SklepId, SklepKontrId, Znaczenie, Tekst) "
+                   "values (:S, 501, 12, '20240115')"_s,
+                   {{u"S"_s, sklepId}});
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    k->Wczytaj(id);
+    k->TrybStalegoKlienta = true;
+    TFmQORFormularzStalegoKlienta okno(nullptr, k.get());
+    okno.DostosujWszystkieKontrolki();
+    EXPECT_FALSE(okno.DtPierwTrans->isHidden());
+    EXPECT_FALSE(okno.DtPierwTrans->isEnabled());
+    EXPECT_EQ(okno.DtPierwTrans->date(), QDate(2024, 1, 15));
+    ASSERT_FALSE(okno.EdPierwSklep->isHidden());
+    EXPECT_EQ(okno.EdPierwSklep->text(), u"nr 2 'Sklep Rynek'"_s);
+    okno.show();
+    okno.grab().save(u"/tmp/staly_klient_centrala.png"_s);
 }
 
 } // namespace
