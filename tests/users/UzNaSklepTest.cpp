@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 #include <mutex>
 #include <optional>
 
@@ -60,7 +61,7 @@ protected:
         return id;
     }
     TDmQORWDBase::TModul<TDmQORUzNaSklep> NowyNaSklep(const QString& ident, int sklep,
-                                                      std::initializer_list<int> kody = {60})
+                                                      const std::vector<int>& kody = {60})
     {
         auto u = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
         u->UstawIdentyfikator(ident);
@@ -128,7 +129,8 @@ TEST_P(UzNaSklepTest, OdmowyZapisu)
         const char* Opis;
         QString Ident;
         int Sklep;
-        std::initializer_list<int> Kody;
+        // A list held in a table must own its values: an initializer list's array ends with the table's line.
+        std::vector<int> Kody;
         std::function<void(TDmQORUzNaSklep&)> Ustaw;
         int Kod;
     };
