@@ -102,12 +102,7 @@ TFmQORKartaLoj::TFmQORKartaLoj(const TUprawnienia& uprawnienia, int pozycja, TDm
         auto* e = new TMEditor(obszar, QString::fromLatin1(nazwa), true);
         e->setMaxLength(2);
         e->setFixedWidth(48);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
         return e;
     };
     LblKodKarty = etykieta("LblKodKarty", karta::T("LblKodKaCaption", u"Kod karty:"_s));

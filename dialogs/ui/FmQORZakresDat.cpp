@@ -80,12 +80,7 @@ TFmQORZakresDat::TFmQORZakresDat(QWidget* owner, bool zPlatnosciami, const QStri
         auto* e = new TMEditor(obszar, QString::fromLatin1(nazwa), true);
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(80);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
         return e;
     };
 

@@ -269,12 +269,7 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
         auto* e = new TMEditor(PanOgolne, QString::fromLatin1(nazwa), true);
         e->setMaxLength(2);
         e->setGeometry(x, y, 40, 23);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
         return e;
     };
     Image2 = new QLabel(PanOgolne);

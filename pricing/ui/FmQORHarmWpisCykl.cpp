@@ -50,12 +50,7 @@ TFmQORHarmWpisCykl::TFmQORHarmWpisCykl(QWidget* owner) : TFmQORWDDlgBase(owner)
         e->setMaxLength(2);
         e->setFixedWidth(48);
         e->setAlignment(Qt::AlignRight);
-        e->OnGetText = [this, e](bool doWyswietlenia) {
-            QString t;
-            PodajTekstKontrolki(t, e, doWyswietlenia);
-            return t;
-        };
-        PowiazZmiane(e);
+        PowiazEdytor(e);
     }
     MEdGodz->OnButtonClick = [this](bool g) { MEdGodzButtonClick(g); };
     MEdMin->OnButtonClick = [this](bool g) { MEdMinButtonClick(g); };

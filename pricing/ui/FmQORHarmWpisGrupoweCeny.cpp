@@ -87,12 +87,7 @@ TMEditor* TFmQORHarmWpisGrupoweCeny::DodajEdytor(QWidget* strona, int wiersz, co
     auto* e = new TMEditor(strona, QString::fromLatin1(nazwa));
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(120);
-    e->OnGetText = [this, e](bool doWyswietlenia) {
-        QString t;
-        PodajTekstKontrolki(t, e, doWyswietlenia);
-        return t;
-    };
-    PowiazZmiane(e);
+    PowiazEdytor(e);
     l->setBuddy(e);
     auto* siatka = static_cast<QGridLayout*>(strona->layout());
     siatka->addWidget(l, wiersz, 0);
