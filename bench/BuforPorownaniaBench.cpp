@@ -96,12 +96,7 @@ int main(int argc, char** argv)
         {"OdczytUnorderedMap", &OdczytMapy},
     };
     for (const auto& [nazwa, pomiar] : pomiary)
-        benchmark::RegisterBenchmark(nazwa,
-                                     [pomiar = pomiar](benchmark::State& s) { MierzRecznie(s, pomiar); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(5);
+        ZarejestrujPomiar(nazwa, pomiar, 5);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -144,20 +144,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TDane::Get();
-    const auto Zarejestruj = [](const char* nazwa, std::function<double()> f) {
-        benchmark::RegisterBenchmark(nazwa,
-                                     [f](benchmark::State& s) {
-                                         for (auto _ : s)
-                                             s.SetIterationTime(f());
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
-    Zarejestruj("SzybkieDaneNasze", [] { return SzybkieDane(); });
-    Zarejestruj("SzybkieDaneSurowe", [] { return SzybkieDaneSurowe(); });
-    Zarejestruj("PrzejscieStron", [] { return Przejscie(); });
+    ZarejestrujPomiar("SzybkieDaneNasze", [] { return SzybkieDane(); });
+    ZarejestrujPomiar("SzybkieDaneSurowe", [] { return SzybkieDaneSurowe(); });
+    ZarejestrujPomiar("PrzejscieStron", [] { return Przejscie(); });
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

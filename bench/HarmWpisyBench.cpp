@@ -139,32 +139,21 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TDane::Get();
-    const auto Zarejestruj = [](const char* nazwa, std::function<double()> f) {
-        benchmark::RegisterBenchmark(nazwa,
-                                     [f](benchmark::State& s) {
-                                         for (auto _ : s)
-                                             s.SetIterationTime(f());
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
     // The plain statements keep what the list's default filters keep: entries, active, planned or running.
-    Zarejestruj("PierwszaStronaNasza", [] { return PierwszaStrona(); });
-    Zarejestruj("PierwszaStronaSurowa", [] {
+    ZarejestrujPomiar("PierwszaStronaNasza", [] { return PierwszaStrona(); });
+    ZarejestrujPomiar("PierwszaStronaSurowa", [] {
         return Surowe(
             "select HarmId, Aktywny, HarmTyp, Nazwa, Uwzgledniony, WaznyOd, WaznyDo, Opcje, CentrHarmId "
             "from HarmWpis where HarmTyp not in (4, 5) and Aktywny <> 0 and Uwzgledniony in (0, 1) "
             "order by HarmId limit 250");
     });
-    Zarejestruj("IndeksNaszWgNazwy", [] { return CalyIndeks(false); });
-    Zarejestruj("IndeksSurowyWgNazwy", [] {
+    ZarejestrujPomiar("IndeksNaszWgNazwy", [] { return CalyIndeks(false); });
+    ZarejestrujPomiar("IndeksSurowyWgNazwy", [] {
         return Surowe("select HarmId from HarmWpis where HarmTyp not in (4, 5) and Aktywny <> 0 "
                       "and Uwzgledniony in (0, 1) order by Nazwa, HarmId");
     });
-    Zarejestruj("SklepyNasze", [] { return CalyIndeks(true); });
-    Zarejestruj("SklepySurowe", [] {
+    ZarejestrujPomiar("SklepyNasze", [] { return CalyIndeks(true); });
+    ZarejestrujPomiar("SklepySurowe", [] {
         return Surowe(
             "select HW.HarmId, Z.Sciezka from HarmWpis HW, Zasob Z where HW.HarmTyp not in (4, 5) "
             "and HW.Aktywny <> 0 and HW.Uwzgledniony in (0, 1) and Z.Tabela = 1021 and Z.Id = HW.HarmId "

@@ -273,25 +273,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TDane::Get();
-    const auto Zarejestruj = [](const char* nazwa, std::function<double()> f) {
-        benchmark::RegisterBenchmark(nazwa,
-                                     [f](benchmark::State& s) {
-                                         for (auto _ : s)
-                                             s.SetIterationTime(f());
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
-    Zarejestruj("WpisNasz", WpisNasz);
-    Zarejestruj("WpisSurowy", WpisSurowy);
-    Zarejestruj("SortNazwaNasz", [] { return SortNasz(3); });
-    Zarejestruj("SortNazwaSurowy", [] { return SortSurowy(3); });
-    Zarejestruj("SortMarzaNasz", [] { return SortNasz(14); });
-    Zarejestruj("SortMarzaSurowy", [] { return SortSurowy(14); });
-    Zarejestruj("ListaNasza", ListaNasza);
-    Zarejestruj("ListaSurowa", ListaSurowa);
+    ZarejestrujPomiar("WpisNasz", WpisNasz);
+    ZarejestrujPomiar("WpisSurowy", WpisSurowy);
+    ZarejestrujPomiar("SortNazwaNasz", [] { return SortNasz(3); });
+    ZarejestrujPomiar("SortNazwaSurowy", [] { return SortSurowy(3); });
+    ZarejestrujPomiar("SortMarzaNasz", [] { return SortNasz(14); });
+    ZarejestrujPomiar("SortMarzaSurowy", [] { return SortSurowy(14); });
+    ZarejestrujPomiar("ListaNasza", ListaNasza);
+    ZarejestrujPomiar("ListaSurowa", ListaSurowa);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

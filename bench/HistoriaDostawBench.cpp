@@ -102,19 +102,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TDane::Get();
-    const auto Zarejestruj = [](const char* nazwa, std::function<double()> f) {
-        benchmark::RegisterBenchmark(nazwa,
-                                     [f](benchmark::State& s) {
-                                         for (auto _ : s)
-                                             s.SetIterationTime(f());
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
-    Zarejestruj("HistoriaDostawNasza", [] { return Historia(); });
-    Zarejestruj("HistoriaDostawSurowa", [] { return Surowe(); });
+    ZarejestrujPomiar("HistoriaDostawNasza", [] { return Historia(); });
+    ZarejestrujPomiar("HistoriaDostawSurowa", [] { return Surowe(); });
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -157,12 +157,7 @@ int main(int argc, char** argv)
     const std::pair<const char*, double (*)()> zapisy[] = {
         {"ZapisKontrahentowZKontemIKarta", &NaszZapis}, {"SuroweWstawieniaTrzechWierszy", &SuroweWstawienia}};
     for (const auto& [nazwa, pomiar] : zapisy)
-        benchmark::RegisterBenchmark(nazwa,
-                                     [pomiar = pomiar](benchmark::State& s) { MierzRecznie(s, pomiar); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(2);
+        ZarejestrujPomiar(nazwa, pomiar, 2);
     benchmark::RegisterBenchmark("PrzygotowanieKart", [](benchmark::State& s) {
         for (auto _ : s)
             PrzygotujKarty();
@@ -170,12 +165,7 @@ int main(int argc, char** argv)
     const std::pair<const char*, double (*)()> sprawdzenia[] = {{"SprawdzenieKoduKarty", &NaszeSprawdzenie},
                                                                 {"SuroweZapytanieOKod", &SuroweSprawdzenie}};
     for (const auto& [nazwa, pomiar] : sprawdzenia)
-        benchmark::RegisterBenchmark(nazwa,
-                                     [pomiar = pomiar](benchmark::State& s) { MierzRecznie(s, pomiar); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(5);
+        ZarejestrujPomiar(nazwa, pomiar, 5);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

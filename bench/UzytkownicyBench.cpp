@@ -196,21 +196,10 @@ int main(int argc, char** argv)
     TDane::Get();
     // The benchmark user gets its contractor before anything is measured, so the analysis finds all right.
     Analiza();
-    const auto Zarejestruj = [](const char* nazwa, std::function<double()> f) {
-        benchmark::RegisterBenchmark(nazwa,
-                                     [f](benchmark::State& s) {
-                                         for (auto _ : s)
-                                             s.SetIterationTime(f());
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
-    Zarejestruj("RolaDyktujacaNasza", [] { return ZapisRoli(); });
-    Zarejestruj("RolaDyktujacaSurowa", [] { return ZapisRoliSurowy(); });
-    Zarejestruj("AnalizaKontrahentowNasza", [] { return Analiza(); });
-    Zarejestruj("AnalizaKontrahentowSurowa", [] { return AnalizaSurowa(); });
+    ZarejestrujPomiar("RolaDyktujacaNasza", [] { return ZapisRoli(); });
+    ZarejestrujPomiar("RolaDyktujacaSurowa", [] { return ZapisRoliSurowy(); });
+    ZarejestrujPomiar("AnalizaKontrahentowNasza", [] { return Analiza(); });
+    ZarejestrujPomiar("AnalizaKontrahentowSurowa", [] { return AnalizaSurowa(); });
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -152,23 +152,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TDane::Get();
-    const auto Zarejestruj = [](const char* nazwa, std::function<double()> f) {
-        benchmark::RegisterBenchmark(nazwa, [f](benchmark::State& s) { Mierz(s, f); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
-    Zarejestruj("PierwszaStronaNasza", [] { return PierwszaStrona(false); });
-    Zarejestruj("PierwszaStronaSurowa",
+    ZarejestrujPomiar("PierwszaStronaNasza", [] { return PierwszaStrona(false); });
+    ZarejestrujPomiar("PierwszaStronaSurowa",
                 [] { return Surowe("select Id, Nazwa, Kwota from WykTest order by Id limit 250"); });
-    Zarejestruj("IndeksNaszWgNazwy", [] { return CalyIndeks(); });
-    Zarejestruj("IndeksSurowyWgNazwy",
+    ZarejestrujPomiar("IndeksNaszWgNazwy", [] { return CalyIndeks(); });
+    ZarejestrujPomiar("IndeksSurowyWgNazwy",
                 [] { return Surowe("select coalesce(Sklep, -1) as Sklep, Id from WykTest order by Nazwa"); });
-    Zarejestruj("PodsumowanieNasze", [] { return Podsumowanie(); });
-    Zarejestruj("PodsumowanieSurowe", [] { return Surowe("select sum(Kwota) from WykTest"); });
-    Zarejestruj("PierwszaStronaSwiezaWgNazwy", [] { return PierwszaStrona(true); });
-    Zarejestruj("PierwszaStronaPoPrzesortowaniu", [] { return PrzesortowanieWTrakcie(); });
+    ZarejestrujPomiar("PodsumowanieNasze", [] { return Podsumowanie(); });
+    ZarejestrujPomiar("PodsumowanieSurowe", [] { return Surowe("select sum(Kwota) from WykTest"); });
+    ZarejestrujPomiar("PierwszaStronaSwiezaWgNazwy", [] { return PierwszaStrona(true); });
+    ZarejestrujPomiar("PierwszaStronaPoPrzesortowaniu", [] { return PrzesortowanieWTrakcie(); });
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -106,12 +106,7 @@ int main(int argc, char** argv)
     const std::pair<const char*, double (*)()> pomiary[] = {{"OdswiezenieWykazuArtykulow", &NaszeOdswiezenie},
                                                             {"SuroweZapytanieArtykulow", &SuroweZapytanie}};
     for (const auto& [nazwa, pomiar] : pomiary)
-        benchmark::RegisterBenchmark(nazwa,
-                                     [pomiar = pomiar](benchmark::State& s) { MierzRecznie(s, pomiar); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
+        ZarejestrujPomiar(nazwa, pomiar, 3);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -159,20 +159,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     TDane::Get();
-    const auto Zarejestruj = [](const char* nazwa, double (*f)()) {
-        benchmark::RegisterBenchmark(nazwa, [f](benchmark::State& s) { MierzRecznie(s, f); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
-    Zarejestruj("WykazZSumami", [] {
+    ZarejestrujPomiar("WykazZSumami", [] {
         double t = 0;
         Otworz(0, t);
         return t;
     });
-    Zarejestruj("SurowyWykazISumy", &Odniesienie);
-    Zarejestruj("SumyPoZaznaczeniu", &PonownieSumuj);
+    ZarejestrujPomiar("SurowyWykazISumy", &Odniesienie);
+    ZarejestrujPomiar("SumyPoZaznaczeniu", &PonownieSumuj);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -225,12 +225,7 @@ int main(int argc, char** argv)
         {"ZapisOsobZeZgodami", &NaszZapisOsob},
         {"SuroweWstawieniaOsob", &SuroweWstawieniaOsob}};
     for (const auto& [nazwa, pomiar] : pomiary)
-        benchmark::RegisterBenchmark(nazwa,
-                                     [pomiar = pomiar](benchmark::State& s) { MierzRecznie(s, pomiar); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(2);
+        ZarejestrujPomiar(nazwa, pomiar, 2);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -134,15 +134,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     TDane dane;
     TDane::Biezace() = &dane;
-    const auto Zarejestruj = [](const char* nazwa, double (*f)()) {
-        benchmark::RegisterBenchmark(nazwa, [f](benchmark::State& s) { MierzRecznie(s, f); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
-    };
-    Zarejestruj("RabatyNaKasachNasze", &Nasz);
-    Zarejestruj("RabatyNaKasachSurowe", &Surowy);
+    ZarejestrujPomiar("RabatyNaKasachNasze", &Nasz);
+    ZarejestrujPomiar("RabatyNaKasachSurowe", &Surowy);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -15,6 +15,21 @@ inline void MierzRecznie(benchmark::State& stan, double (*pomiar)())
         stan.SetIterationTime(pomiar());
 }
 
+// A benchmark timed by its measurement (seconds it returns), run once a repetition; the report keeps the
+// shortest repetition.
+inline void ZarejestrujPomiar(const char* nazwa, std::function<double()> pomiar, int powtorzen = 3)
+{
+    benchmark::RegisterBenchmark(nazwa,
+                                 [pomiar](benchmark::State& stan) {
+                                     for (auto _ : stan)
+                                         stan.SetIterationTime(pomiar());
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(powtorzen);
+}
+
 // The console report, keeping each benchmark's shortest run, so a figure and its reference of the same run
 // are compared at their best.
 class TNajkrotszePomiary : public benchmark::ConsoleReporter
