@@ -3,6 +3,8 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/ui/FmQORFormularzElementu.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MPrintBand.h"
+#include "pricing/ui/QORTekstOryginalnyPola.h"
 
 #include <QColor>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +31,8 @@ class TMSection;
 class QKeyEvent;
 class TMTextGrid;
 class TMacSetOfIntegers;
+class TMPrintDocument;
+class TMPrintPage;
 class TQORKolejnoscTowarow;
 struct TQORPozycjaEDI;
 struct TQORTowarEDI;
@@ -141,6 +146,26 @@ public:
     void SbKopiujClick();
     // Overwrites the chosen parts of the pair with the clipboard's text.
     void SbWklejClick();
+    // --- printing ---
+    // The entry as the window shows it, saved or not, through the print module's preview.
+    void Drukuj();
+    void BudujWydruk(TMPrintDocument& dokument);
+    void NowaStronaWydruku(TMPrintDocument& dokument, TMPrintPage& strona);
+    void PrzygotujSzablonyLinii();
+    void UsunSzablonyLinii();
+    // The template with each of its variables replaced by the goods item's value; a "%" that starts no
+    // variable prints as it is.
+    QString WypelnijZmienneLinii(const QString& szablon, int rekord, int towId);
+    void BNaglowekPlacement(TMPrintBand& pasmo);
+    void BOpisPlacement(TMPrintBand& pasmo);
+    void BLiniaPlacement(TMPrintBand& pasmo, const TMPrintPlacement& miejsce);
+    void BStopkaModification(TMPrintBand& pasmo, TMPrintDocument& dokument, int strona);
+    TMPrintBand BNaglowek{QStringLiteral("BNaglowek")};
+    TMPrintBand BOpis{QStringLiteral("BOpis")};
+    TMPrintBand BLinia{QStringLiteral("BLinia")};
+    TMPrintBand BStopka{QStringLiteral("BStopka")};
+    std::vector<TQORTekstOryginalnyPola> TekstyOryginalnePol;
+
     // --- the bar's buttons ---
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;

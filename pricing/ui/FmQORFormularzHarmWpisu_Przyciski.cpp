@@ -235,6 +235,12 @@ bool TFmQORFormularzHarmWpisu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
         EksportXls();
         return true;
     }
+    if (przycisk->HasName(u"Drukuj"_s)) {
+        if (!akcjaDozwolona)
+            return false;
+        Drukuj();
+        return true;
+    }
     if (przycisk->HasName(u"WiecejEDI"_s)) {
         if (!akcjaDozwolona || edycja || !towary || !dane)
             return false;
