@@ -176,6 +176,8 @@ public:
         QString NazwaHZC;
         QString Podsumowanie;
         bool NarzucaSklepy = false;
+        // A schedule document's price-locks switch.
+        bool BlokadyCen = false;
         TDateTime Data4, Data3, Data2;
         bool Flaga = false;
         int NrWystawcyWSieciSklepow = -1;

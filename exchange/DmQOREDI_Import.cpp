@@ -69,6 +69,7 @@ bool TDmQOREDI::ImportujZPliku(const QString& sciezka, const TMacSetOfIntegers* 
     wynik.Magazyn.clear();
     wynik.NrWystawcyWSieciSklepow = -1;
     wynik.Flaga = false;
+    wynik.NarzucaSklepy = wynik.BlokadyCen = false;
     wynik.Rodzaj = 0;
     wynik.RodzajZnany = false;
     IdMagazynu = -1;
@@ -182,6 +183,9 @@ bool TDmQOREDI::ImportujZPliku(const QString& sciezka, const TMacSetOfIntegers* 
             wynik.Data4 = data(u"DataDo"_s);
         }
         wynik.Flaga = Naglowek.WystawcaToCentralaSieci;
+        // A schedule document's two switches travel in its header.
+        wynik.NarzucaSklepy = harmonogram && Naglowek.CzyNarzucacSklepyHZC;
+        wynik.BlokadyCen = harmonogram && Naglowek.BlokadyCenHZC;
         if (sklepy != nullptr && (wynik.NrWystawcyWSieciSklepow < 0 || !sklepy->Contains(wynik.NrWystawcyWSieciSklepow))) {
             TxTools::MsgBox(u"Wybrany plik nie pochodzi z żadnego ze sklepów"_s, u"Import z EDI"_s,
                             TxTools::mbOK | TxTools::mbIconWarning);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class TDmQOREDI;
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 class TMField;
@@ -212,6 +213,15 @@ public:
     std::unique_ptr<TListaCykli> CykleWczytane;
     TDmQORHarmWpis* WpisPorownania = nullptr;
     int RachunekPorownania = 0;
+    // An EDI import for the edit window to run when it opens: the module that read the document for this new
+    // entry (its creator keeps and frees it) and the document's header values. The record only holds them.
+    TDmQOREDI* EdiModul = nullptr;
+    QString EdiNazwa;
+    QString EdiRodzaj;
+    bool EdiBlokady = false;
+    bool EdiDlaSklepow = false;
+    QString EdiSklepy;
+    TDateTime EdiOd, EdiDo, EdiOdSp, EdiDoSp;
 
 private:
     TMField& Pole(const char* nazwa);

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -436,6 +437,18 @@ void TFmQORFormularzHarmWpisu::FormShow()
     PokazanoOkno = true;
     if (PgCtrl->isTabVisible(0))
         PgCtrl->setCurrentIndex(0);
+    // The EDI document an entry was created from is imported once the window stands on screen.
+    if (PodajWpis().EdiModul)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                try {
+                    ImportujZEDIPrzyOtwarciu();
+                } catch (const std::exception& blad) {
+                    PokazBlad(blad);
+                }
+            },
+            Qt::QueuedConnection);
     UkryjKolumny();
 }
 

@@ -104,6 +104,8 @@ public:
                                TDateTime doSp);
     // `wiecej` adds the file's goods to an entry that has some already.
     void ImportujZEDI(bool wiecej);
+    // The EDI document the entry was created from, imported once the window first shows.
+    void ImportujZEDIPrzyOtwarciu();
     void DodajPozycjeImportu(const TQORTowarEDI& towar, const TQORPozycjaEDI& pozycja);
     void DodajTowarZInwentaryzatora(TDmQORTowar& towar);
     bool CzyImportZInwentaryzatora() const { return true; }
@@ -111,6 +113,12 @@ public:
     // The entry's header block and its price grid as the screen shows it, in a workbook opened after saving
     // unless the settings say save only; the file written (none for an unknown price range).
     QString EksportXls();
+    // Goods and prices of an entry without goods from a workbook, through the spreadsheet import window.
+    void ImportXls();
+    // The header the spreadsheet import read, applied like an EDI file's.
+    void PrzyjmijNaglowekImportuXls(const QString& nazwa, bool blokady, bool dlaSklepow,
+                                    const QString& sklepy, const QString& rodzaj, TDateTime od, TDateTime do_,
+                                    TDateTime odSp, TDateTime doSp);
     void HdCenySectionClick(TMSection* sekcja);
     void GrCenyGetText(int kolumna, int wiersz, QString& tekst);
     void GrHarmGetText(int kolumna, int wiersz, QString& tekst);

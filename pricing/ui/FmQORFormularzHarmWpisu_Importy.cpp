@@ -78,11 +78,38 @@ void TFmQORFormularzHarmWpisu::ImportujZEDI(bool wiecej)
         blad = std::current_exception();
     }
     // A schedule document gives its kind code, shop numbers and four bounds in the header fields of a
-    // document import; the header applies as it arrived, also after a failure. No locks flag travels.
+    // document import; the header applies as it arrived, also after a failure.
     ZakonczWczytywanie(blad, [&] {
-        UstawNaglowekZImportu(wynik.NazwaHZC, wynik.NrDok, false, wynik.NarzucaSklepy,
+        UstawNaglowekZImportu(wynik.NazwaHZC, wynik.NrDok, wynik.BlokadyCen, wynik.NarzucaSklepy,
                               wynik.DokumentPowiazany, wynik.Data, wynik.Data2, wynik.Data3, wynik.Data4);
     });
+}
+
+void TFmQORFormularzHarmWpisu::ImportujZEDIPrzyOtwarciu()
+{
+    TDmQORHarmWpis& wpis = PodajWpis();
+    if (!wpis.CzyNowy() || wpis.CzyKopiaSklepu() || KolejnoscTowarow->PodajLiczbe() > 0 || !wpis.EdiModul)
+        return;
+    RozpocznijImport();
+    PanCeny->hide();
+    QString komunikat;
+    std::exception_ptr blad;
+    try {
+        wpis.EdiModul->SprawdzIImportujLinie(
+            FmQORFormularzHarmWpisu_Importy_detail::RodzajEdiWpisuHZC(wpis), &ZaimportowanePlikiEDI,
+            komunikat, 1, -1, -1, false,
+            [this](TDmQOREDI&, const TQORTowarEDI& towar, const TQORPozycjaEDI& pozycja) {
+                DodajPozycjeImportu(towar, pozycja);
+            });
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    ZakonczWczytywanie(blad, [&] {
+        UstawNaglowekZImportu(wpis.EdiNazwa, wpis.EdiRodzaj, wpis.EdiBlokady, wpis.EdiDlaSklepow,
+                              wpis.EdiSklepy, wpis.EdiOd, wpis.EdiDo, wpis.EdiOdSp, wpis.EdiDoSp);
+    });
+    if (!komunikat.trimmed().isEmpty())
+        TxTools::MsgBox(komunikat, u"Import z EDI"_s, TxTools::mbIconInformation);
 }
 
 void TFmQORFormularzHarmWpisu::ZakonczWczytywanie(std::exception_ptr blad,

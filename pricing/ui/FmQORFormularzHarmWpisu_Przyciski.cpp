@@ -225,9 +225,14 @@ bool TFmQORFormularzHarmWpisu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
         return true;
     }
     if (przycisk->HasName(u"XLS"_s)) {
-        // The spreadsheet import comes with the import window; the export needs goods.
-        if (!akcjaDozwolona || edycja || !towary)
+        if (!akcjaDozwolona || edycja)
             return false;
+        if (!towary) {
+            if (!dane)
+                return false;
+            ImportXls();
+            return true;
+        }
         UtrwalOkresy(true, false);
         UtrwalOkresy(false, false);
         UtrwalOkresy(true, true);

@@ -1,8 +1,11 @@
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 
+#include "exchange/DmQOREDI.h"
 #include "exchange/DmQOREksportXls.h"
+#include "exchange/ImportPlikuEdi.h"
 #include "exchange/QORKonfigXls.h"
 #include "exchange/ui/OtwarcieEksportu.h"
+#include "framework/ImportXls.h"
 #include "framework/Kodowanie.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MLgTools.h"
@@ -13,9 +16,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QVariantMap>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +34,33 @@ constexpr int KomorkaDaty = 5;
 QString T(const char* id, const QString& tekst)
 {
     return TMLgTools::GetString(u"QorWyDok_FQorFmHW"_s, QString::fromLatin1(id), tekst);
+}
+
+// A goods line of the spreadsheet import as the EDI import hands its lines over: the goods and the prices
+// that the sheet gave, each with its presence.
+std::pair<TQORTowarEDI, TQORPozycjaEDI> PozycjaImportu(const QVariantMap& m)
+{
+    TQORTowarEDI towar;
+    towar.TowId = m.value(u"TowId"_s, -1).toInt();
+    towar.Nazwa = m.value(u"Nazwa"_s).toString();
+    TQORPozycjaEDI p;
+    const std::tuple<const char*, bool*, Currency*> ceny[] = {{"Cena", &p.JestCena, &p.Cena},
+                                                              {"CenaSp", &p.JestCenaSp, &p.CenaSp},
+                                                              {"CenaHurt", &p.JestCenaHurt, &p.CenaHurt},
+                                                              {"CenaDod", &p.JestCenaDod, &p.CenaDod},
+                                                              {"CenaNoc", &p.JestCenaNoc, &p.CenaNoc}};
+    for (const auto& [nazwa, jest, cena] : ceny)
+        if (m.contains(QLatin1String(nazwa))) {
+            *jest = true;
+            *cena = Currency::FromDouble(m.value(QLatin1String(nazwa)).toDouble());
+        }
+    return {towar, p};
+}
+
+TDateTime Chwila(const QVariantMap& m, const QString& klucz)
+{
+    const QDateTime t = m.value(klucz).toDateTime();
+    return t.isValid() ? TDateTime::FromQDateTime(t) : TDateTime();
 }
 
 } // namespace FmQORFormularzHarmWpisu_Xls_detail
@@ -132,4 +165,49 @@ QString TFmQORFormularzHarmWpisu::EksportXls()
     if (konfig.AkcjaEksportu != 1)
         OtwarcieEksportu::Otworz(plik);
     return plik;
+}
+
+void TFmQORFormularzHarmWpisu::ImportXls()
+{
+    RozpocznijImport();
+    TImportXls::TParametry p;
+    p.Tytul = fxl::T("ImportHZC", u"Import HZC"_s);
+    p.Wykazy = Wykazy;
+    p.RodzajImportu = 0;
+    p.ObslugaPozycji = [this](const QVariantMap& m) {
+        const auto [towar, pozycja] = fxl::PozycjaImportu(m);
+        DodajPozycjeImportu(towar, pozycja);
+    };
+    p.ObslugaWyniku = [this](const QVariantMap& n) {
+        PrzyjmijNaglowekImportuXls(
+            n.value(KluczeWynikuXls::Nazwa).toString(), n.value(KluczeWynikuXls::BlokadyCen).toBool(),
+            n.value(KluczeWynikuXls::NarzucaSklepy).toBool(), n.value(KluczeWynikuXls::Sklepy).toString(),
+            n.value(KluczeWynikuXls::NrDok).toString(), fxl::Chwila(n, KluczeWynikuXls::Data),
+            fxl::Chwila(n, KluczeWynikuXls::Data2), fxl::Chwila(n, KluczeWynikuXls::Data3),
+            fxl::Chwila(n, KluczeWynikuXls::Data4));
+    };
+    std::exception_ptr blad;
+    try {
+        TMacSetOfIntegers znalezione;
+        PokazImportXls(p, znalezione);
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    // Whatever the import window ended with, the grid follows the lines that arrived and the import mode
+    // ends before an error goes on.
+    UstawLiczbeWierszy();
+    UstawStanKontrolek();
+    DostosujFormularz();
+    ZakonczImport();
+    if (blad)
+        std::rethrow_exception(blad);
+}
+
+void TFmQORFormularzHarmWpisu::PrzyjmijNaglowekImportuXls(const QString& nazwa, bool blokady, bool dlaSklepow,
+                                                          const QString& sklepy, const QString& rodzaj,
+                                                          TDateTime od, TDateTime do_, TDateTime odSp,
+                                                          TDateTime doSp)
+{
+    PrzygotujWpisy(false, true);
+    UstawNaglowekZImportu(nazwa, rodzaj, blokady, dlaSklepow, sklepy, od, do_, odSp, doSp);
 }

@@ -20,8 +20,12 @@
 #include "tests/exchange/EdiTest.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QDateTime>
+#include <QLineEdit>
 #include <QTest>
+#include <QTime>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -210,7 +214,8 @@ TEST_P(ImportyOknaHarmWpisu, DwukropekWGodzinie)
     okno->show();
     QApplication::setActiveWindow(okno.get());
     okno->MEdOdGodz->setFocus();
-    // The field shows the hour unpadded while edited and padded once left ("0", then "00"): the value is compared.
+    // The field shows the hour unpadded while edited and padded once left ("0", then "00"): the value is
+    // compared.
     const int godzina = okno->MEdOdGodz->text().toInt();
     QTest::keyClick(okno->MEdOdGodz, Qt::Key_Colon, Qt::NoModifier);
     EXPECT_EQ(okno->MEdOdGodz->text().toInt(), godzina);
@@ -218,4 +223,96 @@ TEST_P(ImportyOknaHarmWpisu, DwukropekWGodzinie)
     // In a minute field the colon is no separator to skip.
     QTest::keyClick(okno->MEdOdMin, Qt::Key_Colon, Qt::NoModifier);
     EXPECT_EQ(okno->focusWidget(), okno->MEdOdMin);
+}
+
+// An entry created from an EDI document already read: its window imports the document once it first shows,
+// and only for a new entry without goods.
+TEST_P(ImportyOknaHarmWpisu, DokumentEdiPrzyOtwarciuOkna)
+{
+    const int a = Towar(u"5900000000011"_s);
+    const int b = Towar(u"5900000000028"_s);
+    auto edi = UtworzEdi();
+    Wczytaj(*edi,
+            {u"TypDok:HZC_PROMOCJA"_s, u"Linia:Nazwa{A}Kod{5900000000011}Vat{23}Ilosc{1}CenaSp{n5.00}"_s,
+             u"Linia:Nazwa{B}Kod{5900000000028}Vat{23}Ilosc{1}Cena{n2.00}CenaSp{n6.00}"_s});
+    const QDateTime od(QDate::currentDate().addDays(3), QTime(7, 45));
+    const QDateTime do_(QDate::currentDate().addDays(8), QTime(21, 15));
+    const auto zBlokiem = [&](TDmQORHarmWpis& wpis) {
+        wpis.EdiModul = edi.get();
+        wpis.EdiNazwa = u"Z dokumentu"_s;
+        wpis.EdiRodzaj = u"HZC_PROMOCJA"_s;
+        wpis.EdiOd = wpis.EdiOdSp = TDateTime::FromQDateTime(od);
+        wpis.EdiDo = wpis.EdiDoSp = TDateTime::FromQDateTime(do_);
+    };
+    auto wpis = Wpis();
+    zBlokiem(*wpis);
+    auto okno = Okno(*wpis);
+    Odpowiedzi odpowiedzi;
+    // Nothing before the window stands on screen.
+    EXPECT_EQ(okno->KolejnoscTowarow->PodajLiczbe(), 0);
+    okno->show();
+    QApplication::processEvents();
+    ASSERT_EQ(okno->KolejnoscTowarow->PodajLiczbe(), 2);
+    EXPECT_EQ(okno->KolejnoscTowarow->PodajTowId(0), a);
+    EXPECT_EQ(okno->PodajZakresCen(), 2);
+    EXPECT_FALSE(okno->TrwaImport);
+    EXPECT_FALSE(okno->PanCeny->isHidden());
+    EXPECT_EQ(okno->CbTyp->currentIndex(), 1);
+    EXPECT_EQ(okno->EdNazwa->text(), u"Z dokumentu"_s);
+    EXPECT_EQ(okno->PodajWpis().PodajWaznyOd().ToQDateTime(), od);
+    EXPECT_EQ(okno->PodajWpis().PodajWaznyDo().ToQDateTime(), do_);
+    Currency cena;
+    ASSERT_TRUE(okno->PodajWpisZakupu().PodajCene(b, 1, cena));
+    EXPECT_EQ(cena, Currency::FromInt(2));
+    // Shown again, the window imports nothing more.
+    okno->hide();
+    okno->show();
+    QApplication::processEvents();
+    EXPECT_EQ(okno->PodajWpisSprzedazy().PodajIloscTowarow(), 2);
+
+    // A saved entry, or a new one that has goods already, runs no import on opening.
+    auto zapisany = Wpis();
+    zapisany->UstawWaznyOd(TDateTime::FromQDateTime(od));
+    zapisany->DodajTowar(a, -1);
+    zapisany->Wczytaj(zapisany->Zapisz());
+    auto zTowarem = Wpis();
+    zTowarem->DodajTowar(b, -1);
+    for (TDmQORHarmWpis* w : {zapisany.get(), zTowarem.get()}) {
+        zBlokiem(*w);
+        auto o = Okno(*w);
+        o->show();
+        QApplication::processEvents();
+        EXPECT_EQ(o->KolejnoscTowarow->PodajLiczbe(), 1);
+        EXPECT_NE(o->EdNazwa->text(), u"Z dokumentu"_s);
+    }
+}
+
+// The program of the chain's head office takes a schedule file's shops and locks switches.
+TEST_P(ImportyOknaHarmWpisu, BlokadyCenZPlikuCentrali)
+{
+    for (int id : {3, 7}) {
+        Baza().ExecSQL(u"insert into Kontrahent (KontrId, Nazwa) values (:Id, 'S')"_s, {{u"Id"_s, id}});
+        Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (:Id, :Id)"_s, {{u"Id"_s, id}});
+    }
+    Towar(u"5900000000011"_s);
+    auto centrala = Db().NowePolaczenie(5);
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Lista, centrala.get());
+    Wykazy->WczytajWszystkieGrupy();
+    for (const char* blokady : {"1", "0"}) {
+        SCOPED_TRACE(blokady);
+        const QString plik =
+            Plik(u"hzc.edi"_s, {u"TypDok:HZC_ZMIANA"_s, u"SklepyHZC:3, 7"_s, u"CzyNarzucacSklepyHZC:1"_s,
+                                u"BlokadyCenHZC:"_s + QString::fromLatin1(blokady),
+                                u"Linia:Nazwa{A}Kod{5900000000011}Vat{23}Ilosc{1}CenaSp{n5.00}"_s});
+        Konwerter.Lista = QStringList{u"Dokument:Sciezka{"_s + plik + u"}NazwaZb{hzc.edi}"_s};
+        auto wpis = Wpis();
+        auto okno = Okno(*wpis);
+        Odpowiedzi odpowiedzi;
+        okno->ImportujZEDI(false);
+        EXPECT_EQ(okno->CbNarzucany->currentIndex(), 1);
+        EXPECT_EQ(okno->CbZakladaBlokady->currentIndex(), *blokady == '1' ? 1 : 0);
+        EXPECT_EQ(wpis->CzyBlokadyCen(), *blokady == '1');
+        EXPECT_EQ(okno->PodajWpisZakupu().CzyBlokadyCen(), *blokady == '1');
+    }
+    Wykazy.reset();
 }
