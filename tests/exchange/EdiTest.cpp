@@ -59,6 +59,33 @@ TDmQORWDBase::TModul<TDmQOREDI> EdiTest::UtworzEdi()
     return edi;
 }
 
+void EdiTest::EksportujDo(const QString& cel)
+{
+    Konwerter.QORDLLEdiPrzedEksportem = [cel](void*, const void*, QString& nazwa, QString& filtr, QString&,
+                                              qint32& pokaz) {
+        nazwa = cel;
+        filtr = u"EDI (*.edi)|*.edi"_s;
+        pokaz = 0;
+        return 1;
+    };
+    Konwerter.QORDLLEdiEksportujDokument = [](void*, const void*, const QString& roboczy,
+                                              const QString& docelowy) {
+        QFile::remove(docelowy);
+        return QFile::copy(roboczy, docelowy) ? 1 : 0;
+    };
+}
+
+QByteArray EdiTest::ZTowaramiAB(const QString& plik, int a, int b)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readAll())
+        .replace(u"TowId{%1}"_s.arg(a), u"TowId{A}"_s)
+        .replace(u"TowId{%1}"_s.arg(b), u"TowId{B}"_s)
+        .toLatin1();
+}
+
 QString EdiTest::Plik(const QString& nazwa, const QStringList& linie)
 {
     const QString sciezka = Katalog.filePath(nazwa);

@@ -6,6 +6,7 @@
 #include "exchange/DmQOREDI.h"
 #include "tests/support/BazaTest.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,6 +44,10 @@ protected:
     TDmQORWDBase::TModul<TDmQOREDI> UtworzEdi();
     // Writes the lines, joined by CR LF, in code page 1250 into the test's folder; gives the path.
     QString Plik(const QString& nazwa, const QStringList& linie);
+    // The fake converter writes every export to the path given, asking nothing.
+    void EksportujDo(const QString& cel);
+    // The file as bytes with the ids of goods a and b written "A" and "B", as golden files keep them.
+    static QByteArray ZTowaramiAB(const QString& plik, int a, int b);
     // The file read through the fake converter, as an import reads it.
     void Wczytaj(TDmQOREDI& edi, const QStringList& linie);
     int Towar(const QString& kod, const QString& indeks1 = {}, int statusZam = 0, double cenaEw = 0,

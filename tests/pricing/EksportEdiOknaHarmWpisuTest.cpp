@@ -68,31 +68,14 @@ TEST_P(EksportEdiOkna, ParaZOknaJakWzorzec)
     ASSERT_TRUE(okno->KolejnoscTowarow->Przesun(1, false));
 
     const QString cel = Katalog.filePath(u"wynik.edi"_s);
-    Konwerter.QORDLLEdiPrzedEksportem = [&](void*, const void*, QString& nazwa, QString& filtr, QString&,
-                                            qint32& pokaz) {
-        nazwa = cel;
-        filtr = u"EDI (*.edi)|*.edi"_s;
-        pokaz = 0;
-        return 1;
-    };
-    Konwerter.QORDLLEdiEksportujDokument = [](void*, const void*, const QString& roboczy,
-                                              const QString& docelowy) {
-        QFile::remove(docelowy);
-        return QFile::copy(roboczy, docelowy) ? 1 : 0;
-    };
+    EksportujDo(cel);
     okno->UstawStanKontrolek();
     TMStatusButton& edi = okno->PodajStatBar()->ButtonByName(u"EDI"_s);
     EXPECT_EQ(edi.GetText(), u"Eksport EDI"_s);
     ASSERT_TRUE(okno->ObsluzPrzycisk(&edi, true, true));
-    QFile plik(cel);
-    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
     QFile wzorzec(QStringLiteral(TRELVO_TEST_DATA "/eksport_edi/hzc_okno.edi"));
     ASSERT_TRUE(wzorzec.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(plik.readAll())
-                  .replace(u"TowId{%1}"_s.arg(a), u"TowId{A}"_s)
-                  .replace(u"TowId{%1}"_s.arg(b), u"TowId{B}"_s)
-                  .toLatin1(),
-              wzorzec.readAll());
+    EXPECT_EQ(ZTowaramiAB(cel, a, b), wzorzec.readAll());
 }
 
 } // namespace EksportEdiOknaHarmWpisuTest_detail

@@ -74,26 +74,9 @@ TEST_P(EksportParyEdi, ZapisanaParaJakWzorzec)
     sprzedaz->Wczytaj(idSprzedazy);
     EXPECT_EQ(sprzedaz->PodajDrugiHarmId(), idZakupu);
     const QString cel = Katalog.filePath(u"wynik.edi"_s);
-    Konwerter.QORDLLEdiPrzedEksportem = [&](void*, const void*, QString& nazwa, QString& filtr, QString&,
-                                            qint32& pokaz) {
-        nazwa = cel;
-        filtr = u"EDI (*.edi)|*.edi"_s;
-        pokaz = 0;
-        return 1;
-    };
-    Konwerter.QORDLLEdiEksportujDokument = [](void*, const void*, const QString& roboczy,
-                                              const QString& docelowy) {
-        QFile::remove(docelowy);
-        return QFile::copy(roboczy, docelowy) ? 1 : 0;
-    };
+    EksportujDo(cel);
     UtworzEdi()->EksportujWpisHZC(zakup.get(), sprzedaz.get(), {a, b, c});
-    QFile plik(cel);
-    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
     QFile wzorzec(QStringLiteral(TRELVO_TEST_DATA "/eksport_edi/hzc_para.edi"));
     ASSERT_TRUE(wzorzec.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(plik.readAll())
-                  .replace(u"TowId{%1}"_s.arg(a), u"TowId{A}"_s)
-                  .replace(u"TowId{%1}"_s.arg(b), u"TowId{B}"_s)
-                  .toLatin1(),
-              wzorzec.readAll());
+    EXPECT_EQ(ZTowaramiAB(cel, a, b), wzorzec.readAll());
 }
