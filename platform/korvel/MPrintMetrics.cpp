@@ -48,7 +48,10 @@ QStringList MPrintMetrics::Linie(const QString& text, const TMPrintStyle* style,
     QStringList wynik;
     const QFontMetricsF miary(Czcionka(style), &Urzadzenie());
     const int dostepne = textMode ? width : width - 2 * (style ? style->GetMargin() : 0);
-    for (const QString& akapit : text.split(QLatin1Char('\n'))) {
+    for (QString akapit : text.split(QLatin1Char('\n'))) {
+        // A CR LF line break is one break; the CR would print as a glyph of its own.
+        if (akapit.endsWith(QLatin1Char('\r')))
+            akapit.chop(1);
         if (!wrap || dostepne <= 0 || SzerokoscTekstu(akapit, miary, textMode) <= dostepne) {
             wynik << akapit;
             continue;

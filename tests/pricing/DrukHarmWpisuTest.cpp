@@ -198,6 +198,31 @@ TEST_P(DrukWpisu, LinieZmienneIStopka)
     EXPECT_FALSE(Dokument);
 }
 
+TEST_P(DrukWpisu, OpisWpisuCyklicznego)
+{
+    Ustawienia::Instalacji()->setValue(u"Instalacja/Binaria"_s,
+                                       QStringLiteral(TRELVO_TEST_DATA "/../../pricing/ui"));
+    auto wpis = Wpis();
+    wpis->UstawTyp(5);
+    wpis->UstawNazwe(u"Szczęśliwe godziny"_s);
+    ASSERT_TRUE(wpis->DodajCykl(600, 720));
+    ASSERT_TRUE(wpis->DodajCykl(2040, 2100));
+    auto okno = Okno(*wpis);
+    okno->Drukuj();
+    ASSERT_TRUE(Dokument);
+    // No goods: no line record, the page still has its header and description.
+    EXPECT_TRUE(Teksty(u"BLinia"_s, true).isEmpty());
+    const QStringList opis = Teksty(u"BOpis"_s, false);
+    ASSERT_EQ(opis.size(), 1);
+    // Only the rows of a cyclic entry print: its validity and its cycles, not the one-off or promotion dates.
+    EXPECT_TRUE(opis[0].contains(u"RodzajWpisu=CYKLICZNA PROMOCJA SPRZEDAŻY|"_s)) << opis[0].toStdString();
+    EXPECT_TRUE(opis[0].contains(u"Cykle=PN 10:00 - PN 12:00, WT 10:00 - WT 11:00"_s))
+        << opis[0].toStdString();
+    EXPECT_TRUE(opis[0].contains(u"CyklOkresOd="_s));
+    for (const char* pole : {"DataICzas=", "PromocjaOd=", "PromocjaOd2="})
+        EXPECT_FALSE(opis[0].contains(QLatin1String(pole))) << pole;
+}
+
 TRELVO_NA_OBU_SILNIKACH(DrukWpisu);
 
 } // namespace DrukHarmWpisuTest_detail
