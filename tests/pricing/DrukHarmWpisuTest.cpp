@@ -167,26 +167,35 @@ TEST_P(DrukWpisu, LinieZmienneIStopka)
     auto wpis = Wpis();
     wpis->UstawTyp(0);
     wpis->UstawWaznyOd(TDateTime::Today() + 2);
-    for (int i = 0; i < 22; ++i)
-        wpis->DodajTowar(Towar(u"T%1"_s.arg(i, 2, 10, QLatin1Char('0'))), -1);
+    std::vector<int> towary;
+    for (int i = 0; i < 22; ++i) {
+        towary.push_back(Towar(u"T%1"_s.arg(i, 2, 10, QLatin1Char('0'))));
+        wpis->DodajTowar(towary.back(), -1);
+    }
     auto okno = Okno(*wpis);
+    // A new purchase price for the first goods item only.
+    okno->CbZakupu->setChecked(true);
+    okno->ZmianaKontrolki(okno->CbZakupu);
+    okno->PodajWpisZakupu().DodajTowar(towary[0], -1);
+    okno->PodajWpisZakupu().UstawCene(towary[0], 1, Currency::FromDouble(4.5));
     okno->Drukuj();
     ASSERT_TRUE(Dokument);
     ASSERT_EQ(Dokument->GetPageCount(), 5);
     const QStringList linie = Teksty(u"BLinia"_s, true);
     ASSERT_EQ(linie.size(), 22);
-    // The grid's texts in edit form: purchase prices are empty in a sale entry, the price before a promotion
-    // too; the caption row heads each page's first record only, and the no-records row never prints.
-    EXPECT_EQ(linie[0], u"Tytul=Towar|P_1_Rekord=_1_Rekord:%1 T00 up %Nieznana "_s);
-    EXPECT_EQ(linie[1], u"P_2_Rekord=_2_Rekord:%2 T01 up %Nieznana "_s);
-    EXPECT_EQ(linie[2], u"P_1_Rekord=_1_Rekord:%3 T02 up %Nieznana "_s);
+    // The grid's texts in edit form: a new purchase price only where the purchase entry has a line, no price
+    // before a promotion in a new entry; the caption row heads each page's first record only, and the
+    // no-records row never prints.
+    EXPECT_EQ(linie[0].toStdString(), "Tytul=Towar|P_1_Rekord=_1_Rekord:%1 T00 4,50up %Nieznana ");
+    EXPECT_EQ(linie[1].toStdString(), "P_2_Rekord=_2_Rekord:%2 T01 up %Nieznana ");
+    EXPECT_EQ(linie[2].toStdString(), "P_1_Rekord=_1_Rekord:%3 T02 up %Nieznana ");
     int naglowkow = 0;
     for (const QString& l : linie)
         naglowkow += l.startsWith(u"Tytul="_s);
     EXPECT_EQ(naglowkow, 5);
     EXPECT_EQ(Teksty(u"BNaglowek"_s, false).size(), 1);
     EXPECT_EQ(Teksty(u"BOpis"_s, false),
-              QStringList{u"RodzajWpisu="_s + okno->CbTyp->currentText() + u" SPRZEDAŻY "_s});
+              QStringList{u"RodzajWpisu="_s + okno->CbTyp->currentText() + u" ZAKUPU  SPRZEDAŻY "_s});
     EXPECT_EQ(Teksty(u"BStopka"_s, false),
               (QStringList{u"Strona=1 / 5"_s, u"Strona=2 / 5"_s, u"Strona=3 / 5"_s, u"Strona=4 / 5"_s,
                            u"Strona=5 / 5"_s}));
