@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/ui/MEditor.h"
+#include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -12,6 +13,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
+#include "pricing/DaneTowarowHZC.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 
@@ -186,6 +188,8 @@ TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu()
     KolejnoscTowarow.reset();
     ZaimportowanePlikiEDI.clear();
     ListaKontrahentow.reset();
+    ListaTowarow.reset();
+    DaneTowarow.reset();
     DrugiWpis.reset();
     KolumnyUkryte.clear();
     ZaznaczoneTowary.reset();

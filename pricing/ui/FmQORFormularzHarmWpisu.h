@@ -22,6 +22,8 @@ class TDmQOREDI;
 class TDmQORHarmWpis;
 class TDmQORTowar;
 class TDmQORListaKontrahentow;
+class TDmQORListaTowarow;
+class TDaneTowarowHZC;
 class TMEditor;
 class TMHeader;
 class TMSection;
@@ -120,6 +122,25 @@ public:
     // that is no price raises and changes nothing.
     void GrCenyAcceptText(int kolumna, int wiersz, const QString& tekst);
     void GrCenyKeyDown(QKeyEvent* klawisz, bool& obsluzony);
+    // The column rule alone: a price column of a direction the window edits, outside the first two places,
+    // whether or not the entry may still change.
+    bool CzyKolumnaCen(int kolumna);
+    // The first shown price column from the second place on that the window edits; -1 when none.
+    int PodajPierwszaKolumneCen();
+    void GrCenyGetColors(int kolumna, int wiersz, QColor& tlo, QColor& tekst);
+    void GrCenyGetGraphicNames(int wiersz, QStringList& nazwy);
+    void GrCenyCellClick(int kolumna, int wiersz, Qt::MouseButton przycisk, bool podwojny);
+    // The goods chosen from the goods list (those listed left out) appended to the order and marked.
+    void DodajTowary();
+    void ZamknijEdytorBezRuchu();
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    // The goods buffer takes the goods changed meanwhile first; a cancelled catch-up refreshes nothing.
+    void DostosujWszystkieKontrolki() override;
+    bool CzyMoznaZastosowac(bool&) override { return true; }
+    void ZapiszUstawieniaFormularza(const QString& klucz) override;
+    void WczytajUstawieniaFormularza(const QString& klucz) override;
+    TDmQORListaTowarow& PodajListeTowarow();
+    TDaneTowarowHZC& PodajDaneTowarow();
 
     // --- the check before saving ---
     // Refuses, questions or corrects the pair before it is saved; a refused or declined save ends silently.
@@ -273,4 +294,6 @@ private:
     TMEditor* Edytor(bool poczatek, bool sprzedaz, bool minuta) const;
     QDateEdit* Data(bool poczatek, bool sprzedaz) const;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentow;
+    TDmQORWDBase::TModul<TDmQORListaTowarow> ListaTowarow;
+    std::unique_ptr<TDaneTowarowHZC> DaneTowarow;
 };
