@@ -160,6 +160,12 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
     RachunekNarzutuOd100 = okno::Parametr(Wykazy, 3) ? 1 : 0;
     MarzeOdCenyZakupu = okno::Parametr(Wykazy, 4);
     KolejnoscTowarow = std::make_unique<TQORKolejnoscTowarow>();
+    UstawTytulyPochodnych(*HdCeny, MarzeOdCenyZakupu);
+    PrzygotujWpisy(false, false);
+}
+
+void TFmQORFormularzHarmWpisu::UstawTytulyPochodnych(TMHeader& naglowek, bool marzeOdCenyZakupu)
+{
     const struct {
         const char* Kolumna;
         const char *IdTak, *Tak, *IdNie, *Nie;
@@ -172,11 +178,10 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
          "Przed prom. narzut noc."},
     };
     for (const auto& m : marze)
-        if (TMSection* s = HdCeny->GetSections().Find(QString::fromLatin1(m.Kolumna)))
-            s->SetTitle(MarzeOdCenyZakupu
+        if (TMSection* s = naglowek.GetSections().Find(QString::fromLatin1(m.Kolumna)))
+            s->SetTitle(marzeOdCenyZakupu
                             ? okno::Tekst(QString::fromLatin1(m.IdTak), QString::fromUtf8(m.Tak))
                             : okno::Tekst(QString::fromLatin1(m.IdNie), QString::fromUtf8(m.Nie)));
-    PrzygotujWpisy(false, false);
 }
 
 TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu()
@@ -366,6 +371,7 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     PowiazPrzycisk(SbSklepy, &TFmQORFormularzHarmWpisu::SbSklepyClick);
     PowiazPrzycisk(SbGrupaSklepow, &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick);
     PowiazPrzycisk(SbWklej, &TFmQORFormularzHarmWpisu::SbWklejClick);
+    PowiazPrzycisk(SbWzorzecCykliczny, &TFmQORFormularzHarmWpisu::SbWzorzecCyklicznyClick);
 }
 
 void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)
@@ -425,6 +431,9 @@ void TFmQORFormularzHarmWpisu::ZbudujStrony()
     HdHarm->GetSections().Add(u"Do"_s, okno::Tekst(u"HdHarmSectionsDoTitle"_s, u"Koniec promocji"_s), 200,
                               true, false);
     GrHarm->OnGetText = [this](int k, int w, QString& t) { GrHarmGetText(k, w, t); };
+    GrHarm->OnCellClick = [this](int k, int w, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                 bool podwojny) { GrHarmCellClick(k, w, przycisk, podwojny); };
+    connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
 }
 
 void TFmQORFormularzHarmWpisu::showEvent(QShowEvent* zdarzenie)
