@@ -3,6 +3,7 @@
 // count, and leaving without saving.
 
 #include "exchange/DmQORInwentaryzator.h"
+#include "framework/OknoEdycjiElementu.h"
 #include "framework/ui/FmQORKonfiguracjaKolumn.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORTowar.h"
@@ -506,6 +507,65 @@ TEST_P(PrzyciskiWpisu, ImportDanychInwentaryzatoraMobilnego)
     EXPECT_TRUE(o.ImportyInwentaryzatora->Contains(mobilne));
     EXPECT_FALSE(o.ImportyInwentaryzatora->Contains(inny));
     EXPECT_EQ(o.GrCeny->GetRowCount(), 3);
+    // The window goes before the entries it edits.
+    Okno.reset();
+}
+
+// The goods card as the window opens it: saves a new name when told to.
+class TKartaTestowa : public TOknoEdycjiElementu
+{
+public:
+    TKartaTestowa(TDmQORElement& towar, std::function<int(int towId)> zapis)
+        : Towar(towar), Zapis(std::move(zapis))
+    {
+    }
+    void UstawBezZapisu(bool) override {}
+    void WczytajUstawienia() override {}
+    void ZapiszUstawienia() override {}
+    void DostosujWszystkieKontrolki() override {}
+    bool CzyMoznaEdytowac() override { return true; }
+    int ShowModal() override { return Zapis(Towar.PodajId()); }
+    TDmQORElement& Towar;
+    std::function<int(int)> Zapis;
+};
+
+TEST_P(PrzyciskiWpisu, KartaTowaruZWierszaSiatki)
+{
+    const int a = Towar(u"A"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto& o = Otworz(*wpis);
+    QList<int> karty;
+    int wynik = 2;
+    TDmQORElement::ZarejestrujFormularz<TDmQORTowar>([&](TDmQORElement& towar) {
+        return std::make_unique<TKartaTestowa>(towar, [&](int towId) {
+            karty << towId;
+            if (wynik == 1)
+                Baza().ExecSQL(u"update Towar set Nazwa = 'Nowa' where TowId = :T"_s, {{u"T"_s, towId}});
+            return wynik;
+        });
+    });
+    const auto bezKarty = qScopeGuard([] { TDmQORElement::ZarejestrujFormularz<TDmQORTowar>({}); });
+    auto nazwa = [&] {
+        QString t;
+        const TMSections& s = o.HdCeny->GetSections();
+        o.GrCeny->OnGetText(s.IndexOf(s.Find(u"Nazwa"_s)), 0, t);
+        return t;
+    };
+    o.GrCeny->SetRow(0);
+    Fokus(o.GrCeny);
+    EXPECT_EQ(Stan("Karta"), u"Szczegóły/1/1"_s);
+    EXPECT_TRUE(Nacisnij("Karta"));
+    EXPECT_EQ(nazwa(), u"A"_s);
+    // Saved on the card: the grid shows the goods as the buffer reads it again.
+    wynik = 1;
+    EXPECT_TRUE(Nacisnij("Karta"));
+    EXPECT_EQ(karty, (QList<int>{a, a}));
+    EXPECT_EQ(nazwa(), u"Nowa"_s);
+    // The extra row has no goods card.
+    o.GrCeny->SetRow(1);
+    EXPECT_FALSE(Nacisnij("Karta"));
+    EXPECT_EQ(karty.size(), 2);
     // The window goes before the entries it edits.
     Okno.reset();
 }

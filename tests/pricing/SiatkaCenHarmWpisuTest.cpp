@@ -11,15 +11,18 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/pricing/HarmWpisTest.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -283,6 +286,28 @@ TEST_P(SiatkaCen, DodawanieIPrzesuwanieTowarow)
     o->GrCeny->SetRow(4);
     przesun(Qt::Key_Up);
     EXPECT_EQ(o->GrCeny->GetRow(), 4);
+
+    // A double click on the extra row opens the chooser too; on a goods row it does not.
+    int wybory = 0;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([&](TDmQORListaElementow&, int) {
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru&) {
+            ++wybory;
+            return int(TDmQORListaElementow::WynikAnuluj);
+        });
+    });
+    o->resize(1000, 600);
+    o->show();
+    QApplication::processEvents();
+    auto dwuklik = [&](int wiersz) {
+        const QRect r = o->GrCeny->visualRect(o->GrCeny->model()->index(wiersz, Kolumna(*o, "Nazwa")));
+        QTest::mouseDClick(o->GrCeny->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    dwuklik(0);
+    EXPECT_EQ(wybory, 0);
+    dwuklik(4);
+    EXPECT_EQ(wybory, 1);
+    EXPECT_EQ(o->KolejnoscTowarow->PodajLiczbe(), 4);
+    o->hide();
 }
 
 TEST_P(SiatkaCen, UkladKolumnZLpNaPoczatku)
