@@ -433,6 +433,10 @@ void TFmQORFormularzHarmWpisu::ZbudujStrony()
     GrHarm->OnGetText = [this](int k, int w, QString& t) { GrHarmGetText(k, w, t); };
     GrHarm->OnCellClick = [this](int k, int w, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
                                  bool podwojny) { GrHarmCellClick(k, w, przycisk, podwojny); };
+    GrHarm->OnSelectCell = [this](int, int) {
+        if (DrugiWpis)
+            UstawStanKontrolek();
+    };
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
 }
 

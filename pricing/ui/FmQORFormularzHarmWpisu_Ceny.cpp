@@ -387,6 +387,13 @@ void TFmQORFormularzHarmWpisu::PodlaczSiatkeCen()
         };
     GrCeny->OnCellClick = [this](int k, int w, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
                                  bool podwojny) { GrCenyCellClick(k, w, przycisk, podwojny); };
+    // The bar's buttons depend on the row; the row's colours on the current cell.
+    GrCeny->OnSelectCell = [this](int, int) {
+        if (!DrugiWpis || !KolejnoscTowarow)
+            return;
+        GrCeny->Repaint();
+        UstawStanKontrolek();
+    };
     GrCeny->OnNavigation = [this](int& k, int& w) {
         // Closing the editor in place must not move the cursor.
         if (UkrywanieEdytora)

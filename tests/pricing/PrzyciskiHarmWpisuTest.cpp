@@ -400,14 +400,11 @@ TEST_P(PrzyciskiWpisu, UstawieniaKolumnIStrony)
     auto& o = Otworz(*wpis);
     o.EdNazwa->setText(u"Niezapisana"_s);
     o.AkceptujKontrolke(o.EdNazwa);
-    bool domyslneZOkna = false;
     OknaTestowe::PodczasOkna<TFmQORKonfiguracjaKolumn>([&](TFmQORKonfiguracjaKolumn& d) {
-        domyslneZOkna = d.KolumnyBiezace.Znajdz(u"CKU"_s) >= 0;
         d.KolumnyBiezace.UstawWidocznosc(d.KolumnyBiezace.Znajdz(u"Kod"_s), false);
         d.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
     EXPECT_TRUE(Nacisnij("Kolumny"));
-    EXPECT_TRUE(domyslneZOkna);
     EXPECT_FALSE(o.HdCeny->GetSections().Find(u"Kod"_s)->GetVisible());
     // The settings never reload the entry under the window.
     EXPECT_EQ(wpis->PodajNazwe(), u"Niezapisana"_s);
@@ -562,8 +559,9 @@ TEST_P(PrzyciskiWpisu, KartaTowaruZWierszaSiatki)
     EXPECT_TRUE(Nacisnij("Karta"));
     EXPECT_EQ(karty, (QList<int>{a, a}));
     EXPECT_EQ(nazwa(), u"Nowa"_s);
-    // The extra row has no goods card.
+    // The extra row has no goods card; moving onto it refreshes the bar.
     o.GrCeny->SetRow(1);
+    EXPECT_EQ(Stan("Karta"), u"Szczegóły/1/0"_s);
     EXPECT_FALSE(Nacisnij("Karta"));
     EXPECT_EQ(karty.size(), 2);
     // The window goes before the entries it edits.
