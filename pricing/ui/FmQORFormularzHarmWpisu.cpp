@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/ui/MEditor.h"
+#include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -12,6 +13,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
+#include "pricing/DaneTowarowHZC.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 
@@ -159,6 +161,12 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
     RachunekNarzutuOd100 = okno::Parametr(Wykazy, 3) ? 1 : 0;
     MarzeOdCenyZakupu = okno::Parametr(Wykazy, 4);
     KolejnoscTowarow = std::make_unique<TQORKolejnoscTowarow>();
+    UstawTytulyPochodnych(*HdCeny, MarzeOdCenyZakupu);
+    PrzygotujWpisy(false, false);
+}
+
+void TFmQORFormularzHarmWpisu::UstawTytulyPochodnych(TMHeader& naglowek, bool marzeOdCenyZakupu)
+{
     const struct {
         const char* Kolumna;
         const char *IdTak, *Tak, *IdNie, *Nie;
@@ -171,11 +179,10 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
          "Przed prom. narzut noc."},
     };
     for (const auto& m : marze)
-        if (TMSection* s = HdCeny->GetSections().Find(QString::fromLatin1(m.Kolumna)))
-            s->SetTitle(MarzeOdCenyZakupu
+        if (TMSection* s = naglowek.GetSections().Find(QString::fromLatin1(m.Kolumna)))
+            s->SetTitle(marzeOdCenyZakupu
                             ? okno::Tekst(QString::fromLatin1(m.IdTak), QString::fromUtf8(m.Tak))
                             : okno::Tekst(QString::fromLatin1(m.IdNie), QString::fromUtf8(m.Nie)));
-    PrzygotujWpisy(false, false);
 }
 
 TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu()
@@ -187,6 +194,8 @@ TFmQORFormularzHarmWpisu::~TFmQORFormularzHarmWpisu()
     KolejnoscTowarow.reset();
     ZaimportowanePlikiEDI.clear();
     ListaKontrahentow.reset();
+    ListaTowarow.reset();
+    DaneTowarow.reset();
     DrugiWpis.reset();
     KolumnyUkryte.clear();
     ZaznaczoneTowary.reset();
@@ -363,6 +372,7 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     PowiazPrzycisk(SbSklepy, &TFmQORFormularzHarmWpisu::SbSklepyClick);
     PowiazPrzycisk(SbGrupaSklepow, &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick);
     PowiazPrzycisk(SbWklej, &TFmQORFormularzHarmWpisu::SbWklejClick);
+    PowiazPrzycisk(SbWzorzecCykliczny, &TFmQORFormularzHarmWpisu::SbWzorzecCyklicznyClick);
 }
 
 void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)
@@ -422,6 +432,13 @@ void TFmQORFormularzHarmWpisu::ZbudujStrony()
     HdHarm->GetSections().Add(u"Do"_s, okno::Tekst(u"HdHarmSectionsDoTitle"_s, u"Koniec promocji"_s), 200,
                               true, false);
     GrHarm->OnGetText = [this](int k, int w, QString& t) { GrHarmGetText(k, w, t); };
+    GrHarm->OnCellClick = [this](int k, int w, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                 bool podwojny) { GrHarmCellClick(k, w, przycisk, podwojny); };
+    GrHarm->OnSelectCell = [this](int, int) {
+        if (DrugiWpis)
+            UstawStanKontrolek();
+    };
+    connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
 }
 
 void TFmQORFormularzHarmWpisu::showEvent(QShowEvent* zdarzenie)

@@ -25,6 +25,9 @@ class TDmQOREDI;
 class TDmQORHarmWpis;
 class TDmQORTowar;
 class TDmQORListaKontrahentow;
+class TDmQORListaTowarow;
+class TDaneTowarowHZC;
+struct TDanePromocjiDlaEtykiet;
 class TMEditor;
 class TMHeader;
 class TMSection;
@@ -133,6 +136,25 @@ public:
     // that is no price raises and changes nothing.
     void GrCenyAcceptText(int kolumna, int wiersz, const QString& tekst);
     void GrCenyKeyDown(QKeyEvent* klawisz, bool& obsluzony);
+    // The column rule alone: a price column of a direction the window edits, outside the first two places,
+    // whether or not the entry may still change.
+    bool CzyKolumnaCen(int kolumna);
+    // The first shown price column from the second place on that the window edits; -1 when none.
+    int PodajPierwszaKolumneCen();
+    void GrCenyGetColors(int kolumna, int wiersz, QColor& tlo, QColor& tekst);
+    void GrCenyGetGraphicNames(int wiersz, QStringList& nazwy);
+    void GrCenyCellClick(int kolumna, int wiersz, Qt::MouseButton przycisk, bool podwojny);
+    // The goods chosen from the goods list (those listed left out) appended to the order and marked.
+    void DodajTowary();
+    void ZamknijEdytorBezRuchu();
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    // The goods buffer takes the goods changed meanwhile first; a cancelled catch-up refreshes nothing.
+    void DostosujWszystkieKontrolki() override;
+    bool CzyMoznaZastosowac(bool&) override { return true; }
+    void ZapiszUstawieniaFormularza(const QString& klucz) override;
+    void WczytajUstawieniaFormularza(const QString& klucz) override;
+    TDmQORListaTowarow& PodajListeTowarow();
+    TDaneTowarowHZC& PodajDaneTowarow();
 
     // --- the check before saving ---
     // Refuses, questions or corrects the pair before it is saved; a refused or declined save ends silently.
@@ -177,6 +199,25 @@ public:
     // --- the bar's buttons ---
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
+    // The entry's name and the periods of its price directions, empty once both entries have started.
+    void PodajDanePromocjiDlaEtykiet(TDanePromocjiDlaEtykiet& dane);
+    // The group price dialog of the purchase or the sale direction over the marked goods.
+    void UstalCenyGrupowo(bool zakupu);
+    // The row's goods card, saved in its own window; the grid shows it again from the buffer.
+    void PokazKarteTowaru(int towId);
+    // One label of the row's goods (`wzor` 1 or 2), or the labels of every marked goods with a line.
+    void DrukujEtykiete(int towId, int wzor);
+    void DrukujEtykiety();
+    // The price grid's column settings, with the window's own columns as the defaults.
+    bool Kolumny();
+    // Counts of the mobile stock-taking application or the hardware collector taken in as goods.
+    void ImportujZInwentaryzatora();
+    void PgCtrlChange();
+    // The focus moves onto the page now shown unless it lies there already.
+    void UstawFokusNaStronie();
+    void GrHarmCellClick(int kolumna, int wiersz, Qt::MouseButton przycisk, bool podwojny);
+    // The cyclic template the sale entry was made from, in its own edit window.
+    void SbWzorzecCyklicznyClick();
 
     // Header panel.
     QWidget* PanOgolne;
@@ -277,6 +318,8 @@ protected:
 private:
     void ZbudujNaglowek();
     void ZbudujStrony();
+    // The titles of the wholesale and night columns, margins over the purchase price or discount and mark-up.
+    static void UstawTytulyPochodnych(TMHeader& naglowek, bool marzeOdCenyZakupu);
     void DostosujZakres();
     void DostosujBlokady();
     // Lines of an uncovered direction dropped, missing ones filled from the goods card, deleted goods asked.
@@ -290,6 +333,8 @@ private:
     // prices.
     bool CzyNaCyklach();
     bool CzyNaCenach();
+    // Label printing is registered and the configuration module holds its printers.
+    bool CzyJestObiektEtykiet();
     // A cycle's start, and for a cyclic promotion its end, as the messages show them.
     QString TekstCyklu(int od, int do_);
     // Adds a cycle (`wiersz` -1) or changes the cycle of the row through the cycle-time dialog.
@@ -306,4 +351,6 @@ private:
     TMEditor* Edytor(bool poczatek, bool sprzedaz, bool minuta) const;
     QDateEdit* Data(bool poczatek, bool sprzedaz) const;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> ListaKontrahentow;
+    TDmQORWDBase::TModul<TDmQORListaTowarow> ListaTowarow;
+    std::unique_ptr<TDaneTowarowHZC> DaneTowarow;
 };

@@ -1,17 +1,26 @@
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 
 #include "framework/Liczby.h"
+#include "framework/QORMarza.h"
+#include "framework/QORNarzutNocny.h"
+#include "framework/QORRabatHurtowy.h"
 #include "framework/StawkaVat.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/Currency.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "pricing/BlokadaTowaru.h"
+#include "pricing/DaneTowarowHZC.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -38,58 +47,194 @@ const TKolumnaCeny* KolumnaCeny(const QString& nazwa)
     return nullptr;
 }
 
+QString T(const char* id, const QString& tekst)
+{
+    return TMLgTools::GetString(u"QorWyDok_FQorFmHW"_s, QString::fromLatin1(id), tekst);
+}
+
+// The margin, discount and mark-up columns: the price level compared, the modifier, and whether the prices
+// are the regular ones from before the promotion rather than the entry's new ones.
+enum TRodzajPochodnej { pMarza, pRabat, pNarzut };
+struct TKolumnaPochodna {
+    const char* Nazwa;
+    int Poziom;
+    TRodzajPochodnej Rodzaj;
+    bool Pierwotna;
+};
+constexpr TKolumnaPochodna KolumnyPochodne[] = {
+    {"MarzaDet", 1, pMarza, false},      {"RabatHurt", 2, pRabat, false},
+    {"NarzutNoc", 3, pNarzut, false},    {"PPromMarzaDet", 1, pMarza, true},
+    {"PPromRabatHurt", 2, pRabat, true}, {"PPromNarzutNoc", 3, pNarzut, true}};
+
+const TKolumnaPochodna* KolumnaPochodna(const QString& nazwa)
+{
+    for (const TKolumnaPochodna& k : KolumnyPochodne)
+        if (nazwa == QLatin1String(k.Nazwa))
+            return &k;
+    return nullptr;
+}
+
+// The value derived from two prices, shown only when it could be worked out within the modifier's range.
+QString Pochodna(TRodzajPochodnej rodzaj, int forma, Currency pierwsza, Currency druga)
+{
+    bool ok = false;
+    QString tekst;
+    auto wylicz = [&](auto modyfikator) {
+        ok = modyfikator.WyliczZCen(nullptr, pierwsza, druga);
+        tekst = modyfikator.FormatujDwaMiejsca();
+    };
+    if (rodzaj == pMarza)
+        wylicz(TQORMarza(forma));
+    else if (rodzaj == pRabat)
+        wylicz(TQORRabatHurtowy(forma));
+    else
+        wylicz(TQORNarzutNocny(forma));
+    return ok ? tekst : QString();
+}
+
+// The regular prices before the promotion, by level (5 the purchase price).
+int PoziomPierwotny(const QString& nazwa)
+{
+    static const std::pair<const char*, int> kolumny[] = {
+        {"PPromDet", 1}, {"PPromHurt", 2}, {"PPromNoc", 3}, {"PPromDod", 4}, {"PPromZak", 5}};
+    for (const auto& [n, poziom] : kolumny)
+        if (nazwa == QLatin1String(n))
+            return poziom;
+    return 0;
+}
+
+// The goods' own texts that the grid shows trimmed.
+const std::pair<const char*, QString TDaneTowarowHZC::TDaneTowaru::*> KolumnyOpisu[] = {
+    {"SWW", &TDaneTowarowHZC::TDaneTowaru::SWW},
+    {"PKWiU", &TDaneTowarowHZC::TDaneTowaru::PKWiU},
+    {"Asortyment", &TDaneTowarowHZC::TDaneTowaru::Asortyment},
+    {"Opis1", &TDaneTowarowHZC::TDaneTowaru::Opis1},
+    {"Opis2", &TDaneTowarowHZC::TDaneTowaru::Opis2},
+    {"Opis3", &TDaneTowarowHZC::TDaneTowaru::Opis3},
+    {"Opis4", &TDaneTowarowHZC::TDaneTowaru::Opis4},
+    {"NazwaProducenta", &TDaneTowarowHZC::TDaneTowaru::NazwaProducenta}};
+
 } // namespace FmQORFormularzHarmWpisu_Ceny_detail
 
 namespace fce = FmQORFormularzHarmWpisu_Ceny_detail;
 
 QString TFmQORFormularzHarmWpisu::TekstKolumny(const QString& kolumna, int towId, bool doWyswietlenia)
 {
-    const TBlokadaTowaru blokada(Wykazy, towId);
-    const TQORBuforTowarow::TTowar* t = blokada.Towar();
-    if (t == nullptr)
-        return {};
+    // What the buffer holds is copied out, so that no other read runs while it is held.
+    QString nazwa, kod, cku;
+    int stawka = 0;
+    Currency aktZak, aktDet;
+    {
+        const TBlokadaTowaru blokada(Wykazy, towId);
+        const TQORBuforTowarow::TTowar* t = blokada.Towar();
+        if (t == nullptr)
+            return {};
+        nazwa = t->Nazwa, kod = t->Kod, cku = t->CKU, stawka = t->Stawka;
+        aktZak = Currency::FromDouble(t->Ceny[0]);
+        aktDet = Currency::FromDouble(t->Ceny[1]);
+    }
     bool zakup = false, sprzedaz = false;
     PodajZakresCen(&zakup, &sprzedaz);
-    const int stawka = t->Stawka;
-    auto sp = [&](Currency netto) {
-        return CenySpBrutto ? FormatujCeneBrutto(stawka, doWyswietlenia, netto) : FormatujCene(true, netto);
+    TDmQORHarmWpis& wZakupu = PodajWpisZakupu();
+    TDmQORHarmWpis& wSprzedazy = PodajWpisSprzedazy();
+    auto sp = [&](Currency netto, int st) {
+        return CenySpBrutto ? FormatujCeneBrutto(st, doWyswietlenia, netto) : FormatujCene(true, netto);
     };
     if (kolumna == u"Nazwa"_s)
-        return t->Nazwa.trimmed();
+        return nazwa.trimmed();
     if (kolumna == u"Kod"_s)
-        return t->Kod.trimmed();
+        return kod.trimmed();
     if (kolumna == u"CKU"_s)
-        return t->CKU.trimmed();
+        return cku.trimmed();
     if (kolumna == u"Stawka"_s)
         return FormatujStawkeVat(stawka, true);
     if (kolumna == u"AktZak"_s)
-        return BezCenZakupu ? QString() : FormatujCene(true, Currency::FromDouble(t->Ceny[0]));
+        return BezCenZakupu ? QString() : FormatujCene(true, aktZak);
     if (kolumna == u"AktDet"_s)
-        return sp(Currency::FromDouble(t->Ceny[1]));
+        return sp(aktDet, stawka);
     if (const fce::TKolumnaCeny* k = fce::KolumnaCeny(kolumna)) {
         Currency cena;
         if (k->Zakupu) {
-            if (!zakup || BezCenZakupu || !PodajWpisZakupu().PodajCene(towId, 1, cena))
+            if (!zakup || BezCenZakupu || !wZakupu.PodajCene(towId, 1, cena))
                 return {};
             return FormatujCene(true, cena);
         }
-        if (!sprzedaz || !PodajWpisSprzedazy().PodajCene(towId, k->Poziom, cena))
+        if (!sprzedaz || !wSprzedazy.PodajCene(towId, k->Poziom, cena))
             return {};
-        return sp(cena);
+        return sp(cena, stawka);
     }
+    if (const fce::TKolumnaPochodna* k = fce::KolumnaPochodna(kolumna)) {
+        if (!sprzedaz || (!k->Pierwotna && !wSprzedazy.CzyJestTowar(towId)))
+            return {};
+        auto cena = [&](int poziom) {
+            Currency c;
+            int st = -1;
+            if (k->Pierwotna)
+                wSprzedazy.PodajCenePierwotna(towId, poziom, c, st);
+            else
+                wSprzedazy.PodajCene(towId, poziom, c);
+            return c;
+        };
+        // Over the purchase price: the entry's new one where the window edits purchase prices and has it.
+        auto cenaZakupu = [&] {
+            Currency c;
+            if (k->Pierwotna)
+                return cena(5);
+            return zakup && wZakupu.PodajCene(towId, 1, c) ? c : aktZak;
+        };
+        if (k->Rodzaj == fce::pMarza || MarzeOdCenyZakupu) {
+            if (BezCenZakupu)
+                return {};
+            return fce::Pochodna(fce::pMarza, RachunekMarzyOd100, cenaZakupu(), cena(k->Poziom));
+        }
+        return fce::Pochodna(k->Rodzaj, k->Rodzaj == fce::pRabat ? RachunekRabatuOd100 : RachunekNarzutuOd100,
+                             cena(1), cena(k->Poziom));
+    }
+    if (const int poziom = fce::PoziomPierwotny(kolumna); poziom > 0) {
+        if (poziom == 5 ? !zakup || BezCenZakupu : !sprzedaz)
+            return {};
+        Currency c;
+        int st = -1;
+        wSprzedazy.PodajCenePierwotna(towId, poziom, c, st);
+        return sp(c, st);
+    }
+    const TDaneTowarowHZC::TDaneTowaru& d = PodajDaneTowarow().Podaj(towId);
+    for (const auto& [n, pole] : fce::KolumnyOpisu)
+        if (kolumna == QLatin1String(n))
+            return (d.*pole).trimmed();
+    if (kolumna == u"Kategoria"_s)
+        return d.Kategoria;
+    if (kolumna == u"Ilosc"_s)
+        return FormatujIlosc(std::clamp(d.Precyzja, 0, 3), true, d.Ilosc);
+    if (kolumna == u"PrzySprz"_s) {
+        static const char* const teksty[][2] = {{"CenaZamknieta", "c. zamknięta"},
+                                                {"CenaOtwarta", "c. otwarta"},
+                                                {"RabatZKarty", "rabat z karty"}};
+        const int tryb = d.CenaOtwarta == 1 || d.CenaOtwarta == 2 ? d.CenaOtwarta : 0;
+        return fce::T(teksty[tryb][0], QString::fromUtf8(teksty[tryb][1]));
+    }
+    if (kolumna == u"StatusDoZam"_s)
+        return NazwaStatusuZam(d.StatusZam, true);
+    if (kolumna == u"CzyNowosc"_s)
+        return d.Nowosc ? fce::T("Nowosc", u"NOWOŚĆ"_s) : QString();
     return {};
 }
 
-bool TFmQORFormularzHarmWpisu::CzyKolumnaEdytowalna(int kolumna)
+bool TFmQORFormularzHarmWpisu::CzyKolumnaCen(int kolumna)
 {
     const TMSection* s = HdCeny->GetSections().GetItem(kolumna);
     const fce::TKolumnaCeny* k = s != nullptr ? fce::KolumnaCeny(s->GetName().trimmed()) : nullptr;
     // The marks take the first place; a price moved in front of the goods' own columns is not typed into.
-    if (k == nullptr || HdCeny->GetVisiblePosition(kolumna) < 2 || !CzyMoznaZmieniacDane())
+    if (k == nullptr || HdCeny->GetVisiblePosition(kolumna) < 2)
         return false;
     bool zakup = false, sprzedaz = false;
     PodajZakresCen(&zakup, &sprzedaz);
     return k->Zakupu ? zakup && !BezCenZakupu : sprzedaz;
+}
+
+bool TFmQORFormularzHarmWpisu::CzyKolumnaEdytowalna(int kolumna)
+{
+    return CzyKolumnaCen(kolumna) && CzyMoznaZmieniacDane();
 }
 
 void TFmQORFormularzHarmWpisu::GrCenyGetEditText(int kolumna, int wiersz, QString& tekst)
@@ -160,6 +305,21 @@ void TFmQORFormularzHarmWpisu::OznaczTowary(int zmiana, bool wszystkie)
 
 void TFmQORFormularzHarmWpisu::GrCenyKeyDown(QKeyEvent* klawisz, bool& obsluzony)
 {
+    const Qt::KeyboardModifiers bezKlawiatury = klawisz->modifiers() & ~Qt::KeypadModifier;
+    if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) &&
+        bezKlawiatury == Qt::ShiftModifier && CzyMoznaZapisac()) {
+        // Consumed also when nothing moves, so that the grid never extends a selection with it.
+        obsluzony = true;
+        const int wiersz = GrCeny->GetRow();
+        const bool wDol = klawisz->key() == Qt::Key_Down;
+        if (KolejnoscTowarow->PodajTowId(wiersz) >= 0 && KolejnoscTowarow->Przesun(wiersz, wDol)) {
+            GrCeny->SetRow(wDol ? wiersz + 1 : wiersz - 1);
+            GrCeny->InvalidateRows(std::min(wiersz, GrCeny->GetRow()), std::max(wiersz, GrCeny->GetRow()));
+            UstawStanKontrolek();
+            DostosujFormularz();
+        }
+        return;
+    }
     if (GrCeny->GetEditing() || !(klawisz->modifiers() & Qt::KeypadModifier))
         return;
     const int k = klawisz->key();
@@ -214,4 +374,29 @@ void TFmQORFormularzHarmWpisu::PodlaczSiatkeCen()
         }
     };
     GrCeny->OnKeyDown = [this](QKeyEvent* klawisz, bool& obsluzony) { GrCenyKeyDown(klawisz, obsluzony); };
+    GrCeny->OnGetColors = [this](int k, int w, QColor& tlo, QColor& tekst) {
+        GrCenyGetColors(k, w, tlo, tekst);
+    };
+    GrCeny->OnGetGraphicNames = [this](int w, QStringList& nazwy) { GrCenyGetGraphicNames(w, nazwy); };
+    if (TDmQORWDBase* modul = TDmQORWDBase::ModulWykazow(Wykazy))
+        GrCeny->OnGetPicture = [modul](const QString& nazwa, const QString& nakladka) {
+            QLabel obraz;
+            obraz.resize(16, 16);
+            modul->RysujIkoneElementu(&obraz, nazwa, Qt::transparent, nakladka);
+            return obraz.pixmap();
+        };
+    GrCeny->OnCellClick = [this](int k, int w, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                 bool podwojny) { GrCenyCellClick(k, w, przycisk, podwojny); };
+    // The bar's buttons depend on the row; the row's colours on the current cell.
+    GrCeny->OnSelectCell = [this](int, int) {
+        if (!DrugiWpis || !KolejnoscTowarow)
+            return;
+        GrCeny->Repaint();
+        UstawStanKontrolek();
+    };
+    GrCeny->OnNavigation = [this](int& k, int& w) {
+        // Closing the editor in place must not move the cursor.
+        if (UkrywanieEdytora)
+            k = GrCeny->GetColumn(), w = GrCeny->GetRow();
+    };
 }

@@ -386,6 +386,9 @@ void TFmQORFormularzHarmWpisu::GrCenyGetText(int kolumna, int wiersz, QString& t
     tekst.clear();
     const int towId = KolejnoscTowarow->PodajTowId(wiersz);
     const TMSection* s = HdCeny->GetSections().GetItem(kolumna);
+    if (s != nullptr && towId < 0 && wiersz == KolejnoscTowarow->PodajLiczbe() && s->HasName(u"Nazwa"_s) &&
+        CzyMoznaZmieniacDane())
+        tekst = TMLgTools::GetString(u"QorWyDok_FQorFmHW"_s, u"Txt"_s, u"<dodaj towary>"_s);
     if (towId < 0 || s == nullptr)
         return;
     tekst =

@@ -7,6 +7,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "pricing/DmQORHarmWpis.h"
+#include "pricing/EtykietyHZC.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/TekstUsuwaniaTowarow.h"
 #include "pricing/ui/FmQORHarmWpisCykl.h"
@@ -49,6 +50,12 @@ bool TFmQORFormularzHarmWpisu::CzyNaCenach()
     return PgCtrl->currentWidget() == TSTowary && PodajAktywnaKontrolke() == GrCeny;
 }
 
+bool TFmQORFormularzHarmWpisu::CzyJestObiektEtykiet()
+{
+    TEtykietyHZC* etykiety = PodajEtykietyHZC();
+    return etykiety != nullptr && etykiety->CzyJestObiektEtykiet(Wykazy);
+}
+
 QString TFmQORFormularzHarmWpisu::TekstCyklu(int od, int do_)
 {
     const QString poczatek = TDmQORHarmWpis::PodajTekstMinutyTygodnia(od, false);
@@ -84,6 +91,17 @@ void TFmQORFormularzHarmWpisu::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         p->SetEnabled(CzyNaCenach() && !edycja);
     if (TMStatusButton* p = bar->FindButton(u"Nic"_s))
         p->SetEnabled(CzyNaCenach() && !edycja);
+    bool zakup = false, sprzedaz = false;
+    PodajZakresCen(&zakup, &sprzedaz);
+    const bool naCenach = CzyNaCenach();
+    const bool zaznaczone = !ZaznaczoneTowary->GetIsEmpty();
+    fpr::Ustaw(bar, "UstalCenyZak", naCenach && zakup && dane, !edycja && zaznaczone);
+    fpr::Ustaw(bar, "UstalCenySp", naCenach && sprzedaz && dane, !edycja && zaznaczone);
+    const bool etykiety = CzyJestObiektEtykiet();
+    const bool wierszTowaru = KolejnoscTowarow->PodajTowId(GrCeny->GetRow()) >= 0;
+    fpr::Ustaw(bar, "Etykieta1", false, false);
+    fpr::Ustaw(bar, "Etykieta2", etykiety, !edycja && wierszTowaru);
+    fpr::Ustaw(bar, "Etykiety", etykiety, !edycja && zaznaczone);
     fpr::Ustaw(bar, "EDI", true, !edycja && (towary || dane),
                towary ? fpr::T("PrzyciskEksportEDI", u"Eksport EDI"_s)
                       : fpr::T("PrzyciskImportEDI", u"Import EDI"_s));
@@ -162,6 +180,57 @@ bool TFmQORFormularzHarmWpisu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
         if (!dane || !cyklWiersz)
             return false;
         DodajLubPoprawCykl(wierszCyklu);
+        return true;
+    }
+    const int towId = KolejnoscTowarow->PodajTowId(GrCeny->GetRow());
+    if (przycisk->HasName(u"Karta"_s) && akcjaDozwolona && CzyNaCenach()) {
+        if (edycja || towId < 0)
+            return false;
+        PokazKarteTowaru(towId);
+        return true;
+    }
+    if (przycisk->HasName(u"UstalCenyZak"_s) || przycisk->HasName(u"UstalCenySp"_s)) {
+        const bool zakupu = przycisk->HasName(u"UstalCenyZak"_s);
+        bool zakup = false, sprzedaz = false;
+        PodajZakresCen(&zakup, &sprzedaz);
+        if (!akcjaDozwolona || !CzyNaCenach() || !dane || !(zakupu ? zakup : sprzedaz) || edycja ||
+            ZaznaczoneTowary->GetIsEmpty())
+            return false;
+        UstalCenyGrupowo(zakupu);
+        return true;
+    }
+    if (przycisk->HasName(u"Etykieta1"_s) || przycisk->HasName(u"Etykieta2"_s)) {
+        if (!akcjaDozwolona || !CzyJestObiektEtykiet() || !CzyNaCenach() || edycja || towId < 0 ||
+            !(sp.CzyJestTowar(towId) || PodajWpisZakupu().CzyJestTowar(towId)))
+            return false;
+        DrukujEtykiete(towId, przycisk->HasName(u"Etykieta1"_s) ? 1 : 2);
+        return true;
+    }
+    if (przycisk->HasName(u"Etykiety"_s)) {
+        if (!akcjaDozwolona || !CzyJestObiektEtykiet() || !CzyNaCenach() || edycja ||
+            ZaznaczoneTowary->GetIsEmpty())
+            return false;
+        DrukujEtykiety();
+        return true;
+    }
+    if (przycisk->HasName(u"Kolumny"_s)) {
+        if (!akcjaDozwolona || PgCtrl->currentWidget() != TSTowary)
+            return false;
+        Kolumny();
+        return true;
+    }
+    if (przycisk->HasName(u"ImportInw"_s)) {
+        if (!akcjaDozwolona || edycja || !CzyImportZInwentaryzatora() || !dane)
+            return false;
+        ImportujZInwentaryzatora();
+        return true;
+    }
+    if (przycisk->HasName(u"TabTowary"_s) || przycisk->HasName(u"TabHarmonogram"_s)) {
+        QWidget* strona = przycisk->HasName(u"TabTowary"_s) ? TSTowary : TSHarmonogram;
+        if (!ogolnieDozwolone || !PgCtrl->isTabVisible(PgCtrl->indexOf(strona)))
+            return false;
+        PgCtrl->setCurrentWidget(strona);
+        PgCtrlChange();
         return true;
     }
     if (przycisk->HasName(u"Usun"_s)) {

@@ -9,6 +9,7 @@
 #include "pricing/ui/FmQORZapisGrupySklepow.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,8 @@ void TFmQORFormularzHarmWpisu::UstawSklepyPary(const TMacSetOfIntegers& sklepy)
 
 void TFmQORFormularzHarmWpisu::SbSklepyClick()
 {
+    // The tag tells Enter on the shops field whether shops were taken, so that the focus moves on.
+    SbSklepy->setProperty("Tag", 0);
     TDmQORHarmWpis& wpis = PodajWpis();
     if (!((Wykazy->CzyCentrala(false) && wpis.CzyDlaSklepow()) || Wykazy->CentralaNaModemach))
         return;
@@ -69,6 +72,7 @@ void TFmQORFormularzHarmWpisu::SbSklepyClick()
             sklepy.CopySet(*SklepyPrzedZmiana);
     }
     UstawSklepyPary(sklepy);
+    SbSklepy->setProperty("Tag", 1);
 }
 
 void TFmQORFormularzHarmWpisu::SbGrupaSklepowClick()

@@ -6,6 +6,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "pricing/EtykietyHZC.h"
 #include "printing/DmQORKodyKreskowe.h"
 #include "printing/QOREtykiety.h"
 
@@ -113,6 +114,78 @@ void DrukujEtykietePartii(TDmQORWDWykazy* wykazy, int towId, const TQORPartiaDla
     e->DrukujEtykiete1(*towar, 0, z);
 }
 
+THarmonogramEtykiety Harmonogram(const TDanePromocjiDlaEtykiet& p)
+{
+    THarmonogramEtykiety h;
+    h.NazwaHZC = p.Nazwa;
+    h.JestHZCSp = p.JestSprzedaz;
+    h.WaznyOdHZCSp = p.OdSprzedazy;
+    h.WaznyDoHZCSp = p.DoSprzedazy;
+    h.JestHZCZak = p.JestZakup;
+    h.WaznyOdHZCZak = p.OdZakupu;
+    h.WaznyDoHZCZak = p.DoZakupu;
+    return h;
+}
+
+// The schedule entry window's labels: a price the entry gives replaces the goods' own.
+class TEtykietyWpisuHZC : public TEtykietyHZC
+{
+public:
+    bool CzyJestObiektEtykiet(TDmQORWDWykazy* wykazy) override { return Etykiety(wykazy) != nullptr; }
+    void DrukujEtykiete(int wzor, TDmQORTowar& towar, const TCenyEtykietyHZC& ceny,
+                        const TDanePromocjiDlaEtykiet& promocja) override
+    {
+        TQOREtykiety* e = Etykiety(towar.PodajWykazy());
+        if (e == nullptr)
+            return;
+        TEtykietaNaZadanie z;
+        z.IleWKodzie = Currency::FromInt(1);
+        if (ceny.CenaZakupuZWpisu)
+            z.CenaEw = ceny.CenaZak;
+        z.JestCenySprzedazy = ceny.CenySprzedazyZWpisu;
+        z.CenaDet = ceny.CenaDet;
+        z.CenaHurt = ceny.CenaHurt;
+        z.CenaDod = ceny.CenaDod;
+        z.CenaNoc = ceny.CenaNoc;
+        z.Harmonogram = Harmonogram(promocja);
+        if (wzor == 2)
+            e->DrukujEtykiete2(towar, 0, z);
+        else
+            e->DrukujEtykiete1(towar, 0, z);
+    }
+    bool WybierzDrukarkeEtykietDlaGrupy(TDmQORWDWykazy* wykazy, int& drukarka, int& ile,
+                                        int& walutaId) override
+    {
+        TQOREtykiety* e = Etykiety(wykazy);
+        return e != nullptr && e->WybierzDrukarkeEtykietGrupowo(drukarka, ile, walutaId);
+    }
+    void DrukujEtykietyTowaruWGrupie(TDmQORWDWykazy* wykazy, int drukarka, int ile, int walutaId, int towId,
+                                     const TCenyEtykietyHZC& ceny,
+                                     const TDanePromocjiDlaEtykiet& promocja) override
+    {
+        TQOREtykiety* e = Etykiety(wykazy);
+        if (e == nullptr)
+            return;
+        TDaneEtykiety d;
+        if (ceny.CenaZakupuZWpisu)
+            d.CenaEw = ceny.CenaZak;
+        if (ceny.CenySprzedazyZWpisu) {
+            d.CenaDet = ceny.CenaDet;
+            d.CenaHurt = ceny.CenaHurt;
+            d.CenaDod = ceny.CenaDod;
+            d.CenaNoc = ceny.CenaNoc;
+        }
+        d.WalutaId = walutaId;
+        d.Harmonogram = Harmonogram(promocja);
+        e->DrukujEtykietyTowaruWGrupie(drukarka, ile, towId, d);
+    }
+    void ZakonczWydrukEtykietGrupowy(TDmQORWDWykazy* wykazy, int drukarka) override
+    {
+        if (TQOREtykiety* e = Etykiety(wykazy))
+            e->ZakonczWydrukEtykietGrupowy(drukarka, nullptr, QString());
+    }
+};
+
 } // namespace RejestracjaEtykiet_detail
 
 namespace re = RejestracjaEtykiet_detail;
@@ -140,6 +213,7 @@ void ZarejestrujEtykiety()
                 e->DrukujEtykieteZmianyCeny(towId, det, hurt, noc, dod, 0, TDaneEtykiety());
         });
     UstawDrukEtykietyPartii(&re::DrukujEtykietePartii);
+    UstawEtykietyHZC(std::make_shared<re::TEtykietyWpisuHZC>());
     TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru([](TDmQORWDWykazy* w, int towId) {
         if (TQOREtykiety* e = re::Etykiety(w))
             e->DrukujEtykieteNowegoTowaru(towId, false, 0, TDaneEtykiety());

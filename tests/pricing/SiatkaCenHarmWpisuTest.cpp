@@ -5,16 +5,24 @@
 
 #include "framework/Liczby.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/pricing/HarmWpisTest.h"
+#include "tests/support/OknoWyboru.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +146,207 @@ TEST_P(SiatkaCen, CenyZakupuBezPrawaIZaznaczanieKlawiatura)
     o->GrCeny->SetRow(1);
     klawisz(Qt::Key_Minus);
     EXPECT_EQ(zaznaczone(), (QList<int>{a, c}));
+}
+
+TEST_P(SiatkaCen, KolumnyTowaruIPochodneCen)
+{
+    const int a = Towar(u"A"_s, 2300, 10, 6), b = Towar(u"B"_s, 2300, 10, 6);
+    Baza().ExecSQL(u"insert into Asort (Nazwa) values (' Napoje ')"_s);
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values (' Kat ')"_s);
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('Producent ')"_s);
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 5)"_s);
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+    Baza().ExecSQL(u"update Towar set Indeks1 = ' 123 ', Indeks2 = 'PK', Opis1 = ' o1', Opis4 = 'o4 ', "
+                   "CenaOtwarta = 1, StatusZam = 2, NowoscOd = :N, "
+                   "AsId = (select max(AsId) from Asort), KatId = (select max(KatId) from Kategoria), "
+                   "Producent = (select max(KontrId) from Kontrahent), "
+                   "JMId = (select JMId from JM where Nazwa = 'kg') where TowId = :T"_s,
+                   {{u"N"_s, QDate(2026, 1, 1)}, {u"T"_s, a}});
+    Baza().ExecSQL(u"update Towar set CenaOtwarta = 7, JMId = (select JMId from JM where Nazwa = 'szt') "
+                   "where TowId = :T"_s,
+                   {{u"T"_s, b}});
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, :T, 2.5)"_s, {{u"T"_s, a}});
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, :T, 3)"_s, {{u"T"_s, b}});
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto o = Okno(*wpis);
+    o->KolejnoscTowarow->DodajTowar(b, -1);
+    o->UstawLiczbeWierszy();
+    // The margin in its margin form, the night mark-up in its mark-up form.
+    o->RachunekMarzyOd100 = 0;
+    o->RachunekNarzutuOd100 = 1;
+    const struct {
+        const char* Kolumna;
+        int TowId;
+        QString Tekst;
+    } przypadki[] = {
+        {"SWW", a, u"123"_s},
+        {"PKWiU", a, u"PK"_s},
+        {"Asortyment", a, u"Napoje"_s},
+        {"Kategoria", a, u" Kat "_s},
+        {"Kategoria", b, QString()},
+        {"Opis1", a, u"o1"_s},
+        {"Opis4", a, u"o4"_s},
+        {"NazwaProducenta", a, u"Producent"_s},
+        {"PrzySprz", a, u"c. otwarta"_s},
+        {"PrzySprz", b, u"c. zamknięta"_s},
+        {"StatusDoZam", a, u"obowiązkowy"_s},
+        {"StatusDoZam", b, u"-"_s},
+        {"CzyNowosc", a, u"NOWOŚĆ"_s},
+        {"CzyNowosc", b, QString()},
+        // Five quantity decimals count as three; whole pieces show none.
+        {"Ilosc", a, FormatujIlosc(3, true, Currency::FromDouble(2.5))},
+        {"Ilosc", b, u"3"_s},
+        // Over the current purchase price 6, the new retail 10, wholesale 9 and night 11.
+        {"MarzaDet", a, u"40,00"_s},
+        {"RabatHurt", a, u"10,00"_s},
+        {"NarzutNoc", a, u"10,00"_s},
+        // Goods without a sale line have no derived values.
+        {"MarzaDet", b, QString()},
+        {"RabatHurt", b, QString()},
+        // Regular prices: the goods' own when no promotion is in force.
+        {"PPromDet", a,
+         o->CenySpBrutto ? FormatujCeneBrutto(2300, true, Currency::FromInt(10))
+                         : FormatujCene(true, Currency::FromInt(10))},
+        {"PPromMarzaDet", a, u"40,00"_s},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Tekst(*o, p.Kolumna, p.TowId), p.Tekst) << p.Kolumna << " " << p.TowId;
+
+    // A retail price below 0.01 gives no margin.
+    wpis->UstawCene(a, 1, Currency());
+    EXPECT_EQ(Tekst(*o, "MarzaDet", a), QString());
+    wpis->UstawCene(a, 1, Currency::FromInt(10));
+    // In the margin form the wholesale column is a margin over the purchase price, which needs right 13.
+    o->MarzeOdCenyZakupu = true;
+    EXPECT_EQ(Tekst(*o, "RabatHurt", a), u"33,33"_s);
+    o->BezCenZakupu = true;
+    for (const char* k :
+         {"MarzaDet", "RabatHurt", "NarzutNoc", "PPromMarzaDet", "PPromRabatHurt", "PPromNarzutNoc"})
+        EXPECT_EQ(Tekst(*o, k, a), QString()) << k;
+    o->MarzeOdCenyZakupu = false;
+    EXPECT_EQ(Tekst(*o, "RabatHurt", a), u"10,00"_s);
+}
+
+TEST_P(SiatkaCen, DodawanieIPrzesuwanieTowarow)
+{
+    const int a = Towar(u"A"_s), b = Towar(u"B"_s), c = Towar(u"C"_s), d = Towar(u"D"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto o = Okno(*wpis);
+    QString tekst;
+    o->GrCeny->OnGetText(Kolumna(*o, "Nazwa"), 1, tekst);
+    EXPECT_EQ(tekst, u"<dodaj towary>"_s);
+    // The chooser leaves out the goods listed; the three chosen are appended and become the marks.
+    bool bezObecnych = false;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([&](TDmQORListaElementow& lista, int) {
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
+            lista.Wczytaj();
+            bezObecnych = !lista.ZnajdzElement(a, -1) && lista.ZnajdzElement(b, -1);
+            for (int t : {d, b, c})
+                okno.Zaznaczone.Add(-1, t);
+            return int(TDmQORListaElementow::WynikOK);
+        });
+    });
+    const auto bezOkna = qScopeGuard([] { TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({}); });
+    o->GrCeny->SetRow(1);
+    bool dalej = true;
+    o->ObsluzEnter(o->GrCeny, dalej, false);
+    EXPECT_FALSE(dalej);
+    EXPECT_TRUE(bezObecnych);
+    ASSERT_EQ(o->KolejnoscTowarow->PodajLiczbe(), 4);
+    EXPECT_EQ(o->GrCeny->GetRowCount(), 5);
+    EXPECT_EQ(o->ZaznaczoneTowary->GetCount(), 3);
+    EXPECT_FALSE(o->ZaznaczoneTowary->Contains(a));
+    EXPECT_TRUE(o->windowTitle().endsWith(u"zaznaczono towarów: 3"_s)) << o->windowTitle().toStdString();
+    // No price lines until a price is typed.
+    EXPECT_FALSE(wpis->CzyJestTowar(b));
+
+    auto przesun = [&](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::ShiftModifier);
+        bool obsluzony = false;
+        o->GrCenyKeyDown(&e, obsluzony);
+        EXPECT_TRUE(obsluzony);
+    };
+    auto kolejnosc = [&] {
+        QList<int> l;
+        for (int i = 0; i < o->KolejnoscTowarow->PodajLiczbe(); ++i)
+            l << o->KolejnoscTowarow->PodajTowId(i);
+        return l;
+    };
+    const QList<int> przed = kolejnosc();
+    o->GrCeny->SetRow(0);
+    przesun(Qt::Key_Up);
+    EXPECT_EQ(kolejnosc(), przed);
+    EXPECT_EQ(o->GrCeny->GetRow(), 0);
+    przesun(Qt::Key_Down);
+    EXPECT_EQ(kolejnosc(), (QList<int>{przed[1], przed[0], przed[2], przed[3]}));
+    EXPECT_EQ(o->GrCeny->GetRow(), 1);
+    // The extra row holds no goods to move.
+    o->GrCeny->SetRow(4);
+    przesun(Qt::Key_Up);
+    EXPECT_EQ(o->GrCeny->GetRow(), 4);
+
+    // A double click on the extra row opens the chooser too; on a goods row it does not.
+    int wybory = 0;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([&](TDmQORListaElementow&, int) {
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru&) {
+            ++wybory;
+            return int(TDmQORListaElementow::WynikAnuluj);
+        });
+    });
+    o->resize(1000, 600);
+    o->show();
+    QApplication::processEvents();
+    auto dwuklik = [&](int wiersz) {
+        const QRect r = o->GrCeny->visualRect(o->GrCeny->model()->index(wiersz, Kolumna(*o, "Nazwa")));
+        QTest::mouseDClick(o->GrCeny->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    dwuklik(0);
+    EXPECT_EQ(wybory, 0);
+    dwuklik(4);
+    EXPECT_EQ(wybory, 1);
+    EXPECT_EQ(o->KolejnoscTowarow->PodajLiczbe(), 4);
+    o->hide();
+}
+
+TEST_P(SiatkaCen, UkladKolumnZLpNaPoczatku)
+{
+    auto wpis = Wpis();
+    const auto bezUkladu = qScopeGuard([] { Ustawienia::Uzytkownika()->remove(u"Formularze/WpisHZC"_s); });
+    for (const auto& [miejsce, oczekiwane] : {std::pair{5, 0}, std::pair{2, 2}}) {
+        {
+            auto o = Okno(*wpis);
+            TMSections& s = o->HdCeny->GetSections();
+            s.Move(s.IndexOf(s.Find(u"Lp"_s)), miejsce);
+            o->ZapiszUstawienia();
+        }
+        auto o = Okno(*wpis);
+        o->WczytajUstawienia();
+        TMSections& s = o->HdCeny->GetSections();
+        EXPECT_EQ(s.IndexOf(s.Find(u"Lp"_s)), oczekiwane) << miejsce;
+    }
+}
+
+TEST_P(SiatkaCen, KoloryKomorek)
+{
+    const int a = Towar(u"A"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto o = Okno(*wpis);
+    auto kolory = [&](const char* kolumna, int wiersz) {
+        QColor tlo, tekst;
+        o->GrCeny->OnGetColors(Kolumna(*o, kolumna), wiersz, tlo, tekst);
+        return std::pair{tlo.isValid() ? tlo.name() : QString(), tekst.isValid() ? tekst.name() : QString()};
+    };
+    o->GrCeny->SetCell(Kolumna(*o, "Nazwa"), 1);
+    EXPECT_EQ(kolory("Nazwa", 0), (std::pair{u"#ffffdf"_s, QString()}));
+    EXPECT_EQ(kolory("CenaDet", 0), (std::pair{QString(), QString()}));
+    EXPECT_EQ(kolory("Kod", 1), (std::pair{QString(), u"#008000"_s}));
+    o->GrCeny->SetCell(Kolumna(*o, "CenaDet"), 0);
+    EXPECT_EQ(kolory("Kod", 0), (std::pair{QString(), u"#4f4f4f"_s}));
+    EXPECT_EQ(kolory("CenaDet", 0), (std::pair{QString(), QString()}));
+    EXPECT_EQ(kolory("Nazwa", 1), (std::pair{u"#ffffdf"_s, u"#008000"_s}));
 }
 
 TRELVO_NA_OBU_SILNIKACH(SiatkaCen);

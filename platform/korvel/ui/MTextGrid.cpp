@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 class TMTextGrid::TModel : public TMColumnModel
@@ -373,7 +374,13 @@ void TMTextGrid::keyPressEvent(QKeyEvent* event)
 void TMTextGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    ShowEditor();
+    if (ShowEditor() || !OnCellClick)
+        return;
+    const QModelIndex i = indexAt(event->position().toPoint());
+    Run([&] {
+        OnCellClick(i.isValid() ? i.column() : -1, i.isValid() ? i.row() : -1,
+                    event->globalPosition().toPoint(), event->button(), event->modifiers(), true);
+    });
 }
 
 QModelIndex TMTextGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

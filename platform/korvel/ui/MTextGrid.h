@@ -4,6 +4,7 @@
 #include "platform/korvel/ui/MObrazkiWiersza.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -46,6 +47,9 @@ public:
     using TOnNavigationRequest = std::function<void(int kind, bool& handled)>;
     // Names of the row's pictures (picture, overlay, picture, overlay), drawn in its first shown cell.
     using TOnGetGraphicNames = std::function<void(int row, QStringList& names)>;
+    // A mouse click the grid leaves to the window: a double click on a cell without an in-place editor.
+    using TOnCellClick = std::function<void(int column, int row, QPoint global, Qt::MouseButton button,
+                                            Qt::KeyboardModifiers shift, bool doubleClick)>;
 
     TMTextGrid(QWidget* parent, TMHeader* header, const QString& name);
 
@@ -74,6 +78,7 @@ public:
     TOnNavigationRequest OnNavigationRequest;
     TOnGetGraphicNames OnGetGraphicNames;
     TMOnGetPicture OnGetPicture;
+    TOnCellClick OnCellClick;
 
     // Opens the editor of the current cell when its edit style allows one; `text` replaces the edit text.
     bool ShowEditor(const QString* text = nullptr);

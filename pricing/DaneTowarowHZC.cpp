@@ -1,0 +1,52 @@
+#include "pricing/DaneTowarowHZC.h"
+
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+const TDaneTowarowHZC::TDaneTowaru& TDaneTowarowHZC::Podaj(int towId)
+{
+    const auto it = Dane.constFind(towId);
+    if (it != Dane.constEnd())
+        return *it;
+    TDaneTowaru d;
+    TKMQuery q;
+    Baza->PowiazQuery(q);
+    q.SetSQL(u"select T.Indeks1, T.Indeks2, T.Opis1, T.Opis2, T.Opis3, T.Opis4, T.CenaOtwarta, T.StatusZam, "
+             "T.TypTowaru, T.Aktywny, case when T.NowoscOd is not null then 1 else 0 end as Nowosc, "
+             "(select A.Nazwa from Asort A where A.AsId = T.AsId) as Asortyment, "
+             "(select K.Nazwa from Kategoria K where K.KatId = T.KatId) as Kategoria, "
+             "(select P.Nazwa from Kontrahent P where P.KontrId = T.Producent) as Producent, "
+             "(select J.Precyzja from JM J where J.JMId = T.JMId) as Precyzja, "
+             "(select sum(I.StanMag) from Istw I where I.TowId = T.TowId) as Ilosc "
+             "from Towar T where T.TowId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(towId);
+    q.Open();
+    if (!q.IsEmpty()) {
+        auto tekst = [&q](const char16_t* pole) {
+            return q.FieldByName(QString::fromUtf16(pole)).GetAsString();
+        };
+        d.Jest = true;
+        d.SWW = tekst(u"Indeks1");
+        d.PKWiU = tekst(u"Indeks2");
+        d.Opis1 = tekst(u"Opis1");
+        d.Opis2 = tekst(u"Opis2");
+        d.Opis3 = tekst(u"Opis3");
+        d.Opis4 = tekst(u"Opis4");
+        d.Asortyment = tekst(u"Asortyment");
+        d.Kategoria = tekst(u"Kategoria");
+        d.NazwaProducenta = tekst(u"Producent");
+        d.CenaOtwarta = q.FieldByName(u"CenaOtwarta"_s).GetAsInteger();
+        d.StatusZam = q.FieldByName(u"StatusZam"_s).GetAsInteger();
+        d.TypTowaru = q.FieldByName(u"TypTowaru"_s).GetAsInteger();
+        d.Aktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
+        d.Nowosc = q.FieldByName(u"Nowosc"_s).GetAsInteger() != 0;
+        const TMField& precyzja = q.FieldByName(u"Precyzja"_s);
+        d.Precyzja = precyzja.GetIsNull() ? 3 : precyzja.GetAsInteger();
+        d.Ilosc = q.FieldByName(u"Ilosc"_s).GetAsCurrency();
+    }
+    return *Dane.insert(towId, d);
+}
