@@ -1,16 +1,25 @@
+#include "framework/ui/MEditor.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "pricing/QORGrupoweNarzucanieMarzy.h"
+#include "pricing/ui/FmQORGrupoweNarzucanieMarzy.h"
 #include "pricing/ui/RejestracjaOkienCen.h"
+#include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using OknaTestowe::PodczasOkna;
 
 namespace
 {
@@ -76,8 +85,7 @@ protected:
     }
     QString Ceny(int towId)
     {
-        return Wiersze(u"select CenaDet, CenaHurt, CenaDod from Towar where TowId = :T"_s,
-                       {{u"T"_s, towId}})
+        return Wiersze(u"select CenaDet, CenaHurt, CenaDod from Towar where TowId = :T"_s, {{u"T"_s, towId}})
             .value(0);
     }
     static Currency Procent(const char* tekst)
@@ -194,11 +202,11 @@ TEST_P(GrupoweNarzucanieMarzyTest, MinimumPriceFollowsHeadOfficeLocks)
         SCOPED_TRACE(std::string(p.Tryb) + "/" + std::to_string(p.BlokZmian));
         Baza().ExecSQL(u"delete from Towar"_s);
         const int a = Towar(u"11"_s, {{u"CenaEw"_s, 8},
-                                     {u"CenaDet"_s, 8},
-                                     {u"CKU"_s, u"000123"_s},
-                                     {u"BlokCenSp"_s, 1},
-                                     {u"BlokZmian"_s, p.BlokZmian},
-                                     {u"MinCenaSp"_s, 0}});
+                                      {u"CenaDet"_s, 8},
+                                      {u"CKU"_s, u"000123"_s},
+                                      {u"BlokCenSp"_s, 1},
+                                      {u"BlokZmian"_s, p.BlokZmian},
+                                      {u"MinCenaSp"_s, 0}});
         UstawKonfiguracje(u"ReplTow"_s, u"MinCenaSp"_s, QString::fromLatin1(p.Tryb));
         auto sklep = Sklep();
         const TMacSetOfIntegers towary = Zbior(a, 1);
@@ -310,6 +318,124 @@ TEST_P(GrupoweNarzucanieMarzyTest, SummaryAndStoredOptions)
     nowe.WczytajUstawienia(pusty);
     EXPECT_FALSE(nowe.CzyCosDoZrobienia());
     EXPECT_EQ(nowe.MinCenaSpKASIX, Currency::FromRaw(100));
+}
+
+// The goods list's menu item runs the dialog's options and reports the end.
+TEST_P(GrupoweNarzucanieMarzyTest, GoodsListItemRunsTheChange)
+{
+    const int a = Towar(u"11"_s, {{u"CenaEw"_s, 8}, {u"CenaDet"_s, 8}});
+    UstawKonfiguracje(u"Zakupy"_s, u"ZakupyTypDokPrzeceny"_s, u"5"_s);
+    TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, {});
+    ZarejestrujOknaCen();
+    const auto operacja = TDmQORListaTowarow::PodajOperacje(agMarzaRabatNarzut);
+    ASSERT_TRUE(operacja);
+    TQORGrupoweNarzucanieMarzy::UstawOkno([](TQORGrupoweNarzucanieMarzy& z) {
+        CenyDetIHurt(z);
+        return true;
+    });
+    auto lista = Lista();
+    lista->ZaznaczoneTowary.Add(a);
+    operacja(*lista);
+    EXPECT_EQ(Ceny(a), u"10|9|0"_s);
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja zakończona pomyślnie"_s);
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Grupowe narzucanie warunków sprzedaży"_s);
+
+    // A failing save rolls its batch back and reports the interrupted run.
+    Baza().ExecSQL(u"update Towar set CenaDet = 8, Skrot = '' where TowId = :T"_s, {{u"T"_s, a}});
+    Komunikaty.clear();
+    operacja(*lista);
+    EXPECT_EQ(Ceny(a), u"8|9|0"_s);
+    ASSERT_EQ(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty.back().Tekst,
+              u"Operacja została przerwana.\r\nCzęść zmian nie została uwzględniona."_s);
+}
+
+// The dialog offscreen: first use with every default, the typed value and its assortment box excluding each
+// other, the label boxes following their own sections, OK only with an option, the minimum price never below
+// 0.01, and the summary asked before the password check closes it; the options are kept per user and
+// database and a margin stored in mark-up form shows in the margin form the configuration now chooses.
+TEST_P(GrupoweNarzucanieMarzyTest, DialogFillsOptionsAndAsksBeforeRunning)
+{
+    const QLocale poprzedni;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TMacSetOfIntegers towary = Zbior(1, 2);
+    TQORGrupoweNarzucanieMarzy z(Wykazy(), towary);
+    PodczasOkna<TFmQORGrupoweNarzucanieMarzy>([&](TFmQORGrupoweNarzucanieMarzy& okno) {
+        TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
+        EXPECT_FALSE(ok.GetEnabled());
+        EXPECT_EQ(okno.MEdCenaMinKASIX->text(), u"0,01"_s);
+        EXPECT_FALSE(okno.MEdCenaMinKASIX->isEnabled());
+        EXPECT_TRUE(okno.RbMinCenaBezZmian->isChecked());
+        EXPECT_EQ(okno.Hurt.LblWartosc->text(), u"Rabat hurtowy:"_s);
+        EXPECT_EQ(okno.LblMinCenaNetBrt->text(), u"netto"_s);
+        const auto klik = [&](QAbstractButton* b) {
+            b->setChecked(!b->isChecked());
+            okno.ZmianaKontrolki(b);
+        };
+        klik(okno.Det.WpisacCeneAsort);
+        EXPECT_FALSE(okno.Det.WpisacCene->isEnabled());
+        EXPECT_FALSE(okno.Det.Wartosc->isEnabled());
+        EXPECT_TRUE(ok.GetEnabled());
+        EXPECT_TRUE(okno.Det.Drukuj->isEnabled());
+        EXPECT_FALSE(okno.Noc.Drukuj->isEnabled());
+        klik(okno.Det.Drukuj);
+        klik(okno.Det.WpisacCeneAsort);
+        EXPECT_TRUE(okno.Det.WpisacCene->isEnabled() && okno.Det.Wartosc->isEnabled());
+        EXPECT_FALSE(okno.Det.Drukuj->isEnabled() || okno.Det.Drukuj->isChecked());
+        EXPECT_FALSE(ok.GetEnabled());
+
+        klik(okno.RbMinCenaWartosc);
+        EXPECT_TRUE(okno.MEdCenaMinKASIX->isEnabled());
+        for (const QString& tekst : {u"0,004"_s, u""_s}) {
+            okno.MEdCenaMinKASIX->setText(tekst);
+            okno.AkceptujKontrolke(okno.MEdCenaMinKASIX);
+            EXPECT_EQ(z.MinCenaSpKASIX, Currency::FromRaw(100)) << tekst.toStdString();
+        }
+        okno.MEdCenaMinKASIX->setText(u"2,5"_s);
+        okno.AkceptujKontrolke(okno.MEdCenaMinKASIX);
+        okno.Det.Wartosc->setText(u"25"_s);
+        okno.AkceptujKontrolke(okno.Det.Wartosc);
+        klik(okno.Det.Wpisac);
+        EXPECT_TRUE(ok.GetEnabled());
+
+        Odpowiedzi = {7};
+        ok.DoClick();
+        EXPECT_TRUE(okno.isVisible());
+        ASSERT_FALSE(Komunikaty.empty());
+        EXPECT_EQ(
+            Komunikaty.back().Tekst,
+            u"Zaznaczonych towarów: 2.\r\n\r\nOpcje dla CENY DETALICZNEJ:\r\n"
+            "- wpisać domyślną marżę 25 %\r\n\r\n"
+            "Opcje dla CENY HURTOWEJ:\r\n- brak zmian\r\n\r\nOpcje dla CENY NOCNEJ:\r\n- brak zmian\r\n\r\n"
+            "Modyfikacja CENY DODATKOWEJ:\r\n- brak zmian\r\n\r\n"
+            "Modyfikacja JAKIE ZMIANY DOZWOLONE:\r\n- brak zmian\r\n\r\n"
+            "Modyfikacja MINIMALNA CENA DLA Kasix:\r\n- Ustaw cenę minimalną:2,50\r\n\r\n"
+            "\r\nCzy uruchomić teraz operację dla wybranych towarów?"_s);
+        EXPECT_EQ(Komunikaty.back().Flagi, 292);
+        EXPECT_EQ(Weryfikacje, 0);
+        ok.DoClick();
+    });
+    EXPECT_TRUE(TFmQORGrupoweNarzucanieMarzy::Pokaz(z));
+    EXPECT_EQ(Weryfikacje, 1);
+    EXPECT_TRUE(z.Det.Wpisac);
+    EXPECT_EQ(z.OpcjaMinCenySpKASIX, 2);
+
+    // Stored in mark-up form, shown in margin form; Cancel leaves the stored options.
+    UstawKonfiguracje(u"Wykazy"_s, u"RachunekMarzy"_s, u"0"_s);
+    for (int i = 0; i < 2; ++i) {
+        TQORGrupoweNarzucanieMarzy wczytane(Wykazy(), towary);
+        PodczasOkna<TFmQORGrupoweNarzucanieMarzy>([&](TFmQORGrupoweNarzucanieMarzy& okno) {
+            EXPECT_EQ(okno.Det.Wartosc->text(), u"20,00"_s);
+            EXPECT_TRUE(okno.Det.Wpisac->isChecked());
+            EXPECT_TRUE(okno.RbMinCenaWartosc->isChecked());
+            okno.Det.Wpisac->setChecked(false);
+            okno.ZmianaKontrolki(okno.Det.Wpisac);
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        EXPECT_FALSE(TFmQORGrupoweNarzucanieMarzy::Pokaz(wczytane));
+    }
+    QLocale::setDefault(poprzedni);
 }
 
 } // namespace
