@@ -191,6 +191,7 @@ struct TQORGrupoweNarzucanieMarzy::TTowar {
     int Stawka = 0;
     Currency MinCenaSp;
     QString StareCeny;
+    bool NaKasach = false;
 };
 
 // What one run holds.
@@ -531,7 +532,8 @@ void TQORGrupoweNarzucanieMarzy::WykonajZmiany(TPostep& postep)
         u"select TowId, AsId, CKU, BlokCenSp, BlokZmian, Marza, OpcjaMarzy, HurtRabat, OpcjaRabatu,\r\n"
         " NocNarzut, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, CenaOtwarta, Stawka,\r\n"
         " MinCenaSp,\r\n"
-        " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 2) as StareCeny\r\n"
+        " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 2) as StareCeny,\r\n"
+        " (select count(*) from KasTow where TowId = Towar.TowId and FlagaExp <> -1) as NaKasach\r\n"
         "from Towar\r\n"_s,
         false, [&](int towId, const QVariantList& w) {
             const auto cena = [&](int i) { return std::max(TMField::NaKwote(w[i]).Round(4), Currency()); };
@@ -559,6 +561,7 @@ void TQORGrupoweNarzucanieMarzy::WykonajZmiany(TPostep& postep)
             t.Stawka = TMField::CzyNull(w[17]) ? 0 : int(TMField::NaCalkowita(w[17]));
             t.MinCenaSp = TMField::NaKwote(w[18]);
             t.StareCeny = TMField::NaTekst(w[19]);
+            t.NaKasach = TMField::NaCalkowita(w[20]) > 0;
         });
 
     postep.UstawTekst2(gnm::T(u"AFmProgrUstawTek_00005"_s, u"Analiza i modyfikacje kolejnych towarów..."_s));
@@ -776,6 +779,9 @@ void TQORGrupoweNarzucanieMarzy::ZmienTowar(TDane& d, const TTowar& t)
         wlasna.UstawWartosc(towar.PodajMarze());
         towar.UstawMinCeneSp(wlasna.WyliczCeneSprzedazy(towar.PodajMaksCeneMag(), 2));
     }
+    // The run changes neither codes nor what the tills hold: the record need not ask for them again.
+    towar.ZnanyTowarZKodem(towar.PodajKod(), t.TowId);
+    towar.ZnanyStanKas(t.TowId, t.NaKasach);
     towar.Zapisz();
     if (zeStarymi)
         stare.Zapisz(&Wykazy, t.TowId, true);
@@ -793,7 +799,9 @@ void TQORGrupoweNarzucanieMarzy::ZmienTowar(TDane& d, const TTowar& t)
             stan = std::max(stan, Currency());
         TDmQORPozycjeDok& pozycje = *dok->PodajPozycje();
         pozycje.DodajPozycje(t.TowId);
-        pozycje.UstawTowar(towar, magId);
+        // The warehouse price comes from the stock rows the record has read already.
+        pozycje.UstawTowar(towar, -1);
+        pozycje.UstawCeneMag(towar.PodajCeneMag(magId));
         pozycje.UstawCeneDet(detDokumentu);
         pozycje.UstawPoziomCenICeneDomyslna(1, detDokumentu);
         pozycje.UstawTypPoz(dok->PodajTypDok() == 18 ? 6 : 0);
