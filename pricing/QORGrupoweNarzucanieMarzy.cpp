@@ -8,6 +8,7 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/StawkaVat.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORMarzownik.h"
 #include "goods/DmQORTowar.h"
 #include "goods/PolaReplikowane.h"
@@ -20,10 +21,12 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <QSettings>
 #include <QVariantList>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <memory>
@@ -809,6 +812,47 @@ void TQORGrupoweNarzucanieMarzy::ZmienTowar(TDane& d, const TTowar& t)
     }
 }
 
+void TQORGrupoweNarzucanieMarzy::DrukujEtykiety()
+{
+    const TDmQORListaTowarow::TDrukEtykiet& modul = TDmQORListaTowarow::PodajModulEtykiet();
+    if (!modul.WybierzDrukarkeEtykietGrupowo)
+        return;
+    const QString pytanie =
+        gnm::T(u"TFmQORGrAutomatystr"_s, u"Zaznaczono towarów: "_s) +
+        QString::number(ZaznaczoneTowary.GetCount()) + u".\r\n"_s +
+        gnm::T(u"TFmQORGrAutomatystr_00001"_s, u"Wykonać teraz zbiorczy wydruk etykiet dla tych towarów?"_s);
+    if (TxTools::MsgBox(pytanie, gnm::T(u"YesTxToolsMsgBoxstrc_str"_s, u"Wydruk etykiet"_s), 36) != 6)
+        return;
+    int drukarka = -1;
+    int kopie = 1;
+    QString waluta;
+    if (!modul.WybierzDrukarkeEtykietGrupowo(drukarka, kopie, waluta))
+        return;
+    TQORBuforTowarow* bufor = Wykazy.PodajBuforTowarow();
+    // The prices in the order of the buffer: purchase, retail, wholesale, night, additional; the three sale
+    // prices only where their label box is ticked.
+    const bool sekcje[5] = {true, Det.Drukowac, Hurt.Drukowac, Noc.Drukowac, true};
+    for (int towId : ZaznaczoneTowary.Values()) {
+        if (towId < 0)
+            continue;
+        TDmQORListaTowarow::TEtykietaTowaru etykieta;
+        etykieta.TowId = towId;
+        etykieta.Waluta = waluta;
+        if (bufor) {
+            if (bufor->ZablokujNaTowarze(towId))
+                etykieta.Ceny = bufor->PodajTowar().Ceny;
+            bufor->Odblokuj();
+        }
+        for (size_t i = 0; i < etykieta.Ceny.size(); ++i)
+            etykieta.JestCena[i] = sekcje[i] && std::abs(etykieta.Ceny[i]) >= 0.0001;
+        modul.DrukujEtykietyTowaruWGrupie(drukarka, kopie, etykieta);
+    }
+    if (modul.ZakonczWydrukEtykietGrupowy)
+        modul.ZakonczWydrukEtykietGrupowy(drukarka);
+    TxTools::MsgBox(gnm::T(u"MGrAutomatyTxToolsMsgBox"_s, u"Pomyślnie zakończono drukowanie etykiet."_s),
+                    gnm::T(u"MGrAutomatyTxToolsMsgBox_00001"_s, u"Drukowanie etykiet"_s), 64);
+}
+
 bool PokazGrupoweNarzucanieMarzy(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& zaznaczone)
 {
     TQORGrupoweNarzucanieMarzy zmiana(*wykazy, zaznaczone);
@@ -825,6 +869,8 @@ bool PokazGrupoweNarzucanieMarzy(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers
     }
     if (zakonczona) {
         TxTools::MsgBox(gnm::T(u"TxToolsMsgBox_00002"_s, u"Operacja zakończona pomyślnie"_s), tytul, 64);
+        if (zmiana.Det.Drukowac || zmiana.Hurt.Drukowac || zmiana.Noc.Drukowac)
+            zmiana.DrukujEtykiety();
         return true;
     }
     QString tekst =

@@ -60,6 +60,9 @@ public:
     // The run under the progress window: a stop or an error ends it by exception after the repricing
     // documents of the goods already committed were saved.
     void WykonajZmiany(TPostep& postep);
+    // After a run: asked first, the labels of the marked goods with the prices of the sections whose label
+    // box is ticked, through the label printing module; nothing without one.
+    void DrukujEtykiety();
 
     TDmQORWDWykazy& Wykazy;
     const TMacSetOfIntegers& ZaznaczoneTowary;

@@ -331,15 +331,38 @@ TEST_P(GrupoweNarzucanieMarzyTest, GoodsListItemRunsTheChange)
     ASSERT_TRUE(operacja);
     TQORGrupoweNarzucanieMarzy::UstawOkno([](TQORGrupoweNarzucanieMarzy& z) {
         CenyDetIHurt(z);
+        z.Det.Drukowac = true;
         return true;
     });
+    // Labels after a finished run: the retail price with its box ticked, the purchase price, no wholesale
+    // one.
+    std::vector<TDmQORListaTowarow::TEtykietaTowaru> etykiety;
+    TDmQORListaTowarow::TDrukEtykiet modul;
+    modul.WybierzDrukarkeEtykietGrupowo = [](int& drukarka, int& kopie, QString&) {
+        drukarka = 2;
+        return kopie == 1;
+    };
+    modul.DrukujEtykietyTowaruWGrupie = [&](int drukarka, int, const TDmQORListaTowarow::TEtykietaTowaru& e) {
+        EXPECT_EQ(drukarka, 2);
+        etykiety.push_back(e);
+    };
+    modul.ZakonczWydrukEtykietGrupowy = [](int) {};
+    TDmQORListaTowarow::UstawModulEtykiet(modul);
     auto lista = Lista();
     lista->ZaznaczoneTowary.Add(a);
     operacja(*lista);
+    TDmQORListaTowarow::UstawModulEtykiet({});
     EXPECT_EQ(Ceny(a), u"10|9|0"_s);
-    ASSERT_FALSE(Komunikaty.empty());
-    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja zakończona pomyślnie"_s);
-    EXPECT_EQ(Komunikaty.back().Tytul, u"Grupowe narzucanie warunków sprzedaży"_s);
+    ASSERT_EQ(Komunikaty.size(), 3u);
+    EXPECT_EQ(Komunikaty[0].Tekst, u"Operacja zakończona pomyślnie"_s);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Grupowe narzucanie warunków sprzedaży"_s);
+    EXPECT_EQ(Komunikaty[1].Tekst,
+              u"Zaznaczono towarów: 1.\r\nWykonać teraz zbiorczy wydruk etykiet dla tych towarów?"_s);
+    EXPECT_EQ(Komunikaty[2].Tekst, u"Pomyślnie zakończono drukowanie etykiet."_s);
+    ASSERT_EQ(etykiety.size(), 1u);
+    EXPECT_EQ(etykiety[0].TowId, a);
+    EXPECT_EQ(etykiety[0].Ceny[1], 10.0);
+    EXPECT_EQ(etykiety[0].JestCena, (std::array<bool, 5>{true, true, false, false, false}));
 
     // A failing save rolls its batch back and reports the interrupted run.
     Baza().ExecSQL(u"update Towar set CenaDet = 8, Skrot = '' where TowId = :T"_s, {{u"T"_s, a}});
