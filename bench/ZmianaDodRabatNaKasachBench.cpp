@@ -6,9 +6,9 @@
 
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NajkrotszePomiary.h"
+#include "bench/support/PostepBezOkna.h"
 #include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
-#include "framework/Postep.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
@@ -29,15 +29,6 @@ namespace
 {
 
 constexpr int LiczbaTowarow = 10000;
-
-struct TPostepBezOkna : TPostep {
-    void UstawTekst1(const QString&) override {}
-    void UstawTekst2(const QString&) override {}
-    void UstawTekst3(const QString&) override {}
-    void UstawProcent(int) override {}
-    bool CzyPrzerwac() override { return false; }
-    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
-};
 
 struct TDane : TDaneZOknami<TDane> {
     QTemporaryDir Katalog;

@@ -9,6 +9,7 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/DmQORRozliczanieDokumentu.h"
 #include "documents/QORListaPrtMag.h"
+#include "documents/WyszukiwanieDokumentow.h"
 #include "framework/DmQORWDBase.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
@@ -105,17 +106,23 @@ struct TQORGrupowaZmianaStawkiVAT::TDane {
     TDmQORWDBase::TModul<TDmQORListaNowychDok> Lista;
     std::vector<TDmQORDokument*> Dokumenty;
     TMacSetOfIntegers Partia{gzv::WielkoscPartii};
+    // In the plan and delivery modes each goods item's target rate; goods without one are passed over.
+    bool ZDocelowymi = false;
+    TMacIntegerIndex Docelowe;
     int Licznik = 0;
     std::unique_ptr<TListaProfiliPrtMag> Profile;
 };
 
 TQORGrupowaZmianaStawkiVAT::TQORGrupowaZmianaStawkiVAT(TDmQORWDWykazy& wykazy,
-                                                       const TMacSetOfIntegers* zaznaczone, int biezacyTowId)
-    : Wykazy(wykazy), ZaznaczoneTowary(zaznaczone), BiezacyTowId(biezacyTowId)
+                                                       const TMacSetOfIntegers* zaznaczone, int biezacyTowId,
+                                                       TDmQORDokument* planDokument)
+    : Wykazy(wykazy), ZaznaczoneTowary(zaznaczone), BiezacyTowId(biezacyTowId), PlanDokument(planDokument)
 {
     NoweStawki.WczytajZBazy(*wykazy.Baza);
     StawkiPoczatkowe.WczytajZBazy(*wykazy.Baza);
 }
+
+TQORGrupowaZmianaStawkiVAT::~TQORGrupowaZmianaStawkiVAT() = default;
 
 void TQORGrupowaZmianaStawkiVAT::UstawOkno(TOkno okno)
 {
@@ -245,6 +252,8 @@ void TQORGrupowaZmianaStawkiVAT::Zeruj()
 {
     PominietoTaSama = PominietoInna = Zmieniono = NaprawionoHZC = 0;
     Dokumenty.clear();
+    ZmienionePoStawkach.clear();
+    PominietePoStawkach.clear();
 }
 
 void TQORGrupowaZmianaStawkiVAT::ZmienStawki(TPostep& postep)
@@ -265,6 +274,19 @@ void TQORGrupowaZmianaStawkiVAT::ZmienStawki(TPostep& postep)
     d.OznaczSklepy = centrala;
     d.RozneCenyNaSklepy = zdalne && Wykazy.PodajParametr(242)->GetAsInteger() == 1;
     d.Partie = Wykazy.CzyPracaZPartiami();
+    if (WykonywanyPlan) {
+        // The first line of a goods item in the plan gives its rate.
+        d.ZDocelowymi = true;
+        TDmQORPozycjeDok& plan = *WykonywanyPlan->PodajPozycje();
+        for (int i = 0; i < plan.PodajLiczbePozycji(); ++i) {
+            plan.UstawPozycje(i);
+            if (!d.Docelowe.Contains(plan.PodajTowId()))
+                d.Docelowe.Set(plan.PodajTowId(), plan.PodajStawke());
+        }
+    } else if (StawkiDostawy) {
+        d.ZDocelowymi = true;
+        d.Docelowe = *StawkiDostawy;
+    }
 
     postep.UstawTekst2(u"Przygotowanie wpisów HZC do ewentualnej naprawy..."_s);
     TDmQORHarmWpis::UzupelnijStawkiVat(&Wykazy, &ZbiorRoboczy);
@@ -335,6 +357,9 @@ void TQORGrupowaZmianaStawkiVAT::ZmienStawki(TPostep& postep)
         throw;
     }
     d.Profile.reset();
+    if (WykonywanyPlan)
+        RejestrujWykonaniePlanu(Wykazy, WykonywanyPlan->PodajId(), baza.NumerProgramu() == 14,
+                                WykonywanyPlan->PodajPozycje()->PodajLiczbePozycji(), Zmieniono);
 
     postep.UstawProcent(100);
     PodsumujDokumenty(d);
@@ -391,7 +416,9 @@ void TQORGrupowaZmianaStawkiVAT::UtworzDokumenty(TDane& d)
         dok->UstawOpcja8Flaga(ZachowajSpBrutto);
         if (!ZachowajSpBrutto)
             dok->UstawCenySpBrutto(false);
-        dok->UstawTekst(28, u"Zmiana Stawek Vat z grupowej operacji na towarach"_s);
+        dok->UstawTekst(28, WykonywanyPlan  ? WykonywanyPlan->PodajNrDok()
+                            : StawkiDostawy ? u"Zmiana Stawek Vat wg nowej dostawy"_s
+                                            : u"Zmiana Stawek Vat z grupowej operacji na towarach"_s);
         dok->UstawDate(DataDok);
         dok->UstawMagId(magId);
         dok->UstawPoziomCen(5);
@@ -408,16 +435,24 @@ void TQORGrupowaZmianaStawkiVAT::ZmienTowar(TDane& d, const TTowar& t)
 {
     if (!ZbiorRoboczy.Contains(t.TowId))
         return;
-    if (FiltrStawkiPocz && t.Stawka != StawkaPocz) {
+    int nowa = NowaStawka;
+    if (d.ZDocelowymi) {
+        if (!d.Docelowe.Contains(t.TowId))
+            return;
+        nowa = d.Docelowe.Get(t.TowId);
+    } else if (FiltrStawkiPocz && t.Stawka != StawkaPocz) {
         ++PominietoInna;
         return;
     }
     const int stara = t.Stawka;
-    const int nowa = NowaStawka;
     if (stara == nowa) {
+        if (d.ZDocelowymi)
+            ++PominietePoStawkach[nowa];
         ++PominietoTaSama;
         return;
     }
+    if (d.ZDocelowymi)
+        ++ZmienionePoStawkach[nowa];
     d.Partia.Add(t.TowId);
     try {
         TQORBazaDanych& baza = *Wykazy.Baza;
@@ -677,6 +712,17 @@ QString TQORGrupowaZmianaStawkiVAT::PodajRaport(bool zakonczona) const
 {
     QString tekst = zakonczona ? gzv::T(u"str_00009"_s, u"Operacja zakończona.\r\n"_s)
                                : gzv::T(u"str_00010"_s, u"Operacja została przerwana!\r\n"_s);
+    if (WykonywanyPlan || StawkiDostawy) {
+        tekst += u"\r\n"_s;
+        for (const auto& [stawka, ile] : ZmienionePoStawkach)
+            tekst += u"Zmieniono stawkę na "_s + FormatujStawkeVat(stawka, true) + u" dla tylu towarów: "_s +
+                     QString::number(ile) + u".\r\n"_s;
+        tekst += u"\r\n"_s;
+        for (const auto& [stawka, ile] : PominietePoStawkach)
+            tekst += u"Tyle towarów pominięto: "_s + QString::number(ile) + u" bo już miały stawkę "_s +
+                     FormatujStawkeVat(stawka, true) + u".\r\n"_s;
+        return tekst + u"Naprawiono wpisów HZC: "_s + QString::number(NaprawionoHZC) + u".\r\n"_s;
+    }
     tekst += gzv::T(u"str_00011"_s, u"Zmieniono stawkę na "_s) + FormatujStawkeVat(NowaStawka, true) +
              gzv::T(u"str_00012"_s, u" dla tylu towarów: "_s) + QString::number(Zmieniono) + u".\r\n"_s;
     if (FiltrStawkiPocz)
@@ -690,11 +736,49 @@ QString TQORGrupowaZmianaStawkiVAT::PodajRaport(bool zakonczona) const
     return tekst;
 }
 
-void TQORGrupowaZmianaStawkiVAT::Wykonaj()
+void TQORGrupowaZmianaStawkiVAT::Wykonaj(int planDokId, const TMacIntegerIndex* stawkiDostawy,
+                                         TDateTime dataDostawy)
 {
     PominietoTaSama = PominietoInna = Zmieniono = NaprawionoHZC = 0;
     if (Wykazy.CzySerwisCennikow())
         throw EQORPrzerwanie();
+    // The plan and the delivery rates serve this run only, whatever ends it.
+    struct TPoWykonaniu {
+        TQORGrupowaZmianaStawkiVAT& Z;
+        ~TPoWykonaniu()
+        {
+            Z.StawkiDostawy = nullptr;
+            Z.WykonywanyPlan.reset();
+        }
+    } poWykonaniu{*this};
+    // A plan or a delivery of another day changes the rates only when the operator says so.
+    const auto potwierdzDate = [&](const QString& naCzym, const QString& wCzym) {
+        if (DataDok.Date() == TDateTime::Today())
+            return;
+        const QString pytanie = u"Uwaga: data na "_s + naCzym + u" nie jest dzisiejsza!\r\n"_s +
+                                u"Czy na pewno zmienić teraz stawki na takie jak w "_s + wCzym + u"\r\n"_s +
+                                u"i zapisać dokumenty Zmiany stawek VAT z datą "_s +
+                                TdtTools::ToString(DataDok, TdtTools::dtfDate) + u"?"_s;
+        // Yes and No, the warning icon, No as the default.
+        if (TxTools::MsgBox(pytanie, u"Grupowa zmiana stawek VAT"_s, 4 + 48 + 256) != 6)
+            throw EQORPrzerwanie();
+    };
+    if (planDokId >= 0) {
+        FiltrStawkiPocz = false;
+        WykonywanyPlan = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, &Wykazy);
+        WykonywanyPlan->Wczytaj(planDokId);
+        if (WykonywanyPlan->PodajTypDok() != 126 || !WykonywanyPlan->CzyAktywny())
+            throw EQORWDError(2071);
+        ZachowajZakBrutto = WykonywanyPlan->CzyCenyZakBrutto();
+        ZachowajSpBrutto = WykonywanyPlan->CzyCenySpBrutto();
+        DataDok = WykonywanyPlan->PodajDate().Date();
+        potwierdzDate(u"dokumencie"_s, u"tym dokumencie"_s);
+    } else if (stawkiDostawy) {
+        FiltrStawkiPocz = false;
+        StawkiDostawy = stawkiDostawy;
+        DataDok = dataDostawy.Date();
+        potwierdzDate(u"dostawie"_s, u"dostawie"_s);
+    }
     TDmQORListaTowarow::WeryfikujHasloSerwisowe(*Wykazy.Baza);
     const QString tytul = gzv::T(u"str_00006"_s, u"Grupowa zmiana stawki VAT"_s);
     const bool zakonczona = WykonajZRaportem(
@@ -726,4 +810,56 @@ bool OtworzGrupowaZmianeStawkiVAT(TDmQORWDWykazy* wykazy, const TMacSetOfInteger
     if (gzv::Okno() && gzv::Okno()(zmiana))
         zmiana.Wykonaj();
     return true;
+}
+
+void RejestrujWykonaniePlanu(TDmQORWDWykazy& wykazy, int dokId, bool wlasnyRodzaj, int liczbaPozycji,
+                             int zmienionych)
+{
+    wykazy.Baza->RejestrujZmiane(wlasnyRodzaj ? 420 : 421,
+                                 QString::number(zmienionych) + u"/"_s + QString::number(liczbaPozycji), 3,
+                                 dokId, -1, QString());
+    TDateTime ostatni;
+    int najwiecej = 0, suma = 0;
+    PodsumujWykonaniaPlanu(wykazy, dokId, wlasnyRodzaj, ostatni, najwiecej, suma, !wlasnyRodzaj);
+    ZapiszTekstDokumentu(&wykazy, dokId, wlasnyRodzaj ? 240 : 241,
+                         QString::number(suma) + u"/"_s + QString::number(najwiecej) + u"/"_s +
+                             TdtTools::ToString(ostatni, TdtTools::dtfCompact),
+                         true);
+}
+
+int PodsumujWykonaniaPlanu(TDmQORWDWykazy& wykazy, int dokId, bool akcja420, TDateTime& ostatni,
+                           int& najwiecejPozycji, int& sumaZmienionych, bool akcja421)
+{
+    ostatni = TDateTime();
+    najwiecejPozycji = sumaZmienionych = 0;
+    QStringList akcje;
+    if (akcja420)
+        akcje << u"420"_s;
+    if (akcja421)
+        akcje << u"421"_s;
+    if (akcje.isEmpty())
+        return 0;
+    // This system's change log keeps no rows of the shops, so every row found is the database's own.
+    const auto kursor = wykazy.Baza->GetPolaczenie().Otworz(u"select Czas, Tekst from Zmiana\r\n"
+                                                            "where Akcja in ("_s +
+                                                                akcje.join(u", "_s) +
+                                                                u")\r\n"
+                                                                "and   Tabela = 3\r\n"
+                                                                "and   TabId is not null\r\n"
+                                                                "and   TabId = :DokId\r\n"
+                                                                "order by Czas asc\r\n"_s,
+                                                            {{u"DokId"_s, dokId}});
+    int wierszy = 0;
+    QVariantList w;
+    while (kursor->Nastepny(w)) {
+        ++wierszy;
+        const QStringList pola = TMField::NaTekst(w[1]).split(u'/');
+        const int zmienionych = pola.value(0).trimmed().toInt();
+        if (zmienionych > 0)
+            sumaZmienionych += zmienionych;
+        najwiecejPozycji = std::max(najwiecejPozycji, pola.value(1).trimmed().toInt());
+        if (const TDateTime czas = TMField::NaDateTime(w[0]); czas.Value() > ostatni.Value())
+            ostatni = czas;
+    }
+    return wierszy;
 }

@@ -1,6 +1,7 @@
 #include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/DmQORDokument.h"
 #include "framework/StawkaVat.h"
 #include "goods/ui/FmQORGrupowaZmianaBase.h"
 #include "platform/korvel/DateTime.h"
@@ -31,6 +32,7 @@ namespace FmQORGrupowaZmianaStawkiVAT_detail
 
 const QString Sekcja = u"QorWyDok_FQorGZSV"_s;
 const QString Klucz = u"Okna\\GrupowaZmianaStawki"_s;
+const QString KluczPlanu = u"Okna\\DopisaniePozycjiDoPlanuZmianyStawek"_s;
 
 QString T(const QString& id, const QString& domyslny)
 {
@@ -201,7 +203,8 @@ TFmQORGrupowaZmianaStawkiVAT::TFmQORGrupowaZmianaStawkiVAT(QWidget* owner, TQORG
     wybierz(CbCenySpBrutto, centrala ? 469 : 0);
     PanKomunikat2->setVisible(centrala);
 
-    StatBar->AddButton(u"OK"_s, u"Zmieniaj stawki"_s, QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(u"OK"_s, Zmiana.PlanDokument ? u"Dodaj do pozycji"_s : u"Zmieniaj stawki"_s,
+                       QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
     PrzetlumaczPrzyciski(fgz::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
     UstawRamkeStala();
@@ -209,7 +212,11 @@ TFmQORGrupowaZmianaStawkiVAT::TFmQORGrupowaZmianaStawkiVAT(QWidget* owner, TQORG
 
 void TFmQORGrupowaZmianaStawkiVAT::UstawWysokosc()
 {
-    PanKomunikat2->setHidden(!Zmiana.Wykazy.CzyCentrala(false));
+    // A plan only takes goods and their rate: the prices and the date are the plan's.
+    const bool plan = Zmiana.PlanDokument != nullptr;
+    PanKomunikat2->setHidden(plan || !Zmiana.Wykazy.CzyCentrala(false));
+    PanKomunikat1->setHidden(plan);
+    PanOdRazu->setHidden(plan);
     int wysokosc = StatBar->sizeHint().height() + TQORBazaDanych::SkalujOdleglosc(8) + 8;
     for (QWidget* w : PodajObszar()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!w->isHidden())
@@ -281,6 +288,16 @@ bool TFmQORGrupowaZmianaStawkiVAT::ObsluzPrzycisk(TMStatusButton* przycisk, bool
             return odmowa(u"TxToolsMsgBox_00002"_s, u"Wybrano identyczne stawki: początkową i nową"_s,
                           CbStawkaPocz);
     }
+    const int ile = Zmiana.ZbiorRoboczy.GetCount();
+    if (Zmiana.PlanDokument) {
+        const QString pytanie =
+            u"Czy dopisać "_s + QString::number(ile) + (ile == 1 ? u" towar"_s : u" towarów"_s) + u"?"_s;
+        if (TxTools::MsgBox(pytanie, fgz::T(u"TxToolsMsgBox_00006"_s, u"Planowanie zmiany stawek VAT"_s),
+                            4 + 32 + 256) != 6)
+            return false;
+        UstawWynikModalny(1);
+        return true;
+    }
     Zmiana.ZachowajZakBrutto = CbCenyZakBrutto->currentIndex() == 1;
     Zmiana.ZachowajSpBrutto = CbCenySpBrutto->currentIndex() == 1;
     Zmiana.DataDok = TDateTime::FromQDate(DtpDataDok->date());
@@ -290,7 +307,6 @@ bool TFmQORGrupowaZmianaStawkiVAT::ObsluzPrzycisk(TMStatusButton* przycisk, bool
             u"Operacja zablokowana"_s, 48);
         return false;
     }
-    const int ile = Zmiana.ZbiorRoboczy.GetCount();
     const QString pytanie = fgz::T(u"TxToolsMsgBox_00003"_s, u"Czy ustawić teraz stawkę VAT na wartość "_s) +
                             FormatujStawkeVat(Zmiana.NowaStawka, true) + u"\r\n"_s +
                             fgz::T(u"TxToolsMsgBox_00004"_s, u"dla "_s) + QString::number(ile) +
@@ -311,7 +327,10 @@ bool TFmQORGrupowaZmianaStawkiVAT::Pokaz(TQORGrupowaZmianaStawkiVAT& zmiana)
     TDateTime data = wykazy.PodajParametr(608)->GetAsDateTime();
     if (data.Value() < 0.1 || (wykazy.CzyCentrala(false) && wykazy.PodajParametr(467)->GetAsInteger() == 2))
         data = TDateTime::Today();
-    okno.WczytajUstawienia(fgz::Klucz);
+    if (zmiana.PlanDokument)
+        data = zmiana.PlanDokument->PodajDate();
+    const QString& klucz = zmiana.PlanDokument ? fgz::KluczPlanu : fgz::Klucz;
+    okno.WczytajUstawienia(klucz);
     okno.MEdTowarow->setText(zmiana.ZaznaczoneTowary ? QString::number(zmiana.ZaznaczoneTowary->GetCount())
                                                      : QString());
     okno.MEdBezBlokady->setText(QString::number(zmiana.ZbiorRoboczy.GetCount()));
@@ -320,7 +339,7 @@ bool TFmQORGrupowaZmianaStawkiVAT::Pokaz(TQORGrupowaZmianaStawkiVAT& zmiana)
     okno.DostosujWszystkieKontrolki();
     okno.UstawStanKontrolek();
     const bool ok = okno.ShowModal() == 1;
-    okno.ZapiszUstawienia(fgz::Klucz);
+    okno.ZapiszUstawienia(klucz);
     return ok;
 }
 

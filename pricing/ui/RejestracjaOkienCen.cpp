@@ -13,6 +13,7 @@
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORListaHarmWpisow.h"
 #include "pricing/QORGrupowaZmianaStawkiVAT.h"
+#include "pricing/QORGrupoweNarzucanieMarzy.h"
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
 #include "pricing/QORZmianaDodRabatNaKasach.h"
@@ -20,6 +21,7 @@
 #include "pricing/RegulyTowarowIAsortymentow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
+#include "pricing/ui/FmQORGrupoweNarzucanieMarzy.h"
 #include "pricing/ui/FmQORTabelaAkcyzowa.h"
 #include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
 #include "pricing/ui/FmQORWykazHarmWpisow.h"
@@ -115,6 +117,11 @@ void ZarejestrujOknaCen()
     TFmQORGrupowaZmianaStawkiVAT::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, [](TDmQORListaTowarow& lista) {
         if (OtworzGrupowaZmianeStawkiVAT(lista.PodajWykazy(), lista.ZaznaczoneTowary, lista.PodajId()))
+            lista.Wczytaj();
+    });
+    TFmQORGrupoweNarzucanieMarzy::Zarejestruj();
+    TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, [](TDmQORListaTowarow& lista) {
+        if (PokazGrupoweNarzucanieMarzy(lista.PodajWykazy(), lista.ZaznaczoneTowary))
             lista.Wczytaj();
     });
 }

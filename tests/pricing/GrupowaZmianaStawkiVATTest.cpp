@@ -1,3 +1,8 @@
+#include "documents/DmQORDokument.h"
+#include "documents/DmQORPozycjeDok.h"
+#include "documents/WyszukiwanieDokumentow.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
 #include "framework/ui/FmQORProgress.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -54,10 +59,10 @@ protected:
                        {{u"M"_s, magId}, {u"T"_s, towId}, {u"S"_s, QString::fromLatin1(stan)}});
     }
     // The rows of a statement, each as its columns joined by "|".
-    QStringList Wiersze(const QString& sql)
+    QStringList Wiersze(const QString& sql, const QVariantMap& parametry = {})
     {
         QStringList wynik;
-        const auto kursor = Baza().GetPolaczenie().Otworz(sql);
+        const auto kursor = Baza().GetPolaczenie().Otworz(sql, parametry);
         QVariantList w;
         while (kursor->Nastepny(w)) {
             QStringList pola;
@@ -497,6 +502,172 @@ TEST_P(GrupowaZmianaStawkiVATTest, LotsGiveTheLinesTheirQuantities)
                   .replaceInStrings(u".0000"_s, QString()),
               (QStringList{u"4|7|2300"_s, u"1|7|800"_s}));
     EXPECT_EQ(Liczba(u"select count(*) from Dok where Opcja2 = 0"_s), 2);
+}
+
+// A plan of VAT changes (type 126) dated as given, whose lines give the goods their rates.
+int PlanZmianStawek(TDmQORWDWykazy& wykazy, int magId, TDateTime data,
+                    const QList<std::pair<int, int>>& linie)
+{
+    auto plan = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, &wykazy);
+    plan->UstawTypDok(126);
+    plan->UstawMagId(magId);
+    plan->UstawDate(data);
+    TDmQORPozycjeDok& pozycje = *plan->PodajPozycje();
+    for (const auto& [towId, stawka] : linie) {
+        pozycje.DodajPozycje(towId);
+        pozycje.UstawStawke(stawka);
+    }
+    return plan->Zapisz();
+}
+
+// A plan document gives each goods item of its lines the line's rate; goods without a line are passed over;
+// the report counts per rate; the execution is logged (421 for this program) and summed into the plan's text
+// 241; the VAT-change documents carry the plan's number. A plan of another day runs only when confirmed, and
+// a document of another type is refused.
+TEST_P(GrupowaZmianaStawkiVATTest, PlanDocumentGivesEachGoodsItsRate)
+{
+    const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}});
+    const int b = DodajTowar(u"2"_s, {{u"Stawka"_s, 800}});
+    const int c = DodajTowar(u"3"_s, {{u"Stawka"_s, 2300}});
+    const int d = DodajTowar(u"4"_s, {{u"Stawka"_s, 2300}});
+    const TMacSetOfIntegers zaznaczone = Zbior(a, 4);
+    const int planId =
+        PlanZmianStawek(Wykazy(), Magazyny[0], TDateTime::Today(), {{a, 800}, {b, 800}, {d, 0}, {a, 500}});
+    WyczyscZmiany();
+
+    TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, -1);
+    zmiana.AnalizujBlokady(Postep);
+    zmiana.FiltrStawkiPocz = true;
+    zmiana.StawkaPocz = 800;
+    Komunikaty.clear();
+    zmiana.Wykonaj(planId);
+    EXPECT_EQ(Wiersze(u"select TowId, Stawka from Towar order by TowId"_s),
+              (QStringList{u"%1|800"_s.arg(a), u"%1|800"_s.arg(b), u"%1|2300"_s.arg(c), u"%1|0"_s.arg(d)}));
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_EQ(Komunikaty.back().Tekst,
+              u"Operacja zakończona.\r\n\r\nZmieniono stawkę na 0 % dla tylu towarów: 1.\r\n"
+              "Zmieniono stawkę na 8 % dla tylu towarów: 1.\r\n\r\n"
+              "Tyle towarów pominięto: 1 bo już miały stawkę 8 %.\r\nNaprawiono wpisów HZC: 0.\r\n"_s);
+    EXPECT_EQ(Wiersze(u"select Tekst, TabId from Zmiana where Akcja = 421 and Tabela = 3"_s),
+              QStringList{u"2/4|%1"_s.arg(planId)});
+    QString tekst;
+    ASSERT_TRUE(WczytajTekstDokumentu(&Wykazy(), -1, planId, 241, tekst));
+    EXPECT_TRUE(tekst.startsWith(u"2/4/"_s)) << tekst.toStdString();
+    ASSERT_FALSE(zmiana.Dokumenty.empty());
+    QString opis;
+    ASSERT_TRUE(WczytajTekstDokumentu(&Wykazy(), -1, zmiana.Dokumenty[0], 28, opis));
+    EXPECT_EQ(opis, Wiersze(u"select NrDok from Dok where DokId = :D"_s, {{u"D"_s, planId}}).value(0));
+    EXPECT_FALSE(zmiana.WykonywanyPlan);
+
+    // Yesterday's plan asks first; No changes nothing.
+    const int wczoraj =
+        PlanZmianStawek(Wykazy(), Magazyny[0], TDateTime(TDateTime::Today().Value() - 1), {{c, 800}});
+    Komunikaty.clear();
+    Odpowiedzi = {7};
+    EXPECT_THROW(zmiana.Wykonaj(wczoraj), EQORPrzerwanie);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_TRUE(
+        Komunikaty[0].Tekst.startsWith(u"Uwaga: data na dokumencie nie jest dzisiejsza!\r\n"
+                                       "Czy na pewno zmienić teraz stawki na takie jak w tym dokumencie\r\n"
+                                       "i zapisać dokumenty Zmiany stawek VAT z datą "_s));
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Grupowa zmiana stawek VAT"_s);
+    EXPECT_EQ(Liczba(u"select Stawka from Towar where TowId = :T"_s, {{u"T"_s, c}}), 2300);
+
+    Baza().ExecSQL(u"update Dok set TypDok = 100 where DokId = :D"_s, {{u"D"_s, wczoraj}});
+    EXPECT_EQ(KodBledu([&] { zmiana.Wykonaj(wczoraj); }), 2071);
+}
+
+// The rates of a delivery change only the goods they name, on the delivery's date; the VAT-change documents
+// tell where they come from.
+TEST_P(GrupowaZmianaStawkiVATTest, DeliveryRatesChangeTheGoodsTheyName)
+{
+    const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}, {u"CenaDet"_s, 10}});
+    const int b = DodajTowar(u"2"_s, {{u"Stawka"_s, 2300}});
+    const TMacSetOfIntegers zaznaczone = Zbior(a, 2);
+    TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, -1);
+    zmiana.AnalizujBlokady(Postep);
+    zmiana.ZachowajSpBrutto = true;
+    TMacIntegerIndex stawki;
+    stawki.Set(a, 800);
+    zmiana.Wykonaj(-1, &stawki, TDateTime::Today());
+    EXPECT_EQ(Wiersze(u"select Stawka, CenaDet from Towar order by TowId"_s)
+                  .replaceInStrings(u".0000"_s, QString()),
+              (QStringList{u"800|11.3889"_s, u"2300|0"_s}));
+    ASSERT_FALSE(zmiana.Dokumenty.empty());
+    QString opis;
+    ASSERT_TRUE(WczytajTekstDokumentu(&Wykazy(), -1, zmiana.Dokumenty[0], 28, opis));
+    EXPECT_EQ(opis, u"Zmiana Stawek Vat wg nowej dostawy"_s);
+    EXPECT_EQ(zmiana.ZmienionePoStawkach, (std::map<int, int>{{800, 1}}));
+    EXPECT_EQ(zmiana.StawkiDostawy, nullptr);
+}
+
+// The executions of a plan summed from the change log by the actions asked for: texts that are no numbers
+// count as 0 and the latest time wins.
+TEST_P(GrupowaZmianaStawkiVATTest, PlanExecutionsSumByAction)
+{
+    const auto wpis = [&](int akcja, const QString& tekst, int tabId, const char* czas) {
+        Baza().ExecSQL(
+            u"insert into Zmiana (Czas, Akcja, Tabela, Tekst, TabId) values (:C, :A, 3, :T, :Id)"_s,
+            {{u"C"_s, QString::fromLatin1(czas)}, {u"A"_s, akcja}, {u"T"_s, tekst}, {u"Id"_s, tabId}});
+    };
+    wpis(421, u"5/10"_s, 7, "2026-12-01 10:00:00.000");
+    wpis(421, u"x/12"_s, 7, "2026-12-03 10:00:00.000");
+    wpis(420, u"3/4"_s, 7, "2026-12-02 10:00:00.000");
+    wpis(421, u"9/99"_s, 8, "2026-12-05 10:00:00.000");
+    const struct {
+        bool A420, A421;
+        int Wierszy, Suma, Najwiecej;
+        int Dzien;
+    } przypadki[] = {{false, false, 0, 0, 0, 0},
+                     {false, true, 2, 5, 12, 3},
+                     {true, true, 3, 8, 12, 3},
+                     {true, false, 1, 3, 4, 2}};
+    for (const auto& p : przypadki) {
+        TDateTime ostatni;
+        int najwiecej = -1, suma = -1;
+        EXPECT_EQ(PodsumujWykonaniaPlanu(Wykazy(), 7, p.A420, ostatni, najwiecej, suma, p.A421), p.Wierszy);
+        EXPECT_EQ(suma, p.Suma);
+        EXPECT_EQ(najwiecej, p.Najwiecej);
+        EXPECT_EQ(p.Dzien == 0 ? 0 : ostatni.ToQDate().day(), p.Dzien);
+    }
+}
+
+// In the plan mode the dialog shows only its upper part and asks about adding the goods; with the start-rate
+// filter on and no start rate chosen it refuses.
+TEST_P(GrupowaZmianaStawkiVATTest, DialogInPlanModeAddsGoodsToThePlan)
+{
+    using OknaTestowe::PodczasOkna;
+    const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}});
+    const TMacSetOfIntegers zaznaczone = Zbior(a, 1);
+    const int planId = PlanZmianStawek(Wykazy(), Magazyny[0], TDateTime::Today(), {});
+    auto plan = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, &Wykazy());
+    plan->Wczytaj(planId);
+    TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, -1, plan.get());
+    zmiana.AnalizujBlokady(Postep);
+    Komunikaty.clear();
+    Odpowiedzi = {1, 7, 6};
+    PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+        EXPECT_FALSE(okno.PanOdRazu->isVisible());
+        EXPECT_FALSE(okno.PanKomunikat1->isVisible());
+        TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
+        EXPECT_EQ(ok.text().contains(u"Dodaj do pozycji"_s), true) << ok.text().toStdString();
+        okno.RbStawkaPoczWybrana->click();
+        okno.CbStawkaPocz->setCurrentIndex(-1);
+        ok.DoClick();
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(Komunikaty.back().Tekst, u"Nie wybrano stawki początkowej"_s);
+        okno.RbStawkaPoczNieWybrana->click();
+        okno.CbStawka->setCurrentIndex(okno.CbStawka->findText(u"8 %"_s));
+        ok.DoClick();
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(Komunikaty.back().Tekst, u"Czy dopisać 1 towar?"_s);
+        EXPECT_EQ(Komunikaty.back().Tytul, u"Planowanie zmiany stawek VAT"_s);
+        ok.DoClick();
+    });
+    EXPECT_TRUE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(zmiana));
+    EXPECT_EQ(zmiana.NowaStawka, 800);
+    EXPECT_FALSE(zmiana.FiltrStawkiPocz);
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where TypDok = 100"_s), 0);
 }
 
 } // namespace
