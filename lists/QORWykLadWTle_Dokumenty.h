@@ -3,12 +3,19 @@
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryPosortowane.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 
+class CzesciSzczegolow;
+class QColor;
+class QDateTime;
+class TQORWykLadWTle_DaneDokumentu;
+class TMacSetOfIntegers;
 class TQORWykLadWTle_WspolneSzczegoly_Kasy;
 class TQORWykLadWTle_WspolneSzczegoly_Kontrahenci;
 class TQORWykLadWTle_WspolneSzczegoly_Magazyny;
@@ -99,6 +106,9 @@ public:
     void UsunDaneWiersza(TQORWykLadWTle_DaneWiersza* dane) override;
     void KopiujDaneWiersza(TQORWykLadWTle_DaneWiersza* cel,
                            const TQORWykLadWTle_DaneWiersza* zrodlo) override;
+    // The detail statement of a page's own documents or replicas: only the parts the columns need.
+    QString PodajSQLSzczegolow(const CzesciSzczegolow& czesci, const TMacSetOfIntegers& znaczenia,
+                               bool dlaSklepow, const QString& warunek) const;
     void WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadWTle_StronaIndeksu& strona,
                           unsigned char* znalezione, TQORWykLadWTle_Ustawienia& ustawienia) override;
     void PrzygotujSzczegoly(int numerZlecenia) override;
@@ -121,6 +131,30 @@ public:
     QString FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p, int kolumna) override;
     QString PodajTekstKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
                               TQORWykLadWTle_DaneWiersza* dane) override;
+    int PodajLiczbeKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
+                           TQORWykLadWTle_DaneWiersza* dane) override;
+    double PodajWartoscKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
+                               TQORWykLadWTle_DaneWiersza* dane) override;
+    QDateTime PodajDateKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
+                               TQORWykLadWTle_DaneWiersza* dane) override;
+    void PodajAtrybutyWiersza(bool& pierwszy, QString& nazwa1, QString& drugaNazwa1, bool& drugi,
+                              QString& nazwa2, QString& drugaNazwa2, int wiersz, int drugiKlucz, int id,
+                              TQORWykLadWTle_DaneWiersza* dane) override;
+    void PodajKoloryKomorki(QColor& tlo, QColor& czcionka, bool zaznaczona, int kolumna, int wiersz,
+                            int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) override;
+    bool CzyUsuniety(int wiersz, int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) override;
+    // Parameter 556 in choose-many mode, where the totals follow the marked rows; 555 elsewhere.
+    bool CzyPodsumowaniaWlaczone(bool& dlaZaznaczonych) override;
+    // An amount column's value on a row, with the row's sign rules; false for a column that is none. A row
+    // without a value has `brak` set, the value 0 and the text it shows.
+    bool PodajKwoteKolumny(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, bool& brak, Currency& wartosc,
+                           QString& tekstBraku) const;
+    bool PodajTekstKwoty(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, QString& tekst) const;
+    // A description-text column's cell (ids 1000 to 1999); false when the row has no text of its meaning.
+    static bool PodajTekstTekstu(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, QString& tekst);
+    // A complaint's days to its deadline (counted from the list's opening day) and the days it took.
+    bool PodajDniDoZakonczenia(int opcja1, TDateTime data, TDateTime dataDod, int& dni) const;
+    bool PodajDniRealizacji(int opcja1, TDateTime data, TDateTime dataPom, int& dni) const;
     QString PodajKluczListy() override;
     QString PodajNaglowek(bool indeksKompletny, int liczbaWierszy) override;
     void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override;
@@ -129,6 +163,9 @@ public:
     TQORWykLadWTle_WspolneSzczegoly_Kontrahenci& PodajKontrahentow() const { return *FKontrahenci; }
     TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FKasy; }
     TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSklepy; }
+    bool CzySaNazwyFormPlatnosci() const;
+    // False while the names are not loaded or for a form outside them.
+    bool PodajNazweFormyPlatnosci(int forma, QString& nazwa) const;
 
     // What the fixed filters' settling document already settles, gathered before each load.
     TQORWykLadWTle_IdentyfikatoryPosortowane DokumentyRozliczone{256};
@@ -141,10 +178,12 @@ public:
     int IdMagazynu = -1;
     int IdKontrahenta = -1;
     int IdKasy = -1;
-    TDateTime DataOdniesienia;
+    // Today at the list's creation: day counts and overdue payments refer to it, across reloads too.
+    TDateTime ChwilaUtworzenia;
     int WartoscFiltraMPP = -1;
 
 private:
+    bool PodajDatePlatnosciWiersza(const TQORWykLadWTle_DaneDokumentu& d, TDateTime& data) const;
     // A search's pieces: what opens the condition, the compared expression and what closes it (not set, as
     // for a plain column, when `zKoncem` is false); false for a column that is not searched.
     bool PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje, QString& glowa, QString& operand,
@@ -155,5 +194,7 @@ private:
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci> FKontrahenci;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kasy> FKasy;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Sklepy> FSklepy;
+    // The payment forms' names, loaded by the first page of a load that shows them and read by the window.
     std::unique_ptr<QStringList> FNazwyFormPlatnosci;
+    mutable std::mutex FBlokadaFormPlatnosci;
 };
