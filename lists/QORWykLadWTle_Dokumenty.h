@@ -129,6 +129,23 @@ public:
     void WczytajPodsumowania(TKMQuery& zapytanie, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
                              TQORWykLadWTle_Ustawienia& ustawienia) override;
     QString FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p, int kolumna) override;
+    // --- the summary statements' sums, each appended to the select list with the variant's sign rules
+    void DodajSumeKwoty(QString& t, bool dlaSklepow, const QString& kolumna, bool nastepny) const;
+    void DodajSumePolaKwota(QString& t, bool dlaSklepow, int n) const;
+    void DodajSumeDoZaplaty(QString& t, bool dlaSklepow) const;
+    void DodajSumeDoZaplatyVat(QString& t, bool dlaSklepow, bool korygujaca, bool zaliczki) const;
+    // The paid sum, or its VAT part; of the other shops' advances or of the head office's settlements when
+    // asked.
+    void DodajSumeZaplacono(QString& t, bool dlaSklepow, bool zaliczkiObce, bool centrala, bool vat) const;
+    void DodajSumePolaZaplacono(QString& t, bool dlaSklepow) const;
+    void DodajSumeRozliczen(QString& t, bool dlaSklepow) const;
+    void DodajSumeWalut(QString& t, bool dlaSklepow, bool pole) const;
+    void DodajSumeRabatu(QString& t, bool dlaSklepow, bool brutto) const;
+    void DodajSumeDlaMarzy(QString& t, bool dlaSklepow, bool brutto, bool sprzedaz) const;
+    // The lists whose sums go negated: payables, payments of option 1, transfers of no positive amount.
+    bool CzyZobowiazania() const;
+    bool CzyPlatnosciOpcji1() const;
+    bool CzyKwotaNiedodatnia() const;
     QString PodajTekstKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
                               TQORWykLadWTle_DaneWiersza* dane) override;
     int PodajLiczbeKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
