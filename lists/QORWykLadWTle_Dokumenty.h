@@ -13,6 +13,7 @@
 
 class CzesciSzczegolow;
 class QColor;
+class TQOR_FastInfo_Dokumenty;
 class QDateTime;
 class TQORWykLadWTle_DaneDokumentu;
 class TMacSetOfIntegers;
@@ -117,6 +118,15 @@ public:
     bool PrzejmijFiltry(TQORWykLadWTle_Ustawienia& ustawienia) override;
     // A settlements list unmarks what its payment may not settle and says why; other lists accept any choice.
     bool SprawdzZaznaczenie(TOknoWykLadWTle* okno) override;
+    // 0 own documents, 1 shop replicas, 2 both.
+    int PodajTrybWyboru() override;
+    // A double click on a related-document cell (51 to 55) or a receipt's invoice or return (61, 62) shows
+    // those documents in a list of their own, or takes one as the choice where the list chooses them.
+    bool WykonajAkcje(int wiersz, int kolumna, bool& wybierzIZamknij) override;
+    // The documents a cell points to, with their fast data; false for none.
+    bool ZbierzDokumentyPowiazane(TQOR_FastInfo_Dokumenty& dane, int kolumna, int sklep, int id);
+    // A receipt chosen for a document is taken in first; a refused import refuses the choice.
+    bool WybierzWiersz(int wiersz, TOknoWykLadWTle* okno) override;
     // Right 152 sets up the columns, right 238 prints and exports.
     bool CzyMaUprawnienia() override;
     bool CzyAkcjaDozwolona(int rodzaj, bool zUprawnieniami) override;
@@ -200,6 +210,9 @@ public:
     int WartoscFiltraMPP = -1;
 
 private:
+    // Receipts chosen to be taken into the context's document.
+    bool CzyWyborParagonow() const;
+    bool SprawdzParagony();
     bool PodajDatePlatnosciWiersza(const TQORWykLadWTle_DaneDokumentu& d, TDateTime& data) const;
     // A search's pieces: what opens the condition, the compared expression and what closes it (not set, as
     // for a plain column, when `zKoncem` is false); false for a column that is not searched.

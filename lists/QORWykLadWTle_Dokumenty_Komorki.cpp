@@ -26,7 +26,7 @@
 
 namespace
 {
-Currency K(double w)
+Currency KwotaKomorki(double w)
 {
     return Currency::FromDouble(w);
 }
@@ -34,26 +34,26 @@ Currency K(double w)
 TKwotyDokumentu KwotyWiersza(const TQORWykLadWTle_DaneDokumentu& d)
 {
     TKwotyDokumentu k;
-    k.Netto = K(d.Netto);
-    k.Podatek = K(d.Podatek);
-    k.NettoDet = K(d.NettoDet);
-    k.PodatekDet = K(d.PodatekDet);
-    k.NettoMag = K(d.NettoMag);
-    k.PodatekMag = K(d.PodatekMag);
-    k.Razem = K(d.Razem);
+    k.Netto = KwotaKomorki(d.Netto);
+    k.Podatek = KwotaKomorki(d.Podatek);
+    k.NettoDet = KwotaKomorki(d.NettoDet);
+    k.PodatekDet = KwotaKomorki(d.PodatekDet);
+    k.NettoMag = KwotaKomorki(d.NettoMag);
+    k.PodatekMag = KwotaKomorki(d.PodatekMag);
+    k.Razem = KwotaKomorki(d.Razem);
     for (size_t i = 0; i < 12; ++i)
-        k.Kwoty[i] = K(d.Kwoty[i]);
-    k.Waluty = K(d.Waluty);
-    k.MinVatMPP = K(d.MinVatMPP);
-    k.DoZaplaty = K(d.DoZaplaty);
-    k.Zaplacono = K(d.Zaplacono);
-    k.DoZaplatyVat = K(d.DoZaplatyVat);
-    k.ZaplaconoVat = K(d.ZaplaconoVat);
-    k.PoleZaplacono = K(d.PoleZaplacono);
-    k.SumaRozliczen = K(d.SumaRozliczen);
-    k.RabatKwot = K(d.RabatKwot);
-    k.DlaMarzySprzedaz = K(d.DlaMarzySprzedaz);
-    k.DlaMarzyZakup = K(d.DlaMarzyZakup);
+        k.Kwoty[i] = KwotaKomorki(d.Kwoty[i]);
+    k.Waluty = KwotaKomorki(d.Waluty);
+    k.MinVatMPP = KwotaKomorki(d.MinVatMPP);
+    k.DoZaplaty = KwotaKomorki(d.DoZaplaty);
+    k.Zaplacono = KwotaKomorki(d.Zaplacono);
+    k.DoZaplatyVat = KwotaKomorki(d.DoZaplatyVat);
+    k.ZaplaconoVat = KwotaKomorki(d.ZaplaconoVat);
+    k.PoleZaplacono = KwotaKomorki(d.PoleZaplacono);
+    k.SumaRozliczen = KwotaKomorki(d.SumaRozliczen);
+    k.RabatKwot = KwotaKomorki(d.RabatKwot);
+    k.DlaMarzySprzedaz = KwotaKomorki(d.DlaMarzySprzedaz);
+    k.DlaMarzyZakup = KwotaKomorki(d.DlaMarzyZakup);
     return k;
 }
 
@@ -68,7 +68,7 @@ bool CzyMinimumPodzielonejPlatnosci(const TQORWykLadWTle_DaneDokumentu& d)
     if ((typ == 33 || typ == 34) && rodzaj == 6)
         return true;
     return (typ == 5 || typ == 49) &&
-           PorownajZDokladnoscia(2, K(d.Zaplacono), Currency::FromInt(15000)) > 0 &&
+           PorownajZDokladnoscia(2, KwotaKomorki(d.Zaplacono), Currency::FromInt(15000)) > 0 &&
            TdtTools::DateCompare(d.Data, TDateTime::EncodeDate(2019, 11, 1)) >= 0;
 }
 
@@ -310,7 +310,7 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
     case 312: {
         TQORMarza marza(s.RachunekMarzy != 0 ? TQORModyfikatorBase::FormaNarzut
                                              : TQORModyfikatorBase::FormaMarza);
-        marza.WyliczZCen(nullptr, K(d.DlaMarzyZakup), K(d.DlaMarzySprzedaz));
+        marza.WyliczZCen(nullptr, KwotaKomorki(d.DlaMarzyZakup), KwotaKomorki(d.DlaMarzySprzedaz));
         return marza.FormatujDwaMiejsca();
     }
     default:
@@ -422,10 +422,11 @@ void TQORWykLadWTle_Dokumenty::PodajKoloryKomorki(QColor& tlo, QColor& czcionka,
         const int typ = d.PodajTypDok();
         bool oznaczony = false;
         if (s.PodzielonaPlatnosc)
-            oznaczony = !CzyPodzielonaPlatnoscMozliwa(typ, d.Opcje[0], false, K(d.DoZaplatyVat));
+            oznaczony = !CzyPodzielonaPlatnoscMozliwa(typ, d.Opcje[0], false, KwotaKomorki(d.DoZaplatyVat));
         else if (s.KontrolaKwotPodzielonejPlatnosci)
-            oznaczony = !SprawdzKwotyPodzielonejPlatnosci(typ, d.Opcje[0], d.Data, K(d.DoZaplaty),
-                                                          K(d.Zaplacono), K(d.ZaplaconoVat), K(d.MinVatMPP));
+            oznaczony = !SprawdzKwotyPodzielonejPlatnosci(
+                typ, d.Opcje[0], d.Data, KwotaKomorki(d.DoZaplaty), KwotaKomorki(d.Zaplacono),
+                KwotaKomorki(d.ZaplaconoVat), KwotaKomorki(d.MinVatMPP));
         if (oznaczony)
             tlo = znacznik;
         return;

@@ -9,17 +9,17 @@
 
 namespace
 {
-QString N(int n)
+QString LiczbaSumy(int n)
 {
     return QString::number(n);
 }
 
-QString P(bool dlaSklepow)
+QString PrefiksSumy(bool dlaSklepow)
 {
     return dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
 }
 
-void Otworz(QString& t)
+void OtworzSume(QString& t)
 {
     if (!t.isEmpty())
         t += QStringLiteral(",\r\n");
@@ -49,9 +49,9 @@ void TQORWykLadWTle_Dokumenty::DodajSumeKwoty(QString& t, bool dlaSklepow, const
                                               bool nastepny) const
 {
     const QString q =
-        nastepny ? (dlaSklepow ? QStringLiteral("SFO.") : QStringLiteral("FO.")) : P(dlaSklepow);
+        nastepny ? (dlaSklepow ? QStringLiteral("SFO.") : QStringLiteral("FO.")) : PrefiksSumy(dlaSklepow);
     const QString e = q + kolumna;
-    Otworz(t);
+    OtworzSume(t);
     switch (FFiltryStale.Wariant) {
     case 2:
         t += QStringLiteral("case when ") + q + QStringLiteral("TypDok = 4 then -") + e +
@@ -70,9 +70,9 @@ void TQORWykLadWTle_Dokumenty::DodajSumeKwoty(QString& t, bool dlaSklepow, const
 
 void TQORWykLadWTle_Dokumenty::DodajSumePolaKwota(QString& t, bool dlaSklepow, int n) const
 {
-    const QString p = P(dlaSklepow);
-    const QString e = p + QStringLiteral("Kwota") + N(n);
-    Otworz(t);
+    const QString p = PrefiksSumy(dlaSklepow);
+    const QString e = p + QStringLiteral("Kwota") + LiczbaSumy(n);
+    OtworzSume(t);
     const int w = FFiltryStale.Wariant;
     if ((w == 2 || w == 4) && n <= 4)
         t += QStringLiteral("case when ") + p + QStringLiteral("TypDok = 1 then ") +
@@ -85,24 +85,24 @@ void TQORWykLadWTle_Dokumenty::DodajSumePolaKwota(QString& t, bool dlaSklepow, i
              QStringLiteral(" else ") + e + QStringLiteral(" end");
     else
         t += e;
-    t += QStringLiteral(") as SumKwota") + N(n);
+    t += QStringLiteral(") as SumKwota") + LiczbaSumy(n);
 }
 
 void TQORWykLadWTle_Dokumenty::DodajSumeDoZaplaty(QString& t, bool dlaSklepow) const
 {
-    Otworz(t);
-    t += (CzyZobowiazania() ? QStringLiteral("-") : QString()) + P(dlaSklepow) +
+    OtworzSume(t);
+    t += (CzyZobowiazania() ? QStringLiteral("-") : QString()) + PrefiksSumy(dlaSklepow) +
          QStringLiteral("DoZaplaty) as SumDoZaplaty");
 }
 
 void TQORWykLadWTle_Dokumenty::DodajSumeDoZaplatyVat(QString& t, bool dlaSklepow, bool korygujaca,
                                                      bool zaliczki) const
 {
-    const QString p = P(dlaSklepow);
+    const QString p = PrefiksSumy(dlaSklepow);
     const QString z = dlaSklepow ? QStringLiteral("SDZal.") : QStringLiteral("DZal.");
     const QString nast = dlaSklepow ? QStringLiteral("SDNast.") : QStringLiteral("DNast.");
     const QString znak = CzyZobowiazania() ? QStringLiteral("-") : QString();
-    Otworz(t);
+    OtworzSume(t);
     if (zaliczki)
         t += znak + QStringLiteral("(case\r\n when ") + p + QStringLiteral("TypDok = 34 then -") + z +
              QStringLiteral("Podatek\r\n when ") + p + QStringLiteral("TypDok = 33 and ") + p +
@@ -127,8 +127,9 @@ void TQORWykLadWTle_Dokumenty::DodajSumeZaplacono(QString& t, bool dlaSklepow, b
     else if (zaliczkiObce)
         x = vat ? QStringLiteral("coalesce(SDRS.ZaplaconoPodatek, 0.0)") : QStringLiteral("SDRS.Zaplacono");
     else {
-        x = vat ? QStringLiteral("coalesce(") + P(dlaSklepow) + QStringLiteral("ZaplaconoPodatek, 0.0)")
-                : P(dlaSklepow) + QStringLiteral("Zaplacono");
+        x = vat ? QStringLiteral("coalesce(") + PrefiksSumy(dlaSklepow) +
+                      QStringLiteral("ZaplaconoPodatek, 0.0)")
+                : PrefiksSumy(dlaSklepow) + QStringLiteral("Zaplacono");
         if (!dlaSklepow && s.CzyBazaSklepu)
             x += vat ? QStringLiteral(" + coalesce(D.Kwota11, 0.0)")
                      : QStringLiteral(" + coalesce(D.Kwota12, 0.0)");
@@ -136,21 +137,21 @@ void TQORWykLadWTle_Dokumenty::DodajSumeZaplacono(QString& t, bool dlaSklepow, b
             x += vat ? QStringLiteral(" - coalesce(PR.RozliczeniePodatku, 0.0)")
                      : QStringLiteral(" - coalesce(PR.Rozliczenie, 0.0)");
     }
-    Otworz(t);
+    OtworzSume(t);
     t += CzyZobowiazania() || CzyPlatnosciOpcji1() ? QStringLiteral("-(") + x + QLatin1Char(')') : x;
     t += vat ? QStringLiteral(") as SumZaplaconoVat") : QStringLiteral(") as SumZaplacono");
 }
 
 void TQORWykLadWTle_Dokumenty::DodajSumePolaZaplacono(QString& t, bool dlaSklepow) const
 {
-    Otworz(t);
-    t += (CzyPlatnosciOpcji1() || CzyKwotaNiedodatnia() ? QStringLiteral("-") : QString()) + P(dlaSklepow) +
-         QStringLiteral("Zaplacono) as SumPoleZaplacono");
+    OtworzSume(t);
+    t += (CzyPlatnosciOpcji1() || CzyKwotaNiedodatnia() ? QStringLiteral("-") : QString()) +
+         PrefiksSumy(dlaSklepow) + QStringLiteral("Zaplacono) as SumPoleZaplacono");
 }
 
 void TQORWykLadWTle_Dokumenty::DodajSumeRozliczen(QString& t, bool dlaSklepow) const
 {
-    Otworz(t);
+    OtworzSume(t);
     t += (CzyPlatnosciOpcji1() || CzyKwotaNiedodatnia() ? QStringLiteral("-") : QString()) +
          (dlaSklepow ? QStringLiteral("SR.") : QStringLiteral("R.")) +
          QStringLiteral("Rozliczenie) as SumSumaRozliczen");
@@ -158,22 +159,22 @@ void TQORWykLadWTle_Dokumenty::DodajSumeRozliczen(QString& t, bool dlaSklepow) c
 
 void TQORWykLadWTle_Dokumenty::DodajSumeWalut(QString& t, bool dlaSklepow, bool pole) const
 {
-    Otworz(t);
-    t += (pole ? P(dlaSklepow) + QStringLiteral("Kwota7")
+    OtworzSume(t);
+    t += (pole ? PrefiksSumy(dlaSklepow) + QStringLiteral("Kwota7")
                : (dlaSklepow ? QStringLiteral("SDW.") : QStringLiteral("DW.")) + QStringLiteral("DokKwota")) +
          QStringLiteral(") as SumWaluty");
 }
 
 void TQORWykLadWTle_Dokumenty::DodajSumeRabatu(QString& t, bool dlaSklepow, bool brutto) const
 {
-    Otworz(t);
+    OtworzSume(t);
     t += PodajWyrazenieRabatuIMarzy(brutto ? 304 : 303, dlaSklepow, 0) + QStringLiteral(") as SumRabatKwot");
 }
 
 void TQORWykLadWTle_Dokumenty::DodajSumeDlaMarzy(QString& t, bool dlaSklepow, bool brutto,
                                                  bool sprzedaz) const
 {
-    Otworz(t);
+    OtworzSume(t);
     t += PodajWyrazenieRabatuIMarzy(brutto ? 312 : 311, dlaSklepow, sprzedaz ? 2 : 1) +
          (sprzedaz ? QStringLiteral(") as SumDlaMarzySprzedaz") : QStringLiteral(") as SumDlaMarzyZakup"));
 }
@@ -187,7 +188,7 @@ void TQORWykLadWTle_Dokumenty::WczytajPodsumowania(TKMQuery& zapytanie,
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     int typKopii = -1;
     const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
-    const QString platnosc = N(s.IdDokRozliczajacego);
+    const QString platnosc = LiczbaSumy(s.IdDokRozliczajacego);
     // One statement: its sums (none needed, nothing runs), its tables, its batch keys and its own lines.
     using TSumy = std::function<void(QString&)>;
     const auto wykonaj = [&](bool dlaSklepow, const char* nazwa, const TSumy& sumy, const QString& from,
@@ -289,8 +290,8 @@ void TQORWykLadWTle_Dokumenty::WczytajPodsumowania(TKMQuery& zapytanie,
                 r ? QStringLiteral(
                         "and   SZFO.SklepId = SFO.SklepId and SZFO.SklepDokId = SFO.SklepDokId and "
                         "SFO.TypDok = ") +
-                        N(typKopii) + QStringLiteral("\r\n")
-                  : QStringLiteral("and   ZFO.DokId = FO.DokId and FO.TypDok = ") + N(typKopii) +
+                        LiczbaSumy(typKopii) + QStringLiteral("\r\n")
+                  : QStringLiteral("and   ZFO.DokId = FO.DokId and FO.TypDok = ") + LiczbaSumy(typKopii) +
                         QStringLiteral("\r\n"));
         else if (!r && CzyDoliczacDokumentyNastepne(s))
             wykonaj(
