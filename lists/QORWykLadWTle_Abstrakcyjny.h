@@ -117,7 +117,7 @@ public:
         return false;
     }
     virtual void OdswiezJesliZmieniony();
-    virtual int PodajRodzajIdentyfikatorow() { return 0; }
+    virtual int PodajTrybWyboru() { return 0; }
     virtual QString PodajKluczListy() = 0;
     virtual void UwzglednijDzialanieOkna() {}
     virtual bool Usun(int /*drugiKlucz*/, int /*id*/) { return false; }

@@ -63,7 +63,7 @@ TQORWykLadWTle_Dokumenty::TQORWykLadWTle_Dokumenty(TDmQORWDWykazy* wykazy,
     : TQORWykLadWTle_Abstrakcyjny(wykazy)
 {
     FFiltryStale.Kopiuj(stale);
-    DataOdniesienia = TDateTime::Today();
+    ChwilaUtworzenia = TDateTime::Today();
     FMagazyny = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Magazyny>();
     FKontrahenci = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci>();
     FKasy = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Kasy>();
@@ -676,6 +676,7 @@ void TQORWykLadWTle_Dokumenty::PrzygotujSzczegoly(int numerZlecenia)
     FKontrahenci->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
     FKasy->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
     FSklepy->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
+    std::lock_guard blokada(FBlokadaFormPlatnosci);
     FNazwyFormPlatnosci.reset();
 }
 
@@ -749,34 +750,6 @@ void TQORWykLadWTle_Dokumenty::UzupelnijStrone(TQORWykLadWTle_Ustawienia& /*usta
     }
     if (usuniete)
         strona.Sortuj();
-}
-
-QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/, int drugiKlucz, int /*id*/,
-                                                    TQORWykLadWTle_DaneWiersza* dane)
-{
-    if (!dane)
-        return {};
-    const auto& d = *static_cast<const TQORWykLadWTle_DaneDokumentu*>(dane);
-    QString tekst;
-    if (FKontrahenci->PodajTekstKolumny(tekst, -1, kolumna, d) ||
-        FMagazyny->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) ||
-        FKasy->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) ||
-        FSklepy->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d))
-        return tekst;
-    switch (kolumna) {
-    case 11:
-        return d.NrDok;
-    case 12:
-        return TdtTools::ToString(d.Data, TdtTools::dtfDate);
-    default:
-        break;
-    }
-    if (kolumna > 1000 && kolumna < 1255) {
-        bool pusty = true;
-        d.PodajTekst(kolumna - 1000, tekst, pusty);
-        return tekst;
-    }
-    return {};
 }
 
 std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>

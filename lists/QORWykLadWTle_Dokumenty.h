@@ -3,12 +3,20 @@
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryPosortowane.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 
+class CzesciSzczegolow;
+class QColor;
+class TQOR_FastInfo_Dokumenty;
+class QDateTime;
+class TQORWykLadWTle_DaneDokumentu;
+class TMacSetOfIntegers;
 class TQORWykLadWTle_WspolneSzczegoly_Kasy;
 class TQORWykLadWTle_WspolneSzczegoly_Kontrahenci;
 class TQORWykLadWTle_WspolneSzczegoly_Magazyny;
@@ -99,6 +107,9 @@ public:
     void UsunDaneWiersza(TQORWykLadWTle_DaneWiersza* dane) override;
     void KopiujDaneWiersza(TQORWykLadWTle_DaneWiersza* cel,
                            const TQORWykLadWTle_DaneWiersza* zrodlo) override;
+    // The detail statement of a page's own documents or replicas: only the parts the columns need.
+    QString PodajSQLSzczegolow(const CzesciSzczegolow& czesci, const TMacSetOfIntegers& znaczenia,
+                               bool dlaSklepow, const QString& warunek) const;
     void WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadWTle_StronaIndeksu& strona,
                           unsigned char* znalezione, TQORWykLadWTle_Ustawienia& ustawienia) override;
     void PrzygotujSzczegoly(int numerZlecenia) override;
@@ -107,6 +118,15 @@ public:
     bool PrzejmijFiltry(TQORWykLadWTle_Ustawienia& ustawienia) override;
     // A settlements list unmarks what its payment may not settle and says why; other lists accept any choice.
     bool SprawdzZaznaczenie(TOknoWykLadWTle* okno) override;
+    // 0 own documents, 1 shop replicas, 2 both.
+    int PodajTrybWyboru() override;
+    // A double click on a related-document cell (51 to 55) or a receipt's invoice or return (61, 62) shows
+    // those documents in a list of their own, or takes one as the choice where the list chooses them.
+    bool WykonajAkcje(int wiersz, int kolumna, bool& wybierzIZamknij) override;
+    // The documents a cell points to, with their fast data; false for none.
+    bool ZbierzDokumentyPowiazane(TQOR_FastInfo_Dokumenty& dane, int kolumna, int sklep, int id);
+    // A receipt chosen for a document is taken in first; a refused import refuses the choice.
+    bool WybierzWiersz(int wiersz, TOknoWykLadWTle* okno) override;
     // Right 152 sets up the columns, right 238 prints and exports.
     bool CzyMaUprawnienia() override;
     bool CzyAkcjaDozwolona(int rodzaj, bool zUprawnieniami) override;
@@ -119,8 +139,49 @@ public:
     void WczytajPodsumowania(TKMQuery& zapytanie, TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
                              TQORWykLadWTle_Ustawienia& ustawienia) override;
     QString FormatujPodsumowanie(TQORWykLadWTle_Podsumowania_Abstrakcyjne& p, int kolumna) override;
+    // --- the summary statements' sums, each appended to the select list with the variant's sign rules
+    void DodajSumeKwoty(QString& t, bool dlaSklepow, const QString& kolumna, bool nastepny) const;
+    void DodajSumePolaKwota(QString& t, bool dlaSklepow, int n) const;
+    void DodajSumeDoZaplaty(QString& t, bool dlaSklepow) const;
+    void DodajSumeDoZaplatyVat(QString& t, bool dlaSklepow, bool korygujaca, bool zaliczki) const;
+    // The paid sum, or its VAT part; of the other shops' advances or of the head office's settlements when
+    // asked.
+    void DodajSumeZaplacono(QString& t, bool dlaSklepow, bool zaliczkiObce, bool centrala, bool vat) const;
+    void DodajSumePolaZaplacono(QString& t, bool dlaSklepow) const;
+    void DodajSumeRozliczen(QString& t, bool dlaSklepow) const;
+    void DodajSumeWalut(QString& t, bool dlaSklepow, bool pole) const;
+    void DodajSumeRabatu(QString& t, bool dlaSklepow, bool brutto) const;
+    void DodajSumeDlaMarzy(QString& t, bool dlaSklepow, bool brutto, bool sprzedaz) const;
+    // The lists whose sums go negated: payables, payments of option 1, transfers of no positive amount.
+    bool CzyZobowiazania() const;
+    bool CzyPlatnosciOpcji1() const;
+    bool CzyKwotaNiedodatnia() const;
     QString PodajTekstKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
                               TQORWykLadWTle_DaneWiersza* dane) override;
+    int PodajLiczbeKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
+                           TQORWykLadWTle_DaneWiersza* dane) override;
+    double PodajWartoscKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
+                               TQORWykLadWTle_DaneWiersza* dane) override;
+    QDateTime PodajDateKomorki(int kolumna, int wiersz, int drugiKlucz, int id,
+                               TQORWykLadWTle_DaneWiersza* dane) override;
+    void PodajAtrybutyWiersza(bool& pierwszy, QString& nazwa1, QString& drugaNazwa1, bool& drugi,
+                              QString& nazwa2, QString& drugaNazwa2, int wiersz, int drugiKlucz, int id,
+                              TQORWykLadWTle_DaneWiersza* dane) override;
+    void PodajKoloryKomorki(QColor& tlo, QColor& czcionka, bool zaznaczona, int kolumna, int wiersz,
+                            int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) override;
+    bool CzyUsuniety(int wiersz, int drugiKlucz, int id, TQORWykLadWTle_DaneWiersza* dane) override;
+    // Parameter 556 in choose-many mode, where the totals follow the marked rows; 555 elsewhere.
+    bool CzyPodsumowaniaWlaczone(bool& dlaZaznaczonych) override;
+    // An amount column's value on a row, with the row's sign rules; false for a column that is none. A row
+    // without a value has `brak` set, the value 0 and the text it shows.
+    bool PodajKwoteKolumny(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, bool& brak, Currency& wartosc,
+                           QString& tekstBraku) const;
+    bool PodajTekstKwoty(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, QString& tekst) const;
+    // A description-text column's cell (ids 1000 to 1999); false when the row has no text of its meaning.
+    static bool PodajTekstTekstu(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, QString& tekst);
+    // A complaint's days to its deadline (counted from the list's opening day) and the days it took.
+    bool PodajDniDoZakonczenia(int opcja1, TDateTime data, TDateTime dataDod, int& dni) const;
+    bool PodajDniRealizacji(int opcja1, TDateTime data, TDateTime dataPom, int& dni) const;
     QString PodajKluczListy() override;
     QString PodajNaglowek(bool indeksKompletny, int liczbaWierszy) override;
     void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override;
@@ -129,6 +190,9 @@ public:
     TQORWykLadWTle_WspolneSzczegoly_Kontrahenci& PodajKontrahentow() const { return *FKontrahenci; }
     TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FKasy; }
     TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSklepy; }
+    bool CzySaNazwyFormPlatnosci() const;
+    // False while the names are not loaded or for a form outside them.
+    bool PodajNazweFormyPlatnosci(int forma, QString& nazwa) const;
 
     // What the fixed filters' settling document already settles, gathered before each load.
     TQORWykLadWTle_IdentyfikatoryPosortowane DokumentyRozliczone{256};
@@ -141,10 +205,15 @@ public:
     int IdMagazynu = -1;
     int IdKontrahenta = -1;
     int IdKasy = -1;
-    TDateTime DataOdniesienia;
+    // Today at the list's creation: day counts and overdue payments refer to it, across reloads too.
+    TDateTime ChwilaUtworzenia;
     int WartoscFiltraMPP = -1;
 
 private:
+    // Receipts chosen to be taken into the context's document.
+    bool CzyWyborParagonow() const;
+    bool SprawdzParagony();
+    bool PodajDatePlatnosciWiersza(const TQORWykLadWTle_DaneDokumentu& d, TDateTime& data) const;
     // A search's pieces: what opens the condition, the compared expression and what closes it (not set, as
     // for a plain column, when `zKoncem` is false); false for a column that is not searched.
     bool PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje, QString& glowa, QString& operand,
@@ -155,5 +224,7 @@ private:
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci> FKontrahenci;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kasy> FKasy;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Sklepy> FSklepy;
+    // The payment forms' names, loaded by the first page of a load that shows them and read by the window.
     std::unique_ptr<QStringList> FNazwyFormPlatnosci;
+    mutable std::mutex FBlokadaFormPlatnosci;
 };

@@ -1,22 +1,36 @@
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/RegulyKolumnDokumentow.h"
 
+#include "config/FormyPlatnosci.h"
 #include "documents/PolaTekstu.h"
 #include "framework/Liczby.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_FiltrKontekstowy.h"
 #include "lists/QORWykLadWTle_FiltrZakres.h"
+#include "lists/QORWykLadWTle_Filtr_BlokadyDok.h"
+#include "lists/QORWykLadWTle_Filtr_DokEtapWDrodze.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatDF.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatnosci.h"
 #include "lists/QORWykLadWTle_Filtr_DokKasa.h"
 #include "lists/QORWykLadWTle_Filtr_DokKontaBankowe.h"
 #include "lists/QORWykLadWTle_Filtr_DokKontrahent.h"
+#include "lists/QORWykLadWTle_Filtr_DokKthPlatnikiem.h"
+#include "lists/QORWykLadWTle_Filtr_DokMagazyn.h"
+#include "lists/QORWykLadWTle_Filtr_DokPowiazaniaDF.h"
+#include "lists/QORWykLadWTle_Filtr_DokPowiazanieFaktDokMag.h"
 #include "lists/QORWykLadWTle_Filtr_DokSklepy.h"
+#include "lists/QORWykLadWTle_Filtr_DokStatus.h"
+#include "lists/QORWykLadWTle_Filtr_DokStatusEtapuWDrodze.h"
 #include "lists/QORWykLadWTle_Filtr_DokTowar.h"
 #include "lists/QORWykLadWTle_Filtr_DokTypy.h"
+#include "lists/QORWykLadWTle_Filtr_DokWyborOpcja.h"
 #include "lists/QORWykLadWTle_Filtr_DokZakresDat.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
+#include "lists/QORWykLadWTle_IdentyfikatoryPosortowane.h"
+#include "lists/QORWykLadWTle_KolDokPow.h"
 #include "lists/QORWykLadWTle_Kolumna.h"
+#include "lists/QORWykLadWTle_LiczbyPosortowane.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Podsumowania_Dokumenty.h"
 #include "lists/QORWykLadWTle_StronaIndeksu.h"
@@ -32,6 +46,12 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <array>
+#include <initializer_list>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 namespace
 {
 // An amount read as the list shows it: two decimals, 0 for a missing or null column.
@@ -40,10 +60,6 @@ double Kwota(const TMField* pole)
     return pole && !pole->GetIsNull() ? PobierzKwoteZPola(*pole, 2).ToDouble() : 0.0;
 }
 
-double KwotaMinusKopia(const TKMQuery& q, const QString& pole)
-{
-    return Kwota(q.FindField(pole)) - Kwota(q.FindField(QStringLiteral("KOR_") + pole));
-}
 } // namespace
 
 bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje,
@@ -232,14 +248,24 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
                                                TQORWykLadWTle_IdentyfikatoryDoWyszukania* doWyszukania,
                                                QString& sql)
 {
+    sql.clear();
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     const TQORWykLadWTle_ListaFiltrow& filtry = u.PodajFiltry();
+    bool repliki = s.ZrodloDokumentow == 1 || s.ZrodloDokumentow == 2;
+    bool wlasne = s.ZrodloDokumentow == 0 || s.ZrodloDokumentow == 2;
+    if (doWyszukania) {
+        repliki = repliki && doWyszukania->CzySaZeSklepem();
+        wlasne = wlasne && doWyszukania->CzySaBezSklepu();
+    }
+    if (!repliki && !wlasne)
+        return;
+    const TQORWykLadWTle_IdentyfikatoryPosortowane* wskazane = s.PodajDokumentyWskazane();
+    if (wskazane && wskazane->PodajLiczbe() == 0)
+        return;
     const int kolumna = u.PodajKolumneSortowania();
-    const QString kierunek = u.CzyRosnaco() ? QString() : QStringLiteral(" desc");
     int typKopii = -1;
     const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
     const QString platnosc = QString::number(s.IdDokRozliczajacego);
-    int liczbaSortowan = 0;
     // The searches' flags: a transfer list of type 11, and a user who may see contractors that are persons.
     const int opcjeWyszukiwania =
         (s.PodajTypDok() == 11 ? 1 : 0) |
@@ -247,93 +273,298 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
                                   TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych)
              ? 2
              : 0);
+    const TQORWykLadWTle_WarunekPola pole = [this](QString& przed, QString& po, const QString& nazwa,
+                                                   bool sklepy, int o) {
+        PodajWarunkiPolaFiltra(przed, po, nazwa, sklepy, o);
+    };
+    int liczbaSortowan = 0;
     const auto czesc = [&](bool dlaSklepow) {
         const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
-        int n = 0;
-        QString sortowanie = PodajSortowanie(n, kolumna, dlaSklepow);
-        liczbaSortowan = n;
         QString t = dlaSklepow ? QStringLiteral("select SD.SklepId as Idx_SklepId, SD.SklepDokId as Idx_Id")
                                : QStringLiteral("select null as Idx_SklepId, D.DokId as Idx_Id");
-        t += sortowanie + QStringLiteral("\r\n");
-        if (dlaSklepow) {
-            t += QStringLiteral("from SklepDok SD\r\n");
-            if (korekty)
-                t += QStringLiteral(
-                         " left outer join SklepZaleznosc SZFO on (SD.SklepId = SZFO.PoprzedniSklepId and "
-                         "SD.SklepDokId = SZFO.PoprzedniSklepDokId)\r\n"
-                         " left outer join SklepDok SFO on (SZFO.SklepId = SFO.SklepId and SZFO.SklepDokId = "
-                         "SFO.SklepDokId and SFO.TypDok = ") +
-                     QString::number(typKopii) + QStringLiteral(")\r\n");
-            if (s.IdDokRozliczajacego >= 0)
-                t += QStringLiteral(
-                         " left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"
-                         " left outer join Rozlicza PR on (PR.RozliczanyDokId = DPR.DokId and PR.DokId = ") +
-                     platnosc + QStringLiteral(")\r\n");
-        } else {
-            t += QStringLiteral("from Dok D\r\n");
-            if (korekty)
-                t += QStringLiteral(" left outer join Zaleznosc ZFO on (D.DokId = ZFO.PoprzedniDokId)\r\n"
-                                    " left outer join Dok FO on (ZFO.DokId = FO.DokId and FO.TypDok = ") +
-                     QString::number(typKopii) + QStringLiteral(")\r\n");
-            if (s.IdDokRozliczajacego >= 0)
-                t += QStringLiteral(
-                         " left outer join Rozlicza PR on (PR.RozliczanyDokId = D.DokId and PR.DokId = ") +
-                     platnosc + QStringLiteral(")\r\n");
+        int n = 0;
+        if (!doWyszukania)
+            t += PodajSortowanie(n, kolumna, dlaSklepow);
+        liczbaSortowan = n;
+        t += dlaSklepow ? QStringLiteral("\r\nfrom SklepDok SD") : QStringLiteral("\r\nfrom Dok D");
+        if (s.IdDokRozliczajacego >= 0)
+            t += dlaSklepow
+                     ? QStringLiteral(" left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"
+                                      " left outer join Rozlicza PR on (PR.RozliczanyDokId = DPR.DokId "
+                                      "and PR.DokId = ") +
+                           platnosc + QStringLiteral(")")
+                     : QStringLiteral(" left outer join Rozlicza PR on (PR.RozliczanyDokId = D.DokId and "
+                                      "PR.DokId = ") +
+                           platnosc + QStringLiteral(")");
+        if (korekty)
+            t += dlaSklepow ? QStringLiteral(", SklepZaleznosc SZFO, SklepDok SFO")
+                            : QStringLiteral(", Zaleznosc ZFO, Dok FO");
+        t += QStringLiteral("\r\n");
+        t += dlaSklepow ? QStringLiteral("where SD.SklepDokId is not null\r\n")
+                        : QStringLiteral("where D.DokId is not null\r\n");
+        if (wskazane) {
+            if (dlaSklepow)
+                wskazane->PodajWarunekZeSklepem(t, QStringLiteral("SD.SklepId"),
+                                                QStringLiteral("SD.SklepDokId"));
+            else
+                wskazane->PodajWarunekBezSklepu(t, QStringLiteral("D.DokId"));
         }
-        t += QStringLiteral("where 1 = 1\r\n");
-        if (TylkoAktywne)
-            t += QStringLiteral("and   ") + p + QStringLiteral("Aktywny <> 0\r\n");
+        for (int i = 1; i <= 8; ++i) {
+            QString in;
+            if (s.PodajOpcje(i).PodajWarunekIn(in, p + QStringLiteral("Opcja") + QString::number(i)))
+                t += QStringLiteral("and   ") + in;
+        }
+        if (dlaSklepow) {
+            PodajWarunekSklepowDok(filtry, t, IdSklepu);
+        } else {
+            DodajWarunekMagazynuDok(filtry, t, IdMagazynu, PodajWykazy());
+            DodajWarunekBlokadDok(filtry, t);
+        }
         PodajWarunekTypowDok(filtry, t, dlaSklepow, s);
+        DodajWarunekStatusuDok(filtry, t, dlaSklepow, TylkoAktywne);
         for (int rodzaj = 0; rodzaj < 3; ++rodzaj)
             PodajWarunekDatDok(filtry, t, dlaSklepow, rodzaj, *PodajBazeDanych());
-        if (dlaSklepow)
-            PodajWarunekSklepowDok(filtry, t, IdSklepu);
-        PodajWarunekTowaruDok(filtry, t, dlaSklepow);
         PodajWarunekKontrahentaDok(filtry, t, dlaSklepow, s, IdKontrahenta);
-        if (!dlaSklepow)
-            PodajWarunekKasyDok(filtry, t, IdKasy);
-        PodajWarunekKontBankowychDok(filtry, t, dlaSklepow);
-        for (int opcja = 1; opcja <= 8; ++opcja)
-            PodajWarunekOpcjiDok(filtry, t, dlaSklepow, opcja);
+        PodajWarunekTowaruDok(filtry, t, dlaSklepow);
         PodajWarunekFormPlatDFDok(filtry, t, dlaSklepow);
         PodajWarunekFormPlatnosciDok(filtry, t, dlaSklepow);
-        const TQORWykLadWTle_WarunekPola pole = [this](QString& przed, QString& po, const QString& nazwa,
-                                                       bool sklepy, int o) {
-            PodajWarunkiPolaFiltra(przed, po, nazwa, sklepy, o);
-        };
+        DodajWarunekPowiazaniaFaktDokMag(filtry, t, dlaSklepow);
+        DodajWarunekPowiazanDFDok(filtry, t, dlaSklepow);
+        DodajWarunekEtapuWDrodzeDok(filtry, t, dlaSklepow);
+        DodajWarunekStatusuEtapuWDrodzeDok(filtry, t, dlaSklepow);
+        for (int opcja = 1; opcja <= 8; ++opcja)
+            DodajWarunekWyboruOpcjiDok(filtry, t, dlaSklepow, opcja);
+        for (int opcja = 1; opcja <= 8; ++opcja)
+            PodajWarunekOpcjiDok(filtry, t, dlaSklepow, opcja);
+        if (!dlaSklepow)
+            PodajWarunekKasyDok(filtry, t, IdKasy);
+        DodajWarunekKthPlatnikiemDok(filtry, t, dlaSklepow);
+        PodajWarunekKontBankowychDok(filtry, t, dlaSklepow);
         DodajWarunkiFiltrowKontekstowych(filtry, t, dlaSklepow, pole, opcjeWyszukiwania);
         DodajWarunkiFiltrowZakresu(filtry, t, dlaSklepow, pole, opcjeWyszukiwania);
         DodajWarunkiWariantu(t, dlaSklepow, kolumna);
-        if (!dlaSklepow && DataOd.Value() >= 0.1 && DataDo.Value() >= 0.1)
-            t += QStringLiteral("and   D.Data >= ") + TdtTools::ToDBField(DataOd, TdtTools::dtfDBDate) +
-                 QStringLiteral("\r\nand   D.Data < ") +
-                 TdtTools::ToDBField(DataDo.Date() + 1, TdtTools::dtfDBDate) + QStringLiteral("\r\n");
-        // A search for given rows keeps only them (none of this part when it has none).
-        if (doWyszukania && doWyszukania->CzyNiepusta()) {
-            const QString w =
-                dlaSklepow ? (doWyszukania->CzySaZeSklepem()
-                                  ? doWyszukania->PodajWarunekZeSklepem(QStringLiteral("SD.SklepId"),
-                                                                        QStringLiteral("SD.SklepDokId"))
-                                  : QStringLiteral("1 = 0"))
-                           : (doWyszukania->CzySaBezSklepu()
-                                  ? doWyszukania->PodajWarunekBezSklepu(QStringLiteral("D.DokId"))
-                                  : QStringLiteral("1 = 0"));
-            t += QStringLiteral("and   ") + w + QStringLiteral("\r\n");
+        if (korekty) {
+            const QString typ = QString::number(typKopii);
+            t += dlaSklepow
+                     ? QStringLiteral(
+                           "and   SD.SklepId = SZFO.PoprzedniSklepId and SD.SklepDokId = "
+                           "SZFO.PoprzedniSklepDokId\r\n"
+                           "and   SZFO.SklepId = SFO.SklepId and SZFO.SklepDokId = SFO.SklepDokId\r\n"
+                           "and   SFO.TypDok = ") +
+                           typ + QStringLiteral("\r\n")
+                     : QStringLiteral("and   D.DokId = ZFO.PoprzedniDokId and ZFO.DokId = FO.DokId and "
+                                      "FO.TypDok = ") +
+                           typ + QStringLiteral("\r\n");
         }
+        if (doWyszukania)
+            t += QStringLiteral("and   ") +
+                 (dlaSklepow ? doWyszukania->PodajWarunekZeSklepem(QStringLiteral("SD.SklepId"),
+                                                                   QStringLiteral("SD.SklepDokId"))
+                             : doWyszukania->PodajWarunekBezSklepu(QStringLiteral("D.DokId"))) +
+                 QStringLiteral("\r\n");
         return t;
     };
-    sql = QStringLiteral("/* NOWA LISTA DOKUMENTOW - INDEKS */\r\n");
-    if (s.ZrodloDokumentow == 1 || s.ZrodloDokumentow == 2)
+    sql = doWyszukania ? QStringLiteral("/* NOWA LISTA DOKUMENTOW - PILOT */\r\n")
+                       : QStringLiteral("/* NOWA LISTA DOKUMENTOW - INDEKS */\r\n");
+    if (repliki)
         sql += czesc(true);
-    if (s.ZrodloDokumentow == 2)
-        sql += QStringLiteral("union all\r\n");
-    if (s.ZrodloDokumentow != 1)
+    if (repliki && wlasne)
+        sql += QStringLiteral("union\r\n");
+    if (wlasne)
         sql += czesc(false);
+    if (doWyszukania)
+        return;
+    const QString kierunek = u.CzyRosnaco() ? QStringLiteral(" asc") : QStringLiteral(" desc");
     sql += QStringLiteral("order by ");
     for (int i = 0; i < liczbaSortowan; ++i)
-        sql += QStringLiteral("KolSort") + QString::number(i) + kierunek + QStringLiteral(", ");
-    sql += QStringLiteral("Idx_SklepId") + kierunek + QStringLiteral(", Idx_Id") + kierunek +
-           QStringLiteral("\r\n");
+        sql += QStringLiteral("KolSort") + QString::number(i) + QLatin1Char(' ') + kierunek +
+               QStringLiteral(", ");
+    if (s.ZrodloDokumentow == 1 || s.ZrodloDokumentow == 2)
+        sql += QStringLiteral("Idx_SklepId ") + kierunek + QStringLiteral(", ");
+    sql += QStringLiteral("Idx_Id ") + kierunek + QStringLiteral("\r\n");
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSQLSzczegolow(const CzesciSzczegolow& czesci,
+                                                     const TMacSetOfIntegers& znaczenia, bool dlaSklepow,
+                                                     const QString& warunek) const
+{
+    const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
+    const QString p = dlaSklepow ? QStringLiteral("SD.") : QString();
+    const QString k = QStringLiteral(",\r\n");
+    QString t =
+        dlaSklepow ? QStringLiteral("/* NOWA LISTA DOKUMENTOW - SZCZEGOLY REPLIK DOKUMENTOW SKLEPOWYCH */\r\n"
+                                    "select SD.SklepId, SD.SklepDokId, SD.DokId,\r\n"
+                                    " SD.NrDok, SD.Data, SD.Zmiana, SD.Aktywny,\r\n")
+                   : QStringLiteral("/* NOWA LISTA DOKUMENTOW - SZCZEGOLY DOKUMENTOW WLASNYCH */\r\n"
+                                    "select D.DokId,\r\n");
+    // A part's own and replica pieces.
+    const auto kawalek = [&](int czesc, const QString& wlasny, const QString& sklepowy) {
+        if (czesci.Zawiera(czesc))
+            t += dlaSklepow ? sklepowy : wlasny;
+    };
+    if (!dlaSklepow) {
+        if (czesci.Zawiera(0))
+            t += QStringLiteral(" (select top 1 Typ from Zasob where Tabela = 1073 and Id = D.DokId) as "
+                                "BlokadaDok,\r\n");
+        t += QStringLiteral(" NrDok, Data, Zmiana, Aktywny,\r\n");
+    }
+    for (int n = 1; n <= 5; ++n)
+        if (czesci.Zawiera(n))
+            if (const TQORWykLadWTle_KolDokPow* kol = s.PodajKolumneDokPow(n - 1))
+                kol->DodajPolaDokPow(t, QStringLiteral("NrDokPow") + QString::number(n),
+                                     QStringLiteral("IleDokPow") + QString::number(n), dlaSklepow);
+    static const char* const PolaDat[] = {"DataDod", "DataPom", "FormaPlat", "TerminPlat"};
+    for (int c = 8; c <= 11; ++c)
+        if (czesci.Zawiera(c))
+            t += QLatin1Char(' ') + p + QString::fromLatin1(PolaDat[c - 8]) + QLatin1Char(',');
+    t += QStringLiteral("\r\n");
+    for (int i = 1; i <= 8; ++i)
+        if (czesci.Zawiera(11 + i))
+            t += QLatin1Char(' ') + p + QStringLiteral("Opcja") + QString::number(i) + QLatin1Char(',');
+    for (int i = 1; i <= 6; ++i)
+        if (czesci.Zawiera(19 + i))
+            t += QLatin1Char(' ') + p + QStringLiteral("Param") + QString::number(i) + QLatin1Char(',');
+    t += QStringLiteral("\r\n");
+    kawalek(6,
+            QStringLiteral(" (select top 1 Identyfikator from Uzytkownik where UzId = D.UzId) as "
+                           "Autor,\r\n"),
+            QStringLiteral(" (select top 1 Identyfikator from SklepUzytkownik where SklepId = "
+                           "SD.SklepId and SklepUzId = SD.SklepUzId) as Autor,\r\n"));
+    if (czesci.Zawiera(7)) {
+        QString kasjer;
+        if (s.PodajPodzapytanieKasjera(kasjer, dlaSklepow, false))
+            t += QLatin1Char(' ') + kasjer + QStringLiteral(" as Kasjer,\r\n");
+    }
+    int typKopii = -1;
+    const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
+    const bool doliczane = !dlaSklepow && !korekty && CzyDoliczacDokumentyNastepne(s);
+    const auto para = [&](int czesc, const QString& a, const QString& b) {
+        if (!czesci.Zawiera(czesc))
+            return;
+        if (doliczane && czesc <= 27)
+            t += QStringLiteral(" D.") + a + QStringLiteral(" + ") +
+                 PodajSQLSumyNastepnych(QStringLiteral("DK.") + a) + QStringLiteral(" as ") + a +
+                 QStringLiteral(", D.") + b + QStringLiteral(" + ") +
+                 PodajSQLSumyNastepnych(QStringLiteral("DK.") + b) + QStringLiteral(" as ") + b + k;
+        else
+            t += QLatin1Char(' ') + p + a + QStringLiteral(", ") + p + b + k;
+    };
+    para(26, QStringLiteral("Netto"), QStringLiteral("Podatek"));
+    para(27, QStringLiteral("NettoDet"), QStringLiteral("PodatekDet"));
+    para(28, QStringLiteral("NettoMag"), QStringLiteral("PodatekMag"));
+    if (czesci.Zawiera(29))
+        t += QLatin1Char(' ') + p + QStringLiteral("Razem") + k;
+    if (korekty) {
+        const auto kopia = [&](int czesc, std::initializer_list<const char*> pola) {
+            if (czesci.Zawiera(czesc))
+                for (const char* pole : pola)
+                    t += PodajSQLPolaNastepnego(typKopii, QString::fromLatin1(pole),
+                                                QStringLiteral("KOR_") + QString::fromLatin1(pole),
+                                                dlaSklepow) +
+                         k;
+        };
+        kopia(26, {"Netto", "Podatek"});
+        kopia(27, {"NettoDet", "PodatekDet"});
+        kopia(28, {"NettoMag", "PodatekMag"});
+        kopia(29, {"Razem"});
+    }
+    for (int i = 1; i <= 12; ++i)
+        if (czesci.Zawiera(29 + i))
+            t += QLatin1Char(' ') + p + QStringLiteral("Kwota") + QString::number(i) + QLatin1Char(',');
+    t += QStringLiteral("\r\n");
+    const auto pole = [&](int czesc, const QString& wyrazenie, const char* alias) {
+        if (czesci.Zawiera(czesc))
+            t += QLatin1Char(' ') + wyrazenie + QStringLiteral(" as ") + QString::fromLatin1(alias) + k;
+    };
+    pole(44, PodajSQLMinVatMPP(dlaSklepow), "MinVatMPP");
+    pole(42,
+         dlaSklepow ? QStringLiteral("coalesce((select sum(DokKwota) from SklepDokWaluta where SklepDokId = "
+                                     "SD.SklepDokId and SklepId = SD.SklepId), SD.Kwota7, 0.0)")
+                    : QStringLiteral("coalesce((select sum(DokKwota) from DokWaluta where DokId = D.DokId), "
+                                     "D.Kwota7, 0.0)"),
+         "Waluty");
+    pole(45, PodajSQLDoZaplaty(dlaSklepow, false), "DoZaplaty");
+    pole(46, PodajSQLZaplacono(dlaSklepow, false), "Zaplacono");
+    pole(47, PodajSQLDoZaplaty(dlaSklepow, true), "DoZaplatyVat");
+    pole(48, PodajSQLZaplacono(dlaSklepow, true), "ZaplaconoVat");
+    pole(49, p + QStringLiteral("Zaplacono"), "PoleZaplacono");
+    pole(50,
+         dlaSklepow
+             ? QStringLiteral("(select sum(Rozliczenie) from SklepRozlicza where SklepId = SD.SklepId and "
+                              "SklepDokId = SD.SklepDokId and Rozliczenie is not null)")
+             : QStringLiteral("(select sum(Rozliczenie) from Rozlicza where DokId = D.DokId and "
+                              "Rozliczenie is not null)"),
+         "SumaRozliczen");
+    pole(51, PodajWyrazenieRabatuIMarzy(300, dlaSklepow, 0), "RabatProc");
+    if (czesci.Zawiera(52))
+        pole(52, PodajWyrazenieRabatuIMarzy(303, dlaSklepow, 0), "RabatKwot");
+    else
+        pole(53, PodajWyrazenieRabatuIMarzy(304, dlaSklepow, 0), "RabatKwot");
+    for (int c : {54, 55}) {
+        if (!czesci.Zawiera(c))
+            continue;
+        const int kol = c == 54 ? 311 : 312;
+        pole(c, PodajWyrazenieRabatuIMarzy(kol, dlaSklepow, 2), "DlaMarzySprzedaz");
+        pole(c, PodajWyrazenieRabatuIMarzy(kol, dlaSklepow, 1), "DlaMarzyZakup");
+        break;
+    }
+    for (int z : znaczenia.Values())
+        t += (dlaSklepow
+                  ? QStringLiteral(" (select top 1 Tekst from SklepTekstDok where SklepId = SD.SklepId and "
+                                   "SklepDokId = SD.SklepDokId and Znaczenie = ")
+                  : QStringLiteral(
+                        " (select top 1 Tekst from TekstDok where DokId = D.DokId and Znaczenie = ")) +
+             QString::number(z) + QStringLiteral(") as Zntx") + QString::number(z) + k;
+    kawalek(56, QStringLiteral(" MagId,\r\n"), QStringLiteral(" SD.SklepMagId,\r\n"));
+    if (czesci.Zawiera(57)) {
+        const bool przesuniecie = s.PodajTypDok() == 11;
+        if (!dlaSklepow)
+            t += przesuniecie ? QStringLiteral(" (select top 1 D2.MagId from Zaleznosc Z, Dok D2\r\n"
+                                               "  where D.DokId = Z.PoprzedniDokId\r\n"
+                                               "  and Z.DokId = D2.DokId\r\n"
+                                               "  and D2.TypDok = 12) as MagId2,\r\n")
+                              : QStringLiteral(" (select top 1 D2.MagId from Zaleznosc Z, Dok D2\r\n"
+                                               "  where D.DokId = Z.DokId\r\n"
+                                               "  and Z.PoprzedniDokId = D2.DokId\r\n"
+                                               "  and D2.TypDok = 11) as MagId2,\r\n");
+        else
+            t += przesuniecie
+                     ? QStringLiteral(" (select top 1 SD2.SklepMagId from SklepZaleznosc SZ, SklepDok SD2\r\n"
+                                      "  where SD.SklepId = SZ.PoprzedniSklepId and SD.SklepDokId = "
+                                      "SZ.PoprzedniSklepDokId\r\n"
+                                      "  and SZ.SklepId = SD2.SklepId and SZ.SklepDokId = SD2.SklepDokId\r\n"
+                                      "  and SD2.TypDok = 12) as SklepMagId2,\r\n")
+                     : QStringLiteral(" (select top 1 SD2.SklepMagId from SklepZaleznosc SZ, SklepDok SD2\r\n"
+                                      "  where SD.SklepId = SZ.SklepId and SD.SklepDokId = SZ.SklepDokId\r\n"
+                                      "  and SZ.PoprzedniSklepId = SD2.SklepId and SZ.PoprzedniSklepDokId = "
+                                      "SD2.SklepDokId\r\n"
+                                      "  and SD2.TypDok = 11) as SklepMagId2,\r\n");
+    }
+    kawalek(58, QStringLiteral(" (select top 1 KontrId from DokKontr where DokId = D.DokId) as KontrId,\r\n"),
+            QStringLiteral(" (select top 1 KontrId from SklepKontr where SklepId = SD.SklepId and "
+                           "SklepKontrId = SD.SklepKontrId) as KontrId,\r\n"));
+    kawalek(59,
+            QStringLiteral(" (select top 1 KontrId from DokDodKth where DokId = D.DokId and "
+                           "Znaczenie = 1) as PlatnikId,\r\n"),
+            QStringLiteral(" (select top 1 KontrId from SklepKontr where SklepId = SD.SklepId and "
+                           "SklepKontrId = SD.SklepPlatnikId) as PlatnikId,\r\n"));
+    kawalek(60, QStringLiteral(" (select top 1 KasaId from DokKasa where DokId = D.DokId) as KasaId,\r\n"),
+            QStringLiteral(" SklepKasaId,\r\n"));
+    t += dlaSklepow ? QStringLiteral(" SD.TypDok\r\nfrom SklepDok SD")
+                    : QStringLiteral(" TypDok\r\nfrom Dok D");
+    if (s.IdDokRozliczajacego >= 0) {
+        const QString platnosc = QString::number(s.IdDokRozliczajacego);
+        t += dlaSklepow
+                 ? QStringLiteral(" left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"
+                                  " left outer join Rozlicza PR on (PR.RozliczanyDokId = DPR.DokId and "
+                                  "PR.DokId = ") +
+                       platnosc + QLatin1Char(')')
+                 : QStringLiteral(" left outer join Rozlicza PR on (PR.RozliczanyDokId = D.DokId and "
+                                  "PR.DokId = ") +
+                       platnosc + QLatin1Char(')');
+    }
+    t += QStringLiteral("\r\nwhere ") + warunek + QStringLiteral("\r\n");
+    return t;
 }
 
 void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadWTle_StronaIndeksu& strona,
@@ -349,162 +580,144 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
     for (bool dlaSklepow : {false, true}) {
         if (dlaSklepow ? !strona.CzySaZeSklepem() : !strona.CzySaBezSklepu())
             continue;
-        const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
-        QString sql =
-            dlaSklepow
-                ? QStringLiteral("/* NOWA LISTA DOKUMENTOW - SZCZEGOLY REPLIK DOKUMENTOW SKLEPOWYCH */\r\n"
-                                 "select SD.SklepId, SD.SklepDokId, SD.DokId")
-                : QStringLiteral("/* NOWA LISTA DOKUMENTOW - SZCZEGOLY DOKUMENTOW WLASNYCH */\r\n"
-                                 "select null as SklepId, D.DokId as SklepDokId, D.DokId");
-        sql += QStringLiteral(", ") + p + QStringLiteral("NrDok, ") + p + QStringLiteral("Data, ") + p +
-               QStringLiteral("Zmiana, ") + p + QStringLiteral("Aktywny, ") + p + QStringLiteral("TypDok");
-        const auto pole = [&](int czesc, const QString& tekst) {
-            if (czesci.Zawiera(czesc))
-                sql += QStringLiteral(",\r\n ") + tekst;
-        };
-        if (!dlaSklepow)
-            pole(0, QStringLiteral(
-                        "(select top 1 Typ from Zasob where Tabela = 1073 and Id = D.DokId) as BlokadaDok"));
-        pole(8, p + QStringLiteral("DataDod"));
-        pole(9, p + QStringLiteral("DataPom"));
-        pole(10, p + QStringLiteral("FormaPlat"));
-        pole(11, p + QStringLiteral("TerminPlat"));
-        for (int i = 1; i <= 8; ++i)
-            pole(11 + i, p + QStringLiteral("Opcja") + QString::number(i));
-        for (int i = 1; i <= 6; ++i)
-            pole(19 + i, p + QStringLiteral("Param") + QString::number(i));
-        pole(26, p + QStringLiteral("Netto, ") + p + QStringLiteral("Podatek"));
-        pole(27, p + QStringLiteral("NettoDet, ") + p + QStringLiteral("PodatekDet"));
-        pole(28, p + QStringLiteral("NettoMag, ") + p + QStringLiteral("PodatekMag"));
-        pole(29, p + QStringLiteral("Razem"));
-        for (int i = 1; i <= 12; ++i)
-            pole(29 + i, p + QStringLiteral("Kwota") + QString::number(i));
-        pole(44, PodajSQLMinVatMPP(dlaSklepow) + QStringLiteral(" as MinVatMPP"));
-        pole(45, PodajSQLKolumnyKwotowej(171, dlaSklepow) + QStringLiteral(" as DoZaplaty"));
-        pole(46, PodajSQLKolumnyKwotowej(172, dlaSklepow) + QStringLiteral(" as Zaplacono"));
-        pole(47, PodajSQLKolumnyKwotowej(174, dlaSklepow) + QStringLiteral(" as DoZaplatyVat"));
-        pole(48, PodajSQLKolumnyKwotowej(175, dlaSklepow) + QStringLiteral(" as ZaplaconoVat"));
-        pole(49, p + QStringLiteral("Zaplacono as PoleZaplacono"));
-        pole(50, PodajSQLKolumnyKwotowej(182, dlaSklepow) + QStringLiteral(" as SumaRozliczen"));
-        if (dlaSklepow) {
-            pole(56, QStringLiteral("SD.SklepMagId as MagId"));
-            pole(58, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), true, false, -1, -1) +
-                         QStringLiteral(" as KontrId"));
-            pole(59, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), true, true, -1, -1) +
-                         QStringLiteral(" as PlatnikId"));
-            pole(60, QStringLiteral("SD.SklepKasaId as KasaId"));
-        } else {
-            pole(56, QStringLiteral("D.MagId"));
-            pole(58, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), false, false, -1, -1) +
-                         QStringLiteral(" as KontrId"));
-            pole(59, PodajSQLDanychKontrahenta(QStringLiteral("KontrId"), false, true, -1, -1) +
-                         QStringLiteral(" as PlatnikId"));
-            pole(60, QStringLiteral("(select top 1 KasaId from DokKasa where DokId = D.DokId) as KasaId"));
-        }
-        for (int z : znaczenia.Values())
-            sql +=
-                QStringLiteral(",\r\n ") +
-                (dlaSklepow
-                     ? QStringLiteral("(select top 1 Tekst from SklepTekstDok where SklepId = SD.SklepId and "
-                                      "SklepDokId = SD.SklepDokId and Znaczenie = ")
-                     : QStringLiteral(
-                           "(select top 1 Tekst from TekstDok where DokId = D.DokId and Znaczenie = ")) +
-                QString::number(z) + QStringLiteral(") as Zntx") + QString::number(z);
-        sql += dlaSklepow ? QStringLiteral("\r\nfrom SklepDok SD\r\n") : QStringLiteral("\r\nfrom Dok D\r\n");
-        if (FFiltryStale.IdDokRozliczajacego >= 0) {
-            const QString platnosc = QString::number(FFiltryStale.IdDokRozliczajacego);
-            sql +=
-                dlaSklepow
-                    ? QStringLiteral(
-                          " left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"
-                          " left outer join Rozlicza PR on (PR.RozliczanyDokId = DPR.DokId and PR.DokId = ") +
-                          platnosc + QStringLiteral(")\r\n")
-                    : QStringLiteral(
-                          " left outer join Rozlicza PR on (PR.RozliczanyDokId = D.DokId and PR.DokId = ") +
-                          platnosc + QStringLiteral(")\r\n");
-        }
-        sql += QStringLiteral("where ") + (dlaSklepow
-                                               ? strona.PodajWarunekZeSklepem(QStringLiteral("SD.SklepId"),
-                                                                              QStringLiteral("SD.SklepDokId"))
-                                               : strona.PodajWarunekBezSklepu(QStringLiteral("D.DokId")));
         zapytanie.Close();
-        zapytanie.SetSQL(sql);
+        zapytanie.SetSQL(PodajSQLSzczegolow(
+            czesci, znaczenia, dlaSklepow,
+            dlaSklepow
+                ? strona.PodajWarunekZeSklepem(QStringLiteral("SD.SklepId"), QStringLiteral("SD.SklepDokId"))
+                : strona.PodajWarunekBezSklepu(QStringLiteral("D.DokId"))));
         zapytanie.Open();
-        const TMField* fBlokada = zapytanie.FindField(QStringLiteral("BlokadaDok"));
+        const auto nazwane = [&](const char* nazwa) -> const TMField* {
+            return zapytanie.FindField(QString::fromLatin1(nazwa));
+        };
+        // The fixed columns must be there; every optional one is looked up once per statement.
+        const TMField& fDokId = zapytanie.FieldByName(QStringLiteral("DokId"));
+        const TMField& fNrDok = zapytanie.FieldByName(QStringLiteral("NrDok"));
+        const TMField& fData = zapytanie.FieldByName(QStringLiteral("Data"));
+        const TMField& fZmiana = zapytanie.FieldByName(QStringLiteral("Zmiana"));
+        const TMField& fAktywny = zapytanie.FieldByName(QStringLiteral("Aktywny"));
+        const TMField& fTypDok = zapytanie.FieldByName(QStringLiteral("TypDok"));
+        const TMField* fSklep = dlaSklepow ? &zapytanie.FieldByName(QStringLiteral("SklepId")) : nullptr;
+        const TMField* fSklepDok =
+            dlaSklepow ? &zapytanie.FieldByName(QStringLiteral("SklepDokId")) : nullptr;
+        std::vector<std::pair<int, const TMField*>> teksty;
+        for (int z : znaczenia.Values())
+            teksty.emplace_back(z, &zapytanie.FieldByName(QStringLiteral("Zntx") + QString::number(z)));
+        const TMField* fBlokada = dlaSklepow ? nullptr : nazwane("BlokadaDok");
+        std::array<const TMField*, 5> fNrPow{}, fIlePow{};
+        for (int n = 0; n < 5; ++n) {
+            fNrPow[size_t(n)] = zapytanie.FindField(QStringLiteral("NrDokPow") + QString::number(n + 1));
+            fIlePow[size_t(n)] = zapytanie.FindField(QStringLiteral("IleDokPow") + QString::number(n + 1));
+        }
+        std::array<const TMField*, 8> fOpcje{};
+        for (int i = 0; i < 8; ++i)
+            fOpcje[size_t(i)] = zapytanie.FindField(QStringLiteral("Opcja") + QString::number(i + 1));
+        std::array<const TMField*, 6> fParametry{};
+        for (int i = 0; i < 6; ++i)
+            fParametry[size_t(i)] = zapytanie.FindField(QStringLiteral("Param") + QString::number(i + 1));
+        std::array<const TMField*, 12> fKwoty{};
+        for (int i = 0; i < 12; ++i)
+            fKwoty[size_t(i)] = zapytanie.FindField(QStringLiteral("Kwota") + QString::number(i + 1));
+        const auto jedno = [&](const char* wlasne, const char* sklepowe) {
+            return nazwane(dlaSklepow ? sklepowe : wlasne);
+        };
+        const TMField *fAutor = nazwane("Autor"), *fKasjer = nazwane("Kasjer"),
+                      *fDataDod = nazwane("DataDod"), *fDataPom = nazwane("DataPom"),
+                      *fFormaPlat = nazwane("FormaPlat"), *fTerminPlat = nazwane("TerminPlat"),
+                      *fMagId = jedno("MagId", "SklepMagId"), *fMagId2 = jedno("MagId2", "SklepMagId2"),
+                      *fKontrId = nazwane("KontrId"), *fPlatnikId = nazwane("PlatnikId"),
+                      *fKasaId = jedno("KasaId", "SklepKasaId"), *fRabatProc = nazwane("RabatProc");
+        const auto kwota = [&](const char* nazwa) { return Kwota(nazwane(nazwa)); };
+        const auto kwotaMinusKopia = [&](const char* nazwa) {
+            return kwota(nazwa) -
+                   Kwota(zapytanie.FindField(QStringLiteral("KOR_") + QString::fromLatin1(nazwa)));
+        };
         for (; !zapytanie.GetEof(); zapytanie.Next()) {
-            const TMField& fSklep = zapytanie.FieldByName(QStringLiteral("SklepId"));
-            const int klucz = fSklep.GetIsNull() ? -1 : fSklep.GetAsInteger();
-            const int id = zapytanie.FieldByName(QStringLiteral("SklepDokId")).GetAsInteger();
+            const int klucz = dlaSklepow ? (fSklep->GetIsNull() ? -1 : fSklep->GetAsInteger()) : -1;
+            const int id = dlaSklepow ? fSklepDok->GetAsInteger() : fDokId.GetAsInteger();
             const int poz = strona.Znajdz(klucz, id);
             if (poz < 0)
                 continue;
-            auto& d = *static_cast<TQORWykLadWTle_DaneDokumentu*>(strona.PodajDaneWiersza(poz));
-            d.DokId = zapytanie.FieldByName(QStringLiteral("DokId")).GetAsId();
-            d.NrDok = zapytanie.FieldByName(QStringLiteral("NrDok")).GetAsString().trimmed();
-            d.Data = zapytanie.FieldByName(QStringLiteral("Data")).GetAsDateTime();
-            d.Zmiana = zapytanie.FieldByName(QStringLiteral("Zmiana")).GetAsDateTime();
-            d.Aktywny = zapytanie.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0;
-            d.TypDok = zapytanie.FieldByName(QStringLiteral("TypDok")).GetAsInteger();
+            znalezione[poz] = 1;
+            auto* dane = static_cast<TQORWykLadWTle_DaneDokumentu*>(strona.PodajDaneWiersza(poz));
+            if (!dane)
+                continue;
+            auto& d = *dane;
+            if (dlaSklepow && czesci.Zawiera(66))
+                FSklepy->Zglos(-1, klucz, zlecenie);
+            d.DokId = fDokId.GetIsNull() ? -1 : fDokId.GetAsInteger();
             d.BlokadaWczytana = fBlokada != nullptr;
-            if (fBlokada) {
+            d.Blokada = 0;
+            if (fBlokada && !fBlokada->GetIsNull()) {
                 bool liczba = false;
-                const int b = fBlokada->GetAsString().toInt(&liczba);
-                d.Blokada = fBlokada->GetIsNull() ? 0 : liczba && b != -1 ? 1 : 2;
+                const QString b = fBlokada->GetAsString();
+                const int w = b.toInt(&liczba);
+                d.Blokada = !b.isEmpty() && liczba && w != -1 ? 1 : 2;
             }
-            const auto liczbaPola = [&](const QString& nazwa, int domyslna) {
-                return PodajLiczbePola(zapytanie.FindField(nazwa), domyslna);
-            };
-            d.DataDod = zapytanie.FindField(QStringLiteral("DataDod"))
-                            ? zapytanie.FieldByName(QStringLiteral("DataDod")).GetAsDateTime()
-                            : TDateTime();
-            d.DataPom = zapytanie.FindField(QStringLiteral("DataPom"))
-                            ? zapytanie.FieldByName(QStringLiteral("DataPom")).GetAsDateTime()
-                            : TDateTime();
-            d.FormaPlat = liczbaPola(QStringLiteral("FormaPlat"), -1);
-            d.TerminPlat = liczbaPola(QStringLiteral("TerminPlat"), -1);
+            d.Aktywny = fAktywny.GetAsInteger() != 0;
+            d.Autor = PodajTekstPola(fAutor);
+            d.Kasjer = PodajTekstPola(fKasjer);
+            d.NrDok = fNrDok.GetAsString().trimmed();
+            d.Data = fData.GetAsDateTime();
+            d.Zmiana = fZmiana.GetAsDateTime();
+            for (int n = 0; n < 5; ++n) {
+                const TMField* nr = fNrPow[size_t(n)];
+                const TMField* ile = fIlePow[size_t(n)];
+                const int liczba = ile && !ile->GetIsNull() ? ile->GetAsInteger() : 0;
+                d.Powiazane[size_t(n)] = !nr ? QString()
+                                         : liczba > 1
+                                             ? QStringLiteral("Dokumentów: ") + QString::number(liczba)
+                                             : nr->GetAsString().trimmed();
+            }
+            d.DataDod = fDataDod ? fDataDod->GetAsDateTime() : TDateTime();
+            d.DataPom = fDataPom ? fDataPom->GetAsDateTime() : TDateTime();
+            d.FormaPlat = fFormaPlat ? fFormaPlat->GetAsInteger() : -1;
+            d.TerminPlat = fTerminPlat ? fTerminPlat->GetAsInteger() : -1;
             for (int i = 0; i < 8; ++i)
-                d.Opcje[size_t(i)] = liczbaPola(QStringLiteral("Opcja") + QString::number(i + 1), 0);
+                d.Opcje[size_t(i)] = PodajLiczbePola(fOpcje[size_t(i)], 0);
             for (int i = 0; i < 6; ++i)
-                d.Parametry[size_t(i)] = liczbaPola(QStringLiteral("Param") + QString::number(i + 1), 0);
-            d.Netto = KwotaMinusKopia(zapytanie, QStringLiteral("Netto"));
-            d.Podatek = KwotaMinusKopia(zapytanie, QStringLiteral("Podatek"));
-            d.NettoDet = KwotaMinusKopia(zapytanie, QStringLiteral("NettoDet"));
-            d.PodatekDet = KwotaMinusKopia(zapytanie, QStringLiteral("PodatekDet"));
-            d.NettoMag = KwotaMinusKopia(zapytanie, QStringLiteral("NettoMag"));
-            d.PodatekMag = KwotaMinusKopia(zapytanie, QStringLiteral("PodatekMag"));
-            d.Razem = KwotaMinusKopia(zapytanie, QStringLiteral("Razem"));
+                d.Parametry[size_t(i)] = PodajLiczbePola(fParametry[size_t(i)], 0);
+            d.Netto = kwotaMinusKopia("Netto");
+            d.Podatek = kwotaMinusKopia("Podatek");
+            d.NettoDet = kwotaMinusKopia("NettoDet");
+            d.PodatekDet = kwotaMinusKopia("PodatekDet");
+            d.NettoMag = kwotaMinusKopia("NettoMag");
+            d.PodatekMag = kwotaMinusKopia("PodatekMag");
+            d.Razem = kwotaMinusKopia("Razem");
             for (int i = 0; i < 12; ++i)
-                d.Kwoty[size_t(i)] =
-                    Kwota(zapytanie.FindField(QStringLiteral("Kwota") + QString::number(i + 1)));
-            d.MinVatMPP = Kwota(zapytanie.FindField(QStringLiteral("MinVatMPP")));
-            d.DoZaplaty = Kwota(zapytanie.FindField(QStringLiteral("DoZaplaty")));
-            d.Zaplacono = Kwota(zapytanie.FindField(QStringLiteral("Zaplacono")));
-            d.DoZaplatyVat = Kwota(zapytanie.FindField(QStringLiteral("DoZaplatyVat")));
-            d.ZaplaconoVat = Kwota(zapytanie.FindField(QStringLiteral("ZaplaconoVat")));
-            d.PoleZaplacono = Kwota(zapytanie.FindField(QStringLiteral("PoleZaplacono")));
-            d.SumaRozliczen = Kwota(zapytanie.FindField(QStringLiteral("SumaRozliczen")));
-            d.MagId = liczbaPola(QStringLiteral("MagId"), -1);
-            d.KontrId = liczbaPola(QStringLiteral("KontrId"), -1);
-            d.PlatnikId = liczbaPola(QStringLiteral("PlatnikId"), -1);
-            d.KasaId = liczbaPola(QStringLiteral("KasaId"), -1);
+                d.Kwoty[size_t(i)] = Kwota(fKwoty[size_t(i)]);
+            d.MinVatMPP = kwota("MinVatMPP");
+            d.Waluty = kwota("Waluty");
+            d.DoZaplaty = kwota("DoZaplaty");
+            d.Zaplacono = kwota("Zaplacono");
+            d.DoZaplatyVat = kwota("DoZaplatyVat");
+            d.ZaplaconoVat = kwota("ZaplaconoVat");
+            d.PoleZaplacono = kwota("PoleZaplacono");
+            d.SumaRozliczen = kwota("SumaRozliczen");
+            d.RabatKwot = kwota("RabatKwot");
+            d.DlaMarzySprzedaz = kwota("DlaMarzySprzedaz");
+            d.DlaMarzyZakup = kwota("DlaMarzyZakup");
+            d.RabatProc = PodajWartoscPola(fRabatProc, 0);
             d.PrzygotujTeksty(znaczenia);
-            for (int z : znaczenia.Values()) {
-                const TMField& t = zapytanie.FieldByName(QStringLiteral("Zntx") + QString::number(z));
-                d.UstawTekst(z, t.GetAsString(), t.GetIsNull());
-            }
+            for (const auto& [z, f] : teksty)
+                d.UstawTekst(z, f->GetAsString(), f->GetIsNull());
+            d.MagId = PodajLiczbePola(fMagId, -1);
             if (czesci.Zawiera(61))
                 FMagazyny->Zglos(klucz, d.MagId, zlecenie);
+            d.MagId2 = PodajLiczbePola(fMagId2, -1);
             if (czesci.Zawiera(62))
                 FMagazyny->Zglos(klucz, d.MagId2, zlecenie);
-            if (czesci.Zawiera(63))
-                FKontrahenci->Zglos(-1, d.KontrId, zlecenie);
+            // A replica's contractors are read as the head office's, so both register under no shop.
+            d.PlatnikId = PodajLiczbePola(fPlatnikId, -1);
             if (czesci.Zawiera(64))
                 FKontrahenci->Zglos(-1, d.PlatnikId, zlecenie);
+            d.KontrId = PodajLiczbePola(fKontrId, -1);
+            if (czesci.Zawiera(63))
+                FKontrahenci->Zglos(-1, d.KontrId, zlecenie);
+            d.KasaId = PodajLiczbePola(fKasaId, -1);
             if (czesci.Zawiera(65))
                 FKasy->Zglos(klucz, d.KasaId, zlecenie);
-            if (czesci.Zawiera(66) && klucz >= 0)
-                FSklepy->Zglos(-1, klucz, zlecenie);
-            znalezione[poz] = 1;
+            d.TypDok = fTypDok.GetAsInteger();
         }
         zapytanie.Close();
     }
@@ -516,54 +729,27 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
         FKasy->WczytajBrakujace(zapytanie);
     if (czesci.Zawiera(66))
         FSklepy->WczytajBrakujace(zapytanie);
+    if (czesci.Zawiera(10) && !CzySaNazwyFormPlatnosci()) {
+        // Built whole before the window's thread may see it.
+        auto nazwy = std::make_unique<QStringList>();
+        WczytajNazwyFormPlatnosci(*nazwy, zapytanie);
+        zapytanie.Close();
+        std::lock_guard blokada(FBlokadaFormPlatnosci);
+        FNazwyFormPlatnosci = std::move(nazwy);
+    }
 }
 
-void TQORWykLadWTle_Dokumenty::WczytajPodsumowania(TKMQuery& zapytanie,
-                                                   TQORWykLadWTle_Podsumowania_Abstrakcyjne& p,
-                                                   TQORWykLadWTle_Ustawienia& /*ustawienia*/)
+bool TQORWykLadWTle_Dokumenty::CzySaNazwyFormPlatnosci() const
 {
-    auto& pd = static_cast<TQORWykLadWTle_Podsumowania_Dokumenty&>(p);
-    const CzesciSzczegolow& czesci = pd.PodajCzesci();
-    for (bool dlaSklepow : {false, true}) {
-        if (dlaSklepow ? !pd.CzySaZeSklepem() : !pd.CzySaBezSklepu())
-            continue;
-        const QString pr = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
-        QStringList sumy;
-        const auto suma = [&](int czesc, int numer, const QString& wyrazenie) {
-            if (czesci.Zawiera(czesc))
-                sumy << QStringLiteral("sum(") + wyrazenie + QStringLiteral(") as ") +
-                            TQORWykLadWTle_Podsumowania_Dokumenty::NazwaSumy(numer);
-        };
-        suma(26, 1, PodajSQLKolumnyKwotowej(101, dlaSklepow));
-        suma(26, 2, PodajSQLKolumnyKwotowej(103, dlaSklepow));
-        suma(27, 3, PodajSQLKolumnyKwotowej(111, dlaSklepow));
-        suma(27, 4, PodajSQLKolumnyKwotowej(113, dlaSklepow));
-        suma(28, 5, PodajSQLKolumnyKwotowej(121, dlaSklepow));
-        suma(28, 6, PodajSQLKolumnyKwotowej(123, dlaSklepow));
-        suma(29, 7, PodajSQLKolumnyKwotowej(291, dlaSklepow));
-        for (int i = 1; i <= 12; ++i)
-            suma(29 + i, 7 + i, pr + QStringLiteral("Kwota") + QString::number(i));
-        suma(42, 20, PodajSQLKolumnyKwotowej(234, dlaSklepow));
-        suma(45, 21, PodajSQLKolumnyKwotowej(171, dlaSklepow));
-        suma(46, 22, PodajSQLKolumnyKwotowej(172, dlaSklepow));
-        suma(47, 23, PodajSQLKolumnyKwotowej(174, dlaSklepow));
-        suma(48, 24, PodajSQLKolumnyKwotowej(175, dlaSklepow));
-        suma(49, 25, pr + QStringLiteral("Zaplacono"));
-        suma(50, 26, PodajSQLKolumnyKwotowej(182, dlaSklepow));
-        if (sumy.isEmpty())
-            return;
-        QString sql = QStringLiteral("select ") + sumy.join(QStringLiteral(",\r\n ")) +
-                      (dlaSklepow ? QStringLiteral("\r\nfrom SklepDok SD\r\nwhere ") +
-                                        pd.PodajWarunekZeSklepem(QStringLiteral("SD.SklepId"),
-                                                                 QStringLiteral("SD.SklepDokId"))
-                                  : QStringLiteral("\r\nfrom Dok D\r\nwhere ") +
-                                        pd.PodajWarunekBezSklepu(QStringLiteral("D.DokId")));
-        zapytanie.Close();
-        zapytanie.SetSQL(sql);
-        zapytanie.Open();
-        pd.PowiazPola(zapytanie);
-        for (; !zapytanie.GetEof(); zapytanie.Next())
-            pd.DodajWiersz();
-        zapytanie.Close();
-    }
+    std::lock_guard blokada(FBlokadaFormPlatnosci);
+    return FNazwyFormPlatnosci != nullptr;
+}
+
+bool TQORWykLadWTle_Dokumenty::PodajNazweFormyPlatnosci(int forma, QString& nazwa) const
+{
+    std::lock_guard blokada(FBlokadaFormPlatnosci);
+    if (!FNazwyFormPlatnosci || forma < 0 || forma >= FNazwyFormPlatnosci->size())
+        return false;
+    nazwa = FNazwyFormPlatnosci->at(forma);
+    return true;
 }

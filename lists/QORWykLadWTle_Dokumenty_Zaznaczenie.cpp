@@ -34,6 +34,8 @@ bool TQORWykLadWTle_Dokumenty::CzyAkcjaDozwolona(int /*rodzaj*/, bool zUprawnien
 bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* /*okno*/)
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
+    if (CzyWyborParagonow())
+        return SprawdzParagony();
     if (s.Wariant != 17)
         return true;
     TMacSetOfCoords pary;

@@ -91,13 +91,15 @@ bool DodajWarunekMagazynuDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString&
     int magazyn = magazynStaly;
     if (magazyn < 0)
         magazyn = TQORWykLadWTle_FiltrWyborZListy::PodajWartoscFiltra(filtry, 10002, -1);
+    bool dodany = false;
     if (magazyn >= 0) {
         warunek += QStringLiteral("and   D.MagId = ") + QString::number(magazyn) + QStringLiteral("\r\n");
-        return true;
+        dodany = true;
     }
-    // A user bound to warehouses sees only theirs also under "<wszystkie>", through their warehouse links.
+    // A user bound to warehouses sees only theirs, under "<wszystkie>" and for a chosen or imposed warehouse
+    // alike, through their warehouse links (a sub-select, so no number of links is too many).
     if (wykazy == nullptr || !wykazy->PodajMagazynyUzytkownika(nullptr))
-        return false;
+        return dodany;
     warunek += QStringLiteral("and   D.MagId in (select Id from PowiazanieUz where UzId = ") +
                QString::number(wykazy->Baza->GetUzId()) + QStringLiteral(" and RodzajPow = ") +
                QString::number(RodzajPowiazaniaMagazyn) + QStringLiteral(")\r\n");

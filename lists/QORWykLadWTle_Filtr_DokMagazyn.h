@@ -41,7 +41,7 @@ private:
     int MagazynNarzucony = -1;
 };
 
-// The warehouse condition of own documents: the fixed warehouse or the filter's choice. "<wszystkie>" for a
-// user bound to warehouses keeps the documents of those warehouses only.
+// The warehouse condition of own documents: the fixed warehouse or the filter's choice. A user bound to
+// warehouses keeps to the documents of those warehouses, under "<wszystkie>" and for any chosen one.
 bool DodajWarunekMagazynuDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& warunek, int magazynStaly,
                              const TDmQORWDWykazy* wykazy = nullptr);

@@ -130,7 +130,9 @@ void TQORWykLadWTle_KopalniaStron::CzytajIndeks(TMThread& watek,
                                                 const TQORWykLadWTle_Poczekalnia::TZlecenie& zlecenie,
                                                 int drugiKlucz, int id)
 {
-    if (watek.GetShouldEnd() || !FPoczekalnia.CzyAktualne(zlecenie.Numer))
+    // An empty index text is a list that can hold nothing: no statement runs and the load ends empty.
+    if (watek.GetShouldEnd() || !FPoczekalnia.CzyAktualne(zlecenie.Numer) ||
+        zlecenie.SQLIndeksu.trimmed().isEmpty())
         return;
     TPolecenie polecenie(*this, zlecenie.Numer);
     auto kursor = FLink->Otworz(zlecenie.SQLIndeksu);

@@ -1,11 +1,9 @@
 #include "lists/QORWykLadWTle_Podsumowania_Dokumenty.h"
 
 #include "framework/Liczby.h"
+#include "lists/KwotyDokumentu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/xfTools.h"
-
-#include <optional>
 
 namespace
 {
@@ -62,107 +60,38 @@ void TQORWykLadWTle_Podsumowania_Dokumenty::DodajWiersz()
         const TMField* pole = FPola[size_t(i)];
         if (!pole)
             continue;
-        const double kwota = PobierzKwoteZPola(*pole, 2).ToDouble();
-        FSumy[size_t(i)] = TxfTools::Round(FSumy[size_t(i)] + kwota, 2);
+        FSumy[size_t(i)] = (FSumy[size_t(i)] + PobierzKwoteZPola(*pole, 2)).Round(2);
     }
+}
+
+TKwotyDokumentu TQORWykLadWTle_Podsumowania_Dokumenty::PodajKwoty() const
+{
+    const auto s = [this](int n) { return PodajSume(n); };
+    TKwotyDokumentu k;
+    k.Netto = s(Netto);
+    k.Podatek = s(Podatek);
+    k.NettoDet = s(NettoDet);
+    k.PodatekDet = s(PodatekDet);
+    k.NettoMag = s(NettoMag);
+    k.PodatekMag = s(PodatekMag);
+    k.Razem = s(Razem);
+    for (int i = 0; i < 12; ++i)
+        k.Kwoty[size_t(i)] = s(Kwota1 + i);
+    k.Waluty = s(Waluty);
+    k.DoZaplaty = s(DoZaplaty);
+    k.Zaplacono = s(Zaplacono);
+    k.DoZaplatyVat = s(DoZaplatyVat);
+    k.ZaplaconoVat = s(ZaplaconoVat);
+    k.PoleZaplacono = s(PoleZaplacono);
+    k.SumaRozliczen = s(SumaRozliczen);
+    k.RabatKwot = s(RabatKwot);
+    k.DlaMarzySprzedaz = s(DlaMarzySprzedaz);
+    k.DlaMarzyZakup = s(DlaMarzyZakup);
+    return k;
 }
 
 QString TQORWykLadWTle_Podsumowania_Dokumenty::Formatuj(int kolumna, bool przeceny) const
 {
-    const auto s = [this](int n) { return PodajSume(n); };
-    std::optional<double> w;
-    switch (kolumna) {
-    case 101:
-        w = przeceny ? s(Netto) - s(NettoDet) : s(Netto);
-        break;
-    case 102:
-        w = przeceny ? (s(Netto) + s(Podatek)) - (s(NettoDet) + s(PodatekDet)) : s(Netto) + s(Podatek);
-        break;
-    case 103:
-        w = przeceny ? s(Podatek) - s(PodatekDet) : s(Podatek);
-        break;
-    case 111:
-        w = s(NettoDet);
-        break;
-    case 112:
-        w = s(NettoDet) + s(PodatekDet);
-        break;
-    case 113:
-        w = s(PodatekDet);
-        break;
-    case 121:
-        w = s(NettoMag);
-        break;
-    case 122:
-        w = s(NettoMag) + s(PodatekMag);
-        break;
-    case 123:
-        w = s(PodatekMag);
-        break;
-    case 131:
-        w = s(Kwota1) - s(Netto);
-        break;
-    case 132:
-        w = s(Kwota1 + 2) + s(Kwota1 + 3) - s(NettoDet) - s(PodatekDet);
-        break;
-    case 171:
-        w = s(DoZaplaty);
-        break;
-    case 172:
-        w = s(Zaplacono);
-        break;
-    case 173:
-        w = s(DoZaplaty) - s(Zaplacono);
-        break;
-    case 174:
-        w = s(DoZaplatyVat);
-        break;
-    case 175:
-        w = s(ZaplaconoVat);
-        break;
-    case 176:
-        w = s(DoZaplatyVat) - s(ZaplaconoVat);
-        break;
-    case 181:
-        w = s(PoleZaplacono);
-        break;
-    case 182:
-        w = s(SumaRozliczen);
-        break;
-    case 183:
-        w = s(PoleZaplacono) - s(SumaRozliczen);
-        break;
-    case 231:
-        w = s(Kwota1) + s(Kwota1 + 1);
-        break;
-    case 232:
-        w = s(Kwota1 + 2) + s(Kwota1 + 3);
-        break;
-    case 233:
-        w = s(PoleZaplacono) - (s(Kwota1 + 3) + s(Kwota1 + 4) + s(Kwota1 + 5) + s(Waluty) + s(Kwota1 + 9) +
-                                s(Kwota1 + 10) + s(Kwota1 + 11));
-        break;
-    case 234:
-        w = s(Waluty);
-        break;
-    case 235:
-        w = s(Razem) - (s(Kwota1 + 5) + s(Kwota1 + 6) + s(Kwota1 + 7) + s(Kwota1 + 8));
-        break;
-    case 291:
-        w = s(Razem);
-        break;
-    case 303:
-    case 304:
-        w = s(RabatKwot);
-        break;
-    case 313:
-    case 314:
-        w = s(DlaMarzySprzedaz) - s(DlaMarzyZakup);
-        break;
-    default:
-        if (kolumna >= 201 && kolumna <= 212)
-            w = s(Kwota1 + kolumna - 201);
-        break;
-    }
-    return w ? QString::number(TxfTools::Round(*w, 2), 'f', 2) : QString();
+    Currency w;
+    return PodajKwoteWzoru(kolumna, PodajKwoty(), przeceny, w) ? FormatujKwote(true, w) : QString();
 }

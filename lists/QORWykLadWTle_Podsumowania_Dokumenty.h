@@ -2,10 +2,12 @@
 
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
 #include "lists/QORWykLadWTle_Podsumowania_Abstrakcyjne.h"
+#include "platform/korvel/Currency.h"
 
 #include <QString>
 #include <array>
 
+struct TKwotyDokumentu;
 class TKMQuery;
 class TMField;
 
@@ -22,9 +24,10 @@ public:
     // Looks the sum fields up in the opened statement; a missing one feeds nothing.
     void PowiazPola(TKMQuery& zapytanie);
     void DodajWiersz();
-    double PodajSume(int numer) const { return FSumy[size_t(numer - 1)]; }
+    Currency PodajSume(int numer) const { return FSumy[size_t(numer - 1)]; }
+    TKwotyDokumentu PodajKwoty() const;
     const CzesciSzczegolow& PodajCzesci() const { return FCzesci; }
-    // The summary text of a column, two decimals; empty for a column without one.
+    // The summary text of a column, two decimals grouped; empty for a column without one.
     QString Formatuj(int kolumna, bool przeceny) const;
 
     // The name of sum 1 to 29 ("SumNetto" ... "SumDlaMarzyZakup").
@@ -33,5 +36,5 @@ public:
 private:
     CzesciSzczegolow FCzesci;
     std::array<const TMField*, LiczbaSum> FPola{};
-    std::array<double, LiczbaSum> FSumy{};
+    std::array<Currency, LiczbaSum> FSumy{};
 };

@@ -466,7 +466,7 @@ void TFmQORWykLadWTleOkno::ZnajdzId()
     AkceptujWszystkieKontrolki();
     PokazKontrolke(GrTabela);
     if (!SzukajDokumentuPoId(FLista.PodajWykazy(), FLista.PodajBazeDanych(), FSzukanyDrugiKlucz, FSzukanyId,
-                             FLista.PodajRodzajIdentyfikatorow()))
+                             FLista.PodajTrybWyboru()))
         return;
     bool wczytuje = FLista.CzyWczytuje();
     int wiersz = FLista.PodajNumerWiersza(true, FSzukanyDrugiKlucz, FSzukanyId);

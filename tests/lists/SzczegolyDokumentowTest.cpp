@@ -253,16 +253,16 @@ TEST_P(SzczegolyDokumentow, PodsumowaniaZaokraglanePoKazdymDodaniu)
     p.PowiazPola(*q);
     for (; !q->GetEof(); q->Next())
         p.DodajWiersz();
-    EXPECT_DOUBLE_EQ(p.PodajSume(1), 12.75);
-    EXPECT_DOUBLE_EQ(p.PodajSume(20), 0);
-    EXPECT_EQ(p.Formatuj(101, false), QStringLiteral("12.75"));
+    EXPECT_EQ(p.PodajSume(1), Currency::FromString(u"12.75").value());
+    EXPECT_EQ(p.PodajSume(20), Currency());
+    EXPECT_EQ(p.Formatuj(101, false), QStringLiteral("12,75"));
     EXPECT_EQ(p.Formatuj(11, false), QString());
     auto q2 = Otworz(QStringLiteral("select 3.00 as SumNettoDet, 0.01 as SumNetto"));
     p.PowiazPola(*q2);
     p.DodajWiersz();
     // A price-change list shows net less retail net.
-    EXPECT_EQ(p.Formatuj(101, true), QStringLiteral("9.76"));
-    EXPECT_EQ(p.Formatuj(235, false), QStringLiteral("0.00"));
+    EXPECT_EQ(p.Formatuj(101, true), QStringLiteral("9,76"));
+    EXPECT_EQ(p.Formatuj(235, false), QStringLiteral("0,00"));
 }
 
 TEST_P(SzczegolyDokumentow, KluczeWariantowZakresDatIKasa)

@@ -69,7 +69,7 @@ public:
         return false;
     }
     bool CzyAkcjaDozwolona(int rodzaj, bool) override { return Druk.count(rodzaj) > 0; }
-    int PodajRodzajIdentyfikatorow() override { return Rodzaj; }
+    int PodajTrybWyboru() override { return Rodzaj; }
 
     std::set<int> Usuniete;
     std::vector<int> Szczegoly;

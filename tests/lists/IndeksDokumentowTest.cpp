@@ -1,0 +1,178 @@
+#include "config/DmQORWDWykazy.h"
+#include "framework/DmQORWDBase.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
+#include "lists/QORWykLadWTle_IdentyfikatoryPosortowane.h"
+#include "lists/QORWykLadWTle_Ustawienia.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/lists/DokumentyTest.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+using Klucze = std::vector<std::pair<int, int>>;
+
+class IndeksDokumentow : public DokumentyTest
+{
+protected:
+    // A list whose date filter covers the fixture's days.
+    TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty> Lista(const TQORWykLadWTle_DokFiltryStale& s)
+    {
+        auto lista = DokumentyTest::Lista(s);
+        lista->UstawZakresDat(TDateTime::EncodeDate(2024, 12, 31), TDateTime::EncodeDate(2024, 1, 1));
+        return lista;
+    }
+    // The (shop, id) keys of the statement in the order it gives them; -1 for an own document's shop.
+    Klucze Wiersze(const QString& sql)
+    {
+        Klucze k;
+        for (auto q = Otworz(sql); !q->GetEof(); q->Next()) {
+            const TMField& sklep = q->FieldByName(u"Idx_SklepId"_s);
+            k.emplace_back(sklep.GetIsNull() ? -1 : sklep.GetAsInteger(),
+                           q->FieldByName(u"Idx_Id"_s).GetAsInteger());
+        }
+        return k;
+    }
+    QString Sql(TQORWykLadWTle_Dokumenty& lista, TQORWykLadWTle_IdentyfikatoryDoWyszukania* szukane = nullptr)
+    {
+        QString sql;
+        lista.PodajSQLIndeksu(lista.PodajUstawienia(), szukane, sql);
+        return sql;
+    }
+    // Own documents 1 and 2 and replicas of shops 3 and 5 that share their shop document id 10, on four days.
+    TQORWykLadWTle_DokFiltryStale Oba()
+    {
+        Dok(1, 31, u"Data='2024-03-01 00:00:00.000'"_s);
+        Dok(2, 31, u"Data='2024-03-04 00:00:00.000'"_s);
+        Replika(3, 10, 31, u"Data='2024-03-03 00:00:00.000'"_s);
+        Replika(5, 10, 31, u"Data='2024-03-02 00:00:00.000'"_s);
+        Dok(3, 33);
+        TQORWykLadWTle_DokFiltryStale s;
+        s.ZrodloDokumentow = 2;
+        s.TypyDok.Dodaj(31);
+        return s;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(IndeksDokumentow);
+
+TEST_P(IndeksDokumentow, ObaZrodlaWKolejnosciOkna)
+{
+    auto lista = Lista(Oba());
+    lista->PodajUstawienia().UstawSortowanie(12, true);
+    const QString sql = Sql(*lista);
+    EXPECT_TRUE(sql.contains(u"union\r\n"_s));
+    EXPECT_TRUE(sql.contains(u"order by KolSort0  asc, KolSort1  asc, Idx_SklepId  asc, Idx_Id  asc\r\n"_s))
+        << sql.toStdString();
+    EXPECT_EQ(Wiersze(sql), (Klucze{{-1, 1}, {5, 10}, {3, 10}, {-1, 2}}));
+    lista->PodajUstawienia().UstawSortowanie(12, false);
+    EXPECT_EQ(Wiersze(Sql(*lista)), (Klucze{{-1, 2}, {3, 10}, {5, 10}, {-1, 1}}));
+
+    // Own documents alone: no union and no shop key to order by.
+    TQORWykLadWTle_DokFiltryStale wlasne;
+    wlasne.TypyDok.Dodaj(31);
+    auto tylkoWlasne = Lista(wlasne);
+    const QString sqlWlasnych = Sql(*tylkoWlasne);
+    EXPECT_FALSE(sqlWlasnych.contains(u"union"_s));
+    EXPECT_FALSE(sqlWlasnych.contains(u"Idx_SklepId "_s));
+    EXPECT_EQ(Wiersze(sqlWlasnych).size(), 2u);
+}
+
+TEST_P(IndeksDokumentow, PilotZnajdujeSzukaneKlucze)
+{
+    auto lista = Lista(Oba());
+    TQORWykLadWTle_IdentyfikatoryDoWyszukania szukane;
+    szukane.Dodaj(-1, 2, 0);
+    szukane.Dodaj(5, 10, 0);
+    szukane.Dodaj(3, 99, 0);
+    szukane.Dodaj(-1, 3, 0); // of another type
+    const QString pilot = Sql(*lista, &szukane);
+    EXPECT_TRUE(pilot.startsWith(u"/* NOWA LISTA DOKUMENTOW - PILOT */\r\n"_s));
+    EXPECT_FALSE(pilot.contains(u"KolSort"_s));
+    Klucze k = Wiersze(pilot);
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (Klucze{{-1, 2}, {5, 10}}));
+
+    // Only own keys sought: the own half alone, without union or order.
+    TQORWykLadWTle_IdentyfikatoryDoWyszukania wlasne;
+    wlasne.Dodaj(-1, 1, 0);
+    const QString tylkoWlasne = Sql(*lista, &wlasne);
+    EXPECT_FALSE(tylkoWlasne.contains(u"union"_s));
+    EXPECT_FALSE(tylkoWlasne.contains(u"order by"_s));
+    EXPECT_EQ(Wiersze(tylkoWlasne), (Klucze{{-1, 1}}));
+}
+
+TEST_P(IndeksDokumentow, DokumentyWskazane)
+{
+    TQORWykLadWTle_DokFiltryStale s = Oba();
+    // Own ones only: the replica half keeps nothing.
+    TMacSetOfIntegers jeden;
+    jeden.Add(2);
+    s.UstawDokumentyWskazane(jeden);
+    EXPECT_EQ(Wiersze(Sql(*Lista(s))), (Klucze{{-1, 2}}));
+    TMacSetOfCoords pary;
+    pary.Add(5, 10);
+    pary.Add(-1, 1);
+    s.UstawDokumentyWskazane(pary);
+    Klucze k = Wiersze(Sql(*Lista(s)));
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (Klucze{{-1, 1}, {5, 10}}));
+    // Present but emptied: nothing can be listed, so there is no statement at all.
+    s.DokumentyWskazane->Wyczysc();
+    EXPECT_TRUE(Sql(*Lista(s)).isEmpty());
+}
+
+TEST_P(IndeksDokumentow, KorektyTylkoDokumentowZNastepnym)
+{
+    // Invoice 1 stands before its type-35 document 3; invoice 2 has none, and 4 is followed by a type-33 one.
+    Dok(1, 34);
+    Dok(2, 34);
+    Dok(3, 35);
+    Dok(4, 34);
+    Dok(5, 33);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (3, 1)"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (5, 4)"_s);
+    TQORWykLadWTle_DokFiltryStale s;
+    s.TypyDok.Dodaj(34);
+    EXPECT_EQ(Indeks(*Lista(s)), (std::vector<int>{1}));
+}
+
+TEST_P(IndeksDokumentow, MagazynyUzytkownika)
+{
+    for (int m = 1; m <= 3; ++m) {
+        Wykonaj(u"insert into Magazyn (MagId, Nazwa) values (%1, 'M%1')"_s.arg(m));
+        Dok(m, 1, u"MagId=%1"_s.arg(m));
+    }
+    TQORWykLadWTle_DokFiltryStale s;
+    s.TypyDok.Dodaj(1);
+    EXPECT_EQ(Indeks(*Lista(s)), (std::vector<int>{1, 2, 3}));
+
+    // With parameter 58 on, a user linked to warehouses 1 and 3 sees theirs only, and nothing of another one.
+    for (int m : {1, 3})
+        Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:u, 2000, :m)"_s,
+                       QVariantMap{{u"u"_s, Baza().GetUzId()}, {u"m"_s, m}});
+    Wykonaj(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) "
+            "values ('Wykazy', 'PrzydzialUzytkownikowDoMagazynow', '1')"_s);
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    wykazy->WczytajWszystkieGrupy();
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
+    lista->UstawZakresDat(TDateTime::EncodeDate(2024, 12, 31), TDateTime::EncodeDate(2024, 1, 1));
+    EXPECT_EQ(Indeks(*lista), (std::vector<int>{1, 3}));
+    lista->IdMagazynu = 2;
+    EXPECT_TRUE(Indeks(*lista).empty());
+    lista->IdMagazynu = 3;
+    EXPECT_EQ(Indeks(*lista), (std::vector<int>{3}));
+}
+} // namespace

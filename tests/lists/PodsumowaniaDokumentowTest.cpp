@@ -1,0 +1,172 @@
+#include "framework/Liczby.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_Kolumna.h"
+#include "lists/QORWykLadWTle_Podsumowania_Abstrakcyjne.h"
+#include "lists/QORWykLadWTle_StronaIndeksu.h"
+#include "lists/QORWykLadWTle_Ustawienia.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/lists/DokumentyTest.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+using Klucze = std::vector<std::pair<int, int>>;
+
+class PodsumowaniaDokumentow : public DokumentyTest
+{
+protected:
+    // The summary row of the given columns over the rows against the total of what those rows show, for each
+    // column; a column whose rows total 0 would prove nothing and fails.
+    void Zgodne(const TQORWykLadWTle_DokFiltryStale& s, const Klucze& klucze,
+                std::initializer_list<int> kolumny, const TMacSetOfCoords* zaznaczone = nullptr)
+    {
+        auto lista = Lista(s);
+        TQORWykLadWTle_Ustawienia& u = lista->PodajUstawienia();
+        TMacSetOfIntegers widoczne;
+        for (int i = 0; i < u.PodajLiczbeKolumn(); ++i) {
+            TQORWykLadWTle_Kolumna* k = u.PodajKolumne(i);
+            k->Pokazana = std::find(kolumny.begin(), kolumny.end(), k->Id) != kolumny.end();
+            if (k->Pokazana)
+                widoczne.Add(k->Id);
+        }
+        for (int k : kolumny)
+            EXPECT_TRUE(widoczne.Contains(k)) << "the list has no column " << k;
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        lista->PrzygotujSzczegoly(1);
+        TQORWykLadWTle_StronaIndeksu strona(lista.get(), 1, 20);
+        for (const auto& [sklep, id] : klucze)
+            strona.Dodaj(sklep, id);
+        strona.Sortuj();
+        strona.UtworzDaneWierszy();
+        unsigned char znalezione[20] = {};
+        lista->WczytajSzczegoly(q, strona, znalezione, u);
+        auto p = lista->UtworzPodsumowania(u, widoczne, 1, zaznaczone);
+        ASSERT_TRUE(p);
+        if (p->WypelnijPaczke(strona))
+            lista->WczytajPodsumowania(q, *p, u);
+        for (int kolumna : widoczne.Values()) {
+            Currency suma;
+            for (const auto& [sklep, id] : klucze)
+                if (!zaznaczone || zaznaczone->Contains(sklep, id))
+                    suma += Currency::FromDouble(lista->PodajWartoscKomorki(
+                        kolumna, 0, sklep, id, strona.PodajDaneWiersza(strona.Znajdz(sklep, id))));
+            EXPECT_NE(suma.Raw(), 0) << kolumna;
+            EXPECT_EQ(lista->FormatujPodsumowanie(*p, kolumna), FormatujKwote(true, suma)) << kolumna;
+        }
+        strona.UsunDaneWierszy();
+    }
+    static TQORWykLadWTle_DokFiltryStale Typy(std::initializer_list<int> typy, int wariant = 0)
+    {
+        TQORWykLadWTle_DokFiltryStale s;
+        s.Wariant = wariant;
+        for (int t : typy)
+            s.TypyDok.Dodaj(t);
+        return s;
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(PodsumowaniaDokumentow);
+
+TEST_P(PodsumowaniaDokumentow, FakturyDostawcowZZaplataMinusem)
+{
+    Dok(1, 31, u"DoZaplaty=123;Zaplacono=23;Podatek=23;ZaplaconoPodatek=3;Razem=123"_s);
+    Dok(2, 31, u"DoZaplaty=10.5;Zaplacono=0;Podatek=1.5;Razem=10.5"_s);
+    Replika(3, 7, 31, u"DoZaplaty=40;Zaplacono=40;Podatek=7;Razem=40"_s);
+    TQORWykLadWTle_DokFiltryStale s = Typy({31});
+    s.ZrodloDokumentow = 2;
+    Zgodne(s, {{-1, 1}, {-1, 2}, {3, 7}}, {171, 172, 173, 174, 175});
+}
+
+TEST_P(PodsumowaniaDokumentow, ZwrotyIOpakowaniaDostawIFakturOdbiorcy)
+{
+    // A delivery, its return (type 4) and a packaging document (type 1).
+    Dok(1, 2, u"Netto=100;Podatek=23;Kwota1=5;Kwota2=1;Kwota3=2;Kwota4=1;Kwota5=7"_s);
+    Dok(2, 4, u"Netto=30;Podatek=6.9;Kwota1=1;Kwota5=2"_s);
+    Dok(3, 1, u"Netto=8;Podatek=1;Kwota1=4;Kwota2=2;Kwota3=3;Kwota4=1;Kwota5=1"_s);
+    for (int wariant : {2, 4}) {
+        SCOPED_TRACE(wariant);
+        Zgodne(Typy({2}, wariant), {{-1, 1}, {-1, 2}, {-1, 3}}, {101, 102, 231, 232});
+    }
+}
+
+TEST_P(PodsumowaniaDokumentow, PrzelewyBezKwotyIRozliczeniaZobowiazan)
+{
+    // Transfers of no positive amount negate their payments and what those settle.
+    Dok(1, 51, u"Zaplacono=20"_s);
+    Dok(2, 51, u"Zaplacono=5"_s);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (1, 1, 9, 12)"_s);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values (2, 1, 9, 5)"_s);
+    Zgodne(Typy({51}, 11), {{-1, 1}, {-1, 2}}, {181, 182, 183});
+
+    // Payables being settled by payment 40, which already settles part of invoice 10.
+    Dok(10, 33, u"DoZaplaty=100;Zaplacono=60;Podatek=18;ZaplaconoPodatek=10"_s);
+    Dok(11, 33, u"DoZaplaty=50;Zaplacono=0;Podatek=9"_s);
+    Dok(40, 51);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie, RozliczeniePodatku) "
+            "values (40, 1, 10, 25, 4)"_s);
+    TQORWykLadWTle_DokFiltryStale zobowiazania = Typy({33}, 17);
+    zobowiazania.IdDokRozliczajacego = 40;
+    Zgodne(zobowiazania, {{-1, 10}, {-1, 11}}, {171, 172, 173, 174, 175});
+}
+
+TEST_P(PodsumowaniaDokumentow, CentralaZZaliczkamiSklepow)
+{
+    // An advance 1 of the head office, paid also in shops 3 and 4 by their type-15 copies.
+    Dok(1, 15, u"Zaplacono=10;ZaplaconoPodatek=1;Opcja4=1"_s);
+    Dok(2, 15, u"Zaplacono=7;ZaplaconoPodatek=2"_s);
+    Replika(3, 11, 15, u"DokId=1;Zaplacono=4;ZaplaconoPodatek=0.5"_s);
+    Replika(4, 12, 15, u"DokId=1;Zaplacono=6;ZaplaconoPodatek=1"_s);
+    Replika(5, 13, 15, u"DokId=1;Zaplacono=100;Aktywny=0"_s);
+    TQORWykLadWTle_DokFiltryStale s = Typy({15});
+    s.CzyCentralaZSklepami = true;
+    Zgodne(s, {{-1, 1}, {-1, 2}}, {172});
+}
+
+TEST_P(PodsumowaniaDokumentow, KorektyIDokumentySkladowe)
+{
+    // Correction 1 less its type-35 document 2; 3 without any.
+    Dok(1, 34, u"Netto=100;Podatek=23;Razem=123"_s);
+    Dok(2, 35, u"Netto=30;Podatek=6.9;Razem=36.9"_s);
+    Dok(3, 34, u"Netto=50;Podatek=11.5;Razem=61.5"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (2, 1)"_s);
+    Zgodne(Typy({34}), {{-1, 1}, {-1, 3}}, {101, 102});
+
+    // Orders of types 5 and 63 with the type-64 documents that follow them.
+    Dok(10, 63, u"Netto=100;NettoDet=120"_s);
+    Dok(11, 64, u"Netto=10;NettoDet=12"_s);
+    Dok(12, 5, u"Netto=7;NettoDet=8"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (11, 10)"_s);
+    Zgodne(Typy({5, 63}), {{-1, 10}, {-1, 12}}, {101, 102});
+}
+
+TEST_P(PodsumowaniaDokumentow, ZaznaczoneIParametry)
+{
+    Dok(1, 33, u"Netto=10"_s);
+    Dok(2, 33, u"Netto=20"_s);
+    TMacSetOfCoords zaznaczone;
+    zaznaczone.Add(-1, 2);
+    Zgodne(Typy({33}), {{-1, 1}, {-1, 2}}, {101}, &zaznaczone);
+
+    // 555 (on by default) in browse mode, 556 (off by default) when the user marks rows.
+    auto lista = Lista(Typy({33}));
+    bool dlaZaznaczonych = true;
+    EXPECT_TRUE(lista->CzyPodsumowaniaWlaczone(dlaZaznaczonych));
+    EXPECT_FALSE(dlaZaznaczonych);
+    lista->PodajDzialanieOkna().UstawWyborWielu();
+    EXPECT_FALSE(lista->CzyPodsumowaniaWlaczone(dlaZaznaczonych));
+    EXPECT_TRUE(dlaZaznaczonych);
+}
+} // namespace
