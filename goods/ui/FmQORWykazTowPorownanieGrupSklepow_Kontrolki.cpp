@@ -168,6 +168,9 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyKeyDown(QKeyEvent* klawisz, bo
     const bool przelacz = k == Qt::Key_Space || ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
                                                  (m & (Qt::ControlModifier | Qt::AltModifier)));
     if (!GrSklepy->GetEditing() && CzyTrybZaznaczania() && CzyMoznaZaznaczac() && przelacz) {
+        // Painting the shops moves the list among the rows: the mark goes to the goods grid's row.
+        if (GrDane->GetRow() >= 0 && GrDane->GetRow() < PodajListe()->PodajIlosc())
+            PodajListe()->UstawPozycje(GrDane->GetRow());
         GrDaneButtonClick(GrDane->GetRow(), !CzyBiezacyZaznaczony());
         GrSklepy->viewport()->update();
         obsluzony = true;
