@@ -394,28 +394,12 @@ void TFmQORWykazTowPorownanieGrupSklepow::ObsluzOdpowiedzi(bool restart)
 
 void TFmQORWykazTowPorownanieGrupSklepow::ThrSklepyProcedure(TMThread& watek)
 {
-    TQORBazaDanych& baza = *PodajWykazy()->Baza;
     std::unique_ptr<TKMQuery> zapytanie;
     while (!watek.GetShouldEnd()) {
         bool wykonano = false;
         if (Zajmij(false, wpg::WlascicielWatku)) {
             const auto zwolnij = qScopeGuard([&] { Zwolnij(wpg::WlascicielWatku); });
-            if (!zapytanie) {
-                zapytanie = std::make_unique<TKMQuery>();
-                baza.PowiazQuery(*zapytanie);
-                zapytanie->SetForwardOnly(true);
-            }
-            std::unique_ptr<TQORPGSKwerenda> kwerenda;
-            if (QReq.GetAny(kwerenda)) {
-                {
-                    // A request of several statements runs whole under the connection's lock, so that no
-                    // statement or transaction of the window's falls between them.
-                    std::lock_guard<std::recursive_mutex> polaczenie(baza.GetBlokada());
-                    kwerenda->Wykonaj(*PodajWykazy(), *zapytanie);
-                }
-                QRsp.Put(std::move(kwerenda));
-                wykonano = true;
-            }
+            wykonano = WykonajKwerende(zapytanie);
         }
         if (!wykonano)
             QThread::msleep(50);

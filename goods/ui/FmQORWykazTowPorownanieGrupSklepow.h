@@ -66,6 +66,14 @@ public:
     bool PokazSzczegoly() override;
     int PodajKoniecFiltrow() override;
     bool CzyStalaSzerokoscFiltruArtykulu() override { return true; }
+    void PodajDostepneWydruki(bool& drukarka, bool& arkusz, bool& plik, bool& biuro, bool& pdfEmail,
+                              bool& szablon, bool& arkuszEmail) override;
+    bool DaneDoWydruku(QString& tytul, QString& podtytul, QString& klucz) override;
+    void UzupelnijKolumnyWydruku(TQORListaDanychKolumnyTabeli& dane, TQORListaKolumnTabeli& kolumny) override;
+    void PodajDaneKomorkiWydruku(TQORDaneKolumnyTabeli& kolumna, QString& tekst, TDateTime& data,
+                                 double& liczba, int& calkowita) override;
+    void PrzedWydrukiem() override;
+    void PoWydruku() override;
     void ZaznaczWszystkie() override;
     void OdznaczWszystkie() override;
     void OdwrocZaznaczenie() override;
@@ -93,6 +101,11 @@ public:
     void GrSklepyKeyDown(QKeyEvent* klawisz, bool& obsluzony);
     void GrZnajdzSklepyGetText(int kolumna, int wiersz, QString& tekst);
     void SbFiltrParametrySklepowClick();
+    // The print fill: every goods row's values for every shop with a column, loaded request by request.
+    void WypelnijBuforDoWydruku(TPostep& postep);
+    void WczytajDlaWiersza(int wiersz, const TMacSetOfIntegers& sklepy, std::unique_ptr<TKMQuery>& zapytanie);
+    bool CzyWydruk() const { return FWydruk; }
+
     int PodajIdParametruGrupowania() const { return FIdParametruGrupowania; }
     TFmQORFiltrKthParam& PodajFiltrParametrowSklepow() { return *FFiltrParametrowSklepow; }
     const std::vector<int>& PodajIdGrup() const { return FIdGrup; }
@@ -125,6 +138,8 @@ private:
     void ThrSklepyProcedure(TMThread& watek);
     void ZatrzymajWczytywanie();
     void ZbudujKolumnySklepow();
+    // Takes one request off the queue, runs it and queues its answer; false when none waited.
+    bool WykonajKwerende(std::unique_ptr<TKMQuery>& zapytanie);
     void ZbudujFiltrySklepow();
     void UstawKolumnyIPrzyciski();
     void UlozPanelFiltrow();
@@ -136,6 +151,8 @@ private:
     bool FKoloryGrSklepy = false;
     bool FPierwszePokazanie = true;
     bool FWydruk = false;
+    // The rows around each row the print fill loads: the screen's count, taken before the fill.
+    int FWierszeWydruku = 1;
     std::unique_ptr<TFmQORFiltrKthParam> FFiltrParametrowSklepow;
     int FIdParametruGrupowania = -1;
     TQORPGSBufor FBufor;

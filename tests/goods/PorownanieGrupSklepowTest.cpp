@@ -1,6 +1,11 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
 #include "framework/OknoEdycjiElementu.h"
+#include "framework/QORDaneKolumnyTabeli.h"
+#include "framework/QORKolumnaTabeli.h"
+#include "framework/QORListaDanychKolumnyTabeli.h"
+#include "framework/QORListaKolumnTabeli.h"
+#include "framework/ui/WydrukWykazu.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
@@ -524,4 +529,104 @@ TEST_P(PorownanieGrupSklepowTest, TheWindowFitsA1280By800ScreenWithItsFourFilter
     // The shop filter stands on the fourth line, below the grouping on the second.
     EXPECT_GT(okno.EdFiltrParametrySklepow->mapTo(&okno, QPoint(0, 0)).y(),
               okno.CbGrupowanie->mapTo(&okno, QPoint(0, 0)).y());
+}
+
+namespace
+{
+// The print module as a test sees it: the shop columns' types and widths, and every shop cell's value.
+struct TEksportTestowy {
+    struct TKomorka {
+        QString Tekst;
+        double Liczba = 0;
+        int Typ = -1;
+    };
+    QList<int> Typy;
+    QList<int> Szerokosci;
+    std::vector<std::vector<TKomorka>> Wiersze;
+    TEksportTestowy()
+    {
+        WydrukWykazu::Zarejestruj(
+            [this](TDmQORWDWykazy*, const QString&, const QString&, const WydrukWykazu::TWywolania& w,
+                   int ile, int cel, const QString&) {
+                TQORListaDanychKolumnyTabeli dane, dodatkowe;
+                TQORListaKolumnTabeli kolumny, kolumnyDodatkowe;
+                w.PrzygotujKolumnyWydruku(dane, kolumny, cel);
+                w.UzupelnijKolumnyWydruku(dodatkowe, kolumnyDodatkowe);
+                Typy.clear();
+                Szerokosci.clear();
+                Wiersze.clear();
+                for (int i = 0; i < dodatkowe.PodajIlosc(); ++i)
+                    Typy << dodatkowe.PodajDane(i)->Typ;
+                for (int i = 0; i < kolumnyDodatkowe.PodajIlosc(); ++i)
+                    Szerokosci << kolumnyDodatkowe.PodajKolumne(i)->Szerokosc;
+                for (int r = 0; r < ile; ++r) {
+                    w.PrzejdzDoWierszaWydruku(r);
+                    Wiersze.emplace_back();
+                    for (int i = 0; i < kolumnyDodatkowe.PodajIlosc(); ++i) {
+                        TQORDaneKolumnyTabeli& d = *kolumnyDodatkowe.PodajKolumne(i)->PodajDane(0);
+                        TKomorka k;
+                        TDateTime data;
+                        int calkowita = 0;
+                        w.PodajDaneKomorkiWydruku(d, k.Tekst, data, k.Liczba, calkowita);
+                        k.Typ = d.Typ;
+                        Wiersze.back().push_back(k);
+                    }
+                }
+                return QString();
+            },
+            [](TDmQORWDWykazy*, bool) {});
+    }
+    ~TEksportTestowy() { WydrukWykazu::Zarejestruj({}, {}); }
+};
+} // namespace
+
+TEST_P(PorownanieGrupSklepowTest, ExportFillsEveryRowAndGivesARangeOfPricesAsItsTextAndOnePriceAsItsValue)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int b = Sklep(u"Beta"_s, 2);
+    const int c = Sklep(u"Gamma"_s, 3);
+    Parametr(u"Region"_s, {u"Północ"_s, u"Południe"_s}, {{a, b}, {c}});
+    // More rows than a screen, so that the fill has to reach beyond the visible ones.
+    std::vector<int> towary;
+    for (int i = 0; i < 120; ++i)
+        towary.push_back(
+            DodajTowar(u"T"_s + QString::number(1000 + i), {{u"CKU"_s, u"C"_s + QString::number(i)}}));
+    for (const auto& [sklep, cena] : {std::pair{a, 12.50}, std::pair{b, 13.00}, std::pair{c, 7.25}})
+        Baza().ExecSQL(
+            u"insert into SklepFlagi (SklepId, TowId, BlokCenyZak, NarzCenaZak) values (:S, :T, 1, :C)"_s,
+            {{u"S"_s, sklep}, {u"T"_s, towary.back()}, {u"C"_s, cena}});
+    TEksportTestowy eksport;
+    TOknoPorownania& okno = Okno(true);
+    Grupuj(okno, 1);
+    okno.HdSklepy->GetSections().GetItem(0)->SetWidth(100);
+    okno.HdSklepy->GetSections().GetItem(1)->SetWidth(300);
+    struct TPrzypadek {
+        int Pozycja;
+        int Typ;
+    };
+    // Locks print as text, purchase prices as amounts, the stock as quantities.
+    for (const TPrzypadek& p : {TPrzypadek{0, 0}, {9, 3}, {4, 4}}) {
+        SCOPED_TRACE(p.Pozycja);
+        okno.CbPole->setCurrentIndex(p.Pozycja);
+        okno.AkceptujKontrolke(okno.CbPole);
+        okno.DrukujListe(false, 1, nullptr);
+        EXPECT_EQ(eksport.Typy, (QList<int>{p.Typ, p.Typ}));
+        EXPECT_EQ(eksport.Szerokosci, (QList<int>{25, 75}));
+        ASSERT_EQ(eksport.Wiersze.size(), 120u);
+        EXPECT_FALSE(okno.CzyWydruk());
+        EXPECT_TRUE(okno.CzyWatekDziala());
+        EXPECT_TRUE(okno.TimerSklepy->isActive());
+    }
+    // Every row was filled, not only those around the screen.
+    for (const auto& wiersz : eksport.Wiersze)
+        for (const auto& k : wiersz)
+            EXPECT_NE(k.Tekst, u"?"_s);
+    ASSERT_TRUE(FLista->ZnajdzElement(towary.back(), -1));
+    const auto& ostatni = eksport.Wiersze[size_t(FLista->PodajPozycje())];
+    EXPECT_EQ(ostatni[0].Tekst, u"12,50..13,00"_s);
+    EXPECT_EQ(ostatni[0].Typ, 0);
+    EXPECT_EQ(ostatni[1].Typ, 4);
+    EXPECT_DOUBLE_EQ(ostatni[1].Liczba, 7.25);
+    ASSERT_TRUE(FLista->ZnajdzElement(towary.front(), -1));
+    EXPECT_EQ(eksport.Wiersze[size_t(FLista->PodajPozycje())][1].Tekst, QString());
 }
