@@ -94,6 +94,9 @@ public:
     int PodajIdTowaruWiersza(int wiersz);
     int SpiszTowaryWierszy(TMacSetOfIntegers& towary, int pierwszy, int ile);
     bool CzyWatekDziala() const { return ThrSklepy.GetAlive(); }
+    // The worker's queues, for the measurements that stand in for it.
+    TQORPGSBufor::TKolejka& PodajZlecenia() { return QReq; }
+    TQORPGSBufor::TKolejka& PodajOdpowiedzi() { return QRsp; }
     const TMacIntegerIndex& PodajKolumnySklepow() const { return FKolumnaSklepu; }
     TQORPGSTypyDanych& PodajTypyDanych() { return FTypyDanych; }
     void GrSklepyGetText(int kolumna, int wiersz, QString& tekst);
