@@ -21,9 +21,11 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -629,4 +631,83 @@ TEST_P(PorownanieGrupSklepowTest, ExportFillsEveryRowAndGivesARangeOfPricesAsIts
     EXPECT_DOUBLE_EQ(ostatni[1].Liczba, 7.25);
     ASSERT_TRUE(FLista->ZnajdzElement(towary.front(), -1));
     EXPECT_EQ(eksport.Wiersze[size_t(FLista->PodajPozycje())][1].Tekst, QString());
+}
+
+TEST_P(PorownanieGrupSklepowTest,
+       RefreshingGroupingAndTheCardWhileTheWorkerLoadsLeaveEveryCellItsOwnShopsValue)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int b = Sklep(u"Beta"_s, 2);
+    Parametr(u"Typ"_s, {u"Duży"_s, u"Mały"_s}, {{a}, {b}});
+    std::vector<int> towary;
+    for (int i = 0; i < 30; ++i)
+        towary.push_back(
+            DodajTowar(u"T"_s + QString::number(100 + i), {{u"CKU"_s, u"C"_s + QString::number(i)}}));
+    for (int i = 0; i < 30; ++i)
+        for (const auto& [sklep, co] : {std::pair{a, 3}, std::pair{b, 5}})
+            Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId, BlokDostawcow) values (:S, :T, :B)"_s,
+                           {{u"S"_s, sklep}, {u"T"_s, towary[size_t(i)]}, {u"B"_s, i % co == 0 ? 1 : 0}});
+    int karty = 0;
+    QList<int> sklepy;
+    TDmQORElement::ZarejestrujFormularz<TDmQORTowar>([&](TDmQORElement& e) {
+        ++karty;
+        return std::make_unique<KartaSklepow>(e, sklepy);
+    });
+    const auto wyrejestruj = qScopeGuard([] { TDmQORElement::ZarejestrujFormularz<TDmQORTowar>({}); });
+    TOknoPorownania& okno = Okno(true);
+    for (int krok = 0; krok < 6; ++krok) {
+        SCOPED_TRACE(krok);
+        // Each step starts the worker on a fresh page and acts before it is done.
+        Grupuj(okno, krok % 3 == 1 ? 1 : 0);
+        okno.ObsluzOdpowiedzi(false);
+        okno.Odswiez(true);
+        okno.ObsluzOdpowiedzi(false);
+        okno.PokazSzczegoly();
+        ASSERT_TRUE(Wczytaj(okno));
+        for (int i = 0; i < 30; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Komorka(okno, towary[size_t(i)], okno.PodajKolumnySklepow().Get(a)),
+                      i % 3 == 0 ? u"blokada"_s : QString());
+            EXPECT_EQ(Komorka(okno, towary[size_t(i)], okno.PodajKolumnySklepow().Get(b)),
+                      i % 5 == 0 ? u"blokada"_s : QString());
+        }
+    }
+    EXPECT_EQ(karty, 6);
+}
+
+TEST_P(PorownanieGrupSklepowTest, AFailingRequestShowsItsCellsAsExclamationMarksCentred)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int t = DodajTowar(u"T1"_s, {{u"CKU"_s, u"C1"_s}});
+    TOknoPorownania& okno = Okno(true);
+    ASSERT_TRUE(Wczytaj(okno));
+    // A data kind whose statement the database refuses: its table is gone.
+    Baza().ExecSQL(u"drop table SklepFlagi"_s);
+    okno.CbPole->setCurrentIndex(1);
+    okno.AkceptujKontrolke(okno.CbPole);
+    ASSERT_TRUE(Wczytaj(okno));
+    EXPECT_EQ(Komorka(okno, t, okno.PodajKolumnySklepow().Get(a)), u"!"_s);
+    Qt::Alignment wyrownanie;
+    okno.GrSklepy->OnGetAlignment(0, FLista->PodajPozycje(), wyrownanie);
+    EXPECT_EQ(wyrownanie & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_P(PorownanieGrupSklepowTest, AltGDropsTheGroupingDownOnlyWhileTheFocusIsOnTheDataAndF12TheDataKinds)
+{
+    Sklep(u"Alfa"_s, 1);
+    TOknoPorownania& okno = Okno(true);
+    okno.activateWindow();
+    TMStatusButtonBar& bar = *okno.PodajStatBar();
+    okno.EdFiltrTpT->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"GrupowanieSklepow"_s), true, true));
+    okno.GrDane->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"GrupowanieSklepow"_s), true, true));
+    EXPECT_TRUE(okno.CbGrupowanie->view()->isVisible());
+    okno.CbGrupowanie->hidePopup();
+    EXPECT_FALSE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"FiltrPole"_s), true, false));
+    EXPECT_TRUE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"FiltrPole"_s), true, true));
+    EXPECT_TRUE(okno.CbPole->view()->isVisible());
+    okno.CbPole->hidePopup();
 }
