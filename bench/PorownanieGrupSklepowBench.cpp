@@ -14,7 +14,6 @@
 #include "goods/QORPGSKwerenda.h"
 #include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -26,6 +25,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>

@@ -15,7 +15,6 @@
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
-#include "platform/qordb/QORBazaDanych.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -23,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -30,7 +30,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 

@@ -12,9 +12,11 @@
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QScopeGuard>
 #include <QTimer>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
