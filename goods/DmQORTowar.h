@@ -10,6 +10,7 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -64,15 +65,79 @@ public:
 
     // Columns of the record's query, in the order of its field list.
     enum TKolumna : int {
-        kTowId, kAsId, kJMId, kKatId, kProducent, kNazwa, kSkrot, kKod, kSubsysKoduGlownego, kTypTowaru,
-        kIndeks1, kIndeks2, kOpis1, kOpis2, kOpis3, kOpis4, kTermWazn, kMarza, kHurtRabat, kNocNarzut,
-        kOpcjaMarzy, kOpcjaRabatu, kOpcjaNarzutu, kCenaEw, kCenaDet, kCenaHurt, kCenaNoc, kCenaDod,
-        kCenaOtwarta, kPoziomCen, kPrefPLU, kStawka, kIleWZgrzewce, kIleWCalosci, kKodZgrzewki, kAktywny,
-        kZmiana, kOpakId, kIleWOpak, kTandem, kWaga, kSzerokosc, kWysokosc, kGlebokosc, kCKU, kKodCN,
-        kBlokDostawcow, kBlokCenyZak, kBlokCenSp, kBlokZmian, kRezerwa1, kRezerwa2, kArtId, kNrDrukarki,
-        kSledzPartii, kKCStatus, kKCCenySp, kObslugaPartii, kAkcyzowy, kPrzeznaczenie, kUkrycNaKasie,
-        kNrDrukarek, kStatusZam, kKodGlownyCentralny, kNowoscOd, kNowoscPrzez, kWysylacNaSklepInternetowy,
-        kMinCenaSp, kGrupaGTU, kLokalizacja, kKrajIdPochodzenia, kNazwaBotaniczna, kZywnosc,
+        kTowId,
+        kAsId,
+        kJMId,
+        kKatId,
+        kProducent,
+        kNazwa,
+        kSkrot,
+        kKod,
+        kSubsysKoduGlownego,
+        kTypTowaru,
+        kIndeks1,
+        kIndeks2,
+        kOpis1,
+        kOpis2,
+        kOpis3,
+        kOpis4,
+        kTermWazn,
+        kMarza,
+        kHurtRabat,
+        kNocNarzut,
+        kOpcjaMarzy,
+        kOpcjaRabatu,
+        kOpcjaNarzutu,
+        kCenaEw,
+        kCenaDet,
+        kCenaHurt,
+        kCenaNoc,
+        kCenaDod,
+        kCenaOtwarta,
+        kPoziomCen,
+        kPrefPLU,
+        kStawka,
+        kIleWZgrzewce,
+        kIleWCalosci,
+        kKodZgrzewki,
+        kAktywny,
+        kZmiana,
+        kOpakId,
+        kIleWOpak,
+        kTandem,
+        kWaga,
+        kSzerokosc,
+        kWysokosc,
+        kGlebokosc,
+        kCKU,
+        kKodCN,
+        kBlokDostawcow,
+        kBlokCenyZak,
+        kBlokCenSp,
+        kBlokZmian,
+        kRezerwa1,
+        kRezerwa2,
+        kArtId,
+        kNrDrukarki,
+        kSledzPartii,
+        kKCStatus,
+        kKCCenySp,
+        kObslugaPartii,
+        kAkcyzowy,
+        kPrzeznaczenie,
+        kUkrycNaKasie,
+        kNrDrukarek,
+        kStatusZam,
+        kKodGlownyCentralny,
+        kNowoscOd,
+        kNowoscPrzez,
+        kWysylacNaSklepInternetowy,
+        kMinCenaSp,
+        kGrupaGTU,
+        kLokalizacja,
+        kKrajIdPochodzenia,
+        kNazwaBotaniczna,
+        kZywnosc,
         LiczbaKolumn
     };
 
@@ -90,10 +155,10 @@ public:
     int Dodaj() override;
     void Aktualizuj(int id) override;
 
-    // Holds the stored goods item that `zrodlo` has read, as Wczytaj with its id would have read it at the same
-    // moment, without asking the database again: its row as read, nothing pending, the details and notes
-    // attributes read on first use. What `zrodlo` has changed since its read is not taken. The goods buffer is
-    // not refreshed a second time. Raises for a new goods item or a shop's copy.
+    // Holds the stored goods item that `zrodlo` has read, as Wczytaj with its id would have read it at the
+    // same moment, without asking the database again: its row as read, nothing pending, the details and notes
+    // attributes read on first use. What `zrodlo` has changed since its read is not taken. The goods buffer
+    // is not refreshed a second time. Raises for a new goods item or a shop's copy.
     void WczytajJakTowar(TDmQORTowar& zrodlo);
 
     // The SELECT of one goods row (the id as given: a number or a parameter) for an engine kind.
@@ -290,8 +355,8 @@ public:
     void UstawStanZnacznikaCentrali(int stan);
     // The price-control mark; true when head office controls the price (kind 2 or 3). `stala` is kind 2;
     // `niezablokowana2` is the negation of the mark's second lock.
-    bool PodajKontroleCen(bool& stala, Currency& marzaMin, Currency& marzaMax, bool& blokada1, Currency& marza,
-                          bool& niezablokowana2) const;
+    bool PodajKontroleCen(bool& stala, Currency& marzaMin, Currency& marzaMax, bool& blokada1,
+                          Currency& marza, bool& niezablokowana2) const;
     // Replaces the mark's three margins, keeping its kind, price and locks.
     void UstawProcentyKontroliCen(Currency marzaMin, Currency marzaMax, Currency marza);
 
@@ -528,7 +593,8 @@ public:
     // --- the goods of one article ---
     // A field group the head office decides for these goods: every group of `wszystkie` on goods with a CKU
     // code, the groups of `zBlokada` while the change lock is in force.
-    bool CzyGrupaZCentrali(int grupa, const TQORReplPolaTow& zBlokada, const TQORReplPolaTow& wszystkie) const;
+    bool CzyGrupaZCentrali(int grupa, const TQORReplPolaTow& zBlokada,
+                           const TQORReplPolaTow& wszystkie) const;
     // Takes the chosen shared fields of `zrodlo` into this goods item: all of them into a new one, only what
     // differs, is the shop's own and no lock holds into a stored one. Saves nothing: `zmieniony` asks for a
     // save of the goods, the other two for a save of the old price records. Cartons take nothing.
@@ -552,6 +618,9 @@ public:
     bool ZmienionyKCStatus = false;
     bool ZmienioneKCCenySp = false;
     int IndeksDomyslnegoProfiluPartii = -1;
+    // The shops whose figures the card's reports show; empty for every shop. Set by the window that opens
+    // the card.
+    QList<int> WybraneSklepy;
 
     // The configuration read once, at construction.
     struct TKonfiguracja {
@@ -593,7 +662,8 @@ private:
     Currency Modyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa) const;
     void UstawModyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa, Currency v);
     void UstawRezerwe2(int czesc, Currency v);
-    // The packed till discounts, parsed once per text: each setter and getter would read the whole text again.
+    // The packed till discounts, parsed once per text: each setter and getter would read the whole text
+    // again.
     const std::array<Currency, 4>& Rezerwa2() const;
     const TRezerwa1& Rezerwa1() const;
     // The short name built from the goods name for the main code (-1) or an extra code.
@@ -618,7 +688,8 @@ private:
     void ZapiszIntParam(int id, bool nowy);
     void ZapiszDostawcow(int id, bool nowy);
     void ZapiszOdbiorcow(int id, bool nowy);
-    TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista, int rodzaj);
+    TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
+                                               int rodzaj);
     bool NaWartosciParametru(int parId);
     // `bezWiersza`: no link row is stored (a new goods item, or one read without a link and not written
     // since).
@@ -640,8 +711,8 @@ private:
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;
 
-    // The values the checks before saving read. A caller that checks the goods item inside its transaction and
-    // then saves it unchanged (the import) needs no second round of the same look-ups.
+    // The values the checks before saving read. A caller that checks the goods item inside its transaction
+    // and then saves it unchanged (the import) needs no second round of the same look-ups.
     struct TSprawdzoneWartosci {
         bool BezNazwy = false, ZeStawka = false, Nowy = true, ZKodamiDod = false;
         QString Kod, CKU, Skrot;
@@ -700,7 +771,8 @@ private:
                          const std::vector<std::pair<int, QString>>& wiersze) const;
     // Writes a group's rows anew: for a stored goods item, deletes the rows the condition picks first,
     // unless they are the rows given already.
-    void ZapiszGrupeNotatek(int id, bool nowy, const QString& warunek, const std::function<bool(int)>& wGrupie,
+    void ZapiszGrupeNotatek(int id, bool nowy, const QString& warunek,
+                            const std::function<bool(int)>& wGrupie,
                             const std::vector<std::pair<int, QString>>& wiersze);
     // Resets the cache; a new goods item starts with its groups read.
     void ResetujAtrybutyNotatek(bool nowy);

@@ -317,7 +317,7 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
                                                                              : (prawo(9) || prawo(126));
             if (nowy || !uslugi.CzyRaport || !uslugi.CzyRaport(raport) || !uslugi.Raport || !wolno)
                 return false;
-            uslugi.Raport(raport, t.PodajId(), {});
+            uslugi.Raport(raport, t.PodajId(), t.WybraneSklepy);
             return true;
         }
     if (ma("Zdjecie")) {

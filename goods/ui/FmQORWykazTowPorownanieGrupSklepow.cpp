@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/ui/FmQORFiltrKthParam.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/QORPGSKwerenda.h"
@@ -14,13 +15,14 @@
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
-#include "platform/qordb/QORBazaDanych.h"
 
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -28,7 +30,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -88,11 +89,22 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     GrZnajdzSklepy->OnGetAlignment = [](int, int, Qt::Alignment& a) { a = Qt::AlignCenter; };
     GrZnajdzSklepy->OnGetColors = [this](int, int, QColor& tlo, QColor& tekst) {
         tlo = palette().color(QPalette::Button);
-        tekst = QColor(0, 0, 128);
+        tekst = FIdParametruGrupowania >= 0 ? QColor(128, 0, 128) : QColor(0, 0, 128);
     };
     GrSklepy = new TMTextGrid(PanSklepy, HdSklepy, u"GrSklepy"_s);
     GrSklepy->OnGetText = [this](int k, int w, QString& t) { GrSklepyGetText(k, w, t); };
+    GrSklepy->OnGetColors = [this](int k, int w, QColor& tlo, QColor& t) { GrSklepyGetColors(k, w, tlo, t); };
+    GrSklepy->OnKeyDown = [this](QKeyEvent* k, bool& h) { Wykonaj([&] { GrSklepyKeyDown(k, h); }); };
+    // Right in the goods grid's last column enters the shops.
+    GrDane->OnKeyDown = [this, klawiszeDanych = GrDane->OnKeyDown](QKeyEvent* k, bool& h) {
+        if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            Wykonaj([&] { h = PrzejdzMiedzySiatkami(GrDane, k->key()); });
+        if (!h && klawiszeDanych)
+            klawiszeDanych(k, h);
+    };
     GrSklepy->OnGetAlignment = [this](int k, int w, Qt::Alignment& a) {
+        if (FWydruk)
+            return;
         int wyrownanie = 0;
         const int towId = PodajIdTowaruWiersza(w);
         FBufor.PodajWyrownanie(wyrownanie, FTypyDanych.PodajBiezacyTyp(), towId, k, FKolumnaSklepu);
@@ -116,6 +128,7 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     if (auto* u = qobject_cast<QHBoxLayout*>(PanAsortyment->layout())) {
         auto* skrot = new QLabel(u"F12"_s, PanAsortyment);
         skrot->setObjectName(u"LblPole1"_s);
+        LblPole1 = skrot;
         QFont f = skrot->font();
         f.setBold(true);
         skrot->setFont(f);
@@ -131,12 +144,16 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
         u->addWidget(CbPole);
     }
     PowiazZmiane(CbPole);
+    ZbudujFiltrySklepow();
+    UstawKolumnyIPrzyciski();
+    UlozPanelFiltrow();
 
     FListaSklepow = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, PodajWykazy());
     FListaSklepow->UstawRodzajListy(6);
     FListaSklepow->FiltrAktywnosci = 0;
     FListaSklepow->UstawPoleSortowania(u"NrSklepu"_s);
     FListaSklepow->UstawKierunekSortowania(true);
+    FFiltrParametrowSklepow = std::make_unique<TFmQORFiltrKthParam>(nullptr, PodajWykazy(), 0);
 
     TimerSklepy = new QTimer(this);
     TimerSklepy->setObjectName(u"TimerSklepy"_s);
@@ -150,6 +167,8 @@ TFmQORWykazTowPorownanieGrupSklepow::~TFmQORWykazTowPorownanieGrupSklepow()
     ZatrzymajWczytywanie();
     GrSklepy->OnGetText = nullptr;
     GrSklepy->OnGetAlignment = nullptr;
+    GrSklepy->OnGetColors = nullptr;
+    GrSklepy->OnKeyDown = nullptr;
     GrZnajdzSklepy->OnGetText = nullptr;
     GrZnajdzSklepy->OnGetColors = nullptr;
 }
@@ -176,8 +195,19 @@ void TFmQORWykazTowPorownanieGrupSklepow::Przygotuj(bool wczytaj)
 void TFmQORWykazTowPorownanieGrupSklepow::ZbudujKolumnySklepow()
 {
     FKolumnaSklepu.Clear();
+    FKolumnaGrupy.Clear();
     FIdSklepow.clear();
+    FIdGrup.clear();
     FNrSklepu.Clear();
+    FLiczbaSklepowGrupy.Clear();
+    TMacIntegerIndex indeks;
+    FFiltrParametrowSklepow->WypelnijIndeksFiltru(indeks);
+    FListaSklepow->FiltrWartosciParametrow.clear();
+    for (const auto& [wartosc, parametr] : indeks.Values())
+        FListaSklepow->FiltrWartosciParametrow[wartosc] = parametr;
+    FListaSklepow->KolumnyParametrow->Clear();
+    if (FIdParametruGrupowania >= 0)
+        FListaSklepow->KolumnyParametrow->Add(FIdParametruGrupowania);
     FListaSklepow->Wczytaj();
     struct TKolumna {
         QString Nazwa;
@@ -185,16 +215,55 @@ void TFmQORWykazTowPorownanieGrupSklepow::ZbudujKolumnySklepow()
     };
     std::vector<TKolumna> kolumny;
     TKMQuery& q = *FListaSklepow->Query;
-    for (int i = 0; i < FListaSklepow->PodajIlosc(); ++i) {
-        FListaSklepow->UstawPozycje(i);
-        const int id = FListaSklepow->PodajId();
-        FKolumnaSklepu.Add(id, int(FIdSklepow.size()));
-        FIdSklepow.push_back(id);
-        FNrSklepu.Add(id, q.FieldByName(u"NrSklepu"_s).GetAsInteger());
-        QString tytul = q.FieldByName(u"Skrot"_s).GetAsString().trimmed();
-        if (tytul.isEmpty())
-            tytul = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
-        kolumny.push_back({u"SklepId"_s + QString::number(id), tytul});
+    const TFmQORFiltrKthParam::TParametr* parametr = nullptr;
+    const QString poleGrupy = u"KPWId"_s + QString::number(FIdParametruGrupowania);
+    if (FIdParametruGrupowania >= 0) {
+        for (const TFmQORFiltrKthParam::TParametr& p : FFiltrParametrowSklepow->PodajParametry())
+            if (p.Id == FIdParametruGrupowania)
+                parametr = &p;
+        // A parameter gone from the filter's list, or not in the shops' columns, groups nothing.
+        if (parametr == nullptr || q.FindField(poleGrupy) == nullptr) {
+            FIdParametruGrupowania = -1;
+            parametr = nullptr;
+        }
+    }
+    if (parametr == nullptr) {
+        for (int i = 0; i < FListaSklepow->PodajIlosc(); ++i) {
+            FListaSklepow->UstawPozycje(i);
+            const int id = FListaSklepow->PodajId();
+            FKolumnaSklepu.Add(id, int(FIdSklepow.size()));
+            FIdSklepow.push_back(id);
+            FNrSklepu.Add(id, q.FieldByName(u"NrSklepu"_s).GetAsInteger());
+            QString tytul = q.FieldByName(u"Skrot"_s).GetAsString().trimmed();
+            if (tytul.isEmpty())
+                tytul = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+            kolumny.push_back({u"SklepId"_s + QString::number(id), tytul});
+        }
+    } else {
+        for (int wartosc : parametr->IdWartosci)
+            FLiczbaSklepowGrupy.Add(wartosc, 0);
+        std::vector<std::pair<int, int>> sklepyGrup;
+        for (int i = 0; i < FListaSklepow->PodajIlosc(); ++i) {
+            FListaSklepow->UstawPozycje(i);
+            const TMField& pole = q.FieldByName(poleGrupy);
+            if (pole.GetIsNull() || !FLiczbaSklepowGrupy.Contains(pole.GetAsInteger()))
+                continue;
+            const int wartosc = pole.GetAsInteger();
+            FLiczbaSklepowGrupy.Add(wartosc, FLiczbaSklepowGrupy.Get(wartosc) + 1);
+            sklepyGrup.emplace_back(FListaSklepow->PodajId(), wartosc);
+        }
+        for (size_t i = 0; i < parametr->IdWartosci.size(); ++i) {
+            const int wartosc = parametr->IdWartosci[i];
+            if (FLiczbaSklepowGrupy.Get(wartosc) <= 0)
+                continue;
+            FKolumnaGrupy.Add(wartosc, int(FIdGrup.size()));
+            FIdGrup.push_back(wartosc);
+            kolumny.push_back(
+                {u"KPWId"_s + QString::number(wartosc),
+                 i < size_t(parametr->Teksty.size()) ? parametr->Teksty[qsizetype(i)].trimmed() : QString()});
+        }
+        for (const auto& [sklep, wartosc] : sklepyGrup)
+            FKolumnaSklepu.Add(sklep, FKolumnaGrupy.Get(wartosc));
     }
     // The user's widths stay while the shops and their titles do.
     TMSections& sekcje = HdSklepy->GetSections();
@@ -226,6 +295,9 @@ void TFmQORWykazTowPorownanieGrupSklepow::Odswiez(bool flaga)
             ObsluzOdpowiedzi(true);
     });
     ZbudujKolumnySklepow();
+    DostosujKontrolke(GrZnajdzSklepy);
+    DostosujKontrolke(EdFiltrParametrySklepow);
+    DostosujKontrolke(CbGrupowanie);
     QReq.Clear();
     QRsp.Clear();
     FBufor.Wyczysc();
@@ -321,28 +393,12 @@ void TFmQORWykazTowPorownanieGrupSklepow::ObsluzOdpowiedzi(bool restart)
 
 void TFmQORWykazTowPorownanieGrupSklepow::ThrSklepyProcedure(TMThread& watek)
 {
-    TQORBazaDanych& baza = *PodajWykazy()->Baza;
     std::unique_ptr<TKMQuery> zapytanie;
     while (!watek.GetShouldEnd()) {
         bool wykonano = false;
         if (Zajmij(false, wpg::WlascicielWatku)) {
             const auto zwolnij = qScopeGuard([&] { Zwolnij(wpg::WlascicielWatku); });
-            if (!zapytanie) {
-                zapytanie = std::make_unique<TKMQuery>();
-                baza.PowiazQuery(*zapytanie);
-                zapytanie->SetForwardOnly(true);
-            }
-            std::unique_ptr<TQORPGSKwerenda> kwerenda;
-            if (QReq.GetAny(kwerenda)) {
-                {
-                    // A request of several statements runs whole under the connection's lock, so that no
-                    // statement or transaction of the window's falls between them.
-                    std::lock_guard<std::recursive_mutex> polaczenie(baza.GetBlokada());
-                    kwerenda->Wykonaj(*PodajWykazy(), *zapytanie);
-                }
-                QRsp.Put(std::move(kwerenda));
-                wykonano = true;
-            }
+            wykonano = WykonajKwerende(zapytanie);
         }
         if (!wykonano)
             QThread::msleep(50);
@@ -352,6 +408,9 @@ void TFmQORWykazTowPorownanieGrupSklepow::ThrSklepyProcedure(TMThread& watek)
 void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyGetText(int kolumna, int wiersz, QString& tekst)
 {
     tekst.clear();
+    // The print fill alone uses the buffer and the list's position while it runs.
+    if (FWydruk)
+        return;
     const int towId = PodajIdTowaruWiersza(wiersz);
     if (towId >= 0)
         FBufor.PodajTekst(tekst, FTypyDanych.PodajBiezacyTyp(), towId, kolumna, FKolumnaSklepu);
@@ -360,11 +419,28 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyGetText(int kolumna, int wiers
 void TFmQORWykazTowPorownanieGrupSklepow::GrZnajdzSklepyGetText(int kolumna, int wiersz, QString& tekst)
 {
     tekst.clear();
-    if (wiersz != 0 || kolumna < 0 || kolumna >= int(FIdSklepow.size()))
+    if (wiersz != 0 || kolumna < 0)
         return;
-    const int id = FIdSklepow[size_t(kolumna)];
-    if (FNrSklepu.Contains(id))
-        tekst = wpg::Tekst(u"Txt_00004"_s, u"sklep nr "_s) + QString::number(FNrSklepu.Get(id));
+    if (FIdParametruGrupowania < 0) {
+        if (kolumna >= int(FIdSklepow.size()))
+            return;
+        const int id = FIdSklepow[size_t(kolumna)];
+        if (FNrSklepu.Contains(id))
+            tekst = wpg::Tekst(u"Txt_00004"_s, u"sklep nr "_s) + QString::number(FNrSklepu.Get(id));
+        return;
+    }
+    if (kolumna >= int(FIdGrup.size()) || !FLiczbaSklepowGrupy.Contains(FIdGrup[size_t(kolumna)]))
+        return;
+    const int n = FLiczbaSklepowGrupy.Get(FIdGrup[size_t(kolumna)]);
+    tekst = QString::number(n);
+    if (n == 1)
+        tekst += wpg::Tekst(u"Txt"_s, u" sklep"_s);
+    else if (n % 100 >= 10 && n % 100 <= 19)
+        tekst += wpg::Tekst(u"Txt_00001"_s, u" sklepów"_s);
+    else if (n % 10 < 2 || n % 10 > 4)
+        tekst += wpg::Tekst(u"Txt_00003"_s, u" sklepów"_s);
+    else
+        tekst += wpg::Tekst(u"Txt_00002"_s, u" sklepy"_s);
 }
 
 void TFmQORWykazTowPorownanieGrupSklepow::UstawTytulOkna(bool wczytano)
@@ -394,27 +470,6 @@ void TFmQORWykazTowPorownanieGrupSklepow::ZapiszUstawieniaDodatkowe(const QStrin
     auto rejestr = Ustawienia::Uzytkownika();
     rejestr->beginGroup(Ustawienia::Klucz(klucz));
     rejestr->setValue(u"TypDanychDlaSklepow"_s, FTypyDanych.PodajIndeks());
-}
-
-void TFmQORWykazTowPorownanieGrupSklepow::DostosujKontrolke(QWidget* kontrolka)
-{
-    if (kontrolka == CbPole && CbPole != nullptr)
-        CbPole->setCurrentIndex(FTypyDanych.PodajIndeks());
-    TFmQORWykazTowarow::DostosujKontrolke(kontrolka);
-}
-
-void TFmQORWykazTowPorownanieGrupSklepow::AkceptujKontrolke(QWidget* kontrolka)
-{
-    if (kontrolka == CbPole && CbPole != nullptr) {
-        const int przed = FTypyDanych.PodajIndeks();
-        FTypyDanych.UstawIndeks(CbPole->currentIndex());
-        if (FTypyDanych.PodajIndeks() == przed)
-            UstawFokusNaDanych();
-        else
-            Odswiez(false);
-        return;
-    }
-    TFmQORWykazTowarow::AkceptujKontrolke(kontrolka);
 }
 
 int TFmQORWykazTowPorownanieGrupSklepow::PodajGornyWierszSklepow() const

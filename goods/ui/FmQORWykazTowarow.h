@@ -118,6 +118,9 @@ public:
     bool CzyKolumnaSzukania(const QString& nazwaPola) override;
     const SzukanieWKolumnie::TZnakiPomijane& PodajZnakiPomijane() override;
     void UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony) override;
+    // Why a cell of the current row stands out: 1 old prices in a price column, 2 the row found through one
+    // of its extra codes in the code column, 0 not at all.
+    int PodajWyroznienieKomorki(int kolumna);
     void UstawSzukanyElement(int pierwszyKlucz, int id) override;
     int PodajPozycjeSzukanego() override;
     void WczytajUstawieniaDodatkowe(const QString& klucz) override;

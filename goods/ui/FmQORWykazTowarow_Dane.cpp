@@ -307,33 +307,40 @@ bool TFmQORWykazTowarow::PodajObrazekWiersza(QString& obrazek, QString& nakladka
     return true;
 }
 
+int TFmQORWykazTowarow::PodajWyroznienieKomorki(int kolumna)
+{
+    const TMSections& sekcje = Header->GetSections();
+    if (kolumna < 0 || kolumna >= sekcje.GetCount())
+        return 0;
+    const TMSection* s = sekcje.GetItem(kolumna);
+    const TKMQuery& q = *PodajListe()->Query;
+    if (s->HasName(u"CenaDet"_s) || s->HasName(u"CenaHurt"_s) || s->HasName(u"CenaDod"_s) ||
+        s->HasName(u"CenaNoc"_s))
+        return q.FieldByName(u"StareCeny"_s).GetAsString().trimmed().isEmpty() ? 0 : 1;
+    if (s->HasName(u"Kod"_s) &&
+        PodajListe()->PoleSortowania.trimmed().compare(u"Kod"_s, Qt::CaseInsensitive) == 0 &&
+        q.FieldByName(u"KtoryKod"_s).GetAsInteger() >= 0 && !q.FieldByName(u"KtoryKod"_s).GetIsNull())
+        return 2;
+    return 0;
+}
+
 void TFmQORWykazTowarow::UstalKolory(int kolumna, int wiersz, QColor& tlo, QColor& tekst, bool zaznaczony)
 {
     TFmQORWykazZwykly::UstalKolory(kolumna, wiersz, tlo, tekst, zaznaczony);
-    const TMSections& sekcje = Header->GetSections();
-    if (kolumna < 0 || kolumna >= sekcje.GetCount())
+    if (kolumna < 0 || kolumna >= Header->GetSections().GetCount())
         return;
-    const TMSection* s = sekcje.GetItem(kolumna);
     const TKMQuery& q = *PodajListe()->Query;
     // The grid marks the row it has the focus on with state 1; any other selected row draws the darker tone.
     const bool stan1 = zaznaczony && GrDane->hasFocus();
     auto kolor = [&](int zwykly, int wStanie1, int wInnym) {
         tlo = wt::Kolor(!zaznaczony ? zwykly : stan1 ? wStanie1 : wInnym);
     };
-    bool ustawiono = false;
-    if (s->HasName(u"CenaDet"_s) || s->HasName(u"CenaHurt"_s) || s->HasName(u"CenaDod"_s) ||
-        s->HasName(u"CenaNoc"_s)) {
-        if (!q.FieldByName(u"StareCeny"_s).GetAsString().trimmed().isEmpty()) {
-            kolor(14145527, 12566511, 5177471);
-            ustawiono = true;
-        }
-    } else if (s->HasName(u"Kod"_s) &&
-               PodajListe()->PoleSortowania.trimmed().compare(u"Kod"_s, Qt::CaseInsensitive) == 0 &&
-               q.FieldByName(u"KtoryKod"_s).GetAsInteger() >= 0 &&
-               !q.FieldByName(u"KtoryKod"_s).GetIsNull()) {
+    const int wyroznienie = PodajWyroznienieKomorki(kolumna);
+    if (wyroznienie == 1)
+        kolor(14145527, 12566511, 5177471);
+    else if (wyroznienie == 2)
         kolor(14145527, 12566511, 5197679);
-        ustawiono = true;
-    }
+    const bool ustawiono = wyroznienie != 0;
     if (!ustawiono && FMobilnyMagazynier) {
         bool liczba = false;
         const int znak = q.FieldByName(u"TowarZTurnelo"_s).GetAsString().trimmed().toInt(&liczba);

@@ -1,22 +1,39 @@
 #include "config/DmQORWDWykazy.h"
+#include "contractors/ui/FmQORFiltrKthParam.h"
+#include "framework/OknoEdycjiElementu.h"
+#include "framework/QORDaneKolumnyTabeli.h"
+#include "framework/QORKolumnaTabeli.h"
+#include "framework/QORListaDanychKolumnyTabeli.h"
+#include "framework/QORListaKolumnTabeli.h"
+#include "framework/ui/WydrukWykazu.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORTowar.h"
 #include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVariant>
 #include <algorithm>
 #include <memory>
@@ -57,8 +74,41 @@ protected:
                        {{u"S"_s, id}, {u"N"_s, numer}});
         return id;
     }
+    // A shop parameter with its values in order; `sklepy`[i] hold the value i.
+    int Parametr(const QString& nazwa, const QStringList& wartosci,
+                 const std::vector<std::vector<int>>& sklepy)
+    {
+        Baza().ExecSQL(u"insert into KthParam (Nazwa, Kolejnosc, Wymagany) values (:N, :K, 0)"_s,
+                       {{u"N"_s, nazwa}, {u"K"_s, FKolejnoscParametrow++}});
+        const int id = Baza().PobierzAutoId();
+        for (int i = 0; i < wartosci.size(); ++i) {
+            Baza().ExecSQL(u"insert into KthParWartosc (KthParId, Kolejnosc, Tekst) values (:P, :K, :T)"_s,
+                           {{u"P"_s, id}, {u"K"_s, i}, {u"T"_s, wartosci[i]}});
+            FWartosci.push_back(Baza().PobierzAutoId());
+            if (size_t(i) < sklepy.size())
+                for (int sklep : sklepy[size_t(i)])
+                    Baza().ExecSQL(u"insert into KthWartosc (KontrId, KPWId) values (:K, :W)"_s,
+                                   {{u"K"_s, sklep}, {u"W"_s, FWartosci.back()}});
+        }
+        return id;
+    }
+    void Grupuj(TOknoPorownania& okno, int pozycja)
+    {
+        okno.CbGrupowanie->setCurrentIndex(pozycja);
+        okno.AkceptujKontrolke(okno.CbGrupowanie);
+    }
+    std::vector<QString> WierszSzukania(TOknoPorownania& okno)
+    {
+        std::vector<QString> teksty;
+        for (int k = 0; k < okno.HdSklepy->GetSections().GetCount(); ++k) {
+            QString t;
+            okno.GrZnajdzSklepyGetText(k, 0, t);
+            teksty.push_back(t);
+        }
+        return teksty;
+    }
     // The comparison window of a head office's goods list, as the list's kind 2 opens it.
-    TOknoPorownania& Okno(bool pokaz)
+    TOknoPorownania& Okno(bool pokaz, int tryb = 0)
     {
         auto instalacja = Ustawienia::Instalacji();
         instalacja->setValue(u"Instalacja/CentralaSieci"_s, true);
@@ -69,7 +119,7 @@ protected:
         instalacja->sync();
         FLista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, FCentrala.get());
         FLista->TrybOkna = 2;
-        std::unique_ptr<TOknoWykazu> okno = FLista->UtworzOkno(0);
+        std::unique_ptr<TOknoWykazu> okno = FLista->UtworzOkno(tryb);
         FOkno.reset(dynamic_cast<TOknoPorownania*>(okno.release()));
         EXPECT_NE(FOkno, nullptr);
         if (pokaz) {
@@ -111,6 +161,8 @@ protected:
     }
 
     std::unique_ptr<OknaTestowe::TOdpowiedzi> FOdpowiedzi;
+    int FKolejnoscParametrow = 0;
+    std::vector<int> FWartosci;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FCentrala;
     TDmQORWDBase::TModul<TDmQORListaTowarow> FLista;
     std::unique_ptr<TOknoPorownania> FOkno;
@@ -246,4 +298,416 @@ TEST_P(PorownanieGrupSklepowTest, BothGridsScrollTogether)
     EXPECT_EQ(okno.GrDane->GetTopRow(), 20);
     // The rows of both grids stand level.
     EXPECT_EQ(okno.GrDane->mapTo(&okno, QPoint(0, 0)).y(), okno.GrSklepy->mapTo(&okno, QPoint(0, 0)).y());
+}
+
+TEST_P(PorownanieGrupSklepowTest, GroupedColumnsCountTheirShopsAndLeaveOutShopsWithoutAValue)
+{
+    // Groups of 1, 3, 5, 12 and 22 shops, a value no shop holds, and a shop without a value.
+    const int liczby[] = {1, 3, 5, 12, 22};
+    std::vector<std::vector<int>> grupy;
+    int numer = 1;
+    for (int n : liczby) {
+        grupy.emplace_back();
+        for (int i = 0; i < n; ++i, ++numer)
+            grupy.back().push_back(Sklep(u"S"_s + QString::number(numer), numer));
+    }
+    const int bezWartosci = Sklep(u"Bez"_s, 99);
+    const int region = Parametr(u"Region"_s, {u"A"_s, u"B"_s, u"C "_s, u"D"_s, u"E"_s, u"Pusta"_s}, grupy);
+    TOknoPorownania& okno = Okno(true);
+    ASSERT_EQ(okno.CbGrupowanie->count(), 2);
+    EXPECT_EQ(okno.CbGrupowanie->itemText(0), u"<bez grupowania>"_s);
+    EXPECT_EQ(okno.HdSklepy->GetSections().GetCount(), 44);
+
+    Grupuj(okno, 1);
+    EXPECT_EQ(okno.PodajIdParametruGrupowania(), region);
+    TMSections& s = okno.HdSklepy->GetSections();
+    ASSERT_EQ(s.GetCount(), 5);
+    EXPECT_EQ(s.GetItem(0)->GetName(), u"KPWId"_s + QString::number(FWartosci[0]));
+    EXPECT_EQ(s.GetItem(2)->GetTitle(), u"C"_s);
+    EXPECT_EQ(WierszSzukania(okno), (std::vector<QString>{u"1 sklep"_s, u"3 sklepy"_s, u"5 sklepów"_s,
+                                                          u"12 sklepów"_s, u"22 sklepy"_s}));
+    EXPECT_FALSE(okno.PodajKolumnySklepow().Contains(bezWartosci));
+    EXPECT_EQ(okno.PodajKolumnySklepow().Get(grupy[3][7]), 3);
+    EXPECT_EQ(okno.PodajSklepyKolumny(1).size(), 3);
+
+    // Choosing what is in force already refreshes nothing: the user's width stays either way.
+    s.GetItem(0)->SetWidth(150);
+    Grupuj(okno, 1);
+    EXPECT_EQ(s.GetItem(0)->GetWidth(), 150);
+    Grupuj(okno, 0);
+    EXPECT_EQ(okno.PodajIdParametruGrupowania(), -1);
+    EXPECT_EQ(s.GetCount(), 44);
+    EXPECT_EQ(WierszSzukania(okno)[0], u"sklep nr 1"_s);
+}
+
+TEST_P(PorownanieGrupSklepowTest, F11FiltersTheShopsThroughTheirParameters)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int b = Sklep(u"Beta"_s, 2);
+    Parametr(u"Typ"_s, {u"Duży"_s, u"Mały"_s}, {{a}, {b}});
+    TOknoPorownania& okno = Okno(true);
+    EXPECT_EQ(okno.HdSklepy->GetSections().GetCount(), 2);
+    EXPECT_NE(okno.EdFiltrParametrySklepow->styleSheet(), u"color: red"_s);
+    OknaTestowe::PodczasOkna<TFmQORFiltrKthParam>([&](TFmQORFiltrKthParam& f) {
+        for (QTreeWidgetItemIterator it(f.GrTree); *it; ++it)
+            if ((*it)->parent() != nullptr && (*it)->text(0) == u"Mały"_s)
+                (*it)->setCheckState(0, Qt::Unchecked);
+        f.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    okno.PodajStatBar()->ButtonByName(u"FiltrParametrySklepow"_s).DoClick();
+    ASSERT_EQ(okno.HdSklepy->GetSections().GetCount(), 1);
+    EXPECT_EQ(okno.HdSklepy->GetSections().GetItem(0)->GetTitle(), u"Alfa"_s);
+    EXPECT_FALSE(okno.PodajKolumnySklepow().Contains(b));
+    EXPECT_EQ(okno.EdFiltrParametrySklepow->styleSheet(), u"color: red"_s);
+    EXPECT_FALSE(okno.EdFiltrParametrySklepow->text().isEmpty());
+}
+
+TEST_P(PorownanieGrupSklepowTest, SpaceInTheShopGridMarksOnlyInTheMarkingModes)
+{
+    Sklep(u"Alfa"_s, 1);
+    Sklep(u"Beta"_s, 2);
+    const int t1 = DodajTowar(u"T1"_s);
+    DodajTowar(u"T2"_s);
+    for (const int tryb : {0, 5}) {
+        SCOPED_TRACE(tryb);
+        TOknoPorownania& okno = Okno(true, tryb);
+        okno.activateWindow();
+        ASSERT_TRUE(FLista->ZnajdzElement(t1, -1));
+        okno.GrDane->SetRow(FLista->PodajPozycje());
+        okno.GrSklepy->SetCell(0, okno.GrDane->GetRow());
+        okno.GrSklepy->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(okno.GrSklepy, Qt::Key_Space);
+        EXPECT_EQ(okno.PodajZaznaczone().Contains(-1, t1), tryb == 5);
+        // A marked row's text is black, any other grey; outside the marking modes all are grey.
+        const int wiersz = okno.GrDane->GetRow();
+        QColor tlo, tekst;
+        okno.GrSklepyGetColors(1, wiersz, tlo, tekst);
+        EXPECT_EQ(tekst, tryb == 5 ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        EXPECT_EQ(tlo, QColor(223, 192, 192));
+        okno.GrSklepyGetColors(0, wiersz, tlo, tekst);
+        EXPECT_EQ(tekst, tryb == 5 ? QColor(255, 255, 255) : QColor(192, 192, 192));
+        EXPECT_EQ(tlo, QColor(0, 0, 128));
+        okno.GrSklepyGetColors(1, 1 - wiersz, tlo, tekst);
+        EXPECT_EQ(tekst, QColor(128, 128, 128));
+        EXPECT_EQ(tlo, QColor(255, 224, 224));
+        okno.GrSklepy->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(okno.GrSklepy, Qt::Key_Space);
+        EXPECT_FALSE(okno.PodajZaznaczone().Contains(-1, t1));
+        FOkno.reset();
+    }
+}
+
+TEST_P(PorownanieGrupSklepowTest, RightAtTheGoodsLastColumnEntersTheShopsAndLeftReturns)
+{
+    Sklep(u"Alfa"_s, 1);
+    Sklep(u"Beta"_s, 2);
+    DodajTowar(u"T1"_s);
+    TOknoPorownania& okno = Okno(true);
+    okno.activateWindow();
+    TMHeader& naglowek = *okno.Header;
+    const int ostatnia = naglowek.GetVisibleSection(naglowek.GetVisibleCount() - 1);
+    okno.GrDane->setFocus();
+    okno.GrDane->setCurrentIndex(okno.GrDane->model()->index(0, ostatnia));
+    QApplication::processEvents();
+    QTest::keyClick(okno.GrDane, Qt::Key_Right);
+    EXPECT_EQ(okno.PodajAktywnaKontrolke(), okno.GrSklepy);
+    EXPECT_EQ(okno.GrSklepy->GetColumn(), 0);
+    EXPECT_TRUE(okno.CzyFokusNaDanych());
+    // Right inside the shops moves among them; Left at their first column goes back.
+    QTest::keyClick(okno.GrSklepy, Qt::Key_Right);
+    EXPECT_EQ(okno.GrSklepy->GetColumn(), 1);
+    QTest::keyClick(okno.GrSklepy, Qt::Key_Left);
+    EXPECT_EQ(okno.PodajAktywnaKontrolke(), okno.GrSklepy);
+    QTest::keyClick(okno.GrSklepy, Qt::Key_Left);
+    EXPECT_EQ(okno.PodajAktywnaKontrolke(), okno.GrDane);
+    EXPECT_EQ(okno.GrDane->currentIndex().column(), ostatnia);
+}
+
+namespace
+{
+// The goods card as the window opens it: it only notes the shops it was given.
+class KartaSklepow : public TOknoEdycjiElementu
+{
+public:
+    KartaSklepow(TDmQORElement& e, QList<int>& sklepy) : E(e), Sklepy(sklepy) {}
+    void UstawBezZapisu(bool) override {}
+    void WczytajUstawienia() override {}
+    void ZapiszUstawienia() override {}
+    void DostosujWszystkieKontrolki() override {}
+    bool CzyMoznaEdytowac() override { return true; }
+    int ShowModal() override
+    {
+        Sklepy = static_cast<TDmQORTowar&>(E).WybraneSklepy;
+        return 2;
+    }
+    TDmQORElement& E;
+    QList<int>& Sklepy;
+};
+} // namespace
+
+TEST_P(PorownanieGrupSklepowTest, TheGoodsCardReceivesTheColumnsShopsUnderParameter607)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int b = Sklep(u"Beta"_s, 2);
+    const int c = Sklep(u"Gamma"_s, 3);
+    Parametr(u"Typ"_s, {u"Duży"_s, u"Mały"_s}, {{a, c}, {b}});
+    DodajTowar(u"T1"_s);
+    QList<int> sklepy;
+    TDmQORElement::ZarejestrujFormularz<TDmQORTowar>(
+        [&sklepy](TDmQORElement& e) { return std::make_unique<KartaSklepow>(e, sklepy); });
+    const auto wyrejestruj = qScopeGuard([] { TDmQORElement::ZarejestrujFormularz<TDmQORTowar>({}); });
+    TOknoPorownania& okno = Okno(true);
+    okno.activateWindow();
+    auto posortowane = [](QList<int> l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    struct TPrzypadek {
+        bool Parametr;
+        int Grupowanie;
+        QList<int> Oczekiwane;
+    };
+    const TPrzypadek przypadki[] = {
+        {false, 0, {a, b, c}},
+        {true, 0, {b}},
+        {true, 1, {a, c}},
+        {false, 1, {a, b, c}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Parametr * 10 + p.Grupowanie);
+        FCentrala->PodajParametr(607)->SetValue(p.Parametr ? u"1"_s : u"0"_s);
+        Grupuj(okno, p.Grupowanie);
+        okno.GrSklepy->setFocus();
+        okno.GrSklepy->SetCell(p.Grupowanie == 0 ? 1 : 0, 0);
+        QApplication::processEvents();
+        sklepy.clear();
+        okno.PokazSzczegoly();
+        EXPECT_EQ(posortowane(sklepy), posortowane(p.Oczekiwane));
+    }
+}
+
+TEST_P(PorownanieGrupSklepowTest, ItsOwnColumnsAndButtonsAndTheKeysTheyShare)
+{
+    TOknoPorownania& okno = Okno(false);
+    TMSections& s = okno.Header->GetSections();
+    EXPECT_EQ(s.GetCount(), 39);
+    EXPECT_FALSE(s.Find(u"Skrot"_s)->GetVisible());
+    EXPECT_EQ(s.Find(u"Opis2"_s)->GetTitle(), u"Opis2"_s);
+    EXPECT_NE(s.Find(u"ObslugaPartii"_s), nullptr);
+    EXPECT_EQ(s.Find(u"BlokDostawcow"_s), nullptr);
+    TMStatusButtonBar& bar = *okno.PodajStatBar();
+    for (const char* nazwa : {"TowarXls", "FiltrUkrycNaKasie", "FiltrTurnelo"})
+        EXPECT_EQ(bar.FindButton(QString::fromLatin1(nazwa)), nullptr) << nazwa;
+    EXPECT_EQ(bar.ButtonByName(u"Kontekst"_s).GetText(), u"Kontekst - nazwa"_s);
+    EXPECT_EQ(bar.FindShortCut(QKeyCombination(Qt::Key_F11)), bar.FindButton(u"FiltrParametrySklepow"_s));
+    EXPECT_EQ(bar.FindShortCut(Qt::ALT | Qt::Key_G), bar.FindButton(u"GrupowanieSklepow"_s));
+    EXPECT_EQ(bar.FindShortCut(QKeyCombination(Qt::Key_F12)), bar.FindButton(u"FiltrPole"_s));
+    // Ctrl+F7 runs the first enabled button that carries it: the column context, else the producer filter.
+    EXPECT_EQ(bar.FindShortCut(Qt::CTRL | Qt::Key_F7), bar.FindButton(u"KontekstKol"_s));
+    bar.ButtonByName(u"KontekstKol"_s).SetEnabled(false);
+    EXPECT_EQ(bar.FindShortCut(Qt::CTRL | Qt::Key_F7), bar.FindButton(u"FiltrProducent"_s));
+    // Alt+W reaches no filter here, though the check filter's label shows it.
+    EXPECT_EQ(bar.FindShortCut(Qt::ALT | Qt::Key_W), nullptr);
+}
+
+TEST_P(PorownanieGrupSklepowTest, TheWindowFitsA1280By800ScreenWithItsFourFilterLines)
+{
+    Sklep(u"Alfa"_s, 1);
+    TOknoPorownania& okno = Okno(true);
+    okno.resize(1280, 800);
+    QApplication::processEvents();
+    EXPECT_LE(okno.minimumSizeHint().width(), 1280);
+    EXPECT_LE(okno.minimumSizeHint().height(), 800);
+    const QRect okienko = okno.rect();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{okno.EdFiltrParametrySklepow, okno.SbFiltrParametrySklepow,
+                                         okno.CbGrupowanie, okno.CbPole, okno.GrSklepy}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(okienko.contains(QRect(w->mapTo(&okno, QPoint(0, 0)), w->size())));
+    }
+    // The shop filter stands on the fourth line, below the grouping on the second.
+    EXPECT_GT(okno.EdFiltrParametrySklepow->mapTo(&okno, QPoint(0, 0)).y(),
+              okno.CbGrupowanie->mapTo(&okno, QPoint(0, 0)).y());
+}
+
+namespace
+{
+// The print module as a test sees it: the shop columns' types and widths, and every shop cell's value.
+struct TEksportTestowy {
+    struct TKomorka {
+        QString Tekst;
+        double Liczba = 0;
+        int Typ = -1;
+    };
+    QList<int> Typy;
+    QList<int> Szerokosci;
+    std::vector<std::vector<TKomorka>> Wiersze;
+    TEksportTestowy()
+    {
+        WydrukWykazu::Zarejestruj(
+            [this](TDmQORWDWykazy*, const QString&, const QString&, const WydrukWykazu::TWywolania& w,
+                   int ile, int cel, const QString&) {
+                TQORListaDanychKolumnyTabeli dane, dodatkowe;
+                TQORListaKolumnTabeli kolumny, kolumnyDodatkowe;
+                w.PrzygotujKolumnyWydruku(dane, kolumny, cel);
+                w.UzupelnijKolumnyWydruku(dodatkowe, kolumnyDodatkowe);
+                Typy.clear();
+                Szerokosci.clear();
+                Wiersze.clear();
+                for (int i = 0; i < dodatkowe.PodajIlosc(); ++i)
+                    Typy << dodatkowe.PodajDane(i)->Typ;
+                for (int i = 0; i < kolumnyDodatkowe.PodajIlosc(); ++i)
+                    Szerokosci << kolumnyDodatkowe.PodajKolumne(i)->Szerokosc;
+                for (int r = 0; r < ile; ++r) {
+                    w.PrzejdzDoWierszaWydruku(r);
+                    Wiersze.emplace_back();
+                    for (int i = 0; i < kolumnyDodatkowe.PodajIlosc(); ++i) {
+                        TQORDaneKolumnyTabeli& d = *kolumnyDodatkowe.PodajKolumne(i)->PodajDane(0);
+                        TKomorka k;
+                        TDateTime data;
+                        int calkowita = 0;
+                        w.PodajDaneKomorkiWydruku(d, k.Tekst, data, k.Liczba, calkowita);
+                        k.Typ = d.Typ;
+                        Wiersze.back().push_back(k);
+                    }
+                }
+                return QString();
+            },
+            [](TDmQORWDWykazy*, bool) {});
+    }
+    ~TEksportTestowy() { WydrukWykazu::Zarejestruj({}, {}); }
+};
+} // namespace
+
+TEST_P(PorownanieGrupSklepowTest, ExportFillsEveryRowAndGivesARangeOfPricesAsItsTextAndOnePriceAsItsValue)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int b = Sklep(u"Beta"_s, 2);
+    const int c = Sklep(u"Gamma"_s, 3);
+    Parametr(u"Region"_s, {u"Północ"_s, u"Południe"_s}, {{a, b}, {c}});
+    // More rows than a screen, so that the fill has to reach beyond the visible ones.
+    std::vector<int> towary;
+    for (int i = 0; i < 120; ++i)
+        towary.push_back(
+            DodajTowar(u"T"_s + QString::number(1000 + i), {{u"CKU"_s, u"C"_s + QString::number(i)}}));
+    for (const auto& [sklep, cena] : {std::pair{a, 12.50}, std::pair{b, 13.00}, std::pair{c, 7.25}})
+        Baza().ExecSQL(
+            u"insert into SklepFlagi (SklepId, TowId, BlokCenyZak, NarzCenaZak) values (:S, :T, 1, :C)"_s,
+            {{u"S"_s, sklep}, {u"T"_s, towary.back()}, {u"C"_s, cena}});
+    TEksportTestowy eksport;
+    TOknoPorownania& okno = Okno(true);
+    Grupuj(okno, 1);
+    okno.HdSklepy->GetSections().GetItem(0)->SetWidth(100);
+    okno.HdSklepy->GetSections().GetItem(1)->SetWidth(300);
+    struct TPrzypadek {
+        int Pozycja;
+        int Typ;
+    };
+    // Locks print as text, purchase prices as amounts, the stock as quantities.
+    for (const TPrzypadek& p : {TPrzypadek{0, 0}, {9, 3}, {4, 4}}) {
+        SCOPED_TRACE(p.Pozycja);
+        okno.CbPole->setCurrentIndex(p.Pozycja);
+        okno.AkceptujKontrolke(okno.CbPole);
+        okno.DrukujListe(false, 1, nullptr);
+        EXPECT_EQ(eksport.Typy, (QList<int>{p.Typ, p.Typ}));
+        EXPECT_EQ(eksport.Szerokosci, (QList<int>{25, 75}));
+        ASSERT_EQ(eksport.Wiersze.size(), 120u);
+        EXPECT_FALSE(okno.CzyWydruk());
+        EXPECT_TRUE(okno.CzyWatekDziala());
+        EXPECT_TRUE(okno.TimerSklepy->isActive());
+    }
+    // Every row was filled, not only those around the screen.
+    for (const auto& wiersz : eksport.Wiersze)
+        for (const auto& k : wiersz)
+            EXPECT_NE(k.Tekst, u"?"_s);
+    ASSERT_TRUE(FLista->ZnajdzElement(towary.back(), -1));
+    const auto& ostatni = eksport.Wiersze[size_t(FLista->PodajPozycje())];
+    EXPECT_EQ(ostatni[0].Tekst, u"12,50..13,00"_s);
+    EXPECT_EQ(ostatni[0].Typ, 0);
+    EXPECT_EQ(ostatni[1].Typ, 4);
+    EXPECT_DOUBLE_EQ(ostatni[1].Liczba, 7.25);
+    ASSERT_TRUE(FLista->ZnajdzElement(towary.front(), -1));
+    EXPECT_EQ(eksport.Wiersze[size_t(FLista->PodajPozycje())][1].Tekst, QString());
+}
+
+TEST_P(PorownanieGrupSklepowTest,
+       RefreshingGroupingAndTheCardWhileTheWorkerLoadsLeaveEveryCellItsOwnShopsValue)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int b = Sklep(u"Beta"_s, 2);
+    Parametr(u"Typ"_s, {u"Duży"_s, u"Mały"_s}, {{a}, {b}});
+    std::vector<int> towary;
+    for (int i = 0; i < 30; ++i)
+        towary.push_back(
+            DodajTowar(u"T"_s + QString::number(100 + i), {{u"CKU"_s, u"C"_s + QString::number(i)}}));
+    for (int i = 0; i < 30; ++i)
+        for (const auto& [sklep, co] : {std::pair{a, 3}, std::pair{b, 5}})
+            Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId, BlokDostawcow) values (:S, :T, :B)"_s,
+                           {{u"S"_s, sklep}, {u"T"_s, towary[size_t(i)]}, {u"B"_s, i % co == 0 ? 1 : 0}});
+    int karty = 0;
+    QList<int> sklepy;
+    TDmQORElement::ZarejestrujFormularz<TDmQORTowar>([&](TDmQORElement& e) {
+        ++karty;
+        return std::make_unique<KartaSklepow>(e, sklepy);
+    });
+    const auto wyrejestruj = qScopeGuard([] { TDmQORElement::ZarejestrujFormularz<TDmQORTowar>({}); });
+    TOknoPorownania& okno = Okno(true);
+    for (int krok = 0; krok < 6; ++krok) {
+        SCOPED_TRACE(krok);
+        // Each step starts the worker on a fresh page and acts before it is done.
+        Grupuj(okno, krok % 3 == 1 ? 1 : 0);
+        okno.ObsluzOdpowiedzi(false);
+        okno.Odswiez(true);
+        okno.ObsluzOdpowiedzi(false);
+        okno.PokazSzczegoly();
+        ASSERT_TRUE(Wczytaj(okno));
+        for (int i = 0; i < 30; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Komorka(okno, towary[size_t(i)], okno.PodajKolumnySklepow().Get(a)),
+                      i % 3 == 0 ? u"blokada"_s : QString());
+            EXPECT_EQ(Komorka(okno, towary[size_t(i)], okno.PodajKolumnySklepow().Get(b)),
+                      i % 5 == 0 ? u"blokada"_s : QString());
+        }
+    }
+    EXPECT_EQ(karty, 6);
+}
+
+TEST_P(PorownanieGrupSklepowTest, AFailingRequestShowsItsCellsAsExclamationMarksCentred)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int t = DodajTowar(u"T1"_s, {{u"CKU"_s, u"C1"_s}});
+    TOknoPorownania& okno = Okno(true);
+    ASSERT_TRUE(Wczytaj(okno));
+    // A data kind whose statement the database refuses: its table is gone.
+    Baza().ExecSQL(u"drop table SklepFlagi"_s);
+    okno.CbPole->setCurrentIndex(1);
+    okno.AkceptujKontrolke(okno.CbPole);
+    ASSERT_TRUE(Wczytaj(okno));
+    EXPECT_EQ(Komorka(okno, t, okno.PodajKolumnySklepow().Get(a)), u"!"_s);
+    Qt::Alignment wyrownanie;
+    okno.GrSklepy->OnGetAlignment(0, FLista->PodajPozycje(), wyrownanie);
+    EXPECT_EQ(wyrownanie & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_P(PorownanieGrupSklepowTest, AltGDropsTheGroupingDownOnlyWhileTheFocusIsOnTheDataAndF12TheDataKinds)
+{
+    Sklep(u"Alfa"_s, 1);
+    TOknoPorownania& okno = Okno(true);
+    okno.activateWindow();
+    TMStatusButtonBar& bar = *okno.PodajStatBar();
+    okno.EdFiltrTpT->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"GrupowanieSklepow"_s), true, true));
+    okno.GrDane->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"GrupowanieSklepow"_s), true, true));
+    EXPECT_TRUE(okno.CbGrupowanie->view()->isVisible());
+    okno.CbGrupowanie->hidePopup();
+    EXPECT_FALSE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"FiltrPole"_s), true, false));
+    EXPECT_TRUE(okno.ObsluzPrzycisk(&bar.ButtonByName(u"FiltrPole"_s), true, true));
+    EXPECT_TRUE(okno.CbPole->view()->isVisible());
+    okno.CbPole->hidePopup();
 }

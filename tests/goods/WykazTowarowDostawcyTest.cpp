@@ -681,3 +681,55 @@ TEST_P(WykazTowarowDostawcyTest, OnlyShownColumnsAreFetchedAndTheirRightsCount)
     EXPECT_TRUE(Nacisnij("Kolumny"));
     EXPECT_TRUE(otwarte);
 }
+
+TEST_P(WykazTowarowDostawcyTest,
+       TheOnlySuppliersLockGoesOnYesStaysOnNoAndCancelOrAnotherImposedSupplierKeepIt)
+{
+    const int t = FTowary[0];
+    const int inny = Kontrahent(u"Hurtownia Orion"_s);
+    struct TPrzypadek {
+        const char* Opis;
+        bool InnyNarzucony;
+        std::vector<int> Odpowiedzi;
+        size_t Pytan;
+        bool LinkZostaje;
+        bool BlokadaZostaje;
+    };
+    const TPrzypadek przypadki[] = {
+        {"yes", false, {OdpTak, OdpTak}, 2, false, false},
+        {"no", false, {OdpTak, OdpNie}, 2, false, true},
+        {"cancel", false, {OdpTak, OdpAnuluj}, 2, true, true},
+        {"another imposed supplier", true, {OdpTak}, 1, false, true},
+    };
+    int numer = 0;
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        const int sklep = Sklep(u"Sklep "_s + QString::number(++numer));
+        Narzuc(sklep, {t});
+        if (p.InnyNarzucony)
+            Baza().ExecSQL(u"insert into SklepNarzDost (SklepId, TowId, KontrId) values (:S, :T, :K)"_s,
+                           {{u"S"_s, sklep}, {u"T"_s, t}, {u"K"_s, inny}});
+        TOknoTowarowKontrahenta& okno = Okno(RolaDostawcy, FDostawca, &Centrala());
+        okno.CbRodzaj->setCurrentIndex(1);
+        okno.AkceptujKontrolke(okno.CbRodzaj);
+        okno.CbSklep->setCurrentIndex(okno.CbSklep->findText(u"Sklep "_s + QString::number(numer)));
+        okno.AkceptujKontrolke(okno.CbSklep);
+        ASSERT_EQ(Wiersze(), std::vector<int>{t});
+        Idz(t);
+        {
+            TOdpowiedzi odpowiedzi(p.Odpowiedzi);
+            Nacisnij("Del");
+            ASSERT_EQ(odpowiedzi.Pytania.size(), p.Pytan);
+            if (p.Pytan == 2)
+                EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, u"Jedyny dostawca"_s);
+        }
+        EXPECT_EQ(Narzucone(sklep), p.LinkZostaje ? std::vector<int>{t} : std::vector<int>{});
+        EXPECT_EQ(
+            Liczba(
+                u"select count(*) from SklepFlagi where SklepId = :S and TowId = :T and BlokDostawcow <> 0"_s,
+                {{u"S"_s, sklep}, {u"T"_s, t}}),
+            p.BlokadaZostaje ? 1 : 0);
+        FOkno.reset();
+        FLista.reset();
+    }
+}
