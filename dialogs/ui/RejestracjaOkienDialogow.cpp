@@ -16,6 +16,7 @@
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
 #include "dialogs/ui/FmQORZmianaKodu.h"
 #include "dialogs/ui/FmQORZwaz.h"
+#include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
 #include "printing/WydrukDynamiczny.h"
@@ -37,6 +38,7 @@ void ZarejestrujOknaDialogow()
     TFmQORZewnKodTowaru::Zarejestruj();
     TFmQORZmianaKodu::Zarejestruj();
     TFmQORZwaz::Zarejestruj();
+    TUslugiPocztyDialogow::Zarejestruj();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
     UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,

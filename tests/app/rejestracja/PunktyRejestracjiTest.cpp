@@ -73,7 +73,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,
      u"documents: the document texts head office replicates"_s},
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
-    {u"TDmQorMail::UstawUslugi"_s, u"dialogs: e-mail"_s},
     {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
