@@ -1,6 +1,10 @@
 #include "dialogs/ui/RejestracjaOkienDialogow.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "contractors/OknoMemo.h"
+#include "contractors/QORDaneLogistyczne.h"
+#include "contractors/QORDaneWojewodztwa.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "dialogs/UstawieniaWydrukuDynamicznego.h"
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
@@ -45,6 +49,14 @@ void ZarejestrujOknaDialogow()
                       const QString& tekstOK, bool stalaSzerokosc, bool zapisz) {
         return TFmQORMemo::PokazText(tekst, tytul, pytanie, zapisz, stalaSzerokosc, tekstOK, tylkoPionowy);
     });
+    // The contractor window edits its logistics and voivodeship dictionaries in the list windows above.
+    auto& kontrahent = TUslugiFormularzaKontrahenta::Biezace();
+    kontrahent.EdytujDaneLogistyczne = [](TDmQORWDWykazy* wykazy, bool kurierzy, bool zmiany) {
+        return wykazy->PodajDaneLogistyczne()->Edytuj(!kurierzy, zmiany);
+    };
+    kontrahent.EdytujWojewodztwa = [](TDmQORWDWykazy* wykazy, bool zmiany) {
+        return wykazy->PodajDaneWojewodztw()->Edytuj(zmiany);
+    };
     UstawZastosowanieUstawienWydruku(&TUstawieniaWydrukuDynamicznego::UstawPasmaWydrukuDynamicznego);
     // The contractor import asks the user to take over the differences it lists.
     ZarejestrujOknoMemo([](const QString& tytul, const QString& tekst, const QString& przycisk) {
