@@ -13,6 +13,7 @@
 #include "platform/korvel/xTools.h"
 
 #include <QString>
+#include <algorithm>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -61,66 +62,68 @@ QString WstepReceptury()
            T("SprawdzRecepturystr_00001", "towar taki powinien być w pierwszej pozycji, z przychodem 1,\r\n");
 }
 
-QString WymaganiaAutomatycznego()
+} // namespace
+
+QString TSprawdzenieWzorca::WymaganiaAutomatycznego()
 {
     return T("SprawdzAutomatycznystr_00002", "Aby wzorzec mógł być automatyczny musi mieć:\n") +
            T("SprawdzAutomatycznystr_00003", "- na pierwszej pozycji przychód z ilością 1\n") +
            T("SprawdzAutomatycznystr_00004", "- wszystkie pozostałe pozycje rozchodowe");
 }
 
-} // namespace
-
 TSprawdzenieWzorca::TSprawdzenieWzorca(TDmQORWzorzec& wzorzec, TDmQORWDWykazy* wykazy)
     : Wzorzec(wzorzec), Wykazy(wykazy)
 {
 }
 
-const TSprawdzenieWzorca::TTowar& TSprawdzenieWzorca::Towar(int n)
+const TDaneTowaruWzorca& TSprawdzenieWzorca::PodajTowar(int towId)
 {
-    const int towId = Wzorzec.PodajTowar(n);
-    TTowar& t = Towary[towId];
-    if (!t.Odczytany) {
-        auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
-        towar->Wczytaj(towId);
-        t.TypTowaru = towar->PodajTypTowaru();
-        t.SledzPartii = towar->PodajSledzPartii();
-        t.ArtId = towar->PodajArtId();
-        t.CenaEw = towar->PodajCeneEw();
-        t.CenaDet = towar->PodajCeneDet();
-        t.Stawka = towar->PodajStawke();
-        t.Odczytany = true;
-    }
-    return t;
+    if (const auto it = Towary.find(towId); it != Towary.end())
+        return it->second;
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
+    towar->Wczytaj(towId);
+    TDaneTowaruWzorca t;
+    t.Nazwa = towar->PodajNazwe();
+    t.Jednostka = towar->PodajNazweJednostki();
+    t.Precyzja = std::clamp(towar->PodajPrecyzjeJednostki(), 0, 3);
+    t.Kod = towar->PodajKod();
+    t.CKU = towar->PodajCKU();
+    t.TypTowaru = towar->PodajTypTowaru();
+    t.SledzPartii = towar->PodajSledzPartii();
+    t.ArtId = towar->PodajArtId();
+    t.CenaEw = towar->PodajCeneEw();
+    t.CenaDet = towar->PodajCeneDet();
+    t.Stawka = towar->PodajStawke();
+    return Towary.emplace(towId, t).first->second;
 }
 
-const TSprawdzenieWzorca::TTowar* TSprawdzenieWzorca::TowarLubBrak(int n)
+const TDaneTowaruWzorca* TSprawdzenieWzorca::PodajDaneTowaru(int n)
 {
     if (n < 0 || n >= Wzorzec.PodajLiczbePozycji())
         return nullptr;
     try {
-        return &Towar(n);
+        return &PodajTowar(Wzorzec.PodajTowar(n));
     } catch (const std::exception&) {
         // A goods item that cannot be read is neither a carton nor a recipe goods and has no article.
-        Towary.erase(Wzorzec.PodajTowar(n));
         return nullptr;
     }
 }
 
 bool TSprawdzenieWzorca::CzyKartonWPozycji(int n)
 {
-    const TTowar* t = TowarLubBrak(n);
+    const TDaneTowaruWzorca* t = PodajDaneTowaru(n);
     return t != nullptr && t->TypTowaru == 0 && t->SledzPartii == 3;
 }
 
 bool TSprawdzenieWzorca::CzyRecepturaWPozycji(int n)
 {
-    const TTowar* t = TowarLubBrak(n);
+    const TDaneTowaruWzorca* t = PodajDaneTowaru(n);
     return t != nullptr && t->TypTowaru == 0 && t->SledzPartii == 6;
 }
 
 int TSprawdzenieWzorca::PodajArtykulPozycji(int n)
 {
-    const TTowar* t = TowarLubBrak(n);
+    const TDaneTowaruWzorca* t = PodajDaneTowaru(n);
     return t != nullptr ? t->ArtId : -1;
 }
 
@@ -131,7 +134,7 @@ TSumyWzorca TSprawdzenieWzorca::ObliczSumy(bool cenyBrutto)
         const Currency q = Wzorzec.PodajIlosc(n);
         if (q == Currency())
             continue;
-        const TTowar& t = Towar(n);
+        const TDaneTowaruWzorca& t = PodajTowar(Wzorzec.PodajTowar(n));
         s.Zakup = (s.Zakup + t.CenaEw.Round(2) * q).Round(2);
         const Currency r = cenyBrutto && t.Stawka > 0 ? ObliczBrutto(t.Stawka, t.CenaDet) : t.CenaDet;
         s.Sprzedaz = (s.Sprzedaz + r.Round(2) * q).Round(2);

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/Currency.h"
 
+#include <QString>
 #include <map>
 
 class TDmQORWDWykazy;
@@ -9,6 +10,23 @@ class TDmQORWzorzec;
 
 // A movement pattern's totals: quantity times price over its positions, outgoing positions counting negative,
 // each price and each running sum rounded to 2 decimals.
+// What a movement pattern's rules and its window read of a position's goods.
+struct TDaneTowaruWzorca {
+    QString Nazwa;
+    QString Jednostka;
+    int Precyzja = 0;
+    QString Kod;
+    QString CKU;
+    // 0 goods, 1 packaging, 2 service, 3 prepaid.
+    int TypTowaru = 0;
+    // Of goods: 3 carton, 5 set, 6 recipe goods.
+    int SledzPartii = 0;
+    int ArtId = -1;
+    Currency CenaEw;
+    Currency CenaDet;
+    int Stawka = 0;
+};
+
 struct TSumyWzorca {
     Currency Zakup;
     Currency Sprzedaz;
@@ -24,6 +42,8 @@ public:
     TSprawdzenieWzorca(TDmQORWzorzec& wzorzec, TDmQORWDWykazy* wykazy);
 
     void SprawdzPoprawnosc();
+    // What an automatic recipe template needs, as the messages of the check and the window say it.
+    static QString WymaganiaAutomatycznego();
     TSumyWzorca ObliczSumy(bool cenyBrutto);
 
     // False, or -1, outside the positions and when the goods cannot be read.
@@ -31,22 +51,13 @@ public:
     bool CzyRecepturaWPozycji(int n);
     int PodajArtykulPozycji(int n);
     bool CzyKartonNaPoczatku() { return CzyKartonWPozycji(0); }
+    // The goods of position n, read once; null outside the positions and when it cannot be read.
+    const TDaneTowaruWzorca* PodajDaneTowaru(int n);
+    // A goods item read once per check; raises when it cannot be read.
+    const TDaneTowaruWzorca& PodajTowar(int towId);
     bool CzyRecepturaNaPoczatku() { return CzyRecepturaWPozycji(0); }
 
 private:
-    struct TTowar {
-        bool Odczytany = false;
-        int TypTowaru = 0;
-        int SledzPartii = 0;
-        int ArtId = -1;
-        Currency CenaEw;
-        Currency CenaDet;
-        int Stawka = 0;
-    };
-    // The goods of position n, read once per check; raises when it cannot be read.
-    const TTowar& Towar(int n);
-    // Null outside the positions and when the goods cannot be read.
-    const TTowar* TowarLubBrak(int n);
     void SprawdzKartonyIReceptury();
     void SprawdzZawartoscKartonu();
     void SprawdzDuplikatIZapetlenie(int typ);
@@ -55,5 +66,5 @@ private:
 
     TDmQORWzorzec& Wzorzec;
     TDmQORWDWykazy* Wykazy;
-    std::map<int, TTowar> Towary;
+    std::map<int, TDaneTowaruWzorca> Towary;
 };

@@ -7,6 +7,7 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "dialogs/UstawieniaWydrukuDynamicznego.h"
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
+#include "dialogs/ui/FmQORFormularzWzorca.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORKomplet.h"
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
@@ -28,6 +29,7 @@
 void ZarejestrujOknaDialogow()
 {
     TFmQORFiltrTypyTowarow::Zarejestruj();
+    TFmQORFormularzWzorca::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
     TFmQORKonfiguracjaListyTekstow::Zarejestruj();

@@ -44,6 +44,7 @@
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "goods/DmQORWzorzec.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
@@ -80,7 +81,6 @@ const std::map<QString, QString> Otwarte = {
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
-    {u"TUslugiKartyTowaru::EdytujWzorzec"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
     {u"TUslugiKartyTowaru::PobierzWzorceTowaru"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::PodajKodDlaOknaWTimerze"_s, u"devices: the barcode reader"_s},
@@ -139,6 +139,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORMagazyn), "TDmQORMagazyn"},
     {typeid(TDmQORKasa), "TDmQORKasa"},
     {typeid(TDmQORZgoda), "TDmQORZgoda"},
+    {typeid(TDmQORWzorzec), "TDmQORWzorzec"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.

@@ -26,7 +26,7 @@ namespace
 {
 
 using namespace OknaTestowe;
-using TOkno = TFmQorKonfiguracjaEMail;
+using TOknoKonta = TFmQorKonfiguracjaEMail;
 
 class OknaPoczty : public TowarTest
 {
@@ -46,12 +46,12 @@ protected:
         TDmQorMail::UstawUslugi(nullptr);
         TowarTest::TearDown();
     }
-    static void Wpisz(TOkno& okno, QLineEdit* pole, const QString& tekst)
+    static void Wpisz(TOknoKonta& okno, QLineEdit* pole, const QString& tekst)
     {
         pole->setText(tekst);
         okno.ZmianaKontrolki(pole);
     }
-    static void Wypelnij(TOkno& okno, const QString& host, int port)
+    static void Wypelnij(TOknoKonta& okno, const QString& host, int port)
     {
         Wpisz(okno, okno.EdLogin, u"jan.nowak@example.com"_s);
         Wpisz(okno, okno.EdHaslo, u" tajne Ź "_s);
@@ -59,7 +59,7 @@ protected:
         Wpisz(okno, okno.EdPort, QString::number(port));
         Wpisz(okno, okno.EdNadawca, u"Jan Nowak"_s);
     }
-    static void Przycisk(TOkno& okno, const char* nazwa)
+    static void Przycisk(TOknoKonta& okno, const char* nazwa)
     {
         okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa)).DoClick();
     }
@@ -69,12 +69,12 @@ protected:
                      {{u"G"_s, grupa}, {u"N"_s, nazwa}});
     }
     QString Wlasna() { return u"KonfigEmail_UsId_%1"_s.arg(Baza().GetUzId()); }
-    bool Pokaz(std::function<void(TOkno&)> akcja, int uzId = -1)
+    bool Pokaz(std::function<void(TOknoKonta&)> akcja, int uzId = -1)
     {
-        PodczasOkna<TOkno>(akcja);
+        PodczasOkna<TOknoKonta>(akcja);
         if (uzId > 0)
-            return TOkno::KonfigurujUzytkownika(&Wykazy(), uzId);
-        TOkno okno(nullptr, &Wykazy());
+            return TOknoKonta::KonfigurujUzytkownika(&Wykazy(), uzId);
+        TOknoKonta okno(nullptr, &Wykazy());
         return okno.Pokaz(true);
     }
 };
@@ -84,7 +84,7 @@ TRELVO_NA_OBU_SILNIKACH(OknaPoczty);
 TEST_P(OknaPoczty, OkChecksEveryFieldKeepsThePortAndStoresTheAccount)
 {
     TOdpowiedzi odpowiedzi;
-    EXPECT_TRUE(Pokaz([&](TOkno& okno) {
+    EXPECT_TRUE(Pokaz([&](TOknoKonta& okno) {
         EXPECT_TRUE(okno.PanKonfig->isVisible());
         EXPECT_EQ(okno.CbKonfiguracja->currentText(), u"Użytkownika"_s);
         Przycisk(okno, "OK");
@@ -129,7 +129,7 @@ TEST_P(OknaPoczty, TheStoredPasswordStaysInTheStore)
     konto.Nadawca = u"Jan"_s;
     TKonfiguracjaEmail::ZapiszKonfiguracje(&Wykazy(), -1, false, konto);
     TOdpowiedzi odpowiedzi;
-    EXPECT_TRUE(Pokaz([&](TOkno& okno) {
+    EXPECT_TRUE(Pokaz([&](TOknoKonta& okno) {
         EXPECT_TRUE(okno.EdHaslo->text().isEmpty());
         EXPECT_EQ(okno.EdHost->text(), u"smtp.example.com"_s);
         Wpisz(okno, okno.EdHost, u"smtp.inny.pl"_s);
@@ -158,11 +158,11 @@ TEST_P(OknaPoczty, AGivenUserHasNoChoiceAndTheGlobalGroupNeedsRightZero)
     int bezPanelu = 0;
     int zPanelem = 0;
     {
-        TOkno okno(nullptr, &Wykazy());
+        TOknoKonta okno(nullptr, &Wykazy());
         zPanelem = okno.height();
     }
     EXPECT_TRUE(Pokaz(
-        [&](TOkno& okno) {
+        [&](TOknoKonta& okno) {
             EXPECT_FALSE(okno.PanKonfig->isVisible());
             bezPanelu = okno.height();
             Wypelnij(okno, u"smtp.example.com"_s, 25);
@@ -183,7 +183,7 @@ TEST_P(OknaPoczty, AGivenUserHasNoChoiceAndTheGlobalGroupNeedsRightZero)
     Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 0"_s, {{u"U"_s, Baza().GetUzId()}});
     Baza().OdswiezDaneUzytkownika(false);
     TOdpowiedzi odpowiedzi;
-    EXPECT_TRUE(Pokaz([&](TOkno& okno) {
+    EXPECT_TRUE(Pokaz([&](TOknoKonta& okno) {
         okno.CbKonfiguracja->setCurrentIndex(1);
         okno.CbKonfiguracjaChange();
         EXPECT_TRUE(okno.EdLogin->text().isEmpty()) << "the global account is not shown";
@@ -212,7 +212,7 @@ TEST_P(OknaPoczty, TestSendsThroughTheServerAndTheMessageWindowEditsTheText)
     Parametr(u"EksportEmailOknoWiadomosci"_s, u"1"_s, u"Inne"_s);
     TUslugiPocztyDialogow::UstawWykazy(&Wykazy());
     TOdpowiedzi odpowiedzi;
-    EXPECT_FALSE(Pokaz([&](TOkno& okno) {
+    EXPECT_FALSE(Pokaz([&](TOknoKonta& okno) {
         Wypelnij(okno, u"127.0.0.1"_s, serwer.Port);
         okno.CbSzyfrowanie->setCurrentIndex(3);
         PodczasOkna<TFmQorWiadomoscEmail>([&](TFmQorWiadomoscEmail& w) {
