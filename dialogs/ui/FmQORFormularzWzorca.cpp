@@ -813,9 +813,17 @@ void TFmQORFormularzWzorca::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 bool TFmQORFormularzWzorca::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                            bool akcjaDozwolona)
 {
-    if (przycisk->HasName(u"Kopiuj"_s) || przycisk->HasName(u"Drukuj"_s))
-        // The carton copy and the print-out are not part of this window yet.
-        return false;
+    if (przycisk->HasName(u"Kopiuj"_s)) {
+        if (!akcjaDozwolona || !CzyMoznaZapisac() || !Reguly().CzyKartonNaPoczatku() || Pozycji() != 1)
+            return false;
+        KopiujZawartoscKartonu();
+        return true;
+    }
+    if (przycisk->HasName(u"Drukuj"_s)) {
+        if (akcjaDozwolona && !PodajWzorzec().CzyNowy())
+            Drukuj();
+        return true;
+    }
     return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 

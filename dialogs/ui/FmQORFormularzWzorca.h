@@ -14,7 +14,20 @@ class TDmQORListaTowarow;
 class TDmQORWzorzec;
 class TMHeader;
 class TMTextGrid;
+class TQORDaneDoWydruku;
 class TSprawdzenieWzorca;
+
+// What the print-out of a movement pattern hands to the grid print: the positions and the summary blocks,
+// the title and three label and value pairs.
+struct TWydrukWzorca {
+    TWydrukWzorca();
+    ~TWydrukWzorca();
+    std::unique_ptr<TQORDaneDoWydruku> Pozycje;
+    std::unique_ptr<TQORDaneDoWydruku> Podsumowanie;
+    QString Tytul;
+    QString Etykiety[3];
+    QString Wartosci[3];
+};
 
 // The edit window of one movement pattern (recipe, shift, production or collective template): name,
 // description, loss, automatic flag, the positions grid with its toolbar, and the totals in purchase and
@@ -51,6 +64,11 @@ public:
     void NowaPozycja();
     bool PokazKarteTowaru();
     void SBarPozycjeButtonClick(TMStatusButton* przycisk, bool& handled);
+    // The print-out's blocks and header texts, as the grid shows them.
+    void PrzygotujWydruk(TWydrukWzorca& wydruk);
+    void Drukuj();
+    // Adds the contents of another carton, size by size, from the goods of an article the user picks.
+    void KopiujZawartoscKartonu();
     QString PodajKluczKolumn();
     void WczytajKolumny();
     void ZapiszKolumny();

@@ -1,4 +1,5 @@
 #include "dialogs/ui/FmQORFormularzWzorca.h"
+#include "goods/DmQORListaArtykulow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORWzorzec.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -6,6 +7,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "printing/QORDaneDoWydruku.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 #include "tests/support/OknoWyboru.h"
@@ -46,15 +48,17 @@ protected:
     void TearDown() override
     {
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>({});
         TUslugiKartyTowaru::Przywroc();
         TowarTest::TearDown();
     }
     int Wyrob(const char* kod, int sledzPartii = 0, const char* cenaDet = "0", int stawka = 0)
     {
-        const int id = Zapisany(QString::fromLatin1(kod));
-        Baza().ExecSQL(
-            u"update Towar set SledzPartii = :S, CenaDet = :C, Stawka = :V where TowId = :T"_s,
-            {{u"S"_s, sledzPartii}, {u"C"_s, QString::fromLatin1(cenaDet)}, {u"V"_s, stawka}, {u"T"_s, id}});
+        // The kind through the record, so that the goods buffer the lists filter on knows it too.
+        const int id = Zapisany(QString::fromLatin1(kod),
+                                [sledzPartii](TDmQORTowar& t) { t.UstawSledzPartii(sledzPartii); });
+        Baza().ExecSQL(u"update Towar set CenaDet = :C, Stawka = :V where TowId = :T"_s,
+                       {{u"C"_s, QString::fromLatin1(cenaDet)}, {u"V"_s, stawka}, {u"T"_s, id}});
         return id;
     }
     // The window over a new template of the type or the stored one, shown without its modal loop.
@@ -239,6 +243,129 @@ TEST_P(FormularzWzorca, TheGoodsCardOpensANewRecipeTemplateOnItsGoods)
     TOdpowiedzi odpowiedzi;
     TUslugiKartyTowaru::Biezace().Dialogi->EdytujWzorzecReceptury(&Wykazy(), towar, -1);
     EXPECT_EQ(Liczba(u"select count(*) from Wzorzec"_s), 0);
+}
+
+TEST_P(FormularzWzorca, ThePrintOutGathersTheShownColumnsAndMovesTheHeaderPairsWithTheDescription)
+{
+    const int a = Wyrob("351"), b = Wyrob("352");
+    for (const char* opis : {"", "Na zimę"}) {
+        SCOPED_TRACE(opis);
+        auto w = Nowy(0);
+        w->DodajTowar(a);
+        w->UstawIlosc(0, Kwota("1"));
+        w->DodajTowar(b);
+        w->UstawIlosc(1, Kwota("-1"));
+        w->UstawNazwa(*opis ? u"Sałatka zimowa"_s : u"Sałatka"_s);
+        w->UstawAutomatyczny(true);
+        w->UstawOpis(QString::fromUtf8(opis));
+        w->Zapisz();
+        auto o = Okno(w);
+        TWydrukWzorca d;
+        o->PrzygotujWydruk(d);
+        EXPECT_EQ(d.Tytul, u"Wzorzec receptury [%1]"_s.arg(w->PodajId()));
+        EXPECT_EQ(d.Wartosci[0], w->PodajNazwa());
+        const int automat = *opis ? 1 : 2;
+        EXPECT_EQ(d.Etykiety[automat], u"Receptura automat."_s);
+        EXPECT_EQ(d.Wartosci[automat], u"Tak"_s);
+        EXPECT_EQ(d.Etykiety[*opis ? 2 : 1], *opis ? u"Opis"_s : QString());
+        // No LP column, no hidden CKU column, no new-position row; the line numbers are the block's own.
+        EXPECT_EQ(d.Pozycje->Kolumny.PodajLiczbeRekordow(), 7);
+        EXPECT_TRUE(d.Pozycje->PokazLp);
+        EXPECT_FALSE(d.Podsumowanie->PokazLp);
+        EXPECT_EQ(d.Pozycje->LiczbaWierszy, 2);
+        EXPECT_EQ(d.Pozycje->PodajTekst(1, 0), u"Towar 351"_s);
+        EXPECT_EQ(d.Podsumowanie->LiczbaWierszy, 2) << "no loss on a recipe";
+    }
+    auto przesuniecie = Nowy(1);
+    przesuniecie->DodajTowar(a);
+    przesuniecie->DodajTowar(b);
+    przesuniecie->UstawIloscMinus(0, Kwota("1"));
+    przesuniecie->UstawNazwa(u"Zamiana"_s);
+    przesuniecie->Zapisz();
+    auto o = Okno(przesuniecie);
+    TWydrukWzorca d;
+    o->PrzygotujWydruk(d);
+    EXPECT_TRUE(d.Etykiety[1].isEmpty() && d.Etykiety[2].isEmpty()) << "no automatic pair on a shift";
+    ASSERT_EQ(d.Podsumowanie->LiczbaWierszy, 3);
+    EXPECT_EQ(d.Podsumowanie->PodajTekst(1, 2), u"Strata %"_s);
+}
+
+// Sizes 38 to 42 of one model copied onto a new carton of a model with sizes 39 to 43.
+TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
+{
+    Baza().ExecSQL(u"insert into Parametr (Nazwa, TypPar) values ('rozmiar', 0)"_s);
+    const int par = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('Buty')"_s);
+    const int kat = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into KatParam (KatId, ParId, Kolejnosc) values (:K, :P, 1)"_s,
+                   {{u"K"_s, kat}, {u"P"_s, par}});
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, :K, 'ParRozmiar', :P)"_s,
+                   {{u"K"_s, kat}, {u"P"_s, QString::number(par)}});
+    for (int art : {1, 2})
+        Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (:A, :N)"_s,
+                       {{u"A"_s, art}, {u"N"_s, u"Model %1"_s.arg(art)}});
+    auto rozmiar = [&](int art, int r) {
+        const int id = Wyrob(QString::number(art * 1000 + r).toLatin1().constData());
+        Baza().ExecSQL(u"update Towar set ArtId = :A, KatId = :K where TowId = :T"_s,
+                       {{u"A"_s, art}, {u"K"_s, kat}, {u"T"_s, id}});
+        Baza().ExecSQL(u"insert into TowWartosc (TowId, ParId, Wartosc) values (:T, :P, :W)"_s,
+                       {{u"T"_s, id}, {u"P"_s, par}, {u"W"_s, r}});
+        return id;
+    };
+    auto karton = [&](const char* kod, int art) {
+        const int id = Wyrob(kod, 3);
+        Baza().ExecSQL(u"update Towar set ArtId = :A where TowId = :T"_s, {{u"A"_s, art}, {u"T"_s, id}});
+        return id;
+    };
+    const int stary = karton("361", 1), nowy = karton("362", 2), zly = karton("363", 1);
+    std::vector<std::pair<int, int>> zawartosc;
+    for (int r = 38; r <= 42; ++r)
+        zawartosc.emplace_back(rozmiar(1, r), r - 37);
+    for (int r = 39; r <= 43; ++r)
+        rozmiar(2, r);
+    auto wstaw = [&](int kartonId, const std::vector<std::pair<int, int>>& pozycje) {
+        Baza().ExecSQL(u"insert into Wzorzec (TypWzorca, Nazwa, Automatyczny) values (0, 'Zawartość', 0)"_s);
+        const int id = Baza().PobierzAutoId();
+        int k = 1;
+        auto dodaj = [&](int towId, int ilosc) {
+            Baza().ExecSQL(
+                u"insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (:W, :K, :T, :P, 0)"_s,
+                {{u"W"_s, id}, {u"K"_s, k++}, {u"T"_s, towId}, {u"P"_s, ilosc}});
+        };
+        dodaj(kartonId, -1);
+        for (auto [t, q] : pozycje)
+            dodaj(t, q);
+    };
+    wstaw(stary, zawartosc);
+    wstaw(zly, {zawartosc[0], {rozmiar(1, 99), 1}, zawartosc[1]});
+    Baza().ExecSQL(u"update TowWartosc set Wartosc = 38 where Wartosc = 99"_s);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaArtykulow>([](TDmQORListaElementow& lista, int) {
+        return std::make_unique<TOknoWyboru>([&lista](TOknoWyboru&) {
+            lista.Wczytaj();
+            return lista.ZnajdzElement(2, -1) ? int(TDmQORListaElementow::WynikOK)
+                                              : int(TDmQORListaElementow::WynikAnuluj);
+        });
+    });
+    for (const auto& [zrodlo, dodane, komunikat] :
+         {std::tuple{zly, 1, "nie spełnia warunków kopiowania"}, std::tuple{stary, 5, "dla 1 pozycji"}}) {
+        SCOPED_TRACE(dodane);
+        auto w = Nowy(0);
+        w->DodajTowar(nowy);
+        w->UstawIlosc(0, Kwota("-1"));
+        auto o = Okno(w);
+        EXPECT_TRUE(o->PodajStatBar()->ButtonByName(u"Kopiuj"_s).GetEnabled());
+        TOdpowiedzi odpowiedzi;
+        Wybory = {zrodlo};
+        o->PodajStatBar()->ButtonByName(u"Kopiuj"_s).DoClick();
+        ASSERT_EQ(w->PodajLiczbePozycji(), dodane);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(QString::fromUtf8(komunikat)))
+            << odpowiedzi.Pytania[0].Tekst.toStdString();
+        if (dodane == 5) {
+            for (int n = 1; n < 5; ++n)
+                EXPECT_EQ(w->PodajIlosc(n), Currency::FromInt(n + 1)) << "size " << 38 + n;
+        }
+    }
 }
 
 } // namespace
