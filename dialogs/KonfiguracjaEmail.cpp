@@ -94,7 +94,7 @@ TKontoEmail TKonfiguracjaEmail::WczytajKonfiguracje(TDmQORWDWykazy* wykazy, int 
     k.Login = w.value(u"Login"_s);
     k.Host = w.value(u"Host"_s);
     k.Nadawca = w.value(u"Nadawca"_s);
-    k.KopiaNaEmail = w.value(u"KopiaNaEmail"_s);
+    k.AdresKopii = w.value(u"KopiaNaEmail"_s);
     k.WysylacKopie = Liczba(w, u"WysylacKopieNaEmail"_s, 0) != 0;
     k.Uwierzytelnianie = Liczba(w, u"Uwierzytelnienia"_s, 0);
     k.TrybTLS = Liczba(w, u"TLS"_s, 3);
@@ -121,14 +121,8 @@ void TKonfiguracjaEmail::ZapiszKonfiguracje(TDmQORWDWykazy* wykazy, int uzId, bo
     const QString haslo = ZaszyfrujHaslo(k.Haslo, k.Login);
     const TQORBazaDanych& baza = *wykazy->PodajBazeDanych();
     TQORTransakcja transakcja(baza);
-    if (uzId == -1) {
-        const QString wlasna = PodajGrupeKonfiguracji(wykazy, false, -1);
-        baza.ExecSQL(u"delete from Konfig where ParGrupa = :G and ParNazwa = :N"_s,
-                     {{u"G"_s, wlasna}, {u"N"_s, Znacznik}});
-        if (globalna)
-            baza.ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:G, :N, '1')"_s,
-                         {{u"G"_s, wlasna}, {u"N"_s, Znacznik}});
-    }
+    if (uzId == -1)
+        ZapiszZnacznik(wykazy, globalna);
     const QString g = PodajGrupeKonfiguracji(wykazy, globalna, uzId);
     const std::pair<const char*, QString> wartosci[] = {
         {"Login", k.Login},
@@ -140,10 +134,28 @@ void TKonfiguracjaEmail::ZapiszKonfiguracje(TDmQORWDWykazy* wykazy, int uzId, bo
         {"TLSWersja", QString::number(k.WersjaTLS)},
         {"Nadawca", k.Nadawca},
         {"WysylacKopieNaEmail", k.WysylacKopie ? u"1"_s : u"0"_s},
-        {"KopiaNaEmail", k.KopiaNaEmail},
+        {"KopiaNaEmail", k.AdresKopii},
     };
     for (const auto& [nazwa, wartosc] : wartosci)
         Zastap(baza, g, QString::fromLatin1(nazwa), wartosc);
+    transakcja.Zatwierdz();
+}
+
+void TKonfiguracjaEmail::ZapiszZnacznik(TDmQORWDWykazy* wykazy, bool globalna)
+{
+    const TQORBazaDanych& baza = *wykazy->PodajBazeDanych();
+    const QString wlasna = PodajGrupeKonfiguracji(wykazy, false, -1);
+    baza.ExecSQL(u"delete from Konfig where ParGrupa = :G and ParNazwa = :N"_s,
+                 {{u"G"_s, wlasna}, {u"N"_s, Znacznik}});
+    if (globalna)
+        baza.ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:G, :N, '1')"_s,
+                     {{u"G"_s, wlasna}, {u"N"_s, Znacznik}});
+}
+
+void TKonfiguracjaEmail::UstawKonfiguracjeGlobalna(TDmQORWDWykazy* wykazy, bool globalna)
+{
+    TQORTransakcja transakcja(*wykazy->PodajBazeDanych());
+    ZapiszZnacznik(wykazy, globalna);
     transakcja.Zatwierdz();
 }
 

@@ -255,7 +255,9 @@ void TDmQorMail::WyslijEmail()
     Wyslano = false;
     if (BezKomunikatow) {
         WyslijSMTP(nullptr);
-    } else if (Uslugi().EksportEmailOknoWiadomosci() != 0 && !Uslugi().PokazWiadomoscEmail(Temat, Tresc)) {
+    } else if (Uslugi().EksportEmailOknoWiadomosci() != 0 &&
+               !Uslugi().PokazWiadomoscEmail(Odbiorcy, Nadawca.isEmpty() ? Login : Nadawca, FZalaczniki,
+                                             Temat, Tresc)) {
         Wyslano = false;
     } else {
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/KlientSMTP.h"
+#include "framework/KontoEmail.h"
 
 #include <QObject>
 #include <QString>
@@ -12,20 +13,6 @@ class TDmQORWDWykazy;
 class TMThread;
 class TPostep;
 class TQORBazaDanych;
-
-// A user's mail account as the account settings keep it.
-struct TKontoEmail {
-    QString Login;
-    QString Haslo;
-    QString Host;
-    int Port = -1;
-    int Uwierzytelnianie = 0;
-    int TrybTLS = 3;
-    int WersjaTLS = 3;
-    QString Nadawca;
-    bool WysylacKopie = false;
-    QString AdresKopii;
-};
 
 // What the e-mail module needs of the configuration, the account and message dialogs and the contractors,
 // which live in higher layers; they register theirs at start, tests register fakes.
@@ -42,8 +29,10 @@ public:
     // The account settings dialog with empty fields; true when it was closed with OK and the account stored.
     virtual bool PokazKonfiguracje() = 0;
     virtual QString PodajPodpisEmail() = 0;
-    // False when the user declines the message.
-    virtual bool PokazWiadomoscEmail(QString& temat, QString& tresc) = 0;
+    // The message shown before an SMTP send, with its subject and text editable; false when the user
+    // declines it.
+    virtual bool PokazWiadomoscEmail(const QString& odbiorcy, const QString& nadawca,
+                                     const QStringList& zalaczniki, QString& temat, QString& tresc) = 0;
     // The user's choice of one contractor; false when none was chosen.
     virtual bool WybierzKontrahenta(int& id) = 0;
     // The contractor's e-mail address and name; raises when there is no such contractor.

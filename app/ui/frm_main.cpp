@@ -11,6 +11,7 @@
 #include "app/ui/frm_progress.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/ui/RejestryPubliczneOkna.h"
+#include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "documents/UslugiPartiiMagazynowych.h"
 #include "exchange/SterownikEdiStd.h"
 #include "goods/DmQORListaMagazynow.h"
@@ -129,6 +130,7 @@ bool Tfrm_main::ZwolnijPolaczenie()
         UstawUslugiPartii(nullptr);
         UslugiPartii.reset();
     }
+    TUslugiPocztyDialogow::UstawWykazy(nullptr);
     Wykazy.reset();
     return !BazaDanych || BazaDanych->Odlacz();
 }
@@ -216,6 +218,7 @@ void Tfrm_main::Przygotuj()
     Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, PodajWbudowaneSterowniki(), BazaDanych.get());
     Wykazy->WczytajWszystkieGrupy();
     TRejestryPubliczneOkna::Zainstaluj(Wykazy.get());
+    TUslugiPocztyDialogow::UstawWykazy(Wykazy.get());
     UslugiPartii = std::make_unique<TUslugiPartiiMagazynowych>(Wykazy.get());
     UstawUslugiPartii(UslugiPartii.get());
     UnikalnoscNIP = Wykazy->PodajParametr(45)->GetAsInteger() != 0;

@@ -1,8 +1,13 @@
 #include "dialogs/ui/RejestracjaOkienDialogow.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "contractors/OknoMemo.h"
+#include "contractors/QORDaneLogistyczne.h"
+#include "contractors/QORDaneWojewodztwa.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "dialogs/UstawieniaWydrukuDynamicznego.h"
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
+#include "dialogs/ui/FmQORFormularzWzorca.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORKomplet.h"
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
@@ -16,6 +21,7 @@
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
 #include "dialogs/ui/FmQORZmianaKodu.h"
 #include "dialogs/ui/FmQORZwaz.h"
+#include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
 #include "printing/WydrukDynamiczny.h"
@@ -23,6 +29,7 @@
 void ZarejestrujOknaDialogow()
 {
     TFmQORFiltrTypyTowarow::Zarejestruj();
+    TFmQORFormularzWzorca::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
     TFmQORKonfiguracjaListyTekstow::Zarejestruj();
@@ -37,12 +44,21 @@ void ZarejestrujOknaDialogow()
     TFmQORZewnKodTowaru::Zarejestruj();
     TFmQORZmianaKodu::Zarejestruj();
     TFmQORZwaz::Zarejestruj();
+    TUslugiPocztyDialogow::Zarejestruj();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
     UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,
                       const QString& tekstOK, bool stalaSzerokosc, bool zapisz) {
         return TFmQORMemo::PokazText(tekst, tytul, pytanie, zapisz, stalaSzerokosc, tekstOK, tylkoPionowy);
     });
+    // The contractor window edits its logistics and voivodeship dictionaries in the list windows above.
+    auto& kontrahent = TUslugiFormularzaKontrahenta::Biezace();
+    kontrahent.EdytujDaneLogistyczne = [](TDmQORWDWykazy* wykazy, bool kurierzy, bool zmiany) {
+        return wykazy->PodajDaneLogistyczne()->Edytuj(!kurierzy, zmiany);
+    };
+    kontrahent.EdytujWojewodztwa = [](TDmQORWDWykazy* wykazy, bool zmiany) {
+        return wykazy->PodajDaneWojewodztw()->Edytuj(zmiany);
+    };
     UstawZastosowanieUstawienWydruku(&TUstawieniaWydrukuDynamicznego::UstawPasmaWydrukuDynamicznego);
     // The contractor import asks the user to take over the differences it lists.
     ZarejestrujOknoMemo([](const QString& tytul, const QString& tekst, const QString& przycisk) {

@@ -27,6 +27,7 @@ struct TCzlonki {
     std::function<void(TDmQORTowar&, bool)> PokazHistorieDostaw;
     std::function<bool(TDmQORWDWykazy*, int, QString&, bool)> PokazZdjecie;
     std::function<bool(QString&)> WprowadzKodTowaru;
+    std::function<void(TDmQORWDWykazy*, int, int)> EdytujWzorzecReceptury;
 };
 
 TCzlonki DomyslneCzlonki()
@@ -45,6 +46,7 @@ TCzlonki DomyslneCzlonki()
     c.PokazHistorieDostaw = [](TDmQORTowar&, bool) {};
     c.PokazZdjecie = [](TDmQORWDWykazy*, int, QString&, bool) { return false; };
     c.WprowadzKodTowaru = [](QString&) { return false; };
+    c.EdytujWzorzecReceptury = [](TDmQORWDWykazy*, int, int) {};
     return c;
 }
 
@@ -71,7 +73,8 @@ template <class F> void Ustaw(F TCzlonki::*pole, F f)
                                  std::pair{"WybierzKomplet", &TCzlonki::WybierzKomplet},
                                  std::pair{"EdytujKodySubsysTowaru", &TCzlonki::EdytujKodySubsysTowaru},
                                  std::pair{"EdytujZestawGastro", &TCzlonki::EdytujZestawGastro},
-                                 std::pair{"EdytujStratyTowaru", &TCzlonki::EdytujStratyTowaru});
+                                 std::pair{"EdytujStratyTowaru", &TCzlonki::EdytujStratyTowaru},
+                                 std::pair{"EdytujWzorzecReceptury", &TCzlonki::EdytujWzorzecReceptury});
 [[maybe_unused]] const bool ZgloszoneCzlonkiOkien =
     PunktyRejestracji::ZglosPola(QStringLiteral("TOknaPomocniczeTowaru"), &Czlonki, &DomyslneCzlonki,
                                  std::pair{"PokazHarmonogramZmianCen", &TCzlonki::PokazHarmonogramZmianCen},
@@ -121,6 +124,11 @@ void TDialogiTowarow::UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, b
 void TDialogiTowarow::UstawEdytujStratyTowaru(std::function<bool(TDmQORTowar&, bool)> f)
 {
     ukt::Ustaw(&ukt::TCzlonki::EdytujStratyTowaru, std::move(f));
+}
+
+void TDialogiTowarow::UstawEdytujWzorzecReceptury(std::function<void(TDmQORWDWykazy*, int, int)> f)
+{
+    ukt::Ustaw(&ukt::TCzlonki::EdytujWzorzecReceptury, std::move(f));
 }
 
 void TOknaPomocniczeTowaru::PokazHarmonogramZmianCen(TDmQORWDWykazy* wykazy, int towId)
@@ -237,7 +245,10 @@ public:
         wzorzecId = -1;
         return 0;
     }
-    void EdytujWzorzecReceptury(TDmQORWDWykazy*, int, int) override {}
+    void EdytujWzorzecReceptury(TDmQORWDWykazy* wykazy, int towId, int wzorzecId) override
+    {
+        ukt::Czlonki().EdytujWzorzecReceptury(wykazy, towId, wzorzecId);
+    }
 };
 
 class TOknaPomocniczeTowaruBrak : public TOknaPomocniczeTowaru

@@ -88,6 +88,7 @@ public:
     static void UstawEdytujKodySubsysTowaru(std::function<void(TDmQORTowar&)> f);
     static void UstawEdytujZestawGastro(std::function<bool(TDmQORTowar&, bool)> f);
     static void UstawEdytujStratyTowaru(std::function<bool(TDmQORTowar&, bool)> f);
+    static void UstawEdytujWzorzecReceptury(std::function<void(TDmQORWDWykazy*, int, int)> f);
 };
 
 // Auxiliary windows about one goods item.

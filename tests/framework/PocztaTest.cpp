@@ -60,7 +60,10 @@ public:
     }
     bool PokazKonfiguracje() override { return false; }
     QString PodajPodpisEmail() override { return QStringLiteral("Pozdrawiam\nSklep"); }
-    bool PokazWiadomoscEmail(QString&, QString&) override { return true; }
+    bool PokazWiadomoscEmail(const QString&, const QString&, const QStringList&, QString&, QString&) override
+    {
+        return true;
+    }
     bool WybierzKontrahenta(int& id) override
     {
         id = 7;

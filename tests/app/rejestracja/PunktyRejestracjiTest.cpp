@@ -44,6 +44,7 @@
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "goods/DmQORWzorzec.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
@@ -73,17 +74,13 @@ const std::map<QString, QString> Otwarte = {
     {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,
      u"documents: the document texts head office replicates"_s},
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
-    {u"TDmQorMail::UstawUslugi"_s, u"dialogs: e-mail"_s},
     {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
-    {u"TUslugiFormularzaKontrahenta::EdytujDaneLogistyczne"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
-    {u"TUslugiFormularzaKontrahenta::EdytujWojewodztwa"_s, u"contractors/ui: the contractor dialogs"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
-    {u"TUslugiKartyTowaru::EdytujWzorzec"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
     {u"TUslugiKartyTowaru::PobierzWzorceTowaru"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::PodajKodDlaOknaWTimerze"_s, u"devices: the barcode reader"_s},
@@ -142,6 +139,7 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORMagazyn), "TDmQORMagazyn"},
     {typeid(TDmQORKasa), "TDmQORKasa"},
     {typeid(TDmQORZgoda), "TDmQORZgoda"},
+    {typeid(TDmQORWzorzec), "TDmQORWzorzec"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.
