@@ -11,12 +11,14 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
+#include "goods/ui/FmQORTary.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QApplication>
@@ -531,7 +533,7 @@ bool TFmQORKodTowaru::Znajdz()
     }
     if (!aktywny && !CzyMoznaWybracUsuniety(TowId, komunikat, false))
         return true;
-    UstawWynikModalny(1);
+    PrzyjmijTowar();
     return true;
 }
 
@@ -579,8 +581,30 @@ bool TFmQORKodTowaru::ZListyTowarow()
         if (!CzyMoznaWybracUsuniety(TowId, komunikat, true))
             return true;
     }
-    UstawWynikModalny(1);
+    PrzyjmijTowar();
     return true;
+}
+
+bool TFmQORKodTowaru::OdejmijTare()
+{
+    if (!IloscDozwolona || !IloscWpisana || !IloscZWagi || Ilosc <= Currency())
+        return true;
+    double tara = 0;
+    if (!WybierzTare(Wykazy(), TowId, tara))
+        return false;
+    const Currency netto = TxfTools::Round(Ilosc - Currency::FromDouble(tara), 3);
+    Ilosc = netto < Currency() ? Currency() : netto;
+    return true;
+}
+
+void TFmQORKodTowaru::PrzyjmijTowar()
+{
+    if (OdejmijTare()) {
+        UstawWynikModalny(1);
+        return;
+    }
+    PokazKontrolke(EdKod);
+    UstawStanKontrolek();
 }
 
 bool TFmQORKodTowaru::Dodaj()

@@ -9,6 +9,7 @@
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ui/FmQORTary.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -373,6 +374,100 @@ TEST_P(KodTowaruEdi, KodCzytnikaDzialaJakZnajdz)
     EXPECT_EQ(towId, A);
     EXPECT_EQ(k, u"222"_s);
     TFmQORKodTowaru::UstawKodCzytnika(poprzedni);
+}
+
+// A checkout scale that is always ready; the weighing itself is the test's.
+class WagaGotowa : public TFmQORKodTowaru::TWaga
+{
+public:
+    bool CzyOtwarta() override { return true; }
+    bool Otworz() override { return true; }
+    void RozpocznijWazenie() override {}
+    bool OdczytajWage(bool&, double&, QString&) override { return false; }
+    void ZakonczWazenie() override {}
+    void Zamknij() override {}
+    QString PodajKodDomyslny() override { return {}; }
+    bool CzyTowarMoznaWazyc(int) override { return true; }
+};
+
+TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
+{
+    Parametr(235, u"1"_s);
+    auto poprzedniaWaga =
+        TFmQORKodTowaru::UstawUtworzWage([](TDmQORWDWykazy*) -> std::unique_ptr<TFmQORKodTowaru::TWaga> {
+            return std::make_unique<WagaGotowa>();
+        });
+    auto poprzednieWazenie =
+        TFmQORKodTowaru::UstawZwazTowar([](TFmQORKodTowaru::TWaga&, double& ilosc, QString& kod) {
+            ilosc = 1.5;
+            kod = u"5900000000011"_s;
+            return true;
+        });
+    struct {
+        const char* Tary;
+        bool Zwazona;
+        // The row chosen in the tare window, -1 for its Cancel, -2 when none is to open.
+        int Wiersz;
+        bool Wynik;
+        double Ilosc;
+    } const przypadki[] = {
+        {"0,2", true, -2, true, 1.3},    {"2", true, -2, true, 0},  {"0,1;0,3", true, 1, true, 1.2},
+        {"0,1;0,3", true, -1, false, 0}, {"", true, -2, true, 1.5}, {"0,2", false, -2, true, 1.5},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.Tary) + (p.Zwazona ? " weighed" : " typed"));
+        Baza().ExecSQL(u"update Towar set Opis1 = :O where TowId = :T"_s,
+                       {{u"O"_s, QString::fromLatin1(p.Tary)}, {u"T"_s, A}});
+        bool oknoTar = false;
+        bool zostalo = false;
+        const int wiersz = p.Wiersz;
+        const bool zwazona = p.Zwazona;
+        WOknie<TFmQORKodTowaru>([&oknoTar, &zostalo, wiersz, zwazona](TFmQORKodTowaru& o) {
+            if (zwazona) {
+                o.PodajStatBar()->ButtonByName(u"Zwaz"_s).DoClick();
+            } else {
+                o.EdKod->setText(u"1,5"_s);
+                o.PodajStatBar()->ButtonByName(u"Ilosc"_s).DoClick();
+                o.EdKod->setText(u"5900000000011"_s);
+            }
+            if (wiersz != -2)
+                WOknie<TFmQORTary>([&oknoTar, wiersz](TFmQORTary& t) {
+                    oknoTar = true;
+                    if (wiersz < 0) {
+                        t.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+                        return;
+                    }
+                    t.GrTary->SetRow(wiersz);
+                    t.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                });
+            o.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+            if (o.PodajWynikModalny() == 0) {
+                zostalo = true;
+                EXPECT_EQ(o.Ilosc, Currency::FromDouble(1.5)) << "a cancelled tare leaves the weight";
+                EXPECT_EQ(o.focusWidget(), o.EdKod);
+                o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+            }
+        });
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+        auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+        kody->Wczytaj();
+        int towId = -1;
+        QString k;
+        bool zListy = false, pelny = false, kwota = false, jestIlosc = true;
+        Currency wartosc, ilosc;
+        EXPECT_EQ(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                                 jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr),
+                  p.Wynik);
+        EXPECT_EQ(oknoTar, p.Wiersz != -2);
+        EXPECT_EQ(zostalo, !p.Wynik);
+        if (p.Wynik) {
+            EXPECT_EQ(towId, A);
+            EXPECT_TRUE(jestIlosc);
+            EXPECT_EQ(ilosc, Currency::FromDouble(p.Ilosc));
+        }
+    }
+    TFmQORKodTowaru::UstawZwazTowar(poprzednieWazenie);
+    TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
 }
 
 TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)
