@@ -524,13 +524,8 @@ bool TFmQORKodTowaru::Znajdz()
             return true;
         }
     }
-    if (IloscDozwolona && IloscWpisana && IloscZWagi && WagaPrzyKasie && TowId >= 0 &&
-        !WagaPrzyKasie->CzyTowarMoznaWazyc(TowId)) {
-        TxTools::MsgBox(
-            TekstKoduTowaru("TxToolsMsgBox", u"Jednostka miary wybranego towaru wyklucza jego ważenie"_s),
-            TekstKoduTowaru("TxToolsMsgBox_00001", u"Towar nie może być ważony"_s), 0x30);
+    if (CzyWazenieWykluczone("TxToolsMsgBox", "TxToolsMsgBox_00001"))
         return true;
-    }
     if (!aktywny && !CzyMoznaWybracUsuniety(TowId, komunikat, false))
         return true;
     PrzyjmijTowar();
@@ -556,6 +551,8 @@ bool TFmQORKodTowaru::ZListyTowarow()
         return true;
     }
     TowId = id;
+    if (CzyWazenieWykluczone("TxToolsMsgBox_00006", "TxToolsMsgBox_00007"))
+        return true;
     TQORTowaryLiniiEDI towary(Wykazy()->PodajBazeDanych());
     towary.WczytajTowar(TowId);
     const TTowarLiniiEDI* t = towary.Podaj(TowId);
@@ -582,6 +579,16 @@ bool TFmQORKodTowaru::ZListyTowarow()
             return true;
     }
     PrzyjmijTowar();
+    return true;
+}
+
+bool TFmQORKodTowaru::CzyWazenieWykluczone(const char* idTekstu, const char* idTytulu)
+{
+    if (!IloscDozwolona || !IloscWpisana || !IloscZWagi || !WagaPrzyKasie || TowId < 0 ||
+        WagaPrzyKasie->CzyTowarMoznaWazyc(TowId))
+        return false;
+    TxTools::MsgBox(TekstKoduTowaru(idTekstu, u"Jednostka miary wybranego towaru wyklucza jego ważenie"_s),
+                    TekstKoduTowaru(idTytulu, u"Towar nie może być ważony"_s), 0x30);
     return true;
 }
 

@@ -126,6 +126,8 @@ private:
     bool Dodaj();
     bool WpiszIlosc();
     void PorzucIlosc();
+    // A weighed quantity for goods whose unit the scale may not weigh: the warning is shown.
+    bool CzyWazenieWykluczone(const char* idTekstu, const char* idTytulu);
     // The goods item is taken once its tare is off a weighed quantity; otherwise the dialog stays.
     void PrzyjmijTowar();
     void Ostrzez(const QString& tekst, const QString& tytul);

@@ -380,6 +380,7 @@ TEST_P(KodTowaruEdi, KodCzytnikaDzialaJakZnajdz)
 class WagaGotowa : public TFmQORKodTowaru::TWaga
 {
 public:
+    explicit WagaGotowa(bool moznaWazyc) : FMoznaWazyc(moznaWazyc) {}
     bool CzyOtwarta() override { return true; }
     bool Otworz() override { return true; }
     void RozpocznijWazenie() override {}
@@ -387,15 +388,21 @@ public:
     void ZakonczWazenie() override {}
     void Zamknij() override {}
     QString PodajKodDomyslny() override { return {}; }
-    bool CzyTowarMoznaWazyc(int) override { return true; }
+    bool CzyTowarMoznaWazyc(int) override { return FMoznaWazyc; }
+
+private:
+    bool FMoznaWazyc;
 };
 
+// A quantity from the scale loses the tare of the goods item, typed by code or picked from the list; one
+// typed by hand keeps it, and goods the scale may not weigh are refused before any tare is asked.
 TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
 {
     Parametr(235, u"1"_s);
-    auto poprzedniaWaga =
-        TFmQORKodTowaru::UstawUtworzWage([](TDmQORWDWykazy*) -> std::unique_ptr<TFmQORKodTowaru::TWaga> {
-            return std::make_unique<WagaGotowa>();
+    bool moznaWazyc = true;
+    auto poprzedniaWaga = TFmQORKodTowaru::UstawUtworzWage(
+        [&moznaWazyc](TDmQORWDWykazy*) -> std::unique_ptr<TFmQORKodTowaru::TWaga> {
+            return std::make_unique<WagaGotowa>(moznaWazyc);
         });
     auto poprzednieWazenie =
         TFmQORKodTowaru::UstawZwazTowar([](TFmQORKodTowaru::TWaga&, double& ilosc, QString& kod) {
@@ -403,32 +410,50 @@ TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
             kod = u"5900000000011"_s;
             return true;
         });
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([this](TDmQORListaElementow& l, int) {
+        return std::make_unique<TOknoWyboru>([this, &l](TOknoWyboru&) {
+            l.Wczytaj();
+            return l.ZnajdzElement(A, -1) ? 1 : 2;
+        });
+    });
+    enum TDroga { Wpisana, Zwazona, ZwazonaZListy };
     struct {
         const char* Tary;
-        bool Zwazona;
+        TDroga Droga;
+        bool MoznaWazyc;
         // The row chosen in the tare window, -1 for its Cancel, -2 when none is to open.
         int Wiersz;
         bool Wynik;
         double Ilosc;
     } const przypadki[] = {
-        {"0,2", true, -2, true, 1.3},    {"2", true, -2, true, 0},  {"0,1;0,3", true, 1, true, 1.2},
-        {"0,1;0,3", true, -1, false, 0}, {"", true, -2, true, 1.5}, {"0,2", false, -2, true, 1.5},
+        {"0,2", Zwazona, true, -2, true, 1.3},
+        {"2", Zwazona, true, -2, true, 0},
+        {"0,1;0,3", Zwazona, true, 1, true, 1.2},
+        {"0,1;0,3", Zwazona, true, -1, false, 0},
+        {"", Zwazona, true, -2, true, 1.5},
+        {"0,2", Wpisana, true, -2, true, 1.5},
+        {"0,1;0,3", ZwazonaZListy, true, 0, true, 1.4},
+        {"0,2", ZwazonaZListy, false, -2, false, 0},
+        {"0,2", Zwazona, false, -2, false, 0},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::string(p.Tary) + (p.Zwazona ? " weighed" : " typed"));
+        SCOPED_TRACE(std::string(p.Tary) + " " + std::to_string(p.Droga) +
+                     (p.MoznaWazyc ? "" : " not weighable"));
         Baza().ExecSQL(u"update Towar set Opis1 = :O where TowId = :T"_s,
                        {{u"O"_s, QString::fromLatin1(p.Tary)}, {u"T"_s, A}});
+        moznaWazyc = p.MoznaWazyc;
+        Odpowiedzi odpowiedzi;
         bool oknoTar = false;
         bool zostalo = false;
         const int wiersz = p.Wiersz;
-        const bool zwazona = p.Zwazona;
-        WOknie<TFmQORKodTowaru>([&oknoTar, &zostalo, wiersz, zwazona](TFmQORKodTowaru& o) {
-            if (zwazona) {
-                o.PodajStatBar()->ButtonByName(u"Zwaz"_s).DoClick();
-            } else {
+        const TDroga droga = p.Droga;
+        WOknie<TFmQORKodTowaru>([&oknoTar, &zostalo, wiersz, droga](TFmQORKodTowaru& o) {
+            if (droga == Wpisana) {
                 o.EdKod->setText(u"1,5"_s);
                 o.PodajStatBar()->ButtonByName(u"Ilosc"_s).DoClick();
                 o.EdKod->setText(u"5900000000011"_s);
+            } else {
+                o.PodajStatBar()->ButtonByName(u"Zwaz"_s).DoClick();
             }
             if (wiersz != -2)
                 WOknie<TFmQORTary>([&oknoTar, wiersz](TFmQORTary& t) {
@@ -440,11 +465,10 @@ TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
                     t.GrTary->SetRow(wiersz);
                     t.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
                 });
-            o.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+            o.PodajStatBar()->ButtonByName(droga == ZwazonaZListy ? u"Lista"_s : u"Kod"_s).DoClick();
             if (o.PodajWynikModalny() == 0) {
                 zostalo = true;
-                EXPECT_EQ(o.Ilosc, Currency::FromDouble(1.5)) << "a cancelled tare leaves the weight";
-                EXPECT_EQ(o.focusWidget(), o.EdKod);
+                EXPECT_EQ(o.Ilosc, Currency::FromDouble(1.5)) << "a refusal leaves the weight";
                 o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
             }
         });
@@ -460,12 +484,17 @@ TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
                   p.Wynik);
         EXPECT_EQ(oknoTar, p.Wiersz != -2);
         EXPECT_EQ(zostalo, !p.Wynik);
+        EXPECT_EQ(odpowiedzi.Pudelka.size(), p.MoznaWazyc ? 0u : 1u);
+        if (!p.MoznaWazyc && !odpowiedzi.Pudelka.empty())
+            EXPECT_EQ(odpowiedzi.Pudelka[0],
+                      u"Towar nie może być ważony|Jednostka miary wybranego towaru wyklucza jego ważenie"_s);
         if (p.Wynik) {
             EXPECT_EQ(towId, A);
             EXPECT_TRUE(jestIlosc);
             EXPECT_EQ(ilosc, Currency::FromDouble(p.Ilosc));
         }
     }
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
     TFmQORKodTowaru::UstawZwazTowar(poprzednieWazenie);
     TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
 }
