@@ -19,10 +19,18 @@ TPodajOpisKasy& Opis()
     return opis;
 }
 
+TPrzygotujListeKas& Lista()
+{
+    static TPrzygotujListeKas lista;
+    return lista;
+}
+
 [[maybe_unused]] const bool ZgloszonyWybor =
     PunktyRejestracji::Zglos(QStringLiteral("WyborKas::UstawWybierzKasy"), [] { return bool(Wybor()); });
 [[maybe_unused]] const bool ZgloszonyOpis =
     PunktyRejestracji::Zglos(QStringLiteral("WyborKas::UstawPodajOpisKasy"), [] { return bool(Opis()); });
+[[maybe_unused]] const bool ZgloszonaLista = PunktyRejestracji::Zglos(
+    QStringLiteral("WyborKas::UstawPrzygotujListeKas"), [] { return bool(Lista()); });
 
 } // namespace
 
@@ -36,6 +44,11 @@ void UstawPodajOpisKasy(TPodajOpisKasy opis)
     Opis() = std::move(opis);
 }
 
+void UstawPrzygotujListeKas(TPrzygotujListeKas przygotuj)
+{
+    Lista() = std::move(przygotuj);
+}
+
 bool WybierzKasy(TDmQORWDWykazy* wykazy, int cel, TMacSetOfIntegers& wybrane)
 {
     return Wybor() ? Wybor()(wykazy, cel, wybrane) : false;
@@ -44,6 +57,14 @@ bool WybierzKasy(TDmQORWDWykazy* wykazy, int cel, TMacSetOfIntegers& wybrane)
 QString PodajOpisKasy(TDmQORWDWykazy* wykazy, int kasaId)
 {
     return Opis() ? Opis()(wykazy, kasaId) : QString();
+}
+
+bool PrzygotujListeKas(TDmQORWDBase::TModul<TDmQORListaElementow>& lista, TDmQORWDWykazy* wykazy, int rodzaj)
+{
+    if (!Lista())
+        return false;
+    Lista()(lista, wykazy, rodzaj);
+    return true;
 }
 
 } // namespace WyborKas

@@ -3,6 +3,7 @@
 #include "framework/OknoEdycjiElementu.h"
 #include "framework/QORWDError.h"
 #include "framework/RejestrFabryk.h"
+#include "framework/RodzajeOkien.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -212,4 +213,9 @@ void TDmQORElement::ZarejestrujFormularz(const std::type_info& rodzaj, TFabrykaF
 bool TDmQORElement::CzyJestFormularz(const std::type_info& rodzaj)
 {
     return bool(DmQORElement_detail::Fabryki().Znajdz(rodzaj));
+}
+
+std::vector<std::type_index> RodzajeOkien::Formularzy()
+{
+    return DmQORElement_detail::Fabryki().Rodzaje();
 }

@@ -4,6 +4,7 @@
 #include "framework/OknoWykazu.h"
 #include "framework/QORWDError.h"
 #include "framework/RejestrFabryk.h"
+#include "framework/RodzajeOkien.h"
 #include "framework/TekstyIdListy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -571,6 +572,11 @@ void TDmQORListaElementow::ZarejestrujOkno(const std::type_info& rodzaj, TFabryk
 bool TDmQORListaElementow::CzyJestOkno(const std::type_info& rodzaj)
 {
     return bool(DmQORListaElementow_detail::FabrykiOkien().Znajdz(rodzaj));
+}
+
+std::vector<std::type_index> RodzajeOkien::Wykazow()
+{
+    return DmQORListaElementow_detail::FabrykiOkien().Rodzaje();
 }
 
 void TDmQORListaElementow::UstawEdycjeFiltrow(TEdycjaFiltrow edycja)

@@ -143,6 +143,8 @@ public:
     void SbKasujKontrahentaClick();
     void SbFiltrTowarClick();
     void SbKasujTowarClick();
+    void SbFiltrKasaClick();
+    void SbKasujKaseClick();
     void SbOkresClick();
     void SbOkresDodClick();
     void SbOkresPomClick();
@@ -258,10 +260,15 @@ public:
     TMField* PoleSklepuAktywny = nullptr;
     std::unique_ptr<TDmQORListaKontrahentow> ListaKontrahentow;
     std::unique_ptr<TDmQORListaTowarow> ListaTowarow;
+    // Made through the devices' entry, which knows the device list.
+    TDmQORWDBase::TModul<TDmQORListaElementow> ListaKas;
     std::unique_ptr<TDmQORListaKontrahentow> ListaSklepowWyboru;
     std::unique_ptr<TDmQORListaKontBankowych> ListaKontBankowychWyboru;
     TDmQORWDBase::TModul<TDmQORKontrahent> Kontrahent;
     TDmQORWDBase::TModul<TDmQORTowar> Towar;
+    // The filtered device's description and its id, read again only for another id.
+    int KasaOpisu = -1;
+    QString OpisKasy;
     TMField* PoleDoZaplaty = nullptr;
     TMField* PoleZaplacono = nullptr;
     TMField* PolePozostalo = nullptr;
@@ -294,6 +301,9 @@ private:
     void ZamknijJakoAnulowane();
     // True when the list was made now.
     bool UtworzListeKontrahentow(int rodzaj);
+    // The device kind in `rodzaj` and the list ready for it; false while the device filter is off or no
+    // device list can be had.
+    bool PrzygotujListeKas(int& rodzaj);
     void KasujZbior(QAbstractButton* przycisk, bool jest,
                     TMacSetOfIntegers& (TDmQORListaDokumentowBase::*zbior)(), QLineEdit* pole);
 };

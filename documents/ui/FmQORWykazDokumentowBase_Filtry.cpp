@@ -2,6 +2,7 @@
 #include "config/FormyPlatnosci.h"
 #include "contractors/DmQORKontrahent.h"
 #include "documents/DmQORListaDokumentowBase.h"
+#include "documents/WyborKas.h"
 #include "documents/ui/FmQORWykazDokumentowBase.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORTowar.h"
@@ -240,7 +241,11 @@ void TFmQORWykazDokumentowBase::DostosujKontrolke(QWidget* kontrolka)
         const int id = lista.PodajKaseFiltra();
         Wlacz({LblFiltrKasa1, LblFiltrKasa2, EdFiltrKasa, SbFiltrKasa}, aktywny);
         SbKasujKase->setEnabled(aktywny && id >= 0);
-        EdFiltrKasa->setText(id < 0 ? QString() : u"("_s + QString::number(id) + u") "_s);
+        if (id >= 0 && id != KasaOpisu) {
+            OpisKasy = WyborKas::PodajOpisKasy(PodajWykazy(), id);
+            KasaOpisu = id;
+        }
+        EdFiltrKasa->setText(id < 0 ? QString() : OpisKasy);
     } else if (kontrolka == CbFiltrFormaPlat && CzyFiltrFormyPlatnosci()) {
         Wlacz({LblFiltrKasa1, LblFiltrKasa2, CbFiltrFormaPlat}, true);
         CbFiltrFormaPlat->clear();

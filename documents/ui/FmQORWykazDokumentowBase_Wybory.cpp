@@ -3,6 +3,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "documents/QORListaSkladnikow.h"
+#include "documents/WyborKas.h"
 #include "documents/ui/FmQORWykazDokumentowBase.h"
 #include "documents/ui/FmQorSkladniki.h"
 #include "goods/DmQORListaTowarow.h"
@@ -47,6 +48,8 @@ void TFmQORWykazDokumentowBase::PowiazWybory()
     PowiazPrzycisk(SbKasujKontrahenta, &T::SbKasujKontrahentaClick);
     PowiazPrzycisk(SbFiltrTowar, &T::SbFiltrTowarClick);
     PowiazPrzycisk(SbKasujTowar, &T::SbKasujTowarClick);
+    PowiazPrzycisk(SbFiltrKasa, &T::SbFiltrKasaClick);
+    PowiazPrzycisk(SbKasujKase, &T::SbKasujKaseClick);
     PowiazPrzycisk(SbOkres, &T::SbOkresClick);
     PowiazPrzycisk(SbOkresDod, &T::SbOkresDodClick);
     PowiazPrzycisk(SbOkresPom, &T::SbOkresPomClick);
@@ -154,6 +157,34 @@ void TFmQORWykazDokumentowBase::SbKasujTowarClick()
     if (!ListaTowarow)
         ListaTowarow = std::make_unique<TDmQORListaTowarow>(nullptr, false, PodajWykazy());
     Kasuj(*ListaTowarow, l.TowarFiltra, EdFiltrTowar);
+}
+
+bool TFmQORWykazDokumentowBase::PrzygotujListeKas(int& rodzaj)
+{
+    rodzaj = 1;
+    return PodajListeDokumentow().CzyFiltrKasy() && CzyFiltrKasy(rodzaj) &&
+           WyborKas::PrzygotujListeKas(ListaKas, PodajWykazy(), rodzaj);
+}
+
+void TFmQORWykazDokumentowBase::SbFiltrKasaClick()
+{
+    ZacznijWybor(SbFiltrKasa);
+    int rodzaj = 1;
+    if (!PrzygotujListeKas(rodzaj))
+        return;
+    const QString wszystkie = rodzaj == 3 ? TekstOkna(u"WszystkieDrukarki"_s, "Wszystkie drukarki")
+                                          : TekstOkna(u"WszystkieKasy"_s, "Wszystkie kasy");
+    WybierzJeden(*ListaKas, wszystkie, PodajListeDokumentow().KasaFiltra, EdFiltrKasa);
+}
+
+void TFmQORWykazDokumentowBase::SbKasujKaseClick()
+{
+    ZacznijWybor(SbKasujKase);
+    TDmQORListaDokumentowBase& l = PodajListeDokumentow();
+    int rodzaj = 1;
+    if (l.PodajKaseFiltra() < 0 || !PrzygotujListeKas(rodzaj))
+        return;
+    Kasuj(*ListaKas, l.KasaFiltra, EdFiltrKasa);
 }
 
 void TFmQORWykazDokumentowBase::WybierzOkres(TQORZakresListyDokumentow& zakres, const QString& nazwa,

@@ -11,12 +11,14 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
+#include "goods/ui/FmQORTary.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QApplication>
@@ -522,16 +524,11 @@ bool TFmQORKodTowaru::Znajdz()
             return true;
         }
     }
-    if (IloscDozwolona && IloscWpisana && IloscZWagi && WagaPrzyKasie && TowId >= 0 &&
-        !WagaPrzyKasie->CzyTowarMoznaWazyc(TowId)) {
-        TxTools::MsgBox(
-            TekstKoduTowaru("TxToolsMsgBox", u"Jednostka miary wybranego towaru wyklucza jego ważenie"_s),
-            TekstKoduTowaru("TxToolsMsgBox_00001", u"Towar nie może być ważony"_s), 0x30);
+    if (CzyWazenieWykluczone("TxToolsMsgBox", "TxToolsMsgBox_00001"))
         return true;
-    }
     if (!aktywny && !CzyMoznaWybracUsuniety(TowId, komunikat, false))
         return true;
-    UstawWynikModalny(1);
+    PrzyjmijTowar();
     return true;
 }
 
@@ -554,6 +551,8 @@ bool TFmQORKodTowaru::ZListyTowarow()
         return true;
     }
     TowId = id;
+    if (CzyWazenieWykluczone("TxToolsMsgBox_00006", "TxToolsMsgBox_00007"))
+        return true;
     TQORTowaryLiniiEDI towary(Wykazy()->PodajBazeDanych());
     towary.WczytajTowar(TowId);
     const TTowarLiniiEDI* t = towary.Podaj(TowId);
@@ -579,8 +578,40 @@ bool TFmQORKodTowaru::ZListyTowarow()
         if (!CzyMoznaWybracUsuniety(TowId, komunikat, true))
             return true;
     }
-    UstawWynikModalny(1);
+    PrzyjmijTowar();
     return true;
+}
+
+bool TFmQORKodTowaru::CzyWazenieWykluczone(const char* idTekstu, const char* idTytulu)
+{
+    if (!IloscDozwolona || !IloscWpisana || !IloscZWagi || !WagaPrzyKasie || TowId < 0 ||
+        WagaPrzyKasie->CzyTowarMoznaWazyc(TowId))
+        return false;
+    TxTools::MsgBox(TekstKoduTowaru(idTekstu, u"Jednostka miary wybranego towaru wyklucza jego ważenie"_s),
+                    TekstKoduTowaru(idTytulu, u"Towar nie może być ważony"_s), 0x30);
+    return true;
+}
+
+bool TFmQORKodTowaru::OdejmijTare()
+{
+    if (!IloscDozwolona || !IloscWpisana || !IloscZWagi || Ilosc <= Currency())
+        return true;
+    double tara = 0;
+    if (!WybierzTare(Wykazy(), TowId, tara))
+        return false;
+    const Currency netto = TxfTools::Round(Ilosc - Currency::FromDouble(tara), 3);
+    Ilosc = netto < Currency() ? Currency() : netto;
+    return true;
+}
+
+void TFmQORKodTowaru::PrzyjmijTowar()
+{
+    if (OdejmijTare()) {
+        UstawWynikModalny(1);
+        return;
+    }
+    PokazKontrolke(EdKod);
+    UstawStanKontrolek();
 }
 
 bool TFmQORKodTowaru::Dodaj()

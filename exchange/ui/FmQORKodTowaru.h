@@ -78,6 +78,8 @@ public:
     void UstawWyglad();
     bool CzyWyszukiwaniePoNrPartii();
     bool CzyMoznaWybracUsuniety(int towId, const QString& komunikat, bool zListy);
+    // A weighed quantity loses the goods item's tare; false when the user cancelled the tare choice.
+    bool OdejmijTare();
     void TimerCzytnikaTimer();
 
     QString Kod;
@@ -124,6 +126,10 @@ private:
     bool Dodaj();
     bool WpiszIlosc();
     void PorzucIlosc();
+    // A weighed quantity for goods whose unit the scale may not weigh: the warning is shown.
+    bool CzyWazenieWykluczone(const char* idTekstu, const char* idTytulu);
+    // The goods item is taken once its tare is off a weighed quantity; otherwise the dialog stays.
+    void PrzyjmijTowar();
     void Ostrzez(const QString& tekst, const QString& tytul);
     TDmQORWDWykazy* Wykazy() const;
 };

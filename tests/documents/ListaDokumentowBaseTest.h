@@ -39,6 +39,8 @@ public:
     bool PrzezNastepne = false;
     bool WgPlatnika = false;
     bool Kasy = false;
+    // 1 cash registers, 3 fiscal printers.
+    int RodzajKas = 1;
     bool FormyPlatnosci = false;
     bool KontaBankowe = false;
     int OpcjaA = -1;
@@ -179,7 +181,7 @@ public:
     bool CzyFiltrKontrahentaWgPlatnika() override { return WgPlatnika; }
     bool CzyKasyDokumentow(int& rodzaj) override
     {
-        rodzaj = 1;
+        rodzaj = RodzajKas;
         return Kasy;
     }
     bool CzyFiltrFormyPlatnosci() override { return FormyPlatnosci; }

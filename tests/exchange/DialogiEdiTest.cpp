@@ -9,6 +9,7 @@
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ui/FmQORTary.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -373,6 +374,129 @@ TEST_P(KodTowaruEdi, KodCzytnikaDzialaJakZnajdz)
     EXPECT_EQ(towId, A);
     EXPECT_EQ(k, u"222"_s);
     TFmQORKodTowaru::UstawKodCzytnika(poprzedni);
+}
+
+// A checkout scale that is always ready; the weighing itself is the test's.
+class WagaGotowa : public TFmQORKodTowaru::TWaga
+{
+public:
+    explicit WagaGotowa(bool moznaWazyc) : FMoznaWazyc(moznaWazyc) {}
+    bool CzyOtwarta() override { return true; }
+    bool Otworz() override { return true; }
+    void RozpocznijWazenie() override {}
+    bool OdczytajWage(bool&, double&, QString&) override { return false; }
+    void ZakonczWazenie() override {}
+    void Zamknij() override {}
+    QString PodajKodDomyslny() override { return {}; }
+    bool CzyTowarMoznaWazyc(int) override { return FMoznaWazyc; }
+
+private:
+    bool FMoznaWazyc;
+};
+
+// A quantity from the scale loses the tare of the goods item, typed by code or picked from the list; one
+// typed by hand keeps it, and goods the scale may not weigh are refused before any tare is asked.
+TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
+{
+    Parametr(235, u"1"_s);
+    bool moznaWazyc = true;
+    auto poprzedniaWaga = TFmQORKodTowaru::UstawUtworzWage(
+        [&moznaWazyc](TDmQORWDWykazy*) -> std::unique_ptr<TFmQORKodTowaru::TWaga> {
+            return std::make_unique<WagaGotowa>(moznaWazyc);
+        });
+    auto poprzednieWazenie =
+        TFmQORKodTowaru::UstawZwazTowar([](TFmQORKodTowaru::TWaga&, double& ilosc, QString& kod) {
+            ilosc = 1.5;
+            kod = u"5900000000011"_s;
+            return true;
+        });
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([this](TDmQORListaElementow& l, int) {
+        return std::make_unique<TOknoWyboru>([this, &l](TOknoWyboru&) {
+            l.Wczytaj();
+            return l.ZnajdzElement(A, -1) ? 1 : 2;
+        });
+    });
+    enum TDroga { Wpisana, Zwazona, ZwazonaZListy };
+    struct {
+        const char* Tary;
+        TDroga Droga;
+        bool MoznaWazyc;
+        // The row chosen in the tare window, -1 for its Cancel, -2 when none is to open.
+        int Wiersz;
+        bool Wynik;
+        double Ilosc;
+    } const przypadki[] = {
+        {"0,2", Zwazona, true, -2, true, 1.3},
+        {"2", Zwazona, true, -2, true, 0},
+        {"0,1;0,3", Zwazona, true, 1, true, 1.2},
+        {"0,1;0,3", Zwazona, true, -1, false, 0},
+        {"", Zwazona, true, -2, true, 1.5},
+        {"0,2", Wpisana, true, -2, true, 1.5},
+        {"0,1;0,3", ZwazonaZListy, true, 0, true, 1.4},
+        {"0,2", ZwazonaZListy, false, -2, false, 0},
+        {"0,2", Zwazona, false, -2, false, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.Tary) + " " + std::to_string(p.Droga) +
+                     (p.MoznaWazyc ? "" : " not weighable"));
+        Baza().ExecSQL(u"update Towar set Opis1 = :O where TowId = :T"_s,
+                       {{u"O"_s, QString::fromLatin1(p.Tary)}, {u"T"_s, A}});
+        moznaWazyc = p.MoznaWazyc;
+        Odpowiedzi odpowiedzi;
+        bool oknoTar = false;
+        bool zostalo = false;
+        const int wiersz = p.Wiersz;
+        const TDroga droga = p.Droga;
+        WOknie<TFmQORKodTowaru>([&oknoTar, &zostalo, wiersz, droga](TFmQORKodTowaru& o) {
+            if (droga == Wpisana) {
+                o.EdKod->setText(u"1,5"_s);
+                o.PodajStatBar()->ButtonByName(u"Ilosc"_s).DoClick();
+                o.EdKod->setText(u"5900000000011"_s);
+            } else {
+                o.PodajStatBar()->ButtonByName(u"Zwaz"_s).DoClick();
+            }
+            if (wiersz != -2)
+                WOknie<TFmQORTary>([&oknoTar, wiersz](TFmQORTary& t) {
+                    oknoTar = true;
+                    if (wiersz < 0) {
+                        t.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+                        return;
+                    }
+                    t.GrTary->SetRow(wiersz);
+                    t.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+                });
+            o.PodajStatBar()->ButtonByName(droga == ZwazonaZListy ? u"Lista"_s : u"Kod"_s).DoClick();
+            if (o.PodajWynikModalny() == 0) {
+                zostalo = true;
+                EXPECT_EQ(o.Ilosc, Currency::FromDouble(1.5)) << "a refusal leaves the weight";
+                o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+            }
+        });
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+        auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+        kody->Wczytaj();
+        int towId = -1;
+        QString k;
+        bool zListy = false, pelny = false, kwota = false, jestIlosc = true;
+        Currency wartosc, ilosc;
+        EXPECT_EQ(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                                 jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr),
+                  p.Wynik);
+        EXPECT_EQ(oknoTar, p.Wiersz != -2);
+        EXPECT_EQ(zostalo, !p.Wynik);
+        EXPECT_EQ(odpowiedzi.Pudelka.size(), p.MoznaWazyc ? 0u : 1u);
+        if (!p.MoznaWazyc && !odpowiedzi.Pudelka.empty())
+            EXPECT_EQ(odpowiedzi.Pudelka[0],
+                      u"Towar nie może być ważony|Jednostka miary wybranego towaru wyklucza jego ważenie"_s);
+        if (p.Wynik) {
+            EXPECT_EQ(towId, A);
+            EXPECT_TRUE(jestIlosc);
+            EXPECT_EQ(ilosc, Currency::FromDouble(p.Ilosc));
+        }
+    }
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
+    TFmQORKodTowaru::UstawZwazTowar(poprzednieWazenie);
+    TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
 }
 
 TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)

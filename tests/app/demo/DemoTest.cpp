@@ -1,10 +1,10 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/demo/UruchomDemo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,23 +27,8 @@ int Liczba(TQORBazaDanych& baza, const QString& sql)
 TEST(Demo, ImportsTheSampleContractorsUnattendedAndTheSampleGoodsThroughTheEngine)
 {
     QTemporaryDir katalog;
-    const QString program = QDir(katalog.path()).filePath(u"trelvo"_s);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), program));
-    QProcess demo;
-    QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
-    otoczenie.insert(u"TRELVO_DEMO_GOTOWE"_s, u"1"_s);
-    otoczenie.insert(u"TRELVO"_s, program);
-    otoczenie.insert(u"TRELVO_DEMO_TOWARY"_s, QStringLiteral(TRELVO_DEMO_TOWARY));
-    otoczenie.insert(u"DEMO_DIR"_s, QDir(katalog.path()).filePath(u"demo"_s));
-    otoczenie.remove(u"DISPLAY"_s);
-    otoczenie.remove(u"WAYLAND_DISPLAY"_s);
-    otoczenie.remove(u"TRELVO_HASLO"_s);
-    demo.setProcessEnvironment(otoczenie);
-    demo.setProcessChannelMode(QProcess::MergedChannels);
-    demo.start(u"bash"_s, {QStringLiteral(TRELVO_ZRODLA "/scripts/demo")});
-    ASSERT_TRUE(demo.waitForFinished(240000));
-    const QString wyjscie = QString::fromUtf8(demo.readAll());
-    ASSERT_EQ(demo.exitCode(), 0) << wyjscie.toStdString();
+    QString wyjscie;
+    ASSERT_EQ(UruchomDemo(katalog.path(), wyjscie), 0) << wyjscie.toStdString();
     const auto zawiera = [&wyjscie](const QString& tekst, qsizetype ile = 1) {
         EXPECT_EQ(wyjscie.count(tekst), ile) << tekst.toStdString() << "\n" << wyjscie.toStdString();
     };

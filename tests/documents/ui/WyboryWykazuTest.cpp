@@ -4,6 +4,8 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "devices/DmQORListaKas.h"
+#include "devices/RejestracjaUrzadzen.h"
 #include "documents/QORZakresListyDokumentow.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
 #include "documents/ui/FmQorSkladniki.h"
@@ -16,9 +18,12 @@
 #include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStringList>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -47,6 +52,7 @@ protected:
         };
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(okno);
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontBankowych>(okno);
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>(okno);
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
             Komunikaty << tytul + u": "_s + tekst;
             return int(TxTools::idOK);
@@ -58,6 +64,7 @@ protected:
     {
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontBankowych>({});
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
         TQORZakresListyDokumentow::UstawEdycje({});
         TxTools::UstawObslugeMsgBox({});
         WykazOpcjiTest::TearDown();
@@ -152,6 +159,109 @@ TEST_P(WyboryWykazu, AClearedContractorIsWhereTheNextPickOpens)
     };
     Okno->SbFiltrKontrahent->click();
     EXPECT_EQ(szukany, 500);
+}
+
+TEST_P(WyboryWykazu, TheDevicePickerOffersOneKindAndFiltersTheRowsByTheChosenDevice)
+{
+    ZarejestrujUslugiUrzadzen();
+    const auto kasa = [this](int numer, const char* nazwa, int rodzaj, int aktywny) {
+        Wstaw(u"Kasa"_s, {{u"MagId"_s, Magazyn()},
+                          {u"Numer"_s, numer},
+                          {u"Nazwa"_s, QString::fromUtf8(nazwa)},
+                          {u"Rodzaj"_s, rodzaj},
+                          {u"Aktywny"_s, aktywny}});
+        return Baza().PobierzAutoId();
+    };
+    const int k1 = kasa(7, "Kasa A", 1, 1);
+    kasa(8, "Kasa usunięta", 1, 0);
+    const int d1 = kasa(9, "Drukarka B", 3, 1);
+    Dok(3, 33, "F3", QDateTime(QDate(2026, 3, 3), QTime(8, 0)), Magazyn());
+    Dok(4, 33, "F4", QDateTime(QDate(2026, 3, 4), QTime(8, 0)), Magazyn());
+    Wstaw(u"DokKasa"_s, {{u"DokId"_s, 3}, {u"KasaId"_s, k1}});
+    Wstaw(u"DokKasa"_s, {{u"DokId"_s, 4}, {u"KasaId"_s, d1}});
+    L->Kasy = true;
+
+    struct TPrzypadek {
+        const char* Opis;
+        int Rodzaj;
+        int Przed;
+        // The id chosen, -1 for all, -2 for a cancel.
+        int Wybor;
+        int Po;
+        int Przeladowania;
+        const char* Wszystkie;
+        QStringList Oferowane;
+        QStringList Dokumenty;
+    };
+    const TPrzypadek przypadki[] = {
+        {"a till", 1, -1, k1, k1, 1, "Wszystkie kasy", {u"Kasa A"_s}, {u"F3"_s}},
+        {"the same till", 1, k1, k1, k1, 0, "Wszystkie kasy", {u"Kasa A"_s}, {u"F3"_s}},
+        {"cancel", 1, k1, -2, k1, 0, "Wszystkie kasy", {u"Kasa A"_s}, {u"F3"_s}},
+        {"all clears", 1, k1, -1, -1, 1, "Wszystkie kasy", {u"Kasa A"_s}, {u"F1"_s, u"F3"_s, u"F4"_s}},
+        {"all while none", 1, -1, -1, -1, 0, "Wszystkie kasy", {u"Kasa A"_s}, {u"F1"_s, u"F3"_s, u"F4"_s}},
+        {"a printer", 3, -1, d1, d1, 1, "Wszystkie drukarki", {u"Drukarka B"_s}, {u"F4"_s}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        L->RodzajKas = p.Rodzaj;
+        L->KasaFiltra = p.Przed;
+        // Each window takes a preset range once.
+        L->ZakresData.JakiZakres = 0;
+        L->NarzucZakresDat();
+        Otworz();
+        QString wszystkie;
+        QStringList oferowane;
+        Uzytkownik = [&](TDmQORListaElementow& l, TOknoWyboru& o) {
+            wszystkie = o.TekstWszystko;
+            l.Wczytaj();
+            for (int i = 0; i < l.PodajIlosc(); ++i) {
+                l.UstawPozycje(i);
+                oferowane << l.Query->FieldByName(u"Nazwa"_s).GetAsString();
+            }
+            if (p.Wybor == -2)
+                return int(TDmQORListaElementow::WynikAnuluj);
+            return p.Wybor == -1 ? int(TDmQORListaElementow::WynikWszystkie) : Wybierz(l, p.Wybor);
+        };
+        Okno->SbFiltrKasa->click();
+        EXPECT_EQ(L->KasaFiltra, p.Po);
+        EXPECT_EQ(Okno->Przeladowania, p.Przeladowania);
+        EXPECT_EQ(wszystkie, QString::fromUtf8(p.Wszystkie));
+        EXPECT_EQ(oferowane, p.Oferowane);
+        EXPECT_EQ(Okno->EdFiltrKasa->text(), p.Po == k1   ? u"(7) Kasa A"_s
+                                             : p.Po == d1 ? u"(9) Drukarka B"_s
+                                                          : QString());
+        QStringList numery;
+        for (int i = 0; i < L->PodajIlosc(); ++i) {
+            L->UstawPozycje(i);
+            numery << L->Query->FieldByName(u"NrDok"_s).GetAsString();
+        }
+        numery.sort();
+        EXPECT_EQ(numery, p.Dokumenty);
+    }
+}
+
+TEST_P(WyboryWykazu, AClearedDeviceIsWhereTheNextPickOpensAndAnUnreadableOneShowsQuestionMarks)
+{
+    ZarejestrujUslugiUrzadzen();
+    L->Kasy = true;
+    L->KasaFiltra = 9999;
+    Otworz();
+    EXPECT_EQ(Okno->EdFiltrKasa->text(), u"(0) ???"_s);
+    EXPECT_TRUE(Okno->SbKasujKase->isEnabled());
+    Okno->SbKasujKase->click();
+    EXPECT_EQ(L->KasaFiltra, -1);
+    EXPECT_EQ(Okno->Przeladowania, 1);
+    EXPECT_EQ(Okno->EdFiltrKasa->text(), QString());
+    EXPECT_FALSE(Okno->SbKasujKase->isEnabled());
+    int szukany = -2;
+    Uzytkownik = [&](TDmQORListaElementow& l, TOknoWyboru&) {
+        szukany = l.SzukanyId;
+        return int(TDmQORListaElementow::WynikAnuluj);
+    };
+    Okno->SbFiltrKasa->click();
+    EXPECT_EQ(szukany, 9999);
+    Okno->SbKasujKase->click();
+    EXPECT_EQ(Okno->Przeladowania, 1) << "nothing to clear";
 }
 
 TEST_P(WyboryWykazu, MoreThan255MarkedShopsSwitchTheShopFilterOff)

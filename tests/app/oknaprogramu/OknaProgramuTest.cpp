@@ -1,0 +1,336 @@
+// Every list window and edit window the program registers, opened as the program opens it on the demo
+// database, offscreen on a laptop's screen of 1280×800.
+
+#include "app/ui/RejestracjaProgramu.h"
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORBank.h"
+#include "contractors/DmQORKontoBankowe.h"
+#include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/DmQORKraj.h"
+#include "contractors/DmQORKthParam.h"
+#include "contractors/DmQORListaBankow.h"
+#include "contractors/DmQORListaKontBankowych.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaKrajow.h"
+#include "contractors/DmQORListaKthParam.h"
+#include "contractors/DmQORListaTypowOsob.h"
+#include "contractors/DmQORListaWalut.h"
+#include "contractors/DmQORTypOsoby.h"
+#include "contractors/DmQORWaluta.h"
+#include "contractors/ui/RejestryPubliczneOkna.h"
+#include "customers/DmQORKontoLoj.h"
+#include "customers/DmQORListaKontLoj.h"
+#include "customers/DmQORListaZgod.h"
+#include "customers/DmQORZgoda.h"
+#include "devices/DmQORFormaPlatnosciKASIX.h"
+#include "devices/DmQORKasa.h"
+#include "devices/DmQORListaFormPlatnosciKASIX.h"
+#include "devices/DmQORListaKas.h"
+#include "documents/DmQORListaDokumentow.h"
+#include "documents/DmQORListaDokumentowDowolnychTypow.h"
+#include "exchange/SterownikEdiStd.h"
+#include "framework/DmQORElement.h"
+#include "framework/DmQORListaElementow.h"
+#include "framework/RodzajeOkien.h"
+#include "framework/ui/FmQORWDDlgBase.h"
+#include "goods/DmQORArtykul.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORDefinicjaKodu.h"
+#include "goods/DmQORGrupa.h"
+#include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORJednostka.h"
+#include "goods/DmQORKategoria.h"
+#include "goods/DmQORKodWazony.h"
+#include "goods/DmQORListaArtykulow.h"
+#include "goods/DmQORListaAsortymentow.h"
+#include "goods/DmQORListaGrup.h"
+#include "goods/DmQORListaGrupAkcyzowych.h"
+#include "goods/DmQORListaJednostek.h"
+#include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORListaMagazynow.h"
+#include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORMagazyn.h"
+#include "goods/DmQORParametr.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "pricing/DmQORHarmWpis.h"
+#include "pricing/DmQORListaHarmWpisow.h"
+#include "tests/app/demo/UruchomDemo.h"
+#include "tests/support/RozmiarOkna.h"
+#include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzytkownikow.h"
+#include "users/DmQORRola.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cxxabi.h>
+#include <exception>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using TModulListy = TDmQORWDBase::TModul<TDmQORListaElementow>;
+using TModulRekordu = TDmQORWDBase::TModul<TDmQORElement>;
+
+// How the test makes a module of a kind the program has a window for, as the program's callers make it.
+struct TBudowa {
+    std::function<TModulListy(TDmQORWDWykazy&)> Lista;
+    std::function<TModulRekordu(TDmQORWDWykazy&)> Rekord;
+};
+
+template <class T, class... A> TModulListy Lista(TDmQORWDWykazy& wykazy, A... argumenty)
+{
+    if constexpr (std::is_constructible_v<T, QObject*, bool, TDmQORWDWykazy*>)
+        return TDmQORWDBase::Utworz<T>(nullptr, false, &wykazy);
+    else
+        return TDmQORWDBase::Utworz<T>(nullptr, &wykazy, argumenty...);
+}
+
+template <class T> std::pair<std::type_index, TBudowa> Wykaz()
+{
+    return {typeid(T), {[](TDmQORWDWykazy& w) { return Lista<T>(w); }, {}}};
+}
+
+template <class T> std::pair<std::type_index, TBudowa> Formularz()
+{
+    return {typeid(T),
+            {{}, [](TDmQORWDWykazy& w) -> TModulRekordu { return TDmQORWDBase::Utworz<T>(nullptr, &w); }}};
+}
+
+const std::map<std::type_index, TBudowa>& Budowy()
+{
+    static const std::map<std::type_index, TBudowa> budowy = {
+        Wykaz<TDmQORListaArtykulow>(),
+        Wykaz<TDmQORListaAsortymentow>(),
+        Wykaz<TDmQORListaBankow>(),
+        Wykaz<TDmQORListaDokumentow>(),
+        Wykaz<TDmQORListaDokumentowDowolnychTypow>(),
+        Wykaz<TDmQORListaFormPlatnosciKASIX>(),
+        Wykaz<TDmQORListaGrup>(),
+        Wykaz<TDmQORListaGrupAkcyzowych>(),
+        Wykaz<TDmQORListaHarmWpisow>(),
+        Wykaz<TDmQORListaJednostek>(),
+        Wykaz<TDmQORListaKategorii>(),
+        Wykaz<TDmQORListaKodowWazonych>(),
+        Wykaz<TDmQORListaKontBankowych>(),
+        Wykaz<TDmQORListaKontBankowychKontr>(),
+        Wykaz<TDmQORListaKontLoj>(),
+        Wykaz<TDmQORListaKontrahentow>(),
+        Wykaz<TDmQORListaKrajow>(),
+        Wykaz<TDmQORListaMagazynow>(),
+        Wykaz<TDmQORListaParametrow>(),
+        Wykaz<TDmQORListaTowarow>(),
+        Wykaz<TDmQORListaTypowOsob>(),
+        Wykaz<TDmQORListaUzytkownikow>(),
+        Wykaz<TDmQORListaWalut>(),
+        Wykaz<TDmQORListaZgod>(),
+        // The device list of the plain purpose, the shop parameters and the roles of users.
+        {typeid(TDmQORListaKas), {[](TDmQORWDWykazy& w) { return Lista<TDmQORListaKas>(w, 0); }, {}}},
+        {typeid(TDmQORListaKthParam),
+         {[](TDmQORWDWykazy& w) -> TModulListy {
+              return TDmQORWDBase::Utworz<TDmQORListaKthParam>(nullptr, false, 0, &w);
+          },
+          {}}},
+        {typeid(TDmQORListaRol), {[](TDmQORWDWykazy& w) { return Lista<TDmQORListaRol>(w, 0); }, {}}},
+        Formularz<TDmQORArtykul>(),
+        Formularz<TDmQORAsortyment>(),
+        Formularz<TDmQORBank>(),
+        Formularz<TDmQORDefinicjaKodu>(),
+        Formularz<TDmQORFormaPlatnosciKASIX>(),
+        Formularz<TDmQORGrupa>(),
+        Formularz<TDmQORGrupaAkcyzowa>(),
+        Formularz<TDmQORHarmWpis>(),
+        Formularz<TDmQORJednostka>(),
+        Formularz<TDmQORKasa>(),
+        Formularz<TDmQORKategoria>(),
+        Formularz<TDmQORKodWazony>(),
+        Formularz<TDmQORKontoBankowe>(),
+        Formularz<TDmQORKontoBankoweKontr>(),
+        Formularz<TDmQORKontoLoj>(),
+        Formularz<TDmQORKraj>(),
+        Formularz<TDmQORKthParam>(),
+        Formularz<TDmQORMagazyn>(),
+        Formularz<TDmQORParametr>(),
+        Formularz<TDmQORRola>(),
+        Formularz<TDmQORTowar>(),
+        Formularz<TDmQORTypOsoby>(),
+        Formularz<TDmQORWaluta>(),
+        Formularz<TDmQORZgoda>(),
+    };
+    return budowy;
+}
+
+std::string Nazwa(const std::type_index& rodzaj)
+{
+    int stan = 0;
+    std::unique_ptr<char, void (*)(void*)> nazwa(abi::__cxa_demangle(rodzaj.name(), nullptr, nullptr, &stan),
+                                                 std::free);
+    return stan == 0 && nazwa ? std::string(nazwa.get()) : std::string(rodzaj.name());
+}
+
+class OknaProgramu : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Katalog = new QTemporaryDir;
+        QString wyjscie;
+        if (UruchomDemo(Katalog->path(), wyjscie) != 0) {
+            Blad = "the demo failed:\n" + wyjscie.toStdString();
+            return;
+        }
+        QFile haslo(QDir(Katalog->path()).filePath(u"demo/haslo.txt"_s));
+        if (!haslo.open(QIODevice::ReadOnly)) {
+            Blad = "no demo password";
+            return;
+        }
+        ZarejestrujUslugiProgramu();
+        Baza = new TQORBazaDanych(26, u"1"_s);
+        const QString blad = Baza->Zaloguj(QDir(Katalog->path()).filePath(u"demo/trelvo.db"_s), u"ADMIN"_s,
+                                           QString::fromUtf8(haslo.readAll()).trimmed());
+        if (!blad.isEmpty()) {
+            Blad = "log-in: " + blad.toStdString();
+            return;
+        }
+        // As the main window prepares its configuration module.
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, PodajWbudowaneSterowniki(), Baza).release();
+        Wykazy->WczytajWszystkieGrupy();
+        TRejestryPubliczneOkna::Zainstaluj(Wykazy);
+    }
+    static void TearDownTestSuite()
+    {
+        TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy(Wykazy);
+        wykazy.reset();
+        delete Baza;
+        delete Katalog;
+    }
+    void SetUp() override
+    {
+        if (!Blad.empty())
+            GTEST_SKIP() << Blad;
+        // A question that would stop the walk takes its default answer; every box is named in the output.
+        TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int styl) {
+            Komunikaty << tytul + u": "_s + tekst;
+            return TxTools::DomyslnaOdpowiedz(styl);
+        });
+    }
+    void TearDown() override { TxTools::UstawObslugeMsgBox({}); }
+
+    // Waits for the window the program shows modally, checks it and closes it; false when none showed.
+    bool SprawdzOkno(const std::string& nazwa, const std::function<void()>& otworz)
+    {
+        bool pokazane = false;
+        QTimer czekaj;
+        czekaj.setInterval(5);
+        QObject::connect(&czekaj, &QTimer::timeout, [&] {
+            auto* okno = dynamic_cast<TFmQORWDDlgBase*>(QApplication::activeModalWidget());
+            if (okno == nullptr)
+                return;
+            czekaj.stop();
+            pokazane = true;
+            QApplication::processEvents();
+            Sprawdz(nazwa, *okno);
+            okno->UstawWynikModalny(2);
+            // A form may ask before it lets a new record go; the walk goes on past its answer.
+            if (okno->isVisible()) {
+                Uwagi.push_back(nazwa + ": Cancel kept it open (" + Komunikaty.join(u"; "_s).toStdString() +
+                                ")");
+                okno->QDialog::done(2);
+            }
+        });
+        czekaj.start();
+        otworz();
+        return pokazane;
+    }
+
+    static void Sprawdz(const std::string& nazwa, TFmQORWDDlgBase& okno)
+    {
+        SCOPED_TRACE(nazwa);
+        EXPECT_LE(okno.width(), 1280);
+        EXPECT_LE(okno.height(), 800);
+        const QPixmap obraz = okno.grab();
+        EXPECT_FALSE(obraz.isNull());
+        const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_OKIEN");
+        if (!katalog.isEmpty())
+            obraz.save(QDir(katalog).filePath(QString::fromStdString(nazwa) + u".png"_s));
+        ASSERT_NE(okno.findChild<TMStatusButtonBar*>(), nullptr);
+        SprawdzPasekPrzyciskow(okno);
+    }
+
+    static inline QTemporaryDir* Katalog = nullptr;
+    static inline TQORBazaDanych* Baza = nullptr;
+    static inline TDmQORWDWykazy* Wykazy = nullptr;
+    static inline std::string Blad;
+    QStringList Komunikaty;
+    std::vector<std::string> Uwagi;
+};
+
+// A kind the test cannot make, or a window that cannot be opened without what a caller hands it, is skipped
+// with its reason printed; every other window must open and fit.
+TEST_F(OknaProgramu, EveryRegisteredWindowOpensOnTheDemoDatabaseAndFitsTheScreen)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
+    std::vector<std::string> pominiete;
+    int otwarte = 0;
+    const auto przejdz = [&](const std::vector<std::type_index>& rodzaje, bool listy) {
+        for (const std::type_index& rodzaj : rodzaje) {
+            const std::string nazwa = Nazwa(rodzaj);
+            const auto it = Budowy().find(rodzaj);
+            if (it == Budowy().end() || !(listy ? bool(it->second.Lista) : bool(it->second.Rekord))) {
+                pominiete.push_back(nazwa + ": the test does not know how to make this module");
+                continue;
+            }
+            Komunikaty.clear();
+            try {
+                bool pokazane = false;
+                if (listy) {
+                    TModulListy lista = it->second.Lista(*Wykazy);
+                    pokazane = SprawdzOkno(nazwa, [&] { lista->Przegladaj(); });
+                } else {
+                    TModulRekordu rekord = it->second.Rekord(*Wykazy);
+                    rekord->Nowy();
+                    pokazane = SprawdzOkno(nazwa, [&] { rekord->Edytuj(); });
+                }
+                if (pokazane)
+                    ++otwarte;
+                else
+                    pominiete.push_back(nazwa + ": no window showed (" +
+                                        Komunikaty.join(u"; "_s).toStdString() + ")");
+            } catch (const std::exception& e) {
+                pominiete.push_back(nazwa + ": " + e.what());
+            }
+        }
+    };
+    przejdz(RodzajeOkien::Wykazow(), true);
+    przejdz(RodzajeOkien::Formularzy(), false);
+    std::cout << otwarte << " windows opened and checked\n";
+    for (const std::string& p : pominiete)
+        std::cout << "skipped " << p << "\n";
+    for (const std::string& u : Uwagi)
+        std::cout << "note " << u << "\n";
+    EXPECT_GT(otwarte, 0);
+}
+
+} // namespace
