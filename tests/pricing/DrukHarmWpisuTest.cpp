@@ -183,12 +183,12 @@ TEST_P(DrukWpisu, LinieZmienneIStopka)
     ASSERT_EQ(Dokument->GetPageCount(), 5);
     const QStringList linie = Teksty(u"BLinia"_s, true);
     ASSERT_EQ(linie.size(), 22);
-    // The grid's texts in edit form: a new purchase price only where the purchase entry has a line, no price
-    // before a promotion in a new entry; the caption row heads each page's first record only, and the
-    // no-records row never prints.
-    EXPECT_EQ(linie[0].toStdString(), "Tytul=Towar|P_1_Rekord=_1_Rekord:%1 T00 4,50up %Nieznana ");
-    EXPECT_EQ(linie[1].toStdString(), "P_2_Rekord=_2_Rekord:%2 T01 up %Nieznana ");
-    EXPECT_EQ(linie[2].toStdString(), "P_1_Rekord=_1_Rekord:%3 T02 up %Nieznana ");
+    // The grid's texts in edit form: a new purchase price only where the purchase entry has a line, the
+    // regular retail price before the promotion on every line; the caption row heads each page's first record
+    // only, and the no-records row never prints.
+    EXPECT_EQ(linie[0].toStdString(), "Tytul=Towar|P_1_Rekord=_1_Rekord:%1 T00 4,50up %Nieznana 12,30");
+    EXPECT_EQ(linie[1].toStdString(), "P_2_Rekord=_2_Rekord:%2 T01 up %Nieznana 12,30");
+    EXPECT_EQ(linie[2].toStdString(), "P_1_Rekord=_1_Rekord:%3 T02 up %Nieznana 12,30");
     int naglowkow = 0;
     for (const QString& l : linie)
         naglowkow += l.startsWith(u"Tytul="_s);

@@ -58,7 +58,6 @@ TEST_P(ImportXlsWpisu, TowaryCenyINaglowekZArkusza)
         SklepKontrahent(id);
     const int a = Towar(u"Kawa"_s), b = Towar(u"Herbata"_s);
     TImportXls::TParametry otrzymane;
-    bool wTrakcie = false;
     TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers&) {
         otrzymane = p;
         p.ObslugaPozycji({{u"TowId"_s, b}, {u"Cena"_s, 2.0}, {u"CenaSp"_s, 5.0}, {u"CenaHurt"_s, 4.5}});
