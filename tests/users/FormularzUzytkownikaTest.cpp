@@ -6,6 +6,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -62,19 +63,18 @@ protected:
     }
     void TearDown() override
     {
-        Okna.clear();
         TxTools::UstawObslugeMsgBox({});
         TQORBazaDanych::UstawOknoZmianyHasla({});
         UzytkownikBazaTest::TearDown();
     }
-    TFmQORFormularzUzytkownika& Okno(TDmQORUzytkownik& u)
+    // Made after its record, so that it goes first.
+    std::unique_ptr<TFmQORFormularzUzytkownika> Okno(TDmQORUzytkownik& u)
     {
         auto okno = std::make_unique<TFmQORFormularzUzytkownika>(nullptr, &u);
         okno->DostosujWszystkieKontrolki();
         okno->show();
         QApplication::setActiveWindow(okno.get());
-        Okna.push_back(std::move(okno));
-        return *Okna.back();
+        return okno;
     }
     int Wstaw(const QString& sql, const QVariantMap& p = {})
     {
@@ -102,17 +102,16 @@ protected:
             ":A, :Z)"_s,
             {{u"Id"_s, id}, {u"N"_s, nazwa}, {u"A"_s, aktywna ? 1 : 0}, {u"Z"_s, zRoli ? 1 : 0}});
     }
+    TDmQORWDBase::TModul<TDmQORUzNaSklep> NowyNaSklep(const QString& ident, int sklep)
+    {
+        auto u = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+        u->UstawIdentyfikator(ident);
+        u->UstawSklepId(sklep);
+        return u;
+    }
     void Parametr(int numer, int wartosc)
     {
         Wykazy->PodajParametr(numer)->SetValue(QString::number(wartosc));
-    }
-    void Prawa(std::initializer_list<int> kody)
-    {
-        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
-        for (int k : kody)
-            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, :K)"_s,
-                           {{u"U"_s, Baza().GetUzId()}, {u"K"_s, k}});
-        Baza().OdswiezDaneUzytkownika(false);
     }
     static void Ustaw(TFmQORFormularzUzytkownika& okno, QLineEdit* pole, const QString& tekst)
     {
@@ -182,7 +181,6 @@ protected:
         ustawienia->remove(u"Instalacja/LiczbaSklepowSieci"_s);
     }
 
-    std::vector<std::unique_ptr<TFmQORFormularzUzytkownika>> Okna;
     QStringList Komunikaty;
     QStringList Hasla;
     std::optional<QString> Haslo = u"Tajne-Haslo1"_s;
@@ -200,7 +198,8 @@ TEST_P(FormularzUzytkownikaTest, NowyUzytkownikWpisanyWOknieWracaPoPonownymOtwar
     const int magazyn = Wstaw(u"insert into Magazyn (Nazwa) values ('Główny')"_s);
     Rola(20, u"SPRZEDAWCY"_s);
     auto u = Nowy();
-    auto& okno = Okno(*u);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
     EXPECT_EQ(okno.windowTitle(), u"Nowy użytkownik"_s);
     EXPECT_FALSE(Zakladka(okno, okno.TsKasy));
     Ustaw(okno, okno.EdIdentyfikator, u"ANNA"_s);
@@ -237,7 +236,8 @@ TEST_P(FormularzUzytkownikaTest, NowyUzytkownikWpisanyWOknieWracaPoPonownymOtwar
     ASSERT_GT(id, 0);
 
     auto wczytany = Wczytany(id);
-    auto& ponownie = Okno(*wczytany);
+    auto ponownieOkno = Okno(*wczytany);
+    auto& ponownie = *ponownieOkno;
     EXPECT_EQ(ponownie.windowTitle(), u"Użytkownik [%1]"_s.arg(id));
     EXPECT_EQ(ponownie.EdIdentyfikator->text(), u"ANNA"_s);
     EXPECT_EQ(ponownie.EdNazwisko->text(), u"Nowak"_s);
@@ -257,6 +257,336 @@ TEST_P(FormularzUzytkownikaTest, NowyUzytkownikWpisanyWOknieWracaPoPonownymOtwar
     EXPECT_FALSE(Stan(ponownie, 5));
     EXPECT_EQ(ponownie.CbRolaUzytkownika->currentText(), u"SPRZEDAWCY"_s);
     EXPECT_TRUE(ponownie.SbPowKontrahent->isVisibleTo(&ponownie));
+}
+
+TEST_P(FormularzUzytkownikaTest, BudowaOknaZaleznaOdRekorduIParametrow)
+{
+    for (int przydzial : {0, 1}) {
+        Parametr(252, przydzial);
+        auto u = Nowy();
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        for (QWidget* w : std::initializer_list<QWidget*>{okno.BPrzydzialDoKas, okno.LblKasy, okno.PanKasy})
+            EXPECT_EQ(w->isHidden(), przydzial == 0) << w->objectName().toStdString();
+        EXPECT_TRUE(Zakladka(okno, okno.TSSklepy));
+        EXPECT_FALSE(okno.CbOpiekun->isHidden());
+        EXPECT_TRUE(okno.CbUzytShoper->isHidden());
+        EXPECT_TRUE(okno.SbPowKontrahent->isHidden());
+        EXPECT_TRUE(okno.LblPracownik->isHidden());
+    }
+
+    const int sklep = Sklep(u"Sklep Centrum"_s);
+    auto sklepowy = NowyNaSklep(u"KASIA"_s, sklep);
+    auto wSklepieOkno = Okno(*sklepowy);
+    auto& wSklepie = *wSklepieOkno;
+    EXPECT_EQ(wSklepie.windowTitle(), u"Nowy użytkownik - Sklep: Sklep Centrum"_s);
+    EXPECT_FALSE(Zakladka(wSklepie, wSklepie.TSSklepy));
+    EXPECT_TRUE(wSklepie.CbOpiekun->isHidden());
+
+    const int byly = Zapisany(u"BYLY"_s, [](TDmQORUzytkownik& u) { u.UstawAktywny(false); });
+    auto usuniety = Wczytany(byly);
+    auto wUsunietymOkno = Okno(*usuniety);
+    auto& wUsunietym = *wUsunietymOkno;
+    EXPECT_EQ(wUsunietym.windowTitle(), u"Usunięty użytkownik [%1]"_s.arg(byly));
+    EXPECT_FALSE(wUsunietym.SbPowKontrahent->isHidden());
+    QString obraz, nakladka;
+    wUsunietym.PodajIkone(obraz, nakladka);
+    EXPECT_EQ(obraz + u'/' + nakladka, u"Uzytkownik/ElementUsuniety"_s);
+    auto wlasny = Wczytany(Baza().GetUzId());
+    obraz.clear();
+    nakladka.clear();
+    Okno(*wlasny)->PodajIkone(obraz, nakladka);
+    EXPECT_EQ(obraz + u'/' + nakladka, u"UzytkownikBiezacy/"_s);
+
+    // A deleted role is listed only while it is the user's.
+    Rola(21, u"STARA"_s, false);
+    Rola(22, u"DAWNA"_s, false);
+    Rola(23, u"NOWA"_s);
+    auto zRola = Nowy();
+    zRola->UstawRole(21);
+    auto wRoliOkno = Okno(*zRola);
+    auto& wRoli = *wRoliOkno;
+    EXPECT_GE(wRoli.CbRolaUzytkownika->findText(u"STARA"_s), 0);
+    EXPECT_GE(wRoli.CbRolaUzytkownika->findText(u"NOWA"_s), 0);
+    EXPECT_EQ(wRoli.CbRolaUzytkownika->findText(u"DAWNA"_s), -1);
+    EXPECT_EQ(wRoli.CbRolaUzytkownika->currentText(), u"STARA"_s);
+    Zdjecie(wRoli, u"uzytkownik_role.png"_s);
+}
+
+TEST_P(FormularzUzytkownikaTest, JezykINumerKasjera)
+{
+    auto u = Nowy();
+    u->UstawJezyk(u"de "_s);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    ASSERT_EQ(okno.CbJezyk->count(), 4);
+    EXPECT_EQ(okno.CbJezyk->itemText(3), u"DE"_s);
+    EXPECT_EQ(okno.CbJezyk->currentIndex(), 3);
+    okno.ZmianaKontrolki(okno.CbJezyk);
+    EXPECT_EQ(u->PodajJezyk(), u"DE"_s);
+    Wybierz(okno, okno.CbJezyk, u"<domyślny>"_s);
+    EXPECT_EQ(u->PodajJezyk(), QString());
+    Wybierz(okno, okno.CbJezyk, u"polski"_s);
+    EXPECT_EQ(u->PodajJezyk(), u"PL"_s);
+
+    // The first switch to the tills replaces a number another cashier holds by the lowest free one.
+    Zapisany(u"KASJER1"_s, [](TDmQORUzytkownik& k) {
+        k.UstawNrKasjera(1);
+        k.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    Zapisany(u"KASJER2"_s, [](TDmQORUzytkownik& k) {
+        k.UstawNrKasjera(2);
+        k.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    u->UstawNrKasjera(1);
+    Zaznacz(okno, okno.CbKasy, true);
+    EXPECT_EQ(u->PodajNrKasjera(), 3);
+    EXPECT_EQ(okno.EdNrKasjera->text(), u"3"_s);
+    // The field takes three characters: above 999 cannot be typed.
+    for (const QString& tekst : {u"0"_s, u"-1"_s, u"abc"_s, u""_s}) {
+        Ustaw(okno, okno.EdNrKasjera, tekst);
+        EXPECT_EQ(u->PodajNrKasjera(), 3) << tekst.toStdString();
+        EXPECT_EQ(okno.EdNrKasjera->text(), u"3"_s);
+    }
+    Ustaw(okno, okno.EdNrKasjera, u" 12 "_s);
+    EXPECT_EQ(u->PodajNrKasjera(), 12);
+    Ustaw(okno, okno.EdNrKasjera, u"1"_s);
+    Zaznacz(okno, okno.CbKasy, false);
+    Zaznacz(okno, okno.CbKasy, true);
+    EXPECT_EQ(u->PodajNrKasjera(), 1) << "a free number is looked for once per window";
+}
+
+TEST_P(FormularzUzytkownikaTest, ZakladkiWedlugUprawnienIParametrow)
+{
+    struct TPrzypadek {
+        const char* Opis;
+        bool Kasy, Logowanie, Magazyny, Opiekun;
+        bool TsQorvana, TsKasy, TsMagUz, TSOpiekun;
+    };
+    for (const TPrzypadek& p : {
+             TPrzypadek{"log-in only", false, true, false, false, true, false, false, false},
+             TPrzypadek{"tills", true, true, false, false, true, true, false, false},
+             TPrzypadek{"warehouses", false, true, true, false, true, false, true, false},
+             TPrzypadek{"no log-in", true, false, true, false, false, true, false, false},
+             TPrzypadek{"supervisor", false, true, false, true, true, false, false, true},
+         }) {
+        Parametr(58, p.Magazyny ? 1 : 0);
+        auto u = Nowy();
+        if (p.Kasy)
+            u->Uprawnienia << Uprawnienie::ObslugaNaKasach;
+        u->BezLogowaniaDoProgramow = !p.Logowanie;
+        u->UstawOpiekun(p.Opiekun);
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        EXPECT_EQ(Zakladka(okno, okno.TsQorvana), p.TsQorvana) << p.Opis;
+        EXPECT_EQ(Zakladka(okno, okno.TsKasy), p.TsKasy) << p.Opis;
+        EXPECT_EQ(Zakladka(okno, okno.TsMagUz), p.TsMagUz) << p.Opis;
+        EXPECT_EQ(Zakladka(okno, okno.TSOpiekun), p.TSOpiekun) << p.Opis;
+        EXPECT_EQ(okno.PgCtrl->currentWidget(), p.TsQorvana ? okno.TsQorvana : okno.TsKasy) << p.Opis;
+        // F5 and F9 only reach a shown tab.
+        EXPECT_EQ(Kliknij(okno, "TabQorvana"), p.TsQorvana) << p.Opis;
+        EXPECT_EQ(Kliknij(okno, "TabSklepOp"), p.TSOpiekun) << p.Opis;
+    }
+}
+
+TEST_P(FormularzUzytkownikaTest, BezPrawaAdministracjiWszystkoTylkoDoOdczytu)
+{
+    Parametr(252, 2);
+    Kasa(1, u"Kasa"_s);
+    const int id =
+        Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
+    Prawa({Uprawnienie::LogowanieDoProgramow});
+    auto u = Wczytany(id);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    EXPECT_FALSE(okno.CzyMoznaZapisac());
+    for (QWidget* k : std::initializer_list<QWidget*>{okno.EdIdentyfikator, okno.EdNazwisko, okno.CbJezyk,
+                                                      okno.CbQorvana, okno.CbKasy, okno.CbRolaUzytkownika,
+                                                      okno.EdNrKasjera, okno.EdKodKasjera})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    bool zmienny = true;
+    Stan(okno, 3, &zmienny);
+    EXPECT_FALSE(zmienny);
+    bool zaznaczony = false;
+    okno.GrKasyGetCheckState(0, zmienny, zaznaczony);
+    EXPECT_FALSE(zmienny);
+    const TQORUprawnienia przed = u->Uprawnienia;
+    okno.GrUprawnieniaButtonClick(Wiersz(okno, 3), true);
+    okno.GrUprawnienia->SetRow(Wiersz(okno, 3));
+    Klawisz(okno, okno.GrUprawnienia, Qt::Key_Plus);
+    Klawisz(okno, okno.GrUprawnienia, Qt::Key_Asterisk);
+    EXPECT_EQ(u->Uprawnienia, przed);
+    okno.GrKasyButtonClick(0, 0, true);
+    EXPECT_FALSE(u->CzyKasaPrzydzielona(0));
+    EXPECT_FALSE(Przycisk(okno, "OK")->GetEnabled());
+}
+
+TEST_P(FormularzUzytkownikaTest, WlasnyRekordZachowujeAdministracjeILogowanie)
+{
+    auto u = Wczytany(Baza().GetUzId());
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    bool zmienny = true;
+    EXPECT_TRUE(Stan(okno, Uprawnienie::AdministracjaUzytkownikow, &zmienny));
+    EXPECT_FALSE(zmienny);
+    okno.GrUprawnieniaButtonClick(Wiersz(okno, Uprawnienie::AdministracjaUzytkownikow), false);
+    okno.GrUprawnienia->SetRow(Wiersz(okno, Uprawnienie::AdministracjaUzytkownikow));
+    Klawisz(okno, okno.GrUprawnienia, Qt::Key_Minus);
+    EXPECT_TRUE(u->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+    EXPECT_FALSE(okno.CbQorvana->isEnabled());
+    Zaznacz(okno, okno.CbQorvana, false);
+    EXPECT_FALSE(u->BezLogowaniaDoProgramow);
+    EXPECT_TRUE(u->Uprawnienia.Contains(Uprawnienie::LogowanieDoProgramow));
+    // "Żadne" on the grid clears every free row and right 2, and leaves the own right 0.
+    u->Uprawnienia << 2 << 3;
+    okno.GrUprawnienia->setFocus();
+    okno.UstawStanKontrolek();
+    ASSERT_TRUE(Przycisk(okno, "Zadne")->GetEnabled());
+    ASSERT_TRUE(Przycisk(okno, "Zadne")->DoClick());
+    EXPECT_FALSE(u->Uprawnienia.Contains(2));
+    EXPECT_FALSE(u->Uprawnienia.Contains(3));
+    EXPECT_TRUE(u->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+
+    // A shop user whose id happens to be the logged-in user's is no own record.
+    const int sklep = Sklep(u"Sklep"_s);
+    auto sklepowy = NowyNaSklep(u"OBCY"_s, sklep);
+    sklepowy->Uprawnienia << Uprawnienie::AdministracjaUzytkownikow;
+    auto wSklepieOkno = Okno(*sklepowy);
+    auto& wSklepie = *wSklepieOkno;
+    Stan(wSklepie, Uprawnienie::AdministracjaUzytkownikow, &zmienny);
+    EXPECT_TRUE(zmienny);
+    EXPECT_TRUE(wSklepie.CbQorvana->isEnabled());
+}
+
+TEST_P(FormularzUzytkownikaTest, RolaDyktujacaPrawaZastepujeZbiorIBlokujeSiatke)
+{
+    Rola(30, u"MAGAZYN"_s, true, true);
+    Baza().ExecSQL(u"insert into RolaUprawnienie (RolaId, Rodzaj) values (30, 60), (30, 7)"_s);
+    auto u = Nowy();
+    u->Uprawnienia << 3;
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    Wybierz(okno, okno.CbRolaUzytkownika, u"MAGAZYN"_s);
+    EXPECT_TRUE(u->Uprawnienia.Contains(7));
+    EXPECT_FALSE(u->Uprawnienia.Contains(3)) << "the role's rights replace the set";
+    EXPECT_FALSE(okno.CbKasy->isEnabled());
+    bool zmienny = true;
+    Stan(okno, 5, &zmienny);
+    EXPECT_FALSE(zmienny);
+    okno.GrUprawnienia->setFocus();
+    okno.UstawStanKontrolek();
+    EXPECT_FALSE(Przycisk(okno, "Wszystkie")->GetEnabled());
+    EXPECT_FALSE(Kliknij(okno, "UprZeSchowka")) << "a role that dictates the rights takes no paste";
+}
+
+TEST_P(FormularzUzytkownikaTest, SiatkaKasNumerKasjeraNaKasie)
+{
+    Kasa(1, u"Kasa 1"_s);
+    const int id = Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& u) {
+        u.UstawNrKasjera(5);
+        u.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    const auto tekst = [](TFmQORFormularzUzytkownika& okno) {
+        QString t;
+        okno.GrKasyGetText(2, 0, t);
+        return t;
+    };
+    Parametr(252, 1);
+    {
+        auto u = Wczytany(id);
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        EXPECT_EQ(tekst(okno), QString()) << "an unassigned till shows no number";
+        okno.GrKasyButtonClick(0, 0, true);
+        EXPECT_EQ(tekst(okno), u"5"_s);
+        okno.GrKasyAcceptText(2, 0, u"7"_s);
+        okno.GrKasyButtonClick(2, 0, false);
+        EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "at 1 the numbers are the same on every till";
+    }
+    Parametr(252, 2);
+    auto u = Wczytany(id);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    okno.GrKasyButtonClick(0, 0, true);
+    okno.GrKasyAcceptText(2, 0, u" 7 "_s);
+    EXPECT_EQ(tekst(okno), u"7"_s);
+    for (const QString& t : {u"1000"_s, u"-1"_s, u"x"_s}) {
+        okno.GrKasyAcceptText(2, 0, t);
+        EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 7) << t.toStdString();
+    }
+    okno.GrKasyAcceptText(2, 0, u"0"_s);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0);
+    EXPECT_EQ(tekst(okno), u"5"_s) << "the general number shows again";
+    okno.GrKasyAcceptText(2, 0, u"999"_s);
+    okno.GrKasyButtonClick(2, 0, false);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "up from 999";
+    okno.GrKasyButtonClick(2, 0, false);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 1) << "up from none";
+    okno.GrKasyButtonClick(2, 0, true);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "down from 1";
+    okno.GrKasyAcceptText(2, 0, u"8"_s);
+    okno.GrKasyAcceptText(2, 0, u""_s);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "a cleared cell";
+}
+
+TEST_P(FormularzUzytkownikaTest, NadzorSklepowWymagaPrawa101ICentrali)
+{
+    Sklep(u"Sklep A"_s);
+    Sklep(u"Sklep B"_s);
+    const int id = Zapisany(u"OPIEKUN"_s, [](TDmQORUzytkownik& u) { u.UstawOpiekun(true); });
+    const auto zmienny = [](TFmQORFormularzUzytkownika& okno) {
+        bool m = false;
+        bool z = false;
+        okno.GrSklepOpGetCheckState(0, m, z);
+        return m;
+    };
+    {
+        auto u = Wczytany(id);
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        ASSERT_GE(u->PodajIloscSklepowOpiekuna(), 2);
+        EXPECT_FALSE(zmienny(okno)) << "not a chain's head office";
+        okno.GrSklepOp->SetRow(0);
+        Klawisz(okno, okno.GrSklepOp, Qt::Key_Plus);
+        Klawisz(okno, okno.GrSklepOp, Qt::Key_Asterisk);
+        okno.GrSklepOp->setFocus();
+        Kliknij(okno, "Wszystkie");
+        for (int i = 0; i < u->PodajIloscSklepowOpiekuna(); ++i)
+            EXPECT_FALSE(u->CzySklepOpiekunaPrzydzielony(i));
+    }
+    Centrala();
+    Prawa({Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow});
+    {
+        auto u = Wczytany(id);
+        EXPECT_FALSE(zmienny(*Okno(*u))) << "without right 101";
+    }
+    Prawa({Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow,
+           Uprawnienie::PrzydzialSklepowOpiekuna});
+    auto u = Wczytany(id);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    EXPECT_TRUE(zmienny(okno));
+    EXPECT_TRUE(okno.CbOpiekun->isEnabled());
+    okno.GrSklepOp->SetRow(0);
+    Klawisz(okno, okno.GrSklepOp, Qt::Key_Plus);
+    EXPECT_TRUE(u->CzySklepOpiekunaPrzydzielony(0));
+    EXPECT_EQ(okno.GrSklepOp->GetRow(), 1);
+
+    // The shops grid only moves its cursor on plus, and its buttons read "Ustaw" and "Usuń".
+    const int sklep = Sklep(u"Sklep C"_s);
+    TMacSetOfIntegers sklepy;
+    sklepy.Add(sklep);
+    u->UstawSklepy(sklepy);
+    okno.DostosujKontrolke(okno.GRSklepUz);
+    okno.GRSklepUz->setFocus();
+    okno.GRSklepUz->SetRow(0);
+    Klawisz(okno, okno.GRSklepUz, Qt::Key_Plus);
+    EXPECT_EQ(u->PodajIloscSklepow(), 1);
+    okno.UstawStanKontrolek();
+    EXPECT_EQ(Przycisk(okno, "Wszystkie")->GetText(), u"Ustaw"_s);
+    EXPECT_EQ(Przycisk(okno, "Zadne")->GetText(), u"Usuń"_s);
+    ASSERT_TRUE(Przycisk(okno, "Zadne")->DoClick());
+    EXPECT_EQ(u->PodajIloscSklepow(), 0);
 }
 
 } // namespace

@@ -66,14 +66,6 @@ protected:
         Okno->GrDane->setFocus();
         Okno->UstawStanKontrolek();
     }
-    void Prawa(std::initializer_list<int> kody)
-    {
-        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
-        for (int k : kody)
-            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, :K)"_s,
-                           {{u"U"_s, Baza().GetUzId()}, {u"K"_s, k}});
-        Baza().OdswiezDaneUzytkownika(false);
-    }
     TDmQORWDBase::TModul<TDmQORListaUzytkownikow> Lista{nullptr, {}};
     std::unique_ptr<TFmQORWykazUzytkownikow> Okno;
     QStringList Pytania;

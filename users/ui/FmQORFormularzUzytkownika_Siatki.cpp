@@ -1,7 +1,5 @@
 #include "users/ui/FmQORFormularzUzytkownika.h"
 
-#include "platform/korvel/ui/MStatusButton.h"
-#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "users/DmQORUzytkownik.h"
@@ -187,54 +185,25 @@ void TFmQORFormularzUzytkownika::GrSklepOpButtonClick(int wiersz, bool stan)
 
 void TFmQORFormularzUzytkownika::GrSiatkiKeyDown(TMTextGrid* siatka, QKeyEvent* klawisz, bool& obsluzony)
 {
-    const Qt::KeyboardModifiers m = klawisz->modifiers();
-    if (!CzyMoznaZapisac() || (m & (Qt::ControlModifier | Qt::AltModifier)) || !(m & Qt::KeypadModifier) ||
-        (siatka == GrKasy && GrKasy->GetEditing()))
+    if (!CzyMoznaZapisac() || (siatka == GrKasy && GrKasy->GetEditing()))
         return;
-    const auto przycisk = [this, siatka](int wiersz, bool stan) {
-        if (siatka == GrKasy)
-            GrKasyButtonClick(0, wiersz, stan);
-        else if (siatka == GrMagUz)
-            GrMagUzButtonClick(wiersz, stan);
-        else if (siatka == GrSklepOp)
-            GrSklepOpButtonClick(wiersz, stan);
-    };
-    const auto stan = [this, siatka](int wiersz, bool& zmienny, bool& zaznaczony) {
-        zmienny = zaznaczony = false;
-        if (siatka == GrKasy)
-            GrKasyGetCheckState(wiersz, zmienny, zaznaczony);
-        else if (siatka == GrMagUz)
-            GrMagUzGetCheckState(wiersz, zmienny, zaznaczony);
-        else if (siatka == GrSklepOp)
-            GrSklepOpGetCheckState(wiersz, zmienny, zaznaczony);
-    };
-    const bool shift = (m & Qt::ShiftModifier) != 0;
-    const int klucz = klawisz->key();
-    if (klucz == Qt::Key_Plus || klucz == Qt::Key_Minus) {
-        obsluzony = true;
-        if (shift) {
-            if (TMStatusButton* p = StatBar->FindButton(klucz == Qt::Key_Plus ? u"Wszystkie"_s : u"Zadne"_s))
-                p->DoClick();
-            return;
-        }
-        const int wiersz = siatka->GetRow();
-        przycisk(wiersz, klucz == Qt::Key_Plus);
-        siatka->InvalidateRows(wiersz, wiersz);
-        if (wiersz + 1 < siatka->GetRowCount())
-            siatka->SetRow(wiersz + 1);
-        UstawStanKontrolek();
-    } else if (klucz == Qt::Key_Asterisk && !shift && siatka != GRSklepUz) {
-        obsluzony = true;
-        for (int w = 0; w < siatka->GetRowCount(); ++w) {
-            bool zmienny = false;
-            bool zaznaczony = false;
-            stan(w, zmienny, zaznaczony);
-            if (zmienny)
-                przycisk(w, !zaznaczony);
-        }
-        DostosujKontrolke(siatka);
-        UstawStanKontrolek();
+    TKlawiszeZaznaczania klawisze;
+    if (siatka == GrKasy) {
+        klawisze.Ustaw = [this](int w, bool s) { GrKasyButtonClick(0, w, s); };
+        klawisze.Stan = [this](int w, bool& m, bool& z) { GrKasyGetCheckState(w, m, z); };
+    } else if (siatka == GrMagUz) {
+        klawisze.Ustaw = [this](int w, bool s) { GrMagUzButtonClick(w, s); };
+        klawisze.Stan = [this](int w, bool& m, bool& z) { GrMagUzGetCheckState(w, m, z); };
+    } else if (siatka == GrSklepOp) {
+        klawisze.Ustaw = [this](int w, bool s) { GrSklepOpButtonClick(w, s); };
+        klawisze.Stan = [this](int w, bool& m, bool& z) { GrSklepOpGetCheckState(w, m, z); };
+    } else {
+        // The shops list has no check boxes: + and - only move the cursor.
+        klawisze.Ustaw = [](int, bool) {};
     }
+    klawisze.PoOdwroceniu = [this, siatka] { DostosujKontrolke(siatka); };
+    klawisze.PoZmianie = [this] { UstawStanKontrolek(); };
+    ObsluzKlawiszZaznaczania(klawisz, obsluzony, siatka, StatBar, klawisze);
 }
 
 void TFmQORFormularzUzytkownika::UstawWygladSiatek()

@@ -126,37 +126,58 @@ void TSiatkaUprawnien::UstawUprawnienie(int kod, bool wartosc)
     Klik(int(FKody.indexOf(kod)), wartosc);
 }
 
-void TSiatkaUprawnien::Klawisz(QKeyEvent* klawisz, bool& obsluzony)
+void ObsluzKlawiszZaznaczania(QKeyEvent* klawisz, bool& obsluzony, TMTextGrid* siatka, TMStatusButtonBar* bar,
+                              const TKlawiszeZaznaczania& klawisze)
 {
     const Qt::KeyboardModifiers m = klawisz->modifiers();
-    if (!FHaki.Edytowalna() || (m & (Qt::ControlModifier | Qt::AltModifier)) || !(m & Qt::KeypadModifier))
+    if ((m & (Qt::ControlModifier | Qt::AltModifier)) || !(m & Qt::KeypadModifier))
         return;
     const bool shift = (m & Qt::ShiftModifier) != 0;
     const int klucz = klawisz->key();
     if (klucz == Qt::Key_Plus || klucz == Qt::Key_Minus) {
         obsluzony = true;
         if (shift) {
-            if (TMStatusButton* p = FBar->FindButton(klucz == Qt::Key_Plus ? u"Wszystkie"_s : u"Zadne"_s))
+            if (TMStatusButton* p = bar->FindButton(klucz == Qt::Key_Plus ? u"Wszystkie"_s : u"Zadne"_s))
                 p->DoClick();
             return;
         }
-        const int wiersz = FSiatka->GetRow();
-        Klik(wiersz, klucz == Qt::Key_Plus);
-        if (wiersz + 1 < FSiatka->GetRowCount())
-            FSiatka->SetRow(wiersz + 1);
-        FHaki.PoZmianie();
-    } else if (klucz == Qt::Key_Asterisk && !shift) {
+        const int wiersz = siatka->GetRow();
+        klawisze.Ustaw(wiersz, klucz == Qt::Key_Plus);
+        siatka->InvalidateRows(wiersz, wiersz);
+        if (wiersz + 1 < siatka->GetRowCount())
+            siatka->SetRow(wiersz + 1);
+        klawisze.PoZmianie();
+    } else if (klucz == Qt::Key_Asterisk && !shift && klawisze.Stan) {
         obsluzony = true;
-        for (int w = 0; w < FSiatka->GetRowCount(); ++w) {
-            bool zaznaczony = false;
+        for (int w = 0; w < siatka->GetRowCount(); ++w) {
             bool zmienny = false;
-            StanWiersza(w, zaznaczony, zmienny);
+            bool zaznaczony = false;
+            klawisze.Stan(w, zmienny, zaznaczony);
             if (zmienny)
-                Zmien(FKody.at(w), !zaznaczony);
+                klawisze.Ustaw(w, !zaznaczony);
         }
-        FSiatka->Repaint();
-        FHaki.PoZmianie();
+        klawisze.PoOdwroceniu();
+        klawisze.PoZmianie();
     }
+}
+
+void TSiatkaUprawnien::Klawisz(QKeyEvent* klawisz, bool& obsluzony)
+{
+    if (!FHaki.Edytowalna())
+        return;
+    TKlawiszeZaznaczania klawisze;
+    klawisze.Ustaw = [this](int wiersz, bool stan) {
+        // One code may free or force others: the whole grid is drawn again.
+        if (int kod = 0; KodWiersza(wiersz, kod))
+            Zmien(kod, stan);
+        FSiatka->Repaint();
+    };
+    klawisze.Stan = [this](int wiersz, bool& zmienny, bool& zaznaczony) {
+        StanWiersza(wiersz, zaznaczony, zmienny);
+    };
+    klawisze.PoOdwroceniu = [this] { FSiatka->Repaint(); };
+    klawisze.PoZmianie = FHaki.PoZmianie;
+    ObsluzKlawiszZaznaczania(klawisz, obsluzony, FSiatka, FBar, klawisze);
 }
 
 void TSiatkaUprawnien::ZaznaczWszystkie(bool wartosc)

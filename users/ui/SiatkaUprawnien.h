@@ -14,6 +14,18 @@ class TMStatusButtonBar;
 class TMTextGrid;
 class TQORUprawnienia;
 
+// The keypad's keys of a grid of check boxes, nothing while Ctrl or Alt is held: + and - set or clear the
+// current row and move to the next, with Shift they press "Wszystkie" or "Zadne" of the bar; * turns every
+// row whose box is enabled over (not on a grid without `Stan`).
+struct TKlawiszeZaznaczania {
+    std::function<void(int wiersz, bool stan)> Ustaw;
+    std::function<void(int wiersz, bool& zmienny, bool& zaznaczony)> Stan;
+    std::function<void()> PoOdwroceniu;
+    std::function<void()> PoZmianie;
+};
+void ObsluzKlawiszZaznaczania(QKeyEvent* klawisz, bool& obsluzony, TMTextGrid* siatka, TMStatusButtonBar* bar,
+                              const TKlawiszeZaznaczania& klawisze);
+
 // The permission grid that the user and the role windows share: one check box per permission row in the
 // indented order of `SpiszUprawnieniaFormularza`, a click and the keypad's +, - and * that keep the set
 // consistent, "Wszystkie"/"Żadne" over the rows that are free, and the search among the permission names.
