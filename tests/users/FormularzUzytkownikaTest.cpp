@@ -6,6 +6,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -15,6 +16,9 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "tests/users/UzytkownikBazaTest.h"
+#include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzytkownikow.h"
+#include "users/DmQORRola.h"
 #include "users/DmQORUzNaSklep.h"
 #include "users/QORSchowek.h"
 #include "users/RejestracjaUzytkownikow.h"
@@ -36,6 +40,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -587,6 +592,237 @@ TEST_P(FormularzUzytkownikaTest, NadzorSklepowWymagaPrawa101ICentrali)
     EXPECT_EQ(Przycisk(okno, "Zadne")->GetText(), u"Usuń"_s);
     ASSERT_TRUE(Przycisk(okno, "Zadne")->DoClick());
     EXPECT_EQ(u->PodajIloscSklepow(), 0);
+}
+
+TEST_P(FormularzUzytkownikaTest, PrzyciskiWedlugRekorduIPraw)
+{
+    const int sklep = Sklep(u"Sklep"_s);
+    const int jan = Zapisany(u"JAN"_s);
+    auto sklepowy = NowyNaSklep(u"KASIA"_s, sklep);
+    sklepowy->NoweHaslo = u"tajne"_s;
+    const int kasia = sklepowy->Zapisz();
+    enum TRekord { Nowy_, Zapisany_, Wlasny, Sklepowy, KopiaSklepu };
+    const auto rekord = [&](TRekord r) -> TDmQORWDBase::TModul<TDmQORUzytkownik> {
+        switch (r) {
+        case Nowy_:
+            return Nowy();
+        case Zapisany_:
+            return Wczytany(jan);
+        case Wlasny:
+            return Wczytany(Baza().GetUzId());
+        case Sklepowy: {
+            auto u = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+            u->Wczytaj(kasia);
+            return TDmQORWDBase::TModul<TDmQORUzytkownik>(u.release());
+        }
+        case KopiaSklepu: {
+            auto u = Wczytany(jan);
+            u->IdSklepu = sklep;
+            return u;
+        }
+        }
+        return Nowy();
+    };
+    // The buttons' enabled state, the speed buttons' visibility.
+    struct TPrzypadek {
+        TRekord Rekord;
+        bool Administrator;
+        bool NarzedziaDoSchowka, KopiujNaSklepy, WymusZmianeHasla, KonfigEmail, PowiazanyKontrahent,
+            PasekNarzDoSchowka;
+        bool SbZmianaHasla, SbZmianaHaslaPrepaid, SbWymusZmianeHasla;
+    };
+    const TPrzypadek przypadki[] = {
+        {Nowy_, true, false, false, true, false, false, true, false, true, true},
+        {Zapisany_, true, true, false, true, true, true, true, true, true, true},
+        {Wlasny, true, true, false, false, true, true, true, false, true, false},
+        {Sklepowy, true, true, true, true, true, true, true, false, true, true},
+        {KopiaSklepu, true, true, false, false, true, true, true, false, false, false},
+        {Zapisany_, false, false, false, false, false, true, false, true, true, false},
+        {Wlasny, false, false, false, false, true, true, false, false, true, false},
+        {Sklepowy, false, false, false, false, false, true, false, false, true, false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        if (!p.Administrator)
+            Prawa({Uprawnienie::LogowanieDoProgramow});
+        auto u = rekord(p.Rekord);
+        auto okno = Okno(*u);
+        const std::string opis =
+            std::to_string(p.Rekord) + (p.Administrator ? " with" : " without") + " right 0";
+        EXPECT_EQ(Przycisk(*okno, "NarzedziaDoSchowka")->GetEnabled(), p.NarzedziaDoSchowka) << opis;
+        EXPECT_EQ(Przycisk(*okno, "PanelDoSchowka")->GetEnabled(), p.NarzedziaDoSchowka) << opis;
+        EXPECT_EQ(Przycisk(*okno, "KopiujNaSklepy")->GetVisible(), p.Rekord == Sklepowy) << opis;
+        EXPECT_EQ(Przycisk(*okno, "KopiujNaSklepy")->GetEnabled(), p.KopiujNaSklepy) << opis;
+        EXPECT_EQ(Przycisk(*okno, "WymusZmianeHasla")->GetEnabled(), p.WymusZmianeHasla) << opis;
+        EXPECT_EQ(Przycisk(*okno, "KonfigEmail")->GetEnabled(), p.KonfigEmail) << opis;
+        EXPECT_EQ(!okno->SbKonfigEmail->isHidden(), p.KonfigEmail) << opis;
+        EXPECT_EQ(Przycisk(*okno, "PowiazanyKontrahent")->GetEnabled(), p.PowiazanyKontrahent) << opis;
+        EXPECT_EQ(Przycisk(*okno, "PasekNarzDoSchowka")->GetEnabled(), p.PasekNarzDoSchowka) << opis;
+        EXPECT_EQ(!okno->SbZmianaHasla->isHidden(), p.SbZmianaHasla) << opis;
+        EXPECT_EQ(!okno->SbZmianaHaslaPrepaid->isHidden(), p.SbZmianaHaslaPrepaid) << opis;
+        EXPECT_EQ(!okno->SbWymusZmianeHasla->isHidden(), p.SbWymusZmianeHasla) << opis;
+        EXPECT_FALSE(Przycisk(*okno, "UprZeSchowka")->GetVisible()) << "nothing copied yet";
+        // The rights are checked again where the action runs, whatever the bar shows.
+        EXPECT_EQ(Kliknij(*okno, "ZmianaHasla"), p.SbZmianaHasla && p.Administrator) << opis;
+        if (!p.Administrator)
+            Prawa({Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow});
+    }
+}
+
+TEST_P(FormularzUzytkownikaTest, SchowekIWklejanieDoNowegoRekordu)
+{
+    const int jan = Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << 3 << 4; });
+    {
+        auto zrodlo = Wczytany(jan);
+        auto okno = Okno(*zrodlo);
+        ASSERT_TRUE(Kliknij(*okno, "UprDoSchowka"));
+        ASSERT_TRUE(Kliknij(*okno, "NarzedziaDoSchowka"));
+        ASSERT_TRUE(Kliknij(*okno, "PasekNarzDoSchowka"));
+    }
+    auto u = Nowy();
+    auto okno = Okno(*u);
+    EXPECT_TRUE(Przycisk(*okno, "UprZeSchowka")->GetVisible());
+    EXPECT_TRUE(Przycisk(*okno, "NarzedziaZeSchowka")->GetVisible());
+    Komunikaty.clear();
+    EXPECT_TRUE(Kliknij(*okno, "UprZeSchowka"));
+    EXPECT_TRUE(u->Uprawnienia.Contains(3));
+    EXPECT_TRUE(Stan(*okno, 4));
+    Komunikaty.clear();
+    for (const char* nazwa : {"NarzedziaZeSchowka", "PanelZeSchowka", "PasekNarzZeSchowka", "KopiujNaSklepy"})
+        EXPECT_TRUE(Kliknij(*okno, nazwa)) << nazwa;
+    EXPECT_EQ(
+        Komunikaty,
+        (QStringList{u"Uwaga|64|Aby wkleić ustawienia zakładki \"Narzędzia\" należy najpierw zapisać "
+                     "użytkownika"_s,
+                     u"Uwaga|64|Aby wkleić ustawienia zakładki \"Panel sklepu\" należy najpierw zapisać "
+                     "użytkownika"_s,
+                     u"Uwaga|64|Aby wkleić ustawienia ikonek paska narzędziowego należy najpierw zapisać "
+                     "użytkownika"_s}))
+        << "a back-office user is copied to no shop";
+}
+
+TEST_P(FormularzUzytkownikaTest, AkcjeHaselIPaska)
+{
+    const int jan = Zapisany(u"JAN"_s);
+    const QString skrot = Tekst(u"select HasloSkrot from Uzytkownik where UzId = :U"_s, {{u"U"_s, jan}});
+    auto u = Wczytany(jan);
+    auto okno = Okno(*u);
+
+    // The emergency change asks first, No preselected; No changes nothing and asks for no password.
+    Odpowiedz = TxTools::idNo;
+    Hasla.clear();
+    Komunikaty.clear();
+    EXPECT_FALSE(okno->KliknijPrzycisk(okno->SbZmianaHasla));
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(
+        Komunikaty[0].startsWith(u"Awaryjna zmiana hasła|292|Uwaga: Zmiana hasła została przewidziana "_s));
+    EXPECT_TRUE(Hasla.isEmpty());
+    Odpowiedz = TxTools::idYes;
+    Haslo.reset();
+    EXPECT_FALSE(okno->KliknijPrzycisk(okno->SbZmianaHasla)) << "a cancelled password window";
+    EXPECT_EQ(Tekst(u"select HasloSkrot from Uzytkownik where UzId = :U"_s, {{u"U"_s, jan}}), skrot);
+    Haslo = u"Nowe-Haslo1"_s;
+    Komunikaty.clear();
+    EXPECT_TRUE(okno->KliknijPrzycisk(okno->SbZmianaHasla));
+    EXPECT_EQ(Komunikaty.last(), u"Awaryjna zmiana hasła|64|Hasło wybranego użytkownika zostało zmienione"_s);
+    EXPECT_NE(Tekst(u"select HasloSkrot from Uzytkownik where UzId = :U"_s, {{u"U"_s, jan}}), skrot);
+    EXPECT_EQ(Hasla.last(), u"JAN:2"_s);
+
+    // The prepaid password needs its identifier first.
+    Hasla.clear();
+    Komunikaty.clear();
+    okno->EdIdentPrepaid->setText(u"   "_s);
+    EXPECT_FALSE(okno->KliknijPrzycisk(okno->SbZmianaHaslaPrepaid));
+    EXPECT_EQ(Komunikaty, QStringList{u"|48|Proszę najpierw wypełnić identyfikator PrePaid."_s});
+    EXPECT_TRUE(Hasla.isEmpty());
+
+    // The forced change of a saved user is written at once.
+    const QString wymuszona =
+        u"select count(*) from Uzytkownik where UzId = :U and WymusZmianeHasla is not null"_s;
+    EXPECT_EQ(Tekst(wymuszona, {{u"U"_s, jan}}), u"0"_s);
+    okno->KliknijPrzycisk(okno->SbWymusZmianeHasla);
+    EXPECT_EQ(
+        Komunikaty.last(),
+        u"Wymuszenie zmiany hasła|36|Czy ustawić teraz użytkownikowi wymuszenie zmiany hasła przy kolejnym "
+        "logowaniu?"_s);
+    EXPECT_EQ(Tekst(wymuszona, {{u"U"_s, jan}}), u"1"_s);
+
+    // The toolbar icons of the logged-in user are configured elsewhere.
+    auto wlasny = Wczytany(Baza().GetUzId());
+    auto wlasneOkno = Okno(*wlasny);
+    Komunikaty.clear();
+    bool konfigurowano = false;
+    TFmQORFormularzUzytkownika::OnKonfigurujPasekNarzedziowy() = [&](TMConfig&, bool) {
+        konfigurowano = true;
+        return false;
+    };
+    wlasneOkno->KliknijPrzycisk(wlasneOkno->SbNarzedzia);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(
+        u"Uwaga|64|Konfiguracja ikonek paska narzędziowego dla aktualnie zalogowanego użytkownika\n"_s));
+    EXPECT_FALSE(konfigurowano);
+    okno->KliknijPrzycisk(okno->SbNarzedzia);
+    EXPECT_TRUE(konfigurowano);
+    TFmQORFormularzUzytkownika::OnKonfigurujPasekNarzedziowy() = {};
+}
+
+TEST_P(FormularzUzytkownikaTest, OdmowaPrzedZapisemZostawiaOknoINicNieZapisuje)
+{
+    Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& k) {
+        k.UstawNrKasjera(9);
+        k.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    const QString ile = u"select count(*) from Uzytkownik"_s;
+    const QString przed = Tekst(ile);
+    auto u = Nowy();
+    u->UstawIdentyfikator(u"NOWY"_s);
+    auto okno = Okno(*u);
+    Zaznacz(*okno, okno->CbKasy, true);
+    Ustaw(*okno, okno->EdNrKasjera, u"9"_s);
+    // A cancelled password window stops the save without a word.
+    Haslo.reset();
+    Komunikaty.clear();
+    EXPECT_TRUE(Przycisk(*okno, "OK")->DoClick());
+    EXPECT_EQ(okno->PodajWynikModalny(), 0);
+    EXPECT_EQ(Tekst(ile), przed);
+    EXPECT_TRUE(u->NoweHaslo.isEmpty());
+    // The cashier number question: No leaves the window open on the number.
+    Haslo = u"Tajne-Haslo1"_s;
+    TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& k, int f) {
+        Komunikaty << k + u'|' + QString::number(f) + u'|' + t;
+        return k.startsWith(u"Używany numer kasjera"_s) ? TxTools::idNo : TxTools::idYes;
+    });
+    Komunikaty.clear();
+    okno->GrUprawnienia->setFocus();
+    EXPECT_TRUE(Przycisk(*okno, "OK")->DoClick());
+    EXPECT_EQ(okno->PodajWynikModalny(), 0);
+    EXPECT_EQ(Tekst(ile), przed);
+    EXPECT_TRUE(Komunikaty.filter(u"Używany numer kasjera|308|"_s).size() == 1)
+        << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(okno->PgCtrl->currentWidget(), okno->TsKasy);
+    EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdNrKasjera);
+}
+
+TEST_P(FormularzUzytkownikaTest, KontrahentOtwieraOknoUzytkownika)
+{
+    ZarejestrujOknaUzytkownikow();
+    const int jan = Zapisany(u"JAN"_s);
+    QString tytul;
+    QTimer::singleShot(0, [&tytul] {
+        auto* okno = dynamic_cast<TFmQORFormularzUzytkownika*>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        tytul = okno->windowTitle();
+        okno->UstawWynikModalny(2);
+    });
+    TUslugiFormularzaKontrahenta::Biezace().EdytujUzytkownika(Wykazy.get(), jan);
+    EXPECT_EQ(tytul, u"Użytkownik [%1]"_s.arg(jan));
+    // The windows stay this test's own: other tests run without them.
+    TDmQORElement::ZarejestrujFormularz<TDmQORUzytkownik>({});
+    TDmQORElement::ZarejestrujFormularz<TDmQORUzNaSklep>({});
+    TDmQORElement::ZarejestrujFormularz<TDmQORRola>({});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>({});
+    TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = {};
+    TUslugiFormularzaKontrahenta::Biezace().EdytujUzytkownika = {};
 }
 
 } // namespace
