@@ -226,6 +226,9 @@ TEST_P(FormularzUzytkownikaTest, NowyUzytkownikWpisanyWOknieWracaPoPonownymOtwar
             wierszMag = i;
     ASSERT_GE(wierszMag, 0);
     okno.GrMagUzButtonClick(wierszMag, true);
+    okno.PgCtrl->setCurrentWidget(okno.TsKasy);
+    Zdjecie(okno, u"uzytkownik_kasy.png"_s);
+    okno.PgCtrl->setCurrentWidget(okno.TsQorvana);
     okno.GrUprawnieniaButtonClick(Wiersz(okno, 3), true);
     okno.GrUprawnienia->setFocus();
     okno.GrUprawnienia->SetRow(Wiersz(okno, 4));

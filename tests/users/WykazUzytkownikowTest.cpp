@@ -2,8 +2,12 @@
 // behind its actions, a cashier at a till refused before any question, and the contractor window's choice
 // of its employee's user through the program's start-up.
 
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/OknoWykazu.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -265,6 +269,86 @@ TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)
     Okno->ModyfikujPrzyciski(Okno->PodajStatBar());
     EXPECT_FALSE(Okno->PodajStatBar()->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
     EXPECT_FALSE(Okno->PodajStatBar()->ButtonByName(u"KopiujNaSklepy"_s).GetVisible());
+}
+
+// The contractor list's choice of one row: the shop with the id, or none for -1.
+class WyborSklepu : public TOknoWykazu
+{
+public:
+    WyborSklepu(TDmQORListaElementow& lista, int id) : FLista(lista), FId(id) {}
+    void Przygotuj(bool) override {}
+    int ShowModal() override
+    {
+        if (FId < 0 || !FLista.ZnajdzElement(FId, -1))
+            return TDmQORListaElementow::WynikAnuluj;
+        return TDmQORListaElementow::WynikOK;
+    }
+    void ZapiszUstawienia() override {}
+    void UstawTekstWszystko(const QString&) override {}
+    void UstawMoznaPusty(bool) override {}
+    TMacSetOfCoords& PodajZaznaczone() override { return FZaznaczone; }
+    void UstawBlokady(const TMacSetOfCoords&, const TMacSetOfCoords&) override {}
+    void ZastosujBlokady() override {}
+    bool CzyMoznaZaznaczac() override { return false; }
+
+private:
+    TDmQORListaElementow& FLista;
+    int FId;
+    TMacSetOfCoords FZaznaczone;
+};
+
+TEST_P(WykazUzytkownikowTest, CentralaFiltrujeUzytkownikowSklepu)
+{
+    const auto sklep = [this](const QString& nazwa) {
+        std::lock_guard<std::recursive_mutex> blokada(Baza().GetBlokada());
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Skrot) values (:N, :N)"_s, {{u"N"_s, nazwa}});
+        const int id = Baza().PobierzAutoId();
+        Baza().ExecSQL(u"insert into Sklep (SklepId) values (:S)"_s, {{u"S"_s, id}});
+        return id;
+    };
+    const int a = sklep(u"Sklep A"_s);
+    const int b = sklep(u"Sklep B"_s);
+    const int ola = Zapisany(u"OLA"_s);
+    TDmQORUzytkownik::PowiazZeSklepem(Baza(), Jan, a);
+    TDmQORUzytkownik::PowiazZeSklepem(Baza(), ola, b);
+    auto ustawienia = Ustawienia::Instalacji();
+    ustawienia->setValue(u"Instalacja/CentralaSieci"_s, true);
+    ustawienia->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 2);
+    Lista.reset();
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    ustawienia->remove(u"Instalacja/CentralaSieci"_s);
+    ustawienia->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    Lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, Wykazy.get());
+    Otworz(TDmQORListaElementow::TrybPrzegladania);
+    EXPECT_FALSE(Okno->EdSklep->isHidden());
+    EXPECT_EQ(Okno->EdSklep->text(), u"<nie wybrano>"_s);
+    EXPECT_EQ(Okno->CbFiltrKtorzy->count(), 6);
+    const auto identyfikatory = [this] {
+        QStringList wynik;
+        for (int i = 0; i < Lista->PodajIlosc(); ++i) {
+            Lista->UstawPozycje(i);
+            wynik << Lista->PodajIdentyfikator();
+        }
+        wynik.sort();
+        return wynik;
+    };
+    const QStringList wszyscy = identyfikatory();
+    ASSERT_TRUE(wszyscy.contains(u"OLA"_s) && wszyscy.contains(u"JAN"_s));
+    const auto wybierz = [](int id) {
+        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+            [id](TDmQORListaElementow& lista, int) -> std::unique_ptr<TOknoWykazu> {
+                return std::make_unique<WyborSklepu>(lista, id);
+            });
+    };
+    wybierz(b);
+    Okno->SbFiltrGrupaClick();
+    EXPECT_EQ(identyfikatory(), QStringList{u"OLA"_s});
+    EXPECT_EQ(Okno->EdSklep->text(), u"Sklep B"_s);
+    wybierz(-1);
+    Okno->SbFiltrGrupaClick();
+    EXPECT_EQ(identyfikatory(), wszyscy) << "no choice lifts the filter";
+    EXPECT_EQ(Okno->EdSklep->text(), u"<nie wybrano>"_s);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
 }
 
 } // namespace
