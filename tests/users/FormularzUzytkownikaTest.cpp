@@ -828,4 +828,40 @@ TEST_P(FormularzUzytkownikaTest, KontrahentOtwieraOknoUzytkownika)
     TUslugiFormularzaKontrahenta::Biezace().EdytujUzytkownika = {};
 }
 
+TEST_P(FormularzUzytkownikaTest, EnterWSiatceKasIFokusPoZmianieZakladki)
+{
+    Kasa(1, u"Kasa 1"_s);
+    Kasa(2, u"Kasa 2"_s);
+    const int id =
+        Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
+    for (int przydzial : {1, 2}) {
+        Parametr(252, przydzial);
+        auto u = Wczytany(id);
+        auto okno = Okno(*u);
+        okno->GrKasyButtonClick(0, 0, true);
+        okno->GrKasyButtonClick(0, 1, true);
+        ASSERT_TRUE(Kliknij(*okno, "TabKasy"));
+        QApplication::processEvents();
+        EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdKodKasjera) << "the tab's first control";
+        okno->GrKasy->setFocus();
+        okno->GrKasy->SetCell(0, 0);
+        bool dalej = true;
+        okno->ObsluzEnter(okno->GrKasy, dalej, false);
+        EXPECT_FALSE(dalej);
+        if (przydzial == 1) {
+            EXPECT_EQ(okno->GrKasy->GetColumn(), 0) << "nothing moves without own numbers";
+            continue;
+        }
+        EXPECT_EQ(okno->GrKasy->GetColumn(), 2) << "an assigned till goes to its number";
+        EXPECT_EQ(okno->GrKasy->GetRow(), 0);
+        ASSERT_TRUE(okno->GrKasy->ShowEditor());
+        okno->ObsluzEnter(okno->GrKasy, dalej, false);
+        EXPECT_EQ(okno->GrKasy->GetRow(), 1);
+        EXPECT_EQ(okno->GrKasy->GetColumn(), 2);
+        ASSERT_TRUE(okno->GrKasy->ShowEditor());
+        okno->ObsluzEnter(okno->GrKasy, dalej, false);
+        EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdIdentyfikator) << "past the last till";
+    }
+}
+
 } // namespace
