@@ -4,11 +4,11 @@
 // contractor window opening it through the program's start-up.
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MacSetOfIntegers.h"
-#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -16,6 +16,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "tests/users/UzytkownikBazaTest.h"
+#include "tests/users/WyborJednegoWiersza.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
 #include "users/DmQORRola.h"
@@ -175,17 +176,6 @@ protected:
         if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
             okno.grab().save(katalog + u'/' + nazwa);
     }
-    // A configuration module of a chain's head office with two shops.
-    void Centrala()
-    {
-        auto ustawienia = Ustawienia::Instalacji();
-        ustawienia->setValue(u"Instalacja/CentralaSieci"_s, true);
-        ustawienia->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 2);
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-        ustawienia->remove(u"Instalacja/CentralaSieci"_s);
-        ustawienia->remove(u"Instalacja/LiczbaSklepowSieci"_s);
-    }
-
     QStringList Komunikaty;
     QStringList Hasla;
     std::optional<QString> Haslo = u"Tajne-Haslo1"_s;
@@ -562,7 +552,7 @@ TEST_P(FormularzUzytkownikaTest, NadzorSklepowWymagaPrawa101ICentrali)
         for (int i = 0; i < u->PodajIloscSklepowOpiekuna(); ++i)
             EXPECT_FALSE(u->CzySklepOpiekunaPrzydzielony(i));
     }
-    Centrala();
+    UstawCentrale();
     Prawa({Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow});
     {
         auto u = Wczytany(id);
@@ -862,6 +852,27 @@ TEST_P(FormularzUzytkownikaTest, EnterWSiatceKasIFokusPoZmianieZakladki)
         okno->ObsluzEnter(okno->GrKasy, dalej, false);
         EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdIdentyfikator) << "past the last till";
     }
+}
+
+TEST_P(FormularzUzytkownikaTest, NowyUzytkownikSklepuWybieraSklepPrzedOtwarciem)
+{
+    const int sklep = Sklep(u"Sklep Centrum"_s);
+    const int dostawca = Wstaw(u"insert into Kontrahent (Nazwa, Skrot) values ('Hurt', 'H')"_s);
+    struct TPrzypadek {
+        int Wybrany;
+        bool Otwarte;
+    };
+    for (const TPrzypadek& p :
+         {TPrzypadek{-1, false}, TPrzypadek{dostawca, false}, TPrzypadek{sklep, true}}) {
+        Wybieraj<TDmQORListaKontrahentow>(p.Wybrany);
+        auto u = NowyNaSklep(u"KASIA"_s, -1);
+        auto okno = Okno(*u);
+        Komunikaty.clear();
+        EXPECT_EQ(okno->CzyMoznaEdytowac(), p.Otwarte) << p.Wybrany;
+        EXPECT_TRUE(Komunikaty.isEmpty()) << "silently";
+        EXPECT_EQ(u->PodajSklepId(), p.Otwarte ? sklep : -1);
+    }
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
 }
 
 } // namespace

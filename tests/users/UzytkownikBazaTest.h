@@ -4,10 +4,12 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 #include "users/DmQORUzytkownik.h"
 
+#include <QSettings>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -49,6 +51,16 @@ protected:
         if (ustaw)
             ustaw(*u);
         return u->Zapisz();
+    }
+    // A configuration module of a chain's head office with two shops, in place of the plain one.
+    void UstawCentrale()
+    {
+        auto ustawienia = Ustawienia::Instalacji();
+        ustawienia->setValue(QStringLiteral("Instalacja/CentralaSieci"), true);
+        ustawienia->setValue(QStringLiteral("Instalacja/LiczbaSklepowSieci"), 2);
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        ustawienia->remove(QStringLiteral("Instalacja/CentralaSieci"));
+        ustawienia->remove(QStringLiteral("Instalacja/LiczbaSklepowSieci"));
     }
     // The logged-in user holds exactly these rights.
     void Prawa(std::initializer_list<int> kody)

@@ -4,16 +4,14 @@
 
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
-#include "framework/OknoWykazu.h"
 #include "framework/QORWDError.h"
-#include "platform/korvel/MacSetOfCoords.h"
-#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/users/UzytkownikBazaTest.h"
+#include "tests/users/WyborJednegoWiersza.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzNaSklep.h"
 #include "users/DmQORListaUzytkownikow.h"
@@ -271,32 +269,6 @@ TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)
     EXPECT_FALSE(Okno->PodajStatBar()->ButtonByName(u"KopiujNaSklepy"_s).GetVisible());
 }
 
-// The contractor list's choice of one row: the shop with the id, or none for -1.
-class WyborSklepu : public TOknoWykazu
-{
-public:
-    WyborSklepu(TDmQORListaElementow& lista, int id) : FLista(lista), FId(id) {}
-    void Przygotuj(bool) override {}
-    int ShowModal() override
-    {
-        if (FId < 0 || !FLista.ZnajdzElement(FId, -1))
-            return TDmQORListaElementow::WynikAnuluj;
-        return TDmQORListaElementow::WynikOK;
-    }
-    void ZapiszUstawienia() override {}
-    void UstawTekstWszystko(const QString&) override {}
-    void UstawMoznaPusty(bool) override {}
-    TMacSetOfCoords& PodajZaznaczone() override { return FZaznaczone; }
-    void UstawBlokady(const TMacSetOfCoords&, const TMacSetOfCoords&) override {}
-    void ZastosujBlokady() override {}
-    bool CzyMoznaZaznaczac() override { return false; }
-
-private:
-    TDmQORListaElementow& FLista;
-    int FId;
-    TMacSetOfCoords FZaznaczone;
-};
-
 TEST_P(WykazUzytkownikowTest, CentralaFiltrujeUzytkownikowSklepu)
 {
     const auto sklep = [this](const QString& nazwa) {
@@ -311,13 +283,8 @@ TEST_P(WykazUzytkownikowTest, CentralaFiltrujeUzytkownikowSklepu)
     const int ola = Zapisany(u"OLA"_s);
     TDmQORUzytkownik::PowiazZeSklepem(Baza(), Jan, a);
     TDmQORUzytkownik::PowiazZeSklepem(Baza(), ola, b);
-    auto ustawienia = Ustawienia::Instalacji();
-    ustawienia->setValue(u"Instalacja/CentralaSieci"_s, true);
-    ustawienia->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 2);
     Lista.reset();
-    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-    ustawienia->remove(u"Instalacja/CentralaSieci"_s);
-    ustawienia->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    UstawCentrale();
     Lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, Wykazy.get());
     Otworz(TDmQORListaElementow::TrybPrzegladania);
     EXPECT_FALSE(Okno->EdSklep->isHidden());
@@ -334,17 +301,11 @@ TEST_P(WykazUzytkownikowTest, CentralaFiltrujeUzytkownikowSklepu)
     };
     const QStringList wszyscy = identyfikatory();
     ASSERT_TRUE(wszyscy.contains(u"OLA"_s) && wszyscy.contains(u"JAN"_s));
-    const auto wybierz = [](int id) {
-        TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
-            [id](TDmQORListaElementow& lista, int) -> std::unique_ptr<TOknoWykazu> {
-                return std::make_unique<WyborSklepu>(lista, id);
-            });
-    };
-    wybierz(b);
+    Wybieraj<TDmQORListaKontrahentow>(b);
     Okno->SbFiltrGrupaClick();
     EXPECT_EQ(identyfikatory(), QStringList{u"OLA"_s});
     EXPECT_EQ(Okno->EdSklep->text(), u"Sklep B"_s);
-    wybierz(-1);
+    Wybieraj<TDmQORListaKontrahentow>(-1);
     Okno->SbFiltrGrupaClick();
     EXPECT_EQ(identyfikatory(), wszyscy) << "no choice lifts the filter";
     EXPECT_EQ(Okno->EdSklep->text(), u"<nie wybrano>"_s);
