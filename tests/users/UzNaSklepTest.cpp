@@ -20,9 +20,9 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
