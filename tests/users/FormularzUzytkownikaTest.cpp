@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <deque>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -873,6 +874,31 @@ TEST_P(FormularzUzytkownikaTest, NowyUzytkownikSklepuWybieraSklepPrzedOtwarciem)
         EXPECT_EQ(u->PodajSklepId(), p.Otwarte ? sklep : -1);
     }
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+}
+
+TEST_P(FormularzUzytkownikaTest, SzukanieUprawnienPokazujePrzyciskiTrafien)
+{
+    auto u = Nowy();
+    auto okno = Okno(*u);
+    okno->UstawStanKontrolek();
+    EXPECT_TRUE(Przycisk(*okno, "Kontekst")->GetVisible());
+    EXPECT_FALSE(Przycisk(*okno, "KontekstNext")->GetVisible());
+    okno->TekstKontekstu = u"RÓL"_s.toLower();
+    ASSERT_TRUE(okno->SzukajKontekstu());
+    const std::deque<int> trafienia = okno->WierszeKontekstu;
+    okno->TekstKontekstu = u"ról"_s;
+    ASSERT_TRUE(okno->SzukajKontekstu());
+    EXPECT_EQ(okno->WierszeKontekstu, trafienia);
+    okno->UstawStanKontrolek();
+    EXPECT_TRUE(Przycisk(*okno, "KontekstNext")->GetVisible());
+    for (std::size_t i = 0; i < trafienia.size() + 2; ++i)
+        okno->PrzejdzDoKontekstu(true);
+    EXPECT_EQ(okno->GrUprawnienia->GetRow(), trafienia.back());
+    // Without the suite tab the search goes with it.
+    Zaznacz(*okno, okno->CbQorvana, false);
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(Przycisk(*okno, "Kontekst")->GetVisible());
+    EXPECT_FALSE(Przycisk(*okno, "KontekstNext")->GetVisible());
 }
 
 } // namespace
