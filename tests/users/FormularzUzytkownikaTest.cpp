@@ -6,6 +6,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -899,6 +900,36 @@ TEST_P(FormularzUzytkownikaTest, SzukanieUprawnienPokazujePrzyciskiTrafien)
     okno->UstawStanKontrolek();
     EXPECT_FALSE(Przycisk(*okno, "Kontekst")->GetVisible());
     EXPECT_FALSE(Przycisk(*okno, "KontekstNext")->GetVisible());
+}
+
+TEST_P(FormularzUzytkownikaTest, KopiaNaSklepyTylkoZapisanegoUzytkownikaSklepu)
+{
+    const int sklep = Sklep(u"Sklep"_s);
+    const int jan = Zapisany(u"JAN"_s);
+    // A shop user whose id is the back-office user's: copying the one must never copy the other.
+    int kasia = -1;
+    for (int i = 0; i < 10 && kasia < jan; ++i) {
+        auto s = NowyNaSklep(u"KASIA%1"_s.arg(i), sklep);
+        s->NoweHaslo = u"tajne"_s;
+        kasia = s->Zapisz();
+    }
+    ASSERT_EQ(kasia, jan);
+    int wybory = 0;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+        [&wybory](TDmQORListaElementow& lista, int) -> std::unique_ptr<TOknoWykazu> {
+            ++wybory;
+            return std::make_unique<TWyborJednegoWiersza>(lista, -1);
+        });
+    auto u = Wczytany(jan);
+    auto okno = Okno(*u);
+    EXPECT_TRUE(Kliknij(*okno, "KopiujNaSklepy"));
+    EXPECT_EQ(wybory, 0);
+    auto sklepowy = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+    sklepowy->Wczytaj(kasia);
+    auto wSklepie = Okno(*sklepowy);
+    EXPECT_THROW(Kliknij(*wSklepie, "KopiujNaSklepy"), EQORPrzerwanie) << "the shops' choice was cancelled";
+    EXPECT_EQ(wybory, 1);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
 }
 
 } // namespace
