@@ -932,4 +932,31 @@ TEST_P(FormularzUzytkownikaTest, KopiaNaSklepyTylkoZapisanegoUzytkownikaSklepu)
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
 }
 
+TEST_P(FormularzUzytkownikaTest, WszystkieIZadneWSiatceKas)
+{
+    Parametr(252, 2);
+    Kasa(1, u"Kasa 1"_s);
+    Kasa(2, u"Kasa 2"_s);
+    const int id =
+        Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
+    auto u = Wczytany(id);
+    auto okno = Okno(*u);
+    ASSERT_TRUE(Kliknij(*okno, "TabKasy"));
+    okno->GrKasy->setFocus();
+    okno->UstawStanKontrolek();
+    ASSERT_TRUE(Przycisk(*okno, "Wszystkie")->GetVisible());
+    EXPECT_EQ(Przycisk(*okno, "Wszystkie")->GetText(), u"Wszystkie"_s);
+    ASSERT_TRUE(Kliknij(*okno, "Wszystkie"));
+    EXPECT_TRUE(u->CzyKasaPrzydzielona(0) && u->CzyKasaPrzydzielona(1));
+    okno->GrKasy->SetCell(2, 0);
+    const QString tekst = u"9"_s;
+    ASSERT_TRUE(okno->GrKasy->ShowEditor(&tekst));
+    EXPECT_FALSE(Kliknij(*okno, "Zadne")) << "not while the cell is edited";
+    EXPECT_TRUE(u->CzyKasaPrzydzielona(0));
+    okno->GrKasy->DiscardEditor();
+    ASSERT_TRUE(Kliknij(*okno, "Zadne"));
+    EXPECT_FALSE(u->CzyKasaPrzydzielona(0) || u->CzyKasaPrzydzielona(1));
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "the typed number was never taken";
+}
+
 } // namespace

@@ -199,6 +199,8 @@ private:
     // Pastes of the settings need a saved record; a new one gets the notice.
     bool CzyZapisanyDoWklejenia(const char* id, const char* tekst, const char* idTytulu);
     bool CzyTabWidoczna(QWidget* zakladka) const;
+    // The grid that holds the active control, its cell editor included; none outside the five grids.
+    TMTextGrid* PodajAktywnaSiatke() const;
     void UstawTab(QWidget* zakladka);
 
     TDmQORWDBase::TModul<TDmQORListaRol> ListaRolUzytkownika{nullptr, {}};

@@ -107,6 +107,17 @@ void TFmQORFormularzUzytkownika::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     TFmQORFormularzElementu::ModyfikujPrzyciski(bar);
 }
 
+TMTextGrid* TFmQORFormularzUzytkownika::PodajAktywnaSiatke() const
+{
+    QWidget* aktywna = PodajAktywnaKontrolke();
+    if (aktywna == nullptr)
+        return nullptr;
+    for (TMTextGrid* s : {GrUprawnienia, GrKasy, GrMagUz, GRSklepUz, GrSklepOp})
+        if (aktywna == s || s->isAncestorOf(aktywna))
+            return s;
+    return nullptr;
+}
+
 void TFmQORFormularzUzytkownika::ZaznaczWszystkie(TMTextGrid* siatka, bool wartosc)
 {
     TDmQORUzytkownik& u = PodajUzytkownika();
@@ -162,15 +173,14 @@ bool TFmQORFormularzUzytkownika::ObsluzPrzycisk(TMStatusButton* przycisk, bool m
     if (jest("Wszystkie") || jest("Zadne")) {
         if (!moznaWykonac || !edycja)
             return false;
-        QWidget* aktywna = PodajAktywnaKontrolke();
+        TMTextGrid* aktywna = PodajAktywnaSiatke();
         if (aktywna == GrKasy && GrKasy->GetEditing())
             return false;
         // A role that dictates the rights keeps every grid as it is, as the disabled buttons show.
         if (CzyRolaDyktuje())
             return true;
-        for (TMTextGrid* s : {GrUprawnienia, GrKasy, GrMagUz, GRSklepUz, GrSklepOp})
-            if (aktywna == s)
-                ZaznaczWszystkie(s, jest("Wszystkie"));
+        if (aktywna != nullptr)
+            ZaznaczWszystkie(aktywna, jest("Wszystkie"));
         UstawStanKontrolek();
         return true;
     }
