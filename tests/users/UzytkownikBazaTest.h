@@ -4,12 +4,16 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 #include "users/DmQORUzytkownik.h"
 
+#include <QSettings>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
 
 // A fresh database with a configuration module, and user records made, loaded and saved on it.
 class UzytkownikBazaTest : public BazaTest
@@ -47,6 +51,26 @@ protected:
         if (ustaw)
             ustaw(*u);
         return u->Zapisz();
+    }
+    // A configuration module of a chain's head office with two shops, in place of the plain one.
+    void UstawCentrale()
+    {
+        auto ustawienia = Ustawienia::Instalacji();
+        ustawienia->setValue(QStringLiteral("Instalacja/CentralaSieci"), true);
+        ustawienia->setValue(QStringLiteral("Instalacja/LiczbaSklepowSieci"), 2);
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        ustawienia->remove(QStringLiteral("Instalacja/CentralaSieci"));
+        ustawienia->remove(QStringLiteral("Instalacja/LiczbaSklepowSieci"));
+    }
+    // The logged-in user holds exactly these rights.
+    void Prawa(std::initializer_list<int> kody)
+    {
+        Baza().ExecSQL(QStringLiteral("delete from Uprawnienie where UzId = :U"),
+                       {{QStringLiteral("U"), Baza().GetUzId()}});
+        for (int k : kody)
+            Baza().ExecSQL(QStringLiteral("insert into Uprawnienie (UzId, Rodzaj) values (:U, :K)"),
+                           {{QStringLiteral("U"), Baza().GetUzId()}, {QStringLiteral("K"), k}});
+        Baza().OdswiezDaneUzytkownika(false);
     }
     // The first column of the first row, "<brak>" without a row.
     QString Tekst(const QString& sql, const QVariantMap& p = {})

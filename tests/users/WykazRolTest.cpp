@@ -46,14 +46,6 @@ protected:
         Baza().ExecSQL(u"insert into Rola (RolaId, Typ, Nazwa, Aktywna) values (:Id, :T, :N, :A)"_s,
                        {{u"Id"_s, id}, {u"T"_s, typ}, {u"N"_s, nazwa}, {u"A"_s, aktywna}});
     }
-    void Prawa(std::initializer_list<int> kody)
-    {
-        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
-        for (int k : kody)
-            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, :K)"_s,
-                           {{u"U"_s, Baza().GetUzId()}, {u"K"_s, k}});
-        Baza().OdswiezDaneUzytkownika(false);
-    }
     std::unique_ptr<TFmQORWykazRol> Okno(TDmQORListaRol& lista, int tryb)
     {
         auto okno = std::make_unique<TFmQORWykazRol>(nullptr, &lista, tryb);

@@ -2,6 +2,7 @@
 // behind its actions, a cashier at a till refused before any question, and the contractor window's choice
 // of its employee's user through the program's start-up.
 
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -10,6 +11,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/users/UzytkownikBazaTest.h"
+#include "tests/users/WyborJednegoWiersza.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzNaSklep.h"
 #include "users/DmQORListaUzytkownikow.h"
@@ -65,14 +67,6 @@ protected:
         QApplication::setActiveWindow(Okno.get());
         Okno->GrDane->setFocus();
         Okno->UstawStanKontrolek();
-    }
-    void Prawa(std::initializer_list<int> kody)
-    {
-        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
-        for (int k : kody)
-            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, :K)"_s,
-                           {{u"U"_s, Baza().GetUzId()}, {u"K"_s, k}});
-        Baza().OdswiezDaneUzytkownika(false);
     }
     TDmQORWDBase::TModul<TDmQORListaUzytkownikow> Lista{nullptr, {}};
     std::unique_ptr<TFmQORWykazUzytkownikow> Okno;
@@ -273,6 +267,49 @@ TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)
     Okno->ModyfikujPrzyciski(Okno->PodajStatBar());
     EXPECT_FALSE(Okno->PodajStatBar()->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
     EXPECT_FALSE(Okno->PodajStatBar()->ButtonByName(u"KopiujNaSklepy"_s).GetVisible());
+}
+
+TEST_P(WykazUzytkownikowTest, CentralaFiltrujeUzytkownikowSklepu)
+{
+    const auto sklep = [this](const QString& nazwa) {
+        std::lock_guard<std::recursive_mutex> blokada(Baza().GetBlokada());
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Skrot) values (:N, :N)"_s, {{u"N"_s, nazwa}});
+        const int id = Baza().PobierzAutoId();
+        Baza().ExecSQL(u"insert into Sklep (SklepId) values (:S)"_s, {{u"S"_s, id}});
+        return id;
+    };
+    const int a = sklep(u"Sklep A"_s);
+    const int b = sklep(u"Sklep B"_s);
+    const int ola = Zapisany(u"OLA"_s);
+    TDmQORUzytkownik::PowiazZeSklepem(Baza(), Jan, a);
+    TDmQORUzytkownik::PowiazZeSklepem(Baza(), ola, b);
+    Lista.reset();
+    UstawCentrale();
+    Lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, Wykazy.get());
+    Otworz(TDmQORListaElementow::TrybPrzegladania);
+    EXPECT_FALSE(Okno->EdSklep->isHidden());
+    EXPECT_EQ(Okno->EdSklep->text(), u"<nie wybrano>"_s);
+    EXPECT_EQ(Okno->CbFiltrKtorzy->count(), 6);
+    const auto identyfikatory = [this] {
+        QStringList wynik;
+        for (int i = 0; i < Lista->PodajIlosc(); ++i) {
+            Lista->UstawPozycje(i);
+            wynik << Lista->PodajIdentyfikator();
+        }
+        wynik.sort();
+        return wynik;
+    };
+    const QStringList wszyscy = identyfikatory();
+    ASSERT_TRUE(wszyscy.contains(u"OLA"_s) && wszyscy.contains(u"JAN"_s));
+    Wybieraj<TDmQORListaKontrahentow>(b);
+    Okno->SbFiltrGrupaClick();
+    EXPECT_EQ(identyfikatory(), QStringList{u"OLA"_s});
+    EXPECT_EQ(Okno->EdSklep->text(), u"Sklep B"_s);
+    Wybieraj<TDmQORListaKontrahentow>(-1);
+    Okno->SbFiltrGrupaClick();
+    EXPECT_EQ(identyfikatory(), wszyscy) << "no choice lifts the filter";
+    EXPECT_EQ(Okno->EdSklep->text(), u"<nie wybrano>"_s);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
 }
 
 } // namespace

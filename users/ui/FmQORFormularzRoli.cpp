@@ -2,9 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORPrzerwanie.h"
-#include "framework/ui/FmQORFiltrNazwyTowaru.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -15,18 +13,17 @@
 #include "users/DmQORRola.h"
 #include "users/KonwersjaRol.h"
 #include "users/QORSchowek.h"
+#include "users/ui/SiatkaUprawnien.h"
 #include "users/ui/UprawnieniaFormularza.h"
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -146,32 +143,15 @@ TFmQORFormularzRoli::TFmQORFormularzRoli(QWidget* owner, TDmQORRola* rola)
     PanUprawnienia = fro::Panel(PanUprawnieniaUzytkownikow, "PanUprawnienia");
     PanUprawnienia->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ukladPanelu->addWidget(PanUprawnienia, 1);
-    QVBoxLayout* ukladSiatki = fro::Kolumna(PanUprawnienia, 1);
-    HdUprawnienia = new TMHeader(PanUprawnienia);
-    HdUprawnienia->setObjectName(u"HdUprawnienia"_s);
-    HdUprawnienia->GetSections().Add(u"Uprawnienia"_s,
-                                     fro::Tekst("HdUprawnieniaSectionsTitle", "Uprawnienia"), S(50), true,
-                                     false, Qt::AlignHCenter | Qt::AlignVCenter);
-    GrUprawnienia = new TMTextGrid(PanUprawnienia, HdUprawnienia, u"GrUprawnienia"_s);
-    GrUprawnienia->setShowGrid(false);
-    ukladSiatki->addWidget(HdUprawnienia);
-    ukladSiatki->addWidget(GrUprawnienia, 1);
-    GrUprawnienia->OnGetText = [this](int, int w, QString& t) { GrUprawnieniaGetText(w, t); };
-    GrUprawnienia->OnGetEditStyle = [](int, int) { return int(TMTextGrid::esCheckBox); };
-    GrUprawnienia->OnGetCheckState = [this](int, int w, bool& z, bool& m) {
-        GrUprawnieniaGetCheckState(w, z, m);
-    };
-    GrUprawnienia->OnButtonClick = [this](int, int w, bool z) { GrUprawnieniaButtonClick(w, z); };
-    GrUprawnienia->OnKeyDown = [this](QKeyEvent* k, bool& h) { GrUprawnieniaKeyDown(k, h); };
-    GrUprawnienia->OnGetGraphicNames = [this](int w, QStringList& nazwy) {
-        if (w >= 0 && w < KodyUprawnien.size())
-            nazwy = QStringList{u"Uprawnienie"_s};
-    };
-    // The grid's home key would leave the hit the search moved to.
-    GrUprawnienia->OnNavigationRequest = [](int rodzaj, bool& obsluzony) {
-        if (rodzaj == 4)
-            obsluzony = true;
-    };
+    TSiatkaUprawnien::THaki haki;
+    haki.Zbior = [this]() -> TQORUprawnienia& { return PodajRole().Uprawnienia; };
+    haki.Edytowalna = [this] { return CzyMoznaZapisac(); };
+    haki.ChronionaAdministracja = [this] { return WlasnaRola; };
+    haki.PoZmianie = [this] { UstawStanKontrolek(); };
+    Siatka = new TSiatkaUprawnien(PanUprawnienia, fro::Tekst("HdUprawnieniaSectionsTitle", "Uprawnienia"),
+                                  KodyUprawnien, StatBar, std::move(haki));
+    HdUprawnienia = Siatka->PodajNaglowek();
+    GrUprawnienia = Siatka->PodajSiatke();
     for (QCheckBox* pole : {CbDomyslna, CbUprawnienia, CbQorvana, CbKasy, CbKierowca})
         PowiazZmiane(pole);
     setTabOrder(EdNazwa, CbDomyslna);
@@ -192,20 +172,9 @@ TFmQORFormularzRoli::TFmQORFormularzRoli(QWidget* owner, TDmQORRola* rola)
         SpiszUprawnieniaFormularza(Wykazy, KodyUprawnien);
         KasyPotwierdzone = r.Uprawnienia.Contains(Uprawnienie::ObslugaNaKasach);
     }
-    // The one section spans the grid, and the window is wide enough for the longest check box's text.
-    GrUprawnienia->viewport()->installEventFilter(this);
+    // The window is wide enough for the longest check box's text.
     resize(std::max(S(545), CbUprawnienia->geometry().right() + S(8)), S(428));
     UstawWyglad();
-}
-
-bool TFmQORFormularzRoli::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
-    // The base filters the whole application's events, from before the grid is made.
-    if (GrUprawnienia != nullptr && obiekt == GrUprawnienia->viewport() &&
-        zdarzenie->type() == QEvent::Resize)
-        if (TMSection* sekcja = HdUprawnienia->GetSections().GetItem(0))
-            sekcja->SetWidth(GrUprawnienia->viewport()->width());
-    return TFmQORFormularzElementu::eventFilter(obiekt, zdarzenie);
 }
 
 TDmQORRola& TFmQORFormularzRoli::PodajRole() const
@@ -293,10 +262,7 @@ void TFmQORFormularzRoli::DostosujKontrolke(QWidget* kontrolka)
         CbKasy->setEnabled(otwarte);
     } else if (kontrolka == GrUprawnienia) {
         const bool pisac = otwarte && logowanie;
-        QPalette paleta = GrUprawnienia->palette();
-        paleta.setColor(QPalette::Text, pisac ? palette().color(QPalette::Text)
-                                              : palette().color(QPalette::Disabled, QPalette::Text));
-        GrUprawnienia->setPalette(paleta);
+        Siatka->UstawWyglad(pisac, this);
         GrUprawnienia->SetRowCount(CzySiatkaWidoczna() ? int(KodyUprawnien.size()) : 0);
         GrUprawnienia->Repaint();
     }
@@ -354,168 +320,42 @@ void TFmQORFormularzRoli::AkceptujKontrolke(QWidget* kontrolka)
 
 bool TFmQORFormularzRoli::PodajKodWiersza(int wiersz, int& kod) const
 {
-    if (wiersz < 0 || wiersz >= KodyUprawnien.size())
-        return false;
-    kod = KodyUprawnien.at(wiersz);
-    return true;
+    return Siatka->KodWiersza(wiersz, kod);
 }
 
 void TFmQORFormularzRoli::GrUprawnieniaGetText(int wiersz, QString& tekst)
 {
-    int kod = 0;
-    if (!PodajKodWiersza(wiersz, kod)) {
-        tekst.clear();
-        return;
-    }
-    // The grid draws no indent of its own: the name is shifted by spaces of the indent's width.
-    int wciecie = 0;
-    PodajWciecieUprawnienia(kod, wciecie);
-    const int spacja = std::max(1, QFontMetrics(GrUprawnienia->font()).horizontalAdvance(u' '));
-    tekst = QString(wciecie / spacja, u' ') + NazwaUprawnienia(kod);
+    Siatka->Tekst(wiersz, tekst);
 }
 
 void TFmQORFormularzRoli::GrUprawnieniaGetCheckState(int wiersz, bool& zaznaczony, bool& zmienny)
 {
-    int kod = 0;
-    zaznaczony = zmienny = false;
-    if (!PodajKodWiersza(wiersz, kod))
-        return;
-    const TDmQORRola& r = PodajRole();
-    zaznaczony = r.Uprawnienia.Contains(kod);
-    TQORUprawnienia kopia = r.Uprawnienia;
-    const TQORUprawnienia wymuszone = LogiczniePoprawUprawnienia(kopia);
-    zmienny = CzyMoznaZapisac() && !wymuszone.Contains(kod) &&
-              !(kod == Uprawnienie::AdministracjaUzytkownikow && WlasnaRola);
-}
-
-void TFmQORFormularzRoli::ZmienUprawnienie(int kod, bool dodac)
-{
-    TDmQORRola& r = PodajRole();
-    const TQORUprawnienia przed = r.Uprawnienia;
-    if (dodac || (kod == Uprawnienie::AdministracjaUzytkownikow && WlasnaRola))
-        r.Uprawnienia << kod;
-    else
-        r.Uprawnienia >> kod;
-    LogiczniePoprawUprawnienia(r.Uprawnienia, &przed);
+    Siatka->StanWiersza(wiersz, zaznaczony, zmienny);
 }
 
 void TFmQORFormularzRoli::GrUprawnieniaButtonClick(int wiersz, bool zaznaczony)
 {
-    int kod = 0;
-    if (!CzyMoznaZapisac() || !PodajKodWiersza(wiersz, kod))
-        return;
-    ZmienUprawnienie(kod, zaznaczony);
-    GrUprawnienia->Repaint();
-    UstawStanKontrolek();
+    Siatka->Klik(wiersz, zaznaczony);
 }
 
 void TFmQORFormularzRoli::UstawUprawnienie(int kod, bool wartosc)
 {
-    GrUprawnieniaButtonClick(int(KodyUprawnien.indexOf(kod)), wartosc);
+    Siatka->UstawUprawnienie(kod, wartosc);
 }
 
 void TFmQORFormularzRoli::GrUprawnieniaKeyDown(QKeyEvent* klawisz, bool& obsluzony)
 {
-    const Qt::KeyboardModifiers m = klawisz->modifiers();
-    if (!CzyMoznaZapisac() || (m & (Qt::ControlModifier | Qt::AltModifier)) || !(m & Qt::KeypadModifier))
-        return;
-    const bool shift = (m & Qt::ShiftModifier) != 0;
-    const int klucz = klawisz->key();
-    if (klucz == Qt::Key_Plus || klucz == Qt::Key_Minus) {
-        obsluzony = true;
-        if (shift) {
-            if (TMStatusButton* p = StatBar->FindButton(klucz == Qt::Key_Plus ? u"Wszystkie"_s : u"Zadne"_s))
-                p->DoClick();
-            return;
-        }
-        const int wiersz = GrUprawnienia->GetRow();
-        GrUprawnieniaButtonClick(wiersz, klucz == Qt::Key_Plus);
-        if (wiersz + 1 < GrUprawnienia->GetRowCount())
-            GrUprawnienia->SetRow(wiersz + 1);
-        UstawStanKontrolek();
-    } else if (klucz == Qt::Key_Asterisk && !shift) {
-        obsluzony = true;
-        for (int w = 0; w < GrUprawnienia->GetRowCount(); ++w) {
-            bool zaznaczony = false;
-            bool zmienny = false;
-            GrUprawnieniaGetCheckState(w, zaznaczony, zmienny);
-            if (zmienny) {
-                int kod = 0;
-                PodajKodWiersza(w, kod);
-                ZmienUprawnienie(kod, !zaznaczony);
-            }
-        }
-        GrUprawnienia->Repaint();
-        UstawStanKontrolek();
-    }
-}
-
-void TFmQORFormularzRoli::ZaznaczWszystkie(bool wartosc)
-{
-    // A locked row (forced by the rules, or right 0 of the own role) keeps its state whatever its place. A
-    // row that a later row forced when its turn came is free once that row is cleared, so the pass repeats.
-    for (TQORUprawnienia przed; przed != PodajRole().Uprawnienia;) {
-        przed = PodajRole().Uprawnienia;
-        for (int w = 0; w < KodyUprawnien.size(); ++w) {
-            bool zaznaczony = false;
-            bool zmienny = false;
-            GrUprawnieniaGetCheckState(w, zaznaczony, zmienny);
-            if (zmienny && zaznaczony != wartosc)
-                ZmienUprawnienie(KodyUprawnien.at(w), wartosc);
-        }
-    }
-    if (!wartosc)
-        UstawUprawnienie(2, false);
-    GrUprawnienia->Repaint();
-    UstawStanKontrolek();
+    Siatka->Klawisz(klawisz, obsluzony);
 }
 
 bool TFmQORFormularzRoli::SzukajUprawnien()
 {
-    WynikiSzukania.clear();
-    for (int w = 0; w < KodyUprawnien.size(); ++w)
-        if (NazwaUprawnienia(KodyUprawnien.at(w)).toLower().contains(TekstSzukania)) {
-            WynikiSzukania.push_back(w);
-            if (WynikiSzukania.size() == 1) {
-                GrUprawnienia->SetRow(w);
-                GrUprawnienia->setFocus();
-                NrWyniku = 0;
-            }
-        }
-    return !WynikiSzukania.empty();
+    return Siatka->Szukaj(TekstSzukania, WynikiSzukania, NrWyniku);
 }
 
 void TFmQORFormularzRoli::PrzejdzDoWyniku(bool naprzod)
 {
-    if (WynikiSzukania.empty())
-        return;
-    NrWyniku = naprzod ? std::min(NrWyniku + 1, int(WynikiSzukania.size()) - 1) : std::max(NrWyniku - 1, 0);
-    GrUprawnienia->SetRow(WynikiSzukania.at(std::size_t(NrWyniku)));
-    GrUprawnienia->setFocus();
-}
-
-void TFmQORFormularzRoli::Kontekst()
-{
-    QString tekst = TekstSzukania;
-    bool cyfry = false;
-    if (!PokazWyszukiwanieKontekstowe(tekst, cyfry, u"OknoUprUz"_s, nullptr, false, QString(), QString(), 0))
-        return;
-    if (tekst.isEmpty()) {
-        WynikiSzukania.clear();
-        UstawStanKontrolek();
-        return;
-    }
-    TekstSzukania = tekst.toLower();
-    const bool znaleziono = SzukajUprawnien();
-    UstawStanKontrolek();
-    if (znaleziono)
-        TxTools::MsgBox(u"Liczba wyników wyszukiwania o nazwie uprawnienia zawierającej \""_s +
-                            TekstSzukania + u"\":"_s + QString::number(WynikiSzukania.size()),
-                        u"Znaleziono uprawnienia"_s, TxTools::mbIconInformation);
-    else
-        TxTools::MsgBox(fro::Tekst("str_00004", "Nie znaleziono uprawnienia o nazwie zawierającej: ") + u'"' +
-                            TekstSzukania + u'"',
-                        fro::Tekst("str_00005", "Brak wyników wyszukiwania"), TxTools::mbIconInformation);
+    Siatka->Przejdz(naprzod, WynikiSzukania, NrWyniku);
 }
 
 void TFmQORFormularzRoli::ModyfikujPrzyciski(TMStatusButtonBar* bar)
@@ -548,7 +388,7 @@ bool TFmQORFormularzRoli::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieD
         if (!akcjaDozwolona)
             return false;
         if (CzyMoznaZapisac() && PodajAktywnaKontrolke() == GrUprawnienia)
-            ZaznaczWszystkie(jest("Wszystkie"));
+            Siatka->ZaznaczWszystkie(jest("Wszystkie"));
         return true;
     }
     if (jest("UprZeSchowka")) {
@@ -565,7 +405,13 @@ bool TFmQORFormularzRoli::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieD
     if (jest("Kontekst")) {
         if (!akcjaDozwolona)
             return false;
-        Kontekst();
+        // The count's message is not translated in this window, the other one is.
+        Siatka->Kontekst(
+            TekstSzukania, WynikiSzukania, NrWyniku,
+            {u"Liczba wyników wyszukiwania o nazwie uprawnienia zawierającej \""_s,
+             u"Znaleziono uprawnienia"_s,
+             fro::Tekst("str_00004", "Nie znaleziono uprawnienia o nazwie zawierającej: ") + u'"',
+             fro::Tekst("str_00005", "Brak wyników wyszukiwania")});
         return true;
     }
     if (jest("KontekstPrev") || jest("KontekstNext")) {

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QCheckBox;
-class QEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -16,6 +15,7 @@ class QLineEdit;
 class TDmQORRola;
 class TMHeader;
 class TMTextGrid;
+class TSiatkaUprawnien;
 
 // The edit window of one role: its name and default flag, and for a user role whether it dictates its users'
 // rights and which: login, tills, the driver flag and the permission grid with bulk set and clear, search and
@@ -56,8 +56,6 @@ public:
     void GrUprawnieniaGetText(int wiersz, QString& tekst);
     void GrUprawnieniaKeyDown(QKeyEvent* klawisz, bool& obsluzony);
 
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
     QList<int> KodyUprawnien;
     QString TekstSzukania;
     std::deque<int> WynikiSzukania;
@@ -77,15 +75,12 @@ public:
     QFrame* PanUprawnienia = nullptr;
     TMHeader* HdUprawnienia = nullptr;
     TMTextGrid* GrUprawnienia = nullptr;
+    TSiatkaUprawnien* Siatka = nullptr;
 
 private:
     void UstawWyglad();
     void UstawPanele();
     void DostosujUprawnienia();
-    // Adds the code (or takes it away), then puts the set right against what it was before.
-    void ZmienUprawnienie(int kod, bool dodac);
-    void ZaznaczWszystkie(bool wartosc);
-    void Kontekst();
 
     bool WlasnaRola = false;
 };

@@ -7,7 +7,10 @@
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
 #include "users/DmQORRola.h"
+#include "users/DmQORUzNaSklep.h"
+#include "users/DmQORUzytkownik.h"
 #include "users/ui/FmQORFormularzRoli.h"
+#include "users/ui/FmQORFormularzUzytkownika.h"
 #include "users/ui/FmQORWykazRol.h"
 #include "users/ui/FmQORWykazUzytkownikow.h"
 #include <memory>
@@ -25,6 +28,13 @@ void ZarejestrujOknaUzytkownikow()
         return TFmQORMemo::PokazText(tekst, tytul, true, false, false, QStringLiteral("Tak"), true);
     });
     ZarejestrujOknoWykazu<TDmQORListaUzytkownikow, TFmQORWykazUzytkownikow>();
+    // One window edits a back-office user and a user defined for shops alike.
+    const auto oknoUzytkownika = [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
+        return std::make_unique<TFmQORFormularzUzytkownika>(nullptr,
+                                                            static_cast<TDmQORUzytkownik*>(&element));
+    };
+    TDmQORElement::ZarejestrujFormularz<TDmQORUzytkownik>(oknoUzytkownika);
+    TDmQORElement::ZarejestrujFormularz<TDmQORUzNaSklep>(oknoUzytkownika);
     // The contractor window links its employee with one user of all of them, or with none.
     TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = [](TDmQORWDWykazy* wykazy,
                                                                     int biezacy) -> std::optional<int> {
@@ -36,5 +46,10 @@ void ZarejestrujOknaUzytkownikow()
         if (!lista->WybierzElementLubWszystkie(&brak, QStringLiteral("Brak powiązania"), nullptr, &id))
             return std::nullopt;
         return brak ? -1 : id;
+    };
+    TUslugiFormularzaKontrahenta::Biezace().EdytujUzytkownika = [](TDmQORWDWykazy* wykazy, int uzId) {
+        auto uzytkownik = TDmQORWDBase::Utworz<TDmQORUzytkownik>(nullptr, wykazy);
+        uzytkownik->Wczytaj(uzId);
+        uzytkownik->Edytuj();
     };
 }

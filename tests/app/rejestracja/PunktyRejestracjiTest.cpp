@@ -48,6 +48,8 @@
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
+#include "users/DmQORUzNaSklep.h"
+#include "users/DmQORUzytkownik.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -75,10 +77,11 @@ const std::map<QString, QString> Otwarte = {
      u"documents: the document texts head office replicates"_s},
     {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
     {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
+    {u"TFmQORFormularzUzytkownika::EdytujKonfiguracjeEMailUzytkownika"_s,
+     u"dialogs/ui: the e-mail account"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
-    {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
     {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
@@ -140,6 +143,8 @@ const TRodzaj Formularze[] = {
     {typeid(TDmQORKasa), "TDmQORKasa"},
     {typeid(TDmQORZgoda), "TDmQORZgoda"},
     {typeid(TDmQORWzorzec), "TDmQORWzorzec"},
+    {typeid(TDmQORUzytkownik), "TDmQORUzytkownik"},
+    {typeid(TDmQORUzNaSklep), "TDmQORUzNaSklep"},
 };
 
 // Every seam the program holds: those that name themselves and one for each kind above.

@@ -1,0 +1,962 @@
+// The user edit window offscreen on both engines: a new user typed through its controls, saved with F2 and
+// shown again; what the window shows and allows for each kind of record and right; the tills, warehouses and
+// supervised shops grids; the status bar and the speed buttons' actions; the checks before saving; and the
+// contractor window opening it through the program's start-up.
+
+#include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/QORPrzerwanie.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFunkcjeUprawnien.h"
+#include "tests/users/UzytkownikBazaTest.h"
+#include "tests/users/WyborJednegoWiersza.h"
+#include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzytkownikow.h"
+#include "users/DmQORRola.h"
+#include "users/DmQORUzNaSklep.h"
+#include "users/QORSchowek.h"
+#include "users/RejestracjaUzytkownikow.h"
+#include "users/ui/FmQORFormularzUzytkownika.h"
+#include "users/ui/RejestracjaOkienUzytkownikow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class FormularzUzytkownikaTest : public UzytkownikBazaTest
+{
+protected:
+    void SetUp() override
+    {
+        UzytkownikBazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        ZarejestrujUslugiUzytkownikow();
+        TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& k, int f) {
+            Komunikaty << k + u'|' + QString::number(f) + u'|' + t;
+            return Odpowiedz;
+        });
+        TQORBazaDanych::UstawOknoZmianyHasla(
+            [this](TQORBazaDanych&, const QString& ident, TQORKontekstZmianyHasla k) {
+                Hasla << ident + u':' + QString::number(k);
+                return Haslo;
+            });
+    }
+    void TearDown() override
+    {
+        TxTools::UstawObslugeMsgBox({});
+        TQORBazaDanych::UstawOknoZmianyHasla({});
+        UzytkownikBazaTest::TearDown();
+    }
+    // Made after its record, so that it goes first.
+    std::unique_ptr<TFmQORFormularzUzytkownika> Okno(TDmQORUzytkownik& u)
+    {
+        auto okno = std::make_unique<TFmQORFormularzUzytkownika>(nullptr, &u);
+        okno->DostosujWszystkieKontrolki();
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        return okno;
+    }
+    int Wstaw(const QString& sql, const QVariantMap& p = {})
+    {
+        std::lock_guard<std::recursive_mutex> blokada(Baza().GetBlokada());
+        Baza().ExecSQL(sql, p);
+        return Baza().PobierzAutoId();
+    }
+    int Kasa(int numer, const QString& nazwa, int rodzaj = 1)
+    {
+        const int mag = Wstaw(u"insert into Magazyn (Nazwa) values ('Sklep')"_s);
+        return Wstaw(
+            u"insert into Kasa (MagId, Numer, Nazwa, Rodzaj, Aktywny) values (:M, :N, :Nazwa, :R, 1)"_s,
+            {{u"M"_s, mag}, {u"N"_s, numer}, {u"Nazwa"_s, nazwa}, {u"R"_s, rodzaj}});
+    }
+    int Sklep(const QString& nazwa)
+    {
+        const int id = Wstaw(u"insert into Kontrahent (Nazwa, Skrot) values (:N, :N)"_s, {{u"N"_s, nazwa}});
+        Baza().ExecSQL(u"insert into Sklep (SklepId) values (:S)"_s, {{u"S"_s, id}});
+        return id;
+    }
+    void Rola(int id, const QString& nazwa, bool aktywna = true, bool zRoli = false)
+    {
+        Baza().ExecSQL(
+            u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, UprawnieniaZRoli) values (:Id, 0, :N, "
+            ":A, :Z)"_s,
+            {{u"Id"_s, id}, {u"N"_s, nazwa}, {u"A"_s, aktywna ? 1 : 0}, {u"Z"_s, zRoli ? 1 : 0}});
+    }
+    TDmQORWDBase::TModul<TDmQORUzNaSklep> NowyNaSklep(const QString& ident, int sklep)
+    {
+        auto u = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+        u->UstawIdentyfikator(ident);
+        u->UstawSklepId(sklep);
+        return u;
+    }
+    void Parametr(int numer, int wartosc)
+    {
+        Wykazy->PodajParametr(numer)->SetValue(QString::number(wartosc));
+    }
+    static void Ustaw(TFmQORFormularzUzytkownika& okno, QLineEdit* pole, const QString& tekst)
+    {
+        pole->setText(tekst);
+        okno.ZmianaKontrolki(pole);
+    }
+    static void Zaznacz(TFmQORFormularzUzytkownika& okno, QCheckBox* pole, bool stan)
+    {
+        pole->setChecked(stan);
+        okno.ZmianaKontrolki(pole);
+    }
+    static void Wybierz(TFmQORFormularzUzytkownika& okno, QComboBox* pole, const QString& tekst)
+    {
+        const int i = pole->findText(tekst);
+        ASSERT_GE(i, 0) << tekst.toStdString();
+        pole->setCurrentIndex(i);
+        okno.ZmianaKontrolki(pole);
+    }
+    static int Wiersz(const TFmQORFormularzUzytkownika& okno, int kod)
+    {
+        return int(okno.KodyUprawnien.indexOf(kod));
+    }
+    static bool Stan(TFmQORFormularzUzytkownika& okno, int kod, bool* zmienny = nullptr)
+    {
+        bool z = false;
+        bool m = false;
+        okno.GrUprawnieniaGetCheckState(Wiersz(okno, kod), m, z);
+        if (zmienny)
+            *zmienny = m;
+        return z;
+    }
+    static bool Zakladka(const TFmQORFormularzUzytkownika& okno, QWidget* strona)
+    {
+        return okno.PgCtrl->isTabVisible(okno.PgCtrl->indexOf(strona));
+    }
+    static TMStatusButton* Przycisk(const TFmQORFormularzUzytkownika& okno, const char* nazwa)
+    {
+        return okno.PodajStatBar()->FindButton(QString::fromLatin1(nazwa));
+    }
+    static bool Kliknij(TFmQORFormularzUzytkownika& okno, const char* nazwa)
+    {
+        return okno.ObsluzPrzycisk(Przycisk(okno, nazwa), true, true);
+    }
+    static void Klawisz(TFmQORFormularzUzytkownika& okno, TMTextGrid* siatka, int klucz,
+                        Qt::KeyboardModifiers shift = {})
+    {
+        QKeyEvent k(QEvent::KeyPress, klucz, Qt::KeypadModifier | shift);
+        bool obsluzony = false;
+        if (siatka == okno.GrUprawnienia)
+            okno.GrUprawnieniaKeyDown(&k, obsluzony);
+        else
+            okno.GrSiatkiKeyDown(siatka, &k, obsluzony);
+    }
+    void Zdjecie(QWidget& okno, const QString& nazwa)
+    {
+        if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+            okno.grab().save(katalog + u'/' + nazwa);
+    }
+    QStringList Komunikaty;
+    QStringList Hasla;
+    std::optional<QString> Haslo = u"Tajne-Haslo1"_s;
+    int Odpowiedz = TxTools::idYes;
+};
+
+TRELVO_NA_OBU_SILNIKACH(FormularzUzytkownikaTest);
+
+TEST_P(FormularzUzytkownikaTest, NowyUzytkownikWpisanyWOknieWracaPoPonownymOtwarciu)
+{
+    Parametr(252, 2);
+    Parametr(58, 1);
+    const int kasa = Kasa(3, u"Kasa sali"_s);
+    Kasa(4, u"Waga"_s, 2);
+    const int magazyn = Wstaw(u"insert into Magazyn (Nazwa) values ('Główny')"_s);
+    Rola(20, u"SPRZEDAWCY"_s);
+    auto u = Nowy();
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    EXPECT_EQ(okno.windowTitle(), u"Nowy użytkownik"_s);
+    EXPECT_FALSE(Zakladka(okno, okno.TsKasy));
+    Ustaw(okno, okno.EdIdentyfikator, u"ANNA"_s);
+    Ustaw(okno, okno.EdNazwisko, u"Nowak"_s);
+    Wybierz(okno, okno.CbJezyk, u"angielski"_s);
+    Zaznacz(okno, okno.CbKasy, true);
+    ASSERT_TRUE(Zakladka(okno, okno.TsKasy));
+    Ustaw(okno, okno.EdNrKasjera, u" 12 "_s);
+    int wiersz = -1;
+    for (int i = 0; i < u->PodajIloscKas(); ++i)
+        if (u->PodajIdKasy(i) == kasa)
+            wiersz = i;
+    ASSERT_GE(wiersz, 0);
+    okno.GrKasyButtonClick(0, wiersz, true);
+    okno.GrKasyAcceptText(2, wiersz, u"7"_s);
+    int wierszMag = -1;
+    for (int i = 0; i < u->PodajIloscMagazynow(); ++i)
+        if (u->PodajIdMagazynu(i) == magazyn)
+            wierszMag = i;
+    ASSERT_GE(wierszMag, 0);
+    okno.GrMagUzButtonClick(wierszMag, true);
+    okno.PgCtrl->setCurrentWidget(okno.TsKasy);
+    Zdjecie(okno, u"uzytkownik_kasy.png"_s);
+    okno.PgCtrl->setCurrentWidget(okno.TsQorvana);
+    okno.GrUprawnieniaButtonClick(Wiersz(okno, 3), true);
+    okno.GrUprawnienia->setFocus();
+    okno.GrUprawnienia->SetRow(Wiersz(okno, 4));
+    Klawisz(okno, okno.GrUprawnienia, Qt::Key_Plus);
+    EXPECT_EQ(okno.GrUprawnienia->GetRow(), Wiersz(okno, 4) + 1) << "the key moves to the next row";
+    Wybierz(okno, okno.CbRolaUzytkownika, u"SPRZEDAWCY"_s);
+    Zdjecie(okno, u"uzytkownik_nowy.png"_s);
+    Hasla.clear();
+    ASSERT_TRUE(Przycisk(okno, "OK")->DoClick());
+    EXPECT_EQ(okno.PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(Hasla, QStringList{u"ANNA:1"_s});
+    const int id = u->PodajId();
+    ASSERT_GT(id, 0);
+
+    auto wczytany = Wczytany(id);
+    auto ponownieOkno = Okno(*wczytany);
+    auto& ponownie = *ponownieOkno;
+    EXPECT_EQ(ponownie.windowTitle(), u"Użytkownik [%1]"_s.arg(id));
+    EXPECT_EQ(ponownie.EdIdentyfikator->text(), u"ANNA"_s);
+    EXPECT_EQ(ponownie.EdNazwisko->text(), u"Nowak"_s);
+    EXPECT_EQ(ponownie.CbJezyk->currentText(), u"angielski"_s);
+    EXPECT_TRUE(ponownie.CbKasy->isChecked());
+    EXPECT_EQ(ponownie.PgCtrl->currentWidget(), ponownie.TsQorvana);
+    EXPECT_EQ(ponownie.EdNrKasjera->text(), u"12"_s);
+    QString tekst;
+    ponownie.GrKasyGetText(2, wiersz, tekst);
+    EXPECT_EQ(tekst, u"7"_s);
+    bool zmienny = false;
+    bool zaznaczony = false;
+    ponownie.GrMagUzGetCheckState(wierszMag, zmienny, zaznaczony);
+    EXPECT_TRUE(zaznaczony);
+    EXPECT_TRUE(Stan(ponownie, 3));
+    EXPECT_TRUE(Stan(ponownie, 4));
+    EXPECT_FALSE(Stan(ponownie, 5));
+    EXPECT_EQ(ponownie.CbRolaUzytkownika->currentText(), u"SPRZEDAWCY"_s);
+    EXPECT_TRUE(ponownie.SbPowKontrahent->isVisibleTo(&ponownie));
+}
+
+TEST_P(FormularzUzytkownikaTest, BudowaOknaZaleznaOdRekorduIParametrow)
+{
+    for (int przydzial : {0, 1}) {
+        Parametr(252, przydzial);
+        auto u = Nowy();
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        for (QWidget* w : std::initializer_list<QWidget*>{okno.BPrzydzialDoKas, okno.LblKasy, okno.PanKasy})
+            EXPECT_EQ(w->isHidden(), przydzial == 0) << w->objectName().toStdString();
+        EXPECT_TRUE(Zakladka(okno, okno.TSSklepy));
+        EXPECT_FALSE(okno.CbOpiekun->isHidden());
+        EXPECT_TRUE(okno.CbUzytShoper->isHidden());
+        EXPECT_TRUE(okno.SbPowKontrahent->isHidden());
+        EXPECT_TRUE(okno.LblPracownik->isHidden());
+    }
+
+    const int sklep = Sklep(u"Sklep Centrum"_s);
+    auto sklepowy = NowyNaSklep(u"KASIA"_s, sklep);
+    auto wSklepieOkno = Okno(*sklepowy);
+    auto& wSklepie = *wSklepieOkno;
+    EXPECT_EQ(wSklepie.windowTitle(), u"Nowy użytkownik - Sklep: Sklep Centrum"_s);
+    EXPECT_FALSE(Zakladka(wSklepie, wSklepie.TSSklepy));
+    EXPECT_TRUE(wSklepie.CbOpiekun->isHidden());
+
+    const int byly = Zapisany(u"BYLY"_s, [](TDmQORUzytkownik& u) { u.UstawAktywny(false); });
+    auto usuniety = Wczytany(byly);
+    auto wUsunietymOkno = Okno(*usuniety);
+    auto& wUsunietym = *wUsunietymOkno;
+    EXPECT_EQ(wUsunietym.windowTitle(), u"Usunięty użytkownik [%1]"_s.arg(byly));
+    EXPECT_FALSE(wUsunietym.SbPowKontrahent->isHidden());
+    QString obraz, nakladka;
+    wUsunietym.PodajIkone(obraz, nakladka);
+    EXPECT_EQ(obraz + u'/' + nakladka, u"Uzytkownik/ElementUsuniety"_s);
+    auto wlasny = Wczytany(Baza().GetUzId());
+    obraz.clear();
+    nakladka.clear();
+    Okno(*wlasny)->PodajIkone(obraz, nakladka);
+    EXPECT_EQ(obraz + u'/' + nakladka, u"UzytkownikBiezacy/"_s);
+
+    // A deleted role is listed only while it is the user's.
+    Rola(21, u"STARA"_s, false);
+    Rola(22, u"DAWNA"_s, false);
+    Rola(23, u"NOWA"_s);
+    auto zRola = Nowy();
+    zRola->UstawRole(21);
+    auto wRoliOkno = Okno(*zRola);
+    auto& wRoli = *wRoliOkno;
+    EXPECT_GE(wRoli.CbRolaUzytkownika->findText(u"STARA"_s), 0);
+    EXPECT_GE(wRoli.CbRolaUzytkownika->findText(u"NOWA"_s), 0);
+    EXPECT_EQ(wRoli.CbRolaUzytkownika->findText(u"DAWNA"_s), -1);
+    EXPECT_EQ(wRoli.CbRolaUzytkownika->currentText(), u"STARA"_s);
+    Zdjecie(wRoli, u"uzytkownik_role.png"_s);
+}
+
+TEST_P(FormularzUzytkownikaTest, JezykINumerKasjera)
+{
+    auto u = Nowy();
+    u->UstawJezyk(u"de "_s);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    ASSERT_EQ(okno.CbJezyk->count(), 4);
+    EXPECT_EQ(okno.CbJezyk->itemText(3), u"DE"_s);
+    EXPECT_EQ(okno.CbJezyk->currentIndex(), 3);
+    okno.ZmianaKontrolki(okno.CbJezyk);
+    EXPECT_EQ(u->PodajJezyk(), u"DE"_s);
+    Wybierz(okno, okno.CbJezyk, u"<domyślny>"_s);
+    EXPECT_EQ(u->PodajJezyk(), QString());
+    Wybierz(okno, okno.CbJezyk, u"polski"_s);
+    EXPECT_EQ(u->PodajJezyk(), u"PL"_s);
+
+    // The first switch to the tills replaces a number another cashier holds by the lowest free one.
+    Zapisany(u"KASJER1"_s, [](TDmQORUzytkownik& k) {
+        k.UstawNrKasjera(1);
+        k.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    Zapisany(u"KASJER2"_s, [](TDmQORUzytkownik& k) {
+        k.UstawNrKasjera(2);
+        k.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    u->UstawNrKasjera(1);
+    Zaznacz(okno, okno.CbKasy, true);
+    EXPECT_EQ(u->PodajNrKasjera(), 3);
+    EXPECT_EQ(okno.EdNrKasjera->text(), u"3"_s);
+    // The field takes three characters: above 999 cannot be typed.
+    for (const QString& tekst : {u"0"_s, u"-1"_s, u"abc"_s, u""_s}) {
+        Ustaw(okno, okno.EdNrKasjera, tekst);
+        EXPECT_EQ(u->PodajNrKasjera(), 3) << tekst.toStdString();
+        EXPECT_EQ(okno.EdNrKasjera->text(), u"3"_s);
+    }
+    Ustaw(okno, okno.EdNrKasjera, u" 12 "_s);
+    EXPECT_EQ(u->PodajNrKasjera(), 12);
+    Ustaw(okno, okno.EdNrKasjera, u"1"_s);
+    Zaznacz(okno, okno.CbKasy, false);
+    Zaznacz(okno, okno.CbKasy, true);
+    EXPECT_EQ(u->PodajNrKasjera(), 1) << "a free number is looked for once per window";
+}
+
+TEST_P(FormularzUzytkownikaTest, ZakladkiWedlugUprawnienIParametrow)
+{
+    struct TPrzypadek {
+        const char* Opis;
+        bool Kasy, Logowanie, Magazyny, Opiekun;
+        bool TsQorvana, TsKasy, TsMagUz, TSOpiekun;
+    };
+    for (const TPrzypadek& p : {
+             TPrzypadek{"log-in only", false, true, false, false, true, false, false, false},
+             TPrzypadek{"tills", true, true, false, false, true, true, false, false},
+             TPrzypadek{"warehouses", false, true, true, false, true, false, true, false},
+             TPrzypadek{"no log-in", true, false, true, false, false, true, false, false},
+             TPrzypadek{"supervisor", false, true, false, true, true, false, false, true},
+         }) {
+        Parametr(58, p.Magazyny ? 1 : 0);
+        auto u = Nowy();
+        if (p.Kasy)
+            u->Uprawnienia << Uprawnienie::ObslugaNaKasach;
+        u->BezLogowaniaDoProgramow = !p.Logowanie;
+        u->UstawOpiekun(p.Opiekun);
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        EXPECT_EQ(Zakladka(okno, okno.TsQorvana), p.TsQorvana) << p.Opis;
+        EXPECT_EQ(Zakladka(okno, okno.TsKasy), p.TsKasy) << p.Opis;
+        EXPECT_EQ(Zakladka(okno, okno.TsMagUz), p.TsMagUz) << p.Opis;
+        EXPECT_EQ(Zakladka(okno, okno.TSOpiekun), p.TSOpiekun) << p.Opis;
+        EXPECT_EQ(okno.PgCtrl->currentWidget(), p.TsQorvana ? okno.TsQorvana : okno.TsKasy) << p.Opis;
+        // F5 and F9 only reach a shown tab.
+        EXPECT_EQ(Kliknij(okno, "TabQorvana"), p.TsQorvana) << p.Opis;
+        EXPECT_EQ(Kliknij(okno, "TabSklepOp"), p.TSOpiekun) << p.Opis;
+    }
+}
+
+TEST_P(FormularzUzytkownikaTest, BezPrawaAdministracjiWszystkoTylkoDoOdczytu)
+{
+    Parametr(252, 2);
+    Kasa(1, u"Kasa"_s);
+    const int id =
+        Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
+    Prawa({Uprawnienie::LogowanieDoProgramow});
+    auto u = Wczytany(id);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    EXPECT_FALSE(okno.CzyMoznaZapisac());
+    for (QWidget* k : std::initializer_list<QWidget*>{okno.EdIdentyfikator, okno.EdNazwisko, okno.CbJezyk,
+                                                      okno.CbQorvana, okno.CbKasy, okno.CbRolaUzytkownika,
+                                                      okno.EdNrKasjera, okno.EdKodKasjera})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    bool zmienny = true;
+    Stan(okno, 3, &zmienny);
+    EXPECT_FALSE(zmienny);
+    bool zaznaczony = false;
+    okno.GrKasyGetCheckState(0, zmienny, zaznaczony);
+    EXPECT_FALSE(zmienny);
+    const TQORUprawnienia przed = u->Uprawnienia;
+    okno.GrUprawnieniaButtonClick(Wiersz(okno, 3), true);
+    okno.GrUprawnienia->SetRow(Wiersz(okno, 3));
+    Klawisz(okno, okno.GrUprawnienia, Qt::Key_Plus);
+    Klawisz(okno, okno.GrUprawnienia, Qt::Key_Asterisk);
+    EXPECT_EQ(u->Uprawnienia, przed);
+    okno.GrKasyButtonClick(0, 0, true);
+    EXPECT_FALSE(u->CzyKasaPrzydzielona(0));
+    EXPECT_FALSE(Przycisk(okno, "OK")->GetEnabled());
+}
+
+TEST_P(FormularzUzytkownikaTest, WlasnyRekordZachowujeAdministracjeILogowanie)
+{
+    auto u = Wczytany(Baza().GetUzId());
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    bool zmienny = true;
+    EXPECT_TRUE(Stan(okno, Uprawnienie::AdministracjaUzytkownikow, &zmienny));
+    EXPECT_FALSE(zmienny);
+    okno.GrUprawnieniaButtonClick(Wiersz(okno, Uprawnienie::AdministracjaUzytkownikow), false);
+    okno.GrUprawnienia->SetRow(Wiersz(okno, Uprawnienie::AdministracjaUzytkownikow));
+    Klawisz(okno, okno.GrUprawnienia, Qt::Key_Minus);
+    EXPECT_TRUE(u->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+    EXPECT_FALSE(okno.CbQorvana->isEnabled());
+    Zaznacz(okno, okno.CbQorvana, false);
+    EXPECT_FALSE(u->BezLogowaniaDoProgramow);
+    EXPECT_TRUE(u->Uprawnienia.Contains(Uprawnienie::LogowanieDoProgramow));
+    // "Żadne" on the grid clears every free row and right 2, and leaves the own right 0.
+    u->Uprawnienia << 2 << 3;
+    okno.GrUprawnienia->setFocus();
+    okno.UstawStanKontrolek();
+    ASSERT_TRUE(Przycisk(okno, "Zadne")->GetEnabled());
+    ASSERT_TRUE(Przycisk(okno, "Zadne")->DoClick());
+    EXPECT_FALSE(u->Uprawnienia.Contains(2));
+    EXPECT_FALSE(u->Uprawnienia.Contains(3));
+    EXPECT_TRUE(u->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+
+    // A shop user whose id happens to be the logged-in user's is no own record.
+    const int sklep = Sklep(u"Sklep"_s);
+    auto sklepowy = NowyNaSklep(u"OBCY"_s, sklep);
+    sklepowy->Uprawnienia << Uprawnienie::AdministracjaUzytkownikow;
+    auto wSklepieOkno = Okno(*sklepowy);
+    auto& wSklepie = *wSklepieOkno;
+    Stan(wSklepie, Uprawnienie::AdministracjaUzytkownikow, &zmienny);
+    EXPECT_TRUE(zmienny);
+    EXPECT_TRUE(wSklepie.CbQorvana->isEnabled());
+}
+
+TEST_P(FormularzUzytkownikaTest, RolaDyktujacaPrawaZastepujeZbiorIBlokujeSiatke)
+{
+    Rola(30, u"MAGAZYN"_s, true, true);
+    Baza().ExecSQL(u"insert into RolaUprawnienie (RolaId, Rodzaj) values (30, 60), (30, 7)"_s);
+    auto u = Nowy();
+    u->Uprawnienia << 3;
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    Wybierz(okno, okno.CbRolaUzytkownika, u"MAGAZYN"_s);
+    EXPECT_TRUE(u->Uprawnienia.Contains(7));
+    EXPECT_FALSE(u->Uprawnienia.Contains(3)) << "the role's rights replace the set";
+    EXPECT_FALSE(okno.CbKasy->isEnabled());
+    bool zmienny = true;
+    Stan(okno, 5, &zmienny);
+    EXPECT_FALSE(zmienny);
+    okno.GrUprawnienia->setFocus();
+    okno.UstawStanKontrolek();
+    EXPECT_FALSE(Przycisk(okno, "Wszystkie")->GetEnabled());
+    EXPECT_FALSE(Kliknij(okno, "UprZeSchowka")) << "a role that dictates the rights takes no paste";
+}
+
+TEST_P(FormularzUzytkownikaTest, SiatkaKasNumerKasjeraNaKasie)
+{
+    Kasa(1, u"Kasa 1"_s);
+    const int id = Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& u) {
+        u.UstawNrKasjera(5);
+        u.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    const auto tekst = [](TFmQORFormularzUzytkownika& okno) {
+        QString t;
+        okno.GrKasyGetText(2, 0, t);
+        return t;
+    };
+    Parametr(252, 1);
+    {
+        auto u = Wczytany(id);
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        EXPECT_EQ(tekst(okno), QString()) << "an unassigned till shows no number";
+        okno.GrKasyButtonClick(0, 0, true);
+        EXPECT_EQ(tekst(okno), u"5"_s);
+        okno.GrKasyAcceptText(2, 0, u"7"_s);
+        okno.GrKasyButtonClick(2, 0, false);
+        EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "at 1 the numbers are the same on every till";
+    }
+    Parametr(252, 2);
+    auto u = Wczytany(id);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    okno.GrKasyButtonClick(0, 0, true);
+    okno.GrKasyAcceptText(2, 0, u" 7 "_s);
+    EXPECT_EQ(tekst(okno), u"7"_s);
+    for (const QString& t : {u"1000"_s, u"-1"_s, u"x"_s}) {
+        okno.GrKasyAcceptText(2, 0, t);
+        EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 7) << t.toStdString();
+    }
+    okno.GrKasyAcceptText(2, 0, u"0"_s);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0);
+    EXPECT_EQ(tekst(okno), u"5"_s) << "the general number shows again";
+    okno.GrKasyAcceptText(2, 0, u"999"_s);
+    okno.GrKasyButtonClick(2, 0, false);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "up from 999";
+    okno.GrKasyButtonClick(2, 0, false);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 1) << "up from none";
+    okno.GrKasyButtonClick(2, 0, true);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "down from 1";
+    okno.GrKasyAcceptText(2, 0, u"8"_s);
+    okno.GrKasyAcceptText(2, 0, u""_s);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "a cleared cell";
+}
+
+TEST_P(FormularzUzytkownikaTest, NadzorSklepowWymagaPrawa101ICentrali)
+{
+    Sklep(u"Sklep A"_s);
+    Sklep(u"Sklep B"_s);
+    const int id = Zapisany(u"OPIEKUN"_s, [](TDmQORUzytkownik& u) { u.UstawOpiekun(true); });
+    const auto zmienny = [](TFmQORFormularzUzytkownika& okno) {
+        bool m = false;
+        bool z = false;
+        okno.GrSklepOpGetCheckState(0, m, z);
+        return m;
+    };
+    {
+        auto u = Wczytany(id);
+        auto oknoOkno = Okno(*u);
+        auto& okno = *oknoOkno;
+        ASSERT_GE(u->PodajIloscSklepowOpiekuna(), 2);
+        EXPECT_FALSE(zmienny(okno)) << "not a chain's head office";
+        okno.GrSklepOp->SetRow(0);
+        Klawisz(okno, okno.GrSklepOp, Qt::Key_Plus);
+        Klawisz(okno, okno.GrSklepOp, Qt::Key_Asterisk);
+        okno.GrSklepOp->setFocus();
+        Kliknij(okno, "Wszystkie");
+        for (int i = 0; i < u->PodajIloscSklepowOpiekuna(); ++i)
+            EXPECT_FALSE(u->CzySklepOpiekunaPrzydzielony(i));
+    }
+    UstawCentrale();
+    Prawa({Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow});
+    {
+        auto u = Wczytany(id);
+        EXPECT_FALSE(zmienny(*Okno(*u))) << "without right 101";
+    }
+    Prawa({Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow,
+           Uprawnienie::PrzydzialSklepowOpiekuna});
+    auto u = Wczytany(id);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    EXPECT_TRUE(zmienny(okno));
+    EXPECT_TRUE(okno.CbOpiekun->isEnabled());
+    okno.GrSklepOp->SetRow(0);
+    Klawisz(okno, okno.GrSklepOp, Qt::Key_Plus);
+    EXPECT_TRUE(u->CzySklepOpiekunaPrzydzielony(0));
+    EXPECT_EQ(okno.GrSklepOp->GetRow(), 1);
+
+    // The shops grid only moves its cursor on plus, and its buttons read "Ustaw" and "Usuń".
+    const int sklep = Sklep(u"Sklep C"_s);
+    TMacSetOfIntegers sklepy;
+    sklepy.Add(sklep);
+    u->UstawSklepy(sklepy);
+    okno.DostosujKontrolke(okno.GRSklepUz);
+    okno.GRSklepUz->setFocus();
+    okno.GRSklepUz->SetRow(0);
+    Klawisz(okno, okno.GRSklepUz, Qt::Key_Plus);
+    EXPECT_EQ(u->PodajIloscSklepow(), 1);
+    okno.UstawStanKontrolek();
+    EXPECT_EQ(Przycisk(okno, "Wszystkie")->GetText(), u"Ustaw"_s);
+    EXPECT_EQ(Przycisk(okno, "Zadne")->GetText(), u"Usuń"_s);
+    ASSERT_TRUE(Przycisk(okno, "Zadne")->DoClick());
+    EXPECT_EQ(u->PodajIloscSklepow(), 0);
+}
+
+TEST_P(FormularzUzytkownikaTest, PrzyciskiWedlugRekorduIPraw)
+{
+    const int sklep = Sklep(u"Sklep"_s);
+    const int jan = Zapisany(u"JAN"_s);
+    auto sklepowy = NowyNaSklep(u"KASIA"_s, sklep);
+    sklepowy->NoweHaslo = u"tajne"_s;
+    const int kasia = sklepowy->Zapisz();
+    enum TRekord { Nowy_, Zapisany_, Wlasny, Sklepowy, KopiaSklepu };
+    const auto rekord = [&](TRekord r) -> TDmQORWDBase::TModul<TDmQORUzytkownik> {
+        switch (r) {
+        case Nowy_:
+            return Nowy();
+        case Zapisany_:
+            return Wczytany(jan);
+        case Wlasny:
+            return Wczytany(Baza().GetUzId());
+        case Sklepowy: {
+            auto u = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+            u->Wczytaj(kasia);
+            return TDmQORWDBase::TModul<TDmQORUzytkownik>(u.release());
+        }
+        case KopiaSklepu: {
+            auto u = Wczytany(jan);
+            u->IdSklepu = sklep;
+            return u;
+        }
+        }
+        return Nowy();
+    };
+    // The buttons' enabled state, the speed buttons' visibility.
+    struct TPrzypadek {
+        TRekord Rekord;
+        bool Administrator;
+        bool NarzedziaDoSchowka, KopiujNaSklepy, WymusZmianeHasla, KonfigEmail, PowiazanyKontrahent,
+            PasekNarzDoSchowka;
+        bool SbZmianaHasla, SbZmianaHaslaPrepaid, SbWymusZmianeHasla;
+    };
+    const TPrzypadek przypadki[] = {
+        {Nowy_, true, false, false, true, false, false, true, false, true, true},
+        {Zapisany_, true, true, false, true, true, true, true, true, true, true},
+        {Wlasny, true, true, false, false, true, true, true, false, true, false},
+        {Sklepowy, true, true, true, true, true, true, true, false, true, true},
+        {KopiaSklepu, true, true, false, false, true, true, true, false, false, false},
+        {Zapisany_, false, false, false, false, false, true, false, true, true, false},
+        {Wlasny, false, false, false, false, true, true, false, false, true, false},
+        {Sklepowy, false, false, false, false, false, true, false, false, true, false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        if (!p.Administrator)
+            Prawa({Uprawnienie::LogowanieDoProgramow});
+        auto u = rekord(p.Rekord);
+        auto okno = Okno(*u);
+        const std::string opis =
+            std::to_string(p.Rekord) + (p.Administrator ? " with" : " without") + " right 0";
+        EXPECT_EQ(Przycisk(*okno, "NarzedziaDoSchowka")->GetEnabled(), p.NarzedziaDoSchowka) << opis;
+        EXPECT_EQ(Przycisk(*okno, "PanelDoSchowka")->GetEnabled(), p.NarzedziaDoSchowka) << opis;
+        EXPECT_EQ(Przycisk(*okno, "KopiujNaSklepy")->GetVisible(), p.Rekord == Sklepowy) << opis;
+        EXPECT_EQ(Przycisk(*okno, "KopiujNaSklepy")->GetEnabled(), p.KopiujNaSklepy) << opis;
+        EXPECT_EQ(Przycisk(*okno, "WymusZmianeHasla")->GetEnabled(), p.WymusZmianeHasla) << opis;
+        EXPECT_EQ(Przycisk(*okno, "KonfigEmail")->GetEnabled(), p.KonfigEmail) << opis;
+        EXPECT_EQ(!okno->SbKonfigEmail->isHidden(), p.KonfigEmail) << opis;
+        EXPECT_EQ(Przycisk(*okno, "PowiazanyKontrahent")->GetEnabled(), p.PowiazanyKontrahent) << opis;
+        EXPECT_EQ(Przycisk(*okno, "PasekNarzDoSchowka")->GetEnabled(), p.PasekNarzDoSchowka) << opis;
+        EXPECT_EQ(!okno->SbZmianaHasla->isHidden(), p.SbZmianaHasla) << opis;
+        EXPECT_EQ(!okno->SbZmianaHaslaPrepaid->isHidden(), p.SbZmianaHaslaPrepaid) << opis;
+        EXPECT_EQ(!okno->SbWymusZmianeHasla->isHidden(), p.SbWymusZmianeHasla) << opis;
+        EXPECT_FALSE(Przycisk(*okno, "UprZeSchowka")->GetVisible()) << "nothing copied yet";
+        // The rights are checked again where the action runs, whatever the bar shows.
+        EXPECT_EQ(Kliknij(*okno, "ZmianaHasla"), p.SbZmianaHasla && p.Administrator) << opis;
+        if (!p.Administrator)
+            Prawa({Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow});
+    }
+}
+
+TEST_P(FormularzUzytkownikaTest, SchowekIWklejanieDoNowegoRekordu)
+{
+    const int jan = Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << 3 << 4; });
+    {
+        auto zrodlo = Wczytany(jan);
+        auto okno = Okno(*zrodlo);
+        ASSERT_TRUE(Kliknij(*okno, "UprDoSchowka"));
+        ASSERT_TRUE(Kliknij(*okno, "NarzedziaDoSchowka"));
+        ASSERT_TRUE(Kliknij(*okno, "PasekNarzDoSchowka"));
+    }
+    auto u = Nowy();
+    auto okno = Okno(*u);
+    EXPECT_TRUE(Przycisk(*okno, "UprZeSchowka")->GetVisible());
+    EXPECT_TRUE(Przycisk(*okno, "NarzedziaZeSchowka")->GetVisible());
+    Komunikaty.clear();
+    EXPECT_TRUE(Kliknij(*okno, "UprZeSchowka"));
+    EXPECT_TRUE(u->Uprawnienia.Contains(3));
+    EXPECT_TRUE(Stan(*okno, 4));
+    Komunikaty.clear();
+    for (const char* nazwa : {"NarzedziaZeSchowka", "PanelZeSchowka", "PasekNarzZeSchowka", "KopiujNaSklepy"})
+        EXPECT_TRUE(Kliknij(*okno, nazwa)) << nazwa;
+    EXPECT_EQ(
+        Komunikaty,
+        (QStringList{u"Uwaga|64|Aby wkleić ustawienia zakładki \"Narzędzia\" należy najpierw zapisać "
+                     "użytkownika"_s,
+                     u"Uwaga|64|Aby wkleić ustawienia zakładki \"Panel sklepu\" należy najpierw zapisać "
+                     "użytkownika"_s,
+                     u"Uwaga|64|Aby wkleić ustawienia ikonek paska narzędziowego należy najpierw zapisać "
+                     "użytkownika"_s}))
+        << "a back-office user is copied to no shop";
+}
+
+TEST_P(FormularzUzytkownikaTest, AkcjeHaselIPaska)
+{
+    const int jan = Zapisany(u"JAN"_s);
+    const QString skrot = Tekst(u"select HasloSkrot from Uzytkownik where UzId = :U"_s, {{u"U"_s, jan}});
+    auto u = Wczytany(jan);
+    auto okno = Okno(*u);
+
+    // The emergency change asks first, No preselected; No changes nothing and asks for no password.
+    Odpowiedz = TxTools::idNo;
+    Hasla.clear();
+    Komunikaty.clear();
+    EXPECT_FALSE(okno->KliknijPrzycisk(okno->SbZmianaHasla));
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(
+        Komunikaty[0].startsWith(u"Awaryjna zmiana hasła|292|Uwaga: Zmiana hasła została przewidziana "_s));
+    EXPECT_TRUE(Hasla.isEmpty());
+    Odpowiedz = TxTools::idYes;
+    Haslo.reset();
+    EXPECT_FALSE(okno->KliknijPrzycisk(okno->SbZmianaHasla)) << "a cancelled password window";
+    EXPECT_EQ(Tekst(u"select HasloSkrot from Uzytkownik where UzId = :U"_s, {{u"U"_s, jan}}), skrot);
+    Haslo = u"Nowe-Haslo1"_s;
+    Komunikaty.clear();
+    EXPECT_TRUE(okno->KliknijPrzycisk(okno->SbZmianaHasla));
+    EXPECT_EQ(Komunikaty.last(), u"Awaryjna zmiana hasła|64|Hasło wybranego użytkownika zostało zmienione"_s);
+    EXPECT_NE(Tekst(u"select HasloSkrot from Uzytkownik where UzId = :U"_s, {{u"U"_s, jan}}), skrot);
+    EXPECT_EQ(Hasla.last(), u"JAN:2"_s);
+
+    // The prepaid password needs its identifier first.
+    Hasla.clear();
+    Komunikaty.clear();
+    okno->EdIdentPrepaid->setText(u"   "_s);
+    EXPECT_FALSE(okno->KliknijPrzycisk(okno->SbZmianaHaslaPrepaid));
+    EXPECT_EQ(Komunikaty, QStringList{u"|48|Proszę najpierw wypełnić identyfikator PrePaid."_s});
+    EXPECT_TRUE(Hasla.isEmpty());
+
+    // The forced change of a saved user is written at once.
+    const QString wymuszona =
+        u"select count(*) from Uzytkownik where UzId = :U and WymusZmianeHasla is not null"_s;
+    EXPECT_EQ(Tekst(wymuszona, {{u"U"_s, jan}}), u"0"_s);
+    okno->KliknijPrzycisk(okno->SbWymusZmianeHasla);
+    EXPECT_EQ(
+        Komunikaty.last(),
+        u"Wymuszenie zmiany hasła|36|Czy ustawić teraz użytkownikowi wymuszenie zmiany hasła przy kolejnym "
+        "logowaniu?"_s);
+    EXPECT_EQ(Tekst(wymuszona, {{u"U"_s, jan}}), u"1"_s);
+
+    // The toolbar icons of the logged-in user are configured elsewhere.
+    auto wlasny = Wczytany(Baza().GetUzId());
+    auto wlasneOkno = Okno(*wlasny);
+    Komunikaty.clear();
+    bool konfigurowano = false;
+    TFmQORFormularzUzytkownika::OnKonfigurujPasekNarzedziowy() = [&](TMConfig&, bool) {
+        konfigurowano = true;
+        return false;
+    };
+    wlasneOkno->KliknijPrzycisk(wlasneOkno->SbNarzedzia);
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(
+        u"Uwaga|64|Konfiguracja ikonek paska narzędziowego dla aktualnie zalogowanego użytkownika\n"_s));
+    EXPECT_FALSE(konfigurowano);
+    okno->KliknijPrzycisk(okno->SbNarzedzia);
+    EXPECT_TRUE(konfigurowano);
+    TFmQORFormularzUzytkownika::OnKonfigurujPasekNarzedziowy() = {};
+}
+
+TEST_P(FormularzUzytkownikaTest, OdmowaPrzedZapisemZostawiaOknoINicNieZapisuje)
+{
+    Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& k) {
+        k.UstawNrKasjera(9);
+        k.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    const QString ile = u"select count(*) from Uzytkownik"_s;
+    const QString przed = Tekst(ile);
+    auto u = Nowy();
+    u->UstawIdentyfikator(u"NOWY"_s);
+    auto okno = Okno(*u);
+    Zaznacz(*okno, okno->CbKasy, true);
+    Ustaw(*okno, okno->EdNrKasjera, u"9"_s);
+    // A cancelled password window stops the save without a word.
+    Haslo.reset();
+    Komunikaty.clear();
+    EXPECT_TRUE(Przycisk(*okno, "OK")->DoClick());
+    EXPECT_EQ(okno->PodajWynikModalny(), 0);
+    EXPECT_EQ(Tekst(ile), przed);
+    EXPECT_TRUE(u->NoweHaslo.isEmpty());
+    // The cashier number question: No leaves the window open on the number.
+    Haslo = u"Tajne-Haslo1"_s;
+    TxTools::UstawObslugeMsgBox([this](const QString& t, const QString& k, int f) {
+        Komunikaty << k + u'|' + QString::number(f) + u'|' + t;
+        return k.startsWith(u"Używany numer kasjera"_s) ? TxTools::idNo : TxTools::idYes;
+    });
+    Komunikaty.clear();
+    okno->GrUprawnienia->setFocus();
+    EXPECT_TRUE(Przycisk(*okno, "OK")->DoClick());
+    EXPECT_EQ(okno->PodajWynikModalny(), 0);
+    EXPECT_EQ(Tekst(ile), przed);
+    EXPECT_TRUE(Komunikaty.filter(u"Używany numer kasjera|308|"_s).size() == 1)
+        << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(okno->PgCtrl->currentWidget(), okno->TsKasy);
+    EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdNrKasjera);
+}
+
+TEST_P(FormularzUzytkownikaTest, KontrahentOtwieraOknoUzytkownika)
+{
+    ZarejestrujOknaUzytkownikow();
+    const int jan = Zapisany(u"JAN"_s);
+    QString tytul;
+    QTimer::singleShot(0, [&tytul] {
+        auto* okno = dynamic_cast<TFmQORFormularzUzytkownika*>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        tytul = okno->windowTitle();
+        okno->UstawWynikModalny(2);
+    });
+    TUslugiFormularzaKontrahenta::Biezace().EdytujUzytkownika(Wykazy.get(), jan);
+    EXPECT_EQ(tytul, u"Użytkownik [%1]"_s.arg(jan));
+    // The windows stay this test's own: other tests run without them.
+    TDmQORElement::ZarejestrujFormularz<TDmQORUzytkownik>({});
+    TDmQORElement::ZarejestrujFormularz<TDmQORUzNaSklep>({});
+    TDmQORElement::ZarejestrujFormularz<TDmQORRola>({});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>({});
+    TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = {};
+    TUslugiFormularzaKontrahenta::Biezace().EdytujUzytkownika = {};
+}
+
+TEST_P(FormularzUzytkownikaTest, EnterWSiatceKasIFokusPoZmianieZakladki)
+{
+    Kasa(1, u"Kasa 1"_s);
+    Kasa(2, u"Kasa 2"_s);
+    const int id =
+        Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
+    for (int przydzial : {1, 2}) {
+        Parametr(252, przydzial);
+        auto u = Wczytany(id);
+        auto okno = Okno(*u);
+        okno->GrKasyButtonClick(0, 0, true);
+        okno->GrKasyButtonClick(0, 1, true);
+        ASSERT_TRUE(Kliknij(*okno, "TabKasy"));
+        QApplication::processEvents();
+        EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdKodKasjera) << "the tab's first control";
+        okno->GrKasy->setFocus();
+        okno->GrKasy->SetCell(0, 0);
+        bool dalej = true;
+        okno->ObsluzEnter(okno->GrKasy, dalej, false);
+        EXPECT_FALSE(dalej);
+        if (przydzial == 1) {
+            EXPECT_EQ(okno->GrKasy->GetColumn(), 0) << "nothing moves without own numbers";
+            continue;
+        }
+        EXPECT_EQ(okno->GrKasy->GetColumn(), 2) << "an assigned till goes to its number";
+        EXPECT_EQ(okno->GrKasy->GetRow(), 0);
+        ASSERT_TRUE(okno->GrKasy->ShowEditor());
+        okno->ObsluzEnter(okno->GrKasy, dalej, false);
+        EXPECT_EQ(okno->GrKasy->GetRow(), 1);
+        EXPECT_EQ(okno->GrKasy->GetColumn(), 2);
+        ASSERT_TRUE(okno->GrKasy->ShowEditor());
+        okno->ObsluzEnter(okno->GrKasy, dalej, false);
+        EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdIdentyfikator) << "past the last till";
+    }
+}
+
+TEST_P(FormularzUzytkownikaTest, NowyUzytkownikSklepuWybieraSklepPrzedOtwarciem)
+{
+    const int sklep = Sklep(u"Sklep Centrum"_s);
+    const int dostawca = Wstaw(u"insert into Kontrahent (Nazwa, Skrot) values ('Hurt', 'H')"_s);
+    struct TPrzypadek {
+        int Wybrany;
+        bool Otwarte;
+    };
+    for (const TPrzypadek& p :
+         {TPrzypadek{-1, false}, TPrzypadek{dostawca, false}, TPrzypadek{sklep, true}}) {
+        Wybieraj<TDmQORListaKontrahentow>(p.Wybrany);
+        auto u = NowyNaSklep(u"KASIA"_s, -1);
+        auto okno = Okno(*u);
+        Komunikaty.clear();
+        EXPECT_EQ(okno->CzyMoznaEdytowac(), p.Otwarte) << p.Wybrany;
+        EXPECT_TRUE(Komunikaty.isEmpty()) << "silently";
+        EXPECT_EQ(u->PodajSklepId(), p.Otwarte ? sklep : -1);
+    }
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+}
+
+TEST_P(FormularzUzytkownikaTest, SzukanieUprawnienPokazujePrzyciskiTrafien)
+{
+    auto u = Nowy();
+    auto okno = Okno(*u);
+    okno->UstawStanKontrolek();
+    EXPECT_TRUE(Przycisk(*okno, "Kontekst")->GetVisible());
+    EXPECT_FALSE(Przycisk(*okno, "KontekstNext")->GetVisible());
+    okno->TekstKontekstu = u"RÓL"_s.toLower();
+    ASSERT_TRUE(okno->SzukajKontekstu());
+    const std::deque<int> trafienia = okno->WierszeKontekstu;
+    okno->TekstKontekstu = u"ról"_s;
+    ASSERT_TRUE(okno->SzukajKontekstu());
+    EXPECT_EQ(okno->WierszeKontekstu, trafienia);
+    okno->UstawStanKontrolek();
+    EXPECT_TRUE(Przycisk(*okno, "KontekstNext")->GetVisible());
+    for (std::size_t i = 0; i < trafienia.size() + 2; ++i)
+        okno->PrzejdzDoKontekstu(true);
+    EXPECT_EQ(okno->GrUprawnienia->GetRow(), trafienia.back());
+    // Without the suite tab the search goes with it.
+    Zaznacz(*okno, okno->CbQorvana, false);
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(Przycisk(*okno, "Kontekst")->GetVisible());
+    EXPECT_FALSE(Przycisk(*okno, "KontekstNext")->GetVisible());
+}
+
+TEST_P(FormularzUzytkownikaTest, KopiaNaSklepyTylkoZapisanegoUzytkownikaSklepu)
+{
+    const int sklep = Sklep(u"Sklep"_s);
+    const int jan = Zapisany(u"JAN"_s);
+    // A shop user whose id is the back-office user's: copying the one must never copy the other.
+    int kasia = -1;
+    for (int i = 0; i < 10 && kasia < jan; ++i) {
+        auto s = NowyNaSklep(u"KASIA%1"_s.arg(i), sklep);
+        s->NoweHaslo = u"tajne"_s;
+        kasia = s->Zapisz();
+    }
+    ASSERT_EQ(kasia, jan);
+    int wybory = 0;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(
+        [&wybory](TDmQORListaElementow& lista, int) -> std::unique_ptr<TOknoWykazu> {
+            ++wybory;
+            return std::make_unique<TWyborJednegoWiersza>(lista, -1);
+        });
+    auto u = Wczytany(jan);
+    auto okno = Okno(*u);
+    EXPECT_TRUE(Kliknij(*okno, "KopiujNaSklepy"));
+    EXPECT_EQ(wybory, 0);
+    auto sklepowy = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+    sklepowy->Wczytaj(kasia);
+    auto wSklepie = Okno(*sklepowy);
+    EXPECT_THROW(Kliknij(*wSklepie, "KopiujNaSklepy"), EQORPrzerwanie) << "the shops' choice was cancelled";
+    EXPECT_EQ(wybory, 1);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+}
+
+TEST_P(FormularzUzytkownikaTest, WszystkieIZadneWSiatceKas)
+{
+    Parametr(252, 2);
+    Kasa(1, u"Kasa 1"_s);
+    Kasa(2, u"Kasa 2"_s);
+    const int id =
+        Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
+    auto u = Wczytany(id);
+    auto okno = Okno(*u);
+    ASSERT_TRUE(Kliknij(*okno, "TabKasy"));
+    okno->GrKasy->setFocus();
+    okno->UstawStanKontrolek();
+    ASSERT_TRUE(Przycisk(*okno, "Wszystkie")->GetVisible());
+    EXPECT_EQ(Przycisk(*okno, "Wszystkie")->GetText(), u"Wszystkie"_s);
+    ASSERT_TRUE(Kliknij(*okno, "Wszystkie"));
+    EXPECT_TRUE(u->CzyKasaPrzydzielona(0) && u->CzyKasaPrzydzielona(1));
+    okno->GrKasy->SetCell(2, 0);
+    const QString tekst = u"9"_s;
+    ASSERT_TRUE(okno->GrKasy->ShowEditor(&tekst));
+    EXPECT_FALSE(Kliknij(*okno, "Zadne")) << "not while the cell is edited";
+    EXPECT_TRUE(u->CzyKasaPrzydzielona(0));
+    okno->GrKasy->DiscardEditor();
+    ASSERT_TRUE(Kliknij(*okno, "Zadne"));
+    EXPECT_FALSE(u->CzyKasaPrzydzielona(0) || u->CzyKasaPrzydzielona(1));
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "the typed number was never taken";
+}
+
+} // namespace
