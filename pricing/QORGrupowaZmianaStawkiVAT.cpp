@@ -31,6 +31,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 #include "pricing/DmQORHarmWpis.h"
 
+#include <QStringList>
 #include <QVariantList>
 #include <algorithm>
 #include <exception>

@@ -24,6 +24,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QSettings>
+#include <QStringList>
 #include <QVariantList>
 #include <algorithm>
 #include <cmath>

@@ -24,8 +24,10 @@
 #include <QStringList>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 

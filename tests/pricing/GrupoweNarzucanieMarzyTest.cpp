@@ -1,5 +1,7 @@
 #include "framework/ui/MEditor.h"
 #include "goods/AkcjeGrupoweTowarow.h"
+#include "goods/DmQORListaTowarow.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -10,13 +12,19 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using OknaTestowe::PodczasOkna;
@@ -152,6 +160,23 @@ TEST_P(GrupoweNarzucanieMarzyTest, RunWritesChangedPricesAndRepricesRetail)
                            u"18|%1|%2|6|4|8|10|8"_s.arg(Magazyny[1]).arg(zwykly),
                            u"18|%1|%2|6|2|3|5|4"_s.arg(Magazyny[1]).arg(promocja)}));
     EXPECT_EQ(z.Dokumenty.size(), 2u);
+}
+
+// With gross sale prices the prices are computed, rounded and compared gross and written net, and the minimum
+// price is typed gross.
+TEST_P(GrupoweNarzucanieMarzyTest, GrossPricesAreComputedGrossAndWrittenNet)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"1"_s);
+    UstawKonfiguracje(u"Zakupy"_s, u"ZakupyTypDokPrzeceny"_s, u"5"_s);
+    const int a = Towar(u"11"_s, {{u"CenaEw"_s, 8}, {u"CenaDet"_s, 9}});
+    const TMacSetOfIntegers towary = Zbior(a, 1);
+    TQORGrupoweNarzucanieMarzy z(Wykazy(), towary);
+    CenyDetIHurt(z);
+    z.OpcjaMinCenySpKASIX = 2;
+    z.MinCenaSpKASIX = *Currency::FromString(u"12.30"_s);
+    z.WykonajZmiany(Postep);
+    // 8 × 1.25 = 10 net, 12.30 gross; wholesale 12.30 × 0.9 = 11.07 gross, 9 net.
+    EXPECT_EQ(Wiersze(u"select CenaDet, CenaHurt, MinCenaSp from Towar"_s), QStringList{u"10|9|10"_s});
 }
 
 // Each repricing document kind: its type, the lines of a goods item with stock -3 in one warehouse and 2 in
