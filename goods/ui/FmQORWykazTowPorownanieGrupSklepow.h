@@ -79,6 +79,10 @@ public:
     void OdwrocZaznaczenie() override;
     void ZaznaczTylkoBiezacy() override;
     void OdswiezWiersz(int wiersz) override;
+    // The shop grid's find row and marks follow the goods grid's.
+    void OdswiezSzukanie() override;
+    void WyczyscSzukanie(bool pelne) override;
+    void OdswiezStan(bool zmiana) override;
     // The shop grid keeps the goods grid's rows, current row and top row, and the reverse.
     void SynchronizujSiatki(QWidget* siatka) override;
     bool CzySynchronizowacPrzewijanie(int& zrodlo, QWidget* siatka) override;
@@ -127,9 +131,9 @@ public:
     QLabel* LblPole1 = nullptr;
     QSplitter* SplitTowary;
     QFrame* PanSklepy;
-    TMHeader* HdSklepy;
-    TMTextGrid* GrZnajdzSklepy;
-    TMTextGrid* GrSklepy;
+    TMHeader* HdSklepy = nullptr;
+    TMTextGrid* GrZnajdzSklepy = nullptr;
+    TMTextGrid* GrSklepy = nullptr;
     QComboBox* CbPole = nullptr;
     QTimer* TimerSklepy;
     TMThread ThrSklepy;

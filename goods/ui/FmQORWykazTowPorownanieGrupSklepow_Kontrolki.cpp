@@ -41,6 +41,11 @@ using namespace FmQORWykazTowPorownanieGrupSklepow_detail;
 
 void TFmQORWykazTowPorownanieGrupSklepow::DostosujKontrolke(QWidget* kontrolka)
 {
+    // The inherited construction adjusts its controls before this window's exist.
+    if (kontrolka == nullptr) {
+        TFmQORWykazTowarow::DostosujKontrolke(kontrolka);
+        return;
+    }
     if (kontrolka == GrSklepy) {
         GrSklepy->Repaint();
     } else if (kontrolka == GrZnajdzSklepy) {
@@ -325,7 +330,29 @@ void TFmQORWykazTowPorownanieGrupSklepow::ZaznaczTylkoBiezacy()
 void TFmQORWykazTowPorownanieGrupSklepow::OdswiezWiersz(int wiersz)
 {
     TFmQORWykazTowarow::OdswiezWiersz(wiersz);
-    GrSklepy->InvalidateRows(wiersz, wiersz);
+    if (GrSklepy != nullptr)
+        GrSklepy->InvalidateRows(wiersz, wiersz);
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::OdswiezSzukanie()
+{
+    TFmQORWykazTowarow::OdswiezSzukanie();
+    if (GrZnajdzSklepy != nullptr)
+        DostosujKontrolke(GrZnajdzSklepy);
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::WyczyscSzukanie(bool pelne)
+{
+    TFmQORWykazTowarow::WyczyscSzukanie(pelne);
+    if (GrZnajdzSklepy != nullptr)
+        GrZnajdzSklepy->viewport()->update();
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::OdswiezStan(bool zmiana)
+{
+    TFmQORWykazTowarow::OdswiezStan(zmiana);
+    if (zmiana && GrSklepy != nullptr)
+        DostosujKontrolke(GrSklepy);
 }
 
 int TFmQORWykazTowPorownanieGrupSklepow::PodajKoniecFiltrow()
