@@ -302,9 +302,10 @@ TEST_P(GrupowaZmianaStawkiVATTest, BatchesStopsAndScheduleRepair)
                 p.Zmienione)))
             << Komunikaty[0].Tekst.toStdString();
         EXPECT_EQ(Komunikaty.size(), p.Zmienione > 0 ? 2u : 1u);
-        if (p.Zmienione > 0)
+        if (p.Zmienione > 0) {
             EXPECT_TRUE(Komunikaty.back().Tekst.startsWith(
                 u"Ponieważ operacja została przerwana, informacja w bazie może być niespójna.\r\n"_s));
+        }
     }
 }
 
@@ -584,7 +585,7 @@ TEST_P(GrupowaZmianaStawkiVATTest, PlanDocumentGivesEachGoodsItsRate)
 TEST_P(GrupowaZmianaStawkiVATTest, DeliveryRatesChangeTheGoodsTheyName)
 {
     const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}, {u"CenaDet"_s, 10}});
-    const int b = DodajTowar(u"2"_s, {{u"Stawka"_s, 2300}});
+    DodajTowar(u"2"_s, {{u"Stawka"_s, 2300}});
     const TMacSetOfIntegers zaznaczone = Zbior(a, 2);
     TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, -1);
     zmiana.AnalizujBlokady(Postep);
