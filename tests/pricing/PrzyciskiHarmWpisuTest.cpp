@@ -127,6 +127,8 @@ TEST_P(PrzyciskiWpisu, StanyPrzyciskowWgStronyFokusuIRodzaju)
     wpis->UstawWaznyOd(TDateTime::Now() + 1);
     auto& o = Otworz(*wpis);
     Fokus(o.GrCeny);
+    // "Tylko zapis" is always offered.
+    EXPECT_TRUE(Przycisk("Zastosuj").GetVisible());
     EXPECT_EQ(Stan("EDI"), u"Import EDI/1/1"_s);
     EXPECT_EQ(Stan("WiecejEDI"), u"Import EDI/0/0"_s);
     EXPECT_EQ(Stan("Usun"), u"Usuń z listy/1/0"_s);
