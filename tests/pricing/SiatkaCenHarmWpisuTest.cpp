@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTest>
@@ -378,6 +379,23 @@ TEST_P(SiatkaCen, EnterPrzyjmujeCeneIPrzechodziDalej)
     EXPECT_EQ(o->GrCeny->GetColumn(), o->PodajPierwszaKolumneCen());
     EXPECT_EQ(QApplication::focusWidget(), o->GrCeny);
     o->hide();
+}
+
+TEST_P(SiatkaCen, OdswiezenieOknaCzytaZmienioneTowary)
+{
+    const int a = Towar(u"A"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto o = Okno(*wpis);
+    EXPECT_EQ(Tekst(*o, "Opis1", a), QString());
+    // Changed elsewhere after the window opened: the whole-window refresh shows it, the buffer's values
+    // and the rest alike.
+    Baza().ExecSQL(u"update Towar set Nazwa = 'Nowa', Opis1 = 'Opis', Zmiana = :Z where TowId = :T"_s,
+                   {{u"Z"_s, QDateTime::currentDateTime().addSecs(5)}, {u"T"_s, a}});
+    EXPECT_EQ(Tekst(*o, "Opis1", a), QString());
+    o->DostosujWszystkieKontrolki();
+    EXPECT_EQ(Tekst(*o, "Nazwa", a), u"Nowa"_s);
+    EXPECT_EQ(Tekst(*o, "Opis1", a), u"Opis"_s);
 }
 
 TRELVO_NA_OBU_SILNIKACH(SiatkaCen);
