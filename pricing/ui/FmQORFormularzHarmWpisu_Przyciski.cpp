@@ -99,7 +99,11 @@ void TFmQORFormularzHarmWpisu::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     fpr::Ustaw(bar, "UstalCenySp", naCenach && sprzedaz && dane, !edycja && zaznaczone);
     const bool etykiety = CzyJestObiektEtykiet();
     const bool wierszTowaru = KolejnoscTowarow->PodajTowId(GrCeny->GetRow()) >= 0;
-    fpr::Ustaw(bar, "Etykieta1", false, false);
+    // F3 has no button shown: hidden, it acts through its key while enabled.
+    if (TMStatusButton* p = bar->FindButton(u"Etykieta1"_s)) {
+        p->SetVisible(false);
+        p->SetEnabled(etykiety && !edycja && wierszTowaru);
+    }
     fpr::Ustaw(bar, "Etykieta2", etykiety, !edycja && wierszTowaru);
     fpr::Ustaw(bar, "Etykiety", etykiety, !edycja && zaznaczone);
     fpr::Ustaw(bar, "EDI", true, !edycja && (towary || dane),

@@ -125,7 +125,8 @@ void TFmQORFormularzHarmWpisu::ZamknijEdytorBezRuchu()
 void TFmQORFormularzHarmWpisu::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
     const bool dane = CzyMoznaZmieniacDane();
-    if (kontrolka == GrCeny) {
+    // While a cell is edited the focus is on the cell's editor inside the grid.
+    if (kontrolka == GrCeny || GrCeny->isAncestorOf(kontrolka)) {
         if (GrCeny->GetEditing()) {
             przejdzDalej = false;
             GrCeny->HideEditorGoForward();
@@ -148,7 +149,7 @@ void TFmQORFormularzHarmWpisu::ObsluzEnter(QWidget* kontrolka, bool& przejdzDale
             DodajTowary();
             return;
         }
-    } else if (kontrolka == GrHarm) {
+    } else if (kontrolka == GrHarm || GrHarm->isAncestorOf(kontrolka)) {
         if (CzyCykliczny() && dane && GrHarm->GetRow() < PodajWpisSprzedazy().PodajIloscCykli()) {
             przejdzDalej = false;
             PodajStatBar()->ButtonByName(u"Karta"_s).DoClick();

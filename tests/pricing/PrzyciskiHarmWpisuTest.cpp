@@ -127,6 +127,8 @@ TEST_P(PrzyciskiWpisu, StanyPrzyciskowWgStronyFokusuIRodzaju)
     wpis->UstawWaznyOd(TDateTime::Now() + 1);
     auto& o = Otworz(*wpis);
     Fokus(o.GrCeny);
+    // "Tylko zapis" is always offered.
+    EXPECT_TRUE(Przycisk("Zastosuj").GetVisible());
     EXPECT_EQ(Stan("EDI"), u"Import EDI/1/1"_s);
     EXPECT_EQ(Stan("WiecejEDI"), u"Import EDI/0/0"_s);
     EXPECT_EQ(Stan("Usun"), u"Usuń z listy/1/0"_s);
@@ -351,7 +353,7 @@ TEST_P(PrzyciskiWpisu, EtykietyZCenamiWpisu)
     const auto bezEtykiet = qScopeGuard([] { UstawEtykietyHZC(nullptr); });
     Fokus(o.GrCeny);
     EXPECT_EQ(Stan("Etykieta2"), u"Etykieta/1/1"_s);
-    EXPECT_FALSE(Przycisk("Etykieta1").GetVisible());
+    EXPECT_EQ(Stan("Etykieta1"), u"Etykieta1/0/1"_s);
     EXPECT_EQ(Stan("Etykiety"), u"Etykiety/1/0"_s);
     // F3: the sale line's prices by level, the purchase price the goods' own; the promotion's sale period.
     EXPECT_TRUE(Nacisnij("Etykieta1"));

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTest>
@@ -347,6 +348,54 @@ TEST_P(SiatkaCen, KoloryKomorek)
     EXPECT_EQ(kolory("Kod", 0), (std::pair{QString(), u"#4f4f4f"_s}));
     EXPECT_EQ(kolory("CenaDet", 0), (std::pair{QString(), QString()}));
     EXPECT_EQ(kolory("Nazwa", 1), (std::pair{u"#ffffdf"_s, u"#008000"_s}));
+}
+
+TEST_P(SiatkaCen, EnterPrzyjmujeCeneIPrzechodziDalej)
+{
+    const int a = Towar(u"A"_s, 0, 10);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto o = Okno(*wpis);
+    o->resize(1000, 600);
+    o->show();
+    QApplication::setActiveWindow(o.get());
+    const int det = Kolumna(*o, "CenaDet");
+    o->GrCeny->setFocus();
+    o->GrCeny->SetCell(det, 0);
+    // Enter as the user presses it, in the cell's editor: the price is taken and the cursor goes on.
+    const QString tekst = u"15"_s;
+    ASSERT_TRUE(o->GrCeny->ShowEditor(&tekst));
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(o->GrCeny->GetEditing());
+    EXPECT_DOUBLE_EQ(Cena(*wpis, a, 1), 15);
+    EXPECT_NE(o->GrCeny->GetColumn(), det);
+    EXPECT_EQ(QApplication::focusWidget(), o->GrCeny);
+    // On a read-only cell of a goods row Enter goes to the first price column and stays in the grid.
+    o->GrCeny->SetCell(Kolumna(*o, "Nazwa"), 0);
+    QTest::keyClick(o->GrCeny, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(o->GrCeny->GetColumn(), o->PodajPierwszaKolumneCen());
+    EXPECT_EQ(QApplication::focusWidget(), o->GrCeny);
+    o->hide();
+}
+
+TEST_P(SiatkaCen, OdswiezenieOknaCzytaZmienioneTowary)
+{
+    const int a = Towar(u"A"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto o = Okno(*wpis);
+    EXPECT_EQ(Tekst(*o, "Opis1", a), QString());
+    // Changed elsewhere after the window opened: the whole-window refresh shows it, the buffer's values
+    // and the rest alike.
+    Baza().ExecSQL(u"update Towar set Nazwa = 'Nowa', Opis1 = 'Opis', Zmiana = :Z where TowId = :T"_s,
+                   {{u"Z"_s, QDateTime::currentDateTime().addSecs(5)}, {u"T"_s, a}});
+    EXPECT_EQ(Tekst(*o, "Opis1", a), QString());
+    o->DostosujWszystkieKontrolki();
+    EXPECT_EQ(Tekst(*o, "Nazwa", a), u"Nowa"_s);
+    EXPECT_EQ(Tekst(*o, "Opis1", a), u"Opis"_s);
 }
 
 TRELVO_NA_OBU_SILNIKACH(SiatkaCen);
