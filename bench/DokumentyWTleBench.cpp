@@ -69,7 +69,7 @@ struct TDane {
                 "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
                 "insert into Dok (DokId, TypDok, MagId, Data, KolejnyWDniu, NrDok, Zaplacono, DataDod, "
                 "DataPom, Netto, Podatek, Razem, DoZaplaty) "
-                "select i, 33, 1, datetime('2020-01-01', '+' || (i % 1500) || ' days') || '.000', i, "
+                "select i, 33, 1, '2024-03-01 00:00:00.000', i, "
                 "'FV ' || i, i % 100, '2024-03-02 00:00:00.000', '2024-03-03 00:00:00.000', i % 1000, "
                 "(i % 1000) * 0.23, (i % 1000) * 1.23, (i % 1000) * 1.23 from n")
                 .arg(Dokumentow));
