@@ -4,10 +4,12 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "framework/DmQORWDBase.h"
 #include "framework/IloscCena.h"
 #include "framework/Liczby.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -25,15 +27,14 @@ QString Tekst(const char* id, const char* domyslny)
     return TMLgTools::GetString(u"QorWyDok_DQorTow"_s, QString::fromLatin1(id), QString::fromUtf8(domyslny));
 }
 
-// The template the user picks from the active ones; -1 for none.
-int WybierzWzorzec(TDmQORWDWykazy* wykazy)
+TWyborWzorcaDokumentu& WyborWzorca()
 {
-    auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, wykazy);
-    lista->UstawTypDok(TypWzorca);
-    lista->FiltrAktywnych = 0;
-    int indeks = -1, id = -1;
-    return lista->WybierzElement(&indeks, &id) ? id : -1;
+    static TWyborWzorcaDokumentu wybor;
+    return wybor;
 }
+
+[[maybe_unused]] const bool ZgloszonyWyborWzorca =
+    PunktyRejestracji::Zglos(u"UstawWyborWzorcaDokumentu"_s, [] { return bool(WyborWzorca()); });
 
 // A line's quantity as whole packs of the goods, at least one pack.
 Currency WPelnychOpakowaniach(Currency ilosc, Currency opakowanie)
@@ -46,14 +47,30 @@ Currency WPelnychOpakowaniach(Currency ilosc, Currency opakowanie)
 
 } // namespace WzorzecDokumentu_detail
 
+void UstawWyborWzorcaDokumentu(TWyborWzorcaDokumentu wybor)
+{
+    WzorzecDokumentu_detail::WyborWzorca() = std::move(wybor);
+}
+
+int WybierzWzorzecDokumentu(TDmQORWDWykazy* wykazy)
+{
+    const TWyborWzorcaDokumentu& nowa = WzorzecDokumentu_detail::WyborWzorca();
+    if (nowa && wykazy->CzyNowyWykazDokumentow())
+        return nowa(wykazy);
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, wykazy);
+    lista->UstawTypDok(WzorzecDokumentu_detail::TypWzorca);
+    lista->FiltrAktywnych = 0;
+    int indeks = -1, id = -1;
+    return lista->WybierzElement(&indeks, &id) ? id : -1;
+}
+
 void DodajTowarDoWzorcaDokumentu(TDmQORWDWykazy* wykazy, TDmQORElement* element)
 {
     namespace d = WzorzecDokumentu_detail;
     auto* towar = dynamic_cast<TDmQORTowar*>(element);
     if (towar == nullptr || towar->CzyNowy())
         return;
-    // Both document lists choose the same way; the background one is not part of this program.
-    const int wzorzecId = d::WybierzWzorzec(wykazy);
+    const int wzorzecId = WybierzWzorzecDokumentu(wykazy);
     if (wzorzecId < 0)
         return;
 
@@ -68,10 +85,11 @@ void DodajTowarDoWzorcaDokumentu(TDmQORWDWykazy* wykazy, TDmQORElement* element)
     TIloscICena dane;
     Currency cena;
     if (pozycje.CzyJestTowar(towar->PodajId())) {
-        if (TxTools::MsgBox(d::Tekst("str_00090", "Na wybranym wzorcu dokumentu jest już ten towar.\n") +
-                                d::Tekst("str_00091", "Czy edytować teraz ilość i cenę pozycji z tym towarem?"),
-                            d::Tekst("str_00092", "Towar już istnieje"),
-                            TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
+        if (TxTools::MsgBox(
+                d::Tekst("str_00090", "Na wybranym wzorcu dokumentu jest już ten towar.\n") +
+                    d::Tekst("str_00091", "Czy edytować teraz ilość i cenę pozycji z tym towarem?"),
+                d::Tekst("str_00092", "Towar już istnieje"),
+                TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
             return;
         cena = wCenachZakupu ? towar->PodajCeneEw() : towar->PodajCeneDet();
         dane.Ilosc = pozycje.PodajIlosc();

@@ -397,7 +397,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLSzczegolow(const CzesciSzczegolow& cze
                                     " SD.NrDok, SD.Data, SD.Zmiana, SD.Aktywny,\r\n")
                    : QStringLiteral("/* NOWA LISTA DOKUMENTOW - SZCZEGOLY DOKUMENTOW WLASNYCH */\r\n"
                                     "select D.DokId,\r\n");
-    // A part's own and replica pieces.
+    // What a needed detail adds to the select list, for own documents or for replicas.
     const auto kawalek = [&](int czesc, const QString& wlasny, const QString& sklepowy) {
         if (czesci.Zawiera(czesc))
             t += dlaSklepow ? sklepowy : wlasny;

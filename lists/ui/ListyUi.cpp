@@ -1,8 +1,10 @@
 #include "lists/ui/ListyUi.h"
 
+#include "documents/WzorzecDokumentu.h"
 #include "framework/ui/FmQORDataZCzasem.h"
 #include "lists/OknoWykLadWTle.h"
 #include "lists/QORWykLadWTle_Filtr_HZCWaznyOdDo.h"
+#include "lists/WyborWzorcaDokumentu.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 
 void ZarejestrujListyUi()
@@ -12,4 +14,5 @@ void ZarejestrujListyUi()
             return std::make_unique<TFmQORWykLadWTleOkno>(nullptr, lista);
         });
     TQORWykLadWTle_Filtr_HZCWaznyOdDo::ZarejestrujWyborDaty(&WybierzDateICzas);
+    UstawWyborWzorcaDokumentu(&WybierzWzorzecZWykazuWTle);
 }

@@ -135,6 +135,48 @@ TEST_P(AkcjeDokumentow, FakturaParagonu)
     EXPECT_TRUE(Komunikaty.isEmpty());
 }
 
+TEST_P(AkcjeDokumentow, DwaWydaniaFaktury)
+{
+    // Invoice 20 takes in issues 21 and 22; the cell reads their count.
+    Dok(20, 33);
+    Dok(21, 5, u"NrDok='WZ 1'"_s);
+    Dok(22, 5, u"NrDok='WZ 2'"_s);
+    for (int wydanie : {21, 22})
+        Wykonaj(
+            u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (20, %1, %1)"_s.arg(wydanie));
+    TQORWykLadWTle_DokFiltryStale s;
+    s.UstawTypDok(0, Wykazy(), 33, false);
+    ASSERT_GE(s.PodajLiczbeKolumnDokPow(), 1);
+    auto lista = Lista(s);
+    lista->UstawZakresDat(TDateTime::EncodeDate(2024, 12, 31), TDateTime::EncodeDate(2024, 1, 1));
+    TOknoTestowe okno{*lista};
+    okno.KolumnaSzczegolow = 11;
+    okno.Wczytaj();
+    ASSERT_TRUE(okno.Czekaj());
+    const int wiersz = Wiersz(*lista, 20);
+    EXPECT_EQ(lista->PodajTekst(wiersz, 51), u"Dokumentów: 2"_s);
+    bool zamknij = true;
+    EXPECT_TRUE(lista->WykonajAkcje(wiersz, 51, zamknij));
+    EXPECT_FALSE(zamknij);
+    EXPECT_EQ(TOknoZagniezdzone::Wskazane, 2);
+    EXPECT_EQ(TOknoZagniezdzone::Tryb, TQORWykLadWTle_DzialanieOkna::Przegladanie);
+
+    // Choosing related documents, the nested list chooses one and the list closes with it.
+    s.WyborDokPowiazanego = true;
+    auto wybor = Lista(s);
+    wybor->UstawZakresDat(TDateTime::EncodeDate(2024, 12, 31), TDateTime::EncodeDate(2024, 1, 1));
+    wybor->PodajDzialanieOkna().UstawWyborJednego(false);
+    TOknoTestowe oknoWyboru{*wybor};
+    oknoWyboru.KolumnaSzczegolow = 11;
+    oknoWyboru.Wczytaj();
+    ASSERT_TRUE(oknoWyboru.Czekaj());
+    TOknoZagniezdzone::Wybierz = 22;
+    EXPECT_TRUE(wybor->WykonajAkcje(Wiersz(*wybor, 20), 51, zamknij));
+    EXPECT_TRUE(zamknij);
+    EXPECT_EQ(TOknoZagniezdzone::Tryb, TQORWykLadWTle_DzialanieOkna::WyborJednego);
+    EXPECT_EQ(wybor->PodajWybranyId(), 22);
+}
+
 TEST_P(AkcjeDokumentow, BezPrawaDoTypu)
 {
     Wykonaj(u"delete from Uprawnienie"_s);

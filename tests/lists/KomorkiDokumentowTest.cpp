@@ -2,6 +2,7 @@
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "tests/lists/DokumentyTest.h"
 
 #include <QColor>

@@ -60,7 +60,16 @@ TEST_P(OknoListyDokumentow, RozliczeniaZobowiazanWOknie)
             20000))
             << o.windowTitle().toStdString();
         EXPECT_EQ(grid->GetRowCount(), 2);
-        EXPECT_NE(o.HdTabela->GetSections().Find(u"DoZaplaty"_s), nullptr);
+        // The amounts to pay show negated, as payables.
+        const TMSection* doZaplaty = o.HdTabela->GetSections().Find(u"DoZaplaty"_s);
+        ASSERT_NE(doZaplaty, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QString t;
+                o.GrTabela->OnGetText(doZaplaty->GetIndex(), 0, t);
+                return t == u"-100,00"_s;
+            },
+            20000));
         o.grab().save(u"/tmp/OknoListyDokumentow.png"_s);
         o.PodajStatBar()->FindButton(u"Anuluj"_s)->click();
     });
