@@ -18,6 +18,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/QORGrupowaZmianaStawkiVAT.h"
 #include "tests/app/ObslugaTestowa.h"
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -65,6 +67,13 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(FKatalog.isValid());
+        // The head office of a chain of two shops; its own number is 0.
+        {
+            auto ustawienia = Ustawienia::Instalacji();
+            ustawienia->setValue(u"Instalacja/CentralaSieci"_s, true);
+            ustawienia->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 2);
+        }
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"0"_s);
         // The demo's warehouses and VAT rates: the sample goods bring their stock into warehouses 1 and 2.
         QFile dane(QStringLiteral(TRELVO_ZRODLA "/db/demo/dane.sql"));
         ASSERT_TRUE(dane.open(QIODevice::ReadOnly));
@@ -89,6 +98,9 @@ protected:
         UstawUslugiPartii(nullptr);
         FUslugiPartii.reset();
         FWykazy.reset();
+        auto ustawienia = Ustawienia::Instalacji();
+        for (const QString& klucz : {u"Instalacja/CentralaSieci"_s, u"Instalacja/LiczbaSklepowSieci"_s})
+            ustawienia->remove(klucz);
         BazaTest::TearDown();
     }
 
