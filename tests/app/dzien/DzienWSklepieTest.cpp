@@ -155,8 +155,9 @@ protected:
                                     Db().Nazwa(), TestDatabase::Uzytkownik(), Probki + u"/KONTR_I.txt"_s)},
                                 wyjscie);
         ASSERT_EQ(kod, KodSukces) << wyjscie.toStdString();
+        // 47 new of 51 records: the two without a NIP stay out, the sixth contractor's second line updates it
+        // and a line of three fields is passed over.
         EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s) - kontrahenciPrzed, 47);
-        // Records without a NIP stay out; the sixth contractor's second line updated it in place.
         EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP is null or NIP = ''"_s), 0);
 
         const int kod2 = Uruchom(QStringLiteral(TRELVO_DEMO_TOWARY),
