@@ -6,6 +6,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,13 +116,12 @@ TEST_P(KursWalutyTest, EachPageFitsTheWindowWithNothingClipped)
                 EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
         }
         EXPECT_FALSE(okno.grab().isNull());
-        if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
-            okno.grab().save(QString::fromLatin1(plik));
+        ZachowajZdjecie(okno, QString::fromLatin1(plik));
     };
-    sprawdz(okno.PanData, "/tmp/kurs_data.png");
+    sprawdz(okno.PanData, "kurs_data");
     OK(okno);
     QApplication::processEvents();
-    sprawdz(okno.PanKurs, "/tmp/kurs_kurs.png");
+    sprawdz(okno.PanKurs, "kurs_kurs");
 }
 
 TEST_P(KursWalutyTest, TheNearerStoredDateIsProposedATieTakesTheLater)

@@ -12,6 +12,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,7 +111,7 @@ TEST_P(OknaBankowTest, ABankTypedInItsWindowIsSavedAndShownAgain)
         okno.EdNazwa->setText(u"  Bank Polski "_s);
         okno.EdAdres->setText(u"ul. Długa 1, Warszawa"_s);
         okno.EdNrRozliBank->setText(u"1090 101"_s);
-        okno.grab().save(u"/tmp/banki_bank.png"_s);
+        ZachowajZdjecie(okno, u"banki_bank"_s);
         okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
     ASSERT_TRUE(bank->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
@@ -170,7 +171,7 @@ TEST_P(OknaBankowTest, TheBankListDeletesAfterAskingAndRestoresADeletedBankFromI
     lista->FiltrAktywne = 2;
     auto okno = Wykaz(*lista);
     EXPECT_EQ(okno->windowTitle(), u"Banki / znaleziono: 2"_s);
-    okno->grab().save(u"/tmp/banki_wykaz.png"_s);
+    ZachowajZdjecie(*okno, u"banki_wykaz"_s);
     ASSERT_TRUE(lista->ZnajdzElement(beta, -1));
     okno->UstawStanKontrolek();
     EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"Del"_s).GetText(), u"Usuń"_s);

@@ -12,6 +12,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -333,7 +334,7 @@ TEST_P(OknaKontBankowychTest, AnAccountTypedInItsWindowIsSavedAndShownAgain)
         o.EdSufix->setText(u"GL"_s);
         o.CbKontoDomyslne->setChecked(true);
         o.AkceptujKontrolke(o.CbKontoDomyslne);
-        o.grab().save(u"/tmp/banki_konto.png"_s);
+        ZachowajZdjecie(o, u"banki_konto"_s);
         o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
     ASSERT_TRUE(konto->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
@@ -366,7 +367,7 @@ TEST_P(OknaKontBankowychTest, TheListRefusesToDeleteTheDefaultAccountAndAsksTwic
     okno->Przygotuj(true);
     okno->show();
     okno->GrDane->setFocus();
-    okno->grab().save(u"/tmp/banki_konta.png"_s);
+    ZachowajZdjecie(*okno, u"banki_konta"_s);
     EXPECT_EQ(okno->windowTitle(), u"Konta bankowe / znaleziono: 2"_s);
     ASSERT_TRUE(lista->ZnajdzElement(Domyslne, -1));
     EXPECT_FALSE(okno->UsunElement());

@@ -13,6 +13,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/KontaKontrahentaWPamieci.h"
 #include "tests/contractors/KontrahentTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -314,7 +315,7 @@ TEST_P(OknoKontaBankowegoKontrTest, AnAccountTypedInItsWindowIsSavedWithTheContr
                 Wpisz(*o, o->EdNazwa, u"Drugie konto"_s);
                 o->CbKontoDomyslne->setChecked(true);
                 o->AkceptujKontrolke(o->CbKontoDomyslne);
-                o->grab().save(u"/tmp/banki_kontokontr.png"_s);
+                ZachowajZdjecie(*o, u"banki_kontokontr"_s);
                 Przycisk(*o, "OK").DoClick();
                 if (o->isVisible())
                     o->UstawWynikModalny(2);

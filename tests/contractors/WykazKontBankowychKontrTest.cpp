@@ -16,6 +16,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/KontaKontrahentaWPamieci.h"
 #include "tests/contractors/KontrahentTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QColor>
@@ -156,7 +157,7 @@ TEST_P(WykazKontBankowychKontrTest, DeletingRefusesTheDefaultAsksTwiceForASavedA
     okno->UstawStanKontrolek();
     EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"Del"_s).GetText(), u"Przywróć"_s);
     QApplication::processEvents();
-    okno->grab().save(u"/tmp/banki3_wykaz_kont_kontr.png"_s);
+    ZachowajZdjecie(*okno, u"banki3_wykaz_kont_kontr"_s);
     Komunikaty.clear();
     Lista().UstawPozycje(1);
     Klik(*okno, "Del");
@@ -254,7 +255,7 @@ TEST_P(WykazKontBankowychKontrTest, F10ChoosesTheContractorWhoseAccountsAreListe
     EXPECT_EQ(lista->PodajIlosc(), 2);
     EXPECT_EQ(okno->EdFiltrKontrahent->text(), u"Kowalski"_s);
     QApplication::processEvents();
-    okno->grab().save(u"/tmp/banki3_wykaz_filtr.png"_s);
+    ZachowajZdjecie(*okno, u"banki3_wykaz_filtr"_s);
     // With one filtered, F10 goes to its field first; the chooser's all button shows every account again.
     EXPECT_TRUE(Klik(*okno, "FiltrKontrahent"));
     EXPECT_EQ(okno->PodajAktywnaKontrolke(), okno->EdFiltrKontrahent);

@@ -11,6 +11,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
 #include "tests/support/OknoWyboru.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,7 +125,7 @@ TEST_P(OknaTypowOsobTest, TheConsentFormIsBuiltInTheWindowAndSavedInItsOrder)
                 .size(),
             1);
         EXPECT_EQ(Wiersze(o), (QStringList{u"Gamma|W"_s, u"Beta|"_s}));
-        o.grab().save(u"/tmp/typ_osoby.png"_s);
+        ZachowajZdjecie(o, u"typ_osoby"_s);
         o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
     ASSERT_TRUE(typ->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();

@@ -12,6 +12,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,7 +109,7 @@ TEST_P(OknaZgodTest, ANewConsentIsWrittenUnderNewTextAndABlankTextIsRefused)
         EXPECT_TRUE(okno.isVisible());
         Wpisz(okno, okno.MemTekst, u"Zgadzam się na wysyłkę."_s);
         Wpisz(okno, okno.MemKomentarz, u"z formularza"_s);
-        okno.grab().save(u"/tmp/zgoda_nowa.png"_s);
+        ZachowajZdjecie(okno, u"zgoda_nowa"_s);
         OK(okno);
     });
     ASSERT_TRUE(z->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
@@ -158,7 +159,7 @@ TEST_P(OknaZgodTest, EarlierVersionsAreBrowsedAndAnUnchangedNewTextIsRefused)
         Wybierz(okno, okno.RbAktualna);
         EXPECT_EQ(okno.MemTekst->toPlainText(), u"Trzeci"_s);
         okno.EdNazwa->setText(u"Z2"_s);
-        okno.grab().save(u"/tmp/zgoda_wersje.png"_s);
+        ZachowajZdjecie(okno, u"zgoda_wersje"_s);
         OK(okno);
     });
     ASSERT_TRUE(z->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
@@ -191,7 +192,7 @@ TEST_P(OknaZgodTest, DeletedAndHeadOfficeConsentsWriteNoVersion)
         EXPECT_FALSE(okno.EdNazwa->isEnabled());
         EXPECT_TRUE(okno.MemKomentarz->isReadOnly());
         EXPECT_FALSE(okno.RbNowa->isEnabled());
-        okno.grab().save(u"/tmp/zgoda_centralna.png"_s);
+        ZachowajZdjecie(okno, u"zgoda_centralna"_s);
     });
     EXPECT_FALSE(c->Edytuj());
 }
@@ -206,7 +207,7 @@ TEST_P(OknaZgodTest, TheListFiltersAsksBeforeDeletingAndShowsRefusals)
     auto lista = TDmQORWDBase::Utworz<TDmQORListaZgod>(nullptr, false, Wykazy());
     auto okno = Wykaz(*lista);
     EXPECT_EQ(okno->windowTitle(), u"Zgody / znaleziono: 2"_s);
-    okno->grab().save(u"/tmp/zgody_wykaz.png"_s);
+    ZachowajZdjecie(*okno, u"zgody_wykaz"_s);
 
     ASSERT_TRUE(lista->ZnajdzElement(a, -1));
     Odpowiedz = int(TxTools::idNo);
@@ -268,7 +269,7 @@ TEST_P(OknaZgodTest, FromTheListTheRecordedDecisionsAreShownAndNewOnesWrittenAtO
         EXPECT_FALSE(Widoczny(o, "OK"));
         ASSERT_TRUE(Widoczny(o, "Wydruk"));
         Kliknij(o, "Wydruk");
-        o.grab().save(u"/tmp/zgody_kontrahenta.png"_s);
+        ZachowajZdjecie(o, u"zgody_kontrahenta"_s);
         // The new decisions open next, to be written at once.
         WDialogu([](TFmQORZgodyKontrahenta& n) {
             ASSERT_EQ(n.CbFormaZgody->count(), 8);
@@ -281,7 +282,7 @@ TEST_P(OknaZgodTest, FromTheListTheRecordedDecisionsAreShownAndNewOnesWrittenAtO
             n.CbFormaZgody->setCurrentIndex(4);
             n.AkceptujKontrolke(n.CbFormaZgody);
             n.Ramki[1]->CbZgoda->setChecked(true);
-            n.grab().save(u"/tmp/zgody_nowe.png"_s);
+            ZachowajZdjecie(n, u"zgody_nowe"_s);
             Kliknij(n, "Wydruk");
             Kliknij(n, "OK");
         });

@@ -16,6 +16,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
 #include "tests/support/OknoWyboru.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -104,7 +105,7 @@ TEST_P(OknoStalegoKlientaTest, ARegularCustomersDataAreStoredAndComeBackWhenReop
         Wpisz(o, o.MEdRabatOdbiorcy, u"12,5"_s);
         o.DtPierwTrans->setDate(QDate(2025, 4, 1));
         o.AkceptujKontrolke(o.DtPierwTrans);
-        o.grab().save(u"/tmp/staly_klient.png"_s);
+        ZachowajZdjecie(o, u"staly_klient"_s);
         OK(o);
     });
     ASSERT_TRUE(k->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
@@ -204,7 +205,7 @@ TEST_P(OknoStalegoKlientaTest, SeveralAccountsAreListedWithTheirCardsAndDeletedA
         EXPECT_EQ(tekst(0, 0), u"Pierwsze"_s);
         EXPECT_TRUE(tekst(2, 0).endsWith(u", kart: 3"_s)) << tekst(2, 0).toStdString();
         EXPECT_EQ(tekst(2, 1), u"B1 (nieważna)"_s);
-        o.grab().save(u"/tmp/staly_klient_konta.png"_s);
+        ZachowajZdjecie(o, u"staly_klient_konta"_s);
         EXPECT_TRUE(o.UsunKontoWiersza(1));
         EXPECT_EQ(hasla, 1);
         EXPECT_EQ(Komunikaty.filter(u"Usuwanie konta: Uwaga: konto lojalnościowe"_s).size(), 1);
@@ -360,7 +361,7 @@ TEST_P(OknoStalegoKlientaTest, TheParentAccountIsChosenAmongRegularCustomersAndC
             << "one account is linked without a chooser";
         EXPECT_EQ(szukaneKonto, -2);
         EXPECT_EQ(o.EdKontoMatka->text(), u"M-1 (Matka / konto id = %1, Konto matki)"_s.arg(matka));
-        o.grab().save(u"/tmp/staly_klient_matka.png"_s);
+        ZachowajZdjecie(o, u"staly_klient_matka"_s);
 
         // A change starts both choosers on the current link.
         wybrany = zDwoma;
@@ -606,7 +607,7 @@ TEST_P(OknoStalegoKlientaCentraliTest, TheEarliestShopCopyOfTheFirstTransactionI
     ASSERT_FALSE(okno.EdPierwSklep->isHidden());
     EXPECT_EQ(okno.EdPierwSklep->text(), u"nr 2 'Sklep Rynek'"_s);
     okno.show();
-    okno.grab().save(u"/tmp/staly_klient_centrala.png"_s);
+    ZachowajZdjecie(okno, u"staly_klient_centrala"_s);
 }
 
 } // namespace

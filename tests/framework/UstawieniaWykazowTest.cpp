@@ -7,6 +7,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
@@ -188,7 +189,7 @@ TEST_F(UstawieniaWykazowTest, OknoKolumnPrzypietaPierwszaAUkryteZostajaUkryte)
         EXPECT_EQ(okno.Timeout, wartosc) << tekst;
     }
     QApplication::processEvents();
-    okno.grab().save(QStringLiteral("/tmp/i24/konfiguracja_kolumn.png"));
+    ZachowajZdjecie(okno, QStringLiteral("konfiguracja_kolumn"));
 }
 
 TEST_F(UstawieniaWykazowTest, KonfiguracjaZmieniaNaglowekTylkoPoOK)

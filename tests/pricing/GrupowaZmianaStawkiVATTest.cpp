@@ -14,6 +14,7 @@
 #include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include "tests/goods/GrupowaZmianaTest.h"
 #include <QComboBox>
@@ -385,7 +386,7 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogChecksChoicesAndFillsTheChange)
     Komunikaty.clear();
     Odpowiedzi = {1, 7, 6};
     PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
-        okno.grab().save(u"/tmp/v/gzsv.png"_s);
+        ZachowajZdjecie(okno, u"gzsv"_s);
         EXPECT_EQ(okno.MEdTowarow->text(), u"2"_s);
         EXPECT_EQ(okno.MEdBezBlokady->text(), u"1"_s);
         EXPECT_FALSE(okno.CbStawkaPocz->isEnabled());
@@ -429,7 +430,7 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogChecksChoicesAndFillsTheChange)
     TQORGrupowaZmianaStawkiVAT wCentrali(*centrala, &zaznaczone, -1);
     wCentrali.AnalizujBlokady(Postep);
     PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
-        okno.grab().save(u"/tmp/v/gzsv_centrala.png"_s);
+        ZachowajZdjecie(okno, u"gzsv_centrala"_s);
         EXPECT_TRUE(okno.PanKomunikat2->isVisible());
         EXPECT_FALSE(okno.CbCenyZakBrutto->isEnabled());
         EXPECT_EQ(okno.CbCenyZakBrutto->currentIndex(), 1);

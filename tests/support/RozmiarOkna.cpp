@@ -22,6 +22,12 @@ void SprawdzPasekPrzyciskow(QWidget& okno)
     }
 }
 
+void ZachowajZdjecie(QWidget& okno, const QString& nazwa)
+{
+    if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+        okno.grab().save(QDir(katalog).filePath(nazwa + QStringLiteral(".png")));
+}
+
 void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedrostek,
                      void (*sprawdz)(QWidget& strona))
 {

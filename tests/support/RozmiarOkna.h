@@ -12,5 +12,9 @@ void SprawdzPasekPrzyciskow(QWidget& okno);
 
 // Shows each visible page of the tabs in turn and runs the check on it; with TRELVO_ZDJECIA_KART naming a
 // folder, keeps a picture of the window on each page there for a look by eye ("<przedrostek>_<page>.png").
+// With TRELVO_ZDJECIA_KART naming a folder, keeps a picture of the window there ("<nazwa>.png") for a look by
+// eye; without it writes nothing, so test runs leave no files behind.
+void ZachowajZdjecie(QWidget& okno, const QString& nazwa);
+
 void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedrostek,
                      void (*sprawdz)(QWidget& strona) = nullptr);

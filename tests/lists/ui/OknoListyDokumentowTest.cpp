@@ -12,6 +12,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QPixmap>
 #include <QSettings>
@@ -70,7 +71,7 @@ TEST_P(OknoListyDokumentow, RozliczeniaZobowiazanWOknie)
                 return t == u"-100,00"_s;
             },
             20000));
-        o.grab().save(u"/tmp/OknoListyDokumentow.png"_s);
+        ZachowajZdjecie(o, u"OknoListyDokumentow"_s);
         o.PodajStatBar()->FindButton(u"Anuluj"_s)->click();
     });
     EXPECT_FALSE(lista->PokazOkno());
