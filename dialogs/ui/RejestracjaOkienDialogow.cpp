@@ -21,6 +21,7 @@
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
 #include "dialogs/ui/FmQORZmianaKodu.h"
 #include "dialogs/ui/FmQORZwaz.h"
+#include "dialogs/ui/FmQorEmailPodpis.h"
 #include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
@@ -29,6 +30,7 @@
 void ZarejestrujOknaDialogow()
 {
     TFmQORFiltrTypyTowarow::Zarejestruj();
+    TFmQorEmailPodpis::Zarejestruj();
     TFmQORFormularzWzorca::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
