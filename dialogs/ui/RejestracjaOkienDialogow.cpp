@@ -9,6 +9,7 @@
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORFormularzWzorca.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
+#include "dialogs/ui/FmQORInwentaryzator.h"
 #include "dialogs/ui/FmQORKomplet.h"
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
 #include "dialogs/ui/FmQORKonfiguracjaPodsumWCenachSp.h"
@@ -33,6 +34,7 @@ void ZarejestrujOknaDialogow()
     TFmQorEmailPodpis::Zarejestruj();
     TFmQORFormularzWzorca::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
+    TFmQORInwentaryzator::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
     TFmQORKonfiguracjaListyTekstow::Zarejestruj();
     TFmQORKonfiguracjaListyWojewodztw::Zarejestruj();
