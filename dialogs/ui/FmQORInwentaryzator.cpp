@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -75,6 +76,10 @@ TFmQORInwentaryzator::TFmQORInwentaryzator(QWidget* owner, TDmQORInwentaryzator*
     ukladParametrow->addWidget(HdParametry);
     GrParametry = new TMCfgGrid(PanParametry);
     GrParametry->setObjectName(u"GrParametry"_s);
+    // The header above names the columns; the grid's own would repeat it.
+    GrParametry->horizontalHeader()->hide();
+    GrParametry->horizontalHeader()->setStretchLastSection(true);
+    GrParametry->setColumnWidth(0, 160);
     ukladParametrow->addWidget(GrParametry, 1);
     uklad->addWidget(PanParametry, 6, 0);
     uklad->setRowStretch(6, 1);
