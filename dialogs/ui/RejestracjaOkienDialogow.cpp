@@ -9,6 +9,7 @@
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "dialogs/ui/FmQORFormularzWzorca.h"
 #include "dialogs/ui/FmQORHistoriaDostaw.h"
+#include "dialogs/ui/FmQORInwentaryzator.h"
 #include "dialogs/ui/FmQORKomplet.h"
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
 #include "dialogs/ui/FmQORKonfiguracjaPodsumWCenachSp.h"
@@ -21,6 +22,7 @@
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
 #include "dialogs/ui/FmQORZmianaKodu.h"
 #include "dialogs/ui/FmQORZwaz.h"
+#include "dialogs/ui/FmQorEmailPodpis.h"
 #include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
@@ -29,8 +31,10 @@
 void ZarejestrujOknaDialogow()
 {
     TFmQORFiltrTypyTowarow::Zarejestruj();
+    TFmQorEmailPodpis::Zarejestruj();
     TFmQORFormularzWzorca::Zarejestruj();
     TFmQORHistoriaDostaw::Zarejestruj();
+    TFmQORInwentaryzator::Zarejestruj();
     TFmQORKomplet::Zarejestruj();
     TFmQORKonfiguracjaListyTekstow::Zarejestruj();
     TFmQORKonfiguracjaListyWojewodztw::Zarejestruj();

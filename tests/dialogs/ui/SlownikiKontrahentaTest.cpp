@@ -12,6 +12,7 @@ namespace
 {
 
 using namespace OknaTestowe;
+using namespace Qt::StringLiterals;
 
 // The contractor window's add buttons open the dialogs' list windows over the configuration's dictionaries.
 class SlownikiKontrahenta : public FormularzKontrahentaTest

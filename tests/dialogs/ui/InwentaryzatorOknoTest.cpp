@@ -1,0 +1,70 @@
+#include "dialogs/ui/FmQORInwentaryzator.h"
+#include "exchange/DmQORInwentaryzator.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/goods/TowarTest.h"
+
+#include <QComboBox>
+
+namespace
+{
+
+using namespace OknaTestowe;
+using namespace Qt::StringLiterals;
+
+class InwentaryzatorOkno : public TowarTest
+{
+protected:
+    void SetUp() override
+    {
+        TowarTest::SetUp();
+        if (IsSkipped())
+            return;
+        UstawKatalogUstawien();
+        TFmQORInwentaryzator::Zarejestruj();
+    }
+    void TearDown() override
+    {
+        UstawOknoKonfiguracjiInwentaryzatora({});
+        TowarTest::TearDown();
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(InwentaryzatorOkno);
+
+// The module's own run: Esc brings the stored settings back, OK stores the window's.
+TEST_P(InwentaryzatorOkno, EscRestoresTheStoredSettingsAndOkStoresTheNewOnes)
+{
+    {
+        auto s = Ustawienia::Instalacji();
+        s->setValue(u"Inwentaryzator/ZbijacPozycje"_s, 0);
+        s->setValue(u"Inwentaryzator/ImportZPliku"_s, 1);
+    }
+    auto inw = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, &Wykazy());
+    inw->WczytajUstawienia(false);
+    for (const char* przycisk : {"Anuluj", "OK"}) {
+        SCOPED_TRACE(przycisk);
+        PodczasOkna<TFmQORInwentaryzator>([przycisk](TFmQORInwentaryzator& o) {
+            EXPECT_EQ(o.CbTyp->currentText(), u"<nie wybrany>"_s);
+            EXPECT_EQ(o.CbImportZPliku->currentText(), u"tak"_s);
+            EXPECT_EQ(o.CbZbijac->currentText(), u"nigdy"_s);
+            o.CbZbijac->setCurrentIndex(1);
+            o.ZmianaKontrolki(o.CbZbijac);
+            o.CbImportZPliku->setCurrentIndex(0);
+            o.ZmianaKontrolki(o.CbImportZPliku);
+            o.PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).DoClick();
+        });
+        const bool ok = inw->Konfiguruj(false);
+        EXPECT_EQ(ok, przycisk[0] == 'O');
+        if (!ok) {
+            EXPECT_EQ(inw->ZbijacPozycje, 0);
+            EXPECT_TRUE(inw->ImportZPliku);
+        }
+    }
+    EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ZbijacPozycje"_s).toInt(), 1);
+    EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ImportZPliku"_s).toInt(), 0);
+}
+
+} // namespace
