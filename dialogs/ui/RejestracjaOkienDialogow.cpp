@@ -23,10 +23,12 @@
 #include "dialogs/ui/FmQORZmianaKodu.h"
 #include "dialogs/ui/FmQORZwaz.h"
 #include "dialogs/ui/FmQorEmailPodpis.h"
+#include "dialogs/ui/FmQorKonfiguracjaEMail.h"
 #include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
 #include "printing/WydrukDynamiczny.h"
+#include "users/ui/FmQORFormularzUzytkownika.h"
 
 void ZarejestrujOknaDialogow()
 {
@@ -62,6 +64,10 @@ void ZarejestrujOknaDialogow()
     };
     kontrahent.EdytujWojewodztwa = [](TDmQORWDWykazy* wykazy, bool zmiany) {
         return wykazy->PodajDaneWojewodztw()->Edytuj(zmiany);
+    };
+    // The user window's e-mail button edits that user's account in the account window.
+    TFmQORFormularzUzytkownika::EdytujKonfiguracjeEMailUzytkownika() = [](TDmQORWDWykazy* wykazy, int uzId) {
+        TFmQorKonfiguracjaEMail::KonfigurujUzytkownika(wykazy, uzId);
     };
     UstawZastosowanieUstawienWydruku(&TUstawieniaWydrukuDynamicznego::UstawPasmaWydrukuDynamicznego);
     // The contractor import asks the user to take over the differences it lists.

@@ -1,6 +1,7 @@
 #include "dialogs/KonfiguracjaEmail.h"
 #include "dialogs/ui/FmQorKonfiguracjaEMail.h"
 #include "dialogs/ui/FmQorWiadomoscEmail.h"
+#include "dialogs/ui/RejestracjaOkienDialogow.h"
 #include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "framework/DmQorMail.h"
 #include "platform/korvel/Ustawienia.h"
@@ -10,6 +11,7 @@
 #include "tests/goods/TowarTest.h"
 #include "tests/support/CertyfikatyTestowe.h"
 #include "tests/support/SerwerTestowy.h"
+#include "users/ui/FmQORFormularzUzytkownika.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,6 +197,26 @@ TEST_P(OknaPoczty, AGivenUserHasNoChoiceAndTheGlobalGroupNeedsRightZero)
     }));
     EXPECT_EQ(Wartosc(u"KonfigEmail"_s, u"Login"_s), u"biuro@example.com"_s) << "neither cleared nor stored";
     EXPECT_EQ(Wartosc(Wlasna(), u"KonfigGlobal"_s), u"1"_s) << "the choice itself is the user's";
+}
+
+// The user window's e-mail button reaches the account window of the user it edits once the dialogs are
+// registered.
+TEST_P(OknaPoczty, TheUserWindowEditsItsUsersAccount)
+{
+    const int inny = Baza().GetUzId() + 100;
+    ZarejestrujOknaDialogow();
+    const auto& edytuj = TFmQORFormularzUzytkownika::EdytujKonfiguracjeEMailUzytkownika();
+    ASSERT_TRUE(edytuj);
+    bool pokazane = false;
+    PodczasOkna<TOknoKonta>([&](TOknoKonta& okno) {
+        pokazane = true;
+        EXPECT_FALSE(okno.PanKonfig->isVisible()) << "a given user has no choice of group";
+        Wypelnij(okno, u"smtp.example.com"_s, 25);
+        Przycisk(okno, "OK");
+    });
+    edytuj(&Wykazy(), inny);
+    EXPECT_TRUE(pokazane);
+    EXPECT_EQ(Wartosc(u"KonfigEmail_UsId_%1"_s.arg(inny), u"Host"_s), u"smtp.example.com"_s);
 }
 
 // "Test" mails the login's address through the fake server and stores nothing; with the message window on,
