@@ -22,6 +22,7 @@
 #include "dialogs/ui/FmQORZmianaKodu.h"
 #include "dialogs/ui/FmQORZwaz.h"
 #include "dialogs/ui/UslugiPocztyDialogow.h"
+#include "dialogs/ui/WyborKoloru.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
 #include "printing/WydrukDynamiczny.h"
@@ -45,6 +46,7 @@ void ZarejestrujOknaDialogow()
     TFmQORZmianaKodu::Zarejestruj();
     TFmQORZwaz::Zarejestruj();
     TUslugiPocztyDialogow::Zarejestruj();
+    ZarejestrujWyborKoloru();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
     UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,

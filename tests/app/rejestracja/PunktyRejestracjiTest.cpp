@@ -73,20 +73,16 @@ namespace
 const std::map<QString, QString> Otwarte = {
     {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,
      u"documents: the document texts head office replicates"_s},
-    {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
     {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
     {u"TUslugiFormularzaKontrahenta::EdytujUzytkownika"_s, u"users/ui: the user edit window"_s},
-    {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
     {u"TUslugiKartyTowaru::PobierzWzorceTowaru"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::PodajKodDlaOknaWTimerze"_s, u"devices: the barcode reader"_s},
     {u"TUslugiKartyTowaru::Zapis"_s, u"goods: the sets and recipe templates"_s},
-    {u"UstawOknoImportuEdiZFtp"_s, u"exchange/ui: the FTP question"_s},
-    {u"UstawOknoZapisuEDI"_s, u"exchange/ui: the EDI save dialog"_s},
 };
 
 struct TRodzaj {
