@@ -4,14 +4,20 @@
 #include "app/ui/RejestracjaProgramu.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "devices/DmQORKasa.h"
+#include "devices/ui/FmQORFormularzKasy.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/OknoZapisuEdi.h"
 #include "exchange/PytanieImportuFtp.h"
 #include "exchange/ui/FmQORImportEdiZFtp.h"
+#include "goods/QORAsTreeNode.h"
+#include "goods/ui/FmQORDrzewkoAsortymentow.h"
+#include "goods/ui/ModelDrzewkaAsortymentow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MacSetOfCoords.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
@@ -173,6 +179,41 @@ TEST_P(OknaPunktowTest, TheWholesalerIsTheFirstActiveContractorWithTheConfigured
     EXPECT_EQ(hurtownia(Wykazy.get()), hurt);
     Baza().ZapiszWartoscKonfiguracji(u"ZeltivSrvKK"_s, u"NIP_Kont_Zeltiv"_s, u"999"_s);
     EXPECT_EQ(hurtownia(Wykazy.get()), -1);
+}
+
+TEST_P(OknaPunktowTest, TheDeviceWindowMarksItsAssortmentsOnTheGoodsTree)
+{
+    Baza().ExecSQL(u"insert into Asort (AsId, Nazwa) values (7, 'Pieczywo'), (8, 'Nabiał')"_s);
+    auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, Wykazy.get());
+    kasa->UstawRodzaj(1);
+    kasa->Asortymenty.Add(-1, 8);
+    TFmQORFormularzKasy okno(nullptr, kasa.get());
+    auto* drzewko = okno.PanAsortymenty->findChild<TFmQORDrzewkoAsortymentow*>();
+    ASSERT_NE(drzewko, nullptr);
+    ASSERT_NE(okno.DrzewkoAsortymentow, nullptr);
+    EXPECT_EQ(okno.DrzewkoAsortymentow->PodajSiatke(), drzewko->GrAsortymenty);
+    auto wiersz = [&](const QString& nazwa) {
+        for (int i = 0; i < drzewko->PodajLiczbeWierszy(); ++i)
+            if (drzewko->PodajWezel(i)->Nazwa.trimmed() == nazwa)
+                return i;
+        return -1;
+    };
+    TModelDrzewkaAsortymentow& model = *drzewko->PodajModel();
+    // The root opens collapsed, as for any user.
+    drzewko->GrAsortymentyExpandOrCollapseTreeBranch(0, true);
+    const int pieczywo = wiersz(u"Pieczywo"_s);
+    ASSERT_GE(pieczywo, 0);
+    ASSERT_GE(wiersz(u"Nabiał"_s), 0);
+    EXPECT_EQ(model.index(wiersz(u"Nabiał"_s), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_EQ(model.index(pieczywo, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // The test's login holds the right to assign.
+    EXPECT_EQ(drzewko->CzyTylkoDoOdczytu(), !okno.CzyMaPrawoAsortymentow());
+    okno.DrzewkoAsortymentow->UstawTylkoOdczyt(true);
+    EXPECT_FALSE(model.setData(model.index(pieczywo, 0), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_FALSE(kasa->Asortymenty.Contains(-1, 7));
+    okno.DrzewkoAsortymentow->UstawTylkoOdczyt(false);
+    EXPECT_TRUE(model.setData(model.index(pieczywo, 0), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_TRUE(kasa->Asortymenty.Contains(-1, 7)) << "the mark goes into the device's own set";
 }
 
 } // namespace
