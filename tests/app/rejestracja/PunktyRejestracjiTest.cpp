@@ -68,11 +68,10 @@ namespace
 // because their defaults are what this program does: the card's report of the goods by shops, its reports by
 // button (CzyRaport, Raport) and its outside goods reading, which only a host program sets; the contractor
 // window's voivodeships, read from the configuration; its tax-id check and taxpayer status, which this
-// program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
-// the documents' own; the seam stays open for the rest of that interface.
+// program leaves unset. Nor the configuration's source of the fixed document texts head office replicates:
+// its default reads this shop's head-office commands. Of the card's saving services, the frozen markdown
+// after a price change is already the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
-    {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,
-     u"documents: the document texts head office replicates"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
