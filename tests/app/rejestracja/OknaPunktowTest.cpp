@@ -13,6 +13,7 @@
 #include "goods/QORAsTreeNode.h"
 #include "goods/ui/FmQORDrzewkoAsortymentow.h"
 #include "goods/ui/ModelDrzewkaAsortymentow.h"
+#include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -214,6 +215,57 @@ TEST_P(OknaPunktowTest, TheDeviceWindowMarksItsAssortmentsOnTheGoodsTree)
     okno.DrzewkoAsortymentow->UstawTylkoOdczyt(false);
     EXPECT_TRUE(model.setData(model.index(pieczywo, 0), int(Qt::Checked), Qt::CheckStateRole));
     EXPECT_TRUE(kasa->Asortymenty.Contains(-1, 7)) << "the mark goes into the device's own set";
+}
+
+TEST_P(OknaPunktowTest, TheGoodsCardCountsTheRecipeAndCartonTemplatesOfTheGoods)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa) values ('X', 'Chleb'), ('Y', 'Mąka'), ('Z', 'Sól')"_s);
+    auto towar = [&](const char* kod) {
+        return Otworz(u"select TowId from Towar where Kod = :K"_s, {{u"K"_s, QString::fromLatin1(kod)}})
+            ->GetFields()
+            .GetField(0)
+            ->GetAsInteger();
+    };
+    const int x = towar("X"), y = towar("Y"), z = towar("Z");
+    auto wzorzec = [&](const QString& nazwa, std::initializer_list<std::pair<int, int>> pozycje) {
+        Baza().ExecSQL(u"insert into Wzorzec (TypWzorca, Nazwa, Automatyczny) values (0, :N, 0)"_s,
+                       {{u"N"_s, nazwa}});
+        const int id = Baza().PobierzAutoId();
+        int k = 1;
+        for (auto [towId, plus] : pozycje)
+            Baza().ExecSQL(u"insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) "
+                           "values (:W, :K, :T, :P, 0)"_s,
+                           {{u"W"_s, id}, {u"K"_s, k++}, {u"T"_s, towId}, {u"P"_s, plus}});
+        return id;
+    };
+    const int niepelny = wzorzec(u"Dwa"_s, {{x, 2}, {y, -1}});
+    const int karton = wzorzec(u"Karton"_s, {{x, -1}, {y, 6}});
+    const int receptura = wzorzec(u"Receptura"_s, {{x, 1}, {y, -1}, {z, -1}});
+    wzorzec(u"Sól"_s, {{z, 1}, {x, -1}});
+
+    const auto& pobierz = TUslugiKartyTowaru::Biezace().PobierzWzorceTowaru;
+    const struct {
+        int TowId;
+        bool Receptura;
+        int Id, Liczba;
+        bool Poprawny;
+    } przypadki[] = {
+        {x, true, receptura, 3, true},
+        {x, false, karton, 3, true},
+        {y, true, -1, 0, false},
+    };
+    for (const auto& p : przypadki) {
+        const TUslugiKartyTowaru::TWzorce w = pobierz(Wykazy.get(), p.TowId, p.Receptura);
+        EXPECT_EQ(w.Id, p.Id) << p.TowId << p.Receptura;
+        EXPECT_EQ(w.Liczba, p.Liczba) << p.TowId << p.Receptura;
+        EXPECT_EQ(w.CzyPoprawny, p.Poprawny) << p.TowId << p.Receptura;
+    }
+    // Only the incomplete template left: it is the one to open, and it is no valid one.
+    Baza().ExecSQL(u"delete from PozWz where WzId in (:K, :R)"_s, {{u"K"_s, karton}, {u"R"_s, receptura}});
+    const TUslugiKartyTowaru::TWzorce w = pobierz(Wykazy.get(), x, true);
+    EXPECT_EQ(w.Id, niepelny);
+    EXPECT_EQ(w.Liczba, 1);
+    EXPECT_FALSE(w.CzyPoprawny);
 }
 
 } // namespace
