@@ -472,9 +472,10 @@ public:
     // The list's description of the entry with the id: "?" when it has none, empty for an id below 0.
     QString PodajNazweZeSlownika(TPomocnikWykazow rodzaj, int id);
 
-    // Seams to the modules above: the head office's setting of the fixed document texts when it replicates
-    // them to this shop (none otherwise; without a source set, this shop's head-office commands answer), and the working-mode dialog of workstations (kind 1 Kasix 7,
-    // 0 Dromix; true when accepted, the dialog storing the parameter itself).
+    // The head office's setting of the fixed document texts when it replicates them to this shop (none
+    // otherwise): this shop's head-office commands answer unless a source is set in their place, as tests
+    // do. And the seam to the working-mode dialog of workstations above (kind 1 Kasix 7, 0 Dromix; true when
+    // accepted, the dialog storing the parameter itself).
     using TStaleTekstyZCentrali = std::function<std::optional<int>(TDmQORWDWykazy&)>;
     using TDialogTrybuPracyStanowisk = std::function<bool(TDmQORWDWykazy&, int rodzaj)>;
     static void UstawStaleTekstyZCentrali(TStaleTekstyZCentrali zrodlo);

@@ -8,7 +8,6 @@
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
-#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 
 #include <QRegularExpression>
@@ -24,10 +23,6 @@ TDmQORWDWykazy::TStaleTekstyZCentrali& ZastepczeStaleTekstyZCentrali()
     static TDmQORWDWykazy::TStaleTekstyZCentrali zrodlo;
     return zrodlo;
 }
-
-[[maybe_unused]] const bool ZgloszonyPunktZastepczeStaleTekstyZCentrali =
-    PunktyRejestracji::Zglos(QStringLiteral("TDmQORWDWykazy::UstawStaleTekstyZCentrali"),
-                             [] { return bool(ZastepczeStaleTekstyZCentrali()); });
 
 // The head office's commands of this shop, read afresh; none when the database is no shop of a chain.
 std::optional<TQORPoleceniaCentraliDlaSklepu> PoleceniaSklepu(TDmQORWDWykazy& wykazy)

@@ -184,14 +184,32 @@ QString PodajNipKontrahentaHurvo(TDmQORWDWykazy* wykazy)
     return wykazy->Baza->WczytajWartoscKonfiguracji(u"HurvoSrvKK"_s, u"NIP_Kont_Hurvo"_s).value_or(QString());
 }
 
-int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy)
+namespace SzukanieKontrahentow_detail
 {
-    const QString nip = PodajNipKontrahentaHurvo(wykazy);
+// The first active contractor, by id, with the digits of the NIP; -1 for an empty NIP or when none has it.
+int IdAktywnegoONip(TDmQORWDWykazy* wykazy, const QString& nip)
+{
     if (nip.trimmed().isEmpty())
         return -1;
     TMacSetOfIntegers ids;
     int liczba = 0;
     return ZnajdzKontrahentowPoNIP(wykazy, nip, liczba, true, ids) ? ids.GetValues(0) : -1;
+}
+} // namespace SzukanieKontrahentow_detail
+
+int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy)
+{
+    return SzukanieKontrahentow_detail::IdAktywnegoONip(wykazy, PodajNipKontrahentaHurvo(wykazy));
+}
+
+QString PodajNipKontrahentaHurtowni(TDmQORWDWykazy* wykazy)
+{
+    return wykazy->Baza->WczytajWartoscKonfiguracji(u"ZeltivSrvKK"_s, u"NIP_Kont_Zeltiv"_s).value_or(QString());
+}
+
+int PodajIdKontrahentaHurtowni(TDmQORWDWykazy* wykazy)
+{
+    return SzukanieKontrahentow_detail::IdAktywnegoONip(wykazy, PodajNipKontrahentaHurtowni(wykazy));
 }
 
 bool CzyIstniejeSklepONrSeryjnym(TDmQORWDWykazy* wykazy, const QString& nrSeryjny, int kontrId, QString& komunikat)

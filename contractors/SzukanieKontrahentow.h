@@ -41,6 +41,10 @@ QString PodajPrefiksKrajuNIP(const QString& nip);
 // and the first active contractor with its digits (-1 when none or none configured).
 QString PodajNipKontrahentaHurvo(TDmQORWDWykazy* wykazy);
 int PodajIdKontrahentaHurvo(TDmQORWDWykazy* wykazy);
+// The NIP of the cash-and-carry wholesaler (configuration "ZeltivSrvKK"/"NIP_Kont_Zeltiv") and its contractor,
+// found the same way.
+QString PodajNipKontrahentaHurtowni(TDmQORWDWykazy* wykazy);
+int PodajIdKontrahentaHurtowni(TDmQORWDWykazy* wykazy);
 
 // Another contractor's shop with this database serial number; `komunikat` names it and its serial number.
 bool CzyIstniejeSklepONrSeryjnym(TDmQORWDWykazy* wykazy, const QString& nrSeryjny, int kontrId, QString& komunikat);

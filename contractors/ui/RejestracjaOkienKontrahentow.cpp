@@ -3,6 +3,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORTypOsoby.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
@@ -37,6 +38,7 @@ void ZarejestrujOknaKontrahentow()
         lista->CzyZmianaFiltru = false;
         return lista->WybierzElementyZZaznaczeniem(zaznaczone, true, &zablokowane, !zmiany);
     };
+    uslugi.IdKontrahentaHurtowni = &PodajIdKontrahentaHurtowni;
     ZarejestrujOknaWalutIKrajow();
     ZarejestrujOknaBankow();
     ZarejestrujDialogiKontrahenta();

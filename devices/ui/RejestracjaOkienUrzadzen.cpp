@@ -11,6 +11,7 @@
 #include "devices/ui/FmQORWykazFormPlatnosciKASIX.h"
 #include "devices/ui/FmQORWykazKas.h"
 #include "devices/ui/FmQORWykazKodowWazonych.h"
+#include "devices/ui/PanelDrzewkaAsortymentowKasy.h"
 #include "exchange/QORImportParagonu.h"
 #include "exchange/ui/FmQORImportParagonu.h"
 #include "exchange/ui/FmQORKodTowaru.h"
@@ -71,6 +72,7 @@ void ZarejestrujOknaUrzadzen()
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzKasy>(nullptr, static_cast<TDmQORKasa*>(&element));
         });
+    TPanelDrzewkaAsortymentowKasy::Zarejestruj();
     ZarejestrujOknoWykazu<TDmQORListaKas, TFmQORWykazKas>();
     ZarejestrujOknoWykazu<TDmQORListaKodowWazonych, TFmQORWykazKodowWazonych>();
     TDmQORElement::ZarejestrujFormularz<TDmQORMagazyn>(

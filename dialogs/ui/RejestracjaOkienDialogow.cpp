@@ -25,6 +25,7 @@
 #include "dialogs/ui/FmQorEmailPodpis.h"
 #include "dialogs/ui/FmQorKonfiguracjaEMail.h"
 #include "dialogs/ui/UslugiPocztyDialogow.h"
+#include "dialogs/ui/WyborKoloru.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
 #include "printing/WydrukDynamiczny.h"
@@ -51,6 +52,7 @@ void ZarejestrujOknaDialogow()
     TFmQORZmianaKodu::Zarejestruj();
     TFmQORZwaz::Zarejestruj();
     TUslugiPocztyDialogow::Zarejestruj();
+    ZarejestrujWyborKoloru();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
     UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,

@@ -1,6 +1,7 @@
 #include "exchange/ui/FmQORImportEdiZFtp.h"
 
 #include "exchange/FabrykiOkienEDI.h"
+#include "exchange/PytanieImportuFtp.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -123,4 +124,14 @@ void TFmQORImportEdiZFtp::Zarejestruj()
         return ZapytajOImportZFtp(importFtp, wyborZKatalogu);
     };
     UstawOknaImportuEDI(std::move(okna));
+    // The fetch from the contractor's FTP folder asks through a seam of its own.
+    UstawOknoImportuEdiZFtp([](TDmQOREDI&) {
+        bool importFtp = true;
+        bool wyborZKatalogu = true;
+        if (!ZapytajOImportZFtp(importFtp, wyborZKatalogu))
+            return wifAnuluj;
+        if (importFtp)
+            return wifPobierz;
+        return wyborZKatalogu ? wifBezPobierania : wifUstawieniaSterownika;
+    });
 }

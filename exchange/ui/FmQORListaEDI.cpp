@@ -5,6 +5,7 @@
 #include "config/RodzajeEdi.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/FabrykiOkienEDI.h"
+#include "exchange/ui/OknoZapisuEdiQt.h"
 #include "framework/ui/FmQORFiltrNazwyTowaru.h"
 #include "framework/ui/KolumnySiatki.h"
 #include "platform/korvel/MCfgParam.h"
@@ -33,13 +34,7 @@ constexpr int WynikWyboruRecznego = 4;
 TFmQORListaEDI::TWyborPliku& WyborPlikuEdi()
 {
     static TFmQORListaEDI::TWyborPliku wybor = [](const QString& katalog, const QString& filtr) {
-        // "opis|wzorzec|opis|wzorzec" as the converter gives it, in Qt's form.
-        const QStringList czesci = filtr.split(u'|');
-        QStringList filtry;
-        for (int i = 0; i + 1 < czesci.size(); i += 2)
-            filtry << (czesci[i].contains(u'(') ? czesci[i]
-                                                : czesci[i] + u" ("_s + QString(czesci[i + 1]).replace(u';', u' ') + u')');
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), katalog, filtry.join(u";;"_s));
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), katalog, FiltrEdiQt(filtr));
     };
     return wybor;
 }

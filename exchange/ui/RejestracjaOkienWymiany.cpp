@@ -6,6 +6,7 @@
 #include "exchange/ui/FmQORStaraPrtMag.h"
 #include "exchange/ui/FmQORWybPrtMag.h"
 #include "exchange/ui/OknaImportuEDI.h"
+#include "exchange/ui/OknoZapisuEdiQt.h"
 
 void ZarejestrujOknaWymiany()
 {
@@ -15,4 +16,5 @@ void ZarejestrujOknaWymiany()
     TFmQORImportParagonu::Zarejestruj();
     TFmQORWybPrtMag::Zarejestruj();
     TFmQORStaraPrtMag::Zarejestruj();
+    ZarejestrujOknoZapisuEDI();
 }

@@ -9,6 +9,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "goods/DmQORWzorzec.h"
 #include "goods/OknaKompletow.h"
 #include "goods/QORGrupowaZmianaJednostkiMiary.h"
 #include "goods/QORGrupowaZmianaKodCN.h"
@@ -175,6 +176,14 @@ void ZarejestrujOknaTowarow()
         lista.FiltrMagazynu = magId;
         lista.FiltrStatusu = 1;
         lista.PokazWOknieWyboru(-1);
+    };
+    // The card's recipe and carton questions count the goods' templates of that kind: a recipe makes one
+    // unit of the goods, a carton takes one.
+    TUslugiKartyTowaru::Biezace().PobierzWzorceTowaru = [](TDmQORWDWykazy* wykazy, int towId,
+                                                           bool receptura) {
+        TUslugiKartyTowaru::TWzorce wzorce;
+        wzorce.Id = PobierzWzorceTowaru(wykazy, towId, receptura, wzorce.Liczba, wzorce.CzyPoprawny);
+        return wzorce;
     };
     // The sets list: the goods-side choice and the card's button both reach it.
     TOknaKompletow::UstawWybierzKompletZWykazu(&WybierzKompletZWykazu);

@@ -70,24 +70,17 @@ namespace
 // because their defaults are what this program does: the card's report of the goods by shops, its reports by
 // button (CzyRaport, Raport) and its outside goods reading, which only a host program sets; the contractor
 // window's voivodeships, read from the configuration; its tax-id check and taxpayer status, which this
-// program leaves unset. Of the card's saving services, the frozen markdown after a price change is already
-// the documents' own; the seam stays open for the rest of that interface.
+// program leaves unset. Nor the configuration's source of the fixed document texts head office replicates:
+// its default reads this shop's head-office commands. Of the card's saving services, the frozen markdown
+// after a price change is already the documents' own; the seam stays open for the rest of that interface.
 const std::map<QString, QString> Otwarte = {
-    {u"TDmQORWDWykazy::UstawStaleTekstyZCentrali"_s,
-     u"documents: the document texts head office replicates"_s},
-    {u"TDmQORWDWykazy::UstawWyborKoloru"_s, u"dialogs"_s},
-    {u"TFmQORFormularzKasy::UstawDrzewkoAsortymentow"_s, u"goods/ui: the assortment tree panel"_s},
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
     {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
-    {u"TUslugiFormularzaKontrahenta::IdKontrahentaHurtowni"_s, u"contractors: the wholesaler contractor"_s},
     {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
-    {u"TUslugiKartyTowaru::PobierzWzorceTowaru"_s, u"goods/ui: the recipes and sets"_s},
     {u"TUslugiKartyTowaru::PodajKodDlaOknaWTimerze"_s, u"devices: the barcode reader"_s},
     {u"TUslugiKartyTowaru::Zapis"_s, u"goods: the sets and recipe templates"_s},
-    {u"UstawOknoImportuEdiZFtp"_s, u"exchange/ui: the FTP question"_s},
-    {u"UstawOknoZapisuEDI"_s, u"exchange/ui: the EDI save dialog"_s},
 };
 
 struct TRodzaj {
