@@ -390,12 +390,45 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     for (int i = 0; i < pol; ++i)
         if (!zmapowane[i])
             niezmapowane.push_back(i);
+    // Every field in the cursor's column order: a row whose cells all come in their fields' kinds is taken
+    // over whole instead of cell by cell, which for a list of many columns is most of the read.
+    bool wMiejscu = kolumn == pol;
+    for (int k = 0; wMiejscu && k < kolumn; ++k)
+        wMiejscu = mapa[k] == k;
+    // Kinds as they stand: a row read cell by cell may widen a field.
+    std::vector<TMFieldType> typy;
+    const auto spiszTypy = [&] {
+        typy.resize(size_t(kolumn));
+        for (int k = 0; wMiejscu && k < kolumn; ++k)
+            typy[size_t(k)] = FFields.GetWszystkie(k).GetType();
+    };
+    spiszTypy();
+    const auto caly = [&](const QVariantList& komorki) {
+        if (!wMiejscu || komorki.size() != kolumn)
+            return false;
+        const QVariant* v = komorki.constData();
+        for (int k = 0; k < kolumn; ++k) {
+            const TMFieldType typ = typy[size_t(k)];
+            if (v[k].isValid() && typ != ftUnknown && !TMField::WTypie(v[k], typ) &&
+                !(typ == ftDateTime && v[k].typeId() == QMetaType::QDateTime && !v[k].isNull()))
+                return false;
+        }
+        return true;
+    };
     std::size_t zapas = 0;
     QVariantList komorki;
     while ((maxRows <= 0 || GetCount() < maxRows) && kursor.Nastepny(komorki)) {
         // Built apart from NowyWiersz: a row shared with its previous values
         // would be copied at the first cell.
         TWiersz w;
+        if (caly(komorki)) {
+            w.Wstawiony = false;
+            w.Wartosci = std::move(komorki);
+            komorki = QVariantList();
+            w.Poprzednie = w.Wartosci;
+            FWiersze.push_back(std::move(w));
+            continue;
+        }
         if (zapas < FZapasWierszy.size()) {
             w.Wartosci = std::move(FZapasWierszy[zapas++]);
             w.Wartosci.resize(pol);
@@ -424,6 +457,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         }
         w.Poprzednie = w.Wartosci;
         FWiersze.push_back(std::move(w));
+        spiszTypy();
     }
     FZapasWierszy.clear();
 }
