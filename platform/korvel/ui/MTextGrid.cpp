@@ -384,8 +384,7 @@ bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
             Run([this] { HideEditorNoMove(); });
             return true;
         }
-        if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) && FEditStyle == esUpDown &&
-            !(klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) && FEditStyle == esUpDown) {
             Step(klawisz->key() == Qt::Key_Down);
             return true;
         }
