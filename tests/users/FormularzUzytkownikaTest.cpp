@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <deque>
@@ -527,6 +528,79 @@ TEST_P(FormularzUzytkownikaTest, SiatkaKasNumerKasjeraNaKasie)
     okno.GrKasyAcceptText(2, 0, u"8"_s);
     okno.GrKasyAcceptText(2, 0, u""_s);
     EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "a cleared cell";
+}
+
+TEST_P(FormularzUzytkownikaTest, NumerKasjeraNaKasieKrokiemWGoreIWDol)
+{
+    Kasa(1, u"Kasa 1"_s);
+    Kasa(2, u"Kasa 2"_s);
+    const int id = Zapisany(u"KASJER"_s, [](TDmQORUzytkownik& u) {
+        u.UstawNrKasjera(5);
+        u.Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    });
+    Parametr(252, 2);
+    auto u = Wczytany(id);
+    auto oknoOkno = Okno(*u);
+    auto& okno = *oknoOkno;
+    okno.GrKasyButtonClick(0, 0, true);
+    okno.PgCtrl->setCurrentWidget(okno.TsKasy);
+    TMTextGrid* siatka = okno.GrKasy;
+    siatka->setFocus();
+    siatka->SetCell(2, 1);
+    EXPECT_FALSE(siatka->ShowEditor()) << "an unassigned till has no number to edit";
+    siatka->SetCell(2, 0);
+    ASSERT_TRUE(siatka->ShowEditor());
+    auto* tekst = siatka->GetEditor()->findChild<QLineEdit*>(u"TekstKomorki"_s);
+    auto* wGore = siatka->GetEditor()->findChild<QToolButton*>(u"PrzyciskWGore"_s);
+    auto* wDol = siatka->GetEditor()->findChild<QToolButton*>(u"PrzyciskWDol"_s);
+    ASSERT_TRUE(tekst && wGore && wDol);
+    Zdjecie(okno, u"uzytkownik_kasy_krok.png"_s);
+    EXPECT_EQ(tekst->text(), QString()) << "the general number is not the till's own";
+
+    // Each step: what is typed first (none when empty), then a key or a button; the number stored and
+    // the text the editor shows afterwards.
+    struct TKrok {
+        QString Wpisane;
+        int Klawisz;
+        QToolButton* Przycisk;
+        int Numer;
+        QString Tekst;
+    };
+    for (const TKrok& k : {
+             TKrok{{}, Qt::Key_Up, nullptr, 1, u"1"_s},
+             TKrok{{}, Qt::Key_Down, nullptr, 0, {}},
+             TKrok{{}, Qt::Key_Down, nullptr, 0, {}},
+             TKrok{{}, 0, wGore, 1, u"1"_s},
+             TKrok{u"998"_s, 0, wGore, 999, u"999"_s},
+             TKrok{{}, Qt::Key_Up, nullptr, 0, {}},
+             TKrok{u"x"_s, Qt::Key_Up, nullptr, 1, u"1"_s},
+             TKrok{u"40"_s, 0, wDol, 39, u"39"_s},
+         }) {
+        const std::string opis = k.Wpisane.toStdString() + " " + std::to_string(k.Numer);
+        if (!k.Wpisane.isEmpty())
+            QTest::keyClicks(tekst, k.Wpisane);
+        if (k.Przycisk != nullptr)
+            QTest::mouseClick(k.Przycisk, Qt::LeftButton);
+        else
+            QTest::keyClick(tekst, Qt::Key(k.Klawisz));
+        ASSERT_TRUE(siatka->GetEditing()) << opis;
+        EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), k.Numer) << opis;
+        EXPECT_EQ(tekst->text(), k.Tekst) << opis;
+    }
+    EXPECT_EQ(siatka->GetRow(), 0) << "the keys step, the cursor stays";
+    QTest::keyClicks(tekst, u"12"_s);
+    QTest::keyClick(tekst, Qt::Key_Return);
+    EXPECT_FALSE(siatka->GetEditing());
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 12);
+
+    // A digit typed on the grid opens the editor with it, and the step starts from it.
+    QTest::keyClick(siatka, Qt::Key_4);
+    ASSERT_TRUE(siatka->GetEditing());
+    tekst = siatka->GetEditor()->findChild<QLineEdit*>(u"TekstKomorki"_s);
+    QTest::keyClick(tekst, Qt::Key_Up);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 5);
+    QTest::keyClick(tekst, Qt::Key_Escape);
+    EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 5) << "a step is kept when the editor is dropped";
 }
 
 TEST_P(FormularzUzytkownikaTest, NadzorSklepowWymagaPrawa101ICentrali)

@@ -214,7 +214,7 @@ void TFmQORFormularzUzytkownika::UstawWygladSiatek()
             return int(TMTextGrid::esNone);
         if (kolumna == 0)
             return int(TMTextGrid::esCheckBox);
-        return kolumna == 2 && u.CzyKasaPrzydzielona(wiersz) ? int(TMTextGrid::esSimple)
+        return kolumna == 2 && u.CzyKasaPrzydzielona(wiersz) ? int(TMTextGrid::esUpDown)
                                                              : int(TMTextGrid::esNone);
     };
     const auto pierwsza = [](int kolumna, int) {

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSizePolicy>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 class TMTextGrid::TModel : public TMColumnModel
 {
@@ -195,7 +197,7 @@ bool TMTextGrid::ShowEditor(const QString* text)
     if (FEditor != nullptr || c < 0 || r < 0 || !OnGetEditStyle)
         return false;
     const int styl = OnGetEditStyle(c, r);
-    if (styl != esSimple && styl != esEllipsis && styl != esPickList)
+    if (styl != esSimple && styl != esEllipsis && styl != esPickList && styl != esUpDown)
         return false;
     QString tekst;
     if (OnGetEditText)
@@ -204,6 +206,7 @@ bool TMTextGrid::ShowEditor(const QString* text)
         tekst = *text;
     FEditColumn = c;
     FEditRow = r;
+    FEditStyle = styl;
     FPicked = -1;
     FEditor = new QWidget;
     FEditor->setObjectName(QStringLiteral("EdytorKomorki"));
@@ -232,9 +235,28 @@ bool TMTextGrid::ShowEditor(const QString* text)
         FEditorText = new QLineEdit(FEditor);
         FEditorText->setObjectName(QStringLiteral("TekstKomorki"));
         FEditorText->setText(tekst);
+        // A key that opened the editor is typing: a step accepts it first.
+        FEditorText->setModified(text != nullptr);
         FEditorText->setFrame(false);
         uklad->addWidget(FEditorText);
         fokus = FEditorText;
+        if (styl == esUpDown) {
+            auto* przyciski = new QVBoxLayout;
+            przyciski->setContentsMargins(0, 0, 0, 0);
+            przyciski->setSpacing(0);
+            for (const bool dol : {false, true}) {
+                auto* b = new QToolButton(FEditor);
+                b->setObjectName(dol ? QStringLiteral("PrzyciskWDol") : QStringLiteral("PrzyciskWGore"));
+                b->setArrowType(dol ? Qt::DownArrow : Qt::UpArrow);
+                b->setFocusPolicy(Qt::NoFocus);
+                b->setAutoRepeat(true);
+                b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+                b->setFixedWidth(16);
+                connect(b, &QToolButton::clicked, this, [this, dol] { Step(dol); });
+                przyciski->addWidget(b);
+            }
+            uklad->addLayout(przyciski);
+        }
         if (styl == esEllipsis) {
             auto* b = new QToolButton(FEditor);
             b->setObjectName(QStringLiteral("PrzyciskKomorki"));
@@ -263,6 +285,7 @@ void TMTextGrid::CloseEditor(QString* text, int* index)
     FEditor = nullptr;
     FEditorText = nullptr;
     FEditorList = nullptr;
+    FEditStyle = esNone;
     setIndexWidget(FModel->index(FEditRow, FEditColumn), nullptr);
     edytor->deleteLater();
     if (fokus)
@@ -323,6 +346,30 @@ void TMTextGrid::EditButton()
     });
 }
 
+void TMTextGrid::Step(bool down)
+{
+    if (FEditorText == nullptr)
+        return;
+    const int c = FEditColumn;
+    const int r = FEditRow;
+    Run([&] {
+        // The step starts from what was typed, as it would once the editor closed.
+        if (FEditorText->isModified() && OnAcceptText)
+            OnAcceptText(c, r, FEditorText->text(), -1);
+        if (FEditorText == nullptr)
+            return;
+        if (OnButtonClick)
+            OnButtonClick(c, r, down);
+        if (FEditorText == nullptr)
+            return;
+        QString tekst;
+        if (OnGetEditText)
+            OnGetEditText(c, r, tekst);
+        FEditorText->setText(tekst);
+        FEditorText->selectAll();
+    });
+}
+
 bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
 {
     if (FEditor != nullptr && event->type() == QEvent::KeyPress &&
@@ -335,6 +382,10 @@ bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
         if ((klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) &&
             klawisz->modifiers() == Qt::NoModifier) {
             Run([this] { HideEditorNoMove(); });
+            return true;
+        }
+        if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) && FEditStyle == esUpDown) {
+            Step(klawisz->key() == Qt::Key_Down);
             return true;
         }
         if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) && FEditorList == nullptr) {

@@ -15,9 +15,11 @@ class QLineEdit;
 class TMHeader;
 
 // A grid whose cells the window gives through its events; its columns are the sections of a header,
-// shared with other grids or its own. Edit style 7 puts a check box into a cell; styles 1 to 3 edit the
-// cell in place (a text editor, one with a button, a drop-down list), and the typed text goes to the
-// window through OnAcceptText, never into the grid.
+// shared with other grids or its own. Edit style 7 puts a check box into a cell; styles 1 to 4 edit the
+// cell in place (a text editor, one with a button, a drop-down list, one with up and down buttons), and
+// the typed text goes to the window through OnAcceptText, never into the grid. The up and down buttons
+// (and the Up and Down keys in that editor) step the value through OnButtonClick, `checked` true for
+// down; the editor then shows OnGetEditText again.
 class TMTextGrid : public QTableView
 {
 public:
@@ -32,7 +34,7 @@ public:
     using TOnChangeFont = std::function<void(int column, int row, QFont& font)>;
 
     // In-place editors of OnGetEditStyle.
-    enum : int { esNone = 0, esSimple = 1, esEllipsis = 2, esPickList = 3, esCheckBox = 7 };
+    enum : int { esNone = 0, esSimple = 1, esEllipsis = 2, esPickList = 3, esUpDown = 4, esCheckBox = 7 };
     using TOnGetEditText = std::function<void(int column, int row, QString& text)>;
     using TOnGetAlignment = std::function<void(int column, int row, Qt::Alignment& alignment)>;
     // `index` is the drop-down item picked, -1 when the text was typed.
@@ -105,6 +107,7 @@ private:
     template <class F> void Run(F&& f);
     void CloseEditor(QString* text, int* index);
     void EditButton();
+    void Step(bool down);
 
     class TModel;
     TModel* FModel;
@@ -114,5 +117,6 @@ private:
     QComboBox* FEditorList = nullptr;
     int FEditColumn = -1;
     int FEditRow = -1;
+    int FEditStyle = esNone;
     int FPicked = -1;
 };
