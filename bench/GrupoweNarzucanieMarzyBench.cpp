@@ -89,6 +89,9 @@ double Nasz()
     zmiana.Det.WpisacCene = true;
     zmiana.RabatHurt.UstawWartosc(Ulamek(10));
     zmiana.Hurt.WpisacCene = true;
+    // Each side starts from an empty write-ahead log: the checkpoint the previous runs' pages call for would
+    // otherwise fall into whichever run crosses its threshold, ours or the reference's.
+    d.Baza->ExecSQL(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const qint64 przed = d.Baza->GetPolaczenie().GetLiczbaPolecen();
     QElapsedTimer czas;
     czas.start();
@@ -121,6 +124,7 @@ double Surowy()
          "select max(DokId) from Dok"});
     const double marza = d.Na30 ? 0.30 : 0.25;
     d.Na30 = !d.Na30;
+    silnik.Wykonaj("PRAGMA wal_checkpoint(TRUNCATE)");
     QElapsedTimer czas;
     czas.start();
     struct TWiersz {

@@ -83,7 +83,9 @@ int StawkaWZapisie(int stawka)
     return int(int16_t(uint16_t(stawka)));
 }
 
-QVariantMap WartosciLinii(const TWartosciPozycji& p, int dokId, int nrPozycji)
+// In the order of the insert's markers, so each value is found at its place: a document of thousands of lines
+// would otherwise build and search a map of names for every line.
+TMSqlParametryWgKolejnosci WartosciLinii(const TWartosciPozycji& p, int dokId, int nrPozycji)
 {
     auto k = [](Currency c) { return QVariant::fromValue(c); };
     return {{u"DokId"_s, dokId},
@@ -311,12 +313,12 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
         if (it != mapaZapisanych.constEnd()) {
             dopasowane[*it] = true;
             if (LiniaZmieniona(zapisane[*it], p, i + 1, zapisaneNr[*it])) {
-                baza.ExecSQLWKolejce(updLinie, WartosciLinii(p, dokId, i + 1));
+                baza.GetPolaczenie().WykonajWKolejce(updLinie, WartosciLinii(p, dokId, i + 1));
                 if (!tryb2)
                     zmienione.Add(p.Kolejnosc);
             }
         } else {
-            baza.ExecSQLWKolejce(InsLinie, WartosciLinii(p, dokId, i + 1));
+            baza.GetPolaczenie().WykonajWKolejce(InsLinie, WartosciLinii(p, dokId, i + 1));
         }
         if (stany)
             DodajZmianeStanu(p.TowId, ZmianaStanuLinii(p.TypPoz, p.TypTowaru, p.IloscPlus, p.IloscMinus));
