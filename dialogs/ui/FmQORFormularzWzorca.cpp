@@ -667,6 +667,11 @@ void TFmQORFormularzWzorca::NowaPozycja()
     TDmQORWzorzec& w = PodajWzorzec();
     if (!ListaTowarow)
         ListaTowarow = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy);
+    // The list's article filter, shown only when articles are in use, opens it on the last position's model.
+    if (const int n = Pozycji(); n > 0) {
+        const TDaneTowaruWzorca* d = Reguly().PodajDaneTowaru(n - 1);
+        ListaTowarow->ArtId = d != nullptr ? d->ArtId : -1;
+    }
     const int typ = w.PodajTypWzorca();
     auto wybierz = [this](int& id) {
         id = -1;

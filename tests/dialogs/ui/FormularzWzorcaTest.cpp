@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <deque>
+#include <vector>
 
 namespace
 {
@@ -44,6 +45,10 @@ protected:
                     return int(TDmQORListaElementow::WynikAnuluj);
                 const int id = Wybory.front();
                 Wybory.pop_front();
+                // Recorded, then cleared as the user clears the article filter to reach other goods.
+                auto& towary = static_cast<TDmQORListaTowarow&>(lista);
+                ArtykulyListy.push_back(towary.PodajFiltrArtykulu());
+                towary.ArtId = -1;
                 lista.Wczytaj();
                 return lista.ZnajdzElement(id, -1) ? int(TDmQORListaElementow::WynikOK)
                                                    : int(TDmQORListaElementow::WynikAnuluj);
@@ -103,6 +108,8 @@ protected:
     static void Zapisz(TOknoWzorca& o) { o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick(); }
 
     std::deque<int> Wybory;
+    // The article the goods list opened on, at each choice.
+    std::vector<int> ArtykulyListy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzWzorca);
@@ -301,6 +308,23 @@ TEST_P(FormularzWzorca, TheCursorLandsOnTheQuantityTheRowTakes)
             EXPECT_EQ(o->GrPozycje->GetColumn(), Kolumna(*o, r.DoKolumny));
         }
     }
+}
+
+// With articles in use the goods list opens on the article of the last position's goods.
+TEST_P(FormularzWzorca, TheGoodsListOpensOnTheLastPositionsArticle)
+{
+    Parametr(u"Artykuly"_s, u"1"_s);
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Model')"_s);
+    const int wModelu = Wyrob("371"), drugi = Wyrob("372"), bezModelu = Wyrob("373"), ostatni = Wyrob("374");
+    Baza().ExecSQL(u"update Towar set ArtId = 7 where TowId in (:A, :B)"_s,
+                   {{u"A"_s, wModelu}, {u"B"_s, drugi}});
+    auto w = Nowy(0);
+    auto o = Okno(w);
+    Wybory = {wModelu, drugi, bezModelu, ostatni};
+    for (int i = 0; i < 4; ++i)
+        o->NowaPozycja();
+    EXPECT_EQ(w->PodajLiczbePozycji(), 4);
+    EXPECT_EQ(ArtykulyListy, (std::vector<int>{-1, 7, 7, -1}));
 }
 
 // The first row and the new-position row keep their colours, lighter when highlighted.
