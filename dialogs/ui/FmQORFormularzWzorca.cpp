@@ -83,6 +83,7 @@ QLineEdit* PoleLiczby(QWidget* rodzic, const char* nazwa, int szerokosc)
     e->setFocusPolicy(Qt::NoFocus);
     return e;
 }
+
 // The highlighted row's text keeps the window's own colour, lighter so that it reads on the highlight.
 class TPodswietlenieWiersza : public QStyledItemDelegate
 {
