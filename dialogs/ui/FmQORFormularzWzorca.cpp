@@ -30,7 +30,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +83,30 @@ QLineEdit* PoleLiczby(QWidget* rodzic, const char* nazwa, int szerokosc)
     e->setFocusPolicy(Qt::NoFocus);
     return e;
 }
+
+// The highlighted row's text keeps the window's own colour, lighter so that it reads on the highlight.
+class TPodswietlenieWiersza : public QStyledItemDelegate
+{
+public:
+    TPodswietlenieWiersza(TFmQORFormularzWzorca& okno, QObject* rodzic)
+        : QStyledItemDelegate(rodzic), FOkno(okno)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcje, const QModelIndex& indeks) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcje, indeks);
+        if (!(opcje->state & QStyle::State_Selected))
+            return;
+        if (const QColor k = FOkno.KolorTekstu(indeks.row(), true); k.isValid())
+            opcje->palette.setColor(QPalette::HighlightedText, k);
+    }
+
+private:
+    TFmQORFormularzWzorca& FOkno;
+};
+
 } // namespace
 
 TFmQORFormularzWzorca::TFmQORFormularzWzorca(QWidget* owner, TDmQORWzorzec* wzorzec)
@@ -280,24 +308,32 @@ TFmQORFormularzWzorca::TFmQORFormularzWzorca(QWidget* owner, TDmQORWzorzec* wzor
         PrzyjmijIlosc(kolumna(k), w, t);
     };
     GrPozycje->OnGetColors = [this](int, int w, QColor&, QColor& tekst) {
-        if (w == 0 && Pozycji() > 0)
-            tekst = QColor(0, 0, 128);
-        else if (w == Pozycji())
-            tekst = QColor(0, 128, 0);
+        if (const QColor k = KolorTekstu(w, false); k.isValid())
+            tekst = k;
     };
+    GrPozycje->setItemDelegate(new TPodswietlenieWiersza(*this, GrPozycje));
     GrPozycje->OnGetAlignment = [this, kolumna](int k, int w, Qt::Alignment& a) {
         const int c = kolumna(k);
         if (c < 0)
             return;
         a = (w == Pozycji() && c == kTowar ? Qt::AlignHCenter : Kolumny[c].Komorka) | Qt::AlignVCenter;
     };
+    GrPozycje->OnNavigationRequest = [this](int rodzaj, bool&) { FRuchSiatki = rodzaj; };
     GrPozycje->OnNavigation = [this, kolumna](int& k, int& w) {
+        // A move that came without a request is the grid's own step onto the next row.
+        const int ruch = std::exchange(FRuchSiatki, -1);
         if (!CzyMoznaZapisac())
             return;
-        int docelowa = w >= Pozycji() ? kTowar : KolumnaIlosci(w);
-        for (int i = 0; i < int(std::size(Kolumny)); ++i)
-            if (kolumna(i) == docelowa)
-                k = i;
+        // The grid's moves up, down, a page up and a page down.
+        const bool zmianaWiersza = ruch < 0 || ruch == 0 || ruch == 1 || ruch == 6 || ruch == 7;
+        int c = kolumna(k);
+        if (w >= Pozycji())
+            c = kTowar;
+        else if (zmianaWiersza || PodajWzorzec().PodajTypWzorca() != 0)
+            c = KolumnaIlosci(w);
+        else
+            c = std::clamp(c, int(kPrzychod), int(kRozchod));
+        k = KolumnaSiatki(c);
     };
     GrPozycje->OnSelectCell = [this](int, int) {
         UstawStanKontrolek();
@@ -576,10 +612,55 @@ void TFmQORFormularzWzorca::PrzejdzDoPozycji(int wiersz, int kolumna)
 {
     DostosujKontrolke(EdNazwa);
     DostosujKontrolke(GrPozycje);
+    GrPozycje->SetCell(KolumnaSiatki(kolumna), wiersz);
+}
+
+QColor TFmQORFormularzWzorca::KolorTekstu(int wiersz, bool podswietlony)
+{
+    const int n = Pozycji();
+    if (wiersz == 0 && n > 0)
+        return podswietlony ? QColor(0, 255, 255) : QColor(0, 0, 128);
+    if (wiersz == n)
+        return podswietlony ? QColor(0, 255, 0) : QColor(0, 128, 0);
+    return {};
+}
+
+int TFmQORFormularzWzorca::KolumnaSiatki(int kolumna)
+{
     for (int i = 0; i < int(std::size(Kolumny)); ++i)
         if (const TMSection* s = HdPozycje->GetSections().GetItem(i);
             s != nullptr && s->HasName(QString::fromLatin1(Kolumny[kolumna].Nazwa)))
-            GrPozycje->SetCell(i, wiersz);
+            return i;
+    return GrPozycje->GetColumn();
+}
+
+// Enter on a position row: an empty recipe quantity takes the row's other quantity column next, else the
+// cursor goes to the next row's quantity column, or back to the top of a template that cannot be saved.
+void TFmQORFormularzWzorca::KrokDalej()
+{
+    if (GrPozycje->GetEditing())
+        GrPozycje->HideEditorNoMove();
+    TDmQORWzorzec& w = PodajWzorzec();
+    const int r = GrPozycje->GetRow();
+    const int n = Pozycji();
+    if (r < 0 || r >= n) {
+        GrPozycje->HideEditorGoForward();
+        return;
+    }
+    const bool zapis = CzyMoznaZapisac();
+    const TMSection* s = HdPozycje->GetSections().GetItem(GrPozycje->GetColumn());
+    const bool przychod = s != nullptr && s->HasName(QString::fromLatin1(Kolumny[kPrzychod].Nazwa));
+    if (zapis && w.PodajTypWzorca() == 0 && w.PodajIlosc(r) == Currency()) {
+        GrPozycje->SetCell(KolumnaSiatki(przychod ? kRozchod : kPrzychod), r);
+        return;
+    }
+    int wiersz = r + 1;
+    if (wiersz >= n && !zapis)
+        wiersz = 0;
+    int kolumna = GrPozycje->GetColumn();
+    if (zapis)
+        kolumna = KolumnaSiatki(wiersz < n ? KolumnaIlosci(wiersz) : kTowar);
+    GrPozycje->SetCell(kolumna, wiersz);
 }
 
 void TFmQORFormularzWzorca::NowaPozycja()
@@ -587,6 +668,11 @@ void TFmQORFormularzWzorca::NowaPozycja()
     TDmQORWzorzec& w = PodajWzorzec();
     if (!ListaTowarow)
         ListaTowarow = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy);
+    // The list's article filter, shown only when articles are in use, opens it on the last position's model.
+    if (const int n = Pozycji(); n > 0) {
+        const TDaneTowaruWzorca* d = Reguly().PodajDaneTowaru(n - 1);
+        ListaTowarow->ArtId = d != nullptr ? d->ArtId : -1;
+    }
     const int typ = w.PodajTypWzorca();
     auto wybierz = [this](int& id) {
         id = -1;
@@ -680,16 +766,8 @@ void TFmQORFormularzWzorca::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, 
         const int r = GrPozycje->GetRow();
         if (CzyMoznaZapisac() && r == Pozycji()) {
             NowaPozycja();
-        } else if (CzyMoznaZapisac() && PodajWzorzec().PodajTypWzorca() == 0 && r >= 0 && r < Pozycji() &&
-                   PodajWzorzec().PodajIlosc(r) == Currency()) {
-            // An empty quantity on a recipe: the other quantity column of the same row comes next.
-            if (GrPozycje->GetEditing())
-                GrPozycje->HideEditorNoMove();
-            const TMSection* s = HdPozycje->GetSections().GetItem(GrPozycje->GetColumn());
-            const bool przychod = s != nullptr && s->HasName(u"Przychod"_s);
-            PrzejdzDoPozycji(r, przychod ? kRozchod : kPrzychod);
         } else {
-            GrPozycje->HideEditorGoForward();
+            KrokDalej();
         }
     }
     TFmQORFormularzElementu::ObsluzEnter(kontrolka, przejdzDalej, ctrl);

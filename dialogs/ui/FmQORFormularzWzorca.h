@@ -4,6 +4,7 @@
 #include "framework/ui/FmQORFormularzElementu.h"
 #include "platform/korvel/Currency.h"
 
+#include <QColor>
 #include <memory>
 
 class QCheckBox;
@@ -62,6 +63,10 @@ public:
     void PokazSumy();
     bool SprawdzCzyAutomatyczny();
     void NowaPozycja();
+    // The forward step of Enter in the positions grid.
+    void KrokDalej();
+    // The text colour of a grid row, none for the rows drawn in the grid's own colours.
+    QColor KolorTekstu(int wiersz, bool podswietlony);
     bool PokazKarteTowaru();
     void SBarPozycjeButtonClick(TMStatusButton* przycisk, bool& handled);
     // The print-out's blocks and header texts, as the grid shows them.
@@ -103,6 +108,8 @@ private:
     Currency IloscKolumny(int kolumna, int wiersz);
     bool CzyEdytowalna(int kolumna, int wiersz);
     int KolumnaIlosci(int wiersz);
+    // The grid's column that shows the designed column.
+    int KolumnaSiatki(int kolumna);
     void PrzyjmijIlosc(int kolumna, int wiersz, const QString& tekst);
     void OdswiezPoZmianie();
     void PrzejdzDoPozycji(int wiersz, int kolumna);
@@ -114,4 +121,6 @@ private:
     bool CenyBrutto = false;
     bool DomyslnieAutomatyczny = true;
     bool KolumnyZapisane = false;
+    // The grid's last cursor move asked for by a key, until the grid corrects its target.
+    int FRuchSiatki = -1;
 };

@@ -12,9 +12,15 @@
 #include "tests/goods/TowarTest.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QRect>
 #include <deque>
+#include <vector>
 
 namespace
 {
@@ -39,6 +45,10 @@ protected:
                     return int(TDmQORListaElementow::WynikAnuluj);
                 const int id = Wybory.front();
                 Wybory.pop_front();
+                // Recorded, then cleared as the user clears the article filter to reach other goods.
+                auto& towary = static_cast<TDmQORListaTowarow&>(lista);
+                ArtykulyListy.push_back(towary.PodajFiltrArtykulu());
+                towary.ArtId = -1;
                 lista.Wczytaj();
                 return lista.ZnajdzElement(id, -1) ? int(TDmQORListaElementow::WynikOK)
                                                    : int(TDmQORListaElementow::WynikAnuluj);
@@ -98,6 +108,8 @@ protected:
     static void Zapisz(TOknoWzorca& o) { o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick(); }
 
     std::deque<int> Wybory;
+    // The article the goods list opened on, at each choice.
+    std::vector<int> ArtykulyListy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzWzorca);
@@ -228,6 +240,126 @@ TEST_P(FormularzWzorca, WithoutRight24EverythingIsReadOnly)
     o->UstawStanKontrolek();
     for (const char* b : {"Usun", "WDol", "KartaTowaru"})
         EXPECT_FALSE(o->SBarPozycje->ButtonByName(QString::fromLatin1(b)).GetEnabled()) << b;
+    o->GrPozycje->SetCell(Kolumna(*o, "Towar"), 0);
+    o->KrokDalej();
+    EXPECT_EQ(o->GrPozycje->GetRow(), 0) << "Enter past the last position goes back to the top";
+    EXPECT_EQ(o->GrPozycje->GetColumn(), Kolumna(*o, "Towar"));
+}
+
+// Where the cursor lands after a key or Enter: row moves and Enter take the row's quantity column, sideways
+// moves on a recipe stay between the two quantity columns, and the new-position row takes the goods column.
+TEST_P(FormularzWzorca, TheCursorLandsOnTheQuantityTheRowTakes)
+{
+    const int a = Wyrob("341"), b = Wyrob("342"), c = Wyrob("343"), d = Wyrob("344");
+    struct TRuch {
+        int Typ;
+        int Wiersz;
+        const char* Kolumna;
+        int Klawisz; // 0 for Enter
+        int DoWiersza;
+        const char* DoKolumny;
+    };
+    // Recipe quantities 2, 0, -3; the shift's four rows are two pairs.
+    const TRuch ruchy[] = {
+        {0, 0, "Przychod", Qt::Key_Down, 1, "Rozchod"}, // an empty row after an incoming one
+        {0, 1, "Rozchod", Qt::Key_Down, 2, "Rozchod"},  // an outgoing quantity
+        {0, 2, "Rozchod", Qt::Key_Up, 1, "Rozchod"},
+        {0, 1, "Przychod", Qt::Key_Up, 0, "Przychod"},
+        {0, 2, "Rozchod", Qt::Key_Down, 3, "Towar"},
+        {0, 0, "Przychod", Qt::Key_Right, 0, "Rozchod"},
+        {0, 0, "Rozchod", Qt::Key_Right, 0, "Rozchod"},
+        {0, 0, "Przychod", Qt::Key_Left, 0, "Przychod"},
+        {0, 1, "Przychod", 0, 1, "Rozchod"}, // Enter on an empty quantity stays on the row
+        {0, 1, "Rozchod", 0, 1, "Przychod"},
+        {0, 0, "Przychod", 0, 1, "Rozchod"},
+        {0, 2, "Rozchod", 0, 3, "Towar"},
+        {1, 0, "Rozchod", Qt::Key_Down, 1, "Przychod"},
+        {1, 1, "Przychod", Qt::Key_Right, 1, "Przychod"},
+        {1, 2, "Rozchod", Qt::Key_Left, 2, "Rozchod"},
+        {1, 1, "Przychod", 0, 2, "Rozchod"},
+        {1, 3, "Przychod", 0, 4, "Towar"},
+    };
+    for (int typ : {0, 1}) {
+        auto w = Nowy(typ);
+        auto o = Okno(w);
+        Wybory = typ == 0 ? std::deque<int>{a, b, c} : std::deque<int>{a, b, c, d};
+        for (size_t i = 0; i < (typ == 0 ? 3u : 2u); ++i)
+            o->NowaPozycja();
+        if (typ == 0) {
+            w->UstawIlosc(0, Kwota("2"));
+            w->UstawIlosc(1, Currency());
+            w->UstawIlosc(2, Kwota("-3"));
+        }
+        for (const TRuch& r : ruchy) {
+            if (r.Typ != typ)
+                continue;
+            SCOPED_TRACE(testing::Message()
+                         << typ << ": " << r.Wiersz << " " << r.Kolumna << " key " << r.Klawisz);
+            o->GrPozycje->SetCell(Kolumna(*o, r.Kolumna), r.Wiersz);
+            if (r.Klawisz == 0) {
+                bool dalej = true;
+                o->ObsluzEnter(o->GrPozycje, dalej, false);
+                EXPECT_FALSE(dalej);
+            } else {
+                QKeyEvent klawisz(QEvent::KeyPress, r.Klawisz, Qt::NoModifier);
+                QApplication::sendEvent(o->GrPozycje, &klawisz);
+            }
+            EXPECT_EQ(o->GrPozycje->GetRow(), r.DoWiersza);
+            EXPECT_EQ(o->GrPozycje->GetColumn(), Kolumna(*o, r.DoKolumny));
+        }
+    }
+}
+
+// With articles in use the goods list opens on the article of the last position's goods.
+TEST_P(FormularzWzorca, TheGoodsListOpensOnTheLastPositionsArticle)
+{
+    Parametr(u"Artykuly"_s, u"1"_s);
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Model')"_s);
+    const int wModelu = Wyrob("371"), drugi = Wyrob("372"), bezModelu = Wyrob("373"), ostatni = Wyrob("374");
+    Baza().ExecSQL(u"update Towar set ArtId = 7 where TowId in (:A, :B)"_s,
+                   {{u"A"_s, wModelu}, {u"B"_s, drugi}});
+    auto w = Nowy(0);
+    auto o = Okno(w);
+    Wybory = {wModelu, drugi, bezModelu, ostatni};
+    for (int i = 0; i < 4; ++i)
+        o->NowaPozycja();
+    EXPECT_EQ(w->PodajLiczbePozycji(), 4);
+    EXPECT_EQ(ArtykulyListy, (std::vector<int>{-1, 7, 7, -1}));
+}
+
+// The first row and the new-position row keep their colours, lighter when highlighted.
+TEST_P(FormularzWzorca, TheFirstAndTheNewPositionRowsAreLighterWhenHighlighted)
+{
+    const int a = Wyrob("351"), b = Wyrob("352");
+    auto w = Nowy(0);
+    auto o = Okno(w);
+    Wybory = {a, b};
+    o->NowaPozycja();
+    o->NowaPozycja();
+    o->resize(900, 400);
+    const int towar = Kolumna(*o, "Towar");
+    auto maKolor = [&](int wiersz, const QColor& kolor) {
+        const QImage obraz = o->GrPozycje->viewport()->grab().toImage();
+        const QRect pole = o->GrPozycje->visualRect(o->GrPozycje->model()->index(wiersz, towar));
+        for (int y = pole.top(); y <= pole.bottom(); ++y)
+            for (int x = pole.left(); x <= pole.right(); ++x)
+                if (obraz.pixelColor(x, y) == kolor)
+                    return true;
+        return false;
+    };
+    const struct {
+        int Wiersz;
+        QColor Zwykly, Podswietlony;
+    } wiersze[] = {{0, QColor(0, 0, 128), QColor(0, 255, 255)}, {2, QColor(0, 128, 0), QColor(0, 255, 0)}};
+    for (const auto& r : wiersze) {
+        SCOPED_TRACE(r.Wiersz);
+        o->GrPozycje->SetCell(towar, 1);
+        EXPECT_TRUE(maKolor(r.Wiersz, r.Zwykly));
+        EXPECT_FALSE(maKolor(r.Wiersz, r.Podswietlony));
+        o->GrPozycje->SetCell(towar, r.Wiersz);
+        EXPECT_TRUE(maKolor(r.Wiersz, r.Podswietlony));
+        EXPECT_FALSE(maKolor(r.Wiersz, r.Zwykly));
+    }
 }
 
 // The goods card opens a new recipe template on its goods, fixed first with quantity 1.
