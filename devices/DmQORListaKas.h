@@ -43,7 +43,8 @@ struct TWyborParagonowUrzadzenia {
 // Writes the chosen receipt ids into `wybrane`; false when the user chose nothing.
 using TWyborParagonowKasy = std::function<bool(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia& wybor,
                                                TMacSetOfIntegers& wybrane)>;
-// Replaces the registered chooser; gives the one before. Without one the older document list chooses.
+// Replaces the registered chooser; gives the one before. Without one the background or the older document
+// list chooses, as the configuration says.
 TWyborParagonowKasy UstawWyborParagonowKasy(TWyborParagonowKasy wybor);
 
 // A text of the list's section, `domyslny` when not translated.

@@ -14,6 +14,9 @@
 #include "exchange/ImportParagonowNaDokument.h"
 #include "exchange/QORParagonKasowy.h"
 #include "framework/QORWDError.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
@@ -72,6 +75,38 @@ bool WybierzZListyDokumentow(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadz
         return !wybrane.GetIsEmpty();
     }
     if (!lista->WybierzElementyZZaznaczeniem(wybrane, false, nullptr, false))
+        wybrane.Clear();
+    return !wybrane.GetIsEmpty();
+}
+
+// The receipts chosen here on the target document are imported by the list's own check of the choice;
+// the caller only learns their ids.
+bool WybierzZWykazuWTle(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia& wybor,
+                        TMacSetOfIntegers& wybrane)
+{
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.UstawTypDok(0, &wykazy, 21, false);
+    stale.PodajOpcje(1).Wyczysc();
+    stale.PodajOpcje(1).Dodaj(0);
+    stale.PodajOpcje(3).Wyczysc();
+    for (int wartosc : wybor.WartosciOpcji3.Values())
+        stale.PodajOpcje(3).Dodaj(wartosc);
+    stale.KontekstDokumentow.Ustaw(wybor.Dokument, wybor.DokumentDrugi);
+    if (wybor.Identyfikatory != nullptr)
+        stale.UstawDokumentyWskazane(*wybor.Identyfikatory);
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(&wykazy, stale);
+    lista->UstawKase(wybor.KasaId);
+    lista->UstawZakresDat(wybor.Dzien, wybor.Dzien);
+    TQORWykLadWTle_DzialanieOkna& dzialanie = lista->PodajDzialanieOkna();
+    if (wybor.Jeden) {
+        dzialanie.UstawWyborJednego(false);
+        if (lista->PokazOkno() && dzialanie.WybranyId >= 0)
+            wybrane.Add(dzialanie.WybranyId);
+        return !wybrane.GetIsEmpty();
+    }
+    dzialanie.UstawWyborWielu(true, true, true, {}, {}, true);
+    dzialanie.ZaznaczoneId = &wybrane;
+    if (!lista->PokazOkno())
         wybrane.Clear();
     return !wybrane.GetIsEmpty();
 }
@@ -187,7 +222,7 @@ bool TDmQORListaKas::WybierzParagonyDnia(TDmQORKasa& kasa, TMacSetOfIntegers& id
         wybierz = Wybor();
     }
     if (!wybierz)
-        wybierz = &WybierzZListyDokumentow;
+        wybierz = wybor.NowyWykaz ? &WybierzZWykazuWTle : &WybierzZListyDokumentow;
     if (!wybierz(*Wykazy, wybor, idy))
         idy.Clear();
     const bool przyjety = !idy.GetIsEmpty();

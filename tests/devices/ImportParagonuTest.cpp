@@ -12,6 +12,12 @@
 #include "exchange/ImportParagonowNaDokument.h"
 #include "exchange/QORParagonKasowy.h"
 #include "framework/QORWDError.h"
+#include "lists/OknoWykLadWTle.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_Filtr_DokKasa.h"
+#include "lists/QORWykLadWTle_Filtr_DokZakresDat.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -26,7 +32,9 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +46,25 @@ TDateTime Dzien(int r, int m, int d)
 {
     return TDateTime::EncodeDate(r, m, d);
 }
+
+// The background list's window as the test answers it: the script sees the list the user would see and
+// gives the window's modal result.
+class TOknoParagonow : public TOknoWykLadWTle
+{
+public:
+    using TSkrypt = std::function<int(TQORWykLadWTle_Dokumenty& lista, TOknoWykLadWTle* okno)>;
+    TOknoParagonow(TQORWykLadWTle_Abstrakcyjny& lista, TSkrypt skrypt)
+        : Lista(static_cast<TQORWykLadWTle_Dokumenty&>(lista)), Skrypt(std::move(skrypt))
+    {
+    }
+    void WczytajUstawienia() override {}
+    int ShowModal() override { return Skrypt(Lista, this); }
+    void ZapiszUstawienia() override {}
+
+private:
+    TQORWykLadWTle_Dokumenty& Lista;
+    TSkrypt Skrypt;
+};
 
 class ImportParagonuTest : public BazaTest
 {
@@ -74,6 +101,7 @@ protected:
             TxTools::UstawObslugeMsgBox(StaryMsgBox);
         UstawWyborParagonowKasy({});
         UstawOknoImportuParagonu({});
+        TOknoWykLadWTle::ZarejestrujOkno({});
         Wykazy.reset();
         qunsetenv("TRELVO_STANOWISKO");
         BazaTest::TearDown();
@@ -457,6 +485,115 @@ TEST_P(ImportParagonuTest, KasaBezOknaStatusuNieWysylaZlecenia)
     EXPECT_FALSE(Akceptuj(*lista, KasaId));
     EXPECT_EQ(Pytania.value(0), u"Import paragonu z kasy|48|Nie udało się zaimportować paragonu z kasy."_s);
     EXPECT_GT(IleZlecen(), przed) << "the till order is stored";
+}
+
+TEST_P(ImportParagonuTest, DrukarkaWybieraParagonyZWykazuWTle)
+{
+    ASSERT_TRUE(Wykazy->CzyNowyWykazDokumentow());
+    const TDateTime d15 = Dzien(2020, 1, 15);
+    auto zwrot = Wczytaj(DodajDokument({8, d15}));
+    const int a = DodajDokument({21, d15, 0, 0, true, "10", {}, Drukarka, 7});
+    const int b = DodajDokument({21, d15, 0, 0, true, "10", {}, Drukarka, 7});
+    // A receipt with nothing left to return is refused by the import, so each has a line.
+    for (int id : {a, b})
+        Baza().ExecSQL(u"insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, IloscPlus, IloscMinus) "
+                       u"values (:Dok, 1, 1, 4, 1, 0)"_s,
+                       {{u"Dok"_s, id}});
+
+    // What the list was given when its window opened.
+    struct TWidok {
+        std::vector<int> Typy, Opcje1, Opcje3;
+        TDmQORDokument* Powiazany = nullptr;
+        int Wskazanych = -1;
+        int Kasa = -1;
+        TDateTime Od, Do;
+        int Tryb = -1;
+        bool MozeBycPusty = true;
+    };
+    std::vector<TWidok> widoki;
+    TOknoParagonow::TSkrypt odpowiedz;
+    TOknoWykLadWTle::ZarejestrujOkno([&](TQORWykLadWTle_Abstrakcyjny& lista) {
+        return std::make_unique<TOknoParagonow>(lista, [&](TQORWykLadWTle_Dokumenty& l, TOknoWykLadWTle* o) {
+            const TQORWykLadWTle_DokFiltryStale& s = l.PodajFiltryStale();
+            TWidok w;
+            TMacSetOfIntegers zbior;
+            s.PodajTypyDok(zbior);
+            w.Typy = zbior.Values();
+            zbior.Clear();
+            s.PodajOpcje(1).PrzepiszDo(zbior);
+            w.Opcje1 = zbior.Values();
+            zbior.Clear();
+            s.PodajOpcje(3).PrzepiszDo(zbior);
+            w.Opcje3 = zbior.Values();
+            w.Powiazany = s.KontekstDokumentow.Dokument1;
+            w.Wskazanych = s.PodajDokumentyWskazane() ? s.PodajDokumentyWskazane()->PodajLiczbe() : -1;
+            if (auto* f = dynamic_cast<TQORWykLadWTle_Filtr_DokKasa*>(l.PodajFiltr(10135, false)))
+                w.Kasa = f->PodajKasaId();
+            if (auto* f = dynamic_cast<TQORWykLadWTle_Filtr_DokZakresDat*>(l.PodajFiltr(10111, false))) {
+                bool platnosci = false;
+                f->PodajZakres().PodajOdDo(w.Od, w.Do, false, platnosci);
+            }
+            w.Tryb = l.PodajDzialanieOkna().Tryb;
+            w.MozeBycPusty = l.PodajDzialanieOkna().MozeBycPusty;
+            widoki.push_back(w);
+            return odpowiedz(l, o);
+        });
+    });
+    std::vector<std::vector<int>> zaimportowane;
+    UstawOknoImportuParagonu([&](TQORImportParagonu&, int, int, bool zbior) {
+        zaimportowane.push_back({zbior ? 1 : 0});
+        return true;
+    });
+
+    // Many receipts: the window's OK runs the list's check, which takes them onto the return.
+    TMacSetOfIntegers wynik;
+    odpowiedz = [&](TQORWykLadWTle_Dokumenty& l, TOknoWykLadWTle* o) {
+        l.Zaznacz(-1, a, true);
+        l.Zaznacz(-1, b, true);
+        return l.SprawdzZaznaczenie(o) ? int(TOknoWykLadWTle::Zatwierdzono) : int(TOknoWykLadWTle::Anulowano);
+    };
+    auto dwa = Lista(zwrot.get(), &wynik, d15, -1, 7);
+    EXPECT_TRUE(Akceptuj(*dwa, Drukarka)) << Pytania.join(u"\n"_s).toStdString();
+    ASSERT_EQ(widoki.size(), 1u);
+    EXPECT_EQ(widoki[0].Typy, std::vector<int>{21});
+    EXPECT_EQ(widoki[0].Opcje1, std::vector<int>{0});
+    EXPECT_EQ(widoki[0].Opcje3, std::vector<int>{0});
+    EXPECT_EQ(widoki[0].Powiazany, zwrot.get());
+    EXPECT_EQ(widoki[0].Wskazanych, 2) << "restricted to the two receipts of number 7";
+    EXPECT_EQ(widoki[0].Kasa, Drukarka);
+    EXPECT_EQ(TdtTools::DateCompare(widoki[0].Od, d15), 0);
+    EXPECT_EQ(TdtTools::DateCompare(widoki[0].Do, d15), 0);
+    EXPECT_EQ(widoki[0].Tryb, int(TQORWykLadWTle_DzialanieOkna::WyborWielu));
+    EXPECT_EQ(zaimportowane, (std::vector<std::vector<int>>{{1}})) << "imported once, as a set";
+    EXPECT_EQ(wynik.Values(), (std::vector<int>{a, b}));
+    EXPECT_EQ(TdtTools::DateCompare(dwa->DataImportowanegoParagonu, d15), 0);
+
+    // Cancel: nothing chosen, nothing reported, and the device list stays open.
+    odpowiedz = [&](TQORWykLadWTle_Dokumenty& l, TOknoWykLadWTle*) {
+        l.Zaznacz(-1, a, true);
+        return int(TOknoWykLadWTle::Anulowano);
+    };
+    TMacSetOfIntegers poAnulowaniu;
+    auto anulowana = Lista(zwrot.get(), &poAnulowaniu, d15);
+    EXPECT_FALSE(Akceptuj(*anulowana, Drukarka));
+    ASSERT_EQ(widoki.size(), 2u);
+    EXPECT_EQ(widoki[1].Wskazanych, -1) << "nothing looked up, nothing restricted";
+    EXPECT_TRUE(poAnulowaniu.GetIsEmpty());
+
+    // A fiscal return takes one receipt, of the gift issues, and must take one.
+    auto fiskalny = Wczytaj(DodajDokument({8, d15, 4}));
+    odpowiedz = [&](TQORWykLadWTle_Dokumenty& l, TOknoWykLadWTle*) {
+        l.UstawWybrany(-1, b);
+        return int(TOknoWykLadWTle::Zatwierdzono);
+    };
+    TMacSetOfIntegers jeden;
+    auto jednego = Lista(fiskalny.get(), &jeden, d15);
+    EXPECT_TRUE(Akceptuj(*jednego, Drukarka));
+    ASSERT_EQ(widoki.size(), 3u);
+    EXPECT_EQ(widoki[2].Tryb, int(TQORWykLadWTle_DzialanieOkna::WyborJednego));
+    EXPECT_FALSE(widoki[2].MozeBycPusty);
+    EXPECT_EQ(widoki[2].Opcje3, std::vector<int>{1});
+    EXPECT_EQ(jeden.Values(), std::vector<int>{b});
 }
 
 } // namespace
