@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 class TMTextGrid::TModel : public TMColumnModel
@@ -108,6 +111,34 @@ private:
     TMTextGrid& FGrid;
 };
 
+namespace MTextGrid_detail
+{
+
+class TDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TDelegate(TMTextGrid& grid) : QStyledItemDelegate(&grid), FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!FGrid.GetColorsOverSelection()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The view has already painted the row's highlight under the cell: the cell covers it with the
+        // grid's own background, then draws as an unselected cell without the focus tint.
+        QStyleOptionViewItem o = option;
+        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        painter->fillRect(o.rect, o.palette.brush(QPalette::Base));
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    TMTextGrid& FGrid;
+};
+
+} // namespace MTextGrid_detail
+
 TMTextGrid::TMTextGrid(QWidget* parent, TMHeader* header, const QString& name) : QTableView(parent)
 {
     setObjectName(name);
@@ -122,7 +153,14 @@ TMTextGrid::TMTextGrid(QWidget* parent, TMHeader* header, const QString& name) :
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
+    setItemDelegate(new MTextGrid_detail::TDelegate(*this));
     header->Attach(this);
+}
+
+void TMTextGrid::SetColorsOverSelection(bool on)
+{
+    FColorsOverSelection = on;
+    viewport()->update();
 }
 
 void TMTextGrid::SetRowCount(int rows)

@@ -60,6 +60,10 @@ public:
     void InvalidateCell(int column, int row);
     void InvalidateRows(int from, int to);
     void Repaint();
+    // On, the selected cells are drawn with the colours of OnGetColors (the grid's own where it gives none)
+    // instead of the style's highlight: for windows whose colours already mark the current row and cell.
+    void SetColorsOverSelection(bool on);
+    bool GetColorsOverSelection() const { return FColorsOverSelection; }
 
     TOnGetText OnGetText;
     TOnGetColors OnGetColors;
@@ -115,4 +119,5 @@ private:
     int FEditColumn = -1;
     int FEditRow = -1;
     int FPicked = -1;
+    bool FColorsOverSelection = false;
 };
