@@ -5,7 +5,9 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <initializer_list>
 
@@ -191,4 +193,14 @@ bool TDmQORListaDokumentow::CzyFiltrA()
     if (TypDok >= 31 && TypDok <= 34)
         return WartosciOpcji2().GetCount() > 1 && TDmQORListaDokumentowBase::CzyFiltrA();
     return false;
+}
+
+bool TDmQORListaDokumentow::CzyJestDokumentTypu(TDmQORWDWykazy* wykazy, int typ)
+{
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetSQL(TQORBazaDanych::ZamienTopNaLimit(u"select top 1 DokId from Dok where TypDok = :TypDok"_s));
+    q.ParamByName(u"TypDok"_s).SetAsInteger(typ);
+    q.Open();
+    return !q.GetEof();
 }

@@ -101,6 +101,8 @@ public:
     // offered only on request, so that a later index is still asked.
     static bool OpiszKolumnePowiazana(int indeks, int typ, bool zadanie, TKolumnaPowiazana& opis,
                                       TMacSetOfIntegers& typy);
+    // Whether any document of the type is stored, own or a shop's copy.
+    static bool CzyJestDokumentTypu(TDmQORWDWykazy* wykazy, int typ);
 
     // The receipt imports of a receipt list with an invoice context, which the exchange layer registers at
     // start-up; without them a choice is refused.

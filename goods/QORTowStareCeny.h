@@ -48,7 +48,8 @@ private:
 class TQORTowStareCeny : public TQORStareCenyTowaru
 {
 public:
-    TQORTowStareCeny() : TQORStareCenyTowaru(2) {}
+    static constexpr int WierszNotatek = 2;
+    TQORTowStareCeny() : TQORStareCenyTowaru(WierszNotatek) {}
     TQORTowStareCeny(const TQORTowStareCeny&) = default;
     TQORTowStareCeny& operator=(const TQORTowStareCeny&) = default;
 
@@ -64,7 +65,8 @@ protected:
 class TQORTowStaraCenaZak : public TQORStareCenyTowaru
 {
 public:
-    TQORTowStaraCenaZak() : TQORStareCenyTowaru(4) {}
+    static constexpr int WierszNotatek = 4;
+    TQORTowStaraCenaZak() : TQORStareCenyTowaru(WierszNotatek) {}
     TQORTowStaraCenaZak(const TQORTowStaraCenaZak&) = default;
     TQORTowStaraCenaZak& operator=(const TQORTowStaraCenaZak&) = default;
 
@@ -88,6 +90,6 @@ public:
     bool BrakCenyDet = true, BrakCenyHurt = true, BrakCenyDod = true, BrakCenyNoc = true;
 };
 
-// The regular prices of a goods item in one shop (Zasob rows of table 1023) share the text form of a line's new
-// prices: "id;retail;wholesale;additional;night".
+// The regular prices of a goods item in one shop (Zasob rows of table 1023) share the text form of a line's
+// new prices: "id;retail;wholesale;additional;night".
 using TQORTowCenySklepu = TQORCenyNaMod;

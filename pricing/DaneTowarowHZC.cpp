@@ -21,9 +21,15 @@ const TDaneTowarowHZC::TDaneTowaru& TDaneTowarowHZC::Podaj(int towId)
              "(select K.Nazwa from Kategoria K where K.KatId = T.KatId) as Kategoria, "
              "(select P.Nazwa from Kontrahent P where P.KontrId = T.Producent) as Producent, "
              "(select J.Precyzja from JM J where J.JMId = T.JMId) as Precyzja, "
-             "(select sum(I.StanMag) from Istw I where I.TowId = T.TowId) as Ilosc "
+             "(select sum(I.StanMag) from Istw I where I.TowId = T.TowId) as Ilosc, "
+             "(select max(N.Tekst) from Notatki N where N.TowId = T.TowId and N.Kolejnosc = :WierszCen) as "
+             "StareCeny, "
+             "(select max(N.Tekst) from Notatki N where N.TowId = T.TowId and N.Kolejnosc = :WierszCenyZak) "
+             "as StaraCenaZak "
              "from Towar T where T.TowId = :Id"_s);
     q.ParamByName(u"Id"_s).SetAsInteger(towId);
+    q.ParamByName(u"WierszCen"_s).SetAsInteger(TQORTowStareCeny::WierszNotatek);
+    q.ParamByName(u"WierszCenyZak"_s).SetAsInteger(TQORTowStaraCenaZak::WierszNotatek);
     q.Open();
     if (!q.IsEmpty()) {
         auto tekst = [&q](const char16_t* pole) {
@@ -47,6 +53,10 @@ const TDaneTowarowHZC::TDaneTowaru& TDaneTowarowHZC::Podaj(int towId)
         const TMField& precyzja = q.FieldByName(u"Precyzja"_s);
         d.Precyzja = precyzja.GetIsNull() ? 3 : precyzja.GetAsInteger();
         d.Ilosc = q.FieldByName(u"Ilosc"_s).GetAsCurrency();
+        if (const QString t = tekst(u"StareCeny").trimmed(); !t.isEmpty())
+            d.StareCeny.WczytajZTekstu(t);
+        if (const QString t = tekst(u"StaraCenaZak").trimmed(); !t.isEmpty())
+            d.StaraCenaZak.WczytajZTekstu(t);
     }
     return *Dane.insert(towId, d);
 }

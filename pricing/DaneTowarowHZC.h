@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goods/QORTowStareCeny.h"
 #include "platform/korvel/Currency.h"
 
 #include <QHash>
@@ -8,8 +9,9 @@
 class TQORBazaDanych;
 
 // What a schedule entry's price grid shows of a goods item beyond the goods buffer: the codes, descriptions
-// and names the buffer does not keep, the stock, the sale-price mode, the order status, the kind and whether
-// the goods is active. Each goods item is read once, in one statement, and kept until the window refreshes.
+// and names the buffer does not keep, the stock, the sale-price mode, the order status, the kind, whether
+// the goods is active and the regular prices its notes keep under a promotion. Each goods item is read once,
+// in one statement, and kept until the window refreshes.
 class TDaneTowarowHZC
 {
 public:
@@ -26,6 +28,9 @@ public:
         bool Nowosc = false;
         int TypTowaru = 0;
         bool Aktywny = true;
+        // Empty records (not valid) when the notes hold none.
+        TQORTowStareCeny StareCeny;
+        TQORTowStaraCenaZak StaraCenaZak;
     };
 
     explicit TDaneTowarowHZC(TQORBazaDanych* baza) : Baza(baza) {}

@@ -16,6 +16,8 @@ class TMacSetOfIntegers;
 class TMField;
 class TQORBazaDanych;
 class TQORHarmCykl;
+class TQORTowStaraCenaZak;
+class TQORTowStareCeny;
 
 // One price-change schedule entry ("wpis HZC"): its header row (HarmWpis), its price lines (HarmCeny), its
 // shops (Zasob rows of table 1021) and, for the cyclic kinds, its weekly cycles (HarmCykl). Kinds: 0 sale
@@ -154,6 +156,9 @@ public:
     bool PodajCeny(int towId, Currency& det, Currency& hurt, Currency& dod, Currency& noc);
     // The goods item's price apart from a promotion in force (level 5 the purchase price) and its VAT rate.
     void PodajCenePierwotna(int towId, int poziom, Currency& cena, int& stawka);
+    // The same over the goods' notes already read (a grid painting many cells); null reads them.
+    void PodajCenePierwotna(int towId, int poziom, Currency& cena, int& stawka, const TQORTowStareCeny* stare,
+                            const TQORTowStaraCenaZak* staraZak);
     bool PodajCeneSklepu(int towId, int poziom, Currency& cena);
     bool NaprawStawkiVat(int towId);
     static void UzupelnijStawkiVat(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers* towary);

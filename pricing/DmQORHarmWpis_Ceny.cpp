@@ -277,6 +277,12 @@ bool TDmQORHarmWpis::PodajCeny(int towId, Currency& det, Currency& hurt, Currenc
 
 void TDmQORHarmWpis::PodajCenePierwotna(int towId, int poziom, Currency& cena, int& stawka)
 {
+    PodajCenePierwotna(towId, poziom, cena, stawka, nullptr, nullptr);
+}
+
+void TDmQORHarmWpis::PodajCenePierwotna(int towId, int poziom, Currency& cena, int& stawka,
+                                        const TQORTowStareCeny* stare, const TQORTowStaraCenaZak* staraZak)
+{
     cena = Currency();
     stawka = -1;
     if (poziom < 1 || poziom > 5)
@@ -293,17 +299,25 @@ void TDmQORHarmWpis::PodajCenePierwotna(int towId, int poziom, Currency& cena, i
     }
     // The goods record keeps the prices from before a promotion in force in its notes.
     if (poziom == 5) {
-        TQORTowStaraCenaZak stara;
-        cena = stara.Wczytaj(Wykazy, towId) ? stara.CenaEw : CenaBufora(t, 0);
+        TQORTowStaraCenaZak wczytana;
+        if (staraZak == nullptr) {
+            wczytana.Wczytaj(Wykazy, towId);
+            staraZak = &wczytana;
+        }
+        cena = staraZak->CzyPoprawne() ? staraZak->CenaEw : CenaBufora(t, 0);
         return;
     }
-    TQORTowStareCeny stare;
-    if (!stare.Wczytaj(Wykazy, towId)) {
+    TQORTowStareCeny wczytane;
+    if (stare == nullptr) {
+        wczytane.Wczytaj(Wykazy, towId);
+        stare = &wczytane;
+    }
+    if (!stare->CzyPoprawne()) {
         static const int indeksy[] = {1, 2, 3, 4};
         cena = CenaBufora(t, indeksy[poziom - 1]);
         return;
     }
-    const Currency ceny[] = {stare.CenaDet, stare.CenaHurt, stare.CenaNoc, stare.CenaDod};
+    const Currency ceny[] = {stare->CenaDet, stare->CenaHurt, stare->CenaNoc, stare->CenaDod};
     cena = ceny[poziom - 1];
 }
 

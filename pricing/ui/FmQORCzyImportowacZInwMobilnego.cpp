@@ -3,14 +3,12 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "framework/DmQORWDBase.h"
-#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
-#include "platform/qordb/QORBazaDanych.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -124,14 +122,8 @@ bool CzyImportZInwMobilnego(TDmQORWDWykazy* wykazy, bool& mobilny)
         return true;
     }
     mobilny = false;
-    {
-        TKMQuery q;
-        wykazy->Baza->PowiazQuery(q);
-        q.SetSQL(TQORBazaDanych::ZamienTopNaLimit(u"select top 1 DokId from Dok where TypDok = 981"_s));
-        q.Open();
-        if (q.GetEof())
-            return true;
-    }
+    if (!TDmQORListaDokumentow::CzyJestDokumentTypu(wykazy, fci::TypDanychInwMobilnego))
+        return true;
     mobilny = true;
     const QString klucz = u"Okna\\CzyImportZInwMobilnego"_s;
     TFmQORCzyImportowacZInwMobilnego okno(nullptr);

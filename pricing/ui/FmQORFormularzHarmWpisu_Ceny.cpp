@@ -140,6 +140,11 @@ QString TFmQORFormularzHarmWpisu::TekstKolumny(const QString& kolumna, int towId
     auto sp = [&](Currency netto, int st) {
         return CenySpBrutto ? FormatujCeneBrutto(st, doWyswietlenia, netto) : FormatujCene(true, netto);
     };
+    // Regular prices come from the goods' notes, read once per goods item with the rest of its data.
+    auto pierwotna = [&](int poziom, Currency& c, int& st) {
+        const TDaneTowarowHZC::TDaneTowaru& d = PodajDaneTowarow().Podaj(towId);
+        wSprzedazy.PodajCenePierwotna(towId, poziom, c, st, &d.StareCeny, &d.StaraCenaZak);
+    };
     if (kolumna == u"Nazwa"_s)
         return nazwa.trimmed();
     if (kolumna == u"Kod"_s)
@@ -170,7 +175,7 @@ QString TFmQORFormularzHarmWpisu::TekstKolumny(const QString& kolumna, int towId
             Currency c;
             int st = -1;
             if (k->Pierwotna)
-                wSprzedazy.PodajCenePierwotna(towId, poziom, c, st);
+                pierwotna(poziom, c, st);
             else
                 wSprzedazy.PodajCene(towId, poziom, c);
             return c;
@@ -195,7 +200,7 @@ QString TFmQORFormularzHarmWpisu::TekstKolumny(const QString& kolumna, int towId
             return {};
         Currency c;
         int st = -1;
-        wSprzedazy.PodajCenePierwotna(towId, poziom, c, st);
+        pierwotna(poziom, c, st);
         return sp(c, st);
     }
     const TDaneTowarowHZC::TDaneTowaru& d = PodajDaneTowarow().Podaj(towId);
@@ -340,6 +345,8 @@ void TFmQORFormularzHarmWpisu::GrCenyKeyDown(QKeyEvent* klawisz, bool& obsluzony
 
 void TFmQORFormularzHarmWpisu::PodlaczSiatkeCen()
 {
+    // The colours below mark the current row and cell themselves; the style's highlight would hide them.
+    GrCeny->SetColorsOverSelection(true);
     GrCeny->OnGetEditText = [this](int k, int w, QString& t) { GrCenyGetEditText(k, w, t); };
     GrCeny->OnGetEditStyle = [this](int k, int w) {
         if (KolejnoscTowarow->PodajTowId(w) < 0)

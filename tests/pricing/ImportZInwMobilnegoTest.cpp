@@ -51,6 +51,11 @@ TEST_P(ImportZInwMobilnego, ZrodloWgParametruIPytania)
     EXPECT_FALSE(mobilny);
     EXPECT_TRUE(Zapytaj(0, mobilny));
     EXPECT_FALSE(mobilny);
+    // Documents of another type are no mobile data.
+    Baza().ExecSQL(u"insert into Dok (TypDok, MagId, UzId, Data, Aktywny) values (982, 1, 1, :D, 1)"_s,
+                   {{u"D"_s, QDate(2026, 3, 2)}});
+    EXPECT_TRUE(Zapytaj(0, mobilny));
+    EXPECT_FALSE(mobilny);
 
     DaneMobilne();
     PodczasOkna<TFmQORCzyImportowacZInwMobilnego>(

@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -350,6 +352,34 @@ TEST_P(SiatkaCen, KoloryKomorek)
     EXPECT_EQ(kolory("Nazwa", 1), (std::pair{u"#ffffdf"_s, u"#008000"_s}));
 }
 
+TEST_P(SiatkaCen, KoloryRysowaneTakzeNaZaznaczonymWierszu)
+{
+    const int a = Towar(u"A"_s), b = Towar(u"B"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    wpis->DodajTowar(b, -1);
+    auto o = Okno(*wpis);
+    o->resize(1000, 600);
+    o->show();
+    QApplication::setActiveWindow(o.get());
+    o->GrCeny->setFocus();
+    o->GrCeny->SetCell(Kolumna(*o, "CenaDet"), 0);
+    QApplication::processEvents();
+    const QImage obraz = o->GrCeny->viewport()->grab().toImage();
+    // The background the grid paints at a cell, away from its text (which is right or left aligned).
+    const auto tlo = [&](const char* kolumna, int wiersz) {
+        const QRect k = o->GrCeny->visualRect(o->GrCeny->model()->index(wiersz, Kolumna(*o, kolumna)));
+        return QColor(obraz.pixel(k.left() + k.width() / 2, k.bottom() - 2)).name();
+    };
+    const QString biale = o->GrCeny->palette().color(QPalette::Base).name();
+    EXPECT_EQ(tlo("CenaDet", 0), u"#0060a7"_s);
+    EXPECT_EQ(tlo("Nazwa", 0), biale);
+    EXPECT_EQ(tlo("CenaHurt", 0), biale);
+    EXPECT_EQ(tlo("Nazwa", 1), u"#ffffdf"_s);
+    EXPECT_EQ(tlo("CenaDet", 1), biale);
+    o->hide();
+}
+
 TEST_P(SiatkaCen, EnterPrzyjmujeCeneIPrzechodziDalej)
 {
     const int a = Towar(u"A"_s, 0, 10);
@@ -396,6 +426,40 @@ TEST_P(SiatkaCen, OdswiezenieOknaCzytaZmienioneTowary)
     o->DostosujWszystkieKontrolki();
     EXPECT_EQ(Tekst(*o, "Nazwa", a), u"Nowa"_s);
     EXPECT_EQ(Tekst(*o, "Opis1", a), u"Opis"_s);
+}
+
+TEST_P(SiatkaCen, CenyPierwotneZNotatekCzytaneRazNaTowar)
+{
+    const int a = Towar(u"A"_s, 0, 10);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto notatki = [&](const QString& tekst) {
+        Baza().ExecSQL(u"delete from Notatki where TowId = :T and Kolejnosc = 2"_s, {{u"T"_s, a}});
+        Baza().ExecSQL(
+            u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 2, :Tekst, 0)"_s,
+            {{u"T"_s, a}, {u"Tekst"_s, tekst}});
+    };
+    notatki(u"7;S;20;18;19;22"_s);
+    auto o = Okno(*wpis);
+    const auto cena = [&](int zl) {
+        return o->CenySpBrutto ? FormatujCeneBrutto(0, true, Currency::FromInt(zl))
+                               : FormatujCene(true, Currency::FromInt(zl));
+    };
+    EXPECT_EQ(Tekst(*o, "PPromDet", a), cena(20));
+    EXPECT_EQ(Tekst(*o, "PPromHurt", a), cena(18));
+    EXPECT_EQ(Tekst(*o, "PPromNoc", a), cena(22));
+    // Painting reads the notes no more: a change elsewhere shows only after the whole-window refresh.
+    const qint64 przed = Polecenia();
+    for (const char* k :
+         {"PPromDet", "PPromHurt", "PPromNoc", "PPromDod", "PPromRabatHurt", "PPromNarzutNoc"})
+        Tekst(*o, k, a);
+    EXPECT_EQ(Polecenia(), przed);
+    notatki(u"7;S;30;28;29;32"_s);
+    EXPECT_EQ(Tekst(*o, "PPromDet", a), cena(20));
+    EXPECT_EQ(Tekst(*o, "PPromDod", a), cena(19));
+    o->DostosujWszystkieKontrolki();
+    EXPECT_EQ(Tekst(*o, "PPromDet", a), cena(30));
+    EXPECT_EQ(Tekst(*o, "PPromDod", a), cena(29));
 }
 
 TRELVO_NA_OBU_SILNIKACH(SiatkaCen);

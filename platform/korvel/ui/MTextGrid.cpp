@@ -11,7 +11,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSizePolicy>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -110,6 +113,34 @@ private:
     TMTextGrid& FGrid;
 };
 
+namespace MTextGrid_detail
+{
+
+class TDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TDelegate(TMTextGrid& grid) : QStyledItemDelegate(&grid), FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!FGrid.GetColorsOverSelection()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The view has already painted the row's highlight under the cell: the cell covers it with the
+        // grid's own background, then draws as an unselected cell without the focus tint.
+        QStyleOptionViewItem o = option;
+        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        painter->fillRect(o.rect, o.palette.brush(QPalette::Base));
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    TMTextGrid& FGrid;
+};
+
+} // namespace MTextGrid_detail
+
 TMTextGrid::TMTextGrid(QWidget* parent, TMHeader* header, const QString& name) : QTableView(parent)
 {
     setObjectName(name);
@@ -124,7 +155,14 @@ TMTextGrid::TMTextGrid(QWidget* parent, TMHeader* header, const QString& name) :
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
+    setItemDelegate(new MTextGrid_detail::TDelegate(*this));
     header->Attach(this);
+}
+
+void TMTextGrid::SetColorsOverSelection(bool on)
+{
+    FColorsOverSelection = on;
+    viewport()->update();
 }
 
 void TMTextGrid::SetRowCount(int rows)

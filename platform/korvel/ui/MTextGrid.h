@@ -62,6 +62,10 @@ public:
     void InvalidateCell(int column, int row);
     void InvalidateRows(int from, int to);
     void Repaint();
+    // On, the selected cells are drawn with the colours of OnGetColors (the grid's own where it gives none)
+    // instead of the style's highlight: for windows whose colours already mark the current row and cell.
+    void SetColorsOverSelection(bool on);
+    bool GetColorsOverSelection() const { return FColorsOverSelection; }
 
     TOnGetText OnGetText;
     TOnGetColors OnGetColors;
@@ -119,4 +123,5 @@ private:
     int FEditRow = -1;
     int FEditStyle = esNone;
     int FPicked = -1;
+    bool FColorsOverSelection = false;
 };
