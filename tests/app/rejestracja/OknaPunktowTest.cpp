@@ -268,6 +268,11 @@ TEST_P(OknaPunktowTest, TheGoodsCardCountsTheRecipeAndCartonTemplatesOfTheGoods)
         EXPECT_EQ(w.Liczba, p.Liczba) << p.TowId << p.Receptura;
         EXPECT_EQ(w.CzyPoprawny, p.Poprawny) << p.TowId << p.Receptura;
     }
+    // The goods dialogs' recipe lookup, which the card's recipe button asks, counts the same recipes.
+    int wzorzecReceptury = -1;
+    EXPECT_EQ(TUslugiKartyTowaru::Biezace().Dialogi->PobierzWzorceTowaru(Wykazy.get(), x, wzorzecReceptury),
+              3);
+    EXPECT_EQ(wzorzecReceptury, receptura);
     // Only the incomplete template left: it is the one to open, and it is no valid one.
     Baza().ExecSQL(u"delete from PozWz where WzId in (:K, :R)"_s, {{u"K"_s, karton}, {u"R"_s, receptura}});
     const TUslugiKartyTowaru::TWzorce w = pobierz(Wykazy.get(), x, true);
