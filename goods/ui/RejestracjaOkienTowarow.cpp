@@ -185,6 +185,7 @@ void ZarejestrujOknaTowarow()
         wzorce.Id = PobierzWzorceTowaru(wykazy, towId, receptura, wzorce.Liczba, wzorce.CzyPoprawny);
         return wzorce;
     };
+    TUslugiKartyTowaru::Biezace().Dialogi = UtworzDialogiTowarow();
     // The sets list: the goods-side choice and the card's button both reach it.
     TOknaKompletow::UstawWybierzKompletZWykazu(&WybierzKompletZWykazu);
     TDialogiTowarow::UstawWybierzKomplet([](TDmQORWDWykazy* wykazy, const QString& tekst, QString& komplet) {

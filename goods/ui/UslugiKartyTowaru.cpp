@@ -251,6 +251,20 @@ public:
     }
 };
 
+class TDialogiTowarowKarty : public TDialogiTowarowBrak
+{
+public:
+    int PobierzWzorceTowaru(TDmQORWDWykazy* wykazy, int towId, int& wzorzecId) override
+    {
+        const auto& pobierz = TUslugiKartyTowaru::Biezace().PobierzWzorceTowaru;
+        if (!pobierz)
+            return TDialogiTowarowBrak::PobierzWzorceTowaru(wykazy, towId, wzorzecId);
+        const TUslugiKartyTowaru::TWzorce wzorce = pobierz(wykazy, towId, true);
+        wzorzecId = wzorce.Id;
+        return wzorce.Liczba;
+    }
+};
+
 class TOknaPomocniczeTowaruBrak : public TOknaPomocniczeTowaru
 {
 };
@@ -289,6 +303,11 @@ TUslugiKartyTowaru Domyslne()
     std::pair{"PodajKodDlaOknaWTimerze", &TUslugiKartyTowaru::PodajKodDlaOknaWTimerze});
 
 } // namespace
+
+std::shared_ptr<TDialogiTowarow> UtworzDialogiTowarow()
+{
+    return std::make_shared<TDialogiTowarowKarty>();
+}
 
 TUslugiKartyTowaru& TUslugiKartyTowaru::Biezace()
 {

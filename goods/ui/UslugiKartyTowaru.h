@@ -91,6 +91,10 @@ public:
     static void UstawEdytujWzorzecReceptury(std::function<void(TDmQORWDWykazy*, int, int)> f);
 };
 
+// The goods dialogs of the card: the members the setters installed, and the recipe templates counted by the
+// card's own template lookup (`TUslugiKartyTowaru::PobierzWzorceTowaru`).
+std::shared_ptr<TDialogiTowarow> UtworzDialogiTowarow();
+
 // Auxiliary windows about one goods item.
 class TOknaPomocniczeTowaru
 {

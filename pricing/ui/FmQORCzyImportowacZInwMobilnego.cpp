@@ -19,9 +19,6 @@ using namespace Qt::StringLiterals;
 namespace FmQORCzyImportowacZInwMobilnego_detail
 {
 
-// The document type under which the mobile application's counts arrive.
-constexpr int TypDanychInwMobilnego = 981;
-
 TWyborDanychInwMobilnego& Wybor()
 {
     static TWyborDanychInwMobilnego wybor;

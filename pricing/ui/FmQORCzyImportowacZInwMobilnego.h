@@ -32,6 +32,9 @@ public:
 // the dialog asks.
 bool CzyImportZInwMobilnego(TDmQORWDWykazy* wykazy, bool& mobilny);
 
+// The document type under which the mobile application's counts arrive.
+constexpr int TypDanychInwMobilnego = 981;
+
 // Shows the list of the mobile application's documents once under its title; the picked id or -1. The new
 // background document list installs itself here; without it the document list of the old kind serves.
 using TWyborDanychInwMobilnego = std::function<int(TDmQORWDWykazy* wykazy, const QString& tytul)>;

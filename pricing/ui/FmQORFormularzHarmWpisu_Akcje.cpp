@@ -28,9 +28,6 @@ using namespace Qt::StringLiterals;
 namespace FmQORFormularzHarmWpisu_Akcje_detail
 {
 
-// The document type under which the mobile stock-taking application's counts arrive.
-constexpr int TypDanychInwMobilnego = 981;
-
 // A goods item's label prices: the sale entry's line (levels 1, 2, 4, 3) and the purchase entry's level 1,
 // each with whether the entry gave it; without a line the goods record's prices, when a record is given.
 TCenyEtykietyHZC CenyEtykiety(TDmQORHarmWpis& zakup, TDmQORHarmWpis& sprzedaz, int towId, TDmQORTowar* towar)
@@ -193,7 +190,7 @@ void TFmQORFormularzHarmWpisu::ImportujZInwentaryzatora()
             return;
         auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy);
         dokument->Wczytaj(dokId);
-        if (dokument->PodajTypDok() != fak::TypDanychInwMobilnego)
+        if (dokument->PodajTypDok() != TypDanychInwMobilnego)
             return;
         const auto koniec = qScopeGuard(odswiez);
         if (inwentaryzator->ImportujZWirtualnegoKolektora(dokument->PodajPozycje(), dodaj))

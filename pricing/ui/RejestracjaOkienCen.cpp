@@ -9,6 +9,7 @@
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_HarmWpisy.h"
+#include "lists/WyborWzorcaDokumentu.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORListaHarmWpisow.h"
@@ -19,6 +20,7 @@
 #include "pricing/QORZmianaDodRabatNaKasach.h"
 #include "pricing/RabatyKontrahenta.h"
 #include "pricing/RegulyTowarowIAsortymentow.h"
+#include "pricing/ui/FmQORCzyImportowacZInwMobilnego.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
 #include "pricing/ui/FmQORGrupoweNarzucanieMarzy.h"
@@ -93,6 +95,9 @@ void ZarejestrujOknaCen()
         PokazHarmonogramTowaru(wykazy, towId, wykazy->CzyNowyWykazDokumentow());
     });
     TUslugiKartyTowaru::Biezace().Reguly = std::make_shared<RejestracjaOkienCen_detail::TRegulyZCen>();
+    UstawWyborDanychInwMobilnego([](TDmQORWDWykazy* wykazy, const QString& tytul) {
+        return WybierzDokumentZWykazuWTle(wykazy, TypDanychInwMobilnego, tytul);
+    });
     TDmQORElement::ZarejestrujFormularz<TDmQORHarmWpis>(
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzHarmWpisu>(nullptr,

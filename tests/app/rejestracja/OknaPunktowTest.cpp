@@ -14,12 +14,20 @@
 #include "goods/ui/FmQORDrzewkoAsortymentow.h"
 #include "goods/ui/ModelDrzewkaAsortymentow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "pricing/ui/FmQORCzyImportowacZInwMobilnego.h"
 #include "tests/support/BazaTest.h"
 
 #include <QApplication>
@@ -260,12 +268,54 @@ TEST_P(OknaPunktowTest, TheGoodsCardCountsTheRecipeAndCartonTemplatesOfTheGoods)
         EXPECT_EQ(w.Liczba, p.Liczba) << p.TowId << p.Receptura;
         EXPECT_EQ(w.CzyPoprawny, p.Poprawny) << p.TowId << p.Receptura;
     }
+    // The goods dialogs' recipe lookup, which the card's recipe button asks, counts the same recipes.
+    int wzorzecReceptury = -1;
+    EXPECT_EQ(TUslugiKartyTowaru::Biezace().Dialogi->PobierzWzorceTowaru(Wykazy.get(), x, wzorzecReceptury),
+              3);
+    EXPECT_EQ(wzorzecReceptury, receptura);
     // Only the incomplete template left: it is the one to open, and it is no valid one.
     Baza().ExecSQL(u"delete from PozWz where WzId in (:K, :R)"_s, {{u"K"_s, karton}, {u"R"_s, receptura}});
     const TUslugiKartyTowaru::TWzorce w = pobierz(Wykazy.get(), x, true);
     EXPECT_EQ(w.Id, niepelny);
     EXPECT_EQ(w.Liczba, 1);
     EXPECT_FALSE(w.CzyPoprawny);
+}
+
+// Only the mobile application's documents are offered, under the import's own title; one taken before is
+// taken again only after the question.
+TEST_P(OknaPunktowTest, TheMobileStockTakingDataAreChosenInTheBackgroundDocumentList)
+{
+    const QString dzis = TdtTools::ToDBField(TDateTime::Today(), TdtTools::dtfDBDate);
+    for (const auto& [id, typ] : {std::pair{1, 981}, {2, 981}, {3, 33}})
+        Baza().ExecSQL(u"insert into Dok (DokId, TypDok, NrDok, Data) values (:id, :t, :nr, "_s + dzis +
+                           u")"_s,
+                       {{u"id"_s, id}, {u"t"_s, typ}, {u"nr"_s, u"M%1"_s.arg(id)}});
+    ASSERT_TRUE(Wykazy->CzyNowyWykazDokumentow());
+    int wiersze = -1;
+    QString tytul;
+    WOknie<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        QTest::qWaitFor([&] { return o.CzyIndeksKompletny() && o.GrTabela->GetRowCount() == 2; }, 20000);
+        wiersze = o.GrTabela->GetRowCount();
+        tytul = o.windowTitle();
+        const TMSection* nr = o.HdTabela->GetSections().Find(u"NrDok"_s);
+        for (int w = 0; nr != nullptr && w < o.GrTabela->GetRowCount(); ++w) {
+            QString t;
+            o.GrTabela->OnGetText(nr->GetIndex(), w, t);
+            if (t == u"M2"_s)
+                o.GrTabela->SetRow(w);
+        }
+        o.PodajStatBar()->FindButton(u"OK"_s)->click();
+    });
+    TMacSetOfIntegers zaimportowane;
+    zaimportowane.Add(1);
+    EXPECT_EQ(WybierzDaneZInwMobilnego(Wykazy.get(), true, &zaimportowane), 2);
+    EXPECT_EQ(wiersze, 2);
+    EXPECT_TRUE(tytul.startsWith(u"Wybierz dane wyeksportowane z mobilnego inwentaryzatora"_s))
+        << tytul.toStdString();
+
+    WOknie<TFmQORWykLadWTleOkno>(
+        [](TFmQORWykLadWTleOkno& o) { o.PodajStatBar()->FindButton(u"Anuluj"_s)->click(); });
+    EXPECT_EQ(WybierzDaneZInwMobilnego(Wykazy.get(), true, &zaimportowane), -1);
 }
 
 } // namespace

@@ -76,8 +76,6 @@ namespace
 const std::map<QString, QString> Otwarte = {
     {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
     {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
-    {u"UstawWyborDanychInwMobilnego"_s, u"lists/ui: the background document list"_s},
-    {u"TUslugiKartyTowaru::Dialogi"_s, u"goods/ui: the goods dialogs, recipes and sets"_s},
     {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
     {u"TUslugiKartyTowaru::PodajKodDlaOknaWTimerze"_s, u"devices: the barcode reader"_s},
     {u"TUslugiKartyTowaru::Zapis"_s, u"goods: the sets and recipe templates"_s},
