@@ -23,6 +23,13 @@ TSterownikEdiStd::TSterownikEdiStd()
     NazwaTypu = QStringLiteral("EDI_STD");
     Kontekst = this;
     Wlasciciel = &FWlasciciel;
+    // The standard format has no naming rule of its own: the record's id, as given, is the proposed name and
+    // the user picks the file.
+    QORDLLEdiPrzedEksportem = [](void*, const void*, QString&, QString& filtr, QString&, qint32& pokaz) {
+        filtr = QStringLiteral("Wszystkie pliki (*.*)|*.*");
+        pokaz = 1;
+        return 1;
+    };
     QORDLLEdiImportujDokument = [this](void*, const void* modul, const QString& roboczy, const QString& wybrany) {
         return Kopiuj(this, modul, wybrany, roboczy);
     };

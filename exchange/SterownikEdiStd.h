@@ -6,7 +6,8 @@
 #include <map>
 
 // The converter of the suite's own EDI format, built into the program so that its own files need no outside
-// driver: both conversions copy the file unchanged; it builds no list of files.
+// driver: both conversions copy the file unchanged, an export asks the user for its file; it builds no list
+// of files.
 class TSterownikEdiStd : public TQORSterownik
 {
 public:

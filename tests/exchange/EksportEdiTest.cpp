@@ -7,7 +7,9 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "exchange/GrupyEdi.h"
+#include "exchange/OknoZapisuEdi.h"
 #include "exchange/PlikTekstowyEdi.h"
+#include "exchange/SterownikEdiStd.h"
 #include "exchange/WpisHarmonogramuEdi.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -20,6 +22,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -557,4 +560,42 @@ TEST_P(EksportEdi, TekstyWolneWracajaZImportuBezObcychGrup)
     EXPECT_EQ(wczytane->DSPartie[0].NrPartii, u"NCenan1 7"_s);
     EXPECT_EQ(wczytane->DSPartie[0].Opis1, u"opis  Partia:IdxLinii0IdxPartii1Ilosc9"_s);
     EXPECT_EQ(wczytane->DSPartie[0].Ilosc, Currency::FromInt(1));
+}
+
+// The converter built into the program: its analysis lets the export through to the save dialog, which the
+// record's id names, and the file lands where the user saves it.
+TEST_P(EksportEdi, WbudowanyKonwerterPytaOPlik)
+{
+    TSterownikEdiStd standardowy;
+    Lista << &standardowy;
+    const int dokId = DokumentWBazie(33, u"FV 4/2026"_s, u"2026-03-04 00:00:00"_s);
+    struct Pytanie {
+        QString Nazwa, Filtr;
+    };
+    std::vector<Pytanie> pytania;
+    const QString zapis = Katalog.filePath(u"zapis.edi"_s);
+    UstawOknoZapisuEDI([&](TDmQOREDI& edi) {
+        pytania.push_back({edi.NazwaPlikuDocelowego, edi.FiltrPlikuDocelowego});
+        edi.NazwaPlikuDocelowego = zapis;
+        return true;
+    });
+    auto edi = TDmQORWDBase::Utworz<TDmQOREDI>(nullptr, Wykazy.get());
+    edi->WczytajSterowniki();
+    edi->UstawSterownik(1);
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Wczytaj(dokId);
+    edi->EksportujDokument(dok.get());
+    dok->Nowy();
+    dok->UstawTypDok(33);
+    edi->EksportujDokument(dok.get());
+    UstawOknoZapisuEDI({});
+
+    ASSERT_EQ(pytania.size(), 2u);
+    EXPECT_EQ(pytania[0].Nazwa, QString::number(dokId));
+    EXPECT_EQ(pytania[1].Nazwa, QString()) << "an unsaved document has no id";
+    EXPECT_EQ(pytania[0].Filtr, u"Wszystkie pliki (*.*)|*.*"_s);
+    const QStringList zapisane = CzytajLiniePlikuEdi(zapis);
+    ASSERT_FALSE(zapisane.isEmpty());
+    EXPECT_TRUE(zapisane.front().startsWith(u"TypDok:"_s)) << zapisane.front().toStdString();
+    EXPECT_FALSE(QFile::exists(Cel)) << "the test converter was not asked";
 }
