@@ -16,6 +16,11 @@ TPanelDrzewkaAsortymentowKasy::TPanelDrzewkaAsortymentowKasy(TDmQORListaAsortyme
     };
 }
 
+TFmQORDrzewkoAsortymentow* TPanelDrzewkaAsortymentowKasy::PodajDrzewko() const
+{
+    return FDrzewko;
+}
+
 TPanelDrzewkaAsortymentowKasy::~TPanelDrzewkaAsortymentowKasy()
 {
     delete FDrzewko.data();

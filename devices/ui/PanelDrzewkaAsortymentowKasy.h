@@ -21,7 +21,7 @@ public:
     void OdswiezDrzewko() override;
     void UstawTylkoOdczyt(bool tylkoOdczyt) override;
 
-    TFmQORDrzewkoAsortymentow* PodajDrzewko() const { return FDrzewko; }
+    TFmQORDrzewkoAsortymentow* PodajDrzewko() const;
 
     // Puts the panel behind the device window's seam.
     static void Zarejestruj();

@@ -119,7 +119,7 @@ bool CzyImportZInwMobilnego(TDmQORWDWykazy* wykazy, bool& mobilny)
         return true;
     }
     mobilny = false;
-    if (!TDmQORListaDokumentow::CzyJestDokumentTypu(wykazy, fci::TypDanychInwMobilnego))
+    if (!TDmQORListaDokumentow::CzyJestDokumentTypu(wykazy, TypDanychInwMobilnego))
         return true;
     mobilny = true;
     const QString klucz = u"Okna\\CzyImportZInwMobilnego"_s;
