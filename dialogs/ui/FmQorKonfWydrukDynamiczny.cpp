@@ -1,6 +1,10 @@
 #include "dialogs/ui/FmQorKonfWydrukDynamiczny.h"
 
+#include "exchange/WydrukZPodgladem.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrinter.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
@@ -16,7 +20,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +49,8 @@ QComboBox* ListaUstawien(QWidget* rodzic, const char* nazwa, const QStringList& 
 } // namespace
 
 QWidget* TFmQorKonfWydrukDynamiczny::Strona(const char* nazwa, const char* przedrostek,
-                                            QToolButton*& przycisk, QLineEdit*& wysokosc, TOpisCzcionki& opis)
+                                            QToolButton*& przycisk, QLineEdit*& wysokosc,
+                                            QToolButton*& podglad, TOpisCzcionki& opis)
 {
     auto* strona = new QWidget(PGKonfiguracja);
     strona->setObjectName(QString::fromLatin1(nazwa));
@@ -74,6 +81,11 @@ QWidget* TFmQorKonfWydrukDynamiczny::Strona(const char* nazwa, const char* przed
     wysokosc->setValidator(new QIntValidator(0, 9999, wysokosc));
     uklad->addRow(TekstWydruku("LblWysokoscWiersza", "Wysokość wiersza:"), wysokosc);
     PowiazZmiane(wysokosc);
+    podglad = new QToolButton(strona);
+    podglad->setObjectName(p == u"Gr"_s ? u"SBPodglad"_s : u"SBTxtPodglad"_s);
+    podglad->setText(u"..."_s);
+    podglad->setEnabled(false);
+    uklad->addRow(TekstWydruku("LblPodglad", "Podgląd pasma wydruku:"), podglad);
     return strona;
 }
 
@@ -86,10 +98,11 @@ TFmQorKonfWydrukDynamiczny::TFmQorKonfWydrukDynamiczny(QWidget* owner) : TFmQORW
     uklad->setContentsMargins(8, 8, 8, 4);
     PGKonfiguracja = new QTabWidget(PodajObszar());
     PGKonfiguracja->setObjectName(u"PGKonfiguracja"_s);
-    PGKonfiguracja->addTab(Strona("TSGraficzny", "Gr", SBGrKonfigFont, EdWysokoscWiersza, OpisGr),
+    PGKonfiguracja->addTab(Strona("TSGraficzny", "Gr", SBGrKonfigFont, EdWysokoscWiersza, SBPodglad, OpisGr),
                            TekstWydruku("TSGraficznyCaption", "Wydruk graficzny"));
-    PGKonfiguracja->addTab(Strona("TSTekstowy", "Txt", SBTxtKonfigFont, EdTxtWysokoscWiersza, OpisTxt),
-                           TekstWydruku("TSTekstowyCaption", "Wydruk tekstowy"));
+    PGKonfiguracja->addTab(
+        Strona("TSTekstowy", "Txt", SBTxtKonfigFont, EdTxtWysokoscWiersza, SBTxtPodglad, OpisTxt),
+        TekstWydruku("TSTekstowyCaption", "Wydruk tekstowy"));
     uklad->addWidget(PGKonfiguracja, 1);
     auto* dol = new QFormLayout;
     CbOrientacja = ListaUstawien(PodajObszar(), "CbOrientacja",
@@ -105,6 +118,9 @@ TFmQorKonfWydrukDynamiczny::TFmQorKonfWydrukDynamiczny(QWidget* owner) : TFmQORW
         PowiazZmiane(l);
     PowiazPrzycisk(SBGrKonfigFont, [this] { WybierzCzcionke(Ustawienia.Graficzny); });
     PowiazPrzycisk(SBTxtKonfigFont, [this] { WybierzCzcionke(Ustawienia.Tekstowy); });
+    PowiazPrzycisk(SBPodglad, [this] { PokazPodgladPasma(Ustawienia.Graficzny); });
+    PowiazPrzycisk(SBTxtPodglad, [this] { PokazPodgladPasma(Ustawienia.Tekstowy); });
+    ZbudujPasmo();
     StatBar->AddButton(u"OK"_s, TekstWydruku("StatBarButtons1Text_00005", "Zapis i wyjście"),
                        QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, TekstWydruku("StatBarButtons1Text_00006", "Zamknij bez zapisu"),
@@ -222,9 +238,93 @@ bool TFmQorKonfWydrukDynamiczny::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 
-bool TFmQorKonfWydrukDynamiczny::Pokaz(const QString& nazwa, int rodzaj)
+void TFmQorKonfWydrukDynamiczny::ZbudujPasmo()
+{
+    BLiniaRap.SetTextCondensed(true);
+    const std::pair<const char*, int> kolumny[] = {{"HMargines0", 10},  {"_CRamka1", 3},
+                                                   {"HSLp", 77},        {"_CRamka2", 3},
+                                                   {"HSWartBase", 176}, {"_CRWartBase", 3}};
+    for (const auto& [nazwa, szerokosc] : kolumny)
+        BLiniaRap.AddColumn(QLatin1String(nazwa), szerokosc);
+    const std::pair<const char*, int> wiersze[] = {{"VSSkip", 52},  {"_RRamka1", 3}, {"VSNagl", 55},
+                                                   {"_RRamka2", 3}, {"VSSkip1", 14}, {"_RRamka3", 3},
+                                                   {"VSLinia", 45}, {"_RRamka4", 3}, {"VSSuma", 45}};
+    for (const auto& [nazwa, wysokosc] : wiersze)
+        BLiniaRap.AddRow(QLatin1String(nazwa), wysokosc);
+    TMPrintStyle& styl = BLiniaRap.AddStyle(u"Arial8K"_s);
+    styl.SetFont(u"Arial"_s, 8);
+    styl.SetSpacing(1.0);
+    styl.SetMargins(0.2, 0.1, 0.2, 0.1);
+
+    auto pole = [this](const char* nazwa, int kolumna, int wiersz, const QString& tekst, bool zeStylem) {
+        TMPrintField& f = BLiniaRap.AddField(QLatin1String(nazwa), BLiniaRap.Column(kolumna).Name,
+                                             BLiniaRap.Row(wiersz).Name);
+        f.SetText(tekst);
+        if (zeStylem)
+            f.Style = u"Arial8K"_s;
+        return &f;
+    };
+    const QString lp = TekstWydruku("BLiniaRapLp", "Lp");
+    const QString nazwa = TekstWydruku("BLiniaRapNazwa", "Nazwa");
+    pole("NLp", 2, 2, lp, true)->Alignment = 1;
+    pole("NNazwa", 4, 2, nazwa, true)->Alignment = 1;
+    TMPrintField* liniaLp = pole("Lp", 2, 6, lp, true);
+    liniaLp->Alignment = 2;
+    liniaLp->VerticalAlignment = 2;
+    pole("Nazwa", 4, 6, nazwa, true);
+    pole("Nazwa1", 4, 6, nazwa, false);
+    pole("SWartBase", 4, 8, TekstWydruku("BLiniaRapSWartBase", "SWartBase"), true);
+
+    // Frames as empty fields over column and row spans; the sides are left, top, right, bottom.
+    auto ramka = [&](const char* n, int kolumna, int kolumn, int wiersz, int wierszy,
+                     std::array<bool, 4> boki) {
+        TMPrintField* f = pole(n, kolumna, wiersz, QString(), false);
+        f->ColumnSpan = kolumn;
+        f->RowSpan = wierszy;
+        for (int b = 0; b < 4; ++b)
+            f->SetFrame(b, boki[b]);
+    };
+    ramka("Ramka1", 1, 3, 1, 3, {true, true, true, true});
+    ramka("Ramka2", 3, 3, 1, 3, {false, true, true, true});
+    ramka("Ramka3", 1, 5, 5, 3, {true, true, true, true});
+    ramka("Ramka4", 3, 1, 5, 3, {false, false, true, false});
+}
+
+void TFmQorKonfWydrukDynamiczny::UstawWykazy(TDmQORWDWykazy* wykazy)
+{
+    Wykazy = wykazy;
+    SBPodglad->setEnabled(Wykazy != nullptr);
+    SBTxtPodglad->setEnabled(Wykazy != nullptr);
+}
+
+void TFmQorKonfWydrukDynamiczny::PokazPodgladPasma(const TUstawieniaWydrukuDynamicznego::TCzcionka& c)
+{
+    if (!Wykazy)
+        return;
+    // The print framework's style carries name, size and emphasis; colour and lines stay with the settings.
+    TMPrintStyle* styl = BLiniaRap.FindStyle(u"Arial8K"_s);
+    styl->SetFont(c.Nazwa, c.Rozmiar);
+    styl->SetBold(c.Pogrubienie);
+    styl->SetItalic(c.Kursywa);
+    BLiniaRap.RowByName(u"VSLinia"_s).SetHeight(c.WysokoscWiersza);
+
+    TZlecenieWydruku zlecenie;
+    zlecenie.Rodzaj = mpoAuto;
+    zlecenie.Tytul = TekstWydruku("TytulPodgladu", "Podgląd pasma wydruku");
+    zlecenie.Kopie = 1;
+    zlecenie.Pasma = [this](TDokumentWydruku& dokument, TPostep*) {
+        TMPrintDocument* ramowy = dokument.DokumentRamowy();
+        if (!ramowy)
+            throw EMException(TekstWydruku("BrakWydruku", "Wydruk nie jest dostępny w tym programie"));
+        ramowy->AddRecordsInOneColumn(BLiniaRap, 1);
+    };
+    DrukujZPodgladem(*Wykazy, zlecenie);
+}
+
+bool TFmQorKonfWydrukDynamiczny::Pokaz(const QString& nazwa, int rodzaj, TDmQORWDWykazy* wykazy)
 {
     auto okno = std::make_unique<TFmQorKonfWydrukDynamiczny>(nullptr);
+    okno->UstawWykazy(wykazy);
     okno->Ustawienia.Klucz = TUstawieniaWydrukuDynamicznego::PodajKlucz(nazwa, rodzaj);
     okno->Ustawienia.UstawDomyslne();
     okno->Ustawienia.WczytajZRejestru();

@@ -2,8 +2,10 @@
 
 #include "dialogs/UstawieniaWydrukuDynamicznego.h"
 #include "framework/ui/FmQORWDDlgBase.h"
+#include "platform/korvel/MPrintBand.h"
 
 class QComboBox;
+class TDmQORWDWykazy;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -18,7 +20,12 @@ public:
 
     // Loads the print-out's settings (kind 1 is the key form "WydrukDynamiczny\<name>") and shows the window;
     // true when they were stored with OK.
-    static bool Pokaz(const QString& nazwa, int rodzaj);
+    // The band previews print through the lists the caller passes; without them they stay disabled.
+    static bool Pokaz(const QString& nazwa, int rodzaj, TDmQORWDWykazy* wykazy = nullptr);
+
+    void UstawWykazy(TDmQORWDWykazy* wykazy);
+    // Shows the sample band with the font and line row of one kind through the print preview.
+    void PokazPodgladPasma(const TUstawieniaWydrukuDynamicznego::TCzcionka& c);
 
     void PokazUstawienia();
     void AkceptujKontrolke(QWidget* kontrolka) override;
@@ -30,11 +37,15 @@ public:
     QTabWidget* PGKonfiguracja;
     QToolButton* SBGrKonfigFont;
     QToolButton* SBTxtKonfigFont;
+    QToolButton* SBPodglad;
+    QToolButton* SBTxtPodglad;
     QLineEdit* EdWysokoscWiersza;
     QLineEdit* EdTxtWysokoscWiersza;
     QComboBox* CbOrientacja;
     QComboBox* CbKolorujCo2Wiersz;
     QComboBox* CbWersja;
+
+    TMPrintBand BLiniaRap{QStringLiteral("BLiniaRap")};
 
 private:
     struct TOpisCzcionki {
@@ -47,10 +58,12 @@ private:
         QLabel* Przekreslenie;
     };
     QWidget* Strona(const char* nazwa, const char* przedrostek, QToolButton*& przycisk, QLineEdit*& wysokosc,
-                    TOpisCzcionki& opis);
+                    QToolButton*& podglad, TOpisCzcionki& opis);
+    void ZbudujPasmo();
     void PokazCzcionke(const TOpisCzcionki& opis, const TUstawieniaWydrukuDynamicznego::TCzcionka& c);
     void WybierzCzcionke(TUstawieniaWydrukuDynamicznego::TCzcionka& c);
 
     TOpisCzcionki OpisGr{};
     TOpisCzcionki OpisTxt{};
+    TDmQORWDWykazy* Wykazy = nullptr;
 };

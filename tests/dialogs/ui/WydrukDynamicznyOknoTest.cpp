@@ -1,5 +1,8 @@
 #include "dialogs/UstawieniaWydrukuDynamicznego.h"
 #include "dialogs/ui/FmQorKonfWydrukDynamiczny.h"
+#include "exchange/WydrukZPodgladem.h"
+#include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/MPrintPage.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -9,6 +12,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -40,6 +46,66 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(WydrukDynamicznyOkno);
 
+// What the print preview received for one band preview.
+struct TPodglad {
+    QString Czcionka;
+    double Rozmiar = 0;
+    bool Pogrubienie = false;
+    int Wysokosc = 0;
+    QString Lp;
+};
+
+class TDokumentPodgladu : public TDokumentWydruku
+{
+public:
+    bool CzyPasmaDopasowane() const override { return true; }
+    int PodajSzerokosc() const override { return D.GetPageWidth(); }
+    void DodajRekord(const TPasmoWydruku&) override {}
+    TMPrintDocument* DokumentRamowy() override { return &D; }
+    TMPrintDocument D{1900, 2770, false};
+};
+
+TEST_P(WydrukDynamicznyOkno, EachBandPreviewPrintsTheSampleBandWithItsTabsCurrentSettings)
+{
+    std::vector<TPodglad> podglady;
+    TFmQorKonfWydrukDynamiczny* okno = nullptr;
+    UstawWydrukZPodgladem([&](TDmQORWDWykazy&, const TZlecenieWydruku& z) {
+        TDokumentPodgladu d;
+        z.Pasma(d, nullptr);
+        ASSERT_EQ(d.D.GetPageCount(), 1);
+        ASSERT_EQ(d.D.Page(0).Items().size(), 1u);
+        const TMPlacedRecord& r = d.D.Page(0).Items().front();
+        EXPECT_EQ(r.BandName, u"BLiniaRap"_s);
+        const TMPrintStyle* styl = okno->BLiniaRap.FindStyle(u"Arial8K"_s);
+        podglady.push_back({styl->FontName, styl->FontSize, styl->Bold, r.Rect.height(), r.Text(u"Lp"_s)});
+    });
+    struct TSprzatanie {
+        ~TSprzatanie() { UstawWydrukZPodgladem({}); }
+    } sprzatanie;
+
+    PodczasOkna<TFmQorKonfWydrukDynamiczny>([&](TFmQorKonfWydrukDynamiczny& o) {
+        okno = &o;
+        o.EdTxtWysokoscWiersza->setText(u"60"_s);
+        o.ZmianaKontrolki(o.EdTxtWysokoscWiersza);
+        o.Ustawienia.Tekstowy.Pogrubienie = true;
+        o.SBTxtPodglad->click();
+        o.SBPodglad->click();
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    TFmQorKonfWydrukDynamiczny::Pokaz(u"Zestawienie"_s, 1, &Wykazy());
+
+    // The band's rows without the line row take 178.
+    ASSERT_EQ(podglady.size(), 2u);
+    EXPECT_EQ(podglady[0].Czcionka, u"Arial"_s);
+    EXPECT_EQ(podglady[0].Rozmiar, 12);
+    EXPECT_TRUE(podglady[0].Pogrubienie);
+    EXPECT_EQ(podglady[0].Wysokosc, 178 + 60);
+    EXPECT_EQ(podglady[0].Lp, u"Lp"_s);
+    EXPECT_EQ(podglady[1].Rozmiar, 8);
+    EXPECT_FALSE(podglady[1].Pogrubienie) << "the graphic preview takes nothing of the text tab";
+    EXPECT_EQ(podglady[1].Wysokosc, 178 + 45);
+}
+
 TEST_P(WydrukDynamicznyOkno, OkStoresWhatTheWindowShowsAndRestoringDefaultsWaitsForOk)
 {
     PodczasOkna<TFmQorKonfWydrukDynamiczny>([](TFmQorKonfWydrukDynamiczny& o) {
@@ -48,6 +114,7 @@ TEST_P(WydrukDynamicznyOkno, OkStoresWhatTheWindowShowsAndRestoringDefaultsWaits
         EXPECT_EQ(o.CbOrientacja->currentText(), u"Pozioma"_s);
         EXPECT_EQ(o.findChild<QLabel*>(u"LblTxtRozmiar"_s)->text(), u"12"_s);
         EXPECT_EQ(o.findChild<QLabel*>(u"LblGrPogrubienie"_s)->text(), u"Nie"_s);
+        EXPECT_FALSE(o.SBPodglad->isEnabled()) << "without lists the preview has nothing to print through";
         o.EdWysokoscWiersza->clear();
         o.ZmianaKontrolki(o.EdWysokoscWiersza);
         EXPECT_EQ(o.EdWysokoscWiersza->text(), u"45"_s) << "an empty height takes the default";
