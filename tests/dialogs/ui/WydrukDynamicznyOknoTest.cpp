@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
 #include <QToolButton>
 #include <memory>
 #include <vector>
@@ -53,6 +54,7 @@ struct TPodglad {
     bool Pogrubienie = false;
     int Wysokosc = 0;
     QString Lp;
+    QRect RamkaLinii;
 };
 
 class TDokumentPodgladu : public TDokumentWydruku
@@ -78,6 +80,8 @@ TEST_P(WydrukDynamicznyOkno, EachBandPreviewPrintsTheSampleBandWithItsTabsCurren
         EXPECT_EQ(r.BandName, u"BLiniaRap"_s);
         const TMPrintStyle* styl = okno->BLiniaRap.FindStyle(u"Arial8K"_s);
         podglady.push_back({styl->FontName, styl->FontSize, styl->Bold, r.Rect.height(), r.Text(u"Lp"_s)});
+        if (const TMPlacedField* f = r.Field(u"Ramka3"_s))
+            podglady.back().RamkaLinii = f->Rect.translated(-r.Rect.topLeft());
     });
     struct TSprzatanie {
         ~TSprzatanie() { UstawWydrukZPodgladem({}); }
@@ -101,6 +105,9 @@ TEST_P(WydrukDynamicznyOkno, EachBandPreviewPrintsTheSampleBandWithItsTabsCurren
     EXPECT_TRUE(podglady[0].Pogrubienie);
     EXPECT_EQ(podglady[0].Wysokosc, 178 + 60);
     EXPECT_EQ(podglady[0].Lp, u"Lp"_s);
+    // The line's frame spans the columns from the first frame column to the last and the line row between
+    // its frame rows.
+    EXPECT_EQ(podglady[0].RamkaLinii, QRect(10, 52 + 3 + 55 + 3 + 14, 3 + 77 + 3 + 176 + 3, 3 + 60 + 3));
     EXPECT_EQ(podglady[1].Rozmiar, 8);
     EXPECT_FALSE(podglady[1].Pogrubienie) << "the graphic preview takes nothing of the text tab";
     EXPECT_EQ(podglady[1].Wysokosc, 178 + 45);
