@@ -53,12 +53,13 @@ TSiatkaUprawnien::TSiatkaUprawnien(QWidget* panel, const QString& tytul, const Q
             obsluzony = true;
     };
     // The one section spans the grid.
-    FSiatka->viewport()->installEventFilter(this);
+    FWidokSiatki = FSiatka->viewport();
+    FWidokSiatki->installEventFilter(this);
 }
 
 bool TSiatkaUprawnien::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (obiekt == FSiatka->viewport() && zdarzenie->type() == QEvent::Resize)
+    if (zdarzenie->type() == QEvent::Resize && obiekt == FWidokSiatki)
         if (TMSection* sekcja = FNaglowek->GetSections().GetItem(0))
             sekcja->SetWidth(FSiatka->viewport()->width());
     return QObject::eventFilter(obiekt, zdarzenie);

@@ -84,4 +84,7 @@ private:
     THaki FHaki;
     TMHeader* FNaglowek;
     TMTextGrid* FSiatka;
+    // The grid's viewport as the filter knows it: the filter may see its last events while the grid is being
+    // destroyed, when the grid can no longer be asked for it.
+    QObject* FWidokSiatki = nullptr;
 };
