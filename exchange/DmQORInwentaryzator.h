@@ -22,6 +22,7 @@ class TDmQORTowar;
 class TDmQORDokument;
 class TDmQORWDWykazy;
 class TMCustomDataSet;
+struct TLiniaEDI;
 class TPostep;
 class TQORSterownik;
 
@@ -93,10 +94,15 @@ public:
                          const QString& nazwaKonwertera);
     void ImportujDoZbioru(TMCustomDataSet* zbior, bool jakoEDI, int rodzajEdi, const QString& nazwaKonwertera,
                           bool wyczyscWeryfikacje);
+    // The counted quantities into the lines of an EDI file being identified: codes matched as in a data set
+    // of lines, each line taken once; counted goods without a line are appended with quantity 0.
+    void ImportujDoZbioruLinii(std::vector<TLiniaEDI>& linie, bool metodaEDI, bool ponowny,
+                               const QString& nazwaFormatu, int rodzajEdi);
     bool ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozycje, TDodajPozycje dodajPozycje);
     static void WyczyscIlosciWeryfikowane(TMCustomDataSet* zbior);
     void PokazOdrzuconeLinie();
-    // The band callback of the rejects print-out: the last plain-lines run's part of the file, a record a line.
+    // The band callback of the rejects print-out: the last plain-lines run's part of the file, a record a
+    // line.
     void DrukujOdrzuconeLinie(TDokumentWydruku& dokument, TPostep* postep);
 
     // The collector folder: "Inwent" in the user's application data, owner-only.

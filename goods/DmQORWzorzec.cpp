@@ -19,7 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace DmQORWzorzec_detail {
+namespace DmQORWzorzec_detail
+{
 
 constexpr int MaksDlugoscNazwy = 120;
 // Another program of the suite that edits templates without the checks of this one.
@@ -233,7 +234,8 @@ void TDmQORWzorzec::UstawIloscPlus(int n, Currency x)
     if (CzyRegulaWieluPozycji()) {
         const auto [przychodowe, rozchodowe] = PoliczInnePozycje(n);
         if (rozchodowe >= 2 && przychodowe >= 1) {
-            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox", dwz::WieleDoWielu), dwz::Tekst(u"TxToolsMsgBox_00001", u"UWAGA"), 0);
+            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox", dwz::WieleDoWielu),
+                            dwz::Tekst(u"TxToolsMsgBox_00001", u"UWAGA"), 0);
             return;
         }
     }
@@ -250,8 +252,8 @@ void TDmQORWzorzec::UstawIloscMinus(int n, Currency x)
     if (CzyRegulaWieluPozycji()) {
         const auto [przychodowe, rozchodowe] = PoliczInnePozycje(n);
         if (przychodowe >= 2 && rozchodowe >= 1) {
-            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox_00002", dwz::WieleDoWielu), dwz::Tekst(u"TxToolsMsgBox_00003", u"UWAGA"),
-                            0);
+            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox_00002", dwz::WieleDoWielu),
+                            dwz::Tekst(u"TxToolsMsgBox_00003", u"UWAGA"), 0);
             return;
         }
     }
@@ -280,8 +282,8 @@ void TDmQORWzorzec::UstawIlosc(int n, Currency x)
         }
         if ((x > Currency() && rozchodowe >= 2 && przychodowe >= 1) ||
             (x < Currency() && przychodowe >= 2 && rozchodowe >= 1)) {
-            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox_00004", dwz::WieleDoWielu), dwz::Tekst(u"TxToolsMsgBox_00005", u"UWAGA"),
-                            48);
+            TxTools::MsgBox(dwz::Tekst(u"TxToolsMsgBox_00004", dwz::WieleDoWielu),
+                            dwz::Tekst(u"TxToolsMsgBox_00005", u"UWAGA"), 48);
             return;
         }
     }
@@ -369,7 +371,8 @@ bool TDmQORWzorzec::PrzesunPozycje(int n, bool wDol, bool tylkoSprawdz)
 bool TDmQORWzorzec::CzyTowarNaWzorcu(int towId)
 {
     OtworzPozycje();
-    return std::any_of(Pozycje.begin(), Pozycje.end(), [towId](const TPozycja& p) { return p.TowId == towId; });
+    return std::any_of(Pozycje.begin(), Pozycje.end(),
+                       [towId](const TPozycja& p) { return p.TowId == towId; });
 }
 
 bool TDmQORWzorzec::PodajDaneTowaru(int n, QString& nazwa, QString& jednostka, int& precyzja)
@@ -384,7 +387,8 @@ bool TDmQORWzorzec::PodajDaneTowaru(int n, QString& nazwa, QString& jednostka, i
         DaneTowaru = Utworz<TDmQORTowar>(nullptr, Wykazy);
     if (DaneTowaru->CzyNowy() || DaneTowaru->PodajId() != towId)
         DaneTowaru->Wczytaj(towId);
-    nazwa = DaneTowaru->PodajNazwe();
+    nazwa =
+        NazwaTowaruZWzorca && n == (PodajTypWzorca() == 1 ? 1 : 0) ? PodajNazwa() : DaneTowaru->PodajNazwe();
     jednostka = DaneTowaru->PodajNazweJednostki();
     precyzja = DaneTowaru->PodajPrecyzjeJednostki();
     return true;
@@ -423,13 +427,15 @@ bool TDmQORWzorzec::CzyMozeBycAutomatyczny()
         return true;
     if ((Pozycje[0].IloscPlus - Currency::FromInt(1)).Abs() >= dwz::Prog)
         return false;
-    return std::all_of(Pozycje.begin() + 1, Pozycje.end(), [](const TPozycja& p) { return p.IloscPlus < dwz::Prog; });
+    return std::all_of(Pozycje.begin() + 1, Pozycje.end(),
+                       [](const TPozycja& p) { return p.IloscPlus < dwz::Prog; });
 }
 
 bool TDmQORWzorzec::CzyWielePozycjiPrzychodowych()
 {
     OtworzPozycje();
-    return std::count_if(Pozycje.begin(), Pozycje.end(), [](const TPozycja& p) { return p.IloscPlus >= dwz::Prog; }) > 1;
+    return std::count_if(Pozycje.begin(), Pozycje.end(),
+                         [](const TPozycja& p) { return p.IloscPlus >= dwz::Prog; }) > 1;
 }
 
 // --- loop search ------------------------------------------------------------------------------------------
@@ -551,19 +557,23 @@ void TDmQORWzorzec::ZapiszPozycje(int wzId)
     TQORBazaDanych& baza = *PodajBazeDanych();
     for (size_t i = 0; i < Pozycje.size(); ++i) {
         const TPozycja& p = Pozycje[i];
-        baza.ExecSQL(u"insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus)\r\nvalues (:WzId, :Kolejnosc, "
+        baza.ExecSQL(u"insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus)\r\nvalues (:WzId, "
+                     u":Kolejnosc, "
                      u":TowId, "_s +
-                         FormatujIloscDlaBazy(p.IloscPlus) + u", "_s + FormatujIloscDlaBazy(p.IloscMinus) + u")"_s,
+                         FormatujIloscDlaBazy(p.IloscPlus) + u", "_s + FormatujIloscDlaBazy(p.IloscMinus) +
+                         u")"_s,
                      {{u"WzId"_s, wzId}, {u"Kolejnosc"_s, int(i) + 1}, {u"TowId"_s, p.TowId}});
     }
 }
 
-namespace DmQORWzorzec_detail {
+namespace DmQORWzorzec_detail
+{
 
 QVariantMap WartosciWzorca(TKMQuery& q)
 {
     QVariantMap w;
-    for (const char16_t* pole : {u"TypWzorca", u"Nazwa", u"Param1", u"Param2", u"Automatyczny", u"GrupGen", u"Opis"})
+    for (const char16_t* pole :
+         {u"TypWzorca", u"Nazwa", u"Param1", u"Param2", u"Automatyczny", u"GrupGen", u"Opis"})
         w.insert(QString::fromUtf16(pole), q.FieldByName(QString::fromUtf16(pole)).GetValue());
     w[u"TypWzorca"_s] = std::clamp(q.FieldByName(u"TypWzorca"_s).GetAsInteger(), 0, 3);
     return w;
@@ -593,10 +603,11 @@ void TDmQORWzorzec::Aktualizuj(int id)
     TQORBazaDanych& baza = *PodajBazeDanych();
     QVariantMap w = dwz::WartosciWzorca(*Query);
     w[u"Id"_s] = id;
-    baza.ExecSQL(u"update Wzorzec set\r\n TypWzorca = :TypWzorca,\r\n Nazwa = :Nazwa,\r\n Param1 = :Param1,\r\n"
-                 u" Param2 = :Param2,\r\n Automatyczny = :Automatyczny,\r\n Opis = :Opis,\r\n GrupGen = :GrupGen\r\n"
-                 u"where WzId = :Id"_s,
-                 w);
+    baza.ExecSQL(
+        u"update Wzorzec set\r\n TypWzorca = :TypWzorca,\r\n Nazwa = :Nazwa,\r\n Param1 = :Param1,\r\n"
+        u" Param2 = :Param2,\r\n Automatyczny = :Automatyczny,\r\n Opis = :Opis,\r\n GrupGen = :GrupGen\r\n"
+        u"where WzId = :Id"_s,
+        w);
     baza.ExecSQL(u"delete from PozWz where WzId = :Id"_s, {{u"Id"_s, id}});
     ZapiszPozycje(id);
     baza.RejestrujZmiane(163, PodajNazwa(), 11, id, -1, QString());

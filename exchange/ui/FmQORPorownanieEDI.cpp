@@ -197,17 +197,22 @@ void TFmQORPorownanieEDI::Zbuduj()
     PanWyprzedazowy = licznik("PanWyprzedazowy", maroon);
     PanBlokadaCeny = licznik("PanBlokadaCeny", maroon);
     PanWybranych = licznik("PanWybranych", navy);
-    LblWybranych = etykieta("LblWybranych", u"LblWybraCaption"_s, u"Pozycji wybranych do wciągnięcia na dokument:"_s);
+    LblWybranych =
+        etykieta("LblWybranych", u"LblWybraCaption"_s, u"Pozycji wybranych do wciągnięcia na dokument:"_s);
     const std::pair<QLabel*, QLabel*> liczniki[] = {
-        {etykieta("LblNiepowiazanych", u"LblNiepoCaption"_s, u"Pozycji niepowiązanych z żadnym towarem z bazy:"_s),
+        {etykieta("LblNiepowiazanych", u"LblNiepoCaption"_s,
+                  u"Pozycji niepowiązanych z żadnym towarem z bazy:"_s),
          PanNiepowiazanych},
         {etykieta("LblUsunietych", u"LblUsuniCaption"_s, u"Pozycji powiązanych z towarami usuniętymi:"_s),
          PanUsunietych},
-        {etykieta("LblInnychStawek", u"LblInnycCaption"_s, u"Pozycji powiązanych z towarami o innej stawce VAT:"_s),
+        {etykieta("LblInnychStawek", u"LblInnycCaption"_s,
+                  u"Pozycji powiązanych z towarami o innej stawce VAT:"_s),
          PanInnychStawek},
-        {etykieta("LblWyprzedazowy", u"LblWyprzCaption"_s, u"Pozycji powiązanych z towarami wyprzedażowymi:"_s),
+        {etykieta("LblWyprzedazowy", u"LblWyprzCaption"_s,
+                  u"Pozycji powiązanych z towarami wyprzedażowymi:"_s),
          PanWyprzedazowy},
-        {etykieta("LblBlokadaCeny", u"LblBlokaCaption"_s, u"Pozycji powiązanych z blokadą ceny:"_s), PanBlokadaCeny},
+        {etykieta("LblBlokadaCeny", u"LblBlokaCaption"_s, u"Pozycji powiązanych z blokadą ceny:"_s),
+         PanBlokadaCeny},
         {LblWybranych, PanWybranych},
     };
     int wiersz = 0;
@@ -218,7 +223,8 @@ void TFmQORPorownanieEDI::Zbuduj()
     }
     auto* legenda = new QHBoxLayout;
     legenda->addWidget(etykieta("LblLegenda", u"LblLegenCaption"_s, u"Legenda:"_s));
-    auto panel = [&](const char* nazwa, const QString& id, const QString& tekst, unsigned tlo, unsigned kolor) {
+    auto panel = [&](const char* nazwa, const QString& id, const QString& tekst, unsigned tlo,
+                     unsigned kolor) {
         QLabel* p = etykieta(nazwa, id, tekst);
         p->setFrameShape(QFrame::Panel);
         p->setStyleSheet(u"background: %1; color: %2; padding: 1px 4px;"_s.arg(
@@ -255,10 +261,10 @@ void TFmQORPorownanieEDI::Zbuduj()
          u"Usuń powiązania (wszystkie lub tylko z towarami usuniętymi)", u"LblUsunWCaption"},
     };
     const std::function<void()> akcje[] = {
-        [this] { SbWyborClick(); },          [this] { SbPrzywrocClick(); },
-        [this] { SbKartaNowyClick(); },      [this] { SbUsunPowiazanieClick(); },
-        [this] { SbAutomatClick(); },        [this] { SbPrzywrocWszystkieClick(); },
-        [this] { SbNoweWszystkieClick(); },  [this] { SbUsunWszystkieClick(); },
+        [this] { SbWyborClick(); },         [this] { SbPrzywrocClick(); },
+        [this] { SbKartaNowyClick(); },     [this] { SbUsunPowiazanieClick(); },
+        [this] { SbAutomatClick(); },       [this] { SbPrzywrocWszystkieClick(); },
+        [this] { SbNoweWszystkieClick(); }, [this] { SbUsunWszystkieClick(); },
     };
     for (int i = 0; i < 8; ++i) {
         const TOpisSb& o = przyciski[i];
@@ -306,8 +312,8 @@ void TFmQORPorownanieEDI::Zbuduj()
     };
     int n = 5;
     for (const TOpisPrzyciskuPorownania& p : bar) {
-        TMStatusButton* b = StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf16(p.Tekst), p.Skrot,
-                                               p.Widoczny);
+        TMStatusButton* b = StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf16(p.Tekst),
+                                               p.Skrot, p.Widoczny);
         b->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(n++, 5, 10, QLatin1Char('0')), b->GetText()));
     }
     StatBar->ButtonByName(u"Nastepny"_s).SetShortCutText(u"[Shift+]Ctrl+N"_s);
@@ -319,7 +325,7 @@ void TFmQORPorownanieEDI::Zbuduj()
     PopMenSzukaj->setObjectName(u"PopMenSzukaj"_s);
     const std::pair<const char16_t*, int> pozycje[] = {
         {u"Szukaj pozycji &niepowiązanych", 1}, {u"Szukaj towarów &usuniętych", 2},
-        {u"Szukaj różnic w stawce &VAT", 3},     {u"Szukaj towary wyprzedażowe", 6},
+        {u"Szukaj różnic w stawce &VAT", 3},    {u"Szukaj towary wyprzedażowe", 6},
         {u"Szukaj zmiana ceny zakupu", 7},
     };
     const char* nazwyMenu[] = {"MISzukajBrakPowiazania", "MISzukajTowarUsuniety", "MISzukajRozneStawki",
@@ -341,7 +347,8 @@ void TFmQORPorownanieEDI::Zbuduj()
         });
     }
     // The counters, the legend and the action labels need more than the designed 624 pixels.
-    resize(std::max({624, sizeHint().width(), StatBar->sizeHint().width() + 20}), 421 + StatBar->sizeHint().height());
+    resize(std::max({624, sizeHint().width(), StatBar->sizeHint().width() + 20}),
+           421 + StatBar->sizeHint().height());
 }
 
 bool TFmQORPorownanieEDI::CzyHarmonogram() const
@@ -441,23 +448,15 @@ bool TFmQORPorownanieEDI::CzyImportWeryfikacyjny()
 
 void TFmQORPorownanieEDI::ImportujWeryfikacje()
 {
-    auto parametr = [this](int numer) {
-        const TMCfgParam* p = Wykazy->PodajParametr(numer, false);
-        return p;
-    };
-    const TMCfgParam* metoda = parametr(592);
-    const int m = metoda != nullptr ? metoda->GetAsInteger() : 0;
-    if (m == 0 && parametr(590) == nullptr)
-        return;
     if (!ImportWeryfikacji())
         throw EMException(u"Import z inwentaryzatora nie jest dostępny"_s);
+    const TMCfgParam* metoda = Wykazy->PodajParametr(592, false);
+    const int m = metoda != nullptr ? metoda->GetAsInteger() : 0;
     QString format;
     if (m == 2)
-        if (const TMCfgParam* p = parametr(593))
+        if (const TMCfgParam* p = Wykazy->PodajParametr(593, false))
             format = p->GetAsString().trimmed();
-    // The device choice (parameter 590) belongs to the collector's import; with method 0 nothing is read.
-    if (m == 0)
-        return;
+    // The device choice (parameter 590) comes first, whatever the method; with method 0 nothing is read.
     if (!ImportWeryfikacji()(Wykazy, Linie, m, ImportWeryfPonowny, format, RodzajEDI))
         return;
     ImportWeryfWykonany = true;
@@ -541,9 +540,10 @@ bool TFmQORPorownanieEDI::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieD
             if (Stany.InnaStawka.Contains(w))
                 ++inne;
         if (inne > 0 &&
-            TxTools::MsgBox(u"UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT niż towary z którymi są "
-                            "powiązane.\r\nCzy na pewno kontynuować import?"_s,
-                            TytulImportuEdi, 36) != 6)
+            TxTools::MsgBox(
+                u"UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT niż towary z którymi są "
+                "powiązane.\r\nCzy na pewno kontynuować import?"_s,
+                TytulImportuEdi, 36) != 6)
             return true;
         UstawWynikModalny(1);
         return true;
@@ -598,14 +598,15 @@ bool TFmQORPorownanieEDI::FormCloseQuery()
 }
 
 bool IdentyfikujTowaryEDI(TDmQORWDWykazy* wykazy, TDmQOREDI* modulEDI, std::vector<TLiniaEDI>& linie,
-                          const QString&, const QString& nazwaPliku, int rodzajEDI, TMacSetOfIntegers& wybrane)
+                          const QString&, const QString& nazwaPliku, int rodzajEDI,
+                          TMacSetOfIntegers& wybrane)
 {
     TFmQORPorownanieEDI okno(nullptr, nazwaPliku, rodzajEDI, wybrane, linie, modulEDI, wykazy);
     okno.UstalStanyLinii();
     okno.ZaznaczWszystkieLinie();
     const TMCfgParam* pomin = wykazy->PodajParametr(541, false);
-    if (wybrane.GetCount() == int(linie.size()) && okno.Stany.InnaStawka.GetCount() == 0 && pomin != nullptr &&
-        pomin->GetAsInteger() != 0)
+    if (wybrane.GetCount() == int(linie.size()) && okno.Stany.InnaStawka.GetCount() == 0 &&
+        pomin != nullptr && pomin->GetAsInteger() != 0)
         // The stored placement and widths stay as they are: the window was not shown.
         return true;
     const QString klucz = u"Okna\\PorownanieEDI"_s;
@@ -632,7 +633,8 @@ void TFmQORPorownanieEDI::Zarejestruj()
 {
     TOknaImportuEDI okna = UstawOknaImportuEDI({});
     okna.PorownanieEDI = [](TDmQOREDI& edi, const QString& komunikat, const QString& plik, int rodzaj) {
-        return IdentyfikujTowaryEDI(edi.PodajWykazy(), &edi, edi.DSLinie, komunikat, plik, rodzaj, edi.WybraneLinie);
+        return IdentyfikujTowaryEDI(edi.PodajWykazy(), &edi, edi.DSLinie, komunikat, plik, rodzaj,
+                                    edi.WybraneLinie);
     };
     UstawOknaImportuEDI(std::move(okna));
 }

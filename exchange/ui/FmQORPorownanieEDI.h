@@ -44,13 +44,15 @@ public:
     static void Zarejestruj();
 
     // The stock-taking import into the lines (device choice, counted quantities, lines appended); false
-    // when the device choice was cancelled. Registered by the stock-taking collector, faked in tests.
-    using TImportWeryfikacji = std::function<bool(TDmQORWDWykazy* wykazy, std::vector<TLiniaEDI>& linie,
-                                                  int metoda, bool ponowny, const QString& format, int rodzaj)>;
+    // when the device choice was cancelled or the method (0) reads nothing. Registered by the stock-taking
+    // collector, faked in tests.
+    using TImportWeryfikacji =
+        std::function<bool(TDmQORWDWykazy* wykazy, std::vector<TLiniaEDI>& linie, int metoda, bool ponowny,
+                           const QString& format, int rodzaj)>;
     static TImportWeryfikacji UstawImportWeryfikacji(TImportWeryfikacji import);
     // The dialog "Nowy kod towaru": true when the operator took the goods item (the code applied or not).
-    using TNowyKodTowaru = std::function<bool(TDmQORWDWykazy* wykazy, int towId, const QString& kod,
-                                              Currency iloscWKodzie)>;
+    using TNowyKodTowaru =
+        std::function<bool(TDmQORWDWykazy* wykazy, int towId, const QString& kod, Currency iloscWKodzie)>;
     static TNowyKodTowaru UstawNowyKodTowaru(TNowyKodTowaru dialog);
     // The label of a new goods item when parameter 137 asks for it.
     using TEtykietaNowegoTowaru = std::function<void(TDmQORWDWykazy* wykazy, int towId)>;
@@ -78,7 +80,8 @@ public:
     // --- grid ---------------------------------------------------------------------------------------------
     QString PodajTekst(int wiersz, const QString& sekcja, int linia);
     // Background and text colour as 0x00BBGGRR; false for a cell out of range.
-    bool PodajKolory(int wiersz, const QString& sekcja, int linia, bool biezacy, unsigned& tlo, unsigned& tekst);
+    bool PodajKolory(int wiersz, const QString& sekcja, int linia, bool biezacy, unsigned& tlo,
+                     unsigned& tekst);
     int PodajObrazek(int wiersz);
     bool CzyWysrodkowac(int wiersz, int linia);
     bool CzyEdytowalna(int wiersz, const QString& sekcja);

@@ -5,6 +5,7 @@
 #include "exchange/ui/FmQORImportParagonu.h"
 #include "exchange/ui/FmQORStaraPrtMag.h"
 #include "exchange/ui/FmQORWybPrtMag.h"
+#include "exchange/ui/ImportWeryfikacjiZInwentaryzatora.h"
 #include "exchange/ui/OknaImportuEDI.h"
 #include "exchange/ui/OknoZapisuEdiQt.h"
 
@@ -17,4 +18,5 @@ void ZarejestrujOknaWymiany()
     TFmQORWybPrtMag::Zarejestruj();
     TFmQORStaraPrtMag::Zarejestruj();
     ZarejestrujOknoZapisuEDI();
+    ZarejestrujImportWeryfikacji();
 }

@@ -44,10 +44,12 @@
 #include "goods/ui/MenuAkcjiGrupowych.h"
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "goods/ui/ZapisKartyZWzorcami.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -213,6 +215,7 @@ void ZarejestrujOknaTowarow()
             waluty.push_back({lista->PodajId(), lista->PodajNazwa()});
         return waluty;
     });
+    TUslugiKartyTowaru::Biezace().Zapis = std::make_shared<TZapisKartyZWzorcami>();
     // The card's checks before saving, on the goods sets and the gastronomy set's components.
     TZapisKartyTowaru::UstawCzyIstniejeKomplet(&CzyKompletIstnieje);
     TZapisKartyTowaru::UstawCzySkladnikiZestawuBezCKU(

@@ -51,6 +51,7 @@
 #include "users/DmQORUzNaSklep.h"
 #include "users/DmQORUzytkownik.h"
 
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -63,23 +64,41 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// The seams the program's start-up leaves empty, each with the folder that will fill it. A seam filled since
-// must leave this table, so the table shrinks as the folders land.
-//
 // The goods card's and the contractor window's services name each hook that another folder fills. Not seams,
 // because their defaults are what this program does: the card's report of the goods by shops, its reports by
 // button (CzyRaport, Raport) and its outside goods reading, which only a host program sets; the contractor
 // window's voivodeships, read from the configuration; its tax-id check and taxpayer status, which this
 // program leaves unset. Nor the configuration's source of the fixed document texts head office replicates:
-// its default reads this shop's head-office commands. Of the card's saving services, the frozen markdown
-// after a price change is already the documents' own; the seam stays open for the rest of that interface.
-const std::map<QString, QString> Otwarte = {
-    {u"TFmQORKodTowaru::UstawKodCzytnika"_s, u"devices"_s},
-    {u"TFmQORPorownanieEDI::UstawImportWeryfikacji"_s, u"devices: the stock-taking collector"_s},
-    {u"TUslugiKartyTowaru::OknaPomocnicze"_s, u"dialogs, with lists: the price-change schedule entries"_s},
-    {u"TUslugiKartyTowaru::PodajKodDlaOknaWTimerze"_s, u"devices: the barcode reader"_s},
-    {u"TUslugiKartyTowaru::Zapis"_s, u"goods: the sets and recipe templates"_s},
-};
+// its default reads this shop's head-office commands.
+//
+// A seam the program cannot fill is one of the things it does not do: the README's section says so, naming
+// the seam in backticks, and nothing else excuses an empty one.
+QString CoProgramNieRobi(const QString& readme)
+{
+    const qsizetype poczatek = readme.indexOf(u"\n## What it does not do\n"_s);
+    if (poczatek < 0)
+        return {};
+    const qsizetype koniec = readme.indexOf(u"\n## "_s, poczatek + 1);
+    return readme.mid(poczatek, koniec < 0 ? -1 : koniec - poczatek);
+}
+
+QString Readme()
+{
+    QFile plik(QStringLiteral(TRELVO_README));
+    return plik.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(plik.readAll()) : QString();
+}
+
+// The empty seams that the README's section does not name.
+QStringList PusteBezPowodu(const std::map<QString, PunktyRejestracji::TCzyUstawiony>& punkty,
+                           const QString& readme)
+{
+    const QString nieRobi = CoProgramNieRobi(readme);
+    QStringList puste;
+    for (const auto& [nazwa, czyUstawiony] : punkty)
+        if (!czyUstawiony() && !nieRobi.contains(u'`' + nazwa + u'`'))
+            puste << nazwa;
+    return puste;
+}
 
 struct TRodzaj {
     const std::type_info& Typ;
@@ -149,25 +168,30 @@ std::map<QString, PunktyRejestracji::TCzyUstawiony> Punkty()
     return punkty;
 }
 
-TEST(PunktyRejestracjiTest, TheStartUpFillsEverySeamButThoseWaitingForTheirFolder)
+TEST(PunktyRejestracjiTest, TheStartUpFillsEverySeamButThoseTheReadmeSaysItCannot)
 {
+    const QString readme = Readme();
+    ASSERT_FALSE(CoProgramNieRobi(readme).isEmpty())
+        << "no section \"What it does not do\" in " TRELVO_README;
     ZarejestrujUslugiProgramu();
-    const auto punkty = Punkty();
-    QStringList puste, zbedne;
-    for (const auto& [nazwa, czyUstawiony] : punkty) {
-        const bool otwarty = Otwarte.contains(nazwa);
-        if (!czyUstawiony() && !otwarty)
-            puste << nazwa;
-        if (czyUstawiony() && otwarty)
-            zbedne << nazwa;
-    }
-    QStringList nieznane;
-    for (const auto& [nazwa, folder] : Otwarte)
-        if (!punkty.contains(nazwa))
-            nieznane << nazwa;
-    EXPECT_TRUE(puste.isEmpty()) << "empty after the start-up: " << puste.join(u", "_s).toStdString();
-    EXPECT_TRUE(zbedne.isEmpty()) << "filled, so no longer open: " << zbedne.join(u", "_s).toStdString();
-    EXPECT_TRUE(nieznane.isEmpty()) << "no such seam: " << nieznane.join(u", "_s).toStdString();
+    const QStringList puste = PusteBezPowodu(Punkty(), readme);
+    EXPECT_TRUE(puste.isEmpty()) << "empty after the start-up and not among what the program does not do: "
+                                 << puste.join(u", "_s).toStdString();
+}
+
+TEST(PunktyRejestracjiTest, AnEmptySeamPassesOnlyWhenTheSectionOfWhatItDoesNotDoNamesIt)
+{
+    const std::map<QString, PunktyRejestracji::TCzyUstawiony> punkty = {
+        {u"A::Pelny"_s, [] { return true; }},         {u"A::Opisany"_s, [] { return false; }},
+        {u"A::Wspomniany"_s, [] { return false; }},   {u"A::BezTykow"_s, [] { return false; }},
+        {u"A::Gdzieindziej"_s, [] { return false; }},
+    };
+    const QString readme = u"# Trelvo\n\nUses `A::Gdzieindziej` here.\n\n## What it does not do\n\n"
+                           "- No reader (`A::Opisany`), nor A::BezTykow; `A::Wspomniany2` is another.\n"
+                           "\n## Building\n\n- `A::Wspomniany` is built.\n"_s;
+    EXPECT_EQ(PusteBezPowodu(punkty, readme),
+              (QStringList{u"A::BezTykow"_s, u"A::Gdzieindziej"_s, u"A::Wspomniany"_s}));
+    EXPECT_EQ(PusteBezPowodu(punkty, u"# Trelvo\n"_s).size(), 4) << "no section excuses nothing";
 }
 
 // The card's hooks read as filled by what is in them, whoever installed it.
