@@ -5,7 +5,9 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
+#include "dialogs/ui/FmQORHistoriaDostaw.h"
 #include "dialogs/ui/FmQORInwentaryzator.h"
+#include "dialogs/ui/FmQORZdjecie.h"
 #include "dialogs/ui/FmQORZewnKodTowaru.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/DmQORInwentaryzator.h"
@@ -14,10 +16,15 @@
 #include "exchange/ui/FmQORPorownanieEDI.h"
 #include "exchange/ui/ModelLiniiEDI.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
@@ -25,10 +32,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QObject>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -265,26 +275,89 @@ TEST_P(PunktyKartyIPorownaniaTest, TheCardFindsTheAutomaticRecipeOfItsGoodsAndRe
     EXPECT_EQ(zapis.ZnajdzWzorzecAutomatyczny(Wykazy.get(), chleb).NazwaBezIlosci, u"Chleb razowy"_s);
 }
 
-TEST_P(PunktyKartyIPorownaniaTest, TheCardsHelperWindowsAreTheDialogsWindows)
+TEST_P(PunktyKartyIPorownaniaTest, TheCardsHelperWindowsOpenTheirWindows)
 {
     TOknaPomocniczeTowaru& okna = *TUslugiKartyTowaru::Biezace().OknaPomocnicze;
     QString widziany;
     WOknie<TFmQORZewnKodTowaru>([&](TFmQORZewnKodTowaru& o) {
-        widziany = o.EdKodTowaru->text();
+        widziany = o.windowTitle() + u'|' + o.EdKodTowaru->text();
         o.EdKodTowaru->setText(u"5900000000028"_s);
         o.accept();
     });
     QString kod = u"5900000000011"_s;
     EXPECT_TRUE(okna.WprowadzKodTowaru(kod));
-    EXPECT_EQ(widziany, u"5900000000011"_s);
+    EXPECT_EQ(widziany, u"Podaj kod towaru|5900000000011"_s);
     EXPECT_EQ(kod, u"5900000000028"_s);
-
     WOknie<TFmQORZewnKodTowaru>([](TFmQORZewnKodTowaru& o) {
         o.EdKodTowaru->setText(u"1"_s);
         o.reject();
     });
     EXPECT_FALSE(okna.WprowadzKodTowaru(kod));
-    EXPECT_EQ(kod, u"5900000000028"_s);
+    EXPECT_EQ(kod, u"5900000000028"_s) << "cancel keeps the code";
+
+    const int chleb = Towar(u"5900000000011"_s, u"Chleb"_s);
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy.get());
+    towar->Wczytaj(chleb);
+    widziany.clear();
+    WOknie<TFmQORHistoriaDostaw>([&](TFmQORHistoriaDostaw& o) {
+        widziany = o.windowTitle();
+        o.reject();
+    });
+    okna.PokazHistorieDostaw(*towar, false);
+    EXPECT_TRUE(widziany.startsWith(u"Historia dostaw towaru - ostatnich "_s)) << widziany.toStdString();
+
+    // The goods pictures' folder of this database holds one picture.
+    const QString klucz = u"KatalogiZdjec/%1/Rodzaj0"_s.arg(
+        QString::fromLatin1(QUrl::toPercentEncoding(Baza().GetNazwaBazy())));
+    Ustawienia::Instalacji()->setValue(klucz, Katalog.path());
+    QImage obraz(20, 10, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    ASSERT_TRUE(obraz.save(QDir(Katalog.path()).filePath(u"chleb.png"_s)));
+    QStringList pliki;
+    WOknie<TFmQORZdjecie>([&](TFmQORZdjecie& o) {
+        pliki = o.PodajPliki();
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    QString plik = u"chleb.png"_s;
+    const bool wybrany = okna.PokazZdjecie(Wykazy.get(), 0, plik, true);
+    Ustawienia::Instalacji()->remove(klucz);
+    EXPECT_TRUE(wybrany);
+    EXPECT_EQ(plik, u"chleb.png"_s);
+    EXPECT_EQ(pliki.size(), 1);
+
+    widziany.clear();
+    WOknie<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        widziany = o.windowTitle();
+        o.reject();
+    });
+    okna.PokazHarmonogramZmianCen(Wykazy.get(), chleb);
+    EXPECT_FALSE(widziany.isEmpty()) << "the price-change schedule entries were shown";
+}
+
+// Labels go to an outside label server over DDE, which has no transport here: the card's save reaches it
+// and says it cannot.
+TEST_P(PunktyKartyIPorownaniaTest, TheLabelOfANewGoodsItemReportsTheLabelServerUnreachable)
+{
+    const int chleb = Towar(u"5900000000011"_s, u"Chleb"_s);
+    TZapisKartyTowaru& zapis = *TUslugiKartyTowaru::Biezace().Zapis;
+    auto s = Ustawienia::Uzytkownika();
+    s->remove(u"Etykiety"_s);
+    s->setValue(u"Etykiety/IleDrukarek"_s, 1);
+    s->setValue(u"Etykiety/Drukarka1/Nazwa"_s, u"Półkowa"_s);
+    s->setValue(u"Etykiety/Drukarka1/Sterownik"_s, u"LBX_SYS"_s);
+    s->setValue(u"Etykiety/EtykietaGdyNowyTowar/Drukarka"_s, u"LBX_SYS"_s);
+    s->sync();
+    Parametr(137, u"1"_s);
+    EXPECT_FALSE(zapis.CzyDrukEtykiet(Wykazy.get())) << "no label printing until the workstation sets it up";
+    Wykazy->PodajPomocnika(pwEtykiety);
+    ASSERT_TRUE(zapis.CzyDrukEtykiet(Wykazy.get()));
+    try {
+        zapis.DrukujEtykieteNowegoTowaru(Wykazy.get(), chleb);
+        ADD_FAILURE() << "the label server answered";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2070);
+    }
+    s->remove(u"Etykiety"_s);
 }
 
 } // namespace
