@@ -273,6 +273,20 @@ TEST_P(PunktyKartyIPorownaniaTest, TheCardFindsTheAutomaticRecipeOfItsGoodsAndRe
     };
     EXPECT_EQ(nazwa(), u"Chleb razowy x 2,000"_s);
     EXPECT_EQ(zapis.ZnajdzWzorzecAutomatyczny(Wykazy.get(), chleb).NazwaBezIlosci, u"Chleb razowy"_s);
+
+    // On a shop, a template head office sent is head office's to name.
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, :W, 'CentrWzId', '55')"_s,
+                   {{u"W"_s, receptura}});
+    EXPECT_FALSE(zapis.ZnajdzWzorzecAutomatyczny(Wykazy.get(), chleb).ZCentrali) << "not on a shop";
+    // A shop's number counts only within the chain's number of shops.
+    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 20);
+    auto sklep = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Sterowniki, &Baza());
+    sklep->WczytajWszystkieGrupy();
+    sklep->PodajParametr(397)->SetValue(u"3"_s);
+    const TZapisKartyTowaru::TWzorzec centralny = zapis.ZnajdzWzorzecAutomatyczny(sklep.get(), chleb);
+    Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    EXPECT_EQ(centralny.Id, receptura);
+    EXPECT_TRUE(centralny.ZCentrali);
 }
 
 TEST_P(PunktyKartyIPorownaniaTest, TheCardsHelperWindowsOpenTheirWindows)
