@@ -202,12 +202,20 @@ TEST_P(PunktyKartyIPorownaniaTest, TheVerificationImportWritesTheCollectorsCount
     EXPECT_EQ(wiersze(), (QStringList{u"1|%1|5900000000011|4.0|0.0"_s.arg(chleb), u"2|-1|1234|4.0|0.0"_s,
                                       u"3|%1|5900000000028|0.0|1.0"_s.arg(maka)}));
 
-    // With the device choice asked for, cancelling it reads nothing.
+    // With the device choice asked for, it comes first whatever the method; cancelling it reads nothing.
     Parametr(590, u"1"_s);
     Licznik("INW;5900000000028;9000\r\n");
-    WOknie<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) { o.reject(); });
-    okno.ImportujWeryfikacje();
-    EXPECT_EQ(edi->DSLinie[2].IloscWeryf, Currency::FromInt(1));
+    for (const char16_t* metoda : {u"0", u"1"}) {
+        Parametr(592, QString::fromUtf16(metoda));
+        bool wybor = false;
+        WOknie<TFmQORInwentaryzator>([&](TFmQORInwentaryzator& o) {
+            wybor = true;
+            o.reject();
+        });
+        okno.ImportujWeryfikacje();
+        EXPECT_TRUE(wybor) << "method " << QString::fromUtf16(metoda).toStdString();
+        EXPECT_EQ(edi->DSLinie[2].IloscWeryf, Currency::FromInt(1));
+    }
 }
 
 TEST_P(PunktyKartyIPorownaniaTest, TheVerificationImportWithoutACollectorSaysTheDeviceIsNotReady)
