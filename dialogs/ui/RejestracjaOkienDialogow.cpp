@@ -24,16 +24,12 @@
 #include "dialogs/ui/FmQORZwaz.h"
 #include "dialogs/ui/FmQorEmailPodpis.h"
 #include "dialogs/ui/FmQorKonfiguracjaEMail.h"
-#include "dialogs/ui/OknaPomocniczeTowaruDialogow.h"
 #include "dialogs/ui/UslugiPocztyDialogow.h"
 #include "dialogs/ui/WyborKoloru.h"
 #include "framework/ui/FmQORMemo.h"
 #include "goods/GrupyGTU.h"
-#include "goods/ui/UslugiKartyTowaru.h"
 #include "printing/WydrukDynamiczny.h"
 #include "users/ui/FmQORFormularzUzytkownika.h"
-
-#include <memory>
 
 void ZarejestrujOknaDialogow()
 {
@@ -57,7 +53,6 @@ void ZarejestrujOknaDialogow()
     TFmQORZwaz::Zarejestruj();
     TUslugiPocztyDialogow::Zarejestruj();
     ZarejestrujWyborKoloru();
-    TUslugiKartyTowaru::Biezace().OknaPomocnicze = std::make_shared<TOknaPomocniczeTowaruDialogow>();
     // The tax-group texts pass their flags in an order of their own: question, vertical only, OK text,
     // fixed pitch, save.
     UstawPokazText([](const QString& tekst, const QString& tytul, bool pytanie, bool tylkoPionowy,

@@ -288,11 +288,11 @@ TUslugiKartyTowaru Domyslne()
 }
 
 // The hooks other folders fill. Not named: the reports and the outside goods reading, a host program's hooks
-// that nothing in this program sets.
+// that nothing in this program sets, and the helper windows, whose default object hands each window to a hook
+// of its own (the "TOknaPomocniczeTowaru" members above).
 [[maybe_unused]] const bool ZgloszoneUslugiKartyTowaru = PunktyRejestracji::ZglosPola(
     QStringLiteral("TUslugiKartyTowaru"), &TUslugiKartyTowaru::Biezace, &Domyslne,
     std::pair{"Zapis", &TUslugiKartyTowaru::Zapis}, std::pair{"Dialogi", &TUslugiKartyTowaru::Dialogi},
-    std::pair{"OknaPomocnicze", &TUslugiKartyTowaru::OknaPomocnicze},
     std::pair{"Reguly", &TUslugiKartyTowaru::Reguly},
     std::pair{"DrukujEtykiete", &TUslugiKartyTowaru::DrukujEtykiete},
     std::pair{"PokazPartie", &TUslugiKartyTowaru::PokazPartie},
