@@ -203,6 +203,7 @@ protected:
     void SprzedazRozliczaPartieFifo();
     void ZwrotIKorektaSprzedazy();
     void SprzedazPrzezEdiNaDrugaBaze();
+    void CennikZArkuszaDoHarmonogramu();
     void GrupowaZmianaStawkiVat();
     void EksportyWracajaNaTrzeciaBaze();
 

@@ -13,16 +13,23 @@
 #include "documents/UslugiPartiiMagazynowych.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/LiniaEDI.h"
+#include "exchange/ui/FQorImpXls.h"
 #include "exchange/ui/FmQORPorownanieEDI.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "pricing/DmQORHarmWpis.h"
+#include "pricing/ui/FmQORFormularzHarmWpisu.h"
+#include "tests/exchange/ArkuszTestowy.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,10 +38,12 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -240,6 +249,87 @@ void DzienWSklepie::SprzedazPrzezEdiNaDrugaBaze()
                        ->GetAsString()
                        .trimmed());
     EXPECT_NE(q.GetFields().GetField(0)->GetAsInteger(), FTowar) << "the shop's own id of the code";
+}
+
+// A supplier sends a price list as a workbook: a title cell, then one row per goods item with its code and
+// new retail price. The schedule entry window imports it through the spreadsheet import window, which turns
+// the rows into an EDI schedule file and hands it to the EDI import, whose comparison window the user
+// confirms; the entry is saved with the sheet's name and prices.
+void DzienWSklepie::CennikZArkuszaDoHarmonogramu()
+{
+    const QString sql =
+        u"select Kod, CenaDet, TowId from Towar where Kod is not null and Kod <> '' and CenaDet > 0 "
+        "and TowId <> :T order by TowId"_s;
+    auto q = Otworz(sql, {{u"T"_s, FTowar}});
+    QList<int> towary;
+    QStringList kody;
+    QList<Currency> ceny;
+    for (q->First(); !q->GetEof() && towary.size() < 2; q->Next()) {
+        kody << q->GetFields().GetField(0)->GetAsString().trimmed();
+        ceny << q->GetFields().GetField(1)->GetAsCurrency();
+        towary << q->GetFields().GetField(2)->GetAsInteger();
+    }
+    ASSERT_EQ(towary.size(), 2);
+    const QList<Currency> nowe = {ceny[0] + K("1.50"), ceny[1] + K("2.25")};
+    const QString arkusz = QDir(FKatalog.path()).filePath(u"cennik.xlsx"_s);
+    ArkuszTestowy()
+        .Wiersz(1, {u"Cennik dostawcy"_s})
+        .Wiersz(2, {kody[0], u"pierwszy"_s, nowe[0].ToDouble()})
+        .Wiersz(3, {kody[1], u"drugi"_s, nowe[1].ToDouble()})
+        .ZapiszXlsx(arkusz);
+    const auto wybor =
+        TFQorImpXls::UstawWyborPliku([&](QWidget*, const QString&, const QString&) { return arkusz; });
+
+    Pytania pytania;
+    int wierszeOkna = -1;
+    bool zapisano = false;
+    auto wpis = TDmQORWDBase::Utworz<TDmQORHarmWpis>(nullptr, FWykazy.get());
+    wpis->Nowy();
+    WOknie<TFmQORFormularzHarmWpisu> formularz([&](TFmQORFormularzHarmWpisu& okno) {
+        WOknie<TFQorImpXls> import([&](TFQorImpXls& o) {
+            auto klik = [&o](const char* nazwa) {
+                o.PodajStatBar()->ButtonByName(QLatin1String(nazwa)).DoClick();
+            };
+            klik("Otworz");
+            for (const auto& [pole, tekst] : {std::pair("EKodEAN", u"A"_s), std::pair("ECenaSp", u"C"_s),
+                                              std::pair("ERow", u"2"_s), std::pair("ENIPPoz", u"A1"_s)})
+                o.findChild<QLineEdit*>(QLatin1String(pole))->setText(tekst);
+            klik("Import");
+        });
+        WOknie<TFmQORPorownanieEDI> porownanie([&](TFmQORPorownanieEDI& o) {
+            wierszeOkna = o.GrLinie->model()->rowCount();
+            QTest::keyClick(o.GrLinie, Qt::Key_F2);
+        });
+        okno.ObsluzPrzycisk(&okno.PodajStatBar()->ButtonByName(u"XLS"_s), true, true);
+        EXPECT_TRUE(import.Pokazane);
+        zapisano = okno.ObsluzPrzycisk(&okno.PodajStatBar()->ButtonByName(u"OK"_s), true, true);
+    });
+    wpis->Edytuj();
+    TFQorImpXls::UstawWyborPliku(wybor);
+    ASSERT_TRUE(formularz.Pokazane);
+    EXPECT_TRUE(zapisano) << pytania.Zadane.join(u"\n"_s).toStdString();
+    EXPECT_EQ(wierszeOkna, 2);
+
+    const int harmId =
+        Liczba(u"select coalesce(max(HarmId), 0) from HarmWpis where Nazwa = 'Cennik dostawcy'"_s);
+    ASSERT_GT(harmId, 0) << pytania.Zadane.join(u"\n"_s).toStdString();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Kwota(u"select CenaDet from HarmCeny where HarmId = :H and TowId = :T"_s,
+                        {{u"H"_s, harmId}, {u"T"_s, towary[i]}}),
+                  nowe[i])
+            << i;
+    EXPECT_TRUE(pytania.Zadane.value(0).endsWith(u"Wciągnięto na dokument: 2\r\n"_s))
+        << pytania.Zadane.value(0).toStdString();
+
+    // The entry waits, planned, for the process that applies schedules to the goods, which runs outside the
+    // program: until then the goods keep their prices.
+    auto zapisany = TDmQORWDBase::Utworz<TDmQORHarmWpis>(nullptr, FWykazy.get());
+    zapisany->Wczytaj(harmId);
+    EXPECT_EQ(zapisany->PodajTyp(), 0);
+    EXPECT_EQ(TDmQORHarmWpis::PodajTekstStanu(zapisany->PodajStan()), u"planowany"_s);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Kwota(u"select CenaDet from Towar where TowId = :T"_s, {{u"T"_s, towary[i]}}), ceny[i])
+            << i;
 }
 
 } // namespace dzien

@@ -209,6 +209,7 @@ TEST_P(DzienWSklepie, FromTheMorningImportsToTheEveningExports)
     SprzedazRozliczaPartieFifo();
     ZwrotIKorektaSprzedazy();
     SprzedazPrzezEdiNaDrugaBaze();
+    CennikZArkuszaDoHarmonogramu();
     GrupowaZmianaStawkiVat();
     if (HasFatalFailure())
         return;
