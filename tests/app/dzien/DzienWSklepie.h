@@ -197,7 +197,7 @@ protected:
         return wynik;
     }
 
-    // The steps of the day, in the order it runs them; each is told where it is defined.
+    // The steps of the day, in the order it runs them; the files of this folder define them.
     void CentralaPrzyjmujeKontrahentowITowary();
     void ZakupPrzyjmujeTowarNaPartie();
     void SprzedazRozliczaPartieFifo();
