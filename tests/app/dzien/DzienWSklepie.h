@@ -349,6 +349,9 @@ protected:
 
     static constexpr int RekordKontrahenta = 2;
 
+    // The later steps, in DzienWSklepieDruk.cpp: through the windows a user opens and the print-outs.
+    void GrupowaZmianaStawkiVatZWykazuTowarow();
+
     QTemporaryDir FKatalog;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
     std::unique_ptr<TUslugiPartiiMagazynowych> FUslugiPartii;

@@ -21,6 +21,7 @@ TEST_P(DzienWSklepie, FromTheMorningImportsToTheEveningExports)
     GrupowaZmianaStawkiVat();
     if (HasFatalFailure())
         return;
+    GrupowaZmianaStawkiVatZWykazuTowarow();
     EksportyWracajaNaTrzeciaBaze();
 }
 
