@@ -351,6 +351,13 @@ protected:
 
     // The later steps, in DzienWSklepieDruk.cpp: through the windows a user opens and the print-outs.
     void GrupowaZmianaStawkiVatZWykazuTowarow();
+    void WydrukEtykietNieDocieraDoSerwera();
+    void WydrukSprzedazyDoPdf();
+    // The goods list opened for a group operation on the configuration given, the goods marked and the
+    // group menu's item of the name chosen.
+    void PozycjaMenuGrupowego(TDmQORWDWykazy& wykazy, const QList<int>& towary, const QString& pozycja);
+    // The text of a PDF file, as pdftotext gives it.
+    static QString TekstPdf(const QString& plik);
 
     QTemporaryDir FKatalog;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;

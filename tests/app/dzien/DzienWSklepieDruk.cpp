@@ -1,25 +1,69 @@
-// The day in a shop through the windows a user opens: the goods list's group operation with its dialog and
-// service password.
+// The day in a shop through the windows a user opens and the print-outs: the goods list's group operations
+// with their dialogs and the service password, the label run and the sale printed to a PDF file.
 
 #include "tests/app/dzien/DzienWSklepie.h"
 
 #include "framework/DmQORListaElementow.h"
 #include "framework/OknoWykazu.h"
+#include "framework/QORWDError.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
 #include "goods/ui/FmQORWykazTowarow.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/ui/FmQORHasloSerwisowe.h"
 #include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
+#include "printing/DmQORDrukarka.h"
+#include "printing/DmQORGridPrint.h"
+#include "printing/QORDaneDoWydruku.h"
+#include "printing/QORDokumentDoWydruku.h"
 #include "tests/framework/OknaTestowe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <vector>
+
+void DzienWSklepie::PozycjaMenuGrupowego(TDmQORWDWykazy& wykazy, const QList<int>& towary,
+                                         const QString& pozycja)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &wykazy);
+    lista->TrybOkna = 1;
+    std::unique_ptr<TOknoWykazu> wykaz = lista->UtworzOkno(TDmQORListaElementow::TrybZaznaczania);
+    auto* okno = dynamic_cast<TFmQORWykazTowarow*>(wykaz.get());
+    ASSERT_NE(okno, nullptr);
+    okno->Przygotuj(true);
+    okno->show();
+    QApplication::setActiveWindow(okno);
+    for (int towId : towary)
+        okno->PodajZaznaczone().Add(-1, towId);
+    okno->UstawStanKontrolek();
+    bool obsluzony = false;
+    okno->StatBarButtonClick(&okno->PodajStatBar()->ButtonByName(u"OK"_s), obsluzony);
+    auto* menu = okno->findChild<QMenu*>(u"PopMenAkcjeGrupowe"_s);
+    ASSERT_NE(menu, nullptr);
+    QAction* akcja = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == pozycja)
+            akcja = a;
+    ASSERT_NE(akcja, nullptr) << pozycja.toStdString();
+    ASSERT_TRUE(akcja->isVisible() && akcja->isEnabled()) << pozycja.toStdString();
+    menu->hide();
+    akcja->trigger();
+}
+
+QString DzienWSklepie::TekstPdf(const QString& plik)
+{
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, plik, u"-"_s});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
 
 // 7. The user opens the goods list for a group operation, marks two goods of 23 %, picks "Grupowa zmiana
 // stawki VAT" from the menu the marking pops up, chooses 8 % in its dialog, confirms, and gives the service
@@ -35,18 +79,6 @@ void DzienWSklepie::GrupowaZmianaStawkiVatZWykazuTowarow()
     }
     ASSERT_EQ(zaznaczone.size(), 2);
     const int pozostale = Liczba(u"select count(*) from Towar where Stawka = 2300"_s) - 2;
-
-    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, FWykazy.get());
-    lista->TrybOkna = 1;
-    std::unique_ptr<TOknoWykazu> wykaz = lista->UtworzOkno(TDmQORListaElementow::TrybZaznaczania);
-    auto* okno = dynamic_cast<TFmQORWykazTowarow*>(wykaz.get());
-    ASSERT_NE(okno, nullptr);
-    okno->Przygotuj(true);
-    okno->show();
-    QApplication::setActiveWindow(okno);
-    for (int towId : zaznaczone)
-        okno->PodajZaznaczone().Add(-1, towId);
-    okno->UstawStanKontrolek();
 
     // Yes to every question; the dialog and the password window are answered by their controls.
     OknaTestowe::TOdpowiedzi odpowiedzi(std::vector<int>(20, 6));
@@ -64,18 +96,9 @@ void DzienWSklepie::GrupowaZmianaStawkiVatZWykazuTowarow()
         haslo.findChild<QLineEdit*>(u"EdHaslo"_s)->setText(TestDatabase::Haslo());
         haslo.findChild<QPushButton*>(u"BtnOK"_s)->click();
     });
-    bool obsluzony = false;
-    okno->StatBarButtonClick(&okno->PodajStatBar()->ButtonByName(u"OK"_s), obsluzony);
-    auto* menu = okno->findChild<QMenu*>(u"PopMenAkcjeGrupowe"_s);
-    ASSERT_NE(menu, nullptr);
-    QAction* pozycja = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->objectName() == u"PMIAkcjaGrupowaZmianaStawkiVAT"_s)
-            pozycja = a;
-    ASSERT_NE(pozycja, nullptr);
-    ASSERT_TRUE(pozycja->isVisible() && pozycja->isEnabled());
-    menu->hide();
-    pozycja->trigger();
+    PozycjaMenuGrupowego(*FWykazy, zaznaczone, u"PMIAkcjaGrupowaZmianaStawkiVAT"_s);
+    if (HasFatalFailure())
+        return;
 
     EXPECT_TRUE(oknoZmiany);
     EXPECT_TRUE(oknoHasla);
@@ -88,5 +111,106 @@ void DzienWSklepie::GrupowaZmianaStawkiVatZWykazuTowarow()
     for (int towId : zaznaczone)
         EXPECT_EQ(Liczba(u"select Stawka from Towar where TowId = :T"_s, {{u"T"_s, towId}}), 800) << towId;
     EXPECT_EQ(Liczba(u"select count(*) from Towar where Stawka = 2300"_s), pozostale);
-    okno->close();
+}
+
+// 8. A workstation with one label printer of the label server "LBXSYS": the goods list's label run on two
+// marked goods asks, shows its options and queues the labels, and then stops where the server would be
+// reached: the conversation has no transport here and no server program is installed.
+void DzienWSklepie::WydrukEtykietNieDocieraDoSerwera()
+{
+    using OknaTestowe::PodczasOkna;
+    {
+        auto u = Ustawienia::Uzytkownika();
+        u->setValue(u"Etykiety/IleDrukarek"_s, 1);
+        u->setValue(u"Etykiety/Drukarka1/Nazwa"_s, u"Etykieciarka przy kasie"_s);
+        u->setValue(u"Etykiety/Drukarka1/Sterownik"_s, u"LBXSYS"_s);
+        u->setValue(u"Etykiety/SeriaEtykiet/Drukarka"_s, u"LBXSYS"_s);
+    }
+    // The printers' holder of this workstation, made from its settings on a configuration read after them.
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    wykazy->WczytajWszystkieGrupy();
+    ASSERT_NE(wykazy->PodajPomocnika(pwEtykiety), nullptr);
+    const QList<int> towary{FTowar, TowarOKodzie(u"1001"_s)};
+
+    OknaTestowe::TOdpowiedzi odpowiedzi(std::vector<int>(5, 6));
+    bool oknoOpcji = false;
+    PodczasOkna<TFmQORPrzedWydrukiemEtykiet>([&](TFmQORPrzedWydrukiemEtykiet& opcje) {
+        oknoOpcji = true;
+        opcje.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    try {
+        PozycjaMenuGrupowego(*wykazy, towary, u"PMIAkcjaGrupowaWydrukEtykiet"_s);
+        ADD_FAILURE() << "the label run reported no failure";
+    } catch (const EQORWDError& blad) {
+        EXPECT_EQ(blad.MacCode(), 2070);
+        EXPECT_EQ(blad.MacMessage(), u"Brak połączenia z serwerem etykiet"_s);
+        EXPECT_TRUE(blad.MacDescription().contains(u"/LBXSYS"_s)) << blad.MacDescription().toStdString();
+    }
+    EXPECT_TRUE(oknoOpcji);
+    ASSERT_FALSE(odpowiedzi.Pytania.empty());
+    EXPECT_EQ(odpowiedzi.Pytania.front().Tekst,
+              u"Zaznaczono towarów: 2.\r\nWykonać teraz zbiorczy wydruk etykiet dla tych towarów?"_s);
+    for (const auto& p : odpowiedzi.Pytania)
+        EXPECT_NE(p.Tekst, u"Operacja zakończona pomyślnie"_s);
+    Ustawienia::Uzytkownika()->remove(u"Etykiety"_s);
+}
+
+// 9. The sale printed to a PDF file by the print module's document mode, one row per line of the stored
+// sale; the file's text holds the goods names.
+void DzienWSklepie::WydrukSprzedazyDoPdf()
+{
+    // The columns' names carry their numbers, by which the print-out finds their cells.
+    TQORDaneDoWydruku linie;
+    const QStringList tytuly{u"Nazwa towaru"_s, u"Ilość"_s, u"Cena"_s};
+    for (int i = 0; i < tytuly.size(); ++i) {
+        DfGrPrintRec k;
+        k.UstawDomyslne();
+        k.Nazwa = u"C_"_s + QString::number(i);
+        k.Tytul = tytuly[i];
+        k.Szerokosc = i == 0 ? 900 : 250;
+        k.SzerokoscTxt = k.Szerokosc / 25;
+        k.Typ = i == 0 ? 256 : 5;
+        linie.Kolumny.Dodaj(k);
+    }
+    QStringList nazwy;
+    auto q =
+        Otworz(u"select T.Nazwa, P.IloscMinus, P.CenaPoRab from PozDok P join Towar T on T.TowId = P.TowId "
+               "where P.DokId = :D order by P.Kolejnosc"_s,
+               {{u"D"_s, FSprzedaz}});
+    for (q->First(); !q->GetEof(); q->Next()) {
+        const auto& f = q->GetFields();
+        nazwy << f.GetField(0)->GetAsString();
+        for (int i = 0; i < 3; ++i)
+            linie.UstawTekst(i, linie.LiczbaWierszy,
+                             i == 0 ? f.GetField(0)->GetAsString()
+                                    : f.GetField(i)->GetAsCurrency().ToShortString());
+        ++linie.LiczbaWierszy;
+    }
+    ASSERT_FALSE(nazwy.isEmpty());
+
+    // The installation's binaries folder holds the print templates, as installed beside the program.
+    Ustawienia::Instalacji()->setValue(u"Instalacja/Binaria"_s,
+                                       QFileInfo(QStringLiteral(TRELVO_PROGRAM)).path());
+    // The print settings' folder of the PDF files the program writes itself.
+    TDmQORDrukarka* drukarka = FWykazy->PodajDrukarke();
+    ASSERT_NE(drukarka, nullptr);
+    drukarka->KatalogWewnPDF = FKatalog.path();
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    TDmQORGridPrint::TTabele tabele{&linie};
+    TQORDokumentDoWydruku dokument;
+    dokument.Nazwa = u"Sprzedaz"_s;
+    // The place of the lines in the graphic print-out; the caller's bands give the rest of the document.
+    TMPrintBand miejsceLinii(u"GLinie"_s);
+    dokument.Pasma = {&miejsceLinii};
+    TDmQORGridPrint::DrukujDane(FWykazy.get(), tabele, u"Sprzedaż"_s, u"Numer:"_s, QString::number(FSprzedaz),
+                                {}, {}, {}, {}, true, nullptr, &dokument);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    const QString komunikat = odpowiedzi.Pytania.front().Tekst;
+    ASSERT_TRUE(komunikat.startsWith(u"Zapisano plik:\n"_s)) << komunikat.toStdString();
+    const QString plik = komunikat.mid(int(std::size(u"Zapisano plik:\n")) - 1);
+    EXPECT_TRUE(plik.startsWith(FKatalog.path())) << plik.toStdString();
+    const QString tekst = TekstPdf(plik);
+    for (const QString& nazwa : nazwy)
+        EXPECT_TRUE(tekst.contains(nazwa)) << nazwa.toStdString() << "\n" << tekst.toStdString();
+    Ustawienia::Instalacji()->remove(u"Instalacja/Binaria"_s);
 }

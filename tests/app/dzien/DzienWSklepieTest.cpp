@@ -22,6 +22,8 @@ TEST_P(DzienWSklepie, FromTheMorningImportsToTheEveningExports)
     if (HasFatalFailure())
         return;
     GrupowaZmianaStawkiVatZWykazuTowarow();
+    WydrukEtykietNieDocieraDoSerwera();
+    WydrukSprzedazyDoPdf();
     EksportyWracajaNaTrzeciaBaze();
 }
 
