@@ -353,6 +353,8 @@ protected:
     void GrupowaZmianaStawkiVatZWykazuTowarow();
     void WydrukEtykietNieDocieraDoSerwera();
     void WydrukSprzedazyDoPdf();
+    void KontoLojalnoscioweKlientaSprzedazy();
+    void RolaBezPrawaDoSprzedazy();
     // The goods list opened for a group operation on the configuration given, the goods marked and the
     // group menu's item of the name chosen.
     void PozycjaMenuGrupowego(TDmQORWDWykazy& wykazy, const QList<int>& towary, const QString& pozycja);

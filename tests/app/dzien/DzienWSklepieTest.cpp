@@ -24,6 +24,8 @@ TEST_P(DzienWSklepie, FromTheMorningImportsToTheEveningExports)
     GrupowaZmianaStawkiVatZWykazuTowarow();
     WydrukEtykietNieDocieraDoSerwera();
     WydrukSprzedazyDoPdf();
+    KontoLojalnoscioweKlientaSprzedazy();
+    RolaBezPrawaDoSprzedazy();
     EksportyWracajaNaTrzeciaBaze();
 }
 
