@@ -5,7 +5,6 @@
 
 #include "framework/DmQORListaElementow.h"
 #include "framework/OknoWykazu.h"
-#include "framework/QORWDError.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
 #include "goods/ui/FmQORWykazTowarow.h"
@@ -115,7 +114,8 @@ void DzienWSklepie::GrupowaZmianaStawkiVatZWykazuTowarow()
 
 // 8. A workstation with one label printer of the label server "LBXSYS": the goods list's label run on two
 // marked goods asks, shows its options and queues the labels, and then stops where the server would be
-// reached: the conversation has no transport here and no server program is installed.
+// reached, the conversation having no transport here and no server program being installed; the user reads
+// why.
 void DzienWSklepie::WydrukEtykietNieDocieraDoSerwera()
 {
     using OknaTestowe::PodczasOkna;
@@ -126,7 +126,8 @@ void DzienWSklepie::WydrukEtykietNieDocieraDoSerwera()
         u->setValue(u"Etykiety/Drukarka1/Sterownik"_s, u"LBXSYS"_s);
         u->setValue(u"Etykiety/SeriaEtykiet/Drukarka"_s, u"LBXSYS"_s);
     }
-    // The printers' holder of this workstation, made from its settings on a configuration read after them.
+    // The program itself makes no holder of the workstation's label printers (the README says so); made here
+    // from the settings, as the print module registers it, the run goes as far as it can.
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
     wykazy->WczytajWszystkieGrupy();
     ASSERT_NE(wykazy->PodajPomocnika(pwEtykiety), nullptr);
@@ -138,21 +139,21 @@ void DzienWSklepie::WydrukEtykietNieDocieraDoSerwera()
         oknoOpcji = true;
         opcje.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
     });
-    try {
-        PozycjaMenuGrupowego(*wykazy, towary, u"PMIAkcjaGrupowaWydrukEtykiet"_s);
-        ADD_FAILURE() << "the label run reported no failure";
-    } catch (const EQORWDError& blad) {
-        EXPECT_EQ(blad.MacCode(), 2070);
-        EXPECT_EQ(blad.MacMessage(), u"Brak połączenia z serwerem etykiet"_s);
-        EXPECT_TRUE(blad.MacDescription().contains(u"/LBXSYS"_s)) << blad.MacDescription().toStdString();
-    }
-    EXPECT_TRUE(oknoOpcji);
-    ASSERT_FALSE(odpowiedzi.Pytania.empty());
-    EXPECT_EQ(odpowiedzi.Pytania.front().Tekst,
-              u"Zaznaczono towarów: 2.\r\nWykonać teraz zbiorczy wydruk etykiet dla tych towarów?"_s);
-    for (const auto& p : odpowiedzi.Pytania)
-        EXPECT_NE(p.Tekst, u"Operacja zakończona pomyślnie"_s);
+    PozycjaMenuGrupowego(*wykazy, towary, u"PMIAkcjaGrupowaWydrukEtykiet"_s);
     Ustawienia::Uzytkownika()->remove(u"Etykiety"_s);
+    EXPECT_TRUE(oknoOpcji);
+    QStringList komunikaty;
+    for (const auto& p : odpowiedzi.Pytania)
+        komunikaty << p.Tekst;
+    ASSERT_EQ(komunikaty.size(), 2) << komunikaty.join(u"\n"_s).toStdString();
+    EXPECT_EQ(komunikaty[0],
+              u"Zaznaczono towarów: 2.\r\nWykonać teraz zbiorczy wydruk etykiet dla tych towarów?"_s);
+    // The failure as the user reads it: the server not reached, with the server program looked for.
+    EXPECT_TRUE(
+        komunikaty[1].startsWith(u"Brak połączenia z serwerem etykiet\n\n"
+                                 "Nie udało się nawiązać połączenia DDE z serwerem wydruku etykiet: "_s))
+        << komunikaty[1].toStdString();
+    EXPECT_TRUE(komunikaty[1].contains(u"/LBXSYS"_s)) << komunikaty[1].toStdString();
 }
 
 // 9. The sale printed to a PDF file by the print module's document mode, one row per line of the stored
