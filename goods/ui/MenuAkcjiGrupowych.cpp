@@ -1,13 +1,16 @@
 #include "goods/ui/MenuAkcjiGrupowych.h"
 
+#include "framework/QORPrzerwanie.h"
 #include "framework/ui/FmQORWykazElementow.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QAction>
 #include <QMenu>
+#include <exception>
 
 QMenu* UtworzMenuAkcjiGrupowych(TDmQORListaTowarow& lista, QWidget* okno)
 {
@@ -19,7 +22,16 @@ QMenu* UtworzMenuAkcjiGrupowych(TDmQORListaTowarow& lista, QWidget* okno)
         akcja->setObjectName(QString::fromUtf16(OpisAkcjiGrupowej(a).Nazwa));
         akcja->setVisible(stany[size_t(a)].Widoczna);
         akcja->setEnabled(stany[size_t(a)].Dostepna);
-        QObject::connect(akcja, &QAction::triggered, menu, [&lista, a] { lista.AkcjaGrupowaClick(a); });
+        // An error must not leave the menu's signal for the event loop, which would end the program: it shows
+        // as the list window's own events show theirs, and a stop the user chose shows nothing.
+        QObject::connect(akcja, &QAction::triggered, menu, [&lista, a] {
+            try {
+                lista.AkcjaGrupowaClick(a);
+            } catch (const EQORPrzerwanie&) {
+            } catch (const std::exception& blad) {
+                EMException::ShowExceptionNow(blad);
+            }
+        });
     }
     return menu;
 }

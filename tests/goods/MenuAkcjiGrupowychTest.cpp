@@ -1,7 +1,9 @@
+#include "goods/ui/MenuAkcjiGrupowych.h"
 #include "framework/OknoWykazu.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/QORWDError.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "goods/DmQORListaTowarow.h"
-#include "goods/ui/MenuAkcjiGrupowych.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -160,6 +163,32 @@ TEST_P(MenuAkcjiGrupowychTest, ADisabledItemThatFiresRunsNothing)
     lista->AkcjeOgraniczone = 1;
     lista->AkcjaGrupowaClick(agMarzaRabatNarzut);
     EXPECT_EQ(uruchomione, 1);
+}
+
+// An operation's error, fired from the popup's item, shows as a message and goes no further: past the menu's
+// signal it would reach the event loop and end the program. A stop the user chose shows nothing.
+TEST_P(MenuAkcjiGrupowychTest, AnItemsErrorShowsAsAMessageAndAStopShowsNothing)
+{
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString& t, const QString&, int) {
+        komunikaty << t;
+        return 1;
+    });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
+    QWidget okno;
+    QAction* pozycja =
+        UtworzMenuAkcjiGrupowych(*lista, &okno)->findChild<QAction*>(u"PMIAkcjaGrupowaMarzaRabatNarzut"_s);
+    ASSERT_NE(pozycja, nullptr);
+    TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut,
+                                      [](TDmQORListaTowarow&) { throw EQORWDError(2070); });
+    EXPECT_NO_THROW(pozycja->trigger());
+    ASSERT_EQ(komunikaty.size(), 1);
+    EXPECT_TRUE(komunikaty[0].startsWith(u"Brak połączenia z serwerem etykiet"_s))
+        << komunikaty[0].toStdString();
+    TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut,
+                                      [](TDmQORListaTowarow&) { throw EQORPrzerwanie(); });
+    EXPECT_NO_THROW(pozycja->trigger());
+    EXPECT_EQ(komunikaty.size(), 1);
 }
 
 } // namespace

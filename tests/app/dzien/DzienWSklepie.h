@@ -205,7 +205,18 @@ protected:
     void SprzedazPrzezEdiNaDrugaBaze();
     void CennikZArkuszaDoHarmonogramu();
     void GrupowaZmianaStawkiVat();
+    void GrupowaZmianaStawkiVatZWykazuTowarow();
+    void WydrukEtykietNieDocieraDoSerwera();
+    void WydrukSprzedazyDoPdf();
+    void KontoLojalnoscioweKlientaSprzedazy();
+    void RolaBezPrawaDoSprzedazy();
     void EksportyWracajaNaTrzeciaBaze();
+
+    // The goods list opened for a group operation on the configuration given, the goods marked and the
+    // group menu's item of the name chosen.
+    void PozycjaMenuGrupowego(TDmQORWDWykazy& wykazy, const QList<int>& towary, const QString& pozycja);
+    // The text of a PDF file, as pdftotext gives it.
+    static QString TekstPdf(const QString& plik);
 
     static constexpr int RekordKontrahenta = 2;
 

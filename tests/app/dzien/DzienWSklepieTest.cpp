@@ -213,6 +213,11 @@ TEST_P(DzienWSklepie, FromTheMorningImportsToTheEveningExports)
     GrupowaZmianaStawkiVat();
     if (HasFatalFailure())
         return;
+    GrupowaZmianaStawkiVatZWykazuTowarow();
+    WydrukEtykietNieDocieraDoSerwera();
+    WydrukSprzedazyDoPdf();
+    KontoLojalnoscioweKlientaSprzedazy();
+    RolaBezPrawaDoSprzedazy();
     EksportyWracajaNaTrzeciaBaze();
 }
 
