@@ -60,7 +60,7 @@ QString PodajNazweTypuDanych(int typ)
     };
     if (typ < 0 || typ > 14)
         return {};
-    return TMLgTools::GetString(u"QorWyDok_UQorBuTP"_s, u"return_%1"_s.arg(typ + 2, 5, 10, u'0'),
+    return TMLgTools::GetString(u"QorWyDok_UQorBuTP"_s, u"return_%1"_s.arg(typ + 2, 5, 10, QChar(u'0')),
                                 QString::fromUtf16(nazwy[typ]));
 }
 

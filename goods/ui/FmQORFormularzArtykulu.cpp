@@ -126,7 +126,7 @@ void DodajSekcje(TMHeader& naglowek, bool kolumnySI,
             continue;
         const QString tytul = QString::fromUtf8(k.Tytul);
         sekcje.Add(QString::fromLatin1(k.Pole),
-                   k.Numer > 0 ? tekst(u"HdRozmiaSections1Title_%1"_s.arg(k.Numer, 5, 10, u'0'), tytul)
+                   k.Numer > 0 ? tekst(u"HdRozmiaSections1Title_%1"_s.arg(k.Numer, 5, 10, QChar(u'0')), tytul)
                                : tytul,
                    k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter);
     }

@@ -75,11 +75,11 @@ TFmQORWykazArtykulow::TFmQORWykazArtykulow(QWidget* owner, TDmQORListaElementow*
     setObjectName(u"FQorWyAr"_s);
     int numer = 1;
     for (const wart::TKolumna& k : wart::Kolumny)
-        Header->GetSections().Add(
-            QString::fromLatin1(k.Pole),
-            wart::Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, u'0'), QString::fromUtf8(k.Tytul)),
-            k.Szerokosc, QLatin1String(k.Pole) == QLatin1String("ArtNazwa"), true,
-            k.Wyrownanie | Qt::AlignVCenter);
+        Header->GetSections().Add(QString::fromLatin1(k.Pole),
+                                  wart::Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QChar(u'0')),
+                                              QString::fromUtf8(k.Tytul)),
+                                  k.Szerokosc, QLatin1String(k.Pole) == QLatin1String("ArtNazwa"), true,
+                                  k.Wyrownanie | Qt::AlignVCenter);
     UsunZbedneKolumny();
 }
 

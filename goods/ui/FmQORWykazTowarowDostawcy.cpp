@@ -77,7 +77,7 @@ const TKolumna Kolumny[] = {
 struct TPrzycisk {
     const char* Nazwa;
     const char* Tekst;
-    int Skrot;
+    QKeyCombination Skrot;
     bool Widoczny;
 };
 
@@ -135,10 +135,10 @@ TFmQORWykazTowarowDostawcy::TFmQORWykazTowarowDostawcy(QWidget* owner, TDmQORLis
     sekcje.BeginUpdate();
     int numer = 1;
     for (const wtd::TKolumna& k : wtd::Kolumny)
-        sekcje.Add(
-            QString::fromLatin1(k.Pole),
-            wtd::Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, u'0'), QString::fromUtf8(k.Tytul)),
-            k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter);
+        sekcje.Add(QString::fromLatin1(k.Pole),
+                   wtd::Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QChar(u'0')),
+                              QString::fromUtf8(k.Tytul)),
+                   k.Szerokosc, k.Widoczna, true, Qt::Alignment(k.Wyrownanie | Qt::AlignVCenter));
     sekcje.EndUpdate();
     for (const wtd::TPrzycisk& p : wtd::Przyciski)
         if (StatBar->FindButton(QString::fromLatin1(p.Nazwa)) == nullptr)
@@ -151,7 +151,7 @@ TFmQORWykazTowarowDostawcy::TFmQORWykazTowarowDostawcy(QWidget* owner, TDmQORLis
     numer = 1;
     for (const char* nazwa : wtd::KolejnoscTlumaczen) {
         if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(nazwa)))
-            p->SetText(wtd::Tekst(u"StatBarButtons1Text_%1"_s.arg(numer, 5, 10, u'0'), p->GetText()));
+            p->SetText(wtd::Tekst(u"StatBarButtons1Text_%1"_s.arg(numer, 5, 10, QChar(u'0')), p->GetText()));
         ++numer;
     }
     TMStatusButton& kontekstKol = StatBar->ButtonByName(u"KontekstKol"_s);

@@ -272,7 +272,7 @@ void TFmQORWykazTowarow::UstawTytulOkna(bool wczytano)
             continue;
         const int id = lista.CenySpOdCenyZak ? wlaczone : wylaczone;
         const QString tekstId =
-            id == 0 ? u"STitleTowaryWszystki"_s : u"STitleTowaryWszystki_%1"_s.arg(id, 5, 10, u'0');
+            id == 0 ? u"STitleTowaryWszystki"_s : u"STitleTowaryWszystki_%1"_s.arg(id, 5, 10, QChar(u'0'));
         s->SetTitle(wt::Tekst(tekstId, QString::fromUtf8(lista.CenySpOdCenyZak ? m.Wlaczone : m.Wylaczone)));
     }
 }

@@ -724,7 +724,7 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, AFailedSaveRollsBackAndShowsTheSto
 TEST_P(SzukanieIPrzenoszenieAsortymentowTest, DraggingScrollsAndOpensABranchOnTheDragTimersTicks)
 {
     for (int i = 0; i < 40; ++i)
-        Nowy(u"Pozycja %1"_s.arg(i, 2, 10, u'0'));
+        Nowy(u"Pozycja %1"_s.arg(i, 2, 10, QChar(u'0')));
     auto okno = Okno(0);
     okno->resize(600, 300);
     TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();

@@ -241,8 +241,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(WykazTowarowDostawcyTest);
 
-} // namespace
-
 TEST_P(WykazTowarowDostawcyTest, TheContractorWindowsButtonsShowTheGoodsOfTheRole)
 {
     const int a = FTowary[0], b = FTowary[1];
@@ -408,14 +406,16 @@ TEST_P(WykazTowarowDostawcyTest, InsAndDelWriteTheLinkOfTheRoleAndTheChooserLeav
         WybierzWOknieTowarow(&oferowane, {c});
         ASSERT_TRUE(Nacisnij("Ins"));
         EXPECT_EQ(oferowane, std::vector<int>{c});
-        if (p.Rola == RolaDostawcy && !p.WSklepie)
+        if (p.Rola == RolaDostawcy && !p.WSklepie) {
             EXPECT_EQ(Liczba(u"select count(*) from Dostawca where KontrId = :K and CenaZak = 4.5"_s,
                              {{u"K"_s, FDostawca}}),
                       3);
-        if (p.WSklepie)
+        }
+        if (p.WSklepie) {
             EXPECT_EQ(Liczba(u"select count(*) from SklepFlagi where SklepId = :S and BlokDostawcow <> 0"_s,
                              {{u"S"_s, sklep}}),
                       3);
+        }
 
         Idz(b);
         {
@@ -438,12 +438,13 @@ TEST_P(WykazTowarowDostawcyTest, InsAndDelWriteTheLinkOfTheRoleAndTheChooserLeav
         }
         EXPECT_EQ(Idy(p.Odczyt, {{u"K"_s, FDostawca}}), (std::vector<int>{a, c}));
         EXPECT_EQ(Wiersze(), (std::vector<int>{a, c}));
-        if (p.WSklepie)
+        if (p.WSklepie) {
             EXPECT_EQ(
                 Liczba(
                     u"select count(*) from SklepFlagi where SklepId = :S and TowId = :T and BlokDostawcow <> 0"_s,
                     {{u"S"_s, sklep}, {u"T"_s, b}}),
                 0);
+        }
         FOkno.reset();
         FLista.reset();
         Baza().ExecSQL(u"delete from Dostawca"_s);
@@ -666,8 +667,9 @@ TEST_P(WykazTowarowDostawcyTest, OnlyShownColumnsAreFetchedAndTheirRightsCount)
         okno.UstawStanKontrolek();
         const bool stany = std::find(p.Prawa.begin(), p.Prawa.end(), 26) != p.Prawa.end();
         EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Magazyn"_s).GetVisible(), stany);
-        if (!stany)
+        if (!stany) {
             EXPECT_FALSE(Nacisnij("Magazyn"));
+        }
     }
     // The column settings need the list windows' right 156.
     EXPECT_FALSE(Nacisnij("Kolumny"));
@@ -720,8 +722,9 @@ TEST_P(WykazTowarowDostawcyTest,
             TOdpowiedzi odpowiedzi(p.Odpowiedzi);
             Nacisnij("Del");
             ASSERT_EQ(odpowiedzi.Pytania.size(), p.Pytan);
-            if (p.Pytan == 2)
+            if (p.Pytan == 2) {
                 EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, u"Jedyny dostawca"_s);
+            }
         }
         EXPECT_EQ(Narzucone(sklep), p.LinkZostaje ? std::vector<int>{t} : std::vector<int>{});
         EXPECT_EQ(
@@ -733,3 +736,5 @@ TEST_P(WykazTowarowDostawcyTest,
         FLista.reset();
     }
 }
+
+} // namespace
