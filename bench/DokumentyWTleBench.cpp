@@ -299,10 +299,14 @@ int main(int argc, char** argv)
         return Surowe("select DokId from Dok where TypDok = 33 order by Data, KolejnyWDniu, DokId");
     });
     ZarejestrujPomiar("IndeksKontrahent", [] { return CalyIndeks(401, "IndeksKontrahent"); });
+    // The keys the list sorts by: the contractor's name as the document stores it (text 88), else the
+    // contractor's own, of the active documents; the benchmark's user sees persons too.
     ZarejestrujPomiar("IndeksKontrahentSurowy", [] {
-        return Surowe("select D.DokId from Dok D left join DokKontr DK on DK.DokId = D.DokId "
-                      "left join Kontrahent K on K.KontrId = DK.KontrId where D.TypDok = 33 "
-                      "order by K.Nazwa, D.DokId");
+        return Surowe(
+            "select D.DokId from Dok D left join DokKontr DK on DK.DokId = D.DokId "
+            "left join Kontrahent K on K.KontrId = DK.KontrId and (K.Osoba is null or K.Osoba >= 0) "
+            "left join TekstDok T on T.DokId = D.DokId and T.Znaczenie = 88 and K.KontrId is not null "
+            "where D.TypDok = 33 and D.Aktywny <> 0 order by coalesce(T.Tekst, K.Nazwa), D.DokId");
     });
     ZarejestrujPomiar("Podsumowania", [] { return Podsumowania(); });
     ZarejestrujPomiar("PodsumowaniaSurowe", [] {
