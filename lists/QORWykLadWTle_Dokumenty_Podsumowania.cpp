@@ -206,7 +206,9 @@ void TQORWykLadWTle_Dokumenty::WczytajPodsumowania(TKMQuery& zapytanie,
             (dlaSklepow ? pd.PodajWarunekZeSklepem(klucz, id) : pd.PodajWarunekParametrowBezSklepu(klucz)) +
             QStringLiteral("\r\n") + dodatkowe;
         zapytanie.Close();
-        zapytanie.SetSQL(sql);
+        // A page like the one before runs the same text, whose parameters are known.
+        if (zapytanie.GetSQL() != sql)
+            zapytanie.SetSQL(sql);
         if (!dlaSklepow)
             pd.PowiazIdentyfikatoryBezSklepu(zapytanie);
         zapytanie.Open();

@@ -84,7 +84,12 @@ QString TQORWykLadWTle_Podsumowania_Abstrakcyjne::PodajWarunekParametrowBezSklep
     int ile = 0;
     for (int i = 0; i < FLiczbaWPaczce; ++i)
         ile += FDrugieKlucze[i] < 0 ? 1 : 0;
-    return WarunekParametrowBezSklepu(poleId, ile, ParametrIdentyfikatora);
+    if (ile != FIleWWarunkuParametrow || poleId != FPoleWarunkuParametrow) {
+        FWarunekParametrow = WarunekParametrowBezSklepu(poleId, ile, ParametrIdentyfikatora);
+        FPoleWarunkuParametrow = poleId;
+        FIleWWarunkuParametrow = ile;
+    }
+    return FWarunekParametrow;
 }
 
 void TQORWykLadWTle_Podsumowania_Abstrakcyjne::PowiazIdentyfikatoryBezSklepu(TKMQuery& zapytanie) const
@@ -95,11 +100,20 @@ void TQORWykLadWTle_Podsumowania_Abstrakcyjne::PowiazIdentyfikatoryBezSklepu(TKM
             idy.push_back(FIdentyfikatory[i]);
     for (int i = 0; i < zapytanie.GetParamCount(); ++i) {
         TMParam& p = zapytanie.GetParam(i);
-        if (!p.GetName().startsWith(ParametrIdentyfikatora))
+        const QString& nazwa = p.GetName();
+        if (nazwa.size() <= ParametrIdentyfikatora.size() || !nazwa.startsWith(ParametrIdentyfikatora))
             continue;
-        bool liczba = false;
-        const int n = QStringView(p.GetName()).mid(ParametrIdentyfikatora.size()).toInt(&liczba);
-        if (liczba && n >= 0 && n < int(idy.size()))
+        // The number after the prefix, read by hand: the call binds a whole page a statement.
+        int n = 0;
+        bool liczba = true;
+        for (const QChar c : QStringView(nazwa).mid(ParametrIdentyfikatora.size())) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9') || n >= RozmiarPaczki) {
+                liczba = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (liczba && n < int(idy.size()))
             p.SetAsInteger(idy[size_t(n)]);
     }
 }

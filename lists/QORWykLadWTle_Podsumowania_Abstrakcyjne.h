@@ -45,6 +45,10 @@ private:
     int FNumerZlecenia;
     std::unique_ptr<TMacSetOfCoords> FZaznaczone;
     int FLiczbaWPaczce = 0;
+    // The last parameter condition, kept since full batches repeat it.
+    mutable QString FWarunekParametrow;
+    mutable QString FPoleWarunkuParametrow;
+    mutable int FIleWWarunkuParametrow = -1;
     int FDrugieKlucze[RozmiarPaczki];
     int FIdentyfikatory[RozmiarPaczki];
 };
