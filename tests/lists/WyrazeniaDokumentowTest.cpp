@@ -352,6 +352,16 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoNazwieKontrahenta)
                                          {3, 21, u"Gamma"_s}}));
     // Every document is listed once, with a contractor or without.
     EXPECT_EQ(Indeks(stale, 401, false, bezPrawa.get()).size(), 8u);
+
+    // The joins stand before those of a settling document and the tables of a correction's copy.
+    Dok(810, 34);
+    Dok(811, 35);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (811, 810)"_s);
+    Wykonaj(u"insert into DokKontr (DokId, KontrId) values (810, 3)"_s);
+    TQORWykLadWTle_DokFiltryStale korekty;
+    korekty.TypyDok.Dodaj(34);
+    korekty.IdDokRozliczajacego = 600;
+    EXPECT_EQ(Indeks(korekty, 401, false), (W{{-1, 810, u"Delta"_s}}));
 }
 
 TEST_P(WyrazeniaDokumentow, DaneKontrahentaZTekstuDokumentuBezOsobFizycznych)
