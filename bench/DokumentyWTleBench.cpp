@@ -97,15 +97,24 @@ struct TDane {
     }
 };
 
+std::map<std::string, long long> Polecenia;
+
+long long LiczbaPolecen()
+{
+    return TDane::Get().Baza->GetPolaczenie().GetLiczbaPolecen();
+}
+
 double SzybkieDane()
 {
     TQOR_FastInfo_Dokumenty dane;
     for (int k : {4, 5, 6, 7, 8, 18})
         dane.Kolumny.Add(k);
+    const long long przed = LiczbaPolecen();
     QElapsedTimer z;
     z.start();
     const int ile = dane.WczytajDokumenty(TDane::Get().Wykazy.get(), TDane::Get().Idy);
     const double t = z.nsecsElapsed() / 1e9;
+    Polecenia["SzybkieDaneNasze"] = LiczbaPolecen() - przed;
     if (ile != Dokumentow)
         std::fprintf(stderr, "szybkie dane: %d z %d\n", ile, Dokumentow);
     return t;
@@ -147,6 +156,7 @@ double Przejscie()
     auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(TDane::Get().Wykazy.get(), stale);
     TKMQuery q;
     TDane::Get().Baza->PowiazQuery(q);
+    const long long przed = LiczbaPolecen();
     QElapsedTimer z;
     z.start();
     lista->PrzygotujSzczegoly(1);
@@ -160,15 +170,10 @@ double Przejscie()
         lista->WczytajSzczegoly(q, strona, znalezione, lista->PodajUstawienia());
     }
     const double t = z.nsecsElapsed() / 1e9;
+    Polecenia["PrzejscieStron"] = LiczbaPolecen() - przed;
     Paczki = lista->PodajKontrahentow().PodajLiczbePaczek();
     Rekordy = lista->PodajKontrahentow().PodajLiczbeRekordow();
     return t;
-}
-std::map<std::string, long long> Polecenia;
-
-long long LiczbaPolecen()
-{
-    return TDane::Get().Baza->GetPolaczenie().GetLiczbaPolecen();
 }
 
 TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty> Lista(int sortowanie)
@@ -299,10 +304,14 @@ int main(int argc, char** argv)
         return Surowe("select DokId from Dok where TypDok = 33 order by Data, KolejnyWDniu, DokId");
     });
     ZarejestrujPomiar("IndeksKontrahent", [] { return CalyIndeks(401, "IndeksKontrahent"); });
+    // The keys the list sorts by: the contractor's name as the document stores it (text 88), else the
+    // contractor's own, of the active documents; the benchmark's user sees persons too.
     ZarejestrujPomiar("IndeksKontrahentSurowy", [] {
-        return Surowe("select D.DokId from Dok D left join DokKontr DK on DK.DokId = D.DokId "
-                      "left join Kontrahent K on K.KontrId = DK.KontrId where D.TypDok = 33 "
-                      "order by K.Nazwa, D.DokId");
+        return Surowe(
+            "select D.DokId from Dok D left join DokKontr DK on DK.DokId = D.DokId "
+            "left join Kontrahent K on K.KontrId = DK.KontrId and (K.Osoba is null or K.Osoba >= 0) "
+            "left join TekstDok T on T.DokId = D.DokId and T.Znaczenie = 88 and K.KontrId is not null "
+            "where D.TypDok = 33 and D.Aktywny <> 0 order by coalesce(T.Tekst, K.Nazwa), D.DokId");
     });
     ZarejestrujPomiar("Podsumowania", [] { return Podsumowania(); });
     ZarejestrujPomiar("PodsumowaniaSurowe", [] {
@@ -312,16 +321,18 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
-    std::printf("\nnasz czas / odniesienie:\n");
+    std::printf("\nnasz czas / odniesienie (czyste sqlite3, jedno polecenie):\n");
     Stosunek(s, "szybkie dane 100 000 dokumentów / select kolumn i id", "SzybkieDaneNasze",
              "SzybkieDaneSurowe", 2.0);
-    std::printf("%-58s %9.1f ms (cel 3000 ms)\n", "szybkie dane 100 000 dokumentów",
-                s.Czasy["SzybkieDaneNasze"]);
+    std::printf("%-58s %9.1f ms (cel 3000 ms), poleceń %lld\n", "SzybkieDaneNasze",
+                s.Czasy["SzybkieDaneNasze"], Polecenia["SzybkieDaneNasze"]);
     const int najmniej = (Kontrahentow + 254) / 255;
     std::printf("przejście 100 000 wierszy: %d kontrahentów w %d zapytaniach (najmniej %d, najwyżej 255 w "
                 "każdym) %s\n",
                 Rekordy, Paczki, najmniej,
                 Rekordy == Kontrahentow && Paczki < Dokumentow / RozmiarStrony * 2 ? "OK" : "PRZEKROCZONY");
+    std::printf("%-58s %9.1f ms, poleceń %lld\n", "PrzejscieStron", s.Czasy["PrzejscieStron"],
+                Polecenia["PrzejscieStron"]);
     const struct {
         const char* Opis;
         const char* Nasz;

@@ -76,6 +76,10 @@ public:
     QString PodajSQLDniReklamacji(bool doTerminu, const QString& prefiks) const;
     // Every builder above in order, each while nothing has been added.
     QString PodajSortowanie(int& n, int kolumna, bool dlaSklepow) const;
+    // What the half's sort items read from beside its own table, for the index's from clause.
+    QString PodajZlaczeniaSortowania(int kolumna, bool dlaSklepow) const;
+    // Whether the user sees contractors that are persons (right 268).
+    bool CzyPrawoOsobFizycznych() const;
     // Discount and margin of the columns 300, 303, 304 and 311 to 314; for 311 and 312 kind 1 gives the
     // purchase base, 2 the sales base, anything else the ratio.
     QString PodajWyrazenieRabatuIMarzy(int kolumna, bool dlaSklepow, int rodzaj) const;

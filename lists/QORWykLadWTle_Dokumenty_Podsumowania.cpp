@@ -189,7 +189,8 @@ void TQORWykLadWTle_Dokumenty::WczytajPodsumowania(TKMQuery& zapytanie,
     int typKopii = -1;
     const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
     const QString platnosc = LiczbaSumy(s.IdDokRozliczajacego);
-    // One statement: its sums (none needed, nothing runs), its tables, its batch keys and its own lines.
+    // One statement: its sums (none needed, nothing runs), its tables, its batch keys and its own lines. The
+    // own documents' ids are bound, so the statements of full pages are prepared once.
     using TSumy = std::function<void(QString&)>;
     const auto wykonaj = [&](bool dlaSklepow, const char* nazwa, const TSumy& sumy, const QString& from,
                              const QString& klucz, const QString& id, const QString& dodatkowe) {
@@ -202,10 +203,14 @@ void TQORWykLadWTle_Dokumenty::WczytajPodsumowania(TKMQuery& zapytanie,
                         : QStringLiteral("/* NOWA LISTA DOKUMENTOW - PODSUMOWANIE DOKUMENTOW WLASNYCH - ")) +
             QString::fromLatin1(nazwa) + QStringLiteral(" */\r\nselect\r\n") + lista +
             QStringLiteral("\r\n") + from + QStringLiteral("where ") +
-            (dlaSklepow ? pd.PodajWarunekZeSklepem(klucz, id) : pd.PodajWarunekBezSklepu(klucz)) +
+            (dlaSklepow ? pd.PodajWarunekZeSklepem(klucz, id) : pd.PodajWarunekParametrowBezSklepu(klucz)) +
             QStringLiteral("\r\n") + dodatkowe;
         zapytanie.Close();
-        zapytanie.SetSQL(sql);
+        // A page like the one before runs the same text, whose parameters are known.
+        if (zapytanie.GetSQL() != sql)
+            zapytanie.SetSQL(sql);
+        if (!dlaSklepow)
+            pd.PowiazIdentyfikatoryBezSklepu(zapytanie);
         zapytanie.Open();
         pd.PowiazPola(zapytanie);
         if (!zapytanie.GetEof())

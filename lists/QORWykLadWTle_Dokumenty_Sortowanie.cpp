@@ -50,19 +50,23 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieKasy(int& n, int kolumna, bool 
     }
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta(int& n, int kolumna, bool dlaSklepow) const
+namespace
 {
-    struct TCzesc {
-        const char* Pole;
-        bool Platnik;
-        int Znaczenie;
-        bool ZOsobami;
-    };
-    struct TWpis {
-        int Kolumna;
-        std::initializer_list<TCzesc> Czesci;
-    };
-    static const TWpis Wpisy[] = {
+struct TCzescKontrahenta {
+    const char* Pole;
+    bool Platnik;
+    int Znaczenie;
+    bool ZOsobami;
+};
+struct TWpisKontrahenta {
+    int Kolumna;
+    std::initializer_list<TCzescKontrahenta> Czesci;
+};
+
+// The first part that has a value gives the column's sort value.
+const TWpisKontrahenta* PodajWpisKontrahenta(int kolumna)
+{
+    static const TWpisKontrahenta Wpisy[] = {
         {400, {{"KontrId", false, -1, false}}},
         {401, {{"Nazwa", false, 88, true}, {"Nazwa", false, -1, true}}},
         {402, {{"Skrot", false, -1, true}}},
@@ -94,23 +98,92 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta(int& n, int kolumna
           {"Konto", false, -1, true}}},
         {471, {{"Staly", true, -1, false}, {"Staly", false, -1, false}}},
     };
-    for (const TWpis& w : Wpisy) {
-        if (w.Kolumna != kolumna)
-            continue;
-        const bool prawo =
-            PodajBazeDanych() && PodajBazeDanych()->GetUprawnienia().Contains(
-                                     TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych);
-        QStringList podzapytania;
-        for (const TCzesc& c : w.Czesci)
-            podzapytania << PodajSQLDanychKontrahenta(QString::fromLatin1(c.Pole), dlaSklepow, c.Platnik,
-                                                      c.Znaczenie, c.ZOsobami ? (prawo ? 1 : 0) : -1);
-        const QString wyrazenie = podzapytania.size() == 1
-                                      ? podzapytania[0]
-                                      : QStringLiteral("coalesce(\r\n") +
-                                            podzapytania.join(QStringLiteral(",\r\n")) + QLatin1Char(')');
-        return DodajKolumneSortowania(n, wyrazenie);
+    for (const TWpisKontrahenta& w : Wpisy)
+        if (w.Kolumna == kolumna)
+            return &w;
+    return nullptr;
+}
+
+// An own document has one contractor (DokKontr is keyed by the document) and one text of a meaning, so
+// its contractor columns can be joined to the index without repeating a row; a document may have several
+// payers, and a replica's contractor is not keyed so, and those keep their sub-selects.
+bool CzyKontrahentZeZlaczen(const TWpisKontrahenta* w, bool dlaSklepow)
+{
+    if (!w || dlaSklepow)
+        return false;
+    for (const TCzescKontrahenta& c : w->Czesci)
+        if (c.Platnik)
+            return false;
+    return true;
+}
+
+QString AliasTekstuKontrahenta(int znaczenie)
+{
+    return QStringLiteral("SortTD") + QString::number(znaczenie);
+}
+} // namespace
+
+bool TQORWykLadWTle_Dokumenty::CzyPrawoOsobFizycznych() const
+{
+    return PodajBazeDanych() && PodajBazeDanych()->GetUprawnienia().Contains(
+                                    TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych);
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajZlaczeniaSortowania(int kolumna, bool dlaSklepow) const
+{
+    const TWpisKontrahenta* w = PodajWpisKontrahenta(kolumna);
+    if (!CzyKontrahentZeZlaczen(w, dlaSklepow))
+        return {};
+    QString t = QStringLiteral("\r\n left outer join DokKontr SortDK on (SortDK.DokId = D.DokId)");
+    bool kontrahent = false;
+    bool osoby = false;
+    for (const TCzescKontrahenta& c : w->Czesci) {
+        kontrahent = kontrahent || QLatin1String(c.Pole) != QLatin1String("KontrId");
+        osoby = osoby || c.ZOsobami;
     }
-    return {};
+    if (!kontrahent)
+        return t;
+    t += QStringLiteral("\r\n left outer join Kontrahent SortK on (SortK.KontrId = SortDK.KontrId");
+    if (osoby)
+        t += CzyPrawoOsobFizycznych() ? QStringLiteral(" and (SortK.Osoba is null or SortK.Osoba >= 0)")
+                                      : QStringLiteral(" and (SortK.Osoba is null or SortK.Osoba = 0)");
+    t += QLatin1Char(')');
+    // A stored text counts only for a document whose contractor is shown.
+    for (const TCzescKontrahenta& c : w->Czesci)
+        if (c.Znaczenie >= 0) {
+            const QString a = AliasTekstuKontrahenta(c.Znaczenie);
+            t += QStringLiteral("\r\n left outer join TekstDok ") + a + QStringLiteral(" on (") + a +
+                 QStringLiteral(".DokId = D.DokId and ") + a + QStringLiteral(".Znaczenie = ") +
+                 QString::number(c.Znaczenie) + QStringLiteral(" and SortK.KontrId is not null)");
+        }
+    return t;
+}
+
+QString TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta(int& n, int kolumna, bool dlaSklepow) const
+{
+    const TWpisKontrahenta* w = PodajWpisKontrahenta(kolumna);
+    if (!w)
+        return {};
+    const bool zeZlaczen = CzyKontrahentZeZlaczen(w, dlaSklepow);
+    const bool prawo = CzyPrawoOsobFizycznych();
+    QStringList czesci;
+    for (const TCzescKontrahenta& c : w->Czesci) {
+        const QString pole = QString::fromLatin1(c.Pole);
+        if (!zeZlaczen)
+            czesci << PodajSQLDanychKontrahenta(pole, dlaSklepow, c.Platnik, c.Znaczenie,
+                                                c.ZOsobami ? (prawo ? 1 : 0) : -1);
+        else if (c.Znaczenie >= 0)
+            czesci << AliasTekstuKontrahenta(c.Znaczenie) + QStringLiteral(".Tekst");
+        else
+            czesci << (pole == QStringLiteral("KontrId") ? QStringLiteral("SortDK.")
+                                                         : QStringLiteral("SortK.")) +
+                          pole;
+    }
+    const QString wyrazenie =
+        czesci.size() == 1
+            ? czesci[0]
+            : QStringLiteral("coalesce(\r\n") + czesci.join(QStringLiteral(",\r\n")) + QLatin1Char(')');
+    return DodajKolumneSortowania(n, wyrazenie);
 }
 
 QString TQORWykLadWTle_Dokumenty::PodajSortowanieMagazynu(int& n, int kolumna, bool dlaSklepow) const

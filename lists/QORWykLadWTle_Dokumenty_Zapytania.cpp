@@ -267,12 +267,7 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
     const bool korekty = PodajTypDokumentuPierwotnego(s, &typKopii);
     const QString platnosc = QString::number(s.IdDokRozliczajacego);
     // The searches' flags: a transfer list of type 11, and a user who may see contractors that are persons.
-    const int opcjeWyszukiwania =
-        (s.PodajTypDok() == 11 ? 1 : 0) |
-        (PodajBazeDanych() && PodajBazeDanych()->GetUprawnienia().Contains(
-                                  TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych)
-             ? 2
-             : 0);
+    const int opcjeWyszukiwania = (s.PodajTypDok() == 11 ? 1 : 0) | (CzyPrawoOsobFizycznych() ? 2 : 0);
     const TQORWykLadWTle_WarunekPola pole = [this](QString& przed, QString& po, const QString& nazwa,
                                                    bool sklepy, int o) {
         PodajWarunkiPolaFiltra(przed, po, nazwa, sklepy, o);
@@ -287,6 +282,8 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
             t += PodajSortowanie(n, kolumna, dlaSklepow);
         liczbaSortowan = n;
         t += dlaSklepow ? QStringLiteral("\r\nfrom SklepDok SD") : QStringLiteral("\r\nfrom Dok D");
+        if (!doWyszukania)
+            t += PodajZlaczeniaSortowania(kolumna, dlaSklepow);
         if (s.IdDokRozliczajacego >= 0)
             t += dlaSklepow
                      ? QStringLiteral(" left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+class TKMQuery;
 class TQORWykLadWTle_StronaIndeksu;
 
 // The base of a background list's summaries: which columns are summed, for which load request, over all rows
@@ -32,6 +33,10 @@ public:
     bool CzySaBezSklepu() const;
     QString PodajWarunekZeSklepem(const QString& poleKlucza, const QString& poleId) const;
     QString PodajWarunekBezSklepu(const QString& poleId) const;
+    // The same condition over parameters that PowiazIdentyfikatoryBezSklepu binds to the ids: a full batch
+    // is then one text, prepared once for every page.
+    QString PodajWarunekParametrowBezSklepu(const QString& poleId) const;
+    void PowiazIdentyfikatoryBezSklepu(TKMQuery& zapytanie) const;
     int PodajNumerZlecenia() const { return FNumerZlecenia; }
     const TMacSetOfCoords* PodajZaznaczone() const { return FZaznaczone.get(); }
 
@@ -40,6 +45,10 @@ private:
     int FNumerZlecenia;
     std::unique_ptr<TMacSetOfCoords> FZaznaczone;
     int FLiczbaWPaczce = 0;
+    // The last parameter condition, kept since full batches repeat it.
+    mutable QString FWarunekParametrow;
+    mutable QString FPoleWarunkuParametrow;
+    mutable int FIleWWarunkuParametrow = -1;
     int FDrugieKlucze[RozmiarPaczki];
     int FIdentyfikatory[RozmiarPaczki];
 };

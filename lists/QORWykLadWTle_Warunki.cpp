@@ -49,6 +49,20 @@ QString WarunekIdentyfikatorowBezSklepu(const QString& poleId, const std::vector
            ListaLiczb(identyfikatory, 0, identyfikatory.size(), 1, 16) + QStringLiteral(")");
 }
 
+QString WarunekParametrowBezSklepu(const QString& poleId, int ile, const QString& prefiks)
+{
+    if (ile == 1)
+        return poleId + QStringLiteral(" = :") + prefiks + QLatin1Char('0');
+    QString tekst = poleId + QStringLiteral(" in (") + KoniecLinii + QLatin1Char(' ');
+    for (int i = 0; i < ile; ++i) {
+        if (i > 0)
+            tekst +=
+                i % 16 == 0 ? QStringLiteral(",") + KoniecLinii + QLatin1Char(' ') : QStringLiteral(", ");
+        tekst += QLatin1Char(':') + prefiks + QString::number(i);
+    }
+    return tekst + QLatin1Char(')');
+}
+
 QString WarunekParZeSklepem(const QString& poleKlucza, const QString& poleId, int ile,
                             const int* drugieKlucze, const int* identyfikatory)
 {

@@ -21,6 +21,8 @@ QString WarunekIdentyfikatorowBezSklepu(const QString& poleId, const std::vector
 // The same over the ids of two parallel arrays whose second key is negative.
 QString WarunekIdentyfikatorowBezSklepu(const QString& poleId, int ile, const int* drugieKlucze,
                                         const int* identyfikatory);
+// The same over `ile` parameters named by the prefix and 0 to ile - 1, for ids bound in that order.
+QString WarunekParametrowBezSklepu(const QString& poleId, int ile, const QString& prefiks);
 // The membership condition of the column in the set: one value as "column = v"; more as in lists of at most
 // grupa values, naLinie a line, joined by " or" when the set holds more than prog values.
 QString FormatujWarunekIn(const QString& kolumna, const TMacSetOfIntegers& wartosci, int wciecie, int prog,

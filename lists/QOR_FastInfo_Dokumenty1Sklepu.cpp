@@ -54,6 +54,9 @@ int TQOR_FastInfo_Dokumenty1Sklepu::WczytajBrakujace(TDmQORWDWykazy* wykazy, con
     int dostepne = 0;
     std::vector<int> paczka;
     paczka.reserve(NajwiecejWZapytaniu);
+    // The text depends on the columns, the kind of database and the number of ids only: every full batch
+    // of the call runs the same one.
+    QString pelna;
     for (int id : idy.Values()) {
         if (id < 0)
             continue;
@@ -63,7 +66,9 @@ int TQOR_FastInfo_Dokumenty1Sklepu::WczytajBrakujace(TDmQORWDWykazy* wykazy, con
         }
         paczka.push_back(id);
         if (int(paczka.size()) == NajwiecejWZapytaniu) {
-            dostepne += Wczytaj(wykazy, paczka);
+            if (pelna.isEmpty())
+                pelna = PodajSQL(wykazy, paczka);
+            dostepne += Wczytaj(wykazy, paczka, pelna);
             paczka.clear();
         }
     }
@@ -237,6 +242,14 @@ int TQOR_FastInfo_Dokumenty1Sklepu::Wczytaj(TDmQORWDWykazy* wykazy, const std::v
 {
     if (idy.empty() || idy.size() > size_t(NazwyIdentyfikatorow().size()))
         return 0;
+    return Wczytaj(wykazy, idy, PodajSQL(wykazy, idy));
+}
+
+int TQOR_FastInfo_Dokumenty1Sklepu::Wczytaj(TDmQORWDWykazy* wykazy, const std::vector<int>& idy,
+                                            const QString& sql)
+{
+    if (idy.empty() || idy.size() > size_t(NazwyIdentyfikatorow().size()))
+        return 0;
     TKMQuery q;
     wykazy->PodajBazeDanych()->PowiazQuery(q);
     TMSqlParametryWgKolejnosci parametry;
@@ -245,7 +258,7 @@ int TQOR_FastInfo_Dokumenty1Sklepu::Wczytaj(TDmQORWDWykazy* wykazy, const std::v
         parametry.Dodaj(NazwyIdentyfikatorow()[qsizetype(i)], idy[i]);
     ++FWlasciciel.LiczbaZapytan;
     // Forward only, straight from the connection's cursor.
-    auto kursor = q.GetPolaczenie()->Otworz(PodajSQL(wykazy, idy), parametry);
+    auto kursor = q.GetPolaczenie()->Otworz(sql, parametry);
     const bool sklep = FNrSklepu >= 0;
     // Columns by name once per statement; an absent one (-1) leaves the default.
     const auto kolumna = [&](const QString& n) {

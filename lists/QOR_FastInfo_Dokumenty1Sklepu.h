@@ -3,6 +3,8 @@
 #include "lists/QORFastInfo_DaneDok.h"
 
 #include "platform/korvel/MacIntegerIndex.h"
+
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
     QString PodajSQL(TDmQORWDWykazy* wykazy, const std::vector<int>& idy) const;
 
 private:
+    // One statement of the given text, PodajSQL's for the ids.
+    int Wczytaj(TDmQORWDWykazy* wykazy, const std::vector<int>& idy, const QString& sql);
+
     TQOR_FastInfo_Dokumenty& FWlasciciel;
     int FNrSklepu;
     std::vector<std::unique_ptr<TQORFastInfo_DaneDok>> FRekordy;

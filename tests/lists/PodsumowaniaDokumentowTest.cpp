@@ -169,4 +169,31 @@ TEST_P(PodsumowaniaDokumentow, ZaznaczoneIParametry)
     EXPECT_FALSE(lista->CzyPodsumowaniaWlaczone(dlaZaznaczonych));
     EXPECT_TRUE(dlaZaznaczonych);
 }
+
+TEST_P(PodsumowaniaDokumentow, StronyTejSamejWielkosci)
+{
+    // Pages of two own documents run one statement with other ids each time; the last page holds one, and a
+    // replica page comes between.
+    for (int id = 1; id <= 5; ++id)
+        Dok(id, 33, u"Netto=%1"_s.arg(id * 10));
+    Replika(3, 7, 33, u"Netto=1000"_s);
+    TQORWykLadWTle_DokFiltryStale s = Typy({33});
+    s.ZrodloDokumentow = 2;
+    auto lista = Lista(s);
+    TMacSetOfIntegers kolumny;
+    kolumny.Add(101);
+    auto p = lista->UtworzPodsumowania(lista->PodajUstawienia(), kolumny, 1, nullptr);
+    ASSERT_TRUE(p);
+    TKMQuery q;
+    Baza().PowiazQuery(q);
+    for (const Klucze& strona :
+         {Klucze{{-1, 1}, {-1, 2}}, Klucze{{3, 7}}, Klucze{{-1, 3}, {-1, 4}}, Klucze{{-1, 5}}}) {
+        TQORWykLadWTle_StronaIndeksu paczka(lista.get(), 1, 20);
+        for (const auto& [sklep, id] : strona)
+            paczka.Dodaj(sklep, id);
+        ASSERT_TRUE(p->WypelnijPaczke(paczka));
+        lista->WczytajPodsumowania(q, *p, lista->PodajUstawienia());
+    }
+    EXPECT_EQ(lista->FormatujPodsumowanie(*p, 101), FormatujKwote(true, Currency::FromDouble(1150)));
+}
 } // namespace

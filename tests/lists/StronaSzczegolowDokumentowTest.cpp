@@ -9,6 +9,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/lists/DokumentyTest.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -29,6 +30,15 @@ protected:
     TQORWykLadWTle_Dokumenty* Lista(const TQORWykLadWTle_DokFiltryStale& s)
     {
         FListy.push_back(DokumentyTest::Lista(s));
+        return FListy.back().get();
+    }
+    // A list whose user is logged in on a connection of its own.
+    TQORWykLadWTle_Dokumenty* Lista(const TQORWykLadWTle_DokFiltryStale& s,
+                                    std::unique_ptr<TQORBazaDanych> baza)
+    {
+        FPolaczenia.push_back(std::move(baza));
+        FWykazy.push_back(TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, FPolaczenia.back().get()));
+        FListy.push_back(TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(FWykazy.back().get(), s));
         return FListy.back().get();
     }
     void TearDown() override
@@ -76,6 +86,8 @@ protected:
     QString Polecenie;
 
 private:
+    std::vector<std::unique_ptr<TQORBazaDanych>> FPolaczenia;
+    std::vector<TDmQORWDBase::TModul<TDmQORWDWykazy>> FWykazy;
     std::vector<TDmQORWDBase::TModul<TQORWykLadWTle_Dokumenty>> FListy;
     std::unique_ptr<TQORWykLadWTle_StronaIndeksu> FStrona;
 };
@@ -199,6 +211,34 @@ TEST_P(StronaSzczegolowDokumentow, KontrahenciSklepowIStareZlecenie)
     Wczytaj(*nowa, {{3, 30}}, 1);
     EXPECT_EQ(Dane(3, 30).KontrId, 50);
     EXPECT_TRUE(Tekst(*nowa, 401, 3, 30).isEmpty());
+}
+
+TEST_P(StronaSzczegolowDokumentow, OsobaFizycznaBezPrawa268)
+{
+    // Document 1 of a person with the name stored on it, 2 of a company.
+    Wykonaj(u"insert into Kontrahent (KontrId, Nazwa, NIP, Osoba) values (57, 'Jan Kowalski', '222', 1)"_s);
+    Wykonaj(u"insert into Kontrahent (KontrId, Nazwa, NIP, Osoba) values (58, 'Firma', '111', 0)"_s);
+    Dok(1, 33);
+    Dok(2, 33);
+    Wykonaj(u"insert into DokKontr (DokId, KontrId) values (1, 57)"_s);
+    Wykonaj(u"insert into DokKontr (DokId, KontrId) values (2, 58)"_s);
+    Wykonaj(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (1, 88, 'Jan K.')"_s);
+    Wykonaj(u"delete from Uprawnienie where Rodzaj = 268"_s);
+    auto bezPrawa = Db().NowePolaczenie();
+    Wykonaj(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, 268 from Uzytkownik"_s);
+    auto zPrawem = Db().NowePolaczenie();
+    TQORWykLadWTle_DokFiltryStale s;
+    s.TypyDok.Dodaj(33);
+    for (const bool prawo : {false, true}) {
+        SCOPED_TRACE(prawo);
+        TQORWykLadWTle_Dokumenty* lista = Lista(s, std::move(prawo ? zPrawem : bezPrawa));
+        Pokaz(*lista, {11, 401, 403});
+        lista->PrzygotujSzczegoly(1);
+        Wczytaj(*lista, {{-1, 1}, {-1, 2}});
+        EXPECT_EQ(Tekst(*lista, 401, -1, 1), prawo ? u"Jan K."_s : u"<osoba fizyczna>"_s);
+        EXPECT_EQ(Tekst(*lista, 403, -1, 1), prawo ? u"222"_s : u"<osoba fizyczna>"_s);
+        EXPECT_EQ(Tekst(*lista, 401, -1, 2), u"Firma"_s);
+    }
 }
 
 TEST_P(StronaSzczegolowDokumentow, NazwyFormPlatnosciRazNaWczytanie)

@@ -8,6 +8,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/lists/DokumentyTest.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -23,9 +24,9 @@ class WyrazeniaDokumentow : public DokumentyTest
 protected:
     // The list's index rows sorted by the column: (shop or -1, id, sort value).
     std::vector<std::tuple<int, int, QString>> Indeks(const TQORWykLadWTle_DokFiltryStale& stale, int kolumna,
-                                                      bool kwoty = true)
+                                                      bool kwoty = true, TQORBazaDanych* baza = nullptr)
     {
-        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza ? baza : &Baza());
         auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), stale);
         // Every date: the document-date filter starts at today.
         lista->UstawZakresDat(TDateTime(), TDateTime());
@@ -297,6 +298,70 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoDanychDokumentu)
     Replika(2, 2, 33);
     stale.ZrodloDokumentow = 2;
     EXPECT_EQ(Kolejnosc(stale, 1), (V{900, 901, 902, 2, 1}));
+}
+
+TEST_P(WyrazeniaDokumentow, SortowaniePoNazwieKontrahenta)
+{
+    // The name stored on the document goes before the contractor's own; a person's counts only with right
+    // 268, and a stored name without a contractor not at all.
+    Wykonaj(u"insert into Kontrahent (KontrId, Nazwa, Osoba) values (1, 'Beta', 0)"_s);
+    Wykonaj(u"insert into Kontrahent (KontrId, Nazwa, Osoba) values (2, 'Alfa', 1)"_s);
+    Wykonaj(u"insert into Kontrahent (KontrId, Nazwa, Osoba) values (3, 'Delta', 0)"_s);
+    Wykonaj(u"insert into Kontrahent (KontrId, Nazwa, Osoba) values (4, 'Gamma', 0)"_s);
+    const std::pair<int, int> kontrahenci[] = {{800, 1}, {801, 1}, {802, 2}, {803, 3}, {805, 2}};
+    for (int id : {800, 801, 802, 803, 804, 805})
+        Dok(id, 33);
+    for (const auto& [dok, kontr] : kontrahenci)
+        Wykonaj(u"insert into DokKontr (DokId, KontrId) values (%1, %2)"_s.arg(dok).arg(kontr));
+    for (const auto& [dok, tekst] : {std::pair{801, "Celina"}, {802, "Ewa"}, {804, "Aaa"}})
+        Wykonaj(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (%1, 88, '%2')"_s.arg(dok).arg(
+            QLatin1String(tekst)));
+    // Replicas of shop 3 whose contractor is 4, one with its stored name.
+    Wykonaj(u"insert into SklepKontr (SklepId, SklepKontrId, KontrId) values (3, 7, 4)"_s);
+    Replika(3, 20, 33, u"SklepKontrId=7"_s);
+    Replika(3, 21, 33, u"SklepKontrId=7"_s);
+    Wykonaj(
+        u"insert into SklepTekstDok (SklepId, SklepDokId, Znaczenie, Tekst) values (3, 20, 88, 'Bogdan')"_s);
+
+    Wykonaj(u"delete from Uprawnienie where Rodzaj = 268"_s);
+    auto bezPrawa = Db().NowePolaczenie();
+    Wykonaj(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, 268 from Uzytkownik"_s);
+    auto zPrawem = Db().NowePolaczenie();
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.ZrodloDokumentow = 2;
+    stale.TypyDok.Dodaj(33);
+    // The engines place nulls apart, so only the rows with a name are compared in order.
+    const auto zNazwa = [&](TQORBazaDanych* baza) {
+        W wiersze;
+        for (const auto& w : Indeks(stale, 401, false, baza))
+            if (!std::get<2>(w).isEmpty())
+                wiersze.push_back(w);
+        return wiersze;
+    };
+    EXPECT_EQ(zNazwa(zPrawem.get()), (W{{-1, 805, u"Alfa"_s},
+                                        {-1, 800, u"Beta"_s},
+                                        {3, 20, u"Bogdan"_s},
+                                        {-1, 801, u"Celina"_s},
+                                        {-1, 803, u"Delta"_s},
+                                        {-1, 802, u"Ewa"_s},
+                                        {3, 21, u"Gamma"_s}}));
+    EXPECT_EQ(zNazwa(bezPrawa.get()), (W{{-1, 800, u"Beta"_s},
+                                         {3, 20, u"Bogdan"_s},
+                                         {-1, 801, u"Celina"_s},
+                                         {-1, 803, u"Delta"_s},
+                                         {3, 21, u"Gamma"_s}}));
+    // Every document is listed once, with a contractor or without.
+    EXPECT_EQ(Indeks(stale, 401, false, bezPrawa.get()).size(), 8u);
+
+    // The joins stand before those of a settling document and the tables of a correction's copy.
+    Dok(810, 34);
+    Dok(811, 35);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (811, 810)"_s);
+    Wykonaj(u"insert into DokKontr (DokId, KontrId) values (810, 3)"_s);
+    TQORWykLadWTle_DokFiltryStale korekty;
+    korekty.TypyDok.Dodaj(34);
+    korekty.IdDokRozliczajacego = 600;
+    EXPECT_EQ(Indeks(korekty, 401, false), (W{{-1, 810, u"Delta"_s}}));
 }
 
 TEST_P(WyrazeniaDokumentow, DaneKontrahentaZTekstuDokumentuBezOsobFizycznych)
