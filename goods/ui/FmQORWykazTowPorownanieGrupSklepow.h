@@ -90,6 +90,9 @@ public:
     int PodajGornyWierszSklepow() const;
     // Both find rows stay, so that the two grids' rows stand level.
     bool CzyUkrywacWyszukiwarke() override { return false; }
+    // The find caret blinks wherever the focus is: with the goods grid the active control but without the
+    // focus, the shop grid is not the active control either.
+    bool CzySzukanieAktywne(bool) override { return true; }
 
     // The loading step of the timer: answers taken into the buffer, requests for what the rows around the
     // visible ones lack.

@@ -47,6 +47,8 @@ void TFmQORWykazTowPorownanieGrupSklepow::DostosujKontrolke(QWidget* kontrolka)
         return;
     }
     if (kontrolka == GrSklepy) {
+        // The goods grid's style in the same mode, so that both select rows alike.
+        GrSklepy->SetStyle(PodajTryb() == 3 || PodajTryb() == 4 ? 2 : 1);
         GrSklepy->Repaint();
     } else if (kontrolka == GrZnajdzSklepy) {
         GrZnajdzSklepy->show();

@@ -802,3 +802,36 @@ TEST_P(PorownanieGrupSklepowTest, AWorkerEndedByALostConnectionIsShownOnceAndThe
         EXPECT_EQ(FPolaczenie->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()),
                   QString());
 }
+
+TEST_P(PorownanieGrupSklepowTest, TheShopGridSelectsRowsAsTheGoodsGridDoesInEachMode)
+{
+    Sklep(u"Alfa"_s, 1);
+    DodajTowar(u"T1"_s, {{u"CKU"_s, u"C1"_s}});
+    for (const int tryb : {0, 3, 4, 5}) {
+        SCOPED_TRACE(tryb);
+        TOknoPorownania& okno = Okno(true, tryb);
+        const auto wybor = tryb == 3 || tryb == 4 ? QAbstractItemView::ExtendedSelection
+                                                  : QAbstractItemView::SingleSelection;
+        EXPECT_EQ(okno.GrDane->selectionMode(), wybor);
+        EXPECT_EQ(okno.GrSklepy->selectionMode(), wybor);
+        FOkno.reset();
+    }
+}
+
+TEST_P(PorownanieGrupSklepowTest, TheFindStaysActiveWhileTheGoodsGridHoldsTheFocusOfAnInactiveWindow)
+{
+    Sklep(u"Alfa"_s, 1);
+    DodajTowar(u"T1"_s, {{u"CKU"_s, u"C1"_s}});
+    TOknoPorownania& okno = Okno(true);
+    QApplication::setActiveWindow(&okno);
+    okno.GrDane->setFocus();
+    QApplication::processEvents();
+    QWidget inne;
+    inne.show();
+    QApplication::setActiveWindow(&inne);
+    QApplication::processEvents();
+    ASSERT_EQ(okno.PodajAktywnaKontrolke(), okno.GrDane);
+    ASSERT_FALSE(okno.GrDane->hasFocus());
+    EXPECT_FALSE(okno.TFmQORWykazZwykly::CzySzukanieAktywne(true));
+    EXPECT_TRUE(okno.CzySzukanieAktywne(true));
+}
