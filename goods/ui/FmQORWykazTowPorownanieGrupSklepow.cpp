@@ -69,8 +69,13 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     PanSklepy->setObjectName(u"PanSklepy"_s);
     PanSklepy->setMinimumWidth(200);
     SplitTowary->addWidget(PanSklepy);
+    // The goods keep their width and the shops take what the window gains or loses, within the panes'
+    // minimums (PanWszystkoResize).
+    SplitTowary->setStretchFactor(0, 0);
     SplitTowary->setStretchFactor(1, 1);
     SplitTowary->setSizes({550, 500});
+    Splitter->setStretchFactor(Splitter->indexOf(SplitTowary), 1);
+    Splitter->installEventFilter(this);
     auto* uklad = new QVBoxLayout(PanSklepy);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
@@ -315,6 +320,9 @@ void TFmQORWykazTowPorownanieGrupSklepow::showEvent(QShowEvent* zdarzenie)
     if (!FPierwszePokazanie)
         return;
     FPierwszePokazanie = false;
+    // The goods panel opens at its designed width.
+    SplitTowary->setSizes({550, std::max(0, SplitTowary->width() - SplitTowary->handleWidth() - 550)});
+    PanWszystkoResize();
     ThrSklepy.SetAlive(true);
     TimerSklepy->start();
 }

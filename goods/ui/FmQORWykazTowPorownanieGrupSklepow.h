@@ -141,8 +141,13 @@ public:
     QTimer* TimerSklepy;
     TMThread ThrSklepy;
 
+    // The panes' widths within their bounds: the tree's and the goods' at least their minimum and never so
+    // wide that the shops' panel loses its own; the shops' panel takes the rest.
+    void PanWszystkoResize();
+
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void ThrSklepyProcedure(TMThread& watek);

@@ -835,3 +835,35 @@ TEST_P(PorownanieGrupSklepowTest, TheFindStaysActiveWhileTheGoodsGridHoldsTheFoc
     EXPECT_FALSE(okno.TFmQORWykazZwykly::CzySzukanieAktywne(true));
     EXPECT_TRUE(okno.CzySzukanieAktywne(true));
 }
+// The panes of the window keep their minimum widths however narrow it gets, and a wider window widens the
+// shop panel alone.
+TEST_P(PorownanieGrupSklepowTest, ResizingKeepsEveryPaneWithinItsMinimumAndWidensTheShopPanelAlone)
+{
+    Sklep(u"Alfa"_s, 1);
+    TOknoPorownania& okno = Okno(true);
+    QWidget* asortymenty = okno.PanAsortymenty;
+    okno.resize(1280, 800);
+    QApplication::processEvents();
+    if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+        okno.grab().save(katalog + u"/porownanie_grup_sklepow.png"_s);
+    // The goods panel opens at its designed width.
+    const int dane = okno.PanDane->width();
+    EXPECT_EQ(dane, 550);
+    const int drzewo = asortymenty->width();
+    const int sklepy = okno.PanSklepy->width();
+    okno.resize(1680, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.PanDane->width(), dane);
+    EXPECT_EQ(asortymenty->width(), drzewo);
+    EXPECT_EQ(okno.PanSklepy->width(), sklepy + 400);
+    okno.resize(okno.minimumSizeHint().width(), 800);
+    QApplication::processEvents();
+    for (QWidget* w :
+         {asortymenty, static_cast<QWidget*>(okno.PanDane), static_cast<QWidget*>(okno.PanSklepy)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_GE(w->width(), w->minimumSizeHint().width());
+        EXPECT_GE(w->width(), w->minimumWidth());
+        EXPECT_LE(w->mapTo(&okno, QPoint(w->width(), 0)).x(), okno.width());
+    }
+}
