@@ -251,15 +251,51 @@ void TQORPGSBufor::PrzyjmijOdpowiedz(const TQORPGSKwerenda& kwerenda, int& idSkl
     }
 }
 
+std::vector<std::vector<int>> TQORPGSBufor::PodajSklepyKolumn(const TMacIntegerIndex& kolumnySklepow)
+{
+    std::vector<std::vector<int>> sklepy;
+    for (const auto& [sklep, kolumna] : kolumnySklepow.Values()) {
+        if (kolumna < 0)
+            continue;
+        if (size_t(kolumna) >= sklepy.size())
+            sklepy.resize(size_t(kolumna) + 1);
+        sklepy[size_t(kolumna)].push_back(sklep);
+    }
+    return sklepy;
+}
+
+namespace
+{
+
+std::vector<int> SklepyKolumny(int kolumna, const TMacIntegerIndex& kolumnySklepow)
+{
+    std::vector<int> sklepy;
+    for (const auto& [sklep, kolumnaSklepu] : kolumnySklepow.Values())
+        if (kolumnaSklepu == kolumna)
+            sklepy.push_back(sklep);
+    return sklepy;
+}
+
+} // namespace
+
 void TQORPGSBufor::PodajTekst(QString& tekst, int typ, int idTowaru, int kolumna,
                               const TMacIntegerIndex& kolumnySklepow)
+{
+    PodajTekst(tekst, typ, idTowaru, SklepyKolumny(kolumna, kolumnySklepow));
+}
+
+void TQORPGSBufor::PodajWyrownanie(int& wyrownanie, int typ, int idTowaru, int kolumna,
+                                   const TMacIntegerIndex& kolumnySklepow) const
+{
+    PodajWyrownanie(wyrownanie, typ, idTowaru, SklepyKolumny(kolumna, kolumnySklepow));
+}
+
+void TQORPGSBufor::PodajTekst(QString& tekst, int typ, int idTowaru, const std::vector<int>& sklepyKolumny)
 {
     tekst.clear();
     TQORPGSPodsumowanie podsumowanie;
     const TQORPGSDana* pierwsza = nullptr;
-    for (const auto& [sklep, kolumnaSklepu] : kolumnySklepow.Values()) {
-        if (kolumnaSklepu != kolumna)
-            continue;
+    for (const int sklep : sklepyKolumny) {
         TQORPGSDana* d = ZnajdzDanaPGS(typ, sklep, idTowaru);
         if (d != nullptr)
             FKolejka.PrzesunNaKoniec(d);
@@ -281,12 +317,10 @@ void TQORPGSBufor::PodajTekst(QString& tekst, int typ, int idTowaru, int kolumna
         tekst = pierwsza->PodajTekstPodsumowania(podsumowanie);
 }
 
-void TQORPGSBufor::PodajWyrownanie(int& wyrownanie, int typ, int idTowaru, int kolumna,
-                                   const TMacIntegerIndex& kolumnySklepow) const
+void TQORPGSBufor::PodajWyrownanie(int& wyrownanie, int typ, int idTowaru,
+                                   const std::vector<int>& sklepyKolumny) const
 {
-    for (const auto& [sklep, kolumnaSklepu] : kolumnySklepow.Values()) {
-        if (kolumnaSklepu != kolumna)
-            continue;
+    for (const int sklep : sklepyKolumny) {
         const TQORPGSDana* d = ZnajdzDanaPGS(typ, sklep, idTowaru);
         if (d == nullptr || d->FStan == TQORPGSDana::StanOczekuje || d->FStan == TQORPGSDana::StanBlad) {
             wyrownanie = 2;

@@ -50,6 +50,12 @@ public:
     // 0 left, 1 right, 2 centred (a cell not loaded or failed); a column of no shop keeps `wyrownanie`.
     void PodajWyrownanie(int& wyrownanie, int typ, int idTowaru, int kolumna,
                          const TMacIntegerIndex& kolumnySklepow) const;
+    // The same for a column given by its shops, in the shop columns' order: a painted cell then visits
+    // only its own shops.
+    void PodajTekst(QString& tekst, int typ, int idTowaru, const std::vector<int>& sklepyKolumny);
+    void PodajWyrownanie(int& wyrownanie, int typ, int idTowaru, const std::vector<int>& sklepyKolumny) const;
+    // Each column's shops, in the shop columns' order, from the shop ids with their columns.
+    static std::vector<std::vector<int>> PodajSklepyKolumn(const TMacIntegerIndex& kolumnySklepow);
 
     TQORPGSDana* ZnajdzDanaPGS(int typ, int idSklepu, int idTowaru) const;
     int PodajLiczbeDanych() const { return FKolejka.PodajLiczbe(); }

@@ -112,7 +112,7 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
             return;
         int wyrownanie = 0;
         const int towId = PodajIdTowaruWiersza(w);
-        FBufor.PodajWyrownanie(wyrownanie, FTypyDanych.PodajBiezacyTyp(), towId, k, FKolumnaSklepu);
+        FBufor.PodajWyrownanie(wyrownanie, FTypyDanych.PodajBiezacyTyp(), towId, SklepyKolumny(k));
         a = (wyrownanie == 2   ? Qt::AlignHCenter
              : wyrownanie == 1 ? Qt::AlignRight
                                : Qt::AlignLeft) |
@@ -200,6 +200,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::Przygotuj(bool wczytaj)
 void TFmQORWykazTowPorownanieGrupSklepow::ZbudujKolumnySklepow()
 {
     FKolumnaSklepu.Clear();
+    FSklepyKolumn.clear();
     FKolumnaGrupy.Clear();
     FIdSklepow.clear();
     FIdGrup.clear();
@@ -270,6 +271,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::ZbudujKolumnySklepow()
         for (const auto& [sklep, wartosc] : sklepyGrup)
             FKolumnaSklepu.Add(sklep, FKolumnaGrupy.Get(wartosc));
     }
+    FSklepyKolumn = TQORPGSBufor::PodajSklepyKolumn(FKolumnaSklepu);
     // The user's widths stay while the shops and their titles do.
     TMSections& sekcje = HdSklepy->GetSections();
     bool zmiana = sekcje.GetCount() != int(kolumny.size());
@@ -421,7 +423,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyGetText(int kolumna, int wiers
         return;
     const int towId = PodajIdTowaruWiersza(wiersz);
     if (towId >= 0)
-        FBufor.PodajTekst(tekst, FTypyDanych.PodajBiezacyTyp(), towId, kolumna, FKolumnaSklepu);
+        FBufor.PodajTekst(tekst, FTypyDanych.PodajBiezacyTyp(), towId, SklepyKolumny(kolumna));
 }
 
 void TFmQORWykazTowPorownanieGrupSklepow::GrZnajdzSklepyGetText(int kolumna, int wiersz, QString& tekst)

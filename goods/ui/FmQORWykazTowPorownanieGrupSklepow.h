@@ -121,6 +121,8 @@ public:
     const std::vector<int>& PodajIdGrup() const { return FIdGrup; }
     // The shops shown in a column of the shop grid.
     QList<int> PodajSklepyKolumny(int kolumna) const;
+    // The same as the cells visit them; none for a column of no shop.
+    const std::vector<int>& SklepyKolumny(int kolumna) const;
     // The shops a goods card opened now would receive.
     QList<int> PodajWybraneSklepy();
 
@@ -177,6 +179,8 @@ private:
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FListaSklepow;
     TQORPGSTypyDanych FTypyDanych;
     TMacIntegerIndex FKolumnaSklepu;
+    // Each column's shops, from FKolumnaSklepu: what a painted cell visits.
+    std::vector<std::vector<int>> FSklepyKolumn;
     TMacIntegerIndex FKolumnaGrupy;
     std::vector<int> FIdSklepow;
     std::vector<int> FIdGrup;

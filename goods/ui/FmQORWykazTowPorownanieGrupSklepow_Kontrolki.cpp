@@ -265,6 +265,12 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyGetColors(int kolumna, int wie
     UstalKolory(kolumna, wiersz, tlo, tekst, wiersz == GrSklepy->GetRow());
 }
 
+const std::vector<int>& TFmQORWykazTowPorownanieGrupSklepow::SklepyKolumny(int kolumna) const
+{
+    static const std::vector<int> zadnych;
+    return kolumna >= 0 && size_t(kolumna) < FSklepyKolumn.size() ? FSklepyKolumn[size_t(kolumna)] : zadnych;
+}
+
 QList<int> TFmQORWykazTowPorownanieGrupSklepow::PodajSklepyKolumny(int kolumna) const
 {
     QList<int> sklepy;
