@@ -21,6 +21,11 @@ int Porownaj(const TQORPGSDana& d, int typ, int idSklepu, int idTowaru)
 
 } // namespace
 
+TQORPGSBufor::TKlucz TQORPGSBufor::KluczDanej(const TQORPGSDana& dana)
+{
+    return {dana.PodajTyp(), dana.FIdSklepu, dana.FIdTowaru};
+}
+
 TQORPGSBufor::TQORPGSBufor() = default;
 
 TQORPGSBufor::~TQORPGSBufor()
@@ -31,6 +36,7 @@ TQORPGSBufor::~TQORPGSBufor()
 void TQORPGSBufor::Wyczysc()
 {
     FKolejka.Wyczysc();
+    FIndeks.clear();
     for (TQORPGSBlok* b : FBloki) {
         for (TQORPGSDana* d = b->Pierwszy; d != nullptr;) {
             TQORPGSDana* nastepny = d->FNastepny;
@@ -61,23 +67,15 @@ int TQORPGSBufor::ZnajdzBlok(int typ, int idSklepu, int idTowaru) const
 
 TQORPGSDana* TQORPGSBufor::ZnajdzDanaPGS(int typ, int idSklepu, int idTowaru) const
 {
-    if (FBloki.empty())
-        return nullptr;
-    for (TQORPGSDana* d = FBloki[size_t(ZnajdzBlok(typ, idSklepu, idTowaru))]->Pierwszy; d != nullptr;
-         d = d->FNastepny) {
-        const int p = Porownaj(*d, typ, idSklepu, idTowaru);
-        if (p == 0)
-            return d;
-        if (p > 0)
-            return nullptr;
-    }
-    return nullptr;
+    const auto it = FIndeks.find(TKlucz{typ, idSklepu, idTowaru});
+    return it != FIndeks.end() ? it->second : nullptr;
 }
 
 TQORPGSDana* TQORPGSBufor::DodajDanaPGS(int typ, int idSklepu, int idTowaru)
 {
-    if (FBloki.empty())
-        FBloki.push_back(new TQORPGSBlok);
+    // A key already there neither takes room nor makes an entry.
+    if (FIndeks.contains(TKlucz{typ, idSklepu, idTowaru}))
+        return nullptr;
     // Room first, so that the block and the predecessor found below are live.
     TQORPGSDana* zachowana = nullptr;
     while (TQORPGSDana* najstarsza = FKolejka.PobierzNajstarszy()) {
@@ -117,6 +115,7 @@ TQORPGSDana* TQORPGSBufor::DodajDanaPGS(int typ, int idSklepu, int idTowaru)
     }
     nowa->FBlok = blok;
     ++blok->Liczba;
+    FIndeks.emplace(TKlucz{typ, idSklepu, idTowaru}, nowa);
     if (blok->Liczba > NajwiecejWBloku) {
         auto* druga = new TQORPGSBlok;
         TQORPGSDana* ostatniaPierwszej = blok->Pierwszy;
@@ -136,11 +135,17 @@ TQORPGSDana* TQORPGSBufor::DodajDanaPGS(int typ, int idSklepu, int idTowaru)
 void TQORPGSBufor::UsunDanaPGS(TQORPGSDana* dana, TQORPGSDana* zachowana)
 {
     TQORPGSBlok* blok = dana->FBlok;
-    int indeks = 0;
-    while (indeks < int(FBloki.size()) && FBloki[size_t(indeks)] != blok)
-        ++indeks;
+    // The block holding the key is the one the search finds; the walk is for a block the search cannot
+    // tell (an empty one just made).
+    int indeks = FBloki.empty() ? 0 : ZnajdzBlok(dana->PodajTyp(), dana->FIdSklepu, dana->FIdTowaru);
+    if (indeks >= int(FBloki.size()) || FBloki[size_t(indeks)] != blok) {
+        indeks = 0;
+        while (indeks < int(FBloki.size()) && FBloki[size_t(indeks)] != blok)
+            ++indeks;
+    }
     if (indeks == int(FBloki.size()))
         return;
+    FIndeks.erase(KluczDanej(*dana));
     if (blok->Pierwszy == dana) {
         blok->Pierwszy = dana->FNastepny;
     } else {
@@ -246,15 +251,51 @@ void TQORPGSBufor::PrzyjmijOdpowiedz(const TQORPGSKwerenda& kwerenda, int& idSkl
     }
 }
 
+std::vector<std::vector<int>> TQORPGSBufor::PodajSklepyKolumn(const TMacIntegerIndex& kolumnySklepow)
+{
+    std::vector<std::vector<int>> sklepy;
+    for (const auto& [sklep, kolumna] : kolumnySklepow.Values()) {
+        if (kolumna < 0)
+            continue;
+        if (size_t(kolumna) >= sklepy.size())
+            sklepy.resize(size_t(kolumna) + 1);
+        sklepy[size_t(kolumna)].push_back(sklep);
+    }
+    return sklepy;
+}
+
+namespace
+{
+
+std::vector<int> SklepyKolumny(int kolumna, const TMacIntegerIndex& kolumnySklepow)
+{
+    std::vector<int> sklepy;
+    for (const auto& [sklep, kolumnaSklepu] : kolumnySklepow.Values())
+        if (kolumnaSklepu == kolumna)
+            sklepy.push_back(sklep);
+    return sklepy;
+}
+
+} // namespace
+
 void TQORPGSBufor::PodajTekst(QString& tekst, int typ, int idTowaru, int kolumna,
                               const TMacIntegerIndex& kolumnySklepow)
+{
+    PodajTekst(tekst, typ, idTowaru, SklepyKolumny(kolumna, kolumnySklepow));
+}
+
+void TQORPGSBufor::PodajWyrownanie(int& wyrownanie, int typ, int idTowaru, int kolumna,
+                                   const TMacIntegerIndex& kolumnySklepow) const
+{
+    PodajWyrownanie(wyrownanie, typ, idTowaru, SklepyKolumny(kolumna, kolumnySklepow));
+}
+
+void TQORPGSBufor::PodajTekst(QString& tekst, int typ, int idTowaru, const std::vector<int>& sklepyKolumny)
 {
     tekst.clear();
     TQORPGSPodsumowanie podsumowanie;
     const TQORPGSDana* pierwsza = nullptr;
-    for (const auto& [sklep, kolumnaSklepu] : kolumnySklepow.Values()) {
-        if (kolumnaSklepu != kolumna)
-            continue;
+    for (const int sklep : sklepyKolumny) {
         TQORPGSDana* d = ZnajdzDanaPGS(typ, sklep, idTowaru);
         if (d != nullptr)
             FKolejka.PrzesunNaKoniec(d);
@@ -276,12 +317,10 @@ void TQORPGSBufor::PodajTekst(QString& tekst, int typ, int idTowaru, int kolumna
         tekst = pierwsza->PodajTekstPodsumowania(podsumowanie);
 }
 
-void TQORPGSBufor::PodajWyrownanie(int& wyrownanie, int typ, int idTowaru, int kolumna,
-                                   const TMacIntegerIndex& kolumnySklepow) const
+void TQORPGSBufor::PodajWyrownanie(int& wyrownanie, int typ, int idTowaru,
+                                   const std::vector<int>& sklepyKolumny) const
 {
-    for (const auto& [sklep, kolumnaSklepu] : kolumnySklepow.Values()) {
-        if (kolumnaSklepu != kolumna)
-            continue;
+    for (const int sklep : sklepyKolumny) {
         const TQORPGSDana* d = ZnajdzDanaPGS(typ, sklep, idTowaru);
         if (d == nullptr || d->FStan == TQORPGSDana::StanOczekuje || d->FStan == TQORPGSDana::StanBlad) {
             wyrownanie = 2;

@@ -69,8 +69,13 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     PanSklepy->setObjectName(u"PanSklepy"_s);
     PanSklepy->setMinimumWidth(200);
     SplitTowary->addWidget(PanSklepy);
+    // The goods keep their width and the shops take what the window gains or loses, within the panes'
+    // minimums (PanWszystkoResize).
+    SplitTowary->setStretchFactor(0, 0);
     SplitTowary->setStretchFactor(1, 1);
     SplitTowary->setSizes({550, 500});
+    Splitter->setStretchFactor(Splitter->indexOf(SplitTowary), 1);
+    Splitter->installEventFilter(this);
     auto* uklad = new QVBoxLayout(PanSklepy);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
@@ -107,7 +112,7 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
             return;
         int wyrownanie = 0;
         const int towId = PodajIdTowaruWiersza(w);
-        FBufor.PodajWyrownanie(wyrownanie, FTypyDanych.PodajBiezacyTyp(), towId, k, FKolumnaSklepu);
+        FBufor.PodajWyrownanie(wyrownanie, FTypyDanych.PodajBiezacyTyp(), towId, SklepyKolumny(k));
         a = (wyrownanie == 2   ? Qt::AlignHCenter
              : wyrownanie == 1 ? Qt::AlignRight
                                : Qt::AlignLeft) |
@@ -195,6 +200,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::Przygotuj(bool wczytaj)
 void TFmQORWykazTowPorownanieGrupSklepow::ZbudujKolumnySklepow()
 {
     FKolumnaSklepu.Clear();
+    FSklepyKolumn.clear();
     FKolumnaGrupy.Clear();
     FIdSklepow.clear();
     FIdGrup.clear();
@@ -265,6 +271,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::ZbudujKolumnySklepow()
         for (const auto& [sklep, wartosc] : sklepyGrup)
             FKolumnaSklepu.Add(sklep, FKolumnaGrupy.Get(wartosc));
     }
+    FSklepyKolumn = TQORPGSBufor::PodajSklepyKolumn(FKolumnaSklepu);
     // The user's widths stay while the shops and their titles do.
     TMSections& sekcje = HdSklepy->GetSections();
     bool zmiana = sekcje.GetCount() != int(kolumny.size());
@@ -315,6 +322,9 @@ void TFmQORWykazTowPorownanieGrupSklepow::showEvent(QShowEvent* zdarzenie)
     if (!FPierwszePokazanie)
         return;
     FPierwszePokazanie = false;
+    // The goods panel opens at its designed width.
+    SplitTowary->setSizes({550, std::max(0, SplitTowary->width() - SplitTowary->handleWidth() - 550)});
+    PanWszystkoResize();
     ThrSklepy.SetAlive(true);
     TimerSklepy->start();
 }
@@ -413,7 +423,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyGetText(int kolumna, int wiers
         return;
     const int towId = PodajIdTowaruWiersza(wiersz);
     if (towId >= 0)
-        FBufor.PodajTekst(tekst, FTypyDanych.PodajBiezacyTyp(), towId, kolumna, FKolumnaSklepu);
+        FBufor.PodajTekst(tekst, FTypyDanych.PodajBiezacyTyp(), towId, SklepyKolumny(kolumna));
 }
 
 void TFmQORWykazTowPorownanieGrupSklepow::GrZnajdzSklepyGetText(int kolumna, int wiersz, QString& tekst)

@@ -90,6 +90,9 @@ public:
     int PodajGornyWierszSklepow() const;
     // Both find rows stay, so that the two grids' rows stand level.
     bool CzyUkrywacWyszukiwarke() override { return false; }
+    // The find caret blinks wherever the focus is: with the goods grid the active control but without the
+    // focus, the shop grid is not the active control either.
+    bool CzySzukanieAktywne(bool) override { return true; }
 
     // The loading step of the timer: answers taken into the buffer, requests for what the rows around the
     // visible ones lack.
@@ -118,6 +121,8 @@ public:
     const std::vector<int>& PodajIdGrup() const { return FIdGrup; }
     // The shops shown in a column of the shop grid.
     QList<int> PodajSklepyKolumny(int kolumna) const;
+    // The same as the cells visit them; none for a column of no shop.
+    const std::vector<int>& SklepyKolumny(int kolumna) const;
     // The shops a goods card opened now would receive.
     QList<int> PodajWybraneSklepy();
 
@@ -138,8 +143,13 @@ public:
     QTimer* TimerSklepy;
     TMThread ThrSklepy;
 
+    // The panes' widths within their bounds: the tree's and the goods' at least their minimum and never so
+    // wide that the shops' panel loses its own; the shops' panel takes the rest.
+    void PanWszystkoResize();
+
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void ThrSklepyProcedure(TMThread& watek);
@@ -169,6 +179,8 @@ private:
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FListaSklepow;
     TQORPGSTypyDanych FTypyDanych;
     TMacIntegerIndex FKolumnaSklepu;
+    // Each column's shops, from FKolumnaSklepu: what a painted cell visits.
+    std::vector<std::vector<int>> FSklepyKolumn;
     TMacIntegerIndex FKolumnaGrupy;
     std::vector<int> FIdSklepow;
     std::vector<int> FIdGrup;

@@ -47,6 +47,8 @@ void TFmQORWykazTowPorownanieGrupSklepow::DostosujKontrolke(QWidget* kontrolka)
         return;
     }
     if (kontrolka == GrSklepy) {
+        // The goods grid's style in the same mode, so that both select rows alike.
+        GrSklepy->SetStyle(PodajTryb() == 3 || PodajTryb() == 4 ? 2 : 1);
         GrSklepy->Repaint();
     } else if (kontrolka == GrZnajdzSklepy) {
         GrZnajdzSklepy->show();
@@ -261,6 +263,12 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyGetColors(int kolumna, int wie
     FKoloryGrSklepy = true;
     const auto koniec = qScopeGuard([this] { FKoloryGrSklepy = false; });
     UstalKolory(kolumna, wiersz, tlo, tekst, wiersz == GrSklepy->GetRow());
+}
+
+const std::vector<int>& TFmQORWykazTowPorownanieGrupSklepow::SklepyKolumny(int kolumna) const
+{
+    static const std::vector<int> zadnych;
+    return kolumna >= 0 && size_t(kolumna) < FSklepyKolumn.size() ? FSklepyKolumn[size_t(kolumna)] : zadnych;
 }
 
 QList<int> TFmQORWykazTowPorownanieGrupSklepow::PodajSklepyKolumny(int kolumna) const

@@ -6,13 +6,16 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -275,4 +278,38 @@ void TFmQORWykazTowPorownanieGrupSklepow::UlozPanelFiltrow()
             }
         }
     }
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::PanWszystkoResize()
+{
+    if (CzyTrwaSkalowanie() || Splitter == nullptr || SplitTowary == nullptr)
+        return;
+    const int minDrzewka = PanAsortymenty->minimumWidth();
+    const int minSklepow = PanSklepy->minimumWidth();
+    const int m = std::max(minDrzewka, minSklepow);
+    const int szerokosc = Splitter->width();
+    const int uchwytTowarow = SplitTowary->handleWidth();
+    // A hidden tree takes neither room nor a handle.
+    const bool drzewko = !PanAsortymenty->isHidden();
+    const int uchwytDrzewka = drzewko ? Splitter->handleWidth() : 0;
+    int drzewo = 0;
+    if (drzewko) {
+        drzewo = std::max(PanAsortymenty->width(), minDrzewka);
+        drzewo = std::min(drzewo, szerokosc - uchwytDrzewka - m - uchwytTowarow - minSklepow);
+        drzewo = std::max(drzewo, minDrzewka);
+    }
+    int dane = std::max(PanDane->width(), m);
+    dane = std::min(dane, szerokosc - drzewo - uchwytDrzewka - uchwytTowarow - minSklepow);
+    dane = std::max(dane, PanDane->minimumWidth());
+    const int towary = std::max(0, szerokosc - drzewo - uchwytDrzewka);
+    if (drzewko)
+        Splitter->setSizes({drzewo, towary});
+    SplitTowary->setSizes({dane, std::max(minSklepow, towary - uchwytTowarow - dane)});
+}
+
+bool TFmQORWykazTowPorownanieGrupSklepow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == Splitter && zdarzenie->type() == QEvent::Resize && !FPierwszePokazanie)
+        PanWszystkoResize();
+    return TFmQORWykazTowarow::eventFilter(obiekt, zdarzenie);
 }

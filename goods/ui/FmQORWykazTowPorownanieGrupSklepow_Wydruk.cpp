@@ -93,7 +93,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::PodajDaneKomorkiWydruku(TQORDaneKolumn
     TDmQORListaElementow& lista = *PodajListe();
     tekst.clear();
     if (indeks >= 0 && lista.PodajPozycje() >= 0)
-        FBufor.PodajTekst(tekst, typ, lista.PodajId(), indeks, FKolumnaSklepu);
+        FBufor.PodajTekst(tekst, typ, lista.PodajId(), SklepyKolumny(indeks));
     kolumna.Typ = wpgw::TypWydruku(typ);
     if (!wpgw::CzyRodzajCeny(typ))
         return;

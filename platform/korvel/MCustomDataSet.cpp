@@ -416,7 +416,12 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         return true;
     };
     std::size_t zapas = 0;
-    QVariantList komorki;
+    // A row taken whole keeps the cursor's array; the cursor fills a spare one for the next row, so that a
+    // list read again reuses the arrays of its last read instead of freeing them and making new ones.
+    const auto zapasowy = [&] {
+        return zapas < FZapasWierszy.size() ? std::move(FZapasWierszy[zapas++]) : QVariantList();
+    };
+    QVariantList komorki = zapasowy();
     while ((maxRows <= 0 || GetCount() < maxRows) && kursor.Nastepny(komorki)) {
         // Built apart from NowyWiersz: a row shared with its previous values
         // would be copied at the first cell.
@@ -424,7 +429,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         if (caly(komorki)) {
             w.Wstawiony = false;
             w.Wartosci = std::move(komorki);
-            komorki = QVariantList();
+            komorki = zapasowy();
             w.Poprzednie = w.Wartosci;
             FWiersze.push_back(std::move(w));
             continue;

@@ -7,7 +7,6 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "platform/qordb/QORKursorWierszy.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
@@ -18,8 +17,11 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -449,7 +451,42 @@ struct TQORListaTowarowBufora::TDane {
 namespace QORListaTowarowBufora_detail
 {
 
-using TKursor = TQORKursorWierszy;
+// The list's rows made as the data set reads them, each into the array it hands over, so that a list read
+// again fills the arrays of its last read in place. The buffer stays locked until the cursor goes.
+class TKursor : public TMSqlKursor
+{
+public:
+    using TWypelnij = std::function<void(int wiersz, QVariantList& komorki)>;
+
+    explicit TKursor(std::unique_lock<QMutex> blokada) : FBlokada(std::move(blokada)) {}
+
+    QStringList Nazwy;
+    std::vector<TMFieldType> Typy;
+    // The buffer's rows in the list's order.
+    std::vector<int> Wiersze;
+    TWypelnij Wypelnij;
+
+    int GetLiczbaKolumn() const override { return int(Nazwy.size()); }
+    QString GetNazwaKolumny(int kolumna) const override { return Nazwy[kolumna]; }
+    TMFieldType GetTypKolumny(int kolumna) const override { return Typy[size_t(kolumna)]; }
+    bool Nastepny(QVariantList& wiersz) override
+    {
+        if (FNastepny >= Wiersze.size())
+            return false;
+        Wypelnij(Wiersze[FNastepny++], wiersz);
+        return true;
+    }
+
+private:
+    std::unique_lock<QMutex> FBlokada;
+    size_t FNastepny = 0;
+};
+
+// What a request reads beside the buffer, kept with its cursor.
+struct TDodatki {
+    QHash<int, TStan> Stany;
+    std::array<QHash<int, int>, 5> WartosciParametrow;
+};
 
 const int kTowId = Kolumna(u"TowId");
 const int kAsId = Kolumna(u"AsId");
@@ -554,7 +591,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
 {
     w.PozycjaOdnalezionego = -1;
     TMSqlPolaczenie& polaczenie = FBaza->GetPolaczenie();
-    QMutexLocker blokada(&FDane->Blokada);
+    std::unique_lock<QMutex> blokada(FDane->Blokada);
     TDane& d = *FDane;
 
     // The rows: all at the first request, then the goods stamped since the last read. Changes stamped
@@ -689,7 +726,8 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
     }
 
     // Stock of the goods left: read per goods when few are left, else summed for all at once.
-    QHash<int, lb::TStan> stany;
+    const auto dodatki = std::make_shared<lb::TDodatki>();
+    QHash<int, lb::TStan>& stany = dodatki->Stany;
     {
         QVariantMap parametry;
         QStringList warunki;
@@ -729,7 +767,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         });
 
     // Parameter values of the parameter columns.
-    std::array<QHash<int, int>, 5> wartosciParametrow;
+    std::array<QHash<int, int>, 5>& wartosciParametrow = dodatki->WartosciParametrow;
     for (int p = 0; p < 5; ++p) {
         if (d.Parametry[size_t(p)] < 0)
             continue;
@@ -742,7 +780,10 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
                                                      int(TMField::NaCalkowita(wiersz[1])));
     }
 
-    auto wartosc = [&](const lb::TKolumnaWyniku& k, int kolumna, int i) -> QVariant {
+    // Also the cursor's: what it uses lives with it.
+    auto wartosc = [&d, dodatki, teraz](const lb::TKolumnaWyniku& k, int kolumna, int i) -> QVariant {
+        const QHash<int, lb::TStan>& stany = dodatki->Stany;
+        const auto& wartosciParametrow = dodatki->WartosciParametrow;
         const int towId = int(d.Liczba(lb::kTowId, i));
         switch (k.Zrodlo) {
         case lb::zKolumna:
@@ -869,7 +910,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             wiersze[i] = klucze[i].second;
     }
 
-    auto kursor = std::make_unique<lb::TKursor>();
+    auto kursor = std::make_unique<lb::TKursor>(std::move(blokada));
     for (const lb::TKolumnaWyniku& k : lb::KolumnyWyniku) {
         kursor->Nazwy << QString::fromUtf16(k.Nazwa);
         kursor->Typy.push_back(k.Typ);
@@ -881,20 +922,23 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             kursor->Nazwy << QString::fromUtf16(g.Nazwa);
             kursor->Typy.push_back(ftString);
         }
-    kursor->Wiersze.reserve(wiersze.size());
-    for (size_t r = 0; r < wiersze.size(); ++r) {
-        const int i = wiersze[r];
-        QVariantList wiersz;
-        wiersz.reserve(int(std::size(lb::KolumnyWyniku) + kolumnyGrup.size()));
-        for (size_t k = 0; k < std::size(lb::KolumnyWyniku); ++k)
-            wiersz << wartosc(lb::KolumnyWyniku[k], kolumnyWyniku[k], i);
-        for (int kolumna : kolumnyGrup)
-            wiersz << d.Wartosc(kolumna, i, ftString);
-        if (w.IdDoOdnalezienia >= 0 && d.Liczba(lb::kTowId, i) == w.IdDoOdnalezienia)
-            w.PozycjaOdnalezionego = int(r);
-        kursor->Wiersze.push_back(std::move(wiersz));
-    }
+    if (w.IdDoOdnalezienia >= 0)
+        for (size_t r = 0; r < wiersze.size(); ++r)
+            if (d.Liczba(lb::kTowId, wiersze[r]) == w.IdDoOdnalezienia)
+                w.PozycjaOdnalezionego = int(r);
+    const size_t ileWierszy = wiersze.size();
+    kursor->Wiersze = std::move(wiersze);
+    kursor->Wypelnij = [&d, wartosc, kolumnyWyniku, kolumnyGrup](int i, QVariantList& wiersz) {
+        constexpr size_t wynikowych = std::size(lb::KolumnyWyniku);
+        // Every cell is written: an array of an earlier read keeps no value of its own.
+        wiersz.resize(qsizetype(wynikowych + kolumnyGrup.size()));
+        QVariant* komorka = wiersz.data();
+        for (size_t k = 0; k < wynikowych; ++k)
+            komorka[k] = wartosc(lb::KolumnyWyniku[k], kolumnyWyniku[k], i);
+        for (size_t g = 0; g < kolumnyGrup.size(); ++g)
+            komorka[wynikowych + g] = d.Wartosc(kolumnyGrup[g], i, ftString);
+    };
     if (w.Postep)
-        w.Postep(QStringLiteral("towary: %1").arg(kursor->Wiersze.size()));
+        w.Postep(QStringLiteral("towary: %1").arg(ileWierszy));
     return kursor;
 }

@@ -108,6 +108,11 @@ TEST(BuforPorownania, TheEntryAfterTheLastOfTheCapacityReusesTheLeastRecentlyUse
         Odpowiedz(bufor, kolejka);
     }
     ASSERT_EQ(bufor.PodajLiczbeDanych(), pojemnosc);
+    // Asking again for values the full buffer holds makes no room and queues nothing.
+    ASSERT_TRUE(bufor.ZlecWczytanie(kolejka, 14, Zbior({3}), Zbior(pojemnosc - 9, 10)));
+    EXPECT_EQ(kolejka.GetCount(), 0);
+    EXPECT_EQ(bufor.PodajLiczbeDanych(), pojemnosc);
+    EXPECT_NE(bufor.ZnajdzDanaPGS(14, 3, 1), nullptr);
     // Goods 1 was painted a moment ago; goods 2 is now the least recently used.
     QString tekst;
     bufor.PodajTekst(tekst, 14, 1, 0, JednaKolumna(Zbior({3})));

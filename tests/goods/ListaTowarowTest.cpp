@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +137,49 @@ TEST_P(ListaTowarowTest, OneGoodsReadAgainTakesItsPlaceInTheBuffersOrder)
     EXPECT_EQ(nazwy(), (QStringList{u"Cebula"_s, u"dynia"_s, u"Ełk"_s, u"Zupa"_s}));
     bufor.WczytajTowar(nowy, Baza().PobierzCzasSerwera());
     EXPECT_EQ(nazwy(), (QStringList{u"dynia"_s, u"Ełk"_s, u"Kapusta"_s, u"Zupa"_s}));
+}
+
+// A list read again fills the value arrays of its last read: every cell is still the row's own, null ones
+// too, as in a list read once.
+TEST_P(ListaTowarowTest, AListReadAgainHoldsEachRowsOwnValuesAsAListReadOnce)
+{
+    std::vector<int> towary;
+    for (int i = 0; i < 6; ++i)
+        towary.push_back(DodajTowar(QString::number(i + 1),
+                                    {{u"Nazwa"_s, u"Towar "_s + QString::number(i)},
+                                     {u"CKU"_s, i % 2 ? QVariant(u"C"_s + QString::number(i)) : QVariant()},
+                                     {u"CenaHurt"_s, i * 1.25},
+                                     {u"Marza"_s, i % 3 ? QVariant(i * 2.5) : QVariant()}}));
+    const auto wiersze = [](TDmQORListaTowarow& lista) {
+        std::vector<QStringList> wynik;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            QStringList komorki;
+            const TMFields& pola = lista.Query->GetFields();
+            for (int k = 0; k < pola.GetCount(); ++k)
+                komorki << pola.GetField(k)->GetName() + u'=' +
+                               (pola.GetField(k)->GetIsNull() ? u"NULL"_s : pola.GetField(k)->GetAsString());
+            wynik.push_back(komorki);
+        }
+        return wynik;
+    };
+    auto lista = Lista();
+    lista->UstawPoleSortowania(u"nazwa"_s);
+    lista->Wczytaj();
+    lista->UstawKierunekSortowania(false);
+    lista->Wczytaj();
+    // Values go null and come in where the last read had none, in another order again.
+    Baza().ExecSQL(u"update Towar set Marza = null, CenaHurt = 7, CKU = 'X', Zmiana = :Z where TowId = :T"_s,
+                   {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, towary[1]}});
+    lista->UstawKierunekSortowania(true);
+    lista->Wczytaj();
+    auto swieza = Lista();
+    swieza->UstawPoleSortowania(u"nazwa"_s);
+    swieza->Wczytaj();
+    ASSERT_EQ(lista->PodajIlosc(), 6);
+    EXPECT_EQ(wiersze(*lista), wiersze(*swieza));
+    lista->UstawPozycje(1);
+    EXPECT_TRUE(lista->Query->FieldByName(u"Marza"_s).GetIsNull());
 }
 
 TEST_P(ListaTowarowTest, PriceChangeModesListTodaysChangesWithTheEarlierPrice)

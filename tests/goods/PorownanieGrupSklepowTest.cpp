@@ -711,3 +711,159 @@ TEST_P(PorownanieGrupSklepowTest, AltGDropsTheGroupingDownOnlyWhileTheFocusIsOnT
     EXPECT_TRUE(okno.CbPole->view()->isVisible());
     okno.CbPole->hidePopup();
 }
+
+// The worker's connection let go under it: the next request cannot reach the database and ends the worker.
+// Every case closes the window at the end; `odnow` reconnects and refreshes first, `zamknijOdRazu` closes
+// before any tick has seen the worker end.
+TEST_P(PorownanieGrupSklepowTest, AWorkerEndedByALostConnectionIsShownOnceAndTheWindowGoesOn)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    std::vector<int> towary;
+    for (int i = 0; i < 200; ++i) {
+        towary.push_back(
+            DodajTowar(u"T"_s + QString::number(1000 + i), {{u"CKU"_s, u"C"_s + QString::number(i)}}));
+        Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId, BlokDostawcow) values (:S, :T, :B)"_s,
+                       {{u"S"_s, a}, {u"T"_s, towary.back()}, {u"B"_s, i % 3 == 0 ? 1 : 0}});
+    }
+    const auto wartosc = [](int i) { return i % 3 == 0 ? u"blokada"_s : QString(); };
+    for (const bool zamknijOdRazu : {false, true}) {
+        SCOPED_TRACE(zamknijOdRazu);
+        FOdpowiedzi.reset();
+        FOdpowiedzi = std::make_unique<OknaTestowe::TOdpowiedzi>();
+        if (!FPolaczenie->GetPolaczenieAktywne())
+            ASSERT_EQ(FPolaczenie->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()),
+                      QString());
+        TOknoPorownania& okno = Okno(true);
+        const int widoczne = okno.GrDane->GetVisibleRowCount();
+        // The last page lies beyond the rows the first one loads around itself.
+        ASSERT_LT(2 * widoczne + widoczne / 2, 200 - widoczne);
+        ASSERT_TRUE(Wczytaj(okno));
+        const int kolumna = okno.PodajKolumnySklepow().Get(a);
+        EXPECT_EQ(Komorka(okno, towary[0], kolumna), wartosc(0));
+        {
+            // With the busy lock no request is running while the connection goes.
+            ASSERT_TRUE(okno.Zajmij(true, 0));
+            FPolaczenie->Odlacz();
+            okno.Zwolnij(0);
+        }
+        okno.GrDane->SetTopRow(200 - widoczne);
+        QApplication::processEvents();
+        const int gora = okno.GrDane->GetTopRow();
+        ASSERT_GT(gora, 2 * widoczne);
+        ASSERT_EQ(okno.PodajGornyWierszSklepow(), gora);
+        // One tick queues the new page's requests; the first of them ends the worker.
+        okno.ObsluzOdpowiedzi(false);
+        QDeadlineTimer limit(10000);
+        while (okno.CzyWatekDziala() && !limit.hasExpired())
+            QThread::yieldCurrentThread();
+        ASSERT_FALSE(okno.CzyWatekDziala());
+        EXPECT_TRUE(FOdpowiedzi->Pytania.empty());
+        if (!zamknijOdRazu) {
+            for (int takt = 0; takt < 5; ++takt)
+                okno.ObsluzOdpowiedzi(false);
+            ASSERT_EQ(FOdpowiedzi->Pytania.size(), 1u);
+            EXPECT_TRUE(FOdpowiedzi->Pytania[0].Tekst.contains(u"Brak połączenia z bazą danych."_s))
+                << FOdpowiedzi->Pytania[0].Tekst.toStdString();
+            // Only a refresh starts the worker again; the page waits, the loaded values stay.
+            EXPECT_FALSE(okno.CzyWatekDziala());
+            QString t;
+            okno.GrSklepyGetText(kolumna, 200 - 1, t);
+            EXPECT_EQ(t, u"?"_s);
+            EXPECT_EQ(Komorka(okno, towary[0], kolumna), wartosc(0));
+            okno.GrDane->setFocus();
+            okno.GrDane->SetRow(gora);
+            QTest::keyClick(okno.GrDane, Qt::Key_Down);
+            EXPECT_EQ(okno.GrSklepy->GetRow(), gora + 1);
+
+            ASSERT_EQ(FPolaczenie->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()),
+                      QString());
+            okno.Odswiez(true);
+            EXPECT_TRUE(okno.CzyWatekDziala());
+            okno.GrDane->SetTopRow(gora);
+            QApplication::processEvents();
+            ASSERT_TRUE(Wczytaj(okno));
+            for (int w = gora; w < 200; ++w) {
+                SCOPED_TRACE(w);
+                QString tekst;
+                okno.GrSklepyGetText(kolumna, w, tekst);
+                const int towId = okno.PodajIdTowaruWiersza(w);
+                const auto i = std::find(towary.begin(), towary.end(), towId) - towary.begin();
+                EXPECT_EQ(tekst, wartosc(int(i)));
+            }
+        }
+        // Closing shows the error that no tick has shown yet, and only that.
+        okno.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(okno.CzyWatekDziala());
+        FOkno.reset();
+        EXPECT_EQ(FOdpowiedzi->Pytania.size(), 1u);
+    }
+    if (!FPolaczenie->GetPolaczenieAktywne())
+        EXPECT_EQ(FPolaczenie->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()),
+                  QString());
+}
+
+TEST_P(PorownanieGrupSklepowTest, TheShopGridSelectsRowsAsTheGoodsGridDoesInEachMode)
+{
+    Sklep(u"Alfa"_s, 1);
+    DodajTowar(u"T1"_s, {{u"CKU"_s, u"C1"_s}});
+    for (const int tryb : {0, 3, 4, 5}) {
+        SCOPED_TRACE(tryb);
+        TOknoPorownania& okno = Okno(true, tryb);
+        const auto wybor = tryb == 3 || tryb == 4 ? QAbstractItemView::ExtendedSelection
+                                                  : QAbstractItemView::SingleSelection;
+        EXPECT_EQ(okno.GrDane->selectionMode(), wybor);
+        EXPECT_EQ(okno.GrSklepy->selectionMode(), wybor);
+        FOkno.reset();
+    }
+}
+
+TEST_P(PorownanieGrupSklepowTest, TheFindStaysActiveWhileTheGoodsGridHoldsTheFocusOfAnInactiveWindow)
+{
+    Sklep(u"Alfa"_s, 1);
+    DodajTowar(u"T1"_s, {{u"CKU"_s, u"C1"_s}});
+    TOknoPorownania& okno = Okno(true);
+    QApplication::setActiveWindow(&okno);
+    okno.GrDane->setFocus();
+    QApplication::processEvents();
+    QWidget inne;
+    inne.show();
+    QApplication::setActiveWindow(&inne);
+    QApplication::processEvents();
+    ASSERT_EQ(okno.PodajAktywnaKontrolke(), okno.GrDane);
+    ASSERT_FALSE(okno.GrDane->hasFocus());
+    EXPECT_FALSE(okno.TFmQORWykazZwykly::CzySzukanieAktywne(true));
+    EXPECT_TRUE(okno.CzySzukanieAktywne(true));
+}
+// The panes of the window keep their minimum widths however narrow it gets, and a wider window widens the
+// shop panel alone.
+TEST_P(PorownanieGrupSklepowTest, ResizingKeepsEveryPaneWithinItsMinimumAndWidensTheShopPanelAlone)
+{
+    Sklep(u"Alfa"_s, 1);
+    TOknoPorownania& okno = Okno(true);
+    QWidget* asortymenty = okno.PanAsortymenty;
+    okno.resize(1280, 800);
+    QApplication::processEvents();
+    if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+        okno.grab().save(katalog + u"/porownanie_grup_sklepow.png"_s);
+    // The goods panel opens at its designed width.
+    const int dane = okno.PanDane->width();
+    EXPECT_EQ(dane, 550);
+    const int drzewo = asortymenty->width();
+    const int sklepy = okno.PanSklepy->width();
+    okno.resize(1680, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.PanDane->width(), dane);
+    EXPECT_EQ(asortymenty->width(), drzewo);
+    EXPECT_EQ(okno.PanSklepy->width(), sklepy + 400);
+    okno.resize(okno.minimumSizeHint().width(), 800);
+    QApplication::processEvents();
+    for (QWidget* w :
+         {asortymenty, static_cast<QWidget*>(okno.PanDane), static_cast<QWidget*>(okno.PanSklepy)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_GE(w->width(), w->minimumSizeHint().width());
+        EXPECT_GE(w->width(), w->minimumWidth());
+        EXPECT_LE(w->mapTo(&okno, QPoint(w->width(), 0)).x(), okno.width());
+    }
+}

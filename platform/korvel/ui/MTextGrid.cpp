@@ -165,6 +165,12 @@ void TMTextGrid::SetColorsOverSelection(bool on)
     viewport()->update();
 }
 
+void TMTextGrid::SetStyle(int style)
+{
+    FStyle = style;
+    setSelectionMode(style == 2 ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
 void TMTextGrid::SetRowCount(int rows)
 {
     DiscardEditor();

@@ -66,6 +66,10 @@ public:
     // instead of the style's highlight: for windows whose colours already mark the current row and cell.
     void SetColorsOverSelection(bool on);
     bool GetColorsOverSelection() const { return FColorsOverSelection; }
+    // As a data grid's: 2 lets several rows be selected together, any other style one row; the grid starts
+    // with one row.
+    void SetStyle(int style);
+    int GetStyle() const { return FStyle; }
 
     TOnGetText OnGetText;
     TOnGetColors OnGetColors;
@@ -124,4 +128,5 @@ private:
     int FEditStyle = esNone;
     int FPicked = -1;
     bool FColorsOverSelection = false;
+    int FStyle = 1;
 };
