@@ -210,7 +210,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::UstawKolumnyIPrzyciski()
     for (const TKolumna& k : Kolumny) {
         const QString pole = QString::fromLatin1(k.Pole);
         sekcje.Add(pole,
-                   Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, u'0'), QString::fromUtf8(k.Tytul)),
+                   Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QChar(u'0')), QString::fromUtf8(k.Tytul)),
                    k.Szerokosc, k.Widoczna, pole == u"Nazwa" || pole == u"Skrot" || pole == u"Kod",
                    k.Wyrownanie | Qt::AlignVCenter);
     }
