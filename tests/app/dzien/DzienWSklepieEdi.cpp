@@ -13,6 +13,7 @@
 #include "documents/UslugiPartiiMagazynowych.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/LiniaEDI.h"
+#include "exchange/RodzajEdiDokumentu.h"
 #include "exchange/ui/FQorImpXls.h"
 #include "exchange/ui/FmQORPorownanieEDI.h"
 #include "platform/korvel/Currency.h"
@@ -147,9 +148,9 @@ QStringList LinieDokumentu(TQORBazaDanych& baza, int dokId)
 } // namespace
 
 // The sale leaves as an EDI file of the program's own format, saved where the user points the save dialog,
-// and comes in at a shop with a database of its own as a goods receipt. The shop's goods came from the same
-// sample after goods of its own, so its ids are not the head office's: the lines must find their goods by
-// code.
+// and comes in at a shop with a database of its own, as a goods receipt and as a till sale. The shop's goods
+// came from the same sample after goods of its own, so its ids are not the head office's: the lines must find
+// their goods by code.
 void DzienWSklepie::SprzedazPrzezEdiNaDrugaBaze()
 {
     auto sprzedaz = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, FWykazy.get());
@@ -187,68 +188,91 @@ void DzienWSklepie::SprzedazPrzezEdiNaDrugaBaze()
     wykazy->WczytajWszystkieGrupy();
     UslugiPartiiBazy partie(wykazy.get(), FUslugiPartii.get());
 
-    auto przyjecie = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, wykazy.get());
-    przyjecie->UstawTypDok(2);
-    auto edi = ModulEdi(wykazy.get());
-    edi->PokazacListe = false;
-    edi->ListaOdWywolujacego = true;
-    edi->DSListaOtwarta = true;
-    TPlikListyEDI wpis;
-    wpis.Sciezka = plik;
-    wpis.NazwaZb = QFileInfo(plik).fileName();
-    wpis.Wybrany = 1;
-    edi->DSLista = {wpis};
-    QStringList zaimportowane;
-    TDmQOREDI::TWynikImportu wynik;
-    int magazyn = przyjecie->PodajMagId();
-    // The comparison window shows every line found by its code; the user takes them onto the document.
-    int wierszeOkna = -1;
-    WOknie<TFmQORPorownanieEDI> porownanie([&](TFmQORPorownanieEDI& o) {
-        wierszeOkna = o.GrLinie->model()->rowCount();
-        QTest::keyClick(o.GrLinie, Qt::Key_F2);
-    });
-    TDmQORPozycjeDok& linie = *przyjecie->PodajPozycje();
-    Pytania pytania;
-    ASSERT_TRUE(edi->ImportujNaDokument(&zaimportowane, true, false, QString(), nullptr, wynik,
-                                        przyjecie->PodajPoziomCen(), przyjecie->PodajKontrId(),
-                                        przyjecie.get(), magazyn, 0,
-                                        [&](TDmQOREDI&, const TQORTowarEDI& t, const TQORPozycjaEDI& p) {
-                                            linie.DodajPozycje(t.TowId);
-                                            linie.UstawTypPoz(1);
-                                            linie.UstawStawke(p.Stawka);
-                                            linie.UstawIlosciICene(p.Cena, p.Ilosc, Currency());
-                                        }))
-        << wynik.Podsumowanie.toStdString();
-    EXPECT_TRUE(porownanie.Pokazane);
-    EXPECT_EQ(wierszeOkna, 1);
-    EXPECT_EQ(wynik.Koniec, TKoniecImportuEDI::WszystkieDodane);
-    const int id = przyjecie->Zapisz();
+    // Each import runs as the document window drives it: the target kind follows from the new document's
+    // type, the comparison window shows every line found by its code and the user takes them onto the
+    // document; every question is answered Yes and kept.
+    QStringList pytania;
+    auto importuj = [&](int typDok) {
+        auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, wykazy.get());
+        dokument->UstawTypDok(typDok);
+        auto edi = ModulEdi(wykazy.get());
+        edi->PokazacListe = false;
+        edi->ListaOdWywolujacego = true;
+        edi->DSListaOtwarta = true;
+        TPlikListyEDI wpis;
+        wpis.Sciezka = plik;
+        wpis.NazwaZb = QFileInfo(plik).fileName();
+        wpis.Wybrany = 1;
+        edi->DSLista = {wpis};
+        QStringList zaimportowane;
+        TDmQOREDI::TWynikImportu wynik;
+        int magazyn = dokument->PodajMagId();
+        int wierszeOkna = -1;
+        WOknie<TFmQORPorownanieEDI> porownanie([&](TFmQORPorownanieEDI& o) {
+            wierszeOkna = o.GrLinie->model()->rowCount();
+            QTest::keyClick(o.GrLinie, Qt::Key_F2);
+        });
+        TDmQORPozycjeDok& linie = *dokument->PodajPozycje();
+        Pytania zadane;
+        const bool zaimportowano = edi->ImportujNaDokument(
+            &zaimportowane, true, false, QString(), nullptr, wynik, dokument->PodajPoziomCen(),
+            dokument->PodajKontrId(), dokument.get(), magazyn, RodzajEdiDokumentu(*dokument),
+            [&](TDmQOREDI&, const TQORTowarEDI& t, const TQORPozycjaEDI& p) {
+                linie.DodajPozycje(t.TowId);
+                linie.UstawTypPoz(1);
+                linie.UstawStawke(p.Stawka);
+                linie.UstawIlosciICene(p.Cena, p.Ilosc, Currency());
+            });
+        pytania = zadane.Zadane;
+        EXPECT_TRUE(zaimportowano) << typDok << ": " << wynik.Podsumowanie.toStdString();
+        EXPECT_TRUE(porownanie.Pokazane) << typDok;
+        EXPECT_EQ(wierszeOkna, 1) << typDok;
+        EXPECT_EQ(wynik.Koniec, TKoniecImportuEDI::WszystkieDodane) << typDok;
+        return zaimportowano ? dokument->Zapisz() : 0;
+    };
+    // The lines' goods are the shop's own goods of the sale's code, not the head office's id.
+    const QString kod = Otworz(u"select Kod from Towar where TowId = :T"_s, {{u"T"_s, FTowar}})
+                            ->GetFields()
+                            .GetField(0)
+                            ->GetAsString()
+                            .trimmed();
+    auto sprawdzTowary = [&](int id) {
+        TKMQuery q;
+        sklep.Baza().PowiazQuery(q);
+        q.SetSQL(
+            u"select P.TowId, T.Kod from PozDok P join Towar T on T.TowId = P.TowId where P.DokId = :D"_s);
+        q.ParamByName(u"D"_s).SetValue(id);
+        q.Open();
+        EXPECT_EQ(q.GetFields().GetField(1)->GetAsString().trimmed(), kod) << id;
+        EXPECT_NE(q.GetFields().GetField(0)->GetAsInteger(), FTowar) << "the shop's own id of the code";
+    };
 
     // A sale travels with its quantities signed, as it took them out; a goods receipt takes no negative
     // quantity, so the user is told the lines come without quantities and values, and the receipt gets the
     // sale's goods by their codes at the sale's prices.
-    ASSERT_EQ(pytania.Zadane.size(), 2);
-    EXPECT_TRUE(pytania.Zadane[0].startsWith(
+    const int przyjecie = importuj(2);
+    ASSERT_GT(przyjecie, 0);
+    ASSERT_EQ(pytania.size(), 2);
+    EXPECT_TRUE(pytania[0].startsWith(
         u"Import z EDI, znaleziono ilości ujemne|UWAGA: Na ten dokument nie można importować ilości ujemnych."_s));
     // The sale's line kept the rate it was sold at; the shop's goods of the code have the sample's rate.
-    EXPECT_TRUE(pytania.Zadane[1].startsWith(
-        u"Import EDI|UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT"_s));
+    EXPECT_TRUE(
+        pytania[1].startsWith(u"Import EDI|UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT"_s));
     QStringList bezIlosci;
     for (const QString& l : wyslane)
         bezIlosci << QString(l).replace(QRegularExpression(u"\\|[^|]*\\|"_s), u"|0|"_s);
-    EXPECT_EQ(LinieDokumentu(sklep.Baza(), id), bezIlosci);
-    TKMQuery q;
-    sklep.Baza().PowiazQuery(q);
-    q.SetSQL(u"select P.TowId, T.Kod from PozDok P join Towar T on T.TowId = P.TowId where P.DokId = :D"_s);
-    q.ParamByName(u"D"_s).SetValue(id);
-    q.Open();
-    const QString kod = q.GetFields().GetField(1)->GetAsString().trimmed();
-    EXPECT_EQ(kod, Otworz(u"select Kod from Towar where TowId = :T"_s, {{u"T"_s, FTowar}})
-                       ->GetFields()
-                       .GetField(0)
-                       ->GetAsString()
-                       .trimmed());
-    EXPECT_NE(q.GetFields().GetField(0)->GetAsInteger(), FTowar) << "the shop's own id of the code";
+    EXPECT_EQ(LinieDokumentu(sklep.Baza(), przyjecie), bezIlosci);
+    sprawdzTowary(przyjecie);
+
+    // A shop's sale of the till takes lines that leave the shop, so the file's signed quantities come in
+    // as they are: the shop's lines are the head office's sale, quantity for quantity, at its prices.
+    const int paragon = importuj(20);
+    ASSERT_GT(paragon, 0);
+    ASSERT_EQ(pytania.size(), 1) << pytania.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(
+        pytania[0].startsWith(u"Import EDI|UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT"_s));
+    EXPECT_EQ(LinieDokumentu(sklep.Baza(), paragon), wyslane);
+    sprawdzTowary(paragon);
 }
 
 // A supplier sends a price list as a workbook: a title cell, then one row per goods item with its code and
