@@ -4,6 +4,7 @@
 #include "config/QORSterownik.h"
 #include "documents/DmQORDokument.h"
 #include "exchange/DmQOREDI.h"
+#include "exchange/RodzajEdiDokumentu.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
@@ -15,26 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace ImportPlikuEdi_detail
 {
-
-// The EDI kind a document of the type is imported as; 0 for the types without a kind of their own.
-int RodzajEdiDokumentu(TDmQORDokument& dokument)
-{
-    const int typ = dokument.PodajTypDok();
-    switch (typ) {
-    case 3:
-        return 1;
-    case 4:
-        return 2;
-    case 6:
-    case 63:
-    case 117:
-        return dokument.PodajOpcja1Bin() == 1 ? 11 : 12;
-    case 998:
-        return dokument.PodajOpcja1Bin() == 1 ? 13 : 14;
-    default:
-        return 0;
-    }
-}
 
 // Parameter 47 on for the time of an SWW import; the old value comes back on every way out.
 class TIndeksCentralny
@@ -119,7 +100,7 @@ bool ImportujPlikEdi(TDmQORWDWykazy* wykazy, const TOpcjeImportuPlikuEdi& o)
     // Without any of the three targets nothing is imported.
     if (!rabaty && !harmonogram && dokument == nullptr)
         return false;
-    const int rodzaj = rabaty ? 40 : harmonogram ? 34 : d::RodzajEdiDokumentu(*dokument);
+    const int rodzaj = rabaty ? 40 : harmonogram ? 34 : RodzajEdiDokumentu(*dokument);
 
     bool sukces = false;
     TDmQOREDI::TWynikImportu wynik;
