@@ -145,7 +145,8 @@ double WpisSurowy()
         -1, &wstaw, nullptr);
     for (const auto& [tow, cena] : wiersze) {
         sqlite3_bind_double(wstaw, 1, cena);
-        const std::string inne = "K" + std::to_string(tow);
+        std::string inne = "K";
+        inne += std::to_string(tow);
         sqlite3_bind_text(wstaw, 2, inne.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(wstaw, 3, tow);
         sqlite3_step(wstaw);

@@ -80,12 +80,6 @@ double Surowe(const char* sql)
     return z.nsecsElapsed() / 1e9;
 }
 
-void Mierz(benchmark::State& stan, const std::function<double()>& pomiar)
-{
-    for (auto _ : stan)
-        stan.SetIterationTime(pomiar());
-}
-
 double PierwszaStrona(bool wgNazwy)
 {
     auto lista = TDmQORWDBase::Utworz<TWykazTestowy>(TDane::Get().Baza.get(), false);

@@ -191,8 +191,11 @@ bool TDmQORRabatyLojalnosciowe::WczytajZmiane(int i, const QString& tekst)
 void TDmQORRabatyLojalnosciowe::Wczytaj()
 {
     WyczyscZmiany();
-    for (TTypKarty& t : FTypy)
-        t = TTypKarty{t.Indeks};
+    for (TTypKarty& t : FTypy) {
+        const int indeks = t.Indeks;
+        t = TTypKarty();
+        t.Indeks = indeks;
+    }
     FBlokada = false;
     TMConfig konfiguracja;
     PodajBazeDanych()->WczytajKonfiguracje(konfiguracja, u"RabatyLojalnosciowe"_s);

@@ -115,7 +115,6 @@ TFmQORGrupowaZmianaKodCN::~TFmQORGrupowaZmianaKodCN() = default;
 
 void TFmQORGrupowaZmianaKodCN::UtworzWierszeSkladnikow(int ile)
 {
-    using B = TFmQORGrupowaZmianaBase;
     auto edytor = [this](QWidget* rodzic, const QString& nazwa) {
         auto* e = new TMEditor(rodzic, nazwa);
         e->setAlignment(Qt::AlignRight);

@@ -71,8 +71,6 @@ protected:
     QStringList FPoczatkowe;
 };
 
-} // namespace
-
 TEST_P(AsortymentySilnika, TheTreeIsExportedDepthFirstAndImportedBackUnchanged)
 {
     const int a = Dodaj(u"A"_s);
@@ -133,3 +131,5 @@ TEST_P(AsortymentySilnika, AStoredCycleEndsTheExport)
 }
 
 TRELVO_NA_OBU_SILNIKACH(AsortymentySilnika);
+
+} // namespace

@@ -110,8 +110,6 @@ protected:
     QLocale FLocale;
 };
 
-} // namespace
-
 TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
 {
     Zasiej();
@@ -238,3 +236,5 @@ TEST_P(EksportKontrahentow, ABreakInsideATextBecomesABlankAndIsLogged)
 }
 
 TRELVO_NA_OBU_SILNIKACH(EksportKontrahentow);
+
+} // namespace

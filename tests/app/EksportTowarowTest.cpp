@@ -185,8 +185,6 @@ protected:
     int FAsortyment = -1;
 };
 
-} // namespace
-
 TEST_P(EksportTowarow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
 {
     Zasiej();
@@ -396,3 +394,5 @@ TEST_P(EksportTowarow, ABreakInsideANameBecomesABlankAndIsLogged)
 }
 
 TRELVO_NA_OBU_SILNIKACH(EksportTowarow);
+
+} // namespace

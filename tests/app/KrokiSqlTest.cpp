@@ -30,8 +30,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(KrokiSql, StockLevelsFollowTheSummingMode)
 {
     // Stored 5, then two records of the goods and warehouse with 5 and 3.
@@ -162,3 +160,5 @@ TEST_P(KrokiSql, APersonTypeExistsOrNot)
 }
 
 TRELVO_NA_OBU_SILNIKACH(KrokiSql);
+
+} // namespace

@@ -34,8 +34,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(PomocniczeImportu, TheNipBufferTellsNeighbouringNipsApart)
 {
     const int k1234 = Kontrahent(u"1234"_s);
@@ -163,3 +161,5 @@ TEST_P(PomocniczeImportu, FieldReadersNoteAChangeOnlyForFieldsTheRunTakes)
 }
 
 TRELVO_NA_OBU_SILNIKACH(PomocniczeImportu);
+
+} // namespace

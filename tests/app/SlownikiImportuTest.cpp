@@ -29,8 +29,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST(UjednolicJednostke, SpellingsTakeTheirStandardFormOthersStayAsTheyAre)
 {
     const std::pair<const char16_t*, const char16_t*> przypadki[] = {
@@ -218,3 +216,5 @@ TEST_P(SlownikiImportu, WarehousesAndCountriesAreFoundButNeverAdded)
 }
 
 TRELVO_NA_OBU_SILNIKACH(SlownikiImportu);
+
+} // namespace

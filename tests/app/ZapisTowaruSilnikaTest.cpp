@@ -88,8 +88,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(ZapisTowaruSilnika, AFailedDictionarySaveAsksUntilIgnored)
 {
     Odpowiedzi({Ponow, Zignoruj});
@@ -238,3 +236,5 @@ TEST_P(ZapisTowaruSilnika, TheChangeCheckComparesNamesWithoutLetterCaseAndOtherT
         EXPECT_EQ(p.CzyTowarSieRozni(*nowy, *stary), c.rozni);
     }
 }
+
+} // namespace

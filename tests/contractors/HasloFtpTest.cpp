@@ -63,8 +63,9 @@ TEST(HasloFtpTest, OkOnlyForEqualTextsComparedAsTyped)
             QTest::keyClick(&o, Qt::Key_F2);
         });
         EXPECT_EQ(haslo.has_value(), p.ok);
-        if (p.ok)
+        if (p.ok) {
             EXPECT_EQ(*haslo, p.pierwsze);
+        }
     }
 }
 

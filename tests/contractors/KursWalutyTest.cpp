@@ -112,8 +112,9 @@ TEST_P(KursWalutyTest, EachPageFitsTheWindowWithNothingClipped)
                 continue;
             const QRect r(k->mapTo(&okno, QPoint(0, 0)), k->size());
             EXPECT_TRUE(okno.rect().contains(r)) << k->objectName().toStdString();
-            if (qobject_cast<QLabel*>(k) != nullptr || qobject_cast<QCheckBox*>(k) != nullptr)
+            if (qobject_cast<QLabel*>(k) != nullptr || qobject_cast<QCheckBox*>(k) != nullptr) {
                 EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
+            }
         }
         EXPECT_FALSE(okno.grab().isNull());
         ZachowajZdjecie(okno, QString::fromLatin1(plik));

@@ -238,8 +238,9 @@ TEST_P(OknaKontBankowychTest, TheChecksBeforeSavingRefuseOrAskInTheirOrder)
             EXPECT_FALSE(konto->CzyDomyslne());
             EXPECT_EQ(konto->PodajPowKBId(), -1);
         }
-        if (QString::fromLatin1(p.Opis).endsWith(u", OK"_s))
+        if (QString::fromLatin1(p.Opis).endsWith(u", OK"_s)) {
             EXPECT_TRUE(konto->CzyDomyslne());
+        }
     }
 }
 

@@ -225,8 +225,9 @@ TEST_P(WykazKontrahentowTest, AddingNeedsTheRightsOfTheKindUnlessTheUserMayAddAn
         EXPECT_EQ(Przycisk("Kolumny").isVisibleTo(okno.PodajStatBar()),
                   p.Prawa.contains(155) && p.Prawa.contains(156))
             << "the column settings need right 155 beside the plain list's own";
-        if (!p.Mozna)
+        if (!p.Mozna) {
             EXPECT_FALSE(okno.DodajElement()) << "refused where it runs, too";
+        }
         Okno.reset();
         FLista.reset();
     }
@@ -588,7 +589,8 @@ TEST_P(WykazKontrahentowTest, PersonTypesAndConsentsGoThroughTheWindowsOtherFold
     EXPECT_EQ(TOknoTypowOsob::Ostatni, u"tryb 5 filtr 0 zmiana false zablokowane 1"_s)
         << "active types only, their filter fixed, the types from head office locked";
     EXPECT_TRUE(typy.Contains(3) && typy.Contains(7));
-    EXPECT_TRUE(TUslugiFormularzaKontrahenta::Biezace().WybierzTypyOsob(Wykazy(), typy, {}, false));
+    EXPECT_TRUE(
+        TUslugiFormularzaKontrahenta::Biezace().WybierzTypyOsob(Wykazy(), typy, TMacSetOfIntegers(), false));
     EXPECT_TRUE(TOknoTypowOsob::Ostatni.startsWith(u"tryb 6"_s))
         << "without changes the marks are only shown";
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>({});

@@ -557,8 +557,9 @@ TEST_P(OknoStalegoKlientaTest, AShopShowsACentralCustomersFirstTransactionOnlyWh
         okno.DtPierwTrans->setDate(QDate(2024, 1, 1));
         okno.AkceptujKontrolke(okno.DtPierwTrans);
         EXPECT_EQ(k->PodajOpis(12), id == zDniem ? u"20230506"_s : QString());
-        if (id == zDniem)
+        if (id == zDniem) {
             EXPECT_EQ(okno.DataPierwszejTransakcji.ToQDate(), QDate(2023, 5, 6));
+        }
     }
 }
 

@@ -482,11 +482,6 @@ TEST_P(ListaKasTest, ImportInnegoDniaPytaTylkoBezHarmonogramu)
     TxTools::UstawObslugeMsgBox(stary);
 }
 
-} // namespace
-
-namespace
-{
-
 // The names of the visible operation parameters, in order.
 QStringList Widoczne(const TMConfig& cfg)
 {
@@ -496,8 +491,6 @@ QStringList Widoczne(const TMConfig& cfg)
             w << cfg.GetParams().GetItem(i)->GetName();
     return w;
 }
-
-} // namespace
 
 TEST_P(ListaKasTest, PanelParametrowPokazujeToCzegoPotrzebujaZaznaczone)
 {
@@ -554,3 +547,5 @@ TEST_P(ListaKasTest, PanelParametrowPokazujeToCzegoPotrzebujaZaznaczone)
     EXPECT_TRUE(CzyJestUrzadzenieTypu(*lista, u"KASA_B"_s, &idy));
     EXPECT_FALSE(CzyJestUrzadzenieTypu(*lista, u"WAGA_W"_s, &idy));
 }
+
+} // namespace

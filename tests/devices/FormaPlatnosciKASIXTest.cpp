@@ -153,7 +153,7 @@ TEST_P(FormaPlatnosciTest, ListaFiltrujeSortujeOpisujeIZamieniaKolejnosc)
     UsunFormePlatnosciKASIX(Baza(), usunieta);
 
     EXPECT_EQ(Wiersze(*Lista()),
-              (QStringList{u"Czek/czek/nie/nie"_s, u"Bon/bon/tak/tak"_s, u"Inna/???/nie/nie"_s}));
+              (QStringList{u"Czek/czek/nie/nie"_s, u"Bon/bon/tak/tak"_s, u"Inna/??\?/nie/nie"_s}));
     EXPECT_EQ(Wiersze(*Lista(1)), QStringList{u"Stara/przelew/nie/nie"_s});
     EXPECT_EQ(Lista(2)->PodajIlosc(), 4);
 
@@ -161,7 +161,7 @@ TEST_P(FormaPlatnosciTest, ListaFiltrujeSortujeOpisujeIZamieniaKolejnosc)
     l->UstawPoleSortowania(u"nazwa"_s);
     l->UstawKierunekSortowania(false);
     l->Wczytaj();
-    EXPECT_EQ(Wiersze(*l).first(), u"Inna/???/nie/nie"_s);
+    EXPECT_EQ(Wiersze(*l).first(), u"Inna/??\?/nie/nie"_s);
 
     auto p = Lista();
     const int zmiany = ZmianyTabeli(34).size();

@@ -124,7 +124,7 @@ protected:
         int Opcja3 = 0;
         bool Aktywny = true;
         const char* Razem = "0";
-        QString Nip;
+        QString Nip{};
         int KasaId = -1;
         int Numer = 0;
     };
@@ -353,10 +353,12 @@ TEST_P(ImportParagonuTest, ParagonDrukarkiJestSprawdzanyWzgledemDokumentu)
         else
             EXPECT_TRUE(Pytania.size() == 1 && Pytania[0].contains(p.Komunikat))
                 << Pytania.join(u"\n"_s).toStdString();
-        if (QByteArray(p.Opis).startsWith("450.00") && p.Przyjety)
+        if (QByteArray(p.Opis).startsWith("450.00") && p.Przyjety) {
             EXPECT_EQ(cel->PodajOpcja1Kasy(), 5);
-        if (QByteArray(p.Opis).startsWith("inactive"))
+        }
+        if (QByteArray(p.Opis).startsWith("inactive")) {
             EXPECT_FALSE(Pytania.value(0).contains(u"prawidłowo"_s));
+        }
     }
     Pytania.clear();
     auto cel = Wczytaj(DodajDokument({8, d15}));

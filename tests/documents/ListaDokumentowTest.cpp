@@ -81,8 +81,6 @@ TFiltr FiltrB(TDmQORListaDokumentow& lista)
     return Filtr(lista, &TDmQORListaDokumentow::GetFiltrB);
 }
 
-} // namespace
-
 TEST_P(ListaDokumentow, FiltryOpcjiZalezaOdTypuIDopuszczonychWartosci)
 {
     const struct {
@@ -133,10 +131,12 @@ TEST_P(ListaDokumentow, FiltryOpcjiZalezaOdTypuIDopuszczonychWartosci)
         const TFiltr b = FiltrB(*lista);
         EXPECT_EQ(a.Jest, p.A);
         EXPECT_EQ(b.Jest, p.B);
-        if (p.B)
+        if (p.B) {
             EXPECT_EQ(b.Naglowek, QString::fromUtf8(p.NaglowekB));
-        if (!p.WartosciB.isEmpty())
+        }
+        if (!p.WartosciB.isEmpty()) {
             EXPECT_EQ(b.Wartosci, p.WartosciB);
+        }
     }
     // Nine statuses when nothing restricts them, each behind the "all" line.
     EXPECT_EQ(FiltrB(*Lista(48)).Wartosci.size(), 10);
@@ -605,9 +605,6 @@ TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)
     EXPECT_FALSE(kalkulacja->CzyUkrycKwote(u"Kwota1"_s));
 }
 
-namespace
-{
-
 // Whether each index has a column for the type and whether that column is offered: 'T' offered, 'u' kept
 // but not offered, '-' no answer (the walk stops).
 QString KolumnyPowiazane(TDmQORListaDokumentow& lista)
@@ -622,8 +619,6 @@ QString KolumnyPowiazane(TDmQORListaDokumentow& lista)
     }
     return wynik;
 }
-
-} // namespace
 
 TEST_P(ListaDokumentow, KolumnyPowiazaneWedlugTypu)
 {
@@ -764,9 +759,6 @@ TEST_P(ListaDokumentow, NaglowkiDatRabatuIMarzy)
     }
 }
 
-namespace
-{
-
 struct TNaglowekTekstu {
     QString Naglowek;
     bool Widoczny;
@@ -795,8 +787,6 @@ std::map<int, QString> TekstyKolumny(TDmQORListaDokumentow& lista, int znaczenie
     }
     return teksty;
 }
-
-} // namespace
 
 TEST_P(ListaDokumentow, NaglowkiKolumnTekstowIRazemWedlugTypuIParametrow)
 {
@@ -894,9 +884,6 @@ TEST_P(ListaDokumentow, TekstyWartosciWKolumnachTekstow)
     EXPECT_EQ(Lista(6)->TekstWartosci(119, u"0"_s, false), u"0"_s);
 }
 
-namespace
-{
-
 // A list whose settlement question fails, as a broken configuration would make it.
 class TListaZBledemRozliczen : public TDmQORListaDokumentow
 {
@@ -918,8 +905,6 @@ QString Suma(TDmQORListaDokumentow& lista, const char* kolumna)
         return u"<brak>"_s;
     return tekst;
 }
-
-} // namespace
 
 TEST_P(ListaDokumentow, SumyKolumnWybranychWierszy)
 {
@@ -1110,3 +1095,5 @@ TEST_P(ListaDokumentow, KwotyWyliczaneZachowujaGroszeZaPierwszymWierszem)
     lista->PodajTekstSumy(suma, u"Brutto"_s, true);
     EXPECT_EQ(suma, u"22,30"_s);
 }
+
+} // namespace

@@ -55,8 +55,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(ListyDokumentowPowiazanych);
 
-} // namespace
-
 TEST_P(ListyDokumentowPowiazanych, NastepneWlasnegoDokumentuOdNajnowszychZUsunietymi)
 {
     const int m = Magazyn();
@@ -202,9 +200,6 @@ TEST_P(ListyDokumentowPowiazanych, KopieSklepoweDowolnychTypowBezFiltraKas)
     EXPECT_FALSE(lista->CzyFiltrKasy());
 }
 
-namespace
-{
-
 class RozliczaneDokumenty : public ListaDokumentowBazaTest
 {
 protected:
@@ -276,8 +271,6 @@ protected:
 };
 
 TRELVO_NA_OBU_SILNIKACH(RozliczaneDokumenty);
-
-} // namespace
 
 TEST_P(RozliczaneDokumenty, ZapisRozliczenDodajeCofaIPorownuje)
 {
@@ -456,3 +449,5 @@ TEST_P(RozliczaneDokumenty, KopiaSklepuCzytaRozliczeniaSklepu)
     EXPECT_EQ(lista.PodajRozliczenie(), Currency::FromString(u"1.25").value());
     EXPECT_EQ(lista.Query->FieldByName(u"KolejnoscRozliczania"_s).GetAsInteger(), 2);
 }
+
+} // namespace

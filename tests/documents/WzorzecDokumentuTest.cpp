@@ -197,8 +197,6 @@ TEST_P(WzorzecDokumentuTest, OdmowaLubBrakWyboruNicNieZmienia)
     EXPECT_EQ(Komunikaty.size(), 1) << "a goods item never stored is not offered";
 }
 
-} // namespace
-
 // The price the user types in the quantity-and-price question is the line's price.
 TEST_P(WzorzecDokumentuTest, WpisanaCenaTrafiaDoPozycji)
 {
@@ -212,3 +210,5 @@ TEST_P(WzorzecDokumentuTest, WpisanaCenaTrafiaDoPozycji)
               K("7.5"));
     EXPECT_EQ(IloscNaWzorcu(Wybor, towar.PodajId()), K("2"));
 }
+
+} // namespace

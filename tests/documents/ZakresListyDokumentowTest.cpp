@@ -45,8 +45,6 @@ protected:
     const TDateTime Marzec31 = TDateTime::EncodeDate(2026, 3, 31);
 };
 
-} // namespace
-
 TEST_F(ZakresListyDokumentow, OdczytZUstawienNormalizujeWartosci)
 {
     EXPECT_EQ(Odczytaj({{u"JakiZakres"_s, u"T"_s}}, false).JakiZakres, 0)
@@ -175,3 +173,5 @@ TEST_F(ZakresListyDokumentow, EdycjaPrzezZarejestrowaneOkno)
     EXPECT_EQ(z.JakiZakres, 0);
     EXPECT_EQ(z.IleOstatnichDni, 9999);
 }
+
+} // namespace

@@ -149,8 +149,9 @@ TEST(CzytnikXlsx, ABombIsRefusedWithoutTakingMemory)
         }
 #if !defined(__SANITIZE_ADDRESS__)
         // The sanitizer keeps freed memory aside, so only the plain build measures.
-        if (szczyt && przed > 0)
+        if (szczyt && przed > 0) {
             EXPECT_LT(PoleStanu("VmHWM:") - przed, 200 * 1024 * 1024);
+        }
 #endif
     }
 }

@@ -485,9 +485,10 @@ TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
         EXPECT_EQ(oknoTar, p.Wiersz != -2);
         EXPECT_EQ(zostalo, !p.Wynik);
         EXPECT_EQ(odpowiedzi.Pudelka.size(), p.MoznaWazyc ? 0u : 1u);
-        if (!p.MoznaWazyc && !odpowiedzi.Pudelka.empty())
+        if (!p.MoznaWazyc && !odpowiedzi.Pudelka.empty()) {
             EXPECT_EQ(odpowiedzi.Pudelka[0],
                       u"Towar nie może być ważony|Jednostka miary wybranego towaru wyklucza jego ważenie"_s);
+        }
         if (p.Wynik) {
             EXPECT_EQ(towId, A);
             EXPECT_TRUE(jestIlosc);

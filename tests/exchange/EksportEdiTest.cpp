@@ -112,7 +112,6 @@ protected:
     QString Cel;
     bool Odmowa = false;
 };
-} // namespace
 
 TRELVO_NA_OBU_SILNIKACH(EksportEdi);
 
@@ -202,8 +201,6 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
     EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"nie powiodła się"_s));
 }
 
-namespace
-{
 int Odbiorca(TDmQORWDWykazy* wykazy, bool osoba)
 {
     auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
@@ -217,7 +214,6 @@ int Odbiorca(TDmQORWDWykazy* wykazy, bool osoba)
     k->UstawOsoba(osoba);
     return k->Zapisz();
 }
-} // namespace
 
 TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
 {
@@ -279,8 +275,6 @@ TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
     EXPECT_EQ(edi2->DSLinie[2].Ilosc, Currency::FromInt(2));
 }
 
-namespace
-{
 // The header lines of an exported file, in file order, as "key:value".
 QStringList NaglowkiPliku(const QStringList& linie)
 {
@@ -290,7 +284,6 @@ QStringList NaglowkiPliku(const QStringList& linie)
             wynik << l;
     return wynik;
 }
-} // namespace
 
 TEST_P(EksportEdi, NaglowekKorektyWWalucie)
 {
@@ -489,8 +482,6 @@ TEST_P(EksportEdi, PartieNiezapisanegoRemanentu)
     EXPECT_TRUE(linie.filter(u"Linia:"_s).value(1).contains(u"IdxLinii{1}"_s));
 }
 
-namespace
-{
 // The names of a line's groups in order, as a reader finds them.
 QStringList GrupyLinii(const QString& linia)
 {
@@ -500,7 +491,6 @@ QStringList GrupyLinii(const QString& linia)
     });
     return nazwy;
 }
-} // namespace
 
 // Free texts with braces, line breaks and tabs come back from our own import as the values they were, each in
 // its own group: what a text holds neither ends its line nor opens a group, as a price or a goods line.
@@ -599,3 +589,5 @@ TEST_P(EksportEdi, WbudowanyKonwerterPytaOPlik)
     EXPECT_TRUE(zapisane.front().startsWith(u"TypDok:"_s)) << zapisane.front().toStdString();
     EXPECT_FALSE(QFile::exists(Cel)) << "the test converter was not asked";
 }
+
+} // namespace

@@ -91,7 +91,6 @@ protected:
     TDmQORWDBase::TModul<TDmQOREDI> Edi;
     QString Wspolny, Zapis, Program;
 };
-} // namespace
 
 TRELVO_NA_OBU_SILNIKACH(PobieranieFtp);
 
@@ -190,8 +189,6 @@ TEST_P(PobieranieFtp, KatalogKontrahentaWKataloguWspolnym)
     UstawOknoImportuEdiZFtp(poprzednie);
 }
 
-namespace
-{
 // A loopback FTP server without TLS, of Debian's FTP server module, that writes every byte its clients send
 // on the control connection to a file; or, `milczacy`, one that takes connections and never answers.
 const char* const SkryptSerwera = R"(
@@ -297,7 +294,6 @@ protected:
     QString ProgramFtp, Python, KatalogSerwera, Przeslane, Skrypt, Cel;
     QProcess Serwer;
 };
-} // namespace
 
 TRELVO_NA_OBU_SILNIKACH(PobieranieZSerwera);
 
@@ -454,3 +450,5 @@ TEST_P(PobieranieFtp, LimityZUstawien)
     ustawienia->remove(u"EDI/FtpMaksLiczbaPlikow"_s);
     ustawienia->remove(u"EDI/FtpCzasCalkowityS"_s);
 }
+
+} // namespace

@@ -55,7 +55,6 @@ struct Odpowiedz {
     QKeyCombination Klawisz;
     bool Wynik, Tak, Wszystkie;
 };
-} // namespace
 
 TRELVO_NA_OBU_SILNIKACH(PytaniaImportu);
 
@@ -113,3 +112,5 @@ TEST_P(PytaniaImportu, OknaMieszczaTresc)
         delete okno;
     }
 }
+
+} // namespace

@@ -355,7 +355,9 @@ TEST_P(AkcjeGrupoweTest, LabelsOfTheMarkedGoodsGoIntoOneJobWithTheirPricesFromTh
              EXPECT_EQ(kopie, 3);
              etykiety.push_back(e);
          },
-         [&](int) { ++zakonczenia; }});
+         [&](int) { ++zakonczenia; },
+         {},
+         {}});
     auto lista = Zaznaczona({-5, a, b});
 
     // A cancelled printer prints nothing, yet the list is refreshed after Yes.
@@ -673,8 +675,6 @@ TEST_P(AkcjeGrupoweTest, ProducerIsAssignedToGoodsWhoseBufferedProducerDiffers)
     EXPECT_EQ(Komunikaty.back().Tytul, u"Przypisanie producenta"_s);
 }
 
-} // namespace
-
 // Goods of the web shop: whether sent, and the active row 138 with its text.
 TEST_P(AkcjeGrupoweTest, WebShopSendingSwitchesGoodsInTheOtherStateWithTheirActiveRow)
 {
@@ -900,7 +900,10 @@ TEST_P(AkcjeGrupoweTest, ShopPriceLabelsCompleteOnlyExactZerosAndSkipGoodsWithou
              drukarka = 1;
              return wybierz;
          },
-         [&](int, int, const TDmQORListaTowarow::TEtykietaTowaru& e) { etykiety.push_back(e); }, [](int) {}});
+         [&](int, int, const TDmQORListaTowarow::TEtykietaTowaru& e) { etykiety.push_back(e); },
+         [](int) {},
+         {},
+         {}});
     auto lista = Zaznaczona({pelny, bezHurtu, bezWiersza});
 
     // No shop chosen.
@@ -961,3 +964,5 @@ TEST_P(AkcjeGrupoweTest, ShopPriceLabelsCompleteOnlyExactZerosAndSkipGoodsWithou
     pelne->PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
     EXPECT_EQ(Komunikaty.size(), 1u);
 }
+
+} // namespace

@@ -65,8 +65,6 @@ TMacIntegerIndex JednaKolumna(const TMacSetOfIntegers& sklepy)
     return kolumny;
 }
 
-} // namespace
-
 TEST(BuforPorownania, BlocksSplitAtTwentyOneAndMergeBelowTenWithTheKeysInOrder)
 {
     TQORPGSBufor bufor;
@@ -264,9 +262,6 @@ TEST(BuforPorownania, TheDataKindsOfTheWindowAndTheirPositions)
     EXPECT_EQ(PodajNazweTypuDanych(15), QString());
 }
 
-namespace
-{
-
 class BuforPorownaniaBazyTest : public SlownikiTest
 {
 protected:
@@ -311,8 +306,6 @@ protected:
 };
 
 TRELVO_NA_OBU_SILNIKACH(BuforPorownaniaBazyTest);
-
-} // namespace
 
 TEST_P(BuforPorownaniaBazyTest,
        RequestsReadTheShopsFlagsAndStockWithTheCardsValuesWhereTheParametersSayFromTheCard)
@@ -391,3 +384,5 @@ TEST_P(BuforPorownaniaBazyTest, TheGoodsListOfARequestHoldsSixteenIdsALine)
     Wczytaj(3, Zbior({1}), 4);
     EXPECT_TRUE(FSql.endsWith(u"in (\r\n 1)\r\n"_s));
 }
+
+} // namespace

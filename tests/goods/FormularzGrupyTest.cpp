@@ -104,8 +104,9 @@ TEST_P(FormularzGrupyTest, TheCategorySummaryAndTheSharedParameters)
             EXPECT_EQ(okno.LblParWszystkie->isVisibleTo(&okno), !p.Wspolne);
             ASSERT_EQ(okno.Parametry->PodajLiczbeParametrow(), p.Parametrow);
             EXPECT_EQ(Teksty(okno).first(), u"Kolor:2/3: biały, zielony"_s);
-            if (p.Parametrow == 2)
+            if (p.Parametrow == 2) {
                 EXPECT_EQ(Teksty(okno).last(), u"Wzrost:3"_s);
+            }
         });
         // The values of a parameter the categories do not share are gone.
         TMacSetOfIntegers wartosci;

@@ -133,9 +133,10 @@ TEST_P(FormularzParametruTest, ARepeatedNumberOrTextIsRefusedAndTheOldOneStays)
             Wpisz(okno, w.Kolumna, w.Wiersz, QString::fromUtf8(w.Tekst));
             EXPECT_EQ(Wartosci(okno), u"mały=0,duży=1"_s) << w.Tekst;
             ASSERT_EQ(odpowiedzi.Pytania.size(), przed + (w.Blad != nullptr ? 1 : 0)) << w.Tekst;
-            if (w.Blad != nullptr)
+            if (w.Blad != nullptr) {
                 EXPECT_TRUE(odpowiedzi.Pytania.back().Tekst.contains(QString::fromUtf8(w.Blad)))
                     << odpowiedzi.Pytania.back().Tekst.toStdString();
+            }
         }
     });
 }

@@ -25,8 +25,6 @@ public:
     void PokazHarmonogramZmianCen(TDmQORWDWykazy*, int) override {}
 };
 
-} // namespace
-
 // The outside goods database is a second SQLite file of the same schema: juice (unit "Szt", also under an
 // extra code) and water (unit "zgrz", unknown here).
 class FormularzTowaruZewnBazaTest : public KartaTowaruTest
@@ -140,9 +138,6 @@ TEST_P(FormularzTowaruZewnBazaTest, BrakTowaruLubPolaczeniaNicNieZmienia)
     T().Nowy();
     EXPECT_FALSE(Karta()->CzyMoznaOdczytacZewnTowar());
 }
-
-namespace
-{
 
 // A password put in as plain text is read and kept enciphered from then on; the card connects through the
 // enciphered one, and under another database or user it does not decipher.

@@ -141,8 +141,9 @@ TEST_P(GrupowaZmianaJednostkiMiaryTest, TheDialogRefusesAMissingUnitAndBadNumber
                   }),
                   p.Blad)
             << QString::fromUtf16(p.Tekst).toStdString();
-        if (p.Blad == 0)
+        if (p.Blad == 0) {
             EXPECT_EQ(wynik, p.Wynik);
+        }
         EXPECT_EQ(
             KodBledu([&] { TQORGrupowaZmianaJednostkiMiary::OdczytajIlosc(QString::fromUtf16(p.Tekst)); }),
             p.Blad);

@@ -170,8 +170,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(PorownanieGrupSklepowTest);
 
-} // namespace
-
 TEST_P(PorownanieGrupSklepowTest, AWindowClosedUnshownStartsNothing)
 {
     TOknoPorownania& okno = Okno(false);
@@ -425,8 +423,6 @@ TEST_P(PorownanieGrupSklepowTest, RightAtTheGoodsLastColumnEntersTheShopsAndLeft
     EXPECT_EQ(okno.GrDane->currentIndex().column(), ostatnia);
 }
 
-namespace
-{
 // The goods card as the window opens it: it only notes the shops it was given.
 class KartaSklepow : public TOknoEdycjiElementu
 {
@@ -445,7 +441,6 @@ public:
     TDmQORElement& E;
     QList<int>& Sklepy;
 };
-} // namespace
 
 TEST_P(PorownanieGrupSklepowTest, TheGoodsCardReceivesTheColumnsShopsUnderParameter607)
 {
@@ -533,8 +528,6 @@ TEST_P(PorownanieGrupSklepowTest, TheWindowFitsA1280By800ScreenWithItsFourFilter
               okno.CbGrupowanie->mapTo(&okno, QPoint(0, 0)).y());
 }
 
-namespace
-{
 // The print module as a test sees it: the shop columns' types and widths, and every shop cell's value.
 struct TEksportTestowy {
     struct TKomorka {
@@ -580,7 +573,6 @@ struct TEksportTestowy {
     }
     ~TEksportTestowy() { WydrukWykazu::Zarejestruj({}, {}); }
 };
-} // namespace
 
 TEST_P(PorownanieGrupSklepowTest, ExportFillsEveryRowAndGivesARangeOfPricesAsItsTextAndOnePriceAsItsValue)
 {
@@ -730,9 +722,10 @@ TEST_P(PorownanieGrupSklepowTest, AWorkerEndedByALostConnectionIsShownOnceAndThe
         SCOPED_TRACE(zamknijOdRazu);
         FOdpowiedzi.reset();
         FOdpowiedzi = std::make_unique<OknaTestowe::TOdpowiedzi>();
-        if (!FPolaczenie->GetPolaczenieAktywne())
+        if (!FPolaczenie->GetPolaczenieAktywne()) {
             ASSERT_EQ(FPolaczenie->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()),
                       QString());
+        }
         TOknoPorownania& okno = Okno(true);
         const int widoczne = okno.GrDane->GetVisibleRowCount();
         // The last page lies beyond the rows the first one loads around itself.
@@ -798,9 +791,10 @@ TEST_P(PorownanieGrupSklepowTest, AWorkerEndedByALostConnectionIsShownOnceAndThe
         FOkno.reset();
         EXPECT_EQ(FOdpowiedzi->Pytania.size(), 1u);
     }
-    if (!FPolaczenie->GetPolaczenieAktywne())
+    if (!FPolaczenie->GetPolaczenieAktywne()) {
         EXPECT_EQ(FPolaczenie->Zaloguj(Db().Nazwa(), TestDatabase::Uzytkownik(), TestDatabase::Haslo()),
                   QString());
+    }
 }
 
 TEST_P(PorownanieGrupSklepowTest, TheShopGridSelectsRowsAsTheGoodsGridDoesInEachMode)
@@ -867,3 +861,5 @@ TEST_P(PorownanieGrupSklepowTest, ResizingKeepsEveryPaneWithinItsMinimumAndWiden
         EXPECT_LE(w->mapTo(&okno, QPoint(w->width(), 0)).x(), okno.width());
     }
 }
+
+} // namespace

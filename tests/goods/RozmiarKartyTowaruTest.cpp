@@ -51,9 +51,10 @@ TEST_P(RozmiarKartyTowaru, OpensShowingItsWidestTabAndItsWholeStatusBar)
     ASSERT_NE(pg, nullptr);
     PrzejdzZakladki(k, *pg, u"karta"_s, [](QWidget& strona) {
         for (QWidget* w : strona.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible())
+            if (w->isVisible()) {
                 EXPECT_TRUE(strona.rect().contains(w->geometry()))
                     << strona.objectName().toStdString() << " " << w->objectName().toStdString();
+            }
     });
 }
 

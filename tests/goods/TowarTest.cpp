@@ -968,9 +968,10 @@ TEST_P(TowarTest, PrzywracanieSprawdzaStawkeITowarCentralny)
         EXPECT_EQ(pytania, p.pytania);
         EXPECT_EQ(Liczba(u"select Aktywny from Towar where TowId = :T"_s, t), p.przywrocony ? 1 : 0);
         EXPECT_EQ(Zmiany(id), p.przywrocony ? QStringList{u"203"_s} : QStringList());
-        if (!p.przywrocony)
+        if (!p.przywrocony) {
             EXPECT_EQ(powod, p.sklep > 0 ? u"Nie można przywrócić towaru centralnego"_s
                                          : u"Przywracanie towaru z niewłaściwą stawką VAT"_s);
+        }
     }
     // With its rate configured, a central item in a shop hears only its own refusal.
     Baza().ExecSQL(u"insert into Vat (Stawka) values (700)"_s);

@@ -206,10 +206,12 @@ TEST_P(WykazTowarowTest, TheSupplierPanelTakesItsModeFromTheListAndTheDatabase)
             pozycje << okno->CbDostawca->itemText(i);
         EXPECT_EQ(pozycje, p.Pozycje);
         EXPECT_EQ(okno->CbDostawca->isEnabled(), p.Tryb != 4);
-        if (p.Tryb != 0)
+        if (p.Tryb != 0) {
             EXPECT_EQ(okno->SbFiltrDostawcy->isHidden(), p.Tryb != 4);
-        if (p.Tryb >= 1 && p.Dostawca > 0)
+        }
+        if (p.Tryb >= 1 && p.Dostawca > 0) {
             EXPECT_EQ(okno->EdDostawca->text(), u"Hurtownia Zenit"_s);
+        }
         EXPECT_EQ(okno->PodajTrybOdbiorcy(), 0);
         EXPECT_TRUE(okno->PanOdbiorca->isHidden());
         ASSERT_EQ(okno->CbStatusDoZam->count(), 5);
@@ -404,8 +406,9 @@ TEST_P(WykazTowarowTest, ExportedSalePricesAreGrossOnTheFixedPointAmountAndServi
         };
         EXPECT_DOUBLE_EQ(wartosc("CenaDet", 4), p.CenaDet);
         EXPECT_DOUBLE_EQ(wartosc("CenaEw", 4), p.CenaEw);
-        if (p.Ilosc == 0)
+        if (p.Ilosc == 0) {
             EXPECT_DOUBLE_EQ(wartosc("IloscZBlokada", 3), 0.0) << p.Typ;
+        }
     }
 }
 
@@ -1142,11 +1145,6 @@ TEST_P(WykazTowarowTest, AHeadOfficeChecksTheShopsStockBeforeDeletingChainGoods)
     FLista.reset();
 }
 
-} // namespace
-
-namespace
-{
-
 // Every filter control of the window lies whole inside it, beside no other control, and shows its text whole.
 void SprawdzFiltry(QWidget& okno)
 {
@@ -1168,17 +1166,17 @@ void SprawdzFiltry(QWidget& okno)
             EXPECT_TRUE(okno.rect().contains(r))
                 << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
             EXPECT_TRUE(k->parentWidget()->rect().contains(k->geometry()));
-            if (qobject_cast<QLineEdit*>(k) == nullptr)
+            if (qobject_cast<QLineEdit*>(k) == nullptr) {
                 EXPECT_GE(k->width(), k->sizeHint().width());
+            }
             for (QWidget* inna : kontrolki)
-                if (inna != k && inna->parentWidget() == k->parentWidget())
+                if (inna != k && inna->parentWidget() == k->parentWidget()) {
                     EXPECT_FALSE(k->geometry().intersects(inna->geometry()))
                         << inna->objectName().toStdString();
+                }
         }
     }
 }
-
-} // namespace
 
 TEST_P(WykazTowarowTest, TheFilterLinesFitA1280PixelScreenInEverySupplierModeWithNothingCut)
 {
@@ -1226,3 +1224,5 @@ TEST_P(WykazTowarowTest, TheFilterLinesFitA1280PixelScreenInEverySupplierModeWit
         FLista.reset();
     }
 }
+
+} // namespace

@@ -137,8 +137,9 @@ TEST(TextGrid, KoloryZaznaczonegoWiersza)
         EXPECT_EQ(kolor(0, 0), zolty) << kolory;
         EXPECT_EQ(kolor(1, 2), zolty) << kolory;
         // Without the option the style's highlight covers the row (the current cell has the focus tint too).
-        if (kolory)
+        if (kolory) {
             EXPECT_EQ(kolor(0, 1), niebieski);
+        }
         EXPECT_EQ(kolor(1, 1), kolory ? tloSiatki : zaznaczenie) << kolory;
     }
 }

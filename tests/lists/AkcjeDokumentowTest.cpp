@@ -213,7 +213,7 @@ TEST_P(AkcjeDokumentow, ParagonyDlaFakturyITrybWyboru)
     EXPECT_EQ(wywolania, 0);
     UstawOknoImportuParagonu(poprzednie);
 
-    for (const auto [zrodlo, tryb] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
+    for (const auto& [zrodlo, tryb] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
         TQORWykLadWTle_DokFiltryStale z = Paragony();
         z.ZrodloDokumentow = zrodlo;
         EXPECT_EQ(Lista(z)->PodajTrybWyboru(), tryb);

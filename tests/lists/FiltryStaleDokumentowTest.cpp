@@ -100,8 +100,9 @@ TEST(FiltryStaleDokumentow, UstawieniaDlaWywolujacych)
         EXPECT_EQ(f.PodajTypDok(), 999);
         EXPECT_EQ(f.PodajSklepy(), nullptr);
         EXPECT_EQ(f.PodajDokumentyWskazane() != nullptr, p.JestZbior);
-        if (p.JestZbior)
+        if (p.JestZbior) {
             EXPECT_TRUE(Zawiera(f.PodajDokumentyWskazane(), p.Wskazane));
+        }
     }
 
     f.UstawDokumentyWskazane(wlasne);

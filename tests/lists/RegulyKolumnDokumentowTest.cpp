@@ -176,9 +176,10 @@ TEST(RegulyKolumnDokumentow, Kwoty)
         bool widoczna = false;
         EXPECT_EQ(PodajKolumneKwoty(Lista(p.Wariant, p.Typ), p.Id, naglowek, widoczna), p.Jest)
             << p.Wariant << "/" << p.Typ << " kolumna " << p.Id;
-        if (p.Jest)
+        if (p.Jest) {
             EXPECT_EQ(std::make_pair(naglowek, widoczna), std::make_pair(p.Naglowek, p.Widoczna))
                 << p.Wariant << "/" << p.Typ << " kolumna " << p.Id;
+        }
     }
     QString n;
     bool v = false;
@@ -248,9 +249,10 @@ TEST(RegulyKolumnDokumentow, MagazynyKontrahenciKasyIPredykaty)
         int rodzaj = -1;
         EXPECT_EQ(PodajRodzajKontrahenta(f, platnik, rodzaj, wielu), p.Jest) << p.Wariant << "/" << p.Typ;
         EXPECT_TRUE(wielu);
-        if (p.Jest)
+        if (p.Jest) {
             EXPECT_EQ(std::make_pair(rodzaj, platnik), std::make_pair(p.Rodzaj, p.Platnik))
                 << p.Wariant << "/" << p.Typ;
+        }
     }
 
     EXPECT_FALSE(PodajTypDokumentuPierwotnego(Lista(2, 34)));

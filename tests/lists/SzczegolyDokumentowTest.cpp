@@ -138,12 +138,14 @@ TEST_P(SzczegolyDokumentow, KontrahenciOsobyFizyczneTekstyDokumentuIPlatnik)
         EXPECT_EQ(tekst(57, 401), QStringLiteral("Firma"));
         EXPECT_EQ(tekst(57, 421), QStringLiteral("umowa"));
         for (int kol : {401, 402, 403, 411, 412}) {
-            if (!prawo)
+            if (!prawo) {
                 EXPECT_EQ(tekst(58, kol), osoba) << kol;
+            }
             EXPECT_EQ(tekst(59, kol), osoba) << kol;
         }
-        if (prawo)
+        if (prawo) {
             EXPECT_EQ(tekst(58, 401), QStringLiteral("Jan Kowalski"));
+        }
         EXPECT_EQ(tekst(58, 421), QStringLiteral("stały"));
         EXPECT_EQ(tekst(60, 401), QString());
         EXPECT_EQ(tekst(60, 421), QStringLiteral("tymczasowy"));

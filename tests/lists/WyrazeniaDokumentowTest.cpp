@@ -385,7 +385,6 @@ TEST_P(WyrazeniaDokumentow, DaneKontrahentaZTekstuDokumentuBezOsobFizycznych)
 }
 
 TRELVO_NA_OBU_SILNIKACH(WyrazeniaDokumentow);
-} // namespace
 
 TEST_P(WyrazeniaDokumentow, ZnakKwotWgWariantuListy)
 {
@@ -507,3 +506,5 @@ TEST_P(WyrazeniaDokumentow, SortowaniePoKasjerzeFormieTerminieIPowiazanych)
     wydania.PrzygotujKolumnyDokPow(nullptr);
     EXPECT_EQ(Kolejnosc(wydania, 51), (V{971, 970}));
 }
+
+} // namespace

@@ -72,8 +72,9 @@ TEST(SchowekHarmWpisu, WartosciINaglowek)
     for (const auto& c : cykle) {
         int od = -1, do_ = -1;
         EXPECT_EQ(OdczytajCyklSchowka(QString::fromLatin1(c.Wartosc), od, do_), c.Czyta) << c.Wartosc;
-        if (c.Czyta)
+        if (c.Czyta) {
             EXPECT_EQ(std::pair(od, do_), std::pair(c.Od, c.Do)) << c.Wartosc;
+        }
     }
 
     QString klucz, wartosc;

@@ -207,8 +207,9 @@ TEST_P(ZmianaDodRabatNaKasachTest, DialogTakesValuesAndRefusesWhatCannotBeWritte
             okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
         });
         EXPECT_FALSE(TFmQORZmianaDodRabatNaKasach::Pokaz(zmiana));
-        if (!ubytki)
+        if (!ubytki) {
             EXPECT_LT(wysokosc, 300);
+        }
     }
 
     TQORZmianaDodRabatNaKasach zmiana(Wykazy(), zaznaczone);

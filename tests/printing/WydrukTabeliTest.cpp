@@ -72,7 +72,6 @@ struct TTabela {
         return z;
     }
 };
-} // namespace
 
 class WydrukTabeliTest : public DrukarkaTest
 {
@@ -305,3 +304,5 @@ TEST_F(WydrukTabeliTest, OfficeFileKeepsTextsFromRunningAsFormulasAndStartsThePr
     UstawUruchomienieProgramu({});
     TxTools::UstawObslugeMsgBox(poprzednia);
 }
+
+} // namespace

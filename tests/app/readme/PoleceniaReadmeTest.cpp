@@ -13,15 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 using namespace Qt::StringLiterals;
-
-// Texts in failure messages as text.
-static void PrintTo(const QString& tekst, std::ostream* os)
-{
-    *os << '"' << tekst.toStdString() << '"';
-}
 
 namespace
 {

@@ -294,7 +294,8 @@ TEST_P(OknaPunktowTest, TheMobileStockTakingDataAreChosenInTheBackgroundDocument
     int wiersze = -1;
     QString tytul;
     WOknie<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
-        QTest::qWaitFor([&] { return o.CzyIndeksKompletny() && o.GrTabela->GetRowCount() == 2; }, 20000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return o.CzyIndeksKompletny() && o.GrTabela->GetRowCount() == 2; }, 20000));
         wiersze = o.GrTabela->GetRowCount();
         tytul = o.windowTitle();
         const TMSection* nr = o.HdTabela->GetSections().Find(u"NrDok"_s);

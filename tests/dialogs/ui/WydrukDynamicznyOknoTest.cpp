@@ -54,7 +54,7 @@ struct TPodglad {
     bool Pogrubienie = false;
     int Wysokosc = 0;
     QString Lp;
-    QRect RamkaLinii;
+    QRect RamkaLinii{};
 };
 
 class TDokumentPodgladu : public TDokumentWydruku

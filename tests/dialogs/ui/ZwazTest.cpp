@@ -24,7 +24,7 @@ public:
     struct TOdczyt {
         std::optional<double> Masa;
         bool Zakonczone = false;
-        QString Kod;
+        QString Kod{};
         bool Blad = false;
     };
     std::deque<TOdczyt> Odczyty;

@@ -55,8 +55,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(FiltryWykazu);
 
-} // namespace
-
 TEST_P(FiltryWykazu, ADeletedChoiceReloadsOnceAndAnUnchangedOneNotAtAll)
 {
     Otworz();
@@ -179,3 +177,5 @@ TEST_P(FiltryWykazu, TheColumnSettingsNeedRight152)
         EXPECT_EQ(kolumny->GetVisible(), prawo);
     }
 }
+
+} // namespace

@@ -71,8 +71,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(Skladniki);
 
-} // namespace
-
 TEST_P(Skladniki, AGivenSetDecidesTheTicksAndOkReplacesItByTheTickedIds)
 {
     Lista.Dodaj(u"Druga dwudziestka"_s, false, false, 20);
@@ -140,3 +138,5 @@ TEST_P(Skladniki, TheStoredChoiceComesBackForItsKeyAndListLength)
     OdczytajSkladnikiZRejestru(Wykazy(), trzy, odczytane, u"Wykazy/Dokumenty/FAKT"_s);
     EXPECT_TRUE(odczytane.GetIsEmpty());
 }
+
+} // namespace

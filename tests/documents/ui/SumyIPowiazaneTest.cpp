@@ -105,8 +105,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(SumyIPowiazane);
 
-} // namespace
-
 TEST_P(SumyIPowiazane, TheSumsRowIsOneRowHighWhileAColumnHasASum)
 {
     Sumowana = TDmQORWDBase::Utworz<TListaSumowana>(nullptr, Wykazy());
@@ -198,3 +196,5 @@ TEST_P(SumyIPowiazane, ARelatedDocumentOfATypeTheUserMayNotSeeIsRefused)
     Okno.reset();
     Opcji.reset();
 }
+
+} // namespace

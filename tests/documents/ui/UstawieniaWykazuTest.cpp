@@ -67,8 +67,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(UstawieniaWykazu);
 
-} // namespace
-
 TEST_P(UstawieniaWykazu, TheStoredRangeIsReadUnlessTheCallerPresetOne)
 {
     TQORZakresListyDokumentow zapisany(0);
@@ -181,3 +179,5 @@ TEST_P(UstawieniaWykazu, TheWarehouseListHoldsTheUsersWarehousesOnceAndNothingFo
     Okno->WypelnijMagazyny();
     EXPECT_EQ(Okno->CbFiltrMagazyn->count(), 0);
 }
+
+} // namespace

@@ -105,8 +105,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(WyboryWykazu);
 
-} // namespace
-
 TEST_P(WyboryWykazu, TheContractorPickerReloadsOnlyWhenTheFilterChanges)
 {
     struct TPrzypadek {
@@ -386,3 +384,5 @@ TEST_P(WyboryWykazu, TheListPartsChooserReloadsOnOkOnly)
         EXPECT_EQ(Okno->Przeladowania, ok ? 1 : 0);
     }
 }
+
+} // namespace

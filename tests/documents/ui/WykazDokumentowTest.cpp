@@ -105,8 +105,6 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(WykazDokumentow);
 
-} // namespace
-
 TEST_P(WykazDokumentow, TheListsOpenTheirRegisteredWindows)
 {
     auto dowolne = TDmQORWDBase::Utworz<TDmQORListaDokumentowDowolnychTypow>(nullptr, Wykazy());
@@ -226,16 +224,18 @@ TEST_P(WykazDokumentow, TheFilterPanelFollowsTheDocumentType)
         OknoTypu(p.Typ);
         EXPECT_EQ(Okno->PanFiltry->height(), p.Wysokosc);
         EXPECT_EQ(Widoczna("LblFiltrKasa2"), p.Kasa != nullptr);
-        if (p.Kasa)
+        if (p.Kasa) {
             EXPECT_EQ(Kontrolka<QLabel>("LblFiltrKasa2").text(), QString::fromUtf8(p.Kasa));
+        }
         EXPECT_EQ(Widoczna("EdFiltrKontrahent"), p.Kontrahent);
         EXPECT_EQ(Sekcje(*Okno).contains(u"NazwaKontrahenta"_s), p.Kontrahent);
         EXPECT_EQ(Widoczna("PanTowar"), p.Towar);
         EXPECT_EQ(Widoczna("PanBlokDok"), p.Blokady);
         EXPECT_EQ(Widoczna("CbFiltrFakturowanie"), p.Fakturowanie);
         EXPECT_EQ(Widoczna("PanParam5"), p.Dodatkowa);
-        if (p.Dodatkowa)
+        if (p.Dodatkowa) {
             EXPECT_EQ(Okno->PanParam5->geometry().bottom() + 1, p.Wysokosc - S(4));
+        }
     }
 }
 
@@ -396,3 +396,5 @@ TEST_P(WykazDokumentow, PrintColumnsTypeAmountsGiveShownSignsAndWithholdHiddenAm
     }
     Okno->ZakonczPrzewijanie();
 }
+
+} // namespace

@@ -93,7 +93,7 @@ protected:
     {
         o.activateWindow();
         o.GrTabela->setFocus();
-        QTest::qWaitFor([&] { return o.GrTabela->hasFocus(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return o.GrTabela->hasFocus(); }, 2000));
         o.GrTabela->SetRow(wiersz);
         o.GrTabela->selectRow(wiersz);
         o.UstawStanKontrolek();
@@ -172,11 +172,13 @@ TEST_P(PoleceniaOkna, PrzyciskiTrybowPodczasIPoWczytaniu)
                 EXPECT_EQ(p->GetText(), QString::fromUtf8(s.Tekst));
             }
             // Enter accepts in choose-one mode with a row: its key text says so.
-            if (c.Tryb == 1)
+            if (c.Tryb == 1) {
                 EXPECT_EQ(P(o, "OK")->GetShortCutText(),
                           c.Kompletny ? QStringLiteral("F2, Enter") : QStringLiteral("F2"));
-            if (c.Tryb == 0 && c.Kompletny)
+            }
+            if (c.Tryb == 0 && c.Kompletny) {
                 EXPECT_EQ(P(o, "Szczegoly")->GetShortCutText(), QStringLiteral("F7, Enter"));
+            }
             EXPECT_FALSE(P(o, "PokazFiltry")->GetVisible());
             if (c.Tryb == 2 && !c.Kompletny) {
                 // Nothing marks while the index loads.
@@ -207,8 +209,9 @@ TEST_P(PoleceniaOkna, WynikiOkna)
         const TQORWykLadWTle_DzialanieOkna& d = lista->PodajDzialanieOkna();
         EXPECT_EQ(przyjete, std::string(przycisk) != "Anuluj");
         EXPECT_EQ(d.NicNieWybrano, std::string(przycisk) == "BezWyboru");
-        if (std::string(przycisk) == "OK")
+        if (std::string(przycisk) == "OK") {
             EXPECT_EQ(d.WybranyId, 3);
+        }
     }
 }
 
