@@ -177,12 +177,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
-    std::printf("\nnasz czas / odniesienie:\n");
-    Stosunek(s, "zmiana stawki VAT 10 000 towarów, 5 magazynów / sqlite3", "ZmianaStawkiVATNasza",
-             "ZmianaStawkiVATSurowa", 3.0);
-    std::printf("%-58s %9.1f ms (cel 15000 ms)\n", "zmiana stawki VAT 10 000 towarów, 5 magazynów",
-                s.Czasy["ZmianaStawkiVATNasza"]);
-    std::printf("%-58s %9.2f\n", "poleceń na towar", dane.NaTowar);
+    RaportZmianyGrupowej(s, "zmiana stawki VAT 10 000 towarów, 5 magazynów", "ZmianaStawkiVATNasza",
+                         "ZmianaStawkiVATSurowa", 3.0, 15000, dane.NaTowar);
     TDane::Biezace() = nullptr;
     return 0;
 }

@@ -212,12 +212,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
-    std::printf("\nnasz czas / odniesienie:\n");
-    Stosunek(s, "marże i ceny 5 000 towarów, 2 magazyny / sqlite3", "NarzucanieMarzyNasze",
-             "NarzucanieMarzySurowe", 3.0);
-    std::printf("%-58s %9.1f ms (cel 15000 ms)\n", "marże i ceny 5 000 towarów, 2 magazyny",
-                s.Czasy["NarzucanieMarzyNasze"]);
-    std::printf("%-58s %9.2f\n", "poleceń na towar", dane.NaTowar);
+    RaportZmianyGrupowej(s, "marże i ceny 5 000 towarów, 2 magazyny", "NarzucanieMarzyNasze",
+                         "NarzucanieMarzySurowe", 3.0, 15000, dane.NaTowar);
     TDane::Biezace() = nullptr;
     return 0;
 }

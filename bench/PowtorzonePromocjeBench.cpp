@@ -149,8 +149,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TDane::Get();
-    ZarejestrujPomiarReczny("PromocjeNasze", Nasze);
-    ZarejestrujPomiarReczny("PromocjeSurowe", Surowe);
+    ZarejestrujPomiar("PromocjeNasze", Nasze);
+    ZarejestrujPomiar("PromocjeSurowe", Surowe);
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);

@@ -130,12 +130,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary s;
     benchmark::RunSpecifiedBenchmarks(&s);
-    std::printf("\nnasz czas / odniesienie:\n");
-    Stosunek(s, "zmiana rabatów na kasach 10 000 towarów / sqlite3", "RabatyNaKasachNasze",
-             "RabatyNaKasachSurowe", 3.0);
-    std::printf("%-58s %9.1f ms (cel 2000 ms)\n", "zmiana rabatów na kasach 10 000 towarów",
-                s.Czasy["RabatyNaKasachNasze"]);
-    std::printf("%-58s %9.2f\n", "poleceń na towar", dane.NaTowar);
+    RaportZmianyGrupowej(s, "zmiana rabatów na kasach 10 000 towarów", "RabatyNaKasachNasze",
+                         "RabatyNaKasachSurowe", 3.0, 2000, dane.NaTowar);
     TDane::Biezace() = nullptr;
     return 0;
 }

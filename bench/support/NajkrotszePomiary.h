@@ -60,6 +60,17 @@ inline void Stosunek(TNajkrotszePomiary& s, const char* opis, const char* nasz, 
                 r <= limit ? "OK" : "PRZEKROCZONY");
 }
 
+// The closing report of a group change beside its plain-sqlite3 reference: the ratio, our time against its
+// aim and the statements it ran a goods item.
+inline void RaportZmianyGrupowej(TNajkrotszePomiary& s, const std::string& opis, const char* nasz,
+                                 const char* wzor, double limit, int celMs, double naTowar)
+{
+    std::printf("\nnasz czas / odniesienie:\n");
+    Stosunek(s, (opis + " / sqlite3").c_str(), nasz, wzor, limit);
+    std::printf("%-58s %9.1f ms (cel %d ms)\n", opis.c_str(), s.Czasy[nasz], celMs);
+    std::printf("%-58s %9.2f\n", "poleceń na towar", naTowar);
+}
+
 // The data of a benchmark whose windows need the application: made and freed in main while the application
 // is there (a static would outlive it), and reached by the measurements through Get.
 template <class T> struct TDaneZOknami {
@@ -70,17 +81,3 @@ template <class T> struct TDaneZOknami {
     }
     static T& Get() { return *Biezace(); }
 };
-
-// A measurement timed by itself (seconds it returns), run once per repetition, reported in milliseconds.
-inline void ZarejestrujPomiarReczny(const char* nazwa, std::function<double()> pomiar, int powtorzenia = 3)
-{
-    benchmark::RegisterBenchmark(nazwa,
-                                 [pomiar](benchmark::State& s) {
-                                     for (auto _ : s)
-                                         s.SetIterationTime(pomiar());
-                                 })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(powtorzenia);
-}

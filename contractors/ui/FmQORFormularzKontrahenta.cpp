@@ -539,18 +539,8 @@ void TFmQORFormularzKontrahenta::PgCtrlChange()
 
 void TFmQORFormularzKontrahenta::UstawFokusNaStronie()
 {
-    QWidget* strona = PgCtrl->currentWidget();
-    QWidget* aktywna = PodajAktywnaKontrolke();
-    if (strona == nullptr || (aktywna != nullptr && (aktywna == strona || strona->isAncestorOf(aktywna))))
-        return;
-    for (QWidget* w : KontrolkiWKolejnosci()) {
-        if (!strona->isAncestorOf(w) || !w->isVisibleTo(strona) || !w->isEnabled() ||
-            (w->focusPolicy() & Qt::TabFocus) == 0)
-            continue;
-        PokazKontrolke(w);
-        break;
-    }
-    UstawStanKontrolek();
+    if (PokazPierwszaKontrolkeStrony(PgCtrl->currentWidget()))
+        UstawStanKontrolek();
 }
 
 void TFmQORFormularzKontrahenta::PgFtpChange()

@@ -378,6 +378,20 @@ QWidget* TFmQORWDBase::PodajAktywnaKontrolke() const
     return window()->focusWidget();
 }
 
+bool TFmQORWDBase::PokazPierwszaKontrolkeStrony(QWidget* strona)
+{
+    QWidget* aktywna = PodajAktywnaKontrolke();
+    if (strona == nullptr || (aktywna != nullptr && (aktywna == strona || strona->isAncestorOf(aktywna))))
+        return false;
+    for (QWidget* w : KontrolkiWKolejnosci())
+        if (strona->isAncestorOf(w) && w->isVisibleTo(strona) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            PokazKontrolke(w);
+            break;
+        }
+    return true;
+}
+
 void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
 {
     auto* kontrolka = qobject_cast<QWidget*>(sender);

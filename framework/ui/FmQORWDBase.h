@@ -57,6 +57,9 @@ public:
     void ZatwierdzAktywnaKontrolke();
     TFmQORWDBase* ZnajdzPodformularz(QWidget* kontrolka);
     QWidget* PodajAktywnaKontrolke() const;
+    // Moves the focus to the page's first control in tab order that can take it; false, moving nothing, when
+    // there is no page or the focus is on it already.
+    bool PokazPierwszaKontrolkeStrony(QWidget* strona);
     bool CzyTrwaSkalowanie() const { return TrwaSkalowanie; }
     // Whether the user may resize the window: only such a window keeps its size and maximised state.
     bool CzyRozciagalne() const { return FRozciagalne; }

@@ -213,8 +213,6 @@ public:
     // Counts of the mobile stock-taking application or the hardware collector taken in as goods.
     void ImportujZInwentaryzatora();
     void PgCtrlChange();
-    // The focus moves onto the page now shown unless it lies there already.
-    void UstawFokusNaStronie();
     void GrHarmCellClick(int kolumna, int wiersz, Qt::MouseButton przycisk, bool podwojny);
     // The cyclic template the sale entry was made from, in its own edit window.
     void SbWzorzecCyklicznyClick();

@@ -17,23 +17,7 @@ void TFmQORFormularzHarmWpisu::PgCtrlChange()
 {
     // The focus moves once the page control has finished switching.
     QMetaObject::invokeMethod(
-        this, [this] { UstawFokusNaStronie(); }, Qt::QueuedConnection);
-}
-
-void TFmQORFormularzHarmWpisu::UstawFokusNaStronie()
-{
-    QWidget* strona = PgCtrl->currentWidget();
-    if (strona == nullptr)
-        return;
-    QWidget* aktywna = PodajAktywnaKontrolke();
-    if (aktywna != nullptr && strona->isAncestorOf(aktywna))
-        return;
-    for (QWidget* k : KontrolkiWKolejnosci())
-        if (strona->isAncestorOf(k) && k->isVisible() && k->isEnabled() &&
-            (k->focusPolicy() & Qt::TabFocus)) {
-            PokazKontrolke(k);
-            return;
-        }
+        this, [this] { PokazPierwszaKontrolkeStrony(PgCtrl->currentWidget()); }, Qt::QueuedConnection);
 }
 
 void TFmQORFormularzHarmWpisu::GrHarmCellClick(int, int wiersz, Qt::MouseButton przycisk, bool podwojny)

@@ -667,21 +667,5 @@ bool TFmQORFormularzUzytkownika::CzyMoznaEdytowac()
 void TFmQORFormularzUzytkownika::PgCtrlChange()
 {
     // Once the page control has finished switching.
-    QTimer::singleShot(0, this, [this] { UstawFokusNaZakladce(); });
-}
-
-void TFmQORFormularzUzytkownika::UstawFokusNaZakladce()
-{
-    QWidget* strona = PgCtrl->currentWidget();
-    if (strona == nullptr)
-        return;
-    QWidget* aktywna = PodajAktywnaKontrolke();
-    if (aktywna != nullptr && strona->isAncestorOf(aktywna))
-        return;
-    for (QWidget* k : KontrolkiWKolejnosci())
-        if (strona->isAncestorOf(k) && k->isVisible() && k->isEnabled() &&
-            (k->focusPolicy() & Qt::TabFocus)) {
-            PokazKontrolke(k);
-            return;
-        }
+    QTimer::singleShot(0, this, [this] { PokazPierwszaKontrolkeStrony(PgCtrl->currentWidget()); });
 }

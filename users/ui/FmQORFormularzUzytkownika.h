@@ -62,7 +62,6 @@ public:
     bool CzyMoznaEdytowac() override;
 
     void PgCtrlChange();
-    void UstawFokusNaZakladce();
 
     // --- permission grid
     bool PodajKodUprawnienia(int& kod, int wiersz) const;
