@@ -5,6 +5,7 @@
 
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "users/DmQORListaRol.h"
+#include "users/DmQORListaUzNaSklep.h"
 #include "users/DmQORListaUzytkownikow.h"
 #include "users/DmQORRola.h"
 #include "users/DmQORUzNaSklep.h"
@@ -28,6 +29,8 @@ void ZarejestrujOknaUzytkownikow()
         return TFmQORMemo::PokazText(tekst, tytul, true, false, false, QStringLiteral("Tak"), true);
     });
     ZarejestrujOknoWykazu<TDmQORListaUzytkownikow, TFmQORWykazUzytkownikow>();
+    // Factories go by the list's exact class: the shop-user list opens the user list window too.
+    ZarejestrujOknoWykazu<TDmQORListaUzNaSklep, TFmQORWykazUzytkownikow>();
     // One window edits a back-office user and a user defined for shops alike.
     const auto oknoUzytkownika = [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
         return std::make_unique<TFmQORFormularzUzytkownika>(nullptr,
