@@ -152,6 +152,9 @@ TDmQORWDWykazy::TDmQORWDWykazy(QObject* owner, TQORListaSterownikow* listaSterow
         if (Rejestr().ZerujAsortymenty)
             Rejestr().ZerujAsortymenty();
         Rola = DmQORWDWykazy_detail::WczytajRole();
+        // A head office on modems is the role that manages its shops' prices remotely: one setting, never
+        // on together with the chain's head office.
+        CentralaNaModemach = Rola.ZdalneZarzadzanieCenami;
 
         KasujDoWyslaniaKontrahenci();
         KasujDoWyslaniaTowary();

@@ -531,7 +531,8 @@ public:
 
     // --- Goods buffer ---
     TQORBuforTowarow* PodajBuforTowarow() const { return BuforTowarow; }
-    // A head office that exchanges with its shops over modems.
+    // A head office that exchanges with its shops over modems; the installation's role as it was read when
+    // the module was made.
     bool CentralaNaModemach = false;
     // Data exchange with an external head-office system is switched on.
     bool WymianaZCentrala = false;

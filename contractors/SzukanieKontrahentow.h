@@ -53,6 +53,13 @@ bool CzyIstniejeSklepONrSeryjnym(TDmQORWDWykazy* wykazy, const QString& nrSeryjn
 // `sklepy` when given) whose warehouse the logged-in user may use (`dostepne`) or may not use.
 bool PobierzSklepyWgDostepuDoMagazynow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& wynik,
                                        const TMacSetOfIntegers* sklepy, bool dostepne);
+// The same rule under the name the price schedules and the shop groups call it by: a user without a
+// warehouse may use no shop.
+inline bool PobierzMagazynySklepow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& wynik,
+                                   const TMacSetOfIntegers* sklepy, bool dostepne)
+{
+    return PobierzSklepyWgDostepuDoMagazynow(wykazy, wynik, sklepy, dostepne);
+}
 
 // Whether the contractor is the payer of some supplier document (types 31, 32, 39) or recipient document
 // (types 33, 34, 36, 37, 40); false when it is neither.

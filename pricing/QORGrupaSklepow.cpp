@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -99,19 +100,11 @@ void TQORGrupaSklepow::WczytajSklepy()
 
 void TQORGrupaSklepow::OdswiezNiedostepne()
 {
-    Niedostepne.Clear();
-    // Only a user tied to warehouses can be barred from a shop, through the shop's warehouse.
-    if (Wykazy == nullptr || !Wykazy->PodajMagazynyUzytkownika(nullptr))
-        return;
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(q);
-    q.SetForwardOnly(true);
-    q.SetSQL(u"select SklepId, MagId from Sklep"_s);
-    for (q.Open(); !q.GetEof(); q.Next()) {
-        TMField& mag = q.FieldByName(u"MagId"_s);
-        if (mag.GetIsNull() || !Wykazy->CzyMagazynUzytkownika(mag.GetAsInteger()))
-            Niedostepne.Add(q.FieldByName(u"SklepId"_s).GetAsInteger());
-    }
+    // Only users tied to warehouses are barred from shops; one without any warehouse then from every shop.
+    if (Wykazy != nullptr)
+        PobierzMagazynySklepow(Wykazy, Niedostepne, nullptr, false);
+    else
+        Niedostepne.Clear();
 }
 
 bool TQORGrupaSklepow::CzyWybrany(const TSklep& sklep) const

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "pricing/DmQORHarmWpis.h"
@@ -10,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,9 +52,9 @@ void TFmQORFormularzHarmWpisu::SbSklepyClick()
     // Saved shops stay, and so do the shops whose warehouse this user may not use.
     TMacSetOfIntegers zablokowane;
     zablokowane.CopySet(*SklepyPrzedZmiana);
-    TQORGrupaSklepow grupa(Wykazy);
-    grupa.OdswiezNiedostepne();
-    for (int s : grupa.PodajNiedostepne().Values())
+    TMacSetOfIntegers niedostepne;
+    PobierzMagazynySklepow(Wykazy, niedostepne, nullptr, false);
+    for (int s : niedostepne.Values())
         zablokowane.Add(s);
     if (!lista->WybierzElementyZZaznaczeniem(sklepy, true, &zablokowane, true))
         return;
@@ -86,12 +88,14 @@ void TFmQORFormularzHarmWpisu::SbGrupaSklepowClick()
     // No stored group answers with an empty name: nothing is chosen then.
     if (!PokazZapisGrupySklepow(nazwa, grupa, false) || nazwa.isEmpty())
         return;
-    // The group's shown shops without those this user may not use, whatever the group's size.
+    // A group that shows no shop changes nothing. Otherwise the entry gets the group's shops this user may
+    // use, none when the user may use none of them, and the remembered shops.
+    const auto& wiersze = grupa.PodajSklepy();
+    if (std::none_of(wiersze.begin(), wiersze.end(), [](const auto& s) { return s.Wyswietlany != 0; }))
+        return;
     TMacSetOfIntegers sklepy;
     for (int i = 0; i < grupa.PodajLiczbeWybranych(); ++i)
         sklepy.Add(grupa.PodajWybranySklep(i));
-    if (sklepy.GetIsEmpty())
-        return;
     for (int s : SklepyPrzedZmiana->Values())
         sklepy.Add(s);
     UstawSklepyPary(sklepy);

@@ -5,6 +5,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -17,6 +18,7 @@
 #include "tests/pricing/HarmWpisTest.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QSettings>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +56,7 @@ protected:
     {
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
         TxTools::UstawObslugeMsgBox(Poprzednia);
+        Ustawienia::Instalacji()->remove(u"Instalacja/ZdalneZarzadzanieCenami"_s);
         HarmWpisTest::TearDown();
     }
     // The list marks `wybrane` and answers OK, noting its mode and the locked shops.
@@ -163,6 +166,66 @@ TEST_P(SklepyWpisu, SklepyZGrupy)
     okno->SbGrupaSklepowClick();
     EXPECT_EQ(Sklepy(*wpis), (QList<int>{7, 12, 30}));
     EXPECT_EQ(Sklepy(okno->PodajWpisZakupu()), (QList<int>{7, 12, 30}));
+}
+
+// With users tied to warehouses, a user who has none may use no shop: every shop is locked in the chooser.
+TEST_P(SklepyWpisu, UzytkownikBezMagazynowNieMaDostepuDoSklepow)
+{
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"PrzydzialUzytkownikowDoMagazynow"_s, u"1"_s);
+    Wykazy(true);
+    TQORGrupaSklepow grupa(FWykazy.get());
+    grupa.WczytajSklepy();
+    EXPECT_EQ(grupa.PodajLiczbeSklepow(), 3);
+    EXPECT_EQ(grupa.PodajLiczbeWybranych(), 0);
+    EXPECT_EQ(grupa.PodajWybranySklep(0), -1);
+
+    auto wpis = Wpis();
+    wpis->UstawDlaSklepow(true);
+    auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, wpis.get());
+    okno->DostosujWszystkieKontrolki();
+    Wybierz({});
+    okno->SbSklepyClick();
+    EXPECT_EQ(Zablokowane, (QList<int>{7, 12, 30}));
+}
+
+// The role is the installation's: on modems only where the database is no chain's head office. A group whose
+// shops this user may not use gives the entry only the remembered shops: none for a new entry.
+TEST_P(SklepyWpisu, GrupaBezDostepnychSklepowDajeZapamietaneSklepy)
+{
+    Ustawienia::Instalacji()->setValue(u"Instalacja/ZdalneZarzadzanieCenami"_s, true);
+    EXPECT_FALSE(Wykazy(true).CentralaNaModemach);
+    EXPECT_TRUE(Wykazy().CentralaNaModemach);
+    {
+        TQORGrupaSklepow grupa(FWykazy.get());
+        grupa.WczytajSklepy();
+        grupa.ZapiszGrupe(u"Wszystkie"_s);
+    }
+    const int zapisany = Zapisany({30});
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"PrzydzialUzytkownikowDoMagazynow"_s, u"1"_s);
+    Wykazy();
+    const auto wybierzGrupe = [] {
+        OknaTestowe::PodczasOkna<TFmQORZapisGrupySklepow>(
+            [](TFmQORZapisGrupySklepow& o) { o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick(); });
+    };
+
+    auto nowy = Wpis();
+    TMacSetOfIntegers poprzedni;
+    poprzedni.Add(12);
+    nowy->UstawSklepy(poprzedni);
+    auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, nowy.get());
+    okno->DostosujWszystkieKontrolki();
+    wybierzGrupe();
+    okno->SbGrupaSklepowClick();
+    EXPECT_EQ(Sklepy(*nowy), QList<int>{});
+    EXPECT_EQ(Sklepy(okno->PodajWpisZakupu()), QList<int>{});
+
+    auto wpis = Wpis();
+    wpis->Wczytaj(zapisany);
+    auto oknoZapisanego = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, wpis.get());
+    oknoZapisanego->DostosujWszystkieKontrolki();
+    wybierzGrupe();
+    oknoZapisanego->SbGrupaSklepowClick();
+    EXPECT_EQ(Sklepy(*wpis), QList<int>{30});
 }
 
 TRELVO_NA_OBU_SILNIKACH(SklepyWpisu);
