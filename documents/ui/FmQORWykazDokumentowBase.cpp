@@ -663,7 +663,8 @@ void TFmQORWykazDokumentowBase::DopasujKolumny()
         int kolumna = -1;
         if (!lista.KwotaDod(i, flaga, wyrazenie, nazwa2, pole, naglowek, kolumna))
             break;
-        dodaj(pole, naglowek, 100, Qt::AlignRight | Qt::AlignBottom, !flaga);
+        // The list's flag tells whether the column is shown at start.
+        dodaj(pole, naglowek, 100, Qt::AlignRight | Qt::AlignBottom, flaga);
     }
     for (int i = 0;; ++i) {
         TDmQORListaDokumentowBase::TKolumnaPowiazana opis;

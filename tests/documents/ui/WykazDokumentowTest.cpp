@@ -268,6 +268,43 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     }
 }
 
+// Extra amount columns start shown only on the types that show them by default (points, purchase, bank
+// statement); everywhere else they are only offered.
+TEST_P(WykazDokumentow, ExtraAmountColumnsStartShownOnlyWhereTheTypeShowsThem)
+{
+    const QStringList kwoty124{u"Kwota11"_s, u"Kwota1"_s, u"Kwota2"_s, u"Kwota3"_s, u"Kwota4"_s, u"Kwota5"_s,
+                               u"Kwota6"_s,  u"Kwota7"_s, u"Kwota8"_s, u"Kwota9"_s, u"Kwota10"_s};
+    const struct {
+        int Typ;
+        QStringList Kolumny;
+        bool Pokazane;
+    } przypadki[] = {
+        {16, {u"Kwota1"_s, u"Kwota2"_s, u"Kwota5"_s}, false},
+        {21,
+         {u"Kwota4"_s, u"Kwota5"_s, u"Kwota6"_s, u"Waluta"_s, u"Gotowka"_s, u"Kwota10"_s, u"Kwota11"_s,
+          u"Kwota12"_s},
+         false},
+        {31, {u"Kwota3"_s}, false},
+        {52, {u"Gotowka"_s, u"Kwota7"_s, u"Kwota8"_s, u"Kwota6"_s, u"Kwota9"_s}, false},
+        {53, {u"Gotowka"_s, u"Kwota7"_s, u"Kwota8"_s, u"Kwota6"_s, u"Kwota9"_s}, false},
+        {82, {u"Kwota7"_s, u"Kwota8"_s, u"Kwota5"_s}, false},
+        {90, {u"Kwota1"_s, u"Kwota2"_s}, true},
+        {119, {u"Kwota1"_s, u"Kwota2"_s}, true},
+        {123, {u"Kwota5"_s, u"Kwota3"_s, u"Kwota4"_s, u"Kwota1"_s, u"Kwota2"_s, u"Kwota10"_s}, true},
+        {124, kwoty124, false},
+    };
+    for (const auto& p : przypadki) {
+        OknoTypu(p.Typ);
+        TMSections& s = Okno->Header->GetSections();
+        for (const QString& kolumna : p.Kolumny) {
+            SCOPED_TRACE(std::to_string(p.Typ) + " " + kolumna.toStdString());
+            TMSection* sekcja = s.Find(kolumna);
+            ASSERT_NE(sekcja, nullptr);
+            EXPECT_EQ(sekcja->GetVisible(), p.Pokazane);
+        }
+    }
+}
+
 TEST_P(WykazDokumentow, AReloadHandsTheShownColumnsToTheListAndCaptionsTheCount)
 {
     for (int i = 1; i <= 12; ++i)
