@@ -1,7 +1,9 @@
 #include "app/engine/ImportKontrahentow.h"
 
 #include "app/engine/QorAktual.h"
+#include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/QORDaneLogistyczne.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
@@ -438,8 +440,15 @@ void TImportKontrahentow::PoleNaszegoKonta()
 
 void TImportKontrahentow::PoleLogistyki(int nr)
 {
-    if (Wybrane(nr) && !Pole(nr).isEmpty())
-        FKontrahent->UstawOpis(nr == 74 ? 63 : 64, Pole(nr));
+    if (!Wybrane(nr) || Pole(nr).isEmpty())
+        return;
+    // The contractor window offers only the names of the dictionary, so a new name joins it first.
+    TQORDaneLogistyczne& slownik = *P.Wykazy().PodajDaneLogistyczne();
+    if (nr == 74)
+        slownik.DodajRodzajWysylki(Pole(nr));
+    else
+        slownik.DodajKuriera(Pole(nr));
+    FKontrahent->UstawOpis(nr == 74 ? 63 : 64, Pole(nr));
 }
 
 void TImportKontrahentow::PoleTypuDokumentu()

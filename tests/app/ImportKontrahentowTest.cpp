@@ -1,5 +1,7 @@
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/QORDaneLogistyczne.h"
+#include "contractors/SlownikiWalutIKrajow.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
@@ -217,6 +219,25 @@ TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
     // The export writes "0" for no consents, which a contractor that is no person may not take.
     EXPECT_EQ(Powody(), (QStringList{u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania zgód"_s,
                                      u"Kontrahent bez zmian"_s}));
+}
+
+// A shipping kind or a courier new to the logistics dictionary joins it, so that a fresh load of the
+// dictionary offers it; a name the dictionary holds is not added twice.
+TEST_P(ImportKontrahentow, NewShippingKindsAndCouriersJoinTheLogisticsDictionary)
+{
+    // The dictionary the configuration module shares, as the program's start registers it.
+    ZarejestrujSlownikiWalutIKrajow();
+    Importuj({Rekord(u"Pierwszy"_s, u"5260001246"_s, {{74, u"Paczkomat"_s}, {75, u"Kurier X"_s}}),
+              Rekord(u"Drugi"_s, u"1111111111"_s, {{74, u"Paczkomat"_s}, {75, u"Kurier Y"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 0}));
+    const int id = Tekst(u"select KontrId from Kontrahent where Nazwa = 'Pierwszy'"_s).toInt();
+    EXPECT_EQ(Opis(id, 63), u"Paczkomat"_s);
+    EXPECT_EQ(Opis(id, 64), u"Kurier X"_s);
+    TQORDaneLogistyczne swiezy(&Wykazy());
+    swiezy.Wczytaj();
+    EXPECT_EQ(swiezy.RodzajeWysylki, QStringList{u"Paczkomat"_s});
+    EXPECT_EQ(swiezy.Kurierzy, (QStringList{u"Kurier X"_s, u"Kurier Y"_s}));
 }
 
 TEST_P(ImportKontrahentow, AnEmptyShopNumberFieldLeavesTheNumberAlone)
