@@ -198,8 +198,8 @@ void TDmQORKontoBankoweKontr::Sprawdz(bool nowy)
     if (PodajKontrId() < 0)
         throw EQORWDError(2999);
     TQORBazaDanych& baza = *PodajBazeDanych();
-    // Every account of the contractor holds its number, deleted ones too; a number typed with its country
-    // code or with other blanks is still the same account.
+    // Every account of the contractor holds its number, deleted ones too; a number typed with other blanks
+    // or hyphens is still the same account, one with other country letters is not.
     if (nowy && !TDmQORListaKontBankowychKontr::CzyNumerWolny(Wykazy, PodajKontrId(), PodajNumer()))
         throw EQORWDError(3000);
     if (PodajBankId() > 0 && !CzyJestWierszKonta(baza, u"select BankId, Nazwa from Bank where BankId = :Id"_s,

@@ -262,10 +262,13 @@ TEST_P(KontaBankoweKontrahentaTest, TheListAnswersWhetherANumberIsTakenAndWhethe
         bool Unikalny;
     };
     const TPrzypadek przypadki[] = {
-        {u"61109010140000071219812874"_s, 0, true},        // the edited row's own stored account
-        {u"61-1090-1014-0000-0712-1981-2874"_s, 1, false}, // another row's, with hyphens
-        {Numer2, -1, false},                               // a stored account's, for a new account
-        {u"pl27 1140 2004 0000 3002 0135 5387"_s, 0, false},
+        {u"61109010140000071219812874"_s, 0, true},          // the edited row's own stored account
+        {u"pl61-1090-1014-0000-0712-1981-2874"_s, 1, false}, // another row's, with hyphens
+        {Numer2, -1, false},                                 // a stored account's, for a new account
+        {u"2711402004000030020135 5387"_s, 0, false},
+        // Country letters make another number: the stored one has none, the first row's are PL.
+        {u"PL27 1140 2004 0000 3002 0135 5387"_s, 0, true},
+        {u"61 1090 1014 0000 0712 1981 2874"_s, 1, true},
         {u"112222"_s, 1, false}, // a new row's
         {u"112222"_s, 2, true},
         {u"99 9999"_s, -1, true},

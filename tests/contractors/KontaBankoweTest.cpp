@@ -235,9 +235,10 @@ TEST_P(KontaBankoweTest, AContractorAccountIsRefusedInTheChecksOrderAndARefusalW
          },
          2987},
         {"no contractor", [](TDmQORKontoBankoweKontr& k) { k.UstawKontrId(-1); }, 2999},
-        // A deleted account holds its number; written bare, with hyphens or in lower case it is the same one.
-        {"number of a deleted account, bare",
-         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"61109010140000071219812874"_s); }, 3000},
+        // A deleted account holds its number; written with other blanks, hyphens or in lower case it is the
+        // same one.
+        {"number of a deleted account, other blanks",
+         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"PL611090 10140000071219812874"_s); }, 3000},
         {"number with hyphens and lower-case code",
          [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"pl61-1090-1014-0000-0712-1981-2874"_s); }, 3000},
         {"no such bank", [](TDmQORKontoBankoweKontr& k) { k.UstawBankId(999); }, 2990},
@@ -250,6 +251,21 @@ TEST_P(KontaBankoweTest, AContractorAccountIsRefusedInTheChecksOrderAndARefusalW
         EXPECT_EQ(TestLiczb::KodBledu([&] { k->Zapisz(); }), p.Kod) << p.Opis;
     }
     EXPECT_EQ(Liczba(u"select count(*) from KontoBankoweKontr"_s), liczba);
+
+    // The refusals describe themselves in the record's own words.
+    for (const auto& [kod, opis] : std::initializer_list<std::pair<int, QString>>{
+             {2986, u"Nie można zapisać konta z pustym numerem"_s},
+             {2987, u"Nie można zapisać konta bez ustawienia waluty"_s},
+             {2990, u"Próba zapisu konta z identyfikatorem nieistniejącego banku"_s},
+             {2991, u"Próba zapisu konta z identyfikatorem nieistniejącej waluty"_s},
+             {2992, u"Próba zapisu konta z identyfikatorem nieistniejącego powiązanego konta"_s}})
+        EXPECT_EQ(EQORWDError(kod).MacDescription(), opis) << kod;
+
+    // Other country letters, or none, make another account.
+    for (const QString& numer : {u"DE61 1090 1014 0000 0712 1981 2874"_s, u"61109010140000071219812874"_s}) {
+        auto k = Kontrahenta(numer);
+        EXPECT_NO_THROW(k->Zapisz()) << numer.toStdString();
+    }
 
     // No bank, or bank id 0, is no bank to look up; another contractor may hold the same number.
     auto bezBanku = Kontrahenta(u"11 2222"_s);

@@ -237,7 +237,7 @@ TEST_P(OknoKontaBankowegoKontrTest, OkChecksTheAccountInOrderAndClearsOtherDefau
          u"abort"_s,
          u"Brak banku: Nie został wskazany bank dla numeru rachunku.\r\nCzy kontynuować zapis konta bankowego? [36]"_s},
         {"another row's number",
-         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"61109010140000071219812874"_s); },
+         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"PL61109010140000071219812874"_s); },
          {},
          u"3000"_s,
          {}},
