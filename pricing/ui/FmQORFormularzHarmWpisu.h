@@ -7,6 +7,7 @@
 #include "pricing/ui/QORTekstOryginalnyPola.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -297,6 +298,8 @@ public:
     QStringList ZaimportowanePlikiEDI;
     std::unique_ptr<TMacSetOfIntegers> ImportyInwentaryzatora;
     bool TrwaImport = false;
+    // The moment the periods are corrected against: the wall clock, or a test's own.
+    std::function<QDateTime()> Zegar = [] { return QDateTime::currentDateTime(); };
     bool ImportCenSprzedazy = false;
     bool ImportCenZakupu = false;
     bool TrwaUstawianieZakresu = false;

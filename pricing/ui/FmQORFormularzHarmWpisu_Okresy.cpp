@@ -82,7 +82,7 @@ void TFmQORFormularzHarmWpisu::UstawOkres(bool poczatek, bool sprzedaz, int krok
     const QDateTime v = PodajOkres(poczatek, sprzedaz, &zak, &sp).ToQDateTime();
     QDate d = v.date();
     QTime t = v.time();
-    QDateTime teraz = QDateTime::currentDateTime();
+    QDateTime teraz = Zegar();
     const QDate dzis = teraz.date();
     if (data != nullptr) {
         if (*data == d)
@@ -95,7 +95,7 @@ void TFmQORFormularzHarmWpisu::UstawOkres(bool poczatek, bool sprzedaz, int krok
                                          u"Nie można ustawić daty początkowej w przeszłości.\r\n"
                                          "Data zostanie ustawiona na aktualną."_s),
                     TMLgTools::GetString(u"QorWyDok_FQorFmHW"_s, u"BlednaData"_s, u"Błędna data"_s), 48);
-                teraz = QDateTime::currentDateTime();
+                teraz = Zegar();
             }
             d = teraz.date();
         }

@@ -6,6 +6,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/MEditor.h"
 #include "goods/UsuwanieTowaru.h"
+#include "goods/ZbioryTowarow.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -25,6 +26,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +64,7 @@ bool TFmQORFormularzHarmWpisu::PrzesunPrzeszlyPoczatek(bool sprzedaz)
 {
     TDmQORHarmWpis& wpis = sprzedaz ? PodajWpisSprzedazy() : PodajWpisZakupu();
     TDateTime poczatek = wpis.PodajWaznyOd();
-    if (!::PrzesunPrzeszlyPoczatek(poczatek, TDateTime::Now()))
+    if (!::PrzesunPrzeszlyPoczatek(poczatek, TDateTime::FromQDateTime(Zegar())))
         return false;
     wpis.UstawWaznyOd(poczatek);
     return true;
@@ -204,17 +206,17 @@ void TFmQORFormularzHarmWpisu::SprawdzPoprawnosc()
         }
         const std::pair<TDmQORHarmWpis*, const char*> strony[] = {{&wZakupu, "zakupu"},
                                                                   {&wSprzedazy, "sprzedaży"}};
+        // A goods item is central when it carries a CKU code, read from the goods table: the goods buffer
+        // holds active goods only, and an entry may still name a deleted one.
+        TMacSetOfIntegers centralne;
+        PobierzTowaryZCKU(Wykazy, centralne);
         int n = 0;
         for (const auto& [strona, nazwa] : strony) {
             TMacSetOfIntegers towary;
             strona->PodajTowary(towary);
-            bool niecentralny = false;
-            for (int towId : towary.Values()) {
-                // A goods item is central when it carries a CKU code.
-                const TBlokadaTowaru blokada(Wykazy, towId);
-                niecentralny =
-                    niecentralny || blokada.Towar() == nullptr || blokada.Towar()->CKU.trimmed().isEmpty();
-            }
+            const std::vector<int>& ids = towary.Values();
+            const bool niecentralny =
+                std::any_of(ids.begin(), ids.end(), [&](int towId) { return !centralne.Contains(towId); });
             if (niecentralny &&
                 fsp::Zapytaj(
                     n == 0 ? "SprPoprNiecentralneZak" : "SprPoprNiecentralneSp",

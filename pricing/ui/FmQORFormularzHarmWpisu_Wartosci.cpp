@@ -179,7 +179,7 @@ void TFmQORFormularzHarmWpisu::PrzygotujWpisy(bool ponownie, bool odswiez)
                 cel.UstawNazwe(wzor.PodajNazwe());
             }
         }
-        const TDateTime teraz = TDateTime::Now();
+        const TDateTime teraz = TDateTime::FromQDateTime(Zegar());
         if (!wpis.CzyNowy() && wpis.PodajWaznyOd() < teraz)
             (CzyWpisSprzedazy ? SprzedazRozpoczeta : ZakupRozpoczety) = true;
         if (!DrugiWpis->CzyNowy() && DrugiWpis->PodajWaznyOd() < teraz)

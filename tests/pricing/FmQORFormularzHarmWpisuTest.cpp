@@ -270,16 +270,20 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
         pytania << tytul + u'|' + tekst;
         return TxTools::idOK;
     });
+    // The window's own clock, so that no check depends on the moment the test runs.
+    const QDate dzis = QDate::currentDate();
+    QDateTime teraz(dzis, QTime(10, 20, 40));
     auto wpis = Wpis();
-    wpis->UstawWaznyOd(TDateTime::FromQDateTime(QDateTime(QDate::currentDate().addDays(3), QTime(8, 5))));
-    wpis->UstawWaznyDo(TDateTime::FromQDateTime(QDateTime(QDate::currentDate().addDays(4), QTime(20, 0))));
+    wpis->UstawWaznyOd(TDateTime::FromQDateTime(QDateTime(dzis.addDays(3), QTime(8, 5))));
+    wpis->UstawWaznyDo(TDateTime::FromQDateTime(QDateTime(dzis.addDays(4), QTime(20, 0))));
     auto okno = Okno(*wpis);
+    okno->Zegar = [&] { return teraz; };
     EXPECT_EQ(okno->MEdOdGodz->text(), u"08"_s);
     QString tekst;
     okno->PodajTekstKontrolki(tekst, okno->MEdOdMin, false);
     EXPECT_EQ(tekst, u"5"_s);
     // Tomorrow as the start gives midnight.
-    const QDate jutro = QDate::currentDate().addDays(1);
+    const QDate jutro = dzis.addDays(1);
     okno->UstawOkres(true, false, 0, &jutro, QString(), false, false);
     EXPECT_EQ(wpis->PodajWaznyOd().ToQDateTime(), QDateTime(jutro, QTime(0, 0)));
     // Typed hours are clamped; the down button at 0 changes nothing.
@@ -291,21 +295,29 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     okno->UstawOkres(true, false, -1, nullptr, QString(), false, true);
     EXPECT_EQ(wpis->PodajWaznyOd().ToQTime().hour(), 0);
     EXPECT_TRUE(pytania.isEmpty());
-    // A past start is corrected with a message, a past end silently to 23:59.
-    const QDate wczoraj = QDate::currentDate().addDays(-1);
-    // Read before the correction, so that a minute turning over meanwhile cannot fail the check below.
-    const QDateTime przed = QDateTime::currentDateTime();
-    okno->UstawOkres(true, false, 0, &wczoraj, QString(), false, false);
-    ASSERT_EQ(pytania.size(), 1);
-    EXPECT_TRUE(pytania[0].startsWith(u"Błędna data|Nie można ustawić daty początkowej w przeszłości."_s));
-    const QDateTime poczatek = wpis->PodajWaznyOd().ToQDateTime();
-    EXPECT_EQ(poczatek.date(), QDate::currentDate());
-    // Today's time is never before the next whole minute.
-    EXPECT_GT(poczatek, QDateTime(przed.date(), QTime(przed.time().hour(), przed.time().minute())));
-    EXPECT_EQ(poczatek.time().second(), 0);
+    // A past start is corrected with a message to the next whole minute of today, the next hour after a
+    // minute 59, and 23:59 itself in the day's last minute; a past end silently to 23:59.
+    const QDate wczoraj = dzis.addDays(-1);
+    const struct {
+        QTime Teraz, Poczatek;
+    } przypadki[] = {
+        {QTime(10, 20, 40), QTime(10, 21)},
+        {QTime(10, 59, 30), QTime(11, 0)},
+        {QTime(23, 59, 30), QTime(23, 59)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Teraz.toString().toStdString());
+        teraz = QDateTime(dzis, p.Teraz);
+        pytania.clear();
+        okno->UstawOkres(true, false, 0, &wczoraj, QString(), false, false);
+        ASSERT_EQ(pytania.size(), 1);
+        EXPECT_TRUE(
+            pytania[0].startsWith(u"Błędna data|Nie można ustawić daty początkowej w przeszłości."_s));
+        EXPECT_EQ(wpis->PodajWaznyOd().ToQDateTime(), QDateTime(dzis, p.Poczatek));
+    }
     okno->UstawOkres(false, false, 0, &wczoraj, QString(), false, false);
     EXPECT_EQ(pytania.size(), 1);
-    EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(QDate::currentDate(), QTime(23, 59)));
+    EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(dzis, QTime(23, 59)));
 }
 
 TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)

@@ -3,6 +3,7 @@
 // moved to the next minute, the price lines of each direction completed or dropped, deleted goods and shops.
 
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -302,6 +303,33 @@ TEST_P(SprawdzenieWpisu, TowaryUsunieteISklepy)
     EXPECT_FALSE(Zapisz(*oknoSklepow, {TxTools::idYes, TxTools::idNo}));
     EXPECT_EQ(Komunikaty, (QStringList{u"Nie wybrano sklepów [292]"_s, u"Towary niecentralne [292]"_s}));
     EXPECT_TRUE(Teksty[1].contains(u"zmiany cen sprzedaży dla towarów niecentralnych"_s));
+}
+
+// Central is read from the goods table for every goods item of the entry: a deleted item with a CKU code
+// is central too, so an entry for chosen shops is saved without the question.
+TEST_P(SprawdzenieWpisu, UsunietyTowarZKodemCKUJestCentralny)
+{
+    const int aktywny = Towar(u"A"_s);
+    const int usuniety = Towar(u"B"_s);
+    Baza().ExecSQL(u"insert into Vat (Stawka) values (2300)"_s);
+    Baza().ExecSQL(u"update Towar set CKU = 'C' || Kod"_s);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId = :T"_s, {{u"T"_s, usuniety}});
+    SklepKontrahent(7);
+    Wykazy(true);
+    FWykazy->PodajParametr(69)->SetValue(u"1"_s);
+    auto wpis = Nowy(0, u"Dla sklepow"_s, Jutro, Jutro);
+    wpis->UstawDlaSklepow(true);
+    TMacSetOfIntegers sklepy;
+    sklepy.Add(7);
+    wpis->UstawSklepy(sklepy);
+    auto okno = Okno(*wpis);
+    for (int towar : {aktywny, usuniety}) {
+        okno->KolejnoscTowarow->DodajTowar(towar, -1);
+        wpis->DodajTowar(towar, -1);
+    }
+    // Not restored, saved with it.
+    EXPECT_TRUE(Zapisz(*okno, {TxTools::idNo, TxTools::idYes}));
+    EXPECT_EQ(Komunikaty, (QStringList{u"Towary usunięte [563]"_s, u"Towary usunięte [308]"_s}));
 }
 
 TEST_P(SprawdzenieWpisu, PowtorzonePromocjeUsuwajaceWszystkieLinie)
