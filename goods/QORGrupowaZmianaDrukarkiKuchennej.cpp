@@ -8,6 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+constexpr const char* SekcjaDrukarek = "QorWyDok_FQorGDKu";
+}
+
 TQORGrupowaZmianaDrukarkiKuchennej::TQORGrupowaZmianaDrukarkiKuchennej(const TMacSetOfIntegers& zaznaczone,
                                                                        TDmQORWDWykazy* wykazy)
     : TQORGrupowaZmianaTowarow(zaznaczone, wykazy, u"Grupowa zmiana nr drukarki kuchennej"_s), NoweNumery(0)
@@ -41,14 +46,41 @@ QString TQORGrupowaZmianaDrukarkiKuchennej::PodajPytanie() const
            u"\"\r\ndla "_s + QString::number(ile) + (ile == 1 ? u" towaru?"_s : u" towarów?"_s);
 }
 
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulAnalizy() const
+{
+    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek", Tytul);
+}
+
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstAnalizyBlokad() const
+{
+    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00001",
+                 TQORGrupowaZmianaTowarow::PodajTekstAnalizyBlokad());
+}
+
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulZmiany() const
+{
+    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00002", Tytul);
+}
+
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstOdczytu() const
 {
-    return u"Odczyt aktualnych numerów..."_s;
+    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00003", u"Odczyt aktualnych numerów..."_s);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstZapisu() const
 {
-    return u"Aktualizacja numerów..."_s;
+    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00004", u"Aktualizacja numerów..."_s);
+}
+
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulRaportu() const
+{
+    return Tekst(SekcjaDrukarek, "TxToolsMsgBoxstrc_str_00001", Tytul);
+}
+
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajPoczatekRaportu(bool zakonczona) const
+{
+    return zakonczona ? Tekst(SekcjaDrukarek, "str_00003", u"Operacja zakończona."_s)
+                      : Tekst(SekcjaDrukarek, "str_00004", u"Operacja została przerwana!"_s);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajZapytanie() const
@@ -88,7 +120,11 @@ bool TQORGrupowaZmianaDrukarkiKuchennej::CzyOznaczycSklepy() const
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajWynik() const
 {
-    return u"Zmieniono numer drukarki na \""_s + PodajNazweNumerow() + u"\" dla tylu towarów: "_s +
-           QString::number(IleZmienionych) + u".\r\n"_s + u"Tyle towarów pominięto: "_s +
-           QString::number(IlePominietych) + u" bo już miały taki numer drukarki kuchennej.\r\n"_s;
+    const QString numery = NoweNumery.GetCount() == 0 ? Tekst(SekcjaDrukarek, "str_00006", u"nie wybrano"_s)
+                                                      : PodajTekstNumerow();
+    return Tekst(SekcjaDrukarek, "str_00005", u"Zmieniono numer drukarki na \""_s) + numery +
+           Tekst(SekcjaDrukarek, "str_00007", u"\" dla tylu towarów: "_s) + QString::number(IleZmienionych) +
+           u".\r\n"_s + Tekst(SekcjaDrukarek, "str_00008", u"Tyle towarów pominięto: "_s) +
+           QString::number(IlePominietych) +
+           Tekst(SekcjaDrukarek, "str_00009", u" bo już miały taki numer drukarki kuchennej."_s) + u"\r\n"_s;
 }

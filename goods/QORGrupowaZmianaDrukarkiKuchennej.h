@@ -17,8 +17,13 @@ public:
     int PodajGrupeBlokady() const override { return 15; }
     TTekstyBlokady PodajTekstyBlokady() const override;
     QString PodajPytanie() const override;
+    QString PodajTytulAnalizy() const override;
+    QString PodajTekstAnalizyBlokad() const override;
+    QString PodajTytulZmiany() const override;
     QString PodajTekstOdczytu() const override;
     QString PodajTekstZapisu() const override;
+    QString PodajTytulRaportu() const override;
+    QString PodajPoczatekRaportu(bool zakonczona) const override;
     QString PodajZapytanie() const override;
     bool CzyMaWartosc(const QVariantList& wiersz) const override;
     void ZapiszPartie(TQORBazaDanych& baza, const QString& listaIdow) override;

@@ -10,6 +10,11 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+constexpr const char* SekcjaProfilu = "QorWyDok_FQorWyPf";
+}
+
 TQORGrupowaZmianaProfiluPrtMag::TQORGrupowaZmianaProfiluPrtMag(const TMacSetOfIntegers& zaznaczone,
                                                                TDmQORWDWykazy* wykazy)
     : TQORGrupowaZmianaTowarow(zaznaczone, wykazy, u"Grupowa zmiana profilu obsługi partii towarów"_s)
@@ -25,17 +30,38 @@ bool TQORGrupowaZmianaProfiluPrtMag::Wykonaj()
             AnalizujBlokady(postep);
             WykonajZmiane(postep);
         },
-        [this](bool zakonczona) { return PodajRaport(zakonczona); });
+        [this](bool zakonczona) { return PodajRaport(zakonczona); }, PodajTytulRaportu());
+}
+
+QString TQORGrupowaZmianaProfiluPrtMag::PodajTytulAnalizy() const
+{
+    return Tekst(SekcjaProfilu, "WewnFiltAFmProgrUstawTek", u"Analiza blokad profilu"_s);
+}
+
+QString TQORGrupowaZmianaProfiluPrtMag::PodajTekstAnalizyBlokad() const
+{
+    return Tekst(SekcjaProfilu, "WewnFiltAFmProgrUstawTek_00001",
+                 TQORGrupowaZmianaTowarow::PodajTekstAnalizyBlokad());
+}
+
+QString TQORGrupowaZmianaProfiluPrtMag::PodajTytulZmiany() const
+{
+    return Tekst(SekcjaProfilu, "AFmProgrUstawTek", Tytul);
 }
 
 QString TQORGrupowaZmianaProfiluPrtMag::PodajTekstOdczytu() const
 {
-    return u"Odczyt aktualnych profili..."_s;
+    return Tekst(SekcjaProfilu, "AFmProgrUstawTek_00001", u"Odczyt aktualnych profili..."_s);
 }
 
 QString TQORGrupowaZmianaProfiluPrtMag::PodajTekstZapisu() const
 {
-    return u"Aktualizacja profili..."_s;
+    return Tekst(SekcjaProfilu, "AFmProgrUstawTek_00002", u"Aktualizacja profili..."_s);
+}
+
+QString TQORGrupowaZmianaProfiluPrtMag::PodajTytulRaportu() const
+{
+    return Tekst(SekcjaProfilu, "TxToolsMsgBoxstrc_str", Tytul);
 }
 
 QString TQORGrupowaZmianaProfiluPrtMag::PodajZapytanie() const

@@ -17,8 +17,12 @@ public:
     bool Wykonaj();
 
     int PodajGrupeBlokady() const override { return 36; }
+    QString PodajTytulAnalizy() const override;
+    QString PodajTekstAnalizyBlokad() const override;
+    QString PodajTytulZmiany() const override;
     QString PodajTekstOdczytu() const override;
     QString PodajTekstZapisu() const override;
+    QString PodajTytulRaportu() const override;
     QString PodajZapytanie() const override;
     bool CzyMaWartosc(const QVariantList& wiersz) const override;
     void ZapiszPartie(TQORBazaDanych& baza, const QString& listaIdow) override;

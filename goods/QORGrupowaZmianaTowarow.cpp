@@ -4,11 +4,13 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "goods/ZmianaTowarowPartiami.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>
 #include <exception>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +37,21 @@ QString TQORGrupowaZmianaTowarow::PolaczTeksty(const QStringList& czesci) const
     default:
         return czesci.join(u" + "_s);
     }
+}
+
+QString TQORGrupowaZmianaTowarow::Tekst(const char* sekcja, const char* id, const QString& polski) const
+{
+    return TMLgTools::GetString(QString::fromLatin1(sekcja), QString::fromLatin1(id), polski);
+}
+
+QString TQORGrupowaZmianaTowarow::PodajTekstAnalizyBlokad() const
+{
+    return u"Analiza blokad z centrali..."_s;
+}
+
+QString TQORGrupowaZmianaTowarow::PodajPoczatekRaportu(bool zakonczona) const
+{
+    return zakonczona ? u"Operacja zakończona."_s : u"Operacja została przerwana!"_s;
 }
 
 bool TQORGrupowaZmianaTowarow::CzyOznaczycSklepy() const
@@ -75,8 +92,8 @@ bool TQORGrupowaZmianaTowarow::PokazIWykonaj(const std::function<bool()>& pokaz)
 
 void TQORGrupowaZmianaTowarow::AnalizujBlokady(TPostep& postep)
 {
-    postep.UstawTekst1(Tytul);
-    postep.UstawTekst2(u"Analiza blokad z centrali..."_s);
+    postep.UstawTekst1(PodajTytulAnalizy());
+    postep.UstawTekst2(PodajTekstAnalizyBlokad());
     postep.UstawTekst3(QString());
     postep.UstawProcent(-1);
     IleZablokowanych = 0;
@@ -92,18 +109,26 @@ void TQORGrupowaZmianaTowarow::WykonajZmiane(TPostep& postep)
     IleZmienionych = 0;
     IlePominietych = 0;
     TZmianaPartiami zmiana;
-    zmiana.Tytul = Tytul;
+    zmiana.Tytul = PodajTytulZmiany();
     zmiana.Akcja = 204;
     zmiana.Sklepy = CzyOznaczycSklepy();
     zmiana.WielkoscPartii = WielkoscPartii;
     zmiana.TekstAnalizy = PodajTekstOdczytu();
     zmiana.TekstZapisu = PodajTekstZapisu();
-    auto analiza = [this](TMacSetOfIntegers& potrzebne, TPostep&) {
+    // The goods that already have the value count as skipped once the run reaches their rows, so a stopped
+    // run reports only those it looked at.
+    std::vector<int> pominiete;
+    size_t policzone = 0;
+    zmiana.Obejrzane = [&](int doTowId) {
+        for (; policzone < pominiete.size() && pominiete[policzone] <= doTowId; ++policzone)
+            ++IlePominietych;
+    };
+    auto analiza = [&](TMacSetOfIntegers& potrzebne, TPostep&) {
         CzytajZaznaczone(
             Baza(), DoZmiany, PodajZapytanie(), false,
             [&](int towId, const QVariantList& w) {
                 if (CzyMaWartosc(w))
-                    ++IlePominietych;
+                    pominiete.push_back(towId);
                 else
                     potrzebne.Add(towId);
             },
@@ -123,6 +148,5 @@ QString TQORGrupowaZmianaTowarow::PodajPytanie() const
 
 QString TQORGrupowaZmianaTowarow::PodajRaport(bool zakonczona) const
 {
-    return (zakonczona ? u"Operacja zakończona."_s : u"Operacja została przerwana!"_s) + u"\r\n"_s +
-           PodajWynik();
+    return PodajPoczatekRaportu(zakonczona) + u"\r\n"_s + PodajWynik();
 }

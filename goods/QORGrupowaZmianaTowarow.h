@@ -68,6 +68,13 @@ public:
     // Captions of the message that nothing was marked and of the report; the title unless a member says.
     virtual QString PodajTytulPustego() const { return Tytul; }
     virtual QString PodajTytulRaportu() const { return Tytul; }
+    // The first progress line of the lock analysis and of the run: the title unless a member says.
+    virtual QString PodajTytulAnalizy() const { return Tytul; }
+    virtual QString PodajTytulZmiany() const { return Tytul; }
+    // The second progress line of the lock analysis.
+    virtual QString PodajTekstAnalizyBlokad() const;
+    // The report's first line, whether the run finished or was stopped.
+    virtual QString PodajPoczatekRaportu(bool zakonczona) const;
     // The second progress line while reading and while writing.
     virtual QString PodajTekstOdczytu() const { return {}; }
     virtual QString PodajTekstZapisu() const { return {}; }
@@ -84,6 +91,8 @@ public:
 
 protected:
     TQORBazaDanych& Baza() const;
+    // The member's text of that id in its translation section, the Polish text while none is loaded.
+    QString Tekst(const char* sekcja, const char* id, const QString& polski) const;
     // Texts joined in the server's form, as the connection's kind of server asks for.
     QString PolaczTeksty(const QStringList& czesci) const;
 };

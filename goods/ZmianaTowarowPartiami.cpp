@@ -15,6 +15,7 @@
 #include <QThread>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,9 @@ void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPar
         for (size_t i = 0; i < ile; ++i)
             partiaIdow.Add(idy[od + i]);
         const QString lista = FormatujListeLiczb(partiaIdow, 1, 16, true);
+        // A full batch is written before the next row is looked at; the last one once every row was.
+        if (zmiana.Obejrzane)
+            zmiana.Obejrzane(od + ile < idy.size() ? idy[od + ile - 1] : std::numeric_limits<int>::max());
         baza.StartTransakcji();
         try {
             // The change rows and the shops' stamps are read by nobody here: on PostgreSQL they travel with
@@ -137,6 +141,8 @@ void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPar
         if (zmiana.PauzaMs > 0)
             QThread::msleep(zmiana.PauzaMs);
     }
+    if (zmiana.Obejrzane)
+        zmiana.Obejrzane(std::numeric_limits<int>::max());
 }
 
 bool WykonajZRaportem(TDmQORWDWykazy* wykazy, const QString& tytul,

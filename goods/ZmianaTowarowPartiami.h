@@ -50,6 +50,9 @@ struct TZmianaPartiami {
     // Told the ids of each batch before its statements, and after its commit.
     std::function<void(const TMacSetOfIntegers& partia)> PrzedPartia;
     std::function<void(const TMacSetOfIntegers& partia)> PoPartii;
+    // Told, before each batch is written and once at the end, up to which goods id the rows have been looked
+    // at (INT_MAX: all of them), so that a change counts only the goods it skipped among the rows it reached.
+    std::function<void(int doTowId)> Obejrzane;
 };
 
 // The shared loop of the group changes: the analysis fills the goods that need the change, in the order of

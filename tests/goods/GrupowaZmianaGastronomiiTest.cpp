@@ -11,6 +11,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,6 +126,23 @@ TEST_P(GrupowaZmianaGastronomiiTest, TheTickedPrintersReplaceTheListAndNoTickCle
     EXPECT_EQ(numery.Values(), (std::vector<int>{1, 3, 10}));
     EXPECT_EQ(towar->PodajNrDrukarki(), 1);
     EXPECT_EQ(Stan(a, 29), u"1,3,10/1/1"_s);
+}
+
+TEST_P(GrupowaZmianaGastronomiiTest, PrinterProgressAndReportTextsAreTranslated)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorGDKu\tAFmProgrUstawTek_00002\tKitchen printers\n"
+                              "QorWyDok_FQorGDKu\tAFmProgrUstawTek_00004\tUpdating numbers...\n"
+                              "QorWyDok_FQorGDKu\tstr_00003\tDone.\n"
+                              "QorWyDok_FQorGDKu\tstr_00008\tSkipped=\n"
+                              "QorWyDok_FQorGDKu\tTxToolsMsgBoxstrc_str_00001\tPrinters\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    const int a = DodajTowar(u"1"_s);
+    EXPECT_TRUE(Drukarki(Wykazy(), Zbior(a, 1), {2}));
+    EXPECT_EQ(Postep.Linia1, u"Kitchen printers"_s);
+    EXPECT_EQ(Postep.Linia2, u"Updating numbers..."_s);
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Printers"_s);
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Done.\r\nZmieniono numer drukarki na \"2\" dla tylu towarów: 1.\r\n"
+                                       "Skipped=0 bo już miały taki numer drukarki kuchennej.\r\n"_s);
 }
 
 TEST_P(GrupowaZmianaGastronomiiTest, PrintersAreLockedByGroup15AndStampTheShopsAtHeadOffice)

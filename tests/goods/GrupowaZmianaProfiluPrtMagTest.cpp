@@ -5,6 +5,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -121,6 +122,49 @@ TEST_P(GrupowaZmianaProfiluPrtMagTest, AStopInTheFirstBatchReportsItsHundredGood
     EXPECT_EQ(Liczba(u"select count(*) from Towar where ObslugaPartii = 3"_s), 100);
     EXPECT_EQ(Teksty(),
               QStringList{u"Operacja została przerwana!\r\nZmieniono profil dla tylu towarów: 100.\r\n"_s});
+}
+
+// Goods that already have the profile count as skipped only when the run reaches their rows.
+TEST_P(GrupowaZmianaProfiluPrtMagTest, AStopCountsOnlyTheSkippedGoodsTheRunReached)
+{
+    Towary(250, u"ObslugaPartii"_s, 0);
+    Baza().ExecSQL(u"update Towar set ObslugaPartii = 3 where TowId % 2 = 0"_s);
+    const TMacSetOfIntegers zaznaczone = Zbior(1, 250);
+    {
+        // The first batch holds the odd goods 1 to 199: the even ones up to 198 were looked at.
+        TQORGrupowaZmianaProfiluPrtMag zmiana(zaznaczone, &Wykazy());
+        zmiana.Profil = 3;
+        Postep.PrzerwijPrzy = 3;
+        EXPECT_FALSE(zmiana.Wykonaj());
+    }
+    EXPECT_EQ(Teksty(),
+              QStringList{u"Operacja została przerwana!\r\nZmieniono profil dla tylu towarów: 100.\r\n"
+                          "Tyle towarów pominięto: 99 bo już wcześniej miały wybrany ten profil.\r\n"_s});
+    Komunikaty.clear();
+    Postep.PrzerwijPrzy = -1;
+    TQORGrupowaZmianaProfiluPrtMag reszta(zaznaczone, &Wykazy());
+    reszta.Profil = 3;
+    EXPECT_TRUE(reszta.Wykonaj());
+    EXPECT_EQ(Teksty(),
+              QStringList{u"Operacja zakończona.\r\nZmieniono profil dla tylu towarów: 25.\r\n"
+                          "Tyle towarów pominięto: 225 bo już wcześniej miały wybrany ten profil.\r\n"_s});
+}
+
+TEST_P(GrupowaZmianaProfiluPrtMagTest, ProgressLinesAndTheSummaryCaptionAreTranslated)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorWyPf\tAFmProgrUstawTek\tBatch profile change\n"
+                              "QorWyDok_FQorWyPf\tAFmProgrUstawTek_00002\tUpdating profiles...\n"
+                              "QorWyDok_FQorWyPf\tTxToolsMsgBoxstrc_str\tProfile change\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    Towary(2, u"ObslugaPartii"_s, 0);
+    const TMacSetOfIntegers zaznaczone = Zbior(1, 2);
+    TQORGrupowaZmianaProfiluPrtMag zmiana(zaznaczone, &Wykazy());
+    zmiana.Profil = 1;
+    EXPECT_TRUE(zmiana.Wykonaj());
+    EXPECT_EQ(Postep.Linia1, u"Batch profile change"_s);
+    EXPECT_EQ(Postep.Linia2, u"Updating profiles..."_s);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Profile change"_s);
 }
 
 TEST_P(GrupowaZmianaProfiluPrtMagTest, TheMenuItemOpensTheDialog)
