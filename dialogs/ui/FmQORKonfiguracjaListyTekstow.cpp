@@ -182,8 +182,10 @@ void TFmQORKonfiguracjaListyTekstow::Usun()
     if (wiersz < 0 || wiersz >= Teksty.size())
         return;
     const QString tekst = Teksty.at(wiersz);
-    if (TxTools::MsgBox(Tekst("str", nullptr, "Czy na pewno usunąć : ") + tekst + u'?',
-                        Tekst("ifTxToolsMsgBoxstrc_str", nullptr, "Usuwanie pozycji"),
+    const QString pytanie = FWojewodztwa ? Tekst(nullptr, "TFmQORKoObsluzPrstr", "Czy na pewno usunąć ")
+                                         : Tekst("str", nullptr, "Czy na pewno usunąć : ");
+    if (TxTools::MsgBox(pytanie + tekst + u'?',
+                        Tekst("ifTxToolsMsgBoxstrc_str", "rifTxToolsMsgBoxstrc_str", "Usuwanie pozycji"),
                         TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
         return;
     QString komunikat;
@@ -201,19 +203,21 @@ void TFmQORKonfiguracjaListyTekstow::Usun()
 bool TFmQORKonfiguracjaListyTekstow::CzyPorzucicZmiany()
 {
     return !Zmieniona ||
-           TxTools::MsgBox(
-               Tekst("ifmrYesTxToolsMsgBox_00002", nullptr, "Czy na pewno anulować wprowadzone zmiany?"),
-               FWojewodztwa ? Tekst("ifmrYesTxToolsMsgBox_00003", nullptr, "Uwaga zmiany")
-                            : Tekst("ifmrYesTxToolsMsgBox_00003", nullptr, "UWAGA: zmiana tekstów"),
-               TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes;
+           TxTools::MsgBox(Tekst("ifmrYesTxToolsMsgBox_00002", "oObsluzPrifTxToolsMsgBox_00002",
+                                 "Czy na pewno anulować wprowadzone zmiany?"),
+                           FWojewodztwa
+                               ? Tekst(nullptr, "oObsluzPrifTxToolsMsgBox_00003", "Uwaga zmiany")
+                               : Tekst("ifmrYesTxToolsMsgBox_00003", nullptr, "UWAGA: zmiana tekstów"),
+                           TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes;
 }
 
 bool TFmQORKonfiguracjaListyTekstow::FormCloseQuery()
 {
-    // The voivodeship window's close box asks as its cancel does.
+    // The voivodeship window's close box is its cancel, a text being typed included.
     if (!FWojewodztwa || FZamkniecieDozwolone)
         return true;
-    FZamkniecieDozwolone = CzyPorzucicZmiany();
+    if (TMStatusButton* anuluj = StatBar->FindButton(u"Anuluj"_s))
+        ObsluzPrzycisk(anuluj, true, true);
     return FZamkniecieDozwolone;
 }
 
@@ -251,8 +255,8 @@ bool TFmQORKonfiguracjaListyTekstow::ObsluzPrzycisk(TMStatusButton* przycisk, bo
         if (!Zmieniona) {
             UstawWynikModalny(2);
         } else if (TxTools::MsgBox(
-                       Tekst("ifmrYesTxToolsMsgBox", nullptr, "Czy na pewno zapisać?"),
-                       FWojewodztwa ? Tekst("ifmrYesTxToolsMsgBox_00001", nullptr, "Uwaga zmiany")
+                       Tekst("ifmrYesTxToolsMsgBox", "oObsluzPrifTxToolsMsgBox", "Czy na pewno zapisać?"),
+                       FWojewodztwa ? Tekst(nullptr, "oObsluzPrifTxToolsMsgBox_00001", "Uwaga zmiany")
                                     : Tekst("ifmrYesTxToolsMsgBox_00001", nullptr, "UWAGA: zmiana tekstów"),
                        TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes) {
             FZamkniecieDozwolone = true;
@@ -263,7 +267,14 @@ bool TFmQORKonfiguracjaListyTekstow::ObsluzPrzycisk(TMStatusButton* przycisk, bo
     if (przycisk->HasName(u"Anuluj"_s)) {
         if (!akcjaDozwolona)
             return false;
+        // In the voivodeship window a text being typed is taken first and counts as a change.
+        if (FWojewodztwa) {
+            AkceptujWszystkieKontrolki();
+            if (GrTeksty->GetEditing())
+                GrTeksty->HideEditorNoMove();
+        }
         if (!Zmieniona) {
+            FZamkniecieDozwolone = true;
             UstawWynikModalny(2);
         } else if (CzyPorzucicZmiany()) {
             FZamkniecieDozwolone = true;

@@ -137,4 +137,31 @@ TEST_F(ListaWojewodztw, TextsChangeInPlaceAndTheCloseBoxAsksBeforeDroppingChange
     EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Uwaga zmiany"_s);
 }
 
+// The delete question names the region without a colon; the close box while a region is being typed takes
+// the text and asks the cancel question.
+TEST_F(ListaWojewodztw, TheDeleteQuestionAndTheCloseBoxWhileTyping)
+{
+    QStringList lista{u"śląskie"_s, u"mazowieckie"_s};
+    TOdpowiedzi odpowiedzi({TxTools::idNo, TxTools::idNo, TxTools::idYes});
+    bool otwarte = false;
+    PodczasOkna<TFmQORKonfiguracjaListyWojewodztw>([&](TFmQORKonfiguracjaListyWojewodztw& okno) {
+        okno.GrTeksty->SetRow(0);
+        okno.PodajStatBar()->ButtonByName(u"Usun"_s).DoClick();
+        okno.GrTeksty->SetRow(2);
+        const QString wpisany = u"pomorskie"_s;
+        ASSERT_TRUE(okno.GrTeksty->ShowEditor(&wpisany));
+        okno.close();
+        otwarte = okno.isVisible();
+        okno.close();
+    });
+    EXPECT_FALSE(Edytuj(lista));
+    EXPECT_TRUE(otwarte) << "No keeps the window open";
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 3u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"Czy na pewno usunąć mazowieckie?"_s);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Usuwanie pozycji"_s);
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tekst, u"Czy na pewno anulować wprowadzone zmiany?"_s);
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, u"Uwaga zmiany"_s);
+    EXPECT_EQ(lista, (QStringList{u"śląskie"_s, u"mazowieckie"_s}));
+}
+
 } // namespace
