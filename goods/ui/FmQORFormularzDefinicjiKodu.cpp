@@ -12,7 +12,11 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,9 +25,9 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
       FDefinicja(definicja)
 {
     setObjectName(u"FmQORFormularzDefinicjiKodu"_s);
-    Etykieta("LblNazwa", u"Nazwa:"_s, 56, 12);
+    QLabel* lblNazwa = Etykieta("LblNazwa", u"Nazwa:"_s, 56, 12);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 120, 8, 406, 23);
-    Etykieta("Label1", u"Definicja:"_s, 56, 42);
+    QLabel* label1 = Etykieta("Label1", u"Definicja:"_s, 56, 42);
     auto pomoc = [this](const char* nazwa, int lewa, int szerokosc) {
         auto* e = new QLineEdit(PodajObszar());
         e->setObjectName(QString::fromLatin1(nazwa));
@@ -36,9 +40,12 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
         return e;
     };
     EdDefinicja = pomoc("EdDefinicja", 120, 290);
-    Etykieta("LblDlugosc", u"Długość"_s, 418, 42);
+    QLabel* lblDlugosc = Etykieta("LblDlugosc", u"Długość"_s, 418, 42);
     EdDlugosc = pomoc("EdDlugosc", 477, 49);
-    HSkladniki = new TMHeader(PodajObszar());
+    EdDlugosc->setFixedWidth(std::max(49, EdDlugosc->fontMetrics().horizontalAdvance(u"0000"_s) + 16));
+    auto* panGrid = new QWidget(PodajObszar());
+    panGrid->setObjectName(u"PanGrid"_s);
+    HSkladniki = new TMHeader(panGrid);
     HSkladniki->setObjectName(u"HSkladniki"_s);
     HSkladniki->setGeometry(8, 76, 518, 22);
     TMSections& s = HSkladniki->GetSections();
@@ -46,8 +53,24 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
     s.Add(u"Rodzaj"_s, u"Rodzaj"_s, 150, true, false, Qt::AlignCenter);
     s.Add(u"Dlugosc"_s, u"Długość"_s, 100, true, false, Qt::AlignCenter);
     s.Add(u"Tekst"_s, u"Znaki"_s, 80, true, true, Qt::AlignCenter);
-    GrSkladniki = new TMTextGrid(PodajObszar(), HSkladniki, u"GrSkladniki"_s);
-    GrSkladniki->setGeometry(8, 98, 518, 157);
+    GrSkladniki = new TMTextGrid(panGrid, HSkladniki, u"GrSkladniki"_s);
+    // The name and the pattern stretch with the window, the length keeps to its right edge and the grid
+    // takes the height that is left.
+    auto* siatka = new QVBoxLayout(panGrid);
+    siatka->setContentsMargins(0, 0, 0, 0);
+    siatka->setSpacing(0);
+    siatka->addWidget(HSkladniki);
+    siatka->addWidget(GrSkladniki, 1);
+    auto* uklad = new QGridLayout(PodajObszar());
+    uklad->addWidget(lblNazwa, 0, 0, Qt::AlignRight);
+    uklad->addWidget(EdNazwa, 0, 1, 1, 3);
+    uklad->addWidget(label1, 1, 0, Qt::AlignRight);
+    uklad->addWidget(EdDefinicja, 1, 1);
+    uklad->addWidget(lblDlugosc, 1, 2);
+    uklad->addWidget(EdDlugosc, 1, 3);
+    uklad->addWidget(panGrid, 2, 0, 1, 4);
+    uklad->setColumnStretch(1, 1);
+    uklad->setRowStretch(2, 1);
     GrSkladniki->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrSkladniki->setSelectionMode(QAbstractItemView::SingleSelection);
     StatBar->AddButton(u"Usun"_s, u"Usuń"_s, QKeySequence(Qt::Key_Delete));
@@ -76,9 +99,9 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
             return int(TMTextGrid::esNone);
         const QString pole = Kolumna(k);
         if (pole == u"Rodzaj"_s)
-            return int(TMTextGrid::esPickList);
+            return int(TMTextGrid::esDropList);
         if (pole == u"Dlugosc"_s)
-            return int(TMTextGrid::esSimple);
+            return int(TMTextGrid::esUpDown);
         if (pole == u"Tekst"_s && FDefinicja->PodajRodzajSkladnika(w) == 2)
             return int(TMTextGrid::esSimple);
         return int(TMTextGrid::esNone);
@@ -102,6 +125,10 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
     };
     GrSkladniki->OnAcceptText = [this](int k, int w, const QString& t, int i) {
         GrSkladnikiAcceptText(k, w, t, i);
+    };
+    GrSkladniki->OnButtonClick = [this](int k, int w, bool wDol) {
+        if (Kolumna(k) == u"Dlugosc"_s)
+            GrSkladnikiButtonClick(w, !wDol);
     };
     GrSkladniki->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
     connect(GrSkladniki, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& indeks) {

@@ -4,7 +4,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +95,55 @@ TEST_P(FormularzDefinicjiKoduTest, CellsRefuseWhatDoesNotFit)
         ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
         EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"W tym polu można używać tylko liczb."_s);
         EXPECT_EQ(d->PodajTekstSkladnika(1), u"123"_s);
+    });
+}
+
+// The length cell steps with its spin buttons, the kind is chosen from its list without typing, and the
+// controls grow with the window while the length keeps to its right edge.
+TEST_P(FormularzDefinicjiKoduTest, SpinButtonsAFixedKindListAndControlsThatGrow)
+{
+    auto d = Definicja();
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    Edytuj<TFmQORFormularzDefinicjiKodu>(*d, [&](TFmQORFormularzDefinicjiKodu& okno) {
+        okno.DodajNowySkladnik();
+        TMTextGrid& grid = *okno.GrSkladniki;
+        grid.SetCell(2, 0);
+        ASSERT_TRUE(grid.ShowEditor());
+        auto* wGore = grid.GetEditor()->findChild<QToolButton*>(u"PrzyciskWGore"_s);
+        auto* wDol = grid.GetEditor()->findChild<QToolButton*>(u"PrzyciskWDol"_s);
+        ASSERT_TRUE(wGore != nullptr && wDol != nullptr);
+        wGore->click();
+        EXPECT_EQ(d->PodajDlugoscSkladnika(0), 5);
+        EXPECT_EQ(okno.EdDefinicja->text(), u"KKKKK"_s);
+        wDol->click();
+        wDol->click();
+        EXPECT_EQ(d->PodajDlugoscSkladnika(0), 3);
+        grid.DiscardEditor();
+
+        grid.SetCell(1, 0);
+        ASSERT_TRUE(grid.ShowEditor());
+        auto* lista = grid.GetEditor()->findChild<QComboBox*>(u"ListaKomorki"_s);
+        ASSERT_NE(lista, nullptr);
+        EXPECT_FALSE(lista->isEditable());
+        EXPECT_EQ(lista->currentText(), u"Kod towaru"_s);
+        lista->setCurrentIndex(3);
+        grid.HideEditorNoMove();
+        EXPECT_EQ(d->PodajRodzajSkladnika(0), 3);
+
+        okno.show();
+        QApplication::processEvents();
+        const int nazwa = okno.EdNazwa->width();
+        const QSize siatka = grid.size();
+        auto odPrawej = [&] {
+            return okno.width() - okno.EdDlugosc->mapTo(&okno, QPoint(okno.EdDlugosc->width(), 0)).x();
+        };
+        const int margines = odPrawej();
+        okno.resize(okno.width() + 200, okno.height() + 100);
+        QApplication::processEvents();
+        EXPECT_EQ(okno.EdNazwa->width(), nazwa + 200);
+        EXPECT_EQ(grid.width(), siatka.width() + 200);
+        EXPECT_EQ(grid.height(), siatka.height() + 100);
+        EXPECT_EQ(odPrawej(), margines);
     });
 }
 

@@ -241,7 +241,8 @@ bool TMTextGrid::ShowEditor(const QString* text)
     if (FEditor != nullptr || c < 0 || r < 0 || !OnGetEditStyle)
         return false;
     const int styl = OnGetEditStyle(c, r);
-    if (styl != esSimple && styl != esEllipsis && styl != esPickList && styl != esUpDown)
+    if (styl != esSimple && styl != esEllipsis && styl != esPickList && styl != esUpDown &&
+        styl != esDropList)
         return false;
     QString tekst;
     if (OnGetEditText)
@@ -258,15 +259,18 @@ bool TMTextGrid::ShowEditor(const QString* text)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     QWidget* fokus = nullptr;
-    if (styl == esPickList) {
+    if (styl == esPickList || styl == esDropList) {
         FEditorList = new QComboBox(FEditor);
         FEditorList->setObjectName(QStringLiteral("ListaKomorki"));
-        FEditorList->setEditable(true);
+        FEditorList->setEditable(styl == esPickList);
         QStringList lista;
         if (OnGetDropList)
             OnGetDropList(c, r, lista);
         FEditorList->addItems(lista);
-        FEditorList->setEditText(tekst);
+        if (styl == esPickList)
+            FEditorList->setEditText(tekst);
+        else
+            FEditorList->setCurrentIndex(FEditorList->findText(tekst));
         // A picked item counts as picked until the text is typed over.
         connect(FEditorList, qOverload<int>(&QComboBox::activated), this, [this](int i) { FPicked = i; });
         connect(FEditorList, &QComboBox::editTextChanged, this, [this](const QString& t) {
@@ -322,8 +326,9 @@ void TMTextGrid::CloseEditor(QString* text, int* index)
         return;
     if (text != nullptr)
         *text = FEditorList != nullptr ? FEditorList->currentText() : FEditorText->text();
+    // A list that takes no typing has always picked its current item.
     if (index != nullptr)
-        *index = FPicked;
+        *index = FEditorList != nullptr && !FEditorList->isEditable() ? FEditorList->currentIndex() : FPicked;
     QWidget* edytor = FEditor;
     const bool fokus = edytor->isAncestorOf(QApplication::focusWidget());
     FEditor = nullptr;

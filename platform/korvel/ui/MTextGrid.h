@@ -33,8 +33,16 @@ public:
     // The font of a cell, starting from the grid's own.
     using TOnChangeFont = std::function<void(int column, int row, QFont& font)>;
 
-    // In-place editors of OnGetEditStyle.
-    enum : int { esNone = 0, esSimple = 1, esEllipsis = 2, esPickList = 3, esUpDown = 4, esCheckBox = 7 };
+    // In-place editors of OnGetEditStyle; esDropList offers the items of the drop list only, with no typing.
+    enum : int {
+        esNone = 0,
+        esSimple = 1,
+        esEllipsis = 2,
+        esPickList = 3,
+        esUpDown = 4,
+        esDropList = 5,
+        esCheckBox = 7
+    };
     using TOnGetEditText = std::function<void(int column, int row, QString& text)>;
     using TOnGetAlignment = std::function<void(int column, int row, Qt::Alignment& alignment)>;
     // `index` is the drop-down item picked, -1 when the text was typed.
