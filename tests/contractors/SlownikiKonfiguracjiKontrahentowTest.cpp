@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         KontrahentBazaTest::SetUp();
+        if (IsSkipped())
+            return;
         ZarejestrujSlownikiKonfiguracjiKontrahentow();
     }
     // The module frees its list through its registration, so it goes first.

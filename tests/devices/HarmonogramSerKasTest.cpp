@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         BazaTest::SetUp();
+        if (IsSkipped())
+            return;
         UstawZegarSerweraKas([](TQORBazaDanych&) { return Teraz; });
     }
     void TearDown() override

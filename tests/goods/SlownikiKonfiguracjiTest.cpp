@@ -16,6 +16,8 @@ protected:
     void SetUp() override
     {
         SlownikiTest::SetUp();
+        if (IsSkipped())
+            return;
         ZarejestrujSlownikiKonfiguracji();
     }
     // The module frees its lists through their registration, so it goes first.

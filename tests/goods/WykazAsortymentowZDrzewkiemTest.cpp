@@ -432,6 +432,8 @@ protected:
     void SetUp() override
     {
         WykazAsortymentowZDrzewkiemTest::SetUp();
+        if (IsSkipped())
+            return;
         TFmQORDrzewkoAsortymentow::UstawZegar([this] { return FCzas; });
     }
     static void Pisz(TFmQORDrzewkoAsortymentow& d, const QString& tekst)

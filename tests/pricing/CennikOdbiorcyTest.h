@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         HarmWpisTest::SetUp();
+        if (IsSkipped())
+            return;
         FWykazy->PodajParametr(227)->SetValue(QStringLiteral("1"));
         FWykazy->PodajParametr(228)->SetValue(QStringLiteral("1"));
         Rabaty = std::make_unique<TQORRabatyNaWybraneTowary>(FWykazy.get(), KontrId);

@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         CennikOdbiorcyTest::SetUp();
+        if (IsSkipped())
+            return;
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Pytania << tytul + u'|' + QString::number(flagi) + u'|' + tekst.section(u'\n', 0, 0);
             return Odpowiedz;

@@ -28,6 +28,8 @@ protected:
     void SetUp() override
     {
         EdiTest::SetUp();
+        if (IsSkipped())
+            return;
         Ustawienia::Instalacji()->setValue(u"EDI/Konwerter"_s, Konwerter.NazwaTypu);
     }
     void TearDown() override

@@ -43,6 +43,8 @@ protected:
     void SetUp() override
     {
         CennikOdbiorcyTest::SetUp();
+        if (IsSkipped())
+            return;
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Komunikaty << tytul + u'|' + QString::number(flagi) + u'|' + tekst;
             if (flagi != (TxTools::mbYesNo | TxTools::mbIconQuestion))

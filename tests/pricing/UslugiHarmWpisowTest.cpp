@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         HarmWpisTest::SetUp();
+        if (IsSkipped())
+            return;
         ZarejestrujUslugiCen();
     }
     void TearDown() override

@@ -35,6 +35,8 @@ protected:
     void SetUp() override
     {
         TowarTest::SetUp();
+        if (IsSkipped())
+            return;
         UstawKatalogUstawien();
         TFmQORNotatkiTxt::Zarejestruj();
     }
