@@ -315,6 +315,7 @@ TEST_P(FormularzRoliTest, EdytorRoliNieNadajeSobieUprawnien)
     }
     okno->GrUprawnieniaButtonClick(Wiersz(*okno, 3), true);
     EXPECT_TRUE(rola->Uprawnienia.Contains(3));
+    Zdjecie(*okno, u"rola_edytora_bez_praw.png"_s);
 
     rola->Zapisz();
     EXPECT_EQ(Tekst(u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = 0"_s, {{u"U"_s, ja}}),
