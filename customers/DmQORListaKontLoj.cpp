@@ -1,6 +1,7 @@
 #include "customers/DmQORListaKontLoj.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DaneOsobFizycznych.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/ObiektKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
@@ -66,15 +67,19 @@ void TDmQORListaKontLoj::UtworzZapytanie()
 {
     const bool sklep = SklepId >= 0;
     const QString id = sklep ? u"SklepKontoId"_s : u"KontoId"_s;
+    // A natural person's name shows as the document list shows it.
+    const QString nazwa =
+        TDaneOsobFizycznych::Kolumna(u"KH"_s, u"Nazwa"_s, TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych()));
     QString sql;
     if (sklep)
         sql =
-            u"select SklepKontoId as KontoId, SklepKontrId as KontrId, (select Nazwa from SklepKontr where "
-            "SklepId = K.SklepId and SklepKontrId = K.SklepKontrId limit 1) as Kontrahent, TypKonta, Nazwa, "
-            "Aktywne, KontoId as CentrKontoId\r\nfrom SklepKontoLoj K\r\n"_s;
+            u"select SklepKontoId as KontoId, SklepKontrId as KontrId, (select "_s + nazwa +
+            u" from SklepKontr KH where KH.SklepId = K.SklepId and KH.SklepKontrId = K.SklepKontrId limit 1) "
+            "as Kontrahent, TypKonta, Nazwa, Aktywne, KontoId as CentrKontoId\r\nfrom SklepKontoLoj K\r\n"_s;
     else
-        sql = u"select KontoId, KontrId, (select Nazwa from Kontrahent where KontrId = K.KontrId limit 1) as "
-              "Kontrahent, TypKonta, Nazwa, Aktywne\r\nfrom KontoLoj K\r\n"_s;
+        sql = u"select KontoId, KontrId, (select "_s + nazwa +
+              u" from Kontrahent KH where KH.KontrId = K.KontrId limit 1) as Kontrahent, TypKonta, Nazwa, "
+              "Aktywne\r\nfrom KontoLoj K\r\n"_s;
     if (FiltrAktywnosci == 0)
         sql += u"where Aktywne <> 0\r\n"_s;
     else if (FiltrAktywnosci == 1)

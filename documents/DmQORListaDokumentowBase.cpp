@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/FormyPlatnosci.h"
+#include "contractors/DaneOsobFizycznych.h"
 #include "documents/DmQORDokument.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -16,9 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace DmQORListaDokumentowBase_detail
 {
-
-// The right that shows natural persons' names, tax numbers, banks and accounts.
-constexpr int PrawoDaneOsob = 268;
 
 const QStringList& NazwyZnacznikow()
 {
@@ -50,8 +48,7 @@ TDmQORListaDokumentowBase::TDmQORListaDokumentowBase(QObject* owner, TDmQORWDWyk
     KierowcaINrRejestracyjny = wykazy->PodajParametr(588, true)->GetAsInteger() != 0;
     DostawyWDrodze = wykazy->PodajParametr(167, true)->GetAsInteger();
     SprzedazWydaniaWDrodze = wykazy->PodajParametr(333, true)->GetAsInteger();
-    WidziDaneOsob =
-        PodajBazeDanych()->GetUprawnienia().Contains(DmQORListaDokumentowBase_detail::PrawoDaneOsob);
+    WidziDaneOsob = TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych());
 }
 
 TDmQORListaDokumentowBase::~TDmQORListaDokumentowBase() = default;

@@ -1,4 +1,5 @@
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DaneOsobFizycznych.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -12,7 +13,7 @@ const QString Sekcja = u"QorWyDok_DQorLiDo"_s;
 const QString Wiersz = u"\r\n"_s;
 // A firm, not a natural person: what the contractor columns show to a user without the right to persons'
 // data.
-const QString Firma = u" and (KH.Osoba is null or KH.Osoba = 0)"_s;
+const QString Firma = u" and "_s + TDaneOsobFizycznych::Warunek(u"KH"_s, false);
 
 QString Tlumacz(const char* id, const char* tekst)
 {
@@ -193,7 +194,8 @@ void TDmQORListaDokumentowBase::WyrazeniePolaFiltru(QString& przed, QString& po,
     if (jest("NazwaPlatnika") || jest("NIPPlatnika")) {
         const QString kolumna = jest("NazwaPlatnika") ? u"KH.Nazwa"_s : u"KH.NIP"_s;
         // Without the right the payer is looked for among firms only, as the payer columns show them.
-        const QString okreslony = WidziDaneOsob ? u" and (KH.Osoba <> -1 or KH.Osoba is null)"_s : firma;
+        const QString okreslony =
+            WidziDaneOsob ? u" and "_s + TDaneOsobFizycznych::Warunek(u"KH"_s, true) : firma;
         if (sklepowe)
             przed = u"COALESCE ((select top 1 "_s + kolumna + u" from Kontrahent KH, SklepKontr SKH"_s +
                     Wiersz +

@@ -1,4 +1,5 @@
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DaneOsobFizycznych.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "documents/StanZapytaniaDokumentow.h"
 #include "platform/korvel/KMQuery.h"
@@ -27,10 +28,11 @@ QString Zastepnik(const QString& tekst)
     return u"CAST('"_s + tekst + u"' AS CHAR(40))"_s;
 }
 
-const QString OsobaFizyczna = u"<osoba fizyczna>"_s;
+const QString OsobaFizyczna = TDaneOsobFizycznych::Zastepnik();
 const QString NipOsobyFizycznej = u"<NIP osoba fizyczna>"_s;
-const QString Firma = u"(KH.Osoba is null or KH.Osoba = 0)"_s;
-const QString Okreslony = u"(KH.Osoba <> -1 or KH.Osoba is null)"_s;
+// What the contractor columns show without right 268, and with it.
+const QString Firma = TDaneOsobFizycznych::Warunek(u"KH"_s, false);
+const QString Okreslony = TDaneOsobFizycznych::Warunek(u"KH"_s, true);
 
 // The day count from `od` to `do_` in the server's dialect.
 QString Dni(int rodzaj, const QString& od, const QString& do_)

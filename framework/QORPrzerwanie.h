@@ -1,11 +1,5 @@
 #pragma once
 
-#include "platform/korvel/MException.h"
-
-// The silent stop of an operation: it unwinds the operation when the user stopped it, and whoever ran the
-// operation takes it for a stop, not for an error to show.
-class EQORPrzerwanie : public EMException
-{
-public:
-    EQORPrzerwanie() : EMException(QStringLiteral("Operacja przerwana")) {}
-};
+// The silent stop lives with the connection, whose service-password check raises it; the framework's
+// windows and operations know it by this header.
+#include "platform/qordb/QORPrzerwanie.h"

@@ -277,10 +277,11 @@ public:
     bool WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja,
                              const std::function<QString()>& sukces, const QString& przerwanie,
                              bool ograniczona = false, const QString& tytulPrzerwania = QString());
-    using TWeryfikacjaHasla = std::function<bool(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
+    // The service-password check: returns when the operator confirmed, raises otherwise.
+    using TWeryfikacjaHasla = std::function<void(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
     static void UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja);
     // The service password before any group change: a refused or failed verification raises (the silent stop
-    // for a refusal), so that nothing changes without it.
+    // for a refusal, also when no check is registered), so that nothing changes without it.
     static void WeryfikujHasloSerwisowe(TQORBazaDanych& baza);
     // Marks the marked goods held by tills for the till export with a closed fiscal shift.
     void PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();

@@ -73,9 +73,10 @@ void TDmQORListaTowarow::UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja)
 
 void TDmQORListaTowarow::WeryfikujHasloSerwisowe(TQORBazaDanych& baza)
 {
-    // A refused verification stops as well as a failed one: nothing may change without the password.
-    if (partie::WeryfikacjaHasla() && !partie::WeryfikacjaHasla()(baza, 3, false))
+    // Nothing may change without the password: with no check registered there is nobody to confirm it.
+    if (!partie::WeryfikacjaHasla())
         throw EQORPrzerwanie();
+    partie::WeryfikacjaHasla()(baza, 3, false);
 }
 
 bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul,

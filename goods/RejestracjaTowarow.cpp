@@ -15,6 +15,6 @@ void ZarejestrujUslugiTowarow()
         return polecenia.SpecjalneBlokadyWSklepie;
     });
     TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych& baza, int rodzaj, bool pytaj) {
-        return baza.WeryfikacjaHaslaPrzedOperacjaSerwisowa(rodzaj, pytaj);
+        baza.WeryfikacjaHaslaPrzedOperacjaSerwisowa(rodzaj, pytaj);
     });
 }

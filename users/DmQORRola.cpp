@@ -14,6 +14,8 @@
 #include "users/RoleUzytkownikow.h"
 
 #include <QVariantList>
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +151,26 @@ void TDmQORRola::Sprawdz(int id)
     const bool logowanie = Uprawnienia.Contains(Uprawnienie::LogowanieDoProgramow) && !TylkoUprawnieniaKasowe;
     if (CzyUprawnieniaZRoli() && !logowanie && !Uprawnienia.Contains(Uprawnienie::ObslugaNaKasach))
         throw EQORWDError(2917);
+    // The role's users get its set: a right its editor does not hold would be his to give himself.
+    if (CzyUprawnieniaZRoli())
+        for (int kod : Uprawnienia.GetKody())
+            if (!MoznaNadac(kod))
+                throw EQORWDError(2801, nullptr, NazwaUprawnienia(kod));
+}
+
+bool TDmQORRola::MoznaNadac(int kod)
+{
+    constexpr int znaczniki[] = {Uprawnienie::ZnacznikKasjera1, Uprawnienie::ZnacznikKasjera2,
+                                 Uprawnienie::ZnacznikRoli1, Uprawnienie::ZnacznikRoli2};
+    return UprawnieniaWczytane.Contains(kod) || PodajBazeDanych()->GetUprawnienia().Contains(kod) ||
+           std::find(std::begin(znaczniki), std::end(znaczniki), kod) != std::end(znaczniki);
+}
+
+void TDmQORRola::UsunNienadawalne()
+{
+    for (int kod : Uprawnienia.GetKody())
+        if (!MoznaNadac(kod))
+            Uprawnienia >> kod;
 }
 
 void TDmQORRola::UsunInneDomyslne(int id)
@@ -173,13 +195,16 @@ void TDmQORRola::ZapiszUprawnienia(int id, bool zalogowanego)
             numer = 1;
     }
     ZakodujRoleUzytkownikaDoUprawnien(Uprawnienia, numer);
+    // The own role keeps log-in and user administration, but only those of them its editor holds: the role
+    // passes them on to him as well.
+    if (zalogowanego)
+        for (int kod : {Uprawnienie::AdministracjaUzytkownikow, Uprawnienie::LogowanieDoProgramow})
+            if (baza.GetUprawnienia().Contains(kod))
+                Uprawnienia << kod;
     baza.ExecSQLWKolejce(u"delete from RolaUprawnienie where RolaId = :Id"_s, {{u"Id"_s, id}});
     for (int kod = 0; kod <= TQORUprawnienia::NajwyzszyKod; ++kod) {
         bool zapisac = Uprawnienia.Contains(kod);
-        if (zalogowanego &&
-            (kod == Uprawnienie::AdministracjaUzytkownikow || kod == Uprawnienie::LogowanieDoProgramow))
-            zapisac = true;
-        else if (!zalogowanego && TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(kod))
+        if (!zalogowanego && TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(kod))
             zapisac = false;
         if (zapisac)
             baza.ExecSQLWKolejce(u"insert into RolaUprawnienie (RolaId, Rodzaj) values (:Id, :Kod)"_s,

@@ -38,8 +38,14 @@ public:
     bool CzyUprawnieniaZRoli();
     void UstawUprawnieniaZRoli(bool zRoli);
     static bool CzyUprawnieniaZRoli(TDmQORWDWykazy* wykazy, int rolaId);
-    // Whether the logged-in user holds this role (by id), which then never loses login nor right 0.
+    // Whether the logged-in user holds this role (by id), which then never loses login nor right 0 while he
+    // holds them himself.
     bool CzyRolaZalogowanego();
+    // Whether the logged-in user may put the code into the role: nobody gives a right he does not hold
+    // himself, unless the role held it already. The role markers are no rights and always pass.
+    bool MoznaNadac(int kod);
+    // Takes out of the working set every code that MoznaNadac refuses (a paste brings what its source held).
+    void UsunNienadawalne();
 
     TQORUprawnienia UprawnieniaWczytane;
     TQORUprawnienia Uprawnienia;

@@ -7,11 +7,14 @@
 #include "app/ui/frm_StrukturaPlikuTow.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_progress.h"
+#include "framework/QORWDError.h"
 #include "platform/korvel/MExeVersion.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFunkcjeUprawnien.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -122,6 +125,10 @@ int Tfrm_main::Uruchom(const std::function<bool(TQorAktual&)>& otworz,
                        const std::function<void(TQorAktual&)>& start)
 {
     try {
+        // Rights are read again for each run: one taken away while the window stayed open counts at once.
+        BazaDanych->OdswiezDaneUzytkownika();
+        if (!BazaDanych->GetUprawnienia().Contains(Uprawnienie::LogowanieDoProgramow))
+            throw EQORWDError(2801, nullptr, NazwaUprawnienia(Uprawnienie::LogowanieDoProgramow));
         TQorAktual praca(BazaDanych.get(), Wykazy.get(), *this, OpcjeUruchomienia());
         const bool otwarty = otworz(praca);
         // The file the operator chose is offered the next time.

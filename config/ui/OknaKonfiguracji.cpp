@@ -24,10 +24,8 @@ void ZarejestrujOknaKonfiguracji()
         return true;
     });
     // The number of point-of-sale stations changes only under the operator's service password.
-    TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa([](TDmQORWDWykazy& wykazy) {
-        if (!wykazy.Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3, false))
-            throw EQORPrzerwanie();
-    });
+    TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa(
+        [](TDmQORWDWykazy& wykazy) { wykazy.Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3, false); });
     TFmQORWykazZwykly::UstawZrodloZnakowPomijanych([](TDmQORWDWykazy* wykazy) {
         return wykazy != nullptr ? wykazy->PodajParametr(57)->GetAsString() : QString();
     });

@@ -422,8 +422,10 @@ bool TFmQORFormularzKontrahenta::UsunKonto(int wiersz)
     if (TxTools::MsgBox(pytanie, tytul, TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2) !=
         TxTools::idYes)
         return false;
-    if (uslugi.WeryfikacjaHasla)
-        uslugi.WeryfikacjaHasla(*Kontrahent->PodajBazeDanych(), 3, false);
+    // Without a registered check nobody can confirm the password, so the account stays.
+    if (!uslugi.WeryfikacjaHasla)
+        throw EQORPrzerwanie();
+    uslugi.WeryfikacjaHasla(*Kontrahent->PodajBazeDanych(), 3, false);
     // The password dialog may have let other code run: the row must still hold the same account.
     if (n >= lista->PodajIlosc() || lista->PodajKonto(n) != k)
         return false;

@@ -87,7 +87,7 @@ struct TUslugiKontLojFormularza {
     // level and type, validity, cancellation, holder, first and second description); true on OK.
     std::function<bool(TDmQORWDWykazy*, TKontoLojFormularza&, int wiersz, const std::array<bool, 7>& edycja)>
         SzczegolyKarty;
-    // The operator's password before a service operation; raises when refused. None set: no question.
+    // The operator's password before a service operation; raises when refused. None set: refused.
     std::function<void(TQORBazaDanych&, int rodzaj, bool pytaj)> WeryfikacjaHasla;
 
     static TUslugiKontLojFormularza& Biezace();

@@ -885,8 +885,7 @@ bool TFmQORFormularzStalegoKlienta::UsunKontoWiersza(int wiersz)
         Tekst("TFmQORStUsunKontostr_00005", u"Czy na pewno usunąć wskazane konto lojalnościowe?"_s);
     if (!sk::Pytaj(pytanie, tytul, TxTools::mbIconQuestion))
         return false;
-    if (!Element->PodajBazeDanych()->WeryfikacjaHaslaPrzedOperacjaSerwisowa(sk::OperacjaUsunieciaKonta, true))
-        throw EQORPrzerwanie();
+    Element->PodajBazeDanych()->WeryfikacjaHaslaPrzedOperacjaSerwisowa(sk::OperacjaUsunieciaKonta, true);
     bool jeszczeWejscie = false;
     if (PodajKontoWiersza(wiersz, jeszczeWejscie) != konto)
         return false;

@@ -262,8 +262,7 @@ void ZarejestrujKontaLojKlientow()
         return nasze != nullptr && PokazSzczegolyKartyLoj(nasze->Konto(), wiersz, edycja);
     };
     u.WeryfikacjaHasla = [](TQORBazaDanych& baza, int rodzaj, bool pytaj) {
-        if (!baza.WeryfikacjaHaslaPrzedOperacjaSerwisowa(rodzaj, pytaj))
-            throw EQORPrzerwanie();
+        baza.WeryfikacjaHaslaPrzedOperacjaSerwisowa(rodzaj, pytaj);
     };
     TUslugiFormularzaKontrahenta& f = TUslugiFormularzaKontrahenta::Biezace();
     f.StanKontLoj = &d::StanKont;

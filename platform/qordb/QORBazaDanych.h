@@ -19,8 +19,13 @@ class TMConfig;
 class TMSqlPolaczenie;
 
 // Why a user's password is asked for: the log-in password of a new user, an administrator's emergency
-// change, the password of the prepaid service.
-enum TQORKontekstZmianyHasla : int { kzhNowyUzytkownik = 1, kzhZmianaAwaryjna = 2, kzhHasloPrepaid = 3 };
+// change, the password of the prepaid service, the change a log-in requires of the user himself.
+enum TQORKontekstZmianyHasla : int {
+    kzhNowyUzytkownik = 1,
+    kzhZmianaAwaryjna = 2,
+    kzhHasloPrepaid = 3,
+    kzhZmianaPrzyLogowaniu = 4
+};
 
 // The program's connection to its database: log-in, statements,
 // transactions, new ids, server time, the change log, configuration groups
@@ -69,15 +74,22 @@ public:
     // one the connection stays inactive and a log line says why.
     void Polacz(const QString& polaczenie, int tryb, const QString& identyfikator, const QString& haslo,
                 bool flaga = true);
-    // Logs in without a window. A refused log-in (unknown user, wrong or
-    // missing password, inactive account) leaves the connection inactive and
-    // writes one log line, never with the password; a database that cannot
-    // be opened raises.
+    // Logs in without a window. A refused log-in leaves the connection
+    // inactive (see Zaloguj); so does one whose password must be changed
+    // first, as nobody is there to type a new one. A database that cannot be
+    // opened raises.
     void PolaczBezOkna(const QString& baza, const QString& identyfikator, const QString& haslo,
                        bool flaga = true);
-    // The log-in itself: empty on success, else the reason it was refused.
+    // The log-in itself: empty on success, else the reason it was refused
+    // (unknown user, wrong or missing password, inactive account, no right
+    // to log in to the programs), which also goes to the log with the user
+    // id and the time, never with the password. A user whose password must
+    // be changed (a change forced after his last one, or a password older
+    // than the database allows) gets in only with zmianaHaslaWOknie, after
+    // typing a new, different password in the window of UstawOknoZmianyHasla.
     // Raises when the database cannot be opened or is not the program's.
-    QString Zaloguj(const QString& baza, const QString& identyfikator, const QString& haslo);
+    QString Zaloguj(const QString& baza, const QString& identyfikator, const QString& haslo,
+                    bool zmianaHaslaWOknie = false);
     bool GetPolaczenieAktywne() const;
     // Ends the session and lets the connection go. False, and a log line,
     // when the session could not be closed (the database stayed locked).
@@ -90,10 +102,12 @@ public:
     // nothing when the operator cancels or no window is installed, so a caller writes no password then.
     std::optional<QString> PobierzHaslo(const QString& identyfikator, TQORKontekstZmianyHasla kontekst);
     // The operator confirms a service operation with the log-in password, asked through the window of
-    // UstawOknoHasla and checked against the stored hash. False when the operator cancels, the password is
-    // wrong, or there is no window or no logged-in user: nothing is changed without the password. `pytaj` is
-    // kept for the callers' sake.
-    bool WeryfikacjaHaslaPrzedOperacjaSerwisowa(int rodzaj, bool pytaj);
+    // UstawOknoHasla and checked against the stored hash. Returns only when the password is right; raises
+    // EQORPrzerwanie, the silent stop, when the operator cancels, the password is wrong ("Nieprawidłowe
+    // hasło." is shown first), or there is no window or no logged-in user. There is no answer to misread: a
+    // caller goes on after the call, and its operation unwinds with the stop otherwise. `pytaj` is kept for
+    // the callers' sake.
+    void WeryfikacjaHaslaPrzedOperacjaSerwisowa(int rodzaj, bool pytaj);
 
     // A new database: the SQLite file is created (or an existing empty
     // PostgreSQL database is given the schema). An existing database of the
@@ -232,6 +246,8 @@ private:
     // A log line, once a run for the database, when the installation puts it on another machine without an
     // sslmode in its connection string.
     void OstrzezBezSslmode(const QString& baza) const;
+    QString SprobujZalogowac(const QString& baza, const QString& identyfikator, const QString& haslo,
+                             bool zmianaHaslaWOknie);
     // What the program changes in a database it may write to: the journal
     // mode and the schema scripts it lacks.
     static void PrzygotujDoZapisu(TMSqlPolaczenie& polaczenie);

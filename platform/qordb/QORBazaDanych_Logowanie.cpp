@@ -8,14 +8,18 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
+#include "platform/qordb/QORPrzerwanie.h"
 #include "platform/qordb/QORSchemat.h"
 #include "platform/qordb/QORSkrotHasla.h"
 #include "platform/qordb/QORTransakcja.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QSettings>
+#include <algorithm>
 #include <libpq-fe.h>
 #include <mutex>
 
@@ -113,6 +117,39 @@ const QString& SkrotZastepczy()
 {
     static const QString skrot = TQORSkrotHasla::Utworz(QStringLiteral("-"));
     return skrot;
+}
+
+constexpr int TabelaUzytkownikow = 2;
+constexpr int ZmianaHasla = 136;
+const QString GrupaParametru = QStringLiteral("Wykazy");
+// Every how many days a user must change his password at log-in; 0 never.
+const QString ParametrWiekuHasla = QStringLiteral("WymuszanieZmianyHaslaUzytkownikow");
+
+// Why the user of the row must change his password before he gets in; empty when he need not. A change is
+// due when one was forced after his last change, or when the database limits a password's age and his is
+// older (or of no known age).
+QString PowodZmianyHasla(TMSqlPolaczenie& p, TKMQuery& uzytkownik)
+{
+    if (uzytkownik.FieldByName(QStringLiteral("Wymuszona")).GetAsInteger() != 0)
+        return QStringLiteral("hasło trzeba zmienić przy tym logowaniu");
+    TKMQuery q;
+    q.SetPolaczenie(&p);
+    q.SetMaxRows(1);
+    q.SetSQL(QStringLiteral("select ParWartosc from Konfig where ParGrupa = :Grupa and ParNazwa = :Nazwa"));
+    q.ParamByName(QStringLiteral("Grupa")).SetAsString(GrupaParametru);
+    q.ParamByName(QStringLiteral("Nazwa")).SetAsString(ParametrWiekuHasla);
+    q.Open();
+    const int dni =
+        q.IsEmpty() ? 0
+                    : std::clamp(q.FieldByName(QStringLiteral("ParWartosc")).GetAsString().trimmed().toInt(),
+                                 0, 9999);
+    if (dni == 0)
+        return {};
+    const TMField& ostatnia = uzytkownik.FieldByName(QStringLiteral("OstZmianaHasla"));
+    const TDateTime teraz = uzytkownik.FieldByName(QStringLiteral("Teraz")).GetAsDateTime();
+    if (!ostatnia.GetIsNull() && teraz - ostatnia.GetAsDateTime() < dni)
+        return {};
+    return QStringLiteral("hasło jest starsze niż %1 dni i trzeba je zmienić").arg(dni);
 }
 
 int IluUzytkownikow(TMSqlPolaczenie& p)
@@ -214,14 +251,14 @@ void TQORBazaDanych::UstawOknoHasla(TOknoHasla okno)
     QORBazaDanych_Logowanie_detail::OknoHasla() = std::move(okno);
 }
 
-bool TQORBazaDanych::WeryfikacjaHaslaPrzedOperacjaSerwisowa(int rodzaj, bool /*pytaj*/)
+void TQORBazaDanych::WeryfikacjaHaslaPrzedOperacjaSerwisowa(int rodzaj, bool /*pytaj*/)
 {
     const TOknoHasla& okno = QORBazaDanych_Logowanie_detail::OknoHasla();
     if (!okno || FUzId < 0)
-        return false;
+        throw EQORPrzerwanie();
     const std::optional<QString> haslo = okno(*this, rodzaj);
     if (!haslo || haslo->isEmpty())
-        return false;
+        throw EQORPrzerwanie();
     TKMQuery q;
     PowiazQuery(q);
     q.SetSQL(QStringLiteral("select HasloSkrot from Uzytkownik where UzId = :UzId"));
@@ -229,9 +266,9 @@ bool TQORBazaDanych::WeryfikacjaHaslaPrzedOperacjaSerwisowa(int rodzaj, bool /*p
     q.Open();
     const QString skrot = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("HasloSkrot")).GetAsString();
     if (!skrot.isEmpty() && TQORSkrotHasla::Sprawdz(*haslo, skrot))
-        return true;
+        return;
     TxTools::MsgBox(QStringLiteral("Nieprawidłowe hasło."), QStringLiteral("Operacja serwisowa"), 48);
-    return false;
+    throw EQORPrzerwanie();
 }
 
 void TQORBazaDanych::UstawOknoLogowania(TOknoLogowania okno)
@@ -263,14 +300,26 @@ void TQORBazaDanych::Polacz(const QString& polaczenie, int /*tryb*/, const QStri
 void TQORBazaDanych::PolaczBezOkna(const QString& baza, const QString& identyfikator, const QString& haslo,
                                    bool /*flaga*/)
 {
-    const QString powod = Zaloguj(baza, identyfikator, haslo);
-    if (!powod.isEmpty())
-        LogujKomunikat(QStringLiteral("Odmowa połączenia z bazą danych \"%1\" dla użytkownika \"%2\": %3.")
-                           .arg(baza, identyfikator.trimmed(), powod));
+    // Nobody could answer a request for a new password: a log-in that needs one is refused.
+    Zaloguj(baza, identyfikator, haslo, false);
 }
 
-QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikator, const QString& haslo)
+QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikator, const QString& haslo,
+                                bool zmianaHaslaWOknie)
 {
+    const QString powod = SprobujZalogowac(baza, identyfikator, haslo, zmianaHaslaWOknie);
+    if (!powod.isEmpty())
+        LogujKomunikat(
+            QStringLiteral("Odmowa połączenia z bazą danych \"%1\" dla użytkownika \"%2\" (%3): %4.")
+                .arg(baza, identyfikator.trimmed(),
+                     QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), powod));
+    return powod;
+}
+
+QString TQORBazaDanych::SprobujZalogowac(const QString& baza, const QString& identyfikator,
+                                         const QString& haslo, bool zmianaHaslaWOknie)
+{
+    namespace d = QORBazaDanych_Logowanie_detail;
     Odlacz();
     const QString id = identyfikator.trimmed();
     if (id.isEmpty())
@@ -281,18 +330,41 @@ QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikato
     auto polaczenie = Otworz(baza, false);
     TKMQuery q;
     q.SetPolaczenie(polaczenie.get());
-    q.SetSQL(QStringLiteral("select UzId, HasloSkrot, Aktywny from Uzytkownik where Identyfikator = :Id"));
+    q.SetSQL(QStringLiteral(
+        "select UzId, HasloSkrot, Aktywny, OstZmianaHasla, getdate() as Teraz,\r\n"
+        "case when WymusZmianeHasla is not null and (OstZmianaHasla is null or OstZmianaHasla <= "
+        "WymusZmianeHasla) then 1 else 0 end as Wymuszona,\r\n"
+        "(select count(*) from Uprawnienie P where P.UzId = U.UzId and P.Rodzaj = :Logowanie) as "
+        "Logowanie\r\n"
+        "from Uzytkownik U where Identyfikator = :Id"));
     q.ParamByName(QStringLiteral("Id")).SetAsString(id);
+    q.ParamByName(QStringLiteral("Logowanie")).SetAsInteger(Uprawnienie::LogowanieDoProgramow);
     q.Open();
     const QString skrot = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("HasloSkrot")).GetAsString();
-    const bool zgodne = TQORSkrotHasla::Sprawdz(
-        haslo, skrot.isEmpty() ? QORBazaDanych_Logowanie_detail::SkrotZastepczy() : skrot);
+    const bool zgodne = TQORSkrotHasla::Sprawdz(haslo, skrot.isEmpty() ? d::SkrotZastepczy() : skrot);
     if (q.IsEmpty() || skrot.isEmpty() || !zgodne)
         return QStringLiteral("nieprawidłowy identyfikator lub hasło");
     if (q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() == 0)
         return QStringLiteral("konto użytkownika jest nieaktywne");
+    // A user kept for the tills only holds no log-in to the programs.
+    if (q.FieldByName(QStringLiteral("Logowanie")).GetAsInteger() == 0)
+        return QStringLiteral("użytkownik nie ma uprawnienia \"%1\"")
+            .arg(NazwaUprawnienia(Uprawnienie::LogowanieDoProgramow));
     const int uzId = q.FieldByName(QStringLiteral("UzId")).GetAsId();
+    const QString zmiana = d::PowodZmianyHasla(*polaczenie, q);
     q.Close();
+
+    // The new password is asked before anything is written, so that a cancel leaves the database as it was.
+    std::optional<QString> noweHaslo;
+    if (!zmiana.isEmpty()) {
+        if (!zmianaHaslaWOknie)
+            return zmiana + QStringLiteral("; zaloguj się w oknie programu, aby je zmienić");
+        noweHaslo = PobierzHaslo(id, kzhZmianaPrzyLogowaniu);
+        if (!noweHaslo || noweHaslo->isEmpty())
+            return zmiana + QStringLiteral(", a nie podano nowego hasła");
+        if (TQORSkrotHasla::Sprawdz(*noweHaslo, skrot))
+            return QStringLiteral("nowe hasło musi różnić się od dotychczasowego");
+    }
 
     // Only a user who got in may have the database changed: its journal
     // mode, the scripts an older schema lacks, the session row.
@@ -302,6 +374,15 @@ QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikato
     FIdUzytkownika = id;
     FUzId = uzId;
     try {
+        if (noweHaslo) {
+            TQORTransakcja transakcja(*this);
+            ExecSQL(QStringLiteral("update Uzytkownik set HasloSkrot = :Skrot, OstZmianaHasla = getdate(), "
+                                   "Zmiana = getdate() where UzId = :UzId"),
+                    {{QStringLiteral("Skrot"), TQORSkrotHasla::Utworz(*noweHaslo)},
+                     {QStringLiteral("UzId"), FUzId}});
+            RejestrujZmiane(d::ZmianaHasla, QString(), d::TabelaUzytkownikow, FUzId, -1, QString());
+            transakcja.Zatwierdz();
+        }
         WczytajDaneUzytkownika();
         std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
         ExecSQL(QStringLiteral("insert into Sesja (UzId, NumerProgramu, WersjaProgramu, Poczatek) "

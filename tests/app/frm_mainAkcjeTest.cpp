@@ -19,6 +19,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/TestDatabase.h"
 
@@ -34,6 +35,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -279,6 +281,30 @@ TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards
     EXPECT_EQ(o.BiezacyOdLinii, 1);
     // The progress view is emptied for the next run.
     EXPECT_EQ(o.frm_progress->tlp->topLevelItemCount(), 0);
+}
+
+// The right to log in to the programs is read again when a run starts: taken away while the window stayed
+// open, no import or export opens its file, and each refusal says which right is missing.
+TEST_F(AkcjeOknaGlownego, NoRunStartsOnceTheRightToLogInIsTakenAway)
+{
+    Tfrm_main& o = Uruchom();
+    o.TypPlikuTow = 0;
+    o.TypPlikuKontr = 0;
+    FDb->Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = :R"_s, {{u"R"_s, 60}});
+    Odpowiedz = QDir(FRoboczy.path()).filePath(u"plik.txt"_s);
+    const std::function<void()> akcje[] = {
+        [&o] { o.ImportTowMenuClick(); },          [&o] { o.EksportTowMenuClick(); },
+        [&o] { o.ImportKontrMenuClick(); },        [&o] { o.EksportKontrMenuClick(); },
+        [&o] { o.ImportAsortymentowMenuClick(); }, [&o] { o.EksportAsortymentowMenuClick(); },
+    };
+    for (const auto& akcja : akcje)
+        akcja();
+    EXPECT_TRUE(Wybory.empty());
+    // The goods import asks its preferred-till-number question first, as it always does.
+    const auto odmowy = std::count_if(FOdpowiedzi.Pytania.cbegin(), FOdpowiedzi.Pytania.cend(),
+                                      [](const auto& p) { return p.Tekst.contains(NazwaUprawnienia(60)); });
+    EXPECT_EQ(odmowy, std::ssize(akcje));
+    EXPECT_FALSE(QFile::exists(Odpowiedz));
 }
 
 TEST_F(AkcjeOknaGlownego, OptionRulesHoldWhileTheOperatorEdits)

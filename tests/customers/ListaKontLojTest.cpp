@@ -81,6 +81,50 @@ TEST_P(ListaKontLojTest, FiltersByActivityContractorAndCardCodeAndSortsByTypeThe
     EXPECT_FALSE(lista->CzyPoleSortowania(u"Stan"_s));
 }
 
+// The account's contractor column follows right 268 as the document list does: a firm's name always, a
+// natural person's only with the right, one of undetermined kind never.
+TEST_P(ListaKontLojTest, ANaturalPersonsNameShowsOnlyUnderRight268)
+{
+    const QString osoba = u"<osoba fizyczna>"_s;
+    struct {
+        const char* nazwa;
+        QVariant rodzaj;
+        QString zPrawem, bezPrawa;
+    } przypadki[] = {
+        {"Hurtownia Łan", QVariant(), u"Hurtownia Łan"_s, u"Hurtownia Łan"_s},
+        {"Firma Zero", 0, u"Firma Zero"_s, u"Firma Zero"_s},
+        {"Jan Kowalski", 1, u"Jan Kowalski"_s, osoba},
+        {"Nieokreślony", -1, osoba, osoba},
+    };
+    for (const auto& p : przypadki) {
+        const int kontr = DodajKontrahenta(QString::fromUtf8(p.nazwa));
+        Baza().ExecSQL(u"update Kontrahent set Osoba = :O where KontrId = :K"_s,
+                       {{u"O"_s, p.rodzaj}, {u"K"_s, kontr}});
+        DodajKonto(kontr, true, 1, QString::fromUtf8(p.nazwa));
+    }
+    const auto kontrahenci = [this] {
+        auto lista = Lista();
+        lista->UstawPoleSortowania(u"KontoId"_s);
+        lista->Wczytaj();
+        QStringList nazwy;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            nazwy << lista->Query->FieldByName(u"Kontrahent"_s).GetAsString();
+        }
+        return nazwy;
+    };
+    QStringList zPrawem, bezPrawa;
+    for (const auto& p : przypadki) {
+        zPrawem << p.zPrawem;
+        bezPrawa << p.bezPrawa;
+    }
+    EXPECT_EQ(kontrahenci(), zPrawem);
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    EXPECT_EQ(kontrahenci(), bezPrawa);
+}
+
 TEST_P(ListaKontLojTest, TheContractorsSaveWritesItsChangedAccountsAndItsCardColumns)
 {
     auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());

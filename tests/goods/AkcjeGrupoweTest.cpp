@@ -85,6 +85,8 @@ protected:
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>(fabryka);
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>(fabryka);
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKrajow>(fabryka);
+        // The operator confirms every service password; the gate's refusals are tested on their own.
+        TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {});
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Komunikaty.push_back({tekst, tytul, flagi});
             const int odpowiedz = Odpowiedzi.empty() ? 6 : Odpowiedzi.front();
@@ -98,6 +100,7 @@ protected:
         OknoWyboru::Wybor.reset();
         OknoWyboru::Wszystkie = false;
         TxTools::UstawObslugeMsgBox({});
+        TDmQORListaTowarow::UstawWeryfikacjeHasla({});
         TDmQORListaTowarow::UstawRegulyAsortymentow({});
         TDmQORListaTowarow::UstawModulEtykiet({});
         for (const auto* typ :
@@ -765,10 +768,8 @@ TEST_P(AkcjeGrupoweTest, WebShopActiveFlagTouchesOnlyGoodsSentAndReportsHeadOffi
 TEST_P(AkcjeGrupoweTest, WebShopRestrictedUseAsksNothingCallsTheEventAndCancelsTheWindow)
 {
     const int towar = DodajTowar(u"1"_s, {{u"WysylacNaSklepInternetowy"_s, 0}});
-    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {
-        ADD_FAILURE() << "no password in restricted use";
-        return false;
-    });
+    TDmQORListaTowarow::UstawWeryfikacjeHasla(
+        [](TQORBazaDanych&, int, bool) { ADD_FAILURE() << "no password in restricted use"; });
     QStringList nacisniete;
     TDmQORListaTowarow::UstawNacisnijPrzycisk(
         [&](TOknoWykazu&, const QString& przycisk) { nacisniete << przycisk; });

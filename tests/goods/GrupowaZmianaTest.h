@@ -52,7 +52,8 @@ protected:
             EXPECT_EQ(rodzaj, 3);
             if (HasloRzuca)
                 throw std::runtime_error("Błędne hasło");
-            return HasloPrzyjete;
+            if (!HasloPrzyjete)
+                throw EQORPrzerwanie();
         });
     }
     void TearDown() override

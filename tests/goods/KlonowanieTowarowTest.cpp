@@ -32,10 +32,13 @@ protected:
             Komunikaty << u"%1|%2|%3"_s.arg(tekst, tytul).arg(flagi);
             return 1;
         });
+        // The operator confirms the service password of the group operation.
+        TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {});
     }
     void TearDown() override
     {
         TxTools::UstawObslugeMsgBox({});
+        TDmQORListaTowarow::UstawWeryfikacjeHasla({});
         UstawWyborProcentuStratyKlonowania({});
         TowarTest::TearDown();
     }

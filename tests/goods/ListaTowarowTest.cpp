@@ -493,16 +493,26 @@ TEST_P(ListaTowarowTest, TheServicePasswordStopsAGroupOperationBeforeAnyChange)
         komunikaty << k + u'|' + QString::number(f);
         return 6;
     });
-    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int rodzaj, bool) { return rodzaj != 3; });
-    EXPECT_THROW(lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick(), EQORPrzerwanie);
-    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
-    EXPECT_EQ(komunikaty, QStringList{u"Aktualizacja do zamkniętej zmiany fiskalnej|36"_s});
+    // A refusing check, and no check at all: nobody confirmed the password, so nothing changes.
+    for (const bool zarejestrowana : {true, false}) {
+        komunikaty.clear();
+        TDmQORListaTowarow::UstawWeryfikacjeHasla(
+            zarejestrowana ? TDmQORListaTowarow::TWeryfikacjaHasla(
+                                 [](TQORBazaDanych&, int, bool) { throw EQORPrzerwanie(); })
+                           : TDmQORListaTowarow::TWeryfikacjaHasla());
+        EXPECT_THROW(lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick(), EQORPrzerwanie);
+        EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
+        EXPECT_EQ(komunikaty, QStringList{u"Aktualizacja do zamkniętej zmiany fiskalnej|36"_s});
+    }
 
-    TDmQORListaTowarow::UstawWeryfikacjeHasla({});
+    int rodzaj = -1;
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([&rodzaj](TQORBazaDanych&, int r, bool) { rodzaj = r; });
     lista->PauzaPartiiMs = 0;
     lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
     EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 1);
     EXPECT_EQ(komunikaty.last(), u"Aktualizacja do zamkniętej zmiany fiskalnej|64"_s);
+    EXPECT_EQ(rodzaj, 3);
+    TDmQORListaTowarow::UstawWeryfikacjeHasla({});
     TxTools::UstawObslugeMsgBox({});
 }
 

@@ -458,10 +458,8 @@ TEST_P(GrupowaZmianaStawkiVATTest, RealProgressWindowKeepsMessagesInTheWindowThr
         Komunikaty.push_back({tekst, tytul, flagi});
         return 6;
     });
-    TDmQORListaTowarow::UstawWeryfikacjeHasla([&](TQORBazaDanych&, int, bool) {
-        watki.insert(QThread::currentThread());
-        return true;
-    });
+    TDmQORListaTowarow::UstawWeryfikacjeHasla(
+        [&](TQORBazaDanych&, int, bool) { watki.insert(QThread::currentThread()); });
     TQORGrupowaZmianaStawkiVAT::UstawOkno([&](TQORGrupowaZmianaStawkiVAT& z) {
         watki.insert(QThread::currentThread());
         z.NowaStawka = 800;

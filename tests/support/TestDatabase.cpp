@@ -164,6 +164,14 @@ TestDatabase::~TestDatabase()
 
 std::unique_ptr<TQORBazaDanych> TestDatabase::NowePolaczenie(int numerProgramu) const
 {
+    // Tests that take rights from the test's user model what else he may do once logged in: the right to log
+    // in to the programs, without which no connection opens, stays his.
+    if (FBaza)
+        FBaza->ExecSQL(
+            QStringLiteral("insert into Uprawnienie (UzId, Rodzaj) select UzId, 60 from Uzytkownik U "
+                           "where Identyfikator = :Id and not exists (select 1 from Uprawnienie P "
+                           "where P.UzId = U.UzId and P.Rodzaj = 60)"),
+            {{QStringLiteral("Id"), Uzytkownik()}});
     auto baza = std::make_unique<TQORBazaDanych>(numerProgramu, QStringLiteral("1.0.0.0"), 0);
     const QString powod = baza->Zaloguj(FNazwa, Uzytkownik(), Haslo());
     if (!powod.isEmpty())

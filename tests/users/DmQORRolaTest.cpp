@@ -153,6 +153,45 @@ TEST_P(RolaTest, RolaDyktujacaDajePrawaSwoimUzytkownikom)
     EXPECT_EQ(Tekst(u"select count(*) from RolaUprawnienie where RolaId = 2 and Rodzaj = 200"_s), u"1"_s);
 }
 
+// An editor holding right 1 but not right 0 saves his own role: it no longer hands him right 0, nor any other
+// right he lacks; a right the role held already stays with it.
+TEST_P(RolaTest, EdytorNieNadajeUprawnienKtorychNieMa)
+{
+    Wstaw(13, 0, u"MOJA"_s);
+    Baza().ExecSQL(u"update Rola set UprawnieniaZRoli = 1 where RolaId = 13"_s);
+    Baza().ExecSQL(u"insert into RolaUprawnienie (RolaId, Rodzaj) values (13, 60), (13, 200)"_s);
+    const int ja = Baza().GetUzId();
+    Baza().ExecSQL(u"update Uzytkownik set Rola = 13 where UzId = :U"_s, {{u"U"_s, ja}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj not in (1, 3, 60)"_s, {{u"U"_s, ja}});
+    Baza().OdswiezDaneUzytkownika(false);
+    const QString prawa = u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = :R"_s;
+
+    auto r = TDmQORWDBase::Utworz<TDmQORRola>(nullptr, Wykazy.get());
+    r->Wczytaj(13);
+    EXPECT_TRUE(r->MoznaNadac(3));
+    EXPECT_TRUE(r->MoznaNadac(200)) << "held by the role already";
+    EXPECT_FALSE(r->MoznaNadac(Uprawnienie::AdministracjaUzytkownikow));
+    r->Uprawnienia << 3;
+    r->Zapisz();
+    EXPECT_EQ(
+        Tekst(u"select count(*) from RolaUprawnienie where RolaId = 13 and Rodzaj in (0, 3, 60, 200)"_s),
+        u"3"_s);
+    EXPECT_EQ(Tekst(prawa, {{u"U"_s, ja}, {u"R"_s, Uprawnienie::AdministracjaUzytkownikow}}), u"0"_s);
+    EXPECT_EQ(Tekst(prawa, {{u"U"_s, ja}, {u"R"_s, 200}}), u"1"_s);
+    EXPECT_FALSE(Baza().GetUprawnienia().Contains(Uprawnienie::AdministracjaUzytkownikow));
+
+    // Put into the set behind the window's back, a right the editor lacks stops the save before any write.
+    for (int kod : {int(Uprawnienie::AdministracjaUzytkownikow), 5}) {
+        r->Wczytaj(13);
+        r->Uprawnienia << kod;
+        EXPECT_EQ(Kod([&r] { r->Zapisz(); }), 2801) << kod;
+        EXPECT_EQ(Tekst(u"select count(*) from RolaUprawnienie where RolaId = 13 and Rodzaj = :R"_s,
+                        {{u"R"_s, kod}}),
+                  u"0"_s);
+        EXPECT_EQ(Tekst(prawa, {{u"U"_s, ja}, {u"R"_s, kod}}), u"0"_s) << kod;
+    }
+}
+
 } // namespace
 
 TRELVO_NA_OBU_SILNIKACH(RolaTest);

@@ -288,6 +288,42 @@ TEST_P(FormularzRoliTest, WlasnaRolaZachowujeLogowanieIAdministracje)
     EXPECT_EQ(rola->Uprawnienia, przed);
 }
 
+// An editor holding roles (1) but not users (0) edits his own role: switching the dictated rights on gives it
+// log-in only, his rows of the rights he lacks stay locked while clear, the till and driver boxes too; the
+// saved role hands him no right 0.
+TEST_P(FormularzRoliTest, EdytorRoliNieNadajeSobieUprawnien)
+{
+    Baza().ExecSQL(u"insert into Rola (RolaId, Typ, Nazwa, Aktywna) values (13, 0, 'MOJA', 1)"_s);
+    const int ja = Baza().GetUzId();
+    Baza().ExecSQL(u"update Uzytkownik set Rola = 13 where UzId = :U"_s, {{u"U"_s, ja}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj not in (1, 3, 60)"_s, {{u"U"_s, ja}});
+    Baza().OdswiezDaneUzytkownika(false);
+    auto rola = Rola(13);
+    auto okno = Okno(*rola);
+    ASSERT_TRUE(okno->CzyWlasnaRola());
+    Zaznacz(*okno, okno->CbUprawnienia, true);
+    EXPECT_TRUE(rola->Uprawnienia.Contains(Uprawnienie::LogowanieDoProgramow));
+    EXPECT_FALSE(rola->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+    EXPECT_FALSE(okno->CbKasy->isEnabled());
+    EXPECT_FALSE(okno->CbKierowca->isEnabled());
+    for (const int kod : {int(Uprawnienie::AdministracjaUzytkownikow), 5}) {
+        bool zmienny = true;
+        EXPECT_FALSE(Stan(*okno, kod, &zmienny)) << kod;
+        EXPECT_FALSE(zmienny) << kod;
+        okno->GrUprawnieniaButtonClick(Wiersz(*okno, kod), true);
+        EXPECT_FALSE(rola->Uprawnienia.Contains(kod)) << kod;
+    }
+    okno->GrUprawnieniaButtonClick(Wiersz(*okno, 3), true);
+    EXPECT_TRUE(rola->Uprawnienia.Contains(3));
+    Zdjecie(*okno, u"rola_edytora_bez_praw.png"_s);
+
+    rola->Zapisz();
+    EXPECT_EQ(Tekst(u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = 0"_s, {{u"U"_s, ja}}),
+              u"0"_s);
+    EXPECT_EQ(Tekst(u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = 3"_s, {{u"U"_s, ja}}),
+              u"1"_s);
+}
+
 TEST_P(FormularzRoliTest, PytanieOKasyTylkoDlaZapisanejRoliBezKasPrzyOtwarciu)
 {
     int pytan = 0;

@@ -69,11 +69,16 @@ protected:
                 Hasla << ident + u':' + QString::number(k);
                 return Haslo;
             });
+        TQORBazaDanych::UstawOknoHasla([this](TQORBazaDanych&, int rodzaj) {
+            Serwisowe << rodzaj;
+            return HasloSerwisowe;
+        });
     }
     void TearDown() override
     {
         TxTools::UstawObslugeMsgBox({});
         TQORBazaDanych::UstawOknoZmianyHasla({});
+        TQORBazaDanych::UstawOknoHasla({});
         UzytkownikBazaTest::TearDown();
     }
     // Made after its record, so that it goes first.
@@ -182,6 +187,9 @@ protected:
     QStringList Komunikaty;
     QStringList Hasla;
     std::optional<QString> Haslo = u"Tajne-Haslo1"_s;
+    // What the operator types when a service operation asks for his own password again.
+    std::optional<QString> HasloSerwisowe = TestDatabase::Haslo();
+    QList<int> Serwisowe;
     int Odpowiedz = TxTools::idYes;
 };
 
@@ -832,6 +840,52 @@ TEST_P(FormularzUzytkownikaTest, AkcjeHaselIPaska)
     okno->KliknijPrzycisk(okno->SbNarzedzia);
     EXPECT_TRUE(konfigurowano);
     TFmQORFormularzUzytkownika::OnKonfigurujPasekNarzedziowy() = {};
+}
+
+// A password changed at once waits for the operator's own password: cancelled or wrong, nothing is stored or
+// registered, and only the right one lets the change through.
+TEST_P(FormularzUzytkownikaTest, HasloSerwisoweStrzezeObuZmianHasel)
+{
+    const int jan = Zapisany(u"JAN"_s);
+    auto u = Wczytany(jan);
+    auto okno = Okno(*u);
+    okno->EdIdentPrepaid->setText(u"JAN-PP"_s);
+    const QString stan =
+        u"select coalesce(HasloSkrot, '') || '|' || coalesce(HasloPrepaid, '') from Uzytkownik "
+        "where UzId = :U"_s;
+    const auto zmiany = [this, jan] {
+        return Tekst(u"select count(*) from Zmiana where Tabela = 2 and Akcja in (136, 137) and TabId = :U"_s,
+                     {{u"U"_s, jan}});
+    };
+    const QString przed = Tekst(stan, {{u"U"_s, jan}});
+    const QString zmianPrzed = zmiany();
+    struct TSciezka {
+        const char* opis;
+        QToolButton* przycisk;
+    } sciezki[] = {{"awaryjna zmiana hasła", okno->SbZmianaHasla},
+                   {"hasło PrePaid", okno->SbZmianaHaslaPrepaid}};
+    for (const TSciezka& sc : sciezki) {
+        for (const std::optional<QString>& serwisowe : {std::optional<QString>(), std::optional(u"zle"_s)}) {
+            const std::string opis = std::string(sc.opis) + (serwisowe ? ", złe hasło" : ", anulowane");
+            HasloSerwisowe = serwisowe;
+            Serwisowe.clear();
+            Komunikaty.clear();
+            EXPECT_FALSE(okno->KliknijPrzycisk(sc.przycisk)) << opis;
+            EXPECT_EQ(Serwisowe, QList<int>{3}) << opis;
+            EXPECT_EQ(Tekst(stan, {{u"U"_s, jan}}), przed) << opis;
+            EXPECT_EQ(zmiany(), zmianPrzed) << opis;
+            EXPECT_FALSE(Komunikaty.join(u'\n').contains(u"zostało zmienione"_s)) << opis;
+            EXPECT_EQ(Komunikaty.join(u'\n').contains(u"Nieprawidłowe hasło."_s), serwisowe.has_value())
+                << opis;
+        }
+    }
+    HasloSerwisowe = TestDatabase::Haslo();
+    for (const TSciezka& sc : sciezki)
+        EXPECT_TRUE(okno->KliknijPrzycisk(sc.przycisk)) << sc.opis;
+    const QStringList po = Tekst(stan, {{u"U"_s, jan}}).split(u'|');
+    const QStringList wczesniej = przed.split(u'|');
+    EXPECT_NE(po.value(0), wczesniej.value(0));
+    EXPECT_NE(po.value(1), wczesniej.value(1));
 }
 
 TEST_P(FormularzUzytkownikaTest, OdmowaPrzedZapisemZostawiaOknoINicNieZapisuje)

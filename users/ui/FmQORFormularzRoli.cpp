@@ -146,7 +146,8 @@ TFmQORFormularzRoli::TFmQORFormularzRoli(QWidget* owner, TDmQORRola* rola)
     TSiatkaUprawnien::THaki haki;
     haki.Zbior = [this]() -> TQORUprawnienia& { return PodajRole().Uprawnienia; };
     haki.Edytowalna = [this] { return CzyMoznaZapisac(); };
-    haki.ChronionaAdministracja = [this] { return WlasnaRola; };
+    haki.ChronionaAdministracja = [this] { return CzyChronione(Uprawnienie::AdministracjaUzytkownikow); };
+    haki.Nadawalne = [this](int kod) { return PodajRole().MoznaNadac(kod); };
     haki.PoZmianie = [this] { UstawStanKontrolek(); };
     Siatka = new TSiatkaUprawnien(PanUprawnienia, fro::Tekst("HdUprawnieniaSectionsTitle", "Uprawnienia"),
                                   KodyUprawnien, StatBar, std::move(haki));
@@ -190,6 +191,11 @@ bool TFmQORFormularzRoli::CzyRolaKasjera() const
 bool TFmQORFormularzRoli::CzyMoznaZapisac()
 {
     return Wykazy->PodajBazeDanych()->GetUprawnienia().Contains(Uprawnienie::EdycjaRol) && RoleZCentrali <= 0;
+}
+
+bool TFmQORFormularzRoli::CzyChronione(int kod) const
+{
+    return WlasnaRola && Wykazy->PodajBazeDanych()->GetUprawnienia().Contains(kod);
 }
 
 bool TFmQORFormularzRoli::CzyPrawaOtwarte()
@@ -253,13 +259,13 @@ void TFmQORFormularzRoli::DostosujKontrolke(QWidget* kontrolka)
         CbUprawnienia->setVisible(!CzyRolaKasjera());
     } else if (kontrolka == CbKierowca) {
         CbKierowca->setChecked(r.Uprawnienia.Contains(Uprawnienie::Kierowca));
-        CbKierowca->setEnabled(otwarte);
+        CbKierowca->setEnabled(otwarte && (CbKierowca->isChecked() || r.MoznaNadac(Uprawnienie::Kierowca)));
     } else if (kontrolka == CbQorvana) {
         CbQorvana->setChecked(logowanie);
-        CbQorvana->setEnabled(otwarte);
+        CbQorvana->setEnabled(otwarte && (logowanie || r.MoznaNadac(Uprawnienie::LogowanieDoProgramow)));
     } else if (kontrolka == CbKasy) {
         CbKasy->setChecked(r.Uprawnienia.Contains(Uprawnienie::ObslugaNaKasach));
-        CbKasy->setEnabled(otwarte);
+        CbKasy->setEnabled(otwarte && (CbKasy->isChecked() || r.MoznaNadac(Uprawnienie::ObslugaNaKasach)));
     } else if (kontrolka == GrUprawnienia) {
         const bool pisac = otwarte && logowanie;
         Siatka->UstawWyglad(pisac, this);
@@ -281,19 +287,23 @@ void TFmQORFormularzRoli::AkceptujKontrolke(QWidget* kontrolka)
             r.UstawUprawnieniaZRoli(CbUprawnienia->isChecked());
             if (CbUprawnienia->isChecked() && WlasnaRola) {
                 const TQORUprawnienia przed = r.Uprawnienia;
-                r.Uprawnienia << Uprawnienie::LogowanieDoProgramow << Uprawnienie::AdministracjaUzytkownikow;
+                for (int kod : {Uprawnienie::LogowanieDoProgramow, Uprawnienie::AdministracjaUzytkownikow})
+                    if (CzyChronione(kod))
+                        r.Uprawnienia << kod;
                 LogiczniePoprawUprawnienia(r.Uprawnienia, &przed);
                 r.TylkoUprawnieniaKasowe = false;
             }
             UstawPanele();
             DostosujUprawnienia();
         } else if (kontrolka == CbQorvana) {
-            // The own role cannot lose login once saved.
-            const bool chce = (!r.CzyNowy() && WlasnaRola) || CbQorvana->isChecked();
+            // The own role cannot lose login once saved, while its editor holds it.
+            const bool chce = ((!r.CzyNowy() && CzyChronione(Uprawnienie::LogowanieDoProgramow)) ||
+                               CbQorvana->isChecked()) &&
+                              r.MoznaNadac(Uprawnienie::LogowanieDoProgramow);
             const TQORUprawnienia przed = r.Uprawnienia;
             if (chce) {
                 r.Uprawnienia << Uprawnienie::LogowanieDoProgramow;
-                if (WlasnaRola)
+                if (CzyChronione(Uprawnienie::AdministracjaUzytkownikow))
                     r.Uprawnienia << Uprawnienie::AdministracjaUzytkownikow;
                 LogiczniePoprawUprawnienia(r.Uprawnienia, &przed);
                 r.TylkoUprawnieniaKasowe = false;
@@ -304,12 +314,12 @@ void TFmQORFormularzRoli::AkceptujKontrolke(QWidget* kontrolka)
             UstawPanele();
             DostosujKontrolke(GrUprawnienia);
         } else if (kontrolka == CbKasy) {
-            if (CbKasy->isChecked())
+            if (CbKasy->isChecked() && r.MoznaNadac(Uprawnienie::ObslugaNaKasach))
                 r.Uprawnienia << Uprawnienie::ObslugaNaKasach;
             else
                 r.Uprawnienia >> Uprawnienie::ObslugaNaKasach;
         } else if (kontrolka == CbKierowca) {
-            if (CbKierowca->isChecked())
+            if (CbKierowca->isChecked() && r.MoznaNadac(Uprawnienie::Kierowca))
                 r.Uprawnienia << Uprawnienie::Kierowca;
             else
                 r.Uprawnienia >> Uprawnienie::Kierowca;
@@ -397,6 +407,7 @@ bool TFmQORFormularzRoli::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieD
         TQORSchowek* schowek = Wykazy->PodajSchowek();
         if (CzyMoznaZapisac() && schowek != nullptr &&
             schowek->WklejUprawnieniaRoli(PodajRole().Uprawnienia, PodajRole().PodajId(), true)) {
+            PodajRole().UsunNienadawalne();
             DostosujUprawnienia();
             UstawStanKontrolek();
         }

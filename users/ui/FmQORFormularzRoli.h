@@ -32,6 +32,8 @@ public:
     TDmQORRola& PodajRole() const;
     bool CzyRolaKasjera() const;
     bool CzyWlasnaRola() const { return WlasnaRola; }
+    // The own role keeps log-in (60) and user administration (0) only for an editor who holds them.
+    bool CzyChronione(int kod) const;
     // Editable and the role dictates its users' rights.
     bool CzyPrawaOtwarte();
     bool CzySiatkaWidoczna();

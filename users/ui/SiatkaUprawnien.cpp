@@ -98,7 +98,8 @@ void TSiatkaUprawnien::StanWiersza(int wiersz, bool& zaznaczony, bool& zmienny) 
     TQORUprawnienia kopia = zbior;
     const TQORUprawnienia wymuszone = LogiczniePoprawUprawnienia(kopia);
     zmienny = FHaki.Edytowalna() && !wymuszone.Contains(kod) &&
-              !(kod == Uprawnienie::AdministracjaUzytkownikow && FHaki.ChronionaAdministracja());
+              !(kod == Uprawnienie::AdministracjaUzytkownikow && FHaki.ChronionaAdministracja()) &&
+              (zaznaczony || !FHaki.Nadawalne || FHaki.Nadawalne(kod));
 }
 
 void TSiatkaUprawnien::Zmien(int kod, bool dodac)
@@ -110,6 +111,12 @@ void TSiatkaUprawnien::Zmien(int kod, bool dodac)
     else
         zbior >> kod;
     LogiczniePoprawUprawnienia(zbior, &przed);
+    if (FHaki.Nadawalne)
+        for (int dodany : zbior.GetKody())
+            if (!przed.Contains(dodany) && !FHaki.Nadawalne(dodany)) {
+                zbior = przed;
+                return;
+            }
 }
 
 void TSiatkaUprawnien::Klik(int wiersz, bool zaznaczony)

@@ -39,6 +39,9 @@ public:
         std::function<bool()> Edytowalna;
         // Right 0 cannot be taken away: the logged-in user's own record or role.
         std::function<bool()> ChronionaAdministracja;
+        // The code may be given (none set: every code); a row the operator may not give stays as it is
+        // unless ticked, and a click whose consequences would give such a code changes nothing.
+        std::function<bool(int kod)> Nadawalne;
         // After a change, so that the window's buttons follow.
         std::function<void()> PoZmianie;
     };

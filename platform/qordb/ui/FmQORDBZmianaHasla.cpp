@@ -19,6 +19,8 @@ QString Tytul(TQORKontekstZmianyHasla kontekst)
         return QStringLiteral("Awaryjna zmiana hasła");
     case kzhHasloPrepaid:
         return QStringLiteral("Hasło do serwisu PrePaid");
+    case kzhZmianaPrzyLogowaniu:
+        return QStringLiteral("Wymagana zmiana hasła");
     }
     return QStringLiteral("Zmiana hasła");
 }

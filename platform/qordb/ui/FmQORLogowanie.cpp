@@ -127,7 +127,7 @@ void TFmQORLogowanie::BtnZalogujClick()
                     .arg(baza));
             return;
         }
-        const QString powod = FBaza.Zaloguj(baza, identyfikator, haslo);
+        const QString powod = FBaza.Zaloguj(baza, identyfikator, haslo, true);
         if (powod.isEmpty()) {
             accept();
             return;

@@ -2,6 +2,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSkrotHasla.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -169,6 +170,49 @@ TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogL
         }
     }
     // Only the test's own connection keeps a session open.
+    EXPECT_EQ(OtwarteSesje(), 1);
+}
+
+// A user kept for the tills only, and one who must change his password first, hold a right password but are
+// refused before the file is looked at: code 2, a log line with the user and the reason, no password.
+TEST_F(UruchomienieNienadzorowane, AUserWhoMayNotGetInUnattendedEndsWithCode2)
+{
+    const QString haslo = u"Kasowe-Haslo-4"_s;
+    struct Przypadek {
+        QString id;
+        QList<int> prawa;
+        bool wymuszona;
+        QString powod;
+    } przypadki[] = {
+        {u"KASJER"_s, {57}, false, u"nie ma uprawnienia"_s},
+        {u"ZMIANA"_s, {60}, true, u"hasło trzeba zmienić"_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        FDb.Baza().ExecSQL(u"insert into Uzytkownik (Identyfikator, HasloSkrot, Aktywny, Opiekun, Zmiana, "
+                           "OstZmianaHasla) values (:Id, :Skrot, 1, 0, getdate(), getdate())"_s,
+                           {{u"Id"_s, p.id}, {u"Skrot"_s, TQORSkrotHasla::Utworz(haslo, 1000)}});
+        if (p.wymuszona)
+            FDb.Baza().ExecSQL(
+                u"update Uzytkownik set WymusZmianeHasla = getdate() where Identyfikator = :Id"_s,
+                {{u"Id"_s, p.id}});
+        for (int prawo : p.prawa)
+            FDb.Baza().ExecSQL(
+                u"insert into Uprawnienie (UzId, Rodzaj) select UzId, :R from Uzytkownik where "
+                "Identyfikator = :Id"_s,
+                {{u"Id"_s, p.id}, {u"R"_s, prawo}});
+        const TWynik wynik = Uruchom({u"-cpar=\"Baza=%1;Id=%2;TypAkcji=IMPKON;Plik=%3\""_s.arg(
+                                         FDb.Nazwa(), p.id, QDir(FRoboczy.path()).filePath(u"brak.txt"_s))},
+                                     haslo);
+        EXPECT_EQ(wynik.Kod, KodOdmowaPolaczenia) << p.id.toStdString();
+        EXPECT_TRUE(std::any_of(wynik.Log.cbegin(), wynik.Log.cend(), [&](const QString& linia) {
+            return linia.contains(u"Odmowa połączenia z bazą danych"_s) && linia.contains(p.id) &&
+                   linia.contains(p.powod);
+        })) << wynik.Log.join(u'\n').toStdString();
+        for (const QString& linia : wynik.Log) {
+            EXPECT_FALSE(linia.contains(haslo)) << linia.toStdString();
+            EXPECT_FALSE(linia.contains(u"Wskazany plik"_s)) << linia.toStdString();
+        }
+    }
     EXPECT_EQ(OtwarteSesje(), 1);
 }
 
