@@ -1,5 +1,7 @@
 #include "app/DziennikPracy.h"
 
+#include "platform/korvel/PlikiOtwartychBaz.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,7 +45,7 @@ QString TDziennikPracy::BezZnakowSterujacych(const QString& tekst)
 bool TDziennikPracy::Dopisz(const QString& tekst) const
 {
     QFile plik(FSciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!TPlikiOtwartychBaz::Blad(FSciezka).isEmpty() || !plik.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     const QString linia =
         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + u'\t' + BezZnakowSterujacych(tekst);

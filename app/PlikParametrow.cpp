@@ -1,4 +1,5 @@
 #include "app/PlikParametrow.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
 
 #include "app/engine/KodowanieTekstu.h"
@@ -54,6 +55,8 @@ bool TPlikParametrow::RozbierzLinie(const QString& linia, const QString& katalog
 
 void TPlikParametrow::Zapisz(const QString& sciezka, const TMConfig& opcje)
 {
+    // The file is replaced whole: under the database's name it would replace the database.
+    TPlikiOtwartychBaz::Sprawdz(sciezka);
     QSaveFile plik(sciezka);
     bool dobrze = plik.open(QIODevice::WriteOnly);
     const TMCfgParams& parametry = opcje.GetParams();

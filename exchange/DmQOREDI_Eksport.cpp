@@ -21,6 +21,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -127,6 +128,7 @@ void TDmQOREDI::WykonajEksport(const QString& operacja)
             PrzerwijEdi();
         if (PokazacOknoZapisu && !WybierzPlikZapisuEDI(*this))
             PrzerwijEdi();
+        TPlikiOtwartychBaz::Sprawdz(PlikExp);
         FPlikExp = std::make_unique<QFile>(PlikExp);
         if (!FPlikExp->open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(PlikExp, FPlikExp->errorString()));

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/dtTools.h"
 
 #include <QFile>
@@ -201,6 +202,7 @@ QString TDmQOREksportXls::NazwaPlikuXlsx(const QString& plik)
 QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
 {
     const QString cel = FFormatXlsx ? plik : NazwaPlikuXlsx(plik);
+    TPlikiOtwartychBaz::Sprawdz(cel);
     // The file is written by the close at the end, over an existing one.
     const QByteArray nazwa = QFile::encodeName(cel);
     lxw_workbook_options opcje{};

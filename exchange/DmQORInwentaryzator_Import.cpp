@@ -18,6 +18,7 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 
@@ -41,6 +42,7 @@ void DopiszInw(QFile& plik, const QString& tekst)
 
 void OtworzInw(QFile& plik, QIODevice::OpenMode tryb)
 {
+    TPlikiOtwartychBaz::Sprawdz(plik.fileName());
     if (!plik.open(tryb))
         throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(plik.fileName(), plik.errorString()));
     plik.setPermissions(QFile::ReadOwner | QFile::WriteOwner);

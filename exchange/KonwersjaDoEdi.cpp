@@ -10,6 +10,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/dtTools.h"
 
 #include <QFile>
@@ -426,6 +427,7 @@ void TPrzebieg::Wykonaj()
         KolumnaIlosci = K("EIlosc").Kolumna;
     }
 
+    TPlikiOtwartychBaz::Sprawdz(O.SciezkaPliku);
     Plik.setFileName(O.SciezkaPliku);
     if (!Plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EMException(u"Nie można utworzyć pliku %1: %2"_s.arg(O.SciezkaPliku, Plik.errorString()));

@@ -2,11 +2,13 @@
 
 #include "framework/Kodowanie.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QFile>
 
 TLiniePlikuEdi CzytajPlikEdi(const QString& sciezka)
 {
+    TPlikiOtwartychBaz::Sprawdz(sciezka);
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         throw EMException(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));

@@ -2,17 +2,22 @@
 
 #include "exchange/CzytnikSkoroszytu.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QFile>
 #include <algorithm>
 
 void TSkoroszyt::Otworz(const QString& sciezka)
 {
+    const QString bladPlikuBazy = TPlikiOtwartychBaz::Blad(sciezka);
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
+    if (!bladPlikuBazy.isEmpty() || !plik.open(QIODevice::ReadOnly)) {
         FNazwaPliku.clear();
         FDane = TDaneSkoroszytu();
-        throw EMException(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));
+        throw EMException(
+            bladPlikuBazy.isEmpty()
+                ? QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString())
+                : bladPlikuBazy);
     }
     OtworzDane(plik.readAll(), sciezka);
 }

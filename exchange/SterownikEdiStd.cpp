@@ -1,6 +1,7 @@
 #include "exchange/SterownikEdiStd.h"
 
 #include "config/QORListaSterownikow.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QFile>
 
@@ -9,6 +10,12 @@ namespace
 // Copies the file over the target; a failure is reported as the driver's error message.
 int Kopiuj(TSterownikEdiStd* sterownik, const void* modul, const QString& z, const QString& do_)
 {
+    // The target is deleted first: it must not be the database.
+    for (const QString& plik : {z, do_})
+        if (const QString blad = TPlikiOtwartychBaz::Blad(plik); !blad.isEmpty()) {
+            sterownik->PodajKomunikaty(modul)->append(u'e' + blad);
+            return 0;
+        }
     QFile::remove(do_);
     if (QFile::copy(z, do_))
         return 1;

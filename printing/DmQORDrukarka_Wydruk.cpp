@@ -5,6 +5,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MPrintDocument.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "printing/DmQORDrukarka.h"
@@ -208,6 +209,7 @@ void TDmQORDrukarka::CzekajNaPlikPDF(TPostep& postep)
         if (postep.CzyPrzerwac())
             throw EQORPrzerwanie();
         if (QFileInfo::exists(OstatniPlikPDF)) {
+            TPlikiOtwartychBaz::Sprawdz(OstatniPlikPDF);
             QFile plik(OstatniPlikPDF);
             if (plik.open(QIODevice::ReadOnly))
                 return;

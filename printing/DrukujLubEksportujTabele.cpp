@@ -7,6 +7,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
@@ -164,6 +165,7 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         }
         if (sciezka.trimmed().isEmpty())
             throw EQORPrzerwanie();
+        TPlikiOtwartychBaz::Sprawdz(sciezka.trimmed());
         QFile plik(sciezka.trimmed());
         if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EMException(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(plik.fileName()));

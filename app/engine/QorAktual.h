@@ -355,6 +355,8 @@ private:
     bool OtworzWejscie(bool dbf, const QString& nazwa, const QString& bladOtwarcia);
     bool UtworzPlikPominietych(bool towary, const QString& nazwaWejscia);
     bool OtworzPlikEksportu(QString& nazwa);
+    // True, after the message, for a file of the open database, which no run may open.
+    bool OdmowaPlikuBazy(const QString& nazwa);
     // "POMINIETE.TXT" of the assortment import in the program's folder,
     // emptied; without it the import goes on unreported.
     void UtworzRaportAsortymentow();

@@ -3,6 +3,7 @@
 #include "app/engine/ObslugaPracy.h"
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MFile.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -136,6 +137,8 @@ bool TQorAktual::OtworzPodanyPlikImportu(int rodzajPliku, int rodzajRekordu, con
 bool TQorAktual::OtworzWejscie(bool dbf, const QString& nazwa, const QString& bladOtwarcia)
 {
     FKoniecWejscia = false;
+    if (OdmowaPlikuBazy(nazwa))
+        return false;
     try {
         if (dbf) {
             if (FDbf.Otworz(nazwa, true)) {
@@ -207,6 +210,9 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
     if (QFileInfo(wybrany).suffix().isEmpty())
         wybrany += u".txt"_s;
     nazwa = wybrany;
+    // Before the old file is deleted: the database's own file must not go.
+    if (OdmowaPlikuBazy(nazwa))
+        return false;
     if (QFileInfo::exists(nazwa))
         QFile::remove(nazwa);
     try {
@@ -219,6 +225,14 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
         PokazKomunikat(BladOtwarcia(nazwa), u"UWAGA"_s, 0);
         return false;
     }
+}
+
+bool TQorAktual::OdmowaPlikuBazy(const QString& nazwa)
+{
+    const QString blad = TPlikiOtwartychBaz::Blad(nazwa);
+    if (!blad.isEmpty())
+        PokazKomunikat(blad, u"UWAGA"_s, 0);
+    return !blad.isEmpty();
 }
 
 void TQorAktual::UtworzRaportAsortymentow()

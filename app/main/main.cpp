@@ -32,6 +32,10 @@ int main(int argc, char** argv)
 {
     BezEkranuGdyBezOkna(argc, argv);
     QApplication app(argc, argv);
+    // A desktop's own dialogs (the file chooser, the print dialog) run inside this process and read the files
+    // they list to tell their types; one that opened the database's files would drop SQLite's locks on them.
+    // Qt's dialogs are made without ever creating the desktop's.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationDisplayName(
         QStringLiteral("Aktualizacja bazy towarów/kontrahentów Qorvana 7"));

@@ -5,11 +5,12 @@
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MFile.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/korvel/ui/OknoPliku.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,15 @@ QString FiltrQt(const QString& filtr)
     return wynik.join(u";;"_s);
 }
 
+// A file of the open database is refused in its own words, before anything opens it.
+bool OdmowaPlikuBazy(const QString& sciezka)
+{
+    const QString blad = TPlikiOtwartychBaz::Blad(sciezka);
+    if (!blad.isEmpty())
+        TxTools::MsgBox(blad, u"UWAGA"_s, TxTools::mbOK);
+    return !blad.isEmpty();
+}
+
 } // namespace frm_main_Pliki_detail
 
 using namespace frm_main_Pliki_detail;
@@ -63,9 +73,9 @@ QString Tfrm_main::Wybierz(bool doZapisu, const QString& filtr, const QString& k
         return WyborPliku(doZapisu, filtrQt, katalog, nazwa);
     const QString poczatek = QDir(katalog).filePath(nazwa);
     // Overwriting is asked by the program itself, in its own words.
-    return doZapisu ? QFileDialog::getSaveFileName(this, {}, poczatek, filtrQt, nullptr,
-                                                   QFileDialog::DontConfirmOverwrite)
-                    : QFileDialog::getOpenFileName(this, {}, poczatek, filtrQt);
+    return doZapisu ? TOknoPliku::PlikDoZapisu(this, {}, poczatek, filtrQt, nullptr,
+                                               QFileDialog::DontConfirmOverwrite)
+                    : TOknoPliku::PlikDoOdczytu(this, {}, poczatek, filtrQt);
 }
 
 void Tfrm_main::ZamknijPlikOdczytu()
@@ -80,6 +90,8 @@ namespace frm_main_Pliki_detail
 // when it cannot be opened.
 std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu)
 {
+    if (OdmowaPlikuBazy(sciezka))
+        return nullptr;
     try {
         auto plik = std::make_unique<TMFile>();
         plik->SetPath(sciezka);
@@ -163,6 +175,8 @@ bool Tfrm_main::UtworzPlikParametrow()
     if (wybrany.isEmpty())
         return false;
     NazwaPlikuKonfiguracji = wybrany;
+    if (OdmowaPlikuBazy(wybrany))
+        return false;
     if (QFileInfo::exists(wybrany) &&
         TxTools::MsgBox(u"Plik o podanej nazwie już istnieje. Czy nadpisać go"_s, u"Uwaga"_s, 292) !=
             TxTools::idYes)

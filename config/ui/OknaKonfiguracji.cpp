@@ -7,17 +7,17 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/FmQORWykazZwykly.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/OknoPliku.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 void ZarejestrujOknaKonfiguracji()
 {
     ZarejestrujDialogDatyZmianyStawekVAT();
     ZarejestrujDialogTrybuPracyStanowisk();
     TQORWalidatorParametru::UstawWyborKatalogu([](QString& sciezka) {
-        const QString wybrana = QFileDialog::getExistingDirectory(nullptr, QString(), sciezka);
+        const QString wybrana = TOknoPliku::Katalog(nullptr, QString(), sciezka);
         if (wybrana.isEmpty())
             return false;
         sciezka = QDir::toNativeSeparators(wybrana);

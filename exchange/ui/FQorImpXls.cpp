@@ -8,12 +8,12 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/OknoPliku.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,12 +47,7 @@ QMutex& BlokadaWyboru()
 TFQorImpXls::TWyborPliku& WyborPliku()
 {
     static TFQorImpXls::TWyborPliku wybor = [](QWidget* okno, const QString& katalog, const QString& filtr) {
-        QFileDialog dialog(okno, QString(), katalog, filtr);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::ReadOnly);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().constFirst()
-                   : QString();
+        return TOknoPliku::PlikDoOdczytu(okno, QString(), katalog, filtr, nullptr, QFileDialog::ReadOnly);
     };
     return wybor;
 }

@@ -3,12 +3,12 @@
 #include "exchange/QORKonfigXls.h"
 #include "framework/Kodowanie.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/OknoPliku.h"
+#include "platform/korvel/xTools.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -40,8 +40,8 @@ QMutex& Blokada()
 TFmQORKonfiguracjaXls::TWyborKatalogu& WyborKatalogu()
 {
     static TFmQORKonfiguracjaXls::TWyborKatalogu wybor = [](QWidget* okno, const QString& tytul,
-                                                             const QString& katalog) {
-        return QFileDialog::getExistingDirectory(okno, tytul, katalog);
+                                                            const QString& katalog) {
+        return TOknoPliku::Katalog(okno, tytul, katalog);
     };
     return wybor;
 }
@@ -49,7 +49,7 @@ TFmQORKonfiguracjaXls::TWyborKatalogu& WyborKatalogu()
 TFmQORKonfiguracjaXls::TWyborProgramu& WyborProgramu()
 {
     static TFmQORKonfiguracjaXls::TWyborProgramu wybor = [](const QString& tytul, const QString& plik) {
-        return QFileDialog::getOpenFileName(nullptr, tytul, plik, QStringLiteral("*.exe (*.exe *.EXE)"));
+        return TOknoPliku::PlikDoOdczytu(nullptr, tytul, plik, QStringLiteral("*.exe (*.exe *.EXE)"));
     };
     return wybor;
 }

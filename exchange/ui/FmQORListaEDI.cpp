@@ -10,15 +10,15 @@
 #include "framework/ui/KolumnySiatki.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/OknoPliku.h"
+#include "platform/korvel/xTools.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +34,7 @@ constexpr int WynikWyboruRecznego = 4;
 TFmQORListaEDI::TWyborPliku& WyborPlikuEdi()
 {
     static TFmQORListaEDI::TWyborPliku wybor = [](const QString& katalog, const QString& filtr) {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), katalog, FiltrEdiQt(filtr));
+        return TOknoPliku::PlikDoOdczytu(QApplication::activeWindow(), QString(), katalog, FiltrEdiQt(filtr));
     };
     return wybor;
 }

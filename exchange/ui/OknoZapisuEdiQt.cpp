@@ -3,9 +3,9 @@
 #include "exchange/DmQOREDI.h"
 #include "exchange/OknoZapisuEdi.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/OknoPliku.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -23,14 +23,13 @@ QString FiltrEdiQt(const QString& filtr)
 
 bool PokazOknoZapisuEDI(TDmQOREDI& edi)
 {
-    QFileDialog okno(QApplication::activeWindow(),
-                     TMLgTools::GetString(u"QorWyDok_DQorEdi"_s, u"SaveDlgTitle"_s,
-                                          u"EKSPORT EDI: podaj nazwę dla nowego pliku"_s));
+    const auto dialog = TOknoPliku::Utworz(
+        QApplication::activeWindow(), TMLgTools::GetString(u"QorWyDok_DQorEdi"_s, u"SaveDlgTitle"_s,
+                                                           u"EKSPORT EDI: podaj nazwę dla nowego pliku"_s));
+    QFileDialog& okno = *dialog;
     okno.setObjectName(u"SaveDlg"_s);
     okno.setAcceptMode(QFileDialog::AcceptSave);
     okno.setFileMode(QFileDialog::AnyFile);
-    // The same dialog on every desktop, and one a test can answer.
-    okno.setOption(QFileDialog::DontUseNativeDialog);
     if (const QString filtry = FiltrEdiQt(edi.FiltrPlikuDocelowego); !filtry.isEmpty())
         okno.setNameFilters(filtry.split(u";;"_s));
     if (!edi.KatalogPlikuDocelowego.isEmpty())

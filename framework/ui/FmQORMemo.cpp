@@ -5,8 +5,8 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/OknoPliku.h"
 
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QPlainTextEdit>
@@ -38,12 +38,12 @@ TFmQORMemo::TFmQORMemo(QWidget* owner) : TFmQORWDDlgBase(owner)
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     uklad->addWidget(Memo);
 
-    SaveDlg = new QFileDialog(this, TekstMemo("SaveDlgTitle_00001", "Wpisz nazwę pliku"));
+    // Owned by the window, as its child.
+    SaveDlg = TOknoPliku::Utworz(this, TekstMemo("SaveDlgTitle_00001", "Wpisz nazwę pliku")).release();
     SaveDlg->setObjectName(u"SaveDlg"_s);
     SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
     SaveDlg->setFileMode(QFileDialog::AnyFile);
     SaveDlg->setDefaultSuffix(u"txt"_s);
-    SaveDlg->setOption(QFileDialog::DontUseNativeDialog);
     // The designed filter in the platform's form: "description|pattern|...".
     const QStringList filtr =
         TekstMemo("SaveDlgFilter_00001", "pliki tekstowe (*.TXT)|*.txt|wszystkie pliki (*.*)|*.*")

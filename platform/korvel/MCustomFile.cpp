@@ -1,6 +1,7 @@
 #include "platform/korvel/MCustomFile.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QFile>
 
@@ -10,6 +11,7 @@ TMCustomFile::~TMCustomFile() = default;
 void TMCustomFile::Open()
 {
     Close();
+    TPlikiOtwartychBaz::Sprawdz(FPath);
     auto file = std::make_unique<QFile>(FPath);
     const QIODevice::OpenMode mode = FReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (FPath.isEmpty() || !file->open(mode))

@@ -24,7 +24,8 @@ public:
 
     // Read-only: the file must exist. Otherwise opened for reading and
     // writing, created when missing, its content kept; the position is 0.
-    // Raises EMException "Nie można otworzyć pliku ..." on failure.
+    // Raises EMException "Nie można otworzyć pliku ..." on failure, and refuses a file of an open
+    // database before opening it (TPlikiOtwartychBaz).
     void Open();
     void Close();
     bool GetActive() const;

@@ -3,6 +3,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/MPrintMetrics.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QFile>
 #include <QPainter>
@@ -45,6 +46,7 @@ public:
     }
     void DrukujNaPort(const QString& port, const QByteArray& dane) override
     {
+        TPlikiOtwartychBaz::Sprawdz(port);
         QFile plik(port);
         if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size())
             throw EMException(QStringLiteral("Nie można pisać do portu \"%1\".").arg(port));

@@ -1,5 +1,7 @@
 #include "platform/korvel/MLgTools.h"
 
+#include "platform/korvel/PlikiOtwartychBaz.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -72,6 +74,11 @@ QString TMLgTools::GetString(const QString& section, const QString& id, const QS
 
 bool TMLgTools::LoadLanguage(const QString& fileName, QString* error)
 {
+    if (const QString blad = TPlikiOtwartychBaz::Blad(fileName); !blad.isEmpty()) {
+        if (error)
+            *error = blad;
+        return false;
+    }
     QFile plik(fileName);
     if (!plik.open(QIODevice::ReadOnly)) {
         if (error)

@@ -1,6 +1,7 @@
 #include "platform/korvel/MPrintProject.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -185,6 +186,7 @@ void TMPrintProject::Wczytaj()
 
 void TMPrintProject::LoadAllBands()
 {
+    TPlikiOtwartychBaz::Sprawdz(FPath);
     QFile plik(FPath);
     if (!plik.open(QIODevice::ReadOnly))
         throw EMException(QStringLiteral("Nie można otworzyć szablonu wydruku \"%1\".").arg(FPath));
@@ -259,6 +261,7 @@ void TMPrintProject::Zapisz() const
     QJsonArray pasma;
     for (const TMPrintBand& pasmo : FBands)
         pasma.append(PasmoDoJson(pasmo));
+    TPlikiOtwartychBaz::Sprawdz(FPath);
     QSaveFile plik(FPath);
     if (!plik.open(QIODevice::WriteOnly) ||
         plik.write(QJsonDocument(QJsonObject{{QLatin1String("bands"), pasma}}).toJson()) < 0 ||

@@ -4,6 +4,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/MPrintMetrics.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -132,6 +133,7 @@ void TMPrinter::ExportToPDFWithoutPreview(const QString& path)
 void TMPrinter::WritePdf(const TMPrintDocument& document, const QString& path, const QString& title,
                          bool landscape)
 {
+    TPlikiOtwartychBaz::Sprawdz(path);
     QPdfWriter pdf(path);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Qorvana 7"));

@@ -5,6 +5,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlTekst.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
@@ -747,6 +748,8 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
         throw EQORExceptionBase(
             0, nullptr, QStringLiteral("Nie można otworzyć bazy danych \"%1\": %2").arg(sciezka, komunikat));
     }
+    // From here on no input or output file of the program may be this file or one of its companions.
+    FSciezka = TPlikiOtwartychBaz::Dodaj(sciezka);
     sqlite3_busy_timeout(FBaza, QORPolaczenieSQLite_detail::CzasOczekiwaniaMs);
     try {
         // These hold for this connection only and write nothing to the file.
@@ -771,6 +774,7 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
     } catch (...) {
         sqlite3_close(FBaza);
         FBaza = nullptr;
+        TPlikiOtwartychBaz::Usun(FSciezka);
         throw;
     }
 }
@@ -796,6 +800,7 @@ TQORPolaczenieSQLite::~TQORPolaczenieSQLite()
     if (FBaza && !sqlite3_get_autocommit(FBaza))
         sqlite3_exec(FBaza, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(FBaza);
+    TPlikiOtwartychBaz::Usun(FSciezka);
 }
 
 void TQORPolaczenieSQLite::RejestrujFunkcje(sqlite3* baza)

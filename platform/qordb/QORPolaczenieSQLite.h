@@ -50,5 +50,7 @@ private:
     bool CzyTabelaZIdentyfikatorem(const QString& tabela);
 
     sqlite3* FBaza = nullptr;
+    // The file as registered with TPlikiOtwartychBaz while the connection lives.
+    QString FSciezka;
     QHash<QString, bool> FTabeleZId;
 };

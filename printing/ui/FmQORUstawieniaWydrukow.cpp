@@ -5,12 +5,12 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/OknoPliku.h"
 #include "platform/korvel/xTools.h"
 #include "printing/DmQORDrukarka.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +37,7 @@ TFmQORUstawieniaWydrukow::TUstawienieDrukarki& UstawienieDrukarki()
         const QStringList nazwy = TMDrukarkiSystemowe::Printer().Nazwy();
         QPrinter drukarka(QPrinterInfo::printerInfo(nazwy.value(indeks)));
         QPrintDialog dialog(&drukarka);
+        TOknoPliku::ListujBezOdczytu(&dialog);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         indeks = int(nazwy.indexOf(drukarka.printerName()));
@@ -48,7 +49,7 @@ TFmQORUstawieniaWydrukow::TUstawienieDrukarki& UstawienieDrukarki()
 TFmQORUstawieniaWydrukow::TWyborKatalogu& WyborKatalogu()
 {
     static TFmQORUstawieniaWydrukow::TWyborKatalogu wybor = [](const QString& start) {
-        return QFileDialog::getExistingDirectory(
+        return TOknoPliku::Katalog(
             nullptr, T("FolderDlCaption", QStringLiteral("Wskaż katalog, w którym zapisywane są pliki PDF")),
             start);
     };

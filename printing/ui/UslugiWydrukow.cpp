@@ -13,8 +13,7 @@
 #include "printing/ui/RejestracjaEtykiet.h"
 
 #include "platform/korvel/MLgTools.h"
-
-#include <QFileDialog>
+#include "platform/korvel/ui/OknoPliku.h"
 
 namespace UslugiWydrukow_detail
 {
@@ -67,15 +66,17 @@ void ZarejestrujUslugiWydrukow()
 
     UsunStarePlikiWykazu();
     UstawWyborProgramuBiurowego([] {
-        return QFileDialog::getOpenFileName(
+        return TOknoPliku::PlikDoOdczytu(
             nullptr,
             TMLgTools::GetString(QStringLiteral("QorWyDok_DQorDrWy"), QStringLiteral("GdzieOODTitle"),
-                                 QStringLiteral("Wskaż arkusz kalkulacyjny OpenOffice")));
+                                 QStringLiteral("Wskaż arkusz kalkulacyjny OpenOffice")),
+            QString(), QString());
     });
     UstawOtwarciePlikuTabeli([](const QString& plik) { OtwarcieEksportu::Otworz(plik); });
 
     UstawWyborPlikuTekstowego([](const QString& tytul) {
-        QFileDialog dialog(nullptr, tytul);
+        const auto okno = TOknoPliku::Utworz(nullptr, tytul);
+        QFileDialog& dialog = *okno;
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("txt"));
         dialog.setNameFilters(

@@ -148,6 +148,13 @@ TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogL
         {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, fifo))},
          KodBlednaAkcjaLubPlik,
          u"Wskazany plik jest potokiem (FIFO)"_s},
+        // The run's own database, or its log, as the input: refused unopened, so the run keeps its locks.
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%1"_s.arg(baza, haslo))},
+         KodBlednaAkcjaLubPlik,
+         u"Plik %1 jest plikiem otwartej bazy danych"_s.arg(baza)},
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%1-wal"_s.arg(baza, haslo))},
+         KodBlednaAkcjaLubPlik,
+         u"Plik %1-wal jest plikiem otwartej bazy danych"_s.arg(baza)},
         // The password from the environment logs in: the run gets as far as the file.
         {{cpar(u"Baza=%1;Id=TEST;TypAkcji=IMPKON;Plik=%2"_s.arg(baza, FRoboczy.path()))},
          KodBlednaAkcjaLubPlik,

@@ -1,0 +1,351 @@
+#include "app/KodyWyjscia.h"
+#include "app/ui/frm_main.h"
+#include "app/ui/frm_progress.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/ZamkiSQLite.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using OknaTestowe::PodczasOkna;
+using OknaTestowe::TOdpowiedzi;
+
+namespace
+{
+
+ino_t Inode(const QString& sciezka)
+{
+    struct stat dane {
+    };
+    return ::stat(QFile::encodeName(sciezka).constData(), &dane) == 0 ? dane.st_ino : 0;
+}
+
+QString Ean(int numer)
+{
+    QString kod = u"20"_s + QString::number(numer).rightJustified(10, u'0');
+    int suma = 0;
+    for (int i = 0; i < 12; ++i)
+        suma += (kod.at(i).unicode() - u'0') * (i % 2 == 0 ? 1 : 3);
+    return kod + QString::number((10 - suma % 10) % 10);
+}
+
+// The clerk's window (this process, logged in as the program is) and the program's files in the database's
+// folder, which its file dialogs open on, and the scheduler's unattended run started as a scheduler starts it
+// (another process, no display). Other programs read the database with SQLite's own command-line client.
+class WspolnaBaza : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Baza = QFileInfo(FDb.Nazwa()).canonicalFilePath();
+        Katalog = QFileInfo(Baza).absolutePath();
+        Program = QDir(Katalog).filePath(u"trelvo"_s);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), Program));
+        // The finished runs' progress window is closed as the operator closes it.
+        QObject::connect(&FZamykanie, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* postep = dynamic_cast<Tfrm_progress*>(w);
+                    postep != nullptr && postep->isVisible() && postep->button->text() == u"Zamknij"_s)
+                    postep->button->click();
+        });
+        FZamykanie.start(20);
+        // The clerk starts the program in its folder, where its files go by default.
+        FPoprzedniKatalog = QDir::currentPath();
+        QDir::setCurrent(Katalog);
+    }
+    void TearDown() override
+    {
+        FOkno.reset();
+        TQORBazaDanych::UstawOknoLogowania({});
+        QDir::setCurrent(FPoprzedniKatalog);
+    }
+
+    Tfrm_main& Uruchom()
+    {
+        TQORBazaDanych::UstawOknoLogowania([this](TQORBazaDanych& baza, const QString&, const QString&) {
+            baza.Zaloguj(Baza, TestDatabase::Uzytkownik(), TestDatabase::Haslo());
+        });
+        FOkno = std::make_unique<Tfrm_main>(QStringList(), Katalog);
+        FOkno->show();
+        QCoreApplication::processEvents();
+        return *FOkno;
+    }
+
+    // A key as the operator presses it on the given tab.
+    void Klawisz(int zakladka, Qt::Key klawisz)
+    {
+        FOkno->PageControl->setCurrentIndex(zakladka);
+        FOkno->activateWindow();
+        FOkno->PageControl->currentWidget()->setFocus();
+        OknaTestowe::Klawisz(FOkno->PageControl->currentWidget(), klawisz);
+    }
+
+    // The next file dialog is looked at as a user looks at it, once it has listed its folder with every
+    // entry's icon and type, and then given the file (a name typed in its folder, or a path) or cancelled.
+    void Odpowiedz(const QString& plik, std::function<void()> przyWyborze = {})
+    {
+        FKatalogOkna.clear();
+        PodczasOkna<QFileDialog>([this, plik, przyWyborze](QFileDialog& okno) {
+            FKatalogOkna = QFileInfo(okno.directory().absolutePath()).canonicalFilePath();
+            // The folder is read on the model's thread; the icons and types are asked for as it comes in.
+            auto* model = okno.findChild<QFileSystemModel*>();
+            EXPECT_NE(model, nullptr);
+            QTest::qWait(500);
+            if (model != nullptr) {
+                const QModelIndex korzen = model->index(okno.directory().absolutePath());
+                for (int i = 0; i < model->rowCount(korzen); ++i)
+                    (void)model->type(model->index(i, 0, korzen));
+            }
+            (void)okno.grab();
+            if (przyWyborze)
+                przyWyborze();
+            if (plik.isEmpty()) {
+                okno.reject();
+                return;
+            }
+            okno.findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(plik);
+            static_cast<QDialog&>(okno).accept();
+        });
+    }
+
+    // One query of another program: opens the database, reads and closes it.
+    QString Sqlite3(const QString& sql)
+    {
+        QProcess sqlite;
+        sqlite.start(u"sqlite3"_s,
+                     {u"-batch"_s, u"-init"_s, u"/dev/null"_s, u"-cmd"_s, u".timeout 10000"_s, Baza, sql});
+        EXPECT_TRUE(sqlite.waitForFinished(30000));
+        EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+        return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+    }
+
+    // The scheduler's unattended contractor import.
+    void StartPlanisty(QProcess& proces, const QString& plik)
+    {
+        QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
+        for (const QString& zmienna : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            otoczenie.remove(zmienna);
+        otoczenie.insert(u"TRELVO_HASLO"_s, TestDatabase::Haslo());
+        proces.setProcessEnvironment(otoczenie);
+        proces.setProcessChannelMode(QProcess::ForwardedChannels);
+        proces.start(Program, {u"-cpar=\"Baza=%1;Id=%2;TypAkcji=IMPKON;Plik=%3\""_s.arg(
+                                  Baza, TestDatabase::Uzytkownik(), plik)});
+        ASSERT_TRUE(proces.waitForStarted());
+    }
+
+    QString PlikTowarow(const QString& nazwa, int ile)
+    {
+        const QString sciezka = QDir(Katalog).filePath(nazwa);
+        QFile plik(sciezka);
+        EXPECT_TRUE(plik.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= ile; ++i)
+            plik.write(u"%1;Towar %2;Ogolne;szt\r\n"_s.arg(Ean(i)).arg(i).toLatin1());
+        return sciezka;
+    }
+
+    // The program's own contractor format: the header and a line of the fixture, one per contractor.
+    QString PlikKontrahentow(const QString& nazwa, int ile)
+    {
+        QFile wzor(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"));
+        EXPECT_TRUE(wzor.open(QIODevice::ReadOnly));
+        const QList<QByteArray> linie = wzor.readAll().split('\n');
+        const QString sciezka = QDir(Katalog).filePath(nazwa);
+        QFile plik(sciezka);
+        EXPECT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write(linie.at(0) + '\n');
+        QList<QByteArray> pola = linie.at(3).split('\t');
+        for (int i = 1; i <= ile; ++i) {
+            pola[0] = "Firma " + QByteArray::number(i);
+            pola[1] = QByteArray::number(3000000000LL + i);
+            plik.write(pola.join('\t') + '\n');
+        }
+        return sciezka;
+    }
+
+    // The whole check needs the program's functions, which the schema's indexes call: through a connection
+    // of the program; the other programs' quick check reads every page without them.
+    void Nienaruszona()
+    {
+        EXPECT_EQ(Sqlite3(u"pragma quick_check"_s), u"ok"_s);
+        const auto polaczenie = FDb.NowePolaczenie();
+        TKMQuery q;
+        polaczenie->PowiazQuery(q);
+        q.SetSQL(u"pragma integrity_check"_s);
+        q.Open();
+        EXPECT_EQ(q.FieldByName(u"integrity_check"_s).GetAsString(), u"ok"_s);
+    }
+
+    int Liczba(const QString& tabela) { return Sqlite3(u"select count(*) from "_s + tabela).toInt(); }
+
+    // What must hold after every step: the window's locks in the kernel's table and the same log file.
+    void PoKroku(const char* krok, ino_t wal)
+    {
+        SCOPED_TRACE(krok);
+        const TZamkiSQLite zamki = ZamkiSQLite(Baza);
+        EXPECT_TRUE(zamki.Baza);
+        EXPECT_TRUE(zamki.PamiecWspolna);
+        EXPECT_EQ(Inode(Baza + u"-wal"_s), wal);
+    }
+
+    TestDatabase FDb;
+    QString Baza;
+    QString Katalog;
+    QString Program;
+    QString FKatalogOkna;
+    QString FPoprzedniKatalog;
+    QTimer FZamykanie;
+    TOdpowiedzi FOdpowiedzi;
+    std::unique_ptr<Tfrm_main> FOkno;
+};
+
+TEST_F(WspolnaBaza, AFileDialogOnTheDatabasesFolderLeavesTheLogToTheWindowWhileAnotherProgramComesAndGoes)
+{
+    Tfrm_main& o = Uruchom();
+    const ino_t wal = Inode(Baza + u"-wal"_s);
+    ASSERT_NE(wal, 0u);
+    PoKroku("log-in", wal);
+
+    // F2's "Otwórz" on the goods tab, beside the database, looked at and cancelled.
+    Odpowiedz({});
+    Klawisz(0, Qt::Key_F2);
+    EXPECT_EQ(FKatalogOkna, Katalog);
+    PoKroku("dialog", wal);
+
+    const int towary = Liczba(u"Towar"_s);
+    PoKroku("another program came and went", wal);
+    o.BazaDanych->ExecSQL(u"insert into Towar (Kod, Nazwa) values ('5901234567898', 'Mleko z okna')"_s);
+    EXPECT_EQ(Sqlite3(u"select Nazwa from Towar where Kod = '5901234567898'"_s), u"Mleko z okna"_s);
+    EXPECT_EQ(Liczba(u"Towar"_s), towary + 1);
+    Nienaruszona();
+    PoKroku("written", wal);
+}
+
+TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSideBySide)
+{
+    constexpr int IleTowarow = 3000;
+    constexpr int IleKontrahentow = 20000;
+    Tfrm_main& o = Uruchom();
+    o.TypPlikuTow = 1;
+    o.SeparatorTow = u";"_s;
+    o.MapaPolTow = {u"000"_s, u"001"_s, u"025"_s, u"027"_s};
+    o.OdLiniiTow = 1;
+    const QString towary = PlikTowarow(u"TOWARY_I.txt"_s, IleTowarow);
+    const QString kontrahenci = PlikKontrahentow(u"KONTR_I.txt"_s, IleKontrahentow);
+    const int towaryPrzed = Liczba(u"Towar"_s);
+    const int kontrahenciPrzed = Liczba(u"Kontrahent"_s);
+    const ino_t wal = Inode(Baza + u"-wal"_s);
+
+    QProcess planista;
+    StartPlanisty(planista, kontrahenci);
+    bool obaTrwaja = false;
+    Odpowiedz(QFileInfo(towary).fileName(), [&] { obaTrwaja = planista.state() == QProcess::Running; });
+    Klawisz(0, Qt::Key_F2);
+    EXPECT_EQ(FKatalogOkna, Katalog);
+    EXPECT_TRUE(obaTrwaja) << "the unattended run ended before the window's import began";
+    ASSERT_TRUE(planista.state() == QProcess::NotRunning || planista.waitForFinished(120000));
+    EXPECT_EQ(planista.exitCode(), KodSukces);
+
+    EXPECT_EQ(Liczba(u"Towar"_s), towaryPrzed + IleTowarow);
+    EXPECT_EQ(Liczba(u"Kontrahent"_s), kontrahenciPrzed + IleKontrahentow);
+    EXPECT_EQ(Sqlite3(u"select Nazwa from Kontrahent where NIP = '3000003000'"_s), u"Firma 3000"_s);
+    Nienaruszona();
+    PoKroku("both runs", wal);
+}
+
+TEST_F(WspolnaBaza, EveryFileDialogAndFileActionOfTheWindowKeepsItsLocksAndTheDatabasesFilesAreRefused)
+{
+    Tfrm_main& o = Uruchom();
+    o.TypPlikuTow = 1;
+    o.SeparatorTow = u";"_s;
+    o.MapaPolTow = {u"000"_s, u"001"_s, u"025"_s, u"027"_s};
+    o.OdLiniiTow = 1;
+    const QString towary = PlikTowarow(u"TOWARY_I.txt"_s, 5);
+    const QString kontrahenci = PlikKontrahentow(u"KONTR_I.txt"_s, 5);
+    const ino_t wal = Inode(Baza + u"-wal"_s);
+    const auto wplik = [this](const char* nazwa) {
+        return QDir(Katalog).filePath(QString::fromLatin1(nazwa));
+    };
+
+    const struct {
+        const char* krok;
+        int zakladka;
+        Qt::Key klawisz;
+        void (Tfrm_main::*akcja)();
+        QString plik;
+    } kroki[] = {
+        {"goods import", 0, Qt::Key_F2, nullptr, towary},
+        {"goods export", 1, Qt::Key_F2, nullptr, wplik("TOWARY_E.txt")},
+        {"contractor import", 2, Qt::Key_F2, nullptr, kontrahenci},
+        {"contractor export", 3, Qt::Key_F2, nullptr, wplik("KONTR_E.txt")},
+        {"assortment import", 0, Qt::Key_F7, nullptr, {}},
+        {"assortment export", 1, Qt::Key_F7, nullptr, {}},
+        {"options to a file", 0, Qt::Key_unknown, &Tfrm_main::EksportDoPlikuTrelvoClick, wplik("Trelvo.cfg")},
+        {"options from a file", 0, Qt::Key_unknown, &Tfrm_main::ImportZPlikuTrelvoClick, wplik("Trelvo.cfg")},
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.krok);
+        Odpowiedz(k.plik);
+        if (k.akcja != nullptr)
+            (o.*k.akcja)();
+        else
+            Klawisz(k.zakladka, k.klawisz);
+        EXPECT_EQ(FKatalogOkna, Katalog);
+        PoKroku(k.krok, wal);
+    }
+    EXPECT_EQ(Liczba(u"Towar"_s), 5);
+    EXPECT_EQ(Liczba(u"Kontrahent"_s), 5);
+    EXPECT_TRUE(QFileInfo(wplik("TOWARY_E.txt")).size() > 0);
+    EXPECT_TRUE(QFileInfo(wplik("KONTR_E.txt")).size() > 0);
+    EXPECT_TRUE(QFileInfo(wplik("Trelvo.cfg")).size() > 0);
+    o.findChild<QAction*>(u"ZapisDoBazy"_s)->trigger();
+    PoKroku("options to the database", wal);
+
+    // The database or a companion chosen as a file is refused before anything opens, deletes or asks.
+    const struct {
+        const char* krok;
+        int zakladka;
+        void (Tfrm_main::*akcja)();
+        QString plik;
+    } odmowy[] = {
+        {"the database as the goods input", 0, nullptr, Baza},
+        {"the log as the contractor export", 3, nullptr, Baza + u"-wal"_s},
+        {"the database as an options file", 0, &Tfrm_main::EksportDoPlikuTrelvoClick, Baza},
+        {"the shared memory as an options file", 0, &Tfrm_main::ImportZPlikuTrelvoClick, Baza + u"-shm"_s},
+    };
+    const qint64 rozmiar = QFileInfo(Baza).size();
+    for (const auto& k : odmowy) {
+        SCOPED_TRACE(k.krok);
+        FOdpowiedzi.Pytania.clear();
+        Odpowiedz(k.plik);
+        if (k.akcja != nullptr)
+            (o.*k.akcja)();
+        else
+            Klawisz(k.zakladka, Qt::Key_F2);
+        ASSERT_EQ(FOdpowiedzi.Pytania.size(), 1u);
+        EXPECT_TRUE(FOdpowiedzi.Pytania[0].Tekst.startsWith(
+            u"Plik %1 jest plikiem otwartej bazy danych"_s.arg(k.plik)))
+            << FOdpowiedzi.Pytania[0].Tekst.toStdString();
+        PoKroku(k.krok, wal);
+    }
+    EXPECT_EQ(QFileInfo(Baza).size(), rozmiar);
+    Nienaruszona();
+}
+
+} // namespace

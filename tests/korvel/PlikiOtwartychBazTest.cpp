@@ -1,0 +1,134 @@
+#include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/korvel/MException.h"
+#include "platform/korvel/MFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+void Zapisz(const QString& sciezka, const QByteArray& tresc)
+{
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(tresc);
+}
+
+QByteArray Tresc(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+// A database's folder as SQLite leaves it while the database is open, with the ways a path can reach its
+// files: a hard link, a symbolic link, a linked folder, a link to a journal not made yet.
+class PlikiOtwartychBaz : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Bazy = QDir(Katalog.path()).filePath(u"bazy"_s);
+        ASSERT_TRUE(QDir().mkpath(Bazy));
+        Baza = QDir(Bazy).filePath(u"trelvo.db"_s);
+        Zapisz(Baza, "SQLite format 3");
+        Zapisz(Baza + u"-wal"_s, "log");
+        Zapisz(Baza + u"-shm"_s, "pamiec");
+        Zapisz(QDir(Bazy).filePath(u"trelvo.db-wal2"_s), "inny");
+        Zapisz(QDir(Bazy).filePath(u"TOWARY_I.txt"_s), "towary");
+        ASSERT_EQ(::link(QFile::encodeName(Baza + u"-wal"_s).constData(),
+                         QFile::encodeName(K(u"kopia-logu"_s)).constData()),
+                  0);
+        ASSERT_TRUE(QFile::link(Baza, K(u"skrot.db"_s)));
+        ASSERT_TRUE(QFile::link(Bazy, K(u"folder"_s)));
+        ASSERT_TRUE(QFile::link(Baza + u"-journal"_s, K(u"dziennik"_s)));
+        Zarejestrowana = TPlikiOtwartychBaz::Dodaj(Baza);
+    }
+    void TearDown() override { TPlikiOtwartychBaz::Usun(Zarejestrowana); }
+
+    QString K(const QString& nazwa) const { return QDir(Katalog.path()).filePath(nazwa); }
+
+    QTemporaryDir Katalog;
+    QString Bazy;
+    QString Baza;
+    QString Zarejestrowana;
+};
+
+TEST_F(PlikiOtwartychBaz, EveryWayToTheDatabaseOrItsCompanionsIsRefusedAndOtherFilesPass)
+{
+    const struct {
+        QString sciezka;
+        bool odmowa;
+    } przypadki[] = {
+        {Baza, true},
+        {Baza + u"-wal"_s, true},
+        {Baza + u"-shm"_s, true},
+        {Baza + u"-journal"_s, true}, // not there yet: by its name
+        {Bazy + u"/../bazy/./trelvo.db"_s, true},
+        {K(u"kopia-logu"_s), true},
+        {K(u"skrot.db"_s), true},
+        {K(u"folder/trelvo.db-shm"_s), true},
+        {K(u"folder/trelvo.db-journal"_s), true},
+        {K(u"dziennik"_s), true},
+        {QDir(Bazy).filePath(u"trelvo.db-wal2"_s), false},
+        {QDir(Bazy).filePath(u"trelvo.db.bak"_s), false},
+        {QDir(Bazy).filePath(u"TOWARY_I.txt"_s), false},
+        {K(u"folder/TOWARY_I.txt"_s), false},
+        {QString(), false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sciezka.toStdString());
+        const QString blad = TPlikiOtwartychBaz::Blad(p.sciezka);
+        EXPECT_EQ(!blad.isEmpty(), p.odmowa) << blad.toStdString();
+        if (p.odmowa) {
+            EXPECT_TRUE(blad.startsWith(u"Plik "_s + p.sciezka + u" jest plikiem otwartej bazy danych "_s))
+                << blad.toStdString();
+            EXPECT_TRUE(blad.contains(Zarejestrowana)) << blad.toStdString();
+        }
+    }
+
+    // A second connection to the same file keeps it registered until both are gone.
+    const QString druga = TPlikiOtwartychBaz::Dodaj(K(u"folder/trelvo.db"_s));
+    EXPECT_EQ(druga, Zarejestrowana);
+    TPlikiOtwartychBaz::Usun(druga);
+    EXPECT_FALSE(TPlikiOtwartychBaz::Blad(Baza).isEmpty());
+    TPlikiOtwartychBaz::Usun(Zarejestrowana);
+    Zarejestrowana.clear();
+    for (const auto& p : przypadki)
+        EXPECT_TRUE(TPlikiOtwartychBaz::Blad(p.sciezka).isEmpty()) << p.sciezka.toStdString();
+}
+
+TEST_F(PlikiOtwartychBaz, AFileOfTheProgramRefusesThemBeforeOpeningAndLeavesThemAsTheyWere)
+{
+    for (const QString& sciezka : {Baza, Baza + u"-wal"_s, K(u"skrot.db"_s), Baza + u"-journal"_s}) {
+        SCOPED_TRACE(sciezka.toStdString());
+        for (const bool tylkoOdczyt : {true, false}) {
+            TMFile plik;
+            plik.SetPath(sciezka);
+            plik.SetReadOnly(tylkoOdczyt);
+            try {
+                plik.Open();
+                ADD_FAILURE() << "opened";
+            } catch (const EMException& e) {
+                EXPECT_EQ(e.MacMessage(), TPlikiOtwartychBaz::Blad(sciezka));
+            }
+            EXPECT_FALSE(plik.GetActive());
+        }
+    }
+    EXPECT_EQ(Tresc(Baza), "SQLite format 3");
+    EXPECT_EQ(Tresc(Baza + u"-wal"_s), "log");
+    EXPECT_FALSE(QFile::exists(Baza + u"-journal"_s)) << "made by the refused write";
+
+    TMFile inny;
+    inny.SetPath(QDir(Bazy).filePath(u"TOWARY_I.txt"_s));
+    inny.Open();
+    EXPECT_TRUE(inny.GetActive());
+}
+
+} // namespace
