@@ -330,9 +330,10 @@ public:
     // The export's choice of a contractor with that many card accounts.
     bool CzyWybranyKontrahent(TDmQORKontrahent& kontrahent, int kontaLoj);
     // The 115 fields of the contractor's line; countries and warehouses by id, the card accounts' field
-    // (043) as the run read it for every contractor at once.
+    // (043) and the registration numbers' field (044) as the run read them for every contractor at once.
     QStringList PolaKontrahenta(TDmQORKontrahent& kontrahent, const QHash<int, QString>& kraje,
-                                const QHash<int, QString>& magazyny, const QString& kontaLoj);
+                                const QHash<int, QString>& magazyny, const QString& kontaLoj,
+                                const QString& numeryRej);
 
     // --- Goods export (QorAktual_EksportTowarow.cpp) ---
     static const QStringList& NaglowkiTowarow();
