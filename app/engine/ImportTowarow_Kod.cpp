@@ -222,6 +222,9 @@ int TImportTowarow::ZnajdzKodDod(const QString& kod)
 QString TImportTowarow::SprawdzSkrotKoduDod(int i, int pominTowId)
 {
     TDmQORNazwySkrocone& nazwy = FTowar->PodajNazwySkrocone();
+    // The numbered variants keep to the database's lengths for a stored goods item too, so that the
+    // variant a first run stored is found again.
+    P.UstawDlugosciSkrotu(nazwy.PodajMinDlugosc(), nazwy.PodajMaxDlugosc());
     const QString baza = FTowar->PodajSkrotKoduDod(i).trimmed();
     // Numbered candidates are counted for each extra code, so that one code's
     // clashes cannot use up those of the codes after it.
