@@ -72,6 +72,7 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
     UstawBiezacy();
     // Noted once the record line names the goods by the name it keeps.
     P.PrzytnijTekst(nazwa, DlugoscNazwy, TQorAktual::RekordTowaru, 1);
+    P.ZapiszZmianyZnakow(TQorAktual::RekordTowaru);
     if (FLinia.isEmpty())
         return TDalej::EtapKoncowy;
 

@@ -206,6 +206,9 @@ public:
     // cut noted beside the current goods item or contractor (not counted), so that every engine stores the
     // same and none refuses the record.
     QString PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole);
+    // The current record's texts the reader changed as it read them (a NUL byte dropped, bytes that are no
+    // UTF-8 read as U+FFFD), noted as a cut is once the import has named the record.
+    void ZapiszZmianyZnakow(int rodzajRekordu);
     void UstawBiezacyTowar(const QString& kod, const QString& nazwa);
     void UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa);
 
@@ -381,6 +384,9 @@ private:
     void UstalPolaDbf();
     int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
+    // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
+    // reading changed.
+    void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                         int& licznik);
 
@@ -478,6 +484,11 @@ private:
     int FLicznikPol = 0;
     int FStronaPliku = 0;
     QStringList FBledyPol;
+    // Set by the reader for a line whose bytes hold a NUL or are no valid UTF-8; only then are its fields
+    // looked at.
+    bool FZnakiDoSprawdzenia = false;
+    bool FBledneUtf8 = false;
+    std::vector<std::pair<int, bool>> FZmianyZnakow; // field code, true for a NUL dropped
 
     int FOdRekordu = 1;
     int FDoRekordu = DoKoncaPliku;
