@@ -265,10 +265,15 @@ TEST_P(PozycjeTest, AGoodsItemSetsItsValuesAndTheSplitPaymentMarkOnTheLine)
     p.UstawTowar(*towar, -1);
     EXPECT_EQ(p.PodajCeneMag(), K("3")) << "no warehouse leaves the warehouse price";
     EXPECT_EQ(p.PodajTekstPozycji(46), u"1"_s);
+    // The marked line enters the document's split-payment VAT; an unmarked one does not.
     towar->UstawPodlegaMPP(false);
     Linia(p, tow, "1", "5");
     p.UstawTowar(*towar, -1);
     EXPECT_EQ(p.PodajTekstPozycji(46), QString());
+    UstawCzesciDokumentu(std::make_shared<TCzesciDokumentu>());
+    p.PrzeliczSumy();
+    UstawCzesciDokumentu(nullptr);
+    EXPECT_EQ(d->PodajKwota6(), K("0.8"));
 }
 
 // Records what the lines hand to the document's companions.
