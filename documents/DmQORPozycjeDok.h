@@ -177,8 +177,6 @@ public:
     void UstawObieCenyPrzychodu(Currency cenaPrzed, Currency iloscPlus, Currency cenaPo);
     bool CzyJestTowar(int towId);
     void UstawTowar(TDmQORTowar& towar, int magId);
-    // CenaMag of the goods item's stock row in the warehouse; 0 without one.
-    Currency PodajCeneMagTowaru(int towId, int magId);
 
     // --- Totals and GTU groups ---
     void PrzeliczSumy(bool tylkoMagazynowe = false, TPostep* postep = nullptr, int pierwszaPozycja = 0,

@@ -7,11 +7,9 @@
 #include "framework/StawkaVat.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/MSqlKursor.h"
-#include "platform/korvel/MSqlPolaczenie.h"
-#include "platform/qordb/QORBazaDanych.h"
 
-#include <mutex>
+#include <algorithm>
+#include <iterator>
 
 namespace DmQORPozycjeDok_Wartosci_detail
 {
@@ -385,19 +383,6 @@ bool TDmQORPozycjeDok::CzyJestTowar(int towId)
     return false;
 }
 
-Currency TDmQORPozycjeDok::PodajCeneMagTowaru(int towId, int magId)
-{
-    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    std::lock_guard blokada(polaczenie.GetBlokada());
-    auto kursor =
-        polaczenie.Otworz(QStringLiteral("select CenaMag from Istw where MagId = :Mag and TowId = :Tow"),
-                          {{QStringLiteral("Mag"), magId}, {QStringLiteral("Tow"), towId}});
-    QVariantList w;
-    if (!kursor->Nastepny(w) || TMField::CzyNull(w[0]))
-        return Currency();
-    return Cena(TMField::NaKwote(w[0]));
-}
-
 void TDmQORPozycjeDok::UstawTowar(TDmQORTowar& towar, int magId)
 {
     TWartosciPozycji& k = Kopia();
@@ -405,8 +390,12 @@ void TDmQORPozycjeDok::UstawTowar(TDmQORTowar& towar, int magId)
     k.Stawka = towar.PodajStawke();
     k.CenaDet = towar.PodajCeneDet();
     if (magId >= 0)
-        k.CenaMag = PodajCeneMagTowaru(towar.PodajId(), magId);
+        k.CenaMag = towar.PodajCeneMag(magId);
     ZapiszWartosci(k);
+    // Without text 46 a line under split payment never enters the split-payment VAT breakdown.
+    static constexpr int TypyMPP[] = {2, 4, 5, 26, 33, 34, 35, 49};
+    if (std::ranges::find(TypyMPP, PodajTypDok()) != std::end(TypyMPP))
+        UstawTekstPozycji(46, towar.CzyPodlegaMPP() ? QStringLiteral("1") : QString());
     const QString gtu = towar.PodajGrupeGTU();
     if (PodajDokument() && PodajDokument()->CzyWymagaGrupGTU() && !gtu.trimmed().isEmpty())
         UstawTekstPozycji(54, gtu);

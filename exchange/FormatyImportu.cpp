@@ -235,10 +235,9 @@ int TFormatyImportu::WczytajLiczbeFormatow() const
     FBaza.WczytajKonfiguracjeZZasob(konfiguracja, RodzajZasobu, 0);
     if (konfiguracja.GetParams().GetCount() == 0)
         return 0;
-    const std::optional<int> n = LiczbaCalkowita(konfiguracja.GetParams().GetItem(0)->GetValue());
-    if (!n)
-        throw EMException(QStringLiteral("Liczba zapisanych formatów importu nie jest liczbą całkowitą."));
-    return *n;
+    // A damaged count reads as no formats: refusing it would block every later save and delete for good,
+    // since each opening reads the same count, while a save writes a sound count over it.
+    return LiczbaCalkowita(konfiguracja.GetParams().GetItem(0)->GetValue()).value_or(0);
 }
 
 void TFormatyImportu::ZapiszLiczbeFormatow(int n) const

@@ -200,6 +200,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     // Noted once the record line names the contractor by what it keeps.
     P.PrzytnijTekst(Pole(0), DlugoscNazwy, RekordKontrahenta, 0);
     P.PrzytnijTekst(Pole(1), DlugoscNIP, RekordKontrahenta, 1);
+    P.ZapiszZmianyZnakow(RekordKontrahenta);
     return TDalej::Dalej;
 }
 

@@ -160,12 +160,13 @@ void TImportKontrahentow::PoleKart()
         }
         if (koniec)
             break;
-        // A card without an end of validity keeps its code to itself.
+        // A card without an end of validity keeps its code to itself; the account's own card is no other.
         TKMQuery& q = P.Zapytanie();
         q.SetSQL(u"select a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
                  "where upper(c.KodKarty) = upper(:Kod) and a.Aktywne = 1 "
-                 "and c.WaznaDo is null and c.Uniewazniono is null"_s);
+                 "and c.WaznaDo is null and c.Uniewazniono is null and a.KontoId <> :Konto"_s);
         q.ParamByName(u"Kod"_s).SetAsString(w.Kod);
+        q.ParamByName(u"Konto"_s).SetAsInteger(*konto);
         q.Open();
         const bool zajety = !q.GetEof();
         const int inny = zajety ? q.FieldByName(u"KontrId"_s).GetAsInteger() : -1;

@@ -7,6 +7,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,13 +35,32 @@ using namespace ImportKontrahentow_Zlozone_detail;
 
 void TImportKontrahentow::PoleNumerowRej()
 {
-    // The numbers have no store of their own yet: the field is checked so
-    // that a malformed list is reported.
     const QString tekst = Pole(44).trimmed();
     if (!Wybrane(44) || tekst.isEmpty() || tekst == u"()"_s)
         return;
-    if (!tekst.startsWith(u'(') || !tekst.endsWith(u')'))
+    if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
         Notuj(u"Błąd w polu numerów rejestracyjnych"_s);
+        return;
+    }
+    // The file's list replaces the stored numbers; the same numbers again are no change, so that an
+    // unchanged file stays unchanged and the numbers keep the cards the file does not carry. The record
+    // stores them with its save.
+    TListaNumerowRej numery;
+    for (const QString& numer : tekst.mid(1, tekst.size() - 2).trimmed().split(u'|'))
+        DodajNumer(numery, numer);
+    TDmQORKontrahent& k = *FKontrahent;
+    TListaNumerowRej zapisane;
+    k.PobierzNumeryRej(zapisane);
+    const auto teksty = [](const TListaNumerowRej& lista) {
+        QStringList wynik;
+        for (const auto& numer : lista)
+            wynik << numer->PodajNrWpisany();
+        return wynik;
+    };
+    if (teksty(numery) == teksty(zapisane))
+        return;
+    Porownaj(true);
+    k.UstawNumeryRej(numery, false);
 }
 
 void TImportKontrahentow::PolaPolaczenia(int pierwsze)
@@ -137,11 +157,20 @@ void TImportKontrahentow::PoleAdresow()
         Notuj(u"Błąd w polu *Adresy*"_s);
         return;
     }
+    bool ok = false;
+    int zapisane = FNowy ? 0 : k.PodajOpis(61).trimmed().toInt(&ok);
+    if (!ok)
+        zapisane = 0;
+    // The addresses as they stand, to tell whether the file's list changes them.
+    const auto stan = [&] {
+        QStringList wynik{k.PodajOpis(61), k.PodajOpis(62)};
+        for (int a = 0; a < std::max<int>(zapisane, int(adresy.size())); ++a)
+            for (int pole = 1; pole <= PolaJednegoAdresu; ++pole)
+                wynik << k.PodajPoleAdresu(a, pole);
+        return wynik;
+    };
+    const QStringList przed = stan();
     if (!FNowy) {
-        bool ok = false;
-        int zapisane = k.PodajOpis(61).trimmed().toInt(&ok);
-        if (!ok)
-            zapisane = 0;
         for (int a = zapisane - 1; a >= 0; --a) {
             for (int pole = 1; pole <= PolaJednegoAdresu; ++pole)
                 k.UstawPoleAdresu(a, pole, QString());
@@ -158,7 +187,8 @@ void TImportKontrahentow::PoleAdresow()
     }
     k.UstawOpis(62, QString::number(domyslny - 1));
     k.UstawOpis(61, QString::number(adresy.size()));
-    ++FZmiany;
+    if (FNowy || stan() != przed)
+        ++FZmiany;
 }
 
 void TImportKontrahentow::PolePlatnika()

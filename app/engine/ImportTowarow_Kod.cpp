@@ -72,6 +72,7 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
     UstawBiezacy();
     // Noted once the record line names the goods by the name it keeps.
     P.PrzytnijTekst(nazwa, DlugoscNazwy, TQorAktual::RekordTowaru, 1);
+    P.ZapiszZmianyZnakow(TQorAktual::RekordTowaru);
     if (FLinia.isEmpty())
         return TDalej::EtapKoncowy;
 
@@ -222,6 +223,9 @@ int TImportTowarow::ZnajdzKodDod(const QString& kod)
 QString TImportTowarow::SprawdzSkrotKoduDod(int i, int pominTowId)
 {
     TDmQORNazwySkrocone& nazwy = FTowar->PodajNazwySkrocone();
+    // The numbered variants keep to the database's lengths for a stored goods item too, so that the
+    // variant a first run stored is found again.
+    P.UstawDlugosciSkrotu(nazwy.PodajMinDlugosc(), nazwy.PodajMaxDlugosc());
     const QString baza = FTowar->PodajSkrotKoduDod(i).trimmed();
     // Numbered candidates are counted for each extra code, so that one code's
     // clashes cannot use up those of the codes after it.

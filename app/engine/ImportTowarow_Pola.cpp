@@ -18,6 +18,8 @@ const Currency Sto = Currency::FromInt(100);
 constexpr int DlugoscIndeksu = 40;
 constexpr int DlugoscOpisu = 60;
 constexpr int DlugoscNotatek = 100 * 255;
+// Assortment and article names.
+constexpr int DlugoscNazwySlownika = 120;
 
 } // namespace ImportTowarow_Pola_detail
 
@@ -242,8 +244,10 @@ TImportTowarow::TDalej TImportTowarow::PoleAsortymentu()
                                        [this] { P.ZnajdzAsortyment(u"Pomocniczy"_s, -1); }));
         return TDalej::Dalej;
     }
-    return UstawWpis(P.ZnajdzAsortyment(nazwa, FNowy ? -1 : FTowar2->PodajAsId()), &TDmQORTowar::UstawAsId,
-                     u"asortyment"_s);
+    // Held to its column, so that every engine stores the same name and none refuses the goods item.
+    return UstawWpis(P.ZnajdzAsortyment(P.PrzytnijTekst(nazwa, DlugoscNazwySlownika, TQorAktual::RekordTowaru, 25),
+                                        FNowy ? -1 : FTowar2->PodajAsId()),
+                     &TDmQORTowar::UstawAsId, u"asortyment"_s);
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleArtykulu()
@@ -251,8 +255,9 @@ TImportTowarow::TDalej TImportTowarow::PoleArtykulu()
     const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
     if (nazwa.isEmpty())
         return TDalej::Dalej;
-    return UstawWpis(P.ZnajdzArtykul(nazwa, FNowy ? -1 : FTowar2->PodajArtId()), &TDmQORTowar::UstawArtId,
-                     u"artykul"_s);
+    return UstawWpis(P.ZnajdzArtykul(P.PrzytnijTekst(nazwa, DlugoscNazwySlownika, TQorAktual::RekordTowaru, 26),
+                                     FNowy ? -1 : FTowar2->PodajArtId()),
+                     &TDmQORTowar::UstawArtId, u"artykul"_s);
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleJednostki()

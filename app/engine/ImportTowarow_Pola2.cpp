@@ -294,8 +294,11 @@ void TImportTowarow::PoleKoduCN()
         Notuj(u"KodCN=%1 nie przeszedł walidacji"_s.arg(tekst));
         return;
     }
+    // The same code again is no change: an unchanged file writes nothing.
+    const QString byl = FTowar->PodajKodCN();
     FTowar->UstawKodCN(tekst);
-    FZmieniony = true;
+    if (FTowar->PodajKodCN() != byl)
+        FZmieniony = true;
 }
 
 void TImportTowarow::PoleAkcyzy()
@@ -508,7 +511,8 @@ void TImportTowarow::PoleProste(int pole)
         calkowita([&](int v) { t.UstawPrzeznaczeniePozaUE(v != 0); });
         break;
     case 55:
-        calkowita([&](int v) { t.UstawAkcyzowy(v); });
+        // Letters are no excise flag: 0, without a line.
+        t.UstawAkcyzowy(P.PobierzPoleTekstowe(FLinia).trimmed().toInt());
         break;
     case 57:
         calkowita([&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
@@ -536,27 +540,31 @@ void TImportTowarow::PoleProste(int pole)
                              [&] { t.UstawIloscGlownegoSkladnika(v.ToDouble()); });
         });
         break;
-    case 64:
-        calkowita([&](int v) {
+    case 64: {
+        // An empty field names no warehouse: 0 would be one, which the goods card cannot show.
+        int v = -1;
+        if (PobierzCalkowita(v, -1))
             zmianaWNotatkach(&TDmQORTowar::PodajMagazynSkladnikaProdukcji,
                              [&] { t.UstawMagazynSkladnikaProdukcji(v); });
-        });
         break;
+    }
     case 65:
         liczba([&](Currency v) {
             zmianaWNotatkach(&TDmQORTowar::PodajNarzutKosztowProd, [&] { t.UstawNarzutKosztowProd(v.ToDouble()); });
         });
         break;
+    // The file's field 066 is the quantity the mark-up applies to and 067 the percentage, as the export
+    // writes them and the field list names them.
     case 66:
         liczba([&](Currency v) {
-            zmianaWNotatkach(&TDmQORTowar::PodajNarzutProcKosztowProd,
-                             [&] { t.UstawNarzutProcKosztowProd(v.ToDouble()); });
+            zmianaWNotatkach(&TDmQORTowar::PodajIloscNarzutKosztowProd,
+                             [&] { t.UstawIloscNarzutKosztowProd(v.ToDouble()); });
         });
         break;
     case 67:
         liczba([&](Currency v) {
-            zmianaWNotatkach(&TDmQORTowar::PodajIloscNarzutKosztowProd,
-                             [&] { t.UstawIloscNarzutKosztowProd(v.ToDouble()); });
+            zmianaWNotatkach(&TDmQORTowar::PodajNarzutProcKosztowProd,
+                             [&] { t.UstawNarzutProcKosztowProd(v.ToDouble()); });
         });
         break;
     case 69:

@@ -5,6 +5,7 @@
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaParametrow.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MException.h"
@@ -54,6 +55,8 @@ void TImportTowarow::UstawAtrybutyKoduDod(int i, const TKodDod& kod)
         t.UstawPrefPLUKoduDod(i, kod.PrefPLU, false);
     if (t.PodajSubsysKoduDod(i) != kod.Subsys)
         t.UstawSubsysKoduDod(i, kod.Subsys);
+    const TDmQORNazwySkrocone& nazwy = t.PodajNazwySkrocone();
+    P.UstawDlugosciSkrotu(nazwy.PodajMinDlugosc(), nazwy.PodajMaxDlugosc());
     const QString skrot = P.UtworzSkrot(kod.Skrot);
     if (t.PodajSkrotKoduDod(i) != skrot)
         t.UstawSkrotKoduDod(i, skrot, false);

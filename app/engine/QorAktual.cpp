@@ -1,7 +1,9 @@
 #include "app/engine/QorAktual.h"
+
 #include "platform/korvel/xTools.h"
 
 #include "app/engine/BuforSlownikow.h"
+#include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaPracy.h"
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/KMQuery.h"
@@ -112,7 +114,9 @@ void TQorAktual::UruchomEksport(int rodzajRekordu)
 
 void TQorAktual::UruchomImportAsortymentow()
 {
-    FStronaPliku = FOpcje.BiezacyPlType;
+    // The page the assortment export writes, whatever the goods file's: a file the program wrote reads back
+    // as written.
+    FStronaPliku = TKodowanieTekstu::StronaWindows;
     Uruchom(ImportAsortymentow, u"Postęp aktualizacji asortymentów"_s);
 }
 

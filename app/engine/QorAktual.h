@@ -206,6 +206,9 @@ public:
     // cut noted beside the current goods item or contractor (not counted), so that every engine stores the
     // same and none refuses the record.
     QString PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole);
+    // The current record's texts the reader changed as it read them (a NUL byte dropped, bytes that are no
+    // UTF-8 read as U+FFFD), noted as a cut is once the import has named the record.
+    void ZapiszZmianyZnakow(int rodzajRekordu);
     void UstawBiezacyTowar(const QString& kod, const QString& nazwa);
     void UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa);
 
@@ -330,9 +333,10 @@ public:
     // The export's choice of a contractor with that many card accounts.
     bool CzyWybranyKontrahent(TDmQORKontrahent& kontrahent, int kontaLoj);
     // The 115 fields of the contractor's line; countries and warehouses by id, the card accounts' field
-    // (043) as the run read it for every contractor at once.
+    // (043) and the registration numbers' field (044) as the run read them for every contractor at once.
     QStringList PolaKontrahenta(TDmQORKontrahent& kontrahent, const QHash<int, QString>& kraje,
-                                const QHash<int, QString>& magazyny, const QString& kontaLoj);
+                                const QHash<int, QString>& magazyny, const QString& kontaLoj,
+                                const QString& numeryRej);
 
     // --- Goods export (QorAktual_EksportTowarow.cpp) ---
     static const QStringList& NaglowkiTowarow();
@@ -382,6 +386,9 @@ private:
     void UstalPolaDbf();
     int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
+    // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
+    // reading changed.
+    void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                         int& licznik);
 
@@ -479,6 +486,11 @@ private:
     int FLicznikPol = 0;
     int FStronaPliku = 0;
     QStringList FBledyPol;
+    // Set by the reader for a line whose bytes hold a NUL or are no valid UTF-8; only then are its fields
+    // looked at.
+    bool FZnakiDoSprawdzenia = false;
+    bool FBledneUtf8 = false;
+    std::vector<std::pair<int, bool>> FZmianyZnakow; // field code, true for a NUL dropped
 
     int FOdRekordu = 1;
     int FDoRekordu = DoKoncaPliku;

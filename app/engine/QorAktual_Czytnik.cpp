@@ -22,6 +22,13 @@ constexpr int KodSklepu = 20;
 constexpr int KodAktywnegoKontrahenta = 46;
 constexpr int DlugoscOpisuStawki = 15;
 
+// Bytes of a UTF-8 input that are no UTF-8 come in as U+FFFD; a U+FFFD the file holds as such is no change.
+bool BledneUtf8(QByteArrayView surowe, const QString& tekst, int strona)
+{
+    return strona == TKodowanieTekstu::StronaUtf8 && tekst.contains(QChar(QChar::ReplacementCharacter)) &&
+           !surowe.isValidUtf8();
+}
+
 bool CzyKomentarz(QByteArrayView linia)
 {
     return linia.startsWith('#') || linia.startsWith("//");
@@ -55,12 +62,34 @@ bool TQorAktual::CzytajSurowaLinie(QByteArray& linia)
 bool TQorAktual::WczytajLinie(QString& linia)
 {
     QByteArray surowa;
+    FZmianyZnakow.clear();
     if (!CzytajSurowaLinie(surowa)) {
         linia.clear();
         return false;
     }
     linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
+    FBledneUtf8 = BledneUtf8(surowa, linia, FStronaPliku);
+    FZnakiDoSprawdzenia = FBledneUtf8 || surowa.contains('\0');
+    // An own-format line's fields are its TAB-separated parts, in bytes as in text: a TAB byte is never
+    // part of a longer character. The other kinds are looked at value by value.
+    if (FZnakiDoSprawdzenia && FRodzajPliku == PlikWlasny) {
+        const QList<QByteArray> surowe = surowa.split('\t');
+        QStringList pola = linia.split(u'\t');
+        for (qsizetype i = 0; i < pola.size() && i < surowe.size(); ++i)
+            SprawdzZnakiPola(int(i), pola[i], surowe[i].contains('\0'), BledneUtf8(surowe[i], pola[i], FStronaPliku));
+        linia = pola.join(u'\t');
+    }
     return true;
+}
+
+void TQorAktual::SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8)
+{
+    if (nul) {
+        tekst.remove(QChar(0));
+        FZmianyZnakow.emplace_back(kod, true);
+    }
+    if (bledneUtf8)
+        FZmianyZnakow.emplace_back(kod, false);
 }
 
 int TQorAktual::PoliczRekordy()
@@ -179,11 +208,15 @@ bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
     for (size_t i = 0; i < FKolumny.size(); ++i) {
         const int kod = WymaganyNumer(FKolumny[i].Kod, i);
         // Every entry's width is read, a dropped column's too.
-        const QString wartosc = staleSzerokosci
-                                    ? PobierzPoleOSzerokosci(linia, WymaganyNumer(FKolumny[i].Szerokosc, i))
-                                    : PobierzPoleZSeparatorem(linia);
-        if (kod < FLiczbaPol)
-            ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));
+        QString wartosc = staleSzerokosci
+                              ? PobierzPoleOSzerokosci(linia, WymaganyNumer(FKolumny[i].Szerokosc, i))
+                              : PobierzPoleZSeparatorem(linia);
+        if (kod >= FLiczbaPol)
+            continue;
+        if (FZnakiDoSprawdzenia)
+            SprawdzZnakiPola(kod, wartosc, wartosc.contains(QChar(0)),
+                             FBledneUtf8 && wartosc.contains(QChar(QChar::ReplacementCharacter)));
+        ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));
     }
     return false;
 }
@@ -194,6 +227,7 @@ bool TQorAktual::WczytajRekordDBF(int nrRekordu)
         FKoniecWejscia = true;
         return true;
     }
+    FZmianyZnakow.clear();
     FDbf.WczytajRekord(nrRekordu);
     if (FDbf.CzyUsuniety())
         return true;
@@ -203,8 +237,9 @@ bool TQorAktual::WczytajRekordDBF(int nrRekordu)
             ++FLicznikPol;
             continue;
         }
-        const QString wartosc =
-            TKodowanieTekstu::Dekoduj(FDbf.PodajPole(FKolumny[i].IndeksPolaDbf), FStronaPliku);
+        const QByteArrayView surowe = FDbf.PodajPole(FKolumny[i].IndeksPolaDbf);
+        QString wartosc = TKodowanieTekstu::Dekoduj(surowe, FStronaPliku);
+        SprawdzZnakiPola(kod, wartosc, surowe.contains('\0'), BledneUtf8(surowe, wartosc, FStronaPliku));
         ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));
     }
     return false;

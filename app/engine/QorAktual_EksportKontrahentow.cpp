@@ -4,7 +4,9 @@
 
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/NumeryRejKontrahenta.h"
 #include "contractors/UstawieniaKontrahenta.h"
+#include "customers/DmQORKontoLoj.h"
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/KMQuery.h"
@@ -180,9 +182,11 @@ QString WNawiasach(const QStringList& elementy)
 struct TKontaLojalnosciowe {
     std::unordered_map<int, std::vector<std::pair<int, Currency>>> Konta;
     std::unordered_map<int, QStringList> Karty;
+    // The code of the parent account's current card, by account; an account without a parent is absent.
+    std::unordered_map<int, QString> KartyMatek;
 };
 
-TKontaLojalnosciowe WczytajKontaLojalnosciowe(TKMQuery& q)
+TKontaLojalnosciowe WczytajKontaLojalnosciowe(TKMQuery& q, TDmQORWDWykazy& wykazy)
 {
     TKontaLojalnosciowe wynik;
     q.SetSQL(
@@ -204,24 +208,67 @@ TKontaLojalnosciowe WczytajKontaLojalnosciowe(TKMQuery& q)
             tekst(u"Opis2"_s));
     }
     q.Close();
+    // Parent accounts are few: each is loaded as the account record to take the card it counts as current.
+    q.SetSQL(u"select NoweKontoId, StareKontoId from PowKontLoj where RodzajPow = 0 and StareKontoId > 0"_s);
+    q.Open();
+    std::vector<std::pair<int, int>> matki;
+    for (q.First(); !q.GetEof(); q.Next())
+        matki.emplace_back(q.FieldByName(u"NoweKontoId"_s).GetAsInteger(),
+                           q.FieldByName(u"StareKontoId"_s).GetAsInteger());
+    q.Close();
+    std::unordered_map<int, QString> kodyMatek;
+    TDmQORWDBase::TModul<TDmQORKontoLoj> matka;
+    for (const auto& [kontoId, matkaId] : matki) {
+        auto kod = kodyMatek.find(matkaId);
+        if (kod == kodyMatek.end()) {
+            if (!matka)
+                matka = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, &wykazy);
+            matka->Wczytaj(matkaId);
+            kod = kodyMatek.emplace(matkaId, matka->PodajBiezacaKarte().trimmed()).first;
+        }
+        // The first link of an account counts, as the account record reads it.
+        wynik.KartyMatek.emplace(kontoId, kod->second);
+    }
     return wynik;
 }
 
-// 043: each account with its balance, then its cards.
-QString PoleKont(const std::vector<std::pair<int, Currency>>& konta,
-                 const std::unordered_map<int, QStringList>& karty)
+// 043: each account with its parent's card and its balance, then its cards.
+QString PoleKont(const std::vector<std::pair<int, Currency>>& konta, const TKontaLojalnosciowe& wszystkie)
 {
     QStringList grupy;
     for (const auto& [kontoId, stan] : konta) {
         if (kontoId <= 0)
             continue;
-        QString grupa = u"(-1|"_s + PlikWlasny::Stala(stan, 3) + u");"_s;
-        const auto jegoKarty = karty.find(kontoId);
-        grupa +=
-            jegoKarty == karty.end() || jegoKarty->second.isEmpty() ? u"()"_s : jegoKarty->second.join(u',');
+        const auto matka = wszystkie.KartyMatek.find(kontoId);
+        QString grupa = u'(' + (matka == wszystkie.KartyMatek.end() ? u"-1"_s : matka->second) + u'|' +
+                        PlikWlasny::Stala(stan, 3) + u");"_s;
+        const auto jegoKarty = wszystkie.Karty.find(kontoId);
+        grupa += jegoKarty == wszystkie.Karty.end() || jegoKarty->second.isEmpty() ? u"()"_s
+                                                                                   : jegoKarty->second.join(u',');
         grupy << grupa;
     }
     return grupy.join(u',');
+}
+
+// 044: every contractor's registration numbers as the contractor's number object holds them: by key, no
+// key twice.
+std::unordered_map<int, QString> WczytajNumeryRej(TKMQuery& q)
+{
+    std::unordered_map<int, TListaNumerowRej> numery;
+    q.SetSQL(u"select KontrId, NrWpisany from NrRej"_s);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        DodajNumer(numery[q.FieldByName(u"KontrId"_s).GetAsInteger()], q.FieldByName(u"NrWpisany"_s).GetAsString());
+    q.Close();
+    std::unordered_map<int, QString> wynik;
+    for (const auto& [kontrId, lista] : numery) {
+        QStringList teksty;
+        for (const auto& numer : lista)
+            teksty << numer->PodajNrWpisany();
+        if (!teksty.isEmpty())
+            wynik.emplace(kontrId, u'(' + teksty.join(u'|') + u')');
+    }
+    return wynik;
 }
 
 } // namespace QorAktual_EksportKontrahentow_detail
@@ -266,7 +313,8 @@ QString TQorAktual::NazwaZListy(const QHash<int, QString>& nazwy, int id) const
 }
 
 QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QString>& kraje,
-                                        const QHash<int, QString>& magazyny, const QString& kontaLoj)
+                                        const QHash<int, QString>& magazyny, const QString& kontaLoj,
+                                        const QString& numeryRej)
 {
     QStringList p;
     p.reserve(115);
@@ -295,7 +343,7 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
     OdczytajOkresRozliczeniowy(k.PodajOpis(102), rodzaj, dlugosc);
     p << (rodzaj == 1 ? Liczba(dlugosc) + u'd' : rodzaj == 2 ? Liczba(dlugosc) + u'm' : QString());
     // 043 card accounts, 044 registration numbers.
-    p << kontaLoj << QString();
+    p << kontaLoj << numeryRej;
     // 045 persons.
     QStringList osoby;
     if (FOpcje.Opcja(u"ParWysylajOsobyUpr"_s, true))
@@ -394,7 +442,8 @@ void TQorAktual::EksportujKontrahentow()
             magazyny.insert(lista->PodajId(), lista->PodajOpis());
         }
     }
-    const TKontaLojalnosciowe konta = WczytajKontaLojalnosciowe(Zapytanie());
+    const TKontaLojalnosciowe konta = WczytajKontaLojalnosciowe(Zapytanie(), Wykazy());
+    const std::unordered_map<int, QString> numeryRej = WczytajNumeryRej(Zapytanie());
     struct TBezZbioruPlatnikow {
         std::optional<QSet<int>>& Zbior;
         ~TBezZbioruPlatnikow() { Zbior.reset(); }
@@ -412,7 +461,9 @@ void TQorAktual::EksportujKontrahentow()
         const auto& jegoKonta = kontaKontrahenta == konta.Konta.end() ? bezKont : kontaKontrahenta->second;
         if (!CzyWybranyKontrahent(*kontrahent, int(jegoKonta.size())))
             continue;
-        ZapiszLinieEksportu(PolaKontrahenta(*kontrahent, kraje, magazyny, PoleKont(jegoKonta, konta.Karty)),
+        const auto numery = numeryRej.find(kontrahent->PodajId());
+        ZapiszLinieEksportu(PolaKontrahenta(*kontrahent, kraje, magazyny, PoleKont(jegoKonta, konta),
+                                            numery == numeryRej.end() ? QString() : numery->second),
                             kontrahent->PodajNIP() + u" | "_s + kontrahent->PodajNazwa());
     }
     odczyt.Zatwierdz();

@@ -33,8 +33,12 @@ bool TQorAktual::UstawStanMagazynowy(int towId, int magId, Currency stan)
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.ParamByName(u"MagId"_s).SetAsInteger(magId);
     q.Open();
-    const Currency biezacy = q.GetEof() ? Currency() : q.FieldByName(u"StanMag"_s).GetAsCurrency();
+    // Without a stock row (a warehouse the database does not have) the update writes nothing: no change.
+    const bool bezWiersza = q.GetEof();
+    const Currency biezacy = bezWiersza ? Currency() : q.FieldByName(u"StanMag"_s).GetAsCurrency();
     q.Close();
+    if (bezWiersza)
+        return false;
     Currency nowy = stan;
     switch (FOpcje.Liczba(u"ParSumowanieStanow"_s, 0)) {
     case 1: {
@@ -71,9 +75,10 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.ParamByName(u"MagId"_s).SetAsInteger(magId);
     q.Open();
-    const Currency biezacy = q.GetEof() ? Currency() : q.FieldByName(kolumna).GetAsCurrency();
+    const bool bezWiersza = q.GetEof();
+    const Currency biezacy = bezWiersza ? Currency() : q.FieldByName(kolumna).GetAsCurrency();
     q.Close();
-    if (wartosc == biezacy)
+    if (bezWiersza || wartosc == biezacy)
         return false;
     TQORTransakcja transakcja(Baza());
     Baza().ExecSQL(u"update Istw set %1 = :Stan where TowId = :TowId and MagId = :MagId"_s.arg(kolumna),

@@ -292,6 +292,22 @@ QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajR
     return tekst.left(dlugosc);
 }
 
+void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
+{
+    const bool towar = rodzajRekordu == RekordTowaru;
+    for (const auto& [pole, nul] : FZmianyZnakow) {
+        QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
+        nazwa.remove(u'*');
+        const QString powod = nul ? u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa)
+                                  : u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa);
+        if (towar)
+            ZapiszPominietyTowar(powod, false);
+        else
+            ZapiszPominietegoKontrahenta(powod, false);
+    }
+    FZmianyZnakow.clear();
+}
+
 int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                                 int& licznik)
 {

@@ -4,6 +4,7 @@
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORTowar.h"
+#include "goods/QORTowAkcyza.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
@@ -93,6 +94,20 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
         dokladnie(&TDmQORTowar::CzyPrzeznaczeniePozaUE),
         dokladnie(&TDmQORTowar::PodajKodCN),
         dokladnie(&TDmQORTowar::PodajAkcyzowy),
+        // The excise items by CN code and numbers; a changed group alone is none.
+        [](TDmQORTowar& t, TDmQORTowar& s) {
+            const int ile = t.PodajLiczbeAkcyz();
+            if (ile != s.PodajLiczbeAkcyz())
+                return true;
+            for (int i = 0; i < ile; ++i) {
+                const TQORTowAkcyza& a = *t.PodajAkcyze(i);
+                const TQORTowAkcyza& b = *s.PodajAkcyze(i);
+                if (a.PodajKodCN() != b.PodajKodCN() || a.IleAkcJM() != b.IleAkcJM() || a.Sklad() != b.Sklad() ||
+                    a.CenaMax() != b.CenaMax())
+                    return true;
+            }
+            return false;
+        },
         dokladnie(&TDmQORTowar::PodajAtrybutyGastro),
         dokladnie(&TDmQORTowar::PodajKosztTransportu),
         dokladnie(&TDmQORTowar::PodajKosztPrzechowywania),

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <iterator>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,10 @@ constexpr int PlikStalejSzerokosci = 2;
 constexpr int PlikDbf = 3;
 constexpr int PlTypeUtf8 = 7;
 constexpr int PozycjaUtf8 = 4;
+// The pages the list does not offer but stored options may hold: shown by their names while they are the
+// stored choice, so that confirming the window keeps how the next file is read.
+constexpr const char16_t* StronyPozaLista[] = {u"DOS", u"LOGIC", u"CSK"};
+constexpr int PierwszaPozaLista = 4;
 constexpr int OstatniaLinia = 999999;
 
 struct TWartosc {
@@ -250,7 +255,15 @@ void TStrukturaPliku::Wypelnij(const TOpcje& opcje)
     MEOdLinii->setText(QString::number(opcje.OdLinii));
     MEDoLinii->setText(QString::number(opcje.DoLinii));
     CBKwalifikatorTekstu->setCurrentIndex(opcje.Kwalifikator);
-    CBPolskieZnaki->setCurrentIndex(opcje.PlType > 3 ? PozycjaUtf8 : opcje.PlType);
+    while (CBPolskieZnaki->count() > PozycjaUtf8 + 1)
+        CBPolskieZnaki->removeItem(PozycjaUtf8 + 1);
+    const int pozaLista = opcje.PlType - PierwszaPozaLista;
+    if (pozaLista >= 0 && pozaLista < int(std::size(StronyPozaLista))) {
+        CBPolskieZnaki->addItem(QString::fromUtf16(StronyPozaLista[pozaLista]), opcje.PlType);
+        CBPolskieZnaki->setCurrentIndex(PozycjaUtf8 + 1);
+    } else {
+        CBPolskieZnaki->setCurrentIndex(opcje.PlType > 3 ? PozycjaUtf8 : opcje.PlType);
+    }
     if (CBFormatCen != nullptr)
         CBFormatCen->setCurrentIndex(opcje.FormatCen);
     FSeparator = opcje.Separator;
@@ -437,7 +450,10 @@ TStrukturaPliku::TOpcje TStrukturaPliku::PodajWynik()
     w.OdLinii = NumerLinii(MEOdLinii, 1);
     w.DoLinii = NumerLinii(MEDoLinii, OstatniaLinia);
     w.Kwalifikator = CBKwalifikatorTekstu->currentIndex();
-    w.PlType = CBPolskieZnaki->currentIndex() == PozycjaUtf8 ? PlTypeUtf8 : CBPolskieZnaki->currentIndex();
+    const int pozycja = CBPolskieZnaki->currentIndex();
+    w.PlType = pozycja > PozycjaUtf8 ? CBPolskieZnaki->currentData().toInt()
+               : pozycja == PozycjaUtf8 ? PlTypeUtf8
+                                        : pozycja;
     if (w.TypPliku == PlikWlasny) {
         // The own format has fixed values, whatever the edits show.
         w.PoleAktywny = u"1"_s;

@@ -2,18 +2,18 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/PobieranieDanychRejestru.h"
-
-#include <QApplication>
-#include <QInputDialog>
+#include "framework/ui/FmQORFiltrNazwyTowaru.h"
 
 using namespace Qt::StringLiterals;
 
 std::optional<QString> TRejestryPubliczneOkna::PodajNIP(const QString& tytul, const QString& uwaga)
 {
-    bool ok = false;
-    const QString nip =
-        QInputDialog::getText(QApplication::activeWindow(), tytul, uwaga, QLineEdit::Normal, {}, &ok);
-    return ok ? std::optional<QString>(nip.trimmed()) : std::nullopt;
+    // The search dialog in its tax-number kind, which keeps its placement under its own key.
+    QString nip;
+    bool tylkoCyfry = false;
+    if (!PokazWyszukiwanieKontekstowe(nip, tylkoCyfry, u"NowyKontrahent"_s, nullptr, false, uwaga, tytul, 4))
+        return std::nullopt;
+    return nip.trimmed();
 }
 
 void TRejestryPubliczneOkna::Zainstaluj(TDmQORWDWykazy* wykazy)

@@ -213,7 +213,6 @@ void TFmQORFormularzTowaru::SprawdzKodyCentrali()
     const bool inne = t.CzyWolnoDodawacKodyInne();
     if (ean && wazone && inne)
         return;
-    const QString tytul = Tekst("dzPTxToolsMsgBoxstrc_str_00001", "Centralna blokada dodawania kodów");
     auto sprawdz = [&](const QString& kod, bool glowny) {
         bool uzywany = false;
         const int rodzaj = KodyWazone().PodajRodzajKodu(kod, &uzywany);
@@ -223,14 +222,19 @@ void TFmQORFormularzTowaru::SprawdzKodyCentrali()
         const char* const ids[2][3] = {{"TFmQORFoSprawdzPstr_00001", "TFmQORFoSprawdzPstr_00002", "TFmQORFoSprawdzPstr_00003"},
                                        {"TFmQORFoSprawdzPstr_00004", "TFmQORFoSprawdzPstr_00005", "TFmQORFoSprawdzPstr_00006"}};
         const auto& id = ids[glowny ? 0 : 1];
+        // Each box has a caption of its own in the translations.
+        const char* const tytuly[2][3] = {
+            {"dzPTxToolsMsgBoxstrc_str_00001", "dzPTxToolsMsgBoxstrc_str_00002", "dzPTxToolsMsgBoxstrc_str_00003"},
+            {"dzPTxToolsMsgBoxstrc_str_00004", "dzPTxToolsMsgBoxstrc_str_00005", "dzPTxToolsMsgBoxstrc_str_00006"}};
+        const auto tytul = [&](int i) { return Tekst(tytuly[glowny ? 0 : 1][i], "Centralna blokada dodawania kodów"); };
         const QString zakaz = u".\r\nNie wolno dodawać takich kodów!"_s;
         if (rodzaj == TDmQORListaKodowWazonych::RodzajEAN && !ean)
-            Odmow(Tekst(id[0], (kto + u" jest kodem EAN"_s + zakaz).toUtf8().constData()), tytul);
+            Odmow(Tekst(id[0], (kto + u" jest kodem EAN"_s + zakaz).toUtf8().constData()), tytul(0));
         else if (rodzaj == TDmQORListaKodowWazonych::RodzajWazony && !wazone)
-            Odmow(Tekst(id[1], (kto + u" jest ważony"_s + zakaz).toUtf8().constData()), tytul);
+            Odmow(Tekst(id[1], (kto + u" jest ważony"_s + zakaz).toUtf8().constData()), tytul(1));
         else if ((rodzaj == TDmQORListaKodowWazonych::RodzajWlasny || rodzaj == TDmQORListaKodowWazonych::RodzajInny) &&
                  !inne)
-            Odmow(Tekst(id[2], (kto + u" jest kodem własnym lub krótkim"_s + zakaz).toUtf8().constData()), tytul);
+            Odmow(Tekst(id[2], (kto + u" jest kodem własnym lub krótkim"_s + zakaz).toUtf8().constData()), tytul(2));
     };
     sprawdz(t.PodajKod(), true);
     const int typ = t.PodajTypTowaru();

@@ -91,6 +91,21 @@ TEST_P(AsortymentySilnika, TheTreeIsExportedDepthFirstAndImportedBackUnchanged)
     EXPECT_EQ(Drzewo(), drzewo);
 }
 
+// The export writes Windows-1250 and the import reads it so, whatever page the goods file is read in.
+TEST_P(AsortymentySilnika, AFileTheProgramWroteReadsBackAsWrittenUnderAnyGoodsCodePage)
+{
+    Dodaj(u"Żółte ćmy"_s, Dodaj(u"Domyślny zbiór"_s));
+    const QStringList drzewo = Drzewo();
+    for (int strona : {2, 7}) {
+        SCOPED_TRACE(strona);
+        opcje.BiezacyPlType = strona;
+        const TQorAktual::TLiczniki l = Importuj(Eksportuj());
+        EXPECT_EQ(l.DodaneAsortymenty, 0);
+        EXPECT_EQ(l.PoprawioneAsortymenty, 0);
+        EXPECT_EQ(Drzewo(), drzewo);
+    }
+}
+
 TEST_P(AsortymentySilnika, AnImportBuildsTheTreeAddingMissingParentsFirst)
 {
     const TQorAktual::TLiczniki l = Importuj("#1\r\n  b -> C  \r\na -> B\r\nD\r\n\r\nD -> e -> f\r\n");

@@ -92,6 +92,14 @@ protected:
                               {u"WaznaOd"_s, u"2009-09-24 00:00:00"_s},
                               {u"TypKarty"_s, 1},
                               {u"Posiadacz"_s, u"Anna"_s}});
+        // The account's parent, whose current card is the later of two, and two registration numbers.
+        const int matka = Wstaw(u"KontoLoj"_s, {{u"Stan"_s, 0}});
+        Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, matka}, {u"KodKarty"_s, u"9009"_s},
+                              {u"WaznaDo"_s, u"2010-01-01 00:00:00"_s}});
+        Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, matka}, {u"KodKarty"_s, u"9010"_s}});
+        Wstaw(u"PowKontLoj"_s, {{u"NoweKontoId"_s, konto}, {u"RodzajPow"_s, 0}, {u"StareKontoId"_s, matka}}, false);
+        for (const QString& numer : {u"AB12346"_s, u"AB12345"_s})
+            Wstaw(u"NrRej"_s, {{u"KontrId"_s, id}, {u"NrFormat"_s, numer}, {u"NrWpisany"_s, numer}}, false);
 
         Nowy(u"Goły"_s, QString())->Zapisz();
         auto nieaktywny = Nowy(u"Dawny"_s, u"111"_s);
@@ -135,7 +143,8 @@ TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
         EXPECT_EQ(z[40], u"2"_s);
         EXPECT_EQ(z[41], u"1"_s);
         EXPECT_EQ(z[42], u"6m"_s);
-        EXPECT_EQ(z[43], u"(-1|12.500);(211533|20090924|0|0|1|Anna||)"_s);
+        EXPECT_EQ(z[43], u"(9010|12.500);(211533|20090924|0|0|1|Anna||)"_s);
+        EXPECT_EQ(z[44], u"(AB12345|AB12346)"_s);
         EXPECT_EQ(z[45], u"(Anna|Piotr)"_s);
         EXPECT_EQ(z[47], u"ftp.example.pl"_s);
         EXPECT_EQ(z[48], u"jan"_s);

@@ -256,6 +256,54 @@ TEST_P(ImportKontrahentow, AnEmptyShopNumberFieldLeavesTheNumberAlone)
     EXPECT_EQ(Liczba(u"select NrSklepu from Sklep"_s), 6);
 }
 
+// The file's registration numbers replace the stored ones; the same list again, or "()", changes nothing, and
+// a list without parentheses is noted. The lines are the export's of the contractor.
+TEST_P(ImportKontrahentow, RegistrationNumbersReplaceTheStoredOnesAndTheSameListIsNoChange)
+{
+    JestNIP(1);
+    Importuj({Rekord(u"Firma"_s, u"5260001246"_s, {{18, u"1"_s}})});
+    const std::vector<QStringList> wyeksportowane = Odczytaj(Eksportuj(2), 2);
+    ASSERT_EQ(wyeksportowane.size(), 1u);
+    QStringList pola = wyeksportowane[0];
+    const QString numery = u"select count(*) || ':' || min(NrWpisany) || ':' || max(NrWpisany) from NrRej"_s;
+    // The export writes consents "0" where none are stored, which the import notes for a contractor who is
+    // no natural person.
+    const QString zgody = u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania zgód"_s;
+    const QString bezZmian = u"Kontrahent bez zmian"_s;
+    const struct {
+        const char* Pole;
+        int Poprawieni;
+        const char* Numery;
+        QStringList Powody;
+    } przypadki[] = {
+        {"(AB 123|AB124)", 1, "2:AB 123:AB124", {zgody}},
+        {"(AB 123|AB124)", 0, "2:AB 123:AB124", {zgody, bezZmian}},
+        {"( AB124 )", 1, "1:AB124:AB124", {zgody}},
+        {"()", 0, "1:AB124:AB124", {zgody, bezZmian}},
+        {"AB1", 0, "1:AB124:AB124", {u"Błąd w polu numerów rejestracyjnych"_s, zgody, bezZmian}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Pole);
+        pola[44] = QString::fromUtf8(p.Pole);
+        Importuj({pola.join(u'\t')});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, p.Poprawieni, 0}));
+        EXPECT_EQ(Tekst(numery), QString::fromUtf8(p.Numery));
+        EXPECT_EQ(Powody(), p.Powody) << Powody().join(u'\n').toStdString();
+    }
+}
+
+// The reader's changes of a text are noted beside the contractor as a cut is.
+TEST_P(ImportKontrahentow, ANulByteDroppedFromATextIsNoted)
+{
+    QByteArray bajty = Rekord(u"Firma"_s, u"5260001246"_s, {{3, u"Polna"_s}}).toUtf8();
+    bajty.replace("\tPolna\t", QByteArray("\tPol\0na\t", 8));
+    ImportujBajty(bajty + "\r\n", 7);
+    OczekujBezBledu();
+    EXPECT_EQ(Tekst(u"select Ulica from Kontrahent"_s), u"Polna"_s);
+    EXPECT_EQ(Powody(), QStringList{u"Z tekstu pola 'Ulica' usunięto znak NUL"_s});
+}
+
 TEST_P(ImportKontrahentow, TextsLongerThanTheContractorKeepsAreCutAndNotedOnBothEngines)
 {
     Importuj(

@@ -314,9 +314,9 @@ TEST_P(ImportTowarowCaly, RecordEndSavesOnlyWhatChangedAndNotesTheRest)
 TEST_P(ImportTowarowCaly, NotesRowValuesDecideTheSaveOfAnExistingGoodsItem)
 {
     opcje.PolaPlikuTow.assign(79, 0);
-    for (const int pole : {0, 1, 19, 62, 66, 70, 75, 76, 78})
+    for (const int pole : {0, 1, 19, 62, 67, 70, 75, 76, 78})
         opcje.PolaPlikuTow[size_t(pole)] = 1;
-    const std::map<int, QString> zapisane = {{19, u"3,49"_s}, {62, u"250"_s}, {66, u"5"_s}, {70, u"1"_s},
+    const std::map<int, QString> zapisane = {{19, u"3,49"_s}, {62, u"250"_s}, {67, u"5"_s}, {70, u"1"_s},
                                              {75, u"1"_s},    {76, u"0"_s},   {78, u"1"_s}};
     Importuj({Towar(u"200002"_s, u"Cukier"_s, zapisane)});
     EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
@@ -328,7 +328,7 @@ TEST_P(ImportTowarowCaly, NotesRowValuesDecideTheSaveOfAnExistingGoodsItem)
     } przypadki[] = {
         {"all equal", {}},
         {"gramature", {{62, u"300"_s}}},
-        {"production mark-up", {{66, u"7.5"_s}}},
+        {"production mark-up", {{67, u"7.5"_s}}},
         {"dish on scales", {{70, u"0"_s}}},
         {"OO", {{75, u"0"_s}}},
         {"MPP", {{76, u"1"_s}}},
@@ -344,7 +344,7 @@ TEST_P(ImportTowarowCaly, NotesRowValuesDecideTheSaveOfAnExistingGoodsItem)
             << Wiersze(Pominiete());
         towar->Wczytaj(id);
         EXPECT_EQ(towar->PodajGramature(), pola[62].toDouble());
-        EXPECT_EQ(towar->PodajNarzutProcKosztowProd(), pola[66].toDouble());
+        EXPECT_EQ(towar->PodajNarzutProcKosztowProd(), pola[67].toDouble());
         EXPECT_EQ(towar->CzyDanieNaWage(), pola[70] == u"1"_s);
         EXPECT_EQ(towar->CzyPodlegaOO(), pola[75] == u"1"_s);
         EXPECT_EQ(towar->CzyPodlegaMPP(), pola[76] == u"1"_s);
@@ -470,7 +470,7 @@ TEST_P(ImportTowarowCaly, FieldsOfTheSecondHalfAsTheRecordCarriesThem)
                      {56, u"(2204|1|0,5|10|Wino|W1)"_s},
                      {57, u"2"_s},
                      {58, u"x##EOL##"_s},
-                     {66, u"5"_s},
+                     {67, u"5"_s},
                      {68, u"05.03.2024"_s},
                      {71, u"20240301"_s},
                      {72, u"( 1 | Sklep | 1 )"_s},

@@ -364,14 +364,19 @@ TEST_P(ImportTowarow, TextsLongerThanTheGoodsKeepsAreCutAndNotedOnBothEngines)
 {
     const QString nazwa = QString(131999, u'n');
     const QString linia = QString(300, u'u');
-    Importuj(
-        {Towar(u"100001"_s, nazwa,
-               {{6, QString(61, u'o')}, {10, linia + u"##EOL##druga"_s}, {39, linia + u"##EOL##druga"_s}})});
+    Importuj({Towar(u"100001"_s, nazwa,
+                    {{6, QString(61, u'o')},
+                     {10, linia + u"##EOL##druga"_s},
+                     {25, QString(130000, u'a')},
+                     {26, QString(121, u'r')},
+                     {39, linia + u"##EOL##druga"_s}})});
     ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
     EXPECT_EQ(Liczniki().DodaneTowary, 1);
     EXPECT_EQ(Liczniki().PominieteTowary, 0);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar"_s), QString(120, u'n'));
     EXPECT_EQ(Tekst(u"select Opis1 from Towar"_s), QString(60, u'o'));
+    EXPECT_EQ(Tekst(u"select A.Nazwa from Towar T join Asort A on A.AsId = T.AsId"_s), QString(120, u'a'));
+    EXPECT_EQ(Tekst(u"select A.ArtNazwa from Towar T join Artykul A on A.ArtId = T.ArtId"_s), QString(120, u'r'));
     // The notes take as many rows as they need; the delivery remarks have one.
     auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
     towar->Wczytaj(Liczba(u"select TowId from Towar"_s));
@@ -381,7 +386,28 @@ TEST_P(ImportTowarow, TextsLongerThanTheGoodsKeepsAreCutAndNotedOnBothEngines)
     EXPECT_EQ(Pominiete(),
               QStringList({towarWLinii + u"Tekst pola 'Nazwa towaru' skrócono do 120 znaków"_s,
                            towarWLinii + u"Tekst pola 'Opis1' skrócono do 60 znaków"_s,
+                           towarWLinii + u"Tekst pola 'Asortyment' skrócono do 120 znaków"_s,
+                           towarWLinii + u"Tekst pola 'Artykuł' skrócono do 120 znaków"_s,
                            towarWLinii + u"Tekst pola 'Uwagi do dostaw' skrócono do 255 znaków"_s}));
+}
+
+// A NUL byte is dropped and bytes that are no UTF-8 come in as U+FFFD: each change of a stored text is
+// noted as a cut is.
+TEST_P(ImportTowarow, ANulByteAndBytesThatAreNoUtf8AreNotedAsTheyChangeTheText)
+{
+    QByteArray bajty = Towar(u"100001"_s, u"Chleb"_s, {{6, u"Opis"_s}, {7, u"X"_s}, {8, u"\uFFFD"_s}}).toUtf8();
+    bajty.replace("\tOpis\t", QByteArray("\tOp\0is\t", 7));
+    bajty.replace("\tX\t", "\tZ\xC5\xBC\xFFy\t");
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), bajty + "\r\n");
+    opcje.BiezacyPlType = 7;
+    Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+    ASSERT_EQ(Liczniki().DodaneTowary, 1);
+    EXPECT_EQ(Tekst(u"select Opis1 from Towar"_s), u"Opis"_s);
+    EXPECT_EQ(Tekst(u"select Opis2 from Towar"_s), u"Zż\uFFFDy"_s);
+    // A U+FFFD the file holds as such is no change.
+    EXPECT_EQ(Pominiete(),
+              QStringList({u"100001 | Chleb | Z tekstu pola 'Opis1' usunięto znak NUL"_s,
+                           u"100001 | Chleb | W tekście pola 'Opis2' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s}));
 }
 
 TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)

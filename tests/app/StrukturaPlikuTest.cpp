@@ -139,6 +139,36 @@ TEST(StrukturaPliku, EveryFileKindOfBothWindowsSetsTheControlsAndGivesBackItsOpt
     }
 }
 
+// A stored DOS, LOGIC or CSK page is shown by its name and kept on OK; the pages of the list and UTF-8 come
+// back as chosen.
+TEST(StrukturaPliku, OkKeepsEveryStoredCodePage)
+{
+    const struct {
+        int Zapisana;
+        const char16_t* Pokazana;
+    } strony[] = {{0, u"Windows"}, {2, u"Mazovia"}, {3, u"ASCII"}, {4, u"DOS"},
+                  {5, u"LOGIC"},   {6, u"CSK"},     {7, u"UTF-8"}};
+    for (const auto& s : strony) {
+        SCOPED_TRACE(s.Zapisana);
+        TOpcje o = OpcjeTowarow(1);
+        o.PlType = s.Zapisana;
+        Otoczenie ot(79);
+        Tfrm_StrukturaPlikuTow okno(o, ot.Daj());
+        EXPECT_EQ(okno.CBPolskieZnaki->currentText(), QString::fromUtf16(s.Pokazana));
+        Nacisnij(okno, u"Akceptuj"_s);
+        ASSERT_EQ(okno.result(), QDialog::Accepted);
+        EXPECT_EQ(okno.PodajWynik().PlType, s.Zapisana);
+    }
+    // Another choice over a stored DOS page is taken as chosen.
+    TOpcje o = OpcjeKontrahentow(1);
+    o.PlType = 4;
+    Otoczenie ot(115);
+    Tfrm_StrukturaPlikuKontr okno(o, ot.Daj());
+    okno.CBPolskieZnaki->setCurrentIndex(2);
+    Nacisnij(okno, u"Akceptuj"_s);
+    EXPECT_EQ(okno.PodajWynik().PlType, 2);
+}
+
 TEST(StrukturaPliku, TheSeparatorButtonFollowsTheStoredTextAndOkStoresTheChoice)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "tests/documents/DokumentTest.h"
@@ -192,6 +193,87 @@ TEST_P(PozycjeTest, LineValuesBySetterKindAndMode)
     EXPECT_EQ(q.PodajIloscPlus(), przed.IloscPlus);
     EXPECT_EQ(q.PodajCenePoRab(), przed.CenaPoRab);
     EXPECT_EQ(q.PodajMetode(), przed.Metoda);
+}
+
+// Value in and out give one unit price and the line value in less out; a line wholly negative counts as its
+// opposite.
+TEST_P(PozycjeTest, QuantitiesAndValuesGiveTheUnitPriceAndTheLineValue)
+{
+    const int tow = Towar();
+    const struct {
+        int Typ;
+        const char *WartoscPlus, *IloscPlus, *Rabat, *WartoscMinus, *IloscMinus;
+        const char *CenaPo, *CenaPrzed, *Wartosc;
+    } przypadki[] = {
+        {2, "10", "4", "0", "3", "1", "2.6", "2.6", "7"},
+        {2, "-10", "-4", "0", "0", "0", "2.5", "2.5", "-10"},
+        {2, "10", "0", "0", "0", "0", "0", "0", "10"},
+        {33, "9", "4", "0.1", "0", "0", "2.25", "2.5", "9"},
+        // No mark-up on a type that allows none: the discount is clamped to 0.
+        {2, "9", "4", "-0.2", "0", "0", "2.25", "2.25", "9"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.Typ << " " << c.WartoscPlus << "/" << c.IloscPlus << " "
+                                        << c.Rabat << " " << c.WartoscMinus << "/" << c.IloscMinus);
+        auto d = Dokument(c.Typ);
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        Linia(p, tow, "1", "1");
+        p.UstawIlosciIWartosci(K(c.WartoscPlus), K(c.IloscPlus), K(c.Rabat), K(c.WartoscMinus),
+                               K(c.IloscMinus));
+        EXPECT_EQ(p.PodajMetode(), 2);
+        EXPECT_EQ(p.PodajIloscPlus(), K(c.IloscPlus));
+        EXPECT_EQ(p.PodajCenePoRab(), K(c.CenaPo));
+        EXPECT_EQ(p.PodajCenePrzedRab(), K(c.CenaPrzed));
+        EXPECT_EQ(p.PodajWartosc(), K(c.Wartosc));
+    }
+}
+
+// A goods item gives the line its kind, rate, retail price, the warehouse price it holds and, on the types
+// that carry it, the split-payment mark that puts the line into the split-payment breakdown.
+TEST_P(PozycjeTest, AGoodsItemSetsItsValuesAndTheSplitPaymentMarkOnTheLine)
+{
+    const int tow = Towar();
+    Stan(1, tow, "5", "2.5");
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy());
+    towar->Wczytaj(tow);
+    towar->UstawTypTowaru(3);
+    towar->UstawStawke(800);
+    towar->UstawCeneDet(K("7"));
+    towar->UstawPodlegaMPP(true);
+    ASSERT_EQ(towar->PodajCeneMag(1), K("2.5"));
+    // The record's value counts, not the row as it stands now.
+    Baza().ExecSQL(u"update Istw set CenaMag = 9"_s);
+    const QList<int> typyMPP = {2, 4, 5, 26, 33, 34, 35, 49};
+    for (int typ : {2, 4, 5, 26, 33, 34, 35, 49, 1, 21}) {
+        SCOPED_TRACE(typ);
+        auto d = Dokument(typ);
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        Linia(p, tow, "1", "10");
+        p.UstawTekstPozycji(46, u"2"_s);
+        p.UstawTowar(*towar, 1);
+        EXPECT_EQ(p.PodajWartosciWiersza().TypTowaru, 3);
+        EXPECT_EQ(p.PodajWartosciWiersza().Stawka, 800);
+        EXPECT_EQ(p.PodajCeneDet(), K("7"));
+        EXPECT_EQ(p.PodajCeneMag(), K("2.5"));
+        EXPECT_EQ(p.PodajTekstPozycji(46), typyMPP.contains(typ) ? u"1"_s : u"2"_s);
+    }
+    auto d = Dokument(33);
+    d->UstawCenySpBrutto(false);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    Linia(p, tow, "1", "10");
+    p.UstawCeneMag(K("3"));
+    p.UstawTowar(*towar, -1);
+    EXPECT_EQ(p.PodajCeneMag(), K("3")) << "no warehouse leaves the warehouse price";
+    EXPECT_EQ(p.PodajTekstPozycji(46), u"1"_s);
+    // The marked line enters the document's split-payment VAT; an unmarked one does not.
+    towar->UstawPodlegaMPP(false);
+    Linia(p, tow, "1", "5");
+    p.UstawTowar(*towar, -1);
+    EXPECT_EQ(p.PodajTekstPozycji(46), QString());
+    UstawCzesciDokumentu(std::make_shared<TCzesciDokumentu>());
+    p.PrzeliczSumy();
+    UstawCzesciDokumentu(nullptr);
+    EXPECT_EQ(d->PodajKwota6(), K("0.8"));
 }
 
 // Records what the lines hand to the document's companions.

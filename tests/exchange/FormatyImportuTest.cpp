@@ -131,19 +131,34 @@ TEST_P(FormatyImportuTest, NoCountMeansNoFormats)
 
 TEST_P(FormatyImportuTest, AFailedReadIsReportedAndRefusesStoring)
 {
-    // A count that is not a whole number, and a mark that is not one in entry 2.
-    for (const QString& licznik : {u"x"_s, u"2"_s}) {
-        ZapiszWpis(0, {{u"IleFormatow"_s, licznik}});
-        ZapiszWpis(1, {{u"Nazwa"_s, u"A"_s}, {u"Typ"_s, u"Towar"_s}});
-        ZapiszWpis(2, {{u"Nazwa"_s, u"B"_s}, {u"Typ"_s, u"Towar"_s}, {u"Domyslny"_s, u"tak"_s}});
-        TFormatyImportu f(Baza());
-        EXPECT_FALSE(f.WczytajFormaty());
-        EXPECT_FALSE(f.PodajBladOdczytu().isEmpty());
-        EXPECT_EQ(Nazwy(f.Formaty), licznik == u"x"_s ? QStringList() : QStringList{u"1:A"_s});
-        EXPECT_THROW(f.ZapiszFormaty(), EMException);
-        EXPECT_THROW(f.UsunFormat(1), EMException);
-        EXPECT_EQ(Wpis(1), (QStringList{u"Nazwa=A"_s, u"Typ=Towar"_s}));
-    }
+    // A mark that is not a whole number in entry 2.
+    ZapiszWpis(0, {{u"IleFormatow"_s, u"2"_s}});
+    ZapiszWpis(1, {{u"Nazwa"_s, u"A"_s}, {u"Typ"_s, u"Towar"_s}});
+    ZapiszWpis(2, {{u"Nazwa"_s, u"B"_s}, {u"Typ"_s, u"Towar"_s}, {u"Domyslny"_s, u"tak"_s}});
+    TFormatyImportu f(Baza());
+    EXPECT_FALSE(f.WczytajFormaty());
+    EXPECT_FALSE(f.PodajBladOdczytu().isEmpty());
+    EXPECT_EQ(Nazwy(f.Formaty), QStringList{u"1:A"_s});
+    EXPECT_THROW(f.ZapiszFormaty(), EMException);
+    EXPECT_THROW(f.UsunFormat(1), EMException);
+    EXPECT_EQ(Wpis(1), (QStringList{u"Nazwa=A"_s, u"Typ=Towar"_s}));
+}
+
+TEST_P(FormatyImportuTest, ADamagedCountReadsAsNoFormatsAndTheNextSaveMendsIt)
+{
+    ZapiszWpis(0, {{u"IleFormatow"_s, u"2,5"_s}});
+    ZapiszWpis(1, {{u"Nazwa"_s, u"A"_s}, {u"Typ"_s, u"Towar"_s}});
+    TFormatyImportu f(Baza());
+    ASSERT_TRUE(f.WczytajFormaty());
+    EXPECT_TRUE(f.PodajBladOdczytu().isEmpty());
+    EXPECT_TRUE(f.Formaty.isEmpty());
+    f.Formaty.append(Format(u"B"_s, u"Kontr"_s));
+    f.Formaty.back().NrFormatu = 1;
+    EXPECT_NO_THROW(f.ZapiszFormaty());
+    EXPECT_EQ(Wpis(0), QStringList{u"IleFormatow=1"_s});
+    TFormatyImportu odczyt(Baza());
+    ASSERT_TRUE(odczyt.WczytajFormaty());
+    EXPECT_EQ(Nazwy(odczyt.Formaty), QStringList{u"1:B"_s});
 }
 
 TEST_P(FormatyImportuTest, DeletingMovesTheLaterFormatsDown)

@@ -10,15 +10,18 @@
 #include "goods/QORTowStareCeny.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "framework/Liczby.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -423,6 +426,53 @@ TEST_P(FormularzTowaruAkceptacjaTest, SprawdzenieOdmawiaZapisu)
             EXPECT_EQ(QApplication::focusWidget(), K(*k, p.fokus)) << p.opis;
         }
     }
+}
+
+// On a shop whose head office locks adding codes each of the six refusals has a caption of its own in the
+// translations.
+TEST_P(FormularzTowaruAkceptacjaTest, BlokadaKodowCentraliMaWlasnyTytulKazdegoOkna)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 6; ++i)
+            f.write(u"QorWyDok_FQorFmTw\tdzPTxToolsMsgBoxstrc_str_0000%1\tBlokada %1\n"_s.arg(i).toUtf8());
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    struct Przypadek {
+        const char* opis;
+        bool ean, inne;
+        QString kod, kodDod;
+        QString tytul;
+    };
+    const Przypadek przypadki[] = {
+        {"kod główny EAN", false, true, u"5900000000017"_s, QString(), u"Blokada 1"_s},
+        {"kod główny krótki", true, false, u"77"_s, QString(), u"Blokada 3"_s},
+        {"kod dodatkowy EAN", false, true, u"77"_s, u"5900000000017"_s, u"Blokada 4"_s},
+        {"kod dodatkowy krótki", true, false, u"5900000000017"_s, u"78"_s, u"Blokada 6"_s},
+    };
+    Odpowiedzi = {{u"Nowy towar"_s, TxTools::idYes}, {QString(), TxTools::idNo}};
+    for (const Przypadek& p : przypadki) {
+        Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"WolnoDodawacKodyEAN"_s, p.ean ? u"1"_s : u"0"_s);
+        Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"WolnoDodawacKodyInne"_s, p.inne ? u"1"_s : u"0"_s);
+        UstawNumerSklepu(3);
+        T().Nowy();
+        T().UstawStawke(2300);
+        T().UstawKod(p.kod);
+        if (!p.kodDod.isEmpty())
+            T().DodajKodDod(p.kodDod, {});
+        auto k = Karta();
+        Wpisz(*k, "EdNazwa", u"Towar testowy"_s);
+        Komunikaty.clear();
+        F2(*k);
+        ASSERT_FALSE(Komunikaty.isEmpty()) << p.opis;
+        EXPECT_TRUE(Komunikaty.last().startsWith(p.tytul + u": "_s)) << p.opis << "\n"
+                                                                      << Komunikaty.last().toStdString();
+        EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0) << p.opis;
+    }
+    TMLgTools::UnloadLanguage();
 }
 
 TEST_P(FormularzTowaruAkceptacjaTest, ZmianaStawkiPytaZNieDomyslnie)
