@@ -244,8 +244,16 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
     const QString rejestry = SlowaRejestrow();
     const QString vies = Dane.KodKraju.isEmpty() ? QString() : u" / VIES"_s;
     if (Dane.Bledy.isEmpty() || FormularzOtwarty) {
-        QString tekst = (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
-                        u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
+        // Without any access data neither register was asked: "not found in CEIDG" would not be true.
+        const bool bezDostepu = KonfiguracjaDanych.TokenCEIDG.isEmpty() && KonfiguracjaDanych.KluczGUS.isEmpty();
+        QString tekst =
+            bezDostepu
+                ? (vies.isEmpty() ? QString() : u"W bazie VIES nie znaleziono kontrahenta z podanym numerem NIP.\n"_s) +
+                      u"Nie ustawiono danych dostępu do rejestrów CEIDG i GUS (token CEIDG, klucz użytkownika GUS), "
+                      u"więc nie zostały one zapytane. Dane dostępu wprowadza się w menu \"Konfiguracja\", "
+                      u"\"Dane dostępu do rejestrów\".\nNależy ręcznie uzupełnić dane."_s
+                : (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
+                      u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
         if (Dane.KodKomunikatuGUS == u"4"_s)
             tekst += u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s;
         else if (!Dane.KodKomunikatuGUS.isEmpty())

@@ -62,6 +62,18 @@ const TPowiazanie Powiazania[] = {
     {"PozostaloMinVATMPP", &L::QueryFieldsPozoataloMinVatMPPGetText},
 };
 
+// The amount columns a list's withholding rule covers: a cell of one the user may not see shows empty,
+// whichever handler, or none, formats it.
+const char* const KwotyChronione[] = {
+    "DoZaplaty",        "Zaplacono",        "Pozostalo",          "ZaplaconoNet",       "PozostaloNet",
+    "ZaplaconoVat",     "PozostaloVat",     "PrzychBrutto",       "RozchBrutto",        "Netto",
+    "Brutto",           "Vat",              "NettoDet",           "BruttoDet",          "NettoMag",
+    "BruttoMag",        "Kwota1",           "Kwota2",             "Kwota3",             "Kwota4",
+    "Kwota5",           "Kwota6",           "Kwota7",             "Kwota8",             "Kwota9",
+    "Kwota10",          "RabatCalosciowy",  "MarzaProc",          "MarzaKwot",          "Razem",
+    "Rozliczenie",      "PoprzRozliczenie", "DoZaplatyPodatek",   "ZaplaconoPodatek",   "PozostaloPodatek",
+    "RozliczeniePodatku", "PoprzRozliczeniePodatku", "PozostaloMinVATMPP"};
+
 QString Kwota(const TMField& pole, bool ujemna)
 {
     const Currency x = PobierzKwoteZPola(pole, 2);
@@ -84,6 +96,24 @@ void TDmQORListaDokumentowBase::PowiazTekstyPol()
         if (TMField* pole = Query->FindField(u"Opcja"_s + QString::number(n)))
             pole->SetOnGetText(
                 [this, n](TMField& f, QString& t, bool w) { QueryFieldsOpcjaGetText(n, f, t, w); });
+    for (const char* nazwa : KwotyChronione) {
+        TMField* pole = Query->FindField(QLatin1String(nazwa));
+        if (pole == nullptr)
+            continue;
+        // An amount column added for the list keeps the amount form it was given.
+        THandler obsluga = pole->GetType() == ftCurrency ? &L::QueryFieldsKwotaGetText : nullptr;
+        for (const TPowiazanie& p : Powiazania)
+            if (pole->IsTheSameName(QLatin1String(p.Pole)))
+                obsluga = p.Obsluga;
+        pole->SetOnGetText([this, obsluga](TMField& f, QString& t, bool w) {
+            if (CzyUkrycKwote(f.GetName())) {
+                t.clear();
+                return;
+            }
+            if (obsluga != nullptr)
+                (this->*obsluga)(f, t, w);
+        });
+    }
 }
 
 bool TDmQORListaDokumentowBase::CzyUkryta(const TMField& pole, std::initializer_list<const char*> nazwy)
@@ -295,7 +325,8 @@ void TDmQORListaDokumentowBase::QueryFieldsNrFakturyGetText(TMField& pole, QStri
 void TDmQORListaDokumentowBase::QueryFieldsRabatProcGetText(TMField& pole, QString& tekst, bool)
 {
     if (!pole.GetIsNull())
-        tekst = TxfTools::ToString(pole.GetAsCurrency() * int64_t(100), 0, 3) + u" %"_s;
+        // A percentage reads with the decimal separator the amounts beside it use.
+        tekst = FormatujDziesietnie(pole.GetAsCurrency() * int64_t(100), 0, 3) + u" %"_s;
 }
 
 void TDmQORListaDokumentowBase::QueryFieldsCharakterKontrahentaGetText(TMField& pole, QString& tekst, bool)

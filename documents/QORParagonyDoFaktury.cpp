@@ -27,6 +27,13 @@ QString Data(TDateTime data)
     return TdtTools::ToDBField(data, TdtTools::dtfDBDate);
 }
 
+// Receipts up to the end of the invoice's day: a receipt of that day keeps its time, the invoice's date
+// may have one too.
+QString DoKoncaDnia(const QString& alias, TDateTime data)
+{
+    return u"and   "_s + alias + u"Data < "_s + Data(TDateTime(data.Date().Value() + 1)) + u"\r\n"_s;
+}
+
 } // namespace QORParagonyDoFaktury_detail
 
 using namespace QORParagonyDoFaktury_detail;
@@ -69,7 +76,7 @@ QString TQORParagonyDoFaktury::PodajWarunek(bool sklepowe) const
     if (od.Value() >= 0.1)
         sql += u"and   "_s + p + u"Data >= "_s + Data(od) + u"\r\n"_s;
     if (Dokument->PodajOpcja1Do4() == 3) {
-        sql += u"and   "_s + p + u"Data <= "_s + Data(Dokument->PodajDate()) + u"\r\n"_s;
+        sql += DoKoncaDnia(p, Dokument->PodajDate());
         sql += (sklepowe ? u"and   ( ( "_s : u"and ( ( "_s) + nipParagonu + nipPlatnika;
         // Receipts from before 2020 needed no tax id; an invoice of early 2020 may still cover them.
         if (Dokument->PodajDate().Date().Value() <= TDateTime::EncodeDate(2020, 1, 15).Value())
@@ -97,6 +104,6 @@ QString TQORZakresParagonowDoFaktury::PodajWarunek(bool sklepowe) const
         Dokument->PodajOpcja1Do4() != 3)
         return {};
     const QString p = sklepowe ? u"SD."_s : u"D."_s;
-    return u"and   "_s + p + u"Data >= "_s + Data(PodajDateOd()) + u"\r\n"_s + u"and   "_s + p +
-           u"Data <= "_s + Data(Dokument->PodajDate()) + u"\r\n"_s;
+    return u"and   "_s + p + u"Data >= "_s + Data(PodajDateOd()) + u"\r\n"_s +
+           DoKoncaDnia(p, Dokument->PodajDate());
 }

@@ -34,6 +34,8 @@ void TDmQOREDI::ZamknijLinie()
 
 void TDmQOREDI::UstawPlikiRobocze()
 {
+    // Without a converter, or with none chosen, the import says so as the export does.
+    SprawdzKonwertery(false);
     const int indeks = PodajIndeksSterownika();
     BiezacySterownik = &PodajSterownik(indeks);
     ParametryBiezacegoSterownika = &BiezacySterownik->Parametry;

@@ -305,7 +305,8 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
                    : QString();
     }
     case 300:
-        return TxfTools::ToString(d.RabatProc * 100, 0, 3) + QStringLiteral(" %");
+        // A percentage reads with the decimal separator the amounts beside it use.
+        return FormatujDziesietnie(Currency::FromDouble(d.RabatProc * 100), 0, 3) + QStringLiteral(" %");
     case 311:
     case 312: {
         TQORMarza marza(s.RachunekMarzy != 0 ? TQORModyfikatorBase::FormaNarzut

@@ -5,11 +5,15 @@
 #include "framework/QORWDError.h"
 #include "lists/QORFastInfo_DaneDok.h"
 #include "lists/QOR_FastInfo_Dokumenty.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
+
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,48 @@ namespace
 bool MaPrawo(TQORBazaDanych* baza, int prawo)
 {
     return baza && baza->GetUprawnienia().Contains(prawo);
+}
+
+struct TRozliczonePlatnoscia {
+    Currency Kwota;
+    Currency Podatek;
+};
+
+// What the payment document being edited already settles, by the settled document's id (a shop document's
+// settlement is kept under the own document that stands for it). The check must count it as unpaid, as the
+// list's own amounts do.
+QHash<int, TRozliczonePlatnoscia> RozliczonePlatnoscia(TQORBazaDanych* baza, int platnosc)
+{
+    QHash<int, TRozliczonePlatnoscia> wynik;
+    if (baza == nullptr || platnosc < 0)
+        return wynik;
+    TKMQuery q;
+    baza->PowiazQuery(q);
+    q.SetForwardOnly(true);
+    q.SetSQL(u"select RozliczanyDokId, sum(Rozliczenie) as Kwota, sum(RozliczeniePodatku) as Podatek "
+             u"from Rozlicza where DokId = :DokId group by RozliczanyDokId"_s);
+    q.ParamByName(u"DokId"_s).SetAsInteger(platnosc);
+    q.Open();
+    for (; !q.GetEof(); q.Next())
+        wynik.insert(q.FieldByName(u"RozliczanyDokId"_s).GetAsInteger(),
+                     {q.FieldByName(u"Kwota"_s).GetAsCurrency(),
+                      q.FieldByName(u"Podatek"_s).GetAsCurrency()});
+    return wynik;
+}
+
+// The own document that stands for a shop document, or the own document itself.
+int DokumentWlasny(TQORBazaDanych* baza, int sklep, int id)
+{
+    if (sklep < 0)
+        return id;
+    TKMQuery q;
+    baza->PowiazQuery(q);
+    q.SetForwardOnly(true);
+    q.SetSQL(u"select DokId from SklepDok where SklepId = :SklepId and SklepDokId = :SklepDokId"_s);
+    q.ParamByName(u"SklepId"_s).SetAsInteger(sklep);
+    q.ParamByName(u"SklepDokId"_s).SetAsInteger(id);
+    q.Open();
+    return q.GetEof() || q.FieldByName(u"DokId"_s).GetIsNull() ? -1 : q.FieldByName(u"DokId"_s).GetAsInteger();
 }
 } // namespace
 
@@ -65,9 +111,15 @@ bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* /*okno*/)
     int zlyTyp = 0;
     int podzielona = 0;
     const auto kwota = [](double w) { return Currency::FromDouble(w); };
+    const QHash<int, TRozliczonePlatnoscia> rozliczone =
+        s.KontrolaKwotPodzielonejPlatnosci ? RozliczonePlatnoscia(PodajBazeDanych(), s.IdDokRozliczajacego)
+                                           : QHash<int, TRozliczonePlatnoscia>();
     for (int i = 0; i < pary.GetCount(); ++i) {
         const auto [sklep, id] = pary.GetValues(i);
         const TQORFastInfo_DaneDok* r = dane.Podaj(sklep < 0 ? -1 : sklep, id);
+        TRozliczonePlatnoscia tejPlatnosci;
+        if (r != nullptr && !rozliczone.isEmpty())
+            tejPlatnosci = rozliczone.value(DokumentWlasny(PodajBazeDanych(), sklep, id));
         if (!r || !s.CzyTypDokDoWyboru(r->PodajTypDok())) {
             ++zlyTyp;
             Odznacz(sklep, id);
@@ -75,9 +127,10 @@ bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* /*okno*/)
                     !CzyPodzielonaPlatnoscMozliwa(r->PodajTypDok(), r->Opcje[0], false,
                                                   kwota(r->DoZaplatyPodatek))) ||
                    (s.KontrolaKwotPodzielonejPlatnosci &&
-                    !SprawdzKwotyPodzielonejPlatnosci(r->PodajTypDok(), r->Opcje[0], r->Data,
-                                                      kwota(r->DoZaplaty), kwota(r->Zaplacono),
-                                                      kwota(r->ZaplaconoPodatek), kwota(r->MinVatMPP)))) {
+                    !SprawdzKwotyPodzielonejPlatnosci(
+                        r->PodajTypDok(), r->Opcje[0], r->Data, kwota(r->DoZaplaty),
+                        kwota(r->Zaplacono) - tejPlatnosci.Kwota,
+                        kwota(r->ZaplaconoPodatek) - tejPlatnosci.Podatek, kwota(r->MinVatMPP)))) {
             ++podzielona;
             Odznacz(sklep, id);
         }

@@ -7,6 +7,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MSerialPort.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
 #include "printing/DmQORDrukarkaEtykiet.h"
 
 #include <QSettings>
@@ -209,9 +210,20 @@ bool TQOREtykiety::WybierzDrukarke(TQORAkcjaEtykiet& akcja, int& drukarka, bool 
                                  ile);
 }
 
+bool TQOREtykiety::SprawdzDrukarkiNaZadanie(TQOREtykiety* etykiety)
+{
+    if (etykiety != nullptr && etykiety->PodajLiczbeDrukarek() > 0)
+        return true;
+    TxTools::MsgBox(u"Nie skonfigurowano żadnej drukarki etykiet, więc etykiety nie można wydrukować."_s,
+                    u"Wydruk etykiet"_s, TxTools::mbOK | TxTools::mbIconWarning);
+    return false;
+}
+
 void TQOREtykiety::DrukujEtykieteNaZadanie(TQORAkcjaEtykiet& akcja, TDmQORTowar& towar, int ile,
                                            const TEtykietaNaZadanie& dane, int kodDodatkowyIdx)
 {
+    if (!SprawdzDrukarkiNaZadanie(this))
+        return;
     int drukarka = -1;
     int walutaId = -1;
     if (!WybierzDrukarke(akcja, drukarka, false, walutaId, ile))

@@ -64,6 +64,8 @@ public:
     static std::unique_ptr<TQOREtykiety> UtworzZUstawien(TDmQORWDWykazy* wykazy);
     // The holder created last and still alive, for the callers that name no configuration module.
     static TQOREtykiety* Biezace();
+    // Tells the user that a label asked for cannot print: no label printer is set up. True when one is.
+    static bool SprawdzDrukarkiNaZadanie(TQOREtykiety* etykiety);
 
     // TKontekstEtykiet.
     TDmQORWDWykazy* PodajWykazy() override { return Wykazy; }

@@ -517,6 +517,8 @@ void TQorAktual::EksportujTowary()
             PolaTowaru(towar, e, linia);
             ZapiszLinieEksportu(linia, towar.PodajKod() + u" | "_s + towar.PodajNazwe());
         }
+        // The loop reports the row it starts; the step shows done only once every row is.
+        PokazPostep(lista.PodajIlosc());
         odczyt.Zatwierdz();
     } catch (...) {
         const std::exception_ptr blad = std::current_exception();

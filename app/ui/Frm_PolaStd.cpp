@@ -12,7 +12,9 @@
 #include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +129,12 @@ TFrm_PolaStd::TFrm_PolaStd(QWidget* owner, TMacListOfIntegers& flagi, int rodzaj
     connect(GridPol, &QTableView::clicked, this,
             [this](const QModelIndex& komorka) { GridPolCellClick(komorka); });
     TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
+    // The header's text sets the check column's width in whatever font this machine maps ours to, and the
+    // window widens to show both columns beside the scroll bar.
+    naglowek->resizeSection(1, std::max(naglowek->sectionSize(1), naglowek->sectionSizeHint(1)));
+    const int potrzeba = naglowek->sectionSize(0) + naglowek->sectionSize(1) + 2 * GridPol->frameWidth() +
+                         GridPol->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridPol);
+    resize(std::max(width(), potrzeba), height());
 }
 
 void TFrm_PolaStd::UstawWarunkiWierszy(bool jestSklepInternetowy, int stratyMiesaWgSprzedazy)

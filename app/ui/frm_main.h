@@ -97,6 +97,8 @@ public:
     // --- commands
     // ---------------------------------------------------------------------------------------------
     void ZapisDoBazyClick();
+    // The access data of the public registers that the contractor window's update from the registers uses.
+    void KonfiguracjaImportuKontrClick();
     void EksportDoPlikuTrelvoClick();
     void ImportZPlikuTrelvoClick();
     void Informacja1Click();

@@ -7,6 +7,7 @@
 #include "app/ui/frm_StrukturaPlikuTow.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_progress.h"
+#include "contractors/ui/FmQORWDKonfImpKontr.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MExeVersion.h"
 #include "platform/korvel/MacListOfIntegers.h"
@@ -42,6 +43,18 @@ void Tfrm_main::ZapisDoBazyClick()
 {
     try {
         ZapiszOpcjeWBazie();
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
+}
+
+void Tfrm_main::KonfiguracjaImportuKontrClick()
+{
+    // The settings live in the database: without a connection there is nothing to edit.
+    if (!Wykazy || !BazaDanych || !BazaDanych->GetPolaczenieAktywne())
+        return;
+    try {
+        EdytujKonfiguracjeImportuKontr(Wykazy.get(), this);
     } catch (const std::exception& blad) {
         PokazBlad(blad);
     }

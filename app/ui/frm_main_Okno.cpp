@@ -289,6 +289,8 @@ void Tfrm_main::ZbudujMenu()
     akcja(konfiguracja, u"EksportDoPlikuTrelvo"_s, u"&Eksport do pliku"_s,
           &Tfrm_main::EksportDoPlikuTrelvoClick);
     akcja(konfiguracja, u"ImportZPlikuTrelvo"_s, u"&Import z pliku"_s, &Tfrm_main::ImportZPlikuTrelvoClick);
+    akcja(konfiguracja, u"KonfiguracjaImportuKontr"_s, u"&Dane dostępu do rejestrów"_s,
+          &Tfrm_main::KonfiguracjaImportuKontrClick);
     QAction* informacja = MainMenu1->addAction(u"&Informacja"_s);
     informacja->setObjectName(u"Informacja1"_s);
     connect(informacja, &QAction::triggered, this, [this] { Informacja1Click(); });

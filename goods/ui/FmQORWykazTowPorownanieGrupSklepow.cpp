@@ -15,6 +15,7 @@
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -165,11 +166,16 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     TimerSklepy->setInterval(300);
     connect(TimerSklepy, &QTimer::timeout, this, [this] { Wykonaj([this] { ObsluzOdpowiedzi(false); }); });
     ThrSklepy.SetProcedure([this](TMThread& watek) { ThrSklepyProcedure(watek); });
+    FBazaWatku = PodajWykazy() != nullptr ? PodajWykazy()->Baza : nullptr;
+    if (FBazaWatku != nullptr)
+        FNumerPrzedOdlaczeniem = FBazaWatku->ZarejestrujPrzedOdlaczeniem([this] { ZatrzymajWczytywanie(); });
 }
 
 TFmQORWykazTowPorownanieGrupSklepow::~TFmQORWykazTowPorownanieGrupSklepow()
 {
     ZatrzymajWczytywanie();
+    if (FBazaWatku != nullptr)
+        FBazaWatku->WyrejestrujPrzedOdlaczeniem(FNumerPrzedOdlaczeniem);
     GrSklepy->OnGetText = nullptr;
     GrSklepy->OnGetAlignment = nullptr;
     GrSklepy->OnGetColors = nullptr;

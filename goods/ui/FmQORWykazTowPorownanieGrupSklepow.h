@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class TQORBazaDanych;
 class TFmQORFiltrKthParam;
 class QSplitter;
 class QTimer;
@@ -167,6 +168,9 @@ private:
 
     bool FKoloryGrSklepy = false;
     bool FPierwszePokazanie = true;
+    // The connection the worker reads through, which stops the worker before it disconnects.
+    TQORBazaDanych* FBazaWatku = nullptr;
+    int FNumerPrzedOdlaczeniem = -1;
     bool FWydruk = false;
     // The rows around each row the print fill loads: the screen's count, taken before the fill.
     int FWierszeWydruku = 1;

@@ -101,14 +101,11 @@ void TMPrinter::Wydrukuj(TMPrintDocument& document, bool text, bool askRange)
     int doStrony = document.GetPageCount() - 1;
     int kopie = FCopies;
     if (askRange && OnPageRange && document.GetPageCount() >= FMinPageCountToQuery) {
+        // Pages travel counted from 0, as the range dialog keeps them and the printer list prints them.
         bool zgoda = true;
-        int pierwsza = 1;
-        int ostatnia = document.GetPageCount();
-        OnPageRange(*this, zgoda, pierwsza, ostatnia, document.GetPageCount(), false, kopie);
+        OnPageRange(*this, zgoda, od, doStrony, document.GetPageCount(), false, kopie);
         if (!zgoda)
             return;
-        od = pierwsza - 1;
-        doStrony = ostatnia - 1;
     }
     TMDrukarkiSystemowe& drukarki = TMDrukarkiSystemowe::Printer();
     if (text && PrintOutput == mpoPort) {

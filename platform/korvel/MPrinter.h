@@ -68,6 +68,7 @@ public:
     std::function<void(TMPrinter& printer)> OnReadConfig;
     std::function<void(TMPrinter& printer, bool& changed)> OnConfig;
     std::function<void(TMPrinter& printer)> OnPreview;
+    // The first and the last page are counted from 0, in and out.
     std::function<void(TMPrinter& printer, bool& accept, int& firstPage, int& lastPage, int pageCount,
                        bool isExport, int& copies)>
         OnPageRange;

@@ -314,8 +314,10 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
         zmienione = WykonajWSilniku(*p, wartosci);
     else
         zmienione = WykonajWSilniku(*Nowe(czesc, false), wartosci);
-    if (czesc.ZmieniaSchemat)
+    if (czesc.ZmieniaSchemat) {
         WyczyscPolecenia();
+        PoZmianieSchematuWSilniku();
+    }
     return zmienione;
 }
 

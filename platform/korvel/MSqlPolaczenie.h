@@ -220,6 +220,8 @@ protected:
     }
     virtual void WyslijKolejkeWSilniku() {}
     virtual void PorzucKolejkeWSilniku() {}
+    // After a statement that changed the schema: what the engine keeps of the tables' shape is stale.
+    virtual void PoZmianieSchematuWSilniku() {}
     // Engines report the id an insert generated through this.
     void UstawOstatnieId(qint64 id);
 

@@ -94,6 +94,11 @@ public:
     // Ends the session and lets the connection go. False, and a log line,
     // when the session could not be closed (the database stayed locked).
     bool Odlacz();
+    // Work that uses the connection from a thread of its own registers how to stop it: Odlacz stops every
+    // such worker, waiting for a request under way, before it lets the connection go. The number given back
+    // takes the registration off again (the worker's owner does so when it goes).
+    int ZarejestrujPrzedOdlaczeniem(std::function<void()> zatrzymaj);
+    void WyrejestrujPrzedOdlaczeniem(int numer);
     void UstawObslugeLogu(TObslugaLogu obsluga);
     static void UstawOknoLogowania(TOknoLogowania okno);
     static void UstawOknoHasla(TOknoHasla okno);
@@ -266,4 +271,6 @@ private:
     // Upgrade marks read so far, valid for the connection they were read on.
     mutable std::map<int, bool> FUpgrady;
     mutable const TMSqlPolaczenie* FPolaczenieUpgradow = nullptr;
+    std::map<int, std::function<void()>> FPrzedOdlaczeniem;
+    int FNumerPrzedOdlaczeniem = 0;
 };

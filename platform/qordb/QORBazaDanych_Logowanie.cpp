@@ -416,10 +416,26 @@ void TQORBazaDanych::WczytajDaneUzytkownika()
         FMagazyny.append(q.FieldByName(QStringLiteral("Id")).GetAsInteger());
 }
 
+int TQORBazaDanych::ZarejestrujPrzedOdlaczeniem(std::function<void()> zatrzymaj)
+{
+    FPrzedOdlaczeniem.emplace(++FNumerPrzedOdlaczeniem, std::move(zatrzymaj));
+    return FNumerPrzedOdlaczeniem;
+}
+
+void TQORBazaDanych::WyrejestrujPrzedOdlaczeniem(int numer)
+{
+    FPrzedOdlaczeniem.erase(numer);
+}
+
 bool TQORBazaDanych::Odlacz()
 {
     if (!FPolaczenie)
         return true;
+    // No worker may be mid-request when the connection and its lock go; a stop may take itself off the list.
+    const std::map<int, std::function<void()>> zatrzymaj = FPrzedOdlaczeniem;
+    for (const auto& [numer, stop] : zatrzymaj)
+        if (FPrzedOdlaczeniem.count(numer) != 0)
+            stop();
     bool zamknieta = true;
     try {
         WycofTransakcji();

@@ -53,6 +53,8 @@ protected:
     bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const TMSqlWartosci& wartosci) override;
     void WyslijKolejkeWSilniku() override;
     void PorzucKolejkeWSilniku() override;
+    // A table dropped and made again may have another id column, or none.
+    void PoZmianieSchematuWSilniku() override { FKolumnyId.clear(); }
 
 private:
     struct TWKolejce {

@@ -45,6 +45,8 @@ protected:
                                                 const TMSqlWartosci& wartosci) override;
     qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci) override;
     QString Znacznik(int numer) const override;
+    // A table dropped and made again may give its ids now, or no longer.
+    void PoZmianieSchematuWSilniku() override { FTabeleZId.clear(); }
 
 private:
     bool CzyTabelaZIdentyfikatorem(const QString& tabela);

@@ -83,7 +83,7 @@ TDmQORListaTowarow::TDrukEtykiet ModulListyTowarow()
 void DrukujEtykieteKarty(int wzor, TDmQORTowar& towar, const TUslugiKartyTowaru::TEtykieta& dane)
 {
     TQOREtykiety* e = Etykiety(towar.PodajWykazy());
-    if (e == nullptr)
+    if (!TQOREtykiety::SprawdzDrukarkiNaZadanie(e))
         return;
     TEtykietaNaZadanie z;
     z.Kod = dane.Kod;

@@ -1,4 +1,5 @@
 #include "app/engine/KodowanieTekstu.h"
+#include "app/ui/LProgressView.h"
 #include "contractors/DmQORKontrahent.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/DateTime.h"
@@ -353,6 +354,20 @@ TEST_P(EksportTowarow, TheStatusChoicePicksTheLines)
     opcje.RBTowaryAktywneEksp = false;
     opcje.RBTowaryUsunieteEksp = true;
     EXPECT_EQ(nazwy(), QStringList{u"Bułka"_s});
+}
+
+// The progress view, fed what the run reports, shows the export's step done in full.
+TEST_P(EksportTowarow, TheProgressOfTheExportEndsAtAHundredPercent)
+{
+    Zasiej();
+    Eksportuj();
+    TLProgressView widok(nullptr);
+    for (const auto& k : obsluga.Komunikaty)
+        widok.AddMessage(k.Nr, k.Tekst, k.Stan, k.Wartosc);
+    widok.CheckMessages();
+    const QList<QTreeWidgetItem*> wiersze = widok.findItems(u"eksport bazy towarów"_s, Qt::MatchExactly);
+    ASSERT_EQ(wiersze.size(), 1);
+    EXPECT_EQ(wiersze[0]->text(1), u"100%"_s);
 }
 
 TEST_P(EksportTowarow, AnEmptyDatabaseGivesTheHeaderAlone)

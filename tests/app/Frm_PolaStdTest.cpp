@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace Frm_PolaStdTest_detail
 {
 
@@ -34,6 +36,10 @@ TEST(Frm_PolaStd, FlagsToggleExceptTheGoodsCodeAndUnavailableRows)
     ASSERT_EQ(model->rowCount(), 79);
     EXPECT_EQ(okno.GridPol->horizontalHeader()->objectName(), "HeaderPolaStd");
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Interpretować?");
+    // The header reads whole, and both columns fit the window.
+    QHeaderView* naglowek = okno.GridPol->horizontalHeader();
+    EXPECT_GE(naglowek->sectionSize(1), naglowek->fontMetrics().horizontalAdvance(u"Interpretować?"_s));
+    EXPECT_LE(naglowek->sectionSize(0) + naglowek->sectionSize(1), okno.GridPol->viewport()->width());
 
     auto kliknij = [&](int r) { model->setData(model->index(r, 1), Qt::Unchecked, Qt::CheckStateRole); };
     kliknij(0);

@@ -6,6 +6,7 @@
 #include "app/ui/frm_StrukturaPlikuTow.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_progress.h"
+#include "contractors/ui/FmQORWDKonfImpKontr.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaMagazynow.h"
@@ -23,6 +24,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -418,6 +420,27 @@ TEST_F(AkcjeOknaGlownego, TheWarehouseChoiceShowsItsCountAndSwitchesTheStockFiel
     EXPECT_FALSE(o.cb_importStanowUjemnych->isEnabled());
     EXPECT_FALSE(o.CBSumowanieStanow->isEnabled());
     TOknoMagazynow::Wybor.reset();
+}
+
+// The registers' access data are entered from the configuration menu and stored in the database.
+TEST_F(AkcjeOknaGlownego, TheRegistersAccessDataAreEnteredFromTheConfigurationMenu)
+{
+    Tfrm_main& o = Uruchom();
+    bool otwarto = false;
+    PodczasOkna<TFmQORWDKonfImpKontr>([&otwarto](TFmQORWDKonfImpKontr& okno) {
+        otwarto = true;
+        okno.EdToken->setText(u"TOKEN-CEIDG"_s);
+        okno.EdToken->setFocus();
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    o.findChild<QAction*>(u"KonfiguracjaImportuKontr"_s)->trigger();
+    EXPECT_TRUE(otwarto);
+    const std::unique_ptr<TKMQuery> q = std::make_unique<TKMQuery>();
+    FDb->Baza().PowiazQuery(*q);
+    q->SetSQL(u"select count(*) as Ile from Konfig where ParGrupa = 'QORImportKontr' and ParNazwa = 'CEIDG_Token' "
+              u"and ParWartosc <> ''"_s);
+    q->Open();
+    EXPECT_EQ(q->FieldByName(u"Ile"_s).GetAsInteger(), 1);
 }
 
 TEST_F(AkcjeOknaGlownego, StructureWindowsHandBackOnOkOnlyAndForceTheChoicesTheFileCannotSupport)

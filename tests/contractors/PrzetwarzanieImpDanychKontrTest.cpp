@@ -6,6 +6,7 @@
 #include "contractors/OknoMemo.h"
 #include "contractors/QORDaneImpKontrahenta.h"
 #include "contractors/QORKonfImpDaneKontr.h"
+#include "contractors/QORKonfImpKontr.h"
 #include "contractors/RejestracjaKontBankowych.h"
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/KontaKontrahentaWPamieci.h"
@@ -323,12 +324,25 @@ TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
     EXPECT_EQ(Pobrania, 0);
     EXPECT_EQ(Komunikaty, QStringList{u"Błąd numeru NIP|48|Została podana błędna wartość numeru NIP dla kontrahenta."_s});
 
+    // No access data at all: the registers were not asked, and the message says why.
+    Odpowiedz = {};
+    Komunikaty.clear();
+    EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, false));
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(
+        u"Nie znaleziono kontrahenta.|48|Nie ustawiono danych dostępu do rejestrów CEIDG i GUS"_s))
+        << Komunikaty[0].toStdString();
+
+    TQORKonfImpKontr dostep(Wykazy());
+    dostep.TokenCEIDG = u"TOKEN"_s;
+    dostep.Zapisz();
     Odpowiedz = {};
     Odpowiedz.KodKomunikatuGUS = u"4"_s;
     Komunikaty.clear();
     EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, false));
     ASSERT_EQ(Komunikaty.size(), 1);
-    EXPECT_TRUE(Komunikaty[0].startsWith(u"Nie znaleziono kontrahenta.|48|W bazie CEIDG nie znaleziono"_s));
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Nie znaleziono kontrahenta.|48|W bazie CEIDG nie znaleziono"_s))
+        << Komunikaty[0].toStdString();
     EXPECT_TRUE(Komunikaty[0].endsWith(u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s));
     EXPECT_EQ(k->PodajOpis(130), u"0"_s);
     EXPECT_TRUE(k->RejestrujImportZRejestrow);

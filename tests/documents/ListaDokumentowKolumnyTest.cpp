@@ -585,7 +585,7 @@ TEST_P(ListaDokumentowKolumny, TekstyPolWiersza)
          "NrFaktury",
          QStringLiteral("NC/5 *")},
         {"faktura własna", {{"NrFaktury", QStringLiteral(" F/1 ")}}, "NrFaktury", QStringLiteral("F/1")},
-        {"rabat", {{"RabatProc", QStringLiteral("0.125")}}, "RabatProc", QStringLiteral("12.5 %")},
+        {"rabat", {{"RabatProc", QStringLiteral("0.125")}}, "RabatProc", QStringLiteral("12,5 %")},
         {"rabat okrągły", {{"RabatProc", QStringLiteral("0.1")}}, "RabatProc", QStringLiteral("10 %")},
         {"charakter", {{"CharakterKontrahenta", 1}}, "CharakterKontrahenta", QStringLiteral("stały")},
         {"charakter nieznany", {{"CharakterKontrahenta", 5}}, "CharakterKontrahenta", QString()},

@@ -474,12 +474,20 @@ TEST_P(ListaDokumentow, ParagonyDoFakturyWedlugDatyINIPuPlatnika)
     // With 332 on the bound is 90 days back even for the invoice with a tax id.
     Wykazy()->PodajParametr(332)->SetValue(u"1"_s);
     EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 2, 20)), (std::vector<int>{2, 5}));
+    // The later bound is the invoice's whole day: a receipt of the afternoon counts for a morning invoice.
+    Dok(7, 21, "P7", QDateTime(QDate(2020, 2, 20), QTime(14, 0)), m);
+    Tekst(7, 120, u"1234567890"_s);
+    EXPECT_EQ(wiersze(3, TDateTime(TDateTime::EncodeDate(2020, 2, 20).Value() + 10.0 / 24)),
+              (std::vector<int>{2, 5, 7}));
+    Dok(8, 21, "P8", QDateTime(QDate(2020, 2, 21), QTime(0, 0)), m);
+    Tekst(8, 120, u"1234567890"_s);
+    EXPECT_EQ(wiersze(3, TDateTime::EncodeDate(2020, 2, 20)), (std::vector<int>{2, 5, 7}));
 
     // An invoice of another type restricts nothing.
     faktura->UstawTypDok(33);
     auto lista = Lista(21);
     lista->ParagonyDoFaktury().Ustaw(faktura.get(), nullptr);
-    EXPECT_EQ(Wiersze(*lista).size(), 6u);
+    EXPECT_EQ(Wiersze(*lista).size(), 8u);
     EXPECT_TRUE(lista->ParagonyDoFaktury().PodajWarunek(false).isEmpty());
 }
 
@@ -560,6 +568,7 @@ TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)
     for (int kwota : {10, 5})
         Wstaw(u"DokWaluta"_s, {{u"DokId"_s, 3}, {u"WalId"_s, 1}, {u"DokKwota"_s, kwota}});
     Dok(4, 11, "MM", Chwila(10), m, 1, {{u"Netto"_s, 40}});
+    Dok(8, 16, "REM", Chwila(10), m, 1, {{u"Netto"_s, 40}, {u"NettoDet"_s, 30}, {u"Kwota5"_s, 7}});
     Dok(5, 12, "MM", Chwila(10), m, 1, {{u"Netto"_s, 40}});
     Dok(6, 5, "WZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 0.00004}, {u"Zaplacono"_s, 0}});
     Dok(7, 5, "WZ", Chwila(10), m, 1, {{u"DoZaplaty"_s, 0}, {u"Zaplacono"_s, 0.01}});
@@ -599,6 +608,15 @@ TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)
         auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPrawa);
         lista->UstawTypDok(typ);
         EXPECT_EQ(komorka(*lista, "Netto"), typ == 11 ? QString() : u"40,00"_s) << typ;
+    }
+    // Every amount the rule withholds shows empty, not only those the base list hides: the retail amount and
+    // the extra amount columns of a stock-taking too.
+    for (TDmQORWDWykazy* w : {Wykazy(), bezPrawa}) {
+        auto remanenty = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, w);
+        remanenty->UstawTypDok(16);
+        const bool prawo = w == Wykazy();
+        EXPECT_EQ(komorka(*remanenty, "NettoDet"), prawo ? u"30,00"_s : QString());
+        EXPECT_EQ(komorka(*remanenty, "Kwota5"), prawo ? u"7,00"_s : QString());
     }
     auto kalkulacja = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPrawa);
     kalkulacja->UstawTypDok(119);

@@ -1,6 +1,7 @@
 // The module itself and the values of EDI texts: settings of the installation, converters by name, the
 // readers' tolerance and the writers' canonical forms.
 
+#include "framework/QORWDError.h"
 #include "tests/exchange/EdiTest.h"
 
 #include "exchange/WartosciEdi.h"
@@ -86,6 +87,18 @@ TEST_P(ModulEdi, UstawieniaInstalacjiIWyborKonwertera)
         EXPECT_TRUE(edi->NazwaKonwertera.isEmpty());
         EXPECT_EQ(edi->PodajIndeksSterownika(), -1);
     }
+    // Working files without a converter chosen, or with none at all, stop with the module's message.
+    const auto kod = [&] {
+        try {
+            edi->UstawPlikiRobocze();
+        } catch (const EQORWDError& e) {
+            return e.MacCode();
+        }
+        return 0;
+    };
+    EXPECT_EQ(kod(), 2855);
+    edi->Sterowniki.clear();
+    EXPECT_EQ(kod(), 2856);
 }
 
 TEST_P(ModulEdi, ParametryKonwerteraZRejestruIZBazy)

@@ -1,4 +1,5 @@
 #include "framework/QORWDError.h"
+#include "tests/framework/TekstyKataloguBledow.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -86,6 +87,19 @@ TEST(QORWDError, EveryListedCodeHasTextsAndNoOtherCodeHasAny)
     }
     Teksty puste = Katalog(3010, QStringLiteral("X"), QString());
     EXPECT_TRUE(puste.komunikat.isNull() && puste.opis.isNull());
+}
+
+TEST(QORWDError, EveryRowReadsAsItsTextsWordIt)
+{
+    for (const TTekstyBledu& w : TekstyKataloguBledow) {
+        SCOPED_TRACE(w.Kod);
+        const QString opis = w.Opis != nullptr ? QString::fromUtf8(w.Opis) : QString();
+        const QString dodatkowy = opis.contains(QStringLiteral("<extra>")) ? QStringLiteral("X") : QString();
+        const Teksty t = Katalog(w.Kod, dodatkowy);
+        EXPECT_EQ(t.komunikat, QString::fromUtf8(w.Komunikat));
+        if (w.Opis != nullptr)
+            EXPECT_EQ(t.opis, QString(opis).replace(QStringLiteral("<extra>"), dodatkowy));
+    }
 }
 
 TEST(QORWDError, DescriptionsAreComposedWithTheExtraText)

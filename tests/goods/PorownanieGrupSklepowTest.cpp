@@ -248,6 +248,18 @@ TEST_P(PorownanieGrupSklepowTest, TheWorkerFillsEveryVisibleCellWithItsOwnShopsV
     EXPECT_FALSE(okno.TimerSklepy->isActive());
 }
 
+// Disconnecting stops the worker first: no request of it runs on a connection that is gone.
+TEST_P(PorownanieGrupSklepowTest, DisconnectingStopsTheWorkerFirst)
+{
+    Sklep(u"Alfa"_s, 1);
+    DodajTowar(u"T100"_s, {{u"CKU"_s, u"C0"_s}});
+    TOknoPorownania& okno = Okno(true);
+    ASSERT_TRUE(okno.CzyWatekDziala());
+    FPolaczenie->Odlacz();
+    EXPECT_FALSE(okno.CzyWatekDziala());
+    EXPECT_FALSE(okno.TimerSklepy->isActive());
+}
+
 TEST_P(PorownanieGrupSklepowTest, TheCaptionNamesTheComparisonAndTheDataKindsPositionIsStored)
 {
     Sklep(u"Alfa"_s, 1);
@@ -739,6 +751,9 @@ TEST_P(PorownanieGrupSklepowTest, AWorkerEndedByALostConnectionIsShownOnceAndThe
             FPolaczenie->Odlacz();
             okno.Zwolnij(0);
         }
+        // Disconnecting stopped the worker first; a refresh starts it again, on the connection that is gone.
+        EXPECT_FALSE(okno.CzyWatekDziala());
+        okno.ObsluzOdpowiedzi(true);
         okno.GrDane->SetTopRow(200 - widoczne);
         QApplication::processEvents();
         const int gora = okno.GrDane->GetTopRow();

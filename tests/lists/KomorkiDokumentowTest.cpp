@@ -63,7 +63,7 @@ TEST_P(KomorkiDokumentow, IdDatyIProcenty)
     d.RabatProc = 0.05;
     EXPECT_EQ(Tekst(*lista, 300, d), u"5 %"_s);
     d.RabatProc = 0.1234;
-    EXPECT_EQ(Tekst(*lista, 300, d), u"12.34 %"_s);
+    EXPECT_EQ(Tekst(*lista, 300, d), u"12,34 %"_s);
 }
 
 TEST_P(KomorkiDokumentow, TekstyOpisowe)

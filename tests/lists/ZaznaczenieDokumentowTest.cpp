@@ -109,4 +109,29 @@ TEST_P(ZaznaczenieDokumentow, DokumentyNieDoRozliczeniaSaOdznaczane)
     EXPECT_TRUE(inna->SprawdzZaznaczenie(nullptr));
     EXPECT_TRUE(inna->CzyAkcjaDozwolona(3, false));
 }
+// A payment without split payment that is being edited: what it already settles still counts as unpaid, so
+// an invoice it pays in part is not taken for one whose rest must go by split payment.
+TEST_P(ZaznaczenieDokumentow, PlatnoscEdytowanaNieLiczySieJakoZaplacona)
+{
+    // Invoice 5 under split payment: 100 to pay, 23 of VAT by split payment, 77 paid by payment 10 alone.
+    Dok(5, 33, u"Opcja1=6;DoZaplaty=100;Podatek=23;Kwota6=23;Zaplacono=77"_s);
+    Wykonaj(u"insert into DokKontr (DokId, KontrId) values (5, 50)"_s);
+    Dok(10, 15, u"DoZaplaty=77"_s);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie, RozliczeniePodatku) "
+            u"values (10, 1, 5, 77, 0)"_s);
+    for (int platnosc : {10, -1}) {
+        TQORWykLadWTle_DokFiltryStale s;
+        s.Wariant = 17;
+        s.TypyDokDoWyboru.Dodaj(33);
+        s.KontrolaKwotPodzielonejPlatnosci = true;
+        s.IdDokRozliczajacego = platnosc;
+        auto lista = Lista(s);
+        lista->PodajZaznaczone().Add(-1, 5);
+        Komunikaty.clear();
+        EXPECT_TRUE(lista->SprawdzZaznaczenie(nullptr));
+        // Another payment finds the 23 left that split payment must settle.
+        EXPECT_EQ(Zaznaczone(*lista), platnosc == 10 ? std::vector<int>{5} : std::vector<int>{}) << platnosc;
+        EXPECT_EQ(Komunikaty.size(), platnosc == 10 ? 0 : 1) << platnosc;
+    }
+}
 } // namespace

@@ -21,6 +21,7 @@ public:
         int Stron = 0;
         QString Port;
         QByteArray Dane;
+        int OdStrony = 0;
     };
 
     explicit TDrukarkiTestowe(QStringList nazwy, int domyslna = 0)
@@ -33,7 +34,7 @@ public:
     void Drukuj(const TMPrintDocument& dokument, const QString& drukarka, const QString& tytul, int kopie,
                 int odStrony, int doStrony) override
     {
-        Zadania->push_back({drukarka, tytul, kopie, doStrony - odStrony + 1, {}, {}});
+        Zadania->push_back({drukarka, tytul, kopie, doStrony - odStrony + 1, {}, {}, odStrony});
         if (!PlikiPDFDrukarki.isEmpty() && drukarka == PlikiPDFDrukarki)
             TMPrinter::WritePdf(dokument, QDir(PlikiPDFDo).filePath(tytul), tytul, false);
     }

@@ -15,6 +15,9 @@
 namespace
 {
 
+const QString BrakDrukarek =
+    u"Nie skonfigurowano żadnej drukarki etykiet, więc etykiety nie można wydrukować.|Wydruk etykiet|48"_s;
+
 // The label options asked of the operator: each call kept with what it was offered, answered by the test.
 struct TOknoTestowe {
     QList<TParametryWydrukuEtykiet> Pytania;
@@ -117,6 +120,21 @@ TEST_P(WejsciaEtykietTest, TheHolderIsBuiltFromTheStoredSettings)
     EXPECT_EQ(Wykazy->Pomocnik(pwEtykiety), nullptr);
     auto* zUstawien = static_cast<TQOREtykiety*>(Wykazy->PodajPomocnika(pwEtykiety));
     EXPECT_EQ(zUstawien->PodajLiczbeDrukarek(), 2);
+}
+
+// A label asked for with no label printer set up says so, and asks nothing more.
+TEST_P(WejsciaEtykietTest, ALabelAskedForWithoutPrintersSaysSo)
+{
+    const int id = Towar(u"5901234123457"_s, u"Masło"_s, "4.00");
+    Ustawienia::Uzytkownika()->remove(u"Etykiety"_s);
+    TQOREtykiety& e = Holder();
+    ASSERT_EQ(e.PodajLiczbeDrukarek(), 0);
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy.get());
+    towar->Wczytaj(id);
+    e.DrukujEtykiete1(*towar, 1, TEtykietaNaZadanie());
+    e.DrukujEtykiete2(*towar, 1, TEtykietaNaZadanie());
+    EXPECT_EQ(Komunikaty, (QStringList{BrakDrukarek, BrakDrukarek}));
+    EXPECT_TRUE(Okno.Pytania.isEmpty());
 }
 
 TEST_P(WejsciaEtykietTest, AnActionThatAsksNothingPrintsOneLabelWithoutAWindow)
@@ -272,6 +290,9 @@ TEST_P(WejsciaEtykietTest, TheCallersSeamsPrintThroughTheHolderAndNothingWithout
     EXPECT_FALSE(TUslugiKartyTowaru::Biezace().Zapis->CzyDrukEtykiet(Wykazy.get()));
     wszystkie();
     EXPECT_TRUE(Serwer->Przewod.isEmpty());
+    // Only the card's label, asked for by the user, says why nothing prints.
+    EXPECT_EQ(Komunikaty, QStringList{BrakDrukarek});
+    Komunikaty.clear();
 
     Wykazy->PodajPomocnika(pwEtykiety);
     EXPECT_TRUE(TUslugiKartyTowaru::Biezace().Zapis->CzyDrukEtykiet(Wykazy.get()));

@@ -4,12 +4,29 @@
 #include "platform/qordb/ui/FmQORPrintPreview.h"
 #include "printing/DrukujLubEksportujTabele.h"
 #include "printing/ui/UslugiWydrukow.h"
+#include "framework/ui/FmQORPageRange.h"
+#include "tests/framework/OknaTestowe.h"
 #include "tests/printing/DrukarkaTest.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
+
+namespace
+{
+// Records of one text each, about fifteen to a page.
+void Wiersze(TMPrintDocument& d, const QString& tekst, int ile)
+{
+    TMPrintBand b(QStringLiteral("B"));
+    b.AddColumn(QStringLiteral("K"), 1000);
+    b.AddRow(QStringLiteral("W"), 150);
+    b.AddField(QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("W")).Text = tekst;
+    d.AddRecordsInOneColumn(b, ile);
+}
+} // namespace
 
 // The preview window over a real document: its pages, printing and the export types of the printer.
 TEST_F(DrukarkaTest, PreviewShowsThePagesAndPrintsFromThem)
@@ -29,6 +46,11 @@ TEST_F(DrukarkaTest, PreviewShowsThePagesAndPrintsFromThem)
         for (QPushButton* p : okno.findChildren<QPushButton*>(QStringLiteral("SbEksport")))
             eksporty << p->text();
         EXPECT_EQ(eksporty, QStringList{QStringLiteral("PDF (przez drukarkę systemową)")});
+        // It opens within the screen, wide enough for its buttons.
+        const QSize wolne = okno.screen()->availableGeometry().size();
+        EXPECT_LE(okno.width(), wolne.width());
+        EXPECT_LE(okno.height(), wolne.height());
+        EXPECT_GE(okno.width(), okno.minimumSizeHint().width());
         okno.resize(700, 500);
         okno.grab().save(QStringLiteral("/tmp/podglad_wydruku.png"));
         okno.findChild<QPushButton*>(QStringLiteral("SbDrukuj"))->click();
@@ -37,14 +59,7 @@ TEST_F(DrukarkaTest, PreviewShowsThePagesAndPrintsFromThem)
     TDmQORDrukarka& drukarka = *Wykazy->PodajDrukarke();
     drukarka.DrukujZPodgladem(
         mpoGraphic, QStringLiteral("Podgląd"),
-        [](TMPrintDocument& d, TPostep&) {
-            TMPrintBand b(QStringLiteral("B"));
-            b.AddColumn(QStringLiteral("K"), 1000);
-            b.AddRow(QStringLiteral("W"), 150);
-            b.AddField(QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("W")).Text =
-                QStringLiteral("Pozycja podglądu");
-            d.AddRecordsInOneColumn(b, 30);
-        },
+        [](TMPrintDocument& d, TPostep&) { Wiersze(d, QStringLiteral("Pozycja podglądu"), 30); },
         QStringLiteral("Zadanie"), 1);
     EXPECT_EQ(pokazan, 1);
     ASSERT_EQ(Zadania->size(), 1u);
@@ -85,5 +100,32 @@ TEST_F(DrukarkaTest, SimplePrintOutFillsTheFrameworkDocument)
     DrukujZPodgladem(*Wykazy, zlecenie);
     EXPECT_EQ(teksty,
               (std::vector<QString>{QStringLiteral("Linia 1: brak towaru"), QStringLiteral("własne")}));
+    TDmQORDrukarka::UstawOkna({});
+}
+
+// The range dialog offers the document's pages as the user counts them, and the last one can be printed alone.
+TEST_F(DrukarkaTest, PageRangeOffersEveryPageAndPrintsTheLastOne)
+{
+    TDmQORDrukarka::TOkna okna;
+    okna.Podglad = [](TMPrinter& d) { d.Print(); };
+    okna.WybierzZakresStron = &PokazZakresStron;
+    TDmQORDrukarka::UstawOkna(okna);
+    TDmQORDrukarka& drukarka = *Wykazy->PodajDrukarke();
+    QString oferta;
+    OknaTestowe::PodczasOkna<TFmQORPageRange>([&](TFmQORPageRange& okno) {
+        oferta = okno.EdOdStrony->text() + u'-' + okno.EdDoStrony->text();
+        okno.EdOdStrony->setText(QStringLiteral("4"));
+        okno.EdDoStrony->setFocus();
+        okno.EdIleKopii->setFocus();
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+    });
+    drukarka.DrukujZPodgladem(
+        mpoGraphic, QStringLiteral("Zakres"),
+        [](TMPrintDocument& d, TPostep&) { Wiersze(d, QStringLiteral("Wiersz"), 60); },
+        QStringLiteral("Zadanie"), 0);
+    EXPECT_EQ(oferta, QStringLiteral("1-4"));
+    ASSERT_EQ(Zadania->size(), 1u);
+    EXPECT_EQ(Zadania->at(0).OdStrony, 3);
+    EXPECT_EQ(Zadania->at(0).Stron, 1);
     TDmQORDrukarka::UstawOkna({});
 }

@@ -11,9 +11,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFmQORPrintPreview::TFmQORPrintPreview(TMPrinter& drukarka, QWidget* parent)
     : QDialog(parent), FDrukarka(drukarka)
@@ -62,7 +65,6 @@ TFmQORPrintPreview::TFmQORPrintPreview(TMPrinter& drukarka, QWidget* parent)
     ScStrona->setWidget(ImStrona);
     ScStrona->setWidgetResizable(true);
     uklad->addWidget(ScStrona, 1);
-    resize(900, 1000);
 
     connect(SbZamknij, &QPushButton::clicked, this, &QDialog::accept);
     connect(EdStrona, &QSpinBox::valueChanged, this, [this](int n) { PokazStrone(n - 1); });
@@ -85,6 +87,26 @@ TFmQORPrintPreview::TFmQORPrintPreview(TMPrinter& drukarka, QWidget* parent)
         }
     });
     Odswiez();
+    UstawRozmiarPoczatkowy();
+}
+
+void TFmQORPrintPreview::UstawRozmiarPoczatkowy()
+{
+    // A whole page and the button row as their fonts and pixels need them, but never more than the screen
+    // leaves for a window: the page scrolls then.
+    const int ramka = 2 * ScStrona->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize strona = ImStrona->sizeHint() + QSize(ramka, ramka);
+    const QMargins marginesy = layout()->contentsMargins();
+    const QSize pasek = layout()->itemAt(0)->sizeHint();
+    QSize rozmiar(std::max(pasek.width(), strona.width()),
+                  pasek.height() + layout()->spacing() + strona.height());
+    rozmiar += QSize(marginesy.left() + marginesy.right(), marginesy.top() + marginesy.bottom());
+    if (const QScreen* ekran = screen()) {
+        // The window manager's frame and title come on top of the client area.
+        const QSize wolne = ekran->availableGeometry().size() * 0.9;
+        rozmiar = rozmiar.boundedTo(wolne);
+    }
+    resize(rozmiar.expandedTo(minimumSizeHint()));
 }
 
 void TFmQORPrintPreview::Odswiez()

@@ -31,6 +31,7 @@ public:
 
 private:
     void Odswiez();
+    void UstawRozmiarPoczatkowy();
 
     TMPrinter& FDrukarka;
     int FStrona = 0;
