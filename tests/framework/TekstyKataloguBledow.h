@@ -2,8 +2,8 @@
 
 // Every row of the error catalogue as the program's texts word it: its message and, where the wording is
 // fixed, its description, "<extra>" standing for the error's extra text. The rows of the device drivers'
-// reports, whose descriptions are the drivers' own lines, and the rows with a conditional piece are checked
-// by their own cases.
+// reports, whose descriptions are the drivers' own lines, and the rows whose wording depends on a condition
+// are checked by their own cases.
 struct TTekstyBledu {
     int Kod;
     const char* Komunikat;
