@@ -24,6 +24,8 @@ TEST(CzcionkiOkien, TheFontNamesTheWindowsAskForAreDrawnInLiberationWhateverFont
     if (!QFontDatabase::hasFamily(TCzcionkiOkien::Bezszeryfowa))
         GTEST_SKIP() << "fonts-liberation2 is not installed";
     if (const QString fontconfig = qEnvironmentVariable("TRELVO_ARIAL_Z_FONTCONFIG"); !fontconfig.isEmpty()) {
+        if (!QFontDatabase::hasFamily(fontconfig))
+            GTEST_SKIP() << fontconfig.toStdString() << " is not installed";
         // What the windows would get without the program's substitutes (a size of its own, not met before,
         // so that no cached match answers).
         QFont::removeSubstitutions(u"Arial"_s);

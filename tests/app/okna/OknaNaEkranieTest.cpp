@@ -80,7 +80,7 @@ class OknaNaEkranie : public BazaTest
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, OknaNaEkranie, ::testing::Values(TSilnikBazy::SQLite), NazwaSilnika);
+TRELVO_NA_OBU_SILNIKACH(OknaNaEkranie);
 
 // How many controls the walk measured, for its closing line.
 int Zmierzone = 0;
@@ -113,6 +113,7 @@ void PokazStrone(QWidget& w)
 TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBarWhole)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
+    Zmierzone = 0;
     Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Ogólny')"_s);
     const int asId = Baza().PobierzAutoId();
     Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
