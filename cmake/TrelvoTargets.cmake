@@ -152,12 +152,47 @@ endfunction()
 # program still makes its database templates once per share.
 set(TRELVO_TEST_SHARDS 4 CACHE STRING "CTest tests per test program")
 
-# trelvo_test(NAME name [TIMEOUT seconds] [DEPENDS targets...] [ENVIRONMENT VAR=value...])
+# The families a user's machine may draw "Arial" in, each with the Debian package that has it:
+# the program's own stand-in and the two that fontconfig picks most often without it.
+set(TRELVO_CZCIONKI_TESTOW
+  "DejaVu Sans|dejavu|fonts-dejavu-core"
+  "Liberation Sans|liberation|fonts-liberation2"
+  "Nimbus Sans|nimbus|fonts-urw-base35")
+
+# trelvo_czcionki_testu(out name FAMILIES families... [ARIAL family])
+# Writes a fontconfig file into the calling test folder's build folder under
+# which the machine's fonts show only the given families (their TrueType and
+# OpenType files), so that every other name falls back to them; with ARIAL,
+# fontconfig itself also sends "Arial" to that family, as the print fonts'
+# aliases do. Sets out to the file's path.
+function(trelvo_czcionki_testu out name)
+  cmake_parse_arguments(ARG "" "ARIAL" "FAMILIES" ${ARGN})
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/czcionki/${name})
+  set(cache ${folder}/cache)
+  set(przyjmij "")
+  foreach(family IN LISTS ARG_FAMILIES)
+    foreach(format TrueType CFF)
+      string(APPEND przyjmij "    <acceptfont><pattern><patelt name=\"family\"><string>${family}</string></patelt>"
+        "<patelt name=\"fontformat\"><string>${format}</string></patelt></pattern></acceptfont>\n")
+    endforeach()
+  endforeach()
+  set(alias "")
+  if(ARG_ARIAL)
+    set(alias "  <alias binding=\"same\"><family>Arial</family><prefer><family>${ARG_ARIAL}</family></prefer></alias>")
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/tests/support/czcionki.conf.in ${folder}/fonts.conf @ONLY)
+  set(${out} ${folder}/fonts.conf PARENT_SCOPE)
+endfunction()
+
+# trelvo_test(NAME name [TIMEOUT seconds] [DEPENDS targets...] [ENVIRONMENT VAR=value...] [CZCIONKI filter])
 # One test executable of every source in the calling folder, registered with
 # CTest as TRELVO_TEST_SHARDS tests (name/1 .. name/N); windows run offscreen,
 # under the C locale, which the program's Polish conventions must overrule.
+# CZCIONKI names the window tests (a GoogleTest filter) that also run under
+# each family of TRELVO_CZCIONKI_TESTOW alone (name/dejavu, ...), skipped
+# where the family is not installed.
 function(trelvo_test)
-  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT;CZCIONKI" "DEPENDS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 900)
   endif()
@@ -181,6 +216,20 @@ function(trelvo_test)
       LABELS ${ARG_NAME}
       TIMEOUT ${ARG_TIMEOUT})
   endforeach()
+  if(ARG_CZCIONKI)
+    foreach(entry IN LISTS TRELVO_CZCIONKI_TESTOW)
+      string(REPLACE "|" ";" entry "${entry}")
+      list(GET entry 0 family)
+      list(GET entry 1 slug)
+      list(GET entry 2 package)
+      trelvo_czcionki_testu(fonts ${slug} FAMILIES "${family}")
+      add_test(NAME ${ARG_NAME}/${slug} COMMAND ${target})
+      set_tests_properties(${ARG_NAME}/${slug} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_FILTER=${ARG_CZCIONKI};FONTCONFIG_FILE=${fonts};TRELVO_CZCIONKA_TESTU=${family};TRELVO_PAKIET_CZCIONKI=${package};${ARG_ENVIRONMENT}"
+        LABELS "${ARG_NAME};czcionki"
+        TIMEOUT ${ARG_TIMEOUT})
+    endforeach()
+  endif()
 endfunction()
 
 # trelvo_benchmark(NAME name SOURCES files... [DEPENDS targets...])

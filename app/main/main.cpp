@@ -4,6 +4,7 @@
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
+#include "framework/ui/CzcionkiOkien.h"
 #include "framework/ui/KonwencjePolskie.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(
         QStringLiteral("Aktualizacja bazy towarów/kontrahentów Qorvana 7"));
     TKonwencjePolskie::Ustaw(app);
+    TCzcionkiOkien::Ustaw();
     QStringList argumenty = QApplication::arguments();
     argumenty.removeFirst();
 

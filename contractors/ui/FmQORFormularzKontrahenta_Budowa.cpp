@@ -62,7 +62,8 @@ struct TBudowa {
     {
         auto* c = new QCheckBox(tekst, Rodzic);
         c->setObjectName(QString::fromLatin1(nazwa));
-        c->setGeometry(x, y, w, Wysokosc);
+        // At least as wide as its text in the font the window got.
+        c->setGeometry(x, y, std::max(w, c->sizeHint().width()), Wysokosc);
         return c;
     }
     QToolButton* Sb(const char* nazwa, const QString& podpowiedz, const QString& tekst, int x, int y,
@@ -329,6 +330,10 @@ void TFmQORFormularzKontrahenta::UtworzStroneOgolne(QWidget* strona)
     TsFtpEksport = Strona(PgFtp, "TsFtpEksport", QStringLiteral("Eksport FTP"));
     UtworzStroneFtp(TsFtpImport, false);
     UtworzStroneFtp(TsFtpEksport, true);
+    // Tall enough for the pages' last line below a tab bar of the font the window got.
+    for (QWidget* s : {TsFtpImport, TsFtpEksport})
+        s->setMinimumSize(s->childrenRect().bottomRight().x() + 4, s->childrenRect().bottomRight().y() + 4);
+    PgFtp->resize(PgFtp->width(), std::max(PgFtp->height(), PgFtp->minimumSizeHint().height()));
 }
 
 void TFmQORFormularzKontrahenta::UtworzStroneFtp(QWidget* strona, bool eksport)

@@ -18,6 +18,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeySequence>
@@ -151,8 +153,11 @@ TFmQORFormularzTypuOsoby::TFmQORFormularzTypuOsoby(QWidget* owner, TDmQORTypOsob
     const bool centrala = Wykazy != nullptr && Wykazy->CzyCentrala(false);
     CbNarzucac->setVisible(centrala);
     // Outside head office the window ends above the check box's row.
-    obszar->setMinimumSize(x + 560, centrala ? CbNarzucac->y() + 24 : CbNarzucac->y());
     Image->move(x + 530, 8);
+    // Wide enough for the picture beside the name and for the check box's text in the font it got.
+    obszar->setMinimumSize(std::max({x + 560, Image->x() + Image->width() + 4,
+                                     centrala ? CbNarzucac->x() + CbNarzucac->width() : 0}),
+                           centrala ? CbNarzucac->y() + 24 : CbNarzucac->y());
 
     struct TUkryty {
         const char* Nazwa;

@@ -805,6 +805,8 @@ void TFmQORWykazDokumentowBase::UlozFiltry()
         PanParam5->hide();
     }
     PanFiltry->setFixedHeight(wysokosc);
+    // The dividing line ends above the panel's lower edge, however few lines the panel has.
+    Bevel1->resize(Bevel1->width(), std::min(S(123), wysokosc - 2 * Bevel1->y()));
     PanFiltry->show();
 
     if (!lista.CzyKolumnyPlatnika(false)) {

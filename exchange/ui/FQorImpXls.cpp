@@ -10,6 +10,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/ui/OknoPliku.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -473,7 +474,8 @@ void TFQorImpXls::ZbudujKontrahent(QWidget* strona)
     for (auto [l, w] : {std::pair{pomocKom, 341}, std::pair{pomocKol, 227}}) {
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: grey"));
-        l->setGeometry(l->x(), l->y(), X(w), 34);
+        // Two lines of the font the window got, however tall its lines are.
+        l->setGeometry(l->x(), l->y(), X(w), std::max(34, l->heightForWidth(X(w))));
     }
     Etykieta(info, "LRowStartKontr", QStringLiteral("Numer pierwszego wiersza"), 5, 105, "LRowStarCaption_00001");
     ERowKontr = Pole(info, "ERowKontr", 212, 102);

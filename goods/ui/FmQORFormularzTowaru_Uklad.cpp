@@ -8,6 +8,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -693,6 +694,7 @@ void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
     edNazwa->setMaxLength(120);
 
     QMap<int, QWidget*> wiersze;
+    QList<QLabel*> kolumna{lbl};
     for (const TOpis& o : Kontrolki) {
         if (*o.Strona != 0)
             continue;
@@ -710,11 +712,18 @@ void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
         QWidget* w = UtworzKontrolke(linia, o.Rodzaj, Z(o.Nazwa), tekst);
         const QString ust = Z(o.Ustawienia);
         h->addWidget(w, ust.contains(u'w') ? 1 : 0);
-        if (o.Rodzaj == 'L' && h->count() == 1)
-            w->setFixedWidth(SzerokoscEtykiety);
+        // The subsystem row's caption heads a row of its own buttons, at its own width.
+        if (o.Rodzaj == 'L' && h->count() == 1 && w->objectName() != u"LblSubsys")
+            kolumna << static_cast<QLabel*>(w);
         if (o.Rodzaj == 'B' && !ust.isEmpty() && ust != u"w")
             static_cast<QToolButton*>(w)->setText(ust);
     }
+    // The captions' column is as wide as its widest caption needs in the font the window got.
+    int szerokosc = SzerokoscEtykiety;
+    for (QLabel* l : kolumna)
+        szerokosc = std::max(szerokosc, l->sizeHint().width());
+    for (QLabel* l : kolumna)
+        l->setFixedWidth(szerokosc);
     FWierszSubsys = wiersze.value(8);
     FWierszSklepu = wiersze.value(9);
     // The head-office locks sit at the end of the CKU row.

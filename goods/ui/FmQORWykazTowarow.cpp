@@ -626,6 +626,9 @@ void TFmQORWykazTowarow::ZbudujPaneleJednoliniowe()
     for (QWidget* k :
          std::initializer_list<QWidget*>{CbStatusDoZam, CbDostawca, CbOdbiorca, CbBezPodasortymentow})
         PowiazZmiane(k);
+    // Each line as tall as its controls need in the font the window got.
+    for (QFrame* panel : {PanGrupa, PanProducent, PanDostawca, PanOdbiorca, PanAsortyment})
+        panel->setFixedHeight(std::max(panel->maximumHeight(), panel->layout()->sizeHint().height()));
 
     // The data area: the tree's panel on the left of the grid, beyond a splitter.
     auto* ukladWszystko = static_cast<QVBoxLayout*>(PanWszystko->layout());

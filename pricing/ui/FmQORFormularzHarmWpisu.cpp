@@ -359,7 +359,10 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
         p.setColor(QPalette::WindowText, QColor(0, 120, 215));
         l->setPalette(p);
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(640, y, 81, 16);
+        // Centred over its button, as wide and as tall as its bold text needs.
+        const QSize potrzeba = l->sizeHint();
+        const int szerokosc = std::max(81, potrzeba.width());
+        l->setGeometry(640 - (szerokosc - 81) / 2, y, szerokosc, std::max(16, potrzeba.height()));
         return l;
     };
     LblKopiuj = naglowekKolumny("LblKopiuj", "LblKopiuCaption", "K O P I U J", 24);

@@ -1215,10 +1215,11 @@ TEST_P(WykazTowarowTest, TheFilterLinesFitA1280PixelScreenInEverySupplierModeWit
         QApplication::processEvents();
         EXPECT_EQ(okno->width(), 1280);
         SprawdzFiltry(*okno);
-        // A wide window keeps each filter line on one line of the panel.
+        // A wide window keeps each filter line on one line of the panel: less than four lines' height in the
+        // font the window got.
         okno->resize(1900, 800);
         QApplication::processEvents();
-        EXPECT_LE(okno->PanFiltry->height(), 80);
+        EXPECT_LT(okno->PanFiltry->height(), 4 * okno->CbPodlegaMPP->sizeHint().height());
         SprawdzFiltry(*okno);
         okno.reset();
         FLista.reset();

@@ -3,9 +3,17 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 void SprawdzPasekPrzyciskow(QWidget& okno)
@@ -20,6 +28,95 @@ void SprawdzPasekPrzyciskow(QWidget& okno)
         EXPECT_TRUE(okno.rect().contains(r)) << b->objectName().toStdString();
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
     }
+}
+
+namespace
+{
+// The path of names from the window down to the control, for the message of a failed check.
+std::string Sciezka(const QWidget& okno, const QWidget& w)
+{
+    QString s = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &okno; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            s = p->objectName() + u'/' + s;
+    return s.toStdString();
+}
+
+bool Wewnetrzna(const QWidget& w)
+{
+    return w.objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The viewport of a scroll area or an item view: what it holds is scrolled, not laid out inside it.
+bool Widok(const QWidget& w)
+{
+    auto* obszar = qobject_cast<const QAbstractScrollArea*>(w.parentWidget());
+    return obszar != nullptr && obszar->viewport() == &w;
+}
+
+// Inside a panel folded to nothing on purpose (a fixed height or width of 0): the window shows none of it.
+bool WZwinietym(const QWidget& okno, const QWidget& w)
+{
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &okno; p = p->parentWidget())
+        if (p->maximumHeight() == 0 || p->maximumWidth() == 0)
+            return true;
+    return false;
+}
+
+// Parts that Qt's complex controls make for themselves, laid out by those controls.
+bool CzescKontrolki(const QWidget& w)
+{
+    const QWidget* rodzic = w.parentWidget();
+    return Wewnetrzna(w) || rodzic == nullptr || (Wewnetrzna(*rodzic) && !Widok(*rodzic)) ||
+           qobject_cast<const QAbstractScrollArea*>(rodzic) != nullptr || rodzic->inherits("QComboBox") ||
+           rodzic->inherits("QAbstractSpinBox") || rodzic->inherits("QTabBar");
+}
+} // namespace
+
+int SprawdzKontrolki(QWidget& okno)
+{
+    int zmierzone = 0;
+    for (QWidget* w : okno.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&okno) || w->isWindow() || CzescKontrolki(*w) || WZwinietym(okno, *w))
+            continue;
+        ++zmierzone;
+        const std::string nazwa = Sciezka(okno, *w);
+        // Inside an item view or a scroll area only the content's own layout counts.
+        if (!Widok(*w->parentWidget())) {
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << nazwa << " leaves its panel: " << w->geometry().x() << "," << w->geometry().y() << " "
+                << w->width() << "x" << w->height() << " in " << w->parentWidget()->width() << "x"
+                << w->parentWidget()->height();
+        }
+        const QSize potrzeba = w->sizeHint();
+        if (auto* etykieta = qobject_cast<QLabel*>(w)) {
+            if (etykieta->text().isEmpty())
+                continue;
+            if (etykieta->wordWrap()) {
+                EXPECT_GE(etykieta->height(), etykieta->heightForWidth(etykieta->width())) << nazwa << " cut";
+            } else {
+                EXPECT_GE(etykieta->width(), potrzeba.width()) << nazwa << " cut: " << etykieta->text().toStdString();
+                EXPECT_GE(etykieta->height(), etykieta->fontMetrics().height()) << nazwa << " cut";
+            }
+        } else if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            // A box narrowed to its square shows no text on purpose (a label beside it may show it).
+            const int pole = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) + 4;
+            if (b->text().isEmpty() || b->width() <= pole)
+                continue;
+            EXPECT_GE(b->width(), potrzeba.width()) << nazwa << " cut: " << b->text().toStdString();
+            EXPECT_GE(b->height(), b->fontMetrics().height()) << nazwa << " cut";
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text().isEmpty())
+                continue;
+            QString tekst = b->text();
+            tekst.remove(u'&');
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(tekst) + (b->icon().isNull() ? 0 : b->iconSize().width()))
+                << nazwa << " cut: " << b->text().toStdString();
+            EXPECT_GE(b->height(), b->fontMetrics().height()) << nazwa << " cut";
+        }
+    }
+    return zmierzone;
 }
 
 void ZachowajZdjecie(QWidget& okno, const QString& nazwa)

@@ -10,6 +10,12 @@ class QWidget;
 // Every visible button of the window's status bar lies whole inside the window, at its full width.
 void SprawdzPasekPrzyciskow(QWidget& okno);
 
+// Nothing of what the window shows is cut, in whatever font it got: every visible control lies whole inside
+// its panel, and every label, check box, radio button and push button is at least as large as its text
+// needs. A control inside a scroll area is measured against the scrolled content. Returns how many controls
+// it measured.
+int SprawdzKontrolki(QWidget& okno);
+
 // Shows each visible page of the tabs in turn and runs the check on it; with TRELVO_ZDJECIA_KART naming a
 // folder, keeps a picture of the window on each page there for a look by eye ("<przedrostek>_<page>.png").
 // With TRELVO_ZDJECIA_KART naming a folder, keeps a picture of the window there ("<nazwa>.png") for a look by

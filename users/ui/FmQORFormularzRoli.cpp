@@ -139,6 +139,9 @@ TFmQORFormularzRoli::TFmQORFormularzRoli(QWidget* owner, TDmQORRola* rola)
                           fro::Tekst("CbQorvanaCaption", "Logowanie do programów Qorvana"), 8, 9, 249);
     CbKasy = fro::Pole(PanUprTop, "CbKasy", fro::Tekst("CbKasyCaption", "Obsługa na kasach"), 272, 9, 145);
     CbKierowca = fro::Pole(PanUprTop, "CbKierowca", fro::Tekst("CbKierowcaCaption", "Kierowca"), 432, 7, 82);
+    // As tall as the check boxes' line needs in the font the window got.
+    for (QCheckBox* pole : {CbQorvana, CbKasy, CbKierowca})
+        PanUprTop->setFixedHeight(std::max(PanUprTop->maximumHeight(), pole->y() + pole->height()));
 
     PanUprawnienia = fro::Panel(PanUprawnieniaUzytkownikow, "PanUprawnienia");
     PanUprawnienia->setFrameStyle(QFrame::Panel | QFrame::Sunken);

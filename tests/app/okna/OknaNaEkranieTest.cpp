@@ -12,6 +12,8 @@
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -77,9 +80,13 @@ class OknaNaEkranie : public BazaTest
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, OknaNaEkranie, ::testing::Values(TSilnikBazy::SQLite), NazwaSilnika);
+TRELVO_NA_OBU_SILNIKACH(OknaNaEkranie);
 
-// Every visible control of the page lies whole inside it: no page needs a scroll bar to show its content.
+// How many controls the walk measured, for its closing line.
+int Zmierzone = 0;
+
+// Every visible control of the page lies whole inside it: no page needs a scroll bar to show its content;
+// and nothing on it is cut.
 void SprawdzStrone(QWidget& strona)
 {
     for (QWidget* w : strona.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -88,6 +95,7 @@ void SprawdzStrone(QWidget& strona)
                 << strona.objectName().toStdString() << " " << w->objectName().toStdString();
         }
     }
+    Zmierzone += SprawdzKontrolki(strona);
 }
 
 // Makes the pages that hold the tabs the current ones of their own tabs, so that nested tabs show.
@@ -105,6 +113,7 @@ void PokazStrone(QWidget& w)
 TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBarWhole)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
+    Zmierzone = 0;
     Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Ogólny')"_s);
     const int asId = Baza().PobierzAutoId();
     Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
@@ -132,6 +141,7 @@ TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBa
         for (QWidget* w = pasek; w; w = w->parentWidget())
             EXPECT_EQ(qobject_cast<QScrollArea*>(w), nullptr);
         SprawdzPasekPrzyciskow(*o);
+        Zmierzone += SprawdzKontrolki(*o);
         for (int i = 0; i < pasek->GetCount(); ++i)
             pasek->GetButton(i)->SetVisible(true);
         QApplication::processEvents();
@@ -155,6 +165,8 @@ TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBa
                             SprawdzStrone);
         }
     }
+    std::cout << std::size(Okna) << " windows walked in " << QFontInfo(QFont(u"Arial"_s)).family().toStdString()
+              << ", " << Zmierzone << " controls measured\n";
 }
 
 } // namespace

@@ -69,8 +69,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cxxabi.h>
@@ -277,12 +280,18 @@ protected:
             obraz.save(QDir(katalog).filePath(QString::fromStdString(nazwa) + u".png"_s));
         ASSERT_NE(okno.findChild<TMStatusButtonBar*>(), nullptr);
         SprawdzPasekPrzyciskow(okno);
+        Zmierzone += SprawdzKontrolki(okno);
+        for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>())
+            if (zakladki->isVisibleTo(&okno))
+                PrzejdzZakladki(okno, *zakladki, QString::fromStdString(nazwa) + u'_' + zakladki->objectName(),
+                                [](QWidget& strona) { Zmierzone += SprawdzKontrolki(strona); });
     }
 
     static inline QTemporaryDir* Katalog = nullptr;
     static inline TQORBazaDanych* Baza = nullptr;
     static inline TDmQORWDWykazy* Wykazy = nullptr;
     static inline std::string Blad;
+    static inline int Zmierzone = 0;
     QStringList Komunikaty;
     std::vector<std::string> Uwagi;
 };
@@ -325,7 +334,9 @@ TEST_F(OknaProgramu, EveryRegisteredWindowOpensOnTheDemoDatabaseAndFitsTheScreen
     };
     przejdz(RodzajeOkien::Wykazow(), true);
     przejdz(RodzajeOkien::Formularzy(), false);
-    std::cout << otwarte << " windows opened and checked\n";
+    std::cout << otwarte << " windows opened and checked in "
+              << QFontInfo(QFont(u"Arial"_s)).family().toStdString() << ", " << Zmierzone
+              << " controls measured\n";
     for (const std::string& p : pominiete)
         std::cout << "skipped " << p << "\n";
     for (const std::string& u : Uwagi)
