@@ -86,7 +86,9 @@ QString WartoscPolaEdi(const QString& tekst)
     for (QChar z : tekst) {
         if (z == u'{' || z == u'}')
             continue;
-        wynik.append(z == u'\r' || z == u'\n' ? QChar(u' ') : z);
+        // Any control character: a NUL would end the encoded line there, losing its other groups and its
+        // CR LF, so the next record would join it.
+        wynik.append(z.unicode() < 0x20 || z.unicode() == 0x7F ? QChar(u' ') : z);
     }
     return wynik;
 }
