@@ -69,7 +69,7 @@ TEST_P(KonwersjaDoEdi, DokumentBruttoPustyKluczINieczytelnaCena)
                   u"Linia:Nazwa{Mleko łaciate}Kod{5900000000011}Vat{23}Ilosc{2}Cena{b12.30}Wartosc{}IleWOpak{1}"
                   "IdxLinii{1}TowId{"_s + t1 + u"}"_s,
                   u"Partia:IdxLinii{1}IdxPartii{1}Ilosc{2}CenaZak{n10.00}"_s,
-                  u"Linia:Nazwa{Ser XCenan0.01  Y Z W}Kod{5900000000028}Vat{zw}Ilosc{0.00}Wartosc{}IleWOpak{1}"
+                  u"Linia:Nazwa{Ser XCenan0.01  Y Z\tW}Kod{5900000000028}Vat{zw}Ilosc{0.00}Wartosc{}IleWOpak{1}"
                   "IdxLinii{3}TowId{}"_s,
                   u"Partia:IdxLinii{3}IdxPartii{3}Ilosc{0.00}"_s,
                   u"Linia:Nazwa{Woda}Kod{5900000000011}Vat{23}Ilosc{1.5}Cena{b2.46}Wartosc{}IleWOpak{1}"
