@@ -156,8 +156,10 @@ bool CzyDefinicjaFtpBezTls(const QString& linia)
 {
     if (linia.trimmed().isEmpty())
         return false;
+    // Only an operator's choice lets the password go out in plain text: a line written before the option existed
+    // says nothing of the server, so it requires TLS like a new one.
     const QStringList pola = TxTools::ParseLineFields(linia.trimmed(), u';');
-    return pola.size() < 7 || DefinicjaPolaczeniaFtp_detail::Liczba(pola[6].trimmed(), 0) != 0;
+    return pola.size() >= 7 && DefinicjaPolaczeniaFtp_detail::Liczba(pola[6].trimmed(), 0) != 0;
 }
 
 QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer, int port, bool pasywny,
@@ -169,14 +171,35 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
     bool dawnyPasywny = false;
     WczytajDefinicjePolaczeniaFtp(dawna, dawnySerwer, dawnyPort, dawnyPasywny, dawnyUzytkownik, haslo,
                                   dawnyCzas);
-    // Host names know no letter case; user names may.
+    // Host names know no letter case; user names may. Another port may be another server on the same host, so
+    // it forgets the password too; the default port given by its number is the same one.
+    const auto rzeczywistyPort = [](int p) { return p > 0 ? p : 21; };
     if (noweHaslo)
         haslo = *noweHaslo;
     else if (serwer.trimmed().compare(dawnySerwer, Qt::CaseInsensitive) != 0 ||
-             uzytkownik.trimmed() != dawnyUzytkownik)
+             uzytkownik.trimmed() != dawnyUzytkownik || rzeczywistyPort(port) != rzeczywistyPort(dawnyPort))
         haslo.clear();
     return ZapiszDefinicjePolaczeniaFtp(serwer, port, pasywny, czasOczekiwania, haslo, uzytkownik,
                                         bezTls.value_or(CzyDefinicjaFtpBezTls(dawna)));
+}
+
+QString HasloFtpDoPliku(const QString& haslo, const QString& uzytkownik)
+{
+    return haslo.isEmpty() ? QString() : TaesTools(uzytkownik.trimmed()).EncryptToStr(haslo);
+}
+
+std::optional<QString> HasloFtpZPliku(const QString& pole, const QString& uzytkownik, QString* blad)
+{
+    if (!TaesTools::CzyZaszyfrowany(pole))
+        return pole;
+    QString powod;
+    const QString haslo = DefinicjaPolaczeniaFtp_detail::OdczytajHaslo(pole, uzytkownik.trimmed(), &powod);
+    if (!powod.isEmpty()) {
+        if (blad)
+            *blad = powod;
+        return std::nullopt;
+    }
+    return haslo;
 }
 
 bool WczytajUstawieniaEksportuFtp(TDmQORWDWykazy* wykazy, int kontrId, QString& sterownik, QString& katalogZdalny,

@@ -23,16 +23,24 @@ bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& p
 // Always seven fields; the password enciphered under the installation's key with the user name bound in.
 QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasywny, int czasOczekiwania,
                                      const QString& haslo, const QString& uzytkownik, bool bezTls = false);
-// Whether the definition lets the connection go without TLS. A line of six fields, written before the option
-// existed, does: those connections worked so and keep working. No definition (an empty line) does not.
+// Whether the definition lets the connection go without TLS: only a seventh field of "1", an operator's choice.
+// A line of six fields, written before the option existed, requires TLS, as does an empty line.
 bool CzyDefinicjaFtpBezTls(const QString& linia);
 // The stored line `dawna` with these values. noweHaslo, when given, is stored; without it the stored password
-// stays, but is forgotten when the server or the user changes: it was typed for the old server and must not
-// go to the new one. The plain-FTP option stays as stored unless bezTls gives it (a new definition requires
-// TLS).
+// stays, but is forgotten when the server, the port or the user changes: it was typed for the old server and
+// must not go to the new one. The plain-FTP option stays as stored unless bezTls gives it (a new definition
+// and one of six fields require TLS).
 QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer, int port, bool pasywny,
                                     int czasOczekiwania, const std::optional<QString>& noweHaslo,
                                     const QString& uzytkownik, std::optional<bool> bezTls = std::nullopt);
+
+// A connection's password as the contractor file carries it: enciphered under the installation's key with the
+// user name bound in, as a stored definition keeps it, so the file can be sent on without the secret; empty
+// stays empty. A chain that moves contractors between installations shares the key, as for the definitions.
+QString HasloFtpDoPliku(const QString& haslo, const QString& uzytkownik);
+// The password a contractor file gives: an enciphered one deciphered for that user, any other text as it
+// stands (files written before the cipher). nullopt when it does not decipher, and blad gets the reason.
+std::optional<QString> HasloFtpZPliku(const QString& pole, const QString& uzytkownik, QString* blad = nullptr);
 
 // Whether the contractor is ready for sending files by FTP (a usable definition of code 106 and both
 // directories), with its EDI driver, remote and local directories and definition line.

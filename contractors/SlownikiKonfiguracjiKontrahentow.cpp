@@ -21,7 +21,7 @@ void ZarejestrujSlownikiKonfiguracjiKontrahentow()
          {std::pair{pwListaKontrahentow, 0}, std::pair{pwListaStalychKlientow, 4},
           std::pair{pwListaKontrahentowProdukcji, 2}})
         TDmQORWDWykazy::ZarejestrujPomocnika<TDmQORListaElementow>(
-            pomocnik, std::function<TDmQORListaElementow*(TDmQORWDWykazy&)>([rodzaj](TDmQORWDWykazy& w) {
+            pomocnik, std::function<TDmQORListaElementow*(TDmQORWDWykazy&)>([rodzaj = rodzaj](TDmQORWDWykazy& w) {
                 auto* lista = new TDmQORListaKontrahentow(nullptr, false, &w);
                 lista->UstawRodzajListy(rodzaj);
                 return lista;

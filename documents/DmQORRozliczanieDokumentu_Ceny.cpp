@@ -121,9 +121,11 @@ void TDmQORRozliczanieDokumentu::KorygujCenyWgFIFO(bool zgoda, std::set<int>* za
     TQORBazaDanych& baza = Baza();
     const bool bylaTransakcja = baza.GetCzyWTransakcji();
     const bool uslugiPrepaid = Wykazy->PodajParametr(721)->GetAsInteger() != 0;
-    for (const auto& [id, linie] : dokumenty) {
+    for (const auto& [dokumentId, linie] : dokumenty) {
         if (linie.empty())
             continue;
+        // A copy: the lambdas below take it by reference, which clang allows of no structured binding.
+        const int id = dokumentId;
         TZapis zapis(baza);
         TKMQuery q;
         OtworzZapytanie(baza, q,

@@ -205,6 +205,7 @@ public:
         const int dl = U16(FS, FPoz + 2);
         if (FPoz + 4 + dl > FS.size())
             BladXls(QStringLiteral("Plik XLS jest uszkodzony (rekord poza strumieniem)."));
+        Przeczytano(4 + dl);
         r.Dane = FS.mid(FPoz + 4, dl);
         r.Granice.clear();
         FPoz += 4 + dl;
@@ -212,6 +213,7 @@ public:
             const int d = U16(FS, FPoz + 2);
             if (FPoz + 4 + d > FS.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (rekord poza strumieniem)."));
+            Przeczytano(4 + d);
             r.Granice << r.Dane.size();
             r.Dane += FS.mid(FPoz + 4, d);
             FPoz += 4 + d;
@@ -220,8 +222,17 @@ public:
     }
 
 private:
+    // Every sheet is read from its own start, so what the whole read goes through is counted, not the stream.
+    void Przeczytano(qint64 bajty)
+    {
+        FPrzeczytane += bajty;
+        if (FPrzeczytane > TCzytnikSkoroszytu::MaksDanychSkoroszytu)
+            TCzytnikSkoroszytu::ZaDuzoDanych();
+    }
+
     const QByteArray& FS;
     qsizetype FPoz = 0;
+    qint64 FPrzeczytane = 0;
 };
 
 // Reads an XLUnicodeString (rich and phonetic parts skipped) at pozycja, across CONTINUE boundaries.
@@ -339,6 +350,8 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
             dane.Data1904 = U16(r.Dane, 0) == 1;
             break;
         case 0x0085: { // BOUNDSHEET
+            if (arkusze.size() >= MaksArkuszy)
+                ZaDuzoArkuszy();
             const quint32 bof = U32(r.Dane, 0);
             poz = 6;
             const QString nazwa = Napis(r, poz, false);
@@ -517,6 +530,17 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
         }
         dane.Arkusze.push_back(std::move(arkusz));
     }
+}
+
+void TCzytnikSkoroszytu::ZaDuzoArkuszy()
+{
+    BladXls(QStringLiteral("Skoroszyt ma za dużo arkuszy (więcej niż %1), by go wczytać.").arg(MaksArkuszy));
+}
+
+void TCzytnikSkoroszytu::ZaDuzoDanych()
+{
+    BladXls(QStringLiteral("Skoroszyt jest za duży, by go wczytać: jego dane zajmują razem więcej niż %1 MB.")
+                .arg(MaksDanychSkoroszytu / (1024 * 1024)));
 }
 
 std::unique_ptr<TCzytnikSkoroszytu> TCzytnikSkoroszytu::DlaPliku(const QByteArray& plik)

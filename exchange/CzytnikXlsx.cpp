@@ -94,6 +94,30 @@ public:
     }
 
     zip_t* Zip() const { return FZip.get(); }
+    // A part is unpacked up to its directory size and never beyond, so the sizes of the parts opened bound
+    // what the whole read unpacks, however often the workbook names one part.
+    void Rozpakuj(zip_uint64_t rozmiar) const
+    {
+        FRozpakowane += rozmiar;
+        if (FRozpakowane > zip_uint64_t(TCzytnikSkoroszytu::MaksDanychSkoroszytu))
+            TCzytnikSkoroszytu::ZaDuzoDanych();
+    }
+    // The part's size in the directory, at most one past the whole read's ceiling (so sums stay exact), or 0.
+    zip_uint64_t Rozmiar(const QString& nazwa) const
+    {
+        const qint64 indeks = Indeks(nazwa);
+        zip_stat_t opis;
+        zip_stat_init(&opis);
+        if (indeks < 0 || zip_stat_index(FZip.get(), zip_uint64_t(indeks), 0, &opis) != 0 ||
+            (opis.valid & ZIP_STAT_SIZE) == 0)
+            return 0;
+        return std::min(opis.size, zip_uint64_t(TCzytnikSkoroszytu::MaksDanychSkoroszytu) + 1);
+    }
+    // Whether rozmiar more bytes stay within what the whole read may unpack.
+    bool Zmiesci(zip_uint64_t rozmiar) const
+    {
+        return FRozpakowane + rozmiar <= zip_uint64_t(TCzytnikSkoroszytu::MaksDanychSkoroszytu);
+    }
     // The part's index, or -1 when the archive has no such part.
     qint64 Indeks(const QString& nazwa) const { return FIndeksy.value(nazwa.toLower(), -1); }
 
@@ -108,6 +132,7 @@ private:
     };
     std::unique_ptr<zip_t, TZamknij> FZip;
     QHash<QString, qint64> FIndeksy;
+    mutable zip_uint64_t FRozpakowane = 0;
 };
 
 constexpr quint64 Bajty(const char* s)
@@ -263,6 +288,7 @@ public:
             Zaszyfrowany();
         if (opis.size > zip_uint64_t(sufit))
             BladXlsx(QStringLiteral("Część %1 skoroszytu jest za duża, by ją wczytać.").arg(nazwa));
+        zip.Rozpakuj(opis.size);
         zip_file_t* plik = zip_fopen_index(zip.Zip(), zip_uint64_t(indeks), 0);
         const int blad = plik != nullptr ? ZIP_ER_OK : zip_error_code_zip(zip_get_error(zip.Zip()));
         if (blad == ZIP_ER_ENCRNOTSUPP || blad == ZIP_ER_NOPASSWD)
@@ -612,6 +638,8 @@ void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
                 const QStringView d = a.value(QLatin1String("date1904"));
                 dane.Data1904 = d == u"1" || d == u"true";
             } else if (c.Xml.name() == u"sheet") {
+                if (arkusze.size() >= MaksArkuszy)
+                    ZaDuzoArkuszy();
                 pamiec.Dodaj(qint64(sizeof(TDaneSkoroszytu::TArkusz)) +
                              2 * a.value(QLatin1String("name")).size());
                 QString id;
@@ -624,11 +652,19 @@ void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
         }
         c.Sprawdz(skoroszyt);
     }
+    const auto czytany = [](const QString& czesc) { return !czesc.isEmpty() && !czesc.contains(u"chartsheets/"); };
+    // Refused before the first sheet is unpacked rather than after hours of reading the same part again.
+    zip_uint64_t razem = 0;
+    for (const auto& arkusz : std::as_const(arkusze))
+        if (czytany(arkusz.second))
+            razem += zip.Rozmiar(arkusz.second);
+    if (!zip.Zmiesci(razem))
+        ZaDuzoDanych();
     qint64 komorek = 0;
     for (const auto& [nazwa, czesc] : arkusze) {
         TDaneSkoroszytu::TArkusz arkusz;
         arkusz.Nazwa = nazwa;
-        if (!czesc.isEmpty() && !czesc.contains(u"chartsheets/"))
+        if (czytany(czesc))
             CzytajArkusz(zip, czesc, dane, arkusz, komorek, pamiec);
         dane.Arkusze.push_back(std::move(arkusz));
     }

@@ -3,6 +3,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/dtTools.h"
 
 #include <QFile>
@@ -205,7 +206,10 @@ QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
     TPlikiOtwartychBaz::Sprawdz(cel);
     // The file is written by the close at the end, over an existing one.
     const QByteArray nazwa = QFile::encodeName(cel);
+    // The library keeps the sheets in temporary files until the close: ours go into the private folder.
+    QByteArray tymczasowe = QFile::encodeName(TPlikTymczasowy::Katalog());
     lxw_workbook_options opcje{};
+    opcje.tmpdir = tymczasowe.data();
     std::unique_ptr<lxw_workbook, TZamykaczSkoroszytu> skoroszyt(workbook_new_opt(nazwa.constData(), &opcje));
     if (!skoroszyt)
         BladZapisu(cel, LXW_ERROR_MEMORY_MALLOC_FAILED);

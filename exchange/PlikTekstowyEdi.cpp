@@ -37,5 +37,8 @@ QStringList CzytajLiniePlikuEdi(const QString& sciezka)
 
 QByteArray TekstEdiNaBajty(const QString& tekst)
 {
-    return Kodowanie::Utf8NaAnsi(tekst.toUtf8());
+    // The code-page layer ends a text at its first NUL; a line must keep what follows and its CR LF.
+    QString bezZer = tekst;
+    bezZer.replace(QChar(u'\0'), QChar(u' '));
+    return Kodowanie::TekstNaAnsi(bezZer);
 }

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -134,8 +135,11 @@ QString TQORKonfigXls::PodajRozszerzenie() const
 
 QString TQORKonfigXls::PodajNazwePliku(const QString& czesc, bool eksportNaEmail) const
 {
-    const QString katalog = eksportNaEmail ? QDir::tempPath() + u'/' : KatalogEksp + u'/';
-    return katalog + PoczatekNazwyEksp + u'_' + czesc + u'.' + PodajRozszerzenie();
+    const QString nazwa = PoczatekNazwyEksp + u'_' + czesc + u'.';
+    // A workbook is always written as xlsx, so the file to be mailed is made under that name.
+    if (eksportNaEmail)
+        return TPlikTymczasowy::Utworz(nazwa + QStringLiteral("xlsx"));
+    return KatalogEksp + u'/' + nazwa + PodajRozszerzenie();
 }
 
 QString TQORKonfigXls::PodajNazwePlikuNumerowanego(int nrZakupu, int nrSprzedazy) const

@@ -26,8 +26,8 @@ public:
     void ZapiszSciezkeOpenOffice();
 
     // The path of an export file: folder, name start, "_", the part and the extension. An export meant for
-    // e-mail goes to the temporary folder (the print module that knows it lies above this folder, so its
-    // callers pass the flag).
+    // e-mail is a new file of that name (as xlsx, the form it is written in) made in the program's private
+    // temporary folder (the print module that knows it lies above this folder, so its callers pass the flag).
     QString PodajNazwePliku(const QString& czesc, bool eksportNaEmail = false) const;
     // A numbered export file that does not exist yet; numbers above 0 go into the name as "15Zak", "16Sp".
     QString PodajNazwePlikuNumerowanego(int nrZakupu, int nrSprzedazy) const;

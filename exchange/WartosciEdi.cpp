@@ -86,7 +86,10 @@ QString WartoscPolaEdi(const QString& tekst)
     for (QChar z : tekst) {
         if (z == u'{' || z == u'}')
             continue;
-        wynik.append(z == u'\r' || z == u'\n' ? QChar(u' ') : z);
+        // Any control character but the tab, which free texts keep: a NUL would end the encoded line there,
+        // losing its other groups and its CR LF, so the next record would join it.
+        const bool sterujacy = (z.unicode() < 0x20 && z != u'\t') || z.unicode() == 0x7F;
+        wynik.append(sterujacy ? QChar(u' ') : z);
     }
     return wynik;
 }

@@ -22,9 +22,9 @@ QString KodWalutyEdi(TDmQOREDI& edi, int walId);
 QString DataEdi(TDateTime data);
 QString CzasEdi(TDateTime czas);
 
-// A free text made safe for a header value or a field group: a line break would end the line and a brace
-// would end the group or open another, so CR and LF become blanks and braces are dropped. A clean text is
-// returned unchanged.
+// A free text made safe for a header value or a field group: a line break would end the line, a NUL would end
+// its encoding and a brace would end the group or open another, so control characters (but the tab) become
+// blanks and braces are dropped. A clean text is returned unchanged.
 QString WartoscPolaEdi(const QString& tekst);
 // One field group, name then the value made safe as above in braces. The chained and the plain spelling of
 // a line are the same text, so every group of every line is written this way.

@@ -1,10 +1,12 @@
 #include "framework/DmQorMail.h"
 
+#include "framework/AdresEmail.h"
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MThread.h"
+#include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
@@ -59,23 +61,12 @@ QStringList Adresy(const QString& tekst)
             wynik << a;
     return wynik;
 }
-// A plain address as the mail program takes it: a local part of the common characters, one '@' and a domain
-// of letters, digits, hyphens and dots. Nothing that starts with '-' (an option to the program) or names a
-// mailto: link (which could attach files) passes.
-bool PoprawnyAdres(const QString& adres)
-{
-    static const QRegularExpression wzor(QStringLiteral("^[A-Za-z0-9!#$%&'*+/=^_`{|}~][A-Za-z0-9.!#$%&'*+/"
-                                                        "=^_`{|}~-]*@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
-                                                        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
-    return adres.size() <= 254 && wzor.match(adres).hasMatch();
-}
-
 } // namespace DmQorMail_detail
 
 QString TProgramPocztowy::NiepoprawnyAdres(const QString& odbiorcy)
 {
     for (const QString& a : DmQorMail_detail::Adresy(odbiorcy))
-        if (!DmQorMail_detail::PoprawnyAdres(a))
+        if (!CzyPoprawnyAdresEmail(a))
             return a;
     return {};
 }
@@ -231,11 +222,22 @@ QString TDmQorMail::PobierzAdresKontrahenta(int id)
     return adres.trimmed();
 }
 
+bool TDmQorMail::AdresyPoprawne(const QString& adresy)
+{
+    const QString zly = TProgramPocztowy::NiepoprawnyAdres(adresy);
+    if (zly.isNull())
+        return true;
+    Komunikat(QStringLiteral("TDmQorMaNiepoprawnyAdres"),
+              QStringLiteral("Niepoprawny adres e-mail odbiorcy: \"%1\". Email nie zostanie wysłany.").arg(zly),
+              QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
+    return false;
+}
+
 void TDmQorMail::UsunZalaczniki(const QStringList& pliki)
 {
     for (const QString& plik : pliki)
         if (QFile::exists(plik))
-            QFile::remove(plik);
+            TPlikTymczasowy::Usun(plik);
 }
 
 void TDmQorMail::WyslijEmail()
@@ -253,6 +255,8 @@ void TDmQorMail::WyslijEmail()
         return;
     }
     Wyslano = false;
+    if (!AdresyPoprawne(WysylacKopie ? Odbiorcy + u';' + AdresKopii : Odbiorcy))
+        return;
     if (BezKomunikatow) {
         WyslijSMTP(nullptr);
     } else if (Uslugi().EksportEmailOknoWiadomosci() != 0 &&
@@ -348,14 +352,8 @@ void TDmQorMail::WyslijProgramemPocztowym()
             QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
         return;
     }
-    const QString zly = TProgramPocztowy::NiepoprawnyAdres(Odbiorcy);
-    if (!zly.isNull()) {
-        Komunikat(
-            QStringLiteral("TDmQorMaNiepoprawnyAdres"),
-            QStringLiteral("Niepoprawny adres e-mail odbiorcy: \"%1\". Email nie zostanie wysłany.").arg(zly),
-            QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
+    if (!AdresyPoprawne(Odbiorcy))
         return;
-    }
     TProgramPocztowy::TWiadomosc w;
     w.Odbiorcy = Odbiorcy;
     w.NazwaOdbiorcy = NazwaOdbiorcy.isEmpty() ? Odbiorcy : NazwaOdbiorcy;
@@ -407,32 +405,4 @@ void TDmQorMail::ZapiszAkcje(int droga)
                QLocale::system().toString(teraz.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                QLocale::system().toString(teraz.time(), QLocale::LongFormat);
     FBaza->RejestrujZmiane(770, tekst, 0, -1, -1, notatka);
-}
-
-QString PodajKatalogTymczasowy()
-{
-    // A folder of this user alone, so no other user can plant a file under a name the print module will use;
-    // a folder of that name that is not the user's own (or is a link) is passed over for a fresh one. The
-    // shared temporary folder itself is never used: without a folder of our own nothing is sent.
-    const QString katalog =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("trelvo-") + QString::number(getuid()));
-    QDir().mkdir(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QFileInfo info(katalog);
-    QString wynik = katalog;
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != getuid()) {
-        QByteArray wzor = QFile::encodeName(katalog + QStringLiteral("-XXXXXX"));
-        if (mkdtemp(wzor.data()) == nullptr)
-            throw EMException(
-                QStringLiteral(
-                    "Nie można utworzyć prywatnego folderu tymczasowego w %1. Email nie zostanie wysłany.")
-                    .arg(QDir::toNativeSeparators(QDir::tempPath())));
-        wynik = QFile::decodeName(wzor);
-    } else if (!QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner)) {
-        throw EMException(
-            QStringLiteral(
-                "Nie można utworzyć prywatnego folderu tymczasowego w %1. Email nie zostanie wysłany.")
-                .arg(QDir::toNativeSeparators(QDir::tempPath())));
-    }
-    return QDir::toNativeSeparators(wynik) + QDir::separator();
 }

@@ -143,6 +143,8 @@ public:
 private:
     void Komunikat(const QString& id, const QString& tekst, const QString& idTytulu, const QString& tytul,
                    int flagi);
+    // Both routes send only to plain addresses: the first that is none is named and nothing goes out.
+    bool AdresyPoprawne(const QString& adresy);
     void UsunZalaczniki(const QStringList& pliki);
     TUslugiPoczty& Uslugi();
 
@@ -150,7 +152,3 @@ private:
     QStringList FZalaczniki;
     std::unique_ptr<TMThread> MTEmail;
 };
-
-// The folder for files to be mailed: an owner-only folder of the user in the system's temporary folder,
-// always ending with a separator. Raises EMException when no such folder can be made.
-QString PodajKatalogTymczasowy();

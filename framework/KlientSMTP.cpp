@@ -1,5 +1,6 @@
 #include "framework/KlientSMTP.h"
 
+#include "framework/AdresEmail.h"
 #include "framework/PolaczenieCurl.h"
 
 #include <QByteArray>
@@ -70,6 +71,16 @@ QByteArray Adres(const QString& adres)
     return "<" + JednaLinia(adres.trimmed()).toUtf8() + ">";
 }
 
+// A recipient goes into "RCPT TO:<...>" as it stands: anything but a plain address could close the brackets
+// and add parameters of its own (delivery notices to another address), so the message is not sent at all.
+QByteArray AdresOdbiorcy(const QString& adres)
+{
+    if (!CzyPoprawnyAdresEmail(adres.trimmed()))
+        throw std::runtime_error(
+            QStringLiteral("Niepoprawny adres e-mail odbiorcy: \"%1\".").arg(JednaLinia(adres.trimmed())).toStdString());
+    return Adres(adres);
+}
+
 } // namespace KlientSMTP_detail
 
 QString TKlientSMTP::NazwaPowitania(const QString& login)
@@ -118,7 +129,7 @@ void TKlientSMTP::Wyslij(const TUstawienia& u, const TWiadomosc& w, const TCzyPr
     QList<QByteArray> adresy;
     for (const QString& a : w.Odbiorcy + w.KopieUkryte)
         if (!a.trimmed().isEmpty())
-            adresy << Adres(a);
+            adresy << AdresOdbiorcy(a);
     for (const QByteArray& a : adresy)
         koperta.reset(curl_slist_append(koperta.release(), a.constData()));
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, koperta.get());

@@ -8,31 +8,13 @@
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "fuzz/PlikWejscia.h"
+
 #include <cstdint>
-
-namespace
-{
-
-QTemporaryDir* Katalog = nullptr;
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    Katalog = new QTemporaryDir;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 {
-    const QString sciezka = Katalog->filePath(QStringLiteral("wejscie.dbf"));
-    {
-        QFile plik(sciezka);
-        plik.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        plik.write(reinterpret_cast<const char*>(dane), qint64(rozmiar));
-    }
+    const QString sciezka = PlikWejscia(dane, rozmiar, QStringLiteral("wejscie.dbf"));
     DbfCtrl dbf;
     if (!dbf.Otworz(sciezka))
         return 0;
@@ -48,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 
     TObslugaCicha obsluga;
     TOpcjeUruchomienia opcje;
-    opcje.KatalogProgramu = Katalog->path();
+    opcje.KatalogProgramu = KatalogWejscia().path();
     opcje.BiezacyPlType = rozmiar % 2 ? 1 : 7;
     TQorAktual praca(nullptr, nullptr, obsluga, opcje);
     if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikDbf, TQorAktual::RekordTowaru, sciezka))

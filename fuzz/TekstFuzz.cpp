@@ -9,14 +9,12 @@
 #include "app/engine/QorAktual.h"
 #include "app/engine/SkladnikAkcyzy.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "fuzz/PlikWejscia.h"
+
 #include <cstdint>
 
 namespace
 {
-
-QTemporaryDir* Katalog = nullptr;
 
 void Pola(TQorAktual& praca, const QString& linia)
 {
@@ -41,29 +39,18 @@ void Pola(TQorAktual& praca, const QString& linia)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    Katalog = new QTemporaryDir;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 {
     if (rozmiar == 0)
         return 0;
     const uint8_t ustawienia = dane[0];
-    const QString sciezka = Katalog->filePath(QStringLiteral("wejscie.txt"));
-    {
-        QFile plik(sciezka);
-        plik.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        plik.write(reinterpret_cast<const char*>(dane + 1), qint64(rozmiar - 1));
-    }
+    const QString sciezka = PlikWejscia(dane + 1, rozmiar - 1, QStringLiteral("wejscie.txt"));
     const bool staleSzerokosci = ustawienia & 1;
     const int strony[] = {0, 1, 2, 3, 7};
     const QString separatory[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral("||"), QString()};
     TObslugaCicha obsluga;
     TOpcjeUruchomienia opcje;
-    opcje.KatalogProgramu = Katalog->path();
+    opcje.KatalogProgramu = KatalogWejscia().path();
     opcje.BiezacyKwalifikator = (ustawienia >> 1) % 3;
     opcje.BiezacyPlType = strony[(ustawienia >> 3) % 5];
     const int rodzajRekordu = ustawienia & 0x80 ? 2 : TQorAktual::RekordTowaru;

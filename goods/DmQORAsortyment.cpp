@@ -318,7 +318,8 @@ const TDmQORAsortyment::TRodzic& TDmQORAsortyment::Rodzic()
 {
     if (FRodzic)
         return *FRodzic;
-    FRodzic.emplace();
+    // Given whole: clang judges the nested struct not default-constructible while the class is incomplete.
+    FRodzic.emplace(TRodzic{});
     const TMField& link = Query->FieldByName(u"RodzicAsId"_s);
     const int id = link.GetIsNull() ? -1 : asortyment::IdRodzica(link.GetAsString());
     if (id >= 0) {

@@ -728,7 +728,8 @@ private:
     // current.
     template <class T> struct TZnane {
         T Wartosc;
-        quint64 WersjaDanych = 0;
+        // No default member initializer: clang then emits no instance of what uses the nested template.
+        quint64 WersjaDanych;
     };
     template <class T> const T* Aktualne(const std::optional<TZnane<T>>& znane) const;
     std::optional<TZnane<std::pair<QString, int>>> FTowarZKodem;

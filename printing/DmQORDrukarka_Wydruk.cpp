@@ -1,11 +1,11 @@
 #include "config/DmQORWDWykazy.h"
-#include "framework/DmQorMail.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "printing/DmQORDrukarka.h"
@@ -143,31 +143,39 @@ QString TDmQORDrukarka::EksportujDoPDF(int rodzaj, const QString& tytul, const T
                                        const QString& katalogPliku)
 {
     const QString nazwa = NazwaZadania(nazwaPliku, tytul);
-    QString katalog = katalogPliku;
-    if (katalog.isEmpty())
-        katalog = EksportNaEmail ? PodajKatalogTymczasowy() : KatalogWewnPDF;
-    katalog = BezSeparatorowNaKoncu(katalog);
-    // An empty folder would put the file into the root of the file system.
-    if (katalog.isEmpty())
-        throw EMException(Tekst("TDmQORDrEksportBrakKatalogu",
-                                QStringLiteral("Nie określono katalogu eksportu do PDF. Proszę go ustawić w "
-                                               "konfiguracji wydruków.")));
-    katalog += QLatin1Char('/');
-    QString sciezka = katalog + nazwa;
     const QString pdf = Tekst("TDmQORDrEksportupelnaSci_00001", QStringLiteral(".pdf"));
     const int kropka = int(nazwa.lastIndexOf(QLatin1Char('.')));
+    QString plik = nazwa;
     if (kropka < 0)
-        sciezka += pdf;
+        plik += pdf;
     else if (nazwa.mid(kropka).compare(QStringLiteral(".pdf"), Qt::CaseInsensitive) != 0)
-        sciezka =
-            katalog + nazwa.left(kropka) + Tekst("pelnaSciChangeFipelnaSci_00001", QStringLiteral(".pdf"));
-    if (QFileInfo::exists(sciezka)) {
-        const QString plik = QFileInfo(sciezka).fileName();
-        sciezka = katalog + plik.left(plik.size() - 4) + QLatin1Char('_') +
-                  TdtTools::ToString(TDateTime::Now(), TdtTools::dtfCompact) + QStringLiteral(".pdf");
+        plik = nazwa.left(kropka) + Tekst("pelnaSciChangeFipelnaSci_00001", QStringLiteral(".pdf"));
+    QString sciezka;
+    const bool tymczasowy = katalogPliku.isEmpty() && EksportNaEmail;
+    if (tymczasowy) {
+        // A file to be mailed is made in the program's private folder under its own name.
+        sciezka = TPlikTymczasowy::Utworz(plik);
+    } else {
+        QString katalog = BezSeparatorowNaKoncu(katalogPliku.isEmpty() ? KatalogWewnPDF : katalogPliku);
+        // An empty folder would put the file into the root of the file system.
+        if (katalog.isEmpty())
+            throw EMException(Tekst("TDmQORDrEksportBrakKatalogu",
+                                    QStringLiteral("Nie określono katalogu eksportu do PDF. Proszę go ustawić "
+                                                   "w konfiguracji wydruków.")));
+        katalog += QLatin1Char('/');
+        sciezka = katalog + plik;
+        if (QFileInfo::exists(sciezka))
+            sciezka = katalog + plik.left(plik.size() - 4) + QLatin1Char('_') +
+                      TdtTools::ToString(TDateTime::Now(), TdtTools::dtfCompact) + QStringLiteral(".pdf");
     }
-    UruchomZadanie(Drukarka, rodzaj, nazwa, tytul, kopie, budujWydruk, przedBudowaniem, poBudowaniu,
-                   [&] { Drukarka.ExportToPDFWithoutPreview(sciezka); });
+    try {
+        UruchomZadanie(Drukarka, rodzaj, nazwa, tytul, kopie, budujWydruk, przedBudowaniem, poBudowaniu,
+                       [&] { Drukarka.ExportToPDFWithoutPreview(sciezka); });
+    } catch (...) {
+        if (tymczasowy)
+            TPlikTymczasowy::Usun(sciezka);
+        throw;
+    }
     return sciezka;
 }
 

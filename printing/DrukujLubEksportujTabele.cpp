@@ -8,6 +8,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
@@ -116,9 +117,7 @@ void UstawUruchomienieProgramu(
 
 void UsunStarePlikiWykazu()
 {
-    QDir katalog(QDir::tempPath());
-    for (const QString& plik : katalog.entryList({QStringLiteral("WykazQOR_*.txt")}, QDir::Files))
-        katalog.remove(plik);
+    TPlikTymczasowy::UsunStare(QStringLiteral("WykazQOR_*.txt"));
 }
 
 void UstawOtwarciePlikuTabeli(std::function<void(const QString& plik)> otwarcie)
@@ -157,9 +156,10 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         QString sciezka;
         if (tryb == 3) {
             program = PodajSciezkeOpenOffice(wykazy);
-            sciezka = QDir::tempPath() + QStringLiteral("/WykazQOR_") +
-                      TdtTools::ToString(TDateTime::Now(), TdtTools::dtfCompact).left(14).trimmed() +
-                      QStringLiteral(".txt");
+            sciezka = TPlikTymczasowy::Utworz(
+                QStringLiteral("WykazQOR_") +
+                TdtTools::ToString(TDateTime::Now(), TdtTools::dtfCompact).left(14).trimmed() +
+                QStringLiteral(".txt"));
         } else if (WyborPliku()) {
             sciezka = WyborPliku()(TekstWykazu("SaveDlgTitle", QStringLiteral("Podaj nazwę pliku")));
         }

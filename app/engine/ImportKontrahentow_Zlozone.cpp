@@ -107,7 +107,18 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     };
     tekst(pierwsze, serwer);
     tekst(pierwsze + 1, uzytkownik);
-    tekst(pierwsze + 2, haslo);
+    // The export writes the password enciphered; one that does not decipher here counts as not given.
+    std::optional<QString> hasloPliku;
+    if (Wybrane(pierwsze + 2)) {
+        QString blad;
+        hasloPliku = HasloFtpZPliku(Pole(pierwsze + 2), uzytkownik, &blad);
+        if (!hasloPliku)
+            Notuj(u"Błąd w polu '%1 Hasło': %2"_s.arg(QString::fromUtf16(o.Nazwa), blad));
+        else if (*hasloPliku != haslo) {
+            zmiana = true;
+            haslo = *hasloPliku;
+        }
+    }
     katalog(pierwsze + 3, o.Zdalny, u"zdalny"_s);
     katalog(pierwsze + 4, o.Lokalny, u"lokalny"_s);
     liczba(pierwsze + 5, port);
@@ -128,11 +139,11 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     if (!zmiana || (definicja.isEmpty() && serwer.isEmpty()))
         return;
     Porownaj(true);
-    // A password the file gives is stored; without one, a new server or user forgets the stored password. The
-    // definition's TLS option stays.
+    // A password the file gives is stored; without one, a new server, port or user forgets the stored password.
+    // The definition's TLS option stays.
     k.UstawOpis(o.Definicja, ZmienDefinicjePolaczeniaFtp(
                                  definicja, serwer, port, tryb != 0, czas,
-                                 Wybrane(pierwsze + 2) ? std::optional(haslo) : std::nullopt, uzytkownik));
+                                 hasloPliku, uzytkownik));
 }
 
 void TImportKontrahentow::PoleAdresow()

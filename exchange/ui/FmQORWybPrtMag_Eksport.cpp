@@ -112,7 +112,9 @@ TArkuszListyPartii TFmQORWybPrtMag::ZbierzArkusz() const
     if (a.Akcja < 0 || a.Akcja > 2)
         a.Akcja = 1;
     a.NaEmail = EksportNaEmail;
-    a.Sciezka = UstawieniaXls->PodajNazwePliku(u"Partie"_s, EksportNaEmail);
+    // The file to be mailed is made when it is written, so a failure to make it ends the run as any other.
+    if (!EksportNaEmail)
+        a.Sciezka = UstawieniaXls->PodajNazwePliku(u"Partie"_s);
     a.Teraz = ListaPartii->Wykazy->Baza->PobierzCzasSerwera();
     a.Towar = EdTowNazwa->text();
     a.Magazyn = CbFiltrMagazyn->currentText();
@@ -239,5 +241,5 @@ void TFmQORWybPrtMag::ZapiszArkuszListyPartii(TPostep& postep, const TArkuszList
             }
         }
     }
-    PlikEksportu = xls.ZapiszDoPliku(a.Sciezka);
+    PlikEksportu = xls.ZapiszDoPliku(a.NaEmail ? UstawieniaXls->PodajNazwePliku(u"Partie"_s, true) : a.Sciezka);
 }

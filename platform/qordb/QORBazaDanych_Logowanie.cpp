@@ -69,13 +69,14 @@ bool HostLokalny(const QString& host)
     return ok && czesci[0].toUInt() == 127;
 }
 
-// The host of a server's connection string that sets no sslmode (nor does the environment) and reaches
-// another machine: libpq would then try TLS without checking the server, and fall back to plain text. Empty
-// when the string sets it, names a service (whose file may), or stays on this machine.
-QString HostBezSslmode(const QString& parametry)
+// The host of a server's connection string that reaches another machine without checking the server: no
+// sslmode at all (nor in the environment), where libpq tries TLS without checking the server and falls back
+// to plain text, or one of the modes that check nothing (disable, allow, prefer, require), which tryb then
+// names. Empty when the mode checks the server, when a service (whose file may set the mode) decides, or when
+// the connection stays on this machine.
+QString HostBezSprawdzeniaSerwera(const QString& parametry, QString& tryb)
 {
-    if (!qEnvironmentVariableIsEmpty("PGSSLMODE") || !qEnvironmentVariableIsEmpty("PGSERVICE"))
-        return {};
+    tryb.clear();
     char* blad = nullptr;
     PQconninfoOption* opcje = PQconninfoParse(parametry.toUtf8().constData(), &blad);
     if (opcje == nullptr) {
@@ -83,30 +84,45 @@ QString HostBezSslmode(const QString& parametry)
         PQfreemem(blad);
         return {};
     }
-    QString sslmode, host, adres;
-    bool usluga = false;
+    QString sslmode, requiressl, host, adres;
+    bool usluga = !qEnvironmentVariableIsEmpty("PGSERVICE");
     for (const PQconninfoOption* o = opcje; o->keyword != nullptr; ++o) {
         if (o->val == nullptr)
             continue;
         const QByteArray klucz(o->keyword);
         const QString wartosc = QString::fromUtf8(o->val).trimmed();
-        if (klucz == "sslmode" || klucz == "requiressl")
-            sslmode += wartosc;
+        if (klucz == "sslmode")
+            sslmode = wartosc;
+        else if (klucz == "requiressl")
+            requiressl = wartosc;
         else if (klucz == "host")
             host = wartosc;
         else if (klucz == "hostaddr")
             adres = wartosc;
         else if (klucz == "service")
-            usluga = !wartosc.isEmpty();
+            usluga = usluga || !wartosc.isEmpty();
     }
     PQconninfoFree(opcje);
-    if (!sslmode.isEmpty() || usluga)
+    // The string's own setting wins over a service file, which wins over the environment.
+    if (sslmode.isEmpty() && !requiressl.isEmpty())
+        sslmode = requiressl == u"1" ? QStringLiteral("require") : QStringLiteral("prefer");
+    if (sslmode.isEmpty() && usluga)
+        return {};
+    if (sslmode.isEmpty())
+        sslmode = qEnvironmentVariable("PGSSLMODE").trimmed();
+    if (sslmode.isEmpty() && qEnvironmentVariable("PGREQUIRESSL").trimmed() == u"1")
+        sslmode = QStringLiteral("require");
+    static const QStringList bezSprawdzenia{QStringLiteral("disable"), QStringLiteral("allow"),
+                                            QStringLiteral("prefer"), QStringLiteral("require")};
+    if (!sslmode.isEmpty() && !bezSprawdzenia.contains(sslmode))
         return {};
     // hostaddr, where given, is where the connection goes; host then only names the server.
     QString cele = !adres.isEmpty() ? adres : !host.isEmpty() ? host : qEnvironmentVariable("PGHOST");
     for (const QString& h : cele.split(QLatin1Char(','))) {
-        if (!HostLokalny(h.trimmed()))
+        if (!HostLokalny(h.trimmed())) {
+            tryb = sslmode;
             return h.trimmed();
+        }
     }
     return {};
 }
@@ -227,7 +243,8 @@ void TQORBazaDanych::OstrzezBezSslmode(const QString& baza) const
 {
     namespace d = QORBazaDanych_Logowanie_detail;
     const QString parametry = d::ParametryPostgres(baza);
-    const QString host = parametry.isEmpty() ? QString() : d::HostBezSslmode(parametry);
+    QString tryb;
+    const QString host = parametry.isEmpty() ? QString() : d::HostBezSprawdzeniaSerwera(parametry, tryb);
     if (host.isEmpty())
         return;
     // Once a run for each database: the log-in of every run of a batch would repeat it.
@@ -239,11 +256,18 @@ void TQORBazaDanych::OstrzezBezSslmode(const QString& baza) const
             return;
         ostrzezone.insert(baza.trimmed());
     }
-    LogujKomunikat(
-        QStringLiteral("Połączenie z bazą danych \"%1\" na serwerze %2 nie ustala sslmode: hasło i dane "
-                       "mogą przejść przez sieć bez szyfrowania, a serwer nie jest sprawdzany. Dodaj "
-                       "sslmode=verify-full do parametrów tej bazy w ustawieniach instalacji.")
-            .arg(baza.trimmed(), host));
+    // require enciphers but takes any server; the other modes may not even encipher.
+    const QString skutek = tryb == u"require"
+                               ? QStringLiteral("serwer nie jest sprawdzany, więc hasło i dane mogą trafić do "
+                                                "podstawionego serwera")
+                               : QStringLiteral("hasło i dane mogą przejść przez sieć bez szyfrowania, a serwer "
+                                                "nie jest sprawdzany");
+    LogujKomunikat(QStringLiteral("Połączenie z bazą danych \"%1\" na serwerze %2 %3: %4. %5 w ustawieniach "
+                                  "instalacji.")
+                       .arg(baza.trimmed(), host,
+                            tryb.isEmpty() ? QStringLiteral("nie ustala sslmode") : QStringLiteral("ma sslmode=") + tryb, skutek,
+                            tryb.isEmpty() ? QStringLiteral("Dodaj sslmode=verify-full do parametrów tej bazy")
+                                           : QStringLiteral("Ustaw sslmode=verify-full w parametrach tej bazy")));
 }
 
 void TQORBazaDanych::UstawOknoHasla(TOknoHasla okno)

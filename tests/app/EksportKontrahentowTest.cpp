@@ -3,6 +3,7 @@
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
@@ -108,6 +109,27 @@ protected:
     }
 
     QByteArray Eksportuj() { return SilnikBazy::Eksportuj(2); }
+    // The file with its FTP passwords (fields 49 and 58) deciphered for their users (fields 48 and 57): the
+    // enciphered form differs at every run. Every password must have come enciphered.
+    static QByteArray Odszyfrowane(const QByteArray& plik)
+    {
+        QList<QByteArray> linie = plik.split('\n');
+        for (QByteArray& linia : linie) {
+            QList<QByteArray> pola = linia.split('\t');
+            for (const int nr : {49, 58}) {
+                if (pola.size() <= nr || pola[nr].isEmpty() || linia.startsWith("Nazwa\t"))
+                    continue;
+                EXPECT_TRUE(pola[nr].startsWith(TaesTools::Przedrostek)) << pola[nr].constData();
+                bool ok = false;
+                pola[nr] = TaesTools(QString::fromLatin1(pola[nr - 1]))
+                               .DecryptFromStr(QString::fromLatin1(pola[nr]), &ok)
+                               .toLatin1();
+                EXPECT_TRUE(ok);
+            }
+            linia = pola.join('\t');
+        }
+        return linie.join('\n');
+    }
     std::vector<QStringList> Odczytaj(const QByteArray& plik) { return SilnikBazy::Odczytaj(plik, 2); }
 
     static QByteArray Wzor(const QString& nazwa)
@@ -125,7 +147,9 @@ TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
          {std::pair{QLocale(QLocale::Polish, QLocale::Poland), u"kontrahenci_przecinek.txt"_s},
           std::pair{QLocale(QLocale::English, QLocale::UnitedStates), u"kontrahenci_kropka.txt"_s}}) {
         QLocale::setDefault(locale);
-        const QByteArray plik = Eksportuj();
+        const QByteArray zaszyfrowany = Eksportuj();
+        EXPECT_FALSE(zaszyfrowany.contains("tajne"));
+        const QByteArray plik = Odszyfrowane(zaszyfrowany);
         if (qEnvironmentVariableIsSet("TRELVO_ZAPISZ_WZORY"))
             ZapiszBajty(QStringLiteral(TRELVO_TEST_DATA "/eksport/") + wzor, plik);
         EXPECT_EQ(plik, Wzor(wzor)) << plik.constData();
@@ -166,7 +190,8 @@ TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
         for (int kod : {42, 43, 44, 45, 89, 95, 96, 113})
             EXPECT_EQ(g[kod], QString()) << kod;
     }
-    // Passwords travel in the file, so it is its owner's alone, and never reach the log.
+    // Passwords travel in the file (enciphered), and still it is its owner's alone, and they never reach the
+    // log.
     const QFile plik(katalog.filePath(u"eksport_1.txt"_s));
     EXPECT_FALSE(plik.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
     EXPECT_TRUE(Dziennik(u"tajne"_s).isEmpty());
@@ -204,7 +229,7 @@ TEST_P(EksportKontrahentow, ManyContractorsWithAccountsAndPayersGiveTheSameFileA
                                       {u"Posiadacz"_s, u"P%1"_s.arg(c)}});
         }
     }
-    const QByteArray plik = Eksportuj();
+    const QByteArray plik = Odszyfrowane(Eksportuj());
     if (qEnvironmentVariableIsSet("TRELVO_ZAPISZ_WZORY"))
         ZapiszBajty(QStringLiteral(TRELVO_TEST_DATA "/eksport/kontrahenci_zestaw.txt"), plik);
     EXPECT_EQ(plik, Wzor(u"kontrahenci_zestaw.txt"_s)) << plik.constData();

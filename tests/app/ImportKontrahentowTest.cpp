@@ -579,9 +579,9 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
     EXPECT_EQ(powody.filter(u"Błąd w polu 'Import Katalog lokalny'"_s).size(), 1) << powody.join(u'\n').toStdString();
 }
 
-// A password goes only to the server and user it was given for: a file that changes either, without giving a
-// password, leaves the definition without one; a password the file gives is stored. The TLS option of a
-// stored definition stays, and a definition written before the option existed keeps going without TLS.
+// A password goes only to the server, port and user it was given for: a file that changes any of them, without
+// giving a password, leaves the definition without one; a password the file gives is stored. The TLS option of a
+// stored definition stays, and a definition written before the option existed requires TLS.
 TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
 {
     const int id = Istniejacy(u"1111111111"_s);
@@ -607,7 +607,8 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
     };
     // The two connections' fields: server, user, password, folders, port, passive mode, driver, time-out.
     const auto rekord = [](const QString& serwer, const QString& uzytkownik, const QString& haslo,
-                           const QString& serwerEksp, const QString& uzytkownikEksp) {
+                           const QString& serwerEksp, const QString& uzytkownikEksp,
+                           const QString& port = u"21"_s) {
         std::map<int, QString> pola;
         for (const auto& [pierwsze, s, u] :
              {std::tuple{47, serwer, uzytkownik}, {56, serwerEksp, uzytkownikEksp}})
@@ -616,7 +617,7 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
                                                                     {2, haslo},
                                                                     {3, u""_s},
                                                                     {4, u""_s},
-                                                                    {5, u"21"_s},
+                                                                    {5, port},
                                                                     {6, u"1"_s},
                                                                     {7, u""_s},
                                                                     {8, u"5000"_s}})
@@ -634,7 +635,7 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
     d = definicja(106);
     EXPECT_EQ(d.uzytkownik, u"ewa"_s);
     EXPECT_EQ(d.haslo, QString());
-    EXPECT_TRUE(d.bezTls);
+    EXPECT_FALSE(d.bezTls);
 
     // Given by the file, the password is stored with the new server; a change of neither keeps it.
     opcje.PolaPlikuKontr[49] = 1;
@@ -646,6 +647,25 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
     OczekujBezBledu();
     EXPECT_EQ(definicja(1).haslo, u"nowe"_s);
     EXPECT_EQ(definicja(1).serwer, u"FTP.inny.pl"_s);
+    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, {}, u"ftp.stary.pl"_s, u"ewa"_s, u"2121"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(definicja(1).haslo, QString());
+
+    // The password as the export writes it, enciphered for the connection's user, comes in deciphered; one
+    // enciphered for another user does not decipher, is reported and not taken.
+    opcje.PolaPlikuKontr[49] = 1;
+    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"z pliku"_s, u"jan"_s), u"ftp.stary.pl"_s,
+                     u"ewa"_s, u"2121"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(definicja(1).haslo, u"z pliku"_s);
+    EXPECT_TRUE(Powody().isEmpty()) << Powody().join(u'\n').toStdString();
+    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"obce"_s, u"ewa"_s), u"ftp.stary.pl"_s,
+                     u"ewa"_s, u"2121"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(definicja(1).haslo, u"z pliku"_s);
+    ASSERT_EQ(Powody().size(), 1);
+    EXPECT_TRUE(Powody()[0].startsWith(u"Błąd w polu 'Import Hasło': Nie można odczytać hasła"_s))
+        << Powody()[0].toStdString();
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportKontrahentow);

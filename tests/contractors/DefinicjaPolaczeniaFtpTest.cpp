@@ -131,8 +131,9 @@ TEST_F(DefinicjaPolaczeniaFtpTest, OldDesLineIsReadAndWrittenAnewWithTheNewCiphe
     EXPECT_EQ(Wczytaj(nowa).haslo, u"stare"_s);
 }
 
-// A definition written before the TLS option existed goes on without TLS; a new one requires it.
-TEST_F(DefinicjaPolaczeniaFtpTest, TlsOptionReadsOnForOldLinesAndOffForNewOnes)
+// Only an operator's choice lets a definition go without TLS: neither a new line nor one written before the
+// option existed (six fields) does.
+TEST_F(DefinicjaPolaczeniaFtpTest, OnlyAnOperatorsChoiceLetsTheConnectionGoWithoutTls)
 {
     const QString nowa = ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"tajne"_s, u"jan"_s);
     struct {
@@ -142,45 +143,54 @@ TEST_F(DefinicjaPolaczeniaFtpTest, TlsOptionReadsOnForOldLinesAndOffForNewOnes)
         {QString(), false},
         {u"  "_s, false},
         {nowa, false},
-        {nowa.section(u';', 0, 5), true},
-        {u"ftp;21;1;jan;;5000"_s, true},
+        {nowa.section(u';', 0, 5), false},
+        {u"ftp;21;1;jan;;5000"_s, false},
         {ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"tajne"_s, u"jan"_s, true), true},
         {nowa.section(u';', 0, 5) + u"; x "_s, false},
+        {nowa.section(u';', 0, 5) + u"; 1 "_s, true},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(CzyDefinicjaFtpBezTls(p.linia), p.bezTls) << p.linia.toStdString();
 }
 
-// A password goes only to the server and user it was typed for: changing either without typing it again
-// forgets it; the TLS option stays as stored unless given.
-TEST_F(DefinicjaPolaczeniaFtpTest, ChangedServerOrUserForgetsTheStoredPassword)
+// A password goes only to the server, port and user it was typed for: changing any of them without typing it
+// again forgets it; the TLS option stays as stored unless given, and any rewrite of an old line requires TLS.
+TEST_F(DefinicjaPolaczeniaFtpTest, ChangedServerPortOrUserForgetsTheStoredPassword)
 {
     const QString dawna =
         ZapiszDefinicjePolaczeniaFtp(u"ftp.example.pl"_s, 21, false, 1000, u"tajne"_s, u"jan"_s)
             .section(u';', 0, 5);
     struct {
-        QString serwer, uzytkownik;
+        QString serwer;
+        int port;
+        QString uzytkownik;
         std::optional<QString> noweHaslo;
         QString haslo;
     } przypadki[] = {
-        {u"ftp.example.pl"_s, u"jan"_s, std::nullopt, u"tajne"_s},
-        {u" FTP.Example.pl "_s, u"jan"_s, std::nullopt, u"tajne"_s},
-        {u"ftp.obcy.pl"_s, u"jan"_s, std::nullopt, QString()},
-        {u"ftp.example.pl"_s, u"Jan"_s, std::nullopt, QString()},
-        {u"ftp.obcy.pl"_s, u"jan"_s, u"nowe"_s, u"nowe"_s},
-        {u"ftp.obcy.pl"_s, u"jan"_s, u"tajne"_s, u"tajne"_s},
-        {u"ftp.example.pl"_s, u"jan"_s, QString(), QString()},
+        {u"ftp.example.pl"_s, 21, u"jan"_s, std::nullopt, u"tajne"_s},
+        {u" FTP.Example.pl "_s, 21, u"jan"_s, std::nullopt, u"tajne"_s},
+        {u"ftp.example.pl"_s, -1, u"jan"_s, std::nullopt, u"tajne"_s},
+        {u"ftp.example.pl"_s, 2121, u"jan"_s, std::nullopt, QString()},
+        {u"ftp.example.pl"_s, 2121, u"jan"_s, u"nowe"_s, u"nowe"_s},
+        {u"ftp.obcy.pl"_s, 21, u"jan"_s, std::nullopt, QString()},
+        {u"ftp.example.pl"_s, 21, u"Jan"_s, std::nullopt, QString()},
+        {u"ftp.obcy.pl"_s, 21, u"jan"_s, u"nowe"_s, u"nowe"_s},
+        {u"ftp.obcy.pl"_s, 21, u"jan"_s, u"tajne"_s, u"tajne"_s},
+        {u"ftp.example.pl"_s, 21, u"jan"_s, QString(), QString()},
     };
     for (const auto& p : przypadki) {
         const QString linia =
-            ZmienDefinicjePolaczeniaFtp(dawna, p.serwer, 2121, true, 3000, p.noweHaslo, p.uzytkownik);
+            ZmienDefinicjePolaczeniaFtp(dawna, p.serwer, p.port, true, 3000, p.noweHaslo, p.uzytkownik);
         const TDefinicja d = Wczytaj(linia);
-        EXPECT_EQ(d.haslo, p.haslo) << p.serwer.toStdString() << " " << p.uzytkownik.toStdString();
-        EXPECT_EQ(d.port, 2121);
-        EXPECT_TRUE(CzyDefinicjaFtpBezTls(linia));
+        EXPECT_EQ(d.haslo, p.haslo) << p.serwer.toStdString() << " " << p.port << " " << p.uzytkownik.toStdString();
+        EXPECT_EQ(d.port, p.port);
+        EXPECT_FALSE(CzyDefinicjaFtpBezTls(linia));
     }
-    EXPECT_FALSE(CzyDefinicjaFtpBezTls(ZmienDefinicjePolaczeniaFtp(dawna, u"ftp.example.pl"_s, 21, false,
-                                                                   1000, std::nullopt, u"jan"_s, false)));
+    const QString bezTls = ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"h"_s, u"jan"_s, true);
+    EXPECT_TRUE(CzyDefinicjaFtpBezTls(
+        ZmienDefinicjePolaczeniaFtp(bezTls, u"ftp"_s, 21, true, 1000, std::nullopt, u"jan"_s)));
+    EXPECT_FALSE(CzyDefinicjaFtpBezTls(
+        ZmienDefinicjePolaczeniaFtp(bezTls, u"ftp"_s, 21, true, 1000, std::nullopt, u"jan"_s, false)));
     // Nothing stored: a new definition, which requires TLS.
     const QString nowa = ZmienDefinicjePolaczeniaFtp({}, u"ftp"_s, -1, false, 1000, u"h"_s, u"jan"_s);
     EXPECT_FALSE(CzyDefinicjaFtpBezTls(nowa));

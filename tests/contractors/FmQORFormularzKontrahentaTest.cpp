@@ -448,7 +448,9 @@ TEST_P(FormularzKontrahentaTest, FtpPagesRefuseWhatTheyCannotStore)
     o.SbPWD->click();
     ASSERT_EQ(haslo(), u" tajne "_s);
     Wpisz(o.EdPort, u"2121"_s);
-    EXPECT_EQ(haslo(), u" tajne "_s);
+    EXPECT_EQ(haslo(), QString());
+    o.SbPWD->click();
+    ASSERT_EQ(haslo(), u" tajne "_s);
     Wpisz(o.EdUserID, u"anna"_s);
     EXPECT_EQ(haslo(), QString());
     o.SbPWD->click();
@@ -457,8 +459,8 @@ TEST_P(FormularzKontrahentaTest, FtpPagesRefuseWhatTheyCannotStore)
     EXPECT_EQ(haslo(), QString());
 }
 
-// A new connection requires TLS; one stored before the option existed goes on without it, and the page shows
-// and changes the option of each connection on its own.
+// A new connection requires TLS, and so does one stored before the option existed; the page shows and changes
+// the option of each connection on its own, and keeps an operator's choice when another field changes.
 TEST_P(FormularzKontrahentaTest, FtpPagesShowWhetherTheServerSpeaksPlainFtp)
 {
     TPytania pytania;
@@ -468,14 +470,16 @@ TEST_P(FormularzKontrahentaTest, FtpPagesShowWhetherTheServerSpeaksPlainFtp)
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
     EXPECT_FALSE(o.CbBezTLS->isChecked());
-    EXPECT_TRUE(o.CbEkspBezTLS->isChecked());
+    EXPECT_FALSE(o.CbEkspBezTLS->isChecked());
     Wpisz(o.EdSerwerFTP, u"ftp.nowy.pl"_s);
     EXPECT_FALSE(CzyDefinicjaFtpBezTls(k->PodajOpis(1)));
-    // Another field of the old definition written anew keeps its option.
+    // The old definition written anew still requires TLS; the operator's choice then stays through a change.
     Wpisz(o.EdEkspPort, u"2121"_s);
-    EXPECT_TRUE(CzyDefinicjaFtpBezTls(k->PodajOpis(106)));
-    o.CbEkspBezTLS->click();
     EXPECT_FALSE(CzyDefinicjaFtpBezTls(k->PodajOpis(106)));
+    o.CbEkspBezTLS->click();
+    EXPECT_TRUE(CzyDefinicjaFtpBezTls(k->PodajOpis(106)));
+    Wpisz(o.EdEkspPort, u"21"_s);
+    EXPECT_TRUE(CzyDefinicjaFtpBezTls(k->PodajOpis(106)));
     o.CbBezTLS->click();
     EXPECT_TRUE(CzyDefinicjaFtpBezTls(k->PodajOpis(1)));
     EXPECT_TRUE(pytania.Teksty.isEmpty()) << pytania.Teksty.join(u'\n').toStdString();

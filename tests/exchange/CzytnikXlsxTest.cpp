@@ -1,6 +1,7 @@
 #include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/Skoroszyt.h"
 #include "platform/korvel/MException.h"
+#include "tests/exchange/BladSkoroszytu.h"
 #include "tests/exchange/ZipTestowy.h"
 
 #include <QFile>
@@ -14,9 +15,13 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// A workbook of one sheet with shared texts, its two parts as given.
-ZipTestowy Skoroszyt(const std::function<void(ZipTestowy&)>& arkuszITeksty)
+// A workbook of one sheet with shared texts, its two parts as given; with more sheets, each names the same part.
+ZipTestowy Skoroszyt(const std::function<void(ZipTestowy&)>& arkuszITeksty, int arkuszy = 1)
 {
+    QByteArray wpisy = "<sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/>";
+    for (int i = 2; i <= arkuszy; ++i)
+        wpisy += "<sheet name=\"A" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) +
+                 "\" r:id=\"rId1\"/>";
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     ZipTestowy zip;
     zip.Dodaj(u"_rels/.rels"_s, "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
@@ -26,8 +31,7 @@ ZipTestowy Skoroszyt(const std::function<void(ZipTestowy&)>& arkuszITeksty)
               "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
               "xmlns:r=\"" +
                   rel +
-                  "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/>"
-                  "</sheets></workbook>");
+                  "\"><sheets>" + wpisy + "</sheets></workbook>");
     zip.Dodaj(u"xl/_rels/workbook.xml.rels"_s,
               "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
               "<Relationship Id=\"rId1\" Type=\"" +
@@ -154,6 +158,45 @@ TEST(CzytnikXlsx, ABombIsRefusedWithoutTakingMemory)
         }
 #endif
     }
+}
+
+// One part named by many sheets is read again for each: past the count of sheets, or past what the whole read
+// may unpack, the workbook is refused at once, before the first sheet is read.
+TEST(CzytnikXlsx, ASheetNamedOverAndOverIsRefused)
+{
+    struct {
+        const char* nazwa;
+        int arkuszy;
+        qint64 spacji;
+        const char* blad;
+    } przypadki[] = {
+        {"many entries of a small sheet", 5000, 0, "za dużo arkuszy (więcej niż 1024)"},
+        {"a few entries of a large sheet", 4, 300'000'000, "więcej niż 1024 MB"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QByteArray plik = Skoroszyt(
+                                    [&](ZipTestowy& z) {
+                                        z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s,
+                                                          Arkusz + "<row><c><v>1</v></c></row>", " ", p.spacji,
+                                                          KoniecArkusza);
+                                    },
+                                    p.arkuszy)
+                                    .Dane();
+        EXPECT_LT(plik.size(), 1'000'000);
+        const QString blad = BladSkoroszytu(plik);
+        EXPECT_TRUE(blad.contains(QString::fromUtf8(p.blad))) << blad.toStdString();
+    }
+    // As many entries as a real workbook has are read, each with the part's cells.
+    TSkoroszyt s;
+    s.OtworzDane(Skoroszyt(
+                     [](ZipTestowy& z) {
+                         z.Dodaj(u"xl/worksheets/sheet1.xml"_s, Arkusz + "<row><c><v>7</v></c></row>" + KoniecArkusza);
+                     },
+                     3)
+                     .Dane());
+    ASSERT_EQ(s.IleArkuszy(), 3);
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 3, 1, 1, 0, 0), u"7"_s);
 }
 
 // Parts far larger than one read of the XML reader come through whole, every shared and inline text of

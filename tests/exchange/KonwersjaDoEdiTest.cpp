@@ -57,7 +57,7 @@ TEST_P(KonwersjaDoEdi, DokumentBruttoPustyKluczINieczytelnaCena)
     a.Wiersz(1, {u"Kod"_s, u"Nazwa"_s, u"Vat"_s, u"Ilość"_s, u"Cena"_s})
         .Wiersz(2, {u"5900000000011"_s, u"Mleko łaciate"_s, 23.0, 2.0, 12.3})
         .Wiersz(3, {u"   "_s, u"pominięty"_s})
-        .Wiersz(4, {u"'5900000000028"_s, u"Ser X}Cena{n0.01\r\nY"_s, u"zw"_s, QVariant(), u"abc"_s})
+        .Wiersz(4, {u"'5900000000028"_s, u"Ser X}Cena{n0.01\r\nY\0Z\tW"_s, u"zw"_s, QVariant(), u"abc"_s})
         .Wiersz(5, {u"5900000000011"_s, u"Woda"_s, u"23%"_s, u"1,5"_s, u"2,46"_s});
     TOpcjeKonwersjiEdi o;
     o.Pola = {{u"EKodEAN"_s, u"A"_s}, {u"ENazwaTow"_s, u"B"_s}, {u"EVat"_s, u"C"_s},
@@ -69,7 +69,7 @@ TEST_P(KonwersjaDoEdi, DokumentBruttoPustyKluczINieczytelnaCena)
                   u"Linia:Nazwa{Mleko łaciate}Kod{5900000000011}Vat{23}Ilosc{2}Cena{b12.30}Wartosc{}IleWOpak{1}"
                   "IdxLinii{1}TowId{"_s + t1 + u"}"_s,
                   u"Partia:IdxLinii{1}IdxPartii{1}Ilosc{2}CenaZak{n10.00}"_s,
-                  u"Linia:Nazwa{Ser XCenan0.01  Y}Kod{5900000000028}Vat{zw}Ilosc{0.00}Wartosc{}IleWOpak{1}"
+                  u"Linia:Nazwa{Ser XCenan0.01  Y Z\tW}Kod{5900000000028}Vat{zw}Ilosc{0.00}Wartosc{}IleWOpak{1}"
                   "IdxLinii{3}TowId{}"_s,
                   u"Partia:IdxLinii{3}IdxPartii{3}Ilosc{0.00}"_s,
                   u"Linia:Nazwa{Woda}Kod{5900000000011}Vat{23}Ilosc{1.5}Cena{b2.46}Wartosc{}IleWOpak{1}"

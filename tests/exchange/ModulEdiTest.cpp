@@ -4,6 +4,7 @@
 #include "framework/QORWDError.h"
 #include "tests/exchange/EdiTest.h"
 
+#include "exchange/PlikTekstowyEdi.h"
 #include "exchange/WartosciEdi.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -202,11 +203,14 @@ TEST(WartosciEdi, PisaneLiczbyMajaKropkeNiezaleznieOdUstawienJezyka)
     QLocale::setDefault(poprzedni);
 }
 
-TEST(WartosciEdi, WartoscPolaBezKlamerIZnakowKoncaLinii)
+TEST(WartosciEdi, WartoscPolaBezKlamerIZnakowSterujacych)
 {
     EXPECT_EQ(WartoscPolaEdi(u"A{B}C"_s), u"ABC"_s);
     EXPECT_EQ(WartoscPolaEdi(u"X}Cena{n0.01"_s), u"XCenan0.01"_s);
     EXPECT_EQ(WartoscPolaEdi(u"dwie\r\nlinie"_s), u"dwie  linie"_s);
+    EXPECT_EQ(WartoscPolaEdi(u"a\0b\tc\x7f\x1b"_s), u"a b\tc  "_s);
+    // A line written whole, even with a NUL that reached it another way.
+    EXPECT_EQ(TekstEdiNaBajty(u"Linia:Nazwa{ż\0b}Kod{1}\r\n"_s), QByteArray("Linia:Nazwa{\xBF b}Kod{1}\r\n"));
     const QString czysty = u"Zażółć gęślą: 12,5%"_s;
     EXPECT_EQ(WartoscPolaEdi(czysty), czysty);
 }

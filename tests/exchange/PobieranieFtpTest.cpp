@@ -332,8 +332,8 @@ TEST_P(PobieranieZSerwera, PobranieZSerweraLokalnego)
         << odpowiedzi.Pudelka.back().toStdString();
 }
 
-// The definition's option reaches the fetch: a connection stored before the option existed goes without TLS,
-// a new one requires it.
+// The definition's option reaches the fetch: only a connection whose operator chose plain FTP goes without TLS;
+// a new one and one stored before the option existed require it, and the password never goes out.
 TEST_P(PobieranieZSerwera, OpcjaDefinicjiDecydujeOTls)
 {
     const int port = UruchomSerwer();
@@ -343,11 +343,14 @@ TEST_P(PobieranieZSerwera, OpcjaDefinicjiDecydujeOTls)
     const QString nowa = ZapiszDefinicjePolaczeniaFtp(u"127.0.0.1"_s, port, true, 5000, Haslo, u"jan"_s);
     QString katalog;
     Odpowiedzi odpowiedzi;
-    EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(u"dostawca"_s, nowa)));
-    EXPECT_FALSE(CoPrzeslano().contains(Haslo.toUtf8()));
-    EXPECT_TRUE(Pobrane().isEmpty());
-    EXPECT_TRUE(
-        Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(u"dostawca"_s, nowa.section(u';', 0, 5))));
+    // A new definition and one written before the option existed (six fields) both require TLS.
+    for (const QString& definicja : {nowa, nowa.section(u';', 0, 5)}) {
+        EXPECT_FALSE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog, Kontrahent(u"dostawca"_s, definicja)));
+        EXPECT_FALSE(CoPrzeslano().contains(Haslo.toUtf8()));
+        EXPECT_TRUE(Pobrane().isEmpty());
+    }
+    EXPECT_TRUE(Edi->PobierzPlikiZFtp(Wykazy.get(), katalog,
+                                      Kontrahent(u"dostawca"_s, nowa.section(u';', 0, 5) + u";1"_s)));
     EXPECT_EQ(Pobrane(), (QStringList{u"a.edi"_s, u"b.edi"_s}));
     UstawOknoImportuEdiZFtp(poprzednie);
 }

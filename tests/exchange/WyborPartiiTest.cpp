@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -567,16 +568,24 @@ TEST_P(EksportPartii, EksportNaEmail)
     o.PMDrukujEksportXlsNaEmail->trigger();
     ASSERT_EQ(TPocztaPartii::Wyslane.size(), 1);
     const QString plik = TPocztaPartii::Wyslane[0];
-    EXPECT_EQ(plik, tymczasowy + u"/XLS_Partie.xlsx"_s);
+    // In the program's private folder, under the list's name, the user's alone.
+    EXPECT_TRUE(plik.startsWith(tymczasowy + u"/trelvo-"_s)) << plik.toStdString();
+    EXPECT_EQ(QFileInfo(plik).fileName(), u"XLS_Partie.xlsx"_s);
     EXPECT_TRUE(QFile::exists(plik));
+    EXPECT_EQ(QFile::permissions(plik) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                           QFileDevice::WriteUser),
+              QFileDevice::Permissions());
     EXPECT_EQ(TPocztaPartii::Typ, u"Lista partii"_s);
     EXPECT_EQ(TPocztaPartii::Temat, u"Lista partii towaru Jabłka"_s);
     EXPECT_TRUE(Otwarte.isEmpty());
     EXPECT_FALSE(o.EksportNaEmail);
 
     // A failed export sends nothing, not even the file of the export before it.
-    QFile::remove(plik);
-    ASSERT_TRUE(QDir().mkpath(plik));
+    // (No private folder can be made where the temporary folder is a file.)
+    QFile zajety(Katalog.path() + u"/zajety"_s);
+    ASSERT_TRUE(zajety.open(QIODevice::WriteOnly));
+    zajety.close();
+    qputenv("TMPDIR", QFile::encodeName(zajety.fileName()));
     {
         OknaTestowe::TOdpowiedzi odpowiedzi;
         o.PMDrukujEksportXlsNaEmail->trigger();

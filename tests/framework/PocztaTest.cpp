@@ -1,5 +1,6 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/DmQorMail.h"
+#include "framework/KlientSMTP.h"
 #include "framework/Postep.h"
 #include "framework/QORWDError.h"
 #include "framework/ui/PocztaWykazu.h"
@@ -30,6 +31,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 using namespace OknaTestowe;
 
@@ -432,6 +435,43 @@ TEST_P(Poczta, ProgramPocztowyTylkoDlaPoprawnychAdresow)
     EXPECT_TRUE(Notatki().isEmpty());
 }
 
+// Over SMTP, as to the mail program, only plain addresses go out: a recipient or a blind copy that would close
+// the envelope's brackets and add delivery parameters is named and nothing is sent; the transport itself
+// refuses such an address too.
+TEST_P(Poczta, SMTPTylkoDlaPoprawnychAdresow)
+{
+    TSerwer serwer(*Cert, QStringLiteral("starttls"));
+    ASSERT_GT(serwer.Port, 0);
+    struct {
+        QString adres, kopia, zly;
+    } przypadki[] = {
+        {u"odbiorca@example.com> NOTIFY=SUCCESS ORCPT=rfc822;obcy@example.com"_s, u"kopia@example.com"_s,
+         u"odbiorca@example.com> NOTIFY=SUCCESS ORCPT=rfc822"_s},
+        {u"odbiorca@example.com"_s, u"kopia@example.com>NOTIFY=SUCCESS,DELAY"_s, u"kopia@example.com>NOTIFY=SUCCESS"_s},
+    };
+    for (const auto& p : przypadki) {
+        Uslugi->Adres = p.adres;
+        Uslugi->Konto.AdresKopii = p.kopia;
+        const QString plik = Zalacznik(QStringLiteral("a.pdf"), "x");
+        TOdpowiedzi odpowiedzi;
+        Wyslij(serwer.Port, {plik});
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u) << p.adres.toStdString();
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+                  u"Niepoprawny adres e-mail odbiorcy: \"%1\". Email nie zostanie wysłany."_s.arg(p.zly));
+    }
+    TKlientSMTP::TUstawienia u;
+    u.Host = QStringLiteral("127.0.0.1");
+    u.Port = serwer.Port;
+    u.Uwierzytelnianie = 1;
+    u.PlikCA = Cert->Plik("ca.pem");
+    TKlientSMTP::TWiadomosc w;
+    w.Nadawca = QStringLiteral("jan.nowak@example.com");
+    w.Odbiorcy = {QStringLiteral("odbiorca@example.com"), QStringLiteral("a@example.com> NOTIFY=SUCCESS")};
+    EXPECT_THROW(TKlientSMTP::Wyslij(u, w), std::runtime_error);
+    EXPECT_TRUE(serwer.Zdarzenia().isEmpty());
+    EXPECT_TRUE(Notatki().isEmpty());
+}
+
 // xdg-email gets each recipient as an argument of its own, and only plain addresses: nothing that begins with
 // '-' or names a mailto: link reaches it.
 TEST(ProgramPocztowyXdg, OdbiorcySprawdzeniIPrzekazaniOsobno)
@@ -470,39 +510,6 @@ TEST(ProgramPocztowyXdg, OdbiorcySprawdzeniIPrzekazaniOsobno)
         (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Faktura"),
                      QStringLiteral("--body"), QStringLiteral("Treść"), QStringLiteral("anna@example.com"),
                      QStringLiteral("jan.o'brien+faktury@sklep-1.example.pl")}));
-}
-
-// Where no folder of the user's own can be made, the shared temporary folder is not taken in its place.
-TEST(KatalogTymczasowy, BezWlasnegoFolderuBlad)
-{
-    QTemporaryDir katalog;
-    QFile plik(katalog.filePath(QStringLiteral("plik")));
-    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-    plik.close();
-    const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(plik.fileName()));
-    try {
-        const QString wynik = PodajKatalogTymczasowy();
-        ADD_FAILURE() << wynik.toStdString();
-    } catch (const EMException& e) {
-        EXPECT_TRUE(
-            e.MacMessage().startsWith(QStringLiteral("Nie można utworzyć prywatnego folderu tymczasowego")));
-    }
-    if (tmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", tmp);
-}
-
-TEST(KatalogTymczasowy, TylkoWlasciciel)
-{
-    const QString katalog = PodajKatalogTymczasowy();
-    EXPECT_TRUE(katalog.endsWith(QDir::separator()));
-    struct stat s {
-    };
-    ASSERT_EQ(stat(QFile::encodeName(katalog).constData(), &s), 0);
-    EXPECT_EQ(s.st_uid, getuid());
-    EXPECT_EQ(s.st_mode & 0777, 0700u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/korvel/MPrintBand.h"
 #include "tests/printing/DrukarkaTest.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -62,6 +63,27 @@ TEST_F(DrukarkaTest, DirectPdfNamesAreCleanedAndNeverOverwrite)
     Modul->KatalogWewnPDF = katalog.path() + QStringLiteral("/");
     EXPECT_EQ(Modul->EksportujDoPDF(2, {}, Linie({QStringLiteral("x")}), QStringLiteral("wewn"), 1),
               katalog.filePath(QStringLiteral("wewn.pdf")));
+
+    // A file to be mailed: in the program's private folder under its own name, the user's alone, and a second
+    // of the same name is a file of its own.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(katalog.path()));
+    Modul->EksportNaEmail = true;
+    const QString email = Modul->EksportujDoPDF(2, {}, Linie({QStringLiteral("poczta")}), QStringLiteral("z"), 1);
+    const QString email2 = Modul->EksportujDoPDF(2, {}, Linie({QStringLiteral("poczta 2")}), QStringLiteral("z"), 1);
+    Modul->EksportNaEmail = false;
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    for (const QString& plik : {email, email2}) {
+        EXPECT_TRUE(plik.startsWith(katalog.filePath(QStringLiteral("trelvo-")))) << plik.toStdString();
+        EXPECT_EQ(QFileInfo(plik).fileName(), QStringLiteral("z.pdf"));
+        EXPECT_EQ(QFile::permissions(plik) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+    EXPECT_NE(email, email2);
+    EXPECT_TRUE(TekstPDF(email).contains(QStringLiteral("poczta")));
+    EXPECT_FALSE(TekstPDF(email).contains(QStringLiteral("poczta 2")));
 }
 
 TEST_F(DrukarkaTest, EveryWayOutClearsTheCallbacksAndTheCopies)

@@ -13,9 +13,10 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// A server database the installation puts on another machine without sslmode is named in the log once a
-// run, before the connection is tried; one that sets sslmode, names a service or stays on this machine is
-// not. Nothing listens at the addresses, so each log-in ends in the connection's error.
+// A server database the installation puts on another machine without sslmode, or with a mode that does not
+// check the server (from the string or the environment), is named in the log once a run, before the
+// connection is tried; one whose mode checks the server, that names a service or stays on this machine is not.
+// Nothing listens at the addresses, so each log-in ends in the connection's error.
 TEST(PolaczenieBezSslmode, OstrzezenieRazNaBazeZdalnaBezSslmode)
 {
     QTemporaryDir katalog;
@@ -27,6 +28,8 @@ TEST(PolaczenieBezSslmode, OstrzezenieRazNaBazeZdalnaBezSslmode)
         const char* Baza;
         const char* Parametry;
         const char* Host; // nullptr: no warning
+        const char* Tryb = nullptr; // the mode the warning names; nullptr: none set
+        const char* Srodowisko = nullptr; // PGSSLMODE for this case
     };
     const TPrzypadek przypadki[] = {
         {"zdalna", "host=zdalna.invalid port=9 dbname=x connect_timeout=1 password=tajne", "zdalna.invalid"},
@@ -38,9 +41,24 @@ TEST(PolaczenieBezSslmode, OstrzezenieRazNaBazeZdalnaBezSslmode)
         {"petla", "host=127.0.0.1 port=9 dbname=x connect_timeout=1", nullptr},
         {"gniazdo", "host=/nonexistent port=9 dbname=x", nullptr},
         {"nazwaLokalna", "host=db.example.lan hostaddr=127.0.0.1 port=9 dbname=x connect_timeout=1", nullptr},
+        {"disable", "host=d.invalid port=9 dbname=x connect_timeout=1 sslmode=disable", "d.invalid", "disable"},
+        {"allow", "host=a.invalid port=9 dbname=x connect_timeout=1 sslmode=allow", "a.invalid", "allow"},
+        {"prefer", "host=p.invalid port=9 dbname=x connect_timeout=1 sslmode=prefer", "p.invalid", "prefer"},
+        {"require", "host=r.invalid port=9 dbname=x connect_timeout=1 sslmode=require", "r.invalid", "require"},
+        {"requiressl", "host=q.invalid port=9 dbname=x connect_timeout=1 requiressl=1", "q.invalid", "require"},
+        {"verifyCa", "host=c.invalid port=9 dbname=x connect_timeout=1 sslmode=verify-ca", nullptr},
+        {"lokalnaDisable", "host=localhost port=9 dbname=x connect_timeout=1 sslmode=disable", nullptr},
+        {"srodowisko", "host=e.invalid port=9 dbname=x connect_timeout=1", "e.invalid", "require", "require"},
+        {"srodowiskoFull", "host=f.invalid port=9 dbname=x connect_timeout=1", nullptr, nullptr, "verify-full"},
+        {"ciagPrzedSrodowiskiem", "host=g.invalid port=9 dbname=x connect_timeout=1 sslmode=verify-full", nullptr,
+         nullptr, "disable"},
     };
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.Baza);
+        if (p.Srodowisko)
+            qputenv("PGSSLMODE", p.Srodowisko);
+        else
+            qunsetenv("PGSSLMODE");
         Ustawienia::Instalacji()->setValue(u"Bazy/"_s + QLatin1String(p.Baza),
                                            QString::fromLatin1(p.Parametry));
         QStringList log;
@@ -54,15 +72,26 @@ TEST(PolaczenieBezSslmode, OstrzezenieRazNaBazeZdalnaBezSslmode)
             continue;
         }
         ASSERT_EQ(log.size(), 1);
-        EXPECT_EQ(log[0],
-                  u"Połączenie z bazą danych \"%1\" na serwerze %2 nie ustala sslmode: hasło i dane mogą "
+        const QString tryb = QString::fromLatin1(p.Tryb);
+        QString oczekiwany =
+            p.Tryb == nullptr
+                ? u"Połączenie z bazą danych \"%1\" na serwerze %2 nie ustala sslmode: hasło i dane mogą "
                   "przejść przez sieć bez szyfrowania, a serwer nie jest sprawdzany. Dodaj "
-                  "sslmode=verify-full do parametrów tej bazy w ustawieniach instalacji."_s.arg(
-                      QLatin1String(p.Baza), QLatin1String(p.Host)));
+                  "sslmode=verify-full do parametrów tej bazy w ustawieniach instalacji."_s
+            : tryb == u"require"
+                ? u"Połączenie z bazą danych \"%1\" na serwerze %2 ma sslmode=require: serwer nie jest "
+                  "sprawdzany, więc hasło i dane mogą trafić do podstawionego serwera. Ustaw sslmode=verify-full "
+                  "w parametrach tej bazy w ustawieniach instalacji."_s
+                : u"Połączenie z bazą danych \"%1\" na serwerze %2 ma sslmode=%3: hasło i dane mogą przejść "
+                  "przez sieć bez szyfrowania, a serwer nie jest sprawdzany. Ustaw sslmode=verify-full w "
+                  "parametrach tej bazy w ustawieniach instalacji."_s;
+        EXPECT_EQ(log[0], oczekiwany.replace(u"%3"_s, tryb).arg(QLatin1String(p.Baza), QLatin1String(p.Host)));
         EXPECT_FALSE(log[0].contains(u"tajne"_s));
     }
     if (!sslmode.isNull())
         qputenv("PGSSLMODE", sslmode);
+    else
+        qunsetenv("PGSSLMODE");
     qputenv("TRELVO_SETTINGS_DIR", poprzedni);
 }
 
