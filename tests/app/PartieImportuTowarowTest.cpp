@@ -265,6 +265,9 @@ TEST_P(PartieImportuTowarow, AKilledProcessLeavesACleanPrefixOfWholeRecords)
     QProcess pomocnik;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QString::fromLatin1(ZmiennaPrzerwanego), Db().Nazwa() + u'\n' + plik);
+    // The helper runs its one test whatever share of the tests this run was given.
+    for (const char* zmienna : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        srodowisko.remove(QString::fromLatin1(zmienna));
     pomocnik.setProcessEnvironment(srodowisko);
     pomocnik.start(QCoreApplication::applicationFilePath(),
                    {u"--gtest_filter=PartieImportuTowarowPomocnik.DISABLED_ImportDoPrzerwania"_s,
@@ -278,7 +281,7 @@ TEST_P(PartieImportuTowarow, AKilledProcessLeavesACleanPrefixOfWholeRecords)
     }
     pomocnik.kill();
     pomocnik.waitForFinished();
-    ASSERT_GE(zapisane, 25) << pomocnik.readAllStandardOutput().toStdString();
+    ASSERT_GE(zapisane, 25) << (pomocnik.readAllStandardOutput() + pomocnik.readAllStandardError()).toStdString();
     ASSERT_EQ(pomocnik.exitStatus(), QProcess::CrashExit);
 
     SprawdzCzystyPoczatek(*Db().NowePolaczenie(), 10);
