@@ -12,6 +12,7 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/NajkrotszePomiary.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/SamSilnikPostgres.h"
@@ -576,12 +577,20 @@ BENCHMARK(BM_SamSilnikZmianPostgres)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-// The run waits for its worker in an event loop.
+// The run waits for its worker in an event loop. The closing report gives each import's shortest run over
+// its engine alone's.
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomZeStosunkami(argc, argv,
+                        {
+                            {"nowi kontrahenci / sam silnik (SQLite)", "BM_NowiKontrahenci", "BM_SamSilnik", 1.5},
+                            {"aktualizacja kontrahentów / sam silnik (SQLite)", "BM_AktualizacjaKontrahentow",
+                             "BM_SamSilnikZmian", 1.5},
+                            {"nowi kontrahenci / sam silnik (PostgreSQL)", "BM_NowiKontrahenciPostgres",
+                             "BM_SamSilnikPostgres", 1.5},
+                            {"aktualizacja kontrahentów / sam silnik (PostgreSQL)",
+                             "BM_AktualizacjaKontrahentowPostgres", "BM_SamSilnikZmianPostgres", 1.5},
+                        });
     return 0;
 }

@@ -13,11 +13,16 @@
 // beside its engine alone there: the statements the import issues on the server, prepared once through libpq,
 // the writes the data layer queues sent in its pipeline; and psql's "\copy" of the clean file into a table of
 // 79 text columns. Without the server those runs are skipped with a message.
+// The realistic records (BM_PelneTowary, the file a shop's full export gives) run on both engines, each beside
+// the engine alone running the same statements for the same file's records, on PostgreSQL sent in libpq's
+// pipeline and waited for only where the goods row's id is needed. The closing report gives each ratio the
+// imports are held to, of the shortest runs (--benchmark_repetitions=3 for three).
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
 #include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/NajkrotszePomiary.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
@@ -26,6 +31,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,6 +40,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <iterator>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -419,11 +426,13 @@ BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManual
 // The realistic records as new goods; its shortest run for the engine alone's ratio.
 double CzasPelnych = 0;
 
-void BM_PelneTowary(benchmark::State& stan)
+// The realistic file into a fresh database of either engine with its warehouses and contractors; its shortest
+// run goes to `najkrotszy`.
+void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
         P();
-        auto baza = std::make_unique<Baza>();
+        auto baza = std::make_unique<Baza>(postgres);
         baza->DodajKontrahentowIMagazyny();
         ::sync();
         QElapsedTimer zegar;
@@ -432,18 +441,26 @@ void BM_PelneTowary(benchmark::State& stan)
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (!WszystkieDodane(l))
             stan.SkipWithError("not every goods item was added");
-        Najkrotszy(CzasPelnych, czas);
+        Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
     Licz(stan);
 }
+
+void BM_PelneTowary(benchmark::State& stan)
+{
+    PomiarPelnych(stan, false, CzasPelnych);
+}
 BENCHMARK(BM_PelneTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// A million new goods (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) into a fresh database; prints the
-// process's peak resident memory (getrusage's maximum) in MB, which must stay bound by the run's dictionaries
-// and buffers, not by the file.
-void BM_PamiecMilionaTowarow(benchmark::State& stan)
+// A million realistic records (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) as new goods into a fresh
+// database of either engine; prints the process's peak resident memory (getrusage's maximum) in MB, which must
+// stay bound by the run's dictionaries and buffers, not by the file. Run alone, so that no other benchmark's
+// peak is the one printed.
+void PamiecMilionaTowarow(benchmark::State& stan, bool postgres)
 {
+    if (postgres && BezSerwera(stan))
+        return;
     const int liczba = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW_PAMIEC") > 0
                            ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW_PAMIEC")
                            : 1000000;
@@ -451,10 +468,11 @@ void BM_PamiecMilionaTowarow(benchmark::State& stan)
         stan.PauseTiming();
         QTemporaryDir katalog;
         const QString plik = katalog.filePath(QStringLiteral("milion.txt"));
-        ZapiszPlik(plik, QStringLiteral("12,50"), false, liczba);
-        auto baza = std::make_unique<Baza>();
+        ZapiszPlikPelny(plik, liczba);
+        auto baza = std::make_unique<Baza>(postgres);
+        baza->DodajKontrahentowIMagazyny();
         stan.ResumeTiming();
-        if (baza->Importuj(plik).DodaneTowary != liczba)
+        if (baza->Importuj(plik, true).DodaneTowary != liczba)
             stan.SkipWithError("not every goods item was added");
     }
     rusage zuzycie{};
@@ -463,7 +481,18 @@ void BM_PamiecMilionaTowarow(benchmark::State& stan)
     stan.counters["rekordy/s"] =
         benchmark::Counter(double(stan.iterations()) * liczba, benchmark::Counter::kIsRate);
 }
+
+void BM_PamiecMilionaTowarow(benchmark::State& stan)
+{
+    PamiecMilionaTowarow(stan, false);
+}
 BENCHMARK(BM_PamiecMilionaTowarow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_PamiecMilionaTowarowPostgres(benchmark::State& stan)
+{
+    PamiecMilionaTowarow(stan, true);
+}
+BENCHMARK(BM_PamiecMilionaTowarowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The sqlite3 shell's ".import" of the clean file into a new database's table of 79 text columns.
 void BM_Sqlite3Import(benchmark::State& stan)
@@ -702,6 +731,94 @@ void BM_SamSilnikZmian(benchmark::State& stan)
 }
 BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The values a realistic record of the file binds in the engine-alone runs, read from its line as the import
+// reads them: the texts, the whole numbers and the quantities, in the order of NazwyPelnych. The ids the
+// database gave are known from the values that name them: the assortments in the order the file first names
+// them after the root, the contractors in the order they were added, the goods item's own id given apart.
+const QByteArray NazwyPelnych[] = {
+    ":Kod",       ":Nazwa",     ":Skrot1",    ":Skrot2",     ":KodA",     ":KodB",  ":SkrotA",
+    ":SkrotB",    ":Uwagi",     ":ZmianaAs",  ":ZmianaKodu", ":Rezerwa1", ":Id",    ":AsId",
+    ":Producent", ":DostawcaA", ":DostawcaB", ":Wartosc",    ":StanA",    ":StanB",
+};
+constexpr int TekstyPelnego = 12;
+
+struct TPelny {
+    QByteArray Wartosci[std::size(NazwyPelnych)];
+};
+
+// A list field's items: "(a|b),(c|d)" gives {{a, b}, {c, d}}.
+QList<QByteArrayList> Pozycje(QByteArray pole)
+{
+    QList<QByteArrayList> wynik;
+    pole = pole.mid(1, pole.size() - 2);
+    for (const QByteArray& p : pole.split(')'))
+        if (!p.isEmpty())
+            wynik.append(p.mid(p.startsWith(",(") ? 2 : p.startsWith('(') ? 1 : 0).split('|'));
+    return wynik;
+}
+
+qint64 KontrahentZNip(const QByteArray& nip)
+{
+    return (nip.toLongLong() - NipKontrahenta(0).toLongLong()) / 7 + 1;
+}
+
+// False when the line is not one of ZapiszPlikPelny's.
+bool Pelny(QByteArray linia, TPelny& r)
+{
+    while (linia.endsWith('\n') || linia.endsWith('\r'))
+        linia.chop(1);
+    const QByteArrayList pola = linia.split('\t');
+    if (pola.size() != LiczbaPol)
+        return false;
+    const QList<QByteArrayList> kody = Pozycje(pola[28].mid(pola[28].indexOf(';') + 1));
+    const QList<QByteArrayList> dostawcy = Pozycje(pola[34]);
+    const QList<QByteArrayList> stany = Pozycje(pola[30]);
+    const qsizetype smak = pola[29].indexOf("Smak(") + 5;
+    if (kody.size() != 2 || kody[0].size() < 3 || kody[1].size() < 3 || dostawcy.size() != 1 ||
+        dostawcy[0].size() != 2 || stany.size() != 2 || stany[0].size() != 2 || stany[1].size() != 2 || smak < 5)
+        return false;
+    const QByteArray& nazwa = pola[1];
+    const QByteArray asId = QByteArray::number(pola[25].mid(pola[25].lastIndexOf(' ') + 1).toInt() + 2);
+    const QByteArray wartosci[] = {
+        pola[0],
+        nazwa,
+        nazwa + " 1",
+        nazwa + " 2",
+        kody[0][0],
+        kody[1][0],
+        kody[0][2],
+        kody[1][2],
+        pola[39],
+        "z -1 na " + asId,
+        "z '' na '" + pola[0] + "'",
+        "0;0.0;" + pola[36],
+        QByteArray(),
+        asId,
+        QByteArray::number(KontrahentZNip(pola[33])),
+        QByteArray::number(KontrahentZNip(dostawcy[0][0])),
+        QByteArray::number(KontrahentZNip(dostawcy[0][1])),
+        QByteArray::number(pola[29].mid(smak, pola[29].indexOf(':', smak) - smak).toInt() - 1),
+        stany[0][1],
+        stany[1][1],
+    };
+    std::copy(std::begin(wartosci), std::end(wartosci), std::begin(r.Wartosci));
+    return true;
+}
+
+// The realistic file's lines from `od` on, each read as its record's values for `rekord` (its number from
+// 0); false when a line is not one of the file's or `rekord` failed.
+bool CzytajPelne(int od, const std::function<bool(int, TPelny&)>& rekord,
+                 const std::function<bool(int, const std::function<bool(int)>&)>& partiami)
+{
+    QFile plik(P().Sciezka[Pelne]);
+    if (!plik.open(QIODevice::ReadOnly))
+        return false;
+    for (int i = 0; i < od; ++i)
+        plik.readLine();
+    TPelny r;
+    return partiami(LiczbaTowarow - od, [&](int n) { return Pelny(plik.readLine(), r) && rekord(od + n, r); });
+}
+
 // The realistic records' statements, as the import issues them for a new goods item of the file (the
 // statement texts and their order taken from the import's run): its look-ups and short-name checks, the
 // category's parameters saved, the producer's and the suppliers' reads, the goods row saved new, then twice
@@ -721,9 +838,8 @@ public:
             sqlite3_stmt* polecenie = S.Polecenie(int(p));
             for (int n = 1; n <= sqlite3_bind_parameter_count(polecenie); ++n) {
                 const char* nazwa = sqlite3_bind_parameter_name(polecenie, n);
-                const auto w =
-                    std::find(std::begin(NazwyWartosci), std::end(NazwyWartosci), QByteArray(nazwa));
-                wiazania.emplace_back(n, int(w - std::begin(NazwyWartosci)));
+                const auto w = std::find(std::begin(NazwyPelnych), std::end(NazwyPelnych), QByteArray(nazwa));
+                wiazania.emplace_back(n, int(w - std::begin(NazwyPelnych)));
             }
             Wiazania.push_back(std::move(wiazania));
         }
@@ -733,61 +849,31 @@ public:
     // value the record lacks.
     bool Importuj(int od)
     {
-        return S.Partiami(LiczbaTowarow - od, [&](int n) {
-            const int i = od + n;
-            const QByteArray kod = QByteArray::number(1000000 + i);
-            const QByteArray kodDod = QStringLiteral("59%1").arg(i, 10, 10, QChar(u'0')).toUtf8();
-            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
-            const int asId = i % 50 + 2;
-            const QByteArray teksty[] = {
-                kod,
-                nazwa,
-                nazwa + " 1",
-                nazwa + " 2",
-                kodDod + '1',
-                kodDod + '2',
-                "KA" + QByteArray::number(i),
-                "KB" + QByteArray::number(i),
-                QStringLiteral("Dostawa we wtorki, %1 opakowań na palecie").arg(i % 40 + 10).toUtf8(),
-                "z -1 na " + QByteArray::number(asId),
-                "z '' na '" + kod + "'",
-                "0;0.0;" + kodDod + '1',
-            };
-            const sqlite3_int64 liczby[] = {i + 1,
-                                            asId,
-                                            i % LiczbaKontrahentow + 1,
-                                            (i + 100) % LiczbaKontrahentow + 1,
-                                            (i + 200) % LiczbaKontrahentow + 1,
-                                            i % 3};
-            const double stany[] = {double(i % 20), double(i % 7)};
-            for (const unsigned char p : KolejnoscPelnych) {
-                sqlite3_stmt* polecenie = S.Polecenie(p);
-                for (const auto& [numer, wartosc] : Wiazania[p]) {
-                    if (wartosc < int(std::size(teksty)))
-                        S.Tekst(p, numer, teksty[wartosc]);
-                    else if (wartosc < int(std::size(teksty) + std::size(liczby)))
-                        sqlite3_bind_int64(polecenie, numer, liczby[wartosc - std::size(teksty)]);
-                    else if (wartosc < int(std::size(NazwyWartosci)))
-                        sqlite3_bind_double(polecenie, numer,
-                                            stany[wartosc - std::size(teksty) - std::size(liczby)]);
-                    else
+        return CzytajPelne(
+            od,
+            [&](int i, TPelny& r) {
+                r.Wartosci[12] = QByteArray::number(i + 1);
+                for (const unsigned char p : KolejnoscPelnych) {
+                    sqlite3_stmt* polecenie = S.Polecenie(p);
+                    for (const auto& [numer, wartosc] : Wiazania[p]) {
+                        if (wartosc < TekstyPelnego)
+                            S.Tekst(p, numer, r.Wartosci[wartosc]);
+                        else if (wartosc < int(std::size(NazwyPelnych)) - 2)
+                            sqlite3_bind_int64(polecenie, numer, r.Wartosci[wartosc].toLongLong());
+                        else if (wartosc < int(std::size(NazwyPelnych)))
+                            sqlite3_bind_double(polecenie, numer, r.Wartosci[wartosc].toDouble());
+                        else
+                            return false;
+                    }
+                    if (!S.Krok(p))
                         return false;
                 }
-                if (!S.Krok(p))
-                    return false;
-            }
-            return true;
-        });
+                return true;
+            },
+            [&](int liczba, const std::function<bool(int)>& rekord) { return S.Partiami(liczba, rekord); });
     }
 
 private:
-    // The names the statements bind, in the order of the record's texts, whole numbers and quantities.
-    static inline const QByteArray NazwyWartosci[] = {
-        ":Kod",       ":Nazwa",     ":Skrot1",    ":Skrot2",     ":KodA",     ":KodB",  ":SkrotA",
-        ":SkrotB",    ":Uwagi",     ":ZmianaAs",  ":ZmianaKodu", ":Rezerwa1", ":Id",    ":AsId",
-        ":Producent", ":DostawcaA", ":DostawcaB", ":Wartosc",    ":StanA",    ":StanB",
-    };
-
     TSamSilnikSQLite S;
     std::vector<std::vector<std::pair<int, int>>> Wiazania;
 };
@@ -795,31 +881,53 @@ private:
 // The realistic records the engine alone runs after the import filled the database with the first ones.
 constexpr int PierwszePelne = 60;
 
+// A database of either engine with the realistic records' warehouses and contractors, which the import filled
+// with the file's first records.
+std::unique_ptr<Baza> BazaZPierwszymiPelnymi(bool postgres, benchmark::State& stan)
+{
+    auto baza = std::make_unique<Baza>(postgres);
+    baza->DodajKontrahentowIMagazyny();
+    const QString pierwsze = baza->Katalog.filePath(QStringLiteral("pierwsze.txt"));
+    QFile zrodlo(P().Sciezka[Pelne]);
+    QFile cel(pierwsze);
+    if (!zrodlo.open(QIODevice::ReadOnly) || !cel.open(QIODevice::WriteOnly))
+        return nullptr;
+    for (int i = 0; i < PierwszePelne; ++i)
+        cel.write(zrodlo.readLine());
+    cel.close();
+    if (baza->Importuj(pierwsze, true).DodaneTowary != PierwszePelne) {
+        stan.SkipWithError("the first realistic records were not added");
+        return nullptr;
+    }
+    ::sync();
+    return baza;
+}
+
+// The engine alone's time for the records after the first, set as the iteration's for the whole file at the
+// same pace a record, so that it compares with the import of the whole file.
+void CzasCalegoPliku(benchmark::State& stan, double czas)
+{
+    stan.SetIterationTime(czas * LiczbaTowarow / (LiczbaTowarow - PierwszePelne));
+}
+
 // The engine alone for the realistic records; our time a record over its time a record.
 void BM_SamSilnikPelnych(benchmark::State& stan)
 {
     for (auto _ : stan) {
-        stan.PauseTiming();
-        auto baza = std::make_unique<Baza>();
-        baza->DodajKontrahentowIMagazyny();
-        const QString pierwsze = baza->Katalog.filePath(QStringLiteral("pierwsze.txt"));
-        ZapiszPlikPelny(pierwsze, PierwszePelne);
-        if (baza->Importuj(pierwsze, true).DodaneTowary != PierwszePelne) {
-            stan.SkipWithError("the first realistic records were not added");
+        auto baza = BazaZPierwszymiPelnymi(false, stan);
+        if (!baza)
             break;
-        }
-        ::sync();
         TSamSilnikPelnych silnik(baza->Katalog.filePath(QStringLiteral("import.sqlite")));
-        stan.ResumeTiming();
-        const double naszNaRekord = CzasPelnych / LiczbaTowarow;
+        double czas = 0;
         if (!ZmierzSilnik(
                 stan, [&] { return silnik.Importuj(PierwszePelne); },
-                naszNaRekord * (LiczbaTowarow - PierwszePelne)))
+                CzasPelnych * (LiczbaTowarow - PierwszePelne) / LiczbaTowarow, &czas))
             break;
+        CzasCalegoPliku(stan, czas);
     }
     Licz(stan);
 }
-BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The same runs on the PostgreSQL server scripts/pg-cluster starts, each in a new database of the server; a
 // run without the server is skipped with a message. The shortest runs there of new goods and of price
@@ -1024,6 +1132,102 @@ void BM_SamSilnikZmianPostgres(benchmark::State& stan)
 }
 BENCHMARK(BM_SamSilnikZmianPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The realistic records on the server: the import of the whole file, and the engine alone there.
+double CzasPelnychPostgres = 0;
+
+void BM_PelneTowaryPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarPelnych(stan, true, CzasPelnychPostgres);
+}
+BENCHMARK(BM_PelneTowaryPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The engine alone on PostgreSQL for the realistic records: the same statements as on SQLite, in the same
+// order, each prepared once on a libpq connection of its own and sent in its pipeline without waiting for its
+// answer, as libpq allows; a record waits only for the goods row, whose id the statements after it bind, and
+// the batch for its commit.
+class TSamSilnikPelnychNaSerwerze
+{
+public:
+    explicit TSamSilnikPelnychNaSerwerze(const QString& parametry) : S(parametry, Teksty())
+    {
+        if (!S.Gotowy())
+            return;
+        for (size_t p = 0; p < std::size(PoleceniaPelnych); ++p) {
+            std::vector<std::pair<int, int>> wiazania;
+            for (size_t w = 0; w < std::size(NazwyPelnych); ++w)
+                if (const int numer = S.Numer(int(p), NazwyPelnych[w].constData()); numer > 0)
+                    wiazania.emplace_back(numer - 1, int(w));
+            Wiazania.push_back(std::move(wiazania));
+        }
+    }
+
+    const TSamSilnikPostgres& Silnik() const { return S; }
+
+    bool Importuj(int od)
+    {
+        return CzytajPelne(
+            od,
+            [&](int, TPelny& r) {
+                r.Wartosci[12].clear();
+                for (const unsigned char p : KolejnoscPelnych) {
+                    std::vector<QByteArray>& wartosci = S.Wartosci(p);
+                    for (const auto& [numer, wartosc] : Wiazania[p])
+                        wartosci[size_t(numer)] = r.Wartosci[wartosc];
+                    if (p != NowyTowar) {
+                        S.Wyslij(p);
+                        continue;
+                    }
+                    const long long id = S.Czytaj(p);
+                    if (id <= 0)
+                        return false;
+                    r.Wartosci[12] = QByteArray::number(id);
+                }
+                return true;
+            },
+            [&](int liczba, const std::function<bool(int)>& rekord) { return S.Partiami(liczba, rekord); });
+    }
+
+private:
+    // The goods row's insert among PoleceniaPelnych, which reports the id on the server.
+    static constexpr unsigned char NowyTowar = 34;
+
+    static std::vector<const char*> Teksty()
+    {
+        static const QByteArray zId = QByteArray(PoleceniaPelnych[NowyTowar]) + "\nRETURNING TowId";
+        std::vector<const char*> teksty(std::begin(PoleceniaPelnych), std::end(PoleceniaPelnych));
+        teksty[NowyTowar] = zId.constData();
+        return teksty;
+    }
+
+    TSamSilnikPostgres S;
+    std::vector<std::vector<std::pair<int, int>>> Wiazania;
+};
+
+void BM_SamSilnikPelnychPostgres(benchmark::State& stan)
+{
+    if (BezSerwera(stan))
+        return;
+    for (auto _ : stan) {
+        auto baza = BazaZPierwszymiPelnymi(true, stan);
+        if (!baza)
+            break;
+        TSamSilnikPelnychNaSerwerze silnik(baza->Serwer->Parametry());
+        if (!silnik.Silnik().Gotowy()) {
+            stan.SkipWithError(("the engine alone did not start: " + silnik.Silnik().Blad()).constData());
+            break;
+        }
+        double czas = 0;
+        if (!ZmierzSilnik(
+                stan, [&] { return silnik.Importuj(PierwszePelne); },
+                CzasPelnychPostgres * (LiczbaTowarow - PierwszePelne) / LiczbaTowarow, &czas))
+            break;
+        CzasCalegoPliku(stan, czas);
+    }
+    Licz(stan);
+}
+BENCHMARK(BM_SamSilnikPelnychPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
 // psql's "\copy" of the clean file into a new database's table of 79 text columns; our new goods' time over
 // its.
 void BM_PsqlCopy(benchmark::State& stan)
@@ -1068,12 +1272,21 @@ BENCHMARK(BM_PsqlCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualT
 
 } // namespace
 
-// The run waits for its worker in an event loop.
+// The run waits for its worker in an event loop. The closing report gives each import's shortest run over
+// its engine alone's (the whole file at the engine alone's pace a record) and over the same file into SQLite.
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomZeStosunkami(
+        argc, argv,
+        {
+            {"nowe towary / sam silnik (SQLite)", "BM_NoweTowary", "BM_SamSilnik", 1.5},
+            {"pełne towary / sam silnik (SQLite)", "BM_PelneTowary", "BM_SamSilnikPelnych", 1.5},
+            {"pełne towary / sam silnik (PostgreSQL)", "BM_PelneTowaryPostgres", "BM_SamSilnikPelnychPostgres",
+             1.5},
+            {"pełne towary: PostgreSQL / SQLite", "BM_PelneTowaryPostgres", "BM_PelneTowary", 2.0},
+            {"zmiany cen / sam silnik (SQLite)", "BM_ZmianyCen", "BM_SamSilnikZmian", 1.5},
+            {"zmiany cen / sam silnik (PostgreSQL)", "BM_ZmianyCenPostgres", "BM_SamSilnikZmianPostgres", 1.5},
+        });
     return 0;
 }

@@ -114,13 +114,41 @@ int PobierzPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int k
                                  {{u"K"_s, kontrId}}, towary);
 }
 
+// Above this many goods asked about, every row of the contractor is read once rather than one look-up each.
+constexpr int NajwiecejPojedynczo = 16;
+
+// Those of `towary` the rows of `sql` (:K the contractor, :T one goods item) name, or of `wszystkie` (:K the
+// contractor) for many goods: an import's record asks about its one goods item, and the contractor's every
+// row would grow with the file.
+void WczytajSposrod(TDmQORWDWykazy* wykazy, const QString& sql, const QString& wszystkie, int kontrId,
+                    const TMacSetOfIntegers& towary, TMacSetOfIntegers& obecne)
+{
+    if (towary.GetCount() > NajwiecejPojedynczo) {
+        WczytajIdentyfikatory(wykazy, wszystkie, {{u"K"_s, kontrId}}, obecne);
+        return;
+    }
+    obecne.Clear();
+    TMacSetOfIntegers jeden;
+    for (int i = 0; i < towary.GetCount(); ++i)
+        if (WczytajIdentyfikatory(wykazy, sql, {{u"K"_s, kontrId}, {u"T"_s, towary.GetValues(i)}}, jeden) > 0)
+            obecne.Add(towary.GetValues(i));
+}
+
+// Those of `towary` the contractor is linked to in the role.
+void ObecnePowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId,
+                      const TMacSetOfIntegers& towary, TMacSetOfIntegers& obecne)
+{
+    WczytajSposrod(wykazy, u"select TowId from "_s + rola.Tabela + u" where KontrId = :K and TowId = :T"_s,
+                   u"select TowId from "_s + rola.Tabela + u" where KontrId = :K"_s, kontrId, towary, obecne);
+}
+
 template <typename Wstaw>
 void DodajPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId,
                      const TMacSetOfIntegers& towary, Wstaw wstaw)
 {
     TQORTransakcja transakcja(Baza(wykazy));
     TMacSetOfIntegers obecne;
-    PobierzPowiazania(wykazy, rola, kontrId, obecne);
+    ObecnePowiazania(wykazy, rola, kontrId, towary, obecne);
     bool dodano = false;
     for (int i = 0; i < towary.GetCount(); ++i) {
         const int towId = towary.GetValues(i);
@@ -149,7 +177,7 @@ void UsunPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kon
 {
     TQORTransakcja transakcja(Baza(wykazy));
     TMacSetOfIntegers obecne;
-    PobierzPowiazania(wykazy, rola, kontrId, obecne);
+    ObecnePowiazania(wykazy, rola, kontrId, towary, obecne);
     bool usunieto = false;
     for (int i = 0; i < towary.GetCount(); ++i) {
         const int towId = towary.GetValues(i);
@@ -184,7 +212,9 @@ bool ZmienProducenta(TDmQORWDWykazy* wykazy, const QVariant& producent, const QL
 QList<int> TowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, bool jegoTowary)
 {
     TMacSetOfIntegers obecne;
-    PobierzTowaryProducenta(wykazy, kontrId, obecne);
+    if (kontrId >= 0)
+        WczytajSposrod(wykazy, u"select TowId from Towar where Producent = :K and TowId = :T"_s,
+                       u"select TowId from Towar where Producent = :K"_s, kontrId, towary, obecne);
     QList<int> wybrane;
     for (int towId : towary.Values())
         if (obecne.Contains(towId) == jegoTowary)

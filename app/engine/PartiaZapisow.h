@@ -14,7 +14,9 @@ class TQORBazaDanych;
 class TPartiaZapisow
 {
 public:
-    static constexpr int RekordyWPartii = 500;
+    static constexpr int DomyslnieRekordyWPartii = 500;
+    // Records a batch holds; tests set 1 to compare a run with batches with one committed record by record.
+    static inline int RekordyWPartii = DomyslnieRekordyWPartii;
 
     explicit TPartiaZapisow(const TQORBazaDanych& baza);
     TPartiaZapisow(const TPartiaZapisow&) = delete;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +59,28 @@ inline void Stosunek(TNajkrotszePomiary& s, const char* opis, const char* nasz, 
     const double r = b > 0 ? a / b : 0;
     std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
                 r <= limit ? "OK" : "PRZEKROCZONY");
+}
+
+// One ratio of a closing report: our benchmark's shortest run over its reference's, and its bound.
+struct TStosunek {
+    const char* Opis;
+    const char* Nasz;
+    const char* Wzor;
+    double Limit;
+};
+
+// Runs the benchmarks asked for with the report keeping each one's shortest run, then prints every ratio
+// whose two benchmarks ran.
+inline void UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki)
+{
+    benchmark::Initialize(&argc, argv);
+    TNajkrotszePomiary raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    std::printf("\nnasz czas / odniesienie (najkrótsze przebiegi):\n");
+    for (const TStosunek& s : stosunki)
+        if (raport.Czasy.count(s.Nasz) && raport.Czasy.count(s.Wzor))
+            Stosunek(raport, s.Opis, s.Nasz, s.Wzor, s.Limit);
+    benchmark::Shutdown();
 }
 
 // The closing report of a group change beside its plain-sqlite3 reference: the ratio, our time against its

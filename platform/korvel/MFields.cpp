@@ -33,8 +33,13 @@ TMField& TMFields::Dopisz(std::unique_ptr<TWpis> wpis)
     ++FZmiany;
     Indeksuj(pole);
     FDataSet.PoDodaniuPola();
-    FDoPrzeliczenia = true;
-    Przelicz();
+    // A data set opened on a row of sixty columns adds them one by one: the visible ones, in order, only
+    // grow by the new field.
+    if (FDoPrzeliczenia) {
+        Przelicz();
+    } else if (FWpisy.back()->Deklarowane || FWpisy.back()->WWyniku) {
+        FWidoczne.push_back(pole.GetIndex());
+    }
     return pole;
 }
 

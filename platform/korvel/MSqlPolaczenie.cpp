@@ -278,7 +278,7 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const Q
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const TMSqlParametry& parametry)
 {
     std::unique_lock<std::recursive_mutex> blokada(FBlokada);
-    WyslijKolejkeWSilniku();
+    PrzedPoleceniemWSilniku();
     Zapamietaj(sql);
     const auto czesci = Czesci(sql, false);
     const TCzesc& czesc = czesci->first();
@@ -303,7 +303,7 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     if (czesc.Wycofuje)
         PorzucKolejkeWSilniku();
     else
-        WyslijKolejkeWSilniku();
+        PrzedPoleceniemWSilniku();
     Zapamietaj(czesc.Zrodlo);
     PoPoleceniu(czesc);
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);

@@ -222,6 +222,9 @@ protected:
     virtual void PorzucKolejkeWSilniku() {}
     // After a statement that changed the schema: what the engine keeps of the tables' shape is stale.
     virtual void PoZmianieSchematuWSilniku() {}
+    // Before any statement other than a rollback, the queued writes are sent: here at once, or by an engine
+    // that sends them in the same exchange as the statement itself (which then never runs when one failed).
+    virtual void PrzedPoleceniemWSilniku() { WyslijKolejkeWSilniku(); }
     // Engines report the id an insert generated through this.
     void UstawOstatnieId(qint64 id);
 

@@ -344,16 +344,27 @@ void TQORPolaczeniePostgres::Wyslij(const QORPolaczeniePostgres_detail::TZadanie
 PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
     using namespace QORPolaczeniePostgres_detail;
-    ZwolnijOdlozone();
-    const TParametry parametry(wartosci);
-    TZadanie z = Zadanie(polecenie, parametry);
     // Statements that steer the transaction itself run as they are.
     static const QStringList sterujace{QStringLiteral("begin"),    QStringLiteral("commit"),
                                        QStringLiteral("rollback"), QStringLiteral("end"),
                                        QStringLiteral("abort"),    QStringLiteral("savepoint"),
                                        QStringLiteral("release")};
-    const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
     const bool sterujaca = sterujace.contains(polecenie.Slowo);
+    // The queued writes go in the exchange of a statement that runs behind its own savepoint, each group
+    // behind one of its own, so that a failed write stops the exchange there as a separate one would have;
+    // before any other statement they are sent first.
+    const bool zKolejka = !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
+                          !sterujaca && !FCalosciowa;
+    if (!zKolejka)
+        WyslijKolejkeWSilniku();
+    ZwolnijOdlozone();
+    std::vector<TWKolejce> kolejka;
+    std::vector<TZadanie> zadania;
+    if (zKolejka)
+        zadania = ZadaniaKolejki(kolejka);
+    const TParametry parametry(wartosci);
+    TZadanie z = Zadanie(polecenie, parametry);
+    const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
     // A commit of a transaction a failed statement broke would end it as a
     // rollback that reports success: it is refused and the rest undone.
     if (stan == PQTRANS_INERROR && (polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end"))) {
@@ -361,8 +372,10 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
         Blad(QStringLiteral("Transakcja została przerwana błędem jednego z jej poleceń i wycofana."), polecenie.Tekst);
     }
     if (stan == PQTRANS_INTRANS && !sterujaca && !FCalosciowa) {
-        auto wyniki = ZaPunktemZapisu({z});
-        return wyniki.front().release();
+        const size_t zKolejki = zadania.size();
+        zadania.push_back(z);
+        auto wyniki = ZaPunktemZapisu(zadania, zKolejki);
+        return wyniki.back().release();
     }
     if (z.Przygotuj) {
         TWynik przygotowanie(PQprepare(FPolaczenie, z.Polecenie->Nazwa.constData(),
@@ -389,27 +402,39 @@ QString TQORPolaczeniePostgres::KomunikatBledu(PGresult* wynik) const
 
 // The savepoint, the statements and the release go to the server in one
 // exchange; only a failure costs a second one, to roll back to the savepoint,
-// so a failed statement spoils nothing before it. Gives the result of each
-// statement, or raises with the first failure.
+// so a failed statement spoils nothing before it. The first zKolejki
+// statements (queued writes sent with the next statement) have a savepoint
+// and a release of their own before the rest's: when one of them fails, the
+// server runs nothing after it, and the rest is kept when only the rest
+// fails. Gives the result of each statement, or raises with the first
+// failure.
 std::vector<QORPolaczeniePostgres_detail::TWynik>
-TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania)
+TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
+                                        size_t zKolejki)
 {
     using namespace QORPolaczeniePostgres_detail;
     const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
     const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
     if (PQenterPipelineMode(FPolaczenie) != 1)
         Blad(QString::fromUtf8(PQerrorMessage(FPolaczenie)), zadania.front().Polecenie->Tekst);
-    PQsendQueryParams(FPolaczenie, zaloz.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     // Which command's result belongs to which statement (-1: the preparation).
-    std::vector<int> czyje{-1};
+    std::vector<int> czyje;
+    const auto punkt = [&](const QByteArray& tekst) {
+        PQsendQueryParams(FPolaczenie, tekst.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        czyje.push_back(-1);
+    };
+    punkt(zaloz);
     for (size_t i = 0; i < zadania.size(); ++i) {
+        if (i > 0 && i == zKolejki) {
+            punkt(zwolnij);
+            punkt(zaloz);
+        }
         Wyslij(zadania[i]);
         if (zadania[i].Przygotuj)
             czyje.push_back(-1 - int(i) - 1);
         czyje.push_back(int(i));
     }
-    PQsendQueryParams(FPolaczenie, zwolnij.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    czyje.push_back(-1);
+    punkt(zwolnij);
     PQpipelineSync(FPolaczenie);
 
     // Each command ends with a null result; the sync ends the exchange.
@@ -586,14 +611,21 @@ void TQORPolaczeniePostgres::WyslijKolejkeWSilniku()
 {
     if (FKolejka.empty())
         return;
-    const auto kolejka = std::move(FKolejka);
-    FKolejka.clear();
     ZwolnijOdlozone();
+    std::vector<TWKolejce> kolejka;
+    ZaPunktemZapisu(ZadaniaKolejki(kolejka));
+}
+
+std::vector<QORPolaczeniePostgres_detail::TZadanie>
+TQORPolaczeniePostgres::ZadaniaKolejki(std::vector<TWKolejce>& kolejka)
+{
+    kolejka = std::move(FKolejka);
+    FKolejka.clear();
     std::vector<QORPolaczeniePostgres_detail::TZadanie> zadania;
     zadania.reserve(kolejka.size());
     for (const auto& w : kolejka)
         zadania.push_back(Zadanie(*w.Polecenie, *w.Parametry));
-    ZaPunktemZapisu(zadania);
+    return zadania;
 }
 
 void TQORPolaczeniePostgres::PorzucKolejkeWSilniku()

@@ -55,6 +55,8 @@ protected:
     void PorzucKolejkeWSilniku() override;
     // A table dropped and made again may have another id column, or none.
     void PoZmianieSchematuWSilniku() override { FKolumnyId.clear(); }
+    // The queue goes with the next statement (see Uruchom).
+    void PrzedPoleceniemWSilniku() override {}
 
 private:
     struct TWKolejce {
@@ -69,7 +71,9 @@ private:
                                                    const QORPolaczeniePostgres_detail::TParametry& parametry);
     void Wyslij(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
     std::vector<QORPolaczeniePostgres_detail::TWynik>
-    ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania);
+    ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania, size_t zKolejki = 0);
+    // The queued writes taken out of the queue as the tasks of one exchange; their values stay in `kolejka`.
+    std::vector<QORPolaczeniePostgres_detail::TZadanie> ZadaniaKolejki(std::vector<TWKolejce>& kolejka);
     QString KomunikatBledu(pg_result* wynik) const;
     void UstalTekstSerwera(TMSqlPolecenie& polecenie);
     void ZwolnijOdlozone();

@@ -386,4 +386,35 @@ TEST_P(Polecenia, BladWKolejce)
     EXPECT_EQ(Ile(), 0);
 }
 
+// The queued writes go with the next statement: when one of them fails the statement does not run, and when
+// only the statement fails the queued writes before it stay.
+TEST_P(Polecenia, KolejkaZNastepnymPoleceniem)
+{
+    Baza().StartTransakcji();
+    Wstaw(1);
+    // SQLite runs a queued write at once: there the failure comes at the call and spoils only itself.
+    EXPECT_THROW(
+        {
+            WstawWKolejce(2);
+            WstawWKolejce(1); // the same key again
+            Baza().ExecSQL(QStringLiteral("update Proba set Tekst = 'y' where ProbaId = 1"));
+        },
+        EQORExceptionBase);
+    EXPECT_EQ(Tekst(1), QStringLiteral("x"));
+    EXPECT_EQ(Ile(), GetParam() == TSilnikBazy::SQLite ? 2 : 1);
+
+    WstawWKolejce(3);
+    WstawWKolejce(4);
+    try {
+        Wstaw(1);
+        ADD_FAILURE() << "powtórzony klucz przeszedł";
+    } catch (const EQORExceptionBase& e) {
+        EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("insert into Proba")));
+    }
+    const int zostaje = GetParam() == TSilnikBazy::SQLite ? 4 : 3;
+    EXPECT_EQ(Ile(), zostaje);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(), zostaje);
+}
+
 } // namespace

@@ -1,0 +1,293 @@
+#include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PartiaZapisow.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/ImportTowarowTestowy.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using namespace ImportTowarowTest_detail;
+
+namespace PartieImportuTowarowTest_detail
+{
+
+// The helper process of the killed-run test finds its database and file here.
+const char* const ZmiennaPrzerwanego = "TRELVO_TEST_IMPORT_DO_PRZERWANIA";
+
+QString NipKontrahenta(int numer)
+{
+    return QString::number(5000000000LL + qint64(numer) * 7);
+}
+
+// Goods records as a shop's full export fills them: two extra codes, a category with parameters, stock of two
+// warehouses, a producer and two suppliers, an order code, remarks of two rows, novelty dates, a loss norm.
+QStringList PelneRekordy(int liczba)
+{
+    QStringList linie;
+    for (int i = 0; i < liczba; ++i) {
+        const QString kodDod = u"59%1"_s.arg(i, 10, 10, QChar(u'0'));
+        linie << Towar(QString::number(1000000 + i), u"Żurek %1"_s.arg(i),
+                       {{19, u"12,50"_s},
+                        {24, u"2300"_s},
+                        {25, u"Asortyment %1"_s.arg(i % 4)},
+                        {27, u"szt."_s},
+                        {28, u"1;(%1||KA%3|0|6|1),(%2||KB%3|0|12|1)"_s.arg(kodDod + u'1', kodDod + u'2',
+                                                                           QString::number(i))},
+                        {29, u"Zupy:Smak(%1:pomidorowa|ogórkowa|żurek),Gramatura(500:100..1000)"_s.arg(i % 3 + 1)},
+                        {30, u"(1|%1),(2|%2)"_s.arg(i % 20).arg(i % 7)},
+                        {33, NipKontrahenta(i % 5)},
+                        {34, u"(%1|%2)"_s.arg(NipKontrahenta((i + 1) % 5), NipKontrahenta((i + 2) % 5))},
+                        {36, kodDod + u'1'},
+                        {39, u"Dostawa we wtorki##EOL##%1 opakowań na palecie"_s.arg(i % 40 + 10)},
+                        {68, u"20260101"_s},
+                        {69, u"30"_s},
+                        {73, u"(0|0|2,5)"_s}});
+    }
+    return linie;
+}
+
+// The rows an import writes, by table; columns of the clock (times of the run) left out.
+const char* const TabeleImportu[] = {"Towar",   "KodDod",    "Notatki",  "Istw",      "TowWartosc", "TowStraty",
+                                     "Dostawca", "Asort",    "JM",       "Kategoria", "KatParam",   "Parametr",
+                                     "ParWartosc", "Zmiana", "Kontrahent"};
+
+QStringList Wiersze(TQORBazaDanych& baza, const QString& tabela)
+{
+    QStringList wiersze;
+    auto kursor = baza.GetPolaczenie().Otworz(u"select * from "_s + tabela);
+    QVariantList wiersz;
+    while (kursor->Nastepny(wiersz)) {
+        QStringList komorki;
+        for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
+            if (kursor->GetTypKolumny(k) != ftDateTime &&
+                kursor->GetNazwaKolumny(k).compare(u"Czas"_s, Qt::CaseInsensitive) != 0)
+                komorki << kursor->GetNazwaKolumny(k).toLower() + u'=' + wiersz[k].toString();
+        wiersze << komorki.join(u'|');
+    }
+    wiersze.sort();
+    return wiersze;
+}
+
+class PartieImportuTowarow : public ImportTowarow
+{
+protected:
+    void SetUp() override
+    {
+        ImportTowarow::SetUp();
+        if (IsSkipped())
+            return;
+        Przygotuj(Baza());
+        opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, u"2"_s);
+        opcje.UstawOpcje(u"ParImportStanow"_s, u"1#2"_s);
+    }
+    void TearDown() override
+    {
+        TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
+        ImportTowarow::TearDown();
+    }
+
+    // What the records name: two warehouses and five contractors.
+    static void Przygotuj(TQORBazaDanych& baza)
+    {
+        for (const QString& nazwa : {u"Magazyn nr 1"_s, u"Magazyn nr 2"_s})
+            baza.ExecSQL(u"insert into Magazyn (Nazwa) values (:Nazwa)"_s, {{u"Nazwa"_s, nazwa}});
+        for (int i = 0; i < 5; ++i)
+            baza.ExecSQL(u"insert into Kontrahent (Nazwa, NIP) values (:Nazwa, :NIP)"_s,
+                         {{u"Nazwa"_s, u"Kontrahent %1"_s.arg(i)}, {u"NIP"_s, NipKontrahenta(i)}});
+    }
+
+    static int LiczbaW(TQORBazaDanych& baza, const QString& sql)
+    {
+        return baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
+    }
+
+    // The goods stored are the file's first ones, a whole number of batches of them, each whole.
+    void SprawdzCzystyPoczatek(TQORBazaDanych& baza, int wPartii)
+    {
+        const int towary = LiczbaW(baza, u"select count(*) from Towar"_s);
+        EXPECT_GT(towary, 0);
+        EXPECT_EQ(towary % wPartii, 0);
+        EXPECT_EQ(LiczbaW(baza, u"select max(cast(Kod as integer)) - 1000000 + 1 from Towar"_s), towary);
+        SprawdzCaleRekordy(baza);
+    }
+
+    // Every goods item stored holds as many rows of each table as the first does, and no row names a goods
+    // item that is not stored.
+    void SprawdzCaleRekordy(TQORBazaDanych& baza)
+    {
+        const auto liczba = [&](const QString& sql) { return LiczbaW(baza, sql); };
+        const int towary = liczba(u"select count(*) from Towar"_s);
+        for (const char* tabela : {"KodDod", "Notatki", "Istw", "TowWartosc", "TowStraty", "Dostawca"}) {
+            const QString t = QString::fromLatin1(tabela);
+            const int naPierwszy =
+                liczba(u"select count(*) from %1 where TowId = (select min(TowId) from Towar)"_s.arg(t));
+            EXPECT_GT(naPierwszy, 0) << tabela;
+            EXPECT_EQ(liczba(u"select count(*) from %1"_s.arg(t)), naPierwszy * towary) << tabela;
+            EXPECT_EQ(liczba(u"select count(*) from %1 where TowId not in (select TowId from Towar)"_s.arg(t)), 0)
+                << tabela;
+        }
+        EXPECT_EQ(liczba(u"select count(*) from Zmiana where Tabela = 9 and TabId not in (select TowId from Towar)"_s),
+                  0);
+    }
+};
+
+// The same file with the batches of a run and with a commit after every record: the same counters, the same
+// skipped records and, row for row, the same data.
+TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
+{
+    QStringList linie = PelneRekordy(30);
+    // A record refused by its code, one by its unit, one whose order code is none of its codes.
+    linie[7] = Towar(u"1"_s, u"Krótki kod"_s);
+    linie[12] = Towar(u"1000012"_s, u"Beczka"_s, {{27, u"beczka"_s}});
+    linie[20].replace(u"\t5900000000201\t"_s, u"\t123\t"_s);
+    opcje.UstawOpcje(u"ParNoweJednostki"_s, u"0"_s);
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
+
+    Importuj(linie);
+    const TQorAktual::TLiczniki partiami = Liczniki();
+    const QStringList pominietePartiami = Pominiete();
+    ASSERT_EQ(partiami.DodaneTowary, 28);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    druga.Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    TPartiaZapisow::RekordyWPartii = 1;
+    TObslugaTestowa obslugaDrugiej;
+    TQorAktual praca(&druga.Baza(), wykazy.get(), obslugaDrugiej, opcje);
+    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru,
+                                              katalog.filePath(u"import.txt"_s)));
+    praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+
+    const TQorAktual::TLiczniki& pojedynczo = praca.PodajLiczniki();
+    EXPECT_EQ(pojedynczo.DodaneTowary, partiami.DodaneTowary);
+    EXPECT_EQ(pojedynczo.PoprawioneTowary, partiami.PoprawioneTowary);
+    EXPECT_EQ(pojedynczo.PominieteTowary, partiami.PominieteTowary);
+    EXPECT_EQ(pojedynczo.DodaneAsortymenty, partiami.DodaneAsortymenty);
+    EXPECT_EQ(pojedynczo.DodaneKategorie, partiami.DodaneKategorie);
+    EXPECT_EQ(pojedynczo.DodaneParametry, partiami.DodaneParametry);
+    QStringList pominietePojedynczo;
+    for (const QString& l : obslugaDrugiej.Linie())
+        if (l.count(u" | "_s) == 2)
+            pominietePojedynczo << l;
+    EXPECT_EQ(pominietePojedynczo, pominietePartiami);
+    for (const char* tabela : TabeleImportu)
+        EXPECT_EQ(Wiersze(druga.Baza(), QString::fromLatin1(tabela)), Wiersze(Baza(), QString::fromLatin1(tabela)))
+            << tabela;
+}
+
+// A record whose note the database itself refuses inside a batch (an index no check of the import knows): the
+// record is skipped with the reasons of a refused save and leaves nothing of itself, and the batch's other records are
+// stored whole.
+TEST_P(PartieImportuTowarow, ARecordTheDatabaseRefusesLeavesTheRestOfItsBatchStored)
+{
+    Baza().ExecSQL(u"create unique index OdmowaTestowa on Notatki (Tekst) where Kolejnosc = 1"_s);
+    QStringList linie = PelneRekordy(6);
+    linie[3] = linie[3].replace(u"##EOL##13 opakowań"_s, u"##EOL##11 opakowań"_s);
+    Importuj(linie);
+
+    EXPECT_EQ(Liczniki().DodaneTowary, 5);
+    EXPECT_EQ(Liczniki().PominieteTowary, 1);
+    EXPECT_EQ(Pominiete(), QStringList({u"1000003 | Żurek 3 | Błąd dodania towaru"_s,
+                                        u"1000003 | Żurek 3 | Błąd dodania do bazy"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '1000003'"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod like '5900000000031%'"_s), 0);
+    SprawdzCaleRekordy(Baza());
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 5);
+}
+
+// A run whose connection the server ends mid-batch keeps the batches committed before, each record whole, and
+// nothing of the batch it was in.
+TEST_P(PartieImportuTowarow, AKilledServerConnectionLeavesACleanPrefixOfWholeRecords)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine has no server connection: a killed process stands for it";
+    TPartiaZapisow::RekordyWPartii = 10;
+    auto obserwator = Db().NowePolaczenie();
+    std::atomic<bool> koniec = false;
+    std::thread zabojca([&] {
+        while (!koniec) {
+            const int zapisane =
+                obserwator->GetPolaczenie().PierwszyWiersz(u"select count(*) from Towar"_s, {}).value(0).toInt();
+            if (zapisane >= 20) {
+                obserwator->ExecSQL(u"select pg_terminate_backend(pid) from pg_stat_activity "
+                                    "where datname = current_database() and pid <> pg_backend_pid()"_s);
+                return;
+            }
+            QThread::msleep(5);
+        }
+    });
+    Importuj(PelneRekordy(400));
+    koniec = true;
+    zabojca.join();
+
+    EXPECT_LT(Liczniki().DodaneTowary, 400);
+    SprawdzCzystyPoczatek(*Db().NowePolaczenie(), 10);
+}
+
+// The killed-run test's helper process: the run of the named file into the named SQLite database, batches of
+// ten records; only the test below starts it, and it is killed mid-run.
+TEST(PartieImportuTowarowPomocnik, DISABLED_ImportDoPrzerwania)
+{
+    const QStringList sciezki = qEnvironmentVariable(ZmiennaPrzerwanego).split(u'\n');
+    ASSERT_EQ(sciezki.size(), 2);
+    TQORBazaDanych baza(26, u"1.0.0.0"_s, 0);
+    ASSERT_EQ(baza.Zaloguj(sciezki[0], TestDatabase::Uzytkownik(), TestDatabase::Haslo()), QString());
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
+    TPartiaZapisow::RekordyWPartii = 10;
+    TObslugaTestowa obsluga;
+    TOpcjeUruchomienia opcje;
+    opcje.BiezacyPlType = 7;
+    opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, u"2"_s);
+    opcje.UstawOpcje(u"ParImportStanow"_s, u"1#2"_s);
+    TQorAktual praca(&baza, wykazy.get(), obsluga, opcje);
+    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezki[1]));
+    praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+}
+
+// The embedded engine's run killed in the middle of a batch: the database opens again with the batches
+// committed before, each record whole, and nothing of the batch it was in.
+TEST_P(PartieImportuTowarow, AKilledProcessLeavesACleanPrefixOfWholeRecords)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the server's side is the killed connection";
+    const QString plik = katalog.filePath(u"import.txt"_s);
+    ZapiszBajty(plik, (PelneRekordy(2000).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    QProcess pomocnik;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QString::fromLatin1(ZmiennaPrzerwanego), Db().Nazwa() + u'\n' + plik);
+    // The helper runs its one test whatever share of the tests this run was given.
+    for (const char* zmienna : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        srodowisko.remove(QString::fromLatin1(zmienna));
+    pomocnik.setProcessEnvironment(srodowisko);
+    pomocnik.start(QCoreApplication::applicationFilePath(),
+                   {u"--gtest_filter=PartieImportuTowarowPomocnik.DISABLED_ImportDoPrzerwania"_s,
+                    u"--gtest_also_run_disabled_tests"_s});
+    ASSERT_TRUE(pomocnik.waitForStarted());
+    const QDeadlineTimer termin(60000);
+    int zapisane = 0;
+    while (zapisane < 25 && !termin.hasExpired() && pomocnik.state() == QProcess::Running) {
+        QThread::msleep(2);
+        zapisane = Liczba(u"select count(*) from Towar"_s);
+    }
+    pomocnik.kill();
+    pomocnik.waitForFinished();
+    ASSERT_GE(zapisane, 25) << (pomocnik.readAllStandardOutput() + pomocnik.readAllStandardError()).toStdString();
+    ASSERT_EQ(pomocnik.exitStatus(), QProcess::CrashExit);
+
+    SprawdzCzystyPoczatek(*Db().NowePolaczenie(), 10);
+    EXPECT_LT(Liczba(u"select count(*) from Towar"_s), 2000);
+}
+
+TRELVO_NA_OBU_SILNIKACH(PartieImportuTowarow);
+
+} // namespace PartieImportuTowarowTest_detail
