@@ -488,6 +488,8 @@ public:
     void WczytajGrupy() { WczytajWszystkieGrupy(); }
     // Loads one group into a component: stored values over the present ones, locked values read-only.
     void WczytajGrupe(TMConfig& skladnik, const QString& grupa);
+    // Reads the head-office exchange switch from the database (see `WymianaZCentrala`).
+    void UstalWymianeZCentrala();
     void DodajParametryReplKth();
     void DodajParametryReplTow();
     void DodajParametryReplDok();
@@ -534,7 +536,8 @@ public:
     // A head office that exchanges with its shops over modems; the installation's role as it was read when
     // the module was made.
     bool CentralaNaModemach = false;
-    // Data exchange with an external head-office system is switched on.
+    // Data exchange with an external head-office system is switched on: the Konfig row
+    // KontrolaCentralna.WymianaZCentrala, settled at every reload before the head-office control loads.
     bool WymianaZCentrala = false;
     // The database works in the duty-free-zone mode: receipts go onto returns and invoices one at a time.
     bool CzyStrefaWolnoclowa() const { return FStrefaWolnoclowa; }

@@ -60,6 +60,7 @@ void TDmQORWDWykazy::WczytajWszystkieGrupy()
     DataOstatniegoBOUstalona = false;
     CzasWczytaniaKonfiguracji = TDateTime::Now();
     ++LicznikWczytanKonfiguracji;
+    UstalWymianeZCentrala();
     if (FPomocnicy[pwKontrolaCentralna] != nullptr)
         if (const auto odswiez = PobierzRejestracje(pwKontrolaCentralna).Odswiez)
             odswiez(FPomocnicy[pwKontrolaCentralna], *this);
@@ -177,6 +178,18 @@ void TDmQORWDWykazy::UstawPoziomyCenFifrano()
     Baza->ExecSQL(QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) "
                                  "values ('Fifrano', 'UstawionoPoziomyCen', '1')"));
     WczytajGrupe(CfgInne, TKatalogParametrow::NazwaGrupy(sInne));
+}
+
+void TDmQORWDWykazy::UstalWymianeZCentrala()
+{
+    // A database without the row keeps the switch as it was: off in a new module.
+    const std::optional<QString> zapisana = Baza->WczytajWartoscKonfiguracji(
+        QStringLiteral("KontrolaCentralna"), QStringLiteral("WymianaZCentrala"));
+    if (!zapisana)
+        return;
+    bool ok = false;
+    const int wartosc = zapisana->trimmed().toInt(&ok, 10);
+    WymianaZCentrala = ok && wartosc != 0;
 }
 
 bool TDmQORWDWykazy::CzyFidrexOnline()

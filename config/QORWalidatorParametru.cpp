@@ -108,7 +108,7 @@ void TQORWalidatorParametru::Powiaz(TMCfgParam& p, const std::shared_ptr<TQORWal
         w->Dekoduj(q, r, t, i, f, e, d);
     };
     p.OnBtnClick = [w](TMCfgParam& q, bool& b) { w->KliknijPrzycisk(q, b); };
-    p.OnPrepareCalendar = [w](TMCfgParam& q, TDateTime& d) { w->PrzygotujKalendarz(q, d); };
+    p.OnPrepareCalendar = [w](TMCfgParam& q, TMCfgParam::TCalendarRecord& k) { w->PrzygotujKalendarz(q, k); };
     p.OnGetText = [w](TMCfgParam& q, QString& t, bool pokaz) { w->PodajTekst(q, t, pokaz); };
     p.OnSetText = [w](TMCfgParam& q, const QString& t, int i) { w->UstawTekst(q, t, i); };
 }
@@ -310,10 +310,16 @@ void TQORWalidatorParametru::KliknijPrzycisk(TMCfgParam& p, bool& wDol) const
     }
 }
 
-void TQORWalidatorParametru::PrzygotujKalendarz(TMCfgParam& p, TDateTime& data) const
+void TQORWalidatorParametru::PrzygotujKalendarz(TMCfgParam& p, TMCfgParam::TCalendarRecord& kalendarz) const
 {
-    if (Typ == 5)
-        data = p.GetAsDateTime();
+    if (Typ != 5)
+        return;
+    // A bound that reads as no date leaves that side of the calendar as it was.
+    if (const auto d = Dzien(GranicaDolna))
+        kalendarz.MinDate = d;
+    if (const auto d = Dzien(GranicaGorna))
+        kalendarz.MaxDate = d;
+    kalendarz.Date = p.GetAsDateTime();
 }
 
 void TQORWalidatorParametru::PodajTekst(TMCfgParam& p, QString& tekst, bool) const

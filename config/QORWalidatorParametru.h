@@ -26,7 +26,8 @@ public:
     void Dekoduj(const TMCfgParam& p, int rodzaj, QString& t, int& i, double& f, double& e, TDateTime& d) const;
     // Up/down of a number (`wDol` set for down); for a folder, whether the chosen folder was taken.
     void KliknijPrzycisk(TMCfgParam& p, bool& wDol) const;
-    void PrzygotujKalendarz(TMCfgParam& p, TDateTime& data) const;
+    // The calendar of a date offers only the days between the bounds and opens on the value.
+    void PrzygotujKalendarz(TMCfgParam& p, TMCfgParam::TCalendarRecord& kalendarz) const;
     void PodajTekst(TMCfgParam& p, QString& tekst, bool pokaz) const;
     void UstawTekst(TMCfgParam& p, const QString& tekst, int indeks) const;
 

@@ -538,7 +538,9 @@ bool TZdarzeniaParametrow::Powiaz(TDmQORWDWykazy& w, TMCfgParam& p, const QStrin
     } else if (auto m = Znajdz(PrepareDropList, nazwa)) {
         p.OnPrepareDropList = [&w, m](TMCfgParam& par) { (w.*m)(par); };
     } else if (auto m = Znajdz(PrepareCalendar, nazwa)) {
-        p.OnPrepareCalendar = [&w, m](TMCfgParam& par, TDateTime& d) { (w.*m)(par, d); };
+        p.OnPrepareCalendar = [&w, m](TMCfgParam& par, TMCfgParam::TCalendarRecord& k) {
+            (w.*m)(par, k.Date);
+        };
     } else if (auto m = Znajdz(SetDateTime, nazwa)) {
         p.OnSetDateTime = [&w, m](TMCfgParam& par, TDateTime d) { (w.*m)(par, d); };
     } else {

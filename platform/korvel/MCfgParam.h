@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One configuration parameter: a name and its value kept as one stored text.
 // Typed reads go through the OnDecode event when one is bound, else through the
@@ -34,8 +35,14 @@ public:
     // up-down: false for the up arrow, true for the down arrow; button: set to whether a dialog was accepted.
     using TOnBtnClick = std::function<void(TMCfgParam&, bool&)>;
     using TOnPrepareDropList = std::function<void(TMCfgParam&)>;
-    // the date the calendar opens on (in: the calendar's own starting date).
-    using TOnPrepareCalendar = std::function<void(TMCfgParam&, TDateTime&)>;
+    // The calendar about to open: the date it opens on (in: its own starting date) and, when set, the
+    // earliest and the latest date it offers.
+    struct TCalendarRecord {
+        TDateTime Date;
+        std::optional<TDateTime> MinDate;
+        std::optional<TDateTime> MaxDate;
+    };
+    using TOnPrepareCalendar = std::function<void(TMCfgParam&, TCalendarRecord&)>;
     using TOnSetDateTime = std::function<void(TMCfgParam&, TDateTime)>;
 
     TOnGetText OnGetText;

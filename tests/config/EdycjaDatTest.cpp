@@ -101,9 +101,9 @@ TEST_P(EdycjaDat, CashReportDateCannotGoBackOverOpeningValues)
     auto w = Utworz();
     TMCfgParam& p = *w->PodajParametr(631);
     EXPECT_EQ(p.GetText(true), "NIE USTAWIONO - wartości nie będą wyliczane.");
-    TDateTime kalendarz;
+    TMCfgParam::TCalendarRecord kalendarz;
     p.OnPrepareCalendar(p, kalendarz);
-    EXPECT_EQ(kalendarz, TdtTools::Date());
+    EXPECT_EQ(kalendarz.Date, TdtTools::Date());
 
     // Without opening values any date is taken.
     Wybierz(p, Dzis(-100));
@@ -167,9 +167,9 @@ TEST_P(EdycjaDat, ClosedPeriodStaysWithinItsBounds)
     Baza().ExecSQL(QStringLiteral("insert into Dok (TypDok, MagId, Data, Aktywny) values (14, 1, :Data, 1)"),
                    {{QStringLiteral("Data"), QStringLiteral("2020-06-10 00:00:00")}});
     w->WczytajWszystkieGrupy();
-    TDateTime kalendarz;
+    TMCfgParam::TCalendarRecord kalendarz;
     p.OnPrepareCalendar(p, kalendarz);
-    EXPECT_EQ(kalendarz, TDateTime::EncodeDate(2020, 6, 9));
+    EXPECT_EQ(kalendarz.Date, TDateTime::EncodeDate(2020, 6, 9));
     p.SetText(QStringLiteral("2021-01-15"));
     EXPECT_EQ(p.GetValue(), "20210115");
     EXPECT_EQ(p.GetText(true), "2021-01-15");

@@ -74,6 +74,31 @@ TEST_P(KontrolaCentralna, FlagiTylkoPrzyWymianieZCentrala)
     EXPECT_EQ(Flagi(*k), Zadne);
 }
 
+// The running program has no other way to switch the exchange on: the reload reads it from the database
+// before it loads the head-office control.
+TEST_P(KontrolaCentralna, PrzelacznikWymianyZBazy)
+{
+    ZapiszKontrole(QStringLiteral("ZarzTowK"), QStringLiteral("1"));
+    ZapiszKontrole(QStringLiteral("ZarzDostK"), QStringLiteral("0"));
+    ZapiszKontrole(QStringLiteral("ZarzOdbK"), QStringLiteral("0"));
+    ZapiszKontrole(QStringLiteral("ZarzUzytK"), QStringLiteral("0"));
+    ZapiszKontrole(QStringLiteral("ZarzZrDostK"), QStringLiteral("0"));
+    auto wykazy = Utworz();
+    TQORKontrolaCentralna* k = wykazy->PodajKontroleCentralna();
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_FALSE(k->CzyWymianaZCentrala()) << "no row: off";
+
+    ZapiszKontrole(QStringLiteral("WymianaZCentrala"), QStringLiteral("2"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_TRUE(k->CzyWymianaZCentrala());
+    EXPECT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, false, false}));
+
+    ZapiszKontrole(QStringLiteral("WymianaZCentrala"), QStringLiteral("0"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_FALSE(k->CzyWymianaZCentrala());
+    EXPECT_EQ(Flagi(*k), Zadne);
+}
+
 // A trimmed group lifts no lock: a key it lacks keeps the last load's value, and on a first load in a shop
 // head office manages what the group does not mention.
 TEST_P(KontrolaCentralna, BrakujacyKluczZostawiaPoprzedniaWartosc)

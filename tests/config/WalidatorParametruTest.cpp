@@ -81,6 +81,20 @@ TEST(WalidatorParametru, Data)
     EXPECT_EQ(p.P.GetText(true), QStringLiteral("2024-02-29"));
     EXPECT_THROW(p.P.SetText(QStringLiteral("jutro")), EMException);
     EXPECT_EQ(p.P.GetValue(), QStringLiteral("20240229000000"));
+
+    // The calendar offers only the days within the bounds; a bound that is no date leaves its side open.
+    TMCfgParam::TCalendarRecord kalendarz;
+    p.P.OnPrepareCalendar(p.P, kalendarz);
+    EXPECT_EQ(kalendarz.Date, TDateTime::EncodeDate(2024, 2, 29));
+    EXPECT_EQ(kalendarz.MinDate, TDateTime::EncodeDate(2020, 1, 1));
+    EXPECT_EQ(kalendarz.MaxDate, TDateTime::EncodeDate(2030, 12, 31));
+    Parametr otwarty(5, QString(), QStringLiteral("kiedyś"), QString(), QStringLiteral("20250101"));
+    TMCfgParam::TCalendarRecord bezGranic;
+    bezGranic.MaxDate = TDateTime::EncodeDate(2026, 1, 1);
+    otwarty.P.OnPrepareCalendar(otwarty.P, bezGranic);
+    EXPECT_FALSE(bezGranic.MinDate.has_value());
+    EXPECT_EQ(bezGranic.MaxDate, TDateTime::EncodeDate(2026, 1, 1));
+    EXPECT_EQ(bezGranic.Date, TDateTime::EncodeDate(2025, 1, 1));
 }
 
 TEST(WalidatorParametru, Katalog)

@@ -1,5 +1,6 @@
 #include "framework/QORWDError.h"
 #include "tests/framework/TekstyKataloguBledow.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -97,8 +98,9 @@ TEST(QORWDError, EveryRowReadsAsItsTextsWordIt)
         const QString dodatkowy = opis.contains(QStringLiteral("<extra>")) ? QStringLiteral("X") : QString();
         const Teksty t = Katalog(w.Kod, dodatkowy);
         EXPECT_EQ(t.komunikat, QString::fromUtf8(w.Komunikat));
-        if (w.Opis != nullptr)
+        if (w.Opis != nullptr) {
             EXPECT_EQ(t.opis, QString(opis).replace(QStringLiteral("<extra>"), dodatkowy));
+        }
     }
 }
 
@@ -172,6 +174,45 @@ TEST(QORWDError, DescriptionsAreComposedWithTheExtraText)
         EXPECT_EQ(t.komunikat, QString::fromUtf8(p.komunikat)) << p.kod << " " << p.dodatkowy;
         EXPECT_EQ(t.opis, QString::fromUtf8(p.opis)) << p.kod << " " << p.dodatkowy;
     }
+}
+
+// Each piece is fetched under its own key at every call; fixed pieces stay in every language.
+TEST(QORWDError, TranslatedPiecesFollowTheirKeys)
+{
+    TJezykTestowy jezyk("QorWyDok_UQorWDEr\tMess_00061\tZMIANA\n"
+                        "QorWyDok_UQorWDEr\tDescr_00065\tA.\n"
+                        "QorWyDok_UQorWDEr\tDescr_00066\tB.\n"
+                        "QorWyDok_UQorWDEr\tEQORWDErGetQORAtDescr_00018\t|Dok: \n"
+                        "QorWyDok_UQorWDEr\tDescr_00102\tKod\n"
+                        "QorWyDok_UQorWDEr\tDescr_00103\t/EAN8/\n"
+                        "QorWyDok_UQorWDEr\tDescr_00106\t!\n"
+                        "QorWyDok_UQorWDEr\tMess_00028\tBrak\n"
+                        "QorWyDok_UQorWDEr\tDescr_00027\tKlasa '\n"
+                        "QorWyDok_UQorWDEr\tDescrAnsiStri_00006\t[DF]:\n"
+                        "QorWyDok_UQorWDEr\treturn_00002\tSterownik\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    struct Przypadek {
+        int kod;
+        const char* dodatkowy;
+        const char* komunikat;
+        const char* opis;
+    } przypadki[] = {
+        {2201, "", "ZMIANA", "A.B."},
+        {2202, "FV 1", "ZMIANA", "A.B.|Dok: FV 1"},
+        {2826, "12345678", "Błąd sumy kontrolnej kodu kreskowego", "Kod/EAN8/12345678!"},
+        {2826, "123", "Błąd sumy kontrolnej kodu kreskowego", "Kod: 123!"},
+        {2029, "TX", "Brak", "Klasa 'TX'"},
+        {2371, "wPapier", "wPapier", "[DF]:wPapier"},
+        {2072, "", "Kontrahent usunięty",
+         "Dla nowego dokumentu nie można wybrać kontrahenta usuniętego z listy aktywnych."},
+    };
+    for (const auto& p : przypadki) {
+        Teksty t = Katalog(p.kod, QString::fromUtf8(p.dodatkowy));
+        EXPECT_EQ(t.komunikat, QString::fromUtf8(p.komunikat)) << p.kod;
+        EXPECT_EQ(t.opis, QString::fromUtf8(p.opis)) << p.kod;
+    }
+    EXPECT_EQ(EQORWDError(2321).PodajTytul(), "Sterownik");
+    EXPECT_EQ(EQORWDError(2371).PodajTytul(), "Informacja sterownika");
 }
 
 TEST(QORWDError, ThePlatformReadsTheTextsThroughTheBase)

@@ -148,9 +148,10 @@ TEST_F(CfgGridTest, ArrowsButtonAndCalendarRaiseTheirEvents)
     };
     TMCfgParam* data = Dodaj("Data", "20240105", TMCfgParam::mesCalendar, false);
     TDateTime otwarcie;
-    data->OnPrepareCalendar = [&](TMCfgParam&, TDateTime& d) {
-        otwarcie = d;
-        d = TDateTime::EncodeDate(2024, 2, 1);
+    data->OnPrepareCalendar = [&](TMCfgParam&, TMCfgParam::TCalendarRecord& k) {
+        otwarcie = k.Date;
+        k.Date = TDateTime::EncodeDate(2024, 2, 1);
+        k.MinDate = TDateTime::EncodeDate(2024, 1, 10);
     };
     data->OnSetDateTime = [](TMCfgParam& p, TDateTime d) { p.SetValue(d.ToQDate().toString("yyyyMMdd")); };
 
@@ -176,6 +177,7 @@ TEST_F(CfgGridTest, ArrowsButtonAndCalendarRaiseTheirEvents)
     ASSERT_NE(kalendarz, nullptr);
     EXPECT_EQ(otwarcie, TDateTime::EncodeDate(2024, 1, 5));
     EXPECT_EQ(kalendarz->selectedDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(kalendarz->minimumDate(), QDate(2024, 1, 10));
     emit kalendarz->clicked(QDate(2024, 3, 9));
     EXPECT_EQ(data->GetValue(), "20240309");
 }

@@ -217,20 +217,24 @@ void TMCfgGrid::Przycisk()
 void TMCfgGrid::PokazKalendarz()
 {
     TMCfgParam* p = RowToParam(FWierszEdycji);
-    TDateTime data;
+    TMCfgParam::TCalendarRecord rekord;
     const bool otwarty = Wykonaj([&] {
-        data = p->GetAsDateTime();
-        if (int(data.Value()) <= 0)
-            data = TDateTime::Today();
+        rekord.Date = p->GetAsDateTime();
+        if (int(rekord.Date.Value()) <= 0)
+            rekord.Date = TDateTime::Today();
         if (p->OnPrepareCalendar)
-            p->OnPrepareCalendar(*p, data);
+            p->OnPrepareCalendar(*p, rekord);
     });
     if (!otwarty)
         return;
     auto* kalendarz = new QCalendarWidget(FEdytor);
     kalendarz->setObjectName(QStringLiteral("Kalendarz"));
     kalendarz->setWindowFlags(Qt::Popup);
-    kalendarz->setSelectedDate(data.ToQDate());
+    if (rekord.MinDate)
+        kalendarz->setMinimumDate(rekord.MinDate->ToQDate());
+    if (rekord.MaxDate)
+        kalendarz->setMaximumDate(rekord.MaxDate->ToQDate());
+    kalendarz->setSelectedDate(rekord.Date.ToQDate());
     connect(kalendarz, &QCalendarWidget::clicked, this, [this, p, kalendarz](QDate wybrana) {
         kalendarz->close();
         const TDateTime d = TDateTime::FromQDate(wybrana);
