@@ -131,11 +131,13 @@ void TDmQORWDWykazy::PowiazEdycjeGrupy(TMConfig& skladnik,
 void TDmQORWDWykazy::DodajParametryReplDok()
 {
     DodajParametryDodatkowe(CfgReplDok, &TTabeleParametrowDodatkowych::EksportTypuDokumentu, false);
+    PowiazEdycjeGrupy(CfgReplDok, &TDmQORWDWykazy::CfgParamsReadOnlyDropSetText);
 }
 
 void TDmQORWDWykazy::DodajParametryArtPola()
 {
     DodajParametryDodatkowe(CfgArtPola, &TTabeleParametrowDodatkowych::PoleArtykulu, true);
+    PowiazEdycjeGrupy(CfgArtPola, &TDmQORWDWykazy::CfgParamsReadOnlyDropSetText);
 }
 
 void TDmQORWDWykazy::DodajParametryUrzadzen()

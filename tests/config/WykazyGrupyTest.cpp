@@ -121,6 +121,14 @@ TEST_P(WykazyGrupy, PrzeladowanieCzytaGrupyKazdegoSkladnika)
     EXPECT_EQ(pz->GetDropList(),
               QStringList({QStringLiteral("nie eksportować"), QStringLiteral("eksportować")}));
     EXPECT_EQ(wykazy->CfgReplTow.FindParam(QStringLiteral("StawkaVat"))->GetDropList().size(), 3);
+    // The document types and article fields are read-only drop lists: they show the item and store its index.
+    for (TMConfig* skladnik : {&wykazy->CfgReplDok, &wykazy->CfgArtPola}) {
+        TMCfgParam* p = skladnik->GetParams().GetItem(0);
+        p->SetValue(QStringLiteral("1"));
+        EXPECT_EQ(p->GetText(true), p->GetDropList().at(1)) << p->GetName().toStdString();
+        p->SetText(p->GetDropList().at(0), 0);
+        EXPECT_EQ(p->GetValue(), QStringLiteral("0")) << p->GetName().toStdString();
+    }
 
     // A row deleted since keeps what the last load gave; a second reload adds no parameter twice.
     Usun(QStringLiteral("Inne"), QStringLiteral("AutoNowaPozycja"));
