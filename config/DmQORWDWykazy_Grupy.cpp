@@ -6,6 +6,7 @@
 #include "config/ParametrySterownika.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
+#include "config/QORUrzadzeniaNadmiarowe.h"
 #include "config/TabeleParametrowDodatkowych.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -56,6 +57,8 @@ void TDmQORWDWykazy::PrzepiszZapisane(TMConfig& skladnik, const TMConfig& zapisa
 
 void TDmQORWDWykazy::WczytajWszystkieGrupy()
 {
+    if (ListaSterownikow != nullptr && ListaSterownikow->UrzadzeniaNadmiarowe)
+        WczytajUrzadzeniaNadmiarowe(*ListaSterownikow->UrzadzeniaNadmiarowe, *this);
     DataOstatniegoBO = TDateTime();
     DataOstatniegoBOUstalona = false;
     CzasWczytaniaKonfiguracji = TDateTime::Now();
