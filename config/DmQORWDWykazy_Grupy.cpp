@@ -6,6 +6,7 @@
 #include "config/ParametrySterownika.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
+#include "config/QORUrzadzeniaNadmiarowe.h"
 #include "config/TabeleParametrowDodatkowych.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -56,6 +57,8 @@ void TDmQORWDWykazy::PrzepiszZapisane(TMConfig& skladnik, const TMConfig& zapisa
 
 void TDmQORWDWykazy::WczytajWszystkieGrupy()
 {
+    if (ListaSterownikow != nullptr && ListaSterownikow->UrzadzeniaNadmiarowe)
+        WczytajUrzadzeniaNadmiarowe(*ListaSterownikow->UrzadzeniaNadmiarowe, *this);
     DataOstatniegoBO = TDateTime();
     DataOstatniegoBOUstalona = false;
     CzasWczytaniaKonfiguracji = TDateTime::Now();
@@ -132,11 +135,13 @@ void TDmQORWDWykazy::PowiazEdycjeGrupy(TMConfig& skladnik,
 void TDmQORWDWykazy::DodajParametryReplDok()
 {
     DodajParametryDodatkowe(CfgReplDok, &TTabeleParametrowDodatkowych::EksportTypuDokumentu, false);
+    PowiazEdycjeGrupy(CfgReplDok, &TDmQORWDWykazy::CfgParamsReadOnlyDropSetText);
 }
 
 void TDmQORWDWykazy::DodajParametryArtPola()
 {
     DodajParametryDodatkowe(CfgArtPola, &TTabeleParametrowDodatkowych::PoleArtykulu, true);
+    PowiazEdycjeGrupy(CfgArtPola, &TDmQORWDWykazy::CfgParamsReadOnlyDropSetText);
 }
 
 void TDmQORWDWykazy::DodajParametryUrzadzen()

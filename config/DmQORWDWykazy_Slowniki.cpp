@@ -502,6 +502,14 @@ void TDmQORWDWykazy::CfgInneParamsPoziomCenNaRemanencieDecode(const TMCfgParam& 
     // FIFO prices are not offered with lots: their place is taken by the lots' purchase prices.
     if (i == 7 && CzyPracaZPartiami())
         i = 6;
+    // The cell shows the list's entry, so the warehouse prices carry their present name before the list is
+    // opened; the list is written only when the name changes.
+    const QStringList& lista = p.GetDropList();
+    if (lista.size() > 6) {
+        const QString nazwa = NazwaCenMagazynowych(*this, lista[6]);
+        if (nazwa != lista[6])
+            const_cast<TMCfgParam&>(p).GetDropList()[6] = nazwa;
+    }
 }
 
 TQORFormyPlatnosci* TDmQORWDWykazy::PodajFormyPlatnosci()
@@ -540,7 +548,7 @@ void TDmQORWDWykazy::CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(const TMCfg
                                                                      TDateTime& d)
 {
     p.DefaultDecode(rodzaj, t, i, f, e, d);
-    if (rodzaj == TMCfgParam::mftInteger && i > PodajFormyPlatnosci()->PodajLiczbe())
+    if (rodzaj == TMCfgParam::mftInteger && (i < 0 || i > PodajFormyPlatnosci()->PodajLiczbe()))
         i = 0;
 }
 

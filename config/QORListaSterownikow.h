@@ -2,13 +2,18 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 class TQORSterownik;
+class TQORUrzadzeniaNadmiarowe;
 
 // The drivers the host program loaded, in the order it loaded them. The host owns the list and its drivers;
-// nobody here adds, removes or frees any.
+// nobody here adds, removes or frees any. A host that keeps redundant devices gives the list their register,
+// which every reload of the configuration brings up to date.
 class TQORListaSterownikow : public QList<TQORSterownik*>
 {
+public:
+    std::shared_ptr<TQORUrzadzeniaNadmiarowe> UrzadzeniaNadmiarowe;
 };
 
 int PodajLiczbeSterownikow(const TQORListaSterownikow* lista, int rodzaj);

@@ -308,7 +308,7 @@ int TDmQORUzytkownik::PodajZasobNarzedzi()
 {
     if (CzyUzytkownikSklepu())
         return 1069;
-    return PodajBazeDanych()->NumerProgramu() == 5 ? 1068 : 1067;
+    return PodajWykazy()->PodajZasobUstawienUzytkownika();
 }
 
 int TDmQORUzytkownik::PodajZasobPaska()

@@ -261,6 +261,13 @@ TEST_P(EdycjaSlownikow, DropListsAreBuiltWhenTheyOpen)
     EXPECT_TRUE(edi.GetDropList().isEmpty());
     edi.SetText(QStringLiteral("  Konwerter A "), -1);
     EXPECT_EQ(edi.GetValue(), "Konwerter A");
+
+    // With lots a stored FIFO level reads as the lots' purchase prices, and the cell names them before the list
+    // is ever opened.
+    Baza().OznaczUpgrade(117);
+    poziom.SetValue(QStringLiteral("7"));
+    EXPECT_EQ(poziom.GetAsInteger(), 6);
+    EXPECT_EQ(poziom.GetText(true), "ceny zakupu wg partii");
 }
 
 // A driver the host loaded, of a kind and with a name.

@@ -126,8 +126,11 @@ TEST_P(FormyPlatnosciTest, SettlementPaymentMethodOffersTheForms)
     p.OnSetText(p, QString(), 6);
     EXPECT_EQ(p.GetAsInteger(), 6);
     EXPECT_EQ(p.GetText(true), u"bon"_s);
-    p.SetAsInteger(7);
-    EXPECT_EQ(p.GetAsInteger(), 0);
+    // Out of the list either way: the first document's method.
+    for (const char* zapisana : {"7", "-3"}) {
+        p.SetValue(QString::fromLatin1(zapisana));
+        EXPECT_EQ(p.GetAsInteger(), 0) << zapisana;
+    }
 }
 
 } // namespace

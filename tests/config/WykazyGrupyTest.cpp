@@ -1,7 +1,10 @@
 // Loading the configuration groups from Konfig: stored values over the catalogue, odd values brought into
 // range, locks, the run-time parameters, and the single rows the module reads itself.
 
+#include "config/QORListaSterownikow.h"
+#include "config/QORUrzadzeniaNadmiarowe.h"
 #include "framework/ZmianyKonfiguracji.h"
+#include "framework/DmQORWDBase.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -121,6 +124,14 @@ TEST_P(WykazyGrupy, PrzeladowanieCzytaGrupyKazdegoSkladnika)
     EXPECT_EQ(pz->GetDropList(),
               QStringList({QStringLiteral("nie eksportować"), QStringLiteral("eksportować")}));
     EXPECT_EQ(wykazy->CfgReplTow.FindParam(QStringLiteral("StawkaVat"))->GetDropList().size(), 3);
+    // The document types and article fields are read-only drop lists: they show the item and store its index.
+    for (TMConfig* skladnik : {&wykazy->CfgReplDok, &wykazy->CfgArtPola}) {
+        TMCfgParam* p = skladnik->GetParams().GetItem(0);
+        p->SetValue(QStringLiteral("1"));
+        EXPECT_EQ(p->GetText(true), p->GetDropList().at(1)) << p->GetName().toStdString();
+        p->SetText(p->GetDropList().at(0), 0);
+        EXPECT_EQ(p->GetValue(), QStringLiteral("0")) << p->GetName().toStdString();
+    }
 
     // A row deleted since keeps what the last load gave; a second reload adds no parameter twice.
     Usun(QStringLiteral("Inne"), QStringLiteral("AutoNowaPozycja"));
@@ -130,6 +141,31 @@ TEST_P(WykazyGrupy, PrzeladowanieCzytaGrupyKazdegoSkladnika)
     EXPECT_EQ(wykazy->CfgReplKth.GetParams().GetCount(), 68);
     EXPECT_EQ(wykazy->CfgReplDok.GetParams().GetCount(), 75);
     EXPECT_EQ(wykazy->CfgReplKth.FindParam(QStringLiteral("ReplKthNIP"))->GetAsInteger(), 0);
+}
+
+// The register of redundant tills that a host gives with its driver list is read on a reload, once per
+// database: only "KasaId_" and a number, with a value that is a number of 0 or more, names a till.
+TEST_P(WykazyGrupy, UrzadzeniaNadmiaroweCzytaneRazDlaBazy)
+{
+    const char* const grupa = "UrzadzeniaNadmiarowe";
+    for (const auto& [nazwa, wartosc] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"KasaId_1", "5"}, {"KasaId_2", " 7 "}, {"KasaId_x", "6"}, {"KasaId_3", "-1"}, {"Inna_4", "8"},
+             {"KasaId_5", "abc"}})
+        Zapisz(QString::fromLatin1(grupa), QString::fromLatin1(nazwa), QString::fromLatin1(wartosc));
+    TQORListaSterownikow lista;
+    lista.UrzadzeniaNadmiarowe = std::make_shared<TQORUrzadzeniaNadmiarowe>();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &lista, &Baza());
+    wykazy->WczytajWszystkieGrupy();
+    const auto& kasy = lista.UrzadzeniaNadmiarowe->Kasy;
+    ASSERT_TRUE(kasy.has_value());
+    EXPECT_EQ(kasy->GetCount(), 2);
+    EXPECT_TRUE(kasy->Contains(5));
+    EXPECT_TRUE(kasy->Contains(7));
+
+    // The same database again: the set stands as it was read.
+    Zapisz(QString::fromLatin1(grupa), QStringLiteral("KasaId_9"), QStringLiteral("9"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_FALSE(kasy->Contains(9));
 }
 
 TEST_P(WykazyGrupy, ZablokowanaWartoscZostajeTylkoDoOdczytu)

@@ -105,6 +105,11 @@ TEST_F(WykazyKatalogTest, ParametrWgNumeruZDomyslnaWartoscia)
     EXPECT_EQ(p58->GetDropList(), QStringList({QStringLiteral("nie"), QStringLiteral("tak")}));
     EXPECT_EQ(p58->GetEditStyle(), TMCfgParam::mesDrop);
     EXPECT_FALSE(p58->GetAllowEdit());
+    // Drop lists whose handlers read a typed text: the default VAT rate, the voivodeship, the EDI converter.
+    for (int numer : {26, 402, 593}) {
+        EXPECT_EQ(wykazy->PodajParametr(numer)->GetEditStyle(), TMCfgParam::mesDrop) << numer;
+        EXPECT_TRUE(wykazy->PodajParametr(numer)->GetAllowEdit()) << numer;
+    }
     EXPECT_EQ(wykazy->PodajParametr(6)->GetTitle(), QStringLiteral("Min. długość kodu kreskowego"));
     EXPECT_EQ(wykazy->PodajParametr(724)->GetEditLimit(), 4);
     // The constructor keeps 608 for the checks of the VAT-change date, through the cache.
