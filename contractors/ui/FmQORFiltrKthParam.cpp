@@ -62,7 +62,7 @@ TFmQORFiltrKthParam::TFmQORFiltrKthParam(QWidget* owner, TDmQORWDWykazy* wykazy,
             Zwiniete.Add(Parametry[size_t(e->data(0, fkp::RolaParametru).toInt())].Id);
     });
     connect(GrTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* e) {
-        AktywujWiersz(GrTree->indexOfTopLevelItem(e), false);
+        AktywujWiersz(PodajWierszElementu(e), false);
     });
     PowiazZmiane(GrTree);
 
@@ -201,6 +201,26 @@ bool TFmQORFiltrKthParam::FormCloseQuery()
             return false;
         }
     return TFmQORWDDlgBase::FormCloseQuery();
+}
+
+int TFmQORFiltrKthParam::PodajWierszElementu(QTreeWidgetItem* element) const
+{
+    if (element == nullptr)
+        return -1;
+    int wiersz = 0;
+    for (QTreeWidgetItem* e = GrTree->itemAbove(element); e != nullptr; e = GrTree->itemAbove(e))
+        ++wiersz;
+    return wiersz;
+}
+
+void TFmQORFiltrKthParam::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
+{
+    if (kontrolka == GrTree) {
+        przejdzDalej = false;
+        AktywujWiersz(PodajWierszElementu(GrTree->currentItem()), ctrl);
+        return;
+    }
+    TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
 }
 
 bool TFmQORFiltrKthParam::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)

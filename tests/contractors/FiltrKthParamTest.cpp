@@ -167,4 +167,21 @@ TEST_P(FiltrKthParamTest, StoredFilterIsRewrittenOnlyWhenItChanged)
     EXPECT_EQ(rejestr->childKeys(), QStringList{u"KPWId_0"_s});
 }
 
+TEST_P(FiltrKthParamTest, EnterAndDoubleClickActivateTheRowShownAndKeepTheFocus)
+{
+    struct TOkno : TFmQORFiltrKthParam {
+        using TFmQORFiltrKthParam::TFmQORFiltrKthParam;
+        void AktywujWiersz(int wiersz, bool ctrl) override { Aktywowane.push_back({wiersz, ctrl}); }
+        std::vector<std::pair<int, bool>> Aktywowane;
+    } okno(nullptr, Wykazy(), 0);
+    okno.DostosujWszystkieKontrolki();
+    // Rows count the values shown: "Region" is row 0, its second value row 2.
+    okno.GrTree->setCurrentItem(okno.GrTree->topLevelItem(0)->child(1));
+    bool dalej = true;
+    okno.ObsluzEnter(okno.GrTree, dalej, true);
+    EXPECT_FALSE(dalej);
+    emit okno.GrTree->itemDoubleClicked(okno.GrTree->topLevelItem(1), 0);
+    EXPECT_EQ(okno.Aktywowane, (std::vector<std::pair<int, bool>>{{2, true}, {5, false}}));
+}
+
 } // namespace

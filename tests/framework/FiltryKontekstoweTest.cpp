@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSettings>
 
 using namespace OknaWykazowTestowe;
@@ -272,6 +273,81 @@ TEST_P(FiltryKontekstowe, KolumnyDomyslneTrwajaPoRezygnacji)
         Kliknij(okno, "Anuluj");
     });
     EXPECT_EQ(Lista->PolaTekstowe->SpiszWybrane(), QStringList{QStringLiteral("Opis")});
+}
+
+TEST_P(FiltryKontekstowe, KlawiszF9IEnterWierszy)
+{
+    Dodaj(0, QStringLiteral("kg"));
+    Dodaj(1, QString(), 5, 3);
+    EXPECT_TRUE(Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        ASSERT_EQ(okno.Wiersze().size(), 2);
+        TFmQORFiltrKontekstowy& tekst = *okno.Wiersze().at(0);
+        TFmQORFiltrKontekstowy& liczby = *okno.Wiersze().at(1);
+        okno.PokazKontrolke(tekst.EdTekst);
+        okno.UstawStanKontrolek();
+        // Only the row holding the focus shows the key of its popup.
+        EXPECT_EQ(tekst.SbGdzie->text(), QStringLiteral("F9"));
+        EXPECT_EQ(liczby.SbGdzie->text(), QString());
+        // F9 opens the focused row's popup; a switch to numbers moves the focus to the number line.
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            popup.UstawZaznaczenie(2, true);
+            Kliknij(popup, "Wszystkie");
+            Kliknij(popup, "OK");
+        });
+        Kliknij(okno, "WyborTypuIPol");
+        EXPECT_EQ(tekst.Filtr().Rodzaj, 1);
+        EXPECT_TRUE(tekst.EdTekst->isHidden());
+        EXPECT_EQ(okno.PodajAktywnaKontrolke(), tekst.MEdWar1);
+        okno.UstawStanKontrolek();
+        EXPECT_EQ(tekst.SbGdzie->text(), QStringLiteral("F9"));
+        // Enter moves on everywhere but on the last value of the last row, where it applies the dialog.
+        TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(QStringLiteral("OK"));
+        EXPECT_NE(ok.GetShortCutText(), QStringLiteral("F2, Enter"));
+        bool dalej = true;
+        okno.ObsluzEnter(tekst.MEdWar2, dalej, false);
+        EXPECT_EQ(okno.PodajWynikModalny(), 0);
+        okno.PokazKontrolke(liczby.MEdWar2);
+        okno.UstawStanKontrolek();
+        EXPECT_EQ(ok.GetShortCutText(), QStringLiteral("F2, Enter"));
+        dalej = true;
+        okno.ObsluzEnter(liczby.MEdWar2, dalej, false);
+        EXPECT_FALSE(dalej);
+    }));
+}
+
+TEST_P(FiltryKontekstowe, PopupKliknieciaWWierszuIPozaOknem)
+{
+    Dodaj(0, QStringLiteral("kg"));
+    auto klikPoza = [](TFmQORTypIKolumnyFiltraKontekstowego& popup, Qt::MouseButton przycisk) {
+        const QPoint poza(-20, -20);
+        QMouseEvent klik(QEvent::MouseButtonPress, poza, popup.mapToGlobal(poza), przycisk, przycisk,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&popup, &klik);
+    };
+    Edytuj([&](TFmQORFiltryKontekstowe& okno) {
+        TFmQORFiltrKontekstowy& w = *okno.Wiersze().at(0);
+        // A right click outside cancels.
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([&](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            EXPECT_TRUE(popup.Timer->isActive());
+            klikPoza(popup, Qt::RightButton);
+        });
+        EXPECT_FALSE(w.WybierzTypIKolumny());
+        // A left click outside applies only a valid choice; a click on a column's row toggles that column.
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([&](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            Kliknij(popup, "Zadne");
+            klikPoza(popup, Qt::LeftButton);
+            EXPECT_EQ(popup.PodajWynikModalny(), 0);
+            QListWidgetItem* kolumna = popup.GrTree->item(4);
+            const QRect pole = popup.GrTree->visualItemRect(kolumna);
+            QTest::mouseClick(popup.GrTree->viewport(), Qt::LeftButton, {}, QPoint(pole.right() - 4, pole.center().y()));
+            EXPECT_EQ(kolumna->checkState(), Qt::Checked);
+            EXPECT_EQ(popup.KopiaTekstowych.GetIleWybranych(), 1);
+            klikPoza(popup, Qt::LeftButton);
+        });
+        EXPECT_TRUE(w.WybierzTypIKolumny());
+        EXPECT_EQ(w.Filtr().PolaTekstowe.GetIleWybranych(), 1);
+        Kliknij(okno, "Anuluj");
+    });
 }
 
 } // namespace
