@@ -248,6 +248,9 @@ void TFmQORFiltrKthParam::mousePressEvent(QMouseEvent* zdarzenie)
         return;
     }
     WcisnietyNaPrzycisku = false;
+    // Elsewhere outside, the drop-down stays open as a modal dialog does; only its own buttons close it.
+    if (!rect().contains(zdarzenie->position().toPoint()))
+        return;
     TFmQORWDDlgBase::mousePressEvent(zdarzenie);
 }
 

@@ -7,6 +7,8 @@
 #include "tests/contractors/KontrahentTest.h"
 #include "tests/framework/OknaTestowe.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QUrl>
 #include <QTreeWidget>
@@ -182,6 +184,29 @@ TEST_P(FiltrKthParamTest, EnterAndDoubleClickActivateTheRowShownAndKeepTheFocus)
     EXPECT_FALSE(dalej);
     emit okno.GrTree->itemDoubleClicked(okno.GrTree->topLevelItem(1), 0);
     EXPECT_EQ(okno.Aktywowane, (std::vector<std::pair<int, bool>>{{2, true}, {5, false}}));
+}
+
+TEST_P(FiltrKthParamTest, OnlyASecondClickOnTheDropDownButtonConfirms)
+{
+    TFmQORFiltrKthParam okno(nullptr, Wykazy(), 0);
+    auto mysz = [&okno](QEvent::Type typ, QPoint globalny) {
+        QMouseEvent z(typ, okno.mapFromGlobal(globalny), globalny, Qt::LeftButton,
+                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&okno, &z);
+    };
+    bool otwarte = true;
+    OknaTestowe::PodczasOkna<TFmQORFiltrKthParam>([&](TFmQORFiltrKthParam& o) {
+        // A click elsewhere outside, and a press on the button released elsewhere, leave it open.
+        mysz(QEvent::MouseButtonPress, QPoint(900, 700));
+        mysz(QEvent::MouseButtonRelease, QPoint(900, 700));
+        mysz(QEvent::MouseButtonPress, QPoint(305, 15));
+        mysz(QEvent::MouseButtonRelease, QPoint(600, 15));
+        otwarte = o.isVisible() && o.PodajWynikModalny() == 0;
+        mysz(QEvent::MouseButtonPress, QPoint(305, 15));
+        mysz(QEvent::MouseButtonRelease, QPoint(306, 16));
+    });
+    EXPECT_TRUE(okno.Pokaz(10, 10, QRect(300, 10, 20, 20), 260));
+    EXPECT_TRUE(otwarte);
 }
 
 } // namespace
