@@ -1,6 +1,7 @@
 #include "framework/ui/FmQORTypIKolumnyFiltraKontekstowego.h"
 
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
@@ -34,6 +35,17 @@ TFmQORTypIKolumnyFiltraKontekstowego::TFmQORTypIKolumnyFiltraKontekstowego() : T
     GrTree = new QListWidget(PodajObszar());
     GrTree->setObjectName(QStringLiteral("GrTree"));
     GrTree->installEventFilter(this);
+    GrTree->setMouseTracking(true);
+    {
+        // Button face under the rows; the hot row and the selected row are shifted toward blue.
+        const QColor tlo = palette().color(QPalette::Button);
+        const QColor niebieski(0, 120, 215);
+        GrTree->setStyleSheet(
+            QStringLiteral("QListWidget { background: %1; } QListWidget::item:hover:!selected { background: %2; } "
+                           "QListWidget::item:selected { background: %3; color: %4; }")
+                .arg(tlo.name(), MacShiftColor(tlo, niebieski, 10).name(), MacShiftColor(tlo, niebieski, 20).name(),
+                     palette().color(QPalette::WindowText).name()));
+    }
     uklad->addWidget(GrTree);
     connect(GrTree, &QListWidget::itemChanged, this, [this](QListWidgetItem* element) {
         if (FWypelnianie)

@@ -9,6 +9,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/framework/OknaWykazowTestowe.h"
@@ -348,6 +349,30 @@ TEST_P(FiltryKontekstowe, PopupKliknieciaWWierszuIPozaOknem)
         EXPECT_EQ(w.Filtr().PolaTekstowe.GetIleWybranych(), 1);
         Kliknij(okno, "Anuluj");
     });
+}
+
+TEST_P(FiltryKontekstowe, PopupNaTleKoloruPrzyciskuZZaznaczeniemKuNiebieskiemu)
+{
+    TFmQORTypIKolumnyFiltraKontekstowego popup;
+    popup.KopiaTekstowych.Kopiuj(*Lista->PolaTekstowe);
+    popup.resize(300, 260);
+    popup.DostosujKontrolke(popup.GrTree);
+    popup.GrTree->setCurrentRow(1);
+    popup.show();
+    QApplication::processEvents();
+    const QImage obraz = popup.GrTree->viewport()->grab().toImage();
+    auto tlo = [&](int wiersz) {
+        const QRect r = popup.GrTree->visualItemRect(popup.GrTree->item(wiersz));
+        return QColor(obraz.pixel(r.right() - 2, r.center().y()));
+    };
+    // Close enough: the style may blend the selection's edge.
+    auto blisko = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 &&
+               std::abs(a.blue() - b.blue()) <= 4;
+    };
+    const QColor przycisk = popup.palette().color(QPalette::Button);
+    EXPECT_EQ(tlo(2), przycisk);
+    EXPECT_TRUE(blisko(tlo(1), MacShiftColor(przycisk, QColor(0, 120, 215), 20))) << tlo(1).name().toStdString();
 }
 
 } // namespace
