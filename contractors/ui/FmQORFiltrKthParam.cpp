@@ -51,6 +51,7 @@ TFmQORFiltrKthParam::TFmQORFiltrKthParam(QWidget* owner, TDmQORWDWykazy* wykazy,
     GrTree->header()->setStretchLastSection(true);
     GrTree->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrTree->setMouseTracking(true);
+    GrTree->setIconSize(QSize(16, 16));
     uklad->addWidget(GrTree);
     connect(GrTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* e) { ZmianaZaznaczenia(e); });
     connect(GrTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* e) {
@@ -99,7 +100,8 @@ void TFmQORFiltrKthParam::DostosujKontrolke(QWidget* kontrolka)
                 auto* wiersz = new QTreeWidgetItem(GrTree);
                 wiersz->setData(0, fkp::RolaParametru, int(i));
                 wiersz->setData(0, fkp::RolaWartosci, -1);
-                wiersz->setIcon(0, QIcon::fromTheme(u"view-list-details"_s));
+                if (Wykazy != nullptr)
+                    wiersz->setIcon(0, QIcon(Wykazy->PodajObrazElementu(u"ParametrLista"_s)));
                 for (int w = 0; w < int(Parametry[i].IdWartosci.size()); ++w) {
                     auto* wartosc = new QTreeWidgetItem(wiersz);
                     wartosc->setData(0, fkp::RolaParametru, int(i));

@@ -1,3 +1,4 @@
+#include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKthParam.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
 #include "platform/korvel/MacIntegerIndex.h"
@@ -137,6 +138,10 @@ TEST_P(FiltrKthParamTest, ParameterWithNothingTickedStopsTheConfirmationAndAOneV
     EXPECT_EQ(okno.GrTree->currentItem(), okno.GrTree->topLevelItem(1));
     EXPECT_EQ(okno.PodajFiltr().GetCount(), 0);
     EXPECT_EQ(okno.GrTree->topLevelItem(2)->data(0, Qt::CheckStateRole), QVariant()) << "no box without values";
+    // Parameter rows carry the suite's picture of a list parameter, at 16 by 16.
+    EXPECT_EQ(okno.GrTree->iconSize(), QSize(16, 16));
+    EXPECT_EQ(okno.GrTree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage(),
+              QIcon(Wykazy()->PodajObrazElementu(u"ParametrLista"_s)).pixmap(16, 16).toImage());
 }
 
 TEST_P(FiltrKthParamTest, StoredFilterIsRewrittenOnlyWhenItChanged)
