@@ -52,6 +52,9 @@ TFmQORFiltrKthParam::TFmQORFiltrKthParam(QWidget* owner, TDmQORWDWykazy* wykazy,
     GrTree->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrTree->setMouseTracking(true);
     GrTree->setIconSize(QSize(16, 16));
+    // The tree takes the dialog's colour; the row under the mouse stands out in white on it.
+    GrTree->setStyleSheet(
+        u"QTreeWidget { background: palette(window); } QTreeWidget::item:hover:!selected { background: #ffffff; }"_s);
     uklad->addWidget(GrTree);
     connect(GrTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* e) { ZmianaZaznaczenia(e); });
     connect(GrTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* e) {

@@ -214,4 +214,22 @@ TEST_P(FiltrKthParamTest, OnlyASecondClickOnTheDropDownButtonConfirms)
     EXPECT_TRUE(otwarte);
 }
 
+TEST_P(FiltrKthParamTest, TheRowUnderTheMouseIsWhite)
+{
+    TFmQORFiltrKthParam okno(nullptr, Wykazy(), 0);
+    okno.DostosujWszystkieKontrolki();
+    okno.GrTree->setCurrentItem(okno.GrTree->topLevelItem(0));
+    okno.show();
+    QApplication::processEvents();
+    QTreeWidgetItem* wartosc = okno.GrTree->topLevelItem(0)->child(2);
+    const QRect r = okno.GrTree->visualItemRect(wartosc);
+    auto tlo = [&] {
+        return QColor(okno.GrTree->viewport()->grab().toImage().pixel(r.right() - 2, r.center().y()));
+    };
+    EXPECT_EQ(tlo(), okno.palette().color(QPalette::Window)) << "the tree stands on the dialog's colour";
+    QHoverEvent nad(QEvent::HoverMove, QPointF(r.center()), QPointF(r.center()), QPointF(-1, -1));
+    QApplication::sendEvent(okno.GrTree->viewport(), &nad);
+    EXPECT_EQ(tlo(), QColor(Qt::white));
+}
+
 } // namespace
