@@ -375,4 +375,22 @@ TEST_P(FiltryKontekstowe, PopupNaTleKoloruPrzyciskuZZaznaczeniemKuNiebieskiemu)
     EXPECT_TRUE(blisko(tlo(1), MacShiftColor(przycisk, QColor(0, 120, 215), 20))) << tlo(1).name().toStdString();
 }
 
+TEST_P(FiltryKontekstowe, BezWarunkowJedenWierszZPierwszegoFiltra)
+{
+    // No filter at all: one row from the list's defaults.
+    Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        EXPECT_EQ(okno.Wiersze().size(), 1);
+        Kliknij(okno, "Anuluj");
+    });
+    // Filters without a condition: one row, built from the first of them.
+    Dodaj(1, QString());
+    Dodaj(0, QString());
+    Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        ASSERT_EQ(okno.Wiersze().size(), 1);
+        EXPECT_EQ(okno.Wiersze().at(0)->Filtr().Rodzaj, 1);
+        EXPECT_EQ(okno.PodajBiezacyFiltr(), okno.Wiersze().at(0));
+        Kliknij(okno, "Anuluj");
+    });
+}
+
 } // namespace
