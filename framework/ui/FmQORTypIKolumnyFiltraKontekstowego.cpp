@@ -53,6 +53,8 @@ TFmQORTypIKolumnyFiltraKontekstowego::TFmQORTypIKolumnyFiltraKontekstowego() : T
         FPrzelaczonoPole = true;
         UstawZaznaczenie(GrTree->row(element), element->checkState() == Qt::Checked);
     });
+    // A toggle by the keyboard is followed by no click; each click starts afresh.
+    connect(GrTree, &QListWidget::itemPressed, this, [this] { FPrzelaczonoPole = false; });
     connect(GrTree, &QListWidget::itemClicked, this, [this](QListWidgetItem* element) {
         const bool przelaczono = std::exchange(FPrzelaczonoPole, false);
         if (przelaczono || !(element->flags() & Qt::ItemIsEnabled))

@@ -339,6 +339,9 @@ TEST_P(FiltryKontekstowe, PopupKliknieciaWWierszuIPozaOknem)
             klikPoza(popup, Qt::LeftButton);
             EXPECT_EQ(popup.PodajWynikModalny(), 0);
             QListWidgetItem* kolumna = popup.GrTree->item(4);
+            // A toggle by the keyboard first: the click after it still toggles.
+            kolumna->setCheckState(Qt::Checked);
+            kolumna->setCheckState(Qt::Unchecked);
             const QRect pole = popup.GrTree->visualItemRect(kolumna);
             QTest::mouseClick(popup.GrTree->viewport(), Qt::LeftButton, {}, QPoint(pole.right() - 4, pole.center().y()));
             EXPECT_EQ(kolumna->checkState(), Qt::Checked);
