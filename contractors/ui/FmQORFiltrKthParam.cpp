@@ -51,6 +51,10 @@ TFmQORFiltrKthParam::TFmQORFiltrKthParam(QWidget* owner, TDmQORWDWykazy* wykazy,
     GrTree->header()->setStretchLastSection(true);
     GrTree->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrTree->setMouseTracking(true);
+    GrTree->setIconSize(QSize(16, 16));
+    // The tree takes the dialog's colour; the row under the mouse stands out in white on it.
+    GrTree->setStyleSheet(
+        u"QTreeWidget { background: palette(window); } QTreeWidget::item:hover:!selected { background: #ffffff; }"_s);
     uklad->addWidget(GrTree);
     connect(GrTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* e) { ZmianaZaznaczenia(e); });
     connect(GrTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* e) {
@@ -62,7 +66,7 @@ TFmQORFiltrKthParam::TFmQORFiltrKthParam(QWidget* owner, TDmQORWDWykazy* wykazy,
             Zwiniete.Add(Parametry[size_t(e->data(0, fkp::RolaParametru).toInt())].Id);
     });
     connect(GrTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* e) {
-        AktywujWiersz(GrTree->indexOfTopLevelItem(e), false);
+        AktywujWiersz(PodajWierszElementu(e), false);
     });
     PowiazZmiane(GrTree);
 
@@ -99,7 +103,8 @@ void TFmQORFiltrKthParam::DostosujKontrolke(QWidget* kontrolka)
                 auto* wiersz = new QTreeWidgetItem(GrTree);
                 wiersz->setData(0, fkp::RolaParametru, int(i));
                 wiersz->setData(0, fkp::RolaWartosci, -1);
-                wiersz->setIcon(0, QIcon::fromTheme(u"view-list-details"_s));
+                if (Wykazy != nullptr)
+                    wiersz->setIcon(0, QIcon(Wykazy->PodajObrazElementu(u"ParametrLista"_s)));
                 for (int w = 0; w < int(Parametry[i].IdWartosci.size()); ++w) {
                     auto* wartosc = new QTreeWidgetItem(wiersz);
                     wartosc->setData(0, fkp::RolaParametru, int(i));
@@ -203,6 +208,26 @@ bool TFmQORFiltrKthParam::FormCloseQuery()
     return TFmQORWDDlgBase::FormCloseQuery();
 }
 
+int TFmQORFiltrKthParam::PodajWierszElementu(QTreeWidgetItem* element) const
+{
+    if (element == nullptr)
+        return -1;
+    int wiersz = 0;
+    for (QTreeWidgetItem* e = GrTree->itemAbove(element); e != nullptr; e = GrTree->itemAbove(e))
+        ++wiersz;
+    return wiersz;
+}
+
+void TFmQORFiltrKthParam::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
+{
+    if (kontrolka == GrTree) {
+        przejdzDalej = false;
+        AktywujWiersz(PodajWierszElementu(GrTree->currentItem()), ctrl);
+        return;
+    }
+    TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+}
+
 bool TFmQORFiltrKthParam::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
 {
     if (const std::optional<bool> wynik = ObsluzOKIAnuluj(przycisk, akcjaDozwolona))
@@ -228,6 +253,9 @@ void TFmQORFiltrKthParam::mousePressEvent(QMouseEvent* zdarzenie)
         return;
     }
     WcisnietyNaPrzycisku = false;
+    // Elsewhere outside, the drop-down stays open as a modal dialog does; only its own buttons close it.
+    if (!rect().contains(zdarzenie->position().toPoint()))
+        return;
     TFmQORWDDlgBase::mousePressEvent(zdarzenie);
 }
 

@@ -48,8 +48,10 @@ public:
     void DostosujKontrolke(QWidget* kontrolka) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
     bool FormCloseQuery() override;
-    // Enter or a double click on a row; nothing for now.
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
+    // Enter or a double click on a row (counted over the rows shown, values included); nothing for now.
     virtual void AktywujWiersz(int, bool) {}
+    int PodajWierszElementu(QTreeWidgetItem* element) const;
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

@@ -187,7 +187,7 @@ bool TFmQORFiltryKontekstowe::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
     } else if (przycisk->HasName(QStringLiteral("WyborTypuIPol"))) {
         if (TFmQORFiltrKontekstowy* wiersz = PodajBiezacyFiltr()) {
             AkceptujWszystkieKontrolki();
-            wiersz->WybierzTypIKolumny();
+            KliknijPrzycisk(wiersz->SbGdzie);
         }
     } else if (przycisk->HasName(QStringLiteral("Dodaj"))) {
         AkceptujWszystkieKontrolki();

@@ -1,14 +1,19 @@
 #include "framework/ui/FmQORTypIKolumnyFiltraKontekstowego.h"
 
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace FmQORTypIKolumnyFiltraKontekstowego_detail
 {
@@ -30,10 +35,37 @@ TFmQORTypIKolumnyFiltraKontekstowego::TFmQORTypIKolumnyFiltraKontekstowego() : T
     GrTree = new QListWidget(PodajObszar());
     GrTree->setObjectName(QStringLiteral("GrTree"));
     GrTree->installEventFilter(this);
+    GrTree->setMouseTracking(true);
+    {
+        // Button face under the rows; the hot row and the selected row are shifted toward blue.
+        const QColor tlo = palette().color(QPalette::Button);
+        const QColor niebieski(0, 120, 215);
+        GrTree->setStyleSheet(
+            QStringLiteral("QListWidget { background: %1; } QListWidget::item:hover:!selected { background: %2; } "
+                           "QListWidget::item:selected { background: %3; color: %4; }")
+                .arg(tlo.name(), MacShiftColor(tlo, niebieski, 10).name(), MacShiftColor(tlo, niebieski, 20).name(),
+                     palette().color(QPalette::WindowText).name()));
+    }
     uklad->addWidget(GrTree);
     connect(GrTree, &QListWidget::itemChanged, this, [this](QListWidgetItem* element) {
-        if (!FWypelnianie)
-            UstawZaznaczenie(GrTree->row(element), element->checkState() == Qt::Checked);
+        if (FWypelnianie)
+            return;
+        FPrzelaczonoPole = true;
+        UstawZaznaczenie(GrTree->row(element), element->checkState() == Qt::Checked);
+    });
+    // A toggle by the keyboard is followed by no click; each click starts afresh.
+    connect(GrTree, &QListWidget::itemPressed, this, [this] { FPrzelaczonoPole = false; });
+    connect(GrTree, &QListWidget::itemClicked, this, [this](QListWidgetItem* element) {
+        const bool przelaczono = std::exchange(FPrzelaczonoPole, false);
+        if (przelaczono || !(element->flags() & Qt::ItemIsEnabled))
+            return;
+        const int wiersz = GrTree->row(element);
+        if (wiersz == 1 || wiersz == 2) {
+            if (wiersz - 1 != Rodzaj)
+                UstawRodzaj(wiersz - 1);
+        } else if (wiersz >= 4 && wiersz - 4 < Biezace().GetIleDostepnych()) {
+            UstawZaznaczenie(wiersz, !Biezace().GetWybrane(wiersz - 4));
+        }
     });
     connect(GrTree, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* element) {
         const int wiersz = GrTree->row(element);
@@ -58,6 +90,12 @@ TFmQORTypIKolumnyFiltraKontekstowego::TFmQORTypIKolumnyFiltraKontekstowego() : T
         FPoprzedniWiersz = wiersz;
         UstawStanKontrolek();
     });
+
+    setMouseTracking(true);
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, &TFmQORTypIKolumnyFiltraKontekstowego::TimerTimer);
 
     StatBar->AddButton(QStringLiteral("OK"), QStringLiteral("Zastosuj"), QKeySequence(Qt::Key_F2));
     StatBar->AddButton(QStringLiteral("Anuluj"), QStringLiteral("Rezygnacja"), QKeySequence(Qt::Key_Escape));
@@ -235,6 +273,61 @@ void TFmQORTypIKolumnyFiltraKontekstowego::DostosujKontrolke(QWidget* kontrolka)
         FWypelnianie = false;
     }
     TFmQORWDDlgBase::DostosujKontrolke(kontrolka);
+}
+
+bool TFmQORTypIKolumnyFiltraKontekstowego::CzyPozaOknem(int x, int y) const
+{
+    return !frameGeometry().contains(mapToGlobal(QPoint(x, y)));
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::FormMouseMove(const QPoint& punkt)
+{
+    // Holding the mouse while it is outside lets the click that should close the popup reach it.
+    if (CzyPozaOknem(punkt.x(), punkt.y()))
+        grabMouse();
+    else
+        releaseMouse();
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::FormMouseDown(Qt::MouseButton przycisk, const QPoint& punkt)
+{
+    if (!CzyPozaOknem(punkt.x(), punkt.y()))
+        return;
+    if (przycisk != Qt::LeftButton)
+        Kliknij(QStringLiteral("Anuluj"));
+    else if (CzyWyborPoprawny())
+        Kliknij(QStringLiteral("OK"));
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::TimerTimer()
+{
+    if (isVisible() && isActiveWindow() && QWidget::mouseGrabber() == nullptr)
+        FormMouseMove(mapFromGlobal(QCursor::pos()));
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::showEvent(QShowEvent* zdarzenie)
+{
+    TFmQORWDDlgBase::showEvent(zdarzenie);
+    Timer->start();
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::hideEvent(QHideEvent* zdarzenie)
+{
+    Timer->stop();
+    releaseMouse();
+    TFmQORWDDlgBase::hideEvent(zdarzenie);
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::mouseMoveEvent(QMouseEvent* zdarzenie)
+{
+    FormMouseMove(zdarzenie->position().toPoint());
+    TFmQORWDDlgBase::mouseMoveEvent(zdarzenie);
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::mousePressEvent(QMouseEvent* zdarzenie)
+{
+    FormMouseDown(zdarzenie->button(), zdarzenie->position().toPoint());
+    TFmQORWDDlgBase::mousePressEvent(zdarzenie);
 }
 
 bool TFmQORTypIKolumnyFiltraKontekstowego::eventFilter(QObject* obiekt, QEvent* zdarzenie)

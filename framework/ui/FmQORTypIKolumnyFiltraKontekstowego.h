@@ -4,6 +4,7 @@
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 class QListWidget;
+class QTimer;
 class TQORFiltrKontekstowy;
 
 // The drop-down under a filter row's column box: the kind of the filter and the columns it searches, on
@@ -34,7 +35,14 @@ public:
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
+    // A click outside the popup applies a valid choice (left button) or cancels it (any other button).
+    bool CzyPozaOknem(int x, int y) const;
+    void FormMouseMove(const QPoint& punkt);
+    void FormMouseDown(Qt::MouseButton przycisk, const QPoint& punkt);
+    void TimerTimer();
+
     QListWidget* GrTree;
+    QTimer* Timer;
     int Rodzaj = 0;
     TQORPolaFiltrowane KopiaTekstowych;
     TQORPolaFiltrowane KopiaLiczbowych;
@@ -43,6 +51,10 @@ public:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+    void hideEvent(QHideEvent* zdarzenie) override;
+    void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
 
 private:
     TQORPolaFiltrowane& Biezace() { return Rodzaj == 0 ? KopiaTekstowych : KopiaLiczbowych; }
@@ -51,5 +63,7 @@ private:
     void WybierzTylko(int wiersz);
     void Kliknij(const QString& przycisk);
     bool FWypelnianie = false;
+    // Set when a click toggled the row's own check box, so that the click on the row does not toggle it back.
+    bool FPrzelaczonoPole = false;
     int FPoprzedniWiersz = -1;
 };

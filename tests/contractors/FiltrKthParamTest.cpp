@@ -1,3 +1,4 @@
+#include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKthParam.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
 #include "platform/korvel/MacIntegerIndex.h"
@@ -7,6 +8,8 @@
 #include "tests/contractors/KontrahentTest.h"
 #include "tests/framework/OknaTestowe.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QUrl>
 #include <QTreeWidget>
@@ -135,6 +138,10 @@ TEST_P(FiltrKthParamTest, ParameterWithNothingTickedStopsTheConfirmationAndAOneV
     EXPECT_EQ(okno.GrTree->currentItem(), okno.GrTree->topLevelItem(1));
     EXPECT_EQ(okno.PodajFiltr().GetCount(), 0);
     EXPECT_EQ(okno.GrTree->topLevelItem(2)->data(0, Qt::CheckStateRole), QVariant()) << "no box without values";
+    // Parameter rows carry the suite's picture of a list parameter, at 16 by 16.
+    EXPECT_EQ(okno.GrTree->iconSize(), QSize(16, 16));
+    EXPECT_EQ(okno.GrTree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage(),
+              QIcon(Wykazy()->PodajObrazElementu(u"ParametrLista"_s)).pixmap(16, 16).toImage());
 }
 
 TEST_P(FiltrKthParamTest, StoredFilterIsRewrittenOnlyWhenItChanged)
@@ -165,6 +172,64 @@ TEST_P(FiltrKthParamTest, StoredFilterIsRewrittenOnlyWhenItChanged)
     drugie.ZapiszFiltrWRejestrze(klucz);
     rejestr->sync();
     EXPECT_EQ(rejestr->childKeys(), QStringList{u"KPWId_0"_s});
+}
+
+TEST_P(FiltrKthParamTest, EnterAndDoubleClickActivateTheRowShownAndKeepTheFocus)
+{
+    struct TOkno : TFmQORFiltrKthParam {
+        using TFmQORFiltrKthParam::TFmQORFiltrKthParam;
+        void AktywujWiersz(int wiersz, bool ctrl) override { Aktywowane.push_back({wiersz, ctrl}); }
+        std::vector<std::pair<int, bool>> Aktywowane;
+    } okno(nullptr, Wykazy(), 0);
+    okno.DostosujWszystkieKontrolki();
+    // Rows count the values shown: "Region" is row 0, its second value row 2.
+    okno.GrTree->setCurrentItem(okno.GrTree->topLevelItem(0)->child(1));
+    bool dalej = true;
+    okno.ObsluzEnter(okno.GrTree, dalej, true);
+    EXPECT_FALSE(dalej);
+    emit okno.GrTree->itemDoubleClicked(okno.GrTree->topLevelItem(1), 0);
+    EXPECT_EQ(okno.Aktywowane, (std::vector<std::pair<int, bool>>{{2, true}, {5, false}}));
+}
+
+TEST_P(FiltrKthParamTest, OnlyASecondClickOnTheDropDownButtonConfirms)
+{
+    TFmQORFiltrKthParam okno(nullptr, Wykazy(), 0);
+    auto mysz = [&okno](QEvent::Type typ, QPoint globalny) {
+        QMouseEvent z(typ, okno.mapFromGlobal(globalny), globalny, Qt::LeftButton,
+                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&okno, &z);
+    };
+    bool otwarte = true;
+    OknaTestowe::PodczasOkna<TFmQORFiltrKthParam>([&](TFmQORFiltrKthParam& o) {
+        // A click elsewhere outside, and a press on the button released elsewhere, leave it open.
+        mysz(QEvent::MouseButtonPress, QPoint(900, 700));
+        mysz(QEvent::MouseButtonRelease, QPoint(900, 700));
+        mysz(QEvent::MouseButtonPress, QPoint(305, 15));
+        mysz(QEvent::MouseButtonRelease, QPoint(600, 15));
+        otwarte = o.isVisible() && o.PodajWynikModalny() == 0;
+        mysz(QEvent::MouseButtonPress, QPoint(305, 15));
+        mysz(QEvent::MouseButtonRelease, QPoint(306, 16));
+    });
+    EXPECT_TRUE(okno.Pokaz(10, 10, QRect(300, 10, 20, 20), 260));
+    EXPECT_TRUE(otwarte);
+}
+
+TEST_P(FiltrKthParamTest, TheRowUnderTheMouseIsWhite)
+{
+    TFmQORFiltrKthParam okno(nullptr, Wykazy(), 0);
+    okno.DostosujWszystkieKontrolki();
+    okno.GrTree->setCurrentItem(okno.GrTree->topLevelItem(0));
+    okno.show();
+    QApplication::processEvents();
+    QTreeWidgetItem* wartosc = okno.GrTree->topLevelItem(0)->child(2);
+    const QRect r = okno.GrTree->visualItemRect(wartosc);
+    auto tlo = [&] {
+        return QColor(okno.GrTree->viewport()->grab().toImage().pixel(r.right() - 2, r.center().y()));
+    };
+    EXPECT_EQ(tlo(), okno.palette().color(QPalette::Window)) << "the tree stands on the dialog's colour";
+    QHoverEvent nad(QEvent::HoverMove, QPointF(r.center()), QPointF(r.center()), QPointF(-1, -1));
+    QApplication::sendEvent(okno.GrTree->viewport(), &nad);
+    EXPECT_EQ(tlo(), QColor(Qt::white));
 }
 
 } // namespace

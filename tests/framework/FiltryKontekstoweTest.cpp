@@ -9,6 +9,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/framework/OknaWykazowTestowe.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSettings>
 
 using namespace OknaWykazowTestowe;
@@ -272,6 +274,126 @@ TEST_P(FiltryKontekstowe, KolumnyDomyslneTrwajaPoRezygnacji)
         Kliknij(okno, "Anuluj");
     });
     EXPECT_EQ(Lista->PolaTekstowe->SpiszWybrane(), QStringList{QStringLiteral("Opis")});
+}
+
+TEST_P(FiltryKontekstowe, KlawiszF9IEnterWierszy)
+{
+    Dodaj(0, QStringLiteral("kg"));
+    Dodaj(1, QString(), 5, 3);
+    EXPECT_TRUE(Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        ASSERT_EQ(okno.Wiersze().size(), 2);
+        TFmQORFiltrKontekstowy& tekst = *okno.Wiersze().at(0);
+        TFmQORFiltrKontekstowy& liczby = *okno.Wiersze().at(1);
+        okno.PokazKontrolke(tekst.EdTekst);
+        okno.UstawStanKontrolek();
+        // Only the row holding the focus shows the key of its popup.
+        EXPECT_EQ(tekst.SbGdzie->text(), QStringLiteral("F9"));
+        EXPECT_EQ(liczby.SbGdzie->text(), QString());
+        // F9 opens the focused row's popup; a switch to numbers moves the focus to the number line.
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            popup.UstawZaznaczenie(2, true);
+            Kliknij(popup, "Wszystkie");
+            Kliknij(popup, "OK");
+        });
+        Kliknij(okno, "WyborTypuIPol");
+        EXPECT_EQ(tekst.Filtr().Rodzaj, 1);
+        EXPECT_TRUE(tekst.EdTekst->isHidden());
+        EXPECT_EQ(okno.PodajAktywnaKontrolke(), tekst.MEdWar1);
+        okno.UstawStanKontrolek();
+        EXPECT_EQ(tekst.SbGdzie->text(), QStringLiteral("F9"));
+        // Enter moves on everywhere but on the last value of the last row, where it applies the dialog.
+        TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(QStringLiteral("OK"));
+        EXPECT_NE(ok.GetShortCutText(), QStringLiteral("F2, Enter"));
+        bool dalej = true;
+        okno.ObsluzEnter(tekst.MEdWar2, dalej, false);
+        EXPECT_EQ(okno.PodajWynikModalny(), 0);
+        okno.PokazKontrolke(liczby.MEdWar2);
+        okno.UstawStanKontrolek();
+        EXPECT_EQ(ok.GetShortCutText(), QStringLiteral("F2, Enter"));
+        dalej = true;
+        okno.ObsluzEnter(liczby.MEdWar2, dalej, false);
+        EXPECT_FALSE(dalej);
+    }));
+}
+
+TEST_P(FiltryKontekstowe, PopupKliknieciaWWierszuIPozaOknem)
+{
+    Dodaj(0, QStringLiteral("kg"));
+    auto klikPoza = [](TFmQORTypIKolumnyFiltraKontekstowego& popup, Qt::MouseButton przycisk) {
+        const QPoint poza(-20, -20);
+        QMouseEvent klik(QEvent::MouseButtonPress, poza, popup.mapToGlobal(poza), przycisk, przycisk,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&popup, &klik);
+    };
+    Edytuj([&](TFmQORFiltryKontekstowe& okno) {
+        TFmQORFiltrKontekstowy& w = *okno.Wiersze().at(0);
+        // A right click outside cancels.
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([&](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            EXPECT_TRUE(popup.Timer->isActive());
+            klikPoza(popup, Qt::RightButton);
+        });
+        EXPECT_FALSE(w.WybierzTypIKolumny());
+        // A left click outside applies only a valid choice; a click on a column's row toggles that column.
+        PodczasOkna<TFmQORTypIKolumnyFiltraKontekstowego>([&](TFmQORTypIKolumnyFiltraKontekstowego& popup) {
+            Kliknij(popup, "Zadne");
+            klikPoza(popup, Qt::LeftButton);
+            EXPECT_EQ(popup.PodajWynikModalny(), 0);
+            QListWidgetItem* kolumna = popup.GrTree->item(4);
+            // A toggle by the keyboard first: the click after it still toggles.
+            kolumna->setCheckState(Qt::Checked);
+            kolumna->setCheckState(Qt::Unchecked);
+            const QRect pole = popup.GrTree->visualItemRect(kolumna);
+            QTest::mouseClick(popup.GrTree->viewport(), Qt::LeftButton, {}, QPoint(pole.right() - 4, pole.center().y()));
+            EXPECT_EQ(kolumna->checkState(), Qt::Checked);
+            EXPECT_EQ(popup.KopiaTekstowych.GetIleWybranych(), 1);
+            klikPoza(popup, Qt::LeftButton);
+        });
+        EXPECT_TRUE(w.WybierzTypIKolumny());
+        EXPECT_EQ(w.Filtr().PolaTekstowe.GetIleWybranych(), 1);
+        Kliknij(okno, "Anuluj");
+    });
+}
+
+TEST_P(FiltryKontekstowe, PopupNaTleKoloruPrzyciskuZZaznaczeniemKuNiebieskiemu)
+{
+    TFmQORTypIKolumnyFiltraKontekstowego popup;
+    popup.KopiaTekstowych.Kopiuj(*Lista->PolaTekstowe);
+    popup.resize(300, 260);
+    popup.DostosujKontrolke(popup.GrTree);
+    popup.GrTree->setCurrentRow(1);
+    popup.show();
+    QApplication::processEvents();
+    const QImage obraz = popup.GrTree->viewport()->grab().toImage();
+    auto tlo = [&](int wiersz) {
+        const QRect r = popup.GrTree->visualItemRect(popup.GrTree->item(wiersz));
+        return QColor(obraz.pixel(r.right() - 2, r.center().y()));
+    };
+    // Close enough: the style may blend the selection's edge.
+    auto blisko = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 &&
+               std::abs(a.blue() - b.blue()) <= 4;
+    };
+    const QColor przycisk = popup.palette().color(QPalette::Button);
+    EXPECT_EQ(tlo(2), przycisk);
+    EXPECT_TRUE(blisko(tlo(1), MacShiftColor(przycisk, QColor(0, 120, 215), 20))) << tlo(1).name().toStdString();
+}
+
+TEST_P(FiltryKontekstowe, BezWarunkowJedenWierszZPierwszegoFiltra)
+{
+    // No filter at all: one row from the list's defaults.
+    Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        EXPECT_EQ(okno.Wiersze().size(), 1);
+        Kliknij(okno, "Anuluj");
+    });
+    // Filters without a condition: one row, built from the first of them.
+    Dodaj(1, QString());
+    Dodaj(0, QString());
+    Edytuj([](TFmQORFiltryKontekstowe& okno) {
+        ASSERT_EQ(okno.Wiersze().size(), 1);
+        EXPECT_EQ(okno.Wiersze().at(0)->Filtr().Rodzaj, 1);
+        EXPECT_EQ(okno.PodajBiezacyFiltr(), okno.Wiersze().at(0));
+        Kliknij(okno, "Anuluj");
+    });
 }
 
 } // namespace
