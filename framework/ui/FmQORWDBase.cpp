@@ -2,6 +2,7 @@
 
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/MEditor.h"
+#include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -311,9 +312,7 @@ void TFmQORWDBase::ZapiszUstawienia(const QString& klucz, const QList<int>* list
     }
     rejestr->endGroup();
     ZapiszWlasneUstawienia(*rejestr, grupa);
-    rejestr->sync();
-    if (rejestr->status() != QSettings::NoError)
-        throw EMException(QStringLiteral("Nie można zapisać ustawień okna (%1)").arg(klucz));
+    UstawieniaWykazow::ZapiszRejestr(*rejestr, klucz);
 }
 
 void TFmQORWDBase::PokazKontrolke(QWidget* kontrolka)

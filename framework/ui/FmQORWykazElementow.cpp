@@ -5,6 +5,7 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/PocztaWykazu.h"
+#include "framework/ui/UstawieniaWykazow.h"
 #include "framework/ui/WydrukWykazu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
@@ -366,7 +367,7 @@ void TFmQORWykazElementow::ZapiszUstawieniaDodatkowe(const QString& klucz)
             rejestr->setValue(pola->GetNazwa(i), pola->GetWybrane(i) ? 1 : 0);
         rejestr->endGroup();
     }
-    rejestr->sync();
+    UstawieniaWykazow::ZapiszRejestr(*rejestr, klucz);
 }
 
 // --- busy lock ---------------------------------------------------------------------------------------
