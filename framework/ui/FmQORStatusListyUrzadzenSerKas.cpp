@@ -15,6 +15,8 @@ TFmQORStatusListyUrzadzenSerKas::TFmQORStatusListyUrzadzenSerKas(QWidget* owner,
 {
     const QString sekcja = QStringLiteral("QorWyDok_FQorSUSK");
     setWindowTitle(TMLgTools::GetString(sekcja, QStringLiteral("Caption"), QStringLiteral("Status")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMinimumSize(250, 150);
     resize(250, 150);
 
@@ -28,6 +30,11 @@ TFmQORStatusListyUrzadzenSerKas::TFmQORStatusListyUrzadzenSerKas(QWidget* owner,
     czcionka.setStyleHint(QFont::Monospace);
     czcionka.setPointSize(9);
     MemStatus->setFont(czcionka);
+    // The status reads as a note, not as a field to type in.
+    QPalette paleta = MemStatus->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
+    paleta.setColor(QPalette::Text, paleta.color(QPalette::ToolTipText));
+    MemStatus->setPalette(paleta);
     auto* uklad = new QVBoxLayout(PodajObszar());
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(MemStatus);

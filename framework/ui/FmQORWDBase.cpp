@@ -2,9 +2,12 @@
 
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/MEditor.h"
+#include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QAbstractButton>
@@ -173,10 +176,23 @@ void TFmQORWDBase::AkceptujWszystkieKontrolki()
     FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
     FmQORWDBase_detail::TFlagaNaCzas wszystkie(AkceptacjaWszystkich);
     for (QWidget* kontrolka : KontrolkiWKolejnosci()) {
-        // Grids take their values through their own editors.
-        if (FmQORWDBase_detail::CzySiatka(kontrolka))
-            continue;
         try {
+            // A grid takes its values through its own editor: a cell still being typed is closed in place,
+            // and its text must reach the window's handler, which the flag would hold off.
+            if (FmQORWDBase_detail::CzySiatka(kontrolka)) {
+                AktualizacjaKontrolek = false;
+                try {
+                    if (auto* dane = dynamic_cast<TMDataGrid*>(kontrolka))
+                        dane->HideEditorNoMove();
+                    else if (auto* tekstowa = dynamic_cast<TMTextGrid*>(kontrolka))
+                        tekstowa->HideEditorNoMove();
+                } catch (...) {
+                    AktualizacjaKontrolek = true;
+                    throw;
+                }
+                AktualizacjaKontrolek = true;
+                continue;
+            }
             if (kontrolka == PodajAktywnaKontrolke())
                 ZatwierdzDate(kontrolka);
             AkceptujKontrolke(kontrolka);
@@ -296,9 +312,7 @@ void TFmQORWDBase::ZapiszUstawienia(const QString& klucz, const QList<int>* list
     }
     rejestr->endGroup();
     ZapiszWlasneUstawienia(*rejestr, grupa);
-    rejestr->sync();
-    if (rejestr->status() != QSettings::NoError)
-        throw EMException(QStringLiteral("Nie można zapisać ustawień okna (%1)").arg(klucz));
+    UstawieniaWykazow::ZapiszRejestr(*rejestr, klucz);
 }
 
 void TFmQORWDBase::PokazKontrolke(QWidget* kontrolka)

@@ -1,6 +1,7 @@
 #include "framework/ui/FmQORWDDlgBase.h"
 
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
@@ -188,6 +189,9 @@ void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled
         } else if (memo) {
             nawigacja = !memo->Zaznaczenie;
             enter = !memo->BierzeEnter;
+        } else if (qobject_cast<TMFilterEdit*>(aktywna) != nullptr) {
+            // Return in a filter panel's editor ends the edit there.
+            enter = false;
         }
 
         if (ruchPola) {

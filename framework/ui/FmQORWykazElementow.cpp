@@ -5,6 +5,7 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/PocztaWykazu.h"
+#include "framework/ui/UstawieniaWykazow.h"
 #include "framework/ui/WydrukWykazu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
@@ -79,6 +80,9 @@ TFmQORWykazElementow::TFmQORWykazElementow(QWidget* owner, TDmQORListaElementow*
     };
     for (const TPrzycisk& p : przyciski)
         StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf8(p.Tekst), p.Skrot);
+    // A list names its two confirm keys after the keys themselves; only the Ctrl one is translated.
+    for (const char* nazwa : {"Enter", "CtrlEnter"})
+        StatBar->ButtonByName(QString::fromLatin1(nazwa)).SetText(QString::fromLatin1(nazwa));
     const std::pair<const char*, int> tlumaczenia[] = {
         {"PrevCtrl", 1}, {"NextCtrl", 2}, {"CtrlEnter", 3}, {"OK", 4},   {"Wszystko", 5},   {"Anuluj", 6},
         {"Drukuj", 7},   {"Ins", 8},      {"Klonuj", 9},    {"Del", 10}, {"Szczegoly", 12}, {"Odswiez", 13},
@@ -363,7 +367,7 @@ void TFmQORWykazElementow::ZapiszUstawieniaDodatkowe(const QString& klucz)
             rejestr->setValue(pola->GetNazwa(i), pola->GetWybrane(i) ? 1 : 0);
         rejestr->endGroup();
     }
-    rejestr->sync();
+    UstawieniaWykazow::ZapiszRejestr(*rejestr, klucz);
 }
 
 // --- busy lock ---------------------------------------------------------------------------------------
@@ -685,8 +689,11 @@ void TFmQORWykazElementow::OznaczPrzyciskEnter()
     }
     for (const QString& n : {QStringLiteral("Szczegoly"), QStringLiteral("OK")})
         Przycisk(n, [&](TMStatusButton& p) {
+            // Each of the two buttons has its own translation of the mark.
+            const QString id =
+                n == QStringLiteral("OK") ? QStringLiteral("str_00017") : QStringLiteral("str_00016");
             p.SetShortCutText(n == nazwa ? p.GetShortCut().toString(QKeySequence::NativeText) +
-                                               Tekst(QStringLiteral("str_00016"), QStringLiteral(", Enter"))
+                                               Tekst(id, QStringLiteral(", Enter"))
                                          : QString());
         });
 }
@@ -1010,7 +1017,8 @@ void TFmQORWykazElementow::FPFiltryKontekstoweGetFilterInfo(int indeks, bool& je
     const bool tekstowy = filtr.Rodzaj == 0;
     const TQORPolaFiltrowane& pola = tekstowy ? filtr.PolaTekstowe : filtr.PolaLiczbowe;
     skrot = filtr.SkrotUstawien();
-    kolumny = pola.SpiszWybrane().join(QStringLiteral(", "));
+    // The columns as the user knows them, the same wording the filter's own dialog shows.
+    kolumny = pola.SpiszWybraneOpisy();
     podpowiedz = (tekstowy ? Tekst(QStringLiteral("TFmQORWyFPFiltryATxtHint_00004"),
                                    QStringLiteral("Szukanie tekstu, wybrano kolumn "))
                            : Tekst(QStringLiteral("TFmQORWyFPFiltryATxtHint_00006"),
@@ -1030,7 +1038,7 @@ void TFmQORWykazElementow::FPFiltryKontekstoweFilterClick(int indeks, bool znakZ
     WyczyscSzukanie(false);
     bool zmiana = false;
     if (znakZamkniecia) {
-        FLista->FiltryKontekstowe.erase(FLista->FiltryKontekstowe.begin() + indeks);
+        TQORFiltrKontekstowy::UsunFiltr(FLista->FiltryKontekstowe, indeks);
         zmiana = true;
     } else {
         zmiana = FLista->EdytujFiltryKontekstowe(PodajKluczWykazu(), false, QString(), indeks);

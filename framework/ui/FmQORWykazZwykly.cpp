@@ -65,6 +65,8 @@ TFmQORWykazZwykly::TFmQORWykazZwykly(QWidget* owner, TDmQORListaElementow* lista
     resize(640, 420);
     StatBar->AddButton(QStringLiteral("Kolumny"), QStringLiteral("Ustawienia"),
                        QKeySequence(Qt::CTRL | Qt::Key_F8));
+    // Beside the sort-column filter a plain list calls its search-columns filter plainly.
+    StatBar->ButtonByName(QStringLiteral("Kontekst")).SetText(QStringLiteral("Kontekst"));
 
     PanWszystko = new QFrame(PodajObszar());
     PanWszystko->setObjectName(QStringLiteral("PanWszystko"));

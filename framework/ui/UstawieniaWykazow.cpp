@@ -1,6 +1,7 @@
 #include "framework/ui/UstawieniaWykazow.h"
 
 #include "framework/ui/FmQORWDBase.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -28,6 +29,13 @@ std::optional<int> Liczba(const QSettings& rejestr, const QString& nazwa)
 }
 
 } // namespace
+
+void ZapiszRejestr(QSettings& rejestr, const QString& klucz)
+{
+    rejestr.sync();
+    if (rejestr.status() != QSettings::NoError)
+        throw EMException(QStringLiteral("Nie można zapisać ustawień okna (%1)").arg(klucz));
+}
 
 TOpcjeWykazow& Opcje()
 {
@@ -111,7 +119,7 @@ void ZapiszKolumnyNaglowka(TMHeader& naglowek, const QString& klucz, const QStri
         rejestr->setValue(QStringLiteral("Order"), rosnaco ? 1 : 0);
     }
     rejestr->endGroup();
-    rejestr->sync();
+    ZapiszRejestr(*rejestr, klucz);
 }
 
 void WczytajOpcjeWykazow()
@@ -139,7 +147,7 @@ void ZapiszOpcjeWykazow()
     rejestr->setValue(QStringLiteral("Timeout"), o.Timeout);
     rejestr->setValue(QStringLiteral("RozszerzoneWarunkiLiczbowe"), o.RozszerzoneWarunkiLiczbowe ? 1 : 0);
     rejestr->endGroup();
-    rejestr->sync();
+    ZapiszRejestr(*rejestr, KluczWykazow);
 }
 
 } // namespace UstawieniaWykazow

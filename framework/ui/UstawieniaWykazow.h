@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QSettings;
 class TMHeader;
 class TMacSetOfIntegers;
 
@@ -9,6 +10,9 @@ class TMacSetOfIntegers;
 // visibility) with the list's sort, and three options shared by every list.
 namespace UstawieniaWykazow
 {
+
+// Writes the settings out; a write the system refused reaches the caller instead of passing for done.
+void ZapiszRejestr(QSettings& rejestr, const QString& klucz);
 
 // The options shared by all lists; main thread only.
 struct TOpcjeWykazow {

@@ -1,8 +1,11 @@
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MAdvFilterPanel.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "tests/framework/OknaTestowe.h"
 
 #include <QApplication>
@@ -73,6 +76,9 @@ public:
             return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
         throw EMException(QStringLiteral("Akcja się nie udała"));
     }
+
+    using TFmQORWDDlgBase::AkceptacjaWszystkich;
+    using TFmQORWDDlgBase::AktualizacjaKontrolek;
 
     QLineEdit* Edit1;
     QLineEdit* Edit2;
@@ -164,6 +170,37 @@ TEST(OknoZamykane, PoleWEdycjiNieZglaszaZmianyNiszczonemuOknu)
     SUCCEED();
 }
 
+// OK takes every control's value: a grid cell still being typed reaches the window's handler too, also
+// when it runs inside the guard that holds off the controls' own change reports.
+TEST_F(OknaBazowe, WszystkieKontrolkiZamykajaEdycjeKomorki)
+{
+    auto* naglowek = new TMHeader(okno.PodajObszar());
+    auto* siatka = new TMTextGrid(okno.PodajObszar(), naglowek, QStringLiteral("Siatka"));
+    okno.PodajObszar()->layout()->addWidget(naglowek);
+    okno.PodajObszar()->layout()->addWidget(siatka);
+    naglowek->GetSections().Add(QStringLiteral("Tekst"), QStringLiteral("Tekst"), 80);
+    QString wartosc = QStringLiteral("a");
+    bool podStraza = true;
+    siatka->OnGetEditStyle = [](int, int) { return TMTextGrid::esSimple; };
+    siatka->OnGetText = [&](int, int, QString& t) { t = wartosc; };
+    siatka->OnGetEditText = siatka->OnGetText;
+    siatka->OnAcceptText = [&](int, int, const QString& t, int) {
+        wartosc = t;
+        podStraza = okno.AkceptacjaWszystkich;
+    };
+    siatka->SetRowCount(1);
+    siatka->show();
+    siatka->setFocus();
+    siatka->SetCell(0, 0);
+    const QString wpisany = QStringLiteral("wpisany");
+    ASSERT_TRUE(siatka->ShowEditor(&wpisany));
+
+    okno.AkceptujWszystkieKontrolki();
+    EXPECT_EQ(wartosc, wpisany);
+    EXPECT_TRUE(podStraza);
+    EXPECT_FALSE(okno.AktualizacjaKontrolek);
+}
+
 TEST_F(OknaBazowe, StrzalkiIEnterPrzechodzaMiedzyPolami)
 {
     okno.Edit1->setText(QStringLiteral("7"));
@@ -224,6 +261,16 @@ TEST_F(OknaBazowe, MemoIDrzewoZatrzymujaKlawisze)
     OknaTestowe::Klawisz(&okno, Qt::Key_Return);
     EXPECT_EQ(Fokus(), okno.Memo);
     EXPECT_EQ(okno.Memo->toPlainText().count(u'\n'), 3);
+
+    // Return in a filter editor is the editor's own.
+    auto* filtr = new TMFilterEdit(okno.PodajObszar());
+    okno.PodajObszar()->layout()->addWidget(filtr);
+    filtr->show();
+    filtr->setFocus();
+    okno.Entery.clear();
+    OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+    EXPECT_TRUE(okno.Entery.empty());
+    EXPECT_EQ(Fokus(), filtr);
 
     // The tree keeps Up and Down for its rows; Enter confirms and moves on.
     okno.Drzewo->setFocus();

@@ -23,6 +23,10 @@ TEST_F(StatusOperacji, OdswiezanieZamykanieIPolozenie)
     OknaTestowe::PodczasOkna<TFmQORStatusListyUrzadzenSerKas>([&](TFmQORStatusListyUrzadzenSerKas& okno) {
         EXPECT_EQ(FmQORStatusListyUrzadzenSerKas, &okno);
         EXPECT_EQ(okno.windowTitle(), QStringLiteral("Stan"));
+        EXPECT_TRUE(okno.windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QPalette paleta = okno.MemStatus->palette();
+        EXPECT_EQ(paleta.color(QPalette::Base), paleta.color(QPalette::ToolTipBase));
+        EXPECT_EQ(paleta.color(QPalette::Text), paleta.color(QPalette::ToolTipText));
         widziane.append(okno.MemStatus->toPlainText());
         OknaTestowe::Klawisz(&okno, Qt::Key_F8);
         widziane.append(okno.MemStatus->toPlainText());

@@ -1,5 +1,6 @@
 #include "framework/ui/UstawieniaWykazow.h"
 #include "framework/ui/FmQORKonfiguracjaKolumn.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -13,8 +14,11 @@
 #include <QComboBox>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -143,6 +147,21 @@ TEST_F(UstawieniaWykazowTest, TimeoutOgraniczonyIBrakKluczaZostawiaOpcje)
     Opcje() = {};
     WczytajOpcjeWykazow();
     EXPECT_TRUE(Opcje().WyszukiwanieWSortowanejKolumnie);
+}
+
+// Settings the system cannot write are reported, not taken as stored: here the user's settings file is a
+// folder.
+TEST_F(UstawieniaWykazowTest, ZapisOdrzuconyPrzezSystemZgloszony)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(QDir(katalog.path()).mkdir(QStringLiteral("Uzytkownik.ini")));
+    const QByteArray poprzedni = qgetenv("TRELVO_SETTINGS_DIR");
+    qputenv("TRELVO_SETTINGS_DIR", QFile::encodeName(katalog.path()));
+    EXPECT_THROW(ZapiszKolumnyNaglowka(*Naglowek, QStringLiteral("Wykazy\\Test"), QStringLiteral("Kod"), true,
+                                       nullptr),
+                 EMException);
+    EXPECT_THROW(ZapiszOpcjeWykazow(), EMException);
+    qputenv("TRELVO_SETTINGS_DIR", poprzedni);
 }
 
 TEST_F(UstawieniaWykazowTest, OknoKolumnPrzypietaPierwszaAUkryteZostajaUkryte)

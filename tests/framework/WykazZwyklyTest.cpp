@@ -19,6 +19,7 @@
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/framework/OknaWykazowTestowe.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 using namespace OknaWykazowTestowe;
 
@@ -153,6 +155,8 @@ TEST_P(WykazZwykly, PrzyciskiWKazdymTrybieNaPustejIPelnejLiscie)
                     Przycisk(*okno, nazwa).GetShortCutText().endsWith(QStringLiteral(", Enter"));
                 EXPECT_EQ(znak, QString::fromLatin1(nazwa) == QString::fromLatin1(p.Enter)) << nazwa;
             }
+            for (const char* nazwa : {"Enter", "CtrlEnter", "Kontekst"})
+                EXPECT_EQ(Przycisk(*okno, nazwa).GetText(), QString::fromLatin1(nazwa));
         }
 }
 
@@ -178,6 +182,20 @@ TEST_P(WykazZwykly, PierwszyEnterZaznaczaDrugiWybieraAWszystkoDajeDwanascie)
     OknaTestowe::Klawisz(zablokowane.get(), Qt::Key_Return);
     EXPECT_EQ(zablokowane->PodajZaznaczone().GetCount(), 0);
     EXPECT_EQ(zablokowane->PodajWynikModalny(), 0);
+}
+
+// The Enter mark of each of its two buttons is translated on its own.
+TEST_P(WykazZwykly, ZnakEnteraTlumaczonyOsobnoDlaKazdegoPrzycisku)
+{
+    DodajJednostki(Baza(), Jednostki);
+    TJezykTestowy jezyk("QorWyDok_FQorWyk\tstr_00016\t, Enter-szczeg\n"
+                        "QorWyDok_FQorWyk\tstr_00017\t, Enter-wybor\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    for (const auto& [tryb, nazwa, znak] :
+         {std::tuple(0, "Szczegoly", ", Enter-szczeg"), std::tuple(1, "OK", ", Enter-wybor")}) {
+        auto okno = Okno(tryb);
+        EXPECT_TRUE(Przycisk(*okno, nazwa).GetShortCutText().endsWith(QString::fromUtf8(znak))) << tryb;
+    }
 }
 
 TEST_P(WykazZwykly, PickerOtwieraOknoListyIZwracaWybranyElement)
@@ -440,6 +458,7 @@ TEST_P(WykazZwykly, PasekFiltrowPodpowiedzWysokoscIUsuniecie)
     okno->FPFiltryKontekstoweGetFilterInfo(0, jest, skrot, kolumny, podpowiedz);
     EXPECT_TRUE(jest);
     EXPECT_EQ(podpowiedz, QStringLiteral("Szukanie tekstu, wybrano kolumn 2 z dostępnych 5"));
+    EXPECT_EQ(kolumny, QStringLiteral("Pole 0, Pole 1"));
     // Nothing is read while the window is busy.
     okno->Zajmij(true, 0);
     okno->FPFiltryKontekstoweGetFilterInfo(0, jest, skrot, kolumny, podpowiedz);
