@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -288,6 +289,29 @@ TEST_F(OknoGlowneTest, StartsSilentlyWithItsTabsAndControlsAndLogsTheStart)
                               "MainMenu1",
                               "TimerUkryj"})
         EXPECT_NE(okno.findChild<QObject*>(QString::fromLatin1(nazwa)), nullptr) << nazwa;
+
+    // Each choice stands under the caption that tells what it chooses.
+    for (const auto& [nazwa, grupa] : {
+             std::pair{"RBPominTowarZTaSamaNazwa", u"Towar z nazwą istniejącą w bazie:"_s},
+             std::pair{"RBDodajTowarZNazwaAuto", u"Towar bez nazwy"_s},
+             std::pair{"RBPytajOKodTowaru", u"Towar bez kodu"_s},
+             std::pair{"RBTowaryUsuniete", u"Importuj towary"_s},
+             std::pair{"RBTowaryAktywneEksp", u"Eksportuj Towary"_s},
+             std::pair{"rb_dodajKontrBezNIPuJesliInnyAdres", u"Jeśli pole 'NIP' jest puste, to:"_s},
+             std::pair{"rb_DodajJesliMaInnyAdres", u"Jeśli NIP dodawanego kontrahenta jest już w bazie, to:"_s},
+             std::pair{"RBKontrahenciAktywni", u"Importuj kontrahentów:"_s},
+             std::pair{"cb_gdyOdbiorca", u"Wysyłaj:"_s},
+             std::pair{"cb_gdyStaly", u"Wysyłaj:"_s},
+             std::pair{"cb_gdyKontaktyStale", u"jeżeli spełnione są poniższe warunki:"_s},
+             std::pair{"cb_gdyNieZakladPracyChr", u"jeżeli spełnione są poniższe warunki:"_s},
+             std::pair{"RBKontrahenciUsunieciEksp", u"Eksportuj kontrahentów"_s},
+         }) {
+        const auto* kontrolka = okno.findChild<QWidget*>(QString::fromLatin1(nazwa));
+        ASSERT_NE(kontrolka, nullptr) << nazwa;
+        const auto* ramka = qobject_cast<const QGroupBox*>(kontrolka->parentWidget());
+        ASSERT_NE(ramka, nullptr) << nazwa;
+        EXPECT_EQ(ramka->title(), grupa) << nazwa;
+    }
 
     // The database decides the NIP settings; the controls only show them.
     EXPECT_FALSE(K<QCheckBox>(u"cb_unikalnoscNIP"_s)->isEnabled());
