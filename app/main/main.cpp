@@ -5,6 +5,7 @@
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "framework/ui/KonwencjePolskie.h"
+#include "platform/korvel/ui/MApplication.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -31,7 +32,7 @@ void BezEkranuGdyBezOkna(int argc, char** argv)
 int main(int argc, char** argv)
 {
     BezEkranuGdyBezOkna(argc, argv);
-    QApplication app(argc, argv);
+    TMApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationDisplayName(
         QStringLiteral("Aktualizacja bazy towarów/kontrahentów Qorvana 7"));

@@ -3,7 +3,9 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/ui/MExceptionDialog.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/TestDatabase.h"
@@ -645,6 +647,37 @@ TEST_F(OknoGlowneTest, OptionsRoundTripThroughAParameterFileAndTheGroup)
     Uruchom();
     EXPECT_EQ(Zbierz(), zmienione);
     EXPECT_EQ(FOdpowiedzi.Zadane.size(), 1);
+}
+
+namespace
+{
+
+// A control whose handler lets an error escape, as a failed database call would.
+class TZawodnaKontrolka : public QObject
+{
+public:
+    bool event(QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::User)
+            throw EMException(u"Połączenie z bazą zostało zerwane"_s);
+        return QObject::event(zdarzenie);
+    }
+};
+
+} // namespace
+
+TEST_F(OknoGlowneTest, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn)
+{
+    Tfrm_main& o = Uruchom();
+    TZawodnaKontrolka kontrolka;
+    QEvent zdarzenie(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&kontrolka, &zdarzenie));
+    ASSERT_EQ(FOdpowiedzi.Zadane.size(), 1);
+    EXPECT_TRUE(FOdpowiedzi.Zadane.first().endsWith(u": Połączenie z bazą zostało zerwane"_s));
+    EXPECT_TRUE(o.isVisible());
+    // Without the main window nothing shows it: the error is its caller's again.
+    FOkno.reset();
+    EXPECT_FALSE(TMExceptionDialog::PokazWyjatek(EMException(u"x"_s)));
 }
 
 TEST_F(OknoGlowneTest, ClosingAsksAndNoKeepsTheWindowAndSavesNothing)

@@ -2,16 +2,16 @@
 // chose a platform, in the program's Polish conventions, and settings live in a temporary folder of the
 // process's own.
 #include "framework/ui/KonwencjePolskie.h"
+#include "platform/korvel/ui/MApplication.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TMApplication app(argc, argv);
     // Windows are tested as the program shows them, whatever the machine's locale.
     TKonwencjePolskie::Ustaw(app);
     // Every test program, and every shard of it, keeps its settings in a folder of its own from the first
