@@ -161,7 +161,8 @@ void TQorAktual::WyslijKomunikat(int nr, const QString& tekst, int wartosc, int 
     std::optional<int> wstrzymana;
     {
         QMutexLocker blokada(&FSekcjaPozycji);
-        if (FPozycjaWstrzymana && !FPozycjaWDrodze) {
+        // A position still on its way is dropped by the new generation, so the latest one goes ahead of the line.
+        if (FPozycjaWstrzymana) {
             FPozycjaWstrzymana = false;
             FPozycjaWDrodze = true;
             FOdWyslaniaPozycji.start();
@@ -189,8 +190,10 @@ void TQorAktual::WyslijPozycje(int pozycja)
     {
         QMutexLocker blokada(&FSekcjaPozycji);
         FPozycja = pozycja;
-        if (FPozycjaWDrodze)
+        if (FPozycjaWDrodze) {
+            FPozycjaWstrzymana = true;
             return;
+        }
         if (FOdWyslaniaPozycji.isValid() && FOdWyslaniaPozycji.elapsed() < OdstepPozycji) {
             FPozycjaWstrzymana = true;
             return;
@@ -209,6 +212,7 @@ void TQorAktual::WyslijPozycje(int pozycja)
                 if (pokolenie != FPokolenie)
                     return;
                 biezaca = FPozycja;
+                FPozycjaWstrzymana = false;
             }
             PokazWOknie(3, {}, biezaca, 2);
         },

@@ -6,6 +6,7 @@
 #include "app/ui/frm_main.h"
 #include "framework/ui/CzcionkiOkien.h"
 #include "framework/ui/KonwencjePolskie.h"
+#include "platform/korvel/ui/MApplication.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -32,7 +33,7 @@ void BezEkranuGdyBezOkna(int argc, char** argv)
 int main(int argc, char** argv)
 {
     BezEkranuGdyBezOkna(argc, argv);
-    QApplication app(argc, argv);
+    TMApplication app(argc, argv);
     // A desktop's own dialogs (the file chooser, the print dialog) run inside this process and read the files
     // they list to tell their types; one that opened the database's files would drop SQLite's locks on them.
     // Qt's dialogs are made without ever creating the desktop's.

@@ -1,6 +1,7 @@
 #include "app/ui/frm_Pola.h"
 
 #include "app/engine/KatalogPol.h"
+#include "app/ui/MapaPol.h"
 #include "app/ui/SiatkaEdycji.h"
 #include "app/ui/WygladPol.h"
 #include "platform/korvel/MException.h"
@@ -410,7 +411,7 @@ void Tfrm_Pola::MStatusButtonBarPolaButtonClick(TMStatusButton* przycisk, bool& 
     GridUzytkownika->ZatwierdzEdytor();
     if (FRodzaj == TKatalogPol::RodzajTowary &&
         std::none_of(FKopia.cbegin(), FKopia.cend(),
-                     [](const QString& wpis) { return wpis.left(3) == u"000"_s; })) {
+                     [](const QString& wpis) { return MapaPol::KodPola(wpis) == 0; })) {
         TxTools::MsgBox(u"Nie wskazano pola z kodem towaru"_s, u"UWAGA"_s, TxTools::mbOK);
         return;
     }

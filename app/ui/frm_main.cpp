@@ -22,6 +22,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/ui/MExceptionDialog.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
@@ -99,6 +100,8 @@ Tfrm_main::Tfrm_main(const QStringList& argumenty, const QString& katalogProgram
     TimerUkryj->setObjectName(u"TimerUkryj"_s);
     TimerUkryj->setInterval(50);
     connect(TimerUkryj, &QTimer::timeout, this, [this] { TimerUkryjTimer(); });
+    MExceptionDialog = new TMExceptionDialog(this);
+    MExceptionDialog->setObjectName(u"MExceptionDialog"_s);
     ZbudujTabeleOpcji();
 
     TDmQORDBGraphEnvResources::CreateGlobalResources();
@@ -138,6 +141,8 @@ bool Tfrm_main::ZwolnijPolaczenie()
 void Tfrm_main::FormCreate()
 {
     BuforTowarowWczytany = false;
+    // From here on, an exception a handler lets escape is shown and the window goes on.
+    MExceptionDialog->SetUsed(true);
 }
 
 void Tfrm_main::WczytajParametryWywolania(const QStringList& argumenty)

@@ -28,6 +28,7 @@ class TDmQORWDWykazy;
 class TUslugiPartiiMagazynowych;
 class TDziennikPracy;
 class TMConfig;
+class TMExceptionDialog;
 class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
@@ -221,6 +222,7 @@ public:
     TMStatusButtonBar* MStatusButtonBar4;
     TMStatusButtonBar* MStatusButtonBar5;
     QTimer* TimerUkryj;
+    TMExceptionDialog* MExceptionDialog;
     Tfrm_progress* frm_progress;
 
     QCheckBox *cb_akttow, *cb_nowetowary, *cb_noweasortymenty, *cb_noweartykuly, *cb_nowejednostki,

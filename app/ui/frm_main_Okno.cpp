@@ -450,13 +450,15 @@ QWidget* Tfrm_main::ZbudujEksportKontrahentow()
 {
     auto* strona = new QWidget;
     auto* uklad = new QVBoxLayout(strona);
-    QGroupBox* g = Grupa(strona, uklad, u"Eksportuj kontrahentów, gdy są to:"_s);
+    QGroupBox* g = Grupa(strona, uklad, u"Wysyłaj:"_s);
     auto* w = static_cast<QBoxLayout*>(g->layout());
     cb_gdyOdbiorca = Pole(g, w, u"cb_gdyOdbiorca"_s, u"odbiorców"_s);
     cb_gdyDostawca = Pole(g, w, u"cb_gdyDostawca"_s, u"dostawców"_s);
     cb_gdyProducent = Pole(g, w, u"cb_gdyProducent"_s, u"producentów"_s);
     cb_gdySklep = Pole(g, w, u"cb_gdySklep"_s, u"sklepy"_s);
     cb_gdyStaly = Pole(g, w, u"cb_gdyStaly"_s, u"stałych klientów"_s);
+    g = Grupa(strona, uklad, u"jeżeli spełnione są poniższe warunki:"_s);
+    w = static_cast<QBoxLayout*>(g->layout());
     cb_gdyKontaktyStale = Pole(g, w, u"cb_gdyKontaktyStale"_s, u"kontakty są stałe"_s);
     cb_gdyKontaktyTymczasowe = Pole(g, w, u"cb_gdyKontaktyTymczasowe"_s, u"kontakty są tymczasowe"_s);
     cb_gdyZnamyNIP = Pole(g, w, u"cb_gdyZnamyNIP"_s, u"znamy NIP"_s);

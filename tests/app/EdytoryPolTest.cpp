@@ -150,6 +150,16 @@ TEST(Frm_Pola, ShowsWidthsOrNamesAndMendsTwoDigitCodes)
     Nacisnij(okno.MStatusButtonBarPola, u"Zapisz"_s);
     EXPECT_EQ(lista, (QStringList{u"0008"_s, u"012NAZWA"_s, u"12"_s, u"00112345678901234567890123"_s}));
 
+    // Two digits alone are read as that code: "00" is the goods code, and the list is taken.
+    TOdpowiedzi odpowiedzi;
+    QStringList krotkie{u"00"_s, u"001"_s};
+    Tfrm_Pola trzecie(nullptr, TKatalogPol::Nazwy(Towary), krotkie, Towary);
+    trzecie.show();
+    trzecie.SBNieInterpretowane->click();
+    Nacisnij(trzecie.MStatusButtonBarPola, u"Zapisz"_s);
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+    EXPECT_EQ(krotkie, (QStringList{u"00"_s, u"001"_s, u"079"_s}));
+
     // A contractor entry shows at most ten characters; a delimited file has no second column to edit.
     QStringList kontrahenci{u"000ABCDEFGHIJKL"_s};
     Tfrm_Pola drugie(nullptr, TKatalogPol::Nazwy(Kontrahenci), kontrahenci, Kontrahenci);

@@ -3,7 +3,9 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/ui/MExceptionDialog.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/TestDatabase.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -288,6 +291,29 @@ TEST_F(OknoGlowneTest, StartsSilentlyWithItsTabsAndControlsAndLogsTheStart)
                               "MainMenu1",
                               "TimerUkryj"})
         EXPECT_NE(okno.findChild<QObject*>(QString::fromLatin1(nazwa)), nullptr) << nazwa;
+
+    // Each choice stands under the caption that tells what it chooses.
+    for (const auto& [nazwa, grupa] : {
+             std::pair{"RBPominTowarZTaSamaNazwa", u"Towar z nazwą istniejącą w bazie:"_s},
+             std::pair{"RBDodajTowarZNazwaAuto", u"Towar bez nazwy"_s},
+             std::pair{"RBPytajOKodTowaru", u"Towar bez kodu"_s},
+             std::pair{"RBTowaryUsuniete", u"Importuj towary"_s},
+             std::pair{"RBTowaryAktywneEksp", u"Eksportuj Towary"_s},
+             std::pair{"rb_dodajKontrBezNIPuJesliInnyAdres", u"Jeśli pole 'NIP' jest puste, to:"_s},
+             std::pair{"rb_DodajJesliMaInnyAdres", u"Jeśli NIP dodawanego kontrahenta jest już w bazie, to:"_s},
+             std::pair{"RBKontrahenciAktywni", u"Importuj kontrahentów:"_s},
+             std::pair{"cb_gdyOdbiorca", u"Wysyłaj:"_s},
+             std::pair{"cb_gdyStaly", u"Wysyłaj:"_s},
+             std::pair{"cb_gdyKontaktyStale", u"jeżeli spełnione są poniższe warunki:"_s},
+             std::pair{"cb_gdyNieZakladPracyChr", u"jeżeli spełnione są poniższe warunki:"_s},
+             std::pair{"RBKontrahenciUsunieciEksp", u"Eksportuj kontrahentów"_s},
+         }) {
+        const auto* kontrolka = okno.findChild<QWidget*>(QString::fromLatin1(nazwa));
+        ASSERT_NE(kontrolka, nullptr) << nazwa;
+        const auto* ramka = qobject_cast<const QGroupBox*>(kontrolka->parentWidget());
+        ASSERT_NE(ramka, nullptr) << nazwa;
+        EXPECT_EQ(ramka->title(), grupa) << nazwa;
+    }
 
     // The database decides the NIP settings; the controls only show them.
     EXPECT_FALSE(K<QCheckBox>(u"cb_unikalnoscNIP"_s)->isEnabled());
@@ -621,6 +647,37 @@ TEST_F(OknoGlowneTest, OptionsRoundTripThroughAParameterFileAndTheGroup)
     Uruchom();
     EXPECT_EQ(Zbierz(), zmienione);
     EXPECT_EQ(FOdpowiedzi.Zadane.size(), 1);
+}
+
+namespace
+{
+
+// A control whose handler lets an error escape, as a failed database call would.
+class TZawodnaKontrolka : public QObject
+{
+public:
+    bool event(QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::User)
+            throw EMException(u"Połączenie z bazą zostało zerwane"_s);
+        return QObject::event(zdarzenie);
+    }
+};
+
+} // namespace
+
+TEST_F(OknoGlowneTest, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn)
+{
+    Tfrm_main& o = Uruchom();
+    TZawodnaKontrolka kontrolka;
+    QEvent zdarzenie(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&kontrolka, &zdarzenie));
+    ASSERT_EQ(FOdpowiedzi.Zadane.size(), 1);
+    EXPECT_TRUE(FOdpowiedzi.Zadane.first().endsWith(u": Połączenie z bazą zostało zerwane"_s));
+    EXPECT_TRUE(o.isVisible());
+    // Without the main window nothing shows it: the error is its caller's again.
+    FOkno.reset();
+    EXPECT_FALSE(TMExceptionDialog::PokazWyjatek(EMException(u"x"_s)));
 }
 
 TEST_F(OknoGlowneTest, ClosingAsksAndNoKeepsTheWindowAndSavesNothing)

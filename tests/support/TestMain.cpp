@@ -3,6 +3,7 @@
 // of the process's own.
 #include "framework/ui/CzcionkiOkien.h"
 #include "framework/ui/KonwencjePolskie.h"
+#include "platform/korvel/ui/MApplication.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TMApplication app(argc, argv);
     // Windows are tested as the program shows them, whatever the machine's locale and fonts.
     TKonwencjePolskie::Ustaw(app);
     TCzcionkiOkien::Ustaw();
