@@ -1,6 +1,7 @@
 // The tool's own main job end to end: goods and contractors with every field of the own format filled go
 // out of one database and into a fresh one, which then holds the same rows; the same file read again into
 // the first database changes nothing.
+#include "contractors/SlownikiWalutIKrajow.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "config/DmQORWDWykazy.h"
 #include "goods/DmQORListaAsortymentow.h"
@@ -365,6 +366,8 @@ protected:
 
 TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChangesNothing)
 {
+    // The logistics dictionary the contractor import adds to, as the program's start registers it.
+    ZarejestrujSlownikiWalutIKrajow();
     // The first database as an import of the seed files leaves it.
     const TQorAktual::TLiczniki towary = Importuj(Baza(), Wykazy(), TQorAktual::RekordTowaru, Plik(Towary()));
     ASSERT_EQ(towary.DodaneTowary, 2) << obsluga.Linie().join(u'\n').toStdString();

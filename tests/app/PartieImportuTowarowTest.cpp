@@ -231,7 +231,8 @@ TEST_P(PartieImportuTowarow, AKilledServerConnectionLeavesACleanPrefixOfWholeRec
     zabojca.join();
 
     EXPECT_LT(Liczniki().DodaneTowary, 400);
-    SprawdzCzystyPoczatek(*Db().NowePolaczenie(), 10);
+    // The watcher's is the one connection the server left: the test's own went with the others.
+    SprawdzCzystyPoczatek(*obserwator, 10);
 }
 
 // The killed-run test's helper process: the run of the named file into the named SQLite database, batches of
