@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MCfgParam.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
-
-class TMCfgParam;
 
 // Gives a configuration parameter a value type with bounds: whatever form a value arrives in, the stored text
 // stays within the bounds and in one format per type. Types: 1 text, 2 a drop-list choice, 3 a drop-list

@@ -7,6 +7,7 @@
 #include "lists/QOR_FastInfo_Dokumenty.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/xTools.h"
