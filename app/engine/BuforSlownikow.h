@@ -91,8 +91,9 @@ struct TBuforSlownikow {
     TDmQORWDBase::TModul<TDmQORListaKodowWazonych> ListaKodowWazonych;
     TDmQORWDBase::TModul<TDmQORKodWazony> KodWazony;
     std::unique_ptr<TQORStawkiVat> StawkiVat;
-    // Countries by folded name, each to the first id; read once per run.
+    // Countries by folded name, each to the first id, and each id's folded name; read once per run.
     QHash<QString, int> Kraje;
+    QHash<int, QString> KluczeKrajow;
     bool KrajeWczytane = false;
 
     // Each loads its list (again) and rebuilds its index.

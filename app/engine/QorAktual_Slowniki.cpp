@@ -254,15 +254,19 @@ int TQorAktual::ZnajdzKraj(const QString& nazwa, int biezacyId)
             q.Open();
             for (q.First(); !q.GetEof(); q.Next()) {
                 const QString klucz = TIndeksNazw::Klucz(q.FieldByName(u"Nazwa"_s).GetAsString().trimmed());
+                const int krajId = q.FieldByName(u"KrajId"_s).GetAsInteger();
+                b.KluczeKrajow.insert(krajId, klucz);
                 if (!b.Kraje.contains(klucz))
-                    b.Kraje.insert(klucz, q.FieldByName(u"KrajId"_s).GetAsInteger());
+                    b.Kraje.insert(klucz, krajId);
             }
             q.Close();
             b.KrajeWczytane = true;
         }
-        const int id = b.Kraje.value(TIndeksNazw::Klucz(nazwa), -1);
-        if (biezacyId > 0 && id == biezacyId)
+        // The contractor's own country is kept when it bears the name, whatever country comes first.
+        const QString klucz = TIndeksNazw::Klucz(nazwa);
+        if (biezacyId > 0 && b.KluczeKrajow.value(biezacyId) == klucz)
             return biezacyId;
+        const int id = b.Kraje.value(klucz, -1);
         if (id > 0)
             return id;
         ZapiszPominietegoKontrahenta(u"W bazie nie ma takiego kraju"_s, false);

@@ -209,6 +209,11 @@ TEST_P(SlownikiImportu, WarehousesAndCountriesAreFoundButNeverAdded)
     EXPECT_EQ(Nazwa(u"Magazyn"_s, u"MagId"_s, mag), u"SKLEP"_s);
     EXPECT_EQ(p.ZnajdzKraj(u"Niemcy"_s, kraj), kraj);
     EXPECT_EQ(Nazwa(u"Kraj"_s, u"KrajId"_s, kraj), u"niemcy"_s);
+    // A contractor's own country keeps it even when an earlier country bears the same name.
+    const int drugi = Wstaw(u"Kraj"_s, {{u"Kod"_s, u"D2"_s}, {u"Nazwa"_s, u"NIEMCY"_s}});
+    TQorAktual ponownie(&Baza(), &Wykazy(), obsluga, opcje);
+    EXPECT_EQ(ponownie.ZnajdzKraj(u"Niemcy"_s, drugi), drugi);
+    EXPECT_EQ(ponownie.ZnajdzKraj(u"Niemcy"_s, -1), kraj);
     EXPECT_EQ(p.ZnajdzMagazyn(u"Hurtownia"_s, -1), -1);
     EXPECT_EQ(p.ZnajdzKraj(u"Francja"_s, -1), -1);
     EXPECT_EQ(Dziennik(u"W bazie nie ma takiego magazynu"_s).size(), 1);
