@@ -16,16 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 {
     const QString sciezka = PlikWejscia(dane, rozmiar, QStringLiteral("wejscie.dbf"));
     DbfCtrl dbf;
-    if (!dbf.Otworz(sciezka))
+    if (!dbf.Open(sciezka))
         return 0;
     QStringList mapa;
-    for (int i = 0; i < dbf.PodajLiczbePol(); ++i)
-        mapa << TKatalogPol::KodPola(i % 80) + dbf.PodajNazwePola(i);
-    for (int n = 0; n < dbf.PodajLiczbeRekordow(); ++n) {
-        dbf.WczytajRekord(n);
-        dbf.CzyUsuniety();
-        for (int i = 0; i < dbf.PodajLiczbePol(); ++i)
-            dbf.PodajPole(dbf.PodajNazwePola(i));
+    for (int i = 0; i < dbf.FieldCount(); ++i)
+        mapa << TKatalogPol::KodPola(i % 80) + dbf.FieldName(i);
+    for (int n = 0; n < dbf.RecordCount(); ++n) {
+        dbf.ReadRecord(n);
+        dbf.IsDeleted();
+        for (int i = 0; i < dbf.FieldCount(); ++i)
+            dbf.FieldValue(dbf.FieldName(i));
     }
 
     TObslugaCicha obsluga;

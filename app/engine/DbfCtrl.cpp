@@ -38,7 +38,7 @@ DbfCtrl::~DbfCtrl() = default;
 bool DbfCtrl::Odrzuc(const QString& powod)
 {
     FBlad = powod;
-    Zamknij();
+    Close();
     FPola.clear();
     FIndeksPol.clear();
     FLiczbaPol = 0;
@@ -46,9 +46,9 @@ bool DbfCtrl::Odrzuc(const QString& powod)
     return false;
 }
 
-bool DbfCtrl::Otworz(const QString& sciezka, bool tylkoDoOdczytu)
+bool DbfCtrl::Open(const QString& sciezka, bool tylkoDoOdczytu)
 {
-    Zamknij();
+    Close();
     FSciezka = sciezka;
     FBlad.clear();
     FPola.clear();
@@ -122,7 +122,7 @@ bool DbfCtrl::Otworz(const QString& sciezka, bool tylkoDoOdczytu)
     return true;
 }
 
-void DbfCtrl::Zamknij()
+void DbfCtrl::Close()
 {
     FPlik.reset();
 }
@@ -132,14 +132,14 @@ bool DbfCtrl::CzyOtwarty() const
     return FPlik != nullptr;
 }
 
-QString DbfCtrl::PodajNazwePola(int n) const
+QString DbfCtrl::FieldName(int n) const
 {
     if (n < 0 || n >= FLiczbaPol)
         return {};
     return QString::fromLatin1(FPola[size_t(n)].Nazwa);
 }
 
-void DbfCtrl::WczytajRekord(int n)
+void DbfCtrl::ReadRecord(int n)
 {
     if (!FPlik)
         throw EMException(u"Tabela %1 nie jest otwarta."_s.arg(FSciezka));
@@ -154,14 +154,14 @@ void DbfCtrl::WczytajRekord(int n)
         throw EMException(u"Błąd odczytu rekordu %1 z pliku %2."_s.arg(n).arg(FSciezka));
 }
 
-bool DbfCtrl::CzyUsuniety() const
+bool DbfCtrl::IsDeleted() const
 {
     return !FRekord.isEmpty() && FRekord[0] == '*';
 }
 
-QByteArray DbfCtrl::PodajPole(const QString& nazwa) const
+QByteArray DbfCtrl::FieldValue(const QString& nazwa) const
 {
-    return PodajPole(IndeksPola(nazwa)).toByteArray();
+    return FieldValue(IndeksPola(nazwa)).toByteArray();
 }
 
 int DbfCtrl::IndeksPola(const QString& nazwa) const
@@ -169,7 +169,7 @@ int DbfCtrl::IndeksPola(const QString& nazwa) const
     return FIndeksPol.value(nazwa.toLower(), -1);
 }
 
-QByteArrayView DbfCtrl::PodajPole(int n) const
+QByteArrayView DbfCtrl::FieldValue(int n) const
 {
     if (n < 0 || n >= int(FPola.size()) || FRekord.isEmpty())
         return {};

@@ -24,30 +24,30 @@ public:
 
     // False when there is no such file (no message) or the table is refused
     // (PodajBlad says why). Errors of the file itself pass on as exceptions.
-    bool Otworz(const QString& sciezka, bool tylkoDoOdczytu = true);
-    void Zamknij();
+    bool Open(const QString& sciezka, bool tylkoDoOdczytu = true);
+    void Close();
     bool CzyOtwarty() const;
-    // The refusal of the last Otworz; empty after a success or a missing file.
+    // The refusal of the last Open; empty after a success or a missing file.
     const QString& PodajBlad() const { return FBlad; }
 
-    int PodajLiczbeRekordow() const { return FLiczbaRekordow; }
-    int PodajLiczbePol() const { return FLiczbaPol; }
+    int RecordCount() const { return FLiczbaRekordow; }
+    int FieldCount() const { return FLiczbaPol; }
     // Name of field n as stored, empty for n outside the fields.
-    QString PodajNazwePola(int n) const;
+    QString FieldName(int n) const;
 
     // Reads record n (from 0) into the record buffer; a number outside the
     // table or a short read raises EMException.
-    void WczytajRekord(int n);
-    bool CzyUsuniety() const;
+    void ReadRecord(int n);
+    bool IsDeleted() const;
     // Bytes of the named field (any letter case) in the record last read, cut
     // at the first zero byte; empty when the table has no such field.
-    QByteArray PodajPole(const QString& nazwa) const;
+    QByteArray FieldValue(const QString& nazwa) const;
     // The number of the named field (any letter case), -1 when there is none;
     // a reader looks a name up once and then reads by number at every record.
     int IndeksPola(const QString& nazwa) const;
-    // Field n of the record last read, as PodajPole; valid until the next
+    // Field n of the record last read, as FieldValue; valid until the next
     // record is read. Empty for n outside the fields.
-    QByteArrayView PodajPole(int n) const;
+    QByteArrayView FieldValue(int n) const;
 
 private:
     struct Pole {

@@ -161,7 +161,8 @@ void TQorAktual::WyslijKomunikat(int nr, const QString& tekst, int wartosc, int 
     std::optional<int> wstrzymana;
     {
         QMutexLocker blokada(&FSekcjaPozycji);
-        // A position still on its way is dropped by the new generation, so the latest one goes ahead of the line.
+        // A position still on its way is dropped by the new generation, so the latest one goes ahead of the
+        // line.
         if (FPozycjaWstrzymana) {
             FPozycjaWstrzymana = false;
             FPozycjaWDrodze = true;
@@ -227,7 +228,7 @@ void TQorAktual::DodajKomunikat(int nr, const QString& tekst, int wartosc, int s
             WyslijPozycje(wartosc);
         else
             WyslijKomunikat(nr, tekst, wartosc, stan);
-        SprawdzCzyPrzerwac();
+        SprawdzPrzerwanie();
     }
     if (pozycja || tekst == u"Numer aktualnego rekordu "_s)
         return;
@@ -283,14 +284,15 @@ int TQorAktual::PokazKomunikat(const QString& tekst, const QString& tytul, int f
     return odpowiedz;
 }
 
-void TQorAktual::SprawdzCzyPrzerwac()
+void TQorAktual::SprawdzPrzerwanie()
 {
     if (FPrzerwanoNaZyczenie || FWSciezceBledu || PodajStan() != StanPrzerwij)
         return;
-    const bool import =
-        FTrybPracy == ImportTowarow || FTrybPracy == ImportKontrahentow || FTrybPracy == ImportAsortymentow;
-    const int odpowiedz = PokazKomunikat(import ? u"Czy na pewno chcesz przerwać aktualizację?"_s
-                                                : u"Czy na pewno chcesz przerwać eksport?"_s,
+    // Only the goods and contractor imports are an update: an assortment run of either way asks about
+    // an export.
+    const bool aktualizacja = FTrybPracy == ImportTowarow || FTrybPracy == ImportKontrahentow;
+    const int odpowiedz = PokazKomunikat(aktualizacja ? u"Czy na pewno chcesz przerwać aktualizację?"_s
+                                                      : u"Czy na pewno chcesz przerwać eksport?"_s,
                                          u"Przerwano..."_s, 292);
     if (odpowiedz != 7) {
         FPrzerwanoNaZyczenie = true;

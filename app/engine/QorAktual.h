@@ -144,7 +144,7 @@ public:
     // A message box (not in batch mode, not with flags -1) and a log line;
     // the answer, 0 when no box was shown.
     int PokazKomunikat(const QString& tekst, const QString& tytul, int flagi);
-    void SprawdzCzyPrzerwac();
+    void SprawdzPrzerwanie();
     // Records of the input; a text input is left at the first record of the range.
     int PoliczRekordy();
 

@@ -174,7 +174,7 @@ void TQorAktual::ImportujAsortymenty()
         asortyment.UstawRodzica(rodzic);
         asortyment.Zapisz();
         ++FLiczniki.PoprawioneAsortymenty;
-        ZapiszPominietyTowar(u"Zmiana rodzica asortymentu "_s + Cudzyslow(asortyment.PodajNazwe()) +
+        ZapiszPominietyTowar(u"Zmiana rodzica asortymentu "_s + Cudzyslow(nazwaDziecka) +
                                  u" z "_s + Cudzyslow(nazwaStarego) + u" na "_s + Cudzyslow(nazwaRodzica),
                              false);
     }

@@ -95,7 +95,7 @@ void TQorAktual::SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledne
 int TQorAktual::PoliczRekordy()
 {
     if (FRodzajPliku == PlikDbf)
-        return FDbf.PodajLiczbeRekordow();
+        return FDbf.RecordCount();
     if (!FPlikWej)
         return 0;
     FPlikWej->SetPointer(0);
@@ -223,13 +223,13 @@ bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
 
 bool TQorAktual::WczytajRekordDBF(int nrRekordu)
 {
-    if (nrRekordu >= FDbf.PodajLiczbeRekordow()) {
+    if (nrRekordu >= FDbf.RecordCount()) {
         FKoniecWejscia = true;
         return true;
     }
     FZmianyZnakow.clear();
-    FDbf.WczytajRekord(nrRekordu);
-    if (FDbf.CzyUsuniety())
+    FDbf.ReadRecord(nrRekordu);
+    if (FDbf.IsDeleted())
         return true;
     for (size_t i = 0; i < FKolumny.size(); ++i) {
         const int kod = WymaganyNumer(FKolumny[i].Kod, i);
@@ -237,7 +237,7 @@ bool TQorAktual::WczytajRekordDBF(int nrRekordu)
             ++FLicznikPol;
             continue;
         }
-        const QByteArrayView surowe = FDbf.PodajPole(FKolumny[i].IndeksPolaDbf);
+        const QByteArrayView surowe = FDbf.FieldValue(FKolumny[i].IndeksPolaDbf);
         QString wartosc = TKodowanieTekstu::Dekoduj(surowe, FStronaPliku);
         SprawdzZnakiPola(kod, wartosc, surowe.contains('\0'), BledneUtf8(surowe, wartosc, FStronaPliku));
         ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));

@@ -141,7 +141,7 @@ bool TQorAktual::OtworzWejscie(bool dbf, const QString& nazwa, const QString& bl
         return false;
     try {
         if (dbf) {
-            if (FDbf.Otworz(nazwa, true)) {
+            if (FDbf.Open(nazwa, true)) {
                 UstalPolaDbf();
                 return true;
             }
@@ -252,7 +252,7 @@ void TQorAktual::ZamknijPliki()
     FPlikWyj.reset();
     FPlikPominietych.reset();
     if (FRodzajPliku == PlikDbf)
-        FDbf.Zamknij();
+        FDbf.Close();
 }
 
 void TQorAktual::UstawBiezacyTowar(const QString& kod, const QString& nazwa)

@@ -250,8 +250,8 @@ bool TQorAktual::SprawdzPolaPlikuDbf()
     for (const TKolumna& k : FKolumny) {
         const QString& nazwa = k.NazwaPolaDbf;
         bool jest = false;
-        for (int i = 0; i < FDbf.PodajLiczbePol() && !jest; ++i)
-            jest = FDbf.PodajNazwePola(i).compare(nazwa, Qt::CaseInsensitive) == 0;
+        for (int i = 0; i < FDbf.FieldCount() && !jest; ++i)
+            jest = FDbf.FieldName(i).compare(nazwa, Qt::CaseInsensitive) == 0;
         if (!jest) {
             PokazKomunikat(u"W importowanym pliku brak pola: "_s + nazwa, u"Błąd"_s, 0);
             return false;

@@ -181,7 +181,7 @@ void TQorAktual::KrokBuforaNIP(int liczbaKontrahentow)
 void TQorAktual::KrokWstepnegoPrzegladania(const QString& etykietaLiczby, bool zakresRekordow)
 {
     const qint64 rozmiar =
-        FRodzajPliku == PlikDbf ? FDbf.PodajLiczbeRekordow() : (FPlikWej ? FPlikWej->GetSize() : 0);
+        FRodzajPliku == PlikDbf ? FDbf.RecordCount() : (FPlikWej ? FPlikWej->GetSize() : 0);
     DodajKomunikat(1, u"Wstępne przeglądanie pliku"_s, int(std::min<qint64>(rozmiar, INT_MAX)), 2);
     if (!zakresRekordow)
         FOdRekordu = 1;

@@ -112,10 +112,10 @@ TEST_P(AsortymentySilnika, AnImportBuildsTheTreeAddingMissingParentsFirst)
     QStringList oczekiwane{u">#1"_s, u">a"_s, u"a>b"_s, u"b>C"_s, u">D"_s, u"D>e -> f"_s};
     oczekiwane.sort();
     EXPECT_EQ(Drzewo(), oczekiwane);
-    // b was added at the top and then moved under a.
+    // b was added at the top and then moved under a; the report names it as the line does.
     EXPECT_EQ(l.DodaneAsortymenty, 6);
     EXPECT_EQ(l.PoprawioneAsortymenty, 1);
-    EXPECT_EQ(Dziennik(u"Zmiana rodzica asortymentu \"b\" z \"\" na \"a\""_s).size(), 1);
+    EXPECT_EQ(Dziennik(u"Zmiana rodzica asortymentu \"B\" z \"\" na \"a\""_s).size(), 1);
 }
 
 TEST_P(AsortymentySilnika, AnAssortmentIsNeverPutUnderItsOwnDescendant)

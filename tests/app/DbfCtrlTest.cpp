@@ -20,47 +20,47 @@ using namespace DbfCtrlTest_detail;
 TEST(DbfCtrl, ReadsHeaderFieldsAndRecords)
 {
     DbfCtrl dbf;
-    ASSERT_TRUE(dbf.Otworz(Dane("towary_852.dbf"))) << dbf.PodajBlad().toStdString();
-    EXPECT_EQ(dbf.PodajLiczbePol(), 6);
-    EXPECT_EQ(dbf.PodajLiczbeRekordow(), 4);
-    EXPECT_EQ(dbf.PodajNazwePola(0), "KOD");
-    EXPECT_EQ(dbf.PodajNazwePola(5), "AKTYWNY");
-    EXPECT_EQ(dbf.PodajNazwePola(6), "");
-    EXPECT_EQ(dbf.PodajNazwePola(-1), "");
+    ASSERT_TRUE(dbf.Open(Dane("towary_852.dbf"))) << dbf.PodajBlad().toStdString();
+    EXPECT_EQ(dbf.FieldCount(), 6);
+    EXPECT_EQ(dbf.RecordCount(), 4);
+    EXPECT_EQ(dbf.FieldName(0), "KOD");
+    EXPECT_EQ(dbf.FieldName(5), "AKTYWNY");
+    EXPECT_EQ(dbf.FieldName(6), "");
+    EXPECT_EQ(dbf.FieldName(-1), "");
 
-    dbf.WczytajRekord(0);
-    EXPECT_FALSE(dbf.CzyUsuniety());
-    EXPECT_EQ(dbf.PodajPole("KOD"), "5901234567898");
-    EXPECT_EQ(dbf.PodajPole("cena"), "     12.50"); // raw: the reader trims
-    EXPECT_EQ(dbf.PodajPole("Data"), "20260305");
-    EXPECT_EQ(dbf.PodajPole("BRAK"), "");
-    dbf.WczytajRekord(1);
-    EXPECT_TRUE(dbf.CzyUsuniety());
-    dbf.WczytajRekord(3);
-    EXPECT_EQ(dbf.PodajPole("VAT"), "zw    ");
-    EXPECT_EQ(dbf.PodajPole("DATA"), "        ");
+    dbf.ReadRecord(0);
+    EXPECT_FALSE(dbf.IsDeleted());
+    EXPECT_EQ(dbf.FieldValue("KOD"), "5901234567898");
+    EXPECT_EQ(dbf.FieldValue("cena"), "     12.50"); // raw: the reader trims
+    EXPECT_EQ(dbf.FieldValue("Data"), "20260305");
+    EXPECT_EQ(dbf.FieldValue("BRAK"), "");
+    dbf.ReadRecord(1);
+    EXPECT_TRUE(dbf.IsDeleted());
+    dbf.ReadRecord(3);
+    EXPECT_EQ(dbf.FieldValue("VAT"), "zw    ");
+    EXPECT_EQ(dbf.FieldValue("DATA"), "        ");
     // Never a read past the last record.
-    EXPECT_THROW(dbf.WczytajRekord(4), EMException);
-    EXPECT_THROW(dbf.WczytajRekord(-1), EMException);
+    EXPECT_THROW(dbf.ReadRecord(4), EMException);
+    EXPECT_THROW(dbf.ReadRecord(-1), EMException);
 }
 
 TEST(DbfCtrl, CountsWholeRecordsWithOrWithoutTheEndMark)
 {
     DbfCtrl dbf;
-    ASSERT_TRUE(dbf.Otworz(Dane("towary_1250_bez_eof.dbf")));
-    EXPECT_EQ(dbf.PodajLiczbeRekordow(), 4);
-    dbf.WczytajRekord(3);
-    EXPECT_EQ(dbf.PodajPole("KOD"), "2000000000022");
+    ASSERT_TRUE(dbf.Open(Dane("towary_1250_bez_eof.dbf")));
+    EXPECT_EQ(dbf.RecordCount(), 4);
+    dbf.ReadRecord(3);
+    EXPECT_EQ(dbf.FieldValue("KOD"), "2000000000022");
 
     // Small-letter names are found by capitals; descriptors end at the
     // terminator although the header length leaves room for two more.
-    ASSERT_TRUE(dbf.Otworz(Dane("kontrahenci.dbf")));
-    EXPECT_EQ(dbf.PodajLiczbePol(), 4);
-    EXPECT_EQ(dbf.PodajNazwePola(1), "nip");
-    EXPECT_EQ(dbf.PodajNazwePola(2), "");
-    EXPECT_EQ(dbf.PodajLiczbeRekordow(), 2);
-    dbf.WczytajRekord(1);
-    EXPECT_EQ(dbf.PodajPole("NAZWA"), "Sklep \xD3semka        ");
+    ASSERT_TRUE(dbf.Open(Dane("kontrahenci.dbf")));
+    EXPECT_EQ(dbf.FieldCount(), 4);
+    EXPECT_EQ(dbf.FieldName(1), "nip");
+    EXPECT_EQ(dbf.FieldName(2), "");
+    EXPECT_EQ(dbf.RecordCount(), 2);
+    dbf.ReadRecord(1);
+    EXPECT_EQ(dbf.FieldValue("NAZWA"), "Sklep \xD3semka        ");
 }
 
 TEST(DbfCtrl, RefusesDamagedTablesWithAReason)
@@ -79,12 +79,12 @@ TEST(DbfCtrl, RefusesDamagedTablesWithAReason)
     };
     DbfCtrl dbf;
     for (const auto& p : przypadki) {
-        EXPECT_FALSE(dbf.Otworz(Dane(p.plik))) << p.plik;
+        EXPECT_FALSE(dbf.Open(Dane(p.plik))) << p.plik;
         EXPECT_TRUE(dbf.PodajBlad().contains(QString::fromUtf8(p.powod))) << dbf.PodajBlad().toStdString();
         EXPECT_FALSE(dbf.CzyOtwarty());
-        EXPECT_EQ(dbf.PodajLiczbeRekordow(), 0);
+        EXPECT_EQ(dbf.RecordCount(), 0);
     }
-    EXPECT_FALSE(dbf.Otworz(Dane("nie_ma_takiego.dbf")));
+    EXPECT_FALSE(dbf.Open(Dane("nie_ma_takiego.dbf")));
     EXPECT_EQ(dbf.PodajBlad(), "");
 }
 
@@ -98,9 +98,9 @@ TEST(DbfCtrl, RecordLengthLimitIs5000)
         const QString plik = katalog.filePath(QStringLiteral("r%1.dbf").arg(dlugosc));
         ZapiszBajty(plik, naglowek + QByteArray(dlugosc, ' ') + "\x1A");
         DbfCtrl dbf;
-        EXPECT_EQ(dbf.Otworz(plik), dlugosc == 5000) << dlugosc;
+        EXPECT_EQ(dbf.Open(plik), dlugosc == 5000) << dlugosc;
         if (dlugosc == 5000) {
-            EXPECT_EQ(dbf.PodajLiczbeRekordow(), 1);
+            EXPECT_EQ(dbf.RecordCount(), 1);
         }
     }
 }

@@ -77,7 +77,7 @@ TEST(PlikiPracy, SkippedRecordsAreWrittenCountedAndLogged)
         // After a confirmed stop nothing more is written or counted.
         praca.UstawStan(TQorAktual::StanPrzerwij);
         k.obsluga.Odpowiedz = [](const QString&, const QString&, int) { return 6; };
-        EXPECT_THROW(praca.SprawdzCzyPrzerwac(), EMException);
+        EXPECT_THROW(praca.SprawdzPrzerwanie(), EMException);
         praca.ZapiszPominietyTowar(QStringLiteral("po przerwaniu"), true);
         EXPECT_EQ(praca.PodajLiczniki().PominieteTowary, 1);
     }

@@ -105,28 +105,40 @@ TEST(PracaSilnika, AFailedRunEndsFinishedWithItsErrorPathLogged)
 
 TEST(PracaSilnika, StopQuestionDeclinedThenConfirmed)
 {
-    TObslugaTestowa obsluga;
-    TPracaPostepu praca(nullptr, nullptr, obsluga);
-    int pytanie = 0;
-    obsluga.Odpowiedz = [&](const QString&, const QString&, int flagi) {
-        EXPECT_EQ(flagi, 292);
-        return ++pytanie == 1 ? 7 : 6;
-    };
-    // The operator presses "Przerwij" whenever a position shows while running.
-    obsluga.PoKomunikacie = [&](const TObslugaTestowa::TKomunikat& k) {
-        if (k.Nr == 3 && praca.PodajStan() == TQorAktual::StanPraca)
-            praca.UstawStan(TQorAktual::StanPrzerwij);
-    };
-    praca.UstawStan(TQorAktual::StanPraca);
-    praca.start();
-    obsluga.Czekaj(praca, {});
-    EXPECT_EQ(praca.Wynik, QStringLiteral("Przerwa na życzenie użytkownika"));
-    EXPECT_TRUE(praca.CzyPrzerwanoNaZyczenie());
-    EXPECT_EQ(obsluga.Pytania,
-              QStringList(2, QStringLiteral("Przerwano...: Czy na pewno chcesz przerwać aktualizację?")));
-    EXPECT_EQ(praca.PodajStan(), TQorAktual::StanKoniec);
-    // Position updates travel as the latest value, not one event each.
-    EXPECT_LT(obsluga.Komunikaty.size(), 100000u);
+    // Only the goods and contractor imports are an update; every other run, the assortment import
+    // included, asks about an export.
+    for (bool asortymenty : {false, true}) {
+        SCOPED_TRACE(asortymenty);
+        TObslugaTestowa obsluga;
+        TPracaPostepu praca(nullptr, nullptr, obsluga);
+        int pytanie = 0;
+        obsluga.Odpowiedz = [&](const QString&, const QString&, int flagi) {
+            EXPECT_EQ(flagi, 292);
+            return ++pytanie == 1 ? 7 : 6;
+        };
+        // The operator presses "Przerwij" whenever a position shows while running.
+        obsluga.PoKomunikacie = [&](const TObslugaTestowa::TKomunikat& k) {
+            if (k.Nr == 3 && praca.PodajStan() == TQorAktual::StanPraca)
+                praca.UstawStan(TQorAktual::StanPrzerwij);
+        };
+        if (asortymenty) {
+            praca.UruchomImportAsortymentow();
+        } else {
+            praca.UstawStan(TQorAktual::StanPraca);
+            praca.start();
+            obsluga.Czekaj(praca, {});
+        }
+        EXPECT_EQ(praca.Wynik, QStringLiteral("Przerwa na życzenie użytkownika"));
+        EXPECT_TRUE(praca.CzyPrzerwanoNaZyczenie());
+        EXPECT_EQ(
+            obsluga.Pytania,
+            QStringList(2, asortymenty
+                               ? QStringLiteral("Przerwano...: Czy na pewno chcesz przerwać eksport?")
+                               : QStringLiteral("Przerwano...: Czy na pewno chcesz przerwać aktualizację?")));
+        EXPECT_EQ(praca.PodajStan(), TQorAktual::StanKoniec);
+        // Position updates travel as the latest value, not one event each.
+        EXPECT_LT(obsluga.Komunikaty.size(), 100000u);
+    }
 }
 
 TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
