@@ -106,6 +106,7 @@ TEST_F(DrukarkaTest, SimplePrintOutFillsTheFrameworkDocument)
 // The range dialog offers the document's pages as the user counts them, and the last one can be printed alone.
 TEST_F(DrukarkaTest, PageRangeOffersEveryPageAndPrintsTheLastOne)
 {
+    ZarejestrujUslugiWydrukow();
     TDmQORDrukarka::TOkna okna;
     okna.Podglad = [](TMPrinter& d) { d.Print(); };
     okna.WybierzZakresStron = &PokazZakresStron;
