@@ -124,6 +124,8 @@ void TImportTowarow::Zakoncz(bool zKomunikatem)
     FKodyDod.clear();
     FSkladnikiAkcyzy.clear();
     WyczyscStraty(FStratyRekordu);
+    // The short-name module goes with the goods record.
+    P.UstawDlugosciSkrotu(0, 0);
     FTowar.reset();
     FTowar2.reset();
     FKontrahent.reset();

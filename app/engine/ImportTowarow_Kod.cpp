@@ -197,6 +197,7 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
     const int i = ZnajdzKodDod(kod);
     if (i < 0)
         return Odrzuc(u"Błąd podczas dodania kodu dodatkowego"_s);
+    P.UstawDlugosciSkrotu(FTowar->PodajNazwySkrocone());
     FTowar->UstawSkrotKoduDod(i, P.UtworzSkrot(FTowar->PodajSkrotKoduDod(i)), false);
     const QString blad = SprawdzSkrotKoduDod(i, -1);
     if (!blad.isEmpty())
@@ -222,10 +223,10 @@ int TImportTowarow::ZnajdzKodDod(const QString& kod)
 
 QString TImportTowarow::SprawdzSkrotKoduDod(int i, int pominTowId)
 {
-    TDmQORNazwySkrocone& nazwy = FTowar->PodajNazwySkrocone();
     // The numbered variants keep to the database's lengths for a stored goods item too, so that the
     // variant a first run stored is found again.
-    P.UstawDlugosciSkrotu(nazwy.PodajMinDlugosc(), nazwy.PodajMaxDlugosc());
+    TDmQORNazwySkrocone& nazwy = FTowar->PodajNazwySkrocone();
+    P.UstawDlugosciSkrotu(nazwy);
     const QString baza = FTowar->PodajSkrotKoduDod(i).trimmed();
     // Numbered candidates are counted for each extra code, so that one code's
     // clashes cannot use up those of the codes after it.

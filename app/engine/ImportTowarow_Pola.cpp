@@ -95,6 +95,7 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
         } else {
             switch (pole) {
             case 2:
+                P.UstawDlugosciSkrotu(t.PodajNazwySkrocone());
                 t.UstawSkrot(P.UtworzSkrot(tekst()));
                 break;
             case 3:

@@ -55,8 +55,7 @@ void TImportTowarow::UstawAtrybutyKoduDod(int i, const TKodDod& kod)
         t.UstawPrefPLUKoduDod(i, kod.PrefPLU, false);
     if (t.PodajSubsysKoduDod(i) != kod.Subsys)
         t.UstawSubsysKoduDod(i, kod.Subsys);
-    const TDmQORNazwySkrocone& nazwy = t.PodajNazwySkrocone();
-    P.UstawDlugosciSkrotu(nazwy.PodajMinDlugosc(), nazwy.PodajMaxDlugosc());
+    P.UstawDlugosciSkrotu(t.PodajNazwySkrocone());
     const QString skrot = P.UtworzSkrot(kod.Skrot);
     if (t.PodajSkrotKoduDod(i) != skrot)
         t.UstawSkrotKoduDod(i, skrot, false);

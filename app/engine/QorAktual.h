@@ -29,6 +29,7 @@ class TDmQORKategoria;
 class TDmQORKontrahent;
 class TDmQORListaAsortymentow;
 class TDmQORListaElementow;
+class TDmQORNazwySkrocone;
 class TDmQORParametr;
 class TDmQORTowar;
 class TDmQORWDWykazy;
@@ -300,8 +301,11 @@ public:
     // numbers are used up. The counter starts at 1 for each goods record.
     int UnikalnaNazwaSkrocona(QString& wynik, const QString& baza, int& licznik);
     // Short names: the lengths of the short-name settings (0: no bound) and
-    // the name a text gives.
+    // the name a text gives. With the goods record's short-name module the
+    // lengths are its settings and a text is normalised to its rules; the
+    // module must outlive its use here.
     void UstawDlugosciSkrotu(int minimum, int maksimum);
+    void UstawDlugosciSkrotu(TDmQORNazwySkrocone& nazwy);
     QString UtworzSkrot(const QString& tekst) const;
     // Opens an edit window in the main thread and waits for it.
     bool EdytujWGlownymWatku(TDmQORElement& element);
@@ -561,6 +565,7 @@ private:
     bool ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zArtykulem);
     int FMinDlugoscSkrotu = 0;
     int FMaxDlugoscSkrotu = 0;
+    TDmQORNazwySkrocone* FNazwySkrocone = nullptr;
     StanRec FStanRec;
     StanBuf FStany;
     StanBuf FStanyMin;

@@ -116,10 +116,22 @@ void TQorAktual::UstawDlugosciSkrotu(int minimum, int maksimum)
 {
     FMinDlugoscSkrotu = minimum;
     FMaxDlugoscSkrotu = maksimum;
+    FNazwySkrocone = nullptr;
+}
+
+void TQorAktual::UstawDlugosciSkrotu(TDmQORNazwySkrocone& nazwy)
+{
+    FMinDlugoscSkrotu = nazwy.PodajMinDlugosc();
+    FMaxDlugoscSkrotu = nazwy.PodajMaxDlugosc();
+    FNazwySkrocone = &nazwy;
 }
 
 QString TQorAktual::UtworzSkrot(const QString& tekst) const
 {
+    // A file's short name or a numbered variant obeys the same characters, letter case and lengths as one
+    // typed on the goods card; no goods record and no search: only normalised.
+    if (FNazwySkrocone)
+        return FNazwySkrocone->UtworzSkrotPrzezObciecie(tekst, nullptr, -1, false, -1);
     return FMaxDlugoscSkrotu > 0 ? tekst.left(FMaxDlugoscSkrotu) : tekst;
 }
 
@@ -145,8 +157,7 @@ int TQorAktual::UnikalnaNazwaSkrocona(QString& wynik, const QString& baza, int& 
 void TQorAktual::UstalSkrot(TDmQORTowar& towar)
 {
     // The numbered variants keep to the lengths of the database's short-name rules.
-    const TDmQORNazwySkrocone& skroty = towar.PodajNazwySkrocone();
-    UstawDlugosciSkrotu(skroty.PodajMinDlugosc(), skroty.PodajMaxDlugosc());
+    UstawDlugosciSkrotu(towar.PodajNazwySkrocone());
     towar.UstawSkrot(UtworzSkrot(towar.PodajSkrot()));
 }
 

@@ -88,6 +88,21 @@ protected:
     }
 };
 
+TEST_P(ZapisTowaruSilnika, ShortNamesFromTheFileKeepTheShortNameRules)
+{
+    // The numbered variant of a file's short name drops what the rules do not allow and turns separators into
+    // blanks, as the goods card would, instead of only being cut to length.
+    auto t = NowyTowar(u"100"_s, u"Sok"_s, u"Sok"_s);
+    TQorAktual& p = Praca();
+    p.UstawDlugosciSkrotu(t->PodajNazwySkrocone());
+    QString wynik;
+    int licznik = 1;
+    ASSERT_EQ(p.UnikalnaNazwaSkrocona(wynik, u"Sok\t'Tymbark'"_s, licznik), 0);
+    // The number goes in before the text is normalised, so the dropped quotes leave the name one short.
+    EXPECT_EQ(wynik, u"Sok Tymba 1"_s);
+    EXPECT_EQ(p.UtworzSkrot(u"Sok\t'Tymbark'!"_s), u"Sok Tymbark"_s);
+}
+
 TEST_P(ZapisTowaruSilnika, AFailedDictionarySaveAsksUntilIgnored)
 {
     Odpowiedzi({Ponow, Zignoruj});
