@@ -197,7 +197,7 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
     const int i = ZnajdzKodDod(kod);
     if (i < 0)
         return Odrzuc(u"Błąd podczas dodania kodu dodatkowego"_s);
-    FTowar->UstawSkrotKoduDod(i, P.UtworzSkrot(FTowar->PodajSkrotKoduDod(i)), false);
+    FTowar->UstawSkrotKoduDod(i, UtworzSkrot(FTowar->PodajSkrotKoduDod(i)), false);
     const QString blad = SprawdzSkrotKoduDod(i, -1);
     if (!blad.isEmpty())
         return Odrzuc(blad);
@@ -210,6 +210,11 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
             return TDalej::KoniecPetli;
     }
     return TDalej::KoniecRekordu;
+}
+
+QString TImportTowarow::UtworzSkrot(const QString& tekst)
+{
+    return FTowar->PodajNazwySkrocone().UtworzSkrotPrzezObciecie(tekst, nullptr, -1, false, -1);
 }
 
 int TImportTowarow::ZnajdzKodDod(const QString& kod)
