@@ -313,6 +313,22 @@ TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)
     EXPECT_EQ(rekordy[0].Kod, u"100002"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100002'"_s), u"Bułka kajzerka"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), u"Chleb razowy"_s);
+
+    // Letters that the database's code rules accept still need the run's option.
+    Wykazy().PodajParametr(8, false)->SetAsInteger(1);
+    opcje.UstawOpcje(u"ParKodyZawierajaceLitery"_s, u"0"_s);
+    Importuj({Towar(u"12a456"_s, u"Bułka"_s)});
+    EXPECT_EQ(Pominiete(), QStringList{u"12a456 | Bułka | Kod zawiera inne znaki poza cyframi"_s});
+    opcje.UstawOpcje(u"ParKodyZawierajaceLitery"_s, u"1"_s);
+    Importuj({Towar(u"12a456"_s, u"Bułka"_s)});
+    EXPECT_EQ(Kody(), QStringList{u"12a456"_s}) << Pominiete().join(u'\n').toStdString();
+
+    // An extra code of a goods item without a main code.
+    Baza().ExecSQL(u"update Towar set Kod = '' where Kod = '100001'"_s);
+    Importuj({Towar(u"200001"_s, u"Chleb"_s)});
+    EXPECT_EQ(Pominiete(),
+              QStringList{u"200001 |  | Podany kod jest kodem dodatkowym. Nie znaleziono kodu głównego tego towaru"_s});
+    EXPECT_EQ(Liczniki().PominieteTowary, 1);
 }
 
 TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
@@ -629,6 +645,32 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
         EXPECT_EQ(Pominiete(), p.linie) << p.pole.toStdString();
     }
     obserwator = {};
+}
+
+// A malformed extra-codes or parameters field is noted; the record is imported with the rest.
+TEST_P(ImportTowarow, MalformedCompositeFieldsAreNotedAndTheRecordGoesOn)
+{
+    const struct {
+        int pole;
+        QString tekst;
+        QString powod;
+    } przypadki[] = {
+        {28, u"(566782||Bulka|0|1)"_s, u"Błąd w polu kodów dodatkowych"_s},
+        {28, u"(566782||Bulka|0|1,5|1)"_s, u"Błąd w polu kodów dodatkowych"_s},
+        {28, u"566782||Bulka|0|1|1"_s, u"Błąd w polu kodów dodatkowych"_s},
+        {28, u"(56a782||Bulka|0|1|1)"_s, u"Błąd w kodzie dodatkowym: 56a782"_s},
+        {29, u"Napoje: Kolor(-1:a|b)"_s, u"Błąd w polu parametrów"_s},
+        {29, u"Napoje: Kolor(1:a|b"_s, u"Błąd w polu parametrów"_s},
+        {29, u"Napoje: (1:a|b)"_s, u"Błąd w polu parametrów"_s},
+    };
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Importuj({Towar(u"100001"_s, u"Chleb"_s, {{p.pole, p.tekst}})});
+        EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | "_s + p.powod}) << p.tekst.toStdString();
+        EXPECT_EQ(Liczniki().DodaneTowary, 1) << p.tekst.toStdString();
+        EXPECT_EQ(Liczniki().PominieteTowary, 0) << p.tekst.toStdString();
+        EXPECT_EQ(Liczba(u"select count(*) from KodDod"_s), 0) << p.tekst.toStdString();
+    }
 }
 
 TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
