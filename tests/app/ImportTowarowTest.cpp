@@ -364,6 +364,11 @@ TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
                      u"where D.Kod = '100004' and T.Kod = '100001'"_s),
               1);
     EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
+    // Without goods updating the save declines: the goods of that name gains no code.
+    opcje.UstawOpcje(u"ParAktualTow"_s, u"0"_s);
+    Importuj({Towar(u"100005"_s, u"Chleb"_s)});
+    EXPECT_EQ(Pominiete(), QStringList{u"100005 | Chleb | Towar o tym kodzie już jest w bazie"_s});
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod = '100005'"_s), 0);
 }
 
 // An extra code's short name that another goods item already uses is numbered, as one its own goods uses.
