@@ -107,6 +107,9 @@ private:
     TDalej SprawdzTaSamaNazwe();
     TDalej DodajJakoKodDodatkowy(int towId);
     TDalej SprawdzCzyWolnoDodac();
+    // A short name made of the text by the short-name rules as a whole (separators, allowed characters,
+    // letters), and only then cut: no goods item, no search of the goods.
+    QString UtworzSkrot(const QString& tekst);
     // The extra code that is exactly this one; -1 when none.
     int ZnajdzKodDod(const QString& kod);
     // The short-name check of extra code i; empty when it passed, else the message.
@@ -129,13 +132,10 @@ private:
                      const std::function<void()>& dodajDomyslny);
     // Sets a found entry; a new goods item without one is rejected.
     TDalej UstawWpis(int id, void (TDmQORTowar::*ustaw)(int), const QString& pole);
-    // A number field: empty gives 0; a text that is no number is noted and
-    // gives nothing, so that the value stays.
-    bool PobierzLiczbe(Currency& wartosc);
-    bool PobierzCalkowita(int& wartosc, int domyslna);
-    // The field read so, handed on only when it was read.
-    void UstawLiczbe(const std::function<void(Currency)>& ustaw);
-    void UstawCalkowita(const std::function<void(int)>& ustaw);
+    // A number field, and an integer field with its default: an empty text, or one that is no number,
+    // gives 0 or the default and writes no line.
+    Currency PobierzLiczbe();
+    int PobierzCalkowita(int domyslna);
 
     // Fields 28 to 32 (ImportTowarow_Zlozone.cpp).
     TDalej PoleKodowDodatkowych();

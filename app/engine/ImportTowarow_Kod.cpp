@@ -197,8 +197,7 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
     const int i = ZnajdzKodDod(kod);
     if (i < 0)
         return Odrzuc(u"Błąd podczas dodania kodu dodatkowego"_s);
-    P.UstawDlugosciSkrotu(FTowar->PodajNazwySkrocone());
-    FTowar->UstawSkrotKoduDod(i, P.UtworzSkrot(FTowar->PodajSkrotKoduDod(i)), false);
+    FTowar->UstawSkrotKoduDod(i, UtworzSkrot(FTowar->PodajSkrotKoduDod(i)), false);
     const QString blad = SprawdzSkrotKoduDod(i, -1);
     if (!blad.isEmpty())
         return Odrzuc(blad);
@@ -211,6 +210,12 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
             return TDalej::KoniecPetli;
     }
     return TDalej::KoniecRekordu;
+}
+
+QString TImportTowarow::UtworzSkrot(const QString& tekst)
+{
+    P.UstawDlugosciSkrotu(FTowar->PodajNazwySkrocone());
+    return P.UtworzSkrot(tekst);
 }
 
 int TImportTowarow::ZnajdzKodDod(const QString& kod)

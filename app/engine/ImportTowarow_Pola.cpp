@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace ImportTowarow_Pola_detail
 {
 
-const QString NieJestLiczba = u" nie jest liczbą"_s;
 const Currency Sto = Currency::FromInt(100);
 // The columns' lengths, and the hundred notes rows of 255 characters.
 constexpr int DlugoscIndeksu = 40;
@@ -31,44 +30,16 @@ bool TImportTowarow::CzyBierzePole(int pole) const
     return FNowy || (size_t(pole) < mapa.size() && mapa[size_t(pole)] == 1);
 }
 
-bool TImportTowarow::PobierzLiczbe(Currency& wartosc)
+Currency TImportTowarow::PobierzLiczbe()
 {
-    const QString tekst = P.PobierzPoleTekstowe(FLinia);
-    const std::optional<Currency> liczba = TQorAktual::PodajLiczbeZTekstu(tekst);
-    if (!liczba) {
-        Notuj(tekst.trimmed() + NieJestLiczba);
-        return false;
-    }
-    wartosc = *liczba;
-    return true;
+    return TQorAktual::PodajLiczbeZTekstu(P.PobierzPoleTekstowe(FLinia)).value_or(Currency());
 }
 
-bool TImportTowarow::PobierzCalkowita(int& wartosc, int domyslna)
+int TImportTowarow::PobierzCalkowita(int domyslna)
 {
-    const QString tekst = P.PobierzPoleTekstowe(FLinia).trimmed();
-    if (tekst.isEmpty()) {
-        wartosc = domyslna;
-        return true;
-    }
     bool ok = false;
-    wartosc = tekst.toInt(&ok);
-    if (!ok)
-        Notuj(tekst + NieJestLiczba);
-    return ok;
-}
-
-void TImportTowarow::UstawLiczbe(const std::function<void(Currency)>& ustaw)
-{
-    Currency v;
-    if (PobierzLiczbe(v))
-        ustaw(v);
-}
-
-void TImportTowarow::UstawCalkowita(const std::function<void(int)>& ustaw)
-{
-    int v = 0;
-    if (PobierzCalkowita(v, 0))
-        ustaw(v);
+    const int wartosc = P.PobierzPoleTekstowe(FLinia).trimmed().toInt(&ok);
+    return ok ? wartosc : domyslna;
 }
 
 TImportTowarow::TDalej TImportTowarow::PolaProste()
@@ -77,13 +48,10 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
         FTowar->UstawNazwe(FNazwa);
     TDmQORTowar& t = *FTowar;
     auto tekst = [this] { return P.PobierzPoleTekstowe(FLinia); };
-    auto liczba = [this](const std::function<void(Currency)>& ustaw) { UstawLiczbe(ustaw); };
-    auto calkowita = [this](const std::function<void(int)>& ustaw) { UstawCalkowita(ustaw); };
+    auto liczba = [this](const std::function<void(Currency)>& ustaw) { ustaw(PobierzLiczbe()); };
+    auto calkowita = [this](const std::function<void(int)>& ustaw) { ustaw(PobierzCalkowita(0)); };
     auto cena = [&](int pole, void (TDmQORTowar::*ustaw)(Currency), Currency (TDmQORTowar::*podaj)() const) {
-        Currency v;
-        if (!PobierzLiczbe(v))
-            return;
-        (t.*ustaw)(v);
+        (t.*ustaw)(PobierzLiczbe());
         if (O.Liczba(u"ParFormatCen"_s, 0) == 1)
             (t.*ustaw)((t.*podaj)() / Sto);
         FCenyPobrane[size_t(pole - 18)] = true;
@@ -95,8 +63,7 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
         } else {
             switch (pole) {
             case 2:
-                P.UstawDlugosciSkrotu(t.PodajNazwySkrocone());
-                t.UstawSkrot(P.UtworzSkrot(tekst()));
+                t.UstawSkrot(UtworzSkrot(tekst()));
                 break;
             case 3:
                 calkowita([&](int v) {
@@ -205,9 +172,7 @@ TImportTowarow::TDalej TImportTowarow::PolaSlownikowe()
 
 TImportTowarow::TDalej TImportTowarow::PoleStawki()
 {
-    int stawka = 0;
-    if (!PobierzCalkowita(stawka, 2300))
-        return TDalej::Dalej;
+    const int stawka = PobierzCalkowita(2300);
     if (!P.SprawdzStawkeVat(qint16(stawka))) {
         FTowar->UstawStawke(stawka);
     } else if (FNowy) {

@@ -459,8 +459,8 @@ void TImportTowarow::PoleProste(int pole)
         ustaw();
         zmiana((t.*podaj)() != byla);
     };
-    auto liczba = [this](const std::function<void(Currency)>& ustaw) { UstawLiczbe(ustaw); };
-    auto calkowita = [this](const std::function<void(int)>& ustaw) { UstawCalkowita(ustaw); };
+    auto liczba = [this](const std::function<void(Currency)>& ustaw) { ustaw(PobierzLiczbe()); };
+    auto calkowita = [this](const std::function<void(int)>& ustaw) { ustaw(PobierzCalkowita(0)); };
     switch (pole) {
     case 35:
         t.UstawZdjecie(Tekst(pole, DlugoscWierszaNotatek, true));
@@ -511,8 +511,7 @@ void TImportTowarow::PoleProste(int pole)
         calkowita([&](int v) { t.UstawPrzeznaczeniePozaUE(v != 0); });
         break;
     case 55:
-        // Letters are no excise flag: 0, without a line.
-        t.UstawAkcyzowy(P.PobierzPoleTekstowe(FLinia).trimmed().toInt());
+        t.UstawAkcyzowy(PobierzCalkowita(0));
         break;
     case 57:
         calkowita([&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
@@ -542,10 +541,8 @@ void TImportTowarow::PoleProste(int pole)
         break;
     case 64: {
         // An empty field names no warehouse: 0 would be one, which the goods card cannot show.
-        int v = -1;
-        if (PobierzCalkowita(v, -1))
-            zmianaWNotatkach(&TDmQORTowar::PodajMagazynSkladnikaProdukcji,
-                             [&] { t.UstawMagazynSkladnikaProdukcji(v); });
+        const int v = PobierzCalkowita(-1);
+        zmianaWNotatkach(&TDmQORTowar::PodajMagazynSkladnikaProdukcji, [&] { t.UstawMagazynSkladnikaProdukcji(v); });
         break;
     }
     case 65:

@@ -55,8 +55,7 @@ void TImportTowarow::UstawAtrybutyKoduDod(int i, const TKodDod& kod)
         t.UstawPrefPLUKoduDod(i, kod.PrefPLU, false);
     if (t.PodajSubsysKoduDod(i) != kod.Subsys)
         t.UstawSubsysKoduDod(i, kod.Subsys);
-    P.UstawDlugosciSkrotu(t.PodajNazwySkrocone());
-    const QString skrot = P.UtworzSkrot(kod.Skrot);
+    const QString skrot = UtworzSkrot(kod.Skrot);
     if (t.PodajSkrotKoduDod(i) != skrot)
         t.UstawSkrotKoduDod(i, skrot, false);
     if (t.PodajIleWKodzie(i) != kod.IleWKodzie)

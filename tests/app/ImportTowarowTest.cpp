@@ -313,6 +313,22 @@ TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)
     EXPECT_EQ(rekordy[0].Kod, u"100002"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100002'"_s), u"Bułka kajzerka"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), u"Chleb razowy"_s);
+
+    // Letters that the database's code rules accept still need the run's option.
+    Wykazy().PodajParametr(8, false)->SetAsInteger(1);
+    opcje.UstawOpcje(u"ParKodyZawierajaceLitery"_s, u"0"_s);
+    Importuj({Towar(u"12a456"_s, u"Bułka"_s)});
+    EXPECT_EQ(Pominiete(), QStringList{u"12a456 | Bułka | Kod zawiera inne znaki poza cyframi"_s});
+    opcje.UstawOpcje(u"ParKodyZawierajaceLitery"_s, u"1"_s);
+    Importuj({Towar(u"12a456"_s, u"Bułka"_s)});
+    EXPECT_EQ(Kody(), QStringList{u"12a456"_s}) << Pominiete().join(u'\n').toStdString();
+
+    // An extra code of a goods item without a main code.
+    Baza().ExecSQL(u"update Towar set Kod = '' where Kod = '100001'"_s);
+    Importuj({Towar(u"200001"_s, u"Chleb"_s)});
+    EXPECT_EQ(Pominiete(),
+              QStringList{u"200001 |  | Podany kod jest kodem dodatkowym. Nie znaleziono kodu głównego tego towaru"_s});
+    EXPECT_EQ(Liczniki().PominieteTowary, 1);
 }
 
 TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
@@ -348,6 +364,11 @@ TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
                      u"where D.Kod = '100004' and T.Kod = '100001'"_s),
               1);
     EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
+    // Without goods updating the save declines: the goods of that name gains no code.
+    opcje.UstawOpcje(u"ParAktualTow"_s, u"0"_s);
+    Importuj({Towar(u"100005"_s, u"Chleb"_s)});
+    EXPECT_EQ(Pominiete(), QStringList{u"100005 | Chleb | Towar o tym kodzie już jest w bazie"_s});
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod = '100005'"_s), 0);
 }
 
 // An extra code's short name that another goods item already uses is numbered, as one its own goods uses.
@@ -454,10 +475,10 @@ TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
     EXPECT_EQ(pola.CenaDet, *Currency::FromString(u"2.5"));
     EXPECT_EQ(pola.CenaDod, *Currency::FromString(u"0.025"));
     EXPECT_TRUE(pola.DetPobrana);
-    // A price that is no number is reported and leaves the price as it was.
+    // A price that is no number is 0, taken without a line.
     EXPECT_EQ(pola.CenaHurt, Currency());
-    EXPECT_FALSE(pola.HurtPobrana);
-    EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | abc nie jest liczbą"_s});
+    EXPECT_TRUE(pola.HurtPobrana);
+    EXPECT_EQ(Pominiete(), QStringList());
     EXPECT_EQ(Liczniki().PominieteTowary, 0);
     EXPECT_EQ(pola.Zmiany, 0);
 
@@ -473,6 +494,10 @@ TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
     EXPECT_EQ(pola.CenaDet, *Currency::FromString(u"2.5"));
     EXPECT_FALSE(pola.DetPobrana);
     EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
+    // Letters in a flagged number field of an existing goods item give 0 too.
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{22, u"x"_s}})});
+    EXPECT_EQ(pola.CenaDod, Currency());
+    EXPECT_EQ(Pominiete(), QStringList());
     obserwator = {};
 }
 
@@ -501,8 +526,8 @@ TEST_P(ImportTowarow, DictionaryFieldsFindAddOrReject)
          {u"100002 | Bułka | Nie ma takiego artykulu"_s, u"100002 | Bułka | Błąd w polu 'artykul'"_s}},
         // A rate not in use: the highest one in use.
         {{{24, u"500"_s}}, {u"100002 | Bułka | Nie ma takiej stawki"_s}},
-        // A rate that is no number keeps the value and says so.
-        {{{24, u"23%"_s}}, {u"100002 | Bułka | 23% nie jest liczbą"_s}},
+        // A rate that is no whole number is the default rate, without a line.
+        {{{24, u"23%"_s}}, {}},
     };
     for (const auto& p : przypadki) {
         Baza().ExecSQL(u"delete from Towar where Kod = '100002'"_s);
@@ -519,6 +544,12 @@ TEST_P(ImportTowarow, DictionaryFieldsFindAddOrReject)
     EXPECT_EQ(Liczniki().PominieteTowary, 0);
     EXPECT_EQ(Tekst(u"select J.Nazwa from Towar T join JM J on J.JMId = T.JMId where T.Kod = '100001'"_s),
               u"kg"_s);
+    // "23%" is no whole number: the default rate, also over a stored one.
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{24, u"800"_s}, {27, u"kg"_s}})});
+    ASSERT_EQ(Liczba(u"select Stawka from Towar where Kod = '100001'"_s), 800);
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{24, u"23%"_s}, {27, u"kg"_s}})});
+    EXPECT_EQ(Pominiete(), QStringList());
+    EXPECT_EQ(Liczba(u"select Stawka from Towar where Kod = '100001'"_s), 2300);
 }
 
 TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
@@ -532,6 +563,7 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
         QString Subsys;
         int PrefPLU = -1, PoziomCen = -1;
         Currency Ile;
+        QString Skrot;
     } kody;
     int katId = -1;
     std::vector<std::vector<std::pair<int, Currency>>> stany;
@@ -544,7 +576,7 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
             kody.Kody << t.PodajKodDod(i);
         if (!kody.Kody.isEmpty())
             kody = {kody.Kody, t.PodajSubsysKoduDod(0), t.PodajPrefPLUKoduDod(0), t.PodajPoziomCenKoduDod(0),
-                    t.PodajIleWKodzie(0)};
+                    t.PodajIleWKodzie(0), t.PodajSkrotKoduDod(0)};
         katId = t.PodajKatId();
         subsys.clear();
         for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
@@ -563,7 +595,7 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
     opcje.UstawOpcje(u"ParImportStanowMin"_s, m + u'#' + n);
     opcje.UstawOpcje(u"ParImportStanowMax"_s, m);
     Importuj({Towar(u"100001"_s, u"ALM jel wi"_s,
-                    {{28, u"2;(566782|22345|ALM jel wi 3|0|1|1),(5904856502129||ALM jel wi 4|0|1|1)"_s},
+                    {{28, u"2;(566782|22345|ALM     jel     wi 3|0|1|1),(5904856502129||ALM jel wi 4|0|1|1)"_s},
                      {29, u"Napoje: Kolor(2:czerwony|zielony),Długość(150:100..2000)"_s},
                      {30, u"7"_s},
                      {31, u"("_s + m + u"|12,5),("_s + n + u"|4)"_s},
@@ -577,6 +609,8 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
     EXPECT_EQ(kody.PrefPLU, 0);
     EXPECT_EQ(kody.PoziomCen, 1);
     EXPECT_EQ(kody.Ile, Currency::FromInt(1));
+    // The short name is made of the whole text and only then cut to its 12 characters.
+    EXPECT_EQ(kody.Skrot, u"ALM jel wi 3"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Kategoria where KatId = :Id"_s, {{u"Id"_s, katId}}), u"Napoje"_s);
     using S = std::vector<std::pair<int, Currency>>;
     EXPECT_EQ(stany[0], (S{{m1, Currency::FromInt(7)}, {m3, Currency::FromInt(7)}}));
@@ -616,6 +650,32 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
         EXPECT_EQ(Pominiete(), p.linie) << p.pole.toStdString();
     }
     obserwator = {};
+}
+
+// A malformed extra-codes or parameters field is noted; the record is imported with the rest.
+TEST_P(ImportTowarow, MalformedCompositeFieldsAreNotedAndTheRecordGoesOn)
+{
+    const struct {
+        int pole;
+        QString tekst;
+        QString powod;
+    } przypadki[] = {
+        {28, u"(566782||Bulka|0|1)"_s, u"Błąd w polu kodów dodatkowych"_s},
+        {28, u"(566782||Bulka|0|1,5|1)"_s, u"Błąd w polu kodów dodatkowych"_s},
+        {28, u"566782||Bulka|0|1|1"_s, u"Błąd w polu kodów dodatkowych"_s},
+        {28, u"(56a782||Bulka|0|1|1)"_s, u"Błąd w kodzie dodatkowym: 56a782"_s},
+        {29, u"Napoje: Kolor(-1:a|b)"_s, u"Błąd w polu parametrów"_s},
+        {29, u"Napoje: Kolor(1:a|b"_s, u"Błąd w polu parametrów"_s},
+        {29, u"Napoje: (1:a|b)"_s, u"Błąd w polu parametrów"_s},
+    };
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Importuj({Towar(u"100001"_s, u"Chleb"_s, {{p.pole, p.tekst}})});
+        EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | "_s + p.powod}) << p.tekst.toStdString();
+        EXPECT_EQ(Liczniki().DodaneTowary, 1) << p.tekst.toStdString();
+        EXPECT_EQ(Liczniki().PominieteTowary, 0) << p.tekst.toStdString();
+        EXPECT_EQ(Liczba(u"select count(*) from KodDod"_s), 0) << p.tekst.toStdString();
+    }
 }
 
 TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
