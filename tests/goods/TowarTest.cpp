@@ -138,7 +138,10 @@ TEST_P(TowarTest, ZapytanieOdczytuWedlugRodzajuSerwera)
     EXPECT_FALSE(ansi.contains(u"KCStatus"_s));
     const QString stara = TDmQORTowar::TekstZapytania(u"7"_s, 4, true);
     EXPECT_TRUE(stara.endsWith(u"where T.TowId *= P.TowId\r\nand   T.TowId = 7"_s));
-    EXPECT_TRUE(stara.contains(u"and Kolejnosc = 10) as KCStatus,\r\n"_s));
+    EXPECT_TRUE(stara.startsWith(u"select T.*,\r\n (select Tekst from Notatki\r\n  where TowId = 7 and Kolejnosc = 10) "
+                                 u"as KCStatus,\r\n (select Tekst from Notatki\r\n  where TowId = 7 and Kolejnosc = 11) "
+                                 u"as KCCenySp,\r\n (select top 1 Tekst from Notatki where TowId = 7 and Kolejnosc = 29) "
+                                 u"as NrDrukarek,\r\n"_s));
 }
 
 TEST_P(TowarTest, AkcesoryTrzymajaRegulyKolumn)
@@ -320,6 +323,59 @@ TEST_P(TowarTest, SprawdzenieDajePierwszyBladWKolejnosci)
     }
     // The trimmed main code was written back although an extra-code rule failed afterwards.
     EXPECT_EQ(T().Pole(TDmQORTowar::kKod).GetAsString(), u"100"_s);
+}
+
+// A weighed main code carries the goods number, which the check adds as an extra code while weighed codes
+// are numbered; a number that is no valid code, or another goods item's code, stops the save.
+TEST_P(TowarTest, KodWazonyDodajeNumerTowaruJakoKodDodatkowy)
+{
+    Baza().ExecSQL(u"insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie) "
+                   u"values (27, 'Waga', 5, 0, 0, 3)"_s);
+    Parametr(u"TworzycWlasneWazone"_s, u"2"_s);
+    const int inny = Zapisany(u"555"_s);
+    (void)inny;
+
+    struct TPrzypadek {
+        const char* Opis;
+        QString Kod;
+        std::function<void()> Przygotuj;
+        std::function<void(TDmQORTowar&)> Ustaw;
+        int Wynik;
+        QString Komunikat;
+        QStringList KodyDod;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {"numer dodany", u"2700123012345"_s, {}, {}, 0, {}, {u"123"_s}},
+        {"numer już jest kodem dodatkowym", u"2700123012345"_s, {},
+         [](TDmQORTowar& t) { t.DodajKodDod(u"123"_s, u"W"_s); }, 0, {}, {u"123"_s}},
+        {"wzorzec kodu ważonego", u"2700124??????"_s, {}, {}, 0, {}, {u"124"_s}},
+        {"numer kodem innego towaru", u"2700555012345"_s, {}, {}, 2897, u"Kod 555 jest kodem głównym towaru ["_s, {}},
+        // The settings below stay for the cases after them.
+        {"numer niepoprawnym kodem", u"2700123012345"_s, [&] { Parametr(u"MinKodKreskowy"_s, u"4"_s); }, {}, 2896,
+         u"123"_s, {}},
+        {"numer poza zakresem", u"2700123012345"_s, [&] { Parametr(u"OstatniKodWazony"_s, u"100"_s); }, {}, 0, {},
+         {}},
+        {"bez numeracji kodów ważonych", u"2700123012345"_s, [&] { Parametr(u"TworzycWlasneWazone"_s, u"0"_s); },
+         {}, 0, {}, {}},
+        {"usługa z kodem ważonym", u"2700123012345"_s, {}, [](TDmQORTowar& t) { t.UstawTypTowaru(2); }, 2821, {},
+         {}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        if (p.Przygotuj)
+            p.Przygotuj();
+        T().Nowy();
+        T().UstawNazwe(u"Ważony"_s);
+        T().UstawKod(p.Kod);
+        if (p.Ustaw)
+            p.Ustaw(T());
+        QString komunikat;
+        EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), p.Wynik) << p.Opis;
+        EXPECT_TRUE(komunikat.startsWith(p.Komunikat)) << p.Opis << " " << komunikat.toStdString();
+        QStringList kody;
+        for (int i = 0; i < T().PodajLiczbeKodowDod(); ++i)
+            kody << T().PodajKodDod(i);
+        EXPECT_EQ(kody, p.KodyDod) << p.Opis;
+    }
 }
 
 // The import checks a goods item and then saves it inside its own transaction: the save skips the look-ups
