@@ -131,6 +131,26 @@ TEST_P(TowarTest, WczytanieBrakujacegoDajeBladINowyTowar)
     EXPECT_EQ(T().PodajStawke(), 2300);
 }
 
+// A parameter value alone is no pending change of a stored goods item, an extra code is; and a goods item is
+// never read as a shop's copy, which leaves a new goods item behind.
+TEST_P(TowarTest, ZmianyOczekujaceIKopiaSklepu)
+{
+    const int id = Zapisany(u"112"_s);
+    T().Wczytaj(id);
+    EXPECT_FALSE(T().CzySaZmiany());
+    T().UstawWartoscParametru(1, 5);
+    EXPECT_FALSE(T().CzySaZmiany());
+    T().DodajKodDod(u"1120"_s, {});
+    EXPECT_TRUE(T().CzySaZmiany());
+
+    for (const auto& [sklep, blad] : {std::pair{-1, 2034}, std::pair{3, 2032}}) {
+        T().Wczytaj(id);
+        EXPECT_EQ(KodBledu([&, s = sklep] { T().WczytajKopieSklepu(s, id, false); }), blad);
+        EXPECT_TRUE(T().CzyNowy());
+        EXPECT_EQ(T().PodajKod(), QString());
+    }
+}
+
 TEST_P(TowarTest, ZapytanieOdczytuWedlugRodzajuSerwera)
 {
     const QString ansi = TDmQORTowar::TekstZapytania(u"7"_s, 5, false);
