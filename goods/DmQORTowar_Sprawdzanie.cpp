@@ -156,8 +156,8 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
 
     if (typ != 0 && typ != 3)
         return 0;
-    // Only codes that are read need checking; a list never opened holds no new codes.
-    const int ile = QDodKody->GetActive() ? PodajLiczbeKodowDod() : 0;
+    // A list never opened holds no new codes, but a changed main code may now equal a stored extra code.
+    const int ile = QDodKody->GetActive() || (!nowy && zmienionyKod) ? PodajLiczbeKodowDod() : 0;
     for (int i = 0; i < ile; ++i) {
         QString e = PodajKodDod(i);
         const int r = lista.RozkodujKodWazony(e, nullptr, false, false, true, nullptr);

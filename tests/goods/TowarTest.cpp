@@ -343,6 +343,14 @@ TEST_P(TowarTest, SprawdzenieDajePierwszyBladWKolejnosci)
     }
     // The trimmed main code was written back although an extra-code rule failed afterwards.
     EXPECT_EQ(T().Pole(TDmQORTowar::kKod).GetAsString(), u"100"_s);
+
+    // A stored goods item's main code changed to one of its own extra codes, the extra codes never opened.
+    const int zapisany = Zapisany(u"400"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"401"_s, u"E"_s); });
+    T().Wczytaj(zapisany);
+    T().UstawKod(u"401"_s);
+    QString komunikat;
+    EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2828);
+    EXPECT_EQ(komunikat, u"401"_s);
 }
 
 // A weighed main code carries the goods number, which the check adds as an extra code while weighed codes
