@@ -106,6 +106,21 @@ bool NumeracjaIntegracji(TDmQORWDWykazy* wykazy, const QString& grupa, TNumeracj
     return true;
 }
 
+// The goods number of a weighed code: the digits after the template's two-digit prefix while the template
+// holds goods-number places there; empty when they are not all digits.
+QString NumerTowaruZKodu(const QString& maska, const QString& kod)
+{
+    const QString resztaMaski = maska.mid(2);
+    QString reszta = kod.mid(2);
+    for (qsizetype i = 0; i < resztaMaski.size(); ++i)
+        if (resztaMaski[i] != u'G' && resztaMaski[i] != u'S') {
+            if (reszta.size() > i)
+                reszta.truncate(i);
+            break;
+        }
+    return SameCyfry(reszta) ? reszta : QString();
+}
+
 } // namespace DmQORListaKodowWazonych_detail
 
 namespace wazone = DmQORListaKodowWazonych_detail;
@@ -485,26 +500,34 @@ bool TDmQORListaKodowWazonych::SprawdzZakresKoduWazonego(const QString& kod, boo
     for (const TSzablon& s : Szablony()) {
         if (s.Maska.size() != 13 || kod.left(2) != s.Maska.left(2))
             continue;
-        const QString resztaMaski = s.Maska.mid(2);
-        QString reszta = kod.mid(2);
-        qsizetype koniec = -1;
-        for (qsizetype i = 0; i < resztaMaski.size(); ++i)
-            if (resztaMaski[i] != u'G' && resztaMaski[i] != u'S') {
-                koniec = i;
-                break;
-            }
-        if (koniec >= 0 && reszta.size() > koniec)
-            reszta.truncate(koniec);
-        bool ok = SameCyfry(reszta) && !reszta.isEmpty();
-        const qint64 numer = ok ? reszta.toLongLong() : 0;
-        ok = ok && numer >= Ustawienia.PierwszyKodWazony && numer <= Ustawienia.OstatniKodWazony;
-        if (!ok) {
+        if (!NumerWZakresie(wazone::NumerTowaruZKodu(s.Maska, kod))) {
             if (wyjatek)
                 throw EQORWDError(2404, nullptr, kod);
             return false;
         }
     }
     return true;
+}
+
+bool TDmQORListaKodowWazonych::NumerWZakresie(const QString& numer) const
+{
+    const qint64 n = numer.isEmpty() ? 0 : numer.toLongLong();
+    return n >= Ustawienia.PierwszyKodWazony && n <= Ustawienia.OstatniKodWazony;
+}
+
+QString TDmQORListaKodowWazonych::PodajNumerZKoduWazonego(const QString& kod)
+{
+    OdswiezUstawienia();
+    if (Ustawienia.TworzycWlasneWazone != 1 && Ustawienia.TworzycWlasneWazone != 2)
+        return {};
+    const QString k = kod.trimmed();
+    for (const TSzablon& s : Szablony()) {
+        if (s.Maska.size() != 13 || k.size() != 13 || k.left(2) != s.Maska.left(2))
+            continue;
+        const QString numer = wazone::NumerTowaruZKodu(s.Maska, k);
+        return NumerWZakresie(numer) ? QString::number(numer.toLongLong()) : QString();
+    }
+    return {};
 }
 
 int TDmQORListaKodowWazonych::PodajRodzajKodu(const QString& kod, bool* uzywany)

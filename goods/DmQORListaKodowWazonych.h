@@ -79,6 +79,9 @@ public:
     int RozkodujKodWazony(QString& kod, Currency* wartosc, bool sprawdzZakres, bool wyjatek, bool wzorcowe,
                           bool* wartoscWKodzie);
     bool SprawdzZakresKoduWazonego(const QString& kod, bool wyjatek);
+    // The goods number a weighed code (or its template form) carries, as a number's text, while weighed codes
+    // are numbered (modes 1 and 2) and the number lies within their range; otherwise empty.
+    QString PodajNumerZKoduWazonego(const QString& kod);
     int PodajRodzajKodu(const QString& kod, bool* uzywany = nullptr);
     // 0 no goods, 1 a main code, 2 an extra code; `komunikat` tells the user which goods use it.
     int ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI, Currency* ilosc, bool* maIndeks,
@@ -124,6 +127,7 @@ public:
     void PoOtwarciu(bool pelne) override;
 
 private:
+    bool NumerWZakresie(const QString& numer) const;
     // A loaded template as the code questions read it.
     struct TSzablon {
         QString Maska;

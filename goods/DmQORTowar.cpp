@@ -88,8 +88,8 @@ QString ParametrTekst(TDmQORWDWykazy* wykazy, int numer)
 // A sub-select of one notes row of the goods.
 QString Notatka(const QString& id, int kolejnosc, const QString& alias, bool top)
 {
-    return u" (select "_s + (top ? u"top 1 "_s : QString()) + u"Tekst from Notatki where TowId = "_s + id + u" and Kolejnosc = "_s + QString::number(kolejnosc) + u") as "_s + alias +
-           u",\r\n"_s;
+    return u" (select "_s + (top ? u"top 1 Tekst from Notatki where TowId = "_s : u"Tekst from Notatki\r\n  where TowId = "_s) +
+           id + u" and Kolejnosc = "_s + QString::number(kolejnosc) + u") as "_s + alias + u",\r\n"_s;
 }
 
 } // namespace DmQORTowar_detail

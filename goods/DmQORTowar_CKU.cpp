@@ -19,8 +19,7 @@ QString TDmQORTowar::ZnajdzWolnyKodCKU()
     const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
         u"/* Wyszukiwanie wolnego kodu CKU */\r\nselect CKU from Towar where CKU <> '' order by CKU"_s);
 
-    // Only the codes under the prefix with six digits after it take part; they are walked in the order of
-    // their trimmed text.
+    // Only the codes under the prefix with six digits after it take part.
     const QString& prefix = Konfiguracja.PrefixCKU;
     const int l = int(prefix.size());
     std::vector<std::pair<QString, int>> kody;
@@ -35,7 +34,10 @@ QString TDmQORTowar::ZnajdzWolnyKodCKU()
         const int n = cyfry.toInt();
         kody.emplace_back(std::move(kod), n);
     }
-    std::sort(kody.begin(), kody.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The prefix matches in any letter case, so the codes are ordered ignoring case too: "ab000001" comes
+    // before "AB000002" and leaves no gap.
+    std::sort(kody.begin(), kody.end(),
+              [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
 
     int poprzedni = 0;
     int numer = -1;

@@ -134,14 +134,21 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
     };
 
     QString kod = PodajKod();
-    const int rodzaj = lista.RozkodujKodWazony(kod, nullptr, false, false, true, nullptr);
+    // The range of weighed codes binds a code as it is typed, not one that was saved before the range changed.
+    const bool zmienionyKod = Pole(kKod).GetAsString() != Pole(kKod).GetPreviousString();
+    const int rodzaj = lista.RozkodujKodWazony(kod, nullptr, zmienionyKod, false, true, nullptr);
     if (rodzaj == TDmQORListaKodowWazonych::KodBledny) {
         komunikat = PodajKod();
         return 2894;
     }
     const int typ = PodajTypTowaru();
-    if (rodzaj != TDmQORListaKodowWazonych::KodNieWazony && typ != 0)
-        return 2821;
+    // A weighed main code also finds the goods item by its goods number, which becomes an extra code.
+    QString numerZKodu;
+    if (rodzaj != TDmQORListaKodowWazonych::KodNieWazony) {
+        if (typ != 0)
+            return 2821;
+        numerZKodu = lista.PodajNumerZKoduWazonego(kod);
+    }
     if (znajdz(kod, komunikat))
         return 2822;
     komunikat.clear();
@@ -149,10 +156,8 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
 
     if (typ != 0 && typ != 3)
         return 0;
-    // Only codes that are read need checking; a list never opened holds no new codes.
-    if (!QDodKody->GetActive())
-        return 0;
-    const int ile = PodajLiczbeKodowDod();
+    // A list never opened holds no new codes, but a changed main code may now equal a stored extra code.
+    const int ile = QDodKody->GetActive() || (!nowy && zmienionyKod) ? PodajLiczbeKodowDod() : 0;
     for (int i = 0; i < ile; ++i) {
         QString e = PodajKodDod(i);
         const int r = lista.RozkodujKodWazony(e, nullptr, false, false, true, nullptr);
@@ -164,6 +169,8 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
             komunikat = e;
             return 2828;
         }
+        if (e == numerZKodu)
+            numerZKodu.clear();
         if (znajdz(e, komunikat))
             return 2830;
         const QString skrot = PodajSkrotKoduDod(i).trimmed();
@@ -177,6 +184,23 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
             return 2819;
         komunikat.clear();
     }
+    numerZKodu = numerZKodu.trimmed();
+    if (numerZKodu.isEmpty())
+        return 0;
+    QString numer = numerZKodu;
+    if (lista.RozkodujKodWazony(numer, nullptr, false, false, true, nullptr) ==
+        TDmQORListaKodowWazonych::KodBledny) {
+        komunikat = numerZKodu;
+        return 2896;
+    }
+    int towId = -1;
+    bool aktywny = false;
+    if (lista.ZnajdzTowarZKodem(numer, towId, false, nullptr, nullptr, nullptr, nullptr, komunikat, aktywny) !=
+            0 &&
+        (nowy || towId != wlasneId))
+        return 2897;
+    komunikat.clear();
+    DodajKodDod(numer, QString());
     return 0;
 }
 

@@ -65,7 +65,7 @@ Currency TDmQORTowar::PodajStanMagazynu(int magId, bool zBlokada)
     Currency stan;
     for (QStany->First(); !QStany->GetEof(); QStany->Next())
         if (QStany->FieldByName(u"MagId"_s).GetAsId() == magId) {
-            stan = QStany->FieldByName(u"StanMag"_s).GetAsCurrency();
+            stan = PobierzIloscZPola(QStany->FieldByName(u"StanMag"_s), true);
             if (zBlokada)
                 stan += PobierzIloscZPola(QStany->FieldByName(u"BlokadaMag"_s), false);
         }
@@ -97,9 +97,10 @@ Currency TDmQORTowar::SumaStanow(const QString& pole)
     WczytajStany();
     TMPrzegladanieDanych przegladanie(*QStany);
     const TMField& wartosc = QStany->FieldByName(pole);
+    // Each row is read as a quantity (to 3 decimals) before it is added; the sum is not rounded again.
     Currency suma;
     for (QStany->First(); !QStany->GetEof(); QStany->Next())
-        suma += wartosc.GetAsCurrency();
+        suma += PobierzIloscZPola(wartosc, true);
     return suma;
 }
 

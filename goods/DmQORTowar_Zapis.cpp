@@ -134,13 +134,13 @@ int TDmQORTowar::Dodaj()
     }
 
     OznaczProducenta();
+    ZapiszAtrybutyNotatek(id, true);
     if (Konfiguracja.AutomatycznePLU && PodajPrefPLU() < 1 && id <= 999999) {
         UstawPrefPLU(id);
         baza.ExecSQLWKolejce(u"update Towar set PrefPLU = :PrefPLU\r\nwhere TowId = :TowId"_s,
                              {{u"PrefPLU"_s, PodajPrefPLU()}, {u"TowId"_s, id}});
     }
     ZapiszOpakowanie(id, true);
-    ZapiszAtrybutyNotatek(id, true);
     ZapiszNotatkiKolumn(id, true);
     DodajKodyDod(id);
     ZapiszSubsysTowaru(id, true);

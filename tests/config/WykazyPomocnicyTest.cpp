@@ -5,6 +5,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "tests/config/WykazyTest.h"
 #include "tests/support/TestDatabase.h"
 
@@ -154,6 +155,38 @@ TEST_F(WykazyPomocnicy, UstawieniaInstalacjiIDrobneUslugi)
     EXPECT_EQ(wykazy->PodajZasobUstawienUzytkownika(), 1067);
     // The fuel-station settings are only read for the programs that use them.
     EXPECT_FALSE(wykazy->CzyStanStacjiPaliw());
+}
+
+// A goods buffer the creator hands over is shared, not owned; the fuel-station settings are read only for the
+// programs that keep them (3 and 5), trimmed, and count as set without the table path.
+TEST_F(WykazyPomocnicy, BuforTowarowTworcyIUstawieniaStacjiPaliw)
+{
+    struct TBufor : TQORBuforTowarow {
+        ~TBufor() override { ++Usuniete; }
+        int& Usuniete;
+        TBufor(TQORBazaDanych* baza, int& usuniete) : TQORBuforTowarow(nullptr, baza), Usuniete(usuniete) {}
+    };
+    int usuniete = 0;
+    {
+        TBufor dany(&FDb.Baza(), usuniete);
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &FDb.Baza(), &dany);
+        EXPECT_EQ(wykazy->PodajBuforTowarow(), &dany);
+        wykazy.reset();
+        EXPECT_EQ(usuniete, 0);
+    }
+    EXPECT_EQ(usuniete, 1);
+
+    UstawieniaInstalacji ustawienia(QVariantMap{{QStringLiteral("StanStacjiPaliw/CmdLine"), QStringLiteral(" stan.exe ")},
+                                                {QStringLiteral("StanStacjiPaliw/FilePath"), QStringLiteral("/dane/stan")},
+                                                {QStringLiteral("StanStacjiPaliw/BackupPath"), QStringLiteral("/kopie")}});
+    EXPECT_FALSE(Utworz()->CzyStanStacjiPaliw());
+    for (int program : {3, 5}) {
+        const auto baza = FDb.NowePolaczenie(program);
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        EXPECT_TRUE(wykazy->CzyStanStacjiPaliw()) << program;
+        EXPECT_EQ(wykazy->StanStacjiPaliwLiniaPolecen, QStringLiteral("stan.exe"));
+        EXPECT_EQ(wykazy->StanStacjiPaliwSciezkaTabeli, QString());
+    }
 }
 
 TEST_F(WykazyPomocnicy, ZdjeciaZKataloguRodzaju)

@@ -131,6 +131,26 @@ TEST_P(TowarTest, WczytanieBrakujacegoDajeBladINowyTowar)
     EXPECT_EQ(T().PodajStawke(), 2300);
 }
 
+// A parameter value alone is no pending change of a stored goods item, an extra code is; and a goods item is
+// never read as a shop's copy, which leaves a new goods item behind.
+TEST_P(TowarTest, ZmianyOczekujaceIKopiaSklepu)
+{
+    const int id = Zapisany(u"112"_s);
+    T().Wczytaj(id);
+    EXPECT_FALSE(T().CzySaZmiany());
+    T().UstawWartoscParametru(1, 5);
+    EXPECT_FALSE(T().CzySaZmiany());
+    T().DodajKodDod(u"1120"_s, {});
+    EXPECT_TRUE(T().CzySaZmiany());
+
+    for (const auto& [sklep, blad] : {std::pair{-1, 2034}, std::pair{3, 2032}}) {
+        T().Wczytaj(id);
+        EXPECT_EQ(KodBledu([&, s = sklep] { T().WczytajKopieSklepu(s, id, false); }), blad);
+        EXPECT_TRUE(T().CzyNowy());
+        EXPECT_EQ(T().PodajKod(), QString());
+    }
+}
+
 TEST_P(TowarTest, ZapytanieOdczytuWedlugRodzajuSerwera)
 {
     const QString ansi = TDmQORTowar::TekstZapytania(u"7"_s, 5, false);
@@ -138,7 +158,10 @@ TEST_P(TowarTest, ZapytanieOdczytuWedlugRodzajuSerwera)
     EXPECT_FALSE(ansi.contains(u"KCStatus"_s));
     const QString stara = TDmQORTowar::TekstZapytania(u"7"_s, 4, true);
     EXPECT_TRUE(stara.endsWith(u"where T.TowId *= P.TowId\r\nand   T.TowId = 7"_s));
-    EXPECT_TRUE(stara.contains(u"and Kolejnosc = 10) as KCStatus,\r\n"_s));
+    EXPECT_TRUE(stara.startsWith(u"select T.*,\r\n (select Tekst from Notatki\r\n  where TowId = 7 and Kolejnosc = 10) "
+                                 u"as KCStatus,\r\n (select Tekst from Notatki\r\n  where TowId = 7 and Kolejnosc = 11) "
+                                 u"as KCCenySp,\r\n (select top 1 Tekst from Notatki where TowId = 7 and Kolejnosc = 29) "
+                                 u"as NrDrukarek,\r\n"_s));
 }
 
 TEST_P(TowarTest, AkcesoryTrzymajaRegulyKolumn)
@@ -320,6 +343,67 @@ TEST_P(TowarTest, SprawdzenieDajePierwszyBladWKolejnosci)
     }
     // The trimmed main code was written back although an extra-code rule failed afterwards.
     EXPECT_EQ(T().Pole(TDmQORTowar::kKod).GetAsString(), u"100"_s);
+
+    // A stored goods item's main code changed to one of its own extra codes, the extra codes never opened.
+    const int zapisany = Zapisany(u"400"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"401"_s, u"E"_s); });
+    T().Wczytaj(zapisany);
+    T().UstawKod(u"401"_s);
+    QString komunikat;
+    EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2828);
+    EXPECT_EQ(komunikat, u"401"_s);
+}
+
+// A weighed main code carries the goods number, which the check adds as an extra code while weighed codes
+// are numbered; a number that is no valid code, or another goods item's code, stops the save.
+TEST_P(TowarTest, KodWazonyDodajeNumerTowaruJakoKodDodatkowy)
+{
+    Baza().ExecSQL(u"insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie) "
+                   u"values (27, 'Waga', 5, 0, 0, 3)"_s);
+    Parametr(u"TworzycWlasneWazone"_s, u"2"_s);
+    const int inny = Zapisany(u"555"_s);
+    (void)inny;
+
+    struct TPrzypadek {
+        const char* Opis;
+        QString Kod;
+        std::function<void()> Przygotuj;
+        std::function<void(TDmQORTowar&)> Ustaw;
+        int Wynik;
+        QString Komunikat;
+        QStringList KodyDod;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {"numer dodany", u"2700123012345"_s, {}, {}, 0, {}, {u"123"_s}},
+        {"numer już jest kodem dodatkowym", u"2700123012345"_s, {},
+         [](TDmQORTowar& t) { t.DodajKodDod(u"123"_s, u"W"_s); }, 0, {}, {u"123"_s}},
+        {"wzorzec kodu ważonego", u"2700124??????"_s, {}, {}, 0, {}, {u"124"_s}},
+        {"numer kodem innego towaru", u"2700555012345"_s, {}, {}, 2897, u"Kod 555 jest kodem głównym towaru ["_s, {}},
+        // The settings below stay for the cases after them.
+        {"numer niepoprawnym kodem", u"2700123012345"_s, [&] { Parametr(u"MinKodKreskowy"_s, u"4"_s); }, {}, 2896,
+         u"123"_s, {}},
+        {"numer poza zakresem", u"2700123012345"_s, [&] { Parametr(u"OstatniKodWazony"_s, u"100"_s); }, {}, 0, {},
+         {}},
+        {"bez numeracji kodów ważonych", u"2700123012345"_s, [&] { Parametr(u"TworzycWlasneWazone"_s, u"0"_s); },
+         {}, 0, {}, {}},
+        {"usługa z kodem ważonym", u"2700123012345"_s, {}, [](TDmQORTowar& t) { t.UstawTypTowaru(2); }, 2821, {},
+         {}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        if (p.Przygotuj)
+            p.Przygotuj();
+        T().Nowy();
+        T().UstawNazwe(u"Ważony"_s);
+        T().UstawKod(p.Kod);
+        if (p.Ustaw)
+            p.Ustaw(T());
+        QString komunikat;
+        EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), p.Wynik) << p.Opis;
+        EXPECT_TRUE(komunikat.startsWith(p.Komunikat)) << p.Opis << " " << komunikat.toStdString();
+        QStringList kody;
+        for (int i = 0; i < T().PodajLiczbeKodowDod(); ++i)
+            kody << T().PodajKodDod(i);
+        EXPECT_EQ(kody, p.KodyDod) << p.Opis;
+    }
 }
 
 // The import checks a goods item and then saves it inside its own transaction: the save skips the look-ups

@@ -150,7 +150,7 @@ TEST_P(TowarUslugiTest, StanyLaczneIGraniceMagazynu)
     const int id = Zapisany(u"601"_s);
     const int sklep = Liczba(u"select MagId from Magazyn where Nazwa = 'Sklep'"_s);
     const int hurtownia = Liczba(u"select MagId from Magazyn where Nazwa = 'Hurtownia'"_s);
-    Baza().ExecSQL(u"update Istw set StanMag = 5, BlokadaMag = 1.5, StanMin = -2, StanMax = 10.0004 "
+    Baza().ExecSQL(u"update Istw set StanMag = 5.0004, BlokadaMag = 1.5004, StanMin = -2, StanMax = 10.0004 "
                    "where TowId = :T and MagId = :M"_s,
                    {{u"T"_s, id}, {u"M"_s, sklep}});
     Baza().ExecSQL(u"update Istw set StanMag = -2 where TowId = :T and MagId = :M"_s, {{u"T"_s, id}, {u"M"_s, hurtownia}});
@@ -158,8 +158,10 @@ TEST_P(TowarUslugiTest, StanyLaczneIGraniceMagazynu)
     const int nowy = Baza().PobierzAutoId();
     T().Wczytaj(id);
 
+    // Each row is a quantity of 3 decimals before it is summed.
     EXPECT_EQ(T().PodajStanLaczny(), Kwota("3"));
     EXPECT_EQ(T().PodajBlokadeLaczna(), Kwota("1.5"));
+    EXPECT_EQ(T().PodajStanMagazynu(sklep, true), Kwota("6.5"));
     Currency stanMin, stanMax;
     T().PodajStanMinMax(sklep, stanMin, stanMax);
     EXPECT_EQ(stanMin, Currency());
@@ -311,6 +313,8 @@ TEST_P(TowarUslugiTest, WolnyKodCKU)
         // Five digits or a letter do not count, a seventh digit is ignored, a repeat makes no gap.
         {{u"AB00001"_s, u"AB0000X2"_s, u"AB0000019"_s, u"AB000002"_s, u" AB000002"_s}, u"AB000003"_s},
         {{u"XY000001"_s, u"000001"_s}, u"AB000001"_s},
+        // The prefix in another letter case counts, and sorts with the others.
+        {{u"ab000001"_s, u"AB000002"_s}, u"AB000003"_s},
         {{u"AB999997"_s}, u"AB000001"_s},
     };
     Parametr(u"PrefixCKU"_s, u" AB "_s, u"Centrala"_s);
