@@ -20,7 +20,7 @@ QString TDmQORTowar::ZnajdzWolnyKodCKU()
         u"/* Wyszukiwanie wolnego kodu CKU */\r\nselect CKU from Towar where CKU <> '' order by CKU"_s);
 
     // Only the codes under the prefix with six digits after it take part; they are walked in the order of
-    // their trimmed text.
+    // their trimmed text, letter case aside, as the prefix is matched.
     const QString& prefix = Konfiguracja.PrefixCKU;
     const int l = int(prefix.size());
     std::vector<std::pair<QString, int>> kody;
@@ -35,7 +35,9 @@ QString TDmQORTowar::ZnajdzWolnyKodCKU()
         const int n = cyfry.toInt();
         kody.emplace_back(std::move(kod), n);
     }
-    std::sort(kody.begin(), kody.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(kody.begin(), kody.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
 
     int poprzedni = 0;
     int numer = -1;

@@ -312,6 +312,8 @@ TEST_P(TowarUslugiTest, WolnyKodCKU)
         {{u"AB00001"_s, u"AB0000X2"_s, u"AB0000019"_s, u"AB000002"_s, u" AB000002"_s}, u"AB000003"_s},
         {{u"XY000001"_s, u"000001"_s}, u"AB000001"_s},
         {{u"AB999997"_s}, u"AB000001"_s},
+        // The prefix is matched and the codes ordered regardless of letter case.
+        {{u"ab000001"_s, u"AB000002"_s}, u"AB000003"_s},
     };
     Parametr(u"PrefixCKU"_s, u" AB "_s, u"Centrala"_s);
     int numer = 0;
