@@ -395,8 +395,9 @@ public:
     // Both 0 for a negative id or a warehouse without a row.
     void PodajStanMinMax(int magId, Currency& stanMin, Currency& stanMax);
 
-    // Texts of the stock grid: quantities need right 26 (the locked quantity shows always), warehouse
-    // prices right 13; typed text without the right is ignored. Parsing errors 2405 and 2406 pass on.
+    // Texts of the stock grid: quantities need right 26 (the locked quantity shows always), typed ones
+    // without it are ignored; warehouse prices show with right 13 and are taken as typed. Parsing errors 2405
+    // and 2406 pass on.
     void QStanyFieldsIloscGetText(TMField& pole, QString& tekst, bool wyswietlanie);
     void QStanyFieldsIloscSetText(TMField& pole, const QString& tekst);
     void QStanyFieldsCenaMagGetText(TMField& pole, QString& tekst, bool wyswietlanie);

@@ -445,7 +445,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             const QString nazwa = s->GetName();
             if (nazwa == u"Nazwa")
                 tekst = q.FieldByName(u"Nazwa"_s).GetAsString();
-            else if (nazwa == u"StanMag" || nazwa == u"BlokadaMag")
+            else if (nazwa == u"StanMag" || nazwa == u"BlokadaMag" || nazwa == u"StanMin" || nazwa == u"StanMax")
                 t.QStanyFieldsIloscGetText(q.FieldByName(nazwa), tekst, true);
             else if (nazwa == u"CenaMag")
                 t.QStanyFieldsCenaMagGetText(q.FieldByName(nazwa), tekst, true);
