@@ -639,6 +639,10 @@ TEST_P(TowarTest, NieudaneWstawienieTo2007ICalkowityWycofanie)
 // 204, the till flags (ZmianyCen/ZmianyInne) afterwards and the error raised.
 TEST_P(TowarTest, AktualizacjaRejestrujeZmianyIZnaczyKasy)
 {
+    auto StareCeny = [this](int id, const QString& tekst) {
+        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 2, :X, 0)"_s,
+                       {{u"T"_s, id}, {u"X"_s, tekst}});
+    };
     struct TPrzypadek {
         const char* Opis;
         int FlagaExp;
@@ -676,6 +680,18 @@ TEST_P(TowarTest, AktualizacjaRejestrujeZmianyIZnaczyKasy)
         {"ubytki", 0, [](TDmQORTowar& t) { t.UstawUbytki(Kwota("0.05")); }, {u"204"_s}, u"0/0"_s, 0},
         {"grupa GTU i profil", 0, [](TDmQORTowar& t) { t.UstawGrupeGTU(u"GTU_01"_s); },
          {u"204"_s, u"232: -> GTU_01"_s}, u"0/0"_s, 0},
+        {"stare ceny odczytane bez zmian", 0,
+         [&StareCeny](TDmQORTowar& t) {
+             StareCeny(t.PodajId(), u"5;C;10"_s);
+             t.PodajStareCeny();
+         },
+         {u"204"_s}, u"0/0"_s, 0},
+        {"stara cena detaliczna zmieniona", 0,
+         [&StareCeny](TDmQORTowar& t) {
+             StareCeny(t.PodajId(), u"5;C;10"_s);
+             t.PodajStareCeny().CenaDet = Kwota("12.5");
+         },
+         {u"204"_s, u"204:10 / 12.5"_s}, u"0/0"_s, 0},
         {"ilość w całości o 0.0004", 0, [](TDmQORTowar& t) { t.Pole(TDmQORTowar::kIleWCalosci).SetAsCurrency(Kwota("0.0004")); },
          {u"204"_s}, u"0/0"_s, 0},
     };
