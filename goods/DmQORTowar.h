@@ -217,6 +217,7 @@ public:
     void UstawIndeks1(const QString& v);
     QString PodajIndeks2() const;
     void UstawIndeks2(const QString& v);
+    // Opis1 to Opis4 by their number; other numbers read empty and write nothing.
     QString PodajOpis(int nr) const;
     void UstawOpis(int nr, const QString& v);
     QString PodajCKU() const;
@@ -320,6 +321,16 @@ public:
     void UstawNocNarzut(Currency v);
     Currency PodajNocNarzutWFormieMarzy() const;
     void UstawNocNarzutWFormieMarzy(Currency v);
+    // The same values computed from the prices, in the configured forms; `ok` false when a price was below
+    // 0.01 or the value had to be bounded.
+    Currency WyliczMarzeZCen(bool& ok) const;
+    Currency WyliczMarzeHurtZCen(bool& ok) const;
+    Currency WyliczMarzeNocZCen(bool& ok) const;
+    Currency WyliczHurtRabatZCen(bool& ok) const;
+    Currency WyliczNocNarzutZCen(bool& ok) const;
+    // A unit price as a price per kilogram or litre; false, the value unchanged, without a positive
+    // IleWCalosci.
+    bool PrzeliczNaKgLubLitr(Currency& v) const;
 
     // --- kitchen printers (NrDrukarek and NrDrukarki) ---
     bool PodajNumeryDrukarek(TMacSetOfIntegers& numery) const;
@@ -662,6 +673,8 @@ private:
     void UstawCene(TKolumna k, Currency v);
     Currency Modyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa) const;
     void UstawModyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa, Currency v);
+    // The modifier's value from a derived price and the base price it is derived from.
+    static Currency ModyfikatorZCen(int rodzaj, int forma, Currency pochodna, Currency bazowa, bool& ok);
     void UstawRezerwe2(int czesc, Currency v);
     // The packed till discounts, parsed once per text: each setter and getter would read the whole text
     // again.

@@ -651,6 +651,47 @@ void TDmQORTowar::UstawNocNarzutWFormieMarzy(Currency v)
     UstawModyfikator(kNocNarzut, kOpcjaNarzutu, rMarza, Konfiguracja.RachunekMarzy, v);
 }
 
+Currency TDmQORTowar::ModyfikatorZCen(int rodzaj, int forma, Currency pochodna, Currency bazowa, bool& ok)
+{
+    auto m = NowyModyfikator(rodzaj, forma);
+    ok = m->WyliczZCen(nullptr, bazowa, pochodna);
+    return m->PodajWartosc();
+}
+
+Currency TDmQORTowar::WyliczMarzeZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rMarza, Konfiguracja.RachunekMarzy, PodajCeneDet(), PodajCeneEw(), ok);
+}
+
+Currency TDmQORTowar::WyliczMarzeHurtZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rMarza, Konfiguracja.RachunekMarzy, PodajCeneHurt(), PodajCeneEw(), ok);
+}
+
+Currency TDmQORTowar::WyliczMarzeNocZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rMarza, Konfiguracja.RachunekMarzy, PodajCeneNoc(), PodajCeneEw(), ok);
+}
+
+Currency TDmQORTowar::WyliczHurtRabatZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rRabatHurtowy, Konfiguracja.RachunekRabatu, PodajCeneDet(), PodajCeneHurt(), ok);
+}
+
+Currency TDmQORTowar::WyliczNocNarzutZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rNarzutNocny, Konfiguracja.RachunekNarzutu, PodajCeneNoc(), PodajCeneDet(), ok);
+}
+
+bool TDmQORTowar::PrzeliczNaKgLubLitr(Currency& v) const
+{
+    const Currency ile = PodajIleWCalosci();
+    if (ile <= Currency())
+        return false;
+    v = v / ile;
+    return true;
+}
+
 // --- kitchen printers ---
 
 bool TDmQORTowar::PodajNumeryDrukarek(TMacSetOfIntegers& numery) const

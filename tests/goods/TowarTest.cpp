@@ -268,6 +268,48 @@ TEST_P(TowarTest, MarzaWFormieKonfiguracji)
     EXPECT_EQ(T().Pole(TDmQORTowar::kMarza).GetAsCurrency(), Kwota("0.3"));
 }
 
+TEST_P(TowarTest, WartosciZCenWFormachKonfiguracji)
+{
+    // Margin in the mark-up form, discount and night mark-up in the margin form.
+    Parametr(u"RachunekMarzy"_s, u"1"_s);
+    Parametr(u"RachunekRabatuHurtowego"_s, u"0"_s);
+    Parametr(u"RachunekNarzutuNocnego"_s, u"0"_s);
+    TDmQORTowar& t = T();
+    t.UstawCeneEw(Kwota("80"));
+    t.UstawCeneDet(Kwota("100"));
+    t.UstawCeneHurt(Kwota("90"));
+    t.UstawCeneNoc(Kwota("125"));
+    struct TPrzypadek {
+        const char* Opis;
+        Currency (TDmQORTowar::*Wylicz)(bool&) const;
+        const char* Oczekiwane;
+    };
+    const TPrzypadek przypadki[] = {
+        {"marza det/ew", &TDmQORTowar::WyliczMarzeZCen, "0.25"},
+        {"marza hurt/ew", &TDmQORTowar::WyliczMarzeHurtZCen, "0.125"},
+        {"marza noc/ew", &TDmQORTowar::WyliczMarzeNocZCen, "0.5625"},
+        {"rabat hurtowy det/hurt", &TDmQORTowar::WyliczHurtRabatZCen, "0.1"},
+        {"narzut nocny noc/det", &TDmQORTowar::WyliczNocNarzutZCen, "0.2"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        bool ok = false;
+        EXPECT_EQ((t.*p.Wylicz)(ok), Kwota(p.Oczekiwane)) << p.Opis;
+        EXPECT_TRUE(ok) << p.Opis;
+    }
+    // A price below a grosz counts as one and makes the value unusable.
+    t.UstawCeneEw(Kwota("0.004"));
+    bool ok = true;
+    t.WyliczMarzeZCen(ok);
+    EXPECT_FALSE(ok);
+
+    Currency cena = Kwota("10");
+    EXPECT_FALSE(t.PrzeliczNaKgLubLitr(cena));
+    EXPECT_EQ(cena, Kwota("10"));
+    t.UstawIleWCalosci(Kwota("0.5"));
+    EXPECT_TRUE(t.PrzeliczNaKgLubLitr(cena));
+    EXPECT_EQ(cena, Kwota("20"));
+}
+
 TEST_P(TowarTest, BlokadyCentraliTylkoWSklepieDlaTowaruZCKU)
 {
     T().UstawBlokadeCenSp(true);
